@@ -31,6 +31,8 @@ struct InGameState {
   std::int32_t AmbienceNext = 1;
   std::int32_t PlateMusicCount = 0;  // seconds since the walk-up tune began
   std::int32_t HideForcedResultsBeforePlay = 0;  // the developer panel's "Hide Before Play"
+  // The host of a head-to-head game: 1 once the other computer confirmed its lineup.
+  std::int32_t OpponentLineupConfirmed = 0;
   AppendedFileMarks marksAtLastSave;   // the files as the latest save left them
   AppendedFileMarks marksAtUndoPoint;  // the files as the undo copy's save left them
 };

@@ -15,6 +15,7 @@
 #include "engine/manager/pitching/pitching_common.h"
 #include "engine/manager/pitching/pitching_state.h"
 #include "engine/manager/substitution.h"
+#include "game/ingame_state.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -45,6 +46,7 @@ constexpr int kPinchRunner = 12;
 constexpr int kPitcherLine = 10;
 constexpr int kUsualPitcherGames = 3;  // real games pitched that make him "usually a pitcher"
 constexpr int kFewPitches = 9;         // an estimated pitch count this low cannot go long
+constexpr int kShortStarterPitches = 75;  // a starter below it may not go deep
 constexpr int kNoInjuryMonth = 99;
 constexpr int kNewPitcherKind = 91;         // a substitution's kind: a new pitcher,
 constexpr int kIntoBattingOrderKind = 100;  // a man put into the batting order (90 + position: a fielder)
@@ -447,6 +449,48 @@ std::vector<std::string> OpponentLineupRows(int side) {
   return rows;
 }
 
+bool OkLineupChecks(int side) {
+  if (!InGame() || !Side(side)) return true;
+  auto& g = G();
+  const auto& order = g.BattingOrder[Z(side)];
+  if (!g.GameUnderway)
+    for (int k = 1; k <= 9; ++k)
+      if (order[Z(k)] == 0) return Refuse("Your lineup is not complete!", "Warning!");
+  for (int m = 1; m <= 8; ++m) {
+    if (!IsPlayer(order[Z(m)])) continue;
+    for (int k = m + 1; k <= 9; ++k)
+      if (order[Z(k)] == order[Z(m)])
+        return Refuse(platform::Trim(Player(side, order[Z(m)]).Get(pr::LastName)) + " is in more than one lineup spot!",
+                      "Invalid Lineup!");
+  }
+  std::array<int, 11> held{};
+  for (int k = 1; k <= 9; ++k) {
+    const int pos = g.SlotPositions[Z(side)][Z(k)];
+    if (pos < 1 || pos > kDesignatedHitter) continue;
+    if (++held[Z(pos)] > 1) return Refuse("You have more than one " + FullName(pos) + " in the lineup!", "Invalid Lineup!");
+  }
+  // A pitcher batting for himself is on the mound, not in the bullpen.
+  for (int k = 1; k <= 9; ++k)
+    if (g.SlotPositions[Z(side)][Z(k)] == 1 && IsPlayer(order[Z(k)])) g.PitcherWarmUpState[Z(side)][Z(order[Z(k)])] = 0;
+  g.BattingOrder[Z(side)][Z(kPitcherLine)] = g.FieldersByPosition[Z(side)][1];
+  return true;
+}
+
+OpponentBatter OpponentBatterAt(int side, int slot) {
+  OpponentBatter batter;
+  if (!Side(side) || slot < 1 || slot > 9) return batter;
+  const auto& g = G();
+  const int other = Other(side);
+  const int p = g.BattingOrder[Z(other)][Z(slot)];
+  if (!IsPlayer(p)) return batter;
+  return {other, p, g.SlotPositions[Z(other)][Z(slot)] == 1};
+}
+
+bool OpponentReadyShown() {
+  const auto& g = G();
+  return InGame() && g.InternetConnected && !g.GameUnderway && game::InGame().OpponentLineupConfirmed == 1;
+}
+
 OpponentPitcherLabel OpponentPitcher(int side) {
   OpponentPitcherLabel label;
   label.caption = " Opp:";
@@ -483,6 +527,69 @@ bool MoveInStartingOrder(int side, int p, int slot) {
   return true;
 }
 
+// The position 1..9 of the player's most real games; the lower on a tie, 0 for none.
+int MostPlayedPosition(const records::PlayerRecord& rec) {
+  int best = 0, games = 0;
+  for (int pos = 1; pos <= 9; ++pos) {
+    const int n = rec.Fielding(pos, 1).Get(records::fielding_line::Games);
+    if (n > games) {
+      games = n;
+      best = pos;
+    }
+  }
+  return best;
+}
+
+// Outside play: a player who bats in slots 1..9 changes places with the slot
+// (the card's drag); anyone else takes the slot, at his most played position
+// when no other slot holds it, or becomes the pitcher in line 10.
+CardEntry EnterBeforePlay(int side, int p, int slot) {
+  if (MoveInStartingOrder(side, p, slot)) return CardEntry::Entered;
+  auto& g = G();
+  auto& order = g.BattingOrder[Z(side)];
+  auto& positions = g.SlotPositions[Z(side)];
+  auto& fielders = g.FieldersByPosition[Z(side)];
+  if (order[Z(slot)] == p) return CardEntry::Ignored;
+  const std::string name = ShortName(side, p);
+  if (slot == kPitcherLine) {
+    if (Player(side, p).Get(pr::StarterRating) == 0 && !Ask("Are you sure, " + name + " won't be as effective as a starter?"))
+      return CardEntry::Refused;
+    if (InGame() && league::DailyStatus().PermanentEPC[Z(side)][Z(p)] < kShortStarterPitches &&
+        !Ask("Are you sure, " + name + " won't be able to throw many pitches?"))
+      return CardEntry::Refused;
+  }
+  if (slot <= 9 && positions[Z(slot)] != kDesignatedHitter) {
+    const int held = positions[Z(slot)];
+    if (held >= 1 && held <= kDesignatedHitter && fielders[Z(held)] == order[Z(slot)]) fielders[Z(held)] = 0;
+    positions[Z(slot)] = 0;
+  }
+  for (int k = 1; k <= 10; ++k)
+    if (order[Z(k)] == p) order[Z(k)] = 0;
+  for (int pos = 1; pos <= kDesignatedHitter; ++pos)
+    if (fielders[Z(pos)] == p) fielders[Z(pos)] = 0;
+  order[Z(slot)] = p;
+  if (slot == kPitcherLine) positions[Z(slot)] = 1;
+  if (const int pos = positions[Z(slot)]; pos >= 1 && pos <= kDesignatedHitter) fielders[Z(pos)] = p;
+  if (const int best = MostPlayedPosition(Player(side, p)); best > 0 && slot <= 9) {
+    bool held = false;
+    for (int k = 1; k <= 9; ++k) held = held || positions[Z(k)] == best;
+    if (!held) {
+      positions[Z(slot)] = best;
+      fielders[Z(best)] = p;
+    }
+  }
+  if (slot == kPitcherLine) {
+    fielders[1] = p;
+    // Without the designated hitter the pitcher's batting slot is the one at position 1.
+    for (int k = 1; k <= 9; ++k)
+      if (positions[Z(k)] == 1) order[Z(k)] = p;
+  }
+  if (positions[Z(slot)] == 1) order[Z(kPitcherLine)] = p;
+  RosterForm().HighlightedPlayer = 0;
+  SendLineupWhenHeadToHead();
+  return CardEntry::Entered;
+}
+
 }  // namespace
 
 CardEntry EnterOnLineupCard(int side, int slot) {
@@ -495,10 +602,11 @@ CardEntry EnterOnLineupCard(int side, int slot) {
     return CardEntry::Refused;
   }
   if (!IsPlayer(p)) return CardEntry::Ignored;
-  if (!Available(side, p)) return CardEntry::Refused;
+  // Outside a game anyone may be put on the card (it marks who is not available).
+  if (InGame() && !Available(side, p)) return CardEntry::Refused;
   form.SelectedLineupSlot = slot;
   auto& g = G();
-  if (!Underway()) return MoveInStartingOrder(side, p, slot) ? CardEntry::Entered : CardEntry::Ignored;
+  if (!Underway()) return EnterBeforePlay(side, p, slot);
   const bool fielding = side == g.FieldingSide, batting = side == g.BattingSide;
   const bool pitcherLine = slot == kPitcherLine || g.SlotPositions[Z(side)][Z(slot)] == 1;
   const std::string name = ShortName(side, p);

@@ -70,6 +70,17 @@ int ViewOpponent(int side);
 // name and position; an empty slot its number alone).
 std::string OpponentLineupTitle(int side);
 std::vector<std::string> OpponentLineupRows(int side);
+// The batter of the other side in batting slot `slot` (1..9) whose card a
+// double click on the panel opens: his side and place, and whether it opens
+// on the pitching page (he stands at position 1). Place 0: an empty slot.
+struct OpponentBatter {
+  int side = 0, player = 0;
+  bool pitching = false;
+};
+OpponentBatter OpponentBatterAt(int side, int slot);
+// The host of a head-to-head game before play, once the other computer has
+// confirmed its lineup: " Opponent Is Ready! " is shown.
+bool OpponentReadyShown();
 // The opposing side's pitcher on the label beside the card: " Opp:", his
 // short name and throwing hand (" Opp:" alone without one), and the tool tip
 // that says a click shows his card; `player` is his place, 0 for none.
@@ -91,5 +102,12 @@ enum class CardEntry {
 // game under way: a pinch hitter for the batter, a pinch runner for a
 // runner, a new pitcher in the pitcher's line or a defensive replacement.
 CardEntry EnterOnLineupCard(int side, int slot);
+
+// The OK command's lineup checks of side `side` during a game, before Exit
+// Roster: before the first pitch every batting slot filled ("Your lineup is
+// not complete!"), nobody in two slots, no position held twice; then a
+// pitcher batting for himself stops warming up and line 10 takes the side's
+// pitcher. False (after the message) when a check fails; true outside a game.
+bool OkLineupChecks(int side);
 
 }  // namespace halvar::rosters

@@ -263,6 +263,13 @@ HostGame::HostGame(HostSession& accepted, EventPump& pump)
 }
 HostGame::~HostGame() {
   if (windows_) session_.SetEvents(*windows_);
+  game::InGame().OpponentLineupConfirmed = 0;
+}
+
+void HostGame::OpponentReady() {
+  // The host's roster window shows the other manager is ready.
+  game::InGame().OpponentLineupConfirmed = 1;
+  if (windows_) windows_->OpponentReady();
 }
 
 void HostGame::PlayShown() {

@@ -91,6 +91,7 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
  private:
   void PlayCalled(const PlayCallRecord& call) override { call_ = call; }
   void BaseCoachAnswered(bool sendRunner) override { runnerSent_ = sendRunner; }
+  void OpponentReady() override;
   // The client's lineup: its starting lineup before the game, a pitching
   // change or a pinch hitter during it, each made as the game screen makes
   // it; anything else, or a move the screen would refuse, is refused.

@@ -1,7 +1,8 @@
 // Saved lineups the computer manager makes: lineup 1 as it would field
 // against a left-handed starter and lineup 6 against a right-handed one, the
-// other eight left empty. Used by the roster window's "Computer Generate
-// Saved Lineups" and the manager settings' rebuild questions.
+// other eight left empty, for the roster window's "Computer Generate Saved
+// Lineups" and the manager settings' rebuild questions; all ten for the
+// default manager's window.
 #pragma once
 
 namespace halvar::rosters {
@@ -12,5 +13,11 @@ namespace halvar::rosters {
 // (false, nothing changed) while a game is in progress, whose lineup tables
 // it would empty.
 bool CreateSavedLineups(int slot);
+
+// The default manager's "Create Lineups": all ten saved lineups of the club
+// in slot `slot`, each from its own run of the computer's routines (1 to 5
+// against left-handed starters, 6 to 10 against right-handed), batting slot
+// 10 kept when the designated hitter bats. Memory only; refused in a game.
+bool CreateDefaultSavedLineups(int slot);
 
 }  // namespace halvar::rosters

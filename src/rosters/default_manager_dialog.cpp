@@ -110,11 +110,6 @@ std::string ListBox::ShownText() const {
 DefaultManagerWindow& DefaultManagersWindow() { return Instance(); }
 void ResetDefaultManagerWindow() { Instance() = DefaultManagerWindow{}; }
 
-void ResetDefaultManagers() {
-  ResetSavedLineupState();
-  ResetDefaultManagerWindow();
-}
-
 bool IsInningSetting(int i) {
   switch (i) {
     case 7: case 8: case 9: case 12: case 13: case 17: case 18: return true;

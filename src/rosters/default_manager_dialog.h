@@ -64,10 +64,6 @@ struct DefaultManagerWindow {
 
 DefaultManagerWindow& DefaultManagersWindow();
 void ResetDefaultManagerWindow();
-// Every table of the default-manager module back to a fresh start (the saved
-// lineups and this window; tests, and a program that starts over).
-void ResetDefaultManagers();
-
 // The list words: entries 0 to 6 of the frequency and the inning lists.
 extern const std::array<std::string_view, 7> kFrequencyWords;
 extern const std::array<std::string_view, 7> kInningWords;

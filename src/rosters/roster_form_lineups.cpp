@@ -2,6 +2,7 @@
 #include "rosters/roster_form_lineups.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/core/game_state.h"
@@ -21,6 +22,7 @@
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "rosters/computer_saved_lineups.h"
 #include "rosters/lineup_peer.h"
 #include "rosters/transactions/club_commit.h"
 #include "rosters/roster_form_moves.h"
@@ -290,6 +292,87 @@ bool ComputerLineup(LoadedClub shown) {
   return true;
 }
 
+namespace {
+
+void NoteCardAsShown(int team) {
+  auto& form = RosterForm();
+  form.CardClub = team;
+  form.CardPlayers = G().BattingOrder[1];
+  form.CardPositions = G().SlotPositions[1];
+}
+
+// The card kept with the club, when every place on it is still one of its players.
+bool PutBackKeptCard(int team) {
+  namespace ln = records::lineup;
+  const records::LineupRecord& kept = league::League().teams.LineupTable[Z(team)];
+  if (kept.Get(ln::KeptCardMarker) != 1) return false;
+  std::array<int, 11> places{}, positions{};
+  int filled = 0;
+  for (int k = 1; k <= 10; ++k) {
+    places[Z(k)] = kept.Get(ln::KeptCardPlayers, Z(k));
+    positions[Z(k)] = kept.Get(ln::KeptCardPositions, Z(k));
+    if (places[Z(k)] == 0) continue;
+    if (places[Z(k)] > kPlaces || positions[Z(k)] > kDesignatedHitter ||
+        At({1, team}, places[Z(k)]).Get(player::TeamNumber) != team)
+      return false;
+    if (k <= 9) ++filled;
+  }
+  if (filled == 0) return false;
+  EmptyCard(1);
+  engine::GameState& g = G();
+  for (int k = 1; k <= 10; ++k) {
+    g.BattingOrder[1][Z(k)] = places[Z(k)];
+    g.SlotPositions[1][Z(k)] = positions[Z(k)];
+    if (places[Z(k)] > 0 && positions[Z(k)] >= 1) g.FieldersByPosition[1][Z(positions[Z(k)])] = places[Z(k)];
+  }
+  return true;
+}
+
+}  // namespace
+
+bool KeepChangedCard() {
+  namespace ln = records::lineup;
+  auto& form = RosterForm();
+  const int team = form.ShownClub.Club();
+  if (InGame() || team < 1 || team > records::team::kLeagueTeams || form.CardClub != team) return false;
+  if (league::Game().SideTeamNumber[1] != team) return false;
+  const engine::GameState& g = G();
+  if (g.BattingOrder[1] == form.CardPlayers && g.SlotPositions[1] == form.CardPositions) return false;
+  records::LineupRecord& kept = league::League().teams.LineupTable[Z(team)];
+  kept.Set(ln::KeptCardMarker, 1);
+  for (int k = 1; k <= 10; ++k) {
+    const int place = g.BattingOrder[1][Z(k)], position = g.SlotPositions[1][Z(k)];
+    const bool fits = place >= 1 && place <= kPlaces;
+    kept.Set(ln::KeptCardPlayers, Z(k), static_cast<std::uint8_t>(fits ? place : 0));
+    kept.Set(ln::KeptCardPositions, Z(k),
+             static_cast<std::uint8_t>(fits && position >= 0 && position <= kDesignatedHitter ? position : 0));
+  }
+  NoteCardAsShown(team);
+  return true;
+}
+
+bool GenerateSavedLineups(LoadedClub shown) {
+  if (InGame() || shown.slot != 1 || league::Game().SideTeamNumber[1] != shown.club) {
+    platform::ShowMessage("Saved lineups cannot be generated while a game is in progress.", "Invalid Choice!");
+    return false;
+  }
+  // The builder works in the game's tables, which outside a game hold the
+  // card and the day's availability shown: they are put back afterwards.
+  const auto game = std::make_unique<engine::GameState>(G());
+  const auto manager = std::make_unique<engine::ComputerManagerState>(engine::ComputerManager());
+  const auto daily = std::make_unique<league::DailyStatusState>(league::DailyStatus());
+  auto& loader = league::TeamLoader();
+  const auto outOfGame = loader.OutOfGame;
+  const auto unavailable = loader.UnavailableToday;
+  const bool made = CreateSavedLineups(shown.slot);
+  G() = *game;
+  engine::ComputerManager() = *manager;
+  league::DailyStatus() = *daily;
+  loader.OutOfGame = outOfGame;
+  loader.UnavailableToday = unavailable;
+  return made;
+}
+
 void FillEmptyLineupCard(LoadedClub shown) {
   const int side = shown.slot;
   if (side != 1 || InGame()) return;
@@ -298,6 +381,11 @@ void FillEmptyLineupCard(LoadedClub shown) {
     if (g.BattingOrder[Z(side)][Z(k)] != 0) return;
   const int team = shown.club;
   if (team < 1 || team > records::team::kLeagueTeams) return;
+  struct Noted {
+    int team;
+    ~Noted() { NoteCardAsShown(team); }
+  } noted{team};
+  if (PutBackKeptCard(team)) return;
   const formulas::HeldRandomSequence held;
   formulas::SeedRandom(kShownLineupSeed);
   const int n = NextLineupFor(team, false);

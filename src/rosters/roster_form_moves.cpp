@@ -142,6 +142,26 @@ int SetDisplaySelections(LoadedClub shown, const std::vector<DisplaySelection>& 
   return changed;
 }
 
+namespace {
+bool NotesPlace(int slot, int place) { return (slot == 1 || slot == 2) && place >= 1 && place <= kPlaces; }
+}  // namespace
+
+std::string PlayerNotes(int slot, int place) {
+  if (!NotesPlace(slot, place)) return "";
+  return platform::Trim(league::TeamLoader().GamePlayers2[Z(slot)][Z(place)].Get(records::player_extra::Notes));
+}
+
+void SetPlayerNotes(int slot, int place, const std::string& text) {
+  if (!NotesPlace(slot, place)) return;
+  league::TeamLoader().GamePlayers2[Z(slot)][Z(place)].Set(records::player_extra::Notes, text.substr(0, 100));
+}
+
+std::string PlayerNotesCaption(int slot, int place) {
+  if (!NotesPlace(slot, place)) return "";
+  const auto& p = league::TeamLoader().GamePlayers[Z(slot)][Z(place)];
+  return platform::Trim(p.Get(player::FirstName)) + " " + platform::Trim(p.Get(player::LastName)) + " Notes";
+}
+
 bool ClearPlayerNotes(LoadedClub shown) { return EveryPlacesNotes(shown, "Clear all player notes?", false); }
 bool ResetPlayerNotes(LoadedClub shown) { return EveryPlacesNotes(shown, "Reset all player notes?", true); }
 

@@ -34,6 +34,13 @@ void SetAllPlayersActive(int slot);
 // when answered No.
 bool ClearPlayerNotes(LoadedClub shown);
 bool ResetPlayerNotes(LoadedClub shown);
+// One player's notes, trimmed, and the notes frame's edit of them (cut to the
+// field's 100 characters; memory only, kept with the club). The frame's
+// caption: "First Last Notes". Nothing for a place outside 1..100 or a slot
+// that is no side.
+std::string PlayerNotes(int slot, int place);
+void SetPlayerNotes(int slot, int place, const std::string& text);
+std::string PlayerNotesCaption(int slot, int place);
 
 // "Edit Display Selections": whether each player of the club shown is listed with
 // the batters and with the pitchers, and the choices set (memory only: they

@@ -1,5 +1,8 @@
 #include "rosters/roster_view.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -13,11 +16,44 @@
 
 namespace halvar::rosters {
 
+namespace gs = records::game_setup;
+
 RosterSwitches RosterSetupSwitches() {
   const auto& setup = league::ProgramSetup();
-  namespace gs = records::game_setup;
   return {setup.Get(gs::RosterDisplayChoice) != 0, setup.Get(gs::RosterDisplaySetting17169) != 0,
           setup.Get(gs::GameLogSortOrder) == 0};
+}
+
+namespace {
+constexpr int kMainTabs = 13;
+constexpr int kStoredTabs = 16;
+}  // namespace
+
+int RosterStartTab() {
+  const int tab = league::ProgramSetup().Get(gs::RosterWindowTab);
+  return tab < kMainTabs ? tab : 0;
+}
+
+void KeepRosterTab(int tab) {
+  if (tab >= 0 && tab < kMainTabs) league::KeepSetupChoice(gs::RosterWindowTab, tab);
+}
+
+RosterSort StoredRosterSort(int tab) {
+  if (tab < 0 || tab >= kStoredTabs) return {};
+  const auto& setup = league::ProgramSetup();
+  const auto t = static_cast<std::size_t>(tab);
+  return {setup.Get(gs::RosterColumnsA, t), setup.Get(gs::RosterColumnsB, t)};
+}
+
+void KeepRosterSort(int tab, RosterSort sort) {
+  if (tab < 0 || tab >= kStoredTabs) return;
+  const RosterSort kept = StoredRosterSort(tab);
+  if (kept.column == sort.column && kept.order == sort.order) return;
+  auto& setup = league::EditedProgramSetup();
+  const auto t = static_cast<std::size_t>(tab);
+  setup.Set(gs::RosterColumnsA, t, static_cast<std::uint8_t>(std::clamp(sort.column, 0, 255)));
+  setup.Set(gs::RosterColumnsB, t, static_cast<std::uint8_t>(std::clamp(sort.order, 0, 2)));
+  league::SaveGameSetup();
 }
 
 RosterDay RosterDate() {

@@ -12,6 +12,19 @@ struct RosterSwitches {
 };
 RosterSwitches RosterSetupSwitches();
 
+// The main tab the window opens on: the one chosen last (0 to 12), kept in
+// the program setup as each choice is made.
+int RosterStartTab();
+void KeepRosterTab(int tab);
+// The roster grid's sort of main tab `tab` (0 to 15): column and order (1
+// ascending, 2 descending, 0 none), kept in the program setup by each
+// title click.
+struct RosterSort {
+  int column = 0, order = 0;
+};
+RosterSort StoredRosterSort(int tab);
+void KeepRosterSort(int tab, RosterSort sort);
+
 struct RosterDay {
   int month = 0, day = 0;
 };

@@ -1,6 +1,8 @@
 #include "rosters/team_pictures.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <system_error>
@@ -11,6 +13,7 @@
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/paths.h"
+#include "records/league_rules_record.h"
 #include "records/manager_record.h"
 #include "records/park_record.h"
 #include "records/player_record.h"
@@ -85,6 +88,7 @@ HeaderPictures HeaderPicturesOf(int team) {
   out.roadUniform = PictureIn(folders.UniformsFolder, m.Get(records::manager::RoadUniformPicture), UniformFileAccepted);
   out.homeUniform = PictureIn(folders.UniformsFolder, m.Get(records::manager::HomeUniformPicture), UniformFileAccepted);
   out.coach = PictureIn(folders.PlayerPhotoFolder, m.Get(records::manager::CoachPicture), UniformFileAccepted);
+  out.accentColor = static_cast<std::uint32_t>(m.Get(records::manager::ThirdColor));
   const int park = club.Get(records::team::ParkNumber);
   if (park >= 1 && park < static_cast<int>(lg.parks.ParkTable.size())) {
     const records::ParkRecord& r = lg.parks.ParkTable[static_cast<std::size_t>(park)];
@@ -102,8 +106,112 @@ HeaderPictures HeaderPicturesOf(int team) {
   return out;
 }
 
+namespace {
+
+std::string OrdinalOf(int n) {
+  const int last = n % 10, tens = n % 100;
+  const char* suffix = tens >= 11 && tens <= 13 ? "th" : last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
+  return std::to_string(n) + suffix;
+}
+
+double WinningShare(const records::TeamRecord& club) {
+  const int w = club.Get(records::team::Wins), l = club.Get(records::team::Losses);
+  return w + l > 0 ? static_cast<double>(w) / (w + l) : 0.0;
+}
+
+}  // namespace
+
+TeamTitle TeamTitleOf(int slot, int team) {
+  namespace tm = records::team;
+  TeamTitle out;
+  const auto& lg = league::League();
+  if (team < 1 || team > tm::kLeagueTeams) return out;
+  const auto& club = lg.teams.TeamTable[static_cast<std::size_t>(team)];
+  const std::string city = platform::RTrim(club.Get(tm::City));
+  const std::string nickname = club.Get(tm::Nickname);
+  const int year = club.Get(tm::Year);
+  // A city that begins with a year's last digits gets its century put in front.
+  std::size_t digits = 0;
+  while (digits < city.size() && std::isdigit(static_cast<unsigned char>(city[digits]))) ++digits;
+  const int v = digits > 0 ? std::atoi(city.substr(0, std::min<std::size_t>(digits, 9)).c_str()) : 0;
+  std::string title = city;
+  if (v == 0 && city.rfind("00", 0) != 0) title = std::to_string(year) + " " + city;
+  else if (v == 0 && year == 2000) title = "2000 " + city.substr(std::min<std::size_t>(3, city.size()));
+  else if (v >= 1 && v <= 99) title = (year >= 2000 ? "20" : year >= 1900 ? "19" : year >= 1800 ? "18" : "") + city;
+  // The nickname goes on unless the city already carries it, at its start or its end.
+  const std::string c = platform::Trim(city), n = platform::Trim(nickname);
+  auto first = [](const std::string& t) { return t.substr(0, std::min<std::size_t>(7, t.size())); };
+  auto last = [](const std::string& t) { return t.size() > 7 ? t.substr(t.size() - 7) : t; };
+  if (first(c) != first(n) && last(c) != last(n)) title += " " + nickname;
+  out.tooltip = " " + title + " on the web. ";
+  const int wins = club.Get(tm::Wins), losses = club.Get(tm::Losses);
+  if (!(wins < 1 && losses < 1)) title += "    " + std::to_string(wins) + "-" + std::to_string(losses);
+  int place = wins + losses > 0 ? 1 : 0;
+  const int division = (team - 1) / 10;
+  if (place > 0)
+    for (int t = 1; t <= tm::kLeagueTeams; ++t) {
+      const auto& other = lg.teams.TeamTable[static_cast<std::size_t>(t)];
+      if (t != team && other.Get(tm::Active) == 1 && (t - 1) / 10 == division && WinningShare(other) > WinningShare(club)) ++place;
+    }
+  if (place >= 1 && place <= 10) title += "     " + OrdinalOf(place) + " Place";
+  out.title = title;
+  const std::string manager = platform::Trim(club.Get(tm::ManagerName));
+  out.coach = manager.empty() ? std::string() : "  " + manager + "  ";
+  const int streak = club.Get(tm::Streak);
+  if (streak >= 3) out.streak = " " + std::to_string(streak) + " Game Winning Streak ";
+  if (streak <= -3) out.streak = " " + std::to_string(-streak) + " Game Losing Streak ";
+  // A hitting streak of ten or more beyond twice the club's own run shows instead.
+  if (slot >= 0 && slot < league::kPlayerSlots) {
+    int best = 0, who = 0;
+    for (int p = 1; p <= league::kRosterPlaceCount; ++p) {
+      const auto& r = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(p)];
+      if (r.Get(records::player::TeamNumber) != team) continue;
+      const int run = r.BattingExtra(2).Get(records::batting_extras::CurrentHitStreak);
+      if (run >= best && run > 0) {
+        best = run;
+        who = p;
+      }
+    }
+    if (who > 0 && best >= 10 && best > 2 * std::abs(streak)) {
+      const auto& r = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(who)];
+      out.streak = " " + platform::Trim(r.Get(records::player::LastName)) + " " + std::to_string(best) + " Game Hitting Streak ";
+    }
+  }
+  out.caption = city + " Roster" + "       Manager: " + platform::RTrim(club.Get(tm::ManagerName));
+  return out;
+}
+
 bool PlayerPhotoAccepted(std::string_view name, std::uintmax_t length) {
   return EndsIn(name, {".BMP", ".GIF", ".JPG", "JPEG"}) && length > kSmallestPortrait;
+}
+
+std::string DragCueLine(int slot, int place) {
+  namespace pl = records::player;
+  namespace bl = records::batting_line;
+  namespace pt = records::pitching_line;
+  if (slot < 0 || slot >= league::kExtraSlots || place < 1 || place > league::kRosterPlaceCount) return "";
+  const records::PlayerRecord& p = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)];
+  const int main = MainPosition(p);
+  const auto& names = league::League().names.PositionNames;
+  const std::size_t shown = static_cast<std::size_t>(main == 0 ? 10 : main);
+  std::string line = (shown < names.size() ? names[shown] : std::string()) + " " + platform::Trim(p.Get(pl::FirstName)) +
+                     " " + platform::Trim(p.Get(pl::LastName)) + " (" + (main == 1 ? p.Get(pl::Throws) : p.Get(pl::Bats)) +
+                     ")";
+  const int set = league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1 ? 2 : 1;
+  if (main == 1) {
+    const auto pitching = p.Pitching(set);
+    const int outs = pitching.Get(pt::OutsPitched), earned = pitching.Get(pt::EarnedRuns);
+    const double era = outs > 0 ? earned * 27.0 / outs : 0.0;
+    line += " " + platform::Trim(platform::Str(pitching.Get(pt::Wins))) + "-" + platform::Trim(platform::Str(pitching.Get(pt::Losses))) +
+            "  " + platform::Format(era, "##0.00");
+  } else {
+    const auto left = p.BattingVsLeft(set), right = p.BattingVsRight(set);
+    const int ab = left.Get(bl::AtBats) + right.Get(bl::AtBats), h = left.Get(bl::Hits) + right.Get(bl::Hits);
+    line += "  " + platform::Format(ab > 0 ? static_cast<double>(h) / ab : 0.0, "#.000") + " " +
+            platform::Str(left.Get(bl::HomeRuns) + right.Get(bl::HomeRuns)) + " HR " +
+            platform::Str(left.Get(bl::RunsBattedIn) + right.Get(bl::RunsBattedIn)) + " RBI";
+  }
+  return line + " ";
 }
 
 ChartPicture ChartPictureOf(int slot, int place, bool starter) {

@@ -26,8 +26,20 @@ bool PlayerPhotoAccepted(std::string_view name, std::uintmax_t length);
 struct HeaderPictures {
   std::string roadUniform, homeUniform, coach, park;
   std::string parkName;
+  std::uint32_t accentColor = 0;  // the manager record's third colour, the accent shape's border
 };
 HeaderPictures HeaderPicturesOf(int team);
+
+// The header's texts of club `team` (its players in team slot `slot`):
+// the title (year and city, the nickname unless the city holds it, the
+// record and the division place), the title's tool tip, the manager's name,
+// the streak line (the club's run of three or more, or a player's hitting
+// streak of ten or more beyond twice it; empty for none) and the window's
+// caption.
+struct TeamTitle {
+  std::string title, tooltip, coach, streak, caption;
+};
+TeamTitle TeamTitleOf(int slot, int team);
 
 // The picture a depth chart shows for a player: his photo when it passes,
 // else the generic picture of his main position and throwing hand.
@@ -40,6 +52,13 @@ struct ChartPicture {
   std::string tooltip;     // starters only: " First Last "
 };
 ChartPicture ChartPictureOf(int slot, int place, bool starter);
+
+// The drag cue's line for the player at `place` of `slot`: his main
+// position ("DH" with no fielding games), his name and hand (his throwing
+// hand for a pitcher), then a pitcher's won-lost record and earned run
+// average or a batter's average, home runs and runs batted in, of the real
+// statistics (the replay ones where the league hides the real).
+std::string DragCueLine(int slot, int place);
 
 // The photo strip under the roster grid: as many slots as fit the box (at
 // most 20), one per grid row in the grid's order, or the batting order

@@ -260,6 +260,12 @@ DisplayGrid TeamGrid(const records::TeamRecord& club, int set, int games) {
   if (oppAb == 0) oppAb = 1;
   put(11, "Opp Avg", platform::Format(static_cast<double>(oppH) / oppAb, "#.000"));
   put(12, "Opp Runs/G", platform::Format(games < 1 || cleared ? 0.0 : static_cast<double>(runs) / games, "##0.0"));
+  // Counts past any season are damage, read as none.
+  int oppSb = cleared ? 0 : club.Get(tm::FieldingExtras(set, tm::kFieldingExtraB));
+  int oppCs = cleared ? 0 : club.Get(tm::FieldingExtras(set, tm::kFieldingExtraC));
+  if (oppSb > 2000) oppSb = 0;
+  if (oppCs > 2000) oppCs = 0;
+  put(13, "Opp SB%", platform::Format(oppSb + oppCs <= 0 ? 0.0 : 100.0 * oppSb / (oppSb + oppCs), "##0.0"));
   const auto field = club.TeamFielding(set);
   int po = cleared ? 0 : field.Get(tf::Putouts), a = cleared ? 0 : field.Get(tf::Assists),
       e = cleared ? 0 : field.Get(tf::Errors);

@@ -12,6 +12,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "platform/basic.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
 #include "rosters/roster_form_state.h"
@@ -247,26 +248,18 @@ TEST(GameRosterCardTest, TheComputersSideIsViewedOnly) {
 
 // Before the first pitch the card sets the batting order: a starter put on
 // another slot trades places with its holder, positions going with the men;
-// a bench player, the pitcher's line or his own slot change nothing.
-TEST(GameRosterCardTest, BeforePlayTheCardReordersTheStartingNine) {
+// his own slot changes nothing; a bench player takes the slot, its holder
+// leaving the order and the slot's fielder leaving the field; a pitcher put
+// on line 10 becomes the starter after the questions.
+TEST(GameRosterCardTest, BeforePlayTheCardSetsTheStartingNine) {
   testing::SeasonGame game;
   ASSERT_TRUE(game.Start(1, 2));
   auto& g = TheGame();
   g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
   const auto order = g.BattingOrder[2], positions = g.SlotPositions[2], fielders = g.FieldersByPosition[2];
-  const struct {
-    const char* what;
-    int player, slot;
-  } unchanged[] = {
-      {"a bench player", BenchPlayer(2), 1},
-      {"the pitcher's line", order[3], 10},
-      {"his own slot", order[3], 3},
-  };
-  for (const auto& c : unchanged) {
-    RosterForm().HighlightedPlayer = c.player;
-    EXPECT_EQ(EnterOnLineupCard(2, c.slot), CardEntry::Ignored) << c.what;
-    EXPECT_EQ(g.BattingOrder[2], order) << c.what;
-  }
+  RosterForm().HighlightedPlayer = order[3];
+  EXPECT_EQ(EnterOnLineupCard(2, 3), CardEntry::Ignored) << "his own slot";
+  EXPECT_EQ(g.BattingOrder[2], order);
   RosterForm().HighlightedPlayer = order[5];
   ASSERT_EQ(EnterOnLineupCard(2, 1), CardEntry::Entered);
   EXPECT_EQ(g.BattingOrder[2][1], order[5]);
@@ -276,6 +269,77 @@ TEST(GameRosterCardTest, BeforePlayTheCardReordersTheStartingNine) {
   EXPECT_EQ(g.FieldersByPosition[2], fielders) << "nobody changed position";
   EXPECT_EQ(RosterForm().HighlightedPlayer, 0);
   EXPECT_TRUE(game.Dialogs().messages.empty());
+
+  // A bench player into slot 4.
+  const int bench = BenchPlayer(2);
+  ASSERT_GT(bench, 0);
+  const int leaving = g.BattingOrder[2][4], heldPosition = g.SlotPositions[2][4];
+  RosterForm().HighlightedPlayer = bench;
+  ASSERT_EQ(EnterOnLineupCard(2, 4), CardEntry::Entered);
+  EXPECT_EQ(g.BattingOrder[2][4], bench);
+  for (int k = 1; k <= 10; ++k) EXPECT_NE(g.BattingOrder[2][Z(k)], leaving) << "slot " << k;
+  for (int pos = 1; pos <= 10; ++pos) EXPECT_NE(g.FieldersByPosition[2][Z(pos)], leaving) << "position " << pos;
+  const int now = g.SlotPositions[2][4];
+  if (now != 0) {
+    EXPECT_EQ(g.FieldersByPosition[2][Z(now)], bench);
+  }
+  if (heldPosition >= 2 && heldPosition <= 9 && now != heldPosition) {
+    EXPECT_EQ(g.FieldersByPosition[2][Z(heldPosition)], 0);
+  }
+  EXPECT_TRUE(game.Dialogs().messages.empty()) << game.Dialogs().messages.front();
+
+  // A pitcher of the bench on line 10, the questions answered Yes.
+  int pitcher = 0;
+  for (int p = 1; p <= 100 && pitcher == 0; ++p) {
+    const auto& r = league::TeamLoader().GamePlayers[2][Z(p)];
+    bool inOrder = false;
+    for (int k = 1; k <= 10; ++k) inOrder = inOrder || g.BattingOrder[2][Z(k)] == p;
+    if (!inOrder && p != g.FieldersByPosition[2][1] && r.Get(records::player::TeamNumber) == league::Game().SideTeamNumber[2] &&
+        r.Pitching(1).Get(records::pitching_line::GamesStarted) > 10 && r.Get(records::player::Inactive) == 0 &&
+        league::TeamLoader().OutOfGame[2][Z(p)] == 0 && league::TeamLoader().UnavailableToday[2][Z(p)] == 0 &&
+        r.Get(records::player::InjuredUntilMonth) == 0)
+      pitcher = p;
+  }
+  ASSERT_GT(pitcher, 0);
+  game.Dialogs().useDefault = false;
+  game.Dialogs().answer = true;
+  RosterForm().HighlightedPlayer = pitcher;
+  ASSERT_EQ(EnterOnLineupCard(2, 10), CardEntry::Entered);
+  EXPECT_EQ(g.FieldersByPosition[2][1], pitcher);
+  EXPECT_EQ(g.BattingOrder[2][10], pitcher);
+}
+
+// OK's lineup checks during a game: each fault named, a whole lineup passes
+// and takes its pitcher into line 10.
+TEST(GameRosterCardTest, TheOkCommandChecksTheLineup) {
+  testing::SeasonGame game;
+  ASSERT_TRUE(game.Start(1, 2));
+  auto& g = TheGame();
+  const auto order = g.BattingOrder[2], positions = g.SlotPositions[2];
+  const std::string last = platform::Trim(league::TeamLoader().GamePlayers[2][Z(order[1])].Get(records::player::LastName));
+  const struct {
+    const char* what;
+    std::function<void()> spoil;
+    std::string message;
+  } cases[] = {
+      {"an empty slot before play", [&] { g.BattingOrder[2][4] = 0; }, "Your lineup is not complete!"},
+      {"a man in two slots", [&] { g.BattingOrder[2][6] = order[1]; }, last + " is in more than one lineup spot!"},
+      {"a position twice", [&] { g.SlotPositions[2][3] = positions[2]; },
+       "You have more than one " + league::League().names.PositionFullNames[Z(positions[2])] + " in the lineup!"},
+  };
+  for (const auto& c : cases) {
+    g.BattingOrder[2] = order;
+    g.SlotPositions[2] = positions;
+    game.Dialogs().messages.clear();
+    c.spoil();
+    EXPECT_FALSE(OkLineupChecks(2)) << c.what;
+    ASSERT_FALSE(game.Dialogs().messages.empty()) << c.what;
+    EXPECT_EQ(game.Dialogs().messages.back(), c.message) << c.what;
+  }
+  g.BattingOrder[2] = order;
+  g.SlotPositions[2] = positions;
+  EXPECT_TRUE(OkLineupChecks(2));
+  EXPECT_EQ(g.BattingOrder[2][10], g.FieldersByPosition[2][1]);
 }
 
 }  // namespace

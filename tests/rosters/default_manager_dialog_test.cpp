@@ -7,6 +7,7 @@
 
 #include "league/ratings/default_manager_fixture.h"
 #include "league/files/game_globals.h"
+#include "league/ratings/saved_lineups.h"
 #include "support/fixture_league.h"
 
 namespace halvar::testing {
@@ -185,7 +186,8 @@ TEST_F(DefaultManagerWindow, OneClubRunsTheTickedCategoriesAfterYes) {
 
 TEST(DefaultManagerWindowAllClubs, EveryActiveClubIsLoadedChangedAndSaved) {
   FixtureLeague fixture;
-  league::ResetDefaultManagers();
+  league::ResetSavedLineupState();
+  league::ResetDefaultManagerWindow();
   fixture.Team(2).Set(records::team::Active, 0);
   fixture.Write();
   for (int club : {1, 2, 41}) league::League().teams.TeamTable[static_cast<std::size_t>(club)] = fixture.Team(club);
@@ -215,7 +217,8 @@ TEST(DefaultManagerWindowAllClubs, EveryActiveClubIsLoadedChangedAndSaved) {
   }
   EXPECT_EQ(FixtureLeague::ReadRecord<records::ManagerRecord>(records::manager::kFileName, 2).Get(mgr::OffenseSettings, 10),
             0);
-  league::ResetDefaultManagers();
+  league::ResetSavedLineupState();
+  league::ResetDefaultManagerWindow();
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "league/files/league_state.h"
+#include "platform/basic.h"
 #include "league/files/team_slots.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
 #include "records/team_record.h"
+#include "rosters/team_pictures.h"
 #include "rosters/team_tab.h"
 #include "support/game_fixture.h"
 
@@ -66,6 +68,71 @@ TEST_F(TeamTabTest, ImplausibleTotalsAreShownClearedAndKeptInTheRecord) {
   EXPECT_EQ(tab.team.Cell(6, 1), "0.0");    // stolen bases past 999 count as none
   EXPECT_EQ(tab.team.Cell(11, 1), ".000");  // opponents' figures past a season's are cleared
   EXPECT_TRUE(club == before) << "the team record keeps what it holds";
+}
+
+// Row 13: the opponents' stolen-base share; a count past 2000 is read as none.
+TEST_F(TeamTabTest, TheOpponentsStolenBaseShareIsRowThirteen) {
+  namespace tm = records::team;
+  auto& club = league::League().teams.TeamTable[21];
+  const struct {
+    int stolen, caught;
+    const char* shown;
+  } cases[] = {{30, 10, "75.0"}, {0, 0, "0.0"}, {2001, 10, "0.0"}, {12, 2001, "100.0"}};
+  for (const auto& c : cases) {
+    club.Set(tm::FieldingExtras(1, tm::kFieldingExtraB), c.stolen);
+    club.Set(tm::FieldingExtras(1, tm::kFieldingExtraC), c.caught);
+    const TeamTab tab = BuildTeamTab(1, 21);
+    EXPECT_EQ(tab.team.Cell(13, 0), "Opp SB%");
+    EXPECT_EQ(tab.team.Cell(13, 1), c.shown) << c.stolen << "-" << c.caught;
+  }
+}
+
+// The header's title: the year before the city, the nickname unless the city
+// holds it, the record and the division place; the club's streak or a
+// player's hitting streak; the window's caption with the manager.
+TEST_F(TeamTabTest, TheTitleNamesTheClubItsRecordItsPlaceAndItsStreak) {
+  namespace tm = records::team;
+  auto& teams = league::League().teams.TeamTable;
+  auto& club = teams[21];
+  TeamTitle t = TeamTitleOf(1, 21);
+  EXPECT_EQ(t.title, "2019 Houston Astros         ") << "no games: no record, no place";
+  EXPECT_EQ(t.tooltip, " 2019 Houston Astros          on the web. ");
+  club.Set(tm::Wins, 10);
+  club.Set(tm::Losses, 5);
+  club.Set(tm::Streak, 3);
+  for (int other = 22; other <= 25; ++other) {
+    teams[static_cast<std::size_t>(other)].Set(tm::Wins, other == 22 ? 12 : 4);
+    teams[static_cast<std::size_t>(other)].Set(tm::Losses, 5);
+  }
+  t = TeamTitleOf(1, 21);
+  EXPECT_EQ(t.title, "2019 Houston Astros             10-5     2nd Place");
+  EXPECT_EQ(t.streak, " 3 Game Winning Streak ");
+  club.Set(tm::Streak, -2);
+  EXPECT_EQ(TeamTitleOf(1, 21).streak, "");
+  club.Set(tm::Streak, -4);
+  EXPECT_EQ(TeamTitleOf(1, 21).streak, " 4 Game Losing Streak ");
+  // A city that begins with the year's last digits takes the century; one that is the nickname is not named twice.
+  club.Set(tm::City, "19 Houston");
+  EXPECT_EQ(TeamTitleOf(1, 21).title.rfind("2019 Houston Astros", 0), 0u) << TeamTitleOf(1, 21).title;
+  club.Set(tm::City, "Astros");
+  EXPECT_EQ(TeamTitleOf(1, 21).title.rfind("2019 Astros    10-5", 0), 0u) << TeamTitleOf(1, 21).title;
+  EXPECT_NE(t.caption.find("Houston Roster       Manager: "), std::string::npos) << t.caption;
+}
+
+// The drag cue's line: main position, name and hand, then the batter's
+// average, home runs and runs batted in or the pitcher's record and ERA.
+TEST_F(TeamTabTest, TheDragCueNamesThePositionTheHandAndTheLine) {
+  int altuve = 0, verlander = 0;
+  for (int p = 1; p <= 100; ++p) {
+    const std::string last = platform::Trim(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)].Get(records::player::LastName));
+    if (last == "Altuve") altuve = p;
+    if (last == "Verlander") verlander = p;
+  }
+  ASSERT_GT(altuve, 0);
+  ASSERT_GT(verlander, 0);
+  EXPECT_EQ(DragCueLine(1, altuve), "2B Jose Altuve (R)  .298  31 HR  74 RBI ");
+  EXPECT_EQ(DragCueLine(1, verlander).rfind("P Justin Verlander (R) 21-6  2.58", 0), 0u) << DragCueLine(1, verlander);
+  EXPECT_EQ(DragCueLine(1, 0), "");
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // files, their order and running totals, the filters, the sort and the report.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/pitch/game_setup.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -255,6 +258,29 @@ TEST_F(GameLogsTest, ClearingTheFilterEmptiesItsFigures) {
   EXPECT_EQ(GameLogSearchFilter().hits, "2");
   platform::ResetAllState();
   EXPECT_EQ(GameLogSearchFilter().hits, "");
+}
+
+// A title's column sorts in its own direction: the opponent and the earned
+// run average from the lowest up, every other figure from the highest down;
+// the date and game number do not move the rows.
+TEST(GameLogSortTest, EachColumnSortsInItsDirection) {
+  GameLog log;
+  log.cells = {{"", "Date", "Opp", "  IP", "  ERA"},
+               {"1", "Apr 12", "NYA", "9.0", "3.00"},
+               {"2", "Apr 15", "BOS", "5.1", "7.50"},
+               {"3", "Apr 20", "WS1", "7.0", "1.29"}};
+  log.hidden = {false, false, false, false};
+  const struct {
+    int column;
+    std::vector<std::string> games;  // the game numbers, top down
+  } cases[] = {{1, {"1", "2", "3"}}, {2, {"2", "1", "3"}}, {3, {"1", "3", "2"}}, {4, {"3", "1", "2"}}};
+  for (const auto& c : cases) {
+    GameLog sorted = log;
+    SortGameLog(sorted, c.column);
+    std::vector<std::string> games;
+    for (std::size_t r = 1; r < sorted.cells.size(); ++r) games.push_back(sorted.cells[r][0]);
+    EXPECT_EQ(games, c.games) << "column " << c.column;
+  }
 }
 
 }  // namespace

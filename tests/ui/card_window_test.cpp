@@ -25,9 +25,11 @@
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "league/files/team_slots.h"
+#include "league/loader/load_pitch_counts.h"
 #include "platform/basic.h"
 #include "platform/binding.h"
 #include "records/manager_record.h"
+#include "records/extra_player_record.h"
 #include "records/player_record.h"
 #include "reports/dispatcher.h"
 #include "rosters/card/card_slot.h"
@@ -123,10 +125,14 @@ TEST_F(CardWindowTest, AStartersPitchingPageAndTheRangePopup) {
   EXPECT_FALSE(Cell(pitch, 1, 1).empty()) << "replay games";
   Save(window, "hoyt-pitching");
   window.ShowTab(rc::CardTab::Fielding);
-  window.ShowRangePopup(true);
+  // Pointing at "?" shows the pop-up; a click on it hides it.
+  auto* mark = window.findChild<QPushButton*>("FieldingMouseOverLabel");
+  ASSERT_NE(mark, nullptr);
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(mark, &enter);
   EXPECT_TRUE(window.Grid("HiddenRangeGrid")->isVisible());
   Save(window, "hoyt-range");
-  window.ShowRangePopup(false);
+  mark->click();
   EXPECT_FALSE(window.Grid("HiddenRangeGrid")->isVisible());
 }
 
@@ -208,6 +214,51 @@ TEST_F(CardWindowTest, TheThirdColourLineAndTheBatsLabel) {
   EXPECT_FALSE(window.BatsLabelClick()) << "no developer folder here";
 }
 
+// The club's colours on every grid's caption column and the ratings grid's
+// ground, a pitcher's no-hitters on their own line, the drawn stand-in of a
+// player without a photo, and his main position's figure.
+TEST_F(CardWindowTest, TheCaptionColumnsTheNoHitterLineAndTheStandIn) {
+  auto& extra = league::TeamLoader().GamePlayers2[1][static_cast<std::size_t>(hoyt)];
+  extra.Set(records::player_extra::NoHitters, std::uint8_t{1});
+  extra.Set(records::player_extra::PerfectGames, std::uint8_t{1});
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  window.ShowPlayer(gehrig);
+  auto* noHitter = window.findChild<QLabel*>("NoHitterLabel");
+  ASSERT_NE(noHitter, nullptr);
+  EXPECT_FALSE(noHitter->isVisible()) << "a batter without one shows no line";
+  window.ShowTab(rc::CardTab::Batting);
+  QTableWidget* bat = window.Grid("BatGrid");
+  ASSERT_GT(bat->rowCount(), 0);
+  const QColor caption = bat->item(0, 0)->background().color();
+  EXPECT_NE(caption, QColor(Qt::white)) << "the caption column takes the club's background";
+  EXPECT_EQ(window.Grid("RatingsGrid")->palette().color(QPalette::Base), caption);
+  Save(window, "gehrig-colours");
+  window.ShowPlayer(hoyt);
+  EXPECT_TRUE(noHitter->isVisible());
+  EXPECT_EQ(noHitter->text().trimmed().toStdString(), "1 No Hitter(Perfect Game)");
+  auto* photo = window.findChild<QLabel*>("PlayerImage");
+  ASSERT_NE(photo, nullptr);
+  EXPECT_FALSE(photo->pixmap().isNull());
+  Save(window, "hoyt-no-hitter");
+}
+
+// A catcher past his run of games is marked for rest when his card is shown.
+TEST_F(CardWindowTest, ACatcherPastHisRunIsMarkedForRest) {
+  auto& players = league::TeamLoader().GamePlayers[1];
+  int catcher = 0;
+  for (int p : order)
+    if (catcher == 0 && players[static_cast<std::size_t>(p)].Fielding(2, 1).Get(records::fielding_line::Games) > 20) catcher = p;
+  ASSERT_GT(catcher, 0);
+  players[static_cast<std::size_t>(catcher)].Set(records::player::ConsecutiveGamesCaught, 40);
+  auto& rest = league::PitchCountLoad().CatcherNeedsRest[1];
+  rest[static_cast<std::size_t>(catcher)] = 0;
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  window.ShowPlayer(catcher);
+  EXPECT_EQ(rest[static_cast<std::size_t>(catcher)], 1);
+}
+
 TEST_F(CardWindowTest, TheGameLogWindowListsSortsAndOpensTheBox) {
   GameLogWindow window;
   window.show();
@@ -221,6 +272,8 @@ TEST_F(CardWindowTest, TheGameLogWindowListsSortsAndOpensTheBox) {
   ASSERT_GT(g->rowCount(), 0);
   window.Sort(false, 5);  // hits
   for (int r = 1; r < g->rowCount(); ++r) EXPECT_GE(std::stoi(Cell(g, r - 1, 5)), std::stoi(Cell(g, r, 5)));
+  window.Sort(false, 2);  // the opponents, from A to Z
+  for (int r = 1; r < g->rowCount(); ++r) EXPECT_LE(Cell(g, r - 1, 2), Cell(g, r, 2));
   Save(window, "gamelog-window");
   EXPECT_TRUE(window.OpenGame(false, 0));
   EXPECT_EQ(presenter.shown, 1);

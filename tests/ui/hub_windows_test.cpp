@@ -18,6 +18,7 @@
 #include <QTableWidget>
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "devtools/season_import_commands.h"
@@ -31,12 +32,15 @@
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
+#include "records/schedule_game_record.h"
 #include "records/team_record.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "rosters/hub/player_ratings.h"
 #include "rosters/transactions/lineup_names.h"
 #include "rosters/transactions/trade.h"
+#include "season/schedule/schedule_editing.h"
+#include "league/files/schedule.h"
 #include "rosters/transactions/transactions_list.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
@@ -151,10 +155,29 @@ TEST_F(HubWindowsTest, ATradeInTheDialogMovesThePlayer) {
 // The trade window offers no trade to the club the players come from.
 TEST_F(HubWindowsTest, TheTradeWindowOffersEveryOtherClub) {
   ASSERT_TRUE(rosters::ShowTransactionTeam(kHouston));
+  // A second club of one city, as a league of both majors has.
+  auto& teams = league::League().teams.TeamTable;
+  int chicago = 0, other = 0;
+  for (int t = 1; t <= records::team::kLeagueTeams; ++t) {
+    const std::string city = platform::Trim(teams[static_cast<std::size_t>(t)].Get(records::team::City));
+    if (city == "Chicago") chicago = t;
+    if (city == "Minnesota") other = t;
+  }
+  ASSERT_GT(chicago, 0);
+  ASSERT_GT(other, 0);
+  teams[static_cast<std::size_t>(other)].Set(records::team::City, "Chicago");
   transactions::TradeDialog trade(nullptr, kHouston, {1});
   EXPECT_FALSE(trade.ChooseTeam(kHouston));
   EXPECT_TRUE(trade.ChooseTeam(22));
-  EXPECT_EQ(trade.findChild<QListWidget*>("TeamList")->count(), 14);
+  auto* list = trade.findChild<QListWidget*>("TeamList");
+  EXPECT_EQ(list->count(), 14);
+  // Clubs of one city are told apart: every destination reads once.
+  std::set<std::string> names;
+  for (int r = 0; r < list->count(); ++r) names.insert(list->item(r)->text().toStdString());
+  EXPECT_EQ(names.size(), 14u);
+  EXPECT_EQ(names.count("Chicago White Sox"), 1u);
+  EXPECT_EQ(names.count("Chicago Twins"), 1u);
+  EXPECT_EQ(names.count("Detroit"), 1u) << "a city of one club is named alone";
 }
 
 // The transactions list's two editors open on the player chosen, and say so
@@ -280,6 +303,58 @@ TEST_F(HubWindowsTest, PlayOpensTheScheduledGamesInTheHubsPlaceAndToolsIsThere) 
   EXPECT_FALSE(hub.isVisible()) << "the hub stays closed after the scheduled games";
 }
 
+// The hub's commands: its buttons and menu items, the team commands refused
+// by the count of clubs, and Schedule's warning once games were played.
+TEST_F(HubWindowsTest, TheCommandsAreThereAndTheTeamCommandsAreGuarded) {
+  HubWindow hub;
+  hub.show();
+  for (const char* name : {"PlayCommand", "ExhibitionCommand", "ScheduleCommand", "FreeAgentsCommand", "ToolsCommand",
+                           "RulesCommand"})
+    EXPECT_NE(hub.findChild<QPushButton*>(name), nullptr) << name;
+  const struct {
+    const char* name;
+    const char* caption;
+  } items[] = {{"ModifyTeamsMenu", "Modify Teams"},
+               {"CreateNewTeamsMenu", "Create New Teams"},
+               {"ImportTeamsMenu", "Import Teams"},
+               {"MoveTeamsMenu", "Move Teams"},
+               {"DeleteTeamsMenu", "Delete Teams"},
+               {"CreateNewDraftLeagueMenu", "Create New Draft League"},
+               {"FreeAgentsMenu", "Free Agents"},
+               {"LeadersMenu", "Leaders"}};
+  for (const auto& item : items) {
+    auto* a = hub.findChild<QAction*>(item.name);
+    ASSERT_NE(a, nullptr) << item.name;
+    EXPECT_EQ(a->text().toStdString(), item.caption);
+  }
+  Save(&hub, "commands");
+  auto& teams = league::League().teams.TeamTable;
+  auto refusal = [&](const char* name) {
+    dialogs.messages.clear();
+    hub.findChild<QAction*>(name)->trigger();
+    return dialogs.messages.empty() ? std::string() : dialogs.messages.back();
+  };
+  // A full league: creating and importing are refused.
+  const auto kept = teams;
+  for (int t = 1; t <= records::team::kLeagueTeams; ++t) teams[static_cast<std::size_t>(t)].Set(records::team::Active, 1);
+  for (const char* name : {"CreateNewTeamsMenu", "ImportTeamsMenu"}) EXPECT_EQ(refusal(name), "This league is full!") << name;
+  // An empty league: modifying, moving and deleting are refused.
+  for (int t = 1; t <= records::team::kLeagueTeams; ++t) teams[static_cast<std::size_t>(t)].Set(records::team::Active, 0);
+  for (const char* name : {"ModifyTeamsMenu", "MoveTeamsMenu", "DeleteTeamsMenu"})
+    EXPECT_EQ(refusal(name), "This league does not contain any teams!") << name;
+  teams = kept;
+  // A game played: Schedule asks first, and No leaves the hub as it was.
+  league::LoadSchedule();
+  league::League().schedule.ScheduleTable[1].Set(records::schedule_game::Status, "P");
+  ASSERT_TRUE(season::SaveSortedSchedule());
+  dialogs.useDefault = false;
+  dialogs.answer = false;
+  EXPECT_FALSE(hub.Schedule());
+  ASSERT_FALSE(dialogs.questions.empty());
+  EXPECT_EQ(dialogs.questions.back(), "Warning: Games have already been played! Continue?");
+  EXPECT_TRUE(hub.isVisible());
+}
+
 TEST_F(HubWindowsTest, AUsagePreferenceChangeAsksBothRebuildQuestions) {
   transactions::ManagerWindow window(nullptr, true);
   ASSERT_TRUE(window.ShowTeam(kHouston));
@@ -306,11 +381,17 @@ TEST_F(HubWindowsTest, TheDefaultManagerWindowBuildsTheRosterClubsSavedLineups) 
   dialogs.useDefault = false;
   dialogs.answer = true;
   ASSERT_TRUE(window.Generate());
-  int placed = 0;
-  for (int p = 1; p <= 100; ++p)
-    if (league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)].Get(records::player::SavedLineupOrder, 1) > 0)
-      ++placed;
-  EXPECT_EQ(placed, 9);
+  // All ten, each the designated hitter's nine.
+  for (std::size_t k = 1; k <= 10; ++k) {
+    int placed = 0, hitter = 0;
+    for (int p = 1; p <= 100; ++p) {
+      const auto& rec = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)];
+      if (rec.Get(records::player::SavedLineupOrder, k) > 0) ++placed;
+      if (rec.Get(records::player::SavedLineupOrder, k) > 0 && rec.Get(records::player::SavedLineupPosition, k) == 10) ++hitter;
+    }
+    EXPECT_EQ(placed, 9) << k;
+    EXPECT_EQ(hitter, 1) << k;
+  }
 }
 
 TEST_F(HubWindowsTest, TheDefaultManagerWindowBuildsEveryClubsSavedLineups) {
@@ -325,14 +406,13 @@ TEST_F(HubWindowsTest, TheDefaultManagerWindowBuildsEveryClubsSavedLineups) {
     if (league::League().teams.TeamTable[static_cast<std::size_t>(club)].Get(records::team::Active) != 1) continue;
     SCOPED_TRACE(club);
     ASSERT_TRUE(rosters::LoadClubInto(club, 1));
-    int vsLeft = 0, vsRight = 0;
-    for (int p = 1; p <= 100; ++p) {
-      const auto& rec = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)];
-      if (rec.Get(records::player::SavedLineupOrder, 1) > 0) ++vsLeft;
-      if (rec.Get(records::player::SavedLineupOrder, 6) > 0) ++vsRight;
+    for (std::size_t k = 1; k <= 10; ++k) {
+      int placed = 0;
+      for (int p = 1; p <= 100; ++p)
+        if (league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)].Get(records::player::SavedLineupOrder, k) > 0)
+          ++placed;
+      EXPECT_EQ(placed, 9) << "lineup " << k;
     }
-    EXPECT_EQ(vsLeft, 9);
-    EXPECT_EQ(vsRight, 9);
   }
 }
 

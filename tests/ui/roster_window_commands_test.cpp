@@ -13,9 +13,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
@@ -56,6 +58,7 @@
 #include "support/game_fixture.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
+#include "ui/card/card_window.h"
 #include "ui/gamescreen/manager_dialogs.h"
 #include "ui/report/csv_window.h"
 #include "ui/roster/roster_window.h"
@@ -295,6 +298,52 @@ TEST_F(RosterCommandsTest, EachEditIsCommittedWhenTheClubIsLeftAndANewRunShowsIt
          return "1 " + Last(place) + " 2B";
        },
        anotherClub, "Batters", true},
+      {"the card's first two batters swapped, then Exit Roster",
+       [&] {
+         window->ShowLowerTab("Lineup");
+         const int second = engine::TheGame().BattingOrder[1][2];
+         window->Pick(second);
+         EXPECT_EQ(window->EnterOnCard(1), rosters::CardEntry::Entered);
+         EXPECT_EQ(engine::TheGame().BattingOrder[1][1], second);
+         return platform::RTrim(window->LineupList()->item(0)->text().toStdString());
+       },
+       exitRoster, "Batters", true},
+      {"a bench player double-clicked onto the ninth slot, then another club",
+       [&] {
+         window->ShowTab("Batters");
+         window->ShowLowerTab("Lineup");
+         int bench = 0;
+         for (int r = 0; r < window->Shown().grid.RowCount() && bench == 0; ++r) {
+           const int place = std::stoi(window->Shown().grid.Cell(r, 0));
+           bool carded = false;
+           for (int k = 1; k <= 10; ++k) carded = carded || engine::TheGame().BattingOrder[1][static_cast<std::size_t>(k)] == place;
+           if (!carded && Player(place).Pitching(1).Get(records::pitching_line::Games) == 0) bench = place;
+         }
+         EXPECT_GT(bench, 0);
+         window->Pick(bench);
+         EXPECT_EQ(window->EnterOnCard(9), rosters::CardEntry::Entered);
+         EXPECT_EQ(engine::TheGame().BattingOrder[1][9], bench);
+         EXPECT_TRUE(dialogs.messages.empty()) << "outside a game a bench player is simply entered";
+         return platform::RTrim(window->LineupList()->item(8)->text().toStdString());
+       },
+       anotherClub, "Batters", true},
+      {"a note typed in the notes frame, then Exit Roster",
+       [&] {
+         window->ShowTab("Notes");
+         const int row = RowOf(PlaceOf("Judge"));
+         emit window->Grid()->cellPressed(row, 4);
+         emit window->Grid()->cellClicked(row, 4);
+         auto* frame = window->findChild<QGroupBox*>("PlayerNoteFrame");
+         EXPECT_TRUE(frame->isVisible());
+         EXPECT_EQ(frame->title().toStdString(), "Aaron Judge Notes");
+         auto* text = window->findChild<QLineEdit*>("PlayerNoteText");
+         text->setText("Tall in right");
+         emit text->textEdited(text->text());
+         window->findChild<QPushButton*>("SavePlayerNotesCommand")->click();
+         EXPECT_FALSE(frame->isVisible());
+         return std::string("Tall in right");
+       },
+       exitRoster, "Notes", true},
       {"a spot starter, then the close box answered No",
        [&] {
          window->ShowTab("Pitchers");
@@ -535,6 +584,39 @@ TEST_F(RosterCommandsTest, TheRosterToolsAndManagerItemsAreKeptWithTheClub) {
 // The manager items that write at once: the computer's saved lineups (kept
 // with the club when it is left), the game plan's manager file, and the
 // replay statistics reset.
+// "Computer Generate Saved Lineups" joins the club's other changes: a chart
+// change made before it is kept, the count line, the grid and the card stay
+// as they were, the chooser counts the built lineups, and Exit saves both.
+TEST_F(RosterCommandsTest, GeneratedSavedLineupsJoinTheEditsMadeBefore) {
+  window->ShowTab("Batters");
+  window->ShowLowerTab("Depth");
+  const int place = PlaceOf("Judge");
+  window->Pick(place);
+  ASSERT_TRUE(window->DropOnChart(rosters::Chart::Depth, 1, 1));
+  const QString count = window->findChild<QLabel*>("PlayerLabel")->text();
+  const int rows = window->Grid()->rowCount();
+  const auto card = engine::TheGame().BattingOrder[1];
+  Answer(true);
+  Choose("CreateSavedLineupsMenu");
+  EXPECT_EQ(dialogs.questions.back(), "Computer Generate Saved Lineups?");
+  EXPECT_EQ(window->findChild<QLabel*>("PlayerLabel")->text(), count);
+  EXPECT_EQ(window->Grid()->rowCount(), rows) << "no one unavailable joins the grid";
+  EXPECT_EQ(engine::TheGame().BattingOrder[1], card) << "the card shown stays";
+  auto* chooser = window->findChild<QComboBox*>("ViewPreSetLineupList");
+  EXPECT_TRUE(chooser->itemText(0).endsWith("(9)")) << chooser->itemText(0).toStdString();
+  EXPECT_TRUE(chooser->itemText(5).endsWith("(9)")) << chooser->itemText(5).toStdString();
+  EXPECT_TRUE(chooser->itemText(1).endsWith("(0)")) << chooser->itemText(1).toStdString();
+  const std::string chart = "Catcher\n   vs Left     Range   Arm  vs Right    Range   Arm\n1  " + Short(place) + " ";
+  Choose("EXITROSTER");
+  const std::string printed = Roster(kNewYork);
+  EXPECT_NE(printed.find(chart), std::string::npos) << printed;
+  const auto at = printed.find("vs Right 1");
+  ASSERT_NE(at, std::string::npos);
+  const auto row = printed.find("\n1 ", at);
+  ASSERT_NE(row, std::string::npos);
+  EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(printed[row + 3]))) << printed.substr(row, 60);
+}
+
 TEST_F(RosterCommandsTest, TheManagersItemsWriteTheirFiles) {
   Answer(true);
   Choose("CreateSavedLineupsMenu");
@@ -770,6 +852,37 @@ class RosterInGameTest : public ::testing::Test {
   halvar::testing::SeasonGame game;
   std::unique_ptr<RosterWindow> window;
 };
+
+// The opponent's panel: a double click on one of its batters opens his card.
+TEST_F(RosterInGameTest, ADoubleClickOnAnOpposingBatterOpensHisCard) {
+  OpenFor(1);
+  window->ShowLowerTab("Lineup");
+  auto* opponents = window->findChild<QListWidget*>("OpponentLineupList");
+  ASSERT_NE(opponents, nullptr);
+  ASSERT_EQ(opponents->count(), 9);
+  const int batter = engine::TheGame().BattingOrder[2][1];
+  ASSERT_GT(batter, 0);
+  const std::string last = platform::Trim(league::TeamLoader().GamePlayers[2][static_cast<std::size_t>(batter)].Get(pr::LastName));
+  std::string title;
+  EXPECT_TRUE(OnModal<card::PlayerCardWindow>([&](card::PlayerCardWindow& w) {
+    title = w.windowTitle().toStdString();
+    w.close();
+  }, [&] { emit opponents->itemDoubleClicked(opponents->item(0)); }));
+  EXPECT_NE(title.find(last), std::string::npos) << title;
+}
+
+// View Opponent shows the other side with the date's captions rewritten.
+TEST_F(RosterInGameTest, ViewOpponentShowsTheOtherSideUnderTheDatesCaptions) {
+  OpenFor(1);
+  const int home = league::Game().SideTeamNumber[2];
+  window->findChild<QPushButton*>("OPPONENTCommand")->click();
+  EXPECT_EQ(window->Team(), home);
+  const QString load = window->findChild<QPushButton*>("LoadDateCommand")->text();
+  const QString frame = window->findChild<QGroupBox*>("DailyLineupsFrame")->title();
+  EXPECT_TRUE(load.startsWith("Load Lineup For ")) << load.toStdString();
+  EXPECT_EQ(load, "Load Lineup For " + frame);
+  EXPECT_EQ(window->findChild<QPushButton*>("SaveDateCommand")->text(), "Save Lineup For " + frame);
+}
 
 // The commands each phase of the game offers the window's side.
 TEST_F(RosterInGameTest, EachPhaseOffersItsCommands) {

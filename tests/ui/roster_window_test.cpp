@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -23,6 +24,7 @@
 
 #include "devtools/season_import_commands.h"
 #include "engine/pitch/game_setup.h"
+#include "league/files/setup.h"
 #include "encyclopedia/files.h"
 #include "platform/files.h"
 #include "records/team_record.h"
@@ -196,6 +198,19 @@ TEST_F(RosterWindowTest, ThePhotoStripShowsTheGridsPlayersOnTheStatisticTabsOnly
   window->PhotosCheck()->setChecked(true);
   EXPECT_TRUE(window->PhotoBox()->isVisible());
   Save("photo-strip");
+  // A click on the first photo opens the card of the grid's first player.
+  const std::string first = platform::Trim(
+      league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(std::stoi(Cell(window->Grid(), 0, 0)))].Get(records::player::LastName));
+  std::string title;
+  QTimer::singleShot(200, [&] {
+    if (QWidget* card = QApplication::activeModalWidget()) {
+      title = card->windowTitle().toStdString();
+      card->close();
+    }
+  });
+  EXPECT_TRUE(window->OpenPhotoCard(0));
+  EXPECT_NE(title.find(first), std::string::npos) << title;
+  EXPECT_FALSE(window->OpenPhotoCard(19)) << "a slot the strip does not fill";
   window->ShowTab("Status");
   EXPECT_FALSE(window->PhotoBox()->isVisible());
 }
@@ -241,6 +256,28 @@ TEST_F(RosterWindowTest, TitleClickSortsAndTheSameTitleTurnsTheOrder) {
   EXPECT_LE(homeRuns(0), homeRuns(last));
   window->SortByColumn(8);
   EXPECT_GE(homeRuns(0), homeRuns(last));
+}
+
+// The main tab chosen last and each tab's sort are in the program setup
+// file: a window made after the setup is read again opens on them.
+TEST_F(RosterWindowTest, TheTabAndTheSortsAreKeptInTheProgramSetup) {
+  window->ShowTab("Pitchers");
+  int wins = -1;
+  for (int c = 0; c < window->Grid()->columnCount(); ++c)
+    if (auto* h = window->Grid()->horizontalHeaderItem(c); h && h->text().trimmed() == "W") wins = c;
+  ASSERT_GT(wins, 0);
+  window->SortByColumn(wins);
+  window->SortByColumn(wins);  // the same title again: the highest first
+  const std::string first = Cell(window->Grid(), 0, 0);
+  window.reset();
+  league::LoadGameSetup();
+  window = std::make_unique<RosterWindow>();
+  window->show();
+  ASSERT_TRUE(window->ShowTeam(kHouston));
+  EXPECT_EQ(window->findChild<QTabBar*>("SSTab1")->currentIndex(), 1);
+  EXPECT_EQ(Cell(window->Grid(), 0, 0), first);
+  const int last = window->Grid()->rowCount() - 1;
+  EXPECT_GE(std::stoi(Cell(window->Grid(), 0, wins)), std::stoi(Cell(window->Grid(), last, wins)));
 }
 
 TEST_F(RosterWindowTest, TheDailyLineupsPageEditsAChosenGameAndTheStarterGridNamesItsPitcher) {

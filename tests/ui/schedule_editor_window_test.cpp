@@ -10,10 +10,12 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -45,6 +47,7 @@
 #include "ui/schedule/playoff_window.h"
 #include "ui/schedule/schedule_approval_window.h"
 #include "ui/schedule/schedule_editor_window.h"
+#include "ui/schedule/schedule_tool_windows.h"
 
 namespace halvar::ui {
 namespace {
@@ -82,6 +85,23 @@ TEST_F(ScheduleWindowsTest, TheEditorOpensOnTheFirstDateAndEditsTheDayInMemory) 
   EXPECT_EQ(window.Month(), 4);
   ASSERT_GT(window.Grid()->rowCount(), 0);
   EXPECT_EQ(window.Grid()->item(0, 0)->text(), "Unplayed");
+  bool framed = false;
+  for (QGroupBox* box : window.findChildren<QGroupBox*>())
+    framed = framed || box->title().startsWith("Build Game/Series - April ");
+  EXPECT_TRUE(framed) << "the build frame names the date";
+  // The league folder's schedule files; a click on one makes it the league's.
+  auto* files = window.findChild<QListWidget*>("File1");
+  ASSERT_NE(files, nullptr);
+  ASSERT_GE(files->count(), 1);
+  EXPECT_TRUE(window.UseScheduleFile(files->item(0)->text().toStdString()));
+  EXPECT_EQ(league::League().schedule.ScheduleCount, games);
+  EXPECT_FALSE(window.UseScheduleFile("NoSuch.skd"));
+  // The new schedule's name is asked before its ".skd".
+  NewScheduleDialog named(nullptr, "NewSchedule");
+  EXPECT_EQ(named.windowTitle().toStdString(), "New Schedule");
+  EXPECT_EQ(named.Name().toStdString(), "NewSchedule");
+  EXPECT_EQ(named.findChild<QLabel*>("Label2")->text().toStdString(), ".skd");
+  EXPECT_NE(dialogs.messages.back().find("is not in the league folder"), std::string::npos);
   Save(&window, "schedule-editor-1927");
 
   window.ClickCell(0, 0);  // deleted, not yet saved
@@ -93,6 +113,99 @@ TEST_F(ScheduleWindowsTest, TheEditorOpensOnTheFirstDateAndEditsTheDayInMemory) 
   EXPECT_EQ(league::League().schedule.ScheduleCount, games + 2);
   league::LoadSchedule();
   EXPECT_EQ(league::League().schedule.ScheduleCount, games + 2);
+}
+
+// "Modify Game Location": the parks by name in character-code order, none
+// whose name begins "ZZZ" and no park past the first not in use; a double
+// click asks first and, on Yes, stores the park in the game.
+TEST_F(ScheduleWindowsTest, TheGameLocationWindowListsTheParksByNameAndStoresTheOneChosen) {
+  Install("1927", "AL", "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
+  league::LoadSchedule();
+  GameLocationDialog window(nullptr, 1);
+  window.show();
+  EXPECT_EQ(window.windowTitle().toStdString(), "Modify Game Location");
+  QListWidget* parks = window.findChild<QListWidget*>("ParkList");
+  ASSERT_NE(parks, nullptr);
+  ASSERT_GT(parks->count(), 1);
+  for (int r = 1; r < parks->count(); ++r) {
+    const std::string before = parks->item(r - 1)->text().toStdString(), now = parks->item(r)->text().toStdString();
+    EXPECT_LE(before, now) << r;
+    EXPECT_NE(now.rfind("ZZZ", 0), 0u) << now;
+    EXPECT_NE(now.rfind("No Name", 0), 0u) << now;
+  }
+  Save(&window, "game-location");
+  const int kept = league::League().schedule.ScheduleTable[1].Get(sg::ParkNumber);
+  dialogs.useDefault = false;
+  dialogs.answer = false;
+  EXPECT_FALSE(window.ChooseRow(3));
+  EXPECT_EQ(dialogs.questions.back(), "Warning:Are you sure you want to change the park for this game?");
+  EXPECT_EQ(league::League().schedule.ScheduleTable[1].Get(sg::ParkNumber), kept);
+  dialogs.answer = true;
+  EXPECT_TRUE(window.ChooseRow(3));
+  const auto choices = season::GameParkChoices();
+  ASSERT_GT(choices.size(), 3u);
+  EXPECT_EQ(league::League().schedule.ScheduleTable[1].Get(sg::ParkNumber), choices[3].park);
+}
+
+// The CSV import window shows the format it reads and replaces the schedule
+// with the file's games; the simple scheduler's window builds a season and
+// its breakdown by club.
+TEST_F(ScheduleWindowsTest, TheCsvImportAndTheSimpleSchedulerWindows) {
+  Install("1927", "AL", "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
+  league::LoadSchedule();
+  const int seasonGames = league::League().schedule.ScheduleCount;
+  const std::filesystem::path folder = drive.Root() / "csv";
+  std::filesystem::create_directories(folder);
+  {
+    std::ofstream csv(folder / "two.csv");
+    csv << "April,12,D,New York,Boston\n4,13,n,Boston,New York\n";
+  }
+  CsvScheduleImportWindow import(nullptr, folder.string());
+  import.show();
+  for (const char* text : {"Required File Format:", " Month, Day,D/N, Visitor, Home", "File Format Notes:"}) {
+    bool shown = false;
+    for (QLabel* l : import.findChildren<QLabel*>()) shown = shown || l->text().toStdString() == text;
+    EXPECT_TRUE(shown) << text;
+  }
+  Save(&import, "csv-import");
+  auto* files = import.findChild<QListWidget*>("File1");
+  ASSERT_NE(files, nullptr);
+  ASSERT_EQ(files->count(), 1);
+  files->setCurrentRow(0);
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  ASSERT_TRUE(import.Import());
+  EXPECT_EQ(dialogs.questions.back(), "Import two.csv from " + folder.string() + "?");
+  EXPECT_EQ(league::League().schedule.ScheduleCount, 2);
+
+  // The league's own schedule file as a template: its games come back, the clubs dealt anew.
+  const std::filesystem::path sked = platform::HostPath(league::League().folders.LeagueFolder + season::ScheduleFileName());
+  std::filesystem::copy_file(sked, folder / "season.SKD");
+  TemplateImportWindow templates(nullptr, folder.string());
+  templates.show();
+  auto* found = templates.findChild<QListWidget*>("File1");
+  ASSERT_NE(found, nullptr);
+  ASSERT_EQ(found->count(), 1);
+  Save(&templates, "template-import");
+  ASSERT_TRUE(templates.Import(0));
+  EXPECT_EQ(dialogs.messages.back(), "Schedule import complete.");
+  EXPECT_EQ(league::League().schedule.ScheduleCount, seasonGames);
+
+  SimpleSchedulerWindow simple(nullptr);
+  simple.show();
+  EXPECT_EQ(simple.windowTitle().toStdString(), "Computer Schedule");
+  auto* games = simple.findChild<QLineEdit*>("GAMETEXT");
+  ASSERT_NE(games, nullptr);
+  EXPECT_EQ(games->text().toStdString(), "162");
+  games->setText("154");
+  Save(&simple, "computer-schedule");
+  ASSERT_TRUE(simple.Build());
+  EXPECT_GT(league::League().schedule.ScheduleCount, 500);
+  ASSERT_FALSE(simple.Breakdown().empty());
+  EXPECT_EQ(simple.Breakdown().front(), "Schedule Breakdown By Team");
+  games->setText("200");
+  EXPECT_FALSE(simple.Build());
+  EXPECT_EQ(dialogs.messages.back(), "A maximum of 199 games may be scheduled!");
 }
 
 TEST_F(ScheduleWindowsTest, ThePlayoffWindowShowsThe2019Bracket) {

@@ -3,6 +3,7 @@
 #include "engine/manager/saved_lineups_builder.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "engine/core/game_state.h"
 #include "engine/manager/manager_state.h"
@@ -31,9 +32,9 @@ void EmptyGameLineups() {
   for (auto& marks : league::TeamLoader().OutOfGame) marks.fill(0);
 }
 
-}  // namespace
-
-bool BuildComputerSavedLineups(int side) {
+// Every saved lineup of `lineups` built by its own run of the computer's
+// defence and batting order, batting slots 1 to `lastSlot` recorded.
+bool BuildSavedLineups(int side, std::initializer_list<int> lineups, int lastSlot, bool anyDay) {
   auto& s = league::TeamLoader();
   if (side < 1 || side > 2 || league::Game().GameInProgress) return false;
   auto& players = s.GamePlayers[Z(side)];
@@ -46,19 +47,22 @@ bool BuildComputerSavedLineups(int side) {
   league::Game().GameInProgress = false;
   g.GameUnderway = false;
   g.ManagerKind[Z(side)] = league::ManagerKind::Computer;
+  // The default lineups are for any day: nobody is left out for the date shown.
+  if (anyDay)
+    for (auto& marks : s.UnavailableToday) marks.fill(0);
   // The hand is the builder's only while it builds: a later lineup takes the game's again.
   auto& hand = ComputerManager().lineups.LineupHand;
   const std::int32_t keptHand = hand;
-  for (const int lineup : {1, 6}) {
+  for (const int lineup : lineups) {
     EmptyGameLineups();
     for (int p = 1; p <= kPlaces; ++p) {
       players[Z(p)].BattingExtra(kCurrentGameSet).Set(records::batting_extras::Games, 0);
       players[Z(p)].Pitching(kCurrentGameSet).Set(records::pitching_line::Games, 0);
     }
-    hand = lineup == 1 ? 1 : 2;
+    hand = lineup <= 5 ? 1 : 2;
     AssignComputerDefense(side);
     SetComputerBattingOrder(side);
-    for (int slot = 1; slot <= 9; ++slot) {
+    for (int slot = 1; slot <= lastSlot; ++slot) {
       const int p = g.BattingOrder[Z(side)][Z(slot)];
       if (p < 1 || p > kPlaces) continue;
       players[Z(p)].Set(player::SavedLineupOrder, Z(lineup), static_cast<std::uint8_t>(slot));
@@ -69,5 +73,11 @@ bool BuildComputerSavedLineups(int side) {
   hand = keptHand;
   return true;
 }
+
+}  // namespace
+
+bool BuildComputerSavedLineups(int side) { return BuildSavedLineups(side, {1, 6}, 9, false); }
+
+bool BuildDefaultSavedLineups(int side) { return BuildSavedLineups(side, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 10, true); }
 
 }  // namespace halvar::engine

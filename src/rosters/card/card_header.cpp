@@ -321,7 +321,7 @@ CardHeader BuildHeader(const CardSource& s) {
   if (p.Get(pl::DraftRound) != 0) h.draft = "Drafted: Round " + std::to_string(p.Get(pl::DraftRound));
   const bool replayGames = p.Pitching(kReplay).Get(pt::Games) != 0 || p.BattingExtra(kReplay).Get(bx::Games) != 0;
   const std::string from = p.Get(pl::AcquiredFromTeam);
-  if (replayGames && !platform::Trim(from).empty()) h.acquiredFrom = "Stats include games with " + from + ".";
+  if (replayGames && p.Get(pl::StatsIncludePreviousTeam) == 1 && !platform::Trim(from).empty()) h.acquiredFrom = "Stats include games with " + from + ".";
   if (own >= 1 && own <= tm::kLeagueTeams && s.slot < league::kPlayerSlots && s.player < league::kStatusPlaces) {
     const std::string& nick = league::TeamLoader().PlayerNicknames[static_cast<std::size_t>(s.slot)][static_cast<std::size_t>(s.player)];
     if (nick.size() >= 2) h.nickname = platform::Trim(nick);
@@ -337,6 +337,11 @@ CardHeader BuildHeader(const CardSource& s) {
   h.position = labels.position;
   h.contract = labels.contract;
 
+  for (int pos = 1, most = 0; pos <= 9; ++pos)
+    if (const int games = p.Fielding(pos, 1).Get(records::fielding_line::Games); games > most) {
+      most = games;
+      h.primaryPosition = pos;
+    }
   // The photograph, when its file is there.
   const std::string photo = platform::Trim(p.Get(pl::PhotoFile));
   if (!photo.empty()) {

@@ -80,6 +80,9 @@ struct CardHeader {
   std::string internetCaption;
   std::string heightWeight, rating, position, contract;  // the ratings step's labels
   std::string photoFile;  // full path when the file exists, else empty
+  // The stand-in's figure without a photo: the position of most real games
+  // (1..9, the lower on a tie; 0 none, a batter by his batting side).
+  int primaryPosition = 0;
   std::uint32_t backColour = 0, foreColour = 0xFFFFFF;  // the club's colours
   std::uint32_t thirdColour = 0;  // the line under the name: the club's third colour, black for none
   bool catcherNeedsRest = false;

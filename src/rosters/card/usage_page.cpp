@@ -117,15 +117,15 @@ const std::vector<UsageSwitch>& UsageSwitches() {
 
 const std::vector<UsageListInfo>& UsageLists() {
   static const std::vector<UsageListInfo> kLists = {
-      {UsageList::BatSpotVsLefty, UsageFrame::Offensive, "vs Lefty", BatSpotItems()},
+      {UsageList::BatSpotVsLefty, UsageFrame::Offensive, "vs Lefty", BatSpotItems(), "Preferred Batting Positions"},
       {UsageList::BatSpotVsRighty, UsageFrame::Offensive, "vs Righty", BatSpotItems()},
-      {UsageList::StarterPastLeading3, UsageFrame::Pitching, "When Leading By 3+", InningItems(false)},
+      {UsageList::StarterPastLeading3, UsageFrame::Pitching, "When Leading By 3+", InningItems(false), "Starter Preferences - Don't Pitch Past"},
       {UsageList::StarterPastLeading1, UsageFrame::Pitching, "When Leading By 1-2", InningItems(false)},
       {UsageList::StarterPastTied, UsageFrame::Pitching, "When Tied", InningItems(false)},
       {UsageList::StarterPastTrailing, UsageFrame::Pitching, "WhenTrailing", InningItems(false)},
-      {UsageList::DontPitchUntil, UsageFrame::Pitching, "Until", InningItems(true)},
+      {UsageList::DontPitchUntil, UsageFrame::Pitching, "Until", InningItems(true), "Relief Preferences - Don't Pitch"},
       {UsageList::DontPitchPast, UsageFrame::Pitching, "Past", InningItems(true)},
-      {UsageList::PinchHitLeading3, UsageFrame::Pitching, "Leading By 3+", InningItems(true)},
+      {UsageList::PinchHitLeading3, UsageFrame::Pitching, "Leading By 3+", InningItems(true), "Pinch Hit For When"},
       {UsageList::PinchHitLeading1, UsageFrame::Pitching, "Leading By 1-2", InningItems(true)},
       {UsageList::PinchHitTied, UsageFrame::Pitching, "Tied", InningItems(true)},
       {UsageList::PinchHitTrailing, UsageFrame::Pitching, "Trailing", InningItems(true)},

@@ -42,6 +42,7 @@ struct UsageListInfo {
   UsageFrame frame;
   std::string label;
   std::vector<std::string> items;  // the item index is the stored value
+  std::string group = {};           // the heading above the first list of a group, "" for none
 };
 const std::vector<UsageListInfo>& UsageLists();
 

@@ -2,6 +2,7 @@
 // windows: active clubs 1 to 80 sorted by city.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace halvar::rosters {
@@ -10,5 +11,9 @@ namespace halvar::rosters {
 // 15-character city (by character code): two clubs of one city keep their
 // own numbers.
 std::vector<int> ActiveTeamsByCity();
+
+// The name a club is listed under: its city, trimmed, and its nickname too
+// when another active club shares the city (two Chicago clubs are told apart).
+std::string ListedClubName(int team);
 
 }  // namespace halvar::rosters

@@ -87,6 +87,8 @@ bool MoveOne(const TradeRequest& r, int k, std::set<std::int64_t>& taken, TradeO
   s.GamePlayoffStats[Z(kToSlot)][Z(p)] = records::PlayoffStatsRecord{};
   records::PlayerRecord& at = s.GamePlayers[Z(kToSlot)][Z(p)];
   at.Set(player::TradedWithStatistics, std::uint8_t{1});
+  // His replay line includes the old club's games only when it was kept.
+  at.Set(player::StatsIncludePreviousTeam, static_cast<std::uint8_t>(r.zeroStatistics ? 0 : 1));
   if (r.zeroStatistics) {
     at.Set(player::TradedWithStatistics, std::uint8_t{0});
     const bool kept = league::Game().GameInProgress;
@@ -95,6 +97,7 @@ bool MoveOne(const TradeRequest& r, int k, std::set<std::int64_t>& taken, TradeO
     league::Game().GameInProgress = kept;
     // The acquired-from line is the trade's, whatever the clearing does.
     at.Set(player::AcquiredFromTeam, platform::Trim(TeamOf(r.fromTeam).Get(team::Abbreviation)));
+    at.Set(player::StatsIncludePreviousTeam, std::uint8_t{0});
   }
   TeamOf(r.toTeam).Set(team::RosterRecordNumbers, Z(p), static_cast<int>(n));
   // The new record exists now, so the next number is one past it.

@@ -299,12 +299,17 @@ void SortGameLog(GameLog& log, int column) {
     return true;
   };
   const std::size_t c = Z(column);
+  // The opponents go from A to Z and the earned run average from the lowest up; every other figure from the highest down.
+  const std::string title = platform::Trim(log.cells[0][c]);
+  const bool ascending = title == "Opp" || title == "ERA";
   std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+    const Row& first = ascending ? b : a;
+    const Row& second = ascending ? a : b;
     double x = 0, y = 0;
-    const bool nx = number(a.cells[c], x), ny = number(b.cells[c], y);
+    const bool nx = number(first.cells[c], x), ny = number(second.cells[c], y);
     if (nx && ny) return x > y;
     if (nx != ny) return !nx;  // texts above numbers, as the grid orders them
-    return a.cells[c] > b.cells[c];
+    return first.cells[c] > second.cells[c];
   });
   for (std::size_t r = 1; r < log.cells.size(); ++r) {
     log.cells[r] = rows[r - 1].cells;

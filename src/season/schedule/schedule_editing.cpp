@@ -1,7 +1,10 @@
 #include "season/schedule/schedule_editing.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "league/files/file_lengths.h"
 #include "league/files/league_state.h"
@@ -9,6 +12,7 @@
 #include "league/files/rules.h"
 #include "records/league_rules_record.h"
 #include "league/files/schedule.h"
+#include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
@@ -335,6 +339,34 @@ ScheduleEdit NewScheduleFile(const std::string& name, bool copyCurrent) {
   league.rules.LeagueRules.Set(records::league_rules::ScheduleFileNameRule, file);
   league::SaveLeagueRules();
   league.schedule.ScheduleFileName = file;
+  league::LoadSchedule();
+  return {true, ""};
+}
+
+std::vector<std::string> LeagueScheduleFiles() {
+  std::vector<std::string> files;
+  std::error_code ec;
+  const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
+  for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+    if (!e.is_regular_file(ec)) continue;
+    const std::string name = e.path().filename().string();
+    if (platform::UCase(name).find(".SKD") != std::string::npos) files.push_back(name);
+  }
+  std::sort(files.begin(), files.end(),
+            [](const std::string& a, const std::string& b) { return platform::UCase(a) < platform::UCase(b); });
+  return files;
+}
+
+ScheduleEdit UseScheduleFile(const std::string& file) {
+  const std::string name = TrimBlanks(file);
+  if (name.empty() || name.find_first_of("\\/:*?\"<>|") != std::string::npos || name.size() > 30)
+    return {false, "\"" + name + "\" is not a schedule file of the league folder."};
+  auto& league = league::League();
+  if (!platform::FileExists(platform::HostPath(league.folders.LeagueFolder + name)))
+    return {false, "The schedule " + name + " is not in the league folder."};
+  league.rules.LeagueRules.Set(records::league_rules::ScheduleFileNameRule, name);
+  league::SaveLeagueRules();
+  league.schedule.ScheduleFileName = name;
   league::LoadSchedule();
   return {true, ""};
 }

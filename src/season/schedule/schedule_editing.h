@@ -80,5 +80,11 @@ std::vector<int> SortedScheduleNumbers();
 // then loaded. Refused with a message (the league keeping its file) for a
 // name that is no plain file name or a copy that cannot be written.
 ScheduleEdit NewScheduleFile(const std::string& name, bool copyCurrent);
+// The schedule files of the league folder ("*.skd*", any case), by name.
+std::vector<std::string> LeagueScheduleFiles();
+// A click on one: it becomes the league's schedule (kept in the rules) and is
+// loaded; changes not saved before are dropped. Refused for a name that is
+// not a file of the league folder.
+ScheduleEdit UseScheduleFile(const std::string& file);
 
 }  // namespace halvar::season

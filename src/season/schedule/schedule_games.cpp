@@ -1,11 +1,13 @@
 #include "season/schedule/schedule_games.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
 #include "records/league_rules_record.h"
+#include "platform/basic.h"
 #include "records/park_record.h"
 #include "records/team_record.h"
 
@@ -88,10 +90,14 @@ std::vector<ParkChoice> GameParkChoices() {
   const auto& table = league::League().parks.ParkTable;
   std::vector<ParkChoice> choices;
   for (std::size_t p = 1; p < table.size(); ++p) {
-    std::string name = TrimBlanks(table[p].Get(records::park::ParkName));
-    if (name.empty() || name == "No Name") continue;
+    std::string name = platform::RTrim(table[p].Get(records::park::ParkName));
+    // A park not in use is named "No Name"; the first park is listed whatever its name.
+    if (TrimBlanks(name).empty() || (p > 1 && name.rfind("No Name", 0) == 0)) continue;
+    if (name.rfind("ZZZ", 0) == 0) continue;
     choices.push_back({static_cast<int>(p), std::move(name)});
   }
+  // By name in the order of the character codes: capitals before small letters.
+  std::stable_sort(choices.begin(), choices.end(), [](const ParkChoice& a, const ParkChoice& b) { return a.name < b.name; });
   return choices;
 }
 

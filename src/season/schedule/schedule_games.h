@@ -36,8 +36,9 @@ bool TickerShown();
 void KeepTickerShown(bool on);
 std::string ScheduleFileName();
 
-// The parks a game can be moved to: every park of the table with a name
-// (not "No Name"), by number; and the move, in memory.
+// The parks a game can be moved to, by name in character-code order: every
+// park of the table in use (a park past the first named "No Name..." is
+// not) whose name does not begin "ZZZ"; and the move, in memory.
 struct ParkChoice {
   int park = 0;
   std::string name;

@@ -1,7 +1,7 @@
 // The simple computer scheduler: a season of three-game series in three-day
 // slots from April to October, divisional and other-division repetitions
 // first, then each club topped up to its home games by scored opponents.
-// Reached headless only.
+// The schedule editor's Tools > "Computer Schedule" opens its window.
 #pragma once
 
 #include <string>

@@ -34,6 +34,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "league/loader/load_pitch_counts.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "records/player_record.h"
@@ -50,6 +51,7 @@
 #include "ui/card/editor_dialogs.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/screen_fit.h"
+#include "ui/platform/silhouettes.h"
 
 namespace halvar::ui::card {
 
@@ -88,28 +90,16 @@ void FitHeight(QTableWidget* g, int maxRows = 24) {
   g->setFixedHeight(heading + rows * kRowHeight + 4);
 }
 
-// The drawn stand-in for a missing photo: a head and shoulders in the club's colours.
-QPixmap Silhouette(const QColor& back, const QColor& fore) {
+// The drawn stand-in for a missing photo: a fielder of his main position,
+// gloved by his throwing hand, or a batter by his batting side.
+QPixmap StandIn(const rc::CardHeader& h) {
   QPixmap picture(kPhotoWidth, kPhotoHeight);
   picture.fill(Qt::white);
   QPainter p(&picture);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(Qt::NoPen);
-  p.setBrush(back);
-  QPainterPath body;
-  body.moveTo(10, kPhotoHeight);
-  body.cubicTo(12, 100, 30, 92, 50, 92);
-  body.cubicTo(70, 92, 88, 100, 90, kPhotoHeight);
-  body.closeSubpath();
-  p.drawPath(body);
-  p.drawEllipse(QPointF(50, 62), 22, 26);
-  // The cap's crown and bill, a shade darker, with the club's second colour as a band.
-  p.setBrush(back.darker(140));
-  p.drawChord(QRectF(27, 34, 46, 36), 0, 180 * 16);
-  p.drawRoundedRect(QRectF(46, 49, 34, 5), 2, 2);
-  p.setBrush(fore);
-  p.drawRect(QRectF(28, 50, 44, 2));
-  p.end();
+  if (h.primaryPosition >= 1 && h.primaryPosition <= 9)
+    PaintFielderFigure(p, picture.size(), h.primaryPosition, h.throws.find(": L") != std::string::npos);
+  else
+    PaintPlayerSilhouette(p, picture.rect(), false, h.bats.find(": L") != std::string::npos);
   return picture;
 }
 
@@ -233,6 +223,11 @@ void PlayerCardWindow::BuildHeader() {
   nameLabel_->setAutoFillBackground(true);
   nameLabel_->setMargin(4);
   lines->addWidget(nameLabel_);
+  noHitterLabel_ = new QLabel(this);
+  noHitterLabel_->setObjectName("NoHitterLabel");
+  noHitterLabel_->setAutoFillBackground(true);
+  noHitterLabel_->hide();
+  lines->addWidget(noHitterLabel_);
   thirdColourLine_ = new QFrame(this);
   thirdColourLine_->setObjectName("ThirdColorLine");
   thirdColourLine_->setFixedHeight(3);
@@ -256,14 +251,6 @@ void PlayerCardWindow::BuildHeader() {
   connect(internetButton_, &QPushButton::clicked, this, [this] { WebSearch(); });
   headerLines_[0]->setObjectName("InjuryOutLabel");
   for (QLabel* label : headerLines_) label->installEventFilter(this);
-}
-
-QTableWidget* PlayerCardWindow::AddGrid(QVBoxLayout* layout, const std::string& name, int) {
-  auto* g = MakeGrid(layout->parentWidget());
-  g->setObjectName(QString::fromStdString(name));
-  grids_[name] = g;
-  layout->addWidget(g);
-  return g;
 }
 
 void PlayerCardWindow::BuildTabs() {
@@ -339,8 +326,9 @@ void PlayerCardWindow::BuildTabs() {
       rangeButton_->setObjectName("FieldingMouseOverLabel");
       rangeButton_->setToolTip(" Display range and fielding percentages at all positions. ");
       rangeButton_->setFixedSize(22, 22);
-      connect(rangeButton_, &QPushButton::clicked, this,
-              [this] { ShowRangePopup(!grids_.at("HiddenRangeGrid")->isVisible()); });
+      // Pointing at it shows the pop-up; a click hides it.
+      rangeButton_->installEventFilter(this);
+      connect(rangeButton_, &QPushButton::clicked, this, [this] { ShowRangePopup(false); });
       rangeRow->addWidget(rangeButton_, 0, Qt::AlignTop);
     }
   }
@@ -376,7 +364,7 @@ void PlayerCardWindow::BuildTabs() {
     const std::string name = pitchingGrid ? "vsTeamPitchGrid" : "vsTeamBatGrid";
     g->setObjectName(QString::fromStdString(name));
     grids_[name] = g;
-    vsTabs_->addTab(g, pitchingGrid ? "Pitching" : "Batting");
+    vsTabs_->addTab(g, pitchingGrid ? "Pitching Versus Opponents" : "Batting Versus Opponents");
     connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this, pitchingGrid](int c) { SortVersusTeam(pitchingGrid, c); });
   }
@@ -579,6 +567,13 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
       if (lists_.size() <= index) lists_.resize(rc::kUsageListCount, nullptr);
       auto* list = MakeList(box, info.items);
       lists_[index] = list;
+      if (!info.group.empty()) {
+        auto* heading = new QLabel(Text(info.group), box);
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        fl->addRow(heading);
+      }
       fl->addRow(Text(info.label), list);
       const auto which = info.list;
       connect(list, &QComboBox::activated, this, [this, record, which](int i) {
@@ -635,6 +630,12 @@ QWidget* PlayerCardWindow::BuildHistoryTab() {
   choices->addStretch(1);
   choices->addWidget(view);
   l->addLayout(choices);
+  // Why the history is the current season only, on a line of its own so nothing of it is cut.
+  historyNote_ = new QLabel(w);
+  historyNote_->setObjectName("HistoryNoteLabel");
+  historyNote_->setWordWrap(true);
+  historyNote_->hide();
+  l->addWidget(historyNote_);
   const rc::HistoryChoice choice = rc::HistoryChoiceFromSetup();
   encyclopediaList_->setCurrentIndex(choice.encyclopedia - 1);
   historyKindList_->setCurrentIndex(choice.statSet - 1);
@@ -726,6 +727,7 @@ void PlayerCardWindow::FillGrid(const std::string& name, const rosters::DisplayG
   const bool titled = std::any_of(model.columns.begin(), model.columns.end(),
                                   [](const rosters::GridColumn& c) { return !platform::Trim(c.title).empty(); });
   g->horizontalHeader()->setVisible(titled);
+  PaintCaptionColumn(g);
   if (sized) {
     FitHeight(g, name == "RatingsGrid" ? 12 : 24);
     int width = 4;
@@ -741,11 +743,47 @@ void PlayerCardWindow::FillPage(const rc::CardPage& page) {
   for (const auto& g : page.grids) FillGrid(g.name, g.grid);
 }
 
+// A grid's caption column (its first shown one) in the club's colours, as its heading row.
+void PlayerCardWindow::PaintCaptionColumn(QTableWidget* g) const {
+  int caption = 0;
+  while (caption < g->columnCount() && g->isColumnHidden(caption)) ++caption;
+  if (caption >= g->columnCount()) return;
+  const QColor back = Colour(header_.backColour), fore = Colour(header_.foreColour);
+  for (int r = 0; r < g->rowCount(); ++r)
+    if (QTableWidgetItem* item = g->item(r, caption)) {
+      item->setBackground(back);
+      item->setForeground(fore);
+    }
+}
+
 void PlayerCardWindow::ColourGrids() {
   const QColor back = Colour(header_.backColour), fore = Colour(header_.foreColour);
   const QString style = QString("QHeaderView::section { background-color: %1; color: %2; border: 1px solid %1; padding: 1px; }")
                             .arg(back.name(), fore.name());
-  for (auto& [name, g] : grids_) g->horizontalHeader()->setStyleSheet(style);
+  for (auto& [name, g] : grids_) {
+    g->horizontalHeader()->setStyleSheet(style);
+    PaintCaptionColumn(g);
+  }
+  // The ratings grid's ground outside its cells takes the club's background too.
+  if (QTableWidget* ratings = Grid("RatingsGrid")) {
+    QPalette p = ratings->palette();
+    p.setColor(QPalette::Base, back);
+    ratings->setPalette(p);
+    for (int r = 0; r < ratings->rowCount(); ++r)
+      for (int c = 1; c < ratings->columnCount(); ++c)
+        if (QTableWidgetItem* item = ratings->item(r, c)) item->setBackground(Qt::white);
+  }
+  // A pitcher's no-hitters stand on their own line in the pitching grid's colours.
+  noHitterLabel_->setVisible(!header_.noHitter.empty());
+  if (!header_.noHitter.empty()) {
+    noHitterLabel_->setText(Text(" " + platform::Trim(header_.highlight) + " "));
+    QPalette p = noHitterLabel_->palette();
+    if (QTableWidget* pitching = Grid("PitchGrid")) {
+      p.setColor(QPalette::Window, pitching->palette().color(QPalette::Base));
+      p.setColor(QPalette::WindowText, pitching->palette().color(QPalette::Text));
+    }
+    noHitterLabel_->setPalette(p);
+  }
   QPalette palette = nameLabel_->palette();
   palette.setColor(QPalette::Window, back);
   palette.setColor(QPalette::WindowText, fore);
@@ -774,6 +812,9 @@ void PlayerCardWindow::DrawHeader() {
   if (player_ <= 0) return;
   const rc::CardSource s = Source();
   header_ = rc::BuildHeader(s);
+  // A catcher past his run of games is marked for rest, which the game and the manager read.
+  if (header_.catcherNeedsRest && slot_ >= 0 && slot_ < league::kExtraSlots && player_ < league::kStatusPlaces)
+    league::PitchCountLoad().CatcherNeedsRest[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player_)] = 1;
   setWindowTitle(Text(header_.caption));
   nameLabel_->setText(Text(header_.name));
   const std::string* lines[] = {&header_.injury,       &header_.bats,         &header_.throws,   &header_.nickname,
@@ -801,7 +842,7 @@ void PlayerCardWindow::DrawHeader() {
   internetButton_->setText(Text(header_.internetCaption));
   QPixmap picture;
   if (!header_.photoFile.empty()) picture.load(QString::fromStdString(header_.photoFile));
-  photo_->setPixmap(picture.isNull() ? Silhouette(Colour(header_.backColour), Colour(header_.foreColour)) : picture);
+  photo_->setPixmap(picture.isNull() ? StandIn(header_) : picture);
   FillPage(rc::RatingsPage(s));
   ColourGrids();
 }
@@ -977,7 +1018,9 @@ void PlayerCardWindow::DrawHistory() {
   FillGrid("EncGridBatting", page.batting);
   FillGrid("EncGridPitching", page.pitching);
   historyFielding_ = page.fielding;
-  historyLabel_->setText(Text(page.message.empty() ? page.label : page.label + "   " + page.message));
+  historyLabel_->setText(Text(page.label));
+  historyNote_->setText(Text(page.message));
+  historyNote_->setVisible(!page.message.empty());
   // Pitching when he faced more batters than he batted.
   const auto& p = *s.record;
   const int atBats = p.BattingBothHands(1, records::batting_line::AtBats);
@@ -989,6 +1032,10 @@ void PlayerCardWindow::DrawHistory() {
 }
 
 bool PlayerCardWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == rangeButton_ && (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {
+    ShowRangePopup(true);
+    return false;
+  }
   if (event->type() == QEvent::MouseButtonRelease) {
     const auto at = std::find(headerLines_.begin(), headerLines_.end(), watched);
     if (at != headerLines_.end()) {

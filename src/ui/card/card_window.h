@@ -83,11 +83,11 @@ class PlayerCardWindow : public QDialog {
   void BuildTabs();
   QWidget* BuildManagerTab();
   QWidget* BuildHistoryTab();
-  QTableWidget* AddGrid(QVBoxLayout* layout, const std::string& name, int rows = 0);
   void FillGrid(const std::string& name, const rosters::DisplayGrid& grid);
   void FillPage(const rosters::card::CardPage& page);
   void FillLog(bool pitching);
   void ColourGrids();
+  void PaintCaptionColumn(QTableWidget* g) const;
   void DrawHeader();
   void DrawTab();
   void DrawManager();
@@ -104,6 +104,8 @@ class PlayerCardWindow : public QDialog {
 
   QLabel* photo_;
   QLabel* nameLabel_;
+  QLabel* noHitterLabel_ = nullptr;
+  QLabel* historyNote_ = nullptr;
   QFrame* thirdColourLine_ = nullptr;
   std::vector<QLabel*> headerLines_;
   std::vector<const std::string*> headerShows_;  // the header field each line shows

@@ -34,7 +34,6 @@ class GameLogWindow : public QDialog {
   bool ViewLog();
 
   QTableWidget* BattingGrid() const { return battingGrid_; }
-  QTableWidget* PitchingGrid() const { return pitchingGrid_; }
   QComboBox* TeamList() const { return teamList_; }
   QComboBox* PlayerList() const { return playerList_; }
   QTabWidget* Tabs() const { return tabs_; }

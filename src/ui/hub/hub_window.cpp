@@ -41,7 +41,10 @@
 #include "ui/maintenance/team_move_window.h"
 #include "ui/maintenance/team_tools_windows.h"
 #include "ui/roster/open_roster.h"
+#include "ui/schedule/exhibition_window.h"
+#include "ui/schedule/schedule_editor_window.h"
 #include "ui/schedule/schedule_window.h"
+#include "ui/leaders/leader_board_window.h"
 
 namespace halvar::ui::hub {
 
@@ -66,28 +69,31 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   page->setMenuBar(bar);
   QMenu* teams = bar->addMenu("Teams");
   teams->setObjectName("ToolsMenu");
-  teams->addAction("Modify Teams", this, [this] { ModifyTeams(); });
-  teams->addAction("Move Teams", this, [this] {
-    maintenance::OpenTeamMoveWindow(this);
-    Rebuild();
-  });
-  teams->addAction("Create Teams", this, [this] {
-    maintenance::OpenCreateTeamsWindow(this);
-    Rebuild();
-  });
-  teams->addAction("Delete Teams", this, [this] {
-    maintenance::OpenDeleteTeamsWindow(this);
-    Rebuild();
-  });
-  teams->addAction("Import Teams", this, [this] {
-    maintenance::OpenImportTeamsWindow(this);
-    Rebuild();
-  });
+  teams->addAction("Modify Teams", this, [this] { ModifyTeams(); })->setObjectName("ModifyTeamsMenu");
+  // Each team command is refused first when the league is full or empty.
+  auto guarded = [this](bool needsTeams, void (*open)(QWidget*)) {
+    return [this, needsTeams, open] {
+      if (Refused(needsTeams)) return;
+      open(this);
+      Rebuild();
+    };
+  };
+  teams->addAction("Create New Teams", this, guarded(false, maintenance::OpenCreateTeamsWindow))
+      ->setObjectName("CreateNewTeamsMenu");
+  teams->addAction("Import Teams", this, guarded(false, maintenance::OpenImportTeamsWindow))
+      ->setObjectName("ImportTeamsMenu");
+  teams->addAction("Move Teams", this, guarded(true, maintenance::OpenTeamMoveWindow))->setObjectName("MoveTeamsMenu");
+  teams->addAction("Delete Teams", this, guarded(true, maintenance::OpenDeleteTeamsWindow))
+      ->setObjectName("DeleteTeamsMenu");
   QMenu* leagueMenu = bar->addMenu("League");
   leagueMenu->addAction("Create New Blank League", this, [this] {
     maintenance::OpenBlankLeagueWindow(this);
     Rebuild();
   });
+  leagueMenu->addAction("Create New Draft League", this, [this] {
+    draft::OpenNewDraftLeagueWindow(this);
+    Rebuild();
+  })->setObjectName("CreateNewDraftLeagueMenu");
   QMenu* players = bar->addMenu("Players");
   players->setObjectName("PlayersMenu");
   players->addAction("Database", this, [this] {
@@ -95,11 +101,12 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
     maintenance::OpenDatabaseWindow(this, -1, [] { rosters::hub::PrepareHubDatabase(); });
     Rebuild();
   })->setObjectName("DatabaseMenu");
-  players->addAction("Release All Players", this, [this] { ReleaseAll(); });
-  players->addAction("Free Agents", this, [this] {
-    draft::OpenDraftWindow(this);
+  players->addAction("Leaders", this, [this] {
+    leaders::OpenLeaderBoards(this);
     Rebuild();
-  });
+  })->setObjectName("LeadersMenu");
+  players->addAction("Free Agents", this, [this] { FreeAgents(); })->setObjectName("FreeAgentsMenu");
+  players->addAction("Release All Players", this, [this] { ReleaseAll(); })->setObjectName("ReleaseAllPlayersMenu");
 
   auto* title = new QHBoxLayout;
   for (QLabel*& logo : logos_) {
@@ -170,14 +177,18 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   foot->addWidget(openingCheck_);
   auto* play = new QPushButton("Play", this);
   play->setObjectName("PlayCommand");
+  auto* exhibition = new QPushButton("Exhibition", this);
+  exhibition->setObjectName("ExhibitionCommand");
+  auto* schedule = new QPushButton("Schedule", this);
+  schedule->setObjectName("ScheduleCommand");
+  auto* freeAgents = new QPushButton("Free Agents", this);
+  freeAgents->setObjectName("FreeAgentsCommand");
   tools_ = new QPushButton("Tools", this);
   tools_->setObjectName("ToolsCommand");
   auto* rules = new QPushButton("Rules", this);
+  rules->setObjectName("RulesCommand");
   auto* exit = new QPushButton("Exit", this);
-  foot->addWidget(play);
-  foot->addWidget(tools_);
-  foot->addWidget(rules);
-  foot->addWidget(exit);
+  for (QPushButton* b : {play, exhibition, schedule, freeAgents, tools_, rules, exit}) foot->addWidget(b);
   page->addLayout(foot);
 
   for (int L = 1; L <= 2; ++L)
@@ -198,6 +209,9 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
     Rebuild();
   });
   connect(play, &QPushButton::clicked, this, [this] { Play(); });
+  connect(exhibition, &QPushButton::clicked, this, [this] { Exhibition(); });
+  connect(schedule, &QPushButton::clicked, this, [this] { Schedule(); });
+  connect(freeAgents, &QPushButton::clicked, this, [this] { FreeAgents(); });
   connect(tools_, &QPushButton::clicked, this, [this] {
     maintenance::OpenResetToolsWindow(this);
     Rebuild();
@@ -217,6 +231,35 @@ void HubWindow::Play() {
   }
   Rebuild();
   reject();
+}
+
+void HubWindow::Exhibition() {
+  // The hub steps aside for the exhibition's choice of clubs and stays closed.
+  hide();
+  OpenExhibitionWindow(parentWidget(), season::SpecialGameKind::Exhibition);
+  reject();
+}
+
+bool HubWindow::Schedule() {
+  league::LoadGameSetup();
+  league::LoadSchedule();
+  const char* q = "Warning: Games have already been played! Continue?";
+  if (rh::ScheduleHasPlayedGames() && !platform::AskYesNo(q, q, true)) return false;
+  OpenScheduleEditor(this);
+  Rebuild();
+  return true;
+}
+
+void HubWindow::FreeAgents() {
+  draft::OpenDraftWindow(this);
+  Rebuild();
+}
+
+bool HubWindow::Refused(bool needsTeams) {
+  const std::string refusal = rh::TeamCommandRefusal(needsTeams);
+  if (refusal.empty()) return false;
+  platform::ShowMessage(refusal, refusal);
+  return true;
 }
 
 void HubWindow::Rebuild() {
@@ -294,11 +337,7 @@ void HubWindow::ChooseRecent(int index) {
 }
 
 void HubWindow::ModifyTeams() {
-  const std::string refusal = rh::TeamCommandRefusal(true);
-  if (!refusal.empty()) {
-    platform::ShowMessage(refusal, refusal);
-    return;
-  }
+  if (Refused(true)) return;
   OpenTeamInfoWindow(this, rh::TeamEditContext::League, 0);
   Rebuild();
 }

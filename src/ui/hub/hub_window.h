@@ -31,6 +31,13 @@ class HubWindow : public QDialog {
   void Exit();
   // "Play": the scheduled-games window in the hub's place; the hub closes.
   void Play();
+  // "Exhibition": the exhibition's choice of clubs in the hub's place; the hub closes.
+  void Exhibition();
+  // "Schedule": the schedule editor, after the warning when games were played
+  // (false when answered No).
+  bool Schedule();
+  // "Free Agents" (the button and the Players menu): the draft window.
+  void FreeAgents();
   // "Tools": the league reset tools.
   QPushButton* ToolsButton() const { return tools_; }
 
@@ -38,6 +45,8 @@ class HubWindow : public QDialog {
   void ChooseRecent(int index);
   void ReleaseAll();
   void ModifyTeams();
+  // The team command's refusal by the count, shown; false when allowed.
+  bool Refused(bool needsTeams);
 
   rosters::hub::HubList list_;
   bool settingNames_ = false;

@@ -1,6 +1,9 @@
 #include "ui/platform/silhouettes.h"
 
+#include <QFont>
 #include <QPainterPath>
+
+#include <algorithm>
 
 namespace halvar::ui {
 
@@ -48,6 +51,42 @@ void PaintPlayerSilhouette(QPainter& p, const QRect& r, bool pitcher, bool left)
     p.drawLine(QPointF(55, 40), QPointF(30, 6));    // the bat over the shoulder
   }
   p.restore();
+}
+
+void PaintFielderFigure(QPainter& paint, QSize size, int position, bool leftHanded) {
+  paint.save();
+  paint.setRenderHint(QPainter::Antialiasing);
+  const double w = size.width(), h = size.height();
+  paint.fillRect(QRect(QPoint(0, 0), size), QColor(214, 226, 238));
+  const QColor uniform(245, 245, 240), cap(40, 60, 110), skin(222, 184, 150);
+  // Body, legs and head of a standing player.
+  paint.setPen(QPen(QColor(60, 60, 60), 1));
+  paint.setBrush(uniform);
+  paint.drawRoundedRect(QRectF(w * 0.32, h * 0.34, w * 0.36, h * 0.36), 4, 4);
+  paint.drawRect(QRectF(w * 0.35, h * 0.68, w * 0.12, h * 0.26));
+  paint.drawRect(QRectF(w * 0.53, h * 0.68, w * 0.12, h * 0.26));
+  paint.setBrush(skin);
+  paint.drawEllipse(QRectF(w * 0.38, h * 0.1, w * 0.24, h * 0.24));
+  paint.setBrush(cap);
+  paint.drawChord(QRectF(w * 0.37, h * 0.08, w * 0.26, h * 0.2), 0, 180 * 16);
+  // The glove goes on the hand that does not throw; a catcher's is round and larger.
+  const bool gloveLeft = !leftHanded;
+  const double gx = gloveLeft ? w * 0.12 : w * 0.68;
+  const double glove = position == 2 ? 0.26 : position == 3 ? 0.23 : 0.18;
+  paint.setBrush(QColor(139, 90, 43));
+  paint.drawEllipse(QRectF(gx, h * 0.4, w * glove, w * glove));
+  if (position == 2) {
+    paint.setPen(QPen(QColor(30, 30, 30), 1.5));
+    for (double y : {0.2, 0.26}) paint.drawLine(QPointF(w * 0.4, h * y), QPointF(w * 0.6, h * y));
+  }
+  const char* mark = position == 1 ? "P" : position == 2 ? "C" : position == 3 ? "1B" : position <= 6 ? "IF" : "OF";
+  QFont f = paint.font();
+  f.setBold(true);
+  f.setPixelSize(std::max(8, static_cast<int>(h * 0.16)));
+  paint.setFont(f);
+  paint.setPen(cap);
+  paint.drawText(QRectF(w * 0.32, h * 0.4, w * 0.36, h * 0.26), Qt::AlignCenter, mark);
+  paint.restore();
 }
 
 }  // namespace halvar::ui

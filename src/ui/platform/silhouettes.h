@@ -5,10 +5,16 @@
 
 #include <QPainter>
 #include <QRect>
+#include <QSize>
 
 namespace halvar::ui {
 
 // Fills `r` with the figure on a light ground; `left` mirrors it.
 void PaintPlayerSilhouette(QPainter& p, const QRect& r, bool pitcher, bool left);
+
+// A standing fielder of `position` (1 pitcher to 9 right field) filling a
+// picture of `size`, the glove on the hand a thrower `leftHanded` catches
+// with, his position's mark on his shirt.
+void PaintFielderFigure(QPainter& paint, QSize size, int position, bool leftHanded);
 
 }  // namespace halvar::ui

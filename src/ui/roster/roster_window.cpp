@@ -19,10 +19,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -122,6 +125,7 @@ const QSize kDesignSize(1340, 880);
 
 
 QString Text(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+std::string FromText(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
 
 QColor ColourOf(std::uint32_t windows) {
   // Windows colour values keep red in the lowest byte.
@@ -200,6 +204,17 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   dragPicture_->setObjectName("DragPicture");
   dragPicture_->hide();
   ConnectViewChoices();
+  // The grid's sorts and the main tab chosen last, as the program setup keeps them.
+  for (int t = 0; t < 16; ++t) {
+    const rosters::RosterSort sort = rosters::StoredRosterSort(t);
+    sortColumns_[t] = sort.column;
+    sortOrders_[t] = sort.order;
+  }
+  {
+    const QSignalBlocker hold(upperTabs_);
+    upperTabs_->setCurrentIndex(rosters::RosterStartTab());
+    view_.tab = upperTabs_->currentIndex();
+  }
 }
 
 // The club list, its names and date beside its pictures, the filters and the calendar.
@@ -209,6 +224,13 @@ void RosterWindow::LayOutHeader(QVBoxLayout* page) {
   names->addWidget(teamList_);
   names->addWidget(teamLabel_);
   names->addWidget(teamLabel2_);
+  // The manager's name beside the club's accent shape.
+  auto* manager = new QHBoxLayout;
+  manager->addWidget(coachLabel_);
+  manager->addWidget(accentShape_);
+  manager->addWidget(streakLabel_);
+  manager->addStretch();
+  names->addLayout(manager);
   names->addWidget(dateLabel_);
   names->addStretch();
   header->addWidget(teamImage_);
@@ -264,6 +286,9 @@ void RosterWindow::BuildPhotoStrip(QVBoxLayout* page) {
     photoLabels_[k]->setAutoFillBackground(true);
     column->addWidget(photoImages_[k], 0, Qt::AlignHCenter);
     column->addWidget(photoLabels_[k]);
+    // A click on a photo or its caption opens that player's card.
+    photoImages_[k]->installEventFilter(this);
+    photoLabels_[k]->installEventFilter(this);
     photoRow->addLayout(column);
   }
   photoRow->addStretch();
@@ -303,16 +328,28 @@ void RosterWindow::BuildManagerPanel(QVBoxLayout* page) {
   managerPanel_ = new QWidget(this);
   auto* managerRow = new QHBoxLayout(managerPanel_);
   auto* switches = new QVBoxLayout;
-  static const char* const kSwitches[] = {"Pace To Exceed Real Life Usage", "Strict Lineup", "Sub For Tired Catchers",
-                                         "Rotate Next Lineup"};
+  // Three lineup rules in their frame, then the next lineups and their rotation.
+  static const char* const kSwitches[][2] = {
+      {"Occasionally Sub For Players On Pace To Exceed Real Life Usage.", "PaceToExceedRealLIfeUsageCheck"},
+      {"Never Alter Pre-Set Lineups (Best for a short series. Not recommended for a full season).", "StrictLineupCheck"},
+      {"Sub For Tired Catchers And Other Players Requiring Rest Days.", "SubForTiredCatchersCheck"},
+      {"Advance Next Lineup After Each Game", "RotateNextLineupCheck"}};
+  auto* rules = new QGroupBox("Lineup Rules (When not using daily lineups)", managerPanel_);
+  rules->setObjectName("ManagerLineupFrame");
+  auto* ruleColumn = new QVBoxLayout(rules);
   for (int k = 0; k < 4; ++k) {
-    managerChecks_[k] = new QCheckBox(kSwitches[k], managerPanel_);
-    switches->addWidget(managerChecks_[k]);
+    managerChecks_[k] = new QCheckBox(kSwitches[k][0], k < 3 ? static_cast<QWidget*>(rules) : managerPanel_);
+    managerChecks_[k]->setObjectName(kSwitches[k][1]);
+    if (k < 3) ruleColumn->addWidget(managerChecks_[k]);
   }
-  for (QComboBox*& list : nextVsLists_) {
-    list = new QComboBox(managerPanel_);
-    switches->addWidget(list);
+  switches->addWidget(rules);
+  static const char* const kNextLists[] = {"NextVsLeftList", "NextVsRightList"};
+  for (int k = 0; k < 2; ++k) {
+    nextVsLists_[k] = new QComboBox(managerPanel_);
+    nextVsLists_[k]->setObjectName(kNextLists[k]);
+    switches->addWidget(nextVsLists_[k]);
   }
+  switches->addWidget(managerChecks_[3]);
   managerMessage_ = new QLabel(managerPanel_);
   managerDate_ = new QLabel(managerPanel_);
   switches->addWidget(managerMessage_);
@@ -339,6 +376,30 @@ void RosterWindow::BuildManagerPanel(QVBoxLayout* page) {
 
 // The player count and the roster moves under the grid.
 void RosterWindow::BuildMoveCommands(QVBoxLayout* page) {
+  // The notes frame of the Notes tab: a click in the notes column opens it for the picked player.
+  noteFrame_ = new QGroupBox(this);
+  noteFrame_->setObjectName("PlayerNoteFrame");
+  auto* noteRow = new QHBoxLayout(noteFrame_);
+  noteText_ = new QLineEdit(noteFrame_);
+  noteText_->setObjectName("PlayerNoteText");
+  noteText_->setMaxLength(100);
+  auto* saveNote = new QPushButton("Save", noteFrame_);
+  saveNote->setObjectName("SavePlayerNotesCommand");
+  noteRow->addWidget(noteText_, 1);
+  noteRow->addWidget(saveNote);
+  noteFrame_->hide();
+  page->addWidget(noteFrame_);
+  connect(noteText_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    rosters::SetPlayerNotes(view_.slot, notePlace_, FromText(text));
+    // The grid's row of the player shows the text as typed.
+    for (int r = 0; r < grid_->rowCount(); ++r)
+      if (r < shown_.grid.RowCount() && shown_.grid.Cell(r, 0) == std::to_string(notePlace_))
+        if (QTableWidgetItem* item = grid_->item(r, 4)) item->setText(text);
+  });
+  connect(saveNote, &QPushButton::clicked, this, [this] {
+    noteFrame_->hide();
+    DrawGrid();
+  });
   auto* countRow = new QHBoxLayout;
   countLabel_ = new QLabel(this);
   countLabel_->setObjectName("PlayerLabel");
@@ -426,21 +487,30 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   card->addWidget(lineupList_, 1);
   card->addWidget(lineupValueLabel_);
   BuildLineupCommands(w, card);
-  auto* dates = new QHBoxLayout;
-  auto* load = new QPushButton("Load Lineup For Date", w);
-  load->setObjectName("LoadDateCommand");
-  auto* save = new QPushButton("Save Lineup For Date", w);
-  save->setObjectName("SaveDateCommand");
-  connect(load, &QPushButton::clicked, this, [this] { LoadDateLineup(); });
-  connect(save, &QPushButton::clicked, this, [this] { SaveDateLineup(); });
-  dates->addWidget(load);
-  dates->addWidget(save);
-  card->addLayout(dates);
+  // The date's frame: its caption and the two commands' name the display date.
+  dailyFrame_ = new QGroupBox(w);
+  dailyFrame_->setObjectName("DailyLineupsFrame");
+  auto* dates = new QHBoxLayout(dailyFrame_);
+  loadDateCommand_ = new QPushButton("Load Lineup For Date", dailyFrame_);
+  loadDateCommand_->setObjectName("LoadDateCommand");
+  saveDateCommand_ = new QPushButton("Save Lineup For Date", dailyFrame_);
+  saveDateCommand_->setObjectName("SaveDateCommand");
+  connect(loadDateCommand_, &QPushButton::clicked, this, [this] { LoadDateLineup(); });
+  connect(saveDateCommand_, &QPushButton::clicked, this, [this] { SaveDateLineup(); });
+  dates->addWidget(loadDateCommand_);
+  dates->addWidget(saveDateCommand_);
+  card->addWidget(dailyFrame_);
   lay->addWidget(positionList2_);
   lay->addLayout(card, 1);
   // During a game: the card's substitutions, the opponent's lineup and Cancel Changes.
   connect(lineupList_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { EnterOnCard(lineupList_->row(item) + 1); });
+  // The other computer's side of a head-to-head game is shown, never changed.
+  connect(lineupList_, &QListWidget::itemClicked, this, [this] {
+    const int local = engine::TheGame().LocalSide;
+    if (local > 0 && local != view_.slot)
+      platform::ShowMessage("You may not change your opponents lineup!", "You may not change your opponents lineup!");
+  });
   auto* game = new QVBoxLayout;
   opponentCommand_ = new QPushButton("View &Opponent", w);
   opponentCommand_->setObjectName("OPPONENTCommand");
@@ -459,11 +529,23 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
     if (opp.player > 0) card::OpenPlayerCard(this, opp.side, opp.player, {opp.player});
   });
   opponentPitcher_->setObjectName("OppPitcherLabel");
+  // A double click on an opposing batter opens his card.
+  connect(opponentList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    const rosters::OpponentBatter batter = rosters::OpponentBatterAt(view_.slot, opponentList_->row(item) + 1);
+    if (batter.player > 0)
+      card::OpenPlayerCard(this, batter.side, batter.player, {batter.player},
+                           batter.pitching ? card::CardStart::Pitching : card::CardStart::Batting);
+  });
+  opponentReady_ = new QLabel(" Opponent Is Ready! ", w);
+  opponentReady_->setObjectName("OpponentReadyLabel");
+  opponentReady_->setStyleSheet("QLabel { color: white; background: #006000; padding: 2px; }");
+  opponentReady_->hide();
   connect(opponentCommand_, &QPushButton::clicked, this, [this] { ViewOpponent(); });
   connect(cancelCommand_, &QPushButton::clicked, this, [this] { CancelChanges(); });
   game->addWidget(opponentCommand_);
   game->addWidget(cancelCommand_);
   game->addWidget(opponentPitcher_);
+  game->addWidget(opponentReady_);
   game->addWidget(opponentLabel_);
   game->addWidget(opponentList_, 1);
   // "&Ok": the limit and lineup checks, then Exit Roster.
@@ -589,6 +671,7 @@ void RosterWindow::ShowSetupChoices() {
 void RosterWindow::ConnectViewChoices() {
   connect(upperTabs_, &QTabBar::currentChanged, this, [this](int tab) {
     view_.tab = tab;
+    rosters::KeepRosterTab(tab);
     Redraw();
   });
   connect(lowerTabs_, &QTabWidget::currentChanged, this, [this](int tab) {
@@ -635,12 +718,25 @@ void RosterWindow::ConnectViewChoices() {
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortByColumn(c); });
   connect(grid_, &QTableWidget::cellPressed, this, [this](int row, int) { StartRowDrag(row); });
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { OpenCard(row); });
+  connect(grid_, &QTableWidget::cellClicked, this, [this](int, int column) { OpenNotes(column); });
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     const QModelIndex cell = grid_->indexAt(at);
     PopUpPlayerMenu(cell.isValid() ? cell.row() : -1, false);
     if (picked_ > 0) playerMenu_->popup(grid_->viewport()->mapToGlobal(at));
   });
+}
+
+bool RosterWindow::OpenNotes(int column) {
+  noteFrame_->hide();
+  constexpr int kNotesColumn = 4;
+  if (view_.tab != rosters::kNotesTab || column != kNotesColumn || picked_ < 1 || view_.team < 1) return false;
+  notePlace_ = picked_;
+  noteFrame_->setTitle(Text(rosters::PlayerNotesCaption(view_.slot, notePlace_)));
+  noteText_->setText(Text(rosters::PlayerNotes(view_.slot, notePlace_)));
+  noteFrame_->show();
+  noteText_->setFocus();
+  return true;
 }
 
 bool RosterWindow::OpenPlateMusic() {
@@ -919,8 +1015,14 @@ void RosterWindow::BuildSavedPage(QWidget* w) {
   QFont fixed("Monospace");
   fixed.setStyleHint(QFont::TypeWriter);
   auto* column = new QVBoxLayout;
+  presetTeamLabel_ = new QLabel(w);
+  presetTeamLabel_->setObjectName("PresetLineupsTeamLabel");
+  presetTeamLabel_->setAutoFillBackground(true);
+  column->addWidget(presetTeamLabel_);
   savedChoice_ = new QComboBox(w);
   savedChoice_->setObjectName("ViewPreSetLineupList");
+  presetLabel_ = new QLabel(w);
+  presetLabel_->setObjectName("PresetLineupLabel");
   savedList_ = new QListWidget(w);
   savedList_->setObjectName("PresetLineupList");
   savedList_->setFont(fixed);
@@ -933,6 +1035,7 @@ void RosterWindow::BuildSavedPage(QWidget* w) {
   auto* generate = new QPushButton("Computer Generate Saved Lineups", w);
   generate->setObjectName("ComputerGenerateSavedLineupsCommand");
   column->addWidget(savedChoice_);
+  column->addWidget(presetLabel_);
   column->addWidget(savedList_, 1);
   auto* commands = new QHBoxLayout;
   for (QPushButton* b : {clear, use, print, generate}) commands->addWidget(b);
@@ -996,7 +1099,13 @@ void RosterWindow::DrawSavedChoices() {
       const std::string shown = name.empty() ? "Lineup " + std::to_string(n) : name;
       savedChoice_->addItem(Text(shown + " (" + std::to_string(counts[static_cast<std::size_t>(n)]) + ")"));
     }
-  savedChoice_->setCurrentIndex(kept);
+  // With none chosen the first saved lineup is shown.
+  savedChoice_->setCurrentIndex(kept >= 0 ? kept : 0);
+  presetLabel_->setText("Saved Lineup: " + savedChoice_->currentText());
+  if (rosters::RosterForm().ViewedSavedLineup != savedChoice_->currentIndex() + 1) {
+    rosters::RosterForm().ViewedSavedLineup = savedChoice_->currentIndex() + 1;
+    DrawSavedLineup();
+  }
 }
 
 void RosterWindow::DrawSavedLineup() {
@@ -1041,6 +1150,10 @@ void RosterWindow::BuildDailyPage(QWidget* w) {
   lay->addLayout(games, 2);
 
   auto* slotColumn = new QVBoxLayout;
+  dailyTeamLabel_ = new QLabel(w);
+  dailyTeamLabel_->setObjectName("DailyLineupsTeamLabel");
+  dailyTeamLabel_->setAutoFillBackground(true);
+  slotColumn->addWidget(dailyTeamLabel_);
   dailyLineupLabel_ = new QLabel(w);
   dailyLineupLabel_->setObjectName("DailyLineupLabel");
   dailyLineupLabel_->setFont(fixed);
@@ -1211,6 +1324,16 @@ void RosterWindow::BuildHeader() {
   dateLabel_ = new QLabel(this);
   dateLabel_->setObjectName("TodaysDateLabel");
   dateLabel_->setAutoFillBackground(true);
+  coachLabel_ = new QLabel(this);
+  coachLabel_->setObjectName("CoachLabel");
+  coachLabel_->setAutoFillBackground(true);
+  streakLabel_ = new QLabel(this);
+  streakLabel_->setObjectName("StreakLabel");
+  streakLabel_->setAutoFillBackground(true);
+  streakLabel_->hide();
+  accentShape_ = new QFrame(this);
+  accentShape_->setObjectName("AccentShape");
+  accentShape_->setFixedSize(40, 16);
   calendar_ = new QCalendarWidget(this);
   calendar_->setObjectName("MonthView");
   calendar_->setMaximumSize(300, 190);
@@ -1220,8 +1343,10 @@ void RosterWindow::BuildHeader() {
   statSetList_->addItems({"Real Stats", "Replay Stats"});
   displayAllCheck_ = new QCheckBox("Display All Players", this);
   displayAllCheck_->setObjectName("DisplayCheck");
+  displayAllCheck_->setToolTip(" Toggle between only active players or all players. ");
   photosCheck_ = new QCheckBox("Photos", this);
   photosCheck_->setObjectName("PhotosCheck");
+  photosCheck_->setToolTip(" Display Player Photo Box. ");
   positionList_ = new QComboBox(this);
   positionList_->setObjectName("PositionDisplayList");
   positionList_->addItems({"All", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"});
@@ -1318,9 +1443,23 @@ void RosterWindow::PickDate() {
 
 void RosterWindow::DrawDateCaptions() {
   const int playing = league::Game().GameInProgress ? season::Autoplay().CurrentGameOfDay : 0;
-  const rosters::DayCaption today =
-      rosters::TodaysDateCaption(view_.team, view_.displayMonth, view_.displayDay, playing);
+  // During a game the calendar holds the league's date, the display date is left as it was.
+  int month = view_.displayMonth, day = view_.displayDay;
+  if (playing > 0 || league::Game().GameInProgress) {
+    month = calendar_->selectedDate().month();
+    day = calendar_->selectedDate().day();
+  }
+  const rosters::DayCaption today = rosters::TodaysDateCaption(view_.team, month, day, playing);
   dateLabel_->setText(Text(" " + today.text + " "));
+  const QString date = Text(rosters::DisplayDateText(month, day));
+  if (dailyFrame_) {
+    dailyFrame_->setTitle(date);
+    loadDateCommand_->setText("Load Lineup For " + date);
+    saveDateCommand_->setText("Save Lineup For " + date);
+    // Once the game is under way no daily lineup is loaded or saved.
+    const auto& game = league::Game();
+    dailyFrame_->setEnabled(!(game.GameInProgress && engine::TheGame().GameUnderway));
+  }
   QPalette p = dateLabel_->palette();
   p.setColor(QPalette::WindowText, ColourOf(today.foreColor));
   p.setColor(QPalette::Window, ColourOf(today.backColor));
@@ -1365,10 +1504,12 @@ void RosterWindow::SortByColumn(int column) {
   if (tab < 0 || tab > rosters::kUsageTab) return;
   // The status tab's salary sorts by its hidden plain number.
   if (tab == rosters::kStatusTab && column == 13) column = 14;
+  // The same column again turns the tab's order over; another keeps it.
   int& order = sortOrders_[tab];
-  order = sortColumns_[tab] == column && order == rosters::kSortAscending ? rosters::kSortDescending
-                                                                          : rosters::kSortAscending;
+  if (sortColumns_[tab] == column) order = order == rosters::kSortAscending ? rosters::kSortDescending : rosters::kSortAscending;
+  else if (order != rosters::kSortDescending) order = rosters::kSortAscending;
   sortColumns_[tab] = column;
+  rosters::KeepRosterSort(tab, {column, order});
   DrawGrid();
 }
 
@@ -1408,6 +1549,7 @@ void RosterWindow::DrawGameCommands() {
   opponentCommand_->setEnabled(c.viewOpponent);
   cancelCommand_->setEnabled(c.cancelChanges && c.lineupChanges);
   lineupList_->setToolTip(c.inGame && !c.lineupChanges ? " This side's lineup is not yours to change. " : QString());
+  opponentReady_->setVisible(rosters::OpponentReadyShown());
   if (!c.inGame) return;
   const rosters::OpponentPitcherLabel opp = rosters::OpponentPitcher(view_.slot);
   opponentPitcher_->setText(Text(opp.caption));
@@ -1418,6 +1560,7 @@ void RosterWindow::DrawGameCommands() {
 }
 
 rosters::CardEntry RosterWindow::EnterOnCard(int slot) {
+  rosters::RosterForm().HighlightedPlayer = picked_;
   const rosters::CardEntry entry = rosters::EnterOnLineupCard(view_.slot, slot);
   if (entry == rosters::CardEntry::Entered) {
     picked_ = 0;
@@ -1428,7 +1571,11 @@ rosters::CardEntry RosterWindow::EnterOnCard(int slot) {
 
 bool RosterWindow::ViewOpponent() {
   const int other = rosters::ViewOpponent(view_.slot);
-  if (other == 0) return false;
+  if (other == 0) {
+    // A head-to-head game before play shows this computer's side alone.
+    if (rosters::LinkedGame() && !engine::TheGame().GameUnderway) QApplication::beep();
+    return false;
+  }
   return ShowTeam(league::Game().SideTeamNumber[static_cast<std::size_t>(other)]);
 }
 
@@ -1609,7 +1756,10 @@ void RosterWindow::DrawTeamHeader() {
   const league::ClubFace r = league::ClubFaceOf(view_.team);
   const QColor fore = ColourOf(r.foreground);
   const QColor back = ColourOf(r.background);
-  teamLabel_->setText(Text(" " + std::to_string(r.year) + " " + r.city + " "));
+  const rosters::TeamTitle title = rosters::TeamTitleOf(view_.slot, view_.team);
+  teamLabel_->setText(Text(" " + title.title + " "));
+  teamLabel_->setToolTip(Text(title.tooltip));
+  if (view_.team > 0) setWindowTitle(Text(title.caption));
   teamLabel2_->setText(Text(r.nickname));
   for (QLabel* l : {teamLabel_, teamLabel2_}) {
     QPalette p = l->palette();
@@ -1626,6 +1776,28 @@ void RosterWindow::DrawTeamHeader() {
     headerImages_[k]->setPixmap(picture);
   }
   headerImages_[3]->setToolTip(Text(" " + pictures.parkName + " "));
+  // The manager's name and the streak line in the grid header's colours.
+  coachLabel_->setText(Text(title.coach));
+  coachLabel_->setVisible(!title.coach.empty());
+  streakLabel_->setText(Text(title.streak));
+  streakLabel_->setVisible(!title.streak.empty());
+  for (QLabel* l : {coachLabel_, streakLabel_}) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, fore);
+    p.setColor(QPalette::Window, back);
+    l->setPalette(p);
+  }
+  accentShape_->setStyleSheet(QString("QFrame#AccentShape { background: %1; border: 3px solid %2; }")
+                                  .arg(back.name(), ColourOf(pictures.accentColor).name()));
+  // The two lineup pages name the club in its colours.
+  for (QLabel* l : {dailyTeamLabel_, presetTeamLabel_}) {
+    if (!l) continue;
+    l->setText(Text(r.nickname + " Daily Lineups"));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, fore);
+    p.setColor(QPalette::Window, back);
+    l->setPalette(p);
+  }
   // The grid's header takes the club's colours, as its fixed cells do.
   grid_->horizontalHeader()->setStyleSheet(
       QString("QHeaderView::section { color: %1; background: %2; }").arg(fore.name(), back.name()));
@@ -1706,14 +1878,24 @@ void RosterWindow::DrawPhotoStrip() {
   const int fit = rosters::PhotoStripSlots(grid_->width(), kPhotoGap, kPhotoWidth);
   const auto strip = rosters::BuildPhotoStrip(view_.slot, places, std::min(fit, kPhotoSlots));
   const QPalette colours = teamLabel_->palette();
+  photoPlaces_.fill(0);
   for (int k = 0; k < kPhotoSlots; ++k) {
     const bool used = k < static_cast<int>(strip.size());
     photoImages_[k]->setVisible(used);
     photoLabels_[k]->setVisible(used);
     if (!used) continue;
     const auto& s = strip[static_cast<std::size_t>(k)];
+    photoPlaces_[static_cast<std::size_t>(k)] = s.place;
     photoImages_[k]->setPixmap(ChartPlayerPicture(s.picture, photoImages_[k]->size()));
-    photoLabels_[k]->setText(Text(s.caption));
+    // A long name takes a smaller type rather than losing its ends.
+    const QString caption = Text(s.caption);
+    QFont font = photoBox_->font();
+    const int room = photoLabels_[k]->width() - 2;
+    while (font.pointSizeF() > 5.0 && QFontMetrics(font).horizontalAdvance(caption) > room)
+      font.setPointSizeF(font.pointSizeF() - 0.5);
+    photoLabels_[k]->setFont(font);
+    photoLabels_[k]->setText(caption);
+    photoLabels_[k]->setToolTip(caption);
     photoLabels_[k]->setPalette(colours);
   }
 }
@@ -1785,6 +1967,22 @@ bool RosterWindow::OpenUsageOfFirstPlayer() {
   return true;
 }
 
+bool RosterWindow::OpenPhotoCard(int k) {
+  if (k < 0 || k >= kPhotoSlots) return false;
+  const int place = photoPlaces_[static_cast<std::size_t>(k)];
+  if (place <= 0) return false;
+  card::OpenPlayerCard(this, view_.slot, place);
+  Redraw();
+  return true;
+}
+
+bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease)
+    for (int k = 0; k < kPhotoSlots; ++k)
+      if (watched == photoImages_[k] || watched == photoLabels_[k]) return OpenPhotoCard(k);
+  return QDialog::eventFilter(watched, event);
+}
+
 void RosterWindow::OpenCard(int row) {
   if (row < 0 || row >= shown_.grid.RowCount()) return;
   std::vector<int> order;
@@ -1795,14 +1993,18 @@ void RosterWindow::OpenCard(int row) {
 
 void RosterWindow::StartRowDrag(int row) {
   if (row < 0 || row >= shown_.grid.RowCount()) return;
-  Pick(std::stoi(shown_.grid.Cell(row, 0)));
-  // The drag cue: the player's name on a card the program draws.
-  const QString name = Text(shown_.grid.Cell(row, 2));
-  QPixmap cue(QFontMetrics(font()).horizontalAdvance(name) + 16, 22);
-  cue.fill(QColor(255, 255, 225));
+  const int place = std::stoi(shown_.grid.Cell(row, 0));
+  Pick(place);
+  // The drag cue: his picture and his line, in the club's colours.
+  const QString line = Text(rosters::DragCueLine(view_.slot, place));
+  const league::ClubFace club = league::ClubFaceOf(view_.team);
+  constexpr int kHeight = 30, kPicture = 20;
+  QPixmap cue(QFontMetrics(font()).horizontalAdvance(line) + kPicture + 16, kHeight);
+  cue.fill(ColourOf(club.background));
   QPainter paint(&cue);
-  paint.drawRect(0, 0, cue.width() - 1, cue.height() - 1);
-  paint.drawText(cue.rect(), Qt::AlignCenter, name);
+  paint.drawPixmap(2, 1, ChartPlayerPicture(rosters::ChartPictureOf(view_.slot, place, false), QSize(kPicture, kHeight - 2)));
+  paint.setPen(ColourOf(club.foreground));
+  paint.drawText(QRect(kPicture + 8, 0, cue.width() - kPicture - 8, kHeight), Qt::AlignVCenter | Qt::AlignLeft, line);
   paint.end();
   dragPicture_->setPixmap(cue);
   dragPicture_->resize(cue.size());

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,8 +27,10 @@
 class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QAction;
 class QListWidget;
 class QMenu;
@@ -147,6 +150,11 @@ class RosterWindow : public QDialog {
   bool ModifyPlayerInformation();
   // "Plate Music" for the picked player; his record is saved when it changed.
   bool OpenPlateMusic();
+  // A click in the grid's column `column`: on the Notes tab's notes column the
+  // notes frame opens for the player picked; false when it does not.
+  bool OpenNotes(int column);
+  // A click on photo k (0 to 19) of the strip: that player's card.
+  bool OpenPhotoCard(int k);
   // Players > "Create Player": a new player, then the modify-player window on him.
   bool CreatePlayer();
   // Players > "Move Multiple Players", "Import Players"; Roster Tools > "Player Photos, Nicknames, Uniforms".
@@ -187,6 +195,7 @@ class RosterWindow : public QDialog {
   int FirstTeam() const;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // The close box (and Escape): during a game it only beeps; outside one a
   // changed club is saved after "Yes" (Part of leaving it), or dropped.
   void reject() override;
@@ -273,6 +282,20 @@ class RosterWindow : public QDialog {
   QLabel* teamLabel_;
   QLabel* teamLabel2_;
   QLabel* dateLabel_;
+  QGroupBox* dailyFrame_ = nullptr;  // the date's load and save commands, captioned with the date
+  QPushButton* loadDateCommand_ = nullptr;
+  QPushButton* saveDateCommand_ = nullptr;
+  QLabel* opponentReady_ = nullptr;
+  QLabel* coachLabel_ = nullptr;
+  QLabel* streakLabel_ = nullptr;
+  QFrame* accentShape_ = nullptr;
+  QLabel* dailyTeamLabel_ = nullptr;   // "<nickname> Daily Lineups" on the daily and the saved lineups' pages
+  QLabel* presetTeamLabel_ = nullptr;
+  QLabel* presetLabel_ = nullptr;      // "Saved Lineup: " and the lineup viewed
+  QGroupBox* noteFrame_ = nullptr;     // the picked player's notes on the Notes tab
+  QLineEdit* noteText_ = nullptr;
+  int notePlace_ = 0;
+  std::array<int, 20> photoPlaces_{};  // the player of each photo of the strip
   QCalendarWidget* calendar_;
   QTabBar* upperTabs_;
   QTableWidget* grid_;

@@ -342,11 +342,10 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   AddCommand(manager, "CreateSavedLineupsMenu", "Computer Generate Saved Lineups", [this] {
     const char* q = "Computer Generate Saved Lineups?";
     if (!platform::AskYesNo(q, q, true)) return;
-    if (!rosters::CreateSavedLineups(ShownClub().slot)) {
-      platform::ShowMessage("Saved lineups cannot be generated while a game is in progress.", "Invalid Choice!");
-      return;
-    }
-    KeepShownClub();
+    // The new lineups join the club's other changes, saved when it is left.
+    if (!rosters::GenerateSavedLineups(ShownClub())) return;
+    DrawSavedChoices();
+    DrawSavedLineup();
     Redraw();
   });
   AddCommand(manager, "UsageAlertsMenu", "Usage Alerts", [this] { ShowUsageAlerts(); });
@@ -470,6 +469,7 @@ void RosterWindow::BuildLineupCommands(QWidget* w, QVBoxLayout* card) {
 bool RosterWindow::ExitRoster() {
   // "&Ok": at a league game's start the two limit questions come first.
   if (!rosters::ConfirmRosterLimits(ShownClub())) return false;
+  if (!rosters::OkLineupChecks(view_.slot)) return false;
   if (rosters::ExitRoster(ShownClub()) == rosters::ExitResult::Stayed) return false;
   view_.team = 0;
   QDialog::reject();

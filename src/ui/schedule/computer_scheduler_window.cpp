@@ -128,11 +128,6 @@ int ComputerSchedulerWindow::Chosen(int kind, int length) const {
   return std::max(0, lists_[static_cast<std::size_t>(kind)][static_cast<std::size_t>(length)]->currentIndex());
 }
 
-void ComputerSchedulerWindow::SetStartDate(int month, int day) {
-  calendar_->setSelectedDate(QDate(calendar_->selectedDate().year(), month, day));
-}
-
-bool ComputerSchedulerWindow::InterleagueNotAvailable() const { return !interNotAvailable_->isHidden(); }
 
 season::SchedulerChoices ComputerSchedulerWindow::Choices() const {
   season::SchedulerChoices c;

@@ -31,7 +31,6 @@ class ComputerSchedulerWindow : public QDialog {
   // The chosen item of a list: kind 0 total, 1 divisional, 2 interleague.
   void Choose(int kind, int length, int item);
   int Chosen(int kind, int length) const;
-  void SetStartDate(int month, int day);
   void ClearSelectionsCommand();
   // True when a plan was approved and built.
   bool CreateScheduleCommand();
@@ -40,10 +39,6 @@ class ComputerSchedulerWindow : public QDialog {
   season::SchedulerChoices Choices() const;
   QLabel* TotalLabel() const { return totalLabel_; }
   QLabel* WarningLabel() const { return warningLabel_; }
-  QCheckBox* SameDivisionCheck() const { return sameDivision_; }
-  QCheckBox* AllStarCheck() const { return allStar_; }
-  QGroupBox* InterleagueFrame() const { return interFrame_; }
-  bool InterleagueNotAvailable() const;
 
  private:
   void UpdateWarningLabel();

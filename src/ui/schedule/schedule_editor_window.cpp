@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +19,7 @@
 #include <algorithm>
 
 #include "league/files/league_state.h"
+#include "league/files/parks.h"
 #include "league/files/rules.h"
 #include "league/files/schedule.h"
 #include "platform/dialogs.h"
@@ -36,6 +36,7 @@
 #include "ui/platform/qt_dialogs.h"
 #include "ui/report/report_window.h"
 #include "ui/schedule/computer_scheduler_window.h"
+#include "ui/schedule/schedule_tool_windows.h"
 
 namespace halvar::ui {
 
@@ -71,6 +72,12 @@ ScheduleEditorWindow::ScheduleEditorWindow(QWidget* parent) : QDialog(parent) {
   bold.setPointSize(bold.pointSize() + 3);
   dateLabel_->setFont(bold);
   left->addWidget(dateLabel_);
+  // The league folder's schedule files: a click makes one the league's schedule.
+  left->addWidget(new QLabel("Schedule"));
+  files_ = new QListWidget;
+  files_->setObjectName("File1");
+  files_->setMaximumHeight(90);
+  left->addWidget(files_);
   ticker_ = new QCheckBox("Ten Minute Ticker");
   left->addWidget(ticker_);
 
@@ -89,7 +96,8 @@ ScheduleEditorWindow::ScheduleEditorWindow(QWidget* parent) : QDialog(parent) {
   left->addWidget(favorite);
   left->addStretch();
 
-  auto* build = new QGroupBox("Build Game/Series");
+  build_ = new QGroupBox("Build Game/Series");
+  auto* build = build_;
   auto* buildLayout = new QGridLayout(build);
   buildLayout->addWidget(new QLabel("Visitor"), 0, 0);
   buildLayout->addWidget(new QLabel("Home"), 0, 1);
@@ -143,6 +151,7 @@ ScheduleEditorWindow::ScheduleEditorWindow(QWidget* parent) : QDialog(parent) {
     DisplaySked();
   });
   connect(addButton_, &QPushButton::clicked, this, [this] { AddSeriesCommand(); });
+  connect(files_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { UseScheduleFile(FromQt(item->text())); });
   connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int column) { ClickCell(row, column); });
   connect(save, &QPushButton::clicked, this, [this] {
     if (SaveCommand()) accept();
@@ -180,12 +189,13 @@ void ScheduleEditorWindow::BuildMenu() {
       season::SetAllGameTimes('N');
   });
   const auto named = [this](bool copy) {
-    bool ok = false;
     const QString start = copy ? ToQt(season::ScheduleFileName()).section('.', 0, 0) : "NewSchedule";
-    const QString name = QInputDialog::getText(this, "New Schedule", "Schedule Name (.skd)", QLineEdit::Normal, start, &ok);
-    if (!ok) return;
+    NewScheduleDialog dialog(this, start);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QString name = dialog.Name();
     const season::ScheduleEdit e = season::NewScheduleFile(FromQt(name), copy);
     if (!e.message.empty()) Tell(e.message);
+    FillFileList();
     const auto [m, d] = season::OpeningScheduleDate();
     ShowDate(m, d);
   };
@@ -193,17 +203,15 @@ void ScheduleEditorWindow::BuildMenu() {
   add(tools, "Edit Schedule Name", [named] { named(true); });
   add(tools, "Import .csv or .txt Schedule", [this] { ImportCsvCommand(); });
   add(tools, "Import Schedule Template", [this] {
-    const QString file = QFileDialog::getOpenFileName(this, "Import Schedule Template", QString(),
-                                                      "Schedules (*.skd *.SKD);;All files (*)");
-    if (file.isEmpty()) return;
-    if (!platform::AskYesNo("Import schedule " + FromQt(file) + "?", "Import Schedule Template", false)) return;
-    const auto bytes = platform::ReadWholeFile(file.toStdString());
-    const season::ScheduleImport r =
-        bytes ? season::ImportScheduleTemplate(*bytes) : season::ScheduleImport{false, "The template could not be read.", 0, 0};
-    Tell(r.done ? r.message + " Save keeps it." : r.message);
+    TemplateImportWindow window(this);
+    if (window.exec() == QDialog::Accepted) {
+      const auto [m, d] = season::OpeningScheduleDate();
+      ShowDate(m, d);
+    }
   });
   add(tools, "Export CSV Schedule", [this] { ExportCsvCommand(); });
   add(tools, "Computer &Generate Schedule", [this] { GenerateCommand(); });
+  add(tools, "Computer Schedule", [this] { SimpleScheduleCommand(); });
 }
 
 void ScheduleEditorWindow::Tell(const std::string& text) { platform::ShowMessage(text, "Schedule"); }
@@ -231,6 +239,7 @@ void ScheduleEditorWindow::Activate() {
   filling_ = true;
   ticker_->setChecked(season::TickerShown());
   FillTeamLists();
+  FillFileList();
   filling_ = false;
   const auto [m, d] = season::OpeningScheduleDate();
   ShowDate(m, d);
@@ -245,10 +254,24 @@ void ScheduleEditorWindow::ShowDate(int month, int day) {
   DisplaySked();
 }
 
+bool ScheduleEditorWindow::UseScheduleFile(const std::string& file) {
+  const season::ScheduleEdit e = season::UseScheduleFile(file);
+  if (!e.message.empty()) Tell(e.message);
+  const auto [m, d] = season::OpeningScheduleDate();
+  ShowDate(m, d);
+  return e.changed;
+}
+
+void ScheduleEditorWindow::FillFileList() {
+  files_->clear();
+  for (const std::string& f : season::LeagueScheduleFiles()) files_->addItem(ToQt(f));
+}
+
 void ScheduleEditorWindow::DisplaySked() {
   const std::string date = season::ScheduleDateText(month_, day_);
   dateLabel_->setText(ToQt(date));
   addButton_->setText(ToQt("Add Series " + date));
+  build_->setTitle(ToQt("Build Game/Series - " + date));
   const auto headings = season::ScheduleDayHeadings(month_, day_);
   QStringList labels;
   for (const auto& h : headings) labels << ToQt(h);
@@ -272,16 +295,8 @@ void ScheduleEditorWindow::ClickCell(int row, int column) {
     return;
   }
   if (click.wantsLocation) {
-    QStringList parks{"Home Park", "Neutral Park"};
-    std::vector<int> numbers{sg::kHomePark, 0};
-    for (const season::ParkChoice& park : season::GameParkChoices()) {
-      parks << ToQt(park.name);
-      numbers.push_back(park.park);
-    }
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(this, "Game Location", "Park", parks, 0, false, &ok);
-    if (!ok) return;
-    season::SetGamePark(game, numbers[static_cast<std::size_t>(parks.indexOf(chosen))]);
+    GameLocationDialog location(this, game);
+    location.exec();
   }
   if (click.wantsBox) {
     // The stored game's box score: "BOX" and the game's number in the scores.
@@ -333,16 +348,20 @@ void ScheduleEditorWindow::ShowListing(const std::vector<std::string>& lines) {
 }
 
 void ScheduleEditorWindow::ImportCsvCommand() {
-  const QString file = QFileDialog::getOpenFileName(this, "Import CSV or TXT Baseball Schedule", QString(),
-                                                    "Schedules (*.csv *.txt);;All files (*)");
-  if (file.isEmpty()) return;
-  if (!platform::AskYesNo("Import " + FromQt(file) + "?", "Import", true)) return;
-  const season::ScheduleImport r = season::ImportScheduleCsvFile(file.toStdString());
-  Tell(r.message);
-  if (r.done) {
+  CsvScheduleImportWindow window(this);
+  window.exec();
+  if (window.Imported()) {
     const auto [m, d] = season::OpeningScheduleDate();
     ShowDate(m, d);
   }
+}
+
+void ScheduleEditorWindow::SimpleScheduleCommand() {
+  SimpleSchedulerWindow window(this);
+  if (window.exec() != QDialog::Accepted) return;
+  ShowListing(window.Breakdown());
+  const auto [m, d] = season::OpeningScheduleDate();
+  ShowDate(m, d);
 }
 
 void ScheduleEditorWindow::ExportCsvCommand() {
@@ -363,6 +382,44 @@ void ScheduleEditorWindow::GenerateCommand() {
     const auto [m, d] = season::OpeningScheduleDate();
     ShowDate(m, d);
   }
+}
+
+GameLocationDialog::GameLocationDialog(QWidget* parent, int game) : QDialog(parent), game_(game) {
+  setWindowTitle("Modify Game Location");
+  setObjectName("BBchangeSKEDpark");
+  auto* page = new QVBoxLayout(this);
+  auto* select = new QLabel("Select a new park for this game", this);
+  select->setObjectName("Label1");
+  parks_ = new QListWidget(this);
+  parks_->setObjectName("ParkList");
+  // The park table is read afresh, so parks edited elsewhere are listed.
+  league::LoadParks();
+  for (const season::ParkChoice& park : season::GameParkChoices()) {
+    parks_->addItem(ToQt(park.name));
+    numbers_.push_back(park.park);
+  }
+  auto* note = new QLabel("Double-click to change the location for this game.k.", this);
+  note->setObjectName("Label2");
+  auto* cancel = new QPushButton("&Cancel", this);
+  cancel->setObjectName("Command1");
+  page->addWidget(select);
+  page->addWidget(parks_, 1);
+  page->addWidget(note);
+  page->addWidget(cancel, 0, Qt::AlignRight);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(parks_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    if (ChooseRow(parks_->row(item))) accept();
+    else reject();
+  });
+  resize(420, 520);
+}
+
+bool GameLocationDialog::ChooseRow(int row) {
+  if (row < 0 || row >= static_cast<int>(numbers_.size())) return false;
+  const char* q = "Warning:Are you sure you want to change the park for this game?";
+  if (!platform::AskYesNo(q, q, false)) return false;
+  season::SetGamePark(game_, numbers_[static_cast<std::size_t>(row)]);
+  return true;
 }
 
 void OpenScheduleEditor(QWidget* parent) {

@@ -11,6 +11,7 @@
 class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -32,6 +33,8 @@ class ScheduleEditorWindow : public QDialog {
   void ChooseSeries(int visitor, int home, int length);
   void AddSeriesCommand();
   bool SaveCommand();
+  // A click on a schedule file of the list: it becomes the league's schedule.
+  bool UseScheduleFile(const std::string& file);
 
   QTableWidget* Grid() const { return grid_; }
   int Month() const { return month_; }
@@ -39,10 +42,13 @@ class ScheduleEditorWindow : public QDialog {
 
  private:
   void BuildMenu();
+  void FillFileList();
   void FillTeamLists();
   void DisplaySked();
   void ShowListing(const std::vector<std::string>& lines);
   void ImportCsvCommand();
+  // The simple scheduler's window, then its breakdown by club.
+  void SimpleScheduleCommand();
   void ExportCsvCommand();
   void GenerateCommand();
   void Tell(const std::string& text);
@@ -50,6 +56,8 @@ class ScheduleEditorWindow : public QDialog {
   QCalendarWidget* calendar_;
   QLabel* dateLabel_;
   QCheckBox* ticker_;
+  QListWidget* files_;
+  QGroupBox* build_;
   QComboBox* printList_;
   QComboBox* favorite_;
   QListWidget* visitors_;
@@ -61,6 +69,21 @@ class ScheduleEditorWindow : public QDialog {
   std::vector<int> rowGames_;
   int month_ = 4, day_ = 1;
   bool filling_ = false;
+};
+
+// "Modify Game Location": the parks by name; a double click on one, after
+// its question, makes it the park of game `game` (in memory: the editor's
+// Save writes it). Cancel changes nothing.
+class GameLocationDialog : public QDialog {
+ public:
+  GameLocationDialog(QWidget* parent, int game);
+  // The double click on row `row`: true when the park was stored.
+  bool ChooseRow(int row);
+
+ private:
+  int game_;
+  QListWidget* parks_;
+  std::vector<int> numbers_;
 };
 
 void OpenScheduleEditor(QWidget* parent);

@@ -124,7 +124,7 @@ DefaultManagerWindow::DefaultManagerWindow(QWidget* parent, std::string_view sco
 
 bool DefaultManagerWindow::Generate() {
   // The computer's lineup builder, which the league layer cannot reach.
-  return dm::GenerateClick(club_.club, club_.slot, rosters::CreateSavedLineups, engine::CurrentGameDay());
+  return dm::GenerateClick(club_.club, club_.slot, rosters::CreateDefaultSavedLineups, engine::CurrentGameDay());
 }
 
 bool OpenDefaultManagerWindow(QWidget* parent, std::string_view scope, rosters::LoadedClub club) {

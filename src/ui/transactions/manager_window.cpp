@@ -142,6 +142,12 @@ ManagerWindow::ManagerWindow(QWidget* parent, bool teamListEnabled) : QDialog(pa
   lineupGrid->addWidget(minimumPlayers_, row++, 1);
   lineupGrid->addWidget(new QLabel("Never Sub For Players Whose Real Life PA Exceeds:", lineups), row, 0);
   lineupGrid->addWidget(neverSubFor_, row++, 1);
+  // Shown while the league plays daily lineups, which these preferences then yield to.
+  auto* daily = new QLabel("League Uses Daily Lineups When Available", lineups);
+  daily->setObjectName("UsingDailyLineupsLabel");
+  daily->setStyleSheet("QLabel { color: rgb(192, 0, 0); font-weight: bold; }");
+  daily->setVisible(league::League().rules.LeagueRules.Get(records::league_rules::UseDailyLineups) != 0);
+  lineupGrid->addWidget(daily, row++, 0, 1, 2);
   auto* vs = new QGroupBox("Lineup Vs Opposing Pitchers (When not using daily lineups)", lineups);
   auto* vsPage = new QVBoxLayout(vs);
   grid_ = new QTableWidget(vs);

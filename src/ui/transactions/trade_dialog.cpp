@@ -23,7 +23,8 @@ namespace halvar::ui::transactions {
 namespace {
 
 QString Qt(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
-std::string City(int t) { return league::ClubCity(t); }
+// Two clubs of one city are told apart by their nicknames.
+std::string City(int t) { return rosters::ListedClubName(t); }
 const records::PlayerRecord& Player(int place) { return league::SlotPlayer(1, place); }
 
 }  // namespace

@@ -165,6 +165,28 @@ TEST(ComputerSavedLineupsTest, LineupsOneAndSixAreBuiltAndTheOthersEmptied) {
   EXPECT_EQ(items.front().find("(0)"), std::string::npos) << items.front() << ": the count reads the built lineup";
 }
 
+// The default manager's "Create Lineups": all ten built, each from its own
+// run, the designated hitter's tenth slot kept when the league uses one.
+TEST(ComputerSavedLineupsTest, TheDefaultManagersLineupsAreAllTen) {
+  FixtureLeague league;
+  league.Write();
+  TableOf(league);
+  ASSERT_TRUE(LoadClubInto(1, 1));
+  league::Game().GameInProgress = true;
+  EXPECT_FALSE(CreateDefaultSavedLineups(1));
+  league::Game().GameInProgress = false;
+  ASSERT_TRUE(CreateDefaultSavedLineups(1));
+  for (int k = 1; k <= 10; ++k) EXPECT_GT(InSavedLineup(k), 0) << k;
+  // Slot 10 is recorded only for a designated hitter's lineup: then it is the pitcher's.
+  for (int k = 1; k <= 10; ++k)
+    for (int p = 1; p <= 100; ++p) {
+      const auto& r = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)];
+      if (r.Get(player::SavedLineupOrder, static_cast<std::size_t>(k)) == 10) {
+        EXPECT_EQ(r.Get(player::SavedLineupPosition, static_cast<std::size_t>(k)), 1) << k;
+      }
+    }
+}
+
 // The usage preference's two questions: asked only when the choice leaves
 // the value the club was loaded with, the rebuilds saved when answered Yes.
 TEST(ManagerSettingsTest, AUsagePreferenceChangeAsksToRebuildAndSavesWhatWasRebuilt) {

@@ -77,6 +77,7 @@ TEST(TradeTest, TheMovedPlayerTakesANewRecordAndTheLowestEmptyPlaceAndTheOldClub
   EXPECT_EQ(moved.Get(player::RecordNumber), n);
   EXPECT_EQ(platform::Trim(moved.Get(player::AcquiredFromTeam)), "HAR");
   EXPECT_EQ(moved.Get(player::TradedWithStatistics), 1);
+  EXPECT_EQ(moved.Get(player::StatsIncludePreviousTeam), 1) << "his replay line holds his games with HAR";
   EXPECT_EQ(moved.Get(player::RotationSlot), 0) << "no depth places";
   EXPECT_EQ(moved.Get(player::SavedLineupOrder, 2), 0) << "no saved-lineup places of his old club";
   EXPECT_GT(moved.BattingExtra(2).Get(records::batting_extras::Games), 0) << "replay statistics kept";
@@ -104,6 +105,7 @@ TEST(TradeTest, ZeroStatisticsClearTheMovedPlayersReplayLineButNotTheOldRecord) 
   const auto moved = TradeLeague::StoredPlayer(out.newRecords.front());
   EXPECT_EQ(moved.BattingExtra(2).Get(records::batting_extras::Games), 0);
   EXPECT_EQ(moved.Get(player::TradedWithStatistics), 0);
+  EXPECT_EQ(moved.Get(player::StatsIncludePreviousTeam), 0) << "the card names no club his line leaves out";
   EXPECT_EQ(platform::Trim(moved.Get(player::AcquiredFromTeam)), "HAR");
   EXPECT_GT(moved.BattingExtra(1).Get(records::batting_extras::Games), 0) << "real statistics kept";
   EXPECT_GT(TradeLeague::StoredPlayer(kPlace).BattingExtra(2).Get(records::batting_extras::Games), 0);

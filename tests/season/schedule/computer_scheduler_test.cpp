@@ -3,6 +3,8 @@
 // scheduler's round robins and totals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <set>
 #include <string>
@@ -167,6 +169,18 @@ TEST_F(SchedulerTest, TheBuildersPlanEightClubsOf154Games) {
   formulas::SeedRandom(1927);
   SchedulerRun run = RunComputerScheduler(c);
   ASSERT_EQ(run.message, "");
+  // One division of eight: the series left after the round robins are
+  // shared out, so every pair meets near the even 22 games.
+  std::map<std::pair<int, int>, int> met;
+  for (int i = 1; i <= run.plan.SeriesCount; ++i) {
+    const int h = run.plan.SeriesHomeTeam[static_cast<std::size_t>(i)], v = run.plan.SeriesVisitorTeam[static_cast<std::size_t>(i)];
+    met[std::minmax(h, v)] += run.plan.SeriesLength[static_cast<std::size_t>(i)];
+  }
+  EXPECT_EQ(met.size(), 28u);
+  for (const auto& [pair, games] : met) {
+    EXPECT_GE(games, 16) << pair.first << "-" << pair.second;
+    EXPECT_LE(games, 28) << pair.first << "-" << pair.second;
+  }
   CheckBuilt(run.plan, clubs, 154);
 }
 

@@ -148,7 +148,9 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
     auto* row = new QHBoxLayout(tab);
     auto* list = files_[static_cast<std::size_t>(k)] = new QListWidget(tab);
     list->setToolTip(" Press ctrl key and begin typing name to quickly locate a file. ");
-    row->addWidget(list, 1);
+    auto* listColumn = new QVBoxLayout;
+    listColumn->addWidget(list, 1);
+    row->addLayout(listColumn, 1);
     auto* side = new QVBoxLayout;
     auto* preview = previews_[static_cast<std::size_t>(k)] = new QLabel(tab);
     preview->setFixedSize(kPreviewSize, kPreviewSize);
@@ -157,7 +159,14 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
     if (k == 0) {
       side->addWidget(logoName_ = new QLabel("Logo Name", tab));
     }
-    if (k == 1) side->addWidget(new QLabel("Logo file name is limited to 20 characters.", tab));
+    if (k == 1) {
+      side->addWidget(new QLabel("Logo file name is limited to 20 characters.", tab));
+      // The photo folder is large: its list is read only when asked for.
+      viewPhotos_ = new QPushButton("View Available Photos", tab);
+      viewPhotos_->setObjectName("ViewAvailablePhotosCommand");
+      listColumn->addWidget(viewPhotos_);
+      connect(viewPhotos_, &QPushButton::clicked, this, [this] { ViewAvailablePhotos(); });
+    }
     static const char* const kAssign[] = {"Assign Logo", "Assign Photo", "Assign Uniform Image", "Assign Uniform Image"};
     static const char* const kDelete[] = {"Delete Logo", "Delete Manager Photo", "Delete Uniform Image",
                                           "Delete Uniform Image"};
@@ -218,6 +227,10 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
     cg->addWidget(label, 2, k);
   }
   right->addWidget(colours);
+  loadingLabel_ = new QLabel("   Loading images, please wait..   ", this);
+  loadingLabel_->setObjectName("LoadingImagesLabel");
+  loadingLabel_->hide();
+  right->addWidget(loadingLabel_);
   auto* ok = new QPushButton("&Ok", this);
   right->addWidget(ok);
   page->addLayout(right, 3);
@@ -288,12 +301,11 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
     if (Ok()) accept();
   });
 
-  // The picture lists, each of its folder.
-  for (int k = 0; k < 4; ++k) {
-    const QDir dir(QString::fromStdString(platform::HostPath(rh::PictureFolder(kPictures[k])).string()));
-    files_[static_cast<std::size_t>(k)]->addItems(
-        dir.entryList({"*.jpg*", "*.wmf*", "*.bmp*"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
-  }
+  // The logo and uniform lists, each of its folder; the manager's photos wait for their button.
+  setWindowTitle("Loading images..");
+  for (int k : {0, 2, 3}) FillPictureList(k);
+  files_[1]->setEnabled(false);
+  setWindowTitle("Modify Team Information");
   busy_ = true;
   teams_ = rh::TeamsByCity();
   for (int n : teams_)
@@ -303,6 +315,24 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
   const int first = context_ == rh::TeamEditContext::Team ? t : (t != 0 ? t : (teams_.empty() ? 0 : teams_.front()));
   if (first != 0) ShowTeam(first);
   FitToScreen(this, QSize(1280, 820));
+}
+
+void TeamInfoWindow::FillPictureList(int k) {
+  const QDir dir(QString::fromStdString(platform::HostPath(rh::PictureFolder(kPictures[k])).string()));
+  QListWidget* list = files_[static_cast<std::size_t>(k)];
+  list->clear();
+  list->addItems(dir.entryList({"*.jpg*", "*.wmf*", "*.bmp*"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+void TeamInfoWindow::ViewAvailablePhotos() {
+  setWindowTitle("Loading images..");
+  loadingLabel_->show();
+  loadingLabel_->repaint();
+  FillPictureList(1);
+  files_[1]->setEnabled(true);
+  viewPhotos_->hide();
+  loadingLabel_->hide();
+  setWindowTitle("Modify Team Information");
 }
 
 rh::TeamInfoFields TeamInfoWindow::Fields() const {

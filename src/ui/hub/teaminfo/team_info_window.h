@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QTabWidget;
 
 namespace halvar::ui::hub {
@@ -34,6 +35,10 @@ class TeamInfoWindow : public QDialog {
   void DisplayPictures();
   void DisplayColours();
   rosters::hub::TeamInfoFields Fields() const;
+  // Picture list k (0 logo, 1 manager, 2 road, 3 home uniform) read from its folder.
+  void FillPictureList(int k);
+  // "View Available Photos": the manager's photo list read, under the loading caption.
+  void ViewAvailablePhotos();
   void PickColour(int which);
 
   rosters::hub::TeamEditContext context_;
@@ -54,6 +59,8 @@ class TeamInfoWindow : public QDialog {
   std::array<QListWidget*, 4> files_{};
   std::array<QLabel*, 4> previews_{};
   QLabel* logoName_ = nullptr;
+  QLabel* loadingLabel_ = nullptr;
+  QPushButton* viewPhotos_ = nullptr;
   std::array<QLabel*, 3> colourLabels_{};
 };
 

@@ -1,0 +1,284 @@
+#include "ui/schedule/schedule_tool_windows.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "season/schedule/schedule_text.h"
+#include "season/schedule/simple_scheduler.h"
+#include "ui/platform/qt_dialogs.h"
+
+namespace halvar::ui {
+
+NewScheduleDialog::NewScheduleDialog(QWidget* parent, const QString& name) : QDialog(parent) {
+  setWindowTitle("New Schedule");
+  setObjectName("BBNEWSCHEDULE");
+  auto* page = new QVBoxLayout(this);
+  auto* row = new QHBoxLayout;
+  auto* label = new QLabel("Schedule Name", this);
+  label->setObjectName("Label1");
+  name_ = new QLineEdit(name, this);
+  name_->setObjectName("Text1");
+  auto* extension = new QLabel(".skd", this);
+  extension->setObjectName("Label2");
+  row->addWidget(label);
+  row->addWidget(name_, 1);
+  row->addWidget(extension);
+  page->addLayout(row);
+  auto* buttons = new QHBoxLayout;
+  auto* ok = new QPushButton("&Ok", this);
+  ok->setObjectName("Command1");
+  ok->setDefault(true);
+  auto* cancel = new QPushButton("&Cancel", this);
+  cancel->setObjectName("Command2");
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  page->addLayout(buttons);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString NewScheduleDialog::Name() const { return name_->text(); }
+
+CsvScheduleImportWindow::CsvScheduleImportWindow(QWidget* parent, const std::string& folder) : QDialog(parent) {
+  setWindowTitle("Import CSV or TXT Baseball Schedule");
+  setObjectName("BBImportCSVschedule");
+  auto* page = new QVBoxLayout(this);
+  // The format the import reads, as the window shows it beside the files.
+  auto bold = [this](const char* text, const char* name) {
+    auto* l = new QLabel(text, this);
+    l->setObjectName(name);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+  };
+  page->addWidget(bold("Required File Format:", "Label2"));
+  auto* fields = new QLabel(" Month, Day,D/N, Visitor, Home", this);
+  fields->setObjectName("Label1");
+  page->addWidget(fields);
+  page->addWidget(bold("File Format Notes:", "Label4"));
+  auto* notes = new QLabel(
+      "Note: Month may be a number (1-12), full name (April) or three letter abbreviation (Apr). Team name must be "
+      "the full city name used in your game folder.",
+      this);
+  notes->setObjectName("Label3");
+  notes->setWordWrap(true);
+  page->addWidget(notes);
+  auto* where = new QHBoxLayout;
+  folder_ = new QLineEdit(this);
+  folder_->setObjectName("Dir1");
+  auto* browse = new QPushButton("Folder...", this);
+  where->addWidget(folder_, 1);
+  where->addWidget(browse);
+  page->addLayout(where);
+  files_ = new QListWidget(this);
+  files_->setObjectName("File1");
+  page->addWidget(files_, 1);
+  auto* buttons = new QHBoxLayout;
+  auto* import = new QPushButton("Import", this);
+  import->setObjectName("ImportCommand");
+  auto* save = new QPushButton("Save", this);
+  save->setObjectName("SaveCommand");
+  auto* cancel = new QPushButton("Cancel", this);
+  cancel->setObjectName("CancelCommand");
+  buttons->addStretch();
+  for (QPushButton* b : {import, save, cancel}) buttons->addWidget(b);
+  page->addLayout(buttons);
+  connect(browse, &QPushButton::clicked, this, [this] {
+    const QString chosen = QFileDialog::getExistingDirectory(this, "Import CSV or TXT Baseball Schedule", folder_->text());
+    if (!chosen.isEmpty()) ShowFolder(chosen);
+  });
+  connect(folder_, &QLineEdit::editingFinished, this, [this] { ShowFolder(folder_->text()); });
+  connect(import, &QPushButton::clicked, this, [this] { Import(); });
+  // Neither writes nor undoes anything: the editor's Save keeps the import.
+  connect(save, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  ShowFolder(folder.empty() ? QDir::currentPath() : QString::fromStdString(folder));
+  resize(560, 480);
+}
+
+void CsvScheduleImportWindow::ShowFolder(const QString& folder) {
+  folder_->setText(folder);
+  files_->clear();
+  const QDir dir(folder);
+  files_->addItems(dir.entryList({"*.csv*", "*.txt*", "*.CSV*", "*.TXT*"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+bool CsvScheduleImportWindow::Import() {
+  QListWidgetItem* item = files_->currentItem();
+  if (!item) {
+    platform::ShowMessage("Choose the schedule file to import.", "Import CSV or TXT Baseball Schedule");
+    return false;
+  }
+  const std::string q = "Import " + FromQt(item->text()) + " from " + FromQt(folder_->text()) + "?";
+  if (!platform::AskYesNo(q, q, false)) return false;
+  const QString path = QDir(folder_->text()).filePath(item->text());
+  const season::ScheduleImport r = season::ImportScheduleCsvFile(path.toStdString());
+  platform::ShowMessage(r.message, "");
+  imported_ = imported_ || r.done;
+  return r.done;
+}
+
+TemplateImportWindow::TemplateImportWindow(QWidget* parent, const std::string& folder) : QDialog(parent) {
+  setWindowTitle("Import Schedule Template");
+  setObjectName("BBSCHEDULEtemplate");
+  auto* page = new QVBoxLayout(this);
+  auto* frame = new QGroupBox("Schedule Templates Available", this);
+  frame->setObjectName("Frame1");
+  auto* inner = new QVBoxLayout(frame);
+  auto* where = new QHBoxLayout;
+  folder_ = new QLineEdit(frame);
+  folder_->setObjectName("Dir1");
+  auto* browse = new QPushButton("Folder...", frame);
+  where->addWidget(folder_, 1);
+  where->addWidget(browse);
+  inner->addLayout(where);
+  files_ = new QListWidget(frame);
+  files_->setObjectName("File1");
+  inner->addWidget(files_, 1);
+  page->addWidget(frame, 1);
+  auto* buttons = new QHBoxLayout;
+  auto* save = new QPushButton("&Save", this);
+  save->setObjectName("SaveCommand");
+  auto* cancel = new QPushButton("&Cancel", this);
+  cancel->setObjectName("Command1");
+  buttons->addStretch();
+  buttons->addWidget(save);
+  buttons->addWidget(cancel);
+  page->addLayout(buttons);
+  connect(browse, &QPushButton::clicked, this, [this] {
+    const QString chosen = QFileDialog::getExistingDirectory(this, "Import Schedule Template", folder_->text());
+    if (!chosen.isEmpty()) ShowFolder(chosen);
+  });
+  connect(folder_, &QLineEdit::editingFinished, this, [this] { ShowFolder(folder_->text()); });
+  connect(files_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    if (Import(files_->row(item))) accept();
+  });
+  // The import keeps its games in the editor, whose Save writes them: Save here only closes.
+  connect(save, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  ShowFolder(folder.empty() ? QDir::currentPath() : QString::fromStdString(folder));
+  resize(520, 440);
+}
+
+void TemplateImportWindow::ShowFolder(const QString& folder) {
+  const QDir dir(folder);
+  if (!dir.exists()) {
+    platform::ShowMessage("Device Unavailable!", "Device Unavailable!");
+    return;
+  }
+  folder_->setText(folder);
+  files_->clear();
+  files_->addItems(dir.entryList({"*.SKD*", "*.skd*"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+bool TemplateImportWindow::Import(int row) {
+  if (row < 0 || row >= files_->count()) return false;
+  const QString name = files_->item(row)->text();
+  const std::string q = "Import schedule " + FromQt(name) + " from " + FromQt(folder_->text()) + "?";
+  if (!platform::AskYesNo(q, q, true)) return false;
+  const auto bytes = platform::ReadWholeFile(QDir(folder_->text()).filePath(name).toStdString());
+  const season::ScheduleImport r =
+      bytes ? season::ImportScheduleTemplate(*bytes) : season::ScheduleImport{false, "The template could not be read.", 0, 0};
+  const std::string said = r.done ? "Schedule import complete." : r.message;
+  platform::ShowMessage(said, said);
+  return r.done;
+}
+
+SimpleSchedulerWindow::SimpleSchedulerWindow(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Computer Schedule");
+  setObjectName("BBCOMPUTERSCHEDULE");
+  auto* page = new QVBoxLayout(this);
+  auto* frame = new QGroupBox("Computer Scheduler", this);
+  frame->setObjectName("Frame1");
+  auto* inner = new QVBoxLayout(frame);
+  auto series = [frame](const char* title, const char* name, QComboBox*& list, const char* listName) {
+    auto* box = new QGroupBox(title, frame);
+    box->setObjectName(name);
+    auto* row = new QHBoxLayout(box);
+    list = new QComboBox(box);
+    list->setObjectName(listName);
+    list->addItems({"None", "1", "2", "3", "4"});
+    row->addWidget(list);
+    row->addWidget(new QLabel("Home 3 Game Series Per Opponent", box), 1);
+    return box;
+  };
+  inner->addWidget(series("Divisional Games", "Frame2", divisional_, "Division3"));
+  inner->addWidget(series("Other League Games", "Frame3", other_, "OtherLeague3"));
+  auto* fill = new QGroupBox("Preferences For Games To Complete Schedule", frame);
+  fill->setObjectName("Frame4");
+  auto* checks = new QVBoxLayout(fill);
+  static const char* const kChecks[][2] = {{"Divisional Games", "DivisionalCheck"},
+                                           {"Intra-League Games", "IntraLeagueCheck"},
+                                           {"Inter-League Games", "interLeagueCheck"}};
+  for (int k = 0; k < 3; ++k) {
+    fill_[k] = new QCheckBox(kChecks[k][0], fill);
+    fill_[k]->setObjectName(kChecks[k][1]);
+    checks->addWidget(fill_[k]);
+  }
+  inner->addWidget(fill);
+  auto* games = new QHBoxLayout;
+  games_ = new QLineEdit("162", frame);
+  games_->setObjectName("GAMETEXT");
+  games_->setMaximumWidth(60);
+  games->addWidget(games_);
+  games->addWidget(new QLabel("Games", frame));
+  count_ = new QLabel(frame);
+  count_->setObjectName("GameCtLabel");
+  games->addWidget(count_, 1);
+  inner->addLayout(games);
+  page->addWidget(frame);
+  auto* buttons = new QHBoxLayout;
+  auto* build = new QPushButton("&Build", this);
+  build->setObjectName("GENERATECommand");
+  auto* cancel = new QPushButton("&Cancel", this);
+  cancel->setObjectName("Command1");
+  buttons->addStretch();
+  buttons->addWidget(build);
+  buttons->addWidget(cancel);
+  page->addLayout(buttons);
+  // Build closes the window either way; the editor shows the breakdown when one was made.
+  connect(build, &QPushButton::clicked, this, [this] {
+    if (Build()) accept();
+    else reject();
+  });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool SimpleSchedulerWindow::Build() {
+  season::SimpleSchedulerChoices c;
+  const double games = platform::Val(FromQt(games_->text()));
+  c.gamesPerTeam = games > 0 && games < 1000 ? static_cast<int>(std::floor(games)) : 0;
+  c.divisionalRepetitions = std::max(0, divisional_->currentIndex());
+  c.otherDivisionRepetitions = std::max(0, other_->currentIndex());
+  c.fillDivisional = fill_[0]->isChecked();
+  c.fillIntraLeague = fill_[1]->isChecked();
+  c.fillInterLeague = fill_[2]->isChecked();
+  const season::SimpleSchedule built = season::BuildSimpleSchedule(c);
+  if (!built.built) {
+    platform::ShowMessage(built.message, built.message);
+    return false;
+  }
+  count_->setText(QString::number(built.games) + " games");
+  breakdown_ = built.breakdown;
+  return true;
+}
+
+}  // namespace halvar::ui

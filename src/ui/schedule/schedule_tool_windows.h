@@ -1,0 +1,84 @@
+// Two windows of the schedule editor's Tools menu: the CSV import with the
+// file format it takes, and the simple computer scheduler's "Computer
+// Schedule". Both change the schedule in memory only; the editor's Save
+// writes it.
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace halvar::ui {
+
+// "New Schedule": the schedule name before its ".skd"; Ok gives the name
+// typed, Cancel nothing.
+class NewScheduleDialog : public QDialog {
+ public:
+  NewScheduleDialog(QWidget* parent, const QString& name);
+  QString Name() const;
+
+ private:
+  QLineEdit* name_;
+};
+
+// "Import CSV or TXT Baseball Schedule": a folder, its .csv and .txt files,
+// and Import, which after its question replaces the schedule with the
+// file's games (or names the first bad field). The window stays open.
+class CsvScheduleImportWindow : public QDialog {
+ public:
+  explicit CsvScheduleImportWindow(QWidget* parent, const std::string& folder = {});
+  void ShowFolder(const QString& folder);
+  // Import of the chosen file; true when the schedule was replaced.
+  bool Import();
+  bool Imported() const { return imported_; }
+
+ private:
+  QLineEdit* folder_;
+  QListWidget* files_;
+  bool imported_ = false;
+};
+
+// "Import Schedule Template": the schedule files of a folder under
+// "Schedule Templates Available"; a double click on one, after its
+// question, deals the league's clubs onto its games (in memory: the
+// editor's Save writes them) and closes the window.
+class TemplateImportWindow : public QDialog {
+ public:
+  explicit TemplateImportWindow(QWidget* parent, const std::string& folder = {});
+  void ShowFolder(const QString& folder);
+  // The import of the file in row `row`; true when the schedule was replaced.
+  bool Import(int row);
+
+ private:
+  QLineEdit* folder_;
+  QListWidget* files_;
+};
+
+// "Computer Schedule": three-game series from the games per club, the
+// divisional and other-division repetitions and the kinds of games that
+// complete the season; Build replaces the schedule and shows the
+// breakdown by club.
+class SimpleSchedulerWindow : public QDialog {
+ public:
+  explicit SimpleSchedulerWindow(QWidget* parent);
+  // "&Build": true when a schedule was built (its breakdown is in `Breakdown`).
+  bool Build();
+  const std::vector<std::string>& Breakdown() const { return breakdown_; }
+
+ private:
+  QLineEdit* games_;
+  QComboBox* divisional_;
+  QComboBox* other_;
+  QCheckBox* fill_[3] = {};
+  QLabel* count_;
+  std::vector<std::string> breakdown_;
+};
+
+}  // namespace halvar::ui
