@@ -262,29 +262,6 @@ DisplayClick ChooseFullScreenLineup(int item) {
 
 bool FullScreenLayout() { return Get("ScreenSize") == 1; }
 
-bool LineupPanelShown(int side, int battingSide, bool personManages) {
-  if (!FullScreenLayout()) return true;
-  switch (FullScreenLineupChoice()) {
-    case 0: return false;
-    case 1: return side == (battingSide == 2 ? 2 : 1);
-    case 3: return personManages;
-    default: return true;
-  }
-}
-
-PanelColumn LineupPanelColumn(int side, bool visitorPerson, bool homePerson) {
-  const PanelColumn own = side == 1 ? PanelColumn::Left : PanelColumn::Right;
-  if (!FullScreenLayout()) return own;
-  switch (FullScreenLineupChoice()) {
-    case 0: return PanelColumn::None;
-    case 1: return PanelColumn::Left;
-    case 3:
-      if (visitorPerson && homePerson) return own;
-      return (side == 1 ? visitorPerson : homePerson) ? PanelColumn::Left : PanelColumn::None;
-    default: return own;
-  }
-}
-
 void KeepOneChalkboardShape() {
   const int circle = Get("ChalkboardCircle"), square = Get("ChalkboardSquare");
   if (circle == 1 && square == 1) Set("ChalkboardSquare", 0);

@@ -2,6 +2,7 @@
 #include "game/screen_paint_panels.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/basic.h"
 #include "platform/display_random.h"
@@ -305,6 +306,29 @@ constexpr double kRatingShare = 240;
 constexpr double kMinimumScale = 0.1;
 
 }  // namespace
+
+std::string NameLineAverage(int hits, int atBats) {
+  const double average = atBats > 0 ? std::round(1000.0 * hits / atBats) / 1000 : 0;
+  if (average >= 1) return "1.000";
+  if (average <= 0) return " .000";
+  return " " + platform::Format(average, "#.000");
+}
+
+std::string NameLine(const NameLineInput& in) {
+  const auto str = [](int n) { return (n < 0 ? "" : " ") + std::to_string(n); };
+  return std::string(in.boxOnLeft ? 12 : 0, ' ') + "  " + in.firstName + " " + in.lastName + " " + in.positionName + " " +
+         NameLineAverage(in.hits, in.atBats) + " " + str(in.homeRuns) + " HR  " + str(in.runsBattedIn) + " Rbi";
+}
+
+std::string PinchHittingLine(int hits, int atBats, int homeRuns, int runsBattedIn) {
+  std::string text;
+  if (atBats > 0) {
+    text = platform::Format(static_cast<double>(hits) / atBats, "#.000");
+    if (homeRuns != 0) text += "  " + std::to_string(homeRuns) + " HR";
+    if (runsBattedIn > 0) text += "  " + std::to_string(runsBattedIn) + " Rbi";
+  }
+  return "Pinch Hitting  " + text;
+}
 
 int PanelGridFont(double screenScale, int statBoxSize) { return static_cast<int>(Int(screenScale * 8)) + (statBoxSize - 2); }
 

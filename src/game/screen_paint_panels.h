@@ -47,6 +47,20 @@ struct RatingInput {
 };
 std::string RatingLine(const RatingInput& in);
 
+// The name line's average: "1.000" at 1 or more, " .000" at none, else a
+// blank and the three decimals.
+std::string NameLineAverage(int hits, int atBats);
+struct NameLineInput {
+  bool boxOnLeft = false;  // the play-call box on the left side
+  std::string firstName, lastName, positionName;
+  int hits = 0, atBats = 0, homeRuns = 0, runsBattedIn = 0;
+};
+// "  Joe Sewell SS  .285  12 HR   47 Rbi", with 12 more blanks before it
+// when the play-call box is on the left.
+std::string NameLine(const NameLineInput& in);
+// "Pinch Hitting  " and the pinch-hitting line (".250 1 HR 3 Rbi") when he has pinch at bats.
+std::string PinchHittingLine(int hits, int atBats, int homeRuns, int runsBattedIn);
+
 // --- pitcher ---
 
 struct PitcherLine {

@@ -13,6 +13,7 @@
 #include "game/park_drawing.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
+#include "league/files/game_kind.h"
 #include "league/files/league_state.h"
 #include "league/files/position_ratings.h"
 #include "league/files/team_slots.h"
@@ -22,6 +23,7 @@
 #include "records/league_rules_record.h"
 #include "records/park_record.h"
 #include "records/player_record.h"
+#include "records/playoff_stats_record.h"
 #include "records/team_record.h"
 #include "season/setup/weather.h"
 
@@ -131,6 +133,37 @@ void PaintBatter(PaintedScreen& s, int bs, int fs) {
   caption += Trim("(" + Trim(p.Get(pr::Bats)) + ") " + platform::RTrim(p.Get(pr::FirstName)) + " " +
                   platform::RTrim(p.Get(pr::LastName)) + " " + engine::PositionName(position));
   panel.caption = Out(caption);
+  s.batterToolTip = Out("Click to view statistics for " + platform::RTrim(p.Get(pr::FirstName)) + " " +
+                        platform::RTrim(p.Get(pr::LastName)));
+
+  // The name line: the replay set, the real one in an exhibition, the playoff record in a playoff game.
+  NameLineInput name;
+  name.boxOnLeft = Setup(gs::FieldOrientation) == 1;
+  name.firstName = Trim(p.Get(pr::FirstName));
+  name.lastName = Trim(p.Get(pr::LastName));
+  name.positionName = engine::PositionName(position);
+  if (playoff) {
+    const auto& po = league::TeamLoader().GamePlayoffStats[Z(bs)][Z(batter)];
+    for (std::size_t k : {records::playoff_stats::kVsLeft, records::playoff_stats::kVsRight}) {
+      name.atBats += po.Batting(k).Get(bl::AtBats);
+      name.hits += po.Batting(k).Get(bl::Hits);
+      name.homeRuns += po.Batting(k).Get(bl::HomeRuns);
+      name.runsBattedIn += po.Batting(k).Get(bl::RunsBattedIn);
+    }
+  } else {
+    const int set = g.GameType == league::GameKind::Exhibition ? 1 : 2;
+    name.atBats = p.BattingBothHands(set, bl::AtBats);
+    name.hits = p.BattingBothHands(set, bl::Hits);
+    name.homeRuns = p.BattingBothHands(set, bl::HomeRuns);
+    name.runsBattedIn = p.BattingBothHands(set, bl::RunsBattedIn);
+  }
+  s.nameLine = Out(NameLine(name));
+  s.pinchHitting = position == 11;
+  if (s.pinchHitting) {
+    const auto ph = p.PinchHitting();
+    s.pinchHittingLine = PinchHittingLine(ph.Get(bl::Hits), ph.Get(bl::AtBats), ph.Get(bl::HomeRuns), ph.Get(bl::RunsBattedIn));
+  }
+  s.pitcherBatting = position == 1;
 
   const bool hide = Rule(lr::HideRealStats) == 1;
   const auto columns = Columns(gs::BatterStatColumns);
@@ -211,6 +244,8 @@ void PaintPitcher(PaintedScreen& s, PaintMemory& memory, int bs, int fs) {
   panel.caption = Out((uniform <= 99 ? std::to_string(uniform) + "  " : "") +
                       Trim("(" + Trim(p.Get(pr::Throws)) + ") " + platform::RTrim(p.Get(pr::FirstName)) + " " +
                            platform::RTrim(p.Get(pr::LastName))));
+  s.pitcherToolTip = Out("Click to view statistics for " + platform::RTrim(p.Get(pr::FirstName)) + " " +
+                         platform::RTrim(p.Get(pr::LastName)));
   const auto columns = Columns(gs::PitcherStatColumns);
   panel.grid[0] = PitcherGridHeader(columns);
   const bool hide = Rule(lr::HideRealStats) == 1;
@@ -246,6 +281,7 @@ void PaintMarkers(PaintedScreen& s, const Rect& parkImage, bool drawn, int bs, i
   const int parkIndex = std::clamp(league::Game().ParkIndex, 1, league::kParkCount);
   records::ParkRecord park = league::League().parks.ParkTable[Z(parkIndex)];
   if (drawn) ApplyDrawnLayout(DrawPark(ParkShapeOf(park)), park);
+  s.park = park;
   MarkerSettings ms;
   ms.screenSize = Setup(gs::DiamondDisplay) == 1 ? 1 : 0;
   ms.photoSize = Setup(gs::PlayerPhotoSize);

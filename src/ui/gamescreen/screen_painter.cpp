@@ -112,22 +112,11 @@ void DrawUniform(QPainter& p, const QRectF& at, const QColor& fill, const QColor
 
 }  // namespace
 
-namespace {
-// A followed game's view has no buttons of its own over the park.
-class NoButtonRow final : public FieldButtonRow {
- public:
-  QSize RowSize() const override { return {}; }
-  void PlaceRow(QPoint) override {}
-};
-NoButtonRow noButtons;
-}  // namespace
-
-PaintedField::PaintedField(game::GameSession& session, FieldButtonRow& buttons, QWidget* parent) : PaintedField(parent) {
+PaintedField::PaintedField(game::GameSession& session, QWidget* parent) : PaintedField(parent) {
   session_ = &session;
-  buttons_ = &buttons;
 }
 
-PaintedField::PaintedField(QWidget* parent) : QWidget(parent), buttons_(&noButtons) {
+PaintedField::PaintedField(QWidget* parent) : QWidget(parent) {
   setMinimumSize(420, 360);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
@@ -149,7 +138,7 @@ int SideBySidePanelsWidth() {
 // The full-screen arrangement needs room for a stat box beside the park;
 // a narrower view keeps the boxes in the strip under it.
 bool PaintedField::FullScreen() const {
-  if (Setup(gs::DiamondDisplay) != 1) return false;
+  if (Setup(gs::DiamondDisplay) != 1 || laidOut_) return false;
   const QRect park = ParkRect();
   static const double box = QFontMetrics(Mono(7)).horizontalAdvance(QString(44, 'X'));
   return std::min(park.left(), width() - park.right()) >= box;
@@ -177,6 +166,7 @@ const game::StatBox& PaintedField::ArrangedBox(int side, double width, double he
 }
 
 QRect PaintedField::ParkRect() const {
+  if (laidOut_) return rect();
   // The park's picture keeps its shape, as large as the view allows above the panels.
   const double aspect = static_cast<double>(kParkPictureWidth) / kParkPictureHeight;
   const int strips = width() < SideBySidePanelsWidth() ? 2 : 1;
@@ -333,10 +323,7 @@ void PaintedField::paintEvent(QPaintEvent*) {
   p.drawPixmap(park.topLeft(), scaledPark_);
   if (!screen_.painted) return;
   // A scoreboard dragged since the arrangement: everything is placed again round it.
-  if (place_.scoreShown &&
-      PlaceScoreboard(*this, place_.score.size(), QPointF(park.left() + (park.width() - place_.scoreTotal) / 2 - 4, park.top() + 2)) !=
-          place_.score)
-    ArrangeScreen();
+  if (place_.scoreShown && PlaceScoreboard(*this, place_.score.size(), ScoreboardHome()) != place_.score) ArrangeScreen();
   p.setRenderHint(QPainter::Antialiasing);
   PaintMarkers(p);
   PaintScoreboard(p);
@@ -557,17 +544,12 @@ void PaintedField::ArrangeLabels() {
   for (int which = 1; which <= 2; ++which)
     if (place_.panelShown[Z(which)]) fixed(which == 1 ? "batter panel" : "pitcher panel", 0, place_.panel[Z(which)]);
   if (place_.countShown) fixed("pitch letters", 0, place_.count);
-  fixed("infield", 0, place_.infield);
+  // Laid out, the infield's note is the play-call box's.
+  if (!laidOut_) fixed("infield", 0, place_.infield);
   if (place_.controlShown) fixed("turn light", 0, place_.control);
   if (place_.bullpenShown) fixed("bullpen", 0, place_.bullpen);
-  if (const QSize row = buttons_->RowSize(); !row.isEmpty()) {
-    const QRect at(CornerFor(row), row);
-    fixed("button", 0, QRectF(at));
-    if (at != buttonsPlaced_) {
-      buttonsPlaced_ = at;
-      buttons_->PlaceRow(at.topLeft());
-    }
-  }
+  for (const Overlay& over : places_.overlays)
+    if (over.at.intersects(QRectF(park))) fixed(over.kind, 0, over.at);
 
   // A label and the figure standing on it, as one.
   const auto withFigure = [&](const QRectF& box, bool figure) {
@@ -595,7 +577,11 @@ void PaintedField::ArrangeLabels() {
     const double w = Advance(fm, Q(s.batterBox)) + 8.0;
     if (!left) box.setLeft(m.rightBatterBoxEdge / kTwipsPerPixel - w);
     box.setWidth(w);
-    fixed("batter", 0, withFigure(box, figureShown(Setup(gs::PhotoBatter) == 1, s.batterPhoto, game::PictureKind::Batter)));
+    const QRectF at = withFigure(box, figureShown(Setup(gs::PhotoBatter) == 1, s.batterPhoto, game::PictureKind::Batter));
+    // A box the window stands over his, he steps out of its way.
+    bool covered = false;
+    for (const Overlay& over : places_.overlays) covered = covered || over.at.intersects(at);
+    add("batter", 0, at, !covered, covered ? 21 : -1);
   }
   const bool pitcherPhoto = Setup(gs::PhotoPitcher) == 1, fielderPhoto = Setup(gs::PhotoFielders) == 1;
   for (int position = 1; position <= 9; ++position) {
@@ -620,10 +606,15 @@ void PaintedField::ArrangeLabels() {
   }
   // The remark on the park, high on its left, where nothing else stands.
   place_.milestoneShown = !s.milestone.empty();
-  if (place_.milestoneShown)
-    add("remark", 0,
-        QRectF(park.left() + 8, park.top() + park.height() * 0.12, Advance(fm, Q(s.milestone)) + 10, fm.height() + 4),
-        false, 40);
+  if (place_.milestoneShown) {
+    const double w = Advance(fm, Q(s.milestone)) + 10, h = fm.height() + 4;
+    // Where the layout puts the news line: centred over the play-by-play box.
+    QRectF at(park.left() + 8, park.top() + park.height() * 0.12, w, h);
+    if (laidOut_)
+      at = QRectF(std::clamp(places_.remarkCentre - w / 2, 0.0, std::max(0.0, park.width() - w)),
+                  std::clamp(places_.remarkBottom - h, 0.0, std::max(0.0, park.height() - h)), w, h);
+    add("remark", 0, at, false, 40);
+  }
   const game::Rect bounds{static_cast<double>(park.left()), static_cast<double>(park.top()),
                           static_cast<double>(park.width()), static_cast<double>(park.height())};
   constexpr double kStep = 2;
@@ -665,6 +656,12 @@ void PaintedField::ArrangeLabels() {
     if (who <= 8) shift(m.fielder[Z(who)]);
     else if (who <= 12) shift(m.runner[Z(who - 10)]);
     else if (who == 20) shift(m.onDeck[Z(s.onDeckSide - 1)]);
+    else if (who == 21) {
+      shift(m.batterBox[Z(s.batterBoxSide - 1)]);
+      const double dx = d.x() * kTwipsPerPixel;
+      m.leftBatterBoxX += dx;
+      m.rightBatterBoxEdge += dx;
+    }
     else if (who == 30) place_.pitchCount = shown[k].at;
     else if (who == 40) place_.milestone = shown[k].at;
     else if (who == 50) place_.chances = shown[k].at;
@@ -679,43 +676,6 @@ void PaintedField::ArrangeScreen() {
   ArrangePanels();
   ArrangeStatus();
   ArrangeLabels();
-}
-
-QPoint PaintedField::CornerFor(QSize size) const {
-  const QRect park = ParkRect();
-  constexpr int kMargin = 4;
-  // The widest a batter's label and the figure on it stand, in either box.
-  constexpr double kBatterLabelRoom = 140;
-  const game::FieldMarkers& m = screen_.markers;
-  std::vector<QRectF> plate;
-  const double photoH = m.photoHeight / kTwipsPerPixel;
-  for (int box = 0; box < 2; ++box) {
-    const QRectF at = Pixels(m.batterBox[Z(box)]);
-    const double left = box == 0 ? m.leftBatterBoxX / kTwipsPerPixel : m.rightBatterBoxEdge / kTwipsPerPixel - kBatterLabelRoom;
-    plate.push_back(QRectF(left, at.top() - photoH, kBatterLabelRoom, at.height() + photoH).adjusted(-kMargin, -kMargin, kMargin, kMargin));
-  }
-  // What stays put whoever bats: the line score and what stands by it, the
-  // stat boxes, the infield's depth, and both boxes at the plate.
-  const auto clear = [&](const QRectF& at) {
-    for (const PlacedBox& box : place_.boxes) {
-      const std::string_view kind(box.kind);
-      const bool stays = kind == "scoreboard" || kind == "team picture" || kind == "uniform" || kind == "weather" ||
-                         kind == "wind" || kind == "batter panel" || kind == "pitcher panel" || kind == "infield" ||
-                         kind == "batter";
-      if (stays && box.at.intersects(at)) return false;
-    }
-    for (const QRectF& box : plate)
-      if (box.intersects(at)) return false;
-    return true;
-  };
-  QRectF at(park.left() + kMargin, park.bottom() - size.height() - kMargin, size.width(), size.height());
-  while (at.top() > park.top() && !clear(at)) at.translate(0, -kMargin);
-  return at.topLeft().toPoint();
-}
-
-void PaintedField::PlaceButtonRowAgain() {
-  buttonsPlaced_ = {-1, -1, 0, 0};
-  RefreshGameScreen();
 }
 
 void PaintedField::SetAnimationScene(const game::animation::SceneFrame* scene) {
@@ -745,6 +705,39 @@ void PaintedField::PaintBall(QPainter& p) {
   p.restore();
 }
 
+// Where the line score stands until the person moves it: where the layout
+// put it, or centred on the park's top edge.
+QPointF PaintedField::ScoreboardHome() const {
+  if (laidOut_) return places_.scoreboard;
+  const QRect park = ParkRect();
+  return QPointF(park.left() + (park.width() - place_.scoreTotal) / 2 - 4, park.top() + 2);
+}
+
+QSizeF PaintedField::ScoreboardSize() const {
+  const game::ScoreboardCells& b = screen_.scoreboard;
+  if (!screen_.painted || !b.visible) return {};
+  QFont f = Mono(8);
+  f.setBold(true);
+  const QFontMetrics fm(f);
+  double total = 0;
+  for (double w : b.width) total += w * 0.85 / kTwipsPerPixel;
+  return QSizeF(total + 8, (fm.height() + 2) * 4 + 6);
+}
+
+QSizeF PaintedField::ChanceGridSize() const {
+  const QFontMetrics fm(Mono(7));
+  return QSizeF(Advance(fm, "StrikeXXX100.0%  "), fm.height() * 6 + 6);
+}
+
+void PaintedField::SetPlaces(FieldPlaces places) {
+  const bool first = !laidOut_;
+  laidOut_ = true;
+  places_ = std::move(places);
+  if (first) scaledPark_ = QPixmap();
+  ArrangeScreen();
+  update();
+}
+
 // The line score's frame, the clubs' pictures and uniforms beside it and the
 // weather by them, where they stand at this size.
 void PaintedField::ArrangeScoreboard() {
@@ -765,8 +758,7 @@ void PaintedField::ArrangeScoreboard() {
   place_.scoreTotal = total;
   place_.scoreRowH = rowH;
   // Centred on the park unless the person has placed it.
-  const QRectF frame = PlaceScoreboard(*this, QSizeF(total + 8, rowH * 4 + 6),
-                                       QPointF(park.left() + (park.width() - total) / 2 - 4, park.top() + 2));
+  const QRectF frame = PlaceScoreboard(*this, QSizeF(total + 8, rowH * 4 + 6), ScoreboardHome());
   place_.score = frame;
   scoreBottom_ = frame.bottom();
   scoreFrame_ = frame;
@@ -776,24 +768,39 @@ void PaintedField::ArrangeScoreboard() {
   game::TeamPictureInput placement;
   placement.scoreboard = {frame.left() * twips, frame.top() * twips, frame.width() * twips, frame.height() * twips};
   placement.battingSide = screen_.battingSide;
+  if (laidOut_) {
+    // At full screen they make way for a stat box in a top corner.
+    placement.fullScreen = Setup(gs::DiamondDisplay) == 1;
+    placement.batterBox = Setup(gs::BatterStatisticsDisplay);
+    placement.pitcherBox = Setup(gs::PitcherStatisticsDisplay);
+    placement.parkWidth = park.width() * twips;
+  }
   const auto pictures = game::PlaceTeamPictures(placement);
   place_.uniformsShown = Setup(gs::TeamUniformPhoto) == 1;
   double rightmost = frame.right();
-  // A narrow view has no room for them beside the board: none is cut at its edge.
+  // A narrow view has no room for them beside the board, nor under a box
+  // the window stands over the park: none is cut or covered.
   const QRectF view = rect();
+  const auto clear = [&](const QRectF& at) {
+    if (!view.contains(at)) return false;
+    for (const Overlay& over : places_.overlays)
+      if (over.at.intersects(at)) return false;
+    return true;
+  };
   place_.picturesShown = true;
   for (int side = 1; side <= 2; ++side) {
     QRectF at = Pixels(pictures[Z(side - 1)]);
-    at.moveTop(frame.top());
+    if (!laidOut_) at.moveTop(frame.top());
     place_.pictures[Z(side - 1)] = at;
-    place_.picturesShown = place_.picturesShown && view.contains(at);
+    place_.picturesShown = place_.picturesShown && clear(at);
     if (!place_.uniformsShown) continue;
     const double uw = 0.666 * at.height();
     place_.uniforms[Z(side - 1)] = QRectF(side == 1 ? at.left() - uw : at.right(), at.top(), uw, at.height());
-    place_.uniformsShown = view.contains(place_.uniforms[Z(side - 1)]);
+    place_.uniformsShown = clear(place_.uniforms[Z(side - 1)]);
   }
-  place_.uniformsShown = place_.uniformsShown && place_.picturesShown && view.contains(place_.uniforms[0]);
-  if (place_.picturesShown) rightmost = place_.uniformsShown ? place_.uniforms[1].right() : place_.pictures[1].right();
+  place_.uniformsShown = place_.uniformsShown && place_.picturesShown && clear(place_.uniforms[0]);
+  if (place_.picturesShown && place_.pictures[1].top() <= frame.top())
+    rightmost = place_.uniformsShown ? place_.uniforms[1].right() : place_.pictures[1].right();
   // The weather beside the board: the icon over the wind.
   place_.weatherShown = screen_.weatherShown;
   if (!place_.weatherShown) return;
@@ -812,10 +819,24 @@ void PaintedField::ArrangeScoreboard() {
     return QRectF(x, icon.bottom() + 1, windW, sm.height() * 2);
   };
   QRectF windAt = windUnder(rightmost + 2);
-  if (icon.right() + 20 > width() || windAt.left() < rightmost + 2) {
+  if (icon.right() + 20 > width() || windAt.left() < rightmost + 2 || !clear(icon) || !clear(windAt)) {
     icon.moveTo(std::min(frame.right() + 4.0, width() - side - 22.0), frame.bottom() + 2);
     windAt = windUnder(0);
   }
+  // Under the board, from its right edge leftwards, when the place beside it is taken.
+  for (double x = frame.right() - side - 4; x > frame.left() && (!clear(icon) || !clear(windAt)); x -= side / 2.0) {
+    icon.moveTo(x, frame.bottom() + 2);
+    windAt = windUnder(0);
+    windAt.moveLeft(std::max(0.0, std::min(icon.center().x() - windAt.width() / 2, frame.right() - windAt.width())));
+  }
+  // Or under a box standing at the park's top, the line score's neighbours all taken.
+  for (const Overlay& over : places_.overlays) {
+    if (clear(icon) && clear(windAt)) break;
+    if (over.at.top() > frame.bottom()) continue;
+    icon.moveTo(std::min(over.at.left() + 4, width() - side - 4.0), over.at.bottom() + 3);
+    windAt = windUnder(0);
+  }
+  place_.weatherShown = clear(icon) && clear(windAt);
   place_.weather = icon;
   place_.wind = windAt;
 }
@@ -919,6 +940,13 @@ void PaintedField::ArrangePanels() {
   const game::PaintedScreen& s = screen_;
   const QRect park = ParkRect();
   const PanelMetrics pm;
+  // Laid out by the window, the stat boxes are its own; the grid stands where it put it.
+  if (laidOut_) {
+    place_.panelShown = {};
+    place_.chancesShown = s.chanceShown && s.chances.ok;
+    place_.chances = QRectF(places_.chances, ChanceGridSize());
+    return;
+  }
   const auto widthOf = [&](const game::PanelPaint& panel, bool photo) {
     double w = Advance(pm.fm, Q(panel.grid[0]) + "XXXX");
     for (const std::string& row : panel.grid) w = std::max(w, Advance(pm.fm, Q(row)) + 12.0);
@@ -958,6 +986,52 @@ void PaintedField::ArrangePanels() {
     const double w = Advance(pm.fm, "StrikeXXX100.0%  ");
     place_.chances = QRectF(park.right() - w - 4, park.top() + park.height() * 0.2, w, pm.lineH * 6 + 6);
   }
+}
+
+void PaintedField::PaintStatPanel(QPainter& p, int which, const QRectF& box, const PanelFonts& fonts) {
+  const game::PaintedScreen& s = screen_;
+  if (!s.painted || (which != 1 && which != 2)) return;
+  const game::PanelPaint& panel = which == 1 ? s.batter : s.pitcher;
+  const int side = which == 1 ? s.battingSide : s.fieldingSide;
+  QFont mono = Mono(7);
+  mono.setPointSizeF(std::max(4.0, fonts.grid));
+  const QFontMetricsF fm(mono);
+  const double lineH = fm.height();
+  QFont bold = font();
+  bold.setPointSizeF(std::max(4.0, fonts.caption));
+  bold.setBold(true);
+  QFont bottom = mono;
+  bottom.setPointSizeF(std::max(4.0, fonts.bottom));
+  const double captionH = std::max(QFontMetricsF(bold).height() + 2, box.height() * 304.0 / 1506.0);
+  // The batter's photo at the box's right when it leaves the grid room.
+  const double photoH = box.height() - captionH - 4, photoW = 0.75 * photoH;
+  double widest = 0;
+  for (const std::string& row : panel.grid) widest = std::max(widest, fm.horizontalAdvance(Q(row)));
+  const bool photo = which == 1 && Setup(gs::MainBatterPhoto) == 1 && widest + photoW + 12 <= box.width();
+  QString key = QString("panel|%1|%2|%3|%4|%5|%6|%7|").arg(which).arg(s.teamColours[Z(side)]).arg(s.teamTextColours[Z(side)])
+                    .arg(photo).arg(fonts.caption).arg(fonts.grid).arg(fonts.bottom) +
+                Q(panel.caption) + "|" + Q(panel.ratingLine);
+  for (const std::string& row : panel.grid) key += "|" + Q(row);
+  if (photo) key += "|" + Q(s.batterPhoto) + QString::number(s.batterBoxSide);
+  DrawCached(p, box, key, [&](QPainter& p) {
+    p.setPen(QPen(QColor(30, 30, 30), 1));
+    p.setBrush(QColor(250, 250, 245));
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+    const QRectF caption(box.left(), box.top(), box.width(), captionH);
+    p.fillRect(caption, FromRgb(s.teamColours[Z(side)]));
+    p.setFont(bold);
+    p.setPen(FromRgb(s.teamTextColours[Z(side)]));
+    p.drawText(caption.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, Q(panel.caption));
+    p.setFont(mono);
+    p.setPen(Qt::black);
+    for (int row = 0; row < 4; ++row)
+      p.drawText(QPointF(box.left() + 4, caption.bottom() + lineH * (row + 1)), Q(panel.grid[Z(row)]));
+    p.setFont(bottom);
+    p.drawText(QRectF(box.left() + 4, caption.bottom() + lineH * 4 + 1, box.width() - 8,
+                      box.bottom() - caption.bottom() - lineH * 4 - 2),
+               Qt::AlignLeft | Qt::AlignVCenter, Q(panel.ratingLine));
+    if (photo) PaintMainBatterPhoto(p, QRectF(box.right() - photoW - 2, caption.bottom() + 2, photoW, photoH));
+  });
 }
 
 void PaintedField::PaintPanels(QPainter& p) {
@@ -1036,8 +1110,12 @@ void PaintedField::ArrangeStatus() {
     for (const game::BullpenLine& line : pen.lines) w = std::max<double>(w, Advance(mono, Q(line.text)));
     w += 10;
     const double h = mono.height() * static_cast<double>(pen.lines.size()) + 6;
-    // Centred under the line score.
+    // Centred under the line score, under what the window put there.
     place_.bullpen = QRectF(park.left() + (park.width() - w) / 2, scoreBottom_ + 3, w, h);
+    if (laidOut_) place_.bullpen.moveLeft(place_.score.center().x() - w / 2);
+    for (int pass = 0; pass < 3; ++pass)
+      for (const Overlay& over : places_.overlays)
+        if (over.at.intersects(place_.bullpen)) place_.bullpen.moveTop(over.at.bottom() + 3);
   }
 }
 
@@ -1057,7 +1135,8 @@ void PaintedField::PaintStatus(QPainter& p) {
   // The pitch letters at the bottom centre of the park.
   if (place_.countShown) BoxedCached(p, place_.count, Q(st.count), Qt::white, Qt::black, Qt::black);
   // The infield's depth in the park's bottom-right corner, red when not normal.
-  BoxedCached(p, place_.infield, Q(st.extraInfield), QColor(245, 245, 235), FromRgb(st.extraInfieldColour), Qt::darkGray);
+  if (!laidOut_)
+    BoxedCached(p, place_.infield, Q(st.extraInfield), QColor(245, 245, 235), FromRgb(st.extraInfieldColour), Qt::darkGray);
   // Whose turn it is in a head-to-head game.
   if (place_.controlShown) {
     p.setPen(QPen(Qt::black, 1));
@@ -1083,6 +1162,7 @@ void PaintedField::PaintBullpen(QPainter& p) {
 }
 
 QRectF PaintedField::BatterCaptionRect() const {
+  if (laidOut_) return places_.nameLine;
   if (!batterCaption_.isEmpty()) return batterCaption_;
   const QRect park = ParkRect();
   const QFontMetrics fm(Mono(7));
@@ -1127,8 +1207,10 @@ void PaintedField::PaintDayList(QPainter& p) {
   const QFont mono = Mono(7);
   const QFontMetrics fm(mono);
   const double h = fm.height() * (static_cast<double>(day.lines.size()) + 1) + 8;
-  // It grows upwards, its foot just above the foot of the name line.
-  const QRectF box(name.left(), name.bottom() - h - 1, name.width(), h);
+  // It grows upwards, its foot just above the foot of the name line (at
+  // the park's foot when the line stands under the park).
+  const double foot = std::min<double>(name.bottom(), height());
+  const QRectF box(name.left(), foot - h - 1, name.width(), h);
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(QColor(255, 255, 225));
   p.drawRect(box);
