@@ -516,6 +516,22 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
   }
   t.dateCaption = s.date;
   t.parkName = Out(park.Get(records::park::ParkName));
+  t.parkIndex = parkIndex;
+  if (const records::TeamRecord* home = Team(2)) t.homeSeason = home->Get(tr::Year);
+  t.firstGameVisitorRuns = g.DoubleheaderFirstGameRuns[1];
+  t.firstGameHomeRuns = g.DoubleheaderFirstGameRuns[2];
+  // The park's factors for the season, the home pitcher's when his is the one before.
+  t.parkEffects = Rule(lr::ParkEffect) == 1;
+  if (t.parkEffects) {
+    const int pitcher = g.FieldersByPosition[2][1];
+    t.effectsSeason = EffectsSeason(t.homeSeason, IsPlayer(pitcher) ? Player(2, pitcher).Get(pr::Year) : 0);
+    const int season = std::clamp(t.effectsSeason, records::park::kFirstFactorYear, records::park::kLastFactorYear);
+    namespace pk = records::park;
+    t.avgLeft = park.Get(pk::HitsFactor(1, season));
+    t.hrLeft = park.Get(pk::HomeRunsFactor(1, season));
+    t.avgRight = park.Get(pk::HitsFactor(2, season));
+    t.hrRight = park.Get(pk::HomeRunsFactor(2, season));
+  }
   t.temperature = std::max(0, g.Temperature);
   t.windSpeed = g.WindSpeed;
   t.windDirection = g.WindDirection;

@@ -3,6 +3,8 @@
 // offsets and the panel sizes.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <filesystem>
 #include <fstream>
 
@@ -79,6 +81,17 @@ TEST(GameTitle, ReadsAsTheGameStands) {
       {"rain", [](TitleInput& t) { t.precipitation = "Light Rain"; },
        " Boston (40-32) @  Detroit (38-35)   July 4 - Day       Lakeside Field   78" + kDeg +
            ", Clear, winds 12 mph Out to CF, Light Rain"},
+      {"before the game's weather is drawn", [](TitleInput& t) { t.temperature = 0; },
+       " Boston (40-32) @  Detroit (38-35)   July 4 - Day       Lakeside Field"},
+      {"the park's name of the home club's season, the table's in the effects",
+       [](TitleInput& t) {
+         t.parkIndex = 24;
+         t.homeSeason = 1975;
+         t.parkEffects = true;
+         t.effectsSeason = 1975;
+       },
+       " Boston (40-32) @  Detroit (38-35)   July 4 - Day       San Diego Stadium   78" + kDeg +
+           ", Clear, winds 12 mph Out to CF          1975 Lakeside Field Effects: LHB Avg 0%  HR 0% , RHB Avg 0%  HR 0% "},
   };
   for (const Case& c : cases) {
     TitleInput t = BaseTitle();
@@ -89,6 +102,10 @@ TEST(GameTitle, ReadsAsTheGameStands) {
   EXPECT_EQ(DateCaption("April", 12, ""), "April 12");
   EXPECT_EQ(EffectsSeason(1968, 1967), 1967);
   EXPECT_EQ(EffectsSeason(1968, 1968), 1968);
+  for (const auto& [park, season, name] : {std::tuple{10, 1961, "Briggs Stadium"}, std::tuple{10, 1962, "Tiger Stadium"},
+                                           std::tuple{24, 1980, "San Diego Stadium"}, std::tuple{24, 1981, "Lakeside Field"},
+                                           std::tuple{3, 1927, "Lakeside Field"}})
+    EXPECT_EQ(ParkNameInSeason(park, season, "Lakeside Field  "), name) << park << " " << season;
 }
 
 TEST(WindCaption, ShortensTheDirection) {

@@ -431,8 +431,7 @@ void GameScreenWindow::BuildMenus() {
       connect(a, &QAction::triggered, this, [this, item] { DisplayChanged(game::ChooseFullScreenLineup(item)); });
     }
   });
-  pitchByPitch_ = quick->addAction("Pitch-By-Pitch Mode");
-  pitchByPitch_->setCheckable(true);
+  pitchByPitch_ = quick->addAction(game::PitchByPitchMenuCaption(false));
   connect(pitchByPitch_, &QAction::triggered, this, [this] {
     session_.TogglePitchByPitch();
     Refresh();
@@ -909,7 +908,7 @@ void GameScreenWindow::Refresh() {
   if (!session_.PregameShown() && pregame_->isVisible()) pregame_->hide();
   fullScreenLineup_->menuAction()->setEnabled(game::FullScreenLayout());
   pitchMode_->setStyleSheet(session_.PitchByPitch() ? "color: #ff0000;" : "color: #000000;");
-  pitchByPitch_->setChecked(session_.PitchByPitch());
+  pitchByPitch_->setText(game::PitchByPitchMenuCaption(session_.PitchByPitch()));
   for (int option = 1; option <= game::kPauseOptions; ++option)
     pauseOptions_[Z(option)]->setChecked(session_.PauseOption(option));
   if (session_.Over()) turn_->setText("Game over");
@@ -962,6 +961,7 @@ void GameScreenWindow::Refresh() {
     field_->RefreshGameScreen();
     return;
   }
+  if (session_.Resumed()) presenter_->ShowLastLines(lines);
   while (pbp_->count() > static_cast<int>(lines.size())) delete pbp_->takeItem(pbp_->count() - 1);
   for (std::size_t k = static_cast<std::size_t>(pbp_->count()); k < lines.size(); ++k) pbp_->addItem(Q(lines[k]));
   pbp_->scrollToBottom();

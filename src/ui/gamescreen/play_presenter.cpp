@@ -242,6 +242,16 @@ void ScreenPresenter::Wait(int millis) {
   loop.exec();
 }
 
+void ScreenPresenter::ShowLastLines(const std::vector<std::string>& lines) {
+  if (showing_ > 0 || rows_.labelsInUse > 0 || lines.empty()) return;
+  const int rows = RowsInUse();
+  game::PlayLineTexts texts{""};
+  const std::size_t first = lines.size() > static_cast<std::size_t>(rows) ? lines.size() - static_cast<std::size_t>(rows) : 0;
+  texts.insert(texts.end(), lines.begin() + static_cast<std::ptrdiff_t>(first), lines.end());
+  for (int n = 1; n < static_cast<int>(texts.size()); ++n) game::ShowLineInRows(rows_, texts, n, rows);
+  panel_->Show(rows_, rows);
+}
+
 int ScreenPresenter::RowsInUse() const {
   return game::VisiblePlayRows(Setup(gs::DiamondDisplay), Setup(gs::FullScreenPlayByPlaySize), game::ParkPlayByPlayBoxSize());
 }

@@ -668,6 +668,15 @@ void PaintedField::ArrangeLabels() {
     else if (who >= 60 && who < 65) place_.fence[Z(who - 60)] = shown[k].at;
     else if (who == 31) place_.fatigue = shown[k].at;
   }
+  // The white ball at his throwing hand moves with his label; the count stands clear of it.
+  const double ball = std::max(4.0, 120 / kTwipsPerPixel);
+  const QRectF hand(st.ballLeft / kTwipsPerPixel + place_.pitcherMove.x(), st.ballTop / kTwipsPerPixel + place_.pitcherMove.y(),
+                    ball, ball);
+  if (place_.pitchCountShown && place_.pitchCount.intersects(hand)) {
+    for (PlacedBox& box : shown)
+      if (std::string_view(box.kind) == "pitch count") box.at.moveBottom(hand.top() - 1);
+    place_.pitchCount.moveBottom(hand.top() - 1);
+  }
 }
 
 void PaintedField::ArrangeScreen() {
@@ -1123,15 +1132,14 @@ void PaintedField::PaintStatus(QPainter& p) {
   const game::PaintedScreen& s = screen_;
   const game::StatusLabels& st = s.status;
   p.setFont(StatusFont(*this));
-  // The pitch count over the pitcher's label.
-  if (place_.pitchCountShown)
-    BoxedCached(p, place_.pitchCount, Q(st.pitchCount), FromRgb(st.pitchCountBack), Qt::black, Qt::black);
-  // The white ball at his throwing hand, with his label.
+  // The white ball at his throwing hand, with his label, and the pitch count over it.
   const double ball = std::max(4.0, 120 / kTwipsPerPixel);
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(Qt::white);
   p.drawEllipse(QRectF(st.ballLeft / kTwipsPerPixel + place_.pitcherMove.x(),
                        st.ballTop / kTwipsPerPixel + place_.pitcherMove.y(), ball, ball));
+  if (place_.pitchCountShown)
+    BoxedCached(p, place_.pitchCount, Q(st.pitchCount), FromRgb(st.pitchCountBack), Qt::black, Qt::black);
   // The pitch letters at the bottom centre of the park.
   if (place_.countShown) BoxedCached(p, place_.count, Q(st.count), Qt::white, Qt::black, Qt::black);
   // The infield's depth in the park's bottom-right corner, red when not normal.
