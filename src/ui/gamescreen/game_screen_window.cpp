@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/core/game_state.h"
 #include "engine/phrasing/pickers.h"
@@ -390,7 +391,8 @@ void GameScreenWindow::BuildMenus() {
   // Both "Park Layout" commands: the second just runs the first.
   const auto parkLayout = [this] {
     const bool headToHead = game::HeadToHeadDay();
-    if (EditGameParkLayout(this, headToHead, [this] { session_.IgnoreNextActivate(); })) Refresh();
+    const std::string shown = std::filesystem::path(field_->ParkFile()).filename().string();
+    if (EditGameParkLayout(this, headToHead, [this] { session_.IgnoreNextActivate(); }, shown)) Refresh();
   };
   display->addAction("Park Layout", this, parkLayout);
 

@@ -78,6 +78,8 @@ class PaintedField : public QWidget {
   }
   // Where the line score was painted last (empty before it is).
   QRect ScoreboardRect() const { return scoreFrame_.toAlignedRect(); }
+  // The park picture's file shown (a path of this machine).
+  const std::string& ParkFile() const { return parkFile_; }
   // A new game: the kept phrase and the loaded pictures go.
   void ResetGameScreen();
   // While a play is animated its icons and the ball stand where `scene` has
