@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -178,6 +179,22 @@ TEST_F(ScheduleWindowTest, TheTextsFitTheirPanelsAtTheDefaultSize) {
                          window->LeaderTabs()->tabText(tab).toLower() + ".png";
     EXPECT_TRUE(window->grab().save(shot, "PNG"));
   }
+}
+
+// A window too low for a division's eight clubs scrolls its standings: each
+// club is shown or reached.
+TEST_F(ScheduleWindowTest, ALowWindowScrollsTheStandingsToEveryClub) {
+  window->resize(1346, 690);
+  QApplication::processEvents();
+  const QTableWidget* grid = window->StandingsGrid(1);
+  ASSERT_TRUE(grid->isVisible());
+  ASSERT_EQ(grid->rowCount(), 8);
+  const int shownRows = grid->viewport()->height() / grid->rowHeight(0);
+  if (shownRows < grid->rowCount()) {
+    EXPECT_TRUE(grid->verticalScrollBar()->isVisible());
+    EXPECT_GT(grid->verticalScrollBar()->maximum(), 0);
+  }
+  EXPECT_TRUE(SaveWindowPicture(*window, "desktop-schedule-window-1346x690.png"));
 }
 
 TEST_F(ScheduleWindowTest, PlayingADayPostsItsGamesAndTheTilesAndStandingsFollow) {
