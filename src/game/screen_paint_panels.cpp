@@ -330,6 +330,28 @@ std::string PinchHittingLine(int hits, int atBats, int homeRuns, int runsBattedI
   return "Pinch Hitting  " + text;
 }
 
+std::string PitcherSplitAverage(int hits, int atBats) {
+  const double average = atBats > 0 && hits > 0 ? std::round(1000.0 * hits / atBats) / 1000 : 0;
+  if (average <= 0) return " .000";
+  if (average >= 1) return " 1.000";
+  return " " + (platform::Format(average, "#.###") + "0000").substr(0, 4);
+}
+
+std::string PitcherTodayLine(const PitcherTodayInput& in) {
+  const auto str = [](int n) { return (n < 0 ? "" : " ") + std::to_string(n); };
+  std::string s = "Pitches:" + str(in.pitches) + " ";
+  s += in.showEstimate ? "(" + std::to_string(in.estimate / 5 * 5) + ")   " : " ";
+  const int whole = in.outs / 3, thirds = in.outs - 3 * whole;
+  s += "  " + std::to_string(whole) + "." + std::to_string(thirds) + " IP  ";
+  if (in.hits > 0) s += str(in.hits) + " H ";
+  if (in.earnedRuns > 0) s += str(in.earnedRuns) + " ER ";
+  if (in.walks > 0) s += str(in.walks) + " BB ";
+  if (in.strikeouts > 0) s += str(in.strikeouts) + " K";
+  if (in.atBatsLeft > 0 && in.atBatsRight > 0)
+    s += "   L/R" + PitcherSplitAverage(in.hitsLeft, in.atBatsLeft) + PitcherSplitAverage(in.hitsRight, in.atBatsRight);
+  return s;
+}
+
 int PanelGridFont(double screenScale, int statBoxSize) { return static_cast<int>(Int(screenScale * 8)) + (statBoxSize - 2); }
 
 PanelSizes SizeGamePanels(double windowWidth, double windowHeight, int diamond, int statBoxSize, double measured) {

@@ -69,6 +69,19 @@ struct PitcherLine {
   std::string eraText, inningsText, opponentAverageText;
 };
 std::size_t PitcherColumnWidth(std::string_view key);
+// The pitcher panel's bottom line: today's pitches (with his estimate when
+// the league shows it), innings, hits, earned runs, walks and strikeouts,
+// then his averages against left- and right-handed batters.
+struct PitcherTodayInput {
+  int pitches = 0;
+  bool showEstimate = false;
+  int estimate = 0;
+  int outs = 0, hits = 0, earnedRuns = 0, walks = 0, strikeouts = 0;
+  int atBatsLeft = 0, hitsLeft = 0, atBatsRight = 0, hitsRight = 0;  // of the set shown
+};
+std::string PitcherTodayLine(const PitcherTodayInput& in);
+// " .000", " 1.000" or " .286": an average of the pitcher's line.
+std::string PitcherSplitAverage(int hits, int atBats);
 std::string PitcherGridHeader(const std::vector<std::string>& columns);
 std::string PitcherGridRow(std::string_view label, const std::vector<std::string>& columns, const PitcherLine& line);
 // A playoff row's ERA text from its earned runs and outs.

@@ -11,6 +11,7 @@
 #include "formulas/lines.h"
 #include "game/ingame_state.h"
 #include "game/park_drawing.h"
+#include "game/screen_reads.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/game_kind.h"
@@ -114,7 +115,7 @@ PitcherLine PitcherLineOf(const records::PlayerRecord& p, int set) {
 }
 
 
-void PaintBatter(PaintedScreen& s, int bs, int fs) {
+void PaintBatter(PaintedScreen& s, int bs, int fs, const UsageMarks& marks) {
   const auto& g = engine::TheGame();
   const int slot = std::clamp(g.BattingSlot[Z(bs)], 1, 9);
   const int batter = g.BattingOrder[Z(bs)][Z(slot)];
@@ -132,6 +133,7 @@ void PaintBatter(PaintedScreen& s, int bs, int fs) {
   std::string caption = uniform <= 99 ? std::to_string(uniform) + "  " : "";
   caption += Trim("(" + Trim(p.Get(pr::Bats)) + ") " + platform::RTrim(p.Get(pr::FirstName)) + " " +
                   platform::RTrim(p.Get(pr::LastName)) + " " + engine::PositionName(position));
+  if (Setup(gs::ShowUsagePenalty) == 1 && marks.batter && position != 1) caption += "     USAGE!";
   panel.caption = Out(caption);
   s.batterToolTip = Out("Click to view statistics for " + platform::RTrim(p.Get(pr::FirstName)) + " " +
                         platform::RTrim(p.Get(pr::LastName)));
@@ -232,7 +234,7 @@ void PaintBatter(PaintedScreen& s, int bs, int fs) {
   }
 }
 
-void PaintPitcher(PaintedScreen& s, PaintMemory& memory, int bs, int fs) {
+void PaintPitcher(PaintedScreen& s, PaintMemory& memory, int bs, int fs, const UsageMarks& marks) {
   const auto& g = engine::TheGame();
   const int pitcher = g.FieldersByPosition[Z(fs)][1];
   PanelPaint& panel = s.pitcher;
@@ -241,9 +243,12 @@ void PaintPitcher(PaintedScreen& s, PaintMemory& memory, int bs, int fs) {
   const records::PlayerRecord& p = Player(fs, pitcher);
   const bool playoff = engine::TheGame().Today.playoff;
   const int uniform = p.Get(pr::UniformNumber);
+  const int battingPosition = g.SlotPositions[Z(bs)][Z(std::clamp(g.BattingSlot[Z(bs)], 1, 9))];
+  const bool usage = Setup(gs::ShowUsagePenalty) == 1 && marks.pitcher && battingPosition != 1;
   panel.caption = Out((uniform <= 99 ? std::to_string(uniform) + "  " : "") +
                       Trim("(" + Trim(p.Get(pr::Throws)) + ") " + platform::RTrim(p.Get(pr::FirstName)) + " " +
-                           platform::RTrim(p.Get(pr::LastName))));
+                           platform::RTrim(p.Get(pr::LastName)) + " P") +
+                      (usage ? "     USAGE!" : ""));
   s.pitcherToolTip = Out("Click to view statistics for " + platform::RTrim(p.Get(pr::FirstName)) + " " +
                          platform::RTrim(p.Get(pr::LastName)));
   const auto columns = Columns(gs::PitcherStatColumns);
@@ -254,7 +259,23 @@ void PaintPitcher(PaintedScreen& s, PaintMemory& memory, int bs, int fs) {
     panel.grid[Z(k)] = PitcherGridRow(GridRowLabel(k, playoff), columns, PitcherLineOf(p, k));
   }
   const int pitches = g.PitchesThrown[Z(fs)][Z(pitcher)];
-  panel.ratingLine = "Pitch Count-" + std::to_string(pitches);
+  PitcherTodayInput today;
+  today.pitches = pitches;
+  today.showEstimate = Rule(lr::DisplayPitchCounts) == 1;
+  today.estimate = league::DailyStatus().PermanentEPC[Z(fs)][Z(pitcher)];
+  const auto game = p.Pitching(3);
+  today.outs = game.Get(pl::OutsPitched);
+  today.earnedRuns = game.Get(pl::EarnedRuns);
+  const formulas::LineCounts allowed = formulas::BothHandsOf(p.PitchingAllowedVsLeft(3), p.PitchingAllowedVsRight(3));
+  today.hits = allowed.Hits;
+  today.walks = allowed.Walks;
+  today.strikeouts = allowed.Strikeouts;
+  const int set = hide ? 2 : 1;
+  today.atBatsLeft = p.PitchingAllowedVsLeft(set).Get(bl::AtBats);
+  today.hitsLeft = p.PitchingAllowedVsLeft(set).Get(bl::Hits);
+  today.atBatsRight = p.PitchingAllowedVsRight(set).Get(bl::AtBats);
+  today.hitsRight = p.PitchingAllowedVsRight(set).Get(bl::Hits);
+  panel.ratingLine = PitcherTodayLine(today);
 
   FatigueInput f;
   f.labelVisible = memory.fatigue.visible;
@@ -551,8 +572,9 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
     s.chances = ChanceGridTexts(sent ? sent->values : CurrentChances(), g.PitchByPitchMode == 1, g.Balls, g.Strikes);
 
   PaintMarkers(s, parkImage, drawnPicture, bs, fs);
-  PaintBatter(s, bs, fs);
-  PaintPitcher(s, memory, bs, fs);
+  const UsageMarks marks = CurrentUsageMarks();
+  PaintBatter(s, bs, fs, marks);
+  PaintPitcher(s, memory, bs, fs, marks);
   PaintStatus(s, fs);
   PaintBullpenPanel(s);
   PaintDayList(s, bs);

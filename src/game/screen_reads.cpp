@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/finder_state.h"
+#include "engine/finder/stages.h"
 #include "engine/core/game_state.h"
 #include "engine/core/play_values.h"
 #include "engine/core/result_codes.h"
@@ -117,6 +118,15 @@ bool NewPitcherNoteDue() {
   return g.PlayCallTurn == engine::PlayCallTurn::Offense && pitcher >= 1 &&
          g.PitchesThrown[Z(g.FieldingSide)][Z(pitcher)] == 0 && g.PitchersUsedCount[Z(g.FieldingSide)] > 1;
 }
+UsageMarks CurrentUsageMarks() {
+  engine::FinderState& f = engine::Finder();
+  const engine::FinderState kept = f;
+  engine::ApplyUsagePenalties();
+  const UsageMarks marks{f.BatterUsagePenalized == 1, f.PitcherUsagePenalized == 1};
+  f = kept;
+  return marks;
+}
+
 bool OutfieldDepthOffered() {
   const auto& g = engine::TheGame();
   return g.Inning >= g.RegulationInnings - 1;

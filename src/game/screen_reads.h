@@ -74,6 +74,12 @@ int PitcherOnMound();
 bool NewPitcherNoteDue();
 // The outfield's depth is offered from the inning before the last regulation one on.
 bool OutfieldDepthOffered();
+// Whether the league's usage penalty applies to the batter and the pitcher
+// now; the finder's state is left as it was.
+struct UsageMarks {
+  bool batter = false, pitcher = false;
+};
+UsageMarks CurrentUsageMarks();
 // The runner on base 1..3, 0 for none.
 int RunnerOn(int base);
 // The play-by-play lines written so far: a window counts them before a change

@@ -598,3 +598,44 @@ TEST(PanelSizing, WidthsAndFonts) {
 
 }  // namespace
 }  // namespace halvar::game
+
+namespace halvar::game {
+namespace {
+
+// The pitcher panel's line of today: the estimate only where the league
+// shows it, each count only when above 0, the averages only with at bats
+// from both hands.
+TEST(PitcherTodayLine, TellsHisDay) {
+  struct Case {
+    const char* name;
+    PitcherTodayInput in;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"first pitch", {}, "Pitches: 0    0.0 IP  "},
+      {"estimate shown, rounded down to five", {42, true, 98, 20, 5, 2, 3, 4, 0, 0, 0, 0},
+       "Pitches: 42 (95)     6.2 IP   5 H  2 ER  3 BB  4 K"},
+      {"averages against both hands", {12, false, 0, 3, 1, 0, 0, 0, 200, 57, 400, 100},
+       "Pitches: 12    1.0 IP   1 H    L/R .285 .250"},
+      {"no at bats from one hand", {12, false, 0, 3, 0, 0, 0, 0, 0, 0, 400, 100}, "Pitches: 12    1.0 IP  "},
+      {"none allowed, a perfect hand", {12, false, 0, 3, 0, 0, 0, 0, 10, 0, 1, 1}, "Pitches: 12    1.0 IP     L/R .000 1.000"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PitcherTodayLine(c.in), c.expected) << c.name;
+}
+
+// The name line over the play-by-play box and the pinch hitter's over it.
+TEST(NameLine, TellsTheBatterAndHisLine) {
+  NameLineInput in{false, "Joe", "Sewell", "SS", 150, 526, 12, 47};
+  EXPECT_EQ(NameLine(in), "  Joe Sewell SS  .285  12 HR   47 Rbi");
+  in.boxOnLeft = true;
+  EXPECT_EQ(NameLine(in), std::string(12, ' ') + "  Joe Sewell SS  .285  12 HR   47 Rbi");
+  EXPECT_EQ(NameLineAverage(0, 0), " .000");
+  EXPECT_EQ(NameLineAverage(1, 200), " .005");
+  EXPECT_EQ(NameLineAverage(2, 2), "1.000");
+  EXPECT_EQ(PinchHittingLine(0, 0, 0, 0), "Pinch Hitting  ");
+  EXPECT_EQ(PinchHittingLine(1, 4, 0, 0), "Pinch Hitting  .250");
+  EXPECT_EQ(PinchHittingLine(3, 10, 1, 4), "Pinch Hitting  .300  1 HR  4 Rbi");
+}
+
+}  // namespace
+}  // namespace halvar::game

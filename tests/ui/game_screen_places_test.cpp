@@ -6,6 +6,8 @@
 // buttons whole at every layout.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "offscreen_app.h"
 
 #include <QAction>
@@ -69,7 +71,8 @@ class GameScreenPlaces : public ::testing::Test {
 TEST_F(GameScreenPlaces, BothParkLayoutCommandsOpenTheEditorOnTheGamesPicture) {
   for (const char* command : {"Display/Park Layout", "Quick/Park Layout"}) {
     SCOPED_TRACE(command);
-    const std::string picture = platform::Trim(league::Game().ParkImageFile);
+    // The picture the screen shows, the program's drawing where the park has none of its own.
+    const std::string picture = std::filesystem::path(screen_.Field()->ParkFile()).filename().string();
     ASSERT_FALSE(picture.empty());
     QString title;
     const bool opened = OnModal<maintenance::ParkLayoutWindow>(

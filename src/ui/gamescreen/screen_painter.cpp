@@ -673,9 +673,25 @@ void PaintedField::ArrangeLabels() {
   const QRectF hand(st.ballLeft / kTwipsPerPixel + place_.pitcherMove.x(), st.ballTop / kTwipsPerPixel + place_.pitcherMove.y(),
                     ball, ball);
   if (place_.pitchCountShown && place_.pitchCount.intersects(hand)) {
+    PlacedBox* count = nullptr;
     for (PlacedBox& box : shown)
-      if (std::string_view(box.kind) == "pitch count") box.at.moveBottom(hand.top() - 1);
-    place_.pitchCount.moveBottom(hand.top() - 1);
+      if (std::string_view(box.kind) == "pitch count") count = &box;
+    const auto clearOfAll = [&](const QRectF& at) {
+      if (!QRectF(park).contains(at)) return false;
+      for (const PlacedBox& box : shown)
+        if (&box != count && box.at.intersects(at)) return false;
+      return true;
+    };
+    QRectF above = place_.pitchCount, right = place_.pitchCount, left = place_.pitchCount;
+    above.moveBottom(hand.top() - 1);
+    right.moveLeft(hand.right() + 1);
+    left.moveRight(hand.left() - 1);
+    for (const QRectF& at : {above, right, left})
+      if (clearOfAll(at)) {
+        place_.pitchCount = at;
+        if (count) count->at = at;
+        break;
+      }
   }
 }
 
