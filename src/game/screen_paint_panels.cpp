@@ -352,6 +352,28 @@ std::string PitcherTodayLine(const PitcherTodayInput& in) {
   return s;
 }
 
+int JumpLevel(int c, bool goodJump) {
+  static constexpr int kGood[8] = {5, 5, 5, 5, 6, 7, 8, 9}, kPlain[8] = {0, 2, 3, 4, 5, 6, 6, 6};
+  const int band = c <= 30 ? 0 : c > 90 ? 7 : (c - 21) / 10;
+  return goodJump ? kGood[band] : kPlain[band];
+}
+
+std::string RunnerLabelText(const RunnerLabelInput& in) {
+  if (in.outOfGame) return in.ejected ? "Ejected!" : "Injured!";
+  std::string text = platform::Trim(platform::Left(platform::RTrim(in.shortName), 14));
+  const double factor = in.hurt ? 0.75 : 1.0;
+  if (!in.hideReal) text += " " + std::to_string(static_cast<int>(std::floor(in.rating * factor + 0.5)));
+  if (in.showStealPercent) text += " " + std::to_string(in.stealChance) + "%";
+  else text += " J" + std::to_string(JumpLevel(in.stealChance, in.goodJump));
+  return text;
+}
+
+std::string BuntRatingText(bool runnersOn, int outs, int buntHitStored, int buntSacStored, int hitAndRun) {
+  const auto str = [](int n) { return (n < 0 ? "" : " ") + std::to_string(n); };
+  if (!runnersOn) return " Bunt:" + str(buntHitStored - 100) + " ";
+  return " Bunt:" + str((outs == 2 ? buntHitStored : buntSacStored) - 100) + "  H/R:" + str(hitAndRun) + " ";
+}
+
 int PanelGridFont(double screenScale, int statBoxSize) { return static_cast<int>(Int(screenScale * 8)) + (statBoxSize - 2); }
 
 PanelSizes SizeGamePanels(double windowWidth, double windowHeight, int diamond, int statBoxSize, double measured) {

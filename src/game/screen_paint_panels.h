@@ -61,6 +61,28 @@ std::string NameLine(const NameLineInput& in);
 // "Pinch Hitting  " and the pinch-hitting line (".250 1 HR 3 Rbi") when he has pinch at bats.
 std::string PinchHittingLine(int hits, int atBats, int homeRuns, int runsBattedIn);
 
+// The runner's label on his base: his short name (14 characters at most),
+// his running rating (three quarters of it while he plays hurt) unless the
+// league hides real statistics, then his steal chance or his jump level;
+// "Injured!" or "Ejected!" once he is out of the game.
+struct RunnerLabelInput {
+  std::string shortName;
+  int rating = 0;
+  bool hurt = false;
+  bool hideReal = false;
+  bool showStealPercent = false;
+  int stealChance = 0;
+  bool goodJump = false;
+  bool outOfGame = false, ejected = false;
+};
+std::string RunnerLabelText(const RunnerLabelInput& in);
+// The jump level 0..9 of a steal chance, on the good-jump scale or not.
+int JumpLevel(int stealChance, bool goodJump);
+// The bunt and hit-and-run label beside the batter: with runners on the
+// bunt-for-hit rating at two outs, the sacrifice rating otherwise, and the
+// hit-and-run; with the bases empty the bunt-for-hit rating alone.
+std::string BuntRatingText(bool runnersOn, int outs, int buntHitStored, int buntSacStored, int hitAndRun);
+
 // --- pitcher ---
 
 struct PitcherLine {

@@ -200,7 +200,12 @@ void PaintBatter(PaintedScreen& s, int bs, int fs, const UsageMarks& marks) {
   s.batterPhoto = Trim(p.Get(pr::PhotoFile));
   const int next = g.BattingOrder[Z(bs)][Z(slot == 9 ? 1 : slot + 1)];
   s.onDeckSide = bs;
-  if (Setup(gs::ShowOnDeckHitter) == 1 && IsPlayer(next)) s.onDeck = Out(" " + Trim(Player(bs, next).Get(pr::LastName)) + " ");
+  if (Setup(gs::ShowOnDeckHitter) != 0 && IsPlayer(next))
+    s.onDeck = Out(" " + Trim(Player(bs, next).Get(pr::Bats)) + " " + Trim(Player(bs, next).Get(pr::LastName)) + " ");
+  s.batterBoxToolTip = Out("Click to pinch hit for " + Trim(p.Get(pr::LastName)) + ".");
+  if (Setup(gs::BuntRatingLocation) != 0 && g.GameUnderway)
+    s.buntLabel = BuntRatingText(!g.BasesOccupied.empty(), g.Outs, p.Get(pr::BuntHitRating), p.Get(pr::BuntSacRating),
+                                 p.Get(pr::HitAndRunRating));
 
   // The remark, unless the pitcher bats.
   if (position != 1) {
@@ -337,8 +342,22 @@ void PaintMarkers(PaintedScreen& s, const Rect& parkImage, bool drawn, int bs, i
     BaseLabel& label = s.runners[Z(base - 1)];
     label.occupied = IsPlayer(runner);
     if (label.occupied) {
-      label.text = Out(Trim(Player(bs, runner).Get(pr::ShortName)));
-      label.photo = Trim(Player(bs, runner).Get(pr::PhotoFile));
+      const records::PlayerRecord& p = Player(bs, runner);
+      RunnerLabelInput in;
+      in.shortName = p.Get(pr::ShortName);
+      in.rating = p.Get(pr::BaseRunningRating);
+      const std::string& hurt = g.PlayingHurt[Z(bs)][Z(runner)];
+      in.hurt = !hurt.empty() && platform::Val(hurt) == 1;
+      in.hideReal = Rule(lr::HideRealStats) == 1;
+      in.showStealPercent = Rule(lr::ShowSteal) == 1;
+      in.stealChance = g.StealSuccessChance[Z(base)];
+      // The engine keeps no jump of its own by base: a runner on first the first baseman plays behind has one.
+      in.goodJump = base == 1 && g.RunnerHoldMode == engine::RunnerHold::Behind;
+      in.outOfGame = league::TeamLoader().OutOfGame[Z(bs)][Z(runner)] == 1;
+      in.ejected = base == 1 && engine::Finder().PlayHadEjection == 1;
+      label.text = Out(RunnerLabelText(in));
+      label.toolTip = Out("Click to pinch run for " + platform::RTrim(p.Get(pr::ShortName)) + ".");
+      label.photo = Trim(p.Get(pr::PhotoFile));
     }
   }
   for (int position = 1; position <= 9; ++position) {
@@ -379,6 +398,11 @@ void PaintMarkers(PaintedScreen& s, const Rect& parkImage, bool drawn, int bs, i
     label.toolTip = Out(text.toolTip);
     label.photo = Trim(p.Get(pr::PhotoFile));
     label.left = Trim(p.Get(pr::Throws)) == "L";
+    // The pitcher's label names the bullpen it leads to (the batting side's while the offence calls).
+    if (position == 1) {
+      const records::TeamRecord* team = Team(g.PlayCallTurn == engine::PlayCallTurn::Offense ? bs : fs);
+      if (team) label.toolTip = Out(" Click to access " + Trim(team->Get(tr::City)) + " bullpen. ");
+    }
   }
 }
 

@@ -32,7 +32,8 @@ struct PanelPaint {
 
 struct BaseLabel {
   bool occupied = false;
-  std::string text;                 // the runner's short name (UTF-8)
+  std::string text;                 // the runner's label (UTF-8)
+  std::string toolTip;              // "Click to pinch run for ..."
   std::string photo;                // his photo file's name as stored, trimmed
 };
 
@@ -56,6 +57,8 @@ struct PaintedScreen {
   int battingSide = 1, fieldingSide = 2;
   int batterBoxSide = 2;            // 1 the left-handed box, 2 the right-handed
   std::string batterBox, onDeck;    // name boxes (UTF-8)
+  std::string batterBoxToolTip;     // "Click to pinch hit for ..."
+  std::string buntLabel;            // " Bunt: 6  H/R: 5 ", beside or below the batter as chosen ("" none)
   // The batter's name line over the play-by-play box, the pinch hitter's
   // line over it, and whether the pitcher bats.
   std::string nameLine;

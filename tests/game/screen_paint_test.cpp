@@ -639,3 +639,39 @@ TEST(NameLine, TellsTheBatterAndHisLine) {
 
 }  // namespace
 }  // namespace halvar::game
+
+namespace halvar::game {
+namespace {
+
+// The runner's label: his rating (three quarters of it when hurt, halves up),
+// his jump level or steal chance, cut names, and the out-of-game words.
+TEST(RunnerLabelText, TellsHisRunning) {
+  const auto label = [](auto change) {
+    RunnerLabelInput in;
+    in.shortName = "Gehringer, C  ";
+    in.rating = 7;
+    in.stealChance = 65;
+    change(in);
+    return RunnerLabelText(in);
+  };
+  EXPECT_EQ(label([](RunnerLabelInput&) {}), "Gehringer, C 7 J5");
+  EXPECT_EQ(label([](RunnerLabelInput& in) { in.goodJump = true; }), "Gehringer, C 7 J6");
+  EXPECT_EQ(label([](RunnerLabelInput& in) { in.hurt = true; }), "Gehringer, C 5 J5");
+  EXPECT_EQ(label([](RunnerLabelInput& in) { in.showStealPercent = true; }), "Gehringer, C 7 65%");
+  EXPECT_EQ(label([](RunnerLabelInput& in) { in.hideReal = true; }), "Gehringer, C J5");
+  EXPECT_EQ(label([](RunnerLabelInput& in) { in.shortName = "Fitzsimmons, Fr"; }), "Fitzsimmons, F 7 J5");
+  EXPECT_EQ(label([](RunnerLabelInput& in) { in.outOfGame = true; }), "Injured!");
+  EXPECT_EQ(label([](RunnerLabelInput& in) { in.outOfGame = in.ejected = true; }), "Ejected!");
+  for (const auto& [chance, good, level] : {std::tuple{30, false, 0}, std::tuple{31, false, 2}, std::tuple{95, false, 6},
+                                            std::tuple{95, true, 9}, std::tuple{10, true, 5}, std::tuple{71, true, 7}})
+    EXPECT_EQ(JumpLevel(chance, good), level) << chance << (good ? " good" : "");
+}
+
+TEST(BuntRatingText, FollowsTheSituation) {
+  EXPECT_EQ(BuntRatingText(false, 0, 106, 108, 5), " Bunt: 6 ");
+  EXPECT_EQ(BuntRatingText(true, 1, 106, 108, 5), " Bunt: 8  H/R: 5 ");
+  EXPECT_EQ(BuntRatingText(true, 2, 106, 108, 5), " Bunt: 6  H/R: 5 ");
+}
+
+}  // namespace
+}  // namespace halvar::game

@@ -390,9 +390,12 @@ void GameScreenWindow::PlaceHoldLabel() {
   }
   for (const PaintedField::PlacedBox& box : field_->PlacedBoxes()) {
     if (std::string_view(box.kind) != "runner" || box.index != 1) continue;
-    const QRect at = box.at.toAlignedRect().translated(field_->pos());
-    const int w = std::max(hold->fontMetrics().horizontalAdvance("H") + 10, at.height() + 4);
-    hold->setGeometry(at.right() + 1, at.top() - 1, w, at.height() + 2);
+    // In the room the runner's box keeps at its right, level with his label (its foot).
+    const game::Rect& label = s.markers.runner[0];
+    const int h = static_cast<int>(std::lround(label.height / kTwips));
+    const int w = static_cast<int>(field_->HoldLabelWidth());
+    const QRect at = box.at.toAlignedRect();
+    hold->setGeometry(field_->x() + at.right() - w + 1, field_->y() + at.bottom() - h + 1, w, h);
     hold->show();
     hold->raise();
     return;

@@ -493,11 +493,16 @@ void PaintedField::PaintMarkers(QPainter& p) {
     BoxedCached(p, deck, text, batFill.lighter(120), batInk, batInk);
   }
 
+  // The batter's bunt and hit-and-run ratings.
+  if (!s.buntLabel.empty() && !scene_)
+    BoxedCached(p, place_.bunt, Q(s.buntLabel), QColor(255, 255, 235), Qt::black, Qt::darkGray);
   // The remark on the park, the phrase under the pitcher.
   if (place_.milestoneShown) BoxedCached(p, place_.milestone, Q(s.milestone), QColor(255, 250, 205), Qt::black, Qt::black);
   if (place_.fatigueShown)
     BoxedCached(p, place_.fatigue, Q(s.fatigue.caption), QColor(255, 255, 225), Qt::black, Qt::darkGray);
 }
+
+double PaintedField::HoldLabelWidth() const { return QFontMetrics(LabelFont()).horizontalAdvance("H") + 12; }
 
 QFont PaintedField::LabelFont() const {
   QFont label = font();
@@ -582,6 +587,14 @@ void PaintedField::ArrangeLabels() {
     bool covered = false;
     for (const Overlay& over : places_.overlays) covered = covered || over.at.intersects(at);
     add("batter", 0, at, !covered, covered ? 21 : -1);
+    // His bunt and hit-and-run ratings next to his box or below it.
+    if (!s.buntLabel.empty()) {
+      const double bw = Advance(fm, Q(s.buntLabel)) + 6, bh = fm.height() + 2;
+      const QRectF bunt = Setup(gs::BuntRatingLocation) == 2 ? QRectF(box.left(), box.bottom() + 1, bw, bh)
+                          : left                              ? QRectF(box.right() + 2, box.top() + 1, bw, bh)
+                                                              : QRectF(box.left() - bw - 2, box.top() + 1, bw, bh);
+      add("bunt", 0, bunt, false, 22);
+    }
   }
   const bool pitcherPhoto = Setup(gs::PhotoPitcher) == 1, fielderPhoto = Setup(gs::PhotoFielders) == 1;
   for (int position = 1; position <= 9; ++position) {
@@ -597,7 +610,10 @@ void PaintedField::ArrangeLabels() {
     if (!r.occupied) continue;
     QRectF box = Pixels(m.runner[Z(base - 1)]);
     box.setWidth(Advance(fm, Q(" " + r.text + " ")) + 8.0);
-    add("runner", base, withFigure(box, figureShown(runnerPhoto, r.photo, game::PictureKind::Runner)), false, 9 + base);
+    QRectF at = withFigure(box, figureShown(runnerPhoto, r.photo, game::PictureKind::Runner));
+    // The window's hold label stands at the right of the runner on first.
+    if (base == 1 && laidOut_) at.setRight(at.right() + HoldLabelWidth());
+    add("runner", base, at, false, 9 + base);
   }
   if (!s.onDeck.empty()) {
     QRectF deck = Pixels(m.onDeck[Z(s.onDeckSide - 1)]);
@@ -667,6 +683,7 @@ void PaintedField::ArrangeLabels() {
     else if (who == 50) place_.chances = shown[k].at;
     else if (who >= 60 && who < 65) place_.fence[Z(who - 60)] = shown[k].at;
     else if (who == 31) place_.fatigue = shown[k].at;
+    else if (who == 22) place_.bunt = shown[k].at;
   }
   // The white ball at his throwing hand moves with his label; the count stands clear of it.
   const double ball = std::max(4.0, 120 / kTwipsPerPixel);
@@ -1027,6 +1044,9 @@ void PaintedField::PaintStatPanel(QPainter& p, int which, const QRectF& box, con
   bold.setBold(true);
   QFont bottom = mono;
   bottom.setPointSizeF(std::max(4.0, fonts.bottom));
+  // A bottom line wider than the box takes a smaller font rather than be cut.
+  while (bottom.pointSizeF() > 5 && QFontMetricsF(bottom).horizontalAdvance(Q(panel.ratingLine)) > box.width() - 8)
+    bottom.setPointSizeF(bottom.pointSizeF() - 0.5);
   const double captionH = std::max(QFontMetricsF(bold).height() + 2, box.height() * 304.0 / 1506.0);
   // The batter's photo at the box's right when it leaves the grid room.
   const double photoH = box.height() - captionH - 4, photoW = 0.75 * photoH;
@@ -1209,11 +1229,20 @@ void PaintedField::mouseMoveEvent(QMouseEvent* e) {
 bool PaintedField::event(QEvent* e) {
   if (e->type() != QEvent::ToolTip) return QWidget::event(e);
   const QPointF at = static_cast<QHelpEvent*>(e)->pos();
-  for (const PlacedBox& box : PlacedBoxes())
-    if (std::string_view(box.kind) == "fence" && box.at.contains(at) && box.index >= 0 && box.index < 5) {
-      QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), Q(screen_.markers.fenceToolTip[Z(box.index)]), this);
-      return true;
-    }
+  // The fences tell their feet, the batter and the runners how to replace
+  // them, the fielders their ratings.
+  for (const PlacedBox& box : PlacedBoxes()) {
+    if (!box.at.contains(at)) continue;
+    const std::string_view kind(box.kind);
+    std::string tip;
+    if (kind == "fence" && box.index >= 0 && box.index < 5) tip = screen_.markers.fenceToolTip[Z(box.index)];
+    else if (kind == "batter") tip = screen_.batterBoxToolTip;
+    else if (kind == "runner" && box.index >= 1 && box.index <= 3) tip = screen_.runners[Z(box.index - 1)].toolTip;
+    else if (kind == "fielder" && box.index >= 1 && box.index <= 9) tip = screen_.fielders[Z(box.index - 1)].toolTip;
+    if (tip.empty()) continue;
+    QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), Q(tip), this);
+    return true;
+  }
   QToolTip::hideText();
   e->ignore();
   return true;

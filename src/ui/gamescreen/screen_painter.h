@@ -78,6 +78,8 @@ class PaintedField : public QWidget {
   }
   // Where the line score was painted last (empty before it is).
   QRect ScoreboardRect() const { return scoreFrame_.toAlignedRect(); }
+  // The room kept at the right of the runner on first for the hold label (pixels).
+  double HoldLabelWidth() const;
   // The park picture's file shown (a path of this machine).
   const std::string& ParkFile() const { return parkFile_; }
   // A new game: the kept phrase and the loaded pictures go.
@@ -119,7 +121,7 @@ class PaintedField : public QWidget {
     bool batterPhoto = false;  // the batter's photo in his stat box
     QRectF chances;
     bool chancesShown = false;
-    QRectF pitchCount, count, infield, control, bullpen, milestone, fatigue;
+    QRectF pitchCount, count, infield, control, bullpen, milestone, fatigue, bunt;
     bool pitchCountShown = false, countShown = false, controlShown = false, bullpenShown = false;
     bool milestoneShown = false, fatigueShown = false;
     std::array<QRectF, 5> fence{};
