@@ -1,0 +1,149 @@
+// The game screen's labels, each in the situation that shows it: the
+// ticker's line of another game under the line score, the batter's name
+// line, the note when the pitcher bats, the hold label beside the runner on
+// first, the runners' labels and their tips, the pitcher's panel line.
+#include <gtest/gtest.h>
+
+#include "offscreen_app.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include <string>
+
+#include "engine/core/game_state.h"
+#include "game/holding.h"
+#include "league/files/league_state.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
+#include "records/ticker_record.h"
+#include "support/game_fixture.h"
+#include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/screen_painter.h"
+
+namespace halvar::ui {
+namespace {
+
+namespace gs = records::game_setup;
+namespace tk = records::ticker;
+
+template <typename W = QWidget>
+W* Named(QWidget& screen, const char* name) {
+  return screen.findChild<W*>(name);
+}
+
+class ScreenLabels : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    ASSERT_TRUE(season_.Installed());
+    auto& setup = league::League().setup.GameSetup;
+    setup.Set(gs::DiamondDisplay, std::uint8_t{0});
+    setup.Set(gs::ShowChalkboard, std::uint8_t{0});
+    setup.Set(gs::PlaySpeed, std::uint8_t{0});
+  }
+  // Plays calls of the person's sides until `seen` holds, at most `pitches` pitches.
+  bool PlayUntil(GameScreenWindow& screen, const std::function<bool()>& seen, int pitches = 400) {
+    for (int k = 0; k < 200000 && screen.Session().PitchesPlayed() < pitches && !screen.GameOverShown(); ++k) {
+      QApplication::processEvents();
+      if (screen.Presenter().Showing()) continue;
+      if (seen()) return true;
+      if (screen.Session().CallAwaited()) screen.CallButton(1)->click();
+    }
+    return seen();
+  }
+  halvar::testing::SeasonGame season_;
+};
+
+// A league game with the ticker rule on: the day's other games, written
+// at every clock time, show one line under the line score.
+TEST_F(ScreenLabels, TheTickerShowsAnotherGameUnderTheLineScore) {
+  league::League().rules.LeagueRules.Set(records::league_rules::Ticker, std::uint8_t{1});
+  const std::string path =
+      platform::HostPath(platform::JoinWindows(league::League().folders.LeagueFolder, std::string(tk::kFileName))).string();
+  std::string file;
+  for (int clock = 1000; clock <= 2355; clock += 5) {
+    if (clock % 100 >= 60) continue;
+    records::TickerRecord entry;
+    entry.Set(tk::GameMonth, std::uint8_t{5});
+    entry.Set(tk::GameDay, std::uint8_t{10});
+    entry.Set(tk::ClockTime, static_cast<std::int16_t>(clock));
+    entry.Set(tk::Inning, std::uint8_t{3});
+    entry.Set(tk::TeamNumbers, 1, std::uint8_t{5});
+    entry.Set(tk::TeamNumbers, 2, std::uint8_t{6});
+    entry.Set(tk::Runs, 1, std::uint8_t{2});
+    entry.Set(tk::Runs, 2, std::uint8_t{4});
+    std::string image(tk::kRecordLength, ' ');
+    std::copy(entry.bytes.begin(), entry.bytes.end(), image.begin());
+    file += image;
+  }
+  ASSERT_TRUE(platform::WriteFileAtomically(path, file));
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpSpecialGame(3, 4, 0, 5, 10, false, true), "");
+  screen.SetAskPreferences(false);
+  screen.SetShowGameOverWindow(false);
+  screen.resize(1280, 800);
+  screen.show();
+  screen.Activate();
+  auto* ticker = Named<QLabel>(screen, "TickerOnOffLabel");
+  ASSERT_NE(ticker, nullptr);
+  ASSERT_TRUE(PlayUntil(screen, [&] { return ticker->isVisible(); }, 40));
+  EXPECT_NE(ticker->text().indexOf("(3)"), -1) << ticker->text().toStdString();
+  const QRect board = screen.Field()->ScoreboardRect();
+  EXPECT_LE(std::abs(ticker->geometry().center().x() - board.center().x()), 1);
+  EXPECT_EQ(ticker->y(), board.bottom() + 1);
+  EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-ticker-1927.png"));
+}
+
+// The name line over the play-by-play names the batter and his line; when
+// the pitcher bats the note says so; the hold label stands beside the
+// runner on first with the hold's letter and tip; a runner's label tells
+// his rating and jump, his tip how to pinch run for him.
+TEST_F(ScreenLabels, EachLabelInTheSituationThatShowsIt) {
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Both), "");
+  screen.SetAskPreferences(false);
+  screen.SetShowGameOverWindow(false);
+  screen.resize(1280, 800);
+  screen.show();
+  screen.Activate();
+  PlayUntil(screen, [&] { return screen.Session().Underway(); }, 1);
+  auto* name = Named<QLabel>(screen, "BatterLabel2011");
+  ASSERT_TRUE(name->isVisible());
+  EXPECT_NE(name->text().indexOf(" HR  "), -1) << name->text().toStdString();
+  EXPECT_TRUE(name->text().endsWith(" Rbi")) << name->text().toStdString();
+
+  const auto& g = engine::TheGame();
+  const auto pitcherBats = [&] {
+    const int slot = g.BattingSlot[static_cast<std::size_t>(g.BattingSide)];
+    return g.SlotPositions[static_cast<std::size_t>(g.BattingSide)][static_cast<std::size_t>(slot)] == 1;
+  };
+  ASSERT_TRUE(PlayUntil(screen, pitcherBats));
+  auto* note = Named<QLabel>(screen, "PitcherBattingLabel");
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->text(), " * Pitcher Batting * ");
+  EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-pitcher-batting-1927.png"));
+
+  ASSERT_TRUE(PlayUntil(screen, [&] { return g.RunnerOnBase[1] > 0 && !pitcherBats(); }));
+  auto* hold = Named<QPushButton>(screen, "HoldLabel");
+  EXPECT_TRUE(hold->isVisible());
+  EXPECT_EQ(hold->text().toStdString(), game::HoldCaption());
+  EXPECT_EQ(hold->toolTip().toStdString(), game::HoldToolTip());
+  // The jump level, or the steal chance where the league shows it.
+  auto& rules = league::League().rules.LeagueRules;
+  for (const auto& [shown, mark] : {std::pair{0, " J"}, std::pair{1, "%"}}) {
+    rules.Set(records::league_rules::ShowSteal, static_cast<std::uint8_t>(shown));
+    screen.Refresh();
+    const game::BaseLabel& runner = screen.Field()->Screen().runners[0];
+    EXPECT_NE(runner.text.find(mark), std::string::npos) << runner.text;
+    EXPECT_EQ(runner.toolTip.rfind("Click to pinch run for ", 0), 0u) << runner.toolTip;
+  }
+  EXPECT_EQ(screen.Field()->Screen().pitcher.ratingLine.rfind("Pitches:", 0), 0u);
+  EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-runner-on-first-1927.png"));
+}
+
+}  // namespace
+}  // namespace halvar::ui
