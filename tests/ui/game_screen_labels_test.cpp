@@ -7,7 +7,9 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <string>
@@ -23,6 +25,7 @@
 #include "support/game_fixture.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/screen_painter.h"
+#include "ui/gamescreen/ticker_panel.h"
 
 namespace halvar::ui {
 namespace {
@@ -96,6 +99,15 @@ TEST_F(ScreenLabels, TheTickerShowsAnotherGameUnderTheLineScore) {
   EXPECT_LE(std::abs(ticker->geometry().center().x() - board.center().x()), 1);
   EXPECT_EQ(ticker->y(), board.bottom() + 1);
   EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-ticker-1927.png"));
+  // A click on the line opens the out-of-town scoreboard.
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), ticker->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(ticker, &press);
+  TickerPanel* panel = nullptr;
+  for (QFrame* frame : screen.findChildren<QFrame*>())
+    if (auto* shown = dynamic_cast<TickerPanel*>(frame)) panel = shown;
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isVisible());
 }
 
 // The name line over the play-by-play names the batter and his line; when

@@ -217,6 +217,8 @@ GameScreenWindow::GameScreenWindow(QWidget* parent, game::GameLink& link, std::f
   display_ = std::make_unique<ScreenDisplayEnd>(this);
   displayBound_.emplace(engine::GameDisplayViewBinding(), *display_);
   ticker_ = std::make_unique<TickerLabel>(field_);
+  ticker_->Label()->installEventFilter(this);
+  ticker_->Label()->setCursor(Qt::PointingHandCursor);
   replay_ = new QPushButton("V", this);
   replay_->setToolTip(" Video Chalkboard Replay ");
   replay_->setEnabled(false);
@@ -512,6 +514,11 @@ void GameScreenWindow::ShowReport(game::InGameReport report) {
 
 void GameScreenWindow::ShowTicker() {
   if (Refused(game::TickerMenuTest())) return;
+  OpenTickerPanel();
+}
+
+// The ticker's line under the line score opens the panel without the menu's checks.
+void GameScreenWindow::OpenTickerPanel() {
   if (!tickerPanel_) tickerPanel_ = new TickerPanel(field_);
   tickerPanel_->DisplayTicker(PaintedScoreboard(*field_).toRect());
   tickerPanel_->show();
@@ -1217,6 +1224,10 @@ bool GameScreenWindow::eventFilter(QObject* watched, QEvent* e) {
         OpenRoster(side, true);
         return true;
       }
+  }
+  if (e->type() == QEvent::MouseButtonPress && ticker_ && watched == ticker_->Label()) {
+    OpenTickerPanel();
+    return true;
   }
   // The pointer over the batter's name line: his plays today.
   if (watched == batterLine_ && (e->type() == QEvent::Enter || e->type() == QEvent::Leave) && !field_->ScreenBusy())

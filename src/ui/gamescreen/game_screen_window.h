@@ -280,6 +280,7 @@ class GameScreenWindow : public QDialog {
   void ApplyLayout(int menuHeight);
   void PaintArrangedLabels();
   void PlaceHoldLabel();
+  void OpenTickerPanel();
   std::unique_ptr<game::ScreenLayout> layout_;
   QPushButton* box_ = nullptr;            // the box score so far
   QLabel* dateLabel_ = nullptr;

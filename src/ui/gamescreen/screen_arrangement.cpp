@@ -27,6 +27,7 @@
 #include "ui/gamescreen/play_presenter.h"
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/gamescreen/stat_panel_view.h"
+#include "ui/gamescreen/ticker_label.h"
 
 namespace halvar::ui {
 
@@ -344,11 +345,24 @@ void GameScreenWindow::ApplyLayout(int top) {
   const int pauseHeight = pause_->sizeHint().height();
   QRect pause(park.left() + static_cast<int>(board.center().x()) - pauseWidth / 2,
               park.top() + static_cast<int>(board.bottom()) + 2, pauseWidth, pauseHeight);
-  // Under the stat boxes that stand below the line score.
+  // Under the stat boxes that stand below the line score, and under the ticker's line.
+  int below = -1;
+  const QRect under(park.left() + static_cast<int>(board.left()), park.top() + static_cast<int>(board.bottom()) + 1,
+                    static_cast<int>(board.width()), 1);
   for (int pass = 0; pass < 2; ++pass)
-    for (int side = 1; side <= 2; ++side)
-      if (statPanels_[Z(side)]->isVisibleTo(this) && statPanels_[Z(side)]->geometry().intersects(pause))
-        pause.moveTop(statPanels_[Z(side)]->geometry().bottom() + 3);
+    for (int side = 1; side <= 2; ++side) {
+      const QRect at = statPanels_[Z(side)]->geometry();
+      if (!statPanels_[Z(side)]->isVisibleTo(this)) continue;
+      if (at.intersects(pause)) pause.moveTop(at.bottom() + 3);
+      if (at.left() < under.right() && at.right() > under.left() && at.top() <= under.top() + 40)
+        below = std::max(below, at.bottom() + 2 - park.top());
+    }
+  ticker_->KeepBelow(below);
+  ticker_->CentreTickerLabel();
+  if (ticker_->Label()->isVisible()) {
+    const QRect line = ticker_->Label()->geometry().translated(park.topLeft());
+    if (line.intersects(pause)) pause.moveTop(line.bottom() + 3);
+  }
   pause_->setGeometry(pause);
   pause_->raise();
   for (QWidget* w : std::initializer_list<QWidget*>{callPanel_, rows_, batterLine_, pinchHitting_, pitcherBatting_, newPitcher_})
@@ -376,6 +390,7 @@ void GameScreenWindow::ApplyLayout(int top) {
     over("lineup", teamBoxes_[Z(side)]);
   }
   over("button", pause_);
+  if (ticker_->Label()->isVisible()) places.overlays.push_back({"ticker", QRectF(ticker_->Label()->geometry())});
   field_->SetPlaces(std::move(places));
   PlaceHoldLabel();
 }
