@@ -24,6 +24,7 @@
 #include "records/ticker_record.h"
 #include "support/game_fixture.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/player_popup_card.h"
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/gamescreen/ticker_panel.h"
 
@@ -155,6 +156,44 @@ TEST_F(ScreenLabels, EachLabelInTheSituationThatShowsIt) {
   }
   EXPECT_EQ(screen.Field()->Screen().pitcher.ratingLine.rfind("Pitches:", 0), 0u);
   EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-runner-on-first-1927.png"));
+}
+
+// With "Mouse-Over Player Display" on, the pointer on a fielder's label
+// pops his card up over the park; off every player it goes. Off, nothing pops up.
+TEST_F(ScreenLabels, ThePointerOnAPlayerPopsHisCardUp) {
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Both), "");
+  screen.SetAskPreferences(false);
+  screen.SetShowGameOverWindow(false);
+  screen.resize(1280, 800);
+  screen.show();
+  screen.Activate();
+  PlayUntil(screen, [&] { return screen.Session().PitchesPlayed() >= 3; });
+  PaintedField& field = *screen.Field();
+  QPointF shortstop;
+  for (const auto& box : field.PlacedBoxes())
+    if (std::string_view(box.kind) == "fielder" && box.index == 6) shortstop = box.at.center();
+  ASSERT_FALSE(shortstop.isNull());
+  const auto card = [&]() -> PlayerPopupCard* {
+    for (QWidget* w : field.findChildren<QWidget*>())
+      if (auto* shown = dynamic_cast<PlayerPopupCard*>(w)) return shown;
+    return nullptr;
+  };
+  auto& setup = league::League().setup.GameSetup;
+  for (const int option : {1, 0}) {
+    SCOPED_TRACE(option);
+    setup.Set(gs::MouseOverPlayerDisplay, static_cast<std::uint8_t>(option));
+    field.HoverAt(QPointF(-1, -1));
+    field.HoverAt(shortstop);
+    const bool shown = card() && card()->isVisible();
+    EXPECT_EQ(shown, option == 1);
+    if (option == 1) {
+      EXPECT_NE(card()->Card().title.find(" SS"), std::string::npos) << card()->Card().title;
+      EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-mouse-over-card-1927.png"));
+      field.HoverAt(QPointF(1, field.height() - 2));
+      EXPECT_FALSE(card()->isVisible());
+    }
+  }
 }
 
 }  // namespace

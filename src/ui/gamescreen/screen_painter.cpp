@@ -17,6 +17,7 @@
 #include "game/animation/animation.h"
 #include "game/animation/icons.h"
 #include "game/label_spacing.h"
+#include "game/player_popup.h"
 #include "game/screen_paint.h"
 #include "game/screen_paint_status.h"
 #include "game/screen_reads.h"
@@ -30,6 +31,7 @@
 #include "records/park_record.h"
 #include "ui/gamescreen/park_maker.h"
 #include "ui/gamescreen/player_figures.h"
+#include "ui/gamescreen/player_popup_card.h"
 #include "ui/gamescreen/scoreboard_place.h"
 #include "ui/roster/team_pictures.h"
 #include "ui/setup/weather_icons.h"
@@ -1224,6 +1226,47 @@ void PaintedField::mouseMoveEvent(QMouseEvent* e) {
   QWidget::mouseMoveEvent(e);
   if (busy_) return;
   HoverBatterName(BatterCaptionRect().contains(e->position()));
+  HoverAt(e->position());
+}
+
+void PaintedField::HoverAt(QPointF at) {
+  if (!session_ || !screen_.painted) return;
+  // Which player's label or figure the pointer is on.
+  game::HoverTarget target = game::HoverTarget::FielderLabel;
+  int index = 0;
+  QRectF anchor;
+  for (const PlacedBox& box : place_.boxes) {
+    if (!box.at.contains(at)) continue;
+    const std::string_view kind(box.kind);
+    if (kind == "fielder") target = game::HoverTarget::FielderLabel, index = box.index;
+    else if (kind == "runner") target = game::HoverTarget::RunnerLabel, index = box.index;
+    else if (kind == "batter") target = game::HoverTarget::BatterLabel, index = screen_.batterBoxSide;
+    else if (kind == "on deck") target = game::HoverTarget::BatterLabel, index = screen_.onDeckSide + 2;
+    else continue;
+    anchor = box.at;
+    break;
+  }
+  if (index == 0) {
+    if (hoverCard_ && hoverCard_->isVisible()) {
+      hoverCard_->hide();
+      game::HideMouseOverPopup();
+    }
+    return;
+  }
+  const game::PopupRequest request = game::HoverPopupRequest(target, index, busy_ || scene_ != nullptr);
+  if (!request.show) return;
+  const game::PopupCard card = game::BuildPopupCard(request);
+  if (!card.drawn) return;
+  if (!hoverCard_) hoverCard_ = new PlayerPopupCard(this);
+  const int side = std::clamp(request.side, 1, 2);
+  hoverCard_->ShowCard(card, FromRgb(screen_.teamColours[Z(side)]), FromRgb(screen_.teamTextColours[Z(side)]),
+                       QString::fromStdString(game::PlayerPhotoPath().string()));
+  const double twips = kTwipsPerPixel;
+  const game::PopupPlace place = game::PlacePopup(
+      {anchor.left() * twips, anchor.top() * twips, anchor.width() * twips, anchor.height() * twips},
+      (anchor.bottom() + 2) * twips, {0, 0, width() * twips, height() * twips}, hoverCard_->width() * twips,
+      hoverCard_->height() * twips);
+  hoverCard_->move(static_cast<int>(place.left / twips), static_cast<int>(place.top / twips));
 }
 
 bool PaintedField::event(QEvent* e) {
@@ -1251,6 +1294,7 @@ bool PaintedField::event(QEvent* e) {
 void PaintedField::leaveEvent(QEvent* e) {
   QWidget::leaveEvent(e);
   HoverBatterName(false);
+  HoverAt(QPointF(-1, -1));
 }
 
 void PaintedField::PaintDayList(QPainter& p) {

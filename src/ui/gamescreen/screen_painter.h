@@ -24,6 +24,8 @@
 
 namespace halvar::ui {
 
+class PlayerPopupCard;
+
 class PaintedField : public QWidget {
  public:
   PaintedField(game::GameSession& session, QWidget* parent);
@@ -78,6 +80,9 @@ class PaintedField : public QWidget {
   }
   // Where the line score was painted last (empty before it is).
   QRect ScoreboardRect() const { return scoreFrame_.toAlignedRect(); }
+  // The pointer at `at` (the view's pixels): the player's card pops up over
+  // the park when the preference asks for it; off every player it goes.
+  void HoverAt(QPointF at);
   // The room kept at the right of the runner on first for the hold label (pixels).
   double HoldLabelWidth() const;
   // The park picture's file shown (a path of this machine).
@@ -152,6 +157,7 @@ class PaintedField : public QWidget {
   // Where a side's stat box of this size stands at full screen.
   const game::StatBox& ArrangedBox(int side, double width, double height);
   bool laidOut_ = false;  // a window laid the view out: it is the park
+  PlayerPopupCard* hoverCard_ = nullptr;
   FieldPlaces places_;
 
   game::GameSession* session_ = nullptr;  // null: a followed game
