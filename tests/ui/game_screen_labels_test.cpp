@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/core/game_state.h"
+#include "formulas/random.h"
 #include "game/holding.h"
 #include "league/files/league_state.h"
 #include "platform/files.h"
@@ -48,6 +49,7 @@ class ScreenLabels : public ::testing::Test {
     setup.Set(gs::DiamondDisplay, std::uint8_t{0});
     setup.Set(gs::ShowChalkboard, std::uint8_t{0});
     setup.Set(gs::PlaySpeed, std::uint8_t{0});
+    formulas::SeedRandom(1927);
   }
   // Plays calls of the person's sides until `seen` holds, at most `pitches` pitches.
   bool PlayUntil(GameScreenWindow& screen, const std::function<bool()>& seen, int pitches = 400) {
