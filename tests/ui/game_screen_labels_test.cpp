@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -17,7 +18,10 @@
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "game/holding.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "records/player_record.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
@@ -196,6 +200,56 @@ TEST_F(ScreenLabels, ThePointerOnAPlayerPopsHisCardUp) {
       EXPECT_FALSE(card()->isVisible());
     }
   }
+}
+
+// With the league's warm-up rule on, a reliever throwing shows in the
+// warming-pitchers panel under its title; "S" sits him after the question,
+// and "X" keeps the panel closed while others warm.
+TEST_F(ScreenLabels, TheBullpenPanelListsTheWarmingPitchersAndSitsThem) {
+  league::League().rules.LeagueRules.Set(records::league_rules::BullpenWarmUp, std::uint8_t{1});
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
+  screen.SetAskPreferences(false);
+  screen.SetShowGameOverWindow(false);
+  screen.resize(1280, 800);
+  screen.show();
+  screen.Activate();
+  PlayUntil(screen, [&] { return screen.Session().CallAwaited() && !screen.Session().OffenceCalls(); }, 2);
+  auto& g = engine::TheGame();
+  // A home reliever who may come in: of the club, not in the game or the lineup, a pitcher in real life.
+  int reliever = 0;
+  for (int p = 1; p <= 100 && reliever == 0; ++p) {
+    const auto& player = league::TeamLoader().GamePlayers[2][static_cast<std::size_t>(p)];
+    bool inLineup = false;
+    for (int slot = 1; slot <= 9; ++slot) inLineup = inLineup || g.BattingOrder[2][static_cast<std::size_t>(slot)] == p;
+    if (player.Get(records::player::TeamNumber) == league::Game().SideTeamNumber[2] && !inLineup &&
+        g.FieldersByPosition[2][1] != p && player.Pitching(1).Get(records::pitching_line::Games) > 0)
+      reliever = p;
+  }
+  ASSERT_GT(reliever, 0);
+  g.PitcherWarmUpState[2][static_cast<std::size_t>(reliever)] = 1;
+  screen.Refresh();
+  auto* panel = Named(screen, "BullpenPicture");
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->isVisible());
+  auto* rows = Named<QListWidget>(*panel, "BullpenList");
+  ASSERT_EQ(rows->count(), 1);
+  EXPECT_NE(rows->item(0)->text().indexOf("Warming"), -1) << rows->item(0)->text().toStdString();
+  EXPECT_EQ(Named<QPushButton>(*panel, "SitAllCommand")->toolTip(), "Click 'S' to sit all pitchers. ");
+  EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-bullpen-panel-1927.png"));
+
+  season_.Dialogs().useDefault = false;
+  season_.Dialogs().answer = true;
+  Named<QPushButton>(*panel, "SitAllCommand")->click();
+  EXPECT_EQ(g.PitcherWarmUpState[2][static_cast<std::size_t>(reliever)], 0);
+  EXPECT_FALSE(panel->isVisible());
+
+  g.PitcherWarmUpState[2][static_cast<std::size_t>(reliever)] = 1;
+  screen.Refresh();
+  ASSERT_TRUE(panel->isVisible());
+  Named<QPushButton>(*panel, "BullpenCloseLabel")->click();
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_EQ(g.PitcherWarmUpState[2][static_cast<std::size_t>(reliever)], 1) << "closing the panel sits nobody";
 }
 
 }  // namespace

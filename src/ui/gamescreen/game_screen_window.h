@@ -54,6 +54,7 @@ class Voice;
 class ScreenSounds;
 class SecondScreenWindow;
 class StatPanelView;
+class BullpenPanelView;
 
 class GameScreenWindow : public QDialog {
  public:
@@ -281,6 +282,9 @@ class GameScreenWindow : public QDialog {
   void PaintArrangedLabels();
   void PlaceHoldLabel();
   void OpenTickerPanel();
+  void BullpenRowChosen(int side);
+  void SitAllPitchers();
+  BullpenPanelView* bullpenPanel_ = nullptr;
   std::unique_ptr<game::ScreenLayout> layout_;
   QPushButton* box_ = nullptr;            // the box score so far
   QLabel* dateLabel_ = nullptr;

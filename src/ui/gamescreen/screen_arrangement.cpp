@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -17,12 +18,15 @@
 #include <cmath>
 
 #include "game/holding.h"
+#include "game/mound_visits.h"
 #include "game/player_popup.h"
 #include "game/screen_layout.h"
 #include "game/screen_paint_panels.h"
 #include "game/screen_reads.h"
 #include "league/files/manager_kind.h"
 #include "records/game_setup_record.h"
+#include "platform/dialogs.h"
+#include "ui/gamescreen/bullpen_panel_view.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/play_presenter.h"
 #include "ui/gamescreen/screen_painter.h"
@@ -64,9 +68,9 @@ void Place(QWidget* w, const game::Control& c, int top = 0) {
   SetPoints(w, c.fontSize);
 }
 
+// The stat boxes' grid font, as the park view paints them.
 QFont GridFont(double points) {
-  QFont mono("Monospace");
-  mono.setStyleHint(QFont::TypeWriter);
+  QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   mono.setPointSizeF(std::max(4.0, points));
   return mono;
 }
@@ -141,6 +145,12 @@ void GameScreenWindow::BuildArrangedControls() {
     for (QPushButton* b : panelButtons_[Z(side)]) b->setParent(box);
     teamBoxes_[Z(side)] = box;
   }
+  // The warming pitchers over the park.
+  bullpenPanel_ = new BullpenPanelView(field_, {[this](int side) { BullpenRowChosen(side); }, [this] { SitAllPitchers(); },
+                                                [this] {
+                                                  game::CloseBullpenPanel();
+                                                  Refresh();
+                                                }});
   // The hold label stands beside the runner on first, over the park.
   holding_[0]->setParent(this);
   holding_[0]->setObjectName("HoldLabel");
@@ -392,7 +402,32 @@ void GameScreenWindow::ApplyLayout(int top) {
   over("button", pause_);
   if (ticker_->Label()->isVisible()) places.overlays.push_back({"ticker", QRectF(ticker_->Label()->geometry())});
   field_->SetPlaces(std::move(places));
+  bullpenPanel_->Show(s.bullpen, field_->BullpenRect());
   PlaceHoldLabel();
+}
+
+// A warming pitcher's row: his side's bullpen, where the person may change it.
+void GameScreenWindow::BullpenRowChosen(int side) {
+  const game::Permission permission = game::BullpenRowClickTest(side, {LinkedTurn()});
+  if (Presenting() || !permission.Allowed()) {
+    if (permission.verdict == game::Verdict::Message) platform::ShowMessage(permission.text, permission.title);
+    else QApplication::beep();
+    return;
+  }
+  game::QuickBullpenOpened();
+  QuickBullpen(side);
+}
+
+// "S": every pitcher of the side the call serves stops throwing, after the question.
+void GameScreenWindow::SitAllPitchers() {
+  const int side = game::SitAllSide({LinkedTurn()});
+  if (side == 0 || Presenting()) {
+    QApplication::beep();
+    return;
+  }
+  if (!platform::AskYesNo(game::kSitAllQuestion, game::kSitAllQuestion, false)) return;
+  game::SitAllPitchers(side);
+  Refresh();
 }
 
 // The hold label beside the runner on first, as his label was placed.

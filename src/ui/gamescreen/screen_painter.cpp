@@ -29,6 +29,7 @@
 #include "records/game_setup_record.h"
 #include "records/manager_record.h"
 #include "records/park_record.h"
+#include "ui/gamescreen/bullpen_panel_view.h"
 #include "ui/gamescreen/park_maker.h"
 #include "ui/gamescreen/player_figures.h"
 #include "ui/gamescreen/player_popup_card.h"
@@ -1156,7 +1157,12 @@ void PaintedField::ArrangeStatus() {
     double w = 0;
     for (const game::BullpenLine& line : pen.lines) w = std::max<double>(w, Advance(mono, Q(line.text)));
     w += 10;
-    const double h = mono.height() * static_cast<double>(pen.lines.size()) + 6;
+    double h = mono.height() * static_cast<double>(pen.lines.size()) + 6;
+    // Laid out, the window's panel holds the rows under its title, "S" and "X".
+    if (laidOut_) {
+      w = std::max(w + 6, Advance(mono, "Bullpen") + 4.0 * mono.height() + 16);
+      h = BullpenPanelView::HeightFor(static_cast<int>(pen.lines.size()));
+    }
     // Centred under the line score, under what the window put there.
     place_.bullpen = QRectF(park.left() + (park.width() - w) / 2, scoreBottom_ + 3, w, h);
     if (laidOut_) place_.bullpen.moveLeft(place_.score.center().x() - w / 2);
@@ -1193,7 +1199,7 @@ void PaintedField::PaintStatus(QPainter& p) {
 
 void PaintedField::PaintBullpen(QPainter& p) {
   const game::BullpenPanel& pen = screen_.bullpen;
-  if (!place_.bullpenShown) return;
+  if (!place_.bullpenShown || laidOut_) return;
   const QFont mono = Mono(7);
   p.setFont(mono);
   const QFontMetrics fm(mono);

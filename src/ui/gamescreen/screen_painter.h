@@ -78,6 +78,8 @@ class PaintedField : public QWidget {
   QRect WeatherRect() const {
     return place_.weatherShown ? place_.weather.united(place_.wind).toAlignedRect() : QRect();
   }
+  // Where the warming-pitchers panel stands (empty while it is not shown).
+  QRectF BullpenRect() const { return place_.bullpenShown ? place_.bullpen : QRectF(); }
   // Where the line score was painted last (empty before it is).
   QRect ScoreboardRect() const { return scoreFrame_.toAlignedRect(); }
   // The pointer at `at` (the view's pixels): the player's card pops up over
