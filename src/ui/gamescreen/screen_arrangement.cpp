@@ -68,6 +68,14 @@ void Place(QWidget* w, const game::Control& c, int top = 0) {
   SetPoints(w, c.fontSize);
 }
 
+// A button whose caption is wider than the layout made it takes a smaller font
+// rather than cut its caption (the layout's sizes are the font's, not the text's).
+void FitCaption(QPushButton* b) {
+  QFont f = b->font();
+  while (f.pointSizeF() > 5 && QFontMetricsF(f).horizontalAdvance(b->text()) + 6 > b->width()) f.setPointSizeF(f.pointSizeF() - 0.5);
+  if (f != b->font()) b->setFont(f);
+}
+
 // The stat boxes' grid font, as the park view paints them.
 QFont GridFont(double points) {
   QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -265,6 +273,7 @@ void GameScreenWindow::ApplyLayout(int top) {
   Place(cpu_, c.cpuCommand);
   if (!c.cpuCommand.caption.empty()) cpu_->setText(Q(c.cpuCommand.caption));
   cpu_->setToolTip(" Computer Play Call ");
+  for (QPushButton* b : buttons_) FitCaption(b);
   holdingCaptionSize_ = full ? 1 : 0;
   Place(holding_[1], c.infieldLabel);
   Place(holding_[2], c.outfieldLabel);

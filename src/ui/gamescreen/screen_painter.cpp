@@ -84,10 +84,15 @@ QFont StatusFont(const QWidget& w) {
   return f;
 }
 
-void Boxed(QPainter& p, const QRectF& at, const QString& text, const QColor& fill, const QColor& ink, const QColor& border) {
-  p.setPen(QPen(border, 1));
+// A label in its box; `shape` the preference's border: 0 a rectangle, 1 a
+// rounded one, 2 an oval, 3 none (the fill alone).
+void Boxed(QPainter& p, const QRectF& at, const QString& text, const QColor& fill, const QColor& ink, const QColor& border,
+           int shape = 0) {
+  p.setPen(shape == 3 ? QPen(Qt::NoPen) : QPen(border, 1));
   p.setBrush(fill);
-  p.drawRect(at);
+  if (shape == 1) p.drawRoundedRect(at, at.height() / 3, at.height() / 3);
+  else if (shape == 2) p.drawEllipse(at);
+  else p.drawRect(at);
   p.setPen(ink);
   p.drawText(at, Qt::AlignCenter, text);
 }
@@ -312,9 +317,9 @@ void PaintedField::DrawCached(QPainter& p, const QRectF& at, const QString& key,
 }
 
 void PaintedField::BoxedCached(QPainter& p, const QRectF& at, const QString& text, const QColor& fill, const QColor& ink,
-                               const QColor& border) {
-  DrawCached(p, at, "box|" + text + "|" + KeyOf(fill) + KeyOf(ink) + KeyOf(border),
-             [&](QPainter& q) { Boxed(q, at, text, fill, ink, border); });
+                               const QColor& border, int shape) {
+  DrawCached(p, at, "box|" + text + "|" + KeyOf(fill) + KeyOf(ink) + KeyOf(border) + QString::number(shape),
+             [&](QPainter& q) { Boxed(q, at, text, fill, ink, border, shape); });
 }
 
 void PaintedField::paintEvent(QPaintEvent*) {
@@ -341,9 +346,11 @@ void PaintedField::paintEvent(QPaintEvent*) {
 void PaintedField::PaintMarkers(QPainter& p) {
   const game::PaintedScreen& s = screen_;
   const game::FieldMarkers& m = s.markers;
-  const QFont label = LabelFont();
+  const QFont label = LabelFont(), fielderLabel = LabelFont(true);
   p.setFont(label);
-  const QFontMetrics fm(label);
+  const QFontMetrics fm(label), fielderFm(fielderLabel);
+  // The players' labels take the border the preference chooses.
+  const int shape = std::clamp(Setup(gs::PhotoBorderStyle), 0, 3);
   const double photoW = m.photoWidth / kTwipsPerPixel, photoH = m.photoHeight / kTwipsPerPixel;
   const std::string& photoFolder = game::PlayerPhotoFolder();
   const bool generic = Setup(gs::GenericPhotoIfMissing) == 1;
@@ -369,7 +376,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
                         const QColor& border, bool withPhoto) {
     if (iconStyle < 0) {
       if (withPhoto) figureAbove(box, photo, figure, wanted);
-      BoxedCached(p, box, text, fill, ink, border);
+      BoxedCached(p, box, text, fill, ink, border, shape);
       return;
     }
     const game::animation::IconPhoto placed = game::animation::PlaceIconPhoto(
@@ -377,7 +384,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
     const QRectF at(placed.at.left, placed.at.top, placed.at.width, placed.at.height);
     if (placed.shown && withPhoto) figureAt(at, photo, figure);
     if (placed.textShown) {
-      BoxedCached(p, box, text, fill, ink, border);
+      BoxedCached(p, box, text, fill, ink, border, shape);
     } else if (withPhoto) {
       p.setPen(QPen(border, 2));
       p.setBrush(Qt::NoBrush);
@@ -455,23 +462,25 @@ void PaintedField::PaintMarkers(QPainter& p) {
              side == 1 ? PlayerFigure::BatterLeft : PlayerFigure::BatterRight, batFill, batInk, batInk);
   }
   const bool pitcherPhoto = Setup(gs::PhotoPitcher) == 1, fielderPhoto = Setup(gs::PhotoFielders) == 1;
+  p.setFont(fielderLabel);
   for (int position = 1; position <= 9 && !(scene_ && scene_->looks); ++position) {
     const game::FielderLabel& f = s.fielders[Z(position - 1)];
     QRectF box = Placed(Pixels(m.fielder[Z(position - 1)]), scene_ ? &scene_->Fielder(position) : nullptr);
     const QString text = scene_ ? QString::fromStdString(scene_->caption[Z(position + 1)]) : Q(f.text);
-    box.setWidth(Advance(fm, text) + 8.0);
+    box.setWidth(Advance(fielderFm, text) + LabelPad());
     icon(box, text, f.vacant ? nullptr : Photo(f.photo, photoFolder, static_cast<int>(game::PictureKind::Fielder)),
          FielderFigure(position, f.left), position == 1 ? pitcherPhoto : fielderPhoto,
          game::animation::IconKind::Fielder, position, fieldFill, fieldInk, fieldInk, !f.vacant);
   }
 
+  p.setFont(label);
   const bool runnerPhoto = Setup(gs::PhotoBaseRunners) == 1;
   for (int base = 1; base <= 3 && !(scene_ && scene_->looks); ++base) {
     const game::BaseLabel& r = s.runners[Z(base - 1)];
     if (scene_ ? !scene_->Runner(base).visible : !r.occupied) continue;
     QRectF box = Placed(Pixels(m.runner[Z(base - 1)]), scene_ ? &scene_->Runner(base) : nullptr);
     const QString text = scene_ ? QString::fromStdString(scene_->caption[Z(10 + base)]) : Q(" " + r.text + " ");
-    box.setWidth(Advance(fm, text) + 8.0);
+    box.setWidth(Advance(fm, text) + LabelPad());
     icon(box, text, Photo(r.photo, photoFolder, static_cast<int>(game::PictureKind::Runner)), PlayerFigure::BaseRunner,
          runnerPhoto, game::animation::IconKind::Runner, base, batFill, batInk, QColor(250, 220, 40), true);
   }
@@ -481,7 +490,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
   const bool left = boxSide == 1;
   QRectF box = Pixels(m.batterBox[Z(boxSide - 1)]);
   const QString batter = scene_ ? QString::fromStdString(scene_->caption[Z(13 + boxSide)]) : Q(s.batterBox);
-  const double width = Advance(fm, batter) + 8.0;
+  const double width = Advance(fm, batter) + LabelPad();
   if (!left) box.setLeft(m.rightBatterBoxEdge / kTwipsPerPixel - width);
   box.setWidth(width);
   if (scene_) box = Placed(box, &scene_->Batter(boxSide));
@@ -492,8 +501,8 @@ void PaintedField::PaintMarkers(QPainter& p) {
   if (!s.onDeck.empty()) {
     QRectF deck = Pixels(m.onDeck[Z(s.onDeckSide - 1)]);
     const QString text = Q(s.onDeck);
-    deck.setWidth(Advance(fm, text) + 8.0);
-    BoxedCached(p, deck, text, batFill.lighter(120), batInk, batInk);
+    deck.setWidth(Advance(fm, text) + LabelPad());
+    BoxedCached(p, deck, text, batFill.lighter(120), batInk, batInk, shape);
   }
 
   // The batter's bunt and hit-and-run ratings.
@@ -505,12 +514,16 @@ void PaintedField::PaintMarkers(QPainter& p) {
     BoxedCached(p, place_.fatigue, Q(s.fatigue.caption), QColor(255, 255, 225), Qt::black, Qt::darkGray);
 }
 
+// An oval border takes more room round the text than a box.
+double PaintedField::LabelPad() const { return Setup(gs::PhotoBorderStyle) == 2 ? 22.0 : 8.0; }
+
 double PaintedField::HoldLabelWidth() const { return QFontMetrics(LabelFont()).horizontalAdvance("H") + 12; }
 
-QFont PaintedField::LabelFont() const {
+QFont PaintedField::LabelFont(bool fielder) const {
   QFont label = font();
   label.setPointSize(std::max(6, screen_.markers.fontSize - 3));
-  label.setBold(true);
+  // The fielders' labels are bold by the preference ("Font Bold"); the runners' and batters' always.
+  label.setBold(!fielder || Setup(gs::FielderFontBold) == 1);
   return label;
 }
 
@@ -582,7 +595,7 @@ void PaintedField::ArrangeLabels() {
   {
     const bool left = s.batterBoxSide == 1;
     QRectF box = Pixels(m.batterBox[Z(s.batterBoxSide - 1)]);
-    const double w = Advance(fm, Q(s.batterBox)) + 8.0;
+    const double w = Advance(fm, Q(s.batterBox)) + LabelPad();
     if (!left) box.setLeft(m.rightBatterBoxEdge / kTwipsPerPixel - w);
     box.setWidth(w);
     const QRectF at = withFigure(box, figureShown(Setup(gs::PhotoBatter) == 1, s.batterPhoto, game::PictureKind::Batter));
@@ -600,10 +613,11 @@ void PaintedField::ArrangeLabels() {
     }
   }
   const bool pitcherPhoto = Setup(gs::PhotoPitcher) == 1, fielderPhoto = Setup(gs::PhotoFielders) == 1;
+  const QFontMetrics fielderFm(LabelFont(true));
   for (int position = 1; position <= 9; ++position) {
     const game::FielderLabel& f = s.fielders[Z(position - 1)];
     QRectF box = Pixels(m.fielder[Z(position - 1)]);
-    box.setWidth(Advance(fm, Q(f.text)) + 8.0);
+    box.setWidth(Advance(fielderFm, Q(f.text)) + LabelPad());
     const bool figure = !f.vacant && figureShown(position == 1 ? pitcherPhoto : fielderPhoto, f.photo, game::PictureKind::Fielder);
     add("fielder", position, withFigure(box, figure), false, position - 1);
   }
@@ -612,7 +626,7 @@ void PaintedField::ArrangeLabels() {
     const game::BaseLabel& r = s.runners[Z(base - 1)];
     if (!r.occupied) continue;
     QRectF box = Pixels(m.runner[Z(base - 1)]);
-    box.setWidth(Advance(fm, Q(" " + r.text + " ")) + 8.0);
+    box.setWidth(Advance(fm, Q(" " + r.text + " ")) + LabelPad());
     QRectF at = withFigure(box, figureShown(runnerPhoto, r.photo, game::PictureKind::Runner));
     // The window's hold label stands at the right of the runner on first.
     if (base == 1 && laidOut_) at.setRight(at.right() + HoldLabelWidth());
@@ -620,7 +634,7 @@ void PaintedField::ArrangeLabels() {
   }
   if (!s.onDeck.empty()) {
     QRectF deck = Pixels(m.onDeck[Z(s.onDeckSide - 1)]);
-    deck.setWidth(Advance(fm, Q(s.onDeck)) + 8.0);
+    deck.setWidth(Advance(fm, Q(s.onDeck)) + LabelPad());
     add("on deck", 0, deck, false, 20);
   }
   // The remark on the park, high on its left, where nothing else stands.
@@ -648,7 +662,7 @@ void PaintedField::ArrangeLabels() {
   for (std::size_t k = 0; k < boxes.size(); ++k)
     if (whose[k] == 0) place_.pitcherMove = moved(k);
   QRectF pitcher = Pixels(m.fielder[0]).translated(place_.pitcherMove);
-  pitcher.setWidth(Advance(fm, Q(s.fielders[0].text)) + 8.0);
+  pitcher.setWidth(Advance(fielderFm, Q(s.fielders[0].text)) + LabelPad());
   const game::StatusLabels& st = s.status;
   place_.pitchCountShown = st.pitchCountShown;
   if (st.pitchCountShown) {
@@ -901,16 +915,24 @@ void PaintedField::PaintScoreboard(QPainter& p) {
   for (int row = 0; row < 3; ++row)
     for (int c = 0; c < game::kScoreColumns; ++c) board += "|" + Q(b.cell[Z(row)][Z(c)]) + QString::number(b.width[Z(c)]);
   for (const bool light : b.light) board += light ? QChar(u'1') : QChar(u'0');
+  // The preferences' colours; the same two read as white on black.
+  unsigned fore = static_cast<unsigned>(Setup(gs::ScoreboardForeColor)), back = static_cast<unsigned>(Setup(gs::ScoreboardBackColor));
+  if (fore == back) {
+    fore = 0xFFFFFF;
+    back = 0;
+  }
+  const QColor ink = FromRgb(fore), ground = FromRgb(back);
+  board += "|" + KeyOf(ink) + KeyOf(ground);
   DrawCached(p, frame, board, [&](QPainter& p) {
   p.setPen(QPen(QColor(200, 200, 200), 1));
-  p.setBrush(QColor(10, 10, 10, 230));
+  p.setBrush(ground);
   p.drawRect(frame);
   for (int row = 0; row < 3; ++row) {
     double x = left;
     for (int c = 0; c < game::kScoreColumns; ++c) {
       const double w = b.width[Z(c)] * scale;
       if (w > 0) {
-        p.setPen(row == 0 ? QColor(255, 214, 90) : QColor(235, 235, 235));
+        p.setPen(ink);
         p.drawText(QRectF(x, frame.top() + 2 + row * rowH, w, rowH),
                    (c == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, Q(b.cell[Z(row)][Z(c)]));
       }
@@ -923,7 +945,7 @@ void PaintedField::PaintScoreboard(QPainter& p) {
   const int first[3] = {1, 4, 6}, count[3] = {3, 2, 2};
   double x = left + 6;
   for (int g = 0; g < 3; ++g) {
-    p.setPen(QColor(235, 235, 235));
+    p.setPen(ink);
     p.drawText(QRectF(x, y, fm.horizontalAdvance(captions[g]) + 4, rowH), Qt::AlignVCenter, captions[g]);
     x += fm.horizontalAdvance(captions[g]) + 6;
     for (int k = 0; k < count[g]; ++k) {

@@ -141,7 +141,8 @@ class PaintedField : public QWidget {
   void ArrangePanels();
   void ArrangeStatus();
   void ArrangeLabels();
-  QFont LabelFont() const;
+  QFont LabelFont(bool fielder = false) const;
+  double LabelPad() const;
   void LoadPark();
   const QImage* Photo(const std::string& name, const std::string& folder, int kind);
   void PaintMarkers(QPainter& p);
@@ -179,7 +180,7 @@ class PaintedField : public QWidget {
   void DrawCached(QPainter& p, const QRectF& at, const QString& key, const std::function<void(QPainter&)>& draw);
   // A boxed label, through the cache.
   void BoxedCached(QPainter& p, const QRectF& at, const QString& text, const QColor& fill, const QColor& ink,
-                   const QColor& border);
+                   const QColor& border, int shape = 0);
   QHash<QString, QPixmap> pieces_;
   // A text's width in a font, worked out once.
   double Advance(const QFontMetrics& fm, const QString& text) const;
