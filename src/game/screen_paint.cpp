@@ -85,6 +85,11 @@ std::string GameTitle(const TitleInput& in) {
   return t;
 }
 
+std::string NowPlayingLine(int inning, int outs, std::string_view bases, bool over) {
+  if (over) return inning >= 10 ? "Final (" + std::to_string(inning) + ")" : "Final";
+  return "  Inning: " + std::to_string(inning) + "   Out: " + std::to_string(outs) + "   On: " + std::string(bases) + "  ";
+}
+
 std::string WindCaption(int windSpeed, std::string_view windDirection, std::string_view precipitation) {
   const bool dome = precipitation == "Dome";
   const int speed = dome ? 0 : windSpeed;

@@ -53,6 +53,10 @@ int EffectsSeason(int homeTeamYear, int homePitcherYear);
 // The wind label beside the weather icon: "Calm", "Out CF\r12 mph", "Dome".
 std::string WindCaption(int windSpeed, std::string_view windDirection, std::string_view precipitation);
 
+// The scheduled-games window's Live tab: "  Inning: 7   Out: 1   On: 123  "
+// while the game goes on, "Final", or "Final (12)" past the ninth.
+std::string NowPlayingLine(int inning, int outs, std::string_view bases, bool over);
+
 // --- scoreboard ---
 
 inline constexpr int kScoreColumns = 17;

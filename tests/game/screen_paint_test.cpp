@@ -675,3 +675,16 @@ TEST(BuntRatingText, FollowsTheSituation) {
 
 }  // namespace
 }  // namespace halvar::game
+
+namespace halvar::game {
+namespace {
+
+TEST(NowPlayingLine, TellsTheInningOrTheEnd) {
+  EXPECT_EQ(NowPlayingLine(7, 1, "123", false), "  Inning: 7   Out: 1   On: 123  ");
+  EXPECT_EQ(NowPlayingLine(1, 0, "", false), "  Inning: 1   Out: 0   On:   ");
+  EXPECT_EQ(NowPlayingLine(9, 3, "", true), "Final");
+  EXPECT_EQ(NowPlayingLine(12, 3, "1", true), "Final (12)");
+}
+
+}  // namespace
+}  // namespace halvar::game

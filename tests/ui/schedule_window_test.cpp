@@ -257,6 +257,12 @@ TEST_F(ScheduleWindowTest, TheLiveTabFollowsTheGameInHandAndPausesBetweenPitches
   for (int k = 0; k < 200; ++k) QApplication::processEvents();
   EXPECT_EQ(live->PitchesShown(), held);
   EXPECT_GT(live->findChild<QListWidget*>("LivePlays")->count(), 0);
+  // The inning, outs and bases under the two clubs, the side at bat marked.
+  const auto& g = engine::TheGame();
+  EXPECT_TRUE(live->findChild<QLabel*>("QUARTERLABEL")->text().startsWith("  Inning: " + QString::number(g.Inning) + "   Out: "));
+  EXPECT_TRUE(live->findChild<QLabel*>(g.BattingSide == 1 ? "ScoreboardBK1" : "ScoreboardBK2")->isVisible());
+  EXPECT_FALSE(live->findChild<QLabel*>(g.BattingSide == 1 ? "ScoreboardBK2" : "ScoreboardBK1")->isVisible());
+  EXPECT_EQ(live->findChild<QLabel*>("ScoreLabel2")->text(), QString::number(g.RunsBySide[2]) + "  ");
   window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-schedule-live-paused.png"), "PNG");
   // Next lets one pitch go and holds again.
   live->Button(LivePanel::NextCommand)->click();
