@@ -37,8 +37,6 @@ struct FieldMarks {
   int iconSize = 375;
   int iconOffsetY = 0;
   int labelHeight = 200;  // the fielders' label height as laid out
-  // The painter's own zone spots by location code (30, 43, ... 90); 0 where it has none.
-  std::array<int, 100> zoneX{}, zoneY{};
 };
 
 // The play as it stands when its line is shown, and the line values the

@@ -96,17 +96,13 @@ void FieldAnimator::LayOutScene(bool beforePitch) {
   marks.leftBatterX = Round(m.leftBatterBoxX);
   marks.rightBatterEdgeX = Round(m.rightBatterBoxEdge);
   marks.labelHeight = Round(m.fielder[0].height);
-  // The painter's reference points: the wall and its top by zone, the
-  // foul-ground fence points and the zone spots between the fielders.
+  // The painter's reference points: the wall and its top by zone and the
+  // foul-ground fence points; the spots between the fielders are the icons' own.
   const game::ReferencePoints& r = game::AnimationPoints();
   for (int zone = 0; zone < 100; ++zone) {
     marks.wallMarkX[Z(zone)] = marks.wallTopX[Z(zone)] = Round(r.fenceX[Z(zone)]);
     marks.wallMarkY[Z(zone)] = Round(r.fenceBottomY[Z(zone)]);
     marks.wallTopY[Z(zone)] = Round(r.fenceTopY[Z(zone)]);
-    if (zone >= 10) {
-      marks.zoneX[Z(zone)] = Round(r.fielderX[Z(zone)]);
-      marks.zoneY[Z(zone)] = Round(r.fielderY[Z(zone)]);
-    }
   }
   for (int k = 0; k < 10; ++k) {
     marks.fencePointX[Z(k)] = Round(r.standX[Z(k)]);

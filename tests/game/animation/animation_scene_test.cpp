@@ -63,6 +63,32 @@ struct FixedField : ::testing::Test {
   }
 };
 
+// The spots between the stations, taken from the fielders' labels as they stand.
+TEST_F(FixedField, TheSpotsBetweenTheStationsComeFromTheLabels) {
+  const auto& f = animation.Frame();
+  struct Spot {
+    int code, x, y;
+  };
+  for (const Spot& s : {Spot{30, 12850, 7450}, Spot{43, 11800, 6700}, Spot{50, 7750, 7450}, Spot{56, 8200, 6700},
+                        Spot{64, 9800, 6400}, Spot{70, 4200, 4600}, Spot{78, 7500, 3200}, Spot{89, 12500, 3200},
+                        Spot{90, 16300, 4600}}) {
+    EXPECT_EQ(f.spotX[static_cast<std::size_t>(s.code)], s.x) << s.code;
+    EXPECT_EQ(f.spotY[static_cast<std::size_t>(s.code)], s.y) << s.code;
+  }
+  for (int p = 1; p <= 9; ++p) {
+    EXPECT_EQ(f.spotX[static_cast<std::size_t>(p)], scene.Frame().Fielder(p).left);
+    EXPECT_EQ(f.homeY[static_cast<std::size_t>(p)], scene.Frame().Fielder(p).top);
+  }
+  // Halves go to the even neighbour.
+  scene.Frame().Fielder(4).left = 101;
+  scene.Frame().Fielder(3).left = 102;
+  animation.CaptureFieldPositions(marks);
+  EXPECT_EQ(animation.Frame().spotX[43], 102);
+  scene.Frame().Fielder(3).left = 100;
+  animation.CaptureFieldPositions(marks);
+  EXPECT_EQ(animation.Frame().spotX[43], 100);
+}
+
 TEST_F(FixedField, PitchEndsAtTheCatcherOrInFrontOfThePlate) {
   struct Case {
     const char* result;
