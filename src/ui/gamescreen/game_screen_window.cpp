@@ -68,6 +68,8 @@
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/gamescreen/player_popup_card.h"
 #include "ui/gamescreen/replay_text_list.h"
+#include "ui/gamescreen/bullpen_panel_view.h"
+#include "ui/gamescreen/stat_panel_view.h"
 #include "ui/gamescreen/ticker_panel.h"
 #include "ui/gamescreen/versus_dialog.h"
 #include "ui/maintenance/open_rules.h"
@@ -288,10 +290,26 @@ bool GameScreenWindow::Presenting() const {
   return linkWaiting_ || (presenter_ && presenter_->Showing()) || (animator_ && animator_->Replaying());
 }
 
-// The replay has the park to itself; the panels come back however it ends.
+// The replay shows the play again without the present's pieces; at full
+// screen with "Hide Stats During Video" the park has itself to itself. The
+// panels come back however it ends.
 void GameScreenWindow::ReplayPanels(bool hidden) {
-  for (QWidget* w : std::initializer_list<QWidget*>{callPanel_, rows_, pause_, replay_}) w->setVisible(!hidden);
-  if (!hidden) {
+  const auto& setup = game::ScreenSetup();
+  const bool everything = setup.Get(records::game_setup::DiamondDisplay) == 1 &&
+                          setup.Get(records::game_setup::HideStatsDuringVideo) == 1;
+  field_->SetReplaying(hidden, everything);
+  if (hidden) {
+    for (QWidget* w : std::initializer_list<QWidget*>{pause_, holding_[0], newPitcher_, bullpenPanel_, pinchHitting_})
+      w->hide();
+    if (everything) {
+      for (QWidget* w : std::initializer_list<QWidget*>{callPanel_, rows_, batterLine_, pitcherBatting_, ticker_->Label(),
+                                                         teamBoxes_[1], teamBoxes_[2], statPanels_[1], statPanels_[2]})
+        w->hide();
+      if (tickerPanel_) tickerPanel_->hide();
+    }
+  } else {
+    callPanel_->show();
+    rows_->show();
     pause_->setVisible(session_.PauseVisible());
     LayOut();
   }

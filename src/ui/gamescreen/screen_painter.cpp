@@ -334,11 +334,13 @@ void PaintedField::paintEvent(QPaintEvent*) {
   if (place_.scoreShown && PlaceScoreboard(*this, place_.score.size(), ScoreboardHome()) != place_.score) ArrangeScreen();
   p.setRenderHint(QPainter::Antialiasing);
   PaintMarkers(p);
-  PaintScoreboard(p);
-  PaintPanels(p);
-  PaintStatus(p);
-  PaintBullpen(p);
-  PaintDayList(p);
+  if (!boardHidden_) PaintScoreboard(p);
+  if (!replaying_) {
+    PaintPanels(p);
+    PaintStatus(p);
+    PaintBullpen(p);
+    PaintDayList(p);
+  }
   // The ball in the air passes over everything on the park.
   if (scene_) PaintBall(p);
 }
@@ -505,6 +507,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
     BoxedCached(p, deck, text, batFill.lighter(120), batInk, batInk, shape);
   }
 
+  if (replaying_) return;
   // The batter's bunt and hit-and-run ratings.
   if (!s.buntLabel.empty() && !scene_)
     BoxedCached(p, place_.bunt, Q(s.buntLabel), QColor(255, 255, 235), Qt::black, Qt::darkGray);
@@ -735,6 +738,12 @@ void PaintedField::ArrangeScreen() {
   ArrangePanels();
   ArrangeStatus();
   ArrangeLabels();
+}
+
+void PaintedField::SetReplaying(bool replaying, bool boardHidden) {
+  replaying_ = replaying;
+  boardHidden_ = replaying && boardHidden;
+  update();
 }
 
 void PaintedField::SetAnimationScene(const game::animation::SceneFrame* scene) {

@@ -78,6 +78,10 @@ class PaintedField : public QWidget {
   QRect WeatherRect() const {
     return place_.weatherShown ? place_.weather.united(place_.wind).toAlignedRect() : QRect();
   }
+  // A video replay runs: the pieces of the present (the pitch count, the
+  // chance grid, the remark, the phrase, the bunt label, the count letters)
+  // are not drawn, nor the line score and the clubs' pictures with `boardHidden`.
+  void SetReplaying(bool replaying, bool boardHidden);
   // Where the warming-pitchers panel stands (empty while it is not shown).
   QRectF BullpenRect() const { return place_.bullpenShown ? place_.bullpen : QRectF(); }
   // Where the line score was painted last (empty before it is).
@@ -160,6 +164,7 @@ class PaintedField : public QWidget {
   // Where a side's stat box of this size stands at full screen.
   const game::StatBox& ArrangedBox(int side, double width, double height);
   bool laidOut_ = false;  // a window laid the view out: it is the park
+  bool replaying_ = false, boardHidden_ = false;
   PlayerPopupCard* hoverCard_ = nullptr;
   FieldPlaces places_;
 

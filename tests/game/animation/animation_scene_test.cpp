@@ -403,7 +403,9 @@ TEST(Replay, LongPlayKeepsItsFirstFramesAndStopsAtTheLastWholeOne) {
   EXPECT_EQ(restored, 1);
 }
 
-TEST(Replay, SoundsOfFramesZeroAndOnePlayWithFrameOne) {
+// The first frame is shown silent: the sounds stored with frames 0 and 1 are
+// never played, frame 2's play with frame 2.
+TEST(Replay, SoundsOfFramesZeroAndOneAreNotPlayed) {
   CountingScene scene;
   scene.Frame().parkWidth = scene.Frame().parkHeight = 1000;
   ReplayRecorder recorder;
@@ -415,10 +417,10 @@ TEST(Replay, SoundsOfFramesZeroAndOnePlayWithFrameOne) {
   recorder.RecordSound(7);
   std::vector<int> heardAtStep;
   recorder.Replay(scene, [&] { heardAtStep.push_back(static_cast<int>(scene.soundsPlayed.size())); }, {});
-  EXPECT_EQ(scene.soundsPlayed, (std::vector<int>{5, 6, 7}));
-  EXPECT_EQ(heardAtStep, (std::vector<int>{3}));
-  // The sound core's tracks are asked by frame: 0 and 1 with frame 1, then each in turn.
-  EXPECT_EQ(scene.frameSoundsPlayed, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(scene.soundsPlayed, (std::vector<int>{7}));
+  EXPECT_EQ(heardAtStep, (std::vector<int>{1}));
+  // The sound core's tracks are asked from frame 2 on.
+  EXPECT_EQ(scene.frameSoundsPlayed, (std::vector<int>{2}));
 }
 
 TEST(Replay, BallsScaledToTheParkIconsAsRecordedAndNothingRecordedMeanwhile) {
