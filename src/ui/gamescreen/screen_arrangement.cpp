@@ -340,8 +340,23 @@ void GameScreenWindow::ApplyLayout(int top) {
     panel->raise();
   }
 
-  // The lineup boxes: header, list and the three buttons, each box filled.
+  // The lineup boxes: header, list and the three buttons, each box filled,
+  // the lines in the preferences' lineup font size.
   for (int side = 1; side <= 2; ++side) {
+    // The preference's size, smaller where the widest line would not fit the box.
+    QFont lineup = panels_[Z(side)]->font();
+    lineup.setPointSizeF(std::clamp(L.settings.lineupFontSize, 5, 20));
+    const int room = Px(c.teamBox[Z(side - 1)].at.width) - 10;
+    const auto widest = [&](const QFont& f) {
+      const QFontMetricsF fm(f);
+      double w = fm.horizontalAdvance(panelHeaders_[Z(side)]->text());
+      for (int row = 0; row < panels_[Z(side)]->count(); ++row)
+        w = std::max(w, fm.horizontalAdvance(panels_[Z(side)]->item(row)->text()));
+      return w;
+    };
+    while (lineup.pointSizeF() > 5 && widest(lineup) > room) lineup.setPointSizeF(lineup.pointSizeF() - 0.5);
+    SetPoints(panels_[Z(side)], lineup.pointSizeF());
+    SetPoints(panelHeaders_[Z(side)], lineup.pointSizeF());
     QWidget* box = teamBoxes_[Z(side)];
     const QRect at = Pixels(c.teamBox[Z(side - 1)].at, top);
     box->setGeometry(at);
