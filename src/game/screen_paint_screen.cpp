@@ -10,6 +10,7 @@
 #include "engine/manager/next_play_state.h"
 #include "formulas/lines.h"
 #include "game/ingame_state.h"
+#include "game/mound_visits.h"
 #include "game/park_drawing.h"
 #include "game/screen_reads.h"
 #include "league/files/daily_status_state.h"
@@ -462,6 +463,7 @@ void PaintBullpenPanel(PaintedScreen& s) {
   }
   s.bullpen = PaintBullpen(pitchers, Rule(lr::BullpenWarmUp) == 1, InGame().BullpenPanelClosed == 1,
                            Rule(lr::DisplayPitchCounts) == 1);
+  s.bullpen.shown = s.bullpen.shown && BullpenPanelShown(!s.bullpen.lines.empty());
 }
 
 void PaintDayList(PaintedScreen& s, int bs) {

@@ -501,9 +501,10 @@ TEST(Alignment, OffsetsByAlignmentAndBatter) {
     in.pitcherThrows = c.throws;
     in.battedBallType = c.type;
     in.matchUp = c.matchUp;
-    const Offset o = AlignmentOffset(c.position, in);
-    EXPECT_EQ(o.dx, c.dx) << c.name;
-    EXPECT_EQ(o.dy, c.dy) << c.name;
+    double dx = 0, dy = 0;
+    ApplyAlignment(c.position, in, dx, dy);
+    EXPECT_EQ(dx, c.dx) << c.name;
+    EXPECT_EQ(dy, c.dy) << c.name;
   }
   // 66.5 rounds to the even neighbour: 66 down from 0, and 67 from an odd start.
   AlignmentInput full;

@@ -137,9 +137,9 @@ std::string AnnouncePinchRunners() {
     static const char* const kBases[4] = {"", "1st", "2nd", "3rd"};
     for (int base = 1; base <= 3; ++base) {
       if (g.RunnerOnBase[Z(base)] != runner) continue;
-      const std::string line = cm::LastName(bs, runner) + " is the new runner at " + kBases[base];
-      Speak(line);
-      said = line;
+      said = cm::LastName(bs, runner) + " is the new runner at " + kBases[base];
+      Pending().PendingAnnouncementLine = said;
+      SpeakPendingLine();
     }
   }
   return said;

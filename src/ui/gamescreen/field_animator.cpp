@@ -74,15 +74,15 @@ void FieldAnimator::LayOutScene(bool beforePitch) {
   f.windowHeight = field_->height() * 15;
   for (int k = 1; k <= 9; ++k) {
     f.Fielder(k) = PieceOf(m.fielder[Z(k - 1)], !s.fielders[Z(k - 1)].vacant);
-    f.caption[Z(k + 1)] = platform::Cp1252ToUtf8(s.fielders[Z(k - 1)].text);
+    f.caption[Z(k + 1)] = s.fielders[Z(k - 1)].text;  // the painted screen's texts are UTF-8 already
   }
   for (int b = 1; b <= 3; ++b) {
     f.Runner(b) = PieceOf(m.runner[Z(b - 1)], s.runners[Z(b - 1)].occupied);
-    f.caption[Z(10 + b)] = platform::Cp1252ToUtf8(" " + s.runners[Z(b - 1)].text + " ");
+    f.caption[Z(10 + b)] = " " + s.runners[Z(b - 1)].text + " ";
   }
   for (int h = 1; h <= 2; ++h) {
     f.Batter(h) = PieceOf(m.batterBox[Z(h - 1)], h == s.batterBoxSide);
-    f.caption[Z(13 + h)] = h == s.batterBoxSide ? platform::Cp1252ToUtf8(s.batterBox) : std::string();
+    f.caption[Z(13 + h)] = h == s.batterBoxSide ? s.batterBox : std::string();
   }
   const int fs = std::clamp(s.fieldingSide, 1, 2), bs = std::clamp(s.battingSide, 1, 2);
   f.coloured = true;

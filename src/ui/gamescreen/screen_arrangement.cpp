@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -71,8 +72,12 @@ void Place(QWidget* w, const game::Control& c, int top = 0) {
 // A button whose caption is wider than the layout made it takes a smaller font
 // rather than cut its caption (the layout's sizes are the font's, not the text's).
 void FitCaption(QPushButton* b) {
+  const auto needed = [b](const QFont& f) {
+    return QFontMetrics(f).horizontalAdvance(b->text()) + b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+           2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+  };
   QFont f = b->font();
-  while (f.pointSizeF() > 5 && QFontMetricsF(f).horizontalAdvance(b->text()) + 6 > b->width()) f.setPointSizeF(f.pointSizeF() - 0.5);
+  while (f.pointSizeF() > 4 && needed(f) > b->width()) f.setPointSizeF(f.pointSizeF() - 0.5);
   if (f != b->font()) b->setFont(f);
 }
 
@@ -274,13 +279,18 @@ void GameScreenWindow::ApplyLayout(int top) {
   if (!c.cpuCommand.caption.empty()) cpu_->setText(Q(c.cpuCommand.caption));
   cpu_->setToolTip(" Computer Play Call ");
   for (QPushButton* b : buttons_) FitCaption(b);
+  for (QPushButton* b : {box_, replayText_, replay_, quick_, cpu_, holding_[1], holding_[2]}) FitCaption(b);
   holdingCaptionSize_ = full ? 1 : 0;
   Place(holding_[1], c.infieldLabel);
   Place(holding_[2], c.outfieldLabel);
   SetPoints(noThrow_, c.noThrowCheck.fontSize);
   noThrow_->move(Px(c.noThrowCheck.at.left), Px(c.noThrowCheck.at.top));
-  noThrow_->resize(std::min(noThrow_->sizeHint().width(), std::max(0, callPanel_->width() - noThrow_->x())),
-                   noThrow_->sizeHint().height());
+  const int noThrowRoom = std::max(0, callPanel_->width() - noThrow_->x() - 2);
+  for (QFont f = noThrow_->font(); f.pointSizeF() > 4 && noThrow_->sizeHint().width() > noThrowRoom;) {
+    f.setPointSizeF(f.pointSizeF() - 0.5);
+    noThrow_->setFont(f);
+  }
+  noThrow_->resize(noThrow_->sizeHint());
   SetPoints(extraInfield_, c.extraInfieldLabel.fontSize);
   extraInfield_->move(Px(c.extraInfieldLabel.at.left), Px(c.extraInfieldLabel.at.top));
   extraInfield_->adjustSize();
@@ -299,8 +309,14 @@ void GameScreenWindow::ApplyLayout(int top) {
     // Right-aligned from the second column to the alignment note beside it.
     const QRect fifth = buttons_[4]->geometry(), third = buttons_[2]->geometry();
     const bool wide = L.settings.playCallBoxType == 1;
-    const int left = wide ? third.center().x() - mode.width() / 2 : fifth.left();
-    const int right = wide ? left + mode.width() : std::max(left + mode.width(), extraInfield_->x() - 4);
+    int left = wide ? third.center().x() - mode.width() / 2 : fifth.left();
+    int right = wide ? left + mode.width() : std::max(left + mode.width(), extraInfield_->x() - 4);
+    // The infield's note of the offence's turn takes the place: the caption goes
+    // to the foot's left part, where "No Throw" stands on the defence's.
+    if (!wide && session_.OffenceCalls() && left + mode.width() > extraInfield_->x() - 4) {
+      left = buttons_[0]->x();
+      right = std::min(extraInfield_->x() - 4, left + mode.width());
+    }
     pitchMode_->setGeometry(left, callPanel_->height() - static_cast<int>(1.1 * mode.height()), right - left, mode.height());
   } else {
     const QRect date = dateLabel_->geometry();
