@@ -1079,7 +1079,7 @@ void PaintedField::PaintStatPanel(QPainter& p, int which, const QRectF& box, con
   QFont bottom = mono;
   bottom.setPointSizeF(std::max(4.0, fonts.bottom));
   // A bottom line wider than the box takes a smaller font rather than be cut.
-  while (bottom.pointSizeF() > 5 && QFontMetricsF(bottom).horizontalAdvance(Q(panel.ratingLine)) > box.width() - 8)
+  while (bottom.pointSizeF() > 5 && QFontMetricsF(bottom).horizontalAdvance(Q(panel.ratingLine)) > box.width() - 14)
     bottom.setPointSizeF(bottom.pointSizeF() - 0.5);
   const double captionH = std::max(QFontMetricsF(bold).height() + 2, box.height() * 304.0 / 1506.0);
   // The batter's photo at the box's right when it leaves the grid room.
