@@ -252,5 +252,35 @@ TEST_F(ScreenLabels, TheBullpenPanelListsTheWarmingPitchersAndSitsThem) {
   EXPECT_EQ(g.PitcherWarmUpState[2][static_cast<std::size_t>(reliever)], 1) << "closing the panel sits nobody";
 }
 
+// The score sheet, the standings and the leaders are printed on the box
+// panel over the screen; "Hide" closes it.
+TEST_F(ScreenLabels, TheReportsOfTheLeagueStandOnTheBoxPanel) {
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
+  screen.SetAskPreferences(false);
+  screen.SetShowGameOverWindow(false);
+  screen.resize(1280, 800);
+  screen.show();
+  screen.Activate();
+  PlayUntil(screen, [&] { return screen.Session().PitchesPlayed() >= 3; });
+  for (const char* report : {"Reports/Standings", "Reports/Score Sheet", "Reports/Batting Leaders"}) {
+    SCOPED_TRACE(report);
+    ASSERT_NE(screen.Command(report), nullptr);
+    screen.Command(report)->trigger();
+    QWidget* panel = Named(screen, "BoxPicture");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_GT(panel->width(), screen.width() * 9 / 10);
+    auto* text = panel->findChild<QLabel*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->text().trimmed().isEmpty());
+    if (std::string(report) == "Reports/Standings") {
+      EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-box-panel-standings-1927.png"));
+    }
+    Named<QPushButton>(*panel, "HideBoxPictureCommand")->click();
+    EXPECT_FALSE(panel->isVisible());
+  }
+}
+
 }  // namespace
 }  // namespace halvar::ui

@@ -526,6 +526,10 @@ void GameScreenWindow::DisplayChanged(const game::DisplayClick& click) {
 
 void GameScreenWindow::ShowReport(game::InGameReport report) {
   if (Refused(game::InGameReportTest(report))) return;
+  if (report != game::InGameReport::BoxScore && report != game::InGameReport::PlayByPlay) {
+    ShowReportOnPanel(report);
+    return;
+  }
   session_.IgnoreNextActivate();
   ShowLines(this, Q(game::InGameReportTitle(report)), game::InGameReportLines(report));
 }

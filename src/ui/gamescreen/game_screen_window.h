@@ -285,6 +285,10 @@ class GameScreenWindow : public QDialog {
   void BullpenRowChosen(int side);
   void SitAllPitchers();
   BullpenPanelView* bullpenPanel_ = nullptr;
+  // The box panel over the screen: the score sheet, the standings and the
+  // leaders printed on it, closed with "Hide" or a click on it.
+  void ShowReportOnPanel(game::InGameReport report);
+  QWidget* boxPanel_ = nullptr;
   std::unique_ptr<game::ScreenLayout> layout_;
   QPushButton* box_ = nullptr;            // the box score so far
   QLabel* dateLabel_ = nullptr;
