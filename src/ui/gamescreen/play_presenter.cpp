@@ -215,7 +215,18 @@ ScreenPresenter::ScreenPresenter(PlayRowsPanel* rows, QListWidget* list, Painted
       [this] {
         if (list_) list_->setFocus();
       },
-      [this] { return field_->ScoreboardRect(); });
+      [this] {
+        // The line score, the labels at rest of the batter, the runners and the
+        // on-deck hitter, and what the window stands over the park.
+        std::vector<QRect> keep{field_->ScoreboardRect()};
+        for (const PaintedField::PlacedBox& box : field_->PlacedBoxes()) {
+          const std::string_view kind(box.kind);
+          if (kind != "fielder" && kind != "fence" && kind != "chances" && kind != "remark" && kind != "pitch count" &&
+              kind != "fatigue" && kind != "bunt")
+            keep.push_back(box.at.toAlignedRect());
+        }
+        return keep;
+      });
 }
 
 ScreenPresenter::~ScreenPresenter() { Uninstall(); }
