@@ -242,6 +242,10 @@ DisplayClick ToggleScreenSize(const ScreenTurn& turn) {
   return kChanged;
 }
 
+const char* PitchByPitchMenuCaption(bool pitchByPitch) {
+  return pitchByPitch ? "Turn OFF Pitch-By-Pitch Mode" : "Turn ON Pitch-By-Pitch Mode";
+}
+
 std::string ScreenSizeCaption() { return Get("ScreenSize") == 1 ? "Switch to 3/4 Screen" : "Switch to Full Screen"; }
 
 const char* FullScreenLineupCaption(int item) {
@@ -261,29 +265,6 @@ DisplayClick ChooseFullScreenLineup(int item) {
 }
 
 bool FullScreenLayout() { return Get("ScreenSize") == 1; }
-
-bool LineupPanelShown(int side, int battingSide, bool personManages) {
-  if (!FullScreenLayout()) return true;
-  switch (FullScreenLineupChoice()) {
-    case 0: return false;
-    case 1: return side == (battingSide == 2 ? 2 : 1);
-    case 3: return personManages;
-    default: return true;
-  }
-}
-
-PanelColumn LineupPanelColumn(int side, bool visitorPerson, bool homePerson) {
-  const PanelColumn own = side == 1 ? PanelColumn::Left : PanelColumn::Right;
-  if (!FullScreenLayout()) return own;
-  switch (FullScreenLineupChoice()) {
-    case 0: return PanelColumn::None;
-    case 1: return PanelColumn::Left;
-    case 3:
-      if (visitorPerson && homePerson) return own;
-      return (side == 1 ? visitorPerson : homePerson) ? PanelColumn::Left : PanelColumn::None;
-    default: return own;
-  }
-}
 
 void KeepOneChalkboardShape() {
   const int circle = Get("ChalkboardCircle"), square = Get("ChalkboardSquare");

@@ -53,6 +53,9 @@ DisplayClick ToggleNarrator();
 DisplayClick ToggleScreenSize(const ScreenTurn& turn = {});
 // "Switch to 3/4 Screen" at full screen, "Switch to Full Screen" at three-quarter.
 std::string ScreenSizeCaption();
+// The Quick menu's mode item: "Turn ON Pitch-By-Pitch Mode" at bat by bat,
+// "Turn OFF Pitch-By-Pitch Mode" pitch by pitch.
+const char* PitchByPitchMenuCaption(bool pitchByPitch);
 
 // Quick > "Team Lineup - Full Screen": items 0..3, which side panels the
 // full-screen layout shows.
@@ -62,20 +65,6 @@ DisplayClick ChooseFullScreenLineup(int item);
 int FullScreenLineupChoice();
 // The submenu is offered only in the full-screen layout.
 bool FullScreenLayout();
-// Whether side 1 or 2's panel shows: at three-quarter screen always; at full
-// screen by the choice (at bat, both, the person's sides; a value past 3
-// shows both).
-bool LineupPanelShown(int side, int battingSide, bool personManages);
-// The column a side's panel stands in at the window's edge. At three-quarter
-// screen, and at full screen with both panels, the visitors' is at the left
-// and the home side's at the right. A column no panel can take in the
-// full-screen choice goes to the park and the calls: "Team At Bat" (and
-// "Human Coached Teams" with one person's side) keeps one column at the left,
-// where the side at bat shows, so nothing moves as the sides change; "None"
-// keeps none.
-enum class PanelColumn : std::uint8_t { None, Left, Right };
-PanelColumn LineupPanelColumn(int side, bool visitorPerson, bool homePerson);
-
 // With both chalkboard shapes off (an old setup) the circle comes back on;
 // with both on the square goes: exactly one stays. The repaint calls it.
 void KeepOneChalkboardShape();

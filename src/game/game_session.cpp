@@ -307,6 +307,12 @@ void GameSession::TakeResumedGame() {
   Begin(visitor && home ? Managed::Both : visitor ? Managed::Visitor : home ? Managed::Home : Managed::None);
   setUpDone_ = true;
   underway_ = true;
+  resumed_ = true;
+  // The game's plays so far, as its log kept them, head the play-by-play.
+  for (int k = 1; k <= std::min(g.PlayLogCount, engine::kMaxPlayLog); ++k) {
+    const std::string text = Out(platform::Trim(g.PlayLog[Z(k)].Description));
+    if (!text.empty()) playByPlay_.push_back(text);
+  }
   if (AnyPersonSide()) {
     saverBound_.emplace(engine::GameSaverBinding(), UndoSaver());
     TakeAppendedFileMarks();
@@ -315,6 +321,7 @@ void GameSession::TakeResumedGame() {
 
 void GameSession::Begin(Managed managed) {
   managed_ = managed;
+  resumed_ = false;
   season::ResetGameOverMarks();
   nextPlayBound_.emplace(engine::NextPlayViewBinding(), *screen_);
   viewComputerPlays_ = league::League().setup.GameSetup.Get(gs::ComputerGameSpeed) == 1 ? 1 : 0;

@@ -130,8 +130,10 @@ class GameSession {
   std::string SetUpSpecialGame(int visitor, int home, int park, int month, int day, bool night, bool leagueGame,
                                const std::array<std::string, 3>& sideFolders = {});
   // A saved game just resumed (`season::ResumeGame`): under way, its
-  // managers as saved, ready for the defence to call.
+  // managers as saved, ready for the defence to call; its plays so far head
+  // the play-by-play.
   void TakeResumedGame();
+  bool Resumed() const { return resumed_; }
 
   // --- the window's activation, and the preferences' confirming command ---
   Activation Activate();
@@ -294,6 +296,7 @@ class GameSession {
   platform::Binding<GameSounds> sounds_{SilentSounds()};
   Managed managed_ = Managed::None;
   bool setUpDone_ = false;
+  bool resumed_ = false;
   bool ignoreNextActivate_ = false;
   bool busy_ = false;
   bool finished_ = false;

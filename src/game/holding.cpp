@@ -46,6 +46,7 @@ Permission HoldClick() {
   return kAllowed;
 }
 
+std::string HoldCaption() { return G().RunnerHoldMode == engine::RunnerHold::Holding ? "H" : "B"; }
 std::string HoldToolTip() { return G().RunnerHoldMode == engine::RunnerHold::Holding ? "Holding the runner" : "Playing behind the runner"; }
 
 Permission InfieldClick(const ScreenTurn& turn) {

@@ -16,6 +16,8 @@ namespace halvar::game {
 Permission HoldClick();
 // "Holding the runner" or "Playing behind the runner".
 std::string HoldToolTip();
+// The label's caption: "H" holding, "B" playing behind.
+std::string HoldCaption();
 
 // One step of the infield's cycle (only while the defence calls); a beep while
 // the turn light is red. The captions change either way.

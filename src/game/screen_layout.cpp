@@ -78,6 +78,28 @@ void SizePanelContents(ScreenLayout& layout, double fontFactor) {
 
 }  // namespace
 
+LayoutSettings LayoutSettingsOf(const records::GameSetupRecord& setup) {
+  namespace gs = records::game_setup;
+  LayoutSettings s;
+  s.screenSize = setup.Get(gs::DiamondDisplay);
+  s.playCallBoxSide = setup.Get(gs::FieldOrientation);
+  s.playCallBoxType = setup.Get(gs::PlayCallBoxType);
+  s.playCallBoxSize = setup.Get(gs::PlayCallBoxSize);
+  s.playByPlayBoxSize = setup.Get(gs::FullScreenPlayByPlaySize);
+  s.statBoxSize = setup.Get(gs::StatBoxSize);
+  s.batterStatBox = setup.Get(gs::BatterStatisticsDisplay);
+  s.pitcherStatBox = setup.Get(gs::PitcherStatisticsDisplay);
+  s.lineupBox = setup.Get(gs::FullScreenLineupDisplay);
+  s.lineupFontSize = setup.Get(gs::LineupFontSize);
+  return s;
+}
+
+ParkPlacement ParkPlacementOf(const records::ParkRecord& park) {
+  namespace pk = records::park;
+  return {static_cast<double>(park.Get(pk::ScoreboardX)), static_cast<double>(park.Get(pk::ScoreboardY)),
+          park.Get(pk::PlayByPlayBoxSize)};
+}
+
 void DisplayPlayCallPanel(ScreenLayout& layout) {
   ScreenControls& c = layout.controls;
   LayoutGame& g = layout.game;

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "league/files/manager_kind.h"
+#include "records/game_setup_record.h"
+#include "records/park_record.h"
 
 namespace halvar::game {
 
@@ -79,12 +81,16 @@ struct LayoutSettings {
   int lineupFontSize = 8;
 };
 
+// The arrangement's preferences as the game set-up holds them.
+LayoutSettings LayoutSettingsOf(const records::GameSetupRecord& setup);
+
 // What the current park tells the full-screen layout.
 struct ParkPlacement {
   double scoreboardLeftPercent = 0;
   double scoreboardTopPercent = 0;
   int playByPlayBoxAdjust = 2;  // 2 no change; each step adds or removes two lines
 };
+ParkPlacement ParkPlacementOf(const records::ParkRecord& park);
 
 struct LayoutGame {
   bool zoomRunning = false;  // a quick zoom: the layouts do nothing

@@ -41,6 +41,12 @@ int EffectsSeason(int homeTeamYear, int homePitcherYear) {
   return homePitcherYear + 1 == homeTeamYear ? homePitcherYear : homeTeamYear;
 }
 
+std::string ParkNameInSeason(int parkIndex, int season, const std::string& tableName) {
+  if (parkIndex == 10) return season <= 1961 ? "Briggs Stadium" : "Tiger Stadium";
+  if (parkIndex == 24 && season <= 1980) return "San Diego Stadium";
+  return Trim(tableName);
+}
+
 std::string GameTitle(const TitleInput& in) {
   std::string t;
   if (in.doubleheaderFirst) t = "Game 1    ";
@@ -52,7 +58,7 @@ std::string GameTitle(const TitleInput& in) {
     if (s == 0) t += " @ ";
   }
   const std::string park = Trim(in.parkName);
-  t += "   " + in.dateCaption + "       " + park;
+  t += "   " + in.dateCaption + "       " + ParkNameInSeason(in.parkIndex, in.homeSeason, in.parkName);
   if (in.doubleheaderSecond) {
     const bool visitorWon = in.firstGameVisitorRuns > in.firstGameHomeRuns;
     const auto named = [&](int s) {
@@ -61,6 +67,8 @@ std::string GameTitle(const TitleInput& in) {
     };
     t += "     (Game 1:  " + (visitorWon ? named(0) + ", " + named(1) : named(1) + ", " + named(0)) + ")";
   }
+  // No weather is told before the game's is drawn.
+  if (in.temperature == 0) return t;
   t += "   " + Whole(in.temperature) + "\xC2\xB0";
   if (UCase(in.windDirection) != "DOME") {
     if (!in.skyCondition.empty()) t += ", " + in.skyCondition;
@@ -75,6 +83,11 @@ std::string GameTitle(const TitleInput& in) {
          ParkFactorText(in.avgRight) + "%  HR " + ParkFactorText(in.hrRight) + "% ";
   }
   return t;
+}
+
+std::string NowPlayingLine(int inning, int outs, std::string_view bases, bool over) {
+  if (over) return inning >= 10 ? "Final (" + std::to_string(inning) + ")" : "Final";
+  return "  Inning: " + std::to_string(inning) + "   Out: " + std::to_string(outs) + "   On: " + std::string(bases) + "  ";
 }
 
 std::string WindCaption(int windSpeed, std::string_view windDirection, std::string_view precipitation) {

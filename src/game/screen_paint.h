@@ -28,6 +28,8 @@ struct TitleInput {
   std::array<TitleSide, 2> side;  // visitors, home
   std::string dateCaption;
   std::string parkName;           // the park table's name (kept for every season)
+  int parkIndex = 1;              // its number in the park table
+  int homeSeason = 0;             // the home club's season, for the name the park had then
   int firstGameVisitorRuns = 0, firstGameHomeRuns = 0;
   int temperature = 0;
   int windSpeed = 0;
@@ -37,6 +39,9 @@ struct TitleInput {
   // Per cent, 100 neutral: average and home runs against left- then right-handed batters.
   int avgLeft = 100, hrLeft = 100, avgRight = 100, hrRight = 100;
 };
+// The park's name in the home club's season: two parks of the table had
+// another name in earlier seasons.
+std::string ParkNameInSeason(int parkIndex, int season, const std::string& tableName);
 // "+4", "0" or "-2" for a park factor of 104, 100 or 98.
 std::string ParkFactorText(int factor);
 // The window title (UTF-8; the degree mark as "°").
@@ -47,6 +52,10 @@ int EffectsSeason(int homeTeamYear, int homePitcherYear);
 
 // The wind label beside the weather icon: "Calm", "Out CF\r12 mph", "Dome".
 std::string WindCaption(int windSpeed, std::string_view windDirection, std::string_view precipitation);
+
+// The scheduled-games window's Live tab: "  Inning: 7   Out: 1   On: 123  "
+// while the game goes on, "Final", or "Final (12)" past the ninth.
+std::string NowPlayingLine(int inning, int outs, std::string_view bases, bool over);
 
 // --- scoreboard ---
 

@@ -87,12 +87,6 @@ Hands HandsOf(const AlignmentInput& in, int previousPitcherHand) {
   return h;
 }
 
-Offset AlignmentOffset(int position, const AlignmentInput& in) {
-  double x = 0, y = 0;
-  ApplyAlignment(position, in, x, y);
-  return {x, y};
-}
-
 void ApplyAlignment(int position, const AlignmentInput& in, double& x, double& y) {
   for (const Offset& o : Steps(position, in)) {
     x = Round(x + o.dx);

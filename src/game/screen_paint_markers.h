@@ -35,7 +35,6 @@ Hands HandsOf(const AlignmentInput& in, int previousPitcherHand = 2);
 struct Offset {
   double dx = 0, dy = 0;
 };
-Offset AlignmentOffset(int position, const AlignmentInput& in);
 // The anchor (x, y) moved: each addition rounded to a whole twip, halves to even.
 void ApplyAlignment(int position, const AlignmentInput& in, double& x, double& y);
 

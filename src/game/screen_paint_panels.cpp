@@ -2,6 +2,7 @@
 #include "game/screen_paint_panels.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/basic.h"
 #include "platform/display_random.h"
@@ -305,6 +306,73 @@ constexpr double kRatingShare = 240;
 constexpr double kMinimumScale = 0.1;
 
 }  // namespace
+
+std::string NameLineAverage(int hits, int atBats) {
+  const double average = atBats > 0 ? std::round(1000.0 * hits / atBats) / 1000 : 0;
+  if (average >= 1) return "1.000";
+  if (average <= 0) return " .000";
+  return " " + platform::Format(average, "#.000");
+}
+
+std::string NameLine(const NameLineInput& in) {
+  const auto str = [](int n) { return (n < 0 ? "" : " ") + std::to_string(n); };
+  return std::string(in.boxOnLeft ? 12 : 0, ' ') + "  " + in.firstName + " " + in.lastName + " " + in.positionName + " " +
+         NameLineAverage(in.hits, in.atBats) + " " + str(in.homeRuns) + " HR  " + str(in.runsBattedIn) + " Rbi";
+}
+
+std::string PinchHittingLine(int hits, int atBats, int homeRuns, int runsBattedIn) {
+  std::string text;
+  if (atBats > 0) {
+    text = platform::Format(static_cast<double>(hits) / atBats, "#.000");
+    if (homeRuns != 0) text += "  " + std::to_string(homeRuns) + " HR";
+    if (runsBattedIn > 0) text += "  " + std::to_string(runsBattedIn) + " Rbi";
+  }
+  return "Pinch Hitting  " + text;
+}
+
+std::string PitcherSplitAverage(int hits, int atBats) {
+  const double average = atBats > 0 && hits > 0 ? std::round(1000.0 * hits / atBats) / 1000 : 0;
+  if (average <= 0) return " .000";
+  if (average >= 1) return " 1.000";
+  return " " + (platform::Format(average, "#.###") + "0000").substr(0, 4);
+}
+
+std::string PitcherTodayLine(const PitcherTodayInput& in) {
+  const auto str = [](int n) { return (n < 0 ? "" : " ") + std::to_string(n); };
+  std::string s = "Pitches:" + str(in.pitches) + " ";
+  s += in.showEstimate ? "(" + std::to_string(in.estimate / 5 * 5) + ")   " : " ";
+  const int whole = in.outs / 3, thirds = in.outs - 3 * whole;
+  s += "  " + std::to_string(whole) + "." + std::to_string(thirds) + " IP  ";
+  if (in.hits > 0) s += str(in.hits) + " H ";
+  if (in.earnedRuns > 0) s += str(in.earnedRuns) + " ER ";
+  if (in.walks > 0) s += str(in.walks) + " BB ";
+  if (in.strikeouts > 0) s += str(in.strikeouts) + " K";
+  if (in.atBatsLeft > 0 && in.atBatsRight > 0)
+    s += "   L/R" + PitcherSplitAverage(in.hitsLeft, in.atBatsLeft) + PitcherSplitAverage(in.hitsRight, in.atBatsRight);
+  return s;
+}
+
+int JumpLevel(int c, bool goodJump) {
+  static constexpr int kGood[8] = {5, 5, 5, 5, 6, 7, 8, 9}, kPlain[8] = {0, 2, 3, 4, 5, 6, 6, 6};
+  const int band = c <= 30 ? 0 : c > 90 ? 7 : (c - 21) / 10;
+  return goodJump ? kGood[band] : kPlain[band];
+}
+
+std::string RunnerLabelText(const RunnerLabelInput& in) {
+  if (in.outOfGame) return in.ejected ? "Ejected!" : "Injured!";
+  std::string text = platform::Trim(platform::Left(platform::RTrim(in.shortName), 14));
+  const double factor = in.hurt ? 0.75 : 1.0;
+  if (!in.hideReal) text += " " + std::to_string(static_cast<int>(std::floor(in.rating * factor + 0.5)));
+  if (in.showStealPercent) text += " " + std::to_string(in.stealChance) + "%";
+  else text += " J" + std::to_string(JumpLevel(in.stealChance, in.goodJump));
+  return text;
+}
+
+std::string BuntRatingText(bool runnersOn, int outs, int buntHitStored, int buntSacStored, int hitAndRun) {
+  const auto str = [](int n) { return (n < 0 ? "" : " ") + std::to_string(n); };
+  if (!runnersOn) return " Bunt:" + str(buntHitStored - 100) + " ";
+  return " Bunt:" + str((outs == 2 ? buntHitStored : buntSacStored) - 100) + "  H/R:" + str(hitAndRun) + " ";
+}
 
 int PanelGridFont(double screenScale, int statBoxSize) { return static_cast<int>(Int(screenScale * 8)) + (statBoxSize - 2); }
 

@@ -47,6 +47,42 @@ struct RatingInput {
 };
 std::string RatingLine(const RatingInput& in);
 
+// The name line's average: "1.000" at 1 or more, " .000" at none, else a
+// blank and the three decimals.
+std::string NameLineAverage(int hits, int atBats);
+struct NameLineInput {
+  bool boxOnLeft = false;  // the play-call box on the left side
+  std::string firstName, lastName, positionName;
+  int hits = 0, atBats = 0, homeRuns = 0, runsBattedIn = 0;
+};
+// "  Joe Sewell SS  .285  12 HR   47 Rbi", with 12 more blanks before it
+// when the play-call box is on the left.
+std::string NameLine(const NameLineInput& in);
+// "Pinch Hitting  " and the pinch-hitting line (".250 1 HR 3 Rbi") when he has pinch at bats.
+std::string PinchHittingLine(int hits, int atBats, int homeRuns, int runsBattedIn);
+
+// The runner's label on his base: his short name (14 characters at most),
+// his running rating (three quarters of it while he plays hurt) unless the
+// league hides real statistics, then his steal chance or his jump level;
+// "Injured!" or "Ejected!" once he is out of the game.
+struct RunnerLabelInput {
+  std::string shortName;
+  int rating = 0;
+  bool hurt = false;
+  bool hideReal = false;
+  bool showStealPercent = false;
+  int stealChance = 0;
+  bool goodJump = false;
+  bool outOfGame = false, ejected = false;
+};
+std::string RunnerLabelText(const RunnerLabelInput& in);
+// The jump level 0..9 of a steal chance, on the good-jump scale or not.
+int JumpLevel(int stealChance, bool goodJump);
+// The bunt and hit-and-run label beside the batter: with runners on the
+// bunt-for-hit rating at two outs, the sacrifice rating otherwise, and the
+// hit-and-run; with the bases empty the bunt-for-hit rating alone.
+std::string BuntRatingText(bool runnersOn, int outs, int buntHitStored, int buntSacStored, int hitAndRun);
+
 // --- pitcher ---
 
 struct PitcherLine {
@@ -55,6 +91,19 @@ struct PitcherLine {
   std::string eraText, inningsText, opponentAverageText;
 };
 std::size_t PitcherColumnWidth(std::string_view key);
+// The pitcher panel's bottom line: today's pitches (with his estimate when
+// the league shows it), innings, hits, earned runs, walks and strikeouts,
+// then his averages against left- and right-handed batters.
+struct PitcherTodayInput {
+  int pitches = 0;
+  bool showEstimate = false;
+  int estimate = 0;
+  int outs = 0, hits = 0, earnedRuns = 0, walks = 0, strikeouts = 0;
+  int atBatsLeft = 0, hitsLeft = 0, atBatsRight = 0, hitsRight = 0;  // of the set shown
+};
+std::string PitcherTodayLine(const PitcherTodayInput& in);
+// " .000", " 1.000" or " .286": an average of the pitcher's line.
+std::string PitcherSplitAverage(int hits, int atBats);
 std::string PitcherGridHeader(const std::vector<std::string>& columns);
 std::string PitcherGridRow(std::string_view label, const std::vector<std::string>& columns, const PitcherLine& line);
 // A playoff row's ERA text from its earned runs and outs.

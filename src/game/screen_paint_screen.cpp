@@ -10,9 +10,12 @@
 #include "engine/manager/next_play_state.h"
 #include "formulas/lines.h"
 #include "game/ingame_state.h"
+#include "game/mound_visits.h"
 #include "game/park_drawing.h"
+#include "game/screen_reads.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
+#include "league/files/game_kind.h"
 #include "league/files/league_state.h"
 #include "league/files/position_ratings.h"
 #include "league/files/team_slots.h"
@@ -22,6 +25,7 @@
 #include "records/league_rules_record.h"
 #include "records/park_record.h"
 #include "records/player_record.h"
+#include "records/playoff_stats_record.h"
 #include "records/team_record.h"
 #include "season/setup/weather.h"
 
@@ -112,7 +116,7 @@ PitcherLine PitcherLineOf(const records::PlayerRecord& p, int set) {
 }
 
 
-void PaintBatter(PaintedScreen& s, int bs, int fs) {
+void PaintBatter(PaintedScreen& s, int bs, int fs, const UsageMarks& marks) {
   const auto& g = engine::TheGame();
   const int slot = std::clamp(g.BattingSlot[Z(bs)], 1, 9);
   const int batter = g.BattingOrder[Z(bs)][Z(slot)];
@@ -130,7 +134,39 @@ void PaintBatter(PaintedScreen& s, int bs, int fs) {
   std::string caption = uniform <= 99 ? std::to_string(uniform) + "  " : "";
   caption += Trim("(" + Trim(p.Get(pr::Bats)) + ") " + platform::RTrim(p.Get(pr::FirstName)) + " " +
                   platform::RTrim(p.Get(pr::LastName)) + " " + engine::PositionName(position));
+  if (Setup(gs::ShowUsagePenalty) == 1 && marks.batter && position != 1) caption += "     USAGE!";
   panel.caption = Out(caption);
+  s.batterToolTip = Out("Click to view statistics for " + platform::RTrim(p.Get(pr::FirstName)) + " " +
+                        platform::RTrim(p.Get(pr::LastName)));
+
+  // The name line: the replay set, the real one in an exhibition, the playoff record in a playoff game.
+  NameLineInput name;
+  name.boxOnLeft = Setup(gs::FieldOrientation) == 1;
+  name.firstName = Trim(p.Get(pr::FirstName));
+  name.lastName = Trim(p.Get(pr::LastName));
+  name.positionName = engine::PositionName(position);
+  if (playoff) {
+    const auto& po = league::TeamLoader().GamePlayoffStats[Z(bs)][Z(batter)];
+    for (std::size_t k : {records::playoff_stats::kVsLeft, records::playoff_stats::kVsRight}) {
+      name.atBats += po.Batting(k).Get(bl::AtBats);
+      name.hits += po.Batting(k).Get(bl::Hits);
+      name.homeRuns += po.Batting(k).Get(bl::HomeRuns);
+      name.runsBattedIn += po.Batting(k).Get(bl::RunsBattedIn);
+    }
+  } else {
+    const int set = g.GameType == league::GameKind::Exhibition ? 1 : 2;
+    name.atBats = p.BattingBothHands(set, bl::AtBats);
+    name.hits = p.BattingBothHands(set, bl::Hits);
+    name.homeRuns = p.BattingBothHands(set, bl::HomeRuns);
+    name.runsBattedIn = p.BattingBothHands(set, bl::RunsBattedIn);
+  }
+  s.nameLine = Out(NameLine(name));
+  s.pinchHitting = position == 11;
+  if (s.pinchHitting) {
+    const auto ph = p.PinchHitting();
+    s.pinchHittingLine = PinchHittingLine(ph.Get(bl::Hits), ph.Get(bl::AtBats), ph.Get(bl::HomeRuns), ph.Get(bl::RunsBattedIn));
+  }
+  s.pitcherBatting = position == 1;
 
   const bool hide = Rule(lr::HideRealStats) == 1;
   const auto columns = Columns(gs::BatterStatColumns);
@@ -165,7 +201,12 @@ void PaintBatter(PaintedScreen& s, int bs, int fs) {
   s.batterPhoto = Trim(p.Get(pr::PhotoFile));
   const int next = g.BattingOrder[Z(bs)][Z(slot == 9 ? 1 : slot + 1)];
   s.onDeckSide = bs;
-  if (Setup(gs::ShowOnDeckHitter) == 1 && IsPlayer(next)) s.onDeck = Out(" " + Trim(Player(bs, next).Get(pr::LastName)) + " ");
+  if (Setup(gs::ShowOnDeckHitter) != 0 && IsPlayer(next))
+    s.onDeck = Out(" " + Trim(Player(bs, next).Get(pr::Bats)) + " " + Trim(Player(bs, next).Get(pr::LastName)) + " ");
+  s.batterBoxToolTip = Out("Click to pinch hit for " + Trim(p.Get(pr::LastName)) + ".");
+  if (Setup(gs::BuntRatingLocation) != 0 && g.GameUnderway)
+    s.buntLabel = BuntRatingText(!g.BasesOccupied.empty(), g.Outs, p.Get(pr::BuntHitRating), p.Get(pr::BuntSacRating),
+                                 p.Get(pr::HitAndRunRating));
 
   // The remark, unless the pitcher bats.
   if (position != 1) {
@@ -199,7 +240,7 @@ void PaintBatter(PaintedScreen& s, int bs, int fs) {
   }
 }
 
-void PaintPitcher(PaintedScreen& s, PaintMemory& memory, int bs, int fs) {
+void PaintPitcher(PaintedScreen& s, PaintMemory& memory, int bs, int fs, const UsageMarks& marks) {
   const auto& g = engine::TheGame();
   const int pitcher = g.FieldersByPosition[Z(fs)][1];
   PanelPaint& panel = s.pitcher;
@@ -208,9 +249,14 @@ void PaintPitcher(PaintedScreen& s, PaintMemory& memory, int bs, int fs) {
   const records::PlayerRecord& p = Player(fs, pitcher);
   const bool playoff = engine::TheGame().Today.playoff;
   const int uniform = p.Get(pr::UniformNumber);
+  const int battingPosition = g.SlotPositions[Z(bs)][Z(std::clamp(g.BattingSlot[Z(bs)], 1, 9))];
+  const bool usage = Setup(gs::ShowUsagePenalty) == 1 && marks.pitcher && battingPosition != 1;
   panel.caption = Out((uniform <= 99 ? std::to_string(uniform) + "  " : "") +
                       Trim("(" + Trim(p.Get(pr::Throws)) + ") " + platform::RTrim(p.Get(pr::FirstName)) + " " +
-                           platform::RTrim(p.Get(pr::LastName))));
+                           platform::RTrim(p.Get(pr::LastName)) + " P") +
+                      (usage ? "     USAGE!" : ""));
+  s.pitcherToolTip = Out("Click to view statistics for " + platform::RTrim(p.Get(pr::FirstName)) + " " +
+                         platform::RTrim(p.Get(pr::LastName)));
   const auto columns = Columns(gs::PitcherStatColumns);
   panel.grid[0] = PitcherGridHeader(columns);
   const bool hide = Rule(lr::HideRealStats) == 1;
@@ -219,7 +265,23 @@ void PaintPitcher(PaintedScreen& s, PaintMemory& memory, int bs, int fs) {
     panel.grid[Z(k)] = PitcherGridRow(GridRowLabel(k, playoff), columns, PitcherLineOf(p, k));
   }
   const int pitches = g.PitchesThrown[Z(fs)][Z(pitcher)];
-  panel.ratingLine = "Pitch Count-" + std::to_string(pitches);
+  PitcherTodayInput today;
+  today.pitches = pitches;
+  today.showEstimate = Rule(lr::DisplayPitchCounts) == 1;
+  today.estimate = league::DailyStatus().PermanentEPC[Z(fs)][Z(pitcher)];
+  const auto game = p.Pitching(3);
+  today.outs = game.Get(pl::OutsPitched);
+  today.earnedRuns = game.Get(pl::EarnedRuns);
+  const formulas::LineCounts allowed = formulas::BothHandsOf(p.PitchingAllowedVsLeft(3), p.PitchingAllowedVsRight(3));
+  today.hits = allowed.Hits;
+  today.walks = allowed.Walks;
+  today.strikeouts = allowed.Strikeouts;
+  const int set = hide ? 2 : 1;
+  today.atBatsLeft = p.PitchingAllowedVsLeft(set).Get(bl::AtBats);
+  today.hitsLeft = p.PitchingAllowedVsLeft(set).Get(bl::Hits);
+  today.atBatsRight = p.PitchingAllowedVsRight(set).Get(bl::AtBats);
+  today.hitsRight = p.PitchingAllowedVsRight(set).Get(bl::Hits);
+  panel.ratingLine = PitcherTodayLine(today);
 
   FatigueInput f;
   f.labelVisible = memory.fatigue.visible;
@@ -246,6 +308,7 @@ void PaintMarkers(PaintedScreen& s, const Rect& parkImage, bool drawn, int bs, i
   const int parkIndex = std::clamp(league::Game().ParkIndex, 1, league::kParkCount);
   records::ParkRecord park = league::League().parks.ParkTable[Z(parkIndex)];
   if (drawn) ApplyDrawnLayout(DrawPark(ParkShapeOf(park)), park);
+  s.park = park;
   MarkerSettings ms;
   ms.screenSize = Setup(gs::DiamondDisplay) == 1 ? 1 : 0;
   ms.photoSize = Setup(gs::PlayerPhotoSize);
@@ -280,8 +343,22 @@ void PaintMarkers(PaintedScreen& s, const Rect& parkImage, bool drawn, int bs, i
     BaseLabel& label = s.runners[Z(base - 1)];
     label.occupied = IsPlayer(runner);
     if (label.occupied) {
-      label.text = Out(Trim(Player(bs, runner).Get(pr::ShortName)));
-      label.photo = Trim(Player(bs, runner).Get(pr::PhotoFile));
+      const records::PlayerRecord& p = Player(bs, runner);
+      RunnerLabelInput in;
+      in.shortName = p.Get(pr::ShortName);
+      in.rating = p.Get(pr::BaseRunningRating);
+      const std::string& hurt = g.PlayingHurt[Z(bs)][Z(runner)];
+      in.hurt = !hurt.empty() && platform::Val(hurt) == 1;
+      in.hideReal = Rule(lr::HideRealStats) == 1;
+      in.showStealPercent = Rule(lr::ShowSteal) == 1;
+      in.stealChance = g.StealSuccessChance[Z(base)];
+      // The engine keeps no jump of its own by base: a runner on first the first baseman plays behind has one.
+      in.goodJump = base == 1 && g.RunnerHoldMode == engine::RunnerHold::Behind;
+      in.outOfGame = league::TeamLoader().OutOfGame[Z(bs)][Z(runner)] == 1;
+      in.ejected = base == 1 && engine::Finder().PlayHadEjection == 1;
+      label.text = Out(RunnerLabelText(in));
+      label.toolTip = Out("Click to pinch run for " + platform::RTrim(p.Get(pr::ShortName)) + ".");
+      label.photo = Trim(p.Get(pr::PhotoFile));
     }
   }
   for (int position = 1; position <= 9; ++position) {
@@ -322,6 +399,11 @@ void PaintMarkers(PaintedScreen& s, const Rect& parkImage, bool drawn, int bs, i
     label.toolTip = Out(text.toolTip);
     label.photo = Trim(p.Get(pr::PhotoFile));
     label.left = Trim(p.Get(pr::Throws)) == "L";
+    // The pitcher's label names the bullpen it leads to (the batting side's while the offence calls).
+    if (position == 1) {
+      const records::TeamRecord* team = Team(g.PlayCallTurn == engine::PlayCallTurn::Offense ? bs : fs);
+      if (team) label.toolTip = Out(" Click to access " + Trim(team->Get(tr::City)) + " bullpen. ");
+    }
   }
 }
 
@@ -381,6 +463,7 @@ void PaintBullpenPanel(PaintedScreen& s) {
   }
   s.bullpen = PaintBullpen(pitchers, Rule(lr::BullpenWarmUp) == 1, InGame().BullpenPanelClosed == 1,
                            Rule(lr::DisplayPitchCounts) == 1);
+  s.bullpen.shown = s.bullpen.shown && BullpenPanelShown(!s.bullpen.lines.empty());
 }
 
 void PaintDayList(PaintedScreen& s, int bs) {
@@ -480,6 +563,22 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
   }
   t.dateCaption = s.date;
   t.parkName = Out(park.Get(records::park::ParkName));
+  t.parkIndex = parkIndex;
+  if (const records::TeamRecord* home = Team(2)) t.homeSeason = home->Get(tr::Year);
+  t.firstGameVisitorRuns = g.DoubleheaderFirstGameRuns[1];
+  t.firstGameHomeRuns = g.DoubleheaderFirstGameRuns[2];
+  // The park's factors for the season, the home pitcher's when his is the one before.
+  t.parkEffects = Rule(lr::ParkEffect) == 1;
+  if (t.parkEffects) {
+    const int pitcher = g.FieldersByPosition[2][1];
+    t.effectsSeason = EffectsSeason(t.homeSeason, IsPlayer(pitcher) ? Player(2, pitcher).Get(pr::Year) : 0);
+    const int season = std::clamp(t.effectsSeason, records::park::kFirstFactorYear, records::park::kLastFactorYear);
+    namespace pk = records::park;
+    t.avgLeft = park.Get(pk::HitsFactor(1, season));
+    t.hrLeft = park.Get(pk::HomeRunsFactor(1, season));
+    t.avgRight = park.Get(pk::HitsFactor(2, season));
+    t.hrRight = park.Get(pk::HomeRunsFactor(2, season));
+  }
   t.temperature = std::max(0, g.Temperature);
   t.windSpeed = g.WindSpeed;
   t.windDirection = g.WindDirection;
@@ -499,8 +598,9 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
     s.chances = ChanceGridTexts(sent ? sent->values : CurrentChances(), g.PitchByPitchMode == 1, g.Balls, g.Strikes);
 
   PaintMarkers(s, parkImage, drawnPicture, bs, fs);
-  PaintBatter(s, bs, fs);
-  PaintPitcher(s, memory, bs, fs);
+  const UsageMarks marks = CurrentUsageMarks();
+  PaintBatter(s, bs, fs, marks);
+  PaintPitcher(s, memory, bs, fs, marks);
   PaintStatus(s, fs);
   PaintBullpenPanel(s);
   PaintDayList(s, bs);

@@ -14,6 +14,7 @@
 #include "game/screen_paint_markers.h"
 #include "game/screen_paint_panels.h"
 #include "game/screen_paint_status.h"
+#include "records/park_record.h"
 
 namespace halvar::game {
 
@@ -31,7 +32,8 @@ struct PanelPaint {
 
 struct BaseLabel {
   bool occupied = false;
-  std::string text;                 // the runner's short name (UTF-8)
+  std::string text;                 // the runner's label (UTF-8)
+  std::string toolTip;              // "Click to pinch run for ..."
   std::string photo;                // his photo file's name as stored, trimmed
 };
 
@@ -55,12 +57,23 @@ struct PaintedScreen {
   int battingSide = 1, fieldingSide = 2;
   int batterBoxSide = 2;            // 1 the left-handed box, 2 the right-handed
   std::string batterBox, onDeck;    // name boxes (UTF-8)
+  std::string batterBoxToolTip;     // "Click to pinch hit for ..."
+  std::string buntLabel;            // " Bunt: 6  H/R: 5 ", beside or below the batter as chosen ("" none)
+  // The batter's name line over the play-by-play box, the pinch hitter's
+  // line over it, and whether the pitcher bats.
+  std::string nameLine;
+  bool pinchHitting = false;
+  std::string pinchHittingLine;
+  bool pitcherBatting = false;
+  std::string batterToolTip, pitcherToolTip;  // the stat boxes' captions' tips
   std::string batterPhoto;
   std::array<std::string, 3> teamLogo;  // by side: the logo file's name, trimmed
   int onDeckSide = 1;
   std::string milestone;            // "" none
   FatigueLabel fatigue;
   FieldMarkers markers;
+  // The park's record as this picture lays it out (a drawn picture has its own spots).
+  records::ParkRecord park;
   std::array<BaseLabel, 3> runners;
   std::array<FielderLabel, 9> fielders;
   std::array<unsigned, 3> teamColours{};  // batting side's back colour per side (RGB, red low)

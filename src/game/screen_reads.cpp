@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/finder_state.h"
+#include "engine/finder/stages.h"
 #include "engine/core/game_state.h"
 #include "engine/core/play_values.h"
 #include "engine/core/result_codes.h"
@@ -101,6 +102,35 @@ bool PersonManaged(int side) {
 }
 int BattingSide() { return engine::TheGame().BattingSide; }
 int FieldingSide() { return engine::TheGame().FieldingSide; }
+int BatterAtPlate() {
+  const auto& g = engine::TheGame();
+  if (g.BattingSide != 1 && g.BattingSide != 2) return 0;
+  const int slot = std::clamp(g.BattingSlot[Z(g.BattingSide)], 1, 9);
+  return g.BattingOrder[Z(g.BattingSide)][Z(slot)];
+}
+int PitcherOnMound() {
+  const auto& g = engine::TheGame();
+  return g.FieldingSide == 1 || g.FieldingSide == 2 ? g.FieldersByPosition[Z(g.FieldingSide)][1] : 0;
+}
+bool NewPitcherNoteDue() {
+  const auto& g = engine::TheGame();
+  const int pitcher = PitcherOnMound();
+  return g.PlayCallTurn == engine::PlayCallTurn::Offense && pitcher >= 1 &&
+         g.PitchesThrown[Z(g.FieldingSide)][Z(pitcher)] == 0 && g.PitchersUsedCount[Z(g.FieldingSide)] > 1;
+}
+UsageMarks CurrentUsageMarks() {
+  engine::FinderState& f = engine::Finder();
+  const engine::FinderState kept = f;
+  engine::ApplyUsagePenalties();
+  const UsageMarks marks{f.BatterUsagePenalized == 1, f.PitcherUsagePenalized == 1};
+  f = kept;
+  return marks;
+}
+
+bool OutfieldDepthOffered() {
+  const auto& g = engine::TheGame();
+  return g.Inning >= g.RegulationInnings - 1;
+}
 int RunnerOn(int base) { return engine::TheGame().RunnerOnBase[Z(base)]; }
 int PlayLineCount() { return engine::TheGame().PlayLineCount; }
 const std::string& PlayLineText(int line) {

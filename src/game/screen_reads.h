@@ -66,6 +66,20 @@ int SideClub(int side);
 bool PersonManaged(int side);
 int BattingSide();
 int FieldingSide();
+// The batter at the plate and the pitcher on the mound (0 for none).
+int BatterAtPlate();
+int PitcherOnMound();
+// The new pitcher's note is due: the offence calls, the fielding side's
+// pitcher has thrown no pitch and he is not the first it used.
+bool NewPitcherNoteDue();
+// The outfield's depth is offered from the inning before the last regulation one on.
+bool OutfieldDepthOffered();
+// Whether the league's usage penalty applies to the batter and the pitcher
+// now; the finder's state is left as it was.
+struct UsageMarks {
+  bool batter = false, pitcher = false;
+};
+UsageMarks CurrentUsageMarks();
 // The runner on base 1..3, 0 for none.
 int RunnerOn(int base);
 // The play-by-play lines written so far: a window counts them before a change

@@ -3,6 +3,8 @@
 // offsets and the panel sizes.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <filesystem>
 #include <fstream>
 
@@ -79,6 +81,17 @@ TEST(GameTitle, ReadsAsTheGameStands) {
       {"rain", [](TitleInput& t) { t.precipitation = "Light Rain"; },
        " Boston (40-32) @  Detroit (38-35)   July 4 - Day       Lakeside Field   78" + kDeg +
            ", Clear, winds 12 mph Out to CF, Light Rain"},
+      {"before the game's weather is drawn", [](TitleInput& t) { t.temperature = 0; },
+       " Boston (40-32) @  Detroit (38-35)   July 4 - Day       Lakeside Field"},
+      {"the park's name of the home club's season, the table's in the effects",
+       [](TitleInput& t) {
+         t.parkIndex = 24;
+         t.homeSeason = 1975;
+         t.parkEffects = true;
+         t.effectsSeason = 1975;
+       },
+       " Boston (40-32) @  Detroit (38-35)   July 4 - Day       San Diego Stadium   78" + kDeg +
+           ", Clear, winds 12 mph Out to CF          1975 Lakeside Field Effects: LHB Avg 0%  HR 0% , RHB Avg 0%  HR 0% "},
   };
   for (const Case& c : cases) {
     TitleInput t = BaseTitle();
@@ -89,6 +102,10 @@ TEST(GameTitle, ReadsAsTheGameStands) {
   EXPECT_EQ(DateCaption("April", 12, ""), "April 12");
   EXPECT_EQ(EffectsSeason(1968, 1967), 1967);
   EXPECT_EQ(EffectsSeason(1968, 1968), 1968);
+  for (const auto& [park, season, name] : {std::tuple{10, 1961, "Briggs Stadium"}, std::tuple{10, 1962, "Tiger Stadium"},
+                                           std::tuple{24, 1980, "San Diego Stadium"}, std::tuple{24, 1981, "Lakeside Field"},
+                                           std::tuple{3, 1927, "Lakeside Field"}})
+    EXPECT_EQ(ParkNameInSeason(park, season, "Lakeside Field  "), name) << park << " " << season;
 }
 
 TEST(WindCaption, ShortensTheDirection) {
@@ -484,9 +501,10 @@ TEST(Alignment, OffsetsByAlignmentAndBatter) {
     in.pitcherThrows = c.throws;
     in.battedBallType = c.type;
     in.matchUp = c.matchUp;
-    const Offset o = AlignmentOffset(c.position, in);
-    EXPECT_EQ(o.dx, c.dx) << c.name;
-    EXPECT_EQ(o.dy, c.dy) << c.name;
+    double dx = 0, dy = 0;
+    ApplyAlignment(c.position, in, dx, dy);
+    EXPECT_EQ(dx, c.dx) << c.name;
+    EXPECT_EQ(dy, c.dy) << c.name;
   }
   // 66.5 rounds to the even neighbour: 66 down from 0, and 67 from an odd start.
   AlignmentInput full;
@@ -577,6 +595,96 @@ TEST(PanelSizing, WidthsAndFonts) {
   EXPECT_EQ(wide.gridWidth, 6000);
   EXPECT_LT(wide.gridLeft, 0);
   EXPECT_NEAR(wide.ratingTop + wide.ratingHeight, wide.height - 20, 1e-9);
+}
+
+}  // namespace
+}  // namespace halvar::game
+
+namespace halvar::game {
+namespace {
+
+// The pitcher panel's line of today: the estimate only where the league
+// shows it, each count only when above 0, the averages only with at bats
+// from both hands.
+TEST(PitcherTodayLine, TellsHisDay) {
+  struct Case {
+    const char* name;
+    PitcherTodayInput in;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"first pitch", {}, "Pitches: 0    0.0 IP  "},
+      {"estimate shown, rounded down to five", {42, true, 98, 20, 5, 2, 3, 4, 0, 0, 0, 0},
+       "Pitches: 42 (95)     6.2 IP   5 H  2 ER  3 BB  4 K"},
+      {"averages against both hands", {12, false, 0, 3, 1, 0, 0, 0, 200, 57, 400, 100},
+       "Pitches: 12    1.0 IP   1 H    L/R .285 .250"},
+      {"no at bats from one hand", {12, false, 0, 3, 0, 0, 0, 0, 0, 0, 400, 100}, "Pitches: 12    1.0 IP  "},
+      {"none allowed, a perfect hand", {12, false, 0, 3, 0, 0, 0, 0, 10, 0, 1, 1}, "Pitches: 12    1.0 IP     L/R .000 1.000"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PitcherTodayLine(c.in), c.expected) << c.name;
+}
+
+// The name line over the play-by-play box and the pinch hitter's over it.
+TEST(NameLine, TellsTheBatterAndHisLine) {
+  NameLineInput in{false, "Joe", "Sewell", "SS", 150, 526, 12, 47};
+  EXPECT_EQ(NameLine(in), "  Joe Sewell SS  .285  12 HR   47 Rbi");
+  in.boxOnLeft = true;
+  EXPECT_EQ(NameLine(in), std::string(12, ' ') + "  Joe Sewell SS  .285  12 HR   47 Rbi");
+  EXPECT_EQ(NameLineAverage(0, 0), " .000");
+  EXPECT_EQ(NameLineAverage(1, 200), " .005");
+  EXPECT_EQ(NameLineAverage(2, 2), "1.000");
+  EXPECT_EQ(PinchHittingLine(0, 0, 0, 0), "Pinch Hitting  ");
+  EXPECT_EQ(PinchHittingLine(1, 4, 0, 0), "Pinch Hitting  .250");
+  EXPECT_EQ(PinchHittingLine(3, 10, 1, 4), "Pinch Hitting  .300  1 HR  4 Rbi");
+}
+
+}  // namespace
+}  // namespace halvar::game
+
+namespace halvar::game {
+namespace {
+
+// The runner's label: his rating (three quarters of it when hurt, halves up),
+// his jump level or steal chance, cut names, and the out-of-game words.
+TEST(RunnerLabelText, TellsHisRunning) {
+  const auto label = [](auto change) {
+    RunnerLabelInput in;
+    in.shortName = "Gehringer, C  ";
+    in.rating = 7;
+    in.stealChance = 65;
+    change(in);
+    return RunnerLabelText(in);
+  };
+  EXPECT_EQ(label([](RunnerLabelInput&) {}), "Gehringer, C 7 J5");
+  EXPECT_EQ(label([](RunnerLabelInput& in) { in.goodJump = true; }), "Gehringer, C 7 J6");
+  EXPECT_EQ(label([](RunnerLabelInput& in) { in.hurt = true; }), "Gehringer, C 5 J5");
+  EXPECT_EQ(label([](RunnerLabelInput& in) { in.showStealPercent = true; }), "Gehringer, C 7 65%");
+  EXPECT_EQ(label([](RunnerLabelInput& in) { in.hideReal = true; }), "Gehringer, C J5");
+  EXPECT_EQ(label([](RunnerLabelInput& in) { in.shortName = "Fitzsimmons, Fr"; }), "Fitzsimmons, F 7 J5");
+  EXPECT_EQ(label([](RunnerLabelInput& in) { in.outOfGame = true; }), "Injured!");
+  EXPECT_EQ(label([](RunnerLabelInput& in) { in.outOfGame = in.ejected = true; }), "Ejected!");
+  for (const auto& [chance, good, level] : {std::tuple{30, false, 0}, std::tuple{31, false, 2}, std::tuple{95, false, 6},
+                                            std::tuple{95, true, 9}, std::tuple{10, true, 5}, std::tuple{71, true, 7}})
+    EXPECT_EQ(JumpLevel(chance, good), level) << chance << (good ? " good" : "");
+}
+
+TEST(BuntRatingText, FollowsTheSituation) {
+  EXPECT_EQ(BuntRatingText(false, 0, 106, 108, 5), " Bunt: 6 ");
+  EXPECT_EQ(BuntRatingText(true, 1, 106, 108, 5), " Bunt: 8  H/R: 5 ");
+  EXPECT_EQ(BuntRatingText(true, 2, 106, 108, 5), " Bunt: 6  H/R: 5 ");
+}
+
+}  // namespace
+}  // namespace halvar::game
+
+namespace halvar::game {
+namespace {
+
+TEST(NowPlayingLine, TellsTheInningOrTheEnd) {
+  EXPECT_EQ(NowPlayingLine(7, 1, "123", false), "  Inning: 7   Out: 1   On: 123  ");
+  EXPECT_EQ(NowPlayingLine(1, 0, "", false), "  Inning: 1   Out: 0   On:   ");
+  EXPECT_EQ(NowPlayingLine(9, 3, "", true), "Final");
+  EXPECT_EQ(NowPlayingLine(12, 3, "1", true), "Final (12)");
 }
 
 }  // namespace

@@ -242,17 +242,27 @@ TEST_F(AnimationPictures, MidFlightAndReplay) {
   ASSERT_TRUE(screen->ReplayButton()->isEnabled());
   const int frames = animator.FrameCount();
   ASSERT_GT(frames, 10);
-  bool sawPanelsHidden = false;
-  {
-    const platform::ScopedSeam<void(int)> watch(animator.FrameSeam(), [&](int frame) {
-      if (frame != frames / 2) return;
-      sawPanelsHidden = !screen->PlayRows()->isVisible();
-      SavePark(*screen, "animation-1927-replay-frame.png");
-    });
-    screen->VideoReplay();
+  // At full screen with "Hide Stats During Video" the replay has the park to
+  // itself; without it the play-call and play-by-play boxes stay.
+  for (const int hide : {1, 0}) {
+    SCOPED_TRACE(hide);
+    SetSetup(gs::HideStatsDuringVideo, hide);
+    bool sawPanelsHidden = false, sawBoxesHidden = false;
+    {
+      const platform::ScopedSeam<void(int)> watch(animator.FrameSeam(), [&](int frame) {
+        if (frame != frames / 2) return;
+        sawPanelsHidden = !screen->PlayRows()->isVisible();
+        sawBoxesHidden = true;
+        for (const char* name : {"Picture1-1", "Picture1-2", "HoldLabel", "NewPitcherLabel"})
+          sawBoxesHidden = sawBoxesHidden && !screen->findChild<QWidget*>(name)->isVisible();
+        if (hide == 1) SavePark(*screen, "animation-1927-replay-frame.png");
+      });
+      screen->VideoReplay();
+    }
+    EXPECT_EQ(sawPanelsHidden, hide == 1);
+    EXPECT_EQ(sawBoxesHidden, hide == 1);
+    EXPECT_TRUE(screen->PlayRows()->isVisible()) << "panels back after the replay";
   }
-  EXPECT_TRUE(sawPanelsHidden) << "the replay has the park to itself";
-  EXPECT_TRUE(screen->PlayRows()->isVisible()) << "panels back after the replay";
   EXPECT_FALSE(animator.Replaying());
   EXPECT_EQ(animator.FrameCount(), frames) << "the replay records nothing";
 

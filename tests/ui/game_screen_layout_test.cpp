@@ -15,6 +15,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <ostream>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,17 +52,18 @@ std::string Name(const PaintedField::PlacedBox& b) {
          " " + std::to_string(g.width()) + "x" + std::to_string(g.height());
 }
 
-// Every pair of the visible widgets directly under `parent` apart, the ones
-// that stand over the park view checked against the view's pieces instead.
+// A piece of the screen by its name.
+QWidget* Named(GameScreenWindow& screen, const char* name) { return screen.findChild<QWidget*>(name); }
+
+// Every pair of the visible widgets directly under `parent` apart; those
+// that stand over the park are checked against the park's pieces instead.
 void ExpectWidgetsApart(GameScreenWindow& screen, QWidget* parent, const std::string& where) {
   std::vector<QWidget*> shown;
   for (QWidget* w : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
     if (w->isVisible() && !w->isWindow()) shown.push_back(w);
-  const std::vector<QWidget*> overPark{screen.PauseCommand(), screen.ReplayButton()};
-  const auto over = [&](QWidget* w) { return std::find(overPark.begin(), overPark.end(), w) != overPark.end(); };
   for (std::size_t a = 0; a < shown.size(); ++a)
     for (std::size_t b = a + 1; b < shown.size(); ++b) {
-      if ((over(shown[a]) && shown[b] == screen.Field()) || (over(shown[b]) && shown[a] == screen.Field())) continue;
+      if (shown[a] == screen.Field() || shown[b] == screen.Field()) continue;
       EXPECT_FALSE(shown[a]->geometry().intersects(shown[b]->geometry()))
           << where << ": " << Name(shown[a]) << " and " << Name(shown[b]);
     }
@@ -69,13 +72,24 @@ void ExpectWidgetsApart(GameScreenWindow& screen, QWidget* parent, const std::st
 void ExpectScreenReadsCleanly(GameScreenWindow& screen, const std::string& where) {
   QApplication::processEvents();
   ExpectWidgetsApart(screen, &screen, where);
-  for (QWidget* w : screen.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (w->isVisible() && w->findChildren<QPushButton*>().size() > 1) ExpectWidgetsApart(screen, w, where + " inside");
+  // Inside the play-call box and the lineup boxes too.
+  for (QWidget* w : {Named(screen, "PlayCallPicture"), Named(screen, "TeamBox1"), Named(screen, "TeamBox2")})
+    if (w->isVisible()) ExpectWidgetsApart(screen, w, where + " inside");
   PaintedField& field = *screen.Field();
+  QWidget* hold = Named(screen, "HoldLabel");
+  // Beside the park, nothing stands on it; over it, each widget is one of its pieces.
+  for (QWidget* w : screen.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (!w->isVisible() || w->isWindow() || w == screen.Field() || w == hold ||
+        !w->geometry().intersects(field.geometry()))
+      continue;
+    const QRectF at(w->geometry().translated(-field.pos()));
+    const auto& boxes = field.PlacedBoxes();
+    EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const auto& b) { return b.at == at; }))
+        << where << ": " << Name(w) << " stands on the park unknown to it";
+  }
   std::vector<PaintedField::PlacedBox> pieces = field.PlacedBoxes();
-  // The buttons over the park, in the view's pixels.
-  for (QWidget* w : {static_cast<QWidget*>(screen.PauseCommand()), static_cast<QWidget*>(screen.ReplayButton())})
-    if (w && w->isVisible()) pieces.push_back({"window button", 0, QRectF(w->geometry().translated(-field.pos()))});
+  // The hold label beside the runner on first, in the view's pixels.
+  if (hold->isVisible()) pieces.push_back({"hold label", 0, QRectF(hold->geometry().translated(-field.pos()))});
   ASSERT_GT(pieces.size(), 15u) << where;
   const QRectF park = field.ParkRect();
   for (std::size_t a = 0; a < pieces.size(); ++a) {
@@ -84,30 +98,51 @@ void ExpectScreenReadsCleanly(GameScreenWindow& screen, const std::string& where
       EXPECT_TRUE(park.contains(pieces[a].at)) << where << ": " << Name(pieces[a]) << " off the park";
     }
     for (std::size_t b = a + 1; b < pieces.size(); ++b) {
-      // A button of the window and the same button kept clear of are one.
-      if (std::string(pieces[b].kind) == "window button" && kind == "button") continue;
+      // The hold label stands against its runner's label.
+      if (std::string(pieces[b].kind) == "hold label" && kind == "runner" && pieces[a].index == 1) continue;
       EXPECT_FALSE(pieces[a].at.intersects(pieces[b].at))
           << where << ": " << Name(pieces[a]) << " and " << Name(pieces[b]) << " cover each other";
     }
   }
 }
 
+// A window size with the preferences that shape the screen.
 struct Layout {
   const char* name;
   int width, height;
   int fullScreen;
+  int boxSide = 0, boxType = 0, boxSize = 3, pbpSize = 2;
+  int batterBox = 3, pitcherBox = 3, lineups = 1, statBoxSize = 2;
 };
+void PrintTo(const Layout& l, std::ostream* out) { *out << l.name; }
 
 class ScreenLayouts : public ::testing::TestWithParam<Layout> {
  protected:
   static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    if (const std::string missing = TestFontSetMissing(); !missing.empty()) GTEST_SKIP() << missing;
+  }
 };
+
+// The pictures of one font set apart from another's.
+std::string FontSetName() {
+  const char* chosen = std::getenv("HALVAR_TEST_FONTS");
+  return chosen && *chosen ? std::string(chosen) + "-" : "";
+}
 
 TEST_P(ScreenLayouts, NothingCoversAnything) {
   const Layout l = GetParam();
   halvar::testing::SeasonGame season;
   ASSERT_TRUE(season.Installed());
   SetSetup(gs::DiamondDisplay, l.fullScreen);
+  SetSetup(gs::FieldOrientation, l.boxSide);
+  SetSetup(gs::PlayCallBoxType, l.boxType);
+  SetSetup(gs::PlayCallBoxSize, l.boxSize);
+  SetSetup(gs::FullScreenPlayByPlaySize, l.pbpSize);
+  SetSetup(gs::BatterStatisticsDisplay, l.batterBox);
+  SetSetup(gs::PitcherStatisticsDisplay, l.pitcherBox);
+  SetSetup(gs::FullScreenLineupDisplay, l.lineups);
+  SetSetup(gs::StatBoxSize, l.statBoxSize);
   SetSetup(gs::ShowChalkboard, 0);
   SetSetup(gs::PlaySpeed, 0);
   // Everything the park can show: the weather, the fences' distances, the chance grid, the warm-ups.
@@ -144,13 +179,27 @@ TEST_P(ScreenLayouts, NothingCoversAnything) {
   for (const char* kind : {"runner", "chances", "fence", "weather", "pitch count", "on deck"})
     EXPECT_TRUE(seen.count(kind)) << l.name << ": " << kind << " was looked at";
   QApplication::processEvents();
-  EXPECT_TRUE(screen.grab().save(QString(HALVAR_TEST_OUTPUT "/game-screen-layout-") + l.name + ".png", "PNG"));
+  EXPECT_TRUE(screen.grab().save(
+      QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/game-screen-layout-") + FontSetName() + l.name + ".png"), "PNG"));
 }
 
+// Each screen size in both views, the play-call box on either side, tall
+// and wide, small and large, the stat boxes in each of their places and the
+// lineups each way they show.
 INSTANTIATE_TEST_SUITE_P(
     EveryLayout, ScreenLayouts,
-    ::testing::Values(Layout{"1280x800-three-quarter", 1280, 800, 0}, Layout{"1280x800-full", 1280, 800, 1},
-                      Layout{"1024x768-three-quarter", 1024, 768, 0}, Layout{"1024x768-full", 1024, 768, 1}),
+    ::testing::Values(Layout{"1280x800-three-quarter", 1280, 800, 0},
+                      Layout{"1280x800-three-quarter-left", 1280, 800, 0, 1},
+                      Layout{"1024x768-three-quarter", 1024, 768, 0},
+                      Layout{"1024x768-three-quarter-left", 1024, 768, 0, 1},
+                      Layout{"1600x900-three-quarter", 1600, 900, 0},
+                      Layout{"1280x800-full", 1280, 800, 1},
+                      Layout{"1280x800-full-wide-left", 1280, 800, 1, 1, 1, 3, 2, 1, 1, 2},
+                      Layout{"1280x800-full-top-corners", 1280, 800, 1, 0, 0, 3, 2, 2, 2, 2},
+                      Layout{"1280x800-full-large", 1280, 800, 1, 0, 0, 5, 4, 3, 3, 3, 4},
+                      Layout{"1024x768-full", 1024, 768, 1},
+                      Layout{"1024x768-full-small-wide", 1024, 768, 1, 0, 1, 1, 0, 0, 1, 0, 0},
+                      Layout{"1600x900-full-left", 1600, 900, 1, 1, 0, 3, 2, 1, 3, 2}),
     [](const auto& info) {
       std::string name = info.param.name;
       for (char& c : name)

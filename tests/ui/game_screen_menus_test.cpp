@@ -182,22 +182,23 @@ TEST_F(GameScreenMenus, TheOptionsAndQuickItems) {
   choose("Both Teams");
   EXPECT_TRUE(screen.PanelList(1)->isVisible());
   EXPECT_TRUE(screen.PanelList(2)->isVisible());
-  const int bothWide = screen.Field()->width();
-  // The column no panel takes goes to the park and the calls: the side at
-  // bat shows at the left, whichever it is, and the park reaches the right.
+  // The park fills the full screen whichever lineups show; the batting
+  // side's box stands in its own top corner.
   choose("Team At Bat");
   const int batting = engine::TheGame().BattingSide;
   EXPECT_TRUE(screen.PanelList(batting)->isVisible());
   EXPECT_FALSE(screen.PanelList(3 - batting)->isVisible());
-  EXPECT_EQ(screen.PanelList(batting)->x(), 0);
+  const QRect box = screen.findChild<QWidget*>(batting == 1 ? "TeamBox1" : "TeamBox2")->geometry();
+  EXPECT_LE(batting == 1 ? box.left() : screen.width() - 1 - box.right(), 1);
   EXPECT_EQ(screen.Field()->geometry().right(), screen.width() - 1);
-  EXPECT_GT(screen.Field()->width(), bothWide);
+  EXPECT_EQ(screen.Field()->width(), screen.width());
   EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-full-team-at-bat-1927.png"));
   choose("None");
   EXPECT_EQ(screen.Field()->x(), 0);
   EXPECT_EQ(screen.Field()->width(), screen.width());
+  EXPECT_FALSE(screen.findChild<QWidget*>("TeamBox1")->isVisible());
   choose("Both Teams");
-  EXPECT_EQ(screen.Field()->width(), bothWide);
+  EXPECT_EQ(screen.Field()->width(), screen.width());
   emit lineups->menu()->aboutToShow();
   int checked = 0;
   for (QAction* a : lineups->menu()->actions()) checked += a->isChecked() ? 1 : 0;

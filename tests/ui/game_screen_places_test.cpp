@@ -6,6 +6,8 @@
 // buttons whole at every layout.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "offscreen_app.h"
 
 #include <QAction>
@@ -69,7 +71,8 @@ class GameScreenPlaces : public ::testing::Test {
 TEST_F(GameScreenPlaces, BothParkLayoutCommandsOpenTheEditorOnTheGamesPicture) {
   for (const char* command : {"Display/Park Layout", "Quick/Park Layout"}) {
     SCOPED_TRACE(command);
-    const std::string picture = platform::Trim(league::Game().ParkImageFile);
+    // The picture the screen shows, the program's drawing where the park has none of its own.
+    const std::string picture = std::filesystem::path(screen_.Field()->ParkFile()).filename().string();
     ASSERT_FALSE(picture.empty());
     QString title;
     const bool opened = OnModal<maintenance::ParkLayoutWindow>(
@@ -127,10 +130,11 @@ TEST_F(GameScreenPlaces, ADraggedScoreboardIsKeptUntilTheDefaultLocations) {
   EXPECT_TRUE(SaveWindowPicture(screen_, "game-screen-scoreboard-default-1927.png"));
 }
 
-// Each control of the call panel shows whole: inside the panel, clear of the
-// others and as wide as its longest caption needs, at 1280 x 800 and 1024 x
-// 768, three-quarter and full screen (the side panels of both clubs, or of
-// the club at bat), on the defence's turn and the offence's, in either mode.
+// Each control the call panel shows stands whole: inside the panel, clear of
+// the others and as wide as its caption needs (a smaller font where the
+// layout made it narrow), at 1280 x 800 and 1024 x 768, three-quarter and
+// full screen (the lineups of both clubs, or of the club at bat), on the
+// defence's turn and the offence's, in either mode.
 struct CallPanelLayout {
   const char* name;
   int width, height;
@@ -156,9 +160,12 @@ void ExpectCallPanelWhole(GameScreenWindow& screen, const std::string& where) {
   QWidget* panel = screen.CallButton(1)->parentWidget();
   ASSERT_NE(panel, nullptr);
   const QRect inside(QPoint(0, 0), panel->size());
-  // A control hidden now ("No Throw" without runners) keeps its place too.
-  const QList<QWidget*> shown = panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-  ASSERT_GE(shown.size(), 16) << where;
+  // The controls shown now: the depth buttons take the cells of play buttons
+  // 7 and 8 on the defence's turn, the depth notes stand where the offence sees them.
+  QList<QWidget*> shown;
+  for (QWidget* w : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (w->isVisible()) shown.push_back(w);
+  ASSERT_GE(shown.size(), 12) << where;
   for (qsizetype a = 0; a < shown.size(); ++a) {
     QWidget* w = shown[a];
     EXPECT_TRUE(inside.contains(w->geometry())) << where << ": " << Described(w) << " leaves the panel of "

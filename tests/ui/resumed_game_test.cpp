@@ -269,6 +269,10 @@ TEST_F(PersonsGameStep, DISABLED_ResumeAndPlayOut) {
     if (auto* s = dynamic_cast<GameScreenWindow*>(w); s && s->isVisible()) resumed = s;
   ASSERT_NE(resumed, nullptr);
   resumed->SetAskPreferences(false);
+  // The game's plays so far head the play-by-play, its last lines in the box.
+  QApplication::processEvents();
+  EXPECT_GT(resumed->PlayByPlayList()->count(), 0);
+  EXPECT_GT(resumed->Presenter().Rows().labelsInUse, 0);
   const ClosingModals reports;
   for (int guard = 0; guard < 20000 && !resumed->GameOverShown(); ++guard) {
     QApplication::processEvents();

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -180,6 +181,22 @@ TEST_F(ScheduleWindowTest, TheTextsFitTheirPanelsAtTheDefaultSize) {
   }
 }
 
+// A window too low for a division's eight clubs scrolls its standings: each
+// club is shown or reached.
+TEST_F(ScheduleWindowTest, ALowWindowScrollsTheStandingsToEveryClub) {
+  window->resize(1346, 690);
+  QApplication::processEvents();
+  const QTableWidget* grid = window->StandingsGrid(1);
+  ASSERT_TRUE(grid->isVisible());
+  ASSERT_EQ(grid->rowCount(), 8);
+  const int shownRows = grid->viewport()->height() / grid->rowHeight(0);
+  if (shownRows < grid->rowCount()) {
+    EXPECT_TRUE(grid->verticalScrollBar()->isVisible());
+    EXPECT_GT(grid->verticalScrollBar()->maximum(), 0);
+  }
+  EXPECT_TRUE(SaveWindowPicture(*window, "desktop-schedule-window-1346x690.png"));
+}
+
 TEST_F(ScheduleWindowTest, PlayingADayPostsItsGamesAndTheTilesAndStandingsFollow) {
   const int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
   const std::set<int> games = GamesOf(month, day);
@@ -240,6 +257,12 @@ TEST_F(ScheduleWindowTest, TheLiveTabFollowsTheGameInHandAndPausesBetweenPitches
   for (int k = 0; k < 200; ++k) QApplication::processEvents();
   EXPECT_EQ(live->PitchesShown(), held);
   EXPECT_GT(live->findChild<QListWidget*>("LivePlays")->count(), 0);
+  // The inning, outs and bases under the two clubs, the side at bat marked.
+  const auto& g = engine::TheGame();
+  EXPECT_TRUE(live->findChild<QLabel*>("QUARTERLABEL")->text().startsWith("  Inning: " + QString::number(g.Inning) + "   Out: "));
+  EXPECT_TRUE(live->findChild<QLabel*>(g.BattingSide == 1 ? "ScoreboardBK1" : "ScoreboardBK2")->isVisible());
+  EXPECT_FALSE(live->findChild<QLabel*>(g.BattingSide == 1 ? "ScoreboardBK2" : "ScoreboardBK1")->isVisible());
+  EXPECT_EQ(live->findChild<QLabel*>("ScoreLabel2")->text(), QString::number(g.RunsBySide[2]) + "  ");
   window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-schedule-live-paused.png"), "PNG");
   // Next lets one pitch go and holds again.
   live->Button(LivePanel::NextCommand)->click();

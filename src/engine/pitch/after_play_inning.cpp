@@ -122,7 +122,10 @@ void CloseHalfInning() {
   GiveBackUnearnedRuns();
   g.RunScored = {};
   g.ReachedOnPassedBall = {};
-  if (g.ScreenlessPlay != 1) RunBullpenPass(true);
+  if (g.ScreenlessPlay != 1) {
+    RunBullpenPass(true);
+    CancelWarmUpsThatCannotApply();
+  }
   g.Balls = 0;
   g.Strikes = 0;
   // A plate appearance a pickoff or a caught stealing cut off is over with
@@ -249,6 +252,35 @@ void RunBullpenPass(bool halfInning) {
       }
     }
   }
+}
+
+void CancelWarmUpsThatCannotApply() {
+  auto& g = TheGame();
+  if (RuleValue(lr::BullpenWarmUp) == 0) return;
+  int throwing = 0;
+  for (int side = 1; side <= kSides; ++side) {
+    const int team = league::Game().SideTeamNumber[Index(side)];
+    const int current = g.PitchersUsed[Index(side)][Index(std::clamp(g.PitchersUsedCount[Index(side)], 0, 30))];
+    for (int p = 1; p <= 100; ++p) {
+      auto& state = g.PitcherWarmUpState[Index(side)][Index(p)];
+      if (state == 0) continue;
+      const records::PlayerRecord* player = SidePlayer(side, p);
+      bool inLineup = false;
+      for (int slot = 1; slot <= 9; ++slot) inLineup = inLineup || g.BattingOrder[Index(side)][Index(slot)] == p;
+      // Not of the club, the pitcher in the game, in the lineup, used today, or no pitcher at all.
+      if (!player || player->Get(records::player::TeamNumber) != team || p == current ||
+          g.FieldersByPosition[Index(side)][1] == p || inLineup ||
+          player->Pitching(records::stat_set::kGame).Get(pl::Games) >= 1 ||
+          player->Pitching(records::stat_set::kReal).Get(pl::Games) == 0)
+        state = 0;
+      else
+        ++throwing;
+    }
+  }
+  // Five or more throwing at once: every warm-up of both clubs stops.
+  if (throwing >= 5)
+    for (int side = 1; side <= kSides; ++side)
+      for (int p = 1; p <= 100; ++p) g.PitcherWarmUpState[Index(side)][Index(p)] = 0;
 }
 
 }  // namespace halvar::engine

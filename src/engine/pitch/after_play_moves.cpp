@@ -273,7 +273,10 @@ bool RunAfterPlayStage() {
   KeepPitchersUsedList();                                                       // I
   if (QuickPinchHitter()) return true;                                          // J
   ConsiderPinchRunner();                                                        // K
-  if (!Quick() && ResultInterruptsAppearance()) RunBullpenPass(false);          // L
+  if (!Quick() && ResultInterruptsAppearance()) {                               // L
+    RunBullpenPass(false);
+    CancelWarmUpsThatCannotApply();
+  }
   KeepPitchersUsedList();
   return false;
 }

@@ -67,9 +67,25 @@ void FixRegulationInnings() {
   if (gameOfDay == 2) g.RegulationInnings = doubleheaderInnings;
   g.RegulationInningsFixed = 99;
   g.DoubleheaderGame = 0;
-  if (gameOfDay != 1) return;
   const league::GameDay& today = engine::TheGame().Today;
   const PairOfDay pair{SideTeam(1), SideTeam(2), today.month, today.day};
+  if (gameOfDay == 2) {
+    // The second game: the first one's runs, as its result was stored, for the title and the box.
+    g.DoubleheaderGame2 = 1;
+    g.DoubleheaderFirstGameRuns = {};
+    for (const int k : league::GamesByDate().GamesOn(league::ScheduleDateKey(pair.month, pair.day))) {
+      const records::ScheduleGameRecord& first = schedule.ScheduleTable[Index(k)];
+      const int visitor = first.Get(sg::VisitorTeam), home = first.Get(sg::HomeTeam);
+      if (k == index || first.Get(sg::GameOfDay) != 1 || first.Get(sg::ResultMark) != sg::kResultStored ||
+          !((visitor == pair.a && home == pair.b) || (visitor == pair.b && home == pair.a)))
+        continue;
+      const int visitorRuns = first.Get(sg::TeamTotals, sg::kVisitorRuns), homeRuns = first.Get(sg::TeamTotals, sg::kHomeRuns);
+      g.DoubleheaderFirstGameRuns[1] = visitor == pair.a ? visitorRuns : homeRuns;
+      g.DoubleheaderFirstGameRuns[2] = visitor == pair.a ? homeRuns : visitorRuns;
+    }
+    return;
+  }
+  if (gameOfDay != 1) return;
   for (const int k : league::GamesByDate().GamesOn(league::ScheduleDateKey(pair.month, pair.day))) {
     if (k == index || !IsSecondGameOfPair(schedule.ScheduleTable[Index(k)], pair)) continue;
     g.DoubleheaderGame = 1;

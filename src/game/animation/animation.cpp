@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/basic.h"
 #include "platform/display_random.h"
 
 namespace halvar::game::animation {
@@ -58,29 +59,28 @@ void OnFieldAnimation::CaptureFieldPositions(const FieldMarks& marks) {
     f.spotX[Z(p)] = f.homeX[Z(p)] = s.Fielder(p).left;
     f.spotY[Z(p)] = f.homeY[Z(p)] = s.Fielder(p).top;
   }
-  const auto mid = [&](int zone, int a, int b) {
-    f.spotX[Z(zone)] = (f.spotX[Z(a)] + f.spotX[Z(b)]) / 2;
-    f.spotY[Z(zone)] = (f.spotY[Z(a)] + f.spotY[Z(b)]) / 2;
-  };
-  mid(43, 3, 4);
-  mid(56, 5, 6);
-  mid(78, 7, 8);
-  mid(89, 8, 9);
-  f.spotX[30] = f.spotX[3] + 300;
-  f.spotY[30] = f.spotY[3] + 100;
-  f.spotX[50] = f.spotX[5] - 300;
-  f.spotY[50] = f.spotY[5] + 100;
-  f.spotX[64] = (f.spotX[4] + f.spotX[6]) / 2 - 200;
-  f.spotY[64] = (f.spotY[8] + f.spotY[2]) / 2;
-  f.spotX[70] = f.spotX[7] - 800;
-  f.spotY[70] = f.spotY[7] + 300;
-  f.spotX[90] = f.spotX[9] + 800;
-  f.spotY[90] = f.spotY[9] + 300;
-  for (int zone = 10; zone < 100; ++zone)
-    if (marks.zoneX[Z(zone)] != 0 || marks.zoneY[Z(zone)] != 0) {
-      f.spotX[Z(zone)] = marks.zoneX[Z(zone)];
-      f.spotY[Z(zone)] = marks.zoneY[Z(zone)];
-    }
+  // The spots between the stations, from the labels as they stand (halves to the even neighbour).
+  const auto half = [](int a, int b) { return static_cast<int>(platform::RoundHalfEven((a + b) / 2.0)); };
+  const auto& X = f.spotX;
+  const auto& Y = f.spotY;
+  f.spotY[70] = Y[7] + 800;
+  f.spotX[70] = X[7] - 800;
+  f.spotY[90] = Y[9] + 800;
+  f.spotX[90] = s.Fielder(9).width + X[9] + 700;
+  f.spotY[78] = half(Y[8], Y[7]);
+  f.spotX[78] = half(X[8], X[7]);
+  f.spotY[89] = half(Y[9], Y[8]);
+  f.spotX[89] = half(X[9], X[8]);
+  f.spotY[50] = Y[5] + 50;
+  f.spotX[50] = X[5] - 50;
+  f.spotY[56] = half(Y[6], Y[5]);
+  f.spotX[56] = half(X[6], X[5]);
+  f.spotY[64] = half(Y[8], Y[2]);
+  f.spotX[64] = half(X[6], X[4]) - 200;
+  f.spotY[43] = half(Y[4], Y[3]);
+  f.spotX[43] = half(X[4], X[3]);
+  f.spotY[30] = Y[3] + 50;
+  f.spotX[30] = s.Fielder(3).width + X[3] + 50;
 }
 
 void OnFieldAnimation::StepAnimationFrame() {

@@ -37,8 +37,6 @@ struct FieldMarks {
   int iconSize = 375;
   int iconOffsetY = 0;
   int labelHeight = 200;  // the fielders' label height as laid out
-  // The painter's own zone spots by location code (30, 43, ... 90); 0 where it has none.
-  std::array<int, 100> zoneX{}, zoneY{};
 };
 
 // The play as it stands when its line is shown, and the line values the
@@ -210,15 +208,11 @@ void AdjustLandingSpot(const PlaySnapshot& play, FieldFrame& f, double iconWidth
 // Steps of a player's exit walk: 150 for the distance home to first.
 int ExitSteps(double startX, double startY, double targetX, double targetY, double homeX, double homeY,
               double firstX, double firstY);
-// The chalkboard text of a fielder: "SS-7", "JS-24", "7-24", ...
+// What a chalkboard icon's text holds (icons.h makes it: "SS-7", "JS-24", "7-24", ...).
 struct ChalkboardItems {
   bool position = false, ratings = false, initials = false, uniform = false;
   bool hideRatings = false;
 };
-std::string ChalkboardFielderText(const ChalkboardItems& items, int position, int rating, const std::string& initials,
-                                  int uniformNumber);
-// The name label's height in the photo-and-name style: from the layout, not the last play's label.
-int PhotoNameLabelHeight(int laidOutHeight);
 
 // --- the icons by style (0 "Small Icons", 1 "Playing Field Label",
 // 2 "Player Photo", 3 "Player Photo + Name"), in twips ---

@@ -63,10 +63,7 @@ ReplayOutcome ReplayRecorder::Replay(AnimationScene& scene, const std::function<
     }
     scene.Frame() = shown;
     if (f == 1) {
-      for (int k : {0, 1}) {
-        for (int sound : sounds_[Z(k)]) scene.PlaySound(sound);
-        scene.PlayFrameSounds(k);
-      }
+      // The first frame is shown without a sound: what was stored with frames 0 and 1 stays unplayed.
       scene.Present();
       scene.Wait(timing.firstFrameMillis);
     } else {

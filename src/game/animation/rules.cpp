@@ -152,31 +152,6 @@ int ExitSteps(double startX, double startY, double targetX, double targetY, doub
   return Round(150 * d2 / d1);
 }
 
-std::string ChalkboardFielderText(const ChalkboardItems& items, int position, int rating, const std::string& initials,
-                                  int uniformNumber) {
-  static const char* kNames[] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
-  std::string text;
-  const auto add = [&](const std::string& part) {
-    if (part.empty()) return;
-    if (!text.empty()) text += "-";
-    text += part;
-  };
-  if (items.position && position >= 1 && position <= 9) add(kNames[position]);
-  if (items.initials) add(initials);
-  if (items.ratings) {
-    // Hidden ratings show the initials in their place.
-    if (items.hideRatings) {
-      if (!items.initials && !items.position) add(initials);
-    } else {
-      add(std::to_string(rating));
-    }
-  }
-  if (items.uniform) add(std::to_string(uniformNumber));
-  return text;
-}
-
-int PhotoNameLabelHeight(int laidOutHeight) { return Round(0.9 * laidOutHeight); }
-
 IconPhoto PlaceIconPhoto(int iconStyle, IconKind kind, int position, const Box& label, double photoWidth,
                          double photoHeight) {
   IconPhoto photo;

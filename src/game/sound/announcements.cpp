@@ -121,6 +121,30 @@ std::string AnnouncePinchHitter() {
   return line;
 }
 
+std::string AnnouncePinchRunners() {
+  const auto& g = std::as_const(engine::TheGame());
+  const int bs = g.BattingSide;
+  if (bs < 1 || bs > 2 || g.BasesOccupied.empty() || league::League().setup.GameSetup.Get(gs::PinchRunnerAnnouncements) != 1)
+    return {};
+  std::string said;
+  for (int slot = 1; slot <= 9; ++slot) {
+    if (g.SlotPositions[Z(bs)][Z(slot)] != 12) continue;
+    const int runner = g.BattingOrder[Z(bs)][Z(slot)];
+    if (runner < 1 || runner > 101) continue;
+    auto& mark = Announced().PinchRunnerAnnounced[Z(bs)][Z(runner)];
+    if (mark != 0) continue;
+    mark = 1;
+    static const char* const kBases[4] = {"", "1st", "2nd", "3rd"};
+    for (int base = 1; base <= 3; ++base) {
+      if (g.RunnerOnBase[Z(base)] != runner) continue;
+      said = cm::LastName(bs, runner) + " is the new runner at " + kBases[base];
+      Pending().PendingAnnouncementLine = said;
+      SpeakPendingLine();
+    }
+  }
+  return said;
+}
+
 std::string AnnounceNewPitcher() {
   const auto& g = std::as_const(engine::TheGame());
   auto& a = Announced();

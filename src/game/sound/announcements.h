@@ -18,6 +18,7 @@ struct AnnouncedState {
   std::vector<unsigned char> BatterAnnounced = std::vector<unsigned char>(21 * 3 * 102);
   std::array<std::array<unsigned char, 102>, 3> PitcherAnnounced{};
   int PinchHitAnnounced = 0;
+  std::array<std::array<unsigned char, 102>, 3> PinchRunnerAnnounced{};
   int PregameCeremonyOn = 0;  // set by the pre-game ceremony, cleared by the pitcher announcement
   unsigned char& Batter(int column, int side, int player);
 };
@@ -30,6 +31,10 @@ void PlateAppearanceEnded();
 // The batter's line, empty when he is not announced now (a count on him,
 // the column past 19, already announced, "First AB" after his first).
 std::string AnnouncePinchHitter();
+// "<last name> is the new runner at 2nd", once for each pinch runner of the
+// batting side, with the preference on and a runner on base; a pinch runner
+// first seen off the bases is marked without a word. Empty when none is due.
+std::string AnnouncePinchRunners();
 // The new pitcher's line, empty when he is not new. After the ceremony it
 // first lets the anthem end, waiting at most the anthem's length and 2 s.
 std::string AnnounceNewPitcher();

@@ -50,6 +50,7 @@ bool BetweenPlays(GameSounds& players, const SoundMoment& moment) {
         (pos == 11 && g.PinchHitterBatting != 1 && Setting(gs::PinchHitterAnnouncements) == 1))
       AnnouncePinchHitter();
     if (Setting(gs::PitcherAnnouncements) == 1) AnnounceNewPitcher(players);
+    AnnouncePinchRunners();
   }
   return music;
 }

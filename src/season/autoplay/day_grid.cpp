@@ -126,6 +126,19 @@ std::string UsableLogo(const std::string& logoName) {
   return path.string();
 }
 
+std::string NowPlayingLogo(const std::string& logoName) {
+  const std::string name = platform::Trim(logoName);
+  if (name.size() < 6 || !platform::IsPlainFileName(name)) return {};
+  const std::string ending = platform::UCase(name.substr(name.size() - 4));
+  if (ending != ".JPG" && ending != ".BMP" && ending != ".GIF" && ending != ".WMF" && ending != "JPEG") return {};
+  const auto path = platform::ResolveCase(platform::HostPath(league::League().folders.TeamLogosFolder + name));
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  constexpr std::uintmax_t kSmallestLogo = 50;
+  if (ec || size < kSmallestLogo) return {};
+  return path.string();
+}
+
 DayTile GameTile(int game) {
   const auto& g = ScheduledGame(game);
   DayTile t;

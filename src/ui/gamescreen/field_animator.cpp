@@ -74,15 +74,15 @@ void FieldAnimator::LayOutScene(bool beforePitch) {
   f.windowHeight = field_->height() * 15;
   for (int k = 1; k <= 9; ++k) {
     f.Fielder(k) = PieceOf(m.fielder[Z(k - 1)], !s.fielders[Z(k - 1)].vacant);
-    f.caption[Z(k + 1)] = platform::Cp1252ToUtf8(s.fielders[Z(k - 1)].text);
+    f.caption[Z(k + 1)] = s.fielders[Z(k - 1)].text;  // the painted screen's texts are UTF-8 already
   }
   for (int b = 1; b <= 3; ++b) {
     f.Runner(b) = PieceOf(m.runner[Z(b - 1)], s.runners[Z(b - 1)].occupied);
-    f.caption[Z(10 + b)] = platform::Cp1252ToUtf8(" " + s.runners[Z(b - 1)].text + " ");
+    f.caption[Z(10 + b)] = " " + s.runners[Z(b - 1)].text + " ";
   }
   for (int h = 1; h <= 2; ++h) {
     f.Batter(h) = PieceOf(m.batterBox[Z(h - 1)], h == s.batterBoxSide);
-    f.caption[Z(13 + h)] = h == s.batterBoxSide ? platform::Cp1252ToUtf8(s.batterBox) : std::string();
+    f.caption[Z(13 + h)] = h == s.batterBoxSide ? s.batterBox : std::string();
   }
   const int fs = std::clamp(s.fieldingSide, 1, 2), bs = std::clamp(s.battingSide, 1, 2);
   f.coloured = true;
@@ -96,17 +96,13 @@ void FieldAnimator::LayOutScene(bool beforePitch) {
   marks.leftBatterX = Round(m.leftBatterBoxX);
   marks.rightBatterEdgeX = Round(m.rightBatterBoxEdge);
   marks.labelHeight = Round(m.fielder[0].height);
-  // The painter's reference points: the wall and its top by zone, the
-  // foul-ground fence points and the zone spots between the fielders.
+  // The painter's reference points: the wall and its top by zone and the
+  // foul-ground fence points; the spots between the fielders are the icons' own.
   const game::ReferencePoints& r = game::AnimationPoints();
   for (int zone = 0; zone < 100; ++zone) {
     marks.wallMarkX[Z(zone)] = marks.wallTopX[Z(zone)] = Round(r.fenceX[Z(zone)]);
     marks.wallMarkY[Z(zone)] = Round(r.fenceBottomY[Z(zone)]);
     marks.wallTopY[Z(zone)] = Round(r.fenceTopY[Z(zone)]);
-    if (zone >= 10) {
-      marks.zoneX[Z(zone)] = Round(r.fielderX[Z(zone)]);
-      marks.zoneY[Z(zone)] = Round(r.fielderY[Z(zone)]);
-    }
   }
   for (int k = 0; k < 10; ++k) {
     marks.fencePointX[Z(k)] = Round(r.standX[Z(k)]);

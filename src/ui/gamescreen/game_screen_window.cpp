@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/core/game_state.h"
 #include "engine/phrasing/pickers.h"
@@ -67,6 +68,8 @@
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/gamescreen/player_popup_card.h"
 #include "ui/gamescreen/replay_text_list.h"
+#include "ui/gamescreen/bullpen_panel_view.h"
+#include "ui/gamescreen/stat_panel_view.h"
 #include "ui/gamescreen/ticker_panel.h"
 #include "ui/gamescreen/versus_dialog.h"
 #include "ui/maintenance/open_rules.h"
@@ -104,11 +107,6 @@ QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 QColor FromRgbLong(std::int32_t value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
 
 constexpr double kTwipsPerPixel = 15;
-
-QRect Pixels(const game::Rect& r) {
-  return QRect(static_cast<int>(std::lround(r.left / kTwipsPerPixel)), static_cast<int>(std::lround(r.top / kTwipsPerPixel)),
-               static_cast<int>(std::lround(r.width / kTwipsPerPixel)), static_cast<int>(std::lround(r.height / kTwipsPerPixel)));
-}
 
 const char* const kZoomCaptions[10] = {"",
                                        "End of 1st Inning",
@@ -163,15 +161,9 @@ const ReportItem kReports[] = {{"Box Score", game::InGameReport::BoxScore},
 
 }  // namespace
 
-class GameScreenWindow::Hooks : public PresenterScreen, public AnimatorScreen, public PregameScreen, public FieldButtonRow {
+class GameScreenWindow::Hooks : public PresenterScreen, public AnimatorScreen, public PregameScreen {
  public:
   explicit Hooks(GameScreenWindow& window) : w_(window) {}
-  // --- the park view's row of the pause and the replay ---
-  QSize RowSize() const override {
-    const ButtonRow& r = w_.buttonRow_;
-    return r.height == 0 ? QSize() : QSize(r.pauseWidth + r.margin + r.height, r.height);
-  }
-  void PlaceRow(QPoint corner) override { w_.PlaceButtonRow(corner); }
   // --- the presenter's ---
   void HoldInput(bool held) override { w_.HoldInput(held); }
   bool AskBaseCoachWindow() override {
@@ -227,11 +219,14 @@ GameScreenWindow::GameScreenWindow(QWidget* parent, game::GameLink& link, std::f
   display_ = std::make_unique<ScreenDisplayEnd>(this);
   displayBound_.emplace(engine::GameDisplayViewBinding(), *display_);
   ticker_ = std::make_unique<TickerLabel>(field_);
+  ticker_->Label()->installEventFilter(this);
+  ticker_->Label()->setCursor(Qt::PointingHandCursor);
   replay_ = new QPushButton("V", this);
   replay_->setToolTip(" Video Chalkboard Replay ");
   replay_->setEnabled(false);
   connect(replay_, &QPushButton::clicked, this, [this] { VideoReplay(); });
   managerDialogs_ = std::make_unique<ManagerOpeners>(this, *link_);
+  BuildArrangedControls();
   resize(1280, 800);
   if (RealSoundWanted()) {
     players_ = std::make_unique<MediaPlayers>(this);
@@ -295,10 +290,26 @@ bool GameScreenWindow::Presenting() const {
   return linkWaiting_ || (presenter_ && presenter_->Showing()) || (animator_ && animator_->Replaying());
 }
 
-// The replay has the park to itself; the panels come back however it ends.
+// The replay shows the play again without the present's pieces; at full
+// screen with "Hide Stats During Video" the park has itself to itself. The
+// panels come back however it ends.
 void GameScreenWindow::ReplayPanels(bool hidden) {
-  for (QWidget* w : std::initializer_list<QWidget*>{callPanel_, rows_, pause_, replay_}) w->setVisible(!hidden);
-  if (!hidden) {
+  const auto& setup = game::ScreenSetup();
+  const bool everything = setup.Get(records::game_setup::DiamondDisplay) == 1 &&
+                          setup.Get(records::game_setup::HideStatsDuringVideo) == 1;
+  field_->SetReplaying(hidden, everything);
+  if (hidden) {
+    for (QWidget* w : std::initializer_list<QWidget*>{pause_, holding_[0], newPitcher_, bullpenPanel_, pinchHitting_})
+      w->hide();
+    if (everything) {
+      for (QWidget* w : std::initializer_list<QWidget*>{callPanel_, rows_, batterLine_, pitcherBatting_, ticker_->Label(),
+                                                         teamBoxes_[1], teamBoxes_[2], statPanels_[1], statPanels_[2]})
+        w->hide();
+      if (tickerPanel_) tickerPanel_->hide();
+    }
+  } else {
+    callPanel_->show();
+    rows_->show();
     pause_->setVisible(session_.PauseVisible());
     LayOut();
   }
@@ -400,7 +411,8 @@ void GameScreenWindow::BuildMenus() {
   // Both "Park Layout" commands: the second just runs the first.
   const auto parkLayout = [this] {
     const bool headToHead = game::HeadToHeadDay();
-    if (EditGameParkLayout(this, headToHead, [this] { session_.IgnoreNextActivate(); })) Refresh();
+    const std::string shown = std::filesystem::path(field_->ParkFile()).filename().string();
+    if (EditGameParkLayout(this, headToHead, [this] { session_.IgnoreNextActivate(); }, shown)) Refresh();
   };
   display->addAction("Park Layout", this, parkLayout);
 
@@ -441,8 +453,7 @@ void GameScreenWindow::BuildMenus() {
       connect(a, &QAction::triggered, this, [this, item] { DisplayChanged(game::ChooseFullScreenLineup(item)); });
     }
   });
-  pitchByPitch_ = quick->addAction("Pitch-By-Pitch Mode");
-  pitchByPitch_->setCheckable(true);
+  pitchByPitch_ = quick->addAction(game::PitchByPitchMenuCaption(false));
   connect(pitchByPitch_, &QAction::triggered, this, [this] {
     session_.TogglePitchByPitch();
     Refresh();
@@ -515,12 +526,21 @@ void GameScreenWindow::DisplayChanged(const game::DisplayClick& click) {
 
 void GameScreenWindow::ShowReport(game::InGameReport report) {
   if (Refused(game::InGameReportTest(report))) return;
+  if (report != game::InGameReport::BoxScore && report != game::InGameReport::PlayByPlay) {
+    ShowReportOnPanel(report);
+    return;
+  }
   session_.IgnoreNextActivate();
   ShowLines(this, Q(game::InGameReportTitle(report)), game::InGameReportLines(report));
 }
 
 void GameScreenWindow::ShowTicker() {
   if (Refused(game::TickerMenuTest())) return;
+  OpenTickerPanel();
+}
+
+// The ticker's line under the line score opens the panel without the menu's checks.
+void GameScreenWindow::OpenTickerPanel() {
   if (!tickerPanel_) tickerPanel_ = new TickerPanel(field_);
   tickerPanel_->DisplayTicker(PaintedScoreboard(*field_).toRect());
   tickerPanel_->show();
@@ -556,7 +576,7 @@ void GameScreenWindow::HoldingClicked(int which) {
 }
 
 void GameScreenWindow::BuildControls() {
-  field_ = new PaintedField(session_, *hooks_, this);
+  field_ = new PaintedField(session_, this);
   field_->installEventFilter(this);
   new ScoreboardDrag(field_);
   callPanel_ = new QWidget(this);
@@ -668,136 +688,6 @@ void GameScreenWindow::PlacePregameFrame() {
   pregame_->raise();
 }
 
-// The three-quarter layout's places for the park, the play-call box, the
-// play-by-play and the two team boxes; the panels fill the sides.
-void GameScreenWindow::LayOut() {
-  const int top = menus_->sizeHint().height();
-  menus_->setGeometry(0, 0, width(), top);
-  game::ScreenLayout layout;
-  layout.controls.window = {0, 0, width() * kTwipsPerPixel, (height() - top) * kTwipsPerPixel};
-  layout.game.gameUnderway = session_.Underway();
-  layout.game.battingSide = game::BattingSide();
-  layout.game.fieldingSide = game::FieldingSide();
-  layout.game.managerKind = {session_.ManagerKind(1), session_.ManagerKind(2)};
-  game::LayOutThreeQuarterScreen(layout);
-  const auto& c = layout.controls;
-  // The panels hold their widest rows, about 39 characters of the fixed
-  // font, as far as the park view keeps its least width between them.
-  const int panelWidth = std::min(std::max(width() / 5, panels_[1]->fontMetrics().horizontalAdvance(QString(39, 'W')) + 24),
-                                  (width() - field_->minimumWidth()) / 2);
-  // A column no panel takes goes to the park and the calls.
-  panelColumns_ = PanelColumns();
-  const auto taken = [this](game::PanelColumn column) {
-    return panelColumns_[1] == column || panelColumns_[2] == column;
-  };
-  const int leftWidth = taken(game::PanelColumn::Left) ? panelWidth : 0;
-  const int rightWidth = taken(game::PanelColumn::Right) ? panelWidth : 0;
-  const int middle = width() - leftWidth - rightWidth;
-  QRect park = Pixels(c.parkImage.at).translated(0, top);
-  if (leftWidth + rightWidth < 2 * panelWidth || park.width() < 200 || park.height() < 200 || park.left() < leftWidth ||
-      park.right() > width() - rightWidth)
-    park = QRect(leftWidth, top, middle, (height() - top) * 3 / 5);
-  field_->setGeometry(park);
-  const int below = park.bottom() + 1;
-  const int callWidth = std::min(middle / 2, 330);
-  callPanel_->setGeometry(leftWidth, below, callWidth, height() - below);
-  // The play-by-play box over the game's play list.
-  const int boxHeight = (height() - below) * 11 / 20;
-  rows_->setGeometry(leftWidth + callWidth, below, middle - callWidth, boxHeight);
-  pbp_->setGeometry(leftWidth + callWidth, below + boxHeight, middle - callWidth, height() - below - boxHeight);
-  const int bh = 28;
-  for (int b = 0; b < 8; ++b) buttons_[Z(b)]->setGeometry(6 + (b % 2) * (callWidth / 2 - 3), 6 + (b / 2) * (bh + 4),
-                                                          callWidth / 2 - 9, bh);
-  // The small controls flow in rows across the panel: a row too narrow for
-  // all of them goes on under, so none is cut at a small window. The depth
-  // buttons take their short captions when the long ones do not fit.
-  const QFontMetrics callFont(holding_[1]->font());
-  const auto textWidth = [&](const char* text) { return callFont.horizontalAdvance(QString(text)) + 16; };
-  const int holdingWidth = (callWidth - 48) / 2 - 2;
-  holdingCaptionSize_ =
-      holdingWidth >= std::max(textWidth("Infield: IN-THIRD"), textWidth("Outfield:NO-DOUBLES")) ? 0 : 1;
-  const int shortHolding = std::max(textWidth("IF: IN-THIRD"), textWidth("OF: NORMAL"));
-  struct Flowing {
-    QWidget* w;
-    int least;
-    bool stretches;
-  };
-  int y = 6 + 4 * (bh + 4);
-  const auto flow = [&](std::initializer_list<Flowing> pieces) {
-    std::vector<Flowing> line;
-    int used = 0;
-    const auto place = [&] {
-      int spare = callWidth - 12 - used + 4;
-      int stretching = 0;
-      for (const Flowing& f : line) stretching += f.stretches ? 1 : 0;
-      int x = 6;
-      for (const Flowing& f : line) {
-        int w = f.least;
-        if (f.stretches && stretching > 0) {
-          const int share = std::max(0, spare) / stretching;
-          w += share;
-          spare -= share;
-          --stretching;
-        }
-        f.w->setGeometry(x, y, w, bh);
-        x += w + 4;
-      }
-      y += bh + 4;
-      line.clear();
-      used = 0;
-    };
-    for (const Flowing& f : pieces) {
-      if (!line.empty() && used + f.least > callWidth - 12) place();
-      line.push_back(f);
-      used += f.least + 4;
-    }
-    if (!line.empty()) place();
-  };
-  flow({{cpu_, 32, false},
-        {quick_, 32, false},
-        {noThrow_, std::max(100, noThrow_->sizeHint().width()), false},
-        {pitchMode_, textWidth(" Pitch Mode "), true},
-        {replayText_, 32, false}});
-  flow({{holding_[0], 32, false},
-        {holding_[1], holdingCaptionSize_ == 0 ? holdingWidth : shortHolding, true},
-        {holding_[2], holdingCaptionSize_ == 0 ? holdingWidth : shortHolding, true}});
-  turn_->setGeometry(6, y, callWidth - 12, bh);
-  holding_[1]->setText(Q(game::InfieldCaption(holdingCaptionSize_)));
-  holding_[2]->setText(Q(game::OutfieldCaption(holdingCaptionSize_)));
-  // The spectator's pause and the replay stand in the stands at the park
-  // picture's bottom-left corner, clear of the stat boxes under it; the
-  // park's labels keep clear of them.
-  // A small picture keeps them smaller, clear of the batter's boxes.
-  const QRect picture = field_->ParkRect().translated(park.topLeft());
-  constexpr int kCompactPictureWidth = 560;
-  const bool compact = picture.width() < kCompactPictureWidth;
-  const int buttonHeight = compact ? 24 : 32, pauseWidth = compact ? 64 : 96, margin = compact ? 4 : 8;
-  buttonRow_ = {pauseWidth, buttonHeight, margin};
-  field_->PlaceButtonRowAgain();
-  for (int side = 1; side <= 2; ++side) {
-    const int x = panelColumns_[Z(side)] == game::PanelColumn::Right ? width() - panelWidth : 0;
-    panelHeaders_[Z(side)]->setGeometry(x, top, panelWidth, 26);
-    panels_[Z(side)]->setGeometry(x, top + 26, panelWidth, height() - top - 26 - 32);
-    for (int k = 0; k < 3; ++k)
-      panelButtons_[Z(side)][Z(k)]->setGeometry(x + k * panelWidth / 3, height() - 30, panelWidth / 3, 28);
-  }
-}
-
-// The pause, then the replay button, from the row's corner in the park view.
-void GameScreenWindow::PlaceButtonRow(QPoint corner) {
-  const QPoint at = corner + field_->pos();
-  pause_->setGeometry(at.x(), at.y(), buttonRow_.pauseWidth, buttonRow_.height);
-  pause_->raise();
-  if (replay_) {
-    replay_->setGeometry(pause_->geometry().right() + 1 + buttonRow_.margin, at.y(), buttonRow_.height, buttonRow_.height);
-    replay_->raise();
-  }
-}
-
-std::array<game::PanelColumn, 3> GameScreenWindow::PanelColumns() const {
-  const bool visitor = session_.ManagerKind(1) == league::ManagerKind::Human, home = session_.ManagerKind(2) == league::ManagerKind::Human;
-  return {game::PanelColumn::None, game::LineupPanelColumn(1, visitor, home), game::LineupPanelColumn(2, visitor, home)};
-}
 
 bool GameScreenWindow::event(QEvent* e) {
   const bool handled = QDialog::event(e);
@@ -1049,7 +939,7 @@ void GameScreenWindow::Refresh() {
   if (!session_.PregameShown() && pregame_->isVisible()) pregame_->hide();
   fullScreenLineup_->menuAction()->setEnabled(game::FullScreenLayout());
   pitchMode_->setStyleSheet(session_.PitchByPitch() ? "color: #ff0000;" : "color: #000000;");
-  pitchByPitch_->setChecked(session_.PitchByPitch());
+  pitchByPitch_->setText(game::PitchByPitchMenuCaption(session_.PitchByPitch()));
   for (int option = 1; option <= game::kPauseOptions; ++option)
     pauseOptions_[Z(option)]->setChecked(session_.PauseOption(option));
   if (session_.Over()) turn_->setText("Game over");
@@ -1066,11 +956,6 @@ void GameScreenWindow::Refresh() {
   pause_->setText(Q(session_.PauseCaption()));
   replay_->setEnabled(game::ScreenSetup().Get(records::game_setup::ShowChalkboard) == 1 &&
                       animator_->FrameCount() > 0);
-  // A change of the full-screen lineup choice, the screen size or the managers moves the columns.
-  if (PanelColumns() != panelColumns_) {
-    LayOut();
-    PlacePregameFrame();
-  }
   for (int side = 1; side <= 2; ++side) {
     const std::string city = session_.TeamCity(side);
     rosterMenus_[Z(side)]->setText(Q(city + " Roster"));
@@ -1086,9 +971,6 @@ void GameScreenWindow::Refresh() {
     header->setPalette(palette);
     for (int k = 0; k < 3; ++k) panelButtons_[Z(side)][Z(k)]->setDown(k == static_cast<int>(shown));
     QListWidget* list = panels_[Z(side)];
-    const bool panelShown = game::LineupPanelShown(side, game::BattingSide(), session_.ManagerKind(side) == league::ManagerKind::Human);
-    for (QWidget* w : std::initializer_list<QWidget*>{header, list}) w->setVisible(panelShown);
-    for (QPushButton* b : panelButtons_[Z(side)]) b->setVisible(panelShown);
     list->clear();
     for (const game::PanelRow& row : session_.Panel(side, shown)) {
       auto* item = new QListWidgetItem(Q(row.text), list);
@@ -1110,10 +992,13 @@ void GameScreenWindow::Refresh() {
     field_->RefreshGameScreen();
     return;
   }
+  if (session_.Resumed()) presenter_->ShowLastLines(lines);
   while (pbp_->count() > static_cast<int>(lines.size())) delete pbp_->takeItem(pbp_->count() - 1);
   for (std::size_t k = static_cast<std::size_t>(pbp_->count()); k < lines.size(); ++k) pbp_->addItem(Q(lines[k]));
   pbp_->scrollToBottom();
   field_->RefreshGameScreen();
+  // Each repaint sizes the stat boxes from their lines and places them again.
+  LayOut();
   ApplyMenuState();
   SecondScreenStep();
 }
@@ -1362,6 +1247,13 @@ bool GameScreenWindow::eventFilter(QObject* watched, QEvent* e) {
         return true;
       }
   }
+  if (e->type() == QEvent::MouseButtonPress && ticker_ && watched == ticker_->Label()) {
+    OpenTickerPanel();
+    return true;
+  }
+  // The pointer over the batter's name line: his plays today.
+  if (watched == batterLine_ && (e->type() == QEvent::Enter || e->type() == QEvent::Leave) && !field_->ScreenBusy())
+    field_->HoverBatterName(e->type() == QEvent::Enter);
   return QDialog::eventFilter(watched, e);
 }
 

@@ -29,6 +29,10 @@ class QMenuBar;
 class QPushButton;
 class QTimer;
 
+namespace halvar::game {
+struct ScreenLayout;
+}  // namespace halvar::game
+
 namespace halvar::engine {
 struct CrowdNoise;
 struct GameDisplayView;
@@ -49,6 +53,8 @@ class MediaPlayers;
 class Voice;
 class ScreenSounds;
 class SecondScreenWindow;
+class StatPanelView;
+class BullpenPanelView;
 
 class GameScreenWindow : public QDialog {
  public:
@@ -172,12 +178,6 @@ class GameScreenWindow : public QDialog {
   void BuildMenus();
   void BuildControls();
   void LayOut();
-  // The spectator's pause and the replay over the park, as the last layout sized them (none before it).
-  struct ButtonRow {
-    int pauseWidth = 0, height = 0, margin = 0;
-  };
-  ButtonRow buttonRow_;
-  void PlaceButtonRow(QPoint corner);
   void AfterAction();
   void Say(const game::CallRefusal& refusal);
   void EndOfGame();
@@ -232,9 +232,6 @@ class GameScreenWindow : public QDialog {
   bool HandleKey(char key);
   void ReturnFocus();
   QMenu* fullScreenLineup_ = nullptr;
-  // The lineup panels' columns as the window was last laid out, by side.
-  std::array<game::PanelColumn, 3> panelColumns_{};
-  std::array<game::PanelColumn, 3> PanelColumns() const;
   QLabel* turn_ = nullptr;
   QListWidget* pbp_ = nullptr;
   std::array<QListWidget*, 3> panels_{};
@@ -276,6 +273,35 @@ class GameScreenWindow : public QDialog {
   QTimer* plateTimer_ = nullptr;
   std::unique_ptr<SecondScreenWindow> secondScreen_;
   void SecondScreenStep();
+
+  // The arrangement of the screen at its size and view (screen_arrangement.cpp):
+  // the layout's controls, kept from one pass to the next as the layout reads them.
+  void BuildArrangedControls();
+  void MeasureForLayout(int menuHeight);
+  void ApplyLayout(int menuHeight);
+  void PaintArrangedLabels();
+  void PlaceHoldLabel();
+  void OpenTickerPanel();
+  void BullpenRowChosen(int side);
+  void SitAllPitchers();
+  BullpenPanelView* bullpenPanel_ = nullptr;
+  // The box panel over the screen: the score sheet, the standings and the
+  // leaders printed on it, closed with "Hide" or a click on it.
+  void ShowReportOnPanel(game::InGameReport report);
+  QWidget* boxPanel_ = nullptr;
+  std::unique_ptr<game::ScreenLayout> layout_;
+  QPushButton* box_ = nullptr;            // the box score so far
+  QLabel* dateLabel_ = nullptr;
+  QLabel* extraInfield_ = nullptr;
+  QLabel* extraOutfield_ = nullptr;
+  QLabel* batterLine_ = nullptr;          // the batter's name line over the play-by-play
+  QLabel* pinchHitting_ = nullptr;
+  QLabel* pitcherBatting_ = nullptr;
+  QLabel* newPitcher_ = nullptr;
+  std::array<StatPanelView*, 3> statPanels_{};  // by side
+  std::array<QWidget*, 3> teamBoxes_{};         // by side: header, list and buttons
+  bool laidOut_ = false;
+
 };
 
 }  // namespace halvar::ui

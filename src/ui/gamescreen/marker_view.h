@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -23,9 +24,10 @@ class FieldMarkerView : public engine::MarkerView {
  public:
   // `wait` pauses with the events let through; `focus` gives the play list
   // the input focus; `keepClear` is what the marker must not cover (the line
-  // score on the park): a marker placed over it goes just below it.
+  // score, the batter's and runners' labels, the boxes over the park): a
+  // marker placed over one moves to the nearest place clear of them all.
   FieldMarkerView(QWidget* field, std::function<void(int)> wait, std::function<void()> focus,
-                  std::function<QRect()> keepClear);
+                  std::function<std::vector<QRect>()> keepClear);
 
   void Pause(int milliseconds) override;
   void SizeLabel(const std::string& caption) override;
@@ -54,7 +56,7 @@ class FieldMarkerView : public engine::MarkerView {
   QWidget* field_;
   std::function<void(int)> wait_;
   std::function<void()> focus_;
-  std::function<QRect()> keepClear_;
+  std::function<std::vector<QRect>()> keepClear_;
   QLabel* label_ = nullptr;
   bool walking_ = false;
   std::optional<Marker> kept_;

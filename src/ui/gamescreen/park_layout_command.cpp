@@ -8,11 +8,12 @@
 
 namespace halvar::ui {
 
-bool EditGameParkLayout(QWidget* parent, bool screenStaysBusy, const std::function<void()>& opening) {
+bool EditGameParkLayout(QWidget* parent, bool screenStaysBusy, const std::function<void()>& opening,
+                        const std::string& shownPicture) {
   // The editor is modal, but both menus stay reachable from a pop-up.
   static bool editorShown = false;
   if (editorShown) return false;
-  const season::ParkLayoutEdit edit = season::StartParkLayoutEdit(screenStaysBusy);
+  const season::ParkLayoutEdit edit = season::StartParkLayoutEdit(screenStaysBusy, shownPicture);
   if (!edit.open) {
     QApplication::beep();
     return false;

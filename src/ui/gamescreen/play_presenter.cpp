@@ -215,7 +215,18 @@ ScreenPresenter::ScreenPresenter(PlayRowsPanel* rows, QListWidget* list, Painted
       [this] {
         if (list_) list_->setFocus();
       },
-      [this] { return field_->ScoreboardRect(); });
+      [this] {
+        // The line score, the labels at rest of the batter, the runners and the
+        // on-deck hitter, and what the window stands over the park.
+        std::vector<QRect> keep{field_->ScoreboardRect()};
+        for (const PaintedField::PlacedBox& box : field_->PlacedBoxes()) {
+          const std::string_view kind(box.kind);
+          if (kind != "fielder" && kind != "fence" && kind != "chances" && kind != "remark" && kind != "pitch count" &&
+              kind != "fatigue" && kind != "bunt")
+            keep.push_back(box.at.toAlignedRect());
+        }
+        return keep;
+      });
 }
 
 ScreenPresenter::~ScreenPresenter() { Uninstall(); }
@@ -240,6 +251,16 @@ void ScreenPresenter::Wait(int millis) {
   QEventLoop loop;
   QTimer::singleShot(ms, &loop, &QEventLoop::quit);
   loop.exec();
+}
+
+void ScreenPresenter::ShowLastLines(const std::vector<std::string>& lines) {
+  if (showing_ > 0 || rows_.labelsInUse > 0 || lines.empty()) return;
+  const int rows = RowsInUse();
+  game::PlayLineTexts texts{""};
+  const std::size_t first = lines.size() > static_cast<std::size_t>(rows) ? lines.size() - static_cast<std::size_t>(rows) : 0;
+  texts.insert(texts.end(), lines.begin() + static_cast<std::ptrdiff_t>(first), lines.end());
+  for (int n = 1; n < static_cast<int>(texts.size()); ++n) game::ShowLineInRows(rows_, texts, n, rows);
+  panel_->Show(rows_, rows);
 }
 
 int ScreenPresenter::RowsInUse() const {

@@ -17,6 +17,7 @@
 #include "game/animation/animation.h"
 #include "game/animation/icons.h"
 #include "game/label_spacing.h"
+#include "game/player_popup.h"
 #include "game/screen_paint.h"
 #include "game/screen_paint_status.h"
 #include "game/screen_reads.h"
@@ -28,8 +29,10 @@
 #include "records/game_setup_record.h"
 #include "records/manager_record.h"
 #include "records/park_record.h"
+#include "ui/gamescreen/bullpen_panel_view.h"
 #include "ui/gamescreen/park_maker.h"
 #include "ui/gamescreen/player_figures.h"
+#include "ui/gamescreen/player_popup_card.h"
 #include "ui/gamescreen/scoreboard_place.h"
 #include "ui/roster/team_pictures.h"
 #include "ui/setup/weather_icons.h"
@@ -81,10 +84,15 @@ QFont StatusFont(const QWidget& w) {
   return f;
 }
 
-void Boxed(QPainter& p, const QRectF& at, const QString& text, const QColor& fill, const QColor& ink, const QColor& border) {
-  p.setPen(QPen(border, 1));
+// A label in its box; `shape` the preference's border: 0 a rectangle, 1 a
+// rounded one, 2 an oval, 3 none (the fill alone).
+void Boxed(QPainter& p, const QRectF& at, const QString& text, const QColor& fill, const QColor& ink, const QColor& border,
+           int shape = 0) {
+  p.setPen(shape == 3 ? QPen(Qt::NoPen) : QPen(border, 1));
   p.setBrush(fill);
-  p.drawRect(at);
+  if (shape == 1) p.drawRoundedRect(at, at.height() / 3, at.height() / 3);
+  else if (shape == 2) p.drawEllipse(at);
+  else p.drawRect(at);
   p.setPen(ink);
   p.drawText(at, Qt::AlignCenter, text);
 }
@@ -112,22 +120,11 @@ void DrawUniform(QPainter& p, const QRectF& at, const QColor& fill, const QColor
 
 }  // namespace
 
-namespace {
-// A followed game's view has no buttons of its own over the park.
-class NoButtonRow final : public FieldButtonRow {
- public:
-  QSize RowSize() const override { return {}; }
-  void PlaceRow(QPoint) override {}
-};
-NoButtonRow noButtons;
-}  // namespace
-
-PaintedField::PaintedField(game::GameSession& session, FieldButtonRow& buttons, QWidget* parent) : PaintedField(parent) {
+PaintedField::PaintedField(game::GameSession& session, QWidget* parent) : PaintedField(parent) {
   session_ = &session;
-  buttons_ = &buttons;
 }
 
-PaintedField::PaintedField(QWidget* parent) : QWidget(parent), buttons_(&noButtons) {
+PaintedField::PaintedField(QWidget* parent) : QWidget(parent) {
   setMinimumSize(420, 360);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
@@ -149,7 +146,7 @@ int SideBySidePanelsWidth() {
 // The full-screen arrangement needs room for a stat box beside the park;
 // a narrower view keeps the boxes in the strip under it.
 bool PaintedField::FullScreen() const {
-  if (Setup(gs::DiamondDisplay) != 1) return false;
+  if (Setup(gs::DiamondDisplay) != 1 || laidOut_) return false;
   const QRect park = ParkRect();
   static const double box = QFontMetrics(Mono(7)).horizontalAdvance(QString(44, 'X'));
   return std::min(park.left(), width() - park.right()) >= box;
@@ -177,6 +174,7 @@ const game::StatBox& PaintedField::ArrangedBox(int side, double width, double he
 }
 
 QRect PaintedField::ParkRect() const {
+  if (laidOut_) return rect();
   // The park's picture keeps its shape, as large as the view allows above the panels.
   const double aspect = static_cast<double>(kParkPictureWidth) / kParkPictureHeight;
   const int strips = width() < SideBySidePanelsWidth() ? 2 : 1;
@@ -319,9 +317,9 @@ void PaintedField::DrawCached(QPainter& p, const QRectF& at, const QString& key,
 }
 
 void PaintedField::BoxedCached(QPainter& p, const QRectF& at, const QString& text, const QColor& fill, const QColor& ink,
-                               const QColor& border) {
-  DrawCached(p, at, "box|" + text + "|" + KeyOf(fill) + KeyOf(ink) + KeyOf(border),
-             [&](QPainter& q) { Boxed(q, at, text, fill, ink, border); });
+                               const QColor& border, int shape) {
+  DrawCached(p, at, "box|" + text + "|" + KeyOf(fill) + KeyOf(ink) + KeyOf(border) + QString::number(shape),
+             [&](QPainter& q) { Boxed(q, at, text, fill, ink, border, shape); });
 }
 
 void PaintedField::paintEvent(QPaintEvent*) {
@@ -333,17 +331,16 @@ void PaintedField::paintEvent(QPaintEvent*) {
   p.drawPixmap(park.topLeft(), scaledPark_);
   if (!screen_.painted) return;
   // A scoreboard dragged since the arrangement: everything is placed again round it.
-  if (place_.scoreShown &&
-      PlaceScoreboard(*this, place_.score.size(), QPointF(park.left() + (park.width() - place_.scoreTotal) / 2 - 4, park.top() + 2)) !=
-          place_.score)
-    ArrangeScreen();
+  if (place_.scoreShown && PlaceScoreboard(*this, place_.score.size(), ScoreboardHome()) != place_.score) ArrangeScreen();
   p.setRenderHint(QPainter::Antialiasing);
   PaintMarkers(p);
-  PaintScoreboard(p);
-  PaintPanels(p);
-  PaintStatus(p);
-  PaintBullpen(p);
-  PaintDayList(p);
+  if (!boardHidden_) PaintScoreboard(p);
+  if (!replaying_) {
+    PaintPanels(p);
+    PaintStatus(p);
+    PaintBullpen(p);
+    PaintDayList(p);
+  }
   // The ball in the air passes over everything on the park.
   if (scene_) PaintBall(p);
 }
@@ -351,9 +348,11 @@ void PaintedField::paintEvent(QPaintEvent*) {
 void PaintedField::PaintMarkers(QPainter& p) {
   const game::PaintedScreen& s = screen_;
   const game::FieldMarkers& m = s.markers;
-  const QFont label = LabelFont();
+  const QFont label = LabelFont(), fielderLabel = LabelFont(true);
   p.setFont(label);
-  const QFontMetrics fm(label);
+  const QFontMetrics fm(label), fielderFm(fielderLabel);
+  // The players' labels take the border the preference chooses.
+  const int shape = std::clamp(Setup(gs::PhotoBorderStyle), 0, 3);
   const double photoW = m.photoWidth / kTwipsPerPixel, photoH = m.photoHeight / kTwipsPerPixel;
   const std::string& photoFolder = game::PlayerPhotoFolder();
   const bool generic = Setup(gs::GenericPhotoIfMissing) == 1;
@@ -379,7 +378,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
                         const QColor& border, bool withPhoto) {
     if (iconStyle < 0) {
       if (withPhoto) figureAbove(box, photo, figure, wanted);
-      BoxedCached(p, box, text, fill, ink, border);
+      BoxedCached(p, box, text, fill, ink, border, shape);
       return;
     }
     const game::animation::IconPhoto placed = game::animation::PlaceIconPhoto(
@@ -387,7 +386,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
     const QRectF at(placed.at.left, placed.at.top, placed.at.width, placed.at.height);
     if (placed.shown && withPhoto) figureAt(at, photo, figure);
     if (placed.textShown) {
-      BoxedCached(p, box, text, fill, ink, border);
+      BoxedCached(p, box, text, fill, ink, border, shape);
     } else if (withPhoto) {
       p.setPen(QPen(border, 2));
       p.setBrush(Qt::NoBrush);
@@ -465,23 +464,25 @@ void PaintedField::PaintMarkers(QPainter& p) {
              side == 1 ? PlayerFigure::BatterLeft : PlayerFigure::BatterRight, batFill, batInk, batInk);
   }
   const bool pitcherPhoto = Setup(gs::PhotoPitcher) == 1, fielderPhoto = Setup(gs::PhotoFielders) == 1;
+  p.setFont(fielderLabel);
   for (int position = 1; position <= 9 && !(scene_ && scene_->looks); ++position) {
     const game::FielderLabel& f = s.fielders[Z(position - 1)];
     QRectF box = Placed(Pixels(m.fielder[Z(position - 1)]), scene_ ? &scene_->Fielder(position) : nullptr);
     const QString text = scene_ ? QString::fromStdString(scene_->caption[Z(position + 1)]) : Q(f.text);
-    box.setWidth(Advance(fm, text) + 8.0);
+    box.setWidth(Advance(fielderFm, text) + LabelPad());
     icon(box, text, f.vacant ? nullptr : Photo(f.photo, photoFolder, static_cast<int>(game::PictureKind::Fielder)),
          FielderFigure(position, f.left), position == 1 ? pitcherPhoto : fielderPhoto,
          game::animation::IconKind::Fielder, position, fieldFill, fieldInk, fieldInk, !f.vacant);
   }
 
+  p.setFont(label);
   const bool runnerPhoto = Setup(gs::PhotoBaseRunners) == 1;
   for (int base = 1; base <= 3 && !(scene_ && scene_->looks); ++base) {
     const game::BaseLabel& r = s.runners[Z(base - 1)];
     if (scene_ ? !scene_->Runner(base).visible : !r.occupied) continue;
     QRectF box = Placed(Pixels(m.runner[Z(base - 1)]), scene_ ? &scene_->Runner(base) : nullptr);
     const QString text = scene_ ? QString::fromStdString(scene_->caption[Z(10 + base)]) : Q(" " + r.text + " ");
-    box.setWidth(Advance(fm, text) + 8.0);
+    box.setWidth(Advance(fm, text) + LabelPad());
     icon(box, text, Photo(r.photo, photoFolder, static_cast<int>(game::PictureKind::Runner)), PlayerFigure::BaseRunner,
          runnerPhoto, game::animation::IconKind::Runner, base, batFill, batInk, QColor(250, 220, 40), true);
   }
@@ -491,7 +492,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
   const bool left = boxSide == 1;
   QRectF box = Pixels(m.batterBox[Z(boxSide - 1)]);
   const QString batter = scene_ ? QString::fromStdString(scene_->caption[Z(13 + boxSide)]) : Q(s.batterBox);
-  const double width = Advance(fm, batter) + 8.0;
+  const double width = Advance(fm, batter) + LabelPad();
   if (!left) box.setLeft(m.rightBatterBoxEdge / kTwipsPerPixel - width);
   box.setWidth(width);
   if (scene_) box = Placed(box, &scene_->Batter(boxSide));
@@ -502,20 +503,30 @@ void PaintedField::PaintMarkers(QPainter& p) {
   if (!s.onDeck.empty()) {
     QRectF deck = Pixels(m.onDeck[Z(s.onDeckSide - 1)]);
     const QString text = Q(s.onDeck);
-    deck.setWidth(Advance(fm, text) + 8.0);
-    BoxedCached(p, deck, text, batFill.lighter(120), batInk, batInk);
+    deck.setWidth(Advance(fm, text) + LabelPad());
+    BoxedCached(p, deck, text, batFill.lighter(120), batInk, batInk, shape);
   }
 
+  if (replaying_) return;
+  // The batter's bunt and hit-and-run ratings.
+  if (!s.buntLabel.empty() && !scene_)
+    BoxedCached(p, place_.bunt, Q(s.buntLabel), QColor(255, 255, 235), Qt::black, Qt::darkGray);
   // The remark on the park, the phrase under the pitcher.
   if (place_.milestoneShown) BoxedCached(p, place_.milestone, Q(s.milestone), QColor(255, 250, 205), Qt::black, Qt::black);
   if (place_.fatigueShown)
     BoxedCached(p, place_.fatigue, Q(s.fatigue.caption), QColor(255, 255, 225), Qt::black, Qt::darkGray);
 }
 
-QFont PaintedField::LabelFont() const {
+// An oval border takes more room round the text than a box.
+double PaintedField::LabelPad() const { return Setup(gs::PhotoBorderStyle) == 2 ? 22.0 : 8.0; }
+
+double PaintedField::HoldLabelWidth() const { return QFontMetrics(LabelFont()).horizontalAdvance("H") + 12; }
+
+QFont PaintedField::LabelFont(bool fielder) const {
   QFont label = font();
   label.setPointSize(std::max(6, screen_.markers.fontSize - 3));
-  label.setBold(true);
+  // The fielders' labels are bold by the preference ("Font Bold"); the runners' and batters' always.
+  label.setBold(!fielder || Setup(gs::FielderFontBold) == 1);
   return label;
 }
 
@@ -557,17 +568,12 @@ void PaintedField::ArrangeLabels() {
   for (int which = 1; which <= 2; ++which)
     if (place_.panelShown[Z(which)]) fixed(which == 1 ? "batter panel" : "pitcher panel", 0, place_.panel[Z(which)]);
   if (place_.countShown) fixed("pitch letters", 0, place_.count);
-  fixed("infield", 0, place_.infield);
+  // Laid out, the infield's note is the play-call box's.
+  if (!laidOut_) fixed("infield", 0, place_.infield);
   if (place_.controlShown) fixed("turn light", 0, place_.control);
   if (place_.bullpenShown) fixed("bullpen", 0, place_.bullpen);
-  if (const QSize row = buttons_->RowSize(); !row.isEmpty()) {
-    const QRect at(CornerFor(row), row);
-    fixed("button", 0, QRectF(at));
-    if (at != buttonsPlaced_) {
-      buttonsPlaced_ = at;
-      buttons_->PlaceRow(at.topLeft());
-    }
-  }
+  for (const Overlay& over : places_.overlays)
+    if (over.at.intersects(QRectF(park))) fixed(over.kind, 0, over.at);
 
   // A label and the figure standing on it, as one.
   const auto withFigure = [&](const QRectF& box, bool figure) {
@@ -592,16 +598,29 @@ void PaintedField::ArrangeLabels() {
   {
     const bool left = s.batterBoxSide == 1;
     QRectF box = Pixels(m.batterBox[Z(s.batterBoxSide - 1)]);
-    const double w = Advance(fm, Q(s.batterBox)) + 8.0;
+    const double w = Advance(fm, Q(s.batterBox)) + LabelPad();
     if (!left) box.setLeft(m.rightBatterBoxEdge / kTwipsPerPixel - w);
     box.setWidth(w);
-    fixed("batter", 0, withFigure(box, figureShown(Setup(gs::PhotoBatter) == 1, s.batterPhoto, game::PictureKind::Batter)));
+    const QRectF at = withFigure(box, figureShown(Setup(gs::PhotoBatter) == 1, s.batterPhoto, game::PictureKind::Batter));
+    // A box the window stands over his, he steps out of its way.
+    bool covered = false;
+    for (const Overlay& over : places_.overlays) covered = covered || over.at.intersects(at);
+    add("batter", 0, at, !covered, covered ? 21 : -1);
+    // His bunt and hit-and-run ratings next to his box or below it.
+    if (!s.buntLabel.empty()) {
+      const double bw = Advance(fm, Q(s.buntLabel)) + 6, bh = fm.height() + 2;
+      const QRectF bunt = Setup(gs::BuntRatingLocation) == 2 ? QRectF(box.left(), box.bottom() + 1, bw, bh)
+                          : left                              ? QRectF(box.right() + 2, box.top() + 1, bw, bh)
+                                                              : QRectF(box.left() - bw - 2, box.top() + 1, bw, bh);
+      add("bunt", 0, bunt, false, 22);
+    }
   }
   const bool pitcherPhoto = Setup(gs::PhotoPitcher) == 1, fielderPhoto = Setup(gs::PhotoFielders) == 1;
+  const QFontMetrics fielderFm(LabelFont(true));
   for (int position = 1; position <= 9; ++position) {
     const game::FielderLabel& f = s.fielders[Z(position - 1)];
     QRectF box = Pixels(m.fielder[Z(position - 1)]);
-    box.setWidth(Advance(fm, Q(f.text)) + 8.0);
+    box.setWidth(Advance(fielderFm, Q(f.text)) + LabelPad());
     const bool figure = !f.vacant && figureShown(position == 1 ? pitcherPhoto : fielderPhoto, f.photo, game::PictureKind::Fielder);
     add("fielder", position, withFigure(box, figure), false, position - 1);
   }
@@ -610,20 +629,28 @@ void PaintedField::ArrangeLabels() {
     const game::BaseLabel& r = s.runners[Z(base - 1)];
     if (!r.occupied) continue;
     QRectF box = Pixels(m.runner[Z(base - 1)]);
-    box.setWidth(Advance(fm, Q(" " + r.text + " ")) + 8.0);
-    add("runner", base, withFigure(box, figureShown(runnerPhoto, r.photo, game::PictureKind::Runner)), false, 9 + base);
+    box.setWidth(Advance(fm, Q(" " + r.text + " ")) + LabelPad());
+    QRectF at = withFigure(box, figureShown(runnerPhoto, r.photo, game::PictureKind::Runner));
+    // The window's hold label stands at the right of the runner on first.
+    if (base == 1 && laidOut_) at.setRight(at.right() + HoldLabelWidth());
+    add("runner", base, at, false, 9 + base);
   }
   if (!s.onDeck.empty()) {
     QRectF deck = Pixels(m.onDeck[Z(s.onDeckSide - 1)]);
-    deck.setWidth(Advance(fm, Q(s.onDeck)) + 8.0);
+    deck.setWidth(Advance(fm, Q(s.onDeck)) + LabelPad());
     add("on deck", 0, deck, false, 20);
   }
   // The remark on the park, high on its left, where nothing else stands.
   place_.milestoneShown = !s.milestone.empty();
-  if (place_.milestoneShown)
-    add("remark", 0,
-        QRectF(park.left() + 8, park.top() + park.height() * 0.12, Advance(fm, Q(s.milestone)) + 10, fm.height() + 4),
-        false, 40);
+  if (place_.milestoneShown) {
+    const double w = Advance(fm, Q(s.milestone)) + 10, h = fm.height() + 4;
+    // Where the layout puts the news line: centred over the play-by-play box.
+    QRectF at(park.left() + 8, park.top() + park.height() * 0.12, w, h);
+    if (laidOut_)
+      at = QRectF(std::clamp(places_.remarkCentre - w / 2, 0.0, std::max(0.0, park.width() - w)),
+                  std::clamp(places_.remarkBottom - h, 0.0, std::max(0.0, park.height() - h)), w, h);
+    add("remark", 0, at, false, 40);
+  }
   const game::Rect bounds{static_cast<double>(park.left()), static_cast<double>(park.top()),
                           static_cast<double>(park.width()), static_cast<double>(park.height())};
   constexpr double kStep = 2;
@@ -638,7 +665,7 @@ void PaintedField::ArrangeLabels() {
   for (std::size_t k = 0; k < boxes.size(); ++k)
     if (whose[k] == 0) place_.pitcherMove = moved(k);
   QRectF pitcher = Pixels(m.fielder[0]).translated(place_.pitcherMove);
-  pitcher.setWidth(Advance(fm, Q(s.fielders[0].text)) + 8.0);
+  pitcher.setWidth(Advance(fielderFm, Q(s.fielders[0].text)) + LabelPad());
   const game::StatusLabels& st = s.status;
   place_.pitchCountShown = st.pitchCountShown;
   if (st.pitchCountShown) {
@@ -665,11 +692,43 @@ void PaintedField::ArrangeLabels() {
     if (who <= 8) shift(m.fielder[Z(who)]);
     else if (who <= 12) shift(m.runner[Z(who - 10)]);
     else if (who == 20) shift(m.onDeck[Z(s.onDeckSide - 1)]);
+    else if (who == 21) {
+      shift(m.batterBox[Z(s.batterBoxSide - 1)]);
+      const double dx = d.x() * kTwipsPerPixel;
+      m.leftBatterBoxX += dx;
+      m.rightBatterBoxEdge += dx;
+    }
     else if (who == 30) place_.pitchCount = shown[k].at;
     else if (who == 40) place_.milestone = shown[k].at;
     else if (who == 50) place_.chances = shown[k].at;
     else if (who >= 60 && who < 65) place_.fence[Z(who - 60)] = shown[k].at;
     else if (who == 31) place_.fatigue = shown[k].at;
+    else if (who == 22) place_.bunt = shown[k].at;
+  }
+  // The white ball at his throwing hand moves with his label; the count stands clear of it.
+  const double ball = std::max(4.0, 120 / kTwipsPerPixel);
+  const QRectF hand(st.ballLeft / kTwipsPerPixel + place_.pitcherMove.x(), st.ballTop / kTwipsPerPixel + place_.pitcherMove.y(),
+                    ball, ball);
+  if (place_.pitchCountShown && place_.pitchCount.intersects(hand)) {
+    PlacedBox* count = nullptr;
+    for (PlacedBox& box : shown)
+      if (std::string_view(box.kind) == "pitch count") count = &box;
+    const auto clearOfAll = [&](const QRectF& at) {
+      if (!QRectF(park).contains(at)) return false;
+      for (const PlacedBox& box : shown)
+        if (&box != count && box.at.intersects(at)) return false;
+      return true;
+    };
+    QRectF above = place_.pitchCount, right = place_.pitchCount, left = place_.pitchCount;
+    above.moveBottom(hand.top() - 1);
+    right.moveLeft(hand.right() + 1);
+    left.moveRight(hand.left() - 1);
+    for (const QRectF& at : {above, right, left})
+      if (clearOfAll(at)) {
+        place_.pitchCount = at;
+        if (count) count->at = at;
+        break;
+      }
   }
 }
 
@@ -681,41 +740,10 @@ void PaintedField::ArrangeScreen() {
   ArrangeLabels();
 }
 
-QPoint PaintedField::CornerFor(QSize size) const {
-  const QRect park = ParkRect();
-  constexpr int kMargin = 4;
-  // The widest a batter's label and the figure on it stand, in either box.
-  constexpr double kBatterLabelRoom = 140;
-  const game::FieldMarkers& m = screen_.markers;
-  std::vector<QRectF> plate;
-  const double photoH = m.photoHeight / kTwipsPerPixel;
-  for (int box = 0; box < 2; ++box) {
-    const QRectF at = Pixels(m.batterBox[Z(box)]);
-    const double left = box == 0 ? m.leftBatterBoxX / kTwipsPerPixel : m.rightBatterBoxEdge / kTwipsPerPixel - kBatterLabelRoom;
-    plate.push_back(QRectF(left, at.top() - photoH, kBatterLabelRoom, at.height() + photoH).adjusted(-kMargin, -kMargin, kMargin, kMargin));
-  }
-  // What stays put whoever bats: the line score and what stands by it, the
-  // stat boxes, the infield's depth, and both boxes at the plate.
-  const auto clear = [&](const QRectF& at) {
-    for (const PlacedBox& box : place_.boxes) {
-      const std::string_view kind(box.kind);
-      const bool stays = kind == "scoreboard" || kind == "team picture" || kind == "uniform" || kind == "weather" ||
-                         kind == "wind" || kind == "batter panel" || kind == "pitcher panel" || kind == "infield" ||
-                         kind == "batter";
-      if (stays && box.at.intersects(at)) return false;
-    }
-    for (const QRectF& box : plate)
-      if (box.intersects(at)) return false;
-    return true;
-  };
-  QRectF at(park.left() + kMargin, park.bottom() - size.height() - kMargin, size.width(), size.height());
-  while (at.top() > park.top() && !clear(at)) at.translate(0, -kMargin);
-  return at.topLeft().toPoint();
-}
-
-void PaintedField::PlaceButtonRowAgain() {
-  buttonsPlaced_ = {-1, -1, 0, 0};
-  RefreshGameScreen();
+void PaintedField::SetReplaying(bool replaying, bool boardHidden) {
+  replaying_ = replaying;
+  boardHidden_ = replaying && boardHidden;
+  update();
 }
 
 void PaintedField::SetAnimationScene(const game::animation::SceneFrame* scene) {
@@ -745,6 +773,39 @@ void PaintedField::PaintBall(QPainter& p) {
   p.restore();
 }
 
+// Where the line score stands until the person moves it: where the layout
+// put it, or centred on the park's top edge.
+QPointF PaintedField::ScoreboardHome() const {
+  if (laidOut_) return places_.scoreboard;
+  const QRect park = ParkRect();
+  return QPointF(park.left() + (park.width() - place_.scoreTotal) / 2 - 4, park.top() + 2);
+}
+
+QSizeF PaintedField::ScoreboardSize() const {
+  const game::ScoreboardCells& b = screen_.scoreboard;
+  if (!screen_.painted || !b.visible) return {};
+  QFont f = Mono(8);
+  f.setBold(true);
+  const QFontMetrics fm(f);
+  double total = 0;
+  for (double w : b.width) total += w * 0.85 / kTwipsPerPixel;
+  return QSizeF(total + 8, (fm.height() + 2) * 4 + 6);
+}
+
+QSizeF PaintedField::ChanceGridSize() const {
+  const QFontMetrics fm(Mono(7));
+  return QSizeF(Advance(fm, "StrikeXXX100.0%  "), fm.height() * 6 + 6);
+}
+
+void PaintedField::SetPlaces(FieldPlaces places) {
+  const bool first = !laidOut_;
+  laidOut_ = true;
+  places_ = std::move(places);
+  if (first) scaledPark_ = QPixmap();
+  ArrangeScreen();
+  update();
+}
+
 // The line score's frame, the clubs' pictures and uniforms beside it and the
 // weather by them, where they stand at this size.
 void PaintedField::ArrangeScoreboard() {
@@ -765,8 +826,7 @@ void PaintedField::ArrangeScoreboard() {
   place_.scoreTotal = total;
   place_.scoreRowH = rowH;
   // Centred on the park unless the person has placed it.
-  const QRectF frame = PlaceScoreboard(*this, QSizeF(total + 8, rowH * 4 + 6),
-                                       QPointF(park.left() + (park.width() - total) / 2 - 4, park.top() + 2));
+  const QRectF frame = PlaceScoreboard(*this, QSizeF(total + 8, rowH * 4 + 6), ScoreboardHome());
   place_.score = frame;
   scoreBottom_ = frame.bottom();
   scoreFrame_ = frame;
@@ -776,24 +836,39 @@ void PaintedField::ArrangeScoreboard() {
   game::TeamPictureInput placement;
   placement.scoreboard = {frame.left() * twips, frame.top() * twips, frame.width() * twips, frame.height() * twips};
   placement.battingSide = screen_.battingSide;
+  if (laidOut_) {
+    // At full screen they make way for a stat box in a top corner.
+    placement.fullScreen = Setup(gs::DiamondDisplay) == 1;
+    placement.batterBox = Setup(gs::BatterStatisticsDisplay);
+    placement.pitcherBox = Setup(gs::PitcherStatisticsDisplay);
+    placement.parkWidth = park.width() * twips;
+  }
   const auto pictures = game::PlaceTeamPictures(placement);
   place_.uniformsShown = Setup(gs::TeamUniformPhoto) == 1;
   double rightmost = frame.right();
-  // A narrow view has no room for them beside the board: none is cut at its edge.
+  // A narrow view has no room for them beside the board, nor under a box
+  // the window stands over the park: none is cut or covered.
   const QRectF view = rect();
+  const auto clear = [&](const QRectF& at) {
+    if (!view.contains(at)) return false;
+    for (const Overlay& over : places_.overlays)
+      if (over.at.intersects(at)) return false;
+    return true;
+  };
   place_.picturesShown = true;
   for (int side = 1; side <= 2; ++side) {
     QRectF at = Pixels(pictures[Z(side - 1)]);
-    at.moveTop(frame.top());
+    if (!laidOut_) at.moveTop(frame.top());
     place_.pictures[Z(side - 1)] = at;
-    place_.picturesShown = place_.picturesShown && view.contains(at);
+    place_.picturesShown = place_.picturesShown && clear(at);
     if (!place_.uniformsShown) continue;
     const double uw = 0.666 * at.height();
     place_.uniforms[Z(side - 1)] = QRectF(side == 1 ? at.left() - uw : at.right(), at.top(), uw, at.height());
-    place_.uniformsShown = view.contains(place_.uniforms[Z(side - 1)]);
+    place_.uniformsShown = clear(place_.uniforms[Z(side - 1)]);
   }
-  place_.uniformsShown = place_.uniformsShown && place_.picturesShown && view.contains(place_.uniforms[0]);
-  if (place_.picturesShown) rightmost = place_.uniformsShown ? place_.uniforms[1].right() : place_.pictures[1].right();
+  place_.uniformsShown = place_.uniformsShown && place_.picturesShown && clear(place_.uniforms[0]);
+  if (place_.picturesShown && place_.pictures[1].top() <= frame.top())
+    rightmost = place_.uniformsShown ? place_.uniforms[1].right() : place_.pictures[1].right();
   // The weather beside the board: the icon over the wind.
   place_.weatherShown = screen_.weatherShown;
   if (!place_.weatherShown) return;
@@ -812,10 +887,24 @@ void PaintedField::ArrangeScoreboard() {
     return QRectF(x, icon.bottom() + 1, windW, sm.height() * 2);
   };
   QRectF windAt = windUnder(rightmost + 2);
-  if (icon.right() + 20 > width() || windAt.left() < rightmost + 2) {
+  if (icon.right() + 20 > width() || windAt.left() < rightmost + 2 || !clear(icon) || !clear(windAt)) {
     icon.moveTo(std::min(frame.right() + 4.0, width() - side - 22.0), frame.bottom() + 2);
     windAt = windUnder(0);
   }
+  // Under the board, from its right edge leftwards, when the place beside it is taken.
+  for (double x = frame.right() - side - 4; x > frame.left() && (!clear(icon) || !clear(windAt)); x -= side / 2.0) {
+    icon.moveTo(x, frame.bottom() + 2);
+    windAt = windUnder(0);
+    windAt.moveLeft(std::max(0.0, std::min(icon.center().x() - windAt.width() / 2, frame.right() - windAt.width())));
+  }
+  // Or under a box standing at the park's top, the line score's neighbours all taken.
+  for (const Overlay& over : places_.overlays) {
+    if (clear(icon) && clear(windAt)) break;
+    if (over.at.top() > frame.bottom()) continue;
+    icon.moveTo(std::min(over.at.left() + 4, width() - side - 4.0), over.at.bottom() + 3);
+    windAt = windUnder(0);
+  }
+  place_.weatherShown = clear(icon) && clear(windAt);
   place_.weather = icon;
   place_.wind = windAt;
 }
@@ -835,16 +924,24 @@ void PaintedField::PaintScoreboard(QPainter& p) {
   for (int row = 0; row < 3; ++row)
     for (int c = 0; c < game::kScoreColumns; ++c) board += "|" + Q(b.cell[Z(row)][Z(c)]) + QString::number(b.width[Z(c)]);
   for (const bool light : b.light) board += light ? QChar(u'1') : QChar(u'0');
+  // The preferences' colours; the same two read as white on black.
+  unsigned fore = static_cast<unsigned>(Setup(gs::ScoreboardForeColor)), back = static_cast<unsigned>(Setup(gs::ScoreboardBackColor));
+  if (fore == back) {
+    fore = 0xFFFFFF;
+    back = 0;
+  }
+  const QColor ink = FromRgb(fore), ground = FromRgb(back);
+  board += "|" + KeyOf(ink) + KeyOf(ground);
   DrawCached(p, frame, board, [&](QPainter& p) {
   p.setPen(QPen(QColor(200, 200, 200), 1));
-  p.setBrush(QColor(10, 10, 10, 230));
+  p.setBrush(ground);
   p.drawRect(frame);
   for (int row = 0; row < 3; ++row) {
     double x = left;
     for (int c = 0; c < game::kScoreColumns; ++c) {
       const double w = b.width[Z(c)] * scale;
       if (w > 0) {
-        p.setPen(row == 0 ? QColor(255, 214, 90) : QColor(235, 235, 235));
+        p.setPen(ink);
         p.drawText(QRectF(x, frame.top() + 2 + row * rowH, w, rowH),
                    (c == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, Q(b.cell[Z(row)][Z(c)]));
       }
@@ -857,7 +954,7 @@ void PaintedField::PaintScoreboard(QPainter& p) {
   const int first[3] = {1, 4, 6}, count[3] = {3, 2, 2};
   double x = left + 6;
   for (int g = 0; g < 3; ++g) {
-    p.setPen(QColor(235, 235, 235));
+    p.setPen(ink);
     p.drawText(QRectF(x, y, fm.horizontalAdvance(captions[g]) + 4, rowH), Qt::AlignVCenter, captions[g]);
     x += fm.horizontalAdvance(captions[g]) + 6;
     for (int k = 0; k < count[g]; ++k) {
@@ -919,6 +1016,13 @@ void PaintedField::ArrangePanels() {
   const game::PaintedScreen& s = screen_;
   const QRect park = ParkRect();
   const PanelMetrics pm;
+  // Laid out by the window, the stat boxes are its own; the grid stands where it put it.
+  if (laidOut_) {
+    place_.panelShown = {};
+    place_.chancesShown = s.chanceShown && s.chances.ok;
+    place_.chances = QRectF(places_.chances, ChanceGridSize());
+    return;
+  }
   const auto widthOf = [&](const game::PanelPaint& panel, bool photo) {
     double w = Advance(pm.fm, Q(panel.grid[0]) + "XXXX");
     for (const std::string& row : panel.grid) w = std::max(w, Advance(pm.fm, Q(row)) + 12.0);
@@ -958,6 +1062,55 @@ void PaintedField::ArrangePanels() {
     const double w = Advance(pm.fm, "StrikeXXX100.0%  ");
     place_.chances = QRectF(park.right() - w - 4, park.top() + park.height() * 0.2, w, pm.lineH * 6 + 6);
   }
+}
+
+void PaintedField::PaintStatPanel(QPainter& p, int which, const QRectF& box, const PanelFonts& fonts) {
+  const game::PaintedScreen& s = screen_;
+  if (!s.painted || (which != 1 && which != 2)) return;
+  const game::PanelPaint& panel = which == 1 ? s.batter : s.pitcher;
+  const int side = which == 1 ? s.battingSide : s.fieldingSide;
+  QFont mono = Mono(7);
+  mono.setPointSizeF(std::max(4.0, fonts.grid));
+  const QFontMetricsF fm(mono);
+  const double lineH = fm.height();
+  QFont bold = font();
+  bold.setPointSizeF(std::max(4.0, fonts.caption));
+  bold.setBold(true);
+  QFont bottom = mono;
+  bottom.setPointSizeF(std::max(4.0, fonts.bottom));
+  // A bottom line wider than the box takes a smaller font rather than be cut.
+  while (bottom.pointSizeF() > 5 && QFontMetricsF(bottom).horizontalAdvance(Q(panel.ratingLine)) > box.width() - 14)
+    bottom.setPointSizeF(bottom.pointSizeF() - 0.5);
+  const double captionH = std::max(QFontMetricsF(bold).height() + 2, box.height() * 304.0 / 1506.0);
+  // The batter's photo at the box's right when it leaves the grid room.
+  const double photoH = box.height() - captionH - 4, photoW = 0.75 * photoH;
+  double widest = 0;
+  for (const std::string& row : panel.grid) widest = std::max(widest, fm.horizontalAdvance(Q(row)));
+  const bool photo = which == 1 && Setup(gs::MainBatterPhoto) == 1 && widest + photoW + 12 <= box.width();
+  QString key = QString("panel|%1|%2|%3|%4|%5|%6|%7|").arg(which).arg(s.teamColours[Z(side)]).arg(s.teamTextColours[Z(side)])
+                    .arg(photo).arg(fonts.caption).arg(fonts.grid).arg(fonts.bottom) +
+                Q(panel.caption) + "|" + Q(panel.ratingLine);
+  for (const std::string& row : panel.grid) key += "|" + Q(row);
+  if (photo) key += "|" + Q(s.batterPhoto) + QString::number(s.batterBoxSide);
+  DrawCached(p, box, key, [&](QPainter& p) {
+    p.setPen(QPen(QColor(30, 30, 30), 1));
+    p.setBrush(QColor(250, 250, 245));
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+    const QRectF caption(box.left(), box.top(), box.width(), captionH);
+    p.fillRect(caption, FromRgb(s.teamColours[Z(side)]));
+    p.setFont(bold);
+    p.setPen(FromRgb(s.teamTextColours[Z(side)]));
+    p.drawText(caption.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, Q(panel.caption));
+    p.setFont(mono);
+    p.setPen(Qt::black);
+    for (int row = 0; row < 4; ++row)
+      p.drawText(QPointF(box.left() + 4, caption.bottom() + lineH * (row + 1)), Q(panel.grid[Z(row)]));
+    p.setFont(bottom);
+    p.drawText(QRectF(box.left() + 4, caption.bottom() + lineH * 4 + 1, box.width() - 8,
+                      box.bottom() - caption.bottom() - lineH * 4 - 2),
+               Qt::AlignLeft | Qt::AlignVCenter, Q(panel.ratingLine));
+    if (photo) PaintMainBatterPhoto(p, QRectF(box.right() - photoW - 2, caption.bottom() + 2, photoW, photoH));
+  });
 }
 
 void PaintedField::PaintPanels(QPainter& p) {
@@ -1035,9 +1188,18 @@ void PaintedField::ArrangeStatus() {
     double w = 0;
     for (const game::BullpenLine& line : pen.lines) w = std::max<double>(w, Advance(mono, Q(line.text)));
     w += 10;
-    const double h = mono.height() * static_cast<double>(pen.lines.size()) + 6;
-    // Centred under the line score.
+    double h = mono.height() * static_cast<double>(pen.lines.size()) + 6;
+    // Laid out, the window's panel holds the rows under its title, "S" and "X".
+    if (laidOut_) {
+      w = std::max(w + 6, Advance(mono, "Bullpen") + 4.0 * mono.height() + 16);
+      h = BullpenPanelView::HeightFor(static_cast<int>(pen.lines.size()));
+    }
+    // Centred under the line score, under what the window put there.
     place_.bullpen = QRectF(park.left() + (park.width() - w) / 2, scoreBottom_ + 3, w, h);
+    if (laidOut_) place_.bullpen.moveLeft(place_.score.center().x() - w / 2);
+    for (int pass = 0; pass < 3; ++pass)
+      for (const Overlay& over : places_.overlays)
+        if (over.at.intersects(place_.bullpen)) place_.bullpen.moveTop(over.at.bottom() + 3);
   }
 }
 
@@ -1045,19 +1207,19 @@ void PaintedField::PaintStatus(QPainter& p) {
   const game::PaintedScreen& s = screen_;
   const game::StatusLabels& st = s.status;
   p.setFont(StatusFont(*this));
-  // The pitch count over the pitcher's label.
-  if (place_.pitchCountShown)
-    BoxedCached(p, place_.pitchCount, Q(st.pitchCount), FromRgb(st.pitchCountBack), Qt::black, Qt::black);
-  // The white ball at his throwing hand, with his label.
+  // The white ball at his throwing hand, with his label, and the pitch count over it.
   const double ball = std::max(4.0, 120 / kTwipsPerPixel);
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(Qt::white);
   p.drawEllipse(QRectF(st.ballLeft / kTwipsPerPixel + place_.pitcherMove.x(),
                        st.ballTop / kTwipsPerPixel + place_.pitcherMove.y(), ball, ball));
+  if (place_.pitchCountShown)
+    BoxedCached(p, place_.pitchCount, Q(st.pitchCount), FromRgb(st.pitchCountBack), Qt::black, Qt::black);
   // The pitch letters at the bottom centre of the park.
   if (place_.countShown) BoxedCached(p, place_.count, Q(st.count), Qt::white, Qt::black, Qt::black);
   // The infield's depth in the park's bottom-right corner, red when not normal.
-  BoxedCached(p, place_.infield, Q(st.extraInfield), QColor(245, 245, 235), FromRgb(st.extraInfieldColour), Qt::darkGray);
+  if (!laidOut_)
+    BoxedCached(p, place_.infield, Q(st.extraInfield), QColor(245, 245, 235), FromRgb(st.extraInfieldColour), Qt::darkGray);
   // Whose turn it is in a head-to-head game.
   if (place_.controlShown) {
     p.setPen(QPen(Qt::black, 1));
@@ -1068,7 +1230,7 @@ void PaintedField::PaintStatus(QPainter& p) {
 
 void PaintedField::PaintBullpen(QPainter& p) {
   const game::BullpenPanel& pen = screen_.bullpen;
-  if (!place_.bullpenShown) return;
+  if (!place_.bullpenShown || laidOut_) return;
   const QFont mono = Mono(7);
   p.setFont(mono);
   const QFontMetrics fm(mono);
@@ -1083,6 +1245,7 @@ void PaintedField::PaintBullpen(QPainter& p) {
 }
 
 QRectF PaintedField::BatterCaptionRect() const {
+  if (laidOut_) return places_.nameLine;
   if (!batterCaption_.isEmpty()) return batterCaption_;
   const QRect park = ParkRect();
   const QFontMetrics fm(Mono(7));
@@ -1100,16 +1263,66 @@ void PaintedField::mouseMoveEvent(QMouseEvent* e) {
   QWidget::mouseMoveEvent(e);
   if (busy_) return;
   HoverBatterName(BatterCaptionRect().contains(e->position()));
+  HoverAt(e->position());
+}
+
+void PaintedField::HoverAt(QPointF at) {
+  if (!session_ || !screen_.painted) return;
+  // Which player's label or figure the pointer is on.
+  game::HoverTarget target = game::HoverTarget::FielderLabel;
+  int index = 0;
+  QRectF anchor;
+  for (const PlacedBox& box : place_.boxes) {
+    if (!box.at.contains(at)) continue;
+    const std::string_view kind(box.kind);
+    if (kind == "fielder") target = game::HoverTarget::FielderLabel, index = box.index;
+    else if (kind == "runner") target = game::HoverTarget::RunnerLabel, index = box.index;
+    else if (kind == "batter") target = game::HoverTarget::BatterLabel, index = screen_.batterBoxSide;
+    else if (kind == "on deck") target = game::HoverTarget::BatterLabel, index = screen_.onDeckSide + 2;
+    else continue;
+    anchor = box.at;
+    break;
+  }
+  if (index == 0) {
+    if (hoverCard_ && hoverCard_->isVisible()) {
+      hoverCard_->hide();
+      game::HideMouseOverPopup();
+    }
+    return;
+  }
+  const game::PopupRequest request = game::HoverPopupRequest(target, index, busy_ || scene_ != nullptr);
+  if (!request.show) return;
+  const game::PopupCard card = game::BuildPopupCard(request);
+  if (!card.drawn) return;
+  if (!hoverCard_) hoverCard_ = new PlayerPopupCard(this);
+  const int side = std::clamp(request.side, 1, 2);
+  hoverCard_->ShowCard(card, FromRgb(screen_.teamColours[Z(side)]), FromRgb(screen_.teamTextColours[Z(side)]),
+                       QString::fromStdString(game::PlayerPhotoPath().string()));
+  const double twips = kTwipsPerPixel;
+  const game::PopupPlace place = game::PlacePopup(
+      {anchor.left() * twips, anchor.top() * twips, anchor.width() * twips, anchor.height() * twips},
+      (anchor.bottom() + 2) * twips, {0, 0, width() * twips, height() * twips}, hoverCard_->width() * twips,
+      hoverCard_->height() * twips);
+  hoverCard_->move(static_cast<int>(place.left / twips), static_cast<int>(place.top / twips));
 }
 
 bool PaintedField::event(QEvent* e) {
   if (e->type() != QEvent::ToolTip) return QWidget::event(e);
   const QPointF at = static_cast<QHelpEvent*>(e)->pos();
-  for (const PlacedBox& box : PlacedBoxes())
-    if (std::string_view(box.kind) == "fence" && box.at.contains(at) && box.index >= 0 && box.index < 5) {
-      QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), Q(screen_.markers.fenceToolTip[Z(box.index)]), this);
-      return true;
-    }
+  // The fences tell their feet, the batter and the runners how to replace
+  // them, the fielders their ratings.
+  for (const PlacedBox& box : PlacedBoxes()) {
+    if (!box.at.contains(at)) continue;
+    const std::string_view kind(box.kind);
+    std::string tip;
+    if (kind == "fence" && box.index >= 0 && box.index < 5) tip = screen_.markers.fenceToolTip[Z(box.index)];
+    else if (kind == "batter") tip = screen_.batterBoxToolTip;
+    else if (kind == "runner" && box.index >= 1 && box.index <= 3) tip = screen_.runners[Z(box.index - 1)].toolTip;
+    else if (kind == "fielder" && box.index >= 1 && box.index <= 9) tip = screen_.fielders[Z(box.index - 1)].toolTip;
+    if (tip.empty()) continue;
+    QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), Q(tip), this);
+    return true;
+  }
   QToolTip::hideText();
   e->ignore();
   return true;
@@ -1118,6 +1331,7 @@ bool PaintedField::event(QEvent* e) {
 void PaintedField::leaveEvent(QEvent* e) {
   QWidget::leaveEvent(e);
   HoverBatterName(false);
+  HoverAt(QPointF(-1, -1));
 }
 
 void PaintedField::PaintDayList(QPainter& p) {
@@ -1127,8 +1341,10 @@ void PaintedField::PaintDayList(QPainter& p) {
   const QFont mono = Mono(7);
   const QFontMetrics fm(mono);
   const double h = fm.height() * (static_cast<double>(day.lines.size()) + 1) + 8;
-  // It grows upwards, its foot just above the foot of the name line.
-  const QRectF box(name.left(), name.bottom() - h - 1, name.width(), h);
+  // It grows upwards, its foot just above the foot of the name line (at
+  // the park's foot when the line stands under the park).
+  const double foot = std::min<double>(name.bottom(), height());
+  const QRectF box(name.left(), foot - h - 1, name.width(), h);
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(QColor(255, 255, 225));
   p.drawRect(box);

@@ -24,25 +24,43 @@
 
 namespace halvar::ui {
 
-// A row of the window's own buttons over the park. It stands in the
-// picture's bottom-left corner, raised as far as it must be to clear the line
-// score, the stat boxes and both batter's boxes, and the labels keep clear of it.
-class FieldButtonRow {
- public:
-  virtual ~FieldButtonRow() = default;
-  // The row's size at this layout (empty: no row).
-  virtual QSize RowSize() const = 0;
-  // The row goes to `corner` (the view's pixels); told at each arrangement that moves or resizes it.
-  virtual void PlaceRow(QPoint corner) = 0;
-};
+class PlayerPopupCard;
 
 class PaintedField : public QWidget {
  public:
-  PaintedField(game::GameSession& session, FieldButtonRow& buttons, QWidget* parent);
+  PaintedField(game::GameSession& session, QWidget* parent);
   // A view of a game this program does not play (one followed over a link):
   // painted from the game state alone, its grid from the figures sent; the
-  // window that holds it keeps its own title.
+  // window that holds it keeps its own title. Until a window lays it out
+  // (SetPlaces) the view keeps the park's shape and paints the stat boxes in
+  // a strip under it.
   explicit PaintedField(QWidget* parent);
+
+  // What the game screen's layout put on and beside the park, in the view's
+  // pixels: the view is then the park picture itself, stretched over it.
+  struct Overlay {
+    const char* kind;
+    QRectF at;
+  };
+  struct FieldPlaces {
+    QPointF scoreboard;    // the line score's own place before the person moves it
+    QPointF chances;       // the chance grid's top-left
+    double remarkCentre = 0, remarkBottom = 0;  // the remark centred on x, its foot at y
+    QRectF nameLine;       // the batter's name line: his plays today pop up from it
+    // The window's pieces standing over the park (the play-call box, the
+    // stat boxes, the lineups, the pause), which the labels keep clear of.
+    std::vector<Overlay> overlays;
+  };
+  void SetPlaces(FieldPlaces places);
+  // The line score's and the chance grid's sizes at this paint (pixels), for the layout.
+  QSizeF ScoreboardSize() const;
+  QSizeF ChanceGridSize() const;
+  // The panel of the batter (1) or the pitcher (2) painted into `box`, its
+  // caption, grid and bottom line in the fonts given (points).
+  struct PanelFonts {
+    double caption = 8, grid = 7, bottom = 7;
+  };
+  void PaintStatPanel(QPainter& p, int which, const QRectF& box, const PanelFonts& fonts);
   void SetSentChances(const game::SentChances& sent) { sent_ = sent; }
 
   // The repaint: the painted screen worked out again from the game and the
@@ -54,14 +72,27 @@ class PaintedField : public QWidget {
   // The pointer over the batter's name line: his plays today pop up (when he has batted).
   void HoverBatterName(bool over);
   bool DayListShown() const { return dayListShown_; }
-  // Where the park picture stands in the view, in pixels.
+  // Where the park picture stands in the view, in pixels (the whole view once laid out).
   QRect ParkRect() const;
   // Where the weather picture and the wind under it were last painted (empty: not shown).
   QRect WeatherRect() const {
     return place_.weatherShown ? place_.weather.united(place_.wind).toAlignedRect() : QRect();
   }
+  // A video replay runs: the pieces of the present (the pitch count, the
+  // chance grid, the remark, the phrase, the bunt label, the count letters)
+  // are not drawn, nor the line score and the clubs' pictures with `boardHidden`.
+  void SetReplaying(bool replaying, bool boardHidden);
+  // Where the warming-pitchers panel stands (empty while it is not shown).
+  QRectF BullpenRect() const { return place_.bullpenShown ? place_.bullpen : QRectF(); }
   // Where the line score was painted last (empty before it is).
   QRect ScoreboardRect() const { return scoreFrame_.toAlignedRect(); }
+  // The pointer at `at` (the view's pixels): the player's card pops up over
+  // the park when the preference asks for it; off every player it goes.
+  void HoverAt(QPointF at);
+  // The room kept at the right of the runner on first for the hold label (pixels).
+  double HoldLabelWidth() const;
+  // The park picture's file shown (a path of this machine).
+  const std::string& ParkFile() const { return parkFile_; }
   // A new game: the kept phrase and the loaded pictures go.
   void ResetGameScreen();
   // While a play is animated its icons and the ball stand where `scene` has
@@ -77,9 +108,6 @@ class PaintedField : public QWidget {
     QRectF at;
   };
   const std::vector<PlacedBox>& PlacedBoxes() const { return place_.boxes; }
-  // The window laid its row out again (its size, or the view moved under it):
-  // the screen is repainted and the row placed again.
-  void PlaceButtonRowAgain();
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -104,7 +132,7 @@ class PaintedField : public QWidget {
     bool batterPhoto = false;  // the batter's photo in his stat box
     QRectF chances;
     bool chancesShown = false;
-    QRectF pitchCount, count, infield, control, bullpen, milestone, fatigue;
+    QRectF pitchCount, count, infield, control, bullpen, milestone, fatigue, bunt;
     bool pitchCountShown = false, countShown = false, controlShown = false, bullpenShown = false;
     bool milestoneShown = false, fatigueShown = false;
     std::array<QRectF, 5> fence{};
@@ -113,10 +141,12 @@ class PaintedField : public QWidget {
   };
   void ArrangeScreen();
   void ArrangeScoreboard();
+  QPointF ScoreboardHome() const;
   void ArrangePanels();
   void ArrangeStatus();
   void ArrangeLabels();
-  QFont LabelFont() const;
+  QFont LabelFont(bool fielder = false) const;
+  double LabelPad() const;
   void LoadPark();
   const QImage* Photo(const std::string& name, const std::string& folder, int kind);
   void PaintMarkers(QPainter& p);
@@ -133,6 +163,10 @@ class PaintedField : public QWidget {
   bool FullScreen() const;
   // Where a side's stat box of this size stands at full screen.
   const game::StatBox& ArrangedBox(int side, double width, double height);
+  bool laidOut_ = false;  // a window laid the view out: it is the park
+  bool replaying_ = false, boardHidden_ = false;
+  PlayerPopupCard* hoverCard_ = nullptr;
+  FieldPlaces places_;
 
   game::GameSession* session_ = nullptr;  // null: a followed game
   game::SentChances sent_;
@@ -146,20 +180,17 @@ class PaintedField : public QWidget {
   QRectF batterCaption_;    // where the batter's name line was painted last
   double boxWidth_ = 0;     // the stat boxes' shared width at this paint
   game::StatBox arranged_;  // where the line score ended at the last paint, in pixels
-  QPoint CornerFor(QSize size) const;
   // A piece drawn once into a picture and used again while it shows the same
   // (`key` names all it shows; the drawing is in the view's coordinates).
   void DrawCached(QPainter& p, const QRectF& at, const QString& key, const std::function<void(QPainter&)>& draw);
   // A boxed label, through the cache.
   void BoxedCached(QPainter& p, const QRectF& at, const QString& text, const QColor& fill, const QColor& ink,
-                   const QColor& border);
+                   const QColor& border, int shape = 0);
   QHash<QString, QPixmap> pieces_;
   // A text's width in a font, worked out once.
   double Advance(const QFontMetrics& fm, const QString& text) const;
   mutable QHash<QString, double> advances_;
   Places place_;
-  FieldButtonRow* buttons_;  // never null: a row of no size for a followed game
-  QRect buttonsPlaced_{-1, -1, 0, 0};
   std::string parkFile_;
   bool parkDrawn_ = true;
   QImage park_;

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "platform/encoding.h"
 #include "ui/gamescreen/scoreboard_place.h"
 
@@ -27,7 +29,7 @@ void TickerLabel::CentreTickerLabel() {
   const QRectF board = PaintedScoreboard(*field_);
   if (board.width() <= 0) return;
   label_->move(static_cast<int>(board.left() + board.width() / 2 - label_->width() / 2.0),
-               static_cast<int>(board.bottom()));
+               std::max(static_cast<int>(board.bottom()), below_));
   label_->raise();
 }
 

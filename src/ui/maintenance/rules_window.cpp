@@ -242,6 +242,11 @@ QWidget* RulesWindow::BuildTab(int tab) {
     button("SelectAllPauseTeamsCommand", "Select All Teams", "Pause Teams", [this] { model_.SelectAllTeams(true); });
     button("ClearAllPauseTeamsCommand", "Clear Team Selection", "Pause Teams",
            [this] { model_.ClearTeamSelection(true); });
+    // Where these pauses apply: the scheduled games' Live tab.
+    auto* note = new QLabel("Quick Play Pauses Apply When The LIVE Tab On The Scheduled Games Screen Is Selected.");
+    note->setObjectName("LivePausesNote");
+    note->setWordWrap(true);
+    grid->addWidget(note, kFramesPerColumn, 0, 1, -1);
   } else if (tab == 6) {
     grid->addWidget(BuildLogoFrame(), 0, 1, kFramesPerColumn, 1);
   }

@@ -2,7 +2,9 @@
 #include "ui/schedule/live_panel.h"
 
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPixmap>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -19,6 +21,7 @@
 #include "platform/encoding.h"
 #include "records/team_record.h"
 #include "season/autoplay/autoplay_state.h"
+#include "season/autoplay/day_grid.h"
 #include "season/autoplay/run_controls.h"
 
 namespace halvar::ui {
@@ -60,6 +63,33 @@ LivePanel::LivePanel(QWidget* parent) : QWidget(parent) {
   plays_ = new QListWidget(this);
   plays_->setObjectName("LivePlays");
   layout->addWidget(title_);
+  auto* clubs = new QGridLayout;
+  for (int side = 1; side <= 2; ++side) {
+    const auto k = static_cast<std::size_t>(side);
+    marker_[k] = new QLabel(QString::fromUtf8("\u25B6"), this);
+    marker_[k]->setObjectName(side == 1 ? "ScoreboardBK1" : "ScoreboardBK2");
+    logo_[k] = new QLabel(this);
+    logo_[k]->setFixedSize(28, 28);
+    logo_[k]->setScaledContents(true);
+    team_[k] = new QLabel(this);
+    team_[k]->setObjectName(side == 1 ? "TeamLabel1" : "TeamLabel2");
+    runs_[k] = new QLabel(this);
+    runs_[k]->setObjectName(side == 1 ? "ScoreLabel1" : "ScoreLabel2");
+    for (QLabel* l : {team_[k], runs_[k]}) {
+      l->setAutoFillBackground(true);
+      l->setStyleSheet("font: bold 11pt; padding: 2px;");
+    }
+    clubs->addWidget(marker_[k], side - 1, 0);
+    clubs->addWidget(logo_[k], side - 1, 1);
+    clubs->addWidget(team_[k], side - 1, 2);
+    clubs->addWidget(runs_[k], side - 1, 3);
+  }
+  clubs->setColumnStretch(2, 1);
+  layout->addLayout(clubs);
+  inning_ = new QLabel(this);
+  inning_->setObjectName("QUARTERLABEL");
+  inning_->setStyleSheet("font: bold 10pt;");
+  layout->addWidget(inning_);
   layout->addWidget(score_);
   layout->addWidget(plays_, 1);
   auto* row = new QHBoxLayout;
@@ -136,6 +166,35 @@ void LivePanel::Paint() {
     return team >= 1 ? Q(platform::Cp1252ToUtf8(league::ClubCity(team))) : QString();
   };
   title_->setText(QString("Now Playing: %1 @ %2%3").arg(city(1), city(2), Paused() ? "   (paused)" : ""));
+  const auto& g = engine::TheGame();
+  const auto& teams = league::League().teams.TeamTable;
+  for (int side = 1; side <= 2; ++side) {
+    const auto k = static_cast<std::size_t>(side);
+    const int team = league::Game().SideTeamNumber[k];
+    if (team >= 1 && static_cast<std::size_t>(team) < teams.size()) {
+      // The clubs' home colours, on both sides.
+      const auto& club = teams[static_cast<std::size_t>(team)];
+      const auto colour = [](std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); };
+      for (QLabel* l : {team_[k], runs_[k]}) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Window, colour(club.Get(records::team::BackgroundColor)));
+        pal.setColor(QPalette::WindowText, colour(club.Get(records::team::ForegroundColor)));
+        l->setPalette(pal);
+      }
+      QPixmap logo;
+      const std::string path = season::NowPlayingLogo(club.Get(records::team::LogoName));
+      if (!path.empty()) logo.load(Q(path));
+      logo_[k]->setPixmap(logo);
+      logo_[k]->setVisible(!logo.isNull());
+    }
+    team_[k]->setText(" " + city(side));
+    runs_[k]->setText(QString::number(g.RunsBySide[k]) + "  ");
+    marker_[k]->setVisible(g.BattingSide == side && !season::LiveGameOver());
+  }
+  std::string bases;
+  for (int base = 1; base <= 3; ++base)
+    if (g.RunnerOnBase[static_cast<std::size_t>(base)] > 0) bases += static_cast<char>('0' + base);
+  inning_->setText(Q(game::NowPlayingLine(g.Inning, g.Outs, bases, season::LiveGameOver())));
   score_->setText(LineScoreText(game::PaintScoreboardCells(game::ScoreboardOfGame())));
   for (const std::string& line : season::LivePlayLines(linesShown_)) plays_->addItem(Q(platform::Cp1252ToUtf8(platform::Trim(line))));
   linesShown_ = std::max(linesShown_, season::LivePlayLogCount());

@@ -43,6 +43,10 @@ class LivePanel : public QWidget {
   season::LiveQuickGame game_;
   QLabel* title_ = nullptr;
   QLabel* score_ = nullptr;
+  // The two clubs in their colours with their logos and runs, the batting
+  // side marked, and the inning, outs and bases under them.
+  std::array<QLabel*, 3> marker_{}, logo_{}, team_{}, runs_{};
+  QLabel* inning_ = nullptr;
   QListWidget* plays_ = nullptr;
   std::array<QPushButton*, kCommands> buttons_{};
   int linesShown_ = 0;

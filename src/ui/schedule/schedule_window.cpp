@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -650,6 +651,8 @@ void ScheduleWindow::BuildStandings(QWidget* panel) {
   for (int d = 1; d <= 8; ++d) {
     auto* grid = MakeGrid(panel, 10, 4, QString("StandingsGrid%1").arg(d));
     grid->setHorizontalHeaderLabels({"", "   W", "   L", " GB"});
+    // A window too low for a division's clubs scrolls its grid.
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grid->setFixedWidth(220);  // till the league's names size it
     grid->hide();
     standings_[Index(d)] = grid;
@@ -904,7 +907,8 @@ void ScheduleWindow::PaintStandings() {
     auto* grid = standings_[Index(d)];
     grid->setColumnWidth(0, nameWidth);
     for (int c = 1; c <= 3; ++c) grid->setColumnWidth(c, numberWidth);
-    grid->setFixedWidth(nameWidth + 3 * numberWidth + 2 * grid->frameWidth());
+    grid->setFixedWidth(nameWidth + 3 * numberWidth + 2 * grid->frameWidth() +
+                        grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid));
   }
   for (const auto& division : panel.divisions) {
     if (division.division < 1 || division.division > 8) continue;

@@ -244,6 +244,38 @@ TEST_F(BullpenTest, RelieversWarmInTwoPassesAndStartersInFour) {
   EXPECT_EQ(g.PitcherWarmUpState[2][6], 2);
 }
 
+// Warm-ups that cannot apply stop: a pitcher in the lineup, one of another
+// club, one with no real-life pitching; five or more throwing all stop.
+TEST_F(BullpenTest, WarmUpsThatCannotApplyStop) {
+  auto& g = TheGame();
+  const auto warming = [&](int player) { return g.PitcherWarmUpState[2][S(player)]; };
+  int free = 0;
+  std::vector<int> relievers;
+  for (int p = 10; p <= 100 && relievers.size() < 5; ++p) {
+    bool inLineup = false;
+    for (int slot = 1; slot <= 9; ++slot) inLineup = inLineup || g.BattingOrder[2][S(slot)] == p;
+    if (inLineup || g.FieldersByPosition[2][1] == p) continue;
+    Player(2, p).Set(records::player::TeamNumber, static_cast<std::uint8_t>(league::Game().SideTeamNumber[2]));
+    SetStarts(p, 30, 0);
+    relievers.push_back(p);
+  }
+  ASSERT_EQ(relievers.size(), 5u);
+  free = relievers[0];
+  const int batting = g.BattingOrder[2][1];
+  g.PitcherWarmUpState[2][S(free)] = 1;
+  g.PitcherWarmUpState[2][S(batting)] = 1;
+  SetStarts(relievers[1], 0, 0);
+  g.PitcherWarmUpState[2][S(relievers[1])] = 1;
+  CancelWarmUpsThatCannotApply();
+  EXPECT_EQ(warming(free), 1);
+  EXPECT_EQ(warming(batting), 0) << "in the lineup";
+  EXPECT_EQ(warming(relievers[1]), 0) << "no pitching in real life";
+  SetStarts(relievers[1], 30, 0);
+  for (int p : relievers) g.PitcherWarmUpState[2][S(p)] = 1;
+  CancelWarmUpsThatCannotApply();
+  for (int p : relievers) EXPECT_EQ(warming(p), 0) << "five throwing at once";
+}
+
 TEST_F(BullpenTest, StayingReadyCostsAtTheListedCountsAndForty) {
   auto& g = TheGame();
   g.PitcherWarmUpState[2][5] = 2;

@@ -124,29 +124,6 @@ TEST(AnimationExit, WalkedDistanceOverHomeToFirst) {
   EXPECT_EQ(ExitSteps(0, 0, 2000, 0, 500, 500, 500, 500), 150);
 }
 
-TEST(AnimationChalkboard, FielderTexts) {
-  struct Case {
-    ChalkboardItems items;
-    const char* text;
-  };
-  const Case cases[] = {
-      {{true, true, false, false, false}, "SS-7"},
-      {{false, false, true, true, false}, "JS-24"},
-      {{false, true, false, true, false}, "7-24"},
-      {{false, true, false, false, true}, "JS"},
-      {{true, true, false, false, true}, "SS"},
-      {{}, ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ChalkboardFielderText(c.items, 6, 7, "JS", 24), c.text);
-}
-
-TEST(AnimationChalkboard, PhotoNameLabelHeightComesFromTheLayout) {
-  // Asked play after play with the same layout, the height stays.
-  int height = 200;
-  for (int play = 0; play < 10; ++play) height = PhotoNameLabelHeight(200);
-  EXPECT_EQ(height, 180);
-}
-
 }  // namespace
 }  // namespace halvar::game::animation
 

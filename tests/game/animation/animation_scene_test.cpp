@@ -63,6 +63,32 @@ struct FixedField : ::testing::Test {
   }
 };
 
+// The spots between the stations, taken from the fielders' labels as they stand.
+TEST_F(FixedField, TheSpotsBetweenTheStationsComeFromTheLabels) {
+  const auto& f = animation.Frame();
+  struct Spot {
+    int code, x, y;
+  };
+  for (const Spot& s : {Spot{30, 12850, 7450}, Spot{43, 11800, 6700}, Spot{50, 7750, 7450}, Spot{56, 8200, 6700},
+                        Spot{64, 9800, 6400}, Spot{70, 4200, 4600}, Spot{78, 7500, 3200}, Spot{89, 12500, 3200},
+                        Spot{90, 16300, 4600}}) {
+    EXPECT_EQ(f.spotX[static_cast<std::size_t>(s.code)], s.x) << s.code;
+    EXPECT_EQ(f.spotY[static_cast<std::size_t>(s.code)], s.y) << s.code;
+  }
+  for (int p = 1; p <= 9; ++p) {
+    EXPECT_EQ(f.spotX[static_cast<std::size_t>(p)], scene.Frame().Fielder(p).left);
+    EXPECT_EQ(f.homeY[static_cast<std::size_t>(p)], scene.Frame().Fielder(p).top);
+  }
+  // Halves go to the even neighbour.
+  scene.Frame().Fielder(4).left = 101;
+  scene.Frame().Fielder(3).left = 102;
+  animation.CaptureFieldPositions(marks);
+  EXPECT_EQ(animation.Frame().spotX[43], 102);
+  scene.Frame().Fielder(3).left = 100;
+  animation.CaptureFieldPositions(marks);
+  EXPECT_EQ(animation.Frame().spotX[43], 100);
+}
+
 TEST_F(FixedField, PitchEndsAtTheCatcherOrInFrontOfThePlate) {
   struct Case {
     const char* result;
@@ -377,7 +403,9 @@ TEST(Replay, LongPlayKeepsItsFirstFramesAndStopsAtTheLastWholeOne) {
   EXPECT_EQ(restored, 1);
 }
 
-TEST(Replay, SoundsOfFramesZeroAndOnePlayWithFrameOne) {
+// The first frame is shown silent: the sounds stored with frames 0 and 1 are
+// never played, frame 2's play with frame 2.
+TEST(Replay, SoundsOfFramesZeroAndOneAreNotPlayed) {
   CountingScene scene;
   scene.Frame().parkWidth = scene.Frame().parkHeight = 1000;
   ReplayRecorder recorder;
@@ -389,10 +417,10 @@ TEST(Replay, SoundsOfFramesZeroAndOnePlayWithFrameOne) {
   recorder.RecordSound(7);
   std::vector<int> heardAtStep;
   recorder.Replay(scene, [&] { heardAtStep.push_back(static_cast<int>(scene.soundsPlayed.size())); }, {});
-  EXPECT_EQ(scene.soundsPlayed, (std::vector<int>{5, 6, 7}));
-  EXPECT_EQ(heardAtStep, (std::vector<int>{3}));
-  // The sound core's tracks are asked by frame: 0 and 1 with frame 1, then each in turn.
-  EXPECT_EQ(scene.frameSoundsPlayed, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(scene.soundsPlayed, (std::vector<int>{7}));
+  EXPECT_EQ(heardAtStep, (std::vector<int>{1}));
+  // The sound core's tracks are asked from frame 2 on.
+  EXPECT_EQ(scene.frameSoundsPlayed, (std::vector<int>{2}));
 }
 
 TEST(Replay, BallsScaledToTheParkIconsAsRecordedAndNothingRecordedMeanwhile) {

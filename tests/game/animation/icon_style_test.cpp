@@ -50,6 +50,28 @@ struct IconLayout : ::testing::Test {
   }
 };
 
+TEST(ChalkboardTexts, ItemsJoinedByDashes) {
+  IconPerson shortstop;
+  shortstop.present = true;
+  shortstop.firstName = "John";
+  shortstop.lastName = "Smith";
+  shortstop.positionRating = 7;
+  shortstop.uniform = 24;
+  struct Case {
+    ChalkboardItems items;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{true, true, false, false, false}, "SS-7"},
+      {{false, false, true, true, false}, "JS-24"},
+      {{false, true, false, true, false}, "7-24"},
+      {{false, true, false, false, true}, "JS"},
+      {{true, true, false, false, true}, "SS"},
+      {{}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ChalkboardText(c.items, 6, shortstop), c.text);
+}
+
 TEST(ChalkboardTexts, ItemsMakeTheFielderText) {
   struct Case {
     ChalkboardItems items;

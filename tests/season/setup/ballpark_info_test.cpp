@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "league/files/game_globals.h"
 #include "engine/core/game_state.h"
 #include "league/files/league_state.h"
@@ -121,6 +123,25 @@ TEST_F(BallparkInfoTest, TheParkLayoutCommandOpensOnThePicturesLastLayoutOrRefus
     EXPECT_EQ(edit.open, c.open);
     EXPECT_EQ(edit.layoutIndex, c.layout);
     EXPECT_EQ(engine::TheGame().PlayLineCount, c.linesEmptied ? 0 : 4);
+  }
+}
+
+// A park with no picture of its own shows one the program drew: the editor
+// takes that picture, not the shared default's layout.
+TEST_F(BallparkInfoTest, TheParkLayoutCommandTakesTheDrawnPictureTheScreenShows) {
+  const std::string& folder = league::League().folders.BallparksFolder;
+  ASSERT_FALSE(folder.empty());
+  platform::MakeDirectory(platform::HostPath(folder));
+  ASSERT_TRUE(platform::WriteFileAtomically(platform::HostPath(platform::JoinWindows(folder, "Park-0003-Day.jpg")),
+                                            std::string(4000, 'j')));
+  GameStart().ParkImageKind = kDayPicture;
+  for (const auto& [game, shown, taken] :
+       {std::tuple{kDefaultParkPicture, "Park-0003-Day.jpg", "Park-0003-Day.jpg"},
+        std::tuple{"Fenway.jpg", "Park-0003-Day.jpg", "Fenway.jpg"},
+        std::tuple{kDefaultParkPicture, "Missing.jpg", kDefaultParkPicture}}) {
+    league::Game().ParkImageFile = game;
+    EXPECT_TRUE(StartParkLayoutEdit(false, shown).open);
+    EXPECT_EQ(league::Game().ParkImageFile, taken) << game << " shown as " << shown;
   }
 }
 

@@ -1,0 +1,593 @@
+// The game screen arranged by the layout of src/game/screen_layout.h at the
+// window's size and the chosen view: the park picture, the play-call box and
+// its buttons, the play-by-play box with the batter's name line over it, the
+// stat boxes, the lineup boxes, the pitcher notes and the pause; the park's
+// own pieces (the line score, the chance grid, the remark) are told where
+// the layout put them.
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/holding.h"
+#include "game/ingame_reports.h"
+#include "game/mound_visits.h"
+#include "game/player_popup.h"
+#include "game/screen_layout.h"
+#include "game/screen_paint_panels.h"
+#include "game/screen_reads.h"
+#include "league/files/manager_kind.h"
+#include "records/game_setup_record.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "ui/gamescreen/bullpen_panel_view.h"
+#include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/play_presenter.h"
+#include "ui/gamescreen/screen_painter.h"
+#include "ui/gamescreen/stat_panel_view.h"
+#include "ui/gamescreen/ticker_label.h"
+
+namespace halvar::ui {
+
+namespace {
+
+namespace gs = records::game_setup;
+constexpr double kTwips = 15;  // twips to a pixel at 96 dots per inch
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+int Px(double twips) { return static_cast<int>(std::lround(twips / kTwips)); }
+QRect Pixels(const game::Rect& r, int top = 0) {
+  return QRect(Px(r.left), Px(r.top) + top, std::max(0, Px(r.width)), std::max(0, Px(r.height)));
+}
+game::Rect Twips(const QSizeF& size) { return {0, 0, size.width() * kTwips, size.height() * kTwips}; }
+QColor FromRgbLong(std::int32_t value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
+
+// A control's own size, as the layout reads it.
+void SizeFrom(game::Control& c, const QWidget* w) {
+  const QSize hint = w->sizeHint();
+  c.SetWidth(hint.width() * kTwips);
+  c.SetHeight(hint.height() * kTwips);
+}
+
+void SetPoints(QWidget* w, double points) {
+  if (points <= 0) return;
+  QFont f = w->font();
+  if (std::abs(f.pointSizeF() - points) < 0.01) return;
+  f.setPointSizeF(std::max(4.0, points));
+  w->setFont(f);
+}
+
+void Place(QWidget* w, const game::Control& c, int top = 0) {
+  w->setGeometry(Pixels(c.at, top));
+  SetPoints(w, c.fontSize);
+}
+
+// A button whose caption is wider than the layout made it takes a smaller font
+// rather than cut its caption (the layout's sizes are the font's, not the text's).
+void FitCaption(QPushButton* b) {
+  const auto needed = [b](const QFont& f) {
+    return QFontMetrics(f).horizontalAdvance(b->text()) + b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+           2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+  };
+  QFont f = b->font();
+  while (f.pointSizeF() > 4 && needed(f) > b->width()) f.setPointSizeF(f.pointSizeF() - 0.5);
+  if (f != b->font()) b->setFont(f);
+}
+
+// The stat boxes' grid font, as the park view paints them.
+QFont GridFont(double points) {
+  QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  mono.setPointSizeF(std::max(4.0, points));
+  return mono;
+}
+
+// The widest of the panels' grid lines at a font (pixels).
+double WidestRow(const game::PaintedScreen& s, double points, bool firstOnly) {
+  const QFontMetricsF fm(GridFont(points));
+  double widest = 0;
+  for (const game::PanelPaint* panel : {&s.batter, &s.pitcher})
+    for (std::size_t row = 0; row < (firstOnly ? 1 : panel->grid.size()); ++row)
+      widest = std::max(widest, fm.horizontalAdvance(Q(panel->grid[row]) + (firstOnly ? "XXXX" : "")));
+  return widest;
+}
+
+}  // namespace
+
+void GameScreenWindow::BuildArrangedControls() {
+  layout_ = std::make_unique<game::ScreenLayout>();
+  callPanel_->setObjectName("PlayCallPicture");
+  box_ = new QPushButton("B", callPanel_);
+  box_->setObjectName("BoxCommand");
+  box_->setToolTip(" Box Score ");
+  connect(box_, &QPushButton::clicked, this, [this] { ShowReport(game::InGameReport::BoxScore); });
+  // The video replay is the call box's, beside the text replay.
+  replay_->setParent(callPanel_);
+  replay_->setObjectName("VideoReplayCommand");
+  replay_->show();
+  dateLabel_ = new QLabel("Today", callPanel_);
+  dateLabel_->setObjectName("DateLabel");
+  dateLabel_->setAlignment(Qt::AlignCenter);
+  extraInfield_ = new QLabel(callPanel_);
+  extraOutfield_ = new QLabel(callPanel_);
+  turn_->hide();
+  batterLine_ = new QLabel(this);
+  batterLine_->setObjectName("BatterLabel2011");
+  batterLine_->setAutoFillBackground(true);
+  batterLine_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  batterLine_->installEventFilter(this);
+  pinchHitting_ = new QLabel(this);
+  pinchHitting_->setObjectName("PinchHittingLabel");
+  pinchHitting_->setAlignment(Qt::AlignCenter);
+  pinchHitting_->setAutoFillBackground(true);
+  pinchHitting_->hide();
+  pitcherBatting_ = new QLabel(" * Pitcher Batting * ", this);
+  pitcherBatting_->setObjectName("PitcherBattingLabel");
+  pitcherBatting_->setStyleSheet("background: #ffffc0; color: #000000;");
+  pitcherBatting_->hide();
+  newPitcher_ = new QLabel(" * New Pitcher * ", this);
+  newPitcher_->setObjectName("NewPitcherLabel");
+  newPitcher_->setStyleSheet("background: #ffffc0; color: #c00000;");
+  newPitcher_->hide();
+  for (int side = 1; side <= 2; ++side) {
+    statPanels_[Z(side)] = new StatPanelView(*field_, side, this, [this](int s) {
+      const int which = statPanels_[Z(s)]->Shows();
+      if (which == 0) return;
+      game::PopupRequest request;
+      request.show = true;
+      request.side = s;
+      request.player = which == 1 ? game::BatterAtPlate() : game::PitcherOnMound();
+      request.position = which == 1 ? 0 : 1;
+      request.heading = which == 1 ? "At Bat:" : "P";
+      ClickPlayerLabel(request);
+    });
+    statPanels_[Z(side)]->setObjectName(side == 1 ? "Picture1-1" : "Picture1-2");
+    statPanels_[Z(side)]->hide();
+    auto* box = new QFrame(this);
+    box->setObjectName(side == 1 ? "TeamBox1" : "TeamBox2");
+    box->setFrameShape(QFrame::Box);
+    box->setAutoFillBackground(true);
+    panelHeaders_[Z(side)]->setParent(box);
+    panels_[Z(side)]->setParent(box);
+    for (QPushButton* b : panelButtons_[Z(side)]) b->setParent(box);
+    teamBoxes_[Z(side)] = box;
+  }
+  // The warming pitchers over the park.
+  bullpenPanel_ = new BullpenPanelView(field_, {[this](int side) { BullpenRowChosen(side); }, [this] { SitAllPitchers(); },
+                                                [this] {
+                                                  game::CloseBullpenPanel();
+                                                  Refresh();
+                                                }});
+  // The hold label stands beside the runner on first, over the park.
+  holding_[0]->setParent(this);
+  holding_[0]->setObjectName("HoldLabel");
+  holding_[0]->hide();
+  pbp_->hide();
+}
+
+// The controls the layout reads but does not size, as they stand now.
+void GameScreenWindow::MeasureForLayout(int menuHeight) {
+  game::ScreenLayout& L = *layout_;
+  game::ScreenControls& c = L.controls;
+  c.window = {0, 0, width() * kTwips, std::max(0, height() - menuHeight) * kTwips};
+  L.settings = game::LayoutSettingsOf(game::ScreenSetup());
+  // The park as its picture lays it out: a drawn picture has its own scoreboard spot.
+  if (field_->Screen().painted) {
+    L.park = game::ParkPlacementOf(field_->Screen().park);
+  } else {
+    const auto& parks = game::Parks();
+    const int park = std::clamp(game::GamePark(), 1, static_cast<int>(parks.size()) - 1);
+    if (park >= 1) L.park = game::ParkPlacementOf(parks[Z(park)]);
+  }
+  game::LayoutGame& g = L.game;
+  g.zoomRunning = false;
+  g.gameUnderway = session_.Underway();
+  g.battingSide = game::BattingSide();
+  g.fieldingSide = game::FieldingSide();
+  g.managerKind = {session_.ManagerKind(1), session_.ManagerKind(2)};
+
+  QSizeF board = field_->ScoreboardSize();
+  if (board.isEmpty()) board = QSizeF(420, 80);
+  const game::Rect boardAt = Twips(board);
+  c.scorePicture.SetWidth(boardAt.width);
+  c.scorePicture.SetHeight(boardAt.height);
+  for (game::Control& picture : c.teamImage) {
+    picture.SetWidth(boardAt.height);
+    picture.SetHeight(boardAt.height);
+  }
+  const game::Rect chance = Twips(field_->ChanceGridSize());
+  c.chanceGrid.SetWidth(chance.width);
+  c.chanceGrid.SetHeight(chance.height);
+  // The remark sizes itself on the park: its centre and foot are what is placed.
+  c.newsLabel.SetWidth(0);
+  c.newsLabel.SetHeight(0);
+  c.dateLabel.SetHeight(dateLabel_->sizeHint().height() * kTwips);
+  SizeFrom(c.noThrowCheck, noThrow_);
+  SizeFrom(c.extraInfieldLabel, extraInfield_);
+  SizeFrom(c.extraOutfieldLabel, extraOutfield_);
+  SizeFrom(c.pitcherBattingLabel, pitcherBatting_);
+  SizeFrom(c.newPitcherLabel, newPitcher_);
+  c.tinyBatterImage.SetHeight(0);
+
+  // Both stat boxes of one size, from the wider first grid line.
+  const game::PaintedScreen& s = field_->Screen();
+  const int diamond = L.settings.screenSize;
+  const double scale = c.window.height / game::kReferenceHeight;
+  const int gridFont = game::PanelGridFont(scale, L.settings.statBoxSize) + (diamond == 0 ? 1 : 0);
+  const double measured = WidestRow(s, gridFont, true) * kTwips;
+  const game::PanelSizes sizes = game::SizeGamePanels(c.window.width, c.window.height, diamond, L.settings.statBoxSize, measured);
+  for (game::Control& panel : c.picture1) {
+    panel.SetWidth(sizes.width);
+    panel.SetHeight(sizes.height);
+  }
+  L.arrangeGamePanels = [](game::ScreenLayout& layout) {
+    game::ScreenControls& k = layout.controls;
+    game::StatBoxInput in;
+    in.pitcherBox = layout.settings.pitcherStatBox;
+    in.batterBox = layout.settings.batterStatBox;
+    in.playCallSide = layout.settings.playCallBoxSide;
+    in.fieldingSide = layout.game.fieldingSide;
+    in.battingSide = layout.game.battingSide;
+    in.windowWidth = k.window.width;
+    in.windowHeight = k.window.height;
+    in.scoreboard = k.scorePicture.at;
+    in.parkHeight = k.parkImage.at.height;
+    std::array<game::StatBox, 3> boxes{};
+    for (int side = 1; side <= 2; ++side) boxes[Z(side)] = {k.picture1[Z(side - 1)].at, k.picture1[Z(side - 1)].visible};
+    game::ArrangeGamePanels(in, boxes);
+    for (int side = 1; side <= 2; ++side) {
+      k.picture1[Z(side - 1)].at = boxes[Z(side)].at;
+      k.picture1[Z(side - 1)].visible = boxes[Z(side)].visible;
+    }
+  };
+}
+
+void GameScreenWindow::LayOut() {
+  const int top = menus_->sizeHint().height();
+  menus_->setGeometry(0, 0, width(), top);
+  if (!layout_) return;
+  MeasureForLayout(top);
+  // Shown again at each pass: the layout hides what its view does not show.
+  for (game::Control& panel : layout_->controls.picture1) panel.visible = true;
+  game::DisplayPlayCallPanel(*layout_);
+  ApplyLayout(top);
+  laidOut_ = true;
+}
+
+void GameScreenWindow::ApplyLayout(int top) {
+  const game::ScreenLayout& L = *layout_;
+  const game::ScreenControls& c = L.controls;
+  const bool full = L.settings.screenSize == 1;
+  const QRect park = Pixels(c.parkImage.at, top);
+  field_->setGeometry(park);
+
+  // The play-call box and what it holds.
+  Place(callPanel_, c.playCallPicture, top);
+  callPanel_->show();
+  for (int b = 0; b < 8; ++b) Place(buttons_[Z(b)], c.command2[Z(b)]);
+  Place(box_, c.boxCommand);
+  Place(replayText_, c.replayCommand);
+  Place(replay_, c.videoReplayCommand);
+  Place(quick_, c.quickPitchHitCommand);
+  Place(cpu_, c.cpuCommand);
+  if (!c.cpuCommand.caption.empty()) cpu_->setText(Q(c.cpuCommand.caption));
+  cpu_->setToolTip(" Computer Play Call ");
+  for (QPushButton* b : buttons_) FitCaption(b);
+  for (QPushButton* b : {box_, replayText_, replay_, quick_, cpu_, holding_[1], holding_[2]}) FitCaption(b);
+  holdingCaptionSize_ = full ? 1 : 0;
+  Place(holding_[1], c.infieldLabel);
+  Place(holding_[2], c.outfieldLabel);
+  SetPoints(noThrow_, c.noThrowCheck.fontSize);
+  noThrow_->move(Px(c.noThrowCheck.at.left), Px(c.noThrowCheck.at.top));
+  const int noThrowRoom = std::max(0, callPanel_->width() - noThrow_->x() - 2);
+  for (QFont f = noThrow_->font(); f.pointSizeF() > 4 && noThrow_->sizeHint().width() > noThrowRoom;) {
+    f.setPointSizeF(f.pointSizeF() - 0.5);
+    noThrow_->setFont(f);
+  }
+  noThrow_->resize(noThrow_->sizeHint());
+  SetPoints(extraInfield_, c.extraInfieldLabel.fontSize);
+  extraInfield_->move(Px(c.extraInfieldLabel.at.left), Px(c.extraInfieldLabel.at.top));
+  extraInfield_->adjustSize();
+  SetPoints(extraOutfield_, c.extraOutfieldLabel.fontSize > 0 ? c.extraOutfieldLabel.fontSize : c.extraInfieldLabel.fontSize);
+  extraOutfield_->move(Px(c.extraOutfieldLabel.at.left), Px(c.extraOutfieldLabel.at.top));
+  extraOutfield_->adjustSize();
+  // The date, centred in the box at three-quarter view; none at full screen.
+  SetPoints(dateLabel_, c.infieldLabel.fontSize);
+  dateLabel_->adjustSize();
+  dateLabel_->move(callPanel_->width() / 2 - dateLabel_->width() / 2, Px(c.dateLabel.at.top));
+  dateLabel_->setVisible(c.dateLabel.visible);
+  // The mode caption: over the date at three-quarter view, at the box's foot at full screen.
+  SetPoints(pitchMode_, full ? std::min(10.0, c.pitchByPitchLabel.fontSize) : c.pitchByPitchLabel.fontSize);
+  const QSize mode = pitchMode_->sizeHint();
+  if (full) {
+    // Right-aligned from the second column to the alignment note beside it.
+    const QRect fifth = buttons_[4]->geometry(), third = buttons_[2]->geometry();
+    const bool wide = L.settings.playCallBoxType == 1;
+    int left = wide ? third.center().x() - mode.width() / 2 : fifth.left();
+    int right = wide ? left + mode.width() : std::max(left + mode.width(), extraInfield_->x() - 4);
+    // The infield's note of the offence's turn takes the place: the caption goes
+    // to the foot's left part, where "No Throw" stands on the defence's.
+    if (!wide && session_.OffenceCalls() && left + mode.width() > extraInfield_->x() - 4) {
+      left = buttons_[0]->x();
+      right = std::min(extraInfield_->x() - 4, left + mode.width());
+    }
+    pitchMode_->setGeometry(left, callPanel_->height() - static_cast<int>(1.1 * mode.height()), right - left, mode.height());
+  } else {
+    const QRect date = dateLabel_->geometry();
+    pitchMode_->setGeometry(date.center().x() - mode.width() / 2, date.top() - static_cast<int>(1.1 * mode.height()),
+                            mode.width(), mode.height());
+  }
+
+  // The play-by-play box and the name line over it; the pitcher notes over that.
+  rows_->setGeometry(Pixels(c.pbpPicture.at, top));
+  Place(batterLine_, c.batterLabel2011, top);
+  pitcherBatting_->move(Px(c.pitcherBattingLabel.at.left), Px(c.pitcherBattingLabel.at.top) + top);
+  newPitcher_->move(Px(c.newPitcherLabel.at.left), Px(c.newPitcherLabel.at.top) + top);
+  pinchHitting_->setGeometry(batterLine_->x(), batterLine_->y() - batterLine_->height(), batterLine_->width(),
+                             batterLine_->height());
+
+  // The stat boxes: at three-quarter view each painter shows its side's; at
+  // full screen where the preferences put them.
+  const game::PaintedScreen& s = field_->Screen();
+  const double scale = c.window.height / game::kReferenceHeight;
+  const game::PanelSizes sizes =
+      game::SizeGamePanels(c.window.width, c.window.height, L.settings.screenSize, L.settings.statBoxSize, 0);
+  PaintedField::PanelFonts fonts{static_cast<double>(sizes.frameFont), static_cast<double>(sizes.gridFont),
+                                 static_cast<double>(sizes.ratingFont)};
+  (void)scale;
+  // A grid wider than its box takes a smaller font rather than overhang it.
+  const double room = Px(c.picture1[0].at.width) - 8;
+  while (fonts.grid > 5 && WidestRow(s, fonts.grid, false) > room) fonts.grid -= 0.5;
+  fonts.bottom = std::min(fonts.bottom, fonts.grid);
+  for (int side = 1; side <= 2; ++side) {
+    StatPanelView* panel = statPanels_[Z(side)];
+    panel->setGeometry(Pixels(c.picture1[Z(side - 1)].at, top));
+    const int which = side == s.battingSide ? 1 : side == s.fieldingSide ? 2 : 0;
+    const game::PanelPaint& paint = which == 1 ? s.batter : s.pitcher;
+    const bool shown = s.painted && which != 0 && paint.shown && L.game.gameUnderway &&
+                       (full ? c.picture1[Z(side - 1)].visible : true);
+    panel->Show(shown ? which : 0, fonts, Q(which == 1 ? s.batterToolTip : s.pitcherToolTip));
+    panel->raise();
+  }
+
+  // The lineup boxes: header, list and the three buttons, each box filled,
+  // the lines in the preferences' lineup font size.
+  for (int side = 1; side <= 2; ++side) {
+    // The preference's size, smaller where the widest line would not fit the box.
+    QFont lineup = panels_[Z(side)]->font();
+    lineup.setPointSizeF(std::clamp(L.settings.lineupFontSize, 5, 20));
+    const int room = Px(c.teamBox[Z(side - 1)].at.width) - 10;
+    const auto widest = [&](const QFont& f) {
+      const QFontMetricsF fm(f);
+      double w = fm.horizontalAdvance(panelHeaders_[Z(side)]->text());
+      for (int row = 0; row < panels_[Z(side)]->count(); ++row)
+        w = std::max(w, fm.horizontalAdvance(panels_[Z(side)]->item(row)->text()));
+      return w;
+    };
+    while (lineup.pointSizeF() > 5 && widest(lineup) > room) lineup.setPointSizeF(lineup.pointSizeF() - 0.5);
+    SetPoints(panels_[Z(side)], lineup.pointSizeF());
+    SetPoints(panelHeaders_[Z(side)], lineup.pointSizeF());
+    QWidget* box = teamBoxes_[Z(side)];
+    const QRect at = Pixels(c.teamBox[Z(side - 1)].at, top);
+    box->setGeometry(at);
+    box->setVisible(c.teamBox[Z(side - 1)].visible);
+    const int header = std::max(18, panelHeaders_[Z(side)]->sizeHint().height());
+    const int buttons = std::max(20, panelButtons_[Z(side)][0]->sizeHint().height());
+    panelHeaders_[Z(side)]->setGeometry(1, 1, std::max(0, at.width() - 2), header);
+    panels_[Z(side)]->setGeometry(1, 1 + header, std::max(0, at.width() - 2), std::max(0, at.height() - header - buttons - 3));
+    for (int k = 0; k < 3; ++k)
+      panelButtons_[Z(side)][Z(k)]->setGeometry(1 + k * (at.width() - 2) / 3, at.height() - buttons - 1, (at.width() - 2) / 3,
+                                                 buttons);
+    if (full) box->raise();
+  }
+
+  // The spectator's pause under the line score, as wide as it.
+  const QRectF board = field_->ScoreboardRect().isEmpty()
+                           ? QRectF(Pixels(c.scorePicture.at))
+                           : QRectF(field_->ScoreboardRect());
+  const int pauseWidth = std::max(pause_->sizeHint().width(), static_cast<int>(board.width()));
+  const int pauseHeight = pause_->sizeHint().height();
+  QRect pause(park.left() + static_cast<int>(board.center().x()) - pauseWidth / 2,
+              park.top() + static_cast<int>(board.bottom()) + 2, pauseWidth, pauseHeight);
+  // Under the stat boxes that stand below the line score, and under the ticker's line.
+  int below = -1;
+  const QRect under(park.left() + static_cast<int>(board.left()), park.top() + static_cast<int>(board.bottom()) + 1,
+                    static_cast<int>(board.width()), 1);
+  for (int pass = 0; pass < 2; ++pass)
+    for (int side = 1; side <= 2; ++side) {
+      const QRect at = statPanels_[Z(side)]->geometry();
+      if (!statPanels_[Z(side)]->isVisibleTo(this)) continue;
+      if (at.intersects(pause)) pause.moveTop(at.bottom() + 3);
+      if (at.left() < under.right() && at.right() > under.left() && at.top() <= under.top() + 40)
+        below = std::max(below, at.bottom() + 2 - park.top());
+    }
+  ticker_->KeepBelow(below);
+  ticker_->CentreTickerLabel();
+  if (ticker_->Label()->isVisible()) {
+    const QRect line = ticker_->Label()->geometry().translated(park.topLeft());
+    if (line.intersects(pause)) pause.moveTop(line.bottom() + 3);
+  }
+  pause_->setGeometry(pause);
+  pause_->raise();
+  for (QWidget* w : std::initializer_list<QWidget*>{callPanel_, rows_, batterLine_, pinchHitting_, pitcherBatting_, newPitcher_})
+    if (full) w->raise();
+
+  PaintArrangedLabels();
+  // What the park shows where the layout put it, and what stands over it.
+  PaintedField::FieldPlaces places;
+  places.scoreboard = QPointF(Px(c.scorePicture.at.left) - park.left(), Px(c.scorePicture.at.top) + top - park.top());
+  places.chances = QPointF(Px(c.chanceGrid.at.left) - park.left(), Px(c.chanceGrid.at.top) + top - park.top());
+  places.remarkCentre = Px(c.newsLabel.at.left) - park.left();
+  places.remarkBottom = Px(c.newsLabel.at.top) + top - park.top();
+  places.nameLine = QRectF(batterLine_->geometry().translated(-park.topLeft()));
+  const auto over = [&](const char* kind, QWidget* w) {
+    if (w->isVisibleTo(this)) places.overlays.push_back({kind, QRectF(w->geometry().translated(-park.topLeft()))});
+  };
+  over("play-call box", callPanel_);
+  over("play-by-play", rows_);
+  over("name line", batterLine_);
+  over("pinch hitting", pinchHitting_);
+  over("pitcher batting", pitcherBatting_);
+  over("new pitcher", newPitcher_);
+  for (int side = 1; side <= 2; ++side) {
+    over(statPanels_[Z(side)]->Shows() == 2 ? "pitcher panel" : "batter panel", statPanels_[Z(side)]);
+    over("lineup", teamBoxes_[Z(side)]);
+  }
+  over("button", pause_);
+  if (ticker_->Label()->isVisible()) places.overlays.push_back({"ticker", QRectF(ticker_->Label()->geometry())});
+  field_->SetPlaces(std::move(places));
+  bullpenPanel_->Show(s.bullpen, field_->BullpenRect());
+  PlaceHoldLabel();
+}
+
+// A warming pitcher's row: his side's bullpen, where the person may change it.
+void GameScreenWindow::BullpenRowChosen(int side) {
+  const game::Permission permission = game::BullpenRowClickTest(side, {LinkedTurn()});
+  if (Presenting() || !permission.Allowed()) {
+    if (permission.verdict == game::Verdict::Message) platform::ShowMessage(permission.text, permission.title);
+    else QApplication::beep();
+    return;
+  }
+  game::QuickBullpenOpened();
+  QuickBullpen(side);
+}
+
+// "S": every pitcher of the side the call serves stops throwing, after the question.
+void GameScreenWindow::SitAllPitchers() {
+  const int side = game::SitAllSide({LinkedTurn()});
+  if (side == 0 || Presenting()) {
+    QApplication::beep();
+    return;
+  }
+  if (!platform::AskYesNo(game::kSitAllQuestion, game::kSitAllQuestion, false)) return;
+  game::SitAllPitchers(side);
+  Refresh();
+}
+
+namespace {
+// The box panel: the report's lines in a fixed-pitch font, "Hide" at its foot; a click closes it.
+class BoxPanel : public QFrame {
+ public:
+  explicit BoxPanel(QWidget* parent) : QFrame(parent) {
+    setObjectName("BoxPicture");
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+    setStyleSheet("BoxPanel { background: white; }");
+    text_ = new QLabel(this);
+    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text_->setTextFormat(Qt::PlainText);
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPointSize(8);
+    text_->setFont(mono);
+    text_->setStyleSheet("background: white; color: black;");
+    hide_ = new QPushButton("Hide", this);
+    hide_->setObjectName("HideBoxPictureCommand");
+    connect(hide_, &QPushButton::clicked, this, &QWidget::hide);
+    hide();
+  }
+  void Show(const std::vector<std::string>& lines, const game::BoxPanelLayout& at, int menuHeight) {
+    QString all;
+    for (const std::string& line : lines) all += " " + QString::fromStdString(platform::Cp1252ToUtf8(line)) + "\n";
+    text_->setText(all);
+    setGeometry(Pixels(at.panel, menuHeight));
+    text_->setGeometry(4, 4, width() - 8, height() - 8);
+    hide_->move(Px(at.hideLeft), Px(at.hideTop));
+    show();
+    raise();
+    hide_->raise();
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    QFrame::mousePressEvent(e);
+    hide();
+  }
+
+ private:
+  QLabel* text_;
+  QPushButton* hide_;
+};
+}  // namespace
+
+void GameScreenWindow::ShowReportOnPanel(game::InGameReport report) {
+  if (!boxPanel_) boxPanel_ = new BoxPanel(this);
+  auto* panel = static_cast<BoxPanel*>(boxPanel_);
+  const QPushButton* hide = panel->findChild<QPushButton*>("HideBoxPictureCommand");
+  const int top = menus_->sizeHint().height();
+  const game::BoxPanelLayout at =
+      game::LayOutBoxPanel(report, width() * kTwips, (height() - top) * kTwips, hide->sizeHint().width() * kTwips,
+                           hide->sizeHint().height() * kTwips);
+  panel->Show(game::InGameReportLines(report), at, top);
+}
+
+// The hold label beside the runner on first, as his label was placed.
+void GameScreenWindow::PlaceHoldLabel() {
+  QPushButton* hold = holding_[0];
+  const game::PaintedScreen& s = field_->Screen();
+  if (!s.painted || !s.runners[0].occupied) {
+    hold->hide();
+    return;
+  }
+  for (const PaintedField::PlacedBox& box : field_->PlacedBoxes()) {
+    if (std::string_view(box.kind) != "runner" || box.index != 1) continue;
+    // In the room the runner's box keeps at its right, level with his label (its foot).
+    const game::Rect& label = s.markers.runner[0];
+    const int h = static_cast<int>(std::lround(label.height / kTwips));
+    const int w = static_cast<int>(field_->HoldLabelWidth());
+    const QRect at = box.at.toAlignedRect();
+    hold->setGeometry(field_->x() + at.right() - w + 1, field_->y() + at.bottom() - h + 1, w, h);
+    hold->show();
+    hold->raise();
+    return;
+  }
+  hold->hide();
+}
+
+// The labels the layout placed, filled from the painted screen.
+void GameScreenWindow::PaintArrangedLabels() {
+  const game::PaintedScreen& s = field_->Screen();
+  const bool underway = session_.Underway() && s.painted;
+  const int bs = s.battingSide;
+  batterLine_->setText(Q(s.nameLine));
+  batterLine_->setVisible(underway);
+  if (bs == 1 || bs == 2) {
+    const auto colours = session_.TeamColours(bs);
+    QPalette palette = batterLine_->palette();
+    palette.setColor(QPalette::WindowText, FromRgbLong(colours.first));
+    palette.setColor(QPalette::Window, FromRgbLong(colours.second));
+    batterLine_->setPalette(palette);
+    pinchHitting_->setPalette(palette);
+  }
+  pinchHitting_->setText(Q(s.pinchHittingLine));
+  pinchHitting_->setVisible(underway && s.pinchHitting);
+  pitcherBatting_->setVisible(underway && s.pitcherBatting);
+  newPitcher_->setVisible(underway && game::NewPitcherNoteDue());
+  dateLabel_->setText(Q(s.date));
+  extraInfield_->setText(Q(game::ExtraInfieldCaption()));
+  extraInfield_->setStyleSheet(game::ExtraInfieldCaption() == "Infield: NORMAL" ? "color: #000000;" : "color: #ff0000;");
+  extraInfield_->adjustSize();
+  extraOutfield_->setText(Q(game::ExtraOutfieldCaption()));
+  extraOutfield_->adjustSize();
+  // The defence sets its depths on the buttons; the offence sees them as notes.
+  const bool offence = session_.OffenceCalls();
+  const bool lateInnings = game::OutfieldDepthOffered();
+  holding_[1]->setVisible(!offence);
+  holding_[2]->setVisible(!offence && lateInnings);
+  extraInfield_->setVisible(offence);
+  extraOutfield_->setVisible(offence && lateInnings && !extraOutfield_->text().isEmpty());
+  if (offence) noThrow_->hide();
+  QPushButton* hold = holding_[0];
+  hold->setText(Q(game::HoldCaption()));
+  hold->setToolTip(Q(game::HoldToolTip()));
+}
+
+}  // namespace halvar::ui
