@@ -237,6 +237,7 @@ int BaseCoachSide() { return engine::BaseCoach().BaseCoachSide; }
 int BaseCoachRunner() { return engine::BaseCoach().BaseCoachRunner; }
 std::string BaseCoachQuestion() { return platform::Trim(engine::BaseCoach().BaseCoachQuestion); }
 void ShowingBaseCoach(bool showing) { engine::BaseCoach().BaseCoachShowing = showing ? 1 : 0; }
+bool BaseCoachShown() { return engine::BaseCoach().BaseCoachShowing == 1; }
 void SendRunner(bool send) { engine::Finder().RunnerSent = send; }
 std::string LastPlayShown() { return platform::Trim(engine::Finder().LastPlayText); }
 int ReviewingSide() { return engine::Finder().ReviewingSide; }

@@ -151,6 +151,7 @@ int BaseCoachRunner();
 std::string BaseCoachQuestion();
 // The question's window is up (the engine reads it while the clock runs).
 void ShowingBaseCoach(bool showing);
+bool BaseCoachShown();
 // The manager's answer to the base coach: send the runner or hold him.
 void SendRunner(bool send);
 // The line just shown (trimmed; empty before any line of the play).

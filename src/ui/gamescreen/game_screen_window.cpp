@@ -31,11 +31,14 @@
 #include "game/dialogs/common.h"
 #include "game/display_options.h"
 #include "game/game_over.h"
+#include "game/forced_results.h"
+#include "game/undo.h"
 #include "game/holding.h"
 #include "game/ingame_reports.h"
 #include "game/mound_visits.h"
 #include "game/screen_layout.h"
 #include "game/screen_reads.h"
+#include "game/sound/announcements.h"
 #include "game/sound/between_plays.h"
 #include "game/sound/game_sounds.h"
 #include "game/sound/narrator.h"
@@ -53,6 +56,7 @@
 #include "game/roster_form_ingame.h"
 #include "rosters/roster_form_state.h"
 #include "ui/devtools/forced_result_window.h"
+#include "ui/gamescreen/forced_results_panel.h"
 #include "ui/gamescreen/game_over_window.h"
 #include "ui/gamescreen/manager_openers.h"
 #include "ui/gamescreen/park_layout_command.h"
@@ -181,6 +185,12 @@ class GameScreenWindow::Hooks : public PresenterScreen, public AnimatorScreen, p
   bool LinkAsksBaseCoach() override { return w_.link_->AskBaseCoach(); }
   void LinkLineShown(int line) override { w_.link_->LineShown(line); }
   bool OfferSpectatorPause(bool open) override { return w_.OfferSpectatorPause(open); }
+  void PlayAboutToShow() override {
+    if (w_.forcedPanel_ && w_.forcedPanel_->isVisible() && game::CurrentForcedResultBoxes().hideBeforePlay) {
+      game::ShowForcedResultsPanel(false);
+      w_.forcedPanel_->hide();
+    }
+  }
   // --- the animator's: each line's sounds are kept with the replay frame
   // they start with, and the replay plays each frame's again ---
   void HideForReplay(bool hidden) override { w_.ReplayPanels(hidden); }
@@ -232,6 +242,20 @@ GameScreenWindow::GameScreenWindow(QWidget* parent, game::GameLink& link, std::f
   replay_->setEnabled(false);
   connect(replay_, &QPushButton::clicked, this, [this] { VideoReplay(); });
   managerDialogs_ = std::make_unique<ManagerOpeners>(this, *link_);
+  // The quick bullpen repeats the screen's fatigue phrase and reads its turn light.
+  managerDialogs_->SetBatterHider([this] {
+    if (field_) field_->HideBatterFigure();
+  });
+  managerDialogs_->SetScreenFacts([this] {
+    ScreenFacts facts;
+    if (!field_) return facts;
+    const game::PaintedScreen& shown = field_->Screen();
+    facts.fatigueShown = shown.fatigue.visible;
+    facts.fatigue = shown.fatigue.caption;
+    facts.turnLightRed = shown.status.controlShown && shown.status.controlColour == game::kRed;
+    facts.teamPicturesShown = field_->TeamPicturesShown();
+    return facts;
+  });
   resize(1280, 800);
   if (RealSoundWanted()) {
     players_ = std::make_unique<MediaPlayers>(this);
@@ -240,12 +264,12 @@ GameScreenWindow::GameScreenWindow(QWidget* parent, game::GameLink& link, std::f
     ambienceTimer_ = new QTimer(this);
     ambienceTimer_->setInterval(100);
     connect(ambienceTimer_, &QTimer::timeout, this, [this] {
-      if (!game::AmbienceTick(*players_, {isVisible(), Presenting(), false})) ambienceTimer_->stop();
+      if (!game::AmbienceTick(*players_, {isVisible(), Presenting(), game::BaseCoachShown()})) ambienceTimer_->stop();
     });
     plateTimer_ = new QTimer(this);
     plateTimer_->setInterval(1000);
     connect(plateTimer_, &QTimer::timeout, this, [this] {
-      game::PlateMusicTick(*players_, {isVisible(), Presenting(), false});
+      game::PlateMusicTick(*players_, {isVisible(), Presenting(), game::BaseCoachShown()});
       KeepAmbience();
     });
   }
@@ -379,6 +403,12 @@ void GameScreenWindow::BuildMenus() {
   });
   forced->setObjectName("ForcedResultsAltFCommand");
   forced->setVisible(devtools::ForcedResultCommandShown());
+  // The developer's panel on the park, by its access key alone.
+  auto* panel = new QAction("&League Force Results", this);
+  panel->setObjectName("ForceResultsCommand");
+  panel->setShortcut(QKeySequence(Qt::ALT | Qt::Key_L));
+  connect(panel, &QAction::triggered, this, [this] { ShowForcedResults(); });
+  addAction(panel);
 
   QMenu* display = menus_->addMenu("Display");
   display->setToolTipsVisible(true);
@@ -407,14 +437,17 @@ void GameScreenWindow::BuildMenus() {
   QMenu* quick = menus_->addMenu("Quick");
   quickMenu_ = quick;
   quick->setToolTipsVisible(true);
+  // Each toggle's check mark follows its setting at every repaint.
   const auto toggle = [this](QMenu* menu, const QString& caption, game::DisplayClick (*click)()) {
     QAction* a = menu->addAction(caption);
+    a->setCheckable(true);
     connect(a, &QAction::triggered, this, [this, click] { DisplayChanged(click()); });
+    return a;
   };
-  toggle(quick, "Video Chalkboard", &game::ToggleVideoChalkboard);
+  toggles_[0] = toggle(quick, "Video Chalkboard", &game::ToggleVideoChalkboard);
   AddDisplayMenu(quick->addMenu("Chalkboard Icon"), game::DisplayMenu::ChalkboardIcon, 0);
-  toggle(quick, "Sound Effects", &game::ToggleSoundEffects);
-  toggle(quick, "MS Narrator", &game::ToggleNarrator);
+  toggles_[1] = toggle(quick, "Sound Effects", &game::ToggleSoundEffects);
+  toggles_[2] = toggle(quick, "MS Narrator", &game::ToggleNarrator);
   screenSize_ = quick->addAction(Q(game::ScreenSizeCaption()));
   connect(screenSize_, &QAction::triggered, this, [this] { DisplayChanged(game::ToggleScreenSize()); });
   QMenu* zoom = quick->addMenu("Zoom");
@@ -874,6 +907,7 @@ void GameScreenWindow::WriteIntroductionWhenDue() {
   introWritten_ = true;
   PlacePregameFrame();
   pregame_->WriteIntroduction();
+  game::sound::SpeakPregameIntroduction();
 }
 
 void GameScreenWindow::HidePregame() {
@@ -911,6 +945,19 @@ void GameScreenWindow::ResetDisplay() {
   PlacePregameFrame();
   session_.ResetDisplay();
   AfterAction();
+}
+
+void GameScreenWindow::ShowForcedResults() {
+  if (!forcedPanel_) {
+    forcedPanel_ = new ForcedResultsPanel(this);
+    // "3 Outs" ends the half-inning at the next step: the screen shows the bases cleared now.
+    connect(forcedPanel_->ThreeOutsCommand(), &QPushButton::clicked, this, [this] { Refresh(); });
+  }
+  if (!forcedPanel_->OpenIfDeveloper()) return;
+  forcedPanel_->adjustSize();
+  const QRect park = field_ ? QRect(field_->mapTo(this, field_->ParkRect().topLeft()), field_->ParkRect().size()) : rect();
+  forcedPanel_->move(park.right() - forcedPanel_->width() - 8, park.top() + 8);
+  forcedPanel_->raise();
 }
 
 void GameScreenWindow::SaveGameNow() {
@@ -1038,12 +1085,18 @@ void GameScreenWindow::Refresh() {
   cpu_->setEnabled(options.cpuEnabled && !linkedTurn);
   quick_->setEnabled(session_.QuickPitchEnabled() && link_->LinkedSide() == 0);
   if (options.noThrowVisible) noThrow_->setVisible(*options.noThrowVisible);
+  if (noThrow_->isChecked() != session_.NoThrow()) {
+    const QSignalBlocker quiet(noThrow_);
+    noThrow_->setChecked(session_.NoThrow());
+  }
   holding_[0]->setToolTip(Q(game::HoldToolTip()));
   holding_[1]->setText(Q(game::InfieldCaption(holdingCaptionSize_)));
   holding_[2]->setText(Q(game::OutfieldCaption(holdingCaptionSize_)));
   const bool defenceCalls = session_.CallAwaited() && !session_.OffenceCalls() && !linkedTurn;
   for (QPushButton* b : holding_) b->setEnabled(defenceCalls);
-  deleteLastPlay_->setEnabled(session_.DeleteLastPlayAsked().verdict != game::Verdict::Beep);
+  // The engine's step after each play governs the item (the league's "Delete Last Play Option").
+  deleteLastPlay_->setEnabled(game::DeleteLastPlayMenuEnabled() &&
+                              session_.DeleteLastPlayAsked().verdict != game::Verdict::Beep);
   screenSize_->setText(Q(game::ScreenSizeCaption()));
   pitchMode_->setText(session_.PitchByPitch() ? " Pitch Mode " : " Ab Mode ");
   if (!session_.PregameShown() && pregame_->isVisible()) pregame_->hide();
@@ -1110,10 +1163,19 @@ void GameScreenWindow::Refresh() {
     field_->RefreshGameScreen();
     return;
   }
-  while (pbp_->count() > static_cast<int>(lines.size())) delete pbp_->takeItem(pbp_->count() - 1);
-  for (std::size_t k = static_cast<std::size_t>(pbp_->count()); k < lines.size(); ++k) pbp_->addItem(Q(lines[k]));
+  // The rules the presenter put before each play are not the session's lines.
+  int listed = 0;
+  for (int k = 0; k < pbp_->count(); ++k) listed += IsPlayRule(pbp_->item(k)) ? 0 : 1;
+  while (listed > static_cast<int>(lines.size())) {
+    QListWidgetItem* last = pbp_->takeItem(pbp_->count() - 1);
+    listed -= IsPlayRule(last) ? 0 : 1;
+    delete last;
+  }
+  for (std::size_t k = static_cast<std::size_t>(listed); k < lines.size(); ++k) pbp_->addItem(Q(lines[k]));
   pbp_->scrollToBottom();
   field_->RefreshGameScreen();
+  // A new pinch runner on base is told once, as the repaint first shows him.
+  game::sound::AnnouncePinchRunners();
   ApplyMenuState();
   SecondScreenStep();
 }
@@ -1131,6 +1193,11 @@ void GameScreenWindow::LineupChanged(int linesBefore) {
 
 // The menus' captions and enabled states as the repaint left them.
 void GameScreenWindow::ApplyMenuState() {
+  const auto& setup = game::ScreenSetup();
+  namespace gs = records::game_setup;
+  const bool on[3] = {setup.Get(gs::ShowChalkboard) == 1, setup.Get(gs::SoundEffectsOn) == 1, setup.Get(gs::UseNarrator) == 1};
+  for (int k = 0; k < 3; ++k)
+    if (toggles_[Z(k)]) toggles_[Z(k)]->setChecked(on[k]);
   const game::PaintedScreen& s = field_->Screen();
   if (!s.painted) return;
   for (int item = 1; item <= 9; ++item) zoomItems_[Z(item)]->setEnabled(s.menus.zoomInningEnabled[Z(item)]);
@@ -1143,6 +1210,11 @@ void GameScreenWindow::ApplyMenuState() {
 
 void GameScreenWindow::Say(const game::CallRefusal& refusal) {
   if (!refusal.refused) return;
+  // The short-rest starter refused: the side's roster for another starter.
+  if (refusal.rosterSide > 0) {
+    OpenRoster(refusal.rosterSide, false);
+    return;
+  }
   if (refusal.beep || refusal.text.empty()) QApplication::beep();
   else platform::ShowMessage(refusal.text, refusal.title);
 }
@@ -1172,6 +1244,11 @@ void GameScreenWindow::PlayButton(int button) {
   HidePregame();
   if (LinkedTurn()) {
     QApplication::beep();
+    return;
+  }
+  if (const int side = session_.ShortRestStarterChange(); side > 0) {
+    OpenRoster(side, false);
+    AfterAction();
     return;
   }
   // The steal, pickoff and squeeze calls ask their choice in its window first.
@@ -1474,6 +1551,7 @@ void GameScreenWindow::EndOfGame() {
   // The combined report at once when the preference says so, else the
   // game-over window, over whatever opened the game screen.
   if (showGameOverWindow_ && game::ScreenSetup().Get(records::game_setup::AutoShowBoxAfterGame) == 1) {
+    game::sound::SpeakFinalScore();
     if (session_.BoxProblem().empty()) ShowGameOverReport(game::GameOverPage::BoxScore);
     game::CloseGameOver();
   } else if (showGameOverWindow_) {

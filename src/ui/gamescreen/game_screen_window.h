@@ -37,6 +37,7 @@ struct GameDisplayView;
 namespace halvar::ui {
 
 class FieldAnimator;
+class ForcedResultsPanel;
 class ManagerOpeners;
 class PaintedField;
 class PlayRowsPanel;
@@ -118,6 +119,8 @@ class GameScreenWindow : public QDialog {
   QTimer* StepTimer() const { return timer_; }
   // The menu command by its path of captions, "Quick/Zoom/End of 3rd Inning".
   QAction* Command(const QString& path) const;
+  // The Quick menu's toggles: "Video Chalkboard" (0), "Sound Effects" (1), "MS Narrator" (2).
+  QAction* Toggle(int k) const { return toggles_[static_cast<std::size_t>(k)]; }
   bool GameOverShown() const { return gameOverShown_; }
   PaintedField* Field() const { return field_; }
   ScreenPresenter& Presenter() const { return *presenter_; }
@@ -154,6 +157,10 @@ class GameScreenWindow : public QDialog {
   void SaveHighlight();
   void ResetDisplay();
   void SaveGameNow();
+  // Alt+L: the developer's "Force Results" panel over the park, where the
+  // developer folder exists (nothing elsewhere).
+  void ShowForcedResults();
+  ForcedResultsPanel* ForcedPanel() const { return forcedPanel_; }
 
  protected:
   bool event(QEvent* e) override;
@@ -244,6 +251,7 @@ class GameScreenWindow : public QDialog {
   std::array<QAction*, 6> pauseOptions_{};
   QAction* pitchByPitch_ = nullptr;
   QAction* deleteLastPlay_ = nullptr;
+  std::array<QAction*, 3> toggles_{};  // Quick: "Video Chalkboard", "Sound Effects", "MS Narrator"
   QAction* screenSize_ = nullptr;
   std::array<QAction*, game::kZoomItems + 1> zoomItems_{};
   std::array<QPushButton*, 3> holding_{};
@@ -258,6 +266,7 @@ class GameScreenWindow : public QDialog {
   std::unique_ptr<ScreenPresenter> presenter_;
   std::optional<platform::ScopedBinding<game::PlayAnimator>> animatorBound_;  // the park's, over the still one
   QPushButton* replay_ = nullptr;
+  ForcedResultsPanel* forcedPanel_ = nullptr;
   std::unique_ptr<ManagerOpeners> managerDialogs_;
   bool closeAfterPlay_ = false;
   // The sounds and the narrator (none in the offscreen window tests).

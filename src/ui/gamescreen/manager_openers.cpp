@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cstddef>
 
@@ -46,7 +47,10 @@ void ManagerOpeners::Uninstall() {
 }
 
 QuickBullpenDialog* ManagerOpeners::BullpenDialog() {
-  if (!bullpen_) bullpen_ = std::make_unique<QuickBullpenDialog>(screen_);
+  if (!bullpen_) {
+    bullpen_ = std::make_unique<QuickBullpenDialog>(screen_);
+    bullpen_->SetScreenFacts(facts_);
+  }
   return bullpen_.get();
 }
 PinchHitterDialog* ManagerOpeners::PinchHitterWindow() {
@@ -66,7 +70,10 @@ BaseCoachDialog* ManagerOpeners::CoachWindow() {
   return coach_.get();
 }
 ChallengeDialog* ManagerOpeners::ChallengeWindow() {
-  if (!challenge_) challenge_ = std::make_unique<ChallengeDialog>(screen_);
+  if (!challenge_) {
+    challenge_ = std::make_unique<ChallengeDialog>(screen_);
+    challenge_->SetScreenFacts(facts_);
+  }
   return challenge_.get();
 }
 
@@ -138,10 +145,8 @@ void ManagerOpeners::AskBaseCoach() {
 
 void ManagerOpeners::ShowChallengeDialog() {
   if (link_.ReviewOnLink()) return;
-  const int side = game::ReviewingSide();
-  const bool person = game::PersonManaged(side);
-  const bool pictured = person && pictured_ == "challenge" && playPicture_.isNull();
-  if (!person || !WindowsAnswer() || (!pictured_.empty() && !pictured)) {
+  const bool pictured = pictured_ == "challenge" && playPicture_.isNull();
+  if (!WindowsAnswer() || (!pictured_.empty() && !pictured)) {
     engine::DecideReplayReview();
     link_.ReviewSettled(true);
     return;
@@ -150,7 +155,17 @@ void ManagerOpeners::ShowChallengeDialog() {
   dialog->Fill();
   if (pictured) {
     Picture(dialog);
-    dialog->Decline();
+    // A computer's challenge is taken as an unseen game takes it; a person's is declined.
+    if (dialog->AcceptsItself()) {
+      dialog->SetPauses(false);
+      dialog->Challenge();
+      dialog->SetPauses(true);
+    } else {
+      dialog->Decline();
+    }
+  } else if (dialog->AcceptsItself()) {
+    QTimer::singleShot(0, dialog, [dialog] { dialog->AcceptByItself(); });
+    dialog->exec();
   } else {
     dialog->exec();
   }

@@ -280,14 +280,23 @@ void ScreenPresenter::ListLine(int line) {
   list_->scrollToBottom();
 }
 
+bool IsPlayRule(const QListWidgetItem* item) { return item && item->data(Qt::UserRole).toInt() == 1; }
+
 void ScreenPresenter::PrepareScreen() {
   screen_.HoldInput(true);
+  screen_.PlayAboutToShow();
   for (QLabel* label : {banner_, ejected_, injured_, milestone_}) label->hide();
   marker_->Hide();
   marker_->SetWalking(true);
   panel_->SetErrorLight({});
   rows_.Clear();
   listedLines_ = 0;
+  // Each play of a game under way starts under a rule in the play list.
+  if (list_ && game::GameUnderway()) {
+    auto* rule = new QListWidgetItem(QString(kPlaySeparatorLength, '_'));
+    rule->setData(Qt::UserRole, 1);
+    list_->addItem(rule);
+  }
   notes_ = game::AddGameNote(notes_, game::ScoringDecision());
   const std::string word = game::ResultWord();
   // A plate appearance that ended: the pinch hitter and the pending line may be told again.
