@@ -14,6 +14,7 @@
 #include "engine/manager/manager_seams.h"
 #include "engine/manager/next_play.h"
 #include "engine/manager/next_play_state.h"
+#include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_setup.h"
 #include "engine/pitch/headless_game.h"
 #include "game/sound/announcements.h"
@@ -343,6 +344,7 @@ void GameSession::Begin(Managed managed) {
     tickerCopyTime_ = tickerCopyExisted_ ? std::filesystem::last_write_time(copy, ec) : std::filesystem::file_time_type{};
   }
   playByPlay_.clear();
+  playStarts_.clear();
   lastPlay_.clear();
   pitches_ = 0;
   finished_ = quit_ = closePending_ = busy_ = false;
@@ -673,6 +675,10 @@ void GameSession::SetNoThrow(bool ticked) {
 
 void GameSession::CollectLines(bool afterPitch) {
   const auto& g = G();
+  // A pitch that found the game over cleared nothing: its lines are the
+  // last play's, already taken.
+  if (afterPitch && engine::PlayLinesCleared() == clearedSeen_) afterPitch = false;
+  clearedSeen_ = engine::PlayLinesCleared();
   if (afterPitch) KeepLastFieldPositions();
   // The engine clears the "No Throw" call at the end of a half-inning; the box follows.
   const int half = g.Inning * 2 + g.BattingSide;
@@ -683,6 +689,9 @@ void GameSession::CollectLines(bool afterPitch) {
   if (afterPitch || count < linesSeen_) {
     lastPlay_.clear();
     linesSeen_ = 0;
+    // A play of a game under way opens under a rule in the play list.
+    if (afterPitch && g.GameUnderway && (playStarts_.empty() || playStarts_.back() != playByPlay_.size()))
+      playStarts_.push_back(playByPlay_.size());
   }
   for (int k = linesSeen_ + 1; k <= count; ++k) {
     const std::string text = Out(platform::RTrim(g.PlayLines[Z(k)].Text));
@@ -1077,6 +1086,7 @@ std::string GameSession::TakeBackLastPlay() {
   }
   // The deleted play's lines leave the play-by-play; the defence calls again.
   if (linesBeforePitch_ <= playByPlay_.size()) playByPlay_.resize(linesBeforePitch_);
+  while (!playStarts_.empty() && playStarts_.back() >= playByPlay_.size()) playStarts_.pop_back();
   lastPlay_.clear();
   linesSeen_ = 0;
   chainStarted_ = true;

@@ -169,6 +169,8 @@ class GameSession {
   void ShowPanel(int side, PanelList list) { panel_[static_cast<std::size_t>(side)] = list; }
   // Every play-by-play line of the game so far, oldest first (UTF-8).
   const std::vector<std::string>& PlayByPlay() const { return playByPlay_; }
+  // Where each play of the game under way begins among those lines.
+  const std::vector<std::size_t>& PlayStarts() const { return playStarts_; }
   // The lines of the last play.
   const std::vector<std::string>& LastPlay() const { return lastPlay_; }
   // The steps played: a plate appearance each, or a pitch each pitch by pitch.
@@ -321,6 +323,8 @@ class GameSession {
   bool pregameShown_ = false;
   bool starterQuestionAsked_ = false;
   int halfSeen_ = 0;  // the half-inning the lines were last collected in
+  std::uint64_t clearedSeen_ = 0;
+  std::vector<std::size_t> playStarts_;  // the engine's line clearings when the lines were last collected
   std::string boxProblem_;
   int viewComputerPlays_ = 0;
   int linesSeen_ = 0;

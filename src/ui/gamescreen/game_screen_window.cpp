@@ -1163,15 +1163,26 @@ void GameScreenWindow::Refresh() {
     field_->RefreshGameScreen();
     return;
   }
-  // The rules the presenter put before each play are not the session's lines.
-  int listed = 0;
-  for (int k = 0; k < pbp_->count(); ++k) listed += IsPlayRule(pbp_->item(k)) ? 0 : 1;
-  while (listed > static_cast<int>(lines.size())) {
-    QListWidgetItem* last = pbp_->takeItem(pbp_->count() - 1);
-    listed -= IsPlayRule(last) ? 0 : 1;
-    delete last;
+  // The list the presenter filled as it showed each play is checked against
+  // the session's lines and the rules between its plays, and made anew when
+  // it differs (a line never shown, a play undone).
+  const auto& starts = session_.PlayStarts();
+  const auto rules = std::count_if(starts.begin(), starts.end(), [&](std::size_t at) { return at < lines.size(); });
+  const int expected = static_cast<int>(lines.size()) + static_cast<int>(rules);
+  const bool same = pbp_->count() == expected &&
+                    (lines.empty() || (!IsPlayRule(pbp_->item(expected - 1)) && pbp_->item(expected - 1)->text() == Q(lines.back())));
+  if (!same) {
+    pbp_->clear();
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      for (; next < starts.size() && starts[next] <= k; ++next) {
+        auto* rule = new QListWidgetItem(QString(kPlaySeparatorLength, '_'));
+        rule->setData(Qt::UserRole, 1);
+        pbp_->addItem(rule);
+      }
+      pbp_->addItem(Q(lines[k]));
+    }
   }
-  for (std::size_t k = static_cast<std::size_t>(listed); k < lines.size(); ++k) pbp_->addItem(Q(lines[k]));
   pbp_->scrollToBottom();
   field_->RefreshGameScreen();
   // A new pinch runner on base is told once, as the repaint first shows him.
