@@ -326,6 +326,7 @@ void GameSession::Begin(Managed managed) {
   if (!undoMenuBound_) undoMenuBound_.emplace(engine::InjuryStageViewBinding(), UndoMenuView());
   InGame().DeleteLastPlayMenu = -1;
   InGame().LastFieldPositions = {};
+  sound::ClearAnnouncements();
   viewComputerPlays_ = league::League().setup.GameSetup.Get(gs::ComputerGameSpeed) == 1 ? 1 : 0;
   auto& next = engine::NextPlay();
   // The zoom options are the program setup's; the rules' bytes of that name

@@ -96,9 +96,6 @@ void KeepHeadToHeadName(const std::string& text) {
 }
 
 int SideClub(int side) { return league::Game().SideTeamNumber[Z(side)]; }
-bool PersonManaged(int side) {
-  return side >= 1 && side <= 2 && engine::TheGame().ManagerKind[Z(side)] == league::ManagerKind::Human;
-}
 int BattingSide() { return engine::TheGame().BattingSide; }
 int FieldingSide() { return engine::TheGame().FieldingSide; }
 int RunnerOn(int base) { return engine::TheGame().RunnerOnBase[Z(base)]; }

@@ -62,8 +62,6 @@ void KeepHeadToHeadName(const std::string& text);
 
 // The league club of side 1 or 2.
 int SideClub(int side);
-// The side's manager is the person ("H").
-bool PersonManaged(int side);
 int BattingSide();
 int FieldingSide();
 // The runner on base 1..3, 0 for none.

@@ -160,7 +160,6 @@ class GameScreenWindow : public QDialog {
   // Alt+L: the developer's "Force Results" panel over the park, where the
   // developer folder exists (nothing elsewhere).
   void ShowForcedResults();
-  ForcedResultsPanel* ForcedPanel() const { return forcedPanel_; }
 
  protected:
   bool event(QEvent* e) override;

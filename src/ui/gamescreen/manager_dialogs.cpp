@@ -865,6 +865,7 @@ ChallengeDialog::ChallengeDialog(QWidget* parent) : QDialog(parent) {
   f.setBold(true);
   big_->setFont(f);
   heading_ = new QLabel("Challenge The Ruling On The Field?", this);
+  heading_->setObjectName("TeamChallengeTheRulingOnTheFieldLabel");
   call_ = new QLabel("NONE", this);
   chance_ = new QLabel("Reversal Chance: 33%", this);
   chance_->setToolTip(" Overrule Percentage ");
@@ -925,6 +926,7 @@ void ChallengeDialog::Fill() {
     paint.drawEllipse(dot.rect().adjusted(1, 1, -2, -2));
   }
   light_->setPixmap(dot);
+  light_->setProperty("green", green_);
   challenge_->setEnabled(controls.challengeEnabled);
   cancel_->setEnabled(controls.cancelEnabled);
   acceptsItself_ = controls.acceptsItself;

@@ -67,11 +67,9 @@ class QuickBullpenDialog : public QDialog {
   QPushButton* SitAllButton() const { return sitAll_; }
   QCheckBox* StarterCheck() const { return starters_; }
   QListWidget* Lineup(int side) const { return lineups_[static_cast<std::size_t>(side)]; }
-  QLabel* LineupHeading(int side) const { return lineupLabels_[static_cast<std::size_t>(side)]; }
   QGroupBox* BatterFrame() const { return batterFrame_; }
   QTableWidget* BatterGrid() const { return batterGrid_; }
   QLabel* BatterImage() const { return batterImage_; }
-  QPushButton* ViewButton() const { return viewPlayer_; }
   // A double-click on a grid cell (row 1.. is the first pitcher).
   void CellChosen(int hand, int row, int column);
   // A press on a grid's row (0 the heading row): the view button names him.
@@ -133,7 +131,6 @@ class PinchHitterDialog : public QDialog {
   QLabel* BenchLabel() const { return bench_; }
   QGroupBox* PitcherFrame() const { return pitcherFrame_; }
   QGroupBox* BatterFrame() const { return batterFrame_; }
-  QPushButton* ViewButton() const { return viewPlayer_; }
   void RowChosen(int group, int row);
   // A press on a bench row (0 the heading row): the view button names him.
   void RowPressed(int group, int row);
@@ -272,9 +269,6 @@ class ChallengeDialog : public QDialog {
   bool AcceptsItself() const { return acceptsItself_; }
   void SetScreenFacts(std::function<ScreenFacts()> facts) { facts_ = std::move(facts); }
   QLabel* CallLabel() const { return call_; }
-  QLabel* HeadingLabel() const { return heading_; }
-  QLabel* Indicator() const { return light_; }
-  bool IndicatorGreen() const { return green_; }
   QLabel* TeamImage() const { return teamImage_; }
   QLabel* BigLabel() const { return big_; }
   QLabel* RulingLabel() const { return ruling_; }

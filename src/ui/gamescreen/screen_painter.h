@@ -53,7 +53,6 @@ class PaintedField : public QWidget {
   // The batter stands on a base while his play is reviewed: his figure at
   // the plate goes until the next repaint of the game.
   void HideBatterFigure();
-  bool BatterFigureHidden() const { return batterHidden_; }
   // The clubs' logos stand beside the line score.
   bool TeamPicturesShown() const { return place_.picturesShown; }
   const game::PaintedScreen& Screen() const { return screen_; }

@@ -548,8 +548,8 @@ TEST_F(ManagerWindowsTest, TheBullpensLineupsShowTheirCitiesAndTheBatterUpWithHi
   dialog.show();
   QApplication::processEvents();
   for (int side = 1; side <= 2; ++side) {
-    EXPECT_EQ(dialog.LineupHeading(side)->text().toStdString(), " " + game::dialogs::CityOf(side));
-    EXPECT_TRUE(dialog.LineupHeading(side)->styleSheet().contains("background-color")) << "the club's colours";
+    EXPECT_EQ(dialog.findChild<QLabel*>(side == 1 ? "LineupLabel1" : "LineupLabel2")->text().toStdString(), " " + game::dialogs::CityOf(side));
+    EXPECT_TRUE(dialog.findChild<QLabel*>(side == 1 ? "LineupLabel1" : "LineupLabel2")->styleSheet().contains("background-color")) << "the club's colours";
   }
   // The home side fields: the visitors' batter at the plate is in the panel.
   const int batter = G().BattingOrder[1][Z(G().BattingSlot[1])];
@@ -561,7 +561,7 @@ TEST_F(ManagerWindowsTest, TheBullpensLineupsShowTheirCitiesAndTheBatterUpWithHi
   EXPECT_EQ(dialog.BatterGrid()->item(2, 0)->text(), "Total");
   EXPECT_TRUE(dialog.BatterGrid()->item(2, 4)->text().endsWith(" "));
   EXPECT_FALSE(dialog.BatterImage()->pixmap().isNull());
-  EXPECT_FALSE(dialog.ViewButton()->isVisible());
+  EXPECT_FALSE(dialog.findChild<QPushButton*>("ViewPlayerCommand")->isVisible());
   // A click on the home side's fifth batter shows him.
   dialog.LineupClicked(2, 4);
   EXPECT_TRUE(dialog.BatterFrame()->title().startsWith(QString::fromStdString(game::dialogs::FirstLast(2, G().BattingOrder[2][5]))));
@@ -569,19 +569,19 @@ TEST_F(ManagerWindowsTest, TheBullpensLineupsShowTheirCitiesAndTheBatterUpWithHi
   const int hand = dialog.Grid(2)->rowCount() > 0 ? 2 : 1;
   ASSERT_GT(dialog.Grid(hand)->rowCount(), 0);
   dialog.RowPressed(hand, 1);
-  EXPECT_TRUE(dialog.ViewButton()->isVisible());
-  EXPECT_TRUE(dialog.ViewButton()->text().startsWith("View "));
-  EXPECT_GT(dialog.ViewButton()->text().size(), 6);
+  EXPECT_TRUE(dialog.findChild<QPushButton*>("ViewPlayerCommand")->isVisible());
+  EXPECT_TRUE(dialog.findChild<QPushButton*>("ViewPlayerCommand")->text().startsWith("View "));
+  EXPECT_GT(dialog.findChild<QPushButton*>("ViewPlayerCommand")->text().size(), 6);
   EXPECT_TRUE(dialog.grab().save(Shot("manager-bullpen-batter.png"), "PNG"));
   bool cardShown = false;
   CloseModalSoon(&cardShown);
-  dialog.ViewButton()->click();
+  dialog.findChild<QPushButton*>("ViewPlayerCommand")->click();
   EXPECT_TRUE(cardShown) << "the pitcher's card";
-  EXPECT_FALSE(dialog.ViewButton()->isVisible()) << "the window filled again";
+  EXPECT_FALSE(dialog.findChild<QPushButton*>("ViewPlayerCommand")->isVisible()) << "the window filled again";
   // The heading row names nobody.
   dialog.RowPressed(hand, 0);
-  EXPECT_EQ(dialog.ViewButton()->text(), "View  ");
-  dialog.ViewButton()->click();
+  EXPECT_EQ(dialog.findChild<QPushButton*>("ViewPlayerCommand")->text(), "View  ");
+  dialog.findChild<QPushButton*>("ViewPlayerCommand")->click();
   EXPECT_TRUE(season_->Dialogs().Mentions("You must highlight a player to view!"));
   // A double-click on a batter opens his card.
   cardShown = false;
@@ -600,20 +600,20 @@ TEST_F(ManagerWindowsTest, ThePinchHittersPanelsAreFramedAndABenchPlayerCanBeVie
   const std::string throws(league::TeamLoader().GamePlayers[1][Z(pitcher)].Get(records::player::Throws));
   EXPECT_TRUE(dialog.PitcherFrame()->title().endsWith(QString::fromStdString(" (" + throws + ")")));
   EXPECT_TRUE(dialog.BatterFrame()->title().startsWith(QString::fromStdString(game::dialogs::FirstLast(2, g.CurrentBatter).substr(0, 3))));
-  EXPECT_FALSE(dialog.ViewButton()->isVisible());
+  EXPECT_FALSE(dialog.findChild<QPushButton*>("ViewPlayerCommand")->isVisible());
   int group = 0;
   for (int k = 1; k <= 3 && group == 0; ++k)
     if (dialog.Grid(k)->rowCount() > 0) group = k;
   ASSERT_GT(group, 0);
   dialog.RowPressed(group, 1);
-  EXPECT_TRUE(dialog.ViewButton()->isVisible());
+  EXPECT_TRUE(dialog.findChild<QPushButton*>("ViewPlayerCommand")->isVisible());
   EXPECT_TRUE(dialog.grab().save(Shot("manager-pinch-hitter-view.png"), "PNG"));
   bool cardShown = false;
   CloseModalSoon(&cardShown);
-  dialog.ViewButton()->click();
+  dialog.findChild<QPushButton*>("ViewPlayerCommand")->click();
   EXPECT_TRUE(cardShown);
   dialog.RowPressed(group, 0);
-  dialog.ViewButton()->click();
+  dialog.findChild<QPushButton*>("ViewPlayerCommand")->click();
   EXPECT_TRUE(season_->Dialogs().Mentions("You must highlight a player to view!"));
 }
 
@@ -673,10 +673,10 @@ TEST_F(ManagerWindowsTest, TheComputersChallengeIsTakenByTheWindowItself) {
   QApplication::processEvents();
   const std::string city = game::dialogs::CityOf(1);
   EXPECT_EQ(dialog.BigLabel()->text().toStdString(), city + " requested a review");
-  EXPECT_EQ(dialog.HeadingLabel()->text().toStdString(), city + " is challenging the ruling on the field.");
+  EXPECT_EQ(dialog.findChild<QLabel*>("TeamChallengeTheRulingOnTheFieldLabel")->text().toStdString(), city + " is challenging the ruling on the field.");
   EXPECT_FALSE(dialog.ChallengeButton()->isEnabled());
   EXPECT_FALSE(dialog.CancelButton()->isEnabled());
-  EXPECT_FALSE(dialog.IndicatorGreen()) << "the computer decides";
+  EXPECT_FALSE(dialog.findChild<QLabel*>("ChallengeShape")->property("green").toBool()) << "the computer decides";
   EXPECT_TRUE(dialog.AcceptsItself());
   EXPECT_TRUE(dialog.grab().save(Shot("manager-challenge-computer.png"), "PNG"));
   const formulas::RandomStreamPosition kept = formulas::CurrentRandomStream();
@@ -690,14 +690,14 @@ TEST_F(ManagerWindowsTest, TheComputersChallengeIsTakenByTheWindowItself) {
   G().ManagerKind[1] = league::ManagerKind::Human;
   engine::SharedPlay().ComputerChallenge = 0;
   dialog.Fill();
-  EXPECT_TRUE(dialog.IndicatorGreen());
+  EXPECT_TRUE(dialog.findChild<QLabel*>("ChallengeShape")->property("green").toBool());
   EXPECT_TRUE(dialog.ChallengeButton()->isEnabled());
   EXPECT_TRUE(dialog.CancelButton()->isEnabled());
   EXPECT_FALSE(dialog.AcceptsItself());
   // The umpires' review of a person's call: no cancelling it.
   engine::SharedPlay().CrewChiefReview = 1;
   dialog.Fill();
-  EXPECT_EQ(dialog.HeadingLabel()->text(), "Crew Chief Review..");
+  EXPECT_EQ(dialog.findChild<QLabel*>("TeamChallengeTheRulingOnTheFieldLabel")->text(), "Crew Chief Review..");
   EXPECT_FALSE(dialog.CancelButton()->isEnabled());
   engine::SharedPlay().CrewChiefReview = 0;
 }
