@@ -186,7 +186,7 @@ class GameScreenWindow::Hooks : public PresenterScreen, public AnimatorScreen, p
   void LinkLineShown(int line) override { w_.link_->LineShown(line); }
   bool OfferSpectatorPause(bool open) override { return w_.OfferSpectatorPause(open); }
   void PlayAboutToShow() override {
-    if (w_.forcedPanel_ && w_.forcedPanel_->isVisible() && game::CurrentForcedResultBoxes().hideBeforePlay) {
+    if (w_.forcedPanel_ && game::ForcedResultsPanelShown() && game::CurrentForcedResultBoxes().hideBeforePlay) {
       game::ShowForcedResultsPanel(false);
       w_.forcedPanel_->hide();
     }
@@ -956,7 +956,8 @@ void GameScreenWindow::ShowForcedResults() {
   if (!forcedPanel_->OpenIfDeveloper()) return;
   forcedPanel_->adjustSize();
   const QRect park = field_ ? QRect(field_->mapTo(this, field_->ParkRect().topLeft()), field_->ParkRect().size()) : rect();
-  forcedPanel_->move(park.right() - forcedPanel_->width() - 8, park.top() + 8);
+  // Over the park's lower right, clear of the line score.
+  forcedPanel_->move(std::max(0, park.right() - forcedPanel_->width() - 8), std::max(0, park.bottom() - forcedPanel_->height() - 8));
   forcedPanel_->raise();
 }
 

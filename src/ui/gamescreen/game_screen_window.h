@@ -119,8 +119,6 @@ class GameScreenWindow : public QDialog {
   QTimer* StepTimer() const { return timer_; }
   // The menu command by its path of captions, "Quick/Zoom/End of 3rd Inning".
   QAction* Command(const QString& path) const;
-  // The Quick menu's toggles: "Video Chalkboard" (0), "Sound Effects" (1), "MS Narrator" (2).
-  QAction* Toggle(int k) const { return toggles_[static_cast<std::size_t>(k)]; }
   bool GameOverShown() const { return gameOverShown_; }
   PaintedField* Field() const { return field_; }
   ScreenPresenter& Presenter() const { return *presenter_; }
