@@ -19,6 +19,7 @@
 #include "engine/pitch/headless_game.h"
 #include "game/sound/announcements.h"
 #include "game/sound/between_plays.h"
+#include "game/sound/plate_music.h"
 #include "engine/pitch/pitch_step.h"
 #include "engine/pitch/game_state_reset.h"
 #include "formulas/state.h"
@@ -327,6 +328,7 @@ void GameSession::Begin(Managed managed) {
   InGame().DeleteLastPlayMenu = -1;
   InGame().LastFieldPositions = {};
   sound::ClearAnnouncements();
+  sound::ClearPlateMusic();
   viewComputerPlays_ = league::League().setup.GameSetup.Get(gs::ComputerGameSpeed) == 1 ? 1 : 0;
   auto& next = engine::NextPlay();
   // The zoom options are the program setup's; the rules' bytes of that name

@@ -312,7 +312,7 @@ TEST_F(PlaysOnScreen, LineupChangesAreAnnouncedInTheRows) {
   presenter.ShowAnnouncements();
   EXPECT_EQ(presenter.Rows().row[3], " Pennock is now pitching for New York") << "the empty line is passed over";
   EXPECT_EQ(screen.PlayByPlayList()->count(), listed + 1);
-  EXPECT_EQ(screen.PlayByPlayList()->item(listed)->text(), "Pennock is now pitching for New York");
+  EXPECT_EQ(screen.PlayByPlayList()->item(listed)->text(), " Pennock is now pitching for New York");
   presenter.ShowAnnouncements();
   EXPECT_EQ(screen.PlayByPlayList()->count(), listed + 1) << "announced once";
 

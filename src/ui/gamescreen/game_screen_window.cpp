@@ -1171,7 +1171,7 @@ void GameScreenWindow::Refresh() {
   const auto rules = std::count_if(starts.begin(), starts.end(), [&](std::size_t at) { return at < lines.size(); });
   const int expected = static_cast<int>(lines.size()) + static_cast<int>(rules);
   const bool same = pbp_->count() == expected &&
-                    (lines.empty() || (!IsPlayRule(pbp_->item(expected - 1)) && pbp_->item(expected - 1)->text() == Q(lines.back())));
+                    (lines.empty() || (!IsPlayRule(pbp_->item(expected - 1)) && pbp_->item(expected - 1)->text() == PlayListItemText(Q(lines.back()))));
   if (!same) {
     pbp_->clear();
     std::size_t next = 0;
@@ -1181,7 +1181,7 @@ void GameScreenWindow::Refresh() {
         rule->setData(Qt::UserRole, 1);
         pbp_->addItem(rule);
       }
-      pbp_->addItem(Q(lines[k]));
+      pbp_->addItem(PlayListItemText(Q(lines[k])));
     }
   }
   pbp_->scrollToBottom();

@@ -23,6 +23,7 @@
 #include "engine/phrasing/play_lines.h"
 #include "engine/running/continuation.h"
 #include "game/dialogs/choices.h"
+#include "game/play_show.h"
 #include "game/dialogs/common.h"
 #include "game/sound/announcements.h"
 #include "game/sound/narrator.h"
@@ -275,12 +276,13 @@ void ScreenPresenter::ListLine(int line) {
   listedLines_ = line;
   const std::string text = platform::RTrim(game::PlayLineText(line));
   if (text.empty()) return;
-  list_->addItem(Q(text));
+  list_->addItem(Q(game::PlayListText(text)));
   list_->setCurrentRow(list_->count() - 1);
   list_->scrollToBottom();
 }
 
 bool IsPlayRule(const QListWidgetItem* item) { return item && item->data(Qt::UserRole).toInt() == 1; }
+QString PlayListItemText(const QString& line) { return " " + line.left(75); }
 
 void ScreenPresenter::PrepareScreen() {
   screen_.HoldInput(true);

@@ -78,6 +78,8 @@ double PlayWaitScale();
 inline constexpr int kPlaySeparatorLength = 95;
 // Whether a play list's item is such a rule.
 bool IsPlayRule(const QListWidgetItem* item);
+// A line as the play list holds it: one blank and its first 75 characters.
+QString PlayListItemText(const QString& line);
 
 class PresenterScreen {
  public:
