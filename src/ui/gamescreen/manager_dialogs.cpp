@@ -91,6 +91,19 @@ void Colour(QWidget* w, int side) {
   w->setStyleSheet(QString("color: %1; background-color: %2;").arg(text.name(), back.name()));
 }
 
+// A round light of `colour` filling `label`.
+void PaintLight(QLabel* label, const QColor& colour) {
+  QPixmap dot(label->size());
+  dot.fill(Qt::transparent);
+  {
+    QPainter paint(&dot);
+    paint.setRenderHint(QPainter::Antialiasing);
+    paint.setBrush(colour);
+    paint.drawEllipse(dot.rect().adjusted(1, 1, -2, -2));
+  }
+  label->setPixmap(dot);
+}
+
 // A grid's heading cells in the side's team colours.
 void HeadingColours(QTableWidget* grid, int side) {
   const auto colours = gd::ClubColours(side);
@@ -797,15 +810,7 @@ void BaseCoachDialog::Fill() {
   dp_->setToolTip(Q(dp.toolTip));
   dp_->setVisible(dp.shown);
   const gd::IndicatorLight light = gd::BaseCoachIndicator();
-  QPixmap dot(light_->size());
-  dot.fill(Qt::transparent);
-  {
-    QPainter paint(&dot);
-    paint.setRenderHint(QPainter::Antialiasing);
-    paint.setBrush(QColor((light.rgb >> 16) & 0xFF, (light.rgb >> 8) & 0xFF, light.rgb & 0xFF));
-    paint.drawEllipse(dot.rect().adjusted(1, 1, -2, -2));
-  }
-  light_->setPixmap(dot);
+  PaintLight(light_, QColor((light.rgb >> 16) & 0xFF, (light.rgb >> 8) & 0xFF, light.rgb & 0xFF));
   light_->setVisible(light.shown);
   // The deciding club's manager and logo, each hidden without a file to show.
   const int team = side == 1 || side == 2 ? game::SideClub(side) : 0;
@@ -917,15 +922,7 @@ void ChallengeDialog::Fill() {
   call_->setText(Q(gd::ChallengeCallText()));
   const gd::ChallengeControls controls = gd::ChallengeState();
   green_ = controls.decidesHere;
-  QPixmap dot(light_->size());
-  dot.fill(Qt::transparent);
-  {
-    QPainter paint(&dot);
-    paint.setRenderHint(QPainter::Antialiasing);
-    paint.setBrush(green_ ? QColor(0, 255, 0) : QColor(255, 0, 0));
-    paint.drawEllipse(dot.rect().adjusted(1, 1, -2, -2));
-  }
-  light_->setPixmap(dot);
+  PaintLight(light_, green_ ? QColor(0, 255, 0) : QColor(255, 0, 0));
   light_->setProperty("green", green_);
   challenge_->setEnabled(controls.challengeEnabled);
   cancel_->setEnabled(controls.cancelEnabled);

@@ -129,7 +129,13 @@ void MediaPlayers::Speak(const std::string& text) {
 bool MediaPlayers::ReachedEnd(int p) const { return InRange(p) && ended_[Z(p)]; }
 
 Voice::Voice(QObject* parent) : parent_(parent) {}
-Voice::~Voice() = default;
+// The engine goes first: a state change it reports while it is torn down
+// must not reach this voice's queue after it is gone.
+Voice::~Voice() {
+  if (!speech_) return;
+  QObject::disconnect(speech_, nullptr, parent_, nullptr);
+  delete speech_;
+}
 
 void Voice::Start() {
   if (tried_) return;
