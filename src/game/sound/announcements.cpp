@@ -296,6 +296,8 @@ FinalScoreInput FinalScoreFromGame() {
 
 std::string AnnounceFinalScore() { return FinalScoreText(FinalScoreFromGame(), DisplayDraw); }
 
+void SkipFinalScore() { season::Posting().FinalScoreAnnounced = 1; }
+
 std::string SpeakFinalScore() {
   auto& posting = season::Posting();
   if (posting.FinalScoreAnnounced != 0) return {};

@@ -68,6 +68,8 @@ std::string AnnounceFinalScore();
 // The final score spoken once a game, when the narrator tells the
 // "Post-Game"; the text spoken (empty when it was not).
 std::string SpeakFinalScore();
+// Nobody is at the screen at the game's end (a picture's run): nothing is spoken.
+void SkipFinalScore();
 
 // The side at bat's new pinch runners, on a repaint of the screen: each once
 // a game, when he first stands on a base, "Last is the new runner at 2nd"

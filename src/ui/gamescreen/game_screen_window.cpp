@@ -1571,6 +1571,7 @@ void GameScreenWindow::EndOfGame() {
     over.Fill();
     over.exec();
   } else {
+    game::sound::SkipFinalScore();
     game::ActivateGameOver();
     game::CloseGameOver();
   }

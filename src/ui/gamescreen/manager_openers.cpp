@@ -11,6 +11,7 @@
 #include "engine/core/game_state.h"
 #include "engine/core/finder_state.h"
 #include "engine/manager/manager_common.h"
+#include "game/dialogs/common.h"
 #include "game/mound_visits.h"
 #include "game/screen_reads.h"
 #include "game/substitution_rules.h"
@@ -145,7 +146,9 @@ void ManagerOpeners::AskBaseCoach() {
 
 void ManagerOpeners::ShowChallengeDialog() {
   if (link_.ReviewOnLink()) return;
-  const bool pictured = pictured_ == "challenge" && playPicture_.isNull();
+  // A picture's run pictures the first challenge put to the person.
+  const bool person = !game::dialogs::ComputerManaged(game::ReviewingSide());
+  const bool pictured = person && pictured_ == "challenge" && playPicture_.isNull();
   if (!WindowsAnswer() || (!pictured_.empty() && !pictured)) {
     engine::DecideReplayReview();
     link_.ReviewSettled(true);
@@ -155,14 +158,7 @@ void ManagerOpeners::ShowChallengeDialog() {
   dialog->Fill();
   if (pictured) {
     Picture(dialog);
-    // A computer's challenge is taken as an unseen game takes it; a person's is declined.
-    if (dialog->AcceptsItself()) {
-      dialog->SetPauses(false);
-      dialog->Challenge();
-      dialog->SetPauses(true);
-    } else {
-      dialog->Decline();
-    }
+    dialog->Decline();
   } else if (dialog->AcceptsItself()) {
     QTimer::singleShot(0, dialog, [dialog] { dialog->AcceptByItself(); });
     dialog->exec();

@@ -29,6 +29,7 @@ bool InRange(int p) { return p >= 0 && p < 11; }
 
 // The engine is given this long to start; past it the narrator is silent.
 constexpr int kEngineStartMillis = 5000;
+constexpr int kEngineStopMillis = 2000;
 
 }  // namespace
 
@@ -134,6 +135,18 @@ Voice::Voice(QObject* parent) : parent_(parent) {}
 Voice::~Voice() {
   if (!speech_) return;
   QObject::disconnect(speech_, nullptr, parent_, nullptr);
+  queue_.clear();
+  // An engine torn down while it speaks leaves its audio output to a thread
+  // that outlives it: it is stopped and given a moment to fall quiet first.
+  if (speech_->state() != QTextToSpeech::Ready && speech_->state() != QTextToSpeech::Error) {
+    speech_->stop();
+    QElapsedTimer clock;
+    clock.start();
+    while (speech_->state() != QTextToSpeech::Ready && speech_->state() != QTextToSpeech::Error &&
+           clock.elapsed() < kEngineStopMillis)
+      YieldEvents(20);
+    YieldEvents(100);  // the output's own deferred deletion
+  }
   delete speech_;
 }
 
