@@ -1,6 +1,8 @@
 // The game-over window's content, its combined report and its close.
 #include "game/game_over.h"
 
+#include "game/sound/announcements.h"
+
 #include <filesystem>
 #include <numeric>
 #include <system_error>
@@ -156,8 +158,8 @@ GameOverView ActivateGameOver() {
     view.mvp = "MVP: " + LastName(winning, g.MvpPlayer);
     view.mvpPicture = Picture(winning, g.MvpPlayer, g.PitchesThrown[Z(winning)][Z(g.MvpPlayer)] >= 1);
   }
-  // No voice speaks yet; the mark keeps a reopened window from saying it twice.
-  posting.FinalScoreAnnounced = 1;
+  // Once a game: the mark keeps a reopened window from saying it twice.
+  sound::SpeakFinalScore();
   return view;
 }
 

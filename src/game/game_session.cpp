@@ -14,9 +14,12 @@
 #include "engine/manager/manager_seams.h"
 #include "engine/manager/next_play.h"
 #include "engine/manager/next_play_state.h"
+#include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_setup.h"
 #include "engine/pitch/headless_game.h"
+#include "game/sound/announcements.h"
 #include "game/sound/between_plays.h"
+#include "game/sound/plate_music.h"
 #include "engine/pitch/pitch_step.h"
 #include "engine/pitch/game_state_reset.h"
 #include "formulas/state.h"
@@ -24,10 +27,12 @@
 #include "game/kept_lines.h"
 #include "game/panel_rows.h"
 #include "league/files/position_ratings.h"
+#include "game/ingame_state.h"
 #include "game/undo.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/team_slots.h"
 #include "league/loader/daily_status.h"
 #include "platform/basic.h"
@@ -213,6 +218,7 @@ class GameSession::Screen : public engine::NextPlayView, public season::GameStar
   void PlayBetweenPlaySounds() override {
     sound::BetweenPlays(session_.sounds_.Get());
   }
+  void AnnounceComputerPinchHitter(int side, int player) override { sound::AnnounceComputerPinchHitter(side, player); }
   void ShowPregameFrame(bool shown) override { session_.pregameShown_ = shown; }
 
  private:
@@ -224,6 +230,7 @@ GameSession::GameSession() : screen_(std::make_unique<Screen>(*this)) {}
 GameSession::~GameSession() {
   nextPlayBound_.reset();
   saverBound_.reset();
+  undoMenuBound_.reset();
 }
 
 std::string GameSession::SetUpExhibition(int visitor, int home, Managed managed) {
@@ -324,6 +331,11 @@ void GameSession::Begin(Managed managed) {
   resumed_ = false;
   season::ResetGameOverMarks();
   nextPlayBound_.emplace(engine::NextPlayViewBinding(), *screen_);
+  if (!undoMenuBound_) undoMenuBound_.emplace(engine::InjuryStageViewBinding(), UndoMenuView());
+  InGame().DeleteLastPlayMenu = -1;
+  InGame().LastFieldPositions = {};
+  sound::ClearAnnouncements();
+  sound::ClearPlateMusic();
   viewComputerPlays_ = league::League().setup.GameSetup.Get(gs::ComputerGameSpeed) == 1 ? 1 : 0;
   auto& next = engine::NextPlay();
   // The zoom options are the program setup's; the rules' bytes of that name
@@ -342,6 +354,7 @@ void GameSession::Begin(Managed managed) {
     tickerCopyTime_ = tickerCopyExisted_ ? std::filesystem::last_write_time(copy, ec) : std::filesystem::file_time_type{};
   }
   playByPlay_.clear();
+  playStarts_.clear();
   lastPlay_.clear();
   pitches_ = 0;
   finished_ = quit_ = closePending_ = busy_ = false;
@@ -665,13 +678,30 @@ void GameSession::PlayPendingPitch() {
   CollectLines(false);
 }
 
+void GameSession::SetNoThrow(bool ticked) {
+  noThrow_ = ticked;
+  halfSeen_ = G().Inning * 2 + G().BattingSide;
+}
+
 void GameSession::CollectLines(bool afterPitch) {
   const auto& g = G();
+  // A pitch that found the game over cleared nothing: its lines are the
+  // last play's, already taken.
+  if (afterPitch && engine::PlayLinesCleared() == clearedSeen_) afterPitch = false;
+  clearedSeen_ = engine::PlayLinesCleared();
+  if (afterPitch) KeepLastFieldPositions();
+  // The engine clears the "No Throw" call at the end of a half-inning; the box follows.
+  const int half = g.Inning * 2 + g.BattingSide;
+  if (half != halfSeen_) noThrow_ = false;
+  halfSeen_ = half;
   const int count = std::clamp(g.PlayLineCount, 0, engine::kMaxPlayLines);
   if (afterPitch) linesBeforePitch_ = playByPlay_.size();
   if (afterPitch || count < linesSeen_) {
     lastPlay_.clear();
     linesSeen_ = 0;
+    // A play of a game under way opens under a rule in the play list.
+    if (afterPitch && g.GameUnderway && (playStarts_.empty() || playStarts_.back() != playByPlay_.size()))
+      playStarts_.push_back(playByPlay_.size());
   }
   for (int k = linesSeen_ + 1; k <= count; ++k) {
     const std::string text = Out(platform::RTrim(g.PlayLines[Z(k)].Text));
@@ -760,8 +790,39 @@ bool PitcherBatsWarning() {
 }
 }  // namespace
 
+int GameSession::ShortRestStarterChange() {
+  auto& g = G();
+  if (starterQuestionAsked_ || !CallAwaited()) return 0;
+  const bool firstBatter = g.Inning == 1 && g.BattingSide == 1 && g.Outs == 0 && g.BattingSlot[1] == 1 && g.RunsByInning[1][1] == 0;
+  if (!firstBatter) return 0;
+  starterQuestionAsked_ = true;
+  const bool visitor = g.ManagerKind[1] == league::ManagerKind::Human, home = g.ManagerKind[2] == league::ManagerKind::Human;
+  if (visitor == home) return 0;
+  const int side = visitor ? 2 : 1;
+  const int pitcher = g.FieldersByPosition[Z(side)][1];
+  if (!IsPlayer(pitcher) || league::DailyStatus().ShortRest[Z(side)][Z(pitcher)] != 1) return 0;
+  const std::string last = platform::Trim(league::TeamLoader().GamePlayers[Z(side)][Z(pitcher)].Get(records::player::LastName));
+  if (platform::AskYesNo("Allow " + last + " to pitch on short rest? Click NO to change the pitcher.",
+                         "Allow computer starting pitcher selection?", true))
+    return 0;
+  g.ManagerKind[Z(side)] = league::ManagerKind::Human;
+  g.GameUnderway = false;
+  g.PitchersUsedCount[Z(side)] = 0;
+  g.FieldersByPosition[Z(side)][1] = 0;
+  g.LineupEntryByPlayer[Z(side)][Z(pitcher)] = 0;
+  for (int slot = 1; slot <= 10; ++slot) {
+    if (g.BattingOrder[Z(side)][Z(slot)] != pitcher) continue;
+    g.BattingOrder[Z(side)][Z(slot)] = 0;
+    g.SlotPositions[Z(side)][Z(slot)] = 0;
+    if (slot <= 9) g.SlotEntryCount[Z(side)][Z(slot)] = 0;
+  }
+  managed_ = Managed::Both;
+  return side;
+}
+
 CallRefusal GameSession::CallButton(int button) {
   if (button < 1 || button > kPlayButtons) return {true, true, "", ""};
+  if (const int side = ShortRestStarterChange(); side > 0) return {true, false, "", "", side};
   const PlayOptions options = Options();
   const PlayButton& b = options.buttons[Z(button - 1)];
   if (!b.enabled || b.call.empty()) return {true, true, "", ""};
@@ -1035,6 +1096,7 @@ std::string GameSession::TakeBackLastPlay() {
   }
   // The deleted play's lines leave the play-by-play; the defence calls again.
   if (linesBeforePitch_ <= playByPlay_.size()) playByPlay_.resize(linesBeforePitch_);
+  while (!playStarts_.empty() && playStarts_.back() >= playByPlay_.size()) playStarts_.pop_back();
   lastPlay_.clear();
   linesSeen_ = 0;
   chainStarted_ = true;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/game_services.h"
+#include "engine/core/injury_stage_view.h"
 #include "engine/manager/manager_seams.h"
 #include "game/crowd_sound.h"
 #include "game/play_calls.h"
@@ -49,6 +50,7 @@ struct CallRefusal {
   bool beep = false;
   std::string text;
   std::string title;
+  int rosterSide = 0;  // the side whose roster window opens (the short-rest question's No)
 };
 
 enum class CloseAnswer {
@@ -169,6 +171,8 @@ class GameSession {
   void ShowPanel(int side, PanelList list) { panel_[static_cast<std::size_t>(side)] = list; }
   // Every play-by-play line of the game so far, oldest first (UTF-8).
   const std::vector<std::string>& PlayByPlay() const { return playByPlay_; }
+  // Where each play of the game under way begins among those lines.
+  const std::vector<std::size_t>& PlayStarts() const { return playStarts_; }
   // The lines of the last play.
   const std::vector<std::string>& LastPlay() const { return lastPlay_; }
   // The steps played: a plate appearance each, or a pitch each pitch by pitch.
@@ -189,8 +193,14 @@ class GameSession {
   bool AtFirstPitch() const;
 
   // --- the person's calls ---
-  // Button 1..8 (or the list's item of that number).
+  // Button 1..8 (or the list's item of that number). At the first batter of
+  // a game against the computer it first asks the short-rest question.
   CallRefusal CallButton(int button);
+  // The short-rest question, once a game at the first batter, when the
+  // computer's starter would pitch on short rest: answered No, that side
+  // becomes the person's and its starter leaves the lineup, and the side is
+  // returned (its roster window opens for another starter); else 0.
+  int ShortRestStarterChange();
   CallRefusal Call(const std::string& call, CallAnswers answers = {});
   // The keys typed at the list: "1".."8" call, "C" or blank the computer
   // call, "Q" the quick pitch; any other key does nothing (false).
@@ -200,7 +210,8 @@ class GameSession {
   // "Q": a normal pitch and a swing, for a game the person manages both sides of.
   CallRefusal QuickPitch();
   bool QuickPitchEnabled() const;
-  void SetNoThrow(bool ticked) { noThrow_ = ticked; }
+  // Ticked, it lasts to the end of the half-inning.
+  void SetNoThrow(bool ticked);
   bool NoThrow() const { return noThrow_; }
 
   // --- a watched computer game ---
@@ -293,6 +304,8 @@ class GameSession {
   // The undo's saves while a person's side is saved after each play: this
   // session's own guard, so a second session leaves the first one's alone.
   std::optional<platform::ScopedBinding<engine::GameSaver>> saverBound_;
+  // The engine's word on the undo menu item, from the first Begin.
+  std::optional<platform::ScopedBinding<engine::InjuryStageView>> undoMenuBound_;
   platform::Binding<GameSounds> sounds_{SilentSounds()};
   Managed managed_ = Managed::None;
   bool setUpDone_ = false;
@@ -311,6 +324,10 @@ class GameSession {
   bool deferredClose_ = false;
   bool saveFailed_ = false;
   bool pregameShown_ = false;
+  bool starterQuestionAsked_ = false;
+  int halfSeen_ = 0;  // the half-inning the lines were last collected in
+  std::uint64_t clearedSeen_ = 0;
+  std::vector<std::size_t> playStarts_;  // the engine's line clearings when the lines were last collected
   std::string boxProblem_;
   int viewComputerPlays_ = 0;
   int linesSeen_ = 0;

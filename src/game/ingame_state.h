@@ -3,6 +3,7 @@
 // and the hover panel's cell. Reset with the rest of the program state.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -33,10 +34,19 @@ struct InGameState {
   std::int32_t HideForcedResultsBeforePlay = 0;  // the developer panel's "Hide Before Play"
   // The host of a head-to-head game: 1 once the other computer confirmed its lineup.
   std::int32_t OpponentLineupConfirmed = 0;
+  // The "Delete Last Play" menu item as the engine's step after each play
+  // left it (-1 before the first play: the league's rule alone decides).
+  std::int32_t DeleteLastPlayMenu = -1;
+  // The last field position (2..9) each batting slot 1..9 held when a play
+  // was shown, by side: a pinch hitter's or runner's slot keeps the one its
+  // fielder left (the double switch's "Lineup Change?" offer reads it).
+  std::array<std::array<std::int32_t, 10>, 3> LastFieldPositions{};
   AppendedFileMarks marksAtLastSave;   // the files as the latest save left them
   AppendedFileMarks marksAtUndoPoint;  // the files as the undo copy's save left them
 };
 
 InGameState& InGame();
+// Each slot's field position as the play just shown left it (2..9 only).
+void KeepLastFieldPositions();
 
 }  // namespace halvar::game

@@ -97,9 +97,6 @@ void KeepHeadToHeadName(const std::string& text) {
 }
 
 int SideClub(int side) { return league::Game().SideTeamNumber[Z(side)]; }
-bool PersonManaged(int side) {
-  return side >= 1 && side <= 2 && engine::TheGame().ManagerKind[Z(side)] == league::ManagerKind::Human;
-}
 int BattingSide() { return engine::TheGame().BattingSide; }
 int FieldingSide() { return engine::TheGame().FieldingSide; }
 int BatterAtPlate() {
@@ -267,6 +264,7 @@ int BaseCoachSide() { return engine::BaseCoach().BaseCoachSide; }
 int BaseCoachRunner() { return engine::BaseCoach().BaseCoachRunner; }
 std::string BaseCoachQuestion() { return platform::Trim(engine::BaseCoach().BaseCoachQuestion); }
 void ShowingBaseCoach(bool showing) { engine::BaseCoach().BaseCoachShowing = showing ? 1 : 0; }
+bool BaseCoachShown() { return engine::BaseCoach().BaseCoachShowing == 1; }
 void SendRunner(bool send) { engine::Finder().RunnerSent = send; }
 std::string LastPlayShown() { return platform::Trim(engine::Finder().LastPlayText); }
 int ReviewingSide() { return engine::Finder().ReviewingSide; }

@@ -62,8 +62,6 @@ void KeepHeadToHeadName(const std::string& text);
 
 // The league club of side 1 or 2.
 int SideClub(int side);
-// The side's manager is the person ("H").
-bool PersonManaged(int side);
 int BattingSide();
 int FieldingSide();
 // The batter at the plate and the pitcher on the mound (0 for none).
@@ -165,6 +163,7 @@ int BaseCoachRunner();
 std::string BaseCoachQuestion();
 // The question's window is up (the engine reads it while the clock runs).
 void ShowingBaseCoach(bool showing);
+bool BaseCoachShown();
 // The manager's answer to the base coach: send the runner or hold him.
 void SendRunner(bool send);
 // The line just shown (trimmed; empty before any line of the play).

@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/highlight_record.h"
+#include "records/league_rules_record.h"
 #include "records/ticker_record.h"
 #include "season/saves/resume_game.h"
 #include "season/saves/saved_game.h"
@@ -154,6 +155,20 @@ Permission DeleteLastPlayTest(const ScreenTurn& turn) {
   if (engine::TheGame().Today.playoff) length = 0;
   if (length < kUndoCopyLeast) return {Verdict::Message, "Unable to delete last play!", "Warning!", 0};
   return {Verdict::Allowed, "Delete last play?\r\r" + G().PlayDescription, "Delete Last Play?", 0};
+}
+
+engine::InjuryStageView& UndoMenuView() {
+  struct View : engine::InjuryStageView {
+    void SetDeleteLastPlayEnabled(bool enabled) override { InGame().DeleteLastPlayMenu = enabled ? 1 : 0; }
+  };
+  static View view;
+  return view;
+}
+
+bool DeleteLastPlayMenuEnabled() {
+  const int kept = InGame().DeleteLastPlayMenu;
+  if (kept >= 0) return kept == 1;
+  return league::League().rules.LeagueRules.Get(records::league_rules::DeleteLastPlay) == 1 && !engine::TheGame().Today.headToHead;
 }
 
 UndoOutcome DeleteLastPlay() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/game_services.h"
+#include "engine/core/injury_stage_view.h"
 #include "game/substitution_rules.h"
 
 namespace halvar::game {
@@ -33,6 +34,11 @@ UndoOutcome DeleteLastPlay();
 // the files a play appends to are, so an undo can cut them back. The game
 // session puts it in force in place of the plain saves.
 engine::GameSaver& UndoSaver();
+// The engine's word on the "Delete Last Play" menu item after each play,
+// kept for the game screen.
+engine::InjuryStageView& UndoMenuView();
+// Whether the menu item is enabled now.
+bool DeleteLastPlayMenuEnabled();
 // Notes the files' lengths now (a resumed game, before its first play).
 void TakeAppendedFileMarks();
 

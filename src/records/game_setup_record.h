@@ -55,8 +55,8 @@ inline constexpr At<std::uint8_t> PauseSettingsMarker{14659};  // 99 once option
 inline constexpr At<std::uint8_t> SnapshotChoice{14660};  // the opening page's snapshot chooser entry (0 "Snapshot")
 inline constexpr std::uint8_t kPauseSettingsDone = 99;
 inline constexpr At<std::uint8_t> PreferencesSetting14671{14671};  // game preferences window setting [first start: 1]
-inline constexpr At<std::int16_t> BaseCoachSetting14673{14673};  // base coach window setting (`BBbasecoach`) [first start: 300]
-inline constexpr At<std::int16_t> BaseCoachSetting14675{14675};  // base coach window setting (`BBbasecoach`) [first start: 300]
+inline constexpr At<std::int16_t> BaseCoachTop{14673};   // the base coach window's top edge, twips [first start: 300]
+inline constexpr At<std::int16_t> BaseCoachLeft{14675};  // its left edge, twips [first start: 300]
 inline constexpr At<std::uint8_t> ShowPitchSpeed{14679};  // 1 = "Pitch Speed" shown (`GameDisplayOptionList`) [first start: 1]
 inline constexpr ArrayAt<std::uint8_t, 101> DatabaseViewFlagsA{14680};  // player database view layout flags, entries 0 to 100 (`BBVIEWDATABASE`)
 inline constexpr ArrayAt<std::uint8_t, 101> DatabaseViewFlagsB{14781};  // player database view layout flags, entries 0 to 100 (`BBVIEWDATABASE`)
@@ -442,8 +442,8 @@ inline constexpr std::array kLayout = {
     Reserved(14661, 10),
     Spec("PreferencesSetting14671", PreferencesSetting14671),
     Reserved(14672, 1),
-    Spec("BaseCoachSetting14673", BaseCoachSetting14673),
-    Spec("BaseCoachSetting14675", BaseCoachSetting14675),
+    Spec("BaseCoachTop", BaseCoachTop),
+    Spec("BaseCoachLeft", BaseCoachLeft),
     Reserved(14677, 2),
     Spec("ShowPitchSpeed", ShowPitchSpeed),
     Spec("DatabaseViewFlagsA", DatabaseViewFlagsA),

@@ -19,11 +19,13 @@
 #include "game/undo.h"
 #include "support/open_positions.h"
 #include "game/play_calls.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/playoffs.h"
 #include "records/playoff_record.h"
 #include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/box/box_file.h"
 #include "season/playoffs/playoff_bracket.h"
@@ -37,6 +39,7 @@
 namespace halvar::game {
 namespace {
 
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 std::string FileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -281,6 +284,58 @@ TEST_F(SessionTest, DeleteLastPlayPutsTheGameBackBeforeThePitch) {
   EXPECT_FALSE(session.OffenceCalls());
   // One level of undo.
   EXPECT_NE(session.DeleteLastPlayAsked().verdict, Verdict::Allowed);
+}
+
+// At the first batter the computer's starter on short rest is put to the
+// person once: No hands that side to him without its starter.
+TEST_F(SessionTest, TheShortRestStarterIsQuestionedOnceAtTheFirstBatter) {
+  auto& g = engine::TheGame();
+  const int starter = g.FieldersByPosition[2][1];
+  ASSERT_GT(starter, 0);
+  league::DailyStatus().ShortRest[2][Z(starter)] = 1;
+  season.Dialogs().useDefault = false;
+  season.Dialogs().answer = false;
+  const CallRefusal refused = session.CallButton(1);
+  EXPECT_TRUE(refused.refused);
+  EXPECT_EQ(refused.rosterSide, 2);
+  ASSERT_FALSE(season.Dialogs().questions.empty());
+  EXPECT_NE(season.Dialogs().questions.back().find(" to pitch on short rest? Click NO to change the pitcher."), std::string::npos);
+  EXPECT_EQ(g.ManagerKind[2], league::ManagerKind::Human);
+  EXPECT_EQ(g.FieldersByPosition[2][1], 0);
+  EXPECT_EQ(g.PitchersUsedCount[2], 0);
+  for (int slot = 1; slot <= 10; ++slot) EXPECT_NE(g.BattingOrder[2][Z(slot)], starter) << slot;
+  const std::size_t asked = season.Dialogs().questions.size();
+  EXPECT_EQ(session.ShortRestStarterChange(), 0) << "asked once a game";
+  EXPECT_EQ(season.Dialogs().questions.size(), asked);
+}
+
+TEST_F(SessionTest, AStarterAllowedOnShortRestPitches) {
+  auto& g = engine::TheGame();
+  league::DailyStatus().ShortRest[2][Z(g.FieldersByPosition[2][1])] = 1;
+  EXPECT_FALSE(session.CallButton(1).refused) << "Yes keeps him";
+  EXPECT_EQ(g.ManagerKind[2], league::ManagerKind::Computer);
+}
+
+// The "No Throw" call lasts to the end of the half-inning, and the league's
+// "Delete Last Play Option" governs the menu item after each play.
+TEST_F(SessionTest, NoThrowEndsWithTheHalfInningAndTheRuleGovernsTheUndoItem) {
+  auto& rules = league::League().rules.LeagueRules;
+  rules.Set(records::league_rules::DeleteLastPlay, std::uint8_t{0});
+  session.SetNoThrow(true);
+  const int half = engine::TheGame().BattingSide;
+  for (int k = 0; k < 400 && !session.Over() && engine::TheGame().BattingSide == half; ++k) {
+    if (session.CallAwaited()) session.CallButton(1);
+    else session.StepWatched();
+  }
+  EXPECT_FALSE(session.NoThrow()) << "cleared with the half-inning";
+  EXPECT_FALSE(DeleteLastPlayMenuEnabled());
+  rules.Set(records::league_rules::DeleteLastPlay, std::uint8_t{1});
+  for (int k = 0; k < 40 && !session.Over(); ++k) {
+    if (session.CallAwaited()) session.CallButton(1);
+    else session.StepWatched();
+    if (DeleteLastPlayMenuEnabled()) break;
+  }
+  EXPECT_TRUE(DeleteLastPlayMenuEnabled());
 }
 
 // Leaving a game puts the ticker back from its copy only when this game made

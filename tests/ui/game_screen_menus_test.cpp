@@ -24,11 +24,16 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "devtools/game_commands.h"
+#include "devtools/statcheck/stat_check.h"
+#include "game/forced_results.h"
+#include "platform/paths.h"
+#include "records/league_rules_record.h"
 #include "engine/core/game_state.h"
 #include "engine/running/base_coach.h"
 #include "formulas/random.h"
@@ -39,6 +44,7 @@
 #include "season/box/box_notes.h"
 #include "season/setup/off_schedule_game.h"
 #include "support/game_fixture.h"
+#include "ui/gamescreen/forced_results_panel.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/manager_openers.h"
 #include "ui/gamescreen/pregame_frame.h"
@@ -203,6 +209,74 @@ TEST_F(GameScreenMenus, TheOptionsAndQuickItems) {
   int checked = 0;
   for (QAction* a : lineups->menu()->actions()) checked += a->isChecked() ? 1 : 0;
   EXPECT_EQ(checked, 1);
+}
+
+// Alt+L opens the developer's panel only where the developer folder exists,
+// and its "3 Outs" empties the bases; the Quick menu's toggles carry their
+// check marks; the league's "Delete Last Play Option" governs the undo item.
+TEST_F(GameScreenMenus, TheDevelopersPanelTheTogglesAndTheUndoItem) {
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  auto& rules = league::League().rules.LeagueRules;
+  rules.Set(records::league_rules::DeleteLastPlay, std::uint8_t{0});
+  ASSERT_NO_FATAL_FAILURE(OpenPersonsGame(screen, 11, 3, 5, game::Managed::Visitor));
+  QAction* panelKey = nullptr;
+  for (QAction* a : screen.actions())
+    if (a->objectName() == "ForceResultsCommand") panelKey = a;
+  ASSERT_NE(panelKey, nullptr);
+  EXPECT_EQ(panelKey->shortcut(), QKeySequence(Qt::ALT | Qt::Key_L));
+  panelKey->trigger();
+  {
+    const auto* none = screen.findChild<ForcedResultsPanel*>();
+    EXPECT_TRUE(none == nullptr || !none->isVisible()) << "no developer folder: nothing";
+  }
+  const auto folder = platform::HostPath(devtools::statcheck::DeveloperFolder);
+  std::filesystem::create_directories(folder);
+  panelKey->trigger();
+  auto* panel = screen.findChild<ForcedResultsPanel*>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_TRUE(game::ForcedResultsPanelShown());
+  EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-forced-results-panel.png"));
+  for (int k = 0; k < 12 && session.CallAwaited() && engine::TheGame().RunnerOnBase[1] == 0; ++k) {
+    screen.CallButton(1)->click();
+    for (int t = 0; t < 200 && !session.CallAwaited(); ++t) QApplication::processEvents();
+  }
+  panel->ThreeOutsCommand()->click();
+  EXPECT_EQ(engine::TheGame().Outs, 3);
+  EXPECT_EQ(engine::TheGame().RunnerOnBase[1], 0);
+  panel->findChild<QPushButton*>("CloseFakeCommand")->click();
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_FALSE(game::ForcedResultsPanelShown());
+  std::filesystem::remove_all(folder);
+
+  auto& setup = league::League().setup.GameSetup;
+  QAction* sound = screen.Command("Quick/Sound Effects");
+  ASSERT_NE(sound, nullptr);
+  EXPECT_TRUE(sound->isCheckable());
+  const bool was = setup.Get(gs::SoundEffectsOn) == 1;
+  EXPECT_EQ(sound->isChecked(), was);
+  sound->trigger();
+  EXPECT_EQ(setup.Get(gs::SoundEffectsOn) == 1, !was);
+  EXPECT_EQ(sound->isChecked(), !was) << "the check mark follows the setting";
+  QAction* narrator = screen.Command("Quick/MS Narrator");
+  ASSERT_NE(narrator, nullptr);
+  EXPECT_EQ(narrator->isChecked(), setup.Get(gs::UseNarrator) == 1);
+
+  // Plays under a league without the option leave the item off; with it, on.
+  QAction* undo = screen.Command("Options/Delete Last Play");
+  ASSERT_NE(undo, nullptr);
+  for (int k = 0; k < 3 && !session.Over(); ++k) {
+    if (session.CallAwaited()) screen.CallButton(1)->click();
+    for (int t = 0; t < 200 && !session.CallAwaited(); ++t) QApplication::processEvents();
+  }
+  EXPECT_FALSE(undo->isEnabled());
+  rules.Set(records::league_rules::DeleteLastPlay, std::uint8_t{1});
+  for (int k = 0; k < 20 && !session.Over() && !undo->isEnabled(); ++k) {
+    if (session.CallAwaited()) screen.CallButton(1)->click();
+    for (int t = 0; t < 200 && !session.CallAwaited(); ++t) QApplication::processEvents();
+  }
+  EXPECT_TRUE(undo->isEnabled());
 }
 
 // The screen's own preferences window opens filled from the stored setup and

@@ -232,6 +232,8 @@ TEST_F(WatchedOnScreen, TheInGamePiecesFromTheMenus) {
   GameScreenWindow screen;
   auto& session = screen.Session();
   ASSERT_EQ(session.SetUpExhibition(3, 5, game::Managed::Visitor), "");
+  // The league offers the undo ("Delete Last Play Option").
+  league::League().rules.LeagueRules.Set(records::league_rules::DeleteLastPlay, std::uint8_t{1});
   screen.SetAskPreferences(false);
   screen.show();
   screen.Activate();

@@ -104,8 +104,12 @@ TEST_F(PlaysOnScreen, AWatchedGameAtPlaySpeedZeroLeavesTheHeadlessBox) {
   EXPECT_EQ(FinishedBox(), headless);
   EXPECT_GT(screen.Presenter().PlaysShown(), 50) << "a play a plate appearance";
   EXPECT_FALSE(screen.Presenter().Showing());
-  EXPECT_EQ(screen.PlayByPlayList()->count(), static_cast<int>(session.PlayByPlay().size()))
+  int lines = 0, rules = 0;
+  for (int k = 0; k < screen.PlayByPlayList()->count(); ++k)
+    ++(screen.PlayByPlayList()->item(k)->text() == QString(kPlaySeparatorLength, '_') ? rules : lines);
+  EXPECT_EQ(lines, static_cast<int>(session.PlayByPlay().size()))
       << "the list filled line by line holds the game's lines once each";
+  EXPECT_GT(rules, 50) << "a rule before each play shown";
 }
 
 // The same with everything a play can show on the park: the animation, every
@@ -308,7 +312,7 @@ TEST_F(PlaysOnScreen, LineupChangesAreAnnouncedInTheRows) {
   presenter.ShowAnnouncements();
   EXPECT_EQ(presenter.Rows().row[3], " Pennock is now pitching for New York") << "the empty line is passed over";
   EXPECT_EQ(screen.PlayByPlayList()->count(), listed + 1);
-  EXPECT_EQ(screen.PlayByPlayList()->item(listed)->text(), "Pennock is now pitching for New York");
+  EXPECT_EQ(screen.PlayByPlayList()->item(listed)->text(), " Pennock is now pitching for New York");
   presenter.ShowAnnouncements();
   EXPECT_EQ(screen.PlayByPlayList()->count(), listed + 1) << "announced once";
 

@@ -2,6 +2,7 @@
 // pitch with its player watch, the park's own colour, the pitchers' status
 // and the spot in the order.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -76,6 +77,19 @@ void ExtraInningRecords() {
 
 }  // namespace
 
+// The stretch's singers: the park's own announcer of the late years of the
+// last century, then a guest for each draw of 1 to 32 (none for 25) and one
+// more for every higher draw. The program's own names, no one's in life.
+constexpr const char* kParkAnnouncer = "the voice of the ballpark, Arlo Pennifold";
+constexpr std::array<const char*, 33> kGuestSingers = {
+    "Dusty Varnell",     "Marguerite Obolsky", "Teddy Quarrington", "Luz Halvorsen",    "Ansel Brightwater",
+    "Corinne Dapple",    "Fitz Mulrooney",     "Odessa Kincaid",    "Barnaby Trusk",     "Winona Fairweather",
+    "Hollis Pennycook",  "Greta Lindqvist",    "Mack Tumbleson",    "Ivy Rosencrantz",   "Sully Abernathy",
+    "Pearl Okonkwo",     "Rufus Cavendale",    "Delphine Marsh",    "Gus Thorbecke",     "Nell Castellanos",
+    "Emmett Quayle",     "Bettina Vroom",      "Cal Ostrander",     "Juniper Hale",      "",
+    "Otis Wrenfield",    "Mavis Delacroix",    "Percy Grumbacher",  "Lottie Szabo",      "Hank Fennimore",
+    "Rosalind Achterberg", "Vern Pettigrew",   "a choir of season ticket holders"};
+
 void AddSeventhInningStretchCommentary() {
   auto& g = G();
   const auto& parks = league::League().parks.ParkTable;
@@ -110,10 +124,19 @@ void AddSeventhInningStretchCommentary() {
     if (a == 1 && year > 1939 && year < 1950 && quiet(3 + b)) NewLine("a clown is entertaining the fans");
   } else if (key == "WriglChica") {
     if (year >= 1986 && quiet(7)) {
-      // The guest singer is drawn as ever, but nobody is named.
-      if (year >= 2000) {
+      std::string singer;
+      if (year < 2000) {
+        singer = kParkAnnouncer;
+      } else {
         const int guest = R(100);
-        if (guest != 25) R(2);
+        if (guest != 25) {
+          singer = kGuestSingers[Z(std::min(guest, 33) - 1)];
+          if (R(2) == 1) singer.clear();
+        }
+      }
+      if (!singer.empty()) {
+        NewLine("'Take Me Out To The Ball Game' sung by");
+        NewLine(singer);
       }
     }
   }

@@ -41,6 +41,9 @@ struct NextPlayView {
   virtual void SendPlayBox() {}
   // The crowd, the narration and the plate music between plays.
   virtual void PlayBetweenPlaySounds() {}
+  // The computer's pinch hitter `player` of `side` went up against a
+  // person's defence: the narrator's batter announcement, when it is on.
+  virtual void AnnounceComputerPinchHitter(int /*side*/, int /*player*/) {}
 };
 
 // Bound to the headless default; a window, a peer or a test puts its own in

@@ -107,7 +107,15 @@ int GiveCurrentLineCue(int cue) {
   return line;
 }
 
+namespace {
+// Never reset: a watcher compares it with the value it last saw.
+std::uint64_t gPlayLinesCleared = 0;
+}  // namespace
+
+std::uint64_t PlayLinesCleared() { return gPlayLinesCleared; }
+
 void ClearPlayLines() {
+  ++gPlayLinesCleared;
   auto& game = TheGame();
   game.PlayLineCount = 0;
   // Cleared in place, and only as far as texts or cues were written: each

@@ -2,6 +2,7 @@
 // cue each, and the scoring notation cells of the scorecard.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,6 +51,9 @@ int GiveCurrentLineCue(int cue);
 // Empties the buffer before a pitch: count 0, texts, cues and the per-line
 // companions cleared.
 void ClearPlayLines();
+// How many times the lines were cleared for a new play since the program
+// started: the lines of a pitch that cleared nothing are the last play's.
+std::uint64_t PlayLinesCleared();
 
 // --- the lines' animation targets ---
 // Targets are the spots of the bases on the park picture as the game screen

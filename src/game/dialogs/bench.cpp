@@ -12,6 +12,7 @@
 #include "engine/manager/substitution.h"
 #include "formulas/state.h"
 #include "game/substitution_rules.h"
+#include "game/ingame_state.h"
 #include "league/files/position_ratings.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -84,10 +85,10 @@ void Announce(int side, const std::string& text, const std::string& title, const
   if (!InternetClient() && g.ManagerKind[Z(other)] == league::ManagerKind::Human && g.ManagerKind[Z(side)] == league::ManagerKind::Computer) person.Tell(text, title);
 }
 
-std::array<std::array<std::string, 5>, 4> LinePanel(const std::string& name, bool pitcher) {
+std::array<std::array<std::string, 5>, 4> LinePanel(const std::string& name, bool pitcher, const char* opsHead = "  Ops") {
   // Filled cell by cell: clang 14 crashes on braced lists for this array.
   std::array<std::array<std::string, 5>, 4> cells;
-  const char* heads[4] = {"  Avg", "   Ob", " Slug", "  Ops"};
+  const char* heads[4] = {"  Avg", "   Ob", " Slug", opsHead};
   cells[0][0] = name;
   for (std::size_t c = 0; c < 4; ++c) cells[0][c + 1] = heads[c];
   const char* rows[3] = {"vs Lefty", "vs Righty", "Total"};
@@ -198,6 +199,41 @@ std::array<std::array<std::string, 5>, 4> BatterPanel() {
   if (IsSide(bs) && IsPlayer(batter)) FormatBatter(bs, batter, ShownSet());
   return LinePanel(IsSide(bs) && IsPlayer(batter) ? FirstLast(bs, batter) : "", false);
 }
+
+namespace {
+std::string FrameCaption(int side, int player, records::TextAt<1> hand) {
+  if (!IsSide(side) || !IsPlayer(player)) return "";
+  return platform::Trim(Player(side, player).Get(pr::FirstName)) + " " + platform::RTrim(Player(side, player).Get(pr::LastName)) +
+         " (" + std::string(Player(side, player).Get(hand)) + ")";
+}
+}  // namespace
+
+std::string PitcherFrameCaption() {
+  const int fs = G().FieldingSide;
+  return FrameCaption(fs, IsSide(fs) ? G().FieldersByPosition[Z(fs)][1] : 0, pr::Throws);
+}
+
+std::string BatterFrameCaption() { return FrameCaption(G().BattingSide, G().CurrentBatter, pr::Bats); }
+
+int LineupBatterAt(int side, int row) {
+  if (!IsSide(side) || row < 0 || row > 8) return 0;
+  const int p = G().BattingOrder[Z(side)][Z(row + 1)];
+  return IsPlayer(p) ? p : 0;
+}
+
+LineupBatter LineupBatterPanel(int side, int row) {
+  KeptLines kept;
+  LineupBatter b;
+  b.player = LineupBatterAt(side, row);
+  if (b.player > 0) {
+    FormatBatter(side, b.player, ShownSet());
+    b.frame = FirstLast(side, b.player) + " - " + CityOf(side);
+  }
+  b.cells = LinePanel(b.player > 0 ? FirstLast(side, b.player) : "", false, "  OPS");
+  return b;
+}
+
+std::string ViewCaption(int side, int player) { return "View " + (IsSide(side) ? FirstLast(side, player) : " "); }
 
 Change PinchHit(int p, const Person& person) {
   const auto& g = G();
@@ -494,8 +530,10 @@ SwitchChoice SwitchClick(int side, int player, int position, int k, const Person
   if (position == 1 && k != PitcherBattingSlot(side)) {
     if (!person.Ask("Double switch and change the batting order spot for the pitcher?", "Create Double Switch?"))
       return choice;
-    // The field position the chosen spot's player leaves.
-    const int q = p;
+    // The field position the chosen spot's player left: a pinch hitter's or
+    // runner's spot keeps the one its fielder played.
+    const int kept = InGame().LastFieldPositions[Z(side)][Z(k)];
+    const int q = kept >= 2 && kept <= 9 ? kept : p;
     if (q >= 2 && q <= 9) {
       int m = 0;
       for (int s = 1; s <= 9; ++s) {

@@ -29,6 +29,23 @@ bool PinchHitterCandidate(int side, int player, bool includePitchers);
 // rows "vs Lefty", "vs Righty", "Total" with Avg, Ob, Slug, OPS.
 std::array<std::array<std::string, 5>, 4> PitcherPanel();
 std::array<std::array<std::string, 5>, 4> BatterPanel();
+// The panels' frames: "First Last (R)", the pitcher's throws or the batter's bats.
+std::string PitcherFrameCaption();
+std::string BatterFrameCaption();
+// The quick bullpen's batter panel: the batter in row `row` (0 for slot 1)
+// of `side`'s lineup list, his frame "First Last - City" and his lines
+// (heading "  OPS").
+struct LineupBatter {
+  int player = 0;
+  std::string frame;
+  std::array<std::array<std::string, 5>, 4> cells{};
+};
+LineupBatter LineupBatterPanel(int side, int row);
+// The batter in a lineup list's row, 0 for none.
+int LineupBatterAt(int side, int row);
+// The view button over a clicked row: "View First Last".
+std::string ViewCaption(int side, int player);
+inline constexpr const char* kHighlightFirst = "You must highlight a player to view!";
 // A double-click on a bench row: the designated-hitter rule, the question,
 // the entry in the current slot.
 Change PinchHit(int player, const Person& person);

@@ -1,17 +1,23 @@
 // The small dialogs' rules.
 #include "game/dialogs/choices.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
 #include "engine/core/play_values.h"
 #include "game/dialogs/common.h"
 #include "league/files/daily_status_state.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/display_random.h"
+#include "league/files/setup.h"
+#include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
+#include "records/team_record.h"
 
 namespace halvar::game::dialogs {
 namespace {
@@ -128,14 +134,39 @@ std::string ChallengeCallText() {
   return platform::Trim(text) + "?";
 }
 
+namespace {
+bool UmpiresReview() {
+  const auto& s = engine::SharedPlay();
+  return s.CrewChiefReview == 1 || s.BoothReview == 1;
+}
+bool ComputerReviews(int side) {
+  return IsSide(side) && engine::TheGame().ManagerKind[Z(side)] == league::ManagerKind::Computer &&
+         (UmpiresReview() || !HeadToHead());
+}
+}  // namespace
+
 std::string ChallengeHeading() {
   const auto& s = engine::SharedPlay();
   const int side = engine::Finder().ReviewingSide;
+  if (ComputerReviews(side)) return CityOf(side) + " is challenging the ruling on the field.";
   if (s.CrewChiefReview == 1) return "Crew Chief Review..";
   if (s.BoothReview == 1) return "Replay Booth Review..";
-  if (IsSide(side) && engine::TheGame().ManagerKind[Z(side)] == league::ManagerKind::Computer && !HeadToHead())
-    return CityOf(side) + " is challenging the ruling on the field.";
   return CityOf(side) + " challenge the ruling on the field?";
+}
+
+ChallengeControls ChallengeState() {
+  const int side = engine::Finder().ReviewingSide;
+  const auto& g = engine::TheGame();
+  ChallengeControls c;
+  // The other computer of a head-to-head game decides its own side's call.
+  c.decidesHere = !(HeadToHead() && side != g.LocalSide);
+  if (ComputerReviews(side)) c.decidesHere = false;
+  c.challengeEnabled = c.decidesHere;
+  c.cancelEnabled = c.decidesHere && !UmpiresReview();
+  const auto& s = engine::SharedPlay();
+  c.acceptsItself = IsSide(side) && g.ManagerKind[Z(side)] == league::ManagerKind::Computer &&
+                    (s.ComputerChallenge == 1 || UmpiresReview());
+  return c;
 }
 
 int SuspenseDots(int chance) {
@@ -148,6 +179,29 @@ int SuspenseDots(int chance) {
     if (first == 1 && chance > pair[0] + low && chance < pair[1] + high) ++dots;
   }
   return dots;
+}
+
+std::string BaseCoachManagerCaption(int side) {
+  if (side != 1 && side != 2) return "  ";
+  const int team = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
+  const auto& teams = league::League().teams.TeamTable;
+  if (team < 1 || static_cast<std::size_t>(team) >= teams.size()) return "  ";
+  return " " + platform::Trim(teams[static_cast<std::size_t>(team)].Get(records::team::ManagerName)) + " ";
+}
+
+Place BaseCoachPlace(int screenWidth, int screenHeight) {
+  const auto& setup = league::League().setup.GameSetup;
+  const int left = setup.Get(records::game_setup::BaseCoachLeft), top = setup.Get(records::game_setup::BaseCoachTop);
+  if (left < 0 || top < 0 || left >= screenWidth - 200 || top >= screenHeight - 200) return {};
+  return {left, top};
+}
+
+void KeepBaseCoachPlace(int left, int top) {
+  const auto fit = [](int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); };
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(records::game_setup::BaseCoachLeft, fit(left));
+  setup.Set(records::game_setup::BaseCoachTop, fit(top));
+  league::SaveGameSetup();
 }
 
 }  // namespace halvar::game::dialogs

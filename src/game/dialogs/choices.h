@@ -47,11 +47,32 @@ struct ClockTick {
 };
 // One second of the clock; -1 once answered (nothing more happens).
 ClockTick TickClock(int left);
+// The deciding club's manager: " Name ".
+std::string BaseCoachManagerCaption(int side);
+// Where the window opens, in twips: the place it was last closed at, or
+// (1, 1) when that is negative or within 200 twips of the game screen's
+// right or bottom edge (or beyond).
+struct Place {
+  int left = 1, top = 1;
+};
+Place BaseCoachPlace(int screenWidth, int screenHeight);
+// The place it closes at, kept in the program setup and saved (a place that
+// will not fit the setup's fields is kept at their nearest value).
+void KeepBaseCoachPlace(int left, int top);
 
 // --- the replay challenge ---
 // The call in question for the challenge window, ending in "?".
 std::string ChallengeCallText();
 std::string ChallengeHeading();  // who challenges or reviews
+// The window's indicator (green when this computer decides the call, red
+// otherwise) and buttons, and whether a computer manager's challenge or the
+// umpires' review of his call is taken by the window itself.
+struct ChallengeControls {
+  bool decidesHere = true;
+  bool challengeEnabled = true, cancelEnabled = true;
+  bool acceptsItself = false;
+};
+ChallengeControls ChallengeState();
 // The number of suspense dots, drawn from the display source.
 int SuspenseDots(int reversalChance);
 

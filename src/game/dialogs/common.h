@@ -64,6 +64,15 @@ struct Change {
   }
 };
 
+// What the game screen shows that a dialog repeats: its fatigue phrase
+// (shown or not) and whether its turn light is red.
+struct ScreenFacts {
+  bool fatigueShown = false;
+  std::string fatigue;
+  bool turnLightRed = false;
+  bool teamPicturesShown = false;  // the clubs' logos beside the line score
+};
+
 // One side's lineup as a change would leave it: batting slots 1..9 with their
 // positions, and the fielders at positions 1..9.
 struct LineupPicture {

@@ -19,6 +19,7 @@
 #include "records/park_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "season/posting/posting_state.h"
 
 namespace halvar::game::sound {
 namespace {
@@ -121,28 +122,14 @@ std::string AnnouncePinchHitter() {
   return line;
 }
 
-std::string AnnouncePinchRunners() {
+std::string AnnounceComputerPinchHitter(int side, int player) {
   const auto& g = std::as_const(engine::TheGame());
-  const int bs = g.BattingSide;
-  if (bs < 1 || bs > 2 || g.BasesOccupied.empty() || league::League().setup.GameSetup.Get(gs::PinchRunnerAnnouncements) != 1)
+  if (side < 1 || side > 2 || Unseen()) return {};
+  gAnnounced.Batter(g.ScorecardColumn[Z(side)], side, player) = 0;
+  if (Setting(gs::UseNarrator) != 1 ||
+      (Setting(gs::PinchHitterAnnouncements) != 1 && Setting(gs::BatterAnnouncements) < 1))
     return {};
-  std::string said;
-  for (int slot = 1; slot <= 9; ++slot) {
-    if (g.SlotPositions[Z(bs)][Z(slot)] != 12) continue;
-    const int runner = g.BattingOrder[Z(bs)][Z(slot)];
-    if (runner < 1 || runner > 101) continue;
-    auto& mark = Announced().PinchRunnerAnnounced[Z(bs)][Z(runner)];
-    if (mark != 0) continue;
-    mark = 1;
-    static const char* const kBases[4] = {"", "1st", "2nd", "3rd"};
-    for (int base = 1; base <= 3; ++base) {
-      if (g.RunnerOnBase[Z(base)] != runner) continue;
-      said = cm::LastName(bs, runner) + " is the new runner at " + kBases[base];
-      Pending().PendingAnnouncementLine = said;
-      SpeakPendingLine();
-    }
-  }
-  return said;
+  return AnnouncePinchHitter();
 }
 
 std::string AnnounceNewPitcher() {
@@ -308,5 +295,46 @@ FinalScoreInput FinalScoreFromGame() {
 }
 
 std::string AnnounceFinalScore() { return FinalScoreText(FinalScoreFromGame(), DisplayDraw); }
+
+void SkipFinalScore() { season::Posting().FinalScoreAnnounced = 1; }
+
+std::string SpeakFinalScore() {
+  auto& posting = season::Posting();
+  if (posting.FinalScoreAnnounced != 0) return {};
+  posting.FinalScoreAnnounced = 1;
+  if (Setting(gs::UseNarrator) != 1 || Setting(gs::NarratorPostgame) != 1) return {};
+  SpeechYield(0);
+  std::string text = AnnounceFinalScore();
+  const std::string said = text;
+  SpeakText(text, SpeakFlags::Queue);
+  return said;
+}
+
+std::string AnnouncePinchRunners() {
+  const auto& g = std::as_const(engine::TheGame());
+  if (Setting(gs::PinchRunnerAnnouncements) != 1 || g.ScreenlessPlay == 1 || Setting(gs::UseNarrator) != 1 ||
+      g.BasesOccupied.empty())
+    return {};
+  const int s = g.BattingSide;
+  if (s < 1 || s > 2) return {};
+  std::string said;
+  for (int slot = 1; slot <= 9; ++slot) {
+    if (g.SlotPositions[Z(s)][Z(slot)] != 12) continue;
+    const int player = g.BattingOrder[Z(s)][Z(slot)];
+    if (player < 0 || player > 101) continue;
+    auto& announced = gAnnounced.PinchRunnerAnnounced[Z(s)][Z(player)];
+    if (announced != 0) continue;
+    announced = 1;
+    const char* base = "";
+    for (int b = 1; b <= 3; ++b)
+      if (g.RunnerOnBase[Z(b)] == player) base = b == 1 ? "1st" : b == 2 ? "2nd" : "3rd";
+    if (*base == 0 || player < 1) continue;
+    auto& pending = Pending();
+    pending.PendingAnnouncementLine = cm::LastName(s, player) + " is the new runner at " + base;
+    said = pending.PendingAnnouncementLine;
+    SpeakPendingLine();
+  }
+  return said;
+}
 
 }  // namespace halvar::game::sound

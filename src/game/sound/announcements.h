@@ -18,8 +18,10 @@ struct AnnouncedState {
   std::vector<unsigned char> BatterAnnounced = std::vector<unsigned char>(21 * 3 * 102);
   std::array<std::array<unsigned char, 102>, 3> PitcherAnnounced{};
   int PinchHitAnnounced = 0;
-  std::array<std::array<unsigned char, 102>, 3> PinchRunnerAnnounced{};
   int PregameCeremonyOn = 0;  // set by the pre-game ceremony, cleared by the pitcher announcement
+  std::array<std::array<unsigned char, 102>, 3> PinchRunnerAnnounced{};
+  int PreGameSpoken = 0;
+  int RecapSpokenAt = -1;  // the play whose inning recap was spoken
   unsigned char& Batter(int column, int side, int player);
 };
 AnnouncedState& Announced();
@@ -31,10 +33,9 @@ void PlateAppearanceEnded();
 // The batter's line, empty when he is not announced now (a count on him,
 // the column past 19, already announced, "First AB" after his first).
 std::string AnnouncePinchHitter();
-// "<last name> is the new runner at 2nd", once for each pinch runner of the
-// batting side, with the preference on and a runner on base; a pinch runner
-// first seen off the bases is marked without a word. Empty when none is due.
-std::string AnnouncePinchRunners();
+// The computer's pinch hitter facing a person's defence: taken up afresh and
+// announced when the narrator tells pinch hitters or batters.
+std::string AnnounceComputerPinchHitter(int side, int player);
 // The new pitcher's line, empty when he is not new. After the ceremony it
 // first lets the anthem end, waiting at most the anthem's length and 2 s.
 std::string AnnounceNewPitcher();
@@ -63,6 +64,18 @@ struct FinalScoreInput {
 std::string FinalScoreText(const FinalScoreInput& in, const std::function<int(int)>& draw);
 FinalScoreInput FinalScoreFromGame();
 std::string AnnounceFinalScore();
+
+// The final score spoken once a game, when the narrator tells the
+// "Post-Game"; the text spoken (empty when it was not).
+std::string SpeakFinalScore();
+// Nobody is at the screen at the game's end (a picture's run): nothing is spoken.
+void SkipFinalScore();
+
+// The side at bat's new pinch runners, on a repaint of the screen: each once
+// a game, when he first stands on a base, "Last is the new runner at 2nd"
+// left as the pending line and spoken; one not on a base when first seen is
+// marked without a word. The line spoken, or empty.
+std::string AnnouncePinchRunners();
 
 // How long the pitcher announcement may wait for an anthem: its length and 2 s.
 int AnthemWaitLimitMillis(double anthemSeconds);

@@ -2,12 +2,21 @@
 // music or boo, and the narrator's batter and pitcher announcements.
 #pragma once
 
+#include <string>
+
 #include "game/crowd_sound.h"
 
 namespace halvar::game::sound {
 
-// True when walk-up music or a boo started (the window's plate timer runs it out).
+// In the order the narrator tells them: the crowd and the play's synopsis,
+// the half-inning's recap, the new pitcher, the batter; then the walk-up
+// music or boo. True when music started (the window's plate timer runs it out).
 bool BetweenPlays(GameSounds& players, const SoundMoment& moment = {});
+// The half-inning's recap, once, when the narrator tells it.
+void SpeakInningRecap(const SoundMoment& moment = {});
+// The pre-game introduction just written, once a game, when the narrator
+// tells the "Pre-Game"; the text spoken (empty when none was).
+std::string SpeakPregameIntroduction();
 
 // The anthem before a game's first pitch; the pitcher's announcement then
 // waits for it (at most its length and 2 s). True when it started.

@@ -246,8 +246,8 @@ void FirstStartDefaults(GameSetupRecord& r) {
   r.Set(InningRecap, 1);
   r.Set(LineupDisplayType, 0);
   r.Set(PreferencesSetting14671, 1);
-  r.Set(BaseCoachSetting14673, 300);
-  r.Set(BaseCoachSetting14675, 300);
+  r.Set(BaseCoachTop, 300);
+  r.Set(BaseCoachLeft, 300);
   r.Set(ShowPitchSpeed, 1);
   r.Set(ComputerGameSpeed, 0);
   r.Set(ShowChalkboard, 1);

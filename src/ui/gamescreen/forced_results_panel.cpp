@@ -24,6 +24,9 @@ ForcedResultsPanel::ForcedResultsPanel(QWidget* parent)
       threeOuts_(new QPushButton("3 Outs", this)),
       runners_(new QPushButton("?", this)),
       close_(new QPushButton("X", this)) {
+  setObjectName("FakeResultsFrame");
+  setAutoFillBackground(true);
+  close_->setObjectName("CloseFakeCommand");
   auto* form = new QFormLayout;
   form->addRow(result_);
   form->addRow("Fielder", fielder_);

@@ -32,11 +32,14 @@
 #include "game/dialogs/common.h"
 #include "game/display_options.h"
 #include "game/game_over.h"
+#include "game/forced_results.h"
+#include "game/undo.h"
 #include "game/holding.h"
 #include "game/ingame_reports.h"
 #include "game/mound_visits.h"
 #include "game/screen_layout.h"
 #include "game/screen_reads.h"
+#include "game/sound/announcements.h"
 #include "game/sound/between_plays.h"
 #include "game/sound/game_sounds.h"
 #include "game/sound/narrator.h"
@@ -54,6 +57,7 @@
 #include "game/roster_form_ingame.h"
 #include "rosters/roster_form_state.h"
 #include "ui/devtools/forced_result_window.h"
+#include "ui/gamescreen/forced_results_panel.h"
 #include "ui/gamescreen/game_over_window.h"
 #include "ui/gamescreen/manager_openers.h"
 #include "ui/gamescreen/park_layout_command.h"
@@ -173,6 +177,12 @@ class GameScreenWindow::Hooks : public PresenterScreen, public AnimatorScreen, p
   bool LinkAsksBaseCoach() override { return w_.link_->AskBaseCoach(); }
   void LinkLineShown(int line) override { w_.link_->LineShown(line); }
   bool OfferSpectatorPause(bool open) override { return w_.OfferSpectatorPause(open); }
+  void PlayAboutToShow() override {
+    if (w_.forcedPanel_ && game::ForcedResultsPanelShown() && game::CurrentForcedResultBoxes().hideBeforePlay) {
+      game::ShowForcedResultsPanel(false);
+      w_.forcedPanel_->hide();
+    }
+  }
   // --- the animator's: each line's sounds are kept with the replay frame
   // they start with, and the replay plays each frame's again ---
   void HideForReplay(bool hidden) override { w_.ReplayPanels(hidden); }
@@ -227,6 +237,20 @@ GameScreenWindow::GameScreenWindow(QWidget* parent, game::GameLink& link, std::f
   connect(replay_, &QPushButton::clicked, this, [this] { VideoReplay(); });
   managerDialogs_ = std::make_unique<ManagerOpeners>(this, *link_);
   BuildArrangedControls();
+  // The quick bullpen repeats the screen's fatigue phrase and reads its turn light.
+  managerDialogs_->SetBatterHider([this] {
+    if (field_) field_->HideBatterFigure();
+  });
+  managerDialogs_->SetScreenFacts([this] {
+    ScreenFacts facts;
+    if (!field_) return facts;
+    const game::PaintedScreen& shown = field_->Screen();
+    facts.fatigueShown = shown.fatigue.visible;
+    facts.fatigue = shown.fatigue.caption;
+    facts.turnLightRed = shown.status.controlShown && shown.status.controlColour == game::kRed;
+    facts.teamPicturesShown = field_->TeamPicturesShown();
+    return facts;
+  });
   resize(1280, 800);
   if (RealSoundWanted()) {
     players_ = std::make_unique<MediaPlayers>(this);
@@ -235,12 +259,12 @@ GameScreenWindow::GameScreenWindow(QWidget* parent, game::GameLink& link, std::f
     ambienceTimer_ = new QTimer(this);
     ambienceTimer_->setInterval(100);
     connect(ambienceTimer_, &QTimer::timeout, this, [this] {
-      if (!game::AmbienceTick(*players_, {isVisible(), Presenting(), false})) ambienceTimer_->stop();
+      if (!game::AmbienceTick(*players_, {isVisible(), Presenting(), game::BaseCoachShown()})) ambienceTimer_->stop();
     });
     plateTimer_ = new QTimer(this);
     plateTimer_->setInterval(1000);
     connect(plateTimer_, &QTimer::timeout, this, [this] {
-      game::PlateMusicTick(*players_, {isVisible(), Presenting(), false});
+      game::PlateMusicTick(*players_, {isVisible(), Presenting(), game::BaseCoachShown()});
       KeepAmbience();
     });
   }
@@ -390,6 +414,12 @@ void GameScreenWindow::BuildMenus() {
   });
   forced->setObjectName("ForcedResultsAltFCommand");
   forced->setVisible(devtools::ForcedResultCommandShown());
+  // The developer's panel on the park, by its access key alone.
+  auto* panel = new QAction("&League Force Results", this);
+  panel->setObjectName("ForceResultsCommand");
+  panel->setShortcut(QKeySequence(Qt::ALT | Qt::Key_L));
+  connect(panel, &QAction::triggered, this, [this] { ShowForcedResults(); });
+  addAction(panel);
 
   QMenu* display = menus_->addMenu("Display");
   display->setToolTipsVisible(true);
@@ -419,14 +449,17 @@ void GameScreenWindow::BuildMenus() {
   QMenu* quick = menus_->addMenu("Quick");
   quickMenu_ = quick;
   quick->setToolTipsVisible(true);
+  // Each toggle's check mark follows its setting at every repaint.
   const auto toggle = [this](QMenu* menu, const QString& caption, game::DisplayClick (*click)()) {
     QAction* a = menu->addAction(caption);
+    a->setCheckable(true);
     connect(a, &QAction::triggered, this, [this, click] { DisplayChanged(click()); });
+    return a;
   };
-  toggle(quick, "Video Chalkboard", &game::ToggleVideoChalkboard);
+  toggles_[0] = toggle(quick, "Video Chalkboard", &game::ToggleVideoChalkboard);
   AddDisplayMenu(quick->addMenu("Chalkboard Icon"), game::DisplayMenu::ChalkboardIcon, 0);
-  toggle(quick, "Sound Effects", &game::ToggleSoundEffects);
-  toggle(quick, "MS Narrator", &game::ToggleNarrator);
+  toggles_[1] = toggle(quick, "Sound Effects", &game::ToggleSoundEffects);
+  toggles_[2] = toggle(quick, "MS Narrator", &game::ToggleNarrator);
   screenSize_ = quick->addAction(Q(game::ScreenSizeCaption()));
   connect(screenSize_, &QAction::triggered, this, [this] { DisplayChanged(game::ToggleScreenSize()); });
   QMenu* zoom = quick->addMenu("Zoom");
@@ -764,6 +797,7 @@ void GameScreenWindow::WriteIntroductionWhenDue() {
   introWritten_ = true;
   PlacePregameFrame();
   pregame_->WriteIntroduction();
+  game::sound::SpeakPregameIntroduction();
 }
 
 void GameScreenWindow::HidePregame() {
@@ -801,6 +835,20 @@ void GameScreenWindow::ResetDisplay() {
   PlacePregameFrame();
   session_.ResetDisplay();
   AfterAction();
+}
+
+void GameScreenWindow::ShowForcedResults() {
+  if (!forcedPanel_) {
+    forcedPanel_ = new ForcedResultsPanel(this);
+    // "3 Outs" ends the half-inning at the next step: the screen shows the bases cleared now.
+    connect(forcedPanel_->ThreeOutsCommand(), &QPushButton::clicked, this, [this] { Refresh(); });
+  }
+  if (!forcedPanel_->OpenIfDeveloper()) return;
+  forcedPanel_->adjustSize();
+  const QRect park = field_ ? QRect(field_->mapTo(this, field_->ParkRect().topLeft()), field_->ParkRect().size()) : rect();
+  // Over the park's lower right, clear of the line score.
+  forcedPanel_->move(std::max(0, park.right() - forcedPanel_->width() - 8), std::max(0, park.bottom() - forcedPanel_->height() - 8));
+  forcedPanel_->raise();
 }
 
 void GameScreenWindow::SaveGameNow() {
@@ -928,12 +976,18 @@ void GameScreenWindow::Refresh() {
   cpu_->setEnabled(options.cpuEnabled && !linkedTurn);
   quick_->setEnabled(session_.QuickPitchEnabled() && link_->LinkedSide() == 0);
   if (options.noThrowVisible) noThrow_->setVisible(*options.noThrowVisible);
+  if (noThrow_->isChecked() != session_.NoThrow()) {
+    const QSignalBlocker quiet(noThrow_);
+    noThrow_->setChecked(session_.NoThrow());
+  }
   holding_[0]->setToolTip(Q(game::HoldToolTip()));
   holding_[1]->setText(Q(game::InfieldCaption(holdingCaptionSize_)));
   holding_[2]->setText(Q(game::OutfieldCaption(holdingCaptionSize_)));
   const bool defenceCalls = session_.CallAwaited() && !session_.OffenceCalls() && !linkedTurn;
   for (QPushButton* b : holding_) b->setEnabled(defenceCalls);
-  deleteLastPlay_->setEnabled(session_.DeleteLastPlayAsked().verdict != game::Verdict::Beep);
+  // The engine's step after each play governs the item (the league's "Delete Last Play Option").
+  deleteLastPlay_->setEnabled(game::DeleteLastPlayMenuEnabled() &&
+                              session_.DeleteLastPlayAsked().verdict != game::Verdict::Beep);
   screenSize_->setText(Q(game::ScreenSizeCaption()));
   pitchMode_->setText(session_.PitchByPitch() ? " Pitch Mode " : " Ab Mode ");
   if (!session_.PregameShown() && pregame_->isVisible()) pregame_->hide();
@@ -993,12 +1047,32 @@ void GameScreenWindow::Refresh() {
     return;
   }
   if (session_.Resumed()) presenter_->ShowLastLines(lines);
-  while (pbp_->count() > static_cast<int>(lines.size())) delete pbp_->takeItem(pbp_->count() - 1);
-  for (std::size_t k = static_cast<std::size_t>(pbp_->count()); k < lines.size(); ++k) pbp_->addItem(Q(lines[k]));
+  // The list the presenter filled as it showed each play is checked against
+  // the session's lines and the rules between its plays, and made anew when
+  // it differs (a line never shown, a play undone).
+  const auto& starts = session_.PlayStarts();
+  const auto rules = std::count_if(starts.begin(), starts.end(), [&](std::size_t at) { return at < lines.size(); });
+  const int expected = static_cast<int>(lines.size()) + static_cast<int>(rules);
+  const bool same = pbp_->count() == expected &&
+                    (lines.empty() || (!IsPlayRule(pbp_->item(expected - 1)) && pbp_->item(expected - 1)->text() == PlayListItemText(Q(lines.back()))));
+  if (!same) {
+    pbp_->clear();
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      for (; next < starts.size() && starts[next] <= k; ++next) {
+        auto* rule = new QListWidgetItem(QString(kPlaySeparatorLength, '_'));
+        rule->setData(Qt::UserRole, 1);
+        pbp_->addItem(rule);
+      }
+      pbp_->addItem(PlayListItemText(Q(lines[k])));
+    }
+  }
   pbp_->scrollToBottom();
   field_->RefreshGameScreen();
   // Each repaint sizes the stat boxes from their lines and places them again.
   LayOut();
+  // A new pinch runner on base is told once, as the repaint first shows him.
+  game::sound::AnnouncePinchRunners();
   ApplyMenuState();
   SecondScreenStep();
 }
@@ -1016,6 +1090,11 @@ void GameScreenWindow::LineupChanged(int linesBefore) {
 
 // The menus' captions and enabled states as the repaint left them.
 void GameScreenWindow::ApplyMenuState() {
+  const auto& setup = game::ScreenSetup();
+  namespace gs = records::game_setup;
+  const bool on[3] = {setup.Get(gs::ShowChalkboard) == 1, setup.Get(gs::SoundEffectsOn) == 1, setup.Get(gs::UseNarrator) == 1};
+  for (int k = 0; k < 3; ++k)
+    if (toggles_[Z(k)]) toggles_[Z(k)]->setChecked(on[k]);
   const game::PaintedScreen& s = field_->Screen();
   if (!s.painted) return;
   for (int item = 1; item <= 9; ++item) zoomItems_[Z(item)]->setEnabled(s.menus.zoomInningEnabled[Z(item)]);
@@ -1028,6 +1107,11 @@ void GameScreenWindow::ApplyMenuState() {
 
 void GameScreenWindow::Say(const game::CallRefusal& refusal) {
   if (!refusal.refused) return;
+  // The short-rest starter refused: the side's roster for another starter.
+  if (refusal.rosterSide > 0) {
+    OpenRoster(refusal.rosterSide, false);
+    return;
+  }
   if (refusal.beep || refusal.text.empty()) QApplication::beep();
   else platform::ShowMessage(refusal.text, refusal.title);
 }
@@ -1057,6 +1141,11 @@ void GameScreenWindow::PlayButton(int button) {
   HidePregame();
   if (LinkedTurn()) {
     QApplication::beep();
+    return;
+  }
+  if (const int side = session_.ShortRestStarterChange(); side > 0) {
+    OpenRoster(side, false);
+    AfterAction();
     return;
   }
   // The steal, pickoff and squeeze calls ask their choice in its window first.
@@ -1366,6 +1455,7 @@ void GameScreenWindow::EndOfGame() {
   // The combined report at once when the preference says so, else the
   // game-over window, over whatever opened the game screen.
   if (showGameOverWindow_ && game::ScreenSetup().Get(records::game_setup::AutoShowBoxAfterGame) == 1) {
+    game::sound::SpeakFinalScore();
     if (session_.BoxProblem().empty()) ShowGameOverReport(game::GameOverPage::BoxScore);
     game::CloseGameOver();
   } else if (showGameOverWindow_) {
@@ -1373,6 +1463,7 @@ void GameScreenWindow::EndOfGame() {
     over.Fill();
     over.exec();
   } else {
+    game::sound::SkipFinalScore();
     game::ActivateGameOver();
     game::CloseGameOver();
   }

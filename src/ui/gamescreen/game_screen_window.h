@@ -41,6 +41,7 @@ struct GameDisplayView;
 namespace halvar::ui {
 
 class FieldAnimator;
+class ForcedResultsPanel;
 class ManagerOpeners;
 class PaintedField;
 class PlayRowsPanel;
@@ -160,6 +161,9 @@ class GameScreenWindow : public QDialog {
   void SaveHighlight();
   void ResetDisplay();
   void SaveGameNow();
+  // Alt+L: the developer's "Force Results" panel over the park, where the
+  // developer folder exists (nothing elsewhere).
+  void ShowForcedResults();
 
  protected:
   bool event(QEvent* e) override;
@@ -241,6 +245,7 @@ class GameScreenWindow : public QDialog {
   std::array<QAction*, 6> pauseOptions_{};
   QAction* pitchByPitch_ = nullptr;
   QAction* deleteLastPlay_ = nullptr;
+  std::array<QAction*, 3> toggles_{};  // Quick: "Video Chalkboard", "Sound Effects", "MS Narrator"
   QAction* screenSize_ = nullptr;
   std::array<QAction*, game::kZoomItems + 1> zoomItems_{};
   std::array<QPushButton*, 3> holding_{};
@@ -255,6 +260,7 @@ class GameScreenWindow : public QDialog {
   std::unique_ptr<ScreenPresenter> presenter_;
   std::optional<platform::ScopedBinding<game::PlayAnimator>> animatorBound_;  // the park's, over the still one
   QPushButton* replay_ = nullptr;
+  ForcedResultsPanel* forcedPanel_ = nullptr;
   std::unique_ptr<ManagerOpeners> managerDialogs_;
   bool closeAfterPlay_ = false;
   // The sounds and the narrator (none in the offscreen window tests).

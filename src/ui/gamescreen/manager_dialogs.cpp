@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,8 +21,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/game_state.h"
@@ -41,6 +44,8 @@
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "rosters/lineup_peer.h"
+#include "ui/card/open_card.h"
+#include "ui/roster/team_pictures.h"
 #include "ui/gamescreen/player_popup_card.h"
 #include "ui/gamescreen/shown_text.h"
 
@@ -50,6 +55,7 @@ namespace {
 namespace gd = game::dialogs;
 namespace pr = records::player;
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+constexpr int kTwips = 15;  // a pixel
 QString Q(const std::string& text) { return ShownText(text); }
 
 QColor FromLong(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
@@ -83,6 +89,28 @@ void Colour(QWidget* w, int side) {
   const QColor back = FromLong(colours->second);
   w->setAutoFillBackground(true);
   w->setStyleSheet(QString("color: %1; background-color: %2;").arg(text.name(), back.name()));
+}
+
+// A round light of `colour` filling `label`.
+void PaintLight(QLabel* label, const QColor& colour) {
+  QPixmap dot(label->size());
+  dot.fill(Qt::transparent);
+  {
+    QPainter paint(&dot);
+    paint.setRenderHint(QPainter::Antialiasing);
+    paint.setBrush(colour);
+    paint.drawEllipse(dot.rect().adjusted(1, 1, -2, -2));
+  }
+  label->setPixmap(dot);
+}
+
+// A grid's heading cells in the side's team colours.
+void HeadingColours(QTableWidget* grid, int side) {
+  const auto colours = gd::ClubColours(side);
+  grid->horizontalHeader()->setStyleSheet(
+      colours ? QString("QHeaderView::section { color: %1; background-color: %2; }")
+                    .arg(FromLong(colours->first).name(), FromLong(colours->second).name())
+              : QString());
 }
 
 QTableWidget* NewGrid(QWidget* parent, int columns) {
@@ -202,34 +230,71 @@ QuickBullpenDialog::QuickBullpenDialog(QWidget* parent) : QDialog(parent), switc
   sitAll_ = new QPushButton("Sit All", this);
   sitAll_->setToolTip(" Sitt down all pitchers. ");
   starters_ = new QCheckBox("Display Available Starters (sp)", this);
+  viewPlayer_ = new QPushButton("View Highlighted Player", this);
+  viewPlayer_->setObjectName("ViewPlayerCommand");
+  viewPlayer_->hide();
   auto* ok = new QPushButton("&Ok", this);
   buttons->addWidget(bullpen_, 2);
   buttons->addWidget(moundTrip_);
   buttons->addWidget(sitAll_);
   buttons->addWidget(starters_);
+  buttons->addWidget(viewPlayer_);
   buttons->addWidget(ok);
   layout->addLayout(buttons);
   layout->addWidget(new QLabel("Double Click pitcher name to enter into game. Click below 'warm' to warm a pitcher. ", this));
+  auto* pen = new QGroupBox("In The Bullpen:", this);
+  auto* penLayout = new QVBoxLayout(pen);
   for (int hand = 1; hand <= 2; ++hand) {
-    auto* grid = NewGrid(this, 24);
+    // The captions over the recent games' and the usage columns.
+    auto* captions = new QHBoxLayout;
+    captions->addStretch(6);
+    captions->addWidget(new QLabel("Recent Games", pen), 2);
+    captions->addWidget(new QLabel("Usage", pen), 1);
+    penLayout->addLayout(captions);
+    auto* grid = NewGrid(pen, 24);
     connect(grid, &QTableWidget::cellDoubleClicked, this,
             [this, hand](int row, int column) { CellChosen(hand, row + 1, column); });
-    layout->addWidget(grid, 3);
+    connect(grid, &QTableWidget::cellPressed, this, [this, hand](int row, int) { RowPressed(hand, row + 1); });
+    connect(grid->horizontalHeader(), &QHeaderView::sectionPressed, this, [this, hand](int) { RowPressed(hand, 0); });
+    penLayout->addWidget(grid, 3);
     grids_[Z(hand)] = grid;
   }
-  layout->addWidget(new QLabel("S = Short rest, may be less effective.", this));
+  penLayout->addWidget(new QLabel("S = Short rest, may be less effective.", pen));
+  layout->addWidget(pen, 5);
   auto* lineups = new QHBoxLayout;
   for (int side = 1; side <= 2; ++side) {
+    auto* column = new QVBoxLayout;
+    lineupLabels_[Z(side)] = new QLabel(this);
+    lineupLabels_[Z(side)]->setObjectName(side == 1 ? "LineupLabel1" : "LineupLabel2");
     lineups_[Z(side)] = NewList(this);
     lineups_[Z(side)]->setToolTip(" Double-click to view player ");
-    lineups->addWidget(lineups_[Z(side)]);
+    connect(lineups_[Z(side)], &QListWidget::itemClicked, this,
+            [this, side](QListWidgetItem* item) { LineupClicked(side, lineups_[Z(side)]->row(item)); });
+    connect(lineups_[Z(side)], &QListWidget::itemDoubleClicked, this,
+            [this, side](QListWidgetItem* item) { LineupDoubleClicked(side, lineups_[Z(side)]->row(item)); });
+    column->addWidget(lineupLabels_[Z(side)]);
+    column->addWidget(lineups_[Z(side)]);
+    lineups->addLayout(column, 2);
   }
+  batterFrame_ = new QGroupBox(this);
+  batterFrame_->setObjectName("BatterFrame");
+  auto* batter = new QHBoxLayout(batterFrame_);
+  batterImage_ = new QLabel(batterFrame_);
+  batterImage_->setObjectName("BatterImage");
+  batterImage_->setFixedSize(60, 75);
+  batterGrid_ = NewGrid(batterFrame_, 5);
+  batterGrid_->setRowCount(3);
+  batterGrid_->setSelectionMode(QAbstractItemView::NoSelection);
+  batter->addWidget(batterImage_);
+  batter->addWidget(batterGrid_, 1);
+  lineups->addWidget(batterFrame_, 3);
   layout->addLayout(lineups, 2);
   connect(moundTrip_, &QPushButton::clicked, this, [this] { MoundTrip(); });
   connect(sitAll_, &QPushButton::clicked, this, [this] { SitAll(); });
   connect(starters_, &QCheckBox::toggled, this, [this] { Refill(); });
+  connect(viewPlayer_, &QPushButton::clicked, this, [this] { ViewPlayer(); });
   connect(ok, &QPushButton::clicked, this, [this] { hide(); });
-  resize(1100, 640);
+  resize(1100, 700);
 }
 
 void QuickBullpenDialog::Open(int side) {
@@ -245,17 +310,21 @@ void QuickBullpenDialog::showEvent(QShowEvent* e) {
 
 void QuickBullpenDialog::Refill() {
   const int side = side_;
+  const ScreenFacts facts = facts_ ? facts_() : ScreenFacts{};
   sitAll_->setEnabled(gd::WarmUpRuleOn());
   moundTrip_->setText(Q(gd::MoundTripCaption(side)));
   moundTrip_->setEnabled(gd::MoundTripEnabled(side));
   const int pitcher = gd::FielderAt(side, 1);
   pitcher_->setText("Current Pitcher: " + (pitcher > 0 ? Q(gd::PitcherName(side)) : QString()));
   ShowPicture(pitcherImage_, gd::PitcherPicture(side, pitcher));
-  fatigue_->setText(Q(gd::FatigueReport(side)));
+  // The screen's own phrase, when it shows one, so that both say the same.
+  const std::string report = gd::FatigueReport(side);
+  fatigue_->setText(Q(facts.fatigueShown ? facts.fatigue : report));
   fatigue_->setVisible(gd::FatigueReportShown(side));
   date_->setText(Q(gd::GameDateText()));
   bullpen_->setText(Q(gd::CityOf(side) + " Bullpen"));
   Colour(bullpen_, side);
+  viewPlayer_->hide();
   for (int hand = 1; hand <= 2; ++hand) {
     auto* grid = grids_[Z(hand)];
     const auto headings = gd::BullpenHeadings(hand);
@@ -275,7 +344,57 @@ void QuickBullpenDialog::Refill() {
     auto* list = lineups_[Z(s)];
     list->clear();
     for (const std::string& row : gd::LineupListRows(s)) list->addItem(Q(row));
+    lineupLabels_[Z(s)]->setText(Q(" " + gd::CityOf(s)));
+    Colour(lineupLabels_[Z(s)], s);
   }
+  // The other side's batter now up (the one at the plate when this side fields).
+  const int other = side == 1 ? 2 : 1;
+  const int row = engine::TheGame().BattingSlot[Z(other)] - 1;
+  if (row >= 0 && row < lineups_[Z(other)]->count()) {
+    lineups_[Z(other)]->setCurrentRow(row);
+    LineupClicked(other, row);
+  }
+}
+
+void QuickBullpenDialog::LineupClicked(int side, int row) {
+  viewPlayer_->hide();
+  const gd::LineupBatter b = gd::LineupBatterPanel(side, row);
+  batterFrame_->setTitle(Q(b.frame));
+  QStringList titles;
+  for (const auto& h : b.cells[0]) titles << Q(h);
+  batterGrid_->setHorizontalHeaderLabels(titles);
+  HeadingColours(batterGrid_, side);
+  for (int r = 1; r <= 3; ++r) SetRow(batterGrid_, r - 1, b.cells[Z(r)].data(), 5);
+  const int width = std::max(200, batterGrid_->viewport()->width());
+  batterGrid_->setColumnWidth(0, width * 40 / 100);
+  for (int c = 1; c <= 4; ++c) batterGrid_->setColumnWidth(c, width * 15 / 100);
+  ShowPicture(batterImage_, gd::BatterPicture(side, b.player));
+}
+
+void QuickBullpenDialog::LineupDoubleClicked(int side, int row) {
+  LineupClicked(side, row);
+  const int batter = gd::LineupBatterAt(side, row);
+  if (batter <= 0) return;
+  batterGrid_->clearContents();
+  card::OpenPlayerCard(this, side, batter, {}, card::CardStart::Batting);
+  // The card may have changed him: everything is filled again.
+  Refill();
+}
+
+void QuickBullpenDialog::RowPressed(int hand, int row) {
+  const auto& players = rowPlayers_[Z(hand)];
+  viewed_ = row >= 1 && row <= static_cast<int>(players.size()) ? players[Z(row - 1)] : 0;
+  viewPlayer_->setText(Q(gd::ViewCaption(side_, viewed_)));
+  viewPlayer_->show();
+}
+
+void QuickBullpenDialog::ViewPlayer() {
+  if (viewed_ <= 0 || viewed_ > 100) {
+    platform::ShowMessage(gd::kHighlightFirst, gd::kHighlightFirst);
+    return;
+  }
+  card::OpenPlayerCard(this, side_, viewed_, {}, card::CardStart::Pitching);
+  Refill();
 }
 
 void QuickBullpenDialog::CellChosen(int hand, int row, int column) {
@@ -298,7 +417,9 @@ void QuickBullpenDialog::CellChosen(int hand, int row, int column) {
 }
 
 void QuickBullpenDialog::MoundTrip() {
-  const gd::Trip trip = gd::MakeMoundTrip();
+  const ScreenFacts facts = facts_ ? facts_() : ScreenFacts{};
+  gd::Trip trip = gd::MakeMoundTrip(facts.turnLightRed);
+  if (trip.change.made && facts.fatigueShown) trip.report = facts.fatigue;
   if (trip.change.beep) QApplication::beep();
   if (!trip.change.refusal.empty()) platform::ShowMessage(trip.change.refusal, trip.change.title);
   if (!trip.change.made) return;
@@ -327,36 +448,58 @@ PinchHitterDialog::PinchHitterDialog(QWidget* parent) : QDialog(parent) {
   pitcherImage_->setObjectName("PitcherImage");
   batterImage_ = new QLabel(this);
   batterImage_->setObjectName("BatterImage");
-  for (auto [picture, g] : {std::pair{pitcherImage_, pitcher_}, std::pair{batterImage_, batter_}}) {
+  pitcherFrame_ = new QGroupBox(this);
+  pitcherFrame_->setObjectName("PitcherFrame");
+  batterFrame_ = new QGroupBox(this);
+  batterFrame_->setObjectName("BatterFrame");
+  for (auto [frame, picture, g] : {std::tuple{pitcherFrame_, pitcherImage_, pitcher_}, std::tuple{batterFrame_, batterImage_, batter_}}) {
+    auto* inside = new QHBoxLayout(frame);
+    picture->setParent(frame);
+    g->setParent(frame);
     picture->setFixedSize(64, 80);
-    panels->addWidget(picture);
+    inside->addWidget(picture);
     g->setRowCount(3);
     g->setMaximumHeight(100);
-    panels->addWidget(g);
+    g->setSelectionMode(QAbstractItemView::NoSelection);
+    inside->addWidget(g, 1);
+    panels->addWidget(frame);
   }
   layout->addLayout(panels);
   bench_ = new QLabel("Bench", this);
   layout->addWidget(bench_);
-  layout->addWidget(new QLabel("On The Bench:", this));
+  auto* bench = new QGroupBox("On The Bench:", this);
+  auto* benchLayout = new QVBoxLayout(bench);
   for (int g = 1; g <= 3; ++g) {
-    auto* grid = NewGrid(this, 17);
+    auto* grid = NewGrid(bench, 17);
     connect(grid, &QTableWidget::cellDoubleClicked, this, [this, g](int row, int) { RowChosen(g, row + 1); });
-    layout->addWidget(grid, 2);
+    connect(grid, &QTableWidget::cellPressed, this, [this, g](int row, int) { RowPressed(g, row + 1); });
+    connect(grid->horizontalHeader(), &QHeaderView::sectionPressed, this, [this, g](int) { RowPressed(g, 0); });
+    benchLayout->addWidget(grid, 2);
     grids_[Z(g)] = grid;
   }
+  layout->addWidget(bench, 6);
   layout->addWidget(new QLabel("Double Click player name to enter into the game as a pinch hitter.   ", this));
   auto* foot = new QHBoxLayout;
   include_ = new QCheckBox("Include Pitchers", this);
+  viewPlayer_ = new QPushButton("View Highlighted Player", this);
+  viewPlayer_->setObjectName("ViewPlayerCommand");
+  viewPlayer_->hide();
+  connect(viewPlayer_, &QPushButton::clicked, this, [this] { ViewPlayer(); });
   auto* cancel = new QPushButton("&Cancel", this);
   foot->addWidget(include_);
   foot->addStretch();
+  foot->addWidget(viewPlayer_);
   foot->addWidget(cancel);
   layout->addLayout(foot);
   connect(include_, &QCheckBox::toggled, this, [this](bool on) {
     game::KeepScreenChoice(records::game_setup::QuickPinchHitterSetting, on);
     Refill();
   });
-  connect(cancel, &QPushButton::clicked, this, [this] { hide(); });
+  connect(cancel, &QPushButton::clicked, this, [this] {
+    // The other computer of a head-to-head game hears the lineup as it stands.
+    if (engine::TheGame().LocalSide > 0) rosters::TheLineupPeer().SendLineup();
+    hide();
+  });
   resize(1000, 640);
 }
 
@@ -401,8 +544,29 @@ void PinchHitterDialog::Refill() {
   };
   fill(pitcher_, gd::PitcherPanel());
   fill(batter_, gd::BatterPanel());
+  pitcherFrame_->setTitle(Q(gd::PitcherFrameCaption()));
+  batterFrame_->setTitle(Q(gd::BatterFrameCaption()));
+  HeadingColours(pitcher_, atBat.fieldingSide);
+  HeadingColours(batter_, bs);
+  viewPlayer_->hide();
   ShowPicture(pitcherImage_, gd::PitcherPicture(atBat.fieldingSide, atBat.pitcher));
   ShowPicture(batterImage_, gd::BatterPicture(bs, atBat.batter));
+}
+
+void PinchHitterDialog::RowPressed(int group, int row) {
+  const auto& players = rowPlayers_[Z(group)];
+  viewed_ = row >= 1 && row <= static_cast<int>(players.size()) ? players[Z(row - 1)] : 0;
+  viewPlayer_->setText(Q(gd::ViewCaption(gd::CurrentAtBat().battingSide, viewed_)));
+  viewPlayer_->show();
+}
+
+void PinchHitterDialog::ViewPlayer() {
+  if (viewed_ <= 0 || viewed_ > 100) {
+    platform::ShowMessage(gd::kHighlightFirst, gd::kHighlightFirst);
+    return;
+  }
+  card::OpenPlayerCard(this, gd::CurrentAtBat().battingSide, viewed_, {}, card::CardStart::Batting);
+  Refill();
 }
 
 void PinchHitterDialog::RowChosen(int group, int row) {
@@ -495,7 +659,8 @@ void QuickFielderDialog::LineChosen(int index) {
 PinchRunnerDialog::PinchRunnerDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Quick Pinch Runner");
   auto* layout = new QVBoxLayout(this);
-  instruction_ = new QLabel(this);
+  // The designer's words until the first activation puts the base and the runner in.
+  instruction_ = new QLabel("Double Click player name to enter into the game as a pinch runner.   ", this);
   instruction_->setMinimumHeight(64);
   instruction_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   grid_ = NewGrid(this, 5);
@@ -582,9 +747,12 @@ BaseCoachDialog::BaseCoachDialog(QWidget* parent) : QDialog(parent) {
   teamImage_ = new QLabel(this);
   teamImage_->setObjectName("TeamImage");
   teamImage_->setFixedSize(90, 90);
+  manager_ = new QLabel(this);
+  manager_->setObjectName("ManagerLabel");
   auto* pictures = new QHBoxLayout;
   pictures->addWidget(teamImage_);
   pictures->addWidget(coachImage_);
+  pictures->addWidget(manager_, 0, Qt::AlignBottom);
   pictures->addStretch();
   pictures->addWidget(light_, 0, Qt::AlignTop);
   layout->addLayout(pictures);
@@ -626,20 +794,23 @@ void BaseCoachDialog::Fill() {
   Colour(arm_, people.fielderSide);
   question_->setText(Q(gd::CityOf(side) + ": " + game::BaseCoachQuestion()));
   Colour(question_, side);
+  // The manager in his club's colours the other way round.
+  manager_->setText(Q(gd::BaseCoachManagerCaption(side)));
+  manager_->setStyleSheet(QString());
+  if (const auto colours = gd::ClubColours(side))
+    manager_->setStyleSheet(QString("color: %1; background-color: %2;")
+                                .arg(FromLong(colours->second).name(), FromLong(colours->first).name()));
+  // Where it was last closed, unless that is off the game screen.
+  const QWidget* screen = parentWidget();
+  const gd::Place place =
+      gd::BaseCoachPlace(screen ? screen->width() * kTwips : 1 << 20, screen ? screen->height() * kTwips : 1 << 20);
+  move(place.left / kTwips, place.top / kTwips);
   const gd::DoublePlayLabel dp = gd::BaseCoachDoublePlay();
   dp_->setText(Q(dp.text));
   dp_->setToolTip(Q(dp.toolTip));
   dp_->setVisible(dp.shown);
   const gd::IndicatorLight light = gd::BaseCoachIndicator();
-  QPixmap dot(light_->size());
-  dot.fill(Qt::transparent);
-  {
-    QPainter paint(&dot);
-    paint.setRenderHint(QPainter::Antialiasing);
-    paint.setBrush(QColor((light.rgb >> 16) & 0xFF, (light.rgb >> 8) & 0xFF, light.rgb & 0xFF));
-    paint.drawEllipse(dot.rect().adjusted(1, 1, -2, -2));
-  }
-  light_->setPixmap(dot);
+  PaintLight(light_, QColor((light.rgb >> 16) & 0xFF, (light.rgb >> 8) & 0xFF, light.rgb & 0xFF));
   light_->setVisible(light.shown);
   // The deciding club's manager and logo, each hidden without a file to show.
   const int team = side == 1 || side == 2 ? game::SideClub(side) : 0;
@@ -672,6 +843,7 @@ void BaseCoachDialog::Tick() {
 void BaseCoachDialog::Answer(bool send) {
   left_ = -1;
   game::SendRunner(send);
+  gd::KeepBaseCoachPlace(x() * kTwips, y() * kTwips);
   game::ShowingBaseCoach(false);
   hide();
 }
@@ -698,6 +870,7 @@ ChallengeDialog::ChallengeDialog(QWidget* parent) : QDialog(parent) {
   f.setBold(true);
   big_->setFont(f);
   heading_ = new QLabel("Challenge The Ruling On The Field?", this);
+  heading_->setObjectName("TeamChallengeTheRulingOnTheFieldLabel");
   call_ = new QLabel("NONE", this);
   chance_ = new QLabel("Reversal Chance: 33%", this);
   chance_->setToolTip(" Overrule Percentage ");
@@ -705,7 +878,18 @@ ChallengeDialog::ChallengeDialog(QWidget* parent) : QDialog(parent) {
   ruling_ = new QLabel(this);
   challenge_ = new QPushButton("Challenge!", this);
   cancel_ = new QPushButton("Cancel", this);
-  for (QWidget* w : std::initializer_list<QWidget*>{big_, heading_, call_, chance_, remaining_, ruling_}) layout->addWidget(w);
+  light_ = new QLabel(this);
+  light_->setObjectName("ChallengeShape");
+  light_->setFixedSize(18, 18);
+  teamImage_ = new QLabel(this);
+  teamImage_->setObjectName("TeamImage");
+  teamImage_->setFixedSize(64, 64);
+  auto* top = new QHBoxLayout;
+  top->addWidget(teamImage_);
+  top->addWidget(big_, 1);
+  top->addWidget(light_, 0, Qt::AlignTop);
+  layout->addLayout(top);
+  for (QWidget* w : std::initializer_list<QWidget*>{heading_, call_, chance_, remaining_, ruling_}) layout->addWidget(w);
   auto* row = new QHBoxLayout;
   row->addWidget(challenge_);
   row->addWidget(cancel_);
@@ -727,12 +911,30 @@ void ChallengeDialog::Fill() {
   const bool crewChief = game::CrewChiefReview(), booth = game::BoothReview();
   if (crewChief) big_->setText("Crew Chief Review");
   if (booth) big_->setText("Replay Booth Review");
-  if (!crewChief && !booth) Colour(heading_, side);
+  heading_->setStyleSheet(QString());
+  if (crewChief || booth) heading_->setStyleSheet("color: white; background-color: black;");
+  else Colour(heading_, side);
   chance_->setText("Reversal Chance: " + QString::number(game::OverturnChance()) + "%");
+  // The challenging club's logo as the game screen shows it.
+  const ScreenFacts facts = facts_ ? facts_() : ScreenFacts{};
+  teamImage_->setVisible(facts.teamPicturesShown);
+  if (facts.teamPicturesShown) teamImage_->setPixmap(roster::TeamLogoPicture(game::SideClub(side), teamImage_->size()));
   call_->setText(Q(gd::ChallengeCallText()));
-  const bool umpires = crewChief || booth;
-  challenge_->setEnabled(!computer);
-  cancel_->setEnabled(!computer && !umpires);
+  const gd::ChallengeControls controls = gd::ChallengeState();
+  green_ = controls.decidesHere;
+  PaintLight(light_, green_ ? QColor(0, 255, 0) : QColor(255, 0, 0));
+  light_->setProperty("green", green_);
+  challenge_->setEnabled(controls.challengeEnabled);
+  cancel_->setEnabled(controls.cancelEnabled);
+  acceptsItself_ = controls.acceptsItself;
+}
+
+void ChallengeDialog::AcceptByItself() {
+  if (!acceptsItself_) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  for (int k = 0; k < 3; ++k) Pause(1000);
+  QApplication::restoreOverrideCursor();
+  Challenge();
 }
 
 void ChallengeDialog::Pause(int ms) {

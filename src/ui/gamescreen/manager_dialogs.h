@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/dialogs/common.h"
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -26,6 +28,8 @@ namespace halvar::ui {
 // The person's answers through the program's dialogs; the windows that need
 // the double-switch box add it.
 game::dialogs::Person WindowPerson();
+
+using game::dialogs::ScreenFacts;
 
 class DoubleSwitchDialog : public QDialog {
  public:
@@ -63,10 +67,24 @@ class QuickBullpenDialog : public QDialog {
   QPushButton* SitAllButton() const { return sitAll_; }
   QCheckBox* StarterCheck() const { return starters_; }
   QListWidget* Lineup(int side) const { return lineups_[static_cast<std::size_t>(side)]; }
+  QGroupBox* BatterFrame() const { return batterFrame_; }
+  QTableWidget* BatterGrid() const { return batterGrid_; }
+  QLabel* BatterImage() const { return batterImage_; }
   // A double-click on a grid cell (row 1.. is the first pitcher).
   void CellChosen(int hand, int row, int column);
+  // A press on a grid's row (0 the heading row): the view button names him.
+  void RowPressed(int hand, int row);
+  // "View ...": the highlighted pitcher's card, the window refilled after.
+  void ViewPlayer();
+  // A click on a batter of a lineup list: his lines in the batter panel; a
+  // double-click opens his card.
+  void LineupClicked(int side, int row);
+  void LineupDoubleClicked(int side, int row);
   void MoundTrip();
   void SitAll();
+  // What the game screen shows that the window repeats (its fatigue phrase,
+  // its turn light); none outside the screen.
+  void SetScreenFacts(std::function<ScreenFacts()> facts) { facts_ = std::move(facts); }
 
   // A change was made since the last opening.
   bool Changed() const { return changed_; }
@@ -88,6 +106,13 @@ class QuickBullpenDialog : public QDialog {
   std::array<QTableWidget*, 3> grids_{};
   std::array<std::vector<int>, 3> rowPlayers_{};
   std::array<QListWidget*, 3> lineups_{};
+  std::array<QLabel*, 3> lineupLabels_{};
+  QGroupBox* batterFrame_;
+  QTableWidget* batterGrid_;
+  QLabel* batterImage_;
+  QPushButton* viewPlayer_;
+  int viewed_ = 0;  // the pitcher the view button names
+  std::function<ScreenFacts()> facts_;
   DoubleSwitchDialog* switchBox_;
 };
 
@@ -104,7 +129,12 @@ class PinchHitterDialog : public QDialog {
   QCheckBox* IncludeCheck() const { return include_; }
   // The batting club's city and " Bench".
   QLabel* BenchLabel() const { return bench_; }
+  QGroupBox* PitcherFrame() const { return pitcherFrame_; }
+  QGroupBox* BatterFrame() const { return batterFrame_; }
   void RowChosen(int group, int row);
+  // A press on a bench row (0 the heading row): the view button names him.
+  void RowPressed(int group, int row);
+  void ViewPlayer();
 
   // A change was made since the last opening.
   bool Changed() const { return changed_; }
@@ -122,6 +152,10 @@ class PinchHitterDialog : public QDialog {
   QLabel* batterImage_;
   QCheckBox* include_;
   QLabel* bench_;
+  QGroupBox* pitcherFrame_;
+  QGroupBox* batterFrame_;
+  QPushButton* viewPlayer_;
+  int viewed_ = 0;
 };
 
 class QuickFielderDialog : public QDialog {
@@ -195,6 +229,7 @@ class BaseCoachDialog : public QDialog {
   QLabel* IndicatorLight() const { return light_; }
   QLabel* CoachImage() const { return coachImage_; }
   QLabel* TeamImage() const { return teamImage_; }
+  QLabel* ManagerLabel() const { return manager_; }
   QTimer* Timer() const { return timer_; }
   void Tick();
 
@@ -213,6 +248,7 @@ class BaseCoachDialog : public QDialog {
   QLabel* light_;
   QLabel* coachImage_;
   QLabel* teamImage_;
+  QLabel* manager_;
   QPushButton* yes_;
   QPushButton* no_;
   QTimer* timer_;
@@ -227,7 +263,13 @@ class ChallengeDialog : public QDialog {
   void Fill();
   void Challenge();
   void Decline();
+  // A computer manager's challenge, or the umpires' review of his call: the
+  // window takes it after three seconds (nothing for a person's call).
+  void AcceptByItself();
+  bool AcceptsItself() const { return acceptsItself_; }
+  void SetScreenFacts(std::function<ScreenFacts()> facts) { facts_ = std::move(facts); }
   QLabel* CallLabel() const { return call_; }
+  QLabel* TeamImage() const { return teamImage_; }
   QLabel* BigLabel() const { return big_; }
   QLabel* RulingLabel() const { return ruling_; }
   QPushButton* ChallengeButton() const { return challenge_; }
@@ -251,6 +293,11 @@ class ChallengeDialog : public QDialog {
   QLabel* ruling_;
   QPushButton* challenge_;
   QPushButton* cancel_;
+  QLabel* light_;
+  QLabel* teamImage_;
+  bool green_ = true;
+  bool acceptsItself_ = false;
+  std::function<ScreenFacts()> facts_;
   bool pauses_ = true;
   bool challenged_ = false;
 };

@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cstddef>
 
 #include "engine/core/game_state.h"
 #include "engine/core/finder_state.h"
 #include "engine/manager/manager_common.h"
+#include "game/dialogs/common.h"
 #include "game/mound_visits.h"
 #include "game/screen_reads.h"
 #include "game/substitution_rules.h"
@@ -46,7 +48,10 @@ void ManagerOpeners::Uninstall() {
 }
 
 QuickBullpenDialog* ManagerOpeners::BullpenDialog() {
-  if (!bullpen_) bullpen_ = std::make_unique<QuickBullpenDialog>(screen_);
+  if (!bullpen_) {
+    bullpen_ = std::make_unique<QuickBullpenDialog>(screen_);
+    bullpen_->SetScreenFacts(facts_);
+  }
   return bullpen_.get();
 }
 PinchHitterDialog* ManagerOpeners::PinchHitterWindow() {
@@ -66,7 +71,10 @@ BaseCoachDialog* ManagerOpeners::CoachWindow() {
   return coach_.get();
 }
 ChallengeDialog* ManagerOpeners::ChallengeWindow() {
-  if (!challenge_) challenge_ = std::make_unique<ChallengeDialog>(screen_);
+  if (!challenge_) {
+    challenge_ = std::make_unique<ChallengeDialog>(screen_);
+    challenge_->SetScreenFacts(facts_);
+  }
   return challenge_.get();
 }
 
@@ -138,10 +146,10 @@ void ManagerOpeners::AskBaseCoach() {
 
 void ManagerOpeners::ShowChallengeDialog() {
   if (link_.ReviewOnLink()) return;
-  const int side = game::ReviewingSide();
-  const bool person = game::PersonManaged(side);
+  // A picture's run pictures the first challenge put to the person.
+  const bool person = !game::dialogs::ComputerManaged(game::ReviewingSide());
   const bool pictured = person && pictured_ == "challenge" && playPicture_.isNull();
-  if (!person || !WindowsAnswer() || (!pictured_.empty() && !pictured)) {
+  if (!WindowsAnswer() || (!pictured_.empty() && !pictured)) {
     engine::DecideReplayReview();
     link_.ReviewSettled(true);
     return;
@@ -151,6 +159,9 @@ void ManagerOpeners::ShowChallengeDialog() {
   if (pictured) {
     Picture(dialog);
     dialog->Decline();
+  } else if (dialog->AcceptsItself()) {
+    QTimer::singleShot(0, dialog, [dialog] { dialog->AcceptByItself(); });
+    dialog->exec();
   } else {
     dialog->exec();
   }

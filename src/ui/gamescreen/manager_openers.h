@@ -8,11 +8,13 @@
 
 #include <QPixmap>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/results/odd_plays/replay_review.h"
+#include "game/dialogs/common.h"
 #include "game/game_link.h"
 #include "game/game_session.h"
 #include "game/play_calls.h"
@@ -30,6 +32,7 @@ class PinchRunnerDialog;
 class PlayChoiceDialog;
 class QuickBullpenDialog;
 class QuickFielderDialog;
+using game::dialogs::ScreenFacts;
 
 // True while the program's own windows answer the core's questions.
 bool WindowsAnswer();
@@ -59,6 +62,10 @@ class ManagerOpeners : public engine::ReplayChallengeView {
   // The replay challenge: the window for a person's side, the computer's
   // own challenge otherwise (as an unseen game reviews).
   void ShowChallengeDialog() override;
+  void HideBatterFigure() override {
+    if (hideBatter_) hideBatter_();
+  }
+  void SetBatterHider(std::function<void()> hide) { hideBatter_ = std::move(hide); }
   void ShowRuling(const std::string& caption) override;
   void Install();
   void Uninstall();
@@ -85,6 +92,10 @@ class ManagerOpeners : public engine::ReplayChallengeView {
   // That picture (null until it was taken).
   const QPixmap& PlayPicture() const { return playPicture_; }
 
+  // What the screen shows that the quick bullpen repeats.
+  void SetScreenFacts(std::function<ScreenFacts()> facts) { facts_ = std::move(facts); }
+  const std::function<ScreenFacts()>& Facts() const { return facts_; }
+
   QuickBullpenDialog* BullpenDialog();
   PinchHitterDialog* PinchHitterWindow();
   QuickFielderDialog* FielderWindow();
@@ -103,6 +114,8 @@ class ManagerOpeners : public engine::ReplayChallengeView {
   std::unique_ptr<ChallengeDialog> challenge_;
   std::unique_ptr<PlayChoiceDialog> steal_, pickoff_, squeeze_;
   std::optional<platform::ScopedBinding<engine::ReplayChallengeView>> bound_;  // while installed
+  std::function<ScreenFacts()> facts_;
+  std::function<void()> hideBatter_;
   std::string pictured_;  // the dialog a picture's run waits for
   QPixmap playPicture_;
   // Shown, painted and grabbed at once.

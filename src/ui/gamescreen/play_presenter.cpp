@@ -23,6 +23,7 @@
 #include "engine/phrasing/play_lines.h"
 #include "engine/running/continuation.h"
 #include "game/dialogs/choices.h"
+#include "game/play_show.h"
 #include "game/dialogs/common.h"
 #include "game/sound/announcements.h"
 #include "game/sound/narrator.h"
@@ -296,19 +297,29 @@ void ScreenPresenter::ListLine(int line) {
   listedLines_ = line;
   const std::string text = platform::RTrim(game::PlayLineText(line));
   if (text.empty()) return;
-  list_->addItem(Q(text));
+  list_->addItem(Q(game::PlayListText(text)));
   list_->setCurrentRow(list_->count() - 1);
   list_->scrollToBottom();
 }
 
+bool IsPlayRule(const QListWidgetItem* item) { return item && item->data(Qt::UserRole).toInt() == 1; }
+QString PlayListItemText(const QString& line) { return " " + line.left(75); }
+
 void ScreenPresenter::PrepareScreen() {
   screen_.HoldInput(true);
+  screen_.PlayAboutToShow();
   for (QLabel* label : {banner_, ejected_, injured_, milestone_}) label->hide();
   marker_->Hide();
   marker_->SetWalking(true);
   panel_->SetErrorLight({});
   rows_.Clear();
   listedLines_ = 0;
+  // Each play of a game under way starts under a rule in the play list.
+  if (list_ && game::GameUnderway()) {
+    auto* rule = new QListWidgetItem(QString(kPlaySeparatorLength, '_'));
+    rule->setData(Qt::UserRole, 1);
+    list_->addItem(rule);
+  }
   notes_ = game::AddGameNote(notes_, game::ScoringDecision());
   const std::string word = game::ResultWord();
   // A plate appearance that ended: the pinch hitter and the pending line may be told again.

@@ -25,6 +25,7 @@
 
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 
 namespace halvar::game {
 struct Rect;
@@ -73,6 +74,13 @@ double PlayWaitScale();
 // What the presenter asks of the screen it shows plays on. The defaults are
 // a screen with no base coach window, no head-to-head link and no
 // spectator's pause.
+// The play list's rule before each play of a game under way.
+inline constexpr int kPlaySeparatorLength = 95;
+// Whether a play list's item is such a rule.
+bool IsPlayRule(const QListWidgetItem* item);
+// A line as the play list holds it: one blank and its first 75 characters.
+QString PlayListItemText(const QString& line);
+
 class PresenterScreen {
  public:
   virtual ~PresenterScreen() = default;
@@ -88,6 +96,8 @@ class PresenterScreen {
   // The spectator's pause: `open` gives the pause button back for a moment
   // after a play and says whether it is offered; false takes it away.
   virtual bool OfferSpectatorPause(bool /*open*/) { return false; }
+  // A play is about to be shown (the developer's panel may hide first).
+  virtual void PlayAboutToShow() {}
 };
 
 class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView {

@@ -212,9 +212,15 @@ void PaintedField::LoadPark() {
   }
 }
 
+void PaintedField::HideBatterFigure() {
+  batterHidden_ = true;
+  update();
+}
+
 void PaintedField::RefreshGameScreen() {
   BusyMark busy(busy_);
   dayListShown_ = false;
+  batterHidden_ = false;
   // A followed game keeps its phrase until ResetGameScreen.
   if (session_ && session_->PitchesPlayed() == 0 && !session_->Underway()) memory_ = {};
   LoadPark();
@@ -496,7 +502,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
   if (!left) box.setLeft(m.rightBatterBoxEdge / kTwipsPerPixel - width);
   box.setWidth(width);
   if (scene_) box = Placed(box, &scene_->Batter(boxSide));
-  if (!(scene_ && scene_->looks))
+  if (!(scene_ && scene_->looks) && !batterHidden_)
     icon(box, batter, Photo(s.batterPhoto, photoFolder, static_cast<int>(game::PictureKind::Batter)),
          left ? PlayerFigure::BatterLeft : PlayerFigure::BatterRight, Setup(gs::PhotoBatter) == 1,
          game::animation::IconKind::Batter, boxSide, batFill, batInk, batInk, true);

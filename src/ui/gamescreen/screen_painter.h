@@ -68,6 +68,11 @@ class PaintedField : public QWidget {
   // set while it runs and cleared on every way out.
   void RefreshGameScreen();
   bool ScreenBusy() const { return busy_; }
+  // The batter stands on a base while his play is reviewed: his figure at
+  // the plate goes until the next repaint of the game.
+  void HideBatterFigure();
+  // The clubs' logos stand beside the line score.
+  bool TeamPicturesShown() const { return place_.picturesShown; }
   const game::PaintedScreen& Screen() const { return screen_; }
   // The pointer over the batter's name line: his plays today pop up (when he has batted).
   void HoverBatterName(bool over);
@@ -174,6 +179,7 @@ class PaintedField : public QWidget {
   game::PaintedScreen screen_;
   const game::animation::SceneFrame* scene_ = nullptr;
   bool busy_ = false;
+  bool batterHidden_ = false;
   bool dayListShown_ = false;
   double scoreBottom_ = 0;
   QRectF scoreFrame_;

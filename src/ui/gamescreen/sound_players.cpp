@@ -29,6 +29,7 @@ bool InRange(int p) { return p >= 0 && p < 11; }
 
 // The engine is given this long to start; past it the narrator is silent.
 constexpr int kEngineStartMillis = 5000;
+constexpr int kEngineStopMillis = 2000;
 
 }  // namespace
 
@@ -129,7 +130,25 @@ void MediaPlayers::Speak(const std::string& text) {
 bool MediaPlayers::ReachedEnd(int p) const { return InRange(p) && ended_[Z(p)]; }
 
 Voice::Voice(QObject* parent) : parent_(parent) {}
-Voice::~Voice() = default;
+// The engine goes first: a state change it reports while it is torn down
+// must not reach this voice's queue after it is gone.
+Voice::~Voice() {
+  if (!speech_) return;
+  QObject::disconnect(speech_, nullptr, parent_, nullptr);
+  queue_.clear();
+  // An engine torn down while it speaks leaves its audio output to a thread
+  // that outlives it: it is stopped and given a moment to fall quiet first.
+  if (speech_->state() != QTextToSpeech::Ready && speech_->state() != QTextToSpeech::Error) {
+    speech_->stop();
+    QElapsedTimer clock;
+    clock.start();
+    while (speech_->state() != QTextToSpeech::Ready && speech_->state() != QTextToSpeech::Error &&
+           clock.elapsed() < kEngineStopMillis)
+      YieldEvents(20);
+    YieldEvents(100);  // the output's own deferred deletion
+  }
+  delete speech_;
+}
 
 void Voice::Start() {
   if (tried_) return;

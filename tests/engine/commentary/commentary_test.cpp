@@ -341,6 +341,42 @@ TEST_F(CommentaryTest, AWalkOffIsOneLine) {
   EXPECT_TRUE(InningRecapSpeech().empty());
 }
 
+// The stretch at the north-side park: the park's announcer in the late
+// years of the last century, a guest drawn from 2000 on, no singer on the
+// draw of 25 or when the second draw drops him.
+TEST_F(CommentaryTest, TheStretchSingerIsToldAtTheNorthSidePark) {
+  auto& parks = league::League().parks.ParkTable;
+  parks[10].Set(records::park::ParkName, "Wrigley Field");
+  parks[10].Set(records::park::City, "Chicago");
+  league::Game().ParkIndex = 10;
+  auto& g = TheGame();
+  g.BattingSide = 2;
+  g.Inning = 7;
+  const struct {
+    const char* what;
+    int year;
+    std::vector<Draw> draws;
+    int lines;
+  } cases[] = {
+      {"before the singers", 1985, {}, 0},
+      {"the park's announcer", 1990, {}, 2},
+      {"a guest", 2005, {{3, 100}, {2, 2}}, 2},
+      {"a guest dropped", 2005, {{3, 100}, {1, 2}}, 0},
+      {"nobody on 25", 2005, {{25, 100}}, 0},
+  };
+  for (const auto& c : cases) {
+    league::League().teams.TeamTable[2].Set(records::team::Year, static_cast<std::int16_t>(c.year));
+    g.PlayLineCount = 0;
+    QueueDraws(c.draws);
+    AddSeventhInningStretchCommentary();
+    ASSERT_EQ(g.PlayLineCount, c.lines) << c.what << AllLines();
+    if (c.lines == 2) {
+      EXPECT_EQ(platform::Trim(g.PlayLines[1].Text), "'Take Me Out To The Ball Game' sung by") << c.what;
+      EXPECT_FALSE(platform::Trim(g.PlayLines[2].Text).empty()) << c.what;
+    }
+  }
+}
+
 TEST_F(CommentaryTest, TheSignOffNamesTheParkAsTheParkTableHasIt) {
   auto& parks = league::League().parks.ParkTable;
   parks[10].Set(records::park::ParkName, "Lakeside Grounds");

@@ -480,4 +480,15 @@ TEST_F(PhrasePickerTest, ABuntOnAPickoffSetsOnlyTheCount) {
 }
 
 }  // namespace
+// Two fielders take the verb for two.
+TEST(PluralVerbPhrase, TurnsTheOpeningVerbForTwo) {
+  const struct {
+    const char* one;
+    const char* two;
+  } cases[] = {{"comes in", "come in"},   {"races in", "race in"},     {"rushes in", "rush in"},
+               {"charges", "charge"},     {"is under it", "are under it"}, {"goes back", "go back"},
+               {"has it", "have it"},     {"comes running in", "come running in"}};
+  for (const auto& c : cases) EXPECT_EQ(PluralVerbPhrase(c.one), c.two) << c.one;
+}
+
 }  // namespace halvar::engine::testing

@@ -15,6 +15,7 @@
 #include "game/dialogs/bullpen.h"
 #include "game/dialogs/choices.h"
 #include "game/dialogs/common.h"
+#include "game/ingame_state.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/era.h"
 #include "league/files/game_globals.h"
@@ -304,6 +305,85 @@ TEST_F(ManagerDialogsTest, TheSwitchBoxOffersTheLineupChange) {
   EXPECT_EQ(choice.movePosition, 7);
   EXPECT_EQ(asked_.back(), "Leave Ned Glove in the 9 spot to play LF?");
   EXPECT_EQ(SwitchClick(2, 20, 1, 7, Scripted({false})).slot, kNoSlotChosen);
+}
+
+// A pinch hitter holds the spot of the left fielder he batted for: the new
+// pitcher put there leaves left field empty, and the offer reads the field
+// position the spot last held.
+TEST_F(ManagerDialogsTest, TheLineupChangeOfferReadsTheSpotsLastFieldPosition) {
+  auto& g = G();
+  KeepLastFieldPositions();
+  g.BattingOrder[2][6] = 30;
+  g.SlotPositions[2][6] = 11;
+  g.FieldersByPosition[2][7] = 0;
+  g.BattingOrder[2][9] = 31;
+  g.SlotPositions[2][9] = 12;
+  Name(2, 31, "Rex", "Runner");
+  Rec(2, 31).Fielding(7, 1).Set(records::fielding_line::Games, std::uint8_t{3});
+  const SwitchChoice choice = SwitchClick(2, 20, 1, 6, Scripted({true, true}));
+  EXPECT_EQ(choice.slot, 6);
+  EXPECT_EQ(choice.moveSlot, 9);
+  EXPECT_EQ(choice.movePosition, 7);
+  EXPECT_EQ(asked_.back(), "Leave Rex Runner in the 9 spot to play LF?");
+  // Without the kept position the pinch hitter's spot offers nothing.
+  InGame().LastFieldPositions = {};
+  const SwitchChoice plain = SwitchClick(2, 20, 1, 6, Scripted({true, true}));
+  EXPECT_EQ(plain.slot, 6);
+  EXPECT_EQ(plain.moveSlot, 0);
+}
+
+TEST_F(ManagerDialogsTest, TheBullpensBatterPanelAndViewButtonTexts) {
+  Rec(1, 3).Set(pr::FirstName, std::string("Jo"));
+  Rec(1, 3).Set(pr::LastName, std::string("Hitter"));
+  const LineupBatter b = LineupBatterPanel(1, 2);
+  EXPECT_EQ(b.player, 3);
+  EXPECT_EQ(b.frame, "Jo Hitter - Boston");
+  EXPECT_EQ(b.cells[0][0], "Jo Hitter");
+  EXPECT_EQ(b.cells[0][4], "  OPS");
+  EXPECT_EQ(b.cells[1][0], "vs Lefty");
+  EXPECT_EQ(b.cells[3][0], "Total");
+  EXPECT_EQ(LineupBatterPanel(1, 9).player, 0) << "past the ninth spot";
+  EXPECT_EQ(ViewCaption(1, 3), "View Jo Hitter");
+  EXPECT_EQ(PitcherFrameCaption(), "Otto Starter (R)");
+  G().CurrentBatter = 3;
+  EXPECT_EQ(BatterFrameCaption(), "Jo Hitter (R)");
+}
+
+TEST_F(ManagerDialogsTest, TheChallengeWindowsLightAndButtonsByWhoDecides) {
+  auto& g = G();
+  auto& f = engine::Finder();
+  auto& s = engine::SharedPlay();
+  f.ReviewingSide = 1;
+  const struct {
+    const char* what;
+    league::ManagerKind kind;
+    int computerChallenge, crewChief, local;
+    bool connected;
+    bool decidesHere, cancel, acceptsItself;
+    const char* heading;
+  } cases[] = {
+      {"a person's call", league::ManagerKind::Human, 0, 0, 0, false, true, true, false, "Boston challenge the ruling on the field?"},
+      {"the crew chief for a person", league::ManagerKind::Human, 0, 1, 0, false, true, false, false, "Crew Chief Review.."},
+      {"the computer's challenge", league::ManagerKind::Computer, 1, 0, 0, false, false, false, true,
+       "Boston is challenging the ruling on the field."},
+      {"the crew chief for the computer", league::ManagerKind::Computer, 0, 1, 0, false, false, false, true,
+       "Boston is challenging the ruling on the field."},
+      {"the other computer's side", league::ManagerKind::Human, 0, 0, 2, true, false, false, false,
+       "Boston challenge the ruling on the field?"},
+  };
+  for (const auto& c : cases) {
+    g.ManagerKind[1] = c.kind;
+    s.ComputerChallenge = c.computerChallenge;
+    s.CrewChiefReview = c.crewChief;
+    g.LocalSide = c.local;
+    g.InternetConnected = c.connected;
+    const ChallengeControls controls = ChallengeState();
+    EXPECT_EQ(controls.decidesHere, c.decidesHere) << c.what;
+    EXPECT_EQ(controls.challengeEnabled, c.decidesHere) << c.what;
+    EXPECT_EQ(controls.cancelEnabled, c.cancel) << c.what;
+    EXPECT_EQ(controls.acceptsItself, c.acceptsItself) << c.what;
+    EXPECT_EQ(ChallengeHeading(), c.heading) << c.what;
+  }
 }
 
 TEST_F(ManagerDialogsTest, APinchHitterTakesTheSlotUnderTheTwoStrikeAndDesignatedHitterRules) {

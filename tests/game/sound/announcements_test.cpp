@@ -4,9 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/core/commentary_state.h"
 #include "engine/core/game_state.h"
+#include "engine/commentary/commentary_common.h"
+#include "game/sound/between_plays.h"
+#include "game/sound/narrator.h"
+#include "platform/binding.h"
+#include "season/posting/posting_state.h"
+#include "season/setup/game_start_state.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/state_reset.h"
@@ -150,6 +159,99 @@ TEST_F(BatterAnnouncementTest, APitcherIsAnnouncedOnceAndNotAfterFacingABatter) 
   q.PitchingAllowedVsLeft(3).Set(records::batting_line::AtBats, std::int16_t{1});
   EXPECT_EQ(AnnounceNewPitcher(), "");
   EXPECT_EQ(g.CurrentPitcher, 0);
+}
+
+// The headless narrator's queue: what the announcements hand to the voice.
+struct QueueEngine : SpeechEngine {
+  std::vector<std::string> said;
+  bool Ready() override { return true; }
+  void Say(const std::string& text, bool) override { said.push_back(text); }
+};
+
+class SpokenTest : public BatterAnnouncementTest {
+ protected:
+  SpokenTest() {
+    bound_.emplace(SpeechEngineBinding(), voice);
+    Set(gs::UseNarrator, 1);
+  }
+  static void Set(records::At<std::int16_t> f, int v) { league::League().setup.GameSetup.Set(f, static_cast<std::int16_t>(v)); }
+  static void Set(records::At<std::uint8_t> f, int v) { league::League().setup.GameSetup.Set(f, static_cast<std::uint8_t>(v)); }
+  bool Said(const std::string& part) const {
+    for (const std::string& s : voice.said)
+      if (s.find(part) != std::string::npos) return true;
+    return false;
+  }
+  QueueEngine voice;
+  std::optional<platform::ScopedBinding<SpeechEngine>> bound_;
+};
+
+TEST_F(SpokenTest, TheFinalScoreIsSpokenOnceWhenThePostGameIsTold) {
+  Set(gs::NarratorPostgame, 0);
+  EXPECT_EQ(SpeakFinalScore(), "");
+  EXPECT_TRUE(voice.said.empty());
+  season::Posting().FinalScoreAnnounced = 0;
+  Set(gs::NarratorPostgame, 1);
+  const std::string text = SpeakFinalScore();
+  EXPECT_EQ(text.rfind("the final score from ", 0), 0u) << text;
+  ASSERT_EQ(voice.said.size(), 1u);
+  EXPECT_EQ(SpeakFinalScore(), "") << "a reopened game-over window says nothing again";
+  EXPECT_EQ(voice.said.size(), 1u);
+}
+
+TEST_F(SpokenTest, ANewPinchRunnerIsToldOnceAsHeStandsOnBase) {
+  auto& g = G();
+  Set(gs::PinchRunnerAnnouncements, 1);
+  g.SlotPositions[2][3] = 12;
+  g.BasesOccupied = "2";
+  g.RunnerOnBase[2] = 7;
+  EXPECT_EQ(AnnouncePinchRunners(), "Short is the new runner at 2nd");
+  EXPECT_TRUE(Said("new runner"));
+  EXPECT_EQ(Pending().PendingLineSpoken, 1);
+  Pending().PendingLineSpoken = 0;
+  EXPECT_EQ(AnnouncePinchRunners(), "") << "once a game";
+  // One first seen off the bases is marked without a word.
+  g.BattingOrder[2][4] = 8;
+  g.SlotPositions[2][4] = 12;
+  EXPECT_EQ(AnnouncePinchRunners(), "");
+  g.RunnerOnBase[1] = 8;
+  g.BasesOccupied = "12";
+  EXPECT_EQ(AnnouncePinchRunners(), "");
+  EXPECT_EQ(voice.said.size(), 1u);
+}
+
+TEST_F(SpokenTest, TheInningRecapAndThePregameIntroductionAreSpokenOnce) {
+  auto& g = G();
+  Set(gs::NarratorInningRecap, 1);
+  engine::commentary::State().InningRecapSpeech = "that's the inning, no runs, ";
+  g.PlayLogCount = 12;
+  SpeakInningRecap();
+  SpeakInningRecap();
+  EXPECT_EQ(voice.said.size(), 1u) << "once for the play that ended the half";
+  EXPECT_TRUE(Said("inning"));
+  season::GameStart().PregameIntroText = "welcome to the ballpark";
+  EXPECT_EQ(SpeakPregameIntroduction(), "") << "not without the Pre-Game narration";
+  ClearAnnouncements();
+  Set(gs::NarratorPregame, 1);
+  EXPECT_EQ(SpeakPregameIntroduction(), "welcome to the ballpark");
+  EXPECT_EQ(SpeakPregameIntroduction(), "");
+  EXPECT_TRUE(Said("welcome"));
+  // The announcer's own opening comments read it when the full play-by-play is told.
+  ClearAnnouncements();
+  Set(gs::GameStartComments, 1);
+  Set(gs::NarratorFullPlayByPlay, 1);
+  EXPECT_EQ(SpeakPregameIntroduction(), "");
+}
+
+TEST_F(SpokenTest, TheComputersPinchHitterIsAnnouncedWithOnlyThePinchHitterChoice) {
+  auto& g = G();
+  Set(gs::BatterAnnouncements, 0);
+  g.SlotPositions[2][3] = 11;
+  g.PinchHitterBatting = 1;
+  EXPECT_EQ(AnnounceComputerPinchHitter(2, 7), "");
+  Set(gs::PinchHitterAnnouncements, 1);
+  Announced().Batter(0, 2, 7) = 1;
+  EXPECT_EQ(AnnounceComputerPinchHitter(2, 7), "pinch hitting for  ,  , number 12  , Jo , Short");
+  EXPECT_TRUE(Said("Short"));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QTableWidgetItem>
 #include <QImage>
 #include <QPainter>
 #include <QLabel>
@@ -527,6 +529,177 @@ TEST_F(ManagerWindowsTest, SitAllSendsTheLineupInAHeadToHeadGame) {
   EXPECT_EQ(peer.sent, 1);
   G().LocalSide = 0;
   bound.reset();
+}
+
+// Closes the player card (or any modal window) once it is up.
+void CloseModalSoon(bool* seen) {
+  QTimer::singleShot(0, [seen] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      *seen = true;
+      modal->close();
+    }
+  });
+}
+
+TEST_F(ManagerWindowsTest, TheBullpensLineupsShowTheirCitiesAndTheBatterUpWithHisLines) {
+  PlayUntil([&] { return HomeFieldsAfterABatter(); });
+  QuickBullpenDialog dialog;
+  dialog.SetSide(2);
+  dialog.show();
+  QApplication::processEvents();
+  for (int side = 1; side <= 2; ++side) {
+    EXPECT_EQ(dialog.findChild<QLabel*>(side == 1 ? "LineupLabel1" : "LineupLabel2")->text().toStdString(), " " + game::dialogs::CityOf(side));
+    EXPECT_TRUE(dialog.findChild<QLabel*>(side == 1 ? "LineupLabel1" : "LineupLabel2")->styleSheet().contains("background-color")) << "the club's colours";
+  }
+  // The home side fields: the visitors' batter at the plate is in the panel.
+  const int batter = G().BattingOrder[1][Z(G().BattingSlot[1])];
+  EXPECT_EQ(dialog.BatterFrame()->title().toStdString(),
+            game::dialogs::FirstLast(1, batter) + " - " + game::dialogs::CityOf(1));
+  ASSERT_EQ(dialog.BatterGrid()->rowCount(), 3);
+  EXPECT_EQ(dialog.BatterGrid()->horizontalHeaderItem(4)->text(), "  OPS");
+  EXPECT_EQ(dialog.BatterGrid()->item(0, 0)->text(), "vs Lefty");
+  EXPECT_EQ(dialog.BatterGrid()->item(2, 0)->text(), "Total");
+  EXPECT_TRUE(dialog.BatterGrid()->item(2, 4)->text().endsWith(" "));
+  EXPECT_FALSE(dialog.BatterImage()->pixmap().isNull());
+  EXPECT_FALSE(dialog.findChild<QPushButton*>("ViewPlayerCommand")->isVisible());
+  // A click on the home side's fifth batter shows him.
+  dialog.LineupClicked(2, 4);
+  EXPECT_TRUE(dialog.BatterFrame()->title().startsWith(QString::fromStdString(game::dialogs::FirstLast(2, G().BattingOrder[2][5]))));
+  // A press on a pitcher's row names him on the view button; the card opens.
+  const int hand = dialog.Grid(2)->rowCount() > 0 ? 2 : 1;
+  ASSERT_GT(dialog.Grid(hand)->rowCount(), 0);
+  dialog.RowPressed(hand, 1);
+  EXPECT_TRUE(dialog.findChild<QPushButton*>("ViewPlayerCommand")->isVisible());
+  EXPECT_TRUE(dialog.findChild<QPushButton*>("ViewPlayerCommand")->text().startsWith("View "));
+  EXPECT_GT(dialog.findChild<QPushButton*>("ViewPlayerCommand")->text().size(), 6);
+  EXPECT_TRUE(dialog.grab().save(Shot("manager-bullpen-batter.png"), "PNG"));
+  bool cardShown = false;
+  CloseModalSoon(&cardShown);
+  dialog.findChild<QPushButton*>("ViewPlayerCommand")->click();
+  EXPECT_TRUE(cardShown) << "the pitcher's card";
+  EXPECT_FALSE(dialog.findChild<QPushButton*>("ViewPlayerCommand")->isVisible()) << "the window filled again";
+  // The heading row names nobody.
+  dialog.RowPressed(hand, 0);
+  EXPECT_EQ(dialog.findChild<QPushButton*>("ViewPlayerCommand")->text(), "View  ");
+  dialog.findChild<QPushButton*>("ViewPlayerCommand")->click();
+  EXPECT_TRUE(season_->Dialogs().Mentions("You must highlight a player to view!"));
+  // A double-click on a batter opens his card.
+  cardShown = false;
+  CloseModalSoon(&cardShown);
+  dialog.LineupDoubleClicked(1, 0);
+  EXPECT_TRUE(cardShown);
+}
+
+TEST_F(ManagerWindowsTest, ThePinchHittersPanelsAreFramedAndABenchPlayerCanBeViewed) {
+  PlayUntil([] { return G().BattingSide == 2 && G().Balls == 0 && G().Strikes == 0; });
+  PinchHitterDialog dialog;
+  dialog.show();
+  QApplication::processEvents();
+  const auto& g = G();
+  const int pitcher = g.FieldersByPosition[1][1];
+  const std::string throws(league::TeamLoader().GamePlayers[1][Z(pitcher)].Get(records::player::Throws));
+  EXPECT_TRUE(dialog.PitcherFrame()->title().endsWith(QString::fromStdString(" (" + throws + ")")));
+  EXPECT_TRUE(dialog.BatterFrame()->title().startsWith(QString::fromStdString(game::dialogs::FirstLast(2, g.CurrentBatter).substr(0, 3))));
+  EXPECT_FALSE(dialog.findChild<QPushButton*>("ViewPlayerCommand")->isVisible());
+  int group = 0;
+  for (int k = 1; k <= 3 && group == 0; ++k)
+    if (dialog.Grid(k)->rowCount() > 0) group = k;
+  ASSERT_GT(group, 0);
+  dialog.RowPressed(group, 1);
+  EXPECT_TRUE(dialog.findChild<QPushButton*>("ViewPlayerCommand")->isVisible());
+  EXPECT_TRUE(dialog.grab().save(Shot("manager-pinch-hitter-view.png"), "PNG"));
+  bool cardShown = false;
+  CloseModalSoon(&cardShown);
+  dialog.findChild<QPushButton*>("ViewPlayerCommand")->click();
+  EXPECT_TRUE(cardShown);
+  dialog.RowPressed(group, 0);
+  dialog.findChild<QPushButton*>("ViewPlayerCommand")->click();
+  EXPECT_TRUE(season_->Dialogs().Mentions("You must highlight a player to view!"));
+}
+
+TEST_F(ManagerWindowsTest, TheBaseCoachNamesTheManagerAndOpensWhereItWasClosed) {
+  PlayUntil([] { return G().BattingSide == 2; });
+  auto& coach = engine::BaseCoach();
+  coach.BaseCoachQuestion = "Send Doe home?";
+  coach.BaseCoachSide = 2;
+  auto& L = league::League();
+  const int club = league::Game().SideTeamNumber[2];
+  L.teams.TeamTable[Z(club)].Set(records::team::ManagerName, std::string("Ada Skipper"));
+  QWidget screen;
+  screen.resize(1200, 800);
+  BaseCoachDialog dialog(&screen);
+  namespace gs = records::game_setup;
+  const struct {
+    const char* what;
+    int left, top;
+    QPoint at;
+  } cases[] = {
+      {"where it was closed", 3000, 1500, QPoint(200, 100)},
+      {"a negative place", -15, 1500, QPoint(0, 0)},
+      {"off the screen's right edge", 1200 * 15 - 200, 1500, QPoint(0, 0)},
+      {"off its bottom", 3000, 800 * 15, QPoint(0, 0)},
+  };
+  for (const auto& c : cases) {
+    L.setup.GameSetup.Set(gs::BaseCoachLeft, static_cast<std::int16_t>(c.left));
+    L.setup.GameSetup.Set(gs::BaseCoachTop, static_cast<std::int16_t>(c.top));
+    dialog.Fill();
+    EXPECT_EQ(dialog.pos(), c.at) << c.what;
+  }
+  EXPECT_EQ(dialog.ManagerLabel()->text(), " Ada Skipper ");
+  EXPECT_TRUE(dialog.ManagerLabel()->styleSheet().contains("background-color"));
+  dialog.Fill();
+  dialog.show();
+  dialog.move(300, 150);
+  QApplication::processEvents();
+  EXPECT_TRUE(dialog.grab().save(Shot("manager-base-coach-manager.png"), "PNG"));
+  dialog.NoButton()->click();
+  EXPECT_EQ(L.setup.GameSetup.Get(gs::BaseCoachLeft), dialog.x() * 15) << "kept in the setup at the answer";
+  EXPECT_EQ(L.setup.GameSetup.Get(gs::BaseCoachTop), dialog.y() * 15);
+}
+
+TEST_F(ManagerWindowsTest, TheComputersChallengeIsTakenByTheWindowItself) {
+  PlayUntil([] { return G().BattingSide == 2; });
+  G().ManagerKind[1] = league::ManagerKind::Computer;
+  auto& f = engine::Finder();
+  f.ReplayReviewPlay = "BANGBANG-OUT";
+  f.ReviewingSide = 1;
+  f.BatterName = "Doe";
+  f.OverturnChance = 60;
+  engine::SharedPlay().ComputerChallenge = 1;
+  ChallengeDialog dialog;
+  dialog.SetPauses(false);
+  dialog.Fill();
+  dialog.show();
+  QApplication::processEvents();
+  const std::string city = game::dialogs::CityOf(1);
+  EXPECT_EQ(dialog.BigLabel()->text().toStdString(), city + " requested a review");
+  EXPECT_EQ(dialog.findChild<QLabel*>("TeamChallengeTheRulingOnTheFieldLabel")->text().toStdString(), city + " is challenging the ruling on the field.");
+  EXPECT_FALSE(dialog.ChallengeButton()->isEnabled());
+  EXPECT_FALSE(dialog.CancelButton()->isEnabled());
+  EXPECT_FALSE(dialog.findChild<QLabel*>("ChallengeShape")->property("green").toBool()) << "the computer decides";
+  EXPECT_TRUE(dialog.AcceptsItself());
+  EXPECT_TRUE(dialog.grab().save(Shot("manager-challenge-computer.png"), "PNG"));
+  const formulas::RandomStreamPosition kept = formulas::CurrentRandomStream();
+  const int expected = formulas::RandomNumber(100) <= 60 ? 1 : 0;
+  formulas::RestoreRandomStream(kept);
+  dialog.AcceptByItself();
+  EXPECT_TRUE(dialog.Challenged());
+  EXPECT_EQ(engine::SharedPlay().ReviewOverturned, expected);
+  EXPECT_FALSE(dialog.isVisible());
+  // A person's call: the green light, both buttons, nothing taken by itself.
+  G().ManagerKind[1] = league::ManagerKind::Human;
+  engine::SharedPlay().ComputerChallenge = 0;
+  dialog.Fill();
+  EXPECT_TRUE(dialog.findChild<QLabel*>("ChallengeShape")->property("green").toBool());
+  EXPECT_TRUE(dialog.ChallengeButton()->isEnabled());
+  EXPECT_TRUE(dialog.CancelButton()->isEnabled());
+  EXPECT_FALSE(dialog.AcceptsItself());
+  // The umpires' review of a person's call: no cancelling it.
+  engine::SharedPlay().CrewChiefReview = 1;
+  dialog.Fill();
+  EXPECT_EQ(dialog.findChild<QLabel*>("TeamChallengeTheRulingOnTheFieldLabel")->text(), "Crew Chief Review..");
+  EXPECT_FALSE(dialog.CancelButton()->isEnabled());
+  engine::SharedPlay().CrewChiefReview = 0;
 }
 
 }  // namespace

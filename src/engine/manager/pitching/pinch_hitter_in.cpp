@@ -113,7 +113,11 @@ void ApplyPinchHitter() {
   if (computerFields) manager_seam::SetDefensiveAlignment();
   if (!Quick()) {
     m.LastSubstitutionKind = kPinchHitterKind;
-    if (!engine::TheGame().Today.headToHead) ShowChange(bs, fs, c);
+    if (!engine::TheGame().Today.headToHead) {
+      ShowChange(bs, fs, c);
+      if (g.ManagerKind[Index(fs)] == league::ManagerKind::Human && g.ManagerKind[Index(bs)] == league::ManagerKind::Computer)
+        TheNextPlayView().AnnounceComputerPinchHitter(bs, c);
+    }
   }
   g.IntentionalWalkOn = CallState::Off;
   g.PickoffThrow = CallState::Off;

@@ -104,8 +104,8 @@ void StartReplayChallenge() {
     DecideReplayReview();
     return;
   }
-  // A game between two computer managers on the screen reviews as an unseen
-  // one does: the dialog takes the computer's challenge with the same draw.
+  // A game between two computer managers shown on the screen has no review.
+  if (g.ManagerKind[1] == league::ManagerKind::Computer && g.ManagerKind[2] == league::ManagerKind::Computer) return;
   auto& view = TheReplayChallengeView();
   TheAfterPlayView().RefreshGameScreen();
   if (BatterOnBase()) view.HideBatterFigure();

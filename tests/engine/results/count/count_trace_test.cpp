@@ -31,9 +31,9 @@ bool PlayedHere(ResultCode code) {
 
 // The first pitches of the game, then five of the extra innings: the side
 // struck out, and a batter's fourth and another's fifth strikeout of the day.
-constexpr const char* kFirstPitches = R"(K 0-0 1 out [] 0-0 draws 354: | on the inner half | not the one he was waiting for | rings him up Wiltse
+constexpr const char* kFirstPitches = R"(K 0-0 1 out [] 0-0 draws 354: | on the inner half | not the one he was waiting for | rung up by Wiltse
 STRIKE 0-1 1 out [] 0-0 draws 184: | waved at it and missed | strike one
-K 0-0 2 out [] 0-0 draws 278: | in there, at the knees | sits him down Wiltse
+K 0-0 2 out [] 0-0 draws 278: | in there, at the knees | sat down by Wiltse
 STRIKE 0-1 2 out [] 0-0 draws 167: | he got a piece of it | foul ball | strike one
 STRIKE 0-2 2 out [] 0-0 draws 176: | strike 2 called
 BALL 1-2 2 out [] 0-0 draws 170: | outside and low | ball one
@@ -43,7 +43,7 @@ BALL 1-1 0 out [] 0-0 draws 190: | ball one
 BALL 2-1 0 out [] 0-0 draws 181: | a bit inside | ball two
 K 0-0 1 out [] 0-0 draws 320: | and comes up empty | one out
 BALL 1-0 1 out [] 0-0 draws 198: | low | ball one
-K 0-0 2 out [] 0-0 draws 263: | swing and a miss | sits him down Hoyt
+K 0-0 2 out [] 0-0 draws 263: | swing and a miss | sat down by Hoyt
 K 0-0 0 out [] 0-0 draws 220: | and misses | Hoyt struck out the side
 BALL 1-0 0 out [] 0-0 draws 184: | inside | ball one
 STRIKE 1-1 0 out [] 0-0 draws 189: | waved at it and missed | strike one
@@ -52,9 +52,9 @@ STRIKE 0-1 1 out [] 0-0 draws 186: | he nicks it | foul ball | strike one
 BALL 1-1 1 out [] 0-0 draws 191: | high | ball one
 STRIKE 1-2 1 out [] 0-0 draws 202: | nips the outside corner | strike two
 )";
-constexpr const char* kLaterPitches = R"(K 0-0 1 out [] 0-0 draws 332: | and misses | rings him up Hoyt | Wiltse has K'ed 4 times today!
+constexpr const char* kLaterPitches = R"(K 0-0 1 out [] 0-0 draws 332: | and misses | rung up by Hoyt | Wiltse has K'ed 4 times today!
 BALL 1-0 1 out [] 0-0 draws 244: | up and away | ball one
-K 0-0 2 out [] 0-0 draws 381: | Todt chased a pitch out of the zone | sits him down Hoyt | Todt has fanned 5 times today!
+K 0-0 2 out [] 0-0 draws 381: | Todt chased a pitch out of the zone | sat down by Hoyt | Todt has fanned 5 times today!
 K 0-0 0 out [] 0-0 draws 328: | strike three called | that's a strikeout | and Hoyt strikes out the side in the 12th
 BALL 1-0 0 out [] 0-0 draws 233: | low and inside | ball one
 )";

@@ -263,26 +263,39 @@ TEST_F(ReplayTest, ACallThatStandsCostsAManagersChallengeOnly) {
   }
 }
 
-TEST_F(ReplayTest, AReviewGoesTheSameWayWatchedOrNot) {
-  // Two computer managers: the unseen game draws the review at once, the seen
-  // one through the dialog, which takes the computer's challenge with the same draw.
+TEST_F(ReplayTest, AShownGameOfTwoComputersHasNoReviewAndAPersonsOneShowsTheDialog) {
+  // The unseen game draws the review at once; shown on the screen, a game of
+  // two computer managers has none, and one with a person's side shows the
+  // dialog, which takes the computer's challenge with the same draw.
+  const struct {
+    const char* what;
+    bool watched, personAtHome;
+    bool reviewed;
+  } cases[] = {
+      {"unseen", false, false, true},
+      {"shown, two computers", true, false, false},
+      {"shown, a person's home side", true, true, true},
+  };
   for (int overturnDraw : {30, 70}) {
-    for (bool watched : {false, true}) {
-      SCOPED_TRACE(std::to_string(overturnDraw) + (watched ? " watched" : " unseen"));
-      Review({.first = 4, .inning = 3, .watched = watched, .resultCode = ResultCode::BangBangSafe}, "BANGBANG-SAFE",
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(overturnDraw) + " " + c.what);
+      Review({.first = 4, .inning = 3, .watched = c.watched, .resultCode = ResultCode::BangBangSafe}, "BANGBANG-SAFE",
              2, 50);
+      G().ManagerKind[1] = league::ManagerKind::Computer;
+      G().ManagerKind[2] = c.personAtHome ? league::ManagerKind::Human : league::ManagerKind::Computer;
       PlaceBatterOnBase(1);
       view = SeenView{};
       G().LastCountedBatter = 4;
       Script({R(100, overturnDraw)});
       StartReplayChallenge();
-      EXPECT_EQ(DrawsTaken(), scripted);
-      EXPECT_EQ(SharedPlay().ReviewOverturned, overturnDraw <= 50 ? 1 : 0);
-      EXPECT_EQ(Outs(), overturnDraw <= 50 ? 1 : 0);
-      EXPECT_EQ(G().ChallengesLeft[2], overturnDraw <= 50 ? 1 : 0);
+      EXPECT_EQ(DrawsTaken(), c.reviewed ? scripted : 0);
+      const bool overturned = c.reviewed && overturnDraw <= 50;
+      EXPECT_EQ(SharedPlay().ReviewOverturned, overturned ? 1 : 0);
+      EXPECT_EQ(Outs(), overturned ? 1 : 0);
+      EXPECT_EQ(G().ChallengesLeft[2], c.reviewed && !overturned ? 0 : 1);
       EXPECT_EQ(G().LastCountedBatter, 0);
-      EXPECT_EQ(view.dialogs, watched ? 1 : 0);
-      EXPECT_EQ(view.hidden, watched ? 1 : 0);  // he stood on first
+      EXPECT_EQ(view.dialogs, c.watched && c.reviewed ? 1 : 0);
+      EXPECT_EQ(view.hidden, c.watched && c.reviewed ? 1 : 0);  // he stood on first
     }
   }
 }
