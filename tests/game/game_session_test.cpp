@@ -19,6 +19,7 @@
 #include "game/undo.h"
 #include "support/open_positions.h"
 #include "game/play_calls.h"
+#include "league/files/rules.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/playoffs.h"
@@ -288,7 +289,7 @@ TEST_F(SessionTest, DeleteLastPlayPutsTheGameBackBeforeThePitch) {
 TEST(TickerCopy, IsRestoredOnLeavingOnlyWhenThisGameMadeIt) {
   halvar::testing::SeasonGame season;
   ASSERT_TRUE(season.Installed());
-  season::Autoplay().TenMinuteTicker = 1;
+  league::SetTenMinuteTicker(true);
   const auto ticker = season::LeagueFolderFile("BBTICKER"), copy = season::LeagueFolderFile("BBTICKER2");
   const auto write = [](const std::filesystem::path& path, char fill) {
     std::ofstream(path, std::ios::binary) << std::string(1500, fill);
@@ -307,7 +308,7 @@ TEST(TickerCopy, IsRestoredOnLeavingOnlyWhenThisGameMadeIt) {
     session.AnswerClose(true);
     EXPECT_EQ(FileBytes(ticker), std::string(1500, madeByThisGame ? 'N' : 'T'));
   }
-  season::Autoplay().TenMinuteTicker = 0;
+  league::SetTenMinuteTicker(false);
 }
 
 TEST_F(SessionTest, TheZoomPlaysAheadAndLeavesTheUsersSpeedAlone) {

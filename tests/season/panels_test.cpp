@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/game_state.h"
+#include "league/files/rules.h"
 #include "league/files/league_state.h"
 #include "league/files/teams.h"
 #include "records/schedule_game_record.h"
@@ -83,7 +84,7 @@ TEST_F(StandingsPanelTest, OrdersByTheKeyAndShowsGamesBehindAsStoredInTheTeamFil
   EXPECT_EQ(panel.upcoming[0].date, "Apr 12");
   EXPECT_LE(panel.upcoming.size(), 101u);
 
-  Autoplay().TenMinuteTicker = 1;
+  league::SetTenMinuteTicker(true);
   const StandingsPanel masked = DisplayStandings();
   EXPECT_EQ(masked.divisions[0].rows[0].team, 1);  // team-number order
   EXPECT_EQ(masked.divisions[0].rows[0].wins, std::string(19, '*'));

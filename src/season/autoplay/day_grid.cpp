@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/game_state.h"
+#include "league/files/rules.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
@@ -38,7 +39,7 @@ constexpr int kStarRatingForLine = 7;
 const records::TeamRecord& Team(int team) { return league::League().teams.TeamTable[Index(team)]; }
 records::ManagerRecord& Manager(int team) { return league::League().teams.ManagerTable[Index(team)]; }
 std::string Number(int n) { return std::to_string(n); }
-bool Ticker() { return Autoplay().TenMinuteTicker == 1; }
+bool Ticker() { return league::TenMinuteTickerOn(); }
 
 const std::string& MonthName(int month) {
   static const std::string none;

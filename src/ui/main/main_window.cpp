@@ -4,6 +4,8 @@
 #include "ui/report/box_search_window.h"
 #include "ui/report/recap_reports_window.h"
 #include "ui/hub/hub_window.h"
+#include "ui/transactions/default_manager_window.h"
+#include "ui/transactions/default_ratings_window.h"
 #include "ui/transactions/manager_window.h"
 #include "ui/transactions/transactions_window.h"
 #include "ui/main/main_window.h"
@@ -32,12 +34,15 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSysInfo>
 #include <QSignalBlocker>
@@ -69,6 +74,7 @@
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 #include "records/team_record.h"
+#include "rosters/default_manager_dialog.h"
 #include "reports/data_tools.h"
 #include "reports/league_lists.h"
 #include "reports/league_report_list.h"
@@ -91,6 +97,7 @@
 #include "ui/main/opening_page_view.h"
 #include "ui/main/snapshot_page_view.h"
 #include "ui/report/report_window.h"
+#include "ui/report/versus_windows.h"
 #include "ui/leaders/leader_board_window.h"
 #include "ui/leaders/team_reports_window.h"
 #include "ui/leaders/league_reports_window.h"
@@ -118,6 +125,7 @@
 #include "ui/maintenance/special_league_windows.h"
 #include "ui/platform/screen_fit.h"
 #include "league/files/parks.h"
+#include "league/files/rules.h"
 #include "season/autoplay/day_grid.h"
 
 #ifndef HALVAR_VERSION
@@ -152,6 +160,36 @@ std::string WindowsFormOf(const std::filesystem::path& host) {
     return std::string(1, letter) + ":" + rest + "\\";
   }
   return {};
+}
+
+constexpr int kBrandHeight = 30;
+
+// The brand: the program's name on a field of the bar's colour beside a ball,
+// 3478 by 943 in its proportions.
+QPixmap BrandPicture(int height) {
+  const int width = height * 3478 / 943;
+  QPixmap picture(width, height);
+  picture.fill(Qt::transparent);
+  QPainter paint(&picture);
+  paint.setRenderHint(QPainter::Antialiasing);
+  paint.setPen(Qt::NoPen);
+  paint.setBrush(QColor(kBarColour));
+  paint.drawRoundedRect(QRectF(0, 0, width, height), height / 4.0, height / 4.0);
+  const QRectF ball(height * 0.15, height * 0.15, height * 0.7, height * 0.7);
+  paint.setBrush(Qt::white);
+  paint.drawEllipse(ball);
+  paint.setPen(QPen(QColor(200, 30, 30), std::max(1.0, height / 20.0)));
+  paint.setBrush(Qt::NoBrush);
+  paint.drawArc(ball.adjusted(-ball.width() * 0.55, 2, -ball.width() * 0.45, -2), -60 * 16, 120 * 16);
+  paint.drawArc(ball.adjusted(ball.width() * 0.45, 2, ball.width() * 0.55, -2), 120 * 16, 120 * 16);
+  QFont font("Sans");
+  font.setBold(true);
+  font.setItalic(true);
+  font.setPixelSize(height * 11 / 20);
+  paint.setFont(font);
+  paint.setPen(Qt::white);
+  paint.drawText(QRectF(height, 0, width - height * 1.1, height), Qt::AlignCenter, "Halvar! Baseball");
+  return picture;
 }
 
 }  // namespace
@@ -205,6 +243,27 @@ MainWindow::MainWindow(QWidget* parent)
   lists->addStretch();
   layout->addLayout(lists);
   BuildOpeningLists(lists);
+  // The program's own brand picture at the foot of the window.
+  auto* foot = new QHBoxLayout;
+  foot->addStretch();
+  auto* brand = new QLabel(central);
+  brand->setObjectName("ZRQImage");
+  brand->setPixmap(BrandPicture(kBrandHeight));
+  brand->setToolTip(" Halvar! PC Baseball ");
+  // The league's logo on either side of the brand, when the league has one.
+  for (QLabel*& logo : leagueLogos_) {
+    logo = new QLabel(central);
+    logo->setObjectName("LeagueLogoImage");
+    logo->setFixedSize(kBrandHeight + 6, kBrandHeight + 6);
+    logo->hide();
+  }
+  foot->addWidget(leagueLogos_[1]);
+  foot->addSpacing(6);
+  foot->addWidget(brand);
+  foot->addSpacing(6);
+  foot->addWidget(leagueLogos_[0]);
+  foot->addStretch();
+  layout->addLayout(foot);
   title_->setObjectName("CurrentLabel");
   title_->setCursor(Qt::PointingHandCursor);
   title_->installEventFilter(this);
@@ -333,6 +392,14 @@ void MainWindow::BuildMenus() {
   }
   Add(leagueMenu, "Create Website", [this] { ShowWebSiteWindow(); });
   Add(leagueMenu, "Standings", [this] { leaders::ShowStandingsReport(this); });
+  Add(leagueMenu, "Team Vs Team Chart", [this] {
+    TeamVsTeamChartWindow chart(this);
+    chart.exec();
+  });
+  Add(leagueMenu, "League Games Played", [this] {
+    LeagueGamesSummaryWindow games(this);
+    games.exec();
+  });
   for (QAction* a : leagueMenu->actions())
     if (a->menu() && a->text() == "Injuries")
       Add(a->menu(), "Current Injuries", [this] { leaders::ShowCurrentInjuries(this); });
@@ -366,6 +433,10 @@ void MainWindow::BuildMenus() {
   Add(teams, "Transactions And Roster Tools", [this] { transactions::OpenTransactionsWindow(this); });
   Add(teams, "Create New Blank Teams", [this] { maintenance::OpenBlankTeamsWindow(this); });
   Add(teams, "Team Compare", [this] { TeamCompareCommand(); });
+  Add(teams, "Team vs Team Game Logs", [this] {
+    TeamVersusTeamWindow versus(this);
+    versus.exec();
+  });
 
   QMenu* setup = menuBar()->addMenu("Setup");
   gameMenus_.push_back(setup);
@@ -505,9 +576,17 @@ void MainWindow::BuildMenus() {
     maintenance::OpenModelLeagueWindow(this);
     RepaintOpeningPage();
   });
+  // Every player of the league, every active club: nothing runs before the window's own question.
+  QMenu* defaults = organize->addMenu("Generate Default");
+  Add(defaults, "Player Ratings", [this] { transactions::OpenDefaultRatingsWindow(this); });
+  Add(defaults, "Team Managers", [this] {
+    league::Game().GameInProgress = false;
+    transactions::OpenDefaultManagerWindow(this, league::kDefaultManagerScopeAll, {});
+  });
 
   netplay::AddInternetMenu(*this);
 
+  BuildHelpMenu();
   QAction* about = menuBar()->addAction("About");
   connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
   QAction* exit = menuBar()->addAction("Exit");
@@ -522,6 +601,54 @@ void MainWindow::BuildMenus() {
   developer->setObjectName("MarnsToolsCommand");
   developer->setVisible(halvar::devtools::DeveloperToolsShown());
   connect(developer, &QAction::triggered, this, [this] { devtools::OpenToolWindow(this); });
+}
+
+namespace {
+
+// The web pages of the Help menu: their captions, addresses and what a page
+// that will not open says (nothing for an empty text).
+struct HelpPage {
+  const char* caption;
+  const char* address;
+  const char* failure;
+};
+constexpr HelpPage kHelpPages[] = {
+    {"Halvar! Forum FAQ", "https://www.halvar-baseball.example/forum/faq", ""},
+    {"Check For Game Updates", "https://www.halvar-baseball.example/updates", "Unable To Find Find Page!"},
+    {"Halvar Newsletter Sign-Up", "https://www.halvar-baseball.example/newsletter", ""},
+    {"Halvar Community Page", "https://www.halvar-baseball.example/community", ""},
+    {"Visit www.halvar-baseball.example", "https://www.halvar-baseball.example/", "Unable To Find Find Page!"},
+    {"Shop For Baseball Seasons", "https://www.halvar-baseball.example/shop/seasons", "Unable To Connect To Page!"},
+};
+constexpr const char* kManualFile = "2021 Halvar Baseball Manual.pdf";
+
+}  // namespace
+
+void MainWindow::BuildHelpMenu() {
+  QMenu* help = menuBar()->addMenu("Help");
+  help->setObjectName("HelpMenu");
+  Add(help, "Baseball Manual", [this] {
+    const std::string folder = league::League().folders.ProgramFolder;
+    const auto manual = platform::HostPath(platform::JoinWindows(folder, kManualFile));
+    // A missing or empty manual (under 100 bytes) is named with the folder it was looked for in.
+    if (platform::FileLength(manual) < 100) {
+      const std::string text = std::string("Unable to locate '") + kManualFile + "' in " + folder;
+      platform::ShowMessage(text, text);
+      return;
+    }
+    OpenWithDesktop(manual);
+  });
+  for (const HelpPage& page : kHelpPages) {
+    Add(help, page.caption, [this, page] {
+      const bool quiet = std::string_view(page.failure).empty();
+      if (!quiet) setCursor(Qt::WaitCursor);
+      const bool opened = OpenWebPage(page.address);
+      if (quiet) return;
+      unsetCursor();
+      if (!opened) platform::ShowMessage(page.failure, page.failure);
+      RepaintOpeningPage();
+    });
+  }
 }
 
 QAction* MainWindow::Command(const QString& path) const {
@@ -593,6 +720,21 @@ void MainWindow::ReinstallSoundFiles() {
   platform::ShowMessage("Complete!", question);
 }
 
+void MainWindow::DisplayLeagueLogo() {
+  // A name that loads no picture (none, a folder in it, not a picture) shows neither image.
+  const std::string name = platform::Trim(league::CurrentRules().Get(records::league_rules::LeagueLogoName));
+  QPixmap logo;
+  if (!name.empty() && platform::IsPlainFileName(name)) {
+    const auto path = platform::HostPath(platform::JoinWindows(league::TeamLogosFolderPath(), name));
+    logo.load(QString::fromStdString(path.string()));
+  }
+  for (QLabel* image : leagueLogos_) {
+    image->setVisible(!logo.isNull());
+    if (!logo.isNull()) image->setPixmap(logo.scaled(image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    else image->clear();
+  }
+}
+
 void MainWindow::RepaintOpeningPage() {
   const opening::LeagueTitle league = opening::OpeningTitle();
   title_->setText(ToQt(league.name) + (league.year > 0 ? QString("   %1").arg(league.year) : QString()));
@@ -621,6 +763,7 @@ void MainWindow::RepaintOpeningPage() {
   auto tables = std::make_shared<const opening::NewsTables>(opening::BuildNewsTables());
   newsTables_ = tables;
   FillOpeningLists();
+  DisplayLeagueLogo();
   // The page is drawn once a refresh: the fifth categories' draws stay put through a resize.
   auto page = std::make_shared<opening::SnapshotPage>();
   snapshot_->SetBuilder([tables, page, chosen = snapshotName_](int w, int h) {
@@ -828,15 +971,30 @@ void MainWindow::ShowWebSiteWindow() {
   dialog.setWindowTitle("Create Website");
   auto* layout = new QVBoxLayout(&dialog);
   auto* frame = new QGroupBox("Reports To Include", &dialog);
-  auto* frameLayout = new QVBoxLayout(frame);
-  auto* records = new QCheckBox("Records", frame);
-  auto* upcoming = new QCheckBox("Upcoming Games", frame);
-  records->setObjectName("RecordsCheck");
-  upcoming->setObjectName("SkedCheck");
-  records->setChecked(true);
-  upcoming->setChecked(true);
-  frameLayout->addWidget(records);
-  frameLayout->addWidget(upcoming);
+  auto* frameLayout = new QGridLayout(frame);
+  // Every report starts ticked; the choice is the window's for this build.
+  struct Box {
+    const char* caption;
+    const char* name;
+    bool reports::WebSiteChoice::*choice;
+  };
+  static constexpr Box kBoxes[] = {
+      {"Records", "RecordsCheck", &reports::WebSiteChoice::records},
+      {"Batting Leaders", "BattingLeadersCheck", &reports::WebSiteChoice::battingLeaders},
+      {"Pitching Leaders", "PitchingLeadersCheck", &reports::WebSiteChoice::pitchingLeaders},
+      {"Team Comparison Charts", "TeamComparisonChartsCheck", &reports::WebSiteChoice::teamCharts},
+      {"Injury Report", "InjuryReportCheck", &reports::WebSiteChoice::injuryReport},
+      {"All Star Voting", "AllStarVotingCheck", &reports::WebSiteChoice::allStarVoting},
+      {"Team Pages", "TeamPagesCheck", &reports::WebSiteChoice::teamPages},
+      {"Upcoming Games", "SkedCheck", &reports::WebSiteChoice::upcomingGames}};
+  std::vector<std::pair<QCheckBox*, bool reports::WebSiteChoice::*>> ticks;
+  for (const Box& b : kBoxes) {
+    auto* box = new QCheckBox(b.caption, frame);
+    box->setObjectName(b.name);
+    box->setChecked(true);
+    frameLayout->addWidget(box, static_cast<int>(ticks.size()) % 4, static_cast<int>(ticks.size()) / 4);
+    ticks.emplace_back(box, b.choice);
+  }
   layout->addWidget(frame);
   auto* boxRow = new QHBoxLayout;
   boxRow->addWidget(new QLabel("Boxscores", &dialog));
@@ -853,12 +1011,12 @@ void MainWindow::ShowWebSiteWindow() {
   connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   connect(build, &QPushButton::clicked, &dialog, [&] {
     reports::WebSiteChoice choice;
-    choice.records = records->isChecked();
-    choice.upcomingGames = upcoming->isChecked();
+    for (const auto& [box, field] : ticks) choice.*field = box->isChecked();
     choice.boxScores = games->currentIndex();
     if (reports::leaders::BuildLeagueWebSite(choice)) dialog.accept();
   });
   league::LoadGameSetup();
+  league::LoadAddressBook();
   dialog.exec();
 }
 

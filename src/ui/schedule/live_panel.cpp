@@ -2,6 +2,9 @@
 #include "ui/schedule/live_panel.h"
 
 #include <QFontDatabase>
+#include <QGridLayout>
+#include <QPixmap>
+#include <QTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -9,23 +12,50 @@
 #include <QVBoxLayout>
 
 #include "engine/core/game_state.h"
+#include "game/ingame_reports.h"
 #include "game/screen_paint.h"
 #include "game/screen_paint_screen.h"
 #include "league/files/club_face.h"
+#include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "platform/dialogs.h"
 #include "platform/encoding.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "records/team_record.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/run_controls.h"
+#include "season/box/report_text.h"
+#include "season/setup/preference_samples.h"
+#include "reports/dispatcher.h"
+#include "reports/report_state.h"
+#include "ui/maintenance/open_rules.h"
 
 namespace halvar::ui {
 
 namespace {
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+constexpr int kPictureSide = 58;
+constexpr int kPauseSettingsTab = 5;  // the rules window's pause settings
+
+// A club's logo from the logos folder; hidden when it has none that can be shown.
+void ShowClubPicture(QLabel* label, int team) {
+  QPixmap picture;
+  if (team >= 1 && team <= records::team::kLeagueTeams) {
+    const std::string name = platform::Trim(league::ClubFaceOf(team).logo);
+    const auto path = platform::HostPath(platform::JoinWindows(league::TeamLogosFolderPath(), name));
+    const auto length = platform::FileLength(path);
+    if (season::LogoUsable(name, length > 0 ? static_cast<long long>(length) : -1))
+      picture.load(QString::fromStdString(path.string()));
+  }
+  label->setVisible(!picture.isNull());
+  if (!picture.isNull()) label->setPixmap(picture.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
 
 // The line score as fixed-width text: names, innings, R H E.
 QString LineScoreText(const game::ScoreboardCells& b) {
@@ -49,9 +79,46 @@ QString LineScoreText(const game::ScoreboardCells& b) {
 }  // namespace
 
 LivePanel::LivePanel(QWidget* parent) : QWidget(parent) {
+  setObjectName("NowPlayingFrame");
   auto* layout = new QVBoxLayout(this);
   title_ = new QLabel(this);
   title_->setStyleSheet("font: bold 12pt;");
+  // The two clubs' pictures, names and runs, the inning and the clock.
+  auto* board = new QGridLayout;
+  for (int side = 1; side <= 2; ++side) {
+    const auto k = static_cast<std::size_t>(side);
+    teamImages_[k] = new QLabel(this);
+    teamImages_[k]->setObjectName(QString("TeamImage%1").arg(side));
+    teamImages_[k]->setFixedSize(kPictureSide, kPictureSide);
+    teamImages_[k]->setAlignment(Qt::AlignCenter);
+    teamLabels_[k] = new QLabel(this);
+    teamLabels_[k]->setObjectName(QString("TeamLabel%1").arg(side));
+    teamLabels_[k]->setStyleSheet("font: bold 12pt;");
+    scores_[k] = new QLabel("0", this);
+    scores_[k]->setObjectName(QString("ScoreLabel%1").arg(side));
+    scores_[k]->setStyleSheet("font: bold 12pt;");
+    board->addWidget(teamImages_[k], side - 1, 0);
+    board->addWidget(teamLabels_[k], side - 1, 1);
+    board->addWidget(scores_[k], side - 1, 2);
+  }
+  inning_ = new QLabel(" 1 ", this);
+  inning_->setObjectName("QUARTERLABEL");
+  inning_->setStyleSheet("font: bold 10pt; background: black; color: white;");
+  timerLabel_ = new QLabel("0", this);
+  timerLabel_->setObjectName("NowPlayingTimerLabel");
+  timerLabel_->setStyleSheet("font: bold 14pt;");
+  timerLabel_->setToolTip(" Seconds this game has been followed ");
+  board->addWidget(inning_, 0, 3);
+  board->addWidget(timerLabel_, 1, 3);
+  board->setColumnStretch(1, 1);
+  layout->addWidget(title_);
+  layout->addLayout(board);
+  clock_ = new QTimer(this);
+  clock_->setInterval(1000);
+  connect(clock_, &QTimer::timeout, this, [this] {
+    if (!Following()) return clock_->stop();
+    timerLabel_->setText(QString::number(++seconds_));
+  });
   score_ = new QLabel(this);
   QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   mono.setPointSize(10);
@@ -59,13 +126,19 @@ LivePanel::LivePanel(QWidget* parent) : QWidget(parent) {
   score_->setStyleSheet("background: #101010; color: #f0f0f0; padding: 4px;");
   plays_ = new QListWidget(this);
   plays_->setObjectName("LivePlays");
-  layout->addWidget(title_);
   layout->addWidget(score_);
   layout->addWidget(plays_, 1);
   auto* row = new QHBoxLayout;
-  const char* captions[kCommands] = {"Pause", "Continue", "Next", "Finish", "Join", "Exit"};
+  const char* captions[kCommands] = {"Pause", "Continue", "Next", "Finish", "Join", "Exit", "Box", "Pause Settings"};
+  const char* names[kCommands] = {"PauseCommand", "ContinueCommand", "NextPlayCommand", "FinishGameCommand",
+                                  "JoinGameCommand", "ExitCommand", "BoxCommand", "PauseRulesCommand"};
+  const char* tips[kCommands] = {"", " Continue To Next Pause Situation. ", " Move  Forward to next play. ",
+                                 " Finish This Game Without Pausing. ", " Join the current game in progress. ", "",
+                                 " View Boxscore. ", " Set pause preferences. "};
   for (int k = 0; k < kCommands; ++k) {
     auto* b = new QPushButton(captions[k], this);
+    b->setObjectName(names[k]);
+    if (*tips[k]) b->setToolTip(tips[k]);
     buttons_[static_cast<std::size_t>(k)] = b;
     row->addWidget(b);
   }
@@ -91,6 +164,11 @@ LivePanel::LivePanel(QWidget* parent) : QWidget(parent) {
     exitAsked_ = true;
     Paint();
   });
+  connect(Button(BoxCommand), &QPushButton::clicked, this, [this] { ShowBox(); });
+  connect(Button(PauseRulesCommand), &QPushButton::clicked, this, [this] {
+    maintenance::OpenRulesWindow(this, kPauseSettingsTab);
+    Paint();
+  });
   hide();
 }
 
@@ -100,7 +178,30 @@ void LivePanel::Start() {
   linesShown_ = 0;
   exitAsked_ = false;
   ended_ = false;
+  seconds_ = 0;
+  timerLabel_->setText("0");
+  clock_->start();
+  for (int side = 1; side <= 2; ++side) {
+    const int team = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
+    ShowClubPicture(teamImages_[static_cast<std::size_t>(side)], team);
+    teamLabels_[static_cast<std::size_t>(side)]->setText(team >= 1 ? Q(platform::Cp1252ToUtf8(league::ClubCity(team))) : QString());
+  }
   show();
+  Paint();
+}
+
+void LivePanel::ShowBox() {
+  // The game so far, as the writers of a finished game would write it; the game goes on as it was.
+  if (!Following()) return;
+  if (!season::WriteReportFile(game::InGameReportLines(game::InGameReport::BoxScore))) {
+    platform::ShowMessage("The report file could not be written.", "Report Not Written");
+    return;
+  }
+  // A report stops automatic play; the run held here goes on when the hold ends.
+  const bool running = season::Autoplay().AutoplayOn;
+  reports::Viewer().ReportKind = "BOX";
+  reports::StatReportXXX();
+  season::Autoplay().AutoplayOn = running;
   Paint();
 }
 
@@ -137,6 +238,9 @@ void LivePanel::Paint() {
   };
   title_->setText(QString("Now Playing: %1 @ %2%3").arg(city(1), city(2), Paused() ? "   (paused)" : ""));
   score_->setText(LineScoreText(game::PaintScoreboardCells(game::ScoreboardOfGame())));
+  for (int side = 1; side <= 2; ++side)
+    scores_[static_cast<std::size_t>(side)]->setText(QString::number(engine::TheGame().RunsBySide[static_cast<std::size_t>(side)]));
+  inning_->setText(QString(" %1 ").arg(std::max(1, engine::TheGame().Inning)));
   for (const std::string& line : season::LivePlayLines(linesShown_)) plays_->addItem(Q(platform::Cp1252ToUtf8(platform::Trim(line))));
   linesShown_ = std::max(linesShown_, season::LivePlayLogCount());
   plays_->scrollToBottom();

@@ -14,6 +14,7 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QTimer;
 
 namespace halvar::ui {
 
@@ -32,17 +33,38 @@ class LivePanel : public QWidget {
   void Paint();
   int PitchesShown() const { return game_.Pitches(); }
 
-  enum Command { PauseCommand, ContinueCommand, NextCommand, FinishCommand, JoinCommand, ExitCommand, kCommands };
+  enum Command {
+    PauseCommand,
+    ContinueCommand,
+    NextCommand,
+    FinishCommand,
+    JoinCommand,
+    ExitCommand,
+    BoxCommand,          // the box score of the game so far
+    PauseRulesCommand,   // the league rules' pause settings
+    kCommands
+  };
   QPushButton* Button(Command c) const { return buttons_[static_cast<std::size_t>(c)]; }
   // Set by Exit: the game ends after its current play; the window closes it.
   bool ExitAsked() const { return exitAsked_; }
   // Whether "Join" may take the game to the game screen: paused and not over.
   bool Joinable() const;
+  // "Box": the box score of the game so far in the report window.
+  void ShowBox();
+  // The seconds the game has been followed (`NowPlayingTimerLabel`).
+  QLabel* TimerLabel() const { return timerLabel_; }
+  QLabel* TeamPicture(int side) const { return teamImages_[static_cast<std::size_t>(side)]; }
+  QLabel* ScoreLabel(int side) const { return scores_[static_cast<std::size_t>(side)]; }
 
  private:
   season::LiveQuickGame game_;
   QLabel* title_ = nullptr;
   QLabel* score_ = nullptr;
+  std::array<QLabel*, 3> teamImages_{}, teamLabels_{}, scores_{};  // by side 1, 2
+  QLabel* inning_ = nullptr;
+  QLabel* timerLabel_ = nullptr;
+  QTimer* clock_ = nullptr;
+  int seconds_ = 0;
   QListWidget* plays_ = nullptr;
   std::array<QPushButton*, kCommands> buttons_{};
   int linesShown_ = 0;
