@@ -186,9 +186,14 @@ QPixmap BrandPicture(int height) {
   font.setBold(true);
   font.setItalic(true);
   font.setPixelSize(height * 11 / 20);
+  const QString name = "Halvar! Baseball";
+  const QRectF room(height * 1.0, 0, width - height * 1.15, height);
+  // The name whole, smaller where the font runs wide.
+  while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(name) > room.width())
+    font.setPixelSize(font.pixelSize() - 1);
   paint.setFont(font);
   paint.setPen(Qt::white);
-  paint.drawText(QRectF(height, 0, width - height * 1.1, height), Qt::AlignCenter, "Halvar! Baseball");
+  paint.drawText(room, Qt::AlignCenter, name);
   return picture;
 }
 
