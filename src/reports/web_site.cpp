@@ -256,6 +256,7 @@ std::string WebHomePage(const std::vector<std::string>& standings, const WebSite
        {choice.teamCharts, link("teamcharts.htm", "Team Charts")}});
   row({{choice.injuryReport, link("injuryreport.htm", "Injury Report")},
        {choice.allStarVoting, link("allstar.htm", "All-Star Voting")}});
+  p.Line("<hr>");
   if (choice.boxScores > 0) {
     p.Line("<h1 class=\"games\">Recent Games</h1>").Line("<pre>");
     const int limit = choice.boxScores <= 5 ? 10 * choice.boxScores : 0;
