@@ -289,7 +289,9 @@ TEST_F(SessionTest, DeleteLastPlayPutsTheGameBackBeforeThePitch) {
 TEST(TickerCopy, IsRestoredOnLeavingOnlyWhenThisGameMadeIt) {
   halvar::testing::SeasonGame season;
   ASSERT_TRUE(season.Installed());
+  // The league's rule, as its file holds it: the game reads the rules again.
   league::SetTenMinuteTicker(true);
+  ASSERT_TRUE(league::SaveLeagueRules());
   const auto ticker = season::LeagueFolderFile("BBTICKER"), copy = season::LeagueFolderFile("BBTICKER2");
   const auto write = [](const std::filesystem::path& path, char fill) {
     std::ofstream(path, std::ios::binary) << std::string(1500, fill);
@@ -309,6 +311,7 @@ TEST(TickerCopy, IsRestoredOnLeavingOnlyWhenThisGameMadeIt) {
     EXPECT_EQ(FileBytes(ticker), std::string(1500, madeByThisGame ? 'N' : 'T'));
   }
   league::SetTenMinuteTicker(false);
+  league::SaveLeagueRules();
 }
 
 TEST_F(SessionTest, TheZoomPlaysAheadAndLeavesTheUsersSpeedAlone) {

@@ -306,7 +306,7 @@ TEST_F(MainMenuWindowsTest, ABoxScoresHeaderHoldsItsHeadlineAndATeamReportItsClu
       [&](ReportWindow& w) {
         title = w.windowTitle();
         EXPECT_TRUE(w.Header()->isVisible());
-        EXPECT_EQ(w.HeadlineText(), title) << "the score between the clubs";
+        EXPECT_EQ(w.findChild<QLabel*>("HeadlineLabel")->text(), title) << "the score between the clubs";
         SaveWindowPicture(w, "report-box-header.png");
         w.accept();
       },

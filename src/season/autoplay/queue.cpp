@@ -387,7 +387,9 @@ StepResult PlayCommandChosen() {
   // A side that cannot field a team stops the run before the screen opens; the game stays marked.
   for (int side = 1; side <= 2; ++side) {
     const int club = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
-    if (AvailableRosterPlayers(club, side) >= kFewestPlayersForAGame) continue;
+    // A club that will not load is the screen's to report when it sets the game up.
+    const int players = AvailableRosterPlayers(club, side);
+    if (players < 0 || players >= kFewestPlayersForAGame) continue;
     const std::string city =
         club >= 1 && club <= 80 ? platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(club)].Get(records::team::City)) : "";
     league::League().MessageText = city + " Does Not Have Enough Players!";
@@ -402,7 +404,10 @@ StepResult PlayCommandChosen() {
 }
 
 int AvailableRosterPlayers(int club, int slot) {
-  if (club < 1 || club > 80 || !engine::LoadGameClub(slot, club)) return 0;
+  if (club < 1 || club > 80) return 0;
+  const std::string& folder = league::League().folders.LeagueFolder;
+  const auto clubs = platform::ResolveCase(platform::HostPath(platform::JoinWindows(folder, records::team::kFileName)));
+  if (folder.empty() || !platform::FileExists(clubs) || !engine::LoadGameClub(slot, club)) return -1;
   const auto& slots = league::TeamLoader();
   int count = 0;
   for (int place = 1; place <= league::kRosterPlaceCount; ++place) {

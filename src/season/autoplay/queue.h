@@ -91,7 +91,7 @@ class LiveQuickGame;
 // The fewest players on hand a club takes a game on the screen with.
 inline constexpr int kFewestPlayersForAGame = 12;
 // Loads club `club` into team slot `slot` and counts its roster players (places
-// 1 to 100 on the club, not out of the game); 0 when it cannot be loaded.
+// 1 to 100 on the club, not out of the game); -1 when it cannot be loaded.
 int AvailableRosterPlayers(int club, int slot);
 
 StepResult EndLiveGame(LiveQuickGame& game);

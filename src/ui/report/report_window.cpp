@@ -340,12 +340,6 @@ void ReportWindow::ShowHeader(const reports::BoxView* view) {
   header_->hide();
 }
 
-QString ReportWindow::HeadlineText() const { return header_->isVisibleTo(this) ? headline_->text() : QString(); }
-
-bool ReportWindow::HeaderLogoShown(int side) const {
-  return side >= 1 && side <= 2 && header_->isVisibleTo(this) && logos_[side - 1]->isVisibleTo(this);
-}
-
 void ReportWindow::FillDocument(QTextDocument& document, int pointSize, bool forPrint) {
   const auto& v = reports::Viewer();
   document.clear();

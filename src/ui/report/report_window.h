@@ -58,8 +58,6 @@ class ReportWindow : public QDialog {
   // The header over the text: a box score's logos, score headline and frame;
   // a one-club report's logo and headline in the club's colours over its rule.
   QFrame* Header() const { return header_; }
-  QString HeadlineText() const;
-  bool HeaderLogoShown(int side) const;
 
  private:
   void BuildMenu();

@@ -51,9 +51,6 @@ class LivePanel : public QWidget {
   bool Joinable() const;
   // "Box": the box score of the game so far in the report window.
   void ShowBox();
-  // The seconds the game has been followed (`NowPlayingTimerLabel`).
-  QLabel* TimerLabel() const { return timerLabel_; }
-  QLabel* TeamPicture(int side) const { return teamImages_[static_cast<std::size_t>(side)]; }
   QLabel* ScoreLabel(int side) const { return scores_[static_cast<std::size_t>(side)]; }
 
  private:

@@ -446,7 +446,10 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
     if (!filling_) season::Autoplay().PlayHumanGamesLast = on ? 1 : 0;
   });
   l->addWidget(humanLast_);
-  l->addWidget(new QLabel("Play All Games For:", panel));
+  // The club lists side by side, and under them the date lists and "&Play!".
+  auto* clubs = new QGridLayout;
+  clubs->addWidget(new QLabel("Play All Games For:", panel), 0, 0);
+  clubs->addWidget(new QLabel("Deselect Games For:", panel), 0, 1);
   selectTeam_ = new QComboBox(panel);
   selectTeam_->setObjectName("SelectTeamList");
   selectTeam_->setToolTip(" Select All Games For A Team ");
@@ -461,25 +464,26 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
     if (step == season::StepResult::GamePlayed) runTotal_ = 1;
     AfterRunStep(step);
   });
-  l->addWidget(selectTeam_);
-  // Games marked and unmarked without a run; "Play!" plays the marked ones.
-  auto* marks = new QGridLayout;
-  marks->addWidget(new QLabel("Select", panel), 0, 0);
-  marks->addWidget(new QLabel("Deselect", panel), 0, 1);
-  selectList_ = new QComboBox(panel);
-  selectList_->setObjectName("SelectList");
-  deselectList_ = new QComboBox(panel);
-  deselectList_->setObjectName("DeselectList");
-  marks->addWidget(selectList_, 1, 0);
-  marks->addWidget(deselectList_, 1, 1);
+  clubs->addWidget(selectTeam_, 1, 0);
   unselectTeam_ = new QComboBox(panel);
   unselectTeam_->setObjectName("UnselectTeamList");
   unselectTeam_->setToolTip(" Deselect All Games For A Team ");
-  marks->addWidget(unselectTeam_, 2, 0);
+  clubs->addWidget(unselectTeam_, 1, 1);
+  l->addLayout(clubs);
+  // Games marked and unmarked without a run; "Play!" plays the marked ones.
+  auto* marks = new QHBoxLayout;
+  selectList_ = new QComboBox(panel);
+  selectList_->setObjectName("SelectList");
+  selectList_->setToolTip(" Select games to play ");
+  deselectList_ = new QComboBox(panel);
+  deselectList_->setObjectName("DeselectList");
+  deselectList_->setToolTip(" Deselect games ");
   auto* playMarked = new QPushButton("&Play!", panel);
   playMarked->setObjectName("PLAYCommand");
   playMarked->setToolTip(" Play all selected games. ");
-  marks->addWidget(playMarked, 2, 1);
+  marks->addWidget(selectList_, 1);
+  marks->addWidget(deselectList_, 1);
+  marks->addWidget(playMarked);
   l->addLayout(marks);
   auto marking = [this](QComboBox* list, auto click) {
     connect(list, &QComboBox::activated, this, [this, list, click](int entry) {
@@ -854,10 +858,10 @@ void ScheduleWindow::RebuildClubLists() {
 void ScheduleWindow::SetSelectLists() {
   const QSignalBlocker quietSelect(selectList_), quietDeselect(deselectList_);
   selectList_->clear();
-  selectList_->addItem("");
+  selectList_->addItem("Select");
   for (const std::string& entry : season::SelectListEntries()) selectList_->addItem(ToQt(entry));
   deselectList_->clear();
-  deselectList_->addItem("");
+  deselectList_->addItem("Deselect");
   for (const std::string& entry : season::DeselectListEntries()) deselectList_->addItem(ToQt(entry));
 }
 
