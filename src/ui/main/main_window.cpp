@@ -67,6 +67,7 @@
 #include "opening/league_upkeep.h"
 #include "opening/news_panel.h"
 #include "opening/news_tables.h"
+#include "opening/season_list.h"
 #include "platform/basic.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
@@ -878,7 +879,8 @@ bool MainWindow::OpenLeagueChecked(const std::string& folder) {
 
 void MainWindow::ShowSeasonWindow() {
   QDialog dialog(this);
-  dialog.setWindowTitle("Season");
+  dialog.setObjectName("BBSETUPFORM");
+  dialog.setWindowTitle("Halvar! PC Baseball Active Season Setup");
   auto* layout = new QVBoxLayout(&dialog);
   layout->addWidget(new QLabel(" Current Season Folder: ", &dialog));
   layout->addWidget(new QLabel(" " + ToQt(league::LeagueFolderPath()) + " ", &dialog));
@@ -895,17 +897,55 @@ void MainWindow::ShowSeasonWindow() {
   driveRow->addWidget(drives);
   driveRow->addStretch();
   layout->addLayout(driveRow);
-  connect(drives, &QComboBox::currentTextChanged, &dialog, [this](const QString& drive) { ChangeDataDrive(FromQt(drive)); });
+  // The season folders of the drive: the one chosen is what "&Save" makes current.
+  layout->addWidget(new QLabel(" Change Current League Folder - Select folder and press save. ", &dialog));
+  auto* folders = new QListWidget(&dialog);
+  folders->setObjectName("Dir1");
+  auto* chosen = new QLabel(&dialog);
+  chosen->setObjectName("PlayerDirLabel");
+  auto fillFolders = [folders, chosen] {
+    folders->clear();
+    for (const std::string& name : opening::OpeningSeasonList().items) folders->addItem(ToQt(name));
+    chosen->setText(ToQt(league::SeasonsFolderPath()));
+  };
+  fillFolders();
+  connect(folders, &QListWidget::currentTextChanged, &dialog, [chosen](const QString& name) {
+    if (!name.isEmpty()) chosen->setText(ToQt(league::SeasonsFolderPath()) + name + "\\");
+  });
+  layout->addWidget(folders);
+  layout->addWidget(chosen);
+  connect(drives, &QComboBox::currentTextChanged, &dialog, [this, fillFolders](const QString& drive) {
+    ChangeDataDrive(FromQt(drive));
+    fillFolders();
+  });
   layout->addWidget(new QLabel(" Recent League Folders - Double-click to select. ", &dialog));
   auto* list = new QListWidget(&dialog);
   list->setObjectName("RecentList");
+  // Each league once: the list in memory keeps a switched-to league's old place too.
   for (int i = 1; i <= 20; ++i) {
     const std::string entry = platform::Trim(league::RecentLeagueFolders()[static_cast<std::size_t>(i)]);
-    if (entry.size() > 3) list->addItem(ToQt(entry));
+    if (entry.size() > 3 && list->findItems(ToQt(entry), Qt::MatchFixedString).isEmpty()) list->addItem(ToQt(entry));
   }
   layout->addWidget(list);
+  auto* opening = new QCheckBox("Opening Screen", &dialog);
+  opening->setObjectName("OpeningCheck");
+  opening->setToolTip(" Display this screen when starting the program.  Open the setup screen to select an opening screen. ");
+  constexpr int kThisWindowOpens = 7;
+  opening->setChecked(league::ProgramSetup().Get(records::game_setup::OpeningScreen) == kThisWindowOpens);
+  connect(opening, &QCheckBox::clicked, &dialog, [](bool on) {
+    const int now = league::ProgramSetup().Get(records::game_setup::OpeningScreen);
+    // Clearing the box while another window opens first leaves that choice.
+    if (on == (now == kThisWindowOpens)) return;
+    league::SetSetupChoice(records::game_setup::OpeningScreen, on ? kThisWindowOpens : 0);
+    league::SaveGameSetup();
+  });
+  layout->addWidget(opening);
   auto* buttons = new QDialogButtonBox(&dialog);
+  QPushButton* install = buttons->addButton("Install New Season", QDialogButtonBox::ActionRole);
+  install->setObjectName("InstallSeasonCommand");
   QPushButton* choose = buttons->addButton("Choose &Folder...", QDialogButtonBox::ActionRole);
+  QPushButton* save = buttons->addButton("&Save", QDialogButtonBox::AcceptRole);
+  save->setObjectName("SaveCommand");
   buttons->addButton("&Cancel", QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -917,6 +957,21 @@ void MainWindow::ShowSeasonWindow() {
       dialog.accept();
     }
   };
+  connect(save, &QPushButton::clicked, &dialog, [&] {
+    const std::string folder = FromQt(chosen->text());
+    const std::string tail = platform::UCase(folder.size() >= 8 ? folder.substr(folder.size() - 8) : folder);
+    // The seasons folder itself is no league.
+    if (tail == "\\SEASONS" || tail == "SEASONS\\") {
+      platform::ShowMessage("Please select a season or hit cancel.", "Please select a season or hit cancel.");
+      return;
+    }
+    switchTo(folder);
+    if (dialog.result() == QDialog::Accepted) league::SaveGameSetup();
+  });
+  connect(install, &QPushButton::clicked, &dialog, [&] {
+    maintenance::OpenInstallSeasonWindow(&dialog);
+    dialog.reject();
+  });
   connect(list, &QListWidget::itemDoubleClicked, &dialog, [&](QListWidgetItem* item) {
     // A recent league whose folder has gone stays on the list.
     const std::string folder = FromQt(item->text());
@@ -938,6 +993,7 @@ void MainWindow::ShowSeasonWindow() {
     }
     switchTo(folder);
   });
+  reports::Viewer().NewsRefreshHeld = 0;
   dialog.exec();
   RepaintOpeningPage();
 }

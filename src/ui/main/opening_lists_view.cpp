@@ -2,6 +2,8 @@
 // shows, a club to open, a player to open, a season to make current), the
 // standings' page scroll, and the page's clickable notices: the league name,
 // the leaders label and the hidden-real-statistics notice.
+#include <algorithm>
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
@@ -199,7 +201,8 @@ void MainWindow::FillOpeningLists() {
     recentFolders_.clear();
     for (int i = 1; i <= 20; ++i) {
       const std::string entry = platform::Trim(league::RecentLeagueFolders()[static_cast<std::size_t>(i)]);
-      if (entry.size() <= 3) continue;
+      if (entry.size() <= 3 || std::find(recentFolders_.begin(), recentFolders_.end(), entry) != recentFolders_.end())
+        continue;
       recentList_->addItem(ToQt(opening::ShortRecentLeague(entry)));
       recentFolders_.push_back(entry);
     }
