@@ -1089,6 +1089,10 @@ void MainWindow::ExitCommand() {
     league::SetMessageText(question);
     if (platform::AskYesNo(question, question, false)) {
       dialogs_.SetBusy(true);
+      // The league's name gives way to a banner while the folders are swept.
+      title_->setStyleSheet("QLabel { background: #ff0000; color: white; border: 1px solid black; font-size: 15pt; }");
+      title_->setText(QString(30, ' ') + "Cleaning league files please wait..." + QString(30, ' '));
+      title_->repaint();
       for (const std::string& folder :
            {league::PlayerPhotoFolderPath(), league::TeamLogosFolderPath(), league::BallparksFolderPath()}) {
         std::error_code ec;
