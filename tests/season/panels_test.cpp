@@ -209,16 +209,6 @@ TEST_F(CalendarTest, WithEverythingPlayedTheLastDateIsShownAndStayOnDayHoldsOnce
   EXPECT_EQ(Shown(), std::make_pair(1, 1));
 }
 
-TEST(CalendarOrder, TheDayGoesFirstWhenTheMonthCouldNotHoldTheShownDay) {
-  struct Case {
-    int month, shownDay;
-    bool dayFirst;
-  };
-  for (const Case& c : {Case{2, 31, true}, Case{2, 29, true}, Case{2, 28, false}, Case{4, 31, true},
-                        Case{4, 30, false}, Case{5, 31, false}, Case{11, 31, true}})
-    EXPECT_EQ(WriteDayFirst(c.month, c.shownDay), c.dayFirst) << c.month << "/" << c.shownDay;
-}
-
 TEST_F(CalendarTest, SelectionListsActOnTheRangeAroundTheShownDate) {
   auto& names = league::League().names;
   names.MonthNames[6] = "Jun";

@@ -19,6 +19,7 @@
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
 #include "season/autoplay/autoplay_state.h"
+#include "season/autoplay/calendar.h"
 #include "season/autoplay/queue.h"
 
 namespace halvar::season {
@@ -232,7 +233,7 @@ DayGrid DisplaySked() {
   const int month = today.month, day = today.day;
   grid.month = month;
   grid.day = day;
-  grid.dateLabel = MonthFullName(month) + " " + Number(day);
+  grid.dateLabel = DateLabelText(month, day);
   DayTableRow header;
   header[0] = MonthFullName(month).substr(0, 3) + " " + Number(day);
   header[1] = "T", header[2] = "Visitor", header[4] = "Home", header[6] = "Score", header[7] = "Win", header[8] = "Loss";

@@ -290,7 +290,7 @@ bool GameTileWidget::Show(const season::DayTile& t) {
   box->setVisible(t.played);
   box->setEnabled(t.played);
   play->setEnabled(!t.played);
-  play->setToolTip(" Play this game on the game screen. ");
+  play->setToolTip(" Play This Game Manually. ");
   setStyleSheet(t.played ? "QWidget[tile=\"true\"] { background: #c0c0c0; border: 2px solid black; }"
                          : "QWidget[tile=\"true\"] { background: white; border: 2px solid black; }");
   QPalette pal = palette();
