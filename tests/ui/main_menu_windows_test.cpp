@@ -361,6 +361,25 @@ TEST_F(MainMenuWindowsTest, TheLeagueCommandTurnsThroughBothLeaguesAndComesBack)
   EXPECT_EQ(window_->LeagueList()->currentIndex(), first);
 }
 
+// A players report's category is the database view's from then on.
+TEST_F(MainMenuWindowsTest, APlayersCategoryOpensTheDatabaseAndIsKept) {
+  QString title;
+  EXPECT_TRUE(OnModal<QDialog>(
+      [&](QDialog& d) {
+        title = d.windowTitle();
+        d.reject();
+      },
+      [&] { Command("Reports/Players/Fielding")->trigger(); }));
+  EXPECT_FALSE(title.isEmpty());
+  league::LoadGameSetup();
+  EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::DatabaseViewSettings[0]), 9);
+  for (const char* item : {"Reports/Players/Database", "Reports/Players/Batting", "Reports/Players/Pitching",
+                           "Reports/Players/Replay vs Real Batting", "Reports/Players/Replay vs Real Pitching",
+                           "Reports/Players/Leader Boards", "Reports/Players/Encyclopedia", "Reports/Players/What If",
+                           "Reports/Players/Game Logs", "Reports/Players/Leaders By Date"})
+    EXPECT_NE(window_->Command(item), nullptr) << item;
+}
+
 TEST_F(MainMenuWindowsTest, TheManualThatIsMissingIsNamedWithItsFolder) {
   Command("Help/Baseball Manual")->trigger();
   EXPECT_TRUE(Dialogs().Mentions("Unable to locate '2021 Halvar Baseball Manual.pdf' in "));

@@ -414,6 +414,24 @@ void MainWindow::BuildMenus() {
   Add(gamesMenu, "Box Score Search", [this] { OpenBoxSearch(this); });
   Add(gamesMenu, "Game Recaps", [this] { OpenRecapReports(this); });
   QMenu* playersMenu = reportsMenu->addMenu("Players");
+  // The player database on a category, which becomes the view's own from then on.
+  struct Category {
+    const char* caption;
+    int layout;  // -1: the one stored
+  };
+  for (const Category& c : {Category{"Database", -1}, Category{"Batting", 1}, Category{"Pitching", 3},
+                            Category{"Fielding", 9}, Category{"Replay vs Real Batting", 44},
+                            Category{"Replay vs Real Pitching", 45}})
+    Add(playersMenu, c.caption, [this, layout = c.layout] {
+      if (layout >= 0) {
+        league::SetSetupChoice(records::game_setup::DatabaseViewSettings[0], layout);
+        league::SaveGameSetup();
+      }
+      maintenance::OpenDatabaseWindow(this, layout);
+    });
+  Add(playersMenu, "Leader Boards", [this] { leaders::OpenLeaderBoards(this); });
+  Add(playersMenu, "Encyclopedia", [this] { encyclopedia::OpenEncyclopediaWindow(this); });
+  Add(playersMenu, "What If", [this] { leaders::OpenWhatIf(this); });
   Add(playersMenu, "Game Logs", [this] { card::OpenGameLogWindow(this); });
   // The player reports are the player table's built-in layouts.
   QMenu* tableMenu = playersMenu->addMenu("Player Database");
