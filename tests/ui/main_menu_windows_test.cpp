@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -378,6 +379,57 @@ TEST_F(MainMenuWindowsTest, APlayersCategoryOpensTheDatabaseAndIsKept) {
                            "Reports/Players/Leader Boards", "Reports/Players/Encyclopedia", "Reports/Players/What If",
                            "Reports/Players/Game Logs", "Reports/Players/Leaders By Date"})
     EXPECT_NE(window_->Command(item), nullptr) << item;
+}
+
+// The league's logo on either side of the brand picture, when the rules name
+// a picture that loads; none for a name that loads nothing.
+TEST_F(MainMenuWindowsTest, TheLeagueLogoStandsBesideTheBrand) {
+  auto logos = [&] {
+    int shown = 0;
+    for (QLabel* l : window_->findChildren<QLabel*>("LeagueLogoImage")) shown += l->isVisibleTo(window_.get());
+    return shown;
+  };
+  auto& rules = league::League().rules.LeagueRules;
+  rules.Set(records::league_rules::LeagueLogoName, "NoSuchLogo.jpg");
+  window_->RepaintOpeningPage();
+  EXPECT_EQ(logos(), 0);
+  QImage picture(40, 40, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  const auto folder = platform::HostPath(league::TeamLogosFolderPath());
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(picture.save(QString::fromStdString((folder / "OurLeague.png").string()), "PNG"));
+  rules.Set(records::league_rules::LeagueLogoName, "  OurLeague.png  ");
+  window_->RepaintOpeningPage();
+  EXPECT_EQ(logos(), 2);
+  EXPECT_NE(window_->findChild<QLabel*>("ZRQImage"), nullptr);
+  SaveWindowPicture(*window_, "main-window-league-logo.png");
+}
+
+// The opening page's notices follow the league's rules and clubs.
+TEST_F(MainMenuWindowsTest, TheOpeningPagesNoticesFollowTheLeague) {
+  auto shown = [&](const char* name) {
+    auto* label = window_->findChild<QLabel*>(name);
+    return label && label->isVisibleTo(window_.get());
+  };
+  EXPECT_FALSE(shown("UserCreatedLeagueLabel"));
+  EXPECT_FALSE(shown("NoTeamsLabel"));
+  auto& rules = league::League().rules.LeagueRules;
+  rules.Set(records::league_rules::UserCreatedLeague, std::uint8_t{1});
+  rules.Set(records::league_rules::HideRealStats, std::uint8_t{1});
+  window_->RepaintOpeningPage();
+  EXPECT_TRUE(shown("UserCreatedLeagueLabel"));
+  EXPECT_EQ(window_->findChild<QLabel*>("HideRealStatsLabel")->text(), "League Rules Set To Hide Real Stats");
+  EXPECT_TRUE(shown("HideRealStatsLabel"));
+  // The recent leagues, shortened, the league open first.
+  auto* recent = window_->findChild<QComboBox*>("RecentList");
+  ASSERT_NE(recent, nullptr);
+  EXPECT_EQ(recent->currentText(), "C:\\...BB1927AmericanLeague\\");
+  // A league of free agents only.
+  for (int t = 1; t <= records::team::kLeagueTeams; ++t)
+    league::League().teams.TeamTable[static_cast<std::size_t>(t)].Set(records::team::Active, std::uint8_t{0});
+  window_->RepaintOpeningPage();
+  EXPECT_TRUE(shown("NoTeamsLabel"));
+  EXPECT_TRUE(window_->findChild<QLabel*>("NoTeamsLabel")->text().startsWith("This league only contains free agents."));
 }
 
 TEST_F(MainMenuWindowsTest, TheManualThatIsMissingIsNamedWithItsFolder) {
