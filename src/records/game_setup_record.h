@@ -91,7 +91,7 @@ inline constexpr At<std::uint8_t> NoComputerSubs{14948};  // 1 = "No Computer Su
 inline constexpr At<std::uint8_t> HomeRunDistanceInPlayByPlay{14949};  // 1 = home run distance in the play-by-play (`HRdistancePBPCheck` "HR Distance") [first start: 1]
 inline constexpr At<std::uint8_t> BoxExtraBaseHits{14950};  // 1 = box score "2B, 3B And HR Stats" (`DTHRCheck`) [first start: 0]
 inline constexpr At<std::uint8_t> FirstStartSetting14951{14951};  // set at first start only [first start: 0]
-inline constexpr At<std::uint8_t> MainWindowChoice14952{14952};  // main window choice 0 to 2 (`BBMAIN`); above 2 is repaired to 0
+inline constexpr At<std::uint8_t> LeaderLeagueMode{14952};  // the leagues whose leaders the opening page shows: 0 both, 1 the first, 2 the second (`BBMAIN`); above 2 is repaired to 0
 inline constexpr At<std::uint8_t> ComputerBaseStealing{14953};  // 1 = "Computer Base Stealing" (`ComputerBaseStealingCheck`) [first start: 0]
 inline constexpr At<std::uint8_t> NotifyComputerLineupChanges{14955};  // 1 = "Message Box Notification Of Computer Lineup Changes." (`MessageBoxCheck`)
 inline constexpr At<std::uint8_t> PauseEachInningSpectator{14957};  // 1 = "Pause Each Inning In Spectator Mode" (`GameDisplayOptionList`)
@@ -482,7 +482,7 @@ inline constexpr std::array kLayout = {
     Spec("HomeRunDistanceInPlayByPlay", HomeRunDistanceInPlayByPlay),
     Spec("BoxExtraBaseHits", BoxExtraBaseHits),
     Spec("FirstStartSetting14951", FirstStartSetting14951),
-    Spec("MainWindowChoice14952", MainWindowChoice14952),
+    Spec("LeaderLeagueMode", LeaderLeagueMode),
     Spec("ComputerBaseStealing", ComputerBaseStealing),
     Reserved(14954, 1),
     Spec("NotifyComputerLineupChanges", NotifyComputerLineupChanges),

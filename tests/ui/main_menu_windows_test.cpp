@@ -350,12 +350,12 @@ TEST_F(MainMenuWindowsTest, TheWindowsChoicesAreKeptInTheSetupAndRulesFiles) {
 TEST_F(MainMenuWindowsTest, TheLeagueCommandTurnsThroughBothLeaguesAndComesBack) {
   auto* command = window_->findChild<QPushButton*>("LeagueCommand");
   ASSERT_NE(command, nullptr);
-  const int first = league::ProgramSetup().Get(records::game_setup::MainWindowChoice14952);
+  const int first = league::ProgramSetup().Get(records::game_setup::LeaderLeagueMode);
   std::vector<int> seen;
   for (int k = 0; k < 3; ++k) {
     command->click();
     league::LoadGameSetup();  // as the next start reads it
-    seen.push_back(league::ProgramSetup().Get(records::game_setup::MainWindowChoice14952));
+    seen.push_back(league::ProgramSetup().Get(records::game_setup::LeaderLeagueMode));
   }
   EXPECT_EQ(seen.back(), first);
   EXPECT_EQ(seen[0], (first + 1) % 3);

@@ -150,7 +150,7 @@ void MainWindow::FillOpeningLists() {
     const QSignalBlocker quiet(leagueList_);
     leagueList_->clear();
     for (const auto& text : opening::OpeningLeagueChoices(league::CurrentRules())) leagueList_->addItem(ToQt(text));
-    const int choice = league::ProgramSetup().Get(records::game_setup::MainWindowChoice14952);
+    const int choice = league::ProgramSetup().Get(records::game_setup::LeaderLeagueMode);
     leagueList_->setCurrentIndex(choice >= 0 && choice <= 2 ? choice : 0);
   }
   const auto clubs = league::ClubTable();
@@ -221,7 +221,7 @@ void MainWindow::FillOpeningLists() {
 
 void MainWindow::LeagueChosen(int index) {
   if (index < 0 || index > 2) return;
-  league::SetSetupChoice(records::game_setup::MainWindowChoice14952, index);
+  league::SetSetupChoice(records::game_setup::LeaderLeagueMode, index);
   league::SaveGameSetup();
   reports::Viewer().NewsRefreshHeld = 0;
   RepaintOpeningPage();
@@ -230,7 +230,7 @@ void MainWindow::LeagueChosen(int index) {
 void MainWindow::LeagueCommandClicked() {
   if (GameInProgress()) return;
   // Both leagues, the first, the second, and round again.
-  const int mode = league::ProgramSetup().Get(records::game_setup::MainWindowChoice14952);
+  const int mode = league::ProgramSetup().Get(records::game_setup::LeaderLeagueMode);
   LeagueChosen(mode >= 2 || mode < 0 ? 0 : mode + 1);
 }
 
