@@ -204,7 +204,7 @@ void ReportWindow::BuildMenu() {
   exit->setShortcut(QKeySequence(Qt::Key_Escape));
   // The tabbed box score's own commands.
   boxMenu_ = bar->addMenu("&Box");
-  QMenu* boxFont = boxMenu_->addMenu("Box Font");
+  QMenu* boxFont = boxMenu_->addMenu("Box Score Font Size");
   const char* sizes[] = {"Small", "Medium", "Large"};
   for (int k = 0; k < 3; ++k)
     boxFont->addAction(sizes[k], this, [this, k] {
