@@ -249,8 +249,16 @@ MainWindow::MainWindow(QWidget* parent)
   lists->addStretch();
   layout->addLayout(lists);
   BuildOpeningLists(lists);
-  // The program's own brand picture at the foot of the window.
+  // The program's own brand picture at the foot of the window, centred, and
+  // its notice at the right (a click opens its home page).
   auto* foot = new QHBoxLayout;
+  auto* notice = new QLabel(" Halvar! PC Baseball.  Historical statistics from public baseball databases. ", central);
+  notice->setObjectName("CopyrightLabel");
+  notice->setCursor(Qt::PointingHandCursor);
+  notice->setStyleSheet("QLabel { color: #555555; font-size: 8pt; }");
+  notice->installEventFilter(this);
+  copyright_ = notice;
+  foot->addSpacing(notice->sizeHint().width());
   foot->addStretch();
   auto* brand = new QLabel(central);
   brand->setObjectName("ZRQImage");
@@ -269,6 +277,7 @@ MainWindow::MainWindow(QWidget* parent)
   foot->addSpacing(6);
   foot->addWidget(leagueLogos_[0]);
   foot->addStretch();
+  foot->addWidget(notice);
   layout->addLayout(foot);
   title_->setObjectName("CurrentLabel");
   title_->setCursor(Qt::PointingHandCursor);
@@ -629,6 +638,9 @@ void MainWindow::BuildMenus() {
 
 namespace {
 
+// The program's home page; the pages below are beside it.
+constexpr const char* kHomePage = "https://www.halvar-baseball.example/";
+
 // The web pages of the Help menu: their captions, addresses and what a page
 // that will not open says (nothing for an empty text).
 struct HelpPage {
@@ -641,12 +653,14 @@ constexpr HelpPage kHelpPages[] = {
     {"Check For Game Updates", "https://www.halvar-baseball.example/updates", "Unable To Find Find Page!"},
     {"Halvar Newsletter Sign-Up", "https://www.halvar-baseball.example/newsletter", ""},
     {"Halvar Community Page", "https://www.halvar-baseball.example/community", ""},
-    {"Visit www.halvar-baseball.example", "https://www.halvar-baseball.example/", "Unable To Find Find Page!"},
+    {"Visit www.halvar-baseball.example", kHomePage, "Unable To Find Find Page!"},
     {"Shop For Baseball Seasons", "https://www.halvar-baseball.example/shop/seasons", "Unable To Connect To Page!"},
 };
 constexpr const char* kManualFile = "2021 Halvar Baseball Manual.pdf";
 
 }  // namespace
+
+void MainWindow::OpenHomePage() { OpenWebPage(kHomePage); }
 
 void MainWindow::BuildHelpMenu() {
   QMenu* help = menuBar()->addMenu("Help");

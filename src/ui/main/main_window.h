@@ -103,6 +103,8 @@ class MainWindow : public QMainWindow, public OpeningPage {
   void BuildMenus();
   // Help: the manual in the program folder and the program's web pages.
   void BuildHelpMenu();
+  // `CopyrightLabel`: the program's home page in the desktop's browser.
+  void OpenHomePage();
   void ColourButtons(int highlighted);
   void ButtonClicked(const QString& caption);
   void TeamCompareCommand();  // Teams > Team Compare
@@ -164,6 +166,7 @@ class MainWindow : public QMainWindow, public OpeningPage {
   QScrollBar* standingsScroll_ = nullptr;
   QLabel* leadersLabel_ = nullptr;    // RegularPlayoffLeaderLabel
   QLabel* hideRealLabel_ = nullptr;   // HideRealStatsLabel
+  QLabel* copyright_ = nullptr;       // CopyrightLabel
   QLabel* userCreatedLabel_ = nullptr;  // UserCreatedLeagueLabel
   QLabel* alternateLabel_ = nullptr;    // AlternateRealityModeLabel
   QLabel* projectionLabel_ = nullptr;   // ProjectionLabel

@@ -326,6 +326,7 @@ bool MainWindow::OpeningLabelPressed(QObject* watched) {
   if (watched == title_ && title_) CurrentLabelClicked();
   else if (watched == leadersLabel_ && leadersLabel_) LeadersLabelClicked();
   else if (watched == hideRealLabel_ && hideRealLabel_) HideRealStatsLabelClicked();
+  else if (watched == copyright_ && copyright_) OpenHomePage();
   else return false;
   return true;
 }
