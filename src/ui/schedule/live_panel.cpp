@@ -247,6 +247,8 @@ void LivePanel::Paint() {
   Button(PauseCommand)->setEnabled(!Paused());
   Button(ContinueCommand)->setEnabled(Paused());
   Button(JoinCommand)->setEnabled(Joinable());
+  // The box of a game held between pitches; a running game's would pass under the report.
+  Button(BoxCommand)->setEnabled(Paused());
 }
 
 }  // namespace halvar::ui
