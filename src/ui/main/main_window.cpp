@@ -499,15 +499,17 @@ void MainWindow::BuildMenus() {
   Add(history, "All-Time Records", [this] { encyclopedia::OpenRecordsEditor(this, true); });
   QMenu* play = menuBar()->addMenu("Play");
   gameMenus_.push_back(play);
-  Add(play, "Scheduled Games", [this] { ShowScheduledGames(); });
-  Add(play, "Resume Game", [this] { ResumeGameCommand(); });
-  Add(play, "Game Films", [this] { OpenGameFilms(this); });
-  Add(play, "Schedule Editor", [this] { OpenScheduleEditor(this); });
-  Add(play, "Playoff Game", [this] { OpenPlayoffWindow(this); });
-  Add(play, "Standings By Date", [this] { OpenStandingsByDate(this); });
-  Add(play, "League News", [this] { OpenNewsWindow(this); });
+  // The game starts first, in their order; the season's other windows after them.
   Add(play, "Exhibition", [this] { OpenExhibitionWindow(this, season::SpecialGameKind::Exhibition); });
   Add(play, "Unscheduled League Game", [this] { OpenExhibitionWindow(this, season::SpecialGameKind::League); });
+  Add(play, "Scheduled League Game", [this] { ShowScheduledGames(); });
+  Add(play, "Resume Game", [this] { ResumeGameCommand(); });
+  Add(play, "Playoff Game", [this] { OpenPlayoffWindow(this); });
+  play->addSeparator();
+  Add(play, "Game Films", [this] { OpenGameFilms(this); });
+  Add(play, "Schedule Editor", [this] { OpenScheduleEditor(this); });
+  Add(play, "Standings By Date", [this] { OpenStandingsByDate(this); });
+  Add(play, "League News", [this] { OpenNewsWindow(this); });
 
   QMenu* utilities = menuBar()->addMenu("Utilities");
   Add(utilities, "Clean League Folder", [] { reports::CleanLeagueFolder(); });
