@@ -574,15 +574,16 @@ void MainWindow::BuildMenus() {
     RepaintOpeningPage();
   });
   Add(import, "Managers", [this] { exchange::OpenImportManagersWindow(this); });
-  Add(import, "Historical Team Colors", [this] { maintenance::ImportHistoricalColorsCommand(this); });
-  Add(import, "Team Logos, Nicknames, Colors", [this] { maintenance::OpenImportColorsWindow(this); });
-  Add(import, "User Created Player Spreadsheet", [this] {
-    editors::SpreadsheetImportWindow sheet(this);
-    sheet.exec();
-  });
+  Add(import, "Park Information From Previous Game Edition", [this] { maintenance::OpenParkImportWindow(this); });
+  Add(import, "Team Colors, Nicknames, and Logos", [this] { maintenance::OpenImportColorsWindow(this); });
   Add(import, "Player Photo Assignments From Past Season", [this] {
     editors::PhotoAssignmentsWindow photos(this);
     photos.exec();
+  });
+  Add(import, "Historical Team Colors", [this] { maintenance::ImportHistoricalColorsCommand(this); });
+  Add(import, "User Created Player Spreadsheet", [this] {
+    editors::SpreadsheetImportWindow sheet(this);
+    sheet.exec();
   });
   Add(import, "Update Projection Data...", [this] {
     editors::ProjectionUpdateWindow update(this);
