@@ -553,15 +553,18 @@ void MainWindow::BuildMenus() {
     editors::FreeAgentDeletionWindow deletion(this);
     deletion.exec();
   });
-  Add(utilities, "Export Games", [this] {
-    exchange::OpenExportGamesWindow(this);
-    RepaintOpeningPage();
-  });
   Add(utilities, "Synchronize League Files", [this] {
     exchange::OpenSynchronizeWindow(this);
     RepaintOpeningPage();
   });
   Add(utilities, "League Mail Settings", [this] { mail::OpenMailSettingsWindow(this); });
+  QMenu* exportMenu = menuBar()->addMenu("Export");
+  gameMenus_.push_back(exportMenu);
+  Add(exportMenu, "Export Games", [this] {
+    exchange::OpenExportGamesWindow(this);
+    RepaintOpeningPage();
+  });
+  Add(exportMenu, "Zip League Files", [this] { maintenance::OpenZipLeagueWindow(this); });
   QMenu* install = menuBar()->addMenu("Install");
   gameMenus_.push_back(install);
   Add(install, "Season", installSeason);
