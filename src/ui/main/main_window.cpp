@@ -479,6 +479,10 @@ void MainWindow::BuildMenus() {
   Add(setup, "Historical Era Data", [this] { editors::OpenEraEditor(this); });
   Add(setup, "Custom Sound Effects", [this] { ShowSoundEffectsWindow(this); });
   Add(setup, "Edit Narrator Translations", [this] { ShowTranslationEditor(this, false); });
+  Add(setup, "Install Season", [this] {
+    maintenance::OpenInstallSeasonWindow(this);
+    RepaintOpeningPage();
+  });
   Add(setup, "Play-By-Play", [this] { maintenance::OpenPhraseWindow(this); });
   QMenu* ballparks = menuBar()->addMenu("Ballparks");
   gameMenus_.push_back(ballparks);
