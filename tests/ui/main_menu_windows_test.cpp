@@ -432,6 +432,22 @@ TEST_F(MainMenuWindowsTest, TheOpeningPagesNoticesFollowTheLeague) {
   EXPECT_TRUE(window_->findChild<QLabel*>("NoTeamsLabel")->text().startsWith("This league only contains free agents."));
 }
 
+// Teams > Team Information edits the league's clubs; a league without one is refused.
+TEST_F(MainMenuWindowsTest, TeamInformationOpensOnTheLeaguesClubsOrSaysThereAreNone) {
+  QString title;
+  EXPECT_TRUE(OnModal<QDialog>(
+      [&](QDialog& d) {
+        title = d.windowTitle();
+        d.reject();
+      },
+      [&] { Command("Teams/Team Information")->trigger(); }));
+  EXPECT_FALSE(title.isEmpty());
+  for (int t = 1; t <= records::team::kLeagueTeams; ++t)
+    league::League().teams.TeamTable[static_cast<std::size_t>(t)].Set(records::team::Active, std::uint8_t{0});
+  Command("Teams/Team Information")->trigger();
+  EXPECT_TRUE(Dialogs().Mentions("This league does not contain any teams!"));
+}
+
 TEST_F(MainMenuWindowsTest, TheManualThatIsMissingIsNamedWithItsFolder) {
   Command("Help/Baseball Manual")->trigger();
   EXPECT_TRUE(Dialogs().Mentions("Unable to locate '2021 Halvar Baseball Manual.pdf' in "));

@@ -4,6 +4,7 @@
 #include "ui/report/box_search_window.h"
 #include "ui/report/recap_reports_window.h"
 #include "ui/hub/hub_window.h"
+#include "ui/hub/teaminfo/team_info_window.h"
 #include "ui/transactions/default_manager_window.h"
 #include "ui/transactions/default_ratings_window.h"
 #include "ui/transactions/manager_window.h"
@@ -462,6 +463,16 @@ void MainWindow::BuildMenus() {
   QMenu* teams = menuBar()->addMenu("Teams");
   gameMenus_.push_back(teams);
   Add(teams, "Rosters", [this] { hub::OpenLeagueHub(this); });
+  Add(teams, "Team Information", [this] {
+    bool any = false;
+    for (int t = 1; t <= records::team::kLeagueTeams && !any; ++t) any = league::ClubFaceOf(t).active;
+    if (!any) {
+      platform::ShowMessage("This league does not contain any teams!", "This league does not contain any teams!");
+      return;
+    }
+    league::Game().GameInProgress = false;
+    hub::OpenTeamInfoWindow(this, rosters::hub::TeamEditContext::League, 0);
+  });
   Add(teams, "Managers", [this] { transactions::OpenManagerWindow(this); });
   Add(teams, "Transactions And Roster Tools", [this] { transactions::OpenTransactionsWindow(this); });
   Add(teams, "Create New Blank Teams", [this] { maintenance::OpenBlankTeamsWindow(this); });
