@@ -104,10 +104,13 @@ LivePanel::LivePanel(QWidget* parent) : QWidget(parent) {
   inning_ = new QLabel(" 1 ", this);
   inning_->setObjectName("QUARTERLABEL");
   inning_->setStyleSheet("font: bold 10pt; background: black; color: white;");
-  timerLabel_ = new QLabel("0", this);
+  inning_->setAlignment(Qt::AlignCenter);
+  inning_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  inning_->setToolTip(" The inning ");
+  timerLabel_ = new QLabel("0:00", this);
   timerLabel_->setObjectName("NowPlayingTimerLabel");
   timerLabel_->setStyleSheet("font: bold 14pt;");
-  timerLabel_->setToolTip(" Seconds this game has been followed ");
+  timerLabel_->setToolTip(" How long this game has been followed ");
   board->addWidget(inning_, 0, 3);
   board->addWidget(timerLabel_, 1, 3);
   board->setColumnStretch(1, 1);
@@ -117,7 +120,8 @@ LivePanel::LivePanel(QWidget* parent) : QWidget(parent) {
   clock_->setInterval(1000);
   connect(clock_, &QTimer::timeout, this, [this] {
     if (!Following()) return clock_->stop();
-    timerLabel_->setText(QString::number(++seconds_));
+    ++seconds_;
+    timerLabel_->setText(QString("%1:%2").arg(seconds_ / 60).arg(seconds_ % 60, 2, 10, QChar('0')));
   });
   score_ = new QLabel(this);
   QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -128,7 +132,9 @@ LivePanel::LivePanel(QWidget* parent) : QWidget(parent) {
   plays_->setObjectName("LivePlays");
   layout->addWidget(score_);
   layout->addWidget(plays_, 1);
+  // Two rows of commands: the game's steps, then the rest.
   auto* row = new QHBoxLayout;
+  auto* second = new QHBoxLayout;
   const char* captions[kCommands] = {"Pause", "Continue", "Next", "Finish", "Join", "Exit", "Box", "Pause Settings"};
   const char* names[kCommands] = {"PauseCommand", "ContinueCommand", "NextPlayCommand", "FinishGameCommand",
                                   "JoinGameCommand", "ExitCommand", "BoxCommand", "PauseRulesCommand"};
@@ -140,9 +146,10 @@ LivePanel::LivePanel(QWidget* parent) : QWidget(parent) {
     b->setObjectName(names[k]);
     if (*tips[k]) b->setToolTip(tips[k]);
     buttons_[static_cast<std::size_t>(k)] = b;
-    row->addWidget(b);
+    (k < FinishCommand + 1 ? row : second)->addWidget(b);
   }
   layout->addLayout(row);
+  layout->addLayout(second);
   // The commands only set the run's flags; the next turn reads them.
   connect(Button(PauseCommand), &QPushButton::clicked, this, [this] {
     season::Autoplay().NowPlayingHold = 1;
@@ -179,7 +186,7 @@ void LivePanel::Start() {
   exitAsked_ = false;
   ended_ = false;
   seconds_ = 0;
-  timerLabel_->setText("0");
+  timerLabel_->setText("0:00");
   clock_->start();
   for (int side = 1; side <= 2; ++side) {
     const int team = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
