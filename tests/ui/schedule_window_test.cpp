@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QCalendarWidget>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -557,6 +558,13 @@ TEST_F(ScheduleWindowTest, ItsChoicesAreKeptForTheNextStart) {
   ticker->trigger();
   league::LoadLeagueRules();
   EXPECT_TRUE(league::TenMinuteTickerOn()) << "the rule the games and the game screen read";
+  {
+    // A new run of the program, headless, reads it from the league's rules.
+    QProcess sim;
+    sim.start(HALVAR_SIM_PROGRAM, {"--drive-root", QString::fromStdString(drive.Root().string()), "--league", k1927, "rules"});
+    ASSERT_TRUE(sim.waitForFinished(120'000));
+    EXPECT_TRUE(QString(sim.readAllStandardOutput()).contains("TickerCheck=1\tTen Minute Ticker: on"));
+  }
   ticker->trigger();
   league::LoadLeagueRules();
   EXPECT_FALSE(league::TenMinuteTickerOn());
