@@ -39,6 +39,12 @@
 #include "ui/draft/draft_windows.h"
 #include "draft/draft_state.h"
 #include "ui/schedule/schedule_screenshots.h"
+#include "ui/report/versus_windows.h"
+#include "ui/transactions/default_manager_window.h"
+#include "ui/transactions/default_ratings_window.h"
+#include "rosters/default_manager_dialog.h"
+#include "league/files/schedule.h"
+#include "records/game_score_record.h"
 #include "encyclopedia/browser.h"
 #include "ui/encyclopedia/encyclopedia_window.h"
 #include "ui/maintenance/parks_window.h"
@@ -126,6 +132,9 @@ void Usage() {
       "                     teaminfo, manager, transactions or trade (of the --team club),\n"
       "                     edit-batting (Edit > Edit Batting of the --team club, real set),\n"
       "                     default-manager (the --team club's default manager),\n"
+      "                     default-managers, default-ratings (Generate Default for every\n"
+      "                     club and player), versus (the team versus team game logs, the\n"
+      "                     league's first two clubs listed), versus-chart, games-summary,\n"
       "                     schedule-editor, playoffs (the playoff window's current block),\n"
       "                     sound-effects (the custom sound effects), translations (the\n"
       "                     narrator translation editor), plate-music (the walk-up music of\n"
@@ -266,6 +275,11 @@ constexpr const char* kKnownWindows[] = {
     "import-players",
     "move-multiple-players",
     "player-photos",
+    "versus",
+    "versus-chart",
+    "games-summary",
+    "default-ratings",
+    "default-managers",
 };
 
 bool IsKnownWindow(const std::string& name) {
@@ -1087,6 +1101,34 @@ int SavePicture(QApplication& app, halvar::ui::MainWindow& window, const Desktop
     draftWindow = halvar::ui::draft::MakeDraftScreenshotWindow(o.shownWindow, &window);
     app.processEvents();
     shot = draftWindow.get();
+  }
+  std::unique_ptr<QWidget> gamesWindow;
+  if (o.shownWindow == "versus" || o.shownWindow == "versus-chart" || o.shownWindow == "games-summary" ||
+      o.shownWindow == "default-ratings" || o.shownWindow == "default-managers") {
+    if (o.shownWindow == "versus") {
+      // The clubs of the first posted game, listed; none before a game is posted.
+      auto versus = std::make_unique<halvar::ui::TeamVersusTeamWindow>(&window);
+      halvar::league::LoadScores();
+      const auto& schedule = halvar::league::League().schedule;
+      if (schedule.ScoresCount >= 1) {
+        namespace gs = halvar::records::game_score;
+        versus->SelectClubs({schedule.ScoresTable[1].Get(gs::VisitorTeam), schedule.ScoresTable[1].Get(gs::HomeTeam)});
+        versus->Refresh();
+      }
+      gamesWindow = std::move(versus);
+    } else if (o.shownWindow == "versus-chart") {
+      gamesWindow = std::make_unique<halvar::ui::TeamVsTeamChartWindow>(&window);
+    } else if (o.shownWindow == "games-summary") {
+      gamesWindow = std::make_unique<halvar::ui::LeagueGamesSummaryWindow>(&window);
+    } else if (o.shownWindow == "default-ratings") {
+      gamesWindow = std::make_unique<halvar::ui::transactions::DefaultRatingsWindow>(&window);
+    } else {
+      gamesWindow = std::make_unique<halvar::ui::transactions::DefaultManagerWindow>(
+          &window, halvar::league::kDefaultManagerScopeAll);
+    }
+    gamesWindow->show();
+    app.processEvents();
+    shot = gamesWindow.get();
   }
   std::unique_ptr<QWidget> scheduleEditorWindow;
   if (halvar::ui::IsScheduleScreenshotWindow(o.shownWindow)) {

@@ -1208,7 +1208,7 @@ void GameSession::AnswerClose(bool yes) {
   const std::uintmax_t size = exists ? std::filesystem::file_size(copy, ec) : 0;
   const bool madeByThisGame =
       exists && (!tickerCopyExisted_ || size != tickerCopySize_ || std::filesystem::last_write_time(copy, ec) != tickerCopyTime_);
-  if (season::Autoplay().TenMinuteTicker == 1 && madeByThisGame && size > kTickerCopyMinimum) {
+  if (league::TenMinuteTickerOn() && madeByThisGame && size > kTickerCopyMinimum) {
     std::filesystem::copy_file(copy, season::LeagueFolderFile("BBTICKER"),
                                std::filesystem::copy_options::overwrite_existing, ec);
   }

@@ -148,33 +148,6 @@ Permission TeamVersusTeamTest() {
   return {Verdict::Allowed, "", "", 0};
 }
 
-VersusLogs TeamVersusTeamLogs(int first, int second) {
-  VersusLogs out;
-  // The scores in memory: every club load reads them afresh, and nothing is read from the disk mid-game.
-  const auto& schedule = league::League().schedule;
-  const season::VersusGameLogs logs = season::BuildVersusGameLogs(schedule.ScoresTable, schedule.ScoresCount,
-                                                                  season::TeamsByCity(), {first, second}, 0);
-  if (!logs.ok) {
-    out.problem = platform::Cp1252ToUtf8(logs.message);
-    out.title = platform::Cp1252ToUtf8(logs.title);
-    return out;
-  }
-  for (const std::string& line : season::VersusGameLogsReport(logs, true)) out.lines.push_back(platform::Cp1252ToUtf8(line));
-  return out;
-}
-
-std::vector<std::pair<int, std::string>> VersusClubs() {
-  std::vector<std::pair<int, std::string>> clubs;
-  const auto& teams = league::League().teams.TeamTable;
-  for (int team : season::TeamsByCity()) {
-    if (team < 1 || static_cast<std::size_t>(team) >= teams.size()) continue;
-    const auto& t = teams[static_cast<std::size_t>(team)];
-    clubs.emplace_back(team, platform::Cp1252ToUtf8(platform::Trim(t.Get(records::team::City)) + " " +
-                                                    platform::Trim(t.Get(records::team::Nickname))));
-  }
-  return clubs;
-}
-
 BoxPanelLayout LayOutBoxPanel(InGameReport report, double windowWidth, double windowHeight, double hideWidth,
                               double hideHeight) {
   BoxPanelLayout l;

@@ -30,17 +30,9 @@ std::vector<std::string> InGameReportLines(InGameReport report);
 // the pitchers' exits in the game as it goes, and those marks are put back.
 std::vector<std::string> ScorecardLinesForDisplay();
 
-// "Team Versus Team Game Logs": the posted games between two clubs (1..80)
-// with their sums, as lines; `problem` says why there are none. Refused on
-// the joining computer of a head-to-head game ("Not available for remote player!").
-struct VersusLogs {
-  std::vector<std::string> lines;
-  std::string problem, title;
-};
+// "Team Versus Team Game Logs": refused on the joining computer of a
+// head-to-head game ("Not available for remote player!").
 Permission TeamVersusTeamTest();
-VersusLogs TeamVersusTeamLogs(int first, int second);
-// The league's clubs in the clubs' list order, with their names (UTF-8).
-std::vector<std::pair<int, std::string>> VersusClubs();
 
 // The box panel over the game screen for a report printed on it, and its
 // "Hide" button, from the window's size.

@@ -6,7 +6,7 @@
 #include "opening/news_tables.h"
 #include "opening/snapshot_builder.h"
 #include "opening/snapshot_page.h"
-#include "opening/top_performance_trim.h"
+#include "reports/top_performance_trim.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 
@@ -109,7 +109,7 @@ TidiedTopPerformances TidyTopPerformances() {
   out.read = true;
   const records::TopPerformancesRecord before = out.record;
   if (out.record.Get(tp::FormatMark) != tp::kFormat) return out;
-  CleanTopPerformances(out.record);
+  reports::CleanTopPerformances(out.record);
   if (out.record.bytes == before.bytes) return out;
   const bool own = !platform::FileTransactionOpen() || platform::ChangesHeldInMemory();
   if (own) platform::BeginFileTransaction();

@@ -71,7 +71,7 @@ NewsTables BuildNewsTables() {
   in.combinedLabels = t.linked.labels;
   in.clubs = clubs;
   in.statisticSet = t.statisticSet;
-  in.leagueChoice = lg.setup.GameSetup.Get(gs::MainWindowChoice14952);
+  in.leagueChoice = lg.setup.GameSetup.Get(gs::LeaderLeagueMode);
   in.seasonLengthFactor = lg.teams.SeasonLengthFactor > 0 ? lg.teams.SeasonLengthFactor : 1.0;
   in.eraSeasonGames = [](int year, int league) { return engine::tactics::EraSeasonGames(year, league); };
   t.grids = BuildPlayerGrids(in);
@@ -164,7 +164,7 @@ SnapshotPage BuildSnapshotPage(const NewsTables& tables, const std::string& name
   in.combinedLabels = tables.linked.labels;
   in.clubs = std::span<const records::TeamRecord>(lg.teams.TeamTable.data(), lg.teams.TeamTable.size());
   in.statisticSet = tables.statisticSet;
-  const int choice = lg.setup.GameSetup.Get(gs::MainWindowChoice14952);
+  const int choice = lg.setup.GameSetup.Get(gs::LeaderLeagueMode);
   in.leagueShown = {false, choice == 0 || choice == 1, choice == 0 || choice == 2};
   for (int t = 1; t <= records::team::kLeagueTeams; ++t)
     in.favourite[At(t)] = lg.rules.LeagueRules.Get(lr::TeamFlags, At(t)) != 0;

@@ -63,4 +63,18 @@ std::string ToggledLeadersCaption(const std::string& caption) {
   return caption;
 }
 
+std::string ShortRecentLeague(const std::string& folder) {
+  const std::string entry = platform::Trim(folder);
+  if (entry.size() < 3) return entry;
+  // The last backslash among all characters but the final one.
+  const std::size_t p = entry.size() >= 2 ? entry.find_last_of('\\', entry.size() - 2) : std::string::npos;
+  if (p == std::string::npos || p < 2) return entry.substr(0, 3);
+  return entry.substr(0, 3) + "..." + platform::Trim(entry.substr(p + 1, 99));
+}
+
+bool ProjectionSeason(const std::string& leagueFolder) {
+  if (leagueFolder.size() <= 12) return false;
+  return platform::UCase(leagueFolder).find("PROJECTION") != std::string::npos;
+}
+
 }  // namespace halvar::opening

@@ -39,4 +39,13 @@ inline constexpr const char* kRegularSeasonLeaders = "Regular Season Leaders";
 inline constexpr const char* kPlayoffLeaders = "Playoff Leaders";
 std::string ToggledLeadersCaption(const std::string& caption);
 
+// A recent league as the page's list shows it: its first three characters,
+// "..." and what follows its last backslash before the final character
+// (C:\...1987 Season\); the first three alone when there is none past them.
+std::string ShortRecentLeague(const std::string& folder);
+
+// A season folder whose name holds the word "Projection" (any case), taking
+// the previous season's parks and era; never for a path of 12 characters or fewer.
+bool ProjectionSeason(const std::string& leagueFolder);
+
 }  // namespace halvar::opening

@@ -91,7 +91,7 @@ inline constexpr At<std::uint8_t> NoComputerSubs{14948};  // 1 = "No Computer Su
 inline constexpr At<std::uint8_t> HomeRunDistanceInPlayByPlay{14949};  // 1 = home run distance in the play-by-play (`HRdistancePBPCheck` "HR Distance") [first start: 1]
 inline constexpr At<std::uint8_t> BoxExtraBaseHits{14950};  // 1 = box score "2B, 3B And HR Stats" (`DTHRCheck`) [first start: 0]
 inline constexpr At<std::uint8_t> FirstStartSetting14951{14951};  // set at first start only [first start: 0]
-inline constexpr At<std::uint8_t> MainWindowChoice14952{14952};  // main window choice 0 to 2 (`BBMAIN`); above 2 is repaired to 0
+inline constexpr At<std::uint8_t> LeaderLeagueMode{14952};  // the leagues whose leaders the opening page shows: 0 both, 1 the first, 2 the second (`BBMAIN`); above 2 is repaired to 0
 inline constexpr At<std::uint8_t> ComputerBaseStealing{14953};  // 1 = "Computer Base Stealing" (`ComputerBaseStealingCheck`) [first start: 0]
 inline constexpr At<std::uint8_t> NotifyComputerLineupChanges{14955};  // 1 = "Message Box Notification Of Computer Lineup Changes." (`MessageBoxCheck`)
 inline constexpr At<std::uint8_t> PauseEachInningSpectator{14957};  // 1 = "Pause Each Inning In Spectator Mode" (`GameDisplayOptionList`)
@@ -171,7 +171,7 @@ inline constexpr At<std::uint8_t> FirstStartSetting16726{16726};  // set at firs
 inline constexpr TextAt<50> PhraseFileName{16727};  // `PhraseFileName`: the play-by-play phrase file name (`PbpFileList`) [first start: "BasePbp.BBp" (through the marker at 16777)]
 inline constexpr At<std::uint8_t> PhraseFileMarker{16777};  // marker: 99 once the phrase file name has its default [first start: 0]
 inline constexpr At<std::uint8_t> WarnBeforeMyPitcherBats{16778};  // 1 = "Warn Me Before My Pitcher Bats" (`WarnMeBeforeMyPitcherBatsCheck`) [first start: 0]
-inline constexpr At<std::uint8_t> AutoplaySetting16779{16779};  // autoplay setting (`BBAUTOPLAY`)
+inline constexpr At<std::uint8_t> LeaderTabChoice{16779};  // the scheduled-games window's leader tab last shown (`BBAUTOPLAY`)
 inline constexpr At<std::int16_t> OpeningFontSize{16780};  // opening page font size (`OpeningFontList`); the sanity test requires 32 or less
 inline constexpr At<std::int16_t> SoundSetting16785{16785};  // sound setting [first start: 0]
 inline constexpr At<std::int16_t> Volume0{16787};  // volume (`VolumeScroll` element 0) [first start: 100]
@@ -222,9 +222,10 @@ inline constexpr At<std::uint8_t> SetupMarker{16861};  // `SetupMarker`: 77 once
 inline constexpr At<std::uint8_t> PlayCallBoxSize{16862};  // play-call box size (`PlayCallBoxSizeList`)
 inline constexpr At<std::uint8_t> LeaderBoardTab{16863};  // leader board tab (`BBleaderboard`); 6 or more is repaired to 0
 inline constexpr At<std::uint8_t> RosterWindowTab{16864};  // roster window tab (`BBROSTER`); 13 or more is repaired to 0
+inline constexpr At<std::uint8_t> RemoveBatsThrowsMarks{16865};  // 1 = the CSV export drops the "*" and "#" of bats and throws (`RemoveLeftRightCheck`)
 inline constexpr At<std::uint8_t> LeagueFolderCopyLock{16866};  // read only: when not 11, the league folder copy below is refreshed at every load
 inline constexpr TextAt<150> LeagueFolderCopy{16867};  // `LeagueFolderCopy`: `LeagueFolder` as it was at the last load
-inline constexpr At<std::uint8_t> ReportWindowSetting17017{17017};  // report window setting (`BBSTATREPORT`)
+inline constexpr At<std::uint8_t> ReportPrintFontSize{17017};  // printer font size (`BBSTATREPORT`), 6 to 20; another value takes the report font size
 inline constexpr At<std::uint8_t> ReportWindowSetting17018{17018};  // report window setting (`BBSTATREPORT`, game end)
 inline constexpr At<std::uint8_t> ReportWindowSetting17019{17019};  // report window setting (`BBSTATREPORT`); set to 1 by the marker at 17087
 inline constexpr At<std::int16_t> NarratorMarker{17020};  // marker: 123 once the narrator defaults are in (also cleared when the narrator speed is outside 0 to 20)
@@ -481,7 +482,7 @@ inline constexpr std::array kLayout = {
     Spec("HomeRunDistanceInPlayByPlay", HomeRunDistanceInPlayByPlay),
     Spec("BoxExtraBaseHits", BoxExtraBaseHits),
     Spec("FirstStartSetting14951", FirstStartSetting14951),
-    Spec("MainWindowChoice14952", MainWindowChoice14952),
+    Spec("LeaderLeagueMode", LeaderLeagueMode),
     Spec("ComputerBaseStealing", ComputerBaseStealing),
     Reserved(14954, 1),
     Spec("NotifyComputerLineupChanges", NotifyComputerLineupChanges),
@@ -569,7 +570,7 @@ inline constexpr std::array kLayout = {
     Spec("PhraseFileName", PhraseFileName),
     Spec("PhraseFileMarker", PhraseFileMarker),
     Spec("WarnBeforeMyPitcherBats", WarnBeforeMyPitcherBats),
-    Spec("AutoplaySetting16779", AutoplaySetting16779),
+    Spec("LeaderTabChoice", LeaderTabChoice),
     Spec("OpeningFontSize", OpeningFontSize),
     Reserved(16782, 3),
     Spec("SoundSetting16785", SoundSetting16785),
@@ -619,10 +620,10 @@ inline constexpr std::array kLayout = {
     Spec("PlayCallBoxSize", PlayCallBoxSize),
     Spec("LeaderBoardTab", LeaderBoardTab),
     Spec("RosterWindowTab", RosterWindowTab),
-    Reserved(16865, 1),
+    Spec("RemoveBatsThrowsMarks", RemoveBatsThrowsMarks),
     Spec("LeagueFolderCopyLock", LeagueFolderCopyLock),
     Spec("LeagueFolderCopy", LeagueFolderCopy),
-    Spec("ReportWindowSetting17017", ReportWindowSetting17017),
+    Spec("ReportPrintFontSize", ReportPrintFontSize),
     Spec("ReportWindowSetting17018", ReportWindowSetting17018),
     Spec("ReportWindowSetting17019", ReportWindowSetting17019),
     Spec("NarratorMarker", NarratorMarker),

@@ -38,6 +38,8 @@ int Usage() {
 int BuildSite() {
   WebSiteChoice choice;
   choice.boxScores = static_cast<int>(BoxScoreChoices().size()) - 1;  // every game
+  // The pages of the leader boards come with `halvar-sim website`; none is linked here.
+  choice.battingLeaders = choice.pitchingLeaders = choice.teamCharts = choice.teamPages = choice.injuryReport = false;
   if (!BuildWebSite(choice)) return 1;
   std::printf("The web site is in %s\n", SiteFolder().string().c_str());
   return 0;

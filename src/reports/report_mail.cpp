@@ -35,7 +35,17 @@ std::optional<ReportMail> ComposeReportMail(const std::vector<std::string>& line
     anyone = takesPart(m) && platform::FieldText(book.Get(ab::ContactNames, m)).size() > 2 && address(m).size() > 6;
   if (!anyone) return std::nullopt;
   ReportMail mail;
-  mail.subject = Viewer().BoxHeadline;
+  // A box score goes under its headline; any other report under its title line,
+  // never under the headline of a box shown before it.
+  if (Viewer().ReportKind.starts_with("BOX") && !platform::Trim(Viewer().BoxHeadline).empty()) {
+    mail.subject = platform::Trim(Viewer().BoxHeadline);
+  } else {
+    for (const auto& line : lines)
+      if (!platform::Trim(line).empty()) {
+        mail.subject = platform::Trim(line);
+        break;
+      }
+  }
   for (const auto& line : lines) mail.text += "\r\n" + line;
   mail.text += std::string(12, ' ');
   for (std::size_t m = 1; m <= 50; ++m)

@@ -29,12 +29,9 @@ struct ReportViewerState {
   int ReportScrolled = 0;
   // The headline of the box score last shown: the caption of a box report.
   std::string BoxHeadline;
-  // The printer's font size, 6 to 20; 0 takes the report font size. Kept for
-  // the run: the setup record has no place for it.
-  int ReportPrintFontSize = 0;
-  // The CSV export's choice to drop the "*" and "#" marks of bats and throws;
-  // kept for the run (the setup record has no place for it).
-  bool RemoveBatsThrowsMarks = false;
+  // The club of a one-club team report, for the report's header (its logo and
+  // colours); 0 for none. The dispatcher clears it once the report is shown.
+  int ReportHeaderTeam = 0;
 };
 
 ReportViewerState& Viewer();

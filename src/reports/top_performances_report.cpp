@@ -11,6 +11,7 @@
 #include "records/team_record.h"
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
+#include "reports/top_performance_trim.h"
 #include "season/box/report_text.h"
 
 namespace halvar::reports {
@@ -150,6 +151,8 @@ void ShowTopPlayerPerformances() {
     return;
   }
   league::leaguefile::GetRecord(*contents, tp::kRecordLength, 1, table.span());
+  // The report lists each performance once; the file is left as it is.
+  if (table.Get(tp::FormatMark) == tp::kFormat) CleanTopPerformances(table);
   WriteAndShow(TopPlayerPerformanceLines(table));
 }
 

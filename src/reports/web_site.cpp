@@ -1,5 +1,7 @@
 #include "reports/web_site.h"
 
+#include "reports/league_lists.h"
+
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -237,12 +239,23 @@ std::string WebHomePage(const std::vector<std::string>& standings, const WebSite
   p.Line("<hr>").Line("<h1>" + EscapeHtml(DisplayName()) + "</h1>").Line("<hr>").Line("<pre>");
   for (const auto& line : standings) p.Line(EscapeHtml(line));
   p.Line("</pre>");
-  if (choice.records) p.Line("<hr>").Line("<p><a href=\"records.htm\">League Record Book</a></p>");
-  if (!choice.moreLinks.empty()) {
-    p.Line("<hr>");
-    for (const auto& [text, page] : choice.moreLinks)
-      p.Line("<p><a href=\"" + EscapeHtml(page) + "\">" + EscapeHtml(text) + "</a></p>");
-  }
+  // The report links: the record book, leaders and charts on one row, the injuries and all-stars on the next.
+  auto link = [](const char* page, const char* text) {
+    return std::string("<a href=\"") + page + "\">" + text + "</a>";
+  };
+  auto row = [&](std::initializer_list<std::pair<bool, std::string>> links) {
+    std::string line;
+    for (const auto& [shown, a] : links)
+      if (shown) line += (line.empty() ? "" : "&nbsp; ") + a;
+    if (!line.empty()) p.Line("<p>" + line + "</p>");
+  };
+  p.Line("<hr>");
+  row({{choice.records, link("records.htm", "League Record Book")},
+       {choice.battingLeaders, link("battingleaders.htm", "Batting Leaders")},
+       {choice.pitchingLeaders, link("pitchingleaders.htm", "Pitching Leaders")},
+       {choice.teamCharts, link("teamcharts.htm", "Team Charts")}});
+  row({{choice.injuryReport, link("injuryreport.htm", "Injury Report")},
+       {choice.allStarVoting, link("allstar.htm", "All-Star Voting")}});
   p.Line("<hr>");
   if (choice.boxScores > 0) {
     p.Line("<h1 class=\"games\">Recent Games</h1>").Line("<pre>");
@@ -255,6 +268,26 @@ std::string WebHomePage(const std::vector<std::string>& standings, const WebSite
       ++listed;
       // The page the builder writes for this entry, so every link leads somewhere.
       p.Line("<a href=\"" + BoxPageName(n) + "\">" + EscapeHtml(FieldText(game.Get(records::game_score::Headline))) + "</a>");
+    }
+    p.Line("</pre>").Line("<hr>");
+  }
+  if (choice.teamPages) {
+    // The clubs by city, three to a row under fixed-width labels.
+    std::vector<int> clubs;
+    for (int t = 1; t <= records::team::kLeagueTeams; ++t)
+      if (Team(t).Get(team::Active) == 1) clubs.push_back(t);
+    for (std::size_t i = 0; i < clubs.size(); ++i)
+      for (std::size_t j = i; j < clubs.size(); ++j)
+        if (City(clubs[i]) > City(clubs[j])) std::swap(clubs[i], clubs[j]);
+    p.Line("<pre class=\"teams\">");
+    std::string line;
+    for (std::size_t k = 0; k < clubs.size(); ++k) {
+      line += "<a href=\"teampage" + std::to_string(clubs[k]) + ".htm\">" + EscapeHtml(WebTeamLinkLabel(clubs[k])) + "</a>" +
+              std::string(7, ' ');
+      if (k % 3 == 2 || k + 1 == clubs.size()) {
+        p.Line(platform::RTrim(line));
+        line.clear();
+      }
     }
     p.Line("</pre>").Line("<hr>");
   }
@@ -294,6 +327,12 @@ std::string WebBoxPage(const std::string& title, const season::BoxState& box) {
   return HtmlDocument(title, SiteStyle(false), p.Text());
 }
 
+std::string WebTeamLinkLabel(int t) {
+  std::string label = City(t) + "  " + FieldText(Team(t).Get(team::ManagerName));
+  label.resize(30, ' ');
+  return label;
+}
+
 std::string BoxPageName(int scoreEntry) { return "box" + std::to_string(scoreEntry) + ".htm"; }
 
 bool BuildWebSite(const WebSiteChoice& choice) {
@@ -317,6 +356,14 @@ bool BuildWebSite(const WebSiteChoice& choice) {
   if (choice.records && failed.empty()) {
     RecordReport(RecordBook::League, 1, 300);
     write("records.htm", WebReportPage(" Records", season::ReadReportFile(), true));
+  }
+  if (choice.allStarVoting && failed.empty()) {
+    // The vote over both leagues, from the league's player file.
+    if (!LoadLeaguePlayerTable()) {
+      dialogs.SetBusy(false);
+      return false;
+    }
+    write("allstar.htm", WebReportPage(" All-Star Voting", AllStarVotingReportLines(1), false));
   }
   if (choice.boxScores > 0) {
     const int limit = choice.boxScores <= 5 ? 10 * choice.boxScores : 9999;

@@ -13,16 +13,25 @@
 
 namespace halvar::reports {
 
-// The reports whose pages exist; the others join with their report writers.
+// The window's eight check boxes ("Reports To Include") and its box-score
+// choice. The leaders, chart, team and injury pages are written by the
+// builder of the leader boards; this layer writes the rest.
 struct WebSiteChoice {
-  bool records = true;
-  bool upcomingGames = true;
+  bool records = true;          // "Records": records.htm
+  bool battingLeaders = true;   // "Batting Leaders": battingleaders.htm
+  bool pitchingLeaders = true;  // "Pitching Leaders": pitchingleaders.htm
+  bool teamCharts = true;       // "Team Comparison Charts": teamcharts.htm
+  bool injuryReport = true;     // "Injury Report": injuryreport.htm
+  bool allStarVoting = true;    // "All Star Voting": allstar.htm
+  bool teamPages = true;        // "Team Pages": teampage<N>.htm
+  bool upcomingGames = true;    // "Upcoming Games"
   // "None" 0, "Last 10" to "Last 50" 1 to 5, "All Games" 6.
   int boxScores = 0;
-  // Pages written beside the site by other builders, linked from the home
-  // page in this order: link text and page name.
-  std::vector<std::pair<std::string, std::string>> moreLinks;
 };
+
+// A club's link on the home page: its city, two blanks and its manager, cut
+// or filled to 30 characters.
+std::string WebTeamLinkLabel(int team);
 
 // The list of the box-score choice, by index.
 const std::vector<std::string>& BoxScoreChoices();

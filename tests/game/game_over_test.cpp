@@ -32,6 +32,8 @@
 #include "season/box/box_state.h"
 #include "season/box/report_text.h"
 #include "season/box/stored_game.h"
+#include "season/box/games_summary.h"
+#include "season/box/versus.h"
 #include "season/posting/game_done.h"
 #include "season/posting/posting_state.h"
 #include "support/game_fixture.h"
@@ -241,9 +243,12 @@ TEST(GameOver, APostedLeagueGameShowsRecordsAndOffersTheMailings) {
   EXPECT_EQ(mailer.boxSubject, platform::Trim(season::Posting().ResultHeadline));
   mailerBound.reset();
   // The posted game is in the clubs' logs against each other.
-  const VersusLogs logs = TeamVersusTeamLogs(league::Game().SideTeamNumber[1], league::Game().SideTeamNumber[2]);
-  EXPECT_EQ(logs.problem, "");
-  EXPECT_FALSE(logs.lines.empty());
+  const auto& schedule = league::League().schedule;
+  const season::VersusGameLogs logs =
+      season::BuildVersusGameLogs(schedule.ScoresTable, schedule.ScoresCount, season::TeamsByCity(),
+                                  {league::Game().SideTeamNumber[1], league::Game().SideTeamNumber[2]}, 0);
+  EXPECT_EQ(logs.message, "");
+  EXPECT_EQ(logs.games.size(), 2u) << "the header and the game";
   view = ActivateGameOver();
   EXPECT_FALSE(view.statisticianEnabled);
   EXPECT_TRUE(view.boxMailEnabled);

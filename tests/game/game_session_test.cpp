@@ -20,6 +20,7 @@
 #include "support/open_positions.h"
 #include "game/play_calls.h"
 #include "league/files/daily_status_state.h"
+#include "league/files/rules.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/playoffs.h"
@@ -343,7 +344,9 @@ TEST_F(SessionTest, NoThrowEndsWithTheHalfInningAndTheRuleGovernsTheUndoItem) {
 TEST(TickerCopy, IsRestoredOnLeavingOnlyWhenThisGameMadeIt) {
   halvar::testing::SeasonGame season;
   ASSERT_TRUE(season.Installed());
-  season::Autoplay().TenMinuteTicker = 1;
+  // The league's rule, as its file holds it: the game reads the rules again.
+  league::SetTenMinuteTicker(true);
+  ASSERT_TRUE(league::SaveLeagueRules());
   const auto ticker = season::LeagueFolderFile("BBTICKER"), copy = season::LeagueFolderFile("BBTICKER2");
   const auto write = [](const std::filesystem::path& path, char fill) {
     std::ofstream(path, std::ios::binary) << std::string(1500, fill);
@@ -362,7 +365,8 @@ TEST(TickerCopy, IsRestoredOnLeavingOnlyWhenThisGameMadeIt) {
     session.AnswerClose(true);
     EXPECT_EQ(FileBytes(ticker), std::string(1500, madeByThisGame ? 'N' : 'T'));
   }
-  season::Autoplay().TenMinuteTicker = 0;
+  league::SetTenMinuteTicker(false);
+  league::SaveLeagueRules();
 }
 
 TEST_F(SessionTest, TheZoomPlaysAheadAndLeavesTheUsersSpeedAlone) {

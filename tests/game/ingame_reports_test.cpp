@@ -77,13 +77,8 @@ TEST_F(InGameReportsTest, TheScoreSheetLeavesThePitchersExitMarks) {
   }
 }
 
-// Before any game between them is posted the logs say why they are empty;
-// the joining computer of a head-to-head game gets none.
-TEST_F(InGameReportsTest, TheVersusLogsOfClubsWithoutPostedGamesSayWhy) {
-  const VersusLogs logs = TeamVersusTeamLogs(1, 2);
-  EXPECT_TRUE(logs.lines.empty());
-  EXPECT_FALSE(logs.problem.empty());
-  EXPECT_GE(VersusClubs().size(), 8u);
+// The joining computer of a head-to-head game gets no versus logs.
+TEST_F(InGameReportsTest, TheVersusLogsAreRefusedToTheRemotePlayer) {
   EXPECT_TRUE(TeamVersusTeamTest().Allowed());
   engine::TheGame().Today.headToHead = true;
   EXPECT_EQ(TeamVersusTeamTest().text, "Not available for remote player!");

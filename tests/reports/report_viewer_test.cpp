@@ -265,10 +265,15 @@ TEST_F(ReportMailTest, RecipientsAreTheMembersWhoTakeReportsOnceOneHasAName) {
   Member(6, 1, 0, "No Reports", "quiet@league.org");
   Member(7, 1, 1, "Short Mail", "a@b.co");
   Member(51, 1, 1, "Far Away", "far@league.org");
-  Viewer().BoxHeadline = "Able 3, Baker 2";
+  // A box score goes under its headline; any other report under its title
+  // line, never under the headline of a box shown before it.
+  Viewer().BoxHeadline = "  Able 3 Baker 2  ";
+  Viewer().ReportKind = "LEAGUE";
+  EXPECT_EQ(ComposeReportMail({"", " Standings ", "line 2"})->subject, "Standings");
+  Viewer().ReportKind = "BOX";
   const auto mail = ComposeReportMail({"line 1", "line 2", "line 3"});
   ASSERT_TRUE(mail);
-  EXPECT_EQ(mail->subject, "Able 3, Baker 2");
+  EXPECT_EQ(mail->subject, "Able 3 Baker 2");
   EXPECT_EQ(mail->text, "\r\nline 1\r\nline 2\r\nline 3" + std::string(12, ' '));
   EXPECT_EQ(mail->recipients, (std::vector<std::string>{"nameless@league.org", "short-contact@league.org", "ann@league.org"}));
 }

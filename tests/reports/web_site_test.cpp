@@ -106,7 +106,20 @@ TEST_F(WebSiteTest, TheHomePageEscapesEverythingTheLeagueTyped) {
   EXPECT_EQ(page.rfind("<!DOCTYPE html>\r\n", 0), 0u);
   EXPECT_NE(page.find("<title>Fixture &quot;League&quot;</title>\r\n"), std::string::npos);
   EXPECT_NE(page.find("<pre>\r\n  Pell &lt;River&gt;  8  10\r\n</pre>\r\n"), std::string::npos);
-  EXPECT_NE(page.find("<hr>\r\n<p><a href=\"records.htm\">League Record Book</a></p>\r\n<hr>\r\n"), std::string::npos);
+  // The report links, two rows: the record book, leaders and charts; the injuries and all-stars.
+  EXPECT_NE(page.find("<hr>\r\n<p><a href=\"records.htm\">League Record Book</a>&nbsp; <a href=\"battingleaders.htm\">"
+                      "Batting Leaders</a>&nbsp; <a href=\"pitchingleaders.htm\">Pitching Leaders</a>&nbsp; "
+                      "<a href=\"teamcharts.htm\">Team Charts</a></p>\r\n<p><a href=\"injuryreport.htm\">Injury Report</a>"
+                      "&nbsp; <a href=\"allstar.htm\">All-Star Voting</a></p>\r\n<hr>\r\n"),
+            std::string::npos)
+      << page;
+  // Only what is chosen is linked.
+  WebSiteChoice recordsOnly;
+  recordsOnly.battingLeaders = recordsOnly.pitchingLeaders = recordsOnly.teamCharts = false;
+  recordsOnly.injuryReport = recordsOnly.allStarVoting = recordsOnly.teamPages = false;
+  const std::string few = WebHomePage({}, recordsOnly);
+  EXPECT_NE(few.find("<hr>\r\n<p><a href=\"records.htm\">League Record Book</a></p>\r\n<hr>\r\n"), std::string::npos);
+  EXPECT_EQ(few.find("teampage"), std::string::npos);
   // A game links to the page the builder writes for its score entry.
   EXPECT_NE(page.find("<h1 class=\"games\">Recent Games</h1>\r\n<pre>\r\n<a href=\"box1.htm\">Pell &lt;River&gt; wins</a>\r\n"
                       "</pre>\r\n<hr>\r\n"),
@@ -115,6 +128,24 @@ TEST_F(WebSiteTest, TheHomePageEscapesEverythingTheLeagueTyped) {
   EXPECT_NE(page.find("April  5 Harrowgate @ Pell &lt;River&gt;\r\n</pre>\r\n<hr>\r\n"), std::string::npos);
   EXPECT_NE(page.find("background-color: #FAEBD7"), std::string::npos);
   EXPECT_EQ(page.substr(page.size() - 30), "</address>\r\n</body>\r\n</html>\r\n");
+}
+
+// The club links: city and manager in 30 characters, three to a row, by city.
+TEST_F(WebSiteTest, TheClubLinksNameTheirCityAndManager) {
+  Club(1).Set(team::City, "Harrowgate");
+  Club(1).Set(team::ManagerName, "Orrin Pellow");
+  Club(41).Set(team::City, "A Very Long City Name");
+  Club(41).Set(team::ManagerName, "Delmont Varsh-Harrow");
+  Club(2).Set(team::ManagerName, "");
+  EXPECT_EQ(WebTeamLinkLabel(1), "Harrowgate  Orrin Pellow      ");
+  EXPECT_EQ(WebTeamLinkLabel(41), "A Very Long Cit  Delmont Varsh") << "the stored city, the whole cut at 30";
+  EXPECT_EQ(WebTeamLinkLabel(2), "Pell <River>" + std::string(18, ' ')) << "no manager: the city and blanks";
+  const std::string page = WebHomePage({}, WebSiteChoice{});
+  EXPECT_NE(page.find("<pre class=\"teams\">\r\n<a href=\"teampage41.htm\">A Very Long Cit  Delmont Varsh</a>       "
+                      "<a href=\"teampage1.htm\">Harrowgate  Orrin Pellow      </a>       "
+                      "<a href=\"teampage2.htm\">Pell &lt;River&gt;                  </a>\r\n</pre>\r\n"),
+            std::string::npos)
+      << page;
 }
 
 TEST_F(WebSiteTest, ABoxPageHoldsEightyEscapedLines) {

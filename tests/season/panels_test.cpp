@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/game_state.h"
+#include "league/files/rules.h"
 #include "league/files/league_state.h"
 #include "league/files/teams.h"
 #include "records/schedule_game_record.h"
@@ -83,7 +84,7 @@ TEST_F(StandingsPanelTest, OrdersByTheKeyAndShowsGamesBehindAsStoredInTheTeamFil
   EXPECT_EQ(panel.upcoming[0].date, "Apr 12");
   EXPECT_LE(panel.upcoming.size(), 101u);
 
-  Autoplay().TenMinuteTicker = 1;
+  league::SetTenMinuteTicker(true);
   const StandingsPanel masked = DisplayStandings();
   EXPECT_EQ(masked.divisions[0].rows[0].team, 1);  // team-number order
   EXPECT_EQ(masked.divisions[0].rows[0].wins, std::string(19, '*'));
@@ -206,16 +207,6 @@ TEST_F(CalendarTest, WithEverythingPlayedTheLastDateIsShownAndStayOnDayHoldsOnce
   Games({});
   DisplayNextDayOnSchedule();
   EXPECT_EQ(Shown(), std::make_pair(1, 1));
-}
-
-TEST(CalendarOrder, TheDayGoesFirstWhenTheMonthCouldNotHoldTheShownDay) {
-  struct Case {
-    int month, shownDay;
-    bool dayFirst;
-  };
-  for (const Case& c : {Case{2, 31, true}, Case{2, 29, true}, Case{2, 28, false}, Case{4, 31, true},
-                        Case{4, 30, false}, Case{5, 31, false}, Case{11, 31, true}})
-    EXPECT_EQ(WriteDayFirst(c.month, c.shownDay), c.dayFirst) << c.month << "/" << c.shownDay;
 }
 
 TEST_F(CalendarTest, SelectionListsActOnTheRangeAroundTheShownDate) {

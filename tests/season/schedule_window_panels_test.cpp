@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/core/game_state.h"
+#include "league/files/rules.h"
 #include "league/files/league_state.h"
 #include "platform/paths.h"
 #include "records/news_item_record.h"
@@ -135,7 +136,7 @@ TEST_F(SchedulePanelsTest, TheDayGridListsTheDatesGamesWithDoubleheadersAndTheTi
   EXPECT_EQ(grid.statusText, "Played: 1\nTo Play: 0\nUnplayed: 3");
   EXPECT_FALSE(grid.seasonComplete);
 
-  Autoplay().TenMinuteTicker = 1;
+  league::SetTenMinuteTicker(true);
   grid = DisplaySked();
   EXPECT_EQ(grid.table[2][6], std::string(22, '*'));
   EXPECT_TRUE(grid.tiles[1].status.empty());

@@ -290,6 +290,29 @@ TEST_F(DesktopTest, ASeasonChosenFromTheListStaysChosenAfterTheSetupReloads) {
   EXPECT_EQ(league::League().folders.LeagueFolder, k1968);
 }
 
+// "&Save" takes the folder chosen in the season folders' list; the seasons
+// folder itself, which the window starts at, is refused.
+TEST_F(DesktopTest, TheSeasonWindowsSaveTakesTheChosenSeason) {
+  WithModal([&] { window->ShowSeasonWindow(); }, [&](QWidget* modal) {
+    EXPECT_EQ(modal->windowTitle(), "Halvar! PC Baseball Active Season Setup");
+    auto* save = modal->findChild<QPushButton*>("SaveCommand");
+    auto* folders = modal->findChild<QListWidget*>("Dir1");
+    ASSERT_TRUE(save && folders);
+    EXPECT_NE(modal->findChild<QPushButton*>("InstallSeasonCommand"), nullptr);
+    save->click();
+    EXPECT_TRUE(dialogs.Mentions("Please select a season or hit cancel."));
+    EXPECT_TRUE(modal->isVisible());
+    const auto found = folders->findItems("BB1968NationalLeague", Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty());
+    folders->setCurrentItem(found.front());
+    save->click();
+  });
+  EXPECT_EQ(league::League().folders.LeagueFolder, k1968);
+  // Kept for the next start: the recent list leads with it.
+  league::LoadRecentLeagues();
+  EXPECT_EQ(platform::Trim(league::RecentLeagueFolders()[1]), k1968);
+}
+
 // Each command of the button bar, clicked, opens its own window (a dialog
 // over the main window, closed again here).
 TEST_F(DesktopTest, EachButtonOfTheBarOpensItsWindow) {

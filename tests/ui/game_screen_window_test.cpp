@@ -43,7 +43,7 @@
 #include "reports/dispatcher.h"
 #include "ui/gamescreen/game_over_window.h"
 #include "ui/gamescreen/game_screen_window.h"
-#include "ui/gamescreen/versus_dialog.h"
+#include "ui/report/versus_windows.h"
 #include "ui/roster/roster_window.h"
 
 namespace halvar::ui {
@@ -392,15 +392,16 @@ TEST_F(WatchedOnScreen, TheRosterWindowAndAPlayersCardFromTheScreen) {
   EXPECT_TRUE(left) << "Exit Roster's checks let a whole lineup go";
   EXPECT_TRUE(session.CallAwaited()) << "the game goes on";
 
-  // The two clubs' logs against each other: none posted yet, and it says so.
-  QString logs;
-  EXPECT_TRUE(OnModal<VersusDialog>(
-      [&](VersusDialog& d) {
-        logs = d.ReportText()->toPlainText();
-        d.close();
+  // The two clubs' logs against each other, listed at once: none posted yet, and it says so.
+  int selected = -1;
+  EXPECT_TRUE(OnModal<TeamVersusTeamWindow>(
+      [&](TeamVersusTeamWindow& w) {
+        QApplication::processEvents();
+        selected = static_cast<int>(w.TeamList()->selectedItems().size());
+        w.close();
       },
       [&] { screen.Command("Reports/Team Versus Team Game Logs")->trigger(); }));
-  EXPECT_FALSE(logs.isEmpty());
+  EXPECT_EQ(selected, 2);
 
   QString title;
   const bool carded = OnModal<QDialog>(

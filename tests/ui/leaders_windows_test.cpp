@@ -2,6 +2,8 @@
 // 1927 American League, with a picture of each tab to look at.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+
 #include "offscreen_app.h"
 
 #include <QApplication>
@@ -258,6 +260,14 @@ TEST_F(LeadersWindowsTest, LeagueGridsForALeagueAndThePlayoffsAndTheQuickReport)
 
   QuickLeagueReportWindow quick(nullptr, table_);
   quick.show();
+  // The one-league season offers no nameless second league.
+  int leagueBoxes = 0;
+  for (const QCheckBox* box : quick.findChildren<QCheckBox*>())
+    if (box->isVisible()) {
+      EXPECT_FALSE(box->text().trimmed().isEmpty());
+      leagueBoxes += box->text() == "Both Combined" || box->text().contains("League");
+    }
+  EXPECT_GE(leagueBoxes, 1);
   for (int l = 1; l <= 3; ++l) quick.ChooseLeague(l, false);
   EXPECT_TRUE(quick.BuildReport().empty());
   EXPECT_TRUE(dialogs.Mentions("You must select at least one league!"));

@@ -347,7 +347,7 @@ TEST_F(OpeningPage1927Test, TheChoosersUnderThePanels) {
   // The league chosen is kept in the setup, the page painted afresh with it.
   leagues->setCurrentIndex(1);
   emit leagues->activated(1);
-  EXPECT_EQ(league::League().setup.GameSetup.Get(records::game_setup::MainWindowChoice14952), 1);
+  EXPECT_EQ(league::League().setup.GameSetup.Get(records::game_setup::LeaderLeagueMode), 1);
   window->RepaintOpeningPage();
   EXPECT_EQ(window->findChild<QComboBox*>("OpeningLeagueList")->currentIndex(), 1);
 

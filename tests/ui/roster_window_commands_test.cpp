@@ -463,7 +463,7 @@ TEST_F(RosterCommandsTest, EachWindowItemOpensItsWindow) {
       {"ModifyPlayerMenu", "BBModifyPlayer", true},
       {"EditPlayerRealMene", "", true},
       {"ModifyTeamMenu", "BBMODIFYTEAMINFO", false},
-      {"BbTeamVsTeamMenu", "Team Versus Team Game Logs", false},
+      {"BbTeamVsTeamMenu", "BbTeamVsTeam", false},
       {"RosterAnalysisMenu", "BbRosterAnalysisTEAM", false},
       {"EDITBATTERPITCHERDISPLAY", "BBEDITDISPLAY", false},
       {"MANAGERMENU", "BBMANAGERform", false},

@@ -5,12 +5,15 @@
 
 #include "offscreen_app.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QCalendarWidget>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -27,6 +30,8 @@
 #include "devtools/devtool_registry.h"
 #include "devtools/season_import_commands.h"
 #include "engine/core/game_state.h"
+#include "league/files/rules.h"
+#include "league/files/club_face.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_records.h"
@@ -55,6 +60,7 @@
 #include "ui/devtools/tool_window.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/main/main_window.h"
+#include "ui/report/report_window.h"
 #include "ui/schedule/live_panel.h"
 #include "ui/schedule/schedule_window.h"
 
@@ -264,6 +270,20 @@ TEST_F(ScheduleWindowTest, TheLiveTabFollowsTheGameInHandAndPausesBetweenPitches
   EXPECT_FALSE(live->findChild<QLabel*>(g.BattingSide == 1 ? "ScoreboardBK2" : "ScoreboardBK1")->isVisible());
   EXPECT_EQ(live->findChild<QLabel*>("ScoreLabel2")->text(), QString::number(g.RunsBySide[2]) + "  ");
   window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-schedule-live-paused.png"), "PNG");
+  // The panel's clubs and runs, and its box of the game so far, which leaves the game as it was.
+  EXPECT_EQ(live->ScoreLabel(1)->text(), QString::number(engine::TheGame().RunsBySide[1]) + "  ");
+  EXPECT_EQ(live->Button(LivePanel::BoxCommand)->toolTip(), " View Boxscore. ");
+  EXPECT_EQ(live->Button(LivePanel::PauseRulesCommand)->text(), "Pause Settings");
+  QString box;
+  EXPECT_TRUE(OnModal<ReportWindow>(
+      [&](ReportWindow& w) {
+        box = w.ShownText();
+        w.accept();
+      },
+      [&] { live->Button(LivePanel::BoxCommand)->click(); }));
+  EXPECT_TRUE(box.contains(ToQt(league::ClubCity(league::Game().SideTeamNumber[2])))) << box.left(200).toStdString();
+  EXPECT_EQ(live->PitchesShown(), held);
+  EXPECT_TRUE(live->Paused());
   // Next lets one pitch go and holds again.
   live->Button(LivePanel::NextCommand)->click();
   for (int k = 0; k < 200; ++k) QApplication::processEvents();
@@ -301,13 +321,13 @@ TEST_F(ScheduleWindowTest, TheTickerHidesResultsAndABoxOfAnUnplayedGameIsRefused
   // The quick-played tile's date stays shown.
   EXPECT_TRUE(window->Tiles()[0]->status->text().contains("W: "));
 
-  season::Autoplay().TenMinuteTicker = 1;
+  league::SetTenMinuteTicker(true);
   window->Refresh();
   EXPECT_TRUE(window->Tiles()[0]->visitorName->text().endsWith("*********"));
   EXPECT_TRUE(window->Tiles()[0]->status->text().isEmpty());
   window->Tiles()[0]->box->click();
   EXPECT_TRUE(dialogs.Mentions("may not be viewed while the ten minute ticker is turned on"));
-  season::Autoplay().TenMinuteTicker = 0;
+  league::SetTenMinuteTicker(false);
   window->Refresh();
   EXPECT_FALSE(window->Tiles()[0]->visitorName->text().contains('*'));
 }
@@ -525,6 +545,96 @@ TEST_F(ScheduledGameOnScreenTest, JoinTakesTheFollowedGameToTheScreen) {
   EXPECT_FALSE(platform::FieldText(season::ScheduledGame(game).Get(sg::BoxFileName)).empty());
   RunToItsEnd();
   bound.reset();
+}
+
+}  // namespace
+}  // namespace halvar::ui
+
+namespace halvar::ui {
+namespace {
+
+QAction* MenuItem(QWidget& window, const QString& text) {
+  for (QAction* a : window.findChildren<QAction*>())
+    if (a->text() == text) return a;
+  return nullptr;
+}
+
+// The window's own choices, each kept at once in the file the next start
+// reads: the speed and the leader tab in the setup, the ticker in the rules.
+TEST_F(ScheduleWindowTest, ItsChoicesAreKeptForTheNextStart) {
+  QAction* regular = MenuItem(*window, "Regular - View Plays");
+  QAction* instant = MenuItem(*window, "Instant");
+  ASSERT_NE(regular, nullptr);
+  ASSERT_NE(instant, nullptr);
+  EXPECT_NE(MenuItem(*window, "Game Preferences"), nullptr);
+  regular->trigger();
+  EXPECT_TRUE(regular->isChecked());
+  EXPECT_FALSE(instant->isChecked());
+  league::LoadGameSetup();
+  EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::ComputerGameSpeed), 1);
+  instant->trigger();
+  league::LoadGameSetup();
+  EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::ComputerGameSpeed), 0);
+
+  QAction* ticker = MenuItem(*window, "Ten Minute Ticker");
+  ASSERT_NE(ticker, nullptr);
+  ticker->trigger();
+  league::LoadLeagueRules();
+  EXPECT_TRUE(league::TenMinuteTickerOn()) << "the rule the games and the game screen read";
+  {
+    // A new run of the program, headless, reads it from the league's rules.
+    QProcess sim;
+    sim.start(HALVAR_SIM_PROGRAM, {"--drive-root", QString::fromStdString(drive.Root().string()), "--league", k1927, "rules"});
+    ASSERT_TRUE(sim.waitForFinished(120'000));
+    EXPECT_TRUE(QString(sim.readAllStandardOutput()).contains("TickerCheck=1\tTen Minute Ticker: on"));
+  }
+  ticker->trigger();
+  league::LoadLeagueRules();
+  EXPECT_FALSE(league::TenMinuteTickerOn());
+
+  auto* tabs = window->findChild<QTabWidget*>();
+  ASSERT_NE(tabs, nullptr);
+  tabs->setCurrentIndex(2);
+  league::LoadGameSetup();
+  EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::LeaderTabChoice), 2);
+  // Opened again, the window shows that tab.
+  window.reset();
+  window = std::make_unique<ScheduleWindow>(main.get());
+  window->show();
+  QApplication::processEvents();
+  EXPECT_EQ(window->findChild<QTabWidget*>()->currentIndex(), 2);
+}
+
+// The select and deselect lists mark and unmark games without a run; the
+// club list unmarks one club's games.
+TEST_F(ScheduleWindowTest, TheSelectionListsMarkAndUnmarkGames) {
+  auto* select = window->findChild<QComboBox*>("SelectList");
+  auto* deselect = window->findChild<QComboBox*>("DeselectList");
+  auto* unselect = window->findChild<QComboBox*>("UnselectTeamList");
+  ASSERT_TRUE(select && deselect && unselect);
+  ASSERT_EQ(select->count(), 5) << "a blank entry and the four choices";
+  EXPECT_TRUE(select->itemText(1).endsWith(" only"));
+  EXPECT_EQ(select->itemText(4), "All Games");
+  EXPECT_EQ(deselect->itemText(3), "All Games");
+  auto marked = [] {
+    int n = 0;
+    for (int g = 1; g <= league::League().schedule.ScheduleCount; ++g) n += season::GameStatus(g) == season::kMarked;
+    return n;
+  };
+  const int today = window->ShownTiles();
+  ASSERT_GT(today, 0);
+  select->activated(1);  // the shown date only
+  EXPECT_EQ(marked(), today);
+  EXPECT_FALSE(season::Autoplay().AutoplayOn) << "marking starts no run";
+  // A club's games back to unmarked, whoever it plays.
+  const int club = window->ShownGrid().tiles[0].game;
+  const int visitor = season::ScheduledGame(club).Get(sg::VisitorTeam);
+  for (int i = 1; i < unselect->count(); ++i)
+    if (unselect->itemText(i) == ToQt(league::ClubCity(visitor))) unselect->activated(i);
+  EXPECT_EQ(marked(), today - 1);
+  deselect->activated(3);  // all games
+  EXPECT_EQ(marked(), 0);
+  EXPECT_NE(window->findChild<QPushButton*>("PLAYCommand"), nullptr);
 }
 
 }  // namespace

@@ -291,6 +291,13 @@ void RunPlaySetUp() {
       g.Strikes == 0 && f.GamesStartedCounted == 0) {
     f.GamesStartedCounted = 1;
     CountGamesStarted();
+    // The league ticker's first snapshot of the game, at its starting time,
+    // before the first pitch (the snapshots after plays come from the wrap-up).
+    if (g.GameType != league::GameKind::Exhibition && g.Outs == 0 &&
+        league::League().rules.LeagueRules.Get(records::league_rules::Ticker) == 1) {
+      WriteTickerRecord();
+      g.TickerRunsSeen = g.RunsBySide[1] + g.RunsBySide[2];
+    }
   }
   // 6.
   if (g.CurrentBatter != f.PlateAppearanceBatter || g.BattingSide != f.PlateAppearanceSide) {

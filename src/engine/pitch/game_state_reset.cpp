@@ -384,7 +384,11 @@ void ResetGameState() {
     g.DayNightCode = g.DayNight == league::DayNight::Night ? 2 : 1;
     SetStartClock(g, visitor, home);
     g.GameClock = g.StartClock;
-    if (g.GameType != league::GameKind::Exhibition && rules.Get(lr::Ticker) == 1) CheckTickerDay(g);
+    // An exhibition leaves the league's ticker alone: its kind is the one the
+    // callers set before the reset (the game's own is set when the set-up ends).
+    const bool exhibition = g.GameType == league::GameKind::Exhibition ||
+                            league::League().teams.GameType == league::GameKind::Exhibition;
+    if (!exhibition && rules.Get(lr::Ticker) == 1) CheckTickerDay(g);
     g.TickerStepCount = 0;
     g.TickerFeatText.clear();
     g.TickerStrikeoutText.clear();

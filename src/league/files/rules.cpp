@@ -310,6 +310,10 @@ void LoadLeagueRules() {
   SetPhotoFolder();
 }
 
+bool TenMinuteTickerOn() { return League().rules.LeagueRules.Get(records::league_rules::Ticker) == 1; }
+
+void SetTenMinuteTicker(bool on) { League().rules.LeagueRules.Set(records::league_rules::Ticker, on ? 1 : 0); }
+
 bool LeagueRulesLeftDamaged() {
   const RulesState& s = League().rules;
   return !s.UnreadableRulesFile.empty() && platform::EqualsIgnoreCase(s.UnreadableRulesFile, LeagueRulesFilePath());

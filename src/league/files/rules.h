@@ -65,6 +65,12 @@ std::string LeagueRulesFilePath();
 // naming it and left untouched; the league then runs on default rules.
 void LoadLeagueRules();
 
+// The league's "Ten Minute Ticker" rule: while on, the scheduled-games window
+// hides the results, standings and leaders of the day's games.
+bool TenMinuteTickerOn();
+// Sets it in the rules (the caller saves them).
+void SetTenMinuteTicker(bool on);
+
 // True while the current league's rules file is left as it is after a failed load.
 bool LeagueRulesLeftDamaged();
 

@@ -81,7 +81,7 @@ void EarlyRepairs(GameSetupRecord& r) {
     r.Set(SpreadsheetImportColumns, 1, 1);
     r.Set(SpreadsheetImportColumns, 2, 1);
   }
-  if (r.Get(MainWindowChoice14952) > 2) r.Set(MainWindowChoice14952, 0);
+  if (r.Get(LeaderLeagueMode) > 2) r.Set(LeaderLeagueMode, 0);
   if (Due(r, ReverseDivisionMarker, 22)) r.Set(ReverseDivisionOrder, 1);
   if (Due(r, EncyclopediaMarker, 77)) {
     r.Set(EncyclopediaSetting17420, 3);

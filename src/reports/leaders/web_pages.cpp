@@ -1,7 +1,5 @@
 #include "reports/leaders/web_pages.h"
 
-#include "league/files/run_access.h"
-
 #include <algorithm>
 #include <cstdio>
 
@@ -13,6 +11,7 @@
 #include "platform/files.h"
 #include "records/team_record.h"
 #include "reports/html_page.h"
+#include "reports/leaders/injury_report.h"
 #include "reports/leaders/league_grid.h"
 #include "reports/leaders/team_reports.h"
 
@@ -174,16 +173,15 @@ bool BuildLeagueWebSite(WebSiteChoice choice) {
     platform::ShowMessage("The web page " + (folder / name).string() + " could not be written.", "Website Not Finished");
     return false;
   };
-  for (int team : ClubsByCity(replay)) {
-    if (!write(TeamPageName(team), WebTeamPage(clubPages, team))) return false;
-    choice.moreLinks.emplace_back(TeamTitle(replay, team), TeamPageName(team));
-  }
-  if (!write("teamcharts.htm", WebTeamChartsPage(replay))) return false;
-  choice.moreLinks.emplace_back("Team Charts", "teamcharts.htm");
-  if (!write("battingleaders.htm", WebLeadersPage(replay, true))) return false;
-  choice.moreLinks.emplace_back("Batting Leaders", "battingleaders.htm");
-  if (!write("pitchingleaders.htm", WebLeadersPage(replay, false))) return false;
-  choice.moreLinks.emplace_back("Pitching Leaders", "pitchingleaders.htm");
+  if (choice.pitchingLeaders && !write("pitchingleaders.htm", WebLeadersPage(replay, false))) return false;
+  if (choice.battingLeaders && !write("battingleaders.htm", WebLeadersPage(replay, true))) return false;
+  if (choice.teamCharts && !write("teamcharts.htm", WebTeamChartsPage(replay))) return false;
+  if (choice.teamPages)
+    for (int team : ClubsByCity(replay))
+      if (!write(TeamPageName(team), WebTeamPage(clubPages, team))) return false;
+  if (choice.injuryReport &&
+      !write("injuryreport.htm", WebReportPage(" Injury Report", InjuryReportLines(*table), false)))
+    return false;
   return BuildWebSite(choice);
 }
 

@@ -57,7 +57,6 @@ struct AutoplayState {
 
   // Display choices the built rules and setup layouts hold no field for yet.
   std::int32_t LeagueDisplay = kBothLeagues;
-  std::int32_t TenMinuteTicker = 0;
   std::int32_t PlayHumanGamesLast = 1;
   std::int32_t FavoriteTeamChoice = 0;
 

@@ -72,13 +72,6 @@ void UpdateAutoplayCalendarDates(int month, int day) {
   AutoplayWindow().Redraw();
 }
 
-bool WriteDayFirst(int month, int shownDay) {
-  constexpr int kFebruary = 2, kShortFebruary = 28, kLongMonth = 31;
-  if (month == kFebruary) return shownDay > kShortFebruary;
-  if (month == 4 || month == 6 || month == 9 || month == 11) return shownDay == kLongMonth;
-  return false;
-}
-
 std::string DateLabelText(int month, int day) {
   const auto& names = league::League().names.MonthFullNames;
   const std::string name = month >= 1 && month <= 12 ? names[Index(month)] : "";

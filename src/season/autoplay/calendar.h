@@ -21,10 +21,6 @@ void DisplayNextDayOnSchedule();
 // becomes the shown date and is stored with the league rules.
 void UpdateAutoplayCalendarDates(int month, int day);
 
-// The order in which a date is written into a calendar showing `shownDay`:
-// day first when the month would not hold the shown day, month first else.
-bool WriteDayFirst(int month, int shownDay);
-
 // The date label: full month name and the day with its leading blank ("June 5").
 std::string DateLabelText(int month, int day);
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/game_state.h"
+#include "league/files/rules.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
@@ -18,6 +19,7 @@
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
 #include "season/autoplay/autoplay_state.h"
+#include "season/autoplay/calendar.h"
 #include "season/autoplay/queue.h"
 
 namespace halvar::season {
@@ -38,7 +40,7 @@ constexpr int kStarRatingForLine = 7;
 const records::TeamRecord& Team(int team) { return league::League().teams.TeamTable[Index(team)]; }
 records::ManagerRecord& Manager(int team) { return league::League().teams.ManagerTable[Index(team)]; }
 std::string Number(int n) { return std::to_string(n); }
-bool Ticker() { return Autoplay().TenMinuteTicker == 1; }
+bool Ticker() { return league::TenMinuteTickerOn(); }
 
 const std::string& MonthName(int month) {
   static const std::string none;
@@ -123,19 +125,6 @@ std::string UsableLogo(const std::string& logoName) {
   const auto size = std::filesystem::file_size(path, ec);
   constexpr std::uintmax_t kSmallestLogo = 10;
   if (ec || size <= kSmallestLogo) return {};
-  return path.string();
-}
-
-std::string NowPlayingLogo(const std::string& logoName) {
-  const std::string name = platform::Trim(logoName);
-  if (name.size() < 6 || !platform::IsPlainFileName(name)) return {};
-  const std::string ending = platform::UCase(name.substr(name.size() - 4));
-  if (ending != ".JPG" && ending != ".BMP" && ending != ".GIF" && ending != ".WMF" && ending != "JPEG") return {};
-  const auto path = platform::ResolveCase(platform::HostPath(league::League().folders.TeamLogosFolder + name));
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  constexpr std::uintmax_t kSmallestLogo = 50;
-  if (ec || size < kSmallestLogo) return {};
   return path.string();
 }
 
@@ -244,7 +233,7 @@ DayGrid DisplaySked() {
   const int month = today.month, day = today.day;
   grid.month = month;
   grid.day = day;
-  grid.dateLabel = MonthFullName(month) + " " + Number(day);
+  grid.dateLabel = DateLabelText(month, day);
   DayTableRow header;
   header[0] = MonthFullName(month).substr(0, 3) + " " + Number(day);
   header[1] = "T", header[2] = "Visitor", header[4] = "Home", header[6] = "Score", header[7] = "Win", header[8] = "Loss";

@@ -65,10 +65,5 @@ std::string DayTableStatus(int game);
 // A logo file the tiles may show: a picture kind they read and longer than
 // ten bytes. The host path, or empty.
 std::string UsableLogo(const std::string& logoName);
-// The Live tab's test of a club's logo: a name of six characters or more
-// ending ".JPG", ".BMP", ".GIF", ".WMF" or "JPEG" (in any case), a file of at
-// least 50 bytes in the logos folder; its path, else empty. A metafile
-// passes but is not shown (no reader for it is part of the program).
-std::string NowPlayingLogo(const std::string& logoName);
 
 }  // namespace halvar::season

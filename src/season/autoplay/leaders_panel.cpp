@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "league/files/rules.h"
 #include "league/files/league_state.h"
 #include "league/files/teams.h"
 #include "platform/files.h"
@@ -170,7 +171,7 @@ std::vector<LeaderRow> TeamLeaderRows(TeamStatistic statistic, bool ticker) {
 
 LeadersMain DisplayLeadersMain() {
   const LeadersTable table = ReadLeadersFile();
-  const bool ticker = Autoplay().TenMinuteTicker == 1;
+  const bool ticker = league::TenMinuteTickerOn();
   LeadersMain m;
   m.battingAverage = LeaderRows(table, kBattingAverage, 9, ticker);
   // The team batting list writes nothing at all while the ticker is on.

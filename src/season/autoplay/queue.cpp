@@ -11,6 +11,10 @@
 #include "league/files/league_state.h"
 #include "league/files/schedule_dates.h"
 #include "league/loader/daily_status.h"
+#include "league/files/team_slots.h"
+#include "engine/pitch/game_setup.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -380,10 +384,38 @@ StepResult PlayCommandChosen() {
   // screen's game reads and writes the files as they are on the disk.
   a.AutoplayOn = false;
   if (!EndPostingBatch()) return StepResult::GameFailed;
+  // A side that cannot field a team stops the run before the screen opens; the game stays marked.
+  for (int side = 1; side <= 2; ++side) {
+    const int club = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
+    // A club that will not load is the screen's to report when it sets the game up.
+    const int players = AvailableRosterPlayers(club, side);
+    if (players < 0 || players >= kFewestPlayersForAGame) continue;
+    const std::string city =
+        club >= 1 && club <= 80 ? platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(club)].Get(records::team::City)) : "";
+    league::League().MessageText = city + " Does Not Have Enough Players!";
+    platform::ShowMessage(league::League().MessageText, "Invalid Roster!");
+    league::Game().GameInProgress = false;
+    return StepResult::Refused;
+  }
   g.GameType = league::GameKind::League;
   league::League().teams.GameType = league::GameKind::League;
   window.GameHandedToScreen(game);
   return StepResult::HandedToScreen;
+}
+
+int AvailableRosterPlayers(int club, int slot) {
+  if (club < 1 || club > 80) return 0;
+  const std::string& folder = league::League().folders.LeagueFolder;
+  const auto clubs = platform::ResolveCase(platform::HostPath(platform::JoinWindows(folder, records::team::kFileName)));
+  if (folder.empty() || !platform::FileExists(clubs) || !engine::LoadGameClub(slot, club)) return -1;
+  const auto& slots = league::TeamLoader();
+  int count = 0;
+  for (int place = 1; place <= league::kRosterPlaceCount; ++place) {
+    const auto& p = slots.GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)];
+    if (p.Get(records::player::TeamNumber) == club && slots.OutOfGame[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)] == 0)
+      ++count;
+  }
+  return count;
 }
 
 StepResult EndLiveGame(LiveQuickGame& live) {

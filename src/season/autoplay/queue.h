@@ -88,6 +88,12 @@ StepResult PlayCommandChosen();
 // The close of a quick game the window followed (FollowLive): posted, and
 // the run goes on as after a quick game played at once.
 class LiveQuickGame;
+// The fewest players on hand a club takes a game on the screen with.
+inline constexpr int kFewestPlayersForAGame = 12;
+// Loads club `club` into team slot `slot` and counts its roster players (places
+// 1 to 100 on the club, not out of the game); -1 when it cannot be loaded.
+int AvailableRosterPlayers(int club, int slot);
+
 StepResult EndLiveGame(LiveQuickGame& game);
 // "Join" on a followed game that is paused and not over: the game goes to the
 // game screen from its next pitch, both sides the person's, as a game handed

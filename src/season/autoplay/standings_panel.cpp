@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "league/files/rules.h"
 #include "league/files/league_state.h"
 #include "league/files/teams.h"
 #include "platform/basic.h"
@@ -75,7 +76,7 @@ StandingsPanel StandingsOfTeamTable() {
     const int d = TeamDivisionOf(t);
     if (d >= 1 && d <= kDivisions) inUse[d] = true;
   }
-  const bool ticker = Autoplay().TenMinuteTicker == 1;
+  const bool ticker = league::TenMinuteTickerOn();
   // The exchange sort the panel has always used: equal keys are never swapped.
   if (!ticker) {
     for (std::size_t i = 0; i < order.size(); ++i)

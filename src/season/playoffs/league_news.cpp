@@ -36,6 +36,20 @@ std::pair<int, int> LatestPlayedDate() {
       day = g.Get(sg::Day);
     }
   }
+  // Before the first game the season's opening day, not the year's last day
+  // (when every player's stay with his club would read as ending).
+  if (key == 0) {
+    int first = 0;
+    for (int i = 1; i <= s.GamesInTable(); ++i) {
+      const auto& g = s.ScheduleTable[static_cast<std::size_t>(i)];
+      const int m = g.Get(sg::Month), d = g.Get(sg::Day);
+      if (m < 1 || m > 12 || d < 1 || d > 31) continue;
+      if (first == 0 || m * 100 + d < first) first = m * 100 + d;
+    }
+    if (first == 0) return {3, 30};
+    month = first / 100;
+    day = first % 100;
+  }
   if (month < 3) return {3, 30};
   return {month, day};
 }

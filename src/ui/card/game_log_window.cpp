@@ -235,11 +235,17 @@ void GameLogWindow::Fill(bool pitching) {
 }
 
 void GameLogWindow::ClearFilter() {
-  dates_[0]->setCurrentIndex(0);
-  dates_[1]->setCurrentIndex(0);
-  dates_[2]->setCurrentIndex(11);
-  dates_[3]->setCurrentIndex(30);
-  for (QLineEdit* box : minimums_) box->clear();
+  // The figures emptied and the dates opened to the whole year, as the filter's own rule has it.
+  season::GameLogFilter f = Filter();
+  season::ClearGameLogFilter(f, true);
+  dates_[0]->setCurrentIndex(f.firstMonth - 1);
+  dates_[1]->setCurrentIndex(f.firstDay - 1);
+  dates_[2]->setCurrentIndex(f.lastMonth - 1);
+  dates_[3]->setCurrentIndex(f.lastDay - 1);
+  const std::string* fields[] = {&f.atBats, &f.hits,        &f.runs,        &f.rbi,        &f.walks,        &f.strikeouts,
+                                 &f.doubles, &f.triples,    &f.homeRuns,    &f.steals,     &f.innings,      &f.hitsAllowed,
+                                 &f.runsAllowed, &f.earnedRuns, &f.walksAllowed, &f.strikeoutsPitched};
+  for (std::size_t k = 0; k < minimums_.size() && k < std::size(fields); ++k) minimums_[k]->setText(ToQt(*fields[k]));
 }
 
 void GameLogWindow::Sort(bool pitching, int column) {

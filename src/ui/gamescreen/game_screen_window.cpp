@@ -75,13 +75,13 @@
 #include "ui/gamescreen/bullpen_panel_view.h"
 #include "ui/gamescreen/stat_panel_view.h"
 #include "ui/gamescreen/ticker_panel.h"
-#include "ui/gamescreen/versus_dialog.h"
 #include "ui/maintenance/open_rules.h"
 #include "ui/roster/open_roster.h"
 #include "ui/setup/ballpark_window.h"
 #include "ui/setup/column_window.h"
 #include "ui/setup/preferences_window.h"
 #include "ui/setup/weather_window.h"
+#include "ui/report/versus_windows.h"
 
 namespace halvar::ui {
 
@@ -502,9 +502,9 @@ void GameScreenWindow::BuildMenus() {
   }
   reports->addAction("Team Versus Team Game Logs", this, [this] {
     if (Refused(game::TeamVersusTeamTest())) return;
-    VersusDialog dialog(game::SideClub(1), game::SideClub(2), this);
+    TeamVersusTeamWindow window(this, 0, {game::SideClub(1), game::SideClub(2)});
     session_.IgnoreNextActivate();
-    dialog.exec();
+    window.exec();
   });
   reports->addAction("Ball Park &Info", this, [this] {
     BallparkWindow window(this);

@@ -297,11 +297,16 @@ QuickLeagueReportWindow::QuickLeagueReportWindow(QWidget* parent, rl::LeaderTabl
   auto* leagueFrame = new QGroupBox("League(s)");
   auto* leagueBox = new QVBoxLayout(leagueFrame);
   for (int l = 1; l <= 3; ++l) {
-    const std::string name =
+    std::string name =
         l == 3 ? std::string("Both Combined")
-               : platform::RTrim(league::LeagueName(l));
+               : platform::Trim(league::LeagueName(l));
+    // A league without a name is named by its number; one without a club is not offered.
+    bool clubs = l == 3;
+    for (int t = l == 2 ? 41 : 1; t <= (l == 1 ? 40 : 80) && !clubs; ++t) clubs = league::ClubFaceOf(t).active;
+    if (name.empty()) name = "League " + std::to_string(l);
     leagues_[l] = new QCheckBox(ToQt(name));
     leagueBox->addWidget(leagues_[l]);
+    if (!clubs) leagues_[l]->hide();
   }
   leagues_[3]->setChecked(true);
   auto* reportFrame = new QGroupBox("Reports");

@@ -264,6 +264,7 @@ std::vector<std::string> TeamReportsWindow::ViewGameScores() {
     return lines;
   }
   reports::Viewer().ReportKind = "TEAM";
+  reports::Viewer().ReportHeaderTeam = Team();
   reports::StatReportXXX();
   return lines;
 }
@@ -365,6 +366,7 @@ std::vector<std::string> TeamReportsWindow::ViewReport() {
     return lines;
   }
   reports::Viewer().ReportKind = all ? "TEAM(S)" : "TEAM";
+  reports::Viewer().ReportHeaderTeam = all ? 0 : Team();
   reports::StatReportXXX();
   return lines;
 }

@@ -4,6 +4,9 @@
 #include "ui/report/box_search_window.h"
 #include "ui/report/recap_reports_window.h"
 #include "ui/hub/hub_window.h"
+#include "ui/hub/teaminfo/team_info_window.h"
+#include "ui/transactions/default_manager_window.h"
+#include "ui/transactions/default_ratings_window.h"
 #include "ui/transactions/manager_window.h"
 #include "ui/transactions/transactions_window.h"
 #include "ui/main/main_window.h"
@@ -32,12 +35,15 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSysInfo>
 #include <QSignalBlocker>
@@ -64,6 +70,7 @@
 #include "opening/league_upkeep.h"
 #include "opening/news_panel.h"
 #include "opening/news_tables.h"
+#include "opening/season_list.h"
 #include "platform/basic.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
@@ -71,6 +78,7 @@
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 #include "records/team_record.h"
+#include "rosters/default_manager_dialog.h"
 #include "reports/data_tools.h"
 #include "reports/league_lists.h"
 #include "reports/league_report_list.h"
@@ -93,6 +101,7 @@
 #include "ui/main/opening_page_view.h"
 #include "ui/main/snapshot_page_view.h"
 #include "ui/report/report_window.h"
+#include "ui/report/versus_windows.h"
 #include "ui/leaders/leader_board_window.h"
 #include "ui/leaders/team_reports_window.h"
 #include "ui/leaders/league_reports_window.h"
@@ -120,6 +129,7 @@
 #include "ui/maintenance/special_league_windows.h"
 #include "ui/platform/screen_fit.h"
 #include "league/files/parks.h"
+#include "league/files/rules.h"
 #include "season/autoplay/day_grid.h"
 
 #ifndef HALVAR_VERSION
@@ -154,6 +164,41 @@ std::string WindowsFormOf(const std::filesystem::path& host) {
     return std::string(1, letter) + ":" + rest + "\\";
   }
   return {};
+}
+
+constexpr int kBrandHeight = 30;
+
+// The brand: the program's name on a field of the bar's colour beside a ball,
+// 3478 by 943 in its proportions.
+QPixmap BrandPicture(int height) {
+  const int width = height * 3478 / 943;
+  QPixmap picture(width, height);
+  picture.fill(Qt::transparent);
+  QPainter paint(&picture);
+  paint.setRenderHint(QPainter::Antialiasing);
+  paint.setPen(Qt::NoPen);
+  paint.setBrush(QColor(kBarColour));
+  paint.drawRoundedRect(QRectF(0, 0, width, height), height / 4.0, height / 4.0);
+  const QRectF ball(height * 0.15, height * 0.15, height * 0.7, height * 0.7);
+  paint.setBrush(Qt::white);
+  paint.drawEllipse(ball);
+  paint.setPen(QPen(QColor(200, 30, 30), std::max(1.0, height / 20.0)));
+  paint.setBrush(Qt::NoBrush);
+  paint.drawArc(ball.adjusted(-ball.width() * 0.55, 2, -ball.width() * 0.45, -2), -60 * 16, 120 * 16);
+  paint.drawArc(ball.adjusted(ball.width() * 0.45, 2, ball.width() * 0.55, -2), 120 * 16, 120 * 16);
+  QFont font("Sans");
+  font.setBold(true);
+  font.setItalic(true);
+  font.setPixelSize(height * 11 / 20);
+  const QString name = "Halvar! Baseball";
+  const QRectF room(height * 1.0, 0, width - height * 1.15, height);
+  // The name whole, smaller where the font runs wide.
+  while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(name) > room.width())
+    font.setPixelSize(font.pixelSize() - 1);
+  paint.setFont(font);
+  paint.setPen(Qt::white);
+  paint.drawText(room, Qt::AlignCenter, name);
+  return picture;
 }
 
 }  // namespace
@@ -207,6 +252,36 @@ MainWindow::MainWindow(QWidget* parent)
   lists->addStretch();
   layout->addLayout(lists);
   BuildOpeningLists(lists);
+  // The program's own brand picture at the foot of the window, centred, and
+  // its notice at the right (a click opens its home page).
+  auto* foot = new QHBoxLayout;
+  auto* notice = new QLabel(" Halvar! PC Baseball.  Historical statistics from public baseball databases. ", central);
+  notice->setObjectName("CopyrightLabel");
+  notice->setCursor(Qt::PointingHandCursor);
+  notice->setStyleSheet("QLabel { color: #555555; font-size: 8pt; }");
+  notice->installEventFilter(this);
+  copyright_ = notice;
+  foot->addSpacing(notice->sizeHint().width());
+  foot->addStretch();
+  auto* brand = new QLabel(central);
+  brand->setObjectName("ZRQImage");
+  brand->setPixmap(BrandPicture(kBrandHeight));
+  brand->setToolTip(" Halvar! PC Baseball ");
+  // The league's logo on either side of the brand, when the league has one.
+  for (QLabel*& logo : leagueLogos_) {
+    logo = new QLabel(central);
+    logo->setObjectName("LeagueLogoImage");
+    logo->setFixedSize(kBrandHeight + 6, kBrandHeight + 6);
+    logo->hide();
+  }
+  foot->addWidget(leagueLogos_[1]);
+  foot->addSpacing(6);
+  foot->addWidget(brand);
+  foot->addSpacing(6);
+  foot->addWidget(leagueLogos_[0]);
+  foot->addStretch();
+  foot->addWidget(notice);
+  layout->addLayout(foot);
   title_->setObjectName("CurrentLabel");
   title_->setCursor(Qt::PointingHandCursor);
   title_->installEventFilter(this);
@@ -376,6 +451,14 @@ void MainWindow::BuildMenus() {
   }
   Add(leagueMenu, "Create Website", [this] { ShowWebSiteWindow(); });
   Add(leagueMenu, "Standings", [this] { leaders::ShowStandingsReport(this); });
+  Add(leagueMenu, "Team Vs Team Chart", [this] {
+    TeamVsTeamChartWindow chart(this);
+    chart.exec();
+  });
+  Add(leagueMenu, "League Games Played", [this] {
+    LeagueGamesSummaryWindow games(this);
+    games.exec();
+  });
   for (QAction* a : leagueMenu->actions())
     if (a->menu() && a->text() == "Injuries")
       Add(a->menu(), "Current Injuries", [this] { leaders::ShowCurrentInjuries(this); });
@@ -384,6 +467,24 @@ void MainWindow::BuildMenus() {
   Add(gamesMenu, "Box Score Search", [this] { OpenBoxSearch(this); });
   Add(gamesMenu, "Game Recaps", [this] { OpenRecapReports(this); });
   QMenu* playersMenu = reportsMenu->addMenu("Players");
+  // The player database on a category, which becomes the view's own from then on.
+  struct Category {
+    const char* caption;
+    int layout;  // -1: the one stored
+  };
+  for (const Category& c : {Category{"Database", -1}, Category{"Batting", 1}, Category{"Pitching", 3},
+                            Category{"Fielding", 9}, Category{"Replay vs Real Batting", 44},
+                            Category{"Replay vs Real Pitching", 45}})
+    Add(playersMenu, c.caption, [this, layout = c.layout] {
+      if (layout >= 0) {
+        league::SetSetupChoice(records::game_setup::DatabaseViewSettings[0], layout);
+        league::SaveGameSetup();
+      }
+      maintenance::OpenDatabaseWindow(this, layout);
+    });
+  Add(playersMenu, "Leader Boards", [this] { leaders::OpenLeaderBoards(this); });
+  Add(playersMenu, "Encyclopedia", [this] { encyclopedia::OpenEncyclopediaWindow(this); });
+  Add(playersMenu, "What If", [this] { leaders::OpenWhatIf(this); });
   Add(playersMenu, "Game Logs", [this] { card::OpenGameLogWindow(this); });
   // The player reports are the player table's built-in layouts.
   QMenu* tableMenu = playersMenu->addMenu("Player Database");
@@ -405,10 +506,24 @@ void MainWindow::BuildMenus() {
   QMenu* teams = menuBar()->addMenu("Teams");
   gameMenus_.push_back(teams);
   Add(teams, "Rosters", [this] { hub::OpenLeagueHub(this); });
+  Add(teams, "Team Information", [this] {
+    bool any = false;
+    for (int t = 1; t <= records::team::kLeagueTeams && !any; ++t) any = league::ClubFaceOf(t).active;
+    if (!any) {
+      platform::ShowMessage("This league does not contain any teams!", "This league does not contain any teams!");
+      return;
+    }
+    league::Game().GameInProgress = false;
+    hub::OpenTeamInfoWindow(this, rosters::hub::TeamEditContext::League, 0);
+  });
   Add(teams, "Managers", [this] { transactions::OpenManagerWindow(this); });
   Add(teams, "Transactions And Roster Tools", [this] { transactions::OpenTransactionsWindow(this); });
   Add(teams, "Create New Blank Teams", [this] { maintenance::OpenBlankTeamsWindow(this); });
   Add(teams, "Team Compare", [this] { TeamCompareCommand(); });
+  Add(teams, "Team vs Team Game Logs", [this] {
+    TeamVersusTeamWindow versus(this);
+    versus.exec();
+  });
 
   QMenu* setup = menuBar()->addMenu("Setup");
   gameMenus_.push_back(setup);
@@ -418,6 +533,10 @@ void MainWindow::BuildMenus() {
   Add(setup, "Historical Era Data", [this] { editors::OpenEraEditor(this); });
   Add(setup, "Custom Sound Effects", [this] { ShowSoundEffectsWindow(this); });
   Add(setup, "Edit Narrator Translations", [this] { ShowTranslationEditor(this, false); });
+  Add(setup, "Install Season", [this] {
+    maintenance::OpenInstallSeasonWindow(this);
+    RepaintOpeningPage();
+  });
   Add(setup, "Play-By-Play", [this] { maintenance::OpenPhraseWindow(this); });
   QMenu* ballparks = menuBar()->addMenu("Ballparks");
   gameMenus_.push_back(ballparks);
@@ -439,15 +558,17 @@ void MainWindow::BuildMenus() {
   Add(history, "All-Time Records", [this] { encyclopedia::OpenRecordsEditor(this, true); });
   QMenu* play = menuBar()->addMenu("Play");
   gameMenus_.push_back(play);
-  Add(play, "Scheduled Games", [this] { ShowScheduledGames(); });
-  Add(play, "Resume Game", [this] { ResumeGameCommand(); });
-  Add(play, "Game Films", [this] { OpenGameFilms(this); });
-  Add(play, "Schedule Editor", [this] { OpenScheduleEditor(this); });
-  Add(play, "Playoff Game", [this] { OpenPlayoffWindow(this); });
-  Add(play, "Standings By Date", [this] { OpenStandingsByDate(this); });
-  Add(play, "League News", [this] { OpenNewsWindow(this); });
+  // The game starts first, in their order; the season's other windows after them.
   Add(play, "Exhibition", [this] { OpenExhibitionWindow(this, season::SpecialGameKind::Exhibition); });
   Add(play, "Unscheduled League Game", [this] { OpenExhibitionWindow(this, season::SpecialGameKind::League); });
+  Add(play, "Scheduled League Game", [this] { ShowScheduledGames(); });
+  Add(play, "Resume Game", [this] { ResumeGameCommand(); });
+  Add(play, "Playoff Game", [this] { OpenPlayoffWindow(this); });
+  play->addSeparator();
+  Add(play, "Game Films", [this] { OpenGameFilms(this); });
+  Add(play, "Schedule Editor", [this] { OpenScheduleEditor(this); });
+  Add(play, "Standings By Date", [this] { OpenStandingsByDate(this); });
+  Add(play, "League News", [this] { OpenNewsWindow(this); });
 
   QMenu* utilities = menuBar()->addMenu("Utilities");
   Add(utilities, "Clean League Folder", [] { reports::CleanLeagueFolder(); });
@@ -491,15 +612,18 @@ void MainWindow::BuildMenus() {
     editors::FreeAgentDeletionWindow deletion(this);
     deletion.exec();
   });
-  Add(utilities, "Export Games", [this] {
-    exchange::OpenExportGamesWindow(this);
-    RepaintOpeningPage();
-  });
   Add(utilities, "Synchronize League Files", [this] {
     exchange::OpenSynchronizeWindow(this);
     RepaintOpeningPage();
   });
   Add(utilities, "League Mail Settings", [this] { mail::OpenMailSettingsWindow(this); });
+  QMenu* exportMenu = menuBar()->addMenu("Export");
+  gameMenus_.push_back(exportMenu);
+  Add(exportMenu, "Export Games", [this] {
+    exchange::OpenExportGamesWindow(this);
+    RepaintOpeningPage();
+  });
+  Add(exportMenu, "Zip League Files", [this] { maintenance::OpenZipLeagueWindow(this); });
   QMenu* install = menuBar()->addMenu("Install");
   gameMenus_.push_back(install);
   Add(install, "Season", installSeason);
@@ -512,15 +636,16 @@ void MainWindow::BuildMenus() {
     RepaintOpeningPage();
   });
   Add(import, "Managers", [this] { exchange::OpenImportManagersWindow(this); });
-  Add(import, "Historical Team Colors", [this] { maintenance::ImportHistoricalColorsCommand(this); });
-  Add(import, "Team Logos, Nicknames, Colors", [this] { maintenance::OpenImportColorsWindow(this); });
-  Add(import, "User Created Player Spreadsheet", [this] {
-    editors::SpreadsheetImportWindow sheet(this);
-    sheet.exec();
-  });
+  Add(import, "Park Information From Previous Game Edition", [this] { maintenance::OpenParkImportWindow(this); });
+  Add(import, "Team Colors, Nicknames, and Logos", [this] { maintenance::OpenImportColorsWindow(this); });
   Add(import, "Player Photo Assignments From Past Season", [this] {
     editors::PhotoAssignmentsWindow photos(this);
     photos.exec();
+  });
+  Add(import, "Historical Team Colors", [this] { maintenance::ImportHistoricalColorsCommand(this); });
+  Add(import, "User Created Player Spreadsheet", [this] {
+    editors::SpreadsheetImportWindow sheet(this);
+    sheet.exec();
   });
   Add(import, "Update Projection Data...", [this] {
     editors::ProjectionUpdateWindow update(this);
@@ -549,9 +674,17 @@ void MainWindow::BuildMenus() {
     maintenance::OpenModelLeagueWindow(this);
     RepaintOpeningPage();
   });
+  // Every player of the league, every active club: nothing runs before the window's own question.
+  QMenu* defaults = organize->addMenu("Generate Default");
+  Add(defaults, "Player Ratings", [this] { transactions::OpenDefaultRatingsWindow(this); });
+  Add(defaults, "Team Managers", [this] {
+    league::Game().GameInProgress = false;
+    transactions::OpenDefaultManagerWindow(this, league::kDefaultManagerScopeAll, {});
+  });
 
   netplay::AddInternetMenu(*this);
 
+  BuildHelpMenu();
   QAction* about = menuBar()->addAction("About");
   connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
   QAction* exit = menuBar()->addAction("Exit");
@@ -566,6 +699,59 @@ void MainWindow::BuildMenus() {
   developer->setObjectName("MarnsToolsCommand");
   developer->setVisible(halvar::devtools::DeveloperToolsShown());
   connect(developer, &QAction::triggered, this, [this] { devtools::OpenToolWindow(this); });
+}
+
+namespace {
+
+// The program's home page; the pages below are beside it.
+constexpr const char* kHomePage = "https://www.halvar-baseball.example/";
+
+// The web pages of the Help menu: their captions, addresses and what a page
+// that will not open says (nothing for an empty text).
+struct HelpPage {
+  const char* caption;
+  const char* address;
+  const char* failure;
+};
+constexpr HelpPage kHelpPages[] = {
+    {"Halvar! Forum FAQ", "https://www.halvar-baseball.example/forum/faq", ""},
+    {"Check For Game Updates", "https://www.halvar-baseball.example/updates", "Unable To Find Find Page!"},
+    {"Halvar Newsletter Sign-Up", "https://www.halvar-baseball.example/newsletter", ""},
+    {"Halvar Community Page", "https://www.halvar-baseball.example/community", ""},
+    {"Visit www.halvar-baseball.example", kHomePage, "Unable To Find Find Page!"},
+    {"Shop For Baseball Seasons", "https://www.halvar-baseball.example/shop/seasons", "Unable To Connect To Page!"},
+};
+constexpr const char* kManualFile = "2021 Halvar Baseball Manual.pdf";
+
+}  // namespace
+
+void MainWindow::OpenHomePage() { OpenWebPage(kHomePage); }
+
+void MainWindow::BuildHelpMenu() {
+  QMenu* help = menuBar()->addMenu("Help");
+  help->setObjectName("HelpMenu");
+  Add(help, "Baseball Manual", [this] {
+    const std::string folder = league::League().folders.ProgramFolder;
+    const auto manual = platform::HostPath(platform::JoinWindows(folder, kManualFile));
+    // A missing or empty manual (under 100 bytes) is named with the folder it was looked for in.
+    if (platform::FileLength(manual) < 100) {
+      const std::string text = std::string("Unable to locate '") + kManualFile + "' in " + folder;
+      platform::ShowMessage(text, text);
+      return;
+    }
+    OpenWithDesktop(manual);
+  });
+  for (const HelpPage& page : kHelpPages) {
+    Add(help, page.caption, [this, page] {
+      const bool quiet = std::string_view(page.failure).empty();
+      if (!quiet) setCursor(Qt::WaitCursor);
+      const bool opened = OpenWebPage(page.address);
+      if (quiet) return;
+      unsetCursor();
+      if (!opened) platform::ShowMessage(page.failure, page.failure);
+      RepaintOpeningPage();
+    });
+  }
 }
 
 QAction* MainWindow::Command(const QString& path) const {
@@ -637,6 +823,21 @@ void MainWindow::ReinstallSoundFiles() {
   platform::ShowMessage("Complete!", question);
 }
 
+void MainWindow::DisplayLeagueLogo() {
+  // A name that loads no picture (none, a folder in it, not a picture) shows neither image.
+  const std::string name = platform::Trim(league::CurrentRules().Get(records::league_rules::LeagueLogoName));
+  QPixmap logo;
+  if (!name.empty() && platform::IsPlainFileName(name)) {
+    const auto path = platform::HostPath(platform::JoinWindows(league::TeamLogosFolderPath(), name));
+    logo.load(QString::fromStdString(path.string()));
+  }
+  for (QLabel* image : leagueLogos_) {
+    image->setVisible(!logo.isNull());
+    if (!logo.isNull()) image->setPixmap(logo.scaled(image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    else image->clear();
+  }
+}
+
 void MainWindow::RepaintOpeningPage() {
   const opening::LeagueTitle league = opening::OpeningTitle();
   title_->setText(ToQt(league.name) + (league.year > 0 ? QString("   %1").arg(league.year) : QString()));
@@ -665,6 +866,7 @@ void MainWindow::RepaintOpeningPage() {
   auto tables = std::make_shared<const opening::NewsTables>(opening::BuildNewsTables());
   newsTables_ = tables;
   FillOpeningLists();
+  DisplayLeagueLogo();
   // The page is drawn once a refresh: the fifth categories' draws stay put through a resize.
   auto page = std::make_shared<opening::SnapshotPage>();
   snapshot_->SetBuilder([tables, page, chosen = snapshotName_](int w, int h) {
@@ -774,7 +976,8 @@ bool MainWindow::OpenLeagueChecked(const std::string& folder) {
 
 void MainWindow::ShowSeasonWindow() {
   QDialog dialog(this);
-  dialog.setWindowTitle("Season");
+  dialog.setObjectName("BBSETUPFORM");
+  dialog.setWindowTitle("Halvar! PC Baseball Active Season Setup");
   auto* layout = new QVBoxLayout(&dialog);
   layout->addWidget(new QLabel(" Current Season Folder: ", &dialog));
   layout->addWidget(new QLabel(" " + ToQt(league::LeagueFolderPath()) + " ", &dialog));
@@ -791,17 +994,55 @@ void MainWindow::ShowSeasonWindow() {
   driveRow->addWidget(drives);
   driveRow->addStretch();
   layout->addLayout(driveRow);
-  connect(drives, &QComboBox::currentTextChanged, &dialog, [this](const QString& drive) { ChangeDataDrive(FromQt(drive)); });
+  // The season folders of the drive: the one chosen is what "&Save" makes current.
+  layout->addWidget(new QLabel(" Change Current League Folder - Select folder and press save. ", &dialog));
+  auto* folders = new QListWidget(&dialog);
+  folders->setObjectName("Dir1");
+  auto* chosen = new QLabel(&dialog);
+  chosen->setObjectName("PlayerDirLabel");
+  auto fillFolders = [folders, chosen] {
+    folders->clear();
+    for (const std::string& name : opening::OpeningSeasonList().items) folders->addItem(ToQt(name));
+    chosen->setText(ToQt(league::SeasonsFolderPath()));
+  };
+  fillFolders();
+  connect(folders, &QListWidget::currentTextChanged, &dialog, [chosen](const QString& name) {
+    if (!name.isEmpty()) chosen->setText(ToQt(league::SeasonsFolderPath()) + name + "\\");
+  });
+  layout->addWidget(folders);
+  layout->addWidget(chosen);
+  connect(drives, &QComboBox::currentTextChanged, &dialog, [this, fillFolders](const QString& drive) {
+    ChangeDataDrive(FromQt(drive));
+    fillFolders();
+  });
   layout->addWidget(new QLabel(" Recent League Folders - Double-click to select. ", &dialog));
   auto* list = new QListWidget(&dialog);
   list->setObjectName("RecentList");
+  // Each league once: the list in memory keeps a switched-to league's old place too.
   for (int i = 1; i <= 20; ++i) {
     const std::string entry = platform::Trim(league::RecentLeagueFolders()[static_cast<std::size_t>(i)]);
-    if (entry.size() > 3) list->addItem(ToQt(entry));
+    if (entry.size() > 3 && list->findItems(ToQt(entry), Qt::MatchFixedString).isEmpty()) list->addItem(ToQt(entry));
   }
   layout->addWidget(list);
+  auto* opening = new QCheckBox("Opening Screen", &dialog);
+  opening->setObjectName("OpeningCheck");
+  opening->setToolTip(" Display this screen when starting the program.  Open the setup screen to select an opening screen. ");
+  constexpr int kThisWindowOpens = 7;
+  opening->setChecked(league::ProgramSetup().Get(records::game_setup::OpeningScreen) == kThisWindowOpens);
+  connect(opening, &QCheckBox::clicked, &dialog, [](bool on) {
+    const int now = league::ProgramSetup().Get(records::game_setup::OpeningScreen);
+    // Clearing the box while another window opens first leaves that choice.
+    if (on == (now == kThisWindowOpens)) return;
+    league::SetSetupChoice(records::game_setup::OpeningScreen, on ? kThisWindowOpens : 0);
+    league::SaveGameSetup();
+  });
+  layout->addWidget(opening);
   auto* buttons = new QDialogButtonBox(&dialog);
+  QPushButton* install = buttons->addButton("Install New Season", QDialogButtonBox::ActionRole);
+  install->setObjectName("InstallSeasonCommand");
   QPushButton* choose = buttons->addButton("Choose &Folder...", QDialogButtonBox::ActionRole);
+  QPushButton* save = buttons->addButton("&Save", QDialogButtonBox::AcceptRole);
+  save->setObjectName("SaveCommand");
   buttons->addButton("&Cancel", QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -813,6 +1054,21 @@ void MainWindow::ShowSeasonWindow() {
       dialog.accept();
     }
   };
+  connect(save, &QPushButton::clicked, &dialog, [&] {
+    const std::string folder = FromQt(chosen->text());
+    const std::string tail = platform::UCase(folder.size() >= 8 ? folder.substr(folder.size() - 8) : folder);
+    // The seasons folder itself is no league.
+    if (tail == "\\SEASONS" || tail == "SEASONS\\") {
+      platform::ShowMessage("Please select a season or hit cancel.", "Please select a season or hit cancel.");
+      return;
+    }
+    switchTo(folder);
+    if (dialog.result() == QDialog::Accepted) league::SaveGameSetup();
+  });
+  connect(install, &QPushButton::clicked, &dialog, [&] {
+    maintenance::OpenInstallSeasonWindow(&dialog);
+    dialog.reject();
+  });
   connect(list, &QListWidget::itemDoubleClicked, &dialog, [&](QListWidgetItem* item) {
     // A recent league whose folder has gone stays on the list.
     const std::string folder = FromQt(item->text());
@@ -834,6 +1090,7 @@ void MainWindow::ShowSeasonWindow() {
     }
     switchTo(folder);
   });
+  reports::Viewer().NewsRefreshHeld = 0;
   dialog.exec();
   RepaintOpeningPage();
 }
@@ -872,15 +1129,30 @@ void MainWindow::ShowWebSiteWindow() {
   dialog.setWindowTitle("Create Website");
   auto* layout = new QVBoxLayout(&dialog);
   auto* frame = new QGroupBox("Reports To Include", &dialog);
-  auto* frameLayout = new QVBoxLayout(frame);
-  auto* records = new QCheckBox("Records", frame);
-  auto* upcoming = new QCheckBox("Upcoming Games", frame);
-  records->setObjectName("RecordsCheck");
-  upcoming->setObjectName("SkedCheck");
-  records->setChecked(true);
-  upcoming->setChecked(true);
-  frameLayout->addWidget(records);
-  frameLayout->addWidget(upcoming);
+  auto* frameLayout = new QGridLayout(frame);
+  // Every report starts ticked; the choice is the window's for this build.
+  struct Box {
+    const char* caption;
+    const char* name;
+    bool reports::WebSiteChoice::*choice;
+  };
+  static constexpr Box kBoxes[] = {
+      {"Records", "RecordsCheck", &reports::WebSiteChoice::records},
+      {"Batting Leaders", "BattingLeadersCheck", &reports::WebSiteChoice::battingLeaders},
+      {"Pitching Leaders", "PitchingLeadersCheck", &reports::WebSiteChoice::pitchingLeaders},
+      {"Team Comparison Charts", "TeamComparisonChartsCheck", &reports::WebSiteChoice::teamCharts},
+      {"Injury Report", "InjuryReportCheck", &reports::WebSiteChoice::injuryReport},
+      {"All Star Voting", "AllStarVotingCheck", &reports::WebSiteChoice::allStarVoting},
+      {"Team Pages", "TeamPagesCheck", &reports::WebSiteChoice::teamPages},
+      {"Upcoming Games", "SkedCheck", &reports::WebSiteChoice::upcomingGames}};
+  std::vector<std::pair<QCheckBox*, bool reports::WebSiteChoice::*>> ticks;
+  for (const Box& b : kBoxes) {
+    auto* box = new QCheckBox(b.caption, frame);
+    box->setObjectName(b.name);
+    box->setChecked(true);
+    frameLayout->addWidget(box, static_cast<int>(ticks.size()) % 4, static_cast<int>(ticks.size()) / 4);
+    ticks.emplace_back(box, b.choice);
+  }
   layout->addWidget(frame);
   auto* boxRow = new QHBoxLayout;
   boxRow->addWidget(new QLabel("Boxscores", &dialog));
@@ -897,12 +1169,12 @@ void MainWindow::ShowWebSiteWindow() {
   connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   connect(build, &QPushButton::clicked, &dialog, [&] {
     reports::WebSiteChoice choice;
-    choice.records = records->isChecked();
-    choice.upcomingGames = upcoming->isChecked();
+    for (const auto& [box, field] : ticks) choice.*field = box->isChecked();
     choice.boxScores = games->currentIndex();
     if (reports::leaders::BuildLeagueWebSite(choice)) dialog.accept();
   });
   league::LoadGameSetup();
+  league::LoadAddressBook();
   dialog.exec();
 }
 
@@ -914,6 +1186,10 @@ void MainWindow::ExitCommand() {
     league::SetMessageText(question);
     if (platform::AskYesNo(question, question, false)) {
       dialogs_.SetBusy(true);
+      // The league's name gives way to a banner while the folders are swept.
+      title_->setStyleSheet("QLabel { background: #ff0000; color: white; border: 1px solid black; font-size: 15pt; }");
+      title_->setText(QString(30, ' ') + "Cleaning league files please wait..." + QString(30, ' '));
+      title_->repaint();
       for (const std::string& folder :
            {league::PlayerPhotoFolderPath(), league::TeamLogosFolderPath(), league::BallparksFolderPath()}) {
         std::error_code ec;

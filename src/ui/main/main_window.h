@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <array>
+#include <QString>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +66,7 @@ class MainWindow : public QMainWindow, public OpeningPage {
   ReportWindow* Reports() const { return reportWindow_; }
   OpeningPageView* OpeningPage() const { return page_; }
   QComboBox* GamesViewList() const { return gamesView_; }
+  QComboBox* LeagueList() const { return leagueList_; }
   SnapshotPageView* SnapshotPage() const { return snapshot_; }
   QComboBox* SnapshotPageList() const { return snapshotList_; }
   // Shows the snapshot page of that chooser entry (the default one for a name it does not hold).
@@ -101,6 +104,10 @@ class MainWindow : public QMainWindow, public OpeningPage {
  private:
   void BuildButtonBar();
   void BuildMenus();
+  // Help: the manual in the program folder and the program's web pages.
+  void BuildHelpMenu();
+  // `CopyrightLabel`: the program's home page in the desktop's browser.
+  void OpenHomePage();
   QPushButton* statCheck_ = nullptr;
   void ColourButtons(int highlighted);
   void ButtonClicked(const QString& caption);
@@ -117,7 +124,13 @@ class MainWindow : public QMainWindow, public OpeningPage {
   // scroll and the notices under the page (opening_lists_view.cpp).
   void BuildOpeningLists(QBoxLayout* under);
   void FillOpeningLists();
+  // The league's logo on both sides of the brand picture; hidden when it will not load.
+  void DisplayLeagueLogo();
   void LeagueChosen(int index);
+  // `RecentList`: another recent league made the current one.
+  void RecentChosen(int index);
+  // `LeagueCommand`: the leaders of both leagues, the first or the second, in turn; kept in the setup.
+  void LeagueCommandClicked();
   void ClubChosen(int index);
   void PlayerChosen(int index);
   void SeasonChosen(const QString& folder);
@@ -150,12 +163,21 @@ class MainWindow : public QMainWindow, public OpeningPage {
   std::shared_ptr<const opening::NewsTables> newsTables_;  // the page's, for its player clicks
   QLabel* folderLine_ = nullptr;
   QComboBox* leagueList_ = nullptr;   // OpeningLeagueList
+  QPushButton* leagueCommand_ = nullptr;  // LeagueCommand
   QComboBox* teamList_ = nullptr;     // OpeningTeamList
   QComboBox* playerList_ = nullptr;   // OpeningPlayerList
   QComboBox* seasonList_ = nullptr;   // OpeningSeasonList
   QScrollBar* standingsScroll_ = nullptr;
   QLabel* leadersLabel_ = nullptr;    // RegularPlayoffLeaderLabel
   QLabel* hideRealLabel_ = nullptr;   // HideRealStatsLabel
+  QLabel* copyright_ = nullptr;       // CopyrightLabel
+  QLabel* userCreatedLabel_ = nullptr;  // UserCreatedLeagueLabel
+  QLabel* alternateLabel_ = nullptr;    // AlternateRealityModeLabel
+  QLabel* projectionLabel_ = nullptr;   // ProjectionLabel
+  QLabel* noTeamsLabel_ = nullptr;      // NoTeamsLabel
+  QComboBox* recentList_ = nullptr;     // RecentList
+  std::array<QLabel*, 2> leagueLogos_{};  // LeagueLogoImage: right and left of the brand
+  std::vector<std::string> recentFolders_;  // by the recent list's entry
   std::vector<int> teamNumbers_;      // by the club chooser's entry
   std::vector<int> playerNumbers_;    // by the player chooser's entry: the record number
   int standingsPage_ = 1;

@@ -2,17 +2,21 @@
 // shows, a club to open, a player to open, a season to make current), the
 // standings' page scroll, and the page's clickable notices: the league name,
 // the leaders label and the hidden-real-statistics notice.
+#include <algorithm>
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
 #include "engine/core/game_state.h"
 #include "league/files/rules.h"
 #include "league/files/club_face.h"
+#include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
@@ -24,6 +28,8 @@
 #include "platform/basic.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
+#include "records/team_record.h"
+#include "platform/dialogs.h"
 #include "reports/report_state.h"
 #include "ui/card/open_card.h"
 #include "ui/hub/hub_window.h"
@@ -86,6 +92,11 @@ void MainWindow::BuildOpeningLists(QBoxLayout* under) {
   under->addWidget(leadersLabel_);
   leagueList_ = Chooser(parent, "OpeningLeagueList", " The league whose leaders the page shows ");
   under->addWidget(leagueList_);
+  leagueCommand_ = new QPushButton("1/2", parent);
+  leagueCommand_->setObjectName("LeagueCommand");
+  leagueCommand_->setToolTip("Toggle League Leader Display Between One Or Both Leagues");
+  under->addWidget(leagueCommand_);
+  connect(leagueCommand_, &QPushButton::clicked, this, [this] { LeagueCommandClicked(); });
   teamList_ = Chooser(parent, "OpeningTeamList", " A club's roster ");
   under->addWidget(teamList_);
   playerList_ = Chooser(parent, "OpeningPlayerList", " A player's card ");
@@ -93,11 +104,38 @@ void MainWindow::BuildOpeningLists(QBoxLayout* under) {
   seasonList_ = Chooser(parent, "OpeningSeasonList", " Make another season the current league ");
   seasonList_->setMinimumContentsLength(20);  // a bundled season's folder name whole
   under->addWidget(seasonList_);
-  hideRealLabel_ = Notice(parent, "HideRealStatsLabel", " League rules are set to hide real stats.  ");
+  recentList_ = Chooser(parent, "RecentList", " Recent leagues ");
+  recentList_->setMinimumContentsLength(20);
+  under->insertWidget(1, recentList_);
+  hideRealLabel_ = Notice(parent, "HideRealStatsLabel", "League Rules Set To Hide Real Stats");
+  hideRealLabel_->setToolTip(" League rules are set to hide real stats.  ");
   hideRealLabel_->setStyleSheet("QLabel { color: white; background: #8b0000; }");
   hideRealLabel_->installEventFilter(this);
   hideRealLabel_->hide();
   under->addWidget(hideRealLabel_);
+  // The league's kind, shown as it applies.
+  auto status = [&](const char* name, const char* caption, const char* tip) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    if (*tip) label->setToolTip(tip);
+    label->setStyleSheet("QLabel { color: white; background: #1f3a68; }");
+    label->hide();
+    under->addWidget(label);
+    return label;
+  };
+  userCreatedLabel_ = status("UserCreatedLeagueLabel", " User Created League ", "");
+  alternateLabel_ = status("AlternateRealityModeLabel", " Alternate Reality Mode ", "");
+  projectionLabel_ = status("ProjectionLabel", "Projection Season",
+                            " Season folders  ending with the word 'Projection' use ballpark and era data from the "
+                            "previous season. ");
+  // A league of free agents only says how to get teams, over the page.
+  noTeamsLabel_ = new QLabel(page_);
+  noTeamsLabel_->setObjectName("NoTeamsLabel");
+  noTeamsLabel_->setText("This league only contains free agents.\n\n To create or import teams select 'Rosters'. ");
+  noTeamsLabel_->setAlignment(Qt::AlignCenter);
+  noTeamsLabel_->setStyleSheet("QLabel { color: white; background: black; font: bold 12pt; padding: 8px; }");
+  noTeamsLabel_->hide();
+  connect(recentList_, &QComboBox::activated, this, [this](int index) { RecentChosen(index); });
 
   connect(leagueList_, &QComboBox::activated, this, [this](int index) { LeagueChosen(index); });
   connect(teamList_, &QComboBox::activated, this, [this](int index) { ClubChosen(index); });
@@ -112,7 +150,7 @@ void MainWindow::FillOpeningLists() {
     const QSignalBlocker quiet(leagueList_);
     leagueList_->clear();
     for (const auto& text : opening::OpeningLeagueChoices(league::CurrentRules())) leagueList_->addItem(ToQt(text));
-    const int choice = league::ProgramSetup().Get(records::game_setup::MainWindowChoice14952);
+    const int choice = league::ProgramSetup().Get(records::game_setup::LeaderLeagueMode);
     leagueList_->setCurrentIndex(choice >= 0 && choice <= 2 ? choice : 0);
   }
   const auto clubs = league::ClubTable();
@@ -153,14 +191,63 @@ void MainWindow::FillOpeningLists() {
     seasonList_->setPlaceholderText("Seasons");
   }
   hideRealLabel_->setVisible(league::CurrentRules().Get(records::league_rules::HideRealStats) != 0);
+  userCreatedLabel_->setVisible(league::CurrentRules().Get(records::league_rules::UserCreatedLeague) != 0);
+  alternateLabel_->setVisible(league::CurrentRules().Get(records::league_rules::AlternateRealityRatings) == 1);
+  projectionLabel_->setVisible(opening::ProjectionSeason(league::LeagueFolderPath()));
+  {
+    // The recent leagues as the page shortens them; the first is the league open.
+    const QSignalBlocker quiet(recentList_);
+    recentList_->clear();
+    recentFolders_.clear();
+    for (int i = 1; i <= 20; ++i) {
+      const std::string entry = platform::Trim(league::RecentLeagueFolders()[static_cast<std::size_t>(i)]);
+      if (entry.size() <= 3 || std::find(recentFolders_.begin(), recentFolders_.end(), entry) != recentFolders_.end())
+        continue;
+      recentList_->addItem(ToQt(opening::ShortRecentLeague(entry)));
+      recentFolders_.push_back(entry);
+    }
+    recentList_->setCurrentIndex(recentFolders_.empty() ? -1 : 0);
+  }
+  bool anyTeam = false;
+  for (int t = 1; t <= records::team::kLeagueTeams && !anyTeam; ++t) anyTeam = league::ClubFaceOf(t).active;
+  noTeamsLabel_->setVisible(!anyTeam);
+  if (!anyTeam) {
+    noTeamsLabel_->adjustSize();
+    noTeamsLabel_->move(page_->width() / 2 - noTeamsLabel_->width() / 2, page_->height() / 5);
+    noTeamsLabel_->raise();
+  }
   standingsScroll_->setVisible(page_->Layout().scrollShown || standingsPage_ != 1);
 }
 
 void MainWindow::LeagueChosen(int index) {
   if (index < 0 || index > 2) return;
-  league::SetSetupChoice(records::game_setup::MainWindowChoice14952, index);
+  league::SetSetupChoice(records::game_setup::LeaderLeagueMode, index);
   league::SaveGameSetup();
   reports::Viewer().NewsRefreshHeld = 0;
+  RepaintOpeningPage();
+}
+
+void MainWindow::LeagueCommandClicked() {
+  if (GameInProgress()) return;
+  // Both leagues, the first, the second, and round again.
+  const int mode = league::ProgramSetup().Get(records::game_setup::LeaderLeagueMode);
+  LeagueChosen(mode >= 2 || mode < 0 ? 0 : mode + 1);
+}
+
+void MainWindow::RecentChosen(int index) {
+  if (index <= 0 || index >= static_cast<int>(recentFolders_.size())) return;
+  const std::string folder = recentFolders_[static_cast<std::size_t>(index)];
+  // A recent league whose folder has gone stays on the list.
+  if (!league::FolderAvailable(folder)) {
+    const std::string message = folder + " is not available!";
+    platform::ShowMessage(message, message);
+    FillOpeningLists();
+    return;
+  }
+  if (OpenLeagueChecked(folder)) {
+    reports::Viewer().NewsRefreshHeld = 0;
+    reports::Viewer().SkipNewsRefresh = 0;
+  }
   RepaintOpeningPage();
 }
 
@@ -239,6 +326,7 @@ bool MainWindow::OpeningLabelPressed(QObject* watched) {
   if (watched == title_ && title_) CurrentLabelClicked();
   else if (watched == leadersLabel_ && leadersLabel_) LeadersLabelClicked();
   else if (watched == hideRealLabel_ && hideRealLabel_) HideRealStatsLabelClicked();
+  else if (watched == copyright_ && copyright_) OpenHomePage();
   else return false;
   return true;
 }

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "league/files/club_face.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
@@ -45,7 +47,10 @@ OpeningPageView::OpeningPageView(QWidget* parent) : TwipsPageView(parent, "NewsP
 
 QPoint OpeningPageView::CentreOf(const std::string& text, opening::LabelLink link) const {
   for (const auto& l : model_.labels)
-    if (l.link == link && l.text.find(text) != std::string::npos) return ToPixels(l.place).center();
+    if (l.link == link && l.text.find(text) != std::string::npos) {
+      const QPoint c = ToPixels(l.place).center();
+      return QPoint(static_cast<int>(c.x() * FitScale()), static_cast<int>(c.y() * FitScale()));
+    }
   return {-1, -1};
 }
 
@@ -73,8 +78,16 @@ void OpeningPageView::paintEvent(QPaintEvent*) {
   PaintEdge(p);
 }
 
+int OpeningPageView::ContentBottom() const {
+  int bottom = 0;
+  for (const auto& l : model_.labels) bottom = std::max(bottom, l.place.Bottom());
+  for (const auto& f : model_.frames) bottom = std::max(bottom, f.Bottom());
+  for (const auto& slot : model_.logos) bottom = std::max(bottom, slot.place.Bottom());
+  return bottom == 0 ? 0 : bottom + kTwipsPerPixel * 2;
+}
+
 void OpeningPageView::mousePressEvent(QMouseEvent* e) {
-  const QPoint at = e->position().toPoint();
+  const QPoint at = Unscaled(e->position().toPoint());
   const opening::PageLabel* label = opening::LabelAt(model_, at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel);
   if (label && label->link != opening::LabelLink::None && onLabelClicked) onLabelClicked(*label);
   QWidget::mousePressEvent(e);

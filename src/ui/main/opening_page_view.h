@@ -21,6 +21,7 @@ class OpeningPageView : public TwipsPageView<opening::PanelLayout> {
  protected:
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  int ContentBottom() const override;
 
  private:
   void PaintLogo(QPainter& p, const opening::PictureSlot& slot) const;

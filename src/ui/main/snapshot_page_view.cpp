@@ -60,9 +60,17 @@ void SnapshotPageView::paintEvent(QPaintEvent*) {
   PaintEdge(p);
 }
 
+int SnapshotPageView::ContentBottom() const {
+  int bottom = 0;
+  for (const auto& l : model_.labels) bottom = std::max(bottom, l.place.Bottom());
+  for (const auto& b : model_.borders) bottom = std::max(bottom, b.Bottom());
+  for (const auto& slot : model_.pictures) bottom = std::max(bottom, slot.place.Bottom());
+  return bottom == 0 ? 0 : bottom + kTwipsPerPixel * 2;
+}
+
 bool SnapshotPageView::event(QEvent* e) {
   if (e->type() != QEvent::ToolTip) return QWidget::event(e);
-  const QPoint at = static_cast<QHelpEvent*>(e)->pos();
+  const QPoint at = Unscaled(static_cast<QHelpEvent*>(e)->pos());
   for (const auto& slot : model_.pictures)
     if (!slot.tip.empty() && ToPixels(slot.place).contains(at)) {
       QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), ToQt(slot.tip), this);
@@ -74,7 +82,7 @@ bool SnapshotPageView::event(QEvent* e) {
 }
 
 void SnapshotPageView::mousePressEvent(QMouseEvent* e) {
-  const QPoint at = e->position().toPoint();
+  const QPoint at = Unscaled(e->position().toPoint());
   const int x = at.x() * kTwipsPerPixel, y = at.y() * kTwipsPerPixel;
   for (const auto& l : model_.labels)
     if (l.link != opening::LabelLink::None && l.place.Contains(x, y) && onLabelClicked) {

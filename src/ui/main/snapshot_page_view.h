@@ -20,6 +20,7 @@ class SnapshotPageView : public TwipsPageView<opening::SnapshotPage> {
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   bool event(QEvent* e) override;
+  int ContentBottom() const override;
 
  private:
   void PaintPicture(QPainter& p, const opening::LeaderPictureSlot& slot) const;

@@ -41,8 +41,13 @@ class TwipsPageView : public QWidget {
   }
   void Rebuild() {
     if (builder_) model_ = builder_(width() * kTwipsPerPixel, height() * kTwipsPerPixel);
+    // A page laid out past the widget's foot is drawn smaller, so that none of it is cut.
+    const int bottom = ContentBottom(), room = height() * kTwipsPerPixel;
+    fit_ = bottom > room && room > 0 ? static_cast<double>(room) / bottom : 1.0;
     update();
   }
+  // The scale the page is drawn at: 1, or less when it would not fit.
+  double FitScale() const { return fit_; }
 
   // The text size the page is painted in, in pixels.
   int TextPixelSize() const {
@@ -64,6 +69,12 @@ class TwipsPageView : public QWidget {
   void resizeEvent(QResizeEvent* e) override {
     QWidget::resizeEvent(e);
     Rebuild();
+  }
+  // The lowest twip the page's content reaches; 0 where a page always fits.
+  virtual int ContentBottom() const { return 0; }
+  // A point of the widget in the page's own pixels.
+  QPoint Unscaled(QPoint at) const {
+    return QPoint(static_cast<int>(at.x() / fit_), static_cast<int>(at.y() / fit_));
   }
   static QRect ToPixels(const opening::PageRect& r) {
     return QRect(r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel, r.height / kTwipsPerPixel);
@@ -93,6 +104,7 @@ class TwipsPageView : public QWidget {
   void PaintLabelsAndFrames(QPainter& p, const std::vector<opening::PageLabel>& labels,
                             const std::vector<opening::PageRect>& frames) const {
     p.fillRect(rect(), Qt::white);
+    if (fit_ < 1.0) p.scale(fit_, fit_);
     const QFont base = PageFont();
     for (const auto& l : labels) {
       const QRect r = ToPixels(l.place);
@@ -113,6 +125,7 @@ class TwipsPageView : public QWidget {
 
   // The page's grey edge, last.
   void PaintEdge(QPainter& p) const {
+    p.resetTransform();
     p.setPen(QPen(Qt::darkGray, 1));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
@@ -136,6 +149,7 @@ class TwipsPageView : public QWidget {
 
  private:
   Builder builder_;
+  double fit_ = 1.0;
 };
 
 }  // namespace halvar::ui

@@ -12,6 +12,8 @@
 
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
+#include "league/files/setup.h"
+#include "records/game_setup_record.h"
 #include "platform/paths.h"
 #include "reports/report_state.h"
 #include "ui/platform/qt_dialogs.h"
@@ -36,7 +38,9 @@ CsvWindow::CsvWindow(QWidget* parent) : QDialog(parent) {
   nameRow->addWidget(new QLabel(".csv", this));
   layout->addLayout(nameRow);
   removeMarks_ = new QCheckBox("Remove Bats/Throws (*,#) Designations From Report", this);
-  removeMarks_->setChecked(reports::Viewer().RemoveBatsThrowsMarks);
+  removeMarks_->setObjectName("RemoveLeftRightCheck");
+  // Kept in the program setup: a value other than 0 or 1 counts as 0.
+  removeMarks_->setChecked(league::ProgramSetup().Get(records::game_setup::RemoveBatsThrowsMarks) == 1);
   layout->addWidget(removeMarks_);
   auto* buttons = new QHBoxLayout;
   auto* save = new QPushButton("Save", this);
@@ -73,7 +77,9 @@ void CsvWindow::ListFiles() {
 }
 
 bool CsvWindow::Save(const QString& name) {
-  reports::Viewer().RemoveBatsThrowsMarks = removeMarks_->isChecked();
+  // The choice is kept before the name is looked at, as the save stops on a bad name.
+  league::SetSetupChoice(records::game_setup::RemoveBatsThrowsMarks, removeMarks_->isChecked() ? 1 : 0);
+  league::SaveGameSetup();
   const auto result = reports::SaveGridAsCsv(grid_, folder_.toStdString(), FromQt(name), removeMarks_->isChecked());
   if (result != reports::CsvSaveResult::Written) return false;
   ListFiles();

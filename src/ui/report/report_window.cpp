@@ -7,6 +7,9 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -28,6 +31,8 @@
 #include "platform/basic.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
+#include "records/team_record.h"
+#include "platform/files.h"
 #include "reports/dispatcher.h"
 #include "reports/print_layout.h"
 #include "reports/report_grid.h"
@@ -53,13 +58,42 @@ QFont ReportFont(int pointSize) {
   return font;
 }
 
+constexpr int kLogoSide = 64;  // the header's logos, square
+
+// A one-club report's logo: a picture file's name of six characters or more,
+// not starting with a blank, of a file of 100 bytes or more in the logos folder.
+QPixmap ClubLogo(int club) {
+  if (club < 1 || club > records::team::kLeagueTeams) return {};
+  const std::string name = league::League().teams.TeamTable[static_cast<std::size_t>(club)].Get(records::team::LogoName);
+  const std::string trimmed = platform::Trim(name);
+  const std::string upper = platform::UCase(trimmed);
+  const bool picture = upper.ends_with(".JPG") || upper.ends_with(".BMP") || upper.ends_with(".GIF") ||
+                       upper.ends_with(".WMF") || upper.ends_with(".JPEG");
+  if (!picture || trimmed.size() < 6 || name.empty() || name.front() == ' ' || !platform::IsPlainFileName(trimmed))
+    return {};
+  const auto path = platform::HostPath(platform::JoinWindows(league::TeamLogosFolderPath(), trimmed));
+  if (platform::FileLength(path) < 100) return {};
+  return QPixmap(QString::fromStdString(path.string()));
+}
+
+QColor FromStored(std::int32_t rgb) {
+  const auto v = static_cast<std::uint32_t>(rgb);
+  return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
+}
+
+void ShowLogo(QLabel* label, const QPixmap& picture) {
+  label->setVisible(!picture.isNull());
+  if (!picture.isNull())
+    label->setPixmap(picture.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
 int ReportFontSize() {
   const int size = league::ProgramSetup().Get(records::game_setup::ReportFontSize);
   return size >= 6 && size <= 20 ? size : 12;
 }
 
 int PrintFontSize() {
-  const int size = reports::Viewer().ReportPrintFontSize;
+  const int size = league::ProgramSetup().Get(records::game_setup::ReportPrintFontSize);
   return size >= 6 && size <= 20 ? size : ReportFontSize();
 }
 
@@ -97,13 +131,43 @@ ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent) {
   search_->setToolTip(" Enter a player, team, or any phrase. ");
   searchRow->addRow("Search", search_);
   layout->addWidget(searchRow_);
+  header_ = new QFrame(this);
+  header_->setObjectName("HeaderShape");
+  auto* headerRow = new QHBoxLayout(header_);
+  for (int k = 0; k < 2; ++k) {
+    logos_[k] = new QLabel(header_);
+    logos_[k]->setObjectName(QString("TeamImage%1").arg(k + 1));
+    logos_[k]->setFixedSize(kLogoSide, kLogoSide);
+    logos_[k]->setAlignment(Qt::AlignCenter);
+  }
+  headline_ = new QLabel(header_);
+  headline_->setObjectName("HeadlineLabel");
+  headline_->setTextFormat(Qt::PlainText);
+  QFont big = headline_->font();
+  big.setPointSize(big.pointSize() + 6);
+  big.setBold(true);
+  headline_->setFont(big);
+  auto* middle = new QVBoxLayout;
+  middle->addStretch();
+  middle->addWidget(headline_);
+  rule_ = new QFrame(header_);
+  rule_->setObjectName("HeadlineUnderline");
+  rule_->setFixedHeight(3);
+  middle->addWidget(rule_);
+  middle->addStretch();
+  headerRow->addWidget(logos_[0]);
+  headerRow->addLayout(middle, 1);
+  headerRow->addWidget(logos_[1]);
+  header_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  layout->addWidget(header_);
+  header_->hide();
   text_ = new QPlainTextEdit(this);
   text_->setReadOnly(true);
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
   // A right click anywhere in the report closes it.
   text_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(text_, &QWidget::customContextMenuRequested, this, [this] { accept(); });
-  layout->addWidget(text_);
+  layout->addWidget(text_, 1);
   connect(search_, &QLineEdit::textChanged, this, [this](const QString& phrase) { Search(phrase); });
   BuildMenu();
   OpenFitted(this, {1000, 720});
@@ -127,7 +191,8 @@ void ReportWindow::BuildMenu() {
     QAction* item = printFontMenu_->addAction(QString());
     item->setData(size);
     connect(item, &QAction::triggered, this, [this, size] {
-      reports::Viewer().ReportPrintFontSize = size;
+      league::SetSetupChoice(records::game_setup::ReportPrintFontSize, size);
+      league::SaveGameSetup();
       RefreshFontMenu();
     });
   }
@@ -139,7 +204,7 @@ void ReportWindow::BuildMenu() {
   exit->setShortcut(QKeySequence(Qt::Key_Escape));
   // The tabbed box score's own commands.
   boxMenu_ = bar->addMenu("&Box");
-  QMenu* boxFont = boxMenu_->addMenu("Box Font");
+  QMenu* boxFont = boxMenu_->addMenu("Box Score Font Size");
   const char* sizes[] = {"Small", "Medium", "Large"};
   for (int k = 0; k < 3; ++k)
     boxFont->addAction(sizes[k], this, [this, k] {
@@ -178,33 +243,43 @@ void ReportWindow::RefreshFontMenu() {
 
 void ReportWindow::LoadReport() {
   auto& v = reports::Viewer();
+  // The font sizes and colours last saved, unless a game holds the setup.
+  if (!league::Game().GameInProgress) league::LoadGameSetup();
   reports::ReadReportIntoLines();
   v.ReportTopLine = 0;
   v.ReportWindowActive = 1;
   v.ReportScrolled = 0;
+  // A box score's own game: the stored box when it is the one the report
+  // holds, else the game in memory. Its headline captions the window.
+  const bool boxKind = v.ReportKind.starts_with("BOX");
+  std::vector<std::string> lines;
+  reports::BoxView view;
+  if (boxKind) {
+    lines.assign(v.ReportLines.begin() + 1, v.ReportLines.begin() + 1 + v.ReportLineTotal);
+    const std::string& stored = season::Box().ShownBoxName;
+    if (!stored.empty()) {
+      view = reports::LoadBoxView(stored);
+      for (std::size_t k = 1; view.ok && k <= 3; ++k)
+        if (k < view.input.lines.size() && k <= lines.size() &&
+            platform::RTrim(view.input.lines[k]) != platform::RTrim(lines[k - 1]))
+          view.ok = false;
+    }
+    if (!view.ok)
+      view = reports::BoxViewOfLoadedGame(lines, league::Game().GameInProgress, reports::CurrentBoxGameContext());
+    if (v.ReportKind == "BOX" && view.ok) v.BoxHeadline = view.headline;
+  }
   setWindowTitle(v.ReportKind == "BOX" && !v.BoxHeadline.empty() ? ToQt(v.BoxHeadline)
                                                                    : QString("Halvar! PC Baseball Stat Report"));
   RefreshFontMenu();
   Layout();
+  ShowHeader(boxKind && view.ok ? &view : nullptr);
   // A box score in "Complete Tabbed Box" style shows in its pages.
-  const bool tabbed = v.ReportKind.starts_with("BOX") && league::ProgramSetup().Get(records::game_setup::BoxStyle) == 1;
+  const bool tabbed = boxKind && league::ProgramSetup().Get(records::game_setup::BoxStyle) == 1;
   if (!tabbed) {
     ShowBoxPages(false);
     return;
   }
-  std::vector<std::string> lines(v.ReportLines.begin() + 1, v.ReportLines.begin() + 1 + v.ReportLineTotal);
-  reports::BoxView view;
-  const std::string& stored = season::Box().ShownBoxName;
-  if (!stored.empty()) {
-    view = reports::LoadBoxView(stored);
-    // The stored box only when it is the one the report holds.
-    for (std::size_t k = 1; view.ok && k <= 3; ++k)
-      if (k < view.input.lines.size() && k <= lines.size() &&
-          platform::RTrim(view.input.lines[k]) != platform::RTrim(lines[k - 1]))
-        view.ok = false;
-  }
-  if (!view.ok)
-    view = reports::BoxViewOfLoadedGame(lines, league::Game().GameInProgress, reports::CurrentBoxGameContext());
+  header_->hide();
   if (!box_) {
     box_ = new BoxPagesView(
         this,
@@ -216,6 +291,53 @@ void ReportWindow::LoadReport() {
   }
   ShowBoxPages(true);
   box_->SetView(std::move(view));
+}
+
+void ReportWindow::ShowHeader(const reports::BoxView* view) {
+  const auto& v = reports::Viewer();
+  header_->setStyleSheet(QString());
+  rule_->hide();
+  headline_->setAutoFillBackground(false);
+  headline_->setPalette(palette());
+  headline_->setFrameStyle(QFrame::NoFrame);
+  headline_->setAlignment(Qt::AlignCenter);
+  if (v.ReportKind == "BOX" && view) {
+    // The logos at either side, the score between them, a frame round all.
+    for (int side = 1; side <= 2; ++side) {
+      const std::string& path = view->teamLogoPaths[static_cast<std::size_t>(side)];
+      ShowLogo(logos_[side - 1], path.empty() ? QPixmap() : QPixmap(QString::fromStdString(path)));
+    }
+    headline_->setText(ToQt(view->headline));
+    header_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    header_->show();
+    return;
+  }
+  const int club = v.ReportHeaderTeam;
+  if (v.ReportKind == "TEAM" && club >= 1 && club <= records::team::kLeagueTeams) {
+    const auto& team = league::League().teams.TeamTable[static_cast<std::size_t>(club)];
+    ShowLogo(logos_[0], ClubLogo(club));
+    logos_[1]->hide();
+    // The club's name under its season, in its colours, over a rule of its colour.
+    std::string text = platform::Trim(team.Get(records::team::City)) + " " + platform::Trim(team.Get(records::team::Nickname));
+    const int year = team.Get(records::team::Year);
+    if (year > 0 && std::atoi(text.c_str()) != year) text = std::to_string(year) + " " + text;
+    headline_->setText(ToQt("  " + text + "  "));
+    const QColor back = FromStored(team.Get(records::team::BackgroundColor));
+    const QColor fore = FromStored(team.Get(records::team::ForegroundColor));
+    QPalette colours = headline_->palette();
+    colours.setColor(QPalette::Window, back);
+    colours.setColor(QPalette::WindowText, fore);
+    headline_->setPalette(colours);
+    headline_->setAutoFillBackground(true);
+    headline_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    headline_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    rule_->setStyleSheet(QString("background: %1;").arg(back.name()));
+    rule_->show();
+    header_->setFrameStyle(QFrame::NoFrame);
+    header_->show();
+    return;
+  }
+  header_->hide();
 }
 
 void ReportWindow::FillDocument(QTextDocument& document, int pointSize, bool forPrint) {

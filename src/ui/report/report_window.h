@@ -11,8 +11,11 @@
 #include <memory>
 #include <string>
 
+#include "reports/box_view.h"
 #include "reports/report_save.h"
 
+class QFrame;
+class QLabel;
 class QPlainTextEdit;
 class QLineEdit;
 class QMenu;
@@ -52,6 +55,9 @@ class ReportWindow : public QDialog {
   BoxPagesView* BoxPages() const;
   // "Boxscore Information": the text of its message.
   QString BoxscoreInformation() const;
+  // The header over the text: a box score's logos, score headline and frame;
+  // a one-club report's logo and headline in the club's colours over its rule.
+  QFrame* Header() const { return header_; }
 
  private:
   void BuildMenu();
@@ -76,6 +82,13 @@ class ReportWindow : public QDialog {
   QMenu* boxMenu_ = nullptr;
   QWidget* searchRow_ = nullptr;
   void ShowBoxPages(bool shown);
+  // Lays the header out for the report just read (`view`: the box score's, when it is one).
+  void ShowHeader(const reports::BoxView* view);
+
+  QFrame* header_ = nullptr;
+  QLabel* logos_[2] = {nullptr, nullptr};
+  QLabel* headline_ = nullptr;
+  QFrame* rule_ = nullptr;
 };
 
 // "Warning , this file already exists!" with its overwrite, add and cancel

@@ -46,7 +46,7 @@
 #include "ui/card/open_card.h"
 #include "ui/hub/teaminfo/team_info_window.h"
 #include "ui/gamescreen/manager_dialogs.h"
-#include "ui/gamescreen/versus_dialog.h"
+#include "ui/report/versus_windows.h"
 #include "ui/mail/mail_windows.h"
 #include "ui/report/csv_window.h"
 #include "ui/roster/roster_dialogs.h"
@@ -264,11 +264,9 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   });
   AddCommand(reports, "BbTeamVsTeamMenu", "Team Versus Team Game Logs", [this] {
     if (view_.team < 1) return;
-    int other = 0;
-    for (int t = 1; t <= records::team::kLeagueTeams && other == 0; ++t)
-      if (t != view_.team && league::ClubFaceOf(t).active)
-        other = t;
-    VersusDialog versus(view_.team, other, this);
+    // The club's games: the others are chosen in the window. A box looked at
+    // there puts the team slots back as they were.
+    TeamVersusTeamWindow versus(this, view_.team);
     versus.exec();
   });
   AddCommand(reports, "RosterAnalysisMenu", "Roster Analysis", [this] {

@@ -3,32 +3,59 @@
 
 #include <QFontDatabase>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QPixmap>
+#include <QTimer>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "engine/core/game_state.h"
+#include "game/ingame_reports.h"
 #include "game/screen_paint.h"
 #include "game/screen_paint_screen.h"
 #include "league/files/club_face.h"
+#include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "platform/dialogs.h"
 #include "platform/encoding.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "records/team_record.h"
 #include "season/autoplay/autoplay_state.h"
-#include "season/autoplay/day_grid.h"
 #include "season/autoplay/run_controls.h"
+#include "season/box/report_text.h"
+#include "season/setup/preference_samples.h"
+#include "reports/dispatcher.h"
+#include "reports/report_state.h"
+#include "ui/maintenance/open_rules.h"
 
 namespace halvar::ui {
 
 namespace {
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+constexpr int kPictureSide = 58;
+constexpr int kPauseSettingsTab = 5;  // the rules window's pause settings
+
+// A club's logo from the logos folder; hidden when it has none that can be shown.
+void ShowClubPicture(QLabel* label, int team) {
+  QPixmap picture;
+  if (team >= 1 && team <= records::team::kLeagueTeams) {
+    const std::string name = platform::Trim(league::ClubFaceOf(team).logo);
+    const auto path = platform::HostPath(platform::JoinWindows(league::TeamLogosFolderPath(), name));
+    const auto length = platform::FileLength(path);
+    if (season::LogoUsable(name, length > 0 ? static_cast<long long>(length) : -1))
+      picture.load(QString::fromStdString(path.string()));
+  }
+  label->setVisible(!picture.isNull());
+  if (!picture.isNull()) label->setPixmap(picture.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
 
 // The line score as fixed-width text: names, innings, R H E.
 QString LineScoreText(const game::ScoreboardCells& b) {
@@ -52,9 +79,54 @@ QString LineScoreText(const game::ScoreboardCells& b) {
 }  // namespace
 
 LivePanel::LivePanel(QWidget* parent) : QWidget(parent) {
+  setObjectName("NowPlayingFrame");
   auto* layout = new QVBoxLayout(this);
   title_ = new QLabel(this);
   title_->setStyleSheet("font: bold 12pt;");
+  // The two clubs' pictures, names and runs, the inning and the clock.
+  auto* board = new QGridLayout;
+  for (int side = 1; side <= 2; ++side) {
+    const auto k = static_cast<std::size_t>(side);
+    teamImages_[k] = new QLabel(this);
+    teamImages_[k]->setObjectName(QString("TeamImage%1").arg(side));
+    teamImages_[k]->setFixedSize(kPictureSide, kPictureSide);
+    teamImages_[k]->setAlignment(Qt::AlignCenter);
+    teamLabels_[k] = new QLabel(this);
+    teamLabels_[k]->setObjectName(QString("TeamLabel%1").arg(side));
+    teamLabels_[k]->setStyleSheet("font: bold 12pt;");
+    scores_[k] = new QLabel("0", this);
+    scores_[k]->setObjectName(QString("ScoreLabel%1").arg(side));
+    scores_[k]->setStyleSheet("font: bold 12pt;");
+    marker_[k] = new QLabel(QString::fromUtf8("\u25B6"), this);
+    marker_[k]->setObjectName(side == 1 ? "ScoreboardBK1" : "ScoreboardBK2");
+    for (QLabel* l : {teamLabels_[k], scores_[k]}) l->setAutoFillBackground(true);
+    board->addWidget(teamImages_[k], side - 1, 0);
+    board->addWidget(marker_[k], side - 1, 1);
+    board->addWidget(teamLabels_[k], side - 1, 2);
+    board->addWidget(scores_[k], side - 1, 3);
+  }
+  inning_ = new QLabel(" 1 ", this);
+  inning_->setObjectName("QUARTERLABEL");
+  inning_->setStyleSheet("font: bold 10pt; background: black; color: white;");
+  inning_->setAlignment(Qt::AlignCenter);
+  inning_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  inning_->setToolTip(" The inning ");
+  timerLabel_ = new QLabel("0:00", this);
+  timerLabel_->setObjectName("NowPlayingTimerLabel");
+  timerLabel_->setStyleSheet("font: bold 14pt;");
+  timerLabel_->setToolTip(" How long this game has been followed ");
+  board->addWidget(inning_, 0, 4);
+  board->addWidget(timerLabel_, 1, 4);
+  board->setColumnStretch(2, 1);
+  layout->addWidget(title_);
+  layout->addLayout(board);
+  clock_ = new QTimer(this);
+  clock_->setInterval(1000);
+  connect(clock_, &QTimer::timeout, this, [this] {
+    if (!Following()) return clock_->stop();
+    ++seconds_;
+    timerLabel_->setText(QString("%1:%2").arg(seconds_ / 60).arg(seconds_ % 60, 2, 10, QChar('0')));
+  });
   score_ = new QLabel(this);
   QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   mono.setPointSize(10);
@@ -62,44 +134,26 @@ LivePanel::LivePanel(QWidget* parent) : QWidget(parent) {
   score_->setStyleSheet("background: #101010; color: #f0f0f0; padding: 4px;");
   plays_ = new QListWidget(this);
   plays_->setObjectName("LivePlays");
-  layout->addWidget(title_);
-  auto* clubs = new QGridLayout;
-  for (int side = 1; side <= 2; ++side) {
-    const auto k = static_cast<std::size_t>(side);
-    marker_[k] = new QLabel(QString::fromUtf8("\u25B6"), this);
-    marker_[k]->setObjectName(side == 1 ? "ScoreboardBK1" : "ScoreboardBK2");
-    logo_[k] = new QLabel(this);
-    logo_[k]->setFixedSize(28, 28);
-    logo_[k]->setScaledContents(true);
-    team_[k] = new QLabel(this);
-    team_[k]->setObjectName(side == 1 ? "TeamLabel1" : "TeamLabel2");
-    runs_[k] = new QLabel(this);
-    runs_[k]->setObjectName(side == 1 ? "ScoreLabel1" : "ScoreLabel2");
-    for (QLabel* l : {team_[k], runs_[k]}) {
-      l->setAutoFillBackground(true);
-      l->setStyleSheet("font: bold 11pt; padding: 2px;");
-    }
-    clubs->addWidget(marker_[k], side - 1, 0);
-    clubs->addWidget(logo_[k], side - 1, 1);
-    clubs->addWidget(team_[k], side - 1, 2);
-    clubs->addWidget(runs_[k], side - 1, 3);
-  }
-  clubs->setColumnStretch(2, 1);
-  layout->addLayout(clubs);
-  inning_ = new QLabel(this);
-  inning_->setObjectName("QUARTERLABEL");
-  inning_->setStyleSheet("font: bold 10pt;");
-  layout->addWidget(inning_);
   layout->addWidget(score_);
   layout->addWidget(plays_, 1);
+  // Two rows of commands: the game's steps, then the rest.
   auto* row = new QHBoxLayout;
-  const char* captions[kCommands] = {"Pause", "Continue", "Next", "Finish", "Join", "Exit"};
+  auto* second = new QHBoxLayout;
+  const char* captions[kCommands] = {"Pause", "Continue", "Next", "Finish", "Join", "Exit", "Box", "Pause Settings"};
+  const char* names[kCommands] = {"PauseCommand", "ContinueCommand", "NextPlayCommand", "FinishGameCommand",
+                                  "JoinGameCommand", "ExitCommand", "BoxCommand", "PauseRulesCommand"};
+  const char* tips[kCommands] = {"", " Continue To Next Pause Situation. ", " Move  Forward to next play. ",
+                                 " Finish This Game Without Pausing. ", " Join the current game in progress. ", "",
+                                 " View Boxscore. ", " Set pause preferences. "};
   for (int k = 0; k < kCommands; ++k) {
     auto* b = new QPushButton(captions[k], this);
+    b->setObjectName(names[k]);
+    if (*tips[k]) b->setToolTip(tips[k]);
     buttons_[static_cast<std::size_t>(k)] = b;
-    row->addWidget(b);
+    (k < FinishCommand + 1 ? row : second)->addWidget(b);
   }
   layout->addLayout(row);
+  layout->addLayout(second);
   // The commands only set the run's flags; the next turn reads them.
   connect(Button(PauseCommand), &QPushButton::clicked, this, [this] {
     season::Autoplay().NowPlayingHold = 1;
@@ -121,6 +175,11 @@ LivePanel::LivePanel(QWidget* parent) : QWidget(parent) {
     exitAsked_ = true;
     Paint();
   });
+  connect(Button(BoxCommand), &QPushButton::clicked, this, [this] { ShowBox(); });
+  connect(Button(PauseRulesCommand), &QPushButton::clicked, this, [this] {
+    maintenance::OpenRulesWindow(this, kPauseSettingsTab);
+    Paint();
+  });
   hide();
 }
 
@@ -130,7 +189,41 @@ void LivePanel::Start() {
   linesShown_ = 0;
   exitAsked_ = false;
   ended_ = false;
+  seconds_ = 0;
+  timerLabel_->setText("0:00");
+  clock_->start();
+  const auto& teams = league::League().teams.TeamTable;
+  for (int side = 1; side <= 2; ++side) {
+    const auto k = static_cast<std::size_t>(side);
+    const int team = league::Game().SideTeamNumber[k];
+    ShowClubPicture(teamImages_[k], team);
+    if (team < 1 || static_cast<std::size_t>(team) >= teams.size()) continue;
+    // The clubs' home colours, on both sides.
+    const auto& club = teams[static_cast<std::size_t>(team)];
+    const auto colour = [](std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); };
+    for (QLabel* l : {teamLabels_[k], scores_[k]}) {
+      QPalette pal = l->palette();
+      pal.setColor(QPalette::Window, colour(club.Get(records::team::BackgroundColor)));
+      pal.setColor(QPalette::WindowText, colour(club.Get(records::team::ForegroundColor)));
+      l->setPalette(pal);
+    }
+  }
   show();
+  Paint();
+}
+
+void LivePanel::ShowBox() {
+  // The game so far, as the writers of a finished game would write it; the game goes on as it was.
+  if (!Following()) return;
+  if (!season::WriteReportFile(game::InGameReportLines(game::InGameReport::BoxScore))) {
+    platform::ShowMessage("The report file could not be written.", "Report Not Written");
+    return;
+  }
+  // A report stops automatic play; the run held here goes on when the hold ends.
+  const bool running = season::Autoplay().AutoplayOn;
+  reports::Viewer().ReportKind = "BOX";
+  reports::StatReportXXX();
+  season::Autoplay().AutoplayOn = running;
   Paint();
 }
 
@@ -166,42 +259,26 @@ void LivePanel::Paint() {
     return team >= 1 ? Q(platform::Cp1252ToUtf8(league::ClubCity(team))) : QString();
   };
   title_->setText(QString("Now Playing: %1 @ %2%3").arg(city(1), city(2), Paused() ? "   (paused)" : ""));
+  score_->setText(LineScoreText(game::PaintScoreboardCells(game::ScoreboardOfGame())));
   const auto& g = engine::TheGame();
-  const auto& teams = league::League().teams.TeamTable;
   for (int side = 1; side <= 2; ++side) {
     const auto k = static_cast<std::size_t>(side);
-    const int team = league::Game().SideTeamNumber[k];
-    if (team >= 1 && static_cast<std::size_t>(team) < teams.size()) {
-      // The clubs' home colours, on both sides.
-      const auto& club = teams[static_cast<std::size_t>(team)];
-      const auto colour = [](std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); };
-      for (QLabel* l : {team_[k], runs_[k]}) {
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::Window, colour(club.Get(records::team::BackgroundColor)));
-        pal.setColor(QPalette::WindowText, colour(club.Get(records::team::ForegroundColor)));
-        l->setPalette(pal);
-      }
-      QPixmap logo;
-      const std::string path = season::NowPlayingLogo(club.Get(records::team::LogoName));
-      if (!path.empty()) logo.load(Q(path));
-      logo_[k]->setPixmap(logo);
-      logo_[k]->setVisible(!logo.isNull());
-    }
-    team_[k]->setText(" " + city(side));
-    runs_[k]->setText(QString::number(g.RunsBySide[k]) + "  ");
+    teamLabels_[k]->setText(" " + city(side));
+    scores_[k]->setText(QString::number(g.RunsBySide[k]) + "  ");
     marker_[k]->setVisible(g.BattingSide == side && !season::LiveGameOver());
   }
   std::string bases;
   for (int base = 1; base <= 3; ++base)
     if (g.RunnerOnBase[static_cast<std::size_t>(base)] > 0) bases += static_cast<char>('0' + base);
   inning_->setText(Q(game::NowPlayingLine(g.Inning, g.Outs, bases, season::LiveGameOver())));
-  score_->setText(LineScoreText(game::PaintScoreboardCells(game::ScoreboardOfGame())));
   for (const std::string& line : season::LivePlayLines(linesShown_)) plays_->addItem(Q(platform::Cp1252ToUtf8(platform::Trim(line))));
   linesShown_ = std::max(linesShown_, season::LivePlayLogCount());
   plays_->scrollToBottom();
   Button(PauseCommand)->setEnabled(!Paused());
   Button(ContinueCommand)->setEnabled(Paused());
   Button(JoinCommand)->setEnabled(Joinable());
+  // The box of a game held between pitches; a running game's would pass under the report.
+  Button(BoxCommand)->setEnabled(Paused());
 }
 
 }  // namespace halvar::ui

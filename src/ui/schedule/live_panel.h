@@ -14,6 +14,7 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QTimer;
 
 namespace halvar::ui {
 
@@ -32,21 +33,37 @@ class LivePanel : public QWidget {
   void Paint();
   int PitchesShown() const { return game_.Pitches(); }
 
-  enum Command { PauseCommand, ContinueCommand, NextCommand, FinishCommand, JoinCommand, ExitCommand, kCommands };
+  enum Command {
+    PauseCommand,
+    ContinueCommand,
+    NextCommand,
+    FinishCommand,
+    JoinCommand,
+    ExitCommand,
+    BoxCommand,          // the box score of the game so far
+    PauseRulesCommand,   // the league rules' pause settings
+    kCommands
+  };
   QPushButton* Button(Command c) const { return buttons_[static_cast<std::size_t>(c)]; }
   // Set by Exit: the game ends after its current play; the window closes it.
   bool ExitAsked() const { return exitAsked_; }
   // Whether "Join" may take the game to the game screen: paused and not over.
   bool Joinable() const;
+  // "Box": the box score of the game so far in the report window.
+  void ShowBox();
+  QLabel* ScoreLabel(int side) const { return scores_[static_cast<std::size_t>(side)]; }
 
  private:
   season::LiveQuickGame game_;
   QLabel* title_ = nullptr;
   QLabel* score_ = nullptr;
-  // The two clubs in their colours with their logos and runs, the batting
-  // side marked, and the inning, outs and bases under them.
-  std::array<QLabel*, 3> marker_{}, logo_{}, team_{}, runs_{};
+  // By side 1, 2: the clubs' pictures, names and runs in their colours, and
+  // the marker beside the side at bat.
+  std::array<QLabel*, 3> teamImages_{}, teamLabels_{}, scores_{}, marker_{};
   QLabel* inning_ = nullptr;
+  QLabel* timerLabel_ = nullptr;
+  QTimer* clock_ = nullptr;
+  int seconds_ = 0;
   QListWidget* plays_ = nullptr;
   std::array<QPushButton*, kCommands> buttons_{};
   int linesShown_ = 0;

@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QSignalBlocker>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -65,6 +66,7 @@
 #include "platform/display_random.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/maintenance/open_rules.h"
+#include "ui/setup/preferences_window.h"
 #include "ui/platform/screen_fit.h"
 
 namespace halvar::ui {
@@ -82,10 +84,6 @@ constexpr int kTileColumns = 3;
 // Two tiles side by side fit the centre of a 1366-wide screen.
 constexpr int kTileWidth = 262, kTileHeight = 136;
 constexpr std::uint8_t kThisWindowOpens = 1;  // the setup's opening screen
-
-// The leader tab chosen last, for the run of the program.
-int theLeaderTab = 0;
-const platform::StateResetRegistrar kReset{"scheduled-games window", [] { theLeaderTab = 0; }};
 
 QColor FromBgr(std::int32_t bgr) {
   const auto v = static_cast<std::uint32_t>(bgr);
@@ -293,7 +291,7 @@ bool GameTileWidget::Show(const season::DayTile& t) {
   box->setVisible(t.played);
   box->setEnabled(t.played);
   play->setEnabled(!t.played);
-  play->setToolTip(" Play this game on the game screen. ");
+  play->setToolTip(" Play This Game Manually. ");
   setStyleSheet(t.played ? "QWidget[tile=\"true\"] { background: #c0c0c0; border: 2px solid black; }"
                          : "QWidget[tile=\"true\"] { background: white; border: 2px solid black; }");
   QPalette pal = palette();
@@ -449,7 +447,10 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
     if (!filling_) season::Autoplay().PlayHumanGamesLast = on ? 1 : 0;
   });
   l->addWidget(humanLast_);
-  l->addWidget(new QLabel("Play All Games For:", panel));
+  // The club lists side by side, and under them the date lists and "&Play!".
+  auto* clubs = new QGridLayout;
+  clubs->addWidget(new QLabel("Play All Games For:", panel), 0, 0);
+  clubs->addWidget(new QLabel("Deselect Games For:", panel), 0, 1);
   selectTeam_ = new QComboBox(panel);
   selectTeam_->setObjectName("SelectTeamList");
   selectTeam_->setToolTip(" Select All Games For A Team ");
@@ -464,7 +465,46 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
     if (step == season::StepResult::GamePlayed) runTotal_ = 1;
     AfterRunStep(step);
   });
-  l->addWidget(selectTeam_);
+  clubs->addWidget(selectTeam_, 1, 0);
+  unselectTeam_ = new QComboBox(panel);
+  unselectTeam_->setObjectName("UnselectTeamList");
+  unselectTeam_->setToolTip(" Deselect All Games For A Team ");
+  clubs->addWidget(unselectTeam_, 1, 1);
+  l->addLayout(clubs);
+  // Games marked and unmarked without a run; "Play!" plays the marked ones.
+  auto* marks = new QHBoxLayout;
+  selectList_ = new QComboBox(panel);
+  selectList_->setObjectName("SelectList");
+  selectList_->setToolTip(" Select games to play ");
+  deselectList_ = new QComboBox(panel);
+  deselectList_->setObjectName("DeselectList");
+  deselectList_->setToolTip(" Deselect games ");
+  auto* playMarked = new QPushButton("&Play!", panel);
+  playMarked->setObjectName("PLAYCommand");
+  playMarked->setToolTip(" Play all selected games. ");
+  marks->addWidget(selectList_, 1);
+  marks->addWidget(deselectList_, 1);
+  marks->addWidget(playMarked);
+  l->addLayout(marks);
+  auto marking = [this](QComboBox* list, auto click) {
+    connect(list, &QComboBox::activated, this, [this, list, click](int entry) {
+      if (filling_ || entry < 1) return;
+      if (RunGoing()) {
+        QApplication::beep();
+      } else {
+        click(entry - 1);
+        Refresh();
+      }
+      const QSignalBlocker quiet(list);
+      list->setCurrentIndex(0);
+    });
+  };
+  marking(selectList_, [](int entry) { season::SelectListClick(entry); });
+  marking(deselectList_, [](int entry) { season::DeselectListClick(entry); });
+  marking(unselectTeam_, [this](int entry) {
+    if (entry < static_cast<int>(selectTeams_.size())) season::UnselectTeamListClick(selectTeams_[Index(entry)]);
+  });
+  connect(playMarked, &QPushButton::clicked, this, [this] { PlayMarked(); });
   l->addWidget(new QLabel("Favorite Team (Human Coach)", panel));
   favouriteTeam_ = new QComboBox(panel);
   favouriteTeam_->setObjectName("FavoriteTeamList");
@@ -640,7 +680,8 @@ void ScheduleWindow::BuildTabs() {
   connect(livePanel_->Button(LivePanel::JoinCommand), &QPushButton::clicked, this, [this] { Join(); });
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
     if (filling_) return;
-    theLeaderTab = index;
+    league::SetSetupChoice(records::game_setup::LeaderTabChoice, index);
+    league::SaveGameSetup();
     Refresh();
   });
 }
@@ -680,29 +721,35 @@ void ScheduleWindow::BuildMenus() {
     });
     leagueDisplayActions_[Index(i)] = a;
   }
+  // "Instant" plays a game of two computer managers without the screen;
+  // "Regular - View Plays" shows it on the game screen.
   QMenu* speed = display->addMenu("Computer Vs Computer Speed");
-  QAction* instant = speed->addAction("Instant");
-  instant->setCheckable(true);
-  instant->setChecked(true);
-  connect(instant, &QAction::triggered, this, [this, instant] {
-    instant->setChecked(true);
-    if (Held() || GameInProgress()) {
-      QApplication::beep();
-      return;
-    }
-    league::SetSetupChoice(records::game_setup::ComputerGameSpeed, season::kInstantSpeed);
-    league::SaveGameSetup();
-  });
+  speed->setObjectName("ComputerVsComputerSubMenu");
+  for (int k = 0; k <= 1; ++k) {
+    QAction* item = speed->addAction(k == 0 ? "Instant" : "Regular - View Plays");
+    item->setCheckable(true);
+    speedActions_[Index(k)] = item;
+    connect(item, &QAction::triggered, this, [this, k] {
+      if (Held() || GameInProgress()) {
+        QApplication::beep();
+      } else {
+        league::SetSetupChoice(records::game_setup::ComputerGameSpeed, k);
+        league::SaveGameSetup();
+      }
+      ShowSpeed();
+    });
+  }
   tickerAction_ = display->addAction("Ten Minute Ticker");
   tickerAction_->setCheckable(true);
   connect(tickerAction_, &QAction::triggered, this, [this] {
-    auto& a = season::Autoplay();
+    // The league's rule, which the games and the game screen read too: kept at once.
     if (Held() || GameInProgress()) {
       QApplication::beep();
     } else {
-      a.TenMinuteTicker = a.TenMinuteTicker == 0 ? 1 : 0;
+      league::SetTenMinuteTicker(!league::TenMinuteTickerOn());
+      league::SaveLeagueRules();
     }
-    tickerAction_->setChecked(a.TenMinuteTicker != 0);
+    tickerAction_->setChecked(league::TenMinuteTickerOn());
     Refresh();
   });
   QMenu* rules = menus_->addMenu("Rules");
@@ -715,6 +762,17 @@ void ScheduleWindow::BuildMenus() {
     Refresh();
   });
   QMenu* tools = menus_->addMenu("Tools");
+  QAction* preferences = tools->addAction("Game Preferences");
+  connect(preferences, &QAction::triggered, this, [this] {
+    if (Held() || GameInProgress()) {
+      QApplication::beep();
+      return;
+    }
+    OpenGamePreferences(this, PreferencesRole::Ok);
+    league::LoadGameSetup();
+    ShowSpeed();
+    Refresh();
+  });
   auto setAll = [this](const char* visitor, const char* home, bool guardOnHold) {
     if (guardOnHold ? Held() : GameInProgress()) {
       QApplication::beep();
@@ -732,6 +790,11 @@ void ScheduleWindow::BuildMenus() {
   connect(tools->addAction("Set All Managers To Human(H)"), &QAction::triggered, this, [setAll] { setAll("H", "H", true); });
   connect(tools->addAction("Set All Home Managers To Human(H)"), &QAction::triggered, this,
           [setAll] { setAll(nullptr, "H", false); });
+}
+
+void ScheduleWindow::ShowSpeed() {
+  const int chosen = league::ProgramSetup().Get(records::game_setup::ComputerGameSpeed) == 1 ? 1 : 0;
+  for (int k = 0; k <= 1; ++k) speedActions_[Index(k)]->setChecked(k == chosen);
 }
 
 bool ScheduleWindow::RunGoing() const { return season::Autoplay().AutoplayOn || GameInProgress(); }
@@ -753,9 +816,11 @@ void ScheduleWindow::Activate() {
   for (int k = 0; k <= 2; ++k) leagueDisplayActions_[Index(k)]->setChecked(k == a.LeagueDisplay);
   for (int n = 1; n <= 2; ++n)
     leagueDisplayActions_[Index(n)]->setText(ToQt(platform::RTrim("League " + std::to_string(n) + " " + platform::FieldText(league::LeagueName(n)))));
-  tickerAction_->setChecked(a.TenMinuteTicker != 0);
-  if (theLeaderTab > 4) theLeaderTab = 0;
-  tabs_->setCurrentIndex(theLeaderTab);
+  tickerAction_->setChecked(league::TenMinuteTickerOn());
+  ShowSpeed();
+  // The tab last shown, kept in the program setup.
+  const int tab = league::ProgramSetup().Get(records::game_setup::LeaderTabChoice);
+  tabs_->setCurrentIndex(tab >= 0 && tab < tabs_->count() ? tab : 0);
   filling_ = false;
   if (GameInProgress()) return;
   a.CalledFromTimer = false;
@@ -784,8 +849,41 @@ void ScheduleWindow::RebuildClubLists() {
   });
   selectTeam_->clear();
   selectTeam_->addItem("");
-  for (int t : selectTeams_) selectTeam_->addItem(ToQt(league::ClubCity(t)));
+  unselectTeam_->clear();
+  unselectTeam_->addItem("");
+  for (int t : selectTeams_) {
+    selectTeam_->addItem(ToQt(league::ClubCity(t)));
+    unselectTeam_->addItem(ToQt(league::ClubCity(t)));
+  }
   filling_ = false;
+}
+
+void ScheduleWindow::SetSelectLists() {
+  const QSignalBlocker quietSelect(selectList_), quietDeselect(deselectList_);
+  selectList_->clear();
+  selectList_->addItem("Select");
+  for (const std::string& entry : season::SelectListEntries()) selectList_->addItem(ToQt(entry));
+  deselectList_->clear();
+  deselectList_->addItem("Deselect");
+  for (const std::string& entry : season::DeselectListEntries()) deselectList_->addItem(ToQt(entry));
+}
+
+void ScheduleWindow::PlayMarked() {
+  if (RunGoing()) {
+    QApplication::beep();
+    return;
+  }
+  runTotal_ = 0;
+  auto& a = season::Autoplay();
+  a.StayOnDay = 0;
+  a.SingleGameRun = 0;
+  if (season::RecomputeGamesMarked() && !season::OutOfOrderCheck()) {
+    AfterRunStep(season::StepResult::OutOfOrderStop);
+    return;
+  }
+  const auto step = season::PlayCommandChosen();
+  if (step == season::StepResult::GamePlayed) runTotal_ = 1;
+  AfterRunStep(step);
 }
 
 void ScheduleWindow::WriteCalendar(int month, int day) {
@@ -804,6 +902,7 @@ void ScheduleWindow::ChooseDate(int month, int day) {
 }
 
 void ScheduleWindow::Refresh() {
+  SetSelectLists();
   PaintDayGrid();
   PaintStandings();
   PaintShowingTab();
@@ -954,7 +1053,7 @@ void ScheduleWindow::PaintLeadersMain() {
   FillLeaderGrid(leaderGrids_[19], "ERA", m.era, 9);
   FillLeaderGrid(leaderGrids_[20], "Team Batting", m.teamBatting, 5);
   FillLeaderGrid(leaderGrids_[21], "Team ERA", m.teamEra, 5);
-  const bool ticker = season::Autoplay().TenMinuteTicker == 1;
+  const bool ticker = league::TenMinuteTickerOn();
   const auto table = season::ReadLeadersFile();
   for (const bool batting : {true, false}) {
     QLabel* label = batting ? batterPictures_[1] : pitcherPictures_[1];
@@ -971,7 +1070,7 @@ void ScheduleWindow::PaintLeadersMain() {
 
 void ScheduleWindow::PaintBattingLeaders() {
   const auto table = season::ReadLeadersFile();
-  const bool ticker = season::Autoplay().TenMinuteTicker == 1;
+  const bool ticker = league::TenMinuteTickerOn();
   struct Grid { int k, category; };
   for (const Grid g : {Grid{0, season::kBattingAverage}, Grid{1, season::kHomeRuns}, Grid{2, season::kRunsBattedIn},
                        Grid{3, season::kOps}}) {
@@ -996,7 +1095,7 @@ void ScheduleWindow::PaintBattingLeaders() {
 
 void ScheduleWindow::PaintPitchingLeaders() {
   const auto table = season::ReadLeadersFile();
-  const bool ticker = season::Autoplay().TenMinuteTicker == 1;
+  const bool ticker = league::TenMinuteTickerOn();
   struct Grid { int k, category; };
   for (const Grid g : {Grid{8, season::kEra}, Grid{9, season::kWins}, Grid{10, season::kSaves}, Grid{11, season::kStrikeouts}}) {
     const int ranks = g.k == 8 ? 9 : 5;
@@ -1362,7 +1461,7 @@ void ScheduleWindow::ShowTileBox(int tile) {
     return;
   }
   // The ticker's refusal goes by the tile's own game.
-  if (season::Autoplay().TenMinuteTicker == 1) {
+  if (league::TenMinuteTickerOn()) {
     platform::ShowMessage("Game has been played but may not be viewed while the ten minute ticker is turned on.",
                           "Ten Minute Ticker");
     return;

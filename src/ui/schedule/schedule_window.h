@@ -52,6 +52,12 @@ class ScheduleWindow : public QDialog {
   void Cancel();
   void ChooseDate(int month, int day);
   bool RunGoing() const;
+  // The speed menu's check mark from the setup.
+  void ShowSpeed();
+  // `SetSelectLists`: the select and deselect lists' entries for the shown date.
+  void SetSelectLists();
+  // "&Play!": the games marked in the lists, as a run.
+  void PlayMarked();
   // A tile's Play: the game on the game screen. "Join": the game in hand taken over.
   void PlayTile(int tile);
   void Join();
@@ -125,6 +131,9 @@ class ScheduleWindow : public QDialog {
   bool askGamePreferences_ = true;
   QCheckBox* humanLast_ = nullptr;
   QComboBox* selectTeam_ = nullptr;
+  QComboBox* selectList_ = nullptr;
+  QComboBox* deselectList_ = nullptr;
+  QComboBox* unselectTeam_ = nullptr;
   QComboBox* favouriteTeam_ = nullptr;
   QCheckBox* opening_ = nullptr;
   QLabel* status_ = nullptr;
@@ -149,6 +158,7 @@ class ScheduleWindow : public QDialog {
   std::array<QTableWidget*, 9> standings_{};
   QTableWidget* upcoming_ = nullptr;
   QAction* tickerAction_ = nullptr;
+  std::array<QAction*, 2> speedActions_{};  // "Instant", "Regular - View Plays"
   std::array<QAction*, 3> leagueDisplayActions_{};
   std::vector<int> favouriteTeams_, selectTeams_;
   QTimer* timer_ = nullptr;

@@ -31,6 +31,10 @@ constexpr std::array<const char*, league::kDefaultManagerCategories> kCategoryCa
     "Pitching Depth Chart", "Position Depth Chart", "Set Player Usage To 100%", "Set Player Usage To 110%",
     "Pinch Hitting Depth Chart", "Erase Saved Lineups", "Create Lineups", "Global Pitcher Settings",
     "Offense Settings", "Defense Settings", "Roster Settings", "Player Usage Preferences"};
+constexpr std::array<const char*, league::kDefaultManagerCategories> kCategoryNames = {
+    "PITCHINGCHARTCheck", "POSITIONDEPTHCheck", "Usage100Check",        "USAGECheck",
+    "PinchHittingCheck",  "EraseLineupsCheck",  "CreateLineupsCheck",   "GlobalPitcherSettingsCheck",
+    "OffenseSettingsCheck", "DefenseSettingsCheck", "RosterSettingsCheck", "PlayerUsageCheck"};
 constexpr std::array<const char*, 6> kRosterPrefCaptions = {"", "Pitchers", "Starting Pitchers", "Catchers",
                                                             "Infielders", "Outfielders"};
 
@@ -64,51 +68,89 @@ DefaultManagerWindow::DefaultManagerWindow(QWidget* parent, std::string_view sco
   applies_->setPalette(p);
   page->addWidget(applies_);
 
-  auto* row = new QHBoxLayout;
-  auto* ticks = new QGroupBox("Generate", this);
-  auto* tickLayout = new QVBoxLayout(ticks);
-  for (std::size_t k = 0; k < categories_.size(); ++k) {
-    categories_[k] = new QCheckBox(kCategoryCaptions[k], ticks);
+  // Each frame holds its lists and, under them, the check box that applies them.
+  auto tick = [this, &w](QWidget* frame, DefaultManagerCategory c) {
+    const auto k = static_cast<std::size_t>(c);
+    categories_[k] = new QCheckBox(kCategoryCaptions[k], frame);
+    categories_[k]->setObjectName(kCategoryNames[k]);
     categories_[k]->setChecked(w.Ticked[k]);
     connect(categories_[k], &QCheckBox::toggled, this, [k](bool on) { league::DefaultManagersWindow().Ticked[k] = on; });
-    tickLayout->addWidget(categories_[k]);
-  }
+    return categories_[k];
+  };
+  auto note = [](const char* text, QWidget* frame) {
+    auto* label = new QLabel(text, frame);
+    label->setWordWrap(true);
+    return label;
+  };
+  auto* row = new QHBoxLayout;
+  auto* ticks = new QGroupBox("Select Categories To Generate", this);
+  ticks->setObjectName("Frame1");
+  auto* tickLayout = new QVBoxLayout(ticks);
+  for (DefaultManagerCategory c :
+       {DefaultManagerCategory::PitchingDepthChart, DefaultManagerCategory::PositionDepthChart,
+        DefaultManagerCategory::PinchHittingDepthChart, DefaultManagerCategory::PlayerUsagePreferences,
+        DefaultManagerCategory::Usage100, DefaultManagerCategory::Usage110, DefaultManagerCategory::EraseSavedLineups,
+        DefaultManagerCategory::CreateLineups})
+    tickLayout->addWidget(tick(ticks, c));
+  tickLayout->addStretch();
   row->addWidget(ticks);
 
-  auto* strategy = new QGroupBox("Offense and Defense", this);
-  auto* grid = new QGridLayout(strategy);
-  for (int i = 1; i <= league::kStrategyLists; ++i) {
-    if (i == 10) continue;  // the list without a caption
-    const auto k = static_cast<std::size_t>(i);
-    offense_[k] = ListOf(strategy, w.OffenseList[k]);
-    const int r = (i <= 10 ? i : i - 10) - 1, c = i <= 10 ? 0 : 2;
-    grid->addWidget(new QLabel(rosters::kOffenseCaptions[k], strategy), r, c);
-    grid->addWidget(offense_[k], r, c + 1);
+  // "Offense" holds lists 1 to 9 (10 has no caption and is not shown), "Defense" 11 to 20.
+  for (const bool offense : {true, false}) {
+    auto* frame = new QGroupBox(offense ? "Offense" : "Defense", this);
+    frame->setObjectName(offense ? "Frame2" : "Frame3");
+    auto* grid = new QGridLayout(frame);
+    const int first = offense ? 1 : 11, last = offense ? 9 : 20;
+    for (int i = first; i <= last; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      offense_[k] = ListOf(frame, w.OffenseList[k]);
+      grid->addWidget(new QLabel(rosters::kOffenseCaptions[k], frame), i - first, 0);
+      grid->addWidget(offense_[k], i - first, 1);
+    }
+    grid->addWidget(tick(frame, offense ? DefaultManagerCategory::OffenseSettings : DefaultManagerCategory::DefenseSettings),
+                    last - first + 1, 0, 1, 2);
+    row->addWidget(frame);
   }
-  row->addWidget(strategy);
 
-  auto* lists = new QGroupBox("Roster and Pitchers", this);
-  auto* form = new QFormLayout(lists);
+  auto* column = new QVBoxLayout;
+  auto* rosterFrame = new QGroupBox("Roster Setup Preferences", this);
+  rosterFrame->setObjectName("Frame6");
+  auto* rosterForm = new QFormLayout(rosterFrame);
   for (int k = 1; k <= league::kRosterPrefLists; ++k) {
-    rosterPrefs_[static_cast<std::size_t>(k)] = ListOf(lists, w.RosterPrefList[static_cast<std::size_t>(k)]);
-    form->addRow(kRosterPrefCaptions[static_cast<std::size_t>(k)], rosterPrefs_[static_cast<std::size_t>(k)]);
+    rosterPrefs_[static_cast<std::size_t>(k)] = ListOf(rosterFrame, w.RosterPrefList[static_cast<std::size_t>(k)]);
+    rosterForm->addRow(kRosterPrefCaptions[static_cast<std::size_t>(k)], rosterPrefs_[static_cast<std::size_t>(k)]);
   }
-  const std::pair<const char*, ListBox*> pitchers[] = {{"Pull Starter", &w.PullStarterList},
-                                                       {"Pull Reliever", &w.PullRelieverList},
+  rosterForm->addRow(note("Roster composition settings when managed by the computer.", rosterFrame));
+  rosterForm->addRow(tick(rosterFrame, DefaultManagerCategory::RosterSettings));
+  column->addWidget(rosterFrame);
+
+  auto* pitcherFrame = new QGroupBox("Global Pitcher Settings", this);
+  pitcherFrame->setObjectName("Frame4");
+  auto* pitcherForm = new QFormLayout(pitcherFrame);
+  const std::pair<const char*, ListBox*> pitchers[] = {{"Pull Starter After Allowing", &w.PullStarterList},
+                                                       {"Pull Reliever After Allowing", &w.PullRelieverList},
                                                        {"Pull When Tired", &w.PullWhenTiredList},
-                                                       {"Starter EPC", &w.StarterEpcList},
-                                                       {"Reliever EPC", &w.RelieverEpcList}};
+                                                       {"Permanent EPC - Starters", &w.StarterEpcList},
+                                                       {"Permanent EPC - Relievers", &w.RelieverEpcList}};
   for (std::size_t k = 0; k < pitcherLists_.size(); ++k) {
-    pitcherLists_[k] = ListOf(lists, *pitchers[k].second);
-    form->addRow(pitchers[k].first, pitcherLists_[k]);
+    pitcherLists_[k] = ListOf(pitcherFrame, *pitchers[k].second);
+    // The hyphen line is long; the lists need not be.
+    pitcherLists_[k]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    pitcherLists_[k]->setMinimumContentsLength(22);
+    pitcherForm->addRow(pitchers[k].first, pitcherLists_[k]);
   }
-  row->addWidget(lists);
+  pitcherForm->addRow(note("One time settings for all players..", pitcherFrame));
+  pitcherForm->addRow(tick(pitcherFrame, DefaultManagerCategory::GlobalPitcherSettings));
+  column->addWidget(pitcherFrame);
+  column->addStretch();
+  row->addLayout(column);
   page->addLayout(row);
 
   auto* buttons = new QHBoxLayout;
   generate_ = new QPushButton(Qt(w.CommandCaption), this);
   generate_->setObjectName("Command1");
-  auto* cancel = new QPushButton("Cancel", this);
+  auto* cancel = new QPushButton("&Cancel", this);
+  cancel->setObjectName("CancelCommand");
   buttons->addStretch();
   buttons->addWidget(generate_);
   buttons->addWidget(cancel);

@@ -10,6 +10,7 @@
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/game_state_reset.h"
+#include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/folders.h"
@@ -84,6 +85,32 @@ TEST_F(BookkeepingSeasonTest, TodaysSnapshotsAreReadBackWhenTheNextGameStarts) {
   EXPECT_EQ(g.TickerCount, 0);
   EXPECT_EQ(platform::FileLength(TickerFile("BBTICKER2")), tk::kRecordLength + tk::kSize);
   EXPECT_EQ(platform::FileLength(TickerFile("BBTICKER")), 0u);
+}
+
+// Every league game's first snapshot is its top of the first before the first
+// pitch, at the starting time; an exhibition writes none.
+TEST_F(BookkeepingSeasonTest, TheFirstPitchWritesTheGamesOpeningSnapshot) {
+  GameState& g = TheGame();
+  const int start = g.GameClock;
+  ASSERT_EQ(g.TickerCount, 0);
+  PlayNextPitch();
+  ASSERT_GE(g.TickerCount, 1);
+  records::TickerRecord first;
+  std::copy_n(g.TickerRecords[0].begin(), tk::kSize, first.bytes.begin());
+  EXPECT_EQ(first.Get(tk::Inning), 1);
+  EXPECT_EQ(first.Get(tk::HalfInning), 1);
+  EXPECT_EQ(first.Get(tk::ClockTime), start);
+  EXPECT_EQ(first.Get(tk::Runs, 1) + first.Get(tk::Runs, 2), 0);
+  // Once a game: the next pitches add none of their own at the start.
+  const int after = g.TickerCount;
+  PlayNextPitch();
+  EXPECT_LE(g.TickerCount, after + 1);
+
+  ASSERT_TRUE(season_.Start(5, 1));
+  TheGame().GameType = league::GameKind::Exhibition;
+  const int before = TheGame().TickerCount;
+  PlayNextPitch();
+  EXPECT_EQ(TheGame().TickerCount, before);
 }
 
 TEST_F(BookkeepingSeasonTest, MishapsWithARunnerOnStayRare) {

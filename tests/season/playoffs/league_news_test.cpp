@@ -49,6 +49,9 @@ TEST(LeagueNewsTest, TheDaysTransactionsHeadlinesAndGamesWithNoDateMoved) {
   ASSERT_EQ(news.scheduled.size(), 1u);
   EXPECT_EQ(news.scheduled[0], "Harrowgate @ Pell River");
   EXPECT_EQ(LatestPlayedDate(), (std::pair{5, 3}));
+  // Before any game is played: the opening day, not the year's last.
+  for (int i = 1; i <= 3; ++i) s.ScheduleTable[static_cast<std::size_t>(i)].Set(sg::Status, "U");
+  EXPECT_EQ(LatestPlayedDate(), (std::pair{5, 2}));
   EXPECT_EQ(engine::TheGame().Today.month, 9);
   EXPECT_EQ(engine::TheGame().Today.day, 9);
 }

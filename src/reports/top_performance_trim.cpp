@@ -1,8 +1,8 @@
-#include "opening/top_performance_trim.h"
+#include "reports/top_performance_trim.h"
 
 #include <string>
 
-namespace halvar::opening {
+namespace halvar::reports {
 
 namespace {
 
@@ -69,4 +69,4 @@ void CleanTopPerformances(records::TopPerformancesRecord& top) {
         if (!Empty(top, Entry(c, r2))) Move(top, Entry(c, r2), Entry(c, r1));
 }
 
-}  // namespace halvar::opening
+}  // namespace halvar::reports

@@ -1,10 +1,10 @@
-#include "opening/top_performance_trim.h"
+#include "reports/top_performance_trim.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace halvar::opening {
+namespace halvar::reports {
 namespace {
 
 namespace tp = records::top_performances;
@@ -50,4 +50,4 @@ TEST(TopPerformanceTrim, RepeatsGoAndGapsClose) {
 }
 
 }  // namespace
-}  // namespace halvar::opening
+}  // namespace halvar::reports

@@ -5,9 +5,9 @@
 
 #include "records/top_performances_record.h"
 
-namespace halvar::opening {
+namespace halvar::reports {
 
 // Works on `top` in memory; the caller decides whether to write it back.
 void CleanTopPerformances(records::TopPerformancesRecord& top);
 
-}  // namespace halvar::opening
+}  // namespace halvar::reports

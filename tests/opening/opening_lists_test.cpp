@@ -1,0 +1,32 @@
+// The opening page's recent-league texts and its projection-season notice.
+#include <gtest/gtest.h>
+
+#include "opening/opening_lists.h"
+
+namespace halvar::opening {
+namespace {
+
+TEST(OpeningLists, ARecentLeagueKeepsItsDriveAndItsLastFolder) {
+  struct Case {
+    const char* folder;
+    const char* shown;
+  } cases[] = {
+      {"C:\\vantrel-data\\baseball\\Seasons\\1987 Season\\", "C:\\...1987 Season\\"},
+      {"  C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\  ", "C:\\...BB1927AmericanLeague\\"},
+      {"C:\\Leagues", "C:\\...Leagues"},
+      {"C:\\", "C:\\"},    // no backslash past the drive's
+      {"ABCDE", "ABC"},  // none at all
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShortRecentLeague(c.folder), c.shown) << c.folder;
+}
+
+TEST(OpeningLists, AProjectionSeasonIsNamedByItsFolder) {
+  EXPECT_TRUE(ProjectionSeason("C:\\vantrel-data\\baseball\\Seasons\\2022 Projection\\"));
+  EXPECT_TRUE(ProjectionSeason("C:\\vantrel-data\\baseball\\Seasons\\2022 projection"));
+  EXPECT_TRUE(ProjectionSeason("C:\\x\\Projection Leagues\\2022\\"));
+  EXPECT_FALSE(ProjectionSeason("C:\\vantrel-data\\baseball\\Seasons\\2022\\"));
+  EXPECT_FALSE(ProjectionSeason("Projection\\"));  // 12 characters or fewer never
+}
+
+}  // namespace
+}  // namespace halvar::opening

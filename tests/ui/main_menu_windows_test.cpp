@@ -1,0 +1,459 @@
+// The main window's menu items as a person triggers them on a seeded 1927
+// season with two days played: the clubs against each other (the game logs,
+// the head-to-head chart, the league's games), the default ratings and
+// managers of every club, the web site's eight reports, the report window's
+// header, and the choices the program keeps in its setup and rules files.
+// Results are read back from the league's files.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "league/files/club_face.h"
+#include "league/files/folders.h"
+#include "league/files/league_state.h"
+#include "league/files/rules.h"
+#include "league/files/schedule.h"
+#include "league/files/setup.h"
+#include "offscreen_app.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
+#include "records/manager_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
+#include "reports/report_state.h"
+#include "reports/web_site.h"
+#include "support/seeded_season_run.h"
+#include "support/test_dialogs.h"
+#include "rosters/default_manager_dialog.h"
+#include "ui/main/main_window.h"
+#include "ui/report/csv_window.h"
+#include "ui/report/report_window.h"
+#include "ui/report/versus_windows.h"
+#include "ui/transactions/default_manager_window.h"
+#include "ui/transactions/default_ratings_window.h"
+
+namespace halvar::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MainMenuWindowsTest : public testing::SeededSeasonRun<2> {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    testing::SeededSeasonRun<2>::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    // Reports in the report window, as the saved setup the activations reload says.
+    league::SetSetupChoice(records::game_setup::ReportStyle, 0);
+    league::SetSetupChoice(records::game_setup::BoxReportStyle, 0);
+    league::SetSetupChoice(records::game_setup::BoxStyle, 0);
+    ASSERT_TRUE(league::SaveGameSetup());
+    window_ = std::make_unique<MainWindow>();
+    // Over the window's own: messages and questions kept, none shown.
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
+    window_->show();
+  }
+  void TearDown() override {
+    dialogsBound_.reset();
+    window_.reset();
+  }
+
+  testing::TestDialogs& Dialogs() { return dialogs_; }
+  fs::path LeagueHost() const { return platform::HostPath(league::League().folders.LeagueFolder); }
+  QAction* Command(const char* path) const {
+    QAction* a = window_->Command(path);
+    EXPECT_NE(a, nullptr) << path;
+    return a;
+  }
+
+  // The text of the report window the command shows (empty when none came up).
+  QString ReportShownBy(const std::function<void()>& command, QString* title = nullptr) {
+    QString shown;
+    OnModal<ReportWindow>(
+        [&](ReportWindow& w) {
+          shown = w.ShownText();
+          if (title) *title = w.windowTitle();
+          w.accept();
+        },
+        command);
+    return shown;
+  }
+
+  std::unique_ptr<MainWindow> window_;
+  testing::TestDialogs dialogs_;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;
+};
+
+// Two clubs that met in the days played, from the scores file.
+std::pair<int, int> ClubsThatMet() {
+  league::LoadScores();
+  const auto& s = league::League().schedule;
+  if (s.ScoresCount < 1) return {0, 0};
+  return {s.ScoresTable[1].Get(records::game_score::VisitorTeam), s.ScoresTable[1].Get(records::game_score::HomeTeam)};
+}
+
+TEST_F(MainMenuWindowsTest, TeamVersusTeamGameLogsListTheClubsGamesAndOpenTheirBoxes) {
+  const auto [visitor, home] = ClubsThatMet();
+  ASSERT_GT(visitor, 0);
+  bool checked = false;
+  OnModal<TeamVersusTeamWindow>(
+      [&](TeamVersusTeamWindow& w) {
+        checked = true;
+        EXPECT_EQ(w.MustIncludeList()->itemText(0), QString(99, '-'));
+        EXPECT_EQ(w.Grid()->rowCount(), 0) << "the grids start at their headers";
+        // One club is refused.
+        w.SelectClubs({visitor});
+        w.Refresh();
+        EXPECT_TRUE(Dialogs().Mentions("You must select 2 or more teams!"));
+        w.SelectClubs({visitor, home});
+        w.Refresh();
+        ASSERT_GE(w.Grid()->rowCount(), 1);
+        EXPECT_EQ(w.Grid()->horizontalHeaderItem(7)->text(), "Season Series");
+        EXPECT_TRUE(w.Grid()->item(0, 2)->text().contains(ToQt(league::ClubCity(visitor))));
+        // Both sides of the pair, each from its own club.
+        EXPECT_EQ(w.SumGrid()->rowCount(), 2);
+        SaveWindowPicture(w, "team-versus-team.png");
+        const QString report = ReportShownBy([&] { w.ViewPrint(); });
+        EXPECT_TRUE(report.startsWith("Team Wins")) << report.left(60).toStdString();
+        EXPECT_TRUE(report.contains("Season Series"));
+        QString title;
+        const QString box = ReportShownBy([&] { w.ShowRowBox(1); }, &title);
+        EXPECT_FALSE(box.isEmpty()) << "the row's game in the report window";
+        EXPECT_TRUE(title.contains(ToQt(league::ClubCity(home)))) << "captioned by its headline: " << title.toStdString();
+        w.accept();
+      },
+      [&] { Command("Teams/Team vs Team Game Logs")->trigger(); });
+  EXPECT_TRUE(checked);
+}
+
+TEST_F(MainMenuWindowsTest, TheTeamVsTeamChartAndTheLeagueGamesPlayed) {
+  const auto [visitor, home] = ClubsThatMet();
+  ASSERT_GT(visitor, 0);
+  bool charted = false;
+  OnModal<TeamVsTeamChartWindow>(
+      [&](TeamVsTeamChartWindow& w) {
+        charted = true;
+        QTableWidget* grid = w.Grid();
+        // Eight clubs, no separator: a row and a column each, and the corner.
+        EXPECT_EQ(grid->rowCount(), 9);
+        EXPECT_EQ(grid->columnCount(), 9);
+        EXPECT_EQ(grid->item(1, 1)->text(), "-");
+        int met = 0;
+        for (int r = 1; r < grid->rowCount(); ++r)
+          for (int c = 1; c < grid->columnCount(); ++c)
+            if (r != c && !grid->item(r, c)->text().isEmpty()) ++met;
+        EXPECT_GE(met, 2) << "the clubs that met show their series";
+        SaveWindowPicture(w, "team-vs-team-chart.png");
+        EXPECT_TRUE(ReportShownBy([&] { w.ViewPrint(); }).startsWith("Team Vs Team Report"));
+        w.accept();
+      },
+      [&] { Command("Reports/League/Team Vs Team Chart")->trigger(); });
+  EXPECT_TRUE(charted);
+
+  bool listed = false;
+  OnModal<LeagueGamesSummaryWindow>(
+      [&](LeagueGamesSummaryWindow& w) {
+        listed = true;
+        QListWidget* list = w.BoxList();
+        EXPECT_TRUE(w.HeaderLabel()->text().startsWith("  Date "));
+        int dashed = -1, games = 0;
+        for (int i = 0; i < list->count(); ++i) {
+          if (list->item(i)->text().startsWith("---")) dashed = i;
+          else ++games;
+        }
+        EXPECT_EQ(games, league::League().schedule.ScoresCount);
+        ASSERT_GT(dashed, 0) << "two days of games: a dashed line between them";
+        SaveWindowPicture(w, "league-games-summary.png");
+        // A dashed line opens nothing; a game line its box.
+        EXPECT_TRUE(ReportShownBy([&] { w.ShowLineBox(dashed); }).isEmpty());
+        EXPECT_FALSE(ReportShownBy([&] { w.ShowLineBox(0); }).isEmpty());
+        EXPECT_TRUE(ReportShownBy([&] { w.ViewPrint(); }).startsWith("  Date"));
+        w.accept();
+      },
+      [&] { Command("Reports/League/League Games Played")->trigger(); });
+  EXPECT_TRUE(listed);
+}
+
+TEST_F(MainMenuWindowsTest, GenerateDefaultPlayerRatingsRewritesThePlayerFile) {
+  const fs::path players = platform::ResolveCase(LeagueHost() / records::player::kFileName);
+  const auto before = platform::ReadWholeFile(players);
+  ASSERT_TRUE(before);
+  // Every player's power ratings spoiled on disk; "Power" derives them again.
+  std::string spoiled = *before;
+  const std::size_t length = records::PlayerRecord::kRecordLength;
+  for (std::size_t at = 0; at + length <= spoiled.size(); at += length)
+    spoiled[at + records::player::PowerVsLeft.offset] = spoiled[at + records::player::PowerVsRight.offset] = char(1);
+  ASSERT_TRUE(platform::WriteFileAtomically(players, spoiled));
+  Dialogs().useDefault = false;
+  Dialogs().answer = true;  // "Generate Default Ratings?": Yes
+  bool generated = false;
+  OnModal<transactions::DefaultRatingsWindow>(
+      [&](transactions::DefaultRatingsWindow& w) {
+        for (const char* caption : {"Fielding Range", "Outfield Arm", "DP Pivot", "Catcher Arm", "Passed Ball Rate",
+                                    "Pitcher Type (GB/Fly)", "Pitcher Hold Rating", "Batting Type", "Batter GB/Fly",
+                                    "Base Running", "Bunting", "Hit And Run", "Power", "SB Jump"})
+          EXPECT_NE(w.Box(caption), nullptr) << caption;
+        w.Box("Power")->setChecked(true);
+        SaveWindowPicture(w, "generate-default-ratings.png");
+        generated = w.Generate();
+        w.accept();
+      },
+      [&] { Command("Organize/Generate Default/Player Ratings")->trigger(); });
+  EXPECT_TRUE(generated);
+  EXPECT_TRUE(Dialogs().questions.back() == "Generate Default Ratings?");
+  const auto after = platform::ReadWholeFile(players);
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->size(), before->size()) << "every record written back, the file never shortened";
+  // Compared as a flag: a failure would print the whole player file.
+  EXPECT_TRUE(*after == *before) << "the derived ratings are the ones the season was installed with";
+}
+
+TEST_F(MainMenuWindowsTest, GenerateDefaultTeamManagersForEveryClub) {
+  Dialogs().useDefault = false;
+  Dialogs().answer = true;
+  bool generated = false;
+  QString caption;
+  OnModal<transactions::DefaultManagerWindow>(
+      [&](transactions::DefaultManagerWindow& w) {
+        caption = w.GenerateButton()->text();
+        EXPECT_NE(w.findChild<QLabel*>("SettingsApplyLabel"), nullptr);
+        // "Offense Settings" stores the all-clubs defaults, the hidden tenth list too.
+        w.Category(static_cast<int>(league::DefaultManagerCategory::OffenseSettings))->setChecked(true);
+        SaveWindowPicture(w, "default-managers-all.png");
+        generated = w.Generate();
+        w.accept();
+      },
+      [&] { Command("Organize/Generate Default/Team Managers")->trigger(); });
+  EXPECT_EQ(caption, "Generate Managers For All Teams");
+  EXPECT_TRUE(generated);
+  EXPECT_TRUE(Dialogs().questions.back() == "Generate Default Managers For All Teams?");
+  // Every active club's manager record as the file holds it.
+  const auto bytes = platform::ReadWholeFile(platform::ResolveCase(LeagueHost() / records::manager::kFileName));
+  ASSERT_TRUE(bytes);
+  int clubs = 0;
+  for (int t = 1; t <= records::team::kLeagueTeams; ++t) {
+    if (league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(records::team::Active) != 1) continue;
+    ++clubs;
+    records::ManagerRecord m;
+    const std::size_t at = static_cast<std::size_t>(t - 1) * records::ManagerRecord::kRecordLength;
+    ASSERT_LE(at + m.bytes.size(), bytes->size());
+    std::copy_n(bytes->begin() + static_cast<std::ptrdiff_t>(at), m.bytes.size(), m.bytes.begin());
+    EXPECT_EQ(m.Get(records::manager::OffenseSettings, 10), 3) << "club " << t;
+    EXPECT_EQ(m.Get(records::manager::OffenseSettings, 7), 4) << "club " << t;
+    EXPECT_EQ(m.Get(records::manager::OffenseSettings, 9), 2) << "club " << t;
+  }
+  EXPECT_EQ(clubs, 8);
+}
+
+TEST_F(MainMenuWindowsTest, TheWebSiteWritesTheEightReportsItsBoxesChoose) {
+  bool built = false;
+  OnModal<QDialog>(
+      [&](QDialog& d) {
+        for (const char* name : {"RecordsCheck", "BattingLeadersCheck", "PitchingLeadersCheck",
+                                 "TeamComparisonChartsCheck", "InjuryReportCheck", "AllStarVotingCheck",
+                                 "TeamPagesCheck", "SkedCheck"}) {
+          auto* box = d.findChild<QCheckBox*>(name);
+          ASSERT_NE(box, nullptr) << name;
+          EXPECT_TRUE(box->isChecked()) << name;
+        }
+        // The record book left out: no page, no link.
+        d.findChild<QCheckBox*>("RecordsCheck")->setChecked(false);
+        d.findChild<QComboBox*>("GameList")->setCurrentIndex(1);
+        SaveWindowPicture(d, "create-website.png");
+        d.findChild<QPushButton*>("BuildCommand")->click();
+        built = true;
+      },
+      [&] { Command("Reports/League/Create Website")->trigger(); });
+  ASSERT_TRUE(built);
+  EXPECT_TRUE(Dialogs().Mentions("Website finished!"));
+  const fs::path site = LeagueHost() / "WEBSITE";
+  for (const char* page : {"index.htm", "battingleaders.htm", "pitchingleaders.htm", "teamcharts.htm",
+                           "injuryreport.htm", "allstar.htm", "teampage1.htm"})
+    EXPECT_TRUE(platform::FileExists(site / page)) << page;
+  EXPECT_FALSE(platform::FileExists(site / "records.htm"));
+  const std::string home = platform::ReadWholeFile(site / "index.htm").value_or("");
+  EXPECT_EQ(home.find("records.htm"), std::string::npos);
+  EXPECT_NE(home.find("<a href=\"injuryreport.htm\">Injury Report</a>&nbsp; <a href=\"allstar.htm\">All-Star Voting</a>"),
+            std::string::npos);
+  // A club's link: its city and manager in 30 characters.
+  const std::string label = reports::WebTeamLinkLabel(1);
+  EXPECT_EQ(label.size(), 30u);
+  EXPECT_NE(home.find("<a href=\"teampage1.htm\">"), std::string::npos);
+  const std::string allStars = platform::ReadWholeFile(site / "allstar.htm").value_or("");
+  EXPECT_NE(allStars.find(" All-Star Voting"), std::string::npos);
+}
+
+TEST_F(MainMenuWindowsTest, ABoxScoresHeaderHoldsItsHeadlineAndATeamReportItsClub) {
+  QString title;
+  // The first posted game from its day's report.
+  ReportWindow* reports = window_->Reports();
+  OnModal<ReportWindow>(
+      [&](ReportWindow& w) {
+        title = w.windowTitle();
+        EXPECT_TRUE(w.Header()->isVisible());
+        EXPECT_EQ(w.findChild<QLabel*>("HeadlineLabel")->text(), title) << "the score between the clubs";
+        SaveWindowPicture(w, "report-box-header.png");
+        w.accept();
+      },
+      [&] { ShowStoredBoxScore("BOX1"); });
+  EXPECT_TRUE(title.startsWith("  ")) << title.toStdString();
+  EXPECT_NE(reports, nullptr);
+  EXPECT_EQ(reports::Viewer().ReportKind, "DATA");
+  // A report that is no box has neither header nor headline.
+  ReportShownBy([&] { Command("Reports/League/Hitting Streaks")->trigger(); }, &title);
+  EXPECT_EQ(title, "Halvar! PC Baseball Stat Report");
+  EXPECT_FALSE(reports->Header()->isVisibleTo(reports));
+}
+
+// Each stored choice changed through its window, then read from the file as
+// the next start reads it.
+TEST_F(MainMenuWindowsTest, TheWindowsChoicesAreKeptInTheSetupAndRulesFiles) {
+  ReportWindow* reports = window_->Reports();
+  QMenu* printer = nullptr;
+  for (QMenu* m : reports->findChildren<QMenu*>())
+    if (m->title() == "Printer Font Size") printer = m;
+  ASSERT_NE(printer, nullptr);
+  printer->actions().at(3)->trigger();  // 9
+  league::EditedProgramSetup().Set(records::game_setup::ReportPrintFontSize, std::uint8_t{0});
+  league::LoadGameSetup();
+  EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::ReportPrintFontSize), 9);
+
+  // The CSV export's choice to drop the bats and throws marks.
+  std::unique_ptr<CsvWindow> csv = reports->CsvExportWindow();
+  auto* marks = csv->findChild<QCheckBox*>("RemoveLeftRightCheck");
+  ASSERT_NE(marks, nullptr);
+  EXPECT_FALSE(marks->isChecked());
+  marks->setChecked(true);
+  csv->Save("");  // no name: refused, the choice kept all the same
+  league::EditedProgramSetup().Set(records::game_setup::RemoveBatsThrowsMarks, std::uint8_t{0});
+  league::LoadGameSetup();
+  EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::RemoveBatsThrowsMarks), 1);
+  EXPECT_TRUE(reports->CsvExportWindow()->findChild<QCheckBox*>("RemoveLeftRightCheck")->isChecked());
+}
+
+TEST_F(MainMenuWindowsTest, TheLeagueCommandTurnsThroughBothLeaguesAndComesBack) {
+  auto* command = window_->findChild<QPushButton*>("LeagueCommand");
+  ASSERT_NE(command, nullptr);
+  const int first = league::ProgramSetup().Get(records::game_setup::LeaderLeagueMode);
+  std::vector<int> seen;
+  for (int k = 0; k < 3; ++k) {
+    command->click();
+    league::LoadGameSetup();  // as the next start reads it
+    seen.push_back(league::ProgramSetup().Get(records::game_setup::LeaderLeagueMode));
+  }
+  EXPECT_EQ(seen.back(), first);
+  EXPECT_EQ(seen[0], (first + 1) % 3);
+  EXPECT_EQ(window_->LeagueList()->currentIndex(), first);
+}
+
+// A players report's category is the database view's from then on.
+TEST_F(MainMenuWindowsTest, APlayersCategoryOpensTheDatabaseAndIsKept) {
+  QString title;
+  EXPECT_TRUE(OnModal<QDialog>(
+      [&](QDialog& d) {
+        title = d.windowTitle();
+        d.reject();
+      },
+      [&] { Command("Reports/Players/Fielding")->trigger(); }));
+  EXPECT_FALSE(title.isEmpty());
+  league::LoadGameSetup();
+  EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::DatabaseViewSettings[0]), 9);
+  for (const char* item : {"Reports/Players/Database", "Reports/Players/Batting", "Reports/Players/Pitching",
+                           "Reports/Players/Replay vs Real Batting", "Reports/Players/Replay vs Real Pitching",
+                           "Reports/Players/Leader Boards", "Reports/Players/Encyclopedia", "Reports/Players/What If",
+                           "Reports/Players/Game Logs", "Reports/Players/Leaders By Date"})
+    EXPECT_NE(window_->Command(item), nullptr) << item;
+}
+
+// The league's logo on either side of the brand picture, when the rules name
+// a picture that loads; none for a name that loads nothing.
+TEST_F(MainMenuWindowsTest, TheLeagueLogoStandsBesideTheBrand) {
+  auto logos = [&] {
+    int shown = 0;
+    for (QLabel* l : window_->findChildren<QLabel*>("LeagueLogoImage")) shown += l->isVisibleTo(window_.get());
+    return shown;
+  };
+  auto& rules = league::League().rules.LeagueRules;
+  rules.Set(records::league_rules::LeagueLogoName, "NoSuchLogo.jpg");
+  window_->RepaintOpeningPage();
+  EXPECT_EQ(logos(), 0);
+  QImage picture(40, 40, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  const auto folder = platform::HostPath(league::TeamLogosFolderPath());
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(picture.save(QString::fromStdString((folder / "OurLeague.png").string()), "PNG"));
+  rules.Set(records::league_rules::LeagueLogoName, "  OurLeague.png  ");
+  window_->RepaintOpeningPage();
+  EXPECT_EQ(logos(), 2);
+  EXPECT_NE(window_->findChild<QLabel*>("ZRQImage"), nullptr);
+  SaveWindowPicture(*window_, "main-window-league-logo.png");
+}
+
+// The opening page's notices follow the league's rules and clubs.
+TEST_F(MainMenuWindowsTest, TheOpeningPagesNoticesFollowTheLeague) {
+  auto shown = [&](const char* name) {
+    auto* label = window_->findChild<QLabel*>(name);
+    return label && label->isVisibleTo(window_.get());
+  };
+  EXPECT_FALSE(shown("UserCreatedLeagueLabel"));
+  EXPECT_FALSE(shown("NoTeamsLabel"));
+  auto& rules = league::League().rules.LeagueRules;
+  rules.Set(records::league_rules::UserCreatedLeague, std::uint8_t{1});
+  rules.Set(records::league_rules::HideRealStats, std::uint8_t{1});
+  window_->RepaintOpeningPage();
+  EXPECT_TRUE(shown("UserCreatedLeagueLabel"));
+  EXPECT_EQ(window_->findChild<QLabel*>("HideRealStatsLabel")->text(), "League Rules Set To Hide Real Stats");
+  EXPECT_TRUE(shown("HideRealStatsLabel"));
+  // The recent leagues, shortened, the league open first.
+  auto* recent = window_->findChild<QComboBox*>("RecentList");
+  ASSERT_NE(recent, nullptr);
+  EXPECT_EQ(recent->currentText(), "C:\\...BB1927AmericanLeague\\");
+  // A league of free agents only.
+  for (int t = 1; t <= records::team::kLeagueTeams; ++t)
+    league::League().teams.TeamTable[static_cast<std::size_t>(t)].Set(records::team::Active, std::uint8_t{0});
+  window_->RepaintOpeningPage();
+  EXPECT_TRUE(shown("NoTeamsLabel"));
+  EXPECT_TRUE(window_->findChild<QLabel*>("NoTeamsLabel")->text().startsWith("This league only contains free agents."));
+}
+
+// Teams > Team Information edits the league's clubs; a league without one is refused.
+TEST_F(MainMenuWindowsTest, TeamInformationOpensOnTheLeaguesClubsOrSaysThereAreNone) {
+  QString title;
+  EXPECT_TRUE(OnModal<QDialog>(
+      [&](QDialog& d) {
+        title = d.windowTitle();
+        d.reject();
+      },
+      [&] { Command("Teams/Team Information")->trigger(); }));
+  EXPECT_FALSE(title.isEmpty());
+  for (int t = 1; t <= records::team::kLeagueTeams; ++t)
+    league::League().teams.TeamTable[static_cast<std::size_t>(t)].Set(records::team::Active, std::uint8_t{0});
+  Command("Teams/Team Information")->trigger();
+  EXPECT_TRUE(Dialogs().Mentions("This league does not contain any teams!"));
+}
+
+TEST_F(MainMenuWindowsTest, TheManualThatIsMissingIsNamedWithItsFolder) {
+  Command("Help/Baseball Manual")->trigger();
+  EXPECT_TRUE(Dialogs().Mentions("Unable to locate '2021 Halvar Baseball Manual.pdf' in "));
+  for (const char* page : {"Help/Halvar! Forum FAQ", "Help/Check For Game Updates", "Help/Shop For Baseball Seasons"})
+    EXPECT_NE(window_->Command(page), nullptr) << page;
+}
+
+}  // namespace
+}  // namespace halvar::ui
