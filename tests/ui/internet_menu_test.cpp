@@ -245,10 +245,11 @@ TEST_F(InternetMenuTest, AHostedCallIsJoinedAcceptedChattedOverBothWaysAndDiscon
   script.Then([&] { hostWindow->AcceptCommand()->click(); }, "the Accept click");
   // The host's user leaves the game's set-up; the link stays for the chat.
   script.Then([] { return QApplication::activeModalWidget() &&
-                          QApplication::activeModalWidget()->windowTitle() == "Internet Game Set-Up"; },
+                          QApplication::activeModalWidget()->windowTitle() == "Choose Team For Internet Opponent"; },
               [] {
-                auto* box = QApplication::activeModalWidget()->findChild<QDialogButtonBox*>();
-                box->button(QDialogButtonBox::Cancel)->click();
+                QWidget* choice = QApplication::activeModalWidget();
+                EXPECT_TRUE(choice->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-choose-team.png"));
+                ButtonCalled(choice, "&Cancel")->click();
               },
               "the game's set-up");
   script.Then([&] { return LinkState(host) == " * Internet Host * " && LinkState(guest) == " * Internet Client * "; },
@@ -488,7 +489,7 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
   closer.setInterval(5);
   QObject::connect(&closer, &QTimer::timeout, [] {
     if (QWidget* modal = QApplication::activeModalWidget();
-        modal && !dynamic_cast<GameScreenWindow*>(modal) && modal->windowTitle() != "Internet Game Set-Up")
+        modal && !dynamic_cast<GameScreenWindow*>(modal) && modal->windowTitle() != "Choose Team For Internet Opponent")
       modal->close();
   });
   closer.start();
@@ -515,10 +516,12 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
   script.Then([&] { return hostWindow->AcceptCommand()->isEnabled(); }, [&] { hostWindow->AcceptCommand()->click(); },
               "the caller named");
   script.Then([] { return QApplication::activeModalWidget() &&
-                          QApplication::activeModalWidget()->windowTitle() == "Internet Game Set-Up"; },
+                          QApplication::activeModalWidget()->windowTitle() == "Choose Team For Internet Opponent"; },
               [] {
-                auto* box = QApplication::activeModalWidget()->findChild<QDialogButtonBox*>();
-                box->button(QDialogButtonBox::Ok)->click();
+                // The caller coaches the visitors.
+                auto* visitors = QApplication::activeModalWidget()->findChild<QPushButton*>("TeamCommand1");
+                EXPECT_TRUE(visitors->text().startsWith("Opponent coach "));
+                visitors->click();
               },
               "the game's set-up");
   script.Then([&] { return caller.state() == QProcess::NotRunning && !dialogs.messages.empty(); }, [] {},

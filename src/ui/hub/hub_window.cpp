@@ -88,6 +88,10 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
     maintenance::OpenBlankLeagueWindow(this);
     Rebuild();
   });
+  leagueMenu->addAction("Create New Draft League", this, [this] {
+    draft::OpenNewDraftLeagueWindow(this);
+    Rebuild();
+  });
   QMenu* players = bar->addMenu("Players");
   players->setObjectName("PlayersMenu");
   players->addAction("Database", this, [this] {
