@@ -5,7 +5,12 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <algorithm>
 #include <array>
@@ -13,6 +18,7 @@
 #include <string>
 
 #include "devtools/season_import_commands.h"
+#include "league/files/setup.h"
 #include "league/files/startup.h"
 #include "platform/basic.h"
 #include "season/autoplay/autoplay_state.h"
@@ -102,6 +108,49 @@ TEST_F(LeadersWindowsTest, ACustomReportTakesItsKeyStatisticsAndTheStandardOnesR
   EXPECT_EQ(lines[3], "   Hits");
   ASSERT_TRUE(window.ClearCustomReport());
   EXPECT_EQ(reports::leaders::CustomLeaderReportSlots(12)[1], 0);
+}
+
+// The custom tab as a person uses it: a report chosen in its list, renamed in
+// its name box, a key statistic picked from the pitching list and clicked
+// into the grid; the standard reports are locked.
+TEST_F(LeadersWindowsTest, ACustomReportIsRenamedAndFilledThroughItsControls) {
+  LeaderBoardWindow window(nullptr, table_);
+  window.ShowTab(LeaderBoardWindow::kCustom);
+  window.show();
+  auto* list = window.findChild<QComboBox*>("ReportList");
+  auto* name = window.findChild<QLineEdit*>("ReportText");
+  auto* locked = window.findChild<QLabel*>("NoEditLabel");
+  auto* frame = window.findChild<QGroupBox*>("Frame2");
+  ASSERT_TRUE(list && name && locked && frame);
+  list->setCurrentIndex(0);
+  EXPECT_TRUE(locked->isVisible());
+  EXPECT_FALSE(name->isEnabled());
+  EXPECT_EQ(frame->title().toStdString(), "Current Leader Report:General");
+  list->setCurrentIndex(12);
+  EXPECT_FALSE(locked->isVisible());
+  name->setText("Pitchers Streaks And A Long Tail");
+  emit name->editingFinished();
+  EXPECT_EQ(frame->title().toStdString(), "Current Leader Report:Pitchers Streaks And") << "cut to 20 characters";
+  auto* pitching = window.findChild<QComboBox*>("PitchColumnList");
+  ASSERT_NE(pitching, nullptr);
+  const int streak = pitching->findText("Pitcher Win Streak");
+  ASSERT_GE(streak, 0);
+  pitching->setCurrentIndex(streak);
+  emit pitching->activated(streak);
+  EXPECT_EQ(window.findChild<QLabel*>("KEYCOLLabel")->text().toStdString(), "Key Statistic:Pitcher Win Streak");
+  auto* grid = window.findChild<QTableWidget*>("LeaderGrid");
+  emit grid->cellClicked(0, 0);
+  Save(&window, "custom-renamed");
+  // Read back from the program setup as a new start reads it.
+  league::LoadGameSetup();
+  EXPECT_EQ(platform::RTrim(reports::leaders::CustomLeaderReportNames()[12]), "Pitchers Streaks And");
+  EXPECT_EQ(reports::leaders::CustomLeaderReportSlots(12)[1], 650);
+  // A standard report keeps its name.
+  list->setCurrentIndex(11);
+  name->setText("Mine");
+  emit name->editingFinished();
+  EXPECT_EQ(dialogs.messages.back(), "Standard Reports 1 thru 11 may not be changed");
+  EXPECT_EQ(name->text().toStdString(), platform::RTrim(reports::leaders::CustomLeaderReportNames()[11]));
 }
 
 TEST_F(LeadersWindowsTest, TheBattingTabLeadsToThePlayer) {
