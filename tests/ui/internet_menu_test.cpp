@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +29,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -359,6 +361,22 @@ TEST_F(InternetMenuTest, ABadOrTakenPortChangesNothingAndADeclinedCallEndsTheLin
             "Not listening: name a port (0 for any free one) and press Listen.");
   QTcpServer again;
   EXPECT_TRUE(again.listen(QHostAddress::Any, static_cast<quint16>(port))) << "the port is let go";
+  again.close();
+
+  // The window takes the keys when it opens: Esc closes it and leaves the
+  // program running; its Cancel closes it too.
+  Trigger(host, "Host Game Session");
+  ASSERT_TRUE(RunUntil([&] { return QApplication::activeWindow() == hostWindow; }));
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : hostWindow, &escape);
+  EXPECT_FALSE(hostWindow->isVisible());
+  EXPECT_TRUE(host.isVisible()) << "Esc closes the call's window, not the program";
+  Trigger(host, "Host Game Session");
+  EXPECT_TRUE(hostWindow->grab().save(HALVAR_TEST_OUTPUT "/netplay-host-window.png"));
+  hostWindow->CancelCommand()->click();
+  EXPECT_FALSE(hostWindow->isVisible());
+  EXPECT_EQ(hostWindow->PortLabel()->text().toStdString(),
+            "Not listening: name a port (0 for any free one) and press Listen.");
 }
 
 TEST_F(InternetMenuTest, FindIpAddressAndTheAddressBookOpenFromTheMenu) {
@@ -493,6 +511,12 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
       modal->close();
   });
   closer.start();
+  // The main window's status line through the game: the caller's OK shows on it.
+  std::set<std::string> states;
+  QTimer watcher;
+  watcher.setInterval(2);
+  QObject::connect(&watcher, &QTimer::timeout, [&] { states.insert(LinkState(window)); });
+  watcher.start();
   QTimer person;
   person.setInterval(5);
   QObject::connect(&person, &QTimer::timeout, [&] {
@@ -529,6 +553,8 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
   ASSERT_TRUE(script.Run(300'000)) << "waiting for " << script.Waiting();
   person.stop();
   closer.stop();
+  watcher.stop();
+  EXPECT_TRUE(states.count(" * Internet Host *  Opponent Is Ready! ")) << "the caller's OK on the status line";
   EXPECT_GT(pressed, 20) << "the host's person called his side on the screen";
   EXPECT_TRUE(chatOpened) << "the screen's Chat menu opened the link's chat";
   EXPECT_FALSE(last.isNull());
