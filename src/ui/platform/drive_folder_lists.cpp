@@ -35,6 +35,7 @@ DriveFolderLists::DriveFolderLists(const QString& driveCaption, const QString& f
   folders_ = new QListWidget(this);
   folders_->setObjectName("Dir1");
   path_ = new QLabel(this);
+  path_->setObjectName("FolderPathLabel");
   path_->setWordWrap(true);
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
