@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QLabel>
@@ -317,6 +318,11 @@ TEST_F(ScheduleWindowsTest, AnExhibitionSideTakesItsClubFromAnotherLeagueFolder)
   window.TeamList(1)->setCurrentRow(4);  // New York, of the league
   window.TeamList(2)->setCurrentRow(0);  // Boston, of the other folder
   EXPECT_EQ(window.SideLabel(2)->text(), "1927 Boston");
+  // The line under the label in the club's third colour.
+  const auto third = static_cast<std::uint32_t>(league::ClubFaceOf(window.Choice().home).thirdColor);
+  EXPECT_TRUE(window.findChild<QFrame*>("ThirdColorLine2")
+                  ->styleSheet()
+                  .contains(QString("rgb(%1, %2, %3)").arg(third & 0xFF).arg((third >> 8) & 0xFF).arg((third >> 16) & 0xFF)));
   EXPECT_EQ(window.Summary(2)->text().count('\n'), 11) << "heading, eight batters";
   EXPECT_TRUE(window.Summary(1)->text().contains("Ave HR Rbi"));
   EXPECT_TRUE(window.CheckPlay());
