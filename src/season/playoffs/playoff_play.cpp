@@ -139,6 +139,9 @@ std::string SetUpNextPlayoffGame(int block, int series, std::optional<std::uint6
   engine::TheGame().Today.month = date.month;
   engine::TheGame().Today.day = date.day;
   g.DayNight = r.Get(po::NightGames(series, game)) == 1 ? league::DayNight::Night : league::DayNight::Day;
+  // The game's block and series, which its box, line score and pre-game words name.
+  g.PlayoffRoundIndex = block;
+  g.PlayoffSeriesIndex = series;
   engine::StartGameClock();
   return "";
 }

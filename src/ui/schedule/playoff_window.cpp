@@ -385,7 +385,10 @@ void PlayoffWindow::Seed(int position, int team) {
 
 void PlayoffWindow::PairCommand() {
   const std::string refused = season::SetPlayoffPairings(block_);
-  if (!refused.empty()) Tell(refused);
+  if (refused.find(" is seeded more than once") != std::string::npos)
+    platform::ShowMessage(refused, "A team may only be seeded once!");
+  else if (!refused.empty())
+    Tell(refused);
   DisplayGames();
 }
 
