@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "league/files/rules.h"
+#include "league/files/setup.h"
 #include "league/files/parks.h"
 #include "league/files/names.h"
 #include "league/files/folders.h"
@@ -60,9 +61,11 @@ bool WriteAndShow(const std::vector<std::string>& lines, const char* kind) {
 
 LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
     : QDialog(parent), table_(std::move(table)), playoff_(rl::LoadPlayoffLines()) {
-  setWindowTitle("League Reports");
+  setWindowTitle("Halvar! PC Baseball League Reports");
   auto* top = new QVBoxLayout(this);
-  auto* row = new QHBoxLayout;
+  auto* frame = new QGroupBox("League Report");
+  frame->setObjectName("Frame1");
+  auto* row = new QHBoxLayout(frame);
   report_ = new QComboBox;
   report_->addItems({"Standings", "Batting", "Pitching", "Fielding", "All-Star Voting", "Injuries", "Quick League Report"});
   set_ = new QComboBox;
@@ -78,16 +81,17 @@ LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
   csv->setToolTip(" Export To CSV File ");
   auto* view = new QPushButton("View/Print");
   auto* exit = new QPushButton("E&xit");
-  row->addWidget(new QLabel("Report"));
-  row->addWidget(report_, 1);
-  row->addWidget(set_);
-  row->addWidget(season_);
-  row->addWidget(teams_);
-  row->addWidget(refresh);
-  row->addWidget(csv);
-  row->addWidget(view);
-  row->addWidget(exit);
-  top->addLayout(row);
+  // Each list under its caption, left to right: Teams, Report, Statistics, Regular Season\Playoffs.
+  const std::pair<const char*, QComboBox*> lists[] = {
+      {"Teams", teams_}, {"Report", report_}, {"Statistics", set_}, {"Regular Season\\Playoffs", season_}};
+  for (const auto& [caption, box] : lists) {
+    auto* column = new QVBoxLayout;
+    column->addWidget(new QLabel(caption));
+    column->addWidget(box);
+    row->addLayout(column, box == report_ ? 1 : 0);
+  }
+  for (QPushButton* b : {refresh, view, csv, exit}) row->addWidget(b, 0, Qt::AlignBottom);
+  top->addWidget(frame);
   text_ = new QPlainTextEdit;
   text_->setReadOnly(true);
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -96,7 +100,10 @@ LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
   for (QComboBox* box : {report_, set_, season_, teams_})
     connect(box, &QComboBox::currentIndexChanged, this, [this](int) { Refresh(); });
   connect(view, &QPushButton::clicked, this, [this] { ViewReport(); });
-  connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+  connect(exit, &QPushButton::clicked, this, [this] {
+    league::SaveGameSetup();
+    accept();
+  });
   connect(refresh, &QPushButton::clicked, this, [this] { RefreshFromFiles(); });
   connect(csv, &QPushButton::clicked, this, [this] {
     CsvWindow window(this);
@@ -174,7 +181,7 @@ std::vector<std::string> LeagueReportsWindow::ViewReport() {
 }
 
 WhatIfWindow::WhatIfWindow(QWidget* parent, rl::LeaderTable table) : QDialog(parent), table_(std::move(table)) {
-  setWindowTitle("What If");
+  setWindowTitle("Halvar! PC Baseball What If Reports");
   auto* top = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
   kind_ = new QComboBox;

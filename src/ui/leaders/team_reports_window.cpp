@@ -83,7 +83,11 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
   row->addWidget(new QLabel("Pitching"));
   row->addWidget(pitchingKind_);
   row->addWidget(pitchers_);
-  top->addLayout(row);
+  auto* preferences = new QGroupBox("Report Preferences");
+  preferences->setObjectName("Frame7");
+  auto* preferencesLayout = new QVBoxLayout(preferences);
+  preferencesLayout->addLayout(row);
+  top->addWidget(preferences);
   auto* settings = new QGroupBox("View/Print Settings");
   auto* boxes = new QGridLayout(settings);
   const auto stored = rl::StoredReportKinds();
