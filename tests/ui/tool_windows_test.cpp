@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <filesystem>
 #include <optional>
@@ -59,6 +60,16 @@ TEST_F(ToolWindowsTest, SearchByLastNameAndPosition) {
   w.show();
   QApplication::processEvents();
   EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/player-search.png"));
+  // A double click on the row opens his card.
+  QString opened;
+  QTimer::singleShot(50, [&] {
+    if (QWidget* card = QApplication::activeModalWidget()) {
+      opened = card->windowTitle();
+      card->close();
+    }
+  });
+  emit w.Results()->itemDoubleClicked(w.Results()->item(0));
+  EXPECT_TRUE(opened.contains("Gehrig")) << opened.toStdString();
 }
 
 TEST_F(ToolWindowsTest, AnalysisSortsBothWays) {
