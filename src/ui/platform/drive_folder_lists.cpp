@@ -41,7 +41,7 @@ DriveFolderLists::DriveFolderLists(const QString& driveCaption, const QString& f
   grid->setContentsMargins(0, 0, 0, 0);
   grid->addWidget(new QLabel(driveCaption, this), 0, 0);
   grid->addWidget(drives_, 0, 1);
-  grid->addWidget(new QLabel(folderCaption, this), 1, 0, 1, 2);
+  if (!folderCaption.isEmpty()) grid->addWidget(new QLabel(folderCaption, this), 1, 0, 1, 2);
   grid->addWidget(path_, 2, 0, 1, 2);
   grid->addWidget(folders_, 3, 0, 1, 2);
   grid->setRowStretch(3, 1);
