@@ -5,6 +5,7 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include "league/files/setup.h"
 #include "league/files/startup.h"
 #include "platform/basic.h"
+#include "records/game_setup_record.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/headless_run.h"
 #include "support/fresh_state.h"
@@ -145,6 +147,12 @@ TEST_F(LeadersWindowsTest, ACustomReportIsRenamedAndFilledThroughItsControls) {
   league::LoadGameSetup();
   EXPECT_EQ(platform::RTrim(reports::leaders::CustomLeaderReportNames()[12]), "Pitchers Streaks And");
   EXPECT_EQ(reports::leaders::CustomLeaderReportSlots(12)[1], 650);
+  // The window as the opening screen, kept in the program setup.
+  auto* opening = window.findChild<QCheckBox*>("OpeningCheck");
+  ASSERT_NE(opening, nullptr);
+  opening->click();
+  league::LoadGameSetup();
+  EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::OpeningScreen), 4);
   // A standard report keeps its name.
   list->setCurrentIndex(11);
   name->setText("Mine");

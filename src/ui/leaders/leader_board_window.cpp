@@ -86,6 +86,15 @@ LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : Q
     buttons->addWidget(sections_[i]);
   }
   buttons->addStretch();
+  // Kept as the start-up window (opening screen 4), as the Part's other windows keep theirs.
+  constexpr int kLeadersOpening = 4;
+  auto* opening = new QCheckBox("Opening Screen");
+  opening->setObjectName("OpeningCheck");
+  opening->setToolTip(
+      " Display this screen when starting the program.  Open the setup screen to select an opening screen. ");
+  opening->setChecked(league::ProgramSetup().Get(records::game_setup::OpeningScreen) == kLeadersOpening);
+  connect(opening, &QCheckBox::clicked, this, [](bool on) { league::KeepOpeningScreen(kLeadersOpening, on); });
+  buttons->addWidget(opening);
   auto* view = new QPushButton("View/Print");
   auto* refresh = new QPushButton("Refresh");
   auto* exit = new QPushButton("E&xit");
