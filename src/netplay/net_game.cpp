@@ -517,7 +517,8 @@ std::string HostGame::SetUpAndSend(game::GameSession& game, int visitor, int hom
     for (const std::string& message : SetUpBurst(clientSide))
       if (!session_.Send(message)) break;
     if (Linked()) session_.Send(UpdateMessage(SituationNow()));
-    if (windows_) windows_->Progress("");
+    // The host's screen waits for the client's lineup and OK.
+    if (windows_ && !session_.OpponentIsReady()) windows_->Progress("...Waiting for opponents final starting lineup!");
     session_.AwaitOpponentReady(pump_.Now());
     WaitUntil([this] { return session_.OpponentIsReady(); }, Wait::OpponentReady);
     if (Linked()) {
