@@ -227,14 +227,7 @@ void PlayoffWindow::ExitCommand() {
   r.Set(po::UpdateRecords, records_->isChecked() ? 1 : 0);
   r.Set(po::WindowSetting, 0);
   league::SavePlayoffs();
-  league::Game().GameInProgress = false;
   accept();
-}
-
-void PlayoffWindow::reject() {
-  // Closed by its frame or Esc: nothing is stored but what was kept already.
-  league::Game().GameInProgress = false;
-  QDialog::reject();
 }
 
 void PlayoffWindow::mousePressEvent(QMouseEvent* event) {

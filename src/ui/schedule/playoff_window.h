@@ -62,7 +62,6 @@ class PlayoffWindow : public QDialog {
   void DisplayDetailBox();
   void Tell(const std::string& text);
   void mousePressEvent(QMouseEvent* event) override;
-  void reject() override;
 
   QComboBox* blockList_;
   std::array<QComboBox*, 17> seeds_{};
