@@ -77,7 +77,6 @@ class InternetGameSetUp : public QDialog {
   int Visitor() const { return visitor_->currentData().toInt(); }
   int Home() const { return home_->currentData().toInt(); }
   int ClientSide() const { return clientSide_; }
-  QPushButton* TeamCommand(int side) const { return teams_[static_cast<std::size_t>(side)]; }
 
  private:
   void Caption() {
