@@ -272,6 +272,8 @@ bool ReadSheet(std::string_view text, Sheet& out, std::string& error) {
 ImportResult ImportSheet(const Sheet& sheet, int set, ImportTables& t) {
   ImportResult result;
   const auto& columns = SpreadsheetColumns();
+  // A header line past 1000 fields is no spreadsheet of the program's.
+  if (sheet.headers.size() > 1000) return {false, "Error Loading Spreadsheet!"};
   // Step 1: every header known, the names first.
   std::string unknown;
   std::vector<std::string> validData;

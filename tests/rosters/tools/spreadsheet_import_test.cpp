@@ -133,6 +133,15 @@ TEST(ImportSheet, HeightAndWeightAreStoredInTheExtraRecord) {
   EXPECT_EQ(r.message.find("Not stored"), std::string::npos) << r.message;
 }
 
+TEST(ImportSheet, AHeaderLinePastAThousandFieldsIsRefused) {
+  std::string headers = "Name-First,Name-Last";
+  for (int k = 0; k < 1000; ++k) headers += ",Bat-AB";
+  Tables t;
+  const ImportResult r = t.Import(headers + "\n");
+  EXPECT_FALSE(r.done);
+  EXPECT_EQ(r.message, "Error Loading Spreadsheet!");
+}
+
 TEST(ImportSheet, RefusalsChangeNothing) {
   struct Case {
     const char* sheet;
