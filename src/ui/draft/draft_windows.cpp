@@ -589,6 +589,11 @@ void DraftWindow::Exit() {
   hide();
 }
 
+void DraftWindow::reject() {
+  Exit();
+  QDialog::reject();
+}
+
 void DraftWindow::KeepColumnChecks() {
   const auto& setup = league::ProgramSetup();
   bool changed = false;
