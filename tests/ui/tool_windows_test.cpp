@@ -163,17 +163,21 @@ TEST_F(ToolWindowsTest, FreeAgentDeletionGivesItsNoticesFirst) {
 
 TEST_F(ToolWindowsTest, PhotoAssignmentsFromTheLeagueItselfCountEveryPlayer) {
   PhotoAssignmentsWindow w;
+  // Opened on the league; up to the seasons folder and into the league again, as double clicks go.
   ASSERT_GE(w.Folders()->count(), 1);
+  ASSERT_EQ(w.Folders()->item(0)->text(), "..\\");
+  ASSERT_TRUE(w.Open(0));
   int row = -1;
   for (int i = 0; i < w.Folders()->count(); ++i)
     if (w.Folders()->item(i)->text() == "BB1927AmericanLeague") row = i;
   ASSERT_GE(row, 0);
+  ASSERT_TRUE(w.Open(row));
   const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
   const auto before = platform::ReadWholeFile(folder / "BBPLAYER");
   w.show();
   QApplication::processEvents();
   EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/photo-assignments.png"));
-  EXPECT_GT(w.Import(row), 100);
+  EXPECT_GT(w.Import(), 100);
   EXPECT_EQ(dialogs.messages.back().rfind("Import complete. Player photos assigned: ", 0), 0u);
   EXPECT_EQ(platform::ReadWholeFile(folder / "BBPLAYER"), before) << "each player keeps his own photo";
 }
