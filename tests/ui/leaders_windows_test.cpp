@@ -344,6 +344,22 @@ TEST_F(LeadersWindowsTest, WhatIfListsTheRealLineBesideTheProjection) {
   window.ChooseFilters(1, 1, 0, 0);  // the league's pitchers: the bundled league is one league
   window.Refresh();
   EXPECT_GT(window.Shown().rows.size(), 30u);
+  // Two heading clicks on at bats: one way, then the other, the rows numbered anew.
+  window.SortBy(3);
+  const auto& rows = window.Shown().rows;
+  const double first = platform::Val(rows.front()[3]), last = platform::Val(rows.back()[3]);
+  window.SortBy(3);
+  EXPECT_EQ(platform::Val(window.Shown().rows.front()[3]), last);
+  EXPECT_EQ(platform::Val(window.Shown().rows.back()[3]), first);
+  EXPECT_EQ(window.Shown().rows.front()[0], "1");
+  // View with Print Max 10: the heading line and ten rows, figures from column 30.
+  auto* most = window.findChild<QComboBox*>("PrintMaxList");
+  ASSERT_NE(most, nullptr);
+  most->setCurrentText("10");
+  const auto lines = window.ViewReport();
+  ASSERT_EQ(lines.size(), 11u);
+  EXPECT_EQ(lines[1].substr(0, 3), " 1 ");
+  EXPECT_NE(lines[1].substr(29, 4).find_first_not_of(' '), std::string::npos) << lines[1];
 }
 
 
