@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -189,6 +190,12 @@ TEST_F(LeadersWindowsTest, TeamReportsShowTheClubsGridsWithTheirFooters) {
   EXPECT_EQ(csv.TextMatrix(csv.Rows - 1, 0), "Totals");
   const auto lines = window.ViewReport();
   EXPECT_EQ(lines[0], "New York Batting");
+  // The heading above the grids: record and averages in the program's formats.
+  auto label = [&](const char* name) { return window.findChild<QLabel*>(name)->text(); };
+  EXPECT_FALSE(label("TeamLabel0").trimmed().isEmpty());
+  EXPECT_EQ(label("TeamLabel3"), "Record 0-0");
+  EXPECT_TRUE(QRegularExpression("^Avg    \\.\\d{3}$").match(label("TeamLabel4")).hasMatch()) << label("TeamLabel4").toStdString();
+  EXPECT_TRUE(QRegularExpression("^Era    \\d+\\.\\d{2}$").match(label("TeamLabel5")).hasMatch()) << label("TeamLabel5").toStdString();
 }
 
 TEST_F(LeadersWindowsTest, TeamReportsSetRealBesideReplayAndListTheClubsGames) {
