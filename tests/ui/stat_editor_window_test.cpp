@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -239,6 +240,29 @@ TEST_F(StatEditorWindowTest, PlayerEditorMakesARealLineAndCancelLeavesTheRecord)
   EXPECT_TRUE(w.CancelEdits());
   EXPECT_EQ(dialogs.questions.back(), "Exit without saving?");
   EXPECT_EQ(First().bytes, before.bytes);
+}
+
+TEST_F(StatEditorWindowTest, PlayerEditorTabRunsFromCancelThroughBattingThenPitching) {
+  namespace ed = rosters::editors;
+  PlayerStatEditorWindow w(nullptr, 1, club, places.front(), 1);
+  w.show();
+  w.activateWindow();
+  QApplication::processEvents();
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "CancelCommand");
+  std::vector<QWidget*> expected;
+  for (int r = 1; r <= ed::kBatMiscRows; ++r) expected.push_back(w.BoxEdit({ed::BoxGroup::BatMisc, r}));
+  for (int r = 1; r <= ed::kStatSplitRows; ++r)
+    for (auto g : {ed::BoxGroup::BatTotal, ed::BoxGroup::BatLeft}) expected.push_back(w.BoxEdit({g, r}));
+  for (int r = 1; r <= ed::kPitchMiscRows; ++r) expected.push_back(w.BoxEdit({ed::BoxGroup::PitchMisc, r}));
+  for (int r = 1; r <= ed::kStatSplitRows; ++r)
+    for (auto g : {ed::BoxGroup::PitchTotal, ed::BoxGroup::PitchLeft}) expected.push_back(w.BoxEdit({g, r}));
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &tab);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), expected[k]) << "press " << k + 1 << "; the vs-right boxes are skipped";
+  }
 }
 
 TEST_F(StatEditorWindowTest, PlayerEditorRefusesARuleAndStaysOpen) {
