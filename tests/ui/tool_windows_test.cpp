@@ -141,7 +141,9 @@ TEST_F(ToolWindowsTest, PictureCleaningAsksAndDeletesOnlyDamagedPictures) {
 }
 
 TEST_F(ToolWindowsTest, FreeAgentDeletionGivesItsNoticesFirst) {
+  league::League().rules.AgentsLoaded = true;
   FreeAgentDeletionWindow w;
+  EXPECT_FALSE(league::League().rules.AgentsLoaded) << "the draft pool is built anew after the window";
   EXPECT_EQ(w.DeleteByPlayingTime(), 0);
   EXPECT_EQ(dialogs.messages.back(), "Missing PA Minimum!");
   w.Box("PAtext")->setText("50");
