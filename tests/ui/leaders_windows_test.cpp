@@ -391,6 +391,8 @@ TEST_F(LeadersWindowsTest, TheLayoutEditorChangesOnlyTheUsersLayouts) {
   const auto lists = reports::leaders::LayoutCategoryLists(league::League().names.StatCategoryNames);
   ASSERT_FALSE(lists[2].items.empty());
   EXPECT_EQ(window.ColumnRows()[2], "  3-" + lists[2].items[0]);
+  EXPECT_EQ(window.findChild<QComboBox*>("PitchList")->itemText(0).toStdString(), lists[2].items[0]);
+  EXPECT_EQ(window.findChild<QComboBox*>("DefensiveRatingsList")->count(), static_cast<int>(lists[14].items.size()));
   Save(&window, "layout-user");
   window.DeleteColumn();
   EXPECT_EQ(window.ColumnRows()[2], "  3-");
