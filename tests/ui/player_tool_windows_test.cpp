@@ -119,6 +119,8 @@ TEST_F(PlayerToolWindowsTest, ProjectionUpdateFromTheSeasonsFolder) {
 TEST_F(PlayerToolWindowsTest, BulkMovesSetTheChosenPlayersInactive) {
   BulkMovesWindow w(nullptr, 1, club, places, [](QWidget*, int, const std::vector<int>&) { return false; });
   ASSERT_GE(w.Players()->count(), 2);
+  const QString heading = w.findChild<QLabel*>("TeamLabel")->text();
+  EXPECT_TRUE(heading.startsWith("   1927 ") && heading.endsWith("   ")) << heading.toStdString();
   EXPECT_FALSE(w.SetActive(false));
   EXPECT_EQ(Last(dialogs.messages), "No Players Selected!");
   w.Players()->item(0)->setSelected(true);

@@ -169,7 +169,8 @@ BulkMovesWindow::BulkMovesWindow(QWidget* parent, int slot, int club, const std:
   setWindowTitle("Delete\\Release Multiple Players");
   auto* page = new QVBoxLayout(this);
   const league::ClubFace t = league::ClubFaceOf(club);
-  auto* label = new QLabel("  " + Q(t.city) + "  ", this);
+  // The roster window's team label, with two blanks on each side.
+  auto* label = new QLabel("  " + Q(" " + std::to_string(t.year) + " " + t.city + " ") + "  ", this);
   label->setObjectName("TeamLabel");
   label->setStyleSheet(ColourSheet(t));
   page->addWidget(label);
