@@ -43,12 +43,14 @@
 #include "ui/maintenance/parks_window.h"
 #include "maintenance/player_table_commands.h"
 #include "ui/maintenance/database_window.h"
+#include "ui/maintenance/league_folder_windows.h"
 #include "ui/leaders/leader_board_window.h"
 #include "ui/leaders/league_reports_window.h"
 #include "ui/leaders/team_reports_window.h"
 #include "ui/maintenance/league_file_windows.h"
 #include "ui/maintenance/rules_window.h"
 #include "ui/maintenance/special_league_windows.h"
+#include "maintenance/park_layout_editor.h"
 #include "ui/main/main_window.h"
 #include "ui/gamescreen/film_windows.h"
 #include "ui/report/box_pages_view.h"
@@ -656,6 +658,9 @@ std::optional<int> StartProgram(const DesktopOptions& o) {
   {
     const std::filesystem::path program = shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program";
     halvar::ui::encyclopedia::SetBundledHistory(program.parent_path() / "encyclopedia" / "History.zip");
+    const char* packages = std::getenv("HALVAR_SEASON_PACKAGES");
+    halvar::ui::maintenance::SetBundledSeasonPackages(packages && *packages ? std::filesystem::path(packages)
+                                                                            : program.parent_path() / "seasons");
   }
   // The made sounds go into the sounds folder on the first start, then the
   // narrator's pronunciations are read (a picture run leaves both alone; a
@@ -1052,6 +1057,10 @@ int SavePicture(QApplication& app, halvar::ui::MainWindow& window, const Desktop
   }
   std::unique_ptr<halvar::ui::maintenance::ParkLayoutWindow> layoutWindow;
   if (o.shownWindow == "park-layout") {
+    // As Ballparks > Park Layouts opens it: the league's parks drawn first when none is there.
+    halvar::maintenance::ParkLayoutEditorModel probe;
+    probe.Open(640, 480);
+    if (probe.Pictures().empty()) halvar::ui::DrawLeagueParkPictures();
     layoutWindow = std::make_unique<halvar::ui::maintenance::ParkLayoutWindow>(&window);
     layoutWindow->Activate();
     if (!o.shownPicture.empty()) layoutWindow->ChoosePicture(QString::fromStdString(o.shownPicture));

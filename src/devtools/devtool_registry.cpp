@@ -64,6 +64,9 @@ void ConsoleDevtoolOutput::ShowReport() {
 }
 
 bool DialogsDevtoolOutput::Ask(std::string_view question) { return platform::AskYesNo(question, question, false); }
+bool DialogsDevtoolOutput::Ask(std::string_view question, std::string_view title) {
+  return platform::AskYesNo(question, title, false);
+}
 void DialogsDevtoolOutput::Message(std::string_view text) { platform::ShowMessage(text); }
 void DialogsDevtoolOutput::Progress(std::string_view text) {
   if (progress_) progress_(context_, text);

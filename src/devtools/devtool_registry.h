@@ -40,6 +40,8 @@ class DevtoolOutput {
   virtual ~DevtoolOutput() = default;
   // A yes/no question whose text is also its title; false ends the tool with nothing changed.
   virtual bool Ask(std::string_view question) = 0;
+  // The same under a title of its own (the headless forms show the question alone).
+  virtual bool Ask(std::string_view question, std::string_view) { return Ask(question); }
   // The closing box ("DONE!", a count) or a stop's reason.
   virtual void Message(std::string_view text) = 0;
   // A progress text (the history frame's label); the headless form drops it.
@@ -71,6 +73,7 @@ class DialogsDevtoolOutput : public DevtoolOutput {
   DialogsDevtoolOutput(ProgressShown progress = nullptr, void* context = nullptr)
       : progress_(progress), context_(context) {}
   bool Ask(std::string_view question) override;
+  bool Ask(std::string_view question, std::string_view title) override;
   void Message(std::string_view text) override;
   void Progress(std::string_view text) override;
   void SetBusy(bool busy) override;

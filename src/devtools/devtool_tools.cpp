@@ -1,5 +1,6 @@
 // The small handlers of the tool window.
 #include "devtools/devtool_tools.h"
+#include "devtools/season_import.h"
 
 #include <span>
 #include <unordered_map>
@@ -60,7 +61,9 @@ int ImportEraTable(const DevtoolSettings&, DevtoolOutput&) {
   return 0;
 }
 
-int SeasonImportTool(const DevtoolSettings& settings, DevtoolOutput&) {
+int SeasonImportTool(const DevtoolSettings& settings, DevtoolOutput& out) {
+  // The button (no words): its question, the fourteen seasons, its closing box.
+  if (settings.args.empty()) return ImportDorvaneToolCommand_Click(out);
   std::vector<std::string> args = {"import-season"};
   args.insert(args.end(), settings.args.begin(), settings.args.end());
   return ImportSeasonCommand(args);

@@ -120,7 +120,7 @@ bool EstimateSacrifices(records::PlayerRecord& p, long long number, std::string*
 }
 
 int SacrificeEstimatesTool(const DevtoolSettings&, DevtoolOutput& out) {
-  if (!out.Ask("Create SF and SH Stats?")) return 0;
+  if (!out.Ask("Create SF and SH Stats?", "IMPORTANT!")) return 0;
   out.SetBusy(true);
   const bool ok = tools::InLeagueCommit("sacrifice estimate", out, [](std::string* problem) {
     return ChangeLeaguePlayers(EstimateSacrifices, problem);

@@ -364,38 +364,40 @@ SeasonImportResult ImportSeason(const SeasonInputs& in, const SeasonSpec& season
   return result;
 }
 
-void ImportDorvaneToolCommand_Click() {
+int ImportDorvaneToolCommand_Click(DevtoolOutput& out) {
   auto& lg = league::League();
   std::string error;
   CsvReadOptions teamsOptions;
   teamsOptions.fieldCount = kTeamsFields;
   if (!ReadPublicDatabaseTable(kTeamsFile, teamsOptions, &error)) {
-    platform::ShowMessage(error, "Warning!");
-    return;
+    out.Message(error);
+    return 1;
   }
   lg.MessageText = "Create Seasons?";
-  if (!platform::AskYesNo(lg.MessageText, lg.MessageText, true)) return;
-  platform::CurrentDialogs().SetBusy(true);
+  if (!out.Ask(lg.MessageText)) return 0;
+  out.SetBusy(true);
   auto inputs = ReadSeasonInputs(&error);
   if (!inputs) {
-    platform::CurrentDialogs().SetBusy(false);
-    platform::ShowMessage(error, "Warning!");
-    return;
+    out.SetBusy(false);
+    out.Message(error);
+    return 1;
   }
   SeasonImportResult last;
   std::string notes;
   for (const auto& season : kImportSeasons) {
+    out.Progress(SeasonFolderName(season));
     last = ImportSeason(*inputs, season);
     for (const auto& n : last.notes) notes += n + "\r\n";
     if (!last.ok) {
-      platform::CurrentDialogs().SetBusy(false);
-      platform::ShowMessage(last.error, "Warning!");
-      return;
+      out.SetBusy(false);
+      out.Message(last.error);
+      return 1;
     }
   }
-  platform::CurrentDialogs().SetBusy(false);
-  if (!notes.empty()) platform::ShowMessage(notes, "Warning!");
-  platform::ShowMessage(last.leagueFolder + ":  " + std::to_string(last.players) + " Players!");
+  out.SetBusy(false);
+  if (!notes.empty()) out.Message(notes);
+  out.Message(last.leagueFolder + ":  " + std::to_string(last.players) + " Players!");
+  return 0;
 }
 
 namespace {

@@ -3,6 +3,8 @@
 // seasons' era rows from the public baseball database and the historical schedules.
 #pragma once
 
+#include "devtools/devtool_registry.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -94,7 +96,8 @@ struct SeasonImportResult {
 SeasonImportResult ImportSeason(const SeasonInputs& inputs, const SeasonSpec& season);
 
 // The tool button: asks "Create Seasons?", builds the fourteen seasons and ends
-// with the last season's folder and player count.
-void ImportDorvaneToolCommand_Click();
+// with the last season's folder and player count, all through `out`. 0 when
+// it ended as it should (No included).
+int ImportDorvaneToolCommand_Click(DevtoolOutput& out);
 
 }  // namespace halvar::devtools

@@ -1,5 +1,8 @@
 #include "encyclopedia/browser.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "encyclopedia/careers.h"
 #include "league/files/setup.h"
 #include "platform/basic.h"
@@ -35,6 +38,43 @@ void Browser::ChooseSeason(const std::string& entry) {
   Refresh();
 }
 
+namespace {
+
+// A cell read as a number when the whole of it is one.
+bool NumberOf(const std::string& cell, double& value) {
+  const std::string text = platform::Trim(cell);
+  if (text.empty()) return false;
+  char* end = nullptr;
+  value = std::strtod(text.c_str(), &end);
+  return end != nullptr && *end == '\0';
+}
+
+// The grid's order of two keys: numbers as numbers, other text as text.
+bool KeyBefore(const std::string& a, const std::string& b) {
+  double x = 0, y = 0;
+  if (NumberOf(a, x) && NumberOf(b, y)) return x < y;
+  return platform::Trim(a) < platform::Trim(b);
+}
+
+}  // namespace
+
+bool Browser::SortByColumn(int column) {
+  const bool statistics = tab == BrowserTab::PlayerStats || tab == BrowserTab::TeamStats;
+  if (!statistics || grids_.empty()) return totalsHidden_ = false;
+  ResultGrid& g = grids_.front();
+  if (g.Cols() <= 2 || column < 0 || column >= g.Cols()) return totalsHidden_;
+  const bool descending = sortOrder_ == 1;
+  sortOrder_ = descending ? 2 : 1;
+  if (g.Rows() > 2) {
+    const auto c = static_cast<std::size_t>(column);
+    std::stable_sort(g.cells.begin() + 1, g.cells.end(), [&](const auto& a, const auto& b) {
+      return descending ? KeyBefore(b[c], a[c]) : KeyBefore(a[c], b[c]);
+    });
+  }
+  totalsHidden_ = g.Rows() >= 2 && IsTotalsRow(g.cells[1]);
+  return totalsHidden_;
+}
+
 // The careers as the search reads them: built again and kept when stale.
 std::optional<std::string> Browser::Careers() {
   const auto paths = PathsOf(SlotName(slot_));
@@ -53,6 +93,7 @@ std::optional<std::string> Browser::Careers() {
 
 void Browser::Refresh() {
   grids_.clear();
+  totalsHidden_ = false;
   last_.reset();
   labelRed_ = false;
   std::string problem;

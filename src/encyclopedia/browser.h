@@ -41,6 +41,13 @@ class Browser {
   // A season of the seasons list clicked: the search is limited to its year.
   void ChooseSeason(const std::string& entry);
 
+  // A click on a header of the statistics grid: its result rows sorted by
+  // `column`, ascending and descending in turn (one direction for both
+  // grids, kept across searches); a grid of two columns or fewer is left
+  // alone. True when the first row is then the totals row, which is hidden.
+  bool SortByColumn(int column);
+  bool TotalsRowHidden() const { return totalsHidden_; }
+
  private:
   std::optional<std::string> Careers();
   int slot_ = 1;
@@ -50,6 +57,8 @@ class Browser {
   std::string label_;
   bool labelRed_ = false;
   std::optional<SearchResult> last_;
+  int sortOrder_ = 0;
+  bool totalsHidden_ = false;
 };
 
 }  // namespace halvar::encyclopedia

@@ -75,6 +75,20 @@ std::optional<Current> CurrentOrSay() {
   return c;
 }
 
+// The window's minimum boxes by their option ("--min-ab"; "--max-era" the
+// most earned runs a nine innings; "--min-fld-g" and "--min-fld-e" at --position).
+std::string* MinimumBox(SearchPanel& p, const std::string& option) {
+  const std::pair<const char*, std::string*> boxes[] = {
+      {"--min-avg", &p.avg}, {"--max-era", &p.era}, {"--min-ab", &p.ab},     {"--min-h", &p.h},
+      {"--min-2b", &p.d},    {"--min-3b", &p.t},    {"--min-hr", &p.hr},     {"--min-r", &p.r},
+      {"--min-rbi", &p.rbi}, {"--min-bb", &p.bb},   {"--min-k", &p.k},       {"--min-sb", &p.sb},
+      {"--min-g", &p.g},     {"--min-w", &p.win},   {"--min-l", &p.loss},    {"--min-sv", &p.save},
+      {"--min-ip", &p.ip},   {"--min-cg", &p.cg},   {"--min-fld-g", &p.fldG}, {"--min-fld-e", &p.fldE}};
+  for (const auto& [name, box] : boxes)
+    if (option == name) return box;
+  return nullptr;
+}
+
 int Search(const std::vector<std::string>& args) {
   SearchPanel panel;
   bool career = false, teams = false;
@@ -89,13 +103,28 @@ int Search(const std::vector<std::string>& args) {
     else if (a == "--replay") panel.statSet = 2;
     else if (a == "--name" && hasValue) panel.last = args[++i];
     else if (a == "--first" && hasValue) panel.first = args[++i];
-    else if (a == "--team" && hasValue) panel.abbreviations[0] = args[++i];
-    else if (a == "--from" && hasValue) panel.firstYear = args[++i];
+    else if (a == "--team" && hasValue) {
+      // Up to four teams, as the window's four boxes take them.
+      std::size_t k = 0;
+      while (k < panel.abbreviations.size() && !panel.abbreviations[k].empty()) ++k;
+      if (k == panel.abbreviations.size()) {
+        std::fprintf(stderr, "halvar-sim: encyclopedia search: at most four --team choices\n");
+        return 2;
+      }
+      panel.abbreviations[k] = args[++i];
+    } else if (a == "--from" && hasValue) panel.firstYear = args[++i];
     else if (a == "--to" && hasValue) panel.lastYear = args[++i];
-    else if (a == "--min-ab" && hasValue) panel.ab = args[++i];
-    else if (a == "--min-ip" && hasValue) panel.ip = args[++i];
-    else if (a == "--min-hr" && hasValue) panel.hr = args[++i];
-    else if (a == "--min-avg" && hasValue) panel.avg = args[++i];
+    else if (a == "--position" && hasValue) {
+      static const char* kPositions[] = {"ALL", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+      const std::string want = platform::UCase(args[++i]);
+      panel.position = -1;
+      for (int k = 0; k < 10; ++k)
+        if (want == kPositions[k]) panel.position = k;
+      if (panel.position < 0) {
+        std::fprintf(stderr, "halvar-sim: encyclopedia search: no position '%s' (All, P, C, 1B ... RF)\n", want.c_str());
+        return 2;
+      }
+    } else if (std::string* box = MinimumBox(panel, a); box && hasValue) *box = args[++i];
     else {
       std::fprintf(stderr, "halvar-sim: encyclopedia search: '%s' is no choice of it\n", a.c_str());
       return Usage();
@@ -283,8 +312,9 @@ int RebuildCareers() {
 
 const char* EncyclopediaUsage() {
   return "  encyclopedia search [--career|--teams] [--pitching|--fielding|--standings] [--replay]\n"
-         "               [--name TEXT] [--first TEXT] [--team ABBR] [--from Y] [--to Y]\n"
-         "               [--min-ab N] [--min-ip N] [--min-hr N] [--min-avg N]\n"
+         "               [--name TEXT] [--first TEXT] [--team ABBR]... (up to four) [--from Y] [--to Y]\n"
+         "               [--position All|P|C|1B|2B|3B|SS|LF|CF|RF] [--max-era N]\n"
+         "               [--min-avg|-ab|-h|-2b|-3b|-hr|-r|-rbi|-bb|-k|-sb|-g|-w|-l|-sv|-ip|-cg|-fld-g|-fld-e N]\n"
          "            the current encyclopedia's player seasons (team seasons with\n"
          "            --teams, careers with --career) as its window lists them\n"
          "  encyclopedia records [--team|--career] [--replay] [--leaders N] [--name TEXT] [--first TEXT]\n"

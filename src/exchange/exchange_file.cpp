@@ -71,7 +71,8 @@ ExportRow ExportRowOf(int number) {
   return {league::ClubCity(e.Get(gs::VisitorTeam)) + " " + std::to_string(e.Get(gs::TeamTotals, 1)) + "  " +
               league::ClubCity(e.Get(gs::HomeTeam)) + " " + std::to_string(e.Get(gs::TeamTotals, 2)) + " ",
           std::to_string(e.Get(gs::Month)) + "/" + std::to_string(e.Get(gs::Day)) + "/" + std::to_string(e.Get(gs::Year)),
-          platform::RTrim(e.Get(gs::PostedDate))};
+          platform::RTrim(e.Get(gs::PostedDate)),
+          platform::Trim(league::ClubCity(e.Get(gs::VisitorTeam))) + " @ " + platform::Trim(league::ClubCity(e.Get(gs::HomeTeam)))};
 }
 
 int PlayedGameCount() { return league::League().schedule.ScoresCount; }
@@ -89,7 +90,8 @@ std::string DefaultExportName(const std::string& leagueName, std::time_t now) {
   return "Export " + kept + " " + date;
 }
 
-ExportOutcome ExportGames(const std::vector<int>& marked, const std::string& fileName) {
+ExportOutcome ExportGames(const std::vector<int>& marked, const std::string& fileName,
+                          const std::filesystem::path& folder) {
   ExportOutcome outcome;
   const std::string name = ExchangeFileName(fileName);
   if (name.empty()) {
@@ -97,7 +99,7 @@ ExportOutcome ExportGames(const std::vector<int>& marked, const std::string& fil
     return outcome;
   }
   if (HasFolder(name)) {
-    outcome.message = "The export file \"" + name + "\" must be a plain file name; it is written in the league folder.";
+    outcome.message = "The export file \"" + name + "\" must be a plain file name; it is written in the export folder.";
     return outcome;
   }
   auto& lg = league::League();
@@ -130,7 +132,7 @@ ExportOutcome ExportGames(const std::vector<int>& marked, const std::string& fil
       }
     }
   }
-  outcome.path = platform::HostPath(lg.folders.LeagueFolder + name).string();
+  outcome.path = (folder.empty() ? platform::HostPath(lg.folders.LeagueFolder + name) : folder / name).string();
   if (!platform::WriteFileAtomically(outcome.path, contents)) {
     outcome.message = "The export file " + outcome.path + " could not be written.";
     return outcome;

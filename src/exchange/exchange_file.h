@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ std::string DefaultExportName(const std::string& leagueName, std::time_t now);
 std::vector<int> ExportableGames();
 struct ExportRow {
   std::string score, date, posted;
+  std::string matchup;  // "Visitor @ Home", as a missing box is named
 };
 ExportRow ExportRowOf(int number);
 // The played games the scores hold.
@@ -48,10 +50,11 @@ struct ExportOutcome {
 };
 
 // Writes the played games `marked` (score numbers) into the exchange file
-// `fileName` in the league folder, in calendar order of their box dates (month
+// `fileName` in `folder` (a host folder; the league folder when empty), in calendar order of their box dates (month
 // and day; games of a date by number), replacing a file of that name once the
 // new one is whole. A name with a folder in it is refused.
-ExportOutcome ExportGames(const std::vector<int>& marked, const std::string& fileName);
+ExportOutcome ExportGames(const std::vector<int>& marked, const std::string& fileName,
+                          const std::filesystem::path& folder = {});
 
 // halvar-sim export-games FILE [--games N,N...]: every played game (or those
 // listed) into FILE.

@@ -338,7 +338,8 @@ bool CheckAgainstSchedule(season::BoxState& box, bool playoffsBegun, int firstPl
   return accepted;
 }
 
-FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCommit) {
+FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCommit,
+                              const std::function<void(int)>& progress) {
   FileImport out;
   out.file = file.string();
   std::vector<Part> parts;
@@ -380,13 +381,14 @@ FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCom
   lg.teams.GameType = league::GameKind::League;
   auto box = std::make_unique<season::BoxState>();
   std::vector<int> numbers;
-  std::vector<std::string> refused;
+  std::vector<std::string> refused, refusals;
   std::string failure;
   platform::BeginFileTransaction();
   try {
     for (const Part& part : parts) {
       const std::uint64_t games = ExchangeGameCount(part.bytes.size());
       for (std::uint64_t g = 0; g < games; ++g) {
+        if (progress) progress(static_cast<int>(g + 1));
         std::string image = part.bytes.substr(static_cast<std::size_t>(g * kGameLength), kGameLength);
         image.resize(kGameLength, '\0');
         season::ClearBoxBuffers(*box);
@@ -396,6 +398,7 @@ FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCom
         std::string message;
         if (!CheckAgainstSchedule(*box, begun, firstPlayoff, message)) {
           refused.push_back("Game " + std::to_string(g + 1) + " Will Not Be Imported! " + message);
+          refusals.push_back(message);
           continue;
         }
         const int n = season::NextGameNumber();
@@ -449,6 +452,7 @@ FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCom
   out.posted = static_cast<int>(numbers.size());
   out.gameNumbers = numbers;
   out.refused = refused;
+  out.refusals = refusals;
   if (refused.empty() && done.outcome == platform::CommitOutcome::Committed) {
     out.deleted = platform::RemoveFile(file);
   }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,15 +23,18 @@ struct FileImport {
   bool deleted = false;                 // the file is gone (all its games are in)
   int posted = 0;                       // games posted
   std::vector<int> gameNumbers;         // the numbers they took
-  std::vector<std::string> refused;     // one message per game left out
+  std::vector<std::string> refused;     // one line per game left out: "Game N Will Not Be Imported! ..."
+  std::vector<std::string> refusals;    // the schedule check's own message of each
   std::vector<std::string> problems;    // what the check or the commit found wrong
 };
 
 // Imports one file (".BBX", or a ".zip" holding ".BBX" files). With
 // `gamesPerCommit` above 0 the games are committed that many at a time (for
 // the synchroniser, which works on a copy of the league it can drop whole);
-// by default the whole file is one commit.
-FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCommit = 0);
+// by default the whole file is one commit. `progress`, when given, hears the
+// number of each game (from 1 in the file) before it is read.
+FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCommit = 0,
+                              const std::function<void(int)>& progress = {});
 
 // The schedule check of one game, as the import makes it: false with the
 // message when the game is refused; the box's schedule index and playoff mark

@@ -17,6 +17,7 @@
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/box_summary_record.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
 #include "records/schedule_game_record.h"
@@ -81,7 +82,7 @@ constexpr std::size_t PlayerPitching(int set) { return 516 + 26 * static_cast<st
 constexpr std::size_t PlayerFielding(int position, int set) {
   return 636 + 10 * static_cast<std::size_t>((position - 1) + 9 * (set - 1));
 }
-constexpr std::size_t kBattingHome = 166, kClutch = 200, kPinchLine = 217, kAllowedHome = 448, kReachedOnInt = 607,
+constexpr std::size_t kBattingHome = 166, kClutch = 200, kPinchLine = 217, kClutchAllowed = 482, kAllowedHome = 448, kReachedOnInt = 607,
                       kMvp = 906, kCaught = 907, kQualityStarts = 925, kRecentPitches = 966, kCatcherCsP = 1010,
                       kCatcherSbP = 1016, kPitcherCsP = 1019, kPitcherSbP = 1025, kPassedBallsP = 1028,
                       kStealsByBase = 1043, kRecordNumber = 1046, kCaughtByBase = 1049, kInjMonth = 1057,
@@ -179,6 +180,8 @@ for (std::size_t k = 0; k < 4; ++k) {
 }
 AddBoxBatting(p, kPinchLine, g.S(kPinch + 12 * sl));
 AddBoxBatting(p, kClutch, g.S(kSituational + 12 * sl));
+if (g.SB(records::box_summary::TwoOutAllowedMark.offset) == 99)
+  AddBoxBatting(p, kClutchAllowed, g.S(records::box_summary::TwoOutAllowedBatting.offset + 12 * sl));
 }
 
 auto& Slots() { return league::TeamLoader(); }
@@ -352,10 +355,13 @@ bool PostLine(Posting& g, int side, int line, int place) {
   AddInt(x, kExtraInheritedScored, g.H(kInheritedScored + sl));
   // 13, 14. Grand slams, hit streak.
   AddByte(p, PlayerExtras(2) + kXGrandSlams, ext[4]);
+  // As the game's own posting keeps it: a game without an at bat leaves the streak alone.
   const bool hit = bat(1)[4] + bat(2)[4] > 0;
-  SetByte(p, PlayerExtras(2) + kXCurStreak, hit ? Byte(p, PlayerExtras(2) + kXCurStreak) + 1 : 0);
-  if (Byte(p, PlayerExtras(2) + kXLongStreak) < Byte(p, PlayerExtras(2) + kXCurStreak))
-    SetByte(p, PlayerExtras(2) + kXLongStreak, Byte(p, PlayerExtras(2) + kXCurStreak));
+  if (bat(1)[0] + bat(2)[0] > 0) {
+    SetByte(p, PlayerExtras(2) + kXCurStreak, hit ? Byte(p, PlayerExtras(2) + kXCurStreak) + 1 : 0);
+    if (Byte(p, PlayerExtras(2) + kXLongStreak) < Byte(p, PlayerExtras(2) + kXCurStreak))
+      SetByte(p, PlayerExtras(2) + kXLongStreak, Byte(p, PlayerExtras(2) + kXCurStreak));
+  }
   // 15. Catcher counter, first update.
   const std::uint8_t* catcher = field(2);
   if (catcher[1] + catcher[2] + catcher[3] == 0) SetInt(p, kCaught, 0);
@@ -690,10 +696,13 @@ void PostTradedLine(Posting& g, int side, int line) {
     AddByte(p, PlayerExtras(2) + kXGidp, ext[5]);
     if (p.bytes[kLeftOnBaseP] > 200) p.bytes[kLeftOnBaseP] = 200;
     AddByte(p, kLeftOnBaseP, g.SB(kLobByLine + sl));
-    const int hits = g.S(kBatting + 12 * HandSideLine(1, side, line))[4] + g.S(kBatting + 12 * HandSideLine(2, side, line))[4];
-    SetByte(p, PlayerExtras(2) + kXCurStreak, hits > 0 ? Byte(p, PlayerExtras(2) + kXCurStreak) + 1 : 0);
-    if (Byte(p, PlayerExtras(2) + kXLongStreak) < Byte(p, PlayerExtras(2) + kXCurStreak))
-      SetByte(p, PlayerExtras(2) + kXLongStreak, Byte(p, PlayerExtras(2) + kXCurStreak));
+    const std::uint8_t* vsLeft = g.S(kBatting + 12 * HandSideLine(1, side, line));
+    const std::uint8_t* vsRight = g.S(kBatting + 12 * HandSideLine(2, side, line));
+    if (vsLeft[0] + vsRight[0] > 0) {
+      SetByte(p, PlayerExtras(2) + kXCurStreak, vsLeft[4] + vsRight[4] > 0 ? Byte(p, PlayerExtras(2) + kXCurStreak) + 1 : 0);
+      if (Byte(p, PlayerExtras(2) + kXLongStreak) < Byte(p, PlayerExtras(2) + kXCurStreak))
+        SetByte(p, PlayerExtras(2) + kXLongStreak, Byte(p, PlayerExtras(2) + kXCurStreak));
+    }
     const std::size_t pl = PlayerPitching(2);
     for (const auto& [at, c] : std::array<std::pair<std::size_t, int>, 6>{
              {{kPGames, 0}, {kPStarts, 1}, {kPFinished, 2}, {kPComplete, 3}, {kPSaveOpp, 5}, {kPHolds, 6}}})

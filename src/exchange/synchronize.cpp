@@ -83,7 +83,10 @@ void ForgetRecent(const std::string& folder) {
 
 }  // namespace
 
-Synchronization SynchronizeLeague() {
+Synchronization SynchronizeLeague(const std::function<void(const std::string&)>& stage) {
+  const auto tell = [&](const char* text) {
+    if (stage) stage(text);
+  };
   Synchronization out;
   auto& lg = league::League();
   const std::string folder = lg.folders.LeagueFolder;
@@ -144,6 +147,7 @@ Synchronization SynchronizeLeague() {
     return giveUp(problem.empty() ? "the copy of the league could not be opened" : problem);
 
   // The games out, in calendar order.
+  tell("Exporting games...");
   league::LoadScores();
   std::vector<int> all;
   for (int n = 1; n <= lg.schedule.ScoresCount; ++n) all.push_back(n);
@@ -151,6 +155,7 @@ Synchronization SynchronizeLeague() {
   if (!exported.written) return giveUp(exported.message);
 
   // The season's statistics reset, the pitchers rested four days, every injury healed.
+  tell("Reseting statistics...");
   platform::BeginFileTransaction();
   league::TeamLoader().StatsSyncInProgress = 1;
   const bool reset = maintenance::ZeroStats();
@@ -166,6 +171,7 @@ Synchronization SynchronizeLeague() {
   if (!league::SwitchLeague(copyWindows)) return giveUp("the copy of the league could not be opened");
 
   // The games back in.
+  tell("Importing games...");
   const FileImport imported = ImportExchangeFile(exported.path, kGamesPerCommit);
   if (!imported.committed)
     return giveUp(imported.problems.empty() ? "the games could not be imported again" : imported.problems.front());

@@ -7,6 +7,7 @@
 // "<folder>.before-synchronize"). A failure anywhere leaves the league as it was.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,9 @@ struct Synchronization {
 // Refused (nothing changed) with fewer than two played games, while a played
 // game has no box file, and once the playoffs have begun: posting a playoff
 // game again would count its series wins twice.
-Synchronization SynchronizeLeague();
+// `stage`, when given, hears each step begin: "Exporting games...",
+// "Reseting statistics...", "Importing games...".
+Synchronization SynchronizeLeague(const std::function<void(const std::string&)>& stage = {});
 
 // halvar-sim synchronize
 int SynchronizeCommand(const std::vector<std::string>& args);

@@ -12,6 +12,7 @@
 #include "league/files/run_access.h"
 #include "platform/basic.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 
 namespace halvar::maintenance {
 
@@ -146,7 +147,8 @@ ParkOutcome ImportParks(const std::filesystem::path& source, const ParkImportCho
     const auto f = source / league::kParkLayoutsFileName;
     layouts = platform::ReadWholeFile(f);
     if (!layouts || layouts->size() < kShortestLayouts)
-      return Refuse("Parklayouts file not found in " + f.string() + "!");
+      return Refuse("Parklayouts file not found in " +
+                    (platform::WindowsFormOf(f).empty() ? f.string() : platform::WindowsFormOf(f)) + "!");
   }
   const bool parks = choice.photos || choice.info || choice.factors;
   std::vector<ParkRecord> from(kImportedParks + 1);

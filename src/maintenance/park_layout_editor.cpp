@@ -35,9 +35,9 @@ std::vector<LayoutMarker> MarkerTable() {
   const char* fences[] = {"LF", "LCF", "CF", "RCF", "RF"};
   for (std::size_t i = 0; i < 5; ++i) {
     m.push_back({"FenceTopLabel" + std::to_string(i + 1), std::string("+") + fences[i], lay::kFenceTopX + i,
-                 lay::kFenceTopY + i});
+                 lay::kFenceTopY + i, 0, 0, "Fence Top"});
     m.push_back({"FenceBottomLabel" + std::to_string(i + 1), std::string("-") + fences[i], lay::kFenceBottomX + i,
-                 lay::kFenceBottomY + i});
+                 lay::kFenceBottomY + i, 0, 0, "Fence Bottom"});
   }
   const char* positions[] = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
   for (std::size_t i = 0; i < 9; ++i)
@@ -46,13 +46,17 @@ std::vector<LayoutMarker> MarkerTable() {
     m.push_back({"Baserunner" + std::to_string(i + 1), std::to_string(i + 1), lay::kRunnerX + i, lay::kRunnerY + i});
   m.push_back({"BatterLabel1", "LHB", lay::kBatterX, lay::kBatterY});
   m.push_back({"BatterLabel2", "RHB", lay::kBatterX + 1, lay::kBatterY + 1});
-  m.push_back({"OnDeck1", "On Deck Road", lay::kOnDeckX, lay::kOnDeckY});
+  m.push_back({"OnDeck1", "On Deck Road", lay::kOnDeckX, lay::kOnDeckY, 0, 0, " "});
   m.push_back({"OnDeck2", "On Deck Home", lay::kOnDeckX + 1, lay::kOnDeckY + 1});
-  const char* stands[][2] = {{"GrandStandLF", "GS-LF"}, {"GrandStandRF", "GS-RF"}, {"GrandStand1B", "GS-1B"},
-                             {"GrandStand3B", "GS-3B"}, {"GrandStandBackstop", "GS-C"}};
+  const char* stands[][3] = {{"GrandStandLF", "GS-LF", " Left Field Grandstand "},
+                             {"GrandStandRF", "GS-RF", " Right Field Grandstand "},
+                             {"GrandStand1B", "GS-1B", " First Base Grandstand "},
+                             {"GrandStand3B", "GS-3B", " Third Base Grandstand "},
+                             {"GrandStandBackstop", "GS-C", " Backstop Grandstand "}};
   for (std::size_t i = 0; i < 5; ++i)
-    m.push_back({stands[i][0], stands[i][1], lay::kGrandstands + 2 * i, lay::kGrandstands + 2 * i + 1});
-  m.push_back({"ScorePictureLabel", "SCOREBOARD", lay::kScoreboardX, lay::kScoreboardY});
+    m.push_back({stands[i][0], stands[i][1], lay::kGrandstands + 2 * i, lay::kGrandstands + 2 * i + 1, 0, 0,
+                 stands[i][2]});
+  m.push_back({"ScorePictureLabel", "SCOREBOARD", lay::kScoreboardX, lay::kScoreboardY, 0, 0, " Scoreboard Location "});
   return m;
 }
 

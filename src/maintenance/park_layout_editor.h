@@ -29,6 +29,7 @@ struct LayoutMarker {
   std::string caption;  // "1B"
   std::size_t x, y;     // offsets in the record's data
   double left = 0, top = 0;  // in picture units
+  std::string toolTip{};     // " Left Field Grandstand ", "Fence Top"; most have none
 };
 
 inline constexpr const char* kSizeChoices[] = {"Much Smaller", "Smaller", "No Change", "Larger", "Much Larger"};

@@ -130,17 +130,23 @@ std::vector<std::string> PrintLines(const Grid& grid, const std::string& printMa
     return s;
   };
   auto heading = [&](int c) { return platform::UCase(platform::Trim(grid.Cell(0, c))); };
+  // A column is at least as wide as its widest figure and a blank, so two
+  // figures side by side (a real and a replay average) never run together.
+  std::vector<std::size_t> widths(static_cast<std::size_t>(std::max(grid.Cols(), 0)), 0);
+  for (int c = 3; c <= grid.Cols() - 2; ++c) {
+    std::string h = heading(c);
+    if (h.empty() && c >= 5 && c + 1 < grid.Cols()) h = heading(c + 1);
+    std::size_t width = static_cast<std::size_t>(PrintWidth(h));
+    for (int r = 0; r <= m; ++r) width = std::max(width, platform::Trim(grid.Cell(r, c)).size() + 1);
+    widths[static_cast<std::size_t>(c)] = width;
+  }
   std::vector<std::string> lines;
   for (int r = 0; r <= m; ++r) {
     std::string line = platform::Right("   " + grid.Cell(r, 0), 3) + " ";
     line = pad(line + platform::Left(grid.Cell(r, 1), 17), 23);
     line = pad(line + platform::Left(grid.Cell(r, 2), 7), 30);
-    for (int c = 3; c <= grid.Cols() - 2; ++c) {
-      std::string h = heading(c);
-      if (h.empty() && c >= 5 && c + 1 < grid.Cols()) h = heading(c + 1);
-      const auto width = static_cast<std::size_t>(PrintWidth(h));
-      line += platform::Right(std::string(50, ' ') + platform::Trim(grid.Cell(r, c)), width);
-    }
+    for (int c = 3; c <= grid.Cols() - 2; ++c)
+      line += platform::Right(std::string(50, ' ') + platform::Trim(grid.Cell(r, c)), widths[static_cast<std::size_t>(c)]);
     lines.push_back(line);
   }
   return lines;

@@ -127,6 +127,15 @@ bool TransactionDatesInUse() {
 }
 
 // The box files the scores name, as the statistics wipe deletes them.
+// The window's status line while a reset runs (nothing when none listens).
+std::function<void(const std::string&)>& CaptionHook() {
+  static std::function<void(const std::string&)> hook;
+  return hook;
+}
+void Caption(const std::string& text) {
+  if (CaptionHook()) CaptionHook()(text);
+}
+
 std::vector<std::string> BoxFilesToDelete() {
   std::vector<std::string> names;
   const auto scores = Read("BBSCORES");
@@ -134,6 +143,7 @@ std::vector<std::string> BoxFilesToDelete() {
   const std::int64_t count = lf::CountWithSlack(scores->size(), kScoresLength, 990);
   std::array<std::uint8_t, kScoresLength> image{};
   for (std::int64_t n = 1; n <= count; ++n) {
+    Caption("Deleting Box " + std::to_string(n) + " Of " + std::to_string(count) + "..");
     lf::GetRecord(*scores, kScoresLength, n, image);
     std::string base(reinterpret_cast<const char*>(image.data() + kBoxNameAt), kBoxNameLength);
     while (!base.empty() && (base.back() == ' ' || base.back() == '\0')) base.pop_back();
@@ -321,7 +331,17 @@ void ZeroPlayoffs(records::PlayoffStatsRecord& record) {
   ZeroBytes(bytes, 404, 1);
 }
 
+ResetCaptions::ResetCaptions(std::function<void(const std::string&)> caption) : before_(CaptionHook()) {
+  // A listener already there hears them too.
+  CaptionHook() = [caption = std::move(caption), before = before_](const std::string& text) {
+    caption(text);
+    if (before) before(text);
+  };
+}
+ResetCaptions::~ResetCaptions() { CaptionHook() = std::move(before_); }
+
 bool ZeroStats() {
+  Caption("Deleting Player Stats..");
   const bool sync = league::TeamLoader().StatsSyncInProgress == 1;
   const league::ZeroPlayerOptions options{.gameInProgress = false, .statsSyncInProgress = sync};
   if (!ForEachPlayer(
@@ -341,11 +361,15 @@ bool ZeroStats() {
   if (!sync && !ClearBrackets()) return false;
   if (!UnlinkStrayPlaces()) return false;
   if (!Empty(records::won_lost::kFileName)) return false;
+  Caption("Deleting Game Scores..");
   if (!ClearSchedule()) return false;
   if (!league::StageDeletions(LeagueHost(), BoxFilesToDelete())) return false;
   for (std::string_view name : {"BBSCORES", "Highlights", "TEMPLEAD"})
     if (!Empty(name)) return false;
-  return ZeroClubsAndManagers();
+  Caption("Deleting Team Stats..");
+  const bool zeroed = ZeroClubsAndManagers();
+  Caption("");
+  return zeroed;
 }
 
 bool DeleteInjuries() {
@@ -363,6 +387,7 @@ bool DeleteInjuries() {
 
 bool RestPitchers(int days) {
   if (days <= 0) return true;
+  Caption("Resting Pitchers..");
   if (!ForEachPlayer(
           [&](records::PlayerRecord& p, records::PlayerExtraRecord&) {
             for (int d = 0; d < days; ++d) {
@@ -396,6 +421,7 @@ bool RestPitchers(int days) {
 }
 
 bool SetAllPlayersOriginalActive() {
+  Caption("Setting all players active status..");
   return ForEachPlayer(
       [](records::PlayerRecord& p, records::PlayerExtraRecord& e) {
         const int s = e.Get(records::player_extra::OriginalStatus);
@@ -554,6 +580,7 @@ ResetOutcome ResetLeague(const ResetOptions& o, std::time_t when) {
                      lf::InFolder(league::AllTimeRecordsFolder(), league::kRecordsFileName).host, ""),
              "emptying the all-time record book") &&
         step(!o.zeroStatistics || ClearPitchCounts(), "clearing the pitch counts") &&
+        (!o.allActive || (Caption("Activating All Players.."), true)) &&
         step(!o.allActive || ForEachPlayer([](records::PlayerRecord& p, records::PlayerExtraRecord&) { p.Set(pl::Inactive, 0); },
                                            false),
              "activating the players") &&
@@ -564,9 +591,11 @@ ResetOutcome ResetLeague(const ResetOptions& o, std::time_t when) {
                                 records::team::kFileName, kTeamLength, records::team::kLeagueTeams,
                                 [&](records::TeamRecord& t, std::int64_t) { t.Set(records::team::Year, o.year); }),
              "setting the clubs' year") &&
-        step(!o.preseasonInjuries || dates || (league::LoadLeagueTeams(), DrawPreseasonInjuries()),
+        step(!o.preseasonInjuries || dates ||
+                 (Caption("Creating Pre-Season Injuries.."), league::LoadLeagueTeams(), DrawPreseasonInjuries()),
              "drawing the pre-season injuries") &&
-        step(!o.openingDayRosters || dates || (league::LoadLeagueTeams(), BuildOpeningDayRosters()),
+        step(!o.openingDayRosters || dates ||
+                 (Caption("Generating Active Rosters.."), league::LoadLeagueTeams(), BuildOpeningDayRosters()),
              "building the opening-day rosters");
     g.GameInProgress = wasInProgress;
     return failed;

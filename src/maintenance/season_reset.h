@@ -67,6 +67,21 @@ ResetOutcome EditTeamsAndPlayers(bool clearPreviousTeams, bool teamYear, bool pl
 // deletions it named, and the league's tables read again.
 ResetOutcome RunDestructiveTool(const std::string& tool, std::time_t when, const std::function<std::string()>& change);
 
+// While one lives, the reset's steps tell `caption` (and a listener that was
+// there before it) what they are doing
+// ("Deleting Player Stats..", "Deleting Box 3 Of 40..", "Generating Active
+// Rosters.."; "" once the statistics are wiped), as the window's status line.
+class ResetCaptions {
+ public:
+  explicit ResetCaptions(std::function<void(const std::string&)> caption);
+  ~ResetCaptions();
+  ResetCaptions(const ResetCaptions&) = delete;
+  ResetCaptions& operator=(const ResetCaptions&) = delete;
+
+ private:
+  std::function<void(const std::string&)> before_;
+};
+
 // --- the routines, each inside an open transaction ---------------------------
 
 // Clears the playoff statistics of one record.

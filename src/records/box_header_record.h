@@ -91,7 +91,8 @@ inline constexpr TextGridAt<70, Dim{1, 2}, Dim{1, 10}> IntentionalWalkNoteTexts{
 inline constexpr BoxPlayerBytes InheritedRunners{26345};
 inline constexpr BoxPlayerBytes InheritedRunnersScored{26395};
 inline constexpr At<std::uint8_t> SlotMarksMark{26445};  // 123
-inline constexpr GridAt<std::uint8_t, Dim{1, 10}, Dim{1, 2}> SideSlotMarkBytes{26446};  // (k, s)
+// (k, s): the starter at position k (10 the designated hitter), by roster place.
+inline constexpr GridAt<std::uint8_t, Dim{1, 10}, Dim{1, 2}> SideSlotMarkBytes{26446};
 inline constexpr At<std::uint8_t> InjuryLineCount{26466};  // at most 7
 inline constexpr TextArrayAt<60, 7, 1> InjuryLineTexts{26467};
 inline constexpr At<std::uint8_t> RunnersMark{26887};  // 99

@@ -229,6 +229,11 @@ inline constexpr At<std::uint8_t> SpareLinesMark{19770};
 inline constexpr SideBytes SpareLineCounts{19771};
 inline constexpr BlockGridAt<kSpareLineSize, Dim{1, kSpareLinesPerSide}, Dim{1, 2}> SpareLines{19773};  // (k, s)
 inline constexpr std::size_t kSpareLinesEnd = 19773 + decltype(SpareLines)::kWidth;
+// Each box pitcher's line against in the two-out chances (two outs, a runner
+// on second or third), in the filler after the spare lines; 99 once written.
+inline constexpr At<std::uint8_t> TwoOutAllowedMark{kSpareLinesEnd};
+inline constexpr BlockGridAt<box_batting::kSize, Dim{1, 25}, Dim{1, 2}> TwoOutAllowedBatting{kSpareLinesEnd + 1};
+inline constexpr std::size_t kTwoOutAllowedEnd = kSpareLinesEnd + 1 + decltype(TwoOutAllowedBatting)::kWidth;
 inline constexpr At<std::uint8_t> BoxPlayersMark{25416};  // 99 once a box player was numbered
 inline constexpr BoxPlayerIntegers ExtraGameCountsA{25417};
 inline constexpr At<std::uint8_t> InjuryCodesMark{25517};
@@ -370,7 +375,9 @@ inline constexpr std::array kLayout = {
     Spec("SpareLinesMark", SpareLinesMark),
     Spec("SpareLineCounts", SpareLineCounts),
     Spec("SpareLines", SpareLines),
-    Reserved(kSpareLinesEnd, 25416 - kSpareLinesEnd),  // the filler that brings the early record to its length
+    Spec("TwoOutAllowedMark", TwoOutAllowedMark),
+    Spec("TwoOutAllowedBatting", TwoOutAllowedBatting),
+    Reserved(kTwoOutAllowedEnd, 25416 - kTwoOutAllowedEnd),  // the filler that brings the early record to its length
     Spec("BoxPlayersMark", BoxPlayersMark),
     Spec("ExtraGameCountsA", ExtraGameCountsA),
     Spec("InjuryCodesMark", InjuryCodesMark),
@@ -446,6 +453,7 @@ struct BoxSummaryRecord : Image<box_summary::kSize> {
   ConstView GameBatting(int n, int s, int h) const { return view().Sub(box_summary::GameBatting.OffsetOf(n, s, h)); }
   View TwoOutRispBatting(int n, int s) { return view().Sub(box_summary::TwoOutRispBatting.OffsetOf(n, s)); }
   View PinchHitBatting(int n, int s) { return view().Sub(box_summary::PinchHitBatting.OffsetOf(n, s)); }
+  View TwoOutAllowedBatting(int n, int s) { return view().Sub(box_summary::TwoOutAllowedBatting.OffsetOf(n, s)); }
   View GameBattingExtras(int n, int s) { return view().Sub(box_summary::GameBattingExtras.OffsetOf(n, s)); }
   ConstView GameBattingExtras(int n, int s) const {
     return view().Sub(box_summary::GameBattingExtras.OffsetOf(n, s));

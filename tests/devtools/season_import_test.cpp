@@ -654,7 +654,8 @@ TEST_F(SeasonImportTest, AnsweringNoToCreateSeasonsWritesNothing) {
   WriteFile("c:\\dorvane\\teams.csv", "yearID,lgID,teamID\r\n1884,UA,ALT\r\n");
   AnswersNo no;
   std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound{std::in_place, platform::DialogsBinding(), no};
-  ImportDorvaneToolCommand_Click();
+  DialogsDevtoolOutput window;
+  EXPECT_EQ(ImportDorvaneToolCommand_Click(window), 0);
   dialogsBound.emplace(platform::DialogsBinding(), dialogs);
   ASSERT_EQ(no.asked.size(), 1u);
   EXPECT_EQ(no.asked[0], "Create Seasons?");
@@ -662,7 +663,8 @@ TEST_F(SeasonImportTest, AnsweringNoToCreateSeasonsWritesNothing) {
 }
 
 TEST_F(SeasonImportTest, AMissingTeamsFileIsReportedByName) {
-  ImportDorvaneToolCommand_Click();
+  DialogsDevtoolOutput window;
+  EXPECT_EQ(ImportDorvaneToolCommand_Click(window), 1);
   EXPECT_TRUE(dialogs.Mentions("teams.csv"));
   EXPECT_TRUE(std::filesystem::is_empty(platform::HostPath("C:\\vantrel-data\\baseball\\Seasons")));
 }

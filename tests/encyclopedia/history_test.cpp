@@ -10,6 +10,7 @@
 
 #include "encyclopedia/add_seasons.h"
 #include "encyclopedia/careers.h"
+#include "encyclopedia/commands.h"
 #include "encyclopedia/files.h"
 #include "encyclopedia/history.h"
 #include "encyclopedia_fixture.h"
@@ -121,6 +122,51 @@ TEST(HistoryAdd, ABundledSeasonAutoplayedIsAddedWithItsReplayLines) {
   for (const auto& line : careers.lines) games += line.Get(cl::Games);
   EXPECT_GT(games, 0);  // three days of replay
   EXPECT_LT(careers.lines.size(), static_cast<std::size_t>(r.players));  // only those who played
+}
+
+}  // namespace
+}  // namespace halvar::encyclopedia
+
+namespace halvar::encyclopedia {
+namespace {
+
+// The headless search takes every box of the window's panel: four teams, a
+// position and each minimum.
+TEST(EncyclopediaSearchCommand, TakesEveryFilterAndMinimumOfThePanel) {
+  if (!std::filesystem::exists(kHistory)) GTEST_SKIP() << "no bundled history";
+  testing::SeasonGame program;
+  if (!program.Installed()) GTEST_SKIP();
+  ASSERT_TRUE(InstallHistory(kHistory, "History").ok);
+  auto search = [](std::vector<std::string> words) {
+    words.insert(words.begin(), {"encyclopedia", "search"});
+    ::testing::internal::CaptureStdout();
+    const int status = EncyclopediaCommand(words);
+    return std::pair{status, ::testing::internal::GetCapturedStdout()};
+  };
+  // Ruth's seasons with the Red Sox or the Yankees of forty home runs and thirty doubles or more.
+  const auto [found, text] = search({"--name", "Ruth", "--first", "Babe", "--team", "BOS", "--team", "NYA",
+                                     "--min-hr", "40", "--min-2b", "30"});
+  ASSERT_EQ(found, 0) << text;
+  EXPECT_NE(text.find("6 Records Found."), std::string::npos) << text;
+  for (const char* year : {"1920", "1921", "1923", "1924", "1926", "1931"})
+    EXPECT_NE(text.find(" " + std::string(year) + " "), std::string::npos) << year << "\n" << text;
+  EXPECT_EQ(text.find(" 1927 "), std::string::npos) << "29 doubles in 1927";
+  // His seasons of ninety games or more in right field, as a fielder.
+  const auto [fielded, fielding] = search({"--name", "Ruth", "--first", "Babe", "--fielding", "--position", "RF",
+                                           "--min-fld-g", "90"});
+  ASSERT_EQ(fielded, 0) << fielding;
+  EXPECT_NE(fielding.find("5 Records Found."), std::string::npos) << fielding;
+  EXPECT_NE(fielding.find(" 1927 RF 95 "), std::string::npos) << fielding;
+  struct Refused {
+    std::vector<std::string> words;
+  };
+  for (const Refused& r : {Refused{{"--position", "DH"}}, Refused{{"--team", "A", "--team", "B", "--team", "C",
+                                                                    "--team", "D", "--team", "E"}},
+                           Refused{{"--min-xyz", "3"}}}) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(search(r.words).first, 2) << r.words.front();
+    ::testing::internal::GetCapturedStderr();
+  }
 }
 
 }  // namespace

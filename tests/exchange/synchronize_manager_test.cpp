@@ -65,8 +65,10 @@ TEST(Synchronize, PutsGamesThatArrivedLateBackInCalendarOrder) {
   std::vector<int> arrived = dates();
   ASSERT_FALSE(std::is_sorted(arrived.begin(), arrived.end()));
 
-  const Synchronization done = SynchronizeLeague();
+  std::vector<std::string> stages;
+  const Synchronization done = SynchronizeLeague([&](const std::string& s) { stages.push_back(s); });
   ASSERT_TRUE(done.done) << done.message;
+  EXPECT_EQ(stages, (std::vector<std::string>{"Exporting games...", "Reseting statistics...", "Importing games..."}));
   EXPECT_EQ(done.games, played);
   std::vector<int> now = dates();
   EXPECT_TRUE(std::is_sorted(now.begin(), now.end()));

@@ -13,7 +13,10 @@ namespace halvar::testing {
 
 class TestDialogs : public platform::Dialogs {
  public:
-  void Message(std::string_view text, std::string_view) override { messages.emplace_back(text); }
+  void Message(std::string_view text, std::string_view title) override {
+    messages.emplace_back(text);
+    titles.emplace_back(title);
+  }
   bool Ask(std::string_view text, std::string_view, bool defaultAnswer) override {
     questions.emplace_back(text);
     return useDefault ? defaultAnswer : answer;
@@ -29,7 +32,15 @@ class TestDialogs : public platform::Dialogs {
     return false;
   }
 
+  // True when a message had the title `title`.
+  bool Titled(std::string_view title) const {
+    for (const auto& t : titles)
+      if (t == title) return true;
+    return false;
+  }
+
   std::vector<std::string> messages;
+  std::vector<std::string> titles;
   std::vector<std::string> questions;
   bool useDefault = true;
   bool answer = false;

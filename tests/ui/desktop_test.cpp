@@ -3,8 +3,10 @@
 // season choice, and a picture of the main window to look at.
 #include <gtest/gtest.h>
 
+#include "devtools/statcheck/stat_check.h"
 #include "offscreen_app.h"
 
+#include <QKeySequence>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -118,6 +120,31 @@ TEST_F(DesktopTest, OpensOnTheBundledSeasonWithItsClubs) {
   const QString shot = QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-main-window.png");
   EXPECT_TRUE(window->grab().save(shot, "PNG"));
   EXPECT_GT(QFile(shot).size(), 1000);
+}
+
+// The hidden check button, pressed by its access key Alt+L: nothing without
+// the developer folder, the check's report in the report window with it.
+TEST_F(DesktopTest, AltLRunsTheLeagueStatCheckOnADevelopersMachine) {
+  auto* button = window->findChild<QPushButton*>("Command2");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), "&League Stat Check  use ALT-L");
+  EXPECT_LT(button->x(), 0);
+  EXPECT_EQ(button->shortcut(), QKeySequence(Qt::ALT | Qt::Key_L));
+  const fs::path report = LeagueHost() / "LeagueCheck.txt";
+  const std::string developer = devtools::statcheck::DeveloperFolder;
+  button->click();
+  EXPECT_FALSE(fs::exists(report));
+  // A developer's machine: the folder is there.
+  devtools::statcheck::DeveloperFolder = "C:\\DeveloperHere";
+  fs::create_directories(platform::HostPath(devtools::statcheck::DeveloperFolder));
+  QString shown;
+  WithModal([&] { button->click(); }, [&](QWidget* modal) {
+    ASSERT_EQ(modal, window->Reports());
+    shown = window->Reports()->ShownText();
+  });
+  devtools::statcheck::DeveloperFolder = developer;
+  ASSERT_TRUE(fs::exists(report));
+  EXPECT_TRUE(shown.contains("Fielding Percentage")) << shown.left(200).toStdString();
 }
 
 TEST_F(DesktopTest, EveryReportCommandShowsItsReportInTheReportWindow) {

@@ -5,6 +5,7 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include "encyclopedia/files.h"
 #include "encyclopedia/history.h"
 #include "league/files/league_state.h"
+#include "league/files/setup.h"
 #include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "records/game_setup_record.h"
@@ -113,6 +115,94 @@ TEST_F(EncyclopediaWindowTest, TheHistoryIsOfferedInstalledAndSearchedOnEachTab)
   ASSERT_EQ(window.Grid(0)->rowCount(), 1);
   EXPECT_EQ(window.Grid(0)->item(0, 8)->text(), "714");
   Save(window, "encyclopedia-career-search.png");
+}
+
+// The panel's choices as a person makes them, the header sort and the
+// settings kept in the setup file, read back by a window opened afresh.
+TEST_F(EncyclopediaWindowTest, ThePanelsChoicesTheHeaderSortAndTheKeptSettings) {
+  ASSERT_TRUE(enc::InstallHistory(kHistory, enc::kHistoryName).ok);
+  {
+    EncyclopediaWindow window(nullptr, kHistory);
+    window.Activate();
+    window.show();
+    EXPECT_EQ(window.windowTitle(), "Halvar! PC Baseball Encyclopedia");
+    EXPECT_EQ(window.List("Zlist")->currentText(), "Replay Statistics");
+    // A fielding position labels its games box; "All" empties and locks both boxes.
+    window.List("PositionList")->setCurrentIndex(8);
+    window.ChoosePosition(8);
+    EXPECT_EQ(window.Label("FldGLabel")->text(), "CF G");
+    EXPECT_TRUE(window.Box("FldEText")->isEnabled());
+    window.Box("FldGText")->setText("100");
+    for (const char* name : {"FirstText", "LastText", "AbbrevText3", "FirstYearText", "DText", "LOSSText", "CGtext"})
+      window.Box(name)->setText("7");
+    window.ClearFilter();
+    EXPECT_EQ(window.List("PositionList")->currentIndex(), 0);
+    EXPECT_EQ(window.Label("FldGLabel")->text(), "Fld G");
+    for (const char* name : {"FirstText", "LastText", "AbbrevText3", "FirstYearText", "DText", "LOSSText", "CGtext", "FldGText"})
+      EXPECT_TRUE(window.Box(name)->text().isEmpty()) << name;
+    EXPECT_FALSE(window.Box("FldGText")->isEnabled());
+    // A season line puts its year in both boxes.
+    QComboBox* seasons = window.List("SeasonsIncludedList");
+    EXPECT_TRUE(seasons->currentText().startsWith("Seasons: All "));
+    const int y1927 = seasons->findText("1927", Qt::MatchStartsWith);
+    ASSERT_GE(y1927, 0);
+    window.ChooseSeasonLine(y1927);
+    EXPECT_EQ(window.Box("FirstYearText")->text(), "1927");
+    EXPECT_EQ(window.Box("LastYearText")->text(), "1927");
+    // "Career" locks the years and the real statistics, and the seasons list.
+    window.List("SeasonCareerList")->setCurrentIndex(1);
+    window.ChooseSeasonOrCareer(true);
+    EXPECT_FALSE(window.Box("FirstYearText")->isEnabled());
+    EXPECT_FALSE(window.List("Zlist")->isEnabled());
+    EXPECT_EQ(seasons->itemText(0), "------");
+    EXPECT_FALSE(seasons->isEnabled());
+    window.List("SeasonCareerList")->setCurrentIndex(0);
+    window.ChooseSeasonOrCareer(false);
+    EXPECT_TRUE(window.Box("FirstYearText")->isEnabled());
+
+    // Ruth's seasons close with a totals row: a descending sort of home runs
+    // brings it to the top, hidden; the next click sorts ascending.
+    window.Box("LastText")->setText("Ruth");
+    window.Box("FirstText")->setText("Babe");
+    window.Refresh();
+    QTableWidget* grid = window.Grid(0);
+    ASSERT_GT(grid->rowCount(), 10);
+    const int last = grid->rowCount() - 1;
+    ASSERT_EQ(grid->item(last, 2)->text(), "TOT");
+    int hr = -1;
+    for (int c = 0; c < grid->columnCount(); ++c)
+      if (grid->horizontalHeaderItem(c)->text() == "HR") hr = c;
+    ASSERT_GE(hr, 0);
+    window.SortBy(hr);  // ascending first
+    EXPECT_EQ(grid->item(grid->rowCount() - 1, 2)->text(), "TOT");
+    EXPECT_FALSE(grid->isRowHidden(0));
+    window.SortBy(hr);
+    EXPECT_EQ(grid->item(0, 2)->text(), "TOT");
+    EXPECT_TRUE(grid->isRowHidden(0));
+    EXPECT_EQ(grid->item(1, hr)->text(), "60");
+    Save(window, "encyclopedia-sorted.png");
+
+    // The maximums and the opening screen are kept in the setup at once.
+    window.List("MaxFieldingRecordList")->setCurrentIndex(11);
+    window.List("MaxFieldingRecordList")->activated(11);
+    window.List("MaxRecordList")->setCurrentIndex(6);
+    window.List("MaxRecordList")->activated(6);
+    window.OpeningCheck()->setChecked(true);
+  }
+  league::LoadGameSetup();
+  EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::OpeningScreen), 6);
+  EncyclopediaWindow again(nullptr, kHistory);
+  again.Activate();
+  EXPECT_EQ(again.List("MaxFieldingRecordList")->currentText(), "12");
+  EXPECT_EQ(again.List("MaxRecordList")->currentText(), "7");
+  EXPECT_TRUE(again.OpeningCheck()->isChecked());
+  again.OpeningCheck()->setChecked(false);
+  league::LoadGameSetup();
+  EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::OpeningScreen), 0);
+  // The fielding book keeps twelve entries a category.
+  again.ShowTab(enc::BrowserTab::PlayerRecords);
+  EXPECT_EQ(again.Model().book.fieldingLeaders, 12);
+  EXPECT_EQ(again.Model().book.leaders, 7);
 }
 
 // The offer accepted: the history is installed as the window opens.

@@ -7,6 +7,8 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QListWidget>
 #include <filesystem>
 #include <optional>
 
@@ -20,6 +22,7 @@
 #include "support/seeded_season_run.h"
 #include "support/test_dialogs.h"
 #include "ui/exchange/exchange_windows.h"
+#include "ui/platform/drive_folder_list.h"
 #include "ui/mail/mail_windows.h"
 
 namespace halvar::ui::exchange {
@@ -45,15 +48,29 @@ class ExchangeWindowsTest : public testing::SeededSeasonRun<2> {
 TEST_F(ExchangeWindowsTest, ExportImportAndSynchronize) {
   const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
   const int played = league::League().schedule.ScoresCount;
+  // The export folder is picked in the folder list: the league folder's own "Outbox".
+  std::filesystem::create_directory(folder / "Outbox");
   ExportGamesWindow exporter;
   exporter.show();
   exporter.ClickRow(0);
   exporter.ClickRow(1);
   EXPECT_EQ(exporter.MarkedCount(), 2);
   exporter.SetName("Two games");
+  ASSERT_EQ(exporter.Folders()->HostFolder(), platform::ResolveCase(folder));
+  int outbox = -1;
+  for (int r = 0; r < exporter.Folders()->Folders()->count(); ++r)
+    if (exporter.Folders()->Folders()->item(r)->text().trimmed() == "Outbox") outbox = r;
+  ASSERT_GE(outbox, 0);
+  exporter.Folders()->OpenEntry(outbox);
+  EXPECT_EQ(exporter.Folders()->Folder().substr(0, 2), "C:");
   Save(exporter, "exchange-export.png");
   ASSERT_TRUE(exporter.BeginExport());
-  EXPECT_TRUE(platform::FileExists(folder / "Two games.BBX"));
+  EXPECT_TRUE(platform::FileExists(folder / "Outbox" / "Two games.BBX"));
+  EXPECT_TRUE(dialogs_.Mentions("Games Exported To:C:\\"));
+  // Climbing back to the league folder by its row in the list.
+  exporter.Folders()->OpenEntry(exporter.Folders()->Folders()->count() - 2);
+  EXPECT_EQ(exporter.Folders()->HostFolder(), platform::ResolveCase(folder));
+  std::filesystem::rename(folder / "Outbox" / "Two games.BBX", folder / "Two games.BBX");
   // A game written in this visit is not marked again by a click.
   exporter.ClickRow(0);
   EXPECT_EQ(exporter.MarkedCount(), 0);
@@ -68,12 +85,15 @@ TEST_F(ExchangeWindowsTest, ExportImportAndSynchronize) {
   const auto lines = importer.BeginImport();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines.front().find("Game Already Played"), std::string::npos) << lines.front();
+  EXPECT_TRUE(dialogs_.Titled("Game Will Not Be Imported!"));
+  EXPECT_TRUE(importer.findChild<QLabel*>("PleaseWaitLabel")->isHidden());
   EXPECT_TRUE(platform::FileExists(folder / "Two games.BBX")) << "a file with games left out stays";
 
   SynchronizeWindow sync;
   sync.show();
   Save(sync, "exchange-synchronize.png");
   EXPECT_EQ(sync.Begin(), "Synchronize complete!");
+  EXPECT_TRUE(sync.findChild<QLabel*>("Label3")->text().isEmpty());
   EXPECT_EQ(league::League().schedule.ScoresCount, played);
 
   mail::MailSettingsWindow settings;

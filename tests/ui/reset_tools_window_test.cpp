@@ -2,11 +2,15 @@
 // options read back, a reset asked and answered, and the year edit refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
 
 #include "league/files/league_state.h"
 #include "platform/binding.h"
@@ -52,6 +56,16 @@ TEST_F(ResetToolsWindowTest, AnOpeningPresetsTheResetOptionsAndTheRulesDecideThe
   EXPECT_FALSE(window.RosterOptionsEnabled());
   window.SetOptions(o);
   EXPECT_FALSE(window.Options().openingDayRosters) << "an option not offered is not taken";
+  // The six groups are all in this one window, in its three columns.
+  const std::pair<const char*, const char*> groups[] = {
+      {"Frame1", "Reset Tools"},        {"Frame3", "Player Availability Tools"}, {"Frame5", "Partial Players"},
+      {"Frame2", "Draft Tools"},        {"Frame4", "Player Photo Names"},        {"Frame6", "Team and Player Edits"}};
+  for (const auto& [name, title] : groups) {
+    auto* group = window.findChild<QGroupBox*>(name);
+    ASSERT_NE(group, nullptr) << name;
+    EXPECT_EQ(group->title(), title);
+  }
+  EXPECT_EQ(window.findChild<QCheckBox*>("ReleaseALLPlayersCheck")->toolTip(), "Move all players to the draft pool.");
 }
 
 TEST_F(ResetToolsWindowTest, AResetAnsweredNoChangesNothingAndYesResets) {
@@ -69,8 +83,21 @@ TEST_F(ResetToolsWindowTest, AResetAnsweredNoChangesNothingAndYesResets) {
   EXPECT_FALSE(window.BeginReset());
   EXPECT_EQ(platform::ReadWholeFile(folder / "BBPLAYER"), before);
   dialogs_.answer = true;
-  ASSERT_TRUE(window.BeginReset()) << window.Progress().toStdString();
+  std::vector<std::string> captions;
+  {
+    const halvar::maintenance::ResetCaptions heard([&](const std::string& c) { captions.push_back(c); });
+    ASSERT_TRUE(window.BeginReset()) << window.Progress().toStdString();
+  }
   EXPECT_TRUE(window.Progress().contains("Backups"));
+  // The status line followed the steps.
+  auto at = [&](const char* caption) {
+    return std::find(captions.begin(), captions.end(), caption) - captions.begin();
+  };
+  for (const char* caption : {"Deleting Player Stats..", "Deleting Game Scores..", "Deleting Team Stats..",
+                              "Creating Pre-Season Injuries..", "Generating Active Rosters.."})
+    EXPECT_LT(at(caption), static_cast<long>(captions.size())) << caption;
+  EXPECT_LT(at("Deleting Player Stats.."), at("Deleting Game Scores.."));
+  EXPECT_LT(at("Deleting Team Stats.."), at("Generating Active Rosters.."));
   QApplication::processEvents();
   EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/reset-tools-window.png"));
 }

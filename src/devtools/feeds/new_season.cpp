@@ -1,12 +1,15 @@
 // The new-season commands and the ratings import from an earlier season.
 #include "devtools/feeds/new_season.h"
 
+#include <cctype>
+#include <cstdlib>
 #include <functional>
 
 #include "devtools/feeds/daily_lineup_store.h"
 #include "devtools/feeds/feed_commit.h"
 #include "devtools/feeds/feed_lines.h"
 #include "devtools/feeds/saved_lineup_tools.h"
+#include "league/files/folders.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -215,12 +218,24 @@ int CorrectPlayerYearTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   return 0;
 }
 
-int RatingsImportTool(const DevtoolSettings& settings, DevtoolOutput& out) {
-  if (settings.args.empty()) {
-    out.Message("Name the season to import the ratings from: a league folder, or its year.");
-    return 2;
+std::string PreviousSeasonFolder(const std::string& leagueFolder) {
+  std::string folder = platform::RTrim(leagueFolder);
+  while (!folder.empty() && folder.back() == '\\') folder.pop_back();
+  const std::size_t cut = folder.find_last_of('\\');
+  const std::string name = cut == std::string::npos ? folder : folder.substr(cut + 1);
+  if (name.size() >= 6 && platform::UCase(name.substr(0, 2)) == "BB" && std::isdigit(static_cast<unsigned char>(name[2])) &&
+      std::isdigit(static_cast<unsigned char>(name[3])) && std::isdigit(static_cast<unsigned char>(name[4])) &&
+      std::isdigit(static_cast<unsigned char>(name[5]))) {
+    const int year = std::atoi(name.substr(2, 4).c_str());
+    return league::SeasonsFolderPath() + "BB" + std::to_string(year - 1) + name.substr(6) + "\\";
   }
-  std::string source = settings.args[0];
+  return "C:\\vantrel-data\\seasons\\BASEBALL\\BB2009\\";
+}
+
+int RatingsImportTool(const DevtoolSettings& settings, DevtoolOutput& out) {
+  // The button names no season: the league's previous one.
+  std::string source =
+      settings.args.empty() ? PreviousSeasonFolder(league::League().folders.LeagueFolder) : settings.args[0];
   if (const auto v = FieldNumber(source); v && *v >= 1871 && *v <= 2100)
     source = "c:\\vantrel-data\\baseball\\seasons\\BB" + std::to_string(static_cast<int>(*v)) + "\\";
   if (!source.empty() && source.back() != '\\') source += '\\';

@@ -78,9 +78,12 @@ RunCounters EngineRunCounters() {
   RunCounters counters;
   counters.CatcherPickoffCount = tallies.PickoffTallies[1];
   counters.ThrowingErrorTotal = tallies.ThrowingErrorTotal;
-  for (int pos = 1; pos <= kPositions; ++pos)
-    counters.ThrowingErrorsByPosition[static_cast<std::size_t>(pos)] =
-        tallies.ThrowingErrorsByPosition[static_cast<std::size_t>(pos)];
+  counters.ErrorTally = tallies.ErrorTally;
+  for (int pos = 1; pos <= kPositions; ++pos) {
+    const auto at = static_cast<std::size_t>(pos);
+    counters.ThrowingErrorsByPosition[at] = tallies.ThrowingErrorsByPosition[at];
+    counters.ErrorTallyByPosition[at] = tallies.ErrorTallyByPosition[at];
+  }
   return counters;
 }
 

@@ -62,6 +62,12 @@ struct ScoringState {
   // through GameSituationTally ---
   std::array<std::array<SidePlayerCounts, kBattingEvents>, kGameSituations> GameSituationEvents{};
 
+  // --- the pitcher's two-out-chance line against of the current game (the
+  // record's is a season total): [side][pitcher], events as above ---
+  SidePlayerCounts GameTwoOutAllowedAtBats{};
+  SidePlayerCounts GameTwoOutAllowedRbi{};
+  std::array<SidePlayerCounts, kBattingEvents> GameTwoOutAllowedEvents{};
+
   // --- at-bat counts of the current game by situation ---
   SidePlayerCounts GamePinchHitAtBats{};
   SidePlayerCounts GameTwoOutScoringAtBats{};

@@ -56,6 +56,9 @@ void ResetScoringForNewGame() {
   g.GameTwoOutScoringRbi = {};
   g.GamePinchHitAtBats = {};
   g.GameTwoOutScoringAtBats = {};
+  g.GameTwoOutAllowedAtBats = {};
+  g.GameTwoOutAllowedRbi = {};
+  g.GameTwoOutAllowedEvents = {};
   g.GameScoringPositionAtBats = {};
   g.GameScoringPositionTwoOutAtBats = {};
   g.GameBasesLoadedAtBats = {};

@@ -83,6 +83,7 @@ void CountEveryRow(GameState& g) {
     Bump(hitter.ClutchBatting(), bl::AtBats);
     ++GameCount(g.GameTwoOutScoringAtBats, bs, batter);
     Bump(thrower.ClutchAllowed(), bl::AtBats);
+    ++GameCount(g.GameTwoOutAllowedAtBats, fs, pitcher);
   }
   if (g.RunnerInScoringPosition == 1) {
     ++GameCount(g.GameScoringPositionAtBats, bs, batter);
@@ -176,6 +177,7 @@ void UncountAtBat() {
     Drop(hitter.ClutchBatting(), bl::AtBats);
     Drop(thrower.ClutchAllowed(), bl::AtBats);
     LowerGameCount(g.GameTwoOutScoringAtBats, bs, batter);
+    LowerGameCount(g.GameTwoOutAllowedAtBats, fs, pitcher);
   }
   if (g.RunnerInScoringPosition == 1) {
     LowerGameCount(g.GameScoringPositionAtBats, bs, batter);

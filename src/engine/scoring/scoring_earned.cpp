@@ -242,7 +242,10 @@ void CreditSituationalRbi(GameState& g) {
 
   if (g.TwoOutScoringChance[0] == 1) {
     Bump(hitter.ClutchBatting(), bl::RunsBattedIn);
-    if (pitcherKnown) Bump(Player(fs, pitcher).ClutchAllowed(), bl::RunsBattedIn);
+    if (pitcherKnown) {
+      Bump(Player(fs, pitcher).ClutchAllowed(), bl::RunsBattedIn);
+      if (pitcher <= kLineupPlayers) ++g.GameTwoOutAllowedRbi[static_cast<std::size_t>(fs)][static_cast<std::size_t>(pitcher)];
+    }
     if (inTable) ++g.GameTwoOutScoringRbi[bsi][bat];
   }
   if (bs == 2) Bump(hitter.BattingHome(), bl::RunsBattedIn);

@@ -22,8 +22,8 @@ struct LineField {
   std::size_t (*at)(int n, int side, int k);
 };
 
-// Every byte StoreBoxPlayer writes of a line; a field the writer adds is
-// added here too, or a 26th player loses it.
+// Every byte StoreBoxPlayer writes of a line but the situational ones; a field
+// the writer adds is added here too, or a 26th player loses it.
 constexpr LineField kLineFields[] = {
     {false, 2, 1, 1, [](int n, int s, int) { return bs::BoxPlayerRecordNumbers.OffsetOf(n, s); }},
     {false, 1, 1, 1, [](int n, int s, int) { return bs::EjectedFlags.OffsetOf(n, s); }},
@@ -51,6 +51,16 @@ constexpr LineField kLineFields[] = {
     {true, 1, 1, 1, [](int n, int s, int) { return bh::InheritedRunnersScored.OffsetOf(n, s); }},
     {true, 1, 1, 1, [](int n, int s, int) { return bh::OutsPitched.OffsetOf(n, s); }},
     {true, 1, 1, 1, [](int n, int s, int) { return bh::RunSupport.OffsetOf(n, s); }},
+};
+
+// The game's situational lines of a box line, which a spare line has no room
+// for: a spare line reads them as nothing rather than as the 25th's.
+constexpr LineField kUnkeptFields[] = {
+    {false, records::box_batting::kSize, 1, 1, [](int n, int s, int) { return bs::TwoOutRispBatting.OffsetOf(n, s); }},
+    {false, records::box_batting::kSize, 1, 1, [](int n, int s, int) { return bs::PinchHitBatting.OffsetOf(n, s); }},
+    {false, records::box_batting::kSize, 1, 1,
+     [](int n, int s, int) { return bs::TwoOutAllowedBatting.OffsetOf(n, s); }},
+    {false, 1, 7, 18, [](int n, int s, int k) { return bs::GameSituationCounts.OffsetOf(n, s, k); }},
 };
 
 constexpr std::size_t LineSize() {
@@ -111,11 +121,15 @@ void UnpackSpareLines(BoxState& box) {
   box.SpareSummary = box.BoxSummary;
   box.SpareHeader = box.BoxHeader;
   for (int side = 1; side <= 2; ++side) {
-    for (int n = 1; n <= records::box_file::kBoxPlayers; ++n)
+    for (int n = 1; n <= records::box_file::kBoxPlayers; ++n) {
       for (const LineField& f : kLineFields)
         for (int i = f.first; i <= f.last; ++i)
           if (std::uint8_t* at = FieldBytes(box.SpareSummary, box.SpareHeader, f, n, side, i))
             std::memset(at, 0, f.width);
+      for (const LineField& f : kUnkeptFields)
+        for (int i = f.first; i <= f.last; ++i)
+          std::memset(box.SpareSummary.bytes.data() + f.at(n, side, i), 0, f.width);
+    }
     for (int k = 1; k <= counts[side]; ++k) {
       const std::uint8_t* in = box.BoxSummary.bytes.data() + bs::SpareLines.OffsetOf(k, side);
       for (const LineField& f : kLineFields)

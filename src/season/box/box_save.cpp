@@ -134,8 +134,69 @@ void CopyBatting(Dst dst, const Src& src) {
   dst.Set(bb::SacrificeFlies, Byte(src.Get(bl::SacrificeFlies)));
 }
 
+// The game's own lines of a batter by situation, from the game's tallies: the
+// record's pinch-hitting, two-out and scoring-position lines are season
+// totals, and an import posts the box's game lines into them.
+void StoreSituations(records::BoxSummaryRecord& s, int side, int p, int n) {
+  using engine::BattingEvent;
+  using engine::GameSituation;
+  const auto& g = engine::TheGame();
+  const auto count = [&](const engine::SidePlayerCounts& c) { return c[Z(side)][Z(p)]; };
+  const auto tally = [&](GameSituation situation, BattingEvent event) {
+    return engine::GameSituationTally(situation, event, side, p);
+  };
+  const auto line = [&](auto dst, GameSituation situation, int atBats, int rbi) {
+    namespace bb = records::box_batting;
+    dst.Set(bb::AtBats, Byte(atBats));
+    dst.Set(bb::HomeRuns, Byte(tally(situation, BattingEvent::HomeRun)));
+    dst.Set(bb::Triples, Byte(tally(situation, BattingEvent::Triple)));
+    dst.Set(bb::Doubles, Byte(tally(situation, BattingEvent::Double)));
+    dst.Set(bb::Hits, Byte(tally(situation, BattingEvent::Hit)));
+    dst.Set(bb::Walks, Byte(tally(situation, BattingEvent::Walk)));
+    dst.Set(bb::Strikeouts, Byte(tally(situation, BattingEvent::Strikeout)));
+    dst.Set(bb::RunsBattedIn, Byte(rbi));
+    dst.Set(bb::HitByPitch, Byte(tally(situation, BattingEvent::HitByPitch)));
+  };
+  line(s.PinchHitBatting(n, side), GameSituation::PinchHit, count(g.GamePinchHitAtBats), count(g.GamePinchHitRbi));
+  {
+    namespace bb = records::box_batting;
+    const auto allowed = [&](BattingEvent event) {
+      return g.GameTwoOutAllowedEvents[Z(static_cast<int>(event))][Z(side)][Z(p)];
+    };
+    auto dst = s.TwoOutAllowedBatting(n, side);
+    s.Set(bs::TwoOutAllowedMark, bs::kBlockPresent);
+    dst.Set(bb::AtBats, Byte(count(g.GameTwoOutAllowedAtBats)));
+    dst.Set(bb::HomeRuns, Byte(allowed(BattingEvent::HomeRun)));
+    dst.Set(bb::Triples, Byte(allowed(BattingEvent::Triple)));
+    dst.Set(bb::Doubles, Byte(allowed(BattingEvent::Double)));
+    dst.Set(bb::Hits, Byte(allowed(BattingEvent::Hit)));
+    dst.Set(bb::RunsBattedIn, Byte(count(g.GameTwoOutAllowedRbi)));
+  }
+  line(s.TwoOutRispBatting(n, side), GameSituation::TwoOutChance, count(g.GameTwoOutScoringAtBats),
+       count(g.GameTwoOutScoringRbi));
+  struct Block {
+    int first;
+    GameSituation situation;
+    const engine::SidePlayerCounts& atBats;
+    const engine::SidePlayerCounts& rbi;
+  };
+  const Block blocks[] = {
+      {bs::kScoringPositionAtBats, GameSituation::ScoringPosition, g.GameScoringPositionAtBats,
+       g.GameScoringPositionRbi},
+      {bs::kTwoOutScoringAtBats, GameSituation::ScoringPositionTwoOut, g.GameScoringPositionTwoOutAtBats,
+       g.GameScoringPositionTwoOutRbi},
+      {bs::kBasesLoadedAtBats, GameSituation::BasesLoaded, g.GameBasesLoadedAtBats, g.GameBasesLoadedRbi},
+  };
+  for (const Block& b : blocks) {
+    s.Set(bs::GameSituationCounts(n, side, b.first), Byte(count(b.atBats)));
+    s.Set(bs::GameSituationCounts(n, side, b.first + 1), Byte(tally(b.situation, BattingEvent::Hit)));
+    s.Set(bs::GameSituationCounts(n, side, b.first + 2), Byte(tally(b.situation, BattingEvent::HomeRun)));
+    s.Set(bs::GameSituationCounts(n, side, b.first + 3), Byte(count(b.rbi)));
+  }
+}
+
 // A field added to a box line here is added to the spare lines' table
-// (box_lines.cpp) too.
+// (box_lines.cpp) too; the situational lines have no room there.
 void StoreBoxPlayer(BoxImage& box, int side, int p, int n) {
   auto& g = engine::TheGame();
   auto& s = box.BoxSummary;
@@ -186,7 +247,8 @@ void StoreBoxPlayer(BoxImage& box, int side, int p, int n) {
     auto dst = s.GamePitching(n, side);
     const auto src = r.Pitching(3);
     const int count = g.PitchersUsedCount[Z(side)];
-    const bool finished = count >= 1 && count <= 30 && g.PitchersUsed[Z(side)][Z(count)] == p;
+    // A game finished is a reliever's, as the posting counts it: a starter who went the distance finished none.
+    const bool finished = count >= 2 && count <= 30 && g.PitchersUsed[Z(side)][Z(count)] == p;
     dst.Set(bp::Games, Byte(src.Get(pl::Games)));
     dst.Set(bp::GamesStarted, Byte(src.Get(pl::GamesStarted)));
     dst.Set(bp::GamesFinished, finished ? 1 : 0);
@@ -210,7 +272,8 @@ void StoreBoxPlayer(BoxImage& box, int side, int p, int n) {
     dst.Set(bfl::Assists, Byte(src.Get(fl::Assists)));
     dst.Set(bfl::Errors, Byte(src.Get(fl::Errors)));
     dst.Set(bfl::DoublePlays, Byte(src.Get(fl::DoublePlays)));
-    dst.Set(bfl::TriplePlays, Byte(src.Get(fl::TriplePlays)));
+    // Position 9's byte carries the pitcher's double plays induced (the box has no place of its own for them).
+    dst.Set(bfl::TriplePlays, Byte(position == 9 ? r.Pitching(3).Get(pl::DoublePlaysInduced) : src.Get(fl::TriplePlays)));
     dst.Set(bfl::GreatPlays, Byte(src.Get(fl::GreatPlays)));
   }
   // The steals and the situational counts of the game, by base and situation.
@@ -218,6 +281,7 @@ void StoreBoxPlayer(BoxImage& box, int side, int p, int n) {
                                      shared.GameStealsOfHome[Z(side)][Z(p)],   shared.GameCaughtAtSecond[Z(side)][Z(p)],
                                      shared.GameCaughtAtThird[Z(side)][Z(p)],  shared.GameCaughtAtHome[Z(side)][Z(p)]};
   for (int k = 1; k <= 6; ++k) s.Set(bs::GameSituationCounts(n, side, k), Byte(byBase[Z(k - 1)]));
+  StoreSituations(s, side, p, n);
 }
 
 // Record 1's identity, line score and game-state snapshot; record 2's notes.
@@ -392,7 +456,9 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
       const int p = g.PitchersUsed[Z(side)][Z(k)];
       if (p >= 1 && p <= 100) s.Set(bs::PitcherBalls(k, side), Byte(g.PitcherBalls[Z(side)][Z(p)]));
     }
-    for (int k = 1; k <= 10; ++k) h.Set(h.Tail(bh::SideSlotMarkBytes(k, side)), Byte(g.SideSlotMarks[Z(side)][Z(k)]));
+    // The starters by position (10 the designated hitter), as an import counts their starts.
+    for (int k = 1; k <= 10; ++k)
+      h.Set(h.Tail(bh::SideSlotMarkBytes(k, side)), Byte(engine::Finder().StartingFielders[Z(side)][Z(k)]));
   }
   h.Set(h.Tail(bh::RecapMark), bh::kRecapPresent);
   h.Set(h.Tail(bh::SlotMarksMark), bh::kSlotMarksPresent);

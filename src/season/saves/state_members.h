@@ -178,6 +178,9 @@ void Each(const engine::GameState*, F&& f) {
   f("GameBasesLoadedRbi", &engine::GameState::GameBasesLoadedRbi);
   f("GameTwoOutScoringRbi", &engine::GameState::GameTwoOutScoringRbi);
   f("GameSituationEvents", &engine::GameState::GameSituationEvents);
+  f("GameTwoOutAllowedAtBats", &engine::GameState::GameTwoOutAllowedAtBats);
+  f("GameTwoOutAllowedRbi", &engine::GameState::GameTwoOutAllowedRbi);
+  f("GameTwoOutAllowedEvents", &engine::GameState::GameTwoOutAllowedEvents);
   f("GamePinchHitAtBats", &engine::GameState::GamePinchHitAtBats);
   f("GameTwoOutScoringAtBats", &engine::GameState::GameTwoOutScoringAtBats);
   f("GameScoringPositionAtBats", &engine::GameState::GameScoringPositionAtBats);

@@ -1,7 +1,9 @@
 #include "ui/encyclopedia/encyclopedia_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,6 +24,8 @@
 #include "encyclopedia/printouts.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
+#include "league/files/setup.h"
+#include "records/game_setup_record.h"
 #include "platform/paths.h"
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
@@ -43,25 +47,26 @@ namespace {
 QString ToQt(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
 std::string FromQt(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
 
-// The panel's boxes: the name the model knows them by and their caption.
+// The filter and minimum boxes: the name the model knows them by and their caption.
 struct BoxSpec {
   const char* name;
   const char* caption;
 };
-constexpr std::array<BoxSpec, 14> kBoxes = {{{"FirstText", "First"},
-                                             {"LastText", "Last"},
-                                             {"AbbrevText1", "Team"},
-                                             {"FirstYearText", "From"},
-                                             {"LastYearText", "To"},
-                                             {"AvgText", "Avg"},
-                                             {"ABText", "AB"},
-                                             {"HText", "H"},
-                                             {"HRText", "HR"},
-                                             {"IPtext", "IP"},
-                                             {"WINText", "W"},
-                                             {"SAVEText", "SV"},
-                                             {"ERAText", "Max ERA"},
-                                             {"FldGText", "Fld G"}}};
+constexpr std::array<BoxSpec, 20> kMinimumBoxes = {{{"AvgText", "Avg"},   {"ERAText", "Max ERA"}, {"ABText", "AB"},
+                                                    {"HText", "H"},       {"DText", "2B"},        {"TText", "3B"},
+                                                    {"HRText", "HR"},     {"Rtext", "R"},         {"RBItext", "RBI"},
+                                                    {"BBtext", "BB"},     {"KText", "K"},         {"SBtext", "SB"},
+                                                    {"Gtext", "G"},       {"WINText", "W"},       {"LOSSText", "L"},
+                                                    {"SAVEText", "SV"},   {"IPtext", "IP"},       {"CGtext", "CG"},
+                                                    {"FldGText", "Fld G"}, {"FldEText", "Fld E"}}};
+// The order "Clear Filter" empties the boxes in.
+constexpr std::array<const char*, 28> kClearedBoxes = {
+    "FirstText", "LastText", "FirstYearText", "LastYearText", "AbbrevText1", "AbbrevText2", "AbbrevText3",
+    "AbbrevText4", "AvgText", "ERAText", "ABText", "HText", "SBtext", "RBItext", "Rtext", "DText", "TText",
+    "HRText", "IPtext", "WINText", "Gtext", "CGtext", "LOSSText", "SAVEText", "BBtext", "KText", "FldGText",
+    "FldEText"};
+// The window as the setup's opening screen.
+constexpr int kOpeningScreen = 6;
 // Twips of the form at the grid's font: fifteen to a pixel at the form's
 // size, a little less here so three letters and a year fit their columns.
 constexpr int kTwipsPerPixel = 12;
@@ -70,7 +75,7 @@ constexpr int kTwipsPerPixel = 12;
 
 EncyclopediaWindow::EncyclopediaWindow(QWidget* parent, std::filesystem::path history)
     : QDialog(parent), history_(std::move(history)) {
-  setWindowTitle("Encyclopedia");
+  setWindowTitle("Halvar! PC Baseball Encyclopedia");
   auto* layout = new QVBoxLayout(this);
   menus_ = new QMenuBar(this);
   layout->setMenuBar(menus_);
@@ -87,6 +92,8 @@ EncyclopediaWindow::EncyclopediaWindow(QWidget* parent, std::filesystem::path hi
       grid->verticalHeader()->hide();
       grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
       grid->setSortingEnabled(false);
+      // The statistics grids sort on a header click (the record books do not).
+      if (t <= 1) connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortBy(c); });
       row->addWidget(grid);
       grids_[t].push_back(grid);
     }
@@ -99,78 +106,168 @@ EncyclopediaWindow::EncyclopediaWindow(QWidget* parent, std::filesystem::path hi
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
     if (loading_) return;
     model_.tab = static_cast<enc::BrowserTab>(index);
-    Refresh();
+    // A change of tab searches again, without the refresh's caption.
+    LayTab();
+    setCursor(Qt::WaitCursor);
+    ReadPanel();
+    if (model_.tab == enc::BrowserTab::PlayerRecords) ShowBuilding();
+    model_.Refresh();
+    WritePanel();
+    ShowGrids();
+    unsetCursor();
   });
   OpenFitted(this, {1200, 760});
 }
 
 QWidget* EncyclopediaWindow::BuildPanel() {
   auto* panel = new QWidget(this);
-  auto* grid = new QGridLayout(panel);
-  auto addList = [&](const std::string& name, const QStringList& items, int row, int col) {
+  auto* rows = new QVBoxLayout(panel);
+  rows->setContentsMargins(0, 0, 0, 0);
+  auto* top = new QGridLayout;
+  rows->addLayout(top);
+  auto addList = [&](const std::string& name, const char* caption, const QStringList& items, int col) {
+    auto* label = new QLabel(caption, panel);
     auto* list = new QComboBox(panel);
     list->setObjectName(QString::fromStdString(name));
     list->addItems(items);
-    grid->addWidget(list, row, col);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    top->addWidget(label, 0, col);
+    top->addWidget(list, 1, col);
     lists_[name] = list;
+    labels_[name] = label;
     return list;
   };
   QStringList slotNames;
   for (int s = 1; s <= enc::kSlots; ++s) slotNames << QString::number(s);
-  auto* choice = addList("EncyclopediaList", slotNames, 0, 0);
-  auto* seasons = addList("SeasonsIncludedList", {"None"}, 0, 1);
-  addList("ReportList", {"Batting", "Pitching", "Fielding", "Team"}, 0, 2);
-  addList("Zlist", {"Real Statistics", "Replay Statistics"}, 0, 3);
-  addList("SeasonCareerList", {"Season", "Career"}, 0, 4);
-  addList("PositionList", {"All", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"}, 0, 5);
+  auto* choice = addList("EncyclopediaList", "Encyclopedia", slotNames, 0);
+  auto* seasons = addList("SeasonsIncludedList", "Seasons In Encyclopedia", {"None"}, 1);
+  seasons->setToolTip(" Click Season To View. ");
+  seasons->setMinimumContentsLength(26);
+  auto* seasonCareer = addList("SeasonCareerList", "Season/Career", {"Season", "Career"}, 2);
+  labels_["SeasonCareerList"]->setObjectName("Label26");
+  auto* real = addList("Zlist", "Real/Replay", {"Real Statistics", "Replay Statistics"}, 3);
+  real->setCurrentIndex(1);
+  addList("ReportList", "Report", {"Batting", "Pitching", "Fielding", "Team"}, 4);
   QStringList counts;
   for (int n = 1; n <= 20; ++n) counts << QString::number(n);
-  auto* max = addList("MaxRecordList", counts, 0, 6);
-  max->setCurrentIndex(4);
-  auto* refresh = new QPushButton("&Refresh", panel);
-  refresh->setObjectName("RefreshCommand");
-  grid->addWidget(refresh, 0, 7);
-  install_ = new QPushButton("Install The History", panel);
-  install_->setObjectName("InstallHistoryCommand");
+  auto* max = addList("MaxRecordList", "Records Max", counts, 5);
+  max->setToolTip(" Batting and Pitching Record display");
+  auto* maxFielding = addList("MaxFieldingRecordList", "Fielding", counts, 6);
+  maxFielding->setToolTip(" Fielding Record Display ");
+  const auto& setup = league::ProgramSetup();
+  max->setCurrentIndex(std::clamp<int>(setup.Get(records::game_setup::EncyclopediaSetting17420), 1, 20) - 1);
+  maxFielding->setCurrentIndex(std::clamp<int>(setup.Get(records::game_setup::EncyclopediaSetting17421), 1, 20) - 1);
+  opening_ = new QCheckBox("Opening Screen", panel);
+  opening_->setObjectName("OpeningCheck");
+  opening_->setToolTip(" Display this screen when starting the program.  Open the setup screen to select an opening screen. ");
+  top->addWidget(opening_, 1, 7);
+  top->setColumnStretch(8, 1);
+
+  auto* frames = new QHBoxLayout;
+  rows->addLayout(frames);
+  auto box = [&](QWidget* parent, const char* name) {
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(name);
+    b->setMaximumWidth(70);
+    boxes_[name] = b;
+    connect(b, &QLineEdit::returnPressed, this, [this] { Refresh(); });
+    return b;
+  };
+  auto* filter = new QGroupBox("Filter", panel);
+  filter->setObjectName("Frame1");
+  auto* f = new QGridLayout(filter);
+  auto* label2 = new QLabel("First Name", filter);
+  label2->setObjectName("Label2");
+  labels_["Label2"] = label2;
+  auto* label4 = new QLabel("Last Name", filter);
+  label4->setObjectName("Label4");
+  labels_["Label4"] = label4;
+  f->addWidget(label2, 0, 0);
+  f->addWidget(box(filter, "FirstText"), 1, 0);
+  f->addWidget(label4, 0, 1);
+  f->addWidget(box(filter, "LastText"), 1, 1);
+  Box("FirstText")->setMaximumWidth(120);
+  Box("LastText")->setMaximumWidth(120);
+  f->addWidget(new QLabel("Team", filter), 0, 2, 1, 4);
+  for (int k = 1; k <= 4; ++k) {
+    const std::string name = "AbbrevText" + std::to_string(k);
+    auto* b = box(filter, name.c_str());
+    b->setMaximumWidth(44);
+    b->setToolTip(" Enter up to 4 possible team abbreviations. ");
+    f->addWidget(b, 1, 1 + k);
+  }
+  f->addWidget(new QLabel("From", filter), 0, 6);
+  f->addWidget(box(filter, "FirstYearText"), 1, 6);
+  f->addWidget(new QLabel("To", filter), 0, 7);
+  f->addWidget(box(filter, "LastYearText"), 1, 7);
+  frames->addWidget(filter);
+
+  auto* minimums = new QGroupBox("Minimums", panel);
+  minimums->setObjectName("Frame2");
+  auto* m = new QGridLayout(minimums);
+  for (std::size_t i = 0; i < kMinimumBoxes.size(); ++i) {
+    auto* caption = new QLabel(kMinimumBoxes[i].caption, minimums);
+    if (std::string(kMinimumBoxes[i].name) == "FldGText") {
+      caption->setObjectName("FldGLabel");
+      labels_["FldGLabel"] = caption;
+    }
+    const int column = static_cast<int>(i % 10);
+    const int row = static_cast<int>(i / 10) * 2;
+    m->addWidget(caption, row, column);
+    auto* b = box(minimums, kMinimumBoxes[i].name);
+    b->setMaximumWidth(54);
+    m->addWidget(b, row + 1, column);
+  }
+  auto* positionCaption = new QLabel("Position", minimums);
+  m->addWidget(positionCaption, 0, 10);
+  auto* position = new QComboBox(minimums);
+  position->setObjectName("PositionList");
+  position->addItems({"All", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"});
+  lists_["PositionList"] = position;
+  m->addWidget(position, 1, 10);
+  frames->addWidget(minimums, 1);
+
+  auto* buttons = new QHBoxLayout;
+  rows->addLayout(buttons);
+  auto button = [&](const char* caption, const char* name) {
+    auto* b = new QPushButton(caption, panel);
+    b->setObjectName(name);
+    buttons->addWidget(b);
+    return b;
+  };
+  auto* refresh = button("&Refresh", "RefreshCommand");
+  auto* clear = button("Clear Filter", "Command4");
+  install_ = button("Install The History", "InstallHistoryCommand");
   // Hidden once the history is in, it keeps its place: the buttons beside it stay under the pointer.
   QSizePolicy keep = install_->sizePolicy();
   keep.setRetainSizeWhenHidden(true);
   install_->setSizePolicy(keep);
-  grid->addWidget(install_, 0, 8);
-  auto* view = new QPushButton("View/Print", panel);
-  view->setObjectName("Command3");
-  grid->addWidget(view, 0, 9);
-  auto* csv = new QPushButton("CSV", panel);
-  csv->setObjectName("CsvCommand");
-  csv->setToolTip(" Export To CSV File ");
-  grid->addWidget(csv, 0, 10);
-  auto* exit = new QPushButton("E&xit", panel);
-  grid->addWidget(exit, 0, 11);
+  auto* view = button("View/Print", "Command3");
+  csv_ = button("CSV", "CsvCommand");
+  csv_->setToolTip(" Export To CSV File ");
+  auto* exit = button("E&xit", "Command1");
+  buttons->addStretch();
+  wait_ = new QLabel("Building career database, please wait..", panel);
+  wait_->setObjectName("PleaseWaitLabel");
+  wait_->hide();
+  buttons->addWidget(wait_);
+
   connect(view, &QPushButton::clicked, this, [this] {
     setCursor(Qt::WaitCursor);
     ViewPrint();
     unsetCursor();
   });
-  connect(csv, &QPushButton::clicked, this, [this] {
+  connect(csv_, &QPushButton::clicked, this, [this] {
     if (auto window = CsvExport()) window->exec();
     else QApplication::beep();
   });
-  for (std::size_t i = 0; i < kBoxes.size(); ++i) {
-    auto* cell = new QWidget(panel);
-    auto* h = new QHBoxLayout(cell);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(new QLabel(kBoxes[i].caption, cell));
-    auto* box = new QLineEdit(cell);
-    box->setObjectName(kBoxes[i].name);
-    box->setMaximumWidth(90);
-    h->addWidget(box);
-    grid->addWidget(cell, 1 + static_cast<int>(i) / 7, static_cast<int>(i) % 7);
-    boxes_[kBoxes[i].name] = box;
-    connect(box, &QLineEdit::returnPressed, this, [this] { Refresh(); });
-  }
   connect(refresh, &QPushButton::clicked, this, [this] { Refresh(); });
+  connect(clear, &QPushButton::clicked, this, [this] { ClearFilter(); });
   connect(exit, &QPushButton::clicked, this, [this] { hide(); });
   connect(install_, &QPushButton::clicked, this, [this] { InstallHistory(); });
+  connect(opening_, &QCheckBox::toggled, this, [this](bool on) {
+    if (!loading_) league::KeepOpeningScreen(kOpeningScreen, on);
+  });
   connect(choice, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (loading_) return;
     model_.ChooseEncyclopedia(index + 1);
@@ -179,14 +276,98 @@ QWidget* EncyclopediaWindow::BuildPanel() {
     FillSeasons();
     Refresh();
   });
-  connect(seasons, &QComboBox::activated, this, [this](int index) {
-    if (loading_) return;
-    ReadPanel();
-    model_.ChooseSeason(FromQt(List("SeasonsIncludedList")->itemText(index)));
-    WritePanel();
-    ShowGrids();
+  connect(seasons, &QComboBox::activated, this, [this](int index) { ChooseSeasonLine(index); });
+  connect(seasonCareer, &QComboBox::activated, this, [this](int index) { ChooseSeasonOrCareer(index == 1); });
+  connect(position, &QComboBox::activated, this, [this](int index) { ChoosePosition(index); });
+  connect(max, &QComboBox::activated, this, [](int index) {
+    league::KeepSetupChoice(records::game_setup::EncyclopediaSetting17420, index + 1);
   });
+  connect(maxFielding, &QComboBox::activated, this, [](int index) {
+    league::KeepSetupChoice(records::game_setup::EncyclopediaSetting17421, index + 1);
+  });
+  ChoosePosition(0);
   return panel;
+}
+
+void EncyclopediaWindow::ChooseSeasonLine(int index) {
+  QComboBox* list = List("SeasonsIncludedList");
+  if (loading_ || index < 0 || index >= list->count()) return;
+  const QString text = list->itemText(index);
+  if (list->count() == 1 && text == "None") return;
+  ReadPanel();
+  if (List("SeasonCareerList")->currentIndex() != 0) {
+    List("SeasonCareerList")->setCurrentIndex(0);
+    ChooseSeasonOrCareer(false);
+  }
+  model_.careers = false;
+  // The year boxes take the season's year: the searches read no more of the line.
+  model_.ChooseSeason(FromQt(text));
+  WritePanel();
+  LayTab();
+  ShowGrids();
+}
+
+void EncyclopediaWindow::ChooseSeasonOrCareer(bool careers) {
+  QComboBox* real = List("Zlist");
+  if (careers) {
+    real->setCurrentIndex(1);
+    real->setEnabled(false);
+    for (const char* name : {"FirstYearText", "LastYearText"}) {
+      Box(name)->clear();
+      Box(name)->setEnabled(false);
+    }
+  } else {
+    real->setEnabled(true);
+    for (int k = 1; k <= 4; ++k) Box("AbbrevText" + std::to_string(k))->clear();
+    for (const char* name : {"FirstYearText", "LastYearText"}) Box(name)->setEnabled(true);
+  }
+  model_.careers = careers;
+  FillSeasons();
+}
+
+void EncyclopediaWindow::ChoosePosition(int index) {
+  QLabel* label = labels_.at("FldGLabel");
+  if (index >= 1 && index <= 9) {
+    Box("FldGText")->setEnabled(true);
+    Box("FldEText")->setEnabled(true);
+    label->setText(List("PositionList")->itemText(index) + " G");
+  } else {
+    label->setText("Fld G");
+    for (const char* name : {"FldGText", "FldEText"}) {
+      Box(name)->clear();
+      Box(name)->setEnabled(false);
+    }
+  }
+}
+
+void EncyclopediaWindow::ClearFilter() {
+  List("PositionList")->setCurrentIndex(0);
+  ChoosePosition(0);
+  for (const char* name : kClearedBoxes) Box(name)->clear();
+}
+
+// The controls each tab offers (the search itself follows).
+void EncyclopediaWindow::LayTab() {
+  const int t = static_cast<int>(model_.tab);
+  QComboBox* real = List("Zlist");
+  QComboBox* seasonCareer = List("SeasonCareerList");
+  labels_.at("Label2")->setText(t == 0 || t == 4 ? "First Name" : "Team Name");
+  const bool lastName = t == 0 || t == 4;
+  labels_.at("Label4")->setVisible(lastName);
+  Box("LastText")->setVisible(lastName);
+  if (t == 1) {
+    real->setCurrentIndex(1);
+    real->setEnabled(false);
+  } else if (t == 0 || t == 2) {
+    real->setEnabled(!(t == 0 && seasonCareer->currentIndex() == 1));
+  }
+  seasonCareer->setEnabled(t == 0);
+  csv_->setEnabled(t == 0);
+  for (int k = 1; k <= 4; ++k) {
+    QLineEdit* b = Box("AbbrevText" + std::to_string(k));
+    if (t >= 2) b->clear();
+    b->setEnabled(t <= 1);
+  }
 }
 
 QLineEdit* EncyclopediaWindow::Box(const std::string& name) const {
@@ -206,7 +387,15 @@ void EncyclopediaWindow::FillSeasons() {
   loading_ = true;
   QComboBox* list = List("SeasonsIncludedList");
   list->clear();
-  for (const auto& s : model_.SeasonsList()) list->addItem(ToQt(s));
+  if (model_.careers) {
+    list->addItem("------");
+    list->setEnabled(false);
+  } else {
+    for (const auto& s : model_.SeasonsList()) list->addItem(ToQt(s));
+    list->setEnabled(true);
+    // Showing the all-seasons line: no one season is chosen.
+    list->setCurrentIndex(list->count() - 1);
+  }
   QComboBox* names = List("EncyclopediaList");
   for (int s = 1; s <= enc::kSlots; ++s) {
     const std::string name = enc::SlotName(s);
@@ -231,7 +420,9 @@ void EncyclopediaWindow::Activate() {
       return;
     }
   }
-  setWindowTitle("Encyclopedia: " + ToQt(model_.Name()));
+  loading_ = true;
+  opening_->setChecked(league::ProgramSetup().Get(records::game_setup::OpeningScreen) == kOpeningScreen);
+  loading_ = false;
   const std::string name = platform::Trim(model_.Name());
   tools_[Tool::RebuildCareers]->setText(ToQt("Rebuild Career Encyclopedia For '" + name + "'"));
   tools_[Tool::DeleteYear]->setText(ToQt("Select A Year To Delete From '" + name + "'"));
@@ -254,20 +445,32 @@ void EncyclopediaWindow::ReadPanel() {
   p.position = List("PositionList")->currentIndex();
   p.first = text("FirstText");
   p.last = text("LastText");
-  p.abbreviations[0] = text("AbbrevText1");
+  for (int k = 1; k <= 4; ++k) p.abbreviations[static_cast<std::size_t>(k - 1)] = text(("AbbrevText" + std::to_string(k)).c_str());
   p.firstYear = text("FirstYearText");
   p.lastYear = text("LastYearText");
   p.avg = text("AvgText");
+  p.era = text("ERAText");
   p.ab = text("ABText");
   p.h = text("HText");
+  p.d = text("DText");
+  p.t = text("TText");
   p.hr = text("HRText");
-  p.ip = text("IPtext");
+  p.r = text("Rtext");
+  p.rbi = text("RBItext");
+  p.bb = text("BBtext");
+  p.k = text("KText");
+  p.sb = text("SBtext");
+  p.g = text("Gtext");
   p.win = text("WINText");
+  p.loss = text("LOSSText");
   p.save = text("SAVEText");
-  p.era = text("ERAText");
+  p.ip = text("IPtext");
+  p.cg = text("CGtext");
   p.fldG = text("FldGText");
+  p.fldE = text("FldEText");
   model_.careers = List("SeasonCareerList")->currentIndex() == 1;
-  model_.book.leaders = model_.book.fieldingLeaders = List("MaxRecordList")->currentIndex() + 1;
+  model_.book.leaders = List("MaxRecordList")->currentIndex() + 1;
+  model_.book.fieldingLeaders = List("MaxFieldingRecordList")->currentIndex() + 1;
 }
 
 // The boxes a search rewrote (an average read as thousandths, a raised minimum).
@@ -284,10 +487,28 @@ void EncyclopediaWindow::WritePanel() {
   loading_ = false;
 }
 
+void EncyclopediaWindow::ShowBuilding() {
+  found_->setText(" Building Record Book.. ");
+  found_->setStyleSheet("background: white;");
+  found_->show();
+  found_->repaint();
+}
+
 void EncyclopediaWindow::Refresh() {
   setCursor(Qt::WaitCursor);
   ReadPanel();
+  // A stale career file is built again first, its progress shown meanwhile.
+  const bool building = model_.careers && !enc::CareersCurrent(model_.Slot());
+  wait_->setVisible(building);
+  if (building) wait_->repaint();
+  found_->setText(" Searching Encyclopedia.. ");
+  found_->setStyleSheet("background: white;");
+  found_->show();
+  found_->repaint();
+  LayTab();
+  if (model_.tab == enc::BrowserTab::PlayerRecords) ShowBuilding();
   model_.Refresh();
+  wait_->hide();
   WritePanel();
   ShowGrids();
   FillSeasons();
@@ -327,9 +548,16 @@ void EncyclopediaWindow::ShowGrids() {
       view->setColumnHidden(c, !book && twips == 0);
     }
     view->verticalHeader()->setDefaultSectionSize(18);
+    if (m == 0 && view->rowCount() > 0) view->setRowHidden(0, model_.TotalsRowHidden());
   }
   found_->setText(ToQt(model_.Label()));
+  found_->setVisible(!model_.Label().empty());
   found_->setStyleSheet(model_.LabelRed() ? "background: rgb(255,0,0); color: white;" : "background: white;");
+}
+
+void EncyclopediaWindow::SortBy(int column) {
+  model_.SortByColumn(column);
+  ShowGrids();
 }
 
 void EncyclopediaWindow::BuildMenus() {
@@ -422,6 +650,10 @@ void EncyclopediaWindow::RunTool(Tool tool) {
   switch (tool) {
     case Tool::Clean:
       if (!ask("Clean Encyclopdia And Remove Duplicate Listings?", "")) return;
+      found_->setText(" Cleaning Please Wait..");
+      found_->setStyleSheet("background: white;");
+      found_->show();
+      found_->repaint();
       busy(true);
       r = enc::CleanEncyclopedia(slot, *paths);
       busy(false);

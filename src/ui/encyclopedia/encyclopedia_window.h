@@ -15,6 +15,7 @@
 
 #include "encyclopedia/browser.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QAction;
@@ -59,6 +60,16 @@ class EncyclopediaWindow : public QDialog {
   bool ViewPrint();
   // "CSV": the statistics tab's grid in the CSV save window (not shown); null on the other tabs.
   std::unique_ptr<CsvWindow> CsvExport();
+  // "Clear Filter": the position back to "All" and every filter and minimum box emptied.
+  void ClearFilter();
+  // A click on the statistics grid's header `column`.
+  void SortBy(int column);
+  // A line of the seasons list chosen; "Season" or "Career" chosen; a fielding position chosen.
+  void ChooseSeasonLine(int index);
+  void ChooseSeasonOrCareer(bool careers);
+  void ChoosePosition(int index);
+  QLabel* Label(const std::string& name) const { return labels_.at(name); }
+  QCheckBox* OpeningCheck() const { return opening_; }
 
  private:
   QWidget* BuildPanel();
@@ -66,6 +77,8 @@ class EncyclopediaWindow : public QDialog {
   void WritePanel();
   void ShowGrids();
   void FillSeasons();
+  void LayTab();
+  void ShowBuilding();
   void BuildMenus();
   void Emptied();
 
@@ -75,7 +88,11 @@ class EncyclopediaWindow : public QDialog {
   std::array<std::vector<QTableWidget*>, 5> grids_{};
   std::map<std::string, QLineEdit*> boxes_;
   std::map<std::string, QComboBox*> lists_;
+  std::map<std::string, QLabel*> labels_;
   QLabel* found_ = nullptr;
+  QLabel* wait_ = nullptr;
+  QCheckBox* opening_ = nullptr;
+  QPushButton* csv_ = nullptr;
   QPushButton* install_ = nullptr;
   bool loading_ = false;
   bool historyOffered_ = false;  // the empty encyclopedia's install was offered once

@@ -1,6 +1,7 @@
 #include "ui/exchange/exchange_windows.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include "records/address_book_record.h"
 #include "records/game_score_record.h"
 #include "records/team_record.h"
+#include "ui/platform/drive_folder_list.h"
 
 namespace halvar::ui::exchange {
 namespace {
@@ -59,6 +61,13 @@ ExportGamesWindow::ExportGamesWindow(QWidget* parent) : QDialog(parent) {
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
   layout->addWidget(grid_, 1);
+  auto* frame = new QGroupBox("Export Folder:", this);
+  frame->setObjectName("Frame1");
+  auto* frameRows = new QVBoxLayout(frame);
+  folders_ = new DriveFolderList(frame);
+  folders_->SetFolder(league::LeagueFolderPath());
+  frameRows->addWidget(folders_);
+  layout->addWidget(frame);
   auto* nameRow = new QHBoxLayout;
   nameRow->addWidget(new QLabel("Export File Name:", this));
   name_ = new QLineEdit(this);
@@ -78,6 +87,10 @@ ExportGamesWindow::ExportGamesWindow(QWidget* parent) : QDialog(parent) {
       this);
   note->setWordWrap(true);
   layout->addWidget(note);
+  wait_ = new QLabel("Exporting games, please wait...", this);
+  wait_->setObjectName("PleaseWaitLabel");
+  wait_->hide();
+  layout->addWidget(wait_);
   connect(all, &QPushButton::clicked, this, [this] { SelectAll(true); });
   connect(none, &QPushButton::clicked, this, [this] { SelectAll(false); });
   connect(begin, &QPushButton::clicked, this, [this] {
@@ -91,7 +104,7 @@ ExportGamesWindow::ExportGamesWindow(QWidget* parent) : QDialog(parent) {
   name_->setText(ToQt(ex::DefaultExportName(
       league::AddressBookLeagueName(), std::time(nullptr))));
   DisplayGames();
-  resize(820, 560);
+  resize(820, 720);
 }
 
 void ExportGamesWindow::DisplayGames() {
@@ -106,7 +119,7 @@ void ExportGamesWindow::DisplayGames() {
   grid_->setRowCount(static_cast<int>(numbers_.size()));
   for (std::size_t r = 0; r < numbers_.size(); ++r) {
     const char* mark = marks_[r] == 1 ? "Export Now" : marks_[r] == 2 ? "Done" : "";
-    const auto [score, date, posted] = ex::ExportRowOf(numbers_[r]);
+    const auto [score, date, posted, matchup] = ex::ExportRowOf(numbers_[r]);
     const int row = static_cast<int>(r);
     grid_->setItem(row, 0, Cell(mark));
     grid_->setItem(row, 1, Cell(ToQt(score)));
@@ -116,9 +129,12 @@ void ExportGamesWindow::DisplayGames() {
   grid_->resizeColumnsToContents();
 }
 
+// A mark made here reads "Yes"; the grid shown again after an export reads "Export Now".
 void ExportGamesWindow::SelectAll(bool marked) {
-  for (auto& m : marks_) m = marked ? 1 : 0;
-  DisplayGames();
+  for (std::size_t r = 0; r < marks_.size(); ++r) {
+    marks_[r] = marked ? 1 : 0;
+    grid_->item(static_cast<int>(r), 0)->setText(marked ? "Yes" : "");
+  }
 }
 
 void ExportGamesWindow::ClickRow(int row) {
@@ -129,7 +145,7 @@ void ExportGamesWindow::ClickRow(int row) {
     return;
   }
   mark = mark == 1 ? 0 : 1;
-  DisplayGames();
+  grid_->item(row, 0)->setText(mark == 1 ? "Yes" : "");
 }
 
 void ExportGamesWindow::SetName(const QString& name) { name_->setText(name); }
@@ -153,7 +169,12 @@ bool ExportGamesWindow::BeginExport() {
     platform::ShowMessage("You have not selected any games to export!", "You have not selected any games to export!");
     return false;
   }
-  const ex::ExportOutcome out = ex::ExportGames(marked, FromQt(name_->text()));
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  wait_->show();
+  wait_->repaint();
+  const ex::ExportOutcome out = ex::ExportGames(marked, FromQt(name_->text()), folders_->HostFolder());
+  wait_->hide();
+  QApplication::restoreOverrideCursor();
   if (!out.written) {
     platform::ShowMessage(out.message, "Export Games");
     return false;
@@ -166,10 +187,14 @@ bool ExportGamesWindow::BeginExport() {
   DisplayGames();
   if (!out.missingBoxes.empty()) {
     std::string list;
-    for (int n : out.missingBoxes) list += "Game: " + std::to_string(n) + "\r";
+    for (int n : out.missingBoxes) {
+      const auto row = ex::ExportRowOf(n);
+      list += "Game: " + std::to_string(n) + " " + row.matchup + "\r";
+    }
     platform::ShowMessage(list, "Games Missing Box Files Not Exported!");
   }
-  platform::ShowMessage("Games Exported To:" + out.path, "Export Games Complete!");
+  const std::string shown = platform::WindowsFormOf(out.path);
+  platform::ShowMessage("Games Exported To:" + (shown.empty() ? out.path : shown), "Export Games Complete!");
   return true;
 }
 
@@ -178,9 +203,12 @@ bool ExportGamesWindow::BeginExport() {
 ImportGamesWindow::ImportGamesWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Halvar! PC Baseball Import Games");
   auto* layout = new QVBoxLayout(this);
-  folderLabel_ = new QLabel(this);
-  folderLabel_->setWordWrap(true);
-  layout->addWidget(folderLabel_);
+  auto* frame = new QGroupBox("Import From:", this);
+  frame->setObjectName("Frame1");
+  auto* frameRows = new QVBoxLayout(frame);
+  folders_ = new DriveFolderList(frame);
+  frameRows->addWidget(folders_);
+  layout->addWidget(frame);
   auto* looks = new QHBoxLayout;
   auto* game = new QPushButton("Look In Game Folder", this);
   auto* leagueFolder = new QPushButton("Look In League Folder", this);
@@ -198,6 +226,13 @@ ImportGamesWindow::ImportGamesWindow(QWidget* parent) : QDialog(parent) {
   buttons->addWidget(begin);
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
+  wait_ = new QLabel(" Importing games, please wait.. ", this);
+  wait_->setObjectName("PleaseWaitLabel");
+  wait_->hide();
+  layout->addWidget(wait_);
+  folders_->onChanged = [this] {
+    if (folders_->HostFolder() != folder_) ShowFolder(folders_->HostFolder());
+  };
   connect(game, &QPushButton::clicked, this,
           [this] { ShowFolder(platform::HostPath(league::ProgramFolderPath())); });
   connect(leagueFolder, &QPushButton::clicked, this,
@@ -221,12 +256,12 @@ ImportGamesWindow::ImportGamesWindow(QWidget* parent) : QDialog(parent) {
   });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   ShowFolder(platform::HostPath(league::LeagueFolderPath()));
-  resize(720, 460);
+  resize(720, 620);
 }
 
 void ImportGamesWindow::ShowFolder(const std::filesystem::path& folder) {
   folder_ = folder;
-  folderLabel_->setText("Import From: " + QString::fromStdString(folder.string()));
+  if (folders_->HostFolder() != folder) folders_->SetHostFolder(folder);
   rows_ = ex::ListExchangeFiles(folder);
   marks_.assign(rows_.size(), 0);
   grid_->clear();
@@ -253,7 +288,13 @@ std::vector<std::string> ImportGamesWindow::BeginImport() {
   for (std::size_t r = 0; r < rows_.size(); ++r) {
     if (!marks_[r]) continue;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ex::FileImport done = ex::ImportExchangeFile(folder_ / rows_[r].name);
+    wait_->setText(" Importing games, please wait.. ");
+    wait_->show();
+    wait_->repaint();
+    const ex::FileImport done = ex::ImportExchangeFile(folder_ / rows_[r].name, 0, [this](int game) {
+      wait_->setText(" Please wait. Importing Game " + QString::number(game) + ".. ");
+      wait_->repaint();
+    });
     QApplication::restoreOverrideCursor();
     std::string line = rows_[r].name + ": ";
     if (!done.committed) {
@@ -261,9 +302,12 @@ std::vector<std::string> ImportGamesWindow::BeginImport() {
     } else {
       line += std::to_string(done.posted) + " games imported" + (done.deleted ? "; the file is deleted." : ".");
       for (const auto& refused : done.refused) line += "\r" + refused;
+      for (const auto& message : done.refusals)
+        platform::ShowMessage(message, "Game Will Not Be Imported!");
     }
     lines.push_back(line);
   }
+  wait_->hide();
   if (lines.empty()) lines.push_back("There are no games marked for import!");
   ShowFolder(folder_);
   return lines;
@@ -322,6 +366,7 @@ SynchronizeWindow::SynchronizeWindow(QWidget* parent) : QDialog(parent) {
   layout->addWidget(first);
   layout->addWidget(new QLabel("This process may take several minutes depending on the number of games played.", this));
   progress_ = new QLabel(this);
+  progress_->setObjectName("Label3");
   layout->addWidget(progress_);
   auto* buttons = new QHBoxLayout;
   auto* begin = new QPushButton("&Begin", this);
@@ -340,9 +385,11 @@ SynchronizeWindow::SynchronizeWindow(QWidget* parent) : QDialog(parent) {
 }
 
 std::string SynchronizeWindow::Begin() {
-  progress_->setText("Exporting games, reseting statistics and importing games...");
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const ex::Synchronization done = ex::SynchronizeLeague();
+  const ex::Synchronization done = ex::SynchronizeLeague([this](const std::string& stage) {
+    progress_->setText(ToQt(stage));
+    progress_->repaint();
+  });
   QApplication::restoreOverrideCursor();
   progress_->clear();
   if (!done.done) return done.message;

@@ -13,6 +13,9 @@
 
 class QLabel;
 class QLineEdit;
+namespace halvar::ui {
+class DriveFolderList;
+}
 class QListWidget;
 class QTableWidget;
 
@@ -29,12 +32,16 @@ class ExportGamesWindow : public QDialog {
   // "&Begin Export": true when the file was written.
   bool BeginExport();
   int MarkedCount() const;
+  // The export folder (the league folder at first).
+  halvar::ui::DriveFolderList* Folders() const { return folders_; }
 
  private:
   std::vector<int> numbers_;  // by grid row
   std::vector<int> marks_;    // 0 none, 1 marked, 2 written in this visit
   QTableWidget* grid_ = nullptr;
   QLineEdit* name_ = nullptr;
+  QLabel* wait_ = nullptr;
+  halvar::ui::DriveFolderList* folders_ = nullptr;
 };
 
 class ImportGamesWindow : public QDialog {
@@ -47,13 +54,15 @@ class ImportGamesWindow : public QDialog {
   // "&Begin Import": the files marked, each checked whole and posted in one
   // commit; what each came to, for a person.
   std::vector<std::string> BeginImport();
+  halvar::ui::DriveFolderList* Folders() const { return folders_; }
 
  private:
   std::filesystem::path folder_;
   std::vector<halvar::exchange::ExchangeFileRow> rows_;
   std::vector<char> marks_;
   QTableWidget* grid_ = nullptr;
-  QLabel* folderLabel_ = nullptr;
+  QLabel* wait_ = nullptr;
+  halvar::ui::DriveFolderList* folders_ = nullptr;
 };
 
 class ImportManagersWindow : public QDialog {

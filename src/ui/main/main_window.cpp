@@ -51,7 +51,9 @@
 #include "league/files/folders.h"
 #include "engine/core/game_state.h"
 #include "game/sound/sound_install.h"
+#include "devtools/statcheck/stat_check.h"
 #include "league/files/game_globals.h"
+#include "season/box/report_text.h"
 #include "season/autoplay/autoplay_state.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
@@ -214,6 +216,12 @@ MainWindow::MainWindow(QWidget* parent)
   connect(gamesView_, &QComboBox::currentIndexChanged, this, [this](int index) { GamesViewChosen(index); });
   page_->onLabelClicked = [this](const opening::PageLabel& label) { LabelClicked(label); };
   BuildMenus();
+  // The developer's league statistics check: a button off the window's edge,
+  // reached by its access key Alt+L alone.
+  statCheck_ = new QPushButton("&League Stat Check  use ALT-L", central);
+  statCheck_->setObjectName("Command2");
+  statCheck_->move(-9999, 0);
+  connect(statCheck_, &QPushButton::clicked, this, [this] { LeagueStatCheckCommand(); });
   // Leaving the bar for the page takes the highlight away.
   page_->setMouseTracking(true);
   page_->installEventFilter(this);
@@ -222,6 +230,41 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+void DrawLeagueParkPictures() {
+  MakeDefaultParkPicture();
+  for (const auto& club : league::League().teams.TeamTable)
+    if (club.Get(records::team::Active) == 1 && club.Get(records::team::ParkNumber) > 0)
+      MakeParkPictures(club.Get(records::team::ParkNumber));
+}
+
+bool MainWindow::LeagueStatCheckCommand() {
+  if (GameInProgress()) return false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const auto outcome = halvar::devtools::statcheck::LeagueStatCheckButton();
+  QApplication::restoreOverrideCursor();
+  if (!outcome) return false;  // not a developer's machine: nothing happens
+  if (!outcome->CaptionNotices.empty()) setWindowTitle(windowTitle() + "  " + ToQt(outcome->CaptionNotices));
+  if (!outcome->Written) {
+    platform::ShowMessage(outcome->Problem, "League Stat Check");
+    return false;
+  }
+  std::vector<std::string> lines;
+  std::string line;
+  for (char c : outcome->Report) {
+    if (c == '\n') {
+      lines.push_back(line);
+      line.clear();
+    } else if (c != '\r') {
+      line += c;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  if (!season::WriteReportFile(lines)) return false;
+  reports::Viewer().ReportKind = "DATA";
+  reports::StatReportXXX();
+  return true;
+}
 
 std::vector<std::string> MainWindow::ScreenVoices::Names() { return NarratorVoiceNames(); }
 
@@ -384,7 +427,8 @@ void MainWindow::BuildMenus() {
     league::LoadParks();
   });
   Add(ballparks, "Park Layouts", [this] {
-    maintenance::OpenParkLayoutWindow(this);
+    // Before any game drew them, the league's parks are drawn to lay out.
+    maintenance::OpenParkLayoutWindow(this, DrawLeagueParkPictures);
     league::LoadParks();
   });
   Add(ballparks, "Park Information From Previous Game Edition", [this] { maintenance::OpenParkImportWindow(this); });

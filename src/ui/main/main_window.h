@@ -90,6 +90,9 @@ class MainWindow : public QMainWindow, public OpeningPage {
   void ShowWebSiteWindow();
   // Leaves the program (the clean-up question now and then first).
   void ExitCommand();
+  // The hidden "&League Stat Check  use ALT-L" button: the check's report in
+  // the report window; false (and nothing shown) without the developer folder.
+  bool LeagueStatCheckCommand();
 
  protected:
   bool event(QEvent* e) override;
@@ -98,6 +101,7 @@ class MainWindow : public QMainWindow, public OpeningPage {
  private:
   void BuildButtonBar();
   void BuildMenus();
+  QPushButton* statCheck_ = nullptr;
   void ColourButtons(int highlighted);
   void ButtonClicked(const QString& caption);
   void TeamCompareCommand();  // Teams > Team Compare
@@ -158,5 +162,9 @@ class MainWindow : public QMainWindow, public OpeningPage {
   QWidget* splash_ = nullptr;
   std::unique_ptr<GameScreenWindow> gameScreen_;
 };
+
+// The pictures of the league's home parks (and the default one), drawn where
+// the ballparks folder has none: the layout editor's pictures before any game.
+void DrawLeagueParkPictures();
 
 }  // namespace halvar::ui

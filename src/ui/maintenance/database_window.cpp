@@ -132,6 +132,7 @@ void DatabaseWindow::BuildControls() {
     filters->addWidget(w, row, column * 2 + 1);
   };
   reportList_ = new QComboBox(this);
+  reportList_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   statList_ = List({"Real", "Replay"}, this);
   teamList_ = new QComboBox(this);
   batterPitcherList_ = List(pt::BatterPitcherItems(), this);
@@ -372,7 +373,13 @@ void DatabaseWindow::Display() {
   for (int c = 0; c < g.Cols(); ++c) {
     // Grid units are twips (fifteen to a pixel), a little wider for this font.
     constexpr int kTwipsPerPixel = 13;
-    view_->setColumnWidth(c, g.widths[static_cast<std::size_t>(c)] / kTwipsPerPixel + 8);
+    int width = g.widths[static_cast<std::size_t>(c)] / kTwipsPerPixel + 8;
+    // The heading is read whole: the name column's is the layout's name.
+    if (width > 8) {
+      const QString heading = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+      width = std::max(width, view_->horizontalHeader()->fontMetrics().horizontalAdvance(heading) + 16);
+    }
+    view_->setColumnWidth(c, width);
   }
   view_->setColumnHidden(g.Cols() - 1, true);
   notAllLabel_->setVisible(g.notAllDisplayed);

@@ -105,6 +105,9 @@ ZipLeagueWindow::ZipLeagueWindow(QWidget* parent) : QDialog(parent) {
   league::LoadAddressBook();
   name_->setText(ToQt(lm::ProposedZipName(
       league::AddressBookLeagueName(), std::time(nullptr))));
+  // The proposed name is long: the box holds it whole and shows it from its start.
+  name_->setMinimumWidth(name_->fontMetrics().horizontalAdvance(name_->text() + "MM"));
+  name_->setCursorPosition(0);
   DisplayGames();
   SelectAll(true);
   resize(1000, 560);
@@ -159,7 +162,10 @@ int ZipLeagueWindow::MarkedCount() const {
   return n;
 }
 
-void ZipLeagueWindow::SetName(const QString& name) { name_->setText(name); }
+void ZipLeagueWindow::SetName(const QString& name) {
+  name_->setText(name);
+  name_->setCursorPosition(0);
+}
 
 bool ZipLeagueWindow::BeginZip() {
   const std::string typed = FromQt(name_->text());

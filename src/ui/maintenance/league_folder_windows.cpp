@@ -20,7 +20,9 @@
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
+#include "platform/files.h"
 #include "platform/paths.h"
+#include "ui/platform/drive_folder_list.h"
 
 namespace halvar::ui::maintenance {
 
@@ -40,6 +42,26 @@ QPushButton* Button(QWidget* parent, const char* caption, const char* name) {
 }
 
 QString SeasonsHost() { return QString::fromStdString(platform::HostPath(league::SeasonsFolderPath()).string()); }
+
+fs::path& BundledPackages() {
+  static fs::path folder;
+  return folder;
+}
+
+// The small season packages ("BB" in capitals, under 1,000,000 bytes) of a
+// folder copied into the seasons folder, replacing their namesakes there.
+void CopySmallPackages(const fs::path& from, const fs::path& seasons) {
+  std::error_code ec;
+  if (from.empty() || !fs::is_directory(from, ec) || fs::equivalent(from, seasons, ec)) return;
+  for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code e;
+    if (!it->is_regular_file(e) || name.rfind("BB", 0) != 0) continue;
+    if (platform::UCase(it->path().extension().string()) != ".ZIP" || it->file_size(e) >= 1000000) continue;
+    const auto bytes = platform::ReadWholeFile(it->path());
+    if (bytes) platform::WriteFileAtomically(seasons / name, *bytes);
+  }
+}
 
 QStringList LeagueFolderNames() {
   QStringList names;
@@ -67,10 +89,15 @@ InstallSeasonWindow::InstallSeasonWindow(QWidget* parent) : QDialog(parent) {
   auto* seasons = Button(from, "Look In Seasons Folder", "LookInSeasonFolderCommand");
   for (QPushButton* b : {game, downloads_, seasons}) looks->addWidget(b);
   fromRows->addLayout(looks);
-  where_ = new QLabel(from);
-  where_->setObjectName("Dir1");
-  where_->setWordWrap(true);
-  fromRows->addWidget(where_);
+  folders_ = new DriveFolderList(from);
+  folders_->onChanged = [this] {
+    const QString now = QString::fromStdString(folders_->HostFolder().string());
+    if (now == folder_) return;
+    folder_ = now;
+    name_->clear();
+    BuildZipFileList();
+  };
+  fromRows->addWidget(folders_);
   page->addWidget(from);
   page->addWidget(new QLabel("Highlight Season To Install:", this));
   packages_ = new QListWidget(this);
@@ -103,20 +130,27 @@ InstallSeasonWindow::InstallSeasonWindow(QWidget* parent) : QDialog(parent) {
   connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) { SetFolderName(text); });
   connect(install, &QPushButton::clicked, this, [this] { Install(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  resize(560, 520);
+  resize(560, 640);
+  const fs::path seasonsHost = platform::HostPath(league::SeasonsFolderPath());
+  CopySmallPackages(platform::HostPath(league::ProgramFolderPath()), seasonsHost);
+  CopySmallPackages(BundledPackages(), seasonsHost);
   Activate();
 }
+
+void SetBundledSeasonPackages(const fs::path& folder) { BundledPackages() = folder; }
 
 void InstallSeasonWindow::Activate() {
   seasons_->setText(Qt(league::SeasonsFolderPath()));
   // Offered where the user's folder has one.
   downloads_->setEnabled(QDir(QDir::homePath() + "/Downloads").exists());
   LookInGameFolder();
+  // The program folder with no package to offer: the seasons folder, where the copies went.
+  if (packages_->count() == 0) LookInSeasonsFolder();
 }
 
 void InstallSeasonWindow::LookIn(const QString& folder) {
   folder_ = folder;
-  where_->setText(folder);
+  folders_->SetHostFolder(folder.toStdString());
   name_->clear();
   BuildZipFileList();
 }
@@ -124,8 +158,12 @@ void InstallSeasonWindow::LookIn(const QString& folder) {
 void InstallSeasonWindow::LookInGameFolder() {
   LookIn(QString::fromStdString(platform::HostPath(league::ProgramFolderPath()).string()));
 }
-void InstallSeasonWindow::LookInSeasonsFolder() { LookIn(SeasonsHost()); }
+void InstallSeasonWindow::LookInSeasonsFolder() {
+  seasons_->setText(Qt(league::SeasonsFolderPath()));
+  LookIn(SeasonsHost());
+}
 void InstallSeasonWindow::LookInDownloadsFolder() {
+  seasons_->setText(Qt(league::SeasonsFolderPath()));
   const QString downloads = QDir::homePath() + "/Downloads";
   LookIn(QDir(downloads).exists() ? downloads : SeasonsHost());
 }

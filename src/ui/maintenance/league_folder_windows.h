@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QDialog>
+
+#include <filesystem>
 #include <QStringList>
 
 class QCheckBox;
@@ -13,7 +15,16 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+namespace halvar::ui {
+class DriveFolderList;
+}
+
 namespace halvar::ui::maintenance {
+
+// Where the season packages that come with the program lie: the window
+// copies the small ones into the seasons folder when it is made, as it does
+// those of the program folder. The desktop program sets it at its start.
+void SetBundledSeasonPackages(const std::filesystem::path& folder);
 
 class InstallSeasonWindow : public QDialog {
  public:
@@ -33,11 +44,12 @@ class InstallSeasonWindow : public QDialog {
   QString FolderName() const;
   // "Begin Installation": asks before a league folder with files is replaced.
   bool Install();
+  halvar::ui::DriveFolderList* Folders() const { return folders_; }
 
  private:
   void BuildZipFileList();
   QString folder_;
-  QLabel* where_ = nullptr;
+  halvar::ui::DriveFolderList* folders_ = nullptr;
   QLabel* seasons_ = nullptr;
   QListWidget* packages_ = nullptr;
   QCheckBox* all_ = nullptr;

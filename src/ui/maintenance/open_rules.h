@@ -1,6 +1,8 @@
 // The one way other windows open the league rules window and the ballpark editors.
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace halvar::ui::maintenance {
@@ -13,8 +15,10 @@ void OpenRulesWindow(QWidget* parent, int tab = -1);
 // Opens "Edit Ballparks" modally on park `park` (1 to 1000; another number:
 // the first park of the list).
 void OpenParksWindow(QWidget* parent, int park = 0);
-// Opens the field layout editor (the game's own picture while a game is in progress).
-void OpenParkLayoutWindow(QWidget* parent);
+// Opens the field layout editor (the game's own picture while a game is in
+// progress). `drawPictures`, when given, is run first when the ballparks
+// folder holds no picture to lay out (before any game drew one).
+void OpenParkLayoutWindow(QWidget* parent, const std::function<void()>& drawPictures = {});
 // Opens "Import Park Layouts".
 void OpenParkImportWindow(QWidget* parent);
 

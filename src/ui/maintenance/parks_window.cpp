@@ -18,10 +18,12 @@
 #include <QVBoxLayout>
 
 #include "league/files/folders.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "ui/maintenance/open_rules.h"
+#include "ui/platform/drive_folder_list.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui::maintenance {
@@ -454,9 +456,11 @@ void ParkLayoutWindow::Activate() {
   for (const halvar::maintenance::LayoutMarker& m : model_.Markers()) {
     auto* label = new Marker(QString::fromStdString(m.caption), m.name, this, picture_);
     label->setObjectName(QString::fromStdString(m.name));
+    if (!m.toolTip.empty()) label->setToolTip(QString::fromStdString(m.toolTip));
     const bool scoreboard = m.caption == "SCOREBOARD";
     label->setStyleSheet(scoreboard ? "background: rgb(0,128,0); color: white; font: bold 18px"
                          : m.name.starts_with("Dlab")  ? "background: rgb(255,0,0); color: white; font: bold 10px"
+                         : m.name.starts_with("FenceBottom") ? "background: white; color: rgb(0,0,64); font: bold 10px"
                          : m.name.starts_with("Fence") ? "background: rgb(0,0,128); color: white; font: bold 10px"
                          : m.name.starts_with("OnDeck") ? "background: rgb(255,128,0); color: white; font: bold 10px"
                          : m.name.starts_with("Batter") ? "background: rgb(0,192,0); color: white; font: bold 10px"
@@ -520,18 +524,10 @@ ParkImportWindow::ParkImportWindow(QWidget* parent) : QDialog(parent) {
   g->addWidget(new QLabel("to"), 3, 2);
   g->addWidget(last_, 3, 3);
   v->addWidget(data);
-  v->addWidget(new QLabel("Choose a folder to import park layout settings from a previous game edition."));
-  auto* row = new QHBoxLayout;
-  folder_ = new QLineEdit;
-  folder_->setObjectName("Dir1");
-  auto* browse = new QPushButton("Folder...");
-  connect(browse, &QPushButton::clicked, this, [this] {
-    const QString chosen = QFileDialog::getExistingDirectory(this, "Import Park Layouts", folder_->text());
-    if (!chosen.isEmpty()) SetSource(chosen);
-  });
-  row->addWidget(folder_);
-  row->addWidget(browse);
-  v->addLayout(row);
+  v->addWidget(new QLabel("Double-click a folder to import park layout settings from a previous game edition."));
+  folders_ = new DriveFolderList(this);
+  folders_->SetFolder(league::ProgramFolderPath());
+  v->addWidget(folders_);
   auto* buttons = new QHBoxLayout;
   auto* import = new QPushButton("Import");
   import->setObjectName("Command2");
@@ -547,8 +543,6 @@ ParkImportWindow::ParkImportWindow(QWidget* parent) : QDialog(parent) {
   v->addLayout(buttons);
 }
 
-void ParkImportWindow::SetSource(const QString& folder) { folder_->setText(folder); }
-
 halvar::maintenance::ParkImportChoice ParkImportWindow::Choice() const {
   return {layouts_->isChecked(), photos_->isChecked(), info_->isChecked(), factors_->isChecked(),
           start_->text().toStdString(), last_->text().toStdString()};
@@ -556,8 +550,12 @@ halvar::maintenance::ParkImportChoice ParkImportWindow::Choice() const {
 
 bool ParkImportWindow::Import() {
   const halvar::maintenance::ParkOutcome done =
-      halvar::maintenance::ImportParks(folder_->text().toStdString(), Choice());
-  platform::ShowMessage(done.message, done.ok ? done.message : "Invalid Option!");
+      halvar::maintenance::ImportParks(folders_->HostFolder().string(), Choice());
+  const std::string title = done.ok                                          ? done.message
+                            : done.message.starts_with("Invalid Park File")  ? "Invalid File!"
+                            : done.message.starts_with("Parklayouts file")   ? done.message
+                                                                              : "Invalid Option!";
+  platform::ShowMessage(done.message, title);
   return done.ok;
 }
 
@@ -567,8 +565,17 @@ void OpenParksWindow(QWidget* parent, int park) {
   window.exec();
 }
 
-void OpenParkLayoutWindow(QWidget* parent) {
+void OpenParkLayoutWindow(QWidget* parent, const std::function<void()>& drawPictures) {
   ParkLayoutWindow window(parent);
+  if (drawPictures && !league::Game().GameInProgress) {
+    halvar::maintenance::ParkLayoutEditorModel probe;
+    probe.Open(kLayoutPictureSize.width(), kLayoutPictureSize.height());
+    if (probe.Pictures().empty()) {
+      platform::CurrentDialogs().SetBusy(true);
+      drawPictures();
+      platform::CurrentDialogs().SetBusy(false);
+    }
+  }
   window.Activate();
   window.exec();
 }

@@ -21,6 +21,10 @@ class QLineEdit;
 class QListWidget;
 class QRadioButton;
 
+namespace halvar::ui {
+class DriveFolderList;
+}
+
 namespace halvar::ui::maintenance {
 
 // A park picture, or a plain drawn field where the picture is missing.
@@ -85,7 +89,6 @@ class ParkLayoutWindow : public QDialog {
 class ParkImportWindow : public QDialog {
  public:
   explicit ParkImportWindow(QWidget* parent = nullptr);
-  void SetSource(const QString& folder);
   bool Import();
   halvar::maintenance::ParkImportChoice Choice() const;
 
@@ -96,7 +99,7 @@ class ParkImportWindow : public QDialog {
   QCheckBox* factors_ = nullptr;
   QLineEdit* start_ = nullptr;
   QLineEdit* last_ = nullptr;
-  QLineEdit* folder_ = nullptr;
+  halvar::ui::DriveFolderList* folders_ = nullptr;
 };
 
 }  // namespace halvar::ui::maintenance

@@ -25,76 +25,89 @@ void Tell(const std::string& text) { platform::ShowMessage(text, text); }
 
 }  // namespace
 
-PlayerToolsWindow::PlayerToolsWindow(QWidget* parent) : QDialog(parent) {
-  setWindowTitle("League Player Tools");
+PlayerToolsWindow::PlayerToolsWindow(QWidget* parent) : QWidget(parent) {
   setObjectName("BBPLAYERTOOLS");
-  if (parent) setWindowIcon(parent->windowIcon());
   auto* page = new QHBoxLayout(this);
-  auto check = [this](QVBoxLayout* into, const char* name, const char* text) {
+  page->setContentsMargins(0, 0, 0, 0);
+  auto* middle = new QVBoxLayout;
+  right_ = new QVBoxLayout;
+  page->addLayout(middle);
+  page->addLayout(right_);
+  auto check = [this](QVBoxLayout* into, const char* name, const char* text, const char* tip = nullptr) {
     auto* box = new QCheckBox(text, this);
     box->setObjectName(name);
+    if (tip) box->setToolTip(tip);
     into->addWidget(box);
     return box;
   };
-  auto button = [this](QVBoxLayout* into, const char* name, const char* text) {
+  auto button = [this](QVBoxLayout* into, const char* name, const char* text, const char* tip = nullptr) {
     auto* b = new QPushButton(text, this);
     b->setObjectName(name);
+    if (tip) b->setToolTip(tip);
     into->addWidget(b);
     return b;
   };
 
-  auto* draft = new QGroupBox("Draft Tools", this);
-  auto* d = new QVBoxLayout(draft);
-  release_ = check(d, "ReleaseCheck", "Release All Players");
-  deleteTeams_ = check(d, "DeleteTeamsCheck", "Delete All Teams");
-  auto* runDraft = button(d, "Command1", "Execute Draft Tools");
-  d->addStretch();
-  page->addWidget(draft);
-
-  auto* availability = new QGroupBox("Availability Tools", this);
+  auto* availability = new QGroupBox("Player Availability Tools", this);
+  availability->setObjectName("Frame3");
   auto* a = new QVBoxLayout(availability);
   active_ = check(a, "ActiveCheck", "Set All Players Active");
   allYear_ = check(a, "AvailableCheck", "Set All Players Available Jan 1 - Dec 31 (Clears all transaction dates)");
-  inactive_ = check(a, "InactiveDatesCheck", "Clear Additional Inactive Dates Only");
-  lineups_ = check(a, "DailyLineupsCheck", "Clear Daily Lineups");
+  inactive_ = check(a, "ClearAdditionalInactiveDatesOnlyCheck", "Clear Additional Inactive Dates Only",
+                    "Clear only call-ups and send-downs, not major transactions.");
+  lineups_ = check(a, "ClearDailyLineupsCheck", "Clear Daily Lineups");
   auto* runAvailability = button(a, "Command2", "Execute Availability Tools");
-  a->addStretch();
-  page->addWidget(availability);
+  middle->addWidget(availability);
 
-  auto* photos = new QGroupBox("Default Photo Names", this);
+  auto* partial = new QGroupBox("Partial Players", this);
+  partial->setObjectName("Frame5");
+  auto* q = new QVBoxLayout(partial);
+  placeWithClub_ = check(q, "CombinedCheck", "Place Combined Player With Team He Played With The Most");
+  auto* runPartial = button(q, "Command4", "Delete Partial Players",
+                            "Delete players from multiple teams, keeping only the combined stats version.");
+  middle->addWidget(partial);
+
+  auto* draft = new QGroupBox("Draft Tools", this);
+  draft->setObjectName("Frame2");
+  auto* d = new QVBoxLayout(draft);
+  release_ = check(d, "ReleaseALLPlayersCheck", "Release All Players", "Move all players to the draft pool.");
+  deleteTeams_ = check(d, "DeleteALLTeamsCheck", "Delete All Teams", "Delete teams and any players on them.");
+  auto* runDraft = button(d, "Command1", "Execute Draft Tools");
+  middle->addWidget(draft);
+  middle->addStretch();
+
+  auto* photos = new QGroupBox("Player Photo Names", this);
+  photos->setObjectName("Frame4");
   auto* p = new QVBoxLayout(photos);
-  formats_[0] = check(p, "FirstLastCheck", "John_Smith");
-  formats_[1] = check(p, "LastFirstCheck", "Smith_John");
-  formats_[2] = check(p, "ComaFirstLastCheck", "John,Smith");
-  formats_[3] = check(p, "ComaLastFirstCheck", "Smith,John");
-  yearPrefix_ = check(p, "PlayerYearPrefixCheck", "Year Prefix (1957-)");
-  yearSuffix_ = check(p, "PlayerYearSuffixCheck", "Year Suffix (-1957)");
-  teamPrefix_ = check(p, "TeamAbbreviationPrefixCheck", "Team Prefix (NYY-)");
+  // In the window's order; the boxes are kept by the order of the names they make.
+  formats_[1] = check(p, "LastFirstCheck", "Default Photo Names - Last_First");
+  formats_[0] = check(p, "FirstLastCheck", "Default Photo Names - First_Last");
+  formats_[3] = check(p, "ComaLastFirstCheck", "Default Photo Names - Last,First");
+  formats_[2] = check(p, "ComaFirstLastCheck", "Default Photo Names - First,Last");
+  yearPrefix_ = check(p, "PlayerYearPrefixCheck", "Player Year Prefix (Year-Name)");
+  yearSuffix_ = check(p, "PlayerYearSuffixCheck", "Player Year Suffix (Name-Year)");
+  teamPrefix_ = check(p, "TeamAbbreviationPrefixCheck", "Team Abbreviation Prefix");
   auto* typeRow = new QHBoxLayout;
-  typeRow->addWidget(new QLabel("Photo Type", this));
+  auto* typeLabel = new QLabel("Photo File Type", this);
+  typeLabel->setObjectName("Label3");
+  typeRow->addWidget(typeLabel);
   extension_ = new QComboBox(this);
   extension_->setObjectName("PhotoTypeList");
   extension_->setEditable(true);
   extension_->addItems({"jpg", "bmp"});
   typeRow->addWidget(extension_, 1);
   p->addLayout(typeRow);
-  auto* runPhotos = button(p, "Command3", "Default Photo Names");
-  p->addStretch();
-  page->addWidget(photos);
-
-  auto* partial = new QGroupBox("Partial Players", this);
-  auto* q = new QVBoxLayout(partial);
-  placeWithClub_ = check(q, "PlaceCombinedPlayerCheck", "Place Combined Player With Team He Played With The Most");
-  auto* runPartial = button(q, "Command4", "Delete Partial Players");
-  q->addStretch();
-  auto* exit = button(q, "EXITCommand", "&Cancel");
-  page->addWidget(partial);
+  auto* runPhotos = button(p, "Command3", "Default Photo Names", "Assign photos using the above format.");
+  right_->addWidget(photos);
 
   connect(runDraft, &QPushButton::clicked, this, [this] { RunDraftTools(); });
   connect(runAvailability, &QPushButton::clicked, this, [this] { RunAvailability(); });
   connect(runPhotos, &QPushButton::clicked, this, [this] { AssignPhotoNames(); });
   connect(runPartial, &QPushButton::clicked, this, [this] { DeletePartialPlayers(); });
-  connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void PlayerToolsWindow::Uncheck() {
+  for (QCheckBox* box : {active_, placeWithClub_}) box->setChecked(false);
 }
 
 void PlayerToolsWindow::SetDraftTools(bool releaseAll, bool deleteAll) {
@@ -180,11 +193,6 @@ bool PlayerToolsWindow::DeletePartialPlayers() {
   }
   platform::ShowMessage(out.message, "Halvar");
   return true;
-}
-
-void OpenPlayerToolsWindow(QWidget* parent) {
-  PlayerToolsWindow window(parent);
-  window.exec();
 }
 
 }  // namespace halvar::ui::maintenance

@@ -1,21 +1,26 @@
-// The reset tools' bulk commands in one window: the draft tools,
-// availability, default photo names and partial players, over
-// src/maintenance/player_tools.h and team_tools.h.
+// The reset tools window's bulk commands: the player availability tools,
+// partial players and draft tools (one column) and the player photo names
+// (the next), over src/maintenance/player_tools.h and team_tools.h.
 #pragma once
 
-#include <QDialog>
+#include <QWidget>
 #include <array>
 
 #include "maintenance/player_tools.h"
 
 class QCheckBox;
 class QComboBox;
+class QVBoxLayout;
 
 namespace halvar::ui::maintenance {
 
-class PlayerToolsWindow : public QDialog {
+class PlayerToolsWindow : public QWidget {
  public:
   explicit PlayerToolsWindow(QWidget* parent = nullptr);
+  // The photo names' column, where the reset window adds its own group.
+  QVBoxLayout* RightColumn() const { return right_; }
+  // The activation's unchecking of the availability's "Set All Players Active" and of the combined player.
+  void Uncheck();
 
   void SetDraftTools(bool releaseAll, bool deleteAll);
   // "Execute Draft Tools": asks first.
@@ -44,8 +49,7 @@ class PlayerToolsWindow : public QDialog {
   QCheckBox* teamPrefix_ = nullptr;
   QComboBox* extension_ = nullptr;
   QCheckBox* placeWithClub_ = nullptr;
+  QVBoxLayout* right_ = nullptr;
 };
-
-void OpenPlayerToolsWindow(QWidget* parent);
 
 }  // namespace halvar::ui::maintenance

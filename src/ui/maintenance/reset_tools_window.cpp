@@ -34,6 +34,7 @@ ResetToolsWindow::ResetToolsWindow(QWidget* parent) : QDialog(parent) {
   if (parent) setWindowIcon(parent->windowIcon());
   auto* columns = new QHBoxLayout;
   auto* resetGroup = new QGroupBox("Reset Tools", this);
+  resetGroup->setObjectName("Frame1");
   auto* reset = new QVBoxLayout(resetGroup);
   auto check = [&](QVBoxLayout* into, const char* name, const char* text, const char* tip = nullptr) {
     auto* box = new QCheckBox(text, this);
@@ -84,13 +85,11 @@ ResetToolsWindow::ResetToolsWindow(QWidget* parent) : QDialog(parent) {
   auto* editCommand = new QPushButton("Edit Teams and Players", this);
   editCommand->setObjectName("SetTeamBaseYearCommand");
   edit->addWidget(editCommand);
-  auto* playerTools = new QPushButton("Player Tools", this);
-  playerTools->setObjectName("PlayerToolsCommand");
-  playerTools->setToolTip(" Availability, default photo names and partial players. ");
-  edit->addWidget(playerTools);
-  connect(playerTools, &QPushButton::clicked, this, [this] { OpenPlayerToolsWindow(this); });
-  edit->addStretch();
-  columns->addWidget(editGroup);
+  editGroup->setObjectName("Frame6");
+  playerTools_ = new PlayerToolsWindow(this);
+  columns->addWidget(playerTools_);
+  playerTools_->RightColumn()->addWidget(editGroup);
+  playerTools_->RightColumn()->addStretch();
 
   auto* page = new QVBoxLayout(this);
   page->addLayout(columns);
@@ -120,6 +119,7 @@ void ResetToolsWindow::Activate() {
   for (QCheckBox* box : {teamYear_, playerYear_, allActive_, originalActive_, rosters_, preseason_, zero_, records_,
                          allTime_, injuries_, previousTeams_})
     box->setChecked(false);
+  playerTools_->Uncheck();
   const bool offered = hm::DateDrivenOptionsOffered();
   rosters_->setEnabled(offered);
   preseason_->setEnabled(offered);
@@ -160,6 +160,10 @@ bool ResetToolsWindow::BeginReset() {
       !platform::AskYesNo("Reset All-Time Records? Are you sure?", "Reset All-Time Records? Are you sure?", false))
     o.zeroAllTimeRecords = false;
   progress_->setText("Resetting the league..");
+  const hm::ResetCaptions shown([this](const std::string& caption) {
+    progress_->setText(Qt(caption));
+    progress_->repaint();
+  });
   const hm::ResetOutcome out = hm::ResetLeague(o, std::time(nullptr));
   if (!out.done) {
     progress_->setText(Qt(out.message));

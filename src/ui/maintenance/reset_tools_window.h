@@ -5,6 +5,9 @@
 
 #include <QDialog>
 
+#include <string>
+#include <vector>
+
 #include "maintenance/season_reset.h"
 
 class QCheckBox;
@@ -12,6 +15,8 @@ class QComboBox;
 class QLabel;
 
 namespace halvar::ui::maintenance {
+
+class PlayerToolsWindow;
 
 class ResetToolsWindow : public QDialog {
  public:
@@ -31,6 +36,7 @@ class ResetToolsWindow : public QDialog {
   QString RosterCaption() const;
 
  private:
+  PlayerToolsWindow* playerTools_ = nullptr;
   QCheckBox* originalActive_ = nullptr;
   QCheckBox* zero_ = nullptr;
   QCheckBox* injuries_ = nullptr;

@@ -217,6 +217,10 @@ QWidget* RulesWindow::BuildTab(int tab) {
     usageNote_->setWordWrap(true);
     frameOf("Usage Rules")->addRow(usageNote_);
     frameOf("Usage Rules")->addRow(new QLabel("Different penalties may be set for each level of usage."));
+    frameOf("Usage Rules")->addRow(new QLabel("See usage tab on the roster screen for player usage status."));
+    auto* exempt = new QLabel("Players are exempt from usage penalties if they meet or exceed the following real life stats:");
+    exempt->setWordWrap(true);
+    frameOf("Usage Exemptions")->insertRow(0, exempt);
   } else if (tab == 4) {
     button("AlwaysPitchCommand", "Always Use Pitch-By-Pitch", "League Pitch-By-Pitch Mode",
            [this] { model_.AlwaysPitchByPitch(); });
@@ -227,6 +231,14 @@ QWidget* RulesWindow::BuildTab(int tab) {
     button("ClearFavoriteTeamSelectionCommand", "Clear Team Selection", "Opening Menu Favorite Teams",
            [this] { model_.ClearTeamSelection(false); });
   } else if (tab == 5) {
+    // The tab's pauses as one setting: what they are and when they apply.
+    auto* heading = new QLabel("Now Playing Pause Settings");
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    grid->addWidget(heading, kFramesPerColumn, 0, 1, 3);
+    grid->addWidget(new QLabel("Quick Play Pauses Apply When The LIVE Tab On The Scheduled Games Screen Is Selected."),
+                    kFramesPerColumn + 1, 0, 1, 3);
     button("SelectAllPauseTeamsCommand", "Select All Teams", "Pause Teams", [this] { model_.SelectAllTeams(true); });
     button("ClearAllPauseTeamsCommand", "Clear Team Selection", "Pause Teams",
            [this] { model_.ClearTeamSelection(true); });

@@ -1,4 +1,5 @@
 #include "devtools/feeds/new_season.h"
+#include "league/files/folders.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,22 @@ TEST_F(NewSeasonTest, RatingsComeFromTheChosenSeasonsNamesakesAndAMissingSeasonI
   EXPECT_EQ(p.Get(pr::RangeRating, 5), 8);
   EXPECT_EQ(p.Get(pr::HoldRating), 2);
   EXPECT_EQ(p.Get(pr::CatcherArm), arm);  // names in another case do not match
+}
+
+// The button names no season: the league's previous one is the source.
+TEST_F(NewSeasonTest, TheButtonImportsFromTheLeaguesPreviousSeason) {
+  test::WriteLeague(fixture);
+  settings.args.clear();
+  EXPECT_EQ(RatingsImportTool(settings, out), 1);
+  EXPECT_NE(out.Last().find("BB2009"), std::string::npos) << out.Last();  // "Fixture League" has no year
+  const std::string seasons = league::SeasonsFolderPath();
+  const std::pair<std::string, std::string> cases[] = {
+      {seasons + "BB2019AmericanLeague\\", seasons + "BB2018AmericanLeague\\"},
+      {seasons + "BB1927MajorLeagues", seasons + "BB1926MajorLeagues\\"},
+      {"C:\\Leagues\\bb1900\\", seasons + "BB1899\\"},
+      {seasons + "My League\\", "C:\\vantrel-data\\seasons\\BASEBALL\\BB2009\\"},
+  };
+  for (const auto& [league, previous] : cases) EXPECT_EQ(PreviousSeasonFolder(league), previous) << league;
 }
 
 }  // namespace

@@ -169,6 +169,10 @@ TEST_F(StatCheckTest, HandMadeLeagueReportsFiguresWorkedOutByHand) {
   tallies.ThrowingErrorTotal = 5;
   tallies.ThrowingErrorsByPosition[4] = 1;
   tallies.ThrowingErrorsByPosition[6] = 4;
+  // Of the ten errors the games of this run charged, eight at short.
+  tallies.ErrorTally = 10;
+  tallies.ErrorTallyByPosition[6] = 8;
+  tallies.ErrorTallyByPosition[1] = 2;
 
   const auto outcome = RunLeagueStatCheck();
   ASSERT_TRUE(outcome.Written) << outcome.Problem;
@@ -369,13 +373,13 @@ TEST_F(StatCheckTest, HandMadeLeagueReportsFiguresWorkedOutByHand) {
       "LF 0.00 0.00",
       "CF 0.00 0.00",
       "RF 0.00 0.00",
-      "Throwing Error%(Goal 45%) 38.5",  // 5 of the 13 replay errors
+      "Throwing Error%(Goal 45%) 50.0",  // 5 of the run's 10 errors
       "  P:0.0",
       "  C:0.0",
       " 1B:0.0",
-      " 2B:100.0",  // no replay error at second: the share is over 1
+      " 2B:100.0",  // no error of the run at second: the share is over 1
       " 3B:0.0",
-      " SS:33.3",
+      " SS:50.0",
       " LF:0.0",
       " CF:0.0",
       " RF:0.0",

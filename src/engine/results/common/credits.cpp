@@ -95,7 +95,11 @@ void ApplyEvent(BattingEvent event, const EventLines<T>& lines, const CreditPart
       Apply(batter.ClutchBatting(), lines.Field, delta);
       tally(GameSituation::TwoOutChance);
     }
-    if (lines.TwoOutPitcher && pitcherKnown) Apply(Player(fs, who.Pitcher).ClutchAllowed(), lines.Field, delta);
+    if (lines.TwoOutPitcher && pitcherKnown) {
+      Apply(Player(fs, who.Pitcher).ClutchAllowed(), lines.Field, delta);
+      if (who.Pitcher <= kLineupPlayers)
+        ApplyTally(g.GameTwoOutAllowedEvents[Z(static_cast<int>(event))][Z(fs)][Z(who.Pitcher)], delta);
+    }
   }
   if (lines.RispByte != nullptr) {
     const auto index = Z(lines.SituationLineIndex);
@@ -163,10 +167,11 @@ void ApplyBattingEvent(BattingEvent event, const CreditParties& who, int delta) 
                  who, delta);
       break;
     case BattingEvent::IntentionalWalk:
-      ApplyEvent(event, EventLines<std::uint8_t>{bl::IntentionalWalks}, who, delta);
+      // Into the home and day-or-night lines as well: the road line is the totals less the home one.
+      ApplyEvent(event, EventLines<std::uint8_t>{bl::IntentionalWalks, false, false, false, true}, who, delta);
       break;
     case BattingEvent::HitByPitch:
-      ApplyEvent(event, EventLines<std::uint8_t>{bl::HitByPitch, true, true}, who, delta);
+      ApplyEvent(event, EventLines<std::uint8_t>{bl::HitByPitch, true, true, false, true}, who, delta);
       break;
     case BattingEvent::Strikeout:
       ApplyEvent(event, EventLines<std::int16_t>{bl::Strikeouts, true, true, false, true, &px::VsTeamStrikeouts,

@@ -54,8 +54,9 @@ TEST_F(PlayCreditsTest, TheReplayOnlyLinesOfEachEvent) {
       {"home run", BattingEvent::HomeRun, true, true, true, true},
       {"walk", BattingEvent::Walk, true, false, true, true},
       {"strikeout", BattingEvent::Strikeout, true, false, true, true},
-      {"hit batter", BattingEvent::HitByPitch, true, false, false, false},
-      {"intentional walk", BattingEvent::IntentionalWalk, false, false, false, false},
+      // The home and day-or-night lines keep every event of the line: the road line is the totals less the home one.
+      {"hit batter", BattingEvent::HitByPitch, true, false, true, false},
+      {"intentional walk", BattingEvent::IntentionalWalk, false, false, true, false},
       {"sacrifice fly", BattingEvent::SacrificeFly, false, false, true, true},
   };
   for (const Case& c : cases) {
@@ -76,6 +77,8 @@ TEST_F(PlayCreditsTest, TheReplayOnlyLinesOfEachEvent) {
     EXPECT_EQ(count(batter.ClutchBatting()), c.pinch ? 1 : 0);  // the same events keep both
     EXPECT_EQ(GameSituationTally(GameSituation::TwoOutChance, c.event, 2, 4), c.pinch ? 1 : 0);
     EXPECT_EQ(count(pitcher.ClutchAllowed()), c.twoOutPitcher ? 1 : 0);
+    // The game's own tally of it, which the box keeps.
+    EXPECT_EQ(G().GameTwoOutAllowedEvents[static_cast<std::size_t>(c.event)][1][1], c.twoOutPitcher ? 1 : 0);
     EXPECT_EQ(count(batter.BattingHome()), c.home ? 1 : 0);
     EXPECT_EQ(count(pitcher.PitchingAllowedHome()), 0);  // the visitors' pitcher is not at home
     EXPECT_EQ(count(X(2, 4).BattingDayNight(2)), c.home ? 1 : 0);
