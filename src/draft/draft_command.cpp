@@ -291,9 +291,10 @@ int Eligibility(const std::vector<std::string>& a) {
 
 int Picks(const std::vector<std::string>& a) {
   if (a.size() > 3) return Usage();
-  if (!ReadDraftLog()) return 1;
+  // The start-up check fills part of the table on its own: only the pool's
+  // own load makes every name there.
+  if (!Loaded()) return 1;
   auto& lg = league::League();
-  if (lg.rules.DatabasePlayerCount == 0 && !LoadAgents()) return 1;
   if (a.size() == 3) {
     const int club = devtools::ClubFromArgument(a[2]);
     if (club == 0) return Fail(devtools::NoClubMessage(a[2]));

@@ -44,6 +44,9 @@ class ClientEvents {
   virtual void Replay(const ReplayReview& /*review*/) {}
   virtual void Ruling(int /*ruling*/) {}
   virtual void OpponentReady() {}
+  // As the host's: the game's state for the windows' status line (the
+  // set-up arriving); empty once it is back to the plain connection.
+  virtual void Progress(const std::string& /*state*/) {}
   virtual void Chat(const std::string& /*text*/) {}
   virtual void GameOver() {}
   // BATTER, PITCHER, their playoff lines and the fielding digests: what was

@@ -22,6 +22,9 @@ class HostEvents {
   // A chat line of the program's own sent from here (its notices).
   virtual void NoticeSent(const std::string& /*text*/) {}
   virtual void OpponentReady() {}
+  // The game's state for the windows' status line while it is sent (the
+  // set-up going out); empty once it is back to the plain connection.
+  virtual void Progress(const std::string& /*state*/) {}
   // A LINEUP of the client's side that passed the message checks: the game
   // applies it when its moves are legal, else returns why it is refused.
   virtual std::string ApplyLineup(const LineupPayload& /*lineup*/) { return {}; }

@@ -47,6 +47,9 @@ namespace halvar::netplay {
 namespace {
 
 constexpr Milliseconds kEventSlice = 20;
+// The status line while the set-up travels.
+constexpr const char* kSendingGameData = " Sending game data, please wait.. ";
+constexpr const char* kLoadingGameData = " Loading game data, please wait.. ";
 constexpr int kMostActions = 5000;  // a game longer than this has gone wrong
 
 std::size_t Z(int k) { return static_cast<std::size_t>(k); }
@@ -517,9 +520,12 @@ std::string HostGame::SetUpAndSend(game::GameSession& game, int visitor, int hom
   game_->Activate();
   pitchesSent_ = game_->PitchesPlayed();
   if (Linked()) {
+    if (windows_) windows_->Progress(kSendingGameData);
     for (const std::string& message : SetUpBurst(clientSide))
       if (!session_.Send(message)) break;
     if (Linked()) session_.Send(UpdateMessage(SituationNow()));
+    // The host's screen waits for the client's lineup and OK.
+    if (windows_ && !session_.OpponentIsReady()) windows_->Progress("...Waiting for opponents final starting lineup!");
     session_.AwaitOpponentReady(pump_.Now());
     WaitUntil([this] { return session_.OpponentIsReady(); }, Wait::OpponentReady);
     if (Linked()) {
@@ -694,6 +700,8 @@ void ClientGame::CallAccepted() {
 }
 
 void ClientGame::SetUpMessage(const Frame& frame) {
+  if (!loadingShown_ && windows_) windows_->Progress(kLoadingGameData);
+  loadingShown_ = true;
   const std::string problem = store_.Take(frame);
   // A set-up kept in part is no game: the link closes.
   if (!problem.empty()) session_.Disconnect(problem + "; the game cannot be set up and the connection is closed.");
@@ -705,6 +713,8 @@ void ClientGame::PlayerArrived(const PlayerGameData& player) {
 }
 
 void ClientGame::GameStart() {
+  if (windows_) windows_->Progress("");
+  loadingShown_ = false;
   auto& g = engine::TheGame();
   // Both sides are a person's: this manager's here, the other over the link.
   g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;

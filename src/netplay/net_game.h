@@ -104,6 +104,9 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   void Chat(const std::string& text) override {
     if (windows_) windows_->Chat(text);
   }
+  void OpponentReady() override {
+    if (windows_) windows_->OpponentReady();
+  }
   void Refused(const std::string& why) override { refusals_.push_back(why); }
   // The play goes to the client as it is shown here, so both computers show
   // it together; the situation follows once the client has shown it.
@@ -301,6 +304,9 @@ class ClientGame : private ClientEvents {
   void Chat(const std::string& text) override {
     if (windows_) windows_->Chat(text);
   }
+  void OpponentReady() override {
+    if (windows_) windows_->OpponentReady();
+  }
   void Refused(const std::string& why) override { refusals_.push_back(why); }
   std::string Statistics(const Frame& frame) override { return statistics_.Take(frame); }
 
@@ -322,6 +328,7 @@ class ClientGame : private ClientEvents {
   bool over_ = false;
   int reviewsShown_ = 0;
   bool lineupSent_ = false;
+  bool loadingShown_ = false;  // the status line says the set-up is arriving
   // A lineup window's late answer finds no game once this one is gone.
   std::shared_ptr<ClientGame*> alive_ = std::make_shared<ClientGame*>(this);
 };

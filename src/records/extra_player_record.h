@@ -226,6 +226,10 @@ inline constexpr TextAt<100> Notes{4410};
 // counts and catcher's interference; the record's own layout below holds.
 inline constexpr Bytes<2> RatingsEditBytes{4510};
 inline constexpr Integer RatingsEditValue{4512};
+// The same bytes by what the modify-player window and the spreadsheet store there.
+inline constexpr Byte HeightFeet{4510};
+inline constexpr Byte HeightInches{4511};
+inline constexpr Integer Weight{4512};  // pounds
 inline constexpr Byte InjuryStatus{4514};
 inline constexpr Bytes<3> LoaderMarks9{4515};
 inline constexpr Byte PullStarterOpener{4518};

@@ -121,7 +121,7 @@ std::vector<std::string> AllStarVotingLines(const AllStarVote& vote, std::span<c
   if (const int mvp = vote.MostValuable(); mvp > 0) {
     std::string line = "MVP: " + name(mvp) + " - " + platform::Trim(club(mvp).Get(team::City)) + "      ";
     if (const int pitcher = vote.Leader(1); pitcher > 0) {
-      lines.push_back(line + "Top Pitcher: " + name(pitcher) + " - " + club(pitcher).Get(team::City));
+      lines.push_back(line + "Varsen: " + name(pitcher) + " - " + club(pitcher).Get(team::City));
       line.clear();
     }
     lines.push_back(line);

@@ -174,15 +174,30 @@ LinkedPlayers ScanComboPlayers(std::vector<PlayerRecord>& players, std::span<con
       PlayerRecord& pa = players[ia];
       PlayerRecord& pb = players[ib];
       paired[ib] = 1;
+      const std::uint8_t wasA = out.flags[ia], wasB = out.flags[ib];
       out.flags[ia] = out.flags[ib] = 1;
-      if (Rejected(pa, pb, clubs)) continue;
-      if (pa.BattingExtra(kReplaySet).Get(be::Games) + pb.BattingExtra(kReplaySet).Get(be::Games) > kMostCombinedGames ||
-          pa.BattingExtra(kReplaySet).Get(be::Runs) + pb.BattingExtra(kReplaySet).Get(be::Runs) > kMostCombinedRuns)
+      // A pair left uncombined hides its former-team stint only: the current
+      // stint (which, traded with its figures, holds the whole season) stays
+      // on the lists, so the player never drops off them.
+      const auto keepCurrent = [&] {
+        const int ta = pa.Get(player::TeamNumber), tb = pb.Get(player::TeamNumber);
+        if (ta > kFormerTeamOffset && tb >= 1 && tb <= team::kLeagueTeams) out.flags[ib] = wasB;
+        if (tb > kFormerTeamOffset && ta >= 1 && ta <= team::kLeagueTeams) out.flags[ia] = wasA;
+      };
+      if (Rejected(pa, pb, clubs)) {
+        keepCurrent();
         continue;
+      }
+      if (pa.BattingExtra(kReplaySet).Get(be::Games) + pb.BattingExtra(kReplaySet).Get(be::Games) > kMostCombinedGames ||
+          pa.BattingExtra(kReplaySet).Get(be::Runs) + pb.BattingExtra(kReplaySet).Get(be::Runs) > kMostCombinedRuns) {
+        keepCurrent();
+        continue;
+      }
       PlayerRecord c = pa;
       try {
         SumReplay(c, pb);
       } catch (const platform::OverflowError&) {
+        keepCurrent();
         continue;  // a sum past its field: the pair stays uncombined
       }
       const int ta = pa.Get(player::TeamNumber), tb = pb.Get(player::TeamNumber);

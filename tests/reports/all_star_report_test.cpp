@@ -71,7 +71,7 @@ TEST_F(AllStarReportTest, TheLeadingPitcherSharesTheMvpLine) {
   league::League().rules.DatabasePlayers.push_back(r);
   const auto lines = AllStarVotingReportLines(1);
   ASSERT_GT(lines.size(), 2u);
-  EXPECT_NE(lines[2].find("      Top Pitcher: Herb Arm - New York"), std::string::npos) << lines[2];
+  EXPECT_NE(lines[2].find("      Varsen: Herb Arm - New York"), std::string::npos) << lines[2];
 }
 
 TEST_F(AllStarReportTest, EachChoiceCoversItsClubsAndItsLeaguesHitter) {

@@ -44,7 +44,7 @@ struct PairCase {
   const char* name;
   PlayerRecord first, second;  // entries 1 and 2
   bool combined;
-  bool flagged;
+  int firstFlag, secondFlag;
 };
 
 TEST(LinkedPlayerScan, PairsAndRejections) {
@@ -53,23 +53,30 @@ TEST(LinkedPlayerScan, PairsAndRejections) {
   PlayerRecord busy = Stint("Ruiz", 12, 121, 30);  // more games than club 12's 120
   PlayerRecord twin = Stint("Ruiz", 105, 40, 30);
   twin.RealBattingTotals().Set(bl::AtBats, 412);
-  const std::array<PairCase, 9> cases = {{
-      {"traded from 5 to 12", Stint("Ruiz", 105, 40, 30), Stint("Ruiz", 12, 50, 20), true, true},
-      {"two current clubs, no rejection test", Stint("Ruiz", 7, 40, 30), Stint("Ruiz", 12, 50, 20), true, true},
-      {"different groups", Stint("Ruiz", 5, 40, 30), Stint("Ruiz", 45, 50, 20), false, false},
-      {"different year", Stint("Ruiz", 105, 40, 30), otherYear, false, false},
-      {"names differ in case", Stint("Ruiz", 105, 40, 30), lowerCase, false, false},
-      {"same club as its former stint", Stint("Ruiz", 105, 40, 30), Stint("Ruiz", 5, 50, 20), false, true},
-      {"more games than the club played", Stint("Ruiz", 105, 40, 30), busy, false, true},
-      {"same real line and games", twin, Stint("Ruiz", 12, 40, 30), false, true},
-      {"past 180 games together", Stint("Ruiz", 105, 100, 30), Stint("Ruiz", 12, 81, 20), false, true},
+  // Traded with his figures: the new stint holds the whole season.
+  PlayerRecord carried = Stint("Ruiz", 12, 50, 20);
+  carried.Set(player::NoLinkMarker, 99);
+  carried.Set(player::NoLink, 1);
+  // A pair left uncombined hides the former-club stint and lists the current one.
+  const std::array<PairCase, 10> cases = {{
+      {"traded from 5 to 12", Stint("Ruiz", 105, 40, 30), Stint("Ruiz", 12, 50, 20), true, 1, 1},
+      {"two current clubs, no rejection test", Stint("Ruiz", 7, 40, 30), Stint("Ruiz", 12, 50, 20), true, 1, 1},
+      {"different groups", Stint("Ruiz", 5, 40, 30), Stint("Ruiz", 45, 50, 20), false, 0, 0},
+      {"different year", Stint("Ruiz", 105, 40, 30), otherYear, false, 0, 0},
+      {"names differ in case", Stint("Ruiz", 105, 40, 30), lowerCase, false, 0, 0},
+      {"same club as its former stint", Stint("Ruiz", 105, 40, 30), Stint("Ruiz", 5, 50, 20), false, 1, 0},
+      {"more games than the club played", Stint("Ruiz", 105, 40, 30), busy, false, 1, 0},
+      {"same real line and games", twin, Stint("Ruiz", 12, 40, 30), false, 1, 0},
+      {"past 180 games together", Stint("Ruiz", 105, 100, 30), Stint("Ruiz", 12, 81, 20), false, 1, 0},
+      {"traded with his figures", Stint("Ruiz", 105, 40, 30), carried, false, 1, 0},
   }};
   const auto clubs = Clubs();
   for (const PairCase& c : cases) {
     std::vector<PlayerRecord> table = {PlayerRecord{}, c.first, c.second};
     const LinkedPlayers out = ScanComboPlayers(table, clubs);
     EXPECT_EQ(table.size(), c.combined ? 4u : 3u) << c.name;
-    EXPECT_EQ(out.flags[1] == 1 && out.flags[2] == 1, c.flagged) << c.name;
+    EXPECT_EQ(out.flags[1], c.firstFlag) << c.name;
+    EXPECT_EQ(out.flags[2], c.secondFlag) << c.name;
   }
 }
 
@@ -104,6 +111,7 @@ TEST(LinkedPlayerScan, ASumPastItsFieldLeavesThePairUncombined) {
   const LinkedPlayers out = ScanComboPlayers(table, Clubs());
   EXPECT_EQ(table.size(), 3u);
   EXPECT_EQ(out.flags[1], 1);
+  EXPECT_EQ(out.flags[2], 0) << "the current stint stays listed";
 }
 
 // A table of a few names over many clubs, so that most entries meet several

@@ -277,6 +277,12 @@ TEST_F(GameRecapTest, ASeededGamesPlayByPlayEndsWithItsRecap) {
       if (plays[i].find(decision) != std::string::npos) ++pitchers;
   }
   EXPECT_EQ(pitchers, 2);
+  // The game's first run put its side ahead, and the box kept how.
+  bool ahead = false;
+  for (std::size_t i = at; i < plays.size(); ++i)
+    ahead = ahead || plays[i].find(" to take the lead. ") != std::string::npos ||
+            plays[i].find(" to win the game. ") != std::string::npos;
+  EXPECT_TRUE(ahead);
   formulas::SeedRandom(3);
   EXPECT_EQ(PlayByPlayLines(), plays) << "the same seed tells the same recap";
 }

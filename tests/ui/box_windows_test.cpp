@@ -4,6 +4,8 @@
 // printer to PDF and to pictures. Each picture is saved in the build folder.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -15,6 +17,7 @@
 #include <optional>
 
 #include "league/files/league_state.h"
+#include "league/files/rules.h"
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
 #include "engine/pitch/game_setup.h"
@@ -115,6 +118,18 @@ TEST_F(BoxWindowsTest, TheRecapReportsWindowWritesItsFile) {
   window.show();
   QApplication::processEvents();
   EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/recap-reports-window.png"));
+  // Exit keeps the boxes in the league's rules and the file type in the program's setup.
+  window.BoxScoreCheck()->setChecked(false);
+  window.RecapCheck()->setChecked(true);
+  window.FileType()->setCurrentIndex(1);
+  window.Exit();
+  league::LoadLeagueRules();
+  league::LoadGameSetup();
+  RecapReportsWindow again;
+  again.Activate();
+  EXPECT_FALSE(again.BoxScoreCheck()->isChecked());
+  EXPECT_TRUE(again.RecapCheck()->isChecked());
+  EXPECT_EQ(again.FileType()->currentIndex(), 1);
 }
 
 TEST_F(BoxWindowsTest, TheCardPrinterToPdfAndToPictures) {

@@ -7,6 +7,7 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "league/files/era.h"
@@ -66,6 +67,24 @@ TEST_F(EraEditorWindowTest, ASavedValueIsInTheFileAndCancelNoReadsItBack) {
   }
   EXPECT_DOUBLE_EQ(Walks(), 87.3) << "the file's value again";
   EXPECT_NE(before, 87.3);
+}
+
+TEST_F(EraEditorWindowTest, EscapeAsksLikeCancelAndNoReadsTheFileBack) {
+  const double before = Walks();
+  EraEditorWindow w;
+  w.ChooseSeason(1927, 2);
+  w.show();
+  QApplication::processEvents();
+  w.TypeInto(kWalks, "12.5");
+  dialogs.useDefault = false;
+  dialogs.answer = false;
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(w.Box(kWalks), &escape);
+  QApplication::processEvents();
+  ASSERT_FALSE(dialogs.questions.empty());
+  EXPECT_EQ(dialogs.questions.back(), "Save changes?");
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_DOUBLE_EQ(Walks(), before) << "the table holds its file's values again";
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 // pictures to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "offscreen_app.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QProcess>
 #include <QCheckBox>
 #include <QTimer>
@@ -229,6 +232,31 @@ TEST_F(HubWindowsTest, TheHubsDatabaseItemOpensTheTableWithItsRatings) {
   database->trigger();
   EXPECT_GT(entries, 500);
   EXPECT_TRUE(rated);
+}
+
+// The hub's League menu opens the new draft league's window, its team sizes
+// under their captions.
+TEST_F(HubWindowsTest, TheHubsLeagueMenuOpensTheNewDraftLeague) {
+  HubWindow hub;
+  hub.show();
+  QAction* item = nullptr;
+  for (QAction* a : hub.findChildren<QAction*>())
+    if (a->text() == "Create New Draft League") item = a;
+  ASSERT_NE(item, nullptr);
+  std::string title;
+  std::vector<std::string> captions;
+  QTimer::singleShot(50, [&] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      title = w->windowTitle().toStdString();
+      for (QLabel* l : w->findChildren<QLabel*>()) captions.push_back(l->text().toStdString());
+      Save(w, "new-draft-league");
+      w->close();
+    }
+  });
+  item->trigger();
+  EXPECT_EQ(title, "Create New Draft League");
+  for (const char* caption : {"Leagues", "Divisions/League", "Teams/Division"})
+    EXPECT_NE(std::find(captions.begin(), captions.end(), caption), captions.end()) << caption;
 }
 
 // Every window of the hub fits a 1366 x 768 screen.

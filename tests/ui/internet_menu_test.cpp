@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +29,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -245,10 +247,11 @@ TEST_F(InternetMenuTest, AHostedCallIsJoinedAcceptedChattedOverBothWaysAndDiscon
   script.Then([&] { hostWindow->AcceptCommand()->click(); }, "the Accept click");
   // The host's user leaves the game's set-up; the link stays for the chat.
   script.Then([] { return QApplication::activeModalWidget() &&
-                          QApplication::activeModalWidget()->windowTitle() == "Internet Game Set-Up"; },
+                          QApplication::activeModalWidget()->windowTitle() == "Choose Team For Internet Opponent"; },
               [] {
-                auto* box = QApplication::activeModalWidget()->findChild<QDialogButtonBox*>();
-                box->button(QDialogButtonBox::Cancel)->click();
+                QWidget* choice = QApplication::activeModalWidget();
+                EXPECT_TRUE(choice->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-choose-team.png"));
+                ButtonCalled(choice, "&Cancel")->click();
               },
               "the game's set-up");
   script.Then([&] { return LinkState(host) == " * Internet Host * " && LinkState(guest) == " * Internet Client * "; },
@@ -358,6 +361,22 @@ TEST_F(InternetMenuTest, ABadOrTakenPortChangesNothingAndADeclinedCallEndsTheLin
             "Not listening: name a port (0 for any free one) and press Listen.");
   QTcpServer again;
   EXPECT_TRUE(again.listen(QHostAddress::Any, static_cast<quint16>(port))) << "the port is let go";
+  again.close();
+
+  // The window takes the keys when it opens: Esc closes it and leaves the
+  // program running; its Cancel closes it too.
+  Trigger(host, "Host Game Session");
+  ASSERT_TRUE(RunUntil([&] { return QApplication::activeWindow() == hostWindow; }));
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : hostWindow, &escape);
+  EXPECT_FALSE(hostWindow->isVisible());
+  EXPECT_TRUE(host.isVisible()) << "Esc closes the call's window, not the program";
+  Trigger(host, "Host Game Session");
+  EXPECT_TRUE(hostWindow->grab().save(HALVAR_TEST_OUTPUT "/netplay-host-window.png"));
+  hostWindow->CancelCommand()->click();
+  EXPECT_FALSE(hostWindow->isVisible());
+  EXPECT_EQ(hostWindow->PortLabel()->text().toStdString(),
+            "Not listening: name a port (0 for any free one) and press Listen.");
 }
 
 TEST_F(InternetMenuTest, FindIpAddressAndTheAddressBookOpenFromTheMenu) {
@@ -488,10 +507,16 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
   closer.setInterval(5);
   QObject::connect(&closer, &QTimer::timeout, [] {
     if (QWidget* modal = QApplication::activeModalWidget();
-        modal && !dynamic_cast<GameScreenWindow*>(modal) && modal->windowTitle() != "Internet Game Set-Up")
+        modal && !dynamic_cast<GameScreenWindow*>(modal) && modal->windowTitle() != "Choose Team For Internet Opponent")
       modal->close();
   });
   closer.start();
+  // The main window's status line through the game: the caller's OK shows on it.
+  std::set<std::string> states;
+  QTimer watcher;
+  watcher.setInterval(2);
+  QObject::connect(&watcher, &QTimer::timeout, [&] { states.insert(LinkState(window)); });
+  watcher.start();
   QTimer person;
   person.setInterval(5);
   QObject::connect(&person, &QTimer::timeout, [&] {
@@ -515,10 +540,12 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
   script.Then([&] { return hostWindow->AcceptCommand()->isEnabled(); }, [&] { hostWindow->AcceptCommand()->click(); },
               "the caller named");
   script.Then([] { return QApplication::activeModalWidget() &&
-                          QApplication::activeModalWidget()->windowTitle() == "Internet Game Set-Up"; },
+                          QApplication::activeModalWidget()->windowTitle() == "Choose Team For Internet Opponent"; },
               [] {
-                auto* box = QApplication::activeModalWidget()->findChild<QDialogButtonBox*>();
-                box->button(QDialogButtonBox::Ok)->click();
+                // The caller coaches the visitors.
+                auto* visitors = QApplication::activeModalWidget()->findChild<QPushButton*>("TeamCommand1");
+                EXPECT_TRUE(visitors->text().startsWith("Opponent coach "));
+                visitors->click();
               },
               "the game's set-up");
   script.Then([&] { return caller.state() == QProcess::NotRunning && !dialogs.messages.empty(); }, [] {},
@@ -526,6 +553,8 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
   ASSERT_TRUE(script.Run(300'000)) << "waiting for " << script.Waiting();
   person.stop();
   closer.stop();
+  watcher.stop();
+  EXPECT_TRUE(states.count(" * Internet Host *  Opponent Is Ready! ")) << "the caller's OK on the status line";
   EXPECT_GT(pressed, 20) << "the host's person called his side on the screen";
   EXPECT_TRUE(chatOpened) << "the screen's Chat menu opened the link's chat";
   EXPECT_FALSE(last.isNull());

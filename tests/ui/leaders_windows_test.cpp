@@ -7,7 +7,14 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
 
 #include <algorithm>
 #include <array>
@@ -15,8 +22,10 @@
 #include <string>
 
 #include "devtools/season_import_commands.h"
+#include "league/files/setup.h"
 #include "league/files/startup.h"
 #include "platform/basic.h"
+#include "records/game_setup_record.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/headless_run.h"
 #include "support/fresh_state.h"
@@ -106,6 +115,55 @@ TEST_F(LeadersWindowsTest, ACustomReportTakesItsKeyStatisticsAndTheStandardOnesR
   EXPECT_EQ(reports::leaders::CustomLeaderReportSlots(12)[1], 0);
 }
 
+// The custom tab as a person uses it: a report chosen in its list, renamed in
+// its name box, a key statistic picked from the pitching list and clicked
+// into the grid; the standard reports are locked.
+TEST_F(LeadersWindowsTest, ACustomReportIsRenamedAndFilledThroughItsControls) {
+  LeaderBoardWindow window(nullptr, table_);
+  window.ShowTab(LeaderBoardWindow::kCustom);
+  window.show();
+  auto* list = window.findChild<QComboBox*>("ReportList");
+  auto* name = window.findChild<QLineEdit*>("ReportText");
+  auto* locked = window.findChild<QLabel*>("NoEditLabel");
+  auto* frame = window.findChild<QGroupBox*>("Frame2");
+  ASSERT_TRUE(list && name && locked && frame);
+  list->setCurrentIndex(0);
+  EXPECT_TRUE(locked->isVisible());
+  EXPECT_FALSE(name->isEnabled());
+  EXPECT_EQ(frame->title().toStdString(), "Current Leader Report:General");
+  list->setCurrentIndex(12);
+  EXPECT_FALSE(locked->isVisible());
+  name->setText("Pitchers Streaks And A Long Tail");
+  emit name->editingFinished();
+  EXPECT_EQ(frame->title().toStdString(), "Current Leader Report:Pitchers Streaks And") << "cut to 20 characters";
+  auto* pitching = window.findChild<QComboBox*>("PitchColumnList");
+  ASSERT_NE(pitching, nullptr);
+  const int streak = pitching->findText("Pitcher Win Streak");
+  ASSERT_GE(streak, 0);
+  pitching->setCurrentIndex(streak);
+  emit pitching->activated(streak);
+  EXPECT_EQ(window.findChild<QLabel*>("KEYCOLLabel")->text().toStdString(), "Key Statistic:Pitcher Win Streak");
+  auto* grid = window.findChild<QTableWidget*>("LeaderGrid");
+  emit grid->cellClicked(0, 0);
+  Save(&window, "custom-renamed");
+  // Read back from the program setup as a new start reads it.
+  league::LoadGameSetup();
+  EXPECT_EQ(platform::RTrim(reports::leaders::CustomLeaderReportNames()[12]), "Pitchers Streaks And");
+  EXPECT_EQ(reports::leaders::CustomLeaderReportSlots(12)[1], 650);
+  // The window as the opening screen, kept in the program setup.
+  auto* opening = window.findChild<QCheckBox*>("OpeningCheck");
+  ASSERT_NE(opening, nullptr);
+  opening->click();
+  league::LoadGameSetup();
+  EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::OpeningScreen), 4);
+  // A standard report keeps its name.
+  list->setCurrentIndex(11);
+  name->setText("Mine");
+  emit name->editingFinished();
+  EXPECT_EQ(dialogs.messages.back(), "Standard Reports 1 thru 11 may not be changed");
+  EXPECT_EQ(name->text().toStdString(), platform::RTrim(reports::leaders::CustomLeaderReportNames()[11]));
+}
+
 TEST_F(LeadersWindowsTest, TheBattingTabLeadsToThePlayer) {
   LeaderBoardWindow window(nullptr, table_);
   window.ChooseSet(1);
@@ -134,6 +192,12 @@ TEST_F(LeadersWindowsTest, TeamReportsShowTheClubsGridsWithTheirFooters) {
   EXPECT_EQ(csv.TextMatrix(csv.Rows - 1, 0), "Totals");
   const auto lines = window.ViewReport();
   EXPECT_EQ(lines[0], "New York Batting");
+  // The heading above the grids: record and averages in the program's formats.
+  auto label = [&](const char* name) { return window.findChild<QLabel*>(name)->text(); };
+  EXPECT_FALSE(label("TeamLabel0").trimmed().isEmpty());
+  EXPECT_EQ(label("TeamLabel3"), "Record 0-0");
+  EXPECT_TRUE(QRegularExpression("^Avg    \\.\\d{3}$").match(label("TeamLabel4")).hasMatch()) << label("TeamLabel4").toStdString();
+  EXPECT_TRUE(QRegularExpression("^Era    \\d+\\.\\d{2}$").match(label("TeamLabel5")).hasMatch()) << label("TeamLabel5").toStdString();
 }
 
 TEST_F(LeadersWindowsTest, TeamReportsSetRealBesideReplayAndListTheClubsGames) {
@@ -297,6 +361,22 @@ TEST_F(LeadersWindowsTest, WhatIfListsTheRealLineBesideTheProjection) {
   window.ChooseFilters(1, 1, 0, 0);  // the league's pitchers: the bundled league is one league
   window.Refresh();
   EXPECT_GT(window.Shown().rows.size(), 30u);
+  // Two heading clicks on at bats: one way, then the other, the rows numbered anew.
+  window.SortBy(3);
+  const auto& rows = window.Shown().rows;
+  const double first = platform::Val(rows.front()[3]), last = platform::Val(rows.back()[3]);
+  window.SortBy(3);
+  EXPECT_EQ(platform::Val(window.Shown().rows.front()[3]), last);
+  EXPECT_EQ(platform::Val(window.Shown().rows.back()[3]), first);
+  EXPECT_EQ(window.Shown().rows.front()[0], "1");
+  // View with Print Max 10: the heading line and ten rows, figures from column 30.
+  auto* most = window.findChild<QComboBox*>("PrintMaxList");
+  ASSERT_NE(most, nullptr);
+  most->setCurrentText("10");
+  const auto lines = window.ViewReport();
+  ASSERT_EQ(lines.size(), 11u);
+  EXPECT_EQ(lines[1].substr(0, 3), " 1 ");
+  EXPECT_NE(lines[1].substr(29, 4).find_first_not_of(' '), std::string::npos) << lines[1];
 }
 
 
@@ -321,6 +401,8 @@ TEST_F(LeadersWindowsTest, TheLayoutEditorChangesOnlyTheUsersLayouts) {
   const auto lists = reports::leaders::LayoutCategoryLists(league::League().names.StatCategoryNames);
   ASSERT_FALSE(lists[2].items.empty());
   EXPECT_EQ(window.ColumnRows()[2], "  3-" + lists[2].items[0]);
+  EXPECT_EQ(window.findChild<QComboBox*>("PitchList")->itemText(0).toStdString(), lists[2].items[0]);
+  EXPECT_EQ(window.findChild<QComboBox*>("DefensiveRatingsList")->count(), static_cast<int>(lists[14].items.size()));
   Save(&window, "layout-user");
   window.DeleteColumn();
   EXPECT_EQ(window.ColumnRows()[2], "  3-");

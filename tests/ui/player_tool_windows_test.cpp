@@ -6,6 +6,7 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
@@ -118,6 +119,8 @@ TEST_F(PlayerToolWindowsTest, ProjectionUpdateFromTheSeasonsFolder) {
 TEST_F(PlayerToolWindowsTest, BulkMovesSetTheChosenPlayersInactive) {
   BulkMovesWindow w(nullptr, 1, club, places, [](QWidget*, int, const std::vector<int>&) { return false; });
   ASSERT_GE(w.Players()->count(), 2);
+  const QString heading = w.findChild<QLabel*>("TeamLabel")->text();
+  EXPECT_TRUE(heading.startsWith("   1927 ") && heading.endsWith("   ")) << heading.toStdString();
   EXPECT_FALSE(w.SetActive(false));
   EXPECT_EQ(Last(dialogs.messages), "No Players Selected!");
   w.Players()->item(0)->setSelected(true);
@@ -158,6 +161,9 @@ TEST_F(PlayerToolWindowsTest, ImportFromTheLeagueItselfOntoTheClub) {
     if (w.Folders()->item(r)->text() == "BB1927AmericanLeague") row = r;
   ASSERT_GE(row, 0);
   w.ChooseFolder(row);
+  // The folder in its drive form, with the drive list beside it.
+  EXPECT_EQ(w.findChild<QLabel*>("FolderPathLabel")->text().toStdString(), k1927);
+  EXPECT_EQ(w.findChild<QComboBox*>("Drive1")->currentText(), "C:");
   ASSERT_GT(w.Teams()->count(), 0);
   w.ChooseListing(rosters::tools::ImportListing::AllPlayers);
   ASSERT_GT(w.Pitchers()->count(), 0);
@@ -189,10 +195,20 @@ TEST_F(PlayerToolWindowsTest, PhotosUseAPictureAndSaveOnOk) {
   ASSERT_TRUE(picture.save(QString::fromStdString((folder / "facecard.bmp").string())));
   PlayerPhotosWindow w(nullptr, 1, club);
   ASSERT_GT(w.Players()->count(), 0);
+  auto* use = w.findChild<QPushButton*>("USECommand");
+  auto* assignAll = w.findChild<QPushButton*>("AssignAllCommand");
+  ASSERT_TRUE(use && assignAll);
+  EXPECT_TRUE(use->isHidden()) << "shown once a player is chosen";
+  EXPECT_FALSE(assignAll->isEnabled()) << "open once a photo is chosen";
+  EXPECT_TRUE(w.findChild<QLabel*>("PleaseWaitLabel")->isHidden());
   w.ShowPlayer(0);
+  const QString name = w.findChild<QLabel*>("PlayerLabel")->text();
+  EXPECT_FALSE(name.isEmpty());
+  EXPECT_EQ(use->text(), "Use Photo For " + name);
   EXPECT_FALSE(w.UsePhoto()) << "no photo chosen yet";
   EXPECT_EQ(Last(dialogs.messages), "No Photo Selected!");
   ASSERT_TRUE(w.ChoosePhoto("facecard.bmp"));
+  EXPECT_TRUE(assignAll->isEnabled());
   ASSERT_TRUE(w.UsePhoto());
   w.Nickname()->setText("Ace");
   emit w.Nickname()->textEdited("Ace");

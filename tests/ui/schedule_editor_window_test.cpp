@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include "devtools/season_import_commands.h"
 #include "league/files/league_state.h"
 #include "game/game_session.h"
+#include "league/files/club_face.h"
 #include "league/files/game_globals.h"
 #include "league/files/parks.h"
 #include "league/files/side_folders.h"
@@ -246,7 +248,7 @@ TEST_F(ScheduleWindowsTest, ThePlayoffWindowShowsThe2019Bracket) {
   EXPECT_EQ(dialogs.messages.size(), told) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
   EXPECT_TRUE(window.OpenPlayedGameBox(1));
   EXPECT_FALSE(window.OpenPlayedGameBox(2));
-  EXPECT_EQ(dialogs.messages.back(), "No box score is kept for this game.");
+  EXPECT_EQ(dialogs.messages.back(), "Box file is not available!");
   window.DetailCommand(10);  // open: the click only closes it
   EXPECT_FALSE(window.DetailBox()->isVisible());
   league::League().playoffs.PlayoffTable[1].Set(po::SeriesMonths, 13, 10);
@@ -263,6 +265,65 @@ TEST_F(ScheduleWindowsTest, ThePlayoffWindowShowsThe2019Bracket) {
   EXPECT_EQ(league::League().playoffs.PlayoffTable[1].Get(po::NightGames(10, 1)), 1);
   window.CloseDetailBox();
   EXPECT_FALSE(window.DetailBox()->isVisible());
+}
+
+// One club a half meets in the final: its home field can be swapped until the
+// game, the records flag is kept, a bad date is refused by name, and a begun
+// block locks its seeds.
+TEST_F(ScheduleWindowsTest, ThePlayoffFinalsControlsThroughTheWindow) {
+  Install("2019", "", "C:\\vantrel-data\\baseball\\Seasons\\BB2019MajorLeagues\\");
+  league::LoadPlayoffs();
+  int first = 0, second = 0;
+  for (int t = 80; t >= 1; --t)
+    if (season::ClubActive(t)) (t <= 40 ? first : second) = t;  // the lowest of each league
+  ASSERT_EQ(season::SeedPlayoffBlock(1, {first}, {second}), "");
+  ASSERT_EQ(season::SetPlayoffRoundLength(1, 4, 1), "");
+  PlayoffWindow window;
+  window.Activate();
+  window.PairCommand();
+  window.show();
+  auto& block = league::League().playoffs.PlayoffTable[1];
+  ASSERT_EQ(block.Get(po::FirstEntrants, 15), first);
+  auto* swap = window.findChild<QPushButton*>("SwapHomeIceAdvantageCommand");
+  ASSERT_NE(swap, nullptr);
+  EXPECT_TRUE(swap->isVisible());
+  // The home column in the home club's colours.
+  const QColor back = window.Bracket()->item(14, PlayoffWindow::kHome)->background().color();
+  const auto stored = static_cast<std::uint32_t>(league::ClubFaceOf(first).background);
+  EXPECT_EQ(back, QColor(stored & 0xFF, (stored >> 8) & 0xFF, (stored >> 16) & 0xFF));
+  swap->click();
+  EXPECT_EQ(block.Get(po::WindowFlag), 1);
+  EXPECT_EQ(block.Get(po::FirstEntrants, 15), second) << "the bottom half's club hosts the final";
+
+  auto* records = window.findChild<QCheckBox*>("PlayoffRecordsCheck");
+  ASSERT_NE(records, nullptr);
+  records->click();
+  league::LoadPlayoffs();  // read back from the file
+  EXPECT_EQ(league::League().playoffs.PlayoffTable[1].Get(po::UpdateRecords), 1);
+
+  block.Set(po::ScheduledMonths(15, 1), 2);
+  block.Set(po::ScheduledDays(15, 1), 30);
+  window.AutoCommand(15);
+  EXPECT_EQ(dialogs.messages.back(), "Invalid Game 1 Date!");
+  EXPECT_EQ(block.Get(po::FirstEntrantWins, 15) + block.Get(po::SecondEntrantWins, 15), 0);
+  block.Set(po::ScheduledMonths(15, 1), 10);
+  block.Set(po::ScheduledDays(15, 1), 20);
+  window.AutoCommand(15);
+  EXPECT_NE(season::SeriesWinner(block, 15), 0);
+  EXPECT_FALSE(swap->isVisible());
+  EXPECT_FALSE(window.findChild<QComboBox*>("TeamList1")->isEnabled()) << "a begun block keeps its seeds";
+  EXPECT_FALSE(window.findChild<QPushButton*>("PairingsCommand")->isEnabled());
+  Save(&window, "playoffs-final-played");
+
+  // Exit closes an open detail box first, then the window, keeping the flag.
+  ASSERT_TRUE(window.DetailBox()->isVisible());
+  window.ExitCommand();
+  EXPECT_FALSE(window.DetailBox()->isVisible());
+  EXPECT_TRUE(window.isVisible());
+  window.ExitCommand();
+  EXPECT_FALSE(window.isVisible());
+  league::LoadPlayoffs();
+  EXPECT_EQ(league::League().playoffs.PlayoffTable[1].Get(po::UpdateRecords), 1);
 }
 
 TEST_F(ScheduleWindowsTest, TheComputerSchedulerPlansThe2019SeasonForApproval) {
@@ -370,6 +431,11 @@ TEST_F(ScheduleWindowsTest, AnExhibitionSideTakesItsClubFromAnotherLeagueFolder)
   window.TeamList(1)->setCurrentRow(4);  // New York, of the league
   window.TeamList(2)->setCurrentRow(0);  // Boston, of the other folder
   EXPECT_EQ(window.SideLabel(2)->text(), "1927 Boston");
+  // The line under the label in the club's third colour.
+  const auto third = static_cast<std::uint32_t>(league::ClubFaceOf(window.Choice().home).thirdColor);
+  EXPECT_TRUE(window.findChild<QFrame*>("ThirdColorLine2")
+                  ->styleSheet()
+                  .contains(QString("rgb(%1, %2, %3)").arg(third & 0xFF).arg((third >> 8) & 0xFF).arg((third >> 16) & 0xFF)));
   EXPECT_EQ(window.Summary(2)->text().count('\n'), 11) << "heading, eight batters";
   EXPECT_TRUE(window.Summary(1)->text().contains("Ave HR Rbi"));
   EXPECT_TRUE(window.CheckPlay());

@@ -68,8 +68,9 @@ TEST_F(SpecialLeagueWindowsTest, TheModelLeagueWindowBuildsFromItsThreeFolders) 
   // A folder of the list names the data folder: the league itself, as newer data.
   const auto found = window.Folders(ModelLeagueWindow::kSource)->findItems("BB1927AmericanLeague", Qt::MatchExactly);
   ASSERT_EQ(found.size(), 1);
-  window.Folders(ModelLeagueWindow::kSource)->setCurrentItem(found.front());
-  EXPECT_EQ(FromQt(window.Text(ModelLeagueWindow::kSource)->text()), league::SeasonsFolderPath() + "BB1927AmericanLeague");
+  // Gone into (a double click or Enter), in its drive form.
+  emit window.Folders(ModelLeagueWindow::kSource)->itemActivated(found.front());
+  EXPECT_EQ(FromQt(window.Text(ModelLeagueWindow::kSource)->text()), league::SeasonsFolderPath() + "BB1927AmericanLeague\\");
   window.Text(ModelLeagueWindow::kNew)->setText(ToQt(league::SeasonsFolderPath() + "Model1928"));
   Save(window, "model-league.png");
   ASSERT_TRUE(window.BeginModelCommand()) << (dialogs_.messages.empty() ? "" : dialogs_.messages.back());

@@ -9,9 +9,11 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -28,6 +30,7 @@
 #include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "platform/files.h"
 #include "records/player_record.h"
 #include "rosters/editors/modify_player.h"
 #include "rosters/editors/editor_kinds.h"
@@ -67,6 +70,14 @@ class StatEditorWindowTest : public ::testing::Test, private halvar::testing::Fr
     window->show();
     QApplication::processEvents();
     return window.get();
+  }
+  // Every place of the club in team slot 1.
+  std::vector<int> ClubPlaces() const {
+    std::vector<int> all;
+    for (int p = 1; p <= 100; ++p)
+      if (league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)].Get(records::player::TeamNumber) == club)
+        all.push_back(p);
+    return all;
   }
   const records::PlayerRecord& First() const {
     return league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(places.front())];
@@ -231,6 +242,29 @@ TEST_F(StatEditorWindowTest, PlayerEditorMakesARealLineAndCancelLeavesTheRecord)
   EXPECT_EQ(First().bytes, before.bytes);
 }
 
+TEST_F(StatEditorWindowTest, PlayerEditorTabRunsFromCancelThroughBattingThenPitching) {
+  namespace ed = rosters::editors;
+  PlayerStatEditorWindow w(nullptr, 1, club, places.front(), 1);
+  w.show();
+  w.activateWindow();
+  QApplication::processEvents();
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "CancelCommand");
+  std::vector<QWidget*> expected;
+  for (int r = 1; r <= ed::kBatMiscRows; ++r) expected.push_back(w.BoxEdit({ed::BoxGroup::BatMisc, r}));
+  for (int r = 1; r <= ed::kStatSplitRows; ++r)
+    for (auto g : {ed::BoxGroup::BatTotal, ed::BoxGroup::BatLeft}) expected.push_back(w.BoxEdit({g, r}));
+  for (int r = 1; r <= ed::kPitchMiscRows; ++r) expected.push_back(w.BoxEdit({ed::BoxGroup::PitchMisc, r}));
+  for (int r = 1; r <= ed::kStatSplitRows; ++r)
+    for (auto g : {ed::BoxGroup::PitchTotal, ed::BoxGroup::PitchLeft}) expected.push_back(w.BoxEdit({g, r}));
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &tab);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), expected[k]) << "press " << k + 1 << "; the vs-right boxes are skipped";
+  }
+}
+
 TEST_F(StatEditorWindowTest, PlayerEditorRefusesARuleAndStaysOpen) {
   namespace ed = rosters::editors;
   const records::PlayerRecord before = First();
@@ -321,6 +355,82 @@ TEST_F(StatEditorWindowTest, PitchingVersusTakesTheEntryFromTheOtherHand) {
   EXPECT_EQ(First().PitchingAllowed(1).Get(bl::AtBats), 10);
   EXPECT_EQ(First().PitchingAllowed(4).Get(bl::AtBats), total - 10);
   EXPECT_EQ(First().RealPitchingTotals().Get(bl::AtBats), total);
+}
+
+// The Tools menu's items as a person picks them: the pitching estimates take
+// only the real set, and clearing every fielding line reaches the club's files.
+QAction* ToolsItem(QWidget* window, const QString& caption) {
+  for (QMenu* menu : window->findChildren<QMenu*>("TOOLS"))
+    for (QAction* a : menu->actions())
+      if (a->text() == caption) return a;
+  return nullptr;
+}
+
+TEST_F(StatEditorWindowTest, ThePitchingEstimatesTakeOnlyTheRealSet) {
+  places = ClubPlaces();
+  int pitcher = -1;
+  for (std::size_t k = 0; k < places.size() && pitcher < 0; ++k)
+    if (league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(places[k])].Pitching(1).Get(records::pitching_line::OutsPitched) > 0)
+      pitcher = places[k];
+  ASSERT_GT(pitcher, 0);
+  {
+    StatEditorWindow replay(nullptr, rosters::editors::PitchingEditorKind(), 1, club, places, 2);
+    QAction* faced = ToolsItem(&replay, "Estimate &Batters Faced");
+    ASSERT_NE(faced, nullptr);
+    faced->trigger();
+    EXPECT_EQ(dialogs.messages.back(), "This function is only available for real statistics!");
+    EXPECT_TRUE(dialogs.questions.empty()) << "refused before its question";
+  }
+  StatEditorWindow* w = Open(rosters::editors::PitchingEditorKind());
+  for (const char* item : {"&Estimate Doubles and Triples", "Estimate &At Bats Against"}) EXPECT_NE(ToolsItem(w, item), nullptr) << item;
+  ToolsItem(w, "Estimate &Batters Faced")->trigger();
+  EXPECT_EQ(dialogs.questions.back(), "Estimate Batters Faced statistics for all players?");
+  ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+  const records::PlayerRecord& p = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(pitcher)];
+  const auto real = p.RealPitchingTotals();
+  const double faced = p.Pitching(1).Get(records::pitching_line::OutsPitched) / 3.0 * 2.7 + real.Get(bl::Hits) +
+                       real.Get(bl::Walks) + real.Get(bl::HitByPitch) + real.Get(bl::SacrificeHits) +
+                       real.Get(bl::SacrificeFlies);
+  EXPECT_EQ(p.Pitching(1).Get(records::pitching_line::BattersFaced), static_cast<int>(std::nearbyint(faced)));
+}
+
+TEST_F(StatEditorWindowTest, ClearAllFieldingStatisticsAsksTwiceAndEmptiesEveryPosition) {
+  namespace fl = records::fielding_line;
+  places = ClubPlaces();
+  StatEditorWindow* w = Open(rosters::editors::FieldingEditorKind());
+  QAction* clear = ToolsItem(w, "Clear All Fielding Statistics");
+  ASSERT_NE(clear, nullptr);
+  dialogs.useDefault = false;
+  dialogs.answer = false;
+  clear->trigger();
+  ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+  int games = 0;
+  for (int place : places)
+    for (int pos = 1; pos <= 9; ++pos)
+      games += league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)].Fielding(pos, 1).Get(fl::Games);
+  EXPECT_GT(games, 0) << "No keeps the lines";
+  dialogs.answer = true;
+  clear->trigger();
+  ASSERT_GE(dialogs.questions.size(), 3u);
+  EXPECT_EQ(dialogs.questions.back(), "Are you sure..clear all fielding stats?");
+  // The ranges go with the real lines (a load works them out again from the lines).
+  for (int place : places)
+    for (int pos = 1; pos <= 9; ++pos)
+      EXPECT_EQ(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)].Get(records::player::RangeRating,
+                                                                                         static_cast<std::size_t>(pos)),
+                0);
+  // In the club's player file, as a new start reads it.
+  platform::RecordFile file(platform::HostPath(league::League().folders.LeagueFolder + std::string(records::player::kFileName)),
+                            records::player::kRecordLength);
+  for (int place : places) {
+    records::PlayerRecord stored;
+    ASSERT_TRUE(file.Read(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)].Get(records::player::RecordNumber),
+                          stored.span()));
+    for (int pos = 1; pos <= 9; ++pos) {
+      EXPECT_EQ(stored.Fielding(pos, 1).Get(fl::Games), 0);
+      EXPECT_EQ(stored.Fielding(pos, 1).Get(fl::Putouts), 0);
+    }
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <filesystem>
 #include <optional>
@@ -59,6 +60,16 @@ TEST_F(ToolWindowsTest, SearchByLastNameAndPosition) {
   w.show();
   QApplication::processEvents();
   EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/player-search.png"));
+  // A double click on the row opens his card.
+  QString opened;
+  QTimer::singleShot(50, [&] {
+    if (QWidget* card = QApplication::activeModalWidget()) {
+      opened = card->windowTitle();
+      card->close();
+    }
+  });
+  emit w.Results()->itemDoubleClicked(w.Results()->item(0));
+  EXPECT_TRUE(opened.contains("Gehrig")) << opened.toStdString();
 }
 
 TEST_F(ToolWindowsTest, AnalysisSortsBothWays) {
@@ -123,15 +134,16 @@ TEST_F(ToolWindowsTest, PictureCleaningAsksAndDeletesOnlyDamagedPictures) {
   EXPECT_TRUE(w.Clean().empty());
   EXPECT_TRUE(std::filesystem::exists(folder / "broken.jpg")) << "No deletes nothing";
   dialogs.answer = true;
-  EXPECT_EQ(w.Clean(), (std::vector<std::string>{"broken.jpg"}));
+  EXPECT_EQ(w.Clean(), (std::vector<std::string>{"broken.jpg", "notes.txt"})) << "any name in the photo folder";
   EXPECT_FALSE(std::filesystem::exists(folder / "broken.jpg"));
-  EXPECT_TRUE(std::filesystem::exists(folder / "notes.txt"));
   EXPECT_TRUE(std::filesystem::exists(folder / "fine.jpg"));
   EXPECT_NE(dialogs.messages.back().find("broken.jpg"), std::string::npos) << "the report names it";
 }
 
 TEST_F(ToolWindowsTest, FreeAgentDeletionGivesItsNoticesFirst) {
+  league::League().rules.AgentsLoaded = true;
   FreeAgentDeletionWindow w;
+  EXPECT_FALSE(league::League().rules.AgentsLoaded) << "the draft pool is built anew after the window";
   EXPECT_EQ(w.DeleteByPlayingTime(), 0);
   EXPECT_EQ(dialogs.messages.back(), "Missing PA Minimum!");
   w.Box("PAtext")->setText("50");
@@ -152,17 +164,21 @@ TEST_F(ToolWindowsTest, FreeAgentDeletionGivesItsNoticesFirst) {
 
 TEST_F(ToolWindowsTest, PhotoAssignmentsFromTheLeagueItselfCountEveryPlayer) {
   PhotoAssignmentsWindow w;
+  // Opened on the league; up to the seasons folder and into the league again, as double clicks go.
   ASSERT_GE(w.Folders()->count(), 1);
+  ASSERT_EQ(w.Folders()->item(0)->text(), "..\\");
+  ASSERT_TRUE(w.Open(0));
   int row = -1;
   for (int i = 0; i < w.Folders()->count(); ++i)
     if (w.Folders()->item(i)->text() == "BB1927AmericanLeague") row = i;
   ASSERT_GE(row, 0);
+  ASSERT_TRUE(w.Open(row));
   const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
   const auto before = platform::ReadWholeFile(folder / "BBPLAYER");
   w.show();
   QApplication::processEvents();
   EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/photo-assignments.png"));
-  EXPECT_GT(w.Import(row), 100);
+  EXPECT_GT(w.Import(), 100);
   EXPECT_EQ(dialogs.messages.back().rfind("Import complete. Player photos assigned: ", 0), 0u);
   EXPECT_EQ(platform::ReadWholeFile(folder / "BBPLAYER"), before) << "each player keeps his own photo";
 }

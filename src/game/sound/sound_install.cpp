@@ -35,7 +35,9 @@ int CopySounds(const std::filesystem::path& from, bool replace) {
     there.emplace(Lower(entry.path().filename().string()), entry.path().filename().string());
   int copied = 0;
   for (const auto& entry : std::filesystem::directory_iterator(from, ec)) {
-    if (!entry.is_regular_file(ec) || entry.path().extension() != ".mp3") continue;
+    // The game's mp3 files and the few wave files played as they are.
+    const auto extension = entry.path().extension();
+    if (!entry.is_regular_file(ec) || (extension != ".mp3" && extension != ".wav")) continue;
     const auto name = entry.path().filename().string();
     const auto found = there.find(Lower(name));
     if (!replace && found != there.end()) continue;

@@ -40,6 +40,9 @@ ClubFace ClubFaceOf(int team) {
   face.background = static_cast<std::uint32_t>(r.Get(tm::BackgroundColor));
   face.roadForeground = static_cast<std::uint32_t>(r.Get(tm::RoadForegroundColor));
   face.roadBackground = static_cast<std::uint32_t>(r.Get(tm::RoadBackgroundColor));
+  const auto& managers = League().teams.ManagerTable;
+  if (static_cast<std::size_t>(team) < managers.size())
+    face.thirdColor = static_cast<std::uint32_t>(managers[static_cast<std::size_t>(team)].Get(records::manager::ThirdColor));
   return face;
 }
 

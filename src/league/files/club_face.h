@@ -21,6 +21,7 @@ struct ClubFace {
   bool active = false;
   std::uint32_t foreground = 0, background = 0;  // Windows colour values: red in the lowest byte
   std::uint32_t roadForeground = 0, roadBackground = 0;
+  std::uint32_t thirdColor = 0;  // `ManagerRecord.ThirdColor` (0 for clubs past 80)
 };
 
 // Club 0 to 99 of the table; an empty face (team 0) outside it.

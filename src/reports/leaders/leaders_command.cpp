@@ -1,5 +1,6 @@
 #include "reports/leaders/leaders_command.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "league/files/command_words.h"
@@ -80,6 +81,15 @@ void ClearCustomReportSlots(int report) {
   for (int slot = 1; slot <= 60; ++slot)
     league::League().setup.GameSetup.Set(gs::LeaderBoardColumn(static_cast<std::size_t>(report), static_cast<std::size_t>(slot)),
                                          std::int16_t{0});
+}
+
+std::string RenameCustomReport(int report, const std::string& name) {
+  if (report < 12 || report > 50) return "Standard Reports 1 thru 11 may not be changed";
+  std::string kept = name.substr(0, std::min<std::size_t>(name.size(), 20));
+  kept.resize(20, ' ');
+  league::League().setup.GameSetup.Set(gs::LeaderBoardLayoutNames, static_cast<std::size_t>(report), kept);
+  league::SaveGameSetup();
+  return "";
 }
 
 // "5/1-5/31": the range's first and last dates.

@@ -31,6 +31,9 @@ int SavedCustomReport();
 // once; clearing zeroes every slot in memory.
 void PlaceCustomReportStatistic(int report, int slot, int number);
 void ClearCustomReportSlots(int report);
+// A user's report (12 to 50) takes `name`, cut or padded to 20 characters,
+// written at once. The refusal for a standard report, else empty.
+std::string RenameCustomReport(int report, const std::string& name);
 
 // `args` from the command word on: "leaders", then `--set real|replay`,
 // `--custom N` (report 0 to 50) and `--team N` (the club filter's entry 0 to

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <span>
 
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
@@ -20,6 +21,7 @@
 #include "reports/leaders/web_pages.h"
 #include "reports/league_lists.h"
 #include "season/box/report_text.h"
+#include "season/playoffs/standings_by_date.h"
 
 namespace halvar::reports::leaders {
 
@@ -71,9 +73,12 @@ int MagicNumber(const StandingsClub& leader, const std::vector<StandingsClub>& d
   return static_cast<int>(std::floor(magic + 0.5));
 }
 
-std::vector<std::string> LeagueStandingsReportLines(int reportLeague) {
-  // The league's name for the title, as the address book holds it.
-  league::LoadAddressBook();
+namespace {
+
+// The standings of `teams` (the league's table, or one replayed to a date);
+// `dateKey` month x 100 + day counts the games after it as still to play.
+std::vector<std::string> StandingsLines(int reportLeague, std::span<const records::TeamRecord> teams,
+                                        const std::string& title, int dateKey) {
   const auto& lg = league::League();
   const auto& rules = lg.rules.LeagueRules;
   const bool oneDivision = rules.Get(lr::StandingsAsOneDivision) == 1;
@@ -82,14 +87,17 @@ std::vector<std::string> LeagueStandingsReportLines(int reportLeague) {
   std::vector<StandingsClub> active;
   const int from = reportLeague == 2 ? 41 : 1, to = reportLeague == 1 ? 40 : kClubs;
   for (int t = from; t <= to; ++t) {
-    const auto& r = lg.teams.TeamTable[At(t)];
+    const auto& r = teams[At(t)];
     if (r.Get(tm::Active) != 1) continue;
     by[At(t)] = {t, r.Get(tm::Wins), r.Get(tm::Losses), 0};
     division[At(t)] = oneDivision ? (t <= 40 ? 1 : 2) : (t + 9) / 10;
   }
   for (int g = 1; g <= lg.schedule.ScheduleCount; ++g) {
     const auto& game = lg.schedule.ScheduleTable[At(g)];
-    if (game.Get(sg::Status) != "U") continue;
+    const bool left = dateKey > 0 ? game.Get(sg::Month) * 100 + game.Get(sg::Day) > dateKey &&
+                                        (game.Get(sg::Status) == "U" || game.Get(sg::Status) == "P")
+                                  : game.Get(sg::Status) == "U";
+    if (!left) continue;
     for (int t : {int{game.Get(sg::VisitorTeam)}, int{game.Get(sg::HomeTeam)}})
       if (t >= 1 && t <= kClubs) ++by[At(t)].gamesLeft;
   }
@@ -98,7 +106,7 @@ std::vector<std::string> LeagueStandingsReportLines(int reportLeague) {
   const std::vector<int> order = StandingsOrder(active);
 
   season::ReportText t;
-  t.Add(FieldText(lg.records.LeagueDisplayName) + " Standings").End().End();
+  t.Add(title).End().End();
   const std::string first = rules.Get(lr::LeagueNames, 1), second = rules.Get(lr::LeagueNames, 2);
   std::array<bool, kClubs + 1> leader{};
   bool firstHeading = false, secondHeading = false;
@@ -131,7 +139,7 @@ std::vector<std::string> LeagueStandingsReportLines(int reportLeague) {
     t.Add("  L10  Stk Runs  Opp  Diff   Home    Road     Div     vsL     vsR    1Run      EI").End();
     const bool clinched = MagicNumber(top, members) <= 0;
     for (const auto& c : members) {
-      const auto& r = lg.teams.TeamTable[At(c.number)];
+      const auto& r = teams[At(c.number)];
       const auto& m = lg.teams.ManagerTable[At(c.number)];
       const double gb = ((top.wins - top.losses) - (c.wins - c.losses)) / 2.0;
       t.Add((c.number == top.number && clinched ? "x-" : "  ") + FixedText(r.Get(tm::City), 15));
@@ -183,7 +191,7 @@ std::vector<std::string> LeagueStandingsReportLines(int reportLeague) {
         const auto& c = by[At(n)];
         if (!wcLeader) wcLeader = &c;
         const double gb = ((wcLeader->wins - wcLeader->losses) - (c.wins - c.losses)) / 2.0;
-        t.Add("  " + platform::Left(lg.teams.TeamTable[At(n)].Get(tm::City), 15));
+        t.Add("  " + platform::Left(teams[At(n)].Get(tm::City), 15));
         t.Tab(19).Add(RightAligned(Format(c.wins, "##0"), 3)).Tab(23).Add(RightAligned(Format(c.losses, "##0"), 3));
         t.Tab(27).Add(RightAligned(Format(c.wins + c.losses > 0 ? static_cast<double>(c.wins) / (c.wins + c.losses) : 0, "#.000"), 5));
         t.Tab(33).Add(gb == 0 ? std::string("    -") : RightAligned(Format(gb, "##0.0"), 5)).End();
@@ -195,6 +203,28 @@ std::vector<std::string> LeagueStandingsReportLines(int reportLeague) {
   auto lines = std::move(t).Lines();
   for (auto& l : lines) l = platform::RTrim(l);
   return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> LeagueStandingsReportLines(int reportLeague) {
+  // The league's name for the title, as the address book holds it.
+  league::LoadAddressBook();
+  const auto& lg = league::League();
+  return StandingsLines(reportLeague, std::span<const records::TeamRecord>(lg.teams.TeamTable.data(), lg.teams.TeamTable.size()),
+                        FieldText(lg.records.LeagueDisplayName) + " Standings", 0);
+}
+
+std::vector<std::string> StandingsOnDateReportLines(int month, int day) {
+  const season::DateStandings standings = season::StandingsOnDate(month, day);
+  if (!standings.refusal.empty()) return {standings.refusal};
+  static constexpr const char* kMonths[13] = {"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  league::LoadAddressBook();
+  return StandingsLines(0, std::span<const records::TeamRecord>(standings.teams.data(), standings.teams.size()),
+                        FieldText(league::League().records.LeagueDisplayName) + " Standings on " + kMonths[month] +
+                            season::SignedText(day),
+                        month * 100 + day);
 }
 
 std::vector<std::string> LeagueGridLines(const BoardContext& ctx, const std::string& kind) {
@@ -215,6 +245,8 @@ int LeagueReportCommand(const std::vector<std::string>& args) {
                  "halvar-sim league-report: %s\n"
                  "usage: halvar-sim league-report standings|batting|pitching|fielding|allstar|injuries|quick\n"
                  "         [--set real|replay] [--playoffs] [--team 0-10] [--leagues 1,2,3] [--sections S,...]\n"
+                 "         [--date M/D]\n"
+                 "  --date: the standings as they stood at the end of that day\n"
                  "  --team: 0 all clubs, 1 and 2 a league, 3 to 10 a division (the grids; 1 or 2 for standings)\n"
                  "  --playoffs: the grids from the playoff lines\n"
                  "  quick: --leagues 1 the first, 2 the second, 3 both combined (default 3);\n"
@@ -226,6 +258,7 @@ int LeagueReportCommand(const std::vector<std::string>& args) {
   const std::string kind = args[1];
   int set = 2, leagueChoice = 0;
   bool playoffs = false;
+  int dateMonth = 0, dateDay = 0;
   QuickReportChoice quick;
   auto list = [](const std::string& text) {
     std::vector<std::string> words;
@@ -240,6 +273,11 @@ int LeagueReportCommand(const std::vector<std::string>& args) {
       set = args[++i] == "real" ? 1 : 2;
     } else if (args[i] == "--playoffs") {
       playoffs = true;
+    } else if (args[i] == "--date" && hasValue) {
+      const std::string& v = args[++i];
+      if (std::sscanf(v.c_str(), "%d/%d", &dateMonth, &dateDay) != 2 || dateMonth < 1 || dateMonth > 12 ||
+          dateDay < 1 || dateDay > 31)
+        return usage("--date takes a month and day as M/D, not '" + v + "'");
     } else if (args[i] == "--team" && hasValue) {
       const std::string& v = args[++i];
       if (v.empty() || v.size() > 2 || !std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
@@ -267,7 +305,9 @@ int LeagueReportCommand(const std::vector<std::string>& args) {
     }
   }
   std::vector<std::string> lines;
-  if (kind == "standings") {
+  if (kind == "standings" && dateMonth != 0) {
+    lines = StandingsOnDateReportLines(dateMonth, dateDay);
+  } else if (kind == "standings") {
     lines = LeagueStandingsReportLines(leagueChoice == 1 || leagueChoice == 2 ? leagueChoice : 0);
   } else if (kind == "batting" || kind == "pitching" || kind == "fielding" || kind == "injuries" || kind == "quick") {
     std::string problem;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <cctype>
 #include <cmath>
 
 #include "league/files/era.h"
@@ -187,6 +189,76 @@ TeamReportGrid WhatIfReport(const LeaderTable& table, const WhatIfChoice& choice
   }
   g.footer.assign(g.headings.size(), "");
   return g;
+}
+
+std::vector<std::string> WhatIfReportLines(const TeamReportGrid& grid, int printMax) {
+  const std::size_t players = grid.rows.size();
+  const std::size_t n = printMax <= 0 || static_cast<std::size_t>(printMax) > players ? players : static_cast<std::size_t>(printMax);
+  auto width = [](std::string heading) -> std::size_t {
+    std::string key;
+    for (char ch : heading)
+      if (ch != ' ') key += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    for (const char* three : {"CG", "GS", "SV", "W", "L", "SH", "SF", "POS", "HR", "3B", "2B", "CS", ""})
+      if (key == three) return 3;
+    for (const char* five : {"SB2", "SB3", "SBH", "CS2", "CS3", "CSH"})
+      if (key == five) return 5;
+    for (const char* six : {"SB%", "SB2%", "SB3%", "SBH%", "IP", "ERA", "PCT", "AVE", "AVG", "OB", "SLG", "ISO", "RC27", "TA"})
+      if (key == six) return 6;
+    return 4;
+  };
+  auto right = [](const std::string& text, std::size_t w) {
+    const std::string padded = std::string(w, ' ') + text;
+    return padded.substr(padded.size() - w);
+  };
+  auto pad = [](std::string& line, std::size_t column) {
+    if (line.size() < column - 1) line.resize(column - 1, ' ');
+  };
+  std::vector<std::string> lines;
+  for (std::size_t r = 0; r <= n; ++r) {
+    const std::vector<std::string>& cells = r == 0 ? grid.headings : grid.rows[r - 1];
+    auto cell = [&](std::size_t c) { return c < cells.size() ? platform::Trim(cells[c]) : std::string(); };
+    std::string line = right(r == 0 ? std::string() : cell(0), 2) + " ";
+    pad(line, 4);
+    line += cell(1).substr(0, std::min<std::size_t>(17, cell(1).size()));
+    pad(line, 23);
+    line += cell(2).substr(0, std::min<std::size_t>(7, cell(2).size()));
+    pad(line, 30);
+    for (std::size_t c = 3; c < grid.headings.size(); ++c) line += right(cell(c), width(grid.headings[c]));
+    lines.push_back(platform::RTrim(line));
+  }
+  return lines;
+}
+
+void SortWhatIfRows(TeamReportGrid& grid, int column, bool ascending) {
+  if (column < 0 || grid.rows.empty()) return;
+  const auto c = static_cast<std::size_t>(column);
+  std::vector<std::size_t> order(grid.rows.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  auto key = [&](std::size_t r) { return c < grid.rows[r].size() ? platform::Trim(grid.rows[r][c]) : std::string(); };
+  auto number = [](const std::string& t, double& v) {
+    if (t.empty()) return false;
+    char* end = nullptr;
+    v = std::strtod(t.c_str(), &end);
+    return end != nullptr && *end == '\0';
+  };
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const std::string ka = key(a), kb = key(b);
+    double va = 0, vb = 0;
+    const bool na = number(ka, va), nb = number(kb, vb);
+    const bool less = na && nb ? va < vb : na != nb ? na : ka < kb;
+    const bool more = na && nb ? vb < va : na != nb ? nb : kb < ka;
+    return ascending ? less : more;
+  });
+  std::vector<std::vector<std::string>> rows;
+  std::vector<int> entries;
+  for (std::size_t i : order) {
+    rows.push_back(grid.rows[i]);
+    if (i < grid.entries.size()) entries.push_back(grid.entries[i]);
+  }
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    if (!rows[r].empty()) rows[r][0] = std::to_string(r + 1);
+  grid.rows = std::move(rows);
+  grid.entries = std::move(entries);
 }
 
 WhatIfSources CurrentWhatIfSources() {

@@ -56,6 +56,15 @@ double ParkRatio(int targetValue, int ownValue);
 // empty projection.
 TeamReportGrid WhatIfReport(const LeaderTable& table, const WhatIfChoice& choice, const WhatIfSources& sources);
 
+// "&View": the heading line and the first `printMax` player rows (0: all) as
+// fixed-column text: the row number, the name, the club, then each figure
+// right-aligned in the width its heading gives.
+std::vector<std::string> WhatIfReportLines(const TeamReportGrid& grid, int printMax);
+
+// A heading click: the rows by column `column`, ascending or descending,
+// numbered 1, 2, 3 ... again in column 0. Figures compare as numbers.
+void SortWhatIfRows(TeamReportGrid& grid, int column, bool ascending);
+
 // The sources of the current league's park and era tables.
 WhatIfSources CurrentWhatIfSources();
 

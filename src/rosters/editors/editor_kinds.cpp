@@ -47,6 +47,27 @@ const EditorKind& PitchingEditorKind() {
       .firstClearColumn = 1,
       .show = [](auto players, int set, int) { return ShowPitching(players, set); },
       .save = [](const EditorGrid& g, auto players, int set, int) { return SavePitching(g, players, set); },
+      .tools =
+          {
+              {.caption = "&Estimate Doubles and Triples",
+               .questions = {{"Estimate Batters Doubles and Triples allowed?", "Estimate Batters Doubles and Triples allowed?",
+                              false}},
+               .realOnly = true,
+               .saveFirst = true,
+               .run = [](auto players, int) { EstimateDoublesTriplesAllowed(players); }},
+              {.caption = "Estimate &Batters Faced",
+               .questions = {{"Estimate Batters Faced statistics for all players?",
+                              "Estimate Batters Faced statistics for all players?", false}},
+               .realOnly = true,
+               .saveFirst = true,
+               .run = [](auto players, int) { EstimateBattersFaced(players); }},
+              {.caption = "Estimate &At Bats Against",
+               .questions = {{"Estimate At Bats against for all players?", "Estimate At Bats against for all players?",
+                              false}},
+               .realOnly = true,
+               .saveFirst = true,
+               .run = [](auto players, int) { EstimateAtBatsAgainst(players); }},
+          },
   };
   return kind;
 }
@@ -62,6 +83,11 @@ const EditorKind& FieldingEditorKind() {
                 "Center Field", "Right Field", "Outfield Totals"},
       .show = ShowFielding,
       .save = SaveFielding,
+      .tools = {{.caption = "Clear All Fielding Statistics",
+                 .questions = {{"Clear All Stats?", "Clear All Stats", false},
+                               {"Are you sure..clear all fielding stats?", "Clear All Fielding Stats?", true}},
+                 .allPlaces = true,
+                 .run = ClearAllFielding}},
   };
   return kind;
 }
@@ -70,7 +96,8 @@ namespace {
 
 // The versus editors of batting and pitching: one grid, a kind a hand.
 template <auto Show, auto Save>
-const EditorKind& VersusEditorKind(const char* subject, int hand, decltype(EditorKind::estimate) estimate) {
+const EditorKind& VersusEditorKind(const char* subject, int hand, std::vector<ToolQuestion> questions,
+                                   std::function<void(std::span<records::PlayerRecord* const>, int)> estimate) {
   auto make = [&](int h) {
     const std::string caption = std::string(subject) + (h == 1 ? " Versus Left Handers" : " Versus Right Handers");
     return EditorKind{
@@ -81,7 +108,7 @@ const EditorKind& VersusEditorKind(const char* subject, int hand, decltype(Edito
         .firstClearColumn = 12,
         .show = [h](auto players, int set, int) { return Show(players, set, h); },
         .save = [h](const EditorGrid& g, auto players, int set, int) { return Save(g, players, set, h); },
-        .estimate = estimate,
+        .tools = {{.caption = "&Estimate Left/Right Breakdown", .questions = questions, .run = estimate}},
     };
   };
   static const EditorKind left = make(1), right = make(2);
@@ -91,11 +118,18 @@ const EditorKind& VersusEditorKind(const char* subject, int hand, decltype(Edito
 }  // namespace
 
 const EditorKind& BattingVersusEditorKind(int hand) {
-  return VersusEditorKind<ShowBattingVersus, SaveBattingVersus>("Batting", hand, EstimateBattingBreakdown);
+  constexpr const char* kQuestion = "Estimate Lefty/Righty Breakdown?";
+  return VersusEditorKind<ShowBattingVersus, SaveBattingVersus>(
+      "Batting", hand, {{kQuestion, kQuestion, true}, {"Are you sure?", kQuestion, true}},
+      EstimateBattingBreakdown);
 }
 
 const EditorKind& PitchingVersusEditorKind(int hand) {
-  return VersusEditorKind<ShowPitchingVersus, SavePitchingVersus>("Pitching", hand, EstimatePitchingBreakdown);
+  return VersusEditorKind<ShowPitchingVersus, SavePitchingVersus>(
+      "Pitching", hand,
+      {{"Estimate Lefty/Righty breakdowns?", "Estimate Lefty/righty Breakdown", false},
+       {"Are you sure?", "Estimate Lefty/Righty breakdowns?", false}},
+      EstimatePitchingBreakdown);
 }
 
 int ChooseStatSet(int button, bool hideRealStats) {

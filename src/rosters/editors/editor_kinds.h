@@ -12,6 +12,22 @@
 
 namespace halvar::rosters::editors {
 
+// A question a tool asks first: No ends it.
+struct ToolQuestion {
+  std::string text, title;
+  bool beep = false;  // a beep before it
+};
+
+// An item of the Tools menu beyond "Clear Spreadsheet".
+struct EditorTool {
+  std::string caption;
+  std::vector<ToolQuestion> questions;
+  bool realOnly = false;   // refused while the replay set is edited
+  bool saveFirst = false;  // the grid is stored first; a refused save is told and the tool goes on
+  bool allPlaces = false;  // every place of the slot, not only the listed players
+  std::function<void(std::span<records::PlayerRecord* const>, int set)> run;
+};
+
 struct EditorKind {
   std::string caption;      // the window's
   std::string heading;      // the label over the grid
@@ -26,8 +42,7 @@ struct EditorKind {
   // `set` 1 real, 2 replay; `view` 1.. of `views`, 0 before one is chosen.
   std::function<EditorGrid(std::span<const records::PlayerRecord* const>, int set, int view)> show{};
   std::function<SaveOutcome(const EditorGrid&, std::span<records::PlayerRecord* const>, int set, int view)> save{};
-  // Tools > "&Estimate Left/Right Breakdown", where the editor has it.
-  std::function<void(std::span<records::PlayerRecord* const>, int set)> estimate{};
+  std::vector<EditorTool> tools{};
 };
 
 const EditorKind& GeneralEditorKind();
@@ -43,5 +58,8 @@ const EditorKind& PitchingVersusEditorKind(int hand);
 // set the editor opens on, or 0 when the chooser stays open (replay not
 // confirmed). A league hiding real figures is told so and gets the replay set.
 int ChooseStatSet(int button, bool hideRealStats);
+
+// The message a real-only tool gives with the replay set.
+inline constexpr const char* kRealStatisticsOnly = "This function is only available for real statistics!";
 
 }  // namespace halvar::rosters::editors

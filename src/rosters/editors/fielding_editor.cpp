@@ -116,4 +116,20 @@ SaveOutcome SaveFielding(const EditorGrid& grid, std::span<PlayerRecord* const> 
   return {true, {}};
 }
 
+void ClearAllFielding(std::span<PlayerRecord* const> players, int set) {
+  for (PlayerRecord* p : players) {
+    for (int pos = 1; pos <= 9; ++pos) {
+      records::FieldingLineView line = p->Fielding(pos, set);
+      // Games started go with the games they may never pass.
+      for (auto f : {fl::Games, fl::Errors, fl::DoublePlays, fl::TriplePlays, fl::GreatPlays, fl::GamesStarted})
+        line.Set(f, 0);
+      for (auto f : {fl::Putouts, fl::Assists}) line.Set(f, 0);
+      if (set == 1) p->Set(player::RangeRating, static_cast<std::size_t>(pos), 0);
+    }
+    p->Set(player::PassedBalls, static_cast<std::size_t>(set), 0);
+    if (set == 1)
+      for (auto f : {player::CatcherArm, player::OutfieldArm, player::DoublePlayPivot}) p->Set(f, 0);
+  }
+}
+
 }  // namespace halvar::rosters::editors

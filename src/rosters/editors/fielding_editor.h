@@ -18,4 +18,9 @@ EditorGrid ShowFielding(std::span<const records::PlayerRecord* const> players, i
 SaveOutcome SaveFielding(const EditorGrid& grid, std::span<records::PlayerRecord* const> players, int set,
                          int position);
 
+// Tools > "Clear All Fielding Statistics": every position's line of `set`
+// zeroed (great plays too) with the passed balls of the set; the real set
+// also loses the range ratings and the arm and pivot ratings.
+void ClearAllFielding(std::span<records::PlayerRecord* const> players, int set);
+
 }  // namespace halvar::rosters::editors

@@ -26,11 +26,9 @@ namespace pl = records::pitching_line;
 using records::PlayerExtraRecord;
 using records::PlayerRecord;
 
-// Bytes of the extra record the loader and the card read as height and weight.
-constexpr px::Byte HeightFeet{4510};
-constexpr px::Byte HeightInches{4511};
-constexpr px::Integer Weight{4512};
-static_assert(HeightFeet.offset == px::RatingsEditBytes.offset && Weight.offset == px::RatingsEditValue.offset);
+using px::HeightFeet;
+using px::HeightInches;
+using px::Weight;
 
 constexpr int kFirstYear = 1876, kLastYear = 2050;
 constexpr int kCodeBase = 100;  // coded ratings and types keep 100 + the list position

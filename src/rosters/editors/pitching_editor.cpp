@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
+#include "league/files/era.h"
 #include "platform/basic.h"
+#include "records/era_record.h"
 
 namespace halvar::rosters::editors {
 
@@ -200,6 +203,55 @@ SaveOutcome SavePitching(const EditorGrid& grid, std::span<PlayerRecord* const> 
   }
   for (std::size_t i = 0; i < edited.size(); ++i) *players[i] = edited[i];
   return {true, {}};
+}
+
+void EstimateAtBatsAgainst(std::span<PlayerRecord* const> players) {
+  for (PlayerRecord* pp : players) {
+    PlayerRecord& p = *pp;
+    const ConstPitchingLineView line = std::as_const(p).Pitching(1);
+    BattingLineView real = p.RealPitchingTotals();
+    const double estimate = line.Get(pl::OutsPitched) / 3.0 * 2.77 + real.Get(bl::Hits);
+    const int faced = line.Get(pl::BattersFaced);
+    if (faced >= 1) {
+      const int n = faced - real.Get(bl::SacrificeHits) - real.Get(bl::SacrificeFlies) - real.Get(bl::HitByPitch) -
+                    real.Get(bl::Walks);
+      const int left = static_cast<int>(platform::RoundHalfEven(n * PitchingShares(p).atBats));
+      Left(p, 1).Set(bl::AtBats, left);
+      Right(p, 1).Set(bl::AtBats, n - left);
+      real.Set(bl::AtBats, n);
+    } else {
+      real.Set(bl::AtBats, static_cast<int>(platform::RoundHalfEven(estimate)));
+    }
+  }
+}
+
+void EstimateBattersFaced(std::span<PlayerRecord* const> players) {
+  for (PlayerRecord* pp : players) {
+    PlayerRecord& p = *pp;
+    const ConstBattingLineView real = std::as_const(p).RealPitchingTotals();
+    const double faced = p.Pitching(1).Get(pl::OutsPitched) / 3.0 * 2.7 + real.Get(bl::Hits) + real.Get(bl::Walks) +
+                         real.Get(bl::HitByPitch) + real.Get(bl::SacrificeHits) + real.Get(bl::SacrificeFlies);
+    p.Pitching(1).Set(pl::BattersFaced, static_cast<int>(std::clamp(platform::RoundHalfEven(faced), 0.0, 32767.0)));
+  }
+}
+
+void EstimateDoublesTriplesAllowed(std::span<PlayerRecord* const> players) {
+  namespace er = records::era;
+  for (PlayerRecord* pp : players) {
+    PlayerRecord& p = *pp;
+    const records::EraRecord* era = league::EraRowIfHeld(p.Get(player::Year), p.Get(player::League));
+    // No era hits for his season: nothing to take the shares from.
+    if (era == nullptr || era->Get(er::Hits) <= 0) continue;
+    const double d = era->Get(er::Doubles) / era->Get(er::Hits), t = era->Get(er::Triples) / era->Get(er::Hits);
+    for (BattingLineView line : {Left(p, 1), Right(p, 1)}) {
+      const int hits = std::max(0, static_cast<int>(line.Get(bl::Hits)));
+      line.Set(bl::Doubles, hits == 0 ? 0 : static_cast<int>(std::min(255.0, platform::Int(hits * d + 0.5))));
+      line.Set(bl::Triples, hits == 0 ? 0 : static_cast<int>(std::min(255.0, platform::Int(hits * t + 0.5))));
+    }
+    BattingLineView real = p.RealPitchingTotals();
+    real.Set(bl::Doubles, std::min(255, Left(p, 1).Get(bl::Doubles) + Right(p, 1).Get(bl::Doubles)));
+    real.Set(bl::Triples, std::min(255, Left(p, 1).Get(bl::Triples) + Right(p, 1).Get(bl::Triples)));
+  }
 }
 
 }  // namespace halvar::rosters::editors

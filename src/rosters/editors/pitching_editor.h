@@ -23,4 +23,13 @@ SplitShares PitchingVersusShares(const records::PlayerRecord& p);
 EditorGrid ShowPitching(std::span<const records::PlayerRecord* const> players, int set);
 SaveOutcome SavePitching(const EditorGrid& grid, std::span<records::PlayerRecord* const> players, int set);
 
+// The Tools menu's estimates, on the real set of every listed pitcher: the
+// at bats against him from his batters faced (or his innings and hits), his
+// batters faced from innings and the lines allowed, and the doubles and
+// triples allowed from his hits by the era's shares (a season without era
+// hits keeps its lines).
+void EstimateAtBatsAgainst(std::span<records::PlayerRecord* const> players);
+void EstimateBattersFaced(std::span<records::PlayerRecord* const> players);
+void EstimateDoublesTriplesAllowed(std::span<records::PlayerRecord* const> players);
+
 }  // namespace halvar::rosters::editors

@@ -11,11 +11,13 @@ namespace halvar::rosters::tools {
 
 namespace {
 
-// A damaged picture: a plain file (no link) with a picture name and 10 bytes or less.
-bool Damaged(const std::filesystem::path& file) {
+// A damaged picture: a plain file (no link) of 10 bytes or less, with a picture name in the logo,
+// uniform and ballpark folders and with any name of more than 4 characters in the photo folder.
+bool Damaged(const std::filesystem::path& file, bool photo) {
   std::error_code ec;
   const auto status = std::filesystem::symlink_status(file, ec);
-  if (ec || !std::filesystem::is_regular_file(status) || !IsPictureName(file.filename().string())) return false;
+  const std::string name = file.filename().string();
+  if (ec || !std::filesystem::is_regular_file(status) || !(photo ? name.size() > 4 : IsPictureName(name))) return false;
   const auto size = std::filesystem::file_size(file, ec);
   return !ec && size <= kDamagedPictureBytes;
 }
@@ -25,31 +27,34 @@ bool Damaged(const std::filesystem::path& file) {
 bool IsPictureName(const std::string& name) {
   const std::string u = platform::UCase(name);
   for (const char* ext : {".JPG", ".JPEG", ".GIF", ".BMP", ".WMF"})
-    if (u.size() > std::string(ext).size() && u.ends_with(ext)) return true;
+    if (u.find(ext) != std::string::npos) return true;
   return false;
 }
 
-std::vector<std::filesystem::path> DamagedPictures(const std::vector<std::filesystem::path>& folders) {
-  std::vector<std::filesystem::path> out;
-  for (const auto& folder : folders) {
+std::vector<DamagedFile> DamagedPictures(const std::vector<std::filesystem::path>& folders,
+                                         const std::filesystem::path& photos) {
+  std::vector<DamagedFile> out;
+  auto scan = [&](const std::filesystem::path& folder, bool photo) {
     std::error_code ec;
     const auto status = std::filesystem::symlink_status(folder, ec);
-    if (ec || !std::filesystem::is_directory(status)) continue;  // a linked folder is not followed
+    if (ec || !std::filesystem::is_directory(status)) return;  // a linked folder is not followed
     std::vector<std::filesystem::path> here;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-      if (Damaged(entry.path())) here.push_back(entry.path());
+      if (Damaged(entry.path(), photo)) here.push_back(entry.path());
     std::sort(here.begin(), here.end());
-    out.insert(out.end(), here.begin(), here.end());
-  }
+    for (auto& file : here) out.push_back({std::move(file), photo});
+  };
+  for (const auto& folder : folders) scan(folder, false);
+  if (!photos.empty()) scan(photos, true);
   return out;
 }
 
-CleanReport DeletePictures(const std::vector<std::filesystem::path>& files) {
+CleanReport DeletePictures(const std::vector<DamagedFile>& files) {
   CleanReport report;
-  for (const auto& file : files) {
+  for (const auto& [file, photo] : files) {
     std::error_code ec;
     // Checked again at the moment of deleting: the folder may have changed since the listing.
-    if (Damaged(file) && std::filesystem::remove(file, ec) && !ec)
+    if (Damaged(file, photo) && std::filesystem::remove(file, ec) && !ec)
       report.deleted.push_back(file.filename().string());
     else
       report.kept.push_back(file.filename().string());
@@ -60,9 +65,14 @@ CleanReport DeletePictures(const std::vector<std::filesystem::path>& files) {
 std::vector<std::filesystem::path> PictureFolders() {
   const auto& f = league::League().folders;
   std::vector<std::filesystem::path> out;
-  for (const std::string* folder : {&f.TeamLogosFolder, &f.UniformsFolder, &f.BallparksFolder, &f.PlayerPhotoFolder})
+  for (const std::string* folder : {&f.TeamLogosFolder, &f.UniformsFolder, &f.BallparksFolder})
     if (!folder->empty()) out.push_back(platform::HostPath(*folder));
   return out;
+}
+
+std::filesystem::path PlayerPhotoFolder() {
+  const std::string& folder = league::League().folders.PlayerPhotoFolder;
+  return folder.empty() ? std::filesystem::path() : platform::HostPath(folder);
 }
 
 }  // namespace halvar::rosters::tools

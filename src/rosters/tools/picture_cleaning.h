@@ -1,6 +1,7 @@
-// Picture folder cleaning: picture files of 10 bytes or less in the logo,
-// uniform, ballpark and player-photo folders are damaged and deleted, each
-// by its exact name. Links, sub-folders and other files are never touched.
+// Picture folder cleaning: files of 10 bytes or less are damaged and deleted,
+// each by its exact name: picture files in the logo, uniform and ballpark
+// folders, any file whose name is longer than 4 characters in the player-photo
+// folder. Links and sub-folders are never touched.
 #pragma once
 
 #include <cstdint>
@@ -12,20 +13,26 @@ namespace halvar::rosters::tools {
 
 inline constexpr std::uintmax_t kDamagedPictureBytes = 10;
 
-// The picture names a folder may hold (.jpg, .jpeg, .gif, .bmp, .wmf, any case).
+// A name holding .jpg, .jpeg, .gif, .bmp or .wmf, in any case.
 bool IsPictureName(const std::string& name);
 
-// The damaged pictures of `folders`, in folder order and then by name.
-std::vector<std::filesystem::path> DamagedPictures(const std::vector<std::filesystem::path>& folders);
+struct DamagedFile {
+  std::filesystem::path file;
+  bool photo = false;  // in the player-photo folder, where any name counts
+};
+// The damaged files of the picture `folders`, then of `photos`, each folder by name.
+std::vector<DamagedFile> DamagedPictures(const std::vector<std::filesystem::path>& folders,
+                                         const std::filesystem::path& photos = {});
 
 struct CleanReport {
   std::vector<std::string> deleted;  // file names
   std::vector<std::string> kept;     // damaged but not deleted (in use, read-only, gone)
 };
 // Deletes the listed files, each only if it is still a plain damaged picture.
-CleanReport DeletePictures(const std::vector<std::filesystem::path>& files);
+CleanReport DeletePictures(const std::vector<DamagedFile>& files);
 
-// The league's four picture folders on this machine: logos, uniforms, ballparks, player photos.
+// The league's picture folders on this machine: logos, uniforms, ballparks; then the player photos.
 std::vector<std::filesystem::path> PictureFolders();
+std::filesystem::path PlayerPhotoFolder();
 
 }  // namespace halvar::rosters::tools

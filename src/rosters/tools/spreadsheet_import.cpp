@@ -129,12 +129,9 @@ const std::map<std::string, Store>& Stores() {
     auto rating = [&](const char* h, auto field, int add) {
       m[h] = [field, add](Row& r, double v, const std::string&) { r.p.Set(field, Whole(v) + add); };
     };
-    auto unstored = [&](const char* h) {
-      m[h] = [h](Row& r, double, const std::string&) { r.notes.push_back(h); };
-    };
-    unstored("HEIGHT-FT");
-    unstored("HEIGHT-IN");
-    unstored("WEIGHT");
+    m["HEIGHT-FT"] = [](Row& r, double v, const std::string&) { r.x.Set(extra::HeightFeet, Whole(v)); };
+    m["HEIGHT-IN"] = [](Row& r, double v, const std::string&) { r.x.Set(extra::HeightInches, Whole(v)); };
+    m["WEIGHT"] = [](Row& r, double v, const std::string&) { r.x.Set(extra::Weight, Whole(v)); };
     m["SALARY"] = [](Row& r, double v, const std::string&) { r.x.Set(extra::Salary, static_cast<std::int32_t>(platform::RoundHalfEven(v))); };
     pitch("PITCH-G", pl::Games);
     pitch("PITCH-GS", pl::GamesStarted);
@@ -276,6 +273,8 @@ bool ReadSheet(std::string_view text, Sheet& out, std::string& error) {
 ImportResult ImportSheet(const Sheet& sheet, int set, ImportTables& t) {
   ImportResult result;
   const auto& columns = SpreadsheetColumns();
+  // A header line past 1000 fields is no spreadsheet of the program's.
+  if (sheet.headers.size() > 1000) return {false, "Error Loading Spreadsheet!"};
   // Step 1: every header known, the names first.
   std::string unknown;
   std::vector<std::string> validData;

@@ -35,6 +35,7 @@ void RestoreGame(const BoxState& box, engine::GameState& g) {
     g.GameNoteText[Z(k)] = platform::RTrim(h.Get(h.Tail(bh::GameNoteTexts[Z(k)])));
     g.GameNoteScores[1][Z(k)] = h.Get(h.Tail(bh::GameNoteVisitorScores[Z(k)]));
     g.GameNoteScores[2][Z(k)] = h.Get(h.Tail(bh::GameNoteHomeScores[Z(k)]));
+    g.GameNoteKind[Z(k)] = h.Get(h.Tail(bh::GameNoteEffects[Z(k)]));
   }
 
   if (h.Get(h.Tail(bh::SlotMarksMark)) == bh::kSlotMarksPresent) {

@@ -336,6 +336,7 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
     h.Set(h.Tail(bh::GameNoteTexts[Z(k)]), g.GameNoteText[Z(k)]);
     h.Set(h.Tail(bh::GameNoteVisitorScores[Z(k)]), g.GameNoteScores[1][Z(k)]);
     h.Set(h.Tail(bh::GameNoteHomeScores[Z(k)]), g.GameNoteScores[2][Z(k)]);
+    h.Set(h.Tail(bh::GameNoteEffects[Z(k)]), Byte(g.GameNoteKind[Z(k)]));
   }
   for (int k = 1; k <= 10; ++k) h.Set(h.Tail(bh::BaseNoteTexts[Z(k)]), "0");
   int place = 0;

@@ -12,6 +12,7 @@
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/box_play_log_record.h"
+#include "records/playoff_record.h"
 #include "season/box/box_state.h"
 #include "season/box/game_recap.h"
 #include "season/box/report_text.h"
@@ -60,6 +61,15 @@ std::vector<std::string> LineScoreLines(std::size_t column, bool withRecords) {
   const int month = std::clamp(engine::TheGame().Today.month, 0, 12);
   out.Add(platform::Trim(league::League().names.MonthNames[Z(month)]) + " " +
           std::to_string(engine::TheGame().Today.day) + "," + SignedText(Box().GameYear));
+  // A playoff game names its number in the series: the games played before it, plus one.
+  const auto& brackets = league::League().playoffs.PlayoffTable;
+  if (engine::TheGame().Today.playoff && g.PlayoffRoundIndex >= 1 && Z(g.PlayoffRoundIndex) < brackets.size() &&
+      g.PlayoffSeriesIndex >= 1 && g.PlayoffSeriesIndex <= records::playoff::kSeries) {
+    const auto& r = brackets[Z(g.PlayoffRoundIndex)];
+    const auto s = Z(g.PlayoffSeriesIndex);
+    out.Add(" Playoff - Game " +
+            std::to_string(1 + r.Get(records::playoff::FirstEntrantWins, s) + r.Get(records::playoff::SecondEntrantWins, s)));
+  }
   out.Tab(column);
   const int innings = std::clamp(g.Inning, 0, engine::kMaxInnings);
   auto cell = [](int i, const std::string& text) { return RightAligned(text, i <= 9 ? 2 : 3); };

@@ -77,13 +77,25 @@ PlayoffGameDate PlayoffDateFor(int block, int series, int game) {
   return out;
 }
 
+std::string CheckNextPlayoffGameDate(int block, int series) {
+  if (block < 1 || block > po::kBrackets || series < 1 || series > po::kSeries) return "";
+  const records::PlayoffRecord& r = Block(block);
+  const auto i = static_cast<std::size_t>(series);
+  const int game = r.Get(po::FirstEntrantWins, i) + r.Get(po::SecondEntrantWins, i) + 1;
+  // A decided series has no next game to date: its refusal comes later.
+  if (game > po::kGamesPerSeries) return "";
+  return CheckPlayoffDate(r, series, game);
+}
+
 namespace {
 
 // The checks and the set-up both ways of playing share: the sides, the date
 // and the playoff context the posting reads. Empty on success.
 std::string SetUpNextPlayoffGame(int block, int series, std::optional<std::uint64_t> seed, bool reviewRosters,
-                                 PlayoffGameDate& date, int& game) {
+                                 PlayoffDates dates, PlayoffGameDate& date, int& game) {
   if (block < 1 || block > po::kBrackets || series < 1 || series > po::kSeries) return "There is no such playoff series.";
+  if (dates == PlayoffDates::Planned)
+    if (std::string bad = CheckNextPlayoffGameDate(block, series); !bad.empty()) return bad;
   records::PlayoffRecord& r = Block(block);
   const auto i = static_cast<std::size_t>(series);
   const int round = po::RoundOf(series);
@@ -127,6 +139,9 @@ std::string SetUpNextPlayoffGame(int block, int series, std::optional<std::uint6
   engine::TheGame().Today.month = date.month;
   engine::TheGame().Today.day = date.day;
   g.DayNight = r.Get(po::NightGames(series, game)) == 1 ? league::DayNight::Night : league::DayNight::Day;
+  // The game's block and series, which its box, line score and pre-game words name.
+  g.PlayoffRoundIndex = block;
+  g.PlayoffSeriesIndex = series;
   engine::StartGameClock();
   return "";
 }
@@ -137,7 +152,7 @@ std::string SetUpPlayoffGameForScreen(int block, int series) {
   league::League().playoffs.PlayoffPlayInProgress = 1;
   PlayoffGameDate date;
   int game = 0;
-  const std::string refused = SetUpNextPlayoffGame(block, series, std::nullopt, false, date, game);
+  const std::string refused = SetUpNextPlayoffGame(block, series, std::nullopt, false, PlayoffDates::Planned, date, game);
   if (!refused.empty()) EndPlayoffGameForScreen();
   return refused;
 }
@@ -149,12 +164,12 @@ void EndPlayoffGameForScreen() {
   Posting().PlayoffRound = 0;
 }
 
-PlayoffGamePlayed PlayPlayoffGame(int block, int series, std::optional<std::uint64_t> seed) {
+PlayoffGamePlayed PlayPlayoffGame(int block, int series, std::optional<std::uint64_t> seed, PlayoffDates dates) {
   PlayoffGamePlayed out;
   const PlayoffGameScope scope;
   PlayoffGameDate date;
   int game = 0;
-  out.message = SetUpNextPlayoffGame(block, series, seed, true, date, game);
+  out.message = SetUpNextPlayoffGame(block, series, seed, true, dates, date, game);
   if (!out.message.empty()) return out;
   auto& g = engine::TheGame();
   g.QuickPlayOn = 1;

@@ -24,9 +24,20 @@ struct PlayoffGameDate {
 };
 PlayoffGameDate PlayoffDateFor(int block, int series, int game);
 
+// The date checks of the series' next game at its planned dates, as the
+// playoff window runs them before it plays: empty when they pass, else the
+// message (shown under the title "Invalid Game Date!").
+std::string CheckNextPlayoffGameDate(int block, int series);
+
+// How a game's date is taken: the planned date alone (the window: a date
+// that fails its checks is refused with the checks' message), or moved past
+// both clubs' last game when it fails (a whole block played at once).
+enum class PlayoffDates { Planned, Movable };
+
 // The next game of the series. With a seed, the game draws from its own
 // stream under it (block, series and game), so a run repeats exactly.
-PlayoffGamePlayed PlayPlayoffGame(int block, int series, std::optional<std::uint64_t> seed);
+PlayoffGamePlayed PlayPlayoffGame(int block, int series, std::optional<std::uint64_t> seed,
+                                  PlayoffDates dates = PlayoffDates::Movable);
 
 // The next game of the series set up for the game screen, with the playoff
 // context the posting of its result reads; the rosters are the person's to

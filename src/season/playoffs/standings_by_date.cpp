@@ -27,6 +27,8 @@ DateStandings StandingsOnDate(int month, int day) {
     for (auto f : {tm::Wins, tm::Losses, tm::Streak}) club.Set(f, 0);
     for (auto f : {tm::HomeWins, tm::HomeLosses, tm::DivisionWins, tm::DivisionLosses}) club.Set(f, 0);
     for (std::size_t k = 1; k <= 10; ++k) club.Set(tm::LastTenResults, k, 0);
+    club.TeamBattingTotals(2).Set(records::team_batting::Runs, 0);
+    club.TeamPitching(2).Set(records::team_pitching::RunsAllowed, 0);
   }
   const auto file = platform::HostPath(league::League().folders.LeagueFolder + std::string(wl::kFileName));
   const std::string bytes = platform::ReadWholeFile(file).value_or("");
@@ -43,6 +45,9 @@ DateStandings StandingsOnDate(int month, int day) {
     club.Set(tm::Wins, r.Get(wl::Wins));
     club.Set(tm::Losses, r.Get(wl::Losses));
     club.Set(tm::Streak, r.Get(wl::Streak));
+    // The standings report reads the runs from the replay totals.
+    club.TeamBattingTotals(2).Set(records::team_batting::Runs, r.Get(wl::RunsScored));
+    club.TeamPitching(2).Set(records::team_pitching::RunsAllowed, r.Get(wl::RunsAllowed));
     const auto byte = [](int v) { return std::clamp(v, 0, 255); };
     club.Set(tm::HomeWins, byte(r.Get(wl::HomeWins)));
     club.Set(tm::HomeLosses, byte(r.Get(wl::HomeLosses)));
@@ -51,41 +56,6 @@ DateStandings StandingsOnDate(int month, int day) {
     for (std::size_t k = 1; k <= 10; ++k) club.Set(tm::LastTenResults, k, r.Get(wl::LastTenResults, k));
   }
   return out;
-}
-
-std::vector<std::string> StandingsByDateLines(int month, int day) {
-  const DateStandings standings = StandingsOnDate(month, day);
-  if (!standings.refusal.empty()) return {standings.refusal};
-  static constexpr const char* kMonths[13] = {"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  ReportText text;
-  text.Add(std::string("Standings on ") + kMonths[month] + SignedText(day)).End().End();
-  for (int division = 1; division <= 8; ++division) {
-    std::vector<int> clubs;
-    for (int t = (division - 1) * 10 + 1; t <= division * 10; ++t)
-      if (ClubActive(t)) clubs.push_back(t);
-    if (clubs.empty()) continue;
-    const auto wins = [&](int t) { return standings.teams[static_cast<std::size_t>(t)].Get(tm::Wins); };
-    const auto losses = [&](int t) { return standings.teams[static_cast<std::size_t>(t)].Get(tm::Losses); };
-    std::stable_sort(clubs.begin(), clubs.end(), [&](int a, int b) {
-      return StandingsSortKey(wins(a), losses(a)) > StandingsSortKey(wins(b), losses(b));
-    });
-    text.Add("Division " + std::to_string(division)).Tab(22).Add("   W").Tab(28).Add("   L").Tab(34).Add("    GB").End();
-    const int leadW = wins(clubs.front()), leadL = losses(clubs.front());
-    for (int t : clubs) {
-      const double behind = ((leadW - wins(t)) + (losses(t) - leadL)) / 2.0;
-      text.Add(TrimBlanks(standings.teams[static_cast<std::size_t>(t)].Get(tm::City)))
-          .Tab(22)
-          .Add(RightAligned(std::to_string(wins(t)), 4))
-          .Tab(28)
-          .Add(RightAligned(std::to_string(losses(t)), 4))
-          .Tab(34)
-          .Add(t == clubs.front() ? std::string("     -") : RightAligned(GamesBehindText(behind), 6))
-          .End();
-    }
-    text.End();
-  }
-  return std::move(text).Lines();
 }
 
 }  // namespace halvar::season

@@ -22,8 +22,4 @@ struct DateStandings {
 };
 DateStandings StandingsOnDate(int month, int day);
 
-// The report: title, then each division's clubs by winning share with won,
-// lost and games behind.
-std::vector<std::string> StandingsByDateLines(int month, int day);
-
 }  // namespace halvar::season

@@ -589,6 +589,11 @@ void DraftWindow::Exit() {
   hide();
 }
 
+void DraftWindow::reject() {
+  Exit();
+  QDialog::reject();
+}
+
 void DraftWindow::KeepColumnChecks() {
   const auto& setup = league::ProgramSetup();
   bool changed = false;
@@ -935,9 +940,17 @@ NewDraftLeagueWindow::NewDraftLeagueWindow(QWidget* parent) : QDialog(parent) {
   for (int k = 2; k <= 10; ++k) perDivision.push_back(std::to_string(k) + " Teams/Division");
   teamsList_ = List(teams, perDivision, "TeamsList");
   teamsList_->setCurrentIndex(7);
-  sizes->addWidget(leaguesList_);
-  sizes->addWidget(divisionsList_);
-  sizes->addWidget(teamsList_);
+  // The sizes of new teams, each list under its caption.
+  auto* sizeFrame = new QGroupBox(teams);
+  sizeFrame->setObjectName("Frame4");
+  auto* sizeGrid = new QGridLayout(sizeFrame);
+  const std::pair<const char*, QComboBox*> sized[] = {
+      {"Leagues", leaguesList_}, {"Divisions/League", divisionsList_}, {"Teams/Division", teamsList_}};
+  for (int c = 0; c < 3; ++c) {
+    sizeGrid->addWidget(new QLabel(sized[c].first, sizeFrame), 0, c);
+    sizeGrid->addWidget(sized[c].second, 1, c);
+  }
+  sizes->addWidget(sizeFrame);
   teamRows->addLayout(sizes);
   page->addWidget(teams);
   auto* players = new QGroupBox("Players", this);

@@ -50,6 +50,8 @@ class DraftWindow : public QDialog {
  protected:
   // Leaving the window by any way keeps the three column boxes in the setup.
   void hideEvent(QHideEvent* event) override;
+  // The close box and Esc leave as Exit does, so the log and the choices are kept.
+  void reject() override;
 
  private:
   void FiltersChanged(bool store);

@@ -51,6 +51,7 @@ bool CardEditorWindows::EditInjuryStatus(QWidget* parent, records::PlayerRecord&
   row->addWidget(days);
   page->addLayout(row);
   auto* ok = new QPushButton("Ok", &d);
+  ok->setObjectName("Command1");
   page->addWidget(ok);
   QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
   // No cancel: closing the dialog leaves the date as it was.
@@ -71,7 +72,9 @@ bool CardEditorWindows::ChangeOriginalTeam(QWidget* parent, records::PlayerRecor
   page->addWidget(text);
   auto* row = new QHBoxLayout;
   auto* save = new QPushButton("Save", &d);
+  save->setObjectName("SaveCommand");
   auto* cancel = new QPushButton("Cancel", &d);
+  cancel->setObjectName("CancelCommand");
   row->addWidget(save);
   row->addWidget(cancel);
   page->addLayout(row);

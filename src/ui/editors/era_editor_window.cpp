@@ -156,9 +156,13 @@ bool EraEditorWindow::SaveCommand() {
 bool EraEditorWindow::CancelCommand() { return Finish(platform::AskYesNo("Save changes?", "Save changes?", false)); }
 
 void EraEditorWindow::closeEvent(QCloseEvent* event) {
-  // The close box asks too: the table in memory is never left unlike its file.
+  // The close box and Escape ask too: the table in memory is never left unlike its file.
   if (!finished_) Finish(platform::AskYesNo("Save changes?", "Save changes?", false));
   event->accept();
+}
+
+void EraEditorWindow::reject() {
+  if (!finished_) Finish(platform::AskYesNo("Save changes?", "Save changes?", false));
 }
 
 void OpenEraEditor(QWidget* parent) {

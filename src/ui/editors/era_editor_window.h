@@ -28,6 +28,7 @@ class EraEditorWindow : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void reject() override;
 
  private:
   void DisplayLeague();

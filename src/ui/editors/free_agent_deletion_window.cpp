@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "rosters/tools/free_agent_deletion.h"
@@ -59,7 +60,16 @@ FreeAgentDeletionWindow::FreeAgentDeletionWindow(QWidget* parent) : QDialog(pare
   page->addWidget(exit, 0, Qt::AlignRight);
   connect(byTime, &QPushButton::clicked, this, [this] { DeleteByPlayingTime(); });
   connect(byYear, &QPushButton::clicked, this, [this] { DeleteByYears(); });
-  connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+  connect(exit, &QPushButton::clicked, this, [this] {
+    LoadTable();
+    accept();
+  });
+  LoadTable();
+}
+
+void FreeAgentDeletionWindow::LoadTable() {
+  // The draft window builds its pool anew at its next showing.
+  league::League().rules.AgentsLoaded = false;
   players_ = tools::ReadPlayerTable();
 }
 

@@ -22,6 +22,7 @@ class FreeAgentDeletionWindow : public QDialog {
   int DeleteByYears();
 
  private:
+  void LoadTable();
   int Delete(const std::vector<int>& found);
   std::vector<records::PlayerRecord> players_;
 };

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "league/files/folders.h"
+#include "ui/platform/drive_folder_lists.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -29,11 +30,9 @@ PhotoAssignmentsWindow::PhotoAssignmentsWindow(QWidget* parent) : QDialog(parent
   current->setObjectName("CurrentLeagueLabel");
   page->addWidget(current);
   page->addWidget(new QLabel("Double-click a folder to import player photo assignments from another league folder.", this));
-  folders_ = new QListWidget(this);
-  folders_->setObjectName("Dir1");
-  // The league folders of the seasons folder; the current league stands first.
-  const QDir seasons(QString::fromStdString(platform::HostPath(league::SeasonsFolderPath()).string()));
-  for (const QString& name : seasons.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) folders_->addItem(name);
+  // Any folder of any drive, opened on the league itself.
+  folders_ = new DriveFolderLists("Drive", "", this);
+  folders_->SetFolder(league::LeagueFolderPath());
   page->addWidget(folders_, 1);
   auto* buttons = new QHBoxLayout;
   auto* import = new QPushButton("Import", this);
@@ -44,17 +43,17 @@ PhotoAssignmentsWindow::PhotoAssignmentsWindow(QWidget* parent) : QDialog(parent
   buttons->addWidget(import);
   buttons->addWidget(cancel);
   page->addLayout(buttons);
-  connect(import, &QPushButton::clicked, this, [this] { Import(folders_->currentRow()); });
-  connect(folders_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { Import(folders_->row(item)); });
+  connect(import, &QPushButton::clicked, this, [this] { Import(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   resize(560, 420);
 }
 
-int PhotoAssignmentsWindow::Import(int row) {
-  if (row < 0 || row >= folders_->count()) return -1;
-  std::string source = league::SeasonsFolderPath();
-  if (!source.empty() && source.back() != '\\') source += '\\';
-  source += folders_->item(row)->text().toStdString() + "\\";
+QListWidget* PhotoAssignmentsWindow::Folders() const { return folders_->Folders(); }
+bool PhotoAssignmentsWindow::Open(int row) { return folders_->Enter(row); }
+
+int PhotoAssignmentsWindow::Import() {
+  const std::string source = folders_->Folder();
+  if (source.empty()) return -1;
   const std::string question = "Assign player photo assignments from:\r" + source + "\r\rTo players in:\r" +
                                league::LeagueFolderPath() + "?";
   if (!platform::AskYesNo(question, "Import from " + source, true)) return -1;

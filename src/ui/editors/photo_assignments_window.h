@@ -7,17 +7,24 @@
 
 class QListWidget;
 
+namespace halvar::ui {
+class DriveFolderLists;
+}
+
 namespace halvar::ui::editors {
 
 class PhotoAssignmentsWindow : public QDialog {
  public:
   explicit PhotoAssignmentsWindow(QWidget* parent = nullptr);
-  QListWidget* Folders() const { return folders_; }
-  // The import from the listed folder `row` after its question; the count, -1 when nothing was done.
-  int Import(int row);
+  QListWidget* Folders() const;
+  // A double click on row `row` of the folder list: that folder opened.
+  bool Open(int row);
+  // "Import" from the folder open in the list, after its question; the count,
+  // -1 when nothing was done.
+  int Import();
 
  private:
-  QListWidget* folders_;
+  DriveFolderLists* folders_;
 };
 
 }  // namespace halvar::ui::editors

@@ -59,14 +59,14 @@ PictureCleaningWindow::PictureCleaningWindow(QWidget* parent) : QDialog(parent) 
 
 std::vector<std::string> PictureCleaningWindow::Clean() {
   constexpr const char* kDone = "Folders have been cleaned!";
-  const auto damaged = tools::DamagedPictures(tools::PictureFolders());
+  const auto damaged = tools::DamagedPictures(tools::PictureFolders(), tools::PlayerPhotoFolder());
   if (damaged.empty()) {
     platform::ShowMessage(kDone, kDone);
     accept();
     return {};
   }
   const std::string question = "Delete the " + std::to_string(damaged.size()) +
-                               " damaged picture files (10 bytes or less) of the photo, logo, uniform and ballpark folders?";
+                               " damaged files (10 bytes or less) of the photo, logo, uniform and ballpark folders?";
   if (!platform::AskYesNo(question, "Clean Photos, Logos and Ballparks", false)) return {};
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const tools::CleanReport report = tools::DeletePictures(damaged);

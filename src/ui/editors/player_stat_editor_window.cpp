@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdio>
+#include <initializer_list>
 
 #include "league/files/slot_player.h"
 #include "league/files/club_face.h"
@@ -90,6 +91,24 @@ PlayerStatEditorWindow::PlayerStatEditorWindow(QWidget* parent, int slot, int cl
   page->addLayout(bottom);
   connect(cancel, &QPushButton::clicked, this, [this] { CancelEdits(); });
   connect(save, &QPushButton::clicked, this, [this] { SaveStats(); });
+  // Tab runs from Cancel through the batting boxes, then the pitching boxes, each split row across.
+  QWidget* previous = cancel;
+  auto chain = [&](BoxGroup group, int rows, std::initializer_list<BoxGroup> across = {}) {
+    for (int r = 1; r <= rows; ++r) {
+      if (across.size() == 0) {
+        QWidget::setTabOrder(previous, BoxEdit({group, r}));
+        previous = BoxEdit({group, r});
+      }
+      for (BoxGroup g : across) {
+        QWidget::setTabOrder(previous, BoxEdit({g, r}));
+        previous = BoxEdit({g, r});
+      }
+    }
+  };
+  chain(BoxGroup::BatMisc, ed::kBatMiscRows);
+  chain(BoxGroup::BatTotal, ed::kStatSplitRows, {BoxGroup::BatTotal, BoxGroup::BatLeft, BoxGroup::BatRight});
+  chain(BoxGroup::PitchMisc, ed::kPitchMiscRows);
+  chain(BoxGroup::PitchTotal, ed::kStatSplitRows, {BoxGroup::PitchTotal, BoxGroup::PitchLeft, BoxGroup::PitchRight});
   cancel->setFocus();
   Display();
 }

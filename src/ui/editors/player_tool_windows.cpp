@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +22,8 @@
 
 #include "league/files/club_face.h"
 #include "league/files/folders.h"
+#include "platform/paths.h"
+#include "ui/platform/drive_folder_lists.h"
 #include "league/files/names.h"
 #include "league/files/slot_player.h"
 #include "league/files/game_globals.h"
@@ -71,14 +74,14 @@ ProjectionUpdateWindow::ProjectionUpdateWindow(QWidget* parent) : QDialog(parent
   setWindowTitle("Projection Update");
   auto* page = new QVBoxLayout(this);
   page->addWidget(new QLabel("Update stats and rosters with UPDATE.txt.", this));
-  auto* from = new QLabel("Install From:", this);
-  page->addWidget(from);
-  folderLabel_ = new QLabel(this);
-  folderLabel_->setObjectName("Dir1");
-  page->addWidget(folderLabel_);
-  files_ = new QListWidget(this);
+  auto* from = new QGroupBox("Install From:", this);
+  auto* fromLayout = new QHBoxLayout(from);
+  folderLists_ = new DriveFolderLists("Drive:", "", from);
+  files_ = new QListWidget(from);
   files_->setObjectName("File1");
-  page->addWidget(files_, 1);
+  fromLayout->addWidget(folderLists_, 1);
+  fromLayout->addWidget(files_, 1);
+  page->addWidget(from, 1);
   page->addWidget(new QLabel("Double-click UPDATE.txt file and press Update Projection.", this));
   auto* looks = new QHBoxLayout;
   auto* seasons = Button(this, "Look In Seasons Folder", "LookInSeasonFolderCommand");
@@ -99,13 +102,23 @@ ProjectionUpdateWindow::ProjectionUpdateWindow(QWidget* parent) : QDialog(parent
   connect(update, &QPushButton::clicked, this, [this] { Update(files_->currentRow()); });
   connect(files_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { files_->setCurrentItem(item); });
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
+  folderLists_->OnFolderChanged([this](const std::string& folder) { ListFolder(platform::HostPath(folder).string()); });
   LookInSeasonsFolder();
-  resize(520, 420);
+  resize(640, 420);
 }
 
 void ProjectionUpdateWindow::LookIn(const std::string& hostFolder) {
+  // A folder on a drive is shown on the lists; one elsewhere (a desktop's own
+  // downloads folder) is listed as it is.
+  const std::string drive = platform::WindowsFormOf(hostFolder);
+  if (drive.empty() || !folderLists_->SetFolder(drive)) ListFolder(hostFolder);
+}
+
+void ProjectionUpdateWindow::ListFolder(const std::string& hostFolder) {
   folder_ = hostFolder;
-  folderLabel_->setText(QString::fromStdString(hostFolder));
+  folderLists_->PathLabel()->setText(QString::fromStdString(platform::WindowsFormOf(hostFolder).empty()
+                                                                ? hostFolder
+                                                                : folderLists_->Folder()));
   files_->clear();
   QStringList names = QDir(QString::fromStdString(hostFolder)).entryList(QDir::Files, QDir::Name);
   for (const QString& n : names)
@@ -156,7 +169,8 @@ BulkMovesWindow::BulkMovesWindow(QWidget* parent, int slot, int club, const std:
   setWindowTitle("Delete\\Release Multiple Players");
   auto* page = new QVBoxLayout(this);
   const league::ClubFace t = league::ClubFaceOf(club);
-  auto* label = new QLabel("  " + Q(t.city) + "  ", this);
+  // The roster window's team label, with two blanks on each side.
+  auto* label = new QLabel("  " + Q(" " + std::to_string(t.year) + " " + t.city + " ") + "  ", this);
   label->setObjectName("TeamLabel");
   label->setStyleSheet(ColourSheet(t));
   page->addWidget(label);
@@ -245,11 +259,7 @@ PlayerImportWindow::PlayerImportWindow(QWidget* parent, int target) : QDialog(pa
   page->addWidget(teamLabel_);
   auto* body = new QHBoxLayout;
   auto* left = new QVBoxLayout;
-  left->addWidget(new QLabel("Import Folder", this));
-  folders_ = new QListWidget(this);
-  folders_->setObjectName("Dir1");
-  const QDir seasons(QString::fromStdString(platform::HostPath(league::SeasonsFolderPath()).string()));
-  for (const QString& name : seasons.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) folders_->addItem(name);
+  folders_ = new DriveFolderLists("Import Drive", "Import Folder", this);
   left->addWidget(folders_, 1);
   left->addWidget(new QLabel("Player Display Options", this));
   auto* options = new QButtonGroup(this);
@@ -315,7 +325,7 @@ PlayerImportWindow::PlayerImportWindow(QWidget* parent, int target) : QDialog(pa
   body->addLayout(right, 2);
   page->addLayout(body, 1);
   if (target_ >= 1 && target_ <= team::kLeagueTeams) openPlaces_ = tools::ImportOpenPlaces(1, target_);
-  connect(folders_, &QListWidget::currentRowChanged, this, [this](int row) { ChooseFolder(row); });
+  folders_->OnFolderChanged([this](const std::string& folder) { ReadSource(folder); });
   connect(teams_, &QListWidget::currentRowChanged, this, [this](int row) { ChooseTeam(row); });
   connect(options, &QButtonGroup::idClicked, this,
           [this](int id) { ChooseListing(static_cast<tools::ImportListing>(id)); });
@@ -331,18 +341,19 @@ PlayerImportWindow::PlayerImportWindow(QWidget* parent, int target) : QDialog(pa
   connect(import_, &QPushButton::clicked, this, [this] { Import(); });
   connect(exit, &QPushButton::clicked, this, &QDialog::reject);
   UpdateLabels();
+  // The seasons folder first.
+  folders_->SetFolder(league::SeasonsFolderPath());
   resize(900, 560);
 }
 
-void PlayerImportWindow::ChooseFolder(int row) {
-  // A list taking the focus makes its first row current: the same folder is not read again.
-  if (row < 0 || row >= folders_->count() || row == folderRow_) return;
-  folderRow_ = row;
+QListWidget* PlayerImportWindow::Folders() const { return folders_->Folders(); }
+
+void PlayerImportWindow::ChooseFolder(int row) { folders_->Enter(row); }
+
+void PlayerImportWindow::ReadSource(const std::string& folder) {
   teamRow_ = -1;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  std::string folder = league::SeasonsFolderPath();
-  if (!folder.empty() && folder.back() != '\\') folder += '\\';
-  source_ = tools::ReadImportSource(platform::HostPath(folder + S(folders_->item(row)->text()) + "\\"));
+  source_ = tools::ReadImportSource(platform::HostPath(folder));
   QApplication::restoreOverrideCursor();
   if (!source_.error.empty()) platform::ShowMessage(source_.error, "Import Players");
   const QSignalBlocker quiet(teams_);
@@ -458,6 +469,10 @@ PlayerPhotosWindow::PlayerPhotosWindow(QWidget* parent, int slot, int club) : QD
   places_ = tools::PhotoListedPlaces(slot, club);
   for (int p : places_) players_->addItem(Q(tools::PhotoListName(slot, p)));
   left->addWidget(players_, 1);
+  playerLabel_ = new QLabel(this);
+  playerLabel_->setObjectName("PlayerLabel");
+  playerLabel_->setStyleSheet(ColourSheet(t));
+  left->addWidget(playerLabel_);
   photo_ = new QLabel("No Photo Available", this);
   photo_->setObjectName("LOGOImage");
   photo_->setFixedSize(120, 150);
@@ -477,6 +492,9 @@ PlayerPhotosWindow::PlayerPhotosWindow(QWidget* parent, int slot, int club) : QD
   boxes->addWidget(uniform_, 1, 1);
   left->addLayout(boxes);
   auto* use = Button(this, "Use Photo", "USECommand");
+  use_ = use;
+  // Shown once a player is chosen.
+  use->hide();
   auto* remove = Button(this, "Delete This Photo Assignment", "DeleteCommand");
   auto* removeAll = Button(this, "Delete All Assignments For This Team", "DELETEALLCommand");
   for (auto* b : {use, remove, removeAll}) left->addWidget(b);
@@ -486,8 +504,15 @@ PlayerPhotosWindow::PlayerPhotosWindow(QWidget* parent, int slot, int club) : QD
   auto* folder = new QLabel("Photo Folder: " + Q(league::PlayerPhotoFolderPath()), this);
   folder->setObjectName("FolderLabel");
   middle->addWidget(folder);
+  auto* wait = new QLabel("Loading Player Photos..", this);
+  wait->setObjectName("PleaseWaitLabel");
+  middle->addWidget(wait);
+  wait->show();
+  wait->repaint();
   auto* lists = new QHBoxLayout;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   names_ = tools::ListPhotoFolder(platform::HostPath(league::PlayerPhotoFolderPath()));
+  QApplication::restoreOverrideCursor();
   const auto thirds = tools::PhotoThirds(names_.size());
   for (int i = 0; i < 3; ++i) {
     auto* list = new QListWidget(this);
@@ -498,6 +523,7 @@ PlayerPhotosWindow::PlayerPhotosWindow(QWidget* parent, int slot, int club) : QD
     connect(list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ChoosePhoto(item->text()); });
   }
   middle->addLayout(lists, 1);
+  wait->hide();
   middle->addWidget(new QLabel("Suggested  Photos:", this));
   suggested_ = new QListWidget(this);
   suggested_->setObjectName("SuggestedList");
@@ -509,31 +535,39 @@ PlayerPhotosWindow::PlayerPhotosWindow(QWidget* parent, int slot, int club) : QD
   preview_->setFixedSize(120, 150);
   right->addWidget(preview_);
   auto* assignAll = Button(this, "Assign Photo To All Players", "AssignAllCommand");
+  assignAll_ = assignAll;
+  // Open once a photo is chosen.
+  assignAll->setEnabled(false);
   right->addWidget(assignAll);
-  right->addWidget(new QLabel("Reset All Player Photos", this));
+  auto* current = new QGroupBox("Current Photo", this);
+  auto* currentLayout = new QVBoxLayout(current);
+  auto* reset = new QGroupBox("Reset All Player Photos", current);
+  auto* resetLayout = new QVBoxLayout(reset);
+  currentLayout->addWidget(reset);
+  right->addWidget(current);
   const char* formats[] = {"Default Photo Names - First_Last", "Default Photo Names - Last_First",
                            "Default Photo Names - First,Last", "Default Photo Names - Last,First"};
   std::vector<QCheckBox*> formatBoxes;
   for (const char* f : formats) {
-    formatBoxes.push_back(new QCheckBox(f, this));
-    right->addWidget(formatBoxes.back());
+    formatBoxes.push_back(new QCheckBox(f, reset));
+    resetLayout->addWidget(formatBoxes.back());
   }
   auto* prefix = new QCheckBox("Player Year Prefix (Year-Name)", this);
   auto* suffix = new QCheckBox("Player Year Suffix (Name-Year)", this);
-  right->addWidget(prefix);
-  right->addWidget(suffix);
+  resetLayout->addWidget(prefix);
+  resetLayout->addWidget(suffix);
   auto* custom = new QLineEdit(this);
   custom->setObjectName("CustomSuffixText");
   custom->setPlaceholderText("Custom Suffix");
-  right->addWidget(custom);
+  resetLayout->addWidget(custom);
   auto* type = new QComboBox(this);
   type->setObjectName("PhotoTypeList");
   type->setEditable(true);
   type->addItems({"jpg", "bmp"});
-  right->addWidget(new QLabel("Photo File Type", this));
-  right->addWidget(type);
+  resetLayout->addWidget(new QLabel("Photo File Type", this));
+  resetLayout->addWidget(type);
   auto* defaults = Button(this, "Default Photo Names", "DefaultPhotoCommand");
-  right->addWidget(defaults);
+  resetLayout->addWidget(defaults);
   right->addStretch();
   auto* ok = Button(this, "&Ok", "Command1");
   right->addWidget(ok);
@@ -581,8 +615,12 @@ void PlayerPhotosWindow::ShowPicture(QLabel* where, const std::string& name) {
 
 void PlayerPhotosWindow::ShowPlayer(int row) {
   if (row < 0 || Z(row) >= places_.size()) return;
+  use_->show();
   shown_ = places_[Z(row)];
   const records::PlayerRecord& r = Loaded(slot_, shown_);
+  const QString name = Q(platform::Trim(r.Get(player::FirstName)) + " " + platform::Trim(r.Get(player::LastName)));
+  playerLabel_->setText(name);
+  use_->setText("Use Photo For " + name);
   const std::string photo = platform::RTrim(r.Get(player::PhotoFile));
   fileLabel_->setText("File Name: " + Q(platform::Trim(photo)));
   {
@@ -596,8 +634,15 @@ void PlayerPhotosWindow::ShowPlayer(int row) {
   suggested_->clear();
   for (std::size_t i : tools::SuggestedPhotos(names_, r.Get(player::FirstName), r.Get(player::LastName)))
     suggested_->addItem(Q(names_[i]));
-  for (const std::string& n : names_)
-    if (platform::UCase(n) == platform::UCase(photo)) selected_ = n;
+  // His photo chosen in its list, as a click on it would.
+  for (QListWidget* list : photoLists_) list->clearSelection();
+  bool found = false;
+  for (QListWidget* list : photoLists_)
+    for (int k = 0; k < list->count() && !found; ++k)
+      if (platform::UCase(S(list->item(k)->text())) == platform::UCase(photo)) {
+        list->setCurrentRow(k);
+        found = ChoosePhoto(list->item(k)->text());
+      }
 }
 
 bool PlayerPhotosWindow::ChoosePhoto(const QString& name) {
@@ -607,6 +652,7 @@ bool PlayerPhotosWindow::ChoosePhoto(const QString& name) {
   if (picture.isNull()) return false;
   selected_ = n;
   ShowPicture(preview_, n);
+  assignAll_->setEnabled(true);
   return true;
 }
 

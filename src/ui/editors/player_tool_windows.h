@@ -19,6 +19,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+namespace halvar::ui {
+class DriveFolderLists;
+}
+
 namespace halvar::ui::editors {
 
 class ProjectionUpdateWindow : public QDialog {
@@ -34,8 +38,9 @@ class ProjectionUpdateWindow : public QDialog {
   bool Update(int row);
 
  private:
+  void ListFolder(const std::string& hostFolder);
   std::string folder_;
-  QLabel* folderLabel_;
+  DriveFolderLists* folderLists_;
   QListWidget* files_;
 };
 
@@ -68,13 +73,13 @@ class PlayerImportWindow : public QDialog {
  public:
   // `target` a club 1 to 80 (loaded into team slot 1 by the opener) or 99 the free agents.
   PlayerImportWindow(QWidget* parent, int target);
-  QListWidget* Folders() const { return folders_; }
+  QListWidget* Folders() const;
   QListWidget* Teams() const { return teams_; }
   QListWidget* Batters() const { return batters_; }
   QListWidget* Pitchers() const { return pitchers_; }
   QLabel* RosterSlots() const { return slotsLabel_; }
   QPushButton* ImportButton() const { return import_; }
-  // The source folder by its row in the folder list, a source team by its row, an option.
+  // The folder list's row gone into (its folder the source), a source team by its row, an option.
   void ChooseFolder(int row);
   void ChooseTeam(int row);
   void ChooseListing(rosters::tools::ImportListing listing);
@@ -86,13 +91,14 @@ class PlayerImportWindow : public QDialog {
  private:
   void Refill();
   void UpdateLabels();
+  void ReadSource(const std::string& folder);
   int target_;
   int openPlaces_ = 0;
-  int folderRow_ = -1, teamRow_ = -1;
+  int teamRow_ = -1;
   rosters::tools::ImportSource source_;
   rosters::tools::ImportFilters filters_;
   std::vector<int> teamNumbers_, batterRecords_, pitcherRecords_;
-  QListWidget* folders_;
+  DriveFolderLists* folders_;
   QListWidget* teams_;
   QListWidget* batters_;
   QListWidget* pitchers_;
@@ -141,6 +147,9 @@ class PlayerPhotosWindow : public QDialog {
   QLabel* photo_;
   QLabel* preview_;
   QLabel* fileLabel_;
+  QLabel* playerLabel_;
+  QPushButton* use_;
+  QPushButton* assignAll_;
 };
 
 }  // namespace halvar::ui::editors

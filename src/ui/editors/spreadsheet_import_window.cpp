@@ -192,7 +192,9 @@ bool SpreadsheetImportWindow::ImportFile(const QString& name) {
   std::string shown = result.message;
   for (char& c : shown)
     if (c == '\r') c = '\n';
-  platform::ShowMessage(shown, result.done ? "Import Spreadsheet" : "Import Spreadsheet?");
+  platform::ShowMessage(shown, result.done                                    ? "Import Spreadsheet"
+                               : result.message == "Error Loading Spreadsheet!" ? "Error Loading!"
+                                                                                : "Import Spreadsheet?");
   return result.done;
 }
 

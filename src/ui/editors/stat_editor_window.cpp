@@ -48,7 +48,8 @@ StatEditorWindow::StatEditorWindow(QWidget* parent, const ed::EditorKind& kind, 
     QMenu* tools = bar->addMenu("&Tools");
     tools->setObjectName("TOOLS");
     tools->addAction("&Clear Spreadsheet", this, [this] { ClearSpreadsheet(); });
-    if (kind.estimate) tools->addAction("&Estimate Left/Right Breakdown", this, [this] { EstimateBreakdown(); });
+    for (std::size_t k = 0; k < kind.tools.size(); ++k)
+      tools->addAction(QString::fromStdString(kind.tools[k].caption), this, [this, k] { RunTool(k); });
   }
   heading_ = new QLabel(QString::fromStdString(kind.heading), this);
   heading_->setObjectName(kind.views.empty() ? "Label1" : "FIELDINGLabel");
@@ -147,17 +148,35 @@ bool StatEditorWindow::StoreGrid() {
   return true;
 }
 
-bool StatEditorWindow::EstimateBreakdown() {
-  constexpr const char* kTitle = "Estimate Lefty/Righty Breakdown?";
-  QApplication::beep();
-  if (!platform::AskYesNo(kTitle, kTitle, true)) return false;
-  QApplication::beep();
-  if (!platform::AskYesNo("Are you sure?", kTitle, true)) return false;
-  // Written at once, as one commit of the club; typing not saved is replaced.
-  const ed::SaveOutcome out = ed::SaveListedPlayers(slot_, club_, places_, [this](std::span<records::PlayerRecord* const> players) {
-    kind_.estimate(players, statSet_);
+bool StatEditorWindow::RunTool(std::size_t index) {
+  if (index >= kind_.tools.size()) return false;
+  const ed::EditorTool& tool = kind_.tools[index];
+  if (tool.realOnly && statSet_ != 1) {
+    platform::ShowMessage(ed::kRealStatisticsOnly, ed::kRealStatisticsOnly);
+    return false;
+  }
+  for (const ed::ToolQuestion& q : tool.questions) {
+    if (q.beep) QApplication::beep();
+    if (!platform::AskYesNo(q.text, q.title, true)) return false;
+  }
+  grid_->setCurrentCell(-1, -1);  // commits a cell still being typed
+  std::vector<int> places = places_;
+  if (tool.allPlaces) {
+    places.clear();
+    for (int p = 1; p <= 100; ++p) places.push_back(p);
+  }
+  std::string refusedSave;
+  // Written at once, as one commit of the club; typing not saved is replaced,
+  // unless the tool stores the grid first.
+  const ed::SaveOutcome out = ed::SaveListedPlayers(slot_, club_, places, [&](std::span<records::PlayerRecord* const> players) {
+    if (tool.saveFirst) {
+      const ed::SaveOutcome saved = kind_.save(model_, players, statSet_, view_);
+      if (!saved.saved) refusedSave = saved.message;
+    }
+    tool.run(players, statSet_);
     return ed::SaveOutcome{true, {}};
   });
+  if (!refusedSave.empty()) platform::ShowMessage(refusedSave, refusedSave);
   if (!out.saved) platform::ShowMessage(out.message, kind_.caption);
   DisplayRoster();
   return out.saved;

@@ -29,8 +29,9 @@ class StatEditorWindow : public QDialog {
   void TypeCell(int row, int column, const QString& text);
   // "Clear Spreadsheet" with its two questions; false when either was No.
   bool ClearSpreadsheet();
-  // Tools > "&Estimate Left/Right Breakdown" after its two questions; true when written.
-  bool EstimateBreakdown();
+  // Tools menu item `index` (0.. of the kind's tools, after "Clear Spreadsheet")
+  // after its questions; true when it ran and the club was written.
+  bool RunTool(std::size_t index);
   // Save: true when the club was written (the window then closes).
   bool SaveStats();
   // An editor of several views ("Edit Position"): the grid is stored, then `view` (1..) shown.

@@ -24,6 +24,7 @@
 #include "reports/report_state.h"
 #include "season/box/report_text.h"
 #include "rosters/tools/tool_commands.h"
+#include "ui/card/open_card.h"
 
 namespace halvar::ui::editors {
 
@@ -81,7 +82,16 @@ PlayerSearchWindow::PlayerSearchWindow(QWidget* parent) : QDialog(parent) {
   results_->setObjectName("List1");
   results_->setFont(QFont("DejaVu Sans Mono"));
   page->addWidget(results_, 1);
+  page->addWidget(new QLabel("Double-click to view player stats and ratings.", this));
+  connect(results_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { OpenFound(results_->row(item)); });
   resize(520, 480);
+}
+
+bool PlayerSearchWindow::OpenFound(int row) {
+  if (row < 0 || static_cast<std::size_t>(row) >= found_.size()) return false;
+  // The league's player as the card shows one no loaded club holds.
+  card::OpenLeaguePlayerCard(this, found_[static_cast<std::size_t>(row)].record);
+  return true;
 }
 
 void PlayerSearchWindow::SetKeys(const QString& first, const QString& last, const QString& minGames,

@@ -24,6 +24,8 @@ class PlayerSearchWindow : public QDialog {
   int Search();  // the number found
   void Clear();
   QListWidget* Results() const { return results_; }
+  // A double click on result `row`: his card, his pitching page for a pitcher.
+  bool OpenFound(int row);
 
  private:
   QLineEdit* firstText_;

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 #include "league/files/names.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
@@ -25,27 +27,34 @@ LayoutEditorWindow::LayoutEditorWindow(QWidget* parent, int layout)
     : QDialog(parent),
       editor_(league::EditedProgramSetup(), league::NameTables().StatCategoryNames, layout),
       lists_(rl::LayoutCategoryLists(league::NameTables().StatCategoryNames)) {
+  setObjectName("BBDATAPREFERENCES");
   setWindowTitle("Halvar! PC Baseball Report Layout");
   auto* top = new QHBoxLayout(this);
 
   auto* modify = new QGroupBox("Modify Report", this);
   auto* left = new QVBoxLayout(modify);
   reportList_ = new QComboBox(modify);
+  reportList_->setObjectName("ReportList");
   reportText_ = new QLineEdit(modify);
+  reportText_->setObjectName("ReportText");
   reportText_->setMaxLength(30);
   mayNotModify_ = new QLabel(rl::kMayNotModify, modify);
+  mayNotModify_->setObjectName("MayNotModifyLabel");
   mayNotModify_->setStyleSheet("color: #a00000");
   left->addWidget(reportList_);
   left->addWidget(reportText_);
   left->addWidget(mayNotModify_);
   left->addWidget(new QLabel("Column/Statistic", modify));
   columnList_ = new QListWidget(modify);
+  columnList_->setObjectName("ColumnList");
   columnList_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   columnList_->setMinimumWidth(260);
   left->addWidget(columnList_, 1);
   auto* buttons = new QHBoxLayout;
   auto* del = new QPushButton("Delete Column", modify);
+  del->setObjectName("DELETECommand2");
   auto* ok = new QPushButton("&Ok", modify);
+  ok->setObjectName("Command1");
   buttons->addWidget(del);
   buttons->addStretch();
   buttons->addWidget(ok);
@@ -54,8 +63,14 @@ LayoutEditorWindow::LayoutEditorWindow(QWidget* parent, int layout)
 
   auto* available = new QGroupBox("Available Columns", this);
   auto* grid = new QGridLayout(available);
+  // In the order of the category lists.
+  const char* listNames[] = {"AllAvailableList",   "BatList",          "PitchList",          "PinchList",
+                             "BatHomeList",        "BatRoadList",      "BattingVSLEFTY",     "BattingVSRIGHTY",
+                             "PitchingVsLefty",    "PitchingVsRighty", "PitchingAtHomeList", "PitchingOnRoadList",
+                             "TotalFieldingList",  "FieldingPositionList", "DefensiveRatingsList"};
   for (std::size_t i = 0; i < lists_.size(); ++i) {
     auto* box = new QComboBox(available);
+    if (i < std::size(listNames)) box->setObjectName(listNames[i]);
     for (const auto& item : lists_[i].items) box->addItem(ToQt(item));
     box->setCurrentIndex(box->count() > 0 ? 0 : -1);
     listBoxes_.push_back(box);

@@ -6,7 +6,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
@@ -84,6 +86,15 @@ LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : Q
     buttons->addWidget(sections_[i]);
   }
   buttons->addStretch();
+  // Kept as the start-up window (opening screen 4), as the Part's other windows keep theirs.
+  constexpr int kLeadersOpening = 4;
+  auto* opening = new QCheckBox("Opening Screen");
+  opening->setObjectName("OpeningCheck");
+  opening->setToolTip(
+      " Display this screen when starting the program.  Open the setup screen to select an opening screen. ");
+  opening->setChecked(league::ProgramSetup().Get(records::game_setup::OpeningScreen) == kLeadersOpening);
+  connect(opening, &QCheckBox::clicked, this, [](bool on) { league::KeepOpeningScreen(kLeadersOpening, on); });
+  buttons->addWidget(opening);
   auto* view = new QPushButton("View/Print");
   auto* refresh = new QPushButton("Refresh");
   auto* exit = new QPushButton("E&xit");
@@ -170,13 +181,21 @@ QWidget* LeaderBoardWindow::BuildCustomPage() {
   auto* layout = new QVBoxLayout(page);
   auto* row = new QHBoxLayout;
   customReports_ = new QComboBox;
-  for (const auto& name : rl::CustomLeaderReportNames()) customReports_->addItem(ToQt(platform::RTrim(name)));
+  for (const auto& name : rl::CustomLeaderReportNames()) customReports_->addItem(ToQt(name));
+  reportName_ = new QLineEdit;
+  reportName_->setObjectName("ReportText");
+  customReports_->setObjectName("ReportList");
+  reportName_->setMaxLength(20);
   auto* view = new QPushButton("View Custom Leader Boards");
-  row->addWidget(new QLabel("Custom Leader Grid"));
   row->addWidget(customReports_, 1);
+  row->addWidget(reportName_, 1);
   row->addWidget(view);
   layout->addLayout(row);
+  layoutFrame_ = new QGroupBox("Custom Leader Grid");
+  layoutFrame_->setObjectName("Frame2");
+  auto* frameLayout = new QVBoxLayout(layoutFrame_);
   layout_ = new QTableWidget(15, 4);
+  layout_->setObjectName("LeaderGrid");
   layout_->setHorizontalHeaderLabels({"Column 1", "Column 2", "Column 3", "Column 4"});
   QStringList sections;
   for (int n = 1; n <= 15; ++n) sections << QString("Section %1").arg(n);
@@ -184,36 +203,116 @@ QWidget* LeaderBoardWindow::BuildCustomPage() {
   layout_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   layout_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   layout_->setContextMenuPolicy(Qt::CustomContextMenu);
-  auto* keys = new QHBoxLayout;
-  keyStatistic_ = new QComboBox;
+  frameLayout->addWidget(layout_);
+  // The four key statistic lists, each over its own range of the names.
+  auto* keyFrame = new QGroupBox("Key Statistic");
+  auto* keys = new QGridLayout(keyFrame);
   const auto& names = league::NameTables().StatCategoryNames;
-  for (int n = 1; n <= 600; ++n)
-    if (!platform::Trim(names[static_cast<std::size_t>(n)]).empty()) {
-      keyNumbers_.push_back(n);
-      keyStatistic_->addItem(ToQt(platform::RTrim(names[static_cast<std::size_t>(n)])));
-    }
+  const auto name = [&names](int n) { return platform::RTrim(names[static_cast<std::size_t>(n)]); };
+  struct KeyList {
+    const char* caption;
+    std::vector<int> filled;
+    std::vector<std::pair<int, int>> search;
+  };
+  std::vector<int> all, bat, pitch, field;
+  for (int n = 1; n <= 600; ++n) all.push_back(n);
+  for (int n = 1; n <= 149; ++n) bat.push_back(n);
+  for (int n = 151; n <= 299; ++n) pitch.push_back(n);
+  pitch.insert(pitch.end(), {650, 651});
+  for (int n = 301; n <= 499; ++n) field.push_back(n);
+  field.push_back(412);
+  const KeyList lists[4] = {{"All", all, {{1, 700}}},
+                            {"Batting", bat, {{1, 200}}},
+                            {"Pitching", pitch, {{101, 300}, {650, 651}}},
+                            {"Fielding", field, {{301, 500}}}};
+  for (int k = 0; k < 4; ++k) {
+    auto* box = new QComboBox;
+    for (int n : lists[k].filled)
+      if (!platform::Trim(name(n)).empty()) box->addItem(ToQt(name(n)));
+    box->setCurrentIndex(-1);
+    keyLists_[static_cast<std::size_t>(k)] = box;
+    static const char* const kNames[4] = {"AllColumnList", "BatColumnList", "PitchColumnList", "FieldingColumnList"};
+    box->setObjectName(kNames[k]);
+    keys->addWidget(new QLabel(lists[k].caption), 0, k);
+    keys->addWidget(box, 1, k);
+    const auto search = lists[k].search;
+    connect(box, &QComboBox::activated, this, [this, box, search, name](int) {
+      // The last number of the list's range whose name is the chosen text.
+      const std::string text = FromQt(box->currentText());
+      for (const auto& [from, to] : search)
+        for (int n = from; n <= to; ++n)
+          if (name(n) == text) chosenKey_ = n;
+      keyLabel_->setText(ToQt("Key Statistic:" + name(chosenKey_)));
+    });
+  }
+  keyLabel_ = new QLabel("Key Statistic:");
+  keyLabel_->setObjectName("KEYCOLLabel");
+  keys->addWidget(keyLabel_, 2, 0, 1, 4);
   auto* clear = new QPushButton("&Clear Grid");
-  keys->addWidget(new QLabel("Key Statistic:"));
-  keys->addWidget(keyStatistic_, 1);
-  keys->addWidget(new QLabel("Click grid to enter key statistic onto the leader board."));
-  keys->addWidget(clear);
-  layout->addLayout(keys);
-  layout->addWidget(layout_, 1);
-  connect(layout_, &QTableWidget::cellClicked, this, [this](int r, int c) {
-    const int k = keyStatistic_->currentIndex();
-    if (k >= 0) PlaceKeyStatistic(r + 1, c + 1, keyNumbers_[static_cast<std::size_t>(k)]);
-  });
+  clear->setObjectName("Command1");
+  noEdit_ = new QLabel("This Report May Not Be Edited");
+  noEdit_->setObjectName("NoEditLabel");
+  noEdit_->setStyleSheet("color: rgb(192, 0, 0); font-weight: bold;");
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(new QLabel("Click grid to enter key statistic onto the leader board."));
+  bottom->addWidget(noEdit_);
+  bottom->addStretch();
+  bottom->addWidget(clear);
+  clearGrid_ = clear;
+  layout->addWidget(keyFrame);
+  layout->addLayout(bottom);
+  layout->addWidget(layoutFrame_, 1);
+  connect(layout_, &QTableWidget::cellClicked, this,
+          [this](int r, int c) { PlaceKeyStatistic(r + 1, c + 1, chosenKey_); });
   connect(layout_, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     if (const auto* item = layout_->itemAt(at)) PlaceKeyStatistic(item->row() + 1, item->column() + 1, 0);
   });
   connect(clear, &QPushButton::clicked, this, [this] {
     if (platform::AskYesNo("Clear this leader report?", "Clear this leader report?", true)) ClearCustomReport();
   });
-  connect(customReports_, &QComboBox::currentIndexChanged, this, [this](int) { Refresh(); });
+  connect(customReports_, &QComboBox::currentIndexChanged, this, [this](int) { ShowCustomReportChoice(); });
+  connect(reportName_, &QLineEdit::editingFinished, this, [this] { RenameCustomReport(FromQt(reportName_->text())); });
   connect(view, &QPushButton::clicked, this, [this] { ViewCustomReport(); });
   const int chosen = rl::SavedCustomReport();
   customReports_->setCurrentIndex(chosen <= 50 ? chosen : 0);
+  ShowCustomReportChoice();
   return page;
+}
+
+void LeaderBoardWindow::ShowCustomReportChoice() {
+  const int report = std::max(customReports_->currentIndex(), 0);
+  // The standard reports 0 to 10 are locked; 11 is open, though its
+  // changes are refused.
+  const bool locked = report <= 10;
+  for (QWidget* w : std::initializer_list<QWidget*>{clearGrid_, layout_, reportName_, keyLists_[0], keyLists_[1],
+                                                   keyLists_[2], keyLists_[3]})
+    w->setEnabled(!locked);
+  noEdit_->setVisible(locked);
+  const std::string name = platform::RTrim(rl::CustomLeaderReportNames()[static_cast<std::size_t>(report)]);
+  layoutFrame_->setTitle(ToQt("Current Leader Report:" + name));
+  const QSignalBlocker block(reportName_);
+  reportName_->setText(ToQt(name));
+  Refresh();
+}
+
+bool LeaderBoardWindow::RenameCustomReport(const std::string& name) {
+  const int report = std::max(customReports_->currentIndex(), 0);
+  const std::string stored = platform::RTrim(rl::CustomLeaderReportNames()[static_cast<std::size_t>(report)]);
+  if (name == stored) return true;  // the focus left without a change
+  if (const std::string refused = rl::RenameCustomReport(report, name); !refused.empty()) {
+    platform::ShowMessage(refused, refused);
+    const QSignalBlocker block(reportName_);
+    reportName_->setText(ToQt(stored));
+    return false;
+  }
+  {
+    const QSignalBlocker block(customReports_);
+    customReports_->clear();
+    for (const auto& n : rl::CustomLeaderReportNames()) customReports_->addItem(ToQt(n));
+    customReports_->setCurrentIndex(report);
+  }
+  ShowCustomReportChoice();
+  return true;
 }
 
 rl::BoardContext LeaderBoardWindow::Context() const {
@@ -299,7 +398,7 @@ bool LeaderBoardWindow::PlaceKeyStatistic(int section, int column, int number) {
 
 bool LeaderBoardWindow::ClearCustomReport() {
   const int report = customReports_->currentIndex();
-  if (!Editable(report)) return false;
+  if (report <= 10) return false;  // locked: its button is disabled
   rl::ClearCustomReportSlots(report);
   Refresh();
   return true;

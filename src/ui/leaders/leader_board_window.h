@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,6 +17,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class QGridLayout;
 class QListWidget;
 class QListWidgetItem;
@@ -40,6 +45,10 @@ class LeaderBoardWindow : public QDialog {
   // False (after the message) for the standard reports 0 to 11.
   bool PlaceKeyStatistic(int section, int column, int number);
   bool ClearCustomReport();
+  // The name box losing the focus: the report renamed (false after the
+  // message for a standard report).
+  bool RenameCustomReport(const std::string& name);
+
   // The rows grid `index` of the current tab shows (-1 the primary grid).
   std::vector<std::string> Rows(int index) const;
   // "View/Print" and "View Custom Leader Boards": the report's lines, written and shown.
@@ -52,6 +61,7 @@ class LeaderBoardWindow : public QDialog {
   void BuildFilters(QGridLayout* grid);
   QWidget* BuildFamilyPage(int gridCount, int columns, std::vector<QListWidget*>& grids, QListWidget** primary);
   QWidget* BuildCustomPage();
+  void ShowCustomReportChoice();
   reports::leaders::BoardContext Context() const;
   void Refresh();
   void Fill(QListWidget* list, const reports::leaders::LeaderGrid& grid);
@@ -70,8 +80,13 @@ class LeaderBoardWindow : public QDialog {
   QCheckBox* sections_[5];
   QTabBar* positions_;
   QComboBox* customReports_;
-  QComboBox* keyStatistic_;
-  std::vector<int> keyNumbers_;
+  QLineEdit* reportName_;
+  QGroupBox* layoutFrame_;
+  std::array<QComboBox*, 4> keyLists_{};  // All, Batting, Pitching, Fielding
+  QLabel* keyLabel_;
+  QLabel* noEdit_;
+  QPushButton* clearGrid_;
+  int chosenKey_ = 0;
   QTableWidget* layout_;
   QListWidget* battingPrimary_ = nullptr;
   QListWidget* pitchingPrimary_ = nullptr;

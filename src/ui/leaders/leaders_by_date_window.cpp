@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -43,7 +44,9 @@ constexpr double kPitchingMinimums[] = {0, 0.25, 0.5, 0.75, 1.0};
 LeadersByDateWindow::LeadersByDateWindow(QWidget* parent, rl::LeaderTable table) : QDialog(parent), table_(std::move(table)) {
   setWindowTitle("Baseball Leaders By Date");
   auto* top = new QVBoxLayout(this);
-  auto* filters = new QGridLayout;
+  auto* filterFrame = new QGroupBox("Search Filter");
+  filterFrame->setObjectName("Frame6");
+  auto* filters = new QGridLayout(filterFrame);
   auto combo = [](QStringList items, int chosen) {
     auto* box = new QComboBox;
     box->addItems(items);
@@ -79,7 +82,7 @@ LeadersByDateWindow::LeadersByDateWindow(QWidget* parent, rl::LeaderTable table)
     filters->addWidget(first, 1, col++);
     if (second) filters->addWidget(second, 1, col++);
   }
-  top->addLayout(filters);
+  top->addWidget(filterFrame);
   auto* buttons = new QHBoxLayout;
   mvp_ = new QLabel("Most Valuable Player: None");
   mvpPitcher_ = new QLabel("Most Valuable Pitcher: None");

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "league/files/rules.h"
+#include "league/files/setup.h"
 #include "league/files/parks.h"
 #include "league/files/names.h"
 #include "league/files/folders.h"
@@ -60,9 +61,11 @@ bool WriteAndShow(const std::vector<std::string>& lines, const char* kind) {
 
 LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
     : QDialog(parent), table_(std::move(table)), playoff_(rl::LoadPlayoffLines()) {
-  setWindowTitle("League Reports");
+  setWindowTitle("Halvar! PC Baseball League Reports");
   auto* top = new QVBoxLayout(this);
-  auto* row = new QHBoxLayout;
+  auto* frame = new QGroupBox("League Report");
+  frame->setObjectName("Frame1");
+  auto* row = new QHBoxLayout(frame);
   report_ = new QComboBox;
   report_->addItems({"Standings", "Batting", "Pitching", "Fielding", "All-Star Voting", "Injuries", "Quick League Report"});
   set_ = new QComboBox;
@@ -78,16 +81,17 @@ LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
   csv->setToolTip(" Export To CSV File ");
   auto* view = new QPushButton("View/Print");
   auto* exit = new QPushButton("E&xit");
-  row->addWidget(new QLabel("Report"));
-  row->addWidget(report_, 1);
-  row->addWidget(set_);
-  row->addWidget(season_);
-  row->addWidget(teams_);
-  row->addWidget(refresh);
-  row->addWidget(csv);
-  row->addWidget(view);
-  row->addWidget(exit);
-  top->addLayout(row);
+  // Each list under its caption, left to right: Teams, Report, Statistics, Regular Season\Playoffs.
+  const std::pair<const char*, QComboBox*> lists[] = {
+      {"Teams", teams_}, {"Report", report_}, {"Statistics", set_}, {"Regular Season\\Playoffs", season_}};
+  for (const auto& [caption, box] : lists) {
+    auto* column = new QVBoxLayout;
+    column->addWidget(new QLabel(caption));
+    column->addWidget(box);
+    row->addLayout(column, box == report_ ? 1 : 0);
+  }
+  for (QPushButton* b : {refresh, view, csv, exit}) row->addWidget(b, 0, Qt::AlignBottom);
+  top->addWidget(frame);
   text_ = new QPlainTextEdit;
   text_->setReadOnly(true);
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -96,7 +100,10 @@ LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
   for (QComboBox* box : {report_, set_, season_, teams_})
     connect(box, &QComboBox::currentIndexChanged, this, [this](int) { Refresh(); });
   connect(view, &QPushButton::clicked, this, [this] { ViewReport(); });
-  connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+  connect(exit, &QPushButton::clicked, this, [this] {
+    league::SaveGameSetup();
+    accept();
+  });
   connect(refresh, &QPushButton::clicked, this, [this] { RefreshFromFiles(); });
   connect(csv, &QPushButton::clicked, this, [this] {
     CsvWindow window(this);
@@ -174,7 +181,7 @@ std::vector<std::string> LeagueReportsWindow::ViewReport() {
 }
 
 WhatIfWindow::WhatIfWindow(QWidget* parent, rl::LeaderTable table) : QDialog(parent), table_(std::move(table)) {
-  setWindowTitle("What If");
+  setWindowTitle("Halvar! PC Baseball What If Reports");
   auto* top = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
   kind_ = new QComboBox;
@@ -187,7 +194,7 @@ WhatIfWindow::WhatIfWindow(QWidget* parent, rl::LeaderTable table) : QDialog(par
   otherSeason_ = new QCheckBox("Use Below Year/League");
   year_ = new QSpinBox;
   year_->setRange(1876, 2050);
-  year_->setValue(2019);
+  year_->setValue(2015);
   league_ = new QComboBox;
   league_->addItems({"N", "A"});
   const auto& rules = league::CurrentRules();
@@ -220,28 +227,68 @@ WhatIfWindow::WhatIfWindow(QWidget* parent, rl::LeaderTable table) : QDialog(par
     for (const char* g : {"1 Game at ", "50 Games at ", "100 Games at ", "150 Games at "})
       fielding << QString(g) + ToQt(platform::Trim(names[p]));
   fieldingMin_ = combo(fielding, 0);
-  auto* refresh = new QPushButton("Refresh");
+  auto* refresh = new QPushButton("&Refresh");
   auto* exit = new QPushButton("E&xit");
-  for (QWidget* w : std::initializer_list<QWidget*>{kind_, park_, otherSeason_, year_, league_, refresh, exit})
-    row->addWidget(w);
+  // Each list under its caption, in the frames the report's choices fall into.
+  auto captioned = [](QBoxLayout* into, const char* caption, QWidget* box) {
+    auto* column = new QVBoxLayout;
+    column->addWidget(new QLabel(caption));
+    column->addWidget(box);
+    into->addLayout(column);
+  };
+  captioned(row, "Report", kind_);
+  auto* whatIf = new QGroupBox("What If?");
+  auto* whatIfRow = new QHBoxLayout(whatIf);
+  whatIfRow->addWidget(otherSeason_, 0, Qt::AlignBottom);
+  captioned(whatIfRow, "League", league_);
+  captioned(whatIfRow, "Year", year_);
+  captioned(whatIfRow, "Home Park", park_);
+  row->addWidget(whatIf, 1);
+  printMax_ = new QComboBox;
+  printMax_->setObjectName("PrintMaxList");
+  printMax_->addItems({"All", "10", "20", "50", "100", "200", "300", "400", "500"});
+  auto* view = new QPushButton("&View");
+  auto* printDisk = new QGroupBox("Print/Disk");
+  auto* printRow = new QHBoxLayout(printDisk);
+  captioned(printRow, "Print Max", printMax_);
+  printRow->addWidget(view, 0, Qt::AlignBottom);
+  row->addWidget(printDisk);
+  row->addWidget(refresh, 0, Qt::AlignBottom);
+  row->addWidget(exit, 0, Qt::AlignBottom);
   top->addLayout(row);
-  auto* filters = new QHBoxLayout;
+  auto* filterFrame = new QGroupBox("Filter");
+  auto* filters = new QHBoxLayout(filterFrame);
   const std::pair<const char*, QComboBox*> labelled[] = {
       {"Teams", teams_},         {"View", view_},           {"Positions", position_},     {"Bats", bats_},
       {"Throws", throws_},       {"Batting Min", batMin_}, {"Pitching Min", pitchMin_}, {"Fielding Min", fieldingMin_}};
-  for (const auto& [label, box] : labelled) {
-    filters->addWidget(new QLabel(label));
-    filters->addWidget(box);
-  }
-  top->addLayout(filters);
+  for (const auto& [label, box] : labelled) captioned(filters, label, box);
+  top->addWidget(filterFrame);
   grid_ = new QTableWidget;
   grid_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->verticalHeader()->hide();
   top->addWidget(grid_, 1);
   connect(refresh, &QPushButton::clicked, this, [this] { Refresh(); });
+  connect(view, &QPushButton::clicked, this, [this] { ViewReport(); });
   connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+  connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { SortBy(column); });
   OpenFitted(this, {1200, 700});
+}
+
+void WhatIfWindow::SortBy(int column) {
+  // Each heading click turns the order round, whichever column it is.
+  sortAscending_ = !sortAscending_;
+  rl::SortWhatIfRows(shown_, column, sortAscending_);
+  ShowGrid();
+}
+
+std::vector<std::string> WhatIfWindow::ViewReport() {
+  const int most = printMax_->currentIndex() <= 0 ? 0 : printMax_->currentText().toInt();
+  const std::vector<std::string> lines = rl::WhatIfReportLines(shown_, most);
+  if (!season::WriteReportFile(lines)) return {};
+  reports::Viewer().ReportKind = "DATABASE";
+  reports::StatReportXXX();
+  return lines;
 }
 
 void WhatIfWindow::ChoosePark(int park) {
@@ -273,6 +320,10 @@ void WhatIfWindow::Refresh() {
   c.pitchMinimumItem = pitchMin_->currentIndex();
   c.fieldingMinimumItem = fieldingMin_->currentIndex();
   shown_ = rl::WhatIfReport(table_, c, rl::CurrentWhatIfSources());
+  ShowGrid();
+}
+
+void WhatIfWindow::ShowGrid() {
   grid_->clear();
   grid_->setColumnCount(static_cast<int>(shown_.headings.size()));
   grid_->setRowCount(static_cast<int>(shown_.rows.size()));

@@ -83,10 +83,17 @@ class WhatIfWindow : public QDialog {
   void ChooseFilters(int teams, int view, int position, int batMinimum);
   void Refresh();
   const reports::leaders::TeamReportGrid& Shown() const { return shown_; }
+  // A click on heading `column`: the rows sorted, the other way round each click.
+  void SortBy(int column);
+  // "&View": the grid's first Print Max rows written and shown.
+  std::vector<std::string> ViewReport();
 
  private:
+  void ShowGrid();
   reports::leaders::LeaderTable table_;
   reports::leaders::TeamReportGrid shown_;
+  QComboBox* printMax_;
+  bool sortAscending_ = false;
   std::vector<int> parks_;
   QComboBox* kind_;
   QComboBox* park_;

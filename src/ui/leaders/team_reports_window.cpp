@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -24,6 +25,7 @@
 #include "league/files/setup.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "platform/paths.h"
 #include "records/game_setup_record.h"
 #include "records/team_record.h"
 #include "reports/box_view.h"
@@ -88,7 +90,25 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
   row->addWidget(new QLabel("Pitching"));
   row->addWidget(pitchingKind_);
   row->addWidget(pitchers_);
-  top->addLayout(row);
+  // The club's heading: its logo, nickname in its colours, manager, record and averages.
+  auto* heading = new QHBoxLayout;
+  logo_ = new QLabel;
+  logo_->setObjectName("Image1");
+  logo_->setFixedSize(64, 64);
+  logo_->setAlignment(Qt::AlignCenter);
+  heading->addWidget(logo_);
+  const char* headingNames[5] = {"TeamLabel0", "TeamLabel1", "TeamLabel3", "TeamLabel4", "TeamLabel5"};
+  for (int k = 0; k < 5; ++k) {
+    headingLabels_[static_cast<std::size_t>(k)] = new QLabel;
+    headingLabels_[static_cast<std::size_t>(k)]->setObjectName(headingNames[k]);
+    heading->addWidget(headingLabels_[static_cast<std::size_t>(k)], k == 0 ? 2 : 1);
+  }
+  top->addLayout(heading);
+  auto* preferences = new QGroupBox("Report Preferences");
+  preferences->setObjectName("Frame7");
+  auto* preferencesLayout = new QVBoxLayout(preferences);
+  preferencesLayout->addLayout(row);
+  top->addWidget(preferences);
   auto* settings = new QGroupBox("View/Print Settings");
   auto* boxes = new QGridLayout(settings);
   const auto stored = rl::StoredReportKinds();
@@ -269,8 +289,36 @@ std::vector<std::string> TeamReportsWindow::ViewGameScores() {
   return lines;
 }
 
+void TeamReportsWindow::ShowHeading(int team) {
+  const league::ClubFace face = league::ClubFaceOf(team);
+  const records::TeamRecord& r = league::ClubRecord(team);
+  auto rgb = [](std::uint32_t c) { return QString("rgb(%1, %2, %3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF); };
+  QLabel* nickname = headingLabels_[0];
+  nickname->setText(" " + ToQt(face.nickname) + " ");
+  nickname->setStyleSheet("font-weight: bold; color: " + rgb(face.foreground) + "; background: " + rgb(face.background) + ";");
+  headingLabels_[1]->setText(ToQt(platform::Trim(r.Get(tm::ManagerName))));
+  headingLabels_[2]->setText(QString("Record %1-%2").arg(r.Get(tm::Wins)).arg(r.Get(tm::Losses)));
+  // The replay set's team lines: both pitcher hands added.
+  long long atBats = 0, hits = 0;
+  for (int hand = 1; hand <= 2; ++hand) {
+    atBats += r.Get(tm::BattingSplits(tm::kSplitAtBats, tm::kReplaySet, hand));
+    hits += r.Get(tm::BattingSplits(tm::kSplitHits, tm::kReplaySet, hand));
+  }
+  headingLabels_[3]->setText(ToQt("Avg    " + platform::Format(static_cast<double>(hits) / static_cast<double>(std::max(1LL, atBats)), "#.##0")));
+  const auto pitching = r.TeamPitching(tm::kReplaySet);
+  const double outs = pitching.Get(records::team_pitching::OutsPitched);
+  const double innings = outs > 0 ? outs / 3.0 : 1.0;
+  headingLabels_[4]->setText(ToQt("Era    " + platform::Format(pitching.Get(records::team_pitching::EarnedRuns) * 9.0 / innings, "#0.00")));
+  logo_->clear();
+  const QPixmap picture(QString::fromStdString(
+      platform::HostPath(league::TeamLogosFolderPath() + platform::RTrim(r.Get(tm::LogoName))).string()));
+  if (!platform::RTrim(r.Get(tm::LogoName)).empty() && !picture.isNull())
+    logo_->setPixmap(picture.scaled(logo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
 void TeamReportsWindow::Refresh() {
   if (Team() == 0) return;
+  ShowHeading(Team());
   const int tab = tabs_->currentIndex();
   if (tab >= kRealVsReplay) {
     RefreshGames();

@@ -56,6 +56,7 @@ class TeamReportsWindow : public QDialog {
   std::vector<std::string> ViewGameScores();
 
  private:
+  void ShowHeading(int team);
   void Refresh();
   void RefreshGames();
   int Team() const;
@@ -81,6 +82,8 @@ class TeamReportsWindow : public QDialog {
   QTableWidget* grids_[3];
   reports::leaders::TeamGameList games_;
   QPlainTextEdit* realVsReplay_;
+  QLabel* logo_;
+  std::array<QLabel*, 5> headingLabels_{};  // nickname, manager, record, average, earned run average
   QLabel* gamesHeading_;
   QListWidget* gameList_;
   QTableWidget* starters_;

@@ -19,12 +19,12 @@
 #include "maintenance/model_league.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "ui/platform/drive_folder_lists.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui::maintenance {
 
 namespace lm = halvar::maintenance;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -35,17 +35,6 @@ std::string RTrimmed(std::string s) {
 
 bool AskOverwrite(const std::string& question) {
   return platform::AskYesNo(question, question, false);
-}
-
-// The league folders of the seasons folder, sorted, as a folder list shows them.
-QStringList SeasonFolders() {
-  QStringList names;
-  std::error_code ec;
-  const fs::path seasons = platform::ResolveCase(platform::HostPath(league::SeasonsFolderPath()));
-  for (fs::directory_iterator it(seasons, ec), end; !ec && it != end; it.increment(ec))
-    if (it->is_directory(ec)) names << QString::fromStdString(it->path().filename().string());
-  names.sort(Qt::CaseInsensitive);
-  return names;
 }
 
 }  // namespace
@@ -105,13 +94,14 @@ ModelLeagueWindow::ModelLeagueWindow(QWidget* parent) : QDialog(parent) {
     auto* inner = new QVBoxLayout(box);
     texts_[f] = new QLineEdit(box);
     texts_[f]->setMinimumWidth(300);
-    lists_[f] = new QListWidget(box);
+    // A drive list and a folder list under the text: any folder of any drive.
+    lists_[f] = new DriveFolderLists("Drive", "Folder", box);
     inner->addWidget(texts_[f]);
     inner->addWidget(lists_[f], 1);
     frames->addWidget(box, 1);
-    // A folder of the list names the folder of its frame.
-    connect(lists_[f], &QListWidget::currentTextChanged, this, [this, f](const QString& name) {
-      if (!name.isEmpty()) texts_[f]->setText(ToQt(league::SeasonsFolderPath()) + name);
+    // The folder gone into names the folder of its frame.
+    lists_[f]->OnFolderChanged([this, f](const std::string& folder) {
+      if (!filling_) texts_[f]->setText(ToQt(folder));
     });
   }
   layout->addLayout(frames, 1);
@@ -132,16 +122,16 @@ ModelLeagueWindow::ModelLeagueWindow(QWidget* parent) : QDialog(parent) {
 
 void ModelLeagueWindow::Activate() {
   const lm::ModelLeagueChoice c = lm::DefaultModelLeagueChoice();
-  const QStringList folders = SeasonFolders();
-  for (QListWidget* list : lists_) {
-    const QSignalBlocker block(list);
-    list->clear();
-    list->addItems(folders);
-  }
+  // The lists open on the seasons folder; the texts keep the defaults.
+  filling_ = true;
+  for (DriveFolderLists* list : lists_) list->SetFolder(league::SeasonsFolderPath());
+  filling_ = false;
   texts_[kOld]->setText(ToQt(c.oldFolder));
   texts_[kSource]->setText(ToQt(c.sourceFolder));
   texts_[kNew]->setText(ToQt(c.newFolder));
 }
+
+QListWidget* ModelLeagueWindow::Folders(Field f) const { return lists_[static_cast<std::size_t>(f)]->Folders(); }
 
 bool ModelLeagueWindow::BeginModelCommand() {
   lm::ModelLeagueChoice c;

@@ -11,6 +11,10 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 
+namespace halvar::ui {
+class DriveFolderLists;
+}
+
 namespace halvar::ui::maintenance {
 
 class AllStarWindow : public QDialog {
@@ -33,13 +37,14 @@ class ModelLeagueWindow : public QDialog {
   explicit ModelLeagueWindow(QWidget* parent = nullptr);
   void Activate();
   QLineEdit* Text(Field f) const { return texts_[static_cast<std::size_t>(f)]; }
-  QListWidget* Folders(Field f) const { return lists_[static_cast<std::size_t>(f)]; }
+  QListWidget* Folders(Field f) const;
   // "Begin Model": true when the new league is the current one.
   bool BeginModelCommand();
 
  private:
   std::array<QLineEdit*, 3> texts_{};
-  std::array<QListWidget*, 3> lists_{};
+  std::array<DriveFolderLists*, 3> lists_{};
+  bool filling_ = false;
 };
 
 void OpenAllStarWindow(QWidget* parent);

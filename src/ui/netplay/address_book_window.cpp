@@ -16,6 +16,7 @@
 namespace halvar::ui::netplay {
 
 AddressBookWindow::AddressBookWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName("BBLEAGUEADDRESSBOOK");
   setWindowTitle("League Address Book");
   if (parent) setWindowIcon(parent->window()->windowIcon());
   memberList_ = new QListWidget;

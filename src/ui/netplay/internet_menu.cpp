@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +15,7 @@
 #include <QTcpServer>
 #include <QTimer>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,12 +36,13 @@ namespace {
 
 namespace tr = records::team;
 
-// The host's choice of the game once a call is accepted: the two clubs and
-// the side the caller manages.
+// The host's choice of the game once a call is accepted: the two clubs, then
+// the club the caller coaches, one button a side ("Opponent coach <club>").
 class InternetGameSetUp : public QDialog {
  public:
   explicit InternetGameSetUp(QWidget* parent) : QDialog(parent) {
-    setWindowTitle("Internet Game Set-Up");
+    setObjectName("BBINTchooseteam");
+    setWindowTitle("Choose Team For Internet Opponent");
     visitor_ = new QComboBox;
     home_ = new QComboBox;
     for (int n = 1; n <= tr::kLeagueTeams; ++n) {
@@ -51,25 +52,48 @@ class InternetGameSetUp : public QDialog {
       home_->addItem(name, n);
     }
     if (home_->count() > 1) home_->setCurrentIndex(1);
-    side_ = new QComboBox;
-    side_->addItem("Visitor", 1);
-    side_->addItem("Home", 2);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText("&Play Ball");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    for (int k = 1; k <= 2; ++k) {
+      teams_[static_cast<std::size_t>(k)] = new QPushButton;
+      teams_[static_cast<std::size_t>(k)]->setObjectName(QString("TeamCommand%1").arg(k));
+      connect(teams_[static_cast<std::size_t>(k)], &QPushButton::clicked, this, [this, k] { Choose(k); });
+    }
+    auto* cancel = new QPushButton("&Cancel");
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    sending_ = new QLabel("     Sending game data, please wait..     ");
+    sending_->setObjectName("SendingGameDataLabel");
+    sending_->hide();
     auto* form = new QFormLayout(this);
     form->addRow("Visitor:", visitor_);
     form->addRow("Home:", home_);
-    form->addRow("The caller manages:", side_);
-    form->addRow(buttons);
+    form->addRow(new QLabel(" Choose team for internet opponent:"));
+    form->addRow(teams_[1]);
+    form->addRow(teams_[2]);
+    form->addRow(cancel);
+    form->addRow(sending_);
+    connect(visitor_, &QComboBox::currentIndexChanged, this, [this] { Caption(); });
+    connect(home_, &QComboBox::currentIndexChanged, this, [this] { Caption(); });
+    Caption();
   }
   int Visitor() const { return visitor_->currentData().toInt(); }
   int Home() const { return home_->currentData().toInt(); }
-  int ClientSide() const { return side_->currentData().toInt(); }
+  int ClientSide() const { return clientSide_; }
 
  private:
-  QComboBox *visitor_, *home_, *side_;
+  void Caption() {
+    teams_[1]->setText("Opponent coach " + visitor_->currentText().trimmed());
+    teams_[2]->setText("Opponent coach " + home_->currentText().trimmed());
+  }
+  void Choose(int side) {
+    sending_->show();
+    sending_->repaint();
+    clientSide_ = side;
+    accept();
+  }
+
+  QComboBox *visitor_, *home_;
+  std::array<QPushButton*, 3> teams_{};
+  QLabel* sending_;
+  int clientSide_ = 0;
 };
 
 QtSockets& DesktopSockets() {
@@ -94,6 +118,9 @@ class InternetCommands : public QObject, public LinkWatch {
       }
       hostWindow_->show();
       hostWindow_->raise();
+      // The window takes the keys: Esc closes it, not the program behind it.
+      hostWindow_->activateWindow();
+      hostWindow_->CancelCommand()->setFocus();
     });
     join_ = menu.addAction("Join Game Session", [this] {
       lastGame_.reset();
@@ -102,6 +129,7 @@ class InternetCommands : public QObject, public LinkWatch {
       joinWindow_->AddressText()->clear();
       joinWindow_->show();
       joinWindow_->raise();
+      joinWindow_->activateWindow();
     });
     menu.addAction("Disconnect", [this] {
       link_.Disconnect();
@@ -166,7 +194,10 @@ class InternetCommands : public QObject, public LinkWatch {
   void HostTheGame() {
     if (playing_ || !link_.Open() || !link_.Hosting()) return;
     InternetGameSetUp setUp(&window_);
-    if (setUp.exec() != QDialog::Accepted || !link_.Open()) return;
+    if (setUp.exec() != QDialog::Accepted || setUp.ClientSide() == 0 || !link_.Open()) {
+      QApplication::beep();
+      return;
+    }
     playing_ = true;
     std::string note, finalText;
     const std::string problem = PlayLinkedHostGame(link_, setUp.Visitor(), setUp.Home(), setUp.ClientSide(), note, finalText,
@@ -227,8 +258,13 @@ class InternetCommands : public QObject, public LinkWatch {
     openPort_->setEnabled(!link_.Joined() || !link_.Open());
     forwardPort_->setEnabled(!link_.Joined() || !link_.Open());
     const char* state = !link_.Open() ? "" : link_.Hosting() ? " * Internet Host * " : " * Internet Client * ";
-    linkLabel_->setText(state);
+    // While the set-up travels the line says so; the opponent's OK is added to it.
+    const std::string& phase = link_.Phase();
+    const bool travelling = phase.find("please wait") != std::string::npos;
+    linkLabel_->setText(*state == '\0' ? QString() : travelling ? QString::fromStdString(phase)
+                                                               : QString(state) + QString::fromStdString(phase));
     window_.statusBar()->setVisible(*state != '\0');
+    linkLabel_->repaint();
   }
 
   // The client's game takes the session over at once; it is followed once

@@ -9,13 +9,18 @@
 #include <QListWidget>
 #include <QNetworkInterface>
 #include <QPushButton>
+#include <QSoundEffect>
+#include <QUrl>
 #include <QVBoxLayout>
+
+#include <filesystem>
 
 #include "game/screen_reads.h"
 #include "netplay/chat.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "records/game_setup_record.h"
+#include "ui/gamescreen/sound_players.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui::netplay {
@@ -28,6 +33,21 @@ constexpr int kChatLinesBeforeScrolling = 5;
 const char* const kWaitingForCall = "Waiting For Incoming Call..";
 const char* const kEnterAddress = "Enter IP address of host computer and select connect.";
 const char* const kExitNotice = "Your opponent has exited the program!";
+
+// A call's sound from the sounds folder, played without waiting; none where
+// there is no real sound (the offscreen runs) or no such file.
+void PlayCallSound(const char* file) {
+  if (!RealSoundWanted()) return;
+  const std::filesystem::path path = game::SoundsFolderPath() / file;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return;
+  auto* effect = new QSoundEffect(QCoreApplication::instance());
+  QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
+    if (!effect->isPlaying()) effect->deleteLater();
+  });
+  effect->setSource(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+  effect->play();
+}
 
 }  // namespace
 
@@ -96,6 +116,7 @@ bool NetLink::Join(const np::HostAddress& address, const std::string& screenName
   }
   ticker_.start();
   SetStatus("Locating host computer...");
+  PlayCallSound("qvt dial.wav");
   return true;
 }
 
@@ -160,6 +181,8 @@ void NetLink::Tick() {
 }
 
 void NetLink::ConnectionRequested() {
+  // The knock at the door, while the caller is not yet named.
+  if (host_ && host_->State() == np::HostState::Listening) PlayCallSound("qvt knock.wav");
   if (host_) host_->ConnectionRequested(Now());
   SetStatus("A caller is through; waiting for its name..");
   watch_.Get().Activity();
@@ -204,10 +227,21 @@ void NetLink::NoticeSent(const std::string& text) {
   SetStatus(status_);
 }
 
+void NetLink::OpponentReady() {
+  phase_ = " Opponent Is Ready! ";
+  SetStatus(status_);
+}
+
+void NetLink::Progress(const std::string& state) {
+  phase_ = state;
+  SetStatus(status_);
+}
+
 void NetLink::Refused(const std::string& why) { SetStatus(why); }
 
 void NetLink::LinkEnded(const std::string& why) {
   ticker_.stop();
+  phase_.clear();
   SetStatus(why);
 }
 
@@ -231,9 +265,14 @@ HostWindow::HostWindow(NetLink& link, std::uint16_t port, QWidget* parent) : QDi
   acceptCommand_->setObjectName("ACCEPTCommand");
   declineCommand_ = new QPushButton("&Decline Call");
   declineCommand_->setObjectName("DECLINECommand");
+  // Closes the window and ends the listening, as its close box does (and Esc).
+  cancelCommand_ = new QPushButton("&Cancel");
+  cancelCommand_->setObjectName("CancelCommand");
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(acceptCommand_);
   buttons->addWidget(declineCommand_);
+  buttons->addStretch();
+  buttons->addWidget(cancelCommand_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(messageLabel_);
   auto* portRow = new QHBoxLayout;
@@ -254,6 +293,7 @@ HostWindow::HostWindow(NetLink& link, std::uint16_t port, QWidget* parent) : QDi
     hide();
   });
   connect(listenCommand_, &QPushButton::clicked, this, [this] { Listen(); });
+  connect(cancelCommand_, &QPushButton::clicked, this, [this] { reject(); });
   link_.AddListener(this, [this] { Refresh(); });
   Listen();
 }

@@ -75,6 +75,10 @@ class NetLink : public np::SocketEvents, public np::HostEvents, public np::Clien
   void AddListener(QObject* owner, std::function<void()> listener);
   // The state line of the link for a person.
   const std::string& Status() const { return status_; }
+  // The game's own state line beside the link's (" Sending game data, please
+  // wait.. ", " Loading game data, please wait.. ", " Opponent Is Ready! "),
+  // empty when there is none.
+  const std::string& Phase() const { return phase_; }
   platform::Binding<LinkWatch>& WatchBinding() { return watch_; }
 
  private:
@@ -91,6 +95,8 @@ class NetLink : public np::SocketEvents, public np::HostEvents, public np::Clien
   // np::HostEvents
   void CallerNamed(const std::string& name) override;
   // np::HostEvents and np::ClientEvents
+  void OpponentReady() override;
+  void Progress(const std::string& state) override;
   void Chat(const std::string& text) override;
   void NoticeSent(const std::string& text) override;
   void Refused(const std::string& why) override;
@@ -106,6 +112,7 @@ class NetLink : public np::SocketEvents, public np::HostEvents, public np::Clien
   QTimer ticker_;
   std::vector<std::string> conversation_;
   std::string status_;
+  std::string phase_;
   std::vector<std::pair<int, std::function<void()>>> listeners_;
   int nextListener_ = 0;
   LinkWatch nobody_;
@@ -120,6 +127,7 @@ class HostWindow : public QDialog {
   QLabel* MessageLabel() const { return messageLabel_; }
   QPushButton* AcceptCommand() const { return acceptCommand_; }
   QPushButton* DeclineCommand() const { return declineCommand_; }
+  QPushButton* CancelCommand() const { return cancelCommand_; }
   QLineEdit* PortText() const { return portText_; }
   QPushButton* ListenCommand() const { return listenCommand_; }
   QLabel* PortLabel() const { return portLabel_; }
@@ -138,6 +146,7 @@ class HostWindow : public QDialog {
   QPushButton* listenCommand_;
   QPushButton* acceptCommand_;
   QPushButton* declineCommand_;
+  QPushButton* cancelCommand_;
 };
 
 // "Connect To Internet Baseball Session": the screen name and the host's address.

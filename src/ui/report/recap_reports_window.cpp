@@ -15,7 +15,13 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <algorithm>
+
 #include "league/files/league_state.h"
+#include "league/files/rules.h"
+#include "league/files/setup.h"
+#include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui {
@@ -73,12 +79,31 @@ RecapReportsWindow::RecapReportsWindow(QWidget* parent) : QDialog(parent) {
   add("Create Recap Report", [this] {
     Create([this](const QString& q) { return QMessageBox::question(this, q, q) == QMessageBox::Yes; });
   });
-  add("E&xit", [this] { hide(); });
+  add("E&xit", [this] { Exit(); });
   grid->addLayout(buttons, 8, 0, 1, 2);
   connect(team_, &QComboBox::currentIndexChanged, this, [this] { BuildGameList(); });
-  connect(type_, &QComboBox::currentIndexChanged, this,
-          [this](int k) { extension_->setText(k == 1 ? ".htm" : ".txt"); });
+  connect(type_, &QComboBox::currentIndexChanged, this, [this](int k) {
+    extension_->setText(k == 1 ? ".htm" : ".txt");
+    // The file type is the program's, kept at once.
+    league::KeepSetupChoice(records::game_setup::RecapSetting, k);
+  });
+  {
+    const int kept = league::ProgramSetup().Get(records::game_setup::RecapSetting);
+    const QSignalBlocker quiet(type_);
+    type_->setCurrentIndex(kept == 1 ? 1 : 0);
+    extension_->setText(kept == 1 ? ".htm" : ".txt");
+  }
   resize(560, 640);
+}
+
+void RecapReportsWindow::Exit() {
+  // The team choice and the two boxes are the league's.
+  auto& rules = league::EditedRules();
+  rules.Set(records::league_rules::RecapSettings, 1, std::max(0, team_->currentIndex()));
+  rules.Set(records::league_rules::RecapSettings, 2, recap_->isChecked() ? 1 : 0);
+  rules.Set(records::league_rules::RecapSettings, 3, boxScore_->isChecked() ? 1 : 0);
+  league::SaveLeagueRules();
+  hide();
 }
 
 void RecapReportsWindow::Activate() {
@@ -88,8 +113,17 @@ void RecapReportsWindow::Activate() {
   team_->blockSignals(true);
   team_->clear();
   for (const auto& n : teams_.names) team_->addItem(ToQt(n));
-  team_->setCurrentIndex(0);
+  // The league's kept choices; a team past the list is All Teams.
+  const auto& rules = league::CurrentRules();
+  int kept = rules.Get(records::league_rules::RecapSettings, 1);
+  if (kept >= team_->count()) {
+    kept = 0;
+    league::EditedRules().Set(records::league_rules::RecapSettings, 1, 0);
+  }
+  team_->setCurrentIndex(kept);
   team_->blockSignals(false);
+  recap_->setChecked(rules.Get(records::league_rules::RecapSettings, 2) == 1);
+  boxScore_->setChecked(rules.Get(records::league_rules::RecapSettings, 3) == 1);
   BuildGameList();
 }
 

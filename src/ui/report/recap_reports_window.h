@@ -30,6 +30,8 @@ class RecapReportsWindow : public QDialog {
   QCheckBox* BoxScoreCheck() const { return boxScore_; }
   // "Create Recap Report"; `ask` answers the overwrite question. The written file's path, or empty.
   QString Create(const std::function<bool(const QString&)>& ask);
+  // "E&xit": the team choice and the two boxes kept in the league's rules.
+  void Exit();
 
  private:
   reports::RecapTeams teams_;

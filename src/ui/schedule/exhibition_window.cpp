@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -66,6 +67,11 @@ ExhibitionWindow::ExhibitionWindow(season::SpecialGameKind kind, QWidget* parent
     summaries_[Z(side)]->setMinimumHeight(150);
     layout->addWidget(folders_[Z(side)]);
     layout->addWidget(labels_[Z(side)]);
+    thirdLines_[Z(side)] = new QFrame;
+    thirdLines_[Z(side)]->setObjectName(QString("ThirdColorLine%1").arg(side));
+    thirdLines_[Z(side)]->setFixedHeight(4);
+    thirdLines_[Z(side)]->setAutoFillBackground(true);
+    layout->addWidget(thirdLines_[Z(side)]);
     layout->addWidget(lists_[Z(side)], 1);
     layout->addWidget(summaries_[Z(side)]);
     teams->addWidget(frame, 1);
@@ -172,6 +178,7 @@ void ExhibitionWindow::FillTeamList(int side) {
   labels_[Z(side)]->setStyleSheet("color: white; background: rgb(255, 0, 0);");
   summaries_[Z(side)]->clear();
   summaries_[Z(side)]->setStyleSheet("background: white;");
+  thirdLines_[Z(side)]->setStyleSheet("background: transparent;");
 }
 
 void ExhibitionWindow::ChooseFolder(int side, const std::string& folder) {
@@ -229,6 +236,7 @@ void ExhibitionWindow::ShowTeam(int side) {
   labels_[Z(side)]->setStyleSheet("color: " + Rgb(text) + "; background: " + Rgb(back) + "; font-weight: bold;");
   // The summary the other way round: the club's text colour behind its background colour.
   summaries_[Z(side)]->setStyleSheet("color: " + Rgb(back) + "; background: " + Rgb(text) + ";");
+  thirdLines_[Z(side)]->setStyleSheet("background: " + Rgb(static_cast<std::int32_t>(t.thirdColor)) + ";");
 }
 
 void ExhibitionWindow::ChoosePark(int park) {

@@ -13,6 +13,7 @@
 
 class QCalendarWidget;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QListWidget;
 class QRadioButton;
@@ -53,6 +54,7 @@ class ExhibitionWindow : public QDialog {
   std::array<QLabel*, 3> labels_{};
   std::array<QComboBox*, 3> folders_{};
   std::array<QLabel*, 3> summaries_{};
+  std::array<QFrame*, 3> thirdLines_{};
   std::array<std::string, 3> sideFolders_;                 // "" or the folder's Windows form
   std::array<std::vector<season::FolderClub>, 3> sideClubs_;
   QLabel* notice_;

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "game/game_session.h"
+#include "league/files/club_face.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/playoffs.h"
@@ -65,12 +66,20 @@ PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
   top->addWidget(blockList_);
   reSeed_ = new QCheckBox("Re-Seed Between Rounds");
   top->addWidget(reSeed_);
+  records_ = new QCheckBox("Update League Records With Playoff Results");
+  records_->setObjectName("PlayoffRecordsCheck");
+  top->addWidget(records_);
   top->addStretch();
+  swap_ = new QPushButton("Swap Home Field Advantage");
+  swap_->setObjectName("SwapHomeIceAdvantageCommand");
+  swap_->hide();
+  top->addWidget(swap_);
 
   auto* seeds = new QGroupBox("Seeds");
   auto* seedLayout = new QGridLayout(seeds);
   for (int p = 1; p <= 16; ++p) {
     seeds_[static_cast<std::size_t>(p)] = new QComboBox;
+    seeds_[static_cast<std::size_t>(p)]->setObjectName(QString("TeamList%1").arg(p));
     const int column = p <= 8 ? 0 : 2;
     const int row = (p - 1) % 8;
     seedLayout->addWidget(new QLabel(QString::number(p)), row, column);
@@ -89,11 +98,24 @@ PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
   middle->addWidget(rounds, 1);
   outer->addLayout(middle);
 
-  bracket_ = new QTableWidget(po::kSeries, 8);
-  bracket_->setHorizontalHeaderLabels({"Round", "Visitor", "Wins", "Home", "Wins", "", "", ""});
+  bracket_ = new QTableWidget(po::kSeries, kColumns);
+  bracket_->setHorizontalHeaderLabels({"Round", "Visitor", "Wins", "Home", "Wins", "", "", "", ""});
   bracket_->verticalHeader()->hide();
   bracket_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   bracket_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  bracket_->horizontalHeader()->setSectionResizeMode(kResult, QHeaderView::ResizeToContents);
+  bracket_->verticalHeader()->setDefaultSectionSize(24);
+  // Each series' three buttons, made once; the paint sets what they allow.
+  for (int s = 1; s <= po::kSeries; ++s) {
+    const auto button = [&](int column, const char* caption, void (PlayoffWindow::*run)(int)) {
+      auto* b = new QPushButton(caption);
+      connect(b, &QPushButton::clicked, this, [this, s, run] { (this->*run)(s); });
+      bracket_->setCellWidget(s - 1, column, b);
+    };
+    button(kPlay, "Play", &PlayoffWindow::PlayCommand);
+    button(kAuto, "Auto", &PlayoffWindow::AutoCommand);
+    button(kDetail, "Detail", &PlayoffWindow::DetailCommand);
+  }
   auto* bracketRow = new QHBoxLayout;
   bracketRow->addWidget(bracket_, 1);
   // The detail box: the series' played games and the planned date of each game.
@@ -142,12 +164,16 @@ PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
   outer->addWidget(champion_);
 
   auto* buttons = new QHBoxLayout;
-  auto* pair = new QPushButton("Set Pairings");
+  pair_ = new QPushButton("Set Pairings");
+  pair_->setObjectName("PairingsCommand");
+  auto* pair = pair_;
   auto* clearSeeds = new QPushButton("Clear Seedings");
+  clearSeeds->setObjectName("ClearSeedingCommand");
   auto* formats = new QPushButton("Series Formats");
   auto* autoAll = new QPushButton("Auto Play Block");
   auto* clear = new QPushButton("Clear Playoffs");
   auto* exit = new QPushButton("E&xit");
+  exit->setObjectName("Command1");
   for (auto* b : {pair, clearSeeds, formats, autoAll, clear}) buttons->addWidget(b);
   buttons->addStretch();
   buttons->addWidget(exit);
@@ -178,23 +204,62 @@ PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
       DisplayGames();
     });
   connect(pair, &QPushButton::clicked, this, [this] { PairCommand(); });
-  connect(clearSeeds, &QPushButton::clicked, this, [this] {
-    if (season::BlockBegun(Record(block_))) {
-      Tell("You may not clear seedings after playoffs have begun!");
-      return;
-    }
-    if (!platform::AskYesNo("Clear all seedings?", "Clear all seedings?", true)) return;
-    for (int p = 1; p <= 16; ++p) Record(block_).Set(po::SeedTeams, static_cast<std::size_t>(p), 0);
+  connect(clearSeeds, &QPushButton::clicked, this, [this] { ClearSeedingsCommand(); });
+  connect(swap_, &QPushButton::clicked, this, [this] { SwapFinalCommand(); });
+  connect(records_, &QCheckBox::toggled, this, [this](bool on) {
+    if (filling_) return;
+    // Kept at once, so the games played before Exit count too.
+    Record(block_).Set(po::UpdateRecords, on ? 1 : 0);
     league::SavePlayoffs();
-    DisplayGames();
   });
   connect(formats, &QPushButton::clicked, this, [this] { FormatsCommand(); });
   connect(autoAll, &QPushButton::clicked, this, [this] { AutoBlockCommand(); });
   connect(clear, &QPushButton::clicked, this, [this] { ClearPlayoffsCommand(); });
-  connect(exit, &QPushButton::clicked, this, [this] {
-    league::SavePlayoffs();
-    accept();
-  });
+  connect(exit, &QPushButton::clicked, this, [this] { ExitCommand(); });
+}
+
+void PlayoffWindow::ExitCommand() {
+  if (detail_->isVisible()) {
+    detail_->hide();
+    return;
+  }
+  records::PlayoffRecord& r = Record(block_);
+  r.Set(po::UpdateRecords, records_->isChecked() ? 1 : 0);
+  r.Set(po::WindowSetting, 0);
+  league::SavePlayoffs();
+  accept();
+}
+
+void PlayoffWindow::mousePressEvent(QMouseEvent* event) {
+  // A click on the window's background closes the detail box.
+  detail_->hide();
+  QDialog::mousePressEvent(event);
+}
+
+void PlayoffWindow::ClearSeedingsCommand() {
+  if (season::BlockBegun(Record(block_))) {
+    Tell("You may not clear seedings after playoffs have begun!");
+    return;
+  }
+  if (!platform::AskYesNo("Clear all seedings?", "Clear all seedings?", true)) return;
+  for (int p = 1; p <= 16; ++p) Record(block_).Set(po::SeedTeams, static_cast<std::size_t>(p), 0);
+  league::SavePlayoffs();
+  league::LoadPlayoffs();
+  ShowBlock(block_);
+}
+
+void PlayoffWindow::SwapFinalCommand() {
+  records::PlayoffRecord& r = Record(block_);
+  const auto f = static_cast<std::size_t>(po::kSeries);
+  if (r.Get(po::FirstEntrants, f) == 0 || r.Get(po::SecondEntrants, f) == 0 ||
+      r.Get(po::FirstEntrantWins, f) + r.Get(po::SecondEntrantWins, f) > 0)
+    return;
+  r.Set(po::WindowFlag, r.Get(po::WindowFlag) == 1 ? 0 : 1);
+  const int home = r.Get(po::FirstEntrants, f);
+  r.Set(po::FirstEntrants, f, r.Get(po::SecondEntrants, f));
+  r.Set(po::SecondEntrants, f, home);
+  league::SavePlayoffs();
+  DisplayGames();
 }
 
 void PlayoffWindow::Tell(const std::string& text) { platform::ShowMessage(text, text); }
@@ -214,6 +279,9 @@ void PlayoffWindow::Activate() {
     for (const auto& c : clubs) list->addItem(ToQt(c.first));
   }
   filling_ = false;
+  // A damaged records flag counts as off.
+  for (int b = 1; b <= po::kBrackets; ++b)
+    if (Record(b).Get(po::UpdateRecords) > 1) Record(b).Set(po::UpdateRecords, 0);
   const int current = league::CurrentPlayoffBracket();
   ShowBlock(current >= 1 && current <= po::kBrackets ? current : 1);
 }
@@ -230,57 +298,67 @@ void PlayoffWindow::ShowBlock(int block) {
 void PlayoffWindow::DisplayGames() {
   records::PlayoffRecord& r = Record(block_);
   season::OrientPlayoffSeries(r);
+  const bool begun = season::BlockBegun(r);
+  const auto f = static_cast<std::size_t>(po::kSeries);
+  swap_->setVisible(r.Get(po::FirstEntrants, f) > 0 && r.Get(po::SecondEntrants, f) > 0 &&
+                    r.Get(po::FirstEntrantWins, f) + r.Get(po::SecondEntrantWins, f) == 0);
   filling_ = true;
   reSeed_->setChecked(r.Get(po::ReSeed) == 1);
-  reSeed_->setEnabled(!season::BlockBegun(r));
+  reSeed_->setEnabled(!begun);
+  records_->setChecked(r.Get(po::UpdateRecords) == 1);
   for (int p = 1; p <= 16; ++p) {
     const int team = r.Get(po::SeedTeams, static_cast<std::size_t>(p));
     const auto it = std::find(teamNumbers_.begin(), teamNumbers_.end(), team);
-    seeds_[static_cast<std::size_t>(p)]->setCurrentIndex(team != 0 && it != teamNumbers_.end()
-                                                             ? static_cast<int>(it - teamNumbers_.begin())
-                                                             : 0);
+    QComboBox* list = seeds_[static_cast<std::size_t>(p)];
+    list->setCurrentIndex(team != 0 && it != teamNumbers_.end() ? static_cast<int>(it - teamNumbers_.begin()) : 0);
+    list->setEnabled(!begun);
   }
+  pair_->setEnabled(!begun);
   for (int round = 1; round <= 4; ++round) {
     const int needed = r.Get(po::WinsNeeded, static_cast<std::size_t>(round));
     rounds_[static_cast<std::size_t>(round)]->setCurrentIndex(needed >= 1 && needed <= 5 ? needed - 1 : -1);
   }
   filling_ = false;
+  const int fiveGame = league::League().rules.LeagueRules.Get(lr::PlayoffFormat, 5);
+  // A club's cell in its colours; an empty slot white.
+  const auto clubCell = [](int team, int wins, int column, QTableWidget* table, int row) {
+    auto* name = new QTableWidgetItem(team ? " " + ToQt(season::ClubCity(team)) : "");
+    auto* count = new QTableWidgetItem(team ? QString::number(wins) : "");
+    QColor text(Qt::black), back(Qt::white);
+    if (team) {
+      const league::ClubFace face = league::ClubFaceOf(team);
+      text = QColor(face.foreground & 0xFF, (face.foreground >> 8) & 0xFF, (face.foreground >> 16) & 0xFF);
+      back = QColor(face.background & 0xFF, (face.background >> 8) & 0xFF, (face.background >> 16) & 0xFF);
+    }
+    for (QTableWidgetItem* item : {name, count}) {
+      item->setForeground(text);
+      item->setBackground(back);
+    }
+    table->setItem(row, column, name);
+    table->setItem(row, column + 1, count);
+  };
   for (int s = 1; s <= po::kSeries; ++s) {
     const auto i = static_cast<std::size_t>(s);
     const int row = s - 1;
     const int home = r.Get(po::FirstEntrants, i), visitor = r.Get(po::SecondEntrants, i);
+    const int homeWins = r.Get(po::FirstEntrantWins, i), visitorWins = r.Get(po::SecondEntrantWins, i);
     const int round = po::RoundOf(s);
-    bracket_->setItem(row, 0, new QTableWidgetItem(round == 4 ? "Final" : "Round " + QString::number(round)));
-    bracket_->setItem(row, 1, new QTableWidgetItem(visitor ? ToQt(season::ClubCity(visitor)) : ""));
-    bracket_->setItem(row, 2, new QTableWidgetItem(visitor ? QString::number(r.Get(po::SecondEntrantWins, i)) : ""));
-    bracket_->setItem(row, 3, new QTableWidgetItem(home ? ToQt(season::ClubCity(home)) : ""));
-    bracket_->setItem(row, 4, new QTableWidgetItem(home ? QString::number(r.Get(po::FirstEntrantWins, i)) : ""));
+    bracket_->setItem(row, kRound, new QTableWidgetItem(round == 4 ? "Final" : "Round " + QString::number(round)));
+    // Under the five-game "2-3" pattern the home column shows the club with
+    // the home field: the visitor slot's, which hosts games 3 to 5.
+    const bool turned = r.Get(po::WinsNeeded, static_cast<std::size_t>(round)) == 3 && fiveGame == 0;
+    const int shownVisitor = turned ? home : visitor, shownHome = turned ? visitor : home;
+    clubCell(shownVisitor, turned ? homeWins : visitorWins, kVisitor, bracket_, row);
+    clubCell(shownHome, turned ? visitorWins : homeWins, kHome, bracket_, row);
+    // One club in both slots shows once.
+    if (home != 0 && home == visitor) clubCell(0, 0, kVisitor, bracket_, row);
     const int winner = season::SeriesWinner(r, s);
-    const auto drop = [&](int column) {
-      // The button goes at the next turn of the event loop: hidden at once.
-      if (QWidget* old = bracket_->cellWidget(row, column)) old->hide();
-      bracket_->removeCellWidget(row, column);
-    };
-    const auto button = [&](int column, const char* caption, auto run) {
-      auto* b = new QPushButton(caption);
-      connect(b, &QPushButton::clicked, this, [this, s, run] { (this->*run)(s); });
-      bracket_->setCellWidget(row, column, b);
-    };
-    if (home != 0 && visitor != 0 && winner == 0) {
-      button(5, "Auto", &PlayoffWindow::AutoCommand);
-      button(6, "Play", &PlayoffWindow::PlayCommand);
-    } else {
-      drop(5);
-      drop(6);
-      bracket_->setItem(row, 5, new QTableWidgetItem(winner ? "Won by " + ToQt(season::ClubCity(winner)) : ""));
-      bracket_->setItem(row, 6, new QTableWidgetItem(""));
-    }
-    if (home != 0 || visitor != 0) {
-      button(7, "Detail", &PlayoffWindow::DetailCommand);
-    } else {
-      drop(7);
-      bracket_->setItem(row, 7, new QTableWidgetItem(""));
-    }
+    const bool any = home != 0 || visitor != 0;
+    // Play and Auto stay open while the series is undecided, even with one
+    // slot filled (their click then says why no game can start).
+    bracket_->cellWidget(row, kPlay)->setEnabled(any && winner == 0);
+    bracket_->cellWidget(row, kAuto)->setEnabled(any && winner == 0);
+    bracket_->setItem(row, kResult, new QTableWidgetItem(winner ? "Won by " + ToQt(season::ClubCity(winner)) : ""));
   }
   const int champion = season::BlockChampion(r);
   champion_->setText(champion ? "Champion: " + ToQt(season::ClubCity(champion)) : "");
@@ -300,13 +378,21 @@ void PlayoffWindow::Seed(int position, int team) {
 
 void PlayoffWindow::PairCommand() {
   const std::string refused = season::SetPlayoffPairings(block_);
-  if (!refused.empty()) Tell(refused);
+  if (refused.find(" is seeded more than once") != std::string::npos)
+    platform::ShowMessage(refused, "A team may only be seeded once!");
+  else if (!refused.empty())
+    Tell(refused);
   DisplayGames();
 }
 
 void PlayoffWindow::AutoCommand(int series) {
+  if (const std::string bad = season::CheckNextPlayoffGameDate(block_, series); !bad.empty()) {
+    platform::ShowMessage(bad, "Invalid Game Date!");
+    return;
+  }
   platform::CurrentDialogs().SetBusy(true);
-  const season::PlayoffGamePlayed p = season::PlayPlayoffGame(block_, series, std::nullopt);
+  const season::PlayoffGamePlayed p =
+      season::PlayPlayoffGame(block_, series, std::nullopt, season::PlayoffDates::Planned);
   platform::CurrentDialogs().SetBusy(false);
   if (!p.played) Tell(p.message);
   DisplayGames();
@@ -319,6 +405,10 @@ void PlayoffWindow::AutoCommand(int series) {
 void PlayoffWindow::PlayCommand(int series) {
   if (league::Game().GameInProgress) {
     QApplication::beep();
+    return;
+  }
+  if (const std::string bad = season::CheckNextPlayoffGameDate(block_, series); !bad.empty()) {
+    platform::ShowMessage(bad, "Invalid Game Date!");
     return;
   }
   league::SavePlayoffs();
@@ -394,10 +484,14 @@ bool PlayoffWindow::OpenPlayedGameBox(int game) {
   const int s = detailSeries_;
   if (s < 1 || game < 1 || game > po::kGamesPerSeries) return false;
   const std::string box = platform::Trim(r.Get(po::GameBoxFiles, po::GameIndex(s, game)));
+  if (box.size() <= 3) {
+    platform::ShowMessage("Box file is not available!", "Box file is not available!");
+    return false;
+  }
   // Only a posted game's box: a name the playoff record holds for no stored box is refused.
   const season::StoredGameReport report =
       box.rfind("BOX", 0) == 0 ? season::ShowStoredGame(season::BoxFileName{box, false}, season::StoredReport::BoxScore)
-                               : season::StoredGameReport{false, "No box score is kept for this game.", {}};
+                               : season::StoredGameReport{false, "Box file is not available!", {}};
   if (!report.ok) {
     platform::ShowMessage(report.message, "Box Score");
     return false;

@@ -13,6 +13,7 @@ class QComboBox;
 class QGroupBox;
 class QListWidget;
 class QLabel;
+class QMouseEvent;
 class QPushButton;
 class QTableWidget;
 
@@ -41,8 +42,15 @@ class PlayoffWindow : public QDialog {
   void AutoBlockCommand();
   void ClearPlayoffsCommand();
   void FormatsCommand();
+  // "Swap Home Field Advantage": the final's home slot to the other club.
+  void SwapFinalCommand();
+  void ClearSeedingsCommand();
+  // "E&xit": with the detail box open it only closes the box.
+  void ExitCommand();
 
   QTableWidget* Bracket() const { return bracket_; }
+  // Bracket columns.
+  enum Column { kRound, kVisitor, kVisitorWins, kHome, kHomeWins, kPlay, kAuto, kDetail, kResult, kColumns };
   QGroupBox* DetailBox() const { return detail_; }
   QListWidget* PlayedGames() const { return played_; }
   // Rows of the detail box shown (games of the series).
@@ -53,11 +61,15 @@ class PlayoffWindow : public QDialog {
   void DisplayGames();
   void DisplayDetailBox();
   void Tell(const std::string& text);
+  void mousePressEvent(QMouseEvent* event) override;
 
   QComboBox* blockList_;
   std::array<QComboBox*, 17> seeds_{};
   std::array<QComboBox*, 5> rounds_{};
   QCheckBox* reSeed_;
+  QCheckBox* records_;
+  QPushButton* swap_;
+  QPushButton* pair_;
   QTableWidget* bracket_;
   QLabel* champion_;
   QGroupBox* detail_;

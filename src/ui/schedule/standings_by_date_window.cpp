@@ -8,7 +8,7 @@
 
 #include "platform/dialogs.h"
 #include "season/box/report_text.h"
-#include "season/playoffs/standings_by_date.h"
+#include "reports/leaders/league_reports.h"
 #include "season/schedule/schedule_games.h"
 #include "ui/report/report_window.h"
 
@@ -27,7 +27,7 @@ void OpenStandingsByDate(QWidget* parent) {
   layout->addWidget(cancel);
   QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
   QObject::connect(calendar, &QCalendarWidget::activated, &dialog, [&dialog](const QDate& date) {
-    const auto lines = season::StandingsByDateLines(date.month(), date.day());
+    const auto lines = reports::leaders::StandingsOnDateReportLines(date.month(), date.day());
     if (lines.size() == 1) {
       platform::ShowMessage(lines.front(), lines.front());
       return;

@@ -9,7 +9,11 @@
 #include "league/files/league_state.h"
 #include "records/league_rules_record.h"
 #include "records/manager_record.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "records/team_record.h"
+#include "records/won_lost_record.h"
+#include "support/fixture_league.h"
 
 namespace halvar::reports::leaders {
 namespace {
@@ -102,6 +106,46 @@ TEST(StandingsReport, TheWildCardTableLeavesOutEveryDivisionLeader) {
   EXPECT_EQ(lines[wild + 3].rfind("  Westsecond", 0), 0u);
   for (std::size_t i = wild; i < lines.size(); ++i) EXPECT_EQ(lines[i].find("leader"), std::string::npos) << lines[i];
   league::ResetLeagueState();
+}
+
+// The standings on a date are the standings report itself, from the won-lost
+// snapshots of that day: streak and last ten included, the league's table untouched.
+TEST(StandingsReport, OnADateFromTheWonLostSnapshots) {
+  namespace tm = records::team;
+  namespace wl = records::won_lost;
+  testing::FixtureLeague fixture;
+  fixture.Write();
+  auto& lg = league::League();
+  for (int club : {1, 2, 41}) lg.teams.TeamTable[static_cast<std::size_t>(club)] = fixture.Team(club);
+  lg.teams.TeamTable[1].Set(tm::Wins, std::int16_t{70});
+  std::string bytes;
+  auto snapshot = [&](int month, int day, int team, int wins, int losses, int streak) {
+    records::WonLostRecord w;
+    w.Set(wl::Month, month);
+    w.Set(wl::Day, day);
+    w.Set(wl::TeamNumber, team);
+    w.Set(wl::Wins, wins);
+    w.Set(wl::Losses, losses);
+    w.Set(wl::Streak, streak);
+    for (std::size_t k = 1; k <= 10; ++k) w.Set(wl::LastTenResults, k, k <= 3 ? 2 : k == 4 ? 1 : 0);
+    bytes.append(w.bytes.begin(), w.bytes.end());
+    bytes.append(wl::kRecordLength - wl::kSize, '\0');
+  };
+  snapshot(4, 10, 1, 3, 1, 3);
+  snapshot(5, 2, 1, 9, 9, -1);
+  ASSERT_TRUE(platform::WriteFileAtomically(platform::HostPath(lg.folders.LeagueFolder + std::string(wl::kFileName)), bytes));
+  const auto lines = StandingsOnDateReportLines(4, 11);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines[0].find(" Standings on Apr 11"), std::string::npos) << lines[0];
+  std::string harrowgate;
+  for (const auto& l : lines)
+    if (l.find("Harrowgate") != std::string::npos) harrowgate = l;
+  ASSERT_FALSE(harrowgate.empty());
+  EXPECT_NE(harrowgate.find("   3    1"), std::string::npos) << harrowgate;
+  EXPECT_NE(harrowgate.find("  3-1  "), std::string::npos) << "the last ten: " << harrowgate;
+  EXPECT_NE(harrowgate.find("W3"), std::string::npos) << "the streak: " << harrowgate;
+  EXPECT_EQ(lg.teams.TeamTable[1].Get(tm::Wins), 70) << "the league's own table";
+  EXPECT_EQ(StandingsOnDateReportLines(13, 1), std::vector<std::string>{"Please select a date to view!"});
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 
 #include <string>
 
+#include "league/files/league_state.h"
+#include "records/era_record.h"
+#include "support/fixture_league.h"
+
 namespace halvar::rosters::editors {
 namespace {
 
@@ -104,6 +108,48 @@ TEST(PitchingEditor, RefusalsNameThePlayerAndColumnAndWriteNothing) {
   }
   PlayerRecord p = Pitcher("L");
   EXPECT_TRUE(Save(p, {{kAtBats, "400"}}).saved) << "at bats equal to batters faced";
+}
+
+// The Tools menu's estimates on the real set, as the worked figures have them.
+TEST(PitchingEditor, EstimatesFromTheRealLines) {
+  testing::FixtureLeague fixture;
+  namespace era = records::era;
+  records::EraRecord& season = league::League().era.At(testing::FixtureLeague::kYear, 1);
+  season.Set(era::Hits, 250.0);
+  season.Set(era::Doubles, 45.0);
+  for (const char* throws : {"L", "R"}) {
+    PlayerRecord p = Pitcher(throws);
+    p.Set(player::Year, testing::FixtureLeague::kYear);
+    p.Set(player::League, 1);
+    p.Pitching(1).Set(pl::BattersFaced, 100);
+    auto real = p.RealPitchingTotals();
+    real.Set(bl::SacrificeHits, 2);
+    real.Set(bl::SacrificeFlies, 3);
+    real.Set(bl::HitByPitch, 1);
+    real.Set(bl::Walks, 10);
+    p.PitchingAllowed(1).Set(bl::Hits, 20);
+    p.PitchingAllowed(4).Set(bl::Hits, 50);
+    PlayerRecord* players[] = {&p};
+    EstimateAtBatsAgainst(players);
+    EXPECT_EQ(p.RealPitchingTotals().Get(bl::AtBats), 84) << throws;
+    EXPECT_EQ(p.PitchingAllowed(1).Get(bl::AtBats), std::string(throws) == "L" ? 24 : 38) << throws;
+    EXPECT_EQ(p.PitchingAllowed(4).Get(bl::AtBats), std::string(throws) == "L" ? 60 : 46) << throws;
+    EstimateDoublesTriplesAllowed(players);
+    EXPECT_EQ(p.PitchingAllowed(1).Get(bl::Doubles), 4);
+    EXPECT_EQ(p.PitchingAllowed(4).Get(bl::Doubles), 9);
+    EXPECT_EQ(p.RealPitchingTotals().Get(bl::Doubles), 13);
+  }
+  PlayerRecord p = Pitcher("R");
+  p.Pitching(1).Set(pl::OutsPitched, 300);
+  auto real = p.RealPitchingTotals();
+  real.Set(bl::Hits, 90);
+  real.Set(bl::Walks, 30);
+  real.Set(bl::HitByPitch, 3);
+  real.Set(bl::SacrificeHits, 5);
+  real.Set(bl::SacrificeFlies, 4);
+  PlayerRecord* players[] = {&p};
+  EstimateBattersFaced(players);
+  EXPECT_EQ(p.Pitching(1).Get(pl::BattersFaced), 402);
 }
 
 }  // namespace

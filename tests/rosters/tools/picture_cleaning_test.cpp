@@ -1,5 +1,6 @@
-// Picture folder cleaning: which files count as damaged pictures, and that
-// only those are deleted, by name, never through a link.
+// Picture folder cleaning: which files count as damaged, in the picture
+// folders and in the photo folder, and that only those are deleted, by name,
+// never through a link.
 #include "rosters/tools/picture_cleaning.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ TEST_F(PictureCleaningTest, OnlySmallPlainPicturesGo) {
   };
   const File files[] = {
       {"empty.jpg", 0, true},   {"ten.GIF", 10, true},  {"eleven.bmp", 11, false}, {"short.txt", 5, false},
-      {"big.jpeg", 5000, false}, {".jpg", 0, false},    {"x.wmf", 3, true},
+      {"big.jpeg", 5000, false}, {"a.JPG.old", 0, true}, {"x.wmf", 3, true},
   };
   for (const File& f : files) Write(root / "logos" / f.name, f.bytes);
   // A link to a damaged picture elsewhere, and a folder with a picture's name.
@@ -47,18 +48,33 @@ TEST_F(PictureCleaningTest, OnlySmallPlainPicturesGo) {
   fs::create_symlink(root / "elsewhere" / "target.jpg", root / "logos" / "link.jpg");
   fs::create_directories(root / "logos" / "folder.jpg");
 
-  const auto damaged = DamagedPictures({root / "logos", root / "photos", root / "missing"});
+  const auto damaged = DamagedPictures({root / "logos", root / "missing"});
   const CleanReport report = DeletePictures(damaged);
   for (const File& f : files) EXPECT_EQ(!fs::exists(root / "logos" / f.name), f.deleted) << f.name;
-  EXPECT_EQ(report.deleted, (std::vector<std::string>{"empty.jpg", "ten.GIF", "x.wmf"}));
+  EXPECT_EQ(report.deleted, (std::vector<std::string>{"a.JPG.old", "empty.jpg", "ten.GIF", "x.wmf"}));
   EXPECT_TRUE(fs::is_symlink(root / "logos" / "link.jpg"));
   EXPECT_TRUE(fs::exists(root / "elsewhere" / "target.jpg"));
   EXPECT_TRUE(fs::is_directory(root / "logos" / "folder.jpg"));
 }
 
+TEST_F(PictureCleaningTest, ThePhotoFolderIsJudgedBySizeAndNameLengthAlone) {
+  struct File {
+    const char* name;
+    std::size_t bytes;
+    bool deleted;
+  };
+  const File files[] = {{"short.txt", 5, true}, {"ab.j", 0, false}, {"abcde", 0, true}, {"ruiz.jpg", 11, false}};
+  for (const File& f : files) Write(root / "photos" / f.name, f.bytes);
+  Write(root / "logos" / "short.txt", 5);
+  const CleanReport report = DeletePictures(DamagedPictures({root / "logos"}, root / "photos"));
+  for (const File& f : files) EXPECT_EQ(!fs::exists(root / "photos" / f.name), f.deleted) << f.name;
+  EXPECT_TRUE(fs::exists(root / "logos" / "short.txt")) << "no picture name in the logo folder";
+  EXPECT_EQ(report.deleted, (std::vector<std::string>{"abcde", "short.txt"}));
+}
+
 TEST_F(PictureCleaningTest, AFileChangedSinceTheListingIsKept) {
   Write(root / "photos" / "ruiz.jpg", 0);
-  const auto damaged = DamagedPictures({root / "photos"});
+  const auto damaged = DamagedPictures({}, root / "photos");
   ASSERT_EQ(damaged.size(), 1u);
   Write(root / "photos" / "ruiz.jpg", 400);  // the photo arrived meanwhile
   const CleanReport report = DeletePictures(damaged);

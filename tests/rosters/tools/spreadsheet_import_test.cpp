@@ -123,6 +123,25 @@ TEST(ImportSheet, SplitsAndInnings) {
   }
 }
 
+TEST(ImportSheet, HeightAndWeightAreStoredInTheExtraRecord) {
+  Tables t;
+  const ImportResult r = t.Import("Name-First,Name-Last,Height-Ft,Height-In,Weight\nJo,Abel,6,2,215\n");
+  ASSERT_TRUE(r.done) << r.message;
+  EXPECT_EQ(t.extras[2].Get(records::player_extra::HeightFeet), 6);
+  EXPECT_EQ(t.extras[2].Get(records::player_extra::HeightInches), 2);
+  EXPECT_EQ(t.extras[2].Get(records::player_extra::Weight), 215);
+  EXPECT_EQ(r.message.find("Not stored"), std::string::npos) << r.message;
+}
+
+TEST(ImportSheet, AHeaderLinePastAThousandFieldsIsRefused) {
+  std::string headers = "Name-First,Name-Last";
+  for (int k = 0; k < 1000; ++k) headers += ",Bat-AB";
+  Tables t;
+  const ImportResult r = t.Import(headers + "\n");
+  EXPECT_FALSE(r.done);
+  EXPECT_EQ(r.message, "Error Loading Spreadsheet!");
+}
+
 TEST(ImportSheet, RefusalsChangeNothing) {
   struct Case {
     const char* sheet;

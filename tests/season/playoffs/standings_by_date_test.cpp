@@ -59,7 +59,7 @@ TEST_F(StandingsByDateTest, EachClubTakesItsLastRecordOnOrBeforeTheDate) {
   }
   EXPECT_EQ(league::League().teams.TeamTable[1].Get(tm::Wins), 77) << "the league's own table is untouched";
   EXPECT_EQ(StandingsOnDate(13, 1).refusal, "Please select a date to view!");
-  EXPECT_EQ(StandingsByDateLines(4, 32).front(), "Please select a date to view!");
+  EXPECT_EQ(StandingsOnDate(4, 32).refusal, "Please select a date to view!");
 }
 
 }  // namespace
