@@ -64,7 +64,11 @@ RulesWindow::RulesWindow(QWidget* parent) : QDialog(parent) {
   for (int tab = 0; tab < halvar::maintenance::kRulesTabCount; ++tab)
     tabs_->addTab(BuildTab(tab), halvar::maintenance::kRulesTabNames[tab]);
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
-    if (!filling_) model_.SelectTab(tab);
+    if (!filling_) Tell(model_.SelectTab(tab));
+  });
+  // A press on the tab strip writes the rules too, the tab shown included.
+  connect(tabs_, &QTabWidget::tabBarClicked, this, [this](int tab) {
+    if (!filling_ && tab == tabs_->currentIndex()) Tell(model_.SelectTab(tab));
   });
   layout->addWidget(tabs_);
   auto* bottom = new QHBoxLayout;
@@ -295,7 +299,7 @@ QWidget* RulesWindow::BuildLogoFrame() {
   buttons->addWidget(assign);
   connect(logoFiles_, &QListWidget::currentRowChanged, this, [this] { PreviewLogo(); });
   connect(remove, &QPushButton::clicked, this, [this] {
-    model_.DeleteLogo();
+    Tell(model_.DeleteLogo());
     logoPreview_->clear();
   });
   connect(assign, &QPushButton::clicked, this, [this] { Tell(model_.AssignLogo(logoFiles_->Highlighted())); });
