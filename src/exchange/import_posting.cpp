@@ -575,9 +575,15 @@ void PostPlayoffLine(Posting& g, int side, int line, int place) {
     SetInt(p, kCaught, 0);
   else
     AddInt(p, kCaught, 1);
-  const int pitches = g.SI(kPitchesByLine + 2 * sl);
-  if (g.Date() > LatestGameDate(g, g.teams[static_cast<std::size_t>(side)]) && pitches >= 0 && pitches < 250)
-    SetByte(p, kRecentPitches + 1, pitches);
+  // The pitch-count calendar, as a season game's, with no bound on the game's pitches.
+  const int pitches = std::max(0, g.SI(kPitchesByLine + 2 * sl));
+  if (g.Date() > LatestGameDate(g, g.teams[static_cast<std::size_t>(side)])) SetByte(p, kRecentPitches + 1, pitches);
+  auto& counts = Slots().PitchCountRecords[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
+  counts.bytes[372] = 99;
+  if (g.month >= 1 && g.month <= 12 && g.day >= 1 && g.day <= 31) {
+    const std::size_t at = static_cast<std::size_t>((g.month - 1) + 12 * (g.day - 1));
+    SetByte(counts, at, counts.bytes[at] + pitches);
+  }
 }
 
 // The club's batting and allowed splits of set 2 by hand, and its runs,
