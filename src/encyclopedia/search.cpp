@@ -24,6 +24,11 @@ namespace cl = records::career_line;
 
 namespace {
 
+std::function<void(const std::string&)>& CaptionHook() {
+  static std::function<void(const std::string&)> hook;
+  return hook;
+}
+
 constexpr std::array<const char*, 11> kPositionNames = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
 constexpr int kDesignatedHitter = 10;
 constexpr int kCatcher = 2;
@@ -389,6 +394,14 @@ std::string FoundLabel(int count) { return " " + N(count) + " Records Found "; }
 
 }  // namespace
 
+SearchCaptions::SearchCaptions(std::function<void(const std::string&)> caption) : before_(CaptionHook()) {
+  CaptionHook() = [caption = std::move(caption), before = before_](const std::string& text) {
+    caption(text);
+    if (before) before(text);
+  };
+}
+SearchCaptions::~SearchCaptions() { CaptionHook() = std::move(before_); }
+
 std::string ReportKindText(ReportKind kind) {
   switch (kind) {
     case ReportKind::Batting: return "Batting";
@@ -457,6 +470,7 @@ SearchResult SeasonDisplayPlayer(std::string_view bytes, SearchPanel& panel, boo
     }
     if (!capped) break;
     out.minimumRaised = true;
+    if (CaptionHook()) CaptionHook()(kAdjustingMinimum);
     if (panel.report == ReportKind::Pitching) panel.ip = N(static_cast<long long>(BoxValue(panel.ip)) + kInningsStep);
     else panel.ab = N(static_cast<long long>(BoxValue(panel.ab)) + kAtBatsStep);
   }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,21 @@ struct SearchResult {
   bool labelRed = false;
   int FoundCount() const { return static_cast<int>(found.size()); }
 };
+
+// While one lives, the searches tell it what they are doing as they go (the
+// player season search: " Searching Encyclopedia, Adjusting Search Minimum.. "
+// each time it raises its minimum and starts again).
+class SearchCaptions {
+ public:
+  explicit SearchCaptions(std::function<void(const std::string&)> caption);
+  ~SearchCaptions();
+  SearchCaptions(const SearchCaptions&) = delete;
+  SearchCaptions& operator=(const SearchCaptions&) = delete;
+
+ private:
+  std::function<void(const std::string&)> before_;
+};
+inline constexpr const char* kAdjustingMinimum = " Searching Encyclopedia, Adjusting Search Minimum.. ";
 
 // Each takes the bytes of its file (player seasons, team seasons, careers);
 // `readable` false says the file could not be read.

@@ -121,7 +121,7 @@ constexpr std::size_t kTWins = 89, kTLosses = 91, kTHomeWins = 93, kTHomeLosses 
                       kTDivisionWins = 97, kTDivisionLosses = 98, kTBattingSplits = 301, kTExtras = 517 + 19,
                       kTAllowedSplits = 555, kTPitching = 747 + 48, kTFielding = 843 + 13, kTOutfieldAssists = 875,
                       kTCatcherSb = 879, kTCatcherCs = 883, kTPassedBalls = 887, kTWinsVs = 889,
-                      kTDoublePlays = 971, kTPoorPlays = 791, kTTriplePlays = 975, kTLeftOnBase = 979, kTLastTen = 990;
+                      kTDoublePlays = 971, kTPoorPlays = 791, kTPoorPlaysMark = 790, kTTriplePlays = 975, kTLeftOnBase = 979, kTLastTen = 990;
 // Team pitching line fields (replay set).
 constexpr std::size_t kTPComplete = 6, kTPSaves = 8, kTPSaveOpp = 10, kTPHolds = 12, kTPSpare = 14, kTPWins = 16,
                       kTPLosses = 18, kTPEarned = 20, kTPRuns = 22, kTPShutouts = 24, kTPWild = 26, kTPBalks = 28,
@@ -575,9 +575,15 @@ void PostPlayoffLine(Posting& g, int side, int line, int place) {
     SetInt(p, kCaught, 0);
   else
     AddInt(p, kCaught, 1);
-  const int pitches = g.SI(kPitchesByLine + 2 * sl);
-  if (g.Date() > LatestGameDate(g, g.teams[static_cast<std::size_t>(side)]) && pitches >= 0 && pitches < 250)
-    SetByte(p, kRecentPitches + 1, pitches);
+  // The pitch-count calendar, as a season game's, with no bound on the game's pitches.
+  const int pitches = std::max(0, g.SI(kPitchesByLine + 2 * sl));
+  if (g.Date() > LatestGameDate(g, g.teams[static_cast<std::size_t>(side)])) SetByte(p, kRecentPitches + 1, pitches);
+  auto& counts = Slots().PitchCountRecords[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
+  counts.bytes[372] = 99;
+  if (g.month >= 1 && g.month <= 12 && g.day >= 1 && g.day <= 31) {
+    const std::size_t at = static_cast<std::size_t>((g.month - 1) + 12 * (g.day - 1));
+    SetByte(counts, at, counts.bytes[at] + pitches);
+  }
 }
 
 // The club's batting and allowed splits of set 2 by hand, and its runs,
@@ -630,6 +636,11 @@ void PostLineToTeam(Posting& g, int side, int line, int place) {
     AddInt(t, kTFielding + 6, f[3]);
     AddInt(t, kTFielding + 11, f[6]);
     if (pos >= 7) AddInt(t, kTOutfieldAssists, f[2]);
+    // A count gone out of its range starts again, marked.
+    if (const int poor = Int(t, kTPoorPlays); poor > 1000 || poor < 0) {
+      SetInt(t, kTPoorPlays, 0);
+      SetByte(t, kTPoorPlaysMark, 99);
+    }
     AddInt(t, kTPoorPlays, g.H(kPoorPlays + PositionSideLine(pos, side, line)));
   }
   AddInt(t, kTPassedBalls, g.SB(kPassedBalls + sl));
@@ -833,6 +844,16 @@ void FinishSide(Posting& g, int side) {
     const int scheduled = ruled > 0 ? ruled : 9;
     if (g.SB(kInning) > scheduled) AddByte(m, won ? kMExtraWins : kMExtraLosses, 1);
   }
+  // A club that did not play the day before rested: every appearance count starts again.
+  {
+    int month = g.month, day = g.day - 1;
+    if (day == 0) {
+      month = month == 1 ? 12 : month - 1;
+      day = month == 2 ? 28 : (month == 4 || month == 6 || month == 9 || month == 11) ? 30 : 31;
+    }
+    if (!TeamPlayedOn(g, team, month, day))
+      for (int p = 1; p <= kPlaces; ++p) SetByte(P(side, p), kPlayingHurt, 0);
+  }
   // Appearances, catchers who sat, pickoffs.
   for (int p = 1; p <= kPlaces; ++p) {
     auto& r = P(side, p);
@@ -841,9 +862,21 @@ void FinishSide(Posting& g, int side) {
     SetByte(r, kPlayingHurt, appeared ? std::min(250, r.bytes[kPlayingHurt] + 1) : 0);
     if (!appeared) SetInt(r, kCaught, 0);
     if (g.H(kPickoffMark) == 1 && !g.playoff) {
-      AddByte(r, PlayerPitching(2) + kPPickoffs, g.H(kPitcherPickoffs + SidePlace(side, p)));
-      AddByte(X(side, p), kExtraCatcherPickoffs, g.H(kCatcherPickoffs + SidePlace(side, p)));
+      // More than nine in a game is no count: the game's own figure is cleared instead.
+      const int thrown = g.H(kPitcherPickoffs + SidePlace(side, p));
+      const int caught = g.H(kCatcherPickoffs + SidePlace(side, p));
+      if (thrown > 9) SetByte(r, PlayerPitching(3) + kPPickoffs, 0);
+      else AddByte(r, PlayerPitching(2) + kPPickoffs, thrown);
+      if (caught > 9) SetByte(X(side, p), kExtraCatcherPickoffs + 1, 0);
+      else AddByte(X(side, p), kExtraCatcherPickoffs, caught);
     }
+  }
+  // The club's complete games are never more than its own pitchers' complete games.
+  {
+    long long complete = 0;
+    for (int p = 1; p <= kPlaces; ++p)
+      if (P(side, p).bytes[kTeamNumber] == team) complete += Byte(P(side, p), PlayerPitching(2) + kPComplete);
+    if (Int(t, kTPitching + kTPComplete) > complete) SetInt(t, kTPitching + kTPComplete, complete);
   }
   league::Game().SideTeamNumber[static_cast<std::size_t>(side)] = team;
   if (!g.playoff) {

@@ -44,7 +44,8 @@ std::string Removed(Removal kind, std::vector<int> entries, std::string& players
     const std::size_t at = Z(entry - 1) * pl::kRecordLength + pl::TeamNumber.offset;
     const int before = static_cast<std::uint8_t>(players[at]);
     players[at] = static_cast<char>(value);
-    const int club = before > 100 && before <= 180 ? before - 100 : before;
+    // A released player's value (101 to 180) stands on no roster: only his record changes.
+    const int club = before;
     if (club < 1 || club > tm::kLeagueTeams) continue;
     records::TeamRecord team;
     lf::GetRecord(teams, tm::kRecordLength, club, team.span());

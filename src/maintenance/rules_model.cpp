@@ -170,7 +170,11 @@ void RulesWindowModel::Open(int tab) {
   }
   Lock();
   open_ = true;
-  if (tab >= 0 && tab < kRulesTabCount) SelectTab(tab);
+  // The opener's tab is shown; opening writes nothing.
+  if (tab >= 0 && tab < kRulesTabCount) {
+    tab_ = tab;
+    copy_.Set(lr::RulesWindowTab, tab);
+  }
 }
 
 void RulesWindowModel::Show(int index) {
@@ -320,10 +324,36 @@ void RulesWindowModel::Lock() {
   }
 }
 
-void RulesWindowModel::SelectTab(int tab) {
-  if (tab < 0 || tab >= kRulesTabCount) return;
+RulesOutcome RulesWindowModel::SelectTab(int tab) {
+  if (tab < 0 || tab >= kRulesTabCount) return {false, "The rules window has tabs 0 to 6."};
   tab_ = tab;
   copy_.Set(lr::RulesWindowTab, tab);
+  // A change of tab writes the rules file with what the at-once controls hold.
+  return open_ ? WriteAtOnce() : RulesOutcome{};
+}
+
+RulesOutcome RulesWindowModel::WriteAtOnce() {
+  if (!open_) return {false, "The rules window is not open."};
+  auto& league = league::League();
+  if (league::CurrentRunAccess() == league::RunAccess::Reader)
+    return {false, "This run only reads the league: the rules were not written."};
+  if (!league::LockLeagueForRun(league.folders.LeagueFolder) || !league::RunRefusal().empty())
+    return {false, "The rules were not written: " + league::RunRefusal() + "."};
+  const LeagueRulesRecord before = league.rules.LeagueRules;
+  league.rules.LeagueRules = copy_;
+  const bool joined = platform::FileTransactionOpen();
+  if (!joined) platform::BeginFileTransaction();
+  bool saved = league::SaveLeagueRules();
+  if (!joined) {
+    if (!saved) platform::AbortFileTransaction();
+    else if (platform::CommitFileTransaction(league::PostingJournalPath()).outcome == platform::CommitOutcome::NotWritten)
+      saved = false;
+  }
+  if (!saved) {
+    league.rules.LeagueRules = before;
+    return {false, "The rules could not be written; the league keeps the rules it had."};
+  }
+  return {};
 }
 
 RulesOutcome RulesWindowModel::SetValue(std::string_view name, int value) {
@@ -406,6 +436,7 @@ RulesOutcome RulesWindowModel::ApplyQuickSetup(int preset) {
                            "DontUseAdditionalTransactionDatesCheck", "CatcherFatigueCheck", "MaximumInjuryList",
                            "RainoutsCheck"})
     Show(Index(name));
+  if (const RulesOutcome written = WriteAtOnce(); !written.ok) return written;
   return {true, "Rule changes complete!"};
 }
 
@@ -452,10 +483,14 @@ void RulesWindowModel::ClearTeamSelection(bool pause) {
 RulesOutcome RulesWindowModel::AssignLogo(std::string_view fileName) {
   if (fileName.empty()) return {false, "You must highlight a logo!"};
   copy_.Set(lr::LeagueLogoName, platform::FixedText(fileName, lr::LeagueLogoName.kWidth));
-  return {};
+  // The logo is written at once; Cancel does not take it back.
+  return WriteAtOnce();
 }
 
-void RulesWindowModel::DeleteLogo() { copy_.Set(lr::LeagueLogoName, std::string(lr::LeagueLogoName.kWidth, ' ')); }
+RulesOutcome RulesWindowModel::DeleteLogo() {
+  copy_.Set(lr::LeagueLogoName, std::string(lr::LeagueLogoName.kWidth, ' '));
+  return WriteAtOnce();
+}
 
 RulesOutcome RulesWindowModel::Save() {
   if (!open_) return {false, "The rules window is not open."};

@@ -87,7 +87,8 @@ class RulesWindowModel {
   void Open(int tab = -1);
 
   int CurrentTab() const { return tab_; }
-  void SelectTab(int tab);
+  // A change of tab, which writes the rules file (the at-once rules and the tab).
+  RulesOutcome SelectTab(int tab);
 
   const records::LeagueRulesRecord& Copy() const { return copy_; }
   const ControlState& Control(std::string_view name) const;
@@ -115,12 +116,12 @@ class RulesWindowModel {
   void SelectAllTeams(bool pause);
   void ClearTeamSelection(bool pause);
   RulesOutcome AssignLogo(std::string_view fileName);
-  void DeleteLogo();
+  RulesOutcome DeleteLogo();
 
   // Writes the copy (rules, league name, setup) under the league's write lock.
   // Refused, with nothing written, when a field holds what it cannot store.
   RulesOutcome Save();
-  // Leaves the file and the rules in memory as they were.
+  // Leaves the file and the rules in memory as they were last written.
   void Cancel();
 
   // Whether the rules that games depend on are locked: a game of the league
@@ -129,6 +130,10 @@ class RulesWindowModel {
   static bool LeagueStarted();
 
  private:
+  // The copy into the league's rules and its file as it stands (a tab change,
+  // a preset, the logo), under the league's write lock; the league name, the
+  // season length and the controls that wait for Save are not taken.
+  RulesOutcome WriteAtOnce();
   int Index(std::string_view name) const;
   ControlState& State(std::string_view name) { return controls_[static_cast<std::size_t>(Index(name))]; }
   void Show(int index);

@@ -84,9 +84,16 @@ TEST(PlayerSeasonSearch, TenThousandRowsRaiseTheAtBatsMinimumAndStartAgain) {
   for (int i = 0; i < 12000; ++i) seasons.push_back({.last = "Many", .first = std::to_string(i), .atBats = 1 + i % 120});
   const std::string file = Seasons(seasons);
   SearchPanel panel;
-  const auto r = SeasonDisplayPlayer(file, panel);
+  std::vector<std::string> captions;
+  const auto r = [&] {
+    const SearchCaptions heard([&](const std::string& c) { captions.push_back(c); });
+    return SeasonDisplayPlayer(file, panel);
+  }();
   EXPECT_TRUE(r.minimumRaised);
   EXPECT_EQ(panel.ab, "50");
+  // Told once for each raise, while the search starts again.
+  EXPECT_FALSE(captions.empty());
+  for (const auto& c : captions) EXPECT_EQ(c, " Searching Encyclopedia, Adjusting Search Minimum.. ");
   EXPECT_LT(r.FoundCount(), kSeasonRowCap);
   EXPECT_TRUE(r.labelRed);
   EXPECT_EQ(r.label, " " + std::to_string(r.FoundCount()) + " Records Displayed (Max 10K). Displaying players with 50 AB. ");

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "exchange/exchange_file.h"
 #include "engine/core/game_state.h"
@@ -248,6 +249,47 @@ TEST_F(GameImport, ALineIsPostedToItsPlayerUnlessNoOneGameCouldHoldIt) {
   one[8259] = 31;
   ASSERT_TRUE(ImportExchangeFile(Write("Odd.BBX", one)).committed);
   EXPECT_EQ(ReplayAtBats(visitor, id), 0);
+}
+
+// What the visitors' roster players hold after an import: replay pickoffs
+// (the pitching line's byte +22).
+struct PlaceCounts {
+  int pickoffs = 0;
+};
+std::vector<PlaceCounts> VisitorCounts(int team) {
+  std::vector<PlaceCounts> out(101);
+  if (!league::LoadTeam(team, 1, engine::TheGame().Today)) return out;
+  for (int p = 1; p <= 100; ++p) {
+    const auto& r = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)];
+    if (r.Get(records::player::TeamNumber) != team) continue;
+    out[static_cast<std::size_t>(p)] = {r.bytes[516 + 26 + 22]};
+  }
+  return out;
+}
+
+TEST_F(GameImport, PickoffsAboveNineInOneGameAreNoCount) {
+  std::string one = exchange_.substr(0, kGameLength);
+  const int visitor = static_cast<unsigned char>(one[0]);
+  constexpr std::size_t kHeader = 30000;
+  one[kHeader + 29411] = 1;  // the pickoff counts are filled
+  struct Case {
+    int thrown;
+    int added;
+  };
+  for (const Case c : {Case{10, 0}, Case{2, 2}}) {
+    BackToTheStart();
+    for (std::size_t p = 0; p < 100; ++p) one[kHeader + 29412 + p] = static_cast<char>(c.thrown);
+    ASSERT_TRUE(ImportExchangeFile(Write("Pickoffs.BBX", one)).committed);
+    const auto counts = VisitorCounts(visitor);
+    int listed = 0;
+    for (int p = 1; p <= 100; ++p) {
+      if (league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)].Get(records::player::TeamNumber) != visitor)
+        continue;
+      ++listed;
+      EXPECT_EQ(counts[static_cast<std::size_t>(p)].pickoffs, c.added) << "place " << p << ", " << c.thrown << " thrown";
+    }
+    ASSERT_GT(listed, 0);
+  }
 }
 
 TEST_F(GameImport, TheLineOfAPlayerTradedSinceGoesToHisNewClub) {

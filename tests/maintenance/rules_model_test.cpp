@@ -15,6 +15,7 @@
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
 #include "maintenance/rules_model.h"
+#include "platform/basic.h"
 #include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -214,20 +215,34 @@ TEST_F(RulesModelTest, QuickSetupPresetsSetTheirFieldsAndAskFirstOnAStartedLeagu
   EXPECT_EQ(model_.Copy(), before);
 }
 
-TEST_F(RulesModelTest, CancelAfterTabChangesAPresetAndEditsLeavesFileAndMemoryAsTheyWere) {
-  const std::string file = RulesBytes();
-  const LeagueRulesRecord memory = Rules();
+TEST_F(RulesModelTest, ATabChangeAPresetAndTheLogoWriteAtOnceAndCancelDropsOnlyWhatCameAfter) {
+  auto fileRules = [] {
+    LeagueRulesRecord r;
+    const std::string bytes = RulesBytes();
+    std::copy_n(bytes.data(), std::min(bytes.size(), r.span().size()), reinterpret_cast<char*>(r.span().data()));
+    return r;
+  };
+  const int innings = Rules().Get(lr::Inning);
   model_.Open();
-  model_.SelectTab(3);
-  model_.SelectTab(5);
+  model_.SetValue("MoundTripsList", 2);  // an at-once list
+  model_.SetValue("InningList", 1);      // waits for Save
+  ASSERT_TRUE(model_.SelectTab(3).ok);
+  EXPECT_EQ(fileRules().Get(lr::MoundTrips), 2) << "the tab change wrote what the at-once list holds";
+  EXPECT_EQ(fileRules().Get(lr::RulesWindowTab), 3);
+  EXPECT_EQ(fileRules().Get(lr::Inning), innings) << "the innings wait for Save";
   ASSERT_TRUE(model_.ApplyQuickSetup(4).ok);
-  model_.SetValue("InningList", 1);
+  EXPECT_EQ(fileRules().Get(lr::UseTransactionDates), 0) << "a preset is written at once";
+  ASSERT_TRUE(model_.AssignLogo("Other.jpg").ok);
+  EXPECT_EQ(platform::Trim(fileRules().Get(lr::LeagueLogoName)), "Other.jpg");
+  // What came after the last write goes with Cancel; what was written stays.
+  model_.SetValue("ClockList", 1);
   model_.SetTick("TeamList", 0, true);
   model_.DeleteUsageRules();
-  model_.AssignLogo("Other.jpg");
+  const std::string written = RulesBytes();
   model_.Cancel();
-  EXPECT_EQ(RulesBytes(), file);
-  EXPECT_EQ(Rules(), memory);
+  EXPECT_EQ(RulesBytes(), written);
+  EXPECT_EQ(Rules(), fileRules()) << "the rules in memory are the file's";
+  EXPECT_EQ(Rules().Get(lr::Inning), innings);
 }
 
 TEST_F(RulesModelTest, TheFirstOpeningShowsQuickSetupAndLaterOnesTheTabLastSaved) {

@@ -7,12 +7,15 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTimer>
 #include <filesystem>
 #include <optional>
 
 #include "league/files/league_state.h"
+#include "league/files/setup.h"
 #include "maintenance/player_table_view.h"
 #include "platform/basic.h"
 #include "platform/binding.h"
@@ -120,6 +123,29 @@ TEST_F(DatabaseWindowTest, TheLayoutButtonOpensTheEditorAndKeepsTheViewsLayout) 
   EXPECT_TRUE(shown);
   EXPECT_EQ(pt::LayoutName(50), "Renamed In The Editor");
   EXPECT_EQ(platform::Trim(window.Grid().Cell(0, 1)), "Renamed In The Editor");
+}
+
+TEST_F(DatabaseWindowTest, TheStatKeyClosesByItsXAndTheSetChosenIsKeptInTheSetupFile) {
+  DatabaseWindow window(nullptr, 0);
+  window.resize(1300, 800);
+  window.show();
+  window.ToggleStatKey();
+  auto* key = window.findChild<QPlainTextEdit*>();
+  ASSERT_NE(key, nullptr);
+  ASSERT_TRUE(key->isVisible());
+  EXPECT_TRUE(key->toPlainText().contains("Rp Replay Stat"));
+  Save(window, "database-stat-key.png");
+  QPushButton* close = nullptr;
+  for (auto* b : key->findChildren<QPushButton*>())
+    if (b->text() == "X") close = b;
+  ASSERT_NE(close, nullptr);
+  close->click();
+  EXPECT_FALSE(key->isVisible());
+
+  // "Replay" chosen is in the setup file at once, as a new run reads it.
+  window.SetStatSet(2);
+  league::LoadGameSetup();
+  EXPECT_EQ(pt::StoredStatSet(), 2);
 }
 
 TEST_F(DatabaseWindowTest, ReleaseAsksTwiceAndNoChangesNothing) {

@@ -35,6 +35,7 @@
 #include "support/game_fixture.h"
 #include "support/test_dialogs.h"
 #include "ui/encyclopedia/encyclopedia_tools.h"
+#include "ui/platform/drive_folder_list.h"
 #include "ui/encyclopedia/encyclopedia_window.h"
 #include "ui/encyclopedia/records_editor.h"
 #include "ui/encyclopedia/team_season_window.h"
@@ -70,6 +71,9 @@ class EncyclopediaToolsTest : public ::testing::Test {
     add.SetFolder(platform::HostPath(league::SeasonsFolderPath()));
     add.Activate();
     EXPECT_EQ(add.windowTitle(), "Add Data To 'Tools'");
+    // The folder list stands on the seasons folder, in the drive form.
+    EXPECT_EQ(platform::UCase(add.Dir()->Folder()), platform::UCase(platform::RTrim(league::SeasonsFolderPath()).substr(
+                                                        0, league::SeasonsFolderPath().find_last_not_of('\\') + 1)));
     EXPECT_EQ(add.Years()->item(0)->text(), "None");
     EXPECT_FALSE(add.AddData());
     EXPECT_TRUE(dialogs_.Mentions("You must select at least one season folder."));

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPushButton>
 
 #include "league/files/league_state.h"
 #include "platform/binding.h"
@@ -18,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/league_rules_record.h"
+#include "records/player_record.h"
 #include "support/game_fixture.h"
 #include "support/test_dialogs.h"
 #include "ui/maintenance/reset_tools_window.h"
@@ -100,6 +102,28 @@ TEST_F(ResetToolsWindowTest, AResetAnsweredNoChangesNothingAndYesResets) {
   EXPECT_LT(at("Deleting Team Stats.."), at("Generating Active Rosters.."));
   QApplication::processEvents();
   EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/reset-tools-window.png"));
+}
+
+TEST_F(ResetToolsWindowTest, AnAvailabilityToolRunByItsButtonClosesTheWindowAndIsInTheFile) {
+  ResetToolsWindow window;
+  window.show();
+  QCheckBox* active = nullptr;
+  for (auto* box : window.findChildren<QCheckBox*>())
+    if (box->text() == "Set All Players Active" && box->parentWidget() &&
+        box->parentWidget()->objectName() == "Frame3")
+      active = box;
+  ASSERT_NE(active, nullptr);
+  active->setChecked(true);
+  QPushButton* run = window.findChild<QPushButton*>("Command2");
+  ASSERT_NE(run, nullptr);
+  dialogs_.useDefault = false;
+  dialogs_.answer = true;
+  run->click();
+  EXPECT_FALSE(window.isVisible()) << "a tool that ran hides the window";
+  const auto bytes = platform::ReadWholeFile(platform::HostPath(league::League().folders.LeagueFolder) / "BBPLAYER");
+  ASSERT_TRUE(bytes);
+  for (std::size_t r = 0; r * records::player::kRecordLength < bytes->size(); ++r)
+    ASSERT_EQ((*bytes)[r * records::player::kRecordLength + records::player::Inactive.offset], 0) << "record " << r + 1;
 }
 
 }  // namespace

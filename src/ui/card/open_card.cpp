@@ -18,6 +18,9 @@ rosters::card::CardTab StartTab(CardStart start, const records::PlayerRecord& p)
     case CardStart::Batting: return rosters::card::CardTab::Batting;
     case CardStart::Pitching: return rosters::card::CardTab::Pitching;
     case CardStart::Manager: return rosters::card::CardTab::Manager;
+    case CardStart::ByRealGamesPitched:
+      return p.Pitching(1).Get(records::pitching_line::Games) > 1 ? rosters::card::CardTab::Pitching
+                                                                  : rosters::card::CardTab::Batting;
     case CardStart::ByPosition: break;
   }
   return rosters::card::OpeningTab(p);
@@ -46,14 +49,14 @@ void OpenPlayerCard(QWidget* parent, int slot, int player, const std::vector<int
   Show(parent, slot, team, player, std::move(listed), true, start);
 }
 
-void OpenLeaguePlayerCard(QWidget* parent, int recordNumber, bool fromDraft) {
+void OpenLeaguePlayerCard(QWidget* parent, int recordNumber, bool fromDraft, CardStart start) {
   const rosters::card::LonePlayer lone(recordNumber);
   if (!lone.Loaded()) {
     platform::ShowMessage(lone.Message(), "Player Card");
     return;
   }
-  Show(parent, rosters::card::kLonePlayerSlot, lone.Team(), rosters::card::kLonePlayerIndex, {}, false,
-       CardStart::ByPosition, fromDraft);
+  Show(parent, rosters::card::kLonePlayerSlot, lone.Team(), rosters::card::kLonePlayerIndex, {}, false, start,
+       fromDraft);
 }
 
 void OpenGameLogWindow(QWidget* parent, int team) {

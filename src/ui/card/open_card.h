@@ -12,6 +12,7 @@ enum class CardStart {
   ByPosition,  // the pitching page for a pitcher, else the batting page
   Batting,
   Pitching,
+  ByRealGamesPitched,  // the pitching page when he pitched more than one real game
   Manager,     // the roster's usage command
 };
 
@@ -28,7 +29,8 @@ void OpenPlayerCard(QWidget* parent, int slot, int player, const std::vector<int
 // into a slot no game holds, shown with his settings read-only, and the slot
 // is put back when the card closes. Nothing is written. `fromDraft`: the
 // draft window's view, which shows his original team in parentheses.
-void OpenLeaguePlayerCard(QWidget* parent, int recordNumber, bool fromDraft = false);
+void OpenLeaguePlayerCard(QWidget* parent, int recordNumber, bool fromDraft = false,
+                          CardStart start = CardStart::ByPosition);
 
 // The player game-log window of the Reports menu, on club `team` (0: the
 // league's first club).

@@ -1,6 +1,7 @@
 #include "ui/encyclopedia/encyclopedia_tools.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include "platform/encoding.h"
 #include "reports/dispatcher.h"
 #include "season/box/report_text.h"
+#include "ui/platform/drive_folder_list.h"
 
 namespace halvar::ui::encyclopedia {
 
@@ -59,16 +61,24 @@ AddSeasonsWindow::AddSeasonsWindow(QWidget* parent) : QDialog(parent) {
   instruction_->setWordWrap(true);
   layout->addWidget(current_, 0, 0, 1, 2);
   layout->addWidget(instruction_, 1, 0, 1, 2);
+  // The folder whose season folders are offered, picked anywhere on the drives.
+  auto* left = new QVBoxLayout;
+  dir_ = new DriveFolderList(this);
+  dir_->setObjectName("Dir1");
+  dir_->onChanged = [this] { ListFolder(dir_->HostFolder()); };
+  left->addWidget(dir_, 1);
   folders_ = new QListWidget(this);
   folders_->setObjectName("FolderList");
   folders_->setSelectionMode(QAbstractItemView::MultiSelection);
-  layout->addWidget(folders_, 2, 0);
+  left->addWidget(folders_, 2);
+  layout->addLayout(left, 2, 0);
   auto* side = new QVBoxLayout;
   auto* all = Button("Select All Seasons", this, "SelectAllSeasonsCommand");
   auto* none = Button("Deselect All Seasons", this, "DeSelectCommand");
   side->addWidget(all);
   side->addWidget(none);
-  auto* frame = new QLabel("Data Options", this);
+  auto* frame = new QGroupBox("Data Options", this);
+  auto* options = new QVBoxLayout(frame);
   side->addWidget(frame);
   players_ = new QCheckBox("Add Player Data", this);
   players_->setObjectName("PlayerDataCheck");
@@ -78,9 +88,9 @@ AddSeasonsWindow::AddSeasonsWindow(QWidget* parent) : QDialog(parent) {
   teams_->setChecked(true);
   emptyFirst_ = new QCheckBox("Delete Current Encyclopedia Before Adding Data", this);
   emptyFirst_->setObjectName("DeleteCurrentEncyCheck");
-  side->addWidget(players_);
-  side->addWidget(teams_);
-  side->addWidget(emptyFirst_);
+  options->addWidget(players_);
+  options->addWidget(teams_);
+  options->addWidget(emptyFirst_);
   side->addWidget(new QLabel("Years Present In Encyclopedia", this));
   years_ = new QListWidget(this);
   years_->setObjectName("SeasonsIncludedList");
@@ -100,6 +110,10 @@ AddSeasonsWindow::AddSeasonsWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void AddSeasonsWindow::SetFolder(const std::filesystem::path& folder) {
+  if (!dir_->SetHostFolder(folder)) ListFolder(folder);
+}
+
+void AddSeasonsWindow::ListFolder(const std::filesystem::path& folder) {
   folder_ = folder;
   folders_->clear();
   std::vector<std::string> names;

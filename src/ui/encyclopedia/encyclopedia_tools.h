@@ -17,6 +17,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+namespace halvar::ui {
+class DriveFolderList;
+}
+
 namespace halvar::ui::encyclopedia {
 
 // "Add Data To '<name>'": the season folders of a folder, the kinds of data
@@ -24,12 +28,13 @@ namespace halvar::ui::encyclopedia {
 class AddSeasonsWindow : public QDialog {
  public:
   explicit AddSeasonsWindow(QWidget* parent = nullptr);
-  // Lists the sub-folders of `folder` (a host path), sorted, none chosen.
+  // Goes to `folder` (a host path) and lists its sub-folders, sorted, none chosen.
   void SetFolder(const std::filesystem::path& folder);
   // Names the current encyclopedia and lists its years.
   void Activate();
   // "&Add Data"; true when seasons were added.
   bool AddData();
+  DriveFolderList* Dir() const { return dir_; }
   QListWidget* Folders() const { return folders_; }
   QListWidget* Years() const { return years_; }
   QCheckBox* Players() const { return players_; }
@@ -37,7 +42,9 @@ class AddSeasonsWindow : public QDialog {
   QCheckBox* EmptyFirst() const { return emptyFirst_; }
 
  private:
+  void ListFolder(const std::filesystem::path& folder);
   std::filesystem::path folder_;
+  DriveFolderList* dir_ = nullptr;
   QListWidget* folders_;
   QListWidget* years_;
   QCheckBox* players_;

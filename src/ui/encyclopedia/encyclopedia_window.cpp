@@ -507,7 +507,14 @@ void EncyclopediaWindow::Refresh() {
   found_->repaint();
   LayTab();
   if (model_.tab == enc::BrowserTab::PlayerRecords) ShowBuilding();
-  model_.Refresh();
+  {
+    // A raised minimum is shown while the search starts again.
+    const enc::SearchCaptions heard([this](const std::string& caption) {
+      found_->setText(ToQt(caption));
+      found_->repaint();
+    });
+    model_.Refresh();
+  }
   wait_->hide();
   WritePanel();
   ShowGrids();
@@ -670,7 +677,20 @@ void EncyclopediaWindow::RunTool(Tool tool) {
           !ask("Please confirm? Process may take several minutes.", "Delete Partial Seasons?"))
         return;
       busy(true);
-      r = enc::DeletePartialSeasons(slot, *paths);
+      {
+        // The player grid shows its heading alone, "Please wait.." in its first cell, while the tool runs.
+        QTableWidget* grid = grids_[0].empty() ? nullptr : grids_[0].front();
+        QTableWidgetItem* first = nullptr;
+        if (grid && grid->columnCount() > 0) {
+          grid->setRowCount(0);
+          first = grid->horizontalHeaderItem(0);
+          if (!first) grid->setHorizontalHeaderItem(0, first = new QTableWidgetItem);
+          first->setText("Please wait..");
+          grid->repaint();
+        }
+        r = enc::DeletePartialSeasons(slot, *paths);
+        if (first) first->setText("");
+      }
       busy(false);
       platform::ShowMessage(r.message, "");
       if (r.ok) Emptied();

@@ -202,6 +202,11 @@ void DatabaseWindow::BuildControls() {
   keyPicture_->setReadOnly(true);
   keyPicture_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   keyPicture_->hide();
+  // The key's own close label, "X", at its upper right corner.
+  keyClose_ = new QPushButton("X", keyPicture_);
+  keyClose_->setFlat(true);
+  keyClose_->setFixedSize(22, 22);
+  connect(keyClose_, &QPushButton::clicked, keyPicture_, &QWidget::hide);
   outer->addWidget(keyPicture_);
 
   auto* buttons = new QHBoxLayout;
@@ -238,11 +243,13 @@ void DatabaseWindow::BuildControls() {
   connect(statList_, &QComboBox::activated, this, [this](int i) { SetStatSet(i + 1); });
   connect(teamList_, &QComboBox::activated, this, [this](int i) { SetTeamItem(i); });
   for (QComboBox* box : {batterPitcherList_, batsList_, throwsList_, positionList_, batMinList_, pitchMinList_,
-                         fieldingMinList_, printMaxList_})
+                         fieldingMinList_})
     connect(box, &QComboBox::activated, this, [this] {
       StoreChoices();
       Display();
     });
+  // The print limit changes what is printed, not what is shown.
+  connect(printMaxList_, &QComboBox::activated, this, [this] { StoreChoices(); });
   for (QLineEdit* e : {searchText_, abbrevText_}) connect(e, &QLineEdit::textChanged, this, [this] { Display(); });
   for (QLineEdit* e : {firstYearText_, lastYearText_})
     connect(e, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -268,15 +275,22 @@ void DatabaseWindow::ReadTable() {
   QApplication::restoreOverrideCursor();
 }
 
-void DatabaseWindow::FillLists() {
-  currentLabel_->setText(" " + ToQt(league::LeagueFolderPath()) + " ");
+void DatabaseWindow::FillLists(bool leaguePrefixes) {
+  // The main window's current-league caption, where the view was opened from it.
+  QString caption = ToQt(league::LeagueFolderPath());
+  for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+    if (auto* label = w->findChild<QLabel*>("CurrentLabel", Qt::FindDirectChildrenOnly); label && !label->text().isEmpty()) {
+      caption = label->text();
+      break;
+    }
+  currentLabel_->setText(" " + caption + " ");
   recentList_->clear();
   for (int i = 1; i <= 20; ++i) {
     const std::string& r = league::RecentLeagueFolders()[static_cast<std::size_t>(i)];
     if (platform::Trim(r).size() > 3) recentList_->addItem(ToQt(r));
   }
   teamList_->clear();
-  for (const auto& item : pt::TeamListItems(true)) teamList_->addItem(ToQt(item));
+  for (const auto& item : pt::TeamListItems(leaguePrefixes)) teamList_->addItem(ToQt(item));
   listTeams_ = pt::TeamListTeams();
   const int team = pt::StoredTeamChoice();
   teamList_->setCurrentIndex(team < teamList_->count() - 1 ? team : 0);
@@ -316,6 +330,8 @@ void DatabaseWindow::ChooseLayout(int layout) {
 
 void DatabaseWindow::SetStatSet(int set) {
   statList_->setCurrentIndex(set == 2 ? 1 : 0);
+  StoreChoices();
+  league::SaveGameSetup();
   if (league::RealStatsHidden()) statList_->setCurrentIndex(1);
   Display();
 }
@@ -405,6 +421,8 @@ void DatabaseWindow::ToggleStatKey() {
   }
   keyPicture_->setPlainText(ToQt(Joined(pt::StatKeyLines(reportList_->currentIndex()))));
   keyPicture_->show();
+  keyClose_->move(keyPicture_->width() - keyClose_->width() - 20, 2);
+  keyClose_->raise();
 }
 
 bool DatabaseWindow::PrintGrid() {
@@ -440,7 +458,7 @@ int DatabaseWindow::EntryAtRow(int row) const {
 void DatabaseWindow::OpenRow(int row) {
   const int entry = EntryAtRow(row);
   if (entry <= 0) return;
-  card::OpenLeaguePlayerCard(this, entry);
+  card::OpenLeaguePlayerCard(this, entry, false, card::CardStart::ByRealGamesPitched);
 }
 
 void DatabaseWindow::ReleaseFound(bool deleting) {
@@ -518,7 +536,8 @@ void DatabaseWindow::SwitchLeague(const QString& folder) {
   if (!league::SwitchLeague(f)) return;
   ReadTable();
   loading_ = true;
-  FillLists();
+  // After a switch the two league items read the bare league names.
+  FillLists(false);
   teamList_->setCurrentIndex(0);
   loading_ = false;
   ChooseLayout(reportList_->currentIndex() < 0 ? 0 : pt::StoredReportChoice());

@@ -17,6 +17,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QTableView;
 
 namespace halvar::ui::maintenance {
@@ -77,7 +78,7 @@ class DatabaseWindow : public QDialog {
 
  private:
   void BuildControls();
-  void FillLists();
+  void FillLists(bool leaguePrefixes = true);
   void StoreChoices();
   void Display();
   void ReadTable();
@@ -110,6 +111,7 @@ class DatabaseWindow : public QDialog {
   QLabel* currentLabel_ = nullptr;
   QLabel* notAllLabel_ = nullptr;
   QPlainTextEdit* keyPicture_ = nullptr;
+  QPushButton* keyClose_ = nullptr;
   std::vector<int> listTeams_;
   bool loading_ = false;
   int sortColumn_ = 1, sortOrder_ = 0;

@@ -228,6 +228,11 @@ bool CopyLeagueWindow::CopyDataBase() {
     platform::ShowMessage(refusal, "Folder already exists!");
     return false;
   }
+  // An empty league folder is told of; the empty copy is made all the same.
+  if (lm::CopiedFiles(playoff_).empty()) {
+    platform::ShowMessage("There are no files to copy!", "There are no files to copy!");
+    QApplication::beep();
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const lm::CopyOutcome done = lm::CopyLeague(target, playoff_);
   QApplication::restoreOverrideCursor();

@@ -1,6 +1,7 @@
 #include "ui/maintenance/player_tools_window.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -100,10 +101,15 @@ PlayerToolsWindow::PlayerToolsWindow(QWidget* parent) : QWidget(parent) {
   auto* runPhotos = button(p, "Command3", "Default Photo Names", "Assign photos using the above format.");
   right_->addWidget(photos);
 
-  connect(runDraft, &QPushButton::clicked, this, [this] { RunDraftTools(); });
-  connect(runAvailability, &QPushButton::clicked, this, [this] { RunAvailability(); });
-  connect(runPhotos, &QPushButton::clicked, this, [this] { AssignPhotoNames(); });
-  connect(runPartial, &QPushButton::clicked, this, [this] { DeletePartialPlayers(); });
+  // A tool that has run closes the window it stands in.
+  auto closeAfter = [this](bool done) {
+    if (!done) return;
+    if (auto* dialog = qobject_cast<QDialog*>(window())) dialog->accept();
+  };
+  connect(runDraft, &QPushButton::clicked, this, [this, closeAfter] { closeAfter(RunDraftTools()); });
+  connect(runAvailability, &QPushButton::clicked, this, [this, closeAfter] { closeAfter(RunAvailability()); });
+  connect(runPhotos, &QPushButton::clicked, this, [this, closeAfter] { closeAfter(AssignPhotoNames()); });
+  connect(runPartial, &QPushButton::clicked, this, [this, closeAfter] { closeAfter(DeletePartialPlayers()); });
 }
 
 void PlayerToolsWindow::Uncheck() {

@@ -64,7 +64,11 @@ RulesWindow::RulesWindow(QWidget* parent) : QDialog(parent) {
   for (int tab = 0; tab < halvar::maintenance::kRulesTabCount; ++tab)
     tabs_->addTab(BuildTab(tab), halvar::maintenance::kRulesTabNames[tab]);
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
-    if (!filling_) model_.SelectTab(tab);
+    if (!filling_) Tell(model_.SelectTab(tab));
+  });
+  // A press on the tab strip writes the rules too, the tab shown included.
+  connect(tabs_, &QTabWidget::tabBarClicked, this, [this](int tab) {
+    if (!filling_ && tab == tabs_->currentIndex()) Tell(model_.SelectTab(tab));
   });
   layout->addWidget(tabs_);
   auto* bottom = new QHBoxLayout;
@@ -156,7 +160,7 @@ QWidget* RulesWindow::BuildControl(int index) {
 
 QWidget* RulesWindow::BuildTab(int tab) {
   if (tab == 0) return BuildQuickSetup();
-  auto* page = new QWidget;
+  QWidget* page = new QWidget;
   auto* grid = new QGridLayout(page);
   std::vector<std::pair<std::string, QFormLayout*>> frames;
   std::vector<QHBoxLayout*> seasonPages;
@@ -197,10 +201,21 @@ QWidget* RulesWindow::BuildTab(int tab) {
     if (table[i].tab != tab) continue;
     QFormLayout* form = frameOf(table[i].frame);
     QWidget* w = BuildControl(static_cast<int>(i));
-    if (table[i].name == "AlternateRealityCheck") form->addRow(BuildHelpButton(), w);
+    const std::string_view name = table[i].name;
+    if (name == "AlternateRealityCheck") form->addRow(BuildHelpButton(), w);
     else if (table[i].kind == ControlKind::Check || table[i].kind == ControlKind::Options) form->addRow(w);
-    else form->addRow(Text(table[i].caption), w);
+    else if (name.starts_with("ScoreWithinList")) {
+      // The inning pauses stand in a small table: the inning, then the score within.
+      if (name == "ScoreWithinList5") form->addRow("Inning", new QLabel("Score Within"));
+      form->addRow(name == "ScoreWithinList9" ? QString("9+") : QString(name.back()), w);
+    } else {
+      form->addRow(Text(table[i].caption), w);
+    }
   }
+  // The frame of the other pauses has no caption of its own in the window.
+  for (auto& [title, form] : frames)
+    if (title == "Other Pauses" && form)
+      if (auto* box = qobject_cast<QGroupBox*>(form->parentWidget())) box->setTitle("");
   const auto button = [&](const char* name, const char* caption, std::string_view frame, auto&& act) {
     auto* b = new QPushButton(caption);
     b->setObjectName(name);
@@ -231,26 +246,22 @@ QWidget* RulesWindow::BuildTab(int tab) {
     button("ClearFavoriteTeamSelectionCommand", "Clear Team Selection", "Opening Menu Favorite Teams",
            [this] { model_.ClearTeamSelection(false); });
   } else if (tab == 5) {
-    // The tab's pauses as one setting: what they are and when they apply.
-    auto* heading = new QLabel("Now Playing Pause Settings");
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    grid->addWidget(heading, kFramesPerColumn, 0, 1, 3);
-    grid->addWidget(new QLabel("Quick Play Pauses Apply When The LIVE Tab On The Scheduled Games Screen Is Selected."),
-                    kFramesPerColumn + 1, 0, 1, 3);
-    button("SelectAllPauseTeamsCommand", "Select All Teams", "Pause Teams", [this] { model_.SelectAllTeams(true); });
     button("ClearAllPauseTeamsCommand", "Clear Team Selection", "Pause Teams",
            [this] { model_.ClearTeamSelection(true); });
-    // Where these pauses apply: the scheduled games' Live tab.
-    auto* note = new QLabel("Quick Play Pauses Apply When The LIVE Tab On The Scheduled Games Screen Is Selected.");
-    note->setObjectName("LivePausesNote");
-    note->setWordWrap(true);
-    grid->addWidget(note, kFramesPerColumn, 0, 1, -1);
+    button("SelectAllPauseTeamsCommand", "Select All Teams", "Pause Teams", [this] { model_.SelectAllTeams(true); });
   } else if (tab == 6) {
     grid->addWidget(BuildLogoFrame(), 0, 1, kFramesPerColumn, 1);
   }
   if (tab == kGeneralTab) BuildHelpPanel(page);
+  if (tab == 5) {
+    // The tab's pauses lie in one frame, the note of when they apply under its caption.
+    auto* frame = new QGroupBox("Now Playing Pause Settings");
+    frame->setObjectName("NowPlayingPauseFrame");
+    auto* v = new QVBoxLayout(frame);
+    v->addWidget(new QLabel("Quick Play Pauses Apply When The LIVE Tab On The Scheduled Games Screen Is Selected."));
+    v->addWidget(page);
+    page = frame;
+  }
   auto* scroll = new QScrollArea;
   scroll->setWidget(page);
   scroll->setWidgetResizable(true);
@@ -300,7 +311,7 @@ QWidget* RulesWindow::BuildLogoFrame() {
   buttons->addWidget(assign);
   connect(logoFiles_, &QListWidget::currentRowChanged, this, [this] { PreviewLogo(); });
   connect(remove, &QPushButton::clicked, this, [this] {
-    model_.DeleteLogo();
+    Tell(model_.DeleteLogo());
     logoPreview_->clear();
   });
   connect(assign, &QPushButton::clicked, this, [this] { Tell(model_.AssignLogo(logoFiles_->Highlighted())); });
