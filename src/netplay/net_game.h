@@ -104,9 +104,6 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   void Chat(const std::string& text) override {
     if (windows_) windows_->Chat(text);
   }
-  void OpponentReady() override {
-    if (windows_) windows_->OpponentReady();
-  }
   void Refused(const std::string& why) override { refusals_.push_back(why); }
   // The play goes to the client as it is shown here, so both computers show
   // it together; the situation follows once the client has shown it.
