@@ -124,6 +124,15 @@ void OutRuledSafeAtFirst() {  // "BANGBANG-OUT"
   --g.Outs;
   TakeBackEarnedRunOut();
   AdjustDefensiveOuts(-1);
+  // A third out at first left the runners where they stood: those the batter
+  // now forces move up, or the runner on first would be lost under him.
+  if (g.RunnerOnBase[1] > 0 && g.RunnerOnBase[1] != g.CurrentBatter) {
+    std::string occupied;
+    for (int base = 1; base <= 3; ++base)
+      if (g.RunnerOnBase[Z(base)] > 0) occupied += static_cast<char>('0' + base);
+    const ForcedBases forced = ForcedRunnerBases(occupied);
+    for (int base : forced) AdvanceForcedRunner(base, {.NoteInBatterCell = false});
+  }
   PlaceBatterOnBase(1);
   RestoreFieldingBeforePlay();
   RebuildBatterCell("Rv* S ");

@@ -527,6 +527,29 @@ TEST_F(ReplayTest, AStealCorrectionInAPlayoffGameChangesThePlayoffRecordsOnly) {
   EXPECT_EQ(X(1, 1).Get(px::VsTeamStolenBases(2)), 0);
 }
 
+TEST_F(ReplayTest, AThirdOutAtFirstRuledSafeMovesUpTheRunnersHeForces) {
+  // Two out, the third made at first: the runners never moved. Ruled safe,
+  // the batter takes first and pushes the runners he forces one base on.
+  const struct {
+    int first, second, third;
+    testing::Runners after;
+  } cases[] = {
+      {2, 0, 0, {4, 2, 0}},
+      {2, 0, 3, {4, 2, 3}},
+      {2, 3, 0, {4, 2, 3}},
+      {0, 2, 0, {4, 2, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first * 100 + c.second * 10 + c.third);
+    Review({.first = c.first, .second = c.second, .third = c.third, .outs = 3, .inning = 3,
+            .resultCode = ResultCode::GroundBall},
+           "BANGBANG-OUT", 1);
+    ApplyReplayOverturn();
+    EXPECT_EQ(Outs(), 2);
+    EXPECT_EQ(Bases(), c.after);
+  }
+}
+
 TEST_F(ReplayTest, AnOutAtFirstRuledSafeIsASingleWithEverySplit) {
   // A pinch hitter with two outs and a runner on second grounds out to short;
   // the runner took third. Ruled safe: he has a single in every line it counts in.
