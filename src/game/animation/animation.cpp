@@ -51,7 +51,7 @@ void OnFieldAnimation::CaptureFieldPositions(const FieldMarks& marks) {
   const SceneFrame& s = scene_.Frame();
   f.marks = marks;
   for (int b = 1; b <= 3; ++b) {
-    f.baseX[Z(b)] = s.Runner(b).left;
+    f.layoutBaseX[Z(b)] = f.baseX[Z(b)] = s.Runner(b).left;
     f.baseY[Z(b)] = s.Runner(b).top;
   }
   f.baseX[4] = marks.leftBatterX - 200;
@@ -1562,6 +1562,15 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
     fielderTo(5, (bx(3) + bx(4)) / 2, (by(3) + by(4)) / 2);
     fielderTo(3, (bx(1) + bx(4)) / 2, (by(1) + by(4)) / 2);
   }
+  if (photoStyle)
+    // A fielder taking a base stands with his photo on the base as the park's layout places it.
+    for (int b = 1; b <= 3; ++b)
+      for (int k = 1; k <= 6; ++k) {
+        const int tx = p.lineFielderX[Z(k)][L], ty = p.lineFielderY[Z(k)][L];
+        if (std::abs(tx - f.baseX[Z(b)]) > 100 || std::abs(ty - f.baseY[Z(b)]) > 100) continue;
+        const IconLook& look = s.looks->fielder[Z(k)];
+        p.lineFielderX[Z(k)][L] = Round(f.layoutBaseX[Z(b)] - look.shape.width - look.photo.width / 2);
+      }
   if (r == "PICKOFF") n = 25;
   if (cue == 13) n = 60;
   n = std::clamp(n, 15.0, 300.0);

@@ -103,6 +103,7 @@ struct PlaySnapshot {
 // animation (the game keeps none of these).
 struct FieldFrame {
   std::array<int, 5> baseX{}, baseY{};            // 1..3 bases, 4 the plate
+  std::array<int, 4> layoutBaseX{};               // the bases' Left as the park layout places the runners
   std::array<int, 100> spotX{}, spotY{};          // 1..9 fielders, zones
   std::array<int, 10> homeX{}, homeY{};           // fielders as laid out
   FieldMarks marks;
