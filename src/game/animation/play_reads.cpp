@@ -139,6 +139,8 @@ void ReadPlayValues(PlaySnapshot& p, int batterHand, int& cuesTaken) {
   p.fielderLeaps = g.LeapFlag == 1;
   // A missed two-strike bunt is told with the strikeout's own line: nothing flies.
   p.strikeoutAddedLine = shared.BuntMissed == 1;
+  // A batter arguing a called third strike walks up to the plate.
+  p.strikeoutBallToPlate = shared.ArguingOnPlay == 1;
   // The grounder's error came on the throw, not on the ball.
   p.grounderThrowError = engine::GrounderPlay().ThrowingError == engine::ThrowRuling::Error;
   p.groundedIntoDoublePlay = p.result.starts_with("GB") && g.Outs - g.OutsBeforePlay >= 2;

@@ -42,6 +42,9 @@ TEST_F(PlayReads, TheResultsFlagsReachTheCopy) {
     EXPECT_TRUE(Read().strikeoutAddedLine);
     shared.BuntMissed = 0;
     EXPECT_FALSE(Read().strikeoutAddedLine);
+    // One arguing the call walks up to the plate.
+    shared.ArguingOnPlay = 1;
+    EXPECT_TRUE(Read().strikeoutBallToPlate);
   }
   {
     // The single's outfield errors: the fumble squirts away, the one to the wall does not.
