@@ -1117,8 +1117,8 @@ void OnFieldAnimation::CommonStage(PlaySnapshot& p, int line) {
     f.targetY[4] = f.baseY[1];
   }
   if (p.cutoffFielder >= 1 && p.cutoffFielder <= 9 && bf >= 1 && bf <= 9) {
-    f.targetX[Z(p.cutoffFielder)] = (f.targetX[Z(bf)] + f.baseX[2]) / 2 + Spread(400);
-    f.targetY[Z(p.cutoffFielder)] = (f.targetY[Z(bf)] + f.baseY[2]) / 2 + Spread(400);
+    f.targetX[Z(p.cutoffFielder)] = Round((f.targetX[Z(bf)] + f.baseX[2]) / 2.0 + Spread(400));
+    f.targetY[Z(p.cutoffFielder)] = Round((f.targetY[Z(bf)] + f.baseY[2]) / 2.0 + Spread(400));
   }
   if (bf != 5) {
     f.targetX[5] = f.baseX[3];
@@ -1133,10 +1133,10 @@ void OnFieldAnimation::CommonStage(PlaySnapshot& p, int line) {
     f.targetY[2] = scene_.Frame().Ball().top;
   }
   if (r == "FOUL" && p.sacrificeBunt) {
-    f.targetX[5] = (f.baseX[4] + f.baseX[3]) / 2;
-    f.targetY[5] = (f.baseY[4] + f.baseY[3]) / 2;
-    f.targetX[3] = (f.baseX[4] + f.baseX[1]) / 2;
-    f.targetY[3] = (f.baseY[4] + f.baseY[1]) / 2;
+    f.targetX[5] = Round((f.baseX[4] + f.baseX[3]) / 2.0);
+    f.targetY[5] = Round((f.baseY[4] + f.baseY[3]) / 2.0);
+    f.targetX[3] = Round((f.baseX[4] + f.baseX[1]) / 2.0);
+    f.targetY[3] = Round((f.baseY[4] + f.baseY[1]) / 2.0);
   }
   if (In(r, {"D", "T", "HR", "S"}))
     for (int k = 7; k <= 9; ++k) {
