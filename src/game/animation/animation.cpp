@@ -1,6 +1,7 @@
 // The on-field animation's procedures: the step, the pitch, the batted ball,
 // the line events and a player's exit.
 #include "game/animation/animation.h"
+#include "game/animation/icons.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,7 +51,7 @@ void OnFieldAnimation::CaptureFieldPositions(const FieldMarks& marks) {
   const SceneFrame& s = scene_.Frame();
   f.marks = marks;
   for (int b = 1; b <= 3; ++b) {
-    f.baseX[Z(b)] = s.Runner(b).left;
+    f.layoutBaseX[Z(b)] = f.baseX[Z(b)] = s.Runner(b).left;
     f.baseY[Z(b)] = s.Runner(b).top;
   }
   f.baseX[4] = marks.leftBatterX - 200;
@@ -164,7 +165,9 @@ void OnFieldAnimation::AnimatePitch(PlaySnapshot& p, int line) {
   } else if (In(r, {"STRIKE", "W", "IBB"})) {
     endX = c + Spread(50);
   } else if (r == "BALL") {
-    const double w = pitcher.width;
+    // A called ball misses by up to the pitcher's picture width either way.
+    const double photo = s.looks ? s.looks->fielder[1].photo.width : 0;
+    const double w = photo > 0 ? photo : pitcher.width;
     endX = c + U() * w - U() * w;
   } else if (In(r, {"K", "STEAL"})) {
   } else if (r == "HBP") {
@@ -221,6 +224,7 @@ void OnFieldAnimation::AnimateBattedBall(PlaySnapshot& p, int line) {
     p.sacrificeBunt = p.pitcherCoversFirst = p.secondBaseCoversFirst = false;
     p.ballFielder = p.ballLocation = p.relayFielder = 0;
   }
+  if (p.secondBaseCoversFirst) p.unassistedOut = false;
   f.lineAnimationCount = 0;
   if (In(p.result, {"STEAL", "STRIKE", "BALL"})) return;
   if (Walked(p.result)) {
@@ -243,6 +247,8 @@ void OnFieldAnimation::AnimateBattedBall(PlaySnapshot& p, int line) {
   const int hand = std::clamp(p.batterHand, 1, 2);
   f.batterStartX = hand == 1 ? f.marks.leftBatterX : f.marks.rightBatterEdgeX - s.Batter(2).width;
   if (f.batterStartX <= 0) f.batterStartX = s.Batter(hand).left;
+  // In the photo style the batter starts from his photo's place.
+  if (settings_.iconStyle == 2 && s.looks) f.batterStartX = s.looks->batter[Z(hand)].photo.left;
   f.batterStartY = s.Batter(hand).top;
 
   LineTargets(p, line);
@@ -1111,8 +1117,8 @@ void OnFieldAnimation::CommonStage(PlaySnapshot& p, int line) {
     f.targetY[4] = f.baseY[1];
   }
   if (p.cutoffFielder >= 1 && p.cutoffFielder <= 9 && bf >= 1 && bf <= 9) {
-    f.targetX[Z(p.cutoffFielder)] = (f.targetX[Z(bf)] + f.baseX[2]) / 2 + Spread(400);
-    f.targetY[Z(p.cutoffFielder)] = (f.targetY[Z(bf)] + f.baseY[2]) / 2 + Spread(400);
+    f.targetX[Z(p.cutoffFielder)] = Round((f.targetX[Z(bf)] + f.baseX[2]) / 2.0 + Spread(400));
+    f.targetY[Z(p.cutoffFielder)] = Round((f.targetY[Z(bf)] + f.baseY[2]) / 2.0 + Spread(400));
   }
   if (bf != 5) {
     f.targetX[5] = f.baseX[3];
@@ -1127,10 +1133,10 @@ void OnFieldAnimation::CommonStage(PlaySnapshot& p, int line) {
     f.targetY[2] = scene_.Frame().Ball().top;
   }
   if (r == "FOUL" && p.sacrificeBunt) {
-    f.targetX[5] = (f.baseX[4] + f.baseX[3]) / 2;
-    f.targetY[5] = (f.baseY[4] + f.baseY[3]) / 2;
-    f.targetX[3] = (f.baseX[4] + f.baseX[1]) / 2;
-    f.targetY[3] = (f.baseY[4] + f.baseY[1]) / 2;
+    f.targetX[5] = Round((f.baseX[4] + f.baseX[3]) / 2.0);
+    f.targetY[5] = Round((f.baseY[4] + f.baseY[3]) / 2.0);
+    f.targetX[3] = Round((f.baseX[4] + f.baseX[1]) / 2.0);
+    f.targetY[3] = Round((f.baseY[4] + f.baseY[1]) / 2.0);
   }
   if (In(r, {"D", "T", "HR", "S"}))
     for (int k = 7; k <= 9; ++k) {
@@ -1334,19 +1340,62 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
     const int pause = R(3) + 2;
     for (int k = 0; k < pause; ++k) StepAnimationFrame();
   }
-  s.Ball().colour = 0xFFFFFF;
   const int hand = std::clamp(p.batterHand, 1, 2);
-  f.batterStartX = s.Batter(hand).left;
+  // The bases and the share of the way between two of them.
+  const auto bx = [&](int b) { return static_cast<double>(f.baseX[Z(std::clamp(b, 1, 4))]); };
+  const auto by = [&](int b) { return static_cast<double>(f.baseY[Z(std::clamp(b, 1, 4))]); };
+  const auto batterTo = [&](double x, double y) {
+    p.lineBallX[L] = Round(x);
+    p.lineBallY[L] = Round(y);
+  };
+  const auto batterAlong = [&](int from, int to, double share) {
+    batterTo((1 - share) * bx(from) + share * bx(to), (1 - share) * by(from) + share * by(to));
+  };
+  const auto runnerTo = [&](int b, double x, double y) {
+    p.lineRunnerX[Z(b)][L] = Round(x);
+    p.lineRunnerY[Z(b)][L] = Round(y);
+  };
+  const auto runnerAlong = [&](int b, double share) {
+    runnerTo(b, (1 - share) * bx(b) + share * bx(b + 1), (1 - share) * by(b) + share * by(b + 1));
+  };
+  const auto throwFollows = [&] {
+    for (std::size_t k = L + 1; k <= L + 3 && k < Z(kLines); ++k)
+      if (p.cue[k] >= 101 && p.cue[k] <= 104) return true;
+    return false;
+  };
+  const bool onBase[4] = {false, p.runnersBeforePlay[1] > 0, p.runnersBeforePlay[2] > 0, p.runnersBeforePlay[3] > 0};
+
+  // Before the start points: the batter clear of the bag, the runners' starts on a hit or a tag-up.
+  if (p.lineBallX[L] == f.baseX[1] && p.lineBallY[L] == f.baseY[1] && !f.batterOverranFirst && !f.batterReachedFirst &&
+      !In(r, {"D", "T", "HR"}))
+    batterTo(bx(1) - 25, by(1) - 25);
+  if ((cue == 128 || cue == 129) && (r == "D" || r == "T")) {
+    // Just past first while the outfielder gets to the ball.
+    const double share = std::max(0.03, U() * 0.03 + 0.13 + (p.batterRunning - 6) * 0.015);
+    batterAlong(1, 2, share);
+  }
+  if (cue >= 401 && cue <= 409 && r == "FO" && !p.internetGame && p.leadRunnerBase >= 1 && p.leadRunnerBase <= 3 &&
+      throwFollows())
+    runnerAlong(p.leadRunnerBase, U() * 0.03 + 0.11);
+  if (cue >= 401 && cue <= 409 && r == "T") {
+    const double share = U() * 0.03 + 0.13;
+    if (throwFollows()) batterAlong(2, 3, share);
+  }
+
+  s.Ball().colour = 0xFFFFFF;
+  const bool photoStyle = settings_.iconStyle == 2 && s.looks;
+  f.batterStartX = photoStyle ? s.looks->batter[Z(hand)].photo.left : s.Batter(hand).left;
   f.batterStartY = s.Batter(hand).top;
   std::array<double, 10> startX{}, startY{};
   for (int b = 1; b <= 3; ++b) {
     f.runnerStartX[Z(b)] = s.Runner(b).left;
     f.runnerStartY[Z(b)] = s.Runner(b).top;
-    if (const int t = p.runnerTargetBase[Z(b)]; t >= 1 && t <= 4 && p.lineRunnerX[Z(b)][L] == 0) {
-      p.lineRunnerX[Z(b)][L] = f.baseX[Z(t)];
-      p.lineRunnerY[Z(b)][L] = f.baseY[Z(t)];
-    }
   }
+  if (p.pickoffThrow)
+    for (int b = 1; b <= 3; ++b)
+      if (onBase[b]) runnerTo(b, bx(b), by(b));
+  for (int b = 1; b <= 3; ++b)
+    if (const int t = p.runnerTargetBase[Z(b)]; t >= 1 && t <= 4 && p.lineRunnerX[Z(b)][L] == 0) runnerTo(b, bx(t), by(t));
   for (int k = 1; k <= 9; ++k) {
     startX[Z(k)] = s.Fielder(k).left;
     startY[Z(k)] = s.Fielder(k).top;
@@ -1359,6 +1408,9 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
     p.lineFielderX[Z(k)][L] = Round(x);
     p.lineFielderY[Z(k)][L] = Round(y);
   };
+  // In the photo style the ball aims at the photos, which stand off their label boxes.
+  const double pitcherPhotoOffset = photoStyle ? s.looks->fielder[1].labelBox.left - s.looks->fielder[1].photo.left : 0;
+  const auto photoWidth = [&](int k) { return photoStyle ? s.looks->fielder[Z(k)].photo.width : 0.0; };
   bool ballMoves = cue != 13 && cue != 199;
   if (cue == 13) {
     for (int k = 1; k <= 9; ++k) fielderTo(k, s.Fielder(k).left, s.Fielder(k).top);
@@ -1374,11 +1426,11 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
     }
   } else if (cue >= 101 && cue <= 103) {
     const int b = cue - 100;
-    f.moveTargetX = f.baseX[Z(b)] - 20;
+    f.moveTargetX = f.baseX[Z(b)] - 20 + photoWidth(1) / 2;
     f.moveTargetY = f.baseY[Z(b)];
     if (r == "CATCHERPICKOFF") fielderTo(3, f.baseX[1] - 100, f.baseY[1]);
   } else if (cue == 104) {
-    f.moveTargetX = s.Fielder(2).left + s.Fielder(2).width / 2.0;
+    f.moveTargetX = s.Fielder(2).left + s.Fielder(2).width / 2.0 - pitcherPhotoOffset;
     f.moveTargetY = s.Fielder(2).top;
   } else if (cue == 105) {
     f.moveTargetX = (f.baseX[2] - 100) / 2.0 + (f.baseX[4] - 100) / 2.0 - 20;
@@ -1395,19 +1447,94 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
     f.moveTargetX += Spread(50) * f.parkScaleX;
     const int wall = WallLine(f.marks, p.ballLocation);
     if (wall > 0 && f.moveTargetY < wall) f.moveTargetY = wall + R(400) * f.parkScaleY;
-    if (p.ballFielder >= 1 && p.ballFielder <= 9) fielderTo(p.ballFielder, f.moveTargetX, f.moveTargetY);
+    if (p.ballFielder >= 1 && p.ballFielder <= 9) {
+      const IconLook* look = photoStyle ? &s.looks->fielder[Z(p.ballFielder)] : nullptr;
+      const double off = look ? std::fabs(s.Fielder(p.ballFielder).left - look->photo.left) : 0;
+      fielderTo(p.ballFielder, f.moveTargetX - off, f.moveTargetY);
+    }
   } else if (cue >= 300 && cue <= 399) {
-    const int fielder = (cue - 300) / 10, runner = cue % 10;
+    // The fielder is the first digit of the cue's last two, the runner the last digit.
+    const int rest = cue - 300, runner = cue % 10;
+    const int fielder = rest >= 10 ? rest / 10 : rest;
     if (runner >= 1 && runner <= 3) {
-      f.moveTargetX = s.Runner(runner).left;
+      f.moveTargetX = s.Runner(runner).left - pitcherPhotoOffset;
       f.moveTargetY = s.Runner(runner).top;
     }
-    if (fielder >= 1 && fielder <= 9) fielderTo(fielder, f.moveTargetX, f.moveTargetY);
+    if (fielder >= 1 && fielder <= 9) fielderTo(fielder, f.moveTargetX - photoWidth(fielder) / 2, f.moveTargetY);
   } else if (cue >= 400 && cue <= 499) {
     const int k = std::clamp(cue % 10, 1, 9);
-    f.moveTargetX = s.Fielder(k).left - 10;
+    f.moveTargetX = s.Fielder(k).left - 10 - pitcherPhotoOffset;
     f.moveTargetY = s.Fielder(k).top - 10;
   }
+
+  // The runners' and the batter-runner's targets by the result.
+  if (cue != 13) {
+    if (r == "K" || r == "KE") {
+      if (r == "KE") batterTo(bx(1), by(1));
+      else batterAlong(4, 1, 0.7);
+      fielderTo(3, f.baseX[1] - 100, f.baseY[1]);
+    } else if (r == "RUNDOWN-GB") {
+      for (int b = 1; b <= 3; ++b) {
+        const double x = (bx(b) + bx(b + 1)) / 2 + U() * 100 - U() * 100;
+        const double y = (by(b) + by(b + 1)) / 2 + U() * 100 - U() * 100;
+        if (onBase[b]) runnerTo(b, x, y);
+      }
+      if (p.basesOccupied == "23") runnerTo(2, bx(2), by(2));
+      if (p.attemptSafe) {
+        if (p.basesOccupied == "2") runnerTo(2, bx(2), by(2));
+        if (p.basesOccupied == "3" || p.basesOccupied == "23") runnerTo(3, bx(3), by(3) - 200 * f.parkScaleY);
+      }
+    } else if (r == "BANG" || r == "BANGS") {
+      for (int b = 1; b <= 3; ++b)
+        if (onBase[b]) runnerTo(b, bx(b + 1), by(b + 1));
+    } else if (In(r, {"GB", "GBE", "GOODBUNT", "BADBUNT", "ODD-BASES-EMPTY-OUT"}) &&
+               p.initialResult != "WACKY-EMPTY-SORGB") {
+      for (int b = 1; b <= 3; ++b)
+        if (onBase[b]) runnerAlong(b, 0.85);
+      // How far the batter gets while the ball is fielded: a quick one hurries on a hard grounder.
+      std::string pace = p.hitStrength;
+      if (p.batterRunning >= R(7) + 3) {
+        if (R(3) == 1 && pace == "M") pace = "S";
+        if (R(3) == 1 && pace == "L") pace = "M";
+      }
+      if (R(3) == 1) pace = "S";
+      if (p.doublePlayTry) pace = "M";
+      if (r != "GB" || cue == 101 || cue == 199) {
+        if (cue != 199 && !f.batterReachedFirst)
+          batterAlong(4, 1, pace == "S" ? 0.85 : (pace == "L" || pace == "L+") ? 0.6 : 0.75);
+        if (p.cue[L - 1] == 102 && !f.batterReachedFirst) batterAlong(4, 1, 0.8);
+        if (r == "GB" && p.batterOnFirst) batterTo(bx(1) + 100, by(1) - 100);
+        if (r == "GBE") batterTo(bx(1), by(1));
+      } else if (!p.pickoffThrow && !f.batterReachedFirst && p.lineBallX[L] == 0) {
+        batterAlong(4, 1, 0.5);
+      }
+      if (s.Batter(hand).top > by(1) && p.closeAtFirst && !f.batterOverranFirst && !f.batterReachedFirst)
+        batterTo(bx(1), by(1));
+      if (r == "GB" && p.runnerTargetBase[3] == 4 && p.attemptSafe) runnerTo(3, bx(4), by(4));
+      if (p.firstBasemanCovers) fielderTo(3, f.baseX[1] - 100, f.baseY[1]);
+    }
+    if (cue == 101) {
+      // The catcher backs up the throw to first on a slow grounder with the bases empty.
+      const int draw = R(3);
+      const std::string& grade = p.hitStrength;
+      if (r == "GB" && p.basesOccupied.empty() && !p.sacrificeBunt && p.ballLocation != 2 && p.ballFielder != 2 &&
+          (grade == "S" || (grade == "M" && draw == 1)) && In(std::to_string(p.ballLocation), {"4", "5", "6", "43", "50", "56", "64"}))
+        fielderTo(2, (3 * bx(1) + bx(4)) / 4, (1.5 * by(4) + by(1)) / 2.5);
+    }
+  }
+  // A batter stretching his single has rounded first already.
+  if (p.continuation == "STRETCH-S") f.batterRoundedFirst = true;
+  if (r == "S" && !p.sacrificeBunt && !p.closeAtFirst && !f.batterRoundedFirst) {
+    // A single's turn round first.
+    f.batterRoundedFirst = true;
+    const double x = bx(1) - (bx(1) - bx(2)) / 6 + Spread(100);
+    const double y = by(1) - (by(4) - by(1)) / 7 + Spread(100);
+    batterTo(x, y);
+  }
+  if (p.continuation == "STRETCH-S" && cue == 102 && p.runnerSent) batterTo(bx(2), by(2));
+  if (s.Batter(hand).top > by(1) && (p.closeAtFirst || r == "BANGS" || r == "BANG") && cue != 199 && !f.batterOverranFirst)
+    batterTo(bx(1), by(1));
+
   if (cue >= 101 && cue <= 104 && p.throwingError && p.lineFielderToBall[L] == 0) {
     if (cue == 101) f.moveTargetX += 500 + R(500);
     if (cue == 102 || cue == 104) f.moveTargetY += 400 + R(400);
@@ -1417,7 +1544,6 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
       else if (from == 5 || from == 6) f.moveTargetX += 500 + R(500);
     }
   }
-  if ((r == "K" || r == "KE") && p.lineFielderX[3][L] == 0) fielderTo(3, f.baseX[1] - 100, f.baseY[1]);
 
   double n = (r == "K" || r == "KE") ? 60 : 50;
   if (cue == 128 || cue == 129) n = 23;
@@ -1427,28 +1553,70 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
     n = 60;
     if (r == "D" || r == "T") n = Round(n * 1.3);
     else if ((r == "FO" || r == "FOE") && p.relayFielder == 0) {
-      if (p.hitStrength == "L+" || p.hitStrength == "L++") n = Round(n * 1.5);
-      else if (p.hitStrength == "M") n = Round(n * 1.3);
+      if (p.hitDepth == "L+" || p.hitDepth == "L++") n = Round(n * 1.5);
+      else if (p.hitDepth == "M") n = Round(n * 1.3);
     }
     if (p.ballFielder > 6 && p.ballFielder <= 9) n = Round(n * (30 - p.arm[Z(p.ballFielder)]) / 24.0);
     if (cue <= 103) n = Round(n * 0.8);
   }
+  if (p.sacrificeBunt && r == "FOUL") {
+    // The corners charge a foul bunt.
+    fielderTo(5, (bx(3) + bx(4)) / 2, (by(3) + by(4)) / 2);
+    fielderTo(3, (bx(1) + bx(4)) / 2, (by(1) + by(4)) / 2);
+  }
+  if (photoStyle)
+    // A fielder taking a base stands with his photo on the base as the park's layout places it.
+    for (int b = 1; b <= 3; ++b)
+      for (int k = 1; k <= 6; ++k) {
+        const int tx = p.lineFielderX[Z(k)][L], ty = p.lineFielderY[Z(k)][L];
+        if (std::abs(tx - f.baseX[Z(b)]) > 100 || std::abs(ty - f.baseY[Z(b)]) > 100) continue;
+        const IconLook& look = s.looks->fielder[Z(k)];
+        p.lineFielderX[Z(k)][L] = Round(f.layoutBaseX[Z(b)] - look.shape.width - look.photo.width / 2);
+      }
   if (r == "PICKOFF") n = 25;
   if (cue == 13) n = 60;
   n = std::clamp(n, 15.0, 300.0);
-  if (p.lineQuickMove[L] == 1) n = Round(n * 0.7);
+  // The quick walk goes by the last line written, not the one shown.
+  const std::size_t last = Z(std::clamp(p.lineCount, 0, kLines - 1));
+  if (r == "S" && p.hitKind == "GROUNDER-THROW-RARE") p.lineQuickMove[last] = 0;
+  if (p.lineQuickMove[last] == 1) n = Round(n * 0.7);
   const int steps = LineSteps(n);
   if (r == "PICKOFF") ballMoves = cue != 199;
   const bool batterRuns = !In(r, {"STEAL", "PICKOFF", "PITCHOUT", "WP", "PB", "BALL-WP", "BALL-PB"});
+  const bool forcedOnly = In(r, {"GB", "GBE", "BANGS", "BANG", "ODD-BASES-EMPTY-OUT", "RUNDOWN-GB"});
   for (f.step = 1; f.step <= steps; ++f.step) {
     bool moved = cue != 13 && StepFieldersToTargets(p, L, startX, startY, steps);
     for (int b = 1; b <= 3; ++b) {
       const int tx = p.lineRunnerX[Z(b)][L], ty = p.lineRunnerY[Z(b)][L];
       if (tx <= 0 || ty <= 0) continue;
+      if (forcedOnly) {
+        bool forced = b == 1;
+        if (p.runnerOnBase[1] > 0 && b == 2) forced = true;
+        if (p.runnerOnBase[2] > 0 && b == 3 && p.runnerOnBase[1] > 0) forced = true;
+        if (b == 2 && p.secondRunnerHolds) forced = false;
+        if (p.basesOccupied == "12") forced = true;
+        if (r == "RUNDOWN-GB") forced = b == 3;
+        if (p.runnerTargetBase[3] == 4) forced = true;
+        if (b == 3 && (tx == f.baseX[3] || tx == f.baseX[4])) forced = true;
+        if (!forced) continue;
+      }
+      // The runner whose attempt the play shows: early when he will be safe, late when out.
+      double pace = 1;
+      if (b == p.attemptRunner) {
+        if (p.attemptSafe) {
+          pace = 1 + U() * 0.2;
+          if (p.attemptMargin == "CLOSE") pace = 1;
+          if (p.attemptMargin == "EASY") pace = 1.2 + U() * 0.2;
+        } else {
+          pace = 0.8 + U() * 0.2;
+          if (p.attemptMargin == "CLOSE") pace = 1;
+          if (p.attemptMargin == "DEAD") pace = 0.6 + U() * 0.2;
+        }
+      }
       Piece& runner = s.Runner(b);
       const bool left = f.runnerStartX[Z(b)] > tx;
-      int x = Round(runner.left + (tx - f.runnerStartX[Z(b)]) / steps);
-      int y = Round(runner.top + (ty - f.runnerStartY[Z(b)]) / steps);
+      int x = Round(runner.left + pace * (tx - f.runnerStartX[Z(b)]) / steps);
+      int y = Round(runner.top + pace * (ty - f.runnerStartY[Z(b)]) / steps);
       if ((!left && x >= tx) || (left && tx >= x)) {
         x = tx;
         y = ty;
@@ -1456,11 +1624,16 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
       MovePiece(runner, x, y);
       moved = true;
     }
-    if (batterRuns && cue != 199 && p.lineBallX[L] > 0 && p.lineBallY[L] > 0 && !f.batterReachedFirst) {
+    if (batterRuns && cue != 199 && p.lineBallX[L] > 0 && p.lineBallY[L] > 0) {
       Piece& batter = s.Batter(hand);
-      MovePiece(batter, Round(batter.left + (p.lineBallX[L] - f.batterStartX) / steps),
-                Round(batter.top + (p.lineBallY[L] - f.batterStartY) / steps));
-      moved = true;
+      // On a grounder he stops once he has reached first.
+      const bool held = r == "GB" && batter.top <= f.baseY[1] && batter.left > f.baseX[2] && f.baseY[1] >= p.lineBallY[L];
+      if (!held) {
+        MovePiece(batter, Round(batter.left + (p.lineBallX[L] - f.batterStartX) / steps),
+                  Round(batter.top + (p.lineBallY[L] - f.batterStartY) / steps));
+        moved = true;
+        if (batter.top <= f.baseY[1]) f.batterReachedFirst = true;
+      }
     }
     if (ballMoves) {
       Piece& ball = s.Ball();
@@ -1471,8 +1644,8 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
     }
     if (moved) StepAnimationFrame();
   }
-  if (batterRuns) BatterFollowUps(p, cue, steps);
   if (p.throwingError || p.grounderThrowError) s.Ball().colour = 0x0000FF;
+  if (batterRuns) BatterFollowUps(p, cue, steps);
   if (line == p.lineCount) {
     StepAnimationFrame();
     StepAnimationFrame();
@@ -1555,7 +1728,7 @@ void OnFieldAnimation::AnimateRunnerAdvance(const PlaySnapshot& p, int line) {
     f.runnerStartX[Z(b)] = s.Runner(b).left;
     f.runnerStartY[Z(b)] = s.Runner(b).top;
   }
-  f.batterStartX = s.Batter(hand).left;
+  f.batterStartX = settings_.iconStyle == 2 && s.looks ? s.looks->batter[Z(hand)].photo.left : s.Batter(hand).left;
   f.batterStartY = s.Batter(hand).top;
   double n = (r == "HR" || (r == "FOUL" && p.foulKind == "HR-REVIEW")) ? 75 : 55;
   const int steps = LineSteps(n);
@@ -1617,8 +1790,16 @@ void OnFieldAnimation::AnimateLineEventMoves(int k) {
   const Piece& ball = s.Ball();
   f.moveStartX = icon.left;
   f.moveStartY = icon.top;
+  const double shapeOffsetY = s.looks ? s.looks->labelShapeOffsetY : 0;
   f.moveTargetX = ball.left + ball.width / 2.0 - icon.width / 2.0;
-  f.moveTargetY = ball.top + 0.5 * ball.height;
+  f.moveTargetY = ball.top + 0.5 * ball.height + shapeOffsetY;
+  if (settings_.iconStyle == 2 && s.looks) {
+    // The photo, not the label box, comes to stand centred on the ball.
+    const Box& photo = s.looks->fielder[Z(k)].photo;
+    const double photoOffsetX = s.looks->fielder[Z(k)].labelBox.left - photo.left;
+    f.moveTargetY -= s.looks->fielder[1].photo.height / 2;
+    f.moveTargetX = ball.left + ball.width / 2.0 - photo.width / 2 + photoOffsetX;
+  }
   for (int step = 1; step <= 20; ++step) {
     MovePiece(icon, Round(icon.left + (f.moveTargetX - f.moveStartX) / 20), Round(icon.top + (f.moveTargetY - f.moveStartY) / 20));
     StepAnimationFrame();
@@ -1690,12 +1871,13 @@ void OnFieldAnimation::AnimatePlayerExit(const PlaySnapshot& p, int code, int ba
   if (icon) {
     f.moveStartX = icon->left;
     f.moveStartY = icon->top;
+    // The blinks keep their own pace: no speed wait, no replay frame.
     for (int k = 0; k < 5; ++k) {
       icon->visible = false;
-      StepAnimationFrame();
+      scene_.Present();
       scene_.Wait(200);
       icon->visible = true;
-      StepAnimationFrame();
+      scene_.Present();
       scene_.Wait(200);
     }
   } else {

@@ -21,7 +21,7 @@ inline constexpr int kLines = 101;  // play lines 0..100
 // The preferences the steps read.
 struct AnimationSettings {
   int speed = 30;           // 0..200, fast to slow
-  int iconStyle = 0;        // 0 "Small Icons" .. 3 "Player Photo + Name"
+  int iconStyle = 0;        // 0 "Small Icons", 1 "Playing Field Labels", 2 "Player Photo", 3 "Player Photo + Name"
   bool soundEffects = false;
   bool compatibility = false;
   bool fullScreen = false;  // the full-screen diamond
@@ -66,6 +66,11 @@ struct PlaySnapshot {
   bool batterEjected = false, pitcherEjected = false, catcherEjected = false, benchesCleared = false;
   std::array<int, 10> fighter{};  // by position
   int cutoffFielder = 0, relayFielder = 0;
+  // The play's base-running attempt and how its throw looked.
+  int leadRunnerBase = 0, attemptRunner = 0;
+  bool attemptSafe = false, runnerSent = false;
+  std::string attemptMargin;  // "CLOSE", "EASY", "DEAD" or empty
+  bool doublePlayTry = false, firstBasemanCovers = false, internetGame = false;
   std::array<int, 10> range{};    // the fielders' range ratings by position
   std::array<int, 10> arm{};      // outfield arms by position
   int homeRunDistance = 0;
@@ -98,6 +103,7 @@ struct PlaySnapshot {
 // animation (the game keeps none of these).
 struct FieldFrame {
   std::array<int, 5> baseX{}, baseY{};            // 1..3 bases, 4 the plate
+  std::array<int, 4> layoutBaseX{};               // the bases' Left as the park layout places the runners
   std::array<int, 100> spotX{}, spotY{};          // 1..9 fielders, zones
   std::array<int, 10> homeX{}, homeY{};           // fielders as laid out
   FieldMarks marks;

@@ -13,6 +13,8 @@
 #include "engine/core/result_codes.h"
 #include "engine/core/running_state.h"
 #include "engine/finder/ball_in_play.h"
+#include "engine/results/grounders/play_state.h"
+#include "engine/results/hits/hits_state.h"
 #include "engine/results/hits/hit_common.h"
 #include "game/play_show.h"
 #include "game/screen_reads.h"
@@ -134,6 +136,35 @@ void ReadPlayValues(PlaySnapshot& p, int batterHand, int& cuesTaken) {
   p.reachesWall = shared.ReachesWall;
   p.ballToLeftSide = g.BuntToLeftSide == 1;
   p.fielderDives = g.DiveFlag == 1;
+  p.fielderLeaps = g.LeapFlag == 1;
+  // A missed two-strike bunt is told with the strikeout's own line: nothing flies.
+  p.strikeoutAddedLine = shared.BuntMissed == 1;
+  // A batter arguing a called third strike walks up to the plate.
+  p.strikeoutBallToPlate = shared.ArguingOnPlay == 1;
+  // The grounder's error came on the throw, not on the ball.
+  p.grounderThrowError = engine::GrounderPlay().ThrowingError == engine::ThrowRuling::Error;
+  p.groundedIntoDoublePlay = p.result.starts_with("GB") && g.Outs - g.OutsBeforePlay >= 2;
+  // The single's outfield error: the fumble lets the ball squirt away; the
+  // one to the wall is told by its own lines.
+  const std::string& outfieldError = engine::hits::Hits().OutfieldErrorBases;
+  p.singleOutfieldError = p.result == "S" && !outfieldError.empty();
+  p.outfieldMisplay = p.singleOutfieldError && outfieldError == "E1";
+  p.leadRunnerBase = running.LeadRunnerBase;
+  if (running.ClosePlayKind != engine::CloseCall::None && running.LeadRunnerBase >= 1 && running.LeadRunnerBase <= 3)
+    p.attemptRunner = running.LeadRunnerBase;
+  p.attemptSafe = shared.RunnerSafe == engine::Ruling::Safe;
+  p.attemptMargin = running.ClosePlayKind == engine::CloseCall::Close  ? "CLOSE"
+                    : running.ClosePlayKind == engine::CloseCall::Easy ? "EASY"
+                    : running.ClosePlayKind == engine::CloseCall::Dead ? "DEAD"
+                                                                       : "";
+  p.runnerSent = engine::Finder().RunnerSent;
+  p.doublePlayTry = engine::GrounderPlay().DoublePlayTry;
+  p.firstBasemanCovers = !p.pitcherCoversFirst && !p.secondBaseCoversFirst && g.BallFielder != 3;
+  p.internetGame = g.InternetConnected;
+  if (p.initialResult == "WACKY-EMPTY-SORGB") {
+    p.ballFielder = shared.WackyFirstFielder;
+    p.ballLocation = shared.WackyBallLocation;
+  }
   p.fielderHitWall = g.AtWallFlag == 1;
   p.homeRunKind = engine::SharedGame().HomeRunKind;
   p.homeRunDistance = g.HomeRunDistance;

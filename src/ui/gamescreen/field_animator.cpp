@@ -1,6 +1,7 @@
 // The park's icons and ball moved by the on-field animation.
 #include "ui/gamescreen/field_animator.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QImage>
@@ -305,6 +306,11 @@ void FieldAnimator::PlayShown() {
 // speed 0 with no sound the steps run back to back and only the last is seen.
 void FieldAnimator::Present() {
   ++shownFrames_;
+  // The game screen comes in front of the program's other windows (never of another program's).
+  if (QWidget* top = field_->window(); top && top->isVisible()) {
+    const QWidget* active = QApplication::activeWindow();
+    if (active && active != top && !active->isModal()) top->raise();
+  }
   field_->update();
   frameSeam_(shownFrames_);
 }

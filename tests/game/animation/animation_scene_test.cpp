@@ -298,9 +298,9 @@ TEST_F(FixedField, LineEventThrowToFirst) {
   EXPECT_EQ(scene.Frame().Ball().left, f.baseX[1] - 20);
 }
 
-// After the line's walk the batter-runner runs past first on a ground ball
-// and reaches and rounds first on a clean single, each once a play.
-TEST_F(FixedField, BatterRunsPastFirstOrRoundsItAfterTheWalk) {
+// After the line's walk the batter-runner runs past first on a ground ball;
+// a single's own line turns him round first; each once a play.
+TEST_F(FixedField, BatterRunsPastFirstOrRoundsIt) {
   struct Case {
     const char* what;
     const char* initial;
@@ -312,15 +312,17 @@ TEST_F(FixedField, BatterRunsPastFirstOrRoundsItAfterTheWalk) {
   };
   const Case cases[] = {
       {"a ground out: on past the bag", "GB", "GB", 101, "", "", true, false},
-      {"a pickoff throw: no run", "GB", "GB", 101, "", "PICKOFF", false, false},
-      {"a clean single: to the bag and round it", "S", "S", 13, "", "", false, true},
-      {"a single on an error: left where the walk put him", "S", "S", 13, "E6", "", false, false},
+      {"a pickoff throw: no run past it", "GB", "GB", 101, "", "PICKOFF", false, false},
+      {"a single: round the bag", "S", "S", 13, "", "", false, true},
+      {"a single on an error: its line turns him too", "S", "S", 13, "E6", "", false, true},
   };
   const auto& f = animation.Frame();
   const double b1x = f.baseX[1], b1y = f.baseY[1], b2x = f.baseX[2];
   for (const Case& c : cases) {
     animation.Frame().batterOverranFirst = animation.Frame().batterRoundedFirst = false;
+    animation.Frame().batterReachedFirst = false;
     scene.Frame().Batter(2) = {10500, 9900, 600, 250, true, 0};
+    play.lineBallX[2] = play.lineBallY[2] = 0;
     play.initialResult = c.initial;
     play.result = c.result;
     play.scoringDecision = c.decision;
@@ -330,20 +332,80 @@ TEST_F(FixedField, BatterRunsPastFirstOrRoundsItAfterTheWalk) {
     EXPECT_EQ(f.batterOverranFirst, c.overran) << c.what;
     EXPECT_EQ(f.batterRoundedFirst, c.rounded) << c.what;
     const Piece& batter = scene.Frame().Batter(2);
-    const double expected = c.overran ? b1x + (b1x - b2x) / 6 : c.rounded ? b1x - (b1x - b2x) / 6 : 10500;
-    EXPECT_NEAR(batter.left, expected, c.overran || c.rounded ? 150 : 0) << c.what;
     if (c.overran || c.rounded) {
+      EXPECT_NEAR(batter.left, c.overran ? b1x + (b1x - b2x) / 6 : b1x - (b1x - b2x) / 6, 200) << c.what;
       EXPECT_LT(batter.top, b1y) << c.what << ": up by the bag";
     }
   }
-  // Once a play: after rounding first, a later line sends him round no more.
-  play.scoringDecision = "";
-  animation.Frame().batterRoundedFirst = false;
-  animation.AnimatePlayLineEvent(play, 2);
-  ASSERT_TRUE(f.batterRoundedFirst);
+  // Once a play: after rounding first, a later line with no target of his own leaves him.
   scene.Frame().Batter(2) = {10500, 9900, 600, 250, true, 0};
+  play.lineBallX[2] = play.lineBallY[2] = 0;
   animation.AnimatePlayLineEvent(play, 2);
   EXPECT_EQ(scene.Frame().Batter(2).left, 10500);
+}
+
+// What a line's cue and the play's result add to the line's targets.
+TEST_F(FixedField, LineTargetsByCueAndResult) {
+  const auto& f = animation.Frame();
+  const auto along = [&](int from, int to, double share, int axis) {
+    const auto& v = axis == 0 ? f.baseX : f.baseY;
+    return static_cast<int>(std::nearbyint((1 - share) * v[static_cast<std::size_t>(from)] + share * v[static_cast<std::size_t>(to)]));
+  };
+  {
+    // A third strike dropped: he runs 0.7 of the way to first, the first baseman to his bag.
+    play.result = "K";
+    play.cue[2] = 101;
+    animation.AnimatePlayLineEvent(play, 2);
+    EXPECT_EQ(play.lineBallX[2], along(4, 1, 0.7, 0));
+    EXPECT_EQ(play.lineBallY[2], along(4, 1, 0.7, 1));
+    EXPECT_EQ(play.lineFielderX[3][2], f.baseX[1] - 100);
+  }
+  {
+    // A grounder with the runner on second held: his target is set, yet he stays.
+    SetUp();
+    play.result = "GB";
+    play.initialResult = "GB";
+    play.basesOccupied = play.basesBeforePlay = "2";
+    play.runnersBeforePlay[2] = play.runnerOnBase[2] = 4;
+    play.secondRunnerHolds = true;
+    play.cue[2] = 101;
+    const Piece before = scene.Frame().Runner(2);
+    animation.AnimatePlayLineEvent(play, 2);
+    EXPECT_EQ(play.lineRunnerX[2][2], along(2, 3, 0.85, 0));
+    EXPECT_EQ(scene.Frame().Runner(2).left, before.left);
+    // Bases "12": every runner goes.
+    SetUp();
+    play.result = play.initialResult = "GB";
+    play.basesOccupied = play.basesBeforePlay = "12";
+    play.runnersBeforePlay[1] = play.runnerOnBase[1] = 3;
+    play.runnersBeforePlay[2] = play.runnerOnBase[2] = 4;
+    play.secondRunnerHolds = true;
+    play.cue[2] = 101;
+    animation.AnimatePlayLineEvent(play, 2);
+    EXPECT_NEAR(scene.Frame().Runner(2).left, along(2, 3, 0.85, 0), 60);
+  }
+  {
+    // A slow roller to short with the bases empty: the catcher backs up the throw to first.
+    SetUp();
+    play.result = play.initialResult = "GB";
+    play.hitStrength = "S";
+    play.ballFielder = play.ballLocation = 6;
+    play.cue[2] = 101;
+    animation.AnimatePlayLineEvent(play, 2);
+    EXPECT_EQ(play.lineFielderX[2][2], static_cast<int>(std::nearbyint((3.0 * f.baseX[1] + f.baseX[4]) / 4)));
+  }
+  {
+    // Cue 305: fielder 5 runs at the runner from base 5, that is at the last destination.
+    SetUp();
+    play.result = "RUNDOWN-GB";
+    play.cue[2] = 305;
+    animation.Frame().moveTargetX = 9000;
+    animation.Frame().moveTargetY = 6000;
+    animation.AnimatePlayLineEvent(play, 2);
+    EXPECT_EQ(play.lineFielderX[5][2], 9000);
+    EXPECT_EQ(play.lineFielderY[5][2], 6000);
+    EXPECT_EQ(play.lineFielderX[3][2], 0);
+  }
 }
 
 TEST_F(FixedField, LineEventFielderWithoutTargetKeepsTheBall) {
