@@ -1,6 +1,8 @@
 // The custom sound effects window.
 #include "ui/gamescreen/sound_effects_window.h"
 
+#include <cmath>
+
 #include <QDir>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -91,7 +93,19 @@ void SoundEffectsWindow::Fill() {
       const std::string name = game::sound::CustomSoundName(kind, slot);
       grid_->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(name)));
     }
-  grid_->resizeColumnsToContents();
+  SplitColumns();
+}
+
+// The slot's label takes two fifths of the grid, the file name the rest.
+void SoundEffectsWindow::SplitColumns() {
+  const int width = grid_->viewport()->width();
+  grid_->setColumnWidth(0, static_cast<int>(std::lround(0.4 * width)));
+  grid_->setColumnWidth(1, static_cast<int>(std::lround(0.6 * width)));
+}
+
+void SoundEffectsWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  SplitColumns();
 }
 
 void SoundEffectsWindow::ClickSlot(int row, int column, bool right) {
