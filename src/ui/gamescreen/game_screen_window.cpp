@@ -417,7 +417,16 @@ void GameScreenWindow::BuildMenus() {
   // Both shortcuts to the preferences only beep while the other computer has the turn.
   const auto preferences = [this] {
     if (TurnOf(field_).turnLightRed) return QApplication::beep();
+    if (boxPanel_) boxPanel_->hide();
+    const int crowdBefore = game::ScreenSetup().Get(records::game_setup::Volume2);
     ShowPreferences();
+    if (!players_) return;
+    // The effects, calls and music stop; the crowd's two players play on, anew at a changed volume.
+    for (int p = game::kCrowdPlayers; p <= game::kPlateMusicPlayer; ++p) players_->Play(p, "");
+    if (game::ScreenSetup().Get(records::game_setup::Volume2) != crowdBefore) {
+      ambienceTimer_->stop();
+      KeepAmbience();
+    }
   };
   options->addAction("Preferences", this, preferences);
   // The league rules, refused on the joining computer of a head-to-head game.
