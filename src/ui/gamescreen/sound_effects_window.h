@@ -21,7 +21,7 @@ class SoundEffectsWindow : public QDialog {
   QListWidget* Files() const { return files_; }
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void SplitColumns();
