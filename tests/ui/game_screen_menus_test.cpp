@@ -451,6 +451,17 @@ TEST_F(GameScreenMenus, TheScoreboardsHoverPanelsAndTheRightButtonsMenus) {
   rightClick(field, {park.center().x(), park.bottom() - 5});
   EXPECT_TRUE(quick->isVisible());
   quick->hide();
+  QWidget* statBox = screen.findChild<QWidget*>("Picture1-1");
+  ASSERT_NE(statBox, nullptr);
+  if (statBox->isVisible()) {
+    QMenu* photos = nullptr;
+    for (QMenu* m : screen.Menus()->findChildren<QMenu*>())
+      if (m->title() == "Player Photos") photos = m;
+    ASSERT_NE(photos, nullptr);
+    rightClick(statBox, {10, statBox->height() / 2});
+    EXPECT_TRUE(photos->isVisible()) << "the stat box's photo opens the photos' menu";
+    photos->hide();
+  }
   (void)session;
 }
 

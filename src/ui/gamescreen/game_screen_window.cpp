@@ -1526,18 +1526,23 @@ void GameScreenWindow::contextMenuEvent(QContextMenuEvent* e) {
   if (Presenting()) return;
   const QWidget* under = childAt(mapFromGlobal(e->globalPos()));
   const auto within = [under](const QWidget* w) { return w && under && (under == w || w->isAncestorOf(under)); };
-  game::ScreenPart part = game::ScreenPart::ParkImage;
+  // Elsewhere (the lineup boxes, the menus' bar) the right button opens nothing.
+  std::optional<game::ScreenPart> part;
   if (within(rows_) || within(pbp_)) {
     part = game::ScreenPart::PlayByPlayPanel;
   } else if (within(callPanel_)) {
     part = game::ScreenPart::PlayCallPicture;
+  } else if (within(statPanels_[1]) || within(statPanels_[2])) {
+    part = game::ScreenPart::PanelPhoto;  // the batter's and the pitcher's boxes with their photos
   } else if (within(field_)) {
     const std::string_view kind = BoxKindAt(*field_, field_->mapFromGlobal(QPointF(e->globalPos())));
-    if (kind == "runner") part = game::ScreenPart::RunnerPicture;
-    else if (kind == "scoreboard") part = game::ScreenPart::ScoreGrid;
+    part = kind == "runner" ? game::ScreenPart::RunnerPicture
+           : kind == "scoreboard" ? game::ScreenPart::ScoreGrid
+                                  : game::ScreenPart::ParkImage;
   }
+  if (!part) return;
   QMenu* menu = nullptr;
-  switch (game::PopUpMenuFor(part, game::kRightButton)) {
+  switch (game::PopUpMenuFor(*part, game::kRightButton)) {
     case game::PopUpMenu::PlayerPhotos: menu = MenuByCaption(menus_, "Display", "Player Photos"); break;
     case game::PopUpMenu::Quick: menu = quickMenu_; break;
     case game::PopUpMenu::Options: menu = MenuByCaption(menus_, "Options"); break;
