@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,6 +34,8 @@
 #include "devtools/game_commands.h"
 #include "devtools/statcheck/stat_check.h"
 #include "game/forced_results.h"
+#include "game/screen_paint.h"
+#include "game/screen_paint_screen.h"
 #include "platform/paths.h"
 #include "records/league_rules_record.h"
 #include "engine/core/game_state.h"
@@ -47,6 +51,7 @@
 #include "ui/gamescreen/forced_results_panel.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/manager_openers.h"
+#include "ui/gamescreen/play_presenter.h"
 #include "ui/gamescreen/pregame_frame.h"
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/gamescreen/manager_dialogs.h"
@@ -361,6 +366,103 @@ bool PlayOn(GameScreenWindow& screen, const std::function<bool()>& reached, bool
     }
   }
   return reached();
+}
+
+// The pointer over the count shows the box score so far once the game has
+// left its start; over an inning's cell of the large line score, that
+// half-inning's plays under the club's heading; the right button on the play
+// list opens the Options menu and on the park the Quick menu.
+TEST_F(GameScreenMenus, TheScoreboardsHoverPanelsAndTheRightButtonsMenus) {
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_NO_FATAL_FAILURE(OpenPersonsGame(screen, 11, 3, 5, game::Managed::Visitor));
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(records::At<std::uint8_t>{16725}, std::uint8_t{1});  // "Mouse-Over Boxscore"
+  setup.Set(records::At<std::uint8_t>{16463}, std::uint8_t{2});  // a large scoreboard
+  PaintedField* field = screen.Field();
+  const auto move = [&](QPoint at) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(at), field->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(field, &e);
+  };
+  screen.Refresh();
+  QApplication::processEvents();
+  QRect board = field->ScoreboardRect();
+  ASSERT_FALSE(board.isEmpty());
+  const auto countPoint = [&] { return QPoint(board.center().x(), board.bottom() - 3); };
+  move(countPoint());
+  auto* box = screen.findChild<QFrame*>("MouseOverBoxPanel");
+  EXPECT_TRUE(box == nullptr || !box->isVisible()) << "not before the game has left its start";
+
+  ASSERT_TRUE(PlayOn(screen, [&] { return engine::TheGame().Outs >= 1 || engine::TheGame().Inning > 1; }));
+  screen.Refresh();
+  QApplication::processEvents();
+  board = field->ScoreboardRect();
+  move(countPoint());
+  box = screen.findChild<QFrame*>("MouseOverBoxPanel");
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_GE(box->geometry().top(), field->mapTo(&screen, board.bottomLeft()).y());
+  EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-hover-box-1927.png"));
+
+  // The visitors' first inning: the cell of row 1 under the column that shows inning 1.
+  const game::ScoreboardCells& cells = field->Screen().scoreboard;
+  double x = board.left() + 4;
+  int column = 0;
+  for (int c = 0; c < game::kScoreColumns; ++c) {
+    if (cells.scoreGridInnings[static_cast<std::size_t>(c)] == 1) {
+      column = c;
+      break;
+    }
+    x += cells.width[static_cast<std::size_t>(c)] * 0.85 / 15;
+  }
+  ASSERT_GT(column, 0);
+  const double rowH = (board.height() - 6) / 4.0;
+  move(QPoint(static_cast<int>(x + 3), static_cast<int>(board.top() + 2 + rowH * 1.5)));
+  EXPECT_FALSE(box->isVisible()) << "the grid takes the box away";
+  auto* half = screen.findChild<QFrame*>("HalfInningPanel");
+  ASSERT_NE(half, nullptr);
+  EXPECT_TRUE(half->isVisible());
+  auto* header = half->findChild<QLabel*>("BatterDayHeader");
+  ASSERT_NE(header, nullptr);
+  EXPECT_TRUE(header->text().endsWith(" 1st Inning")) << header->text().toStdString();
+  EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-hover-inning-1927.png"));
+  move(QPoint(board.left() + 6, static_cast<int>(board.top() + 2 + rowH * 1.5)));
+  EXPECT_FALSE(half->isVisible()) << "the clubs' names hide it";
+
+  // The right button: the play-by-play's menu is Options, the park's Quick.
+  const auto rightClick = [&](QWidget* on, QPoint at) {
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, on->mapToGlobal(at));
+    QApplication::sendEvent(on, &e);
+    QApplication::processEvents();
+  };
+  QMenu* options = qobject_cast<QMenu*>(screen.Command("Options/Preferences")->parent());
+  QMenu* quick = qobject_cast<QMenu*>(screen.Command("Quick/Game Preferences")->parent());
+  ASSERT_NE(options, nullptr);
+  ASSERT_NE(quick, nullptr);
+  PlayRowsPanel* rows = nullptr;
+  for (QWidget* w : screen.findChildren<QWidget*>())
+    if (auto* panel = dynamic_cast<PlayRowsPanel*>(w); panel && panel->isVisible()) rows = panel;
+  ASSERT_NE(rows, nullptr);
+  rightClick(rows, {5, 5});
+  EXPECT_TRUE(options->isVisible());
+  options->hide();
+  const QRect park = field->ParkRect();
+  rightClick(field, {park.center().x(), park.bottom() - 5});
+  EXPECT_TRUE(quick->isVisible());
+  quick->hide();
+  QWidget* statBox = screen.findChild<QWidget*>("Picture1-1");
+  ASSERT_NE(statBox, nullptr);
+  if (statBox->isVisible()) {
+    QMenu* photos = nullptr;
+    for (QMenu* m : screen.Menus()->findChildren<QMenu*>())
+      if (m->title() == "Player Photos") photos = m;
+    ASSERT_NE(photos, nullptr);
+    rightClick(statBox, {10, statBox->height() / 2});
+    EXPECT_TRUE(photos->isVisible()) << "the stat box's photo opens the photos' menu";
+    photos->hide();
+  }
+  (void)session;
 }
 
 // The manager's dialogs as the picture run shows them: each in the situation

@@ -10,6 +10,7 @@
 #include "engine/manager/manager_common.h"
 #include "engine/manager/pitching/pitching_state.h"
 #include "engine/manager/substitution.h"
+#include "engine/manager/tactics_decisions.h"
 #include "formulas/state.h"
 #include "game/substitution_rules.h"
 #include "game/ingame_state.h"
@@ -253,6 +254,8 @@ Change PinchHit(int p, const Person& person) {
   const std::string q = "Enter " + FirstLast(bs, p) + " to pinch hit?";
   if (!person.Ask(q, q)) return {};
   if (!SendPinchHitter(bs, p)) return Change::Refused(ShortName(bs, p) + " may not enter the game!");
+  // A computer defence sets itself for the new batter (it does nothing for a person's).
+  engine::SetDefensiveAlignment();
   Change c;
   c.made = true;
   c.sendLineup = g.LocalSide > 0;

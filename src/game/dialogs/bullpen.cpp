@@ -477,9 +477,7 @@ Change SitAll(int side, const Person& person) {
   if (!IsSide(side) || !person.Ask(kSitAllQuestion, kSitAllQuestion)) return {};
   SitAllPitchers(side);
   Change c;
-  c.made = true;
-  // The peer's bullpen must sit down too.
-  c.sendLineup = G().LocalSide > 0;
+  c.made = true;  // the peer hears of it with the lineup the Ok button sends
   return c;
 }
 

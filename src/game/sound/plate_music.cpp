@@ -2,6 +2,7 @@
 #include "game/sound/plate_music.h"
 
 #include <algorithm>
+#include <fstream>
 #include <system_error>
 
 #include "engine/core/game_state.h"
@@ -55,7 +56,14 @@ std::string PlateMusicFileName(const std::string& lastName, const std::string& f
 }
 
 std::filesystem::path FindPlateMusic(const std::string& lastName, const std::string& firstName) {
-  return platform::HostPath(InSounds(PlateMusicFileName(lastName, firstName)));
+  const auto wanted = platform::HostPath(InSounds(PlateMusicFileName(lastName, firstName)));
+  std::error_code ec;
+  if (std::filesystem::exists(wanted, ec)) return wanted;
+  // Music files copied in by hand may be spelled "PLATE_..." or in any case.
+  const std::string key = platform::UCase(wanted.filename().string());
+  for (std::filesystem::directory_iterator it(wanted.parent_path(), ec), end; !ec && it != end; it.increment(ec))
+    if (platform::UCase(it->path().filename().string()) == key) return it->path();
+  return wanted;
 }
 
 bool PlayPlateMusic(GameSounds& players) {
@@ -88,7 +96,7 @@ bool PlayPlateMusic(GameSounds& players) {
   PlateMusic().At(column, 2, batter) = 1;
   const auto file = FindPlateMusic(record.Get(pr::LastName), record.Get(pr::FirstName));
   players.Play(kPlateMusicPlayer, file.string());
-  players.SetVolume(kPlateMusicPlayer, std::clamp(Setting(gs::Volume4), 0, 100));
+  players.SetVolume(kPlateMusicPlayer, 100);  // the tune at full volume; only the boo follows the setting
   return true;
 }
 
@@ -110,11 +118,12 @@ MusicResult AssignPlateMusic(const std::filesystem::path& source, const std::str
 }
 
 MusicResult DeletePlateMusic(const std::string& lastName, const std::string& firstName) {
+  if (FileSafe(lastName).empty() && FileSafe(firstName).empty())
+    return {false, "This player has no name to file his music under."};
+  // Emptied, not removed: an empty file plays nothing and stays his, as a later assign replaces it.
   const auto target = FindPlateMusic(lastName, firstName);
-  std::error_code ec;
-  if (!std::filesystem::exists(target, ec)) return {};
-  if (!std::filesystem::remove(target, ec) || ec)
-    return {false, "The music file " + target.string() + " could not be removed."};
+  std::ofstream out(target, std::ios::binary | std::ios::trunc);
+  if (!out) return {false, "The music file " + target.string() + " could not be emptied."};
   return {};
 }
 

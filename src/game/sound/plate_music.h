@@ -16,7 +16,7 @@ struct PlayerRecord;
 
 namespace halvar::game::sound {
 
-inline constexpr const char* kBooFile = "QVT Boo 1.mp3";
+inline constexpr const char* kBooFile = "QVW Boo 1.mp3";
 
 // "Plate_" + last + "_" + first + ".mp3", each trimmed and without the
 // characters a file name may not hold, so the file stays in the sounds folder.

@@ -66,6 +66,7 @@
 #include "ui/gamescreen/pregame_frame.h"
 #include "ui/gamescreen/sound_players.h"
 #include "ui/gamescreen/translation_editor_window.h"
+#include "ui/gamescreen/scoreboard_hover.h"
 #include "ui/gamescreen/scoreboard_place.h"
 #include "ui/gamescreen/second_screen_window.h"
 #include "ui/gamescreen/ticker_label.h"
@@ -111,6 +112,31 @@ QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 QColor FromRgbLong(std::int32_t value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
 
 constexpr double kTwipsPerPixel = 15;
+
+// A menu of the bar by its captions ("Display", "Misc"); null when it is not there.
+QMenu* MenuByCaption(const QMenuBar* bar, const QString& top, const QString& sub = {}) {
+  const auto find = [](const QList<QAction*>& actions, const QString& caption) -> QMenu* {
+    for (QAction* a : actions)
+      if (a->menu() && a->text() == caption) return a->menu();
+    return nullptr;
+  };
+  QMenu* menu = bar ? find(bar->actions(), top) : nullptr;
+  return menu && !sub.isEmpty() ? find(menu->actions(), sub) : menu;
+}
+
+// The kind of the park's box under `at` ("" for the open park).
+std::string_view BoxKindAt(const PaintedField& field, QPointF at) {
+  for (const PaintedField::PlacedBox& box : field.PlacedBoxes())
+    if (box.at.contains(at)) return box.kind;
+  return {};
+}
+
+// What the display's menus know of the head-to-head turn.
+game::ScreenTurn TurnOf(const PaintedField* field) {
+  game::ScreenTurn turn;
+  if (field) turn.turnLightRed = field->Screen().status.controlShown && field->Screen().status.controlColour == game::kRed;
+  return turn;
+}
 
 const char* const kZoomCaptions[10] = {"",
                                        "End of 1st Inning",
@@ -388,7 +414,21 @@ void GameScreenWindow::BuildMenus() {
                        [this, base] { QuickPinchRunner(base); });
   QMenu* options = menus_->addMenu("Options");
   options->setToolTipsVisible(true);
-  options->addAction("Preferences", this, [this] { ShowPreferences(); });
+  // Both shortcuts to the preferences only beep while the other computer has the turn.
+  const auto preferences = [this] {
+    if (TurnOf(field_).turnLightRed) return QApplication::beep();
+    if (boxPanel_) boxPanel_->hide();
+    const int crowdBefore = game::ScreenSetup().Get(records::game_setup::Volume2);
+    ShowPreferences();
+    if (!players_) return;
+    // The effects, calls and music stop; the crowd's two players play on, anew at a changed volume.
+    for (int p = game::kCrowdPlayers; p <= game::kPlateMusicPlayer; ++p) players_->Play(p, "");
+    if (game::ScreenSetup().Get(records::game_setup::Volume2) != crowdBefore) {
+      ambienceTimer_->stop();
+      KeepAmbience();
+    }
+  };
+  options->addAction("Preferences", this, preferences);
   // The league rules, refused on the joining computer of a head-to-head game.
   options->addAction("Rules", this, [this] {
     if (game::HeadToHeadDay()) {
@@ -461,7 +501,7 @@ void GameScreenWindow::BuildMenus() {
   toggles_[1] = toggle(quick, "Sound Effects", &game::ToggleSoundEffects);
   toggles_[2] = toggle(quick, "MS Narrator", &game::ToggleNarrator);
   screenSize_ = quick->addAction(Q(game::ScreenSizeCaption()));
-  connect(screenSize_, &QAction::triggered, this, [this] { DisplayChanged(game::ToggleScreenSize()); });
+  connect(screenSize_, &QAction::triggered, this, [this] { DisplayChanged(game::ToggleScreenSize(TurnOf(field_))); });
   QMenu* zoom = quick->addMenu("Zoom");
   for (int item = 1; item <= game::kZoomItems; ++item)
     zoomItems_[Z(item)] = zoom->addAction(item <= 9 ? kZoomCaptions[item] : "", this, [this, item] { Zoom(item); });
@@ -492,7 +532,7 @@ void GameScreenWindow::BuildMenus() {
     Refresh();
   });
   quick->addAction("Park Layout", this, parkLayout);
-  quick->addAction("Game Preferences", this, [this] { ShowPreferences(); });
+  quick->addAction("Game Preferences", this, preferences);
 
   QMenu* reports = menus_->addMenu("Reports");
   reports->setToolTipsVisible(true);
@@ -532,7 +572,8 @@ void GameScreenWindow::AddDisplayMenu(QMenu* menu, game::DisplayMenu which, int 
       a->setCheckable(true);
       a->setChecked(items[k].checked);
       const int index = static_cast<int>(k) + first;
-      connect(a, &QAction::triggered, this, [this, which, index] { DisplayChanged(game::ClickDisplayItem(which, index)); });
+      connect(a, &QAction::triggered, this,
+              [this, which, index] { DisplayChanged(game::ClickDisplayItem(which, index, TurnOf(field_))); });
     }
   });
 }
@@ -612,6 +653,7 @@ void GameScreenWindow::BuildControls() {
   field_ = new PaintedField(session_, this);
   field_->installEventFilter(this);
   new ScoreboardDrag(field_);
+  new ScoreboardHover(field_);
   callPanel_ = new QWidget(this);
   callPanel_->setAutoFillBackground(true);
   callPanel_->setStyleSheet("background: #e8e4d8;");
@@ -1321,6 +1363,11 @@ bool GameScreenWindow::eventFilter(QObject* watched, QEvent* e) {
       OpenWeather();
       return true;
     }
+    // A fence's distance: the menu that holds "Fence Distance Markers".
+    if (BoxKindAt(*field_, press->position()) == "fence") {
+      if (QMenu* misc = MenuByCaption(menus_, "Display", "Misc")) misc->popup(press->globalPosition().toPoint());
+      return true;
+    }
     const game::PaintedScreen& s = field_->Screen();
     const game::PopupRequest request = game::MarkerCard(s.markers, s.batterBoxSide, s.onDeckSide,
                                                         press->position().x() * kTwipsPerPixel,
@@ -1473,8 +1520,36 @@ void GameScreenWindow::EndOfGame() {
 void GameScreenWindow::reject() { close(); }
 
 // The right button on the window's background opens the Quick menu.
+// The right button opens the menu of what it is pressed on: the photos' for a
+// runner, the line score's, the options' for the play-by-play, else the Quick menu.
 void GameScreenWindow::contextMenuEvent(QContextMenuEvent* e) {
-  if (!Presenting()) quickMenu_->popup(e->globalPos());
+  if (Presenting()) return;
+  const QWidget* under = childAt(mapFromGlobal(e->globalPos()));
+  const auto within = [under](const QWidget* w) { return w && under && (under == w || w->isAncestorOf(under)); };
+  // Elsewhere (the lineup boxes, the menus' bar) the right button opens nothing.
+  std::optional<game::ScreenPart> part;
+  if (within(rows_) || within(pbp_)) {
+    part = game::ScreenPart::PlayByPlayPanel;
+  } else if (within(callPanel_)) {
+    part = game::ScreenPart::PlayCallPicture;
+  } else if (within(statPanels_[1]) || within(statPanels_[2])) {
+    part = game::ScreenPart::PanelPhoto;  // the batter's and the pitcher's boxes with their photos
+  } else if (within(field_)) {
+    const std::string_view kind = BoxKindAt(*field_, field_->mapFromGlobal(QPointF(e->globalPos())));
+    part = kind == "runner" ? game::ScreenPart::RunnerPicture
+           : kind == "scoreboard" ? game::ScreenPart::ScoreGrid
+                                  : game::ScreenPart::ParkImage;
+  }
+  if (!part) return;
+  QMenu* menu = nullptr;
+  switch (game::PopUpMenuFor(*part, game::kRightButton)) {
+    case game::PopUpMenu::PlayerPhotos: menu = MenuByCaption(menus_, "Display", "Player Photos"); break;
+    case game::PopUpMenu::Quick: menu = quickMenu_; break;
+    case game::PopUpMenu::Options: menu = MenuByCaption(menus_, "Options"); break;
+    case game::PopUpMenu::Scoreboard: menu = MenuByCaption(menus_, "Display", "Scoreboard"); break;
+    case game::PopUpMenu::None: break;
+  }
+  if (menu) menu->popup(e->globalPos());
 }
 
 void GameScreenWindow::closeEvent(QCloseEvent* e) {

@@ -293,7 +293,11 @@ QuickBullpenDialog::QuickBullpenDialog(QWidget* parent) : QDialog(parent), switc
   connect(sitAll_, &QPushButton::clicked, this, [this] { SitAll(); });
   connect(starters_, &QCheckBox::toggled, this, [this] { Refill(); });
   connect(viewPlayer_, &QPushButton::clicked, this, [this] { ViewPlayer(); });
-  connect(ok, &QPushButton::clicked, this, [this] { hide(); });
+  connect(ok, &QPushButton::clicked, this, [this] {
+    // The peer learns the bullpen's warm-ups, a "Sit All" among them, when the window closes.
+    if (engine::TheGame().LocalSide > 0) rosters::TheLineupPeer().SendLineup();
+    hide();
+  });
   resize(1100, 700);
 }
 
@@ -534,6 +538,7 @@ void PinchHitterDialog::Refill() {
       rowPlayers_[Z(g)].push_back(rows[r].player);
     }
     grid->resizeColumnsToContents();
+    HeadingColours(grid, bs);
   }
   const auto fill = [](QTableWidget* grid, const std::array<std::array<std::string, 5>, 4>& cells) {
     QStringList titles;

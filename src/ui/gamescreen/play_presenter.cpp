@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPainter>
 #include <QResizeEvent>
@@ -61,8 +62,20 @@ QColor FromStored(std::int32_t rgb) {
 }
 
 // A label over the park that shows its caption as a plain text.
-QLabel* FieldLabel(QWidget* field, const char* caption, const char* style) {
-  auto* label = new QLabel(caption, field);
+// The milestone banner goes at a click on it.
+class ClickAwayLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton) hide();
+    else QLabel::mousePressEvent(e);
+  }
+};
+
+QLabel* FieldLabel(QWidget* field, const char* caption, const char* style, bool clickAway = false) {
+  auto* label = clickAway ? new ClickAwayLabel(caption, field) : new QLabel(caption, field);
   label->setTextFormat(Qt::PlainText);
   label->setStyleSheet(style);
   label->adjustSize();
@@ -210,7 +223,8 @@ ScreenPresenter::ScreenPresenter(PlayRowsPanel* rows, QListWidget* list, Painted
   ejected_ = FieldLabel(field_, " Ejected! ", "background: rgb(160,0,0); color: white; font-weight: bold;");
   injured_ = FieldLabel(field_, " Injured! ", "background: rgb(255,255,0); color: black; font-weight: bold;");
   milestone_ = FieldLabel(field_, "", "background: rgb(0,0,128); color: rgb(255,215,0); font-weight: bold; "
-                                      "font-size: 16pt; border: 2px solid rgb(255,215,0);");
+                                      "font-size: 16pt; border: 2px solid rgb(255,215,0);",
+                          true);
   marker_ = std::make_unique<FieldMarkerView>(
       field_, [this](int ms) { Wait(ms); },
       [this] {

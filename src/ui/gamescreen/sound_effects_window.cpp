@@ -1,7 +1,10 @@
 // The custom sound effects window.
 #include "ui/gamescreen/sound_effects_window.h"
 
+#include <cmath>
+
 #include <QDir>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -48,6 +51,8 @@ SoundEffectsWindow::SoundEffectsWindow(QWidget* parent) : QDialog(parent) {
   grid_->verticalHeader()->hide();
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  grid_->viewport()->installEventFilter(this);
+  grid_->horizontalHeader()->setStretchLastSection(true);  // the file names to the grid's edge
   connect(grid_, &QTableWidget::cellClicked, this, [this](int r, int c) { ClickSlot(r + 1, c, false); });
   connect(grid_, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     const auto index = grid_->indexAt(at);
@@ -76,7 +81,10 @@ SoundEffectsWindow::SoundEffectsWindow(QWidget* parent) : QDialog(parent) {
   right->addWidget(save);
   right->addWidget(cancel);
   layout->addLayout(right, 1, 1);
-  resize(640, 520);
+  // The slots' grid the wider: its file names take three fifths of it.
+  layout->setColumnStretch(0, 3);
+  layout->setColumnStretch(1, 2);
+  resize(760, 520);
   Fill();
 }
 
@@ -91,7 +99,19 @@ void SoundEffectsWindow::Fill() {
       const std::string name = game::sound::CustomSoundName(kind, slot);
       grid_->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(name)));
     }
-  grid_->resizeColumnsToContents();
+  SplitColumns();
+}
+
+// The slot's label takes two fifths of the grid, the file name the rest.
+void SoundEffectsWindow::SplitColumns() {
+  const int width = grid_->viewport()->width();
+  grid_->setColumnWidth(0, static_cast<int>(std::lround(0.4 * width)));
+  grid_->setColumnWidth(1, static_cast<int>(std::lround(0.6 * width)));
+}
+
+bool SoundEffectsWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_->viewport() && event->type() == QEvent::Resize) SplitColumns();
+  return QDialog::eventFilter(watched, event);
 }
 
 void SoundEffectsWindow::ClickSlot(int row, int column, bool right) {

@@ -20,7 +20,11 @@ class SoundEffectsWindow : public QDialog {
   QTableWidget* Grid() const { return grid_; }
   QListWidget* Files() const { return files_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void SplitColumns();
   QTableWidget* grid_ = nullptr;
   QListWidget* files_ = nullptr;
 };

@@ -532,7 +532,11 @@ void MainWindow::BuildMenus() {
   Add(setup, "League Rules", [this] { maintenance::OpenRulesWindow(this); });
   Add(setup, "Historical Era Data", [this] { editors::OpenEraEditor(this); });
   Add(setup, "Custom Sound Effects", [this] { ShowSoundEffectsWindow(this); });
-  Add(setup, "Edit Narrator Translations", [this] { ShowTranslationEditor(this, false); });
+  Add(setup, "Edit Narrator Translations", [this] {
+    // Not while the head-to-head opponent has the turn: the narrator is his then.
+    if (gameScreen_ && gameScreen_->isVisible() && gameScreen_->LinkedTurn()) return QApplication::beep();
+    ShowTranslationEditor(this, false);
+  });
   Add(setup, "Install Season", [this] {
     maintenance::OpenInstallSeasonWindow(this);
     RepaintOpeningPage();

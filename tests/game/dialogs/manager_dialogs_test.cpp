@@ -488,12 +488,14 @@ TEST_F(ManagerDialogsTest, WarmingIsLimitedToTwoAndAsksAStartersQuestion) {
   EXPECT_EQ(G().PitcherWarmUpState[2][20], 1);
 }
 
-TEST_F(ManagerDialogsTest, SitAllTellsThePeer) {
+TEST_F(ManagerDialogsTest, SitAllLeavesThePeerToTheOkButton) {
   G().PitcherWarmUpState[2][20] = 2;
+  G().PitcherWarmUpCount[2][20] = 3;
   G().LocalSide = 2;
   const Change c = SitAll(2, Scripted({}));
   EXPECT_TRUE(c.made);
-  EXPECT_TRUE(c.sendLineup);
+  EXPECT_FALSE(c.sendLineup);
+  EXPECT_EQ(G().PitcherWarmUpCount[2][20], 0);
   EXPECT_EQ(G().PitcherWarmUpState[2][20], 0);
 }
 

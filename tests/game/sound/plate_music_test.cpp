@@ -61,10 +61,10 @@ TEST_F(PlateMusicTest, FileNamesAreTrimmedAndKeptInTheSoundsFolder) {
   EXPECT_EQ(PlateMusicFileName("..\\x:y", "Z"), "Plate_..xy_Z.mp3");
 }
 
-TEST_F(PlateMusicTest, AHomeBatterGetsHisTuneOnceAtTheFirstPitchAtThePlateMusicVolume) {
+TEST_F(PlateMusicTest, AHomeBatterGetsHisTuneOnceAtTheFirstPitchAtFullVolume) {
   EXPECT_TRUE(PlayPlateMusic(players));
   EXPECT_NE(players.file[kPlateMusicPlayer].find("Plate_LeeHay_Ann.mp3"), std::string::npos);
-  EXPECT_EQ(players.volume[kPlateMusicPlayer], 40);
+  EXPECT_EQ(players.volume[kPlateMusicPlayer], 100);
   players.file[kPlateMusicPlayer].clear();
   EXPECT_FALSE(PlayPlateMusic(players));  // a second 0-0 call in the same turn
   G().ScorecardColumn[2] = 1;
@@ -92,12 +92,18 @@ TEST_F(PlateMusicTest, AMarkedVisitorIsBooedAfterEveryPlayWithTheBooFile) {
   v.Set(pr::BooOnTheRoad, std::uint8_t{1});
   g.Balls = 2;
   EXPECT_TRUE(PlayPlateMusic(players));
-  EXPECT_NE(players.file[kPlateMusicPlayer].find("QVT Boo 1.mp3"), std::string::npos);
+  EXPECT_NE(players.file[kPlateMusicPlayer].find("QVW Boo 1.mp3"), std::string::npos);
   EXPECT_EQ(players.volume[kPlateMusicPlayer], 40);
   EXPECT_TRUE(PlayPlateMusic(players));
 }
 
-TEST_F(PlateMusicTest, AssignCopiesAndDeleteRemovesOnlyThatFile) {
+TEST_F(PlateMusicTest, AFileSpelledInAnotherCaseIsHis) {
+  std::ofstream(dir_ / "PLATE_LEE_ANN.MP3") << "tune";
+  EXPECT_EQ(FindPlateMusic("Lee", "Ann").filename(), "PLATE_LEE_ANN.MP3");
+  EXPECT_EQ(FindPlateMusic("Lee", "Bo").filename(), "Plate_Lee_Bo.mp3");
+}
+
+TEST_F(PlateMusicTest, AssignCopiesAndDeleteEmptiesOnlyThatFile) {
   const auto source = dir_ / "tune.mp3";
   std::ofstream(source) << "tune";
   std::ofstream(dir_ / "Other.mp3") << "x";
@@ -106,11 +112,11 @@ TEST_F(PlateMusicTest, AssignCopiesAndDeleteRemovesOnlyThatFile) {
   ASSERT_TRUE(AssignPlateMusic(source, "Lee", "Ann").ok);
   EXPECT_TRUE(std::filesystem::exists(dir_ / "Plate_Lee_Ann.mp3"));
   EXPECT_TRUE(DeletePlateMusic("Lee", "Ann").ok);
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "Plate_Lee_Ann.mp3"));
-  EXPECT_TRUE(std::filesystem::exists(dir_ / "Other.mp3"));
-  EXPECT_TRUE(std::filesystem::exists(source));
-  EXPECT_TRUE(DeletePlateMusic("Lee", "Ann").ok);  // none there: nothing made
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "Plate_Lee_Ann.mp3"));
+  EXPECT_EQ(std::filesystem::file_size(dir_ / "Plate_Lee_Ann.mp3"), 0u);
+  EXPECT_EQ(std::filesystem::file_size(dir_ / "Other.mp3"), 1u);
+  EXPECT_EQ(std::filesystem::file_size(source), 4u);
+  EXPECT_TRUE(DeletePlateMusic("Lee", "Bo").ok);  // none there: an empty one is made
+  EXPECT_EQ(std::filesystem::file_size(dir_ / "Plate_Lee_Bo.mp3"), 0u);
 }
 
 TEST_F(PlateMusicTest, TheBooMarkStartsUnsetOnOldRecords) {

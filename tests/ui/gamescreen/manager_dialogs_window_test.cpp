@@ -510,7 +510,9 @@ struct CountingPeer : rosters::LineupPeer {
   void SendLineup() override { ++sent; }
 };
 
-TEST_F(ManagerWindowsTest, SitAllSendsTheLineupInAHeadToHeadGame) {
+// "Sit All" sends nothing itself; the Ok that closes the window sends the
+// lineup, its warm-ups with it, to the other computer of a head-to-head game.
+TEST_F(ManagerWindowsTest, TheOkAfterSitAllSendsTheLineupInAHeadToHeadGame) {
   PlayUntil([&] { return HomeFieldsAfterABatter(); });
   league::League().rules.LeagueRules.Set(records::league_rules::BullpenWarmUp, std::uint8_t{1});
   CountingPeer peer;
@@ -526,7 +528,14 @@ TEST_F(ManagerWindowsTest, SitAllSendsTheLineupInAHeadToHeadGame) {
   EXPECT_EQ(peer.sent, 0) << "no other computer";
   G().LocalSide = 2;
   dialog.SitAll();
+  EXPECT_EQ(peer.sent, 0) << "the Ok carries it";
+  QPushButton* ok = nullptr;
+  for (QPushButton* b : dialog.findChildren<QPushButton*>())
+    if (b->text() == "&Ok") ok = b;
+  ASSERT_NE(ok, nullptr);
+  ok->click();
   EXPECT_EQ(peer.sent, 1);
+  EXPECT_FALSE(dialog.isVisible());
   G().LocalSide = 0;
   bound.reset();
 }

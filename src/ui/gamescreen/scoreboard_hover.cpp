@@ -1,0 +1,173 @@
+// The scoreboard's hover panels.
+#include "ui/gamescreen/scoreboard_hover.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "game/display_options.h"
+#include "game/hover_panels.h"
+#include "game/screen_paint.h"
+#include "game/screen_paint_screen.h"
+#include "platform/encoding.h"
+#include "ui/gamescreen/screen_painter.h"
+
+namespace halvar::ui {
+namespace {
+
+constexpr double kTwips = 15;               // twips a pixel
+constexpr double kColumnScale = 0.85 / kTwips;  // the painter's columns, a little tighter than the form's
+constexpr double kCountTopTwips = 100;       // the top of the count's line hides the box
+constexpr int kGridGap = 50;                 // twips between the board and the half-inning panel
+
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Css(unsigned rgb) { return QString("rgb(%1,%2,%3)").arg(rgb & 0xFF).arg((rgb >> 8) & 0xFF).arg((rgb >> 16) & 0xFF); }
+
+// The board's row height as the painter lays it: four rows and a margin of six.
+double RowHeight(const QRect& board) { return (board.height() - 6) / 4.0; }
+
+}  // namespace
+
+ScoreboardHover::ScoreboardHover(PaintedField* field) : QObject(field), field_(field) {
+  field->installEventFilter(this);
+}
+
+void ScoreboardHover::BuildPanels() {
+  if (box_) return;
+  QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  mono.setPointSize(9);
+  box_ = new QFrame(field_->window());
+  box_->setObjectName("MouseOverBoxPanel");
+  box_->setFrameShape(QFrame::Box);
+  box_->setStyleSheet("QFrame#MouseOverBoxPanel { background: white; }");
+  auto* boxLayout = new QVBoxLayout(box_);
+  boxText_ = new QLabel(box_);
+  boxText_->setFont(mono);
+  boxText_->setTextFormat(Qt::PlainText);
+  boxText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  boxText_->setStyleSheet("color: black;");
+  hide_ = new QPushButton("Hide", box_);
+  connect(hide_, &QPushButton::clicked, box_, &QFrame::hide);
+  boxLayout->addWidget(boxText_, 1);
+  boxLayout->addWidget(hide_, 0, Qt::AlignHCenter);
+  box_->hide();
+  half_ = new QFrame(field_->window());
+  half_->setObjectName("HalfInningPanel");
+  half_->setFrameShape(QFrame::Box);
+  half_->setStyleSheet("QFrame#HalfInningPanel { background: white; }");
+  auto* halfLayout = new QVBoxLayout(half_);
+  header_ = new QLabel(half_);
+  header_->setObjectName("BatterDayHeader");
+  header_->setAlignment(Qt::AlignCenter);
+  plays_ = new QLabel(half_);
+  plays_->setTextFormat(Qt::PlainText);
+  plays_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  plays_->setStyleSheet("color: black;");
+  halfLayout->addWidget(header_);
+  halfLayout->addWidget(plays_, 1);
+  half_->hide();
+}
+
+bool ScoreboardHover::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == field_ && e->type() == QEvent::MouseMove) PointerAt(static_cast<QMouseEvent*>(e)->position());
+  return QObject::eventFilter(watched, e);
+}
+
+void ScoreboardHover::HideHalfInning() {
+  if (half_) half_->hide();
+  // Forgotten too, so that the same cell shows its plays again when the pointer comes back.
+  game::HalfInningPanelFor({});
+}
+
+void ScoreboardHover::PointerAt(QPointF at) {
+  const QRect board = field_->ScoreboardRect();
+  if (!field_->Screen().scoreboard.visible || board.isEmpty() || !board.contains(at.toPoint())) return;
+  const double rowH = RowHeight(board);
+  const QPointF within = at - QPointF(board.left(), board.top());
+  const double countTop = 2 + 3 * rowH;
+  if (within.y() >= countTop) OverCount(QPointF(within.x(), within.y() - countTop));
+  else OverGrid(QPointF(within.x() - 4, within.y() - 2));
+}
+
+void ScoreboardHover::OverCount(QPointF within) {
+  if (field_->ScreenBusy() || !game::GameHasLeftItsStart() || game::DisplaySetting("MouseOverBoxScore") == 0) return;
+  BuildPanels();
+  HideHalfInning();
+  if (within.y() * kTwips < kCountTopTwips) {
+    box_->hide();
+    return;
+  }
+  if (box_->isVisible()) return;
+  ShowBox();
+}
+
+void ScoreboardHover::ShowBox() {
+  const std::vector<std::string> lines = game::MouseOverBoxLines();
+  QString text;
+  for (const std::string& line : lines) text += " " + Q(platform::Cp1252ToUtf8(line)) + "\n";
+  boxText_->setText(text);
+  const QRect park = field_->ParkRect();
+  const QRect board = field_->ScoreboardRect();
+  const auto twips = [](const QRect& r) {
+    return game::Rect{r.left() * kTwips, r.top() * kTwips, r.width() * kTwips, r.height() * kTwips};
+  };
+  const game::MouseOverBoxLayout l = game::LayOutMouseOverBox(twips(park), twips(board), static_cast<int>(lines.size()),
+                                                              boxText_->font().pointSizeF(), hide_->sizeHint().width() * kTwips,
+                                                              hide_->sizeHint().height() * kTwips);
+  // At least as wide and high as its lines need, whatever the font set.
+  const QSize need = box_->layout()->sizeHint();
+  const int w = std::max(need.width(), static_cast<int>(std::lround(l.panel.width / kTwips)));
+  const int h = std::max(need.height(), static_cast<int>(std::lround(l.panel.height / kTwips)));
+  const int left = std::clamp(board.left() + board.width() / 2 - w / 2, 0, std::max(0, field_->width() - w));
+  // Over the screen's panels too: placed in the window, where the field stands in it.
+  box_->setGeometry(QRect(field_->mapTo(box_->parentWidget(), QPoint(left, board.bottom() + 1)), QSize(w, h)));
+  box_->show();
+  box_->raise();
+}
+
+void ScoreboardHover::OverGrid(QPointF within) {
+  if (game::DisplaySetting("ScoreboardSize") != 2 || field_->ScreenBusy()) return;
+  BuildPanels();
+  box_->hide();
+  const game::ScoreboardCells& b = field_->Screen().scoreboard;
+  std::vector<double> widths;
+  for (const double w : b.width) widths.push_back(w * kColumnScale);
+  const double rowH = RowHeight(field_->ScoreboardRect());
+  const std::vector<int> innings(b.scoreGridInnings.begin(), b.scoreGridInnings.begin() + game::kScoreColumns);
+  const game::ScoreGridCell cell = game::CellUnderPointer(within.x(), within.y(), widths, {rowH, rowH, rowH}, innings);
+  if (cell.nameColumn) return HideHalfInning();
+  switch (game::HalfInningPanelFor(cell)) {
+    case game::HalfInningAction::Keep: return;
+    case game::HalfInningAction::Hide: half_->hide(); return;
+    case game::HalfInningAction::Show: break;
+  }
+  const game::HalfInningPlays texts = game::HalfInningPanelTexts(cell.inning, cell.row);
+  header_->setText(Q(platform::Cp1252ToUtf8(texts.header)));
+  const int side = std::clamp(cell.row, 1, 2);
+  const auto& s = field_->Screen();
+  header_->setStyleSheet("background: " + Css(s.teamColours[Z(side)]) + "; color: " + Css(s.teamTextColours[Z(side)]) +
+                         "; font-weight: bold;");
+  QString plays;
+  for (const std::string& play : texts.plays) plays += Q(platform::Cp1252ToUtf8(play)) + "\n";
+  plays.chop(1);
+  plays_->setText(plays);
+  const QRect board = field_->ScoreboardRect();
+  const int top = board.bottom() + 1 + static_cast<int>(kGridGap / kTwips);
+  const int h = half_->layout()->sizeHint().height();
+  const int w = std::max(board.width(), half_->layout()->sizeHint().width());
+  const QPoint at(std::clamp(board.left(), 0, std::max(0, field_->width() - w)), top);
+  half_->setGeometry(QRect(field_->mapTo(half_->parentWidget(), at), QSize(w, h)));
+  half_->show();
+  half_->raise();
+}
+
+}  // namespace halvar::ui

@@ -1,0 +1,45 @@
+// The scoreboard's hover panels on the game screen's park: the box score so
+// far under the board while the pointer is over the count and the outs, and
+// the plays of one half-inning while it is over that inning's cell of the
+// line score. No click opens them; the rules of when are game::hover_panels'.
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace halvar::ui {
+
+class PaintedField;
+
+class ScoreboardHover : public QObject {
+ public:
+  // Watches `field`'s pointer; the panels are the field's children.
+  explicit ScoreboardHover(PaintedField* field);
+
+  // The pointer at `at` (the field's pixels), as a move over the field reports it.
+  void PointerAt(QPointF at);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  void OverCount(QPointF within);
+  void OverGrid(QPointF within);
+  void ShowBox();
+  void HideHalfInning();
+  void BuildPanels();
+
+  PaintedField* field_;
+  QFrame* box_ = nullptr;
+  QLabel* boxText_ = nullptr;
+  QPushButton* hide_ = nullptr;
+  QFrame* half_ = nullptr;
+  QLabel* header_ = nullptr;
+  QLabel* plays_ = nullptr;
+};
+
+}  // namespace halvar::ui
