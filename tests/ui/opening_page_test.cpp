@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <cctype>
 #include <filesystem>
@@ -146,6 +147,39 @@ TEST_F(OpeningPageTest, EachGamesViewIsPaintedAndSaved) {
   EXPECT_FALSE(window->OpeningPage()->Layout().realLifeNotice);
 }
 
+// A week of games is more than the grid shows: the wheel over it and its
+// bar reach the older ones, and another view starts at the top again.
+TEST_F(OpeningPageTest, TheGamesGridScrollsToTheOlderGames) {
+  window->GamesViewList()->setCurrentIndex(0);
+  QApplication::processEvents();
+  OpeningPageView* page = window->OpeningPage();
+  auto* bar = page->findChild<QScrollBar*>("OpeningGridScroll");
+  ASSERT_NE(bar, nullptr);
+  ASSERT_GT(page->Layout().gridRows, page->Layout().gridRowsShown);
+  EXPECT_TRUE(bar->isVisible());
+  auto firstBox = [&] {
+    for (const auto& l : page->Layout().labels)
+      if (l.link == opening::LabelLink::Box) return l.boxName;
+    return std::string();
+  };
+  const std::string newest = firstBox();
+  const opening::PageRect& g = page->Layout().gridPlace;
+  const QPointF over((g.left + g.width / 2) / kTwipsPerPixel * page->FitScale(),
+                     (g.top + g.height / 2) / kTwipsPerPixel * page->FitScale());
+  QWheelEvent wheel(over, page->mapToGlobal(over), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(page, &wheel);
+  EXPECT_EQ(page->GridFirstRow(), 6);
+  EXPECT_EQ(bar->value(), 6);
+  EXPECT_NE(firstBox(), newest);
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-recent-scrolled.png"), "PNG"));
+  bar->setValue(bar->maximum());
+  EXPECT_EQ(page->GridFirstRow(), page->Layout().gridRows - page->Layout().gridRowsShown);
+  window->GamesViewList()->setCurrentIndex(1);
+  QApplication::processEvents();
+  EXPECT_EQ(page->GridFirstRow(), 0);
+}
+
 TEST_F(OpeningPageTest, ABoxClickOpensTheReportWindow) {
   window->GamesViewList()->setCurrentIndex(0);
   QApplication::processEvents();
@@ -220,6 +254,22 @@ TEST_F(OpeningPageTest, EveryDrawnChooserEntryIsPaintedAndSaved) {
   window->RepaintOpeningPage();
   EXPECT_EQ(window->SnapshotPageList()->currentText(), "Houston");
   EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-page-club.png"), "PNG"));
+}
+
+// A club's page chosen while the page shows one league only: the club's own
+// league keeps that choice, the other league's club brings both back.
+TEST_F(OpeningPageTest, AClubOfTheOtherLeagueShowsBothLeagues) {
+  const int houston = opening::SnapshotEntryClub("Houston");
+  ASSERT_GT(houston, 0);
+  const int own = houston <= 40 ? 1 : 2;
+  for (const auto& [mode, after] : {std::pair{own, own}, std::pair{3 - own, 0}}) {
+    window->SnapshotPageList()->setCurrentText("Snapshot");
+    league::SetSetupChoice(records::game_setup::LeaderLeagueMode, mode);
+    window->SnapshotPageList()->setCurrentText("Houston");
+    QApplication::processEvents();
+    EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::LeaderLeagueMode), after) << mode;
+    EXPECT_EQ(window->LeagueList()->currentIndex(), after) << mode;
+  }
 }
 
 TEST_F(OpeningPageTest, TheStartUpScreenOpensOnceARun) {

@@ -850,8 +850,9 @@ void MainWindow::RepaintOpeningPage() {
   }
   const double aspect = static_cast<double>(width()) / (height() + 10);
   auto model = std::make_shared<const opening::NewsModel>(opening::BuildNewsModel(view, standingsPage_));
-  page_->SetBuilder([model, aspect](int w, int h) {
-    return opening::LayoutNewsPanel(model->standings, model->grid, league::ClubTable(), w, h, aspect);
+  page_->SetBuilder([model, aspect, view = page_](int w, int h) {
+    return opening::LayoutNewsPanel(model->standings, model->grid, league::ClubTable(), w, h, aspect,
+                                    view->GridFirstRow());
   });
   {
     // The fixed pages, then a page for each active club; the entry is kept in the setup.
@@ -898,6 +899,11 @@ void MainWindow::ShowSnapshotPage(const std::string& name) {
   const int index = std::max(0, snapshotList_->findText(ToQt(snapshotName_)));
   if (league::ProgramSetup().Get(records::game_setup::SnapshotChoice) != index)
     league::KeepSetupChoice(records::game_setup::SnapshotChoice, std::min(index, 255));
+  // A club of the league the page does not show brings both leagues back.
+  const int club = opening::SnapshotEntryClub(snapshotName_);
+  const int shown = league::ProgramSetup().Get(records::game_setup::LeaderLeagueMode);
+  if (club != 0 && shown != 0 && shown != (club <= 40 ? 1 : 2))
+    league::KeepSetupChoice(records::game_setup::LeaderLeagueMode, 0);
   RepaintOpeningPage();
 }
 
@@ -905,6 +911,7 @@ void MainWindow::GamesViewChosen(int index) {
   if (GameInProgress()) return;
   league::SetSetupChoice(records::game_setup::MainWindowChoice17104, index);
   league::SaveGameSetup();
+  page_->ScrollGridTo(0);
   RepaintOpeningPage();
 }
 

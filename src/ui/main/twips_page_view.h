@@ -44,6 +44,7 @@ class TwipsPageView : public QWidget {
     // A page laid out past the widget's foot is drawn smaller, so that none of it is cut.
     const int bottom = ContentBottom(), room = height() * kTwipsPerPixel;
     fit_ = bottom > room && room > 0 ? static_cast<double>(room) / bottom : 1.0;
+    Rebuilt();
     update();
   }
   // The scale the page is drawn at: 1, or less when it would not fit.
@@ -72,6 +73,8 @@ class TwipsPageView : public QWidget {
   }
   // The lowest twip the page's content reaches; 0 where a page always fits.
   virtual int ContentBottom() const { return 0; }
+  // After each build of the model, for controls that follow it.
+  virtual void Rebuilt() {}
   // A point of the widget in the page's own pixels.
   QPoint Unscaled(QPoint at) const {
     return QPoint(static_cast<int>(at.x() / fit_), static_cast<int>(at.y() / fit_));
