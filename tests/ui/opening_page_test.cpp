@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "devtools/season_import_commands.h"
+#include "engine/core/game_state.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
@@ -270,6 +271,23 @@ TEST_F(OpeningPageTest, AClubOfTheOtherLeagueShowsBothLeagues) {
     EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::LeaderLeagueMode), after) << mode;
     EXPECT_EQ(window->LeagueList()->currentIndex(), after) << mode;
   }
+}
+
+// A standings row clicked while an internet opponent is on the line asks
+// first: No keeps the link and opens nothing, Yes lets it go and opens the roster.
+TEST_F(OpeningPageTest, AStandingsClickAsksBeforeLeavingAnOpponent) {
+  OpeningPageView* page = window->OpeningPage();
+  const QPoint at = page->CentreOf("Houston", opening::LabelLink::Club);
+  ASSERT_GE(at.x(), 0);
+  engine::TheGame().InternetConnected = true;
+  EXPECT_TRUE(ModalOpenedBy([&] { Press(page, at); }).isEmpty());
+  ASSERT_EQ(dialogs.questions.size(), 1u);
+  EXPECT_EQ(dialogs.questions[0], "Disconnect From Internet Opponent And View Rosters?");
+  EXPECT_TRUE(engine::TheGame().InternetConnected);
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  EXPECT_FALSE(ModalOpenedBy([&] { Press(page, at); }).isEmpty());
+  EXPECT_FALSE(engine::TheGame().InternetConnected);
 }
 
 TEST_F(OpeningPageTest, TheStartUpScreenOpensOnceARun) {

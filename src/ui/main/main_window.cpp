@@ -289,7 +289,7 @@ MainWindow::MainWindow(QWidget* parent)
           [this](const QString& name) { ShowSnapshotPage(name.toStdString()); });
   snapshot_->onLabelClicked = [this](const opening::PageLabel& label) { LabelClicked(label); };
   connect(gamesView_, &QComboBox::currentIndexChanged, this, [this](int index) { GamesViewChosen(index); });
-  page_->onLabelClicked = [this](const opening::PageLabel& label) { LabelClicked(label); };
+  page_->onLabelClicked = [this](const opening::PageLabel& label) { StandingsLabelClicked(label); };
   BuildMenus();
   // The developer's league statistics check: a button off the window's edge,
   // reached by its access key Alt+L alone.

@@ -262,6 +262,11 @@ void MainWindow::ClubChosen(int index) {
   teamList_->setCurrentIndex(-1);
 }
 
+void MainWindow::StandingsLabelClicked(const opening::PageLabel& label) {
+  if (label.link == opening::LabelLink::Club && (GameInProgress() || !LeaveInternetGame())) return;
+  LabelClicked(label);
+}
+
 void MainWindow::PlayerChosen(int index) {
   if (index < 0 || index >= static_cast<int>(playerNumbers_.size())) return;
   const int record = playerNumbers_[static_cast<std::size_t>(index)];
