@@ -79,8 +79,10 @@ class TwipsPageView : public QWidget {
   QPoint Unscaled(QPoint at) const {
     return QPoint(static_cast<int>(at.x() / fit_), static_cast<int>(at.y() / fit_));
   }
+  // Both edges from the twips, so that cells which meet in twips meet on the screen with no gap.
   static QRect ToPixels(const opening::PageRect& r) {
-    return QRect(r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel, r.height / kTwipsPerPixel);
+    const int left = r.left / kTwipsPerPixel, top = r.top / kTwipsPerPixel;
+    return QRect(left, top, r.Right() / kTwipsPerPixel - left, r.Bottom() / kTwipsPerPixel - top);
   }
 
   // `f`, made smaller where `text` is still wider than its cell (a long name): drawn whole, not cut.
