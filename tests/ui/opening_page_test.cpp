@@ -465,6 +465,9 @@ TEST_F(OpeningPage1927Test, TheNoticesOpenWhatTheyName) {
   QLabel* current = window->findChild<QLabel*>("CurrentLabel");
   QLabel* hidden = window->findChild<QLabel*>("HideRealStatsLabel");
   ASSERT_TRUE(leaders && current && hidden);
+  // The league's name, its folder in the tip.
+  EXPECT_TRUE(current->text().startsWith("BB1927")) << current->text().toStdString();
+  EXPECT_EQ(current->toolTip().toStdString(), " League Folder: " + league::LeagueFolderPath() + " ");
   EXPECT_EQ(leaders->text(), "Regular Season Leaders");
   Press(leaders);
   EXPECT_EQ(leaders->text(), "Playoff Leaders");

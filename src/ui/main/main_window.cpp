@@ -842,6 +842,7 @@ void MainWindow::RepaintOpeningPage() {
   const opening::LeagueTitle league = opening::OpeningTitle();
   title_->setText(ToQt(league.name) + (league.year > 0 ? QString("   %1").arg(league.year) : QString()));
   folderLine_->setText(" League Folder: " + ToQt(league::LeagueFolderPath()) + " ");
+  title_->setToolTip(folderLine_->text());
   // The chooser follows the setup without raising its own change.
   const int view = league::ProgramSetup().Get(records::game_setup::MainWindowChoice17104);
   {
