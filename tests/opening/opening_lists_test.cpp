@@ -35,6 +35,19 @@ TEST(OpeningLists, AProjectionSeasonIsNamedByItsFolder) {
 namespace halvar::opening {
 namespace {
 
+// The league chooser lists each league under its number and shows the one
+// chosen by its own name.
+TEST(OpeningLists, TheLeagueChooserListsNumbersAndShowsNames) {
+  records::LeagueRulesRecord rules;
+  rules.Set(records::league_rules::LeagueNames, 1, "American League");
+  rules.Set(records::league_rules::LeagueNames, 2, "National League");
+  EXPECT_EQ(OpeningLeagueChoices(rules),
+            (std::vector<std::string>{"Both Leagues", "1-American League", "2-National League"}));
+  EXPECT_EQ(OpeningLeagueChoiceText(rules, 0), "Both Leagues");
+  EXPECT_EQ(OpeningLeagueChoiceText(rules, 1), "American League");
+  EXPECT_EQ(OpeningLeagueChoiceText(rules, 2), "National League");
+}
+
 // A name given as a folder shows what follows its last backslash.
 TEST(OpeningTitle, ALeagueNameAsTheTitleShowsIt) {
   struct Case {
