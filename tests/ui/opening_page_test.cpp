@@ -455,6 +455,9 @@ TEST_F(OpeningPage1927Test, TheChoosersUnderThePanels) {
       << league::League().folders.LeagueFolder;
   EXPECT_EQ(seasons->currentText(), "BB1968NationalLeague");
   EXPECT_GE(clubs->findText("1968 St. Louis Cardinals"), 0) << clubs->itemText(0).toStdString();
+  const QString title = window->findChild<QLabel*>("CurrentLabel")->text();
+  EXPECT_TRUE(title.startsWith("BB1968NationalLeague")) << title.toStdString();
+  EXPECT_FALSE(dialogs.Mentions("could not be read"));
 }
 
 // The page's notices: the leaders label turns to the playoff leaders and back,

@@ -967,6 +967,7 @@ bool MainWindow::OpenLeagueChecked(const std::string& folder) {
   }
   league::CheckLeagueFileLengths();
   opening::RunLeagueUpkeep();
+  league::LoadAddressBook();  // the title names the league now open
   if (!league::LeagueFilesDamaged()) {
     const platform::CommitResult written = platform::EndHold(true);
     if (written.outcome != platform::CommitOutcome::Committed)
