@@ -156,37 +156,6 @@ bool SnapshotPageBuilt(const std::string& name) { return MakerOf(name) != nullpt
 
 namespace {
 
-SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, int width, int height);
-
-}  // namespace
-
-void FitLeaderPictures(SnapshotPage& page, int rowHeight) {
-  constexpr int kTopMargin = 50;
-  constexpr double kMostRows = 2.9;
-  auto scaleAll = [&](double f) {
-    for (LeaderPictureSlot& s : page.pictures) {
-      const int bottom = s.place.Bottom();
-      s.place.height = static_cast<int>(platform::RoundHalfEven(s.place.height * f));
-      s.place.width = static_cast<int>(platform::RoundHalfEven(s.place.width * f));
-      s.place.top = bottom - s.place.height;
-    }
-  };
-  if (page.pictures.empty()) return;
-  const PageRect& first = page.pictures.front().place;
-  if (first.height > 0 && first.top < kTopMargin)
-    scaleAll(static_cast<double>(first.height - first.top - kTopMargin) / first.height);
-  const double most = kMostRows * rowHeight;
-  if (first.height > 0 && first.height > most) scaleAll(most / first.height);
-}
-
-SnapshotPage BuildSnapshotPage(const NewsTables& tables, const std::string& name, int width, int height) {
-  SnapshotPage page = BuildChosenPage(tables, name, width, height);
-  FitLeaderPictures(page, kStandingsRowHeight);
-  return page;
-}
-
-namespace {
-
 SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, int width, int height) {
   auto& lg = league::League();
   SnapshotInput in;
@@ -255,5 +224,11 @@ SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, 
 }
 
 }  // namespace
+
+SnapshotPage BuildSnapshotPage(const NewsTables& tables, const std::string& name, int width, int height) {
+  SnapshotPage page = BuildChosenPage(tables, name, width, height);
+  FitLeaderPictures(page, kStandingsRowHeight);
+  return page;
+}
 
 }  // namespace halvar::opening
