@@ -21,6 +21,7 @@
 #include "league/files/file_lengths.h"
 #include "league/files/folders.h"
 #include "league/files/league_argument.h"
+#include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/run_access.h"
 #include "league/files/startup.h"
@@ -720,6 +721,7 @@ std::optional<int> OpenLeague(QApplication& app, DesktopOptions& o, std::unique_
   halvar::league::CheckLeagueFileLengths();
   // The league's stored upkeep, as the headless program runs it; a damaged league's is dropped with the rest.
   halvar::opening::RunLeagueUpkeep();
+  halvar::league::LoadAddressBook();  // the first paint's title names the league
   const auto& damaged = halvar::league::League().files.DamagedFiles;
   // A snapshot page is named by the league's own pages too (a club's), so it
   // is looked up once the league is open; a name it lacks writes nothing.

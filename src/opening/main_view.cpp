@@ -9,12 +9,20 @@
 
 namespace halvar::opening {
 
+std::string LeagueCaption(const std::string& name) {
+  std::string text = platform::Trim(name);
+  if (text.size() <= 1) return {};
+  if (text.back() == '\\') text.pop_back();
+  if (const auto cut = text.find_last_of('\\'); cut != std::string::npos) text = text.substr(cut + 1);
+  return platform::Trim(text);
+}
+
 LeagueTitle OpeningTitle() {
   const auto& lg = league::League();
   LeagueTitle title;
   title.year = lg.rules.LeagueRules.Get(records::league_rules::SeasonYear);
-  title.name = lg.records.LeagueDisplayName;
-  if (platform::Trim(title.name).empty()) title.name = platform::Trim(league::LeagueFolderPath());
+  title.name = LeagueCaption(lg.records.LeagueDisplayName);
+  if (title.name.empty()) title.name = LeagueCaption(league::LeagueFolderPath());
   for (int t = 1; t <= records::team::kLeagueTeams && title.year <= 0; ++t) {
     const league::ClubFace club = league::ClubFaceOf(t);
     if (club.active) title.year = club.year;

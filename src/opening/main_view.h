@@ -12,6 +12,10 @@ struct LeagueTitle {
   int year = 0;      // the rules' season, else the first active club's; 0 none
 };
 LeagueTitle OpeningTitle();
+// A league name as the title shows it: a name given as a folder is cut to
+// what follows its last backslash (one closing backslash dropped); a name of
+// a character or none gives nothing, and the title names the folder instead.
+std::string LeagueCaption(const std::string& name);
 
 // A head-to-head opponent is on the line.
 bool OpponentConnected();

@@ -154,7 +154,9 @@ std::vector<records::PlayoffStatsRecord> ReadPlayoffStats(const NewsTables& tabl
 
 bool SnapshotPageBuilt(const std::string& name) { return MakerOf(name) != nullptr || SnapshotEntryClub(name) != 0; }
 
-SnapshotPage BuildSnapshotPage(const NewsTables& tables, const std::string& name, int width, int height) {
+namespace {
+
+SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, int width, int height) {
   auto& lg = league::League();
   SnapshotInput in;
   in.grids = tables.built ? &tables.grids : nullptr;
@@ -219,6 +221,14 @@ SnapshotPage BuildSnapshotPage(const NewsTables& tables, const std::string& name
   }
   const PageMaker maker = MakerOf(name);
   return (maker != nullptr ? maker : DefaultSnapshot)(in, width, height);
+}
+
+}  // namespace
+
+SnapshotPage BuildSnapshotPage(const NewsTables& tables, const std::string& name, int width, int height) {
+  SnapshotPage page = BuildChosenPage(tables, name, width, height);
+  FitLeaderPictures(page, kStandingsRowHeight);
+  return page;
 }
 
 }  // namespace halvar::opening

@@ -21,6 +21,11 @@ std::vector<std::string> OpeningLeagueChoices(const records::LeagueRulesRecord& 
           "2-" + platform::Trim(rules.Get(lr::LeagueNames, 2))};
 }
 
+std::string OpeningLeagueChoiceText(const records::LeagueRulesRecord& rules, int choice) {
+  if (choice == 1 || choice == 2) return platform::Trim(rules.Get(lr::LeagueNames, At(choice)));
+  return "Both Leagues";
+}
+
 std::vector<ClubChoice> OpeningClubChoices(std::span<const records::TeamRecord> clubs) {
   std::vector<ClubChoice> out;
   for (int t = 1; t <= tm::kLeagueTeams && At(t) < clubs.size(); ++t) {

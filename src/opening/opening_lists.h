@@ -16,6 +16,10 @@ namespace halvar::opening {
 // "Both Leagues", "1-" and the first league's name, "2-" and the second's.
 std::vector<std::string> OpeningLeagueChoices(const records::LeagueRulesRecord& rules);
 
+// What the league chooser shows once a choice is made: "Both Leagues" for 0,
+// the league's own name, without its number, for 1 or 2.
+std::string OpeningLeagueChoiceText(const records::LeagueRulesRecord& rules, int choice);
+
 struct ClubChoice {
   int club = 0;
   std::string text;  // the city, its year first when the city does not start with it, its nickname after

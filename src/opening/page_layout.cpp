@@ -65,7 +65,8 @@ void PlaceRow(PanelLayout& out, const std::vector<std::string>& texts, const std
 }  // namespace
 
 PanelLayout LayoutNewsPanel(const Standings& standings, const GamesGrid& grid,
-                            std::span<const records::TeamRecord> clubs, int width, int height, double windowAspect) {
+                            std::span<const records::TeamRecord> clubs, int width, int height, double windowAspect,
+                            int gridFirstRow) {
   PanelLayout out;
   out.width = width;
   out.height = height;
@@ -164,8 +165,13 @@ PanelLayout LayoutNewsPanel(const Standings& standings, const GamesGrid& grid,
   header.fore = kWhite;
   header.bold = true;
   out.labels.push_back(header);
+  // The rows that fit under the header, from the first one scrolled to.
+  out.gridRows = static_cast<int>(grid.rows.size());
+  out.gridRowsShown = std::max(0, (out.gridPlace.height - kStandingsRowHeight) / kStandingsRowHeight);
+  out.gridFirstRow = std::clamp(gridFirstRow, 0, std::max(0, out.gridRows - out.gridRowsShown));
   int top = out.gridPlace.top + kStandingsRowHeight;
-  for (const GamesGridRow& row : grid.rows) {
+  for (std::size_t r = static_cast<std::size_t>(out.gridFirstRow); r < grid.rows.size(); ++r) {
+    const GamesGridRow& row = grid.rows[r];
     if (top + kStandingsRowHeight > out.gridPlace.Bottom()) break;  // the rest lies below the grid's edge
     for (std::size_t c = 0; c < row.cells.size(); ++c) {
       PageLabel label;

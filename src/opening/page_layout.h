@@ -52,6 +52,9 @@ struct PanelLayout {
   bool scrollShown = false;       // the standings' second page is there to choose
   PageRect gridPlace;             // where the games grid goes; empty when hidden
   int gridRowHeight = 0;
+  // The grid's rows below its header: all of them, how many fit, and the
+  // first one shown (the grid scrolls through the rest).
+  int gridRows = 0, gridRowsShown = 0, gridFirstRow = 0;
 };
 
 // The standings row height of the page's design.
@@ -60,10 +63,11 @@ inline constexpr int kStandingsRowHeight = 240;
 inline constexpr int kGamesChooserHeight = 315;
 
 // Places the standings and the games grid in a panel `width` × `height`
-// twips; `windowAspect` is the main window's width / (height + 10).
+// twips; `windowAspect` is the main window's width / (height + 10). The grid
+// shows its rows from `gridFirstRow` on (kept within its rows).
 PanelLayout LayoutNewsPanel(const Standings& standings, const GamesGrid& grid,
                             std::span<const records::TeamRecord> clubs, int width, int height,
-                            double windowAspect = 1.5);
+                            double windowAspect = 1.5, int gridFirstRow = 0);
 
 // The labels as text lines, one a label: place, colours, link and text.
 std::string DumpPanel(const PanelLayout& layout);

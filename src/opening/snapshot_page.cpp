@@ -354,6 +354,25 @@ void AwardsBlock(Builder& b) {
 
 }  // namespace
 
+void FitLeaderPictures(SnapshotPage& page, int rowHeight) {
+  constexpr int kTopMargin = 50;
+  constexpr double kMostRows = 2.9;
+  auto scaleAll = [&](double f) {
+    for (LeaderPictureSlot& s : page.pictures) {
+      const int bottom = s.place.Bottom();
+      s.place.height = static_cast<int>(platform::RoundHalfEven(s.place.height * f));
+      s.place.width = static_cast<int>(platform::RoundHalfEven(s.place.width * f));
+      s.place.top = bottom - s.place.height;
+    }
+  };
+  if (page.pictures.empty()) return;
+  const PageRect& first = page.pictures.front().place;
+  if (first.height > 0 && first.top < kTopMargin)
+    scaleAll(static_cast<double>(first.height - first.top - kTopMargin) / first.height);
+  const double most = kMostRows * rowHeight;
+  if (first.height > 0 && first.height > most) scaleAll(most / first.height);
+}
+
 bool UsablePhotoName(const std::string& stored) {
   const std::string n = platform::Trim(stored);
   if (stored.empty() || stored[0] == ' ' || n.size() < 6 || n.find('/') != std::string::npos) return false;

@@ -147,6 +147,12 @@ std::string FallbackPhotoName(const std::string& lastName, const std::string& fi
 // backslash in the name reaches into a subfolder. Empty without a folder.
 std::string LeaderPhotoPath(const std::string& photoFolder, const records::PlayerRecord& player);
 
+// The leader pictures kept within the page and the rows beside them, each
+// scaled about its bottom edge by the first picture's factors: when the
+// first stands above the page's top 50 twips it is shrunk to start there,
+// and then it is made no taller than 2.9 rows of `rowHeight`.
+void FitLeaderPictures(SnapshotPage& page, int rowHeight);
+
 // The text dump of a snapshot page, one line a label, frame or picture.
 std::string DumpSnapshot(const SnapshotPage& page);
 

@@ -133,5 +133,49 @@ TEST(NewsPanel, AGridWithoutRoomIsHidden) {
   for (const PageLabel& l : layout.labels) EXPECT_NE(l.link, LabelLink::Box);
 }
 
+// Forty games on forty days: more rows than the grid shows, so it scrolls,
+// and a first row past the end is kept to the last screenful.
+TEST(NewsPanel, TheGridScrollsThroughRowsBelowItsEdge) {
+  SmallLeague league;
+  std::vector<records::GameScoreRecord> scores(41);
+  for (int n = 1; n <= 40; ++n) {
+    auto& s = scores[static_cast<std::size_t>(n)];
+    s.Set(gsr::VisitorTeam, 1);
+    s.Set(gsr::HomeTeam, 2);
+    s.Set(gsr::Month, 4 + n / 30);
+    s.Set(gsr::Day, 1 + n % 30);
+    s.Set(gsr::BoxFileName, "BOX" + std::to_string(n));
+  }
+  const GamesGrid grid = PlayedGamesGrid(GamesView::Recent, scores, league.clubs, kMonths);
+  const Standings standings = BuildStandings(league.in);
+  auto firstBox = [](const PanelLayout& layout) {
+    for (const PageLabel& l : layout.labels)
+      if (l.link == LabelLink::Box) return l.boxName;
+    return std::string();
+  };
+  const PanelLayout top = LayoutNewsPanel(standings, grid, league.clubs, kWidth, kHeight);
+  ASSERT_EQ(top.gridRows, 79);  // forty games and the dashes between their dates
+  ASSERT_GT(top.gridRowsShown, 0);
+  ASSERT_LT(top.gridRowsShown, top.gridRows);
+  EXPECT_EQ(top.gridFirstRow, 0);
+  EXPECT_EQ(firstBox(top), "BOX40");  // the newest date first
+
+  const PanelLayout down = LayoutNewsPanel(standings, grid, league.clubs, kWidth, kHeight, 1.5, 2);
+  EXPECT_EQ(down.gridFirstRow, 2);
+  EXPECT_EQ(firstBox(down), "BOX39");  // two rows on: a row of dashes, then the day before
+  for (const PageLabel& l : down.labels) {
+    if (l.link == LabelLink::Box) {
+      EXPECT_LE(l.place.Bottom(), down.gridPlace.Bottom());
+    }
+  }
+
+  const PanelLayout past = LayoutNewsPanel(standings, grid, league.clubs, kWidth, kHeight, 1.5, 500);
+  EXPECT_EQ(past.gridFirstRow, past.gridRows - past.gridRowsShown);
+  std::string last;
+  for (const PageLabel& l : past.labels)
+    if (l.link == LabelLink::Box) last = l.boxName;
+  EXPECT_EQ(last, "BOX1");  // the oldest game is on the last screenful
+}
+
 }  // namespace
 }  // namespace halvar::opening

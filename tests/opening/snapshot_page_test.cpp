@@ -235,3 +235,48 @@ TEST(LeadersPage, InningsPitched) {
 
 }  // namespace
 }  // namespace halvar::opening
+
+namespace halvar::opening {
+namespace {
+
+// The first picture's two factors, applied to every picture about its bottom.
+TEST(LeaderPictures, ScaledByTheFirstAboutTheirBottoms) {
+  struct Case {
+    PageRect first, other;
+    int rowHeight;
+    PageRect firstAfter, otherAfter;
+  };
+  const Case cases[] = {
+      // Above the top margin: 0.95, the bottom kept; then within 2.9 rows of 400.
+      {{100, 0, 600, 1000}, {300, 2000, 400, 800}, 400, {100, 50, 570, 950}, {300, 2040, 380, 760}},
+      // Only too tall: 870 / 1200 = 0.725.
+      {{100, 1000, 800, 1200}, {300, 2000, 400, 800}, 300, {100, 1330, 580, 870}, {300, 2220, 290, 580}},
+      // Within both rules: nothing moves.
+      {{100, 500, 300, 450}, {300, 2000, 400, 800}, 240, {100, 500, 300, 450}, {300, 2000, 400, 800}},
+  };
+  for (const Case& c : cases) {
+    SnapshotPage page;
+    page.pictures.resize(2);
+    page.pictures[0].place = c.first;
+    page.pictures[1].place = c.other;
+    FitLeaderPictures(page, c.rowHeight);
+    for (const auto& [got, want] : {std::pair{page.pictures[0].place, c.firstAfter}, std::pair{page.pictures[1].place, c.otherAfter}}) {
+      EXPECT_EQ(got.left, want.left);
+      EXPECT_EQ(got.top, want.top);
+      EXPECT_EQ(got.width, want.width);
+      EXPECT_EQ(got.height, want.height);
+    }
+  }
+  // No first picture, or one of no height: nothing to scale by.
+  SnapshotPage none;
+  FitLeaderPictures(none, 240);
+  SnapshotPage flat;
+  flat.pictures.resize(2);
+  flat.pictures[0].place = {0, 0, 10, 0};
+  flat.pictures[1].place = {0, 100, 500, 900};
+  FitLeaderPictures(flat, 240);
+  EXPECT_EQ(flat.pictures[1].place.height, 900);
+}
+
+}  // namespace
+}  // namespace halvar::opening

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <cctype>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "devtools/season_import_commands.h"
+#include "engine/core/game_state.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
@@ -146,6 +148,39 @@ TEST_F(OpeningPageTest, EachGamesViewIsPaintedAndSaved) {
   EXPECT_FALSE(window->OpeningPage()->Layout().realLifeNotice);
 }
 
+// A week of games is more than the grid shows: the wheel over it and its
+// bar reach the older ones, and another view starts at the top again.
+TEST_F(OpeningPageTest, TheGamesGridScrollsToTheOlderGames) {
+  window->GamesViewList()->setCurrentIndex(0);
+  QApplication::processEvents();
+  OpeningPageView* page = window->OpeningPage();
+  auto* bar = page->findChild<QScrollBar*>("OpeningGridScroll");
+  ASSERT_NE(bar, nullptr);
+  ASSERT_GT(page->Layout().gridRows, page->Layout().gridRowsShown);
+  EXPECT_TRUE(bar->isVisible());
+  auto firstBox = [&] {
+    for (const auto& l : page->Layout().labels)
+      if (l.link == opening::LabelLink::Box) return l.boxName;
+    return std::string();
+  };
+  const std::string newest = firstBox();
+  const opening::PageRect& g = page->Layout().gridPlace;
+  const QPointF over((g.left + g.width / 2) / kTwipsPerPixel * page->FitScale(),
+                     (g.top + g.height / 2) / kTwipsPerPixel * page->FitScale());
+  QWheelEvent wheel(over, page->mapToGlobal(over), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(page, &wheel);
+  EXPECT_EQ(page->GridFirstRow(), 6);
+  EXPECT_EQ(bar->value(), 6);
+  EXPECT_NE(firstBox(), newest);
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-recent-scrolled.png"), "PNG"));
+  bar->setValue(bar->maximum());
+  EXPECT_EQ(page->GridFirstRow(), page->Layout().gridRows - page->Layout().gridRowsShown);
+  window->GamesViewList()->setCurrentIndex(1);
+  QApplication::processEvents();
+  EXPECT_EQ(page->GridFirstRow(), 0);
+}
+
 TEST_F(OpeningPageTest, ABoxClickOpensTheReportWindow) {
   window->GamesViewList()->setCurrentIndex(0);
   QApplication::processEvents();
@@ -220,6 +255,39 @@ TEST_F(OpeningPageTest, EveryDrawnChooserEntryIsPaintedAndSaved) {
   window->RepaintOpeningPage();
   EXPECT_EQ(window->SnapshotPageList()->currentText(), "Houston");
   EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-page-club.png"), "PNG"));
+}
+
+// A club's page chosen while the page shows one league only: the club's own
+// league keeps that choice, the other league's club brings both back.
+TEST_F(OpeningPageTest, AClubOfTheOtherLeagueShowsBothLeagues) {
+  const int houston = opening::SnapshotEntryClub("Houston");
+  ASSERT_GT(houston, 0);
+  const int own = houston <= 40 ? 1 : 2;
+  for (const auto& [mode, after] : {std::pair{own, own}, std::pair{3 - own, 0}}) {
+    window->SnapshotPageList()->setCurrentText("Snapshot");
+    league::SetSetupChoice(records::game_setup::LeaderLeagueMode, mode);
+    window->SnapshotPageList()->setCurrentText("Houston");
+    QApplication::processEvents();
+    EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::LeaderLeagueMode), after) << mode;
+    EXPECT_EQ(window->LeagueList()->currentIndex(), after) << mode;
+  }
+}
+
+// A standings row clicked while an internet opponent is on the line asks
+// first: No keeps the link and opens nothing, Yes lets it go and opens the roster.
+TEST_F(OpeningPageTest, AStandingsClickAsksBeforeLeavingAnOpponent) {
+  OpeningPageView* page = window->OpeningPage();
+  const QPoint at = page->CentreOf("Houston", opening::LabelLink::Club);
+  ASSERT_GE(at.x(), 0);
+  engine::TheGame().InternetConnected = true;
+  EXPECT_TRUE(ModalOpenedBy([&] { Press(page, at); }).isEmpty());
+  ASSERT_EQ(dialogs.questions.size(), 1u);
+  EXPECT_EQ(dialogs.questions[0], "Disconnect From Internet Opponent And View Rosters?");
+  EXPECT_TRUE(engine::TheGame().InternetConnected);
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  EXPECT_FALSE(ModalOpenedBy([&] { Press(page, at); }).isEmpty());
+  EXPECT_FALSE(engine::TheGame().InternetConnected);
 }
 
 TEST_F(OpeningPageTest, TheStartUpScreenOpensOnceARun) {
@@ -387,6 +455,9 @@ TEST_F(OpeningPage1927Test, TheChoosersUnderThePanels) {
       << league::League().folders.LeagueFolder;
   EXPECT_EQ(seasons->currentText(), "BB1968NationalLeague");
   EXPECT_GE(clubs->findText("1968 St. Louis Cardinals"), 0) << clubs->itemText(0).toStdString();
+  const QString title = window->findChild<QLabel*>("CurrentLabel")->text();
+  EXPECT_TRUE(title.startsWith("BB1968NationalLeague")) << title.toStdString();
+  EXPECT_FALSE(dialogs.Mentions("could not be read"));
 }
 
 // The page's notices: the leaders label turns to the playoff leaders and back,
@@ -397,6 +468,9 @@ TEST_F(OpeningPage1927Test, TheNoticesOpenWhatTheyName) {
   QLabel* current = window->findChild<QLabel*>("CurrentLabel");
   QLabel* hidden = window->findChild<QLabel*>("HideRealStatsLabel");
   ASSERT_TRUE(leaders && current && hidden);
+  // The league's name, its folder in the tip.
+  EXPECT_TRUE(current->text().startsWith("BB1927")) << current->text().toStdString();
+  EXPECT_EQ(current->toolTip().toStdString(), " League Folder: " + league::LeagueFolderPath() + " ");
   EXPECT_EQ(leaders->text(), "Regular Season Leaders");
   Press(leaders);
   EXPECT_EQ(leaders->text(), "Playoff Leaders");

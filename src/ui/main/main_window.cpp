@@ -289,7 +289,7 @@ MainWindow::MainWindow(QWidget* parent)
           [this](const QString& name) { ShowSnapshotPage(name.toStdString()); });
   snapshot_->onLabelClicked = [this](const opening::PageLabel& label) { LabelClicked(label); };
   connect(gamesView_, &QComboBox::currentIndexChanged, this, [this](int index) { GamesViewChosen(index); });
-  page_->onLabelClicked = [this](const opening::PageLabel& label) { LabelClicked(label); };
+  page_->onLabelClicked = [this](const opening::PageLabel& label) { StandingsLabelClicked(label); };
   BuildMenus();
   // The developer's league statistics check: a button off the window's edge,
   // reached by its access key Alt+L alone.
@@ -846,6 +846,7 @@ void MainWindow::RepaintOpeningPage() {
   const opening::LeagueTitle league = opening::OpeningTitle();
   title_->setText(ToQt(league.name) + (league.year > 0 ? QString("   %1").arg(league.year) : QString()));
   folderLine_->setText(" League Folder: " + ToQt(league::LeagueFolderPath()) + " ");
+  title_->setToolTip(folderLine_->text());
   // The chooser follows the setup without raising its own change.
   const int view = league::ProgramSetup().Get(records::game_setup::MainWindowChoice17104);
   {
@@ -854,8 +855,9 @@ void MainWindow::RepaintOpeningPage() {
   }
   const double aspect = static_cast<double>(width()) / (height() + 10);
   auto model = std::make_shared<const opening::NewsModel>(opening::BuildNewsModel(view, standingsPage_));
-  page_->SetBuilder([model, aspect](int w, int h) {
-    return opening::LayoutNewsPanel(model->standings, model->grid, league::ClubTable(), w, h, aspect);
+  page_->SetBuilder([model, aspect, view = page_](int w, int h) {
+    return opening::LayoutNewsPanel(model->standings, model->grid, league::ClubTable(), w, h, aspect,
+                                    view->GridFirstRow());
   });
   {
     // The fixed pages, then a page for each active club; the entry is kept in the setup.
@@ -902,6 +904,11 @@ void MainWindow::ShowSnapshotPage(const std::string& name) {
   const int index = std::max(0, snapshotList_->findText(ToQt(snapshotName_)));
   if (league::ProgramSetup().Get(records::game_setup::SnapshotChoice) != index)
     league::KeepSetupChoice(records::game_setup::SnapshotChoice, std::min(index, 255));
+  // A club of the league the page does not show brings both leagues back.
+  const int club = opening::SnapshotEntryClub(snapshotName_);
+  const int shown = league::ProgramSetup().Get(records::game_setup::LeaderLeagueMode);
+  if (club != 0 && shown != 0 && shown != (club <= 40 ? 1 : 2))
+    league::KeepSetupChoice(records::game_setup::LeaderLeagueMode, 0);
   RepaintOpeningPage();
 }
 
@@ -909,6 +916,7 @@ void MainWindow::GamesViewChosen(int index) {
   if (GameInProgress()) return;
   league::SetSetupChoice(records::game_setup::MainWindowChoice17104, index);
   league::SaveGameSetup();
+  page_->ScrollGridTo(0);
   RepaintOpeningPage();
 }
 
@@ -963,6 +971,7 @@ bool MainWindow::OpenLeagueChecked(const std::string& folder) {
   }
   league::CheckLeagueFileLengths();
   opening::RunLeagueUpkeep();
+  league::LoadAddressBook();  // the title names the league now open
   if (!league::LeagueFilesDamaged()) {
     const platform::CommitResult written = platform::EndHold(true);
     if (written.outcome != platform::CommitOutcome::Committed)

@@ -120,6 +120,8 @@ class MainWindow : public QMainWindow, public OpeningPage {
   QAction* Add(QMenu* menu, const QString& caption, std::function<void()> command);
   void GamesViewChosen(int index);
   void LabelClicked(const opening::PageLabel& label);
+  // A standings row: the club's roster, once an internet opponent is let go.
+  void StandingsLabelClicked(const opening::PageLabel& label);
   // The choosers of leagues, clubs, players and seasons, the standings' page
   // scroll and the notices under the page (opening_lists_view.cpp).
   void BuildOpeningLists(QBoxLayout* under);

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 #include "engine/core/game_state.h"
 #include "league/files/rules.h"
@@ -54,8 +56,33 @@ bool LeaveInternetGame() {
   return true;
 }
 
-QComboBox* Chooser(QWidget* parent, const char* name, const QString& tip) {
-  auto* list = new QComboBox(parent);
+// A chooser whose closed box shows a text of its own for the entry chosen
+// (the league's name without the number its entry carries in the list).
+class ShownTextChooser : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  void SetShownText(const QString& text) {
+    shown_ = text;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter p(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    if (currentIndex() >= 0) option.currentText = shown_;
+    p.drawComplexControl(QStyle::CC_ComboBox, option);
+    p.drawControl(QStyle::CE_ComboBoxLabel, option);
+  }
+
+ private:
+  QString shown_;
+};
+
+template <class Box = QComboBox>
+Box* Chooser(QWidget* parent, const char* name, const QString& tip) {
+  auto* list = new Box(parent);
   list->setObjectName(name);
   list->setToolTip(tip);
   list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -90,7 +117,7 @@ void MainWindow::BuildOpeningLists(QBoxLayout* under) {
   leadersLabel_ = Notice(parent, "RegularPlayoffLeaderLabel", opening::kRegularSeasonLeaders);
   leadersLabel_->installEventFilter(this);
   under->addWidget(leadersLabel_);
-  leagueList_ = Chooser(parent, "OpeningLeagueList", " The league whose leaders the page shows ");
+  leagueList_ = Chooser<ShownTextChooser>(parent, "OpeningLeagueList", " The league whose leaders the page shows ");
   under->addWidget(leagueList_);
   leagueCommand_ = new QPushButton("1/2", parent);
   leagueCommand_->setObjectName("LeagueCommand");
@@ -152,6 +179,8 @@ void MainWindow::FillOpeningLists() {
     for (const auto& text : opening::OpeningLeagueChoices(league::CurrentRules())) leagueList_->addItem(ToQt(text));
     const int choice = league::ProgramSetup().Get(records::game_setup::LeaderLeagueMode);
     leagueList_->setCurrentIndex(choice >= 0 && choice <= 2 ? choice : 0);
+    static_cast<ShownTextChooser*>(leagueList_)
+        ->SetShownText(ToQt(opening::OpeningLeagueChoiceText(league::CurrentRules(), leagueList_->currentIndex())));
   }
   const auto clubs = league::ClubTable();
   const auto clubChoices = opening::OpeningClubChoices(clubs);
@@ -260,6 +289,11 @@ void MainWindow::ClubChosen(int index) {
   viewer.NewsRefreshHeld = 0;
   const QSignalBlocker quiet(teamList_);
   teamList_->setCurrentIndex(-1);
+}
+
+void MainWindow::StandingsLabelClicked(const opening::PageLabel& label) {
+  if (label.link == opening::LabelLink::Club && (GameInProgress() || !LeaveInternetGame())) return;
+  LabelClicked(label);
 }
 
 void MainWindow::PlayerChosen(int index) {

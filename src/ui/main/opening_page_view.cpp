@@ -2,6 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -43,7 +46,52 @@ QImage ClubLogoFromFile(int club) {
   return QImage(QString::fromStdString(path.string()));
 }
 
-OpeningPageView::OpeningPageView(QWidget* parent) : TwipsPageView(parent, "NewsPicture") {}
+OpeningPageView::OpeningPageView(QWidget* parent) : TwipsPageView(parent, "NewsPicture") {
+  gridScroll_ = new QScrollBar(Qt::Vertical, this);
+  gridScroll_->setObjectName("OpeningGridScroll");
+  gridScroll_->hide();
+  connect(gridScroll_, &QScrollBar::valueChanged, this, [this](int row) { ScrollGridTo(row); });
+}
+
+void OpeningPageView::ScrollGridTo(int row) {
+  if (row == gridFirstRow_) return;
+  gridFirstRow_ = std::max(0, row);
+  Rebuild();
+}
+
+// The bar beside the grid, while the grid holds more rows than it shows.
+void OpeningPageView::Rebuilt() {
+  if (!gridScroll_) return;
+  gridFirstRow_ = model_.gridFirstRow;
+  const opening::PageRect& g = model_.gridPlace;
+  const int hidden = model_.gridRows - model_.gridRowsShown;
+  if (g.height <= 0 || hidden <= 0) {
+    gridScroll_->hide();
+    return;
+  }
+  const QSignalBlocker quiet(gridScroll_);
+  gridScroll_->setRange(0, hidden);
+  gridScroll_->setPageStep(std::max(1, model_.gridRowsShown));
+  gridScroll_->setValue(gridFirstRow_);
+  const QRect r = ToPixels(g);
+  const int barWidth = gridScroll_->sizeHint().width();
+  const auto scaled = [this](int v) { return static_cast<int>(v * FitScale()); };
+  gridScroll_->setGeometry(std::min(scaled(r.right() + 2), width() - barWidth - 1), scaled(r.top()), barWidth,
+                           std::max(20, scaled(r.height())));
+  gridScroll_->show();
+}
+
+void OpeningPageView::wheelEvent(QWheelEvent* e) {
+  const QPoint at = Unscaled(e->position().toPoint());
+  const opening::PageRect& g = model_.gridPlace;
+  if (!gridScroll_->isVisible() || !g.Contains(at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel)) {
+    QWidget::wheelEvent(e);
+    return;
+  }
+  const int steps = e->angleDelta().y() / 120;
+  if (steps != 0) ScrollGridTo(gridFirstRow_ - 3 * steps);
+  e->accept();
+}
 
 QPoint OpeningPageView::CentreOf(const std::string& text, opening::LabelLink link) const {
   for (const auto& l : model_.labels)

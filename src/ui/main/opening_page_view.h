@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QScrollBar;
+
 #include "opening/page_layout.h"
 #include "ui/main/twips_page_view.h"
 
@@ -18,13 +20,22 @@ class OpeningPageView : public TwipsPageView<opening::PanelLayout> {
   // The centre of the first label whose text holds `text` and whose link is `link`, in pixels.
   QPoint CentreOf(const std::string& text, opening::LabelLink link) const;
 
+  // The games grid's first row shown: the grid scrolls by its bar or the wheel over it.
+  int GridFirstRow() const { return gridFirstRow_; }
+  void ScrollGridTo(int row);
+
  protected:
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
   int ContentBottom() const override;
+  void Rebuilt() override;
 
  private:
   void PaintLogo(QPainter& p, const opening::PictureSlot& slot) const;
+
+  QScrollBar* gridScroll_ = nullptr;
+  int gridFirstRow_ = 0;
 };
 
 // A club's logo picture from its file when the file passes the picture test

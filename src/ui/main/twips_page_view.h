@@ -44,6 +44,7 @@ class TwipsPageView : public QWidget {
     // A page laid out past the widget's foot is drawn smaller, so that none of it is cut.
     const int bottom = ContentBottom(), room = height() * kTwipsPerPixel;
     fit_ = bottom > room && room > 0 ? static_cast<double>(room) / bottom : 1.0;
+    Rebuilt();
     update();
   }
   // The scale the page is drawn at: 1, or less when it would not fit.
@@ -72,12 +73,16 @@ class TwipsPageView : public QWidget {
   }
   // The lowest twip the page's content reaches; 0 where a page always fits.
   virtual int ContentBottom() const { return 0; }
+  // After each build of the model, for controls that follow it.
+  virtual void Rebuilt() {}
   // A point of the widget in the page's own pixels.
   QPoint Unscaled(QPoint at) const {
     return QPoint(static_cast<int>(at.x() / fit_), static_cast<int>(at.y() / fit_));
   }
+  // Both edges from the twips, so that cells which meet in twips meet on the screen with no gap.
   static QRect ToPixels(const opening::PageRect& r) {
-    return QRect(r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel, r.height / kTwipsPerPixel);
+    const int left = r.left / kTwipsPerPixel, top = r.top / kTwipsPerPixel;
+    return QRect(left, top, r.Right() / kTwipsPerPixel - left, r.Bottom() / kTwipsPerPixel - top);
   }
 
   // `f`, made smaller where `text` is still wider than its cell (a long name): drawn whole, not cut.
