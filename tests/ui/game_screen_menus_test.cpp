@@ -321,6 +321,35 @@ TEST_F(GameScreenMenus, ThePreferencesTheScreenOpensAreFilled) {
   EXPECT_TRUE(session.Watched());
 }
 
+// A watched game waits while the preferences window is open over it, and
+// plays on once the window is closed.
+TEST_F(GameScreenMenus, AWatchedGameWaitsWhileThePreferencesAreOpen) {
+  formulas::SeedRandom(11);
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::None), "");
+  session.WatchComputerGame(true);
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+  screen.PauseCommand()->click();
+  for (int k = 0; k < 200 && session.PitchesPlayed() < 3; ++k) QApplication::processEvents();
+  ASSERT_GE(session.PitchesPlayed(), 3);
+  int whileOpen = -1, opened = -1;
+  EXPECT_TRUE(OnModal<PreferencesWindow>(
+      [&](PreferencesWindow& w) {
+        opened = session.PitchesPlayed();
+        for (int k = 0; k < 200; ++k) QApplication::processEvents();
+        whileOpen = session.PitchesPlayed();
+        w.MainButton()->click();
+      },
+      [&] { screen.Command("Quick/Game Preferences")->trigger(); }));
+  EXPECT_EQ(whileOpen, opened);
+  for (int k = 0; k < 400 && session.PitchesPlayed() <= whileOpen; ++k) QApplication::processEvents();
+  EXPECT_GT(session.PitchesPlayed(), whileOpen) << "the game goes on after the window";
+}
+
 // After a menu's window closes the number keys call again; the call panel
 // shows the mode and its click switches it.
 TEST_F(GameScreenMenus, KeysAfterAMenuAndTheModeSwitch) {
