@@ -8,10 +8,13 @@
 
 #include "offscreen_app.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -23,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolTip>
 
 #include <filesystem>
 #include <functional>
@@ -108,6 +112,14 @@ TEST_F(GameScreenMenus, ThePregameIntroductionAndPlayBall) {
   QApplication::processEvents();
   const QRect weather = screen.Field()->WeatherRect();
   ASSERT_FALSE(weather.isEmpty());
+  const auto& pieces = screen.Field()->PlacedBoxes();
+  const auto icon = std::find_if(pieces.begin(), pieces.end(), [](const auto& b) { return std::string(b.kind) == "weather"; });
+  ASSERT_NE(icon, pieces.end());
+  const QPoint picture = icon->at.center().toPoint();
+  QHelpEvent tip(QEvent::ToolTip, picture, screen.Field()->mapToGlobal(picture));
+  QApplication::sendEvent(screen.Field(), &tip);
+  EXPECT_EQ(QToolTip::text().toStdString(), " Click for weather report. ");
+  QToolTip::hideText();
   EXPECT_TRUE(WeatherOpens([&] { Click(screen.Field(), weather.center()); }));
   EXPECT_TRUE(WeatherOpens([&] { Click(screen.Field(), {weather.center().x(), weather.bottom() - 2}); })) << "the wind label";
   EXPECT_TRUE(WeatherOpens([&] { screen.Command("Reports/Weather")->trigger(); }));
