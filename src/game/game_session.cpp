@@ -345,6 +345,9 @@ void GameSession::Begin(Managed managed) {
     setup.Set(gs::PauseSettingsMarker, gs::kPauseSettingsDone);
     setup.Set(gs::PauseSettings, kPauseOptions, std::uint8_t{1});
   }
+  // The score-margin pauses take only 0 or 1: another stored value is off, and written back so.
+  for (int k = 2; k <= 4; ++k)
+    if (setup.Get(gs::PauseSettings, k) >= 2) setup.Set(gs::PauseSettings, k, std::uint8_t{0});
   for (int k = 1; k <= kPauseOptions; ++k) next.PauseSettings[Z(k)] = setup.Get(gs::PauseSettings, k) == 1 ? 1 : 0;
   {
     std::error_code ec;

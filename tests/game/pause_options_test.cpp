@@ -71,6 +71,21 @@ TEST_F(PauseOptionsTest, InningPausesSavedLeaveTheZoomOptions) {
   for (int k = 1; k <= kPauseOptions; ++k) EXPECT_EQ(session.PauseOption(k), k == 3) << k;
 }
 
+// The score-margin options hold 0 or 1: another stored value is off and
+// written back so; the runners-on and no-hitter options are left as stored.
+TEST_F(PauseOptionsTest, AMarginOptionStoredAboveOneIsOffAndCorrected) {
+  SetupRecord().Set(gs::PauseSettingsMarker, gs::kPauseSettingsDone);
+  for (int k = 1; k <= kPauseOptions; ++k) SetupRecord().Set(gs::PauseSettings, k, std::uint8_t{2});
+  GameSession session;
+  ASSERT_EQ(session.SetUpExhibition(1, 3, Managed::Visitor), "");
+  for (int k = 2; k <= 4; ++k) {
+    EXPECT_FALSE(session.PauseOption(k)) << k;
+    EXPECT_EQ(SetupRecord().Get(gs::PauseSettings, k), 0) << k;
+  }
+  EXPECT_EQ(SetupRecord().Get(gs::PauseSettings, 1), 2);
+  EXPECT_EQ(SetupRecord().Get(gs::PauseSettings, kPauseOptions), 2);
+}
+
 // The one-time default turns the no-hitter option on once; switched off, it stays off.
 TEST_F(PauseOptionsTest, TheNoHitterOptionIsOnceOnByDefault) {
   SetupRecord().Set(gs::PauseSettingsMarker, std::uint8_t{0});

@@ -8,12 +8,15 @@
 
 #include "offscreen_app.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -25,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolTip>
 
 #include <filesystem>
 #include <functional>
@@ -113,6 +117,14 @@ TEST_F(GameScreenMenus, ThePregameIntroductionAndPlayBall) {
   QApplication::processEvents();
   const QRect weather = screen.Field()->WeatherRect();
   ASSERT_FALSE(weather.isEmpty());
+  const auto& pieces = screen.Field()->PlacedBoxes();
+  const auto icon = std::find_if(pieces.begin(), pieces.end(), [](const auto& b) { return std::string(b.kind) == "weather"; });
+  ASSERT_NE(icon, pieces.end());
+  const QPoint picture = icon->at.center().toPoint();
+  QHelpEvent tip(QEvent::ToolTip, picture, screen.Field()->mapToGlobal(picture));
+  QApplication::sendEvent(screen.Field(), &tip);
+  EXPECT_EQ(QToolTip::text().toStdString(), " Click for weather report. ");
+  QToolTip::hideText();
   EXPECT_TRUE(WeatherOpens([&] { Click(screen.Field(), weather.center()); }));
   EXPECT_TRUE(WeatherOpens([&] { Click(screen.Field(), {weather.center().x(), weather.bottom() - 2}); })) << "the wind label";
   EXPECT_TRUE(WeatherOpens([&] { screen.Command("Reports/Weather")->trigger(); }));
@@ -324,6 +336,35 @@ TEST_F(GameScreenMenus, ThePreferencesTheScreenOpensAreFilled) {
       [&] { screen.Command("Quick/Game Preferences")->trigger(); }));
   EXPECT_TRUE(managersFixed);
   EXPECT_TRUE(session.Watched());
+}
+
+// A watched game waits while the preferences window is open over it, and
+// plays on once the window is closed.
+TEST_F(GameScreenMenus, AWatchedGameWaitsWhileThePreferencesAreOpen) {
+  formulas::SeedRandom(11);
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::None), "");
+  session.WatchComputerGame(true);
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+  screen.PauseCommand()->click();
+  for (int k = 0; k < 200 && session.PitchesPlayed() < 3; ++k) QApplication::processEvents();
+  ASSERT_GE(session.PitchesPlayed(), 3);
+  int whileOpen = -1, opened = -1;
+  EXPECT_TRUE(OnModal<PreferencesWindow>(
+      [&](PreferencesWindow& w) {
+        opened = session.PitchesPlayed();
+        for (int k = 0; k < 200; ++k) QApplication::processEvents();
+        whileOpen = session.PitchesPlayed();
+        w.MainButton()->click();
+      },
+      [&] { screen.Command("Quick/Game Preferences")->trigger(); }));
+  EXPECT_EQ(whileOpen, opened);
+  for (int k = 0; k < 400 && session.PitchesPlayed() <= whileOpen; ++k) QApplication::processEvents();
+  EXPECT_GT(session.PitchesPlayed(), whileOpen) << "the game goes on after the window";
 }
 
 // After a menu's window closes the number keys call again; the call panel

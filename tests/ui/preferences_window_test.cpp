@@ -100,6 +100,11 @@ TEST_F(PreferencesWindowTest, OkRoleStoresThePreferencesAndTouchesNoGame) {
   EXPECT_EQ(List("PlayCallBoxSize")->currentText(), "Medium");
   EXPECT_EQ(List("LineupFontSize")->currentText(), "10");
   EXPECT_TRUE(Check("BoxEra")->isChecked());
+  bool pitchByPitchTip = false;
+  for (const QGroupBox* frame : window->findChildren<QGroupBox*>())
+    if (frame->title() == "Pitch-By-Pitch Mode")
+      pitchByPitchTip = frame->toolTip() == " Pitch by pitch preferences may be overruled by league rules. ";
+  EXPECT_TRUE(pitchByPitchTip);
   Shoot(window.get(), "preferences-ok.png");
   for (int tab = 1; tab < 7; ++tab) {
     window->Tabs()->setCurrentIndex(tab);

@@ -63,7 +63,7 @@ ProcessRun Step(const fs::path& root, const std::string& step) {
   env.insert(kStepRoot, QString::fromStdString(root.string()));
   env.insert("QT_QPA_PLATFORM", "offscreen");
   return Launch(QApplication::applicationFilePath(),
-             {QString::fromStdString("--gtest_filter=ScreenPreferenceStep.DISABLED_" + step), "--gtest_also_run_disabled_tests"},
+             {QString::fromStdString("--gtest_filter=ScreenPreferenceStep." + step)},
              env);
 }
 
@@ -71,8 +71,10 @@ class ScreenPreferenceStep : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureTestApplication(); }
   void SetUp() override {
+    // Each step is a process of its own, started by the path's test with the
+    // drives it installed; run alone, a step has no season to work on.
     const char* root = std::getenv(kStepRoot);
-    ASSERT_TRUE(root && *root) << "a step runs only in the process its path's test starts";
+    if (!root || !*root) GTEST_SKIP() << "a step of ScreenPreferences.AChoiceInTheWindowShapesTheNextGameScreen, run by it";
     platform::ClearDriveMappings();
     platform::SetDriveRoot(root);
     dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
@@ -83,7 +85,7 @@ class ScreenPreferenceStep : public ::testing::Test {
   std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;
 };
 
-TEST_F(ScreenPreferenceStep, DISABLED_ChooseInThePreferencesWindow) {
+TEST_F(ScreenPreferenceStep, ChooseInThePreferencesWindow) {
   MainWindow main;
   PreferencesWindow window(&main, PreferencesRole::Ok, {});
   window.show();
@@ -106,7 +108,7 @@ TEST_F(ScreenPreferenceStep, DISABLED_ChooseInThePreferencesWindow) {
   EXPECT_TRUE(window.Choice().confirmed);
 }
 
-TEST_F(ScreenPreferenceStep, DISABLED_SeeThemOnTheGameScreen) {
+TEST_F(ScreenPreferenceStep, SeeThemOnTheGameScreen) {
   formulas::SeedRandom(1927);
   GameScreenWindow screen;
   ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
@@ -158,10 +160,13 @@ TEST(ScreenPreferences, AChoiceInTheWindowShapesTheNextGameScreen) {
   const ProcessRun installed = Launch(HALVAR_SIM_PROGRAM, {"--drive-root", QString::fromStdString(root.string()), "install-season", "1927", "AL"},
                                    QProcessEnvironment::systemEnvironment());
   ASSERT_EQ(installed.exit, 0) << installed.out;
+  // A step that skipped or matched nothing also ends with 0: each must have run and passed.
   const ProcessRun chosen = Step(root, "ChooseInThePreferencesWindow");
   ASSERT_EQ(chosen.exit, 0) << chosen.out;
+  ASSERT_NE(chosen.out.find("[       OK ] ScreenPreferenceStep.ChooseInThePreferencesWindow"), std::string::npos) << chosen.out;
   const ProcessRun seen = Step(root, "SeeThemOnTheGameScreen");
   EXPECT_EQ(seen.exit, 0) << seen.out;
+  EXPECT_NE(seen.out.find("[       OK ] ScreenPreferenceStep.SeeThemOnTheGameScreen"), std::string::npos) << seen.out;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "league/loader/daily_status.h"
 #include "league/ratings/default_manager.h"
 #include "league/files/team_slots.h"
+#include "records/extra_player_record.h"
 #include "records/game_setup_record.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
@@ -32,6 +33,7 @@ namespace pr = records::player;
 
 constexpr int kMaxLateSubsSetting = 7;  // 1..7: replacements from inning 10 - value on
 constexpr int kTiredPitchCount = 90;
+constexpr int kDesignatedHitterPosition = 10;
 
 GameState& G() { return TheGame(); }
 bool Zooming() { return G().QuickZoomTarget.has_value(); }
@@ -86,6 +88,10 @@ void FillEmptyPositions() {
   for (int k = 1; k <= 9; ++k)
     if (auto* fielder = SidePlayer(fs, fielders[Index(k)]))
       fielder->Fielding(k, records::stat_set::kGame).Set(records::fielding_line::Games, std::uint8_t{1});
+  // A designated hitter put in marks his game as one at that place.
+  const int dh = fielders[Index(kDesignatedHitterPosition)];
+  if (dh > 0 && dh <= kLineupPlayers)
+    league::TeamLoader().GamePlayers2[Index(fs)][Index(dh)].Set(records::player_extra::DesignatedHitterGameMark, 1);
 }
 
 int PitcherGameEarnedRuns(int side, int player) {

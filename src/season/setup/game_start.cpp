@@ -215,7 +215,8 @@ void PlayBall(GameStartView& view, std::chrono::milliseconds limit) {
   engine::GameState& g = engine::TheGame();
   view.ShowPregameFrame(false);
   game_start_seam::SaveGame();
-  if (SetupValue(gs::SoundEffectsOn) == 1) {
+  // "Umpire Volume" at 0 leaves the call unheard.
+  if (SetupValue(gs::SoundEffectsOn) == 1 && SetupValue(gs::Volume3) > 0) {
     // What is only heard draws from the display's source: the game's draws
     // stay the same with and without a screen.
     const int volume = kUmpireBaseVolume + platform::DisplayRandomNumber(kUmpireVolumeSpread);

@@ -169,8 +169,14 @@ Occasion OccasionOfGame() {
 std::string Welcome(const Occasion& o) {
   const auto& parks = league::League().parks.ParkTable;
   const int park = league::Game().ParkIndex;
-  const std::string name =
+  std::string name =
       park >= 1 && Index(park) < parks.size() ? platform::Trim(parks[Index(park)].Get(records::park::ParkName)) : "";
+  // Two parks went by another name in the home club's earlier seasons.
+  const int home = league::Game().SideTeamNumber[2];
+  const auto& teams = league::League().teams.TeamTable;
+  const int year = home >= 0 && Index(home) < teams.size() ? teams[Index(home)].Get(records::team::Year) : 0;
+  if (park == 10) name = year <= 1961 ? "Briggs Stadium" : "Tiger Stadium";
+  if (park == 24 && year <= 1980) name = "San Diego Stadium";
   return std::string("Welcome to ") + (o.openingDay ? "Opening Day at " : "") + name + " ";
 }
 

@@ -1325,6 +1325,7 @@ bool PaintedField::event(QEvent* e) {
     else if (kind == "batter") tip = screen_.batterBoxToolTip;
     else if (kind == "runner" && box.index >= 1 && box.index <= 3) tip = screen_.runners[Z(box.index - 1)].toolTip;
     else if (kind == "fielder" && box.index >= 1 && box.index <= 9) tip = screen_.fielders[Z(box.index - 1)].toolTip;
+    else if (kind == "weather") tip = " Click for weather report. ";
     if (tip.empty()) continue;
     QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), Q(tip), this);
     return true;

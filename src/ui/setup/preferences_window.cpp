@@ -204,6 +204,7 @@ void PreferencesWindow::BuildTab(PreferenceTab tab, QWidget* page) {
     QGroupBox*& frame = frames[row.frame];
     if (!frame) {
       frame = new QGroupBox(QString::fromUtf8(row.frame.data(), static_cast<int>(row.frame.size())));
+      if (row.frame == "Pitch-By-Pitch Mode") frame->setToolTip(" Pitch by pitch preferences may be overruled by league rules. ");
       auto* form = new QFormLayout(frame);
       form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
       order.push_back(frame);

@@ -7,6 +7,8 @@
 #include "league/files/league_state.h"
 #include "league/ratings/default_manager.h"
 #include "next_play_fixture.h"
+#include "league/files/team_slots.h"
+#include "records/extra_player_record.h"
 #include "records/manager_record.h"
 
 namespace halvar::engine {
@@ -45,6 +47,20 @@ TEST_F(ManagerTurnTest, TheDefencesProceduresComeInTheirOrder) {
   EXPECT_EQ(G().PlayCallTurn, engine::PlayCallTurn::Offense);
   EXPECT_EQ(G().PlayCall, "1 Pitch");
   EXPECT_EQ(G().PitchingMode, engine::PitchingMode::Normal);
+}
+
+// Filling an empty place marks each fielder's game at his position and the
+// designated hitter's game as one at that place.
+TEST_F(ManagerTurnTest, AnEmptyPositionFilledMarksTheDesignatedHittersGame) {
+  Between({.inning = 3, .battingSide = 1});
+  G().FieldersByPosition[2][6] = 0;
+  G().SlotPositions[2][9] = 10;
+  const int dh = G().BattingOrder[2][9];
+  ASSERT_GT(dh, 0);
+  league::TeamLoader().GamePlayers2[2][static_cast<std::size_t>(dh)].Set(records::player_extra::DesignatedHitterGameMark, 0);
+  RunComputerDefenseTurn();
+  EXPECT_EQ(G().FieldersByPosition[2][10], dh);
+  EXPECT_EQ(league::TeamLoader().GamePlayers2[2][static_cast<std::size_t>(dh)].Get(records::player_extra::DesignatedHitterGameMark), 1);
 }
 
 TEST_F(ManagerTurnTest, TheLateReplacementNeedsTheInningASmallLeadAndAnUntouchedHalfInning) {

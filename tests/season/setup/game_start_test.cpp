@@ -282,6 +282,14 @@ TEST_F(GameStartTest, PlayBallSavesPlaysTheUmpireAndWaitsNoLongerThanItsLimit) {
     EXPECT_EQ(view.yields, 0);
   }
   {
+    // "Umpire Volume" at 0: no call is played.
+    league::League().setup.GameSetup.Set(records::game_setup::Volume3, std::int16_t{0});
+    RecordingView view;
+    PlayBall(view);
+    EXPECT_EQ(view.calls.find("umpire"), std::string::npos);
+    league::League().setup.GameSetup.Set(records::game_setup::Volume3, std::int16_t{1});
+  }
+  {
     // The computer's sides: nobody gets the focus.
     g.ManagerKind[1] = league::ManagerKind::Computer;
     RecordingView view;

@@ -178,6 +178,26 @@ TEST_F(PregameIntroTest, TheTextsFollowTheSituation) {
   }
 }
 
+// Two parks are welcomed by the name of the home club's season.
+TEST_F(PregameIntroTest, TheWelcomeNamesTheParkOfTheHomeSeason) {
+  ASSERT_TRUE(season_.Installed());
+  struct Case {
+    int park, year;
+    const char* welcome;
+  };
+  for (const Case& c : {Case{10, 1961, "Welcome to Briggs Stadium "}, Case{10, 1962, "Welcome to Tiger Stadium "},
+                        Case{24, 1980, "Welcome to San Diego Stadium "}}) {
+    SCOPED_TRACE(c.welcome);
+    ASSERT_TRUE(season_.Start(1, 2));
+    league::Game().ParkIndex = c.park;
+    TeamOf(2).Set(tr::Year, static_cast<std::int16_t>(c.year));
+    platform::SeedDisplayRandom(1);
+    const auto lines = PregameIntroLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines.front().starts_with(c.welcome)) << lines.front();
+  }
+}
+
 TEST_F(PregameIntroTest, TheAnthemPlaysExceptBeforeADoubleheadersSecondGame) {
   ASSERT_TRUE(season_.Start(1, 2));
   auto& setup = league::League().setup.GameSetup;
