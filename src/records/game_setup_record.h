@@ -172,6 +172,9 @@ inline constexpr TextAt<50> PhraseFileName{16727};  // `PhraseFileName`: the pla
 inline constexpr At<std::uint8_t> PhraseFileMarker{16777};  // marker: 99 once the phrase file name has its default [first start: 0]
 inline constexpr At<std::uint8_t> WarnBeforeMyPitcherBats{16778};  // 1 = "Warn Me Before My Pitcher Bats" (`WarnMeBeforeMyPitcherBatsCheck`) [first start: 0]
 inline constexpr At<std::uint8_t> LeaderTabChoice{16779};  // the scheduled-games window's leader tab last shown (`BBAUTOPLAY`)
+inline constexpr At<std::uint8_t> BoxFontChoice{16782};  // the tabbed box score's font: 0 "Small", 1 "Medium", 2 "Large" (`BoxFontSubMenu`)
+inline constexpr At<std::uint8_t> BoxPageChoice{16783};  // the tabbed box score's page last chosen, 1 to 9 (`BoxButton`)
+inline constexpr At<std::uint8_t> BoxChoicesMarker{16784};  // marker: 99 once the two bytes above hold choices
 inline constexpr At<std::int16_t> OpeningFontSize{16780};  // opening page font size (`OpeningFontList`); the sanity test requires 32 or less
 inline constexpr At<std::int16_t> SoundSetting16785{16785};  // sound setting [first start: 0]
 inline constexpr At<std::int16_t> Volume0{16787};  // volume (`VolumeScroll` element 0) [first start: 100]
@@ -572,7 +575,9 @@ inline constexpr std::array kLayout = {
     Spec("WarnBeforeMyPitcherBats", WarnBeforeMyPitcherBats),
     Spec("LeaderTabChoice", LeaderTabChoice),
     Spec("OpeningFontSize", OpeningFontSize),
-    Reserved(16782, 3),
+    Spec("BoxFontChoice", BoxFontChoice),
+    Spec("BoxPageChoice", BoxPageChoice),
+    Spec("BoxChoicesMarker", BoxChoicesMarker),
     Spec("SoundSetting16785", SoundSetting16785),
     Spec("Volume0", Volume0),
     Spec("Volume2", Volume2),

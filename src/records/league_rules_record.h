@@ -271,6 +271,8 @@ inline constexpr At<std::uint8_t> UsageCarryOver{1243};
 inline constexpr At<std::uint8_t> PenaltyConversionMark{1244};  // 123
 inline constexpr At<std::uint8_t> InningDoubleHeaderMark{1245};
 inline constexpr At<std::uint8_t> InningListDoubleHeader{1246};
+// The scheduled games' "League Display" (a spare byte): 0 both leagues, 1 clubs 1 to 40, 2 clubs 41 to 80.
+inline constexpr At<std::uint8_t> LeagueDisplay{1247};
 inline constexpr At<std::uint8_t> UniversalDurabilityMark{1248};
 inline constexpr At<std::uint8_t> UniversalDurability{1249};
 inline constexpr At<std::uint8_t> EjectionsMark{1250};
@@ -474,7 +476,7 @@ inline constexpr std::array kLayout = {
     Spec("PenaltyConversionMark", PenaltyConversionMark),
     Spec("InningDoubleHeaderMark", InningDoubleHeaderMark),
     Spec("InningListDoubleHeader", InningListDoubleHeader),
-    Reserved(1247, 1),
+    Spec("LeagueDisplay", LeagueDisplay),
     Spec("UniversalDurabilityMark", UniversalDurabilityMark),
     Spec("UniversalDurability", UniversalDurability),
     Spec("EjectionsMark", EjectionsMark),

@@ -17,12 +17,14 @@
 #include "league/files/league_state.h"
 #include "league/files/names.h"
 #include "league/files/schedule.h"
+#include "league/files/setup.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/paths.h"
 #include "platform/state_reset.h"
 #include "records/box_header_record.h"
 #include "records/box_summary_record.h"
+#include "records/game_setup_record.h"
 #include "records/film_entry_record.h"
 #include "records/player_record.h"
 #include "records/schedule_game_record.h"
@@ -251,9 +253,30 @@ const platform::StateResetRegistrar kBoxViewerReset{"box viewer", &ResetBoxViewe
 
 int ChosenBoxPage() {
   auto& v = BoxViewer();
-  if (v.BoxPageMark != 99) v.BoxPageMark = 99, v.BoxPageNumber = 1;
+  if (v.BoxPageMark != 99) {
+    // The choices of an earlier run, once the setup holds them.
+    namespace gs = records::game_setup;
+    const auto& setup = league::ProgramSetup();
+    v.BoxPageMark = 99;
+    v.BoxPageNumber = 1;
+    if (setup.Get(gs::BoxChoicesMarker) == 99) {
+      v.BoxPageNumber = setup.Get(gs::BoxPageChoice);
+      const int font = setup.Get(gs::BoxFontChoice);
+      v.BoxFontSizeChoice = font >= 0 && font <= 2 ? font : 1;
+    }
+  }
   if (v.BoxPageNumber < 1 || v.BoxPageNumber > kBoxPageCount) v.BoxPageNumber = 1;
   return v.BoxPageNumber;
+}
+
+void KeepBoxChoices() {
+  namespace gs = records::game_setup;
+  const auto& v = BoxViewer();
+  auto& setup = league::EditedProgramSetup();
+  setup.Set(gs::BoxPageChoice, static_cast<std::uint8_t>(v.BoxPageNumber >= 1 && v.BoxPageNumber <= kBoxPageCount ? v.BoxPageNumber : 1));
+  setup.Set(gs::BoxFontChoice, static_cast<std::uint8_t>(v.BoxFontSizeChoice >= 0 && v.BoxFontSizeChoice <= 2 ? v.BoxFontSizeChoice : 1));
+  setup.Set(gs::BoxChoicesMarker, std::uint8_t{99});
+  league::SaveGameSetup();
 }
 
 bool PictureUsable(const std::string& host, const std::vector<std::string>& extensions) {

@@ -24,8 +24,11 @@ struct BoxViewerState {
 BoxViewerState& BoxViewer();
 void ResetBoxViewerState();
 
-// The page the set-up marks: page 1 until a choice is held.
+// The page the set-up marks: page 1 until a choice is held. The first call
+// takes the page and font an earlier run kept in the program setup.
 int ChosenBoxPage();
+// The page and font chosen now into the program setup, saved at once.
+void KeepBoxChoices();
 
 struct BoxPhoto {
   std::string caption;  // last name, a line break, the game line

@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "league/ratings/salary_value.h"
 #include "league/ratings/season_usage.h"
 #include "records/extra_player_record.h"
 #include "records/league_rules_record.h"
@@ -239,12 +240,17 @@ void ShowHittingStreaks() {
 void ShowInjuryHistory() {
   const auto path =
       platform::HostPath(platform::JoinWindows(league::League().folders.LeagueFolder, "BBInjuryHistory.txt"));
-  const auto text = league::leaguefile::ReadIfPresent(path);
-  if (!text) {
-    platform::ShowMessage("The injury history " + path.string() + " could not be read.", "Injury History");
-    return;
+  // No history yet is a report of its title alone; one that is there but unreadable is told.
+  std::string text;
+  if (platform::FileExists(path)) {
+    const auto read = platform::ReadWholeFile(path);
+    if (!read) {
+      platform::ShowMessage("The injury history " + path.string() + " could not be read.", "Injury History");
+      return;
+    }
+    text = *read;
   }
-  WriteAndShow(InjuryHistoryLines(*text), "LEAGUE");
+  WriteAndShow(InjuryHistoryLines(text), "LEAGUE");
 }
 
 void ShowManagerOfTheYear() { WriteAndShow(ManagerOfTheYearLines(), "MANAGER-OF-YEAR"); }
@@ -285,6 +291,16 @@ std::int64_t StoredSalary(int n) {
   return extras[static_cast<std::size_t>(n)].Get(records::player_extra::Salary);
 }
 
+// What a player costs as the league's rule reckons it: the stored salary, or
+// his computed value in units of 10000.
+double SalaryAmount(int n) {
+  if (LeagueUsesStoredSalaries()) return static_cast<double>(StoredSalary(n));
+  const auto& players = league::League().rules.DatabasePlayers;
+  if (n < 1 || static_cast<std::size_t>(n) >= players.size()) return 0;
+  const league::SalaryFigures figures = league::ValuePlayer(players[static_cast<std::size_t>(n)]);
+  return figures.valued ? figures.value * 10000.0 : 0;
+}
+
 std::string Money(double amount, std::string_view mask, std::size_t width) {
   return RightAligned(platform::Format(amount, mask), width);
 }
@@ -306,7 +322,7 @@ std::vector<std::string> TeamSalaryLines() {
       const int number = Team(t).Get(team::RosterRecordNumbers, static_cast<std::size_t>(place));
       if (number < 1 || number > lg.rules.DatabasePlayerCount) continue;
       if (players[static_cast<std::size_t>(number)].Get(player::TeamNumber) != t) continue;
-      payroll += static_cast<double>(StoredSalary(number));
+      payroll += SalaryAmount(number);
     }
     payrolls.emplace_back(t, payroll);
   }
@@ -334,7 +350,7 @@ std::vector<std::string> TopPlayerSalaryLines() {
   for (int i = 1; i <= n; ++i) {
     // More than two real games pitched makes a pitcher.
     const bool pitcher = players[static_cast<std::size_t>(i)].Pitching(1).Get(records::pitching_line::Games) > 2;
-    (pitcher ? pitchers : batters)[static_cast<std::size_t>(i)] = static_cast<double>(StoredSalary(i));
+    (pitcher ? pitchers : batters)[static_cast<std::size_t>(i)] = SalaryAmount(i);
   }
   const auto byBatter = ExchangeOrder(batters), byPitcher = ExchangeOrder(pitchers);
   auto entry = [&](ReportText& t, const std::vector<int>& order, const std::vector<double>& amounts, int r, std::size_t codeColumn) {

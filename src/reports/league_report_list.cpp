@@ -29,8 +29,8 @@ const std::vector<LeagueReport>& LeagueReports() {
       {"all-stars-1", "All-Stars/League 1", [] { ShowAllStarVoting(2); }},
       {"all-stars-2", "All-Stars/League 2", [] { ShowAllStarVoting(3); }},
       {"manager-of-year", "Manager Of The Year", ShowManagerOfTheYear},
-      {"team-salaries", "Team Salaries", ShowTeamSalaries, true},
-      {"top-salaries", "Top Player Salaries", ShowTopPlayerSalaries, true},
+      {"team-salaries", "Team Salaries", ShowTeamSalaries},
+      {"top-salaries", "Top Player Salaries", ShowTopPlayerSalaries},
   };
   return list;
 }

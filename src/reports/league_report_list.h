@@ -13,7 +13,6 @@ struct LeagueReport {
   std::string_view name;      // "manager-of-year"
   std::string_view menuPath;  // below Reports > League, captions joined by "/"
   void (*show)();             // writes the report file and shows it
-  bool salaries = false;      // offered only where the league pays its stored salaries
 };
 
 const std::vector<LeagueReport>& LeagueReports();

@@ -23,7 +23,9 @@ SaveResult Save(const std::filesystem::path& chosen, std::string_view extension,
                 bool appendAllowed, const DiskChoiceQuestion& ask) {
   const auto path = WithReportExtension(chosen, extension);
   DiskChoice choice = DiskChoice::Overwrite;
-  if (platform::FileExists(path) && platform::FileLength(path) > 0) {
+  // A file too short to hold a report is replaced without a question.
+  constexpr std::uintmax_t kAskFrom = 20;
+  if (platform::FileExists(path) && platform::FileLength(path) >= kAskFrom) {
     choice = ask ? ask(path, appendAllowed) : DiskChoice::Cancel;
     if (choice == DiskChoice::Append && !appendAllowed) choice = DiskChoice::Cancel;
   }

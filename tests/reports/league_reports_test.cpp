@@ -1,11 +1,16 @@
 // The record book, league lists and data tools of the main window.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "league/files/era.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
+#include "league/ratings/salary_value.h"
+#include "platform/basic.h"
+#include "records/league_rules_record.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/address_book_record.h"
@@ -384,6 +389,7 @@ TEST_F(LeagueListsTest, SalariesOfTheStoredContractsByClubAndByPlayer) {
   league.Write();
   for (int t : {1, 2, 41}) Club(t) = league.Team(t);
   ASSERT_TRUE(LoadLeaguePlayerTable());
+  league::League().rules.LeagueRules.Set(records::league_rules::SalaryValue, std::uint8_t{1});
   EXPECT_EQ(TeamSalaryLines(), (std::vector<std::string>{"League Salary Report", "Pell River            2,000,000",
                                                          "Harrowgate            1,250,000", "Oskana                        0", "",
                                                          "League Average        1,083,333"}));
@@ -395,6 +401,43 @@ TEST_F(LeagueListsTest, SalariesOfTheStoredContractsByClubAndByPlayer) {
   const bool batterFirst = first.rfind("  1 ", 0) == 0;
   EXPECT_TRUE(batterFirst || first.find("  1 ", 57) == 57) << first;
   EXPECT_NE(first.find("PEL   2,000,000"), std::string::npos) << first;
+}
+
+// The computed values' rule: each club's payroll is its players' values in units of 10000.
+TEST_F(LeagueListsTest, SalariesOfTheComputedValuesByClub) {
+  // The values are reckoned against the reference season: the fixture's own.
+  auto& era = league::League().era;
+  era.At(1977, 1) = era.At(testing::FixtureLeague::kYear, 1);
+  league.Write();
+  for (int t : {1, 2, 41}) Club(t) = league.Team(t);
+  ASSERT_TRUE(LoadLeaguePlayerTable());
+  league::League().rules.LeagueRules.Set(records::league_rules::SalaryValue, std::uint8_t{0});
+  const auto& lg = league::League();
+  std::map<std::string, long long> expected;
+  for (int t : {1, 2, 41}) {
+    long long payroll = 0;
+    for (int place = 1; place <= 100; ++place) {
+      const int n = Club(t).Get(records::team::RosterRecordNumbers, static_cast<std::size_t>(place));
+      if (n < 1 || n > lg.rules.DatabasePlayerCount) continue;
+      const auto& p = lg.rules.DatabasePlayers[static_cast<std::size_t>(n)];
+      if (p.Get(records::player::TeamNumber) != t) continue;
+      const auto figures = league::ValuePlayer(p);
+      if (figures.valued) payroll += figures.value * 10000LL;
+    }
+    expected[platform::FieldText(Club(t).Get(records::team::City))] = payroll;
+  }
+  const auto lines = TeamSalaryLines();
+  ASSERT_EQ(lines.size(), 6u);
+  long long any = 0;
+  for (std::size_t k = 1; k <= 3; ++k) {
+    const std::string city = platform::Trim(lines[k].substr(0, 15));
+    ASSERT_TRUE(expected.count(city)) << lines[k];
+    std::string digits;
+    for (char c : lines[k].substr(16)) if (c >= '0' && c <= '9') digits += c;
+    EXPECT_EQ(std::stoll(digits), expected[city]) << lines[k];
+    any += expected[city];
+  }
+  EXPECT_GT(any, 0);
 }
 
 }  // namespace

@@ -210,21 +210,28 @@ TEST_F(ReportSaveTest, AnExistingFileIsOnlyChangedAsTheAnswerSays) {
     DiskChoice answer;
     std::string after;
   };
-  for (const Case& c : {Case{DiskChoice::Cancel, "old"}, Case{DiskChoice::Append, "old\r\n\r\n  Title\r\n.note\r\n  Able\r\n"},
+  const std::string old = "an old report, kept.";  // 20 bytes: long enough to ask about
+  for (const Case& c : {Case{DiskChoice::Cancel, old}, Case{DiskChoice::Append, old + "\r\n\r\n  Title\r\n.note\r\n  Able\r\n"},
                         Case{DiskChoice::Overwrite, "  Title\r\n.note\r\n  Able\r\n"}}) {
-    ASSERT_TRUE(platform::WriteFileAtomically(path, "old"));
+    ASSERT_TRUE(platform::WriteFileAtomically(path, old));
     asked.clear();
     SaveReportAsText(path, Answer(c.answer));
     EXPECT_EQ(Read(path), c.after);
     EXPECT_EQ(asked, std::vector<bool>{true});
   }
+  // One byte shorter holds no report: it is replaced without a question.
+  ASSERT_TRUE(platform::WriteFileAtomically(path, old.substr(1)));
+  asked.clear();
+  EXPECT_EQ(SaveReportAsText(path, Answer(DiskChoice::Cancel)), SaveResult::Written);
+  EXPECT_EQ(Read(path), "  Title\r\n.note\r\n  Able\r\n");
+  EXPECT_TRUE(asked.empty());
 }
 
 TEST_F(ReportSaveTest, AnHtmlPageIsNeverAppendedTo) {
   const fs::path path = folder / "page.htm";
-  ASSERT_TRUE(platform::WriteFileAtomically(path, "<HTML>old</HTML>"));
+  ASSERT_TRUE(platform::WriteFileAtomically(path, "<HTML>an old page</HTML>"));
   EXPECT_EQ(SaveReportAsHtml(path, Answer(DiskChoice::Append)), SaveResult::Cancelled);
-  EXPECT_EQ(Read(path), "<HTML>old</HTML>");
+  EXPECT_EQ(Read(path), "<HTML>an old page</HTML>");
   EXPECT_EQ(asked, std::vector<bool>{false});
   EXPECT_EQ(SaveReportAsHtml(path, Answer(DiskChoice::Overwrite)), SaveResult::Written);
   EXPECT_EQ(Read(path).rfind("<!DOCTYPE html>\r\n", 0), 0u);

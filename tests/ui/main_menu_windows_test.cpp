@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -36,6 +38,7 @@
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "reports/box_view.h"
 #include "reports/report_state.h"
 #include "reports/web_site.h"
 #include "support/seeded_season_run.h"
@@ -345,6 +348,43 @@ TEST_F(MainMenuWindowsTest, TheWindowsChoicesAreKeptInTheSetupAndRulesFiles) {
   league::LoadGameSetup();
   EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::RemoveBatsThrowsMarks), 1);
   EXPECT_TRUE(reports->CsvExportWindow()->findChild<QCheckBox*>("RemoveLeftRightCheck")->isChecked());
+
+  // The tabbed box score's font, from the report window's menu, and the page
+  // last chosen: a new process opens them again.
+  QMenu* boxFont = nullptr;
+  for (QMenu* m : reports->findChildren<QMenu*>())
+    if (m->title() == "Box Score Font Size") boxFont = m;
+  ASSERT_NE(boxFont, nullptr);
+  reports::BoxViewer().BoxPageNumber = 4;
+  reports::BoxViewer().BoxPageMark = 99;
+  boxFont->actions().at(2)->trigger();  // Large
+  league::LoadGameSetup();
+  reports::ResetBoxViewerState();
+  EXPECT_EQ(reports::ChosenBoxPage(), 4);
+  EXPECT_EQ(reports::BoxViewer().BoxFontSizeChoice, 2);
+}
+
+TEST_F(MainMenuWindowsTest, TheButtonBarTakesTheSetupsColourAndTheAboutBoxItsVersion) {
+  // "Opening Menu Buttons" stored as red 0, green 128, blue 0.
+  league::EditedProgramSetup().Set(records::game_setup::MainWindowColor, std::int32_t{0x008000});
+  ASSERT_TRUE(league::SaveGameSetup());
+  QEvent activation(QEvent::WindowActivate);
+  QApplication::sendEvent(window_.get(), &activation);
+  const auto buttons = window_->findChildren<QPushButton*>("MainCommand");
+  ASSERT_EQ(buttons.size(), 13);
+  EXPECT_TRUE(buttons[2]->styleSheet().contains("background: #008000")) << buttons[2]->styleSheet().toStdString();
+  QString version;
+  OnModal<QDialog>(
+      [&](QDialog& about) {
+        EXPECT_EQ(about.objectName(), "BBabout");
+        EXPECT_EQ(about.windowTitle(), "Halvar! PC Baseball");
+        version = about.findChild<QLabel*>("CurrentFileLabel")->text();
+        EXPECT_NE(about.findChild<QLabel*>("CopyrightLabel"), nullptr);
+        SaveWindowPicture(about, "about-box.png");
+        about.accept();
+      },
+      [&] { Command("About")->trigger(); });
+  EXPECT_TRUE(version.startsWith(" 2021 Edition    ")) << version.toStdString();
 }
 
 TEST_F(MainMenuWindowsTest, TheLeagueCommandTurnsThroughBothLeaguesAndComesBack) {

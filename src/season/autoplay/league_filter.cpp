@@ -3,10 +3,12 @@
 
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
+#include "league/files/rules.h"
 #include "league/files/schedule.h"
 #include "league/loader/daily_status.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "records/league_rules_record.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
 #include "season/autoplay/autoplay_state.h"
@@ -46,6 +48,8 @@ bool LeagueDisplayChoose(int display) {
   if (a.NowPlayingHold == 1 || league::Game().GameInProgress) return false;
   if (display < 0 || display > 2) return false;
   a.LeagueDisplay = display;
+  league::League().rules.LeagueRules.Set(records::league_rules::LeagueDisplay, static_cast<std::uint8_t>(display));
+  league::SaveLeagueRules();
   a.AutoplayOn = false;
   league::Game().GameInProgress = false;
   league::DailyStatus().TickerAvailable = false;
@@ -53,6 +57,11 @@ bool LeagueDisplayChoose(int display) {
   SetMonthDate();
   AutoplayWindow().Redraw();
   return true;
+}
+
+void LoadLeagueDisplay() {
+  const int stored = league::League().rules.LeagueRules.Get(records::league_rules::LeagueDisplay);
+  Autoplay().LeagueDisplay = stored >= 0 && stored <= 2 ? stored : 1;
 }
 
 }  // namespace halvar::season

@@ -56,6 +56,7 @@
 #include "league/files/file_lengths.h"
 #include "league/files/folders.h"
 #include "engine/core/game_state.h"
+#include "game/screen_reads.h"
 #include "game/sound/sound_install.h"
 #include "devtools/statcheck/stat_check.h"
 #include "league/files/game_globals.h"
@@ -143,9 +144,18 @@ namespace {
 // The bar's colour; white text on it, inverted under the pointer.
 const QString kBarColour = "#1f3a68";
 
-QString ButtonStyle(bool highlighted) {
-  return highlighted ? QString("QPushButton { background: white; color: %1; border: 1px solid %1; padding: 6px; }").arg(kBarColour)
-                     : QString("QPushButton { background: %1; color: white; border: 1px solid %1; padding: 6px; }").arg(kBarColour);
+// The bar's colour is the setup's "Opening Menu Buttons" choice; the button
+// under the pointer shows it inverted, white on white kept readable as white.
+QString ButtonStyle(bool highlighted, const QColor& bar) {
+  const QString colour = bar.name();
+  const QString text = highlighted && bar != QColor(Qt::white) ? colour : QString("white");
+  return highlighted ? QString("QPushButton { background: white; color: %1; border: 1px solid %2; padding: 6px; }").arg(text, colour)
+                     : QString("QPushButton { background: %1; color: white; border: 1px solid %1; padding: 6px; }").arg(colour);
+}
+
+QColor ButtonBarColour() {
+  const std::int32_t bgr = league::ProgramSetup().Get(records::game_setup::MainWindowColor);
+  return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
 bool GameInProgress() { return league::Game().GameInProgress; }
@@ -359,7 +369,8 @@ void MainWindow::BuildButtonBar() {
 }
 
 void MainWindow::ColourButtons(int highlighted) {
-  for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) buttons_[static_cast<std::size_t>(i)]->setStyleSheet(ButtonStyle(i == highlighted));
+  const QColor bar = ButtonBarColour();
+  for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) buttons_[static_cast<std::size_t>(i)]->setStyleSheet(ButtonStyle(i == highlighted, bar));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
@@ -435,8 +446,6 @@ void MainWindow::BuildMenus() {
   QMenu* reportsMenu = menuBar()->addMenu("Reports");
   gameMenus_.push_back(reportsMenu);
   QMenu* leagueMenu = reportsMenu->addMenu("League");
-  // Salaries are listed for leagues that pay the stored salaries; the computed
-  // player values they would list otherwise come with the salary tools.
   for (const auto& report : reports::LeagueReports()) {
     const QStringList path = ToQt(std::string(report.menuPath)).split('/');
     QMenu* menu = leagueMenu;
@@ -446,8 +455,7 @@ void MainWindow::BuildMenus() {
         if (a->menu() && a->text() == path[i]) sub = a->menu();
       menu = sub ? sub : menu->addMenu(path[i]);
     }
-    QAction* action = Add(menu, path.back(), report.show);
-    if (report.salaries) salaryCommands_.push_back(action);
+    Add(menu, path.back(), report.show);
   }
   Add(leagueMenu, "Create Website", [this] { ShowWebSiteWindow(); });
   Add(leagueMenu, "Standings", [this] { leaders::ShowStandingsReport(this); });
@@ -689,7 +697,7 @@ void MainWindow::BuildMenus() {
   netplay::AddInternetMenu(*this);
 
   BuildHelpMenu();
-  QAction* about = menuBar()->addAction("About");
+  QAction* about = about_ = menuBar()->addAction("About");
   connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
   QAction* exit = menuBar()->addAction("Exit");
   connect(exit, &QAction::triggered, this, [this] { close(); });
@@ -783,12 +791,20 @@ bool MainWindow::event(QEvent* e) {
 void MainWindow::Activate() {
   if (GameInProgress()) {
     for (QMenu* m : gameMenus_) m->setEnabled(false);
+    if (about_) about_->setEnabled(false);
     return;
   }
   for (QMenu* m : gameMenus_) m->setEnabled(true);
-  for (QAction* a : salaryCommands_) a->setVisible(reports::LeagueUsesStoredSalaries());
+  if (about_) about_->setEnabled(true);
   ColourButtons(-1);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   league::LoadAddressBook();
+  // While a running game asks the base coach's question the page and setup stay as they are.
+  const auto& played = engine::TheGame();
+  if (game::BaseCoachShown() && !played.GameOver && !played.Today.headToHead) {
+    QApplication::restoreOverrideCursor();
+    return;
+  }
   auto& v = reports::Viewer();
   if (v.NewsRefreshHeld != 1) {
     if (v.SkipNewsRefresh == 1)
@@ -803,6 +819,7 @@ void MainWindow::Activate() {
   league::LoadGameSetup();
   // Once an edition the media packages the program folder holds are unpacked.
   league::InstallMediaPackagesOnce();
+  QApplication::restoreOverrideCursor();
 }
 
 void MainWindow::ReinstallStadiumPhotos() {
@@ -1228,12 +1245,48 @@ void MainWindow::TeamCompareCommand() {
   leaders::OpenLeagueReports(this);
 }
 
+namespace {
+
+// " 2021 Edition    1-0-0": the edition, then the version's minor, revision and major parts.
+QString AboutVersionCaption(int editionYear, const QString& version) {
+  const QStringList parts = version.split('.');
+  const auto part = [&parts](int k) { return k < parts.size() ? parts[k].toInt() : 0; };
+  return QString(" %1 Edition    %2-%3-%4").arg(editionYear).arg(part(1)).arg(part(2)).arg(part(0));
+}
+
+}  // namespace
+
 void MainWindow::ShowAbout() {
-  const QString caption = QString(" %1 Edition    %2").arg(league::kEditionYear).arg(HALVAR_VERSION);
-  const QString system = QSysInfo::prettyProductName() + " (" + QSysInfo::kernelType() + " " + QSysInfo::kernelVersion() + ")";
-  QMessageBox::about(this, "Halvar! PC Baseball",
-                     caption + "\n\nRunning on " + system +
-                         "\n\nHistorical statistics from the public baseball databases named in the README.");
+  QDialog about(this);
+  about.setObjectName("BBabout");
+  about.setWindowTitle("Halvar! PC Baseball");
+  about.setWindowIcon(windowIcon());
+  auto* layout = new QVBoxLayout(&about);
+  auto* brand = new QLabel;
+  brand->setObjectName("Image1");
+  brand->setPixmap(BrandPicture(48));
+  brand->setAlignment(Qt::AlignCenter);
+  layout->addWidget(brand);
+  // Rebuilt at each opening, so it is always the running program's.
+  auto* version = new QLabel(AboutVersionCaption(league::kEditionYear, HALVAR_VERSION));
+  version->setObjectName("CurrentFileLabel");
+  layout->addWidget(version);
+  auto* rights = new QLabel(
+      "Halvar! PC Baseball is the program's own work; all rights to it are kept by its developers.\n\n"
+      "Historical statistics, schedules and game logs are derived from the public baseball databases "
+      "named in the README, with thanks to the people who keep them.");
+  rights->setObjectName("CopyrightLabel");
+  rights->setWordWrap(true);
+  layout->addWidget(rights);
+  auto* site = new QLabel("Visit www.halvar-baseball.example for game and season disk information.");
+  site->setObjectName("Label1");
+  layout->addWidget(site);
+  auto* ok = new QPushButton("Ok");
+  ok->setObjectName("Command1");
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, &about, &QDialog::accept);
+  layout->addWidget(ok, 0, Qt::AlignCenter);
+  about.exec();
 }
 
 // The windows that folders below this one open, as the program binds them.

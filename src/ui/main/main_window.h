@@ -154,7 +154,7 @@ class MainWindow : public QMainWindow, public OpeningPage {
   platform::ScopedBinding<reports::ReportPresenter> presenterBound_{reports::ReportPresenterBinding(), presenter_};
   std::vector<QPushButton*> buttons_;
   std::vector<QMenu*> gameMenus_;
-  std::vector<QAction*> salaryCommands_;
+  QAction* about_ = nullptr;
   QLabel* title_ = nullptr;
   OpeningPageView* page_ = nullptr;
   QComboBox* gamesView_ = nullptr;

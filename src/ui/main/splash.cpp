@@ -69,7 +69,7 @@ SplashContent ChooseSplashContent() {
   const auto photoFolder = league::PlayerPhotoFolderPath();
   std::set<int> shown;
   for (int k = 0; k < kSplashPhotos; ++k) {
-    for (int tries = 1, draws = 0; tries < 500; ++tries) {
+    for (int tries = 1, draws = 0; tries <= 500; ++tries) {
       int index = platform::DisplayRandomNumber(n);
       // A player already shown is drawn again without counting, for a while.
       while (shown.count(index) && ++draws < 1000) index = platform::DisplayRandomNumber(n);
@@ -102,9 +102,13 @@ QPixmap SplashPixmap(const SplashContent& content) {
   QPainter painter(&picture);
   QImage park;
   if (!content.park.empty() && park.load(QString::fromStdString(content.park.string())))
-    painter.drawImage(picture.rect(), park);
-  const QRect logo(picture.width() * 275 / 1000, picture.height() / 2 - 40, picture.width() * 45 / 100, 80);
-  painter.fillRect(logo.adjusted(-8, -8, 8, 8), QColor(255, 255, 255, 220));
+    painter.drawImage(QRectF(picture.width() * 0.005, picture.height() * 0.005, picture.width() * 0.99, picture.height() * 0.99), park);
+  // The logo is 0.45 of the width, 3.4 times as wide as high, centred; its frame a tenth larger.
+  const double logoWidth = picture.width() * 0.45, logoHeight = logoWidth / 3.4;
+  const QRectF logoArea((picture.width() - logoWidth) / 2, (picture.height() - logoHeight) / 2, logoWidth, logoHeight);
+  const QRect logo = logoArea.toRect();
+  painter.fillRect(QRectF(logoArea.left() - 0.05 * logoWidth, logoArea.top() - 0.05 * logoHeight, 1.1 * logoWidth, 1.1 * logoHeight),
+                   QColor(255, 255, 255, 220));
   painter.setPen(QColor("#1f3a68"));
   QFont font = painter.font();
   font.setPointSize(18);
@@ -114,7 +118,7 @@ QPixmap SplashPixmap(const SplashContent& content) {
   font.setPointSize(12);
   painter.setFont(font);
   painter.setPen(Qt::white);
-  painter.drawText(QRect(0, logo.bottom() + 20, picture.width(), 30), Qt::AlignCenter, "  Loading Halvar! PC Baseball..  ");
+  painter.drawText(QRect(0, logo.bottom() + 14, picture.width(), 30), Qt::AlignCenter, "  Loading Halvar! PC Baseball..  ");
   return picture;
 }
 

@@ -330,6 +330,7 @@ void BoxPagesView::ClickPage(int number) {
   auto& state = reports::BoxViewer();
   state.BoxPageMark = 99;
   state.BoxPageNumber = number;
+  reports::KeepBoxChoices();
   ShowPage(number);
   scroll_->verticalScrollBar()->setValue(0);
 }
@@ -348,6 +349,7 @@ void BoxPagesView::ShowPage(int number) {
 
 void BoxPagesView::SetFontChoice(int choice) {
   reports::BoxViewer().BoxFontSizeChoice = choice >= 0 && choice <= 2 ? choice : 0;
+  reports::KeepBoxChoices();
   Relayout();
 }
 

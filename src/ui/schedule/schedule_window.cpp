@@ -715,6 +715,7 @@ void ScheduleWindow::BuildMenus() {
     QAction* a = leagues->addAction(i == 0 ? "Both Leagues" : QString("League %1").arg(i));
     a->setCheckable(true);
     connect(a, &QAction::triggered, this, [this, i] {
+      skipActivateRefresh_ = false;
       if (!season::LeagueDisplayChoose(i)) QApplication::beep();
       for (int k = 0; k <= 2; ++k) leagueDisplayActions_[Index(k)]->setChecked(k == season::Autoplay().LeagueDisplay);
       Refresh();
@@ -805,11 +806,17 @@ bool ScheduleWindow::event(QEvent* e) {
 }
 
 void ScheduleWindow::Activate() {
+  // Back from a tile's box: the window is left as it was.
+  if (skipNextActivation_) {
+    skipNextActivation_ = false;
+    return;
+  }
   auto& a = season::Autoplay();
   league::LoadAddressBook();
   season::SettleCalendarSeasonYear();
   league::LoadGameSetup();
   league::LoadLeagueRules();
+  season::LoadLeagueDisplay();
   filling_ = true;
   humanLast_->setChecked(a.PlayHumanGamesLast == 1);
   if (league::ProgramSetup().Get(records::game_setup::OpeningScreen) == kThisWindowOpens) opening_->setChecked(true);
@@ -822,7 +829,8 @@ void ScheduleWindow::Activate() {
   const int tab = league::ProgramSetup().Get(records::game_setup::LeaderTabChoice);
   tabs_->setCurrentIndex(tab >= 0 && tab < tabs_->count() ? tab : 0);
   filling_ = false;
-  if (GameInProgress()) return;
+  // Back from a report opened here: the date and the lists stay.
+  if (skipActivateRefresh_ || GameInProgress()) return;
   a.CalledFromTimer = false;
   a.AutoplayOn = false;
   RebuildClubLists();
@@ -873,6 +881,7 @@ void ScheduleWindow::PlayMarked() {
     QApplication::beep();
     return;
   }
+  skipActivateRefresh_ = false;
   runTotal_ = 0;
   auto& a = season::Autoplay();
   a.StayOnDay = 0;
@@ -1182,6 +1191,7 @@ void ScheduleWindow::PlayDay(int range) {
     return;
   }
   for (int i = 1; i <= 4; ++i) playButtons_[Index(i)]->setStyleSheet(i == range ? "background: #ffffc0;" : "");
+  skipActivateRefresh_ = false;
   runTotal_ = 0;
   // The flag holds only for this window's own steps, so no other caller's run is left waiting on it.
   season::Autoplay().FollowLive = tabs_->currentIndex() == liveTab_;
@@ -1288,6 +1298,7 @@ void ScheduleWindow::Pause() {
 }
 
 void ScheduleWindow::Cancel() {
+  skipActivateRefresh_ = false;
   season::CancelCommand();
   AfterRunStep(season::StepResult::Refused);
 }
@@ -1334,6 +1345,7 @@ void ScheduleWindow::PlayTile(int tile) {
     QApplication::beep();
     return;
   }
+  skipActivateRefresh_ = false;
   const int game = shownGrid_.tiles[Index(tile)].game;
   if (season::GameStatus(game) == season::kPlayed) {
     platform::ShowMessage("This game has been played!", "This game has been played!");
@@ -1432,6 +1444,7 @@ void ScheduleWindow::QuickPlayTile(int tile) {
     return;
   }
   const int game = shownGrid_.tiles[Index(tile)].game;
+  skipActivateRefresh_ = false;
   runTotal_ = 0;
   const auto step = season::GameAutoCommand(game);
   if (step == season::StepResult::GamePlayed) runTotal_ = 1;
@@ -1455,6 +1468,8 @@ void ScheduleWindow::ShowTileBox(int tile) {
     QApplication::beep();
     return;
   }
+  // Whatever answers the click, the window is as it was when it comes back.
+  skipNextActivation_ = true;
   const int game = shownGrid_.tiles[Index(tile)].game;
   if (season::GameStatus(game) != season::kPlayed) {
     platform::ShowMessage("This game has not been played", "This game has not been played");
@@ -1478,6 +1493,7 @@ void ScheduleWindow::ShowNewsBox(int row) {
   if (row < 1 || row >= static_cast<int>(newsItems_.size()) || newsItems_[Index(row)] == 0) return;
   const std::string name = season::NewsItemBoxName(newsItems_[Index(row)]);
   if (name.empty()) return;
+  skipActivateRefresh_ = true;
   ShowBox({name, false});
 }
 

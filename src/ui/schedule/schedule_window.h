@@ -169,6 +169,8 @@ class ScheduleWindow : public QDialog {
   int playing_ = 0;  // the game announced as playing now, 0 between games
   bool filling_ = false;
   bool calendarSetting_ = false;
+  bool skipNextActivation_ = false;   // set by a tile's box: the next activation does nothing
+  bool skipActivateRefresh_ = false;  // set by a report opened here: activations keep the date and lists
 };
 
 // One game's tile; it repaints only when what it shows has changed.
