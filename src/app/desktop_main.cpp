@@ -1194,9 +1194,8 @@ int SavePicture(QApplication& app, halvar::ui::MainWindow& window, const Desktop
     }
     // The picture is of the tabbed pages whatever style the setup keeps.
     halvar::league::League().setup.GameSetup.Set(halvar::records::game_setup::BoxStyle, std::uint8_t{1});
-    auto& state = halvar::reports::BoxViewer();
-    state.BoxPageMark = 99;
-    state.BoxPageNumber = 1;
+    // The page of the picture is chosen in memory only: a picture leaves the kept choice alone.
+    int pageNumber = 1;
     std::string pages;
     bool pageFound = o.pageGiven.empty();
     for (int n = 1; n <= halvar::reports::kBoxPageCount; ++n) {
@@ -1204,7 +1203,7 @@ int SavePicture(QApplication& app, halvar::ui::MainWindow& window, const Desktop
           halvar::reports::BoxPageCaption(n, view.input.sides[1].abbreviation, view.input.sides[2].abbreviation);
       pages += (n > 1 ? ", " : "") + caption;
       if (!o.pageGiven.empty() && halvar::platform::EqualsIgnoreCase(o.pageGiven, caption)) {
-        state.BoxPageNumber = n;
+        pageNumber = n;
         pageFound = true;
       }
     }
@@ -1213,6 +1212,7 @@ int SavePicture(QApplication& app, halvar::ui::MainWindow& window, const Desktop
                    halvar::platform::Cp1252ToUtf8(pages).c_str());
       return 2;
     }
+    halvar::reports::ChooseBoxPage(pageNumber, false);
     halvar::reports::Viewer().ReportKind = "BOX";
     boxWindow = std::make_unique<halvar::ui::ReportWindow>(&window);
     boxWindow->resize(halvar::ui::FittedSize({1280, 860}));

@@ -399,6 +399,11 @@ inline constexpr At<std::uint8_t> ChalkboardMarker{26707};  // marker: 77
 inline constexpr At<std::uint8_t> ChalkboardSize{26708};  // chalkboard icon style (`ChalkboardSizeOption`): 0 "Small Icons", 1 "Playing Field Labels (at left)", 2 "Player Photo", 3 "Player Photo + Name"
 inline constexpr At<std::uint8_t> PhotoSizeMarker{26709};  // marker: 99
 inline constexpr At<std::uint8_t> MainPhotoSize{26710};  // main batter and pitcher photo size (`MainBatterPitcherPhotoSize`)
+// The tabbed box score's chosen page and font size, kept from run to run.
+inline constexpr At<std::uint8_t> BoxPageMark{26711};  // 99 once `BoxPageNumber` holds a choice
+inline constexpr At<std::uint8_t> BoxPageNumber{26712};  // chosen box page 1 to 9, in the order of its buttons
+inline constexpr At<std::uint8_t> BoxFontSizeChoice{26713};  // box font size (`BoxFontSubMenu`): 0 "Small", 1 "Medium", 2 "Large"
+inline constexpr At<std::uint8_t> BoxFontSizeMarker{26714};  // marker: 99 once the box font size has its default
 
 // Column `column` of leader board layout `layout` (the table is stored column by column).
 constexpr At<std::int16_t> LeaderBoardColumn(std::size_t layout, std::size_t column) {
@@ -806,7 +811,11 @@ inline constexpr std::array kLayout = {
     Spec("ChalkboardSize", ChalkboardSize),
     Spec("PhotoSizeMarker", PhotoSizeMarker),
     Spec("MainPhotoSize", MainPhotoSize),
-    Reserved(26711, 2000),
+    Spec("BoxPageMark", BoxPageMark),
+    Spec("BoxPageNumber", BoxPageNumber),
+    Spec("BoxFontSizeChoice", BoxFontSizeChoice),
+    Spec("BoxFontSizeMarker", BoxFontSizeMarker),
+    Reserved(26715, 1996),
 };
 static_assert(Contiguous(kLayout, GameSetupRecord::kSize));
 

@@ -209,7 +209,7 @@ void ReportWindow::BuildMenu() {
   for (int k = 0; k < 3; ++k)
     boxFont->addAction(sizes[k], this, [this, k] {
       if (box_) box_->SetFontChoice(k);
-      else reports::BoxViewer().BoxFontSizeChoice = k;
+      else reports::ChooseBoxFont(k);
     });
   boxMenu_->addAction("Boxscore Information", this, [this] {
     QMessageBox::information(this, "Boxscore Information", BoxscoreInformation());
