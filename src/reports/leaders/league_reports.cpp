@@ -109,7 +109,9 @@ std::vector<std::string> StandingsLines(int reportLeague, std::span<const record
 
   season::ReportText t;
   t.Add(title).End().End();
-  const std::string first = rules.Get(lr::LeagueNames, 1), second = rules.Get(lr::LeagueNames, 2);
+  // A name never typed may hold zero bytes: the text ends there.
+  auto named = [](std::string text) { return text.substr(0, text.find('\0')); };
+  const std::string first = named(rules.Get(lr::LeagueNames, 1)), second = named(rules.Get(lr::LeagueNames, 2));
   std::array<bool, kClubs + 1> leader{};
   bool firstHeading = false, secondHeading = false;
   const auto& setup = league::ProgramSetup();
@@ -137,7 +139,7 @@ std::vector<std::string> StandingsLines(int reportLeague, std::span<const record
       }
       t.End();
     }
-    const std::string name = oneDivision ? (d == 1 ? first : second) : rules.Get(lr::DivisionNames, At(d));
+    const std::string name = oneDivision ? (d == 1 ? first : second) : named(rules.Get(lr::DivisionNames, At(d)));
     t.Add("  " + platform::Left(name, 13)).Tab(20).Add("  W    L    Pct    GB");
     const StandingsClub& top = members.front();
     leader[At(top.number)] = true;
