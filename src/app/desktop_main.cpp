@@ -1212,12 +1212,14 @@ int SavePicture(QApplication& app, halvar::ui::MainWindow& window, const Desktop
                    halvar::platform::Cp1252ToUtf8(pages).c_str());
       return 2;
     }
-    halvar::reports::ChooseBoxPage(pageNumber, false);
     halvar::reports::Viewer().ReportKind = "BOX";
     boxWindow = std::make_unique<halvar::ui::ReportWindow>(&window);
     boxWindow->resize(halvar::ui::FittedSize({1280, 860}));
     boxWindow->show();
     boxWindow->LoadReport();
+    app.processEvents();
+    // The picture's page is shown, not kept: the setup's own choice stays as it was.
+    if (auto* pages = boxWindow->BoxPages()) pages->ShowPage(pageNumber);
     app.processEvents();
     shot = boxWindow.get();
   }
