@@ -1196,9 +1196,8 @@ int SavePicture(QApplication& app, halvar::ui::MainWindow& window, const Desktop
     }
     // The picture is of the tabbed pages whatever style the setup keeps.
     halvar::league::League().setup.GameSetup.Set(halvar::records::game_setup::BoxStyle, std::uint8_t{1});
-    auto& state = halvar::reports::BoxViewer();
-    state.BoxPageMark = 99;
-    state.BoxPageNumber = 1;
+    // The page of the picture is chosen in memory only: a picture leaves the kept choice alone.
+    int pageNumber = 1;
     std::string pages;
     bool pageFound = o.pageGiven.empty();
     for (int n = 1; n <= halvar::reports::kBoxPageCount; ++n) {
@@ -1206,7 +1205,7 @@ int SavePicture(QApplication& app, halvar::ui::MainWindow& window, const Desktop
           halvar::reports::BoxPageCaption(n, view.input.sides[1].abbreviation, view.input.sides[2].abbreviation);
       pages += (n > 1 ? ", " : "") + caption;
       if (!o.pageGiven.empty() && halvar::platform::EqualsIgnoreCase(o.pageGiven, caption)) {
-        state.BoxPageNumber = n;
+        pageNumber = n;
         pageFound = true;
       }
     }
@@ -1220,6 +1219,9 @@ int SavePicture(QApplication& app, halvar::ui::MainWindow& window, const Desktop
     boxWindow->resize(halvar::ui::FittedSize({1280, 860}));
     boxWindow->show();
     boxWindow->LoadReport();
+    app.processEvents();
+    // The picture's page is shown, not kept: the setup's own choice stays as it was.
+    if (auto* pages = boxWindow->BoxPages()) pages->ShowPage(pageNumber);
     app.processEvents();
     shot = boxWindow.get();
   }

@@ -6,7 +6,6 @@
 #include "draft/draft_order.h"
 #include "draft/draft_state.h"
 #include "draft/player_figures.h"
-#include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "records/player_record.h"
@@ -43,10 +42,17 @@ std::size_t PrintWidth(const std::string& header, int column) {
 }
 
 // The picks report's position: most real fielding games, the first on a tie;
-// none drawn from the outfield; a pitcher of more than five games a pitcher.
-int ChoicePosition(const records::PlayerRecord& p) {
+// a pitcher of more than five games a pitcher. A man with no fielding game is
+// an outfielder: the one the pool's load drew for him, else one fixed by his
+// record. A report draws no chance of its own, so viewing it leaves a seeded
+// draft's later picks as they were.
+int ChoicePosition(const records::PlayerRecord& p, int record) {
   int q = MostFieldingGamesPosition(p);
-  if (q == 0) q = formulas::RandomNumber(3) + 6;
+  if (q == 0) {
+    const auto& drawn = Draft().AgentPrimaryPosition;
+    const int kept = Z(record) < drawn.size() ? drawn[Z(record)] : 0;
+    q = kept >= 7 && kept <= 9 ? kept : 7 + record % 3;
+  }
   if (RealPitchingGames(p) > 5) q = 1;
   return q;
 }
@@ -91,7 +97,7 @@ std::vector<std::string> DraftChoicesReport(int team) {
         continue;
       }
       const auto& player = lg.rules.DatabasePlayers[Z(n)];
-      line += Right(kPositionNames[ChoicePosition(player)], 2) + " " + platform::Trim(player.Get(pl::FirstName)) + " " +
+      line += Right(kPositionNames[ChoicePosition(player, n)], 2) + " " + platform::Trim(player.Get(pl::FirstName)) + " " +
               platform::Trim(player.Get(pl::LastName));
       lines.push_back(line);
     }

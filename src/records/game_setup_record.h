@@ -172,9 +172,6 @@ inline constexpr TextAt<50> PhraseFileName{16727};  // `PhraseFileName`: the pla
 inline constexpr At<std::uint8_t> PhraseFileMarker{16777};  // marker: 99 once the phrase file name has its default [first start: 0]
 inline constexpr At<std::uint8_t> WarnBeforeMyPitcherBats{16778};  // 1 = "Warn Me Before My Pitcher Bats" (`WarnMeBeforeMyPitcherBatsCheck`) [first start: 0]
 inline constexpr At<std::uint8_t> LeaderTabChoice{16779};  // the scheduled-games window's leader tab last shown (`BBAUTOPLAY`)
-inline constexpr At<std::uint8_t> BoxFontChoice{16782};  // the tabbed box score's font: 0 "Small", 1 "Medium", 2 "Large" (`BoxFontSubMenu`)
-inline constexpr At<std::uint8_t> BoxPageChoice{16783};  // the tabbed box score's page last chosen, 1 to 9 (`BoxButton`)
-inline constexpr At<std::uint8_t> BoxChoicesMarker{16784};  // marker: 99 once the two bytes above hold choices
 inline constexpr At<std::int16_t> OpeningFontSize{16780};  // opening page font size (`OpeningFontList`); the sanity test requires 32 or less
 inline constexpr At<std::int16_t> SoundSetting16785{16785};  // sound setting [first start: 0]
 inline constexpr At<std::int16_t> Volume0{16787};  // volume (`VolumeScroll` element 0) [first start: 100]
@@ -402,6 +399,11 @@ inline constexpr At<std::uint8_t> ChalkboardMarker{26707};  // marker: 77
 inline constexpr At<std::uint8_t> ChalkboardSize{26708};  // chalkboard icon style (`ChalkboardSizeOption`): 0 "Small Icons", 1 "Playing Field Labels (at left)", 2 "Player Photo", 3 "Player Photo + Name"
 inline constexpr At<std::uint8_t> PhotoSizeMarker{26709};  // marker: 99
 inline constexpr At<std::uint8_t> MainPhotoSize{26710};  // main batter and pitcher photo size (`MainBatterPitcherPhotoSize`)
+// The tabbed box score's chosen page and font size, kept from run to run.
+inline constexpr At<std::uint8_t> BoxPageMark{26711};  // 99 once `BoxPageNumber` holds a choice
+inline constexpr At<std::uint8_t> BoxPageNumber{26712};  // chosen box page 1 to 9, in the order of its buttons
+inline constexpr At<std::uint8_t> BoxFontSizeChoice{26713};  // box font size (`BoxFontSubMenu`): 0 "Small", 1 "Medium", 2 "Large"
+inline constexpr At<std::uint8_t> BoxFontSizeMarker{26714};  // marker: 99 once the box font size has its default
 
 // Column `column` of leader board layout `layout` (the table is stored column by column).
 constexpr At<std::int16_t> LeaderBoardColumn(std::size_t layout, std::size_t column) {
@@ -575,9 +577,7 @@ inline constexpr std::array kLayout = {
     Spec("WarnBeforeMyPitcherBats", WarnBeforeMyPitcherBats),
     Spec("LeaderTabChoice", LeaderTabChoice),
     Spec("OpeningFontSize", OpeningFontSize),
-    Spec("BoxFontChoice", BoxFontChoice),
-    Spec("BoxPageChoice", BoxPageChoice),
-    Spec("BoxChoicesMarker", BoxChoicesMarker),
+    Reserved(16782, 3),
     Spec("SoundSetting16785", SoundSetting16785),
     Spec("Volume0", Volume0),
     Spec("Volume2", Volume2),
@@ -811,7 +811,11 @@ inline constexpr std::array kLayout = {
     Spec("ChalkboardSize", ChalkboardSize),
     Spec("PhotoSizeMarker", PhotoSizeMarker),
     Spec("MainPhotoSize", MainPhotoSize),
-    Reserved(26711, 2000),
+    Spec("BoxPageMark", BoxPageMark),
+    Spec("BoxPageNumber", BoxPageNumber),
+    Spec("BoxFontSizeChoice", BoxFontSizeChoice),
+    Spec("BoxFontSizeMarker", BoxFontSizeMarker),
+    Reserved(26715, 1996),
 };
 static_assert(Contiguous(kLayout, GameSetupRecord::kSize));
 

@@ -681,8 +681,10 @@ void Layout::Complete() {
     }
   top_ += 2 * rowStep_;
   Batting();
-  for (const BoxCell& c : page_.cells) top_ = std::max<long>(top_, c.top);
-  top_ += 3 * rowStep_;
+  // The sides' lists may differ in length: the pitching starts below the longer.
+  long lowest = 0;
+  for (const BoxCell& c : page_.cells) lowest = std::max<long>(lowest, c.top);
+  top_ = lowest + 3 * rowStep_;
   Pitching();
   top_ += 2 * rowStep_;
   Misc();

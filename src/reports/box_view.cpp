@@ -21,10 +21,8 @@
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/paths.h"
-#include "platform/state_reset.h"
 #include "records/box_header_record.h"
 #include "records/box_summary_record.h"
-#include "records/game_setup_record.h"
 #include "records/film_entry_record.h"
 #include "records/player_record.h"
 #include "records/schedule_game_record.h"
@@ -47,11 +45,6 @@ namespace fl = records::fielding_line;
 namespace tm = records::team;
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
-
-std::unique_ptr<BoxViewerState>& Instance() {
-  static std::unique_ptr<BoxViewerState> state = std::make_unique<BoxViewerState>();
-  return state;
-}
 
 const records::TeamRecord* Club(int team) {
   const auto& table = league::League().teams.TeamTable;
@@ -247,36 +240,34 @@ void Gather(BoxView& v, bool gameInProgress, const BoxGameContext& context) {
 
 }  // namespace
 
-BoxViewerState& BoxViewer() { return *Instance(); }
-void ResetBoxViewerState() { platform::ResetInPlace(*Instance()); }
-const platform::StateResetRegistrar kBoxViewerReset{"box viewer", &ResetBoxViewerState};
-
 int ChosenBoxPage() {
-  auto& v = BoxViewer();
-  if (v.BoxPageMark != 99) {
-    // The choices of an earlier run, once the setup holds them.
-    namespace gs = records::game_setup;
-    const auto& setup = league::ProgramSetup();
-    v.BoxPageMark = 99;
-    v.BoxPageNumber = 1;
-    if (setup.Get(gs::BoxChoicesMarker) == 99) {
-      v.BoxPageNumber = setup.Get(gs::BoxPageChoice);
-      const int font = setup.Get(gs::BoxFontChoice);
-      v.BoxFontSizeChoice = font >= 0 && font <= 2 ? font : 1;
-    }
+  namespace gs = records::game_setup;
+  auto& setup = league::EditedProgramSetup();
+  if (setup.Get(gs::BoxPageMark) != 99) {
+    setup.Set(gs::BoxPageMark, std::uint8_t{99});
+    setup.Set(gs::BoxPageNumber, std::uint8_t{1});
   }
-  if (v.BoxPageNumber < 1 || v.BoxPageNumber > kBoxPageCount) v.BoxPageNumber = 1;
-  return v.BoxPageNumber;
+  const int n = setup.Get(gs::BoxPageNumber);
+  return n >= 1 && n <= kBoxPageCount ? n : 1;
 }
 
-void KeepBoxChoices() {
+void ChooseBoxPage(int number, bool save) {
   namespace gs = records::game_setup;
-  const auto& v = BoxViewer();
   auto& setup = league::EditedProgramSetup();
-  setup.Set(gs::BoxPageChoice, static_cast<std::uint8_t>(v.BoxPageNumber >= 1 && v.BoxPageNumber <= kBoxPageCount ? v.BoxPageNumber : 1));
-  setup.Set(gs::BoxFontChoice, static_cast<std::uint8_t>(v.BoxFontSizeChoice >= 0 && v.BoxFontSizeChoice <= 2 ? v.BoxFontSizeChoice : 1));
-  setup.Set(gs::BoxChoicesMarker, std::uint8_t{99});
-  league::SaveGameSetup();
+  setup.Set(gs::BoxPageMark, std::uint8_t{99});
+  setup.Set(gs::BoxPageNumber, static_cast<std::uint8_t>(number >= 1 && number <= kBoxPageCount ? number : 1));
+  if (save) league::SaveGameSetup();
+}
+
+int BoxFontChoice() {
+  const int c = league::ProgramSetup().Get(records::game_setup::BoxFontSizeChoice);
+  return c >= 3 ? 0 : c;
+}
+
+void ChooseBoxFont(int choice, bool save) {
+  league::EditedProgramSetup().Set(records::game_setup::BoxFontSizeChoice,
+                                   static_cast<std::uint8_t>(choice >= 0 && choice <= 2 ? choice : 0));
+  if (save) league::SaveGameSetup();
 }
 
 bool PictureUsable(const std::string& host, const std::vector<std::string>& extensions) {

@@ -14,21 +14,14 @@
 
 namespace halvar::reports {
 
-// The window's box choices. The setup record keeps no place for them, so
-// they last for the run.
-struct BoxViewerState {
-  int BoxPageMark = 0;  // 99 once BoxPageNumber holds a choice
-  int BoxPageNumber = 1;
-  int BoxFontSizeChoice = 1;
-};
-BoxViewerState& BoxViewer();
-void ResetBoxViewerState();
-
-// The page the set-up marks: page 1 until a choice is held. The first call
-// takes the page and font an earlier run kept in the program setup.
+// The window's box choices live in the program setup, so they outlast the run.
+// The page the set-up marks: page 1 until a choice is held.
 int ChosenBoxPage();
-// The page and font chosen now into the program setup, saved at once.
-void KeepBoxChoices();
+// Keeps page `number` (1 to 9) as the choice; `save` writes the setup at once.
+void ChooseBoxPage(int number, bool save = true);
+// The box font size, 0 small, 1 medium, 2 large (3 or more counts as small).
+int BoxFontChoice();
+void ChooseBoxFont(int choice, bool save = true);
 
 struct BoxPhoto {
   std::string caption;  // last name, a line break, the game line

@@ -6,9 +6,12 @@
 #include <algorithm>
 
 #include "draft/draft_order.h"
+#include "draft/draft_reports.h"
+#include "draft/player_figures.h"
 #include "draft/draft_run.h"
 #include "draft/draft_state.h"
 #include "draft/pool.h"
+#include "formulas/random.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "platform/files.h"
@@ -108,6 +111,29 @@ TEST_F(OrderTest, TheGridReportHasABlockForEveryThreeRounds) {
   bool nine = false;
   for (const auto& line : lines) nine = nine || line.find("Round 9") != std::string::npos;
   EXPECT_TRUE(nine);
+}
+
+// A club's picks list names a man without a fielding game an outfielder and
+// takes nothing of the game's chance, so a seeded draft goes on as before.
+TEST_F(OrderTest, ThePicksReportDrawsNoChance) {
+  FillOrderByCity();
+  int agent = 0;
+  for (int n = 1; n <= PlayerCount() && agent == 0; ++n)
+    if (IsDraftable(n) && MostFieldingGamesPosition(Player(n)) == 0 && RealPitchingGames(Player(n)) <= 5) agent = n;
+  if (agent == 0) GTEST_SKIP() << "the league holds no free agent without a fielding game";
+  const int club = OrderAt(1, 1);
+  ASSERT_EQ(MakePick(1, 1, club, agent), Placement::Placed);
+  formulas::SeedRandom(77);
+  const auto lines = DraftChoicesReport(club);
+  const int next = formulas::RandomNumber(1000);
+  formulas::SeedRandom(77);
+  EXPECT_EQ(formulas::RandomNumber(1000), next);
+  ASSERT_GE(lines.size(), 3u);
+  const std::string& first = lines[2];
+  EXPECT_TRUE(first.find(" LF ") != std::string::npos || first.find(" CF ") != std::string::npos ||
+              first.find(" RF ") != std::string::npos)
+      << first;
+  EXPECT_EQ(DraftChoicesReport(club), lines) << "the same position every time";
 }
 
 }  // namespace

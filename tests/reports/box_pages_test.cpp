@@ -472,6 +472,15 @@ TEST_F(PostedBoxTest, AStoredBoxOpensOnEveryPage) {
   }
   const BoxPage complete = BuildBoxPage(in, "Complete");
   EXPECT_TRUE(complete.cells[0].text.ends_with("Game")) << complete.cells[0].text;
+  // The pitching starts three rows below the lower of the two batting lists.
+  const int pitchingLeft = static_cast<int>(std::nearbyint(0.168 * in.width));
+  const auto club = std::find_if(complete.cells.begin(), complete.cells.end(), [&](const BoxCell& c) {
+    return c.left == pitchingLeft && c.text == " " + in.sides[1].city;
+  });
+  ASSERT_NE(club, complete.cells.end());
+  int lowest = 0;
+  for (auto c = complete.cells.begin(); c != club; ++c) lowest = std::max(lowest, c->top);
+  EXPECT_EQ(club->top, lowest + 3 * complete.rowStep);
   EXPECT_FALSE(view.headline.empty());
   EXPECT_FALSE(view.pitcherCaptions[1].empty() && view.pitcherCaptions[2].empty()) << "a decision is named";
   EXPECT_NE(view.teamLabels[1].find('\n'), std::string::npos);

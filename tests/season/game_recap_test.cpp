@@ -222,6 +222,24 @@ TEST_F(GameRecapTest, ThePitchersOfRecordCloseTheRecap) {
   EXPECT_EQ(RecapInningsText(21), "7");
 }
 
+// A complete game without a hit is perfect only when nobody reached: a hit batsman makes it a no hitter.
+TEST_F(GameRecapTest, AHitBatsmanSpoilsThePerfectGame) {
+  auto& s = Box().BoxSummary;
+  Place(1, 1, 1);
+  auto line = s.GamePitching(1, 1);
+  line.Set(bp::OutsPitched, std::uint8_t{27}), line.Set(bp::BattersFaced, std::uint8_t{27});
+  line.Set(bp::GamesStarted, std::uint8_t{1}), line.Set(bp::CompleteGames, std::uint8_t{1});
+  s.Set(bs::WinningSide, 1), s.Set(bs::WinningPitcher, 1), s.Set(bs::LosingSide, 2);
+  s.Set(bs::WinnerRecordNumber, Player(1, 1).Get(pr::RecordNumber));
+  s.Set(bs::Runs(1), 2), s.Set(bs::Runs(2), 0);
+  for (const auto& [hitBatters, words] : {std::pair{0, " pitched a perfect game"}, std::pair{1, " threw a no hitter"}}) {
+    s.GamePitchingAllowed(1, 1, 1).Set(bb::HitByPitch, static_cast<std::uint8_t>(hitBatters));
+    const auto recap = GameRecapLines();
+    ASSERT_FALSE(recap.empty());
+    EXPECT_EQ(recap.back().rfind("BOS  " + Name(1, 1) + words, 0), 0u) << recap.back();
+  }
+}
+
 TEST_F(GameRecapTest, AnExhibitionTellsNoSeasonRecordOrSaveCount) {
   PitchersOfRecord();
   engine::TheGame().GameType = league::GameKind::Exhibition;

@@ -88,6 +88,18 @@ TEST_F(BoxWindowsTest, APostedBoxOnEveryPage) {
   EXPECT_EQ(film, pages->View().filmName);
   EXPECT_FALSE(window.BoxscoreInformation().isEmpty());
   EXPECT_TRUE(window.BoxscoreInformation().startsWith("Game Completed: "));
+  // The page and font chosen are kept in the program setup: a new run opens on them.
+  pages->ClickPage(4);
+  league::LoadGameSetup();
+  EXPECT_EQ(reports::ChosenBoxPage(), 4);
+  EXPECT_EQ(reports::BoxFontChoice(), 2);
+  reports::Viewer().ReportKind = "BOX";
+  ReportWindow reopened;
+  reopened.resize(1280, 860);
+  reopened.show();
+  reopened.LoadReport();
+  ASSERT_NE(reopened.BoxPages(), nullptr);
+  EXPECT_EQ(reopened.BoxPages()->PageCaption(), "Misc");
 }
 
 TEST_F(BoxWindowsTest, TheBoxSearchListsItsMatches) {

@@ -355,13 +355,11 @@ TEST_F(MainMenuWindowsTest, TheWindowsChoicesAreKeptInTheSetupAndRulesFiles) {
   for (QMenu* m : reports->findChildren<QMenu*>())
     if (m->title() == "Box Score Font Size") boxFont = m;
   ASSERT_NE(boxFont, nullptr);
-  reports::BoxViewer().BoxPageNumber = 4;
-  reports::BoxViewer().BoxPageMark = 99;
+  reports::ChooseBoxPage(4);
   boxFont->actions().at(2)->trigger();  // Large
   league::LoadGameSetup();
-  reports::ResetBoxViewerState();
   EXPECT_EQ(reports::ChosenBoxPage(), 4);
-  EXPECT_EQ(reports::BoxViewer().BoxFontSizeChoice, 2);
+  EXPECT_EQ(reports::BoxFontChoice(), 2);
 }
 
 TEST_F(MainMenuWindowsTest, TheButtonBarTakesTheSetupsColourAndTheAboutBoxItsVersion) {

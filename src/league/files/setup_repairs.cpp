@@ -434,6 +434,7 @@ void LateRepairs(GameSetupRecord& r) {
   if (Due(r, GenericPhotoMarker, 99)) r.Set(GenericPhotoIfMissing, 1);
   if (Due(r, ReportWindowMarker, 99)) r.Set(ReportWindowSetting17019, 1);
   if (Due(r, BoxStyleMarker, 11)) r.Set(BoxStyle, 1);
+  if (Due(r, BoxFontSizeMarker, 99)) r.Set(BoxFontSizeChoice, 1);
   if (Due(r, GreatPlaysMarker, 11)) r.Set(BoxGreatPlays, 1);
   if (Due(r, ManagerPhotoMarker, 11)) r.Set(ShowManagerPhoto, 1);
   if (r.Get(NarratorSpeed) < 0 || r.Get(NarratorSpeed) > 20) r.Set(NarratorMarker, 0);

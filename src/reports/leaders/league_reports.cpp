@@ -8,8 +8,10 @@
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
+#include "league/files/setup.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
+#include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 #include "records/manager_record.h"
 #include "records/schedule_game_record.h"
@@ -107,11 +109,16 @@ std::vector<std::string> StandingsLines(int reportLeague, std::span<const record
 
   season::ReportText t;
   t.Add(title).End().End();
-  const std::string first = rules.Get(lr::LeagueNames, 1), second = rules.Get(lr::LeagueNames, 2);
+  // A name never typed may hold zero bytes: the text ends there.
+  auto named = [](std::string text) { return text.substr(0, text.find('\0')); };
+  const std::string first = named(rules.Get(lr::LeagueNames, 1)), second = named(rules.Get(lr::LeagueNames, 2));
   std::array<bool, kClubs + 1> leader{};
   bool firstHeading = false, secondHeading = false;
-  const int divisions = oneDivision ? 2 : 8;
-  for (int d = 1; d <= divisions; ++d) {
+  const auto& setup = league::ProgramSetup();
+  const bool reversed = setup.Get(records::game_setup::ReverseDivisionOrder) != 0;
+  const int magicChoice = setup.Get(records::game_setup::StandingsMagicChoice);
+  for (int i = 1; i <= 8; ++i) {
+    const int d = !reversed ? i : i <= 4 ? 5 - i : 13 - i;
     std::vector<StandingsClub> members;
     for (int n : order)
       if (division[At(n)] == d) members.push_back(by[At(n)]);
@@ -132,10 +139,14 @@ std::vector<std::string> StandingsLines(int reportLeague, std::span<const record
       }
       t.End();
     }
-    const std::string name = oneDivision ? (d == 1 ? first : second) : rules.Get(lr::DivisionNames, At(d));
+    const std::string name = oneDivision ? (d == 1 ? first : second) : named(rules.Get(lr::DivisionNames, At(d)));
     t.Add("  " + platform::Left(name, 13)).Tab(20).Add("  W    L    Pct    GB");
     const StandingsClub& top = members.front();
     leader[At(top.number)] = true;
+    // The elimination numbers show as the game preference asks: never, from a share of the leader's season on, or always.
+    const double played = top.wins + top.losses, season = played + top.gamesLeft;
+    const bool showElimination = magicChoice == 4 || (magicChoice >= 1 && magicChoice <= 3 && played >= 0.25 * magicChoice * season);
+    if (showElimination) t.Add("    E# ");
     t.Add("  L10  Stk Runs  Opp  Diff   Home    Road     Div     vsL     vsR    1Run      EI").End();
     const bool clinched = MagicNumber(top, members) <= 0;
     for (const auto& c : members) {
@@ -146,6 +157,15 @@ std::vector<std::string> StandingsLines(int reportLeague, std::span<const record
       t.Tab(20).Add(R(c.wins, 3)).Tab(24).Add(R(c.losses, 4));
       t.Add(RightAligned(Format(c.wins + c.losses > 0 ? static_cast<double>(c.wins) / (c.wins + c.losses) : 0, "#.000"), 7));
       t.Add(gb == 0 ? std::string("     -") : RightAligned(Format(gb, "##0.0"), 6));
+      if (showElimination) {
+        if (c.number == top.number) {
+          t.Add("     -");
+        } else {
+          const int elimination = static_cast<int>(std::floor((top.gamesLeft + c.gamesLeft) / 2.0 - gb + 1 + 0.5));
+          t.Add(elimination > 0 ? R(elimination, 6) : std::string("     E"));
+        }
+        t.Add(" ");
+      }
       int lastWins = 0, lastLosses = 0;
       for (std::size_t k = 1; k <= 10; ++k) {
         lastWins += r.Get(tm::LastTenResults, k) == 2;

@@ -72,7 +72,8 @@ template <bool kAllowed>
 EditorGrid ShowVersus(std::span<const PlayerRecord* const> players, int set, int hand) {
   EditorGrid g;
   g.columns.push_back({"", kNameWidth});
-  for (const Field& f : kFields) g.columns.push_back({f.total, kCellWidth});
+  // The pitching grid heads both halves alike; the batting grid's totals read "W" and "K".
+  for (const Field& f : kFields) g.columns.push_back({kAllowed ? f.hand : f.total, kCellWidth});
   for (const Field& f : kFields) g.columns.push_back({f.hand, kCellWidth});
   g.Resize(static_cast<int>(players.size()));
   for (std::size_t i = 0; i < players.size(); ++i) {

@@ -352,7 +352,8 @@ std::string WinnerLine(const Pitcher& who, int opponentRuns, int ownErrors, int 
     if (l.earned >= 6 && who.inningsValue < 6 && l.hitsAllowed + l.walksAllowed >= 10)
       phrase = " pitched poorly for " + ip + " innings but earned the win";
   } else if (opponentRuns == 0) {
-    if (l.hitsAllowed == 0 && ownErrors + l.walksAllowed == 0)
+    // A hit batsman reached base too: no perfect game.
+    if (l.hitsAllowed == 0 && ownErrors + l.walksAllowed + l.hitBatters == 0)
       phrase = " pitched a perfect game";
     else
       phrase = l.hitsAllowed == 0 ? " threw a no hitter" : " threw a shutout";

@@ -1,5 +1,6 @@
 #include "ui/draft/draft_windows.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,8 +121,10 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
   QMenu* tools = menus->addMenu("&Tools");
   tools->addAction("&Delete Partial Players", this, [this] {
     if (!platform::AskYesNo("Delete all partial player data?", "Delete all partial player data?", true)) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     d::DeletePartialFreeAgents();
     DisplayAgents();
+    QApplication::restoreOverrideCursor();
   });
   tools->addAction("Set Draft Eligibility", this, [this] {
     OpenEligibilityWindow(this);
@@ -130,6 +133,7 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
   QMenu* playerMenu = menus->addMenu("&Player");
   playerMenu->addAction("&Draft", this, [this] {
     if (draftCommand_->isEnabled()) DraftSelected();
+    else QApplication::beep();
   });
   playerMenu->addAction("&View", this, [this] { ViewPlayer(); });
   playerMenu->addAction("Delete", this, [this] {
@@ -515,6 +519,8 @@ bool DraftWindow::DraftSelected() {
     Tell(d::PlacementMessage(placed));
     return false;
   }
+  // The label looks one round ahead; the on-the-clock scan corrects it in a round-by-round run.
+  pickLabel_->setText("Round: " + QString::number(draft.DraftRound + 1));
   draft.SelectedPlayer = 0;
   DisplayPlayer();
   if (roundByRound) {

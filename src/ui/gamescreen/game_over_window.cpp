@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/dialogs.h"
+#include "reports/box_view.h"
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
 #include "ui/gamescreen/player_popup_card.h"
@@ -40,6 +41,8 @@ void ShowGameOverReport(game::GameOverPage page) {
     return;
   }
   const game::GameOverReport report = game::BuildGameOverReport(page);
+  // The tabbed box opens on the page the command names: the box, the scoresheet or the plays.
+  reports::ChooseBoxPage(page == game::GameOverPage::ScoreSheet ? 5 : page == game::GameOverPage::PlayByPlay ? 8 : 1);
   auto& viewer = reports::Viewer();
   viewer.ReportKind = "BOX";
   viewer.ReportTopLine = report.firstLine;

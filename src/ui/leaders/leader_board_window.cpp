@@ -1,5 +1,6 @@
 #include "ui/leaders/leader_board_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -156,7 +157,7 @@ QWidget* LeaderBoardWindow::BuildFamilyPage(int gridCount, int columns, std::vec
   auto* layout = new QVBoxLayout(page);
   if (primary) {
     *primary = GridList(12);
-    connect(*primary, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { OpenCard(item); });
+    connect(*primary, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { OpenCard(item); });
     layout->addWidget(*primary, 2);
   }
   auto* holder = new QWidget;
@@ -164,7 +165,7 @@ QWidget* LeaderBoardWindow::BuildFamilyPage(int gridCount, int columns, std::vec
   const int perColumn = (gridCount + columns - 1) / columns;
   for (int i = 0; i < gridCount; ++i) {
     auto* list = GridList(6);
-    connect(list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { OpenCard(item); });
+    connect(list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { OpenCard(item); });
     // Down each column first, as the category grids are numbered.
     g->addWidget(list, i % perColumn, i / perColumn);
     grids.push_back(list);
@@ -342,6 +343,11 @@ void LeaderBoardWindow::Fill(QListWidget* list, const rl::LeaderGrid& grid) {
 
 void LeaderBoardWindow::Refresh() {
   if (loading_) return;
+  // A whole family is built from the league's players: the hourglass while it runs.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const struct Restore {
+    ~Restore() { QApplication::restoreOverrideCursor(); }
+  } restore;
   const auto ctx = Context();
   switch (tabs_->currentIndex()) {
     case kBatting:
@@ -439,7 +445,11 @@ int LeaderBoardWindow::EntryAt(int index, int row) const {
 
 void LeaderBoardWindow::OpenCard(QListWidgetItem* item) {
   const int record = table_.RecordNumber(item->data(kEntryRole).toInt());
-  if (record > 0) card::OpenLeaguePlayerCard(this, record);
+  if (record <= 0) return;
+  // A pitching board opens the card on its pitching page; batting and fielding boards on the batting page.
+  const int tab = tabs_->currentIndex();
+  const auto start = tab == kPitching || tab == kPitchingPlus ? card::CardStart::Pitching : card::CardStart::Batting;
+  card::OpenLeaguePlayerCard(this, record, false, start);
 }
 
 namespace {

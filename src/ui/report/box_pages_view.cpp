@@ -327,10 +327,7 @@ QString BoxPagesView::PageCaption() const {
 
 void BoxPagesView::ClickPage(int number) {
   if (number == page_ && !shown_.cells.empty()) return;  // the chosen page already
-  auto& state = reports::BoxViewer();
-  state.BoxPageMark = 99;
-  state.BoxPageNumber = number;
-  reports::KeepBoxChoices();
+  reports::ChooseBoxPage(number);
   ShowPage(number);
   scroll_->verticalScrollBar()->setValue(0);
 }
@@ -348,8 +345,7 @@ void BoxPagesView::ShowPage(int number) {
 }
 
 void BoxPagesView::SetFontChoice(int choice) {
-  reports::BoxViewer().BoxFontSizeChoice = choice >= 0 && choice <= 2 ? choice : 0;
-  reports::KeepBoxChoices();
+  reports::ChooseBoxFont(choice);
   Relayout();
 }
 
@@ -357,7 +353,7 @@ void BoxPagesView::Relayout() {
   reports::BoxPageInput in = view_.input;
   const int widthPx = std::max(200, scroll_->viewport()->width());
   in.width = widthPx * kTwipsPerPixel;
-  in.fontChoice = reports::BoxViewer().BoxFontSizeChoice;
+  in.fontChoice = reports::BoxFontChoice();
   in.visibleHeight = static_cast<int>(scroll_->viewport()->height() * kTwipsPerPixel);
   in.filmSearch = FromQt(search_->text());
   shown_ = reports::BuildBoxPage(in, FromQt(PageCaption()));

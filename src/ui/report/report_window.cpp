@@ -209,11 +209,7 @@ void ReportWindow::BuildMenu() {
   for (int k = 0; k < 3; ++k)
     boxFont->addAction(sizes[k], this, [this, k] {
       if (box_) box_->SetFontChoice(k);
-      else {
-        reports::ChosenBoxPage();
-        reports::BoxViewer().BoxFontSizeChoice = k;
-        reports::KeepBoxChoices();
-      }
+      else reports::ChooseBoxFont(k);
     });
   boxMenu_->addAction("Boxscore Information", this, [this] {
     QMessageBox::information(this, "Boxscore Information", BoxscoreInformation());
@@ -364,8 +360,7 @@ void ReportWindow::FillDocument(QTextDocument& document, int pointSize, bool for
     const auto printedLines = reports::PrintedReport(sections);
     for (const auto& printed : printedLines) line(printed);
     // A printed box score ends with its recap, unless the printout already holds one.
-    const bool recapAsked = league::ProgramSetup().Get(records::game_setup::PrintGameRecap) == 1;
-    if (v.ReportKind.starts_with("BOX") && reports::RecapPrintedWithBox(recapAsked, printedLines))
+    if (v.ReportKind.starts_with("BOX") && reports::RecapPrintedWithBox(true, printedLines))
       for (const auto& printed : reports::PrintedRecapOfShownBox()) line(printed);
     return;
   }
@@ -455,12 +450,6 @@ void ReportWindow::HeaderCommand() {
     cancelled = true;
     dialog.reject();
   });
-  // Esc is the Cancel button, not the close box.
-  auto* escape = new QAction(&dialog);
-  escape->setShortcut(QKeySequence(Qt::Key_Escape));
-  escape->setShortcutContext(Qt::WindowShortcut);
-  connect(escape, &QAction::triggered, cancel, &QPushButton::click);
-  dialog.addAction(escape);
   if (dialog.exec() == QDialog::Accepted)
     SetHeaderAndFooter(header->text(), footer->text());
   else if (cancelled)

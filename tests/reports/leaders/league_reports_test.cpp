@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "league/files/league_state.h"
+#include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 #include "records/manager_record.h"
 #include "platform/files.h"
@@ -105,6 +106,47 @@ TEST(StandingsReport, TheWildCardTableLeavesOutEveryDivisionLeader) {
   EXPECT_NE(lines[wild + 2].find("    -"), std::string::npos);
   EXPECT_EQ(lines[wild + 3].rfind("  Westsecond", 0), 0u);
   for (std::size_t i = wild; i < lines.size(); ++i) EXPECT_EQ(lines[i].find("leader"), std::string::npos) << lines[i];
+  league::ResetLeagueState();
+}
+
+// The game preferences put the elimination numbers in and turn the divisions round.
+TEST(StandingsReport, EliminationNumbersAndReversedDivisions) {
+  namespace tm = records::team;
+  namespace gs = records::game_setup;
+  league::ResetLeagueState();
+  auto& lg = league::League();
+  auto club = [&](int t, const char* city, int w, int l) {
+    auto& c = lg.teams.TeamTable[static_cast<std::size_t>(t)];
+    c.Set(tm::City, std::string(city));
+    c.Set(tm::Active, std::uint8_t{1});
+    c.Set(tm::Wins, static_cast<std::int16_t>(w));
+    c.Set(tm::Losses, static_cast<std::int16_t>(l));
+  };
+  club(1, "Eastleader", 10, 2);
+  club(2, "Eastsecond", 8, 4);
+  club(3, "Eastlast", 2, 10);
+  club(31, "Southleader", 7, 5);
+  auto& setup = lg.setup.GameSetup;
+  setup.Set(gs::StandingsMagicChoice, std::uint8_t{4});
+  setup.Set(gs::ReverseDivisionOrder, std::uint8_t{1});
+  const auto lines = LeagueStandingsReportLines();
+  auto row = [&](const std::string& what) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].find(what) != std::string::npos) return i;
+    return lines.size();
+  };
+  ASSERT_LT(row("Eastleader"), lines.size());
+  ASSERT_LT(row("Southleader"), lines.size());
+  EXPECT_LT(row("Southleader"), row("Eastleader")) << "division 4 before division 1";
+  const std::string& heading = lines[row("Eastleader") - 1];
+  EXPECT_NE(heading.find("  W    L    Pct    GB    E#   L10"), std::string::npos) << heading;
+  // No game left: the leader shows a dash, the others are out of it.
+  EXPECT_EQ(lines[row("Eastleader")].substr(40, 7), "     - ") << lines[row("Eastleader")];
+  EXPECT_EQ(lines[row("Eastsecond")].substr(40, 7), "     E ") << lines[row("Eastsecond")];
+  setup.Set(gs::StandingsMagicChoice, std::uint8_t{0});
+  setup.Set(gs::ReverseDivisionOrder, std::uint8_t{0});
+  const auto plain = LeagueStandingsReportLines();
+  for (const auto& l : plain) EXPECT_EQ(l.find("E#"), std::string::npos) << l;
   league::ResetLeagueState();
 }
 

@@ -134,6 +134,10 @@ TEST(PitchingVersusEditor, AnEntryIsTakenFromTheOtherHandAndTheRealTotalsFollow)
   const PlayerRecord* shown[] = {&p};
   EditorGrid g = ShowPitchingVersus(shown, 1, 2);  // right-handed batters
   EXPECT_EQ(g.Cell(0, 1), "100") << "the total is the two lines'";
+  // Walks and strikeouts head both halves of the pitching grid alike; the batting grid's totals drop the blank.
+  EXPECT_EQ(g.columns[7].header, " W");
+  EXPECT_EQ(g.columns[8].header, " K");
+  EXPECT_EQ(ShowBattingVersus(shown, 1, 2).columns[7].header, "W");
   g.Type(0, kHandAtBats, "30");
   ASSERT_TRUE(SavePitchingVersus(g, players, 1, 2).saved);
   EXPECT_EQ(p.PitchingAllowed(4).Get(bl::AtBats), 30);
