@@ -52,6 +52,8 @@ class DevtoolOutput {
   // Shows the window modally and returns once it is closed; false, showing
   // nothing, where there is no screen (the headless forms).
   virtual bool OpenWindow(DevtoolWindow) { return false; }
+  // The tool is done with the window it was started from: hide it (headless: nothing).
+  virtual void HideToolWindow() {}
 };
 
 class ConsoleDevtoolOutput : public DevtoolOutput {

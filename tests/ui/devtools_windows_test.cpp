@@ -256,3 +256,31 @@ TEST(DevtoolsWhatIfWindow, TheReportOpensInTheReportWindow) {
 
 }  // namespace
 }  // namespace halvar::ui::devtools
+
+namespace halvar::ui::devtools {
+namespace {
+
+// The saved-lineup builder: No leaves the window open and changes nothing;
+// Yes builds every club's lineups, says "DONE!" and hides the window.
+TEST(DevtoolsSavedLineups, TheBuilderHidesTheWindowWhenDoneAndNoKeepsItOpen) {
+  EnsureTestApplication();
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  const auto managers = platform::HostPath(league::League().folders.LeagueFolder) / "BBManager";
+  const auto before = platform::ReadWholeFile(managers);
+  ToolWindow w;
+  w.show();
+  season.Dialogs().useDefault = false;
+  season.Dialogs().answer = false;
+  w.Button("create-saved-lineups")->click();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(platform::ReadWholeFile(managers), before);
+  season.Dialogs().answer = true;
+  w.Button("create-saved-lineups")->click();
+  ASSERT_FALSE(season.Dialogs().messages.empty());
+  EXPECT_EQ(season.Dialogs().messages.back(), "DONE!");
+  EXPECT_FALSE(w.isVisible());
+}
+
+}  // namespace
+}  // namespace halvar::ui::devtools

@@ -46,6 +46,9 @@ class WindowDevtoolOutput : public halvar::devtools::DialogsDevtoolOutput {
   explicit WindowDevtoolOutput(QWidget* parent, ProgressShown progress = nullptr, void* context = nullptr)
       : DialogsDevtoolOutput(progress, context), parent_(parent) {}
   bool OpenWindow(halvar::devtools::DevtoolWindow window) override;
+  void HideToolWindow() override {
+    if (parent_) parent_->hide();
+  }
 
  private:
   QWidget* parent_;
