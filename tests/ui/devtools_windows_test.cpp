@@ -16,6 +16,7 @@
 #include <string>
 
 #include "devtools/devtool_registry.h"
+#include "devtools/feeds/feeds_fixture.h"
 #include "devtools/feeds/loopback_server.h"
 #include "devtools/history_folders.h"
 #include "devtools/what_if_season.h"
@@ -280,6 +281,34 @@ TEST(DevtoolsSavedLineups, TheBuilderHidesTheWindowWhenDoneAndNoKeepsItOpen) {
   ASSERT_FALSE(season.Dialogs().messages.empty());
   EXPECT_EQ(season.Dialogs().messages.back(), "DONE!");
   EXPECT_FALSE(w.isVisible());
+}
+
+}  // namespace
+}  // namespace halvar::ui::devtools
+
+namespace halvar::ui::devtools {
+namespace {
+
+// A tool's progress shows on its own button, which keeps the last text; the
+// history frame's label is the history player file's alone.
+TEST(DevtoolsButtonProgress, TheTransactionsButtonCarriesItsProgress) {
+  EnsureTestApplication();
+  halvar::testing::FixtureLeague fixture;
+  halvar::devtools::feeds::test::WriteLeague(fixture);
+  halvar::devtools::feeds::test::WriteAt(
+      "C:\\Halvar\\Transactions.txt",
+      "1990,5/1/1990,x,HAR,\"Pellow, Orrin\",x,x,D,\"D\" note\r\n");
+  fixture.dialogs.useDefault = false;
+  fixture.dialogs.answer = true;
+  ToolWindow w;
+  QPushButton* button = w.Button("transactions-text");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), "Transactions.txt");
+  button->click();
+  ASSERT_FALSE(fixture.dialogs.messages.empty());
+  EXPECT_EQ(fixture.dialogs.messages.back(), "1 transactions Completed!");
+  EXPECT_EQ(button->text(), "Registering transactions..");
+  EXPECT_EQ(w.ProgressLabel()->text(), "Baseball History Progress");
 }
 
 }  // namespace
