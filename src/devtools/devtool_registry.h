@@ -54,6 +54,8 @@ class DevtoolOutput {
   virtual bool OpenWindow(DevtoolWindow) { return false; }
   // The tool is done with the window it was started from: hide it (headless: nothing).
   virtual void HideToolWindow() {}
+  // The caption of the window the tool was started from, kept after the run (headless: nothing).
+  virtual void WindowCaption(std::string_view) {}
 };
 
 class ConsoleDevtoolOutput : public DevtoolOutput {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "devtools/career_catalog.h"
 #include "devtools/devtool_registry.h"
 #include "devtools/feeds/feeds_fixture.h"
 #include "devtools/feeds/loopback_server.h"
@@ -25,6 +26,7 @@
 #include "reports/report_state.h"
 #include "season/box/report_text.h"
 #include "league/files/league_state.h"
+#include "league/files/startup.h"
 #include "records/game_setup_record.h"
 #include "support/game_fixture.h"
 #include "devtools/statcheck/stat_check.h"
@@ -309,6 +311,31 @@ TEST(DevtoolsButtonProgress, TheTransactionsButtonCarriesItsProgress) {
   EXPECT_EQ(fixture.dialogs.messages.back(), "1 transactions Completed!");
   EXPECT_EQ(button->text(), "Registering transactions..");
   EXPECT_EQ(w.ProgressLabel()->text(), "Baseball History Progress");
+}
+
+}  // namespace
+}  // namespace halvar::ui::devtools
+
+namespace halvar::ui::devtools {
+namespace {
+
+// The career catalog shows each season's scratch folder as the window's
+// caption while it works, and the caption stays after the run.
+TEST_F(DevtoolsWindowsTest, TheCatalogShowsItsScratchFolderAsTheCaption) {
+  ASSERT_TRUE(league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program"));
+  platform::MapDrive("K:", HALVAR_SOURCE_DATA "/seasons");
+  core::SeasonPackagesFolder = "K:\\";
+  for (const char* f : {"", "TEMP-BBPLAYER", "BBPlayer-Catalog", "BBPlayer-Career"})
+    platform::MakeDirectory(platform::HostPath(core::HistorySeasonsFolder + f));
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  ToolWindow w;
+  EXPECT_EQ(w.windowTitle(), "Marn's Tools");
+  w.Button("history-catalog")->click();
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_NE(dialogs.messages.back().find(" Player Records In The Catalog!"), std::string::npos) << dialogs.messages.back();
+  EXPECT_EQ(w.windowTitle().toStdString(), core::CatalogScratchFolder());
+  EXPECT_GT(core::ToolWindow().CatalogRecordCount, 0);
 }
 
 }  // namespace

@@ -132,6 +132,13 @@ bool WindowDevtoolOutput::OpenWindow(core::DevtoolWindow window) {
   return shown;
 }
 
+void WindowDevtoolOutput::WindowCaption(std::string_view text) {
+  captionSet_ = true;
+  if (!parent_) return;
+  parent_->setWindowTitle(ToQt(text));
+  parent_->repaint();
+}
+
 QPushButton* ToolWindow::Button(const std::string& name) const {
   const auto it = buttons_.find(name);
   return it == buttons_.end() ? nullptr : it->second;
@@ -149,7 +156,8 @@ int ToolWindow::RunTool(const std::string& name) {
   WindowDevtoolOutput output(this, toLabel ? (progressLabel_ ? ShowProgress : nullptr) : (button ? ShowButtonProgress : nullptr),
                              toLabel ? static_cast<void*>(progressLabel_) : static_cast<void*>(button));
   const int status = core::RunDevtool(*tool, settings, output);
-  setWindowTitle(ToQt(core::kToolWindowCaption + core::ToolWindow().CaptionNotes));
+  // A caption the tool set itself stays (the catalog leaves its last season's folder).
+  if (!output.CaptionSet()) setWindowTitle(ToQt(core::kToolWindowCaption + core::ToolWindow().CaptionNotes));
   if (classicLabel_) classicLabel_->setText(ToQt(core::ToolWindow().ClassicLabelText));
   return status;
 }

@@ -49,9 +49,13 @@ class WindowDevtoolOutput : public halvar::devtools::DialogsDevtoolOutput {
   void HideToolWindow() override {
     if (parent_) parent_->hide();
   }
+  void WindowCaption(std::string_view text) override;
+  // Whether the tool set the window's caption itself.
+  bool CaptionSet() const { return captionSet_; }
 
  private:
   QWidget* parent_;
+  bool captionSet_ = false;
 };
 
 // A tool's window shown modally over `parent`, returning once it is closed.
