@@ -8,7 +8,7 @@
 #include <string>
 
 #include "devtools/csv_reader.h"
-#include "devtools/era_inputs.h"
+#include "data_builders/era_inputs.h"
 #include "platform/paths.h"
 
 int main(int argc, char** argv) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "devtools/csv_reader.h"
-#include "devtools/park_table_builder.h"
+#include "data_builders/park_table.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 

@@ -97,7 +97,8 @@ namespace {
 
 // One package: its clubs through the loader and saver in the scratch folder,
 // then its rostered players of active clubs appended to the catalog.
-bool CatalogPackage(const std::vector<platform::ZipMember>& members, CatalogBuild* built, std::string* error) {
+bool CatalogPackage(const std::vector<platform::ZipMember>& members, CatalogBuild* built, std::string* error,
+                    const std::function<void(const std::string&)>& shown) {
   auto& lg = league::League();
   const std::string scratch = CatalogScratchFolder();
   const fs::path scratchHost = platform::HostPath(scratch);
@@ -113,6 +114,7 @@ bool CatalogPackage(const std::vector<platform::ZipMember>& members, CatalogBuil
     return false;
   }
   lg.folders.LeagueFolder = scratch;
+  if (shown) shown(scratch);
   league::LoadLeagueTeams();
   auto& table = lg.teams.TeamTable;
   for (int t = 1; t <= tr::kLeagueTeams; ++t) {
@@ -153,7 +155,8 @@ bool CatalogPackage(const std::vector<platform::ZipMember>& members, CatalogBuil
 
 }  // namespace
 
-bool BuildCareerCatalog(int firstYear, int lastYear, CatalogBuild* built, std::string* error) {
+bool BuildCareerCatalog(int firstYear, int lastYear, CatalogBuild* built, std::string* error,
+                        const std::function<void(const std::string&)>& shown) {
   for (const std::string& folder : {CatalogScratchFolder(), CareerCatalogFile().substr(0, CareerCatalogFile().rfind('\\'))}) {
     if (!platform::DirectoryExists(platform::HostPath(folder))) {
       *error = "The folder " + folder + " does not exist.";
@@ -178,7 +181,7 @@ bool BuildCareerCatalog(int firstYear, int lastYear, CatalogBuild* built, std::s
         ok = false;
         break;
       }
-      if (!CatalogPackage(*members, built, error)) {
+      if (!CatalogPackage(*members, built, error, shown)) {
         ok = false;
         break;
       }
@@ -203,7 +206,8 @@ int CareerCatalogTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   out.SetBusy(true);
   CatalogBuild built;
   std::string error;
-  const bool ok = BuildCareerCatalog(first, last, &built, &error);
+  const bool ok = BuildCareerCatalog(first, last, &built, &error,
+                                     [&out](const std::string& folder) { out.WindowCaption(folder); });
   out.SetBusy(false);
   if (!ok) {
     out.Message(error + " The catalog was left as it was.");

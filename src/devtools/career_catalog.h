@@ -3,6 +3,8 @@
 // team's catalog code.
 #pragma once
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -33,7 +35,9 @@ struct CatalogBuild {
 // packages, each season's clubs passed once through the team loader and saver
 // in the scratch folder. False with `error` when a folder is missing or a
 // package cannot be read. The current league is as it was afterwards.
-bool BuildCareerCatalog(int firstYear, int lastYear, CatalogBuild* built, std::string* error);
+// `shown` is told the scratch folder each season is worked in (the tool window's caption).
+bool BuildCareerCatalog(int firstYear, int lastYear, CatalogBuild* built, std::string* error,
+                        const std::function<void(const std::string&)>& shown = nullptr);
 
 // "3 - Create BBPlayer-CATALOG ...": asks, builds whole, keeps the catalog it
 // replaces beside it, dated, then writes it. Words: [FIRST-YEAR LAST-YEAR].

@@ -150,11 +150,6 @@ std::optional<CsvTable> ReadTable(const std::filesystem::path& path, const std::
 
 }  // namespace
 
-std::optional<CsvTable> ReadCsvTable(const std::filesystem::path& path, const CsvReadOptions& options,
-                                     std::string* error) {
-  return ReadTable(path, path.string(), options, error);
-}
-
 std::filesystem::path PublicDatabasePath(std::string_view fileName) {
   return platform::HostPath(platform::JoinWindows(PublicDatabaseFolder, fileName));
 }

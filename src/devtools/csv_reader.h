@@ -108,16 +108,15 @@ struct CsvReadOptions {
   std::int64_t rowLimit = 0;    // more rows than this fail the read (never dropped); 0 none
 };
 
-// A whole file in memory: rows 1 to RowCount(), columns 1 to FieldCount().
+// A whole file in memory: rows 1 to RowCount(), columns 1 to the fields a row holds.
 // Row 0, column 0 and columns past the count read as empty. Rows follow lines:
 // a line with fewer fields leaves the rest of its row empty, and the fields of a
 // line with more are not read; neither shifts the next row. Such lines are listed.
 class CsvTable {
  public:
-  int FieldCount() const { return fieldCount_; }
   std::int64_t RowCount() const { return rows_; }
   std::string_view Field(std::int64_t row, int column) const;
-  // Line numbers of the rows whose line did not hold exactly FieldCount() fields.
+  // Line numbers of the rows whose line did not hold exactly the fields a row should hold.
   const std::vector<std::int64_t>& IrregularLines() const { return irregular_; }
 
   void AddRow(const std::vector<std::string>& fields, std::int64_t lineNumber, std::size_t maxFieldLength = 0);
@@ -131,12 +130,10 @@ class CsvTable {
   std::vector<std::int64_t> irregular_;
 };
 
-// Reads a file into a table by the reading rule. nullopt, with `error` set (the
-// file's name and what went wrong), when the file cannot be read or has more rows
-// than `rowLimit`; nothing is shown: the caller reports it.
-std::optional<CsvTable> ReadCsvTable(const std::filesystem::path& path, const CsvReadOptions& options,
-                                     std::string* error = nullptr);
-// The same for a file of the public database folder (`PublicDatabaseFolder` + name).
+// Reads a file of the public database folder (`PublicDatabaseFolder` + name)
+// into a table by the reading rule. nullopt, with `error` set (the file's name
+// and what went wrong), when the file cannot be read or has more rows than
+// `rowLimit`; nothing is shown: the caller reports it.
 std::optional<CsvTable> ReadPublicDatabaseTable(std::string_view fileName, const CsvReadOptions& options,
                                                 std::string* error = nullptr);
 // Host path of a file of the public database folder.

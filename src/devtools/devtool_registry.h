@@ -52,6 +52,10 @@ class DevtoolOutput {
   // Shows the window modally and returns once it is closed; false, showing
   // nothing, where there is no screen (the headless forms).
   virtual bool OpenWindow(DevtoolWindow) { return false; }
+  // The tool is done with the window it was started from: hide it (headless: nothing).
+  virtual void HideToolWindow() {}
+  // The caption of the window the tool was started from, kept after the run (headless: nothing).
+  virtual void WindowCaption(std::string_view) {}
 };
 
 class ConsoleDevtoolOutput : public DevtoolOutput {

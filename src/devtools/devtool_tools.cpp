@@ -57,8 +57,8 @@ int MakeHistoryFolders(const DevtoolSettings&, DevtoolOutput& out) {
 }
 
 int ImportEraTable(const DevtoolSettings&, DevtoolOutput&) {
-  BaseballEraDataFrameCommand_Click();
-  return 0;
+  // A stop (a missing input file, the era file not written) has shown its reason.
+  return BaseballEraDataFrameCommand_Click() ? 0 : 1;
 }
 
 int SeasonImportTool(const DevtoolSettings& settings, DevtoolOutput& out) {

@@ -258,12 +258,12 @@ bool ImportEraData(std::vector<std::string>* notes) {
   return true;
 }
 
-void BaseballEraDataFrameCommand_Click() {
+bool BaseballEraDataFrameCommand_Click() {
   platform::CurrentDialogs().SetBusy(true);
   std::vector<std::string> notes;
   bool written = ImportEraData(&notes);
   platform::CurrentDialogs().SetBusy(false);
-  if (!written) return;
+  if (!written) return false;
   if (!notes.empty()) {
     std::string text = std::to_string(notes.size()) + " lines of the era input files were not used:";
     constexpr std::size_t kShown = 20;
@@ -272,6 +272,7 @@ void BaseballEraDataFrameCommand_Click() {
     platform::ShowMessage(text, "Warning!");
   }
   platform::ShowMessage("DONE!");
+  return true;
 }
 
 namespace {

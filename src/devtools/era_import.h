@@ -62,7 +62,8 @@ int EraSeasonGames(double teamGames, double teams, int year);
 // the table) are not used; each is described in `notes`. True when the file was written.
 bool ImportEraData(std::vector<std::string>* notes = nullptr);
 
-// The tool button: the import, then a note of unused lines and "DONE!".
-void BaseballEraDataFrameCommand_Click();
+// The tool button: the import, then a note of unused lines and "DONE!"; false
+// when it stopped (the reason shown) and nothing was written.
+bool BaseballEraDataFrameCommand_Click();
 
 }  // namespace halvar::devtools

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "devtools/park_table_builder.h"
+#include "devtools/public_park_files.h"
 #include "devtools/season_import_internal.h"
 #include "league/files/folders.h"
 #include "league/files/league_records.h"

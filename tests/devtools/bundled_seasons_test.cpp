@@ -13,13 +13,14 @@
 #include <vector>
 
 #include "devtools/csv_reader.h"
-#include "devtools/park_table_builder.h"
+#include "data_builders/park_table.h"
 #include "devtools/season_import.h"
 #include "devtools/season_import_internal.h"
 #include "devtools_fixture.h"
 #include "league/files/parks.h"
 #include "platform/basic.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/zip.h"
 #include "records/league_rules_record.h"
 #include "records/park_record.h"
@@ -87,7 +88,12 @@ class BundledSeasonsTest : public DevtoolsTest {
   std::optional<CsvTable> Table(const char* file, int fields) {
     CsvReadOptions options;
     options.fieldCount = fields;
-    return ReadCsvTable(shared / "pubdb" / file, options);
+    const std::string kept = PublicDatabaseFolder;
+    platform::MapDrive("P:", shared / "pubdb");
+    PublicDatabaseFolder = "P:\\";
+    auto table = ReadPublicDatabaseTable(file, options);
+    PublicDatabaseFolder = kept;
+    return table;
   }
 
   fs::path shared;

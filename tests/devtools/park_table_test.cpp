@@ -1,6 +1,6 @@
 // The park table built from the teams file: factors, table names, which club
 // seasons share a park, the file image, and that the program's loader keeps it.
-#include "devtools/park_table_builder.h"
+#include "data_builders/park_table.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "devtools/era_inputs.h"
-#include "devtools/park_table_builder.h"
+#include "data_builders/era_inputs.h"
+#include "data_builders/park_table.h"
 #include "devtools_fixture.h"
 #include "league/files/era.h"
 #include "league/files/parks.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "devtools/history_folders.h"
-#include "devtools/park_table_builder.h"
+#include "data_builders/park_table.h"
 #include "devtools/season_import.h"
 #include "devtools/season_import_internal.h"
 #include "devtools/season_import_stats.h"
@@ -23,6 +23,7 @@
 #include "league/files/teams.h"
 #include "league/files/startup.h"
 #include "platform/basic.h"
+#include "platform/paths.h"
 #include "records/extra_player_record.h"
 #include "records/league_rules_record.h"
 #include "records/park_record.h"
@@ -736,7 +737,11 @@ TEST(ClubNameTest, EveryClubOfThePublicDataSplitsIntoItsName) {
   if (shared.empty()) GTEST_SKIP() << "no shared data folder beside the project";
   CsvReadOptions options;
   options.fieldCount = kTeamsFields;
-  const auto table = ReadCsvTable(shared / "pubdb" / kTeamsFile, options);
+  const std::string kept = PublicDatabaseFolder;
+  platform::MapDrive("P:", shared / "pubdb");
+  PublicDatabaseFolder = "P:\\";
+  const auto table = ReadPublicDatabaseTable(kTeamsFile, options);
+  PublicDatabaseFolder = kept;
   ASSERT_TRUE(table);
   int clubs = 0;
   for (std::int64_t r = 1; r <= table->RowCount(); ++r) {

@@ -15,7 +15,9 @@
 #include <optional>
 #include <string>
 
+#include "devtools/career_catalog.h"
 #include "devtools/devtool_registry.h"
+#include "devtools/feeds/feeds_fixture.h"
 #include "devtools/feeds/loopback_server.h"
 #include "devtools/history_folders.h"
 #include "devtools/what_if_season.h"
@@ -24,6 +26,7 @@
 #include "reports/report_state.h"
 #include "season/box/report_text.h"
 #include "league/files/league_state.h"
+#include "league/files/startup.h"
 #include "records/game_setup_record.h"
 #include "support/game_fixture.h"
 #include "devtools/statcheck/stat_check.h"
@@ -252,6 +255,87 @@ TEST(DevtoolsWhatIfWindow, TheReportOpensInTheReportWindow) {
   EXPECT_EQ(presenter.kind, "DATA");
   ASSERT_FALSE(presenter.lines.empty());
   EXPECT_EQ(presenter.lines.front(), "Possible Missing Players or Name Changes!");
+}
+
+}  // namespace
+}  // namespace halvar::ui::devtools
+
+namespace halvar::ui::devtools {
+namespace {
+
+// The saved-lineup builder: No leaves the window open and changes nothing;
+// Yes builds every club's lineups, says "DONE!" and hides the window.
+TEST(DevtoolsSavedLineups, TheBuilderHidesTheWindowWhenDoneAndNoKeepsItOpen) {
+  EnsureTestApplication();
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  const auto managers = platform::HostPath(league::League().folders.LeagueFolder) / "BBManager";
+  const auto before = platform::ReadWholeFile(managers);
+  ToolWindow w;
+  w.show();
+  season.Dialogs().useDefault = false;
+  season.Dialogs().answer = false;
+  w.Button("create-saved-lineups")->click();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(platform::ReadWholeFile(managers), before);
+  season.Dialogs().answer = true;
+  w.Button("create-saved-lineups")->click();
+  ASSERT_FALSE(season.Dialogs().messages.empty());
+  EXPECT_EQ(season.Dialogs().messages.back(), "DONE!");
+  EXPECT_FALSE(w.isVisible());
+}
+
+}  // namespace
+}  // namespace halvar::ui::devtools
+
+namespace halvar::ui::devtools {
+namespace {
+
+// A tool's progress shows on its own button, which keeps the last text; the
+// history frame's label is the history player file's alone.
+TEST(DevtoolsButtonProgress, TheTransactionsButtonCarriesItsProgress) {
+  EnsureTestApplication();
+  halvar::testing::FixtureLeague fixture;
+  halvar::devtools::feeds::test::WriteLeague(fixture);
+  halvar::devtools::feeds::test::WriteAt(
+      "C:\\Halvar\\Transactions.txt",
+      "1990,5/1/1990,x,HAR,\"Pellow, Orrin\",x,x,D,\"D\" note\r\n");
+  fixture.dialogs.useDefault = false;
+  fixture.dialogs.answer = true;
+  ToolWindow w;
+  QPushButton* button = w.Button("transactions-text");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), "Transactions.txt");
+  button->click();
+  ASSERT_FALSE(fixture.dialogs.messages.empty());
+  EXPECT_EQ(fixture.dialogs.messages.back(), "1 transactions Completed!");
+  EXPECT_EQ(button->text(), "Registering transactions..");
+  EXPECT_EQ(w.ProgressLabel()->text(), "Baseball History Progress");
+}
+
+}  // namespace
+}  // namespace halvar::ui::devtools
+
+namespace halvar::ui::devtools {
+namespace {
+
+// The career catalog shows each season's scratch folder as the window's
+// caption while it works, and the caption stays after the run.
+TEST_F(DevtoolsWindowsTest, TheCatalogShowsItsScratchFolderAsTheCaption) {
+  ASSERT_TRUE(league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program"));
+  platform::MapDrive("K:", HALVAR_SOURCE_DATA "/seasons");
+  core::SeasonPackagesFolder = "K:\\";
+  for (const char* f : {"", "TEMP-BBPLAYER", "BBPlayer-Catalog", "BBPlayer-Career"})
+    platform::MakeDirectory(platform::HostPath(core::HistorySeasonsFolder + f));
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  ToolWindow w;
+  EXPECT_EQ(w.windowTitle(), "Marn's Tools");
+  w.Button("history-catalog")->click();
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_NE(dialogs.messages.back().find(" Player Records In The Catalog!"), std::string::npos) << dialogs.messages.back();
+  EXPECT_EQ(w.windowTitle().toStdString(), core::CatalogScratchFolder());
+  EXPECT_GT(core::ToolWindow().CatalogRecordCount, 0);
 }
 
 }  // namespace

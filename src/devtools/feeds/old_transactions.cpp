@@ -34,11 +34,6 @@ std::size_t OpenPeriod(const records::PlayerRecord& p) {
   return 0;
 }
 
-bool IsClubText(const std::string& text) {
-  const std::string t = UCase(Trim(text));
-  return t != "DL" && t != "NONE";
-}
-
 }  // namespace
 
 std::optional<std::vector<OldTransaction>> ReadOldTransactions(const std::string& text, const std::string& name,
@@ -122,20 +117,17 @@ int OldSeasonTransactionsTool(const DevtoolSettings& settings, DevtoolOutput& ou
     out.Message(text ? error : input->Name() + " could not be read.");
     return 1;
   }
-  // Every club a row names must be one of the league's.
+  // A club outside the league is a trade partner like any other: only a row
+  // that concerns no club of the league is passed over, and counted.
+  int concernsNone = 0;
   for (const auto& row : *rows) {
-    for (const std::string* club : {&row.from, &row.to}) {
-      if (!IsClubText(*club)) continue;
-      bool known = false;
-      for (int t = 1; t <= tr::kLeagueTeams && !known; ++t)
-        known = teams[static_cast<std::size_t>(t)].Get(tr::Active) == 1 &&
-                Key5(teams[static_cast<std::size_t>(t)].Get(tr::City)) == Key5(*club);
-      if (!known) {
-        out.Message(input->Name() + ", line " + std::to_string(row.line) + ", field " + (club == &row.from ? "4" : "5") +
-                    ": no active club's city is " + Trim(*club) + ". Nothing was imported.");
-        return 1;
-      }
+    bool concerns = false;
+    for (int t = 1; t <= tr::kLeagueTeams && !concerns; ++t) {
+      const auto& team = teams[static_cast<std::size_t>(t)];
+      const std::string city = Key5(team.Get(tr::City));
+      concerns = team.Get(tr::Active) == 1 && (Key5(row.from) == city || Key5(row.to) == city);
     }
+    if (!concerns) ++concernsNone;
   }
   if (!out.Ask("Import the " + std::to_string(rows->size()) + " transactions of " + input->Name() + "?")) return 0;
   out.SetBusy(true);
@@ -171,6 +163,9 @@ int OldSeasonTransactionsTool(const DevtoolSettings& settings, DevtoolOutput& ou
   out.SetBusy(false);
   if (!ok) return 1;
   if (!input->Keep(&error)) out.Message(error);
+  if (concernsNone > 0)
+    out.Message(std::to_string(concernsNone) + (concernsNone == 1 ? " row names" : " rows name") +
+                " no club of the league and " + (concernsNone == 1 ? "was" : "were") + " passed over.");
   out.Message(std::to_string(rows->size()) + " Transactions Completed!");
   return 0;
 }

@@ -40,13 +40,6 @@ constexpr bl::Byte kShareAByte[] = {bl::SacrificeHits, bl::SacrificeFlies, bl::H
 constexpr bl::Integer kShareH[] = {bl::Hits, bl::RunsBattedIn, bl::Walks};
 constexpr bl::Byte kShareHByte[] = {bl::Doubles, bl::Triples, bl::HomeRuns};
 
-// The extra record's height and weight, as the loader and the card read them.
-constexpr records::player_extra::Byte kHeightFeet{4510};
-constexpr records::player_extra::Byte kHeightInches{4511};
-constexpr records::player_extra::Integer kWeight{4512};
-static_assert(kHeightFeet.offset == records::player_extra::RatingsEditBytes.offset &&
-              kWeight.offset == records::player_extra::RatingsEditValue.offset);
-
 double Clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
 void Split(records::ConstBattingLineView total, records::BattingLineView left, records::BattingLineView right,
@@ -102,8 +95,15 @@ std::pair<double, double> BattingShares(int year, const std::string& bats, doubl
 
 std::pair<double, double> PitchingShares(int year, const std::string& throws, double h) {
   const double base = 0.33 + (2003 - year) * 0.0005;
-  if (throws == "L") return {Clamp01(base - 0.02), Clamp01(base - 0.05)};
-  if (throws == "R") return {Clamp01(base + 0.01), Clamp01(base + 0.025)};
+  // The hit share from the at-bat share as computed, so the doubles are the ones the split floors.
+  if (throws == "L") {
+    const double p = base - 0.02;
+    return {Clamp01(p), Clamp01(p - 0.03)};
+  }
+  if (throws == "R") {
+    const double p = base + 0.01;
+    return {Clamp01(p), Clamp01(p + 0.015)};
+  }
   return {Clamp01(base), Clamp01(h)};
 }
 
@@ -223,9 +223,9 @@ bool UpdateProjectedPlayers(std::string* problem) {
       if (problem) *problem = extras.windowsPath + " could not be read at record " + std::to_string(n) + ".";
       return false;
     }
-    x.Set(kHeightFeet, 0);
-    x.Set(kHeightInches, 0);
-    x.Set(kWeight, 0);
+    x.Set(records::player_extra::HeightFeet, 0);
+    x.Set(records::player_extra::HeightInches, 0);
+    x.Set(records::player_extra::Weight, 0);
     if (!f.Write(n, x.span())) {
       if (problem) *problem = extras.windowsPath + " could not be written at record " + std::to_string(n) + ".";
       return false;

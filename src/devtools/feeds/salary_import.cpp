@@ -25,11 +25,6 @@ namespace tr = records::team;
 using platform::Trim;
 using platform::UCase;
 
-// Height and weight as the loader and the card read them.
-constexpr px::Byte kHeightFeet{4510};
-constexpr px::Byte kHeightInches{4511};
-constexpr px::Integer kWeight{4512};
-
 struct ListRow {
   std::string first, last, club;
   double a = 0, b = 0;  // salary; or height and weight
@@ -124,9 +119,9 @@ int SalaryHeightWeightTool(const DevtoolSettings& settings, DevtoolOutput& out) 
         return false;
       }
       x.Set(px::Salary, 0);
-      x.Set(kWeight, 0);
-      x.Set(kHeightFeet, 0);
-      x.Set(kHeightInches, 0);
+      x.Set(px::Weight, 0);
+      x.Set(px::HeightFeet, 0);
+      x.Set(px::HeightInches, 0);
     }
     Match(
         Rows(*salaries, 19, 20, 27, 35, 0),
@@ -137,11 +132,11 @@ int SalaryHeightWeightTool(const DevtoolSettings& settings, DevtoolOutput& out) 
         [&](int i, const ListRow& row) {
           auto& x = extras[static_cast<std::size_t>(i)];
           const int feet = static_cast<int>(std::floor(row.a / 12));
-          x.Set(kWeight, static_cast<std::int16_t>(RoundHalfEven(row.b)));
-          x.Set(kHeightFeet, feet);
-          x.Set(kHeightInches, static_cast<int>(RoundHalfEven(row.a - 12.0 * feet)));
+          x.Set(px::Weight, static_cast<std::int16_t>(RoundHalfEven(row.b)));
+          x.Set(px::HeightFeet, feet);
+          x.Set(px::HeightInches, static_cast<int>(RoundHalfEven(row.a - 12.0 * feet)));
         },
-        [&](int i) { return extras[static_cast<std::size_t>(i)].Get(kWeight) == 0; });
+        [&](int i) { return extras[static_cast<std::size_t>(i)].Get(px::Weight) == 0; });
     for (int i = 1; i <= n; ++i)
       if (!f.Write(i, extras[static_cast<std::size_t>(i)].span())) {
         if (problem) *problem = file.windowsPath + " could not be written at record " + std::to_string(i) + ".";

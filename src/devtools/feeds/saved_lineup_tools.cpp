@@ -121,6 +121,7 @@ int CreateSavedLineupsTool(const DevtoolSettings&, DevtoolOutput& out) {
   out.SetBusy(false);
   if (!ok) return 1;
   out.Message("DONE!");
+  out.HideToolWindow();
   return 0;
 }
 

@@ -36,7 +36,7 @@ bool Near(int month, int day, int m, int d, int within) { return m == month && s
 
 }  // namespace
 
-TransactionsCheck CheckTransactions() {
+TransactionsCheck CheckTransactions(DevtoolOutput* progress) {
   TransactionsCheck out;
   auto& league = league::League();
   league::LoadSchedule();
@@ -47,6 +47,7 @@ TransactionsCheck CheckTransactions() {
   for (int t = 1; t <= tr::kLeagueTeams; ++t) {
     const auto& team = teams[static_cast<std::size_t>(t)];
     if (team.Get(tr::Active) != 1 || !LoadTeamInto(1, t)) continue;
+    if (progress) progress->Progress(platform::Trim(team.Get(tr::City)));
     bool playing = false;
     for (int n = 1; n <= schedule.GamesInTable() && !playing; ++n) {
       const auto& g = schedule.ScheduleTable[static_cast<std::size_t>(n)];
@@ -116,7 +117,7 @@ TransactionsCheck CheckTransactions() {
 
 int TransactionsCheckTool(const DevtoolSettings&, DevtoolOutput& out) {
   out.SetBusy(true);
-  const auto check = CheckTransactions();
+  const auto check = CheckTransactions(&out);
   out.SetBusy(false);
   std::string text;
   for (const auto& l : check.lines) text += l + "\r\n";

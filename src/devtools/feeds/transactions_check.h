@@ -17,7 +17,8 @@ struct TransactionsCheck {
   std::vector<std::string> lines;
   int problemTeams = 0;
 };
-TransactionsCheck CheckTransactions();
+// Each club's city goes to `out`'s progress as the club is looked at.
+TransactionsCheck CheckTransactions(DevtoolOutput* out = nullptr);
 
 int TransactionsCheckTool(const DevtoolSettings&, DevtoolOutput& out);
 

@@ -332,11 +332,9 @@ int SeamheadsParkTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     out.Message(why + " Nothing was changed.");
     return 1;
   };
-  // Every file is read and checked before a park changes.
-  const auto listText = ReadProgramInput(kParkListFile, &shown, &error);
-  if (!listText) return fail(error);
-  const auto list = ReadParkList(*listText, shown, &error);
-  if (!list) return fail(error);
+  // Every file is read and checked before a park changes; the identifiers
+  // come first, as they are put back should a later file fail.
+  if (!LoadSeamHeadParkId(&error)) return fail(error);
   std::optional<std::string> updateText;
   std::optional<ImportInput> updateInput;
   if (settings.from.empty()) {
@@ -359,7 +357,6 @@ int SeamheadsParkTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   const auto config = ReadParkConfig(*configText, shown, &error);
   if (!config) return fail(error);
 
-  MatchParkIds(*list);
   ApplyParkUpdate(*update, *config, year);
   const auto& folder = league::League().folders.ProgramFolder;
   const auto parkFiles = {league::leaguefile::InFolder(folder, league::kParksFileName),

@@ -337,13 +337,7 @@ void FirstPlayerChecksEveryPlace(const LoadTarget& target, int place) {
     a.Set(bl::RunsBattedIn, ClampToInteger(std::abs(static_cast<double>(a.Get(bl::RunsBattedIn)))));
   }
 
-  if (p.Get(player::Year) == 2010 && p.Get(player::HomePark) == 158) {
-    c.s.CorrectionLookupName = Trim(p.Get(player::FirstName)) + " " + Trim(p.Get(player::LastName));
-    c.s.CorrectionLookupKey = p.Pitching(1).Get(pl::Games) + p.RealBattingTotals().Get(bl::AtBats);
-    c.s.CorrectionLookupResult = 0;
-    LookupPlayerCorrectionValue();
-    if (c.s.CorrectionLookupResult > 0) p.Set(player::HomePark, c.s.CorrectionLookupResult);
-  }
+  corrections::CorrectHomePark2010(p);
 }
 
 void ResolveUnusablePlayers(const LoadTarget& target) {

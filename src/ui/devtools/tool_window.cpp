@@ -47,6 +47,21 @@ void ShowProgress(void* context, std::string_view text) {
   }
 }
 
+// The other tools that report their progress show it on their own button,
+// which keeps the last text.
+void ShowButtonProgress(void* context, std::string_view text) {
+  auto* button = static_cast<QPushButton*>(context);
+  button->setText(ToQt(text));
+  static QElapsedTimer painted;
+  if (!painted.isValid() || painted.elapsed() >= kProgressPaintMillis) {
+    button->repaint();
+    painted.start();
+  }
+}
+
+// The history player file writes its progress in the history frame's label.
+constexpr const char* kLabelProgressTool = "history-people";
+
 }  // namespace
 
 ToolWindow::ToolWindow(QWidget* parent) : QDialog(parent) {
@@ -117,6 +132,13 @@ bool WindowDevtoolOutput::OpenWindow(core::DevtoolWindow window) {
   return shown;
 }
 
+void WindowDevtoolOutput::WindowCaption(std::string_view text) {
+  captionSet_ = true;
+  if (!parent_) return;
+  parent_->setWindowTitle(ToQt(text));
+  parent_->repaint();
+}
+
 QPushButton* ToolWindow::Button(const std::string& name) const {
   const auto it = buttons_.find(name);
   return it == buttons_.end() ? nullptr : it->second;
@@ -129,9 +151,13 @@ int ToolWindow::RunTool(const std::string& name) {
   if (name == "create-classic-decade" && classicYearText_) settings.args = {FromQt(classicYearText_->text())};
   if (feedUrlText_ && core::TakesInputUrl(*tool))
     settings.from = FromQt(feedUrlText_->text().trimmed());
-  WindowDevtoolOutput output(this, progressLabel_ ? ShowProgress : nullptr, progressLabel_);
+  QPushButton* button = Button(name);
+  const bool toLabel = name == kLabelProgressTool;
+  WindowDevtoolOutput output(this, toLabel ? (progressLabel_ ? ShowProgress : nullptr) : (button ? ShowButtonProgress : nullptr),
+                             toLabel ? static_cast<void*>(progressLabel_) : static_cast<void*>(button));
   const int status = core::RunDevtool(*tool, settings, output);
-  setWindowTitle(ToQt(core::kToolWindowCaption + core::ToolWindow().CaptionNotes));
+  // A caption the tool set itself stays (the catalog leaves its last season's folder).
+  if (!output.CaptionSet()) setWindowTitle(ToQt(core::kToolWindowCaption + core::ToolWindow().CaptionNotes));
   if (classicLabel_) classicLabel_->setText(ToQt(core::ToolWindow().ClassicLabelText));
   return status;
 }

@@ -46,9 +46,16 @@ class WindowDevtoolOutput : public halvar::devtools::DialogsDevtoolOutput {
   explicit WindowDevtoolOutput(QWidget* parent, ProgressShown progress = nullptr, void* context = nullptr)
       : DialogsDevtoolOutput(progress, context), parent_(parent) {}
   bool OpenWindow(halvar::devtools::DevtoolWindow window) override;
+  void HideToolWindow() override {
+    if (parent_) parent_->hide();
+  }
+  void WindowCaption(std::string_view text) override;
+  // Whether the tool set the window's caption itself.
+  bool CaptionSet() const { return captionSet_; }
 
  private:
   QWidget* parent_;
+  bool captionSet_ = false;
 };
 
 // A tool's window shown modally over `parent`, returning once it is closed.

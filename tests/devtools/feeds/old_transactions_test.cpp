@@ -71,9 +71,6 @@ TEST(OldTransactions, TheToolRebuildsTheRostersAndRefusesABadFileWhole) {
   } bad[] = {
       {"short line", std::string(kHeading) + "05/10/1990,Orrin,Pellow,Harrowgate\r\n", "line 2: 4 fields where 5 belong"},
       {"a date not written MM/DD", std::string(kHeading) + Row("4/1/1990", "Harrowgate", "DL"), "line 2, field 1"},
-      {"unknown club in the last row", std::string(kHeading) + Row("05/10/1990", "Harrowgate", "DL") +
-                                           Row("05/11/1990", "Atlantis", "DL"),
-       "line 3, field 4: no active club's city is Atlantis"},
       {"too many rows", many, "more than 3000 rows"},
   };
   const auto before = test::LeagueFiles();
@@ -83,14 +80,20 @@ TEST(OldTransactions, TheToolRebuildsTheRostersAndRefusesABadFileWhole) {
     EXPECT_NE(out.Last().find(c.said), std::string::npos) << out.Last();
     EXPECT_EQ(test::Differing(test::LeagueFiles(), before), std::vector<std::string>{});
   }
+  // A trade to a club outside the league ends the window; a row between two
+  // outside clubs is passed over and counted.
   ASSERT_EQ(run(std::string(kHeading) + Row("05/10/1990", "Harrowgate", "DL") + Row("06/02/1990", "DL", "Harrowgate") +
-                Row("05/10/1989", "Harrowgate", "DL", "Pim,Dunnage")),
+                Row("05/10/1989", "Harrowgate", "DL", "Pim,Dunnage") + Row("08/01/1990", "Harrowgate", "Atlantis") +
+                Row("08/05/1990", "Atlantis", "Lemuria")),
             0)
       << out.Last();
-  EXPECT_EQ(out.Last(), "2 Transactions Completed!");
+  EXPECT_EQ(out.Last(), "4 Transactions Completed!");
+  ASSERT_GE(out.messages.size(), 2u);
+  EXPECT_EQ(out.messages[out.messages.size() - 2], "1 row names no club of the league and was passed over.");
   const auto p = FixtureLeague::ReadRecord<records::PlayerRecord>("BBPLAYER", 3);
   EXPECT_EQ(p.Get(pr::InactiveStartMonth, 1) * 100 + p.Get(pr::InactiveStartDay, 1), 510);
   EXPECT_EQ(p.Get(pr::InactiveStopMonth, 1) * 100 + p.Get(pr::InactiveStopDay, 1), 601);
+  EXPECT_EQ(p.Get(pr::AvailableToMonth) * 100 + p.Get(pr::AvailableToDay), 731);
 }
 
 }  // namespace

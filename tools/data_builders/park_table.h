@@ -1,5 +1,6 @@
 // The program's own park table ("PARKS") built from the public database: every
 // park a club of the teams file called home, its city and yearly park factors.
+// Data preparation only (tools/make_park_table builds data/program/PARKS).
 #pragma once
 
 #include <cstdint>
@@ -10,18 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "devtools/public_park_files.h"
 #include "records/park_record.h"
 
 namespace halvar::devtools {
-
-inline constexpr const char* kHomeGamesFile = "HomeGames.csv";
-inline constexpr const char* kParksListFile = "Parks.csv";
-inline constexpr int kHomeGamesFields = 9;
-inline constexpr int kParksListFields = 6;
-// Home games file columns: one row per club season and park key.
-namespace home_games {
-inline constexpr int kYear = 1, kTeam = 3, kPark = 4, kGames = 7;
-}
 
 struct BuiltParkTable {
   // Parks 1 to 1000 (entry 0 unused); the program's own slots 1 to 200 and 701

@@ -1,5 +1,5 @@
 // Summing the database rows into league-season lines for the era import.
-#include "devtools/era_inputs.h"
+#include "data_builders/era_inputs.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // Building the program's park table from the teams file's home parks and park factors.
-#include "devtools/park_table_builder.h"
+#include "data_builders/park_table.h"
 
 #include <algorithm>
 #include <cmath>
