@@ -138,7 +138,8 @@ ColorImportResult ImportHistoricalColors(const std::filesystem::path& file, cons
   auto& lg = league::League();
   if (league::Game().GameInProgress)
     return {false, "Team colors cannot be imported while a game is being played."};
-  if (!platform::FileExists(file)) return {false, "Unable to locate " + shownName};
+  if (!platform::FileExists(file))
+    return {false, "Unable to locate " + shownName + " in " + file.parent_path().string()};
   const auto text = platform::ReadWholeFile(file);
   if (!text) return {false, shownName + " could not be read."};
   const ColorFile colors = ParseColorFile(*text);

@@ -84,7 +84,8 @@ TEST_P(RefusedColorsTest, AFaultyFileIsNamedAndNoClubChanges) {
   const auto before = league::League().teams.TeamTable;
   const ColorImportResult r = ImportHistoricalColors(file_, "colors.txt");
   EXPECT_FALSE(r.changed);
-  EXPECT_EQ(r.message, c.message);
+  // A missing file is named with the folder it was looked for in.
+  EXPECT_EQ(r.message, c.write ? std::string(c.message) : c.message + std::string(" in ") + file_.parent_path().string());
   EXPECT_TRUE(league::League().teams.TeamTable == before);
 }
 

@@ -354,8 +354,9 @@ TEST_F(AnimationPictures, TheRunnersTargetsOfThePlayLinesReachTheAnimation) {
     }
     EXPECT_EQ(spots.BaseSpotX[4], frame.plateSpotX);
     EXPECT_EQ(spots.BaseSpotY[4], frame.plateSpotY);
-    if (frame.lineAnimated) {
-      EXPECT_EQ(spots.BaseSpotX[1], frame.baseX[1]);
+    // A throw-over is no pitch: first base stays where the runner's icon stands.
+    if (frame.lineAnimated && engine::TheGame().ResultCode != engine::ResultCode::Pickoff) {
+      EXPECT_EQ(spots.BaseSpotX[1], frame.baseX[1]) << engine::ResultCodeWord(engine::TheGame().ResultCode);
     }
     ++spotsChecked;
     const auto& g = engine::TheGame();

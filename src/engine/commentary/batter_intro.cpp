@@ -60,8 +60,8 @@ void PitchCountRemarks() {
   const int a = R(3), b = R(2), c = R(5);
   if ((a == 1 && n >= 8) || (b == 1 && n >= 10 + c)) {
     const int r = R(10);
-    if (r <= 3) NewLine(std::to_string(n + 1) + Ordinal(n + 1).substr(std::to_string(n + 1).size()) +
-                        " pitch of the at bat coming up");
+    // Always "th", the 21st pitch too: the announcer's own habit.
+    if (r <= 3) NewLine(std::to_string(n + 1) + "th pitch of the at bat coming up");
     else if (r == 4) NewLine("pitch number " + std::to_string(n + 1) + " coming up");
     else if (r <= 6) NewLine(std::to_string(n) + " pitch battle");
     else NewLine(std::to_string(n) + " pitch at bat");
@@ -167,22 +167,16 @@ bool BatterUpLine(const Intro& in) {
     else if (r == 6) Rewrite(b + " comes up against " + p);
     else Rewrite(b + " " + Phrase(142) + " " + p);
   }
-  bool numbered = false;
   {
     const int r = R(15);
     const int u = in.b->Get(pr::UniformNumber);
     if (r == 1 && u > 0 && u < 100) {
       Rewrite("now batting, number" + Spaced(u));
       NewLine(FirstName(in.bs, in.batter) + " " + LastName(in.bs, in.batter));
-      numbered = true;
     }
   }
-  // After the number and the full name the lead-off phrase comes as a line of
-  // its own, so the name is still told.
-  if (s.LeadoffBatterUp == 1) {
-    if (numbered) NewLine(b + " " + Phrase(143));
-    else Rewrite(b + " " + Phrase(143));
-  }
+  // The lead-off phrase replaces whichever line is last, the full name too.
+  if (s.LeadoffBatterUp == 1) Rewrite(b + " " + Phrase(143));
   if (g.PinchHitterBatting == 1) {
     Rewrite(R(10) <= 3 ? name + " steps in to pinch hit" : name + " will pinch hit");
     const auto line = in.b->PinchHitting();
@@ -598,12 +592,11 @@ void ClosingRemarks(const Intro& in) {
     }
   }
   if (R(3) == 1 || in.todayPA == 1) {
-    bool shift = false;
-    if (p.Get(pr::BattedBallType) == 2) {
-      const std::string bats = p.Get(pr::Bats);
-      const int left = R(3), right = R(6);
-      shift = (bats == "L" && left == 1) || (bats == "R" && right == 1);
-    }
+    // Both draws are made for every batter tested, pull hitter or not.
+    const std::string bats = p.Get(pr::Bats);
+    const int left = R(3), right = R(6);
+    const bool shift =
+        p.Get(pr::BattedBallType) == 2 && ((bats == "L" && left == 1) || (bats == "R" && right == 1));
     if (shift) {
       const int r = R(10);
       const std::string& name = Finder().BatterName;

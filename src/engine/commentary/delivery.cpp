@@ -280,6 +280,9 @@ bool ChoosePitchType() {
   } else {
     play.PitchType = "FASTBALL";
   }
+  // A pitch thrown at the batter that hits him is a fastball.
+  const bool purposeHit = Code(HitByPitch) && Finder().ThrowingAtBatter == 1;
+  if (purposeHit) play.PitchType = "FASTBALL";
   if (p == 0) return false;
   const auto* rec = Player(side, p);
   const int year = rec ? rec->Get(pr::Year) : 0;
@@ -314,8 +317,10 @@ bool ChoosePitchType() {
   else if (type == "CURVE" || type == "CHANGE" || type == "CUTTER" || type == "SLIDER" || type == "SCREW" ||
            type == "SPIT" || type == "FORKBALL")
     w = 30;
-  else
+  else {
     w = play.PitchSpeed <= 85 ? 0 : 20;
+    if (purposeHit) w = 100;
+  }
   if (g.PitchByPitchMode == 1) w *= 2;
   if (R(100) <= w && g.PitchingMode != PitchingMode::Pitchout) {
     static constexpr struct {

@@ -54,6 +54,16 @@ int DailyForm(int side, int player) {
   return league::DailyStatus().DailyForm[Z(side)][Z(player)];
 }
 
+// The pitcher's count of complete games, shutouts or relief innings, as the
+// announcer says it: "1st", "2nd", "3rd", then "th" for every other number
+// ("21th" too); the relief count never starts below 3.
+std::string CountOrdinal(int n) {
+  if (n == 1) return "1st";
+  if (n == 2) return "2nd";
+  if (n == 3) return "3rd";
+  return std::to_string(n) + "th";
+}
+
 void ExtraInningRecords() {
   const auto& managers = league::League().teams.ManagerTable;
   const auto decisions = [&managers](int side, int& wins, int& losses) {
@@ -487,13 +497,13 @@ void AddInningStartCommentary() {
       const int a = R(5), b = R(2), c = R(3);
       if ((n == 1 && rec->Pitching(2).Get(pl::Games) >= 1 + a) || (n >= 2 && n <= 6 && b == 1) || (n >= 5 && c == 1)) {
         const int r = R(10);
-        if (r <= 3) NewLine(pitcherName + " looking for his " + Ordinal(n) + " complete game");
+        if (r <= 3) NewLine(pitcherName + " looking for his " + CountOrdinal(n) + " complete game");
         else if (r <= 5) NewLine(pitcherName + " working on complete game number" + Spaced(n));
-        else NewLine(pitcherName + " working on his " + Ordinal(n) + " complete game");
+        else NewLine(pitcherName + " working on his " + CountOrdinal(n) + " complete game");
       }
     } else {
       const int n = rec->Pitching(2).Get(pl::Shutouts) + 1;
-      NewLine(pitcherName + (R(10) <= 3 ? " looking for his " : " working on his ") + Ordinal(n) + " shutout");
+      NewLine(pitcherName + (R(10) <= 3 ? " looking for his " : " working on his ") + CountOrdinal(n) + " shutout");
       int hits = 0;
       for (int h : g.HitsByInning[Z(bs)]) hits += h;
       if (hits == 0) Rewrite(pitcherName + " is working on a no-hitter");
@@ -507,7 +517,7 @@ void AddInningStartCommentary() {
     if (a == 1 && used[Z(fs)] == 2 && outs >= 6 + b && s.ReliefInningsRemarkMade == 0) {
       s.ReliefInningsRemarkMade = 1;
       const int n = outs / 3 + 1;
-      const std::string text = Ordinal(n);
+      const std::string text = n == 3 ? std::string("3rd") : std::to_string(n) + "th";
       const int r = R(10);
       if (r <= 3) NewLine(text + " inning in relief for " + pitcherName);
       else if (r <= 5) NewLine(text + " inning for " + pitcherName);

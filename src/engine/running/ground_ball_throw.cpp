@@ -175,8 +175,9 @@ void ResolveGroundBallThrow() {
     if (doublePlay) HomeToFirstDoublePlay();
     else BatterSafeAtFirst(verdict);
 
-    if (BasesLoaded() && (verdict == Ruling::NoThrow || verdict == Ruling::Out)) {
+    if (BasesLoaded() && Shared().OutAtHome && (verdict == Ruling::NoThrow || verdict == Ruling::Out)) {
       // A force play: the runner who took a base carries the charge of the one forced ahead of him.
+      // With the runner safe at home nobody was forced out: each keeps his own.
       const BasesSnapshot& before = Shared().ResponsiblePitcherBeforeGrounder;
       for (int base = 1; base <= 3; ++base)
         if (Occupied(base) && before.Slots[Z(base)].Runner != 0) RestoreRunnerCharges(g, before, base);

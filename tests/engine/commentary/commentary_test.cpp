@@ -61,6 +61,23 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeCase{"SliderSpecialist", 105, 92, {{50, 100}, {25, 100}, {2, 4}}, "SLIDER", 90}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A pitch thrown at the batter that hits him is a fastball whatever was drawn,
+// and its type line is always told, even below 86 miles an hour.
+TEST_F(CommentaryTest, APurposePitchThatHitsTheBatterIsAToldFastball) {
+  Player(2, 1).Set(pr::SpecialtyPitch, 105);
+  Player(2, 1).Set(pr::Year, 1990);
+  SharedPlay().PitchSpeed = 80;
+  TheGame().ResultCode = ResultCode::HitByPitch;
+  Finder().ThrowingAtBatter = 1;
+  // A curve drawn, no slider, no old-time spitball, the type line, no meatball.
+  QueueDraws({{20, 100}, {26, 100}, {20, 20}, {2, 10}, {100, 100}, Spread, {2, 3000}});
+  ASSERT_TRUE(ChoosePitchType());
+  EXPECT_EQ(SharedPlay().PitchType, "FASTBALL");
+  EXPECT_EQ(SharedPlay().PitchSpeed, 73);
+  EXPECT_EQ(AllLines(), "[S238]");
+  EXPECT_EQ(PitchSpeedLine(), 1);
+}
+
 TEST_F(CommentaryTest, PitchCountFatigueTakesSixAtARatioOfExactlyOnePointTwo) {
   league::DailyStatus().GameEPC[2][1] = 24;
   TheGame().PitchesThrown[2][1] = 30;
@@ -239,7 +256,49 @@ TEST_F(CommentaryTest, InTheMiddleOfAnAtBatOnlyThePitchCountIsTold) {
   Finder().PlateAppearancePitchCount = 21;  // 20 pitches so far
   QueueDraws({{1, 3}, {2, 2}, {2, 5}, {1, 10}, {2, 3}, {2, 5}});
   AddBatterIntroCommentary();
-  EXPECT_EQ(AllLines(), "[21st pitch of the at bat coming up]");
+  // The announcer says "th" of every pitch number.
+  EXPECT_EQ(AllLines(), "[21th pitch of the at bat coming up]");
+}
+
+// The lead-off phrase replaces the full name that follows the uniform number.
+TEST_F(CommentaryTest, ALeadOffBatterAnnouncedByNumberLeadsOffOnTheNextLine) {
+  auto& g = TheGame();
+  g.Inning = 3;
+  Player(1, 4).Set(pr::UniformNumber, 7);
+  int numbered = 0;
+  for (int seed = 1; seed <= 400; ++seed) {
+    ClearPlayLines();
+    platform::ResetInPlace(State());
+    formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+    AddBatterIntroCommentary();
+    const auto lines = Lines();
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      EXPECT_NE(lines[k], "F4 SecondV") << AllLines();
+      if (lines[k] != "now batting, number 7") continue;
+      ++numbered;
+      ASSERT_LT(k + 1, lines.size());
+      EXPECT_EQ(lines[k + 1].rfind("SecondV S143", 0), 0u) << AllLines();
+    }
+  }
+  EXPECT_GT(numbered, 0);
+}
+
+// The shift's two draws are made for every batter tested, so a pull hitter
+// draws no more than any other.
+TEST_F(CommentaryTest, TheShiftDrawsAreMadeForEveryBatter) {
+  State().InningStartDone[1][1] = 1;
+  Player(1, 4).Set(pr::Bats, "S");
+  const auto draws = [](int type, int seed) {
+    ClearPlayLines();
+    platform::ResetInPlace(State());
+    State().InningStartDone[1][1] = 1;
+    Player(1, 4).Set(pr::BattedBallType, type);
+    formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+    formulas::ResetRandomDrawCount();
+    AddBatterIntroCommentary();
+    return formulas::RandomDrawCount();
+  };
+  for (int seed = 1; seed <= 60; ++seed) EXPECT_EQ(draws(0, seed), draws(2, seed)) << seed;
 }
 
 TEST_F(CommentaryTest, APinchHitterWithoutAHitKeepsHisHitsForAtBats) {
@@ -377,11 +436,53 @@ TEST_F(CommentaryTest, TheStretchSingerIsToldAtTheNorthSidePark) {
   }
 }
 
-TEST_F(CommentaryTest, TheSignOffNamesTheParkAsTheParkTableHasIt) {
+struct ParkCase {
+  int park;
+  const char* tableName;
+  int homeYear;
+  const char* spoken;
+};
+
+// Detroit's park (number 10) and San Diego's go by their names of the home
+// club's season; every other park by the park table's name.
+TEST_F(CommentaryTest, TheSignOffNamesTheParkOfTheHomeClubsSeason) {
+  const ParkCase cases[] = {{10, "Briggs/Tiger Stadium", 1950, "Briggs Stadium"},
+                            {10, "Briggs/Tiger Stadium", 1961, "Briggs Stadium"},
+                            {10, "Briggs/Tiger Stadium", 1962, "Tiger Stadium"},
+                            {147, "Jack Murphy Stadium", 1980, "San Diego Stadium"},
+                            {147, "Jack Murphy Stadium", 1985, "Jack Murphy Stadium"},
+                            {24, "Exposition Park I", 1975, "Exposition Park I"},
+                            {12, "Lakeside Grounds", 1950, "Lakeside Grounds"}};
   auto& parks = league::League().parks.ParkTable;
-  parks[10].Set(records::park::ParkName, "Lakeside Grounds");
-  league::Game().ParkIndex = 10;
-  EXPECT_EQ(SpokenParkName(), "Lakeside Grounds");
+  for (const ParkCase& c : cases) {
+    parks[static_cast<std::size_t>(c.park)].Set(records::park::ParkName, c.tableName);
+    league::Game().ParkIndex = c.park;
+    league::League().teams.TeamTable[2].Set(records::team::Year, c.homeYear);
+    EXPECT_EQ(SpokenParkName(), c.spoken) << c.park << " " << c.homeYear;
+  }
+}
+
+// Complete games and shutouts are counted "1st", "2nd", "3rd", then "th".
+TEST_F(CommentaryTest, TheTwentyFirstCompleteGameIsTheTwentyFirstWithTh) {
+  auto& g = TheGame();
+  g.Inning = 9;
+  g.RunsBySide[1] = 1;
+  g.RunsBySide[2] = 4;
+  Player(2, 1).Pitching(2).Set(records::pitching_line::CompleteGames, 20);
+  Player(2, 1).Pitching(2).Set(records::pitching_line::Games, 30);
+  int told = 0;
+  for (int seed = 1; seed <= 200; ++seed) {
+    ClearPlayLines();
+    platform::ResetInPlace(State());
+    formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+    AddInningStartCommentary();
+    for (const auto& line : Lines())
+      if (line.find("complete game") != std::string::npos) {
+        ++told;
+        EXPECT_TRUE(line.find("21th") != std::string::npos || line.find("number 21") != std::string::npos) << line;
+      }
+  }
+  EXPECT_GT(told, 0);
 }
 
 }  // namespace
