@@ -41,12 +41,6 @@ int EffectsSeason(int homeTeamYear, int homePitcherYear) {
   return homePitcherYear + 1 == homeTeamYear ? homePitcherYear : homeTeamYear;
 }
 
-std::string ParkNameInSeason(int parkIndex, int season, const std::string& tableName) {
-  if (parkIndex == 10) return season <= 1961 ? "Briggs Stadium" : "Tiger Stadium";
-  if (parkIndex == 24 && season <= 1980) return "San Diego Stadium";
-  return Trim(tableName);
-}
-
 std::string GameTitle(const TitleInput& in) {
   std::string t;
   if (in.doubleheaderFirst) t = "Game 1    ";

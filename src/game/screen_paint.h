@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "league/files/parks.h"
+
 namespace halvar::game {
 
 // --- date, title, weather ---
@@ -39,9 +41,7 @@ struct TitleInput {
   // Per cent, 100 neutral: average and home runs against left- then right-handed batters.
   int avgLeft = 100, hrLeft = 100, avgRight = 100, hrRight = 100;
 };
-// The park's name in the home club's season: two parks of the table had
-// another name in earlier seasons.
-std::string ParkNameInSeason(int parkIndex, int season, const std::string& tableName);
+using league::ParkNameInSeason;
 // "+4", "0" or "-2" for a park factor of 104, 100 or 98.
 std::string ParkFactorText(int factor);
 // The window title (UTF-8; the degree mark as "°").

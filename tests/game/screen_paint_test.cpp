@@ -85,13 +85,14 @@ TEST(GameTitle, ReadsAsTheGameStands) {
        " Boston (40-32) @  Detroit (38-35)   July 4 - Day       Lakeside Field"},
       {"the park's name of the home club's season, the table's in the effects",
        [](TitleInput& t) {
-         t.parkIndex = 24;
+         t.parkIndex = 147;
+         t.parkName = "Jack Murphy Stadium";
          t.homeSeason = 1975;
          t.parkEffects = true;
          t.effectsSeason = 1975;
        },
        " Boston (40-32) @  Detroit (38-35)   July 4 - Day       San Diego Stadium   78" + kDeg +
-           ", Clear, winds 12 mph Out to CF          1975 Lakeside Field Effects: LHB Avg 0%  HR 0% , RHB Avg 0%  HR 0% "},
+           ", Clear, winds 12 mph Out to CF          1975 Jack Murphy Stadium Effects: LHB Avg 0%  HR 0% , RHB Avg 0%  HR 0% "},
   };
   for (const Case& c : cases) {
     TitleInput t = BaseTitle();
@@ -103,9 +104,11 @@ TEST(GameTitle, ReadsAsTheGameStands) {
   EXPECT_EQ(EffectsSeason(1968, 1967), 1967);
   EXPECT_EQ(EffectsSeason(1968, 1968), 1968);
   for (const auto& [park, season, name] : {std::tuple{10, 1961, "Briggs Stadium"}, std::tuple{10, 1962, "Tiger Stadium"},
-                                           std::tuple{24, 1980, "San Diego Stadium"}, std::tuple{24, 1981, "Lakeside Field"},
-                                           std::tuple{3, 1927, "Lakeside Field"}})
+                                           std::tuple{24, 1980, "Lakeside Field"}, std::tuple{3, 1927, "Lakeside Field"}})
     EXPECT_EQ(ParkNameInSeason(park, season, "Lakeside Field  "), name) << park << " " << season;
+  // San Diego's park goes by its table name, whatever its number.
+  EXPECT_EQ(ParkNameInSeason(147, 1980, "Jack Murphy Stadium"), "San Diego Stadium");
+  EXPECT_EQ(ParkNameInSeason(147, 1981, "Jack Murphy Stadium"), "Jack Murphy Stadium");
 }
 
 TEST(WindCaption, ShortensTheDirection) {

@@ -9,6 +9,7 @@
 #include "engine/core/injury_stage_view.h"
 #include "engine/phrasing/commentary.h"
 #include "league/files/game_globals.h"
+#include "league/files/parks.h"
 #include "platform/basic.h"
 
 namespace halvar::engine {
@@ -22,15 +23,9 @@ int GameHits(int side) {
   return hits;
 }
 
-// Two parks went by other names in some seasons of the home club. Detroit's
-// park is number 10 of the table; San Diego's is found by its table name, as
-// the table's park 24 is another city's.
+// Two parks went by other names in some seasons of the home club.
 std::string SpokenParkName() {
-  const int park = league::Game().ParkIndex, year = HomeTeamYear();
-  const std::string name = ParkName();
-  if (park == 10) return year <= 1961 ? "Briggs Stadium" : "Tiger Stadium";
-  if (name == "Jack Murphy Stadium" && year <= 1980) return "San Diego Stadium";
-  return name;
+  return league::ParkNameInSeason(league::Game().ParkIndex, HomeTeamYear(), ParkName());
 }
 
 namespace {

@@ -20,6 +20,13 @@ namespace p = records::park;
 namespace fix = park_repairs;
 using records::ParkRecord;
 
+std::string ParkNameInSeason(int park, int season, const std::string& tableName) {
+  const std::string name = platform::Trim(tableName);
+  if (park == 10) return season <= 1961 ? "Briggs Stadium" : "Tiger Stadium";
+  if (name == "Jack Murphy Stadium" && season <= 1980) return "San Diego Stadium";
+  return name;
+}
+
 namespace {
 
 constexpr int kLastOwnPark = 200;      // parks 1 to 200 and 701 to 1000 are the program's own

@@ -54,6 +54,12 @@ struct ParkPlace {
 };
 ParkPlace ParkFilePlace(int park);
 
+// A park's name in a season of its home club: Detroit's park 10 was "Briggs
+// Stadium" to 1961 and "Tiger Stadium" after; San Diego's, found by its table
+// name (the table's park 24 is another city's), "San Diego Stadium" to 1980.
+// Any other park keeps its table name, trimmed.
+std::string ParkNameInSeason(int park, int season, const std::string& tableName);
+
 // Reads both park files, applies the built-in repairs and upgrades, rebuilds the
 // sorted list; writes back user parks it resets and, after a one-time upgrade, both
 // files, each whole and only when it changed (a repair keeps the file as it was

@@ -20,6 +20,7 @@
 #include "season/box/game_places.h"
 #include "season/box/report_text.h"
 #include "league/files/teams.h"
+#include "league/files/parks.h"
 
 namespace halvar::season {
 
@@ -434,7 +435,7 @@ std::string ParkNameOfGame() {
   const int year = league::League().teams.TeamTable[Z(std::clamp(team, 0, records::team::kTableTeams - 1))].Get(records::team::Year);
   // The stored name stands for the earlier seasons of park 10.
   if (park == 10 && year > 1961) name = "Tiger Stadium";
-  if (park == 24 && year <= 1980) name = "San Diego Stadium";
+  if (park != 10) name = league::ParkNameInSeason(park, year, name);
   return name;
 }
 

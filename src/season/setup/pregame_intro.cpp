@@ -10,6 +10,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "league/files/parks.h"
 #include "league/loader/daily_status.h"
 #include "platform/basic.h"
 #include "platform/display_random.h"
@@ -175,8 +176,7 @@ std::string Welcome(const Occasion& o) {
   const int home = league::Game().SideTeamNumber[2];
   const auto& teams = league::League().teams.TeamTable;
   const int year = home >= 0 && Index(home) < teams.size() ? teams[Index(home)].Get(records::team::Year) : 0;
-  if (park == 10) name = year <= 1961 ? "Briggs Stadium" : "Tiger Stadium";
-  if (park == 24 && year <= 1980) name = "San Diego Stadium";
+  name = league::ParkNameInSeason(park, year, name);
   return std::string("Welcome to ") + (o.openingDay ? "Opening Day at " : "") + name + " ";
 }
 

@@ -186,7 +186,7 @@ TEST_F(PregameIntroTest, TheWelcomeNamesTheParkOfTheHomeSeason) {
     const char* welcome;
   };
   for (const Case& c : {Case{10, 1961, "Welcome to Briggs Stadium "}, Case{10, 1962, "Welcome to Tiger Stadium "},
-                        Case{24, 1980, "Welcome to San Diego Stadium "}}) {
+                        Case{147, 1980, "Welcome to San Diego Stadium "}}) {
     SCOPED_TRACE(c.welcome);
     ASSERT_TRUE(season_.Start(1, 2));
     league::Game().ParkIndex = c.park;
