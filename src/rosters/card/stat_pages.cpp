@@ -248,9 +248,8 @@ DisplayGrid PitchGrid(const CardSource& s) {
     // WHIP from the hand lines, also for the real row.
     const double innings = static_cast<double>(outs) / 3;
     row[22] = platform::Format(outs >= 1 ? static_cast<double>(hands.Walks + hands.Hits) / innings : 0, "#####.000");
-    const Wide against = set == kReal ? Sum(p.PitchingAllowed(1), p.PitchingAllowed(4)) : hands;
-    const std::string avg = Rate3(against.Average());
-    row[23] = avg.size() < 5 ? std::string(5 - avg.size(), ' ') + avg : avg;
+    // The opponents' average: the real season's from its totals line.
+    row[23] = AverageText5(shown.Hits, shown.AtBats);
     row[24] = Fixed2(outs > 0 ? static_cast<double>(er) * 9 / innings : 0);
   }
   return g;

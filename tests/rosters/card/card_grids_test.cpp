@@ -144,6 +144,24 @@ TEST_F(CardGridsTest, RunsCreatedReadTheHandLines) {
   }
 }
 
+// The opponents' average of the main pitching grid: the real row's from its
+// totals line, as its other counts; five characters, 1.000 at most.
+TEST_F(CardGridsTest, ThePitchingLinesAverageAgainst) {
+  struct Case {
+    int handAtBats, handHits, totalAtBats, totalHits;
+    const char* real;
+  };
+  for (const Case& c : {Case{10, 5, 40, 10, " .250"}, Case{10, 5, 3, 4, "1.000"}, Case{10, 5, 0, 0, " .000"}}) {
+    p.PitchingAllowed(1).Set(bl::AtBats, c.handAtBats);
+    p.PitchingAllowed(1).Set(bl::Hits, c.handHits);
+    p.RealPitchingTotals().Set(bl::AtBats, c.totalAtBats);
+    p.RealPitchingTotals().Set(bl::Hits, c.totalHits);
+    p.Pitching(1).Set(pt::BattersFaced, 12);
+    const CardPage page = PitchingPage(s);
+    EXPECT_EQ(page.Find("PitchGrid")->Cell(0, 23), c.real) << c.totalAtBats;
+  }
+}
+
 TEST_F(CardGridsTest, SituationsAndTheHittingStreakLine) {
   // Season: 10 AB, 3 H, 1 HR (both hands together); home 6 AB, 2 H.
   p.Batting(2).Set(bl::AtBats, 4);
