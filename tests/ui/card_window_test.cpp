@@ -211,6 +211,20 @@ TEST_F(CardWindowTest, TheThirdColourLineAndTheBatsLabel) {
   EXPECT_NE(line->styleSheet().indexOf("#c85c2a"), -1) << line->styleSheet().toStdString();
   Save(window, "third-colour");
   manager.Set(records::manager::ThirdColor, kept);
+  // His main position stands framed in the club's colours under the name,
+  // with its two blanks a side, and not among the other header lines.
+  const auto* position = window.findChild<QLabel*>("PositionLabel");
+  ASSERT_NE(position, nullptr);
+  EXPECT_TRUE(position->isVisible());
+  EXPECT_EQ(position->text().toStdString(), "  First Baseman (" +
+                                                std::to_string(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(gehrig)].Get(
+                                                    records::player::RangeRating, 3)) +
+                                                ")  ");
+  EXPECT_NE(position->styleSheet().indexOf("border: 1px solid"), -1);
+  for (const QLabel* label : window.findChildren<QLabel*>())
+    if (label != position) {
+      EXPECT_EQ(label->text().indexOf("First Baseman"), -1) << label->objectName().toStdString();
+    }
   EXPECT_FALSE(window.BatsLabelClick()) << "no developer folder here";
 }
 

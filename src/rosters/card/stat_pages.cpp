@@ -284,7 +284,8 @@ DisplayGrid RangeGrid(const CardSource& s) {
 // from his record as the game's ratings step does, so the page needs no game's
 // tables filled and changes none.
 DisplayGrid HiddenRangeGrid(const CardSource& s) {
-  DisplayGrid g = Frame({{"", 400}, {"Range", 800}, {"     Fielding", 1100}});
+  constexpr int kWidth = 2300;
+  DisplayGrid g = Frame({{"", ShareOf(kWidth, 0.17)}, {"Range", ShareOf(kWidth, 0.35)}, {"     Fielding", ShareOf(kWidth, 0.48)}});
   const league::PositionRatingResult rated = league::FreshPositionRatings(*s.record);
   for (int pos = 1; pos <= 9; ++pos) {
     auto& row = g.AddRow();
