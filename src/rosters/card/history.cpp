@@ -181,37 +181,36 @@ SeasonFielding FieldingOf(const PlayerRecord& p, int set, std::string year, std:
   return f;
 }
 
+// Every history row at one position, a season he did not play there as zeros;
+// the catcher's columns keep no width at the other positions.
 DisplayGrid FieldingHistoryGrid(const std::vector<SeasonFielding>& seasons, int pos) {
+  const bool catcher = pos == 2;
   DisplayGrid g;
-  g.columns = {{"", 500}, {"", 500}, {"    G", 450}, {"   Po", 500}, {"    A", 500}, {"    E", 450},
-               {"   DP", 450}, {"  TP", 400}, {"Great", 500}, {"    Pct", 600}};
-  if (pos == 2) {
-    g.columns.push_back({"  PB", 400});
-    g.columns.push_back({"  SB", 400});
-    g.columns.push_back({"  CS", 400});
-  }
+  g.columns = {{"", 500},           {"", 500},          {"        G", 600},           {"     PO", 600},
+               {"        A", 600},  {"        E", 600}, {"      DP", 600},            {"      TP", 600},
+               {" Great", 620},     {"      PB", 600},  {"      SB", catcher ? 600 : 0}, {"      CS", catcher ? 600 : 0},
+               {"   SB%", catcher ? 590 : 0}, {"    Pct", 620}};
+  auto rates = [](std::vector<std::string>& row, const std::array<std::int64_t, 10>& c) {
+    const std::int64_t attempts = c[8] + c[9], chances = c[1] + c[2] + c[3];
+    row[12] = Rate3(attempts > 0 ? static_cast<double>(c[8]) / static_cast<double>(attempts) : 0);
+    row[13] = Rate3(chances > 0 ? static_cast<double>(c[1] + c[2]) / static_cast<double>(chances) : 0);
+  };
   std::array<std::int64_t, 10> total{};
   for (const auto& s : seasons) {
     const auto& c = s.byPosition[static_cast<std::size_t>(pos)].c;
-    if (c[0] == 0) continue;
     auto& row = g.AddRow();
     row[0] = s.year;
     row[1] = s.team;
-    for (std::size_t k = 0; k < 7; ++k) row[k + 2] = std::to_string(c[k]);
-    const std::int64_t chances = c[1] + c[2] + c[3];
-    row[9] = Rate3(chances > 0 ? static_cast<double>(c[1] + c[2]) / static_cast<double>(chances) : 0);
-    if (pos == 2)
-      for (std::size_t k = 7; k < 10; ++k) row[k + 3] = std::to_string(c[k]);
-    for (std::size_t k = 0; k < 10; ++k) total[k] += c[k];
+    for (std::size_t k = 0; k < 10; ++k)
+      if (k != 7 || catcher) row[k + 2] = std::to_string(c[k]);
+    rates(row, c);
+    for (std::size_t k = 0; k < 10; ++k)
+      if (k != 7 || catcher) total[k] += c[k];
   }
-  if (!g.rows.empty()) {
-    auto& row = g.AddRow();
-    for (std::size_t k = 0; k < 7; ++k) row[k + 2] = std::to_string(total[k]);
-    const std::int64_t chances = total[1] + total[2] + total[3];
-    row[9] = Rate3(chances > 0 ? static_cast<double>(total[1] + total[2]) / static_cast<double>(chances) : 0);
-    if (pos == 2)
-      for (std::size_t k = 7; k < 10; ++k) row[k + 3] = std::to_string(total[k]);
-  }
+  OrderByYear(g);
+  auto& row = g.AddRow();
+  for (std::size_t k = 0; k < 10; ++k) row[k + 2] = std::to_string(total[k]);
+  rates(row, total);
   return g;
 }
 
