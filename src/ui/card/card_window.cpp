@@ -882,7 +882,8 @@ void PlayerCardWindow::DrawTab() {
     }
     case CardTab::VsTeam: FillPage(rc::VersusTeamPage(s)); break;
     case CardTab::GameLogs: {
-      season::GameLogFilter filter;
+      // The search filter's minimums hold here too; the two boxes are the card's.
+      season::GameLogFilter filter = season::GameLogSearchFilter();
       filter.regularSeason = regularCheck_->isChecked();
       filter.playoffs = playoffCheck_->isChecked();
       logs_ = rc::CardGameLogs(s, filter);
