@@ -159,6 +159,15 @@ TEST_F(CardWindowTest, AHeaderClickSortsAndALogClickOpensTheBox) {
   EXPECT_EQ(presenter.shown, 1);
   EXPECT_TRUE(loader.GamePlayers[1] == slot1) << "the box view left another club in the slot";
   EXPECT_FALSE(window.OpenLogGame(false, log->rowCount() + 5));
+
+  // A batter's logs open on Batting; a check box keeps the sub-page chosen.
+  auto* sub = window.findChild<QTabWidget*>("SSTab2");
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(sub->currentIndex(), 0);
+  sub->setCurrentIndex(1);
+  window.findChild<QCheckBox*>("GameLogPlayoffCheck")->setChecked(true);
+  EXPECT_EQ(sub->currentIndex(), 1);
+  window.findChild<QCheckBox*>("GameLogPlayoffCheck")->setChecked(false);
 }
 
 TEST_F(CardWindowTest, ALonePlayersCardIsReadOnlyAndLeavesNoTrace) {

@@ -403,7 +403,11 @@ void PlayerCardWindow::BuildTabs() {
   l->addLayout(checks);
   for (QCheckBox* box : {regularCheck_, playoffCheck_})
     connect(box, &QCheckBox::toggled, this, [this] {
-      if (CurrentTab() == CardTab::GameLogs) DrawTab();
+      if (CurrentTab() != CardTab::GameLogs) return;
+      // A check box redraws the logs on the sub-page the user is on.
+      const int subPage = logTabs_->currentIndex();
+      DrawTab();
+      logTabs_->setCurrentIndex(subPage);
     });
   tabs_->addTab(logs, "Game Logs");
 
