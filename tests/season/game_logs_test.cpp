@@ -192,6 +192,42 @@ TEST_F(GameLogsTest, FiltersHideGamesAndTheRunningTotalsLeaveThemOut) {
   EXPECT_EQ(Build(maxHits).pitching.hidden, (std::vector<bool>{false, true}));
 }
 
+// The player card's page: its own titles and widths, no date range, a game
+// its minimums hide still in the running totals, and the five pitching
+// figures all least figures.
+TEST_F(GameLogsTest, TheCardsPageCountsHiddenGamesAndTakesItsOwnTitles) {
+  Season();
+  auto card = [&](const GameLogFilter& f) { return BuildPlayerGameLogs(scores_, count_, 1, kPlayer, f, GameLogLayout::Card); };
+  GameLogFilter fourAtBats;
+  fourAtBats.atBats = "4";
+  const auto logs = card(fourAtBats);
+  ASSERT_TRUE(logs.ok);
+  EXPECT_EQ(logs.batting.hidden, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(logs.batting.cells[1][14], "7") << "the hidden game still counts";
+  struct Case {
+    std::size_t column;
+    const char* title;
+    int width;
+  };
+  for (const Case& c : {Case{1, "", 1020}, Case{2, "Opp", 600}, Case{3, "Ab", 340}, Case{13, "", 600},
+                        Case{18, "BB", 385}, Case{24, " Avg", 520}}) {
+    if (c.column != 1) EXPECT_EQ(logs.batting.cells[0][c.column], c.title) << c.column;
+    EXPECT_EQ(logs.batting.widths[c.column], c.width) << c.column;
+  }
+  for (const Case& c : {Case{5, "   R", 480}, Case{10, "    IP", 570}, Case{16, " ERA", 550}, Case{19, " Sv", 400}}) {
+    EXPECT_EQ(logs.pitching.cells[0][c.column], c.title) << c.column;
+    EXPECT_EQ(logs.pitching.widths[c.column], c.width) << c.column;
+  }
+  GameLogFilter fromThe13th;
+  fromThe13th.firstMonth = 4, fromThe13th.firstDay = 13;
+  EXPECT_EQ(card(fromThe13th).batting.hidden, (std::vector<bool>{false, false, false})) << "no date range";
+  GameLogFilter sixHits;
+  sixHits.hitsAllowed = "6";  // his one pitching game allowed 5: fewer than the least
+  const auto pitching = card(sixHits);
+  EXPECT_EQ(pitching.pitching.hidden, (std::vector<bool>{false, true}));
+  EXPECT_EQ(pitching.pitching.cells[1][11], "5") << "counted all the same";
+}
+
 TEST_F(GameLogsTest, NoGameAMissingBoxTheSortAndTheReport) {
   Game(1, 1, 8, 4, 12, 1, "L", 0);
   Game(2, 1, 8, 4, 13, 1, "L", -1);  // its box was never written

@@ -159,6 +159,15 @@ TEST_F(CardWindowTest, AHeaderClickSortsAndALogClickOpensTheBox) {
   EXPECT_EQ(presenter.shown, 1);
   EXPECT_TRUE(loader.GamePlayers[1] == slot1) << "the box view left another club in the slot";
   EXPECT_FALSE(window.OpenLogGame(false, log->rowCount() + 5));
+
+  // A batter's logs open on Batting; a check box keeps the sub-page chosen.
+  auto* sub = window.findChild<QTabWidget*>("SSTab2");
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(sub->currentIndex(), 0);
+  sub->setCurrentIndex(1);
+  window.findChild<QCheckBox*>("GameLogPlayoffCheck")->setChecked(true);
+  EXPECT_EQ(sub->currentIndex(), 1);
+  window.findChild<QCheckBox*>("GameLogPlayoffCheck")->setChecked(false);
 }
 
 TEST_F(CardWindowTest, ALonePlayersCardIsReadOnlyAndLeavesNoTrace) {
@@ -211,6 +220,20 @@ TEST_F(CardWindowTest, TheThirdColourLineAndTheBatsLabel) {
   EXPECT_NE(line->styleSheet().indexOf("#c85c2a"), -1) << line->styleSheet().toStdString();
   Save(window, "third-colour");
   manager.Set(records::manager::ThirdColor, kept);
+  // His main position stands framed in the club's colours under the name,
+  // with its two blanks a side, and not among the other header lines.
+  const auto* position = window.findChild<QLabel*>("PositionLabel");
+  ASSERT_NE(position, nullptr);
+  EXPECT_TRUE(position->isVisible());
+  EXPECT_EQ(position->text().toStdString(), "  First Baseman (" +
+                                                std::to_string(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(gehrig)].Get(
+                                                    records::player::RangeRating, 3)) +
+                                                ")  ");
+  EXPECT_NE(position->styleSheet().indexOf("border: 1px solid"), -1);
+  for (const QLabel* label : window.findChildren<QLabel*>())
+    if (label != position) {
+      EXPECT_EQ(label->text().indexOf("First Baseman"), -1) << label->objectName().toStdString();
+    }
   EXPECT_FALSE(window.BatsLabelClick()) << "no developer folder here";
 }
 

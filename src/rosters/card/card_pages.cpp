@@ -6,6 +6,7 @@
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "platform/basic.h"
+#include "records/game_setup_record.h"
 #include "rosters/card/history.h"
 #include "rosters/card/usage_page.h"
 
@@ -111,7 +112,10 @@ season::PlayerGameLogs CardGameLogs(const CardSource& s, const season::GameLogFi
     none.message = "The game logs are read for a club of team slot 1.";
     return none;
   }
-  return season::BuildLeaguePlayerGameLogs(s.team, s.player, filter);
+  // Newest or oldest game first as the game preferences say.
+  season::GameLogFilter ordered = filter;
+  ordered.sortOrder = league::League().setup.GameSetup.Get(records::game_setup::GameLogSortOrder) == 1 ? 1 : 0;
+  return season::BuildLeaguePlayerGameLogs(s.team, s.player, ordered, season::GameLogLayout::Card);
 }
 
 std::vector<std::string> GridText(const std::string& name, const DisplayGrid& grid) {

@@ -12,6 +12,7 @@
 #include "league/files/setup.h"
 #include "platform/basic.h"
 #include "platform/paths.h"
+#include "platform/state_reset.h"
 #include "records/game_setup_record.h"
 #include "records/team_record.h"
 
@@ -181,37 +182,36 @@ SeasonFielding FieldingOf(const PlayerRecord& p, int set, std::string year, std:
   return f;
 }
 
+// Every history row at one position, a season he did not play there as zeros;
+// the catcher's columns keep no width at the other positions.
 DisplayGrid FieldingHistoryGrid(const std::vector<SeasonFielding>& seasons, int pos) {
+  const bool catcher = pos == 2;
   DisplayGrid g;
-  g.columns = {{"", 500}, {"", 500}, {"    G", 450}, {"   Po", 500}, {"    A", 500}, {"    E", 450},
-               {"   DP", 450}, {"  TP", 400}, {"Great", 500}, {"    Pct", 600}};
-  if (pos == 2) {
-    g.columns.push_back({"  PB", 400});
-    g.columns.push_back({"  SB", 400});
-    g.columns.push_back({"  CS", 400});
-  }
+  g.columns = {{"", 500},           {"", 500},          {"        G", 600},           {"     PO", 600},
+               {"        A", 600},  {"        E", 600}, {"      DP", 600},            {"      TP", 600},
+               {" Great", 620},     {"      PB", 600},  {"      SB", catcher ? 600 : 0}, {"      CS", catcher ? 600 : 0},
+               {"   SB%", catcher ? 590 : 0}, {"    Pct", 620}};
+  auto rates = [](std::vector<std::string>& row, const std::array<std::int64_t, 10>& c) {
+    const std::int64_t attempts = c[8] + c[9], chances = c[1] + c[2] + c[3];
+    row[12] = Rate3(attempts > 0 ? static_cast<double>(c[8]) / static_cast<double>(attempts) : 0);
+    row[13] = Rate3(chances > 0 ? static_cast<double>(c[1] + c[2]) / static_cast<double>(chances) : 0);
+  };
   std::array<std::int64_t, 10> total{};
   for (const auto& s : seasons) {
     const auto& c = s.byPosition[static_cast<std::size_t>(pos)].c;
-    if (c[0] == 0) continue;
     auto& row = g.AddRow();
     row[0] = s.year;
     row[1] = s.team;
-    for (std::size_t k = 0; k < 7; ++k) row[k + 2] = std::to_string(c[k]);
-    const std::int64_t chances = c[1] + c[2] + c[3];
-    row[9] = Rate3(chances > 0 ? static_cast<double>(c[1] + c[2]) / static_cast<double>(chances) : 0);
-    if (pos == 2)
-      for (std::size_t k = 7; k < 10; ++k) row[k + 3] = std::to_string(c[k]);
-    for (std::size_t k = 0; k < 10; ++k) total[k] += c[k];
+    for (std::size_t k = 0; k < 10; ++k)
+      if (k != 7 || catcher) row[k + 2] = std::to_string(c[k]);
+    rates(row, c);
+    for (std::size_t k = 0; k < 10; ++k)
+      if (k != 7 || catcher) total[k] += c[k];
   }
-  if (!g.rows.empty()) {
-    auto& row = g.AddRow();
-    for (std::size_t k = 0; k < 7; ++k) row[k + 2] = std::to_string(total[k]);
-    const std::int64_t chances = total[1] + total[2] + total[3];
-    row[9] = Rate3(chances > 0 ? static_cast<double>(total[1] + total[2]) / static_cast<double>(chances) : 0);
-    if (pos == 2)
-      for (std::size_t k = 7; k < 10; ++k) row[k + 3] = std::to_string(total[k]);
-  }
+  OrderByYear(g);
+  auto& row = g.AddRow();
+  for (std::size_t k = 0; k < 10; ++k) row[k + 2] = std::to_string(total[k]);
+  rates(row, total);
   return g;
 }
 
@@ -241,6 +241,47 @@ bool Accepted(const PlayerRecord& card, const PlayerRecord& r, const HistoryOpti
       r.Pitching(2).Get(pt::Games) < 1)
     return false;
   return true;
+}
+
+// The name keys of an encyclopedia's player-season file, read once for the
+// run, so a display compares names in memory and reads only his seasons. A
+// file of another name, length or time is read again.
+struct NameKeys {
+  std::string path;
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type time{};
+  std::vector<char> keys;  // kKeyLength bytes a record
+  std::size_t count = 0;
+  bool loaded = false;
+};
+NameKeys gNameKeys;
+const platform::StateResetRegistrar kNameKeysReset{"encyclopedia name keys", [] { gNameKeys = NameKeys{}; }};
+
+const NameKeys& KeysOf(const std::string& path, std::ifstream& file) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  const auto time = std::filesystem::last_write_time(path, error);
+  NameKeys& k = gNameKeys;
+  if (k.loaded && k.path == path && k.size == size && k.time == time) return k;
+  k = NameKeys{path, size, time, {}, 0, true};
+  // A trailing part record counts when at least half of it is there.
+  k.count = static_cast<std::size_t>((size + PlayerRecord::kRecordLength / 2) / PlayerRecord::kRecordLength);
+  k.keys.assign(k.count * kKeyLength, '\0');  // a record too short for its names matches no one
+  std::vector<char> buffer(kRecordsPerRead * PlayerRecord::kRecordLength);
+  std::size_t record = 0;
+  file.clear();
+  file.seekg(0);
+  while (file && record < k.count) {
+    file.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    const auto got = static_cast<std::size_t>(file.gcount());
+    for (std::size_t at = 0; at < got && record < k.count; at += PlayerRecord::kRecordLength, ++record) {
+      if (got - at < kKeyLength) continue;
+      const std::string name = Key(buffer.data() + at);
+      std::copy(name.begin(), name.end(), k.keys.begin() + static_cast<std::ptrdiff_t>(record * kKeyLength));
+    }
+    if (got < buffer.size()) break;
+  }
+  return k;
 }
 
 }  // namespace
@@ -305,52 +346,50 @@ HistoryPage BuildHistory(const PlayerRecord& player, const HistoryOptions& o) {
     page.message = name.empty() ? "The chosen encyclopedia has no name: the current season only."
                                 : "No player file of the encyclopedia \"" + name + "\" could be read: the current season only.";
   } else {
-    std::vector<char> buffer(kRecordsPerRead * PlayerRecord::kRecordLength);
+    const NameKeys& keys = KeysOf(path, file);
+    std::vector<char> bytes(PlayerRecord::kRecordLength);
     PlayerRecord r;
-    while (file) {
-      file.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-      const auto got = static_cast<std::size_t>(file.gcount());
-      // A trailing part record counts when at least half of it is there.
-      const std::size_t whole = (got + PlayerRecord::kRecordLength / 2) / PlayerRecord::kRecordLength;
-      for (std::size_t i = 0; i < whole; ++i) {
-        const char* bytes = buffer.data() + i * PlayerRecord::kRecordLength;
-        const std::size_t have = std::min(PlayerRecord::kRecordLength, got - i * PlayerRecord::kRecordLength);
-        if (have < kKeyLength || Key(bytes) != key) continue;
-        r = PlayerRecord{};
-        std::copy_n(reinterpret_cast<const std::uint8_t*>(bytes), have, r.bytes.data());
-        if (!Accepted(player, r, o)) continue;
-        const std::string year = std::to_string(r.Get(pl::Year));
-        const Wide w = BattingOf(r, set, false);
-        const bool duplicate = std::any_of(page.batting.rows.begin(), page.batting.rows.end(), [&](const auto& row) {
-          return row[0] == year && row[3] == std::to_string(w.ab) && row[4] == std::to_string(w.h) &&
-                 row[11] == std::to_string(w.bb) && row[12] == std::to_string(w.k);
+    for (std::size_t i = 0; i < keys.count; ++i) {
+      if (std::string_view(keys.keys.data() + i * kKeyLength, kKeyLength) != key) continue;
+      // Only a season under his name is read from the file.
+      file.clear();
+      file.seekg(static_cast<std::streamoff>(i * PlayerRecord::kRecordLength));
+      file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+      const auto have = static_cast<std::size_t>(file.gcount());
+      if (have < kKeyLength) continue;
+      r = PlayerRecord{};
+      std::copy_n(reinterpret_cast<const std::uint8_t*>(bytes.data()), have, r.bytes.data());
+      if (!Accepted(player, r, o)) continue;
+      const std::string year = std::to_string(r.Get(pl::Year));
+      const Wide w = BattingOf(r, set, false);
+      const bool duplicate = std::any_of(page.batting.rows.begin(), page.batting.rows.end(), [&](const auto& row) {
+        return row[0] == year && row[3] == std::to_string(w.ab) && row[4] == std::to_string(w.h) &&
+               row[11] == std::to_string(w.bb) && row[12] == std::to_string(w.k);
+      });
+      if (!duplicate) {
+        ++page.found;
+        auto& row = page.batting.AddRow();
+        row[0] = year;
+        row[1] = r.Get(kSeasonTeam);
+        const int interference = r.Get(pl::ReachedOnInterference);
+        BattingCells(row, w, w.g != 0 ? w.g : r.Pitching(set).Get(pt::Games),
+                     set == 2 && interference <= kMostInterference ? interference : 0);
+        fielding.push_back(FieldingOf(r, set, year, r.Get(kSeasonTeam)));
+      }
+      if (r.Pitching(1).Get(pt::Games) > 0 || r.Pitching(2).Get(pt::Games) > 0) {
+        const PitchingSums ps = PitchingOf(r, set);
+        const bool dup = std::any_of(page.pitching.rows.begin(), page.pitching.rows.end(), [&](const auto& row) {
+          return row[0] == year && row[6] == std::to_string(ps.h) && row[13] == std::to_string(ps.bb) &&
+                 row[14] == std::to_string(ps.k);
         });
-        if (!duplicate) {
-          ++page.found;
-          auto& row = page.batting.AddRow();
+        if (!dup) {
+          auto& row = page.pitching.AddRow();
           row[0] = year;
           row[1] = r.Get(kSeasonTeam);
-          const int interference = r.Get(pl::ReachedOnInterference);
-          BattingCells(row, w, w.g != 0 ? w.g : r.Pitching(set).Get(pt::Games),
-                       set == 2 && interference <= kMostInterference ? interference : 0);
-          fielding.push_back(FieldingOf(r, set, year, r.Get(kSeasonTeam)));
-        }
-        if (r.Pitching(1).Get(pt::Games) > 0 || r.Pitching(2).Get(pt::Games) > 0) {
-          const PitchingSums ps = PitchingOf(r, set);
-          const bool dup = std::any_of(page.pitching.rows.begin(), page.pitching.rows.end(), [&](const auto& row) {
-            return row[0] == year && row[6] == std::to_string(ps.h) && row[13] == std::to_string(ps.bb) &&
-                   row[14] == std::to_string(ps.k);
-          });
-          if (!dup) {
-            auto& row = page.pitching.AddRow();
-            row[0] = year;
-            row[1] = r.Get(kSeasonTeam);
-            PitchingCells(row, ps, "####0.00");
-            pitchingTotal.Add(ps);
-          }
+          PitchingCells(row, ps, "####0.00");
+          pitchingTotal.Add(ps);
         }
       }
-      if (got < buffer.size()) break;
     }
   }
 

@@ -108,7 +108,9 @@ std::array<std::string, 4> BattingPlusCells(const BattingPlusLine& l, const Batt
 }
 
 std::string EraPlusCell(std::int64_t earnedRuns, std::int64_t outs, double leagueEra, double parkNorm, double neutralNorm) {
-  if (outs < 1 || !(leagueEra > 0) || !(parkNorm > 0) || !(neutralNorm > 0)) return "";
+  // A park outside the table has no run norm: its factor is then one half.
+  // A league norm not yet worked out rates the pitcher 0.
+  if (outs < 1 || leagueEra < 0 || parkNorm < 0 || !(neutralNorm > 0)) return "";
   const double era = static_cast<double>(earnedRuns) * 9 / (static_cast<double>(outs) / 3);
   const double factor = (std::pow(parkNorm / neutralNorm, kParkPower) + 1) / 2;
   const double adjusted = era / factor;
@@ -178,16 +180,16 @@ DisplayGrid PitchingPlusGrid(const CardSource& s) {
     const int team = p.Get(pl::TeamNumber);
     const int league = set == 1 ? p.Get(pl::League) : ReplayLeagueOf(team);
     const int park = set == 1 ? p.Get(pl::HomePark) : ClubPark(team);
-    const auto parkNorm = ParkRunNormOf(park, year, league);
     const auto neutral = ParkRunNormOf(kNeutralPark, year, league);
+    const auto parkNorm = ParkRunNormOf(park, year, league).value_or(0.0);
     double leagueEra = 0;
     if (set == 1) {
       if (const records::EraRecord* era = EraOf(year, league)) leagueEra = era->Get(er::EarnedRunAverage);
     } else {
       leagueEra = ReplayNormsForCard().earnedRunAverage[static_cast<std::size_t>(league)];
     }
-    if (!parkNorm || !neutral) continue;
-    row[1] = EraPlusCell(line.Get(pt::EarnedRuns), line.Get(pt::OutsPitched), leagueEra, *parkNorm, *neutral);
+    if (!neutral) continue;
+    row[1] = EraPlusCell(line.Get(pt::EarnedRuns), line.Get(pt::OutsPitched), leagueEra, parkNorm, *neutral);
   }
   return g;
 }

@@ -85,6 +85,20 @@ double RunsCreated27(const Wide& w, ConstBattingExtrasView x, double share = 1.0
   return formulas::RunsCreatedPer26Outs(l);
 }
 
+}  // namespace
+
+// The RC27 cell: a figure under 100 to one decimal, from 100 on its whole part
+// (the text keeps four characters), a negative figure a lone blank.
+std::string RunsCreatedCell(double rc) {
+  if (rc < 0 || !std::isfinite(rc)) return " ";
+  if (rc < 100) return Fixed1(rc) + " ";
+  std::string whole = std::to_string(static_cast<long long>(std::min(std::floor(rc), 1e15)));
+  if (whole.size() > 4) whole.resize(4);
+  return Fixed1(std::stod(whole)) + " ";
+}
+
+namespace {
+
 DisplayGrid Frame(std::initializer_list<std::pair<const char*, int>> columns) {
   DisplayGrid g;
   for (const auto& [title, width] : columns) g.columns.push_back({title, width});
@@ -137,8 +151,8 @@ DisplayGrid BatGrid(const CardSource& s) {
     row[20] = Rate3(shown.OnBase());
     row[21] = Rate3(shown.Slugging());
     row[22] = Rate3(ob + slug) + " ";
-    const double rc = RunsCreated27(shown, x);
-    row[23] = rc < 0 ? " " : Fixed1(rc) + " ";
+    // Runs created work from the two hand lines, the real row's too.
+    row[23] = RunsCreatedCell(RunsCreated27(hands, x));
   }
   return g;
 }
@@ -172,10 +186,15 @@ DisplayGrid HandsGrid(const CardSource& s, bool vsLeft) {
     if (set == 3) {
       rc = RunsCreated27(both, s.playoff->BattingExtra());
     } else {
-      const double share = both.AtBats > 0 ? static_cast<double>(w.AtBats) / static_cast<double>(both.AtBats) : 0.0;
-      rc = RunsCreated27(w, p.BattingExtra(set), share);
+      // The left line's share of the season's at bats (the real season's from
+      // its totals line); the right line has the rest.
+      const std::int64_t seasonAtBats = set == kReal ? std::int64_t{p.RealBattingTotals().Get(bl::AtBats)} : both.AtBats;
+      Wide left;
+      left += line(true);
+      const double leftShare = static_cast<double>(left.AtBats) / static_cast<double>(std::max<std::int64_t>(seasonAtBats, 1));
+      rc = RunsCreated27(w, p.BattingExtra(set), vsLeft ? leftShare : 1.0 - leftShare);
     }
-    row[13] = rc < 0 ? " " : Fixed1(rc) + " ";
+    row[13] = RunsCreatedCell(rc);
   }
   return g;
 }
@@ -229,9 +248,8 @@ DisplayGrid PitchGrid(const CardSource& s) {
     // WHIP from the hand lines, also for the real row.
     const double innings = static_cast<double>(outs) / 3;
     row[22] = platform::Format(outs >= 1 ? static_cast<double>(hands.Walks + hands.Hits) / innings : 0, "#####.000");
-    const Wide against = set == kReal ? Sum(p.PitchingAllowed(1), p.PitchingAllowed(4)) : hands;
-    const std::string avg = Rate3(against.Average());
-    row[23] = avg.size() < 5 ? std::string(5 - avg.size(), ' ') + avg : avg;
+    // The opponents' average: the real season's from its totals line.
+    row[23] = AverageText5(shown.Hits, shown.AtBats);
     row[24] = Fixed2(outs > 0 ? static_cast<double>(er) * 9 / innings : 0);
   }
   return g;
@@ -266,7 +284,8 @@ DisplayGrid RangeGrid(const CardSource& s) {
 // from his record as the game's ratings step does, so the page needs no game's
 // tables filled and changes none.
 DisplayGrid HiddenRangeGrid(const CardSource& s) {
-  DisplayGrid g = Frame({{"", 400}, {"Range", 800}, {"     Fielding", 1100}});
+  constexpr int kWidth = 2300;
+  DisplayGrid g = Frame({{"", ShareOf(kWidth, 0.17)}, {"Range", ShareOf(kWidth, 0.35)}, {"     Fielding", ShareOf(kWidth, 0.48)}});
   const league::PositionRatingResult rated = league::FreshPositionRatings(*s.record);
   for (int pos = 1; pos <= 9; ++pos) {
     auto& row = g.AddRow();

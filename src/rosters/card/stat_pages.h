@@ -34,6 +34,10 @@ CardPage VersusTeamPage(const CardSource& s);
 // averages allowed ascending, every other figure descending.
 void SortVersusTeam(DisplayGrid& grid, bool pitching, int column);
 
+// A runs-created-per-27-outs cell: under 100 to one decimal and a blank, from
+// 100 on the figure's first four characters, a negative figure one blank.
+std::string RunsCreatedCell(double rc);
+
 // Innings of the pitching lines from outs: Int(o / 3) + the thirds as tenths.
 std::string OutsAsInnings(std::int64_t outs);
 

@@ -112,13 +112,14 @@ std::vector<GameLogPlayer> GameLogPlayers(int team) {
   return list;
 }
 
-PlayerGameLogs BuildLeaguePlayerGameLogs(int team, int player, const GameLogFilter& filter) {
+PlayerGameLogs BuildLeaguePlayerGameLogs(int team, int player, const GameLogFilter& filter, GameLogLayout layout) {
   const auto& schedule = league::League().schedule;
-  return BuildPlayerGameLogs(schedule.ScoresTable, schedule.ScoresCount, team, player, filter);
+  return BuildPlayerGameLogs(schedule.ScoresTable, schedule.ScoresCount, team, player, filter, layout);
 }
 
 PlayerGameLogs BuildPlayerGameLogs(std::span<const records::GameScoreRecord> scores, int count, int team,
-                                   int player, const GameLogFilter& filter) {
+                                   int player, const GameLogFilter& filter, GameLogLayout layout) {
+  const bool card = layout == GameLogLayout::Card;
   PlayerGameLogs logs;
   const auto& who = league::TeamLoader().GamePlayers[1][Z(std::clamp(player, 0, 100))];
   const int key = who.Get(pr::RecordNumber);
@@ -171,6 +172,7 @@ PlayerGameLogs BuildPlayerGameLogs(std::span<const records::GameScoreRecord> sco
 
   const int firstDate = filter.firstMonth * 100 + filter.firstDay, lastDate = filter.lastMonth * 100 + filter.lastDay;
   auto outsideDates = [&](const BoxGame& g) {
+    if (card) return false;  // the card's page has no date range
     const int date = g.box->BoxSummary.Get(bs::GameMonth) * 100 + g.box->BoxSummary.Get(bs::GameDay);
     return date < firstDate || date > lastDate;
   };
@@ -187,12 +189,20 @@ PlayerGameLogs BuildPlayerGameLogs(std::span<const records::GameScoreRecord> sco
   };
 
   // --- the batting log ---
-  logs.batting = EmptyLog({{"", 0},      {shortName, 820}, {"Opp", 520}, {" Ab", 355}, {"  R", 355}, {"  H", 355},
-                           {" BI", 355}, {"BB", 355},      {"  K", 355}, {"2B", 355},  {"3B", 355},  {"HR", 355},
-                           {"SB", 355},  {"", 200},        {" Ab", 410}, {"  R", 380}, {"  H", 380}, {" BI", 380},
-                           {" BB", 380}, {"  K", 380},     {"2B", 380},  {"3B", 380},  {"HR", 380},  {" SB", 380},
-                           {"  Avg", 500}},
-                          batting.size());
+  if (card)
+    logs.batting = EmptyLog({{"", 0},     {shortName, 1020}, {"Opp", 600}, {"Ab", 340}, {"  R", 340}, {"  H", 340},
+                             {" BI", 340}, {"BB", 340},       {"  K", 340}, {"2B", 340}, {"3B", 340},  {"HR", 340},
+                             {"SB", 340},  {"", 600},         {"Ab", 385},  {"  R", 385}, {"  H", 385}, {" BI", 385},
+                             {"BB", 385},  {"  K", 385},      {"2B", 385},  {"3B", 385}, {"HR", 385},  {"SB", 385},
+                             {" Avg", 520}},
+                            batting.size());
+  else
+    logs.batting = EmptyLog({{"", 0},      {shortName, 820}, {"Opp", 520}, {" Ab", 355}, {"  R", 355}, {"  H", 355},
+                             {" BI", 355}, {"BB", 355},      {"  K", 355}, {"2B", 355},  {"3B", 355},  {"HR", 355},
+                             {"SB", 355},  {"", 200},        {" Ab", 410}, {"  R", 380}, {"  H", 380}, {" BI", 380},
+                             {" BB", 380}, {"  K", 380},     {"2B", 380},  {"3B", 380},  {"HR", 380},  {" SB", 380},
+                             {"  Avg", 500}},
+                            batting.size());
   std::array<long long, 10> battingTotals{};
   chronological(batting.size(), [&](std::size_t row) {
     const BoxGame& g = batting[row - 1];
@@ -216,26 +226,34 @@ PlayerGameLogs BuildPlayerGameLogs(std::span<const records::GameScoreRecord> sco
       if (k < 4 || values[k] > 0) cells[Z(3 + k)] = std::to_string(values[k]);
     }
     logs.batting.hidden[row] = hidden;
-    // A game the filters leave out counts in no running total.
-    if (!hidden)
+    // A game the window's filters leave out counts in no running total; on
+    // the card a hidden game still counts.
+    if (!hidden || card)
       for (int k = 0; k < 10; ++k) battingTotals[Z(k)] += values[k];
     for (int k = 0; k < 10; ++k) cells[Z(14 + k)] = std::to_string(battingTotals[Z(k)]);
     cells[24] = Thousandths(battingTotals[0] > 0 ? double(battingTotals[2]) / double(battingTotals[0]) : 0.0);
   });
 
   // --- the pitching log ---
-  logs.pitching = EmptyLog({{"", 0},       {shortName, 1020}, {"Opp", 520},  {"  IP", 475},  {"    H", 480},
-                            {"    R", 480}, {"  ER", 480},     {"   BB", 480}, {"    K", 480},  {" ", 550},
-                            {"   IP", 480}, {"   H", 480},     {"    R", 480}, {"  ER", 480},  {"  BB", 480},
-                            {"    K", 480}, {"  ERA", 650},    {"   W", 400},  {"   L", 400},  {"  Sv", 400}},
-                           pitching.size());
+  if (card)
+    logs.pitching = EmptyLog({{"", 0},      {shortName, 1020}, {"Opp", 600},  {"  IP", 475}, {"    H", 480},
+                              {"   R", 480}, {"  ER", 480},     {"  BB", 480}, {"    K", 480}, {" ", 600},
+                              {"    IP", 570}, {"   H", 480},   {"   R", 480}, {"  ER", 480},  {"  BB", 480},
+                              {"    K", 480}, {" ERA", 550},    {"  W", 400},  {"   L", 400},  {" Sv", 400}},
+                             pitching.size());
+  else
+    logs.pitching = EmptyLog({{"", 0},       {shortName, 1020}, {"Opp", 520},  {"  IP", 475},  {"    H", 480},
+                              {"    R", 480}, {"  ER", 480},     {"   BB", 480}, {"    K", 480},  {" ", 550},
+                              {"   IP", 480}, {"   H", 480},     {"    R", 480}, {"  ER", 480},  {"  BB", 480},
+                              {"    K", 480}, {"  ERA", 650},    {"   W", 400},  {"   L", 400},  {"  Sv", 400}},
+                             pitching.size());
   long long outsTotal = 0;
   std::array<long long, 5> pitchingTotals{};  // H R ER BB K
   int wins = 0, losses = 0, saves = 0;
   chronological(pitching.size(), [&](std::size_t row) {
     const BoxGame& g = batting[pitching[row - 1]];
     auto& cells = logs.pitching.cells[row];
-    rowHead(logs.pitching, row, g, false);
+    rowHead(logs.pitching, row, g, card);  // the card marks a playoff game here too
     const auto& s = g.box->BoxSummary;
     // Decisions by the record number the box stored for them; an older box
     // without one names the pitcher by his roster index.
@@ -264,12 +282,12 @@ PlayerGameLogs BuildPlayerGameLogs(std::span<const records::GameScoreRecord> sco
                                     &filter.strikeoutsPitched};
     for (int k = 0; k < 5; ++k) {
       const double limit = BoxValue(*limits[k]);
-      const bool maximum = k < 3;
+      const bool maximum = k < 3 && !card;  // the card's five are all least figures
       if (limit > 0 && (maximum ? values[k] > limit : values[k] < limit)) hidden = true;
       cells[Z(4 + k)] = std::to_string(values[k]);
     }
     logs.pitching.hidden[row] = hidden;
-    if (!hidden) {
+    if (!hidden || card) {
       outsTotal += outs;
       for (int k = 0; k < 5; ++k) pitchingTotals[Z(k)] += values[k];
     }

@@ -59,14 +59,21 @@ struct PlayerGameLogs {
   int unreadBoxes = 0;  // games of the club whose box could not be read
 };
 
+// The game logs window's own layout, or the player card's page: the card's
+// titles and widths, no date range, every minimum a least figure, and a game
+// the minimums hide still counted in the running totals.
+enum class GameLogLayout { Window, Card };
+
 // The logs of player `player` of team slot 1, whose club is `team`. The box
 // files are read into a buffer of their own: the box store, the game and the
 // team slots stay as they are. Decisions are matched by the player's record
 // number. At most 250 games a log.
 PlayerGameLogs BuildPlayerGameLogs(std::span<const records::GameScoreRecord> scores, int count, int team,
-                                   int player, const GameLogFilter& filter);
+                                   int player, const GameLogFilter& filter,
+                                   GameLogLayout layout = GameLogLayout::Window);
 // The same over the league's scores as loaded.
-PlayerGameLogs BuildLeaguePlayerGameLogs(int team, int player, const GameLogFilter& filter);
+PlayerGameLogs BuildLeaguePlayerGameLogs(int team, int player, const GameLogFilter& filter,
+                                         GameLogLayout layout = GameLogLayout::Window);
 
 // Sorts the rows below the titles on `column`, highest first (numbers as
 // numbers, other texts as texts), the opponents and the earned run average

@@ -232,6 +232,11 @@ void PlayerCardWindow::BuildHeader() {
   thirdColourLine_->setObjectName("ThirdColorLine");
   thirdColourLine_->setFixedHeight(3);
   lines->addWidget(thirdColourLine_);
+  positionLabel_ = new QLabel(this);
+  positionLabel_->setObjectName("PositionLabel");
+  positionLabel_->setAutoFillBackground(true);
+  positionLabel_->hide();
+  lines->addWidget(positionLabel_, 0, Qt::AlignHCenter);
   auto* grid = new QGridLayout;
   for (int k = 0; k < 18; ++k) {
     auto* label = new QLabel(this);
@@ -398,7 +403,11 @@ void PlayerCardWindow::BuildTabs() {
   l->addLayout(checks);
   for (QCheckBox* box : {regularCheck_, playoffCheck_})
     connect(box, &QCheckBox::toggled, this, [this] {
-      if (CurrentTab() == CardTab::GameLogs) DrawTab();
+      if (CurrentTab() != CardTab::GameLogs) return;
+      // A check box redraws the logs on the sub-page the user is on.
+      const int subPage = logTabs_->currentIndex();
+      DrawTab();
+      logTabs_->setCurrentIndex(subPage);
     });
   tabs_->addTab(logs, "Game Logs");
 
@@ -788,6 +797,8 @@ void PlayerCardWindow::ColourGrids() {
   palette.setColor(QPalette::Window, back);
   palette.setColor(QPalette::WindowText, fore);
   nameLabel_->setPalette(palette);
+  positionLabel_->setStyleSheet(QString("QLabel#PositionLabel { background-color: %1; color: %2; border: 1px solid %2; padding: 1px 5px; }")
+                                    .arg(back.name(), fore.name()));
 }
 
 void PlayerCardWindow::ShowPlayer(int player) {
@@ -820,7 +831,7 @@ void PlayerCardWindow::DrawHeader() {
   const std::string* lines[] = {&header_.injury,       &header_.bats,         &header_.throws,   &header_.nickname,
                                 &header_.realHome,     &header_.currentHome,  &header_.money,    &header_.availability,
                                 &header_.originalTeam, &header_.acquiredFrom, &header_.draft,    &header_.catcher,
-                                &header_.highlight,    &header_.notes,        &header_.position, &header_.heightWeight,
+                                &header_.highlight,    &header_.notes,        &header_.heightWeight,
                                 &header_.rating,       &header_.contract};
   std::size_t shown = 0;
   headerShows_.assign(headerLines_.size(), nullptr);
@@ -838,6 +849,9 @@ void PlayerCardWindow::DrawHeader() {
     headerLines_[shown]->setToolTip("");
     headerLines_[shown++]->clear();
   }
+  // The caption keeps its two blanks a side inside the frame.
+  positionLabel_->setText(ToQt(header_.position));
+  positionLabel_->setVisible(!platform::Trim(header_.position).empty());
   thirdColourLine_->setStyleSheet("QFrame { background: " + Colour(header_.thirdColour).name() + "; }");
   internetButton_->setText(Text(header_.internetCaption));
   QPixmap picture;
@@ -872,7 +886,8 @@ void PlayerCardWindow::DrawTab() {
     }
     case CardTab::VsTeam: FillPage(rc::VersusTeamPage(s)); break;
     case CardTab::GameLogs: {
-      season::GameLogFilter filter;
+      // The search filter's minimums hold here too; the two boxes are the card's.
+      season::GameLogFilter filter = season::GameLogSearchFilter();
       filter.regularSeason = regularCheck_->isChecked();
       filter.playoffs = playoffCheck_->isChecked();
       logs_ = rc::CardGameLogs(s, filter);

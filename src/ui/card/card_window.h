@@ -108,6 +108,7 @@ class PlayerCardWindow : public QDialog {
   QLabel* historyNote_ = nullptr;
   QFrame* thirdColourLine_ = nullptr;
   std::vector<QLabel*> headerLines_;
+  QLabel* positionLabel_ = nullptr;  // the main position, framed in the club's colours under the name
   std::vector<const std::string*> headerShows_;  // the header field each line shows
   QListWidget* playerList_;
   QPushButton* internetButton_;

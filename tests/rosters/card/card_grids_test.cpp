@@ -116,6 +116,52 @@ TEST_F(CardGridsTest, HandGridsReadEachHandsLine) {
   EXPECT_EQ(lefty->Cell(2, 13), righty->Cell(2, 13));
 }
 
+// Runs created always work from the hand lines: the real row's totals line
+// sets its counts, not its RC27, and a hand's share of the steals is its at
+// bats over the season's (the real season's from the totals line).
+TEST_F(CardGridsTest, RunsCreatedReadTheHandLines) {
+  for (std::size_t k : {1u, 4u}) {
+    p.Batting(k).Set(bl::AtBats, 20);
+    p.Batting(k).Set(bl::Hits, 5);
+  }
+  p.RealBattingTotals().Set(bl::AtBats, 100);
+  p.RealBattingTotals().Set(bl::Hits, 40);
+  p.BattingExtra(1).Set(bx::StolenBases, 10);
+  p.BattingExtra(1).Set(bx::Games, 30);
+  const CardPage page = BattingPage(s);
+  EXPECT_EQ(page.Find("BatGrid")->Cell(0, 3), "100") << "the counts from the totals line";
+  EXPECT_EQ(page.Find("BatGrid")->Cell(0, 23), "3.5 ") << "40 at bats, 10 hits, 10 steals";
+  EXPECT_EQ(page.Find("BATLR1")->Cell(0, 13), "1.7 ") << "a fifth of the steals";
+  EXPECT_EQ(page.Find("BATLR2")->Cell(0, 13), "2.4 ") << "the other four fifths";
+
+  struct Case {
+    double rc;
+    const char* cell;
+  };
+  for (const Case& c : {Case{-0.5, " "}, Case{0, "0.0 "}, Case{5.34, "5.3 "}, Case{12.24, "12.2 "},
+                        Case{99.96, "100.0 "}, Case{123.46, "123.0 "}, Case{1234.5, "1234.0 "}}) {
+    EXPECT_EQ(RunsCreatedCell(c.rc), c.cell) << c.rc;
+  }
+}
+
+// The opponents' average of the main pitching grid: the real row's from its
+// totals line, as its other counts; five characters, 1.000 at most.
+TEST_F(CardGridsTest, ThePitchingLinesAverageAgainst) {
+  struct Case {
+    int handAtBats, handHits, totalAtBats, totalHits;
+    const char* real;
+  };
+  for (const Case& c : {Case{10, 5, 40, 10, " .250"}, Case{10, 5, 3, 4, "1.000"}, Case{10, 5, 0, 0, " .000"}}) {
+    p.PitchingAllowed(1).Set(bl::AtBats, c.handAtBats);
+    p.PitchingAllowed(1).Set(bl::Hits, c.handHits);
+    p.RealPitchingTotals().Set(bl::AtBats, c.totalAtBats);
+    p.RealPitchingTotals().Set(bl::Hits, c.totalHits);
+    p.Pitching(1).Set(pt::BattersFaced, 12);
+    const CardPage page = PitchingPage(s);
+    EXPECT_EQ(page.Find("PitchGrid")->Cell(0, 23), c.real) << c.totalAtBats;
+  }
+}
+
 TEST_F(CardGridsTest, SituationsAndTheHittingStreakLine) {
   // Season: 10 AB, 3 H, 1 HR (both hands together); home 6 AB, 2 H.
   p.Batting(2).Set(bl::AtBats, 4);

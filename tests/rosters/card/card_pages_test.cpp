@@ -143,7 +143,8 @@ TEST_F(CardPagesTest, APlusRowNeedsItsParkAndSeasonInTheTables) {
     Player(hoyt).Set(pl::HomePark, static_cast<std::int16_t>(park));
     const CardPage page = BattingPage(SourceOf(1, ruth, kYankees));
     for (int c = 1; c <= 4; ++c) EXPECT_EQ(page.Find("BattingPlusGrid")->Cell(0, c), "") << "park " << park;
-    EXPECT_EQ(PitchingPage(SourceOf(1, hoyt, kYankees)).Find("PitchingPlusGrid")->Cell(0, 1), "") << "park " << park;
+    // Without a park the pitcher's factor is one half: half his unadjusted ERA+.
+    EXPECT_FALSE(PitchingPage(SourceOf(1, hoyt, kYankees)).Find("PitchingPlusGrid")->Cell(0, 1).empty()) << "park " << park;
   }
   p.Set(pl::Year, std::int16_t{1850});
   p.Set(pl::HomePark, std::int16_t{1});
@@ -380,6 +381,45 @@ TEST_F(CardHistoryTest, IdentityByBirthYearDuplicatesAndSeasons) {
 
   EXPECT_EQ(Build({Season(1927, 32, 540)}, true).found, 1) << "a projection league shows his own year";
   EXPECT_EQ(Build({Season(1920, 25, 458), Season(1926, 31, 495)}, false, true).found, 2);
+}
+
+// The fielding history lists every history row in year order at each
+// position, zeros where he did not play it, with the catcher's columns sized
+// only at catcher and the totals below.
+TEST_F(CardHistoryTest, TheFieldingHistoryListsEverySeasonAtEachPosition) {
+  auto& card = Player(ruth);
+  card.Set(pl::Age, std::uint8_t{32});
+  auto later = Season(1921, 26, 540);
+  later.Fielding(2, 1).Set(fl::Games, 10);
+  later.Fielding(2, 1).Set(fl::Putouts, 40);
+  later.Fielding(2, 1).Set(fl::Errors, 2);
+  later.Set(pl::CatcherStolenBases, std::size_t{1}, 3);
+  later.Set(pl::CatcherCaughtStealing, std::size_t{1}, 1);
+  later.Set(pl::PassedBalls, std::size_t{1}, 4);
+  const auto page = Build({later, Season(1920, 25, 458)});
+  ASSERT_EQ(page.fielding.size(), 9u);
+  const DisplayGrid& c = page.fielding[1];
+  ASSERT_EQ(c.ColumnCount(), 14);
+  ASSERT_EQ(c.RowCount(), 4) << "1920, 1921, his current season, the totals";
+  EXPECT_EQ(c.Cell(0, 0), "1920");
+  EXPECT_EQ(c.Cell(1, 0), "1921");
+  EXPECT_EQ(c.Cell(2, 0), "1927");
+  struct Case {
+    int row, column;
+    const char* text;
+  };
+  for (const Case& k : {Case{0, 2, "0"}, Case{0, 13, ".000"}, Case{1, 2, "10"}, Case{1, 9, "4"}, Case{1, 12, ".750"},
+                        Case{1, 13, ".952"}, Case{3, 10, "3"}}) {
+    EXPECT_EQ(c.Cell(k.row, k.column), k.text) << k.row << "," << k.column;
+  }
+  EXPECT_EQ(c.columns[10].width, 600);
+  EXPECT_EQ(c.columns[12].title, "   SB%");
+  const DisplayGrid& first = page.fielding[2];
+  EXPECT_EQ(first.columns[10].width, 0);
+  EXPECT_EQ(first.columns[12].width, 0);
+  EXPECT_EQ(first.Cell(1, 9), "") << "passed balls only at catcher";
+  EXPECT_EQ(first.Cell(3, 9), "0");
+  EXPECT_EQ(first.Cell(1, 10), "3") << "filled, if hidden";
 }
 
 TEST_F(CardHistoryTest, AMissingFileShowsTheCurrentSeasonAndIsNotCreated) {

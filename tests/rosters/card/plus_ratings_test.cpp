@@ -47,8 +47,8 @@ TEST(CardPlusTest, EraPlus) {
       {"no earned runs", 0, 27, 4.0, 5, 5, "999"},
       {"neutral park", 3, 27, 4.5, 5, 5, "150"},
       {"a hitters' park", 3, 27, 4.5, 5.5, 5, "159"},
-      {"no league norm", 3, 27, 0, 5, 5, ""},
-      {"park outside the table", 3, 27, 4.5, 0, 5, ""},
+      {"no league norm yet", 3, 27, 0, 5, 5, "0"},
+      {"park outside the table: half its effect", 3, 27, 4.5, 0, 5, "75"},
       {"no outs", 3, 0, 4.5, 5, 5, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(EraPlusCell(c.er, c.outs, c.leagueEra, c.park, c.neutral), c.text) << c.name;
