@@ -211,7 +211,9 @@ TEST_F(GameLogsTest, TheCardsPageCountsHiddenGamesAndTakesItsOwnTitles) {
   };
   for (const Case& c : {Case{1, "", 1020}, Case{2, "Opp", 600}, Case{3, "Ab", 340}, Case{13, "", 600},
                         Case{18, "BB", 385}, Case{24, " Avg", 520}}) {
-    if (c.column != 1) EXPECT_EQ(logs.batting.cells[0][c.column], c.title) << c.column;
+    if (c.column != 1) {
+      EXPECT_EQ(logs.batting.cells[0][c.column], c.title) << c.column;
+    }
     EXPECT_EQ(logs.batting.widths[c.column], c.width) << c.column;
   }
   for (const Case& c : {Case{5, "   R", 480}, Case{10, "    IP", 570}, Case{16, " ERA", 550}, Case{19, " Sv", 400}}) {
