@@ -191,6 +191,12 @@ TEST_F(RosterWindowTest, DateChangeMovesThePitchCountDatesAndIsKeptForTheClub) {
   EXPECT_EQ(window->Calendar()->selectedDate(), QDate(2019, 6, 1));
   emit window->Calendar()->clicked(QDate(2019, 6, 12));
   EXPECT_EQ(window->Shown().grid.columns[17].title, "6/11");
+  // The month arrows and the keys move the selection without a click.
+  window->Calendar()->setSelectedDate(QDate(2019, 5, 20));
+  EXPECT_EQ(window->Calendar()->selectedDate(), QDate(2019, 5, 1));
+  EXPECT_EQ(window->Shown().grid.columns[17].title, "4/30");
+  EXPECT_EQ(manager.Get(records::manager::RosterDateMonth), 5);
+  EXPECT_EQ(manager.Get(records::manager::RosterDateDay), 1);
 }
 
 TEST_F(RosterWindowTest, ThePhotoStripShowsTheGridsPlayersOnTheStatisticTabsOnly) {

@@ -253,6 +253,8 @@ class RosterWindow : public QDialog {
   void ShowReport(const std::vector<std::string>& lines, const char* kind);
   void ApplyModeStates();
   void AfterLineupChange();
+  // In a head-to-head game, the side shown is the other computer's.
+  bool OthersSide() const;
   void DrawAfterMove(bool moved);
   // The slot and club the window shows, which its moves act on.
   rosters::LoadedClub ShownClub() const;
