@@ -14,6 +14,8 @@
 #include "ui/editors/player_stat_editor_window.h"
 #include "ui/editors/stat_editor_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -210,7 +212,9 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   ShowSetupChoices();
   dragPicture_ = new QLabel(this);
   dragPicture_->setObjectName("DragPicture");
+  dragPicture_->setAttribute(Qt::WA_TransparentForMouseEvents);
   dragPicture_->hide();
+  FollowWithDragCue();
   ConnectViewChoices();
   // The grid's sorts and the main tab chosen last, as the program setup keeps them.
   for (int t = 0; t < 16; ++t) {
@@ -2005,7 +2009,50 @@ bool RosterWindow::OpenPhotoCard(int k) {
   return true;
 }
 
+// The places a pick is dropped on carry the cue beside the pointer; the
+// window's background and the daily position list put it away.
+void RosterWindow::FollowWithDragCue() {
+  setMouseTracking(true);
+  QWidget* followers[] = {rotationGrid_, spotGrid_, setupGrid_, closerGrid_, miscGrid_, pinchGrid_, depthGrid_,
+                          dailyStartGrid_, reliefGrid_, lineupList_, savedList_, dailySlotList_, grid_};
+  for (QWidget* w : followers) {
+    auto* view = qobject_cast<QAbstractScrollArea*>(w);
+    QWidget* area = view ? view->viewport() : w;
+    area->setMouseTracking(true);
+    area->installEventFilter(this);
+    cueFollowers_.push_back(area);
+  }
+  dailyPositionList_->viewport()->setMouseTracking(true);
+  dailyPositionList_->viewport()->installEventFilter(this);
+}
+
+void RosterWindow::MoveDragCue(QWidget* over, QPoint at) {
+  // Over the roster grid with its header alone nothing happens.
+  if (over == grid_->viewport() && grid_->rowCount() < 1) return;
+  if (picked_ < 1 || picked_ > 100 || dragPicture_->pixmap().isNull()) {
+    dragPicture_->hide();
+    return;
+  }
+  constexpr QPoint kBesidePointer{14, 6};
+  dragPicture_->move(over->mapTo(this, at) + kBesidePointer);
+  dragPicture_->show();
+  dragPicture_->raise();
+}
+
+void RosterWindow::mouseMoveEvent(QMouseEvent* event) {
+  dragPicture_->hide();
+  QDialog::mouseMoveEvent(event);
+}
+
 bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove) {
+    auto* w = static_cast<QWidget*>(watched);
+    if (w == dailyPositionList_->viewport())
+      dragPicture_->hide();
+    else if (std::find(cueFollowers_.begin(), cueFollowers_.end(), w) != cueFollowers_.end())
+      MoveDragCue(w, static_cast<QMouseEvent*>(event)->position().toPoint());
+    return QDialog::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::MouseButtonRelease)
     for (int k = 0; k < kPhotoSlots; ++k)
       if (watched == photoImages_[k] || watched == photoLabels_[k]) return OpenPhotoCard(k);
