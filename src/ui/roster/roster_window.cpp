@@ -1844,6 +1844,11 @@ void RosterWindow::DrawGrid() {
   view_.gridWidth = static_cast<int>(grid_->viewport()->width() * kTwipsPerPixel);
   view_.fontPoints = grid_->font().pointSizeF() > 0 ? grid_->font().pointSizeF() : 8.3;
   shown_ = rosters::BuildRosterGrid(view_);
+  // A kept sort column past this tab's columns is set back to the first, in the setup too.
+  if (shown_.shown && view_.tab <= rosters::kUsageTab && shown_.sortColumn != view_.sortColumn) {
+    sortColumns_[view_.tab] = shown_.sortColumn;
+    rosters::KeepRosterSort(view_.tab, {shown_.sortColumn, sortOrders_[view_.tab]});
+  }
   grid_->setVisible(shown_.shown);
   usageFrame_->setVisible(shown_.usagePanelShown);
   if (shown_.usagePanelShown) {
