@@ -156,7 +156,10 @@ bool UsageWarning(const Pass& pass, const PlayerRecord& p, int place, bool batti
     carry = static_cast<int>(std::floor(r2 - u1 * kPenaltyStepShare * (start + 1)));
   const double scale = batting ? pass.usageScale : 1.0;  // the pitching limit has no club scale
   const int limit = static_cast<int>(std::floor((step + 1) * kPenaltyStepShare * u1 * scale)) + carry;
-  return u2 > limit;
+  if (u2 <= limit) return false;
+  // A player with more real-life use than the league's exemption is never penalised.
+  const int exemption = pass.rules.Get(batting ? lr::UsageExceptionAb : lr::UsageExceptionIp);
+  return !(exemption > 0 && u1 > exemption);
 }
 
 // --- mode cells ------------------------------------------------------------------

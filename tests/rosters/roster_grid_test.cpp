@@ -225,5 +225,37 @@ TEST_F(RosterGridTest, UsagePanelScalesThePenaltyStartByTheClubsSeason) {
   }
 }
 
+// "Usage!" marks a batter past the penalty limit, unless his real-life use
+// is above the league's exemption.
+TEST_F(RosterGridTest, UsageWarningHoldsBelowTheExemptionOnly) {
+  namespace lr = records::league_rules;
+  namespace bl = records::batting_line;
+  auto& rules = league::League().rules.LeagueRules;
+  for (std::size_t i = 0; i < 40; ++i) rules.Set(lr::BatPenalties, i, std::uint8_t{0});
+  rules.Set(lr::BatPenalties, 0, std::uint8_t{3});  // a penalty from 5 per cent of real-life use
+  rules.Set(lr::AbPa, std::uint8_t{0});
+  league::League().teams.TeamSeasonFactor[kHouston] = 1.0;
+  const int place = FirstPlace([](const records::PlayerRecord& p) {
+    return p.Get(pl::DisplayWithBatters) != 0 && p.BattingBothHands(1, bl::AtBats) >= 100;
+  });
+  ASSERT_GT(place, 0);
+  Player(place).Set(pl::InjuredUntilMonth, std::uint8_t{0});
+  Player(place).Set(pl::Inactive, std::uint8_t{0});
+  league::TeamLoader().UnavailableToday[1][static_cast<std::size_t>(place)] = 0;
+  Player(place).Batting(2).Set(bl::AtBats, std::int16_t{400});
+  Player(place).Batting(5).Set(bl::AtBats, std::int16_t{400});
+  view.tab = kBattersTab;
+  const int realUse = Player(place).BattingBothHands(1, bl::AtBats);
+  for (const auto& [exemption, warned] : {std::pair{0, true}, std::pair{realUse + 1, true}, std::pair{realUse - 1, false}}) {
+    SCOPED_TRACE(exemption);
+    rules.Set(lr::UsageExceptionAb, static_cast<std::int16_t>(exemption));
+    const RosterGridResult r = BuildRosterGrid(view);
+    const auto* row = RowOf(r, place);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ((*row)[1] == "Usage!", warned) << (*row)[1];
+  }
+  rules.Set(lr::UsageExceptionAb, std::int16_t{0});
+}
+
 }  // namespace
 }  // namespace halvar::rosters
