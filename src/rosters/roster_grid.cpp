@@ -429,13 +429,16 @@ void UsageCells(const Pass& pass, const PlayerRecord& p, int place, std::vector<
     const double share = divisor > 0 ? b.u2 / divisor * 100 : 0;
     if (share > 0) row[c + 2] = percent(share);
     const int labelStep = batting ? pass.batLabelStep : pass.pitchLabelStep;
+    // More real-life use than the league's exemption: no penalty, no warning.
+    const int exemptAbove = pass.rules.Get(batting ? lr::UsageExceptionAb : lr::UsageExceptionIp);
+    const bool exempt = exemptAbove > 0 && b.u1 > exemptAbove;
     const bool paceKnown = batting ? portion > 0 && b.u1 > 0 : portion > 0 && b.u2 > 0;
     if (paceKnown) {
       const int pace = static_cast<int>(std::floor(b.u2 / portion));
       if (pace > 0 || !batting) row[c + 3] = Whole(pace);
       std::string flag;
       if ((b.u2 / portion / divisor) / scale > (labelStep + 1) * kPenaltyStepShare && out.playoffGamesPossible == 0 &&
-          labelStep > 0)
+          labelStep > 0 && !exempt)
         flag = " U!";
       const double q = b.u2 / portion / divisor * 100 / scale;
       if (q > 0) row[c + 4] = percent(q) + flag;
@@ -446,7 +449,9 @@ void UsageCells(const Pass& pass, const PlayerRecord& p, int place, std::vector<
       return;
     }
     const int limit = static_cast<int>(std::floor((step + 1) * kPenaltyStepShare * scale * divisor));
-    if (b.u2 > limit + carry) {
+    if (exempt) {
+      row[c + 5] = "    N/A";
+    } else if (b.u2 > limit + carry) {
       row[c + 5] = "   Pen!";
       // A batting overuse warns a batter, a pitching one a pitcher.
       if (row[1].empty() && (batting ? g != 1 : g == 1)) row[1] = "Usage!";
