@@ -345,7 +345,14 @@ void StatusCells(const Pass& pass, PlayerRecord& p, int place, std::vector<std::
   row[8] = AvailabilityText(p.Get(pl::AvailableToMonth), p.Get(pl::AvailableToDay));
   const int im = p.Get(pl::InjuredUntilMonth);
   const int id = p.Get(pl::InjuredUntilDay);
+  const auto& extra =
+      league::TeamLoader().GamePlayers2[static_cast<std::size_t>(pass.view.slot)][static_cast<std::size_t>(place)];
   std::string inj = im >= 1 && im <= 12 && id >= 1 && id <= 98 ? AvailabilityText(im, id) : "";
+  // The injury's name follows its date.
+  const auto& injuries = league::League().names.InjuryNames;
+  const int kind = extra.Get(records::player_extra::InjuryStatus);
+  if (!inj.empty() && kind > 0 && static_cast<std::size_t>(kind) < injuries.size())
+    inj += "(" + platform::Trim(injuries[static_cast<std::size_t>(kind)]) + ")";
   if (inj.size() < 3) inj = "No";
   // One overdue mark for the status and injury columns: 102, as the status text has it.
   constexpr int kRestDue = 99, kRestOverdue = 102;
@@ -356,8 +363,6 @@ void StatusCells(const Pass& pass, PlayerRecord& p, int place, std::vector<std::
   const int contract = p.Get(pl::ContractYear);
   if (contract > 0) row[12] = Whole(contract);
   if (pass.hideReal) return;
-  const auto& extra =
-      league::TeamLoader().GamePlayers2[static_cast<std::size_t>(pass.view.slot)][static_cast<std::size_t>(place)];
   // The stored salary is shown capped; the record keeps what it holds.
   constexpr std::int64_t kSalaryCap = 999'999'999;
   constexpr std::int64_t kSalaryUnit = 10'000;

@@ -8,8 +8,10 @@
 
 #include "league/files/daily_status_state.h"
 #include "league/files/league_state.h"
+#include "league/files/names.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "records/extra_player_record.h"
 #include "records/league_rules_record.h"
 #include "records/pitch_count_record.h"
 #include "records/player_record.h"
@@ -147,6 +149,15 @@ TEST_F(RosterGridTest, StatusCellsNameTheRestDayAndTheInjury) {
     EXPECT_EQ((*row)[1], c.status) << c.month;
     EXPECT_EQ((*row)[9], c.injury) << c.month;
   }
+  // A named injury follows its date, with no blank before the bracket.
+  auto& names = league::League().names.InjuryNames;
+  const std::string kept = names[7];
+  names[7] = "hamstring";
+  league::TeamLoader().GamePlayers2[1][static_cast<std::size_t>(place)].Set(records::player_extra::InjuryStatus, 7);
+  const RosterGridResult named = BuildRosterGrid(view);
+  ASSERT_NE(RowOf(named, place), nullptr);
+  EXPECT_EQ((*RowOf(named, place))[9], "Jun 12(hamstring)");
+  names[7] = kept;
 }
 
 TEST_F(RosterGridTest, HiddenRealFiguresListNobodyInTheSideBySideModes) {
