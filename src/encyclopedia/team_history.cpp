@@ -10,6 +10,7 @@
 #include "league/files/league_state.h"
 #include "league/files/names.h"
 #include "platform/basic.h"
+#include "records/game_setup_record.h"
 #include "records/manager_record.h"
 #include "records/team_record.h"
 
@@ -32,6 +33,22 @@ constexpr std::array<const char*, 17> kBattingNames = {"G",  "PA", "AB", "H", "2
 constexpr std::array<const char*, 18> kPitchingNames = {"G",  "GS", "CG", "IP", "H", "R", "ER", "HR", "SH",
                                                         "SF", "HP", "BB", "K",  "IB", "W", "L", "Pct", "Sv"};
 
+// The title of column `column` (from 1) of report layout `layout`, as the
+// program setup's layouts name it; `fallback` when the setup names none.
+std::string LayoutTitle(int layout, int column, const char* fallback) {
+  const auto& L = league::League();
+  const int stat = L.setup.GameSetup.Get(
+      records::game_setup::ReportLayoutColumn(static_cast<std::size_t>(layout), static_cast<std::size_t>(column)));
+  if (stat >= 1 && static_cast<std::size_t>(stat) < L.names.StatNames.size()) {
+    std::string name = platform::Trim(L.names.StatNames[static_cast<std::size_t>(stat)]);
+    if (!name.empty()) return name;
+  }
+  return fallback;
+}
+
+constexpr int kExpandedBattingLayout = 1;
+constexpr int kExpandedPitchingLayout = 3;
+
 void Columns(TeamHistory& h, HistoryPage page) {
   auto set = [&](std::size_t cols, int width) {
     h.titles.assign(cols, "");
@@ -53,7 +70,7 @@ void Columns(TeamHistory& h, HistoryPage page) {
     case HistoryPage::Batting:
       set(24, 560);
       for (std::size_t k = 0; k < kBattingNames.size(); ++k) {
-        const std::string s = kBattingNames[k];
+        const std::string s = LayoutTitle(kExpandedBattingLayout, static_cast<int>(k) + 1, kBattingNames[k]);
         h.titles[k + 4] = std::string(2 + (s.size() < 3 ? 3 - s.size() : 0), ' ') + s;
       }
       h.titles[16] = " Hbp";
@@ -64,14 +81,15 @@ void Columns(TeamHistory& h, HistoryPage page) {
     case HistoryPage::Pitching:
       set(25, 450);
       for (std::size_t k = 0; k < kPitchingNames.size(); ++k) {
-        const std::string s = kPitchingNames[k];
+        const std::string s = LayoutTitle(kExpandedPitchingLayout, static_cast<int>(k) + 1, kPitchingNames[k]);
         std::string title = " " + std::string(s.size() < 4 ? 4 - s.size() : 0, ' ') + s;
         if (s == "IP") title = "   " + title;
+        if (s == "ERA") title = " " + title;
         const std::size_t c = k + 4;
         h.titles[c] = title;
         if (s == "GS") h.widths[c] = 0;
-        if (s == "IP") h.widths[c] = 650;
-        if (Key(s) == "PCT") h.widths[c] = 575;
+        if (Key(s) == "IP") h.widths[c] = 650;
+        if (Key(s) == "ERA" || Key(s) == "PCT") h.widths[c] = 575;
       }
       h.titles[22] = " WHIP", h.widths[22] = 625;
       h.titles[23] = "  Avg", h.widths[23] = 575;

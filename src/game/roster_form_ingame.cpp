@@ -223,12 +223,12 @@ void AddPlayLines(const std::string& text) {
 
 // --- the changes ------------------------------------------------------------
 
-void EnterPitcher(int side, int p, int slot) {
+void EnterPitcher(int side, int p, int slot, bool keepOutgoing) {
   auto& g = G();
   const int outgoing = g.FieldersByPosition[Z(side)][1];
   auto& count = g.PitchersUsedCount[Z(side)];
   // A pitcher who faced nobody leaves the list: the new one takes his entry.
-  if (IsPlayer(outgoing) && engine::pitching::PitcherGameLine(side, outgoing).BF == 0 && count > 0) --count;
+  if (!keepOutgoing && IsPlayer(outgoing) && engine::pitching::PitcherGameLine(side, outgoing).BF == 0 && count > 0) --count;
   // Without the designated hitter he bats where the pitcher batted.
   if (slot == 0) {
     slot = kPitcherLine;

@@ -1,5 +1,6 @@
 #include "rosters/manager_tab.h"
 
+#include "engine/core/game_state.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -75,6 +76,18 @@ std::pair<int, int> Daily(int team, int month, int day, int e, int ofDay) {
 
 }  // namespace
 
+std::string NextLineupListItem(const ManagerTab& tab, int n) {
+  if (n < 1 || n > 10 || tab.vsLeftNames.size() < 5 || tab.vsRightNames.size() < 5) return {};
+  const std::string& name = n <= 5 ? tab.vsLeftNames[static_cast<std::size_t>(n - 1)] : tab.vsRightNames[static_cast<std::size_t>(n - 6)];
+  return name + " (" + std::to_string(tab.counts[static_cast<std::size_t>(n)]) + ")";
+}
+
+std::string SavedLineupListItem(const ManagerTab& tab, int n) {
+  if (n < 1 || n > 10) return {};
+  const bool next = n <= 5 ? n - 1 == tab.vsLeftChoice : n - 6 == tab.vsRightChoice;
+  return (next ? "*" : " ") + NextLineupListItem(tab, n);
+}
+
 int NextGameOf(int team, int playing) {
   const auto& s = league::League().schedule;
   int best = 0;
@@ -102,10 +115,20 @@ ManagerTab BuildManagerTab(int slot, int team) {
   out.strict = m.Get(mr::StrictLineup) == 1;
   out.subForTiredCatchers = m.Get(mr::SubForTiredCatchers) == 1;
   out.rotate = m.Get(mr::RotateNextLineup) >= 1;
+  // A name that starts with a blank (a blank one included) is shown by its
+  // default; so is every name in a head-to-head game, where the other
+  // computer's names mean nothing here.
+  const bool linked = engine::TheGame().Today.headToHead;
+  auto name = [&](int i) {
+    const std::string stored = lineups.Get(lu::LineupNames, static_cast<std::size_t>(i));
+    if (!linked && !stored.empty() && stored[0] != ' ') return platform::Trim(stored);
+    return i <= 5 ? std::to_string(i) + " vs Left" : std::to_string(i - 5) + " vs Right";
+  };
   for (int i = 1; i <= 5; ++i) {
-    out.vsLeftNames.push_back(platform::Trim(lineups.Get(lu::LineupNames, static_cast<std::size_t>(i))));
-    out.vsRightNames.push_back(platform::Trim(lineups.Get(lu::LineupNames, static_cast<std::size_t>(i + 5))));
+    out.vsLeftNames.push_back(name(i));
+    out.vsRightNames.push_back(name(i + 5));
   }
+  out.counts = CountSavedLineupPlayers(slot, team);
   int left = m.Get(mr::NextLineupVsLeft);
   if (left < 1 || left > 5) left = 1;
   int right = m.Get(mr::NextLineupVsRight);

@@ -18,6 +18,7 @@
 #include "records/player_record.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
+#include "rosters/lineup_peer.h"
 #include "rosters/roster_form_lineups.h"
 #include "rosters/roster_form_state.h"
 
@@ -237,12 +238,8 @@ bool LoadDateCommand(LoadedClub shown) {
     return false;
   }
   if (!RosterLoadDailyLineup(shown)) return false;
-  const int side = shown.slot;
-  const int p = G().FieldersByPosition[Z(side)][Z(kPitcher)];
-  if (InGame() && ValidPlace(p) && league::DailyStatus().PermanentEPC[Z(side)][Z(p)] < 80)
-    platform::ShowMessage(platform::Trim(At(shown, p).Get(pl::FirstName)) + " " + platform::Trim(At(shown, p).Get(pl::LastName)) +
-                              " may not last long!",
-                          "Starting Pitcher Warning!");
+  SendLineupWhenHeadToHead();
+  if (InGame()) WarnAboutStartingPitcher(shown.slot);
   return true;
 }
 

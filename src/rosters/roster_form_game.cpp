@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/game_state.h"
+#include "engine/manager/lineups.h"
 #include "engine/manager/substitution.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -108,6 +109,24 @@ bool PositionsOnce(int side) {
   return true;
 }
 
+// The side's fielders not rated at their position and with no game there in
+// this one are asked about, one by one.
+bool FieldersInPosition(int side) {
+  for (int pos = 1; pos <= 9; ++pos) {
+    const int f = G().FieldersByPosition[Z(side)][Z(pos)];
+    if (f < 1 || f > league::kRosterPlaceCount) continue;
+    const records::PlayerRecord& rec = league::TeamLoader().GamePlayers[Z(side)][Z(f)];
+    // Rated there: a range rating or real games at the position, as the position list asks.
+    if (rec.Get(player::RangeRating, Z(pos)) != 0 || rec.Fielding(pos, 1).Get(records::fielding_line::Games) != 0 ||
+        rec.Fielding(pos, 3).Get(records::fielding_line::Games) != 0)
+      continue;
+    const std::string q = platform::Trim(rec.Get(player::FirstName)) + " " + platform::Trim(rec.Get(player::LastName)) +
+                          " is not a " + FullName(pos) + "! Continue?";
+    if (!platform::AskYesNo(q, "Player Out Of Position!", true)) return false;
+  }
+  return true;
+}
+
 ExitResult BeforeFirstPitch(int own) {
   engine::GameState& g = G();
   for (int side = 1; side <= 2; ++side) {
@@ -118,11 +137,15 @@ ExitResult BeforeFirstPitch(int own) {
       if (!platform::AskYesNo(q, q, true)) return ExitResult::Stayed;
     }
   }
-  for (int side = 1; side <= 2; ++side)
+  const int opponent = own == 1 ? 2 : 1;
+  for (int side = 1; side <= 2; ++side) {
     if (g.FieldersByPosition[Z(side)][1] == 0) {
       Say("Both teams must select a starting pitcher!", "Starting Pitcher Missing!");
       return ExitResult::Stayed;
     }
+    // A computer-managed opponent completes its own lineup before it is checked.
+    if (g.ManagerKind[Z(opponent)] == league::ManagerKind::Computer) engine::ValidateLineup(opponent);
+  }
   for (int side = 1; side <= 2; ++side)
     for (int k = 1; k <= LineupCount(side); ++k)
       if (g.BattingOrder[Z(side)][Z(k)] == 0) {
@@ -136,6 +159,7 @@ ExitResult BeforeFirstPitch(int own) {
             "Fielder Missing At " + FullName(pos) + "!");
         return ExitResult::Stayed;
       }
+  if (!FieldersInPosition(own)) return ExitResult::Stayed;
   for (int side = 1; side <= 2; ++side)
     if (!PositionsOnce(side)) return ExitResult::Stayed;
   RosterForm().SideLineupReady[Z(own)] = "Y";

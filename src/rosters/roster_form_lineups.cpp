@@ -189,6 +189,7 @@ bool ClearLineupCard(LoadedClub shown) {
   g.BattingOrder[Z(side)] = {};
   g.SlotPositions[Z(side)] = {};
   g.FieldersByPosition[Z(side)] = {};
+  SendLineupWhenHeadToHead();
   return true;
 }
 
@@ -276,20 +277,23 @@ bool ComputerLineup(LoadedClub shown) {
   }
   request = false;
   SendLineupWhenHeadToHead();
-  const int p = g.FieldersByPosition[Z(side)][1];
-  if (p >= 1 && p <= kPlaces) {
-    constexpr int kShortOuting = 80;  // an estimated pitch count below it may not last
-    const auto& status = league::DailyStatus();
-    const bool shortRest = status.ShortRest[Z(side)][Z(p)] == 1;
-    if (status.PermanentEPC[Z(side)][Z(p)] < kShortOuting || shortRest) {
-      const records::PlayerRecord& rec = loader.GamePlayers[Z(side)][Z(p)];
-      const std::string name = platform::Trim(rec.Get(player::FirstName)) + " " + platform::Trim(rec.Get(player::LastName));
-      platform::ShowMessage(name + (shortRest ? " is pitching on short rest!" : " may not last long!"),
-                            "Starting Pitcher Warning!");
-    }
-  }
+  WarnAboutStartingPitcher(side);
   RosterForm().HighlightedPlayer = 0;
   return true;
+}
+
+void WarnAboutStartingPitcher(int side) {
+  if (!Side(side)) return;
+  const int p = G().FieldersByPosition[Z(side)][1];
+  if (p < 1 || p > kPlaces) return;
+  constexpr int kShortOuting = 80;  // an estimated pitch count below it may not last
+  const auto& status = league::DailyStatus();
+  const bool shortRest = status.ShortRest[Z(side)][Z(p)] == 1;
+  if (status.PermanentEPC[Z(side)][Z(p)] >= kShortOuting && !shortRest) return;
+  const records::PlayerRecord& rec = league::TeamLoader().GamePlayers[Z(side)][Z(p)];
+  const std::string name = platform::Trim(rec.Get(player::FirstName)) + " " + platform::Trim(rec.Get(player::LastName));
+  platform::ShowMessage(name + (shortRest ? " is pitching on short rest!" : " may not last long!"),
+                        "Starting Pitcher Warning!");
 }
 
 namespace {

@@ -36,6 +36,9 @@ bool ComputerVsLineup(LoadedClub shown, int hand);
 // starting pitcher and the next saved lineup of the opposing starter's hand,
 // then the warning when the starter may not last. False when refused.
 bool ComputerLineup(LoadedClub shown);
+// Before a game's first pitch: the warning when the side's starter has a
+// short estimated pitch count or pitches on short rest.
+void WarnAboutStartingPitcher(int side);
 // The card a club shown outside a game starts with when it is empty: its
 // next saved lineup against right-handed starters when that names a nine,
 // else the computer's lineup against them. Worked out on a held sequence

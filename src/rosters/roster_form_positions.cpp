@@ -260,6 +260,9 @@ ChangeResult PinchHit(int side) {
   const int fs = g.FieldingSide;
   if (g.ManagerKind[Z(fs)] == league::ManagerKind::Computer || (g.ManagerKind[Z(fs)] == league::ManagerKind::Human && league::League().setup.GameSetup.Get(records::game_setup::ComputerManagesBothDefenses) == 1 && g.LocalSide == 0))
     engine::SetDefensiveAlignment();
+  // The hand the new batter was sent up against.
+  const int mound = g.FieldersByPosition[Z(fs)][kPitcher];
+  if (IsPlayer(mound)) engine::PitchingManager().PinchHitVersusThrows = Player(fs, mound).Get(pr::Throws);
   return ChangeResult::Made;
 }
 
@@ -299,7 +302,7 @@ ChangeResult PitchIn(int side, const DoubleSwitchChooser& chooseSlot) {
     }
     slot = k;
   }
-  EnterPitcher(side, p, slot);
+  EnterPitcher(side, p, slot, true);
   engine::PitchingManager().LastSubstitutionKind = kPositionChangeKind + kPitcher;
   SendLineupWhenHeadToHead();
   DropPick();

@@ -41,7 +41,10 @@ void AddPlayLines(const std::string& text);
 
 // The changes, through the engine's one way in and out of a game.
 // The new pitcher bats in `slot` (1..10), or with 0 where the outgoing one batted.
-void EnterPitcher(int side, int p, int slot);
+// `keepOutgoing`: the outgoing pitcher keeps his entry among the pitchers
+// used even when he faced nobody (the pitcher menu, whose rule lets a
+// pitcher with pitches thrown but no batter faced be replaced).
+void EnterPitcher(int side, int p, int slot, bool keepOutgoing = false);
 void EnterBatterOrRunner(int side, int p, int slot);
 
 }  // namespace halvar::rosters::form_rules

@@ -156,7 +156,10 @@ bool UsageWarning(const Pass& pass, const PlayerRecord& p, int place, bool batti
     carry = static_cast<int>(std::floor(r2 - u1 * kPenaltyStepShare * (start + 1)));
   const double scale = batting ? pass.usageScale : 1.0;  // the pitching limit has no club scale
   const int limit = static_cast<int>(std::floor((step + 1) * kPenaltyStepShare * u1 * scale)) + carry;
-  return u2 > limit;
+  if (u2 <= limit) return false;
+  // A player with more real-life use than the league's exemption is never penalised.
+  const int exemption = pass.rules.Get(batting ? lr::UsageExceptionAb : lr::UsageExceptionIp);
+  return !(exemption > 0 && u1 > exemption);
 }
 
 // --- mode cells ------------------------------------------------------------------
@@ -342,7 +345,14 @@ void StatusCells(const Pass& pass, PlayerRecord& p, int place, std::vector<std::
   row[8] = AvailabilityText(p.Get(pl::AvailableToMonth), p.Get(pl::AvailableToDay));
   const int im = p.Get(pl::InjuredUntilMonth);
   const int id = p.Get(pl::InjuredUntilDay);
+  const auto& extra =
+      league::TeamLoader().GamePlayers2[static_cast<std::size_t>(pass.view.slot)][static_cast<std::size_t>(place)];
   std::string inj = im >= 1 && im <= 12 && id >= 1 && id <= 98 ? AvailabilityText(im, id) : "";
+  // The injury's name follows its date.
+  const auto& injuries = league::League().names.InjuryNames;
+  const int kind = extra.Get(records::player_extra::InjuryStatus);
+  if (!inj.empty() && kind > 0 && static_cast<std::size_t>(kind) < injuries.size())
+    inj += "(" + platform::Trim(injuries[static_cast<std::size_t>(kind)]) + ")";
   if (inj.size() < 3) inj = "No";
   // One overdue mark for the status and injury columns: 102, as the status text has it.
   constexpr int kRestDue = 99, kRestOverdue = 102;
@@ -353,8 +363,6 @@ void StatusCells(const Pass& pass, PlayerRecord& p, int place, std::vector<std::
   const int contract = p.Get(pl::ContractYear);
   if (contract > 0) row[12] = Whole(contract);
   if (pass.hideReal) return;
-  const auto& extra =
-      league::TeamLoader().GamePlayers2[static_cast<std::size_t>(pass.view.slot)][static_cast<std::size_t>(place)];
   // The stored salary is shown capped; the record keeps what it holds.
   constexpr std::int64_t kSalaryCap = 999'999'999;
   constexpr std::int64_t kSalaryUnit = 10'000;
@@ -426,13 +434,16 @@ void UsageCells(const Pass& pass, const PlayerRecord& p, int place, std::vector<
     const double share = divisor > 0 ? b.u2 / divisor * 100 : 0;
     if (share > 0) row[c + 2] = percent(share);
     const int labelStep = batting ? pass.batLabelStep : pass.pitchLabelStep;
+    // More real-life use than the league's exemption: no penalty, no warning.
+    const int exemptAbove = pass.rules.Get(batting ? lr::UsageExceptionAb : lr::UsageExceptionIp);
+    const bool exempt = exemptAbove > 0 && b.u1 > exemptAbove;
     const bool paceKnown = batting ? portion > 0 && b.u1 > 0 : portion > 0 && b.u2 > 0;
     if (paceKnown) {
       const int pace = static_cast<int>(std::floor(b.u2 / portion));
       if (pace > 0 || !batting) row[c + 3] = Whole(pace);
       std::string flag;
       if ((b.u2 / portion / divisor) / scale > (labelStep + 1) * kPenaltyStepShare && out.playoffGamesPossible == 0 &&
-          labelStep > 0)
+          labelStep > 0 && !exempt)
         flag = " U!";
       const double q = b.u2 / portion / divisor * 100 / scale;
       if (q > 0) row[c + 4] = percent(q) + flag;
@@ -443,7 +454,9 @@ void UsageCells(const Pass& pass, const PlayerRecord& p, int place, std::vector<
       return;
     }
     const int limit = static_cast<int>(std::floor((step + 1) * kPenaltyStepShare * scale * divisor));
-    if (b.u2 > limit + carry) {
+    if (exempt) {
+      row[c + 5] = "    N/A";
+    } else if (b.u2 > limit + carry) {
       row[c + 5] = "   Pen!";
       // A batting overuse warns a batter, a pitching one a pitcher.
       if (row[1].empty() && (batting ? g != 1 : g == 1)) row[1] = "Usage!";

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "encyclopedia_fixture.h"
+#include "league/files/league_state.h"
+#include "league/files/names.h"
+#include "records/game_setup_record.h"
 #include "records/manager_record.h"
 #include "records/team_record.h"
 
@@ -103,6 +106,33 @@ TEST(TeamHistoryTest, PagesHideTheirColumnsAndWidthsFollowTheFont) {
   EXPECT_EQ(BuildTeamHistory({}, kClub, HistoryPage::General, false, 8).widths[1], 1500);
   EXPECT_EQ(HistoryPageOf("Pitching"), HistoryPage::Pitching);
   EXPECT_EQ(HistoryPageOf("Anything"), HistoryPage::General);
+}
+
+// The batting and pitching titles follow the report layouts of the program
+// setup: a layout column naming a sacrifice hides its grid column, one naming
+// the earned run average takes its width; the cells stay as they are.
+TEST(TeamHistoryTest, TitlesFollowTheExpandedLayouts) {
+  namespace gs = records::game_setup;
+  auto& setup = league::League().setup.GameSetup;
+  auto& names = league::League().names.StatNames;
+  const auto keptSetup = setup;
+  const auto keptNames = names;
+  names[10] = "K";
+  names[19] = "SH";
+  names[164] = "ERA";
+  setup.Set(gs::ReportLayoutColumn(1, 12), std::int16_t{10});
+  setup.Set(gs::ReportLayoutColumn(1, 11), std::int16_t{19});  // where the walks stood
+  setup.Set(gs::ReportLayoutColumn(3, 7), std::int16_t{164});
+  const TeamHistory batting = BuildTeamHistory({}, kClub, HistoryPage::Batting, false);
+  EXPECT_EQ(batting.titles[15], "    K");
+  EXPECT_EQ(batting.titles[14], "   SH");
+  EXPECT_EQ(batting.widths[14], 0) << "a sacrifice column is hidden";
+  EXPECT_EQ(batting.widths[15], 560);
+  const TeamHistory pitching = BuildTeamHistory({}, kClub, HistoryPage::Pitching, false);
+  EXPECT_EQ(pitching.titles[10], "   ERA");
+  EXPECT_EQ(pitching.widths[10], 575);
+  setup = keptSetup;
+  names = keptNames;
 }
 
 TEST(TeamHistoryTest, PitchingInningsAndFieldingRates) {

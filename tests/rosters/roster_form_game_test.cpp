@@ -10,6 +10,7 @@
 #include "engine/manager/substitution.h"
 #include "league/files/game_globals.h"
 #include "league/files/team_slots.h"
+#include "records/player_record.h"
 #include "rosters/roster_form_state.h"
 #include "support/game_fixture.h"
 
@@ -30,8 +31,24 @@ TEST(RosterExitTest, EachBrokenLineupKeepsTheWindowOpen) {
   ASSERT_TRUE(game.Installed());
   const ExitCase cases[] = {
       {"a complete lineup before the first pitch", false, [](engine::GameState&) {}, ""},
-      {"no starting pitcher", false, [](engine::GameState& g) { g.FieldersByPosition[2][1] = 0; },
+      {"no starting pitcher", false,
+       [](engine::GameState& g) {
+         g.ManagerKind[2] = league::ManagerKind::Human;
+         g.FieldersByPosition[2][1] = 0;
+       },
        "Both teams must select a starting pitcher!"},
+      {"a computer opponent's empty slot is filled by the computer first", false,
+       [](engine::GameState& g) {
+         g.ManagerKind[2] = league::ManagerKind::Computer;
+         g.BattingOrder[2][4] = 0;
+       },
+       ""},
+      {"a human opponent's empty slot is not", false,
+       [](engine::GameState& g) {
+         g.ManagerKind[2] = league::ManagerKind::Human;
+         g.BattingOrder[2][4] = 0;
+       },
+       "Both teams must have all lineup positions filled to start a game!"},
       {"an empty batting slot", false, [](engine::GameState& g) { g.BattingOrder[1][4] = 0; },
        "Both teams must have all lineup positions filled to start a game!"},
       {"a fielder missing", false, [](engine::GameState& g) { g.FieldersByPosition[1][6] = 0; },
@@ -70,6 +87,34 @@ TEST(RosterExitTest, EachBrokenLineupKeepsTheWindowOpen) {
       EXPECT_TRUE(game.Dialogs().Mentions(c.says));
     }
   }
+}
+
+// Before the first pitch a fielder neither rated nor played at his position
+// is asked about; No keeps the window open.
+TEST(RosterExitTest, AFielderOutOfPositionIsAskedAbout) {
+  testing::SeasonGame game;
+  ASSERT_TRUE(game.Installed());
+  ASSERT_TRUE(game.Start(1, 2));
+  engine::GameState& g = TheGame();
+  g.GameUnderway = false;
+  // The pitcher stands at second base as well: no range there, no game there.
+  const int pitcher = g.FieldersByPosition[1][1];
+  int slot = 0;
+  for (int k = 1; k <= 9; ++k)
+    if (g.SlotPositions[1][static_cast<std::size_t>(k)] == 4) slot = k;
+  ASSERT_GT(slot, 0);
+  auto& rec = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(pitcher)];
+  ASSERT_EQ(rec.Get(records::player::RangeRating, 4), 0);
+  g.BattingOrder[1][static_cast<std::size_t>(slot)] = pitcher;
+  g.FieldersByPosition[1][4] = pitcher;
+  game.Dialogs().useDefault = false;
+  game.Dialogs().answer = false;
+  EXPECT_EQ(ExitRoster({1, league::Game().SideTeamNumber[1]}), ExitResult::Stayed);
+  ASSERT_FALSE(game.Dialogs().questions.empty());
+  EXPECT_NE(game.Dialogs().questions.back().find(" is not a Second Baseman! Continue?"), std::string::npos)
+      << game.Dialogs().questions.back();
+  EXPECT_FALSE(g.GameUnderway);
+  game.Dialogs().useDefault = true;
 }
 
 TEST(RosterExitTest, ASlotHoldingAnotherClubIsNeitherSavedNorClosed) {

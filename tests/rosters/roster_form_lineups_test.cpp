@@ -9,6 +9,7 @@
 #include "league/files/league_state.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
+#include "rosters/lineup_peer.h"
 #include "rosters/roster_form_state.h"
 #include "support/fixture_league.h"
 
@@ -81,6 +82,33 @@ TEST_F(SavedLineupTest, TheNextLineupIsWrittenToTheManagerFileAtOnce) {
   EXPECT_EQ(stored.Get(mr::NextLineupVsLeft), 2);
   EXPECT_EQ(stored.Get(mr::RotateNextLineup), 1);
   EXPECT_FALSE(ChooseNextLineup({1, 1}, true, 6)) << "five a hand";
+}
+
+TEST_F(SavedLineupTest, ClearingTheCardSendsItHeadToHeadAndKeepsOffTheOtherSide) {
+  struct CountingPeer : LineupPeer {
+    int sent = 0;
+    void SendLineup() override { ++sent; }
+  } peer;
+  const platform::ScopedBinding<LineupPeer> bound(LineupPeerBinding(), peer);
+  engine::GameState& g = engine::TheGame();
+  league::Game().GameInProgress = true;
+  g.GameUnderway = false;
+  g.BattingOrder[1][1] = 3;
+  g.LocalSide = 2;
+  EXPECT_FALSE(ClearLineupCard({1, 1})) << "the other computer's side";
+  EXPECT_EQ(g.BattingOrder[1][1], 3);
+  g.LocalSide = 1;
+  EXPECT_TRUE(ClearLineupCard({1, 1}));
+  EXPECT_EQ(g.BattingOrder[1][1], 0);
+  EXPECT_EQ(peer.sent, 1) << "the emptied card goes to the other computer";
+  g.BattingOrder[1][1] = 3;
+  g.GameUnderway = true;
+  EXPECT_FALSE(ClearLineupCard({1, 1}));
+  EXPECT_TRUE(league_.dialogs.Mentions("You can't change lineups after the game has started!"));
+  EXPECT_EQ(g.BattingOrder[1][1], 3);
+  g.LocalSide = 0;
+  g.GameUnderway = false;
+  league::Game().GameInProgress = false;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "league/files/names.h"
 #include "league/files/schedule.h"
 #include "league/files/team_slots.h"
+#include "league/loader/team_saver.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 #include "records/schedule_game_record.h"
@@ -122,6 +123,50 @@ TEST(PinchHitTest, TwoStrikesAreMarkedAndAnEmptyPickIsRefused) {
     EXPECT_EQ(game.Dialogs().questions.back().substr(0, 6), "Enter ");
     game.Dialogs().useDefault = true;
   }
+}
+
+// "Pitch" replaces a starter who has thrown pitches but faced nobody (the
+// card would refuse him), and he keeps his place among the pitchers used.
+TEST(PitchMenuTest, AStarterWithPitchesButNoBatterFacedIsReplacedAndKeptInTheList) {
+  testing::SeasonGame game;
+  ASSERT_TRUE(game.Installed());
+  ASSERT_TRUE(game.Start(1, 2));
+  auto& g = TheGame();
+  g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
+  g.GameUnderway = true;
+  g.BattingSide = 1;
+  g.FieldingSide = 2;
+  const int starter = g.FieldersByPosition[2][1];
+  ASSERT_GT(starter, 0);
+  int reliever = 0;
+  for (int p = 1; p <= 100 && reliever == 0; ++p) {
+    bool in = false;
+    for (int k = 1; k <= 10; ++k) in = in || g.BattingOrder[2][static_cast<std::size_t>(k)] == p;
+    const auto& rec = league::TeamLoader().GamePlayers[2][static_cast<std::size_t>(p)];
+    if (!in && rec.Get(pr::TeamNumber) == league::Game().SideTeamNumber[2] && rec.Get(pr::RecordNumber) != 0 &&
+        rec.Get(pr::Inactive) == 0 && league::TeamLoader().OutOfGame[2][static_cast<std::size_t>(p)] == 0 &&
+        rec.Pitching(1).Get(records::pitching_line::Games) > 0)
+      reliever = p;
+  }
+  ASSERT_GT(reliever, 0);
+  RosterForm().HighlightedPlayer = reliever;
+  game.Dialogs().useDefault = false;
+  game.Dialogs().answer = true;
+  EXPECT_EQ(PitchIn(2, nullptr), ChangeResult::Refused) << "no pitch thrown yet";
+  EXPECT_TRUE(game.Dialogs().Mentions("must face at least one batter!"));
+  // The starter is the first of the side's pitchers used.
+  g.PitchersUsedCount[2] = 1;
+  g.PitchersUsed[2][1] = starter;
+  const int before = 1;
+  league::TeamSaver().PitchesThrown[2][static_cast<std::size_t>(starter)] = 3;
+  RosterForm().HighlightedPlayer = reliever;
+  EXPECT_EQ(PitchIn(2, nullptr), ChangeResult::Made);
+  EXPECT_EQ(g.FieldersByPosition[2][1], reliever);
+  EXPECT_EQ(g.PitchersUsedCount[2], before + 1);
+  EXPECT_EQ(g.PitchersUsed[2][static_cast<std::size_t>(before)], starter);
+  EXPECT_EQ(g.PitchersUsed[2][static_cast<std::size_t>(before + 1)], reliever);
+  league::TeamSaver().PitchesThrown[2][static_cast<std::size_t>(starter)] = 0;
+  game.Dialogs().useDefault = true;
 }
 
 // The card a club shown outside a game starts with is the computer's lineup,

@@ -8,8 +8,10 @@
 
 #include "league/files/daily_status_state.h"
 #include "league/files/league_state.h"
+#include "league/files/names.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "records/extra_player_record.h"
 #include "records/league_rules_record.h"
 #include "records/pitch_count_record.h"
 #include "records/player_record.h"
@@ -147,6 +149,15 @@ TEST_F(RosterGridTest, StatusCellsNameTheRestDayAndTheInjury) {
     EXPECT_EQ((*row)[1], c.status) << c.month;
     EXPECT_EQ((*row)[9], c.injury) << c.month;
   }
+  // A named injury follows its date, with no blank before the bracket.
+  auto& names = league::League().names.InjuryNames;
+  const std::string kept = names[7];
+  names[7] = "hamstring";
+  league::TeamLoader().GamePlayers2[1][static_cast<std::size_t>(place)].Set(records::player_extra::InjuryStatus, 7);
+  const RosterGridResult named = BuildRosterGrid(view);
+  ASSERT_NE(RowOf(named, place), nullptr);
+  EXPECT_EQ((*RowOf(named, place))[9], "Jun 12(hamstring)");
+  names[7] = kept;
 }
 
 TEST_F(RosterGridTest, HiddenRealFiguresListNobodyInTheSideBySideModes) {
@@ -223,6 +234,46 @@ TEST_F(RosterGridTest, UsagePanelScalesThePenaltyStartByTheClubsSeason) {
     ASSERT_TRUE(r.usagePanelShown);
     EXPECT_EQ(r.usage.batting, std::string("Batting penalties start at ") + percent + "% of total real life (AB).");
   }
+}
+
+// "Usage!" marks a batter past the penalty limit, unless his real-life use
+// is above the league's exemption.
+TEST_F(RosterGridTest, UsageWarningHoldsBelowTheExemptionOnly) {
+  namespace lr = records::league_rules;
+  namespace bl = records::batting_line;
+  auto& rules = league::League().rules.LeagueRules;
+  for (std::size_t i = 0; i < 40; ++i) rules.Set(lr::BatPenalties, i, std::uint8_t{0});
+  rules.Set(lr::BatPenalties, 0, std::uint8_t{3});  // a penalty from 5 per cent of real-life use
+  rules.Set(lr::AbPa, std::uint8_t{0});
+  league::League().teams.TeamSeasonFactor[kHouston] = 1.0;
+  const int place = FirstPlace([](const records::PlayerRecord& p) {
+    return p.Get(pl::DisplayWithBatters) != 0 && p.BattingBothHands(1, bl::AtBats) >= 100;
+  });
+  ASSERT_GT(place, 0);
+  Player(place).Set(pl::InjuredUntilMonth, std::uint8_t{0});
+  Player(place).Set(pl::Inactive, std::uint8_t{0});
+  league::TeamLoader().UnavailableToday[1][static_cast<std::size_t>(place)] = 0;
+  Player(place).Batting(2).Set(bl::AtBats, std::int16_t{400});
+  Player(place).Batting(5).Set(bl::AtBats, std::int16_t{400});
+  view.tab = kBattersTab;
+  const int realUse = Player(place).BattingBothHands(1, bl::AtBats);
+  for (const auto& [exemption, warned] : {std::pair{0, true}, std::pair{realUse + 1, true}, std::pair{realUse - 1, false}}) {
+    SCOPED_TRACE(exemption);
+    rules.Set(lr::UsageExceptionAb, static_cast<std::int16_t>(exemption));
+    const RosterGridResult r = BuildRosterGrid(view);
+    const auto* row = RowOf(r, place);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ((*row)[1] == "Usage!", warned) << (*row)[1];
+    // The usage tab says the same: penalties from the start count on, or exempt.
+    view.tab = kUsageTab;
+    const RosterGridResult usage = BuildRosterGrid(view);
+    const auto* line = RowOf(usage, place);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ((*line)[9], warned ? "   Pen!" : "    N/A");
+    EXPECT_EQ((*line)[1] == "Usage!", warned);
+    view.tab = kBattersTab;
+  }
+  rules.Set(lr::UsageExceptionAb, std::int16_t{0});
 }
 
 }  // namespace

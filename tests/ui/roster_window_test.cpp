@@ -6,6 +6,7 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -139,7 +140,19 @@ TEST_F(RosterWindowTest, RotationTabShowsTheStartersAndADropPutsAPitcherFirst) {
   EXPECT_FALSE(window->DragPicture()->pixmap().isNull());
   const int place = std::stoi(Cell(window->Grid(), row, 0));
   ASSERT_NE(place, first);
+  // The cue follows the pointer over a chart and goes away over the window's background.
+  auto moveOver = [](QWidget* w, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+  };
+  moveOver(rotation->viewport(), QPoint(20, 10));
+  EXPECT_TRUE(window->DragPicture()->isVisible());
+  EXPECT_EQ(window->DragPicture()->pos(), rotation->viewport()->mapTo(window.get(), QPoint(20, 10)) + QPoint(14, 6));
   Save("drag-to-rotation");
+  moveOver(window.get(), QPoint(5, 5));
+  EXPECT_FALSE(window->DragPicture()->isVisible());
+  moveOver(rotation->viewport(), QPoint(30, 12));
+  EXPECT_TRUE(window->DragPicture()->isVisible()) << "back over the chart it shows again";
   window->Pick(place);
   ASSERT_TRUE(window->DropOnChart(rosters::Chart::Rotation, 0, 1));
   EXPECT_EQ(players[static_cast<std::size_t>(place)].Get(records::player::RotationSlot), 14);
@@ -191,6 +204,12 @@ TEST_F(RosterWindowTest, DateChangeMovesThePitchCountDatesAndIsKeptForTheClub) {
   EXPECT_EQ(window->Calendar()->selectedDate(), QDate(2019, 6, 1));
   emit window->Calendar()->clicked(QDate(2019, 6, 12));
   EXPECT_EQ(window->Shown().grid.columns[17].title, "6/11");
+  // The month arrows and the keys move the selection without a click.
+  window->Calendar()->setSelectedDate(QDate(2019, 5, 20));
+  EXPECT_EQ(window->Calendar()->selectedDate(), QDate(2019, 5, 1));
+  EXPECT_EQ(window->Shown().grid.columns[17].title, "4/30");
+  EXPECT_EQ(manager.Get(records::manager::RosterDateMonth), 5);
+  EXPECT_EQ(manager.Get(records::manager::RosterDateDay), 1);
 }
 
 TEST_F(RosterWindowTest, ThePhotoStripShowsTheGridsPlayersOnTheStatisticTabsOnly) {

@@ -14,6 +14,8 @@
 #include "ui/editors/player_stat_editor_window.h"
 #include "ui/editors/stat_editor_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -43,6 +45,8 @@
 #include "encyclopedia/files.h"
 #include "encyclopedia/team_history.h"
 #include "engine/core/game_state.h"
+#include "records/league_rules_record.h"
+#include "rosters/card/history.h"
 #include "engine/pitch/game_setup.h"
 #include "league/files/game_globals.h"
 #include "league/loader/team_loader.h"
@@ -125,6 +129,12 @@ const QSize kDesignSize(1340, 880);
 
 
 QString Text(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+
+// A roster day of 0 or past 31 means no date is chosen.
+bool RosterDayChosen() {
+  const int day = league::League().rules.RosterDay;
+  return day >= 1 && day <= 31;
+}
 std::string FromText(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
 
 QColor ColourOf(std::uint32_t windows) {
@@ -202,7 +212,9 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   ShowSetupChoices();
   dragPicture_ = new QLabel(this);
   dragPicture_->setObjectName("DragPicture");
+  dragPicture_->setAttribute(Qt::WA_TransparentForMouseEvents);
   dragPicture_->hide();
+  FollowWithDragCue();
   ConnectViewChoices();
   // The grid's sorts and the main tab chosen last, as the program setup keeps them.
   for (int t = 0; t < 16; ++t) {
@@ -574,7 +586,10 @@ void RosterWindow::BuildDailyStartersPage(QWidget* w, QHBoxLayout* lay) {
   lay->addLayout(column);
   // Grid rows are the model's rows from 1: its row 0 is the header.
   connect(dailyStartGrid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int c) {
-    if (c == 1) AssignStarter(row + 1);
+    if (c == 1)
+      AssignStarter(row + 1);
+    else
+      QApplication::beep();
   });
   connect(dailyStartGrid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     const QModelIndex cell = dailyStartGrid_->indexAt(at);
@@ -715,6 +730,14 @@ void RosterWindow::ConnectViewChoices() {
       Redraw();
     });
   connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate d) { ChooseDate(d.month(), d.day()); });
+  // The keys and the month arrows move the selection without a click.
+  connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] {
+    if (!isVisible()) return;
+    const QDate d = calendar_->selectedDate();
+    const auto& today = engine::TheGame().Today;
+    if (league::Game().GameInProgress && d.month() == today.month && d.day() == today.day) return;
+    ChooseDate(d.month(), d.day());
+  });
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortByColumn(c); });
   connect(grid_, &QTableWidget::cellPressed, this, [this](int row, int) { StartRowDrag(row); });
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { OpenCard(row); });
@@ -1073,8 +1096,8 @@ void RosterWindow::BuildSavedPage(QWidget* w) {
 
 void RosterWindow::DrawSavedChoices() {
   // Each saved lineup by name with the slots it fills.
+  // The next lineup of each hand is marked "*" in the lists that load one.
   const rosters::ManagerTab names = rosters::BuildManagerTab(view_.slot, view_.team);
-  const auto counts = rosters::CountSavedLineupPlayers(view_.slot, view_.team);
   if (saveLineupList_ && loadLineupList_) {
     const QSignalBlocker holdSave(saveLineupList_), holdLoad(loadLineupList_);
     saveLineupList_->clear();
@@ -1084,7 +1107,7 @@ void RosterWindow::DrawSavedChoices() {
       for (const std::string& name : *hand) {
         ++n;
         saveLineupList_->addItem(Text(name));
-        loadLineupList_->addItem(Text(name + " (" + std::to_string(counts[static_cast<std::size_t>(n)]) + ")"));
+        loadLineupList_->addItem(Text(rosters::SavedLineupListItem(names, n)));
       }
     saveLineupList_->setCurrentIndex(-1);
     loadLineupList_->setCurrentIndex(-1);
@@ -1092,13 +1115,7 @@ void RosterWindow::DrawSavedChoices() {
   const QSignalBlocker hold(savedChoice_);
   const int kept = savedChoice_->currentIndex();
   savedChoice_->clear();
-  int n = 0;
-  for (const auto* hand : {&names.vsLeftNames, &names.vsRightNames})
-    for (const std::string& name : *hand) {
-      ++n;
-      const std::string shown = name.empty() ? "Lineup " + std::to_string(n) : name;
-      savedChoice_->addItem(Text(shown + " (" + std::to_string(counts[static_cast<std::size_t>(n)]) + ")"));
-    }
+  for (int n = 1; n <= 10; ++n) savedChoice_->addItem(Text(rosters::SavedLineupListItem(names, n)));
   // With none chosen the first saved lineup is shown.
   savedChoice_->setCurrentIndex(kept >= 0 ? kept : 0);
   presetLabel_->setText("Saved Lineup: " + savedChoice_->currentText());
@@ -1190,7 +1207,7 @@ void RosterWindow::DrawDailyLineups() {
   const QSignalBlocker hold(dailyGameList_);
   dailyGameList_->clear();
   for (const std::string& item : dailyGames_.items) dailyGameList_->addItem(Text(item));
-  for (QWidget* list : std::initializer_list<QWidget*>{dailyGameList_, dailySlotList_, assignList_})
+  for (QWidget* list : std::initializer_list<QWidget*>{dailyGameList_, dailySlotList_, dailyPositionList_, assignList_})
     list->setEnabled(dailyGames_.enabled);
   dailyLineupLabel_->setText(Text(dailyGames_.label));
   assignLabel_->setText(dailyGames_.enabled ? "Assign Saved Lineup For Date" : "Load Lineup For Date");
@@ -1200,8 +1217,7 @@ void RosterWindow::DrawDailyLineups() {
   const rosters::ManagerTab names = rosters::BuildManagerTab(view_.slot, view_.team);
   const QSignalBlocker holdNames(assignList_);
   assignList_->clear();
-  for (const auto* hand : {&names.vsLeftNames, &names.vsRightNames})
-    for (const std::string& n : *hand) assignList_->addItem(Text(n));
+  for (int n = 1; n <= 10; ++n) assignList_->addItem(Text(rosters::SavedLineupListItem(names, n)));
   assignList_->setCurrentIndex(-1);
 }
 
@@ -1247,6 +1263,10 @@ bool RosterWindow::SetDailyPosition(int slot, int position) {
 
 bool RosterWindow::AssignSavedLineup(int n) {
   if (n < 1 || n > assignList_->count()) return false;
+  if (league::Game().GameInProgress) {
+    QApplication::beep();
+    return false;
+  }
   const bool set = rosters::AssignSavedLineupToGame(ShownClub(), n, assignList_->itemText(n - 1).toStdString());
   if (set) DrawDailySlots();
   return set;
@@ -1257,13 +1277,19 @@ bool RosterWindow::LoadDateLineup() {
   if (loaded) {
     DrawLineupCard();
     DrawGrid();
+  } else if (!RosterDayChosen() && !engine::TheGame().GameUnderway &&
+             league::League().rules.LeagueRules.Get(records::league_rules::UseDailyLineups) == 1) {
+    QApplication::beep();
   }
   return loaded;
 }
 
 bool RosterWindow::SaveDateLineup() {
   const bool saved = rosters::RosterSaveDailyLineup(ShownClub());
-  if (saved) DrawDepthCharts();
+  if (saved)
+    DrawDepthCharts();
+  else if (!RosterDayChosen())
+    QApplication::beep();
   return saved;
 }
 
@@ -1612,12 +1638,11 @@ void RosterWindow::DrawManagerTab() {
     // The strict rule leaves the two substitution rules off and greyed.
     if (k == 0 || k == 2) managerChecks_[k]->setEnabled(rosters::SubstitutionRulesEnabled(ShownClub()));
   }
-  const std::vector<std::string>* names[] = {&managerTab_.vsLeftNames, &managerTab_.vsRightNames};
   const int choices[] = {managerTab_.vsLeftChoice, managerTab_.vsRightChoice};
   for (int k = 0; k < 2; ++k) {
     const QSignalBlocker hold(nextVsLists_[k]);
     nextVsLists_[k]->clear();
-    for (const std::string& n : *names[k]) nextVsLists_[k]->addItem(Text(n));
+    for (int n = 1; n <= 5; ++n) nextVsLists_[k]->addItem(Text(rosters::NextLineupListItem(managerTab_, n + 5 * k)));
     nextVsLists_[k]->setCurrentIndex(choices[k]);
   }
   managerMessage_->setText(Text(managerTab_.message));
@@ -1664,7 +1689,14 @@ void RosterWindow::BuildHistoryPanel() {
   historyRecord_->setObjectName("AllTimeRecordLabel");
   historyRecord_->setAutoFillBackground(true);
   lay->addWidget(historyRecord_, 0, Qt::AlignHCenter);
-  connect(historySeasons_, &QComboBox::activated, this, [this](int) { DrawHistory(); });
+  // The seasons choice is kept in the program's setup, as the card's history keeps it.
+  historySeasons_->setCurrentIndex(rosters::card::HistoryChoiceFromSetup().previousOnly ? 1 : 0);
+  connect(historySeasons_, &QComboBox::activated, this, [this](int i) {
+    rosters::card::HistoryChoice choice = rosters::card::HistoryChoiceFromSetup();
+    choice.previousOnly = i == 1;
+    rosters::card::SaveHistoryChoice(choice);
+    DrawHistory();
+  });
   connect(historyEncyclopedias_, &QComboBox::activated, this, [this](int i) {
     halvar::encyclopedia::SetCurrentEncyclopedia(i + 1);
     halvar::encyclopedia::SaveSetup();
@@ -1689,8 +1721,9 @@ void RosterWindow::DrawHistory() {
   otherPanel_->setVisible(shown);
   if (!shown) return;
   {
-    const QSignalBlocker hold(historyEncyclopedias_);
+    const QSignalBlocker hold(historyEncyclopedias_), holdSeasons(historySeasons_);
     historyEncyclopedias_->setCurrentIndex(halvar::encyclopedia::CurrentEncyclopedia() - 1);
+    historySeasons_->setCurrentIndex(rosters::card::HistoryChoiceFromSetup().previousOnly ? 1 : 0);
   }
   const halvar::encyclopedia::TeamHistory h = halvar::encyclopedia::TeamHistoryOfClub(
       view_.team, halvar::encyclopedia::HistoryPageOf(halvar::encyclopedia::kHistoryPageCaptions[static_cast<std::size_t>(
@@ -1811,6 +1844,11 @@ void RosterWindow::DrawGrid() {
   view_.gridWidth = static_cast<int>(grid_->viewport()->width() * kTwipsPerPixel);
   view_.fontPoints = grid_->font().pointSizeF() > 0 ? grid_->font().pointSizeF() : 8.3;
   shown_ = rosters::BuildRosterGrid(view_);
+  // A kept sort column past this tab's columns is set back to the first, in the setup too.
+  if (shown_.shown && view_.tab <= rosters::kUsageTab && shown_.sortColumn != view_.sortColumn) {
+    sortColumns_[view_.tab] = shown_.sortColumn;
+    rosters::KeepRosterSort(view_.tab, {shown_.sortColumn, sortOrders_[view_.tab]});
+  }
   grid_->setVisible(shown_.shown);
   usageFrame_->setVisible(shown_.usagePanelShown);
   if (shown_.usagePanelShown) {
@@ -1976,7 +2014,50 @@ bool RosterWindow::OpenPhotoCard(int k) {
   return true;
 }
 
+// The places a pick is dropped on carry the cue beside the pointer; the
+// window's background and the daily position list put it away.
+void RosterWindow::FollowWithDragCue() {
+  setMouseTracking(true);
+  QWidget* followers[] = {rotationGrid_, spotGrid_, setupGrid_, closerGrid_, miscGrid_, pinchGrid_, depthGrid_,
+                          dailyStartGrid_, reliefGrid_, lineupList_, savedList_, dailySlotList_, grid_};
+  for (QWidget* w : followers) {
+    auto* view = qobject_cast<QAbstractScrollArea*>(w);
+    QWidget* area = view ? view->viewport() : w;
+    area->setMouseTracking(true);
+    area->installEventFilter(this);
+    cueFollowers_.push_back(area);
+  }
+  dailyPositionList_->viewport()->setMouseTracking(true);
+  dailyPositionList_->viewport()->installEventFilter(this);
+}
+
+void RosterWindow::MoveDragCue(QWidget* over, QPoint at) {
+  // Over the roster grid with its header alone nothing happens.
+  if (over == grid_->viewport() && grid_->rowCount() < 1) return;
+  if (picked_ < 1 || picked_ > 100 || dragPicture_->pixmap().isNull()) {
+    dragPicture_->hide();
+    return;
+  }
+  constexpr QPoint kBesidePointer{14, 6};
+  dragPicture_->move(over->mapTo(this, at) + kBesidePointer);
+  dragPicture_->show();
+  dragPicture_->raise();
+}
+
+void RosterWindow::mouseMoveEvent(QMouseEvent* event) {
+  dragPicture_->hide();
+  QDialog::mouseMoveEvent(event);
+}
+
 bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove) {
+    auto* w = static_cast<QWidget*>(watched);
+    if (w == dailyPositionList_->viewport())
+      dragPicture_->hide();
+    else if (std::find(cueFollowers_.begin(), cueFollowers_.end(), w) != cueFollowers_.end())
+      MoveDragCue(w, static_cast<QMouseEvent*>(event)->position().toPoint());
+    return QDialog::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::MouseButtonRelease)
     for (int k = 0; k < kPhotoSlots; ++k)
       if (watched == photoImages_[k] || watched == photoLabels_[k]) return OpenPhotoCard(k);

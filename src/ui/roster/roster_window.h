@@ -25,6 +25,8 @@
 #include "rosters/team_tab.h"
 
 class QCalendarWidget;
+class QMouseEvent;
+class QPoint;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -196,6 +198,7 @@ class RosterWindow : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   // The close box (and Escape): during a game it only beeps; outside one a
   // changed club is saved after "Yes" (Part of leaving it), or dropped.
   void reject() override;
@@ -253,6 +256,8 @@ class RosterWindow : public QDialog {
   void ShowReport(const std::vector<std::string>& lines, const char* kind);
   void ApplyModeStates();
   void AfterLineupChange();
+  // In a head-to-head game, the side shown is the other computer's.
+  bool OthersSide() const;
   void DrawAfterMove(bool moved);
   // The slot and club the window shows, which its moves act on.
   rosters::LoadedClub ShownClub() const;
@@ -263,6 +268,9 @@ class RosterWindow : public QDialog {
 
   rosters::RosterView view_;
   int picked_ = 0;  // the roster place picked last, 0 none
+  std::vector<QWidget*> cueFollowers_;  // where the drag cue follows the pointer
+  void FollowWithDragCue();
+  void MoveDragCue(QWidget* over, QPoint at);
   EpcDialog* epcEditor_ = nullptr;  // made on first use, hidden between uses
   rosters::RosterGridResult shown_;
   rosters::DepthCharts charts_;

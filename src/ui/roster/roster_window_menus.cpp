@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -190,6 +191,11 @@ void RosterWindow::PopUpPlayerMenu(int row, bool show) {
   StartRowDrag(row);
   ApplyModeStates();
   if (show) playerMenu_->popup(QCursor::pos());
+}
+
+bool RosterWindow::OthersSide() const {
+  const int local = engine::TheGame().LocalSide;
+  return local > 0 && local != view_.slot;
 }
 
 void RosterWindow::AfterLineupChange() {
@@ -399,6 +405,8 @@ void RosterWindow::ApplyModeStates() {
   if (doubleSwitchPicture_) doubleSwitchPicture_->setVisible(c.doubleSwitch);
   teamList_->setVisible(c.teamList);
   teamList_->setEnabled(c.teamList);
+  // During a game the roster date is the game's: the calendar is shut.
+  if (calendar_) calendar_->setEnabled(c.calendar);
 }
 
 }  // namespace halvar::ui::roster
@@ -415,14 +423,21 @@ void RosterWindow::BuildLineupCommands(QWidget* w, QVBoxLayout* card) {
     const int h = hand;
     connect(b, &QPushButton::clicked, this, [this, h] {
       if (view_.team < 1) return;
-      if (h == 0 ? rosters::ComputerLineup(ShownClub()) : rosters::ComputerVsLineup(ShownClub(), h)) AfterLineupChange();
+      if (h == 0 && rosters::RosterForm().GameQuitFromRoster) hide();
+      if (h == 0 ? rosters::ComputerLineup(ShownClub()) : rosters::ComputerVsLineup(ShownClub(), h))
+        AfterLineupChange();
+      else if (OthersSide())
+        QApplication::beep();
     });
     row->addWidget(b);
   }
   auto* clear = new QPushButton("C&lear Lineup", w);
   clear->setObjectName("CLEARCommand");
   connect(clear, &QPushButton::clicked, this, [this] {
-    if (rosters::ClearLineupCard(ShownClub())) AfterLineupChange();
+    if (rosters::ClearLineupCard(ShownClub()))
+      AfterLineupChange();
+    else if (OthersSide())
+      QApplication::beep();
   });
   row->addWidget(clear);
   card->addLayout(row);
