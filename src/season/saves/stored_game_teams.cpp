@@ -114,6 +114,10 @@ void RestoreLine(const records::BoxSummaryRecord& s, int side, int n, int p, boo
     addByte(pr::MonthAtBats, batting.Get(bb::AtBats));
     addByte(pr::MonthHits, batting.Get(bb::Hits));
     addByte(pr::MonthHomeRuns, batting.Get(bb::HomeRuns));
+    // The day's or the night's lines, credited at each play as the hand's lines are.
+    const int dayNight = s.Get(bs::DayNight) == "N" ? 2 : 1;
+    Batting(x.BattingDayNight(Z(dayNight)), batting, true);
+    Batting(x.PitchingAllowedDayNight(Z(dayNight)), against, true);
     if (home) {
       for (auto [to, from] : {std::pair{bl::AtBats, bb::AtBats}, std::pair{bl::Hits, bb::Hits},
                               std::pair{bl::Walks, bb::Walks}, std::pair{bl::Strikeouts, bb::Strikeouts},
@@ -121,6 +125,24 @@ void RestoreLine(const records::BoxSummaryRecord& s, int side, int n, int p, boo
         Add(r.BattingHome(), to, batting.Get(from));
       Batting(r.PitchingAllowedHome(), against, true);
     }
+  }
+
+  // The two-out chances and the pinch hitting, credited at each play.
+  if (addShare) {
+    // The counts the box keeps of these (its block's other bytes are not written).
+    const auto situation = [&](auto line, records::ConstView block) {
+      Add(line, bl::AtBats, block.Get(bb::AtBats));
+      Add(line, bl::HomeRuns, block.Get(bb::HomeRuns));
+      Add(line, bl::Triples, block.Get(bb::Triples));
+      Add(line, bl::Doubles, block.Get(bb::Doubles));
+      Add(line, bl::Hits, block.Get(bb::Hits));
+      Add(line, bl::Walks, block.Get(bb::Walks));
+      Add(line, bl::Strikeouts, block.Get(bb::Strikeouts));
+      Add(line, bl::RunsBattedIn, block.Get(bb::RunsBattedIn));
+      Add(line, bl::HitByPitch, block.Get(bb::HitByPitch));
+    };
+    situation(r.ClutchBatting(), std::as_const(s).TwoOutRispBatting(n, side));
+    situation(r.PinchHitting(), std::as_const(s).PinchHitBatting(n, side));
   }
 
   const auto extras = std::as_const(s).GameBattingExtras(n, side);
@@ -157,8 +179,8 @@ void RestoreLine(const records::BoxSummaryRecord& s, int side, int n, int p, boo
   Put(game, pl::OutsPitched, pitching.Get(bp::OutsPitched));
   if (addShare) {
     auto season = r.Pitching(2);
-    for (auto [to, from] : {std::pair{pl::Holds, bp::Holds}, std::pair{pl::WildPitches, bp::WildPitches},
-                            std::pair{pl::Balks, bp::Balks}})
+    // Not the holds: the season's are counted when the game is posted.
+    for (auto [to, from] : {std::pair{pl::WildPitches, bp::WildPitches}, std::pair{pl::Balks, bp::Balks}})
       Add(season, to, pitching.Get(from));
     for (auto [to, from] : {std::pair{pl::EarnedRuns, bp::EarnedRuns}, std::pair{pl::RunsAllowed, bp::RunsAllowed},
                             std::pair{pl::BattersFaced, bp::BattersFaced}, std::pair{pl::OutsPitched, bp::OutsPitched}})
