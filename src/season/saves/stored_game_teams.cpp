@@ -10,6 +10,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "records/box_header_record.h"
 #include "records/box_summary_record.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
@@ -21,6 +22,7 @@ namespace halvar::season {
 namespace {
 
 namespace bs = records::box_summary;
+namespace bh = records::box_header;
 namespace bb = records::box_batting;
 namespace bx = records::box_extras;
 namespace bp = records::box_pitching;
@@ -229,6 +231,17 @@ void RestoreStoredGameFigures(bool finished) {
   for (int side = 1; side <= 2; ++side) {
     const int team = side == 1 ? s.Get(bs::VisitorTeamNumber) : s.Get(bs::HomeTeamNumber);
     if (team == 0) return;
+    // The game's pickoffs by pitcher and by catcher, where the box keeps them.
+    const auto& h = Box().BoxHeader;
+    if (!playoff && h.Get(h.Tail(bh::PickoffsMark)) == bh::kPickoffsPresent) {
+      auto& loader = league::TeamLoader();
+      for (int p = 1; p <= 100; ++p) {
+        const auto count = [&](int stored) { return stored >= 0 && stored <= 9 ? stored : 0; };
+        Put(loader.GamePlayers[Z(side)][Z(p)].Pitching(3), pl::Pickoffs, count(h.Get(h.Tail(bh::PickoffCounts(p, side)))));
+        loader.GamePlayers2[Z(side)][Z(p)].Set(pe::CatcherBytes, 3,
+                                               static_cast<std::uint8_t>(count(h.Get(h.Tail(bh::CatcherPickoffCounts(p, side))))));
+      }
+    }
     for (int n = 1; n <= kBoxLinesPerSide; ++n) {
       const BoxLineAt line = BoxLine(Box(), side, n);
       if (!line) break;

@@ -21,6 +21,7 @@
 #include "records/schedule_game_record.h"
 #include "platform/files.h"
 #include "platform/seam.h"
+#include "records/box_header_record.h"
 #include "records/film_entry_record.h"
 #include "records/league_rules_record.h"
 #include "season/posting/posting_driver.h"
@@ -425,7 +426,8 @@ TEST_F(SavedGameTest, AFinishedGamesClubsTakeTheGameFiguresOnly) {
 }
 
 // The figures the engine credits at each play beyond the hands' lines: the
-// two-out chances, the pinch hitting, the day's or night's lines, the holds.
+// two-out chances, the pinch hitting, the day's or night's lines, the holds,
+// the game's pickoffs by pitcher and catcher.
 std::string PlayFigures() {
   std::string bytes;
   const auto& loader = league::TeamLoader();
@@ -437,7 +439,9 @@ std::string PlayFigures() {
                                x.PitchingAllowedDayNight(1), x.PitchingAllowedDayNight(2)})
         for (auto f : {bl::AtBats, bl::Hits, bl::Walks, bl::Strikeouts, bl::RunsBattedIn})
           bytes += std::to_string(line.Get(f)) + ",";
-      bytes += std::to_string(r.Pitching(2).Get(records::pitching_line::Holds)) + ";";
+      bytes += std::to_string(r.Pitching(2).Get(records::pitching_line::Holds)) + "/" +
+               std::to_string(r.Pitching(3).Get(records::pitching_line::Pickoffs)) + "/" +
+               std::to_string(x.Get(records::player_extra::CatcherBytes, 3)) + ";";
     }
   return bytes;
 }
@@ -460,6 +464,16 @@ TEST_F(SavedGameTest, FromTheBoxAloneThePlaysCreditsComeBackOnce) {
   EXPECT_EQ(GameFigures(3), game);
   EXPECT_EQ(GameFigures(2), season);
   EXPECT_EQ(PlayFigures(), played);
+
+  // The pickoffs the box keeps go back to their places; a count past 9 is none.
+  auto& h = Box().BoxHeader;
+  namespace bh = records::box_header;
+  h.Set(h.Tail(bh::PickoffCounts(3, 1)), std::uint8_t{2});
+  h.Set(h.Tail(bh::CatcherPickoffCounts(3, 1)), std::uint8_t{12});
+  ASSERT_TRUE(LoadStoredGameTeams(false));
+  const auto& loader = league::TeamLoader();
+  EXPECT_EQ(loader.GamePlayers[1][3].Pitching(3).Get(records::pitching_line::Pickoffs), 2);
+  EXPECT_EQ(loader.GamePlayers2[1][3].Get(records::player_extra::CatcherBytes, 3), 0);
 }
 
 }  // namespace
