@@ -199,6 +199,8 @@ void PaintBatter(PaintedScreen& s, int bs, int fs, const UsageMarks& marks) {
   const std::string today = ab > 0 ? std::to_string(p.BattingBothHands(3, bl::Hits)) + " for " + std::to_string(ab) : "";
   s.batterBox = Out("  " + Trim(p.Get(pr::ShortName)) + " " + today);
   s.batterPhoto = Trim(p.Get(pr::PhotoFile));
+  s.mainBatter = {Setup(gs::MainBatterPhoto) == 1, bs, s.batterPhoto,
+                  Out(" " + Trim(p.Get(pr::FirstName)) + " " + Trim(p.Get(pr::LastName)) + " "), s.batterBoxSide == 1};
   const int next = g.BattingOrder[Z(bs)][Z(slot == 9 ? 1 : slot + 1)];
   s.onDeckSide = bs;
   if (Setup(gs::ShowOnDeckHitter) != 0 && IsPlayer(next))
@@ -257,6 +259,9 @@ void PaintPitcher(PaintedScreen& s, PaintMemory& memory, int bs, int fs, const U
                       (usage ? "     USAGE!" : ""));
   s.pitcherToolTip = Out("Click to view statistics for " + platform::RTrim(p.Get(pr::FirstName)) + " " +
                          platform::RTrim(p.Get(pr::LastName)));
+  s.mainPitcher = {Setup(gs::MainPitcherPhoto) == 1, fs, Trim(p.Get(pr::PhotoFile)),
+                   Out(" " + Trim(p.Get(pr::FirstName)) + " " + Trim(p.Get(pr::LastName)) + " "),
+                   Trim(p.Get(pr::Throws)) == "L"};
   const auto columns = Columns(gs::PitcherStatColumns);
   panel.grid[0] = PitcherGridHeader(columns);
   const bool hide = Rule(lr::HideRealStats) == 1;

@@ -67,6 +67,16 @@ struct PaintedScreen {
   bool pitcherBatting = false;
   std::string batterToolTip, pitcherToolTip;  // the stat boxes' captions' tips
   std::string batterPhoto;
+  // The large photos at the park's top corners: the batter's on his side's,
+  // the pitcher's on his. Not wanted: the preference is off or no one plays.
+  struct MainPhoto {
+    bool wanted = false;
+    int side = 1;
+    std::string photo;    // the file's name, trimmed
+    std::string toolTip;  // " First Last "
+    bool left = false;    // bats (the batter) or throws (the pitcher) left
+  };
+  MainPhoto mainBatter, mainPitcher;
   std::array<std::string, 3> teamLogo;  // by side: the logo file's name, trimmed
   int onDeckSide = 1;
   std::string milestone;            // "" none

@@ -262,6 +262,20 @@ std::array<Rect, 2> PlaceTeamPictures(const TeamPictureInput& in) {
   return at;
 }
 
+Rect PlaceMainPhoto(const MainPhotoInput& in) {
+  const double parkFactor = (in.parkAdjust - 2) * 0.3 + 1, sizeFactor = (in.size - 2) * 0.2 + 1;
+  const double w = std::max(0.0, in.parkWidth / 10200 * 750 * parkFactor * sizeFactor), h = 1.5 * w;
+  double top = 1;
+  const double left = in.side == 2 ? in.parkLeft + in.parkWidth - w - 1 : in.parkLeft;
+  if (in.fullScreen) {
+    // Each later rule, where it holds, overrides the one before.
+    if (in.lineupShown) top = in.lineup.Bottom() + 20;
+    if (in.statBox == 2 && in.statBoxShown) top = in.statBoxAt.height + 20;
+    if (in.statBox == 2 && in.lineupShown) top = in.lineup.Bottom() + 20;
+  }
+  return {left, top, w, h};
+}
+
 void ArrangeGamePanels(const StatBoxInput& in, std::array<StatBox, 3>& boxes) {
   const auto side = [](int s) { return s == 1 || s == 2; };
   if (in.zooming || !side(in.fieldingSide) || !side(in.battingSide)) return;

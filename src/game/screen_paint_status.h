@@ -139,6 +139,25 @@ struct TeamPictureInput {
 // score; in the full-screen layout they make way for a stat box in a top corner.
 std::array<Rect, 2> PlaceTeamPictures(const TeamPictureInput& in);
 
+// --- the large photos of the batter and the pitcher ---
+
+// The batter's photo at the top corner of the park on his side (the
+// visitors' at the left), the pitcher's at his; each sized from the park's
+// width, the park's own size choice and the preference's.
+struct MainPhotoInput {
+  double parkLeft = 0, parkWidth = 0;
+  int parkAdjust = 2;  // the park's: 0 much smaller .. 2 no change .. 4 much larger
+  int size = 2;        // the preference: 0 extra small .. 2 medium .. 4 extra large
+  int side = 1;        // the player's side: 1 the park's left corner, 2 its right
+  bool fullScreen = false;
+  int statBox = 0;     // where the player's stat box stands: 2 a top corner
+  bool lineupShown = false;  // the side's lineup box, over the park at full screen
+  Rect lineup;
+  bool statBoxShown = false;  // the side's stat box
+  Rect statBoxAt;
+};
+Rect PlaceMainPhoto(const MainPhotoInput& in);
+
 // --- the stat boxes at full screen ---
 
 struct StatBox {

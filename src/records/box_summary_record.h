@@ -452,7 +452,9 @@ struct BoxSummaryRecord : Image<box_summary::kSize> {
   View GameBatting(int n, int s, int h) { return view().Sub(box_summary::GameBatting.OffsetOf(n, s, h)); }
   ConstView GameBatting(int n, int s, int h) const { return view().Sub(box_summary::GameBatting.OffsetOf(n, s, h)); }
   View TwoOutRispBatting(int n, int s) { return view().Sub(box_summary::TwoOutRispBatting.OffsetOf(n, s)); }
+  ConstView TwoOutRispBatting(int n, int s) const { return view().Sub(box_summary::TwoOutRispBatting.OffsetOf(n, s)); }
   View PinchHitBatting(int n, int s) { return view().Sub(box_summary::PinchHitBatting.OffsetOf(n, s)); }
+  ConstView PinchHitBatting(int n, int s) const { return view().Sub(box_summary::PinchHitBatting.OffsetOf(n, s)); }
   View TwoOutAllowedBatting(int n, int s) { return view().Sub(box_summary::TwoOutAllowedBatting.OffsetOf(n, s)); }
   View GameBattingExtras(int n, int s) { return view().Sub(box_summary::GameBattingExtras.OffsetOf(n, s)); }
   ConstView GameBattingExtras(int n, int s) const {

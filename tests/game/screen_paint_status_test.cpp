@@ -295,6 +295,51 @@ TEST(TeamPictures, BesideTheLineScoreOrOutOfTheCornersWay) {
   }
 }
 
+TEST(MainPhotos, SizedFromTheParkAndPlacedAtTheSidesCorner) {
+  // A park 10200 twips wide: the medium photo is 750 x 1125.
+  struct Case {
+    const char* name;
+    int parkAdjust, size, side;
+    bool full;
+    int statBox;
+    bool lineup, box;
+    double left, top, width;
+  };
+  const Case cases[] = {
+      {"medium, visitors: the park's left edge", 2, 2, 1, false, 0, false, false, 500, 1, 750},
+      {"home: flush with the right edge less one", 2, 2, 2, false, 0, false, false, 500 + 10200 - 750 - 1, 1, 750},
+      {"extra large", 2, 4, 1, false, 0, false, false, 500, 1, 750 * 1.4},
+      {"extra small", 2, 0, 1, false, 0, false, false, 500, 1, 750 * 0.6},
+      {"much smaller park, large", 0, 3, 1, false, 0, false, false, 500, 1, 750 * 0.4 * 1.2},
+      {"much larger park", 4, 2, 1, false, 0, false, false, 500, 1, 750 * 1.6},
+      {"three-quarter: no box moves it", 2, 2, 1, false, 2, true, true, 500, 1, 750},
+      {"full: under the lineup box", 2, 2, 1, true, 3, true, true, 500, 2000 + 3000 + 20, 750},
+      {"full: under the stat box in the corner", 2, 2, 1, true, 2, false, true, 500, 1800 + 20, 750},
+      {"full: the lineup box wins over the corner box", 2, 2, 2, true, 2, true, true, 500 + 10200 - 750 - 1,
+       2000 + 3000 + 20, 750},
+      {"full: a box elsewhere, no lineup", 2, 2, 1, true, 3, false, true, 500, 1, 750},
+  };
+  for (const Case& c : cases) {
+    MainPhotoInput in;
+    in.parkLeft = 500;
+    in.parkWidth = 10200;
+    in.parkAdjust = c.parkAdjust;
+    in.size = c.size;
+    in.side = c.side;
+    in.fullScreen = c.full;
+    in.statBox = c.statBox;
+    in.lineupShown = c.lineup;
+    in.lineup = {0, 2000, 4000, 3000};
+    in.statBoxShown = c.box;
+    in.statBoxAt = {0, 0, 6000, 1800};
+    const Rect at = PlaceMainPhoto(in);
+    EXPECT_NEAR(at.width, c.width, 1e-9) << c.name;
+    EXPECT_NEAR(at.height, 1.5 * c.width, 1e-9) << c.name;
+    EXPECT_NEAR(at.left, c.side == 2 ? 500 + 10200 - c.width - 1 : c.left, 1e-9) << c.name;
+    EXPECT_DOUBLE_EQ(at.top, c.top) << c.name;
+  }
+}
+
 TEST(StatBoxes, PlacedWhereThePreferencesPutThem) {
   StatBoxInput in;
   in.windowWidth = 19200;

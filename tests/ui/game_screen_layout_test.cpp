@@ -15,13 +15,20 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <ostream>
 #include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
+#include "game/screen_reads.h"
+#include "league/files/team_slots.h"
+#include "platform/basic.h"
+#include "records/player_record.h"
 #include "platform/kept_check.h"
 #include "league/files/league_state.h"
 #include "records/game_setup_record.h"
@@ -172,11 +179,17 @@ TEST_P(ScreenLayouts, NothingCoversAnything) {
       ++looked;
       ExpectScreenReadsCleanly(screen, std::string(l.name) + " after " + std::to_string(session.PitchesPlayed()) + " pitches");
       for (const auto& piece : screen.Field()->PlacedBoxes()) seen.insert(piece.kind);
+      // The screen in the middle of the game too, with all a plate appearance shows.
+      if (looked == 6) {
+        EXPECT_TRUE(screen.grab().save(QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/game-screen-layout-") +
+                                                              FontSetName() + l.name + "-mid.png"),
+                                       "PNG"));
+      }
       if (::testing::Test::HasFailure()) break;
     }
   }
   EXPECT_GE(looked, 6);
-  for (const char* kind : {"runner", "chances", "fence", "weather", "pitch count", "on deck"})
+  for (const char* kind : {"runner", "chances", "fence", "weather", "pitch count", "on deck", "main photo"})
     EXPECT_TRUE(seen.count(kind)) << l.name << ": " << kind << " was looked at";
   QApplication::processEvents();
   EXPECT_TRUE(screen.grab().save(
@@ -229,6 +242,78 @@ TEST(ScreenPieces, AFenceDistanceTellsItsFeet) {
   QApplication::sendEvent(&field, &help);
   EXPECT_EQ(QToolTip::text().toStdString(), field.Screen().markers.fenceToolTip[static_cast<std::size_t>(fence->index)]);
   EXPECT_NE(QToolTip::text().indexOf("feet to the wall"), -1);
+}
+
+// The batter's large photo at the top corner of the park on his side, the
+// pitcher's at the other, sized by the preference; each goes with its option.
+TEST(ScreenPieces, TheBatterAndPitcherPhotosStandAtTheParksTopCorners) {
+  EnsureTestApplication();
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  SetSetup(gs::DiamondDisplay, 0);
+  SetSetup(gs::MainBatterPhoto, 1);
+  SetSetup(gs::MainPitcherPhoto, 1);
+  SetSetup(gs::GenericPhotoIfMissing, 1);
+  SetSetup(gs::MainPhotoSize, 4);
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
+  // The batters of the side at bat have photos of their own; the pitcher none.
+  const int bs = game::BattingSide();
+  ASSERT_TRUE(bs == 1 || bs == 2);
+  const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(bs)];
+  std::filesystem::create_directories(game::PlayerPhotoPath());
+  QImage photo(60, 90, QImage::Format_RGB32);
+  photo.fill(QColor(200, 60, 60));
+  for (int slot = 1; slot <= 9; ++slot) {
+    const auto& player = players[static_cast<std::size_t>(engine::TheGame().BattingOrder[static_cast<std::size_t>(bs)][static_cast<std::size_t>(slot)])];
+    const std::string file = platform::Trim(player.Get(records::player::PhotoFile));
+    ASSERT_FALSE(file.empty());
+    ASSERT_TRUE(photo.save(QString::fromStdString((game::PlayerPhotoPath() / file).string()), "JPEG"));
+  }
+  screen.SetAskPreferences(false);
+  screen.resize(1280, 800);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+  PaintedField& field = *screen.Field();
+  const auto piece = [&](int index) -> std::optional<QRectF> {
+    for (const auto& b : field.PlacedBoxes())
+      if (std::string(b.kind) == "main photo" && b.index == index) return b.at;
+    return std::nullopt;
+  };
+  const auto batterAt = piece(1), pitcherAt = piece(2);
+  ASSERT_TRUE(batterAt && pitcherAt);
+  // Extra large: 1.4 times the park's width / 10200 x 750, half as high again.
+  const double w = field.width() / 10200.0 * 750 * 1.4;
+  EXPECT_NEAR(batterAt->width(), w, 0.01);
+  EXPECT_NEAR(batterAt->height(), 1.5 * w, 0.01);
+  EXPECT_NEAR(pitcherAt->width(), w, 0.01);
+  const double leftEdge = 0, rightEdge = field.width() - w - 1.0 / 15;
+  EXPECT_NEAR(batterAt->left(), bs == 1 ? leftEdge : rightEdge, 0.01);
+  EXPECT_NEAR(pitcherAt->left(), bs == 1 ? rightEdge : leftEdge, 0.01);
+  EXPECT_NEAR(batterAt->top(), 1.0 / 15, 0.01);
+  // His photo names him when the pointer rests on it.
+  const QPoint at = batterAt->center().toPoint();
+  QHelpEvent help(QEvent::ToolTip, at, field.mapToGlobal(at));
+  QApplication::sendEvent(&field, &help);
+  const auto& shown = field.Screen().mainBatter;
+  ASSERT_EQ(shown.side, bs);
+  for (const auto& player : players)
+    if (platform::Trim(player.Get(records::player::PhotoFile)) == shown.photo && !shown.photo.empty()) {
+      EXPECT_EQ(QToolTip::text().toStdString(), " " + platform::Trim(player.Get(records::player::FirstName)) + " " +
+                                                    platform::Trim(player.Get(records::player::LastName)) + " ");
+    }
+  EXPECT_FALSE(QToolTip::text().isEmpty());
+  EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-main-photos.png"));
+
+  // Without the generic picture the pitcher, who has no photo, has none; without its option the batter neither.
+  SetSetup(gs::GenericPhotoIfMissing, 0);
+  screen.Refresh();
+  EXPECT_TRUE(piece(1));
+  EXPECT_FALSE(piece(2));
+  SetSetup(gs::MainBatterPhoto, 0);
+  screen.Refresh();
+  EXPECT_FALSE(piece(1));
 }
 
 // The pieces, text widths and photo looks kept for painting, checked against

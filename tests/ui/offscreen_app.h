@@ -73,6 +73,8 @@ inline void UseTestFontSet() {
 inline void EnsureTestApplication() {
   SetPlayWaitScale(0);
   if (qApp) return;
+  // Offscreen unless the runner chose otherwise (ctest's per-test environment holds one variable).
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
   UseTestFontSet();
   static int argc = 1;
   static char name[] = "test_ui";

@@ -10,6 +10,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "records/box_header_record.h"
 #include "records/box_summary_record.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
@@ -21,6 +22,7 @@ namespace halvar::season {
 namespace {
 
 namespace bs = records::box_summary;
+namespace bh = records::box_header;
 namespace bb = records::box_batting;
 namespace bx = records::box_extras;
 namespace bp = records::box_pitching;
@@ -114,6 +116,10 @@ void RestoreLine(const records::BoxSummaryRecord& s, int side, int n, int p, boo
     addByte(pr::MonthAtBats, batting.Get(bb::AtBats));
     addByte(pr::MonthHits, batting.Get(bb::Hits));
     addByte(pr::MonthHomeRuns, batting.Get(bb::HomeRuns));
+    // The day's or the night's lines, credited at each play as the hand's lines are.
+    const int dayNight = s.Get(bs::DayNight) == "N" ? 2 : 1;
+    Batting(x.BattingDayNight(Z(dayNight)), batting, true);
+    Batting(x.PitchingAllowedDayNight(Z(dayNight)), against, true);
     if (home) {
       for (auto [to, from] : {std::pair{bl::AtBats, bb::AtBats}, std::pair{bl::Hits, bb::Hits},
                               std::pair{bl::Walks, bb::Walks}, std::pair{bl::Strikeouts, bb::Strikeouts},
@@ -121,6 +127,24 @@ void RestoreLine(const records::BoxSummaryRecord& s, int side, int n, int p, boo
         Add(r.BattingHome(), to, batting.Get(from));
       Batting(r.PitchingAllowedHome(), against, true);
     }
+  }
+
+  // The two-out chances and the pinch hitting, credited at each play.
+  if (addShare) {
+    // The counts the box keeps of these (its block's other bytes are not written).
+    const auto situation = [&](auto line, records::ConstView block) {
+      Add(line, bl::AtBats, block.Get(bb::AtBats));
+      Add(line, bl::HomeRuns, block.Get(bb::HomeRuns));
+      Add(line, bl::Triples, block.Get(bb::Triples));
+      Add(line, bl::Doubles, block.Get(bb::Doubles));
+      Add(line, bl::Hits, block.Get(bb::Hits));
+      Add(line, bl::Walks, block.Get(bb::Walks));
+      Add(line, bl::Strikeouts, block.Get(bb::Strikeouts));
+      Add(line, bl::RunsBattedIn, block.Get(bb::RunsBattedIn));
+      Add(line, bl::HitByPitch, block.Get(bb::HitByPitch));
+    };
+    situation(r.ClutchBatting(), std::as_const(s).TwoOutRispBatting(n, side));
+    situation(r.PinchHitting(), std::as_const(s).PinchHitBatting(n, side));
   }
 
   const auto extras = std::as_const(s).GameBattingExtras(n, side);
@@ -157,8 +181,8 @@ void RestoreLine(const records::BoxSummaryRecord& s, int side, int n, int p, boo
   Put(game, pl::OutsPitched, pitching.Get(bp::OutsPitched));
   if (addShare) {
     auto season = r.Pitching(2);
-    for (auto [to, from] : {std::pair{pl::Holds, bp::Holds}, std::pair{pl::WildPitches, bp::WildPitches},
-                            std::pair{pl::Balks, bp::Balks}})
+    // Not the holds: the season's are counted when the game is posted.
+    for (auto [to, from] : {std::pair{pl::WildPitches, bp::WildPitches}, std::pair{pl::Balks, bp::Balks}})
       Add(season, to, pitching.Get(from));
     for (auto [to, from] : {std::pair{pl::EarnedRuns, bp::EarnedRuns}, std::pair{pl::RunsAllowed, bp::RunsAllowed},
                             std::pair{pl::BattersFaced, bp::BattersFaced}, std::pair{pl::OutsPitched, bp::OutsPitched}})
@@ -207,6 +231,17 @@ void RestoreStoredGameFigures(bool finished) {
   for (int side = 1; side <= 2; ++side) {
     const int team = side == 1 ? s.Get(bs::VisitorTeamNumber) : s.Get(bs::HomeTeamNumber);
     if (team == 0) return;
+    // The game's pickoffs by pitcher and by catcher, where the box keeps them.
+    const auto& h = Box().BoxHeader;
+    if (!playoff && h.Get(h.Tail(bh::PickoffsMark)) == bh::kPickoffsPresent) {
+      auto& loader = league::TeamLoader();
+      for (int p = 1; p <= 100; ++p) {
+        const auto count = [&](int stored) { return stored >= 0 && stored <= 9 ? stored : 0; };
+        Put(loader.GamePlayers[Z(side)][Z(p)].Pitching(3), pl::Pickoffs, count(h.Get(h.Tail(bh::PickoffCounts(p, side)))));
+        loader.GamePlayers2[Z(side)][Z(p)].Set(pe::CatcherBytes, 3,
+                                               static_cast<std::uint8_t>(count(h.Get(h.Tail(bh::CatcherPickoffCounts(p, side))))));
+      }
+    }
     for (int n = 1; n <= kBoxLinesPerSide; ++n) {
       const BoxLineAt line = BoxLine(Box(), side, n);
       if (!line) break;

@@ -443,6 +443,11 @@ void GameScreenWindow::ApplyLayout(int top) {
     over("lineup", teamBoxes_[Z(side)]);
   }
   over("button", pause_);
+  for (int side = 1; side <= 2; ++side) {
+    const auto at = [&](QWidget* w) { return w->isVisibleTo(this) ? QRectF(w->geometry().translated(-park.topLeft())) : QRectF(); };
+    places.lineups[Z(side)] = at(teamBoxes_[Z(side)]);
+    places.statBoxes[Z(side)] = at(statPanels_[Z(side)]);
+  }
   if (ticker_->Label()->isVisible()) places.overlays.push_back({"ticker", QRectF(ticker_->Label()->geometry())});
   field_->SetPlaces(std::move(places));
   bullpenPanel_->Show(s.bullpen, field_->BullpenRect());

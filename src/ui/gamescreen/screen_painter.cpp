@@ -342,6 +342,7 @@ void PaintedField::paintEvent(QPaintEvent*) {
   PaintMarkers(p);
   if (!boardHidden_) PaintScoreboard(p);
   if (!replaying_) {
+    PaintMainPhotos(p);
     PaintPanels(p);
     PaintStatus(p);
     PaintBullpen(p);
@@ -571,6 +572,8 @@ void PaintedField::ArrangeLabels() {
       fixed("wind", 0, place_.wind);
     }
   }
+  for (int k = 0; k < 2; ++k)
+    if (place_.mainPhotoShown[Z(k)]) fixed("main photo", k + 1, place_.mainPhoto[Z(k)]);
   for (int which = 1; which <= 2; ++which)
     if (place_.panelShown[Z(which)]) fixed(which == 1 ? "batter panel" : "pitcher panel", 0, place_.panel[Z(which)]);
   if (place_.countShown) fixed("pitch letters", 0, place_.count);
@@ -821,7 +824,10 @@ void PaintedField::ArrangeScoreboard() {
   place_.scoreShown = b.visible;
   place_.weatherShown = false;
   place_.uniformsShown = false;
-  if (!b.visible) return;
+  if (!b.visible) {
+    ArrangeMainPhotos(QRectF());
+    return;
+  }
   QFont f = Mono(8);
   f.setBold(true);
   const QFontMetrics fm(f);
@@ -836,6 +842,7 @@ void PaintedField::ArrangeScoreboard() {
   place_.score = frame;
   scoreBottom_ = frame.bottom();
   scoreFrame_ = frame;
+  ArrangeMainPhotos(frame);
   // The clubs' pictures, square and as high as the board, on each side of it;
   // the uniform beside each when the option is on.
   const double twips = kTwipsPerPixel;
@@ -848,6 +855,14 @@ void PaintedField::ArrangeScoreboard() {
     placement.batterBox = Setup(gs::BatterStatisticsDisplay);
     placement.pitcherBox = Setup(gs::PitcherStatisticsDisplay);
     placement.parkWidth = park.width() * twips;
+    const auto photo = [&](int k) {
+      const QRectF& at = place_.mainPhoto[Z(k)];
+      return game::Rect{at.left() * twips, at.top() * twips, at.width() * twips, at.height() * twips};
+    };
+    placement.batterPhoto = photo(0);
+    placement.pitcherPhoto = photo(1);
+    placement.batterPhotoShown = place_.mainPhotoShown[0];
+    placement.pitcherPhotoShown = place_.mainPhotoShown[1];
   }
   const auto pictures = game::PlaceTeamPictures(placement);
   place_.uniformsShown = Setup(gs::TeamUniformPhoto) == 1;
@@ -859,6 +874,8 @@ void PaintedField::ArrangeScoreboard() {
     if (!view.contains(at)) return false;
     for (const Overlay& over : places_.overlays)
       if (over.at.intersects(at)) return false;
+    for (int k = 0; k < 2; ++k)
+      if (place_.mainPhotoShown[Z(k)] && place_.mainPhoto[Z(k)].intersects(at)) return false;
     return true;
   };
   place_.picturesShown = true;
@@ -1088,16 +1105,11 @@ void PaintedField::PaintStatPanel(QPainter& p, int which, const QRectF& box, con
   while (bottom.pointSizeF() > 5 && QFontMetricsF(bottom).horizontalAdvance(Q(panel.ratingLine)) > box.width() - 14)
     bottom.setPointSizeF(bottom.pointSizeF() - 0.5);
   const double captionH = std::max(QFontMetricsF(bold).height() + 2, box.height() * 304.0 / 1506.0);
-  // The batter's photo at the box's right when it leaves the grid room.
-  const double photoH = box.height() - captionH - 4, photoW = 0.75 * photoH;
-  double widest = 0;
-  for (const std::string& row : panel.grid) widest = std::max(widest, fm.horizontalAdvance(Q(row)));
-  const bool photo = which == 1 && Setup(gs::MainBatterPhoto) == 1 && widest + photoW + 12 <= box.width();
-  QString key = QString("panel|%1|%2|%3|%4|%5|%6|%7|").arg(which).arg(s.teamColours[Z(side)]).arg(s.teamTextColours[Z(side)])
-                    .arg(photo).arg(fonts.caption).arg(fonts.grid).arg(fonts.bottom) +
+  // The batter's and the pitcher's photos stand at the park's top corners, not in the box.
+  QString key = QString("panel|%1|%2|%3|%4|%5|%6|").arg(which).arg(s.teamColours[Z(side)]).arg(s.teamTextColours[Z(side)])
+                    .arg(fonts.caption).arg(fonts.grid).arg(fonts.bottom) +
                 Q(panel.caption) + "|" + Q(panel.ratingLine);
   for (const std::string& row : panel.grid) key += "|" + Q(row);
-  if (photo) key += "|" + Q(s.batterPhoto) + QString::number(s.batterBoxSide);
   DrawCached(p, box, key, [&](QPainter& p) {
     p.setPen(QPen(QColor(30, 30, 30), 1));
     p.setBrush(QColor(250, 250, 245));
@@ -1115,7 +1127,6 @@ void PaintedField::PaintStatPanel(QPainter& p, int which, const QRectF& box, con
     p.drawText(QRectF(box.left() + 4, caption.bottom() + lineH * 4 + 1, box.width() - 8,
                       box.bottom() - caption.bottom() - lineH * 4 - 2),
                Qt::AlignLeft | Qt::AlignVCenter, Q(panel.ratingLine));
-    if (photo) PaintMainBatterPhoto(p, QRectF(box.right() - photoW - 2, caption.bottom() + 2, photoW, photoH));
   });
 }
 
@@ -1206,6 +1217,9 @@ void PaintedField::ArrangeStatus() {
     for (int pass = 0; pass < 3; ++pass)
       for (const Overlay& over : places_.overlays)
         if (over.at.intersects(place_.bullpen)) place_.bullpen.moveTop(over.at.bottom() + 3);
+    for (int k = 0; k < 2; ++k)
+      if (place_.mainPhotoShown[Z(k)] && place_.mainPhoto[Z(k)].intersects(place_.bullpen))
+        place_.mainPhotoShown[Z(k)] = false;
   }
 }
 
@@ -1326,6 +1340,8 @@ bool PaintedField::event(QEvent* e) {
     else if (kind == "runner" && box.index >= 1 && box.index <= 3) tip = screen_.runners[Z(box.index - 1)].toolTip;
     else if (kind == "fielder" && box.index >= 1 && box.index <= 9) tip = screen_.fielders[Z(box.index - 1)].toolTip;
     else if (kind == "weather") tip = " Click for weather report. ";
+    else if (kind == "main photo" && (box.index == 1 || box.index == 2) && place_.mainPhotoOwn[Z(box.index - 1)])
+      tip = (box.index == 1 ? screen_.mainBatter : screen_.mainPitcher).toolTip;
     if (tip.empty()) continue;
     QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), Q(tip), this);
     return true;
@@ -1364,6 +1380,81 @@ void PaintedField::PaintDayList(QPainter& p) {
   for (std::size_t k = 0; k < day.lines.size(); ++k)
     p.drawText(QPointF(box.left() + 5, header.bottom() + 2 + fm.ascent() + fm.height() * static_cast<double>(k)),
                Q(day.lines[k]));
+}
+
+// The batter's and the pitcher's large photos at the park's top corners
+// (the laid-out screen's): each below what the window stands there, and
+// below the line score where it takes the corner.
+void PaintedField::ArrangeMainPhotos(const QRectF& board) {
+  place_.mainPhotoShown = {};
+  place_.mainPhotoOwn = {};
+  if (!laidOut_) return;
+  const game::PaintedScreen& s = screen_;
+  const QRect park = ParkRect();
+  const auto twips = [](const QRectF& r) {
+    return game::Rect{r.left() * kTwipsPerPixel, r.top() * kTwipsPerPixel, r.width() * kTwipsPerPixel,
+                      r.height() * kTwipsPerPixel};
+  };
+  for (int k = 0; k < 2; ++k) {
+    const game::PaintedScreen::MainPhoto& m = k == 0 ? s.mainBatter : s.mainPitcher;
+    if (!m.wanted || (m.side != 1 && m.side != 2)) continue;
+    const bool own = Photo(m.photo, game::PlayerPhotoFolder(), static_cast<int>(game::PictureKind::MainBatter)) != nullptr;
+    if (!own && Setup(gs::GenericPhotoIfMissing) != 1) continue;
+    game::MainPhotoInput in;
+    in.parkLeft = park.left() * kTwipsPerPixel;
+    in.parkWidth = park.width() * kTwipsPerPixel;
+    in.parkAdjust = std::clamp<int>(s.park.Get(records::park::MainPhotoSize), 0, 4);
+    in.size = std::clamp(Setup(gs::MainPhotoSize), 0, 4);
+    in.side = m.side;
+    in.fullScreen = Setup(gs::DiamondDisplay) == 1;
+    in.statBox = Setup(k == 0 ? gs::BatterStatisticsDisplay : gs::PitcherStatisticsDisplay);
+    const QRectF lineup = places_.lineups[Z(m.side)], box = places_.statBoxes[Z(m.side)];
+    in.lineupShown = !lineup.isEmpty();
+    in.lineup = twips(lineup);
+    in.statBoxShown = !box.isEmpty();
+    in.statBoxAt = twips(box);
+    QRectF at = Pixels(game::PlaceMainPhoto(in));
+    // Below whatever the window or the line score already holds there.
+    std::vector<QRectF> taken;
+    for (const Overlay& over : places_.overlays) taken.push_back(over.at);
+    if (!board.isEmpty()) taken.push_back(board);
+    for (int pass = 0; pass < 6; ++pass) {
+      bool moved = false;
+      for (const QRectF& r : taken)
+        if (r.intersects(at)) {
+          at.moveTop(r.bottom() + 2);
+          moved = true;
+        }
+      if (!moved) break;
+    }
+    bool clear = QRectF(park).contains(at);
+    for (const QRectF& r : taken) clear = clear && !r.intersects(at);
+    if (!clear) continue;
+    place_.mainPhoto[Z(k)] = at;
+    place_.mainPhotoShown[Z(k)] = true;
+    place_.mainPhotoOwn[Z(k)] = own;
+  }
+}
+
+void PaintedField::PaintMainPhotos(QPainter& p) {
+  for (int k = 0; k < 2; ++k) {
+    if (!place_.mainPhotoShown[Z(k)]) continue;
+    const game::PaintedScreen::MainPhoto& m = k == 0 ? screen_.mainBatter : screen_.mainPitcher;
+    const QRectF at = place_.mainPhoto[Z(k)];
+    if (place_.mainPhotoOwn[Z(k)]) {
+      if (const QImage* photo = Photo(m.photo, game::PlayerPhotoFolder(), static_cast<int>(game::PictureKind::MainBatter))) {
+        p.drawImage(at, *photo);
+        continue;
+      }
+    }
+    const PlayerFigure figure = k == 0 ? (m.left ? PlayerFigure::BatterLeft : PlayerFigure::BatterRight)
+                                       : (m.left ? PlayerFigure::PitcherLeft : PlayerFigure::PitcherRight);
+    const auto key = std::make_tuple(static_cast<int>(figure), static_cast<int>(at.width()) + 1, static_cast<int>(at.height()) + 1);
+    auto found = figures_.find(key);
+    if (found == figures_.end()) found = figures_.emplace(key, DrawPlayerFigure(figure, std::get<1>(key), std::get<2>(key))).first;
+    p.fillRect(at, QColor(205, 220, 235));
+    p.drawImage(at, found->second);
+  }
 }
 
 void PaintedField::PaintMainBatterPhoto(QPainter& p, const QRectF& at) {

@@ -50,6 +50,8 @@ class PaintedField : public QWidget {
     // The window's pieces standing over the park (the play-call box, the
     // stat boxes, the lineups, the pause), which the labels keep clear of.
     std::vector<Overlay> overlays;
+    // By side (1, 2): the lineup box and the stat box the window shows (empty: none).
+    std::array<QRectF, 3> lineups{}, statBoxes{};
   };
   void SetPlaces(FieldPlaces places);
   // The line score's and the chance grid's sizes at this paint (pixels), for the layout.
@@ -143,12 +145,16 @@ class PaintedField : public QWidget {
     std::array<QRectF, 5> fence{};
     QPointF pitcherMove;  // how far his label moved
     std::vector<PlacedBox> boxes;
+    std::array<QRectF, 2> mainPhoto{};  // 0 the batter's, 1 the pitcher's
+    std::array<bool, 2> mainPhotoShown{}, mainPhotoOwn{};  // shown; his own photo, not the generic figure
   };
   void ArrangeScreen();
   void ArrangeScoreboard();
   QPointF ScoreboardHome() const;
   void ArrangePanels();
   void ArrangeStatus();
+  void ArrangeMainPhotos(const QRectF& board);
+  void PaintMainPhotos(QPainter& p);
   void ArrangeLabels();
   QFont LabelFont(bool fielder = false) const;
   double LabelPad() const;

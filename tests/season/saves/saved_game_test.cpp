@@ -21,6 +21,7 @@
 #include "records/schedule_game_record.h"
 #include "platform/files.h"
 #include "platform/seam.h"
+#include "records/box_header_record.h"
 #include "records/film_entry_record.h"
 #include "records/league_rules_record.h"
 #include "season/posting/posting_driver.h"
@@ -422,6 +423,57 @@ TEST_F(SavedGameTest, AFinishedGamesClubsTakeTheGameFiguresOnly) {
   ASSERT_TRUE(LoadStoredGameTeams(true));
   EXPECT_EQ(GameFigures(3), game);
   EXPECT_EQ(GameFigures(2), fromFiles);
+}
+
+// The figures the engine credits at each play beyond the hands' lines: the
+// two-out chances, the pinch hitting, the day's or night's lines, the holds,
+// the game's pickoffs by pitcher and catcher.
+std::string PlayFigures() {
+  std::string bytes;
+  const auto& loader = league::TeamLoader();
+  for (int side = 1; side <= 2; ++side)
+    for (int p = 1; p <= 100; ++p) {
+      const auto& r = loader.GamePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)];
+      const auto& x = loader.GamePlayers2[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)];
+      for (const auto& line : {r.ClutchBatting(), r.PinchHitting(), x.BattingDayNight(1), x.BattingDayNight(2),
+                               x.PitchingAllowedDayNight(1), x.PitchingAllowedDayNight(2)})
+        for (auto f : {bl::AtBats, bl::Hits, bl::Walks, bl::Strikeouts, bl::RunsBattedIn})
+          bytes += std::to_string(line.Get(f)) + ",";
+      bytes += std::to_string(r.Pitching(2).Get(records::pitching_line::Holds)) + "/" +
+               std::to_string(r.Pitching(3).Get(records::pitching_line::Pickoffs)) + "/" +
+               std::to_string(x.Get(records::player_extra::CatcherBytes, 3)) + ";";
+    }
+  return bytes;
+}
+
+// From the box alone (a save without its state image), an unfinished game's
+// clubs stand as they stood: the play-by-play credits back once, the holds
+// left to the posting.
+TEST_F(SavedGameTest, FromTheBoxAloneThePlaysCreditsComeBackOnce) {
+  StartGame();
+  {
+    PersonStandIn standIn;
+    ASSERT_TRUE(SaveGame().ok);
+    PlaySaving(14);
+  }
+  ASSERT_FALSE(engine::TheGame().GameOver);
+  const std::string name = engine::TheGame().SavedGameFile;
+  const std::string played = PlayFigures(), game = GameFigures(3), season = GameFigures(2);
+  ASSERT_EQ(ReadBoxFile({name, true}, Box()).fault, BoxFileFault::None);
+  ASSERT_TRUE(LoadStoredGameTeams(false));
+  EXPECT_EQ(GameFigures(3), game);
+  EXPECT_EQ(GameFigures(2), season);
+  EXPECT_EQ(PlayFigures(), played);
+
+  // The pickoffs the box keeps go back to their places; a count past 9 is none.
+  auto& h = Box().BoxHeader;
+  namespace bh = records::box_header;
+  h.Set(h.Tail(bh::PickoffCounts(3, 1)), std::uint8_t{2});
+  h.Set(h.Tail(bh::CatcherPickoffCounts(3, 1)), std::uint8_t{12});
+  ASSERT_TRUE(LoadStoredGameTeams(false));
+  const auto& loader = league::TeamLoader();
+  EXPECT_EQ(loader.GamePlayers[1][3].Pitching(3).Get(records::pitching_line::Pickoffs), 2);
+  EXPECT_EQ(loader.GamePlayers2[1][3].Get(records::player_extra::CatcherBytes, 3), 0);
 }
 
 }  // namespace
