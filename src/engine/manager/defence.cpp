@@ -414,9 +414,9 @@ void ComputeUsage(Call& c) {
 // The lowest usage among the regulars of each position, drawn anew on every attempt.
 void ComputeLowestUsage(Call& c) {
   c.lowestUsage.fill(999);
-  // Only the usage limit reads these, and only at the start of a game; during
-  // play their 1600 draws a pass would buy nothing.
-  if (!c.atStart) return;
+  // Only the usage limit reads these, and only at the start of a game; in play
+  // the draws are still made, so the game's later chances fall as they should.
+  if (!c.inGame) return;
   for (int p = 1; p <= kRosterPlaces; ++p) {
     const Facts& f = c.facts[Z(p)];
     if (!f.onClub) continue;
