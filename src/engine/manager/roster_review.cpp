@@ -397,7 +397,8 @@ void SetTargets(int slot) {
   gm.OutfielderTarget = std::max(gm.OutfielderTarget, 1);
 }
 
-// Inactive players named in today's daily lineup come up for it.
+// Inactive players named in today's daily lineup come up for it, and nobody
+// it names goes down before it is played.
 void ActivateDailyLineup(int slot) {
   GeneralManagerState& gm = Gm();
   const int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
@@ -407,7 +408,7 @@ void ActivateDailyLineup(int slot) {
   for (int place = 1; place <= 10; ++place) {
     if (!records::IsDailyLineupEntry(month, day, place, 1)) continue;
     const int p = records::GetDailyLineupEntry(*m, *l, month, day, place, 1).player;
-    if (!OnClub(slot, p) || Active(PlayerAt(slot, p))) continue;
+    if (!OnClub(slot, p)) continue;
     gm.InDailyLineup[Z(p)] = 1;
     PlayerAt(slot, p).Set(pr::Inactive, std::uint8_t{0});
   }
