@@ -414,9 +414,9 @@ void ComputeUsage(Call& c) {
 // The lowest usage among the regulars of each position, drawn anew on every attempt.
 void ComputeLowestUsage(Call& c) {
   c.lowestUsage.fill(999);
-  // Only the usage limit reads these, and only at the start of a game; during
-  // play their 1600 draws a pass would buy nothing.
-  if (!c.atStart) return;
+  // Only the usage limit reads these, and only at the start of a game; in play
+  // the draws are still made, so the game's later chances fall as they should.
+  if (!c.inGame) return;
   for (int p = 1; p <= kRosterPlaces; ++p) {
     const Facts& f = c.facts[Z(p)];
     if (!f.onClub) continue;
@@ -503,8 +503,12 @@ void PlacePinchPlayers(const Call& c) {
       for (int other = 1; other <= 9; ++other)
         if (other != k && SlotPosition(c.side, other) == pos) SlotPosition(c.side, other) = 0;
       // A pinch hitter for the pitcher who stays in the field leaves the side without one.
-      if (k == G().LineupSize[Z(c.side)] && Fielder(c.side, 1) > 0 && HasLeftGame(c.side, Fielder(c.side, 1)))
+      // The pitcher's slot is no longer his either: the new pitcher takes the
+      // slot the repairs leave open, not the one this player now fields from.
+      if (k == G().LineupSize[Z(c.side)] && Fielder(c.side, 1) > 0 && HasLeftGame(c.side, Fielder(c.side, 1))) {
         Fielder(c.side, 1) = 0;
+        G().LineupSize[Z(c.side)] = 0;
+      }
       break;
     }
   }
@@ -603,7 +607,7 @@ void ChooseDesignatedHitter(const Call& c) {
     if (!HasFieldingGames(rec)) score *= 1 + Rnd();
     if (RuleValue(records::league_rules::RequireRest) == 1 && score >= 1 && c.inGame && !PlayoffGame() &&
         ComputerManager().bench.BenchReserve[Z(c.side)][Z(p)] != 1 && (c.atStart || g.Inning <= 2) &&
-        RestedByPace(SeasonPace(c, p, rec), DaysInRow(rec) + 1))
+        RestedByPace(SeasonPace(c, p, rec), DaysInRow(rec)))
       score = score * 0.01 + 1;
     if (!c.underway && ((rec.Get(pr::NeverHitVsLefty) == 1 && hand == 1) || (rec.Get(pr::NeverHitVsRighty) == 1 && hand == 2)))
       score = 0;

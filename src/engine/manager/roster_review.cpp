@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/game_state.h"
 #include "engine/manager/manager_common.h"
@@ -90,7 +91,9 @@ void MakeInactive(int slot, int p) {
 
 namespace {
 
-double PitcherSendDownScore(int slot, int p, const records::PlayerRecord& rec) {
+// Empty when he stands in today's lineup: he is dropped only after the draws
+// of his first tests, as the choice makes them for every pitcher it looks at.
+std::optional<double> PitcherSendDownScore(int slot, int p, const records::PlayerRecord& rec) {
   const RosterCounts& c = C();
   const GeneralManagerState& gm = Gm();
   int r = PitchLoad(rec, kRealSet);
@@ -104,6 +107,7 @@ double PitcherSendDownScore(int slot, int p, const records::PlayerRecord& rec) {
   if (c.PlayerRole[Z(p)] == 1 && games < d5 + 5 && rec.Get(pr::Age) < d3 + 23 && engine::TheGame().Today.month <= 8)
     s *= 0.1;
   if (!gm.SendDownRole.empty() && !RoleMatches(c.PlayerRoleText[Z(p)], gm.SendDownRole)) s += 999999;
+  if (InTodaysLineup(slot, p)) return std::nullopt;
   if (c.AvailableStarterCount <= gm.StarterTarget) {
     const int a = RN(5), b = RN(10);
     if (starts >= a) s += 100000;
@@ -136,7 +140,10 @@ double FielderSendDownScore(int slot, int p, const records::PlayerRecord& rec) {
   }
   double s = rp > Round(0.8 * r) ? 0.2 * r : r - rp;
   r = ToSeason(slot, p, r);
-  if (role != 1 && Played(slot) > RN(20) + 10) UseTests(s, r, rp);
+  {
+    const int d20 = RN(20);
+    if (role != 1 && Played(slot) > d20 + 10) UseTests(s, r, rp);
+  }
   const int target = rec.Get(pr::AtBatsTarget) >= 1 ? rec.Get(pr::AtBatsTarget) : RealAtBats(rec);
   const int d50 = RN(50), d2 = RN(2);
   if (role != 1 && target < d50 + 50 && rec.Get(pr::Age) < d2 + 23 && engine::TheGame().Today.month <= 8) s *= 0.1;
@@ -321,14 +328,17 @@ void SendDownPlayer(int slot) {
     const records::PlayerRecord& rec = PlayerAt(slot, p);
     if (!Active(rec) || OutOfGame(slot, p) != 0 || rec.Get(pr::AlwaysActiveIfAvailable) == 1) continue;
     if (gm.InDailyLineup[Z(p)] != 0 || !MayBeInactivated(rec)) continue;
-    // Nobody in today's lineup goes down once the game is set.
-    if (InTodaysLineup(slot, p)) continue;
     double s = 0;
     if (pitchers) {
       if (RealAtBats(rec) >= 200 || PitchingGames(rec) < 1) continue;
-      s = PitcherSendDownScore(slot, p, rec);
+      const std::optional<double> score = PitcherSendDownScore(slot, p, rec);
+      if (!score) continue;
+      s = *score;
     } else {
       if (PitchingGames(rec) > pitchedBar + 1) continue;
+      // Nobody in today's lineup goes down once the game is set: a fielder
+      // sent down would stand in the order out of the game.
+      if (InTodaysLineup(slot, p)) continue;
       s = FielderSendDownScore(slot, p, rec);
     }
     if (s < lowest) {
@@ -387,7 +397,8 @@ void SetTargets(int slot) {
   gm.OutfielderTarget = std::max(gm.OutfielderTarget, 1);
 }
 
-// Inactive players named in today's daily lineup come up for it.
+// Inactive players named in today's daily lineup come up for it, and nobody
+// it names goes down before it is played.
 void ActivateDailyLineup(int slot) {
   GeneralManagerState& gm = Gm();
   const int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
@@ -397,7 +408,7 @@ void ActivateDailyLineup(int slot) {
   for (int place = 1; place <= 10; ++place) {
     if (!records::IsDailyLineupEntry(month, day, place, 1)) continue;
     const int p = records::GetDailyLineupEntry(*m, *l, month, day, place, 1).player;
-    if (!OnClub(slot, p) || Active(PlayerAt(slot, p))) continue;
+    if (!OnClub(slot, p)) continue;
     gm.InDailyLineup[Z(p)] = 1;
     PlayerAt(slot, p).Set(pr::Inactive, std::uint8_t{0});
   }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/manager/manager_common.h"
+#include "engine/manager/pitching/reliever.h"
 #include "engine/manager/tactics.h"
 #include "tactics_fixture.h"
 
@@ -154,6 +155,63 @@ TEST_F(LineupTest, TheLoneCoverOfAnotherPlaceIsKeptOnTheBenchOnlyDuringPlay) {
     if (underway) EXPECT_NE(G().FieldersByPosition[1][5], 5);
     else EXPECT_EQ(G().FieldersByPosition[1][5], 5);
   }
+}
+
+// The rest rule at the start of a game: a designated hitter on a short pace
+// rests after more than three days in a row, as a fielder does, not after three.
+TEST_F(LineupTest, TheDesignatedHitterRestsByTheFieldersBands) {
+  struct Case {
+    int daysInRow;
+    int hitter;
+  };
+  for (const Case c : {Case{3, 10}, Case{4, 11}}) {
+    SCOPED_TRACE(c.daysInRow);
+    InGame({});
+    G().GameUnderway = false;
+    G().UseDH = true;
+    Rule(records::league_rules::RequireRest, 1);
+    Roster(1);
+    G().FieldersByPosition[1][10] = 0;
+    // Two hitters: the first choice of the chart, and one the chart ranks low.
+    for (int p : {10, 11})
+      for (int pos = 2; pos <= 9; ++pos) RealGamesAt(1, p, pos, 0);
+    RealGamesAt(1, 10, 3, 2);
+    RealGamesAt(1, 11, 3, 2);
+    Depth(1, 10, 10, 7, 7);
+    Depth(1, 11, 10, 1, 1);
+    RealBatting(1, 10, 40, 12, 10);  // a pace of fewer than 20 games a season
+    P(1, 10).Set(pr::GameCounters, 1, static_cast<std::uint8_t>(c.daysInRow));
+    engine::AssignComputerDefense(1);
+    EXPECT_EQ(G().FieldersByPosition[1][10], c.hitter);
+  }
+}
+
+// A pinch hitter for the pitcher who takes the open third base leaves the
+// mound and the pitcher's slot open: the reliever bats in the slot the hurt
+// third baseman left, and the pinch hitter stays in the game at third.
+TEST_F(LineupTest, APinchHitterWhoTakesTheFieldLeavesThePitchersSlotToTheReliever) {
+  InGame({});
+  const int fs = G().FieldingSide;
+  Roster(fs);
+  G().LineupSize[Z(fs)] = 1;  // the fixture's pitcher bats first
+  G().BattingOrder[Z(fs)][1] = 12;
+  G().SlotPositions[Z(fs)][1] = 11;
+  league::TeamLoader().OutOfGame[Z(fs)][1] = 1;
+  G().BattingOrder[Z(fs)][5] = 0;
+  G().SlotPositions[Z(fs)][5] = 0;
+  G().FieldersByPosition[Z(fs)][5] = 0;
+  league::TeamLoader().OutOfGame[Z(fs)][5] = 1;
+  engine::AssignComputerDefense(fs);
+  EXPECT_EQ(G().FieldersByPosition[Z(fs)][5], 12);
+  EXPECT_EQ(G().SlotPositions[Z(fs)][1], 5);
+  EXPECT_EQ(G().FieldersByPosition[Z(fs)][1], 0);
+  EXPECT_EQ(G().LineupSize[Z(fs)], 0);
+
+  RealPitching(fs, 13, 40, 200);
+  engine::ConfirmComputerReliever(13);
+  EXPECT_EQ(G().FieldersByPosition[Z(fs)][1], 13);
+  EXPECT_EQ(G().BattingOrder[Z(fs)][1], 12);
+  EXPECT_EQ(league::TeamLoader().OutOfGame[Z(fs)][12], 0);
 }
 
 TEST_F(LineupTest, SubstitutePositionsGoToTheFirstOpenPlaceHeCanPlay) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "records/lineup_record.h"
+
 #include <functional>
 #include <optional>
 #include <set>
@@ -326,6 +328,26 @@ TEST_F(RosterReviewTest, NobodyInTodaysLineupIsSentDownDuringAGame) {
   Review();
   for (int p = 1; p <= 9; ++p) EXPECT_EQ(P(1, p).Get(pr::Inactive), 0) << p;
   EXPECT_LT(ActiveCount(), 14);
+}
+
+// Before the day's lineup is set, the players today's daily lineup names stay
+// up whatever the limit asks: the lineup played that day is the one kept.
+TEST_F(RosterReviewTest, NobodyTodaysDailyLineupNamesIsSentDown) {
+  GmOn();
+  G().BattingOrder[1] = {};
+  G().SlotPositions[1] = {};
+  G().FieldersByPosition[1] = {};
+  Rule(lr::UseDailyLineups, 1);
+  engine::TheGame().Today.month = 5;
+  engine::TheGame().Today.day = 10;
+  auto& teams = league::League().teams;
+  records::SetDailyLineupEntry(teams.ManagerTable[1], teams.LineupTable[1], 5, 10, 1, 1, {13, 2});
+  records::SetDailyLineupEntry(teams.ManagerTable[1], teams.LineupTable[1], 5, 10, 2, 1, {14, 7});
+  league::League().rules.ActiveRosterLimit = 6;
+  Review();
+  EXPECT_LT(ActiveCount(), 14);
+  EXPECT_EQ(P(1, 13).Get(pr::Inactive), 0);
+  EXPECT_EQ(P(1, 14).Get(pr::Inactive), 0);
 }
 
 TEST_F(RosterReviewTest, SendDownsCountAsInactivationsOnlyOnceTheClubHasPlayed) {

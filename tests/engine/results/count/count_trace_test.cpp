@@ -29,8 +29,8 @@ bool PlayedHere(ResultCode code) {
                                BallWildPitch, BallPassedBall});
 }
 
-// The first pitches of the game, then five of the extra innings: the side
-// struck out, and a batter's fourth and another's fifth strikeout of the day.
+// The first pitches of the game, then five of the extra innings: a batter
+// struck out for the fourth time in the day.
 constexpr const char* kFirstPitches = R"(K 0-0 1 out [] 0-0 draws 354: | on the inner half | not the one he was waiting for | rung up by Wiltse
 STRIKE 0-1 1 out [] 0-0 draws 184: | waved at it and missed | strike one
 K 0-0 2 out [] 0-0 draws 278: | in there, at the knees | sat down by Wiltse
@@ -52,11 +52,11 @@ STRIKE 0-1 1 out [] 0-0 draws 186: | he nicks it | foul ball | strike one
 BALL 1-1 1 out [] 0-0 draws 191: | high | ball one
 STRIKE 1-2 1 out [] 0-0 draws 202: | nips the outside corner | strike two
 )";
-constexpr const char* kLaterPitches = R"(K 0-0 1 out [] 0-0 draws 332: | and misses | rung up by Hoyt | Wiltse has K'ed 4 times today!
-BALL 1-0 1 out [] 0-0 draws 244: | up and away | ball one
-K 0-0 2 out [] 0-0 draws 381: | Todt chased a pitch out of the zone | sat down by Hoyt | Todt has fanned 5 times today!
-K 0-0 0 out [] 0-0 draws 328: | strike three called | that's a strikeout | and Hoyt strikes out the side in the 12th
-BALL 1-0 0 out [] 0-0 draws 233: | low and inside | ball one
+constexpr const char* kLaterPitches = R"(BALL 1-0 0 out [] 0-0 draws 232: | ball, up high | ball one
+STRIKE 1-1 0 out [] 0-0 draws 234: | and misses | strike one
+STRIKE 1-2 0 out [] 0-0 draws 175: | and misses | strike two
+K 0-0 1 out [] 0-0 draws 227: | and fans | strike three | Wiltse has struck out 4 times today!
+BALL 1-0 1 out [] 0-0 draws 250: | high | ball one
 )";
 
 class CountTraceTest : public halvar::testing::FreshStateTest {
