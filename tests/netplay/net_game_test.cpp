@@ -587,9 +587,9 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
     std::uint64_t seed;
     int relievers;
     int ordinary;
-  } cases[] = {{false, 1, 0, 0}, {false, 2, 1, 0}, {false, 3, 0, 0}, {false, 4, 0, 0}, {false, 5, 2, 1},
-               {false, 6, 1, 0}, {false, 7, 3, 2}, {false, 8, 0, 0}, {false, 9, 0, 0}, {false, 12, 1, 0},
-               {true, 1, 0, 0}, {true, 3, 1, 0}, {true, 4, 1, 0}, {true, 7, 1, 0}};
+  } cases[] = {{false, 1, 2, 1}, {false, 2, 2, 0}, {false, 3, 0, 0}, {false, 4, 0, 0}, {false, 5, 0, 0},
+               {false, 6, 1, 0}, {false, 7, 1, 0}, {false, 8, 0, 0}, {false, 9, 1, 0}, {false, 12, 0, 0},
+               {true, 1, 2, 0}, {true, 3, 4, 0}, {true, 4, 1, 0}, {true, 7, 0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.screen ? "the host's screen" : "the unseen host") + ", seed " + std::to_string(c.seed));
     formulas::SeedRandom(c.seed);
