@@ -229,15 +229,25 @@ void HostStatistics::SendPlayoffBatterData() {
   const auto& g = engine::TheGame();
   SendMessage(PlayerStatsMessage(Keyword::BatterPlayoff, g.BattingSide, g.CurrentBatter));
 }
+namespace {
+// The pitcher of the plate appearance: the one on the mound, or, when the
+// play took him out (hurt) and nobody stands there yet, the one who pitched it.
+int PitcherOfThePlay() {
+  const auto& g = engine::TheGame();
+  const int onMound = g.FieldersByPosition[Z(g.FieldingSide)][1];
+  return onMound > 0 ? onMound : g.CurrentPitcher;
+}
+}  // namespace
+
 void HostStatistics::SendPitcherData() {
   const auto& g = engine::TheGame();
   if (!IsSide(g.FieldingSide)) return;
-  SendMessage(PlayerStatsMessage(Keyword::Pitcher, g.FieldingSide, g.FieldersByPosition[Z(g.FieldingSide)][1]));
+  SendMessage(PlayerStatsMessage(Keyword::Pitcher, g.FieldingSide, PitcherOfThePlay()));
 }
 void HostStatistics::SendPlayoffPitcherData() {
   const auto& g = engine::TheGame();
   if (!IsSide(g.FieldingSide)) return;
-  SendMessage(PlayerStatsMessage(Keyword::PitcherPlayoff, g.FieldingSide, g.FieldersByPosition[Z(g.FieldingSide)][1]));
+  SendMessage(PlayerStatsMessage(Keyword::PitcherPlayoff, g.FieldingSide, PitcherOfThePlay()));
 }
 
 void HostStatistics::SendGameUpdate() {

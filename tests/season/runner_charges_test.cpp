@@ -21,6 +21,10 @@ namespace {
 struct Follow {
   int inning = 0, side = 0;
   std::map<int, int> charged;  // runner: his pitcher when first seen on base
+  // With the bases loaded: each runner's neighbour's charge a base ahead, and
+  // the outs and runs then; a force at home passes the charges back.
+  std::map<int, int> ahead;
+  int loadedOuts = -1, loadedRuns = -1;
   int checked = 0, moved = 0, pitchingChanges = 0, lastPitcher = 0;
   std::string faults;
 };
@@ -33,6 +37,8 @@ void FollowRunners() {
     f.inning = g.Inning;
     f.side = g.BattingSide;
     f.charged.clear();
+    f.ahead.clear();
+    f.loadedOuts = f.loadedRuns = -1;
   }
   const int pitcher = g.FieldersByPosition[static_cast<std::size_t>(g.FieldingSide)][1];
   if (f.lastPitcher != 0 && pitcher != f.lastPitcher) ++f.pitchingChanges;
@@ -46,17 +52,34 @@ void FollowRunners() {
     const auto was = f.charged.find(runner);
     if (was == f.charged.end()) continue;
     ++f.checked;
-    if (was->second != charged)
+    // A force out passes the charge of the runner put out to the one who took
+    // his base, as the scoring rules have it.
+    const auto front = f.ahead.find(runner);
+    const bool forcedAtHome = g.Outs > f.loadedOuts && g.RunsBySide[static_cast<std::size_t>(g.BattingSide)] == f.loadedRuns;
+    const bool forcedAlong = forcedAtHome && front != f.ahead.end() && front->second == charged;
+    if (was->second != charged && !forcedAlong)
       f.faults += "inning " + std::to_string(g.Inning) + ": runner " + std::to_string(runner) + " went from pitcher " +
                   std::to_string(was->second) + " to " + std::to_string(charged) + " on " +
                   std::string(engine::ResultCodeWord(g.ResultCode)) + "\n";
   }
-  // Runners still on base keep the charge they had when first seen.
+  // Runners still on base keep the charge they had when first seen, or the
+  // one a force out passed to them.
   for (auto& [runner, charged] : now) {
     const auto was = f.charged.find(runner);
-    if (was != f.charged.end()) charged = was->second;
+    const auto front = f.ahead.find(runner);
+    const bool forcedAtHome = g.Outs > f.loadedOuts && g.RunsBySide[static_cast<std::size_t>(g.BattingSide)] == f.loadedRuns;
+    if (was != f.charged.end() && !(forcedAtHome && front != f.ahead.end() && front->second == charged))
+      charged = was->second;
   }
   f.charged = std::move(now);
+  f.ahead.clear();
+  f.loadedOuts = f.loadedRuns = -1;
+  if (g.RunnerOnBase[1] > 0 && g.RunnerOnBase[2] > 0 && g.RunnerOnBase[3] > 0) {
+    for (int base = 1; base <= 2; ++base)
+      f.ahead[g.RunnerOnBase[static_cast<std::size_t>(base)]] = g.ChargedPitcher[static_cast<std::size_t>(base + 1)];
+    f.loadedOuts = g.Outs;
+    f.loadedRuns = g.RunsBySide[static_cast<std::size_t>(g.BattingSide)];
+  }
 }
 
 TEST(RunnerChargesTest, ARunnerStaysHisPitchersWhoeverPitchesWhenHeScores) {

@@ -191,7 +191,7 @@ TEST_F(AnimationPictures, MidFlightAndReplay) {
   std::unique_ptr<GameScreenWindow> screen;
   int clicks = 0;
   // Games one after another until each kind has been caught in flight.
-  for (std::uint64_t seed = 11; seed < 21 && !all(); ++seed) {
+  for (std::uint64_t seed = 11; seed < 41 && !all(); ++seed) {
     formulas::SeedRandom(seed);
     screen = std::make_unique<GameScreenWindow>();
     auto& session = screen->Session();
