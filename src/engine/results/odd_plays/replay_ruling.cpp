@@ -6,6 +6,7 @@
 #include "engine/core/game_services.h"
 #include "engine/results/common/credits.h"
 #include "engine/core/play_values.h"
+#include "engine/core/step_internal.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/odd_plays/odd_plays_common.h"
 #include "engine/results/common/play_snapshot.h"
@@ -127,10 +128,7 @@ void OutRuledSafeAtFirst() {  // "BANGBANG-OUT"
   // A third out at first left the runners where they stood: those the batter
   // now forces move up, or the runner on first would be lost under him.
   if (g.RunnerOnBase[1] > 0 && g.RunnerOnBase[1] != g.CurrentBatter) {
-    std::string occupied;
-    for (int base = 1; base <= 3; ++base)
-      if (g.RunnerOnBase[Z(base)] > 0) occupied += static_cast<char>('0' + base);
-    const ForcedBases forced = ForcedRunnerBases(occupied);
+    const ForcedBases forced = ForcedRunnerBases(OccupiedBasesText());
     for (int base : forced) AdvanceForcedRunner(base, {.NoteInBatterCell = false});
   }
   PlaceBatterOnBase(1);
