@@ -22,6 +22,7 @@
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "records/player_record.h"
+#include "platform/display_random.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
@@ -54,14 +55,20 @@ class ScreenLabels : public ::testing::Test {
     setup.Set(gs::ShowChalkboard, std::uint8_t{0});
     setup.Set(gs::PlaySpeed, std::uint8_t{0});
     formulas::SeedRandom(1927);
+    // The ticker's choice of game is the display's draw: seeded, so the line
+    // shows at the same pitch in every run.
+    platform::SeedDisplayRandom(1927);
   }
-  // Plays calls of the person's sides until `seen` holds, at most `pitches` pitches.
+  // Plays calls of the person's sides until `seen` holds, at most `pitches`
+  // pitches; a call refused (a hurt pitcher to replace) is the computer's.
   bool PlayUntil(GameScreenWindow& screen, const std::function<bool()>& seen, int pitches = 400) {
     for (int k = 0; k < 200000 && screen.Session().PitchesPlayed() < pitches && !screen.GameOverShown(); ++k) {
       QApplication::processEvents();
       if (screen.Presenter().Showing()) continue;
       if (seen()) return true;
-      if (screen.Session().CallAwaited()) screen.CallButton(1)->click();
+      if (!screen.Session().CallAwaited()) continue;
+      if (screen.Session().CallButton(1).refused) screen.Session().ComputerCall();
+      else screen.CallButton(1)->click();
     }
     return seen();
   }
