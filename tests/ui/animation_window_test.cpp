@@ -20,6 +20,7 @@
 #include <memory>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "devtools/game_commands.h"
 #include "engine/core/game_state.h"
@@ -190,8 +191,14 @@ TEST_F(AnimationPictures, MidFlightAndReplay) {
   const auto all = [&] { return pictured["FO"] && pictured["DP"] && pictured["HR"]; };
   std::unique_ptr<GameScreenWindow> screen;
   int clicks = 0;
-  // Games one after another until each kind has been caught in flight.
-  for (std::uint64_t seed = 11; seed < 41 && !all(); ++seed) {
+  // Games one after another until each kind has been caught in flight: the
+  // seeds that show them soonest first (a home run caught at mid-flight is
+  // rare), then the rest, so a change in seeded play costs time, not the test.
+  std::vector<std::uint64_t> seeds{11, 12, 22};
+  for (std::uint64_t more = 13; more < 41; ++more)
+    if (more != 22) seeds.push_back(more);
+  for (const std::uint64_t seed : seeds) {
+    if (all()) break;
     formulas::SeedRandom(seed);
     screen = std::make_unique<GameScreenWindow>();
     auto& session = screen->Session();
