@@ -95,6 +95,7 @@ class PlayerCardWindow : public QDialog {
   void WebSearch();
 
   int slot_, team_, player_ = 0;
+  bool switchingPlayer_ = false;  // a player picked in the list redraws the open page
   std::vector<int> order_;
   bool editable_;
   bool draftView_ = false;
@@ -120,7 +121,7 @@ class PlayerCardWindow : public QDialog {
   QLabel* battingLines_;
   QLabel* pitchingLines_;
   QLabel* fieldingLines_;
-  QLabel* usageLines_;
+  std::vector<QLabel*> usageLines_;  // batting warning, pitching warning, days played
   QPushButton* rangeButton_;
   QWidget* managerPage_;
   QPushButton* generateButton_ = nullptr;
