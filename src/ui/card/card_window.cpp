@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -35,6 +36,7 @@
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "league/loader/load_pitch_counts.h"
+#include "league/ratings/season_usage.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "records/player_record.h"
@@ -1077,6 +1079,13 @@ bool PlayerCardWindow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QDialog::eventFilter(watched, event);
+}
+
+void PlayerCardWindow::showEvent(QShowEvent* event) {
+  // The shown player's games available and usage allowance afresh, so
+  // availability changed since his club was loaded counts (a game's slots too).
+  if (editable_ && player_ > 0) league::ComputeUsageSeasonGames(slot_, player_);
+  QDialog::showEvent(event);
 }
 
 bool PlayerCardWindow::InjuryClick() {
