@@ -782,6 +782,10 @@ void PlayerCardWindow::ColourGrids() {
     g->horizontalHeader()->setStyleSheet(style);
     PaintCaptionColumn(g);
   }
+  // The range pop-up's "?" wears the club's colours, as the name does.
+  if (rangeButton_)
+    rangeButton_->setStyleSheet(QString("QPushButton#FieldingMouseOverLabel { background-color: %1; color: %2; border: 1px solid %2; }")
+                                    .arg(back.name(), fore.name()));
   // The ratings grid's ground outside its cells takes the club's background too.
   if (QTableWidget* ratings = Grid("RatingsGrid")) {
     QPalette p = ratings->palette();

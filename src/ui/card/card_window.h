@@ -123,7 +123,7 @@ class PlayerCardWindow : public QDialog {
   QLabel* pitchingLines_;
   QLabel* fieldingLines_;
   std::vector<QLabel*> usageLines_;  // batting warning, pitching warning, days played
-  QPushButton* rangeButton_;
+  QPushButton* rangeButton_ = nullptr;
   QWidget* managerPage_;
   QPushButton* generateButton_ = nullptr;
   std::vector<QCheckBox*> switches_;
