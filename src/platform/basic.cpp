@@ -150,6 +150,9 @@ double detail::FullVal(std::string_view text) {
   if (s.size() > 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h')) {
     return static_cast<double>(std::strtoll(s.c_str() + 2, nullptr, 16));
   }
+  if (s.size() > 2 && s[0] == '&' && (s[1] == 'O' || s[1] == 'o')) {
+    return static_cast<double>(std::strtoll(s.c_str() + 2, nullptr, 8));
+  }
   std::size_t i = 0;
   std::string num;
   if (i < s.size() && (s[i] == '-' || s[i] == '+')) num += s[i++];

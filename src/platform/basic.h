@@ -27,7 +27,7 @@ std::string StrSingle(float value);
 std::string NumberText(double value);
 
 // The numeric value of the leading number in `text` (blanks skipped; 0 when it
-// does not begin with a number). Accepts "&H" hexadecimal as well.
+// does not begin with a number). Accepts "&H" hexadecimal and "&O" octal as well.
 double Val(std::string_view text);
 
 namespace detail {

@@ -45,7 +45,7 @@ TEST(Basic, ValStopsAtTheFirstNonNumber) {
   struct Case {
     const char* text;
     double v;
-  } cases[] = {{"2021", 2021}, {" 12abc", 12}, {"abc", 0}, {"", 0}, {"-3.5", -3.5}, {"1 2", 12}, {"&H10", 16}, {".5", 0.5}};
+  } cases[] = {{"2021", 2021}, {" 12abc", 12}, {"abc", 0}, {"", 0}, {"-3.5", -3.5}, {"1 2", 12}, {"&H10", 16}, {"&O17", 15}, {".5", 0.5}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.v) << c.text;
 }
 

@@ -170,6 +170,45 @@ TEST_F(CardWindowTest, AHeaderClickSortsAndALogClickOpensTheBox) {
   window.findChild<QCheckBox*>("GameLogPlayoffCheck")->setChecked(false);
 }
 
+TEST_F(CardWindowTest, TheUsageLinesTheHistorySubPageAndNoBoxInAGame) {
+  auto& gehrigRecord = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(gehrig)];
+  gehrigRecord.Set(records::player::GameCounters[1], std::uint8_t{4});
+  gehrigRecord.Set(records::player::InjuredUntilMonth, std::uint8_t{99});
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  window.ShowPlayer(gehrig);
+  window.ShowTab(rc::CardTab::Usage);
+  // The days-played line stands alone, and only it turns red for a rest day.
+  auto* days = window.findChild<QLabel*>("UsageConsecutiveLabel");
+  auto* batting = window.findChild<QLabel*>("BattingUsageWarningLabel");
+  ASSERT_NE(days, nullptr);
+  ASSERT_NE(batting, nullptr);
+  EXPECT_TRUE(days->isVisible());
+  EXPECT_EQ(days->text().toStdString(), "4 consecutive day(s) played");
+  EXPECT_TRUE(days->styleSheet().contains("red"));
+  EXPECT_FALSE(batting->styleSheet().contains("red"));
+  Save(window, "gehrig-usage-rest");
+
+  // The History tab picks the sub-page by at bats; another player picked keeps it.
+  auto* history = window.findChild<QTabWidget*>("EncyclopediaTab");
+  ASSERT_NE(history, nullptr);
+  window.ShowTab(rc::CardTab::History);
+  EXPECT_EQ(history->currentIndex(), 0) << "a batter's history opens on Batting";
+  window.ShowPlayer(hoyt);
+  EXPECT_EQ(history->currentIndex(), 0) << "the list's pick keeps the sub-page";
+  window.ShowTab(rc::CardTab::Usage);
+  window.ShowTab(rc::CardTab::History);
+  EXPECT_EQ(history->currentIndex(), 1) << "the tab chosen again picks Pitching for a pitcher";
+
+  // During a game no box is shown from the card: its reading borrows the game's slots.
+  window.ShowPlayer(gehrig);
+  window.ShowTab(rc::CardTab::GameLogs);
+  league::Game().GameInProgress = true;
+  EXPECT_FALSE(window.OpenLogGame(false, 0));
+  league::Game().GameInProgress = false;
+  EXPECT_EQ(presenter.shown, 0);
+}
+
 TEST_F(CardWindowTest, ALonePlayersCardIsReadOnlyAndLeavesNoTrace) {
   auto& loader = league::TeamLoader();
   const int record = loader.GamePlayers[1][static_cast<std::size_t>(gehrig)].Get(records::player::RecordNumber);

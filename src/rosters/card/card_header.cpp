@@ -143,7 +143,8 @@ CatcherLimit CatcherWorkload(int durability, int eraSeasonGames, int caughtInRow
 UsagePace BuildUsagePace(const PaceFigures& f) {
   UsagePace u;
   auto frame = [](DisplayGrid& g, const char* title, const char* unit, const char* real) {
-    g.columns = {{title, 1200}, {"", 600}};
+    // Seven tenths of the grid for the labels, three for the figures.
+    g.columns = {{title, 1260}, {"", 540}};
     g.rows = {{unit, ""}, {real, ""}, {"%", ""}, {"On Pace For", ""}, {"Pace%", ""}};
   };
   frame(u.batting, "Batting", f.abPa == 1 ? "PA" : "AB", f.abPa == 1 ? "Real PA" : "Real AB");

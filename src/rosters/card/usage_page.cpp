@@ -176,7 +176,6 @@ UsageView BuildUsageView(const CardSource& s) {
   v.defensiveCaption = last + " Defensive Manager";
   v.targetsShown = !s.hideRealStats;
   v.availabilityEditable = !s.gameInProgress;
-  v.generateEnabled = !s.gameInProgress;
   v.switches.assign(UsageSwitches().size(), false);
   v.lists.fill(-1);
   if (s.player == 0) return v;
@@ -308,12 +307,11 @@ bool StorePermanentEpc(int slot, int player, const std::string& text) {
   return true;
 }
 
-bool GenerateComputerUsage(int slot, int player) {
-  if (league::Game().GameInProgress) return false;
+void GenerateComputerUsage(int slot, int player, int currentTeam) {
   auto& p = league::TeamLoader().GamePlayers.at(static_cast<std::size_t>(slot)).at(static_cast<std::size_t>(player));
-  league::SetDefaultPlayerUsagePreferences(p.Get(pl::TeamNumber), slot, player);
+  // A player of another club than the one in hand keeps his preferences.
+  league::SetDefaultPlayerUsagePreferences(currentTeam, slot, player);
   p.Set(pl::PermanentPitchCount, 0);
-  return true;
 }
 
 }  // namespace halvar::rosters::card

@@ -67,7 +67,6 @@ struct UsageView {
   bool permanentEpcEnabled = true;
   std::vector<bool> switches;  // by UsageSwitches()
   std::array<int, kUsageListCount> lists{};  // selected index by UsageList
-  bool generateEnabled = true;  // "Generate Computer Usage"
 };
 
 // Brings the stored values the controls cannot show back into range, as the
@@ -105,8 +104,8 @@ void ClearInactiveDates(records::PlayerRecord& p);
 // numbers out of range store nothing (false).
 bool StorePermanentEpc(int slot, int player, const std::string& text);
 
-// "Generate Computer Usage": the default preferences, no permanent count.
-// Refused (false) while a game is being played.
-bool GenerateComputerUsage(int slot, int player);
+// "Generate Computer Usage": the default preferences (only for a player of
+// `currentTeam`) and no permanent count, in a game as well.
+void GenerateComputerUsage(int slot, int player, int currentTeam);
 
 }  // namespace halvar::rosters::card

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -35,6 +36,7 @@
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "league/loader/load_pitch_counts.h"
+#include "league/ratings/season_usage.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "records/player_record.h"
@@ -425,9 +427,14 @@ void PlayerCardWindow::BuildTabs() {
     paceRow->addWidget(g, 0, Qt::AlignTop);
   }
   paceRow->addStretch(1);
-  usageLines_ = new QLabel(usage);
-  usageLines_->setObjectName("BattingUsageWarningLabel");
-  l->addWidget(usageLines_);
+  // Each warning has its own line; only the days-played line turns red.
+  for (const char* name : {"BattingUsageWarningLabel", "PitchingUsageWarningLabel", "UsageConsecutiveLabel"}) {
+    auto* label = new QLabel(usage);
+    label->setObjectName(name);
+    label->hide();
+    usageLines_.push_back(label);
+    l->addWidget(label);
+  }
   l->addStretch(1);
   tabs_->addTab(usage, "Usage");
 
@@ -448,7 +455,8 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
   head->addWidget(generateButton_);
   l->addLayout(head);
   connect(generateButton_, &QPushButton::clicked, this, [this] {
-    if (rc::GenerateComputerUsage(slot_, player_)) DrawManager();
+    rc::GenerateComputerUsage(slot_, player_, team_);
+    DrawManager();
   });
 
   auto* columns = new QHBoxLayout;
@@ -610,7 +618,8 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
   epcText_->setToolTip("EPC to be available for replay games.");
   epcText_->setFixedWidth(60);
   static_cast<QFormLayout*>(pitchingFrame->layout())->addRow("Permanent EPC", epcText_);
-  connect(epcText_, &QLineEdit::editingFinished, this, [this] {
+  // Every typed change is stored, as the box's count is read at once by the game.
+  connect(epcText_, &QLineEdit::textEdited, this, [this] {
     if (!filling_) rc::StorePermanentEpc(slot_, player_, FromQt(epcText_->text()));
   });
   right->addWidget(pitchingFrame);
@@ -773,6 +782,10 @@ void PlayerCardWindow::ColourGrids() {
     g->horizontalHeader()->setStyleSheet(style);
     PaintCaptionColumn(g);
   }
+  // The range pop-up's "?" wears the club's colours, as the name does.
+  if (rangeButton_)
+    rangeButton_->setStyleSheet(QString("QPushButton#FieldingMouseOverLabel { background-color: %1; color: %2; border: 1px solid %2; }")
+                                    .arg(back.name(), fore.name()));
   // The ratings grid's ground outside its cells takes the club's background too.
   if (QTableWidget* ratings = Grid("RatingsGrid")) {
     QPalette p = ratings->palette();
@@ -809,7 +822,9 @@ void PlayerCardWindow::ShowPlayer(int player) {
     playerList_->setCurrentRow(static_cast<int>(it - order_.begin()));
   }
   DrawHeader();
+  switchingPlayer_ = true;
   DrawTab();
+  switchingPlayer_ = false;
 }
 
 void PlayerCardWindow::ShowTab(CardTab tab) {
@@ -900,11 +915,12 @@ void PlayerCardWindow::DrawTab() {
     case CardTab::Usage: {
       FillGrid("BattingUsageGrid", header_.pace.batting);
       FillGrid("PitchingUsageGrid", header_.pace.pitching);
-      QStringList lines;
-      for (const std::string* line : {&header_.pace.battingWarning, &header_.pace.pitchingWarning, &header_.usageConsecutive})
-        if (!line->empty()) lines << Text(*line);
-      usageLines_->setText(lines.join("\n"));
-      usageLines_->setStyleSheet(header_.usageConsecutiveRed ? "color: red;" : "");
+      const std::string* lines[] = {&header_.pace.battingWarning, &header_.pace.pitchingWarning, &header_.usageConsecutive};
+      for (std::size_t i = 0; i < usageLines_.size(); ++i) {
+        usageLines_[i]->setText(Text(*lines[i]));
+        usageLines_[i]->setVisible(!lines[i]->empty());
+      }
+      usageLines_[2]->setStyleSheet(header_.usageConsecutiveRed ? "color: red;" : "color: black;");
       break;
     }
     case CardTab::History: DrawHistory(); break;
@@ -941,7 +957,9 @@ void PlayerCardWindow::SortGameLog(bool pitching, int column) {
 namespace {
 
 // The game's box through the report viewer, or the reason it cannot be shown.
+// Nothing during a game: the box reading borrows the game's team slots.
 bool ShowBox(int game) {
+  if (league::Game().GameInProgress) return false;
   const auto report = rc::ShowCardBox(game);
   if (!report.ok) {
     platform::ShowMessage(report.message, "Box Score");
@@ -1023,7 +1041,7 @@ void PlayerCardWindow::DrawManager() {
   for (auto& row : inactive_)
     for (QComboBox* c : row) c->setEnabled(editable_ && v.availabilityEditable);
   for (QCheckBox* c : {activeCheck_, alwaysActiveCheck_, emergencyCheck_}) c->setEnabled(editable_ && v.availabilityEditable);
-  generateButton_->setEnabled(editable_ && v.generateEnabled);
+  generateButton_->setEnabled(editable_);
   filling_ = false;
 }
 
@@ -1040,7 +1058,8 @@ void PlayerCardWindow::DrawHistory() {
   const auto& p = *s.record;
   const int atBats = p.BattingBothHands(1, records::batting_line::AtBats);
   const int against = p.PitchingAllowedBothHands(1, records::batting_line::AtBats);
-  if (historyTabs_->currentIndex() != 2) historyTabs_->setCurrentIndex(atBats <= against ? 1 : 0);
+  // Another player picked in the list keeps the sub-page the user is on.
+  if (!switchingPlayer_) historyTabs_->setCurrentIndex(atBats <= against ? 1 : 0);
   const QSignalBlocker block(fieldingPositions_);
   fieldingPositions_->setCurrentIndex(page.fieldingPosition - 1);
   FillGrid("EncGridFielding", historyFielding_[static_cast<std::size_t>(page.fieldingPosition - 1)]);
@@ -1064,6 +1083,13 @@ bool PlayerCardWindow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QDialog::eventFilter(watched, event);
+}
+
+void PlayerCardWindow::showEvent(QShowEvent* event) {
+  // The shown player's games available and usage allowance afresh, so
+  // availability changed since his club was loaded counts (a game's slots too).
+  if (editable_ && player_ > 0) league::ComputeUsageSeasonGames(slot_, player_);
+  QDialog::showEvent(event);
 }
 
 bool PlayerCardWindow::InjuryClick() {
@@ -1132,7 +1158,11 @@ void PlayerCardWindow::WebSearch() {
     return;
   }
   const auto& p = *Source().record;
-  if (!OpenWebPage(rc::WebSearchAddress(host, p))) platform::ShowMessage("Unable To Find Find Page!", "Unable To Find Find Page!");
+  // The hourglass while the browser is asked; put back before any message.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool opened = OpenWebPage(rc::WebSearchAddress(host, p));
+  QApplication::restoreOverrideCursor();
+  if (!opened) platform::ShowMessage("Unable To Find Find Page!", "Unable To Find Find Page!");
 }
 
 }  // namespace halvar::ui::card

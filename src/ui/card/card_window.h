@@ -76,6 +76,7 @@ class PlayerCardWindow : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   rosters::card::CardSource Source() const;
@@ -95,6 +96,7 @@ class PlayerCardWindow : public QDialog {
   void WebSearch();
 
   int slot_, team_, player_ = 0;
+  bool switchingPlayer_ = false;  // a player picked in the list redraws the open page
   std::vector<int> order_;
   bool editable_;
   bool draftView_ = false;
@@ -120,8 +122,8 @@ class PlayerCardWindow : public QDialog {
   QLabel* battingLines_;
   QLabel* pitchingLines_;
   QLabel* fieldingLines_;
-  QLabel* usageLines_;
-  QPushButton* rangeButton_;
+  std::vector<QLabel*> usageLines_;  // batting warning, pitching warning, days played
+  QPushButton* rangeButton_ = nullptr;
   QWidget* managerPage_;
   QPushButton* generateButton_ = nullptr;
   std::vector<QCheckBox*> switches_;

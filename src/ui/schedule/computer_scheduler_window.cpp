@@ -193,7 +193,9 @@ bool ComputerSchedulerWindow::CreateScheduleCommand() {
   }
   if (!approver_(run.plan, season::ScheduledGamesPerClub(run.used))) return false;
   const season::SchedulerChoices c = Choices();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   season::BuildScheduleFromPlan(run.plan, c.startMonth, c.startDay);
+  QApplication::restoreOverrideCursor();
   accept();
   return true;
 }

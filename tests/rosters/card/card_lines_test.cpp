@@ -132,6 +132,9 @@ TEST(CardUsagePaceTest, BattingPace) {
       {"no real at bats", {.realBat = 0, .replayBat = 12, .played = 0, .season = 162}, "1200%", "", "", ""},
       {"a pitcher's bat", {.realBat = 500, .replayBat = 250, .realPitchingGames = 4, .realBattingTotalsAtBats = 500, .played = 70, .season = 162},
        "50%", "578", "116%", ""},
+      // "###" writes nothing for a pace that rounds to 0, and a share of 0 shows no row.
+      {"one at bat of many", {.realBat = 600, .replayBat = 1, .realBattingTotalsAtBats = 600, .played = 162, .season = 162},
+       "", "1", "%", ""},
   };
   for (const auto& c : cases) {
     const UsagePace u = BuildUsagePace(c.f);
@@ -153,6 +156,13 @@ TEST(CardUsagePaceTest, PitchingPaceAndHiddenReal) {
   f = {.realOuts = 600, .replayOuts = 300, .played = 40, .season = 81, .factor = 0.5};
   u = BuildUsagePace(f);
   EXPECT_EQ(u.pitching.Cell(2, 1), "50%") << "a quarter of the doubled innings, shown over the factor again";
+
+  // A replay schedule of 162 against a real 154: the share is cut, then shown over the factor.
+  u = BuildUsagePace({.realOuts = 600, .replayOuts = 300, .played = 81, .season = 162, .factor = 162.0 / 154});
+  EXPECT_EQ(u.pitching.Cell(2, 1), "49%");
+  EXPECT_EQ(u.pitching.Cell(3, 1), "200");
+  EXPECT_EQ(u.pitching.Cell(4, 1), "100%");
+  EXPECT_EQ(u.pitchingWarning, "On Pace To Exceed Real Life!") << "pace 105.2 against the stretched real innings";
 
   f.hideRealStats = true;
   u = BuildUsagePace(f);

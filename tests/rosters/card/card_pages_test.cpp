@@ -284,9 +284,17 @@ TEST_F(CardPagesTest, ShowingTheUsagePageRoundsTheCountWithoutStoringIt) {
   EXPECT_EQ(p.Get(pl::InactiveStartMonth, 1), 0);
   EXPECT_EQ(Extra(hoyt).Get(px::PullStarterOpener), 0);
 
+  // "Generate Computer Usage" works in a game too; another club's player
+  // only loses his permanent count.
   league::Game().GameInProgress = true;
-  EXPECT_FALSE(BuildUsageView(SourceOf(1, hoyt, kYankees)).generateEnabled);
-  EXPECT_FALSE(GenerateComputerUsage(1, hoyt)) << "refused during a game";
+  p.Set(pl::PermanentPitchCount, std::uint8_t{90});
+  p.Set(pl::PullWhenTired, std::uint8_t{1});
+  GenerateComputerUsage(1, hoyt, kYankees + 1);
+  EXPECT_EQ(p.Get(pl::PermanentPitchCount), 0);
+  EXPECT_EQ(p.Get(pl::PullWhenTired), 1) << "not his club: the preferences stay";
+  p.Set(pl::PermanentPitchCount, std::uint8_t{90});
+  GenerateComputerUsage(1, hoyt, kYankees);
+  EXPECT_EQ(p.Get(pl::PermanentPitchCount), 0);
 }
 
 // The line under the name is the club's third colour, kept in its manager
