@@ -105,6 +105,16 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
     headingLabels_[static_cast<std::size_t>(k)]->setObjectName(headingNames[k]);
     heading->addWidget(headingLabels_[static_cast<std::size_t>(k)], k == 0 ? 2 : 1);
   }
+  // The league shown, as the main window's current-league caption reads it.
+  QString league = ToQt(league::LeagueFolderPath());
+  for (QWidget* w = parent; w; w = w->parentWidget())
+    if (auto* label = w->findChild<QLabel*>("CurrentLabel"); label && !label->text().trimmed().isEmpty()) {
+      league = label->text().trimmed();
+      break;
+    }
+  auto* current = new QLabel(" " + league + " ");
+  current->setObjectName("CurrentLabel");
+  heading->addWidget(current, 0, Qt::AlignRight);
   top->addLayout(heading);
   auto* preferences = new QGroupBox("Report Preferences");
   preferences->setObjectName("Frame7");
