@@ -139,6 +139,11 @@ GameUpdate SituationNow() {
       u.gameEpc[s][Z(player)] = daily.GameEPC[s][Z(player)];
       u.dailyForm[s][Z(player)] = std::clamp(daily.DailyForm[s][Z(player)], -2, 2);
       u.outOfGame[s][Z(player)] = league::TeamLoader().OutOfGame[s][Z(player)] != 0 ? 1 : 0;
+      // The bullpen is the host's to keep: the client learns here who is ready.
+      u.warmUpState[s][Z(player)] = std::clamp(g.PitcherWarmUpState[s][Z(player)], 0, 2);
+      u.warmUpCount[s][Z(player)] = std::clamp(g.PitcherWarmUpCount[s][Z(player)], 0, 255);
+      u.warmUpTimes[s][Z(player)] = std::clamp(g.WarmUpStartCount[s][Z(player)], 0, 255);
+      u.playingHurt[s][Z(player)] = !g.PlayingHurt[s][Z(player)].empty() && platform::Val(g.PlayingHurt[s][Z(player)]) == 1 ? 1 : 0;
     }
     if (const records::TeamRecord* team = TeamOfSide(side)) {
       u.city[s] = platform::Trim(team->Get(records::team::City));
@@ -147,6 +152,11 @@ GameUpdate SituationNow() {
       u.foreground[s] = team->Get(records::team::ForegroundColor);
       u.background[s] = team->Get(records::team::BackgroundColor);
     }
+  }
+  // A chance below 0 goes as 0, in the host's own state too.
+  for (int base = 1; base <= 3; ++base) {
+    g.StealSuccessChance[Z(base)] = std::max(g.StealSuccessChance[Z(base)], 0);
+    u.stealChance[Z(base)] = std::min(g.StealSuccessChance[Z(base)], 100);
   }
   u.injuryNotes = g.InjuryNotes.substr(0, 20);
   u.ejectionNotes = g.EjectionNotes.substr(0, 20);
@@ -189,6 +199,7 @@ void TakeSituation(const GameUpdate& u) {
   if (u.parkIndex != 0) league::Game().ParkIndex = u.parkIndex;
   g.BasesOccupied.clear();
   for (int base = 1; base <= 3; ++base) {
+    g.StealSuccessChance[Z(base)] = u.stealChance[Z(base)];
     g.RunnerOnBase[Z(base)] = u.runnerOnBase[Z(base)];
     if (u.runnerOnBase[Z(base)] > 0) g.BasesOccupied += static_cast<char>('0' + base);
   }
@@ -209,6 +220,10 @@ void TakeSituation(const GameUpdate& u) {
       daily.GameEPC[s][Z(player)] = u.gameEpc[s][Z(player)];
       daily.DailyForm[s][Z(player)] = u.dailyForm[s][Z(player)];
       league::TeamLoader().OutOfGame[s][Z(player)] = u.outOfGame[s][Z(player)];
+      g.PitcherWarmUpState[s][Z(player)] = u.warmUpState[s][Z(player)];
+      g.PitcherWarmUpCount[s][Z(player)] = u.warmUpCount[s][Z(player)];
+      g.WarmUpStartCount[s][Z(player)] = u.warmUpTimes[s][Z(player)];
+      g.PlayingHurt[s][Z(player)] = u.playingHurt[s][Z(player)] == 1 ? "1" : "";
     }
     // The counts belong to the pitcher this computer holds on the mound now.
     const int pitcher = g.FieldersByPosition[s][1];

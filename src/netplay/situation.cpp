@@ -19,7 +19,8 @@ constexpr std::size_t kInning = 0, kOuts = 1, kBalls = 2, kStrikes = 3, kBatting
                       kWindSpeed = 1896, kBullpen = 2041, kClock = 2042, kPitchCounts = 2046, kPlayLogCount = 3696,
                       kPlayLog = 3698, kPark = 4969, kAppearancesThisInning = 5210, kErrorsThisInning = 5212,
                       kHitsThisInning = 5214, kCity = 5216, kNicknames = 5256, kPermanentEpc = 2047, kGameEpc = 2451,
-                      kDailyForm = 2855, kOutOfGame = 3259;
+                      kDailyForm = 2855, kOutOfGame = 3259, kStealChance = 1377, kWarmUpState = 1380,
+                      kWarmUpTimes = 1582, kWarmUpCount = 4767, kPlayingHurt = 4973;
 }  // namespace at
 
 constexpr int kPitchersOnWire = 99;
@@ -109,8 +110,15 @@ std::string UpdateMessage(const GameUpdate& u) {
       PutInteger(image, at::kGameEpc + k, u.gameEpc[side][player]);
       PutInteger(image, at::kDailyForm + k, u.dailyForm[side][player]);
       PutByte(image, at::kOutOfGame + static_cast<std::size_t>((side - 1) * 100 + player - 1), u.outOfGame[side][player]);
+      const std::size_t b = static_cast<std::size_t>((side - 1) * 101 + player);
+      PutByte(image, at::kWarmUpState + b, u.warmUpState[side][player]);
+      PutByte(image, at::kWarmUpTimes + b, u.warmUpTimes[side][player]);
+      PutByte(image, at::kWarmUpCount + b, u.warmUpCount[side][player]);
+      PutByte(image, at::kPlayingHurt + static_cast<std::size_t>((side - 1) * 100 + player - 1), u.playingHurt[side][player]);
     }
   }
+  for (int base = 1; base <= 3; ++base)
+    PutByte(image, at::kStealChance + static_cast<std::size_t>(base - 1), u.stealChance[base]);
   PutText(image, at::kInjury, u.injuryNotes, 20);
   PutText(image, at::kEjection, u.ejectionNotes, 20);
   PutText(image, at::kGameOver, u.gameOver ? "Y" : "N", 1);
@@ -195,7 +203,18 @@ Checked<GameUpdate> ReadUpdate(const Frame& frame) {
       u.gameEpc[side][player] = Integer(p, at::kGameEpc + k);
       u.dailyForm[side][player] = std::clamp(Integer(p, at::kDailyForm + k), -2, 2);
       u.outOfGame[side][player] = Byte(p, at::kOutOfGame + static_cast<std::size_t>((side - 1) * 100 + player - 1)) != 0 ? 1 : 0;
+      const std::size_t b = static_cast<std::size_t>((side - 1) * 101 + player);
+      u.warmUpState[side][player] = Byte(p, at::kWarmUpState + b);
+      if (u.warmUpState[side][player] > 2) return Refuse("a warm-up state is not 0 to 2");
+      u.warmUpTimes[side][player] = Byte(p, at::kWarmUpTimes + b);
+      // Nobody sitting in the bullpen has warmed a step.
+      u.warmUpCount[side][player] = u.warmUpState[side][player] == 0 ? 0 : Byte(p, at::kWarmUpCount + b);
+      u.playingHurt[side][player] = Byte(p, at::kPlayingHurt + static_cast<std::size_t>((side - 1) * 100 + player - 1)) == 1 ? 1 : 0;
     }
+  }
+  for (int base = 1; base <= 3; ++base) {
+    u.stealChance[base] = Byte(p, at::kStealChance + static_cast<std::size_t>(base - 1));
+    if (u.stealChance[base] > 100) return Refuse("a steal chance is past 100 per cent");
   }
   const std::string over = Raw(p, at::kGameOver, 1);
   if (over != "Y" && over != "N") return Refuse("the game-over mark is not Y or N");

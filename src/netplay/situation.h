@@ -58,6 +58,10 @@ struct GameUpdate {
   PerSide<int> challenges{};
   // [side][player 1..100]: the day's and the game's pitch counts, the form, out of the game.
   PerSide<std::array<int, kRosterPlaces + 1>> permanentEpc{}, gameEpc{}, dailyForm{}, outOfGame{};
+  // [side][player 1..100]: the bullpen (0 sitting, 1 warming, 2 ready; the
+  // steps warmed; the times begun) and who plays hurt (0 or 1).
+  PerSide<std::array<int, kRosterPlaces + 1>> warmUpState{}, warmUpCount{}, warmUpTimes{}, playingHurt{};
+  std::array<int, 4> stealChance{};  // base 1..3, per cent
   bool operator==(const GameUpdate&) const = default;
 };
 

@@ -13,6 +13,7 @@
 #include "league/files/setup.h"
 #include "records/league_rules_record.h"
 #include "league/files/team_slots.h"
+#include "netplay/net_game.h"
 #include "netplay/play_by_play.h"
 #include "netplay/set_up.h"
 #include "netplay/situation.h"
@@ -75,6 +76,12 @@ GameUpdate Filled() {
   u.gameEpc[1][1] = 95;
   u.dailyForm[2][5] = -2;
   u.outOfGame[2][100] = 1;
+  u.warmUpState[2][17] = 2;
+  u.warmUpCount[2][17] = 3;
+  u.warmUpTimes[2][17] = 1;
+  u.warmUpState[1][100] = 1;
+  u.playingHurt[1][9] = 1;
+  u.stealChance = {0, 68, 0, 12};
   return u;
 }
 
@@ -101,6 +108,10 @@ TEST(UpdateMessage, PutsEachFieldAtItsOffset) {
       {"home player 100's day count, high byte", 2047 + 2 * 201 + 1, 300 >> 8},
       {"visitor player 1's game count", 2451 + 2, 95},          {"home player 5's form, low byte", 2855 + 2 * 106, 0xfe},
       {"home player 100 out of the game", 3259 + 199, 1},
+      {"steal chance at first", 1377, 68},                      {"steal chance at third", 1379, 12},
+      {"home player 17 ready", 1380 + 101 + 17, 2},            {"visitor player 100 warming", 1380 + 100, 1},
+      {"home player 17 begun once", 1582 + 101 + 17, 1},       {"home player 17's steps", 4767 + 101 + 17, 3},
+      {"visitor player 9 hurt", 4973 + 8, 1},
   };
   for (const auto& c : cases) EXPECT_EQ(ByteOf(m, c.offset), c.value) << c.what;
   EXPECT_EQ(m.substr(kKeyword + 5216, 20), "New York            ") << "15 characters and 5 blanks";
@@ -112,6 +123,36 @@ TEST(UpdateMessage, ComesBackAsItWent) {
   const auto read = ReadUpdate(AsFrame(Keyword::Update, UpdateMessage(sent)));
   ASSERT_TRUE(read) << read.problem;
   EXPECT_EQ(*read.value, sent);
+}
+
+// The host keeps the bullpen: the client learns from each situation who is
+// warming and who is ready, who plays hurt, and the steal chances.
+TEST(UpdateMessage, TheClientTakesTheHostsBullpenAndHurtPlayers) {
+  platform::ResetAllState();
+  auto& g = engine::TheGame();
+  g.Inning = 3;
+  g.BattingSide = 1;
+  g.FieldingSide = 2;
+  g.PitcherWarmUpState[2][14] = 2;
+  g.PitcherWarmUpCount[2][14] = 2;
+  g.WarmUpStartCount[2][14] = 1;
+  g.PitcherWarmUpState[1][20] = 1;
+  g.PitcherWarmUpCount[1][20] = 1;
+  g.PlayingHurt[1][6] = "1";
+  g.StealSuccessChance = {0, 71, -4, 0};
+  const auto read = ReadUpdate(AsFrame(Keyword::Update, UpdateMessage(SituationNow())));
+  ASSERT_TRUE(read) << read.problem;
+  EXPECT_EQ(g.StealSuccessChance[2], 0) << "a chance below 0 goes as 0, on the host too";
+  platform::ResetAllState();
+  TakeSituation(*read.value);
+  EXPECT_EQ(g.PitcherWarmUpState[2][14], 2);
+  EXPECT_EQ(g.PitcherWarmUpCount[2][14], 2);
+  EXPECT_EQ(g.WarmUpStartCount[2][14], 1);
+  EXPECT_EQ(g.PitcherWarmUpState[1][20], 1);
+  EXPECT_EQ(g.PlayingHurt[1][6], "1");
+  EXPECT_EQ(g.PlayingHurt[1][7], "");
+  EXPECT_EQ(g.StealSuccessChance[1], 71);
+  platform::ResetAllState();
 }
 
 TEST(UpdateMessage, EntriesBeforeTheFirstPlayStayZero) {
@@ -142,6 +183,10 @@ TEST(UpdateMessage, AHostileSituationIsRefusedOrMadeHarmless) {
       {"a game-over mark of X", [](std::string& m) { m[20 + 1784] = 'X'; }, true, nullptr},
       {"a nickname of 16", [](std::string& m) { m[20 + 5256] = 16; }, true, nullptr},
       {"a negative play-log count", [](std::string& m) { m[20 + 3697] = static_cast<char>(0x80); }, true, nullptr},
+      {"a warm-up state of 3", [](std::string& m) { m[20 + 1380 + 5] = 3; }, true, nullptr},
+      {"a steal chance of 101", [](std::string& m) { m[20 + 1378] = 101; }, true, nullptr},
+      {"steps of a pitcher who sits count none", [](std::string& m) { m[20 + 4767 + 7] = 4; }, false,
+       [](const GameUpdate& u) { return u.warmUpCount[1][7] == 0 && u.warmUpCount[2][17] == 3; }},
       {"runner 101 on first", [](std::string& m) { m[20 + 106] = 101; }, false,
        [](const GameUpdate& u) { return u.runnerOnBase[1] == 0 && u.runnerOnBase[3] == 12; }},
       {"park 0", [](std::string& m) { m[20 + 4969] = 0; m[20 + 4970] = 0; }, false,

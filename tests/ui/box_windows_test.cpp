@@ -162,8 +162,19 @@ TEST_F(BoxWindowsTest, TheCardPrinterToPdfAndToPictures) {
   window.Unselect();
   for (int k = 0; k < 5; ++k) window.Players()->item(k)->setSelected(true);
   window.SetSize(rosters::card::CardSize::Large);
+  // The main window's logo stands at the foot of every large card, at half its size.
+  QWidget mainWindow;
+  auto* brand = new QLabel(&mainWindow);
+  brand->setObjectName("ZRQImage");
+  QPixmap logo(110, 30);
+  logo.fill(QColor(0, 200, 0));
+  brand->setPixmap(logo);
   const auto large = window.PrintToPictures();
   ASSERT_EQ(large.size(), 2u) << "five large cards, two sheets";
+  const double twip = 96.0 / 1440.0, width = 12240.0 / 2 * 0.95, height = 15840.0 / 2;
+  const QPoint foot(static_cast<int>((rosters::card::kSheetMargin + 1 + width / 2) * twip),
+                    static_cast<int>((rosters::card::kSheetMargin + 1 + height - 475 - 225.0 / 2) * twip));
+  EXPECT_EQ(large[0].pixelColor(foot), QColor(0, 200, 0)) << "the logo under the first card";
   ASSERT_FALSE(small.empty());
   EXPECT_TRUE(small[0].save(HALVAR_TEST_OUTPUT "/cards-small-sheet-1.png"));
   EXPECT_TRUE(large[0].save(HALVAR_TEST_OUTPUT "/cards-large-sheet-1.png"));

@@ -532,9 +532,11 @@ std::vector<std::string> TeamFieldingSectionLines(const BoardContext& ctx, const
       Wide innings = 0, great = 0, poor = 0;
       if (k == kReal) innings = p.Get(pl::InningsAtPosition, At(pos));
       if (k == kReplay && x) innings = x->Get(px::DefenseCounts(At(pos), At(kReplay))) / 3;
-      // The playoff record keeps no innings or poor plays by position: they read 0.
+      // The playoff record keeps its outs in the field and poor plays by position.
+      if (k == kPlayoffs) innings = playoff.Get(ps::DefensiveOuts, At(pos)) / 3;
       if (k != kReal) great = f.Get(fl::GreatPlays);
       if (k == kReplay && x) poor = x->Get(px::PoorPlays(At(pos), At(kReplay)));
+      if (k == kPlayoffs) poor = playoff.Get(ps::PoorPlays, At(pos));
       std::string line = platform::FixedText(platform::Left(Name(p), 20), 21);
       for (Wide v : {Wide{f.Get(fl::Games)}, Wide{f.Get(fl::GamesStarted)}, innings, Wide{f.Get(fl::Putouts)},
                      Wide{f.Get(fl::Assists)}, Wide{f.Get(fl::Errors)}, Wide{f.Get(fl::DoublePlays)},

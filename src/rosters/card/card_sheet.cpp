@@ -255,6 +255,12 @@ void LargeCard(CardPainter& p, const CardValues& v, double x0, double y0, double
   pen.Print(team, v.team, true);
   pen.At(x0, y0 + h - 1400);
   pen.Print(rule, Rule(p, rule, w, 5), true);
+  // The logo at half its size, centred above the foot.
+  double logoWidth = 0, logoHeight = 0;
+  if (p.LogoSize(logoWidth, logoHeight)) {
+    logoWidth /= 2, logoHeight /= 2;
+    p.Logo(x0 + w / 2 - logoWidth / 2, y0 + h - logoHeight - 475, logoWidth, logoHeight);
+  }
 }
 
 }  // namespace

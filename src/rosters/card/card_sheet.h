@@ -43,6 +43,10 @@ class CardPainter {
   virtual void Picture(double x, double y, double width, double height, const std::string& path) = 0;
   // The natural size of the photo (twips); false when it cannot be read as a picture.
   virtual bool PictureSize(const std::string& path, double& width, double& height) const = 0;
+  // The main window's logo, at the foot of a large card: its size (twips),
+  // false when there is none to paint.
+  virtual bool LogoSize(double& width, double& height) const = 0;
+  virtual void Logo(double x, double y, double width, double height) = 0;
   // Sends the sheet out; false when it did not go.
   virtual bool EndSheet() = 0;
 };
@@ -109,6 +113,9 @@ class PdfCardPainter : public CardPainter {
   void Text(double x, double y, const CardFont& font, const std::string& text) override;
   void Picture(double x, double y, double width, double height, const std::string& path) override;
   bool PictureSize(const std::string&, double&, double&) const override { return false; }
+  // Without a main window there is no logo.
+  bool LogoSize(double&, double&) const override { return false; }
+  void Logo(double, double, double, double) override {}
   bool EndSheet() override;
   int Sheets() const { return static_cast<int>(pages_.size()); }
   // The whole file; false when it could not be written (nothing is left of it then).

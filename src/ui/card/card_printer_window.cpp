@@ -1,5 +1,6 @@
 #include "ui/card/card_printer_window.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontMetricsF>
@@ -119,6 +120,33 @@ bool QtCardPainter::PictureSize(const std::string& path, double& width, double& 
   // Pixels at 96 to the inch, 15 twips each.
   width = size.width() * 15.0, height = size.height() * 15.0;
   return true;
+}
+
+namespace {
+
+// The main window's logo picture, found by its name (the card printer is
+// opened from windows that know nothing of the main window).
+QPixmap MainWindowLogo() {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* label = top->findChild<QLabel*>("ZRQImage")) return label->pixmap();
+  return {};
+}
+
+}  // namespace
+
+bool QtCardPainter::LogoSize(double& width, double& height) const {
+  const QPixmap logo = MainWindowLogo();
+  if (logo.isNull()) return false;
+  // Pixels at 96 to the inch, 15 twips each.
+  const QSizeF size = logo.deviceIndependentSize();
+  width = size.width() * 15.0, height = size.height() * 15.0;
+  return true;
+}
+
+void QtCardPainter::Logo(double x, double y, double width, double height) {
+  const QPixmap logo = MainWindowLogo();
+  if (!painter_ || logo.isNull()) return;
+  painter_->drawPixmap(QRectF(x * Scale(), y * Scale(), width * Scale(), height * Scale()), logo, QRectF(logo.rect()));
 }
 
 bool QtCardPainter::EndSheet() {

@@ -34,6 +34,8 @@ class QtCardPainter : public rosters::card::CardPainter {
   void Text(double x, double y, const rosters::card::CardFont& font, const std::string& text) override;
   void Picture(double x, double y, double width, double height, const std::string& path) override;
   bool PictureSize(const std::string& path, double& width, double& height) const override;
+  bool LogoSize(double& width, double& height) const override;
+  void Logo(double x, double y, double width, double height) override;
   bool EndSheet() override;
   const std::vector<QImage>& Sheets() const { return sheets_; }
 

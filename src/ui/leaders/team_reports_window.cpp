@@ -51,15 +51,17 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
                                                    league::League().teams.TeamTable.size()})),
       playoff_(rl::LoadPlayoffLines()),
       brackets_(rl::ReadPlayoffBrackets()) {
-  setWindowTitle("Team Reports");
+  setWindowTitle("Halvar! PC Baseball");
   auto* top = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
   teams_ = new QComboBox;
   clubs_ = league::ActiveClubs();
-  // By city as stored, the lower number first on a tie.
-  std::stable_sort(clubs_.begin(), clubs_.end(), [](int a, int b) {
-    return league::ClubRecord(a).Get(tm::City) < league::ClubRecord(b).Get(tm::City);
-  });
+  // By city as stored, in the exchange order the list has always had: two
+  // clubs of one city keep the order this pass leaves them in.
+  for (std::size_t i = 0; i < clubs_.size(); ++i)
+    for (std::size_t j = i; j < clubs_.size(); ++j)
+      if (league::ClubRecord(clubs_[i]).Get(tm::City) > league::ClubRecord(clubs_[j]).Get(tm::City))
+        std::swap(clubs_[i], clubs_[j]);
   for (int t : clubs_) teams_->addItem(ToQt(league::ClubCity(t)));
   set_ = new QComboBox;
   set_->addItems({"Real", "Replay", "Playoffs"});
@@ -103,6 +105,16 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
     headingLabels_[static_cast<std::size_t>(k)]->setObjectName(headingNames[k]);
     heading->addWidget(headingLabels_[static_cast<std::size_t>(k)], k == 0 ? 2 : 1);
   }
+  // The league shown, as the main window's current-league caption reads it.
+  QString league = ToQt(league::LeagueFolderPath());
+  for (QWidget* w = parent; w; w = w->parentWidget())
+    if (auto* label = w->findChild<QLabel*>("CurrentLabel"); label && !label->text().trimmed().isEmpty()) {
+      league = label->text().trimmed();
+      break;
+    }
+  auto* current = new QLabel(" " + league + " ");
+  current->setObjectName("CurrentLabel");
+  heading->addWidget(current, 0, Qt::AlignRight);
   top->addLayout(heading);
   auto* preferences = new QGroupBox("Report Preferences");
   preferences->setObjectName("Frame7");
@@ -295,7 +307,12 @@ void TeamReportsWindow::ShowHeading(int team) {
   auto rgb = [](std::uint32_t c) { return QString("rgb(%1, %2, %3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF); };
   QLabel* nickname = headingLabels_[0];
   nickname->setText(" " + ToQt(face.nickname) + " ");
-  nickname->setStyleSheet("font-weight: bold; color: " + rgb(face.foreground) + "; background: " + rgb(face.background) + ";");
+  const QString colours = "color: " + rgb(face.foreground) + "; background: " + rgb(face.background) + ";";
+  nickname->setStyleSheet("font-weight: bold; " + colours);
+  // The report grids' headings and the game list's heading take the club's colours too.
+  for (QTableWidget* g : {grids_[0], grids_[1], grids_[2]})
+    g->horizontalHeader()->setStyleSheet("QHeaderView::section { " + colours + " }");
+  gamesHeading_->setStyleSheet(colours);
   headingLabels_[1]->setText(ToQt(platform::Trim(r.Get(tm::ManagerName))));
   headingLabels_[2]->setText(QString("Record %1-%2").arg(r.Get(tm::Wins)).arg(r.Get(tm::Losses)));
   // The replay set's team lines: both pitcher hands added.

@@ -332,6 +332,14 @@ TEST(TeamReports, PlayoffSetReadsThePlayoffRecords) {
   g = TeamFieldingReport(club.Context(), choice);
   ASSERT_EQ(g.rows.size(), 1u);
   EXPECT_EQ(g.rows[0][0], "Arm,Bo");
+  // The printed section takes the innings and poor plays of the playoff record too.
+  playoff[2].Set(records::playoff_stats::DefensiveOuts, 1, std::int16_t{27});
+  playoff[2].Set(records::playoff_stats::PoorPlays, 1, std::uint8_t{2});
+  const auto section = TeamFieldingSectionLines(club.Context(), choice);
+  const auto armLine = std::find_if(section.begin(), section.end(), [](const std::string& l) { return l.rfind("Arm,Bo", 0) == 0; });
+  ASSERT_NE(armLine, section.end());
+  EXPECT_EQ(armLine->substr(21, 18), "     2     0     9") << "games, starts, innings from 27 outs";
+  EXPECT_EQ(armLine->substr(75, 6), "     2") << "poor plays";
   // A club that played no playoff game gets its roster alone.
   std::array<bool, kTeamReportKinds> kinds{};
   kinds[0] = kinds[1] = true;

@@ -29,6 +29,11 @@ class CountingPainter : public CardPainter {
     w = 2400, h = 3000;
     return true;
   }
+  bool LogoSize(double& w, double& h) const override {
+    w = 1650, h = 450;
+    return true;
+  }
+  void Logo(double x, double y, double w, double h) override { logos.push_back({x, y, std::to_string(w) + "x" + std::to_string(h)}); }
   bool EndSheet() override {
     ++ended;
     return ended != failingSheet;
@@ -39,6 +44,7 @@ class CountingPainter : public CardPainter {
   };
   std::vector<Item> texts;
   std::vector<std::string> pictures;
+  std::vector<Item> logos;
   int begun = 0, ended = 0, failingSheet = 0;
 
  private:
@@ -101,6 +107,20 @@ TEST(CardSheetTest, APhotoTallerThanTheBoxIsShrunk) {
   ASSERT_EQ(painter.pictures.size(), 2u);
   EXPECT_EQ(painter.pictures[0], "") << "the placeholder first";
   EXPECT_EQ(painter.pictures[1], "photo.jpg");
+}
+
+TEST(CardSheetTest, ALargeCardEndsWithTheLogoAtHalfItsSizeCentredAboveTheFoot) {
+  CountingPainter painter;
+  ASSERT_TRUE(DrawCards(painter, CardSize::Large, {Card("A B", false), Card("C D", true)}));
+  ASSERT_EQ(painter.logos.size(), 2u);
+  const double w = 12240.0 / 2 * 0.95, h = 15840.0 / 2;
+  EXPECT_DOUBLE_EQ(painter.logos[0].x, 1 + w / 2 - 825.0 / 2);
+  EXPECT_DOUBLE_EQ(painter.logos[0].y, 1 + h - 225 - 475);
+  EXPECT_DOUBLE_EQ(painter.logos[1].x, 150 + w + w / 2 - 825.0 / 2) << "the second card's own centre";
+  EXPECT_EQ(painter.logos[0].text, std::to_string(825.0) + "x" + std::to_string(225.0));
+  CountingPainter small;
+  ASSERT_TRUE(DrawCards(small, CardSize::Small, {Card("A B", false)}));
+  EXPECT_TRUE(small.logos.empty()) << "a small card has no logo";
 }
 
 TEST(CardSheetTest, PositionsLineWithTheCatchersArmInItsOwnParenthesis) {
