@@ -119,6 +119,16 @@ std::array<std::string, 17> PinchHitterHeadings(int group) {
           " Avg/R", "  Ob/R", "Slug/R", "Ops/R", "Bunt", " H&R"};
 }
 
+std::array<int, 17> PinchHitterColumnTwips() {
+  std::array<int, 17> widths{};
+  widths.fill(630);
+  widths[0] = 1800;
+  widths[1] = 400;
+  widths[2] = 410;
+  widths[15] = widths[16] = 520;
+  return widths;
+}
+
 bool PinchHitterCandidate(int side, int p, bool includePitchers) {
   if (!IsSide(side) || !IsPlayer(p) || p > kRosterPlaces) return false;
   const auto& g = G();

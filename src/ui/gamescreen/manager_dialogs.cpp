@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,6 +23,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <tuple>
@@ -126,6 +129,34 @@ QTableWidget* NewGrid(QWidget* parent, int columns) {
   mono.setPointSize(8);
   grid->setFont(mono);
   return grid;
+}
+
+// A grid's columns at their widths in twips (15 a pixel), all widened by one
+// factor where this font would cut a heading or a figure of a column from
+// `measuredFrom` on (a long name alone is cut in the first column). A width
+// of 0 takes what the grid's view leaves over, at every resize.
+void SizeColumns(QTableWidget* grid, const int* twips, int count, int measuredFrom = 1) {
+  const QFontMetrics cell(grid->font());
+  const QFontMetrics heading(grid->horizontalHeader()->font());
+  constexpr int kPadding = 8;
+  double factor = 1;
+  for (int c = measuredFrom; c < grid->columnCount() && c < count; ++c) {
+    if (twips[c] <= 0) continue;
+    int need = 0;
+    if (const QTableWidgetItem* h = grid->horizontalHeaderItem(c)) need = heading.horizontalAdvance(h->text());
+    for (int r = 0; r < grid->rowCount(); ++r)
+      if (const QTableWidgetItem* item = grid->item(r, c)) need = std::max(need, cell.horizontalAdvance(item->text()));
+    factor = std::max(factor, (need + kPadding) * kTwips / static_cast<double>(twips[c]));
+  }
+  for (int c = 0; c < grid->columnCount() && c < count; ++c) {
+    if (twips[c] <= 0) grid->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+    else grid->setColumnWidth(c, static_cast<int>(std::ceil(twips[c] * factor / kTwips)));
+  }
+}
+
+void SizeBenchColumns(QTableWidget* grid) {
+  const std::array<int, 17> twips = gd::PinchHitterColumnTwips();
+  SizeColumns(grid, twips.data(), static_cast<int>(twips.size()));
 }
 
 void SetRow(QTableWidget* grid, int row, const std::string* cells, std::size_t count) {
@@ -537,7 +568,7 @@ void PinchHitterDialog::Refill() {
       SetRow(grid, static_cast<int>(r), rows[r].cells.data(), rows[r].cells.size());
       rowPlayers_[Z(g)].push_back(rows[r].player);
     }
-    grid->resizeColumnsToContents();
+    SizeBenchColumns(grid);
     HeadingColours(grid, bs);
   }
   const auto fill = [](QTableWidget* grid, const std::array<std::array<std::string, 5>, 4>& cells) {
@@ -668,12 +699,17 @@ PinchRunnerDialog::PinchRunnerDialog(QWidget* parent) : QDialog(parent) {
   instruction_ = new QLabel("Double Click player name to enter into the game as a pinch runner.   ", this);
   instruction_->setMinimumHeight(64);
   instruction_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  grid_ = NewGrid(this, 5);
+  bench_ = new QLabel("Bench", this);
+  bench_->setObjectName("BULLPENlabel");
+  auto* frame = new QGroupBox("On The Bench:", this);
+  auto* inFrame = new QVBoxLayout(frame);
+  grid_ = NewGrid(frame, 5);
+  inFrame->addWidget(grid_);
   include_ = new QCheckBox("Include Pitchers", this);
   auto* cancel = new QPushButton("&Cancel", this);
+  layout->addWidget(bench_);
   layout->addWidget(instruction_);
-  layout->addWidget(new QLabel("On The Bench:", this));
-  layout->addWidget(grid_, 1);
+  layout->addWidget(frame, 1);
   layout->addWidget(include_);
   layout->addWidget(cancel);
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { RowChosen(row + 1); });
@@ -700,6 +736,9 @@ void PinchRunnerDialog::showEvent(QShowEvent* e) {
 }
 
 void PinchRunnerDialog::Refill() {
+  const int bs = gd::CurrentAtBat().battingSide;
+  bench_->setText(Q(gd::CityOf(bs) + " Bench"));
+  Colour(bench_, bs);
   QString text = Q(gd::RunnerInstruction(base_));
   text.replace('\r', '\n');
   instruction_->setText(text);
@@ -711,7 +750,10 @@ void PinchRunnerDialog::Refill() {
     SetRow(grid_, static_cast<int>(r), rows[r].cells.data(), rows[r].cells.size());
     rowPlayers_.push_back(rows[r].player);
   }
-  grid_->resizeColumnsToContents();
+  // The name 2100 twips, the figures 550 each, the positions what is left.
+  static constexpr int kTwipsWide[5] = {2100, 0, 550, 550, 550};
+  SizeColumns(grid_, kTwipsWide, 5, 2);
+  HeadingColours(grid_, bs);
 }
 
 void PinchRunnerDialog::RowChosen(int row) {
