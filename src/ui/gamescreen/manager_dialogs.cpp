@@ -1114,6 +1114,7 @@ void PlayChoiceDialog::closeEvent(QCloseEvent* e) {
 // --- today's estimated pitch count ---
 
 EpcDialog::EpcDialog(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Edit Today's Estimated Pitch Count(EPC)");
   auto* layout = new QGridLayout(this);
   current_ = new QLabel(this);
   entry_ = new QLineEdit(this);
