@@ -18,6 +18,7 @@
 #include <QPixmap>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -132,16 +133,16 @@ QTableWidget* NewGrid(QWidget* parent, int columns) {
 }
 
 // A grid's columns at their widths in twips (15 a pixel), all widened by one
-// factor where this font would cut a heading or a figure of a column from
-// `measuredFrom` on (a long name alone is cut in the first column). A width
-// of 0 takes what the grid's view leaves over, at every resize.
-void SizeColumns(QTableWidget* grid, const int* twips, int count, int measuredFrom = 1) {
+// factor where this font would cut a heading or a figure of a column other
+// than the names' (a long name alone is cut). A width of 0 takes what the
+// grid's view leaves over, at every resize.
+void SizeColumns(QTableWidget* grid, const int* twips, int count, int nameColumn = 0) {
   const QFontMetrics cell(grid->font());
   const QFontMetrics heading(grid->horizontalHeader()->font());
   constexpr int kPadding = 8;
   double factor = 1;
-  for (int c = measuredFrom; c < grid->columnCount() && c < count; ++c) {
-    if (twips[c] <= 0) continue;
+  for (int c = 0; c < grid->columnCount() && c < count; ++c) {
+    if (twips[c] <= 0 || c == nameColumn) continue;
     int need = 0;
     if (const QTableWidgetItem* h = grid->horizontalHeaderItem(c)) need = heading.horizontalAdvance(h->text());
     for (int r = 0; r < grid->rowCount(); ++r)
@@ -276,13 +277,23 @@ QuickBullpenDialog::QuickBullpenDialog(QWidget* parent) : QDialog(parent), switc
   auto* pen = new QGroupBox("In The Bullpen:", this);
   auto* penLayout = new QVBoxLayout(pen);
   for (int hand = 1; hand <= 2; ++hand) {
-    // The captions over the recent games' and the usage columns.
-    auto* captions = new QHBoxLayout;
-    captions->addStretch(6);
-    captions->addWidget(new QLabel("Recent Games", pen), 2);
-    captions->addWidget(new QLabel("Usage", pen), 1);
-    penLayout->addLayout(captions);
+    // The captions over the recent games' and the usage columns, kept over
+    // them as the columns are sized and scrolled.
+    auto* captions = new QWidget(pen);
+    auto* recent = new QLabel("Recent Games", captions);
+    auto* usage = new QLabel("Usage", captions);
+    captions->setFixedHeight(recent->sizeHint().height());
+    penLayout->addWidget(captions);
     auto* grid = NewGrid(pen, 24);
+    const auto place = [grid, recent, usage] {
+      const QHeaderView* header = grid->horizontalHeader();
+      const int left = grid->viewport()->x();
+      recent->move(left + header->sectionViewportPosition(16), 0);
+      usage->move(left + header->sectionViewportPosition(21), 0);
+    };
+    connect(grid->horizontalHeader(), &QHeaderView::sectionResized, captions, place);
+    connect(grid->horizontalHeader(), &QHeaderView::geometriesChanged, captions, place);
+    connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, captions, place);
     connect(grid, &QTableWidget::cellDoubleClicked, this,
             [this, hand](int row, int column) { CellChosen(hand, row + 1, column); });
     connect(grid, &QTableWidget::cellPressed, this, [this, hand](int row, int) { RowPressed(hand, row + 1); });
@@ -373,7 +384,8 @@ void QuickBullpenDialog::Refill() {
       SetRow(grid, static_cast<int>(r), rows[r].cells.data(), rows[r].cells.size());
       rowPlayers_[Z(hand)].push_back(rows[r].player);
     }
-    grid->resizeColumnsToContents();
+    const std::array<int, 24> twips = gd::BullpenColumnTwips();
+    SizeColumns(grid, twips.data(), static_cast<int>(twips.size()), 1);
   }
   for (int s = 1; s <= 2; ++s) {
     auto* list = lineups_[Z(s)];
@@ -576,7 +588,10 @@ void PinchHitterDialog::Refill() {
     for (const auto& h : cells[0]) titles << Q(h);
     grid->setHorizontalHeaderLabels(titles);
     for (int r = 1; r <= 3; ++r) SetRow(grid, r - 1, cells[Z(r)].data(), 5);
-    grid->resizeColumnsToContents();
+    // The name 36 per cent of the grid, each figure 16.
+    const int width = std::max(200, grid->viewport()->width());
+    grid->setColumnWidth(0, width * 36 / 100);
+    for (int c = 1; c <= 4; ++c) grid->setColumnWidth(c, width * 16 / 100);
   };
   fill(pitcher_, gd::PitcherPanel());
   fill(batter_, gd::BatterPanel());
@@ -752,7 +767,7 @@ void PinchRunnerDialog::Refill() {
   }
   // The name 2100 twips, the figures 550 each, the positions what is left.
   static constexpr int kTwipsWide[5] = {2100, 0, 550, 550, 550};
-  SizeColumns(grid_, kTwipsWide, 5, 2);
+  SizeColumns(grid_, kTwipsWide, 5);
   HeadingColours(grid_, bs);
 }
 
