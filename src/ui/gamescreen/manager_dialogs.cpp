@@ -363,6 +363,9 @@ void QuickBullpenDialog::Refill() {
   const int pitcher = gd::FielderAt(side, 1);
   pitcher_->setText("Current Pitcher: " + (pitcher > 0 ? Q(gd::PitcherName(side)) : QString()));
   ShowPicture(pitcherImage_, gd::PitcherPicture(side, pitcher));
+  // The picture's frame in the club's background colour.
+  const auto colours = gd::ClubColours(side);
+  pitcherImage_->setStyleSheet(colours ? QString("border: 2px solid %1;").arg(FromLong(colours->second).name()) : QString());
   // The screen's own phrase, when it shows one, so that both say the same.
   const std::string report = gd::FatigueReport(side);
   fatigue_->setText(Q(facts.fatigueShown ? facts.fatigue : report));
