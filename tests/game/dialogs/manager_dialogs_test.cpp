@@ -155,6 +155,14 @@ TEST_F(ManagerDialogsTest, TheDialogsReadTheLineupThePitcherAndTheBaseCoachsPeop
   EXPECT_EQ(BaseCoachPeople(0).runner, "");
   G().BallFielder = 4;
   EXPECT_EQ(BaseCoachPeople(4).arm, "");
+  // The catcher's play names the runner without his rating; a fielder's
+  // chance play names no runner.
+  G().BallFielder = 2;
+  EXPECT_EQ(BaseCoachPeople(4).runner, " Start Er4 ");
+  for (const auto chance : {engine::ResultCode::OutfieldChance, engine::ResultCode::InfieldChance}) {
+    G().InitialResultCode = chance;
+    EXPECT_EQ(BaseCoachPeople(4).runner, "");
+  }
 }
 
 TEST_F(ManagerDialogsTest, ThePitchingChangeRefusesInItsOrder) {
