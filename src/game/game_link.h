@@ -33,6 +33,9 @@ class GameLink {
   virtual void ReviewSettled(bool /*challenged*/) {}
   // The league rules may have been edited during the game: they go out again.
   virtual void RulesEdited() {}
+  // The game preferences were shown during the game: the rules, which carry
+  // the preferences, go out again.
+  virtual void PreferencesShown() {}
   // The game is finished and its box written: the end goes out.
   virtual void GameEnded() {}
 };

@@ -1144,6 +1144,24 @@ bool GameSession::AtFirstPitch() const {
          g.RunsBySide[1] == 0 && OccupiedBases().empty() && pitches_ == 0;
 }
 
+void GameSession::PreferencesOpening(bool playShown) {
+  auto& g = G();
+  // Before the first step of a watched game its lineups and weather are still
+  // to be made there; marking it under way then would skip them.
+  if (chainStarted_) {
+    underway_ = true;
+    g.GameUnderway = true;
+  }
+  if (!playShown) g.ContinuationCode = engine::ResultCode::None;
+}
+
+void GameSession::PreferencesClosed() {
+  auto& g = G();
+  if (!g.QuickZoomTarget.has_value()) return;
+  g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Computer;
+  g.QuickPlayOn = 0;
+}
+
 bool GameSession::ResetDisplay() {
   if (!CallAwaited() || engine::TheGame().Today.headToHead) return false;
   busy_ = true;

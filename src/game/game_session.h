@@ -264,6 +264,14 @@ class GameSession {
   std::string FinishGame();
   const std::string& FinalText() const { return finalText_; }
 
+  // The game preferences opened from the screen's menus: the game counts as
+  // under way once its first play is set up, and no play continues, unless a
+  // play still shown waits on its word to be settled (`playShown`).
+  void PreferencesOpening(bool playShown);
+  // ... and closed: a zoom still going plays on with both sides the
+  // computer's, shown rather than instant.
+  void PreferencesClosed();
+
   // "Reset Display": the calls of the side to call offered again (the step
   // between plays run again). False when no person's call is due.
   bool ResetDisplay();

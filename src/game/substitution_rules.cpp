@@ -213,6 +213,9 @@ bool SendPinchHitter(int side, int player) {
     g.PinchHitResponse[1] = 1;
     next.PinchHitterDefenseTurn = 1;
   }
+  // The hand the new batter was sent up against, as the roster's pinch hit keeps it.
+  const int mound = g.FieldersByPosition[Z(fs)][1];
+  if (IsPlayer(mound)) engine::PitchingManager().PinchHitVersusThrows = Player(fs, mound).Get(pr::Throws);
   g.PinchHitTwoStrikes = twoStrikes ? 1 : 0;
   if (twoStrikes) engine::PitchingManager().PinchHitReplacedBatter = replaced;
   next.PinchHitterSent = 1;

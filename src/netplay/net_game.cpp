@@ -666,6 +666,10 @@ void HostGame::ScreenSide::RulesEdited() {
   if (host_.session_.Send(ChatMessage(notice)) && host_.windows_) host_.windows_->NoticeSent(notice);
 }
 
+void HostGame::ScreenSide::PreferencesShown() {
+  if (LinkedSide() != 0) host_.session_.Send(RulesMessage());
+}
+
 bool HostGame::ScreenSide::AskBaseCoach() {
   if (!host_.Linked() || engine::BaseCoach().BaseCoachSide != host_.clientSide_) return false;
   host_.AskBaseCoach();

@@ -145,6 +145,7 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
     bool ReviewOnLink() override { return host_.lines_->ReviewOnLink(); }
     void ReviewSettled(bool challenged) override { host_.lines_->ReviewSettled(challenged); }
     void RulesEdited() override;
+    void PreferencesShown() override;
     void GameEnded() override { host_.End(); }
 
    private:

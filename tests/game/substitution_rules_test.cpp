@@ -10,6 +10,7 @@
 #include "engine/manager/manager_common.h"
 #include "engine/manager/next_play.h"
 #include "engine/manager/next_play_state.h"
+#include "engine/manager/pitching/pitching_state.h"
 #include "engine/manager/substitution.h"
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
@@ -181,8 +182,10 @@ TEST_F(SubstitutionRulesTest, ABenchRowSendsOnePinchHitterAPlateAppearance) {
   EXPECT_EQ(PinchHitterTest(1, 15, {.turnLightRed = true}).verdict, Verdict::Beep);
 
   g.Strikes = 2;
+  league::TeamLoader().GamePlayers[2][9].Set(records::player::Throws, std::string("L"));
   EXPECT_FALSE(SendPinchHitter(2, 15)) << "the side in the field sends no pinch hitter";
   ASSERT_TRUE(SendPinchHitter(1, 15));
+  EXPECT_EQ(engine::PitchingManager().PinchHitVersusThrows, "L") << "the hand he was sent up against";
   EXPECT_EQ(g.BattingOrder[1][1], 15);
   EXPECT_EQ(g.SlotPositions[1][1], 11);
   EXPECT_EQ(g.FieldersByPosition[1][2], 0);  // the replaced catcher's position is open

@@ -461,6 +461,10 @@ TEST_F(HostGameTest, TheScreensGameTakesTheCallersCallsWhileTheLinkLasts) {
           link.RulesEdited();
           EXPECT_EQ(client.rules - rulesBefore, told) << stops;
           EXPECT_EQ(client.chats - chatsBefore, told) << stops;
+          // The preferences shown during the game send the rules alone.
+          link.PreferencesShown();
+          EXPECT_EQ(client.rules - rulesBefore, 2 * told) << stops;
+          EXPECT_EQ(client.chats - chatsBefore, told) << stops;
           // The change goes out before the next pitch, once.
           const int before = client.updates;
           link.ActionDone();

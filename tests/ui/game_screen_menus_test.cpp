@@ -432,7 +432,7 @@ TEST_F(GameScreenMenus, TheScoreboardsHoverPanelsAndTheRightButtonsMenus) {
   ASSERT_FALSE(board.isEmpty());
   const auto countPoint = [&] { return QPoint(board.center().x(), board.bottom() - 3); };
   move(countPoint());
-  auto* box = screen.findChild<QFrame*>("MouseOverBoxPanel");
+  auto* box = screen.findChild<QFrame*>("BoxPicture");
   EXPECT_TRUE(box == nullptr || !box->isVisible()) << "not before the game has left its start";
 
   ASSERT_TRUE(PlayOn(screen, [&] { return engine::TheGame().Outs >= 1 || engine::TheGame().Inning > 1; }));
@@ -440,10 +440,14 @@ TEST_F(GameScreenMenus, TheScoreboardsHoverPanelsAndTheRightButtonsMenus) {
   QApplication::processEvents();
   board = field->ScoreboardRect();
   move(countPoint());
-  box = screen.findChild<QFrame*>("MouseOverBoxPanel");
+  box = screen.findChild<QFrame*>("BoxPicture");
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->isVisible());
   EXPECT_GE(box->geometry().top(), field->mapTo(&screen, board.bottomLeft()).y());
+  // The reports' box panel, its "Hide" at its foot.
+  auto* hideBox = box->findChild<QPushButton*>("HideBoxPictureCommand");
+  ASSERT_NE(hideBox, nullptr);
+  EXPECT_TRUE(box->rect().contains(hideBox->geometry())) << "Hide within the panel";
   EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-hover-box-1927.png"));
 
   // The visitors' first inning: the cell of row 1 under the column that shows inning 1.
@@ -461,7 +465,7 @@ TEST_F(GameScreenMenus, TheScoreboardsHoverPanelsAndTheRightButtonsMenus) {
   const double rowH = (board.height() - 6) / 4.0;
   move(QPoint(static_cast<int>(x + 3), static_cast<int>(board.top() + 2 + rowH * 1.5)));
   EXPECT_FALSE(box->isVisible()) << "the grid takes the box away";
-  auto* half = screen.findChild<QFrame*>("HalfInningPanel");
+  auto* half = screen.findChild<QFrame*>("BatterDayPicture");
   ASSERT_NE(half, nullptr);
   EXPECT_TRUE(half->isVisible());
   auto* header = half->findChild<QLabel*>("BatterDayHeader");

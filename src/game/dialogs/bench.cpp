@@ -119,6 +119,16 @@ std::array<std::string, 17> PinchHitterHeadings(int group) {
           " Avg/R", "  Ob/R", "Slug/R", "Ops/R", "Bunt", " H&R"};
 }
 
+std::array<int, 17> PinchHitterColumnTwips() {
+  std::array<int, 17> widths{};
+  widths.fill(630);
+  widths[0] = 1800;
+  widths[1] = 400;
+  widths[2] = 410;
+  widths[15] = widths[16] = 520;
+  return widths;
+}
+
 bool PinchHitterCandidate(int side, int p, bool includePitchers) {
   if (!IsSide(side) || !IsPlayer(p) || p > kRosterPlaces) return false;
   const auto& g = G();
@@ -473,10 +483,18 @@ Change PinchRun(int base, int p, const Person& person) {
     return Change::Refused(ShortName(bs, p) + " may not enter the game!");
   const std::string q = "Enter " + FirstLast(bs, p) + " to run?";
   if (!person.Ask(q, q)) return {};
-  int slot = engine::tactics::OutOfGame(bs, runner) == 1 ? 0 : LastSlotHolding(bs, runner);
+  // His own slot; else the last empty one not due up; a runner already out
+  // of the game gives way in the first empty slot.
+  int slot = LastSlotHolding(bs, runner);
   if (slot == 0)
     for (int k = 1; k <= 9; ++k)
       if (g.BattingOrder[Z(bs)][Z(k)] == 0 && k != g.BattingSlot[Z(bs)]) slot = k;
+  if (engine::tactics::OutOfGame(bs, runner) == 1)
+    for (int k = 1; k <= 9; ++k)
+      if (g.BattingOrder[Z(bs)][Z(k)] == 0) {
+        slot = k;
+        break;
+      }
   if (slot == 0) return Change::Refused(ShortName(bs, p) + " has no batting spot to take!");
   const int slotPosition = g.SlotPositions[Z(bs)][Z(slot)];
   engine::PutPlayerInGame({.side = bs,

@@ -20,6 +20,9 @@ struct BenchRow {
 };
 // Group 1 left-handed, 2 right-handed, 3 switch hitters.
 std::array<std::string, 17> PinchHitterHeadings(int group);
+// The grids' column widths in twips: the name 1800, "Pos" 400, "  Ab" 410,
+// the averages 630, "Bunt" and " H&R" 520.
+std::array<int, 17> PinchHitterColumnTwips();
 // The side's eligible bench hitters of a group, each group ordered by its
 // own average (left against left-handers, right against right-handers,
 // switch overall), lowest first.

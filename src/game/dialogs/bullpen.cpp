@@ -273,6 +273,11 @@ Trip MakeMoundTrip(bool turnLightRed) {
 
 // --- the bullpen grids ---
 
+std::array<int, 24> BullpenColumnTwips() {
+  return {460, 1850, 350, 350, 600, 600, 350, 590, 550, 550, 550, 550,
+          550, 550, 550, 900, 520, 520, 520, 520, 1500, 520, 520, 520};
+}
+
 std::array<std::string, 24> BullpenHeadings(int grid) {
   std::array<std::string, 24> h = {"EPC",     grid == 1 ? "Left Handed" : "Right Handed",
                                    "  G",     "GS",

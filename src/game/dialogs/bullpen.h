@@ -48,6 +48,9 @@ struct BullpenRow {
 };
 // The grids' headings (grid 1 left-handed, 2 right-handed).
 std::array<std::string, 24> BullpenHeadings(int grid);
+// The grids' column widths in twips: EPC 460, the name 1850, the counts 350,
+// the rates 550 to 600, "  Warm" 900, the dates 520, "Next Start" 1500.
+std::array<int, 24> BullpenColumnTwips();
 // Hand group 1 (left) or 2 (right) of `side`, lowest earned run average
 // first; rows grow with the roster.
 std::vector<BullpenRow> BullpenRows(int side, int group, bool starters);

@@ -131,14 +131,19 @@ CoachPeople BaseCoachPeople(int runner) {
   CoachPeople people;
   people.runnerSide = g.BattingSide;
   people.fielderSide = g.FieldingSide;
-  if (runner >= 1 && runner <= engine::kLineupPlayers) {
+  // The fielder making the play: the engine's BallFielder, a position 1..9.
+  const int at = g.BallFielder;
+  // No runner is named on a fielder's chance play; on the catcher's play he is named without his rating.
+  const bool chancePlay =
+      g.InitialResultCode == engine::ResultCode::OutfieldChance || g.InitialResultCode == engine::ResultCode::InfieldChance;
+  if (runner >= 1 && runner <= engine::kLineupPlayers && !chancePlay) {
     people.runner = " " + FirstLast(g.BattingSide, runner);
-    if (!HideRealStats())
+    if (at == 2)
+      people.runner += " ";
+    else if (!HideRealStats())
       people.runner +=
           " (" + std::to_string(league::TeamLoader().GamePlayers[Z(g.BattingSide)][Z(runner)].Get(pr::BaseRunningRating)) + ") ";
   }
-  // The fielder making the play: the engine's BallFielder, a position 1..9.
-  const int at = g.BallFielder;
   const int fs = g.FieldingSide;
   const int fielder = FielderAt(fs, at);
   if (fielder >= 1 && fielder <= engine::kLineupPlayers && (at == 2 || at >= 7)) {

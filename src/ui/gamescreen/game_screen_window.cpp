@@ -418,8 +418,16 @@ void GameScreenWindow::BuildMenus() {
   const auto preferences = [this] {
     if (TurnOf(field_).turnLightRed) return QApplication::beep();
     if (boxPanel_) boxPanel_->hide();
+    session_.PreferencesOpening(Presenting());
     const int crowdBefore = game::ScreenSetup().Get(records::game_setup::Volume2);
     ShowPreferences();
+    session_.PreferencesClosed();
+    // A play still shown lays out and repaints at its end.
+    if (!Presenting()) {
+      LayOut();
+      Refresh();
+    }
+    link_->PreferencesShown();
     if (!players_) return;
     // The effects, calls and music stop; the crowd's two players play on, anew at a changed volume.
     for (int p = game::kCrowdPlayers; p <= game::kPlateMusicPlayer; ++p) players_->Play(p, "");
@@ -653,7 +661,7 @@ void GameScreenWindow::BuildControls() {
   field_ = new PaintedField(session_, this);
   field_->installEventFilter(this);
   new ScoreboardDrag(field_);
-  new ScoreboardHover(field_);
+  new ScoreboardHover(field_, [this] { return TheBoxPanel(); });
   callPanel_ = new QWidget(this);
   callPanel_->setAutoFillBackground(true);
   callPanel_->setStyleSheet("background: #e8e4d8;");

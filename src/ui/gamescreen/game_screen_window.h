@@ -40,6 +40,7 @@ struct GameDisplayView;
 
 namespace halvar::ui {
 
+class BoxPanel;
 class FieldAnimator;
 class ForcedResultsPanel;
 class ManagerOpeners;
@@ -293,7 +294,9 @@ class GameScreenWindow : public QDialog {
   BullpenPanelView* bullpenPanel_ = nullptr;
   // The box panel over the screen: the score sheet, the standings and the
   // leaders printed on it, closed with "Hide" or a click on it.
+  // The scoreboard's box score so far stands on it too.
   void ShowReportOnPanel(game::InGameReport report);
+  BoxPanel* TheBoxPanel();
   QWidget* boxPanel_ = nullptr;
   std::unique_ptr<game::ScreenLayout> layout_;
   QPushButton* box_ = nullptr;            // the box score so far

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,11 +18,14 @@
 #include <QPixmap>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <tuple>
@@ -126,6 +130,34 @@ QTableWidget* NewGrid(QWidget* parent, int columns) {
   mono.setPointSize(8);
   grid->setFont(mono);
   return grid;
+}
+
+// A grid's columns at their widths in twips (15 a pixel), all widened by one
+// factor where this font would cut a heading or a figure of a column other
+// than the names' (a long name alone is cut). A width of 0 takes what the
+// grid's view leaves over, at every resize.
+void SizeColumns(QTableWidget* grid, const int* twips, int count, int nameColumn = 0) {
+  const QFontMetrics cell(grid->font());
+  const QFontMetrics heading(grid->horizontalHeader()->font());
+  constexpr int kPadding = 8;
+  double factor = 1;
+  for (int c = 0; c < grid->columnCount() && c < count; ++c) {
+    if (twips[c] <= 0 || c == nameColumn) continue;
+    int need = 0;
+    if (const QTableWidgetItem* h = grid->horizontalHeaderItem(c)) need = heading.horizontalAdvance(h->text());
+    for (int r = 0; r < grid->rowCount(); ++r)
+      if (const QTableWidgetItem* item = grid->item(r, c)) need = std::max(need, cell.horizontalAdvance(item->text()));
+    factor = std::max(factor, (need + kPadding) * kTwips / static_cast<double>(twips[c]));
+  }
+  for (int c = 0; c < grid->columnCount() && c < count; ++c) {
+    if (twips[c] <= 0) grid->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+    else grid->setColumnWidth(c, static_cast<int>(std::ceil(twips[c] * factor / kTwips)));
+  }
+}
+
+void SizeBenchColumns(QTableWidget* grid) {
+  const std::array<int, 17> twips = gd::PinchHitterColumnTwips();
+  SizeColumns(grid, twips.data(), static_cast<int>(twips.size()));
 }
 
 void SetRow(QTableWidget* grid, int row, const std::string* cells, std::size_t count) {
@@ -245,13 +277,23 @@ QuickBullpenDialog::QuickBullpenDialog(QWidget* parent) : QDialog(parent), switc
   auto* pen = new QGroupBox("In The Bullpen:", this);
   auto* penLayout = new QVBoxLayout(pen);
   for (int hand = 1; hand <= 2; ++hand) {
-    // The captions over the recent games' and the usage columns.
-    auto* captions = new QHBoxLayout;
-    captions->addStretch(6);
-    captions->addWidget(new QLabel("Recent Games", pen), 2);
-    captions->addWidget(new QLabel("Usage", pen), 1);
-    penLayout->addLayout(captions);
+    // The captions over the recent games' and the usage columns, kept over
+    // them as the columns are sized and scrolled.
+    auto* captions = new QWidget(pen);
+    auto* recent = new QLabel("Recent Games", captions);
+    auto* usage = new QLabel("Usage", captions);
+    captions->setFixedHeight(recent->sizeHint().height());
+    penLayout->addWidget(captions);
     auto* grid = NewGrid(pen, 24);
+    const auto place = [grid, recent, usage] {
+      const QHeaderView* header = grid->horizontalHeader();
+      const int left = grid->viewport()->x();
+      recent->move(left + header->sectionViewportPosition(16), 0);
+      usage->move(left + header->sectionViewportPosition(21), 0);
+    };
+    connect(grid->horizontalHeader(), &QHeaderView::sectionResized, captions, place);
+    connect(grid->horizontalHeader(), &QHeaderView::geometriesChanged, captions, place);
+    connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, captions, place);
     connect(grid, &QTableWidget::cellDoubleClicked, this,
             [this, hand](int row, int column) { CellChosen(hand, row + 1, column); });
     connect(grid, &QTableWidget::cellPressed, this, [this, hand](int row, int) { RowPressed(hand, row + 1); });
@@ -321,6 +363,9 @@ void QuickBullpenDialog::Refill() {
   const int pitcher = gd::FielderAt(side, 1);
   pitcher_->setText("Current Pitcher: " + (pitcher > 0 ? Q(gd::PitcherName(side)) : QString()));
   ShowPicture(pitcherImage_, gd::PitcherPicture(side, pitcher));
+  // The picture's frame in the club's background colour.
+  const auto colours = gd::ClubColours(side);
+  pitcherImage_->setStyleSheet(colours ? QString("border: 2px solid %1;").arg(FromLong(colours->second).name()) : QString());
   // The screen's own phrase, when it shows one, so that both say the same.
   const std::string report = gd::FatigueReport(side);
   fatigue_->setText(Q(facts.fatigueShown ? facts.fatigue : report));
@@ -342,7 +387,8 @@ void QuickBullpenDialog::Refill() {
       SetRow(grid, static_cast<int>(r), rows[r].cells.data(), rows[r].cells.size());
       rowPlayers_[Z(hand)].push_back(rows[r].player);
     }
-    grid->resizeColumnsToContents();
+    const std::array<int, 24> twips = gd::BullpenColumnTwips();
+    SizeColumns(grid, twips.data(), static_cast<int>(twips.size()), 1);
   }
   for (int s = 1; s <= 2; ++s) {
     auto* list = lineups_[Z(s)];
@@ -537,7 +583,7 @@ void PinchHitterDialog::Refill() {
       SetRow(grid, static_cast<int>(r), rows[r].cells.data(), rows[r].cells.size());
       rowPlayers_[Z(g)].push_back(rows[r].player);
     }
-    grid->resizeColumnsToContents();
+    SizeBenchColumns(grid);
     HeadingColours(grid, bs);
   }
   const auto fill = [](QTableWidget* grid, const std::array<std::array<std::string, 5>, 4>& cells) {
@@ -545,7 +591,10 @@ void PinchHitterDialog::Refill() {
     for (const auto& h : cells[0]) titles << Q(h);
     grid->setHorizontalHeaderLabels(titles);
     for (int r = 1; r <= 3; ++r) SetRow(grid, r - 1, cells[Z(r)].data(), 5);
-    grid->resizeColumnsToContents();
+    // The name 36 per cent of the grid, each figure 16.
+    const int width = std::max(200, grid->viewport()->width());
+    grid->setColumnWidth(0, width * 36 / 100);
+    for (int c = 1; c <= 4; ++c) grid->setColumnWidth(c, width * 16 / 100);
   };
   fill(pitcher_, gd::PitcherPanel());
   fill(batter_, gd::BatterPanel());
@@ -668,12 +717,17 @@ PinchRunnerDialog::PinchRunnerDialog(QWidget* parent) : QDialog(parent) {
   instruction_ = new QLabel("Double Click player name to enter into the game as a pinch runner.   ", this);
   instruction_->setMinimumHeight(64);
   instruction_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  grid_ = NewGrid(this, 5);
+  bench_ = new QLabel("Bench", this);
+  bench_->setObjectName("BULLPENlabel");
+  auto* frame = new QGroupBox("On The Bench:", this);
+  auto* inFrame = new QVBoxLayout(frame);
+  grid_ = NewGrid(frame, 5);
+  inFrame->addWidget(grid_);
   include_ = new QCheckBox("Include Pitchers", this);
   auto* cancel = new QPushButton("&Cancel", this);
+  layout->addWidget(bench_);
   layout->addWidget(instruction_);
-  layout->addWidget(new QLabel("On The Bench:", this));
-  layout->addWidget(grid_, 1);
+  layout->addWidget(frame, 1);
   layout->addWidget(include_);
   layout->addWidget(cancel);
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { RowChosen(row + 1); });
@@ -700,6 +754,9 @@ void PinchRunnerDialog::showEvent(QShowEvent* e) {
 }
 
 void PinchRunnerDialog::Refill() {
+  const int bs = gd::CurrentAtBat().battingSide;
+  bench_->setText(Q(gd::CityOf(bs) + " Bench"));
+  Colour(bench_, bs);
   QString text = Q(gd::RunnerInstruction(base_));
   text.replace('\r', '\n');
   instruction_->setText(text);
@@ -711,7 +768,10 @@ void PinchRunnerDialog::Refill() {
     SetRow(grid_, static_cast<int>(r), rows[r].cells.data(), rows[r].cells.size());
     rowPlayers_.push_back(rows[r].player);
   }
-  grid_->resizeColumnsToContents();
+  // The name 2100 twips, the figures 550 each, the positions what is left.
+  static constexpr int kTwipsWide[5] = {2100, 0, 550, 550, 550};
+  SizeColumns(grid_, kTwipsWide, 5);
+  HeadingColours(grid_, bs);
 }
 
 void PinchRunnerDialog::RowChosen(int row) {
@@ -1072,6 +1132,7 @@ void PlayChoiceDialog::closeEvent(QCloseEvent* e) {
 // --- today's estimated pitch count ---
 
 EpcDialog::EpcDialog(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Edit Today's Estimated Pitch Count(EPC)");
   auto* layout = new QGridLayout(this);
   current_ = new QLabel(this);
   entry_ = new QLineEdit(this);

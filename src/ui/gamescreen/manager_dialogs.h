@@ -195,6 +195,7 @@ class PinchRunnerDialog : public QDialog {
   void Refill();
   QTableWidget* Grid() const { return grid_; }
   QLabel* Instruction() const { return instruction_; }
+  QLabel* BenchLabel() const { return bench_; }
   void RowChosen(int row);
 
   // A change was made since the last opening.
@@ -206,6 +207,7 @@ class PinchRunnerDialog : public QDialog {
  private:
   bool changed_ = false;
   int base_ = 1;
+  QLabel* bench_;
   QLabel* instruction_;
   QTableWidget* grid_;
   QCheckBox* include_;

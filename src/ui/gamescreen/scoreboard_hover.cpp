@@ -3,10 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include <QEvent>
-#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -18,6 +19,7 @@
 #include "game/screen_paint.h"
 #include "game/screen_paint_screen.h"
 #include "platform/encoding.h"
+#include "ui/gamescreen/box_panel.h"
 #include "ui/gamescreen/screen_painter.h"
 
 namespace halvar::ui {
@@ -37,33 +39,18 @@ double RowHeight(const QRect& board) { return (board.height() - 6) / 4.0; }
 
 }  // namespace
 
-ScoreboardHover::ScoreboardHover(PaintedField* field) : QObject(field), field_(field) {
+ScoreboardHover::ScoreboardHover(PaintedField* field, std::function<BoxPanel*()> boxPanel)
+    : QObject(field), field_(field), boxPanel_(std::move(boxPanel)) {
   field->installEventFilter(this);
 }
 
 void ScoreboardHover::BuildPanels() {
-  if (box_) return;
-  QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  mono.setPointSize(9);
-  box_ = new QFrame(field_->window());
-  box_->setObjectName("MouseOverBoxPanel");
-  box_->setFrameShape(QFrame::Box);
-  box_->setStyleSheet("QFrame#MouseOverBoxPanel { background: white; }");
-  auto* boxLayout = new QVBoxLayout(box_);
-  boxText_ = new QLabel(box_);
-  boxText_->setFont(mono);
-  boxText_->setTextFormat(Qt::PlainText);
-  boxText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  boxText_->setStyleSheet("color: black;");
-  hide_ = new QPushButton("Hide", box_);
-  connect(hide_, &QPushButton::clicked, box_, &QFrame::hide);
-  boxLayout->addWidget(boxText_, 1);
-  boxLayout->addWidget(hide_, 0, Qt::AlignHCenter);
-  box_->hide();
+  if (half_) return;
+  box_ = boxPanel_();
   half_ = new QFrame(field_->window());
-  half_->setObjectName("HalfInningPanel");
+  half_->setObjectName("BatterDayPicture");
   half_->setFrameShape(QFrame::Box);
-  half_->setStyleSheet("QFrame#HalfInningPanel { background: white; }");
+  half_->setStyleSheet("QFrame#BatterDayPicture { background: white; }");
   auto* halfLayout = new QVBoxLayout(half_);
   header_ = new QLabel(half_);
   header_->setObjectName("BatterDayHeader");
@@ -112,26 +99,31 @@ void ScoreboardHover::OverCount(QPointF within) {
 
 void ScoreboardHover::ShowBox() {
   const std::vector<std::string> lines = game::MouseOverBoxLines();
-  QString text;
-  for (const std::string& line : lines) text += " " + Q(platform::Cp1252ToUtf8(line)) + "\n";
-  boxText_->setText(text);
   const QRect park = field_->ParkRect();
   const QRect board = field_->ScoreboardRect();
   const auto twips = [](const QRect& r) {
     return game::Rect{r.left() * kTwips, r.top() * kTwips, r.width() * kTwips, r.height() * kTwips};
   };
-  const game::MouseOverBoxLayout l = game::LayOutMouseOverBox(twips(park), twips(board), static_cast<int>(lines.size()),
-                                                              boxText_->font().pointSizeF(), hide_->sizeHint().width() * kTwips,
-                                                              hide_->sizeHint().height() * kTwips);
-  // At least as wide and high as its lines need, whatever the font set.
-  const QSize need = box_->layout()->sizeHint();
-  const int w = std::max(need.width(), static_cast<int>(std::lround(l.panel.width / kTwips)));
-  const int h = std::max(need.height(), static_cast<int>(std::lround(l.panel.height / kTwips)));
+  const QPushButton* hide = box_->HideCommand();
+  const QFont font = box_->Text()->font();
+  const game::MouseOverBoxLayout l =
+      game::LayOutMouseOverBox(twips(park), twips(board), static_cast<int>(lines.size()), font.pointSizeF(),
+                               hide->sizeHint().width() * kTwips, hide->sizeHint().height() * kTwips);
+  // At least as wide and high as its lines and "Hide" need, whatever the font set.
+  const QFontMetrics fm(font);
+  int widest = 0;
+  for (const std::string& line : lines)
+    widest = std::max(widest, fm.horizontalAdvance(" " + Q(platform::Cp1252ToUtf8(line))));
+  const int needH = static_cast<int>(lines.size()) * fm.lineSpacing() + 8 + hide->sizeHint().height() + 8;
+  const int w = std::max(widest + 12, static_cast<int>(std::lround(l.panel.width / kTwips)));
+  const int h = std::max(needH, static_cast<int>(std::lround(l.panel.height / kTwips)));
   const int left = std::clamp(board.left() + board.width() / 2 - w / 2, 0, std::max(0, field_->width() - w));
   // Over the screen's panels too: placed in the window, where the field stands in it.
-  box_->setGeometry(QRect(field_->mapTo(box_->parentWidget(), QPoint(left, board.bottom() + 1)), QSize(w, h)));
-  box_->show();
-  box_->raise();
+  const QRect at(field_->mapTo(box_->parentWidget(), QPoint(left, board.bottom() + 1)), QSize(w, h));
+  // "Hide" centred, lifted from the foot as the layout lifts it.
+  const int lift = static_cast<int>(std::lround((l.panel.height - l.hideTop) / kTwips));
+  const QPoint hideAt(w / 2 - hide->sizeHint().width() / 2, h - lift);
+  box_->ShowLines(lines, at, hideAt);
 }
 
 void ScoreboardHover::OverGrid(QPointF within) {

@@ -4,21 +4,25 @@
 // line score. No click opens them; the rules of when are game::hover_panels'.
 #pragma once
 
+#include <functional>
+
 #include <QObject>
 #include <QPointF>
 
 class QFrame;
 class QLabel;
-class QPushButton;
 
 namespace halvar::ui {
 
+class BoxPanel;
 class PaintedField;
 
 class ScoreboardHover : public QObject {
  public:
-  // Watches `field`'s pointer; the panels are the field's children.
-  explicit ScoreboardHover(PaintedField* field);
+  // Watches `field`'s pointer. The box score so far stands on the screen's
+  // box panel (`boxPanel` gives it); the half-inning's panel is a child of
+  // the field's window.
+  ScoreboardHover(PaintedField* field, std::function<BoxPanel*()> boxPanel);
 
   // The pointer at `at` (the field's pixels), as a move over the field reports it.
   void PointerAt(QPointF at);
@@ -34,9 +38,8 @@ class ScoreboardHover : public QObject {
   void BuildPanels();
 
   PaintedField* field_;
-  QFrame* box_ = nullptr;
-  QLabel* boxText_ = nullptr;
-  QPushButton* hide_ = nullptr;
+  std::function<BoxPanel*()> boxPanel_;
+  BoxPanel* box_ = nullptr;
   QFrame* half_ = nullptr;
   QLabel* header_ = nullptr;
   QLabel* plays_ = nullptr;

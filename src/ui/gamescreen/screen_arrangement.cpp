@@ -30,6 +30,7 @@
 #include "records/game_setup_record.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
+#include "ui/gamescreen/box_panel.h"
 #include "ui/gamescreen/bullpen_panel_view.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/play_presenter.h"
@@ -478,60 +479,19 @@ void GameScreenWindow::SitAllPitchers() {
   Refresh();
 }
 
-namespace {
-// The box panel: the report's lines in a fixed-pitch font, "Hide" at its foot; a click closes it.
-class BoxPanel : public QFrame {
- public:
-  explicit BoxPanel(QWidget* parent) : QFrame(parent) {
-    setObjectName("BoxPicture");
-    setFrameShape(QFrame::Box);
-    setAutoFillBackground(true);
-    setStyleSheet("BoxPanel { background: white; }");
-    text_ = new QLabel(this);
-    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    text_->setTextFormat(Qt::PlainText);
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPointSize(8);
-    text_->setFont(mono);
-    text_->setStyleSheet("background: white; color: black;");
-    hide_ = new QPushButton("Hide", this);
-    hide_->setObjectName("HideBoxPictureCommand");
-    connect(hide_, &QPushButton::clicked, this, &QWidget::hide);
-    hide();
-  }
-  void Show(const std::vector<std::string>& lines, const game::BoxPanelLayout& at, int menuHeight) {
-    QString all;
-    for (const std::string& line : lines) all += " " + QString::fromStdString(platform::Cp1252ToUtf8(line)) + "\n";
-    text_->setText(all);
-    setGeometry(Pixels(at.panel, menuHeight));
-    text_->setGeometry(4, 4, width() - 8, height() - 8);
-    hide_->move(Px(at.hideLeft), Px(at.hideTop));
-    show();
-    raise();
-    hide_->raise();
-  }
-
- protected:
-  void mousePressEvent(QMouseEvent* e) override {
-    QFrame::mousePressEvent(e);
-    hide();
-  }
-
- private:
-  QLabel* text_;
-  QPushButton* hide_;
-};
-}  // namespace
+BoxPanel* GameScreenWindow::TheBoxPanel() {
+  if (!boxPanel_) boxPanel_ = new BoxPanel(this);
+  return static_cast<BoxPanel*>(boxPanel_);
+}
 
 void GameScreenWindow::ShowReportOnPanel(game::InGameReport report) {
-  if (!boxPanel_) boxPanel_ = new BoxPanel(this);
-  auto* panel = static_cast<BoxPanel*>(boxPanel_);
-  const QPushButton* hide = panel->findChild<QPushButton*>("HideBoxPictureCommand");
+  BoxPanel* panel = TheBoxPanel();
+  const QPushButton* hide = panel->HideCommand();
   const int top = menus_->sizeHint().height();
   const game::BoxPanelLayout at =
       game::LayOutBoxPanel(report, width() * kTwips, (height() - top) * kTwips, hide->sizeHint().width() * kTwips,
                            hide->sizeHint().height() * kTwips);
-  panel->Show(game::InGameReportLines(report), at, top);
+  panel->ShowLines(game::InGameReportLines(report), Pixels(at.panel, top), QPoint(Px(at.hideLeft), Px(at.hideTop)));
 }
 
 // The hold label beside the runner on first, as his label was placed.

@@ -155,6 +155,14 @@ TEST_F(ManagerDialogsTest, TheDialogsReadTheLineupThePitcherAndTheBaseCoachsPeop
   EXPECT_EQ(BaseCoachPeople(0).runner, "");
   G().BallFielder = 4;
   EXPECT_EQ(BaseCoachPeople(4).arm, "");
+  // The catcher's play names the runner without his rating; a fielder's
+  // chance play names no runner.
+  G().BallFielder = 2;
+  EXPECT_EQ(BaseCoachPeople(4).runner, " Start Er4 ");
+  for (const auto chance : {engine::ResultCode::OutfieldChance, engine::ResultCode::InfieldChance}) {
+    G().InitialResultCode = chance;
+    EXPECT_EQ(BaseCoachPeople(4).runner, "");
+  }
 }
 
 TEST_F(ManagerDialogsTest, ThePitchingChangeRefusesInItsOrder) {
@@ -423,6 +431,19 @@ TEST_F(ManagerDialogsTest, APinchRunnerNeedsARunnerAndASpot) {
   Name(1, 40, "No", "Slot");
   EXPECT_EQ(PinchRun(1, 30, Scripted({})).refusal, "Bench has no batting spot to take!");
   EXPECT_EQ(g.RunnerOnBase[1], 40);
+
+  // A runner already out of the game gives way in the first empty slot, the
+  // one due up included; one still in it leaves the last empty one not due.
+  for (const bool out : {true, false}) {
+    Stage();
+    g.RunnerOnBase[1] = 40;
+    Name(1, 40, "Gone", "Runner");
+    g.BattingOrder[1][2] = g.BattingOrder[1][6] = 0;
+    g.BattingSlot[1] = 2;
+    league::TeamLoader().OutOfGame[1][40] = out ? 1 : 0;
+    ASSERT_TRUE(PinchRun(1, 30, Scripted({})).made) << out;
+    EXPECT_EQ(g.BattingOrder[1][out ? 2 : 6], 30) << out;
+  }
 }
 
 TEST_F(ManagerDialogsTest, TheQuickFielderTakesTheReplacedFieldersSpotOrIsRefused) {

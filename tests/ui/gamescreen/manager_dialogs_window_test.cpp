@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QTableWidgetItem>
 #include <QImage>
 #include <QPainter>
@@ -22,6 +24,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/finder_state.h"
@@ -151,6 +154,20 @@ TEST_F(ManagerWindowsTest, APinchHitterTakesTheBattersSpot) {
   int group = 1;
   while (group < 3 && dialog.Grid(group)->rowCount() == 0) ++group;
   ASSERT_GT(dialog.Grid(group)->rowCount(), 0);
+  // The columns keep their proportions (name 1800, Pos 400, Ab 410, the
+  // averages 630, Bunt and H&R 520) and cut no heading or figure.
+  QTableWidget* grid = dialog.Grid(group);
+  const QFontMetrics metrics(grid->font());
+  const double unit = grid->columnWidth(3) / 630.0;
+  const std::vector<std::pair<int, int>> widths{{0, 1800}, {1, 400}, {2, 410}, {14, 630}, {15, 520}, {16, 520}};
+  const QFontMetrics headings(grid->horizontalHeader()->font());
+  for (const auto& [column, twips] : widths)
+    EXPECT_NEAR(grid->columnWidth(column), twips * unit, 1.5) << column;
+  for (int c = 1; c < grid->columnCount(); ++c) {
+    EXPECT_GE(grid->columnWidth(c), headings.horizontalAdvance(grid->horizontalHeaderItem(c)->text())) << c;
+    for (int r = 0; r < grid->rowCount(); ++r)
+      EXPECT_GE(grid->columnWidth(c), metrics.horizontalAdvance(grid->item(r, c)->text())) << r << "," << c;
+  }
   EXPECT_TRUE(dialog.grab().save(Shot("manager-pinch-hitter.png"), "PNG"));
   const int slot = G().BattingSlot[2];
   const int before = G().BattingOrder[2][Z(slot)];
