@@ -12,6 +12,7 @@
 #include "records/team_record.h"
 #include "reports/html_page.h"
 #include "reports/leaders/injury_report.h"
+#include "reports/leaders/leaders_command.h"
 #include "reports/leaders/league_grid.h"
 #include "reports/leaders/team_reports.h"
 
@@ -142,7 +143,8 @@ std::string WebTeamChartsPage(const BoardContext& replay) {
 
 std::string WebLeadersPage(const BoardContext& replay, bool batting) {
   BoardContext ctx = replay;
-  // The pages' own counts: the window's saved choices are left as they are.
+  // The counts the page sets the leader board window's lists to.
+  ctx.set = 2;
   ctx.primaryCount = 10;
   ctx.pitchingCount = 10;
   ctx.subCount = 5;
@@ -151,7 +153,18 @@ std::string WebLeadersPage(const BoardContext& replay, bool batting) {
   lines.push_back(std::string(105, '_'));
   const std::string title = DisplayName() + (batting ? " Batting Leaders" : " Pitching Leaders");
   Body b;
-  b.Line("<h1>" + EscapeHtml(title) + "</h1>").Pre(lines).Foot();
+  b.Line("<h1>" + EscapeHtml(title) + "</h1>").Line("<pre>");
+  for (const auto& l : lines) {
+    // A league's leaders heading (case as written) stands out in red.
+    if (platform::LTrim(l).starts_with("League Le"))
+      b.Line("</pre>")
+          .Line("<hr>")
+          .Line("<h2 style=\"color:red;font-family:Arial\">&nbsp;&nbsp;" + EscapeHtml(platform::RTrim(l)) + "</h2>")
+          .Line("<pre>");
+    else
+      b.Line(EscapeHtml(platform::RTrim(l)));
+  }
+  b.Line("</pre>").Foot();
   return HtmlDocument(title, kPageStyle, b.Text());
 }
 
@@ -173,8 +186,15 @@ bool BuildLeagueWebSite(WebSiteChoice choice) {
     platform::ShowMessage("The web page " + (folder / name).string() + " could not be written.", "Website Not Finished");
     return false;
   };
-  if (choice.pitchingLeaders && !write("pitchingleaders.htm", WebLeadersPage(replay, false))) return false;
-  if (choice.battingLeaders && !write("battingleaders.htm", WebLeadersPage(replay, true))) return false;
+  // Each leaders page leaves the leader board window's lists where it set them.
+  if (choice.pitchingLeaders) {
+    if (!write("pitchingleaders.htm", WebLeadersPage(replay, false))) return false;
+    KeepWebLeadersPageChoices(false);
+  }
+  if (choice.battingLeaders) {
+    if (!write("battingleaders.htm", WebLeadersPage(replay, true))) return false;
+    KeepWebLeadersPageChoices(true);
+  }
   if (choice.teamCharts && !write("teamcharts.htm", WebTeamChartsPage(replay))) return false;
   if (choice.teamPages)
     for (int team : ClubsByCity(replay))
