@@ -43,8 +43,24 @@ class Body {
   Body& Pre(const std::vector<std::string>& lines) {
     Line("<pre>");
     for (const auto& l : lines) {
-      if (platform::LTrim(l).starts_with(".")) Line("</pre>").Line("<hr>").Line("<pre>");
+      // A dotted line is a rule and an empty line (the newline right after <pre> is not shown).
+      if (platform::LTrim(l).starts_with(".")) Line("</pre>").Line("<hr>").Line("<pre>").Line("");
       else Line(EscapeHtml(platform::RTrim(l)));
+    }
+    return Line("</pre>");
+  }
+  // A preformatted text whose league leaders headings ("League Le", as written)
+  // stand out in red after a rule.
+  Body& PreWithHeadings(const std::vector<std::string>& lines) {
+    Line("<pre>");
+    for (const auto& l : lines) {
+      if (platform::LTrim(l).starts_with("League Le"))
+        Line("</pre>")
+            .Line("<hr>")
+            .Line("<h2 style=\"color:red;font-family:Arial\">&nbsp;&nbsp;" + EscapeHtml(platform::RTrim(l)) + "</h2>")
+            .Line("<pre>");
+      else
+        Line(EscapeHtml(platform::RTrim(l)));
     }
     return Line("</pre>");
   }
@@ -137,7 +153,7 @@ std::vector<std::string> TeamChartLines(const BoardContext& replay) {
 std::string WebTeamChartsPage(const BoardContext& replay) {
   const std::string title = DisplayName() + " Team Charts";
   Body b;
-  b.Line("<h1>" + EscapeHtml(title) + "</h1>").Pre(TeamChartLines(replay)).Foot();
+  b.Line("<h1>" + EscapeHtml(title) + "</h1>").PreWithHeadings(TeamChartLines(replay)).Foot();
   return HtmlDocument(title, kPageStyle, b.Text());
 }
 
@@ -153,18 +169,7 @@ std::string WebLeadersPage(const BoardContext& replay, bool batting) {
   lines.push_back(std::string(105, '_'));
   const std::string title = DisplayName() + (batting ? " Batting Leaders" : " Pitching Leaders");
   Body b;
-  b.Line("<h1>" + EscapeHtml(title) + "</h1>").Line("<pre>");
-  for (const auto& l : lines) {
-    // A league's leaders heading (case as written) stands out in red.
-    if (platform::LTrim(l).starts_with("League Le"))
-      b.Line("</pre>")
-          .Line("<hr>")
-          .Line("<h2 style=\"color:red;font-family:Arial\">&nbsp;&nbsp;" + EscapeHtml(platform::RTrim(l)) + "</h2>")
-          .Line("<pre>");
-    else
-      b.Line(EscapeHtml(platform::RTrim(l)));
-  }
-  b.Line("</pre>").Foot();
+  b.Line("<h1>" + EscapeHtml(title) + "</h1>").PreWithHeadings(lines).Foot();
   return HtmlDocument(title, kPageStyle, b.Text());
 }
 
