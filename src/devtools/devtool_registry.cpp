@@ -28,6 +28,7 @@
 #include "devtools/imports/season_schedules.h"
 #include "devtools/season_import.h"
 #include "devtools/league_player_tools.h"
+#include "devtools/league_checks.h"
 #include "devtools/what_if_season.h"
 #include "league/files/run_access.h"
 #include "platform/dialogs.h"
@@ -88,6 +89,7 @@ constexpr const char* kHistoryFrame = "History Collection";
 constexpr const char* kWindowFrame = "";
 constexpr const char* kProjectionFrame = "Projection Tools";
 constexpr const char* kToolColumn = "Tools";
+constexpr const char* kLeagueChecksFrame = "League Checks";
 constexpr const char* kFeedsFrame = kFeedsFrameCaption;
 constexpr const char* kHistoricalLeagueFrame = imports::kHistoricalLeagueWindowCaption;
 
@@ -158,6 +160,12 @@ const std::vector<Devtool>& Devtools() {
       {"schedule-test", "Schedule Test", kToolColumn, imports::ScheduleTestTool},
       {"day-game-list", "Retrosheet Create Day Game List", kToolColumn, imports::CreateDayGameListTool},
       {"seamheads-parks", "Seamheads Park Tool", kToolColumn, imports::SeamheadsParkTool},
+      {"export-franchise-all-stars", "Export Franchise All-Stars Teams", kLeagueChecksFrame,
+       ExportFranchiseAllStarsTool},
+      {"free-agent-park-cases", "List Free Agent Park Cases", kLeagueChecksFrame, FreeAgentParkCasesTool},
+      {"repair-pitcher-splits", "Repair Pitcher Split Lines", kLeagueChecksFrame, RepairPitcherSplitsTool},
+      {"roster-depth-report", "Check Roster Depth Report", kLeagueChecksFrame, RosterDepthReportTool},
+      {"player-years-from-teams", "Set Player Years From Teams", kLeagueChecksFrame, PlayerYearsFromTeamsTool},
       {"negro-league-import", "Load All Data", kHistoricalLeagueFrame, imports::HistoricalLeagueImportTool},
       {"negro-league-pitching", "Correct Pitching", kHistoricalLeagueFrame, imports::HistoricalPitchingCorrectionTool},
       {"negro-league-switch-hitters", "Create Switch Hitter List", kHistoricalLeagueFrame,

@@ -150,18 +150,35 @@ std::vector<std::string> HittingStreakLines() {
 }
 
 std::vector<std::string> InjuryHistoryLines(const std::string& fileText) {
+  // Read as delimited items: an item ends at a comma or a line end, blanks
+  // before it are skipped, and a quoted item keeps its commas.
   std::vector<std::string> lines{"League Injury History"};
+  const std::size_t size = fileText.size();
+  const auto lineEnd = [&](std::size_t i) { return fileText[i] == '\r' || fileText[i] == '\n'; };
   std::size_t at = 0;
-  while (at < fileText.size()) {
-    std::size_t end = fileText.find('\n', at);
-    if (end == std::string::npos) end = fileText.size();
-    std::string line = fileText.substr(at, end - at);
-    at = end + 1;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    // Lines written as quoted items lose their quotes, as a quoted read would.
-    const std::string trimmed = platform::Trim(line);
-    if (trimmed.size() >= 2 && trimmed.front() == '"' && trimmed.back() == '"') line = trimmed.substr(1, trimmed.size() - 2);
-    lines.push_back(line);
+  while (at < size) {
+    while (at < size && (fileText[at] == ' ' || fileText[at] == '\t')) ++at;
+    std::string item;
+    if (at < size && fileText[at] == '"') {
+      const std::size_t close = fileText.find('"', at + 1);
+      const std::size_t stop = close == std::string::npos ? size : close;
+      item = fileText.substr(at + 1, stop - at - 1);
+      at = stop == size ? size : stop + 1;
+      // What follows the closing quote up to the delimiter is passed over.
+      while (at < size && fileText[at] != ',' && !lineEnd(at)) ++at;
+    } else {
+      const std::size_t from = at;
+      while (at < size && fileText[at] != ',' && !lineEnd(at)) ++at;
+      item = platform::RTrim(fileText.substr(from, at - from));
+    }
+    if (at < size) {
+      if (fileText[at] == ',') {
+        ++at;
+      } else {
+        at += fileText[at] == '\r' && at + 1 < size && fileText[at + 1] == '\n' ? 2 : 1;
+      }
+    }
+    lines.push_back(item);
   }
   return lines;
 }

@@ -15,7 +15,8 @@ bool LoadLeaguePlayerTable();
 
 // The report lines of the table in memory.
 std::vector<std::string> HittingStreakLines();
-// One line per line of "BBInjuryHistory.txt": a line holding a comma stays whole.
+// One line per item of "BBInjuryHistory.txt": items end at a comma or a line
+// end; a quoted item keeps its commas.
 std::vector<std::string> InjuryHistoryLines(const std::string& fileText);
 std::vector<std::string> ManagerOfTheYearLines();
 

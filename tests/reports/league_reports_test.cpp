@@ -114,10 +114,21 @@ TEST(ExchangeOrderTest, DescendingWithTheExchangesTieOrder) {
   EXPECT_EQ(ExchangeOrder({0}), (std::vector<int>{0}));
 }
 
-TEST(InjuryHistoryTest, ALineWithACommaStaysOneLine) {
-  EXPECT_EQ(InjuryHistoryLines("Ruth, sprained ankle, 5 days\r\n\"Gehrig, bruise\"\r\n"),
-            (std::vector<std::string>{"League Injury History", "Ruth, sprained ankle, 5 days", "Gehrig, bruise"}));
-  EXPECT_EQ(InjuryHistoryLines(""), std::vector<std::string>{"League Injury History"});
+TEST(InjuryHistoryTest, ItemsEndAtACommaOrALineEndAndAQuotedItemKeepsItsCommas) {
+  const struct {
+    const char* file;
+    std::vector<std::string> items;
+  } cases[] = {
+      {"Ruth, sprained ankle, 5 days\r\n\"Gehrig, bruise\"\r\n", {"Ruth", "sprained ankle", "5 days", "Gehrig, bruise"}},
+      {"  one  \ntwo\r\n\r\nthree", {"one", "two", "", "three"}},
+      {"\"quoted\" tail,next\n", {"quoted", "next"}},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> expected{"League Injury History"};
+    expected.insert(expected.end(), c.items.begin(), c.items.end());
+    EXPECT_EQ(InjuryHistoryLines(c.file), expected) << c.file;
+  }
 }
 
 class LeagueListsTest : public ::testing::Test {

@@ -13,6 +13,7 @@
 #include "records/league_rules_record.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
+#include "reports/leaders/web_pages.h"
 #include "reports/web_site.h"
 #include "support/fixture_league.h"
 
@@ -177,6 +178,43 @@ TEST_F(WebSiteTest, BuildingWritesTheHomeAndRecordPages) {
   const auto records = platform::ReadWholeFile(SiteFolder() / "records.htm");
   ASSERT_TRUE(records);
   EXPECT_NE(records->find(" Records"), std::string::npos);
+}
+
+TEST_F(WebSiteTest, TheLeadersPagesLeaveTheLeaderBoardsListsWhereTheySetThem) {
+  namespace gs = records::game_setup;
+  league.Write();
+  {
+    platform::RecordFile teams(testing::FixtureLeague::File(team::kFileName), records::TeamRecord::kRecordLength);
+    ASSERT_TRUE(teams.Write(80, records::TeamRecord{}.span()));
+  }
+  auto& setup = league::League().setup.GameSetup;
+  const struct {
+    bool batting, pitching;
+    int tab;
+  } cases[] = {{false, true, 2}, {true, true, 0}};
+  for (const auto& c : cases) {
+    // Real figures, no batting list, a club filter and a fielding list of the user's own.
+    setup.Set(gs::LeaderBoardSet, std::uint8_t{1});
+    setup.Set(gs::LeaderBoardTeamChoice, std::uint8_t{4});
+    setup.Set(gs::LeaderBoardBattingChoice, std::int16_t{0});
+    setup.Set(gs::LeaderBoardPitchingChoice, std::int16_t{6});
+    setup.Set(gs::LeaderBoardSetting14961, std::int16_t{3});
+    setup.Set(gs::LeaderBoardSubListChoice, std::int16_t{4});
+    setup.Set(gs::LeaderBoardTab, std::uint8_t{5});
+    WebSiteChoice choice{false, c.batting, c.pitching, false, false, false, false, false, 0};
+    ASSERT_TRUE(leaders::BuildLeagueWebSite(choice));
+    // Kept in the program setup, as the window's own choices would be.
+    EXPECT_EQ(setup.Get(gs::LeaderBoardSet), 2);
+    EXPECT_EQ(setup.Get(gs::LeaderBoardBattingChoice), 2);
+    EXPECT_EQ(setup.Get(gs::LeaderBoardPitchingChoice), 2);
+    EXPECT_EQ(setup.Get(gs::LeaderBoardSubListChoice), 1);
+    EXPECT_EQ(setup.Get(gs::LeaderBoardTab), c.tab);
+    EXPECT_EQ(setup.Get(gs::LeaderBoardTeamChoice), 4);
+    EXPECT_EQ(setup.Get(gs::LeaderBoardSetting14961), 3);
+  }
+  const auto page = platform::ReadWholeFile(SiteFolder() / "battingleaders.htm");
+  ASSERT_TRUE(page);
+  EXPECT_NE(page->find(std::string(105, '_') + "\r\n</pre>"), std::string::npos) << *page;
 }
 
 }  // namespace

@@ -637,5 +637,15 @@ TEST_F(ScheduleWindowTest, TheSelectionListsMarkAndUnmarkGames) {
   EXPECT_NE(window->findChild<QPushButton*>("PLAYCommand"), nullptr);
 }
 
+TEST_F(ScheduleWindowTest, CancelUnmarksTheGamesAndLeavesTheWindow) {
+  window->findChild<QComboBox*>("SelectList")->activated(4);  // all games
+  ASSERT_EQ(season::GameStatus(window->ShownGrid().tiles[0].game), season::kMarked);
+  window->findChild<QPushButton*>("CancelCommand")->click();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(season::Autoplay().AutoplayOn);
+  for (int g = 1; g <= league::League().schedule.ScheduleCount; ++g)
+    ASSERT_NE(season::GameStatus(g), season::kMarked) << "game " << g;
+}
+
 }  // namespace
 }  // namespace halvar::ui

@@ -68,6 +68,20 @@ void KeepBoardChoices(const BoardListChoices& c) {
   if (setup.bytes != before) league::SaveGameSetup();
 }
 
+void KeepWebLeadersPageChoices(bool batting) {
+  const auto& setup = league::League().setup.GameSetup;
+  BoardListChoices c;
+  c.set = 2;
+  c.teamChoice = setup.Get(gs::LeaderBoardTeamChoice);
+  c.tab = batting ? 0 : 2;
+  c.batting = 2;
+  c.pitching = 2;
+  c.fielding = setup.Get(gs::LeaderBoardSetting14961);
+  c.subList = 1;
+  c.report = setup.Get(gs::LeaderBoardReportChoice);
+  KeepBoardChoices(c);
+}
+
 int SavedBoardTab() { return league::ProgramSetup().Get(gs::LeaderBoardTab); }
 int SavedCustomReport() { return league::ProgramSetup().Get(gs::LeaderBoardReportChoice); }
 

@@ -12,6 +12,7 @@
 #include "records/team_record.h"
 #include "reports/html_page.h"
 #include "reports/leaders/injury_report.h"
+#include "reports/leaders/leaders_command.h"
 #include "reports/leaders/league_grid.h"
 #include "reports/leaders/team_reports.h"
 
@@ -42,8 +43,24 @@ class Body {
   Body& Pre(const std::vector<std::string>& lines) {
     Line("<pre>");
     for (const auto& l : lines) {
-      if (platform::LTrim(l).starts_with(".")) Line("</pre>").Line("<hr>").Line("<pre>");
+      // A dotted line is a rule and an empty line (the newline right after <pre> is not shown).
+      if (platform::LTrim(l).starts_with(".")) Line("</pre>").Line("<hr>").Line("<pre>").Line("");
       else Line(EscapeHtml(platform::RTrim(l)));
+    }
+    return Line("</pre>");
+  }
+  // A preformatted text whose league leaders headings ("League Le", as written)
+  // stand out in red after a rule.
+  Body& PreWithHeadings(const std::vector<std::string>& lines) {
+    Line("<pre>");
+    for (const auto& l : lines) {
+      if (platform::LTrim(l).starts_with("League Le"))
+        Line("</pre>")
+            .Line("<hr>")
+            .Line("<h2 style=\"color:red;font-family:Arial\">&nbsp;&nbsp;" + EscapeHtml(platform::RTrim(l)) + "</h2>")
+            .Line("<pre>");
+      else
+        Line(EscapeHtml(platform::RTrim(l)));
     }
     return Line("</pre>");
   }
@@ -136,13 +153,14 @@ std::vector<std::string> TeamChartLines(const BoardContext& replay) {
 std::string WebTeamChartsPage(const BoardContext& replay) {
   const std::string title = DisplayName() + " Team Charts";
   Body b;
-  b.Line("<h1>" + EscapeHtml(title) + "</h1>").Pre(TeamChartLines(replay)).Foot();
+  b.Line("<h1>" + EscapeHtml(title) + "</h1>").PreWithHeadings(TeamChartLines(replay)).Foot();
   return HtmlDocument(title, kPageStyle, b.Text());
 }
 
 std::string WebLeadersPage(const BoardContext& replay, bool batting) {
   BoardContext ctx = replay;
-  // The pages' own counts: the window's saved choices are left as they are.
+  // The counts the page sets the leader board window's lists to.
+  ctx.set = 2;
   ctx.primaryCount = 10;
   ctx.pitchingCount = 10;
   ctx.subCount = 5;
@@ -151,7 +169,7 @@ std::string WebLeadersPage(const BoardContext& replay, bool batting) {
   lines.push_back(std::string(105, '_'));
   const std::string title = DisplayName() + (batting ? " Batting Leaders" : " Pitching Leaders");
   Body b;
-  b.Line("<h1>" + EscapeHtml(title) + "</h1>").Pre(lines).Foot();
+  b.Line("<h1>" + EscapeHtml(title) + "</h1>").PreWithHeadings(lines).Foot();
   return HtmlDocument(title, kPageStyle, b.Text());
 }
 
@@ -173,8 +191,15 @@ bool BuildLeagueWebSite(WebSiteChoice choice) {
     platform::ShowMessage("The web page " + (folder / name).string() + " could not be written.", "Website Not Finished");
     return false;
   };
-  if (choice.pitchingLeaders && !write("pitchingleaders.htm", WebLeadersPage(replay, false))) return false;
-  if (choice.battingLeaders && !write("battingleaders.htm", WebLeadersPage(replay, true))) return false;
+  // Each leaders page leaves the leader board window's lists where it set them.
+  if (choice.pitchingLeaders) {
+    if (!write("pitchingleaders.htm", WebLeadersPage(replay, false))) return false;
+    KeepWebLeadersPageChoices(false);
+  }
+  if (choice.battingLeaders) {
+    if (!write("battingleaders.htm", WebLeadersPage(replay, true))) return false;
+    KeepWebLeadersPageChoices(true);
+  }
   if (choice.teamCharts && !write("teamcharts.htm", WebTeamChartsPage(replay))) return false;
   if (choice.teamPages)
     for (int team : ClubsByCity(replay))

@@ -1131,8 +1131,15 @@ void MainWindow::ChangeDataDrive(const std::string& drive) {
 
 void MainWindow::ShowScheduledGames() {
   season::LoadScheduledGames();
+  // The window starts from no game on and no game of the day in progress.
+  engine::TheGame().GameOver = false;
+  league::Game().GameInProgress = false;
+  league::DailyStatus().TickerAvailable = false;
   ScheduleWindow window(this);
   window.exec();
+  // What the window held or skipped of the opening page does not outlast it.
+  reports::Viewer().SkipNewsRefresh = 0;
+  reports::Viewer().NewsRefreshHeld = 0;
   RepaintOpeningPage();
 }
 

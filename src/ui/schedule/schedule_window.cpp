@@ -1260,6 +1260,8 @@ void ScheduleWindow::FollowLiveGame() {
     livePanel_->Game().Finish();
     livePanel_->Paint();
     AfterRunStep(season::StepResult::Refused);
+    // Exit ends the run and leaves the window, as Cancel does.
+    reject();
     return;
   }
   AfterRunStep(season::EndLiveGame(livePanel_->Game()));
@@ -1301,11 +1303,14 @@ void ScheduleWindow::Cancel() {
   skipActivateRefresh_ = false;
   season::CancelCommand();
   AfterRunStep(season::StepResult::Refused);
+  // The run is over and every mark gone: the window gives way to its opener.
+  reject();
 }
 
 void ScheduleWindow::closeEvent(QCloseEvent* e) {
   // A close in the middle of a game waits for it; the marks go with the window.
   if (!season::QueryUnload()) {
+    QApplication::beep();
     e->ignore();
     return;
   }
@@ -1314,7 +1319,10 @@ void ScheduleWindow::closeEvent(QCloseEvent* e) {
 }
 
 void ScheduleWindow::reject() {
-  if (!season::QueryUnload()) return;
+  if (!season::QueryUnload()) {
+    QApplication::beep();
+    return;
+  }
   timer_->stop();
   QDialog::reject();
 }
