@@ -15,6 +15,8 @@
 #include "formulas/random.h"
 #include "game/forced_results.h"
 #include "game/game_session.h"
+#include "league/files/league_state.h"
+#include "records/game_setup_record.h"
 #include "season/box/box_file.h"
 #include "support/game_fixture.h"
 
@@ -46,6 +48,14 @@ std::vector<ResultCode> Codes(const Setting& s, int plays = kPlays) {
   EXPECT_EQ(session.SetUpExhibition(1, 2, Managed::Both), "");
   EXPECT_EQ(session.Activate(), Activation::ShowPreferences);
   EXPECT_TRUE(session.ConfirmPreferences());
+  if (s.pitchByPitch) {
+    // Each batter's mode follows the preferences: every inning pitch by pitch.
+    namespace gs = records::game_setup;
+    auto& setup = league::League().setup.GameSetup;
+    setup.Set(gs::PauseBasesEmpty, 1);
+    setup.Set(gs::PauseRunnersOn, 1);
+    setup.Set(gs::PauseScoreWithin, 0);
+  }
   session.Activate();
   if (s.pitchByPitch != session.PitchByPitch()) session.TogglePitchByPitch();
   std::vector<ResultCode> codes;

@@ -118,7 +118,6 @@ double PitcherInPlayShareFigure(double seasonFigure) {
 }
 bool BothInPlaySharesKnown() { return BatterInPlayShareFigure(0) > 0 && PitcherInPlayShareFigure(0) > 0; }
 
-std::string CountText() { return std::to_string(TheGame().Balls) + "-" + std::to_string(TheGame().Strikes); }
 
 namespace {
 int DailyValue(const league::DailyLongTable& table, int side, int player) {
@@ -250,15 +249,16 @@ void SetDecidingPitchChance() {
 namespace {
 
 struct CountFactors {
-  const char* count;
+  int balls;
+  int strikes;
   double deciding;
   double hits;
 };
 
 constexpr CountFactors kCountFactors[] = {
-    {"0-0", 0.4, 1.02},  {"0-1", 0.7, 0.98}, {"0-2", 0.75, 0.94}, {"1-0", 0.68, 1.03},
-    {"1-1", 0.9, 1.0},   {"1-2", 1.07, 0.9}, {"2-0", 0.6, 1.11},  {"2-1", 1.0, 1.04},
-    {"2-2", 1.12, 0.97}, {"3-0", 0.15, 1.25}, {"3-1", 1.21, 1.15}, {"3-2", 1.37, 1.03},
+    {0, 0, 0.4, 1.02},  {0, 1, 0.7, 0.98}, {0, 2, 0.75, 0.94}, {1, 0, 0.68, 1.03},
+    {1, 1, 0.9, 1.0},   {1, 2, 1.07, 0.9}, {2, 0, 0.6, 1.11},  {2, 1, 1.0, 1.04},
+    {2, 2, 1.12, 0.97}, {3, 0, 0.15, 1.25}, {3, 1, 1.21, 1.15}, {3, 2, 1.37, 1.03},
 };
 
 }  // namespace
@@ -266,9 +266,9 @@ constexpr CountFactors kCountFactors[] = {
 void SetCountFactorsAndStrikeChance() {
   FinderState& f = Finder();
   const GameState& g = TheGame();
-  const std::string count = pm::CountText();
+  // The count is matched as two numbers: no text is built on every pitch.
   for (const CountFactors& c : kCountFactors) {
-    if (count == c.count) {
+    if (g.Balls == c.balls && g.Strikes == c.strikes) {
       f.DecidingPitchChance *= c.deciding;
       f.HitsPer1000 *= c.hits;
       f.HomeRunsPer1000 *= c.hits;

@@ -56,16 +56,16 @@ double StrikeChanceOfPitcher(double chance) {
   chance = pm::Clamp(chance, 0.2, 0.9);
 
   struct CountChange {
-    const char* count;
+    int balls;
+    int strikes;
     double change;
   };
   static constexpr CountChange kCount[] = {
-      {"0-0", 0.02},  {"1-0", 0.06},  {"2-0", 0.11}, {"0-1", -0.12}, {"1-1", -0.03}, {"2-1", 0.05},
-      {"0-2", -0.17}, {"1-2", -0.12}, {"2-2", -0.04}, {"3-0", 0.18}, {"3-1", 0.14},  {"3-2", 0.11},
+      {0, 0, 0.02},  {1, 0, 0.06},  {2, 0, 0.11}, {0, 1, -0.12}, {1, 1, -0.03}, {2, 1, 0.05},
+      {0, 2, -0.17}, {1, 2, -0.12}, {2, 2, -0.04}, {3, 0, 0.18}, {3, 1, 0.14},  {3, 2, 0.11},
   };
-  const std::string count = pm::CountText();
   for (const CountChange& c : kCount) {
-    if (count == c.count) {
+    if (g.Balls == c.balls && g.Strikes == c.strikes) {
       chance += c.change;
       break;
     }

@@ -56,9 +56,6 @@ double PitcherInPlayShareFigure(double seasonFigure);
 // True when the data (or the real line) holds an in-play share for each.
 bool BothInPlaySharesKnown();
 
-// "B-S" of the count: "0-0" to "3-2", or beyond under early-era rules.
-std::string CountText();
-
 // A ratio that reads 1 when its divisor is 0, so that a season missing the
 // figure makes no correction.
 inline double RatioOr1(double value, double divisor) { return divisor == 0 ? 1.0 : value / divisor; }

@@ -229,8 +229,10 @@ void RollOutcome() {
   for (int attempt = 0;; ++attempt) {
     g.ResultCode = ResultCode::GroundBall;
     f.TripleFromHomeRunRoll = 0;
-    f.PlayRoll = formulas::RandomNumber(1000);
-    code = CodeOfDraw(f.PlayRoll, f, infieldBand, diveRule);
+    // The outcome draw is the roll's own: the play's 1 to 10 roll of the
+    // set-up (PlayRoll) stays for the result procedures and the picture.
+    const int roll = formulas::RandomNumber(1000);
+    code = CodeOfDraw(roll, f, infieldBand, diveRule);
     if (code != ResultCode::None) break;
     if (attempt >= kMaxRedraws) {
       code = ResultCode::GroundBall;

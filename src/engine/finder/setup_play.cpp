@@ -414,6 +414,15 @@ void RunPlaySetUp() {
     f.PlaySetUpGoesOn = false;
     return;
   }
+  // 25.1. A reliever ready in the bullpen whose pitch count went below
+  // nothing starts from none.
+  if (g.ScreenlessPlay == 0) {
+    auto& daily = league::DailyStatus();
+    for (std::size_t side = 1; side <= 2; ++side)
+      for (std::size_t p = 1; p <= 100; ++p)
+        if (g.PitcherWarmUpState[side][p] == 2 && daily.PermanentEPC[side][p] < 0)
+          daily.PermanentEPC[side][p] = daily.GameEPC[side][p] = 0;
+  }
   SaveCandidate(g);
   PickLocationPhrases(f);
   g.ContinuationCode = ResultCode::None;

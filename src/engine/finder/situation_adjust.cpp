@@ -125,11 +125,10 @@ void ApplyRetaliationPitch() {
   if (!throwAt || ChancesOnlyCall()) return;
 
   f.ThrowingAtBatter = 1;
-  // Both forms start from the value the pitch came in with: with a batter
-  // already hit this half the first form is replaced, not doubled again.
-  const double value = f.HitByPitchPer1000;
-  f.HitByPitchPer1000 = value * 2 + 100;
-  if (f.HitBatsmenThisHalf >= 1) f.HitByPitchPer1000 = 200.0 * f.HitBatsmenThisHalf + 2 * value;
+  // Each form builds on the one before: a pitcher who already hit a batter
+  // this half doubles the raised chance again.
+  f.HitByPitchPer1000 = f.HitByPitchPer1000 * 2 + 100;
+  if (f.HitBatsmenThisHalf >= 1) f.HitByPitchPer1000 = 200.0 * f.HitBatsmenThisHalf + 2 * f.HitByPitchPer1000;
   if (margin >= 5 && gameHomeRuns > 1) f.HitByPitchPer1000 += 100;
 }
 

@@ -147,7 +147,7 @@ void EndPlateAppearance() {
   // A third out on a pickoff or a steal leaves the batter to lead off the next inning.
   if (g.Outs == 3) g.LeftOnBase[Index(side)] = LeftOnBaseSoFar(side, over);
   if (over) {
-    g.ModeDisplayMarker = 0;
+    g.PitchModeDecided = 0;  // the next batter's mode is decided afresh
     g.CarriedAtBatText.clear();
     g.Balls = 0;
     g.Strikes = 0;

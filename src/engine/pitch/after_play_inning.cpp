@@ -146,7 +146,7 @@ void CloseHalfInning() {
   SwitchSides();
   if (!g.GameOver) ClearRunnerSlots();
   g.MoundVisitMade = 0;
-  g.ModeDisplayMarker = 0;
+  g.PitchModeDecided = 0;  // the next batter's mode is decided afresh
   g.BasesOccupied.clear();
   if (g.ManagerKind[1] == league::ManagerKind::Human || g.ManagerKind[2] == league::ManagerKind::Human || g.ScreenlessPlay != 1) RefreshRunnersAndPitchMode();
   if (g.ScreenlessPlay != 1) g.PlayCallTurn = engine::PlayCallTurn::Defense;

@@ -21,6 +21,7 @@
 #include "engine/manager/tactics_decisions.h"
 #include "engine/core/game_services_more.h"
 #include "engine/pitch/step_view.h"
+#include "engine/scoring/scoring.h"
 #include "league/loader/daily_status.h"
 #include "league/files/league_state.h"
 #include "league/ratings/default_manager.h"
@@ -322,6 +323,8 @@ bool RepairFieldingSideDefenceAsTheComputer() {
   for (int k = 1; k <= 9; ++k)
     if (auto* fielder = SidePlayer(side, FielderAt(side, k)))
       fielder->Fielding(k, records::stat_set::kGame).Set(records::fielding_line::Games, std::uint8_t{1});
+  // A designated hitter put in by the repair has played the game as one.
+  MarkDesignatedHitterGame(side);
   ApplyDefensiveChanges();
   if (!Quick()) TheGameServicesView().DisplayDefense();
   return true;

@@ -64,15 +64,25 @@ int FormSwing(int form) {
 
 // The game count of a pitcher, drawn around his day's count `pe`.
 double DrawGameCount(const records::PlayerRecord& rec, double pe, int form) {
+  // Each draw is taken in a statement of its own: the order of two calls in
+  // one expression is the compiler's to choose, and a seeded day must repeat
+  // whatever compiler built the program.
   double ge = pe;
-  ge += formulas::RandomNumber(8) - formulas::RandomNumber(8);
-  if (pe > 14) ge += formulas::RandomNumber(10) - formulas::RandomNumber(5);
+  const int up = formulas::RandomNumber(8);
+  ge += up - formulas::RandomNumber(8);
+  if (pe > 14) {
+    const int more = formulas::RandomNumber(10);
+    ge += more - formulas::RandomNumber(5);
+  }
 
   // Both draws of the joined test are taken, whatever the first gives.
   const int threshold = formulas::RandomNumber(20);
   const int chance = formulas::RandomNumber(3);
   if (pe >= 35 + threshold && chance == 1) {
-    if (formulas::RandomNumber(3) == 1) ge += formulas::RandomNumber(10) - formulas::RandomNumber(10);
+    if (formulas::RandomNumber(3) == 1) {
+      const int swing = formulas::RandomNumber(10);
+      ge += swing - formulas::RandomNumber(10);
+    }
 
     // A starter used more often per game than in real life tires sooner, and the reverse.
     const double G = rec.Pitching(1).Get(pl::Games), GS = rec.Pitching(1).Get(pl::GamesStarted);

@@ -149,7 +149,9 @@ TEST_F(FinderFrameTest, RealPlayDecidesAndLogs) {
   FindResult();
   EXPECT_FALSE(g.ResultCode == None);
   EXPECT_NE(g.ResultCode, GameNotStarted);
+  // The play's roll is the set-up's 1 to 10, not the outcome draw of 1 to 1000.
   EXPECT_GE(Finder().PlayRoll, 1);
+  EXPECT_LE(Finder().PlayRoll, 10);
   EXPECT_GT(g.PlayLogCount, log);
 }
 

@@ -45,10 +45,11 @@ TEST_F(OutcomeRoll, ThresholdsOverATableOfDraws) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.roll);
     SetUp();
+    F().PlayRoll = 7;  // the set-up's 1 to 10 roll, read by the result procedures
     QueueRoll(c.roll);
     RollOutcome();
     EXPECT_EQ(G().ResultCode, c.code);
-    EXPECT_EQ(F().PlayRoll, c.roll);
+    EXPECT_EQ(F().PlayRoll, 7);
     EXPECT_EQ(F().BangBangPlay, c.code == BangBang);
   }
   EXPECT_DOUBLE_EQ(F().HomeRunsPer1000, 30);
@@ -183,9 +184,10 @@ TEST_F(OutcomeRoll, PitchByPitchRollsNoWalksOrStrikeoutsAndRedrawsSomeHitBatters
   // HBP 386.6 + 12.08; a roll of 390 is a hit batter, drawn again on 18.
   formulas::QueueRandomValues({0.5, 0.99, 0.5, 0.5, DrawFor(390, 1000), DrawFor(18, 100), DrawFor(390, 1000),
                      DrawFor(19, 100)});
+  F().PlayRoll = 4;
   RollOutcome();
   EXPECT_EQ(G().ResultCode, HitByPitch);
-  EXPECT_EQ(F().PlayRoll, 390);
+  EXPECT_EQ(F().PlayRoll, 4);
   EXPECT_DOUBLE_EQ(F().WalksPer1000, F().HitsPer1000);
   const double f = 1000.0 / 770;
   EXPECT_NEAR(F().HomeRunsPer1000, 30 * f, 1e-9);

@@ -299,7 +299,7 @@ TEST_F(RetaliationTest, ThrownAtAfterTwoHomeRunsInABlowout) {
     int hitThisHalf;
     double hbp;
   };
-  for (const Case& c : {Case{0, 220}, Case{1, 200 + 2 * 10 + 100}, Case{2, 400 + 2 * 10 + 100}}) {
+  for (const Case& c : {Case{0, 220}, Case{1, 2 * 120 + 200 + 100}, Case{2, 2 * 120 + 400 + 100}}) {
     SCOPED_TRACE(c.hitThisHalf);
     F().HitBatsmenThisHalf = c.hitThisHalf;
     F().ThrowingAtBatter = 0;

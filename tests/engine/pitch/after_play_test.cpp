@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/after_play_view.h"
+#include "engine/core/game_services.h"
 #include "engine/pitch/after_play_internal.h"
 #include "engine/pitch/step_stages.h"
 #include "engine/pitch/step_test_support.h"
+#include "league/files/league_state.h"
 #include "platform/binding.h"
+#include "records/game_setup_record.h"
 #include "support/calls.h"
 
 namespace halvar::engine {
@@ -264,6 +267,29 @@ TEST_F(AfterPlayTest, HoldModeAfterTheAppearanceFollowsARunnerOnSecond) {
   EXPECT_EQ(g.RunnerHoldMode, engine::RunnerHold::Behind);
   EXPECT_EQ(view.caption, "B");
   EXPECT_EQ(view.tooltip, "Playing behind the runner");
+}
+
+// The game setup's pitch-by-pitch innings decide each batter's mode: the mode
+// chosen for the first batter of the game must not stand for the whole game.
+TEST_F(AfterPlayTest, EachNewBatterGetsTheModeThePreferencesGiveHim) {
+  namespace gs = records::game_setup;
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(gs::PauseBasesEmpty, 7);  // bases empty: pitch by pitch from the 7th
+  setup.Set(gs::PauseRunnersOn, 7);
+  setup.Set(gs::PauseScoreWithin, 0);
+  auto& g = TheGame();
+  g.ManagerKind[1] = league::ManagerKind::Human;
+  g.ScreenlessPlay = 0;
+  g.QuickPlayOn = 0;
+  g.Inning = 6;
+  g.PitchModeDecided = 0;
+  RefreshRunnersAndPitchMode();
+  EXPECT_EQ(g.PitchByPitchMode, 0);
+  g.Inning = 7;
+  g.ResultCode = FlyOut;
+  RunPlateAppearanceEnd();
+  RefreshRunnersAndPitchMode();
+  EXPECT_EQ(g.PitchByPitchMode, 1) << "the batter after a plate appearance in the 7th";
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "engine/pitch/step_view.h"
 #include "engine/running/continuation.h"
 #include "formulas/random.h"
+#include "league/files/league_state.h"
+#include "records/game_setup_record.h"
 #include "support/quiet_commentary.h"
 #include "support/fresh_state.h"
 #include "support/game_fixture.h"
@@ -87,6 +89,11 @@ TEST_F(CountTraceTest, ASeededGamesPitchesRepeatTheirDrawsAndLines) {
   auto& g = TheGame();
   g.ShowComputerPlays = 1;  // a shown game, so it is played pitch by pitch
   g.PitchByPitchMode = 1;
+  // Every batter's mode is decided afresh: the preferences keep them all pitch by pitch.
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(records::game_setup::PauseBasesEmpty, 1);
+  setup.Set(records::game_setup::PauseRunnersOn, 1);
+  setup.Set(records::game_setup::PauseScoreWithin, 0);
   // The base-running decision of a ball that gets away keeps the runners where they are.
   ContinuationStandIns decisions;
   for (ResultCode word : {ContinueBallWildPitch, ContinueBallPassedBall})
