@@ -5,7 +5,6 @@
 #include "engine/core/after_play_view.h"
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
-#include "engine/running/base_coach.h"
 #include "platform/dialogs.h"
 #include "records/game_setup_record.h"
 
@@ -33,8 +32,6 @@ void Announce(int side) {
   const std::string text = NowPitching(side);
   league::League().MessageText = text;
   SetPlayLine(g, g.PlayLineCount + 1, text, 0);
-  // Shown at once, before the reliever's first pitch.
-  ShowDecisionLine(g.PlayLineCount);
   const int shown = g.ManagerKind[1] == league::ManagerKind::Human ? 2 : 1;
   const std::string boxText = NowPitching(shown);
   const bool computerShown = g.ManagerKind[Index(shown)] == league::ManagerKind::Computer ||
