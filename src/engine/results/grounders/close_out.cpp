@@ -99,6 +99,7 @@ void Runners() {
   if (g.Outs >= 3) return;
   if (RunnerOn(3)) {
     NewLine(RunnerName(3) + " scores");
+    TargetRunner(LineNumber(), 3, kHomePlateBase);
     MoveUp(3);
     ScoreFromSlot4();
     Mark(",3H");

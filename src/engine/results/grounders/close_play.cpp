@@ -48,6 +48,7 @@ void LetItRoll() {
   NewLine(R(10) <= 3 ? p.CloseFielderName + " lets it roll" : p.CloseFielderName + " is letting it roll");
   NewLine(R(10) <= 3 ? "the ball stayed fair" : "it stayed fair");
   SetPlayLineCue(g.PlayLineCount - 1, 13);
+  TargetBall(g.PlayLineCount - 1, 1);
 }
 
 // Step 9: a close call a side may challenge.

@@ -2,6 +2,7 @@
 // first, a poor play charged, and the play told (the first baseman's race,
 // no throw at all, or a throw the batter beats) with the umpire's call.
 #include "engine/phrasing/pickers_common.h"
+#include "engine/phrasing/play_lines.h"
 #include "engine/scoring/scoring_internal.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/grounders/common.h"
@@ -131,6 +132,7 @@ void QuickRoad() {
   if (R(3) == 1) {
     SetLine(p.CloseFielderName + " " + Phrase(kWontEvenThrow));
     p.NoThrowOnPlay = 1;
+    TargetBall(LineNumber(), 1);
     SetCue(199);
     return;
   }

@@ -230,6 +230,7 @@ void SecondRunnerGoesOrHolds(bool goes) {
   const std::string name = RunnerName(2);
   if (goes && AdvanceIfFree(2)) {
     SetLine(name + " goes to third");
+    if (const int slot = RunnerSlotOf(RunnerAt(3)); slot >= 0) TargetRunner(LineNumber(), slot, 3);
     Mark(",23");
   } else {
     SetLine(name + " holds at second");

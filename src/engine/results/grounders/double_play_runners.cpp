@@ -2,6 +2,7 @@
 // runner held on third, the run from third, the runners moving up, the late
 // run of a runner not forced) and the ejection for an illegal slide.
 #include "engine/phrasing/pickers_common.h"
+#include "engine/phrasing/play_lines.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/double_play_internal.h"
 #include "engine/results/grounders/procedures.h"
@@ -33,6 +34,7 @@ void LateRunFromThird() {
   const int s = R(10);
   if (r <= 8 || rating >= s) {
     NewLine(name + " scores");
+    TargetRunner(LineNumber(), 3, kHomePlateBase);
     CueIfNone(199);
     Mark(",3H");
     MoveUp(3);

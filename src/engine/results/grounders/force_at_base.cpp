@@ -203,6 +203,7 @@ void PlayForceAtBase() {
     LateRelay();
   } else if (g.InfieldAlignment == InfieldAlign::In || (g.Outs < 3 && p.FieldedByPosition <= 6)) {
     NewLine(R(10) <= 2 ? "no throw to first" : "there will be no throw to first");
+    TargetBall(LineNumber(), 1);
     CueIfNone(199);
   }
 }

@@ -1,5 +1,6 @@
 // The force-play grounder thrown to first: the batter out (the runners move up
 // where the base ahead is free) or safe on a throwing error.
+#include "engine/phrasing/play_lines.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/play_at_first.h"
 #include "engine/results/grounders/procedures.h"
@@ -64,6 +65,7 @@ void RunnersMoveUp() {
   NewLine(RunnerName(1) + " goes to second");
   Mark(",12");
   MoveUp(1);
+  TargetRunner(LineNumber(), 1, 2);
   CueIfNone(199);
   if (Sacrifice()) F().SacrificePlay = 1;
 }

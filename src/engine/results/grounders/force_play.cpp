@@ -1,6 +1,7 @@
 // The force-play grounder (the fielder's choice): whether the man taking a
 // force relays on to first, the runner on third, the base of the throw by its
 // ordered rules, the description, the play itself and its closing lines.
+#include "engine/phrasing/play_lines.h"
 #include "engine/core/game_services.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/procedures.h"
@@ -109,6 +110,7 @@ void ClosingLines() {
   if (waiting != 0 && g.Outs < 3 &&
       (waiting == g.RunnersBeforePlay[1] || waiting == g.RunnersBeforePlay[2] || waiting == g.RunnersBeforePlay[3])) {
     NewLine(BattingName(waiting) + " scores");
+    TargetRunner(LineNumber(), 3, kHomePlateBase);
     CueIfNone(199);
     Mark(",3H");
     ScoreFromSlot4();
@@ -124,6 +126,7 @@ void ClosingLines() {
     const int s = R(10);
     if (r <= 8 || RunSpeed(runner) >= s) {
       NewLine(name + " scores");
+      TargetRunner(LineNumber(), 3, kHomePlateBase);
       CueIfNone(199);
       Mark(",3H");
       MoveUp(3);

@@ -191,6 +191,7 @@ void TellFieldingError() {
   if (g.FielderNamed == 1) UnnamedMisplay();
   else NamedMisplay(g.ChasingFielderName);
   SetCue(13);
+  TargetBall(LineNumber(), 1);
   TargetRunnersOn(LineNumber(), 1);  // every runner one base on as the ball gets away
   SetEventMoves(g.BallFielder);
   if (g.BattingSide == 2) SetCrowdSound(60);

@@ -24,6 +24,7 @@ int RealErrors(int position) {
 
 void ScoreFromThird(const std::string& words) {
   NewLine(RunnerName(3) + words);
+  if (const int slot = RunnerSlotOf(RunnerAt(3)); slot >= 0) TargetRunner(LineNumber(), slot, kHomePlateBase);
   MoveUp(3);
   Mark(",3H");
   ScoreFromSlot4();
@@ -111,6 +112,7 @@ void ThrowGetsPastFirst() {
   if (RunnerOn(2) && !RunnerOn(3)) {
     AddErrorBases(2, 1);
     NewLine(RunnerName(2) + " goes to third");
+    if (const int slot = RunnerSlotOf(RunnerAt(2)); slot >= 0) TargetRunner(LineNumber(), slot, 3);
     MoveUp(2);
     Mark(",23");
     CueIfNone(199);
@@ -123,10 +125,12 @@ void ThrowGetsPastFirst() {
       MoveUp(1);
       Mark(",12");
       CueIfNone(199);
+      TargetBall(LineNumber(), 2);
     } else {
       NewLine(name + " is going for second");
       NewLine(receiver + " throws to second");
       SetCue(102);
+      TargetBall(LineNumber(), 2);
       if (R(2) == 1) {
         NewLine(name + " slides");
         g.SlidingRunner = RunnerAt(1);

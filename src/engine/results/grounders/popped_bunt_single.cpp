@@ -126,12 +126,14 @@ void ResolvePoppedBuntSingle() {
   }
   if (RunnerOn(2)) {
     NewLine(RunnerName(2) + " goes to third");
+    TargetRunner(LineNumber(), 2, 3);
     MoveUp(2);
     Mark(",23");
     CueIfNone(199);
   }
   if (RunnerOn(1)) {
     NewLine(RunnerName(1) + " goes to 2nd");
+    TargetRunner(LineNumber(), 1, 2);
     MoveUp(1);
     Mark(",12");
     CueIfNone(199);

@@ -21,15 +21,19 @@ constexpr int kWithTheTag = 232;
 // The rundown cue: the bases as a number, ten times the fielder, and 300.
 int RundownCue(int position) { return std::stoi(G().BasesOccupied) + 10 * position + 300; }
 
-void SetCueOfLineBefore(int cue) {
+// True when the line before had no cue and now has `cue`.
+bool SetCueOfLineBefore(int cue) {
   const int line = G().PlayLineCount - 1;
-  if (PlayLineCue(line) == 0) SetPlayLineCue(line, cue);
+  if (PlayLineCue(line) != 0) return false;
+  SetPlayLineCue(line, cue);
+  return true;
 }
 
 void SendBatterToFirst() {
   NewLine(F().BatterName + " is safe at first");
   PlaceBatterOnBase(1);
   Mark(",B1");
+  TargetBall(LineNumber(), 1);
   SetCue(199);
 }
 
@@ -102,7 +106,11 @@ void RundownOfRunnerFromSecond() {
   SetCue(404);
   p.ReceiverPosition = 4;
   p.RundownThrower = f;
-  SetCueOfLineBefore(94);
+  if (SetCueOfLineBefore(94)) {
+    // The second baseman takes his bag, and third is covered behind the chase.
+    TargetFielder(4, 2);
+    TargetFielder(f == 5 ? 6 : 5, 3);
+  }
   Mark("4");
   if (!RunnerGetsBack(10, runner)) {
     NewLine(receiver + " " + Phrase(kWithTheTag));

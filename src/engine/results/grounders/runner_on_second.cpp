@@ -192,6 +192,7 @@ void CleanPlay() {
   }
   if (p.ThrowToThirdMade == 0 && RunnerOn(3) && g.Outs < 3) {
     NewLine(RunnerName(3) + " " + Phrase(kMovesToThird));
+    TargetRunner(LineNumber(), 2, 3);
     SetCue(199);
     Mark(",23");
     if (Sacrifice()) F().SacrificePlay = 1;

@@ -2,6 +2,7 @@
 // third: the runner on third goes (sent before the play, or breaking on his
 // own) or holds while the batter is played at first; the run counts unless
 // the out at first ends the inning, and the runner on second may then take third.
+#include "engine/phrasing/play_lines.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/play_at_first.h"
 #include "engine/results/grounders/procedures.h"
@@ -38,6 +39,7 @@ void TellAndScoreRun(bool breakingLine, bool& breakingTold) {
     breakingTold = true;
   }
   NewLine(name + " scores");
+  if (const int slot = RunnerSlotOf(RunnerAt(4)); slot >= 0) TargetRunner(LineNumber(), slot, kHomePlateBase);
   CueIfNone(199);
   if (!SentAtStart()) SetLine(platform::Trim(CurrentLine()) + "!");
   Mark(",3H");

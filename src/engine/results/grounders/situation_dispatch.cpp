@@ -2,6 +2,7 @@
 // may have ended in settled (how far everybody gets, which runs are earned,
 // the error charged or taken back), and the runner on third who ran on
 // contact brought home.
+#include "engine/phrasing/play_lines.h"
 #include "engine/core/game_services.h"
 #include "engine/core/runner_slots.h"
 #include "engine/results/common/credits.h"
@@ -51,6 +52,11 @@ void AddUnearnedBases() {
   }
 }
 
+// The runner on third's picture heads home on the current line.
+void TargetThirdRunnerHome() {
+  if (const int slot = RunnerSlotOf(RunnerAt(3)); slot >= 0) TargetRunner(LineNumber(), slot, kHomePlateBase);
+}
+
 // Step 3.7: the runner on third scores on the error.
 void ThirdScoresOnError() {
   auto& g = G();
@@ -61,6 +67,7 @@ void ThirdScoresOnError() {
   if (CurrentLine().rfind(name, 0) != 0) NewLine("");
   SetLine(name + " scores");
   if (Sacrifice() && !P().DoublePlayTry) F().SacrificePlay = 1;
+  TargetThirdRunnerHome();
   CueIfNone(199);
   Mark(",3H");
   MoveUp(3);
@@ -90,6 +97,7 @@ void TwoBasesOnError() {
     if (RunnerAt(3) == g.RunnersBeforePlay[2]) ClearResponsiblePitcher(3);
     NewLine(RunnerName(3) + " scores");
     if (Sacrifice() && !P().DoublePlayTry) F().SacrificePlay = 1;
+    TargetThirdRunnerHome();
     CueIfNone(199);
     Mark(",3H");
     MoveUp(3);

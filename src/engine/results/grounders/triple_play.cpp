@@ -2,6 +2,7 @@
 // dispatch picks, and the hot smash to third the entry marks. Both end the
 // half-inning with three outs and move nobody.
 #include "engine/phrasing/openings.h"
+#include "engine/phrasing/play_lines.h"
 #include "engine/core/game_services.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/grounders/common.h"
@@ -33,6 +34,9 @@ void ResolveGrounderTriplePlay() {
   auto& g = G();
   g.HighlightPlay = true;
   NewLine("steps on 3rd");
+  // The second baseman covers his bag and the first baseman his for the relays.
+  TargetFielder(4, 2);
+  TargetFielder(3, 1);
   NewLine("to second");
   SetCue(102);
   NewLine("to first");
