@@ -212,7 +212,50 @@ bool RosterLoadDailyLineup(LoadedClub shown) {
       g.FieldersByPosition[Z(side)][Z(kPitcher)] = p;
     }
   }
+  ApplyDailyLineupCorrections(shown, BuiltInDailyLineupCorrections());
   return true;
+}
+
+std::span<const DailyLineupCorrection> BuiltInDailyLineupCorrections() { return {}; }
+
+void ApplyDailyLineupCorrections(LoadedClub shown, std::span<const DailyLineupCorrection> corrections) {
+  if (!Side(shown.slot) || !ValidTeam(shown.club)) return;
+  const records::TeamRecord& club = league::League().teams.TeamTable[Z(shown.club)];
+  const std::string city = platform::Trim(club.Get(tm::City));
+  engine::GameState& g = G();
+  auto& batting = g.BattingOrder[Z(shown.slot)];
+  auto& positions = g.SlotPositions[Z(shown.slot)];
+  auto& fielders = g.FieldersByPosition[Z(shown.slot)];
+  using Kind = DailyLineupCorrection::Kind;
+  for (const DailyLineupCorrection& c : corrections) {
+    if (c.city != city || c.year != club.Get(tm::Year) || !ValidPlace(c.place)) continue;
+    if (c.lastName[0] != '\0' && platform::Trim(At(shown, c.place).Get(pl::LastName)) != c.lastName) continue;
+    bool placed = false;
+    for (int k = 1; k <= 9; ++k) placed = placed || batting[Z(k)] == c.place;
+    if (placed) continue;
+    int slot = 0;
+    if (c.kind == Kind::LeadOffWhenEmpty) {
+      if (batting[1] == 0) slot = 1;
+    } else if (batting[1] != 0 || batting[2] != 0) {
+      for (int k = 1; k <= 9 && slot == 0; ++k)
+        if (batting[Z(k)] == 0) slot = k;
+    }
+    if (slot == 0) continue;
+    int position = c.position;
+    if (c.kind == Kind::ThirdOrShort) position = fielders[5] != 0 ? 6 : 5;
+    if (position < 1 || position > kDH) continue;
+    batting[Z(slot)] = c.place;
+    positions[Z(slot)] = position;
+    fielders[Z(position)] = c.place;
+    if (position == kPitcher) {
+      batting[Z(kSlots)] = c.place;
+      positions[Z(kSlots)] = kPitcher;
+    }
+    if (c.kind == Kind::AlsoStoredStarter) {
+      const league::GameDay& today = G().Today;
+      SetDaily(shown.club, today.month, today.day, 1, 1, {c.place, kPitcher});
+    }
+  }
 }
 
 bool RosterSaveDailyLineup(LoadedClub shown) {

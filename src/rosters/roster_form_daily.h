@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,27 @@ int GamesOnDate(int team, int month, int day);
 // False on a bad day or a designated hitter in a game without one (the card
 // is then left empty).
 bool RosterLoadDailyLineup(LoadedClub shown);
+// A fixed repair of a historical club's stored lineups: the player at `place`
+// is made sure to stand in the loaded lineup. Keyed by the club's trimmed
+// city and season year and, when `lastName` is not empty, the trimmed last
+// name at `place`.
+struct DailyLineupCorrection {
+  enum class Kind {
+    FirstEmptySlot,      // the first empty slot of 1..9, once slot 1 or 2 holds someone
+    ThirdOrShort,        // the same, at third base, or shortstop when third is taken
+    LeadOffWhenEmpty,    // slot 1 alone, whenever it is empty
+    AlsoStoredStarter,   // the same as the first, and stored as game 1's pitcher on the league's date
+  };
+  const char* city;
+  int year;
+  const char* lastName;
+  int place, position;
+  Kind kind;
+};
+// The built-in corrections (none yet: no club here is known to need one).
+std::span<const DailyLineupCorrection> BuiltInDailyLineupCorrections();
+// Runs every matching correction on the card of the shown club's side.
+void ApplyDailyLineupCorrections(LoadedClub shown, std::span<const DailyLineupCorrection> corrections);
 // Stores the card as the roster date's lineup, slot 10 the current pitcher.
 bool RosterSaveDailyLineup(LoadedClub shown);
 // "Load Lineup For Date": the refusals, the load and the starter's warning.

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
@@ -15,6 +17,9 @@
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/schedule_game_record.h"
+#include "records/team_record.h"
+#include "platform/basic.h"
+#include "league/files/team_slots.h"
 #include "rosters/roster_form_state.h"
 #include "support/fixture_league.h"
 
@@ -139,6 +144,60 @@ TEST_F(DailyLineupTest, ADesignatedHitterRefusesTheLoadInAGameWithoutOne) {
   engine::TheGame().UseDH = true;
   EXPECT_TRUE(RosterLoadDailyLineup(kShown));
   EXPECT_EQ(Batting(4), 5);
+}
+
+// The historical repairs: each kind puts its player where it says, only when
+// the club, year and name match and he is not in slots 1 to 9 already.
+TEST_F(DailyLineupTest, ACorrectionMakesSureItsPlayerStandsInTheLoadedLineup) {
+  using Kind = DailyLineupCorrection::Kind;
+  auto& club = league::League().teams.TeamTable[1];
+  const std::string city = platform::Trim(club.Get(records::team::City));
+  const int year = club.Get(records::team::Year);
+  const std::string last = platform::Trim(league::TeamLoader().GamePlayers[1][6].Get(pl::LastName));
+  struct Case {
+    const char* what;
+    std::vector<std::array<int, 3>> card;  // slot, place, position
+    DailyLineupCorrection correction;
+    int slot, position;  // where place 6 ends, slot 0 = nowhere
+  };
+  const Case cases[] = {
+      {"first empty slot", {{1, 3, 8}, {2, 4, 6}}, {city.c_str(), year, last.c_str(), 6, 7, Kind::FirstEmptySlot}, 3, 7},
+      {"no name test", {{1, 3, 8}}, {city.c_str(), year, "", 6, 9, Kind::FirstEmptySlot}, 2, 9},
+      {"an empty card is left alone", {}, {city.c_str(), year, "", 6, 7, Kind::FirstEmptySlot}, 0, 0},
+      {"another year", {{1, 3, 8}}, {city.c_str(), year + 1, "", 6, 7, Kind::FirstEmptySlot}, 0, 0},
+      {"another name", {{1, 3, 8}}, {city.c_str(), year, "Nobody", 6, 7, Kind::FirstEmptySlot}, 0, 0},
+      {"third base free", {{1, 3, 8}}, {city.c_str(), year, "", 6, 0, Kind::ThirdOrShort}, 2, 5},
+      {"third base taken", {{1, 3, 5}}, {city.c_str(), year, "", 6, 0, Kind::ThirdOrShort}, 2, 6},
+      {"lead-off on an empty card", {}, {city.c_str(), year, "", 6, 8, Kind::LeadOffWhenEmpty}, 1, 8},
+      {"lead-off taken", {{1, 3, 8}}, {city.c_str(), year, "", 6, 7, Kind::LeadOffWhenEmpty}, 0, 0},
+      {"already batting", {{1, 3, 8}, {4, 6, 2}}, {city.c_str(), year, "", 6, 7, Kind::FirstEmptySlot}, 4, 2},
+  };
+  for (const Case& c : cases) {
+    Card({});
+    for (const auto& [slot, place, position] : c.card) {
+      engine::TheGame().BattingOrder[1][std::size_t(slot)] = place;
+      engine::TheGame().SlotPositions[1][std::size_t(slot)] = position;
+      engine::TheGame().FieldersByPosition[1][std::size_t(position)] = place;
+    }
+    ApplyDailyLineupCorrections(kShown, std::span(&c.correction, 1));
+    int slot = 0;
+    for (int s = 1; s <= 9; ++s)
+      if (Batting(s) == 6) slot = s;
+    EXPECT_EQ(slot, c.slot) << c.what;
+    if (c.slot != 0) {
+      EXPECT_EQ(Position(c.slot), c.position) << c.what;
+      EXPECT_EQ(engine::TheGame().FieldersByPosition[1][std::size_t(c.position)], 6) << c.what;
+    }
+  }
+  // The starter's kind stores him as game 1's pitcher on the league's date too.
+  engine::TheGame().Today = {5, 2};
+  Card({{1, 3, 8}});
+  const DailyLineupCorrection starter{city.c_str(), year, "", 6, 1, Kind::AlsoStoredStarter};
+  ApplyDailyLineupCorrections(kShown, std::span(&starter, 1));
+  EXPECT_EQ(Batting(2), 6);
+  EXPECT_EQ(Batting(10), 6) << "a pitcher fills slot 10 as well";
+  EXPECT_EQ(GetDaily(1, 5, 2, 1, 1).player, 6);
+  EXPECT_EQ(GetDaily(1, 5, 2, 1, 1).position, 1);
 }
 
 TEST_F(DailyLineupTest, TheLoadCommandRefusesAGameUnderwayAndALeagueWithoutDailyLineups) {

@@ -274,6 +274,17 @@ TEST_F(CardWindowTest, TheThirdColourLineAndTheBatsLabel) {
       EXPECT_EQ(label->text().indexOf("First Baseman"), -1) << label->objectName().toStdString();
     }
   EXPECT_FALSE(window.BatsLabelClick()) << "no developer folder here";
+  // His real park stands on its own line, centred under the name, and not
+  // among the two-column lines.
+  const auto* park = window.findChild<QLabel*>("PARKlabel");
+  ASSERT_NE(park, nullptr);
+  EXPECT_TRUE(park->isVisible());
+  ASSERT_FALSE(park->text().isEmpty());
+  EXPECT_TRUE(park->alignment() & Qt::AlignHCenter);
+  for (const QLabel* label : window.findChildren<QLabel*>())
+    if (label != park && label->objectName() != "ParkLabel2") {
+      EXPECT_NE(label->text(), park->text()) << label->objectName().toStdString();
+    }
 }
 
 // The club's colours on every grid's caption column and the ratings grid's

@@ -110,6 +110,10 @@ TEST_F(HubWindowsTest, ManagerSettingsShowTheClubAndItsOpposingPitchers) {
   EXPECT_GT(window.Grid()->rowCount(), 50);
   EXPECT_GT(window.ChoosePitcherItem(0, 4), 0) << "every pitcher of the club pulled after four runs";
   EXPECT_TRUE(dialogs.Mentions("All Pitchers Have Been Updated!"));
+  // The relievers' clear keeps its item shown and says nothing.
+  const auto messages = dialogs.messages.size();
+  window.ChoosePitcherItem(4, 1);
+  EXPECT_EQ(dialogs.messages.size(), messages);
   Save(&window, "manager");
 }
 

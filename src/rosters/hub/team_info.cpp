@@ -35,6 +35,8 @@ namespace {
 
 constexpr int kPlaces = 100;
 constexpr int kLastTimeZone = 3;
+// The window's own limit on a stored third colour (a little past 24-bit RGB).
+constexpr std::int32_t kThirdColourCeiling = 17000000;
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 bool Club(int n) { return n >= 1 && n <= team::kLeagueTeams; }
 records::TeamRecord& TeamOf(int n) { return league::League().teams.TeamTable[Z(n)]; }
@@ -263,6 +265,16 @@ bool AssignTeamToPark(int n, int park) {
   return ReloadChangeSave(n, [&] { TeamOf(n).Set(team::ParkNumber, static_cast<std::int16_t>(park)); });
 }
 
+std::string BasisSetText(int n) {
+  if (!Club(n)) return "";
+  const records::TeamRecord& r = TeamOf(n);
+  const auto& parks = league::League().parks.ParkTable;
+  const int park = r.Get(team::ParkNumber);
+  const std::string name =
+      park >= 1 && park < static_cast<int>(parks.size()) ? platform::Trim(parks[Z(park)].Get(records::park::ParkName)) : "";
+  return platform::Trim(r.Get(team::City)) + " set to " + std::to_string(r.Get(team::Year)) + " " + name;
+}
+
 std::string StoredPictureName(int n, Picture which) {
   if (!Club(n)) return "";
   switch (which) {
@@ -326,7 +338,7 @@ std::int32_t TeamColour(int n, int which) {
     default: {
       records::ManagerRecord& m = ManagerOf(n);
       const std::int32_t third = m.Get(mr::ThirdColor);
-      if (third < 0 || third > kLastRgbColour) m.Set(mr::ThirdColor, 0);
+      if (third < 0 || third > kThirdColourCeiling) m.Set(mr::ThirdColor, 0);
       return m.Get(mr::ThirdColor);
     }
   }

@@ -79,6 +79,9 @@ bool AssignPlayersToPark(int n, int park);
 // The team's own year or park, reloaded and saved: one commit.
 bool AssignTeamToYear(int n, int year);
 bool AssignTeamToPark(int n, int park);
+// What both team commands say once saved: "<city> set to <year> <park>", the
+// park read from the reloaded club.
+std::string BasisSetText(int n);
 
 // Pictures of a club: which file each preview shows ("" none) and the refusal
 // of a name too long for its field (the cut name would not be found).
@@ -93,7 +96,8 @@ std::string PictureNameRefusal(Picture which, const std::string& name);
 bool AssignPicture(int n, Picture which, const std::string& name);
 
 // The five colours: 0 to 4 home text, home background, road text, road
-// background, third. The third above RGB's last value or below 0 shows black.
+// background, third. The third above 17000000 or below 0 shows black
+// (set to 0 in memory).
 std::int32_t TeamColour(int n, int which);
 void SetTeamColour(int n, int which, std::int32_t colour);
 

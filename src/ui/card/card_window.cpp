@@ -239,6 +239,15 @@ void PlayerCardWindow::BuildHeader() {
   positionLabel_->setAutoFillBackground(true);
   positionLabel_->hide();
   lines->addWidget(positionLabel_, 0, Qt::AlignHCenter);
+  static const char* const kCentred[] = {"PlayerNicknameLabel", "PARKlabel", "ParkLabel2", "AvailableLabel", "NotesLabel"};
+  for (std::size_t k = 0; k < centredLines_.size(); ++k) {
+    auto* label = centredLines_[k] = new QLabel(this);
+    label->setObjectName(kCentred[k]);
+    label->setAlignment(Qt::AlignHCenter);
+    label->hide();
+    label->installEventFilter(this);
+    lines->addWidget(label, 0, Qt::AlignHCenter);
+  }
   auto* grid = new QGridLayout;
   for (int k = 0; k < 18; ++k) {
     auto* label = new QLabel(this);
@@ -843,11 +852,17 @@ void PlayerCardWindow::DrawHeader() {
     league::PitchCountLoad().CatcherNeedsRest[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player_)] = 1;
   setWindowTitle(Text(header_.caption));
   nameLabel_->setText(Text(header_.name));
-  const std::string* lines[] = {&header_.injury,       &header_.bats,         &header_.throws,   &header_.nickname,
-                                &header_.realHome,     &header_.currentHome,  &header_.money,    &header_.availability,
-                                &header_.originalTeam, &header_.acquiredFrom, &header_.draft,    &header_.catcher,
-                                &header_.highlight,    &header_.notes,        &header_.heightWeight,
-                                &header_.rating,       &header_.contract};
+  const std::string* centred[] = {&header_.nickname, &header_.realHome, &header_.currentHome, &header_.availability,
+                                  &header_.notes};
+  for (std::size_t k = 0; k < centredLines_.size(); ++k) {
+    const std::string text = platform::Trim(*centred[k]);
+    centredLines_[k]->setText(Text(text));
+    centredLines_[k]->setVisible(!text.empty());
+    centredLines_[k]->setToolTip(k == 1 && editable_ ? "Click Park name to modify home park for this player." : "");
+  }
+  const std::string* lines[] = {&header_.injury,       &header_.bats,         &header_.throws,  &header_.money,
+                                &header_.originalTeam, &header_.acquiredFrom, &header_.draft,   &header_.catcher,
+                                &header_.highlight,    &header_.heightWeight, &header_.rating,  &header_.contract};
   std::size_t shown = 0;
   headerShows_.assign(headerLines_.size(), nullptr);
   for (const std::string* line : lines)
@@ -857,8 +872,7 @@ void PlayerCardWindow::DrawHeader() {
       label->setText(Text(platform::Trim(*line)));
       label->setToolTip(line == &header_.injury && editable_   ? "Click to edit injury status."
                         : line == &header_.originalTeam        ? " Original team.  Click to modify reference to original team. "
-                        : line == &header_.realHome && editable_ ? "Click Park name to modify home park for this player."
-                                                                 : "");
+                                                               : "");
     }
   while (shown < headerLines_.size()) {
     headerLines_[shown]->setToolTip("");
@@ -1070,6 +1084,10 @@ bool PlayerCardWindow::eventFilter(QObject* watched, QEvent* event) {
     ShowRangePopup(true);
     return false;
   }
+  if (event->type() == QEvent::MouseButtonRelease && watched == centredLines_[1]) {
+    HomeParkClick();
+    return true;
+  }
   if (event->type() == QEvent::MouseButtonRelease) {
     const auto at = std::find(headerLines_.begin(), headerLines_.end(), watched);
     if (at != headerLines_.end()) {
@@ -1077,7 +1095,6 @@ bool PlayerCardWindow::eventFilter(QObject* watched, QEvent* event) {
       const std::string* line = k < headerShows_.size() ? headerShows_[k] : nullptr;
       if (line == &header_.injury) InjuryClick();
       else if (line == &header_.originalTeam) OriginalTeamClick();
-      else if (line == &header_.realHome) HomeParkClick();
       else if (line == &header_.bats) BatsLabelClick();
       return true;
     }

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <array>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -112,6 +114,9 @@ class PlayerCardWindow : public QDialog {
   std::vector<QLabel*> headerLines_;
   QLabel* positionLabel_ = nullptr;  // the main position, framed in the club's colours under the name
   std::vector<const std::string*> headerShows_;  // the header field each line shows
+  // The nickname, the two park lines, the availability and the notes: each
+  // on its own line, centred under the name.
+  std::array<QLabel*, 5> centredLines_{};
   QListWidget* playerList_;
   QPushButton* internetButton_;
   QTabWidget* tabs_;

@@ -299,6 +299,8 @@ void HubWindow::Rebuild() {
   }
   recent_->clear();
   for (const auto& item : list_.recent) recent_->addItem(Qt(item.text), item.entry);
+  // The list shows entry 1's item, or nothing when that entry is not listed.
+  recent_->setCurrentIndex(recent_->findData(1));
   // The league logo beside the name, both sides; hidden when it cannot be shown.
   const std::string logoName = rh::LeagueLogoName();
   QPixmap logo;

@@ -321,10 +321,11 @@ int ManagerWindow::ChoosePitcherItem(int list, int item) {
   const std::string q = rosters::PitcherQuestion(which, item);
   if (!platform::AskYesNo(q, q, true)) return 0;
   const int changed = rosters::ApplyPitcherSetting(team_, which, item);
-  if (changed > 0)
-    platform::ShowMessage("All Pitchers Have Been Updated!", "Pitchers Updated!");
-  else if (changed == 0)
-    platform::ShowMessage("No pitcher of " + City(team_) + " needed the change: nothing was updated.", "Pitchers Updated!");
+  if (changed < 0) return changed;
+  // The relievers' clear keeps its item and says nothing; every other choice
+  // goes back to the dashes with the message.
+  if (which == rosters::PitcherList::RelieverEpc && item == 1) return changed;
+  platform::ShowMessage("All Pitchers Have Been Updated!", "Pitchers Updated!");
   pitcherLists_[static_cast<std::size_t>(list)]->setCurrentIndex(0);
   return changed;
 }

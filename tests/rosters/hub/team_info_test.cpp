@@ -10,6 +10,7 @@
 #include "platform/basic.h"
 #include "records/address_book_record.h"
 #include "records/manager_record.h"
+#include "records/park_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "rosters/transactions/trade.h"
@@ -99,6 +100,11 @@ TEST(TeamInfoTest, TheDraftTestAndTheBasisCarriedToThePlayers) {
   for (std::int64_t n = 1; n <= 5; ++n)
     EXPECT_EQ(FixtureLeague::ReadRecord<records::PlayerRecord>(player::kFileName, n).Get(player::HomePark), 7);
   ASSERT_TRUE(AssignTeamToYear(1, 1951));
+  // The message names the park of the club as reloaded and saved.
+  const int park = league::League().teams.TeamTable[1].Get(team::ParkNumber);
+  const std::string parkName =
+      park >= 1 ? platform::Trim(league::League().parks.ParkTable[static_cast<std::size_t>(park)].Get(records::park::ParkName)) : "";
+  EXPECT_EQ(BasisSetText(1), platform::Trim(league::League().teams.TeamTable[1].Get(team::City)) + " set to 1951 " + parkName);
   ASSERT_TRUE(AssignPlayersToYear(1));
   EXPECT_EQ(FixtureLeague::ReadRecord<records::PlayerRecord>(player::kFileName, 2).Get(player::Year), 1951);
 }
@@ -120,12 +126,12 @@ TEST(TeamInfoTest, APictureNameLongerThanItsFieldIsRefused) {
   EXPECT_EQ(PictureNameRefusal(Picture::Manager, "TwentyOneCharsLogo.jpg"), "") << "the manager's field holds 30";
 }
 
-TEST(TeamInfoTest, AThirdColourPastRgbShowsBlackAndIsStoredAsZero) {
+TEST(TeamInfoTest, AThirdColourPastItsLimitShowsBlackAndIsStoredAsZero) {
   FixtureLeague league;
   auto& m = league::League().teams.ManagerTable[1];
-  m.Set(records::manager::ThirdColor, 0xFFFFFF);
-  EXPECT_EQ(TeamColour(1, 4), 0xFFFFFF);
-  m.Set(records::manager::ThirdColor, 0xFFFFFF + 1);
+  m.Set(records::manager::ThirdColor, 17000000);
+  EXPECT_EQ(TeamColour(1, 4), 17000000) << "the limit itself stays";
+  m.Set(records::manager::ThirdColor, 17000001);
   EXPECT_EQ(TeamColour(1, 4), 0);
   m.Set(records::manager::ThirdColor, -5);
   EXPECT_EQ(TeamColour(1, 4), 0);

@@ -1,5 +1,6 @@
 #include "ui/hub/teaminfo/team_info_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -262,12 +263,19 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
     return rh::ParkAtItem(parkList_->currentIndex());
   };
   connect(useYear, &QPushButton::clicked, this, [this] {
-    rh::AssignTeamToYear(team_, rh::kFirstBaseYear + yearList_->currentIndex());
+    if (!rh::AssignTeamToYear(team_, rh::kFirstBaseYear + yearList_->currentIndex())) return;
+    const std::string said = rh::BasisSetText(team_);
+    platform::ShowMessage(said, said);
     Display();
   });
   connect(usePark, &QPushButton::clicked, this, [this, parkNumber] {
-    if (parkNumber() == 0) return;
-    rh::AssignTeamToPark(team_, parkNumber());
+    if (parkNumber() == 0) {
+      QApplication::beep();
+      return;
+    }
+    if (!rh::AssignTeamToPark(team_, parkNumber())) return;
+    const std::string said = rh::BasisSetText(team_) + "?";
+    platform::ShowMessage(said, said);
     Display();
   });
   auto carry = [this](bool year, int park) {
