@@ -40,6 +40,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "rosters/hub/player_ratings.h"
+#include "rosters/hub/team_info.h"
 #include "rosters/transactions/lineup_names.h"
 #include "rosters/transactions/trade.h"
 #include "season/schedule/schedule_editing.h"
@@ -101,6 +102,25 @@ TEST_F(HubWindowsTest, TeamInformationDrawsALogoWhereThereIsNoFile) {
   window.findChild<QTabWidget*>()->setCurrentIndex(3);
   Save(&window, "teaminfo-home-uniform");
   EXPECT_TRUE(window.Ok());
+}
+
+// The two team commands of the statistical basis say what they set, the park
+// read back from the club as saved.
+TEST_F(HubWindowsTest, TheTeamBasisCommandsSayWhatTheySet) {
+  TeamInfoWindow window(nullptr, rosters::hub::TeamEditContext::League, kHouston);
+  window.show();
+  auto button = [&](const char* caption) {
+    for (QPushButton* b : window.findChildren<QPushButton*>())
+      if (b->text() == caption) return b;
+    return static_cast<QPushButton*>(nullptr);
+  };
+  ASSERT_NE(button("Assign TEAM To Year"), nullptr);
+  button("Assign TEAM To Year")->click();
+  const std::string said = rosters::hub::BasisSetText(kHouston);
+  EXPECT_NE(said.find(" set to "), std::string::npos) << said;
+  EXPECT_TRUE(dialogs.Mentions(said));
+  button("Assign TEAM To Park")->click();
+  EXPECT_TRUE(dialogs.Mentions(said + "?"));
 }
 
 TEST_F(HubWindowsTest, ManagerSettingsShowTheClubAndItsOpposingPitchers) {
