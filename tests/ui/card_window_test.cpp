@@ -205,7 +205,14 @@ TEST_F(CardWindowTest, TheUsageLinesTheHistorySubPageAndNoBoxInAGame) {
   window.ShowTab(rc::CardTab::GameLogs);
   league::Game().GameInProgress = true;
   EXPECT_FALSE(window.OpenLogGame(false, 0));
+  // Nor can his availability change: its lists, boxes and the clear button are shut.
+  window.ShowTab(rc::CardTab::Manager);
+  EXPECT_FALSE(window.ManagerPage()->findChild<QPushButton*>("Command10")->isEnabled());
+  EXPECT_TRUE(window.GenerateButton()->isEnabled()) << "the computer's usage can still be had";
   league::Game().GameInProgress = false;
+  window.ShowTab(rc::CardTab::Usage);
+  window.ShowTab(rc::CardTab::Manager);
+  EXPECT_TRUE(window.ManagerPage()->findChild<QPushButton*>("Command10")->isEnabled());
   EXPECT_EQ(presenter.shown, 0);
 }
 

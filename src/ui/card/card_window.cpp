@@ -1055,6 +1055,8 @@ void PlayerCardWindow::DrawManager() {
   for (auto& row : inactive_)
     for (QComboBox* c : row) c->setEnabled(editable_ && v.availabilityEditable);
   for (QCheckBox* c : {activeCheck_, alwaysActiveCheck_, emergencyCheck_}) c->setEnabled(editable_ && v.availabilityEditable);
+  // "Clear Inactive Dates" is shut with the periods it clears.
+  if (auto* clear = managerPage_->findChild<QPushButton*>("Command10")) clear->setEnabled(editable_ && v.availabilityEditable);
   generateButton_->setEnabled(editable_);
   filling_ = false;
 }
