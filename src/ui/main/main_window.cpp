@@ -945,11 +945,18 @@ void MainWindow::LabelClicked(const opening::PageLabel& label) {
   if (GameInProgress()) return;
   switch (label.link) {
     case opening::LabelLink::Club:
+      // A club's roster leaves a head-to-head link only when the person says so.
+      if (!LeaveInternetGame()) return;
       OpenClubRoster(label.key);
       break;
     case opening::LabelLink::Player: {
       // The key is the player's entry in the page's tables; the card reads his file record.
       const int record = newsTables_ ? opening::PlayerRecordNumber(*newsTables_, label.key) : 0;
+      // A record past the player file (changed since the page was painted) is refused.
+      if (newsTables_ && record > newsTables_->fileCount) {
+        QApplication::beep();
+        return;
+      }
       if (record > 0) card::OpenLeaguePlayerCard(this, record);
       break;
     }
