@@ -491,9 +491,10 @@ void MainWindow::BuildMenus() {
       maintenance::OpenDatabaseWindow(this, layout);
     });
   Add(playersMenu, "Leader Boards", [this] { leaders::OpenLeaderBoards(this); });
+  Add(playersMenu, "Leaders By Date", [this] { leaders::OpenLeadersByDate(this); });
   Add(playersMenu, "Encyclopedia", [this] { encyclopedia::OpenEncyclopediaWindow(this); });
-  Add(playersMenu, "What If", [this] { leaders::OpenWhatIf(this); });
   Add(playersMenu, "Game Logs", [this] { card::OpenGameLogWindow(this); });
+  Add(playersMenu, "What If", [this] { leaders::OpenWhatIf(this); });
   // The player reports are the player table's built-in layouts.
   QMenu* tableMenu = playersMenu->addMenu("Player Database");
   // Filled as it opens: the layout names are the setup record's.
@@ -504,7 +505,6 @@ void MainWindow::BuildMenus() {
       if (!name.empty()) Add(tableMenu, ToQt(name), [this, k] { maintenance::OpenDatabaseWindow(this, k); });
     }
   });
-  Add(playersMenu, "Leaders By Date", [this] { leaders::OpenLeadersByDate(this); });
   Add(reportsMenu, "Leader Boards", [this] { leaders::OpenLeaderBoards(this); });
   Add(reportsMenu, "Team Reports", [this] { leaders::OpenTeamReports(this); });
   Add(reportsMenu, "League Reports", [this] { leaders::OpenLeagueReports(this); });
