@@ -47,7 +47,8 @@ std::string HtmlReportPage(const std::vector<std::string>& lines, int count, std
     if (!text.empty() && text[0] == '.') continue;
     const std::string shown = EscapeHtml(platform::RTrim(text));
     if (first && title.empty()) title = platform::Trim(text);
-    line(first ? "<b>" + shown + "</b>" : shown);
+    // Only the report's own first line is bold: a hidden first line leaves none so.
+    line(i == 1 ? "<b>" + shown + "</b>" : shown);
     first = false;
   }
   line("</pre>");

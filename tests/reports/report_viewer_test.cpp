@@ -149,11 +149,11 @@ TEST(HtmlPageTest, EscapesMarkupEverywhereAndLeavesOutHiddenLines) {
                       "R&amp;D   64\xC2\xB0\r\n</pre>\r\n<p>Foot &amp; co</p>\r\n</body>\r\n</html>\r\n"),
             std::string::npos)
       << page;
-  // A hidden title line: the first line shown is bold and names the page.
+  // A hidden title line: no line is bold; the first line shown names the page.
   const std::vector<std::string> hiddenTitle = {"", ".title", "body"};
   const std::string second = HtmlReportPage(hiddenTitle, 2, "", "");
   EXPECT_NE(second.find("<title>body</title>"), std::string::npos);
-  EXPECT_NE(second.find("<pre>\r\n<b>body</b>\r\n</pre>"), std::string::npos);
+  EXPECT_NE(second.find("<pre>\r\nbody\r\n</pre>"), std::string::npos) << second;
 }
 
 class ReportSaveTest : public ReportViewerTest {

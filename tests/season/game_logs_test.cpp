@@ -298,10 +298,9 @@ TEST_F(GameLogsTest, ClearingTheFilterEmptiesItsFigures) {
   EXPECT_EQ(GameLogSearchFilter().hits, "");
 }
 
-// A title's column sorts in its own direction: the opponent and the earned
-// run average from the lowest up, every other figure from the highest down;
-// the date and game number do not move the rows.
-TEST(GameLogSortTest, EachColumnSortsInItsDirection) {
+// A title's column sorts from the highest down, numbers as numbers and texts
+// as texts; the date and game number do not move the rows.
+TEST(GameLogSortTest, EachColumnSortsFromTheHighestDown) {
   GameLog log;
   log.cells = {{"", "Date", "Opp", "  IP", "  ERA"},
                {"1", "Apr 12", "NYA", "9.0", "3.00"},
@@ -311,7 +310,7 @@ TEST(GameLogSortTest, EachColumnSortsInItsDirection) {
   const struct {
     int column;
     std::vector<std::string> games;  // the game numbers, top down
-  } cases[] = {{1, {"1", "2", "3"}}, {2, {"2", "1", "3"}}, {3, {"1", "3", "2"}}, {4, {"3", "1", "2"}}};
+  } cases[] = {{1, {"1", "2", "3"}}, {2, {"3", "1", "2"}}, {3, {"1", "3", "2"}}, {4, {"2", "1", "3"}}};
   for (const auto& c : cases) {
     GameLog sorted = log;
     SortGameLog(sorted, c.column);

@@ -352,8 +352,8 @@ TEST_F(CardWindowTest, TheGameLogWindowListsSortsAndOpensTheBox) {
   ASSERT_GT(g->rowCount(), 0);
   window.Sort(false, 5);  // hits
   for (int r = 1; r < g->rowCount(); ++r) EXPECT_GE(std::stoi(Cell(g, r - 1, 5)), std::stoi(Cell(g, r, 5)));
-  window.Sort(false, 2);  // the opponents, from A to Z
-  for (int r = 1; r < g->rowCount(); ++r) EXPECT_LE(Cell(g, r - 1, 2), Cell(g, r, 2));
+  window.Sort(false, 2);  // the opponents, from Z to A
+  for (int r = 1; r < g->rowCount(); ++r) EXPECT_GE(Cell(g, r - 1, 2), Cell(g, r, 2));
   Save(window, "gamelog-window");
   EXPECT_TRUE(window.OpenGame(false, 0));
   EXPECT_EQ(presenter.shown, 1);

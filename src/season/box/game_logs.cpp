@@ -317,12 +317,8 @@ void SortGameLog(GameLog& log, int column) {
     return true;
   };
   const std::size_t c = Z(column);
-  // The opponents go from A to Z and the earned run average from the lowest up; every other figure from the highest down.
-  const std::string title = platform::Trim(log.cells[0][c]);
-  const bool ascending = title == "Opp" || title == "ERA";
-  std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
-    const Row& first = ascending ? b : a;
-    const Row& second = ascending ? a : b;
+  // Every column from the highest down, the opponents' codes too (a click on a title lists its biggest first).
+  std::stable_sort(rows.begin(), rows.end(), [&](const Row& first, const Row& second) {
     double x = 0, y = 0;
     const bool nx = number(first.cells[c], x), ny = number(second.cells[c], y);
     if (nx && ny) return x > y;

@@ -76,8 +76,7 @@ PlayerGameLogs BuildLeaguePlayerGameLogs(int team, int player, const GameLogFilt
                                          GameLogLayout layout = GameLogLayout::Window);
 
 // Sorts the rows below the titles on `column`, highest first (numbers as
-// numbers, other texts as texts), the opponents and the earned run average
-// lowest first; the date and game-number columns do not sort.
+// numbers, other texts as texts); the date and game-number columns do not sort.
 void SortGameLog(GameLog& log, int column);
 
 // The titles and every row the filters leave, each field right-aligned in its

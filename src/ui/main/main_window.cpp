@@ -491,9 +491,10 @@ void MainWindow::BuildMenus() {
       maintenance::OpenDatabaseWindow(this, layout);
     });
   Add(playersMenu, "Leader Boards", [this] { leaders::OpenLeaderBoards(this); });
+  Add(playersMenu, "Leaders By Date", [this] { leaders::OpenLeadersByDate(this); });
   Add(playersMenu, "Encyclopedia", [this] { encyclopedia::OpenEncyclopediaWindow(this); });
-  Add(playersMenu, "What If", [this] { leaders::OpenWhatIf(this); });
   Add(playersMenu, "Game Logs", [this] { card::OpenGameLogWindow(this); });
+  Add(playersMenu, "What If", [this] { leaders::OpenWhatIf(this); });
   // The player reports are the player table's built-in layouts.
   QMenu* tableMenu = playersMenu->addMenu("Player Database");
   // Filled as it opens: the layout names are the setup record's.
@@ -504,7 +505,6 @@ void MainWindow::BuildMenus() {
       if (!name.empty()) Add(tableMenu, ToQt(name), [this, k] { maintenance::OpenDatabaseWindow(this, k); });
     }
   });
-  Add(playersMenu, "Leaders By Date", [this] { leaders::OpenLeadersByDate(this); });
   Add(reportsMenu, "Leader Boards", [this] { leaders::OpenLeaderBoards(this); });
   Add(reportsMenu, "Team Reports", [this] { leaders::OpenTeamReports(this); });
   Add(reportsMenu, "League Reports", [this] { leaders::OpenLeagueReports(this); });
@@ -945,11 +945,18 @@ void MainWindow::LabelClicked(const opening::PageLabel& label) {
   if (GameInProgress()) return;
   switch (label.link) {
     case opening::LabelLink::Club:
+      // A club's roster leaves a head-to-head link only when the person says so.
+      if (!LeaveInternetGame()) return;
       OpenClubRoster(label.key);
       break;
     case opening::LabelLink::Player: {
       // The key is the player's entry in the page's tables; the card reads his file record.
       const int record = newsTables_ ? opening::PlayerRecordNumber(*newsTables_, label.key) : 0;
+      // A record past the player file (changed since the page was painted) is refused.
+      if (newsTables_ && record > newsTables_->fileCount) {
+        QApplication::beep();
+        return;
+      }
       if (record > 0) card::OpenLeaguePlayerCard(this, record);
       break;
     }

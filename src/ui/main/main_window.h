@@ -54,6 +54,9 @@ class WindowReportPresenter : public reports::ReportPresenter {
 
 // Opens club `club` in the team roster window; a club clicked on the page comes here.
 void OpenClubRoster(int club);
+// The question a roster opened from the page asks during an internet game:
+// false when the person keeps the link.
+bool LeaveInternetGame();
 
 class MainWindow : public QMainWindow, public OpeningPage {
  public:

@@ -46,16 +46,6 @@ namespace {
 
 bool GameInProgress() { return league::Game().GameInProgress; }
 
-// The question a roster opened from the page asks during an internet game:
-// false when the person keeps the link.
-bool LeaveInternetGame() {
-  if (!halvar::netplay::PlayingHeadToHead() && !opening::OpponentConnected()) return true;
-  if (!platform::AskYesNo("Disconnect From Internet Opponent And View Rosters?", "Disconnect?", false)) return false;
-  halvar::netplay::EndHeadToHead();
-  opening::MarkOpponentLinkDown();
-  return true;
-}
-
 // A chooser whose closed box shows a text of its own for the entry chosen
 // (the league's name without the number its entry carries in the list).
 class ShownTextChooser : public QComboBox {
@@ -98,6 +88,14 @@ QLabel* Notice(QWidget* parent, const char* name, const QString& text) {
 }
 
 }  // namespace
+
+bool LeaveInternetGame() {
+  if (!halvar::netplay::PlayingHeadToHead() && !opening::OpponentConnected()) return true;
+  if (!platform::AskYesNo("Disconnect From Internet Opponent And View Rosters?", "Disconnect?", false)) return false;
+  halvar::netplay::EndHeadToHead();
+  opening::MarkOpponentLinkDown();
+  return true;
+}
 
 void MainWindow::BuildOpeningLists(QBoxLayout* under) {
   QWidget* parent = under->parentWidget() ? under->parentWidget() : centralWidget();
