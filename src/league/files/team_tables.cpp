@@ -251,16 +251,15 @@ const std::vector<ZoneList>& CityZones() {
   return lists;
 }
 
-// College names. The lists hold no college named after a person: the program
-// ships none it could not source.
+// College names; those named after a person are colleges of the zone's own cities.
 const std::vector<ZoneList>& CollegeZones() {
   static const std::vector<ZoneList> lists = {
       {manager::kCentral,
        {"St. Louis", "Wisconsin", "Minnesota", "Northwestern", "Ohio State", "Nebraska", "Milwaukee", "Evansville",
-        "Wichita State"}},
+        "Wichita State", "Vanderbilt", "Baylor", "Creighton", "Bradley", "Rice", "Tulane"}},
       {manager::kMountain,
        {"Idaho", "Idaho State", "Montana", "Montana State", "North Dakota", "South Dakota", "Arizona",
-        "Arizona State", "TCU", "Air Force", "UNLV", "Wyoming"}},
+        "Arizona State", "TCU", "Air Force", "UNLV", "Wyoming", "BYU"}},
       {manager::kPacific,
        {"UCLA", "Hawaii", "Fresno State", "San Diego", "San Jose State", "Seattle", "Portland", "Portland State"}},
   };

@@ -168,6 +168,7 @@ TEST_F(TeamTablesTest, TimeZoneByCityCollegeAndWords) {
       {"Oregon State", 3},    {"Dakota Falls", 2},   {"Northern Dakota", 2}, {"North Dakota St", 2},
       {"Wisconsin", 1},       {"Idaho", 2},          {"UCLA", 3},            {"Arizona", 2},
       {"Texas", 1},           {"West Texas", 1},     {"  Houston  ", 1},     {"", 0},
+      {"Tulane", 1},          {"Rice", 1},           {"BYU", 2},             {"Purdue", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.city);
