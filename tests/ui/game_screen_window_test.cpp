@@ -254,9 +254,9 @@ TEST_F(WatchedOnScreen, TheInGamePiecesFromTheMenus) {
   screen.Command("Reports/Box Score")->trigger();
   EXPECT_FALSE(shownTitle.isEmpty());
 
-  // With no chat window given the Chat menu only beeps.
-  ASSERT_NE(screen.Command("Chat"), nullptr);
-  screen.Command("Chat")->trigger();
+  // With no chat window given Options > Chat only beeps.
+  ASSERT_NE(screen.Command("Options/Chat"), nullptr);
+  screen.Command("Options/Chat")->trigger();
 
   const auto stand = [&] { return std::tuple{g.Inning, g.Outs, g.Balls, g.Strikes, g.RunsBySide, g.RunnerOnBase}; };
   const auto before = stand();
@@ -283,12 +283,12 @@ TEST_F(WatchedOnScreen, TheInGamePiecesFromTheMenus) {
   EXPECT_NE(misc->menu()->actions().first()->isChecked(), was);
 }
 
-// The Chat menu opens the chat window the screen was made with.
+// Options > Chat opens the chat window the screen was made with.
 TEST_F(WatchedOnScreen, TheChatMenuOpensTheChatTheScreenWasGiven) {
   int chats = 0;
   GameScreenWindow screen(nullptr, [&] { ++chats; });
-  ASSERT_NE(screen.Command("Chat"), nullptr);
-  screen.Command("Chat")->trigger();
+  ASSERT_NE(screen.Command("Options/Chat"), nullptr);
+  screen.Command("Options/Chat")->trigger();
   EXPECT_EQ(chats, 1);
 }
 

@@ -529,7 +529,7 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
       auto* screen = dynamic_cast<GameScreenWindow*>(w);
       if (!screen || !screen->isVisible() || screen->PlayShowing() || screen->LinkedTurn()) continue;
       if (!screen->Session().CallAwaited() || !screen->CallButton(1)->isEnabled()) continue;
-      if (pressed == 3) screen->Command("Chat")->trigger();
+      if (pressed == 3) screen->Command("Options/Chat")->trigger();
       screen->CallButton(1)->click();
       ++pressed;
       if (engine::TheGame().Inning >= 9) last = screen->grab();

@@ -450,6 +450,10 @@ void GameScreenWindow::BuildMenus() {
   });
   options->addAction("Replay", this, [this] { ShowReplayList(true); });
   options->addAction("Mound Trip", this, [this] { MoundTrip(); });
+  // The head-to-head chat, whoever owns its window (with none the item beeps),
+  // offered in a head-to-head game only.
+  QAction* chat = options->addAction("Chat", this, [this] { chatOpener_(); });
+  connect(options, &QMenu::aboutToShow, chat, [chat] { chat->setVisible(engine::TheGame().LocalSide > 0); });
   options->addAction("Save Highlight", this, [this] { SaveHighlight(); });
   options->addAction("Reset Display", this, [this] { ResetDisplay(); });
   deleteLastPlay_ = options->addAction("Delete Last Play", this, [this] { DeleteLastPlay(); });
@@ -564,8 +568,6 @@ void GameScreenWindow::BuildMenus() {
   // Whatever a menu item opened, the keyboard comes back to the screen.
   for (QMenu* menu : menus_->findChildren<QMenu*>())
     connect(menu, &QMenu::triggered, this, [this] { QTimer::singleShot(0, this, [this] { ReturnFocus(); }); });
-  // The head-to-head chat, whoever owns its window; with none the menu beeps.
-  menus_->addAction("Chat", this, [this] { chatOpener_(); });
 }
 
 // A display menu's items from the settings, rebuilt each time it opens so

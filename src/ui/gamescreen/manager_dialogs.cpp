@@ -1019,6 +1019,8 @@ void ChallengeDialog::Challenge() {
   challenge_->setEnabled(false);
   cancel_->setEnabled(false);
   big_->setText("This Play Is Under Review");
+  // The hourglass while the review runs and its ruling stands on the window.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   Pause(500);
   // The dots are only shown: they draw from the display's source.
   const int dots = gd::SuspenseDots(game::OverturnChance());
@@ -1030,6 +1032,7 @@ void ChallengeDialog::Challenge() {
   engine::DecideReplayReview();
   challenged_ = true;
   Pause(3000);
+  QApplication::restoreOverrideCursor();
   hide();
 }
 
