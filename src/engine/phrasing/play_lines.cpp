@@ -202,6 +202,14 @@ void TargetFielder(int position, int base) {
   g.FielderTargetY[Z(position)] = y;
 }
 
+void TargetFielderAt(int line, int position, int x, int y) {
+  if (!TargetLine(line) || position < 1 || position > 9 || (x <= 0 && y <= 0)) return;
+  auto& g = TheGame();
+  g.LineFielderToBall[Z(line)] = position;
+  g.LineFielderX[Z(line)] = x;
+  g.LineFielderY[Z(line)] = y;
+}
+
 bool RepeatedThrowToFirst(int line) {
   return line > 2 && PlayLineCue(line) == 101 && PlayLineCue(line - 1) == 101;
 }

@@ -82,6 +82,9 @@ void TargetBall(int line, int base);
 void SetLineQuickRun(int line, int quick);
 // The fielder at `position` (1..9) heads for base `base` in the play's animation.
 void TargetFielder(int position, int base);
+// On `line` the fielder at `position` (1..9) heads for the point (x, y) of
+// the picture (nothing is written for a point of no screen, {0, 0}).
+void TargetFielderAt(int line, int position, int x, int y);
 // True when the line's throw to first follows another throw to first, so the
 // animation skips it (lines above 2 only).
 bool RepeatedThrowToFirst(int line);

@@ -2,6 +2,7 @@
 // charged, the drop told, the runners move one base or two with two out, a
 // run from third may be a sacrifice by the season's rules, and the batter
 // takes first, or more when first was open.
+#include <algorithm>
 #include <string>
 
 #include "engine/phrasing/play_lines.h"
@@ -28,6 +29,13 @@ constexpr int kCueThrowToSecond = 102;
 constexpr int kCueThrowToThird = 103;
 constexpr int kUmpireSafe = 40;
 
+// The ball is thrown to `base` and the fielder at `position` covers it, on the last line.
+void ThrowToTheBag(int base, int position) {
+  TargetBall(Line(), base);
+  const auto [x, y] = BaseSpotOnPicture(base);
+  TargetFielderAt(Line(), position, x, y);
+}
+
 void CueRunnersMove() {
   if (PlayLineCue(Line()) == 0) SetPlayLineCue(Line(), kCueRunnersMove);
 }
@@ -44,6 +52,7 @@ void air_outs::MoveRunnersOnTheDrop(int bases) {
   for (const Move& m : bases == 2 ? twoBases : oneBase) {
     if (g.RunnerOnBase[Z(m.from)] == 0) continue;
     Append(RunnerName(m.from) + m.told);
+    TargetRunner(Line(), m.from, std::min(m.from + bases, kHomePlateBase));
     CueRunnersMove();
     NoteInBatterCell(m.mark);
     if (m.from + bases < 4) {
@@ -133,6 +142,7 @@ void air_outs::BatterReaches(int bases) {
       Append(name + " is safe at 2nd");
       const int at = g.BallLocation;
       g.ReceivingFielder = at == 9 || at == 89 || at == 90 ? 6 : 4;
+      ThrowToTheBag(2, g.ReceivingFielder);
       SetPlayLineCue(Line(), kCueThrowToSecond);
       NoteInBatterCell(",B2");
       PlaceBatterOnBase(2, BatterReached::OnError);
@@ -141,10 +151,12 @@ void air_outs::BatterReaches(int bases) {
     }
     case 3:
       Append(name + " is rounding second");
+      TargetBall(Line(), 2);
       SetPlayLineCue(Line(), kCueRunnersMove);
       Append("he's heading for third");
       Append("safe!");
       g.ReceivingFielder = 5;
+      ThrowToTheBag(3, g.ReceivingFielder);
       SetPlayLineCue(Line(), kCueThrowToThird);
       DrawCrowdLevel();
       SetUmpireSound(Line(), kUmpireSafe);

@@ -62,6 +62,16 @@ constexpr int kFullSeasonGames = 154;  // a player of more games is back within 
 
 double Round(double x) { return platform::RoundHalfEven(x); }
 
+// The length of an injury scales with the first league's season of his year; a
+// year before the era table's regular seasons reads as a modern one.
+double LengthSeasonGames(const records::PlayerRecord& p) {
+  constexpr int kFirstRegularYear = 1876, kModernYear = 2009;
+  int year = p.Get(pl::Year);
+  if (year < kFirstRegularYear) year = kModernYear;
+  const double factor = league::League().teams.SeasonLengthFactor;
+  return league::EraSeasonGames(year, 1) * (factor > 0 ? factor : 1.0);
+}
+
 bool Universal() { return Rules().Get(lr::UniversalDurability) != 0; }
 
 // Steps 1 and 2: the games he would miss, scaled to the league's season.
@@ -151,7 +161,7 @@ void CheckPlayerInjury(int side, int player) {
   const int pitching = p.Pitching(kReal).Get(pt::Games);
   const int injuries = p.Get(pl::InjuryCount);
 
-  double days = Round(BaseLength(p, d, SeasonGamesOf(p)) * Spread());
+  double days = Round(BaseLength(p, d, LengthSeasonGames(p)) * Spread());
   days = Round(days * 1.1);
   if (p.Fielding(2, kReal).Get(fl::Games) > kCatcherGames) days = Round(days * kCatcherShare);
   if (pitching <= kPitcherGames && !Universal()) {

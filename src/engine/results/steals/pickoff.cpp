@@ -35,6 +35,7 @@ constexpr double kMinChances = 20;
 constexpr double kMaxThrowErrorChance = 10;  // per cent
 constexpr double kHumanDefenceFactor = 1.2;
 constexpr int kThrowCueBase = 100;       // cue 100 + base: the throw to that base
+constexpr int kReceiverAboveTheBag = 40; // where the covering fielder's picture waits for the throw
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
@@ -176,6 +177,8 @@ void TellThrow() {
                                                                       : Finder().PitcherName + message);
   SetPlayLineCue(line, kThrowCueBase + base);
   TargetRunner(line, base, base);  // he dives back to the bag
+  if (const auto [x, y] = BaseSpotOnPicture(base); x > 0 || y > 0)
+    TargetFielderAt(line, G().ReceivingFielder, x, y - kReceiverAboveTheBag);
 }
 
 // The crowd notices the throws.

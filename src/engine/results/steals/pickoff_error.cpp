@@ -26,6 +26,7 @@ namespace {
 using namespace steals;
 
 constexpr int kThrowCueBase = 100;
+constexpr int kReceiverAboveTheBag = 40;  // where the covering fielder's picture waits for the throw
 constexpr int kBooSound = 90;
 constexpr double kBooLevelPerThrow = 0.2;
 
@@ -41,6 +42,8 @@ int AddThrowLine() {
   const int line = AddLine(Finder().PitcherName + message);
   SetPlayLineCue(line, kThrowCueBase + base);
   TargetRunner(line, base, base);  // he dives back to the bag
+  if (const auto [x, y] = BaseSpotOnPicture(base); x > 0 || y > 0)
+    TargetFielderAt(line, G().ReceivingFielder, x, y - kReceiverAboveTheBag);
   return line;
 }
 

@@ -262,7 +262,8 @@ bool TellStrikeThree() {
   const int r = R(10);
   AddLine(r == 1 ? "strikeout" : r == 2 ? "strike three" : Phrase(89));
   RecordOut({.Putout = 2});
-  g.PlayDescription = Finder().BatterName + " struck out";
+  const std::string& name = g.DescriptionBatterName.size() >= 2 ? g.DescriptionBatterName : Finder().BatterName;
+  g.PlayDescription = name + " struck out";
   CreditBattingEvent(BattingEvent::Strikeout);
   CountAtBat();
   g.ResultCode = Strikeout;

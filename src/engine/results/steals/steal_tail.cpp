@@ -18,6 +18,7 @@ namespace halvar::engine::steals {
 namespace {
 
 constexpr int kThrowToThirdCue = 103;
+constexpr int kThirdBaseman = 5;
 constexpr int kHighlightToday = 4;    // steals in a game that make a highlight
 constexpr int kTodayLine = 3;         // ... and that are told
 constexpr int kHighlightSeason = 70;
@@ -46,6 +47,8 @@ void AdvanceOnWildThrow() {
     g.PlayDescription += ", to third on error";
     if (line > 0 && PlayLineCue(line) == 0) SetPlayLineCue(line, kThrowToThirdCue);
     if (const int slot = RunnerSlotOf(g.RunnerOnBase[3]); slot >= 0) TargetRunner(line, slot, 3);
+    const auto [x, y] = BaseSpotOnPicture(3);
+    TargetFielderAt(line, kThirdBaseman, x, y);  // he runs to his bag for the throw that follows
   }
   if (g.RunnerOnBase[2] > 0) {
     AddLine(RunnerName(2) + " is safe at second");

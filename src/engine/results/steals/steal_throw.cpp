@@ -41,6 +41,7 @@ constexpr int kThrowCueBase = 101;          // cue 101 + base: the throw to the 
 constexpr int kErrorCueFromFirst = 108;     // the throwing error at second
 constexpr int kErrorCueFromSecond = 107;    // ... and at third
 constexpr int kRunnersOnlyCue = 13;         // runners move, no throw
+constexpr int kReceiverAboveTheBag = 40;    // where the covering fielder's picture waits for the throw
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
@@ -214,7 +215,10 @@ void CueTheThrow() {
   if (base == 1 || base == 2) {
     // He slides in at the next base, that far past it.
     const auto [x, y] = BaseSpotOnPicture(base + 1);
-    if (x > 0 || y > 0) TargetRunnerAt(CurrentLine(), base, x + runnerEnd, y);
+    if (x > 0 || y > 0) {
+      TargetRunnerAt(CurrentLine(), base, x + runnerEnd, y);
+      TargetFielderAt(CurrentLine(), G().ReceivingFielder, x, y - kReceiverAboveTheBag);
+    }
     int cue = kThrowCueBase + base;
     if (SharedPlay().ThrowingError == ThrowRuling::Error) cue = base == 1 ? kErrorCueFromFirst : kErrorCueFromSecond;
     SetPlayLineCue(CurrentLine(), cue);

@@ -3,6 +3,9 @@
 // and the mark he carries on his own base; and the narration of the drop.
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "engine/phrasing/ball_marker.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/air_outs/air_outs.h"
 #include "engine/results/air_outs/air_outs_stages.h"
@@ -76,6 +79,51 @@ TEST_F(FlyBallErrorTest, TheBatterGetsMoreWhenFirstWasOpen) {
     EXPECT_EQ(BatterBases(), c.bases) << c.depth << " " << c.rating;
     EXPECT_EQ(DrawsTaken(), Queued());
   }
+}
+
+TEST_F(FlyBallErrorTest, EachRunnerAndTheBatterTakeTheirBasesOnTheirOwnLines) {
+  // A laid-out park picture: first, second, third and home.
+  constexpr int kSpotX[5] = {0, 700, 500, 300, 510};
+  constexpr int kSpotY[5] = {0, 500, 300, 500, 700};
+  struct LaidOut {
+    ~LaidOut() { engine::TheMarkerGeometry() = engine::MarkerGeometry{}; }  // the next test lays out none
+  } laidOut;
+  auto& m = engine::TheMarkerGeometry();
+  for (std::size_t base = 1; base <= 4; ++base) {
+    m.BaseSpotX[base] = kSpotX[base];
+    m.BaseSpotY[base] = kSpotY[base];
+  }
+  const auto& g = std::as_const(G());
+  const auto runnerAt = [&](int slot, int line) {
+    return std::pair{g.LineRunnerX[static_cast<std::size_t>(slot)][static_cast<std::size_t>(line)],
+                     g.LineRunnerY[static_cast<std::size_t>(slot)][static_cast<std::size_t>(line)]};
+  };
+  const auto spot = [&](int base) { return std::pair{kSpotX[base], kSpotY[base]}; };
+
+  // Two out: the runner from second scores on his line, the one from first reaches third on his.
+  Situation({.first = 1, .second = 2, .outs = 2, .resultCode = ResultCode::FlyOutError});
+  MoveRunnersOnTheDrop(2);
+  EXPECT_EQ(runnerAt(2, 1), spot(4));
+  EXPECT_EQ(runnerAt(1, 2), spot(3));
+
+  // The batter safe at second on a drop in right: the ball goes to second,
+  // where the shortstop covers; rounding second for third: ball and third baseman at third.
+  struct Case {
+    int bases;
+    int coverer;
+    int coveredBase;
+  };
+  for (const Case& c : {Case{2, 6, 2}, Case{3, 5, 3}}) {
+    SCOPED_TRACE(c.bases);
+    Situation({.resultCode = ResultCode::FlyOutError});
+    Ball(9, 9, "M");
+    BatterReaches(c.bases);
+    const auto last = static_cast<std::size_t>(G().PlayLineCount);
+    EXPECT_EQ(g.LineFielderToBall[last], c.coverer);
+    EXPECT_EQ(std::pair(g.LineFielderX[last], g.LineFielderY[last]), spot(c.coveredBase));
+    EXPECT_EQ(std::pair(g.LineBallX[last], g.LineBallY[last]), spot(c.coveredBase));
+  }
+  EXPECT_EQ(std::pair(g.LineBallX[1], g.LineBallY[1]), spot(2)) << "rounding second";
 }
 
 TEST_F(FlyBallErrorTest, TheBatterCarriesHisErrorMarkOnHisOwnBase) {

@@ -3,6 +3,9 @@
 // that always end as one out with nothing left pending.
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "engine/phrasing/ball_marker.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/air_outs/air_outs.h"
 #include "engine/results/air_outs/air_outs_stages.h"
@@ -45,6 +48,24 @@ TEST_F(LineOutTest, TheRunnerOffSecondIsDoubledUpOnTheShortstopsThrow) {
   EXPECT_EQ(G().PlayDescription, ", Baker caught off 2nd");
   EXPECT_EQ(G().PlayPhraseInInning[1][1][4], "lined into a double play");
   EXPECT_EQ(DrawsTaken(), Queued());
+}
+
+TEST_F(LineOutTest, TheThrowToTheBaseSendsTheCoveringFielderBesideTheBag) {
+  struct LaidOut {
+    ~LaidOut() { engine::TheMarkerGeometry() = engine::MarkerGeometry{}; }  // the next test lays out none
+  } laidOut;
+  engine::TheMarkerGeometry().BaseSpotX[2] = 500;
+  engine::TheMarkerGeometry().BaseSpotY[2] = 300;
+  Situation({.second = 2, .outs = 1, .resultCode = ResultCode::LineOut});
+  Liner(6, "L6");
+  ScriptDraws({R(100, 50), R(2, 2), R(10, 9), R(2, 2), R(2, 2), R(4, 2), R(10, 9), R(10, 9), R(100, 50), R(10, 7),
+               R(10, 5)});
+  engine::air_outs::PlayOnTheRunner({}, 2);
+  ASSERT_EQ(Line(1), "throws to 2nd");
+  const auto& g = std::as_const(G());
+  EXPECT_EQ(g.LineFielderToBall[1], 4) << "the second baseman covers for the shortstop's throw";
+  EXPECT_EQ(g.LineFielderX[1], 500 - 100);
+  EXPECT_EQ(g.LineFielderY[1], 300);
 }
 
 TEST_F(LineOutTest, TheFirstBasemanDoublesTheRunnerOffFirstHimself) {

@@ -332,6 +332,37 @@ TEST_F(InjuryLengthTest, TheLeaguesLongestInjuryAndTheThirdInjuryOfASeasonHoldTh
   }
 }
 
+TEST_F(InjuryLengthTest, TheLengthFollowsTheFirstLeaguesSeasonOfHisYear) {
+  // The second league of 1950 played a short season of its own, and 1871 has
+  // no row of the table: the length reads the first league's season of his
+  // year, and a year before 1876 as 2009, whatever his own league played.
+  Regular();
+  league::League().era.At(1950, 2).Set(records::era::Games, std::int16_t{100});
+  league::League().era.At(2009, 1).Set(records::era::Games, std::int16_t{162});
+  struct Season {
+    int year;
+    int leagueNumber;
+  };
+  struct Case {
+    const char* who;
+    Season his;
+    Season asIf;
+  };
+  const Case cases[] = {{"the second league's player", {1950, 2}, {1950, 1}},
+                        {"a player of 1871", {1871, 1}, {2009, 1}}};
+  const auto daysOf = [&](Season season, int seed) {
+    P(2, 6).Set(pl::Year, static_cast<std::int16_t>(season.year));
+    P(2, 6).Set(pl::League, static_cast<std::int16_t>(season.leagueNumber));
+    formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+    Check(2, 6);
+    return G().InjuryDays;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.who);
+    for (int seed = 1; seed <= 40; ++seed) EXPECT_EQ(daysOf(c.his, seed), daysOf(c.asIf, seed)) << "seed " << seed;
+  }
+}
+
 TEST_F(InjuryLengthTest, AnInjuryPastDecemberEndsInDecember) {
   engine::TheGame().Today.month = 12;
   engine::TheGame().Today.day = 25;

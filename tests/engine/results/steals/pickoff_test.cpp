@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/core/result_codes.h"
+#include "engine/phrasing/ball_marker.h"
 #include "engine/results/common/result_tallies.h"
 #include "records/player_record.h"
 #include "steal_fixture.h"
@@ -81,6 +83,42 @@ TEST_F(PickoffTest, APickoffAtEachBaseIsThePitchersAssistAndTheCoveringFieldersP
     EXPECT_EQ(TheResultTallies().PickoffTallies[0], 1);
     EXPECT_EQ(G().PlayDescription.substr(G().PlayDescription.size() - 5), "1 out");
     EXPECT_EQ(SharedGame().CaughtStealingLineCount[1], 0);  // nobody was stealing
+  }
+}
+
+TEST_F(PickoffTest, TheThrowLineSendsTheCoveringFieldersPictureToHisBag) {
+  // A laid-out park picture: first, second and third base.
+  constexpr int kSpotX[4] = {0, 700, 500, 300};
+  constexpr int kSpotY[4] = {0, 500, 300, 500};
+  struct LaidOut {
+    ~LaidOut() { TheMarkerGeometry() = MarkerGeometry{}; }  // the next test lays out none
+  } laidOut;
+  auto& m = TheMarkerGeometry();
+  for (int base = 1; base <= 3; ++base) {
+    m.BaseSpotX[static_cast<std::size_t>(base)] = kSpotX[base];
+    m.BaseSpotY[static_cast<std::size_t>(base)] = kSpotY[base];
+  }
+  struct Case {
+    const char* name;
+    BaseOut situation;
+    int base;
+    int receiver;
+  } cases[] = {
+      {"at first", {.first = 7}, 1, 3},
+      {"at second", {.second = 8}, 2, 4},
+      {"at third", {.third = 9}, 3, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Throw(c.situation);
+    std::vector<Draws> receiver;
+    if (c.base == 2) receiver.push_back(R(3, 2));
+    ScriptStages({receiver, ErrorDraws(100), PickoffDraws(1), TellingDraws(), ResetDraws(), {R(2, 2), R(3, 3)}});
+    ResolvePickoff();
+    const auto& g = std::as_const(G());
+    EXPECT_EQ(g.LineFielderToBall[1], c.receiver);
+    EXPECT_EQ(g.LineFielderX[1], kSpotX[c.base]);
+    EXPECT_EQ(g.LineFielderY[1], kSpotY[c.base] - 40) << "he waits a little up from the bag";
   }
 }
 
