@@ -316,8 +316,10 @@ void NoThrow(int lead) {
   ShowLine();
 
   const std::string name = RunnerNameOn(lead);
+  const int slot = RunnerSlotOf(RunnerOn(lead));
   AdvanceRunner(lead);
-  NewLine(name + " " + StoredPhrase(kAdvancePhrase[lead]));
+  const int line = NewLine(name + " " + StoredPhrase(kAdvancePhrase[lead]));
+  if (slot >= 0) TargetRunner(line, slot, lead + 1);
   Mark(kAdvanceMark[lead]);
   if (g.BattingSide == 2) SetCrowdSound(60);
   ShowLine();
@@ -392,6 +394,9 @@ void ThrowCutOff(int lead, int trail) {
   S().ThrowError = false;
   g.ClosePlayBase = trail;
   const std::string name = RunnerNameOn(lead);
+  // The lead runner is drawn on the base he takes on the line the cut-off follows.
+  if (const int slot = RunnerSlotOf(RunnerOn(lead)); slot >= 0 && (lead == 2 || lead == 3))
+    TargetRunner(g.PlayLineCount, slot, lead + 1);
   if (lead == 2) {
     AdvanceRunner(2);
     Mark(",23");
@@ -414,13 +419,15 @@ void ThrowNotCutOff() {
   ResolveFlyOutThrow();
   if (g.WalkOffWin == 1 || g.Outs >= 3) return;
   if (!Occupied(3) && Occupied(2)) {
-    NewLine(RunnerNameOn(2) + " goes to 3rd");
+    const int line = NewLine(RunnerNameOn(2) + " goes to 3rd");
     Mark(",23");
     ShowLine();
+    if (const int slot = RunnerSlotOf(RunnerOn(2)); slot >= 0) TargetRunner(line, slot, 3);
     AdvanceRunner(2);
   }
   if (!Occupied(2) && Occupied(1)) {
-    NewLine(RunnerNameOn(1) + " goes to 2nd");
+    const int line = NewLine(RunnerNameOn(1) + " goes to 2nd");
+    if (const int slot = RunnerSlotOf(RunnerOn(1)); slot >= 0) TargetRunner(line, slot, 2);
     SetTarget(1, 2);
     SetCue(13);
     ShowLine();

@@ -235,6 +235,7 @@ void LeadRunnerHolds(int lead) {
     const int r = R(10);
     ReplaceLine(r == 1 ? "and holds there" : r == 2 ? "and stays right there" : "and holds");
   }
+  TargetBall(line, 1);
   SetQuickMove();
   SetRelayFielder();
   SetCue(Shared().RelayFielder + 400);
@@ -251,7 +252,7 @@ void LeadRunnerBreaks(int lead) {
     const int r = R(10);
     NewLineShown(r <= 2 ? "he missed a stop sign!" : r <= 4 ? "he ignored a stop sign!" : "he ran through a stop sign!");
   }
-  NewLine(line);
+  TargetBall(NewLine(line), 1);
   SetCue(13);
   ShowLine();
 }
@@ -282,8 +283,9 @@ void NoThrowOnLead(int lead) {
   }
   g.ChasingFielderName = FielderName(g.BallFielder);
   const std::string& thrower = g.ChasingFielderName;
-  NewLine(R(10) <= 3 ? thrower + " " + StoredPhrase(160) : StoredPhrase(381) + " " + thrower);
+  const int line = NewLine(R(10) <= 3 ? thrower + " " + StoredPhrase(160) : StoredPhrase(381) + " " + thrower);
   s.NoThrowMade = 1;
+  TargetBall(line, 1);
   SetQuickMove();
   SetRelayFielder();
   SetCue(Shared().RelayFielder + 400);

@@ -2,6 +2,7 @@
 // fielder who loses track of the outs, the throws and the era's sacrifices.
 #include <gtest/gtest.h>
 
+#include "engine/phrasing/ball_marker.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/game_services.h"
 #include "engine/pitch/step_stages.h"
@@ -79,6 +80,25 @@ TEST_F(FlyOutRunners, AChanceAbove99SendsTheRunnerAndEarlyOnDrawsNoThrow) {
     EXPECT_EQ(BatterLine(bl::SacrificeFlies), 1) << inning;
     EXPECT_EQ(BatterLine(bl::AtBats), 0) << inning;
   }
+}
+
+// On a laid-out park picture the runner who scores without a throw is drawn
+// heading home on his own line.
+TEST_F(FlyOutRunners, TheRunnerScoringWithoutAThrowIsDrawnHeadingHome) {
+  Given({.third = 3, .outs = 1});
+  G().RunnersBeforePlay = {0, 0, 0, G().RunnerOnBase[3]};
+  auto& picture = TheMarkerGeometry();
+  picture.BaseSpotX[4] = 510;
+  picture.BaseSpotY[4] = 700;
+  CaughtFly("L+");
+  Script({Fill(kMiddle)});
+  DecideFlyOutRunners();
+  const auto& x = std::as_const(G().LineRunnerX[3]);
+  const auto& y = std::as_const(G().LineRunnerY[3]);
+  EXPECT_EQ(Line(3), "Cole " + Phrase(400, 4));
+  EXPECT_EQ(x[3], 510);
+  EXPECT_EQ(y[3], 700);
+  TheMarkerGeometry() = MarkerGeometry{};
 }
 
 TEST_F(FlyOutRunners, TheOfferRuleHoldsAPoorChanceWithoutAQuestion) {

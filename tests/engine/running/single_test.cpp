@@ -2,6 +2,7 @@
 // throw at him, the trailing runner and the cut-off, and the throws after a single.
 #include <gtest/gtest.h>
 
+#include "engine/phrasing/ball_marker.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/running/running_fixture.h"
 
@@ -144,6 +145,31 @@ TEST_F(SingleRunners, WithoutAThrowTheLeadRunnerTakesHisBase) {
     if (c.third != 0) {
       EXPECT_EQ(G().LineCrowdSound[3], c.battingSide == 2 ? 60 : 0) << c.name;
     }
+  }
+}
+
+// On a laid-out park picture the ball goes to first on the hold line, and on
+// the break and the no-throw lines of a runner who goes.
+TEST_F(SingleRunners, TheBallIsDrawnToFirstOnTheHoldTheBreakAndTheNoThrowLines) {
+  struct Case {
+    const char* name;
+    std::vector<bool> answers;
+    std::vector<int> lines;
+  } cases[] = {{"held", {false}, {1}}, {"no throw", {true, false}, {1, 2}}};
+  for (const Case& c : cases) {
+    AfterTheSingle({.first = 4, .third = 2});
+    auto& picture = TheMarkerGeometry();
+    picture.BaseSpotX[1] = 700;
+    picture.BaseSpotY[1] = 500;
+    Deciders("H", "H");
+    coach.answers.assign(c.answers.begin(), c.answers.end());
+    Script({Fill(kMiddle)});
+    DecideSingleRunners();
+    for (int line : c.lines) {
+      EXPECT_EQ(std::as_const(G().LineBallX)[Z(line)], 700) << c.name << " " << line;
+      EXPECT_EQ(std::as_const(G().LineBallY)[Z(line)], 500) << c.name << " " << line;
+    }
+    TheMarkerGeometry() = MarkerGeometry{};
   }
 }
 
