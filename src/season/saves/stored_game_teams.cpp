@@ -173,7 +173,8 @@ void AddVersusClub(records::PlayerExtraRecord& x, int opponent, const records::B
   add(pe::VsTeamRunsAllowed, pitching.Get(bp::RunsAllowed));
 }
 
-void RestoreLine(const records::BoxSummaryRecord& s, int side, int n, int p, bool addShare, bool home) {
+void RestoreLine(const records::BoxSummaryRecord& s, const records::BoxHeaderRecord& h, int side, int n, int p,
+                 bool addShare, bool home) {
   auto& loader = league::TeamLoader();
   auto& r = loader.GamePlayers[Z(side)][Z(p)];
   auto& x = loader.GamePlayers2[Z(side)][Z(p)];
@@ -195,7 +196,6 @@ void RestoreLine(const records::BoxSummaryRecord& s, int side, int n, int p, boo
   perSet(pr::PitcherCaughtStealing, s.Get(bs::PitcherCaughtStealing(n, side)));
   // Left on base and the reliever's inherited runners: the game's count, then
   // the season's, which the engine raises at each play.
-  const auto& h = Box().BoxHeader;
   const auto perGame = [&](auto game, auto season, int value) {
     Put(x.view(), game, value);
     if (addShare) Add(x.view(), season, value);
@@ -299,6 +299,23 @@ void RestoreLine(const records::BoxSummaryRecord& s, int side, int n, int p, boo
       Add(season, to, pitching.Get(from));
   }
 
+  // The game's per-position counters of the extra record, where the box keeps
+  // them; the engine credits the season's with each play as well.
+  if (s.Get(bs::PositionBlocksMark) == bs::kPositionBlocksPresent) {
+    for (int position = 1; position <= 9; ++position) {
+      const auto pos = Z(position);
+      const auto both = [&](auto game, auto season, int value) {
+        Put(x.view(), game, value);
+        if (addShare) Add(x.view(), season, value);
+      };
+      both(pe::PoorPlays(pos, 3), pe::PoorPlays(pos, 2), h.Get(h.Tail(bh::PoorPlaysByPosition(n, side, position))));
+      both(pe::DefenseCounts(pos, 3), pe::DefenseCounts(pos, 2), s.Get(bs::ExtraGameCountsByPosition(n, side, position)));
+      if (position < 7) continue;
+      both(pe::HomeRunsRobbed(pos, 3), pe::HomeRunsRobbed(pos, 2), s.Get(bs::ExtraGameBytesC(n, side, position)));
+      both(pe::OutfieldAdvances(pos, 3), pe::OutfieldAdvances(pos, 2), s.Get(bs::ExtraGameCountsC(n, side, position)));
+    }
+  }
+
   for (int position = 1; position <= 9; ++position) {
     const auto block = std::as_const(s).GameFielding(n, side, position);
     auto line = r.Fielding(position, 3);
@@ -359,7 +376,7 @@ void RestoreStoredGameFigures(bool finished) {
       if (number == 0) continue;
       const int p = FindPlayer(side, number, team);
       if (p == 0) continue;
-      RestoreLine(*line.summary, side, line.n, p, addShare, side == 2);
+      RestoreLine(*line.summary, *line.header, side, line.n, p, addShare, side == 2);
       // A finished game's tallies are not the game in hand's.
       if (!finished) RestoreGameTallies(*line.summary, side, line.n, p);
     }

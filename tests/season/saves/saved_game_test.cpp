@@ -480,8 +480,9 @@ TEST_F(SavedGameTest, FromTheBoxAloneThePlaysCreditsComeBackOnce) {
 }
 
 // The counters beyond the lines: left on base, the reliever's inherited
-// runners, the runs of support, the lines against the other club (extra
-// record), and the game's per-player tallies the box is written from.
+// runners, the runs of support, the lines against the other club and the
+// per-position counts (extra record), and the game's per-player tallies the
+// box is written from.
 std::string CounterFigures() {
   namespace px = records::player_extra;
   std::string bytes;
@@ -509,6 +510,14 @@ std::string CounterFigures() {
                             &g.GamePinchHitAtBats, &g.GameTwoOutScoringAtBats, &g.GameTwoOutAllowedAtBats,
                             &shared.GameStealsOfSecond, &shared.GameCaughtAtSecond})
         bytes += std::to_string((*c)[sz][pz]) + ",";
+      for (std::size_t set = 2; set <= 3; ++set)
+        for (std::size_t position = 1; position <= 9; ++position) {
+          bytes += std::to_string(x.Get(px::PoorPlays(position, set))) + "/" +
+                   std::to_string(x.Get(px::DefenseCounts(position, set))) + ",";
+          if (position >= 7)
+            bytes += std::to_string(x.Get(px::HomeRunsRobbed(position, set))) + "/" +
+                     std::to_string(x.Get(px::OutfieldAdvances(position, set))) + ",";
+        }
       for (auto situation : {engine::GameSituation::ScoringPosition, engine::GameSituation::TwoOutChance})
         for (auto event : {engine::BattingEvent::Hit, engine::BattingEvent::Walk})
           bytes += std::to_string(engine::GameSituationTally(situation, event, side, p)) + ",";
