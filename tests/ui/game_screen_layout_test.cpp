@@ -29,6 +29,9 @@
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/player_record.h"
+#include "records/manager_record.h"
+#include "league/files/game_globals.h"
+#include "platform/paths.h"
 #include "platform/kept_check.h"
 #include "league/files/league_state.h"
 #include "records/game_setup_record.h"
@@ -314,6 +317,69 @@ TEST(ScreenPieces, TheBatterAndPitcherPhotosStandAtTheParksTopCorners) {
   SetSetup(gs::MainBatterPhoto, 0);
   screen.Refresh();
   EXPECT_FALSE(piece(1));
+}
+
+// The batter's picture in his box: on his label with "Player Labels With
+// Photo", in its place without; the side's uniform stands in for a missing
+// photo with "Uniform Instead Of Photo" when the side has a uniform picture.
+TEST(ScreenPieces, TheBattersPictureTakesTheLabelsPlaceOrStandsOnIt) {
+  EnsureTestApplication();
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  SetSetup(gs::DiamondDisplay, 0);
+  SetSetup(gs::PhotoBatter, 1);
+  SetSetup(gs::GenericPhotoIfMissing, 0);
+  SetSetup(gs::UniformInsteadOfPhoto, 0);
+  SetSetup(gs::PlayerLabelsWithPhoto, 1);
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
+  screen.SetAskPreferences(false);
+  screen.resize(1280, 800);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+  PaintedField& field = *screen.Field();
+  const auto batter = [&]() -> QRectF {
+    for (const auto& b : field.PlacedBoxes())
+      if (std::string(b.kind) == "batter") return b.at;
+    return {};
+  };
+  const auto& m = field.Screen().markers;
+  const double photoH = m.photoHeight / 15.0;
+  // No photo, no generic, no uniform: the label alone.
+  screen.Refresh();
+  const QRectF label = batter();
+  ASSERT_FALSE(label.isEmpty());
+  ASSERT_LT(label.height(), photoH);
+
+  // The batting side's uniform picture, put where its manager record names it.
+  const int bs = game::BattingSide();
+  auto& manager = league::League().teams.ManagerTable[static_cast<std::size_t>(league::Game().SideTeamNumber[static_cast<std::size_t>(bs)])];
+  const std::string uniform = "test-uniform.jpg";
+  manager.Set(bs == 2 ? records::manager::HomeUniformPicture : records::manager::RoadUniformPicture, uniform);
+  const auto folder = platform::HostPath(game::UniformsFolder());
+  std::filesystem::create_directories(folder);
+  QImage shirt(40, 60, QImage::Format_RGB32);
+  shirt.fill(QColor(30, 90, 200));
+  ASSERT_TRUE(shirt.save(QString::fromStdString((folder / uniform).string()), "JPEG"));
+
+  struct Case {
+    int uniformInstead, labelsWithPhoto;
+    double height;  // of the label and its picture as one
+    bool bottomsLevel;
+  };
+  for (const Case& c : {Case{1, 1, label.height() + photoH, true}, Case{1, 0, photoH, true}, Case{0, 1, label.height(), true}}) {
+    SCOPED_TRACE(::testing::Message() << "uniform " << c.uniformInstead << ", labels " << c.labelsWithPhoto);
+    SetSetup(gs::UniformInsteadOfPhoto, c.uniformInstead);
+    SetSetup(gs::PlayerLabelsWithPhoto, c.labelsWithPhoto);
+    screen.Refresh();
+    const QRectF at = batter();
+    EXPECT_NEAR(at.height(), c.height, 0.01);
+    EXPECT_NEAR(at.bottom(), label.bottom(), 0.01);
+    if (c.uniformInstead == 1 && c.labelsWithPhoto == 0) {
+      EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-uniform-for-the-label.png"));
+    }
+  }
 }
 
 // The pieces, text widths and photo looks kept for painting, checked against
