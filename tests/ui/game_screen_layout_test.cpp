@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QToolTip>
 #include <QMenuBar>
 #include <QPushButton>
@@ -308,6 +309,16 @@ TEST(ScreenPieces, TheBatterAndPitcherPhotosStandAtTheParksTopCorners) {
     }
   EXPECT_FALSE(QToolTip::text().isEmpty());
   EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-main-photos.png"));
+  // Its small copy in a bottom corner of the name line, 60 twips in, as high as the line less 120 twips.
+  const auto* line = screen.findChild<QLabel*>("BatterLabel2011");
+  const auto* tiny = screen.findChild<QLabel*>("TinyBatterImage");
+  ASSERT_TRUE(line && tiny);
+  EXPECT_TRUE(tiny->isVisible());
+  EXPECT_NEAR(tiny->height(), line->height() - 8, 1);
+  EXPECT_NEAR(tiny->width(), 0.6666 * tiny->height(), 1);
+  EXPECT_NEAR(tiny->geometry().bottom() + 1, line->height() - 4, 1);
+  EXPECT_TRUE(std::abs(tiny->x() - 4) <= 1 || std::abs(tiny->geometry().right() + 1 - (line->width() - 4)) <= 1)
+      << tiny->x() << " in " << line->width();
 
   // Without the generic picture the pitcher, who has no photo, has none; without its option the batter neither.
   SetSetup(gs::GenericPhotoIfMissing, 0);
@@ -317,6 +328,7 @@ TEST(ScreenPieces, TheBatterAndPitcherPhotosStandAtTheParksTopCorners) {
   SetSetup(gs::MainBatterPhoto, 0);
   screen.Refresh();
   EXPECT_FALSE(piece(1));
+  EXPECT_FALSE(tiny->isVisible());
 }
 
 // The batter's picture in his box: on his label with "Player Labels With

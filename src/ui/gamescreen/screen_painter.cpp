@@ -1482,6 +1482,20 @@ void PaintedField::PaintMainPhotos(QPainter& p) {
   }
 }
 
+QImage PaintedField::MainBatterPicture(QSize size) {
+  const game::PaintedScreen::MainPhoto& m = screen_.mainBatter;
+  if (replaying_ || !m.wanted || size.isEmpty()) return {};
+  if (const QImage* photo = Photo(m.photo, game::PlayerPhotoFolder(), static_cast<int>(game::PictureKind::MainBatter)))
+    return photo->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (Setup(gs::GenericPhotoIfMissing) != 1) return {};
+  QImage figure(size, QImage::Format_ARGB32_Premultiplied);
+  figure.fill(QColor(205, 220, 235));
+  QPainter p(&figure);
+  p.drawImage(QPoint(0, 0),
+              DrawPlayerFigure(m.left ? PlayerFigure::BatterLeft : PlayerFigure::BatterRight, size.width(), size.height()));
+  return figure;
+}
+
 void PaintedField::PaintMainBatterPhoto(QPainter& p, const QRectF& at) {
   const game::PaintedScreen& s = screen_;
   const int bs = s.battingSide;

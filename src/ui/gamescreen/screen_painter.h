@@ -115,6 +115,10 @@ class PaintedField : public QWidget {
     QRectF at;
   };
   const std::vector<PlacedBox>& PlacedBoxes() const { return place_.boxes; }
+  // The main batter photo's picture at `size` (his own, or the generic one
+  // when that option is on), for its small copy in the name line's corner;
+  // null when none stands for him or a replay is shown.
+  QImage MainBatterPicture(QSize size);
 
  protected:
   void paintEvent(QPaintEvent*) override;
