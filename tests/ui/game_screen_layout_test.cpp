@@ -394,6 +394,52 @@ TEST(ScreenPieces, TheBattersPictureTakesTheLabelsPlaceOrStandsOnIt) {
   }
 }
 
+// The home club's players on the park are bordered in its third colour, the
+// visitors' in their road text colour.
+TEST(ScreenPieces, TheHomeSidesLabelsTakeItsThirdColourForBorder) {
+  EnsureTestApplication();
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  SetSetup(gs::DiamondDisplay, 0);
+  SetSetup(gs::PhotoBorderStyle, 0);
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
+  const QColor green(0, 255, 0);  // the same in either byte order
+  league::League().teams.ManagerTable[static_cast<std::size_t>(league::Game().SideTeamNumber[2])].Set(
+      records::manager::ThirdColor, std::int32_t{0x00FF00});
+  screen.SetAskPreferences(false);
+  screen.resize(1280, 800);
+  screen.show();
+  screen.Activate();
+  screen.Refresh();
+  QApplication::processEvents();
+  PaintedField& field = *screen.Field();
+  const QImage shot = field.grab().toImage();
+  shot.save(QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/") + "game-screen-home-borders.png"), "PNG");
+  // Whether the box's edge holds a pixel of the colour.
+  const auto bordered = [&](const QRectF& r, const QColor& c) {
+    const QRect e = r.toAlignedRect();
+    for (int x = e.left(); x <= e.right(); ++x)
+      for (int y : {e.top(), e.top() + 1, e.bottom(), e.bottom() - 1})
+        if (shot.valid(x, y)) {
+          const QColor at = shot.pixelColor(x, y);
+          if (std::abs(at.red() - c.red()) + std::abs(at.green() - c.green()) + std::abs(at.blue() - c.blue()) < 90)
+            return true;
+        }
+    return false;
+  };
+  ASSERT_EQ(game::FieldingSide(), 2);
+  int fielders = 0;
+  for (const auto& b : field.PlacedBoxes())
+    if (std::string(b.kind) == "fielder") {
+      ++fielders;
+      EXPECT_TRUE(bordered(b.at, green)) << "fielder " << b.index;
+    } else if (std::string(b.kind) == "batter") {
+      EXPECT_FALSE(bordered(b.at, green));
+    }
+  EXPECT_EQ(fielders, 9);
+}
+
 // The pieces, text widths and photo looks kept for painting, checked against
 // fresh ones over a watched game's first plays: none differs.
 TEST(ScreenPieces, TheKeptPaintingIsCheckedAgainstAFreshOne) {

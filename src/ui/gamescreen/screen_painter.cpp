@@ -423,6 +423,9 @@ void PaintedField::PaintMarkers(QPainter& p) {
   const QColor fieldInk = FromRgb(kept ? scene_->fieldInk : s.teamTextColours[Z(fs)]);
   const QColor batFill = FromRgb(kept ? scene_->batFill : s.teamColours[Z(bs)]);
   const QColor batInk = FromRgb(kept ? scene_->batInk : s.teamTextColours[Z(bs)]);
+  // The home side's labels are bordered in its third colour.
+  const QColor fieldBorder = fs == 2 ? FromRgb(s.homeThirdColour) : fieldInk;
+  const QColor batBorder = bs == 2 ? FromRgb(s.homeThirdColour) : batInk;
   const std::string& batterPhotoName = s.batterPhoto;
   // A shown play's icons as its style step left them, each moved with its label box.
   if (const game::animation::FieldIconLooks* looks = scene_ ? scene_->looks.get() : nullptr) {
@@ -484,7 +487,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
     box.setWidth(Advance(fielderFm, text) + LabelPad());
     icon(box, text, f.vacant ? nullptr : Photo(f.photo, photoFolder, static_cast<int>(game::PictureKind::Fielder)),
          FielderFigure(position, f.left), position == 1 ? pitcherPhoto : fielderPhoto,
-         game::animation::IconKind::Fielder, position, fieldFill, fieldInk, fieldInk, !f.vacant, position,
+         game::animation::IconKind::Fielder, position, fieldFill, fieldInk, fieldBorder, !f.vacant, position,
          UniformFigure(fs));
   }
 
@@ -513,12 +516,12 @@ void PaintedField::PaintMarkers(QPainter& p) {
   if (!(scene_ && scene_->looks) && !batterHidden_)
     icon(box, batter, Photo(s.batterPhoto, photoFolder, static_cast<int>(game::PictureKind::Batter)),
          left ? PlayerFigure::BatterLeft : PlayerFigure::BatterRight, Setup(gs::PhotoBatter) == 1,
-         game::animation::IconKind::Batter, boxSide, batFill, batInk, batInk, true, 11, UniformFigure(bs));
+         game::animation::IconKind::Batter, boxSide, batFill, batInk, batBorder, true, 11, UniformFigure(bs));
   if (!s.onDeck.empty()) {
     QRectF deck = Pixels(m.onDeck[Z(s.onDeckSide - 1)]);
     const QString text = Q(s.onDeck);
     deck.setWidth(Advance(fm, text) + LabelPad());
-    BoxedCached(p, deck, text, batFill.lighter(120), batInk, batInk, shape);
+    BoxedCached(p, deck, text, batFill.lighter(120), batInk, batBorder, shape);
   }
 
   if (replaying_) return;
