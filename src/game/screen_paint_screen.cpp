@@ -23,6 +23,7 @@
 #include "platform/encoding.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
+#include "records/manager_record.h"
 #include "records/park_record.h"
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
@@ -617,6 +618,12 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
       s.teamTextColours[Z(side)] = static_cast<unsigned>(team->Get(home ? tr::ForegroundColor : tr::RoadForegroundColor));
       s.teamLogo[Z(side)] = Trim(team->Get(tr::LogoName));
     }
+  }
+  s.homeThirdColour = s.teamTextColours[2];
+  const auto& managers = league::League().teams.ManagerTable;
+  if (const int home = SideClub(2); home >= 1 && Z(home) < managers.size()) {
+    const std::int32_t third = managers[Z(home)].Get(records::manager::ThirdColor);
+    if (third >= 0 && third <= 0xFFFFFF) s.homeThirdColour = static_cast<unsigned>(third);
   }
   return s;
 }

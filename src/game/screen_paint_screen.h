@@ -88,6 +88,9 @@ struct PaintedScreen {
   std::array<FielderLabel, 9> fielders;
   std::array<unsigned, 3> teamColours{};  // batting side's back colour per side (RGB, red low)
   std::array<unsigned, 3> teamTextColours{};
+  // The home club's third colour, which borders its players' labels on the
+  // park (the visitors' take their road text colour).
+  unsigned homeThirdColour = 0;
   StatusLabels status;
   BullpenPanel bullpen;
   DayList dayList;                  // the batter's plays today, for the pop-up over his name

@@ -456,6 +456,9 @@ struct BoxSummaryRecord : Image<box_summary::kSize> {
   View PinchHitBatting(int n, int s) { return view().Sub(box_summary::PinchHitBatting.OffsetOf(n, s)); }
   ConstView PinchHitBatting(int n, int s) const { return view().Sub(box_summary::PinchHitBatting.OffsetOf(n, s)); }
   View TwoOutAllowedBatting(int n, int s) { return view().Sub(box_summary::TwoOutAllowedBatting.OffsetOf(n, s)); }
+  ConstView TwoOutAllowedBatting(int n, int s) const {
+    return view().Sub(box_summary::TwoOutAllowedBatting.OffsetOf(n, s));
+  }
   View GameBattingExtras(int n, int s) { return view().Sub(box_summary::GameBattingExtras.OffsetOf(n, s)); }
   ConstView GameBattingExtras(int n, int s) const {
     return view().Sub(box_summary::GameBattingExtras.OffsetOf(n, s));

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QToolTip>
 #include <QMenuBar>
 #include <QPushButton>
@@ -29,6 +30,9 @@
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/player_record.h"
+#include "records/manager_record.h"
+#include "league/files/game_globals.h"
+#include "platform/paths.h"
 #include "platform/kept_check.h"
 #include "league/files/league_state.h"
 #include "records/game_setup_record.h"
@@ -305,6 +309,16 @@ TEST(ScreenPieces, TheBatterAndPitcherPhotosStandAtTheParksTopCorners) {
     }
   EXPECT_FALSE(QToolTip::text().isEmpty());
   EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-main-photos.png"));
+  // Its small copy in a bottom corner of the name line, 60 twips in, as high as the line less 120 twips.
+  const auto* line = screen.findChild<QLabel*>("BatterLabel2011");
+  const auto* tiny = screen.findChild<QLabel*>("TinyBatterImage");
+  ASSERT_TRUE(line && tiny);
+  EXPECT_TRUE(tiny->isVisible());
+  EXPECT_NEAR(tiny->height(), line->height() - 8, 1);
+  EXPECT_NEAR(tiny->width(), 0.6666 * tiny->height(), 1);
+  EXPECT_NEAR(tiny->geometry().bottom() + 1, line->height() - 4, 1);
+  EXPECT_TRUE(std::abs(tiny->x() - 4) <= 1 || std::abs(tiny->geometry().right() + 1 - (line->width() - 4)) <= 1)
+      << tiny->x() << " in " << line->width();
 
   // Without the generic picture the pitcher, who has no photo, has none; without its option the batter neither.
   SetSetup(gs::GenericPhotoIfMissing, 0);
@@ -314,6 +328,116 @@ TEST(ScreenPieces, TheBatterAndPitcherPhotosStandAtTheParksTopCorners) {
   SetSetup(gs::MainBatterPhoto, 0);
   screen.Refresh();
   EXPECT_FALSE(piece(1));
+  EXPECT_FALSE(tiny->isVisible());
+}
+
+// The batter's picture in his box: on his label with "Player Labels With
+// Photo", in its place without; the side's uniform stands in for a missing
+// photo with "Uniform Instead Of Photo" when the side has a uniform picture.
+TEST(ScreenPieces, TheBattersPictureTakesTheLabelsPlaceOrStandsOnIt) {
+  EnsureTestApplication();
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  SetSetup(gs::DiamondDisplay, 0);
+  SetSetup(gs::PhotoBatter, 1);
+  SetSetup(gs::GenericPhotoIfMissing, 0);
+  SetSetup(gs::UniformInsteadOfPhoto, 0);
+  SetSetup(gs::PlayerLabelsWithPhoto, 1);
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
+  screen.SetAskPreferences(false);
+  screen.resize(1280, 800);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+  PaintedField& field = *screen.Field();
+  const auto batter = [&]() -> QRectF {
+    for (const auto& b : field.PlacedBoxes())
+      if (std::string(b.kind) == "batter") return b.at;
+    return {};
+  };
+  const auto& m = field.Screen().markers;
+  const double photoH = m.photoHeight / 15.0;
+  // No photo, no generic, no uniform: the label alone.
+  screen.Refresh();
+  const QRectF label = batter();
+  ASSERT_FALSE(label.isEmpty());
+  ASSERT_LT(label.height(), photoH);
+
+  // The batting side's uniform picture, put where its manager record names it.
+  const int bs = game::BattingSide();
+  auto& manager = league::League().teams.ManagerTable[static_cast<std::size_t>(league::Game().SideTeamNumber[static_cast<std::size_t>(bs)])];
+  const std::string uniform = "test-uniform.jpg";
+  manager.Set(bs == 2 ? records::manager::HomeUniformPicture : records::manager::RoadUniformPicture, uniform);
+  const auto folder = platform::HostPath(game::UniformsFolder());
+  std::filesystem::create_directories(folder);
+  QImage shirt(40, 60, QImage::Format_RGB32);
+  shirt.fill(QColor(30, 90, 200));
+  ASSERT_TRUE(shirt.save(QString::fromStdString((folder / uniform).string()), "JPEG"));
+
+  struct Case {
+    int uniformInstead, labelsWithPhoto;
+    double height;  // of the label and its picture as one
+    bool bottomsLevel;
+  };
+  for (const Case& c : {Case{1, 1, label.height() + photoH, true}, Case{1, 0, photoH, true}, Case{0, 1, label.height(), true}}) {
+    SCOPED_TRACE(::testing::Message() << "uniform " << c.uniformInstead << ", labels " << c.labelsWithPhoto);
+    SetSetup(gs::UniformInsteadOfPhoto, c.uniformInstead);
+    SetSetup(gs::PlayerLabelsWithPhoto, c.labelsWithPhoto);
+    screen.Refresh();
+    const QRectF at = batter();
+    EXPECT_NEAR(at.height(), c.height, 0.01);
+    EXPECT_NEAR(at.bottom(), label.bottom(), 0.01);
+    if (c.uniformInstead == 1 && c.labelsWithPhoto == 0) {
+      EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-uniform-for-the-label.png"));
+    }
+  }
+}
+
+// The home club's players on the park are bordered in its third colour, the
+// visitors' in their road text colour.
+TEST(ScreenPieces, TheHomeSidesLabelsTakeItsThirdColourForBorder) {
+  EnsureTestApplication();
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  SetSetup(gs::DiamondDisplay, 0);
+  SetSetup(gs::PhotoBorderStyle, 0);
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
+  const QColor green(0, 255, 0);  // the same in either byte order
+  league::League().teams.ManagerTable[static_cast<std::size_t>(league::Game().SideTeamNumber[2])].Set(
+      records::manager::ThirdColor, std::int32_t{0x00FF00});
+  screen.SetAskPreferences(false);
+  screen.resize(1280, 800);
+  screen.show();
+  screen.Activate();
+  screen.Refresh();
+  QApplication::processEvents();
+  PaintedField& field = *screen.Field();
+  const QImage shot = field.grab().toImage();
+  shot.save(QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/") + "game-screen-home-borders.png"), "PNG");
+  // Whether the box's edge holds a pixel of the colour.
+  const auto bordered = [&](const QRectF& r, const QColor& c) {
+    const QRect e = r.toAlignedRect();
+    for (int x = e.left(); x <= e.right(); ++x)
+      for (int y : {e.top(), e.top() + 1, e.bottom(), e.bottom() - 1})
+        if (shot.valid(x, y)) {
+          const QColor at = shot.pixelColor(x, y);
+          if (std::abs(at.red() - c.red()) + std::abs(at.green() - c.green()) + std::abs(at.blue() - c.blue()) < 90)
+            return true;
+        }
+    return false;
+  };
+  ASSERT_EQ(game::FieldingSide(), 2);
+  int fielders = 0;
+  for (const auto& b : field.PlacedBoxes())
+    if (std::string(b.kind) == "fielder") {
+      ++fielders;
+      EXPECT_TRUE(bordered(b.at, green)) << "fielder " << b.index;
+    } else if (std::string(b.kind) == "batter") {
+      EXPECT_FALSE(bordered(b.at, green));
+    }
+  EXPECT_EQ(fielders, 9);
 }
 
 // The pieces, text widths and photo looks kept for painting, checked against

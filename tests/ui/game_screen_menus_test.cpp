@@ -601,6 +601,26 @@ TEST_F(GameScreenMenus, DefaultAllRepaintsTheOpeningPage) {
   EXPECT_EQ(page.repaints, 1);
 }
 
+// The opening menu's colours show on its page at once; the buttons' colour,
+// the report colours and any colour chosen for a game waiting to start do not
+// repaint it.
+TEST_F(GameScreenMenus, AnOpeningMenuColourRepaintsTheOpeningPage) {
+  CountedOpeningPage page;
+  PreferencesWindow window(&page, PreferencesRole::Ok);
+  window.show();
+  window.Activate();
+  window.ChooseColour("GridColors(3)", QColor(10, 20, 30));
+  EXPECT_EQ(page.repaints, 1);
+  window.ChooseColour("MainWindowColor", QColor(10, 20, 30));
+  EXPECT_EQ(page.repaints, 1);
+  CountedOpeningPage underGame;
+  PreferencesWindow beforePlay(&underGame, PreferencesRole::Play);
+  beforePlay.show();
+  beforePlay.Activate();
+  beforePlay.ChooseColour("GridColors(3)", QColor(10, 20, 30));
+  EXPECT_EQ(underGame.repaints, 0);
+}
+
 struct ExhibitionCase {
   const char* year;
   int visitor, home;

@@ -61,6 +61,11 @@ constexpr LineField kUnkeptFields[] = {
     {false, records::box_batting::kSize, 1, 1,
      [](int n, int s, int) { return bs::TwoOutAllowedBatting.OffsetOf(n, s); }},
     {false, 1, 7, 18, [](int n, int s, int k) { return bs::GameSituationCounts.OffsetOf(n, s, k); }},
+    // The per-position counters of the extra record.
+    {false, 2, 1, 9, [](int n, int s, int k) { return bs::ExtraGameCountsByPosition.OffsetOf(n, s, k); }},
+    {false, 1, 7, 9, [](int n, int s, int k) { return bs::ExtraGameBytesC.OffsetOf(n, s, k); }},
+    {false, 2, 7, 9, [](int n, int s, int k) { return bs::ExtraGameCountsC.OffsetOf(n, s, k); }},
+    {true, 1, 1, 9, [](int n, int s, int k) { return bh::PoorPlaysByPosition.OffsetOf(n, s, k); }},
 };
 
 constexpr std::size_t LineSize() {
@@ -128,7 +133,8 @@ void UnpackSpareLines(BoxState& box) {
             std::memset(at, 0, f.width);
       for (const LineField& f : kUnkeptFields)
         for (int i = f.first; i <= f.last; ++i)
-          std::memset(box.SpareSummary.bytes.data() + f.at(n, side, i), 0, f.width);
+          if (std::uint8_t* at = FieldBytes(box.SpareSummary, box.SpareHeader, f, n, side, i))
+            std::memset(at, 0, f.width);
     }
     for (int k = 1; k <= counts[side]; ++k) {
       const std::uint8_t* in = box.BoxSummary.bytes.data() + bs::SpareLines.OffsetOf(k, side);

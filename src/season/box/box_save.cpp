@@ -276,6 +276,18 @@ void StoreBoxPlayer(BoxImage& box, int side, int p, int n) {
     dst.Set(bfl::TriplePlays, Byte(position == 9 ? r.Pitching(3).Get(pl::DoublePlaysInduced) : src.Get(fl::TriplePlays)));
     dst.Set(bfl::GreatPlays, Byte(src.Get(fl::GreatPlays)));
   }
+  // The game's per-position counters of the extra record: poor plays, outs
+  // in the field, and the outfielders' robbed home runs and
+  // bases given up.
+  s.Set(bs::PositionBlocksMark, bs::kPositionBlocksPresent);
+  for (int position = 1; position <= 9; ++position) {
+    const auto pos = Z(position);
+    h.Set(h.Tail(bh::PoorPlaysByPosition(n, side, position)), Byte(x.Get(pe::PoorPlays(pos, 3))));
+    s.Set(bs::ExtraGameCountsByPosition(n, side, position), x.Get(pe::DefenseCounts(pos, 3)));
+    if (position < 7) continue;
+    s.Set(bs::ExtraGameBytesC(n, side, position), x.Get(pe::HomeRunsRobbed(pos, 3)));
+    s.Set(bs::ExtraGameCountsC(n, side, position), static_cast<std::int16_t>(x.Get(pe::OutfieldAdvances(pos, 3))));
+  }
   // The steals and the situational counts of the game, by base and situation.
   const std::array<int, 6> byBase = {shared.GameStealsOfSecond[Z(side)][Z(p)], shared.GameStealsOfThird[Z(side)][Z(p)],
                                      shared.GameStealsOfHome[Z(side)][Z(p)],   shared.GameCaughtAtSecond[Z(side)][Z(p)],

@@ -7,6 +7,7 @@
 #include "engine/core/game_state.h"
 #include "engine/core/play_values.h"
 #include "engine/pitch/game_setup.h"
+#include "engine/scoring/scoring.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -76,7 +77,104 @@ int FindPlayer(int side, int recordNumber, int team) {
   return found;
 }
 
-void RestoreLine(const records::BoxSummaryRecord& s, int side, int n, int p, bool addShare, bool home) {
+// The game's per-player tallies the box keeps (steals by base, the situations'
+// counts, the pinch and two-out lines): the game state holds them, and the box
+// of the game's end is written from them.
+void RestoreGameTallies(const records::BoxSummaryRecord& s, int side, int n, int p) {
+  using engine::BattingEvent;
+  using engine::GameSituation;
+  if (p > engine::kLineupPlayers) return;
+  auto& g = engine::TheGame();
+  auto& shared = engine::SharedGame();
+  const auto at = [&](engine::SidePlayerCounts& c) -> std::int32_t& { return c[Z(side)][Z(p)]; };
+  const auto count = [&](int k) { return static_cast<int>(s.Get(bs::GameSituationCounts(n, side, k))); };
+  at(shared.GameStealsOfSecond) = count(bs::kStealsOfSecond);
+  at(shared.GameStealsOfThird) = count(bs::kStealsOfThird);
+  at(shared.GameStealsOfHome) = count(bs::kStealsOfHome);
+  at(shared.GameCaughtAtSecond) = count(bs::kCaughtAtSecond);
+  at(shared.GameCaughtAtThird) = count(bs::kCaughtAtThird);
+  at(shared.GameCaughtAtHome) = count(bs::kCaughtAtHome);
+  struct Block {
+    int first;
+    GameSituation situation;
+    engine::SidePlayerCounts& atBats;
+    engine::SidePlayerCounts& rbi;
+  };
+  const Block blocks[] = {
+      {bs::kScoringPositionAtBats, GameSituation::ScoringPosition, g.GameScoringPositionAtBats,
+       g.GameScoringPositionRbi},
+      {bs::kTwoOutScoringAtBats, GameSituation::ScoringPositionTwoOut, g.GameScoringPositionTwoOutAtBats,
+       g.GameScoringPositionTwoOutRbi},
+      {bs::kBasesLoadedAtBats, GameSituation::BasesLoaded, g.GameBasesLoadedAtBats, g.GameBasesLoadedRbi},
+  };
+  for (const Block& b : blocks) {
+    at(b.atBats) = count(b.first);
+    engine::GameSituationTally(b.situation, BattingEvent::Hit, side, p) = count(b.first + 1);
+    engine::GameSituationTally(b.situation, BattingEvent::HomeRun, side, p) = count(b.first + 2);
+    at(b.rbi) = count(b.first + 3);
+  }
+  const std::pair<BattingEvent, records::At<std::uint8_t>> events[] = {
+      {BattingEvent::HomeRun, bb::HomeRuns}, {BattingEvent::Triple, bb::Triples},
+      {BattingEvent::Double, bb::Doubles},   {BattingEvent::Hit, bb::Hits},
+      {BattingEvent::Walk, bb::Walks},       {BattingEvent::Strikeout, bb::Strikeouts},
+      {BattingEvent::HitByPitch, bb::HitByPitch}};
+  const auto line = [&](records::ConstView block, GameSituation situation, engine::SidePlayerCounts& atBats,
+                        engine::SidePlayerCounts& rbi) {
+    at(atBats) = block.Get(bb::AtBats);
+    at(rbi) = block.Get(bb::RunsBattedIn);
+    for (const auto& [event, field] : events) engine::GameSituationTally(situation, event, side, p) = block.Get(field);
+  };
+  line(std::as_const(s).PinchHitBatting(n, side), GameSituation::PinchHit, g.GamePinchHitAtBats, g.GamePinchHitRbi);
+  line(std::as_const(s).TwoOutRispBatting(n, side), GameSituation::TwoOutChance, g.GameTwoOutScoringAtBats,
+       g.GameTwoOutScoringRbi);
+  if (s.Get(bs::TwoOutAllowedMark) == bs::kBlockPresent) {
+    const auto allowed = std::as_const(s).TwoOutAllowedBatting(n, side);
+    at(g.GameTwoOutAllowedAtBats) = allowed.Get(bb::AtBats);
+    at(g.GameTwoOutAllowedRbi) = allowed.Get(bb::RunsBattedIn);
+    for (int k = 0; k < 4; ++k)
+      at(g.GameTwoOutAllowedEvents[Z(static_cast<int>(events[Z(k)].first))]) = allowed.Get(events[Z(k)].second);
+  }
+}
+
+// The lines against the opposing club the engine credits at each play (the
+// games, outs and decisions against it are the posting's).
+void AddVersusClub(records::PlayerExtraRecord& x, int opponent, const records::BoxSummaryRecord& s, int n, int side) {
+  if (opponent < 1 || opponent > pe::kOpponents) return;
+  const auto o = Z(opponent);
+  const auto add = [&](auto field, int value) { Add(x.view(), field(o), value); };
+  for (int hand = 1; hand <= 2; ++hand) {
+    const auto batting = std::as_const(s).GameBatting(n, side, hand);
+    add(pe::VsTeamAtBats, batting.Get(bb::AtBats));
+    add(pe::VsTeamHits, batting.Get(bb::Hits));
+    add(pe::VsTeamDoubles, batting.Get(bb::Doubles));
+    add(pe::VsTeamTriples, batting.Get(bb::Triples));
+    add(pe::VsTeamHomeRuns, batting.Get(bb::HomeRuns));
+    add(pe::VsTeamRunsBattedIn, batting.Get(bb::RunsBattedIn));
+    add(pe::VsTeamWalks, batting.Get(bb::Walks));
+    add(pe::VsTeamStrikeouts, batting.Get(bb::Strikeouts));
+    add(pe::VsTeamSacrificeHits, batting.Get(bb::SacrificeHits));
+    add(pe::VsTeamSacrificeFlies, batting.Get(bb::SacrificeFlies));
+    const auto against = std::as_const(s).GamePitchingAllowed(n, side, hand);
+    add(pe::VsTeamAtBatsAgainst, against.Get(bb::AtBats));
+    add(pe::VsTeamHitsAllowed, against.Get(bb::Hits));
+    add(pe::VsTeamDoublesAllowed, against.Get(bb::Doubles));
+    add(pe::VsTeamTriplesAllowed, against.Get(bb::Triples));
+    add(pe::VsTeamHomeRunsAllowed, against.Get(bb::HomeRuns));
+    add(pe::VsTeamWalksAllowed, against.Get(bb::Walks));
+    add(pe::VsTeamStrikeoutsPitched, against.Get(bb::Strikeouts));
+    add(pe::VsTeamSacrificeHitsAllowed, against.Get(bb::SacrificeHits));
+    add(pe::VsTeamSacrificeFliesAllowed, against.Get(bb::SacrificeFlies));
+  }
+  const auto extras = std::as_const(s).GameBattingExtras(n, side);
+  add(pe::VsTeamRuns, extras.Get(bx::Runs));
+  add(pe::VsTeamStolenBases, extras.Get(bx::StolenBases));
+  const auto pitching = std::as_const(s).GamePitching(n, side);
+  add(pe::VsTeamEarnedRuns, pitching.Get(bp::EarnedRuns));
+  add(pe::VsTeamRunsAllowed, pitching.Get(bp::RunsAllowed));
+}
+
+void RestoreLine(const records::BoxSummaryRecord& s, const records::BoxHeaderRecord& h, int side, int n, int p,
+                 bool addShare, bool home) {
   auto& loader = league::TeamLoader();
   auto& r = loader.GamePlayers[Z(side)][Z(p)];
   auto& x = loader.GamePlayers2[Z(side)][Z(p)];
@@ -96,8 +194,18 @@ void RestoreLine(const records::BoxSummaryRecord& s, int side, int n, int p, boo
   perSet(pr::PassedBalls, s.Get(bs::PassedBalls(n, side)));
   perSet(pr::PitcherStolenBases, s.Get(bs::PitcherStolenBases(n, side)));
   perSet(pr::PitcherCaughtStealing, s.Get(bs::PitcherCaughtStealing(n, side)));
-  const int leftOnBase = s.Get(bs::BoxPlayerLeftOnBase(n, side));
-  x.Set(pe::LeftOnBaseGame, static_cast<std::int16_t>(leftOnBase));
+  // Left on base and the reliever's inherited runners: the game's count, then
+  // the season's, which the engine raises at each play.
+  const auto perGame = [&](auto game, auto season, int value) {
+    Put(x.view(), game, value);
+    if (addShare) Add(x.view(), season, value);
+  };
+  perGame(pe::LeftOnBaseGame, pe::LeftOnBase, s.Get(bs::BoxPlayerLeftOnBase(n, side)));
+  perGame(pe::InheritedRunnersGame, pe::InheritedRunners, h.Get(h.Tail(bh::InheritedRunners(n, side))));
+  perGame(pe::InheritedRunnersScoredGame, pe::InheritedRunnersScored,
+          h.Get(h.Tail(bh::InheritedRunnersScored(n, side))));
+  // The runs scored for him while he pitched: the posting adds them to his season.
+  Put(x.view(), pe::RunSupportGameRuns, h.Get(h.Tail(bh::RunSupport(n, side))));
   r.Set(pr::InjuredUntilMonth, s.Get(bs::InjuredUntilMonths(n, side)));
   r.Set(pr::InjuredUntilDay, s.Get(bs::InjuredUntilDays(n, side)));
 
@@ -145,6 +253,8 @@ void RestoreLine(const records::BoxSummaryRecord& s, int side, int n, int p, boo
     };
     situation(r.ClutchBatting(), std::as_const(s).TwoOutRispBatting(n, side));
     situation(r.PinchHitting(), std::as_const(s).PinchHitBatting(n, side));
+    const int opponentTeam = side == 1 ? s.Get(bs::HomeTeamNumber) : s.Get(bs::VisitorTeamNumber);
+    AddVersusClub(x, opponentTeam, s, n, side);
   }
 
   const auto extras = std::as_const(s).GameBattingExtras(n, side);
@@ -187,6 +297,23 @@ void RestoreLine(const records::BoxSummaryRecord& s, int side, int n, int p, boo
     for (auto [to, from] : {std::pair{pl::EarnedRuns, bp::EarnedRuns}, std::pair{pl::RunsAllowed, bp::RunsAllowed},
                             std::pair{pl::BattersFaced, bp::BattersFaced}, std::pair{pl::OutsPitched, bp::OutsPitched}})
       Add(season, to, pitching.Get(from));
+  }
+
+  // The game's per-position counters of the extra record, where the box keeps
+  // them; the engine credits the season's with each play as well.
+  if (s.Get(bs::PositionBlocksMark) == bs::kPositionBlocksPresent) {
+    for (int position = 1; position <= 9; ++position) {
+      const auto pos = Z(position);
+      const auto both = [&](auto game, auto season, int value) {
+        Put(x.view(), game, value);
+        if (addShare) Add(x.view(), season, value);
+      };
+      both(pe::PoorPlays(pos, 3), pe::PoorPlays(pos, 2), h.Get(h.Tail(bh::PoorPlaysByPosition(n, side, position))));
+      both(pe::DefenseCounts(pos, 3), pe::DefenseCounts(pos, 2), s.Get(bs::ExtraGameCountsByPosition(n, side, position)));
+      if (position < 7) continue;
+      both(pe::HomeRunsRobbed(pos, 3), pe::HomeRunsRobbed(pos, 2), s.Get(bs::ExtraGameBytesC(n, side, position)));
+      both(pe::OutfieldAdvances(pos, 3), pe::OutfieldAdvances(pos, 2), s.Get(bs::ExtraGameCountsC(n, side, position)));
+    }
   }
 
   for (int position = 1; position <= 9; ++position) {
@@ -248,7 +375,10 @@ void RestoreStoredGameFigures(bool finished) {
       const int number = line.summary->Get(bs::BoxPlayerRecordNumbers(line.n, side));
       if (number == 0) continue;
       const int p = FindPlayer(side, number, team);
-      if (p > 0) RestoreLine(*line.summary, side, line.n, p, addShare, side == 2);
+      if (p == 0) continue;
+      RestoreLine(*line.summary, *line.header, side, line.n, p, addShare, side == 2);
+      // A finished game's tallies are not the game in hand's.
+      if (!finished) RestoreGameTallies(*line.summary, side, line.n, p);
     }
   }
 }

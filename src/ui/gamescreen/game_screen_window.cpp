@@ -349,7 +349,7 @@ void GameScreenWindow::ReplayPanels(bool hidden) {
                           setup.Get(records::game_setup::HideStatsDuringVideo) == 1;
   field_->SetReplaying(hidden, everything);
   if (hidden) {
-    for (QWidget* w : std::initializer_list<QWidget*>{pause_, holding_[0], newPitcher_, bullpenPanel_, pinchHitting_})
+    for (QWidget* w : std::initializer_list<QWidget*>{pause_, holding_[0], newPitcher_, bullpenPanel_, pinchHitting_, tinyBatter_})
       w->hide();
     if (everything) {
       for (QWidget* w : std::initializer_list<QWidget*>{callPanel_, rows_, batterLine_, pitcherBatting_, ticker_->Label(),

@@ -304,6 +304,7 @@ class GameScreenWindow : public QDialog {
   QLabel* extraInfield_ = nullptr;
   QLabel* extraOutfield_ = nullptr;
   QLabel* batterLine_ = nullptr;          // the batter's name line over the play-by-play
+  QLabel* tinyBatter_ = nullptr;          // the small batter photo in the name line's corner
   QLabel* pinchHitting_ = nullptr;
   QLabel* pitcherBatting_ = nullptr;
   QLabel* newPitcher_ = nullptr;

@@ -126,6 +126,9 @@ void GameScreenWindow::BuildArrangedControls() {
   batterLine_->setAutoFillBackground(true);
   batterLine_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   batterLine_->installEventFilter(this);
+  tinyBatter_ = new QLabel(batterLine_);
+  tinyBatter_->setObjectName("TinyBatterImage");
+  tinyBatter_->hide();
   pinchHitting_ = new QLabel(this);
   pinchHitting_->setObjectName("PinchHittingLabel");
   pinchHitting_->setAlignment(Qt::AlignCenter);
@@ -331,6 +334,15 @@ void GameScreenWindow::ApplyLayout(int top) {
   // The play-by-play box and the name line over it; the pitcher notes over that.
   rows_->setGeometry(Pixels(c.pbpPicture.at, top));
   Place(batterLine_, c.batterLabel2011, top);
+  {
+    // The small photo fills the name line's height less 60 twips above and
+    // below; the layout placed its corner for no height.
+    const game::Rect name = c.batterLabel2011.at, tiny = c.tinyBatterImage.at;
+    const double h = std::max(0.0, name.height - 120), w = 0.6666 * h;
+    const bool leftCorner = std::abs(tiny.left - (name.left + 60)) < 1;
+    const game::Rect at{(leftCorner ? tiny.left : tiny.left - w) - name.left, tiny.top - h - name.top, w, h};
+    tinyBatter_->setGeometry(Pixels(at, 0));
+  }
   pitcherBatting_->move(Px(c.pitcherBattingLabel.at.left), Px(c.pitcherBattingLabel.at.top) + top);
   newPitcher_->move(Px(c.newPitcherLabel.at.left), Px(c.newPitcherLabel.at.top) + top);
   pinchHitting_->setGeometry(batterLine_->x(), batterLine_->y() - batterLine_->height(), batterLine_->width(),
@@ -524,6 +536,12 @@ void GameScreenWindow::PaintArrangedLabels() {
   const int bs = s.battingSide;
   batterLine_->setText(Q(s.nameLine));
   batterLine_->setVisible(underway);
+  {
+    const QImage picture = underway ? field_->MainBatterPicture(tinyBatter_->size()) : QImage();
+    tinyBatter_->setPixmap(QPixmap::fromImage(picture));
+    tinyBatter_->setToolTip(Q(s.mainBatter.toolTip));
+    tinyBatter_->setVisible(!picture.isNull());
+  }
   if (bs == 1 || bs == 2) {
     const auto colours = session_.TeamColours(bs);
     QPalette palette = batterLine_->palette();

@@ -363,8 +363,10 @@ void PaintedField::PaintMarkers(QPainter& p) {
   const double photoW = m.photoWidth / kTwipsPerPixel, photoH = m.photoHeight / kTwipsPerPixel;
   const std::string& photoFolder = game::PlayerPhotoFolder();
   const bool generic = Setup(gs::GenericPhotoIfMissing) == 1;
-  const auto figureAt = [&](const QRectF& at, const QImage* photo, PlayerFigure figure) {
-    if (photo) p.drawImage(at, *photo);
+  const bool labelsWithPhoto = Setup(gs::PlayerLabelsWithPhoto) != 0;
+  const auto figureAt = [&](const QRectF& at, const QImage* photo, PlayerFigure figure, const QImage* uniform = nullptr) {
+    if (uniform) p.drawImage(at, *uniform);
+    else if (photo) p.drawImage(at, *photo);
     else if (generic) {
       const auto key = std::make_tuple(static_cast<int>(figure), static_cast<int>(photoW) + 1, static_cast<int>(photoH) + 1);
       auto found = figures_.find(key);
@@ -373,8 +375,9 @@ void PaintedField::PaintMarkers(QPainter& p) {
       p.drawImage(at, found->second);
     }
   };
-  const auto figureAbove = [&](const QRectF& box, const QImage* photo, PlayerFigure figure, bool wanted) {
-    if (wanted) figureAt(QRectF(box.center().x() - photoW / 2, box.top() - photoH, photoW, photoH), photo, figure);
+  // Whether a picture stands for the player: his own, his side's uniform, or the generic one.
+  const auto stands = [&](const QImage* photo, const QImage* uniform, bool wanted) {
+    return wanted && (photo != nullptr || uniform != nullptr || generic);
   };
   // A shown play draws the icons in the chosen style: no photos in the two
   // label styles, the photo framed in place of the label in "Player Photo",
@@ -382,16 +385,18 @@ void PaintedField::PaintMarkers(QPainter& p) {
   const int iconStyle = scene_ ? std::clamp(Setup(gs::ChalkboardSize), 0, 3) : -1;
   const auto icon = [&](const QRectF& box, const QString& text, const QImage* photo, PlayerFigure figure, bool wanted,
                         game::animation::IconKind kind, int index, const QColor& fill, const QColor& ink,
-                        const QColor& border, bool withPhoto) {
+                        const QColor& border, bool withPhoto, int who, const QImage* uniform) {
     if (iconStyle < 0) {
-      if (withPhoto) figureAbove(box, photo, figure, wanted);
-      BoxedCached(p, box, text, fill, ink, border, shape);
+      const bool shown = withPhoto && stands(photo, uniform, wanted);
+      if (shown) figureAt(FigureRect(box, who), photo, figure, uniform);
+      // Without "Player Labels With Photo" the picture stands in for the label (a runner keeps his).
+      if (!shown || labelsWithPhoto || who == 10) BoxedCached(p, box, text, fill, ink, border, shape);
       return;
     }
     const game::animation::IconPhoto placed = game::animation::PlaceIconPhoto(
         iconStyle, kind, index, {box.left(), box.top(), box.width(), box.height()}, photoW, photoH);
     const QRectF at(placed.at.left, placed.at.top, placed.at.width, placed.at.height);
-    if (placed.shown && withPhoto) figureAt(at, photo, figure);
+    if (placed.shown && withPhoto) figureAt(at, photo, figure, uniform);
     if (placed.textShown) {
       BoxedCached(p, box, text, fill, ink, border, shape);
     } else if (withPhoto) {
@@ -418,6 +423,9 @@ void PaintedField::PaintMarkers(QPainter& p) {
   const QColor fieldInk = FromRgb(kept ? scene_->fieldInk : s.teamTextColours[Z(fs)]);
   const QColor batFill = FromRgb(kept ? scene_->batFill : s.teamColours[Z(bs)]);
   const QColor batInk = FromRgb(kept ? scene_->batInk : s.teamTextColours[Z(bs)]);
+  // The home side's labels are bordered in its third colour.
+  const QColor fieldBorder = fs == 2 ? FromRgb(s.homeThirdColour) : fieldInk;
+  const QColor batBorder = bs == 2 ? FromRgb(s.homeThirdColour) : batInk;
   const std::string& batterPhotoName = s.batterPhoto;
   // A shown play's icons as its style step left them, each moved with its label box.
   if (const game::animation::FieldIconLooks* looks = scene_ ? scene_->looks.get() : nullptr) {
@@ -479,7 +487,8 @@ void PaintedField::PaintMarkers(QPainter& p) {
     box.setWidth(Advance(fielderFm, text) + LabelPad());
     icon(box, text, f.vacant ? nullptr : Photo(f.photo, photoFolder, static_cast<int>(game::PictureKind::Fielder)),
          FielderFigure(position, f.left), position == 1 ? pitcherPhoto : fielderPhoto,
-         game::animation::IconKind::Fielder, position, fieldFill, fieldInk, fieldInk, !f.vacant);
+         game::animation::IconKind::Fielder, position, fieldFill, fieldInk, fieldBorder, !f.vacant, position,
+         UniformFigure(fs));
   }
 
   p.setFont(label);
@@ -491,7 +500,8 @@ void PaintedField::PaintMarkers(QPainter& p) {
     const QString text = scene_ ? QString::fromStdString(scene_->caption[Z(10 + base)]) : Q(" " + r.text + " ");
     box.setWidth(Advance(fm, text) + LabelPad());
     icon(box, text, Photo(r.photo, photoFolder, static_cast<int>(game::PictureKind::Runner)), PlayerFigure::BaseRunner,
-         runnerPhoto, game::animation::IconKind::Runner, base, batFill, batInk, QColor(250, 220, 40), true);
+         runnerPhoto, game::animation::IconKind::Runner, base, batFill, batInk, QColor(250, 220, 40), true, 10,
+         UniformFigure(bs));
   }
 
   // The batter by the side of the plate he bats from, and the on-deck hitter.
@@ -506,12 +516,12 @@ void PaintedField::PaintMarkers(QPainter& p) {
   if (!(scene_ && scene_->looks) && !batterHidden_)
     icon(box, batter, Photo(s.batterPhoto, photoFolder, static_cast<int>(game::PictureKind::Batter)),
          left ? PlayerFigure::BatterLeft : PlayerFigure::BatterRight, Setup(gs::PhotoBatter) == 1,
-         game::animation::IconKind::Batter, boxSide, batFill, batInk, batInk, true);
+         game::animation::IconKind::Batter, boxSide, batFill, batInk, batBorder, true, 11, UniformFigure(bs));
   if (!s.onDeck.empty()) {
     QRectF deck = Pixels(m.onDeck[Z(s.onDeckSide - 1)]);
     const QString text = Q(s.onDeck);
     deck.setWidth(Advance(fm, text) + LabelPad());
-    BoxedCached(p, deck, text, batFill.lighter(120), batInk, batInk, shape);
+    BoxedCached(p, deck, text, batFill.lighter(120), batInk, batBorder, shape);
   }
 
   if (replaying_) return;
@@ -522,6 +532,23 @@ void PaintedField::PaintMarkers(QPainter& p) {
   if (place_.milestoneShown) BoxedCached(p, place_.milestone, Q(s.milestone), QColor(255, 250, 205), Qt::black, Qt::black);
   if (place_.fatigueShown)
     BoxedCached(p, place_.fatigue, Q(s.fatigue.caption), QColor(255, 255, 225), Qt::black, Qt::darkGray);
+}
+
+QRectF PaintedField::FigureRect(const QRectF& label, int who) const {
+  const double w = screen_.markers.photoWidth / kTwipsPerPixel, h = screen_.markers.photoHeight / kTwipsPerPixel;
+  const double left = label.center().x() - w / 2;
+  if (Setup(gs::PlayerLabelsWithPhoto) != 0 || who == 10)
+    return QRectF(left, who == 2 ? label.bottom() : label.top() - h, w, h);
+  // In the label's place: the batter's bottom level with his box's, a
+  // fielder's 300 twips below his label's middle.
+  const double bottom = who == 11 ? label.bottom() : label.center().y() + 300.0 / kTwipsPerPixel;
+  return QRectF(left, bottom - h, w, h);
+}
+
+const QImage* PaintedField::UniformFigure(int side) {
+  if (Setup(gs::UniformInsteadOfPhoto) != 1 || (side != 1 && side != 2)) return nullptr;
+  const std::string name = game::UniformPicture(side);
+  return name.empty() ? nullptr : Photo(name, game::UniformsFolder(), static_cast<int>(game::PictureKind::Uniform));
 }
 
 // An oval border takes more room round the text than a box.
@@ -546,7 +573,6 @@ void PaintedField::ArrangeLabels() {
   const QRect park = ParkRect();
   const QFont label = LabelFont();
   const QFontMetrics fm(label);
-  const double photoW = m.photoWidth / kTwipsPerPixel, photoH = m.photoHeight / kTwipsPerPixel;
   const std::string& folder = game::PlayerPhotoFolder();
   const bool generic = Setup(gs::GenericPhotoIfMissing) == 1;
   auto& shown = place_.boxes;
@@ -585,11 +611,11 @@ void PaintedField::ArrangeLabels() {
     if (over.at.intersects(QRectF(park))) fixed(over.kind, 0, over.at);
 
   // A label and the figure standing on it, as one.
-  const auto withFigure = [&](const QRectF& box, bool figure) {
-    return figure ? box.united(QRectF(box.center().x() - photoW / 2, box.top() - photoH, photoW, photoH)) : box;
+  const auto withFigure = [&](const QRectF& box, bool figure, int who) {
+    return figure ? box.united(FigureRect(box, who)) : box;
   };
-  const auto figureShown = [&](bool wanted, const std::string& photo, game::PictureKind kind) {
-    return wanted && (generic || Photo(photo, folder, static_cast<int>(kind)) != nullptr);
+  const auto figureShown = [&](bool wanted, const std::string& photo, game::PictureKind kind, int side) {
+    return wanted && (generic || UniformFigure(side) != nullptr || Photo(photo, folder, static_cast<int>(kind)) != nullptr);
   };
   // The chance grid and the fences' distances make way for the fixed pieces
   // (the weather, the line score), the labels for them.
@@ -610,7 +636,8 @@ void PaintedField::ArrangeLabels() {
     const double w = Advance(fm, Q(s.batterBox)) + LabelPad();
     if (!left) box.setLeft(m.rightBatterBoxEdge / kTwipsPerPixel - w);
     box.setWidth(w);
-    const QRectF at = withFigure(box, figureShown(Setup(gs::PhotoBatter) == 1, s.batterPhoto, game::PictureKind::Batter));
+    const QRectF at = withFigure(
+        box, figureShown(Setup(gs::PhotoBatter) == 1, s.batterPhoto, game::PictureKind::Batter, s.battingSide), 11);
     // A box the window stands over his, he steps out of its way.
     bool covered = false;
     for (const Overlay& over : places_.overlays) covered = covered || over.at.intersects(at);
@@ -630,8 +657,9 @@ void PaintedField::ArrangeLabels() {
     const game::FielderLabel& f = s.fielders[Z(position - 1)];
     QRectF box = Pixels(m.fielder[Z(position - 1)]);
     box.setWidth(Advance(fielderFm, Q(f.text)) + LabelPad());
-    const bool figure = !f.vacant && figureShown(position == 1 ? pitcherPhoto : fielderPhoto, f.photo, game::PictureKind::Fielder);
-    add("fielder", position, withFigure(box, figure), false, position - 1);
+    const bool figure = !f.vacant && figureShown(position == 1 ? pitcherPhoto : fielderPhoto, f.photo,
+                                                 game::PictureKind::Fielder, s.fieldingSide);
+    add("fielder", position, withFigure(box, figure, position), false, position - 1);
   }
   const bool runnerPhoto = Setup(gs::PhotoBaseRunners) == 1;
   for (int base = 1; base <= 3; ++base) {
@@ -639,7 +667,7 @@ void PaintedField::ArrangeLabels() {
     if (!r.occupied) continue;
     QRectF box = Pixels(m.runner[Z(base - 1)]);
     box.setWidth(Advance(fm, Q(" " + r.text + " ")) + LabelPad());
-    QRectF at = withFigure(box, figureShown(runnerPhoto, r.photo, game::PictureKind::Runner));
+    QRectF at = withFigure(box, figureShown(runnerPhoto, r.photo, game::PictureKind::Runner, s.battingSide), 10);
     // The window's hold label stands at the right of the runner on first.
     if (base == 1 && laidOut_) at.setRight(at.right() + HoldLabelWidth());
     add("runner", base, at, false, 9 + base);
@@ -1455,6 +1483,20 @@ void PaintedField::PaintMainPhotos(QPainter& p) {
     p.fillRect(at, QColor(205, 220, 235));
     p.drawImage(at, found->second);
   }
+}
+
+QImage PaintedField::MainBatterPicture(QSize size) {
+  const game::PaintedScreen::MainPhoto& m = screen_.mainBatter;
+  if (replaying_ || !m.wanted || size.isEmpty()) return {};
+  if (const QImage* photo = Photo(m.photo, game::PlayerPhotoFolder(), static_cast<int>(game::PictureKind::MainBatter)))
+    return photo->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (Setup(gs::GenericPhotoIfMissing) != 1) return {};
+  QImage figure(size, QImage::Format_ARGB32_Premultiplied);
+  figure.fill(QColor(205, 220, 235));
+  QPainter p(&figure);
+  p.drawImage(QPoint(0, 0),
+              DrawPlayerFigure(m.left ? PlayerFigure::BatterLeft : PlayerFigure::BatterRight, size.width(), size.height()));
+  return figure;
 }
 
 void PaintedField::PaintMainBatterPhoto(QPainter& p, const QRectF& at) {

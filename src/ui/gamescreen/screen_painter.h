@@ -115,6 +115,10 @@ class PaintedField : public QWidget {
     QRectF at;
   };
   const std::vector<PlacedBox>& PlacedBoxes() const { return place_.boxes; }
+  // The main batter photo's picture at `size` (his own, or the generic one
+  // when that option is on), for its small copy in the name line's corner;
+  // null when none stands for him or a replay is shown.
+  QImage MainBatterPicture(QSize size);
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -158,6 +162,13 @@ class PaintedField : public QWidget {
   void ArrangeLabels();
   QFont LabelFont(bool fielder = false) const;
   double LabelPad() const;
+  // Where a player's picture stands by his label: `who` is the position 1 to
+  // 9, 10 a runner, 11 the batter; "Player Labels With Photo" keeps the label
+  // and stands the picture on it (the catcher's under it), without it the
+  // picture takes the label's place.
+  QRectF FigureRect(const QRectF& label, int who) const;
+  // The side's uniform picture when it stands in for the players' pictures.
+  const QImage* UniformFigure(int side);
   void LoadPark();
   const QImage* Photo(const std::string& name, const std::string& folder, int kind);
   void PaintMarkers(QPainter& p);

@@ -871,6 +871,9 @@ void PreferencesWindow::ChooseColour(std::string_view field, QColor colour) {
   // and the play-by-play's with the other preferences.
   const bool keptAtOnce = row.frame == "Report Colors" || row.frame == "Opening Menu";
   if (keptAtOnce) league::SaveGameSetup();
+  // The opening page's menu colours show at once outside a game (the buttons' colour at its next painting).
+  if (row.frame == "Opening Menu" && field != "MainWindowColor" && !holdOpeningRefresh_ && role_ != PreferencesRole::Play)
+    OpeningPageUnder(this).RepaintOpeningPage();
   PaintColourSamples();
 }
 

@@ -14,6 +14,9 @@
 #include "league/files/game_globals.h"
 #include "engine/pitch/game_setup.h"
 #include "engine/pitch/headless_game.h"
+#include "engine/scoring/scoring.h"
+#include "engine/core/play_values.h"
+#include "records/extra_player_record.h"
 #include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "league/files/daily_status_state.h"
@@ -474,6 +477,103 @@ TEST_F(SavedGameTest, FromTheBoxAloneThePlaysCreditsComeBackOnce) {
   const auto& loader = league::TeamLoader();
   EXPECT_EQ(loader.GamePlayers[1][3].Pitching(3).Get(records::pitching_line::Pickoffs), 2);
   EXPECT_EQ(loader.GamePlayers2[1][3].Get(records::player_extra::CatcherBytes, 3), 0);
+}
+
+// The counters beyond the lines: left on base, the reliever's inherited
+// runners, the runs of support, the lines against the other club and the
+// per-position counts (extra record), and the game's per-player tallies the
+// box is written from.
+std::string CounterFigures() {
+  namespace px = records::player_extra;
+  std::string bytes;
+  const auto& loader = league::TeamLoader();
+  const auto& g = engine::TheGame();
+  const auto& shared = engine::SharedGame();
+  for (int side = 1; side <= 2; ++side) {
+    const auto opponent = static_cast<std::size_t>(league::Game().SideTeamNumber[static_cast<std::size_t>(3 - side)]);
+    for (int p = 1; p <= 100; ++p) {
+      const auto sz = static_cast<std::size_t>(side), pz = static_cast<std::size_t>(p);
+      const auto& x = loader.GamePlayers2[sz][pz];
+      for (auto f : {px::LeftOnBase, px::LeftOnBaseGame, px::InheritedRunners, px::InheritedRunnersGame,
+                     px::InheritedRunnersScored, px::InheritedRunnersScoredGame, px::RunSupportGameRuns})
+        bytes += std::to_string(x.Get(f)) + ",";
+      for (auto f : {px::VsTeamAtBats, px::VsTeamAtBatsAgainst})
+        bytes += std::to_string(x.Get(f(opponent))) + ",";
+      for (auto f : {px::VsTeamHits, px::VsTeamDoubles, px::VsTeamTriples, px::VsTeamHomeRuns, px::VsTeamRunsBattedIn,
+                     px::VsTeamRuns, px::VsTeamStolenBases, px::VsTeamWalks, px::VsTeamStrikeouts,
+                     px::VsTeamSacrificeHits, px::VsTeamSacrificeFlies, px::VsTeamHitsAllowed,
+                     px::VsTeamDoublesAllowed, px::VsTeamTriplesAllowed, px::VsTeamHomeRunsAllowed,
+                     px::VsTeamEarnedRuns, px::VsTeamRunsAllowed, px::VsTeamWalksAllowed,
+                     px::VsTeamStrikeoutsPitched, px::VsTeamSacrificeHitsAllowed, px::VsTeamSacrificeFliesAllowed})
+        bytes += std::to_string(x.Get(f(opponent))) + ",";
+      for (const auto* c : {&g.GameScoringPositionAtBats, &g.GameScoringPositionRbi, &g.GameBasesLoadedAtBats,
+                            &g.GamePinchHitAtBats, &g.GameTwoOutScoringAtBats, &g.GameTwoOutAllowedAtBats,
+                            &shared.GameStealsOfSecond, &shared.GameCaughtAtSecond})
+        bytes += std::to_string((*c)[sz][pz]) + ",";
+      for (std::size_t set = 2; set <= 3; ++set)
+        for (std::size_t position = 1; position <= 9; ++position) {
+          bytes += std::to_string(x.Get(px::PoorPlays(position, set))) + "/" +
+                   std::to_string(x.Get(px::DefenseCounts(position, set))) + ",";
+          if (position >= 7)
+            bytes += std::to_string(x.Get(px::HomeRunsRobbed(position, set))) + "/" +
+                     std::to_string(x.Get(px::OutfieldAdvances(position, set))) + ",";
+        }
+      for (auto situation : {engine::GameSituation::ScoringPosition, engine::GameSituation::TwoOutChance})
+        for (auto event : {engine::BattingEvent::Hit, engine::BattingEvent::Walk})
+          bytes += std::to_string(engine::GameSituationTally(situation, event, side, p)) + ",";
+      bytes += ";";
+    }
+  }
+  return bytes;
+}
+
+// The game's tallies as a resume finds them before the box is read.
+void ClearGameTallies() {
+  auto& g = engine::TheGame();
+  auto& shared = engine::SharedGame();
+  for (auto* c : {&g.GameScoringPositionAtBats, &g.GameScoringPositionRbi, &g.GameScoringPositionTwoOutAtBats,
+                  &g.GameScoringPositionTwoOutRbi, &g.GameBasesLoadedAtBats, &g.GameBasesLoadedRbi,
+                  &g.GamePinchHitAtBats, &g.GamePinchHitRbi, &g.GameTwoOutScoringAtBats, &g.GameTwoOutScoringRbi,
+                  &g.GameTwoOutAllowedAtBats, &g.GameTwoOutAllowedRbi, &shared.GameStealsOfSecond,
+                  &shared.GameStealsOfThird, &shared.GameStealsOfHome, &shared.GameCaughtAtSecond,
+                  &shared.GameCaughtAtThird, &shared.GameCaughtAtHome})
+    *c = {};
+  for (auto& c : g.GameTwoOutAllowedEvents) c = {};
+  for (auto& situation : g.GameSituationEvents)
+    for (auto& c : situation) c = {};
+}
+
+// Deep into a game (relievers in, runners left), from the box alone: the
+// counters stand as the game had them, the season's shares added back once.
+TEST_F(SavedGameTest, FromTheBoxAloneTheGamesCountersComeBackOnce) {
+  namespace px = records::player_extra;
+  // The game's counts of a counter over both clubs.
+  const auto total = [](auto field) {
+    int sum = 0;
+    for (int side = 1; side <= 2; ++side)
+      for (int p = 1; p <= 100; ++p)
+        sum += league::TeamLoader().GamePlayers2[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)].Get(field);
+    return sum;
+  };
+  StartGame(1);  // a game whose relief comes in with runners on
+  {
+    PersonStandIn standIn;
+    ASSERT_TRUE(SaveGame().ok);
+    // On until a reliever inherited runners, so that every counter has a count to lose.
+    for (int play = 0; play < 400 && !engine::TheGame().GameOver; ++play) {
+      PlaySaving(1);
+      if (total(px::InheritedRunnersGame) > 0 && total(px::RunSupportGameRuns) > 0) break;
+    }
+  }
+  ASSERT_FALSE(engine::TheGame().GameOver);
+  ASSERT_GT(total(px::InheritedRunnersGame), 0);
+  ASSERT_GT(total(px::LeftOnBaseGame), 0);
+  const std::string name = engine::TheGame().SavedGameFile;
+  const std::string counters = CounterFigures();
+  ASSERT_EQ(ReadBoxFile({name, true}, Box()).fault, BoxFileFault::None);
+  ClearGameTallies();
+  ASSERT_TRUE(LoadStoredGameTeams(false));
+  EXPECT_EQ(CounterFigures(), counters);
 }
 
 }  // namespace
