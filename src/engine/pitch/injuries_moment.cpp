@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/game_services.h"
 #include "engine/core/injuries_internal.h"
 #include "engine/pitch/step_stages.h"
 #include "league/files/league_state.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/league_rules_record.h"
 #include "records/team_record.h"
@@ -112,14 +114,25 @@ void AddNoHitterLines() {
   const int side = g.LeadingSide;
   const auto* w = SidePlayer(side, g.WinningPitcher);
   if (!w) return;
-  const auto game = records::stat_set::kGame;
-  const int hits = w->PitchingAllowedBothHands(game, bl::Hits);
+  // This game's figures: a playoff game writes no current-game set while it
+  // is played, so its figures are the playoff line less its copy at the start.
+  const auto allowed = [&](auto field) {
+    if (!g.Today.playoff) return w->PitchingAllowedBothHands(records::stat_set::kGame, field);
+    if (g.WinningPitcher > kLineupPlayers) return 0;
+    const auto& now = league::TeamLoader().GamePlayoffStats[Index(side)][Index(g.WinningPitcher)];
+    const auto& start = std::as_const(g.GameStatLines[Index(side)][Index(g.WinningPitcher)]);
+    int n = 0;
+    for (std::size_t hand = 1; hand <= 2; ++hand)
+      n += now.PitchingAllowed(hand).Get(field) - start.PitchingAllowed(hand).Get(field);
+    return n;
+  };
+  const int hits = allowed(bl::Hits);
   if (hits != 0 || g.PitchersUsedCount[Index(side)] != 1) return;
   // The winner's name: after a walk-off the pitcher on the mound is the loser's.
   const std::string name = TrimmedLastName(side, g.WinningPitcher);
   AddPlayLine("no hitter for " + name + "!!");
   // A batter put on by a walk or a pitch that hit him spoils the perfect game.
-  const int aboard = w->PitchingAllowedBothHands(game, bl::Walks) + w->PitchingAllowedBothHands(game, bl::HitByPitch);
+  const int aboard = allowed(bl::Walks) + allowed(bl::HitByPitch);
   if (aboard == 0 && g.ErrorsBySide[Index(side)] == 0)
     SetPlayLine(g, g.PlayLineCount, "perfect game for " + name + "!!", g.PlayLines[Index(g.PlayLineCount)].Cue);
   g.HighlightPlay = true;

@@ -189,6 +189,7 @@ void NoThrowHome() {
   SetRelayFielder();
   SetCue(400 + Shared().RelayFielder);
   SetTarget(1, 4);
+  TargetBall(g.PlayLineCount, 2);
   s.ClosePlayKind = CloseCall::None;
   s.ClosePlayRunner = 0;
   ShowLine();
@@ -224,6 +225,7 @@ void BatterTakesThird(bool cued) {
   s.RunnerName = BattingName(G().CurrentBatter);
   NewLine(s.RunnerName + " goes to 3rd");
   Mark(",B3");
+  TargetBall(G().PlayLineCount, 3);
   if (cued) SetCue(13);
   ShowLine();
   AdvanceRunner(2);
@@ -330,6 +332,7 @@ void NarrateDoubleBatter() {
   } else {
     NewLine(name + " with a double");
   }
+  TargetBall(g.PlayLineCount, 2);
   if (S().Play.DoubleThrowMade == 0) {
     SetQuickMove();
     SetRelayFielder();

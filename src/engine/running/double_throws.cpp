@@ -102,6 +102,7 @@ void ResolveDoubleCutoff() {
   ShowLine();
   NewLine(trail == 1 ? "the throw to second.." : "the throw to third..");
   SetCue(103);
+  TargetBall(g.PlayLineCount, 3);
   SetTarget(1, 4);
   ShowLine();
 

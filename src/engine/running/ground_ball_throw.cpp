@@ -174,6 +174,11 @@ void ResolveGroundBallThrow() {
     doublePlay = verdict == Ruling::Out;
     if (doublePlay) HomeToFirstDoublePlay();
     else BatterSafeAtFirst(verdict);
+    // The runners who moved up are drawn on their new bases.
+    if (!g.GameOver) {
+      if (g.RunnersBeforePlay[2] != 0) SetTarget(2, 3);
+      if (g.RunnersBeforePlay[1] != 0) SetTarget(1, 2);
+    }
 
     if (BasesLoaded() && Shared().OutAtHome && (verdict == Ruling::NoThrow || verdict == Ruling::Out)) {
       // A force play: the runner who took a base carries the charge of the one forced ahead of him.

@@ -56,6 +56,7 @@ bool TrailingRunnersMove(int lead) {
     s.RunnerName = RunnerNameOn(2);
     NewLine(s.RunnerName + " " + StoredPhrase(399));
     Mark(",13");
+    TargetRunner(G().PlayLineCount, 1, 3);
     SetCueIfNone(13);
     ShowLine();
     AdvanceRunner(2);
@@ -65,6 +66,7 @@ bool TrailingRunnersMove(int lead) {
     s.RunnerName = RunnerNameOn(1);
     NewLine(s.RunnerName + " " + StoredPhrase(398));
     Mark(",B2");
+    TargetBall(G().PlayLineCount, 2);
     SetCueIfNone(13);
     ShowLine();
     AdvanceRunner(1);
@@ -91,8 +93,9 @@ bool TrailingRunnersMove(int lead) {
     s.RunnerName = RunnerNameOn(3);
     ScoreRunnerFrom(3);
     NewLine(s.RunnerName + " scores!");
-    ShowLine();
+    TargetRunner(G().PlayLineCount, 1, kHomePlateBase);
     SetCueIfNone(13);
+    ShowLine();
     ReplaceLastMark(",1H");
     if (g.GameOver) return false;
   }
@@ -181,6 +184,7 @@ void ResolveSingleCutoff() {
   Shared().RunnerSafe = rolled;
   NewLine(trail == 1 ? "the throw to second.." : "the throw to third..");
   SetCue(trail + 101);
+  if (trail == 1) TargetBall(g.PlayLineCount, 2);
   SetTarget(lead - 1, lead + 1);
   SetTarget(trail - 1, trail + 1);
   s.ClosePlayKind = CloseCall::None;
@@ -199,6 +203,8 @@ void ResolveSingleCutoff() {
   if (!safe && !s.RunBeatsOut) NewLineShown(RunnerNameOn(3) + " didn't score in time");
   if ((safe || s.RunBeatsOut) && Occupied(3)) {
     const std::string name = RunnerNameOn(3);
+    // His picture heads home on the line the play has reached.
+    if (const int slot = RunnerSlotOf(RunnerOn(3)); slot >= 0) TargetRunner(g.PlayLineCount, slot, kHomePlateBase);
     ScoreRunnerFrom(3);
     NewLine(name + " scores from third");
     Mark(",3H");

@@ -213,7 +213,11 @@ void RuleAndClassify(const Kind& k, int c) {
   }
   if (k.which == Stretch::Single) Shared().RelayFielder = G().BallFielder == 9 ? kShortstop : kSecondBaseman;
   if (k.which == Stretch::Double) Shared().RelayFielder = kThirdBaseman;
-  if (k.which != Stretch::Triple) SetPlayLineCue(G().PlayLineCount + 1, k.which == Stretch::Single ? 102 : 103);
+  if (k.which != Stretch::Triple) {
+    // The next line, whichever it is, throws the ball to the base he runs for.
+    SetPlayLineCue(G().PlayLineCount + 1, k.which == Stretch::Single ? 102 : 103);
+    TargetBall(G().PlayLineCount + 1, k.which == Stretch::Single ? 2 : 3);
+  }
   kind = CloseCall::Close;
   const int dead = R(20), easy = R(25);
   if (k.which == Stretch::Single) {

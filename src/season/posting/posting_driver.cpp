@@ -62,7 +62,7 @@ void FinishPlayLog() {
 void CountTeamHomeRuns(int slot) {
   S().TeamHomeRuns[At(slot)] = 0;
   for (int p = 1; p <= kRosterPlaces; ++p)
-    if (SlotPlayer(slot, p)) S().TeamHomeRuns[At(slot)] += Batting(Player(slot, p), records::stat_set::kGame).homeRuns;
+    if (SlotPlayer(slot, p)) S().TeamHomeRuns[At(slot)] += GameBatting(slot, p).homeRuns;
 }
 
 // Step 16: each player's counters, all of them before the next player.

@@ -106,6 +106,45 @@ BattingCounts Allowed(const records::PlayerRecord& p, int set) {
   return Sum(p.PitchingAllowedVsLeft(set), p.PitchingAllowedVsRight(set));
 }
 
+namespace {
+
+BattingCounts Less(BattingCounts a, const BattingCounts& b) {
+  a.atBats -= b.atBats;
+  a.homeRuns -= b.homeRuns;
+  a.triples -= b.triples;
+  a.doubles -= b.doubles;
+  a.hits -= b.hits;
+  a.walks -= b.walks;
+  a.strikeouts -= b.strikeouts;
+  a.runsBattedIn -= b.runsBattedIn;
+  a.intentionalWalks -= b.intentionalWalks;
+  a.hitByPitch -= b.hitByPitch;
+  a.sacrificeHits -= b.sacrificeHits;
+  a.sacrificeFlies -= b.sacrificeFlies;
+  return a;
+}
+
+bool InPlayoffLines(int side, int player) { return IsSide(side) && player >= 1 && player <= engine::kLineupPlayers; }
+
+}  // namespace
+
+BattingCounts GameBatting(int side, int player) {
+  if (LeagueGame()) return Batting(Player(side, player), records::stat_set::kGame);
+  if (!InPlayoffLines(side, player)) return {};
+  const auto& now = PlayoffLine(side, player);
+  const auto& start = G().GameStatLines[At(side)][At(player)];
+  return Less(Sum(now.Batting(1), now.Batting(2)), Sum(start.Batting(1), start.Batting(2)));
+}
+
+BattingCounts GameAllowed(int side, int player) {
+  if (LeagueGame()) return Allowed(Player(side, player), records::stat_set::kGame);
+  if (!InPlayoffLines(side, player)) return {};
+  const auto& now = PlayoffLine(side, player);
+  const auto& start = G().GameStatLines[At(side)][At(player)];
+  return Less(Sum(now.PitchingAllowed(1), now.PitchingAllowed(2)),
+              Sum(start.PitchingAllowed(1), start.PitchingAllowed(2)));
+}
+
 GameOuts PitcherGame(int side, int player) {
   GameOuts g;
   if (!IsSide(side) || player < 1 || player > engine::kLineupPlayers) return g;

@@ -87,6 +87,12 @@ BattingCounts Sum(records::ConstBattingLineView a, records::ConstBattingLineView
 BattingCounts Batting(const records::PlayerRecord& p, int set);
 BattingCounts Allowed(const records::PlayerRecord& p, int set);
 
+// The player's batting, and his pitching against batters, of this game: set 3
+// in a league game, his playoff line less its copy at the game's start in a
+// playoff game (a playoff game writes no set 3 while it is played).
+BattingCounts GameBatting(int side, int player);
+BattingCounts GameAllowed(int side, int player);
+
 // A pitcher's outs and earned runs of this game: his game line in a league
 // game, his playoff line less its copy at the game's start in a playoff game.
 struct GameOuts {

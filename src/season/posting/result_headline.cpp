@@ -55,18 +55,18 @@ int BattingClause(std::string& clause, const std::string& headline, bool loserSc
   };
   for (int p = 1; p <= kRosterPlaces; ++p) {
     if (!SlotPlayer(side, p)) continue;
-    const int rbi = Batting(Player(side, p), records::stat_set::kGame).runsBattedIn;
+    const int rbi = GameBatting(side, p).runsBattedIn;
     offer(2 * rbi, 2 * rbi >= 10 && loserScored, [&] { return LastName(side, p) + " " + Digits(rbi) + " RBI's"; });
   }
   for (int p = 1; p <= kRosterPlaces; ++p) {
     if (!SlotPlayer(side, p)) continue;
-    const BattingCounts b = Batting(Player(side, p), records::stat_set::kGame);
+    const BattingCounts b = GameBatting(side, p);
     offer(b.TotalBases(), b.hits >= 3 && loserScored && headline.size() < kClauseRoom,
           [&] { return LastName(side, p) + " " + Digits(b.hits) + " Hits" + rbiPart(b.runsBattedIn); });
   }
   for (int p = 1; p <= kRosterPlaces; ++p) {
     if (!SlotPlayer(side, p)) continue;
-    const BattingCounts b = Batting(Player(side, p), records::stat_set::kGame);
+    const BattingCounts b = GameBatting(side, p);
     offer(10 * b.homeRuns + 1, b.homeRuns >= 2 && headline.size() < kClauseRoom,
           [&] { return LastName(side, p) + " " + Digits(b.homeRuns) + " HRs" + rbiPart(b.runsBattedIn); });
   }
@@ -137,7 +137,7 @@ void BuildResultHeadline() {
   // 8. The starter's strikeouts.
   if (best < 8 && headline.size() < kClauseRoom) {
     const int starter = Starter(ws);
-    const int strikeouts = starter > 0 ? Allowed(Player(ws, starter), records::stat_set::kGame).strikeouts : 0;
+    const int strikeouts = starter > 0 ? GameAllowed(ws, starter).strikeouts : 0;
     if (strikeouts >= kStrikeoutFeat) headline += ", " + LastName(ws, starter) + StrikeoutVerb() + Digits(strikeouts);
   }
 }

@@ -3,6 +3,7 @@
 
 #include "engine/pitch/step_stages.h"
 #include "engine/pitch/injuries_fixture.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::testing {
 namespace {
@@ -38,24 +39,39 @@ TEST_F(MomentLines, NoHitterAndPerfectGameLines) {
       {1, 0, 0, 0, 1, 9, nullptr},
       {0, 0, 0, 0, 1, 7, nullptr},                        // a shortened game
   };
-  for (const auto& c : cases) {
-    SetUp();
-    auto& g = TheGame();
-    g.GameOver = true;
-    g.Inning = c.inning;
-    g.Outs = 3;
-    g.LeadingSide = 2;
-    g.WinningPitcher = 1;
-    g.PitchersUsedCount[2] = c.pitchers;
-    g.ErrorsBySide[2] = c.errors;
-    auto allowed = Player(2, 1).PitchingAllowedVsRight(3);
-    allowed.Set(bl::Hits, static_cast<std::int16_t>(c.hits));
-    allowed.Set(bl::Walks, static_cast<std::int16_t>(c.walks));
-    allowed.Set(bl::HitByPitch, static_cast<std::uint8_t>(c.hitBatters));
-    engine::RunMomentLines();
-    EXPECT_EQ(Lines(), c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{}) << c.hits << c.pitchers << c.inning;
-    EXPECT_EQ(g.HighlightPlay, c.line != nullptr);
-  }
+  // A playoff game writes no current-game set: its figures are the playoff
+  // line less its copy at the game's start (here 3 hits, 2 walks and a hit
+  // batsman of the earlier playoff games).
+  for (const bool playoff : {false, true})
+    for (const auto& c : cases) {
+      SetUp();
+      auto& g = TheGame();
+      g.Today.playoff = playoff;
+      g.GameOver = true;
+      g.Inning = c.inning;
+      g.Outs = 3;
+      g.LeadingSide = 2;
+      g.WinningPitcher = 1;
+      g.PitchersUsedCount[2] = c.pitchers;
+      g.ErrorsBySide[2] = c.errors;
+      const int before = playoff ? 1 : 0;
+      auto allowed = playoff ? league::TeamLoader().GamePlayoffStats[2][1].PitchingAllowed(2)
+                             : Player(2, 1).PitchingAllowedVsRight(3);
+      allowed.Set(bl::Hits, static_cast<std::int16_t>(c.hits + 3 * before));
+      allowed.Set(bl::Walks, static_cast<std::int16_t>(c.walks + 2 * before));
+      allowed.Set(bl::HitByPitch, static_cast<std::uint8_t>(c.hitBatters + before));
+      if (playoff) {
+        auto start = g.GameStatLines[2][1].PitchingAllowed(2);
+        start.Set(bl::Hits, std::int16_t{3});
+        start.Set(bl::Walks, std::int16_t{2});
+        start.Set(bl::HitByPitch, std::uint8_t{1});
+      }
+      engine::RunMomentLines();
+      EXPECT_EQ(Lines(), c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{})
+          << c.hits << c.pitchers << c.inning << (playoff ? " playoff" : "");
+      EXPECT_EQ(g.HighlightPlay, c.line != nullptr);
+      league::TeamLoader().GamePlayoffStats[2][1].Clear();
+    }
 }
 
 TEST_F(MomentLines, TieLineOnlyForAHomeRunWithoutItsCrowdLine) {
