@@ -389,6 +389,8 @@ void ReviewEarnedRunsAtGameEnd() {
         ++counter;
         Drop(record.Pitching(2), pl::EarnedRuns);
         Drop(record.Pitching(3), pl::EarnedRuns);
+        // His line against the batting club took the run too.
+        if (const int opponent = Opponent(bs); opponent != 0) Drop(Extra(fs, pitcher), px::VsTeamEarnedRuns(opponent));
       }
     } else if (pitcher <= kLineupPlayers) {
       auto line = Playoff(fs, pitcher).Pitching();

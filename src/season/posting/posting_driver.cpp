@@ -210,7 +210,6 @@ void PostGameResults(int side) {
   if (LeagueGame()) PostEraBreakdown(slot);
   if (LeagueGame()) PostLeagueFieldingTotals(slot);
   SettlePitchersFirstPass(slot);
-  ReviewBlowoutSave();
   ChooseGameMVP();
   CountTeamHomeRuns(slot);
   SettlePitchersSecondPass();

@@ -206,6 +206,9 @@ TEST_F(EarnedRuns, ReviewTakesBackTheEarnedRunOfAGameEndingRun) {
   EXPECT_EQ(pitcher.Pitching(2).Get(pl::RunsAllowed), 1);
   EXPECT_EQ(pitcher.Pitching(2).Get(pl::EarnedRuns), 0);
   EXPECT_EQ(pitcher.Pitching(3).Get(pl::EarnedRuns), 0);
+  // His line against the home club gives the earned run back too.
+  EXPECT_EQ(X(1, kVisitingPitcher).Get(px::VsTeamRunsAllowed(2)), 1);
+  EXPECT_EQ(X(1, kVisitingPitcher).Get(px::VsTeamEarnedRuns(2)), 0);
 }
 
 struct RbiCase {
