@@ -207,8 +207,15 @@ void ComputeDoublePlayChance() {
     if (g.BuntCall == "HIT") c = Round(c * 0.3);
     c = Round(c * 0.3);
   }
-  if (c >= 5) c += R(4) - R(4);
-  if (c > 20 && c < 80) c += R(10) - R(10);
+  // One draw a statement: the order of two in one expression is the compiler's.
+  if (c >= 5) {
+    const int up = R(4);
+    c += up - R(4);
+  }
+  if (c > 20 && c < 80) {
+    const int up = R(10);
+    c += up - R(10);
+  }
   if (g.InitialResultCode == InfieldChance) c = Round(c * 0.7);
   c = Round(c * 0.87);
   if (c > 10 && c < 90) {

@@ -169,7 +169,11 @@ void CheckPlayerInjury(int side, int player) {
     days = Round(days / f);
   }
   if (!Universal()) days = LateSeason(days, ClubGames(side));
-  if (const int q = static_cast<int>(std::floor(days * 0.25)); q >= 2) days = days + R(q) - R(q);
+  if (const int q = static_cast<int>(std::floor(days * 0.25)); q >= 2) {
+    // One draw a statement: the order of two in one expression is the compiler's.
+    const int up = R(q);
+    days = days + up - R(q);
+  }
   if (!Universal() && p.BattingExtra(kReal).Get(be::Games) > kFullSeasonGames && days > 5) days = 5;
   if (injuries > 2) {
     days = std::floor(days * 0.3 * formulas::RandomValue());
