@@ -20,7 +20,12 @@ constexpr int kUmpireSafe = 40;
 constexpr int kMoveCue = 13;
 constexpr int kOutChance = 3;  // in 10: the runner is called out
 
-void MoveLine(const std::string& text) { SetPlayLineCue(Append(text), kMoveCue); }
+// A runner's move on its own line: the cue, and his picture heads for `base`.
+void MoveLine(const std::string& text, int runner, int base) {
+  const int line = Append(text);
+  SetPlayLineCue(line, kMoveCue);
+  if (const int slot = RunnerSlotOf(runner); slot >= 0) TargetRunner(line, slot, base);
+}
 
 }  // namespace
 
@@ -68,15 +73,15 @@ void ResultPlayOnRunnerAfterWildPitch() {
   }
   if (g.Outs >= 3) return;
   if (g.RunnerOnBase[3] > 0) {
-    MoveLine(LastName(g.BattingSide, g.RunnerOnBase[3]) + " scores");
+    MoveLine(LastName(g.BattingSide, g.RunnerOnBase[3]) + " scores", g.RunnerOnBase[3], kHomePlateBase);
     ScoreRunnerFrom(3);
   }
   if (g.RunnerOnBase[2] > 0) {
-    MoveLine(LastName(g.BattingSide, g.RunnerOnBase[2]) + " to third");
+    MoveLine(LastName(g.BattingSide, g.RunnerOnBase[2]) + " to third", g.RunnerOnBase[2], 3);
     AdvanceRunner(2);
   }
   if (g.RunnerOnBase[1] > 0) {
-    MoveLine(LastName(g.BattingSide, g.RunnerOnBase[1]) + " to second");
+    MoveLine(LastName(g.BattingSide, g.RunnerOnBase[1]) + " to second", g.RunnerOnBase[1], 2);
     AdvanceRunner(1);
   }
 }

@@ -179,7 +179,7 @@ void ResolveStrikeoutReach() {
   const int catcherIndex = Catcher();
   if (!wildPitch && IsPlayer(catcherIndex) && ball_in_play::CatcherNeedsRest(g.FieldingSide, catcherIndex)) {
     const auto* record = Player(g.FieldingSide, catcherIndex);
-    Append(F().FielderName + " looks a little tired");
+    Append(catcher + " looks a little tired");
     Append("he's caught" + Spaced(record ? record->Get(records::player::ConsecutiveGamesCaught) : 0) + " straight games");
   }
   RunnersMoveUp();

@@ -202,7 +202,12 @@ int RunningRating(int base) {
   return runner ? runner->Get(records::player::BaseRunningRating) : 0;
 }
 
-void MoveLine(const std::string& text) { SetPlayLineCue(Append(text), kMoveCue); }
+// A runner's move on its own line: the cue, and his picture heads for `base`.
+void MoveLine(const std::string& text, int runner, int base) {
+  const int line = Append(text);
+  SetPlayLineCue(line, kMoveCue);
+  if (const int slot = RunnerSlotOf(runner); slot >= 0) TargetRunner(line, slot, base);
+}
 
 // The runner now on second tries for third.
 void TryForThird() {
@@ -217,6 +222,7 @@ void TryForThird() {
   SetPlayLineCue(line, kThrowToThirdCue);
   SetBallTargetToBase(line, 3);
   if (const int slot = RunnerSlotOf(runner); slot >= 0) TargetRunner(line, slot, 3);
+  TargetFielder(5, 3);  // the third baseman takes the throw at his bag
   if (R(3) == 1) Append(name + " slides");
   if (safe) {
     const int call = Append("safe!");
@@ -257,13 +263,13 @@ bool MoveTheRunners() {
     if (scores) {
       // Each base taken on a passed ball is owed to it.
       if (passed) RaiseErrorMark(3);
-      MoveLine(LastName(g.BattingSide, g.RunnerOnBase[3]) + " scores");
+      MoveLine(LastName(g.BattingSide, g.RunnerOnBase[3]) + " scores", g.RunnerOnBase[3], kHomePlateBase);
       NoteInBatterCell(",3H");
       ScoreRunnerFrom(3);
     }
   }
   if (g.RunnerOnBase[2] > 0 && g.RunnerOnBase[3] == 0) {
-    MoveLine(LastName(g.BattingSide, g.RunnerOnBase[2]) + " to third");
+    MoveLine(LastName(g.BattingSide, g.RunnerOnBase[2]) + " to third", g.RunnerOnBase[2], 3);
     NoteInBatterCell(",23");
     if (passed) RaiseErrorMark(2);
     AdvanceRunner(2);
@@ -278,7 +284,7 @@ bool MoveTheRunners() {
     if (stays) {
       Append(name + " stayed at first!");
     } else {
-      MoveLine(name + " to second");
+      MoveLine(name + " to second", g.RunnerOnBase[1], 2);
       NoteInBatterCell(",12");
       if (passed) RaiseErrorMark(1);
       AdvanceRunner(1);

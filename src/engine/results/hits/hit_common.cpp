@@ -17,6 +17,7 @@
 #include "platform/basic.h"
 #include "records/extra_player_record.h"
 #include "records/game_setup_record.h"
+#include "records/playoff_stats_record.h"
 #include "records/park_record.h"
 #include "records/team_record.h"
 
@@ -336,8 +337,12 @@ bool ChargePoorPlay(int position) {
   if (position < 1 || position > 9) return false;
   const int fielder = FielderAt(position);
   if (!InBattingOrder(g.FieldingSide, fielder)) return false;
-  // The playoff record keeps no poor plays: a playoff game charges only the banner.
-  if (!Playoff()) {
+  if (Playoff()) {
+    auto& playoff = league::TeamLoader().GamePlayoffStats[Z(g.FieldingSide)][Z(fielder)];
+    const auto field = records::playoff_stats::PoorPlays[Z(position)];
+    const int v = playoff.Get(field);
+    if (v < 255) playoff.Set(field, static_cast<std::uint8_t>(v + 1));
+  } else {
     auto& extra = league::TeamLoader().GamePlayers2[Z(g.FieldingSide)][Z(fielder)];
     for (int set = 2; set <= 3; ++set) {
       const auto field = records::player_extra::PoorPlays(Z(position), Z(set));

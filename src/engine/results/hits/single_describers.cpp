@@ -324,7 +324,8 @@ void DescribeFieldersCollide() {
   Append(name + " " + PhraseTrimmed(260));
   const int partner = Partner(g.BallLocation, g.BallFielder);
   const std::string partnerName = partner ? FielderName(partner) : std::string();
-  Append("now " + (partner ? partnerName + " " : std::string()) + PhraseTrimmed(260));
+  // With nobody to share the ball the empty name keeps its blank: "now  calls for it".
+  Append("now " + partnerName + " " + PhraseTrimmed(260));
   Append(Phrase(263));
   Append(PhraseRTrimmed(264) + "!");
   // Without a partner there is nobody to collide with; the draw is made all the same.
@@ -433,7 +434,7 @@ void TrippedAroundFirst() {
     Append("and " + batter + " just made it back");
     return;
   }
-  Append("and " + batter + " is out!");
+  Append("and " + batter + " is  out!");
   SP().CoveringFielder = 3;
   const int thrower = g.BallFielder;
   RecordOut({.Putout = 3, .Assists = {thrower != 3 ? thrower : 0}});

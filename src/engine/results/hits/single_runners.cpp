@@ -133,12 +133,15 @@ bool RunnerOnSecond() {
   }
   if (Hits().RunnersExtraBase) {
     Append(name + " to third");
-    CueIfNone(13);
-    if (!RunnerTargeted(g.PlayLineCount, 1)) TargetRunner(g.PlayLineCount, 1, 3);
+    if (!RunnerTargeted(g.PlayLineCount, 1)) {
+      CueIfNone(13);
+      TargetRunner(g.PlayLineCount, 1, 3);
+    }
     Replace(name + " will score from 2nd");
     Note(",2H");
     if (ScoreRunnerFrom(2)) return true;
     Cue(13);
+    TargetRunner(g.PlayLineCount, 2, kHomeSlot);
     return false;
   }
   AdvanceRunner(2);
@@ -152,6 +155,7 @@ void RunnerOnFirst() {
   const std::string name = RunnerLastName(1);
   if (ErrorOnSingle()) {
     Append(name + " to third");
+    TargetRunner(g.PlayLineCount, 1, 3);
     TargetRunner(g.PlayLineCount, 2, kHomeSlot);
     AdvanceRunner(1, 2);
     Note(",13");
@@ -172,8 +176,12 @@ void RunnerOnFirst() {
   }
   AdvanceRunner(2);
   Note(",13");
-  if (g.RunnersBeforePlay[2] == 0) CueIfNone(13);
-  else TargetRunner(g.PlayLineCount - 1, 1, 3);
+  if (g.RunnersBeforePlay[2] == 0) {
+    CueIfNone(13);
+    TargetRunner(g.PlayLineCount, 1, 3);
+  } else {
+    TargetRunner(g.PlayLineCount - 1, 1, 3);
+  }
 }
 
 void PlaceBatter() {

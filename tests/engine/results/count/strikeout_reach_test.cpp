@@ -6,6 +6,7 @@
 #include "engine/core/finder_state.h"
 #include "engine/core/play_values.h"
 #include "engine/results/count/count_results.h"
+#include "league/loader/load_pitch_counts.h"
 #include "support/result_fixture.h"
 
 namespace halvar::engine {
@@ -89,6 +90,18 @@ TEST_F(StrikeoutReachTest, TheRunnersCarryTheirMarksAndTheBatterStartsClean) {
   EXPECT_EQ(G().ResponsiblePitcher[2], 0);
   EXPECT_EQ(G().ReachedOnError[1], 0);
   EXPECT_EQ(G().ChargedPitcher[1], 1);
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+}
+
+TEST_F(StrikeoutReachTest, ATiredCatcherIsNamedWhenTheBallGetsPastHim) {
+  Situation({.resultCode = StrikeoutReached});
+  league::PitchCountLoad().CatcherNeedsRest[2][2] = 1;
+  P(2, 2).Set(records::player::ConsecutiveGamesCaught, std::int16_t{12});
+  Finder().FielderName = "Lamb";  // the last fielder named, not the catcher
+  Script({R(2, 2), R(10, 5), R(2, 2), R(10, 8), R(10, 6), R(10, 2), R(20, 2), R(3, 1)});
+  ResolveStrikeoutReach();
+  EXPECT_EQ(Line(3), "Katz looks a little tired");
+  EXPECT_EQ(Line(4), "he's caught 12 straight games");
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
 }
 

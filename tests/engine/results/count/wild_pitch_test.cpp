@@ -4,6 +4,9 @@
 // the base-running decision and counted as the wild pitch or passed ball.
 #include <gtest/gtest.h>
 
+#include "engine/phrasing/ball_marker.h"
+#include "engine/phrasing/play_lines.h"
+
 #include "engine/core/finder_state.h"
 #include "engine/pitch/result_dispatch.h"
 #include "engine/core/play_values.h"
@@ -107,6 +110,11 @@ TEST_F(WildPitchTest, TheRunnersMoveUpOnTheMisplay) {
 
 TEST_F(WildPitchTest, ABaseTakenOnAPassedBallIsOwedToIt) {
   Situation({.first = 1, .second = 2, .third = 3, .resultCode = PassedBall});
+  auto& m = TheMarkerGeometry();  // the park picture laid out, so the runners' pictures have bases to go to
+  for (std::size_t base = 1; base <= 4; ++base) {
+    m.BaseSpotX[base] = static_cast<int>(100 * base);
+    m.BaseSpotY[base] = static_cast<int>(100 * base);
+  }
   G().ReachedOnError[1] = 1;  // he reached on an error: he owes two bases once on second
   Script({R(10, 6), Spread(1), R(2, 1), Spread(1), R(5, 2), Spread(1), R(10, 2), R(5, 1), R(10, 2), R(4, 1)});
   ResolveWildPitchPassedBallOrBalk();
@@ -114,6 +122,14 @@ TEST_F(WildPitchTest, ABaseTakenOnAPassedBallIsOwedToIt) {
   EXPECT_EQ(G().ReachedOnError[3], 1);
   EXPECT_EQ(G().ReachedOnError[2], 2);
   EXPECT_EQ(Runs(1), 1);
+  // Each runner's line sends his picture on: third home, second to third, first to second.
+  for (int line = 1; line <= G().PlayLineCount; ++line) {
+    const std::string text = Line(line);
+    const int slot = text.ends_with(" scores") ? 3 : text.ends_with(" to third") ? 2 : text.ends_with(" to second") ? 1 : 0;
+    if (slot > 0) {
+      EXPECT_TRUE(RunnerTargeted(line, slot)) << text;
+    }
+  }
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
 }
 

@@ -196,6 +196,20 @@ TEST_F(SingleTest, AHitIsCreditedInTheReplayAndGameSetsOrOnlyInThePlayoffRecord)
   }
 }
 
+TEST_F(SingleTest, APoorPlayIsChargedInTheReplayAndGameSetsOrOnceInThePlayoffRecord) {
+  namespace px = records::player_extra;
+  for (const bool playoff : {false, true}) {
+    SCOPED_TRACE(playoff);
+    BaseOut s = On("");
+    s.playoff = playoff;
+    Situation(s);
+    EXPECT_TRUE(hits::ChargePoorPlay(6));
+    EXPECT_EQ(X(2, 6).Get(px::PoorPlays(6, 2)), playoff ? 0 : 1);
+    EXPECT_EQ(X(2, 6).Get(px::PoorPlays(6, 3)), playoff ? 0 : 1);
+    EXPECT_EQ(PO(2, 6).Get(records::playoff_stats::PoorPlays[6]), playoff ? 1 : 0);
+  }
+}
+
 TEST_F(SingleTest, AFielderWithoutAFieldingValueErrsAsHisEraDoesNotEveryTenthBall) {
   Situation(On(""));
   G().BallFielder = 7;
@@ -243,7 +257,7 @@ TEST_F(SingleTest, TheBatterWhoTrippedAroundFirstIsThrownOutByTheOutfielder) {
   Script({R(5, 1), R(5, 1), R(10, 1)});  // he trips, he is in trouble, the throw beats him
   hits::FinishSingle();
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
-  EXPECT_EQ(Line(G().PlayLineCount), "and Dunn is out!");
+  EXPECT_EQ(Line(G().PlayLineCount), "and Dunn is  out!");
   EXPECT_EQ(Outs(), 1);
   EXPECT_EQ(Bases(), (Runners{0, 0, 0}));
   EXPECT_EQ(FieldingCount(3, records::fielding_line::Putouts), 1);
@@ -258,7 +272,7 @@ TEST_F(SingleTest, APopUpWithNobodyToShareItCollidesWithNobody) {
   Script({Spread(1), R(7, 2), R(2, 2), Spread(1), Spread(1), Spread(1), Spread(1), Spread(1), R(25, 1), Spread(1)});
   DescribeFieldersCollide();
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
-  EXPECT_EQ(Lines(), (std::vector<std::string>{"P19", "P3", "Lamb P260", "now P260", "P263", "P264!", "P306 Dunn"}));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"P19", "P3", "Lamb P260", "now  P260", "P263", "P264!", "P306 Dunn"}));
   EXPECT_FALSE(G().CollisionOnPlay);
 }
 
