@@ -165,6 +165,11 @@ TEST_F(GameScreenMenus, TheOptionsAndQuickItems) {
   EXPECT_GE(screen.ReplayList()->List()->count(), static_cast<int>(session.PlayByPlay().size()));
   EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-replay-list-1927.png"));
   screen.ReplayList()->HideCommand()->click();
+  // The play-by-play box says what a click on it does, and does it.
+  EXPECT_EQ(screen.PlayRows()->toolTip().toStdString(), "Click to view replays.");
+  Click(screen.PlayRows(), {screen.PlayRows()->width() - 3, screen.PlayRows()->height() - 3});
+  EXPECT_TRUE(screen.ReplayList()->isVisible()) << "a click on the play-by-play box";
+  screen.ReplayList()->HideCommand()->click();
 
   screen.Command("Options/Save Highlight")->trigger();
   screen.Command("Options/Save Highlight")->trigger();

@@ -433,6 +433,7 @@ TEST_F(WatchedOnScreen, TheTickerScoreLineUnderTheScoreboard) {
   auto* label = screen.findChild<QLabel*>("TickerOnOffLabel");
   ASSERT_NE(label, nullptr);
   EXPECT_FALSE(label->isVisible());
+  EXPECT_EQ(label->toolTip().toStdString(), " Click To View Other Score ");
 
   auto& g = engine::TheGame();
   league::League().rules.LeagueRules.Set(records::league_rules::Ticker, 1);

@@ -249,6 +249,9 @@ GameScreenWindow::GameScreenWindow(QWidget* parent, game::GameLink& link, std::f
   timer_->setInterval(0);
   connect(timer_, &QTimer::timeout, this, [this] { TimerTick(); });
   rows_ = new PlayRowsPanel(this);
+  rows_->setObjectName("PbpPicture");
+  rows_->setToolTip("Click to view replays.");
+  rows_->installEventFilter(this);
   animator_ = std::make_unique<FieldAnimator>(field_, *hooks_);
   presenter_ = std::make_unique<ScreenPresenter>(rows_, pbp_, field_, *hooks_);
   animatorBound_.emplace(presenter_->AnimatorBinding(), *animator_);
@@ -1392,6 +1395,12 @@ bool GameScreenWindow::eventFilter(QObject* watched, QEvent* e) {
         OpenRoster(side, true);
         return true;
       }
+  }
+  // The play-by-play box (its rows too): the replay text list, as "R" opens it.
+  if (e->type() == QEvent::MouseButtonPress && watched == rows_ &&
+      static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && !Presenting()) {
+    ShowReplayList(false);
+    return true;
   }
   if (e->type() == QEvent::MouseButtonPress && ticker_ && watched == ticker_->Label()) {
     OpenTickerPanel();

@@ -14,6 +14,8 @@ namespace halvar::ui {
 TickerLabel::TickerLabel(QWidget* field) : field_(field), label_(new QLabel(field)), bound_(engine::TickerViewBinding(), *this) {
   label_->setObjectName("TickerOnOffLabel");
   label_->setStyleSheet("background: black; color: yellow; font-weight: bold;");
+  label_->setText(" Ticker ");
+  label_->setToolTip(" Click To View Other Score ");
   label_->hide();
 }
 
