@@ -1538,15 +1538,19 @@ void GameScreenWindow::EndOfGame() {
 
 void GameScreenWindow::reject() { close(); }
 
-// The right button on the window's background opens the Quick menu.
 // The right button opens the menu of what it is pressed on: the photos' for a
-// runner, the line score's, the options' for the play-by-play, else the Quick menu.
+// runner, the line score's, the options' for the play-by-play, the Quick menu
+// on the park, the call panel and the window's bare background.
 void GameScreenWindow::contextMenuEvent(QContextMenuEvent* e) {
   if (Presenting()) return;
   const QWidget* under = childAt(mapFromGlobal(e->globalPos()));
   const auto within = [under](const QWidget* w) { return w && under && (under == w || w->isAncestorOf(under)); };
   // Elsewhere (the lineup boxes, the menus' bar) the right button opens nothing.
   std::optional<game::ScreenPart> part;
+  if (!under) {
+    quickMenu_->popup(e->globalPos());
+    return;
+  }
   if (within(rows_) || within(pbp_)) {
     part = game::ScreenPart::PlayByPlayPanel;
   } else if (within(callPanel_)) {
