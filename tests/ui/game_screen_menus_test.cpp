@@ -477,6 +477,11 @@ TEST_F(GameScreenMenus, TheScoreboardsHoverPanelsAndTheRightButtonsMenus) {
   ASSERT_NE(header, nullptr);
   EXPECT_TRUE(header->text().endsWith(" 1st Inning")) << header->text().toStdString();
   EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-hover-inning-1927.png"));
+  // A click on its heading puts it away; the cell shows it again.
+  Click(header, {2, 2});
+  EXPECT_FALSE(half->isVisible()) << "a click on the heading";
+  move(QPoint(static_cast<int>(x + 3), static_cast<int>(board.top() + 2 + rowH * 1.5)));
+  EXPECT_TRUE(half->isVisible());
   move(QPoint(board.left() + 6, static_cast<int>(board.top() + 2 + rowH * 1.5)));
   EXPECT_FALSE(half->isVisible()) << "the clubs' names hide it";
 

@@ -61,11 +61,18 @@ void ScoreboardHover::BuildPanels() {
   plays_->setStyleSheet("color: black;");
   halfLayout->addWidget(header_);
   halfLayout->addWidget(plays_, 1);
+  // A click on the panel, its heading or its plays puts it away.
+  for (QWidget* w : {static_cast<QWidget*>(half_), static_cast<QWidget*>(header_), static_cast<QWidget*>(plays_)})
+    w->installEventFilter(this);
   half_->hide();
 }
 
 bool ScoreboardHover::eventFilter(QObject* watched, QEvent* e) {
   if (watched == field_ && e->type() == QEvent::MouseMove) PointerAt(static_cast<QMouseEvent*>(e)->position());
+  if (half_ && watched != field_ && e->type() == QEvent::MouseButtonPress) {
+    HideHalfInning();
+    return true;
+  }
   return QObject::eventFilter(watched, e);
 }
 
