@@ -197,20 +197,19 @@ std::string MailBoxScoreToMembers() {
   std::string subject = season::Posting().ResultHeadline;
   if (platform::Trim(subject).empty()) subject = City(1) + " at " + City(2);
   const season::MailOutcome sent = season::TheGameMailer().MailBoxScore(platform::Trim(subject), text);
-  return sent.sent ? "The box score was sent to the league members."
-                   : "The box score could not be sent: " + sent.error;
+  return sent.sent ? kBoxScoreSent : std::string(kUnableToSend) + "\nThe box score could not be sent: " + sent.error;
 }
 
 std::string SendGameToStatistician() {
   // Pressed once a game, whatever comes of it.
   season::Posting().StatisticianSent = 1;
   const season::StatisticianFiles files = season::WriteStatisticianFiles();
-  if (!files.made) return files.problem;
+  if (!files.made) return files.noStatistician ? files.problem : std::string(kUnableToSend) + "\n" + files.problem;
   const season::MailOutcome sent = season::TheGameMailer().SendStatisticianZip(
       files.zipPath, files.gameText + " .BBx game file",
       "Attached please find the following .BBx file in zipped format:\r\n" + files.gameText);
   return sent.sent ? "The game was sent to the league statistician."
-                   : "The game could not be sent to the league statistician: " + sent.error;
+                   : std::string(kUnableToSend) + "\nThe game could not be sent to the league statistician: " + sent.error;
 }
 
 void CloseGameOver() {

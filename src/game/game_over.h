@@ -19,6 +19,9 @@ inline constexpr const char* kPlayByPlayCaption = "Play-By-Play";
 inline constexpr const char* kEmailFrameCaption = "Email Options";
 inline constexpr const char* kSendBoxScoreCaption = "Send Boxscore To League Members";
 inline constexpr const char* kStatisticianCaption = "Send Game Data To League Statistician";
+// A mailing that failed says so first, then why.
+inline constexpr const char* kUnableToSend = "Unable to send box!";
+inline constexpr const char* kBoxScoreSent = "The box score was sent to the league members.";
 inline constexpr const char* kExitCaption = "&Exit";
 
 struct GameOverSide {

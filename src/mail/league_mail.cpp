@@ -49,10 +49,15 @@ bool LeagueMailer::Send(const reports::ReportMail& mail) {
 season::MailOutcome LeagueMailer::MailBoxScore(const std::string& subject, const std::string& boxText) {
   league::LoadAddressBook();
   Message m;
+  // The mailing goes only when a member with a name and an address takes the
+  // reports; it then goes to every address that takes them, named or not.
+  bool named = false;
   for (std::size_t k = 1; k <= kMembers; ++k)
-    if (Book().Get(ab::TeamFlags, k) == 1 && Book().Get(ab::AutoReports, k) == 1 && Address(k).size() > 6)
+    if (Book().Get(ab::TeamFlags, k) == 1 && Book().Get(ab::AutoReports, k) == 1 && Address(k).size() > 6) {
       m.to.push_back(Address(k));
-  if (m.to.empty()) return {false, "no member of the address book takes the game reports."};
+      named = named || platform::Trim(Book().Get(ab::ContactNames, k)).size() > 2;
+    }
+  if (!named) return {false, "no member of the address book with a name and an address takes the game reports."};
   m.subject = subject;
   m.text = boxText;
   const SendResult sent = SendMessage(m);

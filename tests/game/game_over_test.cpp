@@ -206,8 +206,8 @@ TEST(GameOver, APostedLeagueGameShowsRecordsAndOffersTheMailings) {
   // With one but no mail set up: the game's files are made, and the reason given.
   NameAStatistician();
   EXPECT_EQ(SendGameToStatistician(),
-            "The game could not be sent to the league statistician: no mail is set up in this program "
-            "(Utilities > League Mail Settings).");
+            "Unable to send box!\nThe game could not be sent to the league statistician: no mail is set up in this "
+            "program (Utilities > League Mail Settings).");
   const std::string gameText = session.TeamCity(1) + " " + std::to_string(g.RunsBySide[1]) + " " +
                                session.TeamCity(2) + " " + std::to_string(g.RunsBySide[2]);
   char prefix[8];
@@ -228,8 +228,9 @@ TEST(GameOver, APostedLeagueGameShowsRecordsAndOffersTheMailings) {
   RefusingMailer refusing;
   std::optional<platform::ScopedBinding<season::GameMailer>> mailerBound{std::in_place, season::GameMailerBinding(), refusing};
   EXPECT_EQ(SendGameToStatistician(),
-            "The game could not be sent to the league statistician: the server refused the sign-in (535)");
-  EXPECT_EQ(MailBoxScoreToMembers(), "The box score could not be sent: the server refused the sign-in (535)");
+            "Unable to send box!\nThe game could not be sent to the league statistician: the server refused the "
+            "sign-in (535)");
+  EXPECT_EQ(MailBoxScoreToMembers(), "Unable to send box!\nThe box score could not be sent: the server refused the sign-in (535)");
   CountingMailer mailer;
   mailerBound.emplace(season::GameMailerBinding(), mailer);
   EXPECT_EQ(SendGameToStatistician(), "The game was sent to the league statistician.");

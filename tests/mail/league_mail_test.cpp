@@ -285,5 +285,34 @@ TEST(LeagueMail, TheStatisticiansZipArrivesAndARefusedSignInSaysWhy) {
   EXPECT_NE(box.error.find("Login denied"), std::string::npos) << box.error;
 }
 
+// The box score goes only when a member with a name of three letters or more
+// and an address takes the reports; a password is never asked for otherwise.
+TEST(LeagueMail, TheBoxScoreNeedsANamedMemberWhoTakesTheReports) {
+  namespace ab = records::address_book;
+  testing::SeasonGame season{"1927", "AL"};
+  if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+  league::LoadAddressBook();
+  auto& book = league::League().records.AddressBook[1];
+  book.Set(ab::TeamFlags, 3, 1);
+  book.Set(ab::AutoReports, 3, 1);
+  book.Set(ab::ContactNames, 3, "Al");
+  book.Set(ab::Emails, 3, "al@example.org");
+  ASSERT_TRUE(league::SaveAddressBook());
+  bool asked = false;
+  LeagueMailer mailer([&asked]() -> std::optional<std::string> {
+    asked = true;
+    return std::nullopt;
+  });
+  const season::MailOutcome box = mailer.MailBoxScore("Boston 3 New York 2", "the box score");
+  EXPECT_FALSE(box.sent);
+  EXPECT_NE(box.error.find("with a name and an address"), std::string::npos) << box.error;
+  EXPECT_FALSE(asked);
+  // Named, the same member is mailed (here the missing password stops it).
+  book.Set(ab::ContactNames, 3, "Alan");
+  ASSERT_TRUE(league::SaveAddressBook());
+  EXPECT_FALSE(mailer.MailBoxScore("Boston 3 New York 2", "the box score").sent);
+  EXPECT_TRUE(asked);
+}
+
 }  // namespace
 }  // namespace halvar::mail

@@ -69,6 +69,7 @@ StatisticianFiles WriteStatisticianFiles() {
   for (std::size_t m = 1; m <= kMembers; ++m) member = member || MailMember(book, m);
   if (!member || book.Get(ab::LeagueStatistician) == 0) {
     files.problem = "You must specify a statistician in your league address book!";
+    files.noStatistician = true;
     return files;
   }
   const engine::GameState& g = G();

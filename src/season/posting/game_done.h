@@ -38,6 +38,7 @@ GameMailer& TheGameMailer();
 struct StatisticianFiles {
   bool made = false;
   std::string problem;   // why nothing was made, for a person
+  bool noStatistician = false;  // the address book names none: no error, the user's to settle
   std::string gameText;
   std::string exchangeName;
   std::string zipPath;

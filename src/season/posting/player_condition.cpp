@@ -3,6 +3,7 @@
 #include "season/posting/player_condition.h"
 
 #include "engine/core/play_values.h"
+#include "engine/results/odd_plays/injuries.h"
 #include "formulas/random.h"
 #include "league/loader/daily_status.h"
 #include "platform/basic.h"
@@ -110,10 +111,13 @@ struct InjuryLength {
   int day = 0;
 };
 
-// The post-game injury's length from the player's ratings and the rules, for
-// the player drawn. The post-game draw has no length
-// table of its own yet: the injury is none, ending today.
-InjuryLength PostGameInjuryLength() { return {0, Month(), Day()}; }
+// The post-game injury's length and return date come from the in-game
+// injury's own rules (his ratings, the league's longest injury, the date).
+InjuryLength PostGameInjuryLength(int side, int place) {
+  engine::CheckPlayerInjury(side, place);
+  const auto& play = engine::SharedPlay();
+  return {G().InjuryDays, play.InjuryUntilMonth, play.InjuryUntilDay};
+}
 
 }  // namespace
 
@@ -169,7 +173,7 @@ void DrawPostGameInjury(int postingSide) {
   const int durability = R(9);
   if (p.Get(pr::Durability) > durability || p.Get(pr::PostGameInjuries) > kMostPostGameInjuries) return;
 
-  const InjuryLength length = PostGameInjuryLength();
+  const InjuryLength length = PostGameInjuryLength(side, place);
   PostingState& s = S();
   s.InjuryDays = length.days;
   s.InjuryReturnMonth = length.month;

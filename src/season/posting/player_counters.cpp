@@ -71,7 +71,8 @@ void PostEraBreakdown(int side) {
 
 void PostRunSupport(int side, int place) {
   const int slot = side;
-  AddHeldToExtra(slot, place, px::RunSupport, Player(slot, place).Pitching(kGame).Get(pl::OutsPitched));
+  // A playoff game's outs are his playoff line's growth: it writes no set 3 while played.
+  AddHeldToExtra(slot, place, px::RunSupport, PitcherGame(slot, place).outs);
   AddHeldToExtra(slot, place, px::RunSupportGames, ExtraAsIs(slot, place).Get(px::RunSupportGameRuns));
 }
 
@@ -188,9 +189,10 @@ void PostStartsAndFeats(int side, int place) {
   // Pitching by month.
   if (game.Get(pl::Games) != 0) {
     const std::size_t m = static_cast<std::size_t>(std::clamp(g.SeasonMonthIndex, 1, 6));
+    const GameOuts today = PitcherGame(slot, place);
     AddHeld(Extra(slot, place), px::PitchingByMonth(m, kMonthGames), 1);
-    AddHeld(Extra(slot, place), px::PitchingByMonthOuts, m, game.Get(pl::OutsPitched));
-    AddHeld(Extra(slot, place), px::PitchingByMonthExtra, m, game.Get(pl::EarnedRuns));
+    AddHeld(Extra(slot, place), px::PitchingByMonthOuts, m, today.outs);
+    AddHeld(Extra(slot, place), px::PitchingByMonthExtra, m, today.earnedRuns);
     if (!s.TieGame && slot == s.WinningSide) {
       if (place == g.WinningPitcher) AddHeld(Extra(slot, place), px::PitchingByMonth(m, kMonthWins), 1);
       if (place == g.SavePitcher) AddHeld(Extra(slot, place), px::PitchingByMonth(m, kMonthSaves), 1);

@@ -172,8 +172,11 @@ void GameOverWindow::ShowReport(game::GameOverPage page) {
 }
 
 void GameOverWindow::MailBoxScore() {
-  platform::ShowMessage(game::MailBoxScoreToMembers(), game::kSendBoxScoreCaption);
+  const std::string said = game::MailBoxScoreToMembers();
+  platform::ShowMessage(said, game::kSendBoxScoreCaption);
   Fill();
+  // Sent once: the button comes back only when the window is shown again.
+  if (said == game::kBoxScoreSent) boxMail_->setEnabled(false);
 }
 
 void GameOverWindow::SendToStatistician() {

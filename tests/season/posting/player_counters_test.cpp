@@ -188,12 +188,15 @@ TEST_F(PlayerCountersTest, APlayoffGameCountsInThePlayoffRecordAlone) {
   Pitchers({1});
   auto& p = Man(1);
   p.Pitching(kGame).Set(pl::Games, 1);
-  p.Pitching(kGame).Set(pl::OutsPitched, 27);
+  // A playoff game writes its outs to the playoff line alone.
+  PlayoffLine(kSide, 1).Pitching().Set(pl::OutsPitched, 27);
+  PlayoffLine(kSide, 1).Pitching().Set(pl::EarnedRuns, 2);
   PlayoffLine(kSide, 1).Pitching().Set(pl::BattersFaced, 30);
   G().LineupEntryByPlayer[kSide][1] = 9;
   p.BattingVsRight(kGame).Set(bl::AtBats, 3);
   p.BattingExtra(kReplay).Set(be::CurrentHitStreak, 7);
   Count(1);
+  PostRunSupport(kSide, 1);
   const auto playoff = PlayoffLine(kSide, 1).Pitching();
   EXPECT_EQ(playoff.Get(pl::Games), 1);
   EXPECT_EQ(playoff.Get(pl::GamesStarted), 1);
@@ -209,6 +212,9 @@ TEST_F(PlayerCountersTest, APlayoffGameCountsInThePlayoffRecordAlone) {
   EXPECT_EQ(ExtraAsIs(kSide, 1).Get(px::NoHitters), 0);
   // The pitching by month still counts the game.
   EXPECT_EQ(ExtraAsIs(kSide, 1).Get(px::PitchingByMonth(1, 1)), 1);
+  EXPECT_EQ(ExtraAsIs(kSide, 1).Get(px::PitchingByMonthOuts, 1), 27);
+  EXPECT_EQ(ExtraAsIs(kSide, 1).Get(px::PitchingByMonthExtra, 1), 2);
+  EXPECT_EQ(ExtraAsIs(kSide, 1).Get(px::RunSupport), 27) << "run support counts the playoff game's outs";
 }
 
 }  // namespace
