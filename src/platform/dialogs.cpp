@@ -35,5 +35,9 @@ bool AskYesNo(std::string_view text, std::string_view title, bool defaultAnswer)
   return CurrentDialogs().Ask(text, title, defaultAnswer);
 }
 
+bool AskYesNoIrreversible(std::string_view text, std::string_view title, bool defaultAnswer) {
+  return CurrentDialogs().AskIrreversible(text, title, defaultAnswer);
+}
+
 
 }  // namespace halvar::platform

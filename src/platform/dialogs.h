@@ -16,6 +16,11 @@ class Dialogs {
   virtual ~Dialogs() = default;
   virtual void Message(std::string_view text, std::string_view title) = 0;
   virtual bool Ask(std::string_view text, std::string_view title, bool defaultAnswer) = 0;
+  // The same question before a change that cannot be undone, shown with the
+  // stop icon where a window can show one.
+  virtual bool AskIrreversible(std::string_view text, std::string_view title, bool defaultAnswer) {
+    return Ask(text, title, defaultAnswer);
+  }
   virtual void SetBusy(bool busy) = 0;
 };
 
@@ -34,5 +39,6 @@ Binding<Dialogs>& DialogsBinding();
 // Shorthands for the current dialogs.
 void ShowMessage(std::string_view text, std::string_view title = {});
 bool AskYesNo(std::string_view text, std::string_view title, bool defaultAnswer);
+bool AskYesNoIrreversible(std::string_view text, std::string_view title, bool defaultAnswer);
 
 }  // namespace halvar::platform

@@ -193,7 +193,7 @@ bool GenerateClick(int club, int slot, CreateLineupsRoutine& createLineups, cons
   } else {
     message = "Generate Default Managers For All Teams?";
   }
-  if (!platform::AskYesNo(message, "Warning: All changes are permanent!", false)) return false;
+  if (!platform::AskYesNoIrreversible(message, "Warning: All changes are permanent!", false)) return false;
 
   bool changed = false;
   platform::CurrentDialogs().SetBusy(true);

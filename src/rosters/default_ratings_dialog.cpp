@@ -201,7 +201,7 @@ void DefaultRoutine() {
 bool GENERATECommand_Click(const GameDay& today) {
   League().MessageText = kDefaultRatingsQuestion;
   // A permanent change to every player: nothing happens without a clear yes.
-  if (!platform::AskYesNo(League().MessageText, kDefaultRatingsQuestionTitle, false)) return false;
+  if (!platform::AskYesNoIrreversible(League().MessageText, kDefaultRatingsQuestionTitle, false)) return false;
   platform::Dialogs& dialogs = platform::CurrentDialogs();
   dialogs.SetBusy(true);
   if (DefaultRatingsForm().FIELDINGRANGECheck) BuildPositionRangeNorms(today);

@@ -202,6 +202,7 @@ TEST(DefaultManagerWindowAllClubs, EveryActiveClubIsLoadedChangedAndSaved) {
   EXPECT_TRUE(league::default_managers::GenerateClick(0, 0, CountLineupsBuilt, league::GameDay{}));
   EXPECT_EQ(gLineupsBuilt, 2);  // clubs 1 and 41: club 2 is not active
   EXPECT_EQ(fixture.dialogs.questions.back(), "Generate Default Managers For All Teams?");
+  EXPECT_EQ(fixture.dialogs.irreversibleQuestions.back(), fixture.dialogs.questions.back()) << "asked with the stop icon";
 
   for (int number = 1; number <= FixtureLeague::kPlayerCount; ++number) {
     SCOPED_TRACE(number);

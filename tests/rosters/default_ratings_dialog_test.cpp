@@ -69,6 +69,7 @@ TEST_F(DefaultRatingsFormTest, NoBoxTickedStillRepairsAndRewritesEveryRecord) {
 
   ASSERT_TRUE(Generate());
   EXPECT_EQ(league.dialogs.questions, std::vector<std::string>{"Generate Default Ratings?"});
+  EXPECT_EQ(league.dialogs.irreversibleQuestions, league.dialogs.questions) << "asked with the stop icon";
   EXPECT_EQ(League().MessageText, "Generate Default Ratings?");
   EXPECT_FALSE(DefaultRatingsForm().Visible);
   EXPECT_EQ(League().rules.DatabasePlayerCount, FixtureLeague::kPlayerCount);

@@ -21,6 +21,10 @@ class TestDialogs : public platform::Dialogs {
     questions.emplace_back(text);
     return useDefault ? defaultAnswer : answer;
   }
+  bool AskIrreversible(std::string_view text, std::string_view title, bool defaultAnswer) override {
+    irreversibleQuestions.emplace_back(text);
+    return Ask(text, title, defaultAnswer);
+  }
   void SetBusy(bool on) override {
     busy = on;
     if (on) ++busySpells;
@@ -42,6 +46,7 @@ class TestDialogs : public platform::Dialogs {
   std::vector<std::string> messages;
   std::vector<std::string> titles;
   std::vector<std::string> questions;
+  std::vector<std::string> irreversibleQuestions;  // also in `questions`
   bool useDefault = true;
   bool answer = false;
   bool busy = false;

@@ -113,6 +113,25 @@ TEST_F(CardWindowTest, ARegularOnEveryTabWritesNothing) {
   EXPECT_TRUE(loader.GamePlayers2[1] == extras);
 }
 
+// A power rating that no longer matches his real slugging (an edit of his real
+// line, a stale file) is worked out again before the ratings page shows it.
+TEST_F(CardWindowTest, TheRatingsPageShowsPowerFromHisRealSlugging) {
+  auto& gehrigRecord = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(gehrig)];
+  const int vsLeft = gehrigRecord.Get(records::player::PowerVsLeft);
+  const int vsRight = gehrigRecord.Get(records::player::PowerVsRight);
+  ASSERT_GT(vsRight, 5) << "a slugger rates above the league";
+  gehrigRecord.Set(records::player::PowerVsLeft, 0);
+  gehrigRecord.Set(records::player::PowerVsRight, 0);
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  window.ShowPlayer(gehrig);
+  QTableWidget* ratings = window.Grid("RatingsGrid");
+  EXPECT_EQ(Cell(ratings, 9, 0), "Power vs L");
+  EXPECT_EQ(Cell(ratings, 9, 1), std::to_string(vsLeft));
+  EXPECT_EQ(Cell(ratings, 10, 1), std::to_string(vsRight));
+  EXPECT_EQ(gehrigRecord.Get(records::player::PowerVsRight), vsRight);
+}
+
 TEST_F(CardWindowTest, AStartersPitchingPageAndTheRangePopup) {
   PlayerCardWindow window(nullptr, 1, kYankees, order, true);
   window.show();

@@ -36,6 +36,8 @@
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "league/loader/load_pitch_counts.h"
+#include "league/ratings/batting.h"
+#include "league/ratings/frame.h"
 #include "league/ratings/season_usage.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -845,6 +847,9 @@ CardTab PlayerCardWindow::CurrentTab() const { return static_cast<CardTab>(std::
 
 void PlayerCardWindow::DrawHeader() {
   if (player_ <= 0) return;
+  // The ratings page shows power as his real slugging gives it, also after an edit of his real figures.
+  league::Ratings().PowerRatingTarget = "PLAYER";
+  league::RefreshPlayerPowerRatings(slot_, player_);
   const rc::CardSource s = Source();
   header_ = rc::BuildHeader(s);
   // A catcher past his run of games is marked for rest, which the game and the manager read.

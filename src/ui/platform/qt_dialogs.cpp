@@ -23,6 +23,12 @@ bool QtDialogs::Ask(std::string_view text, std::string_view title, bool defaultA
   return answer == QMessageBox::Yes;
 }
 
+bool QtDialogs::AskIrreversible(std::string_view text, std::string_view title, bool defaultAnswer) {
+  QMessageBox box(QMessageBox::Critical, ToQt(title), ToQt(text), QMessageBox::Yes | QMessageBox::No, parent_);
+  box.setDefaultButton(defaultAnswer ? QMessageBox::Yes : QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
 void QtDialogs::SetBusy(bool busy) {
   if (busy) {
     if (busyDepth_++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
