@@ -1,11 +1,12 @@
 // A playoff game credits its plays to the playoff lines and writes no
 // current-game set while it is played: the readers of "this game's" figures
-// (the pitcher's day, the catcher's games in a row, the top performances, the
-// post-game injury's candidates) must find the game's own figures there. A
+// (the pitcher's day, the batter's line today, the catcher's games in a row,
+// the top performances, the post-game injury's candidates) must find the game's own figures there. A
 // seeded playoff game of the bundled 1927 American League, played headless,
 // is checked against the game's own tallies (hits and walks by inning, runs).
 #include <gtest/gtest.h>
 
+#include "engine/commentary/commentary_common.h"
 #include "engine/core/game_state.h"
 #include "engine/core/this_game_line.h"
 #include "engine/pitch/headless_game.h"
@@ -77,7 +78,8 @@ TEST_F(PlayoffGameFiguresTest, TheGamesFiguresAreItsOwnAndTheReadersFindThem) {
     EXPECT_EQ(SumOver(other, [](int s, int p) { return tg::Allowed(s, p, bl::Walks); }), walks);
     EXPECT_EQ(SumOver(side, [](int s, int p) { return posting_detail::GameBatting(s, p).walks; }), walks);
 
-    // The top performances' hits and the pitcher's day read the same figures.
+    // The announcer's "today" and the top performances read the same figures.
+    EXPECT_EQ(SumOver(side, [](int s, int p) { return engine::commentary::TodayBatting(s, p).walks; }), walks);
     EXPECT_EQ(SumOver(side, [](int s, int p) { return GameBattingFigure(3, s, p); }), hits);
     const int starter = g.PitchersUsed[other][1];
     ASSERT_GT(starter, 0);
