@@ -659,7 +659,7 @@ void AddBatterIntroCommentary() {
   Finder().FielderName = in.catcherName;
   Finder().BatterName = platform::RTrim(in.b->Get(records::player::LastName));
   in.batterSpoken = Spoken(in.bs, in.batter, 50);
-  in.today = Batting(*in.b, 3);
+  in.today = TodayBatting(in.bs, in.batter);
   in.season = Batting(*in.b, 2);
   in.todayPA = in.today.PlateAppearances();
   MoundVisit(in);

@@ -1,5 +1,6 @@
 // The announcer's shared state, line writes, names and number texts.
 #include "engine/commentary/commentary_common.h"
+#include "engine/core/this_game_line.h"
 
 #include <cmath>
 #include <cstdio>
@@ -132,6 +133,15 @@ BattingTotals TotalsOf(const formulas::LineCounts& c) {
 
 BattingTotals Batting(const records::PlayerRecord& p, int set) {
   return TotalsOf(formulas::BothHandsOf(p.BattingVsLeft(set), p.BattingVsRight(set)));
+}
+
+BattingTotals TodayBatting(int side, int player) {
+  namespace bl = records::batting_line;
+  const auto n = [&](auto field) { return this_game::Batting(side, player, field); };
+  return {.atBats = n(bl::AtBats), .hits = n(bl::Hits), .doubles = n(bl::Doubles), .triples = n(bl::Triples),
+          .homeRuns = n(bl::HomeRuns), .walks = n(bl::Walks), .strikeouts = n(bl::Strikeouts),
+          .rbi = n(bl::RunsBattedIn), .hbp = n(bl::HitByPitch), .sacHits = n(bl::SacrificeHits),
+          .sacFlies = n(bl::SacrificeFlies)};
 }
 
 BattingTotals BattingHand(const records::PlayerRecord& p, int set, bool vsLeft) {

@@ -70,6 +70,8 @@ struct BattingTotals {
   double Average() const { return atBats > 0 ? static_cast<double>(hits) / atBats : 0.0; }
 };
 BattingTotals Batting(const records::PlayerRecord& p, int set);
+// The batter's line of the game being played (his playoff line's rise in a playoff game).
+BattingTotals TodayBatting(int side, int player);
 BattingTotals BattingHand(const records::PlayerRecord& p, int set, bool vsLeft);
 // Earned run average of a pitching set; 0 with no outs.
 double EarnedRunAverage(const records::PlayerRecord& p, int set);

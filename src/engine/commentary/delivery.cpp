@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/commentary/commentary_common.h"
+#include "engine/core/this_game_line.h"
 #include "engine/commentary/commentary_parts.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/play_values.h"
@@ -462,7 +463,7 @@ void AddPitchDeliveryCommentary() {
   const std::string& pitcher = n.pitcher;
   {
     const int a = R(5), b = R(3), c = R(2), d = R(4), e = R(2);
-    const int faced = Player(side, p) ? Player(side, p)->Pitching(3).Get(records::pitching_line::BattersFaced) : 0;
+    const int faced = this_game::Pitching(side, p, records::pitching_line::BattersFaced);
     if (a == 1 && faced >= b && static_cast<int>(g.BasesOccupied.size()) >= c + 1 && g.Inning >= d + 4 &&
         std::abs(g.RunsBySide[1] - g.RunsBySide[2]) <= e)
       NewLine(R(10) <= 2 ? pitcher + " in a jam" : pitcher + " is in a jam");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/commentary/commentary_common.h"
+#include "engine/core/this_game_line.h"
 #include "engine/commentary/commentary_parts.h"
 #include "engine/core/finder_state.h"
 #include "engine/manager/bench.h"
@@ -473,7 +474,6 @@ void AddInningStartCommentary() {
       }
     }
   }
-  auto& loader = league::TeamLoader();
   const auto* rec = Player(fs, pitcher);
   if (rec == nullptr) return;
   const int thrown = Thrown(fs, pitcher), epc = PermanentEpc(fs, pitcher);
@@ -513,7 +513,7 @@ void AddInningStartCommentary() {
   }
   {
     const int a = R(2), b = R(6);
-    const int outs = rec->Pitching(3).Get(pl::OutsPitched);
+    const int outs = this_game::Pitching(fs, pitcher, pl::OutsPitched);
     if (a == 1 && used[Z(fs)] == 2 && outs >= 6 + b && s.ReliefInningsRemarkMade == 0) {
       s.ReliefInningsRemarkMade = 1;
       const int n = outs / 3 + 1;
@@ -524,11 +524,8 @@ void AddInningStartCommentary() {
       else NewLine(pitcherName + " begins his " + text + " inning in relief");
       const int starter = g.PitchersUsed[Z(fs)][1];
       int innings = 0;
-      if (const auto* first = Player(fs, starter)) {
-        innings = first->Pitching(3).Get(pl::OutsPitched) / 3;
-        if (Playoff() && fs < league::kPlayerSlots)
-          innings = loader.GamePlayoffStats[Z(fs)][Z(starter)].Pitching().Get(pl::OutsPitched) / 3;
-      }
+      // His innings of this game (a playoff line also holds his earlier playoff games).
+      if (Player(fs, starter)) innings = this_game::Pitching(fs, starter, pl::OutsPitched) / 3;
       if (innings <= 3) {
         const std::string name = LastName(fs, starter);
         const int w = R(10);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/commentary/commentary_common.h"
+#include "engine/core/this_game_line.h"
 #include "engine/commentary/commentary_parts.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/injury_stage_view.h"
@@ -74,16 +75,17 @@ void AddHalfInningWrapUpCommentary() {
     bool perfect = b == 1 && g.Inning >= a + 2 && used == 1 && hits == 0 && g.RunsBySide[Z(bs)] == 0 &&
                    g.ErrorsBySide[Z(fs)] == 0 && p != nullptr;
     if (perfect) {
-      perfect = p->Pitching(3).Get(pl::BattersFaced) == 3 * g.Inning &&
-                p->PitchingAllowedVsLeft(3).Get(bl::Walks) == 0 && p->PitchingAllowedVsLeft(3).Get(bl::HitByPitch) == 0 &&
-                p->PitchingAllowedVsRight(3).Get(bl::Walks) == 0 && p->PitchingAllowedVsRight(3).Get(bl::HitByPitch) == 0;
+      // Neither hand's walks nor hit batters can be below 0, so the two hands' sums tell.
+      const int cp = g.CurrentPitcher;
+      perfect = this_game::Pitching(fs, cp, pl::BattersFaced) == 3 * g.Inning &&
+                this_game::Allowed(fs, cp, bl::Walks) == 0 && this_game::Allowed(fs, cp, bl::HitByPitch) == 0;
     }
     if (perfect) NewLine(pitcher + " is perfect through" + Spaced(g.Inning));
   }
   const int inningRuns = g.RunsByInning[Z(bs)][Z(inning)];
   {
     const int a = R(3), b = R(2), c = R(3), d = R(4);
-    const int outs = p ? p->Pitching(3).Get(pl::OutsPitched) : 0;
+    const int outs = this_game::Pitching(fs, g.CurrentPitcher, pl::OutsPitched);
     if (a == 1 && g.Inning < 9 && inningRuns == 0 && g.Outs == 3 && static_cast<int>(g.BasesOccupied.size()) >= b + 1 &&
         (c == 1 || g.RunnerOnBase[3] != 0) && outs >= 3 && std::abs(r1 - r2) <= d)
       NewLine(pitcher + (R(10) <= 2 ? " gets out of a jam in the " : " works out of a jam in the ") +

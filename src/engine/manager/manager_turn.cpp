@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/manager/manager_common.h"
+#include "engine/core/this_game_line.h"
 #include "engine/manager/manager_seams.h"
 #include "engine/manager/next_play.h"
 #include "engine/manager/next_play_state.h"
@@ -94,14 +95,7 @@ void FillEmptyPositions() {
     league::TeamLoader().GamePlayers2[Index(fs)][Index(dh)].Set(records::player_extra::DesignatedHitterGameMark, 1);
 }
 
-int PitcherGameEarnedRuns(int side, int player) {
-  if (engine::TheGame().Today.playoff) {
-    int runs = league::TeamLoader().GamePlayoffStats[Index(side)][Index(player)].Pitching().Get(pl::EarnedRuns);
-    if (player <= kLineupPlayers) runs -= G().GameStatLines[Index(side)][Index(player)].Pitching().Get(pl::EarnedRuns);
-    return runs;
-  }
-  return SidePlayer(side, player)->Pitching(records::stat_set::kGame).Get(pl::EarnedRuns);
-}
+int PitcherGameEarnedRuns(int side, int player) { return this_game::Pitching(side, player, pl::EarnedRuns); }
 
 // Results after which the plate appearance goes on: no change of pitchers then.
 bool AppearanceGoesOn() {

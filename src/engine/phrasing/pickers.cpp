@@ -1,6 +1,7 @@
 // The pickers' shared helpers, the remark on a pitcher who is not sharp today
 // and the grounder fielding phrase.
 #include "engine/core/finder_state.h"
+#include "engine/core/this_game_line.h"
 #include "engine/phrasing/pickers.h"
 
 #include <utility>
@@ -187,12 +188,12 @@ void CheckNotSharpToday() {
   if (!pitcher) return;
   namespace pl = records::pitching_line;
   namespace bl = records::batting_line;
-  const auto line = pitcher->Pitching(3);
-  const int earnedRuns = line.Get(pl::EarnedRuns);
-  const int outs = line.Get(pl::OutsPitched);
-  const int wildPitches = line.Get(pl::WildPitches);
-  const int walks = pitcher->PitchingAllowedBothHands(3, bl::Walks);
-  const int hitBatters = pitcher->PitchingAllowedBothHands(3, bl::HitByPitch);
+  const int fs = g.FieldingSide, cp = g.CurrentPitcher;
+  const int earnedRuns = this_game::Pitching(fs, cp, pl::EarnedRuns);
+  const int outs = this_game::Pitching(fs, cp, pl::OutsPitched);
+  const int wildPitches = this_game::Pitching(fs, cp, pl::WildPitches);
+  const int walks = this_game::Allowed(fs, cp, bl::Walks);
+  const int hitBatters = this_game::Allowed(fs, cp, bl::HitByPitch);
   const auto& forms = league::DailyStatus().DailyForm;
   const int form = Z(g.FieldingSide) < forms.size() && Z(g.CurrentPitcher) < forms[0].size()
                        ? forms[Z(g.FieldingSide)][Z(g.CurrentPitcher)]

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/finder_state.h"
+#include "engine/core/this_game_line.h"
 #include "engine/phrasing/pickers_common.h"
 #include "league/files/league_state.h"
 
@@ -55,7 +56,7 @@ void PutoutCountLine(int player) {
     return;
   const auto* rec = GamePlayer(g.FieldingSide, player);
   if (!rec || g.BallFielder < 1 || g.BallFielder > 9) return;
-  const int n = rec->Fielding(g.BallFielder, 3).Get(records::fielding_line::Putouts) + 1;
+  const int n = this_game::Fielding(g.FieldingSide, player, g.BallFielder, records::fielding_line::Putouts) + 1;
   const int r2 = R(2);
   if (!(n >= 5 && n > r2 + 0.6 * g.Inning)) return;
   const int again = R(2);

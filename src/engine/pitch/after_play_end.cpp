@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/after_play_view.h"
+#include "engine/core/this_game_line.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/game_services.h"
 #include "engine/finder/stages.h"
@@ -29,14 +30,7 @@ bool PitchOnly(ResultCode code) { return kPitchOnlyCodes.Contains(code); }
 // Outs a pitcher recorded in this game: his game line, or in a playoff game
 // his playoff line less what it held at the start.
 int PitcherOutsInGame(int side, int player) {
-  if (!IsSide(side) || !IsPlayer(player)) return 0;
-  namespace pl = records::pitching_line;
-  if (engine::TheGame().Today.playoff) {
-    int outs = league::TeamLoader().GamePlayoffStats[Index(side)][Index(player)].Pitching().Get(pl::OutsPitched);
-    if (player <= kLineupPlayers) outs -= TheGame().GameStatLines[Index(side)][Index(player)].Pitching().Get(pl::OutsPitched);
-    return outs;
-  }
-  return SidePlayer(side, player)->Pitching(records::stat_set::kGame).Get(pl::OutsPitched);
+  return this_game::Pitching(side, player, records::pitching_line::OutsPitched);
 }
 
 int NextSlot(int slot) { return slot >= 9 ? 1 : slot + 1; }

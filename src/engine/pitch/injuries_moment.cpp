@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/game_services.h"
+#include "engine/core/this_game_line.h"
 #include "engine/core/injuries_internal.h"
 #include "engine/pitch/step_stages.h"
 #include "league/files/league_state.h"
@@ -116,16 +117,7 @@ void AddNoHitterLines() {
   if (!w) return;
   // This game's figures: a playoff game writes no current-game set while it
   // is played, so its figures are the playoff line less its copy at the start.
-  const auto allowed = [&](auto field) {
-    if (!g.Today.playoff) return w->PitchingAllowedBothHands(records::stat_set::kGame, field);
-    if (g.WinningPitcher > kLineupPlayers) return 0;
-    const auto& now = league::TeamLoader().GamePlayoffStats[Index(side)][Index(g.WinningPitcher)];
-    const auto& start = std::as_const(g.GameStatLines[Index(side)][Index(g.WinningPitcher)]);
-    int n = 0;
-    for (std::size_t hand = 1; hand <= 2; ++hand)
-      n += now.PitchingAllowed(hand).Get(field) - start.PitchingAllowed(hand).Get(field);
-    return n;
-  };
+  const auto allowed = [&](auto field) { return this_game::Allowed(side, g.WinningPitcher, field); };
   const int hits = allowed(bl::Hits);
   if (hits != 0 || g.PitchersUsedCount[Index(side)] != 1) return;
   // The winner's name: after a walk-off the pitcher on the mound is the loser's.

@@ -1,6 +1,7 @@
 // The pitch engine's main step: its stages in order, and the prologue that
 // runs before anything is decided for the pitch.
 #include "engine/pitch/pitch_step.h"
+#include "engine/core/this_game_line.h"
 
 #include <algorithm>
 #include <charconv>
@@ -101,24 +102,8 @@ struct GameOuts {
 };
 
 GameOuts PitcherGameFigures(int side, int player) {
-  GameOuts figures;
-  if (!IsSide(side) || !IsPlayer(player)) return figures;
   namespace pl = records::pitching_line;
-  if (engine::TheGame().Today.playoff) {
-    const auto& playoff = league::TeamLoader().GamePlayoffStats[Index(side)][Index(player)].Pitching();
-    figures.outs = playoff.Get(pl::OutsPitched);
-    figures.earnedRuns = playoff.Get(pl::EarnedRuns);
-    if (player <= kLineupPlayers) {
-      const auto& start = TheGame().GameStatLines[Index(side)][Index(player)].Pitching();
-      figures.outs -= start.Get(pl::OutsPitched);
-      figures.earnedRuns -= start.Get(pl::EarnedRuns);
-    }
-    return figures;
-  }
-  const auto line = SidePlayer(side, player)->Pitching(records::stat_set::kGame);
-  figures.outs = line.Get(pl::OutsPitched);
-  figures.earnedRuns = line.Get(pl::EarnedRuns);
-  return figures;
+  return {this_game::Pitching(side, player, pl::OutsPitched), this_game::Pitching(side, player, pl::EarnedRuns)};
 }
 
 void SetHands() {

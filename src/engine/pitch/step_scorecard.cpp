@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/pitch/pitch_step.h"
+#include "engine/core/this_game_line.h"
 #include "engine/phrasing/trimmed_phrases.h"
 #include "engine/core/step_internal.h"
 #include "formulas/random.h"
@@ -20,16 +21,7 @@ std::string StoredPhrase(int group) {
 }
 
 int GameBattersFaced(int side, int player) {
-  namespace pl = records::pitching_line;
-  if (!IsSide(side) || !IsPlayer(player)) return 0;
-  // A playoff game credits the playoff line; its game figure is the rise since the start.
-  if (engine::TheGame().Today.playoff) {
-    int faced = league::TeamLoader().GamePlayoffStats[Index(side)][Index(player)].Pitching().Get(pl::BattersFaced);
-    if (player <= kLineupPlayers)
-      faced -= TheGame().GameStatLines[Index(side)][Index(player)].Pitching().Get(pl::BattersFaced);
-    return faced;
-  }
-  return SidePlayer(side, player)->Pitching(records::stat_set::kGame).Get(pl::BattersFaced);
+  return this_game::Pitching(side, player, records::pitching_line::BattersFaced);
 }
 
 }  // namespace step_detail

@@ -3,6 +3,7 @@
 #include "season/posting/player_condition.h"
 
 #include "engine/core/play_values.h"
+#include "engine/core/this_game_line.h"
 #include "engine/results/odd_plays/injuries.h"
 #include "formulas/random.h"
 #include "league/loader/daily_status.h"
@@ -99,7 +100,7 @@ void AppendInjuryHistory(int side, int place, int returnMonth, int returnDay) {
 bool InjuryCandidate(int side, int place) {
   if (!SlotPlayer(side, place)) return false;
   const auto& p = Player(side, place);
-  const BattingCounts b = Batting(p, records::stat_set::kGame);
+  const BattingCounts b = GameBatting(side, place);
   return p.Get(pr::InjuredUntilMonth) == 0 && p.Get(pr::Inactive) == 0 && PitchesThrown(side, place) < 1 &&
          b.atBats + b.walks > 0;
 }
@@ -208,7 +209,7 @@ void PostRestAndFatigue(int side, int place, int needingRest) {
     if (p.Get(pr::InjuredUntilMonth) > 12) p.Set(pr::InjuredUntilMonth, 0);  // he has rested
     p.Set(pr::PlayingHurt, 0);
   } else {
-    const int pa = Batting(p, kGame).PlateAppearances();
+    const int pa = GameBatting(slot, place).PlateAppearances();
     const int fg = FieldingGames(p, kGame);
     int days = p.Get(pr::PlayingHurt);
     if (pa > 0 && fg > 0) days = std::min(days + 1, kMostDaysInARow);
@@ -288,8 +289,10 @@ void PostRecentPitches(int side, int place) {
 void PostGamesCaught(int side, int place) {
   const int slot = side;
   auto& p = Player(slot, place);
-  const auto c = p.Fielding(records::position::kCatcher, records::stat_set::kGame);
-  if (c.Get(fl::Putouts) + c.Get(fl::Assists) + c.Get(fl::Errors) == 0)
+  const auto at = [&](auto field) {
+    return engine::this_game::Fielding(slot, place, records::position::kCatcher, field);
+  };
+  if (at(fl::Putouts) + at(fl::Assists) + at(fl::Errors) == 0)
     p.Set(pr::ConsecutiveGamesCaught, 0);
   else
     AddHeld(p, pr::ConsecutiveGamesCaught, 1);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <numeric>
 
+#include "engine/core/this_game_line.h"
 #include "league/loader/daily_status.h"
 #include "platform/state_reset.h"
 #include "records/league_rules_record.h"
@@ -26,6 +27,7 @@ namespace posting_detail {
 
 namespace bl = records::batting_line;
 namespace pl = records::pitching_line;
+namespace be = records::batting_extras;
 
 namespace {
 records::TeamRecord& SpareClub() {
@@ -108,56 +110,67 @@ BattingCounts Allowed(const records::PlayerRecord& p, int set) {
 
 namespace {
 
-BattingCounts Less(BattingCounts a, const BattingCounts& b) {
-  a.atBats -= b.atBats;
-  a.homeRuns -= b.homeRuns;
-  a.triples -= b.triples;
-  a.doubles -= b.doubles;
-  a.hits -= b.hits;
-  a.walks -= b.walks;
-  a.strikeouts -= b.strikeouts;
-  a.runsBattedIn -= b.runsBattedIn;
-  a.intentionalWalks -= b.intentionalWalks;
-  a.hitByPitch -= b.hitByPitch;
-  a.sacrificeHits -= b.sacrificeHits;
-  a.sacrificeFlies -= b.sacrificeFlies;
-  return a;
+// The twelve batting counts, each read by `read(field)`.
+template <class Read>
+BattingCounts CountsOf(Read read) {
+  BattingCounts c;
+  c.atBats = read(bl::AtBats);
+  c.homeRuns = read(bl::HomeRuns);
+  c.triples = read(bl::Triples);
+  c.doubles = read(bl::Doubles);
+  c.hits = read(bl::Hits);
+  c.walks = read(bl::Walks);
+  c.strikeouts = read(bl::Strikeouts);
+  c.runsBattedIn = read(bl::RunsBattedIn);
+  c.intentionalWalks = read(bl::IntentionalWalks);
+  c.hitByPitch = read(bl::HitByPitch);
+  c.sacrificeHits = read(bl::SacrificeHits);
+  c.sacrificeFlies = read(bl::SacrificeFlies);
+  return c;
 }
-
-bool InPlayoffLines(int side, int player) { return IsSide(side) && player >= 1 && player <= engine::kLineupPlayers; }
 
 }  // namespace
 
 BattingCounts GameBatting(int side, int player) {
-  if (LeagueGame()) return Batting(Player(side, player), records::stat_set::kGame);
-  if (!InPlayoffLines(side, player)) return {};
-  const auto& now = PlayoffLine(side, player);
-  const auto& start = G().GameStatLines[At(side)][At(player)];
-  return Less(Sum(now.Batting(1), now.Batting(2)), Sum(start.Batting(1), start.Batting(2)));
+  return CountsOf([&](auto field) { return engine::this_game::Batting(side, player, field); });
 }
 
 BattingCounts GameAllowed(int side, int player) {
-  if (LeagueGame()) return Allowed(Player(side, player), records::stat_set::kGame);
-  if (!InPlayoffLines(side, player)) return {};
-  const auto& now = PlayoffLine(side, player);
-  const auto& start = G().GameStatLines[At(side)][At(player)];
-  return Less(Sum(now.PitchingAllowed(1), now.PitchingAllowed(2)),
-              Sum(start.PitchingAllowed(1), start.PitchingAllowed(2)));
+  return CountsOf([&](auto field) { return engine::this_game::Allowed(side, player, field); });
+}
+
+records::BattingExtras GameExtras(int side, int player) {
+  records::BattingExtras x;
+  const auto copy = [&](auto field) { x.Set(field, engine::this_game::Extra(side, player, field)); };
+  for (auto field : {be::Runs, be::StolenBases, be::CaughtStealing, be::GrandSlams, be::GroundedIntoDoublePlays})
+    copy(field);
+  copy(be::Games);
+  return x;
+}
+
+records::PitchingLine GamePitching(int side, int player) {
+  records::PitchingLine line;
+  const auto copy = [&](auto field) { line.Set(field, engine::this_game::Pitching(side, player, field)); };
+  for (auto field : {pl::Games, pl::GamesStarted, pl::GamesFinished, pl::CompleteGames, pl::Saves, pl::SaveOpportunities,
+                     pl::Holds, pl::Wins, pl::Losses, pl::Shutouts, pl::WildPitches, pl::Balks, pl::DoublePlaysInduced,
+                     pl::Pickoffs})
+    copy(field);
+  for (auto field : {pl::EarnedRuns, pl::RunsAllowed, pl::BattersFaced, pl::OutsPitched}) copy(field);
+  return line;
+}
+
+int GameErrors(int side, int player) {
+  int errors = 0;
+  for (int pos = 1; pos <= records::position::kFielding; ++pos)
+    errors += engine::this_game::Fielding(side, player, pos, records::fielding_line::Errors);
+  return errors;
 }
 
 GameOuts PitcherGame(int side, int player) {
   GameOuts g;
   if (!IsSide(side) || player < 1 || player > engine::kLineupPlayers) return g;
-  if (LeagueGame()) {
-    const auto line = Player(side, player).Pitching(records::stat_set::kGame);
-    g.outs = line.Get(pl::OutsPitched);
-    g.earnedRuns = line.Get(pl::EarnedRuns);
-    return g;
-  }
-  const auto now = PlayoffLine(side, player).Pitching();
-  const auto start = G().GameStatLines[At(side)][At(player)].Pitching();
-  g.outs = now.Get(pl::OutsPitched) - start.Get(pl::OutsPitched);
-  g.earnedRuns = now.Get(pl::EarnedRuns) - start.Get(pl::EarnedRuns);
+  g.outs = engine::this_game::Pitching(side, player, pl::OutsPitched);
+  g.earnedRuns = engine::this_game::Pitching(side, player, pl::EarnedRuns);
   return g;
 }
 

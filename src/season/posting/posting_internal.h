@@ -92,6 +92,11 @@ BattingCounts Allowed(const records::PlayerRecord& p, int set);
 // playoff game (a playoff game writes no set 3 while it is played).
 BattingCounts GameBatting(int side, int player);
 BattingCounts GameAllowed(int side, int player);
+// The same game's batting extras (the counts; no streaks), pitching line and
+// errors at every position.
+records::BattingExtras GameExtras(int side, int player);
+records::PitchingLine GamePitching(int side, int player);
+int GameErrors(int side, int player);
 
 // A pitcher's outs and earned runs of this game: his game line in a league
 // game, his playoff line less its copy at the game's start in a playoff game.

@@ -14,7 +14,6 @@ namespace pl = records::pitching_line;
 
 namespace {
 
-constexpr int kGame = records::stat_set::kGame;
 constexpr int kFewestHits = 26;
 constexpr int kFewestEarnedRuns = 27;
 constexpr int kPitchingScore = 28;
@@ -25,9 +24,10 @@ constexpr auto FewestHitsStartOuts = px::GameLogValues[1];
 constexpr auto FewestEarnedRunsStartOuts = px::GameLogValues[2];
 static_assert(FewestHitsStartOuts.offset == 4202 && FewestEarnedRunsStartOuts.offset == 4210);
 
-int PitchingValue(int k, const records::PlayerRecord& p, int side, int place) {
-  const auto pitching = p.Pitching(kGame);
-  const BattingCounts a = Allowed(p, kGame);
+int PitchingValue(int k, int side, int place) {
+  const records::PitchingLine line = GamePitching(side, place);
+  const auto pitching = line.line();
+  const BattingCounts a = GameAllowed(side, place);
   switch (k) {
     case 20: return PitchesThrown(side, place);
     case 21: return pitching.Get(pl::OutsPitched);
@@ -56,9 +56,8 @@ void UpdatePlayerSingleGameHighs(int side) {
   for (int place = 1; place <= kRosterPlaces; ++place) {
     if (PitchesThrown(slot, place) <= 0 && BoxScoreOrder(slot, place) <= 0) continue;
     if (!SlotPlayer(slot, place)) continue;
-    const auto& p = Player(slot, place);
     auto& x = Extra(slot, place);
-    if (Batting(p, kGame).PlateAppearances() > 0) {
+    if (GameBatting(slot, place).PlateAppearances() > 0) {
       for (int k = 1; k <= 14; ++k) {
         const int value = GameBattingFigure(k, slot, place);
         if (value >= x.HighGame(At(k)).Get(hg::Value) && value > 0) Store(x.HighGame(At(k)), value, opponent);
@@ -68,9 +67,9 @@ void UpdatePlayerSingleGameHighs(int side) {
     const bool starter = place == Starter(slot);
     for (int k = 20; k <= kPitchingScore; ++k) {
       if ((k == kFewestHits || k == kFewestEarnedRuns || k == kPitchingScore) && !starter) continue;
-      const int value = PitchingValue(k, p, slot, place);
+      const int value = PitchingValue(k, slot, place);
       if (k == kFewestHits || k == kFewestEarnedRuns) {
-        const int outs = p.Pitching(kGame).Get(pl::OutsPitched);
+        const int outs = GamePitching(slot, place).Get(pl::OutsPitched);
         if (outs < kQualifyingStartOuts) continue;
         const auto storedOuts = k == kFewestHits ? FewestHitsStartOuts : FewestEarnedRunsStartOuts;
         const auto entry = x.HighGame(At(k));

@@ -2,7 +2,6 @@
 #include "season/posting/summary_lines.h"
 
 #include <array>
-#include <utility>
 
 #include "platform/basic.h"
 #include "season/posting/posting_internal.h"
@@ -30,32 +29,10 @@ std::string Count(const std::string& suffix, int n, bool twoBlanks = true) {
   return std::string(twoBlanks ? "  " : " ") + Digits(n) + " " + suffix;
 }
 
-// The batting extras of this game: set 3 of a league game, the playoff line
-// less its copy at the game's start in a playoff game.
-struct GameExtras {
-  int runs = 0, steals = 0, caught = 0, doublePlays = 0;
-};
-GameExtras ExtrasOfGame(int side, int place) {
-  GameExtras e;
-  auto add = [&e](records::ConstBattingExtrasView x, int sign) {
-    e.runs += sign * x.Get(be::Runs);
-    e.steals += sign * x.Get(be::StolenBases);
-    e.caught += sign * x.Get(be::CaughtStealing);
-    e.doublePlays += sign * x.Get(be::GroundedIntoDoublePlays);
-  };
-  if (LeagueGame()) {
-    add(Player(side, place).BattingExtra(kGame), 1);
-  } else if (place <= engine::kLineupPlayers) {
-    add(std::as_const(PlayoffLine(side, place)).BattingExtra(), 1);
-    add(std::as_const(G().GameStatLines[At(side)][At(place)]).BattingExtra(), -1);
-  }
-  return e;
-}
-
 std::string StarLine(int side, int place) {
   const auto& p = Player(side, place);
   const BattingCounts b = GameBatting(side, place);
-  const GameExtras x = ExtrasOfGame(side, place);
+  const records::BattingExtras x = GameExtras(side, place);
   std::string line;
   if (b.hits > 0) line = Digits(b.hits) + "-" + Digits(b.atBats);
   if (b.homeRuns >= 1) line += Count("HR", b.homeRuns);
@@ -63,7 +40,7 @@ std::string StarLine(int side, int place) {
   if (b.runsBattedIn >= 2) line += "  " + Digits(b.runsBattedIn) + " Rbi";
   if (line.size() <= kShortLine && b.triples >= 1) line += Count("3B", b.triples);
   if (line.size() <= kShortLine && b.doubles >= 1) line += Count("2B", b.doubles);
-  const int steals = x.steals;
+  const int steals = x.Get(be::StolenBases);
   if (line.size() <= kShortLine && steals >= 1) line += Count("SB", steals);
   if (line.size() <= kShortLine && b.hits == 1 && b.walks >= 1) line += Count("BB", b.walks, false);
   return platform::Trim(p.Get(pr::LastName)) + " " + platform::Trim(line);
@@ -90,20 +67,20 @@ std::string TeamLine(int side) {
 
 int StarScore(int side, int place) {
   const BattingCounts b = GameBatting(side, place);
-  const GameExtras x = ExtrasOfGame(side, place);
+  const records::BattingExtras x = GameExtras(side, place);
   long s = 0;
   const int extraBases = b.doubles + b.triples + b.homeRuns;
   if (b.hits > extraBases && b.triples >= 1 && b.doubles >= 1 && b.homeRuns >= 1) s += 40;  // the cycle
   if (b.homeRuns == 2) s += 10;
   if (b.homeRuns >= 3) s += 30;
-  s += x.runs + x.steals + b.doubles + b.walks + b.hitByPitch;
+  s += x.Get(be::Runs) + x.Get(be::StolenBases) + b.doubles + b.walks + b.hitByPitch;
   s = Nearest(b.hits * 2.5 + s);
   s += b.triples * 3;
   s += b.homeRuns * 4;
-  s -= x.caught;
+  s -= x.Get(be::CaughtStealing);
   s = Nearest(s - b.strikeouts * 0.2);
   s = Nearest(s - b.atBats * 0.5);
-  s -= x.doublePlays;
+  s -= x.Get(be::GroundedIntoDoublePlays);
   return static_cast<int>(s);
 }
 

@@ -24,7 +24,6 @@ namespace fl = records::fielding_line;
 
 namespace {
 
-constexpr int kGame = records::stat_set::kGame;
 constexpr int kLastRank = 30;
 constexpr int kMostValue = 255;
 constexpr int kPitchingScoreCategory = 28;
@@ -34,12 +33,6 @@ const platform::StateResetRegistrar kKeptTopReset{"kept top performances record"
 
 std::filesystem::path TopFile() {
   return leaguefile::InFolder(league::League().folders.LeagueFolder, tp::kFileName).host;
-}
-
-int Errors(const records::PlayerRecord& p) {
-  int errors = 0;
-  for (int pos = 1; pos <= 9; ++pos) errors += p.Fielding(pos, kGame).Get(fl::Errors);
-  return errors;
 }
 
 long Nearest(double x) { return static_cast<long>(platform::RoundHalfEven(x)); }
@@ -110,8 +103,8 @@ void Scatter(records::TopPerformancesRecord& r, std::size_t e, const EntryBytes&
 namespace {
 
 // A batting figure from the player's game lines, read once for all his categories.
-int BattingFigureFrom(int category, const BattingCounts& b, records::ConstBattingExtrasView x,
-                      const records::PlayerRecord& p, int side, int place) {
+int BattingFigureFrom(int category, const BattingCounts& b, records::ConstBattingExtrasView x, int side,
+                      int place) {
   switch (category) {
     case 1: return b.PlateAppearances();
     case 2: return b.atBats;
@@ -125,7 +118,7 @@ int BattingFigureFrom(int category, const BattingCounts& b, records::ConstBattin
     case 10: return b.strikeouts;
     case 11: return x.Get(be::StolenBases);
     case 12: return b.TotalBases();
-    case 13: return Errors(p);
+    case 13: return GameErrors(side, place);
     case 14: return BattingGameScore(side, place);
     default: return 0;
   }
@@ -134,8 +127,7 @@ int BattingFigureFrom(int category, const BattingCounts& b, records::ConstBattin
 }  // namespace
 
 int GameBattingFigure(int category, int side, int place) {
-  const auto& p = Player(side, place);
-  return BattingFigureFrom(category, Batting(p, kGame), p.BattingExtra(kGame), p, side, place);
+  return BattingFigureFrom(category, GameBatting(side, place), GameExtras(side, place).line(), side, place);
 }
 
 namespace {
@@ -188,16 +180,16 @@ void Enter(records::TopPerformancesRecord& r, int category, int value, int side,
 }  // namespace
 
 int BattingGameScore(int side, int place) {
-  const auto& p = Player(side, place);
-  const BattingCounts b = Batting(p, kGame);
-  const auto x = p.BattingExtra(kGame);
+  const BattingCounts b = GameBatting(side, place);
+  const records::BattingExtras extras = GameExtras(side, place);
+  const auto x = extras.line();
   long s = 0;
   if (b.hits > b.doubles + b.triples + b.homeRuns && b.doubles > 0 && b.triples > 0 && b.homeRuns > 0) s += 40;
   if (b.homeRuns == 2) s += 10;
   if (b.homeRuns >= 3) s += 30;
   s += x.Get(be::Runs) + x.Get(be::StolenBases) + b.doubles + b.walks + b.hitByPitch;
   s = Nearest(s + 2.5 * b.hits);
-  s += 3 * b.triples + 4 * b.homeRuns - x.Get(be::CaughtStealing) - 2 * Errors(p);
+  s += 3 * b.triples + 4 * b.homeRuns - x.Get(be::CaughtStealing) - 2 * GameErrors(side, place);
   s = Nearest(s - 0.2 * b.strikeouts);
   s = Nearest(s - 0.5 * b.atBats);
   s -= x.Get(be::GroundedIntoDoublePlays);
@@ -205,9 +197,9 @@ int BattingGameScore(int side, int place) {
 }
 
 int PitchingGameScore(int side, int place) {
-  const auto& p = Player(side, place);
-  const auto pitching = p.Pitching(kGame);
-  const BattingCounts a = Allowed(p, kGame);
+  const records::PitchingLine line = GamePitching(side, place);
+  const auto pitching = line.line();
+  const BattingCounts a = GameAllowed(side, place);
   const int outs = pitching.Get(pl::OutsPitched);
   const int er = pitching.Get(pl::EarnedRuns);
   const int runs = pitching.Get(pl::RunsAllowed);
@@ -258,12 +250,12 @@ void UpdateTopPerformances(int side) {
   for (int place = 1; place <= kRosterPlaces; ++place) {
     if (!SlotPlayer(side, place)) continue;
     if (PitchesThrown(side, place) <= 0 && BoxScoreOrder(side, place) <= 0) continue;
-    const auto& p = Player(side, place);
-    const BattingCounts b = Batting(p, kGame);
-    const auto x = p.BattingExtra(kGame);
+    const BattingCounts b = GameBatting(side, place);
+    const records::BattingExtras extras = GameExtras(side, place);
+    const auto x = extras.line();
     if (b.PlateAppearances() > 0) {
       for (int c = 1; c <= 14; ++c) {
-        const int value = std::min(BattingFigureFrom(c, b, x, p, side, place), kMostValue);
+        const int value = std::min(BattingFigureFrom(c, b, x, side, place), kMostValue);
         if (value >= r.Get(tp::Values, tp::Entry(c, kLastRank)) && value >= 0) {
           Enter(r, c, value, side, place);
           entered = true;
@@ -271,8 +263,9 @@ void UpdateTopPerformances(int side) {
       }
     }
     if (PitchesThrown(side, place) > 0) {
-      const BattingCounts a = Allowed(p, kGame);
-      const auto pitching = p.Pitching(kGame);
+      const BattingCounts a = GameAllowed(side, place);
+      const records::PitchingLine line = GamePitching(side, place);
+      const auto pitching = line.line();
       for (int c = 20; c <= kPitchingScoreCategory; ++c) {
         const int value = std::min(PitchingFigureFrom(c, a, pitching, side, place), kMostValue);
         if (value >= r.Get(tp::Values, tp::Entry(c, kLastRank)) && value > 0) {

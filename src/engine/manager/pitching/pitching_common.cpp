@@ -1,5 +1,6 @@
 // The pitching decisions' guarded reads of players, marks and the bench count.
 #include "engine/manager/pitching/pitching_common.h"
+#include "engine/core/this_game_line.h"
 
 #include "engine/manager/bench.h"
 #include "league/files/game_globals.h"
@@ -40,25 +41,11 @@ int RunsThisInning(int side) {
 GameLine PitcherGameLine(int side, int player) {
   GameLine line;
   if (!step_detail::SidePlayer(side, player)) return line;
-  if (engine::TheGame().Today.playoff) {
-    const auto& now = league::TeamLoader().GamePlayoffStats[Index(side)][Index(player)];
-    records::PlayoffStatsRecord start{};
-    if (player <= kLineupPlayers) start = G().GameStatLines[Index(side)][Index(player)];
-    line.ER = now.Pitching().Get(pl::EarnedRuns) - start.Pitching().Get(pl::EarnedRuns);
-    line.BF = now.Pitching().Get(pl::BattersFaced) - start.Pitching().Get(pl::BattersFaced);
-    line.OUTS = now.Pitching().Get(pl::OutsPitched) - start.Pitching().Get(pl::OutsPitched);
-    for (std::size_t k = 1; k <= 2; ++k) {
-      line.H += now.PitchingAllowed(k).Get(bl::Hits) - start.PitchingAllowed(k).Get(bl::Hits);
-      line.BB += now.PitchingAllowed(k).Get(bl::Walks) - start.PitchingAllowed(k).Get(bl::Walks);
-    }
-    return line;
-  }
-  const auto& p = Rec(side, player);
-  line.ER = p.Pitching(kGameSet).Get(pl::EarnedRuns);
-  line.BF = p.Pitching(kGameSet).Get(pl::BattersFaced);
-  line.OUTS = p.Pitching(kGameSet).Get(pl::OutsPitched);
-  line.H = p.PitchingAllowedBothHands(kGameSet, bl::Hits);
-  line.BB = p.PitchingAllowedBothHands(kGameSet, bl::Walks);
+  line.ER = this_game::Pitching(side, player, pl::EarnedRuns);
+  line.BF = this_game::Pitching(side, player, pl::BattersFaced);
+  line.OUTS = this_game::Pitching(side, player, pl::OutsPitched);
+  line.H = this_game::Allowed(side, player, bl::Hits);
+  line.BB = this_game::Allowed(side, player, bl::Walks);
   return line;
 }
 

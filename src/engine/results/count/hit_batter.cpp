@@ -5,6 +5,7 @@
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/step_internal.h"
+#include "engine/core/this_game_line.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/count/count_common.h"
@@ -143,8 +144,8 @@ HitBatterPitcher ThePitcher(bool purpose) {
   who.purpose = purpose;
   if (const auto* p = Player(g.FieldingSide, g.CurrentPitcher)) {
     if (!PlayoffGame()) who.hitBatters = p->PitchingAllowedBothHands(3, bl::HitByPitch);
-    who.outs = p->Pitching(3).Get(pl::OutsPitched);
-    who.earnedRuns = p->Pitching(3).Get(pl::EarnedRuns);
+    who.outs = this_game::Pitching(g.FieldingSide, g.CurrentPitcher, pl::OutsPitched);
+    who.earnedRuns = this_game::Pitching(g.FieldingSide, g.CurrentPitcher, pl::EarnedRuns);
   }
   return who;
 }

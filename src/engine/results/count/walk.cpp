@@ -13,6 +13,7 @@
 #include "engine/results/count/count_state.h"
 #include "engine/results/count/ejections.h"
 #include "engine/core/game_state.h"
+#include "engine/core/this_game_line.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -59,8 +60,7 @@ std::string Phrase(const std::string& before, int group) { return WithSubject(be
 
 // The pitcher's walks allowed in this game.
 int GameWalksAllowed() {
-  const auto* p = Player(G().FieldingSide, G().CurrentPitcher);
-  return p ? p->PitchingAllowedBothHands(3, bl::Walks) : 0;
+  return this_game::Allowed(G().FieldingSide, G().CurrentPitcher, bl::Walks);
 }
 
 // Ball four gets away and the lone runner on second takes third.

@@ -8,6 +8,7 @@
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/game_services.h"
+#include "engine/core/this_game_line.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/count/count_common.h"
@@ -169,8 +170,7 @@ void TheCall() {
     Replace(StoredPhrase(kWildPitchGroup));
     g.LineEventMoves[Z(LastLine())] = kEventMoves;
     CreditWildPitch();
-    const auto* p = Player(g.FieldingSide, g.CurrentPitcher);
-    TellTheGameCount(p ? p->Pitching(3).Get(pl::WildPitches) : 0, "wild pitches for " + pitcher);
+    TellTheGameCount(this_game::Pitching(g.FieldingSide, g.CurrentPitcher, pl::WildPitches), "wild pitches for " + pitcher);
     return;
   }
   if (IsPassedBall()) {
@@ -178,7 +178,7 @@ void TheCall() {
     ChargePassedBall();
     const int index = Catcher();
     const auto* c = Player(g.FieldingSide, index);
-    TellTheGameCount(c ? c->Get(records::player::PassedBalls, 3) : 0, "passed balls for " + catcher);
+    TellTheGameCount(this_game::PassedBalls(g.FieldingSide, index), "passed balls for " + catcher);
     if (ball_in_play::CatcherFatigueOn() && IsPlayer(index) && ball_in_play::CatcherNeedsRest(g.FieldingSide, index)) {
       Append(catcher + " looks a little tired");
       Append("he's caught" + Spaced(c ? c->Get(records::player::ConsecutiveGamesCaught) : 0) + " straight games");

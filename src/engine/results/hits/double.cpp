@@ -9,6 +9,7 @@
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/game_services.h"
+#include "engine/core/this_game_line.h"
 #include "engine/results/common/credits.h"
 #include "engine/running/relay_fielder.h"
 #include "engine/results/common/runners.h"
@@ -498,7 +499,7 @@ void WrapUp(const std::string& name) {
     g.HighlightPlay = true;
   }
   DoubleStumble();
-  if (KindIs(DoubleType::LineDrive) && PitcherRecord().Pitching(3).Get(records::pitching_line::EarnedRuns) >= 3 &&
+  if (KindIs(DoubleType::LineDrive) && this_game::Pitching(G().FieldingSide, G().CurrentPitcher, records::pitching_line::EarnedRuns) >= 3 &&
       g.Outs <= 2)
     CheckNotSharpToday();
 }

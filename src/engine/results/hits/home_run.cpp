@@ -12,6 +12,7 @@
 #include "records/extra_player_record.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/game_services.h"
+#include "engine/core/this_game_line.h"
 #include "engine/core/runner_slots.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/hits/hit_common.h"
@@ -375,7 +376,7 @@ void ResolveHomeRun() {
   if (g.BattingSide == 2 &&
       league::League().setup.GameSetup.Get(records::game_setup::HomeRunFireworks) == 1)
     CrowdSound(67, g.PlayLineCount - 1);
-  if (PitcherRecord().Pitching(3).Get(records::pitching_line::EarnedRuns) > 2) CheckNotSharpToday();
+  if (this_game::Pitching(G().FieldingSide, G().CurrentPitcher, records::pitching_line::EarnedRuns) > 2) CheckNotSharpToday();
   AddScoreSituationLines();
   AddFirstPitchLine();
   while (g.PlayLineCount < trotStartLine + kTrotLines && g.PlayLineCount < kMaxPlayLines) RaiseLine();

@@ -6,6 +6,7 @@
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/game_services.h"
+#include "engine/core/this_game_line.h"
 #include "engine/core/runner_slots.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/runners.h"
@@ -360,7 +361,7 @@ void CloseSingle() {
   if (rare == 1 && g.BasesOccupied == "1" && g.Outs < 3 && g.RunnerOnBase[1] == g.CurrentBatter &&
       !KindIs(SingleHitKind::OffWall) && !KindIs(SingleHitKind::Pop) && !KindIs(SingleHitKind::HighHop)) {
     TagOutAtFirst();
-  } else if (KindIs(SingleHitKind::Liner) && PitcherRecord().Pitching(3).Get(records::pitching_line::EarnedRuns) > 2 &&
+  } else if (KindIs(SingleHitKind::Liner) && this_game::Pitching(G().FieldingSide, G().CurrentPitcher, records::pitching_line::EarnedRuns) > 2 &&
              g.Outs <= 2) {
     CheckNotSharpToday();
   }
