@@ -180,8 +180,6 @@ bool SpreadsheetImportWindow::CreateBlankSpreadsheet() {
   return true;
 }
 
-void SpreadsheetImportWindow::SetReplay(bool replay) { replay_->setChecked(replay); }
-
 bool SpreadsheetImportWindow::ImportFile(const QString& name) {
   const std::string file = name.toStdString();
   if (!platform::IsPlainFileName(file)) return false;

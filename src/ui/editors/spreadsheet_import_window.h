@@ -28,7 +28,6 @@ class SpreadsheetImportWindow : public QDialog {
   bool CreateBlankSpreadsheet();
   // The double click on a listed file: its question, then the import; true when imported.
   bool ImportFile(const QString& name);
-  void SetReplay(bool replay);
   void ListFiles();
 
  private:

@@ -130,10 +130,6 @@ void DeveloperSchedulerWindow::Choose(int homeIndex, int roundRobins3, int round
   if (rr4_->isEnabled()) rr4_->setCurrentIndex(roundRobins4);
 }
 
-void DeveloperSchedulerWindow::SetInterleague(bool on) {
-  if (interleague_->isEnabled()) interleague_->setChecked(on);
-}
-
 season::DeveloperChoices DeveloperSchedulerWindow::Choices() const {
   season::DeveloperChoices c;
   c.homeSeries = home_->currentIndex() + 1;

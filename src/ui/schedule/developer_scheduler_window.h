@@ -28,7 +28,6 @@ class DeveloperSchedulerWindow : public QDialog {
   void DisplayGameTotLabels();
   // List indexes as the lists hold them: home series - 1, round robins.
   void Choose(int homeIndex, int roundRobins3, int roundRobins4);
-  void SetInterleague(bool on);
   bool CreateScheduleCommand();
   void SetApprover(Approver approver) { approver_ = std::move(approver); }
   void HideNotice();
@@ -36,8 +35,6 @@ class DeveloperSchedulerWindow : public QDialog {
   season::DeveloperChoices Choices() const;
   QLabel* TotalLabel() const { return totalLabel_; }
   QLabel* DivisionalLabel() const { return divisionalLabel_; }
-  QLabel* NoteLabel() const { return noteLabel_; }
-  QComboBox* FourGameList() const { return rr4_; }
   QCheckBox* InterleagueCheck() const { return interleague_; }
 
  private:
