@@ -53,6 +53,9 @@ struct LeadersByDate {
 std::optional<LeadersByDate> ComputeLeadersByDate(const LeaderTable& table, const LeadersByDateChoice& choice,
                                                   std::string* message);
 
+// A heading click's sort: numbers as numbers, other cells as text; equal rows keep their order.
+void SortGridRows(TeamReportGrid& g, std::size_t column, bool descending);
+
 // The report: its title, then both grids (`viewMax` rows each, 0 for all).
 std::vector<std::string> LeadersByDateLines(const LeadersByDate& leaders, const std::string& title, int viewMax);
 

@@ -104,6 +104,10 @@ LeadersByDateWindow::LeadersByDateWindow(QWidget* parent, rl::LeaderTable table)
     (*g)->setSortingEnabled(false);
     top->addWidget(*g, 1);
   }
+  // A heading click sorts: the batting grid descending every time, the pitching
+  // grid turning between descending and ascending with each click.
+  connect(batting_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortByHeading(false, c); });
+  connect(pitching_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortByHeading(true, c); });
   connect(refresh, &QPushButton::clicked, this, [this] { Refresh(); });
   connect(view, &QPushButton::clicked, this, [this] { ViewReport(); });
   connect(exit, &QPushButton::clicked, this, &QDialog::accept);
@@ -148,11 +152,29 @@ bool LeadersByDateWindow::Refresh() {
     return false;
   }
   shown_ = std::move(leaders);
+  pitchingDescending_ = true;
   Fill(batting_, shown_->batting);
   Fill(pitching_, shown_->pitching);
   mvp_->setText(ToQt(shown_->mostValuablePlayer));
   mvpPitcher_->setText(ToQt(shown_->mostValuablePitcher));
   return true;
+}
+
+void LeadersByDateWindow::SortByHeading(bool pitchingGrid, int column) {
+  if (!shown_ || column < 0) return;
+  if (pitchingGrid) {
+    rl::SortGridRows(shown_->pitching, static_cast<std::size_t>(column), pitchingDescending_);
+    pitchingDescending_ = !pitchingDescending_;
+    Fill(pitching_, shown_->pitching);
+  } else {
+    rl::SortGridRows(shown_->batting, static_cast<std::size_t>(column), true);
+    Fill(batting_, shown_->batting);
+  }
+}
+
+QString LeadersByDateWindow::Cell(bool pitchingGrid, int row, int column) const {
+  const QTableWidgetItem* item = (pitchingGrid ? pitching_ : batting_)->item(row, column);
+  return item ? item->text() : QString();
 }
 
 std::string LeadersByDateWindow::Title() const {
