@@ -347,6 +347,10 @@ TEST_F(LeadersWindowsTest, LeagueGridsForALeagueAndThePlayoffsAndTheQuickReport)
 TEST_F(LeadersWindowsTest, WhatIfListsTheRealLineBesideTheProjection) {
   WhatIfWindow window(nullptr, table_);
   window.show();
+  auto* years = window.findChild<QComboBox*>("YearList");
+  ASSERT_NE(years, nullptr);
+  EXPECT_EQ(years->count(), 2050 - 1876 + 1);
+  EXPECT_EQ(years->currentText(), "2015");
   window.Refresh();  // batters of 400 or more plate appearances (hit by pitch aside)
   const std::size_t regulars = window.Shown().rows.size();
   ASSERT_GT(regulars, 30u);
