@@ -172,11 +172,6 @@ void LeadersByDateWindow::SortByHeading(bool pitchingGrid, int column) {
   }
 }
 
-QString LeadersByDateWindow::Cell(bool pitchingGrid, int row, int column) const {
-  const QTableWidgetItem* item = (pitchingGrid ? pitching_ : batting_)->item(row, column);
-  return item ? item->text() : QString();
-}
-
 std::string LeadersByDateWindow::Title() const {
   return "Leaders from " + firstMonth_->currentText().toStdString() + " " + firstDay_->currentText().toStdString() +
          " to " + lastMonth_->currentText().toStdString() + " " + lastDay_->currentText().toStdString() + " for " +

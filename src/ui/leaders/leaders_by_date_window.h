@@ -30,7 +30,6 @@ class LeadersByDateWindow : public QDialog {
   int BattingRows() const;
   // A click on a grid's heading.
   void SortByHeading(bool pitchingGrid, int column);
-  QString Cell(bool pitchingGrid, int row, int column) const;
 
  private:
   void Fill(QTableWidget* grid, const reports::leaders::TeamReportGrid& g);

@@ -135,8 +135,6 @@ void ModelLeagueWindow::Activate() {
 
 QListWidget* ModelLeagueWindow::Folders(Field f) const { return lists_[static_cast<std::size_t>(f)]->Folders(); }
 
-const std::string& ModelLeagueWindow::FolderShown(Field f) const { return lists_[static_cast<std::size_t>(f)]->Folder(); }
-
 bool ModelLeagueWindow::BeginModelCommand() {
   lm::ModelLeagueChoice c;
   c.oldFolder = FromQt(texts_[kOld]->text());

@@ -38,7 +38,6 @@ class ModelLeagueWindow : public QDialog {
   void Activate();
   QLineEdit* Text(Field f) const { return texts_[static_cast<std::size_t>(f)]; }
   QListWidget* Folders(Field f) const;
-  const std::string& FolderShown(Field f) const;
   // "Begin Model": true when the new league is the current one.
   bool BeginModelCommand();
 
