@@ -262,6 +262,11 @@ TEST_F(LeadersWindowsTest, TeamReportsKindsPlayoffsAndEveryClub) {
 TEST_F(LeadersWindowsTest, LeadersByDateRefusesTheWholeYearAndNamesNobodyWithoutGames) {
   LeadersByDateWindow window(nullptr, table_);
   window.show();
+  // Before any Refresh the report holds the title and both heading lines.
+  const auto unrefreshed = window.ViewReport();
+  ASSERT_EQ(unrefreshed.size(), 5u);
+  EXPECT_EQ(unrefreshed[2].rfind("Batting", 0), 0u);
+  EXPECT_EQ(unrefreshed[4].rfind("Pitching", 0), 0u);
   EXPECT_FALSE(window.Refresh());
   EXPECT_TRUE(dialogs.Mentions("You must select a range of dates!"));
   window.ChooseRange(5, 11, 5, 10);

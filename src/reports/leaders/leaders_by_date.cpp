@@ -175,6 +175,15 @@ void SortGridRows(TeamReportGrid& g, std::size_t column, bool descending) {
   g = std::move(sorted);
 }
 
+LeadersByDate EmptyLeadersByDate() {
+  LeadersByDate out;
+  out.batting.headings = {"Batting", "", "  G", " AB", "   H", "2B", "3B", "HR", "  R", "RBI", "BB", "  K", "SB",
+                          "    Avg", "   Ob%", " Slug%"};
+  out.pitching.headings = {"Pitching", "", "  G", "   IP", "  H", "  R", "ER", "HR", "BB", "  K", "  W", "  L", " Sv",
+                           "   ERA"};
+  return out;
+}
+
 std::optional<LeadersByDate> ComputeLeadersByDate(const LeaderTable& table, const LeadersByDateChoice& choice,
                                                   std::string* message) {
   const auto& r = choice.range;
@@ -191,12 +200,8 @@ std::optional<LeadersByDate> ComputeLeadersByDate(const LeaderTable& table, cons
   if (choice.teams > 100 && choice.teams - 100 <= 80) included[At(choice.teams - 100)] = 1;
   const RangeTotals totals = SumRangeTotals(table, included, r);
 
-  LeadersByDate out;
+  LeadersByDate out = EmptyLeadersByDate();
   out.missingBoxes = totals.missingBoxes;
-  out.batting.headings = {"Batting", "", "  G", " AB", "   H", "2B", "3B", "HR", "  R", "RBI", "BB", "  K", "SB",
-                          "    Avg", "   Ob%", " Slug%"};
-  out.pitching.headings = {"Pitching", "", "  G", "   IP", "  H", "  R", "ER", "HR", "BB", "  K", "  W", "  L", " Sv",
-                           "   ERA"};
   double bestBatter = 0, bestPitcher = 0;
   int mvp = 0, mvpPitcher = 0;
   for (int e = 1; e <= table.fileCount; ++e) {

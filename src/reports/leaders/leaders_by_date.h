@@ -48,6 +48,9 @@ struct LeadersByDate {
   std::vector<std::string> missingBoxes;
 };
 
+// The two grids with their headings and no rows, as the window opens.
+LeadersByDate EmptyLeadersByDate();
+
 // No value, with `message` saying why, for the untouched whole-year range or
 // a last date before the first.
 std::optional<LeadersByDate> ComputeLeadersByDate(const LeaderTable& table, const LeadersByDateChoice& choice,

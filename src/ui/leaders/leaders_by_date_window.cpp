@@ -109,6 +109,10 @@ LeadersByDateWindow::LeadersByDateWindow(QWidget* parent, rl::LeaderTable table)
   connect(batting_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortByHeading(false, c); });
   connect(pitching_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortByHeading(true, c); });
   connect(refresh, &QPushButton::clicked, this, [this] { Refresh(); });
+  // The headings stand from the start; View/Print before a Refresh writes them alone.
+  shown_ = rl::EmptyLeadersByDate();
+  Fill(batting_, shown_->batting);
+  Fill(pitching_, shown_->pitching);
   connect(view, &QPushButton::clicked, this, [this] { ViewReport(); });
   connect(exit, &QPushButton::clicked, this, &QDialog::accept);
   resize(1100, 760);
