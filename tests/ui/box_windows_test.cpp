@@ -122,6 +122,8 @@ TEST_F(BoxWindowsTest, TheRecapReportsWindowWritesItsFile) {
   RecapReportsWindow window;
   window.Activate();
   ASSERT_GT(window.Games()->count(), 1);
+  // The default name carries the season folder's name and today's date.
+  EXPECT_TRUE(window.FileName()->text().startsWith("Recap-BB1927AmericanLeague ")) << window.FileName()->text().toStdString();
   window.Games()->item(0)->setSelected(true);
   window.FileName()->setText("recaps-test");
   const QString path = window.Create([](const QString&) { return true; });

@@ -262,6 +262,11 @@ TEST_F(LeadersWindowsTest, TeamReportsKindsPlayoffsAndEveryClub) {
 TEST_F(LeadersWindowsTest, LeadersByDateRefusesTheWholeYearAndNamesNobodyWithoutGames) {
   LeadersByDateWindow window(nullptr, table_);
   window.show();
+  // Before any Refresh the report holds the title and both heading lines.
+  const auto unrefreshed = window.ViewReport();
+  ASSERT_EQ(unrefreshed.size(), 5u);
+  EXPECT_EQ(unrefreshed[2].rfind("Batting", 0), 0u);
+  EXPECT_EQ(unrefreshed[4].rfind("Pitching", 0), 0u);
   EXPECT_FALSE(window.Refresh());
   EXPECT_TRUE(dialogs.Mentions("You must select a range of dates!"));
   window.ChooseRange(5, 11, 5, 10);
@@ -347,6 +352,10 @@ TEST_F(LeadersWindowsTest, LeagueGridsForALeagueAndThePlayoffsAndTheQuickReport)
 TEST_F(LeadersWindowsTest, WhatIfListsTheRealLineBesideTheProjection) {
   WhatIfWindow window(nullptr, table_);
   window.show();
+  auto* years = window.findChild<QComboBox*>("YearList");
+  ASSERT_NE(years, nullptr);
+  EXPECT_EQ(years->count(), 2050 - 1876 + 1);
+  EXPECT_EQ(years->currentText(), "2015");
   window.Refresh();  // batters of 400 or more plate appearances (hit by pitch aside)
   const std::size_t regulars = window.Shown().rows.size();
   ASSERT_GT(regulars, 30u);

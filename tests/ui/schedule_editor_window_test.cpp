@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTableWidget>
 
 #include <filesystem>
@@ -33,6 +35,8 @@
 #include "records/team_record.h"
 #include "reports/box_view.h"
 #include "league/files/playoffs.h"
+#include "league/files/rules.h"
+#include "records/league_rules_record.h"
 #include "league/files/schedule.h"
 #include "league/files/startup.h"
 #include "records/playoff_record.h"
@@ -56,6 +60,7 @@ namespace {
 
 namespace sg = records::schedule_game;
 namespace po = records::playoff;
+namespace lr = records::league_rules;
 
 class ScheduleWindowsTest : public ::testing::Test, private halvar::testing::FreshProgramState {
  protected:
@@ -314,6 +319,33 @@ TEST_F(ScheduleWindowsTest, ThePlayoffFinalsControlsThroughTheWindow) {
   EXPECT_FALSE(window.findChild<QComboBox*>("TeamList1")->isEnabled()) << "a begun block keeps its seeds";
   EXPECT_FALSE(window.findChild<QPushButton*>("PairingsCommand")->isEnabled());
   Save(&window, "playoffs-final-played");
+
+  // The series formats once a game is played: the patterns locked, the roster
+  // limit not; a choice closed without Ok is dropped by the next load, Ok saves it.
+  const int limitBefore = league::EditedRules().Get(lr::PlayOffRosterLimitIndex);
+  const auto chooseLimit = [&window](int entry, bool ok, bool* patternsLocked) {
+    QTimer::singleShot(0, [=] {
+      auto* dialog = QApplication::activeModalWidget();
+      ASSERT_NE(dialog, nullptr);
+      const auto boxes = dialog->findChildren<QComboBox*>();
+      ASSERT_EQ(boxes.size(), 5);
+      *patternsLocked = !boxes[0]->isEnabled() && !boxes[1]->isEnabled() && boxes[4]->isEnabled();
+      boxes[4]->setCurrentIndex(entry);
+      emit boxes[4]->activated(entry);
+      if (ok) dialog->findChild<QPushButton*>()->click();
+      else static_cast<QDialog*>(dialog)->reject();
+    });
+    window.FormatsCommand();
+  };
+  bool locked = false;
+  chooseLimit(1, false, &locked);
+  EXPECT_TRUE(locked);
+  EXPECT_EQ(league::EditedRules().Get(lr::PlayOffRosterLimitIndex), 1) << "held in memory";
+  league::LoadLeagueRules();
+  EXPECT_EQ(league::EditedRules().Get(lr::PlayOffRosterLimitIndex), limitBefore) << "never written";
+  chooseLimit(1, true, &locked);
+  league::LoadLeagueRules();
+  EXPECT_EQ(league::EditedRules().Get(lr::PlayOffRosterLimitIndex), 1) << "15 players, saved by Ok";
 
   // Exit closes an open detail box first, then the window, keeping the flag.
   ASSERT_TRUE(window.DetailBox()->isVisible());

@@ -64,6 +64,9 @@ TEST_F(SpecialLeagueWindowsTest, TheModelLeagueWindowBuildsFromItsThreeFolders) 
   window.Activate();
   EXPECT_EQ(FromQt(window.Text(ModelLeagueWindow::kOld)->text()), folder_);
   EXPECT_EQ(FromQt(window.Text(ModelLeagueWindow::kNew)->text()), league::SeasonsFolderPath() + "New Folder");
+  // The original league's list opens on the league itself, the data list on the seasons folder.
+  // (inside the league no season folder is listed; in the seasons folder the league's own is)
+  EXPECT_TRUE(window.Folders(ModelLeagueWindow::kOld)->findItems("BB1927AmericanLeague", Qt::MatchExactly).isEmpty());
   ASSERT_GT(window.Folders(ModelLeagueWindow::kSource)->count(), 0);
   // A folder of the list names the data folder: the league itself, as newer data.
   const auto found = window.Folders(ModelLeagueWindow::kSource)->findItems("BB1927AmericanLeague", Qt::MatchExactly);

@@ -1,6 +1,7 @@
 #include "reports/leaders/leaders_by_date.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "league/files/league_state.h"
@@ -117,22 +118,6 @@ std::string Abbreviation(int club) {
   return league::League().teams.TeamTable[At(club)].Get(tm::Abbreviation);
 }
 
-// Generic grid sorting: numbers as numbers, descending or ascending; equal rows keep their order.
-void SortRows(TeamReportGrid& g, std::size_t column, bool descending) {
-  std::vector<std::size_t> order(g.rows.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    const double x = platform::Val(g.rows[a][column]), y = platform::Val(g.rows[b][column]);
-    return descending ? x > y : x < y;
-  });
-  TeamReportGrid sorted = g;
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    sorted.rows[i] = g.rows[order[i]];
-    sorted.entries[i] = g.entries[order[i]];
-  }
-  g = std::move(sorted);
-}
-
 }  // namespace
 
 RangeTotals SumRangeTotals(const LeaderTable& table, const std::vector<std::uint8_t>& included, const DateRange& range) {
@@ -163,6 +148,42 @@ RangeTotals SumRangeTotals(const LeaderTable& table, const std::vector<std::uint
   return totals;
 }
 
+// Generic grid sorting: cells that read as numbers compared as numbers, others
+// as text; descending or ascending; equal rows keep their order.
+void SortGridRows(TeamReportGrid& g, std::size_t column, bool descending) {
+  const auto number = [](const std::string& cell, double* value) {
+    const std::string t = platform::Trim(cell);
+    if (t.empty()) return false;
+    char* end = nullptr;
+    *value = std::strtod(t.c_str(), &end);
+    return end && *end == '\0';
+  };
+  std::vector<std::size_t> order(g.rows.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const std::string& p = column < g.rows[a].size() ? g.rows[a][column] : std::string();
+    const std::string& q = column < g.rows[b].size() ? g.rows[b][column] : std::string();
+    double x = 0, y = 0;
+    if (number(p, &x) && number(q, &y)) return descending ? x > y : x < y;
+    return descending ? q < p : p < q;
+  });
+  TeamReportGrid sorted = g;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    sorted.rows[i] = g.rows[order[i]];
+    sorted.entries[i] = g.entries[order[i]];
+  }
+  g = std::move(sorted);
+}
+
+LeadersByDate EmptyLeadersByDate() {
+  LeadersByDate out;
+  out.batting.headings = {"Batting", "", "  G", " AB", "   H", "2B", "3B", "HR", "  R", "RBI", "BB", "  K", "SB",
+                          "    Avg", "   Ob%", " Slug%"};
+  out.pitching.headings = {"Pitching", "", "  G", "   IP", "  H", "  R", "ER", "HR", "BB", "  K", "  W", "  L", " Sv",
+                           "   ERA"};
+  return out;
+}
+
 std::optional<LeadersByDate> ComputeLeadersByDate(const LeaderTable& table, const LeadersByDateChoice& choice,
                                                   std::string* message) {
   const auto& r = choice.range;
@@ -179,12 +200,8 @@ std::optional<LeadersByDate> ComputeLeadersByDate(const LeaderTable& table, cons
   if (choice.teams > 100 && choice.teams - 100 <= 80) included[At(choice.teams - 100)] = 1;
   const RangeTotals totals = SumRangeTotals(table, included, r);
 
-  LeadersByDate out;
+  LeadersByDate out = EmptyLeadersByDate();
   out.missingBoxes = totals.missingBoxes;
-  out.batting.headings = {"Batting", "", "  G", " AB", "   H", "2B", "3B", "HR", "  R", "RBI", "BB", "  K", "SB",
-                          "    Avg", "   Ob%", " Slug%"};
-  out.pitching.headings = {"Pitching", "", "  G", "   IP", "  H", "  R", "ER", "HR", "BB", "  K", "  W", "  L", " Sv",
-                           "   ERA"};
   double bestBatter = 0, bestPitcher = 0;
   int mvp = 0, mvpPitcher = 0;
   for (int e = 1; e <= table.fileCount; ++e) {
@@ -227,8 +244,8 @@ std::optional<LeadersByDate> ComputeLeadersByDate(const LeaderTable& table, cons
       }
     }
   }
-  SortRows(out.batting, 13, true);
-  SortRows(out.pitching, 13, false);
+  SortGridRows(out.batting, 13, true);
+  SortGridRows(out.pitching, 13, false);
   // A range with nobody to name says so, rather than keeping an earlier range's names.
   auto label = [&](int e) {
     const auto& p = table.players[At(e)];

@@ -48,10 +48,16 @@ struct LeadersByDate {
   std::vector<std::string> missingBoxes;
 };
 
+// The two grids with their headings and no rows, as the window opens.
+LeadersByDate EmptyLeadersByDate();
+
 // No value, with `message` saying why, for the untouched whole-year range or
 // a last date before the first.
 std::optional<LeadersByDate> ComputeLeadersByDate(const LeaderTable& table, const LeadersByDateChoice& choice,
                                                   std::string* message);
+
+// A heading click's sort: numbers as numbers, other cells as text; equal rows keep their order.
+void SortGridRows(TeamReportGrid& g, std::size_t column, bool descending);
 
 // The report: its title, then both grids (`viewMax` rows each, 0 for all).
 std::vector<std::string> LeadersByDateLines(const LeadersByDate& leaders, const std::string& title, int viewMax);

@@ -36,20 +36,6 @@ std::pair<int, int> LatestPlayedDate() {
       day = g.Get(sg::Day);
     }
   }
-  // Before the first game the season's opening day, not the year's last day
-  // (when every player's stay with his club would read as ending).
-  if (key == 0) {
-    int first = 0;
-    for (int i = 1; i <= s.GamesInTable(); ++i) {
-      const auto& g = s.ScheduleTable[static_cast<std::size_t>(i)];
-      const int m = g.Get(sg::Month), d = g.Get(sg::Day);
-      if (m < 1 || m > 12 || d < 1 || d > 31) continue;
-      if (first == 0 || m * 100 + d < first) first = m * 100 + d;
-    }
-    if (first == 0) return {3, 30};
-    month = first / 100;
-    day = first % 100;
-  }
   if (month < 3) return {3, 30};
   return {month, day};
 }
@@ -101,13 +87,10 @@ DayNews NewsOfDate(int month, int day) {
 }
 
 std::vector<std::string> NewsReportLines(const DayNews& news) {
-  std::vector<std::string> lines = {"League News for " + news.date, ""};
-  if (!news.headlines.empty()) lines.push_back("Headlines");
+  std::vector<std::string> lines = {"News for " + news.date, "", "Headlines"};
   for (const auto& h : news.headlines) lines.push_back(h.text);
-  if (!news.scheduled.empty()) {
-    lines.emplace_back();
-    lines.push_back("Scheduled Games");
-  }
+  lines.emplace_back();
+  lines.push_back("Scheduled Games");
   for (const auto& g : news.scheduled) lines.push_back(g);
   return lines;
 }

@@ -21,8 +21,8 @@ struct DayNews {
 
 DayNews NewsOfDate(int month, int day);
 
-// The latest date a game was played (March 30 for one before March); the
-// season's opening day (its earliest scheduled date) when none was.
+// The latest date a game was played (March 30 for one before March);
+// December 31 when none was.
 std::pair<int, int> LatestPlayedDate();
 
 // "View/Print": the day's headlines and scheduled games as report lines.

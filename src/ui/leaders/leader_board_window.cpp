@@ -25,6 +25,7 @@
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
 #include "reports/dispatcher.h"
 #include "reports/leaders/leaders_command.h"
 #include "reports/report_state.h"
@@ -61,9 +62,11 @@ QListWidget* GridList(int rows) {
 LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : QDialog(parent), table_(std::move(table)) {
   setWindowTitle("Halvar! PC Baseball Leader Boards");
   auto* top = new QVBoxLayout(this);
-  auto* filters = new QGridLayout;
+  auto* filterFrame = new QGroupBox("Leader Filter");
+  filterFrame->setObjectName("Frame1");
+  auto* filters = new QGridLayout(filterFrame);
   BuildFilters(filters);
-  top->addLayout(filters);
+  top->addWidget(filterFrame);
   tabs_ = new QTabWidget;
   tabs_->addTab(BuildFamilyPage(12, 4, battingGrids_, &battingPrimary_), "Batting");
   tabs_->addTab(BuildFamilyPage(24, 6, battingPlusGrids_, nullptr), "Batting +");
@@ -80,12 +83,17 @@ LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : Q
   top->addWidget(tabs_, 1);
 
   auto* buttons = new QHBoxLayout;
+  // The report's pages and its button, framed as what View/Print writes.
+  auto* printFrame = new QGroupBox("View/Print");
+  printFrame->setObjectName("Frame4");
+  auto* printRow = new QHBoxLayout(printFrame);
   const char* sectionNames[] = {"Batting", "Batting +", "Pitching", "Pitching +", "Fielding"};
   for (int i = 0; i < 5; ++i) {
     sections_[i] = new QCheckBox(sectionNames[i]);
     sections_[i]->setChecked(true);
-    buttons->addWidget(sections_[i]);
+    printRow->addWidget(sections_[i]);
   }
+  buttons->addWidget(printFrame);
   buttons->addStretch();
   // Kept as the start-up window (opening screen 4), as the Part's other windows keep theirs.
   constexpr int kLeadersOpening = 4;
@@ -99,7 +107,7 @@ LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : Q
   auto* view = new QPushButton("View/Print");
   auto* refresh = new QPushButton("Refresh");
   auto* exit = new QPushButton("E&xit");
-  buttons->addWidget(view);
+  printRow->addWidget(view);
   buttons->addWidget(refresh);
   buttons->addWidget(exit);
   top->addLayout(buttons);
@@ -121,6 +129,13 @@ LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : Q
   pitchCount_->setCurrentIndex(saved.pitchingCount / 5);
   fieldCount_->setCurrentIndex(saved.fieldingCount / 5);
   subCount_->setCurrentIndex(saved.subCount / 5);
+  if (league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1) {
+    // Real figures hidden: the boards are the replay's; the stored choice stays the user's.
+    set_->setEditable(true);
+    set_->lineEdit()->setReadOnly(true);
+    set_->lineEdit()->setText("Replay");
+    set_->setEnabled(false);
+  }
   const int tab = rl::SavedBoardTab();
   loading_ = false;
   tabs_->setCurrentIndex(tab < 6 ? tab : 0);
@@ -142,7 +157,7 @@ void LeaderBoardWindow::BuildFilters(QGridLayout* grid) {
   FillCounts(fieldCount_, kListEntries);
   FillCounts(subCount_, kSubListEntries);
   int col = 0;
-  for (auto [label, box] : {std::pair{"Statistics", set_}, std::pair{"Leader Filter", teams_},
+  for (auto [label, box] : {std::pair{"Statistics", set_}, std::pair{"", teams_},
                             std::pair{"Primary Batting", batCount_}, std::pair{"Primary Pitching", pitchCount_},
                             std::pair{"Primary Fielding", fieldCount_}, std::pair{"Secondary Leaders", subCount_}}) {
     grid->addWidget(new QLabel(label), 0, col);
@@ -335,8 +350,13 @@ void LeaderBoardWindow::Fill(QListWidget* list, const rl::LeaderGrid& grid) {
       QFont f = item->font();
       f.setBold(true);
       item->setFont(f);
-      item->setBackground(QColor(0, 64, 0));
-      item->setForeground(Qt::white);
+      // The setup's grid colours: entry 3 the heading's ground, entry 2 its text.
+      const auto colour = [](std::size_t k) {
+        const auto v = static_cast<std::uint32_t>(league::ProgramSetup().Get(records::game_setup::GridColors, k));
+        return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+      };
+      item->setBackground(colour(3));
+      item->setForeground(colour(2));
     }
   }
 }

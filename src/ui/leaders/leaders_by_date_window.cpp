@@ -104,7 +104,15 @@ LeadersByDateWindow::LeadersByDateWindow(QWidget* parent, rl::LeaderTable table)
     (*g)->setSortingEnabled(false);
     top->addWidget(*g, 1);
   }
+  // A heading click sorts: the batting grid descending every time, the pitching
+  // grid turning between descending and ascending with each click.
+  connect(batting_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortByHeading(false, c); });
+  connect(pitching_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortByHeading(true, c); });
   connect(refresh, &QPushButton::clicked, this, [this] { Refresh(); });
+  // The headings stand from the start; View/Print before a Refresh writes them alone.
+  shown_ = rl::EmptyLeadersByDate();
+  Fill(batting_, shown_->batting);
+  Fill(pitching_, shown_->pitching);
   connect(view, &QPushButton::clicked, this, [this] { ViewReport(); });
   connect(exit, &QPushButton::clicked, this, &QDialog::accept);
   resize(1100, 760);
@@ -148,11 +156,24 @@ bool LeadersByDateWindow::Refresh() {
     return false;
   }
   shown_ = std::move(leaders);
+  pitchingDescending_ = true;
   Fill(batting_, shown_->batting);
   Fill(pitching_, shown_->pitching);
   mvp_->setText(ToQt(shown_->mostValuablePlayer));
   mvpPitcher_->setText(ToQt(shown_->mostValuablePitcher));
   return true;
+}
+
+void LeadersByDateWindow::SortByHeading(bool pitchingGrid, int column) {
+  if (!shown_ || column < 0) return;
+  if (pitchingGrid) {
+    rl::SortGridRows(shown_->pitching, static_cast<std::size_t>(column), pitchingDescending_);
+    pitchingDescending_ = !pitchingDescending_;
+    Fill(pitching_, shown_->pitching);
+  } else {
+    rl::SortGridRows(shown_->batting, static_cast<std::size_t>(column), true);
+    Fill(batting_, shown_->batting);
+  }
 }
 
 std::string LeadersByDateWindow::Title() const {

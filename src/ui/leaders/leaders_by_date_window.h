@@ -28,6 +28,8 @@ class LeadersByDateWindow : public QDialog {
   QString MostValuablePlayer() const;
   QString MostValuablePitcher() const;
   int BattingRows() const;
+  // A click on a grid's heading.
+  void SortByHeading(bool pitchingGrid, int column);
 
  private:
   void Fill(QTableWidget* grid, const reports::leaders::TeamReportGrid& g);
@@ -39,6 +41,7 @@ class LeadersByDateWindow : public QDialog {
   QComboBox *firstMonth_, *firstDay_, *lastMonth_, *lastDay_, *teams_, *batMin_, *pitchMin_, *viewMax_;
   QTableWidget *batting_, *pitching_;
   QLabel *mvp_, *mvpPitcher_;
+  bool pitchingDescending_ = true;  // the next pitching heading click's order
 };
 
 void OpenLeadersByDate(QWidget* parent);

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -192,9 +191,10 @@ WhatIfWindow::WhatIfWindow(QWidget* parent, rl::LeaderTable table) : QDialog(par
     park_->addItem(ToQt(park.name));
   }
   otherSeason_ = new QCheckBox("Use Below Year/League");
-  year_ = new QSpinBox;
-  year_->setRange(1876, 2050);
-  year_->setValue(2015);
+  year_ = new QComboBox;
+  year_->setObjectName("YearList");
+  for (int y = 1876; y <= 2050; ++y) year_->addItem(QString::number(y));
+  year_->setCurrentIndex(2015 - 1876);
   league_ = new QComboBox;
   league_->addItems({"N", "A"});
   const auto& rules = league::CurrentRules();
@@ -309,7 +309,7 @@ void WhatIfWindow::Refresh() {
   const int i = park_->currentIndex();
   c.targetPark = i >= 0 && i < static_cast<int>(parks_.size()) ? parks_[static_cast<std::size_t>(i)] : 0;
   c.otherSeason = otherSeason_->isChecked();
-  c.targetYear = year_->value();
+  c.targetYear = year_->currentText().toInt();
   c.targetLeague = league_->currentIndex() + 1;
   c.teams = teams_->currentIndex();
   c.view = view_->currentIndex();

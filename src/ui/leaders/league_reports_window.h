@@ -18,7 +18,6 @@
 class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
-class QSpinBox;
 class QTableWidget;
 
 namespace halvar::ui::leaders {
@@ -98,7 +97,7 @@ class WhatIfWindow : public QDialog {
   QComboBox* kind_;
   QComboBox* park_;
   QCheckBox* otherSeason_;
-  QSpinBox* year_;
+  QComboBox* year_;
   QComboBox* league_;
   QComboBox* teams_;
   QComboBox *view_, *position_, *bats_, *throws_, *batMin_, *pitchMin_, *fieldingMin_;

@@ -471,6 +471,8 @@ void MainWindow::BuildMenus() {
     if (a->menu() && a->text() == "Injuries")
       Add(a->menu(), "Current Injuries", [this] { leaders::ShowCurrentInjuries(this); });
   Add(leagueMenu, "Highlights", [this] { OpenHighlights(this); });
+  Add(leagueMenu, "Standings By Date", [this] { OpenStandingsByDate(this); });
+  Add(leagueMenu, "News", [this] { OpenNewsWindow(this); });
   QMenu* gamesMenu = reportsMenu->addMenu("Games");
   Add(gamesMenu, "Box Score Search", [this] { OpenBoxSearch(this); });
   Add(gamesMenu, "Game Recaps", [this] { OpenRecapReports(this); });
@@ -579,8 +581,6 @@ void MainWindow::BuildMenus() {
   play->addSeparator();
   Add(play, "Game Films", [this] { OpenGameFilms(this); });
   Add(play, "Schedule Editor", [this] { OpenScheduleEditor(this); });
-  Add(play, "Standings By Date", [this] { OpenStandingsByDate(this); });
-  Add(play, "League News", [this] { OpenNewsWindow(this); });
 
   QMenu* utilities = menuBar()->addMenu("Utilities");
   Add(utilities, "Clean League Folder", [] { reports::CleanLeagueFolder(); });

@@ -122,9 +122,11 @@ ModelLeagueWindow::ModelLeagueWindow(QWidget* parent) : QDialog(parent) {
 
 void ModelLeagueWindow::Activate() {
   const lm::ModelLeagueChoice c = lm::DefaultModelLeagueChoice();
-  // The lists open on the seasons folder; the texts keep the defaults.
+  // The original league's list opens on the league, the others on the seasons folder; the texts keep the defaults.
   filling_ = true;
-  for (DriveFolderLists* list : lists_) list->SetFolder(league::SeasonsFolderPath());
+  lists_[kOld]->SetFolder(c.oldFolder);
+  lists_[kSource]->SetFolder(league::SeasonsFolderPath());
+  lists_[kNew]->SetFolder(league::SeasonsFolderPath());
   filling_ = false;
   texts_[kOld]->setText(ToQt(c.oldFolder));
   texts_[kSource]->setText(ToQt(c.sourceFolder));

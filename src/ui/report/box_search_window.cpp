@@ -52,7 +52,9 @@ BoxSearchWindow::BoxSearchWindow(QWidget* parent) : QDialog(parent) {
     auto* edit = new QLineEdit(this);
     edit->setFixedWidth(40);
     items_[item.name] = edit;
-    grid->addWidget(new QLabel(item.caption, this), row, column * 2);
+    auto* label = new QLabel(item.caption, this);
+    labels_[item.name] = label;
+    grid->addWidget(label, row, column * 2);
     grid->addWidget(edit, row, column * 2 + 1);
   };
   QGridLayout *batting, *pitching, *fielding, *team;
@@ -91,6 +93,8 @@ BoxSearchWindow::BoxSearchWindow(QWidget* parent) : QDialog(parent) {
     }
   }
   items_["GSc"]->setToolTip(" Starting Pitcher Game Score ");
+  labels_["GSc"]->setToolTip(" Starting Pitcher Game Score ");
+  labels_["GS"]->setToolTip(" Grand Slams ");  // the batting box's tip stands on its label
   items_["BF"]->setToolTip(" Batters Faced ");
   items_["TP"]->setToolTip(" Triple Plays ");
   items_["TC"]->setToolTip(" Total Chances ");
@@ -103,6 +107,8 @@ BoxSearchWindow::BoxSearchWindow(QWidget* parent) : QDialog(parent) {
   for (int k = 1; k <= 9; ++k) position_->addItem(ToQt(league::NameTables().PositionNames[static_cast<std::size_t>(k)]));
   fielding->addWidget(new QLabel("Position", this), f, 0);
   fielding->addWidget(position_, f, 1);
+  // The boxes packed at each frame's top; the spare height below them.
+  for (QGridLayout* g : {batting, pitching, fielding, team}) g->setRowStretch(g->rowCount(), 1);
   layout->addLayout(frames);
 
   auto* filters = new QHBoxLayout;

@@ -42,6 +42,7 @@ class BoxSearchWindow : public QDialog {
  private:
   void Fill();
   std::map<std::string, QLineEdit*> items_;
+  std::map<std::string, QLabel*> labels_;  // the labels of the minimum boxes (a few carry a tip)
   QRadioButton* allMinimums_ = nullptr;
   QRadioButton* oneOrMore_ = nullptr;
   QComboBox *view_ = nullptr, *team_ = nullptr, *opponent_ = nullptr, *position_ = nullptr, *length_ = nullptr;

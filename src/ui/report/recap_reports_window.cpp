@@ -22,9 +22,26 @@
 #include "league/files/setup.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
+#include "platform/basic.h"
+#include "platform/dialogs.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui {
+
+namespace {
+
+// The default name carries the season as the main window's season box shows
+// it: the league's folder name with its closing backslash, less that backslash.
+QString DefaultName() {
+  std::string folder = platform::Trim(league::League().folders.LeagueFolder);
+  while (!folder.empty() && folder.back() == '\\') folder.pop_back();
+  const std::size_t cut = folder.find_last_of('\\');
+  const std::string season = folder.empty() ? "" : folder.substr(cut == std::string::npos ? 0 : cut + 1) + "\\";
+  const QDate today = QDate::currentDate();
+  return ToQt(reports::DefaultRecapFileName(season, today.month(), today.day(), today.year()));
+}
+
+}  // namespace
 
 RecapReportsWindow::RecapReportsWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BbGameRecaps");
@@ -107,8 +124,8 @@ void RecapReportsWindow::Exit() {
 }
 
 void RecapReportsWindow::Activate() {
-  const QDate today = QDate::currentDate();
-  name_->setText(ToQt(reports::DefaultRecapFileName("", today.month(), today.day(), today.year())));
+  league::LoadLeagueRules();
+  name_->setText(DefaultName());
   teams_ = reports::RecapTeamList();
   team_->blockSignals(true);
   team_->clear();
@@ -141,17 +158,21 @@ QString RecapReportsWindow::Create(const std::function<bool(const QString&)>& as
   request.boxScore = boxScore_->isChecked();
   for (int k = 0; k < games_->count() && static_cast<std::size_t>(k) < list_.size(); ++k)
     if (games_->item(k)->isSelected()) request.games.push_back(list_[static_cast<std::size_t>(k)]);
+  auto& dialogs = platform::CurrentDialogs();
+  dialogs.SetBusy(true);
   auto result = reports::WriteRecapFile(request);
+  dialogs.SetBusy(false);
   if (result.outcome == reports::RecapFileOutcome::Exists) {
     if (!ask(ToQt(result.message))) return {};
     request.overwrite = true;
+    dialogs.SetBusy(true);
     result = reports::WriteRecapFile(request);
+    dialogs.SetBusy(false);
   }
   if (result.outcome != reports::RecapFileOutcome::Written) {
     QMessageBox::warning(this, ToQt(result.title), ToQt(result.message));
     if (result.outcome == reports::RecapFileOutcome::BadName || result.outcome == reports::RecapFileOutcome::WriteFailed) {
-      const QDate today = QDate::currentDate();
-      name_->setText(ToQt(reports::DefaultRecapFileName("", today.month(), today.day(), today.year())));
+      name_->setText(DefaultName());
     }
     return {};
   }

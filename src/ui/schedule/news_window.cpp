@@ -14,23 +14,23 @@
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
 #include "records/schedule_game_record.h"
+#include "reports/dispatcher.h"
+#include "reports/report_state.h"
 #include "season/box/report_text.h"
 #include "season/box/stored_game.h"
 #include "season/playoffs/league_news.h"
 #include "season/schedule/schedule_games.h"
 #include "ui/platform/qt_dialogs.h"
-#include "ui/report/report_window.h"
 
 namespace halvar::ui {
 
 
 namespace {
 
-void ShowLines(QWidget* parent, const std::vector<std::string>& lines) {
-  if (!season::WriteReportFile(lines)) return;
-  ReportWindow report(parent);
-  report.LoadReport();
-  report.exec();
+// The report file is written; the viewer shows it as its kind asks.
+void ShowReport(const std::string& kind) {
+  reports::Viewer().ReportKind = kind;
+  reports::StatReportXXX();
 }
 
 }  // namespace
@@ -85,8 +85,11 @@ void OpenNewsWindow(QWidget* parent) {
   calendar->setSelectedDate(QDate(year > 0 ? year : 2001, month, day));
   show(month, day);
   QObject::connect(calendar, &QCalendarWidget::clicked, &dialog,
-                   [=](const QDate& date) { show(date.month(), date.day()); });
-  QObject::connect(headlines, &QListWidget::itemClicked, &dialog, [=, &dialog](QListWidgetItem*) {
+                   [=](const QDate& date) {
+                     show(date.month(), date.day());
+                     scheduled->setFocus();
+                   });
+  QObject::connect(headlines, &QListWidget::itemClicked, &dialog, [=](QListWidgetItem*) {
     const int row = headlines->currentRow();
     if (row < 0 || static_cast<std::size_t>(row) >= news->headlines.size()) return;
     const std::string box = season::GameBoxFileName(news->headlines[row].game);
@@ -97,9 +100,15 @@ void OpenNewsWindow(QWidget* parent) {
       platform::ShowMessage(report.message.empty() ? "Box file is not available!" : report.message, "League News");
       return;
     }
-    ShowLines(&dialog, report.lines);
+    ShowReport("BOX");
   });
-  QObject::connect(print, &QPushButton::clicked, &dialog, [=, &dialog] { ShowLines(&dialog, season::NewsReportLines(*news)); });
+  QObject::connect(print, &QPushButton::clicked, &dialog, [=] {
+    if (!season::WriteReportFile(season::NewsReportLines(*news))) {
+      platform::ShowMessage("The report file could not be written.", "League News");
+      return;
+    }
+    ShowReport("NEWS");
+  });
   QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
   dialog.exec();
 }

@@ -529,6 +529,7 @@ void PlayoffWindow::ClearPlayoffsCommand() {
 }
 
 void PlayoffWindow::FormatsCommand() {
+  league::LoadLeagueRules();
   auto& rules = league::EditedRules();
   bool begun = false;
   for (int b = 1; b <= po::kBrackets; ++b) begun = begun || season::BlockBegun(Record(b));
@@ -537,29 +538,32 @@ void PlayoffWindow::FormatsCommand() {
   auto* form = new QFormLayout(&dialog);
   const std::vector<std::pair<int, QStringList>> lists = {
       {3, {"1-1-1", "1-2"}}, {5, {"2-3", "2-2-1", "1-2-2"}}, {7, {"2-3-2", "2-2-1-1-1"}}, {9, {"2-2-2-2-1", "3-4-2"}}};
-  std::vector<std::pair<int, QComboBox*>> boxes;
   for (const auto& [element, patterns] : lists) {
     auto* box = new QComboBox;
     box->addItems(patterns);
     box->setCurrentIndex(std::min<int>(rules.Get(lr::PlayoffFormat, static_cast<std::size_t>(element)),
                                        static_cast<int>(patterns.size()) - 1));
     box->setEnabled(!begun);
+    // A choice is held in memory at once; only Ok writes it, and the next load of the rules drops an unsaved one.
+    connect(box, &QComboBox::activated, &dialog, [&rules, element](int entry) {
+      rules.Set(lr::PlayoffFormat, static_cast<std::size_t>(element), entry);
+    });
     form->addRow(QString::number(element) + " Game Series", box);
-    boxes.emplace_back(element, box);
   }
   auto* limit = new QComboBox;
   limit->addItem("No Limit");
   for (int n = 15; n <= 45; ++n) limit->addItem(QString::number(n) + " players");
   limit->setCurrentIndex(RosterLimitEntry(rules.Get(lr::PlayOffRosterLimitIndex)));
+  connect(limit, &QComboBox::activated, &dialog, [&rules](int entry) { rules.Set(lr::PlayOffRosterLimitIndex, entry); });
   form->addRow("Playoff Roster Limit", limit);
-  auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok);
   form->addRow(ok);
-  connect(ok, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  connect(ok, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  if (dialog.exec() != QDialog::Accepted) return;
-  for (const auto& [element, box] : boxes) rules.Set(lr::PlayoffFormat, static_cast<std::size_t>(element), box->currentIndex());
-  rules.Set(lr::PlayOffRosterLimitIndex, limit->currentIndex());
-  league::SaveLeagueRules();
+  connect(ok, &QDialogButtonBox::accepted, &dialog, [&dialog] {
+    league::SaveLeagueRules();
+    dialog.accept();
+  });
+  dialog.exec();
+  // A changed five-game pattern re-orients the series while none has begun.
   if (!begun) league::LoadPlayoffs();
   DisplayGames();
 }

@@ -1,4 +1,5 @@
 #include "reports/leaders/leader_boards.h"
+#include "reports/leaders/leaders_by_date.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,25 @@ TEST(LeaderBoardReport, SectionsAndColumns) {
   EXPECT_EQ(lines[5].substr(59, 8), "    Runs");
   EXPECT_EQ(lines[5].substr(89), "    Stolen Bases");
   EXPECT_EQ(lines[6], "");
+}
+
+// A heading click's sort: numbers as numbers (".333" above ".05", "12" above
+// "9"), names as text, equal rows in their order, the rows' players moved along.
+TEST(GridHeadingSortTest, NumbersAsNumbersAndTextAsText) {
+  TeamReportGrid g;
+  g.rows = {{"Baker,Al", "9", ".05"}, {"Cole,Ed", "12", ".333"}, {"Adams,Bo", "9", ".250"}};
+  g.entries = {1, 2, 3};
+  struct Case {
+    std::size_t column;
+    bool descending;
+    std::vector<int> entries;
+  } cases[] = {{1, true, {2, 1, 3}}, {1, false, {1, 3, 2}}, {2, true, {2, 3, 1}}, {0, false, {3, 1, 2}}, {0, true, {2, 1, 3}}};
+  for (const auto& c : cases) {
+    TeamReportGrid sorted = g;
+    SortGridRows(sorted, c.column, c.descending);
+    EXPECT_EQ(sorted.entries, c.entries) << "column " << c.column << (c.descending ? " descending" : " ascending");
+    EXPECT_EQ(sorted.rows[0][0], g.rows[static_cast<std::size_t>(c.entries[0] - 1)][0]);
+  }
 }
 
 }  // namespace

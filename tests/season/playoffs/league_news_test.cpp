@@ -49,9 +49,15 @@ TEST(LeagueNewsTest, TheDaysTransactionsHeadlinesAndGamesWithNoDateMoved) {
   ASSERT_EQ(news.scheduled.size(), 1u);
   EXPECT_EQ(news.scheduled[0], "Harrowgate @ Pell River");
   EXPECT_EQ(LatestPlayedDate(), (std::pair{5, 3}));
-  // Before any game is played: the opening day, not the year's last.
+  // Before any game is played the year's last day; a latest game before March opens on March 30.
   for (int i = 1; i <= 3; ++i) s.ScheduleTable[static_cast<std::size_t>(i)].Set(sg::Status, "U");
-  EXPECT_EQ(LatestPlayedDate(), (std::pair{5, 2}));
+  EXPECT_EQ(LatestPlayedDate(), (std::pair{12, 31}));
+  s.ScheduleTable[1].Set(sg::Status, "P");
+  s.ScheduleTable[1].Set(sg::Month, 2);
+  EXPECT_EQ(LatestPlayedDate(), (std::pair{3, 30}));
+  // The report of a day without games keeps its headings.
+  const std::vector<std::string> empty = {"News for Jul 4", "", "Headlines", "", "Scheduled Games"};
+  EXPECT_EQ(NewsReportLines(NewsOfDate(7, 4)), empty);
   EXPECT_EQ(engine::TheGame().Today.month, 9);
   EXPECT_EQ(engine::TheGame().Today.day, 9);
 }
