@@ -153,14 +153,17 @@ void BetweenPlayCrowd(GameSounds& sounds) {
   sounds.Play(kCheerPlayer, file);
 }
 
-void BetweenPlaySounds(GameSounds& sounds, const SoundMoment& moment) {
+bool BetweenPlaySounds(GameSounds& sounds, const SoundMoment& moment) {
   BetweenPlayCrowd(sounds);
   const auto& g = G();
   constexpr std::size_t kShortestSpoken = 5;
   const std::string& synopsis = g.PlayDescription;
   if (synopsis.size() > kShortestSpoken && Setting(gs::UseNarrator) == 1 && Setting(gs::NarratorPlaySynopsis) == 1 &&
-      moment.windowVisible && g.ScreenlessPlay == 0 && synopsis != "GAME-NOT-STARTED")
+      moment.windowVisible && g.ScreenlessPlay == 0 && synopsis != "GAME-NOT-STARTED") {
     sounds.Speak(synopsis);
+    return true;
+  }
+  return false;
 }
 
 void PlateMusicTick(GameSounds& sounds, const SoundMoment& moment) {

@@ -55,8 +55,8 @@ void BetweenPlayCrowd(GameSounds& sounds);
 
 // What the step between plays sounds: the crowd, then the play's synopsis
 // spoken when the narrator tells it (a text of five characters or fewer is
-// not). The play's text stays for the undo's question.
-void BetweenPlaySounds(GameSounds& sounds, const SoundMoment& moment = {});
+// not). The play's text stays for the undo's question. True when it spoke.
+bool BetweenPlaySounds(GameSounds& sounds, const SoundMoment& moment = {});
 
 // One tick of the walk-up timer (every second): the tune stops once it has
 // played its seconds.

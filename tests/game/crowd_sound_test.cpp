@@ -168,7 +168,7 @@ TEST_F(CrowdSoundTest, TheNarratorSpeaksAPlayLongerThanFiveCharacters) {
     SCOPED_TRACE(c.text);
     FakeSounds voice;
     G().PlayDescription = c.text;
-    BetweenPlaySounds(voice);
+    EXPECT_EQ(BetweenPlaySounds(voice), c.spoken);
     EXPECT_EQ(voice.spoken.size(), c.spoken ? 1u : 0u);
     EXPECT_EQ(G().PlayDescription, c.text);
   }

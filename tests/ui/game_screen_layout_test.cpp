@@ -195,6 +195,11 @@ TEST_P(ScreenLayouts, NothingCoversAnything) {
   EXPECT_GE(looked, 6);
   for (const char* kind : {"runner", "chances", "fence", "weather", "pitch count", "on deck", "main photo"})
     EXPECT_TRUE(seen.count(kind)) << l.name << ": " << kind << " was looked at";
+  // Both boxes in the top corners send the clubs' pictures under the board,
+  // where the Pause button stands too: they go below it, still seen.
+  if (l.fullScreen == 1 && l.batterBox == 2 && l.pitcherBox == 2) {
+    EXPECT_TRUE(seen.count("team picture")) << l.name;
+  }
   QApplication::processEvents();
   EXPECT_TRUE(screen.grab().save(
       QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/game-screen-layout-") + FontSetName() + l.name + ".png"), "PNG"));

@@ -41,17 +41,18 @@ bool StretchSongDue() {
 
 bool PlayStretchSong(GameSounds& players) { return StretchSongDue() && PlayCeremony(players, kStretchSong); }
 
-void SpeakInningRecap(const SoundMoment& moment) {
+bool SpeakInningRecap(const SoundMoment& moment) {
   const auto& g = std::as_const(engine::TheGame());
   const std::string& recap = engine::InningRecapSpeech();
   auto& a = Announced();
   if (recap.size() <= 5 || Setting(gs::UseNarrator) != 1 || Setting(gs::NarratorInningRecap) != 1 || !moment.windowVisible ||
       g.ScreenlessPlay == 1 || a.RecapSpokenAt == g.PlayLogCount)
-    return;
+    return false;
   a.RecapSpokenAt = g.PlayLogCount;
   std::string text = recap;
   SpeechYield(0);
   SpeakText(text, SpeakFlags::Queue);
+  return true;
 }
 
 std::string SpeakPregameIntroduction() {
@@ -71,8 +72,10 @@ std::string SpeakPregameIntroduction() {
 bool BetweenPlays(GameSounds& players, const SoundMoment& moment) {
   const auto& g = std::as_const(engine::TheGame());
   if (g.QuickPlayOn == 1 || g.GameOver) return false;
-  BetweenPlaySounds(players, moment);
-  SpeakInningRecap(moment);
+  // A spoken synopsis or recap holds the next call off a moment, so that it
+  // is not called over the narrator.
+  const bool synopsis = BetweenPlaySounds(players, moment);
+  if (SpeakInningRecap(moment) || synopsis) Announced().NarrationPauseDue = 1;
   if (Setting(gs::UseNarrator) == 1) {
     if (Setting(gs::PitcherAnnouncements) == 1) AnnounceNewPitcher(players);
     const int s = g.BattingSide;

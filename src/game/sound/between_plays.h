@@ -11,9 +11,10 @@ namespace halvar::game::sound {
 // In the order the narrator tells them: the crowd and the play's synopsis,
 // the half-inning's recap, the new pitcher, the batter; then the walk-up
 // music or boo. True when music started (the window's plate timer runs it out).
+// A spoken synopsis or recap leaves `NarrationPauseDue` set for the window.
 bool BetweenPlays(GameSounds& players, const SoundMoment& moment = {});
-// The half-inning's recap, once, when the narrator tells it.
-void SpeakInningRecap(const SoundMoment& moment = {});
+// The half-inning's recap, once, when the narrator tells it. True when spoken.
+bool SpeakInningRecap(const SoundMoment& moment = {});
 // The pre-game introduction just written, once a game, when the narrator
 // tells the "Pre-Game"; the text spoken (empty when none was).
 std::string SpeakPregameIntroduction();

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/core/finder_state.h"
+#include "engine/manager/manager_state.h"
 #include "engine/scoring/scoring.h"
 #include "engine/core/play_values.h"
 #include "league/files/game_globals.h"
@@ -422,7 +423,8 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
     const int other = 3 - side;
     const int opener = g.PitchersUsed[Z(other)][1];
     s.Set(bs::OpposingStarterThrows(side), opener >= 1 && opener <= 100 ? Player(other, opener).Get(pr::Throws) : " ");
-    s.Set(bs::SidePlayCounters(side), Byte(g.SidePlayCounter[Z(side)]));
+    // The two bytes behind the marker hold the saved lineup each side plays with.
+    s.Set(bs::SidePlayCounters(side), Byte(engine::ComputerManager().lineups.SavedLineupInUse[Z(side)]));
     s.Set(bs::SideResumeValues(side), Byte(g.SideResumeValue[Z(side)]));
     s.Set(bs::SideUsesDH(side), g.SideUsesDH[Z(side)] ? "Y" : "N");
     s.Set(bs::BattingSlots(side), Byte(g.BattingSlot[Z(side)]));

@@ -6,6 +6,7 @@
 
 #include "engine/core/game_state.h"
 #include "engine/core/play_values.h"
+#include "engine/manager/manager_state.h"
 #include "engine/pitch/game_setup.h"
 #include "engine/scoring/scoring.h"
 #include "league/files/game_globals.h"
@@ -384,6 +385,14 @@ void RestoreStoredGameFigures(bool finished) {
 }
 
 bool LoadStoredGameTeams(bool finished) {
+  // The saved lineup each side plays with, where the box keeps it; a box
+  // without it reads as none. A finished game's leaves the game in hand alone.
+  auto& summary = Box().BoxSummary;
+  for (int side = 1; side <= 2; ++side) {
+    if (summary.Get(bs::SidePlayCountersMark) != bs::kBlockPresent) summary.Set(bs::SidePlayCounters(side), std::uint8_t{0});
+    const int n = summary.Get(bs::SidePlayCounters(side));
+    if (!finished) engine::ComputerManager().lineups.SavedLineupInUse[Z(side)] = n >= 1 && n <= 10 ? n : 0;
+  }
   if (!LoadStoredGameClubs()) return false;
   // Every current-game figure starts at zero before the box lines are set.
   auto& loader = league::TeamLoader();

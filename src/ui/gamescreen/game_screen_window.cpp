@@ -107,6 +107,8 @@ class ScreenDisplayEnd : public engine::GameDisplayView {
 namespace {
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+// How long the play-call box waits after a spoken synopsis or recap.
+constexpr int kNarrationPauseMs = 500;
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 // A colour as the records keep it: red in the low byte.
 QColor FromRgbLong(std::int32_t value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
@@ -842,6 +844,7 @@ void GameScreenWindow::Activate() {
   }
   PlayCeremonies();
   WriteIntroductionWhenDue();
+  HoldForNarration();
   ScheduleStep();
 }
 
@@ -1013,7 +1016,20 @@ void GameScreenWindow::AfterAction() {
   }
   PlayCeremonies();
   WriteIntroductionWhenDue();
+  HoldForNarration();
   ScheduleStep();
+}
+
+// A synopsis or recap just spoken: the play-call box waits half a second,
+// so that the next play is not called over the narrator.
+void GameScreenWindow::HoldForNarration() {
+  auto& due = game::sound::Announced().NarrationPauseDue;
+  if (due == 0) return;
+  due = 0;
+  callPanel_->setEnabled(false);
+  QTimer::singleShot(kNarrationPauseMs, this, [this] {
+    if (!Presenting()) callPanel_->setEnabled(true);
+  });
 }
 
 void GameScreenWindow::Refresh() {

@@ -231,6 +231,7 @@ class GameScreenWindow : public QDialog {
   bool introWritten_ = false;
   void PlacePregameFrame();
   void WriteIntroductionWhenDue();
+  void HoldForNarration();
   void HidePregame();
   void SwitchPitchMode();
   // The keys of the play calls and the screen's pieces; false for another key.

@@ -910,6 +910,12 @@ void PaintedField::ArrangeScoreboard() {
   for (int side = 1; side <= 2; ++side) {
     QRectF at = Pixels(pictures[Z(side - 1)]);
     if (!laidOut_) at.moveTop(frame.top());
+    // Under the board they step below the Pause button or the ticker line
+    // that stand there too, rather than go unseen.
+    if (laidOut_ && at.top() > frame.top())
+      for (const Overlay& over : places_.overlays)
+        if ((std::string_view(over.kind) == "button" || std::string_view(over.kind) == "ticker") && over.at.intersects(at))
+          at.moveTop(over.at.bottom() + 1);
     place_.pictures[Z(side - 1)] = at;
     place_.picturesShown = place_.picturesShown && clear(at);
     if (!place_.uniformsShown) continue;

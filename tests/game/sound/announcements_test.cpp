@@ -242,6 +242,28 @@ TEST_F(SpokenTest, TheInningRecapAndThePregameIntroductionAreSpokenOnce) {
   EXPECT_EQ(SpeakPregameIntroduction(), "");
 }
 
+// A spoken synopsis or recap holds the play-call box a moment; silence does not.
+TEST_F(SpokenTest, ASpokenSynopsisOrRecapHoldsTheNextCall) {
+  auto& g = G();
+  g.BattingSide = 1;
+  g.PlayLogCount = 3;
+  const struct {
+    const char* synopsis;
+    const char* recap;
+    bool held;
+  } cases[] = {{"Out.", "", false}, {"Ruth homers to right.", "", true}, {"", "that's the inning, no runs, ", true}};
+  Set(gs::NarratorPlaySynopsis, 1);
+  Set(gs::NarratorInningRecap, 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.synopsis) + "|" + c.recap);
+    ClearAnnouncements();
+    g.PlayDescription = c.synopsis;
+    engine::commentary::State().InningRecapSpeech = c.recap;
+    BetweenPlays(SilentSounds());
+    EXPECT_EQ(Announced().NarrationPauseDue, c.held ? 1 : 0);
+  }
+}
+
 TEST_F(SpokenTest, TheComputersPinchHitterIsAnnouncedWithOnlyThePinchHitterChoice) {
   auto& g = G();
   Set(gs::BatterAnnouncements, 0);

@@ -11,6 +11,8 @@
 
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
+#include "records/box_summary_record.h"
+#include "engine/manager/manager_state.h"
 #include "league/files/game_globals.h"
 #include "engine/pitch/game_setup.h"
 #include "engine/pitch/headless_game.h"
@@ -477,6 +479,40 @@ TEST_F(SavedGameTest, FromTheBoxAloneThePlaysCreditsComeBackOnce) {
   const auto& loader = league::TeamLoader();
   EXPECT_EQ(loader.GamePlayers[1][3].Pitching(3).Get(records::pitching_line::Pickoffs), 2);
   EXPECT_EQ(loader.GamePlayers2[1][3].Get(records::player_extra::CatcherBytes, 3), 0);
+
+  // The saved lineup each side plays with comes back; a box without its
+  // marker reads as none, and its bytes are cleared.
+  auto& inUse = engine::ComputerManager().lineups.SavedLineupInUse;
+  namespace bs = records::box_summary;
+  auto& s = Box().BoxSummary;
+  s.Set(bs::SidePlayCounters(1), std::uint8_t{3});
+  s.Set(bs::SidePlayCounters(2), std::uint8_t{7});
+  ASSERT_TRUE(LoadStoredGameTeams(false));
+  EXPECT_EQ(inUse[1], 3);
+  EXPECT_EQ(inUse[2], 7);
+  s.Set(bs::SidePlayCountersMark, std::uint8_t{0});
+  ASSERT_TRUE(LoadStoredGameTeams(false));
+  EXPECT_EQ(inUse[1], 0);
+  EXPECT_EQ(inUse[2], 0);
+  EXPECT_EQ(s.Get(bs::SidePlayCounters(2)), 0);
+}
+
+// The box writes the saved lineup in use behind its marker.
+TEST_F(SavedGameTest, TheSavedLineupInUseTravelsInTheBox) {
+  StartGame();
+  auto& inUse = engine::ComputerManager().lineups.SavedLineupInUse;
+  inUse[1] = 4;
+  inUse[2] = 9;
+  {
+    PersonStandIn standIn;
+    ASSERT_TRUE(SaveGame().ok);
+  }
+  const std::string name = engine::TheGame().SavedGameFile;
+  inUse = {};
+  ASSERT_EQ(ReadBoxFile({name, true}, Box()).fault, BoxFileFault::None);
+  ASSERT_TRUE(LoadStoredGameTeams(false));
+  EXPECT_EQ(inUse[1], 4);
+  EXPECT_EQ(inUse[2], 9);
 }
 
 // The counters beyond the lines: left on base, the reliever's inherited
