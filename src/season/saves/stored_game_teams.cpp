@@ -351,7 +351,15 @@ bool LoadStoredGameClubs() {
 }
 
 void RestoreStoredGameFigures(bool finished) {
-  const auto& s = Box().BoxSummary;
+  // The saved lineup each side plays with, where the box keeps it; a box
+  // without it reads as none. A finished game's leaves the game in hand alone.
+  auto& summary = Box().BoxSummary;
+  for (int side = 1; side <= 2; ++side) {
+    if (summary.Get(bs::SidePlayCountersMark) != bs::kBlockPresent) summary.Set(bs::SidePlayCounters(side), std::uint8_t{0});
+    const int n = summary.Get(bs::SidePlayCounters(side));
+    if (!finished) engine::ComputerManager().lineups.SavedLineupInUse[Z(side)] = n >= 1 && n <= 10 ? n : 0;
+  }
+  const auto& s = summary;
   const bool playoff = engine::TheGame().Today.playoff;
   // A finished game's share is in the clubs' files already; a playoff game's
   // share goes to the playoff lines, never to the season's.
@@ -385,14 +393,6 @@ void RestoreStoredGameFigures(bool finished) {
 }
 
 bool LoadStoredGameTeams(bool finished) {
-  // The saved lineup each side plays with, where the box keeps it; a box
-  // without it reads as none. A finished game's leaves the game in hand alone.
-  auto& summary = Box().BoxSummary;
-  for (int side = 1; side <= 2; ++side) {
-    if (summary.Get(bs::SidePlayCountersMark) != bs::kBlockPresent) summary.Set(bs::SidePlayCounters(side), std::uint8_t{0});
-    const int n = summary.Get(bs::SidePlayCounters(side));
-    if (!finished) engine::ComputerManager().lineups.SavedLineupInUse[Z(side)] = n >= 1 && n <= 10 ? n : 0;
-  }
   if (!LoadStoredGameClubs()) return false;
   // Every current-game figure starts at zero before the box lines are set.
   auto& loader = league::TeamLoader();
