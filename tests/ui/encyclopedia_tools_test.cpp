@@ -131,9 +131,34 @@ TEST_F(EncyclopediaToolsTest, MenusReportsAndCsv) {
   ASSERT_TRUE(window.ViewPrint());
   EXPECT_NE(ReportText().find("New York"), std::string::npos);
 
-  // Delete Found Records after a team search: nothing to delete.
-  window.RunTool(Tool::DeleteFound);
+  // Delete Found Records from the Tools menu after a team search: nothing to delete.
+  QAction* deleteFound = window.ToolAction(Tool::DeleteFound);
+  EXPECT_EQ(deleteFound->text(), "Delete Found Records");
+  deleteFound->trigger();
   EXPECT_TRUE(dialogs_.Mentions("No records found to delete!"));
+
+  // The season added again with "Delete Current Encyclopedia Before Adding
+  // Data" ticked: asked, and one copy of it afterwards, not two.
+  AddSeasonsWindow again;
+  again.SetFolder(platform::HostPath(league::SeasonsFolderPath()));
+  again.Activate();
+  auto yearLines = [&] {
+    QStringList lines;
+    for (int i = 0; i < again.Years()->count(); ++i) lines << again.Years()->item(i)->text();
+    return lines;
+  };
+  const QStringList years = yearLines();
+  const auto found = again.Folders()->findItems("BB1927AmericanLeague", Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1);
+  found[0]->setSelected(true);
+  EXPECT_FALSE(again.EmptyFirst()->isChecked());
+  again.EmptyFirst()->setChecked(true);
+  dialogs_.questions.clear();
+  ASSERT_TRUE(again.AddData());
+  EXPECT_NE(std::find(dialogs_.questions.begin(), dialogs_.questions.end(), "Delete Current Encyclopedia?"),
+            dialogs_.questions.end());
+  for (const auto& q : dialogs_.questions) EXPECT_EQ(q.find("already includes"), std::string::npos) << q;
+  EXPECT_EQ(yearLines(), years) << "the season once, as before";
 }
 
 TEST_F(EncyclopediaToolsTest, YearNamesAndAbbreviations) {

@@ -237,6 +237,17 @@ TEST_F(LeadersWindowsTest, TeamReportsKindsPlayoffsAndEveryClub) {
   }
   EXPECT_EQ(window.Shown().title, "New York Player Value");
   EXPECT_GT(platform::Val(window.Shown().rows[0][2]), 0) << "the salary routine values the players";
+  window.ShowTab(1);
+  const std::pair<const char*, const char*> pitchingKinds[] = {{"New York Pitching", "team-pitching-standard"},
+                                                              {"New York Pitching L/R", "team-pitching-lr"}};
+  for (int item = 0; item < 2; ++item) {
+    window.ChoosePitchingKind(item);
+    EXPECT_EQ(window.Shown().title, pitchingKinds[item].first);
+    EXPECT_GT(window.Shown().rows.size(), 5u) << pitchingKinds[item].second;
+    Save(&window, pitchingKinds[item].second);
+  }
+  window.ChoosePitchingKind(0);
+  window.ShowTab(0);
   window.ChooseBattingKind(0);
   window.ChooseAllTeams(true);
   auto csv = window.CsvGrid();
@@ -259,7 +270,7 @@ TEST_F(LeadersWindowsTest, TeamReportsKindsPlayoffsAndEveryClub) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "New York Batting L/R"), 0);
 }
 
-TEST_F(LeadersWindowsTest, LeadersByDateRefusesTheWholeYearAndNamesNobodyWithoutGames) {
+TEST_F(LeadersWindowsTest, LeadersByDateRefusesTheWholeYearAndNamesTheMostValuableOnlyAfterGames) {
   LeadersByDateWindow window(nullptr, table_);
   window.show();
   // Before any Refresh the report holds the title and both heading lines.
@@ -276,8 +287,25 @@ TEST_F(LeadersWindowsTest, LeadersByDateRefusesTheWholeYearAndNamesNobodyWithout
   ASSERT_TRUE(window.Refresh());
   EXPECT_EQ(window.BattingRows(), 0) << "no game played yet";
   EXPECT_EQ(window.MostValuablePlayer().toStdString(), "Most Valuable Player: None");
+  EXPECT_EQ(window.MostValuablePitcher().toStdString(), "Most Valuable Pitcher: None");
   Save(&window, "by-date");
   EXPECT_EQ(window.ViewReport()[0], "Leaders from April 1 to April 30 for Both Leagues");
+
+  // A day played: the range's best batter and pitcher named with their clubs.
+  season::Autoplay().Seeded = true;
+  season::Autoplay().Seed = 1927;
+  ASSERT_FALSE(season::RunHeadlessAutoplay({.kind = season::RunRequest::Kind::Days, .days = 1}).failed);
+  auto table = reports::leaders::LoadLeaderTable();
+  ASSERT_TRUE(table);
+  LeadersByDateWindow played(nullptr, std::move(*table));
+  played.show();
+  played.ChooseRange(4, 1, 4, 30);
+  ASSERT_TRUE(played.Refresh());
+  EXPECT_GT(played.BattingRows(), 0);
+  const QRegularExpression named("^MVP: \\S.* \\([A-Z0-9]{2,3}\\)$");
+  EXPECT_TRUE(named.match(played.MostValuablePlayer()).hasMatch()) << played.MostValuablePlayer().toStdString();
+  EXPECT_TRUE(named.match(played.MostValuablePitcher()).hasMatch()) << played.MostValuablePitcher().toStdString();
+  Save(&played, "by-date-played");
 }
 
 TEST_F(LeadersWindowsTest, LeagueReportsShowTheStandingsAndEveryClubsTotals) {

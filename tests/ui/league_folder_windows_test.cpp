@@ -7,6 +7,7 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <filesystem>
 #include <optional>
 
@@ -94,6 +95,26 @@ TEST_F(LeagueFolderWindowsTest, APackageBecomesTheCurrentLeagueAndAFullFolderIsR
   again.SetFolderName("   ");
   EXPECT_FALSE(again.Install());
   EXPECT_TRUE(dialogs_.Mentions("You must select a season to install!"));
+}
+
+// The list offers the season packages ("BB" names) of the folder, and every
+// zip file once "Display All Zip Files" is ticked.
+TEST_F(LeagueFolderWindowsTest, DisplayAllZipFilesListsTheOtherPackagesToo) {
+  const fs::path folder = Seasons() / "Packages Here";
+  fs::create_directories(folder);
+  fs::copy_file(fs::path(HALVAR_SOURCE_DATA "/seasons") / "BB1927AmericanLeague.zip", folder / "BB1927AmericanLeague.zip");
+  fs::copy_file(folder / "BB1927AmericanLeague.zip", folder / "My Own League.zip");
+  ASSERT_TRUE(platform::WriteFileAtomically(folder / "Notes.txt", "not a package"));
+  InstallSeasonWindow window;
+  window.LookIn(QString::fromStdString(folder.string()));
+  EXPECT_EQ(window.Packages(), QStringList{"BB1927AmericanLeague.zip"});
+  window.DisplayAll(true);
+  EXPECT_TRUE(window.findChild<QCheckBox*>("ZipDisplayAllZipFilesCheck")->isChecked());
+  EXPECT_EQ(window.Packages(), (QStringList{"BB1927AmericanLeague.zip", "My Own League.zip"}));
+  Save(window, "install-season-display-all.png");
+  window.DisplayAll(false);
+  EXPECT_EQ(window.Packages(), QStringList{"BB1927AmericanLeague.zip"});
+  fs::remove_all(folder);
 }
 
 TEST_F(LeagueFolderWindowsTest, ABlankLeagueAndAFolderDeletedAfterTwoQuestions) {

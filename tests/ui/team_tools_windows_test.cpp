@@ -6,6 +6,7 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -165,6 +166,29 @@ TEST_F(TeamToolsWindowsTest, PlayerToolsRefuseAnEmptyChoiceAndAskFirst) {
   dialogs_.answer = true;
   ASSERT_TRUE(window.AssignPhotoNames());
   EXPECT_TRUE(dialogs_.Mentions("Player Photos Have Been Reset!"));
+}
+
+// The partial players deleted with the combined one placed with his club,
+// then every player released to the draft pool: each asked first.
+TEST_F(TeamToolsWindowsTest, PlayerToolsDeletePartialPlayersAndReleaseEveryone) {
+  PlayerToolsWindow window;
+  window.SetPlaceWithClub(true);
+  EXPECT_TRUE(window.findChild<QCheckBox*>("CombinedCheck")->isChecked());
+  ASSERT_TRUE(window.DeletePartialPlayers());
+  EXPECT_TRUE(Asked(dialogs_, "Delete all partial player data?"));
+  EXPECT_TRUE(dialogs_.Mentions("Partial Players Deleted!"));
+
+  window.SetDraftTools(true, false);
+  dialogs_.answer = false;
+  EXPECT_FALSE(window.RunDraftTools());
+  EXPECT_TRUE(Asked(dialogs_, "Execute Draft Tools?"));
+  EXPECT_NE(league::League().teams.TeamTable[1].Get(tm::RosterRecordNumbers, 1), 0) << "No keeps the rosters";
+  dialogs_.answer = true;
+  ASSERT_TRUE(window.RunDraftTools());
+  for (int t = 1; t <= 8; ++t) {
+    EXPECT_TRUE(Used(t)) << "the clubs stay";
+    EXPECT_EQ(league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(tm::RosterRecordNumbers, 1), 0) << t;
+  }
 }
 
 }  // namespace

@@ -343,15 +343,6 @@ void DatabaseWindow::SetTeamItem(int item) {
 
 void DatabaseWindow::SetSearch(const QString& text) { searchText_->setText(text); }
 
-void DatabaseWindow::SetOptionColumns(bool position, bool year, bool age) {
-  loading_ = true;
-  positionCheck_->setChecked(position);
-  yearCheck_->setChecked(year);
-  ageCheck_->setChecked(age);
-  loading_ = false;
-  Display();
-}
-
 void DatabaseWindow::StoreChoices() {
   const int layout = reportList_->currentIndex();
   pt::LayoutChoices c;

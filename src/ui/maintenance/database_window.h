@@ -55,7 +55,6 @@ class DatabaseWindow : public QDialog {
   void SetStatSet(int set);
   void SetTeamItem(int item);
   void SetSearch(const QString& text);
-  void SetOptionColumns(bool position, bool year, bool age);
   // A heading press: a new column sorts descending first, the same one reverses.
   void PressHeading(int column);
   void ToggleStatKey();

@@ -17,7 +17,6 @@ namespace halvar::ui {
 class QtDialogs : public platform::Dialogs {
  public:
   explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
-  void SetParent(QWidget* parent) { parent_ = parent; }
   void Message(std::string_view text, std::string_view title) override;
   bool Ask(std::string_view text, std::string_view title, bool defaultAnswer) override;
   bool AskIrreversible(std::string_view text, std::string_view title, bool defaultAnswer) override;
