@@ -434,9 +434,13 @@ TEST_F(ScheduleWindowsTest, TheGameSetUpChoosesClubsParkAndDate) {
   EXPECT_EQ(dialogs.messages.back(), "Visiting and Home teams must be different!");
   window.TeamList(2)->setCurrentRow(1);
   window.SetDate(5, 1);
+  window.SetNight(true);
+  EXPECT_FALSE(window.Choice().night) << "no night game in 1927";
   window.SetNight(false);
   EXPECT_TRUE(window.CheckPlay());
   EXPECT_FALSE(window.Choice().night);
+  EXPECT_EQ(window.Choice().month, 5);
+  EXPECT_EQ(window.Choice().day, 1);
   EXPECT_NE(window.Choice().park, 0) << "the home club's park is chosen";
   Save(&window, "exhibition-1927");
 }
