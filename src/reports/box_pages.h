@@ -15,13 +15,13 @@ namespace halvar::reports {
 
 // Colours as the team records hold them: red in the low byte, then green, then blue.
 using BoxColour = std::uint32_t;
-inline constexpr BoxColour kBoxBlack = 0x000000;
-inline constexpr BoxColour kBoxWhite = 0xFFFFFF;
-inline constexpr BoxColour kBoxNavy = 0x400000;  // red 0, green 0, blue 64
-inline constexpr BoxColour kBoxCream = 0xC0E0FF;  // red 255, green 224, blue 192
 constexpr BoxColour BoxRgb(int r, int g, int b) {
   return static_cast<BoxColour>(r & 255) | static_cast<BoxColour>(g & 255) << 8 | static_cast<BoxColour>(b & 255) << 16;
 }
+inline constexpr BoxColour kBoxBlack = BoxRgb(0, 0, 0);
+inline constexpr BoxColour kBoxWhite = BoxRgb(255, 255, 255);
+inline constexpr BoxColour kBoxNavy = BoxRgb(0, 0, 64);
+inline constexpr BoxColour kBoxCream = BoxRgb(255, 224, 192);
 
 enum class BoxAlign { Left, Right, Centre };
 

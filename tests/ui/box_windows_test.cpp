@@ -102,6 +102,48 @@ TEST_F(BoxWindowsTest, APostedBoxOnEveryPage) {
   EXPECT_EQ(reopened.BoxPages()->PageCaption(), "Misc");
 }
 
+// The Film page's search box, shown on that page alone: what is typed keeps
+// the plays whose lines hold it.
+TEST_F(BoxWindowsTest, TheFilmPageKeepsThePlaysTheSearchFinds) {
+  auto view = reports::LoadBoxView(1);
+  ASSERT_TRUE(view.ok) << view.message;
+  // The rules keep no film of a computer's game: the film is the test's own.
+  view.input.gameInProgress = false;
+  view.input.filmFound = true;
+  view.input.film.clear();
+  const std::pair<int, const char*> plays[] = {
+      {1, "Combs singles to left"}, {1, "Koenig flies out to center"}, {4, "Ruth homers to right"},
+      {7, "Gehrig doubles to left"}, {7, "Ruth strikes out swinging"}};
+  for (auto [inning, line] : plays) view.input.film.push_back({"Inning: " + std::to_string(inning) + "   Out: 0", {line}});
+  BoxPagesView pages(nullptr, [](const std::string&, int) {}, [] {});
+  pages.SetView(view);
+  pages.resize(1100, 760);
+  pages.show();
+  pages.ClickPage(1);
+  QApplication::processEvents();
+  EXPECT_FALSE(pages.FilmSearch()->isVisible()) << "only the Film page searches";
+  pages.ClickPage(9);
+  QApplication::processEvents();
+  ASSERT_EQ(pages.PageCaption(), "Film");
+  ASSERT_TRUE(pages.FilmSearch()->isVisible());
+  auto shownTexts = [&] {
+    std::vector<std::string> texts;
+    for (const auto& c : pages.Shown().cells)
+      if (c.text.find(" to ") != std::string::npos || c.text.find("out") != std::string::npos) texts.push_back(c.text);
+    return texts;
+  };
+  EXPECT_EQ(shownTexts().size(), 5u);
+  pages.FilmSearch()->setText("ruth");
+  QApplication::processEvents();
+  const auto found = shownTexts();
+  ASSERT_EQ(found.size(), 2u);
+  for (const auto& text : found) EXPECT_NE(text.find("Ruth"), std::string::npos) << text;
+  EXPECT_TRUE(pages.grab().save(HALVAR_TEST_OUTPUT "/box-film-search.png"));
+  pages.FilmSearch()->setText("");
+  QApplication::processEvents();
+  EXPECT_EQ(shownTexts().size(), 5u);
+}
+
 TEST_F(BoxWindowsTest, TheBoxSearchListsItsMatches) {
   BoxSearchWindow window;
   window.Item("HR")->setText("1");

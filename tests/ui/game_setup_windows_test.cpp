@@ -22,6 +22,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
+#include "platform/basic.h"
 #include "records/park_record.h"
 #include "season/setup/game_start.h"
 #include "season/setup/weather_icon.h"
@@ -103,6 +104,8 @@ TEST_F(GameSetupWindowsTest, TheBallparkInfoShowsTheParkAndAnotherSeasonsFactors
   const int parkIndex = league::Game().ParkIndex;
   auto& park = league::League().parks.ParkTable[static_cast<std::size_t>(parkIndex)];
   park.Set(records::park::HomeRunsFactor(1, 1950), std::uint8_t{112});
+  park.Set(records::park::InfieldErrorsFactor, 1950, std::uint8_t{93});
+  park.Set(records::park::FoulTerritory, std::uint8_t{4});
   BallparkWindow window;
   window.show();
   QApplication::processEvents();
@@ -111,8 +114,12 @@ TEST_F(GameSetupWindowsTest, TheBallparkInfoShowsTheParkAndAnotherSeasonsFactors
   EXPECT_EQ(window.StatFrame()->title(), window.NameText()->text() + " Statistical Impact");
   EXPECT_EQ(window.YearList()->currentText(), "1927");
   EXPECT_EQ(window.DistanceText(3)->text().toInt(), park.Get(records::park::FenceDistance, 3));
+  EXPECT_EQ(window.CityText()->text().toStdString(), platform::RTrim(park.Get(records::park::City)));
+  EXPECT_FALSE(window.CityText()->text().isEmpty());
+  EXPECT_EQ(window.FoulList()->currentText(), "Large");
   window.YearList()->setCurrentIndex(window.YearList()->findText("1950"));
   EXPECT_EQ(window.HRText(1)->text(), "12");
+  EXPECT_EQ(window.EText()->text(), "-7");
   window.YearList()->setCurrentIndex(window.YearList()->findText("1927"));
   Save(window, "desktop-ballpark-window.png");
 }

@@ -62,6 +62,13 @@ namespace sg = records::schedule_game;
 namespace po = records::playoff;
 namespace lr = records::league_rules;
 
+// A click on a window's button, found by its text as a person finds it.
+void Click(QWidget& window, const QString& text) {
+  for (QPushButton* b : window.findChildren<QPushButton*>())
+    if (b->text() == text) return b->click();
+  ADD_FAILURE() << "no button " << text.toStdString();
+}
+
 class ScheduleWindowsTest : public ::testing::Test, private halvar::testing::FreshProgramState {
  protected:
   static void SetUpTestSuite() { EnsureTestApplication(); }
@@ -374,29 +381,25 @@ TEST_F(ScheduleWindowsTest, TheComputerSchedulerPlansThe2019SeasonForApproval) {
   EXPECT_EQ(dialogs.messages.size(), 1u);
   window.Choose(0, 3, 27);
   // Cancelled: the schedule is untouched; approved: it is built in memory.
-  int shown = 0;
-  window.SetApprover([&](const season::SeasonPlan& plan, double games) -> bool {
-    ScheduleApprovalWindow approval(plan, games);
-    approval.show();
-    if (++shown == 1) {
-      EXPECT_EQ(approval.CountLabel()->text(), " 2430 of 2430 Scheduled ");
-      EXPECT_EQ(approval.WeeksLabel()->text().trimmed().endsWith("Weeks"), true);
-      const int row = approval.RowOf(1);
-      EXPECT_GT(row, 0);
-      if (row > 0) {
-        EXPECT_EQ(approval.Grid()->item(row, 1)->text(), "162");
-      }
-      Save(&approval, "schedule-approval-2019");
-      approval.ChooseView(1);
-      Save(&approval, "schedule-approval-2019-road-home");
-      return false;
-    }
-    return true;
-  });
   const int before = league::League().schedule.ScheduleCount;
-  EXPECT_FALSE(window.CreateScheduleCommand());
+  EXPECT_TRUE(OnModal<ScheduleApprovalWindow>(
+      [](ScheduleApprovalWindow& approval) {
+        EXPECT_EQ(approval.CountLabel()->text(), " 2430 of 2430 Scheduled ");
+        EXPECT_EQ(approval.WeeksLabel()->text().trimmed().endsWith("Weeks"), true);
+        const int row = approval.RowOf(1);
+        EXPECT_GT(row, 0);
+        if (row > 0) {
+          EXPECT_EQ(approval.Grid()->item(row, 1)->text(), "162");
+        }
+        Save(&approval, "schedule-approval-2019");
+        approval.ChooseView(1);
+        Save(&approval, "schedule-approval-2019-road-home");
+        Click(approval, "Cancel");
+      },
+      [&] { EXPECT_FALSE(window.CreateScheduleCommand()); }));
   EXPECT_EQ(league::League().schedule.ScheduleCount, before);
-  EXPECT_TRUE(window.CreateScheduleCommand());
+  EXPECT_TRUE(OnModal<ScheduleApprovalWindow>([](ScheduleApprovalWindow& approval) { Click(approval, "Approve"); },
+                                              [&] { EXPECT_TRUE(window.CreateScheduleCommand()); }));
   EXPECT_EQ(league::League().schedule.ScheduleCount, 2430);
 }
 
@@ -413,8 +416,14 @@ TEST_F(ScheduleWindowsTest, TheDeveloperSchedulerShowsItsTotalsAndBuilds) {
   window.Choose(24, 3, 0);  // 25 home series, three round robins of 8 clubs
   EXPECT_EQ(window.TotalLabel()->text(), "150");
   EXPECT_EQ(window.DivisionalLabel()->text(), "126");
-  window.SetApprover([](const season::SeasonPlan&, double games) { return games == 150; });
-  EXPECT_TRUE(window.CreateScheduleCommand());
+  // The plan comes for approval against the 150 games chosen: the round
+  // robins chosen hold the 126 divisional games of each club.
+  EXPECT_TRUE(OnModal<ScheduleApprovalWindow>(
+      [](ScheduleApprovalWindow& approval) {
+        EXPECT_EQ(approval.CountLabel()->text(), " 504 of 600 Scheduled ");
+        Click(approval, "Approve");
+      },
+      [&] { EXPECT_TRUE(window.CreateScheduleCommand()); }));
   EXPECT_GT(league::League().schedule.ScheduleCount, 0);
 }
 
@@ -434,9 +443,13 @@ TEST_F(ScheduleWindowsTest, TheGameSetUpChoosesClubsParkAndDate) {
   EXPECT_EQ(dialogs.messages.back(), "Visiting and Home teams must be different!");
   window.TeamList(2)->setCurrentRow(1);
   window.SetDate(5, 1);
+  window.SetNight(true);
+  EXPECT_FALSE(window.Choice().night) << "no night game in 1927";
   window.SetNight(false);
   EXPECT_TRUE(window.CheckPlay());
   EXPECT_FALSE(window.Choice().night);
+  EXPECT_EQ(window.Choice().month, 5);
+  EXPECT_EQ(window.Choice().day, 1);
   EXPECT_NE(window.Choice().park, 0) << "the home club's park is chosen";
   Save(&window, "exhibition-1927");
 }

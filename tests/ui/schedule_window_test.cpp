@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -63,6 +64,7 @@
 #include "ui/report/report_window.h"
 #include "ui/schedule/live_panel.h"
 #include "ui/schedule/schedule_window.h"
+#include "ui/setup/preferences_window.h"
 
 namespace halvar::ui {
 namespace {
@@ -105,6 +107,8 @@ class ScheduleWindowTest : public ::testing::Test, private testing::FreshProgram
     while (season::Autoplay().AutoplayOn && clock.elapsed() < 120000) QApplication::processEvents();
     ASSERT_FALSE(season::Autoplay().AutoplayOn) << "the run did not end";
   }
+  // The tiles of the date shown.
+  int ShownTiles() const { return static_cast<int>(window->ShownGrid().tiles.size()); }
   static int Wins(int team) {
     return league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::Wins);
   }
@@ -120,9 +124,9 @@ TEST_F(ScheduleWindowTest, OpensOnTheFirstDayWithItsGamesInTiles) {
   const league::GameDay& today = engine::TheGame().Today;
   const std::set<int> games = GamesOf(today.month, today.day);
   ASSERT_FALSE(games.empty());
-  EXPECT_EQ(window->ShownTiles(), static_cast<int>(games.size()));
+  EXPECT_EQ(ShownTiles(), static_cast<int>(games.size()));
   std::set<int> shown;
-  for (int k = 0; k < window->ShownTiles(); ++k) {
+  for (int k = 0; k < ShownTiles(); ++k) {
     const auto& tile = window->ShownGrid().tiles[static_cast<std::size_t>(k)];
     shown.insert(tile.game);
     const auto& g = season::ScheduledGame(tile.game);
@@ -157,7 +161,7 @@ TEST_F(ScheduleWindowTest, TheTextsFitTheirPanelsAtTheDefaultSize) {
     EXPECT_FALSE(text.contains(ellipsis)) << where.toStdString() << ": " << text.toStdString();
     EXPECT_LE(QFontMetrics(font).horizontalAdvance(text), room) << where.toStdString() << ": " << text.toStdString();
   };
-  for (int k = 0; k < window->ShownTiles(); ++k) {
+  for (int k = 0; k < ShownTiles(); ++k) {
     const auto* tile = window->Tiles()[static_cast<std::size_t>(k)];
     for (const QLabel* name : {tile->visitorName, tile->homeName})
       fits(name->font(), name->text(), name->width(), "tile " + QString::number(k));
@@ -234,8 +238,8 @@ TEST_F(ScheduleWindowTest, PlayingADayPostsItsGamesAndTheTilesAndStandingsFollow
 
   // Back on the played day, the tiles show the results and offer the box.
   window->ChooseDate(month, day);
-  ASSERT_EQ(window->ShownTiles(), static_cast<int>(games.size()));
-  for (int k = 0; k < window->ShownTiles(); ++k) {
+  ASSERT_EQ(ShownTiles(), static_cast<int>(games.size()));
+  for (int k = 0; k < ShownTiles(); ++k) {
     const auto* tile = window->Tiles()[static_cast<std::size_t>(k)];
     // "W: ...", after "10 Inn " when the game went to extra innings.
     EXPECT_TRUE(tile->status->text().contains("W: ")) << tile->status->text().toStdString();
@@ -303,7 +307,7 @@ TEST_F(ScheduleWindowTest, TheCalendarMovesTheShownDay) {
   EXPECT_EQ(engine::TheGame().Today.month, 4);
   EXPECT_EQ(engine::TheGame().Today.day, 20);
   EXPECT_EQ(window->ShownGrid().day, 20);
-  EXPECT_EQ(window->ShownTiles(), static_cast<int>(GamesOf(4, 20).size()));
+  EXPECT_EQ(ShownTiles(), static_cast<int>(GamesOf(4, 20).size()));
   // Paging to another month lands on its first day.
   window->Calendar()->setCurrentPage(1927, 5);
   EXPECT_EQ(engine::TheGame().Today.month, 5);
@@ -312,7 +316,7 @@ TEST_F(ScheduleWindowTest, TheCalendarMovesTheShownDay) {
 }
 
 TEST_F(ScheduleWindowTest, TheTickerHidesResultsAndABoxOfAnUnplayedGameIsRefused) {
-  ASSERT_GT(window->ShownTiles(), 0);
+  ASSERT_GT(ShownTiles(), 0);
   const int played = window->ShownGrid().tiles[0].game;
   window->Tiles()[0]->autoPlay->click();
   RunToItsEnd();
@@ -369,7 +373,7 @@ TEST_F(ScheduleWindowTest, BoxesOpenFromTilesAndNewsButNeverOverAGameInProgress)
   RunToItsEnd();
   window->ChooseDate(month, day);
   window->LeaderTabs()->setCurrentIndex(3);
-  ASSERT_GT(window->ShownTiles(), 0);
+  ASSERT_GT(ShownTiles(), 0);
   auto* news = window->findChild<QWidget*>("NewsRow1");
   ASSERT_NE(news, nullptr);
   if (!news->isVisible()) {
@@ -420,7 +424,7 @@ TEST_F(ScheduleWindowTest, ASecondGameOfADoubleheaderShowsTheRecordsLeftByTheFir
   const auto& g = season::ScheduledGame(first);
   window->ChooseDate(g.Get(sg::Month), g.Get(sg::Day));
   auto tileOf = [&](int game) -> GameTileWidget* {
-    for (int k = 0; k < window->ShownTiles(); ++k)
+    for (int k = 0; k < ShownTiles(); ++k)
       if (window->ShownGrid().tiles[static_cast<std::size_t>(k)].game == game) return window->Tiles()[static_cast<std::size_t>(k)];
     return nullptr;
   };
@@ -450,8 +454,7 @@ class ScheduledGameOnScreenTest : public ScheduleWindowTest {};
 // person's calls are made on the screen's buttons until the game ends, and
 // the game is posted with its box, as a computer game of the day would be.
 TEST_F(ScheduledGameOnScreenTest, APersonPlaysAWholeGameFromItsTile) {
-  ASSERT_GT(window->ShownTiles(), 0);
-  window->SetAskGamePreferences(false);
+  ASSERT_GT(ShownTiles(), 0);
   CountingPresenter presenter;
   std::optional<platform::ScopedBinding<reports::ReportPresenter>> bound{std::in_place, reports::ReportPresenterBinding(), presenter};
   auto* tile = window->Tiles()[0];
@@ -464,10 +467,19 @@ TEST_F(ScheduledGameOnScreenTest, APersonPlaysAWholeGameFromItsTile) {
   const int visitor = season::ScheduledGame(game).Get(sg::VisitorTeam), home = season::ScheduledGame(game).Get(sg::HomeTeam);
   const int winsBefore = Wins(visitor) + Wins(home);
 
-  // The person at the screen: button 1 whenever his call is due.
+  // The person at the screen: Play! on the game preferences it opens with,
+  // then button 1 whenever his call is due.
   int calls = 0;
+  bool preferencesConfirmed = false;
   QTimer person;
   QObject::connect(&person, &QTimer::timeout, [&] {
+    if (auto* preferences = dynamic_cast<PreferencesWindow*>(QApplication::activeModalWidget())) {
+      EXPECT_EQ(preferences->MainButton()->text(), "Play!");
+      EXPECT_TRUE(preferences->HumanOption(2)->isChecked()) << "the tile's home manager";
+      preferencesConfirmed = true;
+      preferences->MainButton()->click();
+      return;
+    }
     GameScreenWindow* screen = window->Screen();
     if (!screen || !screen->isVisible() || !screen->Session().CallAwaited()) return;
     ++calls;
@@ -478,6 +490,7 @@ TEST_F(ScheduledGameOnScreenTest, APersonPlaysAWholeGameFromItsTile) {
   tile->play->click();
   person.stop();
 
+  EXPECT_TRUE(preferencesConfirmed);
   EXPECT_GT(calls, 20);
   EXPECT_EQ(season::GameStatus(game), season::kPlayed);
   EXPECT_EQ(Wins(visitor) + Wins(home), winsBefore + 1);
@@ -496,7 +509,6 @@ TEST_F(ScheduledGameOnScreenTest, APersonPlaysAWholeGameFromItsTile) {
 // "Join" on the paused Live tab: the game goes on on the game screen from
 // its next pitch, both sides the person's, and the screen posts it.
 TEST_F(ScheduledGameOnScreenTest, JoinTakesTheFollowedGameToTheScreen) {
-  window->SetAskGamePreferences(false);
   CountingPresenter presenter;
   std::optional<platform::ScopedBinding<reports::ReportPresenter>> bound{std::in_place, reports::ReportPresenterBinding(), presenter};
   window->LeaderTabs()->setCurrentIndex(window->LiveTab());
@@ -621,7 +633,7 @@ TEST_F(ScheduleWindowTest, TheSelectionListsMarkAndUnmarkGames) {
     for (int g = 1; g <= league::League().schedule.ScheduleCount; ++g) n += season::GameStatus(g) == season::kMarked;
     return n;
   };
-  const int today = window->ShownTiles();
+  const int today = ShownTiles();
   ASSERT_GT(today, 0);
   select->activated(1);  // the shown date only
   EXPECT_EQ(marked(), today);

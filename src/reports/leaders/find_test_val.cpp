@@ -77,7 +77,6 @@ struct Ctx {
         both(left + right),
         home(Line::Of(p.BattingHome())) {}
   Wide Extra(records::At<std::int16_t> f) const { return s.extra ? s.extra->Get(f) : 0; }
-  Wide ExtraByte(records::At<std::uint8_t> f) const { return s.extra ? s.extra->Get(f) : 0; }
   template <class F>
   Wide Bat(F f) const { return p.BattingExtra(s.set).Get(f); }
   template <class F>

@@ -783,7 +783,12 @@ std::vector<std::string> CustomLeaderReportLines(const BoardContext& ctx, int re
   const int n = Clamp(ctx.subCount, 50);
   std::vector<Ranking> ranks(61, Ranking(n));
   std::array<std::string, 61> keys;
-  for (int s = 1; s <= 60; ++s) keys[At(s)] = platform::UCase(platform::RTrim(names[At(slots[At(s)])]));
+  // A column whose name the evaluator does not know ranks nobody: it is not asked for every player.
+  std::array<bool, 61> valued{};
+  for (int s = 1; s <= 60; ++s) {
+    keys[At(s)] = platform::UCase(platform::RTrim(names[At(slots[At(s)])]));
+    valued[At(s)] = slots[At(s)] != 0 && KnownTestCategory(keys[At(s)]);
+  }
   const auto& players = ctx.table->players;
   for (int e = 1; e < static_cast<int>(players.size()); ++e) {
     const auto& p = players[At(e)];
@@ -792,7 +797,7 @@ std::vector<std::string> CustomLeaderReportLines(const BoardContext& ctx, int re
     if (!games) continue;
     const TestSubject subject{&p, ExtraOf(ctx, e), ctx.set, *games, &ctx.sources};
     for (int s = 1; s <= 60; ++s) {
-      if (slots[At(s)] == 0) continue;
+      if (!valued[At(s)]) continue;
       const auto value = FindTestVal(keys[At(s)], subject);
       if (value) RankedInsertion(ranks[At(s)], e, *value);
     }

@@ -247,18 +247,6 @@ std::vector<std::string> StandingsOnDateReportLines(int month, int day) {
                         month * 100 + day);
 }
 
-std::vector<std::string> LeagueGridLines(const BoardContext& ctx, const std::string& kind) {
-  // The team charts' blocks: batting first, then pitching, then fielding.
-  const auto all = TeamChartLines(ctx);
-  std::vector<std::vector<std::string>> blocks(1);
-  for (const auto& l : all) {
-    if (l.empty()) blocks.emplace_back();
-    else blocks.back().push_back(l);
-  }
-  const int k = kind == "batting" ? 0 : kind == "pitching" ? 1 : 2;
-  return At(k) < blocks.size() ? blocks[At(k)] : std::vector<std::string>{};
-}
-
 int LeagueReportCommand(const std::vector<std::string>& args) {
   auto usage = [](const std::string& what) {
     std::fprintf(stderr,

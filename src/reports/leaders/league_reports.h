@@ -35,9 +35,6 @@ std::vector<std::string> LeagueStandingsReportLines(int reportLeague = 0);
 // off the calendar.
 std::vector<std::string> StandingsOnDateReportLines(int month, int day);
 
-// "batting", "pitching" or "fielding": a line per club of its totals.
-std::vector<std::string> LeagueGridLines(const BoardContext& ctx, const std::string& kind);
-
 // `halvar-sim league-report KIND [--set real|replay]`: KIND standings, injuries, quick,
 // batting, pitching, fielding or allstar; printed, nothing written.
 int LeagueReportCommand(const std::vector<std::string>& args);

@@ -110,10 +110,6 @@ std::int16_t ValueIn(int category, const LeaderLines& lines, int teamGames) {
 
 }  // namespace
 
-std::int16_t LeaderValue(int category, int slot, int place, int teamGames) {
-  return ValueIn(category, LinesOf(slot, place), teamGames);
-}
-
 void SortLeaderCategory(int category) {
   records::LeadersRecord& r = S().LeadersTable;
   gKeptLeaders.Touched();

@@ -11,10 +11,6 @@ namespace halvar::season {
 // that cannot be read is left as it is.
 void UpdateLeagueLeaders(int club, int side);
 
-// A player's value in leaders category 0 to 15 (replay statistics), with the
-// club's games `teamGames`.
-std::int16_t LeaderValue(int category, int slot, int place, int teamGames);
-
 // Ranks 1 to 10 of a category, highest value first; equal values keep their order.
 void SortLeaderCategory(int category);
 

@@ -500,8 +500,6 @@ std::size_t GamesInPostingBatch() { return T().batched; }
 
 bool PostingBatchOn() { return T().batching; }
 
-const std::string& LastPostingFailure() { return T().failure; }
-
 bool BeginGamePosting(int side) {
   TransactionState& t = T();
   t.failed = false;

@@ -58,7 +58,5 @@ std::size_t GamesInPostingBatch();
 
 // Whether a game's posting is open (between the visitors' and the home save).
 bool GamePostingOpen();
-// The message of the last posting that failed, "" after one that held.
-const std::string& LastPostingFailure();
 
 }  // namespace halvar::season

@@ -144,8 +144,6 @@ FilmFile ChooseFilmFile(int month, int day) {
 
 }  // namespace
 
-std::string FilmFileNameFor(int month, int day) { return ChooseFilmFile(month, day).name; }
-
 void SaveGameFilm() {
   engine::GameState& g = G();
   const auto& rules = league::League().rules.LeagueRules;

@@ -39,15 +39,16 @@ ApprovalTallies TallyPlan(const SeasonPlan& plan, double gamesPerClub, bool road
     ApprovalRow row;
     row.team = t;
     row.city = teams[static_cast<std::size_t>(t)].Get(records::team::City);
+    const PlannedGames planned = PlannedGamesOf(plan, t);
+    row.total = planned.games;
+    row.road = planned.road;
+    row.home = planned.home;
     std::vector<int> versus(81, 0), roadVs(81, 0), homeVs(81, 0);
     for (int i = 1; i <= plan.SeriesCount; ++i) {
       const auto n = static_cast<std::size_t>(i);
       const int h = plan.SeriesHomeTeam[n], v = plan.SeriesVisitorTeam[n], length = plan.SeriesLength[n];
       if (h != t && v != t) continue;
       const int other = h == t ? v : h;
-      row.total += length;
-      if (v == t) row.road += length;
-      if (h == t) row.home += length;
       if (other >= 1 && other <= 80) {
         if (division(other) == division(t)) row.divisional += length;
         versus[static_cast<std::size_t>(other)] += length;

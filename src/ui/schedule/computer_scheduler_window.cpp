@@ -116,7 +116,6 @@ ComputerSchedulerWindow::ComputerSchedulerWindow(QWidget* parent) : QDialog(pare
   connect(create, &QPushButton::clicked, this, [this] { CreateScheduleCommand(); });
   connect(clear, &QPushButton::clicked, this, [this] { ClearSelectionsCommand(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  approver_ = [this](const season::SeasonPlan& plan, double games) { return ApproveSchedulePlan(plan, games, this); };
   UpdateWarningLabel();
 }
 
@@ -191,7 +190,7 @@ bool ComputerSchedulerWindow::CreateScheduleCommand() {
     platform::ShowMessage("The schedule was not built: " + refused + ".", "Invalid Format!");
     return false;
   }
-  if (!approver_(run.plan, season::ScheduledGamesPerClub(run.used))) return false;
+  if (!ApproveSchedulePlan(run.plan, season::ScheduledGamesPerClub(run.used), this)) return false;
   const season::SchedulerChoices c = Choices();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   season::BuildScheduleFromPlan(run.plan, c.startMonth, c.startDay);

@@ -7,7 +7,6 @@
 #include <QDialog>
 
 #include <array>
-#include <functional>
 
 #include "season/schedule/computer_scheduler.h"
 
@@ -22,8 +21,6 @@ namespace halvar::ui {
 class ComputerSchedulerWindow : public QDialog {
  public:
   // Answers whether a plan of so many games a club is approved.
-  using Approver = std::function<bool(const season::SeasonPlan&, double)>;
-
   explicit ComputerSchedulerWindow(QWidget* parent = nullptr);
 
   // The league read afresh; `firstOpen` asks for the default choices.
@@ -34,7 +31,6 @@ class ComputerSchedulerWindow : public QDialog {
   void ClearSelectionsCommand();
   // True when a plan was approved and built.
   bool CreateScheduleCommand();
-  void SetApprover(Approver approver) { approver_ = std::move(approver); }
 
   season::SchedulerChoices Choices() const;
   QLabel* TotalLabel() const { return totalLabel_; }
@@ -53,7 +49,6 @@ class ComputerSchedulerWindow : public QDialog {
   QLabel* totalLabel_;
   QLabel* warningLabel_;
   season::SchedulerLeague league_;
-  Approver approver_;
 };
 
 // Opens the window over the editor with the default choices; true when a

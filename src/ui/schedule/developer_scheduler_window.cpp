@@ -119,7 +119,6 @@ DeveloperSchedulerWindow::DeveloperSchedulerWindow(QWidget* parent) : QDialog(pa
   connect(ok, &QPushButton::clicked, this, [this] { HideNotice(); });
   connect(create, &QPushButton::clicked, this, [this] { CreateScheduleCommand(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  approver_ = [this](const season::SeasonPlan& plan, double games) { return ApproveSchedulePlan(plan, games, this); };
 }
 
 void DeveloperSchedulerWindow::HideNotice() { notice_->hide(); }
@@ -181,7 +180,7 @@ bool DeveloperSchedulerWindow::CreateScheduleCommand() {
     platform::ShowMessage("The schedule was not built: " + refused + ".", "Invalid Schedule!");
     return false;
   }
-  if (!approver_(run.plan, t.seasonLength)) return false;
+  if (!ApproveSchedulePlan(run.plan, t.seasonLength, this)) return false;
   const season::DeveloperChoices c = Choices();
   season::BuildScheduleFromPlan(run.plan, c.startMonth, c.startDay);
   accept();

@@ -6,7 +6,6 @@
 
 #include <QDialog>
 
-#include <functional>
 
 #include "season/schedule/developer_scheduler.h"
 
@@ -20,8 +19,6 @@ namespace halvar::ui {
 
 class DeveloperSchedulerWindow : public QDialog {
  public:
-  using Approver = std::function<bool(const season::SeasonPlan&, double)>;
-
   explicit DeveloperSchedulerWindow(QWidget* parent = nullptr);
 
   void Activate();
@@ -29,7 +26,6 @@ class DeveloperSchedulerWindow : public QDialog {
   // List indexes as the lists hold them: home series - 1, round robins.
   void Choose(int homeIndex, int roundRobins3, int roundRobins4);
   bool CreateScheduleCommand();
-  void SetApprover(Approver approver) { approver_ = std::move(approver); }
   void HideNotice();
 
   season::DeveloperChoices Choices() const;
@@ -48,7 +44,6 @@ class DeveloperSchedulerWindow : public QDialog {
   QLabel* noteLabel_;
   QCalendarWidget* calendar_;
   season::DeveloperLeague league_;
-  Approver approver_;
   int forcedRound_ = 0;
 };
 

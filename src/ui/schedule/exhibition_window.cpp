@@ -248,7 +248,7 @@ void ExhibitionWindow::SetDate(int month, int day) {
   calendar_->setSelectedDate(QDate(calendar_->selectedDate().year(), month, day));
 }
 
-void ExhibitionWindow::SetNight(bool night) { (night ? night_ : day_)->setChecked(true); }
+void ExhibitionWindow::SetNight(bool night) { (night ? night_ : day_)->click(); }
 
 bool ExhibitionWindow::CheckPlay() {
   const season::SpecialGameRefusal refused = season::CheckSpecialGame(choice_);

@@ -31,6 +31,8 @@ class ExhibitionWindow : public QDialog {
   // The club of a side (1 visitor, 2 home) as a click on its list row chooses it.
   void ChooseTeam(int side, int team);
   void ChoosePark(int park);
+  // The calendar's day and the day or night game, as a click on them chooses
+  // them: in a season before night games the night button takes no click.
   void SetDate(int month, int day);
   void SetNight(bool night);
   // The checks of Play; true when the game may start.

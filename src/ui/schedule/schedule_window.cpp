@@ -1367,7 +1367,6 @@ void ScheduleWindow::PlayTile(int tile) {
 
 bool ScheduleWindow::PlayOnScreen(int game) {
   screen_ = std::make_unique<GameScreenWindow>(this);
-  screen_->SetAskPreferences(askGamePreferences_);
   const std::string problem = screen_->Session().SetUpScheduledGame(game);
   if (!problem.empty()) {
     screen_.reset();

@@ -61,15 +61,12 @@ class ScheduleWindow : public QDialog {
   // A tile's Play: the game on the game screen. "Join": the game in hand taken over.
   void PlayTile(int tile);
   void Join();
-  // With false the game screen confirms the game preferences as they stand (tests).
-  void SetAskGamePreferences(bool ask) { askGamePreferences_ = ask; }
   // The game screen of the game in hand, while there is one.
   GameScreenWindow* Screen() const { return screen_.get(); }
 
   // What the tests look at.
   QCalendarWidget* Calendar() const { return calendar_; }
   const std::vector<GameTileWidget*>& Tiles() const { return tiles_; }
-  int ShownTiles() const { return static_cast<int>(shownGrid_.tiles.size()); }
   const season::DayGrid& ShownGrid() const { return shownGrid_; }
   QTableWidget* StandingsGrid(int division) const { return standings_[static_cast<std::size_t>(division)]; }
   QLabel* StatusLabel() const { return status_; }
@@ -128,7 +125,6 @@ class ScheduleWindow : public QDialog {
   QPushButton* joinButton_ = nullptr;
   std::unique_ptr<GameScreenWindow> screen_;
   int handedGame_ = 0;
-  bool askGamePreferences_ = true;
   QCheckBox* humanLast_ = nullptr;
   QComboBox* selectTeam_ = nullptr;
   QComboBox* selectList_ = nullptr;

@@ -56,9 +56,12 @@ TEST_F(GameFilmTest, EveryEntryLandsAtItsRecordAndTheFileEndsAtTheLastImage) {
 // there: each takes the next number free, and the film written is the file
 // its name names.
 TEST_F(GameFilmTest, AFilmOfTheSameClubsThatDayTakesTheNextFreeName) {
+  auto keepFilms = [] {
+    league::League().rules.LeagueRules.Set(records::league_rules::GameFilmsComputer, 1);
+    league::League().rules.LeagueRules.Set(records::league_rules::GameFilmsHuman, 1);
+  };
   PlayGame(1927);
-  league::League().rules.LeagueRules.Set(records::league_rules::GameFilmsComputer, 1);
-  league::League().rules.LeagueRules.Set(records::league_rules::GameFilmsHuman, 1);
+  keepFilms();
   ASSERT_TRUE(PostBothClubs());
   const std::string first = Posting().FilmFileName;
   auto host = [](const std::string& name) {
@@ -72,11 +75,17 @@ TEST_F(GameFilmTest, AFilmOfTheSameClubsThatDayTakesTheNextFreeName) {
   const bool numbered = dash != std::string::npos && first.size() - dash == 6;
   const std::string base = first.substr(0, numbered ? dash : first.size() - 4);
   const int next = numbered ? 3 : 2;
-  const int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
-  EXPECT_EQ(FilmFileNameFor(month, day), base + "-" + std::to_string(next) + ".flm");
-  ASSERT_TRUE(platform::WriteFileAtomically(host(base + "-" + std::to_string(next) + ".flm"), "taken"));
-  EXPECT_EQ(FilmFileNameFor(month, day), base + "-" + std::to_string(next + 1) + ".flm");
+  // The next number is taken already: the same clubs' next film that day takes the one after it.
+  const std::string taken = base + "-" + std::to_string(next) + ".flm";
+  ASSERT_TRUE(platform::WriteFileAtomically(host(taken), "taken"));
+  pristine_ = testing::SnapshotLeague();
+  PlayGame(1927);
+  keepFilms();
+  ASSERT_TRUE(PostBothClubs());
+  EXPECT_EQ(Posting().FilmFileName, base + "-" + std::to_string(next + 1) + ".flm");
+  EXPECT_TRUE(platform::FileExists(host(Posting().FilmFileName)));
   EXPECT_EQ(*platform::ReadWholeFile(host(first)), written);
+  EXPECT_EQ(*platform::ReadWholeFile(host(taken)), "taken");
 }
 
 }  // namespace

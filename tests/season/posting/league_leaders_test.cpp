@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,14 @@ class LeagueLeadersTest : public halvar::testing::FreshStateTest {
     line.Set(bl::Walks, walks);
     return p;
   }
+  // The value a category's list holds for a player ("first last"), nullopt when he is not on it.
+  static std::optional<int> Listed(int category, const std::string& name) {
+    const auto& r = S().LeadersTable;
+    for (int rank = 1; rank <= 10; ++rank)
+      if (platform::Trim(r.Get(ld::Names, ld::Entry(category, rank))) == name)
+        return r.Get(ld::Values, ld::Entry(category, rank));
+    return std::nullopt;
+  }
   // "value name/club" of ranks 1 to 10.
   static std::vector<std::string> List(int category) {
     const auto& r = S().LeadersTable;
@@ -90,12 +99,14 @@ TEST_F(LeagueLeadersTest, TheRateCategoriesQualifyOnTheClubsGames) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    SetClub(team_, "NYA", c.wins, c.losses);
     auto& p = Played(1, "Lou", "Gehrig", 0, c.atBats, c.hits, c.walks);
     p.Pitching(kReplay).Set(pl::OutsPitched, c.outs);
     p.Pitching(kReplay).Set(pl::EarnedRuns, c.earned);
-    const int games = c.wins + c.losses;
-    EXPECT_EQ(LeaderValue(kBattingAverage, 1, 1, games), c.average);
-    EXPECT_EQ(LeaderValue(kEra, 1, 1, games), c.era);
+    // A rate category writes everyone who played: his entry holds the figure.
+    UpdateLeagueLeaders(team_, 1);
+    EXPECT_EQ(Listed(kBattingAverage, "Lou Gehrig"), c.average);
+    EXPECT_EQ(Listed(kEra, "Lou Gehrig"), c.era);
   }
 }
 

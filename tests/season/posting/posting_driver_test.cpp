@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/game_state.h"
@@ -18,6 +19,7 @@
 #include "league/files/posting_journal.h"
 #include "league/loader/team_saver.h"
 #include "league/files/team_slots.h"
+#include "platform/dialogs.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -30,6 +32,7 @@
 #include "support/fresh_state.h"
 #include "engine/pitch/step_view.h"
 #include "support/posted_league.h"
+#include "support/test_dialogs.h"
 
 namespace halvar::season {
 namespace {
@@ -50,13 +53,29 @@ struct NoDiskSync {
   NoDiskSync& operator=(const NoDiskSync&) = delete;
 };
 
-class PostingDriverTest : public testing::PostedLeagueTest {};
+// The messages a person is shown are kept: a posting that fails says why.
+class PostingDriverTest : public testing::PostedLeagueTest {
+ protected:
+  void SetUp() override {
+    testing::PostedLeagueTest::SetUp();
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
+  }
+  void TearDown() override { dialogsBound_.reset(); }
+  // Every message shown so far, one a line.
+  std::string Told() const {
+    std::string text;
+    for (const auto& m : dialogs_.messages) text += m + "\n";
+    return text;
+  }
+  testing::TestDialogs dialogs_;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;
+};
 
 TEST_F(PostingDriverTest, AFinishedGameIsPostedOnceAndCompletely) {
   int boxes = 0;
   const platform::ScopedSeam countedBoxes(posting_seam::WriteBoxOfPostedGame, [&] { ++boxes; });
   PlayGame(1927, true);
-  ASSERT_EQ(LastPostingFailure(), "");
+  ASSERT_EQ(Told(), "");
   const int runs1 = engine::TheGame().RunsBySide[1], runs2 = engine::TheGame().RunsBySide[2];
 
   EXPECT_EQ(Length("BBSCORES"), 744u);  // the last record is written short
@@ -169,7 +188,7 @@ TEST_F(PostingDriverTest, ABoxFileThatCannotBeWrittenLeavesTheGameUnposted) {
   const fs::path blocker = LeagueDir() / "BOX1.BOX";
   fs::create_directory(blocker);
   PlayGame(1927, true);
-  EXPECT_NE(LastPostingFailure().find("BOX1.BOX"), std::string::npos) << LastPostingFailure();
+  EXPECT_TRUE(dialogs_.Mentions("BOX1.BOX")) << Told();
   fs::remove(blocker);
   // The injury history and the highlights are added to as the game is
   // played, not by its posting.
@@ -232,7 +251,7 @@ TEST_F(PostingDriverTest, APostingStepThatFailsPutsBothSlotsRecordsBack) {
   fs::create_directory(blocker);
   EXPECT_FALSE(PostBothClubs());
   fs::remove(blocker);
-  EXPECT_NE(LastPostingFailure().find("BOX1.BOX"), std::string::npos) << LastPostingFailure();
+  EXPECT_TRUE(dialogs_.Mentions("BOX1.BOX")) << Told();
   for (int slot = 1; slot <= 2; ++slot) {
     SCOPED_TRACE(slot);
     const auto at = static_cast<std::size_t>(slot);
@@ -242,7 +261,7 @@ TEST_F(PostingDriverTest, APostingStepThatFailsPutsBothSlotsRecordsBack) {
   }
   // Posted again, it holds, and what it writes is kept afresh.
   formulas::SeedRandom(kSeed);
-  EXPECT_TRUE(PostBothClubs()) << LastPostingFailure();
+  EXPECT_TRUE(PostBothClubs()) << Told();
   EXPECT_FALSE(extras[1] == loader.GamePlayers2[1] && extras[2] == loader.GamePlayers2[2]);
 }
 
@@ -264,7 +283,7 @@ TEST_F(PostingDriverTest, AFailedPlayoffPostingPutsTheBracketsBack) {
   EXPECT_TRUE(brackets == playoffs.PlayoffTable);
   EXPECT_TRUE(Snapshot() == before);
   // Posted again, the series takes the game.
-  EXPECT_TRUE(PostBothClubs()) << LastPostingFailure();
+  EXPECT_TRUE(PostBothClubs()) << Told();
   EXPECT_EQ(bracket.Get(po::FirstEntrantWins, 1) + bracket.Get(po::SecondEntrantWins, 1), 1);
 }
 
