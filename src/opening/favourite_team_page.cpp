@@ -26,6 +26,9 @@ constexpr int kMostBatters = 20, kMostPitchers = 12, kMostGames = 13;
 constexpr double kNameShare = 0.19;
 constexpr double kLogoShare = 0.09;
 constexpr int kSmallestManagerPhoto = 50;
+// The streak line's width: a share of the page for each character of its bold
+// caption, at least the designed width and at most the pitching table's.
+constexpr double kStreakShareEach = 0.011, kStreakShareLeast = 0.2, kStreakShareMost = 0.6;
 
 struct Column {
   const char* heading;
@@ -273,7 +276,11 @@ SnapshotPage FavouriteTeamPage(const SnapshotInput& in, int club, int width, int
   const std::string streak = page.StreakLine();
   if (!streak.empty()) {
     PageLabel& l = b.Cell(streak, kEdge, height - kLabelHeight - 80, 0, LabelAlign::Left);
-    l.place.width = Round(0.2 * width);
+    // As wide as its caption needs (a player's streak is twice a club's), never
+    // past the pitching table above it, beside which the recent games stand.
+    l.place.width = Round(std::clamp(kStreakShareEach * static_cast<double>(streak.size()), kStreakShareLeast,
+                                     kStreakShareMost) *
+                          width);
     l.back = back;
     l.fore = fore;
     l.bold = true;

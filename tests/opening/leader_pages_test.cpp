@@ -480,6 +480,14 @@ TEST(FavouriteTeamPage, TitleTablesLeadersAndRecentGames) {
   EXPECT_EQ(Find(page, "Jul  2"), nullptr);
   EXPECT_NE(Find(page, "Jul  3"), nullptr);
   EXPECT_EQ(page.pictures.size(), 1u);  // the logo; no manager picture
+  // A player's hitting streak outshines the club's; its longer line gets the
+  // room it needs, short of the recent games beside the pitching table.
+  f.players[4].BattingExtra(2).Set(be::CurrentHitStreak, static_cast<std::uint8_t>(13));
+  page = FavouriteTeamPage(in, 1, kWidth, kHeight);
+  const PageLabel* streak = Find(page, " Name4 With A 13 Game Hitting Streak ");
+  ASSERT_NE(streak, nullptr);
+  EXPECT_GE(streak->place.width, kWidth * 2 / 5);
+  EXPECT_LT(streak->place.Right(), Find(page, "Jul  15")->place.left);
   // The chooser's club entries, by city.
   std::vector<std::string> names;
   for (const auto& e : SnapshotTeamEntries(f.clubs)) names.push_back(e.name);
