@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "game/panel_rows.h"
 #include "league/files/league_state.h"
 #include "records/game_setup_record.h"
 
@@ -119,8 +120,11 @@ const std::vector<Item>& ItemsOf(DisplayMenu menu) {
                                          {"Pause Each Inning In Spectator Mode", "PauseEachInning"},
                                          {"On Deck Hitter", "ShowOnDeckHitter"},
                                          {kMore, ""}};
-  static const std::vector<Item> lineup = {
-      {"Real Stats", ""}, {"Replay Stats", ""}, {"Real Averages", ""}, {"Real Vs Opp Pitch Side", ""}, {"Game Stats", ""}};
+  static const std::vector<Item> lineup = [] {
+    std::vector<Item> items;
+    for (int type = 0; type < kLineupColumnSets; ++type) items.push_back({LineupColumnsCaption(type), ""});
+    return items;
+  }();
   static const std::vector<Item> icon = {
       {"Small Icons", ""}, {"Playing Field Label", ""}, {"Player Photo", ""}, {"Player Photo + Name", ""}};
   switch (menu) {

@@ -42,6 +42,7 @@ bool IsPlayer(int p) { return p >= 1 && p <= engine::kLineupPlayers; }
 constexpr std::uintmax_t kSmallestPhoto = 10;
 // Each line of the combined report is followed by this many blanks.
 constexpr std::size_t kReportLinePad = 120;
+constexpr std::size_t kCombinedReportLines = 20000;
 
 const records::PlayerRecord& Player(int side, int player) {
   return league::TeamLoader().GamePlayers[Z(side)][Z(player)];
@@ -179,13 +180,19 @@ GameOverReport BuildGameOverReport(GameOverPage page) {
   return report;
 }
 
-std::string WriteGameOverReport(GameOverPage page) {
-  const GameOverReport report = BuildGameOverReport(page);
+std::string WriteGameOverReport(GameOverPage /*page*/) {
+  const std::string failed = "The report file " + season::ReportFilePath().string() + " could not be written.";
+  // The box score's phrases draw variants: a report written takes nothing of the game's sequence.
+  const formulas::HeldRandomSequence held;
+  // The box score, the score sheet and the plays, each written to the report
+  // file and read back, then written again as one report, every line padded.
   std::vector<std::string> padded;
-  padded.reserve(report.lines.size());
-  for (const std::string& line : report.lines) padded.push_back(line + std::string(kReportLinePad, ' '));
-  if (!season::WriteReportFile(padded))
-    return "The report file " + season::ReportFilePath().string() + " could not be written.";
+  for (bool (*write)() : {season::WriteBoxScore, season::WriteScorecardReport, season::WritePlayByPlayReport}) {
+    if (!write()) return failed;
+    for (const std::string& line : season::ReadReportFile())
+      if (padded.size() < kCombinedReportLines) padded.push_back(line + std::string(kReportLinePad, ' '));
+  }
+  if (!season::WriteReportFile(padded)) return failed;
   return "";
 }
 

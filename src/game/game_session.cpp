@@ -358,7 +358,6 @@ void GameSession::Begin(Managed managed) {
   }
   playByPlay_.clear();
   playStarts_.clear();
-  lastPlay_.clear();
   pitches_ = 0;
   finished_ = quit_ = closePending_ = busy_ = false;
   setUpDone_ = chainStarted_ = underway_ = pregameShown_ = false;
@@ -427,7 +426,8 @@ bool GameSession::ConfirmPreferences(const season::GameStartChoices& choices) {
   if (outcome != season::GameStartOutcome::Started) return false;
   // Saved after every pitch, with the undo point "Delete Last Play" goes back to.
   if (AnyPersonSide()) saverBound_.emplace(engine::GameSaverBinding(), UndoSaver());
-  setUpDone_ = true;
+  // The start flag the screen's activation reads: Play! has settled this game.
+  setUpDone_ = season::GameSetUpDone() == "Y";
   // A watched computer game begins paused, the button reading "Continue".
   if (BothComputer() && viewComputerPlays_ == 1) G().SpectatorPaused = true;
   return true;
@@ -700,7 +700,6 @@ void GameSession::CollectLines(bool afterPitch) {
   const int count = std::clamp(g.PlayLineCount, 0, engine::kMaxPlayLines);
   if (afterPitch) linesBeforePitch_ = playByPlay_.size();
   if (afterPitch || count < linesSeen_) {
-    lastPlay_.clear();
     linesSeen_ = 0;
     // A play of a game under way opens under a rule in the play list.
     if (afterPitch && g.GameUnderway && (playStarts_.empty() || playStarts_.back() != playByPlay_.size()))
@@ -708,7 +707,6 @@ void GameSession::CollectLines(bool afterPitch) {
   }
   for (int k = linesSeen_ + 1; k <= count; ++k) {
     const std::string text = Out(platform::RTrim(g.PlayLines[Z(k)].Text));
-    lastPlay_.push_back(text);
     if (!text.empty()) playByPlay_.push_back(text);
   }
   linesSeen_ = count;
@@ -1100,7 +1098,6 @@ std::string GameSession::TakeBackLastPlay() {
   // The deleted play's lines leave the play-by-play; the defence calls again.
   if (linesBeforePitch_ <= playByPlay_.size()) playByPlay_.resize(linesBeforePitch_);
   while (!playStarts_.empty() && playStarts_.back() >= playByPlay_.size()) playStarts_.pop_back();
-  lastPlay_.clear();
   linesSeen_ = 0;
   chainStarted_ = true;
   engine::SetUpNextPlay();

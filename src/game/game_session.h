@@ -173,8 +173,6 @@ class GameSession {
   const std::vector<std::string>& PlayByPlay() const { return playByPlay_; }
   // Where each play of the game under way begins among those lines.
   const std::vector<std::size_t>& PlayStarts() const { return playStarts_; }
-  // The lines of the last play.
-  const std::vector<std::string>& LastPlay() const { return lastPlay_; }
   // The steps played: a plate appearance each, or a pitch each pitch by pitch.
   int PitchesPlayed() const { return pitches_; }
   // The pitches both sides' pitchers have thrown in the game.
@@ -289,7 +287,6 @@ class GameSession {
   // it stands for a resume.
   void AnswerClose(bool yes);
   bool Quit() const { return quit_; }
-  bool ClosePending() const { return closePending_; }
   // A close asked for during a play, due now that the play has ended (once).
   bool TakeDeferredClose();
   // What went wrong at the end, for the window to say: a club not saved, the box not written.
@@ -347,7 +344,7 @@ class GameSession {
   std::filesystem::file_time_type tickerCopyTime_{};
   std::string finalText_;
   std::array<PanelList, 3> panel_{PanelList::Lineup, PanelList::Lineup, PanelList::Lineup};
-  std::vector<std::string> playByPlay_, lastPlay_;
+  std::vector<std::string> playByPlay_;
 };
 
 }  // namespace halvar::game

@@ -42,9 +42,9 @@ std::string LineupRowStart(int slot, char bats, bool playingHurt, std::string_vi
   return row;
 }
 
-std::string LineupColumnsCaption(int type) {
-  static const char* const kCaptions[kLineupColumnSets] = {"Real Stats", "Replay Stats", "Real Averages",
-                                                           "Real Vs Opp Pitch Side", "Game Stats"};
+std::string_view LineupColumnsCaption(int type) {
+  static constexpr std::string_view kCaptions[kLineupColumnSets] = {"Real Stats", "Replay Stats", "Real Averages",
+                                                                   "Real Vs Opp Pitch Side", "Game Stats"};
   return type >= 0 && type < kLineupColumnSets ? kCaptions[type] : "";
 }
 

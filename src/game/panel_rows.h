@@ -27,7 +27,7 @@ std::string LineupRowStart(int slot, char bats, bool playingHurt, std::string_vi
 enum class LineupColumns { RealStats = 0, ReplayStats = 1, RealAverages = 2, RealVsOppPitchSide = 3, GameStats = 4 };
 inline constexpr int kLineupColumnSets = 5;
 // The menu caption of column set 0..4.
-std::string LineupColumnsCaption(int type);
+std::string_view LineupColumnsCaption(int type);
 
 // The lineup list's header: three blanks, the city in 15 characters and the
 // column titles of `type` (none for a type outside 0..4).

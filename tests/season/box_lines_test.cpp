@@ -21,7 +21,7 @@
 #include "season/box/box_save.h"
 #include "season/box/box_state.h"
 #include "season/box/game_recap.h"
-#include "season/saves/stored_game_teams.h"
+#include "season/box/stored_game_teams.h"
 #include "support/game_fixture.h"
 
 namespace halvar::season {

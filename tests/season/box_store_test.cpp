@@ -234,7 +234,7 @@ TEST(BoxScoreLines, ALongBoxScoreIsCutWithANote) {
     auto box = std::make_unique<BoxState>();
     std::vector<std::string> lines;
     for (int k = 1; k <= c.lines; ++k) lines.push_back("line " + std::to_string(k));
-    StoreBoxScoreLines(*box, lines);
+    StoreBoxScoreLines(box->BoxSummary, box->BoxHeader, lines);
     const auto& h = box->BoxHeader;
     ASSERT_EQ(h.Get(bh::BoxLineCount), c.stored);
     EXPECT_EQ(box->BoxSummary.Get(bs::BoxLineCount), c.summary);

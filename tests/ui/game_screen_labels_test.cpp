@@ -28,6 +28,8 @@
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 #include "records/ticker_record.h"
+#include "season/setup/screen_locations.h"
+#include "league/files/setup.h"
 #include "support/game_fixture.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/player_popup_card.h"
@@ -244,6 +246,32 @@ TEST_F(ScreenLabels, TheBullpenPanelListsTheWarmingPitchersAndSitsThem) {
   EXPECT_NE(rows->item(0)->text().indexOf("Warming"), -1) << rows->item(0)->text().toStdString();
   EXPECT_EQ(Named<QPushButton>(*panel, "SitAllCommand")->toolTip(), "Click 'S' to sit all pitchers. ");
   EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-bullpen-panel-1927.png"));
+
+  // Dragged by its title, the panel stays where it is dropped, in the next
+  // repaint and in the setup saved for the next game.
+  EXPECT_FALSE(season::KeptBullpenPlace().kept);
+  const QPoint before = panel->pos();
+  const QPoint grab(8, 5);
+  const QPoint to = before + QPoint(-160, 90);
+  const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(at), QPointF(panel->mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(panel, &e);
+  };
+  send(QEvent::MouseButtonPress, grab, Qt::LeftButton);
+  send(QEvent::MouseMove, grab + QPoint(-80, 45), Qt::LeftButton);
+  send(QEvent::MouseMove, grab + (to - before) - (panel->pos() - before), Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, grab, Qt::NoButton);
+  EXPECT_EQ(panel->pos(), to);
+  ASSERT_TRUE(season::KeptBullpenPlace().kept);
+  screen.Refresh();
+  EXPECT_EQ(panel->pos(), to) << "the repaint keeps the dropped place";
+  EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-bullpen-panel-moved-1927.png"));
+  const season::PanelPlace kept = season::KeptBullpenPlace();
+  league::League().setup.GameSetup.Set(records::game_setup::BullpenPosition, 0, std::int16_t{0});
+  league::League().setup.GameSetup.Set(records::game_setup::BullpenPosition, 1, std::int16_t{0});
+  league::LoadGameSetup();
+  EXPECT_EQ(season::KeptBullpenPlace().left, kept.left) << "saved with the setup";
+  EXPECT_EQ(season::KeptBullpenPlace().top, kept.top);
 
   season_.Dialogs().useDefault = false;
   season_.Dialogs().answer = true;

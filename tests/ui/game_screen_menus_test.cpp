@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -264,6 +265,16 @@ TEST_F(GameScreenMenus, TheDevelopersPanelTheTogglesAndTheUndoItem) {
     screen.CallButton(1)->click();
     for (int t = 0; t < 200 && !session.CallAwaited(); ++t) QApplication::processEvents();
   }
+  // "?" builds the runners' report and shows nothing: one line a runner.
+  panel->RunnersCommand()->click();
+  int runners = 0;
+  for (int b = 1; b <= 6; ++b) runners += engine::TheGame().RunnerOnBase[static_cast<std::size_t>(b)] > 0 ? 1 : 0;
+  EXPECT_EQ(panel->LastRunnersReport().count("FreeBases:"), runners) << panel->LastRunnersReport().toStdString();
+  // The result typed in the box is the one the result finder forces.
+  panel->ResultText()->setText("hr");
+  EXPECT_EQ(game::CurrentForcedResultBoxes().result, "hr");
+  panel->ResultText()->clear();
+  EXPECT_EQ(game::CurrentForcedResultBoxes().result, "");
   panel->ThreeOutsCommand()->click();
   EXPECT_EQ(engine::TheGame().Outs, 3);
   EXPECT_EQ(engine::TheGame().RunnerOnBase[1], 0);

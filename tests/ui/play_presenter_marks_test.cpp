@@ -226,6 +226,32 @@ TEST_F(PresenterMarks, ThePitchIconFollowsTheDeliveryLine) {
   g.PitchSpeedLine = 0;
 }
 
+// The rows read as the play was written, and the scorer's call lights at
+// the box's bottom right once the play is shown; a play without one puts it out.
+TEST_F(PresenterMarks, TheRowsAndTheErrorLight) {
+  auto& g = engine::TheGame();
+  g.ResultCode = ResultCode::GroundBall;
+  g.ScoringDecision = "E6";
+  WritePlay({"Gehrig swings", "grounds to short", "Koenig boots it"});
+  Walk();
+  PlayRowsPanel& rows = *screen_->PlayRows();
+  bool found = false;
+  for (int r = 1; r <= 10; ++r) {
+    EXPECT_EQ(rows.RowText(r).toStdString(), Presenter().Rows().row[static_cast<std::size_t>(r)]) << r;
+    found = found || rows.RowText(r).contains("Koenig boots it");
+  }
+  EXPECT_TRUE(found);
+  EXPECT_TRUE(rows.ErrorLight()->isVisible());
+  EXPECT_EQ(rows.ErrorLight()->text(), " E6 ");
+  EXPECT_TRUE(rows.geometry().contains(rows.mapToParent(rows.ErrorLight()->geometry().center())));
+  Save(rows, "play-presenter-1927-error-light.png");
+  g.ScoringDecision.clear();
+  g.ResultCode = ResultCode::Ball;
+  WritePlay({"ball one"});
+  Walk();
+  EXPECT_FALSE(rows.ErrorLight()->isVisible());
+}
+
 // The short form: a steal called off tells the runner's lead, a pitch out
 // with nobody running is "pitch out", an injury's line follows the play.
 TEST_F(PresenterMarks, TheShortFormsRules) {

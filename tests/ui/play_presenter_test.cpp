@@ -571,9 +571,16 @@ TEST_F(PlaysOnScreen, TheFilmViewerAndTheHighlightsWindow) {
   Save(viewer, "film-viewer-1927.png");
   viewer.Scroll()->setValue(13);
   EXPECT_EQ(game::Films().FilmViewPosition, 13);
-  viewer.Export();
+  ASSERT_TRUE(viewer.ExportButton()->isEnabled());
+  viewer.ExportButton()->click();
   const auto report = FileBytes(season::LeagueFolderFile("QVT.txt"));
   EXPECT_EQ(report.rfind("Viewing: " + name + "\r\n\r\n", 0), 0u);
+  viewer.hide();
+  // Opened from a box score the film is not offered for export.
+  viewer.SetFilm(game::LoadGameFilm(platform::HostPath(league::League().folders.LeagueFolder), name), false);
+  viewer.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(viewer.ExportButton()->isEnabled());
   viewer.hide();
 
   {

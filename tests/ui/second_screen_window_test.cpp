@@ -104,6 +104,15 @@ TEST_P(SecondScreenOnScreen, FollowsTheGameAndSendsPlayersIn) {
   }
   EXPECT_TRUE(pitching);
   EXPECT_TRUE(batting);
+  // Each half under its club's name; the fielding side's panel holds its
+  // pitcher's lines, the batting side's its batter's.
+  EXPECT_FALSE(second->TitleLabel(1)->text().trimmed().isEmpty());
+  EXPECT_NE(second->TitleLabel(1)->text(), second->TitleLabel(2)->text());
+  ASSERT_NE(second->PanelGrid(fs)->item(0, 1), nullptr);
+  EXPECT_EQ(second->PanelGrid(fs)->item(0, 1)->text().trimmed(), "ERA");
+  ASSERT_NE(second->PanelGrid(3 - fs)->item(0, 1), nullptr);
+  EXPECT_EQ(second->PanelGrid(3 - fs)->item(0, 1)->text().trimmed(), "Avg");
+  EXPECT_EQ(second->PanelGrid(fs)->rowCount(), 4);
 
   for (int tab = 0; tab < ss::kTabs; ++tab) {
     second->ChooseTab(tab);

@@ -268,8 +268,15 @@ TEST(HeardSounds, AMadeEffectAndTheNarratorReachTheSink) {
   players.Play(3, (made / "QVT Cheer Loud 1.mp3").string());
   QElapsedTimer clock;
   clock.start();
-  while (!players.ReachedEnd(3) && clock.elapsed() < 15000) Wait(50);
-  EXPECT_TRUE(players.ReachedEnd(3)) << "the effect did not reach its end within 15 s";
+  // Playing as the game asks it, until the effect has played through.
+  bool started = false, ended = false;
+  while (!ended && clock.elapsed() < 15000) {
+    Wait(50);
+    const bool playing = players.Playing(3);
+    started = started || playing;
+    ended = started && !playing;
+  }
+  EXPECT_TRUE(ended) << "the effect did not play to its end within 15 s";
   Wait(300);
   EXPECT_GT(sink.Peak(), 0.02) << "the recording stayed silent";
 

@@ -136,7 +136,6 @@ class OnFieldAnimation {
   const AnimationSettings& Settings() const { return settings_; }
   FieldFrame& Frame() { return frame_; }
   const FieldFrame& Frame() const { return frame_; }
-  AnimationScene& Scene() { return scene_; }
 
   // The reference points from where the icons stand now.
   void CaptureFieldPositions(const FieldMarks& marks);

@@ -33,7 +33,6 @@ class ReplayRecorder {
 
   int FrameCount() const { return count_; }
   bool Replaying() const { return replaying_; }
-  const SceneFrame& FrameAt(int f) const { return frames_[static_cast<std::size_t>(f)]; }
 
   // Plays frames 1..count into `scene` at the pace `step` sets (the live
   // step: present, wait), the balls scaled to the park's present size. The

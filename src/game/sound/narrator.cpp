@@ -28,7 +28,6 @@ constexpr int kWaitStepMillis = 20;
 
 }  // namespace
 
-SpeechEngine& SilentSpeech() { return gSilent; }
 platform::Binding<SpeechEngine>& SpeechEngineBinding() { return gEngine; }
 SpeechEngine& Speech() { return gEngine.Get(); }
 void SpeechYield(int millis) { Speech().LetEventsRun(millis); }

@@ -31,7 +31,6 @@ class SpeechEngine {
   // ms; the silent engine returns at once.
   virtual void LetEventsRun(int /*millis*/) {}
 };
-SpeechEngine& SilentSpeech();
 
 // Bound to the silent engine; a window with a voice holds a
 // platform::ScopedBinding to its own while it lives.

@@ -644,22 +644,6 @@ void StoreDecisions(BoxImage& box, BoxDecisionSides sides) {
   }
 }
 
-// The report's lines: 150 kept in record 2, 80 in record 1. A longer report
-// keeps its first 149 lines and says where it was cut, rather than writing
-// each further line over the last place.
-template <class Records>
-void StoreLines(Records& box, const std::vector<std::string>& lines) {
-  const int kept = static_cast<int>(std::min<std::size_t>(lines.size(), kBoxLinesKept));
-  for (int k = 1; k <= kept; ++k) {
-    const bool cut = k == kBoxLinesKept && lines.size() > kBoxLinesKept;
-    const std::string& line = cut ? std::string(kBoxCutNote) : lines[Z(k - 1)];
-    box.BoxHeader.Set(bh::BoxLines(k), line);
-    if (k <= kSummaryLinesKept) box.BoxSummary.Set(bs::BoxLines(k), line);
-  }
-  box.BoxSummary.Set(bs::BoxLineCount, Byte(std::min(kept, kSummaryLinesKept)));
-  box.BoxHeader.Set(bh::BoxLineCount, Byte(kept));
-}
-
 // The image is built in the bytes the file layer is handed: an open
 // transaction keeps them as they are, with no copy taken of 180000 bytes.
 // A new image's records are all zero bytes, as the bytes start: the image is
@@ -672,7 +656,20 @@ static_assert(std::is_aggregate_v<BoxImage> && std::is_trivially_copyable_v<BoxI
 
 }  // namespace
 
-void StoreBoxScoreLines(BoxState& box, const std::vector<std::string>& lines) { StoreLines(box, lines); }
+// A longer report keeps its first 149 lines and says where it was cut,
+// rather than writing each further line over the last place.
+void StoreBoxScoreLines(records::BoxSummaryRecord& summary, records::BoxHeaderRecord& header,
+                        const std::vector<std::string>& lines) {
+  const int kept = static_cast<int>(std::min<std::size_t>(lines.size(), kBoxLinesKept));
+  for (int k = 1; k <= kept; ++k) {
+    const bool cut = k == kBoxLinesKept && lines.size() > kBoxLinesKept;
+    const std::string& line = cut ? std::string(kBoxCutNote) : lines[Z(k - 1)];
+    header.Set(bh::BoxLines(k), line);
+    if (k <= kSummaryLinesKept) summary.Set(bs::BoxLines(k), line);
+  }
+  summary.Set(bs::BoxLineCount, Byte(std::min(kept, kSummaryLinesKept)));
+  header.Set(bh::BoxLineCount, Byte(kept));
+}
 
 namespace {
 
@@ -688,7 +685,7 @@ BoxImage* BuildBoxImage(std::string& bytes, BoxDecisionSides sides, bool reportF
   // The image is built apart and put into the buffers whole once written.
   // Its records are zeroed once by their own initial values.
   BoxImage* fresh = FreshBoxImage(bytes);
-  StoreLines(*fresh, lines);
+  StoreBoxScoreLines(fresh->BoxSummary, fresh->BoxHeader, lines);
   // The scorecard closes the pitchers' exit texts before they are stored,
   // whether or not it goes to the report file.
   const auto card = ScorecardLines();

@@ -37,7 +37,8 @@ void TakeBoxImage(std::string_view image);
 
 // The box score's lines into records 1 and 2: 150 kept in record 2, the
 // first 80 in record 1; a longer report keeps 149 and a last line saying so.
-void StoreBoxScoreLines(BoxState& box, const std::vector<std::string>& lines);
+void StoreBoxScoreLines(records::BoxSummaryRecord& summary, records::BoxHeaderRecord& header,
+                        const std::vector<std::string>& lines);
 
 // The seam posting calls once a league game is posted as game `gameNumber`:
 // its box "BOX<n>.BOX". Writing it again writes the same box and credits nothing.

@@ -15,6 +15,7 @@
 #include "season/box/game_recap.h"
 #include "season/box/game_reports.h"
 #include "season/box/report_text.h"
+#include "season/box/stored_game_teams.h"
 
 namespace halvar::season {
 
@@ -115,12 +116,12 @@ StoredGameReport UseStoredGame(const BoxFileName& name, StoredReport kind,
   // The game's date is the stored one; the league's date stays where it is.
   engine::TheGame().Today.month = box.BoxSummary.Get(bs::GameMonth);
   engine::TheGame().Today.day = box.BoxSummary.Get(bs::GameDay);
-  const int teams[3] = {0, box.BoxTeamNumbers[1], box.BoxTeamNumbers[2]};
-  for (int side = 1; side <= 2; ++side) {
-    if (!engine::LoadGameClub(side, teams[side])) {
-      report.message = "The club " + std::to_string(teams[side]) + " of the stored game could not be loaded.";
-      return report;
-    }
+  // The clubs with their players' figures of this game, as the box lines keep them.
+  if (!LoadStoredGameTeams(true)) {
+    const int teams[3] = {0, box.BoxTeamNumbers[1], box.BoxTeamNumbers[2]};
+    const int side = league::Game().SideTeamNumber[1] == teams[1] && teams[1] != 0 ? 2 : 1;
+    report.message = "The club " + std::to_string(teams[side]) + " of the stored game could not be loaded.";
+    return report;
   }
   switch (kind) {
     case StoredReport::BoxScore: {

@@ -28,7 +28,7 @@
 #include "season/saves/game_state_image.h"
 #include "season/saves/saved_game.h"
 #include "season/saves/saved_games_list.h"
-#include "season/saves/stored_game_teams.h"
+#include "season/box/stored_game_teams.h"
 
 namespace halvar::season {
 

@@ -77,11 +77,6 @@ std::string_view PreferenceTabCaption(PreferenceTab tab) {
   return kCaptions[static_cast<std::size_t>(tab)];
 }
 
-const GamePreference* FindPreference(std::string_view field) {
-  const int i = PreferenceIndex(field);
-  return i < 0 ? nullptr : &GamePreferences()[static_cast<std::size_t>(i)];
-}
-
 int PreferenceIndex(std::string_view field) {
   const auto rows = GamePreferences();
   for (std::size_t i = 0; i < rows.size(); ++i)

@@ -75,8 +75,6 @@ struct GamePreference {
 
 // Every stored preference, tab by tab in the window's order.
 std::span<const GamePreference> GamePreferences();
-// The row of `field`; nullptr when there is none.
-const GamePreference* FindPreference(std::string_view field);
 // Its index in `GamePreferences()`; -1 when there is none.
 int PreferenceIndex(std::string_view field);
 

@@ -3,8 +3,10 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 
+#include <algorithm>
 #include <utility>
 
 namespace halvar::ui {
@@ -56,6 +58,27 @@ BullpenPanelView::BullpenPanelView(QWidget* parent, Commands commands) : QFrame(
     if (commands_.close) commands_.close();
   });
   hide();
+}
+
+void BullpenPanelView::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return QFrame::mousePressEvent(e);
+  dragging_ = true;
+  moved_ = false;
+  grab_ = e->position();
+}
+
+void BullpenPanelView::mouseMoveEvent(QMouseEvent* e) {
+  if (!dragging_) return QFrame::mouseMoveEvent(e);
+  const QPoint to = mapToParent((e->position() - grab_).toPoint());
+  const QWidget* field = parentWidget();
+  move(std::clamp(to.x(), 0, std::max(0, field->width() - width())), std::clamp(to.y(), 0, std::max(0, field->height() - height())));
+  moved_ = true;
+}
+
+void BullpenPanelView::mouseReleaseEvent(QMouseEvent* e) {
+  if (!dragging_) return QFrame::mouseReleaseEvent(e);
+  dragging_ = false;
+  if (moved_ && commands_.dropped) commands_.dropped(QPointF(pos()));
 }
 
 double BullpenPanelView::HeightFor(int rows) { return TitleHeight() + QFontMetrics(RowFont()).height() * rows + 8; }

@@ -238,7 +238,6 @@ void FieldAnimator::Animate(unsigned animations, int line) {
   if (!laidOut_) DrawFieldIcons();
   LoadSettings();
   if (!laidOut_ || animation_.Settings().zooming || line < 1 || line >= an::kLines) return;
-  ++animating_;
   TakePlayValues();
   if (const int sound = an::LineHitSound(line); sound != 0) recorder_.RecordSound(sound);
   // One at a time in the order of the cue table, which the flags follow: the
@@ -264,14 +263,11 @@ void FieldAnimator::Animate(unsigned animations, int line) {
       default: break;
     }
   }
-  --animating_;
 }
 
 void FieldAnimator::AnimatePlayerExit(int exitCode) {
   if (!laidOut_) return;
-  ++animating_;
   animation_.AnimatePlayerExit(play_, exitCode, game::BattingSide(), game::FieldingSide());
-  --animating_;
 }
 
 void FieldAnimator::Scuffle(const std::vector<int>& participants, const std::vector<std::array<double, 2>>& moves) {
@@ -336,7 +332,6 @@ an::ReplayOutcome FieldAnimator::PlayVideoReplay(bool tellWhenNone) {
     return an::ReplayOutcome::NotAvailable;
   }
   LoadSettings();
-  ++animating_;
   const an::SceneFrame before = Frame();
   const an::SceneFrame* shown = field_->AnimationScene();
   screen_.HideForReplay(true);
@@ -353,7 +348,6 @@ an::ReplayOutcome FieldAnimator::PlayVideoReplay(bool tellWhenNone) {
         screen_.HideForReplay(false);
         field_->RefreshGameScreen();
       });
-  --animating_;
   return outcome;
 }
 

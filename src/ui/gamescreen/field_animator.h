@@ -60,7 +60,6 @@ class FieldAnimator : public game::PlayAnimator, public game::animation::Animati
   // The last play again; "Video Replay Not Available!" before any frame.
   game::animation::ReplayOutcome PlayVideoReplay(bool tellWhenNone = true);
   bool Replaying() const { return recorder_.Replaying(); }
-  bool Animating() const { return animating_ > 0; }
   int FrameCount() const { return recorder_.FrameCount(); }
   // Every frame of the last play replayed into `folder` as frame-0001.png ...
   // (how many were written; -1 when the folder cannot be made).
@@ -87,7 +86,6 @@ class FieldAnimator : public game::PlayAnimator, public game::animation::Animati
   game::animation::PlaySnapshot play_;
   game::animation::SceneFrame unstyled_;  // the play's icons before their style step
   platform::Seam<void(int)> frameSeam_{[](int) {}};
-  int animating_ = 0;
   int shownFrames_ = 0;
   bool laidOut_ = false;
   bool pendingLayout_ = false;

@@ -484,11 +484,11 @@ void GameScreenWindow::BuildMenus() {
       {"Fielder Labels", game::DisplayMenu::FielderLabels},
       {"Chalkboard Labels", game::DisplayMenu::ChalkboardLabels},
       {"Player Photos", game::DisplayMenu::PlayerPhotos}};
-  for (const auto& [caption, which] : displayMenus) AddDisplayMenu(display->addMenu(caption), which, 1);
+  for (const auto& [caption, which] : displayMenus) AddDisplayMenu(display->addMenu(caption), which);
   lineupMenu_ = display->addMenu("Lineup Display");
-  AddDisplayMenu(lineupMenu_, game::DisplayMenu::LineupDisplay, 1);
-  AddDisplayMenu(display->addMenu("Scoreboard"), game::DisplayMenu::Scoreboard, 1);
-  AddDisplayMenu(display->addMenu("Misc"), game::DisplayMenu::Misc, 1);
+  AddDisplayMenu(lineupMenu_, game::DisplayMenu::LineupDisplay);
+  AddDisplayMenu(display->addMenu("Scoreboard"), game::DisplayMenu::Scoreboard);
+  AddDisplayMenu(display->addMenu("Misc"), game::DisplayMenu::Misc);
   display->addAction("Batter/Pitcher Stat Layouts", this, [this] {
     session_.IgnoreNextActivate();
     OpenColumnWindow(this);
@@ -514,7 +514,7 @@ void GameScreenWindow::BuildMenus() {
     return a;
   };
   toggles_[0] = toggle(quick, "Video Chalkboard", &game::ToggleVideoChalkboard);
-  AddDisplayMenu(quick->addMenu("Chalkboard Icon"), game::DisplayMenu::ChalkboardIcon, 0);
+  AddDisplayMenu(quick->addMenu("Chalkboard Icon"), game::DisplayMenu::ChalkboardIcon);
   toggles_[1] = toggle(quick, "Sound Effects", &game::ToggleSoundEffects);
   toggles_[2] = toggle(quick, "MS Narrator", &game::ToggleNarrator);
   screenSize_ = quick->addAction(Q(game::ScreenSizeCaption()));
@@ -577,41 +577,16 @@ void GameScreenWindow::BuildMenus() {
 
 // A display menu's items from the settings, rebuilt each time it opens so
 // the check marks follow them.
-void GameScreenWindow::AddDisplayMenu(QMenu* menu, game::DisplayMenu which, int first) {
-  connect(menu, &QMenu::aboutToShow, this, [this, menu, which, first] {
-    menu->clear();
-    const std::vector<game::DisplayItem> items = game::DisplayMenuItems(which);
-    for (std::size_t k = 0; k < items.size(); ++k) {
-      if (!items[k].visible) continue;
-      QAction* a = menu->addAction(Q(items[k].caption));
-      a->setCheckable(true);
-      a->setChecked(items[k].checked);
-      const int index = static_cast<int>(k) + first;
-      connect(a, &QAction::triggered, this,
-              [this, which, index] { DisplayChanged(game::ClickDisplayItem(which, index, TurnOf(field_))); });
-    }
-  });
+void GameScreenWindow::AddDisplayMenu(QMenu* menu, game::DisplayMenu which) {
+  connect(menu, &QMenu::aboutToShow, this, [this, menu, which] { FillDisplayMenu(menu, which, DisplayHandlers(), TurnOf(field_)); });
 }
 
-void GameScreenWindow::DisplayChanged(const game::DisplayClick& click) {
-  switch (click.effect) {
-    case game::DisplayEffect::None:
-      return;
-    case game::DisplayEffect::Beep:
-      QApplication::beep();
-      return;
-    case game::DisplayEffect::Message:
-      platform::ShowMessage(click.message, "Chalkboard Labels");
-      break;
-    case game::DisplayEffect::MoreOptions:
-      ShowPreferences();
-      break;
-    case game::DisplayEffect::Changed:
-      break;
-  }
-  league::SaveGameSetup();
-  Refresh();
+// A display change saves the setup and repaints; "More Options" opens the preferences first.
+DisplayChangeHandlers GameScreenWindow::DisplayHandlers() {
+  return {.repaint = [this] { Refresh(); }, .moreOptions = [this] { ShowPreferences(); }};
 }
+
+void GameScreenWindow::DisplayChanged(const game::DisplayClick& click) { ApplyDisplayClick(click, DisplayHandlers()); }
 
 void GameScreenWindow::ShowReport(game::InGameReport report) {
   if (Refused(game::InGameReportTest(report))) return;

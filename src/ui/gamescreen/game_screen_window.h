@@ -19,6 +19,7 @@
 #include "game/player_popup.h"
 #include "game/sound/narrator.h"
 #include "platform/binding.h"
+#include "ui/gamescreen/display_options_dialog.h"
 
 class QAction;
 class QCheckBox;
@@ -188,7 +189,8 @@ class GameScreenWindow : public QDialog {
   void EndOfGame();
   void ScheduleStep();
   bool ShowPreferences();
-  void AddDisplayMenu(QMenu* menu, game::DisplayMenu which, int first);
+  void AddDisplayMenu(QMenu* menu, game::DisplayMenu which);
+  DisplayChangeHandlers DisplayHandlers();
   void DisplayChanged(const game::DisplayClick& click);
   void ApplyMenuState();
   void HoldInput(bool held);

@@ -24,12 +24,14 @@
 #include "engine/phrasing/play_lines.h"
 #include "engine/running/continuation.h"
 #include "game/dialogs/choices.h"
+#include "game/play_options.h"
 #include "game/play_show.h"
 #include "game/dialogs/common.h"
 #include "game/sound/announcements.h"
 #include "game/sound/narrator.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
+#include "league/files/manager_kind.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -228,7 +230,11 @@ ScreenPresenter::ScreenPresenter(PlayRowsPanel* rows, QListWidget* list, Painted
   marker_ = std::make_unique<FieldMarkerView>(
       field_, [this](int ms) { Wait(ms); },
       [this] {
-        if (list_) list_->setFocus();
+        // The play list takes the keys only where a person manages a side.
+        const auto& g = engine::TheGame();
+        if (list_ && game::ShouldFocusPlayList(league::ManagerKindLetter(g.ManagerKind[1]),
+                                               league::ManagerKindLetter(g.ManagerKind[2])))
+          list_->setFocus();
       },
       [this] {
         // The line score, the labels at rest of the batter, the runners and the

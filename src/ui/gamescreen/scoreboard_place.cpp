@@ -37,6 +37,22 @@ QRectF PlaceScoreboard(QWidget& field, QSizeF size, QPointF screensOwn) {
   return board;
 }
 
+QRectF PlaceBullpen(const QWidget& field, const QRectF& screensOwn) {
+  const season::PanelPlace kept = season::KeptBullpenPlace();
+  if (!kept.kept) return screensOwn;
+  const QPointF origin = FieldOrigin(field);
+  const season::PanelPlace held =
+      season::HeldOnScreen({kept.left / kTwipsPerPixel - origin.x(), kept.top / kTwipsPerPixel - origin.y(), true},
+                           field.width(), field.height(), screensOwn.width(), screensOwn.height());
+  return QRectF(QPointF(held.left, held.top), screensOwn.size());
+}
+
+bool KeepBullpenDrop(const QWidget& field, QPointF topLeft) {
+  const QPointF onScreen = FieldOrigin(field) + topLeft;
+  season::KeepBullpenPlace(onScreen.x() * kTwipsPerPixel, onScreen.y() * kTwipsPerPixel);
+  return league::SaveGameSetup();
+}
+
 QRectF PaintedScoreboard(const QWidget& field) { return BoardOn(field); }
 
 season::ScreenWidths MeasuredScreenWidths(const QWidget& field) {

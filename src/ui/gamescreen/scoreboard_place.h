@@ -29,6 +29,13 @@ QRectF PaintedScoreboard(const QWidget& field);
 // painted yet).
 season::ScreenWidths MeasuredScreenWidths(const QWidget& field);
 
+// Where the bullpen panel stands on `field`, in the field's pixels: the kept
+// place held on the field, or `screensOwn` while none is kept.
+QRectF PlaceBullpen(const QWidget& field, const QRectF& screensOwn);
+// The bullpen panel dropped at `topLeft` (the field's pixels): its place kept
+// and the setup saved; false when the setup could not be written.
+bool KeepBullpenDrop(const QWidget& field, QPointF topLeft);
+
 class ScoreboardDrag : public QObject {
  public:
   // Watches `field`'s mouse; the drag goes with the field.

@@ -32,6 +32,7 @@
 #include "platform/encoding.h"
 #include "ui/gamescreen/box_panel.h"
 #include "ui/gamescreen/bullpen_panel_view.h"
+#include "ui/gamescreen/scoreboard_place.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/play_presenter.h"
 #include "ui/gamescreen/screen_painter.h"
@@ -169,6 +170,11 @@ void GameScreenWindow::BuildArrangedControls() {
   bullpenPanel_ = new BullpenPanelView(field_, {[this](int side) { BullpenRowChosen(side); }, [this] { SitAllPitchers(); },
                                                 [this] {
                                                   game::CloseBullpenPanel();
+                                                  Refresh();
+                                                },
+                                                [this](QPointF topLeft) {
+                                                  if (!KeepBullpenDrop(*field_, topLeft))
+                                                    platform::ShowMessage("The bullpen panel's place could not be saved in the game preferences.", "Warning!");
                                                   Refresh();
                                                 }});
   // The hold label stands beside the runner on first, over the park.

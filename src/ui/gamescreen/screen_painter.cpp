@@ -1251,6 +1251,8 @@ void PaintedField::ArrangeStatus() {
     for (int pass = 0; pass < 3; ++pass)
       for (const Overlay& over : places_.overlays)
         if (over.at.intersects(place_.bullpen)) place_.bullpen.moveTop(over.at.bottom() + 3);
+    // Where the person dropped it, once he has.
+    place_.bullpen = PlaceBullpen(*this, place_.bullpen);
     for (int k = 0; k < 2; ++k)
       if (place_.mainPhotoShown[Z(k)] && place_.mainPhoto[Z(k)].intersects(place_.bullpen))
         place_.mainPhotoShown[Z(k)] = false;

@@ -63,9 +63,6 @@ MediaPlayers::MediaPlayers(QObject* parent) {
     players_[Z(p)] = new QMediaPlayer(parent);
     outputs_[Z(p)] = new QAudioOutput(parent);
     players_[Z(p)]->setAudioOutput(outputs_[Z(p)]);
-    QObject::connect(players_[Z(p)], &QMediaPlayer::mediaStatusChanged, parent, [this, p](QMediaPlayer::MediaStatus s) {
-      if (s == QMediaPlayer::EndOfMedia) ended_[Z(p)] = true;
-    });
   }
 }
 
@@ -88,7 +85,6 @@ void MediaPlayers::Play(int p, const std::string& file) {
   // A player still opening its file keeps it: replacing the source while the
   // media framework sets up the last one can lock both up for good.
   if (m->mediaStatus() == QMediaPlayer::LoadingMedia) return;
-  ended_[Z(p)] = false;
   if (file.empty()) {
     m->stop();
     m->setSource(QUrl());
@@ -126,8 +122,6 @@ void MediaPlayers::Speak(const std::string& text) {
   std::string spoken = text;
   game::sound::SpeakText(spoken, game::sound::SpeakFlags::Queue);
 }
-
-bool MediaPlayers::ReachedEnd(int p) const { return InRange(p) && ended_[Z(p)]; }
 
 Voice::Voice(QObject* parent) : parent_(parent) {}
 // The engine goes first: a state change it reports while it is torn down

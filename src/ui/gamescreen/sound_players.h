@@ -36,14 +36,11 @@ class MediaPlayers : public game::GameSounds {
   std::string Status(int player) override;
   void Pause(int player) override;
   void Speak(const std::string& text) override;
-  // True once the player has played its item to the end.
-  bool ReachedEnd(int player) const;
 
  private:
   static constexpr int kPlayers = 11;
   std::array<QMediaPlayer*, kPlayers> players_{};
   std::array<QAudioOutput*, kPlayers> outputs_{};
-  std::array<bool, kPlayers> ended_{};
 };
 
 class Voice : public game::sound::SpeechEngine {

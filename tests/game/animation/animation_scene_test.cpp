@@ -457,9 +457,11 @@ TEST(Replay, LongPlayKeepsItsFirstFramesAndStopsAtTheLastWholeOne) {
     recorder.Record(scene.Frame());
   }
   EXPECT_EQ(recorder.FrameCount(), kReplayCapacity - 1);
-  EXPECT_EQ(recorder.FrameAt(1000).Ball().left, 1000);
-  int steps = 0, restored = 0;
-  EXPECT_EQ(recorder.Replay(scene, [&] { ++steps; }, [&] { ++restored; }), ReplayOutcome::Played);
+  int steps = 0, restored = 0, atThousand = 0;
+  // Frame 1 is shown without a step; frame f is step f - 1.
+  EXPECT_EQ(recorder.Replay(scene, [&] { if (++steps == 999) atThousand = scene.Frame().Ball().left; }, [&] { ++restored; }),
+            ReplayOutcome::Played);
+  EXPECT_EQ(atThousand, 1000);
   EXPECT_EQ(steps, kReplayCapacity - 2);
   EXPECT_EQ(scene.Frame().Ball().left, kReplayCapacity - 1);
   EXPECT_EQ(restored, 1);

@@ -33,7 +33,7 @@
 #include "season/saves/resume_game.h"
 #include "season/saves/saved_games_list.h"
 #include "season/saves/saved_play.h"
-#include "season/saves/stored_game_teams.h"
+#include "season/box/stored_game_teams.h"
 #include "season/box/box_file.h"
 #include "season/box/box_state.h"
 #include "league/files/team_slots.h"

@@ -36,9 +36,10 @@ void CountFavouredLines() {
 }
 
 int FavouredLinesInGames(int bias) {
-  const GamePreference* row = FindPreference("ResultBias");
-  EXPECT_NE(row, nullptr);
-  if (!row) return 0;
+  const int index = PreferenceIndex("ResultBias");
+  EXPECT_GE(index, 0);
+  if (index < 0) return 0;
+  const GamePreference* row = &GamePreferences()[static_cast<std::size_t>(index)];
   // The option clicked as the window's "Play-By-Play Bias" frame stores it.
   StoreClickedPreference(league::League().setup.GameSetup, *row, bias);
   gFavoured = 0;

@@ -26,6 +26,13 @@ namespace fs = std::filesystem;
 namespace gs = records::game_setup;
 using league::League;
 
+// The row of `field` as the window finds it.
+const GamePreference& Row(std::string_view field) {
+  const int i = PreferenceIndex(field);
+  EXPECT_GE(i, 0) << field;
+  return GamePreferences()[static_cast<std::size_t>(i < 0 ? 0 : i)];
+}
+
 class PreferencesTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
@@ -111,13 +118,13 @@ TEST_F(PreferencesTest, GeneratedListItems) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);
-    const auto items = PreferenceItems(*FindPreference(c.field));
+    const auto items = PreferenceItems(Row(c.field));
     ASSERT_EQ(items.size(), c.count);
     EXPECT_EQ(items.front(), c.first);
     EXPECT_EQ(items.back(), c.last);
   }
-  EXPECT_EQ(PreferenceItems(*FindPreference("PauseScoreWithin"))[1], " 1 run");
-  EXPECT_EQ(PreferenceItems(*FindPreference("OpeningFontSize"))[10], "8");
+  EXPECT_EQ(PreferenceItems(Row("PauseScoreWithin"))[1], " 1 run");
+  EXPECT_EQ(PreferenceItems(Row("OpeningFontSize"))[10], "8");
 }
 
 TEST_F(PreferencesTest, StoredValuesAsShownAndStoredBack) {
@@ -145,7 +152,7 @@ TEST_F(PreferencesTest, StoredValuesAsShownAndStoredBack) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " " + std::to_string(c.stored));
-    const GamePreference& row = *FindPreference(c.field);
+    const GamePreference& row = Row(c.field);
     records::GameSetupRecord r = Held();
     WritePreference(r, row, c.stored);
     PreferenceControls controls = FillPreferenceControls(r, 2);
@@ -214,7 +221,7 @@ TEST_F(PreferencesTest, ChalkboardRulesStopTheSave) {
     EXPECT_EQ(result.refusal, c.refusal);
     EXPECT_EQ(result.copied, c.refusal.empty());
     // The chalkboard choices are kept either way; nothing else is copied after a refusal.
-    for (auto f : c.chosen) EXPECT_EQ(ReadPreference(r, *FindPreference(f)), 1);
+    for (auto f : c.chosen) EXPECT_EQ(ReadPreference(r, Row(f)), 1);
     EXPECT_EQ(r.Get(gs::PlaySpeed), c.refusal.empty() ? 17 : 2);
     EXPECT_EQ(r.Get(gs::PhotoBatter), c.refusal.empty() ? 0 : 1);
   }

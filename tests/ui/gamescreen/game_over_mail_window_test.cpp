@@ -58,6 +58,15 @@ TEST(GameOverMailWindow, TheBoxScoreButtonStaysOffOnceTheBoxWent) {
   EXPECT_FALSE(box->isEnabled());
   over.Fill();  // shown again, after a report
   EXPECT_TRUE(box->isEnabled());
+
+  // The statistician's button is pressed once a game, whatever comes of it.
+  ASSERT_TRUE(over.StatisticianButton()->isEnabled());
+  const std::size_t said = season.Dialogs().messages.size();
+  over.StatisticianButton()->click();
+  EXPECT_GT(season.Dialogs().messages.size(), said) << "sent, or why not";
+  EXPECT_FALSE(over.StatisticianButton()->isEnabled());
+  over.Fill();
+  EXPECT_FALSE(over.StatisticianButton()->isEnabled());
 }
 
 }  // namespace

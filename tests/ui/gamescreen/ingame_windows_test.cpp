@@ -131,6 +131,10 @@ TEST_P(InGameWindowsTest, TheTickerPanelListsTheOtherGame) {
   screen.show();
   QApplication::processEvents();
   EXPECT_TRUE(screen.grab().save(Shot(Tagged("ingame-ticker.png").c_str()), "PNG"));
+  // Its "X" puts it away.
+  EXPECT_EQ(panel.CloseMark()->text(), "X");
+  panel.CloseMark()->click();
+  EXPECT_FALSE(panel.isVisible());
   g.TickerRecords.clear();
   g.TickerCount = 0;
 }

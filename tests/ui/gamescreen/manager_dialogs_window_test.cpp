@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -40,6 +42,8 @@
 #include "game/dialogs/bench.h"
 #include "game/game_session.h"
 #include "game/ingame_reports.h"
+#include "game/screen_reads.h"
+#include "records/game_setup_record.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -129,6 +133,48 @@ TEST_F(ManagerWindowsTest, TheBullpenBringsARelieverInThroughTheSwitchBox) {
   EXPECT_EQ(G().BattingOrder[2][Z(slot)], after);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(G().PitchersUsedCount[2], 2);
+}
+
+// "Mound Trip" counts the league's trips down and reports on the pitcher;
+// a second trip needs a new pitcher. "Display Available Starters (sp)" adds
+// the starters to the lists.
+TEST_F(ManagerWindowsTest, TheMoundTripAndTheStartersCheck) {
+  PlayUntil([&] { return HomeFieldsAfterABatter(); });
+  league::League().rules.LeagueRules.Set(records::league_rules::MoundTrips, std::uint8_t{1});
+  G().MoundTripsLeft[2] = 3;
+  G().MoundVisitMade = 0;
+  QuickBullpenDialog dialog;
+  dialog.SetSide(2);
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_EQ(dialog.MoundTripButton()->text(), "Mound Trip (3)");
+  ASSERT_TRUE(dialog.MoundTripButton()->isEnabled());
+  const std::size_t said = season_->Dialogs().messages.size();
+  dialog.MoundTripButton()->click();
+  EXPECT_EQ(G().MoundTripsLeft[2], 2);
+  EXPECT_EQ(G().MoundVisitMade, 1);
+  EXPECT_GT(season_->Dialogs().messages.size(), said) << "the trip's report";
+  dialog.MoundTripButton()->click();
+  EXPECT_TRUE(season_->Dialogs().Mentions("You may not make a trip to the mound unless you replace the pitcher!"));
+  EXPECT_EQ(G().MoundTripsLeft[2], 2);
+
+  const auto rows = [&] { return dialog.Grid(1)->rowCount() + dialog.Grid(2)->rowCount(); };
+  const auto starterRows = [&] {
+    int n = 0;
+    for (int hand = 1; hand <= 2; ++hand)
+      for (int r = 0; r < dialog.Grid(hand)->rowCount(); ++r)
+        for (int c = 0; c < dialog.Grid(hand)->columnCount(); ++c)
+          if (const auto* item = dialog.Grid(hand)->item(r, c); item && item->text().endsWith(" (sp)")) ++n;
+    return n;
+  };
+  EXPECT_FALSE(dialog.StarterCheck()->isChecked());
+  const int without = rows();
+  dialog.StarterCheck()->click();
+  EXPECT_GT(rows(), without) << "the club's starters not pitching today";
+  EXPECT_GT(starterRows(), 0);
+  EXPECT_TRUE(dialog.grab().save(Shot("manager-bullpen-starters.png"), "PNG"));
+  dialog.StarterCheck()->click();
+  EXPECT_EQ(rows(), without);
 }
 
 TEST_F(ManagerWindowsTest, TheSideAtBatMayNotChangePitchers) {
@@ -252,6 +298,17 @@ TEST_F(ManagerWindowsTest, TheBaseCoachsClockAnswersNo) {
   dialog.show();
   dialog.YesButton()->click();
   EXPECT_TRUE(engine::Finder().RunnerSent);
+  // Left alone, the window's own clock runs out and answers No (its second made short).
+  dialog.Fill();
+  dialog.show();
+  engine::Finder().RunnerSent = true;
+  ASSERT_TRUE(dialog.Timer()->isActive());
+  dialog.Timer()->setInterval(5);
+  QElapsedTimer waited;
+  waited.start();
+  while (dialog.isVisible() && waited.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_FALSE(engine::Finder().RunnerSent);
 }
 
 TEST_F(ManagerWindowsTest, TheChallengeIsRuledAsTheHeadlessGameRulesIt) {
@@ -304,6 +361,11 @@ TEST_F(ManagerWindowsTest, TheStealPickoffAndSqueezeChoices) {
   PlayChoiceDialog squeeze(PlayChoiceDialog::Kind::Squeeze);
   squeeze.Fill("3");
   EXPECT_EQ(squeeze.Squeeze(), "NONE");
+  squeeze.show();
+  squeeze.SafetyButton()->click();
+  EXPECT_EQ(squeeze.Squeeze(), "SAFETY");
+  EXPECT_FALSE(squeeze.isVisible());
+  squeeze.Fill("3");
   squeeze.show();
   squeeze.SuicideButton()->click();
   EXPECT_EQ(squeeze.Squeeze(), "SUICIDE");
@@ -541,10 +603,11 @@ TEST_F(ManagerWindowsTest, TheOkAfterSitAllSendsTheLineupInAHeadToHeadGame) {
   EXPECT_FALSE(dialog.PitcherImage()->pixmap().isNull()) << "a photo or the drawn figure";
   season_->Dialogs().useDefault = false;
   season_->Dialogs().answer = true;
-  dialog.SitAll();
+  ASSERT_TRUE(dialog.SitAllButton()->isEnabled()) << "the warm-up rule is on";
+  dialog.SitAllButton()->click();
   EXPECT_EQ(peer.sent, 0) << "no other computer";
   G().LocalSide = 2;
-  dialog.SitAll();
+  dialog.SitAllButton()->click();
   EXPECT_EQ(peer.sent, 0) << "the Ok carries it";
   QPushButton* ok = nullptr;
   for (QPushButton* b : dialog.findChildren<QPushButton*>())
@@ -641,6 +704,17 @@ TEST_F(ManagerWindowsTest, ThePinchHittersPanelsAreFramedAndABenchPlayerCanBeVie
   dialog.RowPressed(group, 0);
   dialog.findChild<QPushButton*>("ViewPlayerCommand")->click();
   EXPECT_TRUE(season_->Dialogs().Mentions("You must highlight a player to view!"));
+  // "Include Pitchers" adds the club's pitchers to the bench, and is kept.
+  const auto rows = [&] { return dialog.Grid(1)->rowCount() + dialog.Grid(2)->rowCount() + dialog.Grid(3)->rowCount(); };
+  dialog.IncludeCheck()->setChecked(false);
+  const int without = rows();
+  dialog.IncludeCheck()->click();
+  EXPECT_TRUE(dialog.IncludeCheck()->isChecked());
+  EXPECT_GT(rows(), without);
+  EXPECT_EQ(game::ScreenSetup().Get(records::game_setup::QuickPinchHitterSetting), 1);
+  dialog.IncludeCheck()->click();
+  EXPECT_EQ(rows(), without);
+  EXPECT_EQ(game::ScreenSetup().Get(records::game_setup::QuickPinchHitterSetting), 0);
 }
 
 TEST_F(ManagerWindowsTest, TheBaseCoachNamesTheManagerAndOpensWhereItWasClosed) {

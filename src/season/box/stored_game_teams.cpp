@@ -1,5 +1,5 @@
 // A stored game's clubs back in team slots 1 and 2.
-#include "season/saves/stored_game_teams.h"
+#include "season/box/stored_game_teams.h"
 
 #include <algorithm>
 #include <limits>
@@ -342,10 +342,23 @@ void RestoreLine(const records::BoxSummaryRecord& s, const records::BoxHeaderRec
 
 bool LoadStoredGameClubs() {
   const auto& s = Box().BoxSummary;
+  auto& loader = league::TeamLoader();
   for (int side = 1; side <= 2; ++side) {
     const int team = side == 1 ? s.Get(bs::VisitorTeamNumber) : s.Get(bs::HomeTeamNumber);
     if (team == 0) return side > 1;
     if (!engine::LoadGameClub(side, team)) return false;
+    // Every current-game figure starts at zero before the box lines are set:
+    // a load during a game keeps what the club's file holds of another game.
+    for (int p = 1; p <= 100; ++p) {
+      auto& r = loader.GamePlayers[Z(side)][Z(p)];
+      for (int hand = 1; hand <= 2; ++hand) {
+        (hand == 1 ? r.BattingVsLeft(3) : r.BattingVsRight(3)).Clear();
+        (hand == 1 ? r.PitchingAllowedVsLeft(3) : r.PitchingAllowedVsRight(3)).Clear();
+      }
+      r.BattingExtra(3).Clear();
+      r.Pitching(3).Clear();
+      for (int position = 1; position <= 9; ++position) r.Fielding(position, 3).Clear();
+    }
   }
   return true;
 }
@@ -394,19 +407,6 @@ void RestoreStoredGameFigures(bool finished) {
 
 bool LoadStoredGameTeams(bool finished) {
   if (!LoadStoredGameClubs()) return false;
-  // Every current-game figure starts at zero before the box lines are set.
-  auto& loader = league::TeamLoader();
-  for (int side = 1; side <= 2; ++side)
-    for (int p = 1; p <= 100; ++p) {
-      auto& r = loader.GamePlayers[Z(side)][Z(p)];
-      for (int hand = 1; hand <= 2; ++hand) {
-        (hand == 1 ? r.BattingVsLeft(3) : r.BattingVsRight(3)).Clear();
-        (hand == 1 ? r.PitchingAllowedVsLeft(3) : r.PitchingAllowedVsRight(3)).Clear();
-      }
-      r.BattingExtra(3).Clear();
-      r.Pitching(3).Clear();
-      for (int position = 1; position <= 9; ++position) r.Fielding(position, 3).Clear();
-    }
   RestoreStoredGameFigures(finished);
   return true;
 }
