@@ -73,7 +73,7 @@ void BM_ReadSetUpBurst(benchmark::State& state) {
       state.SkipWithError(("the set-up was not taken: " + client.EndReason()).c_str());
       break;
     }
-    benchmark::DoNotOptimize(store.PlayersTaken());
+    benchmark::DoNotOptimize(store.ClientSide());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * burst.size()));
   std::filesystem::remove_all(scratch);

@@ -10,5 +10,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const halvar::exchange::LeagueFacts facts{[](int team) { return team >= 1 && team <= 8; }, 100};
   const auto check =
       halvar::exchange::CheckExchangeFile(std::string_view(reinterpret_cast<const char*>(data), size), facts);
-  return check.Good() ? 0 : 0;
+  return check.problems.empty() ? 0 : 0;
 }

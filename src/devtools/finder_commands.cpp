@@ -232,14 +232,6 @@ void ComputeChances() {
   engine::Finder().ChancesOnly = engine::FinderCall::Play;
 }
 
-std::map<engine::ResultCode, int> DrawMatchup(int draws) {
-  std::map<engine::ResultCode, int> counts;
-  MatchupDraws session;
-  for (int i = 0; i < draws; ++i) ++counts[session.Draw()];
-  session.Restore();
-  return counts;
-}
-
 bool EndsPlateAppearance(engine::ResultCode code) {
   // A steal is not on the engine's list of pitches, but the batter stays up after it.
   return code != engine::ResultCode::None && !engine::codes::IsNonTerminalPitchCode(code) &&

@@ -67,9 +67,6 @@ int ChancesCommand(const std::vector<std::string>& args);
 // share of each result code. Seed with the program's --seed.
 int MatchupCommand(const std::vector<std::string>& args);
 
-// Result code -> count over `draws` plate appearances of the set-up match-up.
-std::map<engine::ResultCode, int> DrawMatchup(int draws);
-
 // True when a draw's result code ends the plate appearance: not a pitch, pause
 // or mishap that leaves the batter up (a foul error, a catcher dinged by a
 // foul, a wild pitch or passed ball, a steal), nor the empty code.

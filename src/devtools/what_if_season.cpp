@@ -299,14 +299,19 @@ bool BuildWhatIf(const std::vector<PlayerRecord>& given, std::vector<PlayerRecor
     const auto it = byName.find(Key(p));
     const bool found = it != byName.end();
     if (found) {
+      std::vector<int> years, games;
       for (const std::size_t i : it->second) {
         const auto& s = sources[i];
-        const int year = s.Get(pr::Year);
-        if (whatIf && year == kLastWhatIfSource) lastGames = overridden ? 0 : GamesOf(s);
-        carried = WeightOf(year, GamesOf(s), whatIf, overridden, total, carried);
-        total += carried;
-        for (std::size_t k = 0; k < slots.size(); ++k) sums[k] += slots[k].get(s) * carried;
+        years.push_back(s.Get(pr::Year));
+        games.push_back(GamesOf(s));
+        if (whatIf && years.back() == kLastWhatIfSource) lastGames = overridden ? 0 : games.back();
       }
+      const std::vector<double> weights = WhatIfWeights(years, games, whatIf, overridden, carried);
+      for (std::size_t j = 0; j < weights.size(); ++j) {
+        total += weights[j];
+        for (std::size_t k = 0; k < slots.size(); ++k) sums[k] += slots[k].get(sources[it->second[j]]) * weights[j];
+      }
+      if (!weights.empty()) carried = weights.back();
     }
     const int club = p.Get(pr::TeamNumber);
     if (!found && club >= 1 && club <= 80) {

@@ -168,14 +168,6 @@ std::string CareerFileBytes(const std::vector<records::CareerLineRecord>& lines)
   return bytes;
 }
 
-std::vector<records::CareerLineRecord> ReadCareerLines(std::string_view bytes) {
-  std::vector<records::CareerLineRecord> lines;
-  const std::int64_t count = std::min<std::int64_t>(RecordCount(bytes.size(), kCareerRecordLength), kMaxCareers);
-  lines.reserve(static_cast<std::size_t>(count));
-  for (std::int64_t i = 1; i <= count; ++i) lines.push_back(RecordAt<records::CareerLineRecord>(bytes, i));
-  return lines;
-}
-
 bool BuildCareerEnc(int slot, const Paths& paths, std::string* message, CareerBuild* built) {
   auto say = [&](const std::string& text) {
     if (message) *message = text;

@@ -26,7 +26,6 @@ CareerBuild BuildCareers(std::string_view playerBytes, const std::function<void(
 
 // The career file's bytes of `lines`.
 std::string CareerFileBytes(const std::vector<records::CareerLineRecord>& lines);
-std::vector<records::CareerLineRecord> ReadCareerLines(std::string_view bytes);
 
 // The careers of one club: the seasons whose team abbreviation is
 // `abbreviation` (any case, blanks trimmed), joined as BuildCareers joins a

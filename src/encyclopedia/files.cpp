@@ -81,10 +81,7 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
   return platform::ReadWholeFile(path);
 }
 
-bool SeasonCounted(const records::PlayerRecord& r) {
-  const int team = r.Get(pl::TeamNumber);
-  return team >= 1 && team <= 98;
-}
+bool SeasonCounted(int team) { return team >= 1 && team <= 98; }
 
 SeasonCounts CountSeasons(std::string_view playerBytes, std::string_view teamBytes) {
   SeasonCounts c;
@@ -95,7 +92,7 @@ SeasonCounts CountSeasons(std::string_view playerBytes, std::string_view teamByt
     if (have <= pl::Year.offset + 1) continue;
     const records::ConstView v(p);
     const int team = v.Get(pl::TeamNumber), year = v.Get(pl::Year);
-    if (team >= 1 && team <= 98 && year >= kFirstYear && year <= kLastYear) ++c.players[year - kFirstYear];
+    if (SeasonCounted(team) && year >= kFirstYear && year <= kLastYear) ++c.players[year - kFirstYear];
   }
   const std::int64_t teams = RecordCount(teamBytes.size(), kTeamRecordLength);
   for (std::int64_t i = 1; i <= teams; ++i) {

@@ -96,8 +96,9 @@ SeasonCounts CountSeasons(std::string_view playerBytes, std::string_view teamByt
 // ..., "Seasons: All N", or the one entry "None".
 std::vector<std::string> SeasonsIncludedList(const SeasonCounts& counts);
 
-// Whether a player season is shown and counted (team 1 to 98; 0 deleted, 99 no team).
-bool SeasonCounted(const records::PlayerRecord& r);
+// Whether a player season of club `team` is shown and counted (1 to 98; 0
+// deleted, 99 no team).
+bool SeasonCounted(int team);
 
 // Replaces every file of `files` with its contents, all or none: a write that
 // fails leaves every file as it was. False with `problem` naming the file.

@@ -245,7 +245,7 @@ Value PitchingValue(std::string_view c, const records::PlayerRecord& r, const Ba
   const long long sv = p2.Get(pt::Saves), svo = p2.Get(pt::SaveOpportunities);
   if (c == "Holds") return Count(p2.Get(pt::Holds));
   if (c == "Save Opp") return Count(svo);
-  if (c == "Blown Saves") return svo >= sv ? Count(svo - sv) : Value{};
+  if (c == "Blown Saves") return svo >= sv ? Count(records::BlownSaves(p2)) : Value{};
   if (c == "Save%") return svo >= kSplitMinimum ? Rate(double(sv) / double(svo) * 100.0, "##0.0") : Value{};
   return {};
 }

@@ -24,7 +24,6 @@ struct LeagueFacts {
 struct ExchangeCheck {
   std::uint64_t games = 0;              // by the file's length
   std::vector<std::string> problems;    // "Game 2: ...", for a person; empty when the file may be posted
-  bool Good() const { return problems.empty() && games > 0; }
 };
 
 ExchangeCheck CheckExchangeFile(std::string_view bytes, const LeagueFacts& facts);

@@ -26,6 +26,7 @@
 #include "platform/paths.h"
 #include "platform/zip.h"
 #include "records/game_score_record.h"
+#include "records/player_record.h"
 #include "records/playoff_record.h"
 #include "records/schedule_game_record.h"
 #include "season/box/box_file.h"
@@ -399,6 +400,7 @@ FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCom
   std::vector<int> numbers;
   std::vector<std::string> refused, refusals;
   std::string failure;
+  int rejectedLines = 0;
   platform::BeginFileTransaction();
   try {
     for (const Part& part : parts) {
@@ -420,8 +422,9 @@ FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCom
         const int n = season::NextGameNumber();
         WriteScoresRecord(ScoresRecordOf(box->BoxSummary, n), n);
         const int month = box->BoxSummary.bytes[kMonth];
-        const ImportedGame game{box.get(), n, std::clamp(month - 3, 1, 6)};
+        const ImportedGame game{box.get(), n, static_cast<int>(records::player::MonthIndex(month))};
         if (!PostImportedGame(game)) throw std::runtime_error("game " + std::to_string(g + 1) + " names no club");
+        rejectedLines += LastPostingTally().rejected;
         const bool playoff = box->BoxSummary.bytes[kPlayoffGame] == 'Y';
         if (!playoff) {
           for (int side = 1; side <= 2; ++side) season::WriteGameNews(side);
@@ -469,11 +472,19 @@ FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCom
   out.gameNumbers = numbers;
   out.refused = refused;
   out.refusals = refusals;
+  out.rejectedLines = rejectedLines;
   if (refused.empty() && done.outcome == platform::CommitOutcome::Committed) {
     out.deleted = platform::RemoveFile(file);
   }
   league::LoadScores();
   return out;
+}
+
+std::string RejectedLinesNote(int lines) {
+  if (lines <= 0) return {};
+  return std::to_string(lines) + (lines == 1 ? " player line holds" : " player lines hold") +
+         " more than one game can (over 30 at bats or 10 hits, or 130 at bats against a pitcher) and " +
+         (lines == 1 ? "was" : "were") + " not added to the players' statistics.";
 }
 
 std::vector<ExchangeFileRow> ListExchangeFiles(const std::filesystem::path& folder) {
@@ -560,6 +571,7 @@ int ImportGamesCommand(const std::vector<std::string>& args) {
     if (!done.gameNumbers.empty())
       std::printf(" as games %d to %d", done.gameNumbers.front(), done.gameNumbers.back());
     std::printf("%s\n", done.deleted ? "; the file is deleted" : "; the file is kept (a game was left out)");
+    if (done.rejectedLines > 0) std::printf("%s: %s\n", name.c_str(), RejectedLinesNote(done.rejectedLines).c_str());
   }
   return failed == 0 ? 0 : 1;
 }

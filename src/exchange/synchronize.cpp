@@ -183,6 +183,7 @@ Synchronization SynchronizeLeague(const std::function<void(const std::string&)>&
   platform::RemoveFile(exported.path);
   out.games = imported.posted;
   out.refused = imported.refused;
+  out.rejectedLines = imported.rejectedLines;
 
   // The copy takes the league's place; the league as it was stays beside.
   platform::CloseFileJournal();
@@ -223,6 +224,7 @@ int SynchronizeCommand(const std::vector<std::string>& args) {
   }
   std::printf("Synchronize complete! %d games posted again in calendar order; the league as it was is in %s\n",
               done.games, platform::Cp1252ToUtf8(done.kept).c_str());
+  if (done.rejectedLines > 0) std::printf("%s\n", RejectedLinesNote(done.rejectedLines).c_str());
   return 0;
 }
 

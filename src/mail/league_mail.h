@@ -27,7 +27,7 @@ class LeagueMailer : public reports::ReportMailer, public season::GameMailer {
   season::MailOutcome SendStatisticianZip(const std::string& zipPath, const std::string& subject,
                                           const std::string& text) override;
   // The last send's error, for a person.
-  const std::string& LastError() const { return error_; }
+  const std::string& LastError() const override { return error_; }
   SendResult SendMessage(const Message& message);
 
  private:

@@ -77,12 +77,4 @@ std::optional<KeywordEntry> FindKeyword(Direction direction, std::string_view te
   return std::nullopt;
 }
 
-std::size_t LongestMessage(Direction direction) {
-  std::size_t longest = 0;
-  for (const auto& entry : kCatalogue) {
-    if (Travels(entry, direction)) longest = std::max(longest, entry.totalLength);
-  }
-  return longest;
-}
-
 }  // namespace halvar::netplay

@@ -72,8 +72,5 @@ const KeywordEntry& Entry(Keyword keyword);
 // travel `direction`; none for any other text.
 std::optional<KeywordEntry> FindKeyword(Direction direction, std::string_view text);
 
-// The longest message that travels `direction`: what a reader may hold at most
-// before a whole message is there.
-std::size_t LongestMessage(Direction direction);
 
 }  // namespace halvar::netplay

@@ -247,17 +247,6 @@ game::ChanceValues ReceivedChanceValues() {
           f.HitByPitchPer1000, f.StrikeoutsPer1000, f.DecidingPitchChance, f.PitchStrikeChance};
 }
 
-ChanceColumns ChanceGridShown(int balls, int strikes) {
-  const game::ChanceGridText text =
-      game::ChanceGridTexts(ReceivedChanceValues(), engine::TheGame().PitchByPitchMode == 1, balls, strikes);
-  ChanceColumns columns;
-  for (std::size_t k = 0; k < columns.label.size(); ++k) {
-    columns.label[k] = platform::Trim(text.label[k]);
-    columns.value[k] = text.ok ? platform::Trim(text.value[k]) : std::string();
-  }
-  return columns;
-}
-
 ReplayReview ReplayNow() {
   const auto& g = engine::TheGame();
   const auto& f = engine::Finder();
@@ -312,7 +301,6 @@ void HostLines::ShowPlayLine(int line) {
   // The play the line belongs to is shown on the client first.
   if (!Await(Wait::ClientViewedPlay)) return;
   session_.SendQuickPrint(QuickPrintMessage(QuickPrintOfLine(line)), pump_.Now());
-  ++linesSent_;
   Await(Wait::ClientViewedPlay);
 }
 
@@ -320,7 +308,7 @@ void HostLines::ShowPlayLine() { ShowPlayLine(engine::TheGame().PlayLineCount); 
 
 void HostLines::SendChanceGrid() {
   if (!Linked()) return;
-  if (session_.Send(ChanceGridMessage(ChanceGridNow()))) ++gridsSent_;
+  session_.Send(ChanceGridMessage(ChanceGridNow()));
 }
 
 void HostLines::OfferChances() {
@@ -337,7 +325,6 @@ void HostLines::OfferChances() {
 bool HostLines::SendReplayAndWait() {
   if (!Linked()) return false;
   session_.SendReplay(ReplayNow(), pump_.Now());
-  ++replaysSent_;
   return Await(Wait::ClientGotReplay);
 }
 

@@ -83,12 +83,6 @@ void TakeQuickPrint(const QuickPrintRecord& line);
 ChanceGridRecord ChanceGridNow();
 // Client: the chances into its copy of the finder, for its grid.
 void TakeChanceGrid(const ChanceGridRecord& grid);
-// The six columns the client's grid shows of what it holds: walks and
-// strikeouts by the plate appearance, balls and strikes pitch by pitch.
-struct ChanceColumns {
-  std::array<std::string, 6> label, value;
-};
-ChanceColumns ChanceGridShown(int balls, int strikes);
 // The figures of the last CHANCE-GRID taken, as the painted screen's grid reads them.
 game::ChanceValues ReceivedChanceValues();
 
@@ -127,10 +121,6 @@ class HostLines : public engine::ReplayChallengeView, public engine::FinderPeer 
   // The ruling digit of a review the client's manager let pass.
   static constexpr int kCallNotChallenged = 2;
 
-  int LinesSent() const { return linesSent_; }
-  int GridsSent() const { return gridsSent_; }
-  int ReplaysSent() const { return replaysSent_; }
-
  private:
   // The replay view's seams.
   void ShowChallengeDialog() override;
@@ -146,7 +136,6 @@ class HostLines : public engine::ReplayChallengeView, public engine::FinderPeer 
 
   HostSession& session_;
   EventPump& pump_;
-  int linesSent_ = 0, gridsSent_ = 0, replaysSent_ = 0;
   // The engine's replay view and finder peer while the host's game lives.
   platform::ScopedBinding<engine::ReplayChallengeView> replayBound_{engine::ReplayChallengeViewBinding(), *this};
   platform::ScopedBinding<engine::FinderPeer> finderBound_{engine::FinderPeerBinding(), *this};

@@ -198,7 +198,7 @@ class ClientScreen {
   virtual void OfferCalls(const std::vector<std::string>& /*calls*/) {}
   // Line `line` of the current play was replaced by a single line of the host's.
   virtual void ShowPlayLine(int /*line*/, const std::string& /*text*/) {}
-  // The chance grid of the coming match-up changed (ChanceGridShown).
+  // The chance grid of the coming match-up changed (ReceivedChanceValues).
   virtual void ShowChanceGrid() {}
   // The host reviews a call; its ruling follows.
   virtual void ShowReplay(const ReplayReview& /*review*/) {}

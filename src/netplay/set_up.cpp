@@ -163,7 +163,6 @@ bool SetUpStore::Begin(std::string& error) {
   }
   for (const char* name : {kReceivedRules, kReceivedPlayers, kClientBox}) std::filesystem::remove(scratch_ / name, ec);
   clientSide_ = 0;
-  playersTaken_ = 0;
   tired_ = false;
   return true;
 }
@@ -252,7 +251,6 @@ std::string SetUpStore::Take(const Frame& frame) {
       if (!player) return player.problem;
       TakeImage(loader.GamePlayers[Z(player.value->slot)][Z(player.value->index)], player.value->playerImage);
       TakeImage(loader.GamePlayers2[Z(player.value->slot)][Z(player.value->index)], player.value->extraImage);
-      ++playersTaken_;
       return {};
     }
     case Keyword::PlayerPlayoffData:

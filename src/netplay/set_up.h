@@ -43,7 +43,6 @@ class SetUpStore {
   // Keeps one set-up message; what was wrong, or empty.
   std::string Take(const Frame& frame);
   int ClientSide() const { return clientSide_; }
-  int PlayersTaken() const { return playersTaken_; }
   bool Complete() const { return tired_; }
 
  private:
@@ -52,7 +51,6 @@ class SetUpStore {
 
   std::filesystem::path scratch_;
   int clientSide_ = 0;
-  int playersTaken_ = 0;
   bool tired_ = false;
 };
 

@@ -8,28 +8,6 @@
 namespace halvar::netplay {
 namespace {
 
-class HeadlessSocket : public Socket {
- public:
-  bool Send(std::string_view) override { return false; }
-  void Close() override {}
-  bool Listen(std::uint16_t, std::string& error) override {
-    error = kNoNetwork;
-    return false;
-  }
-  bool Connect(const std::string&, std::uint16_t, std::string& error) override {
-    error = kNoNetwork;
-    return false;
-  }
-  std::uint16_t Port() const override { return 0; }
-};
-
-class HeadlessSockets : public SocketMaker {
- public:
-  std::unique_ptr<Socket> Make(SocketEvents&) override { return std::make_unique<HeadlessSocket>(); }
-};
-
-HeadlessSockets headlessSockets;
-
 std::optional<int> PortNumber(std::string_view digits) {
   if (digits.empty() || digits.size() > 5) return std::nullopt;
   int value = 0;
@@ -41,8 +19,6 @@ std::optional<int> PortNumber(std::string_view digits) {
 }
 
 }  // namespace
-
-SocketMaker& Sockets() { return headlessSockets; }
 
 bool ParseHostAddress(std::string_view text, HostAddress& address, std::string& error) {
   const std::string typed = platform::Trim(text);

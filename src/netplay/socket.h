@@ -1,6 +1,6 @@
 // The TCP connection behind a head-to-head link, as the platform gives it: the
-// desktop program's is QtNetwork's; the headless default refuses, so a program
-// without a network says so instead of waiting for a peer that cannot come.
+// desktop program's is QtNetwork's, handed to its links (the headless program
+// plays no head-to-head game).
 #pragma once
 
 #include <cstdint>
@@ -40,13 +40,6 @@ class SocketMaker {
   virtual ~SocketMaker() = default;
   virtual std::unique_ptr<Socket> Make(SocketEvents& events) = 0;
 };
-
-// The headless socket maker; the desktop program hands its own to its links.
-SocketMaker& Sockets();
-
-// What the headless socket answers.
-inline constexpr std::string_view kNoNetwork =
-    "This program has no network connection of its own; head-to-head play needs the desktop program.";
 
 // "HOST" or "HOST:PORT" as the user types it; the port 1 to 65535, 1452 when
 // none is given. False, with what is wrong in `error`, for anything else.

@@ -60,11 +60,6 @@ std::string Str(double value) {
   return (s[0] == '-') ? s : " " + s;
 }
 
-std::string StrSingle(float value) {
-  std::string s = BasicNumber(static_cast<double>(value), 7);
-  return (s[0] == '-') ? s : " " + s;
-}
-
 std::string NumberText(double value) { return BasicNumber(value, 15); }
 
 namespace {
@@ -199,12 +194,6 @@ std::int16_t ToInteger(double value) {
   double r = RoundHalfEven(value);
   if (!(r >= -32768.0 && r <= 32767.0)) throw OverflowError("Overflow");
   return static_cast<std::int16_t>(r);
-}
-
-std::int32_t ToLong(double value) {
-  double r = RoundHalfEven(value);
-  if (!(r >= -2147483648.0 && r <= 2147483647.0)) throw OverflowError("Overflow");
-  return static_cast<std::int32_t>(r);
 }
 
 std::uint8_t ToByte(double value) {

@@ -21,8 +21,6 @@ class OverflowError : public std::overflow_error {
 // The number as text with a leading blank for positive values (" 5", "-5",
 // " .5", " 1.25"); up to 15 significant digits, as a Double prints.
 std::string Str(double value);
-// The same for a Single value: up to 7 significant digits.
-std::string StrSingle(float value);
 // The number text without the leading blank.
 std::string NumberText(double value);
 
@@ -45,7 +43,6 @@ double RoundHalfEven(double value);
 
 // Storing into whole-number fields: half-to-even rounding, OverflowError when out of range.
 std::int16_t ToInteger(double value);
-std::int32_t ToLong(double value);
 std::uint8_t ToByte(double value);
 
 // Checked 16-bit and Byte arithmetic: OverflowError outside the type's range.

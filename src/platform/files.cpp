@@ -352,11 +352,6 @@ void staging::StartWritingToDisk([[maybe_unused]] int fd) {
 #endif
 }
 
-bool SyncFileToDisk(std::FILE* file) {
-  if (!file || std::fflush(file) != 0) return false;
-  return !gDiskSync || ::fsync(fileno(file)) == 0;
-}
-
 // A rename, a new file or a removal is only lasting once the folder that holds
 // the name is on the disk too.
 bool SyncFolder(const fs::path& folder) {
@@ -559,12 +554,6 @@ bool RemoveFile(const fs::path& path) {
 bool CopyFileOver(const fs::path& from, const fs::path& to) {
   auto contents = ReadWholeFile(from);
   return contents && WriteFileAtomically(to, *contents);
-}
-
-std::optional<ValueReader> ValueReader::FromFile(const fs::path& path) {
-  auto contents = ReadWholeFile(path);
-  if (!contents) return std::nullopt;
-  return ValueReader(std::move(*contents));
 }
 
 bool ValueReader::AtEnd() const {

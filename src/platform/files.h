@@ -88,9 +88,6 @@ bool ReadWholeFileInto(const std::filesystem::path& path, std::string& contents)
 // that write thousands of files do, since a lost sync there loses nothing.
 void SetDiskSync(bool on);
 
-// Flushes `file` and waits until its data is on the disk (only the flush while
-// the syncs are off); false when either fails.
-bool SyncFileToDisk(std::FILE* file);
 // Waits until the names in `folder` (a file created, renamed or removed there)
 // are on the disk; false when that fails. Nothing while the syncs are off.
 bool SyncFolder(const std::filesystem::path& folder);
@@ -153,7 +150,6 @@ bool CopyFileOver(const std::filesystem::path& from, const std::filesystem::path
 class ValueReader {
  public:
   explicit ValueReader(std::string contents) : text_(std::move(contents)) {}
-  static std::optional<ValueReader> FromFile(const std::filesystem::path& path);
 
   bool AtEnd() const;
   // The next value as text (quotes removed, surrounding blanks of bare values dropped).

@@ -109,11 +109,12 @@ std::uint64_t ChecksOf(Kept value) { return gState.checks[static_cast<std::size_
 std::string Summary() {
   std::string out;
   for (std::size_t i = 0; i < kValues; ++i) {
+    const std::uint64_t checks = ChecksOf(static_cast<Kept>(i));
     out += "  ";
     out += kNames[i];
     out += ": ";
-    out += std::to_string(gState.checks[i]);
-    out += gState.checks[i] == 1 ? " check\n" : " checks\n";
+    out += std::to_string(checks);
+    out += checks == 1 ? " check\n" : " checks\n";
   }
   return out;
 }

@@ -338,8 +338,6 @@ KeptLooks::~KeptLooks() {
   if (gKept.depth > 0 && --gKept.depth == 0) gKept.Forget();
 }
 
-bool LooksKept() { return gKept.depth > 0; }
-
 void ForgetLooks() {
   if (gKept.depth > 0) gKept.Forget();
 }
@@ -643,7 +641,7 @@ void CheckListedName(std::string_view windowsPath, const ListedName& listed) {
 // The folder part of a Windows path as kept beside it resolved afresh from
 // the drive's folder, component by component, as ResolveFromDrive would.
 void CheckKeptFolderText(std::string_view windowsPath, std::string_view folderText, const fs::path& kept) {
-  const fs::path driveDirectory = DriveDirectory(DriveOf(windowsPath));
+  const fs::path driveDirectory = DriveDirectoryOf(windowsPath);
   fs::path fresh = driveDirectory;
   std::string part;
   for (std::size_t i = 0; i <= folderText.size(); ++i) {
@@ -702,7 +700,7 @@ fs::path ResolveHostPath(std::string_view windowsPath, const fs::path** listedIn
   bool allFound = false;
   // A path ending in a folder word is resolved whole, as it always was.
   if (name.empty() || name == "." || name == "..")
-    return ResolveFromDrive(DriveDirectory(DriveOf(windowsPath)), text, allFound);
+    return ResolveFromDrive(DriveDirectoryOf(windowsPath), text, allFound);
   std::string key = DriveDirectoryKeyOf(windowsPath);
   key += '\0';
   key += folderText;
@@ -731,7 +729,7 @@ fs::path ResolveHostPath(std::string_view windowsPath, const fs::path** listedIn
     }
     ForgetKeptFolders();
   }
-  const fs::path folder = ResolveFromDrive(DriveDirectory(DriveOf(windowsPath)), folderText, allFound);
+  const fs::path folder = ResolveFromDrive(DriveDirectoryOf(windowsPath), folderText, allFound);
   if (allFound) gFolderTexts.folders.emplace(std::move(key), folder);
   return AppendComponent(folder, name);
 }

@@ -28,7 +28,6 @@ class KeptLooks {
   KeptLooks(const KeptLooks&) = delete;
   KeptLooks& operator=(const KeptLooks&) = delete;
 };
-bool LooksKept();
 // What was looked at is looked at afresh: called at every change to the disk.
 void ForgetLooks();
 // stat(2) of `path`, kept while looks are; false when it fails.

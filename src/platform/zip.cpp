@@ -114,21 +114,6 @@ UnzipResult UnzipAll(const fs::path& archive, const fs::path& target) {
   return result;
 }
 
-bool ZipFiles(const fs::path& archive, const std::vector<fs::path>& files) {
-  int err = 0;
-  zip_t* za = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-  if (!za) return false;
-  for (const auto& f : files) {
-    zip_source_t* src = zip_source_file(za, f.c_str(), 0, -1);
-    if (!src || zip_file_add(za, f.filename().c_str(), src, ZIP_FL_OVERWRITE) < 0) {
-      if (src) zip_source_free(src);
-      zip_discard(za);
-      return false;
-    }
-  }
-  return zip_close(za) == 0;
-}
-
 bool ZipMembers(const fs::path& archive, const std::vector<ZipMember>& members, std::int64_t modified, std::string* error) {
   auto fail = [&](zip_t* za, const char* why) {
     if (error) *error = why;

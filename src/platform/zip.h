@@ -24,9 +24,6 @@ struct UnzipResult {
 // callers that must not be left half done extract into a folder of their own.
 UnzipResult UnzipAll(const std::filesystem::path& archive, const std::filesystem::path& target);
 
-// Writes a zip archive of `files` (each stored under its file name).
-bool ZipFiles(const std::filesystem::path& archive, const std::vector<std::filesystem::path>& files);
-
 // A member given by its name and bytes.
 struct ZipMember {
   std::string name;

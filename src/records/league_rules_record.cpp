@@ -11,14 +11,6 @@ namespace halvar::records {
 
 namespace {
 
-template <class T>
-Variant Fixed(VariantType type, T value) {
-  Variant v;
-  v.type = type;
-  StoreLE<T>(v.raw.data(), value);
-  return v;
-}
-
 // The fixed runs of the image, in stored order, with the Variant runs between them.
 struct Run {
   std::size_t offset;
@@ -133,24 +125,6 @@ std::optional<std::size_t> VariantFixedWidth(std::uint16_t code) {
     case VariantType::Byte: return 1;
   }
   return std::nullopt;
-}
-
-Variant Variant::MakeInteger(std::int16_t v) { return Fixed(VariantType::Integer, v); }
-Variant Variant::MakeLong(std::int32_t v) { return Fixed(VariantType::Long, v); }
-Variant Variant::MakeSingle(float v) { return Fixed(VariantType::Single, v); }
-Variant Variant::MakeDouble(double v) { return Fixed(VariantType::Double, v); }
-Variant Variant::MakeByte(std::uint8_t v) { return Fixed(VariantType::Byte, v); }
-Variant Variant::MakeBoolean(bool v) { return Fixed(VariantType::Boolean, static_cast<std::int16_t>(v ? -1 : 0)); }
-Variant Variant::MakeString(std::string_view v) {
-  Variant out;
-  out.type = VariantType::String;
-  out.text = std::string(v);
-  return out;
-}
-
-std::size_t Variant::ValueWidth() const {
-  if (type == VariantType::String) return 2 + std::min<std::size_t>(text.size(), 0xFFFF);
-  return VariantFixedWidth(static_cast<std::uint16_t>(type)).value_or(0);
 }
 
 double Variant::Number() const {

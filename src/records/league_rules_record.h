@@ -37,16 +37,6 @@ struct Variant {
   std::array<std::uint8_t, 8> raw{};  // fixed-width value bytes, little-endian, unused tail zero
   std::string text;                   // String value (Windows-1252 bytes)
 
-  static Variant MakeInteger(std::int16_t v);
-  static Variant MakeLong(std::int32_t v);
-  static Variant MakeSingle(float v);
-  static Variant MakeDouble(double v);
-  static Variant MakeByte(std::uint8_t v);
-  static Variant MakeBoolean(bool v);
-  static Variant MakeString(std::string_view v);
-
-  // Bytes of the value after the type code (for a String: length word plus text).
-  std::size_t ValueWidth() const;
   // The value as a number (Empty, Null and non-numeric text give 0).
   double Number() const;
   // The low byte of the value's whole number (floating values rounded half to even).

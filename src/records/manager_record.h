@@ -264,8 +264,6 @@ inline constexpr std::uint8_t kPacific = 3;
 constexpr int ShownStrategyEra(std::uint8_t stored) { return stored > 5 ? 3 : stored; }
 // The list choice for a stored offence or defence item (0 to 9; 3 for others).
 constexpr int ShownStrategySetting(std::uint8_t stored) { return stored > 9 ? 3 : stored; }
-// An exported pitcher usage code as the import takes it back: 0 to 14, else 0.
-constexpr std::uint8_t ImportedPitcherUsageCode(std::uint8_t exported) { return exported <= 14 ? exported : 0; }
 
 }  // namespace manager
 }  // namespace halvar::records

@@ -57,11 +57,6 @@ class ConstLineView {
     std::memcpy(line.bytes.data(), base_, Line::kSize);
     return line;
   }
-  bool IsZero() const {
-    for (std::size_t i = 0; i < Line::kSize; ++i)
-      if (base_[i] != 0) return false;
-    return true;
-  }
   std::span<const std::uint8_t, Line::kSize> Bytes() const { return std::span<const std::uint8_t, Line::kSize>(base_, Line::kSize); }
   const std::uint8_t* Data() const { return base_; }
 
@@ -104,7 +99,6 @@ class LineView {
   void CopyFrom(ConstLineView<Line> from) const { std::memmove(base_, from.Data(), Line::kSize); }
 
   Line Copy() const { return ConstLineView<Line>(base_).Copy(); }
-  bool IsZero() const { return ConstLineView<Line>(base_).IsZero(); }
   std::span<std::uint8_t, Line::kSize> Bytes() const { return std::span<std::uint8_t, Line::kSize>(base_, Line::kSize); }
   std::uint8_t* Data() const { return base_; }
 

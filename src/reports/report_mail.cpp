@@ -14,6 +14,8 @@ namespace {
 // No mail session: nothing is offered, and nothing would be sent.
 struct NoMailer : ReportMailer {
   bool Send(const ReportMail&) override { return false; }
+  const std::string& LastError() const override { return why; }
+  std::string why = "No mail session is open.";
 };
 NoMailer gNoMailer;
 platform::Binding<ReportMailer> gMailer{gNoMailer};
@@ -64,7 +66,11 @@ bool MailReportToLeague() {
   dialogs.SetBusy(true);
   const bool sent = mailer->Send(*mail);
   dialogs.SetBusy(false);
-  if (!sent) platform::ShowMessage("The report could not be mailed to the league members.", "Report Not Mailed");
+  if (!sent) {
+    const std::string& why = mailer->LastError();
+    platform::ShowMessage("The report could not be mailed to the league members." + (why.empty() ? "" : " " + why),
+                          "Report Not Mailed");
+  }
   return sent;
 }
 

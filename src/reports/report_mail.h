@@ -22,6 +22,8 @@ class ReportMailer {
   virtual ~ReportMailer() = default;
   // Sends without asking; false when it could not.
   virtual bool Send(const ReportMail& mail) = 0;
+  // Why the last send failed, for a person.
+  virtual const std::string& LastError() const = 0;
 };
 
 // The mailer in force; nullptr while none is (the headless program): the
@@ -35,7 +37,7 @@ platform::Binding<ReportMailer>& ReportMailerBinding();
 std::optional<ReportMail> ComposeReportMail(const std::vector<std::string>& lines);
 
 // Reads the report file and the address book and sends the message; a failed
-// send is told. False when nothing was sent.
+// send is told, with the mailer's reason. False when nothing was sent.
 bool MailReportToLeague();
 
 }  // namespace halvar::reports

@@ -122,13 +122,14 @@ TEST_F(FinderCommandsTest, SeededDrawsRepeatAndStartFromTheSameSituation) {
   ASSERT_EQ(SetUpMatchup(RuthAgainst("1")), "");
   const int logBefore = engine::TheGame().PlayLogCount;
   formulas::SeedRandom(27);
-  const auto first = DrawMatchup(200);
+  const PlateAppearanceTally first = DrawPlateAppearances(200);
   formulas::SeedRandom(27);
-  const auto second = DrawMatchup(200);
+  const PlateAppearanceTally second = DrawPlateAppearances(200);
   EXPECT_EQ(first, second);
   int total = 0;
-  for (const auto& [code, n] : first) total += n;
+  for (const auto& [code, n] : first.ended) total += n;
   EXPECT_EQ(total, 200);
+  EXPECT_EQ(first.plateAppearances, 200);
   EXPECT_EQ(engine::TheGame().PlayLogCount, logBefore);
   EXPECT_EQ(engine::TheGame().Outs, 0);
 }

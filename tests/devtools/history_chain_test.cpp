@@ -23,6 +23,7 @@
 #include "league/files/startup.h"
 #include "platform/zip.h"
 #include "records/player_record.h"
+#include "support/zip_files.h"
 
 namespace halvar::devtools {
 namespace {
@@ -63,7 +64,7 @@ class HistoryChainTest : public test::DevtoolsTest {
       for (const auto& e : fs::directory_iterator(platform::HostPath(league::SeasonsFolderPath() +
                                                                      WholeSeasonFolderName(y))))
         if (e.is_regular_file()) files.push_back(e.path());
-      ASSERT_TRUE(platform::ZipFiles(packages / (WholeSeasonFolderName(y) + ".zip"), files)) << y;
+      ASSERT_TRUE(halvar::testing::ZipFiles(packages / (WholeSeasonFolderName(y) + ".zip"), files)) << y;
     }
     SeasonPackagesFolder = "C:\\Packages";
     for (const char* f : {"", "TEMP-BBPLAYER", "BBPlayer-Catalog", "BBPlayer-Career", "BBPlayer-CareerSlice",

@@ -93,7 +93,7 @@ TEST_F(CareerFileTest, TheBuildReplacesTheWholeFileAndMarksItCurrent) {
   EXPECT_TRUE(CareersCurrent(1));
   const std::string careers = Read(paths.careers);
   ASSERT_EQ(careers.size(), kCareerRecordLength);  // no stale tail
-  EXPECT_EQ(ReadCareerLines(careers)[0].Get(cl::Games), 150);
+  EXPECT_EQ(RecordAt<records::CareerLineRecord>(careers, 1).Get(cl::Games), 150);
 }
 
 }  // namespace

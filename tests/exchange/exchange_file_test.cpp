@@ -101,9 +101,9 @@ std::string With(std::string bytes, std::size_t at, std::string_view value) {
 TEST(ExchangeCheck, RefusesTheWholeFileForOneBadGame) {
   const LeagueFacts facts{[](int team) { return team >= 1 && team <= 8; }, 100};
   const std::string good = GoodGame();
-  ASSERT_TRUE(CheckExchangeFile(good + good, facts).Good());
+  ASSERT_TRUE(CheckExchangeFile(good + good, facts).problems.empty());
   // A last game cut to its count's rounding: 1398 bytes short is still whole, one more is not.
-  EXPECT_TRUE(CheckExchangeFile((good + good).substr(0, 2 * kGameLength - 1398), facts).Good());
+  EXPECT_TRUE(CheckExchangeFile((good + good).substr(0, 2 * kGameLength - 1398), facts).problems.empty());
   const struct {
     const char* name;
     std::string file;
@@ -126,7 +126,6 @@ TEST(ExchangeCheck, RefusesTheWholeFileForOneBadGame) {
   };
   for (const auto& c : cases) {
     const ExchangeCheck check = CheckExchangeFile(c.file, facts);
-    EXPECT_FALSE(check.Good()) << c.name;
     ASSERT_FALSE(check.problems.empty()) << c.name;
     EXPECT_NE(check.problems.front().find(c.problem), std::string::npos) << c.name << ": " << check.problems.front();
   }

@@ -241,14 +241,28 @@ TEST_F(GameImport, ALineIsPostedToItsPlayerUnlessNoOneGameCouldHoldIt) {
   const int id = static_cast<unsigned char>(one[8159]) | (static_cast<unsigned char>(one[8160]) << 8);
   const int atBats = static_cast<unsigned char>(one[8259]) + static_cast<unsigned char>(one[8259 + 50 * 12]);
   ASSERT_GT(atBats, 0) << "the visitors' first box line bats";
-  ASSERT_TRUE(ImportExchangeFile(Write("One.BBX", one)).committed);
+  const FileImport whole = ImportExchangeFile(Write("One.BBX", one));
+  ASSERT_TRUE(whole.committed);
+  EXPECT_EQ(whole.rejectedLines, 0);
   EXPECT_EQ(ReplayAtBats(visitor, id), atBats);
 
-  // 31 at bats against one hand cannot be one game's: the line is left out.
+  // 31 at bats against one hand cannot be one game's: the line is left out, and the person is told.
   BackToTheStart();
   one[8259] = 31;
-  ASSERT_TRUE(ImportExchangeFile(Write("Odd.BBX", one)).committed);
+  const FileImport odd = ImportExchangeFile(Write("Odd.BBX", one));
+  ASSERT_TRUE(odd.committed);
+  EXPECT_EQ(odd.rejectedLines, 1);
   EXPECT_EQ(ReplayAtBats(visitor, id), 0);
+
+  // The command says so beside the games it imported.
+  BackToTheStart();
+  const fs::path again = Write("Odd.BBX", one);
+  ::testing::internal::CaptureStdout();
+  const int status = ImportGamesCommand({"import-games", again.string()});
+  const std::string said = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(said.find("1 player line holds more than one game can"), std::string::npos) << said;
+  EXPECT_NE(said.find("was not added to the players' statistics."), std::string::npos) << said;
 }
 
 // What the visitors' roster players hold after an import: replay pickoffs

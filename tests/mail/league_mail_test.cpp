@@ -27,7 +27,12 @@
 #include "records/address_book_record.h"
 #include "records/manager_record.h"
 #include "records/team_record.h"
+#include "platform/dialogs.h"
+#include "reports/report_mail.h"
+#include "season/box/report_text.h"
 #include "support/game_fixture.h"
+#include "support/test_dialogs.h"
+#include "support/zip_files.h"
 
 extern char** environ;
 
@@ -262,7 +267,7 @@ TEST(LeagueMail, TheStatisticiansZipArrivesAndARefusedSignInSaysWhy) {
   ASSERT_TRUE(NamePat(true));
   const fs::path zip = certs.folder / "Boston 3 New York 2.zip";
   ASSERT_TRUE(platform::WriteFileAtomically(certs.folder / "game.BBx", "the box records"));
-  ASSERT_TRUE(platform::ZipFiles(zip, {certs.folder / "game.BBx"}));
+  ASSERT_TRUE(halvar::testing::ZipFiles(zip, {certs.folder / "game.BBx"}));
   {
     Server server("starttls", certs);
     ASSERT_GT(server.Port(), 0);
@@ -312,6 +317,29 @@ TEST(LeagueMail, TheBoxScoreNeedsANamedMemberWhoTakesTheReports) {
   ASSERT_TRUE(league::SaveAddressBook());
   EXPECT_FALSE(mailer.MailBoxScore("Boston 3 New York 2", "the box score").sent);
   EXPECT_TRUE(asked);
+}
+
+// A report mailing that fails tells the person why, in the mailer's words.
+TEST(LeagueMail, AReportThatCannotBeMailedSaysWhy) {
+  namespace ab = records::address_book;
+  testing::SeasonGame season{"1927", "AL"};
+  if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+  league::LoadAddressBook();
+  auto& book = league::League().records.AddressBook[1];
+  book.Set(ab::TeamFlags, 3, 1);
+  book.Set(ab::AutoReports, 3, 1);
+  book.Set(ab::ContactNames, 3, "Alan");
+  book.Set(ab::Emails, 3, "al@example.org");
+  ASSERT_TRUE(league::SaveAddressBook());
+  ASSERT_TRUE(platform::WriteFileAtomically(season::ReportFilePath(), "League Leaders\r\nRuth  .356\r\n"));
+  testing::TestDialogs dialogs;
+  const platform::ScopedBinding<platform::Dialogs> shown(platform::DialogsBinding(), dialogs);
+  LeagueMailer mailer([]() -> std::optional<std::string> { return std::nullopt; });
+  const LeagueMailInForce inForce(mailer);
+  EXPECT_FALSE(reports::MailReportToLeague());
+  EXPECT_TRUE(dialogs.Titled("Report Not Mailed"));
+  EXPECT_TRUE(dialogs.Mentions("The report could not be mailed to the league members. No password was given."))
+      << (dialogs.messages.empty() ? "" : dialogs.messages.back());
 }
 
 }  // namespace

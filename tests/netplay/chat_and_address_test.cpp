@@ -64,18 +64,6 @@ TEST(HostAddresses, TakeAPortOrTheDefault) {
   }
 }
 
-TEST(HeadlessSocket, RefusesToListenOrConnect) {
-  SocketEvents events;
-  auto socket = Sockets().Make(events);
-  std::string error;
-  EXPECT_FALSE(socket->Listen(0, error));
-  EXPECT_EQ(error, kNoNetwork);
-  error.clear();
-  EXPECT_FALSE(socket->Connect("localhost", kDefaultPort, error));
-  EXPECT_EQ(error, kNoNetwork);
-  EXPECT_FALSE(socket->Send("OK"));
-}
-
 }  // namespace
 }  // namespace halvar::netplay
 

@@ -115,9 +115,6 @@ TEST(FrameReader, HoldsLittleOverALongStream) {
     EXPECT_EQ(Drain(reader).size(), 2u);
   }
   EXPECT_EQ(reader.Pending(), 0u);
-  EXPECT_LE(LongestMessage(Direction::ClientToHost), 670u);
-  // The finished game's box is the longest message.
-  EXPECT_EQ(LongestMessage(Direction::HostToClient), 180020u);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/core/game_state.h"
 #include "engine/core/play_values.h"
 #include "engine/phrasing/ball_marker.h"
+#include "game/screen_paint.h"
 #include "netplay/client_session.h"
 #include "netplay/host_session.h"
 #include "netplay/line_messages.h"
@@ -397,16 +398,20 @@ TEST_F(LineState, NoTargetOnAnUnpaintedFieldIsNoBase) {
 TEST_F(LineState, TheGridShowsWalksAndStrikeoutsOrBallsAndStrikesByTheMode) {
   ChanceGridRecord grid{20, 5, 45, 250, 90, 120, 5, 0.4, 0.6, 0};
   TakeChanceGrid(grid);
-  ChanceColumns shown = ChanceGridShown(0, 0);
-  EXPECT_EQ(shown.label[4], "BB");
-  EXPECT_EQ(shown.label[5], "K");
-  EXPECT_EQ(shown.value[4], "9.0%");
-  EXPECT_EQ(shown.value[5], "12.0%");
+  // The client's screen draws the grid from what it took, in the mode the host sent.
+  const auto shown = [] {
+    return game::ChanceGridTexts(ReceivedChanceValues(), engine::TheGame().PitchByPitchMode == 1, 0, 0);
+  };
+  game::ChanceGridText text = shown();
+  EXPECT_EQ(platform::Trim(text.label[4]), "BB");
+  EXPECT_EQ(platform::Trim(text.label[5]), "K");
+  EXPECT_EQ(platform::Trim(text.value[4]), "9.0%");
+  EXPECT_EQ(platform::Trim(text.value[5]), "12.0%");
   grid.pitchByPitchMode = 1;
   TakeChanceGrid(grid);
-  shown = ChanceGridShown(0, 0);
-  EXPECT_EQ(shown.label[4], "Ball");
-  EXPECT_EQ(shown.label[5], "Strike");
+  text = shown();
+  EXPECT_EQ(platform::Trim(text.label[4]), "Ball");
+  EXPECT_EQ(platform::Trim(text.label[5]), "Strike");
   EXPECT_EQ(engine::Finder().WalksPer1000, 90);
 }
 

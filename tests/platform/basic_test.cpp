@@ -22,7 +22,6 @@ TEST(Basic, StrHasALeadingBlankForPositives) {
     const char* text;
   } cases[] = {{5, " 5"}, {-5, "-5"}, {0.5, " .5"}, {-0.25, "-.25"}, {0, " 0"}, {1.25, " 1.25"}, {2021, " 2021"}};
   for (const auto& c : cases) EXPECT_EQ(Str(c.v), c.text) << c.v;
-  EXPECT_EQ(StrSingle(0.1f), " .1");
 }
 
 // Whole numbers take a shorter road than the general form; at the edge of the
@@ -36,8 +35,6 @@ TEST(Basic, WholeNumbersKeepTheirDigitsUpToTheExponentForm) {
                {-0.0, " 0"},                          {123456789012.0, " 123456789012"},
                {42.5, " 42.5"}};
   for (const auto& c : cases) EXPECT_EQ(Str(c.v), c.text) << c.v;
-  EXPECT_EQ(StrSingle(9999999.0f), " 9999999");
-  EXPECT_EQ(StrSingle(10000000.0f), " 1E+07");
   EXPECT_EQ(NumberText(-7), "-7");
 }
 

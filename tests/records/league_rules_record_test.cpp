@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/temp_drive.h"
+#include "support/rules_variants.h"
 
 namespace halvar::records {
 namespace {
@@ -156,8 +157,8 @@ TEST(LeagueRulesRecord, FilledVariantsShiftLaterFieldsAndRoundTripExactly) {
   EXPECT_EQ(rec.UnusedVariantsB[4].Number(), -1);
   EXPECT_EQ(rec.UnusedVariantsB[5].Number(), 200);
   EXPECT_EQ(rec.OldBatPenalties[0].text, "7");
-  EXPECT_EQ(rec.OldBatPenalties[1], Variant::MakeInteger(4));
-  EXPECT_EQ(rec.OldPitchingPenalties[3], Variant::MakeDouble(6.0));
+  EXPECT_EQ(rec.OldBatPenalties[1], halvar::testing::IntegerVariant(4));
+  EXPECT_EQ(rec.OldPitchingPenalties[3], halvar::testing::DoubleVariant(6.0));
 
   EXPECT_EQ(EncodeLeagueRules(rec), image);
   LeagueRulesRecord again;
@@ -201,16 +202,16 @@ TEST(LeagueRulesRecord, VariantLowByte) {
   };
   const Case cases[] = {
       {Variant{}, 0},
-      {Variant::MakeInteger(5), 5},
-      {Variant::MakeInteger(300), 44},
-      {Variant::MakeLong(-1), 255},
-      {Variant::MakeDouble(2.5), 2},
-      {Variant::MakeDouble(3.5), 4},
-      {Variant::MakeSingle(9.4f), 9},
-      {Variant::MakeString("7"), 7},
-      {Variant::MakeString("x"), 0},
-      {Variant::MakeBoolean(true), 255},
-      {Variant::MakeByte(10), 10},
+      {halvar::testing::IntegerVariant(5), 5},
+      {halvar::testing::IntegerVariant(300), 44},
+      {halvar::testing::LongVariant(-1), 255},
+      {halvar::testing::DoubleVariant(2.5), 2},
+      {halvar::testing::DoubleVariant(3.5), 4},
+      {halvar::testing::SingleVariant(9.4f), 9},
+      {halvar::testing::StringVariant("7"), 7},
+      {halvar::testing::StringVariant("x"), 0},
+      {halvar::testing::BooleanVariant(true), 255},
+      {halvar::testing::ByteVariant(10), 10},
   };
   for (const Case& c : cases) EXPECT_EQ(c.v.LowByte(), c.low) << static_cast<int>(c.v.type);
 }

@@ -113,8 +113,6 @@ TEST(ManagerRecord, ListChoiceHelpers) {
   EXPECT_EQ(m::ShownStrategyEra(6), 3);
   EXPECT_EQ(m::ShownStrategySetting(9), 9);
   EXPECT_EQ(m::ShownStrategySetting(10), 3);
-  EXPECT_EQ(m::ImportedPitcherUsageCode(14), 14);
-  EXPECT_EQ(m::ImportedPitcherUsageCode(15), 0);
   EXPECT_EQ(m::ManagerRecordNumber(80), 80);
   EXPECT_EQ(m::LineupRecordNumber(1), 81);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/basic.h"
+#include "support/zero_line.h"
 
 namespace halvar::records {
 namespace {
@@ -93,9 +94,9 @@ TEST(StatLines, WholeLineCopyKeepsReservedBytesAndClearZeroesAll) {
   EXPECT_EQ(target, source);
   EXPECT_EQ(target.line().Get(p::ReservedText), std::string("\x18\x19\x1A"));
   EXPECT_EQ(source.line().Copy(), source);
-  EXPECT_FALSE(target.line().IsZero());
+  EXPECT_FALSE(halvar::testing::LineIsZero(target.line()));
   target.line().Clear();
-  EXPECT_TRUE(target.line().IsZero());
+  EXPECT_TRUE(halvar::testing::LineIsZero(target.line()));
   EXPECT_EQ(target, PitchingLine{});
 }
 

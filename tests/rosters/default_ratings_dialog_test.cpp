@@ -16,6 +16,7 @@
 #include "records/player_record.h"
 #include "support/fixture_league.h"
 #include "support/fresh_state.h"
+#include "support/zero_line.h"
 
 namespace halvar::league {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(DefaultRatingsFormTest, NoBoxTickedStillRepairsAndRewritesEveryRecord) {
   }
   EXPECT_EQ(r.Batting(2).Get(bl::HitByPitch), 0);
   EXPECT_EQ(r.Batting(1).Get(bl::IntentionalWalks), 5);
-  EXPECT_TRUE(r.ClutchBatting().IsZero());
+  EXPECT_TRUE(halvar::testing::LineIsZero(r.ClutchBatting()));
   EXPECT_EQ(r.Pitching(2).Get(pl::EarnedRuns), 0);
   EXPECT_EQ(r.Get(player::HoldRating), 6);  // no generator ran
 }

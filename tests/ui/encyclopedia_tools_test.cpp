@@ -285,9 +285,11 @@ TEST_F(EncyclopediaToolsTest, ATeamCareerEncyclopediaHoldsTheClubsCareers) {
   ASSERT_TRUE(window.Build()) << (dialogs_.messages.empty() ? "" : dialogs_.messages.back());
   const auto file = enc::TeamCareerPath(paths_, "NYA");
   ASSERT_TRUE(std::filesystem::exists(file)) << file;
-  const auto lines = enc::ReadCareerLines(platform::ReadWholeFile(file).value_or(""));
-  ASSERT_GE(lines.size(), 10u) << "the Yankees' players of the three days";
-  for (const auto& line : lines) EXPECT_EQ(line.Get(records::career_line::TeamAbbreviation), "NYA");
+  const std::string bytes = platform::ReadWholeFile(file).value_or("");
+  const std::int64_t lines = enc::RecordCount(bytes.size(), enc::kCareerRecordLength);
+  ASSERT_GE(lines, 10) << "the Yankees' players of the three days";
+  for (std::int64_t i = 1; i <= lines; ++i)
+    EXPECT_EQ(enc::RecordAt<records::CareerLineRecord>(bytes, i).Get(records::career_line::TeamAbbreviation), "NYA");
   ASSERT_FALSE(window.Report().empty());
   EXPECT_EQ(window.Report()[0], "NYA Career Leaders");
   Save(window, "encyclopedia-team-careers.png");

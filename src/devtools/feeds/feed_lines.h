@@ -46,7 +46,6 @@ class FeedRows {
   int Fields(std::size_t row) const { return static_cast<int>(rows_[row].size()); }
   // "FILE, line N, field K": for a message about a row read cleanly but not matched.
   std::string Where(std::size_t row, int column) const;
-  const std::string& FileName() const { return file_; }
 
   void Add(std::vector<std::string> fields, std::int64_t line);
   explicit FeedRows(std::string file = {}) : file_(std::move(file)) {}

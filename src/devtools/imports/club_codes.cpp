@@ -34,15 +34,6 @@ int ClubWithCode(std::string_view code, bool lowestWins) {
   return found;
 }
 
-int ClubWithCity(std::string_view city) {
-  const std::string want = platform::UCase(platform::Trim(city));
-  if (want.empty()) return 0;
-  int found = 0;
-  for (int n = 1; n <= 80; ++n)
-    if (Club(n).Get(tm::Active) == 1 && platform::UCase(platform::Trim(Club(n).Get(tm::City))) == want) found = n;
-  return found;
-}
-
 std::string Converted(std::string_view code, const CodeTable& table) {
   const std::string upper = platform::UCase(platform::Trim(code));
   for (const auto& [from, to] : table)

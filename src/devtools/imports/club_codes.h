@@ -16,8 +16,6 @@ using CodeTable = std::vector<std::pair<std::string_view, std::string_view>>;
 // `code` (upper case): the highest-numbered one, or the lowest with
 // `lowestWins`; 0 when none.
 int ClubWithCode(std::string_view code, bool lowestWins = false);
-// The same by the club's city (trimmed, upper case); the highest-numbered wins.
-int ClubWithCity(std::string_view city);
 // `code` converted by `table` (compared in upper case), or `code` itself.
 std::string Converted(std::string_view code, const CodeTable& table);
 // The club of `code`, or of its conversion by `fallback` when none carries the

@@ -282,7 +282,7 @@ std::vector<OpposingPitcherRow> OpposingPitcherRows(int t) {
       for (std::size_t k = 1; k <= static_cast<std::size_t>(lr::kOpposingPitchers); ++k)
         if (l.Get(lr::OpposingPitchers, k) == n) {
           const int lineup = l.Get(lr::LineupVsPitcher, k);
-          row.choice = lineup >= 1 && lineup <= 10 ? l.Get(lr::LineupNames, Z(lineup)) + "     " : kNoChoice;
+          row.choice = lr::IsSavedLineupChoice(lineup) ? l.Get(lr::LineupNames, Z(lineup)) + "     " : kNoChoice;
         }
     }
     found.push_back({club, row});

@@ -302,6 +302,7 @@ std::vector<std::string> ImportGamesWindow::BeginImport() {
     } else {
       line += std::to_string(done.posted) + " games imported" + (done.deleted ? "; the file is deleted." : ".");
       for (const auto& refused : done.refused) line += "\r" + refused;
+      if (done.rejectedLines > 0) line += "\r" + ex::RejectedLinesNote(done.rejectedLines);
       for (const auto& message : done.refusals)
         platform::ShowMessage(message, "Game Will Not Be Imported!");
     }
@@ -395,6 +396,7 @@ std::string SynchronizeWindow::Begin() {
   if (!done.done) return done.message;
   std::string message = "Synchronize complete!";
   for (const auto& r : done.refused) message += "\r" + r;
+  if (done.rejectedLines > 0) message += "\r" + ex::RejectedLinesNote(done.rejectedLines);
   return message;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/game_fixture.h"
+#include "support/zero_line.h"
 
 namespace halvar::devtools::splits {
 namespace {
@@ -96,8 +97,8 @@ TEST(SplitProjection, BattersFacedAreEstimatedAndTheAllowedLinesSplitByTheThrowi
   ProjectPlayerRates(batter, league::EraState{});
   EXPECT_EQ(batter.Pitching(1).Get(pl::BattersFaced), 0);
   EXPECT_EQ(batter.RealPitchingTotals().Get(bl::AtBats), 0);
-  EXPECT_TRUE(batter.PitchingAllowed(1).IsZero());
-  EXPECT_TRUE(batter.PitchingAllowed(4).IsZero());
+  EXPECT_TRUE(halvar::testing::LineIsZero(batter.PitchingAllowed(1)));
+  EXPECT_TRUE(halvar::testing::LineIsZero(batter.PitchingAllowed(4)));
 }
 
 TEST(SplitProjection, PowerRatingsCompareSluggingWithTheLeagueNorm) {

@@ -33,6 +33,15 @@ struct Shares {
   int plateAppearances = 0;
 };
 
+// Result code -> count over `draws` draws of the set-up match-up.
+std::map<ResultCode, int> DrawMatchup(int draws) {
+  std::map<ResultCode, int> counts;
+  devtools::MatchupDraws session;
+  for (int i = 0; i < draws; ++i) ++counts[session.Draw()];
+  session.Restore();
+  return counts;
+}
+
 // Shares of the plate appearances that ended; a foul, a delay or a pitch
 // mishap in plate-appearance play leaves the batter up and is not counted.
 Shares SharesOf(const std::map<ResultCode, int>& counts) {
@@ -85,7 +94,7 @@ class FinderSharesTest : public halvar::testing::FreshStateTest {
     EXPECT_EQ(devtools::SetUpMatchup(r), "");
     devtools::ComputeChances();
     grid_ = Finder();
-    return SharesOf(devtools::DrawMatchup(n));
+    return SharesOf(DrawMatchup(n));
   }
 
   // Roster index in `slot` with the highest `score` among players passing `use`.
@@ -190,7 +199,7 @@ TEST_F(FinderSharesTest, ASeededMatchUpRepeatsAfterOtherSetUps) {
     devtools::ComputeChances();
     const double hits = Finder().HitsPer1000;
     // The chance grid's hits beside the draws, x100.
-    return std::make_pair(devtools::DrawMatchup(300), std::lround(hits * 100));
+    return std::make_pair(DrawMatchup(300), std::lround(hits * 100));
   };
   const auto first = draws(5, 1, "1", "", 1);
   draws(3, 7, "1", "2", 11);

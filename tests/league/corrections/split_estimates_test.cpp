@@ -16,6 +16,7 @@
 #include "records/stat_lines.h"
 #include "support/fresh_state.h"
 #include "support/test_dialogs.h"
+#include "support/zero_line.h"
 
 namespace halvar::league {
 namespace {
@@ -150,8 +151,8 @@ TEST(SplitBatting, EveryStatisticTakesItsShare) {
   for (auto f : {bl::SacrificeHits, bl::SacrificeFlies, bl::HitByPitch, bl::IntentionalWalks}) EXPECT_EQ(l.Get(f), 31);
   EXPECT_EQ(p.Batting(4).Get(bl::IntentionalWalks), 69);
   // The replay and game sets are not touched.
-  EXPECT_TRUE(p.Batting(2).IsZero());
-  EXPECT_TRUE(p.Batting(5).IsZero());
+  EXPECT_TRUE(halvar::testing::LineIsZero(p.Batting(2)));
+  EXPECT_TRUE(halvar::testing::LineIsZero(p.Batting(5)));
 }
 
 // A pitcher's totals against him and his real line.
@@ -234,8 +235,8 @@ TEST(SplitPitching, LinesAgainstHimComeFromTheTotals) {
   PlayerRecord batter = Batter("L", 100, 30, 24);
   batter.PitchingAllowed(1).Set(bl::Hits, 5);
   splits::EstimateRosterSplits(batter);
-  EXPECT_TRUE(batter.PitchingAllowed(1).IsZero());
-  EXPECT_TRUE(batter.PitchingAllowed(4).IsZero());
+  EXPECT_TRUE(halvar::testing::LineIsZero(batter.PitchingAllowed(1)));
+  EXPECT_TRUE(halvar::testing::LineIsZero(batter.PitchingAllowed(4)));
   EXPECT_EQ(batter.RealPitchingTotals().Get(bl::AtBats), 0);
 }
 

@@ -17,6 +17,7 @@
 #include "support/temp_drive.h"
 #include "support/fresh_state.h"
 #include "support/test_dialogs.h"
+#include "support/zip_files.h"
 
 namespace halvar::league {
 namespace {
@@ -223,7 +224,7 @@ TEST_F(FoldersTest, LogoPackageGoesToTheProgramDrive) {
   fs::path member = drive.Root() / "logo1.jpg";
   ASSERT_TRUE(platform::WriteFileAtomically(member, "logo"));
   fs::create_directories(Host("C:\\Halvar"));
-  ASSERT_TRUE(platform::ZipFiles(Host("C:\\Halvar\\BaseballLogos.zip"), {member}));
+  ASSERT_TRUE(halvar::testing::ZipFiles(Host("C:\\Halvar\\BaseballLogos.zip"), {member}));
   F().DataDrive = "D:";
   CreateDataFolders();
   EXPECT_TRUE(InstallLogoPackage());
@@ -252,7 +253,7 @@ TEST_F(FoldersTest, TheMediaPackagesAreUnpackedOnceAnEdition) {
   fs::path member = drive.Root() / "Camden.JPG";
   ASSERT_TRUE(platform::WriteFileAtomically(member, "park"));
   fs::create_directories(Host("C:\\Halvar"));
-  ASSERT_TRUE(platform::ZipFiles(Host("C:\\Halvar\\BaseballStadiumPackage.zip"), {member}));
+  ASSERT_TRUE(halvar::testing::ZipFiles(Host("C:\\Halvar\\BaseballStadiumPackage.zip"), {member}));
   EXPECT_TRUE(MediaPackagePresent(kStadiumPackage));
   EXPECT_FALSE(MediaPackagePresent(kSoundPackage));
   auto& setup = League().setup.GameSetup;

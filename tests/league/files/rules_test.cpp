@@ -28,6 +28,7 @@
 #include "support/temp_drive.h"
 #include "support/fresh_state.h"
 #include "support/test_dialogs.h"
+#include "support/rules_variants.h"
 
 namespace halvar::league {
 namespace {
@@ -266,11 +267,11 @@ TEST_F(RulesTest, RangeRepairsRunAtEveryLoad) {
 TEST_F(RulesTest, PenaltyTablesAreConvertedOnceAndNeverFall) {
   LeagueRulesRecord r;
   RulesRepairFacts facts;
-  r.OldBatPenalties[0] = Variant::MakeInteger(3);
-  r.OldBatPenalties[1] = Variant::MakeInteger(1);
-  r.OldBatPenalties[2] = Variant::MakeDouble(5.0);
-  r.OldPitchingPenalties[0] = Variant::MakeString("2");
-  r.OldPitchingPenalties[1] = Variant::MakeByte(4);
+  r.OldBatPenalties[0] = halvar::testing::IntegerVariant(3);
+  r.OldBatPenalties[1] = halvar::testing::IntegerVariant(1);
+  r.OldBatPenalties[2] = halvar::testing::DoubleVariant(5.0);
+  r.OldPitchingPenalties[0] = halvar::testing::StringVariant("2");
+  r.OldPitchingPenalties[1] = halvar::testing::ByteVariant(4);
   ApplyLateRulesRepairs(r, facts);
   EXPECT_EQ(r.Get(lr::BatPenalties, 0), 3);
   EXPECT_EQ(r.Get(lr::BatPenalties, 1), 3);
@@ -279,7 +280,7 @@ TEST_F(RulesTest, PenaltyTablesAreConvertedOnceAndNeverFall) {
   EXPECT_EQ(r.Get(lr::PitchingPenalties, 0), 2);
   EXPECT_EQ(r.Get(lr::PitchingPenalties, 1), 4);
   EXPECT_EQ(r.Get(lr::PitchingPenalties, 3), 4);
-  EXPECT_EQ(r.OldBatPenalties[1], Variant::MakeInteger(1));  // the old form is kept as read
+  EXPECT_EQ(r.OldBatPenalties[1], halvar::testing::IntegerVariant(1));  // the old form is kept as read
 
   // Later loads leave converted tables to the user, but keep them rising.
   r.Set(lr::BatPenaltiesSecond, 0, 3);
@@ -596,8 +597,8 @@ TEST_F(RulesTest, RulesPathThatIsNoFileIsReportedAndLeftAlone) {
 
 TEST_F(RulesTest, SaveKeepsVariantsAndTheRestOfTheFile) {
   LeagueRulesRecord r;
-  r.UnusedVariantsA[3] = Variant::MakeString("kept");
-  r.OldPitchingPenalties[0] = Variant::MakeLong(70000);
+  r.UnusedVariantsA[3] = halvar::testing::StringVariant("kept");
+  r.OldPitchingPenalties[0] = halvar::testing::LongVariant(70000);
   r.Set(lr::ScheduleFileNameRule, "A.SKD");
   std::vector<std::uint8_t> stored = records::EncodeLeagueRules(r);
   std::string file(stored.begin(), stored.end());

@@ -10,6 +10,7 @@
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "support/fresh_state.h"
+#include "support/zero_line.h"
 
 namespace halvar::league {
 namespace {
@@ -270,7 +271,7 @@ TEST_F(AlternateRatingsTest, LoaderPassDerivesOnlyTheClubsDuePlayersWhileTheRule
   DeriveTeamAlternateRealityRatings(7, 2);
   EXPECT_NE(extras[1].AlternateReality().Get(ar::BatterHits), 0);
   EXPECT_EQ(extras[2].AlternateReality().Get(ar::BatterHits), 104);
-  EXPECT_TRUE(extras[3].AlternateReality().IsZero());
+  EXPECT_TRUE(halvar::testing::LineIsZero(extras[3].AlternateReality()));
   // Nothing beyond the 25 bytes of the ratings is written.
   PlayerExtraRecord expected;
   expected.AlternateReality().CopyFrom(extras[1].AlternateReality());
