@@ -210,6 +210,10 @@ struct FinderCore {
   std::int32_t DivingPlay = 0;
   Closeness PlayCloseness = Closeness::Normal;
   BySide<std::int32_t> SavedLineupInUse{};  // set by the game setup: saved lineup 1..10 in use, 0 none
+  // Each side's club's next lineups (against left, against right) as the
+  // game's first rotation found them; 0 before it. A batch of games undone
+  // puts them back, as the game found them.
+  BySide<std::array<std::int32_t, 2>> NextLineupsFound{};
   std::int32_t GameBias = 0;                // set by the game setup: 1 "Home Team", 2 "Human Team Vs Comp"
   std::string SkyCondition;                 // set by the game weather
 };
