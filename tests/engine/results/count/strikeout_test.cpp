@@ -277,6 +277,28 @@ TEST_F(StrikeoutArgumentTest, NobodyArguesASwingingThirdStrikeOrTheThirdOut) {
   }
 }
 
+// A home batter's third strikeout of the game: the crowd boos it in a league
+// game and in a playoff game alike (a playoff game counts his strikeouts on
+// his playoff line), but only a league game tells his strikeouts of the day.
+TEST_F(StrikeoutTest, AThirdStrikeoutOfTheGameIsBooedInThePlayoffsToo) {
+  for (const bool playoff : {false, true}) {
+    SCOPED_TRACE(playoff ? "playoff game" : "league game");
+    Situation({.battingSide = 2, .playoff = playoff, .resultCode = Strikeout});
+    const auto& g = G();
+    // Two strikeouts earlier in this game, against the left-hander.
+    if (playoff) PO(2, g.CurrentBatter).Batting(1).Set(bl::Strikeouts, std::int16_t{2});
+    else P(2, g.CurrentBatter).Batting(3).Set(bl::Strikeouts, std::int16_t{2});
+    StrikeoutScript script;
+    script.crowd.clear();
+    Script(script.All());
+    ResolveStrikeout();
+    EXPECT_EQ(g.LineCrowdSound[2], 90);
+    const std::vector<std::string> told{"strike three called", "P89", "Moss has struck out 3 times today!"};
+    EXPECT_EQ(Lines(), playoff ? std::vector<std::string>(told.begin(), told.end() - 1) : told);
+    EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  }
+}
+
 TEST_F(StrikeoutTest, TheInningsStrikeoutRemarks) {
   // The third strikeout of the pitcher's half-inning for the third out.
   Situation({.outs = 2, .resultCode = Strikeout});
