@@ -592,7 +592,7 @@ TEST_F(SavedGameTest, FromTheBoxAloneTheGamesCountersComeBackOnce) {
         sum += league::TeamLoader().GamePlayers2[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)].Get(field);
     return sum;
   };
-  StartGame(1);  // a game whose relief comes in with runners on
+  StartGame(4);  // a game whose relief comes in with runners on
   {
     PersonStandIn standIn;
     ASSERT_TRUE(SaveGame().ok);
