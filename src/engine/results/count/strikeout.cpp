@@ -288,8 +288,8 @@ void ArgueTheCall(const Call& call) {
   auto& g = G();
   auto& shared = SharedPlay();
   shared.BatterSlotVacated = false;
-  const auto* batter = Player(g.BattingSide, g.CurrentBatter);
-  const int outsPitched = batter ? batter->Pitching(3).Get(pl::OutsPitched) : 0;
+  // Has he pitched in this game? A playoff game keeps his outs on its own line.
+  const int outsPitched = this_game::Pitching(g.BattingSide, g.CurrentBatter, pl::OutsPitched);
   const int r30 = R(30);
   const int r3 = R(3);
   bool argues = shared.SwingingStrike != 1 && r30 == 1 && g.Inning >= r3 + 3 && outsPitched == 0 && g.Outs < 3;
