@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
 #include "engine/manager/lineups.h"
 #include "engine/manager/manager_state.h"
@@ -38,7 +39,8 @@ class KeptState {
         daily_(league::DailyStatus()),
         loader_(std::make_unique<league::TeamLoaderState>(league::TeamLoader())),
         teams_(std::make_unique<league::TeamTableState>(league::League().teams)),
-        manager_(std::make_unique<engine::ComputerManagerState>(engine::ComputerManager())) {
+        manager_(std::make_unique<engine::ComputerManagerState>(engine::ComputerManager())),
+        lineupsInUse_(engine::Finder().SavedLineupInUse) {
     // Writes a load makes are dropped with the rest.
     ownTransaction_ = !platform::FileTransactionOpen();
     if (ownTransaction_) platform::BeginFileTransaction();
@@ -51,6 +53,7 @@ class KeptState {
     league::TeamLoader() = *loader_;
     league::League().teams = *teams_;
     engine::ComputerManager() = *manager_;
+    engine::Finder().SavedLineupInUse = lineupsInUse_;
   }
   KeptState(const KeptState&) = delete;
   KeptState& operator=(const KeptState&) = delete;
@@ -63,6 +66,7 @@ class KeptState {
   std::unique_ptr<league::TeamLoaderState> loader_;
   std::unique_ptr<league::TeamTableState> teams_;
   std::unique_ptr<engine::ComputerManagerState> manager_;
+  decltype(engine::FinderState::SavedLineupInUse) lineupsInUse_;
   bool ownTransaction_ = false;
 };
 

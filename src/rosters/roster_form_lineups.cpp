@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
 #include "engine/manager/lineups.h"
 #include "engine/manager/manager_state.h"
@@ -205,7 +206,7 @@ void EmptyCard(int side) {
   g.BattingOrder[Z(side)] = {};
   g.SlotPositions[Z(side)] = {};
   g.FieldersByPosition[Z(side)] = {};
-  engine::ComputerManager().lineups.SavedLineupInUse[Z(side)] = 0;
+  engine::Finder().SavedLineupInUse[Z(side)] = 0;
 }
 
 void ZeroGameSet(int side) {
@@ -368,9 +369,11 @@ bool GenerateSavedLineups(LoadedClub shown) {
   auto& loader = league::TeamLoader();
   const auto outOfGame = loader.OutOfGame;
   const auto unavailable = loader.UnavailableToday;
+  const auto inUse = engine::Finder().SavedLineupInUse;
   const bool made = CreateSavedLineups(shown.slot);
   G() = *game;
   engine::ComputerManager() = *manager;
+  engine::Finder().SavedLineupInUse = inUse;
   league::DailyStatus() = *daily;
   loader.OutOfGame = outOfGame;
   loader.UnavailableToday = unavailable;

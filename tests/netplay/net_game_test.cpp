@@ -282,10 +282,10 @@ TEST(HostGameReplays, EachReviewAndItsRulingReachTheClient) {
   ASSERT_TRUE(season.Installed());
   for (const bool challenge : {true, false}) {
     SCOPED_TRACE(challenge ? "the client challenges" : "the client lets the calls pass");
-    // Seed 15's game has two reviews of calls against the client's side (seed
-    // 12's, which had both sides', plays another game since the engine's
-    // charges and reviews were mended).
-    formulas::SeedRandom(15);
+    // Seed 7's game has a review of a call against the client's side (seed
+    // 15's, which had two, plays another game since the close plays' ball
+    // markers and the hit describers' draws were mended).
+    formulas::SeedRandom(7);
     ScriptedClient client;
     client.challenge = challenge;
     HostGame host(client, client);
@@ -591,9 +591,9 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
     std::uint64_t seed;
     int relievers;
     int ordinary;
-  } cases[] = {{false, 1, 2, 1}, {false, 2, 2, 0}, {false, 3, 0, 0}, {false, 4, 0, 0}, {false, 5, 0, 0},
-               {false, 6, 1, 0}, {false, 7, 1, 0}, {false, 8, 0, 0}, {false, 9, 1, 0}, {false, 12, 0, 0},
-               {true, 1, 2, 0}, {true, 3, 4, 0}, {true, 4, 1, 0}, {true, 7, 0, 0}};
+  } cases[] = {{false, 1, 2, 1}, {false, 2, 0, 0}, {false, 3, 0, 0}, {false, 4, 0, 0}, {false, 5, 1, 0},
+               {false, 6, 0, 0}, {false, 7, 1, 0}, {false, 8, 1, 0}, {false, 9, 0, 0}, {false, 12, 0, 0},
+               {true, 1, 2, 0}, {true, 3, 1, 0}, {true, 4, 0, 0}, {true, 7, 0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.screen ? "the host's screen" : "the unseen host") + ", seed " + std::to_string(c.seed));
     formulas::SeedRandom(c.seed);

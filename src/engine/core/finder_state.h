@@ -209,7 +209,13 @@ struct FinderCore {
   std::int32_t SacrificePlay = 0;
   std::int32_t DivingPlay = 0;
   Closeness PlayCloseness = Closeness::Normal;
-  BySide<std::int32_t> SavedLineupInUse{};  // set by the game setup: saved lineup 1..10 in use, 0 none
+  // The saved lineup 1..10 last applied to each side (0 none), the one value
+  // the lineups write and the reset before each play rotates from.
+  BySide<std::int32_t> SavedLineupInUse{};
+  // Each side's club's next lineups (against left, against right) as the
+  // game's first rotation found them; 0 before it. A batch of games undone
+  // puts them back, as the game found them.
+  BySide<std::array<std::int32_t, 2>> NextLineupsFound{};
   std::int32_t GameBias = 0;                // set by the game setup: 1 "Home Team", 2 "Human Team Vs Comp"
   std::string SkyCondition;                 // set by the game weather
 };

@@ -94,7 +94,7 @@ void TakeReplaySnapshot(FinderState& f, const GameState& g) {
   }
 }
 
-void RotateSavedLineups(const FinderState& f) {
+void RotateSavedLineups(FinderState& f) {
   auto& lg = league::League();
   for (int slot = 1; slot <= 2; ++slot) {
     const int inUse = f.SavedLineupInUse[Z(slot)];
@@ -102,6 +102,9 @@ void RotateSavedLineups(const FinderState& f) {
     const int club = league::Game().SideTeamNumber[Z(slot)];
     if (club < 1 || club > records::team::kLeagueTeams) continue;
     auto& manager = lg.teams.ManagerTable[Z(club)];
+    auto& found = f.NextLineupsFound[Z(slot)];
+    if (found[0] == 0)
+      found = {manager.Get(records::manager::NextLineupVsLeft), manager.Get(records::manager::NextLineupVsRight)};
     if (manager.Get(records::manager::RotateNextLineup) > 1) manager.Set(records::manager::RotateNextLineup, 1);
     int next = inUse + manager.Get(records::manager::RotateNextLineup);
     if (inUse >= 1 && inUse <= 5) {

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/core/finder_state.h"
 #include "engine/manager/manager_common.h"
 #include "engine/manager/manager_state.h"
 #include "engine/manager/tactics.h"
@@ -321,8 +322,8 @@ void MarkUsableSavedLineups(int side) {
 
 void ApplySavedLineup(int side, int n) {
   if (!IsSide(side) || n < 1 || n > 10) return;
-  auto& t = ComputerManager().lineups;
-  t.SavedLineupInUse[Z(side)] = n;
+  // The one value the reset before each play rotates the next lineup from.
+  Finder().SavedLineupInUse[Z(side)] = n;
   const SavedLineup l = ReadSavedLineup(side, n);
   if (!GameInProgress()) {
     for (int p = 1; p <= kRosterPlaces; ++p) {
@@ -340,6 +341,7 @@ void ApplySavedLineup(int side, int n) {
     }
     return;
   }
+  auto& t = ComputerManager().lineups;
   std::array<bool, kRosterPlaces + 1> available{};
   t.LineupKeptCount = 0;
   for (int p = 1; p <= kRosterPlaces; ++p) {
@@ -511,6 +513,7 @@ void PrepareBothLineups() {
     m = ComputerManagerState{};
     m.settings = settings;
     m.lineups.SlatedStarters = slated;
+    Finder().SavedLineupInUse = {};
   }
   for (int side = 1; side <= 2; ++side) SetComputerDailyLineup(side);
   for (int side = 1; side <= 2; ++side) ValidateLineup(side);

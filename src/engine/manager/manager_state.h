@@ -78,7 +78,6 @@ struct LineupToolState {
   std::int32_t LineupKeptCount = 0;
   std::array<std::int32_t, kManagerSlots> DHBattingSlot{};
   std::array<std::string, kManagerSlots> LineupComplete{};  // "Y"/"N" by team slot
-  std::array<std::int32_t, kManagerSlots> SavedLineupInUse{};
   bool ComputerLineupRequest = false;  // while the roster window builds a computer lineup
   // The hand (1 left, 2 right) of the starter a lineup is built against; 0 takes the game's.
   std::int32_t LineupHand = 0;

@@ -5,12 +5,12 @@
 
 #include "engine/core/game_state.h"
 #include "engine/scoring/scoring_internal.h"
-#include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "platform/display_random.h"
 
 namespace halvar::engine {
 
@@ -23,7 +23,7 @@ namespace be = records::batting_extras;
 
 MarkerSpot Place(int phase, const std::string& tag) { return TheMarkerView().Place(phase, tag); }
 
-// The display's draws while the presenter builds its pop-up; empty otherwise.
+// The draws a caller hands in while it builds its pop-up; empty otherwise.
 std::function<int(int)>& DisplayDraw() {
   static std::function<int(int)> draw;
   return draw;
@@ -163,7 +163,10 @@ std::string BuildBallMarkerLabel(std::string_view kind, const PopupChoices& on) 
   return tag;
 }
 
-int MarkerSpreadDraw(int n) { return DisplayDraw() ? DisplayDraw()(n) : formulas::RandomNumber(n); }
+// The marker only moves a label on the park picture, so its spread comes from
+// the display's source: a game watched (or quick-zoomed) on screen and one
+// played headless with one seed leave the same box.
+int MarkerSpreadDraw(int n) { return DisplayDraw() ? DisplayDraw()(n) : platform::DisplayRandomNumber(n); }
 
 void BuildShownBallMarker(const std::string& kind, bool& shown, const std::function<int(int)>& draw) {
   GameState& g = TheGame();

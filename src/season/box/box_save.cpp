@@ -424,7 +424,7 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
     const int opener = g.PitchersUsed[Z(other)][1];
     s.Set(bs::OpposingStarterThrows(side), opener >= 1 && opener <= 100 ? Player(other, opener).Get(pr::Throws) : " ");
     // The two bytes behind the marker hold the saved lineup each side plays with.
-    s.Set(bs::SidePlayCounters(side), Byte(engine::ComputerManager().lineups.SavedLineupInUse[Z(side)]));
+    s.Set(bs::SidePlayCounters(side), Byte(engine::Finder().SavedLineupInUse[Z(side)]));
     s.Set(bs::SideResumeValues(side), Byte(g.SideResumeValue[Z(side)]));
     s.Set(bs::SideUsesDH(side), g.SideUsesDH[Z(side)] ? "Y" : "N");
     s.Set(bs::BattingSlots(side), Byte(g.BattingSlot[Z(side)]));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
 #include "engine/core/play_values.h"
 #include "engine/manager/manager_state.h"
@@ -370,7 +371,7 @@ void RestoreStoredGameFigures(bool finished) {
   for (int side = 1; side <= 2; ++side) {
     if (summary.Get(bs::SidePlayCountersMark) != bs::kBlockPresent) summary.Set(bs::SidePlayCounters(side), std::uint8_t{0});
     const int n = summary.Get(bs::SidePlayCounters(side));
-    if (!finished) engine::ComputerManager().lineups.SavedLineupInUse[Z(side)] = n >= 1 && n <= 10 ? n : 0;
+    if (!finished) engine::Finder().SavedLineupInUse[Z(side)] = n >= 1 && n <= 10 ? n : 0;
   }
   const auto& s = summary;
   const bool playoff = engine::TheGame().Today.playoff;

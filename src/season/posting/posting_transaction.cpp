@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/finder_state.h"
 #include "league/files/schedule_dates.h"
 #include "league/files/league_records.h"
 #include "league/files/posting_journal.h"
@@ -154,6 +155,9 @@ struct MemoryBefore {
     int team = 0;
     records::ManagerRecord manager;
     records::LineupRecord lineup;
+    // The next lineups as the game found them before its plays moved them
+    // on (0: not moved); the batch's undo puts them back with the game.
+    std::array<std::int32_t, 2> nextLineupsFound{};
   };
   std::array<ClubManager, 3> managers;
   // The brackets change only in a playoff game's posting: most games' never
@@ -199,6 +203,7 @@ struct MemoryBefore {
       }
       m.manager = lg.teams.ManagerTable[At(m.team)];
       m.lineup = lg.teams.LineupTable[At(m.team)];
+      m.nextLineupsFound = engine::Finder().NextLineupsFound[At(s)];
     }
     playoffsKept = whole;
     if (whole) playoffs = lg.playoffs;
@@ -335,6 +340,15 @@ void AddToBatch(TransactionState& t) {
   DropSnapshot(t);
 }
 
+// An undone game's club gets back the next lineups its plays moved on.
+void PutBackNextLineups(const MemoryBefore::ClubManager& m) {
+  auto& table = league::League().teams.ManagerTable;
+  if (m.nextLineupsFound[0] <= 0 || m.team < 0 || At(m.team) >= table.size()) return;
+  auto& manager = table[At(m.team)];
+  manager.Set(records::manager::NextLineupVsLeft, static_cast<std::uint8_t>(m.nextLineupsFound[0]));
+  manager.Set(records::manager::NextLineupVsRight, static_cast<std::uint8_t>(m.nextLineupsFound[1]));
+}
+
 // Puts memory back as it was before the batch, the latest game first.
 void UndoBatchInMemory(TransactionState& t) {
   auto& lg = league::League();
@@ -343,6 +357,7 @@ void UndoBatchInMemory(TransactionState& t) {
       continue;
     lg.teams.ManagerTable[At(m.team)] = m.manager;
     lg.teams.LineupTable[At(m.team)] = m.lineup;
+    PutBackNextLineups(m);
   }
   for (auto it = t.laterGames.rbegin(); it != t.laterGames.rend(); ++it) {
     if (it->scheduleIndex > 0 && At(it->scheduleIndex) < lg.schedule.ScheduleTable.size()) {
@@ -350,7 +365,10 @@ void UndoBatchInMemory(TransactionState& t) {
       league::ScheduleDatesChanged();
     }
   }
-  if (t.batchStart) t.batchStart->Restore();
+  if (t.batchStart) {
+    t.batchStart->Restore();
+    for (const MemoryBefore::ClubManager& m : t.batchStart->managers) PutBackNextLineups(m);
+  }
 }
 
 void ClearBatch(TransactionState& t) {

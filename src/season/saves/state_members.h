@@ -568,6 +568,7 @@ void Each(const engine::FinderState*, F&& f) {
   f("DivingPlay", &engine::FinderState::DivingPlay);
   f("PlayCloseness", &engine::FinderState::PlayCloseness);
   f("SavedLineupInUse", &engine::FinderState::SavedLineupInUse);
+  f("NextLineupsFound", &engine::FinderState::NextLineupsFound);
   f("GameBias", &engine::FinderState::GameBias);
   f("SkyCondition", &engine::FinderState::SkyCondition);
   f("AtBatsPer1000", &engine::FinderState::AtBatsPer1000);

@@ -9,6 +9,7 @@
 #include "engine/phrasing/ball_marker.h"
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
+#include "platform/display_random.h"
 #include "support/fresh_state.h"
 #include "support/calls.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 using enum ResultCode;
 
-double Pick(int k, int n) { return (k - 0.5) / n; }
+constexpr int kUnused = 777;
 
 class BallMarkerPlacement : public halvar::testing::FreshStateTest {
  protected:
@@ -128,12 +129,16 @@ TEST_F(BallMarkerPlacement, FieldSpots) {
     g.SacrificeBuntOn = halvar::testing::CallOf(c.bunt);
     g.HomeRunLengthLevel = c.level;
     g.HomeRunDistance = c.distance;
-    std::vector<double> values;
-    for (auto [k, n] : c.draws) values.push_back(Pick(k, n));
-    formulas::QueueRandomValues(values);
+    // The spreads come from the display's source and never from the game's;
+    // the draw queued last tells that the case took exactly its own.
+    platform::ClearQueuedDisplayDraws();
+    for (auto [k, n] : c.draws) platform::QueueDisplayDraws({k});
+    platform::QueueDisplayDraws({kUnused});
     formulas::ResetRandomDrawCount();
     const MarkerSpot spot = PlaceBallMarker(1, c.tag);
-    EXPECT_EQ(formulas::RandomDrawCount(), c.draws.size());
+    EXPECT_EQ(formulas::RandomDrawCount(), 0u);
+    EXPECT_EQ(platform::DisplayRandomNumber(1000), kUnused);
+    platform::ClearQueuedDisplayDraws();
     EXPECT_EQ(spot.Left, c.left);
     EXPECT_EQ(spot.Top, c.top);
   }
@@ -144,7 +149,6 @@ TEST_F(BallMarkerPlacement, HomeRunLevelIsBroughtIntoRange) {
   g.ResultCode = HomeRun;
   g.BallLocation = 8;
   g.HomeRunLengthLevel = 7;
-  formulas::QueueRandomValues({Pick(1, 100), Pick(1, 200), Pick(1, 200), Pick(1, 100), Pick(1, 100), Pick(1, 300), Pick(1, 300)});
   PlaceBallMarker(1, "HR");
   EXPECT_EQ(g.HomeRunLengthLevel, 3);
 }

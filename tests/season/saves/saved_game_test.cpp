@@ -11,6 +11,7 @@
 
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
+#include "engine/core/finder_state.h"
 #include "records/box_summary_record.h"
 #include "engine/manager/manager_state.h"
 #include "league/files/game_globals.h"
@@ -482,7 +483,7 @@ TEST_F(SavedGameTest, FromTheBoxAloneThePlaysCreditsComeBackOnce) {
 
   // The saved lineup each side plays with comes back; a box without its
   // marker reads as none, and its bytes are cleared.
-  auto& inUse = engine::ComputerManager().lineups.SavedLineupInUse;
+  auto& inUse = engine::Finder().SavedLineupInUse;
   namespace bs = records::box_summary;
   auto& s = Box().BoxSummary;
   s.Set(bs::SidePlayCounters(1), std::uint8_t{3});
@@ -500,7 +501,7 @@ TEST_F(SavedGameTest, FromTheBoxAloneThePlaysCreditsComeBackOnce) {
 // The box writes the saved lineup in use behind its marker.
 TEST_F(SavedGameTest, TheSavedLineupInUseTravelsInTheBox) {
   StartGame();
-  auto& inUse = engine::ComputerManager().lineups.SavedLineupInUse;
+  auto& inUse = engine::Finder().SavedLineupInUse;
   inUse[1] = 4;
   inUse[2] = 9;
   {
@@ -591,7 +592,7 @@ TEST_F(SavedGameTest, FromTheBoxAloneTheGamesCountersComeBackOnce) {
         sum += league::TeamLoader().GamePlayers2[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)].Get(field);
     return sum;
   };
-  StartGame(1);  // a game whose relief comes in with runners on
+  StartGame(4);  // a game whose relief comes in with runners on
   {
     PersonStandIn standIn;
     ASSERT_TRUE(SaveGame().ok);

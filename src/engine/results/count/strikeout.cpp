@@ -17,6 +17,7 @@
 #include "engine/results/count/count_state.h"
 #include "engine/results/count/ejections.h"
 #include "engine/core/game_state.h"
+#include "engine/core/this_game_line.h"
 #include "league/loader/fastball.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -63,16 +64,13 @@ constexpr int kFastballBase = 93;          // mph, with a draw of up to 10 more,
 // What the strikeout keeps between its steps.
 struct Call {
   std::string bname, pname;  // how the lines call the batter and the pitcher
-  int batterGameStrikeouts = 0;
+  int batterGameStrikeouts = 0;  // the boo at a third strikeout hears them in any game
+  int strikeoutsOfTheDay = 0;    // the lines of the day are not told in a playoff game
 };
 
-int GameStrikeouts(const records::PlayerRecord* p, bool batting) {
-  if (!p) return 0;
-  if (batting) return p->BattingBothHands(3, bl::Strikeouts);
-  return p->PitchingAllowedBothHands(3, bl::Strikeouts);
-}
-
-int PitcherGameStrikeouts() { return GameStrikeouts(Player(G().FieldingSide, G().CurrentPitcher), false); }
+// Of the game being played, a playoff game's too (it keeps no current-game set).
+int PitcherGameStrikeouts() { return this_game::Allowed(G().FieldingSide, G().CurrentPitcher, bl::Strikeouts); }
+int BatterGameStrikeouts() { return this_game::Batting(G().BattingSide, G().CurrentBatter, bl::Strikeouts); }
 
 std::string Phrase(int group, const std::string& after) { return StoredPhrase(group) + " " + after; }
 
@@ -290,8 +288,8 @@ void ArgueTheCall(const Call& call) {
   auto& g = G();
   auto& shared = SharedPlay();
   shared.BatterSlotVacated = false;
-  const auto* batter = Player(g.BattingSide, g.CurrentBatter);
-  const int outsPitched = batter ? batter->Pitching(3).Get(pl::OutsPitched) : 0;
+  // Has he pitched in this game? A playoff game keeps his outs on its own line.
+  const int outsPitched = this_game::Pitching(g.BattingSide, g.CurrentBatter, pl::OutsPitched);
   const int r30 = R(30);
   const int r3 = R(3);
   bool argues = shared.SwingingStrike != 1 && r30 == 1 && g.Inning >= r3 + 3 && outsPitched == 0 && g.Outs < 3;
@@ -320,7 +318,7 @@ void ArgueTheCall(const Call& call) {
 void StrikeoutsOfTheDay(const Call& call) {
   const int r = R(10);
   const char* verb = r <= 3 ? "struck out" : r <= 5 ? "K'ed" : r == 6 ? "whiffed" : "fanned";
-  const int s = call.batterGameStrikeouts;
+  const int s = call.strikeoutsOfTheDay;
   if (s < 3 || s > 5) return;
   Append(call.bname + " has " + verb + " " + Digits(s) + " times today!");
   if (s == 4 && R(3) == 1) Replace("the 'Golden Sombrero' for " + BatterName());
@@ -416,7 +414,8 @@ void ResolveStrikeout() {
   TellTheThirdStrike();
   AdjustCrowdLevel();
   ColourLines(call);
-  call.batterGameStrikeouts = PlayoffGame() ? 0 : GameStrikeouts(Player(G().BattingSide, G().CurrentBatter), true);
+  call.batterGameStrikeouts = BatterGameStrikeouts();
+  call.strikeoutsOfTheDay = PlayoffGame() ? 0 : call.batterGameStrikeouts;
   StrikeoutLine(call);
   ArgueTheCall(call);
   StrikeoutsOfTheDay(call);

@@ -155,7 +155,8 @@ void DescribeBallDroppingIn() {
     if (R(3) == 1) g.ComingInFlag = 1;
     const int a = R(10), b = R(2);
     if (a > range && b == 1) g.ComingInFlag = 1;
-    if (g.OutfieldAlignment == OutfieldAlign::NoDoubles && R(2) == 1) g.ComingInFlag = 1;
+    const int c = R(2);  // drawn whatever the alignment
+    if (g.OutfieldAlignment == OutfieldAlign::NoDoubles && c == 1) g.ComingInFlag = 1;
   }
   if (R(10) == 1) {
     if (phrasing::BiasSide() != g.BattingSide) h.TroubleCall = 1;
@@ -199,10 +200,10 @@ void DescribeBallDroppingIn() {
         Append(v == 1 ? "it drops in" : v == 2 ? "it drops in front of them" : "they can't get to it");
       } else {
         Append(v == 1 ? "he can't get to it" : v == 2 ? "it drops in front of him" : v == 3 ? "it drops in" : Phrase(358));
-        if (g.BallFielder >= 7) {
-          const int a = R(3), b = R(2);
-          if (RangeAt(g.BallFielder) <= a + 2 && b == 1) Replace(R(10) <= 3 ? "he'll never get to it" : "he won't get to it");
-        }
+        // Both drawn whoever has the ball; only an outfielder's range is judged.
+        const int a = R(3), b = R(2);
+        if (g.BallFielder >= 7 && RangeAt(g.BallFielder) <= a + 2 && b == 1)
+          Replace(R(10) <= 3 ? "he'll never get to it" : "he won't get to it");
       }
     }
   }

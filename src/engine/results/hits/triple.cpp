@@ -342,7 +342,10 @@ void DescribeTripleLineDrive() {
     const std::string text = platform::Trim(CurrentLine());
     if (text.empty() || text.back() != '!') Replace(text + "!");
   }
-  if (OneOf(loc, {43, 56, 64, 78, 89}) && R(10) <= 7) Append(Phrase(62));
+  {
+    const int a = R(10);  // drawn wherever the ball went
+    if (OneOf(loc, {43, 56, 64, 78, 89}) && a <= 7) Append(Phrase(62));
+  }
   Append(Phrase(59));
   sp.HitCallLine = g.PlayLineCount;
   {

@@ -97,7 +97,7 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
       "FO draws 64 outs 2 bases  [  F9 ] Gehrig flied to right",
       "FO draws 71 outs 2 bases  [  Fd8 ] Myer flied to deep center",
       "FO draws 67 outs 3 bases  [  F8 ] Regan flied to left center",
-      "FO draws 153 outs 2 bases 3 [  Fd7,23/SH ] Collins flied to deep left",
+      "FO draws 151 outs 2 bases 3 [  Fd7,23/SH ] Collins flied to deep left",
       "FOUL draws 35 outs 0 bases 1 [  ] ",
       "FO draws 89 outs 2 bases 1 [  Fs7 ] Tobin flied to shallow left",
       "FO draws 74 outs 3 bases 23 [  Fd7 ] Rogell flied to deep left",

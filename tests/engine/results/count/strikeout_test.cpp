@@ -22,6 +22,7 @@ using testing::Spread;
 using enum ResultCode;
 namespace bl = records::batting_line;
 namespace fl = records::fielding_line;
+namespace pl = records::pitching_line;
 namespace lr = records::league_rules;
 
 // A bench the computer manager's builder would find: relievers and players at every position.
@@ -273,6 +274,61 @@ TEST_F(StrikeoutArgumentTest, NobodyArguesASwingingThirdStrikeOrTheThirdOut) {
     ResolveStrikeout();
     EXPECT_EQ(Lines(), (std::vector<std::string>{c.firstLine, "P89"}));
     EXPECT_EQ(SharedPlay().ArguingOnPlay, 0);
+    EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  }
+}
+
+// A home batter's third strikeout of the game: the crowd boos it in a league
+// game and in a playoff game alike (a playoff game counts his strikeouts on
+// his playoff line), but only a league game tells his strikeouts of the day.
+// And a batter who has pitched in this game does not argue a called third
+// strike in either; in a playoff game his outs of earlier games do not count.
+TEST_F(StrikeoutArgumentTest, AThirdStrikeoutOfTheGameIsBooedInThePlayoffsToo) {
+  for (const bool playoff : {false, true}) {
+    SCOPED_TRACE(playoff ? "playoff game" : "league game");
+    Situation({.battingSide = 2, .playoff = playoff, .resultCode = Strikeout});
+    const auto& g = G();
+    // Two strikeouts earlier in this game, against the left-hander.
+    if (playoff) PO(2, g.CurrentBatter).Batting(1).Set(bl::Strikeouts, std::int16_t{2});
+    else P(2, g.CurrentBatter).Batting(3).Set(bl::Strikeouts, std::int16_t{2});
+    StrikeoutScript script;
+    script.crowd.clear();
+    Script(script.All());
+    ResolveStrikeout();
+    EXPECT_EQ(g.LineCrowdSound[2], 90);
+    const std::vector<std::string> told{"strike three called", "P89", "Moss has struck out 3 times today!"};
+    EXPECT_EQ(Lines(), playoff ? std::vector<std::string>(told.begin(), told.end() - 1) : told);
+    EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  }
+  struct Case {
+    const char* name;
+    bool playoff;
+    int outsBefore, outsNow;  // outs he pitched before this game, and by now
+    bool argues;
+  } cases[] = {
+      {"league game, has not pitched", false, 0, 0, true},
+      {"league game, pitched an inning", false, 0, 3, false},
+      {"playoff game, pitched an inning", true, 0, 3, false},
+      {"playoff game, pitched only in earlier games", true, 6, 6, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ArguingSituation({.inning = 5, .playoff = c.playoff, .resultCode = Strikeout});
+    const auto& g = G();
+    if (c.playoff) {
+      TheGame().GameStatLines[1][Z(g.CurrentBatter)].Pitching().Set(pl::OutsPitched, std::int16_t(c.outsBefore));
+      PO(1, g.CurrentBatter).Pitching().Set(pl::OutsPitched, std::int16_t(c.outsNow));
+    } else {
+      P(1, g.CurrentBatter).Pitching(3).Set(pl::OutsPitched, std::int16_t(c.outsNow));
+    }
+    StrikeoutScript script;
+    script.argue = {R(30, 1), R(3, 1), R(2, 2)};
+    if (c.argues) script.argue.insert(script.argue.end(), {Spread(1), R(5, 2), R(2, 2)});
+    Script(script.All());
+    ResolveStrikeout();
+    std::vector<std::string> told{"strike three called", "P89"};
+    if (c.argues) told.emplace_back("P326 Dunn");
+    EXPECT_EQ(Lines(), told);
     EXPECT_EQ(DrawsTaken(), ScriptedDraws());
   }
 }
