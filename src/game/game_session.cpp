@@ -880,7 +880,11 @@ bool GameSession::ComputerCall() {
 }
 
 bool GameSession::QuickPitchEnabled() const {
-  return CallAwaited() && G().ManagerKind[1] == league::ManagerKind::Human && G().ManagerKind[2] == league::ManagerKind::Human;
+  // The league's rules may take the quick button away; a zoom still going calls every play itself.
+  return CallAwaited() && G().ManagerKind[1] == league::ManagerKind::Human &&
+         G().ManagerKind[2] == league::ManagerKind::Human &&
+         league::League().rules.LeagueRules.Get(records::league_rules::AllowQuickPitchHit) == 1 &&
+         !G().QuickZoomTarget.has_value();
 }
 
 CallRefusal GameSession::QuickPitch() {

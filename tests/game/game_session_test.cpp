@@ -428,6 +428,28 @@ TEST_F(SessionTest, KeysCallAndTheComputerCallsOnceForThePerson) {
   EXPECT_GT(session.PitchesPlayed(), 0);
 }
 
+// The quick pitch-and-swing button comes only with both sides the person's
+// and the league's rules allowing it.
+TEST(QuickPitchButton, FollowsTheRuleAndBothSidesManaged) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  auto& rules = league::League().rules.LeagueRules;
+  for (const auto& [managed, allowed, enabled] :
+       {std::tuple{Managed::Both, 1, true}, {Managed::Both, 0, false}, {Managed::Home, 1, false}}) {
+    rules.Set(records::league_rules::AllowQuickPitchHit, allowed);
+    formulas::SeedRandom(11);
+    GameSession session;
+    ASSERT_EQ(session.SetUpExhibition(1, 3, managed), "");
+    Start(session);
+    ASSERT_TRUE(session.CallAwaited());
+    EXPECT_EQ(session.QuickPitchEnabled(), enabled) << "rule " << allowed;
+    if (!enabled) {
+      EXPECT_TRUE(session.QuickPitch().refused);
+    }
+    session.AnswerClose(true);
+  }
+}
+
 // The panels: nine slots and the pitcher; a bench and a bullpen of at most
 // ten who can still come in, none of them in the game.
 TEST_F(SessionTest, ThePanelsListWhoCanStillComeIn) {

@@ -25,6 +25,8 @@
 #include "devtools/season_import_commands.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/game_setup.h"
+#include "engine/pitch/headless_game.h"
+#include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
@@ -34,6 +36,7 @@
 #include "records/game_setup_record.h"
 #include "season/setup/game_start.h"
 #include "season/setup/game_start_state.h"
+#include "season/setup/off_schedule_game.h"
 #include "season/setup/preferences.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
@@ -147,6 +150,59 @@ TEST_F(PreferencesWindowTest, OkRoleStoresThePreferencesAndTouchesNoGame) {
   EXPECT_EQ(Held().Get(gs::PrintScoreSheet), 1);
   EXPECT_EQ(Held().Get(gs::OpeningScreen), 4);
   EXPECT_FALSE(league::Game().GameInProgress);
+}
+
+// The announcer's lines for the side he favours, counted over six seeded
+// headless games of Detroit at New York.
+int FavouredLinesInHeadlessGames() {
+  static int favoured = 0;
+  favoured = 0;
+  for (int seed = 1; seed <= 6; ++seed) {
+    formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+    EXPECT_TRUE(season::SetUpOffScheduleGame({.visitor = 5, .home = 1}).Ok());
+    EXPECT_GT(engine::PlayHeadlessGame(5000,
+                                       [] {
+                                         const auto& g = engine::TheGame();
+                                         for (int n = 1; n <= g.PlayLineCount; ++n) {
+                                           const std::string& text = g.PlayLines[static_cast<std::size_t>(n)].Text;
+                                           for (const char* line : {"that a boy ", "Home Run for ", "it's a beauty",
+                                                                    "we need some runs!", "let's score some runs!",
+                                                                    "let's get the bats", "let's get some runs!"})
+                                             if (text.starts_with(line)) ++favoured;
+                                         }
+                                       }),
+              0);
+  }
+  return favoured;
+}
+
+// "Play-By-Play Bias" clicked and the window closed with Ok: the next
+// headless games bring the favoured side's lines; "None" brings none.
+TEST_F(PreferencesWindowTest, ThePlayByPlayBiasClickedBringsTheFavouredSidesLines) {
+  // The frame's options, in order; `pick` is clicked.
+  const auto options = [this](const QString& pick) {
+    std::vector<std::string> texts;
+    for (QGroupBox* frame : window->findChildren<QGroupBox*>())
+      if (frame->title() == "Play-By-Play Bias")
+        for (QRadioButton* option : frame->findChildren<QRadioButton*>()) {
+          texts.push_back(option->text().toStdString());
+          if (option->text() == pick) option->click();
+        }
+    return texts;
+  };
+  Open(PreferencesRole::Ok);
+  EXPECT_EQ(options("None"), (std::vector<std::string>{"None", "Home Team", "Human Team Vs Comp"}));
+  window->Confirm();
+  league::LoadGameSetup();
+  EXPECT_EQ(Held().Get(gs::ResultBias), 0);
+  EXPECT_EQ(FavouredLinesInHeadlessGames(), 0) << "\"None\" favours nobody";
+
+  Open(PreferencesRole::Ok);
+  options("Home Team");
+  window->Confirm();
+  league::LoadGameSetup();
+  EXPECT_EQ(Held().Get(gs::ResultBias), 1);
+  EXPECT_GT(FavouredLinesInHeadlessGames(), 0);
 }
 
 // The "Voice" list holds the engine's voices; a stored voice past them is the first.

@@ -85,6 +85,21 @@ TEST_F(TodayOnlyInjuries, PitcherRollIsOneIn500PerPlateAppearanceAndOneIn2000Pit
   }
 }
 
+// The comebacker: R(2) and R(200) both 1 on a play that left the mark hurt
+// the pitcher, whatever the plate appearance's own one-in-500 roll says.
+TEST_F(TodayOnlyInjuries, TheComebackerHurtsThePitcherOnlyWithItsMark) {
+  for (const bool mark : {true, false}) {
+    SetUp();
+    TheGame().PitchByPitchMode = 0;
+    TheGame().ResultCode = GroundBall;
+    Finder().ComebackerPlay = mark;
+    Queue({0.5, 0.5, 0.5, 0.1, 0.001, 0.9, 0.9});
+    engine::injury_detail::RunTodayOnlyInjuries();
+    EXPECT_EQ(Finder().InjuredThisPlay, mark) << mark;
+    EXPECT_EQ(TheGame().InjuredPosition, mark ? 1 : 0) << mark;
+  }
+}
+
 // The players a play leaves for the injury checks belong to that play: the
 // per-play reset forgets them, so the next play cannot hurt the pivot man of
 // an earlier double play or a catcher blocked by an earlier foul.

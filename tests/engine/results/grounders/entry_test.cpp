@@ -67,6 +67,25 @@ TEST_F(GrounderEntryTest, ASacrificeBuntIsMarkedAndToldAsABunt) {
   }
 }
 
+// A grounder hit back at or through the pitcher (location 1) leaves the
+// comebacker mark the injury stage reads; one elsewhere or a bunt does not.
+TEST_F(GrounderEntryTest, OnlyAGrounderBackThroughThePitcherIsAComebacker) {
+  struct Case { const char* what; int fielder, location; bool bunt, comebacker; };
+  const Case cases[] = {
+      {"back through the box", 1, 1, false, true},
+      {"to short", 6, 6, false, false},
+      {"a bunt to the pitcher", 1, 1, true, false},
+  };
+  for (const auto& c : cases)
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+      Situation({.first = c.bunt ? 1 : 0});
+      G().SacrificeBuntOn = c.bunt ? engine::CallState::On : engine::CallState::Off;
+      Finder().ComebackerPlay = !c.comebacker;
+      Grounder(c.fielder, c.location, seed, c.bunt ? ResultCode::GoodBunt : ResultCode::GroundBall);
+      EXPECT_EQ(Finder().ComebackerPlay, c.comebacker) << c.what << " " << seed;
+    }
+}
+
 TEST_F(GrounderEntryTest, TheRangeThatShortensThePlayIsTheFieldersOwnAtHisPosition) {
   // Every other rating is the opposite of his, so a look-up of any other
   // position, side or player shows.
