@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/game_state.h"
+#include "engine/core/result_codes.h"
 #include "engine/phrasing/marker_view.h"
 #include "engine/scoring/scoring_internal.h"
 #include "league/files/game_globals.h"
@@ -63,7 +64,7 @@ std::string MilestoneAlertText() {
     if (OneOf(today, {10, 15, 20})) text = message + " K #" + Digits(today) + " Today";
     if (OneOf(season, {200, 250, 300})) text = message + " K #" + Digits(season);
   }
-  const bool hit = code == Single || code == Double || code == Triple || code == HomeRun;
+  const bool hit = codes::IsHitCode(code);
   if (hit && batterKnown) {
     const auto& p = scoring::Player(bs, g.CurrentBatter);
     message = NameOf(p);
