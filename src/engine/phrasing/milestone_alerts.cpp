@@ -109,7 +109,12 @@ std::string MilestoneAlertText() {
 }
 
 void BuildMilestoneAlert() {
+  // Only a screen shows the banner: the message the text leaves behind is put
+  // back, so a game watched leaves the same state as one played unseen.
+  std::string& message = league::League().MessageText;
+  const std::string kept = message;
   const std::string text = MilestoneAlertText();
+  message = kept;
   MarkerView& view = TheMarkerView();
   if (!text.empty()) {
     for (int i = 0; i < 5; ++i) view.Pause(100);
