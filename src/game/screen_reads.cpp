@@ -12,7 +12,6 @@
 #include "engine/core/result_codes.h"
 #include "engine/core/running_state.h"
 #include "engine/phrasing/ball_marker.h"
-#include "engine/phrasing/milestone_alerts.h"
 #include "engine/running/base_coach.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
@@ -234,14 +233,6 @@ void FilmShownLine(int line) {
 bool LinkedGame() { return engine::TheGame().InternetConnected; }
 int LocalSide() { return engine::TheGame().LocalSide; }
 bool ExhibitionGame() { return engine::TheGame().GameType == league::GameKind::Exhibition; }
-
-std::string MilestoneBannerText() {
-  std::string& message = league::League().MessageText;
-  const std::string kept = message;
-  std::string text = engine::MilestoneAlertText();
-  message = kept;
-  return text;
-}
 
 bool GameInProgress() { return league::Game().GameInProgress; }
 bool GameUnderway() { return engine::TheGame().GameUnderway; }

@@ -138,9 +138,6 @@ bool LinkedGame();
 int LocalSide();
 // The game is no exhibition.
 bool ExhibitionGame();
-// The milestone the play earned, its text as the banner shows it (empty for
-// none); the league's message text is left as it stood.
-std::string MilestoneBannerText();
 
 // Today's game is a head-to-head game over a link, or a playoff game.
 bool HeadToHeadDay();

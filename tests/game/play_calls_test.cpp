@@ -13,6 +13,7 @@
 #include "support/fresh_state.h"
 #include "support/game_fixture.h"
 #include "season/setup/off_schedule_game.h"
+#include "support/game_state_checks.h"
 
 namespace halvar::game {
 namespace {
@@ -183,7 +184,7 @@ TEST(PlayCallHandOver, APitchingCallPlaysTheComputerOffencesPitch) {
   EXPECT_EQ(CarryOutHandOver(CallHandOver::None), 0);
   // The computer offence's pitch is played by the hand-over, not left waiting.
   EXPECT_EQ(CarryOutHandOver(ApplyPlayCall("1 Pitch"), 1), 1);
-  EXPECT_TRUE(engine::GameStateIsValid());
+  EXPECT_TRUE(halvar::testing::GameStateIsValid());
   EXPECT_GT(engine::PlayHeadlessGame(2000), 0);
   EXPECT_TRUE(g.GameOver);
 }

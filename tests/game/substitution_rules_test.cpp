@@ -22,6 +22,7 @@
 #include "support/fresh_state.h"
 #include "support/game_fixture.h"
 #include "season/setup/off_schedule_game.h"
+#include "support/game_state_checks.h"
 
 namespace halvar::game {
 namespace {
@@ -317,7 +318,7 @@ TEST(PinchHitterInAGame, LeavesTheBoxConsistent) {
     EXPECT_EQ(hits, lineHits);
     for (int k = 1; k <= 9; ++k) EXPECT_FALSE(engine::HasLeftGame(side, g.BattingOrder[Z(side)][Z(k)])) << k;
   }
-  EXPECT_TRUE(engine::GameStateIsValid());
+  EXPECT_TRUE(halvar::testing::GameStateIsValid());
 }
 
 }  // namespace

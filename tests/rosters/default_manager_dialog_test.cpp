@@ -186,7 +186,6 @@ TEST_F(DefaultManagerWindow, OneClubRunsTheTickedCategoriesAfterYes) {
 
 TEST(DefaultManagerWindowAllClubs, EveryActiveClubIsLoadedChangedAndSaved) {
   FixtureLeague fixture;
-  league::ResetSavedLineupState();
   league::ResetDefaultManagerWindow();
   fixture.Team(2).Set(records::team::Active, 0);
   fixture.Write();
@@ -218,7 +217,6 @@ TEST(DefaultManagerWindowAllClubs, EveryActiveClubIsLoadedChangedAndSaved) {
   }
   EXPECT_EQ(FixtureLeague::ReadRecord<records::ManagerRecord>(records::manager::kFileName, 2).Get(mgr::OffenseSettings, 10),
             0);
-  league::ResetSavedLineupState();
   league::ResetDefaultManagerWindow();
 }
 

@@ -48,6 +48,7 @@
 #include "platform/dialogs.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "support/game_state_checks.h"
 
 namespace halvar::testing {
 
@@ -273,7 +274,7 @@ class ResultTest : public FreshStateTest {
     const auto& g = G();
     return P(g.FieldingSide, g.CurrentPitcher).Pitching(set).Get(records::pitching_line::OutsPitched);
   }
-  static std::string Cell() { return engine::PlateAppearanceCell(G().BattingSide, G().CurrentBatter); }
+  static std::string Cell() { return halvar::testing::PlateAppearanceCell(G().BattingSide, G().CurrentBatter); }
   static std::string Line(int line) { return engine::PlayLineText(line); }
   static std::vector<std::string> Lines() {
     std::vector<std::string> out;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/result_codes.h"
 #include "engine/commentary/commentary_common.h"
 #include "engine/core/this_game_line.h"
 #include "engine/commentary/commentary_parts.h"
@@ -57,7 +58,7 @@ void AddHalfInningWrapUpCommentary() {
   const std::string& pitcher = Finder().PitcherName;
   if (r2 > r1 && g.Inning >= 9 && bs == 2 && g.Outs < 3) {
     NewLine(City(2) + (R(10) <= 2 ? " with the walk off win!" : " wins!"));
-    if (R(3) == 1 && CodeIn({Single, Double, Triple, HomeRun})) {
+    if (R(3) == 1 && codes::IsHitCode(g.ResultCode)) {
       Rewrite(batter + " with the walk off hit!");
       if (Code(HomeRun)) Rewrite(batter + " " + Phrase(236));
     }

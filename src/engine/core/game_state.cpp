@@ -1,9 +1,8 @@
-// The one game state of the run, its invariant checks and the line setter.
+// The one game state of the run, its clearing and the line setter.
 #include "engine/core/game_state.h"
 #include "platform/state_reset.h"
 
 #include <memory>
-#include <numeric>
 
 namespace halvar::engine {
 
@@ -48,26 +47,6 @@ void ClearRunnerTargets(GameState& game) {
   game.LineQuickRun.Clear();
   game.FielderTargetX = {};
   game.FielderTargetY = {};
-}
-
-bool GameStateIsValid(const GameState& game) {
-  if (game.Outs < 0 || game.Outs > 3) return false;
-  if (game.Balls < 0 || game.Balls > 4) return false;
-  if (game.Strikes < 0 || game.Strikes > 3) return false;
-  char last = '0';
-  for (char c : game.BasesOccupied) {
-    if (c < '1' || c > '3' || c <= last) return false;
-    last = c;
-  }
-  const bool sidesOpposed = (game.BattingSide == 1 && game.FieldingSide == 2) ||
-                            (game.BattingSide == 2 && game.FieldingSide == 1);
-  if (!sidesOpposed) return false;
-  for (int side = 1; side <= kSides; ++side) {
-    const auto& line = game.RunsByInning[static_cast<std::size_t>(side)];
-    const std::int64_t sum = std::accumulate(line.begin(), line.end(), std::int64_t{0});
-    if (sum != game.RunsBySide[static_cast<std::size_t>(side)]) return false;
-  }
-  return true;
 }
 
 std::string* PlateAppearanceTextCell(GameState& game, int side, int column, int player) {

@@ -256,12 +256,6 @@ inline const league::GameDay& CurrentGameDay() { return TheGame().Today; }
 // (`Today`), which the callers set before the set-up clears the rest.
 void ClearGameState();
 
-// The invariants every pitch keeps: outs 0-3, balls 0-4, strikes 0-3, base
-// digits 1-3 ascending without repeats, each side's runs equal to the sum of
-// its line score, and the sides 1 and 2 opposed.
-bool GameStateIsValid(const GameState& game);
-inline bool GameStateIsValid() { return GameStateIsValid(TheGame()); }
-
 // The play's runner and fielder picture targets and its lines' quick marks
 // back to none, as each play begins.
 void ClearRunnerTargets(GameState& game);

@@ -118,8 +118,9 @@ std::string_view ResultCodeWord(ResultCode code) {
 }
 
 std::optional<ResultCode> ParseResultCode(std::string_view word) {
-  for (const CodeWord& row : kWords)
-    if (row.word == word) return row.code;
+  if (word.empty()) return None;
+  for (const ResultCode code : codes::AllResultCodes())
+    if (ResultCodeWord(code) == word) return code;
   return std::nullopt;
 }
 

@@ -158,11 +158,6 @@ inline constexpr CodeSet kNonTerminalPitchCodes = {
     ResultCode::None};
 constexpr bool IsNonTerminalPitchCode(ResultCode code) { return kNonTerminalPitchCodes.Contains(code); }
 
-// Interruptions: no batted ball and no pitch decided.
-inline constexpr CodeSet kInterruptionCodes = {ResultCode::Time,      ResultCode::Pickoff,   ResultCode::Pitchout,
-                                               ResultCode::RainDelay, ResultCode::MiscDelay, ResultCode::RainedOut};
-constexpr bool IsInterruptionCode(ResultCode code) { return kInterruptionCodes.Contains(code); }
-
 // Codes for which the batted-ball flight step is not called.
 inline constexpr CodeSet kNoFlightCodes = {
     ResultCode::Ball,           ResultCode::Strike,        ResultCode::Foul,       ResultCode::InfieldChance,

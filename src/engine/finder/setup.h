@@ -33,6 +33,10 @@ records::PlayerRecord& CurrentPitcherRecord();
 // game formulas' one routine.
 void FillEmptyRealRightHandedLines(int side, int player);
 
+// The runners in words for the base digits of the highlight snapshot ("13" ->
+// "1st & 3rd", "" -> "Empty"); any other code leaves `previous`.
+std::string HighlightRunnersText(const std::string& bases, const std::string& previous = {});
+
 // The last name as stored, trailing blanks removed.
 std::string LastNameOf(const records::PlayerRecord& player);
 

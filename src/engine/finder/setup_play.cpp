@@ -25,6 +25,18 @@ namespace halvar::engine {
 namespace pl = records::pitching_line;
 namespace be = records::batting_extras;
 
+std::string HighlightRunnersText(const std::string& bases, const std::string& previous) {
+  if (bases.empty()) return "Empty";
+  if (bases == "1") return "1st";
+  if (bases == "2") return "2nd";
+  if (bases == "3") return "3rd";
+  if (bases == "12") return "1st & 2nd";
+  if (bases == "13") return "1st & 3rd";
+  if (bases == "23") return "2nd & 3rd";
+  if (bases == "123") return "Full";
+  return previous;
+}
+
 namespace {
 
 std::size_t Z(int v) { return static_cast<std::size_t>(v < 0 ? 0 : v); }
@@ -41,17 +53,6 @@ std::string BaseDigits(const GameState& g) {
   for (int b = 1; b <= 3; ++b)
     if (g.RunnerOnBase[Z(b)] > 0) digits += static_cast<char>('0' + b);
   return digits;
-}
-
-std::string HighlightBases(const std::string& digits) {
-  if (digits.empty()) return "Empty";
-  if (digits == "1") return "1st";
-  if (digits == "2") return "2nd";
-  if (digits == "3") return "3rd";
-  if (digits == "12") return "1st & 2nd";
-  if (digits == "13") return "1st & 3rd";
-  if (digits == "23") return "2nd & 3rd";
-  return "Full";
 }
 
 int PitchesSoFar(const GameState& g, int side, int pitcher) {
@@ -407,7 +408,7 @@ void RunPlaySetUp() {
   h.HomeClub = league::Game().SideTeamNumber[2];
   h.Month = engine::TheGame().Today.month;
   h.Day = engine::TheGame().Today.day;
-  h.Bases = HighlightBases(g.BasesOccupied);
+  h.Bases = HighlightRunnersText(g.BasesOccupied, h.Bases);
   // 24: the screen's labels and chalkboard go through PaintBeforePlay.
   // 25.
   if (g.GameOver) {

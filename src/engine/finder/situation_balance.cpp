@@ -11,12 +11,6 @@ using namespace situation;
 
 namespace {
 
-// The league factor of one outcome for the current hands.
-double LeagueFactor(HandFactor table) {
-  const GameState& g = TheGame();
-  return HandBalance(table, g.BatterHand, g.PitcherHand);
-}
-
 bool BalancingApplies() {
   const FinderState& f = Finder();
   const GameState& g = TheGame();
@@ -79,17 +73,19 @@ void BalanceMatchupValues() {
   const records::PlayerRecord& batter = BatterRecord();
   const records::PlayerRecord& pitcher = PitcherRecord();
 
-  f.HitsPer1000 *= LeagueFactor(kHitFactor);
-  f.WalksPer1000 *= LeagueFactor(kWalkFactor);
-  f.HitByPitchPer1000 *= LeagueFactor(kHitByPitchFactor);
-  f.DoublesPer1000 *= LeagueFactor(kDoubleFactor);
-  f.TriplesPer1000 *= LeagueFactor(kTripleFactor);
-  f.HomeRunsPer1000 *= LeagueFactor(kHomeRunFactor);
+  // The league factors of the outcomes for the current hands.
+  const int bh = TheGame().BatterHand, ph = TheGame().PitcherHand;
+  f.HitsPer1000 *= HitBalance(bh, ph);
+  f.WalksPer1000 *= WalkBalance(bh, ph);
+  f.HitByPitchPer1000 *= HitByPitchBalance(bh, ph);
+  f.DoublesPer1000 *= DoubleBalance(bh, ph);
+  f.TriplesPer1000 *= TripleBalance(bh, ph);
+  f.HomeRunsPer1000 *= HomeRunBalance(bh, ph);
   f.BatterYear = batter.Get(records::player::Year);
   f.BatterLeague = batter.Get(records::player::League);
   // Strikeouts went uncounted in those early seasons.
   const bool earlyStrikeouts = (f.BatterLeague == 1 && f.BatterYear < 1910) || (f.BatterLeague == 2 && f.BatterYear <= 1912);
-  if (!earlyStrikeouts) f.StrikeoutsPer1000 *= LeagueFactor(kStrikeoutFactor);
+  if (!earlyStrikeouts) f.StrikeoutsPer1000 *= StrikeoutBalance(bh, ph);
 
   const auto both = [](records::ConstBattingLineView a, records::ConstBattingLineView b, auto field) {
     return static_cast<double>(a.Get(field)) + b.Get(field);

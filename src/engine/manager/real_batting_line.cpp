@@ -495,19 +495,6 @@ RealHandFigures Figures(int side, int place, bool later) {
 
 }  // namespace
 
-void FormatRealBattingLine(int slot, int place, int set) {
-  Target t = TargetOf(slot, place, set);
-  PutBackUnwritten(Memory());
-  if (!t.kept) {
-    league::FormatBattingLine(slot, place, set, engine::TheGame().Today.playoff);
-    return;
-  }
-  const bool hands = Hands(t);
-  if (hands) Situations(t);
-  if (hands && platform::kept::Checking()) [[unlikely]]
-    CheckKeptLine(slot, place, true);
-}
-
 RealHandFigures FormatRealBattingHands(int side, int place) { return Figures(side, place, false); }
 
 RealHandFigures FormatRealBattingHandsBeforeAnother(int side, int place) { return Figures(side, place, true); }

@@ -5,15 +5,6 @@
 
 namespace halvar::engine {
 
-// league::FormatBattingLine() for place `place` of team slot `slot` in
-// statistic set `set`, kept for the real set (1). The manager asks it for the same players many
-// times a game, so the texts and totals it leaves are kept with a copy of
-// every input they come from (the player's records and the stat-line flags);
-// a later call with the same inputs puts them back instead of writing them
-// anew. The hands part is also remembered across games by its inputs alone.
-// Any other set or place goes straight through.
-void FormatRealBattingLine(int slot, int place, int set);
-
 // The hand figures of the real batting line as numbers: index 0 against
 // left-handed pitchers, 1 against right-handed, 2 overall; each is its text
 // read back (a blank or unreadable text is 0).
@@ -21,11 +12,17 @@ struct RealHandFigures {
   std::array<double, 3> average{}, onBase{}, slugging{}, runsCreated{};
 };
 
-// The hands part of FormatRealBattingLine() for place `place` of side `side`,
-// for a caller that reads only its figures: the same texts, totals and
-// repairs, without the situational rows (nothing reads those from a decision).
+// The hands part of league::FormatBattingLine() in the real set (1) for place
+// `place` of side `side`, for a caller that reads only its figures: the same
+// texts, totals and repairs, without the situational rows (nothing reads
+// those from a decision). The manager asks it for the same players many times
+// a game, so the texts and totals it leaves are kept with a copy of every
+// input they come from (the player's records and the stat-line flags); a
+// later call with the same inputs puts them back instead of writing them
+// anew. The hands part is also remembered across games by its inputs alone.
 // The figures are kept with the texts, so a kept line is not read back again.
-// Leaves the loader's team slot on `side`.
+// A place outside the roster goes straight through. Leaves the loader's team
+// slot on `side`.
 RealHandFigures FormatRealBattingHands(int side, int place);
 
 // FormatRealBattingHands() for a caller whose next use of the stat-line

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/game_state.h"
+#include "engine/core/result_codes.h"
 #include "engine/phrasing/marker_view.h"
 #include "engine/scoring/scoring_internal.h"
 #include "league/files/game_globals.h"
@@ -63,7 +64,7 @@ std::string MilestoneAlertText() {
     if (OneOf(today, {10, 15, 20})) text = message + " K #" + Digits(today) + " Today";
     if (OneOf(season, {200, 250, 300})) text = message + " K #" + Digits(season);
   }
-  const bool hit = code == Single || code == Double || code == Triple || code == HomeRun;
+  const bool hit = codes::IsHitCode(code);
   if (hit && batterKnown) {
     const auto& p = scoring::Player(bs, g.CurrentBatter);
     message = NameOf(p);
@@ -108,7 +109,12 @@ std::string MilestoneAlertText() {
 }
 
 void BuildMilestoneAlert() {
+  // Only a screen shows the banner: the message the text leaves behind is put
+  // back, so a game watched leaves the same state as one played unseen.
+  std::string& message = league::League().MessageText;
+  const std::string kept = message;
   const std::string text = MilestoneAlertText();
+  message = kept;
   MarkerView& view = TheMarkerView();
   if (!text.empty()) {
     for (int i = 0; i < 5; ++i) view.Pause(100);

@@ -11,6 +11,7 @@ std::string MilestoneAlertText();
 
 // Builds the text and, when there is one, hands " text " to the marker view
 // with the presenter's pauses; the focus goes back to the play list always.
+// MessageText is left as it stood (only a screen shows the banner).
 void BuildMilestoneAlert();
 
 }  // namespace halvar::engine

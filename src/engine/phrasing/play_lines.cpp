@@ -98,15 +98,6 @@ void SetPlayLineCue(int line, int cue) {
   if (game.PlayLinesWritten < line) game.PlayLinesWritten = line;
 }
 
-int GiveCurrentLineCue(int cue) {
-  auto& game = TheGame();
-  int line = game.PlayLineCount;
-  if (line < 1 || PlayLineCue(line) > 0) line = AppendPlayLine(kCueFiller);
-  if (line < 1 || line > kLastCuedPlayLine) return 0;
-  SetPlayLineCue(line, cue);
-  return line;
-}
-
 namespace {
 // Never reset: a watcher compares it with the value it last saw.
 std::uint64_t gPlayLinesCleared = 0;
@@ -208,15 +199,6 @@ void TargetFielderAt(int line, int position, int x, int y) {
   g.LineFielderToBall[Z(line)] = position;
   g.LineFielderX[Z(line)] = x;
   g.LineFielderY[Z(line)] = y;
-}
-
-bool RepeatedThrowToFirst(int line) {
-  return line > 2 && PlayLineCue(line) == 101 && PlayLineCue(line - 1) == 101;
-}
-
-std::string PlateAppearanceCell(int side, int player) {
-  const std::string* cell = CellOf(side, player);
-  return cell ? *cell : std::string{};
 }
 
 void WritePlateAppearanceResult(std::string_view token) {

@@ -44,9 +44,6 @@ void AppendBangToPlayLine();
 // never set.
 int PlayLineCue(int line);
 void SetPlayLineCue(int line, int cue);
-// Gives the current line a cue; a line that already has one gets a ".." line
-// appended for the new cue. Returns the line that got it (0 when full).
-int GiveCurrentLineCue(int cue);
 
 // Empties the buffer before a pitch: count 0, texts, cues and the per-line
 // companions cleared.
@@ -85,14 +82,9 @@ void TargetFielder(int position, int base);
 // On `line` the fielder at `position` (1..9) heads for the point (x, y) of
 // the picture (nothing is written for a point of no screen, {0, 0}).
 void TargetFielderAt(int line, int position, int x, int y);
-// True when the line's throw to first follows another throw to first, so the
-// animation skips it (lines above 2 only).
-bool RepeatedThrowToFirst(int line);
 
 // --- scoring notation: every token ends with one blank ---
 
-// The cell of a side's player in the side's current column ("" when out of range).
-std::string PlateAppearanceCell(int side, int player);
 // The batter's cell followed by the result token ("S", "G643", "W").
 void WritePlateAppearanceResult(std::string_view token);
 // The batter's cell followed by an event on the bases ("SB2", "Po1").

@@ -30,18 +30,6 @@ std::filesystem::path HighlightsPath() {
 
 }  // namespace
 
-std::string HighlightRunnersText(const std::string& bases, const std::string& previous) {
-  if (bases.empty()) return "Empty";
-  if (bases == "1") return "1st";
-  if (bases == "2") return "2nd";
-  if (bases == "3") return "3rd";
-  if (bases == "12") return "1st & 2nd";
-  if (bases == "13") return "1st & 3rd";
-  if (bases == "23") return "2nd & 3rd";
-  if (bases == "123") return "Full";
-  return previous;
-}
-
 records::HighlightRecord BuildHighlight() {
   const GameState& g = TheGame();
   const auto& h = Finder().CurrentHighlight;

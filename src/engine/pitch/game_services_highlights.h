@@ -1,5 +1,5 @@
-// Highlights beyond `SaveHighlight`: the runners text, the record of the
-// current play, the record count and the game screen's save command.
+// Highlights beyond `SaveHighlight`: the record of the current play, the
+// record count and the game screen's save command.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +8,6 @@
 #include "records/highlight_record.h"
 
 namespace halvar::engine {
-
-// The runners in words for the base digits ("13" -> "1st & 3rd", "" -> "Empty");
-// any other code leaves `previous`.
-std::string HighlightRunnersText(const std::string& bases, const std::string& previous = {});
 
 // The record `SaveHighlight` writes: the situation the play began in and the
 // play's first 30 lines, each cut to 50 characters.

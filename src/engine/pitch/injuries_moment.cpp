@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/result_codes.h"
 #include "engine/core/game_services.h"
 #include "engine/core/this_game_line.h"
 #include "engine/core/injuries_internal.h"
@@ -208,8 +209,7 @@ bool RunMomentLines() {
   auto& g = TheGame();
   auto& view = TheInjuryStageView();
   g.RunnerDecisionMade = 0;
-  const bool hit =
-      g.ResultCode == Single || g.ResultCode == Double || g.ResultCode == Triple || g.ResultCode == HomeRun;
+  const bool hit = codes::IsHitCode(g.ResultCode);
   if (g.ContinuationCode == None && hit) view.AnnounceHitStreak();
   {
     const int a = R(10000), b = R(5000);

@@ -119,8 +119,9 @@ ResultProcedure ProcedureAt(std::size_t slot) {
   return gOverlay.replaced[slot] ? gOverlay.standIns[slot] : kBuiltInProcedures[slot];
 }
 
-bool CallSlot(std::size_t slot, std::string_view word) {
-  if (const ResultProcedure play = ProcedureAt(slot)) {
+// Plays `play`, the procedure FindResultProcedure gave for the slot.
+bool CallSlot(ResultProcedure play, std::size_t slot, std::string_view word) {
+  if (play) {
     play();
     return true;
   }
@@ -377,9 +378,13 @@ ResultProcedure FindResultProcedure(ResultCode code) { return ProcedureAt(Slot(c
 
 ResultProcedure FindResultProcedure(ExtraProcedure which) { return ProcedureAt(Slot(which)); }
 
-bool CallResultProcedure(ResultCode code) { return CallSlot(Slot(code), ResultCodeWord(code)); }
+bool CallResultProcedure(ResultCode code) {
+  return CallSlot(FindResultProcedure(code), Slot(code), ResultCodeWord(code));
+}
 
-bool CallResultProcedure(ExtraProcedure which) { return CallSlot(Slot(which), ExtraProcedureWord(which)); }
+bool CallResultProcedure(ExtraProcedure which) {
+  return CallSlot(FindResultProcedure(which), Slot(which), ExtraProcedureWord(which));
+}
 
 void ApplyResultRewrites() {
   auto& g = TheGame();

@@ -47,11 +47,6 @@ ContinuationOverlay& Overlay() {
   return overlay;
 }
 
-int IndexOf(ResultCode word) {
-  const auto it = std::find(kWords.begin(), kWords.end(), word);
-  return it == kWords.end() ? -1 : static_cast<int>(it - kWords.begin());
-}
-
 void ReportOnce(int index) {
   auto& reported = Overlay().reported[static_cast<std::size_t>(index)];
   if (reported) return;
@@ -65,6 +60,16 @@ void ReportOnce(int index) {
 }  // namespace
 
 std::span<const ResultCode> ContinuationWords() { return kWords; }
+
+namespace {
+// Most plays leave no word ("N"): the range test settles them before the search.
+int IndexOf(ResultCode word) {
+  if (!codes::IsContinuationCode(word)) return -1;
+  const std::span<const ResultCode> words = ContinuationWords();
+  const auto it = std::find(words.begin(), words.end(), word);
+  return it == words.end() ? -1 : static_cast<int>(it - words.begin());
+}
+}  // namespace
 
 struct ContinuationStandIns::Kept {
   ContinuationOverlay overlay;
@@ -101,7 +106,6 @@ bool HasContinuationProcedure(ResultCode word) {
   const auto i = static_cast<std::size_t>(index);
   return Overlay().replaced[i] ? static_cast<bool>(Overlay().standIns[i]) : kDecisions[i] != nullptr;
 }
-void ForgetReportedContinuations() { Overlay().reported = {}; }
 
 void ResumeContinuation() {
   if (engine::TheGame().Today.headToHead) return;
@@ -112,19 +116,19 @@ void ResumeContinuation() {
   g.ActiveContinuation = g.ContinuationCode;
   const int index = IndexOf(g.ContinuationCode);
   if (index < 0) return;
-  const auto i = static_cast<std::size_t>(index);
-  if (!Overlay().replaced[i]) {
-    if (const auto decide = kDecisions[i]) {
-      decide();
-      return;
-    }
-  } else if (const std::function<void()> decide = Overlay().standIns[i]) {
-    // A copy: the stand-in may put others in place while it runs.
-    decide();
+  if (!HasContinuationProcedure(g.ContinuationCode)) {
+    ReportOnce(index);
+    g.ContinuationCode = None;
     return;
   }
-  ReportOnce(index);
-  g.ContinuationCode = None;
+  const auto i = static_cast<std::size_t>(index);
+  if (!Overlay().replaced[i]) {
+    kDecisions[i]();
+  } else {
+    // A copy: the stand-in may put others in place while it runs.
+    const std::function<void()> decide = Overlay().standIns[i];
+    decide();
+  }
 }
 
 bool NobodyWatchesPlay() {

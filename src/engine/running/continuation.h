@@ -41,8 +41,6 @@ class ContinuationStandIns {
 };
 // True when a decision procedure settles `word`.
 bool HasContinuationProcedure(ResultCode word);
-// Forgets the words already reported, so a new game reports them again.
-void ForgetReportedContinuations();
 
 // The resumption, after the play's lines (nothing on a head-to-head client,
 // where the host resumes): RunnerSent no, RunnerSentHome undecided, ThrowHome

@@ -142,9 +142,6 @@ void CorrectDailyLineups(int club, int slot);
 void ApplyListedSwitchHitters(records::PlayerRecord& p);
 // Nickname and first-name corrections; team number cleared for an inactive club.
 void CorrectNicknamesAndFirstNames(records::PlayerRecord& p);
-// Home park of a 2010 player: `CorrectionLookupName` and `CorrectionLookupKey`
-// in, `CorrectionLookupResult` out (0 when not listed).
-void LookupHomeParkCorrection();
 
 // --- the team load's calls around the chain ---------------------------------------
 

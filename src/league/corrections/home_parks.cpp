@@ -57,6 +57,4 @@ void LookupPlayerCorrectionValue() {
   }
 }
 
-void LookupHomeParkCorrection() { LookupPlayerCorrectionValue(); }
-
 }  // namespace halvar::league

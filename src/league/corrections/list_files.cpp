@@ -274,10 +274,6 @@ bool CorrectionList::RunFirstMatch(std::string_view place, Subject& s, void (*be
   return false;
 }
 
-std::map<std::string, std::vector<ListRow>, std::less<>> ParseListSections(std::string_view utf8Text) {
-  return Rows(utf8Text, ListForm::Sections);
-}
-
 CorrectionList ParseCorrectionList(std::string_view utf8Text, const ListShape& shape,
                                    std::vector<ListProblem>& problems) {
   CorrectionList list;

@@ -61,9 +61,6 @@ struct ListProblem {
   std::string why;
 };
 
-// The rows of a Sections list text by section ("" before the first header).
-std::map<std::string, std::vector<ListRow>, std::less<>> ParseListSections(std::string_view utf8Text);
-
 // Parses a list text by its shape; rows it cannot use are left out and
 // described in `problems`.
 CorrectionList ParseCorrectionList(std::string_view utf8Text, const ListShape& shape,

@@ -668,17 +668,6 @@ bool SaveLeagueRecords() {
   return SaveRecords(R().LeagueRecordsTable, RecordsFile(), R().RecordsFolder, nullptr);
 }
 
-bool SaveLeagueRecordsChangedIn(std::span<const int> categories) {
-  SaveAllUnsaved();
-  std::vector<std::int64_t> records;
-  records.reserve(categories.size() * entry::kSets);
-  for (const int c : categories)
-    if (c >= 1 && c <= entry::kCategories)
-      for (int set = 1; set <= entry::kSets; ++set) records.push_back(entry::RecordNumber(c, set));
-  const std::span<const std::int64_t> changed(records);
-  return SaveRecords(R().LeagueRecordsTable, RecordsFile(), R().RecordsFolder, &changed);
-}
-
 const std::vector<std::int16_t>* PostingBookLastValues(const std::vector<records::LeagueRecordsEntry>& book) {
   KnownBook* k = BookOfPosting(book);
   if (!k || !k->handedOut) return nullptr;

@@ -82,9 +82,6 @@ void LoadLeagueRecords();
 // Writes categories 1 to 600 of both sets to the records file of `RecordsFolder`;
 // false after a message when it could not be written.
 bool SaveLeagueRecords();
-// The same for a book loaded by LoadLeagueRecords whose entries have changed
-// since only in `categories` (either set): the others are not compared again.
-bool SaveLeagueRecordsChangedIn(std::span<const int> categories);
 
 // The book of `RecordsFolder` for a game's posting, in the layout of
 // `LeagueRecordsTable` (which it leaves alone): loaded as LoadLeagueRecords

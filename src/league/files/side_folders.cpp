@@ -20,11 +20,6 @@ std::array<std::string, 3>& SideLeagueFolder() {
   return folders;
 }
 
-std::string SideFolderOrLeague(int side) {
-  const std::string& named = side == 1 || side == 2 ? SideLeagueFolder()[static_cast<std::size_t>(side)] : "";
-  return named.size() < 10 ? League().folders.LeagueFolder : WithBackslash(named);
-}
-
 bool IsOtherLeagueFolder(const std::string& folder) {
   return folder.size() >= 10 && !platform::EqualsIgnoreCase(WithBackslash(folder), WithBackslash(League().folders.LeagueFolder));
 }

@@ -10,8 +10,6 @@
 namespace halvar::league {
 
 std::array<std::string, 3>& SideLeagueFolder();
-// The folder of side 1 or 2: its own, or the current league's.
-std::string SideFolderOrLeague(int side);
 // Whether `folder` names another league folder than the current one.
 bool IsOtherLeagueFolder(const std::string& folder);
 

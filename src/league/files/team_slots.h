@@ -111,7 +111,6 @@ class SlotTable {
     open_ = 0;
     WatchSlotTable(this, keeper);
   }
-  void StopWatching(const SlotKeeper* keeper) { StopWatchingSlotTable(this, keeper); }
   // Places from this one on hold zero bytes only.
   std::size_t Reached() const { return reached_; }
   // Whether place `k` holds zero bytes only, known without reading it.

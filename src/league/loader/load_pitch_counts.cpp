@@ -248,6 +248,9 @@ CalendarMask MaskOf(const TeamGameDateTable& dates) {
   return mask;
 }
 
+// Empties the calendar when it was never tested or the player has not pitched
+// (replay or playoffs), then clears every date off the mask. No mask (the
+// scores could not be read) leaves the dates as they are.
 void CleanCalendar(records::PitchCountRecord& calendar, bool pitched, const CalendarMask* mask) {
   if (calendar.Get(pc::ResetMarker) != 99 || !pitched) {
     calendar.Set(pc::ResetMarker, 99);
@@ -268,12 +271,6 @@ void CleanCalendar(records::PitchCountRecord& calendar, bool pitched, const Cale
 }
 
 }  // namespace
-
-void CleanPitchCalendar(records::PitchCountRecord& calendar, bool pitched, const TeamGameDateTable* dates) {
-  if (!dates) return CleanCalendar(calendar, pitched, nullptr);
-  const CalendarMask mask = MaskOf(*dates);
-  CleanCalendar(calendar, pitched, &mask);
-}
 
 bool ExhibitionInProgress() { return Game().GameInProgress && League().teams.GameType == league::GameKind::Exhibition; }
 

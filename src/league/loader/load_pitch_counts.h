@@ -30,11 +30,6 @@ using TeamGameDateTable = std::array<std::array<bool, 32>, 13>;
 // The dates of club `club`'s scored games; entries dated outside the table are skipped.
 TeamGameDateTable ClubGameDates(int club);
 
-// Empties the calendar when it was never tested or the player has not pitched
-// (replay or playoffs), then clears every date of `dates` without a game.
-// `dates` null leaves the dates as they are (the scores could not be read).
-void CleanPitchCalendar(records::PitchCountRecord& calendar, bool pitched, const TeamGameDateTable* dates);
-
 // True while an exhibition game is being played: rest and injuries do not count.
 bool ExhibitionInProgress();
 // An exhibition player's rest and injury: recent pitches 1 to 4 and the injury date cleared.

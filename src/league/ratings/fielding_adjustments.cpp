@@ -74,7 +74,6 @@ void RaiseTo(records::PlayerRecord& p, records::At<std::uint8_t> field, int floo
 
 }  // namespace
 
-FieldingAdjustmentState& FieldingAdjustments() { return Instance(); }
 void ResetFieldingAdjustments() { Instance() = FieldingAdjustmentState{}; }
 
 std::string FieldingNameKey(const records::PlayerRecord& p) {

@@ -33,7 +33,6 @@ struct FieldingAdjustmentState {
   std::string ProgramFolder;  // the program folder read from; another one reads again
 };
 
-FieldingAdjustmentState& FieldingAdjustments();
 void ResetFieldingAdjustments();
 
 // The first name and the last name, each without surrounding blanks, joined

@@ -3,18 +3,12 @@
 
 #include "league/files/team_slots.h"
 #include "records/player_record.h"
-#include "platform/state_reset.h"
 
 namespace halvar::league {
 
 namespace player = records::player;
 
 namespace {
-
-SavedLineupState& Instance() {
-  static SavedLineupState state;
-  return state;
-}
 
 SlotTable<records::PlayerRecord>* SlotOf(int slot) {
   if (slot < 0 || slot >= kPlayerSlots) return nullptr;
@@ -33,16 +27,8 @@ void EraseSlotLineups(SlotTable<records::PlayerRecord>& slot) {
 
 }  // namespace
 
-SavedLineupState& SavedLineups() { return Instance(); }
-void ResetSavedLineupState() { Instance() = SavedLineupState{}; }
-
 void EraseLineups(int slot) {
   if (auto* players = SlotOf(slot)) EraseSlotLineups(*players);
-  Instance().LineupToUse = kSavedLineups + 1;
 }
-
-namespace {
-const platform::StateResetRegistrar kStateReset{"saved lineups", &ResetSavedLineupState};
-}  // namespace
 
 }  // namespace halvar::league

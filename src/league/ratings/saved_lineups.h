@@ -4,22 +4,13 @@
 // defence and batting-order routines, which sit above the league.
 #pragma once
 
-#include <cstdint>
-
 namespace halvar::league {
 
 inline constexpr int kSavedLineups = 10;
 
-// The lineup global the erase sets, kept here until the computer manager's
-// lineup tools hold it.
-struct SavedLineupState {
-  std::int32_t LineupToUse = 0;  // the saved lineup recorded last
-};
-SavedLineupState& SavedLineups();
-void ResetSavedLineupState();
-
-// Places 1 to 100 of team slot `slot`: all ten saved lineups emptied. Leaves
-// `LineupToUse` at 11.
+// Places 1 to 100 of team slot `slot`: all ten saved lineups emptied. The
+// computer manager hands the lineup it applies by argument, so no lineup
+// number is left behind for it.
 void EraseLineups(int slot);
 
 }  // namespace halvar::league

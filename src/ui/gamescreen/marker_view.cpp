@@ -122,6 +122,16 @@ void FieldMarkerView::Draw(const Marker& m) {
   label_->repaint();
 }
 
+void FieldMarkerView::ShowMilestoneBanner(const std::string& caption) {
+  if (!milestone_) return;
+  milestone_->setText(Text(caption));
+  milestone_->adjustSize();
+  // Over the outfield grass, clear of the scoreboard.
+  milestone_->move(std::max(0, (field_->width() - milestone_->width()) / 2), field_->height() * 2 / 5);
+  milestone_->show();
+  milestone_->raise();
+}
+
 void FieldMarkerView::FocusPlayList() {
   if (walking_ && focus_) focus_();
 }

@@ -32,7 +32,10 @@ class FieldMarkerView : public engine::MarkerView {
   void Pause(int milliseconds) override;
   void SizeLabel(const std::string& caption) override;
   void ShowBallMarker(const std::string& caption, int left, int top, const engine::MarkerLook& look) override;
+  void ShowMilestoneBanner(const std::string& caption) override;
   void FocusPlayList() override;
+  // The label the milestone banner is shown in, over the outfield grass.
+  void SetMilestoneLabel(QLabel* label) { milestone_ = label; }
 
   // While a play is walked markers are drawn as built; otherwise kept.
   void SetWalking(bool walking) { walking_ = walking; }
@@ -58,6 +61,7 @@ class FieldMarkerView : public engine::MarkerView {
   std::function<void()> focus_;
   std::function<std::vector<QRect>()> keepClear_;
   QLabel* label_ = nullptr;
+  QLabel* milestone_ = nullptr;
   bool walking_ = false;
   std::optional<Marker> kept_;
   bool keptResolved_ = false;  // the kept marker's play has been resolved

@@ -248,6 +248,7 @@ ScreenPresenter::ScreenPresenter(PlayRowsPanel* rows, QListWidget* list, Painted
         }
         return keep;
       });
+  marker_->SetMilestoneLabel(milestone_);
 }
 
 ScreenPresenter::~ScreenPresenter() { Uninstall(); }
@@ -425,20 +426,12 @@ void ScreenPresenter::SpectatorMoment() {
   screen_.OfferSpectatorPause(false);
 }
 
-// The milestone the play earned, over the park. The text is worked out on
-// the counts as they stand; the message it leaves behind is put back.
+// The milestone the play earned, over the park, through the engine's banner
+// and this screen's marker view (its waits, the label, the play list's focus).
 void ScreenPresenter::ShowMilestone() {
   if (Setup(gs::ShowMilestoneBanner) != 1 || game::ExhibitionGame() || game::PlayoffDay()) return;
-  const std::string text = game::MilestoneBannerText();
-  if (text.empty()) return;
-  for (int k = 0; k < 5; ++k) Wait(100);
-  milestone_->setText(Q(" " + text + " "));
-  milestone_->adjustSize();
-  // Over the outfield grass, clear of the scoreboard.
-  milestone_->move(std::max(0, (field_->width() - milestone_->width()) / 2), field_->height() * 2 / 5);
-  milestone_->show();
-  milestone_->raise();
-  for (int k = 0; k < 5; ++k) Wait(150);
+  const platform::ScopedBinding<engine::MarkerView> bound{engine::MarkerViewBinding(), *marker_};
+  engine::BuildMilestoneAlert();
 }
 
 // Where the shown play's lines end, for the announcements that follow it.

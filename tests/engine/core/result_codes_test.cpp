@@ -63,32 +63,31 @@ TEST(ResultCodes, PrintsAsItsWord) {
 TEST(ResultCodes, GroupMembership) {
   struct Case {
     ResultCode code;
-    bool pitch, nonTerminal, interruption, noFlight, errorCandidate, noLogEntry, hit;
+    bool pitch, nonTerminal, noFlight, errorCandidate, noLogEntry, hit;
   };
   const Case cases[] = {
-      {Ball, true, true, false, true, false, true, false},
-      {Strike, true, true, false, true, false, true, false},
-      {Foul, true, true, false, true, false, true, false},
-      {Strikeout, false, false, false, true, true, false, false},
-      {Walk, false, false, false, true, false, false, false},
-      {GroundBall, false, false, false, false, true, false, false},
-      {LineOut, false, false, false, false, false, false, false},
-      {HomeRun, false, false, false, true, false, false, true},
-      {Triple, false, false, false, true, false, false, true},
-      {HitByPitch, false, false, false, true, false, false, false},
-      {Time, false, true, true, true, false, true, false},
-      {RainedOut, false, true, true, true, false, false, false},
-      {FoulError, false, true, false, false, false, false, false},
-      {PassedBall, false, true, false, false, false, false, false},
-      {WildPitch, false, true, false, true, false, false, false},
-      {None, false, true, false, false, false, false, false},
-      {StolenBase, false, false, false, false, false, false, false},
+      {Ball, true, true, true, false, true, false},
+      {Strike, true, true, true, false, true, false},
+      {Foul, true, true, true, false, true, false},
+      {Strikeout, false, false, true, true, false, false},
+      {Walk, false, false, true, false, false, false},
+      {GroundBall, false, false, false, true, false, false},
+      {LineOut, false, false, false, false, false, false},
+      {HomeRun, false, false, true, false, false, true},
+      {Triple, false, false, true, false, false, true},
+      {HitByPitch, false, false, true, false, false, false},
+      {Time, false, true, true, false, true, false},
+      {RainedOut, false, true, true, false, false, false},
+      {FoulError, false, true, false, false, false, false},
+      {PassedBall, false, true, false, false, false, false},
+      {WildPitch, false, true, true, false, false, false},
+      {None, false, true, false, false, false, false},
+      {StolenBase, false, false, false, false, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
     EXPECT_EQ(IsPitchCode(c.code), c.pitch);
     EXPECT_EQ(IsNonTerminalPitchCode(c.code), c.nonTerminal);
-    EXPECT_EQ(IsInterruptionCode(c.code), c.interruption);
     EXPECT_EQ(GetsNoBattedBallFlight(c.code), c.noFlight);
     EXPECT_EQ(MayBecomeError(c.code), c.errorCandidate);
     EXPECT_EQ(OpensNoPlayLogEntry(c.code), c.noLogEntry);

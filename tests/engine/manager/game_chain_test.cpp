@@ -18,6 +18,7 @@
 #include "support/game_fixture.h"
 #include "support/stub_results.h"
 #include "season/setup/off_schedule_game.h"
+#include "support/game_state_checks.h"
 
 namespace halvar::engine {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(GameChainTest, ASeededGameRunsToItsEndAndIsNeverPitchedAfterIt) {
   // The defence has its turn before every pitch, and again after a change of
   // pitcher or hitter.
   EXPECT_GE(played.alignments, played.steps);
-  EXPECT_TRUE(GameStateIsValid());
+  EXPECT_TRUE(halvar::testing::GameStateIsValid());
 
   // A finished game stays finished, before its driver closes it and after.
   EXPECT_EQ(PlayOnUntilTheChainStops(10), 0);

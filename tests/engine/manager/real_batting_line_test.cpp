@@ -1,4 +1,4 @@
-// The manager's remembered real batting line leaves what a fresh one leaves.
+// The manager's remembered real batting hands leave what a fresh line leaves.
 #include "engine/manager/real_batting_line.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,17 @@ void LeagueLine() {
 }
 void KeptLine() {
   const Chosen& c = Choice();
-  FormatRealBattingLine(c.slot, c.place, c.set);
+  FormatRealBattingHands(c.slot, c.place);
+}
+
+// The hand texts a line leaves: what the remembered hands write of it.
+std::vector<std::string> HandState() {
+  const auto& f = formulas::Formulas();
+  std::vector<std::string> out;
+  for (const auto* texts : {&f.AverageTexts, &f.OnBaseTexts, &f.SluggingTexts, &f.RunsCreatedTexts})
+    out.insert(out.end(), texts->begin(), texts->end());
+  for (int v : {f.PlayoffStatsFlag, f.SideIndex}) out.push_back(std::to_string(v));
+  return out;
 }
 
 std::vector<std::string> LineState() {
@@ -80,13 +90,13 @@ class RememberedRealBattingLine : public halvar::testing::FreshStateTest {
     Scribble();
     Select(1);
     LeagueLine();
-    return LineState();
+    return HandState();
   }
   static std::vector<std::string> Remembered() {
     Scribble();
     Select(1);
     KeptLine();
-    return LineState();
+    return HandState();
   }
   static void Select(int set) { Choice() = {2, 7, set}; }
   static void Scribble() {
@@ -141,7 +151,7 @@ TEST_F(RememberedRealBattingLine, SameLinesAtAnotherPlaceMatchAFreshLine) {
     Choice().slot = 1;
     Choice().place = 3;
     format();
-    return LineState();
+    return HandState();
   };
   const auto found = atOtherPlace(&KeptLine);
   EXPECT_EQ(loader.GamePlayers2[1][3].BattingDayNight(1).Get(bl::AtBats), 0);
@@ -170,7 +180,7 @@ TEST_F(RememberedRealBattingLine, AClubMovingSlotsGetsTheLinesOfWhoStandsThere) 
     Select(1);
     Choice().slot = 1;
     format();
-    return LineState();
+    return HandState();
   };
   struct Case {
     const char* what;
@@ -211,16 +221,7 @@ TEST_F(RememberedRealBattingLine, DamagedDayLineIsRepairedAsAFreshLineDoes) {
   EXPECT_EQ(Direct(), remembered);
 }
 
-// The hand texts a line leaves, and those texts read as numbers.
-std::vector<std::string> HandState() {
-  const auto& f = formulas::Formulas();
-  std::vector<std::string> out;
-  for (const auto* texts : {&f.AverageTexts, &f.OnBaseTexts, &f.SluggingTexts, &f.RunsCreatedTexts})
-    out.insert(out.end(), texts->begin(), texts->end());
-  for (int v : {f.PlayoffStatsFlag, f.SideIndex}) out.push_back(std::to_string(v));
-  return out;
-}
-
+// The hand texts read as numbers.
 std::vector<double> TextFigures() {
   const auto& f = formulas::Formulas();
   std::vector<double> out;
@@ -314,20 +315,6 @@ TEST_F(RememberedRealBattingLine, APairLeavesWhatTwoLinesLeave) {
     EXPECT_EQ(paired, LineState());
     EXPECT_EQ(secondFigures, TextFigures());
   }
-}
-
-TEST_F(RememberedRealBattingLine, OtherSetsAndPlacesGoStraightThrough) {
-  Remembered();
-  Player().Batting(2).Set(bl::Hits, 12);
-  Scribble();
-  Select(2);
-  KeptLine();
-  const auto replay = LineState();
-  Scribble();
-  Select(2);
-  LeagueLine();
-  EXPECT_EQ(LineState(), replay);
-  EXPECT_EQ(formulas::Formulas().AverageTexts[0], " .400");
 }
 
 }  // namespace

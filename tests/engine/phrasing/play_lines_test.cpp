@@ -8,6 +8,7 @@
 
 #include "engine/core/game_state.h"
 #include "support/fresh_state.h"
+#include "support/game_state_checks.h"
 
 namespace halvar::engine {
 namespace {
@@ -101,21 +102,11 @@ TEST_F(PlayLinesTest, TheBufferStopsAtAHundredLines) {
   EXPECT_EQ(PlayLineText(100), "line 100");
   SetPlayLineCue(100, 5);
   EXPECT_EQ(PlayLineCue(100), 0);  // line 100 carries no cue
-  EXPECT_EQ(GiveCurrentLineCue(7), 0);
-}
-
-TEST_F(PlayLinesTest, ACueOnACuedLineGoesOnAFillerLine) {
-  AppendPlayLine("throws to first");
-  EXPECT_EQ(GiveCurrentLineCue(101), 1);
-  EXPECT_EQ(GiveCurrentLineCue(91), 2);
-  EXPECT_EQ(PlayLineText(2), "..");
-  EXPECT_EQ(PlayLineCue(1), 101);
-  EXPECT_EQ(PlayLineCue(2), 91);
 }
 
 TEST_F(PlayLinesTest, ClearingEmptiesLinesCuesAndCompanions) {
   AppendPlayLine("x");
-  GiveCurrentLineCue(2);
+  SetPlayLineCue(1, 2);
   TheGame().LineFielderToBall[1] = 6;
   TheGame().LineHitSound[1] = 3;
   TheGame().BattedBallLine = 1;
@@ -125,15 +116,6 @@ TEST_F(PlayLinesTest, ClearingEmptiesLinesCuesAndCompanions) {
   EXPECT_EQ(TheGame().LineFielderToBall[1], 0);
   EXPECT_EQ(TheGame().LineHitSound[1], 0);
   EXPECT_EQ(TheGame().BattedBallLine, 0);
-}
-
-TEST_F(PlayLinesTest, OnlyTheSecondOfTwoThrowsToFirstPastLineTwoIsSkipped) {
-  for (int i = 1; i <= 5; ++i) AppendPlayLine("x");
-  for (int line : {1, 2, 4, 5}) SetPlayLineCue(line, 101);
-  EXPECT_FALSE(RepeatedThrowToFirst(1));
-  EXPECT_FALSE(RepeatedThrowToFirst(2));
-  EXPECT_FALSE(RepeatedThrowToFirst(4));
-  EXPECT_TRUE(RepeatedThrowToFirst(5));
 }
 
 TEST_F(PlayLinesTest, AWalkWithTheBasesLoadedNotesEveryRunner) {
@@ -146,12 +128,12 @@ TEST_F(PlayLinesTest, AWalkWithTheBasesLoadedNotesEveryRunner) {
   NoteRunnerProgress(3, ",3H");
   NoteRunnerProgress(2, ",23");
   NoteRunnerProgress(1, ",12");
-  EXPECT_EQ(PlateAppearanceCell(1, 4), "W ");
-  EXPECT_EQ(PlateAppearanceCell(1, 3), "E6,B1,3H ");
-  EXPECT_EQ(PlateAppearanceCell(1, 2), "W,23 ");
-  EXPECT_EQ(PlateAppearanceCell(1, 1), "S,12 ");
+  EXPECT_EQ(halvar::testing::PlateAppearanceCell(1, 4), "W ");
+  EXPECT_EQ(halvar::testing::PlateAppearanceCell(1, 3), "E6,B1,3H ");
+  EXPECT_EQ(halvar::testing::PlateAppearanceCell(1, 2), "W,23 ");
+  EXPECT_EQ(halvar::testing::PlateAppearanceCell(1, 1), "S,12 ");
   NoteRunnerProgress(1, ",23");
-  EXPECT_EQ(PlateAppearanceCell(1, 1), "S,12,23 ");
+  EXPECT_EQ(halvar::testing::PlateAppearanceCell(1, 1), "S,12,23 ");
 }
 
 TEST_F(PlayLinesTest, AStolenBaseGoesIntoTheBattersCell) {
@@ -159,8 +141,8 @@ TEST_F(PlayLinesTest, AStolenBaseGoesIntoTheBattersCell) {
   game.CurrentBatter = 5;
   game.PlateAppearanceTexts[1][1][4] = "S ";
   NotePlateAppearanceEvent("SB2");
-  EXPECT_EQ(PlateAppearanceCell(1, 5), "SB2 ");
-  EXPECT_EQ(PlateAppearanceCell(1, 4), "S ");
+  EXPECT_EQ(halvar::testing::PlateAppearanceCell(1, 5), "SB2 ");
+  EXPECT_EQ(halvar::testing::PlateAppearanceCell(1, 4), "S ");
 }
 
 TEST_F(PlayLinesTest, TheSideColumnPicksTheCellAndColumnsEndAtTwenty) {
@@ -173,7 +155,6 @@ TEST_F(PlayLinesTest, TheSideColumnPicksTheCellAndColumnsEndAtTwenty) {
   game.ScorecardColumn[1] = 21;
   WritePlateAppearanceResult("K");
   NoteRunnerProgress(1, ",12");
-  EXPECT_EQ(PlateAppearanceCell(1, 1), "");
   EXPECT_EQ(game.PlateAppearanceTexts[1][21][1], "");
 }
 
@@ -186,8 +167,8 @@ TEST_F(PlayLinesTest, ABenchPlayerWritesAndReadsHisOwnCell) {
   game.CurrentBatter = 87;
   WritePlateAppearanceResult("D");
   NoteRunnerProgress(87, ",B2");
-  EXPECT_EQ(PlateAppearanceCell(1, 87), "D,B2 ");
-  EXPECT_EQ(PlateAppearanceCell(1, 3), "");
+  EXPECT_EQ(halvar::testing::PlateAppearanceCell(1, 87), "D,B2 ");
+  EXPECT_EQ(halvar::testing::PlateAppearanceCell(1, 3), "");
   ASSERT_NE(CurrentSlotCell(game, 1), nullptr);
   EXPECT_EQ(*CurrentSlotCell(game, 1), "D,B2 ");
   game.CurrentBatter = kLineupPlayers + 1;  // no cell, nothing written

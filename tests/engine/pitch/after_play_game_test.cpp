@@ -15,6 +15,7 @@
 #include "support/game_fixture.h"
 #include "support/stub_results.h"
 #include "support/fresh_state.h"
+#include "support/game_state_checks.h"
 
 namespace halvar::engine {
 namespace {
@@ -49,7 +50,7 @@ TEST_P(SeasonGameStepTest, PlaysToTheEndKeepingTheInningRules) {
     const int side = g.BattingSide, inning = g.Inning;
     PlayNextPitch();
     ++steps;
-    ASSERT_TRUE(GameStateIsValid()) << "step " << steps << " code " << g.ResultCode;
+    ASSERT_TRUE(halvar::testing::GameStateIsValid()) << "step " << steps << " code " << g.ResultCode;
     if (g.GameOver) break;
     ASSERT_LT(g.Outs, 3) << "step " << steps;
     if (g.BattingSide == side) {
@@ -115,7 +116,7 @@ TEST_F(SeasonGameStepTest, ATieGoesToExtraInningsWithTheRunnerOnSecond) {
   while (!g.GameOver && steps < 200) {
     PlayNextPitch();
     ++steps;
-    ASSERT_TRUE(GameStateIsValid());
+    ASSERT_TRUE(halvar::testing::GameStateIsValid());
     if (g.BattingSide != side && !g.GameOver) {
       side = g.BattingSide;
       if (g.Inning > 9) runnersAtExtraHalfStart.push_back(g.RunnerOnBase[2]);

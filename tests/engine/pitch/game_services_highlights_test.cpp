@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/pitch/game_services_highlights.h"
+#include "engine/finder/setup.h"
 #include "engine/pitch/game_services_test_support.h"
 #include "platform/files.h"
 

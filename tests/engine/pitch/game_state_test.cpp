@@ -26,6 +26,7 @@
 #include "records/team_record.h"
 #include "records/ticker_record.h"
 #include "support/fresh_state.h"
+#include "support/game_state_checks.h"
 
 namespace halvar::engine {
 namespace {
@@ -97,7 +98,7 @@ TEST_F(GameStateTest, InvariantsRejectImpossibleCountsBasesAndScores) {
   for (const auto& c : cases) {
     auto g = std::make_unique<GameState>();  // large: kept off the stack
     c.change(*g);
-    EXPECT_EQ(GameStateIsValid(*g), c.valid) << c.what;
+    EXPECT_EQ(halvar::testing::GameStateIsValid(*g), c.valid) << c.what;
   }
 }
 
@@ -219,7 +220,7 @@ TEST_F(GameStateTest, ResetGivesStartValuesAndClearsTheLastGame) {
   EXPECT_EQ(g.ClubInGameMarker[3], 1);
   EXPECT_EQ(g.ClubInGameMarker[7], 1);
   EXPECT_EQ(g.CompatibilityMode[1], 22);
-  EXPECT_TRUE(GameStateIsValid(g));
+  EXPECT_TRUE(halvar::testing::GameStateIsValid(g));
 }
 
 // The large tables clear and copy only the rows a game reached: a row written

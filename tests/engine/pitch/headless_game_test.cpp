@@ -19,6 +19,7 @@
 #include "support/stub_results.h"
 #include "support/fresh_state.h"
 #include "season/setup/off_schedule_game.h"
+#include "support/game_state_checks.h"
 
 namespace halvar::engine {
 namespace {
@@ -103,7 +104,7 @@ TEST_F(HeadlessGameTest, WithNoResultProceduresAStepPlaysNothingAndSaysSo) {
   PlayNextPitch();
   EXPECT_EQ(season_.Dialogs().messages.size(), 1u);
   EXPECT_EQ(TheGame().Outs, 0);
-  EXPECT_TRUE(GameStateIsValid());
+  EXPECT_TRUE(halvar::testing::GameStateIsValid());
 }
 
 // The third out of either half: the sides change, the count, outs and bases
@@ -142,7 +143,7 @@ TEST_F(HeadlessGameTest, TheThirdOutEndsTheHalfInning) {
     EXPECT_EQ(g.Balls + g.Strikes, 0);
     EXPECT_EQ(g.RunnerOnBase[2], 0);
     EXPECT_TRUE(g.BasesOccupied.empty());
-    EXPECT_TRUE(GameStateIsValid());
+    EXPECT_TRUE(halvar::testing::GameStateIsValid());
     // The next step is the new half's first: it does not end it again.
     finder.emplace(step_seam::FindResult, [] { TheGame().ResultCode = ResultCode::Ball; });
     PlayNextPitch();
@@ -169,7 +170,7 @@ TEST_F(HeadlessGameTest, SeededComputerGamesRunToTheEnd) {
       const int inning = g.Inning;
       PlayNextPitch();
       ++steps;
-      ASSERT_TRUE(GameStateIsValid()) << "step " << steps << " code " << g.ResultCode;
+      ASSERT_TRUE(halvar::testing::GameStateIsValid()) << "step " << steps << " code " << g.ResultCode;
       if (g.GameOver) break;
       // The third out closes the half-inning in the step that makes it.
       ASSERT_LT(g.Outs, 3) << "step " << steps;

@@ -15,6 +15,7 @@
 #include "records/team_record.h"
 #include "support/fresh_state.h"
 #include "support/game_fixture.h"
+#include "support/game_state_checks.h"
 
 namespace halvar::engine {
 namespace {
@@ -42,7 +43,7 @@ TEST_F(StandInLineupTest, RealClubsFieldNineDistinctPlayersWithThePitcherBatting
   EXPECT_EQ(g.CurrentPitcher, g.FieldersByPosition[2][1]);
   EXPECT_EQ(g.CurrentBatter, g.BattingOrder[1][1]);
   EXPECT_TRUE(league::Game().GameInProgress);
-  EXPECT_TRUE(GameStateIsValid());
+  EXPECT_TRUE(halvar::testing::GameStateIsValid());
 }
 
 // Fielders by their real time at each position: innings where the record has

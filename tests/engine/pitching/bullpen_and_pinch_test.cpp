@@ -21,6 +21,17 @@ using halvar::testing::kBenchLast;
 
 class BullpenSituationTest : public halvar::testing::PitchingTest {};
 
+// The role's word, for the failure messages.
+const char* RoleWord(ReliefRole role) {
+  switch (role) {
+    case ReliefRole::Closer: return "CLOSER";
+    case ReliefRole::Setup: return "SETUP";
+    case ReliefRole::Long: return "LONG";
+    case ReliefRole::Mopup: return "MOPUP";
+  }
+  return "?";
+}
+
 TEST_F(BullpenSituationTest, TheRoleTheSituationCallsFor) {
   struct Case {
     const char* name;
@@ -43,7 +54,7 @@ TEST_F(BullpenSituationTest, TheRoleTheSituationCallsFor) {
     G().RegulationInnings = c.innings;
     formulas::SeedRandom(5);
     AssessBullpenSituation();
-    EXPECT_EQ(ReliefRoleWord(PM().ReliefRoleNeeded), std::string(ReliefRoleWord(c.role))) << c.name;
+    EXPECT_EQ(RoleWord(PM().ReliefRoleNeeded), std::string(RoleWord(c.role))) << c.name;
   }
 }
 

@@ -24,6 +24,7 @@
 #include "records/team_record.h"
 #include "support/game_fixture.h"
 #include "season/setup/off_schedule_game.h"
+#include "support/game_state_checks.h"
 
 namespace halvar::engine {
 namespace {
@@ -126,7 +127,7 @@ GameTally PlayChecked(int visitor, int home, std::uint64_t seed) {
     t.trace.push_back(std::to_string(g.Inning) + "/" + std::to_string(g.Outs) + " " +
                       std::string(ResultCodeWord(g.ResultCode)) + " " + std::to_string(formulas::RandomDrawCount()) +
                       " p" + std::to_string(g.FieldersByPosition[Z(g.FieldingSide)][1]));
-    if (!GameStateIsValid()) t.faults.push_back("the game state broke its invariants");
+    if (!halvar::testing::GameStateIsValid()) t.faults.push_back("the game state broke its invariants");
     if (g.Outs > 3) t.faults.push_back("more than three outs");
     if (g.BattingSide != lastSide || g.Inning != lastInning) {
       const int made = OutsPitchedBy(Other(lastSide)) - outsAtHalfStart;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scoring/scoring_test_fixture.h"
+#include "support/game_state_checks.h"
 
 namespace halvar::engine::scoring_test {
 namespace {
@@ -287,7 +288,7 @@ TEST_F(ScoringPlay, GameEndingHomeRunEndsWhenTheBatterScores) {
   Score(0);
   EXPECT_TRUE(g.GameOver);
   EXPECT_EQ(g.RunsBySide[2], 5);
-  EXPECT_TRUE(GameStateIsValid());
+  EXPECT_TRUE(halvar::testing::GameStateIsValid());
 }
 
 TEST_F(ScoringPlay, TyingRunBlowsTheCloserSaveAndClearsThePitchersOfRecord) {

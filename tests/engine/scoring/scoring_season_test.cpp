@@ -9,6 +9,7 @@
 #include "records/player_record.h"
 #include "support/game_fixture.h"
 #include "support/fresh_state.h"
+#include "support/game_state_checks.h"
 
 namespace halvar::engine {
 namespace {
@@ -58,7 +59,7 @@ TEST_F(ScoringSeasonTest, ASingleScoresTheRunnerFromSecondAndCountsTheAtBat) {
   RecordScoringPlay();
   CountAtBat();
   EXPECT_EQ(g.RunsBySide[1], 1);
-  EXPECT_TRUE(GameStateIsValid());
+  EXPECT_TRUE(halvar::testing::GameStateIsValid());
   EXPECT_EQ(P(1, runner).BattingExtra(2).Get(be::Runs), runsBefore + 1);
   EXPECT_EQ(P(1, runner).BattingExtra(3).Get(be::Runs), 1);
   EXPECT_EQ(P(2, pitcher).Pitching(3).Get(pl::EarnedRuns), 1);

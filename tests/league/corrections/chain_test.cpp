@@ -149,8 +149,9 @@ TEST_F(CorrectionChainTest, ShippedListsReadWithoutProblems) {
   const auto text = platform::ReadWholeFile(shipped / std::string(kShutoutList));
   ASSERT_TRUE(text);
   std::set<std::string> names;
-  auto sections = ParseListSections(*text);
-  for (const auto& row : sections[""]) {
+  std::vector<ListProblem> problems;
+  const CorrectionList shutouts = ParseCorrectionList(*text, {kShutoutList, {}, {""}}, problems);
+  for (const auto& row : shutouts.Table("")) {
     ASSERT_EQ(row.values.size(), 2u) << row.line;
     EXPECT_TRUE(names.insert(row.values[0]).second) << row.values[0];
     const int value = std::stoi(row.values[1]);

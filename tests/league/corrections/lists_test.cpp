@@ -96,7 +96,7 @@ TEST_F(CorrectionListTest, HomeParkOf2010Players) {
   EXPECT_EQ(s.CorrectionLookupResult, -5);
   s.CorrectionLookupName = "Dane Orr";
   s.CorrectionLookupKey = 12;
-  LookupHomeParkCorrection();
+  LookupPlayerCorrectionValue();
   EXPECT_EQ(s.CorrectionLookupResult, 44);
   EXPECT_TRUE(dialogs_.messages.empty());
 }

@@ -118,7 +118,7 @@ TEST_F(TeamSlotsTest, AWatchedTableTellsOfEveryWriteBeforeItHappens) {
   EXPECT_EQ(keeper.all, walked + 1);
   table->Clear();
   EXPECT_EQ(keeper.all, walked + 2);
-  table->StopWatching(&keeper);
+  StopWatchingSlotTable(table.get(), &keeper);
   SetByte((*table)[44], 1);
   table->Clear();
   EXPECT_EQ(keeper.places.size(), 2u);
@@ -175,7 +175,7 @@ TEST_F(TeamSlotsTest, APlaceClearedOnDemandReadsAsZeroHoweverItIsReached) {
   table->Clear();
   table->Watch(&keeper);
   table->Overwritten(7) = whole;
-  table->StopWatching(&keeper);
+  StopWatchingSlotTable(table.get(), &keeper);
   EXPECT_EQ(keeper.zero, std::vector<bool>{true});
   EXPECT_EQ(std::as_const(*table)[7].bytes, whole.bytes);
 }

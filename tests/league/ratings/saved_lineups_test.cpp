@@ -33,7 +33,6 @@ TEST_F(SavedLineups, EraseEmptiesEveryPlaceOfTheSlotItIsGiven) {
   league::EraseLineups(kSlot);
   for (int k = 1; k <= 100; ++k)
     for (int n = 1; n <= 10; ++n) ASSERT_EQ(Slot(k, n) + Position(k, n), 0) << k << " " << n;
-  EXPECT_EQ(league::SavedLineups().LineupToUse, 11);
   EXPECT_EQ(P(1, 2).Get(player::SavedLineupOrder, 1), 5);
 }
 

@@ -10,16 +10,6 @@ PitchingManagerState gPitching;
 const platform::StateResetRegistrar kStateReset{"computer manager pitching", &ResetPitchingManagerState};
 }  // namespace
 
-const char* ReliefRoleWord(ReliefRole role) {
-  switch (role) {
-    case ReliefRole::Closer: return "CLOSER";
-    case ReliefRole::Setup: return "SETUP";
-    case ReliefRole::Long: return "LONG";
-    case ReliefRole::Mopup: return "MOPUP";
-  }
-  return "SETUP";
-}
-
 PitchingManagerState& PitchingManager() { return gPitching; }
 void ResetPitchingManagerState() { gPitching = PitchingManagerState{}; }
 

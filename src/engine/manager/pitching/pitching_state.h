@@ -12,7 +12,6 @@ namespace halvar::engine {
 
 // The job a reliever is wanted for.
 enum class ReliefRole { Closer, Setup, Long, Mopup };
-const char* ReliefRoleWord(ReliefRole role);  // "CLOSER", "SETUP", "LONG", "MOPUP"
 
 struct PitchingManagerState {
   // --- the bullpen situation (recomputed by every assessment) ---

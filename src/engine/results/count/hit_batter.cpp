@@ -105,12 +105,10 @@ void MoveTheRunners() {
   const std::string r1 = LastName(g.BattingSide, g.RunnerOnBase[1]);
   const std::string r2 = LastName(g.BattingSide, g.RunnerOnBase[2]);
   const std::string r3 = LastName(g.BattingSide, g.RunnerOnBase[3]);
-  const ForcedAdvance quiet{.NoteInBatterCell = false};
   const std::string& bases = g.BasesOccupied;
   if (bases == "1" || bases == "13") {
     Append(R(2) == 1 ? r1 + " to second" : r1 + " " + StoredPhrase(kScoringPositionGroup));
     NoteInBatterCell(",12");
-    AdvanceForcedRunner(1, quiet);
   } else if (bases == "12") {
     if (R(2) == 1) {
       Append(r2 + " to third");
@@ -121,8 +119,6 @@ void MoveTheRunners() {
       Append(StoredPhrase(kEverybodyUpGroup));
       NoteInBatterCell(",23,12");
     }
-    AdvanceForcedRunner(2, quiet);
-    AdvanceForcedRunner(1, quiet);
   } else if (bases == "123") {
     if (R(2) == 1) {
       Append(r3 + " scores");
@@ -132,10 +128,9 @@ void MoveTheRunners() {
       Append(StoredPhrase(kEverybodyUpGroup));
     }
     NoteInBatterCell(",3H,23,12");
-    AdvanceForcedRunner(3, quiet);
-    AdvanceForcedRunner(2, quiet);
-    AdvanceForcedRunner(1, quiet);
   }
+  // The runners the lines named, lead runner first.
+  AdvanceForcedRunners({.NoteInBatterCell = false});
 }
 
 HitBatterPitcher ThePitcher(bool purpose) {

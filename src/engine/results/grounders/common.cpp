@@ -80,7 +80,6 @@ void SetCue(int cue) { SetPlayLineCue(G().PlayLineCount, cue); }
 void CueIfNone(int cue) {
   if (PlayLineCue(G().PlayLineCount) == 0) SetCue(cue);
 }
-int CurrentCue() { return PlayLineCue(G().PlayLineCount); }
 
 void SetHitSound(int sound) { SetSound(G().LineHitSound, sound); }
 void SetUmpireSound(int sound) { SetSound(G().LineUmpireSound, sound); }
@@ -143,10 +142,6 @@ std::string* BatterCell() {
 }
 
 void Mark(std::string_view token) { NoteInBatterCell(token); }
-
-void MarkRaw(std::string_view text) {
-  if (std::string* cell = BatterCell()) *cell += text;
-}
 
 bool CellEndsWith(std::string_view tail) {
   const std::string* cell = BatterCell();

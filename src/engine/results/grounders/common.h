@@ -74,7 +74,6 @@ void ReserveLine();   // raises the count for a line written later
 void ReturnLine();    // lowers it again
 void SetCue(int cue);
 void CueIfNone(int cue);
-int CurrentCue();
 void SetHitSound(int sound);
 void SetUmpireSound(int sound);
 void SetUmpireSoundAt(int line, int sound);
@@ -104,7 +103,6 @@ bool Playoff();
 // --- the batter's scorecard cell ----------------------------------------------------------
 std::string* BatterCell();
 void Mark(std::string_view token);     // after the right-trimmed cell, with its blank
-void MarkRaw(std::string_view text);   // appended as it stands
 bool CellEndsWith(std::string_view tail);
 
 // --- the description ----------------------------------------------------------------------

@@ -237,10 +237,6 @@ std::string TeamCity(int number) {
   const auto* team = Team(number);
   return team ? platform::Trim(team->Get(records::team::City)) : std::string();
 }
-int SetupOption(int offset) {
-  return league::League().setup.GameSetup.Get(records::At<std::uint8_t>{static_cast<std::size_t>(offset)});
-}
-
 std::string ExtraBaseLocationWords(int location) {
   switch (location) {
     case 7: return "to left";

@@ -100,7 +100,6 @@ int BattingTeamYear();
 int BattingTeamNumber();
 int FieldingTeamNumber();
 std::string TeamCity(int teamNumber);
-int SetupOption(int offset);
 
 // The location words of the extra-base hits (the double, triple and home run
 // name the lines "down the ... field line"); the single's are in location_words.h.

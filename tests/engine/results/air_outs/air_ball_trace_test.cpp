@@ -19,6 +19,7 @@
 #include "support/fresh_state.h"
 #include "support/game_fixture.h"
 #include "support/stub_results.h"
+#include "support/game_state_checks.h"
 
 namespace halvar::testing {
 namespace {
@@ -117,7 +118,7 @@ TEST_F(AirBallGameTest, SeededGamesWithTheAirBallsPlayToTheirEndWithAValidState)
     int steps = 0;
     for (; steps < 6000 && !engine::TheGame().GameOver; ++steps) {
       engine::PlayNextPitch();
-      ASSERT_TRUE(engine::GameStateIsValid()) << visitor << " at " << home << " step " << steps;
+      ASSERT_TRUE(halvar::testing::GameStateIsValid()) << visitor << " at " << home << " step " << steps;
     }
     EXPECT_TRUE(engine::TheGame().GameOver) << visitor << " at " << home;
     // A whole game plays air balls; seeded games here make 16 to 32 of them.

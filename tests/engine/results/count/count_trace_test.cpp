@@ -19,6 +19,7 @@
 #include "support/quiet_commentary.h"
 #include "support/fresh_state.h"
 #include "support/game_fixture.h"
+#include "support/game_state_checks.h"
 
 namespace halvar::engine {
 namespace {
@@ -115,7 +116,7 @@ TEST_F(CountTraceTest, ASeededGamesPitchesRepeatTheirDrawsAndLines) {
   }
   EXPECT_EQ(later, kLaterPitches);
   EXPECT_TRUE(season_.Dialogs().messages.empty());
-  EXPECT_TRUE(GameStateIsValid());
+  EXPECT_TRUE(halvar::testing::GameStateIsValid());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "support/fresh_state.h"
 #include "support/game_fixture.h"
 #include "support/stub_results.h"
+#include "support/game_state_checks.h"
 
 namespace halvar::engine {
 namespace {
@@ -51,7 +52,7 @@ TEST_F(GroundBallGameTest, SeasonGamesStayValid) {
       const int stepsBefore = next.SetUpsRun;
       PlayNextPitch();
       ++steps;
-      ASSERT_TRUE(GameStateIsValid()) << "seed " << seed << " step " << steps;
+      ASSERT_TRUE(halvar::testing::GameStateIsValid()) << "seed " << seed << " step " << steps;
       if (next.SetUpsRun != stepsBefore) pitchDue = next.PitchDue == 1;
       else pitchDue = SetUpNextPlay() == NextPlayOutcome::PitchDue;
     }

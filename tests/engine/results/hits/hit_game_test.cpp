@@ -18,6 +18,7 @@
 #include "support/fresh_state.h"
 #include "support/game_fixture.h"
 #include "support/stub_results.h"
+#include "support/game_state_checks.h"
 
 namespace halvar::engine {
 namespace {
@@ -47,7 +48,7 @@ class HitGameTest : public halvar::testing::FreshStateTest {
     for (int step = 0; step < 2000 && static_cast<int>(plays.size()) < hits && !g.GameOver; ++step) {
       PlayNextPitch();
       if (!codes::IsOneOf(g.ResultCode, {Single, Double, Triple, HomeRun})) continue;
-      EXPECT_TRUE(GameStateIsValid()) << "step " << step;
+      EXPECT_TRUE(halvar::testing::GameStateIsValid()) << "step " << step;
       EXPECT_EQ(g.ContinuationCode, None) << "step " << step;
       std::string play = std::string(ResultCodeWord(g.ResultCode)) + " [" + g.BasesOccupied + "] " +
                          std::to_string(g.RunsBySide[1]) + "-" + std::to_string(g.RunsBySide[2]);

@@ -20,6 +20,7 @@
 #include "platform/binding.h"
 #include "records/extra_player_record.h"
 #include "support/calls.h"
+#include "support/game_state_checks.h"
 
 namespace halvar::engine {
 namespace {
@@ -383,7 +384,7 @@ TEST_F(ReplayTest, AHomeRunRuledFoulTakesTheWholePlayBack) {
     EXPECT_EQ(g.RbiInInning[3][2][Z(player)], 0);
   }
   // The cells are as before the pitch, the batter's with the review's mark.
-  for (int player = 1; player <= 3; ++player) EXPECT_EQ(PlateAppearanceCell(2, player), scorecard[2][1][Z(player)]);
+  for (int player = 1; player <= 3; ++player) EXPECT_EQ(halvar::testing::PlateAppearanceCell(2, player), scorecard[2][1][Z(player)]);
   EXPECT_EQ(Cell(), "Rv* ");
   EXPECT_EQ(Lines(), (std::vector<std::string>{"REPLAY: Replay review overturned the call!", "foul ball"}));
   EXPECT_EQ(g.PlayLog[1].Description, "Moss homered to left, overturned by replay, foul ball");
