@@ -71,9 +71,9 @@ TEST(PaintedGame, LeavesTheBoxOfAGameNeverPainted) {
   }
 }
 
-// The title of a doubleheader's second game names it and the first game's
-// score from the screen's first paint, before the first pitch, as it does after.
-TEST(PaintedGame, TheSecondGameOfADoubleheaderIsTitledSoBeforeItsFirstPitch) {
+// The titles of a doubleheader's games name them, the second's with the first
+// game's score, from the screen's first paint, before the first pitch, as after.
+TEST(PaintedGame, TheGamesOfADoubleheaderAreTitledSoBeforeTheirFirstPitch) {
   namespace sg = records::schedule_game;
   halvar::testing::SeasonGame season("1927", "AL");
   ASSERT_TRUE(season.Installed());
@@ -90,6 +90,14 @@ TEST(PaintedGame, TheSecondGameOfADoubleheaderIsTitledSoBeforeItsFirstPitch) {
     }
   }
   ASSERT_GT(second, 0) << "the 1927 schedule has doubleheaders";
+  PaintMemory memory;
+  const Rect park{3000, 0, 9000, 6750};
+  {
+    GameSession opener;
+    ASSERT_EQ(opener.SetUpScheduledGame(first), "");
+    const std::string title = PaintGameScreen(memory, park).title;
+    EXPECT_EQ(title.rfind("Game 1    ", 0), 0u) << title;
+  }
   auto& played = schedule.ScheduleTable[static_cast<std::size_t>(first)];
   played.Set(sg::ResultMark, sg::kResultStored);
   played.Set(sg::TeamTotals, sg::kVisitorRuns, 5);
@@ -98,8 +106,6 @@ TEST(PaintedGame, TheSecondGameOfADoubleheaderIsTitledSoBeforeItsFirstPitch) {
   GameSession session;
   ASSERT_EQ(session.SetUpScheduledGame(second), "");
   const std::string result = "(Game 1:  " + session.TeamCity(1) + " 5, " + session.TeamCity(2) + " 3)";
-  PaintMemory memory;
-  const Rect park{3000, 0, 9000, 6750};
   const std::string before = PaintGameScreen(memory, park).title;
   EXPECT_EQ(before.rfind("Game 2    ", 0), 0u) << before;
   EXPECT_NE(before.find(result), std::string::npos) << before;
