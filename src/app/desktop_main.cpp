@@ -367,6 +367,8 @@ bool PlayPicturePitches(halvar::ui::GameScreenWindow& screen, int pitches, const
       break;
     }
   }
+  // The pitches were played unshown: the rows show the game's last lines, as a resumed game's do.
+  screen.Presenter().ShowLastLines(session.PlayByPlay());
   screen.Refresh();
   return reached();
 }

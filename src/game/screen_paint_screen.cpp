@@ -8,6 +8,7 @@
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
 #include "engine/manager/next_play_state.h"
+#include "engine/pitch/pitch_step.h"
 #include "formulas/lines.h"
 #include "game/ingame_state.h"
 #include "game/mound_visits.h"
@@ -559,8 +560,11 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
   const int parkIndex = std::clamp(league::Game().ParkIndex, 1, league::kParkCount);
   const records::ParkRecord& park = league::League().parks.ParkTable[Z(parkIndex)];
   TitleInput t;
-  t.doubleheaderFirst = g.DoubleheaderGame == 1;
-  t.doubleheaderSecond = g.DoubleheaderGame2 == 1;
+  // Before the first pitch fixes them, the day's schedule says which game of a pair this is.
+  const engine::TodaysDoubleheader pending =
+      g.RegulationInningsFixed == 99 ? engine::TodaysDoubleheader{} : engine::DoubleheaderOfToday();
+  t.doubleheaderFirst = g.DoubleheaderGame == 1 || pending.first;
+  t.doubleheaderSecond = g.DoubleheaderGame2 == 1 || pending.second;
   t.playoff = playoff;
   for (int side = 1; side <= 2; ++side) {
     if (const records::TeamRecord* team = Team(side)) {
@@ -571,8 +575,9 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
   t.parkName = Out(park.Get(records::park::ParkName));
   t.parkIndex = parkIndex;
   if (const records::TeamRecord* home = Team(2)) t.homeSeason = home->Get(tr::Year);
-  t.firstGameVisitorRuns = g.DoubleheaderFirstGameRuns[1];
-  t.firstGameHomeRuns = g.DoubleheaderFirstGameRuns[2];
+  const auto& firstGameRuns = pending.second ? pending.firstGameRuns : g.DoubleheaderFirstGameRuns;
+  t.firstGameVisitorRuns = firstGameRuns[1];
+  t.firstGameHomeRuns = firstGameRuns[2];
   // The park's factors for the season, the home pitcher's when his is the one before.
   t.parkEffects = Rule(lr::ParkEffect) == 1;
   if (t.parkEffects) {

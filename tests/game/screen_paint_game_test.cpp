@@ -6,9 +6,12 @@
 #include <iterator>
 
 #include "engine/core/game_state.h"
+#include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
 #include "game/game_session.h"
 #include "game/screen_paint_screen.h"
+#include "league/files/league_state.h"
+#include "records/schedule_game_record.h"
 #include "season/box/box_file.h"
 #include "support/game_fixture.h"
 
@@ -66,6 +69,52 @@ TEST(PaintedGame, LeavesTheBoxOfAGameNeverPainted) {
     EXPECT_GT(painted.chanceRows, 30) << year;
     EXPECT_EQ(painted.box, plain.box) << year;
   }
+}
+
+// The titles of a doubleheader's games name them, the second's with the first
+// game's score, from the screen's first paint, before the first pitch, as after.
+TEST(PaintedGame, TheGamesOfADoubleheaderAreTitledSoBeforeTheirFirstPitch) {
+  namespace sg = records::schedule_game;
+  halvar::testing::SeasonGame season("1927", "AL");
+  ASSERT_TRUE(season.Installed());
+  auto& schedule = league::League().schedule;
+  int first = 0, second = 0;
+  for (int k = 2; k <= schedule.ScheduleCount && !second; ++k) {
+    const auto& game = schedule.ScheduleTable[static_cast<std::size_t>(k)];
+    const auto& before = schedule.ScheduleTable[static_cast<std::size_t>(k - 1)];
+    if (game.Get(sg::GameOfDay) == 2 && before.Get(sg::GameOfDay) == 1 &&
+        before.Get(sg::VisitorTeam) == game.Get(sg::VisitorTeam) && before.Get(sg::HomeTeam) == game.Get(sg::HomeTeam) &&
+        before.Get(sg::Month) == game.Get(sg::Month) && before.Get(sg::Day) == game.Get(sg::Day)) {
+      first = k - 1;
+      second = k;
+    }
+  }
+  ASSERT_GT(second, 0) << "the 1927 schedule has doubleheaders";
+  PaintMemory memory;
+  const Rect park{3000, 0, 9000, 6750};
+  {
+    GameSession opener;
+    ASSERT_EQ(opener.SetUpScheduledGame(first), "");
+    const std::string title = PaintGameScreen(memory, park).title;
+    EXPECT_EQ(title.rfind("Game 1    ", 0), 0u) << title;
+  }
+  auto& played = schedule.ScheduleTable[static_cast<std::size_t>(first)];
+  played.Set(sg::ResultMark, sg::kResultStored);
+  played.Set(sg::TeamTotals, sg::kVisitorRuns, 5);
+  played.Set(sg::TeamTotals, sg::kHomeRuns, 3);
+  formulas::SeedRandom(5);
+  GameSession session;
+  ASSERT_EQ(session.SetUpScheduledGame(second), "");
+  const std::string result = "(Game 1:  " + session.TeamCity(1) + " 5, " + session.TeamCity(2) + " 3)";
+  const std::string before = PaintGameScreen(memory, park).title;
+  EXPECT_EQ(before.rfind("Game 2    ", 0), 0u) << before;
+  EXPECT_NE(before.find(result), std::string::npos) << before;
+  // The pitch engine's fixing of the game's values agrees with what the screen read.
+  engine::FixGameLevelValues();
+  EXPECT_EQ(engine::TheGame().DoubleheaderGame2, 1);
+  const std::string after = PaintGameScreen(memory, park).title;
+  EXPECT_EQ(after.rfind("Game 2    ", 0), 0u) << after;
+  EXPECT_NE(after.find(result), std::string::npos) << after;
 }
 
 }  // namespace

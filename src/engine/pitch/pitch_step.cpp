@@ -55,6 +55,39 @@ bool IsSecondGameOfPair(const records::ScheduleGameRecord& game, const PairOfDay
   return (visitor == pair.a && home == pair.b) || (visitor == pair.b && home == pair.a);
 }
 
+}  // namespace
+
+TodaysDoubleheader DoubleheaderOfToday() {
+  TodaysDoubleheader dh;
+  const int index = league::DailyStatus().ScheduleGameIndex;
+  const auto& schedule = league::League().schedule;
+  if (index <= 0 || index > schedule.ScheduleCount || Index(index) >= schedule.ScheduleTable.size()) return dh;
+  dh.gameOfDay = schedule.ScheduleTable[Index(index)].Get(sg::GameOfDay);
+  const league::GameDay& today = engine::TheGame().Today;
+  const PairOfDay pair{SideTeam(1), SideTeam(2), today.month, today.day};
+  const auto games = league::GamesByDate().GamesOn(league::ScheduleDateKey(pair.month, pair.day));
+  if (dh.gameOfDay == 2) {
+    // The second game: the first one's runs, as its result was stored, for the title and the box.
+    dh.second = true;
+    for (const int k : games) {
+      const records::ScheduleGameRecord& first = schedule.ScheduleTable[Index(k)];
+      const int visitor = first.Get(sg::VisitorTeam), home = first.Get(sg::HomeTeam);
+      if (k == index || first.Get(sg::GameOfDay) != 1 || first.Get(sg::ResultMark) != sg::kResultStored ||
+          !((visitor == pair.a && home == pair.b) || (visitor == pair.b && home == pair.a)))
+        continue;
+      const int visitorRuns = first.Get(sg::TeamTotals, sg::kVisitorRuns), homeRuns = first.Get(sg::TeamTotals, sg::kHomeRuns);
+      dh.firstGameRuns[1] = visitor == pair.a ? visitorRuns : homeRuns;
+      dh.firstGameRuns[2] = visitor == pair.a ? homeRuns : visitorRuns;
+    }
+  } else if (dh.gameOfDay == 1) {
+    for (const int k : games)
+      if (k != index && IsSecondGameOfPair(schedule.ScheduleTable[Index(k)], pair)) dh.first = true;
+  }
+  return dh;
+}
+
+namespace {
+
 void FixRegulationInnings() {
   auto& g = TheGame();
   if (g.RegulationInningsFixed != 99) g.RegulationInnings = InningsOrNine(RuleValue(lr::Inning));
@@ -64,31 +97,16 @@ void FixRegulationInnings() {
       g.RegulationInningsFixed == 99)
     return;
   const int doubleheaderInnings = InningsOrNine(RuleValue(lr::InningListDoubleHeader));
-  const int gameOfDay = schedule.ScheduleTable[Index(index)].Get(sg::GameOfDay);
-  if (gameOfDay == 2) g.RegulationInnings = doubleheaderInnings;
+  const TodaysDoubleheader dh = DoubleheaderOfToday();
+  if (dh.gameOfDay == 2) g.RegulationInnings = doubleheaderInnings;
   g.RegulationInningsFixed = 99;
   g.DoubleheaderGame = 0;
-  const league::GameDay& today = engine::TheGame().Today;
-  const PairOfDay pair{SideTeam(1), SideTeam(2), today.month, today.day};
-  if (gameOfDay == 2) {
-    // The second game: the first one's runs, as its result was stored, for the title and the box.
+  if (dh.second) {
     g.DoubleheaderGame2 = 1;
-    g.DoubleheaderFirstGameRuns = {};
-    for (const int k : league::GamesByDate().GamesOn(league::ScheduleDateKey(pair.month, pair.day))) {
-      const records::ScheduleGameRecord& first = schedule.ScheduleTable[Index(k)];
-      const int visitor = first.Get(sg::VisitorTeam), home = first.Get(sg::HomeTeam);
-      if (k == index || first.Get(sg::GameOfDay) != 1 || first.Get(sg::ResultMark) != sg::kResultStored ||
-          !((visitor == pair.a && home == pair.b) || (visitor == pair.b && home == pair.a)))
-        continue;
-      const int visitorRuns = first.Get(sg::TeamTotals, sg::kVisitorRuns), homeRuns = first.Get(sg::TeamTotals, sg::kHomeRuns);
-      g.DoubleheaderFirstGameRuns[1] = visitor == pair.a ? visitorRuns : homeRuns;
-      g.DoubleheaderFirstGameRuns[2] = visitor == pair.a ? homeRuns : visitorRuns;
-    }
+    g.DoubleheaderFirstGameRuns = dh.firstGameRuns;
     return;
   }
-  if (gameOfDay != 1) return;
-  for (const int k : league::GamesByDate().GamesOn(league::ScheduleDateKey(pair.month, pair.day))) {
-    if (k == index || !IsSecondGameOfPair(schedule.ScheduleTable[Index(k)], pair)) continue;
+  if (dh.first) {
     g.DoubleheaderGame = 1;
     g.RegulationInnings = doubleheaderInnings;
   }

@@ -16,6 +16,16 @@ void PlayNextPitch();
 // game; `resuming` keeps the fixed regulation innings of a saved game.
 void ResetStepState(bool resuming = false);
 
+// Whether the scheduled game in hand is the first or the second of a pair's
+// two games that day, with the first one's runs as its result was stored
+// (the second's). Reads the schedule only; an exhibition is neither.
+struct TodaysDoubleheader {
+  int gameOfDay = 0;
+  bool first = false, second = false;
+  BySide<std::int32_t> firstGameRuns{};
+};
+TodaysDoubleheader DoubleheaderOfToday();
+
 // --- the stages before the dispatch, in the order the step runs them ---
 
 // The regulation innings of this game and, in an exhibition, the pitcher of record.
