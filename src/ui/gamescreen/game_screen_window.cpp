@@ -641,7 +641,7 @@ void GameScreenWindow::MoundTrip() {
     QApplication::beep();
     return;
   }
-  const game::MoundTripOutcome trip = game::MoundTrip();
+  const game::MoundTripOutcome trip = game::MoundTrip(TurnOf(field_));
   if (Refused(trip.permission)) return;
   platform::ShowMessage(trip.text, trip.title);
   Refresh();
