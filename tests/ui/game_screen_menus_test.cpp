@@ -259,6 +259,14 @@ TEST_F(GameScreenMenus, TheDevelopersPanelTheTogglesAndTheUndoItem) {
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->isVisible());
   EXPECT_TRUE(game::ForcedResultsPanelShown());
+  // It leaves the play-call buttons and the play-by-play box to be clicked and read.
+  for (const char* kept : {"PlayCallPicture", "PbpPicture"}) {
+    const auto* w = screen.findChild<QWidget*>(kept);
+    ASSERT_NE(w, nullptr) << kept;
+    if (w->isVisible()) {
+      EXPECT_FALSE(panel->geometry().intersects(w->geometry())) << kept;
+    }
+  }
   EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-forced-results-panel.png"));
   for (int k = 0; k < 12 && session.CallAwaited() && engine::TheGame().RunnerOnBase[1] == 0; ++k) {
     screen.CallButton(1)->click();

@@ -904,8 +904,15 @@ void GameScreenWindow::ShowForcedResults() {
   if (!forcedPanel_->OpenIfDeveloper()) return;
   forcedPanel_->adjustSize();
   const QRect park = field_ ? QRect(field_->mapTo(this, field_->ParkRect().topLeft()), field_->ParkRect().size()) : rect();
-  // Over the park's lower right, clear of the line score.
-  forcedPanel_->move(std::max(0, park.right() - forcedPanel_->width() - 8), std::max(0, park.bottom() - forcedPanel_->height() - 8));
+  // Over the park's lower right, clear of the line score; lifted above the
+  // play-call panel and the play-by-play box where it would cover them, so
+  // the pitches it forces can still be called and their lines read.
+  QRect at(QPoint(std::max(0, park.right() - forcedPanel_->width() - 8), std::max(0, park.bottom() - forcedPanel_->height() - 8)),
+           forcedPanel_->size());
+  for (QWidget* kept : {callPanel_, static_cast<QWidget*>(rows_)})
+    if (kept && kept->isVisible() && at.intersects(kept->geometry())) at.moveBottom(kept->geometry().top() - 8);
+  at.moveTop(std::max(0, at.top()));
+  forcedPanel_->move(at.topLeft());
   forcedPanel_->raise();
 }
 
