@@ -1063,6 +1063,7 @@ void GameScreenWindow::Refresh() {
   holding_[2]->setText(Q(game::OutfieldCaption(holdingCaptionSize_)));
   const bool defenceCalls = session_.CallAwaited() && !session_.OffenceCalls() && !linkedTurn;
   for (QPushButton* b : holding_) b->setEnabled(defenceCalls);
+  if (forcedPanel_ && forcedPanel_->isVisible()) forcedPanel_->ShowWrittenBack();
   // The engine's step after each play governs the item (the league's "Delete Last Play Option").
   deleteLastPlay_->setEnabled(game::DeleteLastPlayMenuEnabled() &&
                               session_.DeleteLastPlayAsked().verdict != game::Verdict::Beep);
