@@ -19,6 +19,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -260,7 +261,25 @@ TEST_F(GameScreenMenus, TheDevelopersPanelTheTogglesAndTheUndoItem) {
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->isVisible());
   EXPECT_TRUE(game::ForcedResultsPanelShown());
+  // It leaves the play-call buttons and the play-by-play box to be clicked and read.
+  for (const char* kept : {"PlayCallPicture", "PbpPicture"}) {
+    const auto* w = screen.findChild<QWidget*>(kept);
+    ASSERT_NE(w, nullptr) << kept;
+    if (w->isVisible()) {
+      EXPECT_FALSE(panel->geometry().intersects(w->geometry())) << kept;
+    }
+  }
   EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-forced-results-panel.png"));
+  // A result code typed loosely is written back to its box as the finder used it.
+  panel->ResultText()->setText(" hr ");
+  ASSERT_TRUE(session.CallAwaited());
+  const std::size_t before = session.PlayByPlay().size();
+  screen.CallButton(1)->click();
+  for (int t = 0; t < 400 && !session.CallAwaited(); ++t) QApplication::processEvents();
+  if (session.PlayByPlay().size() == before) screen.ComputerCall();  // a refused call: the computer makes it
+  for (int t = 0; t < 400 && !session.CallAwaited(); ++t) QApplication::processEvents();
+  EXPECT_EQ(panel->ResultText()->text(), "HR");
+  panel->ResultText()->clear();
   for (int k = 0; k < 12 && session.CallAwaited() && engine::TheGame().RunnerOnBase[1] == 0; ++k) {
     screen.CallButton(1)->click();
     for (int t = 0; t < 200 && !session.CallAwaited(); ++t) QApplication::processEvents();

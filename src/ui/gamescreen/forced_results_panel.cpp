@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "devtools/statcheck/stat_check.h"
@@ -66,6 +67,13 @@ void ForcedResultsPanel::ApplyBoxes() {
   game::SetForcedResultBoxes({result_->text().toStdString(), fielder_->text().toStdString(),
                               location_->text().toStdString(), flyGround_->text().toStdString(),
                               throwingError_->isChecked(), hideBeforePlay_->isChecked()});
+}
+
+void ForcedResultsPanel::ShowWrittenBack() {
+  const QString written = QString::fromStdString(game::CurrentForcedResultBoxes().result);
+  if (written == result_->text()) return;
+  const QSignalBlocker quiet(result_);
+  result_->setText(written);
 }
 
 }  // namespace halvar::ui

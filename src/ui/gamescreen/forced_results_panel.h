@@ -18,6 +18,8 @@ class ForcedResultsPanel : public QGroupBox {
   bool OpenIfDeveloper();
   // The boxes as typed, handed to the result finder.
   void ApplyBoxes();
+  // The result code as the finder wrote it back (trimmed, upper case).
+  void ShowWrittenBack();
 
   QLineEdit* ResultText() const { return result_; }
   QPushButton* ThreeOutsCommand() const { return threeOuts_; }

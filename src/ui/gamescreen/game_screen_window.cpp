@@ -616,7 +616,7 @@ void GameScreenWindow::MoundTrip() {
     QApplication::beep();
     return;
   }
-  const game::MoundTripOutcome trip = game::MoundTrip();
+  const game::MoundTripOutcome trip = game::MoundTrip(TurnOf(field_));
   if (Refused(trip.permission)) return;
   platform::ShowMessage(trip.text, trip.title);
   Refresh();
@@ -879,8 +879,15 @@ void GameScreenWindow::ShowForcedResults() {
   if (!forcedPanel_->OpenIfDeveloper()) return;
   forcedPanel_->adjustSize();
   const QRect park = field_ ? QRect(field_->mapTo(this, field_->ParkRect().topLeft()), field_->ParkRect().size()) : rect();
-  // Over the park's lower right, clear of the line score.
-  forcedPanel_->move(std::max(0, park.right() - forcedPanel_->width() - 8), std::max(0, park.bottom() - forcedPanel_->height() - 8));
+  // Over the park's lower right, clear of the line score; lifted above the
+  // play-call panel and the play-by-play box where it would cover them, so
+  // the pitches it forces can still be called and their lines read.
+  QRect at(QPoint(std::max(0, park.right() - forcedPanel_->width() - 8), std::max(0, park.bottom() - forcedPanel_->height() - 8)),
+           forcedPanel_->size());
+  for (QWidget* kept : {callPanel_, static_cast<QWidget*>(rows_)})
+    if (kept && kept->isVisible() && at.intersects(kept->geometry())) at.moveBottom(kept->geometry().top() - 8);
+  at.moveTop(std::max(0, at.top()));
+  forcedPanel_->move(at.topLeft());
   forcedPanel_->raise();
 }
 
@@ -1031,6 +1038,7 @@ void GameScreenWindow::Refresh() {
   holding_[2]->setText(Q(game::OutfieldCaption(holdingCaptionSize_)));
   const bool defenceCalls = session_.CallAwaited() && !session_.OffenceCalls() && !linkedTurn;
   for (QPushButton* b : holding_) b->setEnabled(defenceCalls);
+  if (forcedPanel_ && forcedPanel_->isVisible()) forcedPanel_->ShowWrittenBack();
   // The engine's step after each play governs the item (the league's "Delete Last Play Option").
   deleteLastPlay_->setEnabled(game::DeleteLastPlayMenuEnabled() &&
                               session_.DeleteLastPlayAsked().verdict != game::Verdict::Beep);
