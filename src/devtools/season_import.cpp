@@ -364,6 +364,34 @@ SeasonImportResult ImportSeason(const SeasonInputs& in, const SeasonSpec& season
   return result;
 }
 
+std::string HistoricalScheduleFile(int year) {
+  return platform::JoinWindows(ScheduleFolder, std::to_string(year) + "SKED.TXT");
+}
+
+bool HistoricalScheduleThere(int year) { return platform::FileExists(platform::HostPath(HistoricalScheduleFile(year))); }
+
+namespace {
+
+// A season built without its schedule would hold clubs with a season's games
+// and no game to play, which every later load reports as a damaged schedule:
+// the texts are asked for instead, before anything is written.
+std::string MissingSchedules() {
+  std::vector<int> years;
+  for (const auto& season : kImportSeasons) {
+    if (std::find(years.begin(), years.end(), season.year) == years.end() && !HistoricalScheduleThere(season.year))
+      years.push_back(season.year);
+  }
+  if (years.empty()) return {};
+  std::string files;
+  for (int year : years) files += (files.empty() ? "" : ", ") + std::to_string(year) + "SKED.TXT";
+  const std::string folder =
+      ScheduleFolder == kDefaultScheduleFolder ? ScheduleFolder : "the --schedules folder " + ScheduleFolder;
+  return "The season schedule texts are missing: " + folder + " holds no " + files +
+         ". Give the folder that holds them with --schedules DIR. No season was built.";
+}
+
+}  // namespace
+
 int ImportDorvaneToolCommand_Click(DevtoolOutput& out) {
   auto& lg = league::League();
   std::string error;
@@ -371,6 +399,10 @@ int ImportDorvaneToolCommand_Click(DevtoolOutput& out) {
   teamsOptions.fieldCount = kTeamsFields;
   if (!ReadPublicDatabaseTable(kTeamsFile, teamsOptions, &error)) {
     out.Message(error);
+    return 1;
+  }
+  if (const std::string missing = MissingSchedules(); !missing.empty()) {
+    out.Message(missing);
     return 1;
   }
   lg.MessageText = "Create Seasons?";

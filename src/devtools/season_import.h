@@ -19,6 +19,10 @@ namespace halvar::devtools {
 // under the drive mapping). A setting: tools and tests point it elsewhere.
 inline constexpr const char* kDefaultScheduleFolder = "c:\\Baseball-Schedules\\";
 extern std::string ScheduleFolder;
+// The historical schedule of `year` in `ScheduleFolder`, Windows form, and
+// whether it is there.
+std::string HistoricalScheduleFile(int year);
+bool HistoricalScheduleThere(int year);
 // Where the historical game logs ("GL<year>.TXT") are kept, in the same form.
 // A season with no game log there has no availability windows.
 inline constexpr const char* kDefaultGameLogFolder = "c:\\Baseball-GameLogs\\";
@@ -97,7 +101,8 @@ SeasonImportResult ImportSeason(const SeasonInputs& inputs, const SeasonSpec& se
 
 // The tool button: asks "Create Seasons?", builds the fourteen seasons and ends
 // with the last season's folder and player count, all through `out`. 0 when
-// it ended as it should (No included).
+// it ended as it should (No included). A season whose schedule text is missing
+// stops the run before the question: nothing is written.
 int ImportDorvaneToolCommand_Click(DevtoolOutput& out);
 
 }  // namespace halvar::devtools

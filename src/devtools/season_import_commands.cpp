@@ -111,11 +111,6 @@ fs::path StagingFolder(const fs::path& seasons, const std::string& folder) { ret
 
 namespace {
 
-// The historical schedule of `year` in `ScheduleFolder`, Windows form.
-std::string ScheduleFileOf(int year) { return platform::JoinWindows(ScheduleFolder, std::to_string(year) + "SKED.TXT"); }
-
-bool ScheduleThere(int year) { return platform::FileExists(platform::HostPath(ScheduleFileOf(year))); }
-
 // Whether the league in `folder` (host path) has posted games: its scores file
 // holds a record for each.
 bool HasPostedGames(const fs::path& folder) { return platform::FileLength(platform::ResolveCase(folder / "BBSCORES")) > 0; }
@@ -201,7 +196,7 @@ int ImportSeasonCommand(const std::vector<std::string>& args) {
   for (const auto& season : seasons) years.push_back(season.year);
   years.insert(years.end(), wholeSeasons.begin(), wholeSeasons.end());
   for (int year : years) {
-    if (withoutSchedule || ScheduleThere(year)) continue;
+    if (withoutSchedule || HistoricalScheduleThere(year)) continue;
     if (schedulesGiven) {
       std::fprintf(stderr,
                    "halvar-sim: import-season: the --schedules folder holds no %dSKED.TXT; give --no-schedule to "

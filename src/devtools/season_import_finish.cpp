@@ -233,8 +233,7 @@ bool BuildSchedule(int year, const std::vector<std::string_view>& leagueCodes, c
   auto& sched = lg.schedule;
   sched.ScheduleCount = 0;
   for (auto& g : sched.ScheduleTable) g = ScheduleGameRecord{};
-  const std::string fileName = std::to_string(year) + "SKED.TXT";
-  const std::string windowsPath = platform::JoinWindows(ScheduleFolder, fileName);
+  const std::string windowsPath = HistoricalScheduleFile(year);
   auto reader = CsvReader::Open(platform::HostPath(windowsPath));
   if (!reader) {
     result.notes.push_back(folderName + ": no schedule file " + windowsPath +

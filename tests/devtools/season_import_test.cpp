@@ -411,6 +411,14 @@ class SeasonImportTest : public DevtoolsTest {
               "\"18840508\",\"0\",\"Thu\",\"BRN\",\"UA\",6,\"ALX\",\"UA\",7,\"D\",\"Rain\",\"18840602\"\r\n");
   }
 
+  // The schedule texts of the tool's seasons, but `missing`.
+  static void WriteToolSchedules(const std::vector<int>& missing) {
+    for (const auto& season : kImportSeasons) {
+      if (std::find(missing.begin(), missing.end(), season.year) != missing.end()) continue;
+      WriteFile("C:\\Baseball-Schedules\\" + std::to_string(season.year) + "SKED.TXT", "");
+    }
+  }
+
   template <class R>
   static R ReadRecord(const std::string& folder, const char* file, std::int64_t n) {
     R r;
@@ -653,6 +661,7 @@ class AnswersNo : public halvar::testing::TestDialogs {
 
 TEST_F(SeasonImportTest, AnsweringNoToCreateSeasonsWritesNothing) {
   WriteFile("c:\\dorvane\\teams.csv", "yearID,lgID,teamID\r\n1884,UA,ALT\r\n");
+  WriteToolSchedules({});
   AnswersNo no;
   std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound{std::in_place, platform::DialogsBinding(), no};
   DialogsDevtoolOutput window;
@@ -661,6 +670,37 @@ TEST_F(SeasonImportTest, AnsweringNoToCreateSeasonsWritesNothing) {
   ASSERT_EQ(no.asked.size(), 1u);
   EXPECT_EQ(no.asked[0], "Create Seasons?");
   EXPECT_TRUE(std::filesystem::is_empty(platform::HostPath("C:\\vantrel-data\\baseball\\Seasons")));
+}
+
+// A season built without its schedule would be a league every later command
+// reports as damaged: the run stops before its question, names the texts
+// missing, where they were looked for and the option that points elsewhere.
+TEST_F(SeasonImportTest, MissingScheduleTextsStopTheToolBeforeAnythingIsWritten) {
+  WriteFile("c:\\dorvane\\teams.csv", "yearID,lgID,teamID\r\n1884,UA,ALT\r\n");
+  struct Case {
+    const char* what;
+    std::vector<int> missing;
+  };
+  const Case cases[] = {{"none there", {1882, 1883, 1884, 1885, 1886, 1887, 1888, 1889, 1890, 1891, 1914, 1915}},
+                        {"one year missing", {1915}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(platform::HostPath("C:\\Baseball-Schedules"));
+    WriteToolSchedules(c.missing);
+    AnswersNo window;
+    std::optional<platform::ScopedBinding<platform::Dialogs>> bound{std::in_place, platform::DialogsBinding(), window};
+    DialogsDevtoolOutput out;
+    EXPECT_EQ(ImportDorvaneToolCommand_Click(out), 1);
+    bound.reset();
+    EXPECT_TRUE(window.asked.empty());
+    EXPECT_TRUE(window.Mentions("c:\\Baseball-Schedules\\"));
+    EXPECT_TRUE(window.Mentions("--schedules DIR"));
+    for (int year : {1882, 1914, 1915}) {
+      const bool missing = std::find(c.missing.begin(), c.missing.end(), year) != c.missing.end();
+      EXPECT_EQ(window.Mentions(std::to_string(year) + "SKED.TXT"), missing) << year;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(platform::HostPath("C:\\vantrel-data\\baseball\\Seasons")));
+  }
 }
 
 TEST_F(SeasonImportTest, AMissingTeamsFileIsReportedByName) {
