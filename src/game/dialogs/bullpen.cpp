@@ -594,12 +594,20 @@ Change ChangePitcher(int s, int p, const Person& person) {
     after.fielders[Z(choice.movePosition)] = before.order[Z(choice.moveSlot)];
     after.positions[Z(choice.moveSlot)] = choice.movePosition;
   }
+  // A double switch empties the old pitcher's spot and the position of the
+  // player it takes out; the person fills them (the quick fielder) before the
+  // next pitch, which is refused while a position stands empty.
+  PlannedGap gap;
   if (slot <= 9 && slot != pitcherSlot) {
     const int vacated = before.positions[Z(slot)];
-    if (!moved && vacated >= 1 && vacated <= 9) after.fielders[Z(vacated)] = 0;
+    if (!moved && vacated >= 2 && vacated <= 9) {
+      after.fielders[Z(vacated)] = 0;
+      gap.position = vacated;
+    }
     if (pitcherSlot <= 9 && before.positions[Z(pitcherSlot)] == 1) {
       after.order[Z(pitcherSlot)] = 0;
       after.positions[Z(pitcherSlot)] = 0;
+      gap.slot = pitcherSlot;
     }
   }
   if (slot <= 9) {
@@ -610,7 +618,7 @@ Change ChangePitcher(int s, int p, const Person& person) {
     if (after.fielders[Z(pos)] == p || (leaving > 0 && leaving != p && after.fielders[Z(pos)] == leaving))
       after.fielders[Z(pos)] = 0;
   after.fielders[1] = p;
-  if (const std::string hole = LineupHole(s, before, after, true); !hole.empty()) {
+  if (const std::string hole = LineupHole(s, before, after, true, gap); !hole.empty()) {
     finder.NewPitcherColdness = coldnessBefore;
     return Change::Refused(hole, "Invalid Choice!");
   }

@@ -46,13 +46,14 @@ LineupPicture PictureOf(int side) {
   return p;
 }
 
-std::string LineupHole(int side, const LineupPicture& before, const LineupPicture& after, bool inField) {
+std::string LineupHole(int side, const LineupPicture& before, const LineupPicture& after, bool inField,
+                       PlannedGap planned) {
   for (int slot = 1; slot <= 9; ++slot)
-    if (before.order[Z(slot)] > 0 && after.order[Z(slot)] <= 0)
+    if (slot != planned.slot && before.order[Z(slot)] > 0 && after.order[Z(slot)] <= 0)
       return "The number " + std::to_string(slot) + " spot would be left without a batter!";
   if (inField)
     for (int pos = 1; pos <= 9; ++pos)
-      if (before.fielders[Z(pos)] > 0 && after.fielders[Z(pos)] <= 0)
+      if (pos != planned.position && before.fielders[Z(pos)] > 0 && after.fielders[Z(pos)] <= 0)
         return "No one would play " + PositionAbbreviation(pos) + "!";
   for (int a = 1; a <= 9; ++a)
     for (int b = a + 1; b <= 9; ++b)

@@ -82,10 +82,19 @@ struct LineupPicture {
 };
 LineupPicture PictureOf(int side);
 
+// A slot and a position a change empties on purpose, for the person to fill
+// before the next pitch (a double switch's old pitcher's spot and the
+// position of the player it takes out); 0 for none.
+struct PlannedGap {
+  int slot = 0;
+  int position = 0;
+};
+
 // Why `after` may not stand: a batting slot or (with `inField`) a field
-// position that `before` filled and `after` leaves empty, or a player in two
-// slots or at two positions. Empty when it may.
-std::string LineupHole(int side, const LineupPicture& before, const LineupPicture& after, bool inField);
+// position that `before` filled and `after` leaves empty (other than the
+// planned gap), or a player in two slots or at two positions. Empty when it may.
+std::string LineupHole(int side, const LineupPicture& before, const LineupPicture& after, bool inField,
+                       PlannedGap planned = {});
 
 // The dialogs format their lines through the game's kept selection.
 using game::FormatBatter;

@@ -252,21 +252,55 @@ TEST_F(ManagerDialogsTest, APitchingChangeKeepsTheComputersBookkeeping) {
   EXPECT_EQ(asked_.front(), "Enter Wes Reliever to pitch?");
 }
 
-TEST_F(ManagerDialogsTest, TheDoubleSwitchRefusesALineupWithAHole) {
-  // Slot 7 (the left fielder's) with the old pitcher still in slot 9: both
-  // slot 9 and left field would be empty.
+TEST_F(ManagerDialogsTest, TheDoubleSwitchLeavesItsGapForTheFielderToFill) {
+  auto& g = G();
+  // Slot 7 (the centre fielder's) with the old pitcher still in slot 9: the
+  // new pitcher bats seventh, slot 9 and centre field stand empty...
   Change c = ChangePitcher(2, 20, Scripted({}, {7, 0, 0}));
-  EXPECT_FALSE(c.made);
-  EXPECT_EQ(c.refusal, "The number 9 spot would be left without a batter!");
-  EXPECT_EQ(G().FieldersByPosition[2][1], 9);
+  ASSERT_TRUE(c.made) << c.refusal;
+  EXPECT_EQ(g.BattingOrder[2][7], 20);
+  EXPECT_EQ(g.SlotPositions[2][7], 1);
+  EXPECT_EQ(g.FieldersByPosition[2][1], 20);
+  EXPECT_EQ(PitcherBattingSlot(2), 7);
+  EXPECT_EQ(g.BattingOrder[2][9], 0);
+  EXPECT_EQ(g.FieldersByPosition[2][8], 0);
+  EXPECT_EQ(league::TeamLoader().OutOfGame[2][7], 1);
+  EXPECT_EQ(league::TeamLoader().OutOfGame[2][9], 1);
+  // ...until the quick fielder puts a centre fielder into slot 9.
+  c = ReplaceFielder(8, FielderLine{30, false, ""}, Scripted({}, {9, 0, 0}));
+  ASSERT_TRUE(c.made) << c.refusal;
+  EXPECT_EQ(g.FieldersByPosition[2][8], 30);
+  EXPECT_EQ(g.BattingOrder[2][9], 30);
+  EXPECT_EQ(g.SlotPositions[2][9], 8);
+  for (int k = 1; k <= 9; ++k) {
+    EXPECT_GT(g.BattingOrder[2][Z(k)], 0) << k;
+    EXPECT_GT(g.FieldersByPosition[2][Z(k)], 0) << k;
+  }
+}
 
+TEST_F(ManagerDialogsTest, ThePlannedGapLetsNoOtherHoleThrough) {
+  const LineupPicture before = PictureOf(2);
+  LineupPicture after = before;
+  after.order[9] = after.positions[9] = 0;
+  after.fielders[8] = 0;
+  const PlannedGap gap{9, 8};
+  EXPECT_EQ(LineupHole(2, before, after, true, gap), "");
+  EXPECT_EQ(LineupHole(2, before, after, true), "The number 9 spot would be left without a batter!");
+  LineupPicture slotToo = after;
+  slotToo.order[3] = 0;
+  EXPECT_EQ(LineupHole(2, before, slotToo, true, gap), "The number 3 spot would be left without a batter!");
+  LineupPicture positionToo = after;
+  positionToo.fielders[4] = 0;
+  EXPECT_EQ(LineupHole(2, before, positionToo, true, gap), "No one would play 2B!");
+}
+
+TEST_F(ManagerDialogsTest, TheDoubleSwitchMovesAPinchHitterOrTakesSlotTen) {
   // A pinch hitter holds the pitcher's spot and takes left field: a double switch.
-  Stage();
   auto& g = G();
   g.BattingOrder[2][9] = 30;
   g.SlotPositions[2][9] = 11;
   g.LineupEntryByPlayer[2][30] = 9 * 20 + 2;
-  c = ChangePitcher(2, 20, Scripted({}, {7, 9, 8}));
+  Change c = ChangePitcher(2, 20, Scripted({}, {7, 9, 8}));
   ASSERT_TRUE(c.made) << c.refusal;
   EXPECT_EQ(g.BattingOrder[2][7], 20);
   EXPECT_EQ(g.SlotPositions[2][7], 1);

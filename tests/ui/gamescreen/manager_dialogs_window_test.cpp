@@ -50,6 +50,7 @@
 #include "platform/binding.h"
 #include "records/league_rules_record.h"
 #include "platform/basic.h"
+#include "platform/display_random.h"
 #include "platform/paths.h"
 #include "records/manager_record.h"
 #include "records/team_record.h"
@@ -519,6 +520,118 @@ TEST(ManagerGameEndToEnd, APersonsChangesThroughTheWindowsAreInTheBox) {
     EXPECT_NE(box.find(last), std::string::npos) << last;
   }
   EXPECT_FALSE(session.FinishGame().empty());
+}
+
+// A double switch made in the quick bullpen as a person makes it: the new
+// pitcher bats in a fielder's spot, the pitch waits while the position he
+// empties stands open, and the quick fielder fills it into the old pitcher's
+// spot before the game plays on.
+TEST(ManagerGameEndToEnd, ADoubleSwitchFromTheBullpenIsFilledByTheQuickFielder) {
+  EnsureApplication();
+  testing::SeasonGame season("1927", "AL");
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(21);
+  platform::SeedDisplayRandom(21);
+  game::GameSession session;
+  ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::Home), "");
+  ASSERT_EQ(session.Activate(), game::Activation::ShowPreferences);
+  ASSERT_TRUE(session.ConfirmPreferences());
+  session.Activate();
+  auto& g = G();
+  const auto call = [&] {
+    const game::CallRefusal refused = session.CallButton(1);
+    if (refused.refused) session.ComputerCall();
+  };
+  const auto homeMayChange = [&] {
+    return session.CallAwaited() && g.FieldingSide == 2 && session.CallingSide() == 2 && g.Inning >= 2 &&
+           engine::pitching::PitcherGameLine(2, g.FieldersByPosition[2][1]).BF >= 1;
+  };
+  for (int turn = 0; turn < 3000 && !session.Over() && !homeMayChange(); ++turn) {
+    if (session.CallAwaited()) call();
+    else if (!session.StepWatched()) break;
+  }
+  ASSERT_TRUE(homeMayChange());
+  const int pitcherSlot = game::dialogs::PitcherBattingSlot(2);
+  ASSERT_LE(pitcherSlot, 9);
+  int target = 0;
+  for (int s = 1; s <= 9; ++s)
+    if (s != pitcherSlot && g.SlotPositions[2][Z(s)] >= 2 && g.SlotPositions[2][Z(s)] <= 9) target = s;
+  ASSERT_GT(target, 0);
+  const int vacated = g.SlotPositions[2][Z(target)];
+  const int oldPitcher = g.FieldersByPosition[2][1];
+
+  QuickBullpenDialog bullpen;
+  bullpen.SetSide(2);
+  bullpen.show();
+  QApplication::processEvents();
+  const int hand = bullpen.Grid(2)->rowCount() > 0 ? 2 : 1;
+  ASSERT_GT(bullpen.Grid(hand)->rowCount(), 0);
+  AnswerSwitchBox(target);
+  bullpen.CellChosen(hand, 1, 1);
+  const int pitcher = g.FieldersByPosition[2][1];
+  ASSERT_NE(pitcher, oldPitcher);
+  const auto& asked = season.Dialogs().questions;
+  EXPECT_NE(std::find(asked.begin(), asked.end(), "Double switch and change the batting order spot for the pitcher?"),
+            asked.end());
+  EXPECT_FALSE(season.Dialogs().Mentions("without a batter"));
+  EXPECT_FALSE(bullpen.isVisible());
+  EXPECT_EQ(g.BattingOrder[2][Z(target)], pitcher);
+  EXPECT_EQ(g.BattingOrder[2][Z(pitcherSlot)], 0);
+  EXPECT_EQ(g.FieldersByPosition[2][Z(vacated)], 0);
+  session.ManagerChangeMade(false);
+
+  // The open position holds the pitch, whoever calls it.
+  const game::CallRefusal held = session.CallButton(1);
+  EXPECT_TRUE(held.refused);
+  EXPECT_EQ(held.text.rfind("Missing a ", 0), 0u) << held.text;
+  EXPECT_EQ(g.FieldersByPosition[2][Z(vacated)], 0);
+
+  QuickFielderDialog fielder;
+  fielder.SetPosition(vacated);
+  fielder.show();
+  QApplication::processEvents();
+  EXPECT_EQ(fielder.FielderLabel()->text(), "Missing Fielder!");
+  const auto lines = game::dialogs::FielderLines(vacated, false);
+  std::size_t pick = 0;
+  while (pick < lines.size() && lines[pick].inLineup) ++pick;
+  ASSERT_LT(pick, lines.size());
+  EXPECT_TRUE(fielder.grab().save(Shot("manager-double-switch-fill.png"), "PNG"));
+  // Cancel leaves the position open and the pitch held.
+  QPushButton* cancel = nullptr;
+  for (auto* button : fielder.findChildren<QPushButton*>())
+    if (button->text().remove('&') == "Cancel") cancel = button;
+  ASSERT_NE(cancel, nullptr);
+  cancel->click();
+  EXPECT_FALSE(fielder.isVisible());
+  EXPECT_EQ(g.FieldersByPosition[2][Z(vacated)], 0);
+  EXPECT_TRUE(session.CallButton(1).refused);
+  fielder.show();
+  QApplication::processEvents();
+  AnswerSwitchBox(pitcherSlot);
+  fielder.LineChosen(static_cast<int>(pick));
+  fielder.hide();
+  session.ManagerChangeMade(false);
+  EXPECT_EQ(g.FieldersByPosition[2][Z(vacated)], lines[pick].player);
+  EXPECT_EQ(g.BattingOrder[2][Z(pitcherSlot)], lines[pick].player);
+  EXPECT_EQ(g.BattingOrder[2][Z(target)], pitcher);
+  EXPECT_EQ(g.SlotPositions[2][Z(target)], 1);
+  EXPECT_EQ(game::dialogs::PitcherBattingSlot(2), target);
+  for (int k = 1; k <= 9; ++k) {
+    EXPECT_GT(g.BattingOrder[2][Z(k)], 0) << k;
+    EXPECT_GT(g.FieldersByPosition[2][Z(k)], 0) << k;
+  }
+
+  for (int turn = 0; turn < 6000 && !session.Over(); ++turn) {
+    if (session.CallAwaited()) call();
+    else if (!session.StepWatched()) break;
+  }
+  ASSERT_TRUE(session.Over());
+  std::string box;
+  for (const auto& line : game::InGameReportLines(game::InGameReport::BoxScore)) box += line + "\n";
+  for (int p : {pitcher, lines[pick].player}) {
+    const std::string last = platform::Trim(league::TeamLoader().GamePlayers[2][Z(p)].Get(records::player::LastName));
+    EXPECT_NE(box.find(last), std::string::npos) << last;
+  }
 }
 
 // A picture of `colour` written where the window looks for `name`.
