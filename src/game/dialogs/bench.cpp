@@ -357,6 +357,7 @@ Change ReplaceFielder(int pos, const FielderLine& line, const Person& person) {
   const std::string q = "Enter " + FirstLast(fs, m) + " as the new " + PositionFullName(pos) + "?";
   if (!person.Ask(q, "New " + PositionFullName(pos) + "?")) return {};
   int k = LastSlotHolding(fs, m);
+  bool chosen = false;
   if (!line.inLineup) {
     const SwitchChoice choice = person.chooseSlot ? person.chooseSlot(fs, m, pos) : SwitchChoice{};
     if (choice.slot < 1 || choice.slot > 9) {
@@ -368,26 +369,35 @@ Change ReplaceFielder(int pos, const FielderLine& line, const Person& person) {
       k = own;
     } else {
       k = choice.slot;
+      chosen = true;
     }
   }
   if (k < 1 || k > 9) return {};
 
   const LineupPicture before = PictureOf(fs);
   LineupPicture after = before;
+  const int vacated = before.positions[Z(k)];
+  // A spot chosen in the switch box whose fielder plays another position (the
+  // person agreed to another defensive replacement) empties that position and
+  // the replaced fielder's spot; the person fills them before the next pitch,
+  // which is refused while a position stands empty.
+  const bool another = chosen && vacated >= 2 && vacated <= 9 && vacated != pos;
+  PlannedGap gap;
+  if (another) gap.position = vacated;
   for (int s = 1; s <= 9; ++s)
     if (after.positions[Z(s)] == pos) {
       after.order[Z(s)] = 0;
       after.positions[Z(s)] = 0;
+      if (another && s != k) gap.slot = s;
     }
   after.fielders[Z(pos)] = 0;
-  const int vacated = before.positions[Z(k)];
   if (vacated >= 1 && vacated <= 9) after.fielders[Z(vacated)] = 0;
   for (int q2 = 1; q2 <= 9; ++q2)
     if (after.fielders[Z(q2)] == m) after.fielders[Z(q2)] = 0;
   after.order[Z(k)] = m;
   after.positions[Z(k)] = pos;
   after.fielders[Z(pos)] = m;
-  if (const std::string hole = LineupHole(fs, before, after, true); !hole.empty())
+  if (const std::string hole = LineupHole(fs, before, after, true, gap); !hole.empty())
     return Change::Refused(hole, "Invalid Choice!");
 
   const int replaced = before.fielders[Z(pos)];
@@ -395,6 +405,10 @@ Change ReplaceFielder(int pos, const FielderLine& line, const Person& person) {
   const int inSlot = g.BattingOrder[Z(fs)][Z(k)];
   if (IsPlayer(inSlot) && inSlot != m) engine::TakePlayerOutOfGame(fs, inSlot);
   engine::PutPlayerInGame({.side = fs, .player = m, .position = pos, .slot = k, .kind = engine::EntryKind::DefensiveSubstitute});
+  if (gap.slot > 0) {
+    g.BattingOrder[Z(fs)][Z(gap.slot)] = 0;
+    g.SlotPositions[Z(fs)][Z(gap.slot)] = 0;
+  }
   engine::PitchingManager().LastSubstitutionKind = 90 + pos;
   Announce(fs, platform::Trim(Player(fs, m).Get(pr::ShortName)) + " is now playing " + PositionAbbreviation(pos) +
                    " for " + CityOf(fs),

@@ -84,7 +84,8 @@ LineupPicture PictureOf(int side);
 
 // A slot and a position a change empties on purpose, for the person to fill
 // before the next pitch (a double switch's old pitcher's spot and the
-// position of the player it takes out); 0 for none.
+// position of the player it takes out; the quick fielder's replaced fielder's
+// spot and the position of the fielder whose spot he takes); 0 for none.
 struct PlannedGap {
   int slot = 0;
   int position = 0;

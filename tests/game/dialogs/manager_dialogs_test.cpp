@@ -100,6 +100,14 @@ void Stage() {
   Rec(1, 30).RealBattingTotals().Set(records::batting_line::AtBats, std::int16_t{120});
 }
 
+// Every batting slot and field position of `side` held.
+void ExpectFullLineup(int side) {
+  for (int k = 1; k <= 9; ++k) {
+    EXPECT_GT(G().BattingOrder[Z(side)][Z(k)], 0) << k;
+    EXPECT_GT(G().FieldersByPosition[Z(side)][Z(k)], 0) << k;
+  }
+}
+
 class ManagerDialogsTest : public halvar::testing::FreshStateTest {
  protected:
   ManagerDialogsTest() { Stage(); }
@@ -272,10 +280,7 @@ TEST_F(ManagerDialogsTest, TheDoubleSwitchLeavesItsGapForTheFielderToFill) {
   EXPECT_EQ(g.FieldersByPosition[2][8], 30);
   EXPECT_EQ(g.BattingOrder[2][9], 30);
   EXPECT_EQ(g.SlotPositions[2][9], 8);
-  for (int k = 1; k <= 9; ++k) {
-    EXPECT_GT(g.BattingOrder[2][Z(k)], 0) << k;
-    EXPECT_GT(g.FieldersByPosition[2][Z(k)], 0) << k;
-  }
+  ExpectFullLineup(2);
 }
 
 TEST_F(ManagerDialogsTest, ThePlannedGapLetsNoOtherHoleThrough) {
@@ -492,12 +497,39 @@ TEST_F(ManagerDialogsTest, TheQuickFielderTakesTheReplacedFieldersSpotOrIsRefuse
   // The shortstop himself is not offered as his own replacement.
   Stage();
   for (const auto& line : FielderLines(6, true)) EXPECT_NE(line.player, 5);
-  // Another spot would leave the shortstop's empty.
+  // The pitcher's spot (chosen with replacements allowed anywhere) would
+  // leave the shortstop's spot and the mound empty: refused.
   Stage();
-  c = ReplaceFielder(6, bench, Scripted({true, true}, {3, 0, 0}));
+  c = ReplaceFielder(6, bench, Scripted({true, true}, {9, 0, 0}));
   EXPECT_FALSE(c.made);
   EXPECT_EQ(c.refusal, "The number 5 spot would be left without a batter!");
   EXPECT_EQ(g.FieldersByPosition[2][6], 5);
+  EXPECT_EQ(g.BattingOrder[2][9], 9);
+  // The second baseman's spot (another defensive replacement agreed to in the
+  // box) leaves the shortstop's spot and second base empty...
+  c = ReplaceFielder(6, bench, Scripted({true, true}, {3, 0, 0}));
+  ASSERT_TRUE(c.made) << c.refusal;
+  EXPECT_EQ(g.FieldersByPosition[2][6], 30);
+  EXPECT_EQ(g.BattingOrder[2][3], 30);
+  EXPECT_EQ(g.SlotPositions[2][3], 6);
+  EXPECT_EQ(g.BattingOrder[2][5], 0);
+  EXPECT_EQ(g.SlotPositions[2][5], 0);
+  EXPECT_EQ(g.FieldersByPosition[2][4], 0);
+  EXPECT_EQ(league::TeamLoader().OutOfGame[2][3], 1);
+  EXPECT_EQ(league::TeamLoader().OutOfGame[2][5], 1);
+  // ...no other: a second baseman from the bench into the pitcher's spot
+  // would leave the mound empty...
+  Name(2, 31, "Al", "Second");
+  Rec(2, 31).Fielding(4, 1).Set(records::fielding_line::Games, std::uint8_t{10});
+  c = ReplaceFielder(4, FielderLine{31, false, ""}, Scripted({true}, {9, 0, 0}));
+  EXPECT_FALSE(c.made);
+  EXPECT_EQ(c.refusal, "No one would play P!");
+  // ...while the empty spot takes him and fills the lineup.
+  c = ReplaceFielder(4, FielderLine{31, false, ""}, Scripted({true}, {5, 0, 0}));
+  ASSERT_TRUE(c.made) << c.refusal;
+  EXPECT_EQ(g.BattingOrder[2][5], 31);
+  EXPECT_EQ(g.SlotPositions[2][5], 4);
+  ExpectFullLineup(2);
 }
 
 TEST_F(ManagerDialogsTest, WarmUpStepsWearTheCountFromTheNinth) {

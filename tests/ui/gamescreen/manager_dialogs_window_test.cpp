@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <algorithm>
 #include <filesystem>
@@ -522,34 +523,68 @@ TEST(ManagerGameEndToEnd, APersonsChangesThroughTheWindowsAreInTheBox) {
   EXPECT_FALSE(session.FinishGame().empty());
 }
 
+// A seeded 1927 game in a session, the home side a person's; refused calls
+// are left to the computer, so no loop waits on the person.
+class PersonsHomeGame {
+ public:
+  PersonsHomeGame() {
+    EnsureApplication();
+    season_ = std::make_unique<testing::SeasonGame>("1927", "AL");
+    if (!season_->Installed()) return;
+    formulas::SeedRandom(21);
+    platform::SeedDisplayRandom(21);
+    session_ = std::make_unique<game::GameSession>();
+    if (session_->SetUpExhibition(1, 2, game::Managed::Home) != "") return;
+    if (session_->Activate() != game::Activation::ShowPreferences || !session_->ConfirmPreferences()) return;
+    session_->Activate();
+    ready_ = true;
+  }
+  bool Ready() const { return ready_; }
+  testing::SeasonGame& Season() { return *season_; }
+  game::GameSession& Session() { return *session_; }
+  // Plays on until `stop` holds or the game ends.
+  void PlayUntil(const std::function<bool()>& stop, int turns) {
+    for (int turn = 0; turn < turns && !session_->Over() && !stop(); ++turn) {
+      if (session_->CallAwaited()) {
+        if (session_->CallButton(1).refused) session_->ComputerCall();
+      } else if (!session_->StepWatched()) {
+        break;
+      }
+    }
+  }
+  // Plays the game out and checks that each of the home side's `players` is in the box.
+  void PlayOutWith(std::initializer_list<int> players) {
+    PlayUntil([] { return false; }, 6000);
+    ASSERT_TRUE(session_->Over());
+    std::string box;
+    for (const auto& line : game::InGameReportLines(game::InGameReport::BoxScore)) box += line + "\n";
+    for (int p : players) {
+      const std::string last = platform::Trim(league::TeamLoader().GamePlayers[2][Z(p)].Get(records::player::LastName));
+      EXPECT_NE(box.find(last), std::string::npos) << last;
+    }
+  }
+
+ private:
+  std::unique_ptr<testing::SeasonGame> season_;
+  std::unique_ptr<game::GameSession> session_;
+  bool ready_ = false;
+};
+
 // A double switch made in the quick bullpen as a person makes it: the new
 // pitcher bats in a fielder's spot, the pitch waits while the position he
 // empties stands open, and the quick fielder fills it into the old pitcher's
 // spot before the game plays on.
 TEST(ManagerGameEndToEnd, ADoubleSwitchFromTheBullpenIsFilledByTheQuickFielder) {
-  EnsureApplication();
-  testing::SeasonGame season("1927", "AL");
-  ASSERT_TRUE(season.Installed());
-  formulas::SeedRandom(21);
-  platform::SeedDisplayRandom(21);
-  game::GameSession session;
-  ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::Home), "");
-  ASSERT_EQ(session.Activate(), game::Activation::ShowPreferences);
-  ASSERT_TRUE(session.ConfirmPreferences());
-  session.Activate();
+  PersonsHomeGame game;
+  ASSERT_TRUE(game.Ready());
+  auto& season = game.Season();
+  auto& session = game.Session();
   auto& g = G();
-  const auto call = [&] {
-    const game::CallRefusal refused = session.CallButton(1);
-    if (refused.refused) session.ComputerCall();
-  };
   const auto homeMayChange = [&] {
     return session.CallAwaited() && g.FieldingSide == 2 && session.CallingSide() == 2 && g.Inning >= 2 &&
            engine::pitching::PitcherGameLine(2, g.FieldersByPosition[2][1]).BF >= 1;
   };
-  for (int turn = 0; turn < 3000 && !session.Over() && !homeMayChange(); ++turn) {
-    if (session.CallAwaited()) call();
-    else if (!session.StepWatched()) break;
-  }
+  game.PlayUntil(homeMayChange, 3000);
   ASSERT_TRUE(homeMayChange());
   const int pitcherSlot = game::dialogs::PitcherBattingSlot(2);
   ASSERT_LE(pitcherSlot, 9);
@@ -621,17 +656,84 @@ TEST(ManagerGameEndToEnd, ADoubleSwitchFromTheBullpenIsFilledByTheQuickFielder) 
     EXPECT_GT(g.FieldersByPosition[2][Z(k)], 0) << k;
   }
 
-  for (int turn = 0; turn < 6000 && !session.Over(); ++turn) {
-    if (session.CallAwaited()) call();
-    else if (!session.StepWatched()) break;
+  game.PlayOutWith({pitcher, lines[pick].player});
+}
+
+// The quick fielder's bench player put into another fielder's spot, as a
+// person agrees to "another defensive replacement": the replaced fielder's
+// spot and the other fielder's position stand open, the pitch waits, and a
+// second quick fielder fills them before the game plays on.
+TEST(ManagerGameEndToEnd, AnotherDefensiveReplacementIsFilledByASecondQuickFielder) {
+  PersonsHomeGame game;
+  ASSERT_TRUE(game.Ready());
+  auto& season = game.Season();
+  auto& session = game.Session();
+  auto& g = G();
+  game.PlayUntil([&] { return session.CallAwaited() && g.FieldingSide == 2 && session.CallingSide() == 2 && g.Inning >= 2; },
+                 3000);
+  ASSERT_FALSE(session.Over());
+  // The replaced fielder's spot j (position pos), the spot k of a fielder at
+  // another position p that the newcomer takes.
+  int j = 0, k = 0;
+  for (int s = 1; s <= 9; ++s) {
+    const int sp = g.SlotPositions[2][Z(s)];
+    if (sp < 2 || sp > 9) continue;
+    if (j == 0) j = s;
+    else if (k == 0) k = s;
   }
-  ASSERT_TRUE(session.Over());
-  std::string box;
-  for (const auto& line : game::InGameReportLines(game::InGameReport::BoxScore)) box += line + "\n";
-  for (int p : {pitcher, lines[pick].player}) {
-    const std::string last = platform::Trim(league::TeamLoader().GamePlayers[2][Z(p)].Get(records::player::LastName));
-    EXPECT_NE(box.find(last), std::string::npos) << last;
+  ASSERT_GT(k, 0);
+  const int pos = g.SlotPositions[2][Z(j)], p = g.SlotPositions[2][Z(k)];
+  // The quick fielder for `position` as a person uses it: the first bench
+  // player listed, put into `slot` in the switch box; his number (0 for none).
+  // An open position's window is pictured in `shot`.
+  const auto enter = [&](int position, int slot, const char* shot) {
+    const auto lines = game::dialogs::FielderLines(position, false);
+    const auto line = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return !l.inLineup; });
+    if (line == lines.end()) return 0;
+    QuickFielderDialog fielder;
+    fielder.SetPosition(position);
+    fielder.show();
+    QApplication::processEvents();
+    if (shot != nullptr) {
+      EXPECT_EQ(fielder.FielderLabel()->text(), "Missing Fielder!");
+      EXPECT_TRUE(fielder.grab().save(Shot(shot), "PNG"));
+    }
+    AnswerSwitchBox(slot);
+    fielder.LineChosen(static_cast<int>(line - lines.begin()));
+    fielder.hide();
+    session.ManagerChangeMade(false);
+    return line->player;
+  };
+
+  const int first = enter(pos, k, nullptr);
+  ASSERT_GT(first, 0);
+  const auto& asked = season.Dialogs().questions;
+  EXPECT_NE(std::find(asked.begin(), asked.end(), "This substitution will require another defensive replacement. Continue?"),
+            asked.end());
+  EXPECT_FALSE(season.Dialogs().Mentions("No one would play"));
+  EXPECT_FALSE(season.Dialogs().Mentions("without a batter"));
+  EXPECT_EQ(g.FieldersByPosition[2][Z(pos)], first);
+  EXPECT_EQ(g.BattingOrder[2][Z(k)], first);
+  EXPECT_EQ(g.SlotPositions[2][Z(k)], pos);
+  EXPECT_EQ(g.BattingOrder[2][Z(j)], 0);
+  EXPECT_EQ(g.FieldersByPosition[2][Z(p)], 0);
+
+  // The open position holds the pitch.
+  const game::CallRefusal held = session.CallButton(1);
+  EXPECT_TRUE(held.refused);
+  EXPECT_EQ(held.text.rfind("Missing a ", 0), 0u) << held.text;
+
+  const int second = enter(p, j, "manager-another-replacement-fill.png");
+  ASSERT_GT(second, 0);
+  EXPECT_EQ(g.FieldersByPosition[2][Z(p)], second);
+  EXPECT_EQ(g.BattingOrder[2][Z(j)], second);
+  EXPECT_EQ(g.SlotPositions[2][Z(j)], p);
+  for (int s = 1; s <= 9; ++s) {
+    EXPECT_GT(g.BattingOrder[2][Z(s)], 0) << s;
+    EXPECT_GT(g.FieldersByPosition[2][Z(s)], 0) << s;
   }
+
+  game.PlayOutWith({first, second});
 }
 
 // A picture of `colour` written where the window looks for `name`.
