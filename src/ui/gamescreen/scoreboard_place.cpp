@@ -20,18 +20,25 @@ QRectF BoardOn(const QWidget& field) { return field.property(kBoardProperty).toR
 // The field's top-left on the game screen, in pixels.
 QPointF FieldOrigin(const QWidget& field) { return field.mapTo(field.window(), QPoint(0, 0)); }
 
+// A panel of `size` at its kept place (twips from the game screen's top-left),
+// held on the field, in the field's pixels.
+QPointF HeldOnField(const QWidget& field, const season::PanelPlace& kept, QSizeF size) {
+  const QPointF origin = FieldOrigin(field);
+  const season::PanelPlace held =
+      season::HeldOnScreen({kept.left / kTwipsPerPixel - origin.x(), kept.top / kTwipsPerPixel - origin.y(), true},
+                           field.width(), field.height(), size.width(), size.height());
+  return {held.left, held.top};
+}
+
+// A point of the field, in twips from the game screen's top-left.
+QPointF ScreenTwips(const QWidget& field, QPointF onField) { return (FieldOrigin(field) + onField) * kTwipsPerPixel; }
+
 }  // namespace
 
 QRectF PlaceScoreboard(QWidget& field, QSizeF size, QPointF screensOwn) {
   QPointF at = screensOwn;
   const season::PanelPlace kept = season::KeptScoreboardPlace();
-  if (kept.kept) {
-    const QPointF origin = FieldOrigin(field);
-    const season::PanelPlace held =
-        season::HeldOnScreen({kept.left / kTwipsPerPixel - origin.x(), kept.top / kTwipsPerPixel - origin.y(), true},
-                             field.width(), field.height(), size.width(), size.height());
-    at = QPointF(held.left, held.top);
-  }
+  if (kept.kept) at = HeldOnField(field, kept, size);
   const QRectF board(at, size);
   field.setProperty(kBoardProperty, board);
   return board;
@@ -40,16 +47,12 @@ QRectF PlaceScoreboard(QWidget& field, QSizeF size, QPointF screensOwn) {
 QRectF PlaceBullpen(const QWidget& field, const QRectF& screensOwn) {
   const season::PanelPlace kept = season::KeptBullpenPlace();
   if (!kept.kept) return screensOwn;
-  const QPointF origin = FieldOrigin(field);
-  const season::PanelPlace held =
-      season::HeldOnScreen({kept.left / kTwipsPerPixel - origin.x(), kept.top / kTwipsPerPixel - origin.y(), true},
-                           field.width(), field.height(), screensOwn.width(), screensOwn.height());
-  return QRectF(QPointF(held.left, held.top), screensOwn.size());
+  return QRectF(HeldOnField(field, kept, screensOwn.size()), screensOwn.size());
 }
 
 bool KeepBullpenDrop(const QWidget& field, QPointF topLeft) {
-  const QPointF onScreen = FieldOrigin(field) + topLeft;
-  season::KeepBullpenPlace(onScreen.x() * kTwipsPerPixel, onScreen.y() * kTwipsPerPixel);
+  const QPointF twips = ScreenTwips(field, topLeft);
+  season::KeepBullpenPlace(twips.x(), twips.y());
   return league::SaveGameSetup();
 }
 
@@ -80,8 +83,8 @@ bool ScoreboardDrag::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::MouseMove: {
       if (!dragging_) return false;
       const auto* move = static_cast<QMouseEvent*>(e);
-      const QPointF onScreen = FieldOrigin(*field_) + move->position() - grab_;
-      season::KeepScoreboardPlace(onScreen.x() * kTwipsPerPixel, onScreen.y() * kTwipsPerPixel);
+      const QPointF twips = ScreenTwips(*field_, move->position() - grab_);
+      season::KeepScoreboardPlace(twips.x(), twips.y());
       moved_ = true;
       field_->update();
       return true;
