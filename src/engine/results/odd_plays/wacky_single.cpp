@@ -35,6 +35,7 @@ struct Wacky {
   Hit ball = Hit::Liner;
   int previous = 0;          // the fielder charged with the errors of a leg
   std::string runner;        // the batter-runner's short name
+  bool throwCharged = false; // the grounder's throw past first is already his error
 };
 
 bool SureHanded(int player, int position) {
@@ -145,7 +146,13 @@ void MarkBasesOwed(const Wacky& w, int slot, int base) {
   G().ReachedOnError[Z(slot)] = base - (w.ball == Hit::Liner ? 1 : 0);
 }
 
-void ChargeLegError(const Wacky& w, bool safe) {
+void ChargeLegError(Wacky& w, bool safe) {
+  // The grounder's first leg is charged to the fielder whose throw got past
+  // first: that one misplay was counted when the batter reached.
+  if (w.throwCharged) {
+    w.throwCharged = false;
+    return;
+  }
   // A safe call is an out the error cost; a getaway only a base.
   ChargeError({.Position = w.previous, .PreventedOut = safe, .NewestFirst = true, .ScoringDecision = safe});
 }
@@ -283,6 +290,7 @@ void ResolveWackySingle() {
   w.ball = g.ResultCode == Single ? Hit::Liner : Hit::Grounder;
   if (w.ball == Hit::Liner) TheSingle();
   else TheGrounder();
+  w.throwCharged = w.ball == Hit::Grounder;
 
   // The ball gets past.
   SharedPlay().WackyFirstFielder = g.BallFielder;

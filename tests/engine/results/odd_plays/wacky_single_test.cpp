@@ -182,6 +182,17 @@ TEST_F(WackySingleTest, TheGroundersThrowPastFirstIsAnErrorAndHisRunIsUnearned) 
   EXPECT_EQ(BatterLine(bl::Hits), 0);
   EXPECT_EQ(BatterLine(bl::AtBats), 1);
 
+  // Safe at second: the throw past first is his one error, not a second one.
+  Start({.resultCode = ResultCode::WackyEmptySingleOrGrounder});
+  Grounder(5, {Spread(1), R(3, 2), R(10, 5), R(100, 10), testing::Rnd(0.5)});
+  EXPECT_EQ(G().ErrorsBySide[2], 1);
+  EXPECT_EQ(FieldingCount(5, fl::Errors), 1);
+  EXPECT_EQ(G().ErrorFielderPositions, "5");
+  EXPECT_EQ(G().ScoringDecision, "E5");
+  EXPECT_EQ(Cell(), "E5,B2 ");
+  EXPECT_EQ(G().PlayDescription, "Dunn grounded to third, to 2nd on error");
+  EXPECT_EQ(Bases(), (testing::Runners{0, 4, 0}));
+
   // Safe at home after two getaways: his run is the pitcher's but unearned.
   Start({.resultCode = ResultCode::WackyEmptySingleOrGrounder});
   Grounder(5, {Spread(1), R(3, 2), R(10, 5), R(100, 95), Spread(1), R(5, 2), R(10, 5), R(100, 99), Spread(1), R(5, 2),
@@ -189,7 +200,9 @@ TEST_F(WackySingleTest, TheGroundersThrowPastFirstIsAnErrorAndHisRunIsUnearned) 
   EXPECT_EQ(Runs(1), 1);
   EXPECT_EQ(RunsAllowed(2, 1), 1);
   EXPECT_EQ(EarnedRuns(2, 1), 0);
-  EXPECT_EQ(G().ErrorsBySide[2], 4);
+  // One error a misplay: the throw past first, the getaway at third, the throw home.
+  EXPECT_EQ(G().ErrorsBySide[2], 3);
+  EXPECT_EQ(FieldingCount(5, fl::Errors), 1);
   EXPECT_EQ(Cell(), "E5E3/E6,BH ");
   EXPECT_EQ(G().PlayDescription, "Dunn grounded to third on error, Dunn scored");
 }
