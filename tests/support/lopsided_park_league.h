@@ -18,10 +18,9 @@ inline constexpr int kLopsidedPark = 7;
 inline constexpr double kLopsidedLeagueEra = 3.60;
 inline constexpr double kLopsidedParkFactor = 1.08201;  // ((4.7667 / 4.2) ^ 1.2 + 1) / 2
 
-inline void SetUpLopsidedParkLeague() {
+// League rates per 1000 at bats whose norm in a neutral park is 4.2.
+inline void SetWorkedExampleEraRates(records::EraRecord& era) {
   namespace e = records::era;
-  namespace pk = records::park;
-  records::EraRecord& era = league::League().era.At(kLopsidedYear, kLopsidedLeague);
   era.Set(e::Hits, 260.0);
   era.Set(e::Doubles, 45.0);
   era.Set(e::Triples, 5.0);
@@ -32,7 +31,13 @@ inline void SetUpLopsidedParkLeague() {
   era.Set(e::SacrificeFlies, 8.0);
   era.Set(e::StolenBases, 60.0);
   era.Set(e::GroundedIntoDoublePlays, 20.0);
-  era.Set(e::EarnedRunAverage, kLopsidedLeagueEra);
+}
+
+inline void SetUpLopsidedParkLeague() {
+  namespace pk = records::park;
+  records::EraRecord& era = league::League().era.At(kLopsidedYear, kLopsidedLeague);
+  SetWorkedExampleEraRates(era);
+  era.Set(records::era::EarnedRunAverage, kLopsidedLeagueEra);
   for (int park : {1, kLopsidedPark}) {
     records::ParkRecord& p = league::League().parks.ParkTable[park];
     for (int hand : {1, 2}) {
