@@ -318,7 +318,7 @@ CellValue EraPlusValue(const RowPlayer& w) {
   const auto& lg = league::League();
   formulas::ComputePlusStatNorms({lg.era.EraTable, lg.parks.ParkTable});
   const double era = 9.0 * p.Get(pi::EarnedRuns) / (outs / 3.0);
-  const double factor = formulas::ParkRunFactor(f.ParkRunNorms[2], f.ReferenceRunNorm);
+  const double factor = formulas::ParkRunFactor(f.ParkRunNorms[3], f.ReferenceRunNorm);
   return Pic(formulas::EraPlus(NormsOf(w).era, era, factor), "##00");
 }
 

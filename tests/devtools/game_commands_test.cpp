@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "engine/manager/game_end_step.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/result_dispatch.h"
 #include "engine/pitch/step_view.h"
+#include "platform/basic.h"
 #include "support/game_fixture.h"
 #include "support/fresh_state.h"
 
@@ -70,6 +75,35 @@ TEST_F(GameCommandTest, PrintsEachPlaysLinesWithThePlayByPlayOption) {
   const std::string out = ::testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find("rain falls\n"), std::string::npos) << out;
   EXPECT_LT(out.find("rain falls"), out.find("Final after"));
+}
+
+// A runner who goes on his own surprises the defence, and the line that
+// tells him breaking says so: "wow, ...!" or a question. Seeded games are
+// played until one has such a steal.
+TEST_F(GameCommandTest, ARunnerWhoGoesOnHisOwnIsExclaimed) {
+  ASSERT_TRUE(season_.Installed());
+  const std::string onHisOwn = " took off on his own";
+  bool seen = false;
+  for (int seed = 25; seed <= 60 && !seen; ++seed) {
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(PlayGameCommand({"play-game", "7", "2", "--pbp", "--seed", std::to_string(seed)}), 0);
+    std::vector<std::string> lines;
+    std::istringstream out(::testing::internal::GetCapturedStdout());
+    for (std::string line; std::getline(out, line);) lines.push_back(platform::RTrim(line));
+    for (std::size_t k = 0; k < lines.size() && !seen; ++k) {
+      if (!lines[k].ends_with(onHisOwn)) continue;
+      seen = true;
+      const std::string runner = lines[k].substr(0, lines[k].size() - onHisOwn.size());
+      bool exclaimed = false;
+      for (std::size_t back = k; back-- > 0 && back + 12 > k;) {
+        const std::string& l = lines[back];
+        if ((l.starts_with("wow, " + runner + " ") && l.ends_with("!")) || (l.starts_with(runner + " ") && l.ends_with("?")))
+          exclaimed = true;
+      }
+      EXPECT_TRUE(exclaimed) << "seed " << seed << ": " << lines[k];
+    }
+  }
+  EXPECT_TRUE(seen);
 }
 
 }  // namespace

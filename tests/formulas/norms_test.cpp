@@ -8,11 +8,11 @@
 #include "records/era_record.h"
 #include "records/park_record.h"
 #include "support/fresh_state.h"
+#include "support/lopsided_park_league.h"
 
 namespace halvar::formulas {
 namespace {
 
-namespace e = records::era;
 namespace pk = records::park;
 
 constexpr int kYear = 1990;
@@ -21,17 +21,7 @@ constexpr int kLeague = 2;
 class PlusNormsTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    records::EraRecord& era = league::League().era.At(kYear, kLeague);
-    era.Set(e::Hits, 260.0);
-    era.Set(e::Doubles, 45.0);
-    era.Set(e::Triples, 5.0);
-    era.Set(e::HomeRuns, 25.0);
-    era.Set(e::Walks, 90.0);
-    era.Set(e::HitByPitch, 7.0);
-    era.Set(e::SacrificeHits, 10.0);
-    era.Set(e::SacrificeFlies, 8.0);
-    era.Set(e::StolenBases, 60.0);
-    era.Set(e::GroundedIntoDoublePlays, 20.0);
+    halvar::testing::SetWorkedExampleEraRates(league::League().era.At(kYear, kLeague));
     for (int park : {1, 7, 8}) SetFactors(park, 100, 100);
   }
 

@@ -11,6 +11,8 @@
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
+#include "support/fresh_state.h"
+#include "support/lopsided_park_league.h"
 
 namespace halvar::maintenance::player_table {
 namespace {
@@ -310,6 +312,19 @@ TEST(PlayerTableCategories, RatingsAndExtras) {
       {"no at bats: no BA+", "BATTING AVERAGE+", 1, [](Fixture&) {}, std::nullopt},
   };
   for (const Case& c : cases) Check(c);
+}
+
+// The park's run level behind ERA+ is the blend of both hands, as the
+// reference park's is: a park kind to left-handed hitters alone still raises
+// a pitcher's figure there.
+class PlayerTableEraPlus : public halvar::testing::FreshStateTest {};
+
+TEST_F(PlayerTableEraPlus, ParkLevelBlendsBothHands) {
+  halvar::testing::SetUpLopsidedParkLeague();
+  Fixture f;
+  f.player = halvar::testing::LopsidedParkPitcher();
+  const RowPlayer who{f.player, f.extra, f.playoff, 1, 1};
+  EXPECT_EQ(CategoryValue("EARNED RUN AVERAGE+", who), "130");
 }
 
 }  // namespace

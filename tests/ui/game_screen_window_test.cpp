@@ -43,6 +43,8 @@
 #include "reports/dispatcher.h"
 #include "ui/gamescreen/game_over_window.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/marker_view.h"
+#include "ui/gamescreen/play_presenter.h"
 #include "ui/report/versus_windows.h"
 #include "ui/roster/roster_window.h"
 
@@ -223,7 +225,8 @@ TEST_F(WatchedOnScreen, TheZoomMenuPlaysAhead) {
 }
 
 // The in-game pieces from the menus: the box score in its window, "Delete
-// Last Play" answered Yes putting the count and score back, and a display
+// Last Play" answered Yes putting the count and score back and clearing the
+// play's rows and marker from the screen, and a display
 // setting switched, saved and checked in its menu.
 TEST_F(WatchedOnScreen, TheInGamePiecesFromTheMenus) {
   halvar::testing::SeasonGame season;
@@ -267,9 +270,17 @@ TEST_F(WatchedOnScreen, TheInGamePiecesFromTheMenus) {
   season.Dialogs().answer = true;
   QAction* undo = screen.Command("Options/Delete Last Play");
   ASSERT_NE(undo, nullptr);
+  ASSERT_FALSE(screen.PlayRows()->RowText(1).trimmed().isEmpty());
+  const int listed = screen.PlayByPlayList()->count();
   undo->trigger();
   EXPECT_EQ(stand(), before);
   EXPECT_TRUE(session.CallAwaited());
+  // The play taken back leaves the rows and the park; the list keeps the game before it.
+  for (int row = 1; row <= game::kMaxPlayRows; ++row) EXPECT_TRUE(screen.PlayRows()->RowText(row).isEmpty()) << row;
+  EXPECT_TRUE(screen.Presenter().Marker().Caption().isEmpty());
+  EXPECT_FALSE(screen.Presenter().Marker().Kept());
+  EXPECT_LT(screen.PlayByPlayList()->count(), listed);
+  EXPECT_GT(screen.PlayByPlayList()->count(), 0);
   season.Dialogs().useDefault = true;
 
   QAction* misc = screen.Command("Display/Misc");

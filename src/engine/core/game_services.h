@@ -20,6 +20,9 @@ void RefreshRunnersAndPitchMode();
 void ApplyDefensiveChanges();
 void ReviewComputerLineups();
 void NarrateRunnersGoing();
+// The runners-going lines' values of a play (the hold on third, the last
+// runner line, the surprise steal) back at 0: each step starts without them.
+void ResetRunnersGoingMarks();
 void AutoSaveGame();
 void SendPlayUpdates();
 void AnnouncePitcherInjury();

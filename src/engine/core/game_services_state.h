@@ -23,7 +23,7 @@ struct GameServicesState {
 
   // --- runners-going lines ---
   std::int32_t RunnerLineMarker = 0;   // the last runner line, read by the animation
-  std::int32_t SurpriseSteal = 0;      // set by the result finder for a steal the defence did not expect
+  std::int32_t SurpriseSteal = 0;      // set by the result finder when it sends the runner on his own
   std::int32_t HoldRunnerOnThird = 0;
   std::int32_t PlayByPlayBiasSide = 0;  // set by the game preferences: 1 or 2, 0 none
 

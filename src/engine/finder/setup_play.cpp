@@ -375,6 +375,8 @@ void RunPlaySetUp() {
     f.OwnStealRisky = 0;
     f.OwnStealSound = 0;
     ConsiderOwnSteal(f, g);
+    // A runner who goes on his own surprises the defence: the runners-going line exclaims it.
+    g.SurpriseSteal = f.OwnStealRisky == 1 || f.OwnStealSound == 1 ? 1 : 0;
   }
   // 16.
   FirstPitchChecks(f, g);

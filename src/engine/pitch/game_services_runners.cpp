@@ -85,6 +85,13 @@ void RunnerLine(GameState& g, int base) {
 
 }  // namespace
 
+void ResetRunnersGoingMarks() {
+  GameState& g = TheGame();
+  g.RunnerLineMarker = 0;
+  g.SurpriseSteal = 0;
+  g.HoldRunnerOnThird = 0;
+}
+
 void NarrateRunnersGoing() {
   GameState& g = TheGame();
   if (GroupGoing(g)) {

@@ -337,6 +337,7 @@ void RunPlayPrologue() {
   g.PitchoutBuntSquared = 0;
   g.StealOnPitch = 0;
   // wired later: the per-play values of the result procedures and the presenter
+  ResetRunnersGoingMarks();
   if (g.PitchByPitchMode == 1) {
     const int r3 = formulas::RandomNumber(3);
     if (g.StealOn == CallState::On && g.Balls == 3 && g.Strikes == 2 && g.Outs < 2 && r3 == 1) g.HitAndRunOn = CallState::On;

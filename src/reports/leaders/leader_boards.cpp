@@ -315,7 +315,8 @@ TestSources CurrentTestSources(const ReplayLeagueNorms& replay) {
     f.NormYear = year;
     f.NormLeague = set == kReplay ? replayLeague : plusLeague;
     formulas::ComputePlusStatNorms({lg.era.EraTable, lg.parks.ParkTable});
-    const double level = f.ReferenceRunNorm, parkLevel = f.ParkRunNorms[2];
+    // The park's level is the blend of both hands, as the reference's is.
+    const double level = f.ReferenceRunNorm, parkLevel = f.ParkRunNorms[3];
     std::tie(f.NormParkNumber, f.NormYear, f.NormLeague, f.ParkRunNorms, f.ReferenceRunNorm) = saved;
     in.eraParkAdjustment = level > 0 ? (std::pow(parkLevel / level, 1.2) + 1) * 0.5 : 0;
     return in;

@@ -29,6 +29,7 @@
 #include "engine/phrasing/pickers.h"
 #include "engine/pitch/game_services_highlights.h"
 #include "engine/scoring/scoring.h"
+#include "game/crowd_sound.h"
 #include "game/dialogs/common.h"
 #include "game/display_options.h"
 #include "game/game_over.h"
@@ -627,8 +628,16 @@ void GameScreenWindow::DeleteLastPlay() {
   if (Refused(asked)) return;
   if (!platform::AskYesNo(asked.text, asked.title, false)) return;
   const std::string problem = session_.TakeBackLastPlay();
-  if (!problem.empty()) platform::ShowMessage(problem, "Delete Last Play");
-  else link_->PlayTakenBack();
+  if (!problem.empty()) {
+    platform::ShowMessage(problem, "Delete Last Play");
+  } else {
+    link_->PlayTakenBack();
+    // The game was reset under the screen: the play taken back leaves
+    // nothing on it, and the crowd's players start afresh on their next tick.
+    presenter_->ClearShownPlay();
+    if (players_)
+      for (int p = 0; p < game::kCheerPlayer; ++p) players_->Play(p, "");
+  }
   AfterAction();
 }
 

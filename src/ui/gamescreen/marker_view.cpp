@@ -141,6 +141,12 @@ void FieldMarkerView::Hide() {
   label_->move(-9999, -9999);
 }
 
+void FieldMarkerView::Clear() {
+  Hide();
+  kept_.reset();
+  keptResolved_ = false;
+}
+
 void FieldMarkerView::PlayResolved() {
   if (kept_ && keptResolved_) kept_.reset();
   keptResolved_ = kept_.has_value();

@@ -41,6 +41,8 @@ class FieldMarkerView : public engine::MarkerView {
   void SetWalking(bool walking) { walking_ = walking; }
   // Hidden at the start of a play's walk (a marker kept for it stays).
   void Hide();
+  // Hidden with nothing kept to show again (the play it marked is gone).
+  void Clear();
   // Each play once resolved: a kept marker older than this play goes.
   void PlayResolved();
   void ShowKept();

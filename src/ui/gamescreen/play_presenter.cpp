@@ -285,6 +285,15 @@ void ScreenPresenter::ShowLastLines(const std::vector<std::string>& lines) {
   panel_->Show(rows_, rows);
 }
 
+void ScreenPresenter::ClearShownPlay() {
+  for (QLabel* label : {banner_, ejected_, injured_, milestone_}) label->hide();
+  marker_->Clear();
+  panel_->SetErrorLight({});
+  rows_.Clear();
+  panel_->Show(rows_, RowsInUse());
+  sounds_.Get().StopAll();
+}
+
 int ScreenPresenter::RowsInUse() const {
   return game::VisiblePlayRows(Setup(gs::DiamondDisplay), Setup(gs::FullScreenPlayByPlaySize), game::ParkPlayByPlayBoxSize());
 }

@@ -132,6 +132,10 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   void ShowAnnouncements(int from = 0);
   // A game taken up again: its last lines stand in the rows until a play is shown.
   void ShowLastLines(const std::vector<std::string>& lines);
+  // The game reset under the screen (the last play taken back): nothing of
+  // the play shown before stays, its rows, ball marker, banners, error light
+  // and sounds; the play list keeps the game so far.
+  void ClearShownPlay();
 
   // Still and silent: the screen puts its park's animator in force (a test
   // its own over it), and its sounds once they start.

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "support/fresh_state.h"
+#include "support/lopsided_park_league.h"
+
 namespace halvar::reports::leaders {
 namespace {
 
@@ -191,6 +194,19 @@ TEST(GridHeadingSortTest, NumbersAsNumbersAndTextAsText) {
     EXPECT_EQ(sorted.entries, c.entries) << "column " << c.column << (c.descending ? " descending" : " ascending");
     EXPECT_EQ(sorted.rows[0][0], g.rows[static_cast<std::size_t>(c.entries[0] - 1)][0]);
   }
+}
+
+// The leader boards' ERA+ divides by the park factor of the blend of both
+// hands' run levels, the reference park's being blended the same way.
+class LeaderBoardEraPlus : public halvar::testing::FreshStateTest {};
+
+TEST_F(LeaderBoardEraPlus, ParkFactorBlendsBothHands) {
+  halvar::testing::SetUpLopsidedParkLeague();
+  const PlayerRecord pitcher = halvar::testing::LopsidedParkPitcher();
+  const auto in = CurrentTestSources(ReplayLeagueNorms{}).plus(pitcher, 1);
+  ASSERT_TRUE(in);
+  EXPECT_NEAR(in->eraParkAdjustment, halvar::testing::kLopsidedParkFactor, 1e-5);
+  EXPECT_DOUBLE_EQ(in->leagueEra, halvar::testing::kLopsidedLeagueEra);
 }
 
 }  // namespace
