@@ -86,6 +86,7 @@
 #include "season/box/report_text.h"
 #include "season/autoplay/autoplay_state.h"
 #include "ui/report/csv_window.h"
+#include "ui/report/versus_windows.h"
 #include "ui/gamescreen/manager_dialogs.h"
 #include "ui/encyclopedia/team_season_window.h"
 #include "ui/card/open_card.h"
@@ -152,6 +153,16 @@ QTableWidget* MakeGrid(QWidget* parent, bool titles) {
   g->verticalHeader()->setDefaultSectionSize(18);
   if (!titles) g->horizontalHeader()->hide();
   return g;
+}
+
+// The title over a chart page's grids.
+QLabel* ChartTitle(QWidget* page, const char* text, const char* name) {
+  auto* label = new QLabel(text, page);
+  label->setObjectName(name);
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  return label;
 }
 
 // A depth grid: its row 0 holds the titles when `titleRow`, column 0 the labels.
@@ -333,6 +344,24 @@ void RosterWindow::BuildTeamAndGamesPanels(QVBoxLayout* page) {
   gamesColumn->addWidget(gamesHeader_);
   gamesColumn->addWidget(boxList_, 1);
   page->addWidget(gamesPanel_, 3);
+  connect(boxList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { OpenGameBox(boxList_->row(item)); });
+}
+
+bool RosterWindow::OpenGameBox(int row) {
+  // During a game the list is only looked at.
+  if (league::Game().GameInProgress || rosters::LinkedGame() || view_.team < 1 || row < 0) return false;
+  const std::string box = rosters::GameBoxOfLine(games_, static_cast<std::size_t>(row));
+  if (box.empty()) return false;
+  // The game's clubs are read from the files: the club shown is written
+  // first, its roster date with it, and read again afterwards.
+  const int team = view_.team;
+  const rosters::RosterDay date = rosters::RosterDate();
+  rosters::UpdateCalendarDates(ShownClub(), date.month, date.day);
+  if (!CommitShownClub()) return false;
+  const bool shown = ShowStoredBoxScore(box);
+  ShowTeam(team);
+  boxList_->setCurrentRow(row);
+  return shown;
 }
 
 // The manager tab: its switches, lists and commands beside its grids.
@@ -455,7 +484,10 @@ void RosterWindow::BuildDepthPage(QWidget* w, QHBoxLayout* lay) {
   side->addWidget(onlyPositionCheck_);
   side->addStretch();
   lay->addLayout(side);
-  lay->addWidget(depthGrid_ = MakeGrid(w, true), 1);
+  auto* chart = new QVBoxLayout;
+  chart->addWidget(ChartTitle(w, "Postion Depth Chart", "DepthLabel"));
+  chart->addWidget(depthGrid_ = MakeGrid(w, true), 1);
+  lay->addLayout(chart, 1);
   auto* pictures = new QVBoxLayout;
   for (int k = 0; k < 2; ++k) {
     depthImages_[k] = new QLabel(w);
@@ -602,10 +634,11 @@ void RosterWindow::BuildDailyStartersPage(QWidget* w, QHBoxLayout* lay) {
 void RosterWindow::BuildBullpenPage(QWidget* w, QHBoxLayout* lay) {
   // Two grids a row, so each shows both of its sides whole.
   auto* grids = new QGridLayout;
-  grids->addWidget(closerGrid_ = MakeGrid(w, true), 0, 0);
-  grids->addWidget(setupGrid_ = MakeGrid(w, true), 0, 1);
-  grids->addWidget(miscGrid_ = MakeGrid(w, true), 1, 0);
-  grids->addWidget(onlyRelieversCheck_ = new QCheckBox("Display Only Relief Pitchers", w), 1, 1, Qt::AlignTop);
+  grids->addWidget(ChartTitle(w, "Bullpen Depth", "BullpenLabel"), 0, 0, 1, 2);
+  grids->addWidget(closerGrid_ = MakeGrid(w, true), 1, 0);
+  grids->addWidget(setupGrid_ = MakeGrid(w, true), 1, 1);
+  grids->addWidget(miscGrid_ = MakeGrid(w, true), 2, 0);
+  grids->addWidget(onlyRelieversCheck_ = new QCheckBox("Display Only Relief Pitchers", w), 2, 1, Qt::AlignTop);
   onlyRelieversCheck_->setObjectName("DisplayOnlyReliefPitchersCheck");
   lay->addLayout(grids, 3);
   BuildReliefFrame(w);
@@ -626,8 +659,14 @@ void RosterWindow::BuildRotationPage(QWidget* w, QHBoxLayout* lay) {
   lay->addLayout(strip);
   auto* grids = new QVBoxLayout;
   auto* row = new QHBoxLayout;
-  row->addWidget(rotationGrid_ = MakeGrid(w, false));
-  row->addWidget(spotGrid_ = MakeGrid(w, false));
+  auto* rotation = new QVBoxLayout;
+  rotation->addWidget(ChartTitle(w, "Starting Rotation", "RotationLabel"));
+  rotation->addWidget(rotationGrid_ = MakeGrid(w, false), 1);
+  auto* spot = new QVBoxLayout;
+  spot->addWidget(ChartTitle(w, "Spot Starters", "SpotLabel"));
+  spot->addWidget(spotGrid_ = MakeGrid(w, false), 1);
+  row->addLayout(rotation);
+  row->addLayout(spot);
   grids->addLayout(row, 1);
   grids->addWidget(onlyStartersChecks_[0] = new QCheckBox("Display Only Starters", w));
   onlyStartersChecks_[0]->setObjectName("DisplayOnlyStartersCheck0");
@@ -661,7 +700,10 @@ void RosterWindow::BuildLowerTabs(QVBoxLayout* page) {
     } else if (caption == "Bullpen") {
       BuildBullpenPage(w, lay);
     } else if (caption == "Pinch Hitters") {
-      lay->addWidget(pinchGrid_ = MakeGrid(w, true));
+      auto* chart = new QVBoxLayout;
+      chart->addWidget(ChartTitle(w, "Pinch Hitters", "PinchLabel"));
+      chart->addWidget(pinchGrid_ = MakeGrid(w, true), 1);
+      lay->addLayout(chart, 1);
     } else if (caption == "Rotation") {
       BuildRotationPage(w, lay);
     } else {
