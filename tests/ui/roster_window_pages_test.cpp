@@ -6,6 +6,7 @@
 
 #include "offscreen_app.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -242,6 +243,35 @@ TEST_F(RosterPagesTest, ASavedLineupPositionHeNeverPlayedIsAskedFirst) {
   ASSERT_TRUE(window->ExitRoster());
   const std::string out = Sim({"roster", "1"});
   EXPECT_NE(out.find("1 Flagstead DH"), std::string::npos) << out.substr(out.find("Saved Lineups"), 400);
+}
+
+// Each move of the player menu without a pick names what is missing and changes nothing.
+TEST_F(RosterPagesTest, EachPlayerMoveWithoutAPickSaysSo) {
+  struct Case {
+    const char* command;
+    const char* message;
+  };
+  const Case cases[] = {{"DELETEPLAYER", "You must highlight a player to delete!"},
+                        {"RELEASEPLAYER", "You must highlight a player to release!"},
+                        {"COPYPLAYER", "You must highlight a player to copy!"},
+                        {"TRADEPLAYER", "You must highlight a player to trade!"},
+                        {"QUICKMANAGEMENT", "You must highlight a player!"}};
+  const auto before = league::TeamLoader().GamePlayers[1];
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    window->Pick(0);
+    dialogs.messages.clear();
+    dialogs.titles.clear();
+    QAction* a = window->Command(c.command);
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages.back(), c.message);
+    EXPECT_EQ(dialogs.titles.back(), "No player highlighted!");
+    EXPECT_TRUE(dialogs.questions.empty());
+  }
+  for (int p = 1; p <= league::kRosterPlaceCount; ++p)
+    EXPECT_EQ(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)].bytes, before[static_cast<std::size_t>(p)].bytes) << p;
 }
 
 // Each chart page stands under its title.

@@ -2026,7 +2026,7 @@ void RosterWindow::Pick(int place) {
 rosters::LoadedClub RosterWindow::ShownClub() const { return {view_.slot, view_.team}; }
 
 bool RosterWindow::MovePicked(Move move) {
-  if (picked_ <= 0) return false;
+  // Without a pick the form says so.
   rosters::RosterForm().HighlightedPlayer = picked_;
   const bool moved = move == Move::ToggleActive ? rosters::ToggleActive(view_.slot) : rosters::ReleasePlayer(ShownClub());
   Redraw();

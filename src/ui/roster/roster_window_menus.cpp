@@ -121,7 +121,12 @@ void RosterWindow::BuildPlayerMenu() {
     rosters::RosterForm().HighlightedPlayer = picked_;
     DrawAfterMove(rosters::DeletePlayer(ShownClub()));
   });
-  AddCommand(m, "RELEASEPLAYER", "Release Player", [this] { DrawAfterMove(MovePicked(Move::Release)); });
+  AddCommand(m, "RELEASEPLAYER", "Release Player", [this] {
+    if (InGame()) return;
+    // Without a pick the form says so.
+    rosters::RosterForm().HighlightedPlayer = picked_;
+    DrawAfterMove(rosters::ReleasePlayer(ShownClub()));
+  });
   AddCommand(m, "TRADEPLAYER", "Trade Player", [this] {
     const int club = view_.team;
     if (InGame() || club < 1) return;
