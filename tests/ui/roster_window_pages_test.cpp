@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QTimer>
 #include <QProcess>
 
 #include <filesystem>
@@ -272,6 +274,31 @@ TEST_F(RosterPagesTest, EachPlayerMoveWithoutAPickSaysSo) {
   }
   for (int p = 1; p <= league::kRosterPlaceCount; ++p)
     EXPECT_EQ(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)].bytes, before[static_cast<std::size_t>(p)].bytes) << p;
+}
+
+// The grid's pop-up names the player picked; closed with no item chosen, it
+// leaves no pick.
+TEST_F(RosterPagesTest, ThePlayerPopUpNamesThePlayerAndItsEndDropsThePick) {
+  window->ShowTab("Batters");
+  const int flagstead = PlaceOf("Flagstead");
+  int row = -1;
+  for (int r = 0; r < window->Shown().grid.RowCount(); ++r)
+    if (window->Shown().grid.Cell(r, 0) == std::to_string(flagstead)) row = r;
+  ASSERT_GE(row, 0);
+  QString title;
+  bool popped = false;
+  QTimer::singleShot(50, [&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      popped = true;
+      title = menu->title();
+      menu->close();
+    }
+  });
+  window->PopUpPlayerMenu(row);
+  EXPECT_TRUE(popped);
+  EXPECT_EQ(title.toStdString(), "Ira Flagstead");
+  EXPECT_EQ(window->Picked(), 0);
+  EXPECT_FALSE(window->DragPicture()->isVisible());
 }
 
 // Each chart page stands under its title.

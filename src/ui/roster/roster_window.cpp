@@ -593,8 +593,8 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   game->addWidget(opponentLabel_);
   game->addWidget(opponentList_, 1);
   // "&Ok": the limit and lineup checks, then Exit Roster.
-  exitCommand_ = new QPushButton("E&xit Roster", w);
-  exitCommand_->setObjectName("EXITROSTERCommand");
+  exitCommand_ = new QPushButton("&Ok", w);
+  exitCommand_->setObjectName("Command1");
   connect(exitCommand_, &QPushButton::clicked, this, [this] { ExitRoster(); });
   game->addWidget(exitCommand_);
   lay->addLayout(game);
@@ -787,8 +787,7 @@ void RosterWindow::ConnectViewChoices() {
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     const QModelIndex cell = grid_->indexAt(at);
-    PopUpPlayerMenu(cell.isValid() ? cell.row() : -1, false);
-    if (picked_ > 0) playerMenu_->popup(grid_->viewport()->mapToGlobal(at));
+    PopUpPlayerMenu(cell.isValid() ? cell.row() : -1);
   });
 }
 
@@ -2111,6 +2110,8 @@ void RosterWindow::OpenCard(int row) {
   std::vector<int> order;
   for (int r = 0; r < shown_.grid.RowCount(); ++r) order.push_back(std::stoi(shown_.grid.Cell(r, 0)));
   card::OpenPlayerCard(this, view_.slot, std::stoi(shown_.grid.Cell(row, 0)), order);
+  // The card may have changed who is available on the roster date.
+  if (!league::Game().GameInProgress) rosters::ResetDate(ShownClub());
   Redraw();
 }
 
@@ -2118,6 +2119,9 @@ void RosterWindow::StartRowDrag(int row) {
   if (row < 0 || row >= shown_.grid.RowCount()) return;
   const int place = std::stoi(shown_.grid.Cell(row, 0));
   Pick(place);
+  const auto& picked = league::SlotPlayer(view_.slot, place);
+  playerMenu_->setTitle(Text(platform::Trim(picked.Get(records::player::FirstName)) + " " +
+                             platform::Trim(picked.Get(records::player::LastName))));
   // The drag cue: his picture and his line, in the club's colours.
   const QString line = Text(rosters::DragCueLine(view_.slot, place));
   const league::ClubFace club = league::ClubFaceOf(view_.team);

@@ -195,7 +195,12 @@ void RosterWindow::PopUpPlayerMenu(int row, bool show) {
   }
   StartRowDrag(row);
   ApplyModeStates();
-  if (show) playerMenu_->popup(QCursor::pos());
+  if (!show) return;
+  playerMenu_->exec(QCursor::pos());
+  // The pop-up's end ends the pick, whether an item was chosen or not.
+  Pick(0);
+  dragPicture_->hide();
+  grid_->clearSelection();
 }
 
 bool RosterWindow::OthersSide() const {
