@@ -734,6 +734,8 @@ void RosterWindow::ConnectViewChoices() {
   connect(lowerTabs_, &QTabWidget::currentChanged, this, [this](int tab) {
     view_.lowerTab = std::string(rosters::kLowerTabs[static_cast<std::size_t>(tab)]);
     Redraw();
+    // The relief grid's columns are shares of its width, known once its page shows.
+    if (view_.lowerTab == "Bullpen") DrawReliefGrid();
   });
   connect(teamList_, &QComboBox::currentIndexChanged, this, [this](int) { ShowTeam(teamList_->currentData().toInt()); });
   connect(statSetList_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -1041,6 +1043,8 @@ void RosterWindow::BuildReliefFrame(QWidget* w) {
   reliefGrid_ = MakeGrid(frame, false);
   reliefGrid_->setObjectName("PitcherXChoiceGrid");
   reliefGrid_->setMaximumHeight(70);
+  // Its two columns are 102 per cent of its width: the sliver past the edge is cut, not scrolled to.
+  reliefGrid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   auto* clear = new QPushButton("Clear Preferred Choices", frame);
   column->addWidget(inningList_);
   column->addWidget(scoreList_);
@@ -1059,11 +1063,12 @@ void RosterWindow::BuildReliefFrame(QWidget* w) {
 
 void RosterWindow::DrawReliefGrid() {
   const league::ClubFace r = league::ClubFaceOf(view_.team);
+  // The two columns take their shares of the grid's width (a wider text its own room).
+  const int width = static_cast<int>(reliefGrid_->viewport()->width() * kTwipsPerPixel);
   FillSmallGrid(reliefGrid_,
-                rosters::BuildReliefChoiceGrid(view_.slot, view_.team, inningList_->currentIndex(), scoreList_->currentIndex()),
-                false, ColourOf(r.foreground),
-                ColourOf(r.background));
-  reliefGrid_->resizeColumnsToContents();
+                rosters::BuildReliefChoiceGrid(view_.slot, view_.team, inningList_->currentIndex(), scoreList_->currentIndex(),
+                                               width),
+                false, ColourOf(r.foreground), ColourOf(r.background));
 }
 
 bool RosterWindow::PlaceReliever(int row) {
