@@ -1569,6 +1569,8 @@ void RosterWindow::ChooseDate(int month, int day) {
   }
   DrawDateCaptions();
   Redraw();
+  // The lineup card is where a date's lineup is worked on next.
+  if (lineupList_->isVisible()) lineupList_->setFocus();
 }
 
 void RosterWindow::SortByColumn(int column) {
