@@ -727,6 +727,7 @@ void RosterWindow::ShowSetupChoices() {
 // The tabs, lists, switches, calendar and grid: each choice redraws what it changes.
 void RosterWindow::ConnectViewChoices() {
   connect(upperTabs_, &QTabBar::currentChanged, this, [this](int tab) {
+    noteFrame_->hide();
     view_.tab = tab;
     rosters::KeepRosterTab(tab);
     Redraw();
@@ -1458,6 +1459,7 @@ bool RosterWindow::ShowTeam(int team) {
     }
   }
   const bool anotherClub = team != view_.team;
+  noteFrame_->hide();
   view_.slot = slot;
   view_.team = team;
   rosters::RosterForm().GameQuitFromRoster = false;
