@@ -236,7 +236,7 @@ int CopyPlayerAt(int slot, int club, int from) {
   if (!Ready(slot, club) || !PlaceOk(from)) return 0;
   const std::string name = PlayerFullName(slot, from);
   league::League().MessageText = name;
-  if (!platform::AskYesNo("Copy " + name + "?", "Copy " + name + "?", true)) return 0;
+  if (!platform::AskYesNoIrreversible("Copy " + name + "?", "Copy " + name + "?", true)) return 0;
   const int p = LowestEmptyPlace(club);
   if (p == 0) {
     Refuse("This team is full!", "This team is full!");
