@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <QProcess>
+#include <QTableWidget>
 
 #include <filesystem>
 #include <fstream>
@@ -42,6 +43,7 @@
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
+#include "ui/report/versus_windows.h"
 #include "ui/roster/roster_window.h"
 
 namespace halvar::ui::roster {
@@ -299,6 +301,49 @@ TEST_F(RosterPagesTest, ThePlayerPopUpNamesThePlayerAndItsEndDropsThePick) {
   EXPECT_EQ(title.toStdString(), "Ira Flagstead");
   EXPECT_EQ(window->Picked(), 0);
   EXPECT_FALSE(window->DragPicture()->isVisible());
+}
+
+// A box looked at in the team versus team window reads its clubs from the
+// files: a change of the club shown, not yet written, is written first and
+// is still there afterwards, in the window and for a new run.
+TEST_F(RosterPagesTest, ABoxOfTheTeamVersusTeamWindowKeepsTheClubsChanges) {
+  window->ShowTab("Pitchers");
+  window->ShowLowerTab("Bullpen");
+  window->InningList()->setCurrentIndex(5);
+  window->ScoreList()->setCurrentIndex(3);
+  const int wiltse = PlaceOf("Wiltse");
+  ASSERT_GT(wiltse, 0);
+  const std::string name = platform::Trim(Player(wiltse).Get(pr::ShortName));
+  window->Pick(wiltse);
+  ASSERT_TRUE(window->PlaceReliever(0));
+  ASSERT_TRUE(window->ShowTab("Box"));
+  ASSERT_FALSE(window->Games().scoreIndex.empty());
+  const auto& score = league::League().schedule.ScoresTable[static_cast<std::size_t>(window->Games().scoreIndex[0])];
+  const int opponent = score.Get(records::game_score::VisitorTeam) == kBoston ? score.Get(records::game_score::HomeTeam)
+                                                                               : score.Get(records::game_score::VisitorTeam);
+  bool boxShown = false;
+  EXPECT_TRUE(OnModal<TeamVersusTeamWindow>(
+      [&](TeamVersusTeamWindow& w) {
+        w.SelectClubs({kBoston, opponent});
+        w.Refresh();
+        if (w.Grid()->rowCount() >= 2) {
+          const int before = presenter.shown;
+          w.ShowRowBox(1);
+          boxShown = presenter.shown == before + 1;
+        }
+        w.accept();
+      },
+      [&] { window->Command("BbTeamVsTeamMenu")->trigger(); }));
+  EXPECT_TRUE(boxShown);
+  EXPECT_EQ(window->Team(), kBoston);
+  window->ShowTab("Pitchers");
+  window->InningList()->setCurrentIndex(5);
+  window->ScoreList()->setCurrentIndex(3);
+  ASSERT_NE(window->ReliefGrid()->item(0, 1), nullptr);
+  EXPECT_EQ(platform::Trim(window->ReliefGrid()->item(0, 1)->text().toStdString()), name);
+  ASSERT_TRUE(window->ExitRoster());
+  const std::string out = Sim({"roster", "1", "--tab", "Pitchers"});
+  EXPECT_NE(out.find("9th Inning, Tied:  1st Choice " + name), std::string::npos) << out;
 }
 
 // Each chart page stands under its title.

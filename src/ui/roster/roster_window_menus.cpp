@@ -279,11 +279,16 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
     if (view_.team >= 1) ShowReport(rosters::InjuryHistoryLines(ShownClub()), "LEAGUE");
   });
   AddCommand(reports, "BbTeamVsTeamMenu", "Team Versus Team Game Logs", [this] {
-    if (view_.team < 1) return;
+    const int team = view_.team;
+    if (team < 1) return;
     // The club's games: the others are chosen in the window. A box looked at
-    // there puts the team slots back as they were.
-    TeamVersusTeamWindow versus(this, view_.team);
+    // there reads its clubs from the files, so outside a game the club shown
+    // is written first and read again afterwards.
+    const bool inGame = InGame();
+    if (!inGame && !CommitShownClub()) return;
+    TeamVersusTeamWindow versus(this, team);
     versus.exec();
+    if (!inGame) ShowTeam(team);
   });
   AddCommand(reports, "RosterAnalysisMenu", "Roster Analysis", [this] {
     if (view_.team >= 1) OpenClubAnalysis(this, view_.slot, view_.team);
