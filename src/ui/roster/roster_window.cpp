@@ -1721,7 +1721,10 @@ void RosterWindow::BuildHistoryPanel() {
   historySeasons_->addItems({"All Seasons", "Previous Seasons"});
   historyEncyclopedias_ = new QComboBox(otherPanel_);
   historyEncyclopedias_->setObjectName("EncyclopediaList");
-  for (int k = 1; k <= halvar::encyclopedia::kSlots; ++k) historyEncyclopedias_->addItem(Text(halvar::encyclopedia::SlotName(k)));
+  // The ten names exactly as the setup stores them, blanks included.
+  for (int k = 1; k <= halvar::encyclopedia::kSlots; ++k)
+    historyEncyclopedias_->addItem(
+        Text(league::League().setup.GameSetup.Get(records::game_setup::EncyclopediaNames[static_cast<std::size_t>(k)])));
   historyPages_ = new QTabBar(otherPanel_);
   historyPages_->setObjectName("EncyclopediaTab");
   for (const char* caption : halvar::encyclopedia::kHistoryPageCaptions) historyPages_->addTab(caption);
