@@ -99,6 +99,10 @@ bool Refuse(const std::string& text, const std::string& title) {
 bool Ask(const std::string& question, const std::string& title) {
   return platform::AskYesNo(question, title.empty() ? question : title, false);
 }
+// The same with the stop icon, before a change the rules warn against.
+bool AskStop(const std::string& question, const std::string& title = {}) {
+  return platform::AskYesNoIrreversible(question, title.empty() ? question : title, false);
+}
 
 // What Cancel Changes puts back, as it stood when the window opened: the
 // side's part of the game state and its players.
@@ -420,12 +424,12 @@ int ViewOpponent(int side) {
     const std::string city = City(std::clamp(side, 1, 2));
     if (tally.rosterCount > tally.rosterLimit) {
       const std::string text = city + " is " + std::to_string(tally.rosterCount - tally.rosterLimit) + " over the roster limit!";
-      if (!Ask(text + " Continue over limit?", text)) return 0;
+      if (!AskStop(text + " Continue over limit?", text)) return 0;
     }
     if (tally.pitcherCount > tally.pitcherLimit) {
       const std::string text =
           city + " is " + std::to_string(tally.pitcherCount - tally.pitcherLimit) + " over the pitcher limit!";
-      if (!Ask(text + " Continue over limit?", "Over Pitcher Limit!")) return 0;
+      if (!AskStop(text + " Continue over limit?", "Over Pitcher Limit!")) return 0;
     }
   }
   RosterForm().HighlightedPlayer = 0;
@@ -631,7 +635,7 @@ CardEntry EnterOnLineupCard(int side, int slot) {
                                                      : "Enter " + name + " into the number " + std::to_string(slot) + " spot?";
     if (!Ask(question)) return CardEntry::Refused;
     if (Player(side, p).Pitching(1).Get(pl::Games) >= kUsualPitcherGames && g.SideUsesDH[Z(side)] &&
-        !Ask(name + " is usually a pitcher. Enter him here?"))
+        !AskStop(name + " is usually a pitcher. Enter him here?"))
       return CardEntry::Refused;
   } else {
     if (!Ask("Enter " + name + " to pitch?")) return CardEntry::Refused;

@@ -18,6 +18,7 @@ namespace {
 constexpr int kRegulation = 9;
 constexpr int kLastGameOfDay = 5;
 constexpr std::size_t kSeparatorLength = 199;
+constexpr std::size_t kShortestPlayedLine = 75;
 
 std::string RightIn(const std::string& text, std::size_t n) { return platform::Right(std::string(n, ' ') + text, n); }
 std::string LeftIn(const std::string& text, std::size_t n) { return platform::Left(text + std::string(n, ' '), n); }
@@ -106,6 +107,18 @@ GamesList BuildGamesList(int team, bool newestFirst, const ScheduledStarters& st
         out.lines.push_back(line);
       }
   return out;
+}
+
+std::string GameBoxOfLine(const GamesList& list, std::size_t line) {
+  // The played games come first, each with its score line; an open game's
+  // line may be as long as a played one, so the count decides, not the text alone.
+  if (line >= list.lines.size() || line >= list.scoreIndex.size()) return {};
+  const std::string& text = list.lines[line];
+  if (text.size() < kShortestPlayedLine || text.rfind("-----", 0) == 0) return {};
+  const auto& s = league::League().schedule;
+  const int score = list.scoreIndex[line];
+  if (score < 1 || score > s.ScoresCount || score >= static_cast<int>(s.ScoresTable.size())) return {};
+  return platform::Trim(s.ScoresTable[static_cast<std::size_t>(score)].Get(gs::BoxFileName));
 }
 
 }  // namespace halvar::rosters

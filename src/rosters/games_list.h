@@ -22,4 +22,8 @@ struct GamesList {
 // scheduled starters, read for the unplayed lines of a league with daily lineups.
 GamesList BuildGamesList(int team, bool newestFirst, const ScheduledStarters& starters);
 
+// The box file of the played game on line `line` (from 0): its score line's
+// box name, trimmed. Empty for the dashes, an open game or a line past the list.
+std::string GameBoxOfLine(const GamesList& list, std::size_t line);
+
 }  // namespace halvar::rosters

@@ -158,7 +158,7 @@ bool ConfirmRosterLimits(LoadedClub shown) {
     if (l.count <= l.limit) continue;
     const std::string text = city + " is " + std::to_string(l.count - l.limit) + l.what;
     league::League().MessageText = text;
-    if (!platform::AskYesNo(text + " Continue over limit?", l.title, true)) return false;
+    if (!platform::AskYesNoIrreversible(text + " Continue over limit?", l.title, true)) return false;
   }
   return true;
 }
@@ -211,11 +211,13 @@ bool ToggleActive(int slot) {
   records::PlayerRecord& rec = PlayerOf(slot, p);
   const std::string name = PlayerFullName(slot, p);
   auto ask = [](const std::string& q) { return platform::AskYesNo(q, q, true); };
+  // A manager's standing choice is overridden only after the stop box.
+  auto askStop = [](const std::string& q) { return platform::AskYesNoIrreversible(q, q, true); };
   if (rec.Get(player::AlwaysActiveIfAvailable) == 1 &&
-      !ask(name + " is set to always be active if available! Change this setting and continue?"))
+      !askStop(name + " is set to always be active if available! Change this setting and continue?"))
     return false;
   if (rec.Get(player::OnlyInEmergency) == 1 &&
-      !ask(name + " is set to only be active in emergencies! Change this setting and continue?"))
+      !askStop(name + " is set to only be active in emergencies! Change this setting and continue?"))
     return false;
   const int side = SideOfSlot(slot);
   if (InGame() && side > 0 && InSideLineup(side, p)) {

@@ -143,6 +143,8 @@ bool ClearChartCell(LoadedClub shown, Chart chart, int row, int column, int dept
 bool ChartCommand(LoadedClub shown, ChartButton button) {
   if (!FormSlot(shown)) return false;
   auto ask = [](const char* q, const char* title) { return platform::AskYesNo(q, title ? title : q, true); };
+  // The two clears of every usage choice are asked with the stop icon.
+  auto askStop = [](const char* q, const char* title) { return platform::AskYesNoIrreversible(q, title, true); };
   auto clearAll = [shown](auto zero) {
     for (int p = 1; p <= kPlaces; ++p) zero(At(shown, p));
   };
@@ -152,7 +154,7 @@ bool ChartCommand(LoadedClub shown, ChartButton button) {
       league::BuildPitchingDepthChart(shown.club, shown.slot);
       break;
     case ChartButton::ClearBullpen:
-      if (!ask("Are you sure..clear all usage?", "Clear All Stats?")) return false;
+      if (!askStop("Are you sure..clear all usage?", "Clear All Stats?")) return false;
       clearAll([](records::PlayerRecord& r) {
         for (std::size_t s = 1; s <= 2; ++s) {
           r.Set(pl::ReliefRole, s, 0);
@@ -162,7 +164,7 @@ bool ChartCommand(LoadedClub shown, ChartButton button) {
       });
       break;
     case ChartButton::ClearRotation:
-      if (!ask("Are you sure..clear all usage?", "Clear All Stats?")) return false;
+      if (!askStop("Are you sure..clear all usage?", "Clear All Stats?")) return false;
       clearAll([](records::PlayerRecord& r) { r.Set(pl::RotationSlot, 0); });
       break;
     case ChartButton::GeneratePositions:

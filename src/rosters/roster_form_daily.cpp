@@ -385,7 +385,8 @@ bool EnterPickedInDailySlot(LoadedClub shown, int slot) {
   }
   if (slot < 1 || slot > kSlots) return false;
   if (slot == kSlots && At(shown, p).Pitching(1).Get(records::pitching_line::Games) == 0 &&
-      !platform::AskYesNo("Use " + platform::Trim(At(shown, p).Get(pl::LastName)) + " as a pitcher?", "Confirm Selection!", true))
+      !platform::AskYesNoIrreversible("Use " + platform::Trim(At(shown, p).Get(pl::LastName)) + " as a pitcher?", "Confirm Selection!",
+                                      true))
     return false;
   for (int s = 1; s <= kSlots; ++s)
     if (Chosen(shown, s).player == p) SetChosen(shown, s, {0, Chosen(shown, s).position});
@@ -410,8 +411,8 @@ bool SetDailySlotPosition(LoadedClub shown, int slot, int position) {
     return false;
   }
   if (position != kDH && At(shown, p).Fielding(position, 1).Get(records::fielding_line::Games) == 0 &&
-      !platform::AskYesNo("Play " + platform::Trim(At(shown, p).Get(pl::LastName)) + " out of position?",
-                          "Play Out Of Position?", true))
+      !platform::AskYesNoIrreversible("Play " + platform::Trim(At(shown, p).Get(pl::LastName)) + " out of position?",
+                                      "Play Out Of Position?", true))
     return false;
   // Slot 10 shows the pitcher of a lower slot when it holds none itself: nothing to store.
   if (Chosen(shown, slot).player == 0) return true;
@@ -449,7 +450,8 @@ bool AssignDailyStarter(LoadedClub shown, ScheduledStarters& starters, int row, 
                               " is checked to NOT pitch as a starter in his manager preferences!",
                           "WARNING!");
   if (rec.Pitching(1).Get(records::pitching_line::OutsPitched) == 0 &&
-      !platform::AskYesNo("Enter non-pitcher " + platform::Trim(rec.Get(pl::ShortName)) + " to start?", "WARNING!", true))
+      !platform::AskYesNoIrreversible("Enter non-pitcher " + platform::Trim(rec.Get(pl::ShortName)) + " to start?", "WARNING!",
+                                      true))
     return false;
   SetDaily(shown.club, g->month, g->day, RowUsesDH(*g) ? kSlots : 9, g->gameOfDay, {p, kPitcher});
   starters.grid.rows[Z(row)][1] = rec.Get(pl::Throws) + " " + rec.Get(pl::ShortName);
@@ -487,7 +489,8 @@ bool ClearDailyLineups(LoadedClub shown, DailyClear which) {
   const int team = Side(shown.slot) ? league::Game().SideTeamNumber[Z(shown.slot)] : shown.club;
   if (!ValidTeam(team)) return false;
   const std::string first = kFirst[k] + platform::Trim(TeamOf(team).Get(tm::City)) + "?";
-  if (!platform::AskYesNo(first, first, true) || !platform::AskYesNo(kSecond[k], kSecond[k], true)) return false;
+  if (!platform::AskYesNoIrreversible(first, first, true) || !platform::AskYesNoIrreversible(kSecond[k], kSecond[k], true))
+    return false;
   for (int month = 1; month <= 12; ++month)
     for (int day = 1; day <= 31; ++day)
       for (int slot = 1; slot <= kSlots; ++slot)

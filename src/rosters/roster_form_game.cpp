@@ -134,7 +134,7 @@ ExitResult BeforeFirstPitch(int own) {
     for (int k = 1; k <= 9; ++k) {
       if (g.SlotPositions[Z(side)][Z(k)] != 1) continue;
       const char* q = "Continue with the pitcher in a batting position even though the DH option is available?";
-      if (!platform::AskYesNo(q, q, true)) return ExitResult::Stayed;
+      if (!platform::AskYesNoIrreversible(q, q, true)) return ExitResult::Stayed;
     }
   }
   const int opponent = own == 1 ? 2 : 1;

@@ -123,7 +123,7 @@ bool SetSavedLineupPosition(LoadedClub shown, int row, int position) {
     records::PlayerRecord& rec = At(shown, p);
     if (rec.Get(player::TeamNumber) != shown.club || rec.Get(player::SavedLineupOrder, Z(n)) != row) continue;
     if (position < kDesignatedHitter && rec.Fielding(position, 1).Get(records::fielding_line::Games) == 0 &&
-        !platform::AskYesNo("Play " + platform::Trim(rec.Get(player::LastName)) + " out of position?",
+        !platform::AskYesNoIrreversible("Play " + platform::Trim(rec.Get(player::LastName)) + " out of position?",
                             "Play Out Of Position?", true))
       return false;
     rec.Set(player::SavedLineupPosition, Z(n), position);
@@ -146,7 +146,7 @@ bool SaveCardAsLineup(LoadedClub shown, int n) {
   for (int k = 1; k <= 9; ++k)
     if (g.BattingOrder[Z(side)][Z(k)] == 0 || (k >= 2 && g.SlotPositions[Z(side)][Z(k)] == 0)) complete = false;
   const char* incomplete = "This lineup is not complete. Save anyway?";
-  if (!complete && !platform::AskYesNo(incomplete, incomplete, true)) return false;
+  if (!complete && !platform::AskYesNoIrreversible(incomplete, incomplete, true)) return false;
   for (int p = 1; p <= kPlaces; ++p) Place(At(shown, p), n, 0, 0);
   for (int k = 1; k <= 9; ++k) {
     const int p = g.BattingOrder[Z(side)][Z(k)], pos = g.SlotPositions[Z(side)][Z(k)];

@@ -75,7 +75,7 @@ bool ReleaseAllPlayers(LoadedClub shown) {
 
 bool ResetStats(LoadedClub shown) {
   if (!Ready(shown)) return false;
-  if (!platform::AskYesNo("Set all player and team stats to zero?", "Reset Stats?", true)) return false;
+  if (!platform::AskYesNoIrreversible("Set all player and team stats to zero?", "Reset Stats?", true)) return false;
   const int slot = shown.slot, club = shown.club;
   return CommitClubChange({{slot, club}}, [&] {
     for (int p = 1; p <= kPlaces; ++p) {

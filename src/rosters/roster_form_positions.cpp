@@ -110,8 +110,8 @@ bool DesignatedHitterTakesField(int side, int s, const NewPitcherSpotChooser& ch
       for (int k = 1; k <= 9; ++k) held = held || positions[Z(k)] == pos;
       if (!held) open = PositionName(pos);
     }
-    if (!platform::AskYesNo("Remove the DH who is hitting for the " + open + "?",
-                            "Remove the DH who is hitting for the " + open + "?", false))
+    if (!platform::AskYesNoIrreversible("Remove the DH who is hitting for the " + open + "?",
+                                        "Remove the DH who is hitting for the " + open + "?", false))
       return false;
   }
   g.SideUsesDH[Z(side)] = false;
@@ -130,7 +130,7 @@ bool MayPlayThere(int side, int r, int q) {
   if (played) return true;
   const std::string q2 = platform::Trim(rec.Get(pr::FirstName)) + " " + platform::Trim(rec.Get(pr::LastName)) + " is not a " +
                          FullName(q) + "! Play him there?";
-  const bool yes = platform::AskYesNo(q2, "Player Out Of Position!", false);
+  const bool yes = platform::AskYesNoIrreversible(q2, "Player Out Of Position!", false);
   DropPick();
   return yes;
 }
@@ -199,7 +199,7 @@ ChangeResult ChoosePosition(int shownSide, int q, const NewPitcherSpotChooser& c
   if (underway && q == kPitcher && !MayReplacePitcher(side, false, false)) return ChangeResult::Refused;
   if (PitcherSlot(side) == kPitcherLine && q == kPitcher && PlayHasBegun()) {
     const char* lose = "Enter the pitcher into the batting order and lose your DH?";
-    if (!platform::AskYesNo(lose, lose, false)) return ChangeResult::Refused;
+    if (!platform::AskYesNoIrreversible(lose, lose, false)) return ChangeResult::Refused;
     g.SideUsesDH[Z(side)] = false;
     for (int k = 1; k <= 9; ++k)
       if (positions[Z(k)] == kDesignatedHitter) positions[Z(k)] = 0;

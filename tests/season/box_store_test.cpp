@@ -13,7 +13,11 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "platform/basic.h"
 #include "platform/files.h"
+#include "records/lineup_record.h"
+#include "records/manager_record.h"
+#include "records/team_record.h"
 #include "season/box/box_file.h"
 #include "season/box/box_save.h"
 #include "season/box/stored_game.h"
@@ -279,6 +283,27 @@ TEST_F(BoxStoreTest, ViewingABoxLeavesTheHeldGameAsItWas) {
   EXPECT_EQ(league::Game().SideTeamNumber[2], home);
   EXPECT_EQ(engine::TheGame().Today.month, 6);
   EXPECT_EQ(engine::TheGame().Today.day, 14);
+}
+
+// The box's clubs are read from the files to show it: what their records
+// held in memory, not yet written, and the roster date are given back.
+TEST_F(BoxStoreTest, ViewingABoxKeepsItsClubsUnwrittenChanges) {
+  ASSERT_TRUE(PlayGame(19, 3, 4));
+  ASSERT_TRUE(SaveBoxScore(LeagueGameBox(10)).ok);
+  auto& teams = league::League().teams;
+  teams.ManagerTable[3].Set(records::manager::ReliefChoices(5, 3, 1), std::uint8_t{7});
+  teams.LineupTable[4].Set(records::lineup::LineupNames, 1, "Kept In Memory");
+  teams.TeamTable[4].Set(records::team::Nickname, "Unwritten");
+  league::League().rules.RosterMonth = 8;
+  league::League().rules.RosterDay = 20;
+
+  const auto report = ShowStoredGame(LeagueGameBox(10), StoredReport::BoxScore);
+  ASSERT_TRUE(report.ok) << report.message;
+  EXPECT_EQ(teams.ManagerTable[3].Get(records::manager::ReliefChoices(5, 3, 1)), 7);
+  EXPECT_EQ(platform::Trim(teams.LineupTable[4].Get(records::lineup::LineupNames, 1)), "Kept In Memory");
+  EXPECT_EQ(platform::Trim(teams.TeamTable[4].Get(records::team::Nickname)), "Unwritten");
+  EXPECT_EQ(league::League().rules.RosterMonth, 8);
+  EXPECT_EQ(league::League().rules.RosterDay, 20);
 }
 
 // A playoff pickoff count below the game's snapshot is no reason to leave

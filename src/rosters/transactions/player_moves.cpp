@@ -236,7 +236,7 @@ int CopyPlayerAt(int slot, int club, int from) {
   if (!Ready(slot, club) || !PlaceOk(from)) return 0;
   const std::string name = PlayerFullName(slot, from);
   league::League().MessageText = name;
-  if (!platform::AskYesNo("Copy " + name + "?", "Copy " + name + "?", true)) return 0;
+  if (!platform::AskYesNoIrreversible("Copy " + name + "?", "Copy " + name + "?", true)) return 0;
   const int p = LowestEmptyPlace(club);
   if (p == 0) {
     Refuse("This team is full!", "This team is full!");
@@ -273,7 +273,7 @@ bool DeletePlayerAt(int slot, int club, int p) {
     return false;
   }
   const std::string question = "Delete " + PlayerFullName(slot, p) + "?";
-  if (!platform::AskYesNo(question, question, true)) return false;
+  if (!platform::AskYesNoIrreversible(question, question, true)) return false;
   return CommitClubChange({{slot, club}}, [&] {
     records::PlayerRecord& rec = PlayerOf(slot, p);
     rec.Set(player::TeamNumber, std::uint8_t{0});
@@ -290,7 +290,7 @@ bool DeletePlayerAt(int slot, int club, int p) {
 bool ReleasePlayerAt(int slot, int club, int p) {
   if (!Ready(slot, club) || !PlaceOk(p)) return false;
   const std::string question = "Release " + PlayerFullName(slot, p) + "?";
-  if (!platform::AskYesNo(question, question, true)) return false;
+  if (!platform::AskYesNoIrreversible(question, question, true)) return false;
   // A place with no record number has nothing to release.
   if (PlayerOf(slot, p).Get(player::RecordNumber) <= 0) return false;
   return CommitClubChange({{slot, club}}, [&] { return Release(slot, club, p, false); });

@@ -1,7 +1,10 @@
 // A stored game's reports.
 #include "season/box/stored_game.h"
 
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "engine/core/finder_state.h"
 #include "engine/pitch/game_setup.h"
@@ -11,6 +14,9 @@
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "records/lineup_record.h"
+#include "records/manager_record.h"
+#include "records/team_record.h"
 #include "season/box/box_save.h"
 #include "season/box/game_recap.h"
 #include "season/box/game_reports.h"
@@ -71,6 +77,44 @@ class HeldGame {
   formulas::HeldRandomSequence random_;
 };
 
+// The league's records of the stored game's two clubs and the roster date,
+// which their loads from the files replace: a club with changes not yet
+// written (the roster window's, a game's) gets them back on leaving.
+class HeldClubs {
+ public:
+  explicit HeldClubs(std::initializer_list<int> clubs)
+      : rosterMonth_(league::League().rules.RosterMonth), rosterDay_(league::League().rules.RosterDay) {
+    const auto& teams = league::League().teams;
+    for (const int club : clubs) {
+      if (club < 1 || club > records::team::kLeagueTeams) continue;
+      kept_.push_back({club, teams.TeamTable[Z(club)], teams.ManagerTable[Z(club)], teams.LineupTable[Z(club)]});
+    }
+  }
+  ~HeldClubs() {
+    auto& teams = league::League().teams;
+    for (const Kept& k : kept_) {
+      teams.TeamTable[Z(k.club)] = k.team;
+      teams.ManagerTable[Z(k.club)] = k.manager;
+      teams.LineupTable[Z(k.club)] = k.lineup;
+    }
+    league::League().rules.RosterMonth = rosterMonth_;
+    league::League().rules.RosterDay = rosterDay_;
+  }
+  HeldClubs(const HeldClubs&) = delete;
+  HeldClubs& operator=(const HeldClubs&) = delete;
+
+ private:
+  static std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+  struct Kept {
+    int club;
+    records::TeamRecord team;
+    records::ManagerRecord manager;
+    records::LineupRecord lineup;
+  };
+  std::vector<Kept> kept_;
+  std::int32_t rosterMonth_, rosterDay_;
+};
+
 // The scorecard and play-by-play of a stored game are kept to their stores'
 // 500 lines; a longer one says where it was cut.
 std::vector<std::string> Kept(std::vector<std::string> lines) {
@@ -111,6 +155,7 @@ StoredGameReport UseStoredGame(const BoxFileName& name, StoredReport kind,
     return report;
   }
   const auto& box = Box();
+  const HeldClubs clubs{box.BoxSummary.Get(bs::VisitorTeamNumber), box.BoxSummary.Get(bs::HomeTeamNumber)};
   g.GameOver = true;
   engine::TheGame().Today.playoff = box.BoxSummary.Get(bs::PlayoffGame) == "Y";
   // The game's date is the stored one; the league's date stays where it is.

@@ -86,6 +86,7 @@
 #include "season/box/report_text.h"
 #include "season/autoplay/autoplay_state.h"
 #include "ui/report/csv_window.h"
+#include "ui/report/versus_windows.h"
 #include "ui/gamescreen/manager_dialogs.h"
 #include "ui/encyclopedia/team_season_window.h"
 #include "ui/card/open_card.h"
@@ -152,6 +153,16 @@ QTableWidget* MakeGrid(QWidget* parent, bool titles) {
   g->verticalHeader()->setDefaultSectionSize(18);
   if (!titles) g->horizontalHeader()->hide();
   return g;
+}
+
+// The title over a chart page's grids.
+QLabel* ChartTitle(QWidget* page, const char* text, const char* name) {
+  auto* label = new QLabel(text, page);
+  label->setObjectName(name);
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  return label;
 }
 
 // A depth grid: its row 0 holds the titles when `titleRow`, column 0 the labels.
@@ -333,6 +344,24 @@ void RosterWindow::BuildTeamAndGamesPanels(QVBoxLayout* page) {
   gamesColumn->addWidget(gamesHeader_);
   gamesColumn->addWidget(boxList_, 1);
   page->addWidget(gamesPanel_, 3);
+  connect(boxList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { OpenGameBox(boxList_->row(item)); });
+}
+
+bool RosterWindow::OpenGameBox(int row) {
+  // During a game the list is only looked at.
+  if (league::Game().GameInProgress || rosters::LinkedGame() || view_.team < 1 || row < 0) return false;
+  const std::string box = rosters::GameBoxOfLine(games_, static_cast<std::size_t>(row));
+  if (box.empty()) return false;
+  // The game's clubs are read from the files: the club shown is written
+  // first, its roster date with it, and read again afterwards.
+  const int team = view_.team;
+  const rosters::RosterDay date = rosters::RosterDate();
+  rosters::UpdateCalendarDates(ShownClub(), date.month, date.day);
+  if (!CommitShownClub()) return false;
+  const bool shown = ShowStoredBoxScore(box);
+  ShowTeam(team);
+  boxList_->setCurrentRow(row);
+  return shown;
 }
 
 // The manager tab: its switches, lists and commands beside its grids.
@@ -455,7 +484,10 @@ void RosterWindow::BuildDepthPage(QWidget* w, QHBoxLayout* lay) {
   side->addWidget(onlyPositionCheck_);
   side->addStretch();
   lay->addLayout(side);
-  lay->addWidget(depthGrid_ = MakeGrid(w, true), 1);
+  auto* chart = new QVBoxLayout;
+  chart->addWidget(ChartTitle(w, "Postion Depth Chart", "DepthLabel"));
+  chart->addWidget(depthGrid_ = MakeGrid(w, true), 1);
+  lay->addLayout(chart, 1);
   auto* pictures = new QVBoxLayout;
   for (int k = 0; k < 2; ++k) {
     depthImages_[k] = new QLabel(w);
@@ -561,8 +593,8 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   game->addWidget(opponentLabel_);
   game->addWidget(opponentList_, 1);
   // "&Ok": the limit and lineup checks, then Exit Roster.
-  exitCommand_ = new QPushButton("E&xit Roster", w);
-  exitCommand_->setObjectName("EXITROSTERCommand");
+  exitCommand_ = new QPushButton("&Ok", w);
+  exitCommand_->setObjectName("Command1");
   connect(exitCommand_, &QPushButton::clicked, this, [this] { ExitRoster(); });
   game->addWidget(exitCommand_);
   lay->addLayout(game);
@@ -602,10 +634,11 @@ void RosterWindow::BuildDailyStartersPage(QWidget* w, QHBoxLayout* lay) {
 void RosterWindow::BuildBullpenPage(QWidget* w, QHBoxLayout* lay) {
   // Two grids a row, so each shows both of its sides whole.
   auto* grids = new QGridLayout;
-  grids->addWidget(closerGrid_ = MakeGrid(w, true), 0, 0);
-  grids->addWidget(setupGrid_ = MakeGrid(w, true), 0, 1);
-  grids->addWidget(miscGrid_ = MakeGrid(w, true), 1, 0);
-  grids->addWidget(onlyRelieversCheck_ = new QCheckBox("Display Only Relief Pitchers", w), 1, 1, Qt::AlignTop);
+  grids->addWidget(ChartTitle(w, "Bullpen Depth", "BullpenLabel"), 0, 0, 1, 2);
+  grids->addWidget(closerGrid_ = MakeGrid(w, true), 1, 0);
+  grids->addWidget(setupGrid_ = MakeGrid(w, true), 1, 1);
+  grids->addWidget(miscGrid_ = MakeGrid(w, true), 2, 0);
+  grids->addWidget(onlyRelieversCheck_ = new QCheckBox("Display Only Relief Pitchers", w), 2, 1, Qt::AlignTop);
   onlyRelieversCheck_->setObjectName("DisplayOnlyReliefPitchersCheck");
   lay->addLayout(grids, 3);
   BuildReliefFrame(w);
@@ -626,8 +659,14 @@ void RosterWindow::BuildRotationPage(QWidget* w, QHBoxLayout* lay) {
   lay->addLayout(strip);
   auto* grids = new QVBoxLayout;
   auto* row = new QHBoxLayout;
-  row->addWidget(rotationGrid_ = MakeGrid(w, false));
-  row->addWidget(spotGrid_ = MakeGrid(w, false));
+  auto* rotation = new QVBoxLayout;
+  rotation->addWidget(ChartTitle(w, "Starting Rotation", "RotationLabel"));
+  rotation->addWidget(rotationGrid_ = MakeGrid(w, false), 1);
+  auto* spot = new QVBoxLayout;
+  spot->addWidget(ChartTitle(w, "Spot Starters", "SpotLabel"));
+  spot->addWidget(spotGrid_ = MakeGrid(w, false), 1);
+  row->addLayout(rotation);
+  row->addLayout(spot);
   grids->addLayout(row, 1);
   grids->addWidget(onlyStartersChecks_[0] = new QCheckBox("Display Only Starters", w));
   onlyStartersChecks_[0]->setObjectName("DisplayOnlyStartersCheck0");
@@ -661,7 +700,10 @@ void RosterWindow::BuildLowerTabs(QVBoxLayout* page) {
     } else if (caption == "Bullpen") {
       BuildBullpenPage(w, lay);
     } else if (caption == "Pinch Hitters") {
-      lay->addWidget(pinchGrid_ = MakeGrid(w, true));
+      auto* chart = new QVBoxLayout;
+      chart->addWidget(ChartTitle(w, "Pinch Hitters", "PinchLabel"));
+      chart->addWidget(pinchGrid_ = MakeGrid(w, true), 1);
+      lay->addLayout(chart, 1);
     } else if (caption == "Rotation") {
       BuildRotationPage(w, lay);
     } else {
@@ -685,6 +727,7 @@ void RosterWindow::ShowSetupChoices() {
 // The tabs, lists, switches, calendar and grid: each choice redraws what it changes.
 void RosterWindow::ConnectViewChoices() {
   connect(upperTabs_, &QTabBar::currentChanged, this, [this](int tab) {
+    noteFrame_->hide();
     view_.tab = tab;
     rosters::KeepRosterTab(tab);
     Redraw();
@@ -692,6 +735,8 @@ void RosterWindow::ConnectViewChoices() {
   connect(lowerTabs_, &QTabWidget::currentChanged, this, [this](int tab) {
     view_.lowerTab = std::string(rosters::kLowerTabs[static_cast<std::size_t>(tab)]);
     Redraw();
+    // The relief grid's columns are shares of its width, known once its page shows.
+    if (view_.lowerTab == "Bullpen") DrawReliefGrid();
   });
   connect(teamList_, &QComboBox::currentIndexChanged, this, [this](int) { ShowTeam(teamList_->currentData().toInt()); });
   connect(statSetList_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -745,8 +790,7 @@ void RosterWindow::ConnectViewChoices() {
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     const QModelIndex cell = grid_->indexAt(at);
-    PopUpPlayerMenu(cell.isValid() ? cell.row() : -1, false);
-    if (picked_ > 0) playerMenu_->popup(grid_->viewport()->mapToGlobal(at));
+    PopUpPlayerMenu(cell.isValid() ? cell.row() : -1);
   });
 }
 
@@ -1000,6 +1044,8 @@ void RosterWindow::BuildReliefFrame(QWidget* w) {
   reliefGrid_ = MakeGrid(frame, false);
   reliefGrid_->setObjectName("PitcherXChoiceGrid");
   reliefGrid_->setMaximumHeight(70);
+  // Its two columns are 102 per cent of its width: the sliver past the edge is cut, not scrolled to.
+  reliefGrid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   auto* clear = new QPushButton("Clear Preferred Choices", frame);
   column->addWidget(inningList_);
   column->addWidget(scoreList_);
@@ -1018,11 +1064,12 @@ void RosterWindow::BuildReliefFrame(QWidget* w) {
 
 void RosterWindow::DrawReliefGrid() {
   const league::ClubFace r = league::ClubFaceOf(view_.team);
+  // The two columns take their shares of the grid's width (a wider text its own room).
+  const int width = static_cast<int>(reliefGrid_->viewport()->width() * kTwipsPerPixel);
   FillSmallGrid(reliefGrid_,
-                rosters::BuildReliefChoiceGrid(view_.slot, view_.team, inningList_->currentIndex(), scoreList_->currentIndex()),
-                false, ColourOf(r.foreground),
-                ColourOf(r.background));
-  reliefGrid_->resizeColumnsToContents();
+                rosters::BuildReliefChoiceGrid(view_.slot, view_.team, inningList_->currentIndex(), scoreList_->currentIndex(),
+                                               width),
+                false, ColourOf(r.foreground), ColourOf(r.background));
 }
 
 bool RosterWindow::PlaceReliever(int row) {
@@ -1412,6 +1459,7 @@ bool RosterWindow::ShowTeam(int team) {
     }
   }
   const bool anotherClub = team != view_.team;
+  noteFrame_->hide();
   view_.slot = slot;
   view_.team = team;
   rosters::RosterForm().GameQuitFromRoster = false;
@@ -1523,6 +1571,8 @@ void RosterWindow::ChooseDate(int month, int day) {
   }
   DrawDateCaptions();
   Redraw();
+  // The lineup card is where a date's lineup is worked on next.
+  if (lineupList_->isVisible()) lineupList_->setFocus();
 }
 
 void RosterWindow::SortByColumn(int column) {
@@ -1671,7 +1721,10 @@ void RosterWindow::BuildHistoryPanel() {
   historySeasons_->addItems({"All Seasons", "Previous Seasons"});
   historyEncyclopedias_ = new QComboBox(otherPanel_);
   historyEncyclopedias_->setObjectName("EncyclopediaList");
-  for (int k = 1; k <= halvar::encyclopedia::kSlots; ++k) historyEncyclopedias_->addItem(Text(halvar::encyclopedia::SlotName(k)));
+  // The ten names exactly as the setup stores them, blanks included.
+  for (int k = 1; k <= halvar::encyclopedia::kSlots; ++k)
+    historyEncyclopedias_->addItem(
+        Text(league::League().setup.GameSetup.Get(records::game_setup::EncyclopediaNames[static_cast<std::size_t>(k)])));
   historyPages_ = new QTabBar(otherPanel_);
   historyPages_->setObjectName("EncyclopediaTab");
   for (const char* caption : halvar::encyclopedia::kHistoryPageCaptions) historyPages_->addTab(caption);
@@ -1984,7 +2037,7 @@ void RosterWindow::Pick(int place) {
 rosters::LoadedClub RosterWindow::ShownClub() const { return {view_.slot, view_.team}; }
 
 bool RosterWindow::MovePicked(Move move) {
-  if (picked_ <= 0) return false;
+  // Without a pick the form says so.
   rosters::RosterForm().HighlightedPlayer = picked_;
   const bool moved = move == Move::ToggleActive ? rosters::ToggleActive(view_.slot) : rosters::ReleasePlayer(ShownClub());
   Redraw();
@@ -2069,6 +2122,8 @@ void RosterWindow::OpenCard(int row) {
   std::vector<int> order;
   for (int r = 0; r < shown_.grid.RowCount(); ++r) order.push_back(std::stoi(shown_.grid.Cell(r, 0)));
   card::OpenPlayerCard(this, view_.slot, std::stoi(shown_.grid.Cell(row, 0)), order);
+  // The card may have changed who is available on the roster date.
+  if (!league::Game().GameInProgress) rosters::ResetDate(ShownClub());
   Redraw();
 }
 
@@ -2076,6 +2131,9 @@ void RosterWindow::StartRowDrag(int row) {
   if (row < 0 || row >= shown_.grid.RowCount()) return;
   const int place = std::stoi(shown_.grid.Cell(row, 0));
   Pick(place);
+  const auto& picked = league::SlotPlayer(view_.slot, place);
+  playerMenu_->setTitle(Text(platform::Trim(picked.Get(records::player::FirstName)) + " " +
+                             platform::Trim(picked.Get(records::player::LastName))));
   // The drag cue: his picture and his line, in the club's colours.
   const QString line = Text(rosters::DragCueLine(view_.slot, place));
   const league::ClubFace club = league::ClubFaceOf(view_.team);

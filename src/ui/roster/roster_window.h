@@ -175,6 +175,9 @@ class RosterWindow : public QDialog {
   const rosters::ScheduledStarters& Starters() const { return starters_; }
   QListWidget* LineupList() const { return lineupList_; }
   QListWidget* BoxList() const { return boxList_; }
+  // A double click on line `row` (from 0) of the games tab: outside a game,
+  // that game's box score in the report window; false for any other line.
+  bool OpenGameBox(int row);
   const rosters::GamesList& Games() const { return games_; }
   const rosters::ManagerTab& ManagerFigures() const { return managerTab_; }
   QWidget* TeamPanel() const { return teamPanel_; }

@@ -121,7 +121,12 @@ void RosterWindow::BuildPlayerMenu() {
     rosters::RosterForm().HighlightedPlayer = picked_;
     DrawAfterMove(rosters::DeletePlayer(ShownClub()));
   });
-  AddCommand(m, "RELEASEPLAYER", "Release Player", [this] { DrawAfterMove(MovePicked(Move::Release)); });
+  AddCommand(m, "RELEASEPLAYER", "Release Player", [this] {
+    if (InGame()) return;
+    // Without a pick the form says so.
+    rosters::RosterForm().HighlightedPlayer = picked_;
+    DrawAfterMove(rosters::ReleasePlayer(ShownClub()));
+  });
   AddCommand(m, "TRADEPLAYER", "Trade Player", [this] {
     const int club = view_.team;
     if (InGame() || club < 1) return;
@@ -190,7 +195,12 @@ void RosterWindow::PopUpPlayerMenu(int row, bool show) {
   }
   StartRowDrag(row);
   ApplyModeStates();
-  if (show) playerMenu_->popup(QCursor::pos());
+  if (!show) return;
+  playerMenu_->exec(QCursor::pos());
+  // The pop-up's end ends the pick, whether an item was chosen or not.
+  Pick(0);
+  dragPicture_->hide();
+  grid_->clearSelection();
 }
 
 bool RosterWindow::OthersSide() const {
@@ -269,11 +279,16 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
     if (view_.team >= 1) ShowReport(rosters::InjuryHistoryLines(ShownClub()), "LEAGUE");
   });
   AddCommand(reports, "BbTeamVsTeamMenu", "Team Versus Team Game Logs", [this] {
-    if (view_.team < 1) return;
+    const int team = view_.team;
+    if (team < 1) return;
     // The club's games: the others are chosen in the window. A box looked at
-    // there puts the team slots back as they were.
-    TeamVersusTeamWindow versus(this, view_.team);
+    // there reads its clubs from the files, so outside a game the club shown
+    // is written first and read again afterwards.
+    const bool inGame = InGame();
+    if (!inGame && !CommitShownClub()) return;
+    TeamVersusTeamWindow versus(this, team);
     versus.exec();
+    if (!inGame) ShowTeam(team);
   });
   AddCommand(reports, "RosterAnalysisMenu", "Roster Analysis", [this] {
     if (view_.team >= 1) OpenClubAnalysis(this, view_.slot, view_.team);
