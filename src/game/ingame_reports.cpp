@@ -2,14 +2,19 @@
 #include "game/ingame_reports.h"
 
 #include <cstddef>
+#include <memory>
+#include <utility>
 
 #include "engine/core/game_state.h"
+#include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "records/game_setup_record.h"
 #include "season/autoplay/leaders_panel.h"
 #include "season/autoplay/standings_panel.h"
+#include "season/box/box_save.h"
 #include "season/box/box_score.h"
 #include "season/box/box_state.h"
+#include "season/box/stored_game.h"
 #include "season/box/game_reports.h"
 #include "season/box/games_summary.h"
 #include "season/box/versus.h"
@@ -69,7 +74,57 @@ void LeaderTable(std::vector<std::string>& lines, const season::LeadersTable& ta
   }
 }
 
+// Writes the game so far as box file `name` (used as it stands) and reads
+// it back into the box records and `restored`, a copy of the game; the
+// problem, or empty. The box writer marks the pitchers' exits in the game
+// as the score sheet does, and those marks are put back.
+std::string WriteAndReadBack(const char* name, engine::GameState& restored, bool& complete) {
+  auto& live = engine::TheGame();
+  const auto exits = live.PitcherOutTexts;
+  const season::BoxSaveResult saved = season::SaveBoxScore({name, true});
+  live.PitcherOutTexts = exits;
+  if (!saved.ok) return saved.message;
+  restored = live;
+  const season::BoxLoadResult read = season::LoadBoxScore({name, true}, restored);
+  if (!read.Ok()) return read.message;
+  complete = read.complete;
+  return "";
+}
+
 }  // namespace
+
+InGameBoxReport InGameBoxScore(const char* liveBox) {
+  // The box's phrases draw variants: a report takes nothing of the game's sequence.
+  const formulas::HeldRandomSequence held;
+  InGameBoxReport report;
+  auto restored = std::make_unique<engine::GameState>();
+  bool complete = false;
+  if (liveBox != nullptr) {
+    report.problem = WriteAndReadBack(liveBox, *restored, complete);
+    if (!report.problem.empty()) return report;
+  }
+  report.problem = WriteAndReadBack(kInGameBoxFile, *restored, complete);
+  if (!report.problem.empty()) return report;
+  report.lines = season::StoredBoxScoreLines(complete);
+  if (!complete) return report;
+  const auto& setup = league::League().setup.GameSetup;
+  const bool sheet = setup.Get(records::game_setup::BoxScoresheet) == 1;
+  const bool plays = setup.Get(records::game_setup::BoxPlayByPlay) == 1;
+  if (!sheet && !plays) return report;
+  // The sheet and the plays of the game as it was read back; the game in
+  // play is put back whole afterwards.
+  std::swap(engine::TheGame(), *restored);
+  if (sheet) {
+    Blanks(report.lines);
+    Append(report.lines, season::ScorecardLines());
+  }
+  if (plays) {
+    Blanks(report.lines);
+    Append(report.lines, season::PlayByPlayLines());
+  }
+  std::swap(engine::TheGame(), *restored);
+  return report;
+}
 
 std::string InGameReportTitle(InGameReport report) {
   switch (report) {
@@ -106,18 +161,10 @@ std::vector<std::string> InGameReportLines(InGameReport report) {
   std::vector<std::string> lines;
   const auto& setup = league::League().setup.GameSetup;
   switch (report) {
-    case InGameReport::BoxScore: {
-      lines = season::BoxScoreLines(season::BoxPreferencesOf(setup));
-      if (setup.Get(records::game_setup::BoxScoresheet) == 1) {
-        Blanks(lines);
-        Append(lines, ScorecardLinesForDisplay());
-      }
-      if (setup.Get(records::game_setup::BoxPlayByPlay) == 1) {
-        Blanks(lines);
-        Append(lines, season::PlayByPlayLines());
-      }
+    case InGameReport::BoxScore:
+      // The joining computer holds no league of this game: its box from memory.
+      lines = RemotePlayer() ? season::BoxScoreLines(season::BoxPreferencesOf(setup)) : InGameBoxScore().lines;
       break;
-    }
     case InGameReport::ScoreSheet: lines = ScorecardLinesForDisplay(); break;
     case InGameReport::PlayByPlay: lines = season::PlayByPlayLines(); break;
     // From the clubs in memory: a reread of the team file mid-game would

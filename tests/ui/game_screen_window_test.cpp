@@ -145,6 +145,14 @@ INSTANTIATE_TEST_SUITE_P(Seasons, PersonPlaysOnScreen,
                          ::testing::Values(ScreenCase{"1927", 1, 2, 27, "1927"},
                                            ScreenCase{"2019", 3, 4, 19, "2019-dh"}));
 
+// Counts the report windows the screen's and the game-over window's commands open.
+class CountingPresenter : public reports::ReportPresenter {
+ public:
+  void ShowReportWindow() override { ++shown; }
+  bool OpenDocument(const std::filesystem::path&) override { return false; }
+  int shown = 0;
+};
+
 class WatchedOnScreen : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureTestApplication(); }
@@ -243,16 +251,13 @@ TEST_F(WatchedOnScreen, TheInGamePiecesFromTheMenus) {
     if (session.CallAwaited()) screen.CallButton(1)->click();
   }
   ASSERT_TRUE(session.CallAwaited());
-  // The box score so far, in a window of its own (closed here as soon as it opens).
-  QString shownTitle;
-  QTimer::singleShot(0, [&] {
-    if (QWidget* w = QApplication::activeModalWidget()) {
-      shownTitle = w->windowTitle();
-      w->close();
-    }
-  });
-  screen.Command("Reports/Box Score")->trigger();
-  EXPECT_FALSE(shownTitle.isEmpty());
+  // The box score so far, in the report window.
+  {
+    CountingPresenter presenter;
+    const platform::ScopedBinding<reports::ReportPresenter> bound(reports::ReportPresenterBinding(), presenter);
+    screen.Command("Reports/Box Score")->trigger();
+    EXPECT_EQ(presenter.shown, 1);
+  }
 
   // With no chat window given Options > Chat only beeps.
   ASSERT_NE(screen.Command("Options/Chat"), nullptr);
@@ -291,14 +296,6 @@ TEST_F(WatchedOnScreen, TheChatMenuOpensTheChatTheScreenWasGiven) {
   screen.Command("Options/Chat")->trigger();
   EXPECT_EQ(chats, 1);
 }
-
-// Counts the report windows the game-over window's buttons open.
-class CountingPresenter : public reports::ReportPresenter {
- public:
-  void ShowReportWindow() override { ++shown; }
-  bool OpenDocument(const std::filesystem::path&) override { return false; }
-  int shown = 0;
-};
 
 // With the box not shown at once, the end of a game opens the game-over
 // window: the line score, the pitchers of record and the MVP with their

@@ -73,6 +73,7 @@
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/gamescreen/player_popup_card.h"
 #include "ui/gamescreen/replay_text_list.h"
+#include "ui/gamescreen/report_dialog.h"
 #include "ui/gamescreen/bullpen_panel_view.h"
 #include "ui/gamescreen/stat_panel_view.h"
 #include "ui/gamescreen/ticker_panel.h"
@@ -150,28 +151,6 @@ const char* const kZoomCaptions[10] = {"",
                                        "End of 7th Inning",
                                        "End of 8th Inning",
                                        "End of Game"};
-
-// A report's lines in a window of their own, in a fixed-width font.
-void ShowLines(QWidget* parent, const QString& title, const std::vector<std::string>& lines) {
-  QDialog dialog(parent);
-  dialog.setWindowTitle(title);
-  auto* layout = new QVBoxLayout(&dialog);
-  auto* text = new QPlainTextEdit(&dialog);
-  text->setReadOnly(true);
-  text->setLineWrapMode(QPlainTextEdit::NoWrap);
-  QFont mono("Monospace");
-  mono.setStyleHint(QFont::TypeWriter);
-  text->setFont(mono);
-  QString all;
-  for (const std::string& line : lines) all += QString::fromStdString(platform::Cp1252ToUtf8(line)) + "\n";
-  text->setPlainText(all);
-  layout->addWidget(text);
-  auto* hide = new QPushButton("Hide", &dialog);
-  QObject::connect(hide, &QPushButton::clicked, &dialog, &QDialog::accept);
-  layout->addWidget(hide);
-  dialog.resize(760, 620);
-  dialog.exec();
-}
 
 // What a refusal of the in-game pieces says: a beep or its message.
 bool Refused(const game::Permission& permission) {
@@ -594,8 +573,10 @@ void GameScreenWindow::ShowReport(game::InGameReport report) {
     ShowReportOnPanel(report);
     return;
   }
+  // The box view hides the box panel first; both go to the report window.
+  if (report == game::InGameReport::BoxScore && boxPanel_) boxPanel_->hide();
   session_.IgnoreNextActivate();
-  ShowLines(this, Q(game::InGameReportTitle(report)), game::InGameReportLines(report));
+  ShowGameReport(report);
 }
 
 void GameScreenWindow::ShowTicker() {
