@@ -381,7 +381,7 @@ TEST_F(WatchedOnScreen, TheRosterWindowAndAPlayersCardFromTheScreen) {
         left = w.ExitRoster();
         if (!left) w.done(0);
       },
-      [&] { screen.Command(screen.Menus()->actions().first()->text() + "/Roster")->trigger(); });
+      [&] { screen.Menus()->actions().first()->trigger(); });
   EXPECT_TRUE(opened);
   EXPECT_EQ(opponentRows, 9);
   EXPECT_TRUE(switched);

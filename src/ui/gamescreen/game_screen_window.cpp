@@ -377,14 +377,11 @@ void GameScreenWindow::HoldInput(bool held) {
 
 void GameScreenWindow::BuildMenus() {
   menus_ = new QMenuBar(this);
+  // Each side's roster and bullpen are commands of the bar itself: the
+  // bullpen opens the quick bullpen window whichever side's panels show.
   for (int side = 1; side <= 2; ++side) {
-    QMenu* roster = menus_->addMenu(side == 1 ? "Visitor" : "Home");
-    roster->setToolTipsVisible(true);
-    rosterMenus_[Z(side)] = roster->menuAction();
-    roster->addAction("Roster", this, [this, side] { OpenRoster(side, false); });
-    QMenu* bullpen = menus_->addMenu(side == 1 ? "Bullpen   " : "Bullpen        ");
-    bullpen->addAction("Show Bullpen", this, [this, side] { ShowPanel(side, game::PanelList::Bullpen); });
-    bullpen->addAction(side == 1 ? "Visitor Bullpen" : "Home Bullpen", this, [this, side] { QuickBullpen(side); });
+    rosterMenus_[Z(side)] = menus_->addAction(side == 1 ? "Visitor" : "Home", this, [this, side] { OpenRoster(side, false); });
+    menus_->addAction(side == 1 ? "Bullpen   " : "Bullpen        ", this, [this, side] { QuickBullpen(side); });
   }
   QMenu* manager = menus_->addMenu("Manager");
   manager->addAction("Quick Pinch Hitter", this, [this] { QuickPinchHitter(); });
