@@ -831,7 +831,9 @@ void GameScreenWindow::ShowReplayList(bool fromMenu) {
   const auto& lines = session_.PlayByPlay();
   for (std::size_t k = static_cast<std::size_t>(replayLinesAdded_); k < lines.size(); ++k) replayList_->AddLine(Q(lines[k]));
   replayLinesAdded_ = std::max(replayLinesAdded_, static_cast<int>(lines.size()));
-  const QRect area = rows_->geometry().united(pbp_->geometry());
+  // Over the play-by-play box, its size: the menus and the other boxes stay
+  // in reach, and the keys go to the list until "Hide".
+  const QRect area = rows_->geometry();
   replayList_->Open(area, area, fromMenu);
   replayList_->raise();
 }
@@ -894,7 +896,9 @@ void GameScreenWindow::SwitchPitchMode() {
 void GameScreenWindow::ReturnFocus() {
   if (!isVisible()) return;
   activateWindow();
-  setFocus(Qt::OtherFocusReason);
+  // The replay list open keeps the keys until it is hidden.
+  if (replayList_->isVisible()) replayList_->List()->setFocus(Qt::OtherFocusReason);
+  else setFocus(Qt::OtherFocusReason);
 }
 
 // The anthem before the first pitch and the stretch song in the home
@@ -1421,6 +1425,8 @@ void GameScreenWindow::ClickPlayerLabel(const game::PopupRequest& request) {
 }
 
 void GameScreenWindow::keyPressEvent(QKeyEvent* e) {
+  // The replay list's keys are the list's: none calls a play.
+  if (replayList_->isVisible() && replayList_->isAncestorOf(focusWidget())) return;
   const QString text = e->text();
   if (text.size() == 1 && HandleKey(static_cast<char>(text.at(0).toUpper().toLatin1()))) return;
   QDialog::keyPressEvent(e);

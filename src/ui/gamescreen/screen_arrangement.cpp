@@ -35,6 +35,7 @@
 #include "ui/gamescreen/scoreboard_place.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/play_presenter.h"
+#include "ui/gamescreen/replay_text_list.h"
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/gamescreen/stat_panel_view.h"
 #include "ui/gamescreen/ticker_label.h"
@@ -471,6 +472,13 @@ void GameScreenWindow::ApplyLayout(int top) {
   field_->SetPlaces(std::move(places));
   bullpenPanel_->Show(s.bullpen, field_->BullpenRect());
   PlaceHoldLabel();
+  // A report on the box panel and the replay list stand over everything
+  // the layout raised until they are hidden; the list keeps to its box.
+  if (boxPanel_ && boxPanel_->isVisible()) boxPanel_->raise();
+  if (replayList_->isVisible()) {
+    replayList_->move(rows_->pos());
+    replayList_->raise();
+  }
 }
 
 // A warming pitcher's row: his side's bullpen, where the person may change it.
