@@ -1278,6 +1278,8 @@ void GameScreenWindow::Zoom(int item) {
   const bool complete = session_.Zoom(item);
   QApplication::restoreOverrideCursor();
   setEnabled(true);
+  // The box shows where the game now stands, not the last play seen.
+  presenter_->ShowLastLines(session_.PlayByPlay(), true);
   Refresh();
   if (complete) platform::ShowMessage(game::kZoomCompleteText, game::kZoomCompleteText);
   AfterAction();

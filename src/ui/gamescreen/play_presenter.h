@@ -130,8 +130,10 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   // between plays), each shown as an announcement. Lines of a play that
   // was never shown are passed over.
   void ShowAnnouncements(int from = 0);
-  // A game taken up again: its last lines stand in the rows until a play is shown.
-  void ShowLastLines(const std::vector<std::string>& lines);
+  // A game taken up again: its last lines stand in the rows until a play is
+  // shown; with `overShownLines` they replace the rows' lines (a game played
+  // ahead unseen).
+  void ShowLastLines(const std::vector<std::string>& lines, bool overShownLines = false);
 
   // Still and silent: the screen puts its park's animator in force (a test
   // its own over it), and its sounds once they start.
