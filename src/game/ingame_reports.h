@@ -26,7 +26,9 @@ Permission InGameReportTest(InGameReport report, const ScreenTurn& turn = {});
 
 // The report's lines. The box score is `InGameBoxScore`'s (the joining
 // computer of a head-to-head game gets the box lines alone, from memory);
-// the other reports write nothing to the league folder.
+// the other reports write nothing to the league folder. The leaders are
+// none here: they come of the opening page's tables, through
+// `second_screen::GameScreenLeaderLines`.
 std::vector<std::string> InGameReportLines(InGameReport report);
 
 // The box files of the game in progress in the league folder: the game

@@ -12,6 +12,8 @@
 #include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
 #include "game/replay_frame.h"
+#include "game/second_screen/report_tabs.h"
+#include "records/team_record.h"
 #include "league/files/league_state.h"
 #include "platform/files.h"
 #include "records/game_setup_record.h"
@@ -110,13 +112,26 @@ TEST_F(InGameReportsTest, ABoxFileThatCannotBeWrittenIsNamed) {
 TEST_F(InGameReportsTest, TheLeagueReportsComeFromTheLeaguesFiles) {
   const auto standings = InGameReportLines(InGameReport::Standings);
   EXPECT_FALSE(standings.empty());
-  const auto batting = InGameReportLines(InGameReport::BattingLeaders);
+  // The leaders: two tables of 20 ranks each, headers at columns 1, 33 and 63.
+  const auto batting = second_screen::GameScreenLeaderLines(true);
+  const auto pitching = second_screen::GameScreenLeaderLines(false);
+  ASSERT_EQ(batting.size(), 45u);
+  ASSERT_EQ(pitching.size(), 45u);
   EXPECT_TRUE(Holds(batting, "Batting Average"));
   EXPECT_TRUE(Holds(batting, "Stolen Bases"));
-  const auto pitching = InGameReportLines(InGameReport::PitchingLeaders);
   EXPECT_TRUE(Holds(pitching, "Strikeouts"));
-  // Header columns start at 1, 33 and 63.
   EXPECT_EQ(batting[1].find("Home Runs"), 32u + 3);
+  EXPECT_EQ(batting[21].substr(0, 5), "   20");
+  // A batter's name takes 14 places before his club, a pitcher's 15.
+  const auto clubAt = [](const std::string& line, std::size_t at) {
+    for (const auto& club : league::League().teams.TeamTable)
+      if (line.size() >= at + 3 && line.substr(at, 3) == club.Get(records::team::Abbreviation) &&
+          !platform::Trim(club.Get(records::team::Abbreviation)).empty())
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(clubAt(batting[2], 6 + 14)) << batting[2];
+  EXPECT_TRUE(clubAt(pitching[2], 6 + 15)) << pitching[2];
 }
 
 // Showing the score sheet, alone or under the box, leaves the game as it was.

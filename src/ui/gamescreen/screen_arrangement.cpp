@@ -30,6 +30,7 @@
 #include "records/game_setup_record.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
+#include "game/second_screen/report_tabs.h"
 #include "ui/gamescreen/box_panel.h"
 #include "ui/gamescreen/bullpen_panel_view.h"
 #include "ui/gamescreen/scoreboard_place.h"
@@ -517,7 +518,11 @@ void GameScreenWindow::ShowReportOnPanel(game::InGameReport report) {
   const game::BoxPanelLayout at =
       game::LayOutBoxPanel(report, width() * kTwips, (height() - top) * kTwips, hide->sizeHint().width() * kTwips,
                            hide->sizeHint().height() * kTwips);
-  panel->ShowLines(game::InGameReportLines(report), Pixels(at.panel, top), QPoint(Px(at.hideLeft), Px(at.hideTop)));
+  const bool leaders = report == game::InGameReport::BattingLeaders || report == game::InGameReport::PitchingLeaders;
+  const std::vector<std::string> lines =
+      leaders ? game::second_screen::GameScreenLeaderLines(report == game::InGameReport::BattingLeaders)
+              : game::InGameReportLines(report);
+  panel->ShowLines(lines, Pixels(at.panel, top), QPoint(Px(at.hideLeft), Px(at.hideTop)));
 }
 
 // The hold label beside the runner on first, as his label was placed.

@@ -167,7 +167,8 @@ TEST_F(ScreenCommands, TheReplayListKeepsToThePlayByPlayBoxAndHoldsTheKeys) {
   EXPECT_GT(screen_.Session().PitchesPlayed(), pitches) << "the keys are the screen's again";
 }
 
-// A report on the box panel stays over the lineup box through a repaint.
+// A report on the box panel stays over the lineup box through a repaint;
+// the leaders list twenty ranks.
 TEST_F(ScreenCommands, TheStandingsStayOverTheLineupBox) {
   PlayInto(2);
   QListWidget* lineup = screen_.PanelList(1);
@@ -183,6 +184,12 @@ TEST_F(ScreenCommands, TheStandingsStayOverTheLineupBox) {
   EXPECT_TRUE(panel->geometry().contains(lineup->mapTo(&screen_, inside)));
   EXPECT_TRUE(Uppermost(panel, lineup, inside)) << "the lineup box covers the standings";
   SaveWindowPicture(screen_, "screen-commands-standings.png");
+  // The pitching leaders in their place: twenty ranks of each column.
+  screen_.Command("Reports/Pitching Leaders")->trigger();
+  QApplication::processEvents();
+  const QString text = panel->findChild<QLabel*>()->text();
+  EXPECT_TRUE(text.contains(" 20 ")) << text.left(300).toStdString();
+  SaveWindowPicture(screen_, "screen-commands-pitching-leaders.png");
 }
 
 // The box score so far and the play-by-play go to the report window, the
