@@ -233,6 +233,7 @@ GameScreenWindow::GameScreenWindow(QWidget* parent, game::GameLink& link, std::f
   rows_->setObjectName("PbpPicture");
   rows_->setToolTip("Click to view replays.");
   rows_->installEventFilter(this);
+  rows_->setMouseTracking(true);
   animator_ = std::make_unique<FieldAnimator>(field_, *hooks_);
   presenter_ = std::make_unique<ScreenPresenter>(rows_, pbp_, field_, *hooks_);
   animatorBound_.emplace(presenter_->AnimatorBinding(), *animator_);
@@ -693,6 +694,9 @@ void GameScreenWindow::BuildControls() {
     connect(list, &QListWidget::itemClicked, this,
             [this, side, list](QListWidgetItem* item) { PanelRowClicked(side, list->row(item)); });
     panels_[Z(side)] = list;
+    // The pointer over the rows puts a report on the box panel away.
+    list->viewport()->setMouseTracking(true);
+    list->viewport()->installEventFilter(this);
     const char* captions[3] = {"Lineup", "Bench", "Bullpen"};
     for (int k = 0; k < 3; ++k) {
       auto* b = new QPushButton(captions[k], this);
@@ -814,6 +818,10 @@ void GameScreenWindow::WriteIntroductionWhenDue() {
 void GameScreenWindow::HidePregame() {
   session_.HidePregame();
   pregame_->hide();
+}
+
+void GameScreenWindow::HideBoxPanel() {
+  if (boxPanel_) boxPanel_->hide();
 }
 
 void GameScreenWindow::OpenWeather() {
@@ -1175,6 +1183,7 @@ void GameScreenWindow::LinkedCall() {
 
 void GameScreenWindow::PlayButton(int button) {
   HidePregame();
+  HideBoxPanel();
   if (LinkedTurn()) {
     QApplication::beep();
     return;
@@ -1243,6 +1252,7 @@ void GameScreenWindow::QuickPinchRunner(int base) {
 
 void GameScreenWindow::ComputerCall() {
   HidePregame();
+  HideBoxPanel();
   if (LinkedTurn() || !session_.ComputerCall()) QApplication::beep();
   AfterAction();
 }
@@ -1389,6 +1399,10 @@ bool GameScreenWindow::eventFilter(QObject* watched, QEvent* e) {
     OpenTickerPanel();
     return true;
   }
+  // The pointer over the play-by-play box or a side's rows puts a report on
+  // the box panel away, as a call does.
+  if (e->type() == QEvent::MouseMove && (watched == rows_ || watched == panels_[1]->viewport() || watched == panels_[2]->viewport()))
+    HideBoxPanel();
   // The pointer over the batter's name line: his plays today.
   if (watched == batterLine_ && (e->type() == QEvent::Enter || e->type() == QEvent::Leave) && !field_->ScreenBusy())
     field_->HoverBatterName(e->type() == QEvent::Enter);

@@ -167,8 +167,8 @@ TEST_F(ScreenCommands, TheReplayListKeepsToThePlayByPlayBoxAndHoldsTheKeys) {
   EXPECT_GT(screen_.Session().PitchesPlayed(), pitches) << "the keys are the screen's again";
 }
 
-// A report on the box panel stays over the lineup box through a repaint;
-// the leaders list twenty ranks.
+// A report on the box panel stays over the lineup box through a repaint
+// until a call puts it away; the leaders list twenty ranks.
 TEST_F(ScreenCommands, TheStandingsStayOverTheLineupBox) {
   PlayInto(2);
   QListWidget* lineup = screen_.PanelList(1);
@@ -190,6 +190,9 @@ TEST_F(ScreenCommands, TheStandingsStayOverTheLineupBox) {
   const QString text = panel->findChild<QLabel*>()->text();
   EXPECT_TRUE(text.contains(" 20 ")) << text.left(300).toStdString();
   SaveWindowPicture(screen_, "screen-commands-pitching-leaders.png");
+  // A call puts the panel away.
+  screen_.CallButton(1)->click();
+  EXPECT_FALSE(panel->isVisible());
 }
 
 // The box score so far and the play-by-play go to the report window, the
