@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <filesystem>
@@ -415,7 +416,7 @@ TEST_F(WatchedOnScreen, TheRosterWindowAndAPlayersCardFromTheScreen) {
 
 // The ticker's score line of another game of the day, at the game's
 // clock, shows under the scoreboard when the engine's ticker step finds it,
-// and Reports > Ticker opens the out-of-town panel.
+// Reports > Ticker opens the out-of-town panel, and a zoom refills it.
 TEST_F(WatchedOnScreen, TheTickerScoreLineUnderTheScoreboard) {
   namespace tk = records::ticker;
   halvar::testing::SeasonGame season;
@@ -467,6 +468,23 @@ TEST_F(WatchedOnScreen, TheTickerScoreLineUnderTheScoreboard) {
     if (auto* p = dynamic_cast<TickerPanel*>(w)) panel = p;
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->isVisible());
+
+  // A zoom to an inning of a league game fills the panel again at the new
+  // clock: the snapshots of the old clock give way, a final one stays.
+  records::TickerRecord final;
+  final.Set(tk::GameNumber, std::int16_t{9});
+  final.Set(tk::Inning, 9);
+  final.Set(tk::Final, 1);
+  final.Set(tk::ClockTime, g.GameClock);
+  final.Set(tk::TeamNumbers, 1, 7);
+  final.Set(tk::TeamNumbers, 2, 8);
+  g.TickerRecords.push_back(std::string(reinterpret_cast<const char*>(final.bytes.data()), final.bytes.size()));
+  g.TickerCount = 3;
+  screen.Command("Reports/Ticker")->trigger();
+  EXPECT_EQ(panel->Grid()->rowCount(), 1 + 3 * 2) << "game 0 (its first snapshot) and the final game 9";
+  g.GameType = league::GameKind::League;
+  screen.Command(QString("Quick/Zoom/End of %1").arg(g.Inning == 1 ? "1st Inning" : g.Inning == 2 ? "2nd Inning" : "3rd Inning"))->trigger();
+  EXPECT_EQ(panel->Grid()->rowCount(), 1 + 3) << "the final game alone";
 }
 
 }  // namespace

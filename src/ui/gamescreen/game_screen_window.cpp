@@ -1291,6 +1291,9 @@ void GameScreenWindow::Zoom(int item) {
   // The box shows where the game now stands, not the last play seen.
   presenter_->ShowLastLines(session_.PlayByPlay(), true);
   Refresh();
+  // The out-of-town panel, where it was opened, at the game's new clock.
+  if (complete && tickerPanel_ && game::TickerRefilledAfterZoom())
+    tickerPanel_->DisplayTicker(PaintedScoreboard(*field_).toRect());
   if (complete) platform::ShowMessage(game::kZoomCompleteText, game::kZoomCompleteText);
   AfterAction();
 }
