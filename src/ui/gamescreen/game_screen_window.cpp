@@ -495,7 +495,17 @@ void GameScreenWindow::BuildMenus() {
   toggles_[1] = toggle(quick, "Sound Effects", &game::ToggleSoundEffects);
   toggles_[2] = toggle(quick, "MS Narrator", &game::ToggleNarrator);
   screenSize_ = quick->addAction(Q(game::ScreenSizeCaption()));
-  connect(screenSize_, &QAction::triggered, this, [this] { DisplayChanged(game::ToggleScreenSize(TurnOf(field_))); });
+  connect(screenSize_, &QAction::triggered, this, [this] {
+    const game::DisplayClick click = game::ToggleScreenSize(TurnOf(field_));
+    // The other layout's boxes: the replay list goes, and the effects and
+    // calls stop (the crowd plays on).
+    if (click.effect == game::DisplayEffect::Changed) {
+      replayList_->hide();
+      if (players_)
+        for (int p = game::kCrowdPlayers; p <= game::kPlateMusicPlayer; ++p) players_->Play(p, "");
+    }
+    DisplayChanged(click);
+  });
   QMenu* zoom = quick->addMenu("Zoom");
   for (int item = 1; item <= game::kZoomItems; ++item)
     zoomItems_[Z(item)] = zoom->addAction(item <= 9 ? kZoomCaptions[item] : "", this, [this, item] { Zoom(item); });

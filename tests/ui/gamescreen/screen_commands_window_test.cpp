@@ -160,6 +160,18 @@ TEST_F(ScreenCommands, TheReplayListKeepsToThePlayByPlayBoxAndHoldsTheKeys) {
   EXPECT_EQ(frame->pos(), screen_.PlayRows()->pos());
   EXPECT_TRUE(Uppermost(frame, frame, frame->rect().center()));
 
+  // The other screen size lays everything out anew: the list goes.
+  // (Its caption holds a "/": found in the menu rather than by a path.)
+  QAction* size = nullptr;
+  for (QAction* a : screen_.Command("Quick")->menu()->actions())
+    if (a->text() == "Switch to 3/4 Screen") size = a;
+  ASSERT_NE(size, nullptr);
+  size->trigger();
+  EXPECT_FALSE(frame->isVisible());
+  EXPECT_EQ(size->text(), "Switch to Full Screen");
+  size->trigger();
+  screen_.Command("Options/Replay")->trigger();
+  ASSERT_TRUE(frame->isVisible());
   frame->findChild<QPushButton*>("ReplayHideCommand")->click();
   EXPECT_FALSE(frame->isVisible());
   Key(screen_, '1');
