@@ -2,14 +2,18 @@
 #include "game/ingame_reports.h"
 
 #include <cstddef>
+#include <memory>
+#include <utility>
 
 #include "engine/core/game_state.h"
+#include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "records/game_setup_record.h"
-#include "season/autoplay/leaders_panel.h"
 #include "season/autoplay/standings_panel.h"
+#include "season/box/box_save.h"
 #include "season/box/box_score.h"
 #include "season/box/box_state.h"
+#include "season/box/stored_game.h"
 #include "season/box/game_reports.h"
 #include "season/box/games_summary.h"
 #include "season/box/versus.h"
@@ -21,8 +25,6 @@ namespace halvar::game {
 namespace {
 
 constexpr int kBlankLinesBetween = 3;
-constexpr std::size_t kSecondColumn = 32;  // columns 33 and 63, counted from 1
-constexpr std::size_t kThirdColumn = 62;
 
 bool RemotePlayer() { return engine::TheGame().Today.headToHead; }
 
@@ -31,45 +33,57 @@ void Append(std::vector<std::string>& to, const std::vector<std::string>& lines)
 }
 void Blanks(std::vector<std::string>& to) { to.insert(to.end(), kBlankLinesBetween, ""); }
 
-std::string PadTo(std::string line, std::size_t column) {
-  if (line.size() < column) line.resize(column, ' ');
-  return line;
-}
-
-std::string Entry(int rank, const season::LeaderRow& row) {
-  if (row.value.empty()) return "";
-  std::string rankText = "  " + std::to_string(rank);
-  rankText = rankText.substr(rankText.size() - 2);
-  std::string name = row.name.substr(0, 14);
-  name.resize(14, ' ');
-  std::string team = row.team.substr(0, 3);
-  team.resize(3, ' ');
-  return rankText + " " + name + team + " " + row.value;
-}
-
-// A table of up to three categories side by side, ranks 1 to 10.
-void LeaderTable(std::vector<std::string>& lines, const season::LeadersTable& table, std::initializer_list<int> categories) {
-  std::string header;
-  const std::size_t starts[] = {0, kSecondColumn, kThirdColumn};
-  std::size_t c = 0;
-  for (int category : categories) header = PadTo(header, starts[c++]) + "   " + season::LeaderCategoryName(category);
-  lines.push_back(header);
-  constexpr int kRanks = season::kLeaderRanks - 1;
-  std::vector<std::vector<season::LeaderRow>> rows;
-  for (int category : categories) rows.push_back(season::LeaderRows(table, category, kRanks, false));
-  for (int rank = 1; rank <= kRanks; ++rank) {
-    std::string line = "   ";
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-      const auto& list = rows[k];
-      const std::string entry = static_cast<std::size_t>(rank) <= list.size() ? Entry(rank, list[static_cast<std::size_t>(rank - 1)]) : "";
-      if (k > 0 && !entry.empty()) line = PadTo(line, starts[k]);
-      line += entry;
-    }
-    lines.push_back(line);
-  }
+// Writes the game so far as box file `name` (used as it stands) and reads
+// it back into the box records and `restored`, a copy of the game; the
+// problem, or empty. The box writer marks the pitchers' exits in the game
+// as the score sheet does, and those marks are put back.
+std::string WriteAndReadBack(const char* name, engine::GameState& restored, bool& complete) {
+  auto& live = engine::TheGame();
+  const auto exits = live.PitcherOutTexts;
+  const season::BoxSaveResult saved = season::SaveBoxScore({name, true});
+  live.PitcherOutTexts = exits;
+  if (!saved.ok) return saved.message;
+  restored = live;
+  const season::BoxLoadResult read = season::LoadBoxScore({name, true}, restored);
+  if (!read.Ok()) return read.message;
+  complete = read.complete;
+  return "";
 }
 
 }  // namespace
+
+InGameBoxReport InGameBoxScore(const char* liveBox) {
+  // The box's phrases draw variants: a report takes nothing of the game's sequence.
+  const formulas::HeldRandomSequence held;
+  InGameBoxReport report;
+  auto restored = std::make_unique<engine::GameState>();
+  bool complete = false;
+  if (liveBox != nullptr) {
+    report.problem = WriteAndReadBack(liveBox, *restored, complete);
+    if (!report.problem.empty()) return report;
+  }
+  report.problem = WriteAndReadBack(kInGameBoxFile, *restored, complete);
+  if (!report.problem.empty()) return report;
+  report.lines = season::StoredBoxScoreLines(complete);
+  if (!complete) return report;
+  const auto& setup = league::League().setup.GameSetup;
+  const bool sheet = setup.Get(records::game_setup::BoxScoresheet) == 1;
+  const bool plays = setup.Get(records::game_setup::BoxPlayByPlay) == 1;
+  if (!sheet && !plays) return report;
+  // The sheet and the plays of the game as it was read back; the game in
+  // play is put back whole afterwards.
+  std::swap(engine::TheGame(), *restored);
+  if (sheet) {
+    Blanks(report.lines);
+    Append(report.lines, season::ScorecardLines());
+  }
+  if (plays) {
+    Blanks(report.lines);
+    Append(report.lines, season::PlayByPlayLines());
+  }
+  std::swap(engine::TheGame(), *restored);
+  return report;
+}
 
 std::string InGameReportTitle(InGameReport report) {
   switch (report) {
@@ -106,39 +120,18 @@ std::vector<std::string> InGameReportLines(InGameReport report) {
   std::vector<std::string> lines;
   const auto& setup = league::League().setup.GameSetup;
   switch (report) {
-    case InGameReport::BoxScore: {
-      lines = season::BoxScoreLines(season::BoxPreferencesOf(setup));
-      if (setup.Get(records::game_setup::BoxScoresheet) == 1) {
-        Blanks(lines);
-        Append(lines, ScorecardLinesForDisplay());
-      }
-      if (setup.Get(records::game_setup::BoxPlayByPlay) == 1) {
-        Blanks(lines);
-        Append(lines, season::PlayByPlayLines());
-      }
+    case InGameReport::BoxScore:
+      // The joining computer holds no league of this game: its box from memory.
+      lines = RemotePlayer() ? season::BoxScoreLines(season::BoxPreferencesOf(setup)) : InGameBoxScore().lines;
       break;
-    }
     case InGameReport::ScoreSheet: lines = ScorecardLinesForDisplay(); break;
     case InGameReport::PlayByPlay: lines = season::PlayByPlayLines(); break;
     // From the clubs in memory: a reread of the team file mid-game would
     // reload the league's tables under the game (and may write a repair).
     case InGameReport::Standings: lines = season::StandingsLines(season::StandingsOfTeamTable()); break;
+    // The leaders are made from the opening page's tables (game/second_screen).
     case InGameReport::BattingLeaders:
-    case InGameReport::PitchingLeaders: {
-      const season::LeadersTable table = season::ReadLeadersFile();
-      lines.push_back("");
-      if (report == InGameReport::BattingLeaders) {
-        LeaderTable(lines, table, {season::kBattingAverage, season::kHomeRuns, season::kRunsBattedIn});
-        lines.push_back("");
-        LeaderTable(lines, table, {season::kDoubles, season::kTriples, season::kStolenBases});
-      } else {
-        LeaderTable(lines, table, {season::kEra, season::kWins, season::kSaves});
-        lines.push_back("");
-        LeaderTable(lines, table, {season::kStrikeouts});
-      }
-      lines.push_back("");
-      break;
-    }
+    case InGameReport::PitchingLeaders: break;
   }
   return lines;
 }

@@ -48,6 +48,11 @@ Permission TickerMenuTest(const ScreenTurn& turn) {
   return {Verdict::Allowed, "", "", 0};
 }
 
+bool TickerRefilledAfterZoom() {
+  return engine::TheGame().GameType != league::GameKind::Exhibition &&
+         league::League().rules.LeagueRules.Get(records::league_rules::Ticker) == 1;
+}
+
 std::vector<TickerRow> TickerRows() {
   const auto& g = engine::TheGame();
   std::vector<TickerRow> rows{{{"Inn", "Score", "Pitching"}, false}};

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <filesystem>
@@ -147,6 +148,14 @@ INSTANTIATE_TEST_SUITE_P(Seasons, PersonPlaysOnScreen,
                          ::testing::Values(ScreenCase{"1927", 1, 2, 27, "1927"},
                                            ScreenCase{"2019", 3, 4, 19, "2019-dh"}));
 
+// Counts the report windows the screen's and the game-over window's commands open.
+class CountingPresenter : public reports::ReportPresenter {
+ public:
+  void ShowReportWindow() override { ++shown; }
+  bool OpenDocument(const std::filesystem::path&) override { return false; }
+  int shown = 0;
+};
+
 class WatchedOnScreen : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureTestApplication(); }
@@ -246,16 +255,13 @@ TEST_F(WatchedOnScreen, TheInGamePiecesFromTheMenus) {
     if (session.CallAwaited()) screen.CallButton(1)->click();
   }
   ASSERT_TRUE(session.CallAwaited());
-  // The box score so far, in a window of its own (closed here as soon as it opens).
-  QString shownTitle;
-  QTimer::singleShot(0, [&] {
-    if (QWidget* w = QApplication::activeModalWidget()) {
-      shownTitle = w->windowTitle();
-      w->close();
-    }
-  });
-  screen.Command("Reports/Box Score")->trigger();
-  EXPECT_FALSE(shownTitle.isEmpty());
+  // The box score so far, in the report window.
+  {
+    CountingPresenter presenter;
+    const platform::ScopedBinding<reports::ReportPresenter> bound(reports::ReportPresenterBinding(), presenter);
+    screen.Command("Reports/Box Score")->trigger();
+    EXPECT_EQ(presenter.shown, 1);
+  }
 
   // With no chat window given Options > Chat only beeps.
   ASSERT_NE(screen.Command("Options/Chat"), nullptr);
@@ -302,14 +308,6 @@ TEST_F(WatchedOnScreen, TheChatMenuOpensTheChatTheScreenWasGiven) {
   screen.Command("Options/Chat")->trigger();
   EXPECT_EQ(chats, 1);
 }
-
-// Counts the report windows the game-over window's buttons open.
-class CountingPresenter : public reports::ReportPresenter {
- public:
-  void ShowReportWindow() override { ++shown; }
-  bool OpenDocument(const std::filesystem::path&) override { return false; }
-  int shown = 0;
-};
 
 // With the box not shown at once, the end of a game opens the game-over
 // window: the line score, the pitchers of record and the MVP with their
@@ -395,7 +393,7 @@ TEST_F(WatchedOnScreen, TheRosterWindowAndAPlayersCardFromTheScreen) {
         left = w.ExitRoster();
         if (!left) w.done(0);
       },
-      [&] { screen.Command(screen.Menus()->actions().first()->text() + "/Roster")->trigger(); });
+      [&] { screen.Menus()->actions().first()->trigger(); });
   EXPECT_TRUE(opened);
   EXPECT_EQ(opponentRows, 9);
   EXPECT_TRUE(switched);
@@ -429,7 +427,7 @@ TEST_F(WatchedOnScreen, TheRosterWindowAndAPlayersCardFromTheScreen) {
 
 // The ticker's score line of another game of the day, at the game's
 // clock, shows under the scoreboard when the engine's ticker step finds it,
-// and Reports > Ticker opens the out-of-town panel.
+// Reports > Ticker opens the out-of-town panel, and a zoom refills it.
 TEST_F(WatchedOnScreen, TheTickerScoreLineUnderTheScoreboard) {
   namespace tk = records::ticker;
   halvar::testing::SeasonGame season;
@@ -481,6 +479,23 @@ TEST_F(WatchedOnScreen, TheTickerScoreLineUnderTheScoreboard) {
     if (auto* p = dynamic_cast<TickerPanel*>(w)) panel = p;
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->isVisible());
+
+  // A zoom to an inning of a league game fills the panel again at the new
+  // clock: the snapshots of the old clock give way, a final one stays.
+  records::TickerRecord final;
+  final.Set(tk::GameNumber, std::int16_t{9});
+  final.Set(tk::Inning, 9);
+  final.Set(tk::Final, 1);
+  final.Set(tk::ClockTime, g.GameClock);
+  final.Set(tk::TeamNumbers, 1, 7);
+  final.Set(tk::TeamNumbers, 2, 8);
+  g.TickerRecords.push_back(std::string(reinterpret_cast<const char*>(final.bytes.data()), final.bytes.size()));
+  g.TickerCount = 3;
+  screen.Command("Reports/Ticker")->trigger();
+  EXPECT_EQ(panel->Grid()->rowCount(), 1 + 3 * 2) << "game 0 (its first snapshot) and the final game 9";
+  g.GameType = league::GameKind::League;
+  screen.Command(QString("Quick/Zoom/End of %1").arg(g.Inning == 1 ? "1st Inning" : g.Inning == 2 ? "2nd Inning" : "3rd Inning"))->trigger();
+  EXPECT_EQ(panel->Grid()->rowCount(), 1 + 3) << "the final game alone";
 }
 
 }  // namespace

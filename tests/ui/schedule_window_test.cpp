@@ -31,6 +31,7 @@
 #include "devtools/devtool_registry.h"
 #include "devtools/season_import_commands.h"
 #include "engine/core/game_state.h"
+#include "game/ingame_reports.h"
 #include "league/files/rules.h"
 #include "league/files/club_face.h"
 #include "league/files/daily_status_state.h"
@@ -43,6 +44,7 @@
 #include "league/files/startup.h"
 #include "platform/basic.h"
 #include "platform/binding.h"
+#include "platform/files.h"
 #include "records/game_setup_record.h"
 #include "records/news_item_record.h"
 #include "records/schedule_game_record.h"
@@ -58,6 +60,7 @@
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
 #include "season/box/box_file.h"
+#include "season/saves/saved_game.h"
 #include "ui/devtools/tool_window.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/main/main_window.h"
@@ -286,6 +289,9 @@ TEST_F(ScheduleWindowTest, TheLiveTabFollowsTheGameInHandAndPausesBetweenPitches
       },
       [&] { live->Button(LivePanel::BoxCommand)->click(); }));
   EXPECT_TRUE(box.contains(ToQt(league::ClubCity(league::Game().SideTeamNumber[2])))) << box.left(200).toStdString();
+  // Written as the live box and read back, then as the game screen's box.
+  for (const char* written : {game::kLiveBoxFile, game::kInGameBoxFile})
+    EXPECT_TRUE(platform::FileExists(season::LeagueFolderFile(written))) << written;
   EXPECT_EQ(live->PitchesShown(), held);
   EXPECT_TRUE(live->Paused());
   // Next lets one pitch go and holds again.

@@ -73,15 +73,15 @@ std::string Count(long long n) {
 
 class LeaderWriter {
  public:
-  explicit LeaderWriter(const LeaderInput& in) : in_(in) {}
+  LeaderWriter(const LeaderInput& in, std::size_t nameWidth) : in_(in), nameWidth_(nameWidth) {}
   const records::PlayerRecord& Player(int p) const { return in_.players[Z(p)]; }
   int Set() const { return in_.statisticSet; }
 
   std::string Entry(int rank, const Item& item) const {
     if (item.player <= 0 || Z(item.player) >= in_.players.size()) return "";
     const auto& r = Player(item.player);
-    std::string name = platform::Left(r.Get(pr::LastName), kNameWidth);
-    name.resize(kNameWidth, ' ');
+    std::string name = platform::Left(r.Get(pr::LastName), nameWidth_);
+    name.resize(nameWidth_, ' ');
     const int team = r.Get(pr::TeamNumber);
     std::string abbreviation = team >= 0 && Z(team) < in_.clubs.size() ? in_.clubs[Z(team)].Get(records::team::Abbreviation) : "";
     abbreviation.resize(3, ' ');
@@ -135,6 +135,7 @@ class LeaderWriter {
 
  private:
   const LeaderInput& in_;
+  std::size_t nameWidth_;
 };
 
 template <class F>
@@ -145,7 +146,7 @@ long long Hands(const records::PlayerRecord& r, int u, F field) {
 }  // namespace
 
 std::vector<std::string> BattingLeaderLines(const LeaderInput& in) {
-  const LeaderWriter w(in);
+  const LeaderWriter w(in, kNameWidth);
   const int u = in.statisticSet;
   const auto rank = [&](int column) { return opening::RankBatters(in.batters, column); };
   const std::vector<int> qualified = LeaderWriter::Qualified(rank(opening::kBatAverage));
@@ -178,7 +179,7 @@ std::vector<std::string> BattingLeaderLines(const LeaderInput& in) {
 }
 
 std::vector<std::string> PitchingLeaderLines(const LeaderInput& in) {
-  const LeaderWriter w(in);
+  const LeaderWriter w(in, in.pitcherNameWidth);
   const int u = in.statisticSet;
   const auto rank = [&](int column) { return opening::RankPitchers(in.pitchers, column); };
   const std::vector<int> qualified = LeaderWriter::Qualified(rank(opening::kPitEra));
@@ -204,6 +205,15 @@ std::vector<std::string> PitchingLeaderLines(const LeaderInput& in) {
                            {}, {}));
   lines.push_back("");
   return lines;
+}
+
+std::vector<std::string> GameScreenLeaderLines(bool batting) {
+  const opening::NewsTables& t = Tables();
+  if (!t.built) return {};
+  auto& lg = league::League();
+  LeaderInput in{t.grids.batters, t.grids.pitchers, t.players, lg.teams.TeamTable, t.statisticSet};
+  in.pitcherNameWidth = kGameScreenPitcherNameWidth;
+  return batting ? BattingLeaderLines(in) : PitchingLeaderLines(in);
 }
 
 std::vector<std::string> ReportTabRows(Tab tab) {

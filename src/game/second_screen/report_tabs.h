@@ -5,6 +5,7 @@
 // shared table is left changed.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,9 +30,15 @@ struct LeaderInput {
   std::span<const records::PlayerRecord> players;
   std::span<const records::TeamRecord> clubs;
   int statisticSet = 2;
+  std::size_t pitcherNameWidth = 14;  // of the pitchers' last names
 };
 // The 45 lines of each leaders report (before the lead-in).
 std::vector<std::string> BattingLeaderLines(const LeaderInput& in);
 std::vector<std::string> PitchingLeaderLines(const LeaderInput& in);
+
+// The game screen's leader reports, printed on its box panel: the same lines
+// from the same tables, the pitchers' last names cut to 15 characters.
+inline constexpr std::size_t kGameScreenPitcherNameWidth = 15;
+std::vector<std::string> GameScreenLeaderLines(bool batting);
 
 }  // namespace halvar::game::second_screen

@@ -74,6 +74,7 @@
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/gamescreen/player_popup_card.h"
 #include "ui/gamescreen/replay_text_list.h"
+#include "ui/gamescreen/report_dialog.h"
 #include "ui/gamescreen/bullpen_panel_view.h"
 #include "ui/gamescreen/stat_panel_view.h"
 #include "ui/gamescreen/ticker_panel.h"
@@ -151,28 +152,6 @@ const char* const kZoomCaptions[10] = {"",
                                        "End of 7th Inning",
                                        "End of 8th Inning",
                                        "End of Game"};
-
-// A report's lines in a window of their own, in a fixed-width font.
-void ShowLines(QWidget* parent, const QString& title, const std::vector<std::string>& lines) {
-  QDialog dialog(parent);
-  dialog.setWindowTitle(title);
-  auto* layout = new QVBoxLayout(&dialog);
-  auto* text = new QPlainTextEdit(&dialog);
-  text->setReadOnly(true);
-  text->setLineWrapMode(QPlainTextEdit::NoWrap);
-  QFont mono("Monospace");
-  mono.setStyleHint(QFont::TypeWriter);
-  text->setFont(mono);
-  QString all;
-  for (const std::string& line : lines) all += QString::fromStdString(platform::Cp1252ToUtf8(line)) + "\n";
-  text->setPlainText(all);
-  layout->addWidget(text);
-  auto* hide = new QPushButton("Hide", &dialog);
-  QObject::connect(hide, &QPushButton::clicked, &dialog, &QDialog::accept);
-  layout->addWidget(hide);
-  dialog.resize(760, 620);
-  dialog.exec();
-}
 
 // What a refusal of the in-game pieces says: a beep or its message.
 bool Refused(const game::Permission& permission) {
@@ -255,6 +234,7 @@ GameScreenWindow::GameScreenWindow(QWidget* parent, game::GameLink& link, std::f
   rows_->setObjectName("PbpPicture");
   rows_->setToolTip("Click to view replays.");
   rows_->installEventFilter(this);
+  rows_->setMouseTracking(true);
   animator_ = std::make_unique<FieldAnimator>(field_, *hooks_);
   presenter_ = std::make_unique<ScreenPresenter>(rows_, pbp_, field_, *hooks_);
   animatorBound_.emplace(presenter_->AnimatorBinding(), *animator_);
@@ -399,14 +379,11 @@ void GameScreenWindow::HoldInput(bool held) {
 
 void GameScreenWindow::BuildMenus() {
   menus_ = new QMenuBar(this);
+  // Each side's roster and bullpen are commands of the bar itself: the
+  // bullpen opens the quick bullpen window whichever side's panels show.
   for (int side = 1; side <= 2; ++side) {
-    QMenu* roster = menus_->addMenu(side == 1 ? "Visitor" : "Home");
-    roster->setToolTipsVisible(true);
-    rosterMenus_[Z(side)] = roster->menuAction();
-    roster->addAction("Roster", this, [this, side] { OpenRoster(side, false); });
-    QMenu* bullpen = menus_->addMenu(side == 1 ? "Bullpen   " : "Bullpen        ");
-    bullpen->addAction("Show Bullpen", this, [this, side] { ShowPanel(side, game::PanelList::Bullpen); });
-    bullpen->addAction(side == 1 ? "Visitor Bullpen" : "Home Bullpen", this, [this, side] { QuickBullpen(side); });
+    rosterMenus_[Z(side)] = menus_->addAction(side == 1 ? "Visitor" : "Home", this, [this, side] { OpenRoster(side, false); });
+    menus_->addAction(side == 1 ? "Bullpen   " : "Bullpen        ", this, [this, side] { QuickBullpen(side); });
   }
   QMenu* manager = menus_->addMenu("Manager");
   manager->addAction("Quick Pinch Hitter", this, [this] { QuickPinchHitter(); });
@@ -519,7 +496,17 @@ void GameScreenWindow::BuildMenus() {
   toggles_[1] = toggle(quick, "Sound Effects", &game::ToggleSoundEffects);
   toggles_[2] = toggle(quick, "MS Narrator", &game::ToggleNarrator);
   screenSize_ = quick->addAction(Q(game::ScreenSizeCaption()));
-  connect(screenSize_, &QAction::triggered, this, [this] { DisplayChanged(game::ToggleScreenSize(TurnOf(field_))); });
+  connect(screenSize_, &QAction::triggered, this, [this] {
+    const game::DisplayClick click = game::ToggleScreenSize(TurnOf(field_));
+    // The other layout's boxes: the replay list goes, and the effects and
+    // calls stop (the crowd plays on).
+    if (click.effect == game::DisplayEffect::Changed) {
+      replayList_->hide();
+      if (players_)
+        for (int p = game::kCrowdPlayers; p <= game::kPlateMusicPlayer; ++p) players_->Play(p, "");
+    }
+    DisplayChanged(click);
+  });
   QMenu* zoom = quick->addMenu("Zoom");
   for (int item = 1; item <= game::kZoomItems; ++item)
     zoomItems_[Z(item)] = zoom->addAction(item <= 9 ? kZoomCaptions[item] : "", this, [this, item] { Zoom(item); });
@@ -595,8 +582,10 @@ void GameScreenWindow::ShowReport(game::InGameReport report) {
     ShowReportOnPanel(report);
     return;
   }
+  // The box view hides the box panel first; both go to the report window.
+  if (report == game::InGameReport::BoxScore && boxPanel_) boxPanel_->hide();
   session_.IgnoreNextActivate();
-  ShowLines(this, Q(game::InGameReportTitle(report)), game::InGameReportLines(report));
+  ShowGameReport(report);
 }
 
 void GameScreenWindow::ShowTicker() {
@@ -724,6 +713,9 @@ void GameScreenWindow::BuildControls() {
     connect(list, &QListWidget::itemClicked, this,
             [this, side, list](QListWidgetItem* item) { PanelRowClicked(side, list->row(item)); });
     panels_[Z(side)] = list;
+    // The pointer over the rows puts a report on the box panel away.
+    list->viewport()->setMouseTracking(true);
+    list->viewport()->installEventFilter(this);
     const char* captions[3] = {"Lineup", "Bench", "Bullpen"};
     for (int k = 0; k < 3; ++k) {
       auto* b = new QPushButton(captions[k], this);
@@ -847,6 +839,10 @@ void GameScreenWindow::HidePregame() {
   pregame_->hide();
 }
 
+void GameScreenWindow::HideBoxPanel() {
+  if (boxPanel_) boxPanel_->hide();
+}
+
 void GameScreenWindow::OpenWeather() {
   if (LinkedTurn() || Presenting()) {
     QApplication::beep();
@@ -862,7 +858,9 @@ void GameScreenWindow::ShowReplayList(bool fromMenu) {
   const auto& lines = session_.PlayByPlay();
   for (std::size_t k = static_cast<std::size_t>(replayLinesAdded_); k < lines.size(); ++k) replayList_->AddLine(Q(lines[k]));
   replayLinesAdded_ = std::max(replayLinesAdded_, static_cast<int>(lines.size()));
-  const QRect area = rows_->geometry().united(pbp_->geometry());
+  // Over the play-by-play box, its size: the menus and the other boxes stay
+  // in reach, and the keys go to the list until "Hide".
+  const QRect area = rows_->geometry();
   replayList_->Open(area, area, fromMenu);
   replayList_->raise();
 }
@@ -925,7 +923,9 @@ void GameScreenWindow::SwitchPitchMode() {
 void GameScreenWindow::ReturnFocus() {
   if (!isVisible()) return;
   activateWindow();
-  setFocus(Qt::OtherFocusReason);
+  // The replay list open keeps the keys until it is hidden.
+  if (replayList_->isVisible()) replayList_->List()->setFocus(Qt::OtherFocusReason);
+  else setFocus(Qt::OtherFocusReason);
 }
 
 // The anthem before the first pitch and the stretch song in the home
@@ -1202,6 +1202,7 @@ void GameScreenWindow::LinkedCall() {
 
 void GameScreenWindow::PlayButton(int button) {
   HidePregame();
+  HideBoxPanel();
   if (LinkedTurn()) {
     QApplication::beep();
     return;
@@ -1270,6 +1271,7 @@ void GameScreenWindow::QuickPinchRunner(int base) {
 
 void GameScreenWindow::ComputerCall() {
   HidePregame();
+  HideBoxPanel();
   if (LinkedTurn() || !session_.ComputerCall()) QApplication::beep();
   AfterAction();
 }
@@ -1305,7 +1307,12 @@ void GameScreenWindow::Zoom(int item) {
   const bool complete = session_.Zoom(item);
   QApplication::restoreOverrideCursor();
   setEnabled(true);
+  // The box shows where the game now stands, not the last play seen.
+  presenter_->ShowLastLines(session_.PlayByPlay(), true);
   Refresh();
+  // The out-of-town panel, where it was opened, at the game's new clock.
+  if (complete && tickerPanel_ && game::TickerRefilledAfterZoom())
+    tickerPanel_->DisplayTicker(PaintedScoreboard(*field_).toRect());
   if (complete) platform::ShowMessage(game::kZoomCompleteText, game::kZoomCompleteText);
   AfterAction();
 }
@@ -1414,6 +1421,10 @@ bool GameScreenWindow::eventFilter(QObject* watched, QEvent* e) {
     OpenTickerPanel();
     return true;
   }
+  // The pointer over the play-by-play box or a side's rows puts a report on
+  // the box panel away, as a call does.
+  if (e->type() == QEvent::MouseMove && (watched == rows_ || watched == panels_[1]->viewport() || watched == panels_[2]->viewport()))
+    HideBoxPanel();
   // The pointer over the batter's name line: his plays today.
   if (watched == batterLine_ && (e->type() == QEvent::Enter || e->type() == QEvent::Leave) && !field_->ScreenBusy())
     field_->HoverBatterName(e->type() == QEvent::Enter);
@@ -1452,6 +1463,8 @@ void GameScreenWindow::ClickPlayerLabel(const game::PopupRequest& request) {
 }
 
 void GameScreenWindow::keyPressEvent(QKeyEvent* e) {
+  // The replay list's keys are the list's: none calls a play.
+  if (replayList_->isVisible() && replayList_->isAncestorOf(focusWidget())) return;
   const QString text = e->text();
   if (text.size() == 1 && HandleKey(static_cast<char>(text.at(0).toUpper().toLatin1()))) return;
   QDialog::keyPressEvent(e);

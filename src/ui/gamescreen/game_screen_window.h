@@ -235,6 +235,7 @@ class GameScreenWindow : public QDialog {
   void WriteIntroductionWhenDue();
   void HoldForNarration();
   void HidePregame();
+  void HideBoxPanel();
   void SwitchPitchMode();
   // The keys of the play calls and the screen's pieces; false for another key.
   bool HandleKey(char key);

@@ -275,8 +275,9 @@ void ScreenPresenter::Wait(int millis) {
   loop.exec();
 }
 
-void ScreenPresenter::ShowLastLines(const std::vector<std::string>& lines) {
-  if (showing_ > 0 || rows_.labelsInUse > 0 || lines.empty()) return;
+void ScreenPresenter::ShowLastLines(const std::vector<std::string>& lines, bool overShownLines) {
+  if (showing_ > 0 || lines.empty() || (rows_.labelsInUse > 0 && !overShownLines)) return;
+  rows_.Clear();
   const int rows = RowsInUse();
   game::PlayLineTexts texts{""};
   const std::size_t first = lines.size() > static_cast<std::size_t>(rows) ? lines.size() - static_cast<std::size_t>(rows) : 0;

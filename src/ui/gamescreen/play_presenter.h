@@ -130,8 +130,10 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   // between plays), each shown as an announcement. Lines of a play that
   // was never shown are passed over.
   void ShowAnnouncements(int from = 0);
-  // A game taken up again: its last lines stand in the rows until a play is shown.
-  void ShowLastLines(const std::vector<std::string>& lines);
+  // A game taken up again: its last lines stand in the rows until a play is
+  // shown; with `overShownLines` they replace the rows' lines (a game played
+  // ahead unseen).
+  void ShowLastLines(const std::vector<std::string>& lines, bool overShownLines = false);
   // The game reset under the screen (the last play taken back): nothing of
   // the play shown before stays, its rows, ball marker, banners, error light
   // and sounds; the play list keeps the game so far.

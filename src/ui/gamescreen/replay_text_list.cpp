@@ -18,13 +18,21 @@ QRect Pixels(const game::Rect& r) {
 
 ReplayTextList::ReplayTextList(QWidget* parent, std::function<void()> focusAfterHide)
     : QFrame(parent), list_(new QListWidget(this)), hide_(new QPushButton("Hide", this)) {
+  setObjectName("ReplayFrame");
+  list_->setObjectName("PBPlist");
+  hide_->setObjectName("ReplayHideCommand");
   setFrameShape(QFrame::Box);
   setAutoFillBackground(true);
-  connect(hide_, &QPushButton::clicked, this, [this, focus = std::move(focusAfterHide)] {
-    hide();
-    focus();
-  });
+  focus_ = std::move(focusAfterHide);
+  connect(hide_, &QPushButton::clicked, this, [this] { Close(); });
+  // A click on a line closes the list as "Hide" does.
+  connect(list_, &QListWidget::itemClicked, this, [this] { Close(); });
   hide();
+}
+
+void ReplayTextList::Close() {
+  hide();
+  focus_();
 }
 
 void ReplayTextList::AddLine(const QString& line) { list_->addItem(line); }
@@ -41,6 +49,8 @@ void ReplayTextList::Open(const QRect& outline, const QRect& pbpPicture, bool fr
   if (list_->count() == 0) list_->addItem(game::kEmptyReplayLine);
   show();
   raise();
+  list_->scrollToBottom();
+  list_->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace halvar::ui

@@ -1,6 +1,7 @@
 // The replay text list over the play-by-play panel: every line of the game
 // shown so far in a scrolling list, closed with "Hide". The chalkboard replay
-// of the last play belongs to the animation.
+// of the last play belongs to the animation. While it is open the keys are
+// its list's; a click on a line closes it as "Hide" does.
 #pragma once
 
 #include <QFrame>
@@ -30,6 +31,9 @@ class ReplayTextList : public QFrame {
   QPushButton* HideCommand() const { return hide_; }
 
  private:
+  void Close();
+
+  std::function<void()> focus_;
   QListWidget* list_;
   QPushButton* hide_;
 };

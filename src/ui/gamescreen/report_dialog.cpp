@@ -9,7 +9,33 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "formulas/random.h"
+#include "platform/dialogs.h"
+#include "reports/dispatcher.h"
+#include "reports/report_state.h"
+#include "season/box/game_reports.h"
+#include "season/box/report_text.h"
+
 namespace halvar::ui {
+
+bool ShowGameReport(game::InGameReport report, const char* liveBox) {
+  std::string problem;
+  if (report == game::InGameReport::BoxScore) {
+    const game::InGameBoxReport box = game::InGameBoxScore(liveBox);
+    problem = box.problem;
+    if (problem.empty() && !season::WriteReportFile(box.lines))
+      problem = "The report file " + season::ReportFilePath().string() + " could not be written.";
+  } else if (const formulas::HeldRandomSequence held; !season::WritePlayByPlayReport()) {
+    problem = "The report file " + season::ReportFilePath().string() + " could not be written.";
+  }
+  if (!problem.empty()) {
+    platform::ShowMessage(problem, game::InGameReportTitle(report));
+    return false;
+  }
+  reports::Viewer().ReportKind = report == game::InGameReport::BoxScore ? "BOX" : "PLAY-BY-PLAY";
+  reports::StatReportXXX();
+  return true;
+}
 
 InGameReportDialog::InGameReportDialog(QWidget* parent)
     : QDialog(parent), reportText_(new QPlainTextEdit(this)), hideCommand_(new QPushButton("Hide", this)) {

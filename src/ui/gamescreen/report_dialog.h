@@ -14,6 +14,13 @@ class QPushButton;
 
 namespace halvar::ui {
 
+// The box score or the play-by-play of the game in progress in the report
+// window, as the preferences show reports: the report file written (the box
+// through the box files of `game::InGameBoxScore`, `liveBox` first when
+// given) and handed to the report dispatcher. False, after a message naming
+// what could not be written or read, when nothing could be shown.
+bool ShowGameReport(game::InGameReport report, const char* liveBox = nullptr);
+
 class InGameReportDialog : public QDialog {
  public:
   explicit InGameReportDialog(QWidget* parent = nullptr);

@@ -30,11 +30,13 @@
 #include "records/game_setup_record.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
+#include "game/second_screen/report_tabs.h"
 #include "ui/gamescreen/box_panel.h"
 #include "ui/gamescreen/bullpen_panel_view.h"
 #include "ui/gamescreen/scoreboard_place.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/play_presenter.h"
+#include "ui/gamescreen/replay_text_list.h"
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/gamescreen/stat_panel_view.h"
 #include "ui/gamescreen/ticker_label.h"
@@ -471,6 +473,13 @@ void GameScreenWindow::ApplyLayout(int top) {
   field_->SetPlaces(std::move(places));
   bullpenPanel_->Show(s.bullpen, field_->BullpenRect());
   PlaceHoldLabel();
+  // A report on the box panel and the replay list stand over everything
+  // the layout raised until they are hidden; the list keeps to its box.
+  if (boxPanel_ && boxPanel_->isVisible()) boxPanel_->raise();
+  if (replayList_->isVisible()) {
+    replayList_->move(rows_->pos());
+    replayList_->raise();
+  }
 }
 
 // A warming pitcher's row: his side's bullpen, where the person may change it.
@@ -509,7 +518,11 @@ void GameScreenWindow::ShowReportOnPanel(game::InGameReport report) {
   const game::BoxPanelLayout at =
       game::LayOutBoxPanel(report, width() * kTwips, (height() - top) * kTwips, hide->sizeHint().width() * kTwips,
                            hide->sizeHint().height() * kTwips);
-  panel->ShowLines(game::InGameReportLines(report), Pixels(at.panel, top), QPoint(Px(at.hideLeft), Px(at.hideTop)));
+  const bool leaders = report == game::InGameReport::BattingLeaders || report == game::InGameReport::PitchingLeaders;
+  const std::vector<std::string> lines =
+      leaders ? game::second_screen::GameScreenLeaderLines(report == game::InGameReport::BattingLeaders)
+              : game::InGameReportLines(report);
+  panel->ShowLines(lines, Pixels(at.panel, top), QPoint(Px(at.hideLeft), Px(at.hideTop)));
 }
 
 // The hold label beside the runner on first, as his label was placed.

@@ -32,6 +32,7 @@
 #include "season/setup/preference_samples.h"
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
+#include "ui/gamescreen/report_dialog.h"
 #include "ui/maintenance/open_rules.h"
 
 namespace halvar::ui {
@@ -213,16 +214,12 @@ void LivePanel::Start() {
 }
 
 void LivePanel::ShowBox() {
-  // The game so far, as the writers of a finished game would write it; the game goes on as it was.
+  // The game so far, written as the live box and read back, then shown as
+  // the game screen shows it; the game goes on as it was.
   if (!Following()) return;
-  if (!season::WriteReportFile(game::InGameReportLines(game::InGameReport::BoxScore))) {
-    platform::ShowMessage("The report file could not be written.", "Report Not Written");
-    return;
-  }
   // A report stops automatic play; the run held here goes on when the hold ends.
   const bool running = season::Autoplay().AutoplayOn;
-  reports::Viewer().ReportKind = "BOX";
-  reports::StatReportXXX();
+  ShowGameReport(game::InGameReport::BoxScore, game::kLiveBoxFile);
   season::Autoplay().AutoplayOn = running;
   Paint();
 }
