@@ -162,17 +162,23 @@ constinit platform::Seam<double(const PlayerRecord&, int)> roster_seam::EarnedRu
 
 RosterCorrectionNames BuiltInRosterCorrectionNames() {
   RosterCorrectionNames names;
+  // The 142 last names most major-league players of the public database bear
+  // (tools/make_common_surnames.py), in the league files' code page.
   names.commonSurnames = {
-      "Adams",    "Allen",    "Anderson", "Bailey",   "Baker",    "Barnes",   "Bell",     "Brooks",   "Brown",
-      "Butler",   "Campbell", "Carter",   "Clark",    "Collins",  "Cook",     "Cooper",   "Cox",      "Davis",
-      "Edwards",  "Evans",    "Fisher",   "Foster",   "Garcia",   "Gonzalez", "Gray",     "Green",    "Griffin",
-      "Hall",     "Harris",   "Hernandez", "Hill",    "Howard",   "Hughes",   "Jackson",  "James",    "Jenkins",
-      "Johnson",  "Jones",    "Kelly",    "King",     "Lee",      "Lewis",    "Long",     "Lopez",    "Martin",
-      "Martinez", "Miller",   "Mitchell", "Moore",    "Morgan",   "Morris",   "Murphy",   "Nelson",   "Parker",
-      "Perez",    "Perry",    "Peterson", "Phillips", "Powell",   "Price",    "Reed",     "Richardson", "Rivera",
-      "Roberts",  "Robinson", "Rodriguez", "Rogers",  "Ross",     "Russell",  "Sanchez",  "Sanders",  "Scott",
-      "Smith",    "Stewart",  "Sullivan", "Taylor",   "Thomas",   "Thompson", "Torres",   "Turner",   "Walker",
-      "Ward",     "Washington", "Watson", "White",    "Williams", "Wilson",   "Wood",     "Wright",   "Young",
+      "Smith", "Johnson", "Jones", "Miller", "Brown", "Williams", "Wilson", "Davis", "Rodriguez", "Taylor",
+      "Anderson", "Moore", "Hernandez", "Garcia", "Thompson", "Martinez", "White", "Murphy", "Walker", "Young",
+      "Gonzalez", "Thomas", "Clark", "Jackson", "Martin", "Perez", "Sullivan", "Wright", "Harris", "Kelly", "Adams",
+      "Lee", "Ramirez", "Allen", "Baker", "Diaz", "Robinson", "Lopez", "Sanchez", "Phillips", "Hall", "Hill", "Scott",
+      "Bell", "Nelson", "Castillo", "Wood", "Stewart", "Campbell", "Collins", "Fisher", "Green", "Hughes", "Barnes",
+      "Murray", "O'Brien", "Ryan", "Snyder", "Ward", "Butler", "Howard", "Lewis", "Patterson", "Alvarez", "Burke",
+      "Burns", "Cruz", "Mitchell", "Reed", "Reynolds", "Robertson", "Kennedy", "Pe\xF1" "a", "Powell", "Rogers",
+      "Bradley", "Coleman", "Gray", "Myers", "Bailey", "Cox", "Evans", "James", "Jimenez", "King", "Morgan", "Walsh",
+      "Cabrera", "Clarke", "Crawford", "Jordan", "Parker", "Roberts", "Wagner", "Carroll", "Castro", "Ford",
+      "Gardner", "Graham", "Hunter", "Long", "Marshall", "McDonald", "Morris", "Reyes", "Chapman", "Edwards",
+      "Foster", "Freeman", "Gilbert", "Herrera", "Hudson", "Meyer", "Peterson", "Rivera", "Sweeney", "Alexander",
+      "Barrett", "Carter", "Doyle", "Fernandez", "Fox", "Gomez", "May", "McCarthy", "Mills", "Ortiz", "Richardson",
+      "Russell", "Schmidt", "Turner", "Weaver", "Wells", "Andrews", "Cooper", "Gibson", "Greene", "Griffin",
+      "Hamilton", "Hart", "Henry", "Lyons",
   };
   return names;
 }

@@ -830,7 +830,8 @@ void MainWindow::ReinstallStadiumPhotos() {
   if (league::MediaPackagePresent(league::kStadiumPackage)) league::InstallStadiumPackage();
   else ForgetDrawnParkPictures();
   dialogs_.SetBusy(false);
-  platform::ShowMessage("Complete!", question);
+  // The box is titled with the package the command stands for.
+  platform::ShowMessage("Complete!", std::string(league::kStadiumPackage));
 }
 
 void MainWindow::ReinstallSoundFiles() {
@@ -841,7 +842,7 @@ void MainWindow::ReinstallSoundFiles() {
   if (league::MediaPackagePresent(league::kSoundPackage)) league::InstallSoundPackage();
   else game::sound::ReinstallGameSounds();
   dialogs_.SetBusy(false);
-  platform::ShowMessage("Complete!", question);
+  platform::ShowMessage("Complete!", std::string(league::kSoundPackage));
 }
 
 void MainWindow::DisplayLeagueLogo() {

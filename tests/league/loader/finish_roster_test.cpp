@@ -110,6 +110,23 @@ TEST(RosterFinishTest, ShortNamesFollowChangedNamesOnTheNextLoad) {
   }
 }
 
+// The built-in list is matched against names as the season import stores
+// them, in the league files' code page: a lone player of a common surname gets
+// his initial, one of a rare surname keeps his short name.
+TEST(RosterFinishTest, BuiltInCommonSurnamesMatchStoredNames) {
+  Finish league;
+  RosterFinish().corrections.commonSurnames = BuiltInRosterCorrectionNames().commonSurnames;
+  league.Rename(3, "Pe\xF1" "a", "Carlos");
+  league.Rename(4, "O'Brien", "Pete");
+  league.Rename(5, "Ramirez", "Hector");
+  league.Write();
+  ASSERT_TRUE(league.Load(kClub, 1));
+  EXPECT_EQ(Finish::Short(3), "Pe\xF1" "a, C");
+  EXPECT_EQ(Finish::Short(4), "O'Brien, P");
+  EXPECT_EQ(Finish::Short(5), "Ramirez, H");
+  EXPECT_EQ(Finish::Short(2), "Moskby");
+}
+
 TEST(RosterFinishTest, DistinguishingShortNamesFitTheField) {
   struct Case {
     const char* last;
