@@ -34,6 +34,10 @@
 #include "platform/paths.h"
 #include "records/team_record.h"
 #include "reports/box_view.h"
+#include "reports/dispatcher.h"
+#include "reports/report_state.h"
+#include "records/game_setup_record.h"
+#include "ui/report/report_window.h"
 #include "league/files/playoffs.h"
 #include "league/files/rules.h"
 #include "records/league_rules_record.h"
@@ -254,10 +258,25 @@ TEST_F(ScheduleWindowsTest, ThePlayoffWindowShowsThe2019Bracket) {
   EXPECT_EQ(window.PlayedGames()->count(), 1);
   EXPECT_EQ(window.DetailRowsShown(), 1);
   Save(&window, "playoffs-2019-after-game");
-  // A double click on the played game opens its box; a game not played has none.
+  // A double click on the played game opens its box, captioned with its line; a game not played has none.
+  struct CaptionSeen : reports::ReportPresenter {
+    void ShowReportWindow() override {
+      ReportWindow shown;
+      shown.LoadReport();
+      caption = shown.windowTitle().toStdString();
+    }
+    bool OpenDocument(const std::filesystem::path&) override { return false; }
+    std::string caption;
+  } presenter;
+  std::optional<platform::ScopedBinding<reports::ReportPresenter>> presenterBound;
+  presenterBound.emplace(reports::ReportPresenterBinding(), presenter);
+  league::League().setup.GameSetup.Set(records::game_setup::BoxReportStyle, std::uint8_t{0});
   const std::size_t told = dialogs.messages.size();
   emit window.PlayedGames()->itemDoubleClicked(window.PlayedGames()->item(0));
   EXPECT_EQ(dialogs.messages.size(), told) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+  EXPECT_EQ(presenter.caption, "Playoff: " + platform::RTrim(window.PlayedGames()->item(0)->text().toStdString()));
+  EXPECT_TRUE(reports::Viewer().ReportHeadline.empty()) << "the caption is the one report's";
+  presenterBound.reset();
   EXPECT_TRUE(window.OpenPlayedGameBox(1));
   EXPECT_FALSE(window.OpenPlayedGameBox(2));
   EXPECT_EQ(dialogs.messages.back(), "Box file is not available!");
