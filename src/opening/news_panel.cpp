@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
@@ -9,10 +10,12 @@
 
 namespace halvar::opening {
 
-NewsModel BuildNewsModel(int view, int standingsPage) {
+namespace {
+
+NewsModel BuildNewsModelFrom(int view, const StandingsInput& input) {
   auto& lg = league::League();
   NewsModel model;
-  model.standings = BuildStandings(StandingsInputFromLeague(standingsPage));
+  model.standings = BuildStandings(input);
   if (model.standings.activeClubs == 0) return model;
   const auto clubs = std::span<const records::TeamRecord>(lg.teams.TeamTable.data(), lg.teams.TeamTable.size());
   const auto& months = lg.names.MonthNames;
@@ -31,6 +34,28 @@ NewsModel BuildNewsModel(int view, int standingsPage) {
     model.grid = PlayedGamesGrid(static_cast<GamesView>(view), scores, clubs, months);
   }
   return model;
+}
+
+}  // namespace
+
+NewsModel BuildNewsModel(int view, int standingsPage) {
+  return BuildNewsModelFrom(view, StandingsInputFromLeague(standingsPage));
+}
+
+NewsModel BuildNewsModelOnDate(int view, int standingsPage, std::span<const records::TeamRecord> clubs, int month,
+                               int day) {
+  StandingsInput input = StandingsInputFromLeague(standingsPage);
+  input.clubs = clubs;
+  std::vector<records::ScheduleGameRecord> schedule(input.schedule.begin(), input.schedule.end());
+  const int key = month * 100 + day;
+  for (std::size_t g = 1; g < schedule.size(); ++g) {
+    auto& game = schedule[g];
+    if (game.Get(records::schedule_game::Status) == "P" &&
+        game.Get(records::schedule_game::Month) * 100 + game.Get(records::schedule_game::Day) > key)
+      game.Set(records::schedule_game::Status, "U");
+  }
+  input.schedule = schedule;
+  return BuildNewsModelFrom(view, input);
 }
 
 }  // namespace halvar::opening

@@ -16,4 +16,9 @@ struct NewsModel {
 // shows no rows), `standingsPage` the scroll bar's 1 or 2.
 NewsModel BuildNewsModel(int view, int standingsPage = 1);
 
+// The same with the standings of `clubs`, a team table replayed to the end
+// of month/day: the games played after that date count as still to play.
+NewsModel BuildNewsModelOnDate(int view, int standingsPage, std::span<const records::TeamRecord> clubs, int month,
+                               int day);
+
 }  // namespace halvar::opening

@@ -82,6 +82,7 @@ void StatReportXXX() {
   }
   v.NewsRefreshHeld = 0;
   v.ReportKind = "DATA";
+  v.ReportHeadline.clear();
   v.ReportHeaderTeam = 0;
   dialogs.SetBusy(false);
 }

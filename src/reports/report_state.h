@@ -29,6 +29,9 @@ struct ReportViewerState {
   int ReportScrolled = 0;
   // The headline of the box score last shown: the caption of a box report.
   std::string BoxHeadline;
+  // A caller's own caption for the box report it shows ("Playoff: " and the
+  // game's line), in place of the box's headline; cleared once it is shown.
+  std::string ReportHeadline;
   // The club of a one-club team report, for the report's header (its logo and
   // colours); 0 for none. The dispatcher clears it once the report is shown.
   int ReportHeaderTeam = 0;

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "league/files/startup.h"
 #include "platform/basic.h"
 #include "records/game_setup_record.h"
+#include "reports/leaders/leaders_command.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/headless_run.h"
 #include "support/fresh_state.h"
@@ -127,6 +129,11 @@ TEST_F(LeadersWindowsTest, ACustomReportIsRenamedAndFilledThroughItsControls) {
   auto* locked = window.findChild<QLabel*>("NoEditLabel");
   auto* frame = window.findChild<QGroupBox*>("Frame2");
   ASSERT_TRUE(list && name && locked && frame);
+  // The key statistic from the start: the first name of the list of all.
+  auto* all = window.findChild<QComboBox*>("AllColumnList");
+  ASSERT_TRUE(all && all->count() > 0);
+  EXPECT_EQ(all->currentIndex(), 0);
+  EXPECT_EQ(window.findChild<QLabel*>("KEYCOLLabel")->text(), "Key Statistic:" + all->itemText(0));
   list->setCurrentIndex(0);
   EXPECT_TRUE(locked->isVisible());
   EXPECT_FALSE(name->isEnabled());
@@ -162,6 +169,33 @@ TEST_F(LeadersWindowsTest, ACustomReportIsRenamedAndFilledThroughItsControls) {
   emit name->editingFinished();
   EXPECT_EQ(dialogs.messages.back(), "Standard Reports 1 thru 11 may not be changed");
   EXPECT_EQ(name->text().toStdString(), platform::RTrim(reports::leaders::CustomLeaderReportNames()[11]));
+}
+
+// The filters, the tab and the list lengths are kept as they are chosen: a
+// window closed by its frame leaves them for the next opening.
+TEST_F(LeadersWindowsTest, TheChoicesAreKeptAsTheyAreMade) {
+  {
+    LeaderBoardWindow window(nullptr, table_);
+    window.show();
+    window.ChooseSet(2);
+    window.ChooseTeams(7);
+    window.ShowTab(LeaderBoardWindow::kPitching);
+    const auto counts = window.findChildren<QComboBox*>();
+    QComboBox* sub = nullptr;
+    for (QComboBox* box : counts)
+      if (box->count() == 11 && box->itemText(10) == "Display Top 50") sub = box;
+    ASSERT_NE(sub, nullptr);
+    sub->setCurrentIndex(5);
+    window.close();
+  }
+  league::LoadGameSetup();
+  const auto kept = reports::leaders::SavedChoices();
+  EXPECT_EQ(kept.set, 2);
+  EXPECT_EQ(kept.teamChoice, 7);
+  EXPECT_EQ(reports::leaders::SavedBoardTab(), LeaderBoardWindow::kPitching);
+  EXPECT_EQ(kept.subCount, 25);
+  LeaderBoardWindow again(nullptr, table_);
+  EXPECT_EQ(again.findChild<QTabWidget*>()->currentIndex(), LeaderBoardWindow::kPitching);
 }
 
 TEST_F(LeadersWindowsTest, TheBattingTabLeadsToThePlayer) {

@@ -6,19 +6,23 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTimer>
 #include <QWheelEvent>
 
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,8 +41,10 @@
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 #include "records/team_record.h"
+#include "reports/leaders/league_reports.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/headless_run.h"
+#include "season/playoffs/standings_by_date.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
@@ -523,6 +529,93 @@ TEST_F(OpeningPage1927Test, AnUpcomingGameAndTheStartUpScreens) {
     league::League().setup.GameSetup.Set(records::game_setup::OpeningScreen, static_cast<std::uint8_t>(s.number));
     EXPECT_EQ(ModalOpenedBy([&] { window->OpenStartUpScreen(); }), s.window);
   }
+}
+
+// Reports > League > Standings By Date: a double-clicked date shows its
+// standings report, with that date's splits, and paints the same standings on
+// the opening page, which keeps them once the windows over it close.
+TEST_F(OpeningPage1927Test, StandingsByDatePaintTheDatesStandingsOnThePage) {
+  window->resize(1100, 760);
+  QApplication::processEvents();
+  const season::DateStandings date = season::StandingsOnDate(4, 13);
+  ASSERT_TRUE(date.refusal.empty());
+  // Each club row of the page: its W and L labels beside its name.
+  auto shown = [&] {
+    std::map<int, std::pair<std::string, std::string>> rows;
+    const auto& labels = window->OpeningPage()->Layout().labels;
+    for (std::size_t i = 0; i + 2 < labels.size(); ++i)
+      if (labels[i].link == opening::LabelLink::Club && !rows.contains(labels[i].key))
+        rows[labels[i].key] = {platform::Trim(labels[i + 1].text), platform::Trim(labels[i + 2].text)};
+    return rows;
+  };
+  auto expected = [](const std::span<const records::TeamRecord> clubs) {
+    std::map<int, std::pair<std::string, std::string>> rows;
+    for (int t = 1; t <= 80; ++t)
+      if (clubs[static_cast<std::size_t>(t)].Get(records::team::Active) == 1)
+        rows[t] = {std::to_string(clubs[static_cast<std::size_t>(t)].Get(records::team::Wins)),
+                   std::to_string(clubs[static_cast<std::size_t>(t)].Get(records::team::Losses))};
+    return rows;
+  };
+  const auto today = expected(league::League().teams.TeamTable);
+  ASSERT_EQ(shown(), today);
+  ASSERT_NE(expected(date.teams), today);
+
+  QString report;
+  std::map<int, std::pair<std::string, std::string>> behindReport;
+  int step = 0;
+  // A timer is not run again while its own slot runs: the report over the
+  // dialog is closed by a second one.
+  QTimer timer, inner;
+  timer.setInterval(10);
+  inner.setInterval(10);
+  QObject::connect(&inner, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (step != 1 || !modal || modal->windowTitle() == "Standings By Date") return;
+    step = 2;
+    if (auto* shownReport = dynamic_cast<ReportWindow*>(modal)) report = shownReport->ShownText();
+    modal->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/standings-by-date-report.png"), "PNG");
+    behindReport = shown();
+    modal->close();
+  });
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (step != 0 || !modal || modal->windowTitle() != "Standings By Date") return;
+    step = 1;
+    auto* calendar = modal->findChild<QCalendarWidget*>("StandingsCalendar");
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->selectedDate().year(), 1927) << "the season's year";
+    calendar->setSelectedDate(QDate(1927, 4, 13));
+    auto* view = calendar->findChild<QTableView*>();
+    ASSERT_NE(view, nullptr);
+    const QPoint at = view->visualRect(view->currentIndex()).center();
+    inner.start();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease}) {
+      const bool up = type == QEvent::MouseButtonRelease;
+      QMouseEvent e(type, QPointF(at), view->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                    up ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(view->viewport(), &e);
+    }
+    inner.stop();
+    step = 3;
+    window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-standings-by-date.png"), "PNG");
+    modal->close();
+  });
+  timer.start();
+  window->Command("Reports/League/Standings By Date")->trigger();
+  QApplication::processEvents();
+  timer.stop();
+  ASSERT_EQ(step, 3) << "2: the report was not closed; 1: none opened";
+  EXPECT_NE(report.indexOf(" Standings on Apr 13"), -1) << report.toStdString();
+  const std::string lines = report.toStdString();
+  for (const auto& line : reports::leaders::StandingsOnDateReportLines(date, 4, 13))
+    EXPECT_NE(lines.find(line), std::string::npos) << line;
+  EXPECT_EQ(behindReport, expected(date.teams)) << "the page behind the report";
+  // The activation as the windows close leaves the date's standings in place; a later one paints today's.
+  EXPECT_EQ(shown(), expected(date.teams));
+  window->Activate();
+  window->Activate();
+  EXPECT_EQ(shown(), today);
 }
 
 // The 2019 standings' second page: the scroll under the standings shows the

@@ -34,6 +34,10 @@
 #include "platform/paths.h"
 #include "records/team_record.h"
 #include "reports/box_view.h"
+#include "reports/dispatcher.h"
+#include "reports/report_state.h"
+#include "records/game_setup_record.h"
+#include "ui/report/report_window.h"
 #include "league/files/playoffs.h"
 #include "league/files/rules.h"
 #include "records/league_rules_record.h"
@@ -50,6 +54,7 @@
 #include "ui/schedule/computer_scheduler_window.h"
 #include "ui/schedule/developer_scheduler_window.h"
 #include "ui/schedule/exhibition_window.h"
+#include "ui/platform/drive_folder_list.h"
 #include "ui/schedule/playoff_window.h"
 #include "ui/schedule/schedule_approval_window.h"
 #include "ui/schedule/schedule_editor_window.h"
@@ -254,10 +259,25 @@ TEST_F(ScheduleWindowsTest, ThePlayoffWindowShowsThe2019Bracket) {
   EXPECT_EQ(window.PlayedGames()->count(), 1);
   EXPECT_EQ(window.DetailRowsShown(), 1);
   Save(&window, "playoffs-2019-after-game");
-  // A double click on the played game opens its box; a game not played has none.
+  // A double click on the played game opens its box, captioned with its line; a game not played has none.
+  struct CaptionSeen : reports::ReportPresenter {
+    void ShowReportWindow() override {
+      ReportWindow shown;
+      shown.LoadReport();
+      caption = shown.windowTitle().toStdString();
+    }
+    bool OpenDocument(const std::filesystem::path&) override { return false; }
+    std::string caption;
+  } presenter;
+  std::optional<platform::ScopedBinding<reports::ReportPresenter>> presenterBound;
+  presenterBound.emplace(reports::ReportPresenterBinding(), presenter);
+  league::League().setup.GameSetup.Set(records::game_setup::BoxReportStyle, std::uint8_t{0});
   const std::size_t told = dialogs.messages.size();
   emit window.PlayedGames()->itemDoubleClicked(window.PlayedGames()->item(0));
   EXPECT_EQ(dialogs.messages.size(), told) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+  EXPECT_EQ(presenter.caption, "Playoff: " + platform::RTrim(window.PlayedGames()->item(0)->text().toStdString()));
+  EXPECT_TRUE(reports::Viewer().ReportHeadline.empty()) << "the caption is the one report's";
+  presenterBound.reset();
   EXPECT_TRUE(window.OpenPlayedGameBox(1));
   EXPECT_FALSE(window.OpenPlayedGameBox(2));
   EXPECT_EQ(dialogs.messages.back(), "Box file is not available!");
@@ -464,13 +484,23 @@ TEST_F(ScheduleWindowsTest, AnExhibitionSideTakesItsClubFromAnotherLeagueFolder)
   ASSERT_TRUE(std::filesystem::create_directories(platform::HostPath(bare)));
   ExhibitionWindow window(season::SpecialGameKind::Exhibition);
   window.Activate();
-  ASSERT_GE(window.FolderList(2)->count(), 3);
+  // The folder lists start at the league's own folder and climb or enter any other.
+  EXPECT_TRUE(window.FolderList(2)->Folder().ends_with("\\BB1927AmericanLeague")) << window.FolderList(2)->Folder();
   window.ChooseFolder(1, bare);
   EXPECT_EQ(window.TeamList(1)->count(), 0);
   window.ChooseFolder(1, league::League().folders.LeagueFolder);
   EXPECT_EQ(window.TeamList(1)->count(), 8);
-  EXPECT_EQ(window.FolderList(2)->currentText(), "BB1927AmericanLeague") << "the league's own folder first";
-  window.ChooseFolder(2, nl);
+  // The home side's list climbs to the seasons folder and goes into the other league's.
+  QListWidget* dirs = window.FolderList(2)->Folders();
+  int seasons = -1, other = -1;
+  for (int row = 0; row < dirs->count(); ++row)
+    if (dirs->item(row)->text().trimmed() == "Seasons") seasons = row;
+  ASSERT_GE(seasons, 0);
+  emit dirs->itemActivated(dirs->item(seasons));
+  for (int row = 0; row < dirs->count(); ++row)
+    if (dirs->item(row)->text().trimmed() == "BB1927NationalLeague") other = row;
+  ASSERT_GE(other, 0);
+  emit dirs->itemActivated(dirs->item(other));
   EXPECT_EQ(window.SideFolder(2), nl);
   ASSERT_EQ(window.TeamList(2)->count(), 8);
   window.TeamList(1)->setCurrentRow(4);  // New York, of the league

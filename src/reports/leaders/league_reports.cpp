@@ -79,8 +79,11 @@ namespace {
 
 // The standings of `teams` (the league's table, or one replayed to a date);
 // `dateKey` month x 100 + day counts the games after it as still to play.
+// `dateSplits`, on a date, gives the splits columns that date's figures in
+// place of the manager records' running totals.
 std::vector<std::string> StandingsLines(int reportLeague, std::span<const records::TeamRecord> teams,
-                                        const std::string& title, int dateKey) {
+                                        const std::string& title, int dateKey,
+                                        const std::array<season::DateSplits, 81>* dateSplits = nullptr) {
   const auto& lg = league::League();
   const auto& rules = lg.rules.LeagueRules;
   const bool oneDivision = rules.Get(lr::StandingsAsOneDivision) == 1;
@@ -183,6 +186,16 @@ std::vector<std::string> StandingsLines(int reportLeague, std::span<const record
       t.Add(R(homeWins, 5) + "-" + L(homeLosses, 4));
       t.Add(R(c.wins - homeWins, 3) + "-" + L(c.losses - homeLosses, 3));
       t.Add(R(r.Get(tm::DivisionWins), 4) + "-" + L(r.Get(tm::DivisionLosses), 4));
+      if (dateSplits) {
+        // A club with a game whose box is gone shows no splits rather than wrong ones.
+        const season::DateSplits& d = (*dateSplits)[At(c.number)];
+        if (d.known) {
+          t.Add(R(d.winsVsLeft, 3) + "-" + L(d.lossesVsLeft, 4) + R(d.winsVsRight, 3) + "-" + L(d.lossesVsRight, 4));
+          t.Add(R(d.oneRunWins, 3) + "-" + L(d.oneRunLosses, 4) + R(d.extraWins, 3) + "-" + std::to_string(d.extraLosses));
+        }
+        t.End();
+        continue;
+      }
       // A damaged counter shows 0 on its own; the manager record is not rewritten.
       auto counter = [](int v, int most) { return v < 0 || v > most ? 0 : v; };
       t.Add(R(counter(m.Get(mr::WinsVsLeft), 150), 3) + "-" + L(counter(m.Get(mr::LossesVsLeft), 150), 4));
@@ -236,7 +249,10 @@ std::vector<std::string> LeagueStandingsReportLines(int reportLeague) {
 }
 
 std::vector<std::string> StandingsOnDateReportLines(int month, int day) {
-  const season::DateStandings standings = season::StandingsOnDate(month, day);
+  return StandingsOnDateReportLines(season::StandingsOnDate(month, day), month, day);
+}
+
+std::vector<std::string> StandingsOnDateReportLines(const season::DateStandings& standings, int month, int day) {
   if (!standings.refusal.empty()) return {standings.refusal};
   static constexpr const char* kMonths[13] = {"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -244,7 +260,7 @@ std::vector<std::string> StandingsOnDateReportLines(int month, int day) {
   return StandingsLines(0, std::span<const records::TeamRecord>(standings.teams.data(), standings.teams.size()),
                         FieldText(league::League().records.LeagueDisplayName) + " Standings on " + kMonths[month] +
                             season::SignedText(day),
-                        month * 100 + day);
+                        month * 100 + day, &standings.splits);
 }
 
 int LeagueReportCommand(const std::vector<std::string>& args) {

@@ -9,6 +9,10 @@
 
 #include "reports/leaders/leader_boards.h"
 
+namespace halvar::season {
+struct DateStandings;
+}
+
 namespace halvar::reports::leaders {
 
 // One club as the standings report reads it.
@@ -34,6 +38,8 @@ std::vector<std::string> LeagueStandingsReportLines(int reportLeague = 0);
 // "<league> Standings on <Mon> <day>"; a single line, the refusal, for a date
 // off the calendar.
 std::vector<std::string> StandingsOnDateReportLines(int month, int day);
+// The same from standings already replayed to that date.
+std::vector<std::string> StandingsOnDateReportLines(const season::DateStandings& standings, int month, int day);
 
 // `halvar-sim league-report KIND [--set real|replay]`: KIND standings, injuries, quick,
 // batting, pitching, fielding or allstar; printed, nothing written.

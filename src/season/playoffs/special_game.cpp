@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
-#include <filesystem>
 
 #include "engine/core/game_state.h"
 #include "formulas/state.h"
@@ -66,23 +65,6 @@ SpecialGameRefusal PlayoffAppearanceRefusal(int team, int slot) {
       return {ClubCity(team) + " has already played a playoff game!", "Invalid choice!"};
   }
   return {};
-}
-
-std::vector<std::string> ExhibitionFolders() {
-  namespace fs = std::filesystem;
-  std::vector<std::string> folders = {league::League().folders.LeagueFolder};
-  std::vector<std::string> others;
-  std::error_code ec;
-  const std::string seasons = league::SeasonsFolderPath();
-  const fs::path host = platform::ResolveCase(platform::HostPath(seasons));
-  for (fs::directory_iterator it(host, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!it->is_directory(ec)) continue;
-    const std::string folder = seasons + it->path().filename().string() + "\\";
-    if (league::IsOtherLeagueFolder(folder)) others.push_back(folder);
-  }
-  std::sort(others.begin(), others.end());
-  folders.insert(folders.end(), others.begin(), others.end());
-  return folders;
 }
 
 std::vector<FolderClub> FolderClubs(const std::string& folder) {

@@ -25,10 +25,6 @@ struct SpecialGameRefusal {
 // The active clubs as the team lists show them: by city, as stored.
 std::vector<int> SpecialGameClubs();
 
-// An exhibition side's folder choice: the league folders of the seasons
-// folder (Windows form, with the final backslash), the current one first.
-std::vector<std::string> ExhibitionFolders();
-
 // The active clubs 1 to 80 of a folder's team file, sorted by city as the
 // team lists show them; the current league's from its table. Empty for a
 // folder without a team file.

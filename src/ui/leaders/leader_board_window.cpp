@@ -117,10 +117,21 @@ LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : Q
     SaveChoices();
     accept();
   });
-  connect(tabs_, &QTabWidget::currentChanged, this, [this](int) { Refresh(); });
+  // Each choice is kept in the program setup as it is made: a window closed
+  // by its frame keeps them too.
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int) {
+    KeepChoices();
+    Refresh();
+  });
   connect(positions_, &QTabBar::currentChanged, this, [this](int) { Refresh(); });
   for (QComboBox* box : {set_, teams_})
-    connect(box, &QComboBox::currentIndexChanged, this, [this](int) { Refresh(); });
+    connect(box, &QComboBox::currentIndexChanged, this, [this](int) {
+      KeepChoices();
+      Refresh();
+    });
+  // A list's length shows at the next build.
+  for (QComboBox* box : {batCount_, pitchCount_, fieldCount_, subCount_})
+    connect(box, &QComboBox::currentIndexChanged, this, [this](int) { KeepChoices(); });
 
   const auto saved = rl::SavedChoices();
   set_->setCurrentIndex(saved.set - 1);
@@ -251,19 +262,28 @@ QWidget* LeaderBoardWindow::BuildCustomPage() {
     box->setObjectName(kNames[k]);
     keys->addWidget(new QLabel(lists[k].caption), 0, k);
     keys->addWidget(box, 1, k);
-    const auto search = lists[k].search;
-    connect(box, &QComboBox::activated, this, [this, box, search, name](int) {
-      // The last number of the list's range whose name is the chosen text.
-      const std::string text = FromQt(box->currentText());
-      for (const auto& [from, to] : search)
-        for (int n = from; n <= to; ++n)
-          if (name(n) == text) chosenKey_ = n;
-      keyLabel_->setText(ToQt("Key Statistic:" + name(chosenKey_)));
-    });
   }
   keyLabel_ = new QLabel("Key Statistic:");
   keyLabel_->setObjectName("KEYCOLLabel");
   keys->addWidget(keyLabel_, 2, 0, 1, 4);
+  const auto apply = [this, lists, name](int k) {
+    // The last number of the list's range whose name is the chosen text.
+    const std::string text = FromQt(keyLists_[static_cast<std::size_t>(k)]->currentText());
+    for (const auto& [from, to] : lists[k].search)
+      for (int n = from; n <= to; ++n)
+        if (name(n) == text) chosenKey_ = n;
+    keyLabel_->setText(ToQt("Key Statistic:" + name(chosenKey_)));
+  };
+  for (int k = 0; k < 4; ++k)
+    connect(keyLists_[static_cast<std::size_t>(k)], &QComboBox::activated, this, [apply, k](int) { apply(k); });
+  // Each list opens on its first name, chosen as a click would: the batting,
+  // pitching and fielding lists, then the list of all, whose first name is
+  // the key statistic from the start.
+  for (int k : {1, 2, 3, 0}) {
+    if (keyLists_[static_cast<std::size_t>(k)]->count() == 0) continue;
+    keyLists_[static_cast<std::size_t>(k)]->setCurrentIndex(0);
+    apply(k);
+  }
   auto* clear = new QPushButton("&Clear Grid");
   clear->setObjectName("Command1");
   noEdit_ = new QLabel("This Report May Not Be Edited");
@@ -286,7 +306,10 @@ QWidget* LeaderBoardWindow::BuildCustomPage() {
   connect(clear, &QPushButton::clicked, this, [this] {
     if (platform::AskYesNo("Clear this leader report?", "Clear this leader report?", true)) ClearCustomReport();
   });
-  connect(customReports_, &QComboBox::currentIndexChanged, this, [this](int) { ShowCustomReportChoice(); });
+  connect(customReports_, &QComboBox::currentIndexChanged, this, [this](int) {
+    KeepChoices();
+    ShowCustomReportChoice();
+  });
   connect(reportName_, &QLineEdit::editingFinished, this, [this] { RenameCustomReport(FromQt(reportName_->text())); });
   connect(view, &QPushButton::clicked, this, [this] { ViewCustomReport(); });
   const int chosen = rl::SavedCustomReport();
@@ -497,6 +520,10 @@ std::vector<std::string> LeaderBoardWindow::ViewReport() {
 std::vector<std::string> LeaderBoardWindow::ViewCustomReport() {
   SaveChoices();
   return WriteAndShow(rl::CustomLeaderReportLines(Context(), customReports_->currentIndex()), "LEADERS");
+}
+
+void LeaderBoardWindow::KeepChoices() {
+  if (!loading_) SaveChoices();
 }
 
 void LeaderBoardWindow::SaveChoices() {

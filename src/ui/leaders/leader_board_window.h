@@ -67,6 +67,8 @@ class LeaderBoardWindow : public QDialog {
   void Fill(QListWidget* list, const reports::leaders::LeaderGrid& grid);
   void OpenCard(QListWidgetItem* item);
   void SaveChoices();
+  // The same once the window has loaded.
+  void KeepChoices();
 
   reports::leaders::LeaderTable table_;
   reports::leaders::LeaderFamily batting_, pitching_, fielding_;

@@ -860,7 +860,16 @@ void MainWindow::DisplayLeagueLogo() {
   }
 }
 
-void MainWindow::RepaintOpeningPage() {
+void MainWindow::RepaintOpeningPage() { PaintOpeningPage(nullptr); }
+
+void MainWindow::PaintStandingsOnDate(std::span<const records::TeamRecord> clubs, int month, int day) {
+  const StandingsDate date{clubs, month, day};
+  PaintOpeningPage(&date);
+  // The activation once the windows over the page close would paint today's again.
+  reports::Viewer().SkipNewsRefresh = 1;
+}
+
+void MainWindow::PaintOpeningPage(const StandingsDate* date) {
   const opening::LeagueTitle league = opening::OpeningTitle();
   title_->setText(ToQt(league.name) + (league.year > 0 ? QString("   %1").arg(league.year) : QString()));
   folderLine_->setText(" League Folder: " + ToQt(league::LeagueFolderPath()) + " ");
@@ -872,7 +881,9 @@ void MainWindow::RepaintOpeningPage() {
     gamesView_->setCurrentIndex(view >= 0 && view <= 2 ? view : 0);
   }
   const double aspect = static_cast<double>(width()) / (height() + 10);
-  auto model = std::make_shared<const opening::NewsModel>(opening::BuildNewsModel(view, standingsPage_));
+  auto model = std::make_shared<const opening::NewsModel>(
+      date ? opening::BuildNewsModelOnDate(view, standingsPage_, date->clubs, date->month, date->day)
+           : opening::BuildNewsModel(view, standingsPage_));
   page_->SetBuilder([model, aspect, view = page_](int w, int h) {
     return opening::LayoutNewsPanel(model->standings, model->grid, league::ClubTable(), w, h, aspect,
                                     view->GridFirstRow());

@@ -79,6 +79,7 @@ class MainWindow : public QMainWindow, public OpeningPage {
   // unless held, take the splash away, reload the setup.
   void Activate();
   void RepaintOpeningPage() override;
+  void PaintStandingsOnDate(std::span<const records::TeamRecord> clubs, int month, int day) override;
   void SetSplash(QWidget* splash) { splash_ = splash; }
 
   // The commands of the button bar and the setup menu.
@@ -105,6 +106,12 @@ class MainWindow : public QMainWindow, public OpeningPage {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  // The page rebuilt; `date` given, its standings are that date's.
+  struct StandingsDate {
+    std::span<const records::TeamRecord> clubs;
+    int month = 0, day = 0;
+  };
+  void PaintOpeningPage(const StandingsDate* date);
   void BuildButtonBar();
   void BuildMenus();
   // Help: the manual in the program folder and the program's web pages.

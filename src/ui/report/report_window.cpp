@@ -268,8 +268,8 @@ void ReportWindow::LoadReport() {
       view = reports::BoxViewOfLoadedGame(lines, league::Game().GameInProgress, reports::CurrentBoxGameContext());
     if (v.ReportKind == "BOX" && view.ok) v.BoxHeadline = view.headline;
   }
-  setWindowTitle(v.ReportKind == "BOX" && !v.BoxHeadline.empty() ? ToQt(v.BoxHeadline)
-                                                                   : QString("Halvar! PC Baseball Stat Report"));
+  const std::string& caption = v.ReportKind == "BOX" && !v.ReportHeadline.empty() ? v.ReportHeadline : v.BoxHeadline;
+  setWindowTitle(v.ReportKind == "BOX" && !caption.empty() ? ToQt(caption) : QString("Halvar! PC Baseball Stat Report"));
   RefreshFontMenu();
   Layout();
   ShowHeader(boxKind && view.ok ? &view : nullptr);

@@ -1,7 +1,6 @@
 #include "ui/schedule/exhibition_window.h"
 
 #include <QCalendarWidget>
-#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,6 +26,7 @@
 #include "season/schedule/schedule_games.h"
 #include "season/setup/off_schedule_game.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/platform/drive_folder_list.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui {
@@ -56,7 +56,9 @@ ExhibitionWindow::ExhibitionWindow(season::SpecialGameKind kind, QWidget* parent
   for (int side = 1; side <= 2; ++side) {
     auto* frame = new QGroupBox(SideCaption(side));
     auto* layout = new QVBoxLayout(frame);
-    folders_[Z(side)] = new QComboBox;
+    // Any folder the drives hold, as a folder list climbs and enters them.
+    folders_[Z(side)] = new DriveFolderList;
+    folders_[Z(side)]->setObjectName(QString("TeamDir%1").arg(side));
     labels_[Z(side)] = new QLabel(SideCaption(side));
     labels_[Z(side)]->setAutoFillBackground(true);
     lists_[Z(side)] = new QListWidget;
@@ -79,8 +81,9 @@ ExhibitionWindow::ExhibitionWindow(season::SpecialGameKind kind, QWidget* parent
       const auto& clubs = sideClubs_[Z(side)];
       if (row >= 0 && Z(row) < clubs.size()) ChooseTeam(side, clubs[Z(row)].team);
     });
-    connect(folders_[Z(side)], &QComboBox::activated, this,
-            [this, side](int index) { ChooseFolder(side, FromQt(folders_[Z(side)]->itemData(index).toString())); });
+    folders_[Z(side)]->onChanged = [this, side] {
+      if (!settingFolders_) FolderShown(side);
+    };
   }
   outer->addLayout(teams, 1);
   auto* bottom = new QHBoxLayout;
@@ -148,17 +151,11 @@ void ExhibitionWindow::Activate() {
     parkNumbers_.push_back(park.park);
     parks_->addItem(ToQt(park.name));
   }
-  const std::vector<std::string> folders = season::ExhibitionFolders();
   for (int side = 1; side <= 2; ++side) {
-    QComboBox* list = folders_[Z(side)];
-    const QSignalBlocker block(list);
-    list->clear();
-    for (const std::string& f : folders) {
-      std::string shown = f;
-      if (shown.size() > 1 && shown.back() == '\\') shown.pop_back();
-      shown = shown.substr(shown.find_last_of('\\') + 1);
-      list->addItem(ToQt(shown), ToQt(f));
-    }
+    DriveFolderList* list = folders_[Z(side)];
+    settingFolders_ = true;
+    list->SetFolder(league::LeagueFolderPath());
+    settingFolders_ = false;
     // A league game's clubs all come from the league folder.
     list->setEnabled(!league);
     sideFolders_[Z(side)].clear();
@@ -183,9 +180,14 @@ void ExhibitionWindow::FillTeamList(int side) {
 
 void ExhibitionWindow::ChooseFolder(int side, const std::string& folder) {
   if (kind_ == season::SpecialGameKind::League) return;
+  folders_[Z(side)]->SetFolder(folder);
+}
+
+void ExhibitionWindow::FolderShown(int side) {
+  if (kind_ == season::SpecialGameKind::League) return;
+  std::string folder = folders_[Z(side)]->Folder();
+  if (!folder.empty() && folder.back() != '\\') folder += '\\';
   sideFolders_[Z(side)] = league::IsOtherLeagueFolder(folder) ? folder : std::string();
-  for (int i = 0; i < folders_[Z(side)]->count(); ++i)
-    if (FromQt(folders_[Z(side)]->itemData(i).toString()) == folder) folders_[Z(side)]->setCurrentIndex(i);
   FillTeamList(side);
 }
 

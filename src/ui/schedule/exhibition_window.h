@@ -12,7 +12,6 @@
 #include "season/playoffs/special_game.h"
 
 class QCalendarWidget;
-class QComboBox;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -20,13 +19,16 @@ class QRadioButton;
 
 namespace halvar::ui {
 
+class DriveFolderList;
+
 class ExhibitionWindow : public QDialog {
  public:
   ExhibitionWindow(season::SpecialGameKind kind, QWidget* parent = nullptr);
 
   void Activate();
   // An exhibition side's league folder (Windows form), as its folder list
-  // chooses it: its team list then shows that folder's clubs.
+  // goes to it: its team list then shows that folder's clubs (none for a
+  // folder without a team file).
   void ChooseFolder(int side, const std::string& folder);
   // The club of a side (1 visitor, 2 home) as a click on its list row chooses it.
   void ChooseTeam(int side, int team);
@@ -41,7 +43,7 @@ class ExhibitionWindow : public QDialog {
   season::SpecialGameChoice Choice() const { return choice_; }
   QLabel* SideLabel(int side) const { return labels_[static_cast<std::size_t>(side)]; }
   QListWidget* TeamList(int side) const { return lists_[static_cast<std::size_t>(side)]; }
-  QComboBox* FolderList(int side) const { return folders_[static_cast<std::size_t>(side)]; }
+  DriveFolderList* FolderList(int side) const { return folders_[static_cast<std::size_t>(side)]; }
   QLabel* Summary(int side) const { return summaries_[static_cast<std::size_t>(side)]; }
   const std::string& SideFolder(int side) const { return sideFolders_[static_cast<std::size_t>(side)]; }
 
@@ -49,12 +51,15 @@ class ExhibitionWindow : public QDialog {
   void PlayCommand();
   void ShowTeam(int side);
   void FillTeamList(int side);
+  // The folder its list now shows taken as the side's.
+  void FolderShown(int side);
 
   season::SpecialGameKind kind_;
   season::SpecialGameChoice choice_;
   std::array<QListWidget*, 3> lists_{};
   std::array<QLabel*, 3> labels_{};
-  std::array<QComboBox*, 3> folders_{};
+  std::array<DriveFolderList*, 3> folders_{};
+  bool settingFolders_ = false;
   std::array<QLabel*, 3> summaries_{};
   std::array<QFrame*, 3> thirdLines_{};
   std::array<std::string, 3> sideFolders_;                 // "" or the folder's Windows form

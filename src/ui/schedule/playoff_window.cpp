@@ -497,6 +497,7 @@ bool PlayoffWindow::OpenPlayedGameBox(int game) {
     return false;
   }
   reports::Viewer().ReportKind = "BOX";
+  if (game <= played_->count()) reports::Viewer().ReportHeadline = "Playoff: " + platform::RTrim(FromQt(played_->item(game - 1)->text()));
   reports::StatReportXXX();
   return true;
 }
