@@ -355,7 +355,8 @@ TEST_F(FreshLeague, RefusedAndReadingCommandsLeaveEveryFileAsItWas) {
       {"import-players", missing.string()}, {"projection-update", missing.string()}, {"park-import", missing.string()},
       {"install-season", "1800", "AL"}, {"import-season", "--pubdb", missing.string(), "1927", "AL"},
       {"devtool", "nosuchtool"}, {"devtool", "original-schedule", "--schedules", missing.string()},
-      {"gamelog", "NYA", "Ruth", "--from", "2/30"}, {"roster", "5", "--date", "2/30"}, {"no-such-command"}};
+      {"gamelog", "NYA", "Ruth", "--from", "2/30"}, {"roster", "5", "--date", "2/30"}, {"no-such-command"},
+      {"report", "records", "--to", (missing / "records.txt").string()}};
   // Commands that only read, and the reading forms of the writers.
   const std::vector<std::vector<std::string>> reading = {
       {"summary"}, {"standings"}, {"roster", "NYA"}, {"roster", "5", "--date", "5/1", "--report"},
@@ -365,7 +366,8 @@ TEST_F(FreshLeague, RefusedAndReadingCommandsLeaveEveryFileAsItWas) {
       {"rules"}, {"park", "1"}, {"speech-text", "hello"}, {"player-search", "Ruth"}, {"roster-analysis"},
       {"players"}, {"boxsearch"}, {"leaders"}, {"team-report", "NYA"}, {"league-report", "standings"},
       {"playoffs", "show"}, {"encyclopedia", "list"}, {"devtool", "list"}, {"report", "--list"},
-      {"draft", "picks"}};
+      {"draft", "picks"}, {"report", "records", "--to", (base_ / "records.txt").string()},
+      {"report", "injuries", "--html", "--to", (base_ / "injuries.htm").string()}};
   for (const char* state : {"installed", "two days played"}) {
     SCOPED_TRACE(state);
     if (std::string(state) != "installed") {
@@ -388,6 +390,15 @@ TEST_F(FreshLeague, RefusedAndReadingCommandsLeaveEveryFileAsItWas) {
         }
       }
     }
+    // A report given a file writes it, and makes no folder for one.
+    EXPECT_NE(Slurp(base_ / "records.txt").find("BB1927AmericanLeague Records"), std::string::npos);
+    EXPECT_NE(Slurp(base_ / "injuries.htm").find("<title>League Injury History</title>"), std::string::npos);
+    EXPECT_FALSE(fs::exists(missing));
+    const Outcome refused = Sim(root_, {"report", "records", "--to", (missing / "records.txt").string()});
+    EXPECT_EQ(refused.exit, 2);
+    EXPECT_NE(refused.err.find("the folder " + missing.string() + " does not exist; nothing was written"),
+              std::string::npos)
+        << refused.err;
   }
 }
 
