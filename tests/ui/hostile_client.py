@@ -9,7 +9,6 @@ nothing after it, and a host that ended before the game leaves its drive as
 it was; one that took the caller on and lost it plays the game to its end
 and says why the link ended.
 """
-import hashlib
 import os
 import re
 import shutil
@@ -17,25 +16,10 @@ import socket
 import subprocess
 import sys
 
+from drive_listing import drive_listing, fail
+
 sim, desktop, out = sys.argv[1], sys.argv[2], sys.argv[3]
 root = os.path.join(out, "hostile-client-drive")
-
-
-def fail(why):
-    print("FAIL:", why)
-    sys.exit(1)
-
-
-def drive_listing():
-    listing = {}
-    for base, _, files in os.walk(root):
-        for name in files:
-            if name.endswith(".lock"):
-                continue
-            path = os.path.join(base, name)
-            with open(path, "rb") as f:
-                listing[os.path.relpath(path, root)] = hashlib.sha256(f.read()).hexdigest()
-    return listing
 
 
 def frame(keyword, payload=b"", length=20):
@@ -75,7 +59,7 @@ link.close()
 host.communicate(timeout=300)
 
 for what, message, keyword in rounds:
-    before = drive_listing()
+    before = drive_listing(root)
     host, first, link = start_host()
     try:
         link.recv(20)  # the host asks who is calling
@@ -97,7 +81,7 @@ for what, message, keyword in rounds:
     if host.returncode == 1:
         if not re.search(r"^halvar: .*%s.*the connection is closed\.$" % keyword, host_err, re.M):
             fail("%s: the host's last line does not name %s" % (what, keyword))
-        after = drive_listing()
+        after = drive_listing(root)
         if after != before:
             changed = sorted(k for k in set(after) | set(before) if after.get(k) != before.get(k))
             fail("%s: the host refused before the game changed its drive: %s" % (what, changed[:8]))
