@@ -106,7 +106,6 @@ constexpr const char* kWritingCommands[] = {
     "play-game",
     "install-season",
     "import-season",
-    "report",  // the league folder's report file, the web site or the file it is given
     "resume-game",
     "park-import",
     "trade",
@@ -146,6 +145,8 @@ bool MayWrite(const std::string& command) {
 bool MayWrite(const Options& options) {
   const std::string& command = options.args.front();
   return MayWrite(command) || (command == "rules" && options.args.size() > 1) ||
+         // The league folder's report file or the web site; not the file it is given.
+         (command == "report" && halvar::reports::ReportCommandWrites(options.args)) ||
          (command == "schedule" && halvar::season::ScheduleCommandWrites(options.args)) ||
          (command == "playoffs" && halvar::season::PlayoffsCommandWrites(options.args)) ||
          halvar::encyclopedia::EncyclopediaCommandWrites(options.args) ||

@@ -181,10 +181,6 @@ const Devtool* FindDevtool(std::string_view name) {
 }
 
 int RunDevtool(const Devtool& tool, const DevtoolSettings& settings, DevtoolOutput& output) {
-  if (!tool.run) {
-    output.Message(std::string("\"") + tool.label + "\" is not built yet.");
-    return 1;
-  }
   // The fixed folders are settings for one run: put back whatever the tool did.
   const std::string pubdb = PublicDatabaseFolder, history = HistorySeasonsFolder, packages = SeasonPackagesFolder,
                     era = EraDataFolder, schedules = ScheduleFolder, parkFiles = imports::ParkFilesFolder,
@@ -244,7 +240,7 @@ int DevtoolCommand(const std::vector<std::string>& args) {
   }
   if (args[1] == "list") {
     for (const Devtool& t : Devtools())
-      std::printf("%-36s %s%s\n", t.name, platform::Cp1252ToUtf8(t.label).c_str(), t.run ? "" : "  (not built yet)");
+      std::printf("%-36s %s\n", t.name, platform::Cp1252ToUtf8(t.label).c_str());
     return 0;
   }
   const Devtool* tool = FindDevtool(args[1]);

@@ -96,7 +96,7 @@ struct Devtool {
   const char* name;   // the headless name
   const char* label;  // the button's caption
   const char* frame;  // the caption of the window's frame it sits in
-  DevtoolRun run;     // nullptr: not built yet (the button shows disabled)
+  DevtoolRun run;     // the tool's procedure; every tool has one
 };
 
 // Every tool, in the window's order within each frame.

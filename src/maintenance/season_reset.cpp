@@ -65,11 +65,14 @@ fs::path LeagueHost() { return platform::HostPath(league::League().folders.Leagu
 // Opened for output and closed: there and empty afterwards.
 bool Empty(std::string_view name) { return platform::WriteFileAtomically(InLeague(name), ""); }
 
-// The record book with every category empty, as long as it was: an emptied
-// file beside a schedule of played games is what a cut one looks like.
+// The record book with every category empty, whole as a save writes it: an
+// emptied file beside a schedule of played games is what a cut one looks
+// like, and one of zero bytes what a zeroed one does. A book not yet written
+// stays so.
 bool BlankRecordBook() {
   const auto before = lf::ReadIfPresent(InLeague(league::kRecordsFileName));
-  return platform::WriteFileAtomically(InLeague(league::kRecordsFileName), std::string(before ? before->size() : 0, '\0'));
+  return platform::WriteFileAtomically(InLeague(league::kRecordsFileName),
+                                       before && !before->empty() ? league::BlankRecordBookContents() : "");
 }
 
 std::optional<std::string> Read(std::string_view name) { return lf::ReadIfPresent(InLeague(name)); }

@@ -328,6 +328,8 @@ bool HostGame::AwaitCaller(std::string& why) {
     return false;
   }
   session_.Accept();
+  // A message the caller sent with its name may have ended the link already.
+  if (session_.Ended()) why = session_.EndReason();
   return !session_.Ended();
 }
 

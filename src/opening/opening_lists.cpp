@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "league/files/folders.h"
 #include "platform/basic.h"
 
 namespace halvar::opening {
@@ -77,9 +78,6 @@ std::string ShortRecentLeague(const std::string& folder) {
   return entry.substr(0, 3) + "..." + platform::Trim(entry.substr(p + 1, 99));
 }
 
-bool ProjectionSeason(const std::string& leagueFolder) {
-  if (leagueFolder.size() <= 12) return false;
-  return platform::UCase(leagueFolder).find("PROJECTION") != std::string::npos;
-}
+bool ProjectionSeason(const std::string& leagueFolder) { return league::ProjectionSeasonFolder(leagueFolder); }
 
 }  // namespace halvar::opening

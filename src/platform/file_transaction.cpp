@@ -797,9 +797,17 @@ PairVerdict WeighPair(const fs::path& journal, const std::array<const std::strin
       return v;
     }
   }
-  if (known.writing > known.written)
-    for (std::size_t i = 0; i < 2; ++i)
-      if (!whole[i] && whole[1 - i] && sequence[1 - i] == known.written) v.unfinished = i;
+  if (known.writing > known.written) {
+    // The commit being written went over the place that does not hold the
+    // last one written (whole, or spent since); a pair holding neither was
+    // new, and its first journal goes in the first place.
+    auto holdsWritten = [&](std::size_t i) {
+      return known.written != 0 && ((whole[i] && sequence[i] == known.written) ||
+                                    (contents[i] && SpentSequence(*contents[i]) == known.written));
+    };
+    const std::size_t writing = holdsWritten(0) ? 1 : 0;
+    if (!whole[writing] && contents[writing]) v.unfinished = writing;
+  }
   std::uint64_t top = known.written;
   for (std::size_t i = 0; i < 2 && reader == PairReader::Writer; ++i)
     if (whole[i]) top = std::max(top, sequence[i]);
@@ -850,6 +858,26 @@ void RemoveBesideFiles(const std::string& in, const fs::path& folder, const std:
     CountChangeOfKey(beside.native());
     std::error_code ec;
     if (fs::exists(beside, ec)) ChangeNameKeepingListing(beside, NameChange::Removed, [&] { return fs::remove(beside, ec); });
+  }
+}
+
+// Once a writer's replay has applied or let go of every journal of the pair,
+// no file beside in the journal's folder is any commit's: those a journal
+// damaged past reading named are found by their suffix. Plain files of that
+// folder alone, never a link or a subfolder; the writer holds the league.
+void RemoveOrphanedBesideFiles(const fs::path& folder) {
+  std::vector<fs::path> left;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= kBesideSuffix.size() || !name.ends_with(kBesideSuffix)) continue;
+    std::error_code look;
+    if (it->symlink_status(look).type() == fs::file_type::regular) left.push_back(it->path());
+  }
+  for (const fs::path& beside : left) {
+    CountChangeOfKey(beside.native());
+    std::error_code gone;
+    ChangeNameKeepingListing(beside, NameChange::Removed, [&] { return fs::remove(beside, gone); });
   }
 }
 
@@ -2193,13 +2221,21 @@ ReplayOutcome ReplayFileJournal(const fs::path& journal, JournalDamage* damage) 
   for (const FoundJournal& f : found.whole)
     for (const JournalFile& file : f.journal.files)
       if (file.beside) keep.push_back(file.path);
+  // A journal let go that no longer tells all it wrote beside (cut, zeroed,
+  // overwritten, or the one being written emptied) leaves them to be found.
+  bool namesLost = !found.unfinished.empty();
   for (const FoundJournal& f : found.rest) {
+    Journal j;
+    if (!f.contents->empty() && SpentSequence(*f.contents) == 0 && !DecodeJournal(*f.contents, folder, j))
+      namesLost = true;
     RemoveBesideFiles(*f.contents, folder, keep);
     if (!RemoveJournal(f.path)) return ReplayOutcome::Failed;
   }
   if (found.whole.empty()) {
     RemoveSequenceRecord(journal);
-    return found.rest.empty() ? ReplayOutcome::NoJournal : ReplayOutcome::Discarded;
+    if (found.rest.empty()) return ReplayOutcome::NoJournal;
+    if (namesLost) RemoveOrphanedBesideFiles(folder);
+    return ReplayOutcome::Discarded;
   }
   std::vector<std::FILE*> open;
   std::vector<fs::path> newNames;
@@ -2215,6 +2251,7 @@ ReplayOutcome ReplayFileJournal(const fs::path& journal, JournalDamage* damage) 
   for (const FoundJournal& f : found.whole)
     if (!RemoveJournal(f.path)) return ReplayOutcome::Failed;
   RemoveSequenceRecord(journal);
+  if (namesLost) RemoveOrphanedBesideFiles(folder);
   // Held copies of the files it changed, read before and not changed since, go:
   // the next read sees the disk.
   if (s.held)

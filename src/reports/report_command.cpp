@@ -1,10 +1,13 @@
 #include "platform/binding.h"
 #include "reports/report_command.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <system_error>
 
 #include "league/files/run_access.h"
+#include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "reports/dispatcher.h"
 #include "reports/html_page.h"
@@ -45,7 +48,23 @@ int BuildSite() {
   return 0;
 }
 
+// Why `--to FILE` cannot be written where it is asked, or "": a folder that
+// is not there is not made.
+std::string TargetProblem(const std::filesystem::path& to) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(to, ec)) return "--to " + to.string() + " is a folder; give the report a file's name";
+  const std::filesystem::path folder = to.parent_path();
+  if (folder.empty() || std::filesystem::is_directory(folder, ec)) return "";
+  return "--to " + to.string() + ": the folder " + folder.string() +
+         (std::filesystem::exists(folder, ec) ? " is no folder" : " does not exist") + "; nothing was written";
+}
+
 }  // namespace
+
+bool ReportCommandWrites(const std::vector<std::string>& args) {
+  return std::find(args.begin(), args.end(), "--to") == args.end() &&
+         std::find(args.begin(), args.end(), "--list") == args.end();
+}
 
 int ReportCommand(const std::vector<std::string>& args) {
   std::string name, to;
@@ -72,6 +91,10 @@ int ReportCommand(const std::vector<std::string>& args) {
     if (!name.empty()) std::fprintf(stderr, "halvar-sim: there is no report named '%s'\n", name.c_str());
     return Usage();
   }
+  if (const std::string problem = to.empty() ? "" : TargetProblem(to); !problem.empty()) {
+    std::fprintf(stderr, "halvar-sim: report: %s\n", problem.c_str());
+    return 2;
+  }
   if (!league::StartWriting()) return 1;
 
   ShownNote note;
@@ -97,6 +120,9 @@ int ReportCommand(const std::vector<std::string>& args) {
       return 1;
     }
     path = to.empty() ? HtmlReportFilePath() : std::filesystem::path(to);
+    // Given a file, the report is that file alone: the report file it was
+    // made in, and the league's upkeep, stay in memory and go.
+    if (!to.empty() && platform::ChangesHeldInMemory()) platform::EndHold(false);
     if (!platform::WriteFileAtomically(path, contents)) {
       std::fprintf(stderr, "halvar-sim: %s could not be written\n", path.string().c_str());
       return 1;

@@ -46,7 +46,7 @@ TEST_F(DevtoolRegistryTest, EveryToolHasOneNameAndALabel) {
   EXPECT_EQ(FindDevtool("no-such-tool"), nullptr);
 }
 
-TEST_F(DevtoolRegistryTest, ARunPutsTheFoldersBackAndAToolNotBuiltSaysSo) {
+TEST_F(DevtoolRegistryTest, ARunPutsTheFoldersBack) {
   const Devtool probe{"probe", "Probe", "", [](const DevtoolSettings&, DevtoolOutput& o) {
                         o.Message(PublicDatabaseFolder + "|" + HistorySeasonsFolder);
                         return 0;
@@ -58,10 +58,6 @@ TEST_F(DevtoolRegistryTest, ARunPutsTheFoldersBackAndAToolNotBuiltSaysSo) {
   EXPECT_EQ(out.messages.back(), "P:\\|H:\\");
   EXPECT_EQ(PublicDatabaseFolder, kDefaultPublicDatabaseFolder);
   EXPECT_EQ(HistorySeasonsFolder, kDefaultHistorySeasonsFolder);
-
-  const Devtool unbuilt{"later", "Later Tool", "", nullptr};
-  EXPECT_EQ(RunDevtool(unbuilt, {}, out), 1);
-  EXPECT_EQ(out.messages.back(), "\"Later Tool\" is not built yet.");
 }
 
 TEST_F(DevtoolRegistryTest, TheHeadlessCommandRefusesWhatItCannotRun) {

@@ -66,6 +66,9 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"--league", "C:\\Nowhere", "standings"}, 4, "no league folder C:\\Nowhere"},
       {{"--league", "/nowhere/at/all", "summary"}, 4, "the folder /nowhere/at/all lies on no drive of the data root"},
       {{"--league", "C:\\vantrel-data", "summary"}, 4, "holds no league (no team file)"},
+      {{"--league", std::string(kLeague) + "\\Teamdata", "summary"}, 4,
+       "the path C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\Teamdata is a file, not a league folder; "},
+      {{"--league", (root_ / kLeagueDir / "Teamdata").string(), "autoplay"}, 4, "Teamdata is a file, not a league folder"},
       {{"--league", "", "summary"}, 4, "--league: no league folder given; give a league folder as "},
       {{"--league", " ", "autoplay"}, 4, "--league: no league folder given; "},
       {{"install-season", "2019", "XL"}, 2, "unknown league 'XL'; give NL or AL (in any case)"},
@@ -352,7 +355,8 @@ TEST_F(FreshLeague, RefusedAndReadingCommandsLeaveEveryFileAsItWas) {
       {"import-players", missing.string()}, {"projection-update", missing.string()}, {"park-import", missing.string()},
       {"install-season", "1800", "AL"}, {"import-season", "--pubdb", missing.string(), "1927", "AL"},
       {"devtool", "nosuchtool"}, {"devtool", "original-schedule", "--schedules", missing.string()},
-      {"gamelog", "NYA", "Ruth", "--from", "2/30"}, {"roster", "5", "--date", "2/30"}, {"no-such-command"}};
+      {"gamelog", "NYA", "Ruth", "--from", "2/30"}, {"roster", "5", "--date", "2/30"}, {"no-such-command"},
+      {"report", "records", "--to", (missing / "records.txt").string()}};
   // Commands that only read, and the reading forms of the writers.
   const std::vector<std::vector<std::string>> reading = {
       {"summary"}, {"standings"}, {"roster", "NYA"}, {"roster", "5", "--date", "5/1", "--report"},
@@ -362,7 +366,8 @@ TEST_F(FreshLeague, RefusedAndReadingCommandsLeaveEveryFileAsItWas) {
       {"rules"}, {"park", "1"}, {"speech-text", "hello"}, {"player-search", "Ruth"}, {"roster-analysis"},
       {"players"}, {"boxsearch"}, {"leaders"}, {"team-report", "NYA"}, {"league-report", "standings"},
       {"playoffs", "show"}, {"encyclopedia", "list"}, {"devtool", "list"}, {"report", "--list"},
-      {"draft", "picks"}};
+      {"draft", "picks"}, {"report", "records", "--to", (base_ / "records.txt").string()},
+      {"report", "injuries", "--html", "--to", (base_ / "injuries.htm").string()}};
   for (const char* state : {"installed", "two days played"}) {
     SCOPED_TRACE(state);
     if (std::string(state) != "installed") {
@@ -385,6 +390,15 @@ TEST_F(FreshLeague, RefusedAndReadingCommandsLeaveEveryFileAsItWas) {
         }
       }
     }
+    // A report given a file writes it, and makes no folder for one.
+    EXPECT_NE(Slurp(base_ / "records.txt").find("BB1927AmericanLeague Records"), std::string::npos);
+    EXPECT_NE(Slurp(base_ / "injuries.htm").find("<title>League Injury History</title>"), std::string::npos);
+    EXPECT_FALSE(fs::exists(missing));
+    const Outcome refused = Sim(root_, {"report", "records", "--to", (missing / "records.txt").string()});
+    EXPECT_EQ(refused.exit, 2);
+    EXPECT_NE(refused.err.find("the folder " + missing.string() + " does not exist; nothing was written"),
+              std::string::npos)
+        << refused.err;
   }
 }
 

@@ -364,8 +364,9 @@ std::vector<Target> Targets() {
        {{"a score cut short", Whole(std::string(500, 'S'))},
         {"a score of garbage", Whole(std::string(1000, '\x7F'))}},
        start},
-      // A book the reset blanked is zero bytes.
-      {league + "BBRECORDS", 300, {{"garbage", Whole(std::string(700, '\x41'))}}, start, false, true, false, {kZeroed}},
+      // Zeroed, the book of a league with games played cannot be what they gave it.
+      {league + "BBRECORDS", 300, {{"garbage", Whole(std::string(700, '\x41'))}},
+       {"summary", "standings", "check", "report records"}},
       {league + "BBWL", 40, {{"garbage after the last standings", [](std::string& b) { b += "zzz"; }, true}},
        {"standings"}},
       {league + "BOX1.BOX", 1000, {{"garbage", Whole(std::string(700, '\x41'))}}, {"box 1"}, false, false},
@@ -411,7 +412,7 @@ std::vector<Target> Targets() {
        start, false, true, false, {kAppended}},
       // The all-time book the 1927 rules keep: each posting adds to it. Empty,
       // it is a book no league has posted to yet.
-      {data + "BBRECORDS", 300, {{"garbage", Whole(std::string(700, '\x41'))}}, start, true, true, false, {kZeroed}},
+      {data + "BBRECORDS", 300, {{"garbage", Whole(std::string(700, '\x41'))}}, start, true},
       {data + "Baseball-Recent", 1,
        {{"a league like a path", Whole("\"C:\\vantrel-data\\baseball\\Seasons\\..\\..\\..\\Halvar\\\"\r\n")},
         {"a league that is not there", Whole("\"C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeaguf\\\"\r\n")}},

@@ -4,7 +4,9 @@
 // play on. The older journal is never replayed over the newer commit: the
 // league plays on with every file agreeing, or, when the damaged journal held
 // a commit not yet finished in every file, the league is named damaged and
-// nothing is changed.
+// nothing is changed. A run killed in the wait of a commit (its first, or a
+// later one) leaves a journal no one has named: damaged, it is let go by name,
+// with the files its commit wrote beside their places.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -233,17 +235,40 @@ std::uint64_t WholeJournalSequence(const fs::path& path) {
 // beside them names written: its writer waits for the disk before naming it.
 bool AJournalIsUnnamed(const fs::path& league) {
   const auto record = platform::ReadSequenceRecord(league / "Posting.jnl");
-  if (record.state != platform::SequenceRecordState::Whole || record.sequence.written == 0) return false;
+  if (record.state != platform::SequenceRecordState::Whole) return false;
   for (const char* name : {"Posting.jnl", "Posting-2.jnl"})
     if (WholeJournalSequence(league / name) > record.sequence.written) return true;
   return false;
 }
 
-// A season killed while the writer waits for its newest journal to reach the
+// The files a commit writes beside their places before it is named.
+int BesideFiles(const fs::path& league) {
+  std::error_code ec;
+  int beside = 0;
+  for (const auto& e : fs::directory_iterator(league, ec)) beside += e.path().string().ends_with(".posting-new");
+  return beside;
+}
+
+// Where the kill lands: a commit of a season with some commits behind it, or
+// the first commit of a run (its one, of a week's games) on a league some
+// days played.
+struct LaterCommit {
+  static constexpr const char* kPlayedBefore = nullptr;
+  static constexpr const char* kRun = "autoplay --season";
+  static constexpr int kAfterBoxes = kKillAfterBoxes;
+};
+struct FirstCommitOfARun {
+  static constexpr const char* kPlayedBefore = "autoplay --days 3";
+  static constexpr const char* kRun = "autoplay --days 7";
+  static constexpr int kAfterBoxes = 0;
+};
+
+// A run killed while the writer waits for its newest journal to reach the
 // disk: the journal is whole, the record does not name it yet, and no file
 // has taken its changes. The run is stopped the moment this is seen, looked
 // at again while it cannot move, and killed; a look that came too late lets it
-// go on to the next commit.
+// go on (to the next commit, or to its end, and it is run again).
+template <class Cut>
 class UnnamedCommit : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -252,17 +277,20 @@ class UnnamedCommit : public ::testing::Test {
     const fs::path installed = base_ / "installed";
     fs::create_directories(installed / "C");
     ASSERT_EQ(Sim(installed, {"install-season", "1927", "AL"}).exit, 0);
-    for (int attempt = 0; attempt < 5 && killed_.empty(); ++attempt) {
+    if (Cut::kPlayedBefore) {
+      ASSERT_EQ(Sim(installed, Words(Cut::kPlayedBefore)).exit, 0);
+    }
+    for (int attempt = 0; attempt < 10 && killed_.empty(); ++attempt) {
       const fs::path root = base_ / ("killed-" + std::to_string(attempt));
       fs::copy(installed, root, fs::copy_options::recursive);
       const fs::path league = root / kLeagueDir;
-      StartedRun run = StartSim(root, Words("autoplay --season"), "season");
+      StartedRun run = StartSim(root, Words(Cut::kRun), "run");
       ASSERT_GT(run.pid, 0);
       Outcome outcome;
       bool ended = false, caught = false;
       const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
       while (!caught && std::chrono::steady_clock::now() < deadline && !(ended = SimEnded(run, outcome))) {
-        if (BoxFiles(league) < kKillAfterBoxes || !AJournalIsUnnamed(league)) continue;
+        if (BoxFiles(league) < Cut::kAfterBoxes || !AJournalIsUnnamed(league)) continue;
         kill(run.pid, SIGSTOP);
         caught = AJournalIsUnnamed(league);
         kill(run.pid, caught ? SIGKILL : SIGCONT);
@@ -293,43 +321,50 @@ class UnnamedCommit : public ::testing::Test {
     return WholeJournalSequence(league / "Posting.jnl") > record.sequence.written ? "Posting.jnl" : "Posting-2.jnl";
   }
 
-  static fs::path base_, killed_;
+  inline static fs::path base_, killed_;
   fs::path root_;
 };
-fs::path UnnamedCommit::base_, UnnamedCommit::killed_;
+using Cuts = ::testing::Types<LaterCommit, FirstCommitOfARun>;
+TYPED_TEST_SUITE(UnnamedCommit, Cuts);
 
 // A reader shows the league as the last named commit left it, the files as
 // they are; the next writer finishes the unnamed commit as any whole journal.
-TEST_F(UnnamedCommit, AReaderShowsTheNamedCommitAndAWriterFinishesTheUnnamedOne) {
-  const Posted files = PostedIn(root_ / kLeagueDir);
+TYPED_TEST(UnnamedCommit, AReaderShowsTheNamedCommitAndAWriterFinishesTheUnnamedOne) {
+  const fs::path league = this->root_ / kLeagueDir;
+  const Posted files = PostedIn(league);
   ExpectConsistent(files, files.played);
-  EXPECT_EQ(GamesShown(root_), files.scores);
-  const Outcome day = Sim(root_, Words("autoplay --days 1"));
+  EXPECT_EQ(GamesShown(this->root_), files.scores);
+  const Outcome day = Sim(this->root_, Words("autoplay --days 1"));
   EXPECT_EQ(day.exit, 0) << day.err;
-  const Posted after = PostedIn(root_ / kLeagueDir);
+  const Posted after = PostedIn(league);
   EXPECT_GT(after.played, files.played);
   ExpectConsistent(after, after.played);
+  EXPECT_EQ(BesideFiles(league), 0);
 }
 
 // The unnamed journal damaged in any way: nothing a reader showed is lost,
-// the writer says the journal held no whole commit and let it go, and the
-// league plays on from what every reader showed.
-TEST_F(UnnamedCommit, ItsJournalDamagedIsToldAndNoCommitAReaderShowedIsLost) {
-  const Posted files = PostedIn(root_ / kLeagueDir);
-  const int shown = GamesShown(root_);
-  const std::string name = Unnamed();
+// the writer says the journal held no whole commit and let it go, with every
+// file the commit wrote beside its place, and the league plays on from what
+// every reader showed.
+TYPED_TEST(UnnamedCommit, ItsJournalDamagedIsToldAndNoCommitAReaderShowedIsLost) {
+  const fs::path league = this->root_ / kLeagueDir;
+  const Posted files = PostedIn(league);
+  const int shown = GamesShown(this->root_);
+  const std::string name = this->Unnamed();
+  ASSERT_GT(BesideFiles(league), 0) << "the commit wrote no file beside its place";
   for (const JournalDamageKind& kind : kJournalDamage) {
     SCOPED_TRACE(kind.name);
     std::error_code ec;
-    fs::remove_all(root_, ec);
-    fs::copy(killed_, root_, fs::copy_options::recursive);
-    const fs::path journal = root_ / kLeagueDir / name;
+    fs::remove_all(this->root_, ec);
+    fs::copy(this->killed_, this->root_, fs::copy_options::recursive);
+    const fs::path journal = league / name;
     Spill(journal, kind.damage(Slurp(journal)));
-    EXPECT_EQ(GamesShown(root_), shown);
-    const Outcome day = Sim(root_, Words("autoplay --days 1"));
+    EXPECT_EQ(GamesShown(this->root_), shown);
+    const Outcome day = Sim(this->root_, Words("autoplay --days 1"));
     EXPECT_EQ(day.exit, 0) << day.err;
     EXPECT_NE(day.err.find(name + " held no whole commit"), std::string::npos) << day.err;
-    const Posted after = PostedIn(root_ / kLeagueDir);
+    EXPECT_EQ(BesideFiles(league), 0);
+    const Posted after = PostedIn(league);
     EXPECT_GT(after.played, files.played);
     EXPECT_GE(after.scores, shown);
     ExpectConsistent(after, after.played);

@@ -2,6 +2,7 @@
 // the journal's bytes: the kinds the journal tests damage a journal in.
 #pragma once
 
+#include <cstddef>
 #include <random>
 #include <string>
 
@@ -23,6 +24,13 @@ inline const JournalDamageKind kJournalDamage[] = {
        for (char& c : out) c = static_cast<char>(pick());
        return out;
      }},
+    {"a damaged header",
+     [](const std::string& b) {
+       std::string out = b;
+       for (std::size_t i = 0; i < out.size() && i < 8; ++i) out[i] = static_cast<char>(~out[i]);
+       return out;
+     }},
+    {"bytes appended", [](const std::string& b) { return b + std::string(513, '\x5A'); }},
 };
 
 }  // namespace halvar::testing

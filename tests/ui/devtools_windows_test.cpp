@@ -60,7 +60,7 @@ class DevtoolsWindowsTest : public ::testing::Test, private halvar::testing::Fre
   std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
-TEST_F(DevtoolsWindowsTest, EveryToolHasItsButtonAndTheUnbuiltOnesAreDisabled) {
+TEST_F(DevtoolsWindowsTest, EveryToolHasItsButtonAndItsProcedure) {
   ToolWindow w;
   EXPECT_EQ(w.windowTitle(), "Marn's Tools");
   for (const core::Devtool& t : core::Devtools()) {
@@ -68,7 +68,8 @@ TEST_F(DevtoolsWindowsTest, EveryToolHasItsButtonAndTheUnbuiltOnesAreDisabled) {
     QPushButton* b = w.Button(t.name);
     ASSERT_NE(b, nullptr) << t.name;
     EXPECT_EQ(b->text(), ToQt(t.label));
-    EXPECT_EQ(b->isEnabled(), t.run != nullptr) << t.name;
+    EXPECT_TRUE(b->isEnabled()) << t.name;
+    EXPECT_NE(t.run, nullptr) << t.name;
   }
   EXPECT_EQ(w.ClassicYearText()->text(), "1979");
   EXPECT_EQ(w.ProgressLabel()->text(), "Baseball History Progress");

@@ -10,7 +10,6 @@ crash, say why (naming the wait it gave up, for a host gone quiet), and
 leave its drive as it was but for its own scratch folder of the game; the
 drive is listed before and after.
 """
-import hashlib
 import os
 import shutil
 import socket
@@ -18,28 +17,11 @@ import subprocess
 import sys
 import threading
 
+from drive_listing import drive_listing, fail
+
 sim, desktop, out = sys.argv[1], sys.argv[2], sys.argv[3]
 root = os.path.join(out, "hostile-host-drive")
 scratch = os.path.join("C", "vantrel-data", "baseball", "Internet Game")
-
-
-def fail(why):
-    print("FAIL:", why)
-    sys.exit(1)
-
-
-def drive_listing():
-    # Every file's name and bytes but the run locks and the game's scratch folder.
-    listing = {}
-    for base, _, files in os.walk(root):
-        for name in files:
-            path = os.path.join(base, name)
-            relative = os.path.relpath(path, root)
-            if name.endswith(".lock") or relative.startswith(scratch + os.sep):
-                continue
-            with open(path, "rb") as f:
-                listing[relative] = hashlib.sha256(f.read()).hexdigest()
-    return listing
 
 
 def frame(keyword, payload=b"", length=20):
@@ -95,7 +77,7 @@ unanswered = closed.getsockname()[1]
 closed.close()
 subprocess.run([desktop, "--drive-root", root, "--join-game", "127.0.0.1:%d" % unanswered, "--name", "Victim", "--auto"],
                capture_output=True, env=env, timeout=300)
-before = drive_listing()
+before = drive_listing(root, scratch)
 
 for what, data, close_after, wait in rounds:
     server = socket.socket()
@@ -140,7 +122,7 @@ for what, data, close_after, wait in rounds:
         fail("%s: the client did not say why it stopped" % what)
     if wait and wait not in client.stderr:
         fail("%s: the client did not name the wait it gave up (%s)" % (what, wait))
-    after = drive_listing()
+    after = drive_listing(root, scratch)
     if after != before:
         changed = sorted(set(after.items()) ^ set(before.items()))
         fail("%s: the client's drive changed outside its scratch folder: %s" % (what, changed[:5]))

@@ -12,7 +12,6 @@ client's screen, which shows each play, while its manager makes a pitching
 change, sends a pinch hitter and makes a defensive change, each seen in both
 boxes.
 """
-import hashlib
 import os
 import re
 import shutil
@@ -20,15 +19,12 @@ import subprocess
 import sys
 import time
 
+from drive_listing import drive_listing, fail
+
 sim, desktop, out = sys.argv[1], sys.argv[2], sys.argv[3]
 picture = os.path.join(out, "halvar-loopback-client.png")
 host_picture = os.path.join(out, "halvar-loopback-host-screen.png")
 league_name = os.path.join("C", "vantrel-data", "baseball", "Seasons", "BB1927AmericanLeague")
-
-
-def fail(why):
-    print("FAIL:", why)
-    sys.exit(1)
 
 
 def install(root):
@@ -37,19 +33,6 @@ def install(root):
     subprocess.run([sim, "--drive-root", root, "install-season", "1927", "AL"], check=True, timeout=300,
                    stdout=subprocess.DEVNULL)
     return os.path.join(root, league_name)
-
-
-def folder_digest(folder):
-    # Every file's name and bytes; the run locks say only that a program ran.
-    digest = {}
-    for base, _, files in os.walk(folder):
-        for name in files:
-            if name.endswith(".lock"):
-                continue
-            path = os.path.join(base, name)
-            with open(path, "rb") as f:
-                digest[os.path.relpath(path, folder)] = hashlib.sha256(f.read()).hexdigest()
-    return digest
 
 
 def game_part(text):
@@ -88,7 +71,7 @@ def play(host_extra, shown, client_extra=("--auto",), changes=()):
     for name in (picture, host_picture, box, os.path.join(host_league, "QVT.txt")):
         if os.path.exists(name):
             os.remove(name)
-    before = folder_digest(client_drive)
+    before = drive_listing(client_drive)
     host = subprocess.Popen([desktop, "--drive-root", os.path.join(out, "loopback-host-drive"), "--seed", "1928",
                              "--host-game", "NYA", "PHA", "--client-side", "home", "--port", "0"] + host_extra,
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
@@ -131,7 +114,7 @@ def play(host_extra, shown, client_extra=("--auto",), changes=()):
     if host_out.count("Playing with Loopback") != 1 or not os.path.exists(box):
         fail("the host did not write the finished game's box once")
     # The client's whole drive, listed before and after: only its scratch folder changed.
-    after = folder_digest(client_drive)
+    after = drive_listing(client_drive)
     changed = sorted(name for name in set(after) | set(before) if after.get(name) != before.get(name))
     outside = [name for name in changed if not name.startswith(os.path.relpath(scratch, client_drive) + os.sep)]
     if outside:

@@ -69,7 +69,7 @@ struct AfterPlayState {
   bool operator==(const AfterPlayState&) const = default;
 };
 
-// The after-play members back at their start values (wired later into the game-state reset).
+// The after-play members back at their start values (the game-state reset's).
 void ResetAfterPlayState();
 // The marks a result procedure leaves for the wrap-up of its own play.
 void ResetAfterPlayPlayMarks();

@@ -89,7 +89,7 @@ struct InjuryStageState {
   bool operator==(const InjuryStageState&) const = default;
 };
 
-// The injury-stage members a new game starts with (wired later into the game-state reset).
+// The injury-stage members a new game starts with (the game-state reset's).
 void ResetInjuryStageState();
 // The players who took part in the last play, read by the injury checks after
 // it: cleared before every play so no check reads an earlier play's fielder.

@@ -28,6 +28,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/system_version.h"
 #include "league/loader/daily_status.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
@@ -399,8 +400,7 @@ void ResetGameState() {
     globals.ParkIndex = 1;
   }
 
-  // wired later: GetWindowsVersionName; the host name stands until then.
-  g.WindowsVersionText = "Windows";
+  g.WindowsVersionText = platform::GetWindowsVersionName();
   g.RunnersScoredOnPlay = 0;
   g.PitchModeDecided = 0;
   g.InjuryTextCount = 0;
@@ -430,7 +430,9 @@ void ResetGameState() {
     g.PlayoffLinesRestored = linesRestored;
   else
     TakePlayoffSnapshot(g);
-  // wired later: the game screen (caption, labels, sounds) through its interface
+  // Nothing of the game screen to clear: each game set up is shown on a
+  // screen made for it (its caption, labels and list as new, its sound
+  // players silent), and a quick computer game has none.
 
   g.ScorecardColumn = {};
   g.BattingSlot[1] = g.BattingSlot[2] = 1;

@@ -336,8 +336,11 @@ void RunPlayPrologue() {
   g.NoJumpPitch = 0;
   g.PitchoutBuntSquared = 0;
   g.StealOnPitch = 0;
-  // wired later: the per-play values of the result procedures and the presenter
   ResetRunnersGoingMarks();
+  // The play's other working values go back in the play-state reset each
+  // play reaches before its result (ResetPlayState): some are called for the
+  // coming pitch, or read by the calls before it, and cleared here they
+  // would change the game.
   if (g.PitchByPitchMode == 1) {
     const int r3 = formulas::RandomNumber(3);
     if (g.StealOn == CallState::On && g.Balls == 3 && g.Strikes == 2 && g.Outs < 2 && r3 == 1) g.HitAndRunOn = CallState::On;

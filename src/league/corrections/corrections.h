@@ -92,9 +92,9 @@ T Fit(long long v) {
 // beyond any count.
 long long WholePart(double v);
 
-// Shared working values the passes leave set, as the screens that share them
-// expect. wired later: the statistic editors' `EditStatSet` and the
-// program-wide `LoopIndex` move to their owners.
+// Working values the passes share and leave set: the statistic set a
+// correction names and the position a count stopped past. Only the passes
+// read them; the statistic editors keep the set they show as their own.
 struct CorrectionGlobals {
   std::int32_t EditStatSet = 0;  // 1 real, 2 replay, 3 current game
   std::int32_t LoopIndex = 0;    // left past the last position counted

@@ -9,13 +9,13 @@
 
 #include "league/corrections/rules.h"
 #include "league/corrections/corrections.h"
+#include "formulas/state.h"
 #include "league/files/era.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "league/ratings/pitching.h"
 #include "league/ratings/season_usage.h"
 #include "platform/basic.h"
-#include "platform/state_reset.h"
 
 namespace halvar::league::corrections {
 
@@ -168,11 +168,6 @@ void SplitAllowedCount(records::PlayerRecord& p, records::LineAt<records::Battin
 
 }  // namespace
 
-PitcherRuleScratch& PitcherRuleValues() {
-  static PitcherRuleScratch values;
-  return values;
-}
-
 void ApplyGeneralRepairs(const Target& who) {
   records::PlayerRecord& p = PlayerOf(who);
   ExtendCommonShortName(p);
@@ -212,7 +207,7 @@ void Apply1949PitcherRule(const Target& who) {
   const auto vsLeft = p.PitchingAllowed(kVsLeft);
   const auto vsRight = p.PitchingAllowed(kVsRight);
   auto sum = [&](auto f) { return static_cast<std::int32_t>(vsLeft.Get(f)) + vsRight.Get(f); };
-  PitcherRuleScratch& g = PitcherRuleValues();
+  formulas::FormulaState& g = formulas::Formulas();
   const std::int32_t ab = sum(bl::AtBats), h = sum(bl::Hits), d = sum(bl::Doubles), t = sum(bl::Triples),
                      hr = sum(bl::HomeRuns), bb = sum(bl::Walks), k = sum(bl::Strikeouts), sh = sum(bl::SacrificeHits),
                      sf = sum(bl::SacrificeFlies), hbp = sum(bl::HitByPitch);
@@ -305,9 +300,5 @@ void FitRealBattingSplits(const Target& who) {
   fit(bl::SacrificeHits);
   fit(bl::SacrificeFlies);
 }
-
-namespace {
-const platform::StateResetRegistrar kStateReset{"pitcher rule scratch", [] { PitcherRuleValues() = PitcherRuleScratch{}; }};
-}  // namespace
 
 }  // namespace halvar::league::corrections

@@ -18,21 +18,12 @@ namespace halvar::league::corrections {
 void ApplyGeneralRepairs(const Target& who);
 // A short name "Noname" becomes the stored last name.
 void FillPlaceholderShortName(const Target& who);
-// Split lines, clutch and hold ratings of the 1949 pitchers.
+// Split lines, clutch and hold ratings of the 1949 pitchers. The lines it
+// writes, added up, its runs value and its earned run average are left in the
+// game formulas' shared values (LineAtBats and the rest, WorkDouble,
+// NumberText2), as a stat line's are.
 void Apply1949PitcherRule(const Target& who);
 
-// What the 1949 pitcher rule leaves in the game formulas' shared values: his
-// lines against both hands added up, his runs value and his earned run average
-// as number text. wired later: these belong to the engine's `Formulas()`
-// (LineAtBats and the rest, WorkDouble, NumberText2), which this layer cannot reach.
-struct PitcherRuleScratch {
-  std::int32_t LineAtBats = 0, LineHits = 0, LineDoubles = 0, LineTriples = 0, LineHomeRuns = 0, LineWalks = 0,
-               LineStrikeouts = 0, LineRunsBattedIn = 0, LineSacrificeHits = 0, LineSacrificeFlies = 0,
-               LineHitByPitch = 0, LinePlateAppearances = 0, LineTotalBases = 0;
-  double WorkDouble = 0;
-  std::string NumberText2;
-};
-PitcherRuleScratch& PitcherRuleValues();
 // Each count of the two real batting split lines scaled to the real total.
 void FitRealBattingSplits(const Target& who);
 

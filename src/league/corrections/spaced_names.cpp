@@ -12,6 +12,7 @@
 #include "league/corrections/rules.h"
 #include "league/corrections/corrections.h"
 #include "league/files/era.h"
+#include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 
@@ -85,16 +86,7 @@ void CheckListedSwitchHitters(const Target& who) {
     ApplyListedSwitchHitters(PlayerOf(who));
 }
 
-bool ProjectionSeasonShown() {
-  // wired later: ProjectionLabel — the main window shows its "Projection Season"
-  // caption for a league folder whose path holds the word, in any case.
-  // Searched in place, without an upper-cased copy: asked for many players of every load.
-  constexpr std::string_view kWord = "PROJECTION";
-  const std::string& folder = League().folders.LeagueFolder;
-  return std::search(folder.begin(), folder.end(), kWord.begin(), kWord.end(), [](char c, char w) {
-           return std::toupper(static_cast<unsigned char>(c)) == w;
-         }) != folder.end();
-}
+bool ProjectionSeasonShown() { return ProjectionSeasonFolder(League().folders.LeagueFolder); }
 
 void EstimateProjectionRunsBattedIn(const Target& who) {
   records::PlayerRecord& p = PlayerOf(who);

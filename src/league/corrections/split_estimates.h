@@ -8,11 +8,10 @@
 
 namespace halvar::league {
 
-// The roster entry (declared for the team load in team_load_stages.h): a
-// player of a team slot. Re-splits the real batting lines by
-// the bats letter, then the real lines against him by the throws letter, after
-// filling in batters faced where they cannot be right and the at-bats-against
-// total. A value that does not fit its field stops the estimate at that
+// The roster entry, for the team load: a player of a team slot. Re-splits
+// the real batting lines by the bats letter, then the real lines against him
+// by the throws letter, after filling in batters faced where they cannot be
+// right and the at-bats-against total. A value that does not fit its field stops the estimate at that
 // statistic (each statistic's two lines change together or not at all) and the
 // user is told which player it was; the load goes on.
 void EstimatePlayerSplits(records::PlayerRecord& p);

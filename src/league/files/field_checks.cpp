@@ -168,7 +168,9 @@ struct LeagueFileRule {
 const std::vector<LeagueFileRule>& Rules() {
   namespace e = records::league_records_entry;
   static const std::vector<LeagueFileRule> rules = {
-      // A record book the reset blanked is zero bytes, every category empty.
+      // A record book an earlier build's reset blanked is zero bytes, every
+      // category empty: with games played it is named by the start-up's
+      // weighing of the files against each other.
       {kRecordsFileName, "records file",
        {e::kLayout, e::kRecordLength, e::kSize, static_cast<std::size_t>(e::RecordNumber(e::kCategories, e::kSets)), true,
         false},
@@ -245,6 +247,8 @@ void CheckLeagueFileFields() {
   LeagueFileRule book = Rules().front();
   book.what = "all-time records file";
   book.more = BookLengthDamage;
+  // No reset blanks it to zero bytes: it is emptied, then written whole.
+  book.rule.zeroIsDamage = true;
   CheckFile(book, leaguefile::InFolder(AllTimeRecordsFolder(), kRecordsFileName));
 }
 

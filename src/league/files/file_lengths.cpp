@@ -326,6 +326,14 @@ void CheckScheduleAndScores(std::string_view folder) {
                                    " bytes");
   } else if (book.exists && book.length == 0 && played > 0) {
     Short(book, "record book", "it is empty, but the schedule has " + std::to_string(played) + " games played");
+  } else if (played > 0 && book.length >= kWholeBook) {
+    // Every save writes blank texts, so zero bytes alone are no book of the
+    // league's, whose games gave it marks.
+    std::string contents;
+    if (leaguefile::ReadIfPresent(book.path.host, contents) &&
+        std::all_of(contents.begin(), contents.end(), [](char c) { return c == 0; }))
+      Short(book, "record book",
+            "it holds nothing but zero bytes, but the schedule has " + std::to_string(played) + " games played");
   }
 }
 

@@ -1,6 +1,7 @@
 // Data drive, data folders, recent leagues, league folder paths and media installs.
 #include "league/files/folders.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <optional>
@@ -137,6 +138,15 @@ bool InstallPackage(std::string_view package, const std::string& targetFolder) {
 std::string DataDriveFilePath() { return Folders().ProgramFolder + std::string(kDataDriveFile); }
 std::string RecentLeaguesFilePath() { return Folders().DataDrive + std::string(kRecentLeaguesFile); }
 std::string SeasonsFolderPath() { return Folders().DataDrive + std::string(kSeasonsFolder); }
+
+bool ProjectionSeasonFolder(std::string_view folder) {
+  constexpr std::string_view kWord = "PROJECTION";
+  if (folder.size() <= 12) return false;
+  // Searched in place, without an upper-cased copy: asked for many players of every load.
+  return std::search(folder.begin(), folder.end(), kWord.begin(), kWord.end(), [](char c, char w) {
+           return std::toupper(static_cast<unsigned char>(c)) == w;
+         }) != folder.end();
+}
 
 bool IsLeagueFolderPath(std::string_view path) {
   if (path.size() < 3 || !HasDrive(path) || path[2] != '\\') return false;

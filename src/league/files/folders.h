@@ -97,6 +97,12 @@ bool InstallMediaPackagesOnce();
 // backslash, and no ".." component.
 bool IsLeagueFolderPath(std::string_view path);
 
+// A season folder whose path holds the word "Projection" (any case), which
+// takes the previous season's parks and era; never for a path of 12
+// characters or fewer. The main window's "Projection Season" caption shows
+// it, and the player corrections read that caption.
+bool ProjectionSeasonFolder(std::string_view folder);
+
 // The folders the windows name and open, as the open league has them (Windows
 // form, as the folder table keeps them; the league folder ends in a backslash).
 const std::string& LeagueFolderPath();

@@ -75,6 +75,11 @@ LeagueArgument ResolveLeagueArgument(std::string_view given) {
     }
   }
   folder = WithoutFinalBackslash(folder);
+  if (std::error_code ec; !platform::DirectoryExists(platform::HostPath(folder)) &&
+                          fs::exists(platform::ResolveCase(platform::HostPath(folder)), ec)) {
+    result.problem = "the path " + platform::Cp1252ToUtf8(folder) + " is a file, not a league folder; " + Accepted();
+    return result;
+  }
   if (!platform::DirectoryExists(platform::HostPath(folder))) {
     result.problem = "no league folder " + shown + " (" + platform::Cp1252ToUtf8(folder) + " does not exist); " +
                      Accepted();

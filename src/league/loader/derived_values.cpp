@@ -14,6 +14,7 @@
 #include "league/ratings/usage_preferences.h"
 #include "league/files/league_state.h"
 #include "league/loader/load_pitch_counts.h"
+#include "league/corrections/split_estimates.h"
 #include "league/loader/team_load_stages.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"

@@ -1,6 +1,6 @@
 // The shared values the last two team-load stages (manager records, roster
-// finishing) keep, the routines of theirs kept here, and the seams of the
-// routines not built yet.
+// finishing) keep, the routines of theirs kept here, and the seams through
+// which they call the other modules' routines (a test stands in for one).
 #pragma once
 
 #include <array>

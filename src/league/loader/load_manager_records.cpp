@@ -161,8 +161,8 @@ void AddMissingPitcher(const Stage& g) {
   p.Set(player::BaseRunningRating, 2);
   p.Set(player::HoldRating, 3);
   ApplyCorrectionsToPlayer(g.club, g.slot, place);
-  // wired later: SaveTeam, by the caller once the load is complete. A save in
-  // the middle of the load would write a club whose later stages have not run
+  // SaveTeam follows once the load is complete (LoadTeam): a save in the
+  // middle of the load would write a club whose later stages have not run
   // and, during a game, post the game first.
   RosterFinish().TeamSaveRequested = true;
 }

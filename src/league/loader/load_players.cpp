@@ -15,6 +15,7 @@
 #include "league/files/league_state.h"
 #include "league/corrections/home_parks.h"
 #include "league/corrections/load_correction_data.h"
+#include "league/corrections/split_estimates.h"
 #include "league/loader/team_load_stages.h"
 #include "league/ratings/batting.h"
 #include "league/ratings/frame.h"

@@ -178,12 +178,4 @@ double LineSlugging(records::ConstBattingLineView line);
 // they are when the era slugging is not above 0.
 void SetPowerRatings(records::PlayerRecord& player, double eraSlugging);
 
-// --- services built later by the modules that own them ---
-// Each has the least behaviour the load relies on; the owners replace them.
-
-// Records the historic three-letter code of club `club` in `HistoricTeamCodes`.
-void GetHistoricTeamCode(int club);
-// Rebuilds the player's real split lines from his real totals.
-void EstimatePlayerSplits(records::PlayerRecord& p);
-
 }  // namespace halvar::league

@@ -18,7 +18,7 @@ std::string TransactionCountLabel(int team);
 
 // The import's and the draft's guards over the club of slot 1: "" when the
 // club may take players, else the message (a playoff game played, no open
-// place; a former player's place is not open). Their windows come later.
+// place; a former player's place is not open), asked before either window opens.
 int OpenImportPlaces(int team);
 std::string ImportDraftRefusal(int team);
 

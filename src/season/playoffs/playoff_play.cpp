@@ -82,7 +82,7 @@ std::string CheckNextPlayoffGameDate(int block, int series) {
   const records::PlayoffRecord& r = Block(block);
   const auto i = static_cast<std::size_t>(series);
   const int game = r.Get(po::FirstEntrantWins, i) + r.Get(po::SecondEntrantWins, i) + 1;
-  // A decided series has no next game to date: its refusal comes later.
+  // A decided series has no next game to date: the set-up refuses it after this check.
   if (game > po::kGamesPerSeries) return "";
   return CheckPlayoffDate(r, series, game);
 }

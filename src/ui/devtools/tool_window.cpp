@@ -81,8 +81,6 @@ ToolWindow::ToolWindow(QWidget* parent) : QDialog(parent) {
     for (const core::Devtool* tool : frame.tools) {
       auto* button = new QPushButton(ToQt(tool->label), box);
       button->setObjectName(tool->name);
-      button->setEnabled(tool->run != nullptr);
-      if (!tool->run) button->setToolTip("Not built yet");
       const std::string name = tool->name;
       connect(button, &QPushButton::clicked, this, [this, name] { RunTool(name); });
       grid->addWidget(button, i / kButtonColumns, i % kButtonColumns);

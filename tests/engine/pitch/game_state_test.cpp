@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/files.h"
+#include "platform/system_version.h"
 #include "support/temp_drive.h"
 
 #include "formulas/random.h"
@@ -220,6 +221,9 @@ TEST_F(GameStateTest, ResetGivesStartValuesAndClearsTheLastGame) {
   EXPECT_EQ(g.ClubInGameMarker[3], 1);
   EXPECT_EQ(g.ClubInGameMarker[7], 1);
   EXPECT_EQ(g.CompatibilityMode[1], 22);
+  // The running system's name, never one of the old Windows that turn the compatibility mode on.
+  EXPECT_EQ(g.WindowsVersionText, platform::GetWindowsVersionName());
+  EXPECT_EQ(g.CompatibilityMode[0], 0);
   EXPECT_TRUE(halvar::testing::GameStateIsValid(g));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "formulas/state.h"
 #include "league/corrections/correction_test_fixture.h"
 #include "league/corrections/rules.h"
 #include "league/files/era.h"
@@ -276,8 +277,8 @@ TEST_F(Pitchers1949Test, SplitLinesAndRatingsByThrowingHand) {
     EXPECT_EQ(P().Get(player::HoldRating), c.hold) << c.throws;
     EXPECT_EQ(P().PitchingAllowed(1).Get(bl::IntentionalWalks), 2) << "intentional walks are not split here";
   }
-  EXPECT_EQ(corrections::PitcherRuleValues().NumberText2, " 3.15");
-  EXPECT_EQ(corrections::PitcherRuleValues().LineAtBats, 800);
+  EXPECT_EQ(formulas::Formulas().NumberText2, " 3.15");
+  EXPECT_EQ(formulas::Formulas().LineAtBats, 800);
 }
 
 TEST_F(Pitchers1949Test, RatingsAlreadySetStayAndTheOtherIsStillRated) {
@@ -307,7 +308,7 @@ TEST_F(Pitchers1949Test, NoEarnedRunAverageGivesNoClutchRating) {
   P().Set(player::ClutchPitching, 0);
   Run();
   EXPECT_EQ(P().Get(player::ClutchPitching), 0);
-  EXPECT_EQ(corrections::PitcherRuleValues().NumberText2, " 0");
+  EXPECT_EQ(formulas::Formulas().NumberText2, " 0");
 
   // No outs beyond hits and no strikeouts or walks: the hold rating is the hand's base.
   Pitcher("L");
