@@ -47,14 +47,6 @@ long long LineItem(records::ConstBattingLineView line, std::size_t item) {
                                           : records::LoadLE<std::uint8_t>(line.Data() + f.offset);
 }
 
-void AddSplit(records::TeamRecord& row, bool allowed, int hand, records::ConstBattingLineView line) {
-  for (std::size_t item = 0; item < bl::kLayout.size(); ++item) {
-    const int column = static_cast<int>(item) + 1;
-    const auto field = allowed ? team::PitchingSplits(column, kSet, hand) : team::BattingSplits(column, kSet, hand);
-    Add(row, field, LineItem(line, item));
-  }
-}
-
 PlayoffTeamTable& Kept() { return league::League().playoffs.PlayoffTeamTotals; }
 
 // One player's playoff line added into a club's row; with `credits`, the
@@ -62,8 +54,8 @@ PlayoffTeamTable& Kept() { return league::League().playoffs.PlayoffTeamTotals; }
 void AddPlayoffLine(records::TeamRecord& row, const records::PlayoffStatsRecord& line, int place = 0,
                     const PlayoffGameCredits* credits = nullptr) {
   for (int hand = 1; hand <= 2; ++hand) {
-    AddSplit(row, false, hand, line.Batting(At(hand)));
-    AddSplit(row, true, hand, line.PitchingAllowed(At(hand)));
+    AddToClubSplits(row, false, kSet, hand, line.Batting(At(hand)));
+    AddToClubSplits(row, true, kSet, hand, line.PitchingAllowed(At(hand)));
   }
   const auto extras = line.BattingExtra();
   auto batting = row.TeamBattingTotals(kSet);
@@ -116,6 +108,14 @@ void AddPlayoffLine(records::TeamRecord& row, const records::PlayoffStatsRecord&
 }
 
 }  // namespace
+
+void AddToClubSplits(records::TeamRecord& club, bool allowed, int set, int hand, records::ConstBattingLineView line) {
+  for (std::size_t item = 0; item < bl::kLayout.size(); ++item) {
+    const int column = static_cast<int>(item) + 1;
+    const auto field = allowed ? team::PitchingSplits(column, set, hand) : team::BattingSplits(column, set, hand);
+    Add(club, field, LineItem(line, item));
+  }
+}
 
 void SumTeamPlayoffTotals(int slot, const PlayoffGameCredits& credits) {
   if (slot < 1 || slot > 2) return;

@@ -1,6 +1,8 @@
 // The clubs' playoff totals: each club's players' playoff lines summed into
 // the replay fields of a club record, kept in `PlayoffState::PlayoffTeamTotals`
-// for the posting and for every page and report that shows them.
+// for the posting and for every page and report that shows them; and the
+// summing of a batting line into a club's splits, which the season's club
+// totals use too.
 #pragma once
 
 #include <array>
@@ -9,11 +11,18 @@
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
+#include "records/stat_lines.h"
 #include "records/team_record.h"
 
 namespace halvar::season {
 
 using PlayoffTeamTable = std::array<records::TeamRecord, records::team::kLeagueTeams + 1>;
+
+// The twelve items of a batting line added into a club's split block of
+// statistic set `set` and `hand` (the batters', or with `allowed` the
+// pitchers' against), item by item in the line's order; a sum stops at the
+// field's limits.
+void AddToClubSplits(records::TeamRecord& club, bool allowed, int set, int hand, records::ConstBattingLineView line);
 
 // What the game in play credits the posted club with beside its players'
 // lines: a complete game for a starter who finished, and the game's
