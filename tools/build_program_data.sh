@@ -2,7 +2,8 @@
 # Rebuilds the program's own era table and park table, data/program/Baseball-Era.dat
 # and data/program/PARKS, and the historical fielding adjustments
 # data/program/BB-Fielding-Adjustments.txt, from the public data (the public baseball database's
-# files in <shared data>/pubdb). The same inputs give the same bytes.
+# files in <shared data>/pubdb, the game logs in <shared data>/gamelogs). The same inputs give the
+# same bytes.
 #
 #   tools/build_program_data.sh [build folder] [shared data folder]
 #
@@ -16,6 +17,10 @@ shared=${2:-"$here/../shared/data"}
 
 if [ ! -d "$shared/pubdb" ]; then
   echo "no public database files in $shared/pubdb" >&2
+  exit 1
+fi
+if [ ! -d "$shared/gamelogs" ]; then
+  echo "no game logs in $shared/gamelogs" >&2
   exit 1
 fi
 
@@ -33,5 +38,5 @@ trap 'rm -rf "$work"' EXIT INT TERM
 mkdir -p "$here/data/program"
 cp "$work/program/Baseball-Era.dat" "$here/data/program/Baseball-Era.dat"
 cp "$work/program/PARKS" "$here/data/program/PARKS"
-python3 "$here/tools/make_fielding_adjustments.py" "$shared/pubdb" "$here/data/program/BB-Fielding-Adjustments.txt"
+python3 "$here/tools/make_fielding_adjustments.py" "$shared/pubdb" "$shared/gamelogs" "$here/data/program/BB-Fielding-Adjustments.txt"
 echo "wrote data/program/Baseball-Era.dat, data/program/PARKS and data/program/BB-Fielding-Adjustments.txt"

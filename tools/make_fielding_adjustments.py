@@ -15,21 +15,32 @@ so that no era wins by its style of play:
   DoublePlayPivot >= 9     the next one
   DoublePlayPivot <= 3, 6, 7   the three turning the fewest, fewest first
 
-The three Hold = 10 corrections stay empty: the database keeps no stolen
-bases or caught stealing against pitchers, so nothing in it tells who held
-runners best. Only players with a long career at the position (games below)
-are taken, and only names no other person of the database shares, since the
-table finds its players by first and last name.
+  Hold = 10                the 3 starters whose opponents tried the fewest
+                           steals in their starts
 
-usage: make_fielding_adjustments.py PUBDB_DIR OUTPUT_FILE
+The database keeps no steals against pitchers; the game logs keep each
+side's stolen bases and caught stealing in every game with its starting
+pitcher, so a starter's opponents' attempts in his starts are set against
+what the league's clubs attempted in as many games (seasons whose logs hold
+no steals are passed over). Only starters with many starts in the logs are
+taken, their rate drawn towards the average by a few attempts either way, so
+a short record cannot win by luck. Only players with a long career at the
+position (games below) are taken, and only names no other person of the
+database shares, since the table finds its players by first and last name.
+
+usage: make_fielding_adjustments.py PUBDB_DIR GAMELOG_DIR OUTPUT_FILE
 """
 import csv
+import glob
+import os
 import sys
 from collections import defaultdict
 
 NAME_WIDTH = 15  # the player file's name fields
 MIN_PITCHER_OUTS = 9000  # 3000 innings
 MIN_GAMES = 1000
+MIN_STARTS = 40
+PRIOR_ATTEMPTS = 15  # the attempts added to both sides of a starter's rate
 
 HEADER = """# Corrections of individual players' fielding ratings, applied after the
 # ratings are derived from real statistics (after the outfield arm floors).
@@ -42,9 +53,9 @@ HEADER = """# Corrections of individual players' fielding ratings, applied after
 # that names a player is the one applied.
 # Built by tools/make_fielding_adjustments.py from the public baseball
 # database's fielding records (see the README's data credits): each player's
-# career at the position against the league-season average of his position.
-# No line corrects the hold rating: the database keeps no steals against
-# pitchers.
+# career at the position against the league-season average of his position;
+# the hold rating from the game logs' steals tried against each starter's
+# clubs in his starts, against the league's clubs in as many games.
 """
 
 
@@ -55,8 +66,51 @@ def number(text):
         return 0
 
 
-def main(pubdb, output):
+# Game log fields (from 0): the sides' leagues, their batting lines' stolen
+# bases and caught stealing, and the starting pitchers.
+VISITOR_LEAGUE, HOME_LEAGUE = 4, 7
+VISITOR_STEALS, HOME_STEALS = 33, 61
+VISITOR_STARTER, HOME_STARTER = 101, 103
+
+
+def attempts(row, at):
+    """Stolen bases and caught stealing of the batting line at `at`; None when the log has none."""
+    if row[at] == "" or row[at + 1] == "":
+        return None
+    return number(row[at]) + number(row[at + 1])
+
+
+def starters_attempts(gamelogs):
+    """By starter's game log id: starts, attempts against, attempts the league's clubs made in as many games."""
+    found = defaultdict(lambda: [0, 0, 0.0])
+    for path in sorted(glob.glob(os.path.join(gamelogs, "GL*.TXT"))):
+        with open(path, newline="", encoding="latin-1") as f:
+            games = [row for row in csv.reader(f) if len(row) > HOME_STARTER]
+        league = defaultdict(lambda: [0, 0])  # by league of the fielding side: attempts against, games
+        starts = []
+        for row in games:
+            by_visitor, by_home = attempts(row, VISITOR_STEALS), attempts(row, HOME_STEALS)
+            if by_visitor is None or by_home is None:
+                continue
+            for starter, fielding_league, against in ((row[VISITOR_STARTER], row[VISITOR_LEAGUE], by_home),
+                                                      (row[HOME_STARTER], row[HOME_LEAGUE], by_visitor)):
+                league[fielding_league][0] += against
+                league[fielding_league][1] += 1
+                starts.append((starter, fielding_league, against))
+        for starter, fielding_league, against in starts:
+            total, count = league[fielding_league]
+            if not starter or total == 0:
+                continue
+            s = found[starter]
+            s[0] += 1
+            s[1] += against
+            s[2] += total / count
+    return found
+
+
+def main(pubdb, gamelogs, output):
     people = {}
+    retro = {}
     keys = defaultdict(int)
     with open(f"{pubdb}/people.csv", newline="", encoding="utf-8") as f:
         for row in csv.DictReader(f):
@@ -65,6 +119,8 @@ def main(pubdb, output):
             if not first or not last:
                 continue
             people[row["playerID"]] = (first, last)
+            if row.get("retroID"):
+                retro[row["retroID"]] = row["playerID"]
             keys[first + last] += 1
 
     # Per league season and position: the counts of everyone, for the averages.
@@ -122,8 +178,18 @@ def main(pubdb, output):
         first_name, last_name = people[pid]
         lines.append(f"{first_name} - {last_name} - {rating} - {rule} - {value}")
 
+    holders = []
+    for starter, (starts, against, expected) in starters_attempts(gamelogs).items():
+        pid = retro.get(starter)
+        if starts < MIN_STARTS or pid not in people or keys["".join(people[pid])] != 1:
+            continue
+        holders.append(((against + PRIOR_ATTEMPTS) / (expected + PRIOR_ATTEMPTS), pid))
+    holders.sort()
+
     for _, pid in reversed(pitchers[-2:]):
         add(pid, "PitcherRange", "=", 10)
+    for _, pid in holders[:3]:
+        add(pid, "Hold", "=", 10)
     add(outfield[len(outfield) // 2][1], "OutfieldArm", "=", 5)
     add(outfield[0][1], "OutfieldArm", "<=", 6)
     add(first[-1][1], "FirstBaseRange", ">=", 5)
@@ -140,6 +206,6 @@ def main(pubdb, output):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         sys.exit(__doc__)
-    main(sys.argv[1], sys.argv[2])
+    main(sys.argv[1], sys.argv[2], sys.argv[3])

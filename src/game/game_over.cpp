@@ -196,7 +196,7 @@ std::string WriteGameOverReport(GameOverPage /*page*/) {
   return "";
 }
 
-std::string MailBoxScoreToMembers() {
+MailNotice MailBoxScoreToMembers() {
   const GameOverReport report = BuildGameOverReport(GameOverPage::BoxScore);
   std::string text;
   for (const std::string& line : report.lines) text += "\r\n" + line;
@@ -204,19 +204,22 @@ std::string MailBoxScoreToMembers() {
   std::string subject = season::Posting().ResultHeadline;
   if (platform::Trim(subject).empty()) subject = City(1) + " at " + City(2);
   const season::MailOutcome sent = season::TheGameMailer().MailBoxScore(platform::Trim(subject), text);
-  return sent.sent ? kBoxScoreSent : std::string(kUnableToSend) + "\nThe box score could not be sent: " + sent.error;
+  if (sent.sent || sent.nobody) return {sent.sent, "", ""};
+  return {false, std::string(kUnableToSend) + "\nThe box score could not be sent: " + sent.error, kUnableToSend};
 }
 
-std::string SendGameToStatistician() {
+MailNotice SendGameToStatistician() {
   // Pressed once a game, whatever comes of it.
   season::Posting().StatisticianSent = 1;
   const season::StatisticianFiles files = season::WriteStatisticianFiles();
-  if (!files.made) return files.noStatistician ? files.problem : std::string(kUnableToSend) + "\n" + files.problem;
+  if (files.noStatistician) return {false, files.problem, files.problem};
+  if (!files.made) return {false, std::string(kUnableToSend) + "\n" + files.problem, kUnableToSend};
   const season::MailOutcome sent = season::TheGameMailer().SendStatisticianZip(
       files.zipPath, files.gameText + " .BBx game file",
       "Attached please find the following .BBx file in zipped format:\r\n" + files.gameText);
-  return sent.sent ? "The game was sent to the league statistician."
-                   : std::string(kUnableToSend) + "\nThe game could not be sent to the league statistician: " + sent.error;
+  if (sent.sent) return {true, "", ""};
+  return {false, std::string(kUnableToSend) + "\nThe game could not be sent to the league statistician: " + sent.error,
+          kUnableToSend};
 }
 
 void CloseGameOver() {

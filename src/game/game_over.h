@@ -21,7 +21,6 @@ inline constexpr const char* kSendBoxScoreCaption = "Send Boxscore To League Mem
 inline constexpr const char* kStatisticianCaption = "Send Game Data To League Statistician";
 // A mailing that failed says so first, then why.
 inline constexpr const char* kUnableToSend = "Unable to send box!";
-inline constexpr const char* kBoxScoreSent = "The box score was sent to the league members.";
 inline constexpr const char* kExitCaption = "&Exit";
 
 struct GameOverSide {
@@ -66,9 +65,15 @@ GameOverReport BuildGameOverReport(GameOverPage page);
 // are shown. Empty on success, else why not (UTF-8).
 std::string WriteGameOverReport(GameOverPage page);
 
-// The two mailings through the game's mailer; the text says how it went.
-std::string MailBoxScoreToMembers();
-std::string SendGameToStatistician();
+// What a mailing tells the person: nothing once it went, nor when no member
+// takes the box score; else why not, in a box of that title.
+struct MailNotice {
+  bool sent = false;
+  std::string text, title;
+};
+// The two mailings through the game's mailer.
+MailNotice MailBoxScoreToMembers();
+MailNotice SendGameToStatistician();
 
 // Exit or the close box: the game left, the sounds silenced, the news page free.
 void CloseGameOver();

@@ -57,7 +57,7 @@ season::MailOutcome LeagueMailer::MailBoxScore(const std::string& subject, const
       m.to.push_back(Address(k));
       named = named || platform::Trim(Book().Get(ab::ContactNames, k)).size() > 2;
     }
-  if (!named) return {false, "no member of the address book with a name and an address takes the game reports."};
+  if (!named) return {false, "no member of the address book with a name and an address takes the game reports.", true};
   m.subject = subject;
   m.text = boxText;
   const SendResult sent = SendMessage(m);

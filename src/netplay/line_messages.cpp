@@ -306,20 +306,29 @@ void HostLines::ShowPlayLine(int line) {
 
 void HostLines::ShowPlayLine() { ShowPlayLine(engine::TheGame().PlayLineCount); }
 
+namespace {
+
+// The grid goes where the host's own screen would show it.
+bool ChancesShown() {
+  namespace lr = records::league_rules;
+  const auto& rules = league::League().rules.LeagueRules;
+  return rules.Get(lr::HideRealStats) != 1 && rules.Get(lr::AlternateRealityRatings) != 1 &&
+         rules.Get(lr::Outcome) == 1 && engine::TheGame().GameUnderway;
+}
+
+}  // namespace
+
+// Every chances-only pass of the finder ends here: the one before each of the
+// client's calls and the one a computer pinch hitter's entry makes.
 void HostLines::SendChanceGrid() {
-  if (!Linked()) return;
+  if (!Linked() || !ChancesShown()) return;
   session_.Send(ChanceGridMessage(ChanceGridNow()));
 }
 
 void HostLines::OfferChances() {
   if (!Linked()) return;
-  namespace lr = records::league_rules;
-  const auto& rules = league::League().rules.LeagueRules;
-  // The grid shows where the host's own screen would show it.
-  const bool shown = rules.Get(lr::HideRealStats) != 1 && rules.Get(lr::AlternateRealityRatings) != 1 &&
-                     rules.Get(lr::Outcome) == 1 && engine::TheGame().GameUnderway;
   // The chances-only pass ends in SendChanceGrid; the game's state and draws are put back after it.
-  if (shown) game::CurrentChances();
+  if (ChancesShown()) game::CurrentChances();
 }
 
 bool HostLines::SendReplayAndWait() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/basic.h"
+#include "season/box/playoff_totals.h"
 
 namespace halvar::opening {
 
@@ -123,21 +124,29 @@ GridRow PitcherRow(const PlayoffStatsRecord& r, int p, int club, int games, int 
   return row;
 }
 
-void AddToClub(PlayoffClubTotals& t, const PlayoffStatsRecord& r) {
-  t.atBats += Both(r, bl::AtBats);
-  t.hits += Both(r, bl::Hits);
-  t.runs += r.BattingExtra().Get(be::Runs);
-  t.earnedRuns += r.Pitching().Get(pl::EarnedRuns);
-  t.outs += r.Pitching().Get(pl::OutsPitched);
-  for (int pos = 1; pos <= 9; ++pos) {
-    const auto f = r.Fielding(pos);
-    t.putouts += f.Get(fl::Putouts);
-    t.assists += f.Get(fl::Assists);
-    t.errors += f.Get(fl::Errors);
-  }
-  t.hitsAllowedVsLeft += r.PitchingAllowed(1).Get(bl::Hits);
-  t.atBatsAllowed += BothAllowed(r, bl::AtBats);
-  t.hitsAllowed += BothAllowed(r, bl::Hits);
+// A club's kept playoff row read in the page's terms, both hands added.
+void ReadClub(PlayoffClubTotals& t, const records::TeamRecord& row) {
+  namespace tb = records::team_batting;
+  namespace tp = records::team_pitching;
+  namespace tf = records::team_fielding;
+  constexpr int kSet = team::kReplaySet;
+  auto both = [&](team::SplitItem item, bool allowed) {
+    long long sum = 0;
+    for (int hand = 1; hand <= 2; ++hand)
+      sum += row.Get(allowed ? team::PitchingSplits(item, kSet, hand) : team::BattingSplits(item, kSet, hand));
+    return sum;
+  };
+  t.atBats = both(team::kSplitAtBats, false);
+  t.hits = both(team::kSplitHits, false);
+  t.runs = row.TeamBattingTotals(kSet).Get(tb::Runs);
+  t.earnedRuns = row.TeamPitching(kSet).Get(tp::EarnedRuns);
+  t.outs = row.TeamPitching(kSet).Get(tp::OutsPitched);
+  t.putouts = row.TeamFielding(kSet).Get(tf::Putouts);
+  t.assists = row.TeamFielding(kSet).Get(tf::Assists);
+  t.errors = row.TeamFielding(kSet).Get(tf::Errors);
+  t.hitsAllowedVsLeft = row.Get(team::PitchingSplits(team::kSplitHits, kSet, 1));
+  t.atBatsAllowed = both(team::kSplitAtBats, true);
+  t.hitsAllowed = both(team::kSplitHits, true);
 }
 
 // Damaged totals count as none, as the season's club tables treat theirs.
@@ -184,12 +193,11 @@ PlayoffGrids BuildPlayoffGrids(const PlayoffGridInput& in) {
     if (active(t) && w + l > 0) out.played = true;
   }
   const int n = in.players.empty() ? 0 : static_cast<int>(in.players.size()) - 1;
-  for (int p = 1; p <= std::min(n, in.fileCount); ++p) {
-    const int t = in.players[At(p)].Get(player::TeamNumber);
-    if (t >= 1 && t <= team::kLeagueTeams && active(t)) AddToClub(out.totals[At(t)], PlayoffOf(in, p));
-  }
+  const season::PlayoffTeamTable& kept =
+      season::RebuildPlayoffTeamTotals(in.players, in.playoff, in.fileCount, in.clubs, in.managers);
   for (int t = 1; t <= team::kLeagueTeams; ++t) {
     if (!active(t)) continue;
+    ReadClub(out.totals[At(t)], kept[At(t)]);
     RepairClub(out.totals[At(t)]);
     out.teams.push_back(ClubRow(in.clubs[At(t)], t, out.totals[At(t)]));
   }

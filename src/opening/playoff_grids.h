@@ -1,7 +1,8 @@
 // The playoff page's tables: one row per player who batted or pitched in the
 // playoffs and one per active club, from the playoff statistics file read
-// into memory. Built from copies: the manager, club and player tables, the
-// game slots and the report filters stay as they were.
+// into memory. The clubs' kept playoff totals are summed again for it; the
+// manager, club and player tables, the game slots and the report filters
+// stay as they were.
 //
 // Rankings work as the season tables' (stat_grids.h): by value, then the
 // higher player (or club) number first, the lower club first for the ERA.
@@ -31,7 +32,7 @@ struct PlayoffGridInput {
   std::function<int(int year, int league)> eraSeasonGames;
 };
 
-// A club's playoff totals, summed from its players' lines.
+// A club's playoff totals as the page reads them from its kept row.
 struct PlayoffClubTotals {
   int wins = 0, losses = 0;  // 0 and 0 when the stored counts lie outside 0..100
   long long atBats = 0, hits = 0, runs = 0;

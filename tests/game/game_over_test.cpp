@@ -201,13 +201,17 @@ TEST(GameOver, APostedLeagueGameShowsRecordsAndOffersTheMailings) {
   EXPECT_GE(winner.Pitching(2).Get(pl::Wins), 1);  // this game's win is in it
 
   // Pressed without a statistician: told so, and the button goes all the same.
-  EXPECT_EQ(SendGameToStatistician(), "You must specify a statistician in your league address book!");
+  const MailNotice none = SendGameToStatistician();
+  EXPECT_EQ(none.text, "You must specify a statistician in your league address book!");
+  EXPECT_EQ(none.title, none.text);
   EXPECT_FALSE(ActivateGameOver().statisticianEnabled);
   // With one but no mail set up: the game's files are made, and the reason given.
   NameAStatistician();
-  EXPECT_EQ(SendGameToStatistician(),
+  const MailNotice unsent = SendGameToStatistician();
+  EXPECT_EQ(unsent.text,
             "Unable to send box!\nThe game could not be sent to the league statistician: no mail is set up in this "
             "program (Utilities > League Mail Settings).");
+  EXPECT_EQ(unsent.title, "Unable to send box!");
   const std::string gameText = session.TeamCity(1) + " " + std::to_string(g.RunsBySide[1]) + " " +
                                session.TeamCity(2) + " " + std::to_string(g.RunsBySide[2]);
   char prefix[8];
@@ -227,17 +231,24 @@ TEST(GameOver, APostedLeagueGameShowsRecordsAndOffersTheMailings) {
   // A mailer that fails says why, in its own words, on both buttons.
   RefusingMailer refusing;
   std::optional<platform::ScopedBinding<season::GameMailer>> mailerBound{std::in_place, season::GameMailerBinding(), refusing};
-  EXPECT_EQ(SendGameToStatistician(),
+  EXPECT_EQ(SendGameToStatistician().text,
             "Unable to send box!\nThe game could not be sent to the league statistician: the server refused the "
             "sign-in (535)");
-  EXPECT_EQ(MailBoxScoreToMembers(), "Unable to send box!\nThe box score could not be sent: the server refused the sign-in (535)");
+  const MailNotice refused = MailBoxScoreToMembers();
+  EXPECT_EQ(refused.text, "Unable to send box!\nThe box score could not be sent: the server refused the sign-in (535)");
+  EXPECT_EQ(refused.title, "Unable to send box!");
   CountingMailer mailer;
   mailerBound.emplace(season::GameMailerBinding(), mailer);
-  EXPECT_EQ(SendGameToStatistician(), "The game was sent to the league statistician.");
+  // Sent: nothing more to say.
+  const MailNotice went = SendGameToStatistician();
+  EXPECT_TRUE(went.sent);
+  EXPECT_EQ(went.text, "");
   EXPECT_EQ(mailer.zipSubject, gameText + " .BBx game file");
   EXPECT_EQ(mailer.zipText, "Attached please find the following .BBx file in zipped format:\r\n" + gameText);
   EXPECT_EQ(mailer.zipPath, platform::HostPath(folder + gameText + ".zip").string());
-  EXPECT_NE(MailBoxScoreToMembers().find("was sent"), std::string::npos);
+  const MailNotice boxWent = MailBoxScoreToMembers();
+  EXPECT_TRUE(boxWent.sent);
+  EXPECT_EQ(boxWent.text, "");
   EXPECT_NE(mailer.boxText.find(session.TeamCity(2)), std::string::npos);
   EXPECT_TRUE(mailer.boxText.starts_with("\r\n"));
   EXPECT_TRUE(mailer.boxText.ends_with(std::string(12, ' ')));

@@ -310,6 +310,7 @@ TEST(LeagueMail, TheBoxScoreNeedsANamedMemberWhoTakesTheReports) {
   });
   const season::MailOutcome box = mailer.MailBoxScore("Boston 3 New York 2", "the box score");
   EXPECT_FALSE(box.sent);
+  EXPECT_TRUE(box.nobody) << "nobody to mail: the game-over window says nothing";
   EXPECT_NE(box.error.find("with a name and an address"), std::string::npos) << box.error;
   EXPECT_FALSE(asked);
   // Named, the same member is mailed (here the missing password stops it).

@@ -4,6 +4,7 @@
 // the finished game's box ("box last") is compared byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <random>
@@ -23,6 +24,8 @@ constexpr const char* kLeagueFolder = "C/vantrel-data/baseball/Seasons/BB1927Ame
 struct SeededGame {
   const char* name;
   const char* command;  // play-game's words
+  const char* said = "";     // a play-by-play line the game must hold
+  const char* notSaid = "";  // and one it must not
 };
 void PrintTo(const SeededGame& game, std::ostream* out) { *out << game.name; }
 
@@ -131,6 +134,22 @@ TEST_P(StoppedAndResumed, AGameResumedByANewRunPlaysOnAsTheUnbrokenGame) {
   }
 }
 
+// The lines before a pinch hitter's first pitch (a pitcher's spot batted for
+// in quick play, the new man bunting) name him, not the batter he replaced.
+using PinchHitterNamed = SeededGameProcess;
+
+TEST_P(PinchHitterNamed, TheLinesOfHisFirstPitchNameThePinchHitter) {
+  const SeededGame& game = GetParam();
+  const Outcome run = Sim(FreshRoot("pinch"), CommandWords(game.command));
+  ASSERT_EQ(run.exit, 0) << run.err;
+  const std::vector<std::string> lines = PlayLines(run.out);
+  const auto holds = [&lines](const std::string& text) {
+    return std::ranges::any_of(lines, [&](const std::string& l) { return l.substr(0, l.find_last_not_of(' ') + 1) == text; });
+  };
+  EXPECT_TRUE(holds(game.said)) << run.out;
+  EXPECT_FALSE(holds(game.notSaid)) << run.out;
+}
+
 const auto kCaseName = [](const auto& info) { return std::string(info.param.name); };
 
 INSTANTIATE_TEST_SUITE_P(Games, PrintedOrNot,
@@ -139,6 +158,13 @@ INSTANTIATE_TEST_SUITE_P(Games, PrintedOrNot,
                                            SeededGame{"ComputerBothAgain", "play-game 6 5 --seed 21"},
                                            SeededGame{"PersonHome", "play-game 1 2 --seed 5 --manage home"},
                                            SeededGame{"PersonVisitor", "play-game 7 8 --seed 2 --manage visitor"}),
+                         kCaseName);
+
+INSTANTIATE_TEST_SUITE_P(Games, PinchHitterNamed,
+                         ::testing::Values(SeededGame{"AfterALeadOffWalk", "play-game 5 6 --seed 44 --pbp",
+                                                      "Collins squares to bunt", "Lamar squares to bunt"},
+                                           SeededGame{"AfterALeadOffSingle", "play-game 3 7 --seed 498 --pbp",
+                                                      "Schulte squares to bunt", "Melillo squares to bunt"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, StoppedAndResumed,

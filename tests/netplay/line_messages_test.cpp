@@ -15,6 +15,7 @@
 #include "engine/core/game_state.h"
 #include "engine/core/play_values.h"
 #include "engine/phrasing/ball_marker.h"
+#include "league/files/league_state.h"
 #include "game/screen_paint.h"
 #include "netplay/client_session.h"
 #include "netplay/host_session.h"
@@ -23,6 +24,7 @@
 #include "netplay/net_game.h"
 #include "platform/basic.h"
 #include "platform/state_reset.h"
+#include "records/league_rules_record.h"
 
 namespace halvar::netplay {
 namespace {
@@ -557,12 +559,21 @@ TEST_F(HostWait, AReplayReviewWaitsForTheClientThenTheEngineDecides) {
 
 TEST_F(HostWait, TheFinderSendsTheGridOnlyOnTheConnectedHost) {
   HostLines lines(host, peer);
+  // A league that shows the chances, its game under way.
+  auto& rules = league::League().rules.LeagueRules;
+  rules.Set(records::league_rules::Outcome, 1);
+  engine::TheGame().GameUnderway = true;
   engine::Finder().HitsPer1000 = 260;
   engine::TheFinderPeer().SendChanceGrid();
   ASSERT_EQ(peer.sent.size(), 1u);
   const auto grid = ReadChanceGrid({Keyword::ChanceGrid, peer.sent[0]});
   ASSERT_TRUE(grid) << grid.problem;
   EXPECT_EQ(grid.value->hits, 260);
+  // A league that hides them sends none, whichever pass of the finder asks.
+  rules.Set(records::league_rules::Outcome, 0);
+  engine::TheFinderPeer().SendChanceGrid();
+  EXPECT_EQ(peer.sent.size(), 1u);
+  rules.Set(records::league_rules::Outcome, 1);
   engine::TheGame().InternetConnected = false;
   engine::TheFinderPeer().SendChanceGrid();
   lines.ShowPlayLine(1);

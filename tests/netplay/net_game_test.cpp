@@ -263,7 +263,13 @@ TEST(HostGameChances, TheGridsSentChangeNothingOfTheGame) {
     played[shown] = engine::LineScoreText() + PlayLogText();
     grids[shown] = client.grids;
     if (shown == 1) {
-      EXPECT_EQ(client.grids, client.turns) << "one before each of the client's calls";
+      // One before each of the client's calls, and one more as each of the
+      // host's computer pinch hitters comes in.
+      const std::string log = PlayLogText();
+      int pinchHitters = 0;
+      for (auto at = log.find(" pinch hitting"); at != std::string::npos; at = log.find(" pinch hitting", at + 1))
+        ++pinchHitters;
+      EXPECT_EQ(client.grids - client.turns, pinchHitters) << "one before each of the client's calls";
     }
   }
   EXPECT_EQ(grids[0], 0);

@@ -49,6 +49,11 @@ void GetPrecipitationCode();
 void DrawChanceOfRain();
 void UpdateGameWeather();
 
+// The computer manager's questions to a person (a pitching change, a pinch
+// hitter) may be asked again: the per-play reset calls it before each pitch
+// (engine/manager/pitching).
+void ResetComputerQuestionMarks();
+
 // --- small helpers of the services (game_services_common.cpp) ---
 // Appends one play-by-play line (cut to 60 characters); returns its number, 0
 // when the buffer is full.

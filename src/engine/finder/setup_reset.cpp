@@ -225,6 +225,7 @@ void ResetPlayState() {
   ResetBallInPlayPlayValues();
   ResetSharedPlayValues();
   ResetRunningPlayMarks();
+  ResetComputerQuestionMarks();
   const auto fs = Z(g.FieldingSide);
   const auto bs = Z(g.BattingSide);
 

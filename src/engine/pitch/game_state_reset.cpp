@@ -421,6 +421,7 @@ void ResetGameState() {
   g.PlayingHurt = {};
   g.OutfieldAlignment = OutfieldAlign::Normal;
   g.RecentPitchSpeeds = {};
+  for (auto& row : league::League().playoffs.PlayoffTeamTotals) row.Clear();
   league::SetGameParkLayout();
   // Taking back the last play keeps the game's snapshot: taken again, the
   // playoff lines would already hold the game and its figures would read zero.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "records/playoff_record.h"
+#include "records/team_record.h"
 
 namespace halvar::league {
 
@@ -19,6 +20,11 @@ struct PlayoffState {
   // Host path of a playoff file the last load could not read: the brackets are
   // not saved over it until a later load succeeds.
   std::string UnreadPlayoffFile;
+  // The clubs' playoff totals by club 0 to 80, in the replay fields: summed
+  // for the home club of a posted playoff game and rebuilt from the players'
+  // playoff lines by whoever shows them. Held in memory only; a game's start
+  // empties it.
+  std::array<records::TeamRecord, records::team::kLeagueTeams + 1> PlayoffTeamTotals{};
 };
 
 // A keeper told once, before the brackets in memory first change after

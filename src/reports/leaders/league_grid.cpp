@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/basic.h"
-#include "reports/leaders/batting_sums.h"
+#include "season/box/playoff_totals.h"
 #include "season/box/report_text.h"
 
 namespace halvar::reports::leaders {
@@ -97,81 +97,15 @@ std::vector<records::TeamRecord> PlayoffClubTable(std::span<const records::TeamR
                                                   std::span<const records::ManagerRecord> managers,
                                                   const LeaderTable& table,
                                                   const std::vector<records::PlayoffStatsRecord>& playoff) {
-  namespace ps = records::playoff_stats;
-  namespace bl = records::batting_line;
-  namespace bx = records::batting_extras;
-  namespace pt = records::pitching_line;
-  namespace fl = records::fielding_line;
-  namespace mg = records::manager;
-  constexpr int kSet = 2;
+  const season::PlayoffTeamTable& kept =
+      season::RebuildPlayoffTeamTotals(table.players, playoff, table.fileCount, clubs, managers);
   std::vector<records::TeamRecord> out(clubs.size());
-  // Sums saturate at the field's width rather than wrap.
-  auto add16 = [](std::int16_t have, long long more) {
-    return static_cast<std::int16_t>(std::clamp<long long>(have + more, -32768, 32767));
-  };
-  for (int t = 1; t <= 80 && At(t) < clubs.size(); ++t) {
+  for (int t = 1; t <= tm::kLeagueTeams && At(t) < clubs.size(); ++t) {
     auto& rec = out[At(t)];
+    rec = kept[At(t)];
     rec.Set(tm::City, clubs[At(t)].Get(tm::City));
-    const bool active = clubs[At(t)].Get(tm::Active) == 1;
-    const long long wins = At(t) < managers.size() ? managers[At(t)].Get(mg::PlayoffWins) : 0;
-    const long long losses = At(t) < managers.size() ? managers[At(t)].Get(mg::PlayoffLosses) : 0;
-    rec.Set(tm::Wins, add16(0, wins));
-    rec.Set(tm::Losses, add16(0, losses));
-    rec.Set(tm::Active, static_cast<std::uint8_t>(active && wins + losses != 0 ? 1 : 0));
-  }
-  for (int e = 1; e <= table.fileCount && At(e) < table.players.size() && At(e) < playoff.size(); ++e) {
-    const int t = table.players[At(e)].Get(pl::TeamNumber);
-    if (t < 1 || t > 80 || At(t) >= out.size()) continue;
-    auto& rec = out[At(t)];
-    const auto& r = playoff[At(e)];
-    for (int hand = 1; hand <= 2; ++hand) {
-      const BattingSums b = BattingSums::Of(r.Batting(At(hand))), o = BattingSums::Of(r.PitchingAllowed(At(hand)));
-      const std::pair<tm::SplitItem, BattingSums::Wide BattingSums::*> items[] = {
-          {tm::kSplitAtBats, &BattingSums::ab},       {tm::kSplitHomeRuns, &BattingSums::hr},
-          {tm::kSplitTriples, &BattingSums::t},       {tm::kSplitDoubles, &BattingSums::d},
-          {tm::kSplitHits, &BattingSums::h},          {tm::kSplitWalks, &BattingSums::bb},
-          {tm::kSplitStrikeouts, &BattingSums::so},   {tm::kSplitRunsBattedIn, &BattingSums::rbi},
-          {tm::kSplitIntentionalWalks, &BattingSums::ibb}, {tm::kSplitHitByPitch, &BattingSums::hbp},
-          {tm::kSplitSacrificeHits, &BattingSums::sh}, {tm::kSplitSacrificeFlies, &BattingSums::sf}};
-      for (const auto& [item, field] : items) {
-        const auto bat = tm::BattingSplits(item, kSet, hand), opp = tm::PitchingSplits(item, kSet, hand);
-        rec.Set(bat, add16(rec.Get(bat), b.*field));
-        rec.Set(opp, add16(rec.Get(opp), o.*field));
-      }
-    }
-    auto bt = rec.TeamBattingTotals(kSet);
-    const auto x = r.BattingExtra();
-    bt.Set(tb::Runs, add16(bt.Get(tb::Runs), x.Get(bx::Runs)));
-    bt.Set(tb::StolenBases, add16(bt.Get(tb::StolenBases), x.Get(bx::StolenBases)));
-    bt.Set(tb::CaughtStealing, add16(bt.Get(tb::CaughtStealing), x.Get(bx::CaughtStealing)));
-    bt.Set(tb::GroundedIntoDoublePlays, add16(bt.Get(tb::GroundedIntoDoublePlays), x.Get(bx::GroundedIntoDoublePlays)));
-    auto tp_ = rec.TeamPitching(kSet);
-    const auto pit = r.Pitching();
-    tp_.Set(tp::CompleteGames, add16(tp_.Get(tp::CompleteGames), pit.Get(pt::CompleteGames)));
-    tp_.Set(tp::EarnedRuns, add16(tp_.Get(tp::EarnedRuns), pit.Get(pt::EarnedRuns)));
-    tp_.Set(tp::RunsAllowed, add16(tp_.Get(tp::RunsAllowed), pit.Get(pt::RunsAllowed)));
-    tp_.Set(tp::WildPitches, add16(tp_.Get(tp::WildPitches), pit.Get(pt::WildPitches)));
-    tp_.Set(tp::Balks, add16(tp_.Get(tp::Balks), pit.Get(pt::Balks)));
-    tp_.Set(tp::BattersFaced, add16(tp_.Get(tp::BattersFaced), pit.Get(pt::BattersFaced)));
-    tp_.Set(tp::OutsPitched, add16(tp_.Get(tp::OutsPitched), pit.Get(pt::OutsPitched)));
-    auto tf_ = rec.TeamFielding(kSet);
-    long long outfieldAssists = 0;
-    for (int pos = 1; pos <= 9; ++pos) {
-      const auto f = r.Fielding(pos);
-      tf_.Set(tf::Putouts, add16(tf_.Get(tf::Putouts), f.Get(fl::Putouts)));
-      tf_.Set(tf::Assists, add16(tf_.Get(tf::Assists), f.Get(fl::Assists)));
-      tf_.Set(tf::Errors, add16(tf_.Get(tf::Errors), f.Get(fl::Errors)));
-      tf_.Set(tf::GreatPlays, add16(tf_.Get(tf::GreatPlays), f.Get(fl::GreatPlays)));
-      if (pos >= 7) outfieldAssists += f.Get(fl::Assists);
-    }
-    auto extra = [&](tm::FieldingExtra which, long long more) {
-      const auto at = tm::FieldingExtras(kSet, which);
-      rec.Set(at, add16(rec.Get(at), more));
-    };
-    extra(tm::kOutfieldAssists, outfieldAssists);
-    extra(tm::kFieldingExtraB, r.Get(ps::CatcherStolenBases));
-    extra(tm::kFieldingExtraC, r.Get(ps::CatcherCaughtStealing));
-    extra(tm::kPassedBalls, r.Get(ps::PassedBalls));
+    const bool played = rec.Get(tm::Wins) + rec.Get(tm::Losses) != 0;
+    rec.Set(tm::Active, static_cast<std::uint8_t>(clubs[At(t)].Get(tm::Active) == 1 && played ? 1 : 0));
   }
   return out;
 }

@@ -13,6 +13,7 @@ namespace halvar::season {
 struct MailOutcome {
   bool sent = false;
   std::string error;
+  bool nobody = false;  // no member takes it: nothing went, and there is nothing to say
 };
 
 // The mailings of the game-over window: the box score to the league members

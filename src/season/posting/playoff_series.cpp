@@ -8,6 +8,7 @@
 #include "platform/basic.h"
 #include "records/league_rules_record.h"
 #include "records/playoff_record.h"
+#include "season/box/playoff_totals.h"
 #include "season/posting/posting_internal.h"
 
 namespace halvar::season {
@@ -29,6 +30,23 @@ int MonthLength(int month) {
 }
 
 bool In(int value, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), value) != set.end(); }
+
+// The series moves on in the home club's pass, which sums that club's totals.
+constexpr int kHomeSlot = 2;
+
+PlayoffGameCredits PostedCredits() {
+  const int slot = kHomeSlot;
+  const PostingState& s = S();
+  PlayoffGameCredits c;
+  c.starter = Starter(slot);
+  c.finisher = Finisher(slot);
+  if (!s.TieGame && slot == s.WinningSide) {
+    c.winningPitcher = G().WinningPitcher;
+    c.savePitcher = G().SavePitcher;
+  }
+  if (!s.TieGame && slot == s.LosingSide) c.losingPitcher = G().LosingPitcher;
+  return c;
+}
 
 }  // namespace
 
@@ -79,8 +97,7 @@ void PostPlayoffSeries() {
   const int month = engine::TheGame().Today.month;
   const int day = engine::TheGame().Today.day;
 
-  // The clubs' playoff team totals are not kept yet: nothing is summed here
-  // before the series moves on.
+  SumTeamPlayoffTotals(kHomeSlot, PostedCredits());
   r.Set(po::LastGameMonths, i, Held<std::uint8_t>(month));
   r.Set(po::LastGameDays, i, Held<std::uint8_t>(day));
   CalendarDay next = NextCalendarDay({month, day});

@@ -1,6 +1,7 @@
 // The game's lines of the slot's players added into the club's replay totals.
 #include "season/posting/season_totals.h"
 
+#include "season/box/playoff_totals.h"
 #include "season/posting/posting_internal.h"
 
 namespace halvar::season {
@@ -23,25 +24,6 @@ constexpr int kReplay = team::kReplaySet;
 constexpr int kGame = records::stat_set::kGame;
 constexpr std::uint8_t kTriplePlayByteCap = 3;
 
-long long LineItem(records::ConstBattingLineView line, std::size_t item) {
-  const auto& f = bl::kLayout[item];
-  return f.kind == records::Kind::Integer ? records::LoadLE<std::int16_t>(line.Data() + f.offset)
-                                          : records::LoadLE<std::uint8_t>(line.Data() + f.offset);
-}
-
-// The twelve items of a batting line added into a split block, in the line's
-// order. An item of 0 leaves its total as it is: most of a roster's lines are
-// empty after a game.
-void AddSplit(records::TeamRecord& club, bool allowed, int hand, records::ConstBattingLineView line) {
-  for (std::size_t item = 0; item < bl::kLayout.size(); ++item) {
-    const long long value = LineItem(line, item);
-    if (value == 0) continue;
-    const int column = static_cast<int>(item) + 1;
-    const auto field = allowed ? team::PitchingSplits(column, kReplay, hand) : team::BattingSplits(column, kReplay, hand);
-    AddHeld(club, field, value);
-  }
-}
-
 }  // namespace
 
 void PostTeamSeasonTotals(int side) {
@@ -59,8 +41,8 @@ void PostTeamSeasonTotals(int side) {
     if (!SlotPlayer(slot, place)) continue;
     const auto& p = Player(slot, place);
     for (int hand = 1; hand <= 2; ++hand) {
-      AddSplit(club, false, hand, p.Batting(static_cast<std::size_t>(3 * hand)));
-      AddSplit(club, true, hand, p.PitchingAllowed(static_cast<std::size_t>(3 * hand)));
+      AddToClubSplits(club, false, kReplay, hand, p.Batting(static_cast<std::size_t>(3 * hand)));
+      AddToClubSplits(club, true, kReplay, hand, p.PitchingAllowed(static_cast<std::size_t>(3 * hand)));
     }
     const auto extras = p.BattingExtra(kGame);
     AddHeld(batting, tb::Runs, extras.Get(be::Runs));

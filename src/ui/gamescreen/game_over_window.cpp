@@ -172,15 +172,16 @@ void GameOverWindow::ShowReport(game::GameOverPage page) {
 }
 
 void GameOverWindow::MailBoxScore() {
-  const std::string said = game::MailBoxScoreToMembers();
-  platform::ShowMessage(said, game::kSendBoxScoreCaption);
+  const game::MailNotice notice = game::MailBoxScoreToMembers();
+  if (!notice.text.empty()) platform::ShowMessage(notice.text, notice.title);
   Fill();
   // Sent once: the button comes back only when the window is shown again.
-  if (said == game::kBoxScoreSent) boxMail_->setEnabled(false);
+  if (notice.sent) boxMail_->setEnabled(false);
 }
 
 void GameOverWindow::SendToStatistician() {
-  platform::ShowMessage(game::SendGameToStatistician(), game::kStatisticianCaption);
+  const game::MailNotice notice = game::SendGameToStatistician();
+  if (!notice.text.empty()) platform::ShowMessage(notice.text, notice.title);
   Fill();
 }
 

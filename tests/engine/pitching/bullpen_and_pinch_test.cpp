@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "engine/finder/stages.h"
 #include "engine/manager/next_play_state.h"
 #include "engine/manager/pitching/bullpen_situation.h"
 #include "engine/manager/pitching/pinch_hitting.h"
@@ -188,11 +189,16 @@ TEST_F(PinchHitTest, ARefusalIsNotAskedAgainBeforeTheNextPitch) {
   PM().BestBenchCandidate = 12;
   ApplyPinchHitter();
   ApplyPinchHitter();
-  dialogsBound.reset();
   EXPECT_EQ(refuse.asked, 1);
   EXPECT_EQ(PM().ChangeApproved, 0);
   EXPECT_EQ(Slot(1, 7), 7);
   EXPECT_EQ(G().PinchHitterBatting, 0);
+  // The next pitch's reset lets the computer ask again.
+  ResetPlayState();
+  ApplyPinchHitter();
+  dialogsBound.reset();
+  EXPECT_EQ(refuse.asked, 2);
+  EXPECT_EQ(Slot(1, 7), 7);
 }
 
 TEST_F(PinchHitTest, ABenchLeftUnrankedLeavesNoChoiceFromAnEarlierSlot) {

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "engine/finder/stages.h"
 #include "engine/manager/pitching/change_context.h"
 #include "engine/manager/pitching/pitching_change.h"
 #include "engine/manager/pitching/empty_mound.h"
@@ -145,6 +146,10 @@ TEST_F(PitchingChangeTest, AHumanOpponentIsAskedOncePerPitch) {
   EXPECT_EQ(Mound(2), 1);
   ConfirmComputerReliever(11);
   EXPECT_EQ(refuse.asked, 1) << "not asked again during the same pitch";
+  EXPECT_EQ(Mound(2), 1);
+  ResetPlayState();
+  ConfirmComputerReliever(11);
+  EXPECT_EQ(refuse.asked, 2) << "asked again at the next pitch";
   EXPECT_EQ(Mound(2), 1);
   dialogsBound.reset();
 }

@@ -141,20 +141,25 @@ TEST_F(FieldingAdjustments, AnUnreadableTableIsReportedOnce) {
   EXPECT_TRUE(dialogs.Mentions("BB-Fielding-Adjustments.txt"));
 }
 
-// The table the program ships, built from the public fielding records: its
-// thirteen corrections read as entries, none of them the hold rating (the
-// records keep no steals against pitchers).
+// The table the program ships, built from the public fielding records and
+// the game logs: its sixteen corrections read as entries, three of them the
+// hold rating.
 TEST(ShippedFieldingAdjustments, TheTableReadsWhole) {
   std::ifstream in(HALVAR_SOURCE_DATA "/program/" + std::string(league::kFieldingAdjustmentsFileName), std::ios::binary);
   ASSERT_TRUE(in) << "the shipped table is missing";
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const auto table = league::ParseFieldingAdjustments(text);
-  ASSERT_EQ(table.size(), 13u);
+  ASSERT_EQ(table.size(), 16u);
+  int holds = 0;
   for (const auto& entry : table) {
-    EXPECT_NE(entry.rating, league::AdjustedRating::Hold) << entry.key;
+    if (entry.rating == league::AdjustedRating::Hold) {
+      ++holds;
+      EXPECT_EQ(entry.value, 10) << entry.key;
+    }
     EXPECT_GE(entry.value, 3);
     EXPECT_LE(entry.value, 10);
   }
+  EXPECT_EQ(holds, 3);
 }
 
 }  // namespace

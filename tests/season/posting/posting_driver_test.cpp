@@ -282,9 +282,24 @@ TEST_F(PostingDriverTest, AFailedPlayoffPostingPutsTheBracketsBack) {
   platform::FailDiskWrite(0);
   EXPECT_TRUE(brackets == playoffs.PlayoffTable);
   EXPECT_TRUE(Snapshot() == before);
-  // Posted again, the series takes the game.
+  const records::TeamRecord empty{};
+  EXPECT_TRUE(league::League().playoffs.PlayoffTeamTotals[kHome] == empty) << "the failed posting's totals are undone";
+  // Posted again, the series takes the game, and the home club's playoff
+  // totals its players' playoff lines with the game's decision.
   EXPECT_TRUE(PostBothClubs()) << Told();
   EXPECT_EQ(bracket.Get(po::FirstEntrantWins, 1) + bracket.Get(po::SecondEntrantWins, 1), 1);
+  const records::TeamRecord& home = league::League().playoffs.PlayoffTeamTotals[kHome];
+  int hits = 0;
+  for (int p = 1; p <= 100; ++p)
+    if (league::TeamLoader().GamePlayers[2][p].Get(records::player::TeamNumber) == kHome)
+      hits += league::TeamLoader().GamePlayoffStats[2][p].Batting(1).Get(records::batting_line::Hits) +
+              league::TeamLoader().GamePlayoffStats[2][p].Batting(2).Get(records::batting_line::Hits);
+  EXPECT_EQ(home.Get(records::team::BattingSplits(records::team::kSplitHits, 2, 1)) +
+                home.Get(records::team::BattingSplits(records::team::kSplitHits, 2, 2)),
+            hits);
+  namespace tp = records::team_pitching;
+  EXPECT_EQ(home.TeamPitching(2).Get(tp::Wins) + home.TeamPitching(2).Get(tp::Losses), 1);
+  EXPECT_TRUE(league::League().playoffs.PlayoffTeamTotals[kVisitor] == empty) << "the home club's pass sums the home club alone";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The game-over window's box-score mailing: once the box went, its button
-// stays off until the window is shown again.
+// The game-over window's box-score mailing: once the box went, silently, its
+// button stays off until the window is shown again.
 #include <gtest/gtest.h>
 
 #include "ui/offscreen_app.h"
@@ -53,8 +53,10 @@ TEST(GameOverMailWindow, TheBoxScoreButtonStaysOffOnceTheBoxWent) {
   QPushButton* box = BoxMailButton(over);
   ASSERT_NE(box, nullptr);
   ASSERT_TRUE(box->isEnabled());
+  const std::size_t before = season.Dialogs().messages.size();
   box->click();
   EXPECT_EQ(mailer.boxes, 1);
+  EXPECT_EQ(season.Dialogs().messages.size(), before) << "a box score that went needs no word";
   EXPECT_FALSE(box->isEnabled());
   over.Fill();  // shown again, after a report
   EXPECT_TRUE(box->isEnabled());

@@ -141,7 +141,7 @@ double Score(const Slot& sl, int p) {
   }
   if (RealAtBats(r) < 10 || RealHits(r) < 3) W = 0;
   if (priority == 0 && RealOuts(r) >= 10) W = 0;
-  // Every bench player weighs the same until the loader keeps a usage weight.
+  // Every bench player's usage weight is 1: nothing computes another.
   if (sl.b == 0) {
     if (GamesAt(r, 1) == 0) W += 1000;
     if (best != 2) W += RN(10);

@@ -6,7 +6,10 @@
 #include "engine/manager/pitching/pinch_hitting.h"
 #include "engine/manager/substitution.h"
 #include "engine/core/after_play_view.h"
+#include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
+#include "engine/finder/finder.h"
+#include "formulas/random.h"
 #include "platform/dialogs.h"
 #include "records/game_setup_record.h"
 
@@ -46,6 +49,19 @@ void ShowChange(int bs, int fs, int candidate) {
                              step_detail::SetupValue(gs::ComputerManagesBothOffenses) == 1 && g.LocalSide == 0);
   if (step_detail::SetupValue(gs::NotifyComputerLineupChanges) == 1 && g.ManagerKind[Index(fs)] == league::ManagerKind::Human && computerBats)
     platform::ShowMessage(text, "Pinch Hitter");
+}
+
+// The new match-up's chances, for the chance grid and a head-to-head peer.
+// Worked out aside from the game's draws: the play to come is the one it
+// would have been. The finder's pass takes the question back as a pitch does.
+void FindNewMatchupChances() {
+  {
+    const formulas::HeldRandomSequence held;
+    Finder().ChancesOnly = FinderCall::ChancesOnly;
+    FindResult();
+    Finder().ChancesOnly = FinderCall::Play;
+  }
+  M().PinchHitQuestionAsked = 0;
 }
 
 // The least-bad player left to bat: the club's unused players first (position
@@ -121,6 +137,7 @@ void ApplyPinchHitter() {
   }
   g.IntentionalWalkOn = CallState::Off;
   g.PickoffThrow = CallState::Off;
+  FindNewMatchupChances();
   if (!Quick())
     TheAfterPlayView().RefreshGameScreen();
 }

@@ -35,7 +35,7 @@ struct PitchingManagerState {
 
   // --- a computer substitution ---
   std::int32_t ChangeApproved = 1;
-  std::int32_t PitchingChangeQuestionAsked = 0;  // cleared before every pitch
+  std::int32_t PitchingChangeQuestionAsked = 0;  // both cleared before every pitch
   std::int32_t PinchHitQuestionAsked = 0;
   std::int32_t LastSubstitutionKind = 0;  // 91 a new pitcher, 100 a pinch hitter
 

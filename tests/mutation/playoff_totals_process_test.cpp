@@ -1,0 +1,104 @@
+// A playoff series played to its end, then its clubs' playoff totals read in
+// a new run of the program: the league report's playoff line of each club
+// holds what the series' boxes add up to.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "mutation/sim_runs.h"
+
+namespace halvar::testing {
+namespace {
+namespace fs = std::filesystem;
+
+struct ClubFigures {
+  int games = 0, runs = 0, hits = 0;
+};
+
+// The numbers of a line after its first `skip` characters.
+std::vector<int> Numbers(const std::string& line, std::size_t skip) {
+  std::vector<int> out;
+  std::istringstream in(line.substr(skip));
+  for (std::string word; in >> word;) {
+    try {
+      out.push_back(std::stoi(word));
+    } catch (const std::exception&) {
+      out.push_back(-1);
+    }
+  }
+  return out;
+}
+
+class PostedPlayoffSeries : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    base_ = fs::temp_directory_path() / ("halvar-playoff-totals-" + std::to_string(rd()) + std::to_string(rd()));
+    root_ = base_ / "drives";
+    fs::create_directories(root_ / "C");
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(base_, ec);
+  }
+  Outcome Run(const std::string& command) { return Sim(root_, CommandWords(command)); }
+
+  fs::path base_, root_;
+};
+
+TEST_F(PostedPlayoffSeries, TheClubsTotalsReadInANewRunAddUpTheSeriesBoxes) {
+  for (const char* step : {"install-season 1927 AL", "playoffs seed 1 --top NYA --bottom PHA",
+                           "playoffs pair 1 --rounds 7", "playoffs play --seed 3"}) {
+    const Outcome o = Run(step);
+    ASSERT_EQ(o.exit, 0) << step << "\n" << o.out << o.err;
+  }
+  // Each box's line score: "1927 <city>   innings...   R  H  E".
+  std::map<std::string, ClubFigures> boxes;
+  int games = 0;
+  for (int game = 1;; ++game) {
+    const Outcome box = Run("box " + std::to_string(game));
+    if (box.exit != 0 || box.out.find("Playoff - Game") == std::string::npos) break;
+    ++games;
+    std::istringstream in(box.out);
+    int lines = 0;
+    for (std::string line; std::getline(in, line) && lines < 2;) {
+      if (!line.starts_with("1927 ")) continue;
+      ++lines;
+      const std::string city = line.substr(5, line.find("  ") - 5);
+      const std::vector<int> n = Numbers(line, 30);
+      ASSERT_GE(n.size(), 3u) << line;
+      ClubFigures& f = boxes[city.substr(0, 11)];
+      ++f.games;
+      f.runs += n[n.size() - 3];
+      f.hits += n[n.size() - 2];
+    }
+    ASSERT_EQ(lines, 2) << box.out;
+  }
+  ASSERT_GE(games, 4);
+  ASSERT_EQ(boxes.size(), 2u);
+
+  const Outcome report = Run("league-report batting --playoffs");
+  ASSERT_EQ(report.exit, 0) << report.err;
+  std::istringstream in(report.out);
+  int clubs = 0;
+  for (std::string line; std::getline(in, line);) {
+    const auto it = boxes.find(line.substr(0, line.find("  ")));
+    if (it == boxes.end()) continue;
+    ++clubs;
+    // G AB H 2B 3B HR Runs ...
+    const std::vector<int> n = Numbers(line, 12);
+    ASSERT_GE(n.size(), 7u) << line;
+    EXPECT_EQ(n[0], it->second.games) << line;
+    EXPECT_EQ(n[2], it->second.hits) << line;
+    EXPECT_EQ(n[6], it->second.runs) << line;
+  }
+  EXPECT_EQ(clubs, 2) << report.out;
+}
+
+}  // namespace
+}  // namespace halvar::testing
