@@ -17,6 +17,7 @@
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/extra_player_record.h"
+#include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 #include "records/team_record.h"
 
@@ -313,7 +314,11 @@ void RunPlaySetUp() {
   if (g.ScreenlessPlay == 0 ||
       (g.Inning >= g.RegulationInnings && (g.RunsBySide[1] != g.RunsBySide[2] || g.BattingSide == 2)))
     ComputeTimeOfGame();
-  // 9. Deciders.
+  // 9. Deciders, with the game preferences that hand both offences or both
+  // defences to the computer.
+  const auto& setup = league::League().setup.GameSetup;
+  f.ComputerManagesOffenses = setup.Get(records::game_setup::ComputerManagesBothOffenses) == 1 ? 1 : 0;
+  f.ComputerManagesDefenses = setup.Get(records::game_setup::ComputerManagesBothDefenses) == 1 ? 1 : 0;
   const league::ManagerKind batting = g.ManagerKind[bs];
   const league::ManagerKind fielding = g.ManagerKind[fs];
   g.OffenseDecider = batting;

@@ -229,7 +229,10 @@ TEST_F(FinderPlaySetUpTest, PlaySetUpDecidersAndDayNight) {
   g.ManagerKind[1] = league::ManagerKind::Human;
   g.ManagerKind[2] = league::ManagerKind::Human;
   g.DayNight = league::DayNight::Night;
-  Finder().ComputerManagesOffenses = 1;
+  // The preference "Computer Manage Strategy And Lineups - Both Offenses", as
+  // the preferences window stores it.
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(records::game_setup::ComputerManagesBothOffenses, 1);
   RunPlaySetUp();
   EXPECT_EQ(g.OffenseDecider, league::ManagerKind::Computer);
   EXPECT_EQ(g.DefenseDecider, league::ManagerKind::Human);
@@ -237,6 +240,12 @@ TEST_F(FinderPlaySetUpTest, PlaySetUpDecidersAndDayNight) {
   g.ManagerKind[2] = league::ManagerKind::Computer;
   RunPlaySetUp();
   EXPECT_EQ(g.OffenseDecider, league::ManagerKind::Human);  // a computer defence already answers the human
+  g.ManagerKind[2] = league::ManagerKind::Human;
+  setup.Set(records::game_setup::ComputerManagesBothOffenses, 0);
+  setup.Set(records::game_setup::ComputerManagesBothDefenses, 1);
+  RunPlaySetUp();
+  EXPECT_EQ(g.OffenseDecider, league::ManagerKind::Human);
+  EXPECT_EQ(g.DefenseDecider, league::ManagerKind::Computer);
 }
 
 TEST_F(FinderPlaySetUpTest, FirstPlateAppearanceRaisesPenaltyRows) {
