@@ -204,9 +204,6 @@ void SetDecidingPitchChance() {
   const records::PlayerRecord& batter = pitch_model::Batter();
   const records::PlayerRecord& pitcher = pitch_model::Pitcher();
 
-  // A real play has begun in this run (the play set-up marks it as well).
-  if (f.ChancesOnly != FinderCall::ChancesOnly) f.RealPlayStarted = 1;
-
   // Hitters who are often walked on purpose see fewer pitches to hit.
   if (f.ChancesOnly != FinderCall::ChancesOnly) {
     const auto real = pitch_model::BattingVsHand(batter, 1, g.PitcherHand);

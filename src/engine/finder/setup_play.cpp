@@ -273,6 +273,8 @@ void RunPlaySetUp() {
   const auto fs = Z(g.FieldingSide);
   const int inning = g.Inning >= 0 && g.Inning <= kMaxInnings ? g.Inning : 0;
   f.PlaySetUpGoesOn = true;
+  // A real play has begun in this run: the pitch model's replay drift may run.
+  f.RealPlayStarted = 1;
 
   // 1.
   if (g.BattingSlot[bs] == 1 && g.Inning == 1 && g.BattingSide == 1) ClearStartersOutOfGame();
@@ -416,7 +418,8 @@ void RunPlaySetUp() {
   h.Month = engine::TheGame().Today.month;
   h.Day = engine::TheGame().Today.day;
   h.Bases = HighlightRunnersText(g.BasesOccupied, h.Bases);
-  // 24: the screen's labels and chalkboard go through PaintBeforePlay.
+  // 24: the screen lays its fielders and chalkboard out before the play itself
+  // (the animator's LayOutBeforePlay); a shown play is told after the step.
   // 25.
   if (g.GameOver) {
     f.PlaySetUpGoesOn = false;

@@ -209,10 +209,12 @@ TEST_F(FinderPlaySetUpTest, PlaySetUpModesAndGameOver) {
   GameState& g = TheGame();
   g.ScreenlessPlay = 1;
   g.PitchByPitchMode = 1;
+  Finder().RealPlayStarted = 0;
   RunPlaySetUp();
   EXPECT_EQ(g.PitchByPitchMode, 0);  // games without the screen go a plate appearance at a time
   EXPECT_TRUE(Finder().PlaySetUpGoesOn);
   EXPECT_EQ(Finder().FirstPitchChecksDone, 1);
+  EXPECT_EQ(Finder().RealPlayStarted, 1);  // the pitch model's replay drift may run from now on
 
   g.GameOver = true;
   g.LeadingSide = 2;
