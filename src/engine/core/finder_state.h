@@ -169,8 +169,8 @@ struct FinderCore {
   std::string LastPlayText;
   std::int32_t PlateAppearancePitchCount = 0;
   // Game preferences: the computer makes the batting or fielding side's choices.
-  std::int32_t ComputerManagesOffenses = 0;  // set by the game preferences
-  std::int32_t ComputerManagesDefenses = 0;  // set by the game preferences
+  std::int32_t ComputerManagesOffenses = 0;  // taken from the game preferences by each play's set-up
+  std::int32_t ComputerManagesDefenses = 0;  // the same for "Both Defenses"
   // The situation of the play, kept for the highlights file.
   struct HighlightSituation {
     std::int32_t Inning = 0, Outs = 0, VisitorRuns = 0, HomeRuns = 0, VisitorClub = 0, HomeClub = 0;

@@ -7,14 +7,9 @@
 
 namespace halvar::engine {
 
-inline constexpr int kPitchDataPlayers = 102;  // player indexes 0 to 101
-
 // The pitch-count figures of the loaded clubs are the team load's
 // (league/loader/pitch_count_figures.h); the model keeps the match-up's.
 struct PitchModelState {
-  // set by the club load: 1 for a pitcher whose pitch count is only estimated
-  // [team slot 0..3][player 0..101]
-  std::array<std::array<std::int32_t, kPitchDataPlayers>, 4> EpcEstimated{};
   // set by the play set-up of every real play and never cleared
   std::int32_t RealPlayStarted = 0;
 

@@ -18,7 +18,7 @@ struct FinderValuesState {
 
   // set by the bullpen warm-ups: 0 warmed up, 1 partly, 2 not warmed; by side
   BySide<std::int32_t> NewPitcherColdness{};
-  // set by the opening news page: the league's season offence level (0 none, 1 to 5)
+  // the league's season offence level, taken from its rules at each call (0 none, 1 to 5)
   std::int32_t OffenceLevelOn = 0;
   std::int32_t OffenceLevel = 0;
 };

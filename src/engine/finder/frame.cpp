@@ -43,6 +43,11 @@ void TakeBeforePlayCopies() {
   for (std::size_t p = 1; p <= 9; ++p) g.FieldersBeforePlay[p] = g.FieldersByPosition[fs][p];
   DeriveGameEraSeason();
   f.DirtBallMark = 0;
+  // The season offence level the opening page drew for the league, as its
+  // rules hold it: the situation factors and the club-season balancing read it.
+  const auto& rules = league::League().rules.LeagueRules;
+  f.OffenceLevelOn = rules.Get(records::league_rules::UserCreatedLeague);
+  f.OffenceLevel = rules.Get(records::league_rules::UserLeagueOffenseLevel);
 }
 
 // Step 10: the usage penalties are not worth their cost in a lopsided late

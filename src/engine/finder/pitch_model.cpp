@@ -144,11 +144,7 @@ int PitcherColdness() {
   return Finder().NewPitcherColdness[static_cast<std::size_t>(side)];
 }
 bool PitcherEpcEstimated() {
-  const GameState& g = TheGame();
-  if (g.FieldingSide < 0 || g.FieldingSide > 3 || g.CurrentPitcher < 0 || g.CurrentPitcher >= kPitchDataPlayers)
-    return false;
-  return Finder().EpcEstimated[static_cast<std::size_t>(g.FieldingSide)][static_cast<std::size_t>(g.CurrentPitcher)] ==
-         1;
+  return DailyValue(league::DailyStatus().EpcEstimated, TheGame().FieldingSide, TheGame().CurrentPitcher) == 1;
 }
 bool PlayerPlayingHurt(int side, int player) {
   if (side < 1 || side > kSides || player < 0 || player > kLineupPlayers) return false;
@@ -203,9 +199,6 @@ void SetDecidingPitchChance() {
 
   const records::PlayerRecord& batter = pitch_model::Batter();
   const records::PlayerRecord& pitcher = pitch_model::Pitcher();
-
-  // A real play has begun in this run (the play set-up marks it as well).
-  if (f.ChancesOnly != FinderCall::ChancesOnly) f.RealPlayStarted = 1;
 
   // Hitters who are often walked on purpose see fewer pitches to hit.
   if (f.ChancesOnly != FinderCall::ChancesOnly) {

@@ -189,7 +189,6 @@ void RollOutcome() {
   const records::PlayerRecord& pitcher = pitch_model::Pitcher();
   const bool diveRule = league::League().rules.LeagueRules.Get(lr::DiveAndRiskyPlayManager) != 0;
 
-  f.RealPlayStarted = 1;  // the roll runs only in real plays
   PrepareValues(f, batter, pitcher, diveRule);
 
   // Cumulative thresholds in place; hits stay their own total.

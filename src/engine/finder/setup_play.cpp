@@ -17,6 +17,7 @@
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/extra_player_record.h"
+#include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 #include "records/team_record.h"
 
@@ -272,6 +273,8 @@ void RunPlaySetUp() {
   const auto fs = Z(g.FieldingSide);
   const int inning = g.Inning >= 0 && g.Inning <= kMaxInnings ? g.Inning : 0;
   f.PlaySetUpGoesOn = true;
+  // A real play has begun in this run: the pitch model's replay drift may run.
+  f.RealPlayStarted = 1;
 
   // 1.
   if (g.BattingSlot[bs] == 1 && g.Inning == 1 && g.BattingSide == 1) ClearStartersOutOfGame();
@@ -313,7 +316,11 @@ void RunPlaySetUp() {
   if (g.ScreenlessPlay == 0 ||
       (g.Inning >= g.RegulationInnings && (g.RunsBySide[1] != g.RunsBySide[2] || g.BattingSide == 2)))
     ComputeTimeOfGame();
-  // 9. Deciders.
+  // 9. Deciders, with the game preferences that hand both offences or both
+  // defences to the computer.
+  const auto& setup = league::League().setup.GameSetup;
+  f.ComputerManagesOffenses = setup.Get(records::game_setup::ComputerManagesBothOffenses) == 1 ? 1 : 0;
+  f.ComputerManagesDefenses = setup.Get(records::game_setup::ComputerManagesBothDefenses) == 1 ? 1 : 0;
   const league::ManagerKind batting = g.ManagerKind[bs];
   const league::ManagerKind fielding = g.ManagerKind[fs];
   g.OffenseDecider = batting;
@@ -411,7 +418,8 @@ void RunPlaySetUp() {
   h.Month = engine::TheGame().Today.month;
   h.Day = engine::TheGame().Today.day;
   h.Bases = HighlightRunnersText(g.BasesOccupied, h.Bases);
-  // 24: the screen's labels and chalkboard go through PaintBeforePlay.
+  // 24: the screen lays its fielders and chalkboard out before the play itself
+  // (the animator's LayOutBeforePlay); a shown play is told after the step.
   // 25.
   if (g.GameOver) {
     f.PlaySetUpGoesOn = false;

@@ -36,25 +36,27 @@ struct Nudge {
   double step;
 };
 
+// Each comparison draws its own margin: the one for a step up only when the
+// step down was not taken.
 void NudgeBatter(const Nudge& n) {
   if (!n.applies || n.realBase <= 0 || n.replayBase <= 0) return;
   const double real = n.realCount / n.realBase;
   const double replay = n.replayCount / n.replayBase;
-  const double m = 0.011 + 0.021 * formulas::RandomValue();
-  if (real + m < replay) {
+  if (real + (0.011 + 0.021 * formulas::RandomValue()) < replay) {
     n.value -= n.step;
-  } else if (real - m > replay) {
+  } else if (real - (0.011 + 0.021 * formulas::RandomValue()) > replay) {
     n.value += n.step;
   }
 }
 
+// The pitcher's two comparisons are tested one after the other, each with its
+// own margin.
 void NudgePitcher(const Nudge& n) {
   if (!n.applies || n.realBase <= 0 || n.replayBase <= 0) return;
   const double real = n.realCount / n.realBase;
   const double replay = n.replayCount / n.replayBase;
-  const double m = 0.01 + 0.02 * formulas::RandomValue();
-  if (real + m < replay) n.value -= n.step;
-  if (replay + m < real) n.value += n.step;
+  if (real + (0.01 + 0.02 * formulas::RandomValue()) < replay) n.value -= n.step;
+  if (replay + (0.01 + 0.02 * formulas::RandomValue()) < real) n.value += n.step;
 }
 
 // Draws R(100) and U (both are named by the test) and compares the replay

@@ -59,6 +59,7 @@ std::string SaveEpc(int side, int player, const std::string& text) {
   daily.PermanentEPC[Z(side)][Z(player)] = value;
   daily.GameEPC[Z(side)][Z(player)] = value;
   daily.ShortRest[Z(side)][Z(player)] = 0;
+  daily.EpcEstimated[Z(side)][Z(player)] = 0;  // his count is the one entered now
   return "";
 }
 

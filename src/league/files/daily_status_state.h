@@ -22,6 +22,9 @@ struct DailyStatusState {
   DailyLongTable GameEPC{};               // the count in force in today's game
   DailyLongTable DailyForm{};             // -2 to 2, 0 a normal day
   DailyLongTable EmergencyOnly{};         // 1: resting, usable only in an emergency
+  // 1: his count in force is the club load's estimate, 0 once a pitch count
+  // has been entered for him; the result finder tires such a pitcher sooner.
+  DailyLongTable EpcEstimated{};
   DailyLongTable DailySpeedAdjustment{};  // -2 to 1 mph
   DailyLongTable UsageTargetExceeded{};   // 1 once his replay use passed his usage targets
   // 1: he would pitch on short rest today, less effective. The day's rest

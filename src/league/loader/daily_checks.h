@@ -12,8 +12,8 @@ namespace halvar::league {
 void ApplyDailyPlayerChecks(int slot);
 
 // Gives every pitcher of team slot `slot` who must rest today (`PermanentEPC` 0) a
-// reduced emergency count, a poor form and `EmergencyOnly` 1; clears
-// `EmergencyOnly` for the others. Does nothing during an exhibition game in
+// reduced emergency count, a poor form, `EmergencyOnly` 1 and `EpcEstimated` 1;
+// clears both marks for the others. Does nothing during an exhibition game in
 // progress.
 void SetEmergencyPitchCounts(int slot);
 

@@ -303,6 +303,7 @@ bool StorePermanentEpc(int slot, int player, const std::string& text) {
     auto& daily = league::DailyStatus();
     daily.PermanentEPC[static_cast<std::size_t>(slot)][static_cast<std::size_t>(player)] = epc;
     daily.GameEPC[static_cast<std::size_t>(slot)][static_cast<std::size_t>(player)] = epc;
+    daily.EpcEstimated[static_cast<std::size_t>(slot)][static_cast<std::size_t>(player)] = 0;
   }
   return true;
 }

@@ -583,7 +583,6 @@ void Each(const engine::FinderState*, F&& f) {
   f("BatterWalkRate", &engine::FinderState::BatterWalkRate);
   f("PreviousResultCode", &engine::FinderState::PreviousResultCode);
   f("HitBatsmenThisHalf", &engine::FinderState::HitBatsmenThisHalf);
-  f("EpcEstimated", &engine::FinderState::EpcEstimated);
   f("RealPlayStarted", &engine::FinderState::RealPlayStarted);
   f("ExpectedPitchesPerPA", &engine::FinderState::ExpectedPitchesPerPA);
   f("EraPitchesPerPA", &engine::FinderState::EraPitchesPerPA);
@@ -866,6 +865,7 @@ void Each(const league::DailyStatusState*, F&& f) {
   f("GameEPC", &league::DailyStatusState::GameEPC);
   f("DailyForm", &league::DailyStatusState::DailyForm);
   f("EmergencyOnly", &league::DailyStatusState::EmergencyOnly);
+  f("EpcEstimated", &league::DailyStatusState::EpcEstimated);
   f("DailySpeedAdjustment", &league::DailyStatusState::DailySpeedAdjustment);
   f("UsageTargetExceeded", &league::DailyStatusState::UsageTargetExceeded);
   f("PitchesPerBatter", &league::DailyStatusState::PitchesPerBatter);

@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -31,6 +33,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
 #include "engine/results/odd_plays/replay_review.h"
 #include "game/dialogs/bullpen.h"
@@ -1048,6 +1051,16 @@ void ChallengeDialog::Decline() {
 void ChallengeDialog::closeEvent(QCloseEvent* e) {
   QApplication::beep();
   e->ignore();
+}
+
+void ChallengeDialog::showEvent(QShowEvent* e) {
+  engine::Finder().ReplayChallengeWindowVisible = true;
+  QDialog::showEvent(e);
+}
+
+void ChallengeDialog::hideEvent(QHideEvent* e) {
+  engine::Finder().ReplayChallengeWindowVisible = false;
+  QDialog::hideEvent(e);
 }
 
 // --- steal, pickoff, squeeze ---

@@ -284,6 +284,9 @@ class ChallengeDialog : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  // While the window stands, the result finder leaves the reviewed play alone.
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
 
  private:
   void Pause(int ms);

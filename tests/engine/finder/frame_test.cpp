@@ -11,6 +11,8 @@
 #include "engine/finder/stages.h"
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
+#include "league/files/league_state.h"
+#include "records/league_rules_record.h"
 #include "support/game_fixture.h"
 #include "support/fresh_state.h"
 #include "support/calls.h"
@@ -107,6 +109,27 @@ TEST_F(FinderFrameTest, NoBatterOrPitcherDecidesNothing) {
   ChancesCall();
   EXPECT_EQ(g.ResultCode, Strikeout);
   EXPECT_EQ(Finder().HitsPer1000, -1);
+}
+
+// The season offence level the opening page draws into a league's rules moves
+// the hits and walks of every match-up, once the league has it on.
+TEST_F(FinderFrameTest, TheLeaguesOffenceLevelMovesHitsAndWalks) {
+  auto& rules = league::League().rules.LeagueRules;
+  const auto chancesAt = [&](int on, int level) {
+    rules.Set(records::league_rules::UserCreatedLeague, on);
+    rules.Set(records::league_rules::UserLeagueOffenseLevel, level);
+    ChancesCall();
+    return std::array{Finder().HitsPer1000, Finder().WalksPer1000};
+  };
+  const auto none = chancesAt(0, 0);
+  EXPECT_EQ(chancesAt(0, 5), none);  // a level drawn but not on
+  EXPECT_EQ(chancesAt(1, 3), none);  // the middle level is the league's own
+  const auto high = chancesAt(1, 5);
+  const auto low = chancesAt(1, 1);
+  EXPECT_GT(high[0], none[0] + 5);
+  EXPECT_GT(high[1], none[1] + 3);
+  EXPECT_LT(low[0], none[0] - 5);
+  EXPECT_LT(low[1], none[1] - 3);
 }
 
 TEST_F(FinderFrameTest, ChancesFollowTheHandsOfTheMatchup) {

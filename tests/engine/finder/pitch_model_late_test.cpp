@@ -125,7 +125,7 @@ TEST_F(LateAdjustments, EstimatedPitchCountsTireThePitcher) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetValues(200, 40, 10, 20, 80, 8, 150);
-    F().EpcEstimated[2][1] = c.estimated;
+    league::DailyStatus().EpcEstimated[2][1] = c.estimated;
     league::DailyStatus().GameEPC[2][1] = c.epc;
     G().PitchesThrown[2][1] = c.thrown;
     for (std::size_t k = 1; k <= 4; ++k)

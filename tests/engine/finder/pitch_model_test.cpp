@@ -133,11 +133,6 @@ TEST_F(PitchModelSetUp, NoDriftWithoutEnoughReplayOrBeforeTheFirstRealPlay) {
   F().RealPlayStarted = 0;  // the very first chance grid of the run
   SetDecidingPitchChance();
   EXPECT_DOUBLE_EQ(withShortPitcher, F().DecidingPitchChance);
-
-  // A real play reaching the pitch model marks the run as begun.
-  F().ChancesOnly = engine::FinderCall::Play;
-  SetDecidingPitchChance();
-  EXPECT_EQ(F().RealPlayStarted, 1);
 }
 
 TEST_F(PitchModelSetUp, CountFactorsScaleDecidingChanceAndHits) {

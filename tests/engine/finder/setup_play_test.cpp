@@ -209,10 +209,12 @@ TEST_F(FinderPlaySetUpTest, PlaySetUpModesAndGameOver) {
   GameState& g = TheGame();
   g.ScreenlessPlay = 1;
   g.PitchByPitchMode = 1;
+  Finder().RealPlayStarted = 0;
   RunPlaySetUp();
   EXPECT_EQ(g.PitchByPitchMode, 0);  // games without the screen go a plate appearance at a time
   EXPECT_TRUE(Finder().PlaySetUpGoesOn);
   EXPECT_EQ(Finder().FirstPitchChecksDone, 1);
+  EXPECT_EQ(Finder().RealPlayStarted, 1);  // the pitch model's replay drift may run from now on
 
   g.GameOver = true;
   g.LeadingSide = 2;
@@ -229,7 +231,10 @@ TEST_F(FinderPlaySetUpTest, PlaySetUpDecidersAndDayNight) {
   g.ManagerKind[1] = league::ManagerKind::Human;
   g.ManagerKind[2] = league::ManagerKind::Human;
   g.DayNight = league::DayNight::Night;
-  Finder().ComputerManagesOffenses = 1;
+  // The preference "Computer Manage Strategy And Lineups - Both Offenses", as
+  // the preferences window stores it.
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(records::game_setup::ComputerManagesBothOffenses, 1);
   RunPlaySetUp();
   EXPECT_EQ(g.OffenseDecider, league::ManagerKind::Computer);
   EXPECT_EQ(g.DefenseDecider, league::ManagerKind::Human);
@@ -237,6 +242,12 @@ TEST_F(FinderPlaySetUpTest, PlaySetUpDecidersAndDayNight) {
   g.ManagerKind[2] = league::ManagerKind::Computer;
   RunPlaySetUp();
   EXPECT_EQ(g.OffenseDecider, league::ManagerKind::Human);  // a computer defence already answers the human
+  g.ManagerKind[2] = league::ManagerKind::Human;
+  setup.Set(records::game_setup::ComputerManagesBothOffenses, 0);
+  setup.Set(records::game_setup::ComputerManagesBothDefenses, 1);
+  RunPlaySetUp();
+  EXPECT_EQ(g.OffenseDecider, league::ManagerKind::Human);
+  EXPECT_EQ(g.DefenseDecider, league::ManagerKind::Computer);
 }
 
 TEST_F(FinderPlaySetUpTest, FirstPlateAppearanceRaisesPenaltyRows) {

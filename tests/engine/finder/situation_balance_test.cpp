@@ -31,7 +31,7 @@ class BalanceTest : public SituationTest {
   static void Real(const Line& l) { SetLine(Batter().Batting(4), l); }
   static void Replay(const Line& l) { SetLine(Batter().Batting(5), l); }
   // Passes both sample tests: R(100) = 1 and small uniforms, then one uniform
-  // per comparison (m at its smallest).
+  // for each outcome's first comparison (m at its smallest).
   static void QueueSampleDraws(int comparisons) {
     QueueDraws({{1, 100}});
     formulas::QueueRandomValues({0.0});
@@ -136,6 +136,28 @@ TEST_F(BalanceTest, BatterNudgesOneStepTowardTheRealRate) {
     // The pitcher's real and replay lines are equal: no nudge whatever he draws.
     BalanceMatchupValues();
     ExpectValues(c.expected);
+  }
+}
+
+// The step up draws a margin of its own after the step down was not taken: a
+// replay .025 behind the real hit rate moves up on a small second margin and
+// stays on a large one, whatever the first comparison drew.
+TEST_F(BalanceTest, TheStepUpDrawsItsOwnMargin) {
+  struct Case {
+    double secondMargin;
+    double hits;
+  };
+  for (const Case& c : {Case{0.0, 325}, Case{0.99, 300}}) {
+    SCOPED_TRACE(c.secondMargin);
+    Real({400, 120, 24, 0, 12, 40, 60, 3});
+    Replay({400, 110, 22, 0, 11, 40, 60, 3});
+    SetValues({300, 40, 10, 20, 80, 8, 150});
+    formulas::ClearQueuedRandomValues();
+    QueueDraws({{1, 100}});
+    formulas::QueueRandomValues({0.0, 0.0, c.secondMargin});
+    BalanceMatchupValues();
+    formulas::ClearQueuedRandomValues();
+    EXPECT_DOUBLE_EQ(F().HitsPer1000, c.hits);
   }
 }
 

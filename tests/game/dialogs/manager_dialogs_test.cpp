@@ -660,9 +660,12 @@ TEST_F(ManagerDialogsTest, EpcEntriesKeepTheirTextOutsideTheRange) {
   for (const auto& c : cases) {
     league::DailyStatus().PermanentEPC[2][20] = 90;
     league::DailyStatus().GameEPC[2][20] = 90;
+    league::DailyStatus().EpcEstimated[2][20] = 1;  // the club load's emergency estimate
     EXPECT_EQ(SaveEpc(2, 20, c.text), c.refusal) << c.text;
     EXPECT_EQ(league::DailyStatus().PermanentEPC[2][20], c.stored) << c.text;
     EXPECT_EQ(league::DailyStatus().GameEPC[2][20], c.stored) << c.text;
+    // A count entered is no estimate: the result finder no longer tires him by it.
+    EXPECT_EQ(league::DailyStatus().EpcEstimated[2][20], *c.refusal ? 1 : 0) << c.text;
   }
   EXPECT_EQ(EpcLabel(2, 20), "Estimated Pitch Count (EPC) for Wes Reliever is 12.");
 }

@@ -150,6 +150,7 @@ TEST_F(DailyChecksTest, EmergencyCountsOfRestingPitchers) {
     EXPECT_EQ(Permanent(1), c.expected);
     EXPECT_EQ(GameCount(1), c.expected);
     EXPECT_EQ(DailyStatus().EmergencyOnly[kSlot][1], 1);
+    EXPECT_EQ(DailyStatus().EpcEstimated[kSlot][1], 1);  // the finder tires him by the estimate
     EXPECT_DOUBLE_EQ(DailyStatus().PitchesPerBatter[kSlot][1], 3.8);
   }
 }
@@ -159,6 +160,7 @@ TEST_F(DailyChecksTest, EmergencyFormAndSeasonGames) {
   MakePitcher(2, 30, 30, 900);
   Permanent(2) = 60;  // available: not touched
   DailyStatus().EmergencyOnly[kSlot][2] = 1;
+  DailyStatus().EpcEstimated[kSlot][2] = 1;
   struct Case {
     int draw, form;
   } cases[] = {{1, 0}, {2, -2}, {3, -2}, {4, -1}, {10, -1}};
@@ -170,6 +172,7 @@ TEST_F(DailyChecksTest, EmergencyFormAndSeasonGames) {
     EXPECT_EQ(Form(1), c.form) << c.draw;
     EXPECT_EQ(DailyStatus().UsageSeasonGames[kSlot][1], 30);
     EXPECT_EQ(DailyStatus().EmergencyOnly[kSlot][2], 0);
+    EXPECT_EQ(DailyStatus().EpcEstimated[kSlot][2], 0);
     EXPECT_EQ(Permanent(2), 60);
   }
 }

@@ -33,6 +33,7 @@
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
 #include "engine/core/play_values.h"
+#include "engine/finder/finder.h"
 #include "engine/manager/manager_common.h"
 #include "engine/manager/pitching/pitching_common.h"
 #include "engine/pitch/headless_game.h"
@@ -327,6 +328,16 @@ TEST_F(ManagerWindowsTest, TheChallengeIsRuledAsTheHeadlessGameRulesIt) {
   QApplication::processEvents();
   EXPECT_EQ(dialog.CallLabel()->text(), "Doe hit a fair ball?");
   EXPECT_TRUE(dialog.grab().save(Shot("manager-challenge.png"), "PNG"));
+  // While the window stands, a chance grid painted behind it leaves the
+  // reviewed play's values alone.
+  EXPECT_TRUE(f.ReplayChallengeWindowVisible);
+  const engine::ResultCode reviewed = G().ResultCode;
+  f.HitsPer1000 = -1;
+  f.ChancesOnly = engine::FinderCall::ChancesOnly;
+  engine::FindResult();
+  f.ChancesOnly = engine::FinderCall::Play;
+  EXPECT_EQ(f.HitsPer1000, -1);
+  EXPECT_EQ(G().ResultCode, reviewed);
   // The ruling takes one game draw, the same one the headless review takes.
   const formulas::RandomStreamPosition kept = formulas::CurrentRandomStream();
   const int expected = formulas::RandomNumber(100) <= 40 ? 1 : 0;
@@ -334,6 +345,7 @@ TEST_F(ManagerWindowsTest, TheChallengeIsRuledAsTheHeadlessGameRulesIt) {
   dialog.Challenge();
   EXPECT_EQ(engine::SharedPlay().ReviewOverturned, expected);
   EXPECT_FALSE(dialog.isVisible());
+  EXPECT_FALSE(f.ReplayChallengeWindowVisible);
   dialog.Fill();
   dialog.show();
   dialog.Decline();
