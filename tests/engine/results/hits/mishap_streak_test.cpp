@@ -75,14 +75,14 @@ TEST_F(RunnerMishapTest, TheBatterRunnerIsTaggedOutGetsBackOrTakesSecond) {
   }
 }
 
-TEST_F(RunnerMishapTest, ARunnerFromThirdWhoTakesHomeScoresWithTheNotationsCapitalH) {
+TEST_F(RunnerMishapTest, ARunnerFromThirdWhoTakesHomeScoresWithTheLowerCaseHomeMark) {
   AfterASingle(true);
   Script({R(2, 2), R(10, 10), R(3, 1), R(4, 2), R(10, 1), R(8, 1), R(20, 4), R(4, 1), R(3, 1), R(4, 1)});
   hits::ResolveRunnerMishap();
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
   EXPECT_EQ(Runs(1), 1);
   EXPECT_EQ(Bases(), (Runners{4, 0, 0}));
-  EXPECT_EQ(Cell(), "S,3H ");
+  EXPECT_EQ(Cell(), "S,3h ");
 }
 
 class HitStreakTest : public testing::ResultTest {};
