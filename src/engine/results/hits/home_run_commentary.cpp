@@ -246,9 +246,10 @@ void AddParkSpecialLine(const HomeRunCommentary& c) {
       if (R(10) == 1) Append("fireworks in Chicago!");
     }
   }
-  if (key == "WriglChica" && g.BattingSide == 1) {
+  // The park picks the line; its draw is made for either side at bat.
+  if (key == "WriglChica") {
     const int a = R(10);
-    if (a == 1 && c.WalkOff == 0) Append("that ball will be thrown back onto the field");
+    if (g.BattingSide == 1 && a == 1 && c.WalkOff == 0) Append("that ball will be thrown back onto the field");
   }
 }
 

@@ -68,7 +68,7 @@ TEST_F(ParkLinesTest, TheHomeRunRemarksOfThreeParks) {
       {"the mascot's ride", "Miller Park", "Milwaukee", 2, {R(10, 1)}, "Old Barley is going for a ride!"},
       {"the fireworks", "Comiskey Park", "Chicago", 2, {R(10, 1)}, "fireworks in Chicago!"},
       {"the ball thrown back", "Wrigley Field", "Chicago", 1, {R(10, 1)}, "that ball will be thrown back onto the field"},
-      {"the home side's home run is kept", "Wrigley Field", "Chicago", 2, {}, ""},
+      {"the home side's home run is kept", "Wrigley Field", "Chicago", 2, {R(10, 1)}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
