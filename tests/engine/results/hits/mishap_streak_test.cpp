@@ -2,6 +2,10 @@
 // the batter's streak, big day and milestone hit after a finished hit.
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
+
+#include "engine/phrasing/ball_marker.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/play_values.h"
 #include "engine/results/common/runners.h"
@@ -83,6 +87,44 @@ TEST_F(RunnerMishapTest, ARunnerFromThirdWhoTakesHomeScoresWithTheLowerCaseHomeM
   EXPECT_EQ(Runs(1), 1);
   EXPECT_EQ(Bases(), (Runners{4, 0, 0}));
   EXPECT_EQ(Cell(), "S,3h ");
+}
+
+TEST_F(RunnerMishapTest, TheBatterRunnerIsCaughtPartWayAndTheFieldersGoToTheirBags) {
+  // A laid-out park picture: first, second, third and home.
+  constexpr int kSpotX[5] = {0, 700, 500, 300, 510};
+  constexpr int kSpotY[5] = {0, 500, 300, 500, 700};
+  struct LaidOut {
+    ~LaidOut() { engine::TheMarkerGeometry() = engine::MarkerGeometry{}; }  // the next test lays out none
+  } laidOut;
+  auto& m = engine::TheMarkerGeometry();
+  for (std::size_t base = 1; base <= 4; ++base) {
+    m.BaseSpotX[base] = kSpotX[base];
+    m.BaseSpotY[base] = kSpotY[base];
+  }
+  const auto& g = std::as_const(G());
+  const auto ballOn = [&](int line) { return std::pair{g.LineBallX[Z(line)], g.LineBallY[Z(line)]}; };
+  const auto fielderOn = [&](int line) {
+    return std::tuple{g.LineFielderToBall[Z(line)], g.LineFielderX[Z(line)], g.LineFielderY[Z(line)]};
+  };
+  // A third of the way from first to second: (2 x 700 + 500) / 3 and (2 x 500 + 300) / 3.
+  const std::pair partWay{633, 433};
+
+  // Tagged out at first: the first baseman's figure stays at the bag.
+  AfterASingle(false);
+  Script({R(2, 2), R(10, 10), R(3, 1), R(4, 2), R(350, 1), R(20, 4), R(4, 2), R(3, 2)});
+  hits::ResolveRunnerMishap();
+  EXPECT_EQ(Line(1), "Dunn is caught off 1st!");
+  EXPECT_EQ(ballOn(1), partWay);
+  EXPECT_EQ(fielderOn(1), std::make_tuple(3, kSpotX[1], kSpotY[1]));
+
+  // Takes second: the second baseman covers it on the line he runs on.
+  AfterASingle(false);
+  Script({R(2, 2), R(10, 10), R(3, 1), R(4, 2), R(350, 1), R(20, 4), R(4, 2), R(3, 1), R(4, 1)});
+  hits::ResolveRunnerMishap();
+  EXPECT_EQ(Line(2), "Dunn is going for 2nd");
+  EXPECT_EQ(ballOn(1), partWay);
+  EXPECT_EQ(fielderOn(2), std::make_tuple(4, kSpotX[2], kSpotY[2]));
+  EXPECT_EQ(g.FielderTargetX[3], kSpotX[1]);
 }
 
 class HitStreakTest : public testing::ResultTest {};
