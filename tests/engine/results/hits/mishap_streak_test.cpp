@@ -5,13 +5,13 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/phrasing/ball_marker.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/play_values.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/hits/hit_common.h"
 #include "engine/results/hits/hits.h"
 #include "engine/results/hits/hits_internal.h"
+#include "support/laid_out_park.h"
 #include "support/result_fixture.h"
 
 namespace halvar::engine {
@@ -90,17 +90,9 @@ TEST_F(RunnerMishapTest, ARunnerFromThirdWhoTakesHomeScoresWithTheLowerCaseHomeM
 }
 
 TEST_F(RunnerMishapTest, TheBatterRunnerIsCaughtPartWayAndTheFieldersGoToTheirBags) {
-  // A laid-out park picture: first, second, third and home.
-  constexpr int kSpotX[5] = {0, 700, 500, 300, 510};
-  constexpr int kSpotY[5] = {0, 500, 300, 500, 700};
-  struct LaidOut {
-    ~LaidOut() { engine::TheMarkerGeometry() = engine::MarkerGeometry{}; }  // the next test lays out none
-  } laidOut;
-  auto& m = engine::TheMarkerGeometry();
-  for (std::size_t base = 1; base <= 4; ++base) {
-    m.BaseSpotX[base] = kSpotX[base];
-    m.BaseSpotY[base] = kSpotY[base];
-  }
+  const testing::LaidOutPark park;
+  const auto [firstX, firstY] = testing::LaidOutPark::Spot(1);
+  const auto [secondX, secondY] = testing::LaidOutPark::Spot(2);
   const auto& g = std::as_const(G());
   const auto ballOn = [&](int line) { return std::pair{g.LineBallX[Z(line)], g.LineBallY[Z(line)]}; };
   const auto fielderOn = [&](int line) {
@@ -115,7 +107,7 @@ TEST_F(RunnerMishapTest, TheBatterRunnerIsCaughtPartWayAndTheFieldersGoToTheirBa
   hits::ResolveRunnerMishap();
   EXPECT_EQ(Line(1), "Dunn is caught off 1st!");
   EXPECT_EQ(ballOn(1), partWay);
-  EXPECT_EQ(fielderOn(1), std::make_tuple(3, kSpotX[1], kSpotY[1]));
+  EXPECT_EQ(fielderOn(1), std::make_tuple(3, firstX, firstY));
 
   // Takes second: the second baseman covers it on the line he runs on.
   AfterASingle(false);
@@ -123,8 +115,8 @@ TEST_F(RunnerMishapTest, TheBatterRunnerIsCaughtPartWayAndTheFieldersGoToTheirBa
   hits::ResolveRunnerMishap();
   EXPECT_EQ(Line(2), "Dunn is going for 2nd");
   EXPECT_EQ(ballOn(1), partWay);
-  EXPECT_EQ(fielderOn(2), std::make_tuple(4, kSpotX[2], kSpotY[2]));
-  EXPECT_EQ(g.FielderTargetX[3], kSpotX[1]);
+  EXPECT_EQ(fielderOn(2), std::make_tuple(4, secondX, secondY));
+  EXPECT_EQ(g.FielderTargetX[3], firstX);
 }
 
 class HitStreakTest : public testing::ResultTest {};
