@@ -32,7 +32,7 @@ std::string CatcherLosesIt(const std::string& catcher) {
   switch (R(10)) {
     case 1: return "and the ball gets away from " + catcher;
     case 2: return "and " + catcher + " lost the ball";
-    case 3: return "and the ball gets past " + catcher;
+    case 3: return "and the ball gets past from " + catcher;
     case 4: return "and " + catcher + " can't find the ball";
     case 5: return catcher + " trapped the ball";
     default: return catcher + " drops the ball";

@@ -181,8 +181,9 @@ bool RareWallEnding() {
 
 namespace hits {
 
-// The three parks whose walls have a character of their own. The words are
-// the house's; the keys are the park table's.
+// The three parks whose walls have a character of their own; the keys are
+// the park table's. The two walls known by a nickname or a brand are told in
+// our own words.
 std::string ParkWallText() {
   auto& g = G();
   const std::string key = ParkKey();
@@ -190,7 +191,7 @@ std::string ParkWallText() {
   const int loc = g.BallLocation;
   if (key == "WriglChica") {
     const int a = R(10);
-    if (a <= 6 && year > 1950) return R(10) <= 3 ? "up against the vines on the wall!" : "off the vine-covered wall!";
+    if (a <= 6 && year > 1950) return R(10) <= 3 ? "up against the ivy!" : "off the ivy!";
   } else if (key == "FenwaBosto") {
     const int a = R(10);
     if (a <= 9 && year > 1930 && (loc == 7 || loc == 70 || loc == 78))

@@ -30,6 +30,9 @@ int OwnSideGrandSlams(int set) {
 
 constexpr std::array kMilestoneHomers = {40, 50, 60, 61, 70, 73, 80};
 
+// The Milwaukee park's mascot is a figure of our own making.
+constexpr std::string_view kHomeMascot = "Old Barley";
+
 }  // namespace
 
 void AddNoHitterBrokenLine() {
@@ -88,7 +91,9 @@ void AddLeadoffHomeRunLine() {
 void AddMultiHomerLines(HomeRunCommentary& c) {
   auto& g = G();
   if (c.GameHomeRuns <= 1 || c.WalkOff != 0) return;
-  const std::string ord = Ordinal(c.GameHomeRuns);
+  // Past the sixth the ordinal is left out, the blanks around it kept.
+  static constexpr std::array<const char*, 5> kGameOrdinals = {"2nd", "3rd", "4th", "5th", "6th"};
+  const std::string ord = c.GameHomeRuns <= 6 ? kGameOrdinals[Z(c.GameHomeRuns - 2)] : "";
   const int v = R(10);
   Append(v <= 2   ? "his " + ord + " HR of the game"
          : v <= 4 ? "his " + ord + " HR on the day"
@@ -236,14 +241,15 @@ void AddParkSpecialLine(const HomeRunCommentary& c) {
   const std::string key = ParkKey();
   if (g.BattingSide == 2 && Bias() == 2 && c.WalkOff == 0) {
     if (key == "MilleMilwa") {
-      if (R(10) == 1) Append("the mascot is celebrating up there!");
+      if (R(10) == 1) Append(std::string(kHomeMascot) + " is going for a ride!");
     } else if (key == "ComisChica") {
-      if (R(10) == 1) Append("the scoreboard is going off!");
+      if (R(10) == 1) Append("fireworks in Chicago!");
     }
   }
-  if (key == "WriglChica" && g.BattingSide == 1) {
+  // The park picks the line; its draw is made for either side at bat.
+  if (key == "WriglChica") {
     const int a = R(10);
-    if (a == 1 && c.WalkOff == 0) Append("somebody out there has a souvenir");
+    if (g.BattingSide == 1 && a == 1 && c.WalkOff == 0) Append("that ball will be thrown back onto the field");
   }
 }
 

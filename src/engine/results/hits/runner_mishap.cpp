@@ -1,7 +1,6 @@
 // A runner's mishap after a single: he stumbles, is caught off his base or
 // hung up between bases, and is tagged out, thrown out at the next base, gets
 // back, or takes the next base (the batter's single then becomes a double).
-#include <cmath>
 #include <cstdlib>
 
 #include "engine/phrasing/play_lines.h"
@@ -16,12 +15,34 @@ namespace halvar::engine::hits {
 
 namespace {
 
-// The picture of the runner of `slot` a third of the way from base `from` to `to` on `line`.
-void TargetRunnerPartWay(int line, int slot, int from, int to) {
+// The spot a third of the way from base `from` to `to`; false with no picture.
+bool PartWay(int from, int to, int& x, int& y) {
   const auto [fx, fy] = BaseSpotOnPicture(from);
   const auto [tx, ty] = BaseSpotOnPicture(to);
-  if ((fx <= 0 && fy <= 0) || (tx <= 0 && ty <= 0)) return;
-  TargetRunnerAt(line, slot, static_cast<int>(std::lround((2.0 * fx + tx) / 3)), static_cast<int>(std::lround((2.0 * fy + ty) / 3)));
+  if ((fx <= 0 && fy <= 0) || (tx <= 0 && ty <= 0)) return false;
+  x = static_cast<int>(platform::RoundHalfEven((2.0 * fx + tx) / 3));
+  y = static_cast<int>(platform::RoundHalfEven((2.0 * fy + ty) / 3));
+  return true;
+}
+
+// The picture of the runner of `slot` a third of the way from base `from` to `to` on `line`.
+void TargetRunnerPartWay(int line, int slot, int from, int to) {
+  int x = 0, y = 0;
+  if (PartWay(from, to, x, y)) TargetRunnerAt(line, slot, x, y);
+}
+
+// The ball on `line` a third of the way from first base to second.
+void TargetBallPartWay(int line) {
+  int x = 0, y = 0;
+  if (line < 1 || line > kLastCuedPlayLine || !PartWay(1, 2, x, y)) return;
+  G().LineBallX[static_cast<std::size_t>(line)] = x;
+  G().LineBallY[static_cast<std::size_t>(line)] = y;
+}
+
+// A fielder's figure on `line` at base `base`.
+void FielderToBase(int line, int position, int base) {
+  const auto [x, y] = BaseSpotOnPicture(base);
+  TargetFielderAt(line, position, x, y);
 }
 
 enum class Mishap { Out, OutNextBase, BackSafe, AdvanceBase };
@@ -84,6 +105,7 @@ void ResolveRunnerMishap() {
   const int mishapLine = g.PlayLineCount;
   CueIfNone(100 + k);
   // Caught between the bases: the runner's picture stops a third of the way on.
+  if (k == 1) TargetBallPartWay(mishapLine);
   if (k == 2) TargetRunnerPartWay(mishapLine - 1, 1, 2, 3);
   if (k == 3 && g.RunnersBeforePlay[2] > 0 && g.RunnersBeforePlay[2] == g.RunnerOnBase[3])
     TargetRunnerPartWay(mishapLine - 1, 2, 3, 4);
@@ -102,7 +124,16 @@ void ResolveRunnerMishap() {
     Cue(101 + k, outcome == Mishap::OutNextBase ? mishapLine : g.PlayLineCount);
   }
   Hits().MishapEndsPlay = 1;
-  if (onward) Cue(101 + k);
+  // The tagger goes to the runner's bag; on a throw on, the covering man to
+  // the next one. A line holds one fielder's move, so the tagger's then
+  // stands for the whole play.
+  if (onward) {
+    TargetFielder(tagger, k);
+    FielderToBase(g.PlayLineCount, covering, k + 1);
+    Cue(101 + k);
+  } else {
+    FielderToBase(g.PlayLineCount, tagger, k);
+  }
 
   const bool out = outcome == Mishap::Out || outcome == Mishap::OutNextBase;
   if (out) {
@@ -145,7 +176,7 @@ void ResolveRunnerMishap() {
       Note(",23");
     } else {
       (void)ScoreRunnerFrom(4);
-      Note(",3H");
+      Note(",3h");
     }
   }
   if (onward) NameBallFielder(covering);

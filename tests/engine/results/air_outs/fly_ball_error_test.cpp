@@ -10,6 +10,7 @@
 #include "engine/results/air_outs/air_outs.h"
 #include "engine/results/air_outs/air_outs_stages.h"
 #include "engine/results/air_outs/air_out_fixture.h"
+#include "support/laid_out_park.h"
 
 namespace halvar::testing {
 namespace {
@@ -82,23 +83,13 @@ TEST_F(FlyBallErrorTest, TheBatterGetsMoreWhenFirstWasOpen) {
 }
 
 TEST_F(FlyBallErrorTest, EachRunnerAndTheBatterTakeTheirBasesOnTheirOwnLines) {
-  // A laid-out park picture: first, second, third and home.
-  constexpr int kSpotX[5] = {0, 700, 500, 300, 510};
-  constexpr int kSpotY[5] = {0, 500, 300, 500, 700};
-  struct LaidOut {
-    ~LaidOut() { engine::TheMarkerGeometry() = engine::MarkerGeometry{}; }  // the next test lays out none
-  } laidOut;
-  auto& m = engine::TheMarkerGeometry();
-  for (std::size_t base = 1; base <= 4; ++base) {
-    m.BaseSpotX[base] = kSpotX[base];
-    m.BaseSpotY[base] = kSpotY[base];
-  }
+  const testing::LaidOutPark park;
   const auto& g = std::as_const(G());
   const auto runnerAt = [&](int slot, int line) {
     return std::pair{g.LineRunnerX[static_cast<std::size_t>(slot)][static_cast<std::size_t>(line)],
                      g.LineRunnerY[static_cast<std::size_t>(slot)][static_cast<std::size_t>(line)]};
   };
-  const auto spot = [&](int base) { return std::pair{kSpotX[base], kSpotY[base]}; };
+  const auto spot = [](int base) { return testing::LaidOutPark::Spot(base); };
 
   // Two out: the runner from second scores on his line, the one from first reaches third on his.
   Situation({.first = 1, .second = 2, .outs = 2, .resultCode = ResultCode::FlyOutError});

@@ -81,10 +81,10 @@ TEST_F(StrikeoutReachTest, TheRunnersCarryTheirMarksAndTheBatterStartsClean) {
   Situation({.first = 1, .outs = 2, .resultCode = StrikeoutReached});
   G().ReachedOnError[1] = 1;
   G().ResponsiblePitcher[1] = 0;
-  // A passed ball, the catcher's third line ("gets past", as the strikeout tells it).
+  // A passed ball, the catcher's third line, worded as this play words it.
   Script({R(2, 2), R(10, 5), R(2, 2), R(10, 8), R(10, 3), R(10, 2), R(20, 2), R(3, 1)});
   ResolveStrikeoutReach();
-  EXPECT_EQ(Line(2), "and the ball gets past Katz");
+  EXPECT_EQ(Line(2), "and the ball gets past from Katz");
   EXPECT_EQ(Bases(), (Runners{4, 1, 0}));
   EXPECT_EQ(G().ReachedOnError[2], 1);
   EXPECT_EQ(G().ResponsiblePitcher[2], 0);

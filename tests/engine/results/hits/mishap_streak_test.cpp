@@ -2,12 +2,16 @@
 // the batter's streak, big day and milestone hit after a finished hit.
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
+
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/play_values.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/hits/hit_common.h"
 #include "engine/results/hits/hits.h"
 #include "engine/results/hits/hits_internal.h"
+#include "support/laid_out_park.h"
 #include "support/result_fixture.h"
 
 namespace halvar::engine {
@@ -75,14 +79,44 @@ TEST_F(RunnerMishapTest, TheBatterRunnerIsTaggedOutGetsBackOrTakesSecond) {
   }
 }
 
-TEST_F(RunnerMishapTest, ARunnerFromThirdWhoTakesHomeScoresWithTheNotationsCapitalH) {
+TEST_F(RunnerMishapTest, ARunnerFromThirdWhoTakesHomeScoresWithTheLowerCaseHomeMark) {
   AfterASingle(true);
   Script({R(2, 2), R(10, 10), R(3, 1), R(4, 2), R(10, 1), R(8, 1), R(20, 4), R(4, 1), R(3, 1), R(4, 1)});
   hits::ResolveRunnerMishap();
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
   EXPECT_EQ(Runs(1), 1);
   EXPECT_EQ(Bases(), (Runners{4, 0, 0}));
-  EXPECT_EQ(Cell(), "S,3H ");
+  EXPECT_EQ(Cell(), "S,3h ");
+}
+
+TEST_F(RunnerMishapTest, TheBatterRunnerIsCaughtPartWayAndTheFieldersGoToTheirBags) {
+  const testing::LaidOutPark park;
+  const auto [firstX, firstY] = testing::LaidOutPark::Spot(1);
+  const auto [secondX, secondY] = testing::LaidOutPark::Spot(2);
+  const auto& g = std::as_const(G());
+  const auto ballOn = [&](int line) { return std::pair{g.LineBallX[Z(line)], g.LineBallY[Z(line)]}; };
+  const auto fielderOn = [&](int line) {
+    return std::tuple{g.LineFielderToBall[Z(line)], g.LineFielderX[Z(line)], g.LineFielderY[Z(line)]};
+  };
+  // A third of the way from first to second: (2 x 700 + 500) / 3 and (2 x 500 + 300) / 3.
+  const std::pair partWay{633, 433};
+
+  // Tagged out at first: the first baseman's figure stays at the bag.
+  AfterASingle(false);
+  Script({R(2, 2), R(10, 10), R(3, 1), R(4, 2), R(350, 1), R(20, 4), R(4, 2), R(3, 2)});
+  hits::ResolveRunnerMishap();
+  EXPECT_EQ(Line(1), "Dunn is caught off 1st!");
+  EXPECT_EQ(ballOn(1), partWay);
+  EXPECT_EQ(fielderOn(1), std::make_tuple(3, firstX, firstY));
+
+  // Takes second: the second baseman covers it on the line he runs on.
+  AfterASingle(false);
+  Script({R(2, 2), R(10, 10), R(3, 1), R(4, 2), R(350, 1), R(20, 4), R(4, 2), R(3, 1), R(4, 1)});
+  hits::ResolveRunnerMishap();
+  EXPECT_EQ(Line(2), "Dunn is going for 2nd");
+  EXPECT_EQ(ballOn(1), partWay);
+  EXPECT_EQ(fielderOn(2), std::make_tuple(4, secondX, secondY));
+  EXPECT_EQ(g.FielderTargetX[3], firstX);
 }
 
 class HitStreakTest : public testing::ResultTest {};
