@@ -2,6 +2,7 @@
 // they play to their end, carry the announcer's lines, and repeat exactly.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
 #include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "records/player_record.h"
 #include "records/game_setup_record.h"
 #include "records/team_record.h"
 #include "support/game_fixture.h"
@@ -26,7 +29,8 @@ struct PlayedGame {
   bool over = false;
 };
 
-PlayedGame Play(const char* year, const char* leagueName, std::uint64_t seed) {
+PlayedGame Play(const char* year, const char* leagueName, std::uint64_t seed,
+                const std::function<void()>& beforeFirstPitch = {}) {
   halvar::testing::SeasonGame fixture(year, leagueName);
   EXPECT_TRUE(fixture.Installed());
   namespace gs = records::game_setup;
@@ -42,6 +46,7 @@ PlayedGame Play(const char* year, const char* leagueName, std::uint64_t seed) {
   EXPECT_TRUE(season::SetUpOffScheduleGame({.visitor = clubs[0], .home = clubs[1], .month = 7, .day = 1, .reviewRosters = true}).Ok());
   auto& next = NextPlay();
   PrepareComputerLineups();
+  if (beforeFirstPitch) beforeFirstPitch();
   bool pitchDue = SetUpNextPlay() == NextPlayOutcome::PitchDue;
   for (int pitches = 0; pitchDue && pitches < 2000; ++pitches) {
     const int stepsBefore = next.SetUpsRun;
@@ -81,6 +86,35 @@ TEST_P(CommentaryGameTest, ASeededGameWithAllCommentaryPlaysToItsEndAndRepeats) 
 INSTANTIATE_TEST_SUITE_P(BundledSeasons, CommentaryGameTest,
                          ::testing::Values(std::pair{"1927", "AL"}, std::pair{"1968", "NL"}, std::pair{"2019", "AL"}),
                          [](const auto& info) { return std::string(info.param.first) + info.param.second; });
+
+// The announcer reads a number aloud: "an" before eight, eleven, eighteen and
+// the eighties wherever a streak, a record or an ERA follows the article.
+TEST(CommentaryArticles, AnEightOrEighteenGameStreakTakesAn) {
+  const PlayedGame played = Play("1927", "AL", 56, [] {
+    for (int side = 1; side <= 2; ++side)
+      for (auto& p : league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)]) {
+        // Half a season behind him, or the announcer tells nothing of it.
+        p.Batting(2).Set(records::batting_line::AtBats, 200);
+        p.Batting(2).Set(records::batting_line::Hits, 60);
+        p.BattingExtra(2).Set(records::batting_extras::CurrentHitStreak, side == 1 ? 8 : 18);
+      }
+  });
+  int streaks = 0;
+  for (const auto& line : played.lines) {
+    if (line.find("streak") == std::string::npos) continue;
+    ++streaks;
+    EXPECT_EQ(line.find(" a 8 "), std::string::npos) << line;
+    EXPECT_EQ(line.find(" a 18 "), std::string::npos) << line;
+  }
+  EXPECT_GT(streaks, 0);
+  bool eight = false, eighteen = false;
+  for (const auto& line : played.lines) {
+    eight = eight || line.find(" an 8 game") != std::string::npos;
+    eighteen = eighteen || line.find(" an 18 game") != std::string::npos;
+  }
+  EXPECT_TRUE(eight);
+  EXPECT_TRUE(eighteen);
+}
 
 }  // namespace
 }  // namespace halvar::engine
