@@ -1,6 +1,7 @@
-// The player nickname table and the uniform-number table: text files of the
-// program folder that users fill (both ship empty: the program names nobody),
-// and the lookups the team load runs with them.
+// The player nickname table and the uniform-number table: the well-known
+// players' rows built into the program, text files of the program folder that
+// users fill (their rows are looked up first), and the lookups the team load
+// runs with them.
 #pragma once
 
 #include <filesystem>
@@ -60,6 +61,12 @@ std::string DrawNickname(const NicknameRow& row);
 // file has changed.
 const TableFile<NicknameRow>& PlayerNicknameTable();
 const TableFile<UniformNumberRow>& UniformNumberTable();
+// The program's own rows, in the files' forms (known_players.cpp, written by
+// tools/make_known_players.py), and as read once.
+std::string_view KnownPlayerNicknameRows();
+std::string_view KnownPlayerUniformNumberRows();
+const std::vector<NicknameRow>& KnownNicknameTable();
+const std::vector<UniformNumberRow>& KnownUniformNumberTable();
 
 // --- the commands of the nickname window: the table of the program folder ---
 // Rows for every player of a league folder whose stored nickname is longer than
@@ -73,12 +80,12 @@ bool SavePlayerNicknameTable(const std::vector<NicknameRow>& rows);
 // Writes the table to a file the user chose.
 bool ExportPlayerNicknameTable(const std::filesystem::path& file);
 
-// `PlayerNicknames`(slot, place) from the table, only while the entry is
-// empty (a nickname the user typed is kept), cut to 23 characters and put
-// between apostrophes.
+// `PlayerNicknames`(slot, place) from the program folder's table, then the
+// program's own, only while the entry is empty (a nickname the user typed is
+// kept), cut to 23 characters and put between apostrophes.
 void AssignPlayerNickname(int slot, int place);
 // Uniform numbers of the players of `club` in team slot `slot` loaded for the
-// first time.
+// first time: the program folder's table first, then the program's own.
 void AssignUniformNumbers(int club, int slot);
 
 }  // namespace halvar::league

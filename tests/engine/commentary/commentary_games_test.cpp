@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,58 @@ TEST(CommentaryArticles, AnEightOrEighteenGameStreakTakesAn) {
   }
   EXPECT_TRUE(eight);
   EXPECT_TRUE(eighteen);
+}
+
+// A freshly installed league names its well-known players: the club's load
+// gives them their nicknames and uniform numbers, and the announcer uses both.
+TEST(CommentaryKnownPlayers, TheYankeesOf1927AreNamedByTheirNicknamesAndNumbers) {
+  halvar::testing::SeasonGame fixture("1927", "AL");
+  ASSERT_TRUE(fixture.Installed());
+  const auto club = [](std::string_view code) {
+    for (int n = 1; n <= records::team::kLeagueTeams; ++n)
+      if (league::League().teams.TeamTable[static_cast<std::size_t>(n)].Get(records::team::Abbreviation) == code) return n;
+    return 0;
+  };
+  const int yankees = club("NYA"), athletics = club("PHA");
+  ASSERT_GT(yankees, 0);
+  ASSERT_GT(athletics, 0);
+  namespace gs = records::game_setup;
+  league::League().setup.GameSetup.Set(gs::BatterComments, 1);
+  std::vector<std::string> nicknames, lines;
+  bool ruthNumbered = false;
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    formulas::SeedRandom(seed);
+    ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = athletics, .home = yankees, .reviewRosters = true}).Ok());
+    auto& loader = league::TeamLoader();
+    for (int side = 1; side <= 2; ++side)
+      for (int k = 1; k <= 100; ++k) {
+        const auto& p = loader.GamePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)];
+        const std::string& nick = loader.PlayerNicknames[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)];
+        if (nick.size() > 2) nicknames.push_back(nick);
+        if (p.Get(records::player::LastName).rfind("Ruth", 0) == 0 && p.Get(records::player::FirstName).rfind("Babe", 0) == 0)
+          ruthNumbered = p.Get(records::player::UniformNumber) == 3;
+      }
+    PrepareComputerLineups();
+    bool pitchDue = SetUpNextPlay() == NextPlayOutcome::PitchDue;
+    auto& next = NextPlay();
+    for (int pitches = 0; pitchDue && pitches < 2000; ++pitches) {
+      const int stepsBefore = next.SetUpsRun;
+      PlayNextPitch();
+      for (int k = 1; k <= TheGame().PlayLineCount; ++k) lines.push_back(PlayLineText(k));
+      if (next.SetUpsRun != stepsBefore) pitchDue = next.PitchDue == 1;
+      else pitchDue = SetUpNextPlay() == NextPlayOutcome::PitchDue;
+    }
+  }
+  EXPECT_TRUE(ruthNumbered);
+  ASSERT_FALSE(nicknames.empty());
+  int named = 0, numbered = 0;
+  for (const auto& line : lines) {
+    for (const auto& nick : nicknames)
+      if (line.find(nick) != std::string::npos) ++named;
+    if (line.rfind("now batting, number", 0) == 0) ++numbered;
+  }
+  EXPECT_GT(named, 0);
+  EXPECT_GT(numbered, 0);
 }
 
 }  // namespace
