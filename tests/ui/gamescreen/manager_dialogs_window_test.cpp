@@ -430,19 +430,35 @@ TEST(ManagerGameEndToEnd, APersonsChangesThroughTheWindowsAreInTheBox) {
     return true;
   };
   QuickFielderDialog fielder;
+  // A position left open (a pinch runner's fielder) is filled in the quick
+  // fielder: the pinch hitter or runner himself where it lists him, else a
+  // bench player into the open spot or his.
   const auto fillOpenPosition = [&] {
+    const auto withoutPosition = [&](int s) {
+      const int p = g.SlotPositions[2][Z(s)];
+      return g.BattingOrder[2][Z(s)] > 0 && (p == 0 || p == 11 || p == 12);
+    };
     for (int position = 2; position <= 9; ++position) {
       if (g.FieldersByPosition[2][Z(position)] != 0) continue;
-      int open = 0;
-      for (int s = 1; s <= 9; ++s)
-        if (g.BattingOrder[2][Z(s)] == 0) open = s;
       const auto lines = game::dialogs::FielderLines(position, false);
       std::size_t pick = 0;
-      while (pick < lines.size() && lines[pick].inLineup) ++pick;
-      if (open == 0 || pick == lines.size()) return;
+      while (pick < lines.size() && !lines[pick].inLineup) ++pick;
+      bool own = false;
+      for (int s = 1; s <= 9 && pick < lines.size(); ++s)
+        own = own || (g.BattingOrder[2][Z(s)] == lines[pick].player && withoutPosition(s));
+      int open = 0;
+      if (!own) {
+        for (int s = 1; s <= 9; ++s)
+          if (g.BattingOrder[2][Z(s)] == 0) open = s;
+        for (int s = 1; s <= 9 && open == 0; ++s)
+          if (withoutPosition(s)) open = s;
+        pick = 0;
+        while (pick < lines.size() && lines[pick].inLineup) ++pick;
+        if (open == 0 || pick == lines.size()) return;
+      }
       fielder.SetPosition(position);
       fielder.show();
-      AnswerSwitchBox(open);
+      if (!own) AnswerSwitchBox(open);
       fielder.LineChosen(static_cast<int>(pick));
       fielder.hide();
       session.ManagerChangeMade(false);
