@@ -32,8 +32,9 @@ namespace pr = records::player;
 namespace bl = records::batting_line;
 using enum ResultCode;
 
-// The one player the rumour is about; the program names nobody.
-constexpr std::string_view kRumourPlayerName = "";
+// The one player the rumour is about: the first baseman his own clubs
+// suspected, in public, of throwing games in the seasons before 1920.
+constexpr std::string_view kRumourPlayerName = "Hal Chase";
 
 struct Intro {
   int bs = 0, fs = 0, batter = 0, pitcher = 0, catcher = 0;

@@ -117,6 +117,32 @@ TEST(CommentaryArticles, AnEightOrEighteenGameStreakTakesAn) {
   EXPECT_TRUE(eighteen);
 }
 
+// The old rumour is told of its one player, in a season before 1920 and only
+// at his first time up of a game: a club of his namesakes, seeded games.
+TEST(CommentaryRumour, IsToldOfItsOnePlayerBefore1920) {
+  bool told = false, elsewhere = false;
+  for (std::uint64_t seed = 1; seed <= 12 && !told; ++seed) {
+    const PlayedGame played = Play("1927", "AL", seed, [] {
+      for (int side = 1; side <= 2; ++side)
+        for (auto& p : league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)]) {
+          p.BattingExtra(2).Set(records::batting_extras::Games, 20);
+          if (side == 1) {
+            p.Set(records::player::FirstName, "Hal");
+            p.Set(records::player::LastName, "Chase");
+            p.Set(records::player::Year, 1915);
+          }
+        }
+    });
+    for (const auto& line : played.lines)
+      if (line.find("threw a game last week") != std::string::npos) {
+        told = true;
+        elsewhere = elsewhere || line.find("Chase") == std::string::npos;
+      }
+  }
+  EXPECT_TRUE(told);
+  EXPECT_FALSE(elsewhere);
+}
+
 // A freshly installed league names its well-known players: the club's load
 // gives them their nicknames and uniform numbers, and the announcer uses both.
 TEST(CommentaryKnownPlayers, TheYankeesOf1927AreNamedByTheirNicknamesAndNumbers) {
