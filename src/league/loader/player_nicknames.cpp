@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 
-#include "formulas/random.h"
 #include "league/files/program_files.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -185,11 +185,25 @@ const NicknameRow* FindNicknameRow(const std::vector<NicknameRow>& rows, std::st
   return nullptr;
 }
 
-std::string DrawNickname(const NicknameRow& row) {
+std::string DrawNickname(const NicknameRow& row, const std::function<int(int)>& draw) {
   std::string choice = row.nickname;
   for (const auto& alternate : row.alternates)
-    if (formulas::RandomNumber(alternate.drawSize) == 1) choice = alternate.nickname;
+    if (draw(alternate.drawSize) == 1) choice = alternate.nickname;
   return choice;
+}
+
+int PlayerDraw(std::string_view key, int alternate, int drawSize) {
+  if (drawSize < 1) return 1;
+  // FNV-1a over the key and the alternate's place, well spread over 1..n.
+  std::uint64_t hash = 14695981039346656037ull;
+  const auto mix = [&hash](unsigned char c) {
+    hash ^= c;
+    hash *= 1099511628211ull;
+  };
+  for (char c : key) mix(static_cast<unsigned char>(c));
+  mix(static_cast<unsigned char>(alternate));
+  hash ^= hash >> 29;
+  return static_cast<int>(hash % static_cast<std::uint64_t>(drawSize)) + 1;
 }
 
 const TableFile<NicknameRow>& PlayerNicknameTable() { return gNicknames.Get(); }
@@ -262,7 +276,8 @@ void AssignPlayerNickname(int slot, int place) {
   const NicknameRow* row = FindNicknameRow(PlayerNicknameTable().rows, key, year);
   if (row == nullptr) row = FindNicknameRow(KnownNicknameTable(), key, year);
   if (row == nullptr) return;
-  std::string choice = DrawNickname(*row);
+  int alternate = 0;
+  std::string choice = DrawNickname(*row, [&](int n) { return PlayerDraw(key, alternate++, n); });
   if (choice.size() > kLongestNickname) choice.resize(kLongestNickname);
   if (!choice.empty()) entry = "'" + choice + "'";
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,8 +55,14 @@ TableFile<UniformNumberRow> ParseUniformNumberTable(std::string_view text);
 std::string NicknameKey(std::string_view firstName, std::string_view lastName);
 // The first row that applies to the key and season; nullptr when none.
 const NicknameRow* FindNicknameRow(const std::vector<NicknameRow>& rows, std::string_view key, int year);
-// The row's nickname with each alternate's own draw (a later hit wins).
-std::string DrawNickname(const NicknameRow& row);
+// The row's nickname with each alternate's own draw of 1 to its draw size
+// (a later hit wins).
+std::string DrawNickname(const NicknameRow& row, const std::function<int(int drawSize)>& draw);
+// The team load's draw for alternate `alternate` (0 the first) of the player
+// keyed `key`: fixed by the two, so a league loaded twice, or installed twice
+// from one package, names its players alike, and a club's load takes nothing
+// from a seeded game's chances.
+int PlayerDraw(std::string_view key, int alternate, int drawSize);
 
 // The tables of the program folder, read on first use and again when their
 // file has changed.

@@ -90,7 +90,7 @@ TEST(NicknameDrawTest, EachAlternateDrawsOnceAndALaterHitWins) {
     formulas::ClearQueuedRandomValues();
     formulas::QueueRandomValues(c.draws);
     formulas::ResetRandomDrawCount();
-    EXPECT_EQ(DrawNickname(table.rows[c.row]), c.nickname);
+    EXPECT_EQ(DrawNickname(table.rows[c.row], [](int n) { return formulas::RandomNumber(n); }), c.nickname);
     EXPECT_EQ(formulas::RandomDrawCount(), c.drawn);
   }
 }
@@ -193,10 +193,18 @@ class KnownPlayerTest : public halvar::testing::FreshStateTest {
 TEST_F(KnownPlayerTest, TheProgramsRowNamesHimUnlessTheUsersOwnRowDoes) {
   Write(kPlayerNicknamesFileName, "AMOSQUILL,,Inkwell\n");
   Write(kUniformNumbersFileName, "Amos Quill,7\n");
+  formulas::ResetRandomDrawCount();
   AssignPlayerNickname(1, 3);
   AssignUniformNumbers(5, 1);
   EXPECT_TRUE(Entry() == "'The Bambino'" || Entry() == "'The Sultan of Swat'" || Entry() == "'The Babe'") << Entry();
   EXPECT_EQ(Number(), 3);
+  // His alternates are drawn by his name: a second load names him alike and
+  // takes nothing from the game's chances.
+  const std::string first = Entry();
+  Entry().clear();
+  AssignPlayerNickname(1, 3);
+  EXPECT_EQ(Entry(), first);
+  EXPECT_EQ(formulas::RandomDrawCount(), 0u);
 
   Entry().clear();
   TeamLoader().GamePlayers[1][3].Set(records::player::UniformNumber, 101);
