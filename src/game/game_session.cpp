@@ -409,7 +409,6 @@ Activation GameSession::Activate() {
     engine::ChainStep();
     CollectLines(false);
   }
-  FillVacatedPositions();
   return Over() ? Activation::GameOver : Activation::Ready;
 }
 
@@ -712,34 +711,7 @@ void GameSession::CollectLines(bool afterPitch) {
   linesSeen_ = count;
 }
 
-// The fielder window is not built yet: a person's side that takes the field
-// with a position a pinch hitter or runner left empty has him play it.
-void GameSession::FillVacatedPositions() {
-  auto& g = G();
-  const int fs = g.FieldingSide;
-  if (!IsSide(fs) || g.ManagerKind[Z(fs)] != league::ManagerKind::Human || Over()) return;
-  auto& fielders = g.FieldersByPosition[Z(fs)];
-  auto& order = g.BattingOrder[Z(fs)];
-  auto& positions = g.SlotPositions[Z(fs)];
-  const auto fielding = [&](int player) {
-    for (int p = 1; p <= 10; ++p)
-      if (fielders[Z(p)] == player) return true;
-    return false;
-  };
-  for (int p = 2; p <= 9; ++p) {
-    if (fielders[Z(p)] >= 1) continue;
-    for (int slot = 1; slot <= 9; ++slot) {
-      const int player = order[Z(slot)];
-      if (!IsPlayer(player) || (positions[Z(slot)] != 11 && positions[Z(slot)] != 12) || fielding(player)) continue;
-      fielders[Z(p)] = player;
-      positions[Z(slot)] = p;
-      break;
-    }
-  }
-}
-
 void GameSession::AfterAction() {
-  FillVacatedPositions();
   busy_ = false;
   if (closePending_) {
     closePending_ = false;
@@ -770,8 +742,14 @@ CallRefusal GameSession::CheckCall(bool quick) const {
         return refuse(std::string("The runner on ") + kBases[base] + " must be replaced!", "Warning!");
     }
   }
+  // A position a person's pinch hitter or runner left stands open until he
+  // fills it (the quick fielder, the bullpen): nothing fills it for him.
   for (int p = 9; p >= 1; --p)
-    if (FielderAt(fs, p) < 1) return refuse(std::string("Missing a ") + kPositionFullNames[p] + "!", "Warning!");
+    if (FielderAt(fs, p) < 1) {
+      refuse(std::string("Missing a ") + kPositionFullNames[p] + "!", "Warning!");
+      refusal.missingPosition = p;
+      return refusal;
+    }
   return refusal;
 }
 

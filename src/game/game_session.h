@@ -51,6 +51,7 @@ struct CallRefusal {
   std::string text;
   std::string title;
   int rosterSide = 0;  // the side whose roster window opens (the short-rest question's No)
+  int missingPosition = 0;  // "Missing a ...": the fielding side's open position (1..9)
 };
 
 enum class CloseAnswer {
@@ -299,7 +300,6 @@ class GameSession {
   void PlayPendingPitch();
   void CollectLines(bool afterPitch);
   void AfterAction();
-  void FillVacatedPositions();
   void SaveChange();
   CallRefusal CheckCall(bool quick) const;
 

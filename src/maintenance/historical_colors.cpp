@@ -7,6 +7,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
+#include "league/files/program_files.h"
 #include "league/files/run_access.h"
 #include "league/files/teams.h"
 #include "league/loader/load_manager_records.h"
@@ -190,6 +191,17 @@ ColorImportResult ImportHistoricalColors(const std::filesystem::path& file, cons
     }
   }
   return {true, std::to_string(matched.size()) + " teams found and updated!"};
+}
+
+ColorImportResult ImportProgramFolderColors() {
+  const league::ProgramFile file = league::ProgramFilePath(kHistoricalColorsFileName);
+  const std::string name(kHistoricalColorsFileName);
+  if (!platform::FileExists(file.host)) platform::TouchFile(file.host);
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file.host, ec);
+  // Too short to hold a record worth reading: as good as no file.
+  if (ec || size <= 499) return {false, "Unable to locate " + name + " in " + league::League().folders.ProgramFolder};
+  return ImportHistoricalColors(file.host, name);
 }
 
 }  // namespace halvar::maintenance

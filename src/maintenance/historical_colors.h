@@ -1,4 +1,4 @@
-// The import of historical team colours from a text file the user picks:
+// The import of historical team colours from the program folder's text file:
 // records of 18 fields (city key, first and last season, then the red, green
 // and blue of the home background, home text, road background, road text and
 // third colour), matched to the league's clubs by city and season.
@@ -45,5 +45,11 @@ struct ColorImportResult {
 // clubs and their manager records together. Refused during a game; a missing
 // or faulty file changes nothing.
 ColorImportResult ImportHistoricalColors(const std::filesystem::path& file, const std::string& shownName);
+
+inline constexpr std::string_view kHistoricalColorsFileName = "BBHistoricalColors.txt";
+// The Import menu's "Historical Team Colors": the program folder's file (an
+// empty one is left there to fill when there was none); a file of 499 bytes
+// or fewer is "Unable to locate BBHistoricalColors.txt in " the folder.
+ColorImportResult ImportProgramFolderColors();
 
 }  // namespace halvar::maintenance

@@ -837,7 +837,7 @@ void ClientGame::PlayBox(const PlayBoxRecord& box) {
   }
   // The computer's own first choice of the panel: a pitch, or a swing, once
   // a place a hurt or thrown-out player left is filled.
-  if (automatic_ && FillLeftPlace(session_.ClientSide(), offence)) {
+  if ((automatic_ || unattended_) && FillLeftPlace(session_.ClientSide(), offence)) {
     screen_.Refresh();
     SendChange();
     return;

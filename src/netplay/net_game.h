@@ -248,6 +248,9 @@ class ClientGame : private ClientEvents {
   bool SendChange();
   // The changes an unattended manager makes during the game.
   void PlanChanges(std::vector<PlannedChange> changes) { planned_ = std::move(changes); }
+  // Nobody at the screen, whose first call is pressed: as the computer's
+  // manager does, he first fills a place in the field or on base left open.
+  void SetUnattended(bool unattended) { unattended_ = unattended; }
   // Every play-by-play line shown, oldest first (the records' code page).
   const std::vector<std::string>& PlayByPlay() const { return shown_; }
   const SetUpStore& Store() const { return store_; }
@@ -323,6 +326,7 @@ class ClientGame : private ClientEvents {
   PlayBoxRecord box_;
   ClientStatistics statistics_;
   bool automatic_ = true;
+  bool unattended_ = false;
   bool over_ = false;
   int reviewsShown_ = 0;
   bool lineupSent_ = false;

@@ -42,6 +42,40 @@ bool NewFielderAt(int position) {
   return false;
 }
 
+// A spot of the fielding side whose man has no place in the field: a pinch
+// hitter's or runner's, or an empty one (0 for none; an empty one first).
+int SpotWithoutPosition(int side) {
+  const auto& g = engine::TheGame();
+  const auto at = [](int k) { return static_cast<std::size_t>(k); };
+  int spot = 0;
+  for (int s = 1; s <= 9; ++s)
+    if (g.BattingOrder[at(side)][at(s)] == 0) return s;
+  for (int s = 1; s <= 9; ++s) {
+    const int p = g.SlotPositions[at(side)][at(s)];
+    if (p == 0 || p == 11 || p == 12) spot = s;
+  }
+  return spot;
+}
+
+// A position a pinch hitter or runner left open: he plays it himself when the
+// quick fielder lists him for it, else its first bench man takes his spot.
+bool FillOpenPosition(int side, int position) {
+  const auto& g = engine::TheGame();
+  const auto at = [](int k) { return static_cast<std::size_t>(k); };
+  const int spot = SpotWithoutPosition(side);
+  if (spot == 0) return false;
+  const auto lines = gd::FielderLines(position, false);
+  for (const gd::FielderLine& line : lines)
+    if (line.inLineup && g.BattingOrder[at(side)][at(spot)] == line.player &&
+        gd::ReplaceFielder(position, line, Yes()).made)
+      return true;
+  gd::Person person = Yes();
+  person.chooseSlot = [spot](int, int, int) { return gd::SwitchChoice{.slot = spot}; };
+  for (const gd::FielderLine& line : lines)
+    if (!line.inLineup && gd::ReplaceFielder(position, line, person).made) return true;
+  return false;
+}
+
 bool NewFielder() {
   // From the outfield in: the first position the bench offers a new man for.
   for (int position = 9; position >= 2; --position)
@@ -112,7 +146,7 @@ bool FillLeftPlace(int side, bool offence) {
   const auto& fielders = g.FieldersByPosition[at(side)];
   if (fielders[1] < 1) return NewPitcher(side);
   for (int position = 9; position >= 2; --position)
-    if (fielders[at(position)] < 1 && NewFielderAt(position)) return true;
+    if (fielders[at(position)] < 1 && (NewFielderAt(position) || FillOpenPosition(side, position))) return true;
   return false;
 }
 

@@ -27,9 +27,11 @@ bool ParsePlannedChanges(std::string_view text, std::vector<PlannedChange>& chan
 // game does not allow yet stays planned.
 bool MakePlannedChange(std::vector<PlannedChange>& changes, int side, bool offence);
 
-// An unattended manager's answer to a player hurt or thrown out: a runner who
-// left the game gets a pinch runner, an open place in the field its man, each
-// the first the window lists. True when one was made.
+// An unattended manager's answer to a player hurt or thrown out, or to a
+// place his pinch hitter or runner left: a runner who left the game gets a
+// pinch runner, an open place in the field its man (the pinch player himself
+// where the quick fielder lists him), each the first the window lists. True
+// when one was made.
 bool FillLeftPlace(int side, bool offence);
 
 }  // namespace halvar::netplay

@@ -38,9 +38,11 @@ std::vector<std::string> NewPitcherSpotRows(int side) {
   for (int k = 1; k <= 9; ++k) {
     const int p = g.BattingOrder[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)];
     const int pos = g.SlotPositions[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)];
-    std::string row = std::to_string(k) + "  ";
-    if (p >= 1 && p <= league::kRosterPlaceCount) row += platform::Trim(players[static_cast<std::size_t>(p)].Get(records::player::LastName));
-    if (pos >= 0 && static_cast<std::size_t>(pos) < names.size()) row += "  " + names[static_cast<std::size_t>(pos)];
+    // The last name as stored (15 characters) keeps the positions in one column.
+    std::string row = platform::Str(k) + " ";
+    row += p >= 1 && p <= league::kRosterPlaceCount ? players[static_cast<std::size_t>(p)].Get(records::player::LastName)
+                                                    : std::string(15, ' ');
+    if (pos >= 0 && static_cast<std::size_t>(pos) < names.size()) row += names[static_cast<std::size_t>(pos)];
     rows.push_back(std::move(row));
   }
   return rows;

@@ -169,11 +169,11 @@ TEST_P(PersonGame, IsPlayedToItsEndWithAPinchHitterAndAReliever) {
         break;
       }
     }
-    // A pinch hitter who batted for the pitcher leaves the mound to fill
-    // before the next call, whatever the inning.
+    // The position a pinch hitter left stands open until the person fills
+    // it; one who batted for the pitcher leaves the mound to fill as well.
+    if (g.FieldingSide == 2 && !session.OffenceCalls()) halvar::testing::FillOpenPositions(session);
     const bool moundOpen = g.FieldersByPosition[2][1] == 0;
     if (((!relieved && g.Inning >= 7) || moundOpen) && g.FieldingSide == 2 && !session.OffenceCalls()) {
-      halvar::testing::FillOpenPositions(session);
       for (const PanelRow& row : session.Panel(2, PanelList::Bullpen)) {
         if (row.player == 0 || !session.PitchingChangeAsked(2, row.player).Allowed()) continue;
         ASSERT_TRUE(session.BringInPitcher(2, row.player, true));

@@ -10,6 +10,7 @@
 
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
+#include "league/files/program_files.h"
 #include "league/files/teams.h"
 #include "maintenance/historical_colors.h"
 #include "platform/basic.h"
@@ -106,6 +107,25 @@ TEST_F(HistoricalColorsTest, NoImportWhileAGameIsPlayed) {
   league::Game().GameInProgress = true;
   EXPECT_EQ(ImportHistoricalColors(file_, "colors.txt").message,
             "Team colors cannot be imported while a game is being played.");
+}
+
+// The menu's import reads the program folder's file: none there (an empty
+// one is left to fill) or one too short to hold a record is not found.
+TEST_F(HistoricalColorsTest, TheMenuReadsTheProgramFoldersFile) {
+  ASSERT_TRUE(season_.Installed());
+  const auto file = league::ProgramFilePath(kHistoricalColorsFileName).host;
+  std::filesystem::remove(file);
+  const std::string missing = "Unable to locate BBHistoricalColors.txt in " + league::League().folders.ProgramFolder;
+  EXPECT_EQ(ImportProgramFolderColors().message, missing);
+  EXPECT_TRUE(std::filesystem::exists(file));
+  std::ofstream(file) << Record("Boston", "1901", "", 10);
+  EXPECT_EQ(ImportProgramFolderColors().message, missing) << "a record of fewer than 500 bytes";
+  std::string many;
+  for (int k = 0; k < 12; ++k) many += Record(k == 11 ? "Boston" : "Nowhere" + std::to_string(k), "1901", "", k);
+  std::ofstream(file) << many;
+  const ColorImportResult r = ImportProgramFolderColors();
+  EXPECT_TRUE(r.changed);
+  EXPECT_EQ(r.message, "1 teams found and updated!");
 }
 
 TEST(ColorKeysTest, AlternateKeysAndSeasonBounds) {

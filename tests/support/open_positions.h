@@ -1,7 +1,7 @@
 // A person at the game screen fills a field position his side left open (a
-// fielder hurt or sent off) from the bench before his next call, the
-// newcomer in the open batting spot, and replaces a runner of his who is out
-// of the game: the call is refused until he does.
+// fielder hurt or sent off, a pinch hitter's or runner's) before his next
+// call, and replaces a runner of his who is out of the game: the call is
+// refused until he does.
 // Header-only so every layer's test program can use it.
 #pragma once
 
@@ -29,17 +29,37 @@ inline void ReplaceRunnersOutOfTheGame(game::GameSession& session) {
   }
 }
 
+// A position his pinch hitter or runner left open is his to fill as well:
+// the pinch hitter himself when the quick fielder lists him for it (he stays
+// in his spot), otherwise a bench player into the open spot or the pinch
+// hitter's or runner's.
 inline void FillOpenPositions(game::GameSession& session) {
   ReplaceRunnersOutOfTheGame(session);
   const auto& g = engine::TheGame();
   const int side = g.FieldingSide;
   if (side != session.CallingSide()) return;
+  const auto withoutPosition = [&](int slot) {
+    const int p = g.SlotPositions[side][slot];
+    return g.BattingOrder[side][slot] > 0 && (p == 0 || p == 11 || p == 12);
+  };
   for (int position = 2; position <= 9; ++position) {
     if (g.FieldersByPosition[side][position] != 0) continue;
+    const auto lines = game::dialogs::FielderLines(position, false);
+    const auto own = std::find_if(lines.begin(), lines.end(), [&](const auto& l) {
+      if (!l.inLineup) return false;
+      for (int slot = 1; slot <= 9; ++slot)
+        if (g.BattingOrder[side][slot] == l.player && withoutPosition(slot)) return true;
+      return false;
+    });
+    if (own != lines.end()) {
+      if (game::dialogs::ReplaceFielder(position, *own, game::dialogs::Person{}).made) session.ManagerChangeMade(false);
+      continue;
+    }
     int open = 0;
     for (int slot = 1; slot <= 9; ++slot)
       if (g.BattingOrder[side][slot] == 0) open = slot;
-    const auto lines = game::dialogs::FielderLines(position, false);
+    for (int slot = 1; slot <= 9 && open == 0; ++slot)
+      if (withoutPosition(slot)) open = slot;
     const auto line = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return !l.inLineup; });
     if (open == 0 || line == lines.end()) return;
     game::dialogs::Person person;

@@ -98,7 +98,7 @@ TEST_F(CardWindowTest, ARegularOnEveryTabWritesNothing) {
   window.show();
   window.ShowPlayer(gehrig);
   EXPECT_EQ(window.windowTitle().toStdString(), "Lou Gehrig Statistics and Ratings");
-  EXPECT_EQ(window.NameLabel()->text().toStdString(), "Lou Gehrig - Yankees");
+  EXPECT_EQ(window.NameLabel()->text().toStdString(), "4 Lou Gehrig - Yankees") << "his number from the program's table";
   const char* names[] = {"batting", "pitching", "fielding", "vs", "logs", "manager", "usage", "history"};
   for (int t = 0; t < rc::kCardTabCount; ++t) {
     window.ShowTab(static_cast<rc::CardTab>(t));

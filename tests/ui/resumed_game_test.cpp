@@ -44,6 +44,7 @@
 #include "records/game_setup_record.h"
 #include "records/player_record.h"
 #include "rosters/lineup_displays.h"
+#include "support/open_positions.h"
 #include "support/test_dialogs.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/main/main_window.h"
@@ -276,7 +277,10 @@ TEST_F(PersonsGameStep, DISABLED_ResumeAndPlayOut) {
   const ClosingModals reports;
   for (int guard = 0; guard < 20000 && !resumed->GameOverShown(); ++guard) {
     QApplication::processEvents();
-    if (resumed->Session().CallAwaited()) resumed->CallButton(1)->click();
+    if (!resumed->Session().CallAwaited()) continue;
+    // The position the pinch hitter left is the person's to fill.
+    halvar::testing::FillOpenPositions(resumed->Session());
+    resumed->CallButton(1)->click();
   }
   ASSERT_TRUE(resumed->GameOverShown());
   EXPECT_FALSE(resumed->isVisible());

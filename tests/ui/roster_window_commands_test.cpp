@@ -53,6 +53,7 @@
 #include "rosters/roster_displays.h"
 #include "rosters/roster_form_state.h"
 #include "engine/core/game_state.h"
+#include "engine/pitch/game_setup.h"
 #include "game/roster_form_ingame.h"
 #include "support/fresh_state.h"
 #include "support/game_fixture.h"
@@ -1001,6 +1002,74 @@ TEST_F(RosterInGameTest, ThePlayerMenuSendsAPinchHitterAndAPitcherAndThePosition
   EXPECT_EQ(g.SlotPositions[2][static_cast<std::size_t>(leftField)], 9);
   EXPECT_TRUE(SaidOnTheLines(" is now playing RF for "));
   Save(window.get(), "in-game-changes");
+}
+
+// A 2019 game with the designated hitter: the home side's DH sent to left
+// field asks whose spot the pitcher takes, refuses the DH's own, warns that
+// the side loses its DH, and on Yes the pitcher bats in the spot chosen.
+TEST(RosterDesignatedHitterTest, TheDHToTheFieldAsksForThePitchersSpot) {
+  EnsureTestApplication();
+  halvar::testing::SeasonGame game("2019", "AL");
+  ASSERT_TRUE(game.Installed());
+  ASSERT_TRUE(game.Start(1, 2));
+  engine::PrepareComputerLineups();
+  auto& g = engine::TheGame();
+  for (int side = 1; side <= 2; ++side) g.ManagerKind[static_cast<std::size_t>(side)] = league::ManagerKind::Human;
+  g.GameUnderway = true;
+  ASSERT_TRUE(g.SideUsesDH[2]);
+  const auto at = [&g](int slot) -> int& { return g.SlotPositions[2][static_cast<std::size_t>(slot)]; };
+  int dh = 0, leftField = 0;
+  for (int k = 1; k <= 9; ++k) {
+    if (at(k) == 10) dh = k;
+    if (at(k) == 7) leftField = k;
+  }
+  ASSERT_GT(dh, 0);
+  ASSERT_GT(leftField, 0);
+  const int pitcher = g.FieldersByPosition[2][1];
+  const int replaced = g.BattingOrder[2][static_cast<std::size_t>(leftField)];
+  const int team = rosters::OpenSideRoster(2);
+  RosterWindow window;
+  window.show();
+  QApplication::processEvents();
+  ASSERT_TRUE(window.ShowTeam(team));
+  window.ShowLowerTab("Lineup");
+  window.LineupList()->setCurrentRow(dh - 1);
+  auto* positions = window.findChild<QListWidget*>("PositionList");
+  ASSERT_NE(positions, nullptr);
+  auto& dialogs = game.Dialogs();
+  dialogs.useDefault = false;
+  dialogs.answer = false;
+  const bool asked = OnModal<QDialog>(
+      [&](QDialog& spot) {
+        EXPECT_EQ(spot.windowTitle(), "Choose Player To Be Removed From Lineup");
+        auto* label = spot.findChild<QLabel*>("Label1");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), "Double-click player to be removed and replaced with the pitcher.");
+        auto* list = spot.findChild<QListWidget*>("SpotList");
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->count(), 9);
+        // The slot, its player's last name as stored, his position: one column.
+        const std::string row = list->item(dh - 1)->text().toStdString();
+        EXPECT_EQ(row.substr(0, 3), " " + std::to_string(dh) + " ");
+        EXPECT_EQ(row.substr(18), "DH") << row;
+        EXPECT_TRUE(spot.grab().save(QString(HALVAR_TEST_OUTPUT "/roster-new-pitcher-spot.png")));
+        // The DH's own spot is refused; No to the warning keeps the window up.
+        emit list->itemDoubleClicked(list->item(dh - 1));
+        EXPECT_TRUE(dialogs.Mentions("You must select a different location!"));
+        emit list->itemDoubleClicked(list->item(leftField - 1));
+        ASSERT_FALSE(dialogs.irreversibleQuestions.empty());
+        EXPECT_EQ(dialogs.irreversibleQuestions.back(), "If the DH plays the field you will lose your DH, make this change?");
+        EXPECT_TRUE(spot.isVisible());
+        dialogs.answer = true;
+        emit list->itemDoubleClicked(list->item(leftField - 1));
+      },
+      [&] { emit positions->itemClicked(positions->item(6)); });
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(at(dh), 7);
+  EXPECT_EQ(at(leftField), 1);
+  EXPECT_EQ(g.BattingOrder[2][static_cast<std::size_t>(leftField)], pitcher);
+  EXPECT_NE(g.BattingOrder[2][static_cast<std::size_t>(leftField)], replaced);
+  EXPECT_FALSE(g.SideUsesDH[2]);
 }
 
 // Quit Game abandons the game in progress after its question.

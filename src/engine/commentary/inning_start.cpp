@@ -11,6 +11,7 @@
 #include "engine/commentary/commentary_parts.h"
 #include "engine/core/finder_state.h"
 #include "engine/manager/bench.h"
+#include "engine/phrasing/articles.h"
 #include "engine/phrasing/commentary.h"
 #include "engine/phrasing/pickers.h"
 #include "league/files/daily_status_state.h"
@@ -218,7 +219,8 @@ void AddPregamePlayerWatch() {
       if (vw + vl > 0 && started > 0) {
         const int outs = extra.Get(px::VsTeamOutsPitched(Z(o)));
         const double e = outs > 0 ? extra.Get(px::VsTeamEarnedRuns(Z(o))) * 27.0 / outs : 0.0;
-        NewLine("he's " + std::to_string(vw) + " and " + std::to_string(vl) + " with a " + TwoDecimals(e) +
+        NewLine("he's " + std::to_string(vw) + " and " + std::to_string(vl) + " with " +
+                std::string(ArticleBefore(TwoDecimals(e))) + " " + TwoDecimals(e) +
                 " ERA against " + co);
       }
     }
@@ -266,7 +268,7 @@ void AddPregamePlayerWatch() {
       }
       const int streak = rec->BattingExtra(2).Get(records::batting_extras::CurrentHitStreak);
       if (streak > 9) {
-        NewLine(subject + (streak == 11 || streak == 18 ? " is riding an" : " is riding a") + Spaced(streak) +
+        NewLine(subject + " is riding " + std::string(ArticleBefore(streak)) + Spaced(streak) +
                 " game hitting streak");
         if (streak > 39) NewLine("It's one of the longest streaks in history");
       }
@@ -428,7 +430,8 @@ void AddPregameWelcomeCommentary() {
   if (g.WindSpeed > 0) NewLine("wind speed " + std::to_string(g.WindSpeed) + " miles per hour");
   const std::string& rain = g.Precipitation;
   if (rain != "None" && !rain.empty()) {
-    if (rain == "Threatening") NewLine(" and we have a " + std::to_string(g.ChanceOfRain) + "% chance of rain");
+    if (rain == "Threatening") NewLine(" and we have " + std::string(ArticleBefore(g.ChanceOfRain)) + " " + std::to_string(g.ChanceOfRain) +
+                                          "% chance of rain");
     else if (rain == "Rain") NewLine(" and it's raining");
     else if (rain == "Light Rain") NewLine(" and we have light rain");
     else if (rain == "Heavy Rain") NewLine(" and we have heavy rain");

@@ -5,6 +5,7 @@
 #include "engine/commentary/commentary_common.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/play_values.h"
+#include "engine/phrasing/articles.h"
 #include "engine/phrasing/commentary.h"
 #include "engine/phrasing/play_lines.h"
 #include "league/files/league_state.h"
@@ -103,10 +104,11 @@ void AddNewPitcherCommentary() {
                            : "appearance number" + Spaced(games + 1) + " on the season");
         const int w = rec->Pitching(2).Get(pl::Wins), l = rec->Pitching(2).Get(pl::Losses);
         const int r = R(10);
-        NewLine(r == 1   ? "he has a" + Spaced(w) + " and" + Spaced(l) + " record"
+        NewLine(r == 1   ? "he has " + std::string(ArticleBefore(w)) + Spaced(w) + " and" + Spaced(l) + " record"
                 : r == 2 ? std::to_string(w) + " wins and" + Spaced(l) + " losses on the year"
                          : "he's" + Spaced(w) + " and" + Spaced(l));
-        Rewrite(LastLine() + " with a " + TwoDecimals(EarnedRunAverage(*rec, 2)) + " ERA");
+        const std::string era = TwoDecimals(EarnedRunAverage(*rec, 2));
+        Rewrite(LastLine() + " with " + std::string(ArticleBefore(era)) + " " + era + " ERA");
         const int opponent = SideTeam(g.BattingSide);
         if (opponent >= 1 && opponent <= records::player_extra::kOpponents && side <= 3) {
           const auto& extra = loader.GamePlayers2[Z(side)][Z(p)];

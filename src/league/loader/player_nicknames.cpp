@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 
-#include "formulas/random.h"
 #include "league/files/program_files.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -185,11 +185,25 @@ const NicknameRow* FindNicknameRow(const std::vector<NicknameRow>& rows, std::st
   return nullptr;
 }
 
-std::string DrawNickname(const NicknameRow& row) {
+std::string DrawNickname(const NicknameRow& row, const std::function<int(int)>& draw) {
   std::string choice = row.nickname;
   for (const auto& alternate : row.alternates)
-    if (formulas::RandomNumber(alternate.drawSize) == 1) choice = alternate.nickname;
+    if (draw(alternate.drawSize) == 1) choice = alternate.nickname;
   return choice;
+}
+
+int PlayerDraw(std::string_view key, int alternate, int drawSize) {
+  if (drawSize < 1) return 1;
+  // FNV-1a over the key and the alternate's place, well spread over 1..n.
+  std::uint64_t hash = 14695981039346656037ull;
+  const auto mix = [&hash](unsigned char c) {
+    hash ^= c;
+    hash *= 1099511628211ull;
+  };
+  for (char c : key) mix(static_cast<unsigned char>(c));
+  mix(static_cast<unsigned char>(alternate));
+  hash ^= hash >> 29;
+  return static_cast<int>(hash % static_cast<std::uint64_t>(drawSize)) + 1;
 }
 
 const TableFile<NicknameRow>& PlayerNicknameTable() { return gNicknames.Get(); }
@@ -239,37 +253,52 @@ bool ExportPlayerNicknameTable(const std::filesystem::path& file) {
 }
 const TableFile<UniformNumberRow>& UniformNumberTable() { return gUniforms.Get(); }
 
+const std::vector<NicknameRow>& KnownNicknameTable() {
+  static const std::vector<NicknameRow> rows = ParseNicknameTable(KnownPlayerNicknameRows()).rows;
+  return rows;
+}
+
+const std::vector<UniformNumberRow>& KnownUniformNumberTable() {
+  static const std::vector<UniformNumberRow> rows = ParseUniformNumberTable(KnownPlayerUniformNumberRows()).rows;
+  return rows;
+}
+
 void AssignPlayerNickname(int slot, int place) {
   auto& s = TeamLoader();
   if (slot < 0 || slot >= kPlayerSlots || place < 0 || place >= kStatusPlaces) return;
   std::string& entry = s.PlayerNicknames[At(slot)][At(place)];
   // A nickname the user typed is his: the table only fills an empty entry.
   if (!platform::Trim(entry).empty()) return;
-  const auto& rows = PlayerNicknameTable().rows;
-  if (rows.empty()) return;
   const records::PlayerRecord& p = s.GamePlayers[At(slot)][At(place)];
-  const NicknameRow* row =
-      FindNicknameRow(rows, NicknameKey(p.Get(records::player::FirstName), p.Get(records::player::LastName)),
-                      p.Get(records::player::Year));
+  const std::string key = NicknameKey(p.Get(records::player::FirstName), p.Get(records::player::LastName));
+  const int year = p.Get(records::player::Year);
+  // The user's own rows come before the program's.
+  const NicknameRow* row = FindNicknameRow(PlayerNicknameTable().rows, key, year);
+  if (row == nullptr) row = FindNicknameRow(KnownNicknameTable(), key, year);
   if (row == nullptr) return;
-  std::string choice = DrawNickname(*row);
+  int alternate = 0;
+  std::string choice = DrawNickname(*row, [&](int n) { return PlayerDraw(key, alternate++, n); });
   if (choice.size() > kLongestNickname) choice.resize(kLongestNickname);
   if (!choice.empty()) entry = "'" + choice + "'";
 }
 
 void AssignUniformNumbers(int club, int slot) {
-  const auto& rows = UniformNumberTable().rows;
-  if (rows.empty() || slot < 0 || slot >= kPlayerSlots) return;
+  if (slot < 0 || slot >= kPlayerSlots) return;
+  const auto& own = UniformNumberTable().rows;
+  const auto& known = KnownUniformNumberTable();
   for (int k = 1; k <= kRosterPlaceCount; ++k) {
     records::PlayerRecord& p = TeamLoader().GamePlayers[At(slot)][At(k)];
     if (p.Get(records::player::TeamNumber) != club || p.Get(records::player::UniformMarker) == 99) continue;
     const std::string full =
         platform::Trim(p.Get(records::player::FirstName)) + " " + platform::Trim(p.Get(records::player::LastName));
-    for (const auto& row : rows)
-      if (row.fullName == full) {
-        p.Set(records::player::UniformNumber, row.number);
-        break;
-      }
+    // The user's own rows come before the program's.
+    const auto named = [&full](const UniformNumberRow& row) { return row.fullName == full; };
+    auto row = std::find_if(own.begin(), own.end(), named);
+    if (row == own.end()) {
+      row = std::find_if(known.begin(), known.end(), named);
+      if (row == known.end()) continue;
+    }
+    p.Set(records::player::UniformNumber, row->number);
   }
 }
 

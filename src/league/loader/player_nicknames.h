@@ -1,9 +1,11 @@
-// The player nickname table and the uniform-number table: text files of the
-// program folder that users fill (both ship empty: the program names nobody),
-// and the lookups the team load runs with them.
+// The player nickname table and the uniform-number table: the well-known
+// players' rows built into the program, text files of the program folder that
+// users fill (their rows are looked up first), and the lookups the team load
+// runs with them.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,13 +55,25 @@ TableFile<UniformNumberRow> ParseUniformNumberTable(std::string_view text);
 std::string NicknameKey(std::string_view firstName, std::string_view lastName);
 // The first row that applies to the key and season; nullptr when none.
 const NicknameRow* FindNicknameRow(const std::vector<NicknameRow>& rows, std::string_view key, int year);
-// The row's nickname with each alternate's own draw (a later hit wins).
-std::string DrawNickname(const NicknameRow& row);
+// The row's nickname with each alternate's own draw of 1 to its draw size
+// (a later hit wins).
+std::string DrawNickname(const NicknameRow& row, const std::function<int(int drawSize)>& draw);
+// The team load's draw for alternate `alternate` (0 the first) of the player
+// keyed `key`: fixed by the two, so a league loaded twice, or installed twice
+// from one package, names its players alike, and a club's load takes nothing
+// from a seeded game's chances.
+int PlayerDraw(std::string_view key, int alternate, int drawSize);
 
 // The tables of the program folder, read on first use and again when their
 // file has changed.
 const TableFile<NicknameRow>& PlayerNicknameTable();
 const TableFile<UniformNumberRow>& UniformNumberTable();
+// The program's own rows, in the files' forms (known_players.cpp, written by
+// tools/make_known_players.py), and as read once.
+std::string_view KnownPlayerNicknameRows();
+std::string_view KnownPlayerUniformNumberRows();
+const std::vector<NicknameRow>& KnownNicknameTable();
+const std::vector<UniformNumberRow>& KnownUniformNumberTable();
 
 // --- the commands of the nickname window: the table of the program folder ---
 // Rows for every player of a league folder whose stored nickname is longer than
@@ -73,12 +87,12 @@ bool SavePlayerNicknameTable(const std::vector<NicknameRow>& rows);
 // Writes the table to a file the user chose.
 bool ExportPlayerNicknameTable(const std::filesystem::path& file);
 
-// `PlayerNicknames`(slot, place) from the table, only while the entry is
-// empty (a nickname the user typed is kept), cut to 23 characters and put
-// between apostrophes.
+// `PlayerNicknames`(slot, place) from the program folder's table, then the
+// program's own, only while the entry is empty (a nickname the user typed is
+// kept), cut to 23 characters and put between apostrophes.
 void AssignPlayerNickname(int slot, int place);
 // Uniform numbers of the players of `club` in team slot `slot` loaded for the
-// first time.
+// first time: the program folder's table first, then the program's own.
 void AssignUniformNumbers(int club, int slot);
 
 }  // namespace halvar::league

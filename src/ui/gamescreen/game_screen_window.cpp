@@ -40,6 +40,7 @@
 #include "game/mound_visits.h"
 #include "game/screen_layout.h"
 #include "game/screen_reads.h"
+#include "game/substitution_rules.h"
 #include "game/sound/announcements.h"
 #include "game/sound/between_plays.h"
 #include "game/sound/game_sounds.h"
@@ -1177,6 +1178,21 @@ void GameScreenWindow::Say(const game::CallRefusal& refusal) {
   }
   if (refusal.beep || refusal.text.empty()) QApplication::beep();
   else platform::ShowMessage(refusal.text, refusal.title);
+  // Nobody at the screen (a picture, an unattended host) leaves it to the computer.
+  if (refusal.missingPosition > 0 && WindowsAnswer()) FillOpenPosition(refusal.missingPosition);
+}
+
+// The open position is the person's to fill: its quick fielder (the bullpen
+// for the mound) opens as a click on the empty position would open it; a
+// cancel leaves it open and the call refused.
+void GameScreenWindow::FillOpenPosition(int position) {
+  const game::Permission allowed = game::FielderClickTest(game::FielderControl::Label, position);
+  if (!allowed.Allowed()) return;
+  const int before = game::PlayLineCount();
+  session_.IgnoreNextActivate();
+  const bool changed = position == 1 ? managerDialogs_->Bullpen(allowed.side) : managerDialogs_->Fielder(position);
+  if (changed) session_.ManagerChangeMade(false);
+  AnnounceChange(before);
 }
 
 bool GameScreenWindow::LinkedTurn() const {

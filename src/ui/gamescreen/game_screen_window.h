@@ -186,6 +186,7 @@ class GameScreenWindow : public QDialog {
   void LayOut();
   void AfterAction();
   void Say(const game::CallRefusal& refusal);
+  void FillOpenPosition(int position);
   void EndOfGame();
   void ScheduleStep();
   bool ShowPreferences();

@@ -654,7 +654,7 @@ void MainWindow::BuildMenus() {
     editors::PhotoAssignmentsWindow photos(this);
     photos.exec();
   });
-  Add(import, "Historical Team Colors", [this] { maintenance::ImportHistoricalColorsCommand(this); });
+  Add(import, "Historical Team Colors", [this] { maintenance::ImportHistoricalColorsCommand(); });
   Add(import, "User Created Player Spreadsheet", [this] {
     editors::SpreadsheetImportWindow sheet(this);
     sheet.exec();

@@ -166,17 +166,10 @@ void OpenNicknameWindow(QWidget* parent) {
   window.exec();
 }
 
-void ImportHistoricalColorsCommand(QWidget* parent) {
+void ImportHistoricalColorsCommand() {
   if (!platform::AskYesNo("Import historical team colors from 'BBHistoricalColors.txt'?", "Import Colors?", true))
     return;
-  const auto start = league::ProgramFilePath("BBHistoricalColors.txt").host;
-  const QString file = QFileDialog::getOpenFileName(parent, "Historical Team Colors",
-                                                    QString::fromStdString(start.string()),
-                                                    "Text files (*.txt);;All files (*)");
-  if (file.isEmpty()) return;
-  const std::filesystem::path chosen = file.toStdString();
-  const auto result = halvar::maintenance::ImportHistoricalColors(chosen, chosen.filename().string());
-  platform::ShowMessage(result.message, "Import Colors?");
+  platform::ShowMessage(halvar::maintenance::ImportProgramFolderColors().message, "Import Colors?");
 }
 
 }  // namespace halvar::ui::maintenance

@@ -40,8 +40,8 @@ class NicknameWindow : public QDialog {
 
 void OpenNicknameWindow(QWidget* parent);
 
-// Asks, lets the user pick the colours file (the program folder's
-// "BBHistoricalColors.txt" first) and imports it into the current league.
-void ImportHistoricalColorsCommand(QWidget* parent);
+// Asks, then imports the program folder's "BBHistoricalColors.txt" into the
+// current league and tells what came of it.
+void ImportHistoricalColorsCommand();
 
 }  // namespace halvar::ui::maintenance

@@ -626,6 +626,7 @@ int RunJoinGame(const JoinGameRequest& request) {
   // A picture run's screen has nobody at it: each play is shown, and its first call pressed.
   const bool unattended = !request.automatic && !request.picture.empty();
   view.SetUnattended(unattended);
+  client.SetUnattended(unattended);
   QTimer presser;
   if (unattended) {
     QObject::connect(&presser, &QTimer::timeout, &view, [&view] { view.PressFirstCall(); });

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -110,8 +111,12 @@ int ChooseNewPitcherSpot(QWidget* parent, int side, int selectedSlot) {
   d.setWindowTitle("Choose Player To Be Removed From Lineup");
   d.setObjectName("BbFindNewPitcherSpot");
   auto* lay = new QVBoxLayout(&d);
+  auto* label = new QLabel("Double-click player to be removed and replaced with the pitcher.", &d);
+  label->setObjectName("Label1");
+  lay->addWidget(label);
   auto* list = new QListWidget(&d);
   list->setObjectName("SpotList");
+  list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   for (const std::string& row : rosters::NewPitcherSpotRows(side)) list->addItem(Text(row));
   lay->addWidget(list, 1);
   auto* cancel = new QPushButton("Cancel", &d);
@@ -123,7 +128,8 @@ int ChooseNewPitcherSpot(QWidget* parent, int side, int selectedSlot) {
       platform::ShowMessage("You must select a different location!", "You must select a different location!");
       return;
     }
-    if (!platform::AskYesNo("If the DH plays the field you will lose your DH, make this change?", "Play without a DH?", false))
+    if (!platform::AskYesNoIrreversible("If the DH plays the field you will lose your DH, make this change?",
+                                        "Play without a DH?", false))
       return;
     chosen = k;
     d.accept();

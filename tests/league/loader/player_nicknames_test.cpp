@@ -1,5 +1,6 @@
 // The nickname table's file form, its lookup's bounds and draws, and the
-// team load's use of it (made-up names only).
+// team load's use of it (made-up names, but for one well-known player of the
+// program's own rows).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -89,7 +90,7 @@ TEST(NicknameDrawTest, EachAlternateDrawsOnceAndALaterHitWins) {
     formulas::ClearQueuedRandomValues();
     formulas::QueueRandomValues(c.draws);
     formulas::ResetRandomDrawCount();
-    EXPECT_EQ(DrawNickname(table.rows[c.row]), c.nickname);
+    EXPECT_EQ(DrawNickname(table.rows[c.row], [](int n) { return formulas::RandomNumber(n); }), c.nickname);
     EXPECT_EQ(formulas::RandomDrawCount(), c.drawn);
   }
 }
@@ -150,7 +151,15 @@ TEST(UniformNumberTableTest, RowsNeedANameAndANumberUpTo99) {
   EXPECT_EQ(table.problems.size(), 2u);
 }
 
-TEST(ShippedTablesTest, TheProgramShipsBothTablesEmpty) {
+TEST(ShippedTablesTest, TheProgramsOwnRowsAreReadWholeAndTheFilesAreTheUsers) {
+  const auto nicknames = ParseNicknameTable(KnownPlayerNicknameRows());
+  EXPECT_TRUE(nicknames.problems.empty()) << nicknames.problems.front();
+  EXPECT_EQ(nicknames.rows.size(), KnownNicknameTable().size());
+  EXPECT_GT(KnownNicknameTable().size(), 400u);
+  const auto numbers = ParseUniformNumberTable(KnownPlayerUniformNumberRows());
+  EXPECT_TRUE(numbers.problems.empty()) << numbers.problems.front();
+  EXPECT_GT(KnownUniformNumberTable().size(), 100u);
+  // The program folder's files start with the user's rows alone: none.
   for (const auto name : {kPlayerNicknamesFileName, kUniformNumbersFileName}) {
     std::ifstream in(std::string(HALVAR_SOURCE_DATA "/program/") + std::string(name));
     ASSERT_TRUE(in) << name;
@@ -158,6 +167,53 @@ TEST(ShippedTablesTest, TheProgramShipsBothTablesEmpty) {
     EXPECT_TRUE(ParseNicknameTable(text).rows.empty()) << name;
     EXPECT_TRUE(ParseNicknameTable(text).problems.empty()) << name;
   }
+}
+
+// A well-known player the program names, and the user's own row for him.
+class KnownPlayerTest : public halvar::testing::FreshStateTest {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(ProgramFilePath(kPlayerNicknamesFileName).host.parent_path());
+    auto& p = TeamLoader().GamePlayers[1][3];
+    p.Set(records::player::FirstName, "Babe");
+    p.Set(records::player::LastName, "Ruth");
+    p.Set(records::player::Year, 1927);
+    p.Set(records::player::TeamNumber, 5);
+    p.Set(records::player::UniformMarker, 0);
+    p.Set(records::player::UniformNumber, 101);
+  }
+  static void Write(std::string_view name, std::string_view text) {
+    std::ofstream(ProgramFilePath(name).host) << text;
+  }
+  static std::string& Entry() { return TeamLoader().PlayerNicknames[1][3]; }
+  static int Number() { return TeamLoader().GamePlayers[1][3].Get(records::player::UniformNumber); }
+  halvar::testing::TempDrive drive_;
+};
+
+TEST_F(KnownPlayerTest, TheProgramsRowNamesHimUnlessTheUsersOwnRowDoes) {
+  Write(kPlayerNicknamesFileName, "AMOSQUILL,,Inkwell\n");
+  Write(kUniformNumbersFileName, "Amos Quill,7\n");
+  formulas::ResetRandomDrawCount();
+  AssignPlayerNickname(1, 3);
+  AssignUniformNumbers(5, 1);
+  EXPECT_TRUE(Entry() == "'The Bambino'" || Entry() == "'The Sultan of Swat'" || Entry() == "'The Babe'") << Entry();
+  EXPECT_EQ(Number(), 3);
+  // His alternates are drawn by his name: a second load names him alike and
+  // takes nothing from the game's chances.
+  const std::string first = Entry();
+  Entry().clear();
+  AssignPlayerNickname(1, 3);
+  EXPECT_EQ(Entry(), first);
+  EXPECT_EQ(formulas::RandomDrawCount(), 0u);
+
+  Entry().clear();
+  TeamLoader().GamePlayers[1][3].Set(records::player::UniformNumber, 101);
+  Write(kPlayerNicknamesFileName, "BABERUTH,,Jidge\n");
+  Write(kUniformNumbersFileName, "Babe Ruth,77\n");
+  AssignPlayerNickname(1, 3);
+  AssignUniformNumbers(5, 1);
+  EXPECT_EQ(Entry(), "'Jidge'");
+  EXPECT_EQ(Number(), 77);
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(CardPagesTest, TheMainGridsOfABatterAndAPitcher) {
   EXPECT_EQ(bat->Cell(1, 1), "") << "no replay games yet";
 
   const CardHeader header = BuildHeader(SourceOf(1, ruth, kYankees));
-  EXPECT_EQ(header.name, "Babe Ruth - Yankees");
+  EXPECT_EQ(header.name, "3 Babe Ruth - Yankees") << "the number the program's own table gives him";
   EXPECT_EQ(header.caption, "Babe Ruth Statistics and Ratings");
   EXPECT_EQ(header.internetCaption, "Ruth on the Web");
   EXPECT_EQ(OpeningTab(Player(ruth)), CardTab::Batting);
