@@ -289,6 +289,24 @@ void BumpExtraCount(int position, Field field, int delta = 1) {
 void CreditOutOfZonePlay(int position) {
   BumpExtraCount(position, [position](int set) { return records::player_extra::OffSpotPlays(position, set); });
 }
+bool ChargePoorPlay(int position) {
+  const GameState& g = TheGame();
+  const int side = g.FieldingSide;
+  if (position < 1 || position > 9 || !scoring::IsSide(side)) return false;
+  const int fielder = g.FieldersByPosition[Z(side)][Z(position)];
+  if (!scoring::IsPlayer(fielder)) return false;
+  bool batting = false;
+  for (int slot = 1; slot <= 9; ++slot) batting = batting || g.BattingOrder[Z(side)][Z(slot)] == fielder;
+  if (!batting) return false;
+  if (Playoff()) {
+    scoring::Bump(scoring::Playoff(side, fielder), records::playoff_stats::PoorPlays[Z(position)]);
+    return true;
+  }
+  auto& record = scoring::Extra(side, fielder);
+  for (int set = records::stat_set::kReplay; set <= records::stat_set::kGame; ++set)
+    scoring::Bump(record, px::PoorPlays(position, set));
+  return true;
+}
 void CreditCatcherPlay() {
   BumpExtraCount(2, [](int set) { return records::player_extra::CatcherFieldingPlays(set); });
 }

@@ -61,6 +61,10 @@ void CreditOutOfZonePlay(int position);
 void CreditCatcherPlay();
 void CreditGreatCatch(int position);
 void ChargeMissedChance(int position);
+// A poor play of the fielder at `position` (1..9), when he bats in slots 1 to
+// 9 of his side's order: his extra record's count in sets 2 and 3, or in a
+// playoff game his playoff record's, once. False when nobody was charged.
+bool ChargePoorPlay(int position);
 
 // One out made on the play.
 struct OutCredit {

@@ -3,12 +3,10 @@
 // no throw at all, or a throw the batter beats) with the umpire's call.
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/play_lines.h"
-#include "engine/scoring/scoring_internal.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/procedures.h"
 #include "platform/basic.h"
-#include "records/extra_player_record.h"
 
 namespace halvar::engine::grounders {
 
@@ -31,13 +29,6 @@ void ChooseReceiver() {
   if (receiver == 4) S().SecondBasemanCoversFirst = true;
 }
 
-bool InBattingOrder(int player) {
-  const auto& g = G();
-  for (int slot = 1; slot <= 9; ++slot)
-    if (g.BattingOrder[Z(g.FieldingSide)][Z(slot)] == player) return true;
-  return false;
-}
-
 // Step 6: the fielder is charged with a poor play.
 void PoorPlay() {
   auto& g = G();
@@ -46,16 +37,9 @@ void PoorPlay() {
   const int a = R(5);
   const int b = R(10);
   const int position = g.BallFielder;
-  const int fielder = FielderAt(position);
   if (!(a == 1 && RangeAt(position) <= b)) return;
+  if (!ChargePoorPlay(position)) return;
   p.PoorPlayCharged = 1;
-  if (!InBattingOrder(fielder)) {
-    p.PoorPlayCharged = 0;
-    return;
-  }
-  if (!Playoff() && scoring::IsPlayer(fielder) && position >= 1 && position <= 9)
-    for (int set = records::stat_set::kReplay; set <= records::stat_set::kGame; ++set)
-      scoring::Bump(scoring::Extra(g.FieldingSide, fielder), records::player_extra::PoorPlays(position, set));
   SetBanner(-position);
 }
 

@@ -329,23 +329,7 @@ bool CycleJustCompleted(BattingEvent kind) {
 }
 
 bool ChargePoorPlay(int position) {
-  auto& g = G();
-  if (position < 1 || position > 9) return false;
-  const int fielder = FielderAt(position);
-  if (!InBattingOrder(g.FieldingSide, fielder)) return false;
-  if (Playoff()) {
-    auto& playoff = league::TeamLoader().GamePlayoffStats[Z(g.FieldingSide)][Z(fielder)];
-    const auto field = records::playoff_stats::PoorPlays[Z(position)];
-    const int v = playoff.Get(field);
-    if (v < 255) playoff.Set(field, static_cast<std::uint8_t>(v + 1));
-  } else {
-    auto& extra = league::TeamLoader().GamePlayers2[Z(g.FieldingSide)][Z(fielder)];
-    for (int set = 2; set <= 3; ++set) {
-      const auto field = records::player_extra::PoorPlays(Z(position), Z(set));
-      const int v = extra.Get(field);
-      if (v < 32767) extra.Set(field, static_cast<std::int16_t>(v + 1));
-    }
-  }
+  if (!engine::ChargePoorPlay(position)) return false;
   Banner(-position);
   return true;
 }

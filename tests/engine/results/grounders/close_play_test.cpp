@@ -151,6 +151,26 @@ TEST_F(ClosePlayTest, TheBatterBeatsTheThrowForAnInfieldHit) {
   EXPECT_EQ(HitsOfSide(1), 1);
 }
 
+TEST_F(ClosePlayTest, APoorPlayOnTheInfieldHitIsChargedInThePlayoffRecordInAPlayoffGame) {
+  namespace px = records::player_extra;
+  for (const bool playoff : {false, true}) {
+    SCOPED_TRACE(playoff);
+    Situation({.playoff = playoff});
+    Close(6, 6);
+    auto plan = CloseRoadTo({R(10, 3), Spread(1)});
+    plan[0] = R(5, 1);  // the poor play: the shortstop's range 5 is at most the draw of 10
+    plan.insert(plan.end(), {R(10, 8), R(50, 50), R(2, 2), R(50, 50)});
+    Draw(plan);
+    ResolveBangBangSafe();
+    EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+    EXPECT_EQ(Play().PoorPlayCharged, 1);
+    EXPECT_EQ(G().LineFieldingBanner[0], -6);
+    EXPECT_EQ(X(2, 6).Get(px::PoorPlays(6, 2)), playoff ? 0 : 1);
+    EXPECT_EQ(X(2, 6).Get(px::PoorPlays(6, 3)), playoff ? 0 : 1);
+    EXPECT_EQ(PO(2, 6).Get(records::playoff_stats::PoorPlays[6]), playoff ? 1 : 0);
+  }
+}
+
 TEST_F(ClosePlayTest, AReversedSafeCallEndsOnItsOwnLastLine) {
   Close(6, 6);
   auto plan = CloseRoadTo({R(10, 1), R(10, 4), Spread(1), R(30, 1), testing::Rnd(0.5)});
