@@ -289,6 +289,7 @@ SnapshotPage FavouriteTeamPage(const SnapshotInput& in, int club, int width, int
   const int side = Round(kLogoShare * width);
   LeaderPictureSlot logo;
   logo.club = club;
+  logo.logo = true;
   logo.place = {width - side - kEdge, titlePlace.Bottom() + 50, side, side};
   b.page.pictures.push_back(logo);
   const std::string picture = At(club) < in.managerPictures.size() ? platform::Trim(in.managerPictures[At(club)]) : "";
