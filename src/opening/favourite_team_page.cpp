@@ -104,7 +104,7 @@ struct Page {
     }
     if (who != 0 && best >= 10 && best > 2 * std::abs(streak))
       line = " " + platform::Trim(b.in.players[who].Get(player::LastName)) + " With A " + std::to_string(best) +
-             " Game Hitting Streak ";
+             " Game Hittting Streak ";
     return line;
   }
 
