@@ -559,9 +559,11 @@ TEST_F(OpeningPage1927Test, AClubsCityPictureStandsInForAMissingLogo) {
   EXPECT_TRUE(near(middle(window->OpeningPage(), window->OpeningPage()->FitScale(),
                           window->OpeningPage()->Layout().logos.front().place),
                    blue));
-  for (const auto& slot : window->SnapshotPage()->Page().pictures)
-    if (slot.club == other)
+  for (const auto& slot : window->SnapshotPage()->Page().pictures) {
+    if (slot.club == other) {
       EXPECT_FALSE(near(middle(window->SnapshotPage(), window->SnapshotPage()->FitScale(), slot.place), green));
+    }
+  }
 }
 
 // An upcoming game's row remembers the game, opening nothing; the start-up

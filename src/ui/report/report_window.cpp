@@ -110,7 +110,9 @@ QString LeagueFolderOnHost() {
 QSize ReportWindowSize(QSize room) {
   constexpr double kWidthShare = 0.96, kWideScreenWidthShare = 0.89, kHeightShare = 0.93;
   const double share = room.width() > 2 * room.height() ? kWideScreenWidthShare : kWidthShare;
-  return QSize(static_cast<int>(room.width() * share), static_cast<int>(room.height() * kHeightShare));
+  // The height stays within the smallest screen's, as every figures window's does.
+  const int height = std::min(static_cast<int>(room.height() * kHeightShare), kWindowRoom.height());
+  return QSize(static_cast<int>(room.width() * share), height);
 }
 
 reports::DiskChoice AskDiskChoice(QWidget* parent, bool appendAllowed) {

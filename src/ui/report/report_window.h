@@ -34,8 +34,9 @@ class BoxPagesView;
 void OpenBoxFilm(QWidget* parent, const std::string& film, int play);
 
 // The report window's size on a screen of `room`: 0.96 of its width (0.89
-// on a screen over twice as wide as high) and 0.93 of its height, so that a
-// report's 150 columns stand whole on a screen of 1600 pixels or more.
+// on a screen over twice as wide as high), so that a report's columns stand
+// whole on a screen of 1600 pixels or more, and 0.93 of its height, no more
+// than the smallest screen's room.
 QSize ReportWindowSize(QSize room);
 
 class ReportWindow : public QDialog {
