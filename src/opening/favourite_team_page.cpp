@@ -104,7 +104,7 @@ struct Page {
     }
     if (who != 0 && best >= 10 && best > 2 * std::abs(streak))
       line = " " + platform::Trim(b.in.players[who].Get(player::LastName)) + " With A " + std::to_string(best) +
-             " Game Hitting Streak ";
+             " Game Hittting Streak ";
     return line;
   }
 
@@ -289,6 +289,7 @@ SnapshotPage FavouriteTeamPage(const SnapshotInput& in, int club, int width, int
   const int side = Round(kLogoShare * width);
   LeaderPictureSlot logo;
   logo.club = club;
+  logo.logo = true;
   logo.place = {width - side - kEdge, titlePlace.Bottom() + 50, side, side};
   b.page.pictures.push_back(logo);
   const std::string picture = At(club) < in.managerPictures.size() ? platform::Trim(in.managerPictures[At(club)]) : "";

@@ -87,7 +87,7 @@ std::string NewsText(int standingsPage, int view, bool labels, const std::string
 
   const NewsModel model = BuildNewsModel(view, standingsPage);
   const Standings& s = model.standings;
-  if (!s.leagueGamesPlayed && s.activeClubs > 0) out += " Real Life Standings \n";
+  if (s.realRecords && s.activeClubs > 0) out += " Real Life Standings \n";
   for (const StandingsBlock& b : s.blocks) {
     out += "\n" + StandingsLine(b.headings, false) + "\n";
     for (const StandingsRow& r : b.rows) out += StandingsLine(r.cells, r.inOwnColours) + "\n";

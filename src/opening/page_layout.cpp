@@ -135,7 +135,7 @@ PanelLayout LayoutNewsPanel(const Standings& standings, const GamesGrid& grid,
     out.frames.push_back({corner.left, corner.top, last.Right() - corner.left, last.Bottom() - corner.top});
   }
   out.scrollShown = shown < standings.divisionsInUse || standings.activeClubs > 40;
-  if (!standings.leagueGamesPlayed && standings.activeClubs > 0) {
+  if (standings.realRecords && standings.activeClubs > 0) {
     out.realLifeNotice = true;
     out.realLifePlace = {width / 2 - kRealLifeWidth / 2, height - kStandingsRowHeight - kRealLifeGap, kRealLifeWidth,
                          kStandingsRowHeight};

@@ -29,6 +29,7 @@ struct LeaderPictureSlot {
   PageRect place;
   int player = 0;           // a leader's picture, or
   int club = 0;             // a club's
+  bool logo = false;        // a club's own page: its logo, not the picture beside a ranking
   std::string photoPath;    // the photo file to show when it passes the picture test; else the silhouette
   Silhouette silhouette = Silhouette::None;
   std::string tip;          // " First Last "

@@ -45,9 +45,9 @@ std::string Padded(std::string text, std::size_t width) {
 
 }  // namespace
 
-double PercentKey(const records::TeamRecord& club, bool leagueGamesPlayed) {
-  const int w = leagueGamesPlayed ? club.Get(team::Wins) : club.Get(team::RealWins);
-  const int l = leagueGamesPlayed ? club.Get(team::Losses) : club.Get(team::RealLosses);
+double PercentKey(const records::TeamRecord& club, bool realRecords) {
+  const int w = realRecords ? club.Get(team::RealWins) : club.Get(team::Wins);
+  const int l = realRecords ? club.Get(team::RealLosses) : club.Get(team::Losses);
   const int games = w + l == 0 ? 1 : w + l;
   return static_cast<double>(w) / games * kPercentScale + w - l;
 }
@@ -62,13 +62,13 @@ bool AnyLeagueGame(std::span<const records::TeamRecord> clubs) {
 
 }  // namespace
 
-std::vector<int> StandingsOrder(std::span<const records::TeamRecord> clubs) {
-  const bool played = AnyLeagueGame(clubs);
+std::vector<int> StandingsOrder(std::span<const records::TeamRecord> clubs, bool hideRealStats) {
+  const bool real = !AnyLeagueGame(clubs) && !hideRealStats;
   std::vector<int> order;
   for (int t = 1; t <= kClubs && t < static_cast<int>(clubs.size()); ++t)
     if (Active(clubs[At(t)])) order.push_back(t);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    return PercentKey(clubs[At(a)], played) > PercentKey(clubs[At(b)], played);
+    return PercentKey(clubs[At(a)], real) > PercentKey(clubs[At(b)], real);
   });
   return order;
 }
@@ -129,13 +129,15 @@ Standings BuildStandings(const StandingsInput& in) {
   }
   out.divisionsInUse = static_cast<int>(std::count(inUse.begin() + 1, inUse.end(), true));
 
-  // The won-lost shown and the games left.
+  // The won-lost shown and the games left. Rules that hide the real
+  // statistics hide the real records too: the league's 0-0 stands instead.
   out.leagueGamesPlayed = AnyLeagueGame(clubs);
+  out.realRecords = !out.leagueGamesPlayed && !in.hideRealStats;
   std::array<int, 81> w{}, l{}, remaining{};
   for (int t = 1; t <= known; ++t) {
     if (!active(t)) continue;
-    w[At(t)] = out.leagueGamesPlayed ? club(t).Get(team::Wins) : club(t).Get(team::RealWins);
-    l[At(t)] = out.leagueGamesPlayed ? club(t).Get(team::Losses) : club(t).Get(team::RealLosses);
+    w[At(t)] = out.realRecords ? club(t).Get(team::RealWins) : club(t).Get(team::Wins);
+    l[At(t)] = out.realRecords ? club(t).Get(team::RealLosses) : club(t).Get(team::Losses);
   }
   int played = 0, unplayed = 0;
   for (std::size_t g = 1; g < in.schedule.size(); ++g) {
@@ -156,11 +158,11 @@ Standings BuildStandings(const StandingsInput& in) {
     const int lw = club(t).Get(team::Wins), ll = club(t).Get(team::Losses);
     double p = lw + ll > 0 ? static_cast<double>(lw) / (lw + ll) : 0;
     const int rw = club(t).Get(team::RealWins), rl = club(t).Get(team::RealLosses);
-    if (!out.leagueGamesPlayed && rw + rl > 0) p = static_cast<double>(rw) / (rw + rl);
+    if (out.realRecords && rw + rl > 0) p = static_cast<double>(rw) / (rw + rl);
     return p;
   };
 
-  const std::vector<int> order = StandingsOrder(clubs);
+  const std::vector<int> order = StandingsOrder(clubs, in.hideRealStats);
   std::array<bool, kDivisions + 1> shown{};
   for (int d : DivisionVisitOrder(in, out.activeClubs)) {
     if (static_cast<int>(out.blocks.size()) == kDivisions) break;
@@ -232,6 +234,7 @@ StandingsInput StandingsInputFromLeague(int page) {
   const auto& rules = lg.rules.LeagueRules;
   in.asOneDivision = rules.Get(lr::StandingsAsOneDivision) == 1;
   in.highlightAllTeams = rules.Get(lr::HighlightAllTeams) == 1;
+  in.hideRealStats = rules.Get(lr::HideRealStats) == 1;
   for (int t = 1; t <= kClubs; ++t) in.favourite[At(t)] = rules.Get(lr::TeamFlags, At(t)) != 0;
   const auto& setup = lg.setup.GameSetup;
   in.magicChoice = setup.Get(gs::StandingsMagicChoice);

@@ -30,6 +30,7 @@ struct StandingsInput {
   int magicChoice = 0;                // "Standings Magic/Elimination" 0..4
   bool reverseDivisionOrder = false;
   bool highlightDivisionLeaders = false;
+  bool hideRealStats = false;         // the rules hide real statistics: never the real records
   int page = 1;                       // the scroll bar: 1 or 2
 };
 
@@ -55,7 +56,8 @@ struct StandingsBlock {
 };
 
 struct Standings {
-  bool leagueGamesPlayed = false;  // false: the real-life records, " Real Life Standings "
+  bool leagueGamesPlayed = false;
+  bool realRecords = false;        // before any game, unless the rules hide them: " Real Life Standings "
   bool eColumn = false;
   int divisionsInUse = 0;
   int activeClubs = 0;
@@ -64,11 +66,12 @@ struct Standings {
 };
 
 // The clubs' order of the page: best percentage key first (see `PercentKey`),
-// equal keys by club number.
-std::vector<int> StandingsOrder(std::span<const records::TeamRecord> clubs);
-// Percentage × 100000 + W − L, of the league record once any club has played,
-// else of the real one.
-double PercentKey(const records::TeamRecord& club, bool leagueGamesPlayed);
+// equal keys by club number; the real records before any game unless the
+// rules hide them.
+std::vector<int> StandingsOrder(std::span<const records::TeamRecord> clubs, bool hideRealStats = false);
+// Percentage × 100000 + W − L, of the real record when `realRecords`, else of
+// the league's.
+double PercentKey(const records::TeamRecord& club, bool realRecords);
 
 // The whole panel's data for one paint, its blocks in the order painted.
 Standings BuildStandings(const StandingsInput& in);

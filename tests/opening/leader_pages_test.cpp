@@ -484,7 +484,7 @@ TEST(FavouriteTeamPage, TitleTablesLeadersAndRecentGames) {
   // room it needs, short of the recent games beside the pitching table.
   f.players[4].BattingExtra(2).Set(be::CurrentHitStreak, static_cast<std::uint8_t>(13));
   page = FavouriteTeamPage(in, 1, kWidth, kHeight);
-  const PageLabel* streak = Find(page, " Name4 With A 13 Game Hitting Streak ");
+  const PageLabel* streak = Find(page, " Name4 With A 13 Game Hittting Streak ");
   ASSERT_NE(streak, nullptr);
   EXPECT_GE(streak->place.width, kWidth * 2 / 5);
   EXPECT_LT(streak->place.Right(), Find(page, "Jul  15")->place.left);

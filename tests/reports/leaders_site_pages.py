@@ -108,6 +108,18 @@ def main(sim, root, outdir):
     for name in ("index.htm", "teamcharts.htm", "battingleaders.htm", "pitchingleaders.htm", "teampage5.htm"):
         if not (site / name).exists():
             faults.append(f"{name}: not built")
+    # Every report page is titled with the league's name, as the records page is.
+    def title(name):
+        text = (site / name).read_text(encoding="utf-8")
+        return text.split("<title>", 1)[1].split("</title>", 1)[0] if "<title>" in text else ""
+    league_name = title("records.htm")[: -len(" Records")] if title("records.htm").endswith(" Records") else ""
+    if not league_name.strip():
+        faults.append(f"records.htm: no league name in its title {title('records.htm')!r}")
+    for name, suffix in (("battingleaders.htm", " Batting Leaders"), ("pitchingleaders.htm", " Pitching Leaders"),
+                         ("teamcharts.htm", " Team Charts"), ("injuryreport.htm", " Injury Report"),
+                         ("allstar.htm", " All-Star Voting")):
+        if title(name) != league_name + suffix:
+            faults.append(f"{name}: titled {title(name)!r}, not {league_name + suffix!r}")
     parser = html5lib.HTMLParser(strict=True)
     for page in pages:
         try:

@@ -12,8 +12,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -28,8 +30,11 @@
 #include "platform/basic.h"
 #include "records/game_setup_record.h"
 #include "reports/leaders/leaders_command.h"
+#include "reports/leaders/league_reports.h"
+#include "reports/report_state.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/headless_run.h"
+#include "season/box/report_text.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
@@ -39,6 +44,7 @@
 #include "ui/leaders/league_reports_window.h"
 #include "ui/leaders/leaders_by_date_window.h"
 #include "ui/leaders/team_reports_window.h"
+#include "ui/report/report_window.h"
 
 namespace halvar::ui::leaders {
 namespace {
@@ -352,6 +358,27 @@ TEST_F(LeadersWindowsTest, LeagueReportsShowTheStandingsAndEveryClubsTotals) {
   EXPECT_EQ(window.Lines().size(), 11u) << "a heading, the eight clubs and two total lines";
   Save(&window, "league-batting");
   EXPECT_EQ(window.ViewReport(), window.Lines());
+}
+
+// The report window takes the screen's width: on one of 1600 pixels the
+// standings, their E column and every record column on, stand whole in it.
+TEST_F(LeadersWindowsTest, TheStandingsReportStandsWholeOnAScreen1600PixelsWide) {
+  EXPECT_EQ(ReportWindowSize({1600, 900}), QSize(1536, 690));
+  EXPECT_EQ(ReportWindowSize({1366, 728}), QSize(1311, 677));
+  EXPECT_EQ(ReportWindowSize({3840, 1080}).width(), 3417) << "a screen over twice as wide as high";
+  league::League().setup.GameSetup.Set(records::game_setup::StandingsMagicChoice, std::uint8_t{4});
+  ASSERT_TRUE(season::WriteReportFile(reports::leaders::LeagueStandingsReportLines()));
+  reports::Viewer().ReportKind = "STANDINGS";
+  ReportWindow window;
+  window.resize(ReportWindowSize({1600, 900}));
+  window.show();
+  window.LoadReport();
+  QApplication::processEvents();
+  auto* text = window.findChild<QPlainTextEdit*>();
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(text->toPlainText().contains("EI"));
+  EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
+  Save(&window, "standings-report-1600");
 }
 
 // Refresh reads the league again: a day played since the window opened is in its report.

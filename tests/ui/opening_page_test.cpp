@@ -16,6 +16,7 @@
 #include <QWheelEvent>
 
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -496,6 +497,73 @@ TEST_F(OpeningPage1927Test, TheNoticesOpenWhatTheyName) {
   EXPECT_FALSE(hidden->isHidden());
   EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-hidden-real.png"), "PNG"));
   EXPECT_EQ(ModalOpenedBy([&] { Press(hidden); }), "BBRULESFORM");
+}
+
+// A club without a logo file of its own shows the picture named after its
+// city beside its standings block and its ranking's first row; a usable logo
+// file comes first, and a city picture of 25 bytes or less is not taken.
+TEST_F(OpeningPage1927Test, AClubsCityPictureStandsInForAMissingLogo) {
+  const fs::path logos = platform::HostPath(league::TeamLogosFolderPath());
+  fs::create_directories(logos);
+  auto picture = [&](const std::string& name, QColor colour) {
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(colour);
+    ASSERT_TRUE(image.save(QString::fromStdString((logos / name).string()), "JPG"));
+  };
+  const QColor green(0, 200, 0), blue(0, 0, 220);
+  auto& clubs = league::League().teams.TeamTable;
+  for (int t = 1; t <= 80; ++t) {
+    auto& club = clubs[static_cast<std::size_t>(t)];
+    if (club.Get(records::team::Active) != 1) continue;
+    club.Set(records::team::LogoName, "");
+    picture(platform::Trim(club.Get(records::team::City)) + ".jpg", green);
+  }
+  // The colour painted at the middle of a picture's place.
+  auto middle = [](QWidget* view, double fit, const opening::PageRect& r) {
+    const QImage shot = view->grab().toImage();
+    const int x = static_cast<int>((r.left + r.width / 2) / 15 * fit), y = static_cast<int>((r.top + r.height / 2) / 15 * fit);
+    return shot.pixelColor(x, y);
+  };
+  auto near = [](QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 && std::abs(a.blue() - b.blue()) < 40;
+  };
+  window->SnapshotPageList()->setCurrentText("Snapshot");
+  window->RepaintOpeningPage();
+  QApplication::processEvents();
+  const auto standingsLogos = window->OpeningPage()->Layout().logos;
+  ASSERT_FALSE(standingsLogos.empty());
+  for (const auto& slot : standingsLogos)
+    EXPECT_TRUE(near(middle(window->OpeningPage(), window->OpeningPage()->FitScale(), slot.place), green)) << slot.club;
+  int rankingPictures = 0;
+  for (const auto& slot : window->SnapshotPage()->Page().pictures) {
+    if (slot.club == 0) continue;
+    ++rankingPictures;
+    EXPECT_TRUE(near(middle(window->SnapshotPage(), window->SnapshotPage()->FitScale(), slot.place), green)) << slot.club;
+  }
+  EXPECT_EQ(rankingPictures, 3);
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-city-pictures.png"), "PNG"));
+
+  // The leader's own logo file; a 25-byte city picture of another club is no picture.
+  const int leader = standingsLogos.front().club;
+  auto& first = clubs[static_cast<std::size_t>(leader)];
+  first.Set(records::team::LogoName, "Leader.jpg");
+  picture("Leader.jpg", blue);
+  int other = 0;
+  for (const auto& slot : window->SnapshotPage()->Page().pictures)
+    if (slot.club != 0 && slot.club != leader) other = slot.club;
+  ASSERT_GT(other, 0);
+  const std::string otherCity = platform::Trim(clubs[static_cast<std::size_t>(other)].Get(records::team::City)) + ".jpg";
+  fs::resize_file(logos / otherCity, 25);
+  window->RepaintOpeningPage();
+  QApplication::processEvents();
+  EXPECT_TRUE(near(middle(window->OpeningPage(), window->OpeningPage()->FitScale(),
+                          window->OpeningPage()->Layout().logos.front().place),
+                   blue));
+  for (const auto& slot : window->SnapshotPage()->Page().pictures) {
+    if (slot.club == other) {
+      EXPECT_FALSE(near(middle(window->SnapshotPage(), window->SnapshotPage()->FitScale(), slot.place), green));
+    }
+  }
 }
 
 // An upcoming game's row remembers the game, opening nothing; the start-up

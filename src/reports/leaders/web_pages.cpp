@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/run_access.h"
 #include "platform/basic.h"
@@ -174,6 +175,8 @@ std::string WebLeadersPage(const BoardContext& replay, bool batting) {
 }
 
 bool BuildLeagueWebSite(WebSiteChoice choice) {
+  // The pages' titles begin with the league's name, as the book has it now.
+  league::LoadAddressBook();
   std::string problem;
   const auto table = LoadLeaderTable(&problem);
   if (!table) {

@@ -21,8 +21,9 @@ namespace halvar::ui {
 
 namespace {
 
-// The page's twips on a screen of 96 dots an inch.
-constexpr std::uint64_t kSmallestLogoFile = 50;
+constexpr std::uint64_t kSmallestTeamPicture = 50;
+constexpr std::uint64_t kLargestMissingCityPicture = 25;
+constexpr std::uint64_t kLargestMissingLogo = 10;
 constexpr std::size_t kShortestLogoName = 6;
 
 const records::TeamRecord* Club(int club) {
@@ -30,20 +31,35 @@ const records::TeamRecord* Club(int club) {
   return &league::ClubRecord(club);
 }
 
+// The picture of that name in the team-logo folder when the file is longer
+// than `shorter`; a name with a folder in it is never followed.
+QImage LogoFolderPicture(const std::string& name, std::uint64_t shorter) {
+  if (!platform::IsPlainFileName(name)) return {};
+  const auto path = platform::HostPath(platform::JoinWindows(league::TeamLogosFolderPath(), name));
+  if (platform::FileLength(path) <= shorter) return {};
+  return QImage(QString::fromStdString(path.string()));
+}
+
 }  // namespace
 
-QImage ClubLogoFromFile(int club) {
+QImage ClubPictureFromFile(int club, ClubPicture kind) {
   const records::TeamRecord* team = Club(club);
   if (!team) return {};
   const std::string name = platform::FieldText(team->Get(records::team::LogoName));
   const std::string upper = platform::UCase(name);
+  if (kind == ClubPicture::Logo) {
+    const bool pictureKind =
+        upper.ends_with(".BMP") || upper.ends_with(".JPG") || upper.ends_with("JPEG") || upper.ends_with(".GIF");
+    return pictureKind ? LogoFolderPicture(name, kLargestMissingLogo) : QImage();
+  }
+  // ".WMF" names pass, but such a picture does not load here: the city's is tried.
   const bool pictureKind = upper.ends_with(".JPG") || upper.ends_with(".BMP") || upper.ends_with(".GIF") ||
-                           upper.ends_with(".JPEG");
-  // ".WMF" pictures count as missing: the page draws the club's own.
-  if (name.size() < kShortestLogoName || !pictureKind || name.find_first_of("/\\") != std::string::npos) return {};
-  const auto path = platform::HostPath(platform::JoinWindows(league::TeamLogosFolderPath(), name));
-  if (platform::FileLength(path) < kSmallestLogoFile) return {};
-  return QImage(QString::fromStdString(path.string()));
+                           upper.ends_with(".WMF") || upper.ends_with(".JPEG");
+  if (name.size() >= kShortestLogoName && pictureKind) {
+    const QImage logo = LogoFolderPicture(name, kSmallestTeamPicture - 1);
+    if (!logo.isNull()) return logo;
+  }
+  return LogoFolderPicture(platform::Trim(team->Get(records::team::City)) + ".jpg", kLargestMissingCityPicture);
 }
 
 OpeningPageView::OpeningPageView(QWidget* parent) : TwipsPageView(parent, "NewsPicture") {
@@ -104,7 +120,7 @@ QPoint OpeningPageView::CentreOf(const std::string& text, opening::LabelLink lin
 
 void OpeningPageView::PaintLogo(QPainter& p, const opening::PictureSlot& slot) const {
   const QRect r = ToPixels(slot.place);
-  const QImage file = ClubLogoFromFile(slot.club);
+  const QImage file = ClubPictureFromFile(slot.club, ClubPicture::Team);
   if (!file.isNull()) {
     p.drawImage(r, file);
     return;

@@ -38,10 +38,19 @@ class OpeningPageView : public TwipsPageView<opening::PanelLayout> {
   int gridFirstRow_ = 0;
 };
 
-// A club's logo picture from its file when the file passes the picture test
-// (a ".JPG", ".BMP", ".GIF" or ".JPEG" name of six characters or more, no
-// folder in it, a file of 50 bytes or more in the team-logo folder); a null
-// image otherwise, and the page draws the club's own.
-QImage ClubLogoFromFile(int club);
+// Which of a club's pictures a place shows; each has its own file rules.
+enum class ClubPicture {
+  // Beside a standings block or a ranking's first row: the logo file when its
+  // name is a plain ".JPG", ".BMP", ".GIF" or ".JPEG" name of six characters or
+  // more and the file 50 bytes or more, else the picture named after the
+  // club's city (".jpg", over 25 bytes).
+  Team,
+  // The club's own page: the logo file when its name ends ".BMP", ".JPG",
+  // "JPEG" or ".GIF" and the file is over 10 bytes.
+  Logo,
+};
+// The picture from the team-logo folder, or a null image, and the page draws
+// the club's own.
+QImage ClubPictureFromFile(int club, ClubPicture kind);
 
 }  // namespace halvar::ui

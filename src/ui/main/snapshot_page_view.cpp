@@ -30,7 +30,7 @@ SnapshotPageView::SnapshotPageView(QWidget* parent) : TwipsPageView(parent, "Lea
 void SnapshotPageView::PaintPicture(QPainter& p, const opening::LeaderPictureSlot& slot) const {
   const QRect r = ToPixels(slot.place);
   if (slot.club > 0) {
-    const QImage logo = ClubLogoFromFile(slot.club);
+    const QImage logo = ClubPictureFromFile(slot.club, slot.logo ? ClubPicture::Logo : ClubPicture::Team);
     if (!logo.isNull()) {
       p.drawImage(r, logo);
       return;

@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPixmap>
 #include <QLabel>
@@ -20,10 +21,13 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
@@ -103,6 +107,14 @@ QString LeagueFolderOnHost() {
 
 }  // namespace
 
+QSize ReportWindowSize(QSize room) {
+  constexpr double kWidthShare = 0.96, kWideScreenWidthShare = 0.89, kHeightShare = 0.93;
+  const double share = room.width() > 2 * room.height() ? kWideScreenWidthShare : kWidthShare;
+  // The height stays within the smallest screen's, as every figures window's does.
+  const int height = std::min(static_cast<int>(room.height() * kHeightShare), kWindowRoom.height());
+  return QSize(static_cast<int>(room.width() * share), height);
+}
+
 reports::DiskChoice AskDiskChoice(QWidget* parent, bool appendAllowed) {
   QMessageBox box(parent);
   box.setIcon(QMessageBox::Warning);
@@ -170,7 +182,9 @@ ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent) {
   layout->addWidget(text_, 1);
   connect(search_, &QLineEdit::textChanged, this, [this](const QString& phrase) { Search(phrase); });
   BuildMenu();
-  OpenFitted(this, {1000, 720});
+  const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+  if (screen) resize(ReportWindowSize(screen->availableGeometry().size()));
+  else OpenFitted(this, {1000, 720});
 }
 
 void ReportWindow::BuildMenu() {
@@ -377,6 +391,16 @@ void ReportWindow::FillDocument(QTextDocument& document, int pointSize, bool for
   heading.setFontWeight(QFont::Bold);
   QTextBlockFormat band;
   band.setBackground(colour(3));
+  // Lines are cut at 150 columns and filled to the longest one's length, so
+  // the heading bands are of one length and no blanks past the report's
+  // right edge make the window scroll sideways.
+  constexpr std::size_t kMostColumns = 150;
+  std::size_t columns = 0;
+  for (int i = 1; i <= v.ReportLineTotal; ++i) {
+    const std::string& lineText = v.ReportLines[static_cast<std::size_t>(i)];
+    if (reports::ShownOnScreen(v.ReportKind, lineText))
+      columns = std::max(columns, std::min(kMostColumns, platform::RTrim(lineText).size()));
+  }
   for (int i = 1; i <= v.ReportLineTotal; ++i) {
     const std::string& lineText = v.ReportLines[static_cast<std::size_t>(i)];
     if (!reports::ShownOnScreen(v.ReportKind, lineText)) continue;
@@ -384,8 +408,7 @@ void ReportWindow::FillDocument(QTextDocument& document, int pointSize, bool for
     if (!firstBlock) cursor.insertBlock(isHeading ? band : QTextBlockFormat());
     else if (isHeading) cursor.setBlockFormat(band);
     firstBlock = false;
-    // Lines stand in 150 columns, so the heading bands are of one length.
-    cursor.insertText(ToQt(platform::FixedText(lineText, 150)), isHeading ? heading : text);
+    cursor.insertText(ToQt(platform::FixedText(lineText, columns)), isHeading ? heading : text);
   }
   background_ = colour(1);
 }

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -31,6 +32,12 @@ class BoxPagesView;
 // over `parent`: the game screen's viewer (ui/gamescreen/film_windows.cpp),
 // bound when the program is built.
 void OpenBoxFilm(QWidget* parent, const std::string& film, int play);
+
+// The report window's size on a screen of `room`: 0.96 of its width (0.89
+// on a screen over twice as wide as high), so that a report's columns stand
+// whole on a screen of 1600 pixels or more, and 0.93 of its height, no more
+// than the smallest screen's room.
+QSize ReportWindowSize(QSize room);
 
 class ReportWindow : public QDialog {
  public:
