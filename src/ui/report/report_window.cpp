@@ -1,6 +1,7 @@
 #include "ui/report/report_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -29,6 +31,7 @@
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "platform/basic.h"
+#include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
 #include "records/team_record.h"
@@ -164,9 +167,10 @@ ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent) {
   text_ = new QPlainTextEdit(this);
   text_->setReadOnly(true);
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  // A right click anywhere in the report closes it.
+  // A right click anywhere in the report closes it, and so does a left click on its lines.
   text_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(text_, &QWidget::customContextMenuRequested, this, [this] { accept(); });
+  text_->viewport()->installEventFilter(this);
   layout->addWidget(text_, 1);
   connect(search_, &QLineEdit::textChanged, this, [this](const QString& phrase) { Search(phrase); });
   BuildMenu();
@@ -197,24 +201,24 @@ void ReportWindow::BuildMenu() {
     });
   }
   // The mail command comes with a mail session to send it through.
-  if (reports::CurrentReportMailer())
-    file->addAction("&Email League Members", this, [] { reports::MailReportToLeague(); });
-  file->addAction("Report Header", this, [this] { HeaderCommand(); });
-  QAction* exit = file->addAction("E&xit", this, [this] { accept(); });
-  exit->setShortcut(QKeySequence(Qt::Key_Escape));
-  // The tabbed box score's own commands.
-  boxMenu_ = bar->addMenu("&Box");
-  QMenu* boxFont = boxMenu_->addMenu("Box Score Font Size");
+  QMenu* boxFont = file->addMenu("Box Score Font Size");
   const char* sizes[] = {"Small", "Medium", "Large"};
   for (int k = 0; k < 3; ++k)
     boxFont->addAction(sizes[k], this, [this, k] {
       if (box_) box_->SetFontChoice(k);
       else reports::ChooseBoxFont(k);
     });
-  boxMenu_->addAction("Boxscore Information", this, [this] {
-    QMessageBox::information(this, "Boxscore Information", BoxscoreInformation());
+  // The mail command comes with a mail session to send it through.
+  if (reports::CurrentReportMailer())
+    file->addAction("&Email League Members", this, [] { reports::MailReportToLeague(); });
+  file->addAction("Report Header", this, [this] { HeaderCommand(); });
+  // Offered for a stored box score, not while a game holds the box in memory.
+  boxInformation_ = file->addAction("Boxscore Information", this, [this] {
+    platform::ShowMessage(FromQt(BoxscoreInformation()), "Boxscore Information");
   });
-  boxMenu_->menuAction()->setVisible(false);
+  boxInformation_->setEnabled(false);
+  QAction* exit = file->addAction("E&xit", this, [this] { accept(); });
+  exit->setShortcut(QKeySequence(Qt::Key_Escape));
   RefreshFontMenu();
 }
 
@@ -226,7 +230,6 @@ void ReportWindow::ShowBoxPages(bool shown) {
   if (box_) box_->setVisible(shown);
   text_->setVisible(!shown);
   searchRow_->setVisible(!shown);
-  boxMenu_->menuAction()->setVisible(shown);
 }
 
 void ReportWindow::RefreshFontMenu() {
@@ -252,6 +255,7 @@ void ReportWindow::LoadReport() {
   // A box score's own game: the stored box when it is the one the report
   // holds, else the game in memory. Its headline captions the window.
   const bool boxKind = v.ReportKind.starts_with("BOX");
+  boxInformation_->setEnabled(boxKind && !league::Game().GameInProgress);
   std::vector<std::string> lines;
   reports::BoxView view;
   if (boxKind) {
@@ -421,6 +425,38 @@ void ReportWindow::SetFontSize(int size) {
   league::SaveGameSetup();
   RefreshFontMenu();
   Layout();
+}
+
+void ReportWindow::closeEvent(QCloseEvent* e) {
+  // Only the frame's close box: the window's own ways of closing hide it without this.
+  if (e->spontaneous()) {
+    auto& setup = league::EditedProgramSetup();
+    if (setup.Get(records::game_setup::AdviceShownVersion) != league::kProgramMajorVersion) {
+      platform::ShowMessage("For faster report loading, always right-click any white or gray space to close this report.",
+                            "Fast Loading Advice");
+      setup.Set(records::game_setup::AdviceShownVersion, static_cast<std::int16_t>(league::kProgramMajorVersion));
+      league::SaveGameSetup();
+    }
+  }
+  QDialog::closeEvent(e);
+}
+
+void ReportWindow::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::RightButton) {
+    accept();
+    return;
+  }
+  QDialog::mousePressEvent(e);
+}
+
+bool ReportWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == text_->viewport() && e->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+    reports::Viewer().ReportScrolled = 0;
+    accept();
+    return true;
+  }
+  return QDialog::eventFilter(watched, e);
 }
 
 void ReportWindow::SetHeaderAndFooter(const QString& header, const QString& footer) {
