@@ -208,9 +208,8 @@ void ReportWindow::BuildMenu() {
       if (box_) box_->SetFontChoice(k);
       else reports::ChooseBoxFont(k);
     });
-  // The mail command comes with a mail session to send it through.
-  if (reports::CurrentReportMailer())
-    file->addAction("&Email League Members", this, [] { reports::MailReportToLeague(); });
+  // Sent through the mail session bound when the command is chosen (the program binds it after this window is built).
+  file->addAction("&Email League Members", this, [] { reports::MailReportToLeague(); });
   file->addAction("Report Header", this, [this] { HeaderCommand(); });
   // Offered for a stored box score, not while a game holds the box in memory.
   boxInformation_ = file->addAction("Boxscore Information", this, [this] {

@@ -20,11 +20,14 @@
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
+#include "league/files/league_records.h"
 #include "league/files/setup.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/address_book_record.h"
 #include "records/game_setup_record.h"
 #include "reports/box_view.h"
+#include "reports/report_mail.h"
 #include "reports/report_state.h"
 #include "season/box/report_text.h"
 #include "season/box/stored_game.h"
@@ -171,9 +174,9 @@ TEST_F(ReportWindowTest, TheFileMenuHoldsTheBoxScoresCommands) {
   QStringList items;
   for (QAction* a : file->actions())
     if (!a->isSeparator()) items << QString(a->text()).remove('&');
-  items.removeAll("Email League Members");  // offered with a mail session alone
   EXPECT_EQ(items, QStringList({"Print", "Disk", "Html", "Export CSV", "Report Font Size", "Printer Font Size",
-                                "Box Score Font Size", "Report Header", "Boxscore Information", "Exit"}));
+                                "Box Score Font Size", "Email League Members", "Report Header",
+                                "Boxscore Information", "Exit"}));
   // The File menu is the window's one menu.
   for (QMenuBar* bar : window.findChildren<QMenuBar*>()) EXPECT_EQ(bar->actions().size(), 1);
 
@@ -218,6 +221,40 @@ TEST_F(ReportWindowTest, TheFileMenuHoldsTheBoxScoresCommands) {
     EXPECT_FALSE(information->isEnabled());
   }
   league::Game().GameInProgress = false;
+}
+
+// The mail session the program binds once its windows are built.
+class RecordingMailer : public reports::ReportMailer {
+ public:
+  bool Send(const reports::ReportMail& mail) override {
+    sent.push_back(mail);
+    return true;
+  }
+  const std::string& LastError() const override { return none; }
+  std::vector<reports::ReportMail> sent;
+  std::string none;
+};
+
+TEST_F(ReportWindowTest, EmailLeagueMembersSendsTheReportThroughTheSessionBoundAfterTheWindow) {
+  namespace ab = records::address_book;
+  auto& book = league::League().records.AddressBook[1];
+  book.Set(ab::TeamFlags, 5, std::uint8_t{1});
+  book.Set(ab::AutoReports, 5, std::uint8_t{1});
+  book.Set(ab::ContactNames, 5, "Miller Huggins");
+  book.Set(ab::Emails, 5, "manager@yankees.example");
+  ASSERT_TRUE(league::SaveAddressBook());
+  ASSERT_TRUE(season::WriteReportFile({"Hitting Streaks", "  Gehrig, Lou  12"}));
+  reports::Viewer().ReportKind = "LEAGUE";
+  ReportWindow window;
+  RecordingMailer mailer;
+  const platform::ScopedBinding<reports::ReportMailer> bound(reports::ReportMailerBinding(), mailer);
+  window.LoadReport();
+  QAction* mail = Item(FileMenu(window), "Email League Members");
+  ASSERT_NE(mail, nullptr);
+  mail->trigger();
+  ASSERT_EQ(mailer.sent.size(), 1u);
+  EXPECT_EQ(mailer.sent[0].recipients, std::vector<std::string>{"manager@yankees.example"});
+  EXPECT_EQ(mailer.sent[0].text, "\r\nHitting Streaks\r\n  Gehrig, Lou  12" + std::string(12, ' '));
 }
 
 }  // namespace
