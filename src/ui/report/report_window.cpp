@@ -464,8 +464,25 @@ void ReportWindow::SetHeaderAndFooter(const QString& header, const QString& foot
   v.ReportFooterText = platform::RTrim(FromQt(footer));
 }
 
+namespace {
+
+// The header dialog knows its close box from Cancel and Esc.
+class HeaderDialog : public QDialog {
+ public:
+  using QDialog::QDialog;
+  bool closedByBox = false;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    closedByBox = true;
+    QDialog::closeEvent(e);
+  }
+};
+
+}  // namespace
+
 void ReportWindow::HeaderCommand() {
-  QDialog dialog(this);
+  HeaderDialog dialog(this);
   dialog.setWindowTitle("Report Header/Footer");
   auto* form = new QFormLayout(&dialog);
   auto* header = new QLineEdit(&dialog);
@@ -477,17 +494,13 @@ void ReportWindow::HeaderCommand() {
   QPushButton* cancel = buttons->addButton("&Cancel", QDialogButtonBox::RejectRole);
   ok->setDefault(true);
   form->addRow(buttons);
-  // Ok takes both boxes (empty ones remove the texts), Cancel removes both,
-  // the close box leaves them as they were.
-  bool cancelled = false;
+  // Ok takes both boxes (empty ones remove the texts); Cancel and Esc remove
+  // both; the close box leaves them as they were.
   connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, &dialog, [&] {
-    cancelled = true;
-    dialog.reject();
-  });
+  connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
   if (dialog.exec() == QDialog::Accepted)
     SetHeaderAndFooter(header->text(), footer->text());
-  else if (cancelled)
+  else if (!dialog.closedByBox)
     SetHeaderAndFooter(QString(), QString());
 }
 

@@ -7,6 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -221,6 +224,61 @@ TEST_F(ReportWindowTest, TheFileMenuHoldsTheBoxScoresCommands) {
     EXPECT_FALSE(information->isEnabled());
   }
   league::Game().GameInProgress = false;
+}
+
+// The header dialog: Enter takes both boxes as typed, Esc presses Cancel and
+// removes both texts, the close box leaves them as they were.
+TEST_F(ReportWindowTest, TheReportHeaderDialogsKeysAndCloseBox) {
+  ASSERT_TRUE(season::WriteReportFile({"Hitting Streaks"}));
+  reports::Viewer().ReportKind = "LEAGUE";
+  ReportWindow window;
+  window.LoadReport();
+  QAction* header = Item(FileMenu(window), "Report Header");
+  ASSERT_NE(header, nullptr);
+  auto& v = reports::Viewer();
+  struct Case {
+    const char* what;
+    std::function<void(QDialog*)> answer;
+    const char* header;
+    const char* footer;
+  };
+  auto key = [](QWidget* to, int k) {
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(to, &press);
+  };
+  const Case cases[] = {
+      {"a footer typed and Enter",
+       [&](QDialog* d) {
+         auto boxes = d->findChildren<QLineEdit*>();
+         ASSERT_EQ(boxes.size(), 2);
+         boxes[1]->setText("Week 2  ");
+         key(boxes[1], Qt::Key_Return);
+       },
+       "", "Week 2"},
+      {"Esc", [&](QDialog* d) { key(d->findChildren<QLineEdit*>()[0], Qt::Key_Escape); }, "", ""},
+      {"the close box",
+       [&](QDialog* d) {
+         QCloseEvent close;
+         QApplication::sendEvent(d->windowHandle(), &close);
+       },
+       "Week 1", "Final"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    window.SetHeaderAndFooter("Week 1", "Final");
+    bool answered = false;
+    QTimer::singleShot(0, &window, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      c.answer(dialog);
+      answered = true;
+      if (dialog->isVisible()) dialog->done(QDialog::Accepted);  // a case that left it open fails below
+    });
+    header->trigger();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(v.ReportHeaderText, c.header);
+    EXPECT_EQ(v.ReportFooterText, c.footer);
+  }
 }
 
 // The mail session the program binds once its windows are built.
