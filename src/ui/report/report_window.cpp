@@ -1,6 +1,7 @@
 #include "ui/report/report_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -118,6 +119,7 @@ reports::DiskChoice AskDiskChoice(QWidget* parent, bool appendAllowed) {
   box.exec();
   if (box.clickedButton() == overwrite) return reports::DiskChoice::Overwrite;
   if (append && box.clickedButton() == append) return reports::DiskChoice::Append;
+  if (box.clickedButton() == cancel) QApplication::beep();
   return reports::DiskChoice::Cancel;
 }
 
@@ -518,8 +520,11 @@ std::unique_ptr<CsvWindow> ReportWindow::CsvExportWindow() {
 void ReportWindow::CsvCommand() { CsvExportWindow()->exec(); }
 
 reports::SaveResult ReportWindow::SaveAsText(const QString& path) {
-  return reports::SaveReportAsText(path.toStdString(),
-                                   [this](const std::filesystem::path&, bool append) { return AskDiskChoice(this, append); });
+  // The text save beeps before it asks.
+  return reports::SaveReportAsText(path.toStdString(), [this](const std::filesystem::path&, bool append) {
+    QApplication::beep();
+    return AskDiskChoice(this, append);
+  });
 }
 
 reports::SaveResult ReportWindow::SaveAsHtml(const QString& path) {
