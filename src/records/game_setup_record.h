@@ -355,7 +355,7 @@ inline constexpr At<std::uint8_t> SpreadsheetImportMarker{17422};  // marker: 99
 inline constexpr ArrayAt<std::uint8_t, 201> SpreadsheetImportColumns{17423};  // player spreadsheet import column choices 0 to 200 (`BbImportPlayerSpreadsheet`)
 inline constexpr At<std::uint8_t> OnDeckHitterMarker{17624};  // marker: 99
 inline constexpr At<std::uint8_t> ShowOnDeckHitter{17625};  // 1 = "On Deck Hitter" (`GameDisplayOptionList`)
-inline constexpr At<std::int16_t> ReportSetting17626{17626};  // report setting (`BBSTATREPORT`)
+inline constexpr At<std::int16_t> AdviceShownVersion{17626};  // the program major version the report window's closing advice was last shown for (`BBSTATREPORT`)
 inline constexpr ArrayAt<std::uint8_t, 16> RosterColumnsA{17628};  // roster column choices 0 to 15 (`BBROSTER`)
 inline constexpr ArrayAt<std::uint8_t, 16> RosterColumnsB{17644};  // roster column choices 0 to 15 (`BBROSTER`)
 inline constexpr TextArrayAt<30, 90> DatabaseViewLayoutNames{17660};  // names of the player database view layouts 0 to 89
@@ -765,7 +765,7 @@ inline constexpr std::array kLayout = {
     Spec("SpreadsheetImportColumns", SpreadsheetImportColumns),
     Spec("OnDeckHitterMarker", OnDeckHitterMarker),
     Spec("ShowOnDeckHitter", ShowOnDeckHitter),
-    Spec("ReportSetting17626", ReportSetting17626),
+    Spec("AdviceShownVersion", AdviceShownVersion),
     Spec("RosterColumnsA", RosterColumnsA),
     Spec("RosterColumnsB", RosterColumnsB),
     Spec("DatabaseViewLayoutNames", DatabaseViewLayoutNames),

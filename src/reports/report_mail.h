@@ -1,6 +1,5 @@
 // Mailing the report to the league's members. The mail itself goes through
-// the `ReportMailer` the league mail installs; until then nothing is sent and
-// the report window offers no mail command.
+// the `ReportMailer` the league mail installs; until then nothing is sent.
 #pragma once
 
 #include <optional>

@@ -97,7 +97,8 @@ SaveResult SaveReportAsHtml(const std::filesystem::path& path, const DiskChoiceQ
   auto& v = Viewer();
   v.HtmlReportLineCount = v.ReportLineTotal;
   const auto page = HtmlReportPage(v.ReportLines, v.HtmlReportLineCount, v.ReportHeaderText, v.ReportFooterText);
-  return Save(path, ".htm", page, false, ask);
+  // Added to an existing file, the page follows the old one after two empty lines, as the text save does.
+  return Save(path, ".htm", page, true, ask);
 }
 
 }  // namespace halvar::reports

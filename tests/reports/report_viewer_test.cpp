@@ -227,12 +227,15 @@ TEST_F(ReportSaveTest, AnExistingFileIsOnlyChangedAsTheAnswerSays) {
   EXPECT_TRUE(asked.empty());
 }
 
-TEST_F(ReportSaveTest, AnHtmlPageIsNeverAppendedTo) {
+TEST_F(ReportSaveTest, AnHtmlPageIsAddedAfterTheOldOneOrReplacesItAsAnswered) {
   const fs::path path = folder / "page.htm";
-  ASSERT_TRUE(platform::WriteFileAtomically(path, "<HTML>an old page</HTML>"));
-  EXPECT_EQ(SaveReportAsHtml(path, Answer(DiskChoice::Append)), SaveResult::Cancelled);
-  EXPECT_EQ(Read(path), "<HTML>an old page</HTML>");
-  EXPECT_EQ(asked, std::vector<bool>{false});
+  const std::string old = "<HTML>an old page</HTML>";
+  ASSERT_TRUE(platform::WriteFileAtomically(path, old));
+  EXPECT_EQ(SaveReportAsHtml(path, Answer(DiskChoice::Append)), SaveResult::Written);
+  EXPECT_EQ(asked, std::vector<bool>{true});
+  const std::string added = Read(path);
+  EXPECT_EQ(added.rfind(old + "\r\n\r\n<!DOCTYPE html>\r\n", 0), 0u) << added;
+  EXPECT_NE(added.find("Able"), std::string::npos);
   EXPECT_EQ(SaveReportAsHtml(path, Answer(DiskChoice::Overwrite)), SaveResult::Written);
   EXPECT_EQ(Read(path).rfind("<!DOCTYPE html>\r\n", 0), 0u);
   EXPECT_EQ(Read(path).find("<html>", 20), std::string::npos);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,14 +17,18 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/pitch/game_setup.h"
+#include "league/files/club_face.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
+#include "league/files/setup.h"
+#include "records/game_setup_record.h"
 #include "league/files/team_slots.h"
 #include "league/loader/load_pitch_counts.h"
 #include "platform/basic.h"
@@ -32,6 +37,7 @@
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 #include "reports/dispatcher.h"
+#include "reports/report_state.h"
 #include "rosters/card/card_slot.h"
 #include "support/seeded_season_run.h"
 #include "support/game_fixture.h"
@@ -48,9 +54,16 @@ constexpr int kYankees = 5;
 
 class CountingPresenter : public reports::ReportPresenter {
  public:
-  void ShowReportWindow() override { ++shown; }
-  bool OpenDocument(const std::filesystem::path&) override { return false; }
+  void ShowReportWindow() override {
+    ++shown;
+    kinds.push_back(reports::Viewer().ReportKind);
+  }
+  bool OpenDocument(const std::filesystem::path&) override {
+    kinds.push_back(reports::Viewer().ReportKind);
+    return false;
+  }
   int shown = 0;
+  std::vector<std::string> kinds;  // the kind of each report shown, in any style
 };
 
 class CardWindowTest : public testing::SeededSeasonRun<kDays> {
@@ -376,6 +389,45 @@ TEST_F(CardWindowTest, TheGameLogWindowListsSortsAndOpensTheBox) {
   Save(window, "gamelog-window");
   EXPECT_TRUE(window.OpenGame(false, 0));
   EXPECT_EQ(presenter.shown, 1);
+}
+
+// The clubs listed by city, the titles in the chosen club's colours, the
+// game preferences' order of the games, and the log shown as a database report.
+TEST_F(CardWindowTest, TheGameLogWindowFollowsTheClubAndTheGamePreferences) {
+  GameLogWindow window;
+  window.show();
+  QStringList cities;
+  for (int i = 0; i < window.TeamList()->count(); ++i) cities << window.TeamList()->itemText(i);
+  QStringList sorted = cities;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(cities, sorted);
+  ASSERT_TRUE(window.ShowTeam(kYankees));
+  int row = -1;
+  for (int i = 0; i < window.PlayerList()->count(); ++i)
+    if (window.PlayerList()->itemText(i).startsWith("Gehrig")) row = i;
+  ASSERT_GE(row, 0);
+  QTableWidget* g = window.BattingGrid();
+  struct Case {
+    int order;
+    bool oldestFirst;
+  };
+  for (const Case c : {Case{0, false}, Case{1, true}}) {
+    SCOPED_TRACE(c.order);
+    league::EditedProgramSetup().Set(records::game_setup::GameLogSortOrder, static_cast<std::uint8_t>(c.order));
+    window.ShowPlayer(row);
+    ASSERT_GT(g->rowCount(), 1);
+    // The games run by their numbers, which follow the dates of a seeded run.
+    const int first = std::stoi(Cell(g, 0, 0)), last = std::stoi(Cell(g, g->rowCount() - 1, 0));
+    EXPECT_EQ(first < last, c.oldestFirst) << first << " " << last;
+  }
+  const auto face = league::ClubFaceOf(kYankees);
+  const QString sheet = g->horizontalHeader()->styleSheet();
+  auto colour = [](std::uint32_t v) { return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)).name(); };
+  EXPECT_TRUE(sheet.contains(colour(face.background)) && sheet.contains(colour(face.foreground))) << sheet.toStdString();
+  Save(window, "gamelog-window-club-colours");
+  ASSERT_TRUE(window.ViewLog());
+  ASSERT_FALSE(presenter.kinds.empty());
+  EXPECT_EQ(presenter.kinds.back(), "DATABASE");
 }
 
 class CountingEditor : public EditorDialogs {

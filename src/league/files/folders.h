@@ -11,6 +11,11 @@
 namespace halvar::league {
 
 inline constexpr int kEditionYear = 2021;
+// The program's version, minor, revision and major: the major number is the
+// edition's year, as a stored box's edition text is read back by it.
+inline constexpr int kProgramMinorVersion = 1;
+inline constexpr int kProgramRevision = 0;
+inline constexpr int kProgramMajorVersion = kEditionYear;
 
 // Folder literals under the data drive; every one begins with a backslash.
 inline constexpr std::string_view kDataFolder = "\\vantrel-data\\";

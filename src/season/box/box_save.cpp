@@ -15,6 +15,7 @@
 #include "engine/manager/manager_state.h"
 #include "engine/scoring/scoring.h"
 #include "engine/core/play_values.h"
+#include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "engine/core/game_state.h"
 #include "league/files/league_state.h"
@@ -42,7 +43,6 @@ namespace fl = records::fielding_line;
 namespace pe = records::player_extra;
 namespace pr = records::player;
 
-constexpr char kProgramVersion[] = "Version: 1-0-0";  // minor, revision, major
 constexpr std::size_t kBoxLinesKept = 150;
 constexpr int kSummaryLinesKept = 80;
 constexpr char kBoxCutNote[] = "(The box score is longer: cut at 150 lines.)";
@@ -574,7 +574,10 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
 
   h.Set(h.Tail(bh::SaveDate), saveDate);
   h.Set(h.Tail(bh::HostMark), bh::kHostPresent);
-  h.Set(h.Tail(bh::ProgramVersion), kProgramVersion);
+  static const std::string version = "Version: " + std::to_string(league::kProgramMinorVersion) + "-" +
+                                     std::to_string(league::kProgramRevision) + "-" +
+                                     std::to_string(league::kProgramMajorVersion);
+  h.Set(h.Tail(bh::ProgramVersion), version);
   const std::string host =
       g.InternetConnected && g.InternetHostTeam >= 1 && g.InternetHostTeam <= 80
           ? platform::Trim(league::League().teams.TeamTable[Z(g.InternetHostTeam)].Get(records::team::City))

@@ -21,12 +21,15 @@
 #include "league/files/club_face.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
+#include "league/files/setup.h"
+#include "records/game_setup_record.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "records/team_record.h"
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
 #include "rosters/card/card_slot.h"
+#include "season/box/games_summary.h"
 #include "season/box/report_text.h"
 #include "ui/platform/qt_dialogs.h"
 
@@ -170,10 +173,8 @@ GameLogWindow::GameLogWindow(QWidget* parent) : QDialog(parent) {
   ClearFilter();
 
   // The active clubs by city.
-  for (int t : league::ActiveClubs()) {
-    teams_.push_back(t);
-    teamList_->addItem(ToQt(league::ClubCity(t)));
-  }
+  teams_ = season::TeamsByCity();
+  for (int t : teams_) teamList_->addItem(ToQt(league::ClubCity(t)));
   resize(1100, 640);
 }
 
@@ -207,6 +208,8 @@ void GameLogWindow::ShowPlayer(int row) {
 season::GameLogFilter GameLogWindow::Filter() const {
   season::GameLogFilter f;
   f.regularSeason = regularCheck_->isChecked();
+  // The game preferences' order: "Oldest To Newest" (1), else newest first.
+  f.sortOrder = league::ProgramSetup().Get(records::game_setup::GameLogSortOrder) == 1 ? 1 : 0;
   f.playoffs = playoffCheck_->isChecked();
   f.firstMonth = dates_[0]->currentIndex() + 1;
   f.firstDay = dates_[1]->currentIndex() + 1;
@@ -232,6 +235,13 @@ void GameLogWindow::Refresh() {
 
 void GameLogWindow::Fill(bool pitching) {
   FillLog(pitching ? pitchingGrid_ : battingGrid_, pitching ? logs_.pitching : logs_.batting, palette().window().color());
+  // The titles in the club's colours.
+  const league::ClubFace face = league::ClubFaceOf(team_);
+  auto colour = [](std::uint32_t v) { return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)); };
+  (pitching ? pitchingGrid_ : battingGrid_)
+      ->horizontalHeader()
+      ->setStyleSheet(QString("QHeaderView::section { background-color: %1; color: %2; }")
+                          .arg(colour(face.background).name(), colour(face.foreground).name()));
 }
 
 void GameLogWindow::ClearFilter() {
@@ -275,7 +285,7 @@ bool GameLogWindow::ViewLog() {
     platform::ShowMessage("The report file could not be written.", "Game Logs");
     return false;
   }
-  reports::Viewer().ReportKind = "GAMELOG";
+  reports::Viewer().ReportKind = "DATABASE";
   reports::StatReportXXX();
   return true;
 }

@@ -1,6 +1,8 @@
 #include "ui/report/report_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -33,6 +36,7 @@
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "platform/basic.h"
+#include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
 #include "records/team_record.h"
@@ -127,6 +131,7 @@ reports::DiskChoice AskDiskChoice(QWidget* parent, bool appendAllowed) {
   box.exec();
   if (box.clickedButton() == overwrite) return reports::DiskChoice::Overwrite;
   if (append && box.clickedButton() == append) return reports::DiskChoice::Append;
+  if (box.clickedButton() == cancel) QApplication::beep();
   return reports::DiskChoice::Cancel;
 }
 
@@ -176,9 +181,10 @@ ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent) {
   text_ = new QPlainTextEdit(this);
   text_->setReadOnly(true);
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  // A right click anywhere in the report closes it.
+  // A right click anywhere in the report closes it, and so does a left click on its lines.
   text_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(text_, &QWidget::customContextMenuRequested, this, [this] { accept(); });
+  text_->viewport()->installEventFilter(this);
   layout->addWidget(text_, 1);
   connect(search_, &QLineEdit::textChanged, this, [this](const QString& phrase) { Search(phrase); });
   BuildMenu();
@@ -211,24 +217,23 @@ void ReportWindow::BuildMenu() {
     });
   }
   // The mail command comes with a mail session to send it through.
-  if (reports::CurrentReportMailer())
-    file->addAction("&Email League Members", this, [] { reports::MailReportToLeague(); });
-  file->addAction("Report Header", this, [this] { HeaderCommand(); });
-  QAction* exit = file->addAction("E&xit", this, [this] { accept(); });
-  exit->setShortcut(QKeySequence(Qt::Key_Escape));
-  // The tabbed box score's own commands.
-  boxMenu_ = bar->addMenu("&Box");
-  QMenu* boxFont = boxMenu_->addMenu("Box Score Font Size");
+  QMenu* boxFont = file->addMenu("Box Score Font Size");
   const char* sizes[] = {"Small", "Medium", "Large"};
   for (int k = 0; k < 3; ++k)
     boxFont->addAction(sizes[k], this, [this, k] {
       if (box_) box_->SetFontChoice(k);
       else reports::ChooseBoxFont(k);
     });
-  boxMenu_->addAction("Boxscore Information", this, [this] {
-    QMessageBox::information(this, "Boxscore Information", BoxscoreInformation());
+  // Sent through the mail session bound when the command is chosen (the program binds it after this window is built).
+  file->addAction("&Email League Members", this, [] { reports::MailReportToLeague(); });
+  file->addAction("Report Header", this, [this] { HeaderCommand(); });
+  // Offered for a stored box score, not while a game holds the box in memory.
+  boxInformation_ = file->addAction("Boxscore Information", this, [this] {
+    platform::ShowMessage(FromQt(BoxscoreInformation()), "Boxscore Information");
   });
-  boxMenu_->menuAction()->setVisible(false);
+  boxInformation_->setEnabled(false);
+  QAction* exit = file->addAction("E&xit", this, [this] { accept(); });
+  exit->setShortcut(QKeySequence(Qt::Key_Escape));
   RefreshFontMenu();
 }
 
@@ -240,7 +245,6 @@ void ReportWindow::ShowBoxPages(bool shown) {
   if (box_) box_->setVisible(shown);
   text_->setVisible(!shown);
   searchRow_->setVisible(!shown);
-  boxMenu_->menuAction()->setVisible(shown);
 }
 
 void ReportWindow::RefreshFontMenu() {
@@ -266,6 +270,7 @@ void ReportWindow::LoadReport() {
   // A box score's own game: the stored box when it is the one the report
   // holds, else the game in memory. Its headline captions the window.
   const bool boxKind = v.ReportKind.starts_with("BOX");
+  boxInformation_->setEnabled(boxKind && !league::Game().GameInProgress);
   std::vector<std::string> lines;
   reports::BoxView view;
   if (boxKind) {
@@ -446,14 +451,63 @@ void ReportWindow::SetFontSize(int size) {
   Layout();
 }
 
+void ReportWindow::closeEvent(QCloseEvent* e) {
+  // Only the frame's close box: the window's own ways of closing hide it without this.
+  if (e->spontaneous()) {
+    auto& setup = league::EditedProgramSetup();
+    if (setup.Get(records::game_setup::AdviceShownVersion) != league::kProgramMajorVersion) {
+      platform::ShowMessage("For faster report loading, always right-click any white or gray space to close this report.",
+                            "Fast Loading Advice");
+      setup.Set(records::game_setup::AdviceShownVersion, static_cast<std::int16_t>(league::kProgramMajorVersion));
+      league::SaveGameSetup();
+    }
+  }
+  QDialog::closeEvent(e);
+}
+
+void ReportWindow::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::RightButton) {
+    accept();
+    return;
+  }
+  QDialog::mousePressEvent(e);
+}
+
+bool ReportWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == text_->viewport() && e->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+    reports::Viewer().ReportScrolled = 0;
+    accept();
+    return true;
+  }
+  return QDialog::eventFilter(watched, e);
+}
+
 void ReportWindow::SetHeaderAndFooter(const QString& header, const QString& footer) {
   auto& v = reports::Viewer();
   v.ReportHeaderText = platform::RTrim(FromQt(header));
   v.ReportFooterText = platform::RTrim(FromQt(footer));
 }
 
+namespace {
+
+// The header dialog knows its close box from Cancel and Esc.
+class HeaderDialog : public QDialog {
+ public:
+  using QDialog::QDialog;
+  bool closedByBox = false;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    closedByBox = true;
+    QDialog::closeEvent(e);
+  }
+};
+
+}  // namespace
+
 void ReportWindow::HeaderCommand() {
-  QDialog dialog(this);
+  HeaderDialog dialog(this);
   dialog.setWindowTitle("Report Header/Footer");
   auto* form = new QFormLayout(&dialog);
   auto* header = new QLineEdit(&dialog);
@@ -465,17 +519,13 @@ void ReportWindow::HeaderCommand() {
   QPushButton* cancel = buttons->addButton("&Cancel", QDialogButtonBox::RejectRole);
   ok->setDefault(true);
   form->addRow(buttons);
-  // Ok takes both boxes (empty ones remove the texts), Cancel removes both,
-  // the close box leaves them as they were.
-  bool cancelled = false;
+  // Ok takes both boxes (empty ones remove the texts); Cancel and Esc remove
+  // both; the close box leaves them as they were.
   connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, &dialog, [&] {
-    cancelled = true;
-    dialog.reject();
-  });
+  connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
   if (dialog.exec() == QDialog::Accepted)
     SetHeaderAndFooter(header->text(), footer->text());
-  else if (cancelled)
+  else if (!dialog.closedByBox)
     SetHeaderAndFooter(QString(), QString());
 }
 
@@ -493,8 +543,11 @@ std::unique_ptr<CsvWindow> ReportWindow::CsvExportWindow() {
 void ReportWindow::CsvCommand() { CsvExportWindow()->exec(); }
 
 reports::SaveResult ReportWindow::SaveAsText(const QString& path) {
-  return reports::SaveReportAsText(path.toStdString(),
-                                   [this](const std::filesystem::path&, bool append) { return AskDiskChoice(this, append); });
+  // The text save beeps before it asks.
+  return reports::SaveReportAsText(path.toStdString(), [this](const std::filesystem::path&, bool append) {
+    QApplication::beep();
+    return AskDiskChoice(this, append);
+  });
 }
 
 reports::SaveResult ReportWindow::SaveAsHtml(const QString& path) {

@@ -15,8 +15,11 @@
 #include "reports/box_view.h"
 #include "reports/report_save.h"
 
+class QAction;
+class QCloseEvent;
 class QFrame;
 class QLabel;
+class QMouseEvent;
 class QPlainTextEdit;
 class QLineEdit;
 class QMenu;
@@ -66,6 +69,14 @@ class ReportWindow : public QDialog {
   // a one-club report's logo and headline in the club's colours over its rule.
   QFrame* Header() const { return header_; }
 
+ protected:
+  // The frame's close box: the one-time advice to close by a click instead.
+  void closeEvent(QCloseEvent* e) override;
+  // A right click on the window's own grey space closes the report.
+  void mousePressEvent(QMouseEvent* e) override;
+  // A left click on the report's lines closes it.
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
  private:
   void BuildMenu();
   void Layout();
@@ -86,7 +97,7 @@ class ReportWindow : public QDialog {
   QColor background_ = Qt::white;
   // The box score's pages, made when a box is first shown in them.
   BoxPagesView* box_ = nullptr;
-  QMenu* boxMenu_ = nullptr;
+  QAction* boxInformation_ = nullptr;
   QWidget* searchRow_ = nullptr;
   void ShowBoxPages(bool shown);
   // Lays the header out for the report just read (`view`: the box score's, when it is one).

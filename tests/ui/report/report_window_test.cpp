@@ -1,0 +1,319 @@
+// The report window as a person closes it and uses its File menu, offscreen
+// on a seeded 1927 season: a click on the report's lines or on the window's
+// grey space, the frame's close box and its one-time advice kept in the
+// program setup, and the box score's own commands in the File menu.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <optional>
+
+#include "league/files/folders.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/files/league_records.h"
+#include "league/files/setup.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/address_book_record.h"
+#include "records/game_setup_record.h"
+#include "reports/box_view.h"
+#include "reports/report_mail.h"
+#include "reports/report_state.h"
+#include "season/box/report_text.h"
+#include "season/box/stored_game.h"
+#include "support/seeded_season_run.h"
+#include "support/test_dialogs.h"
+#include "ui/report/report_window.h"
+#include "ui/offscreen_app.h"
+
+namespace halvar::ui {
+namespace {
+
+namespace gs = records::game_setup;
+
+class ReportWindowTest : public testing::SeededSeasonRun<1> {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    SeededSeasonRun::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    dialogsBound_.emplace(platform::DialogsBinding(), dialogs);
+    // A setup that never showed the advice, as a first start leaves it.
+    league::EditedProgramSetup().Set(gs::AdviceShownVersion, std::int16_t{0});
+    ASSERT_TRUE(league::SaveGameSetup());
+  }
+  void TearDown() override { dialogsBound_.reset(); }
+
+  // The window shown modally with `act` done on it once it is up; true when
+  // that closed it (the modal show returned by itself).
+  bool ClosedBy(ReportWindow& window, const std::function<void()>& act) {
+    bool closedByAct = false;
+    QTimer::singleShot(0, &window, [&] {
+      act();
+      QApplication::processEvents();
+      closedByAct = !window.isVisible();
+      if (window.isVisible()) window.reject();  // Esc's way out, which says nothing
+    });
+    window.exec();
+    return closedByAct;
+  }
+
+  static void Click(QWidget* target, QPoint at, Qt::MouseButton button) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), button, button, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+  }
+
+  // The frame's close box: the windowing system's close of the window.
+  static void PressCloseBox(ReportWindow& window) {
+    QCloseEvent close;
+    QApplication::sendEvent(window.windowHandle(), &close);
+  }
+
+  static QMenu* FileMenu(ReportWindow& window) {
+    for (QMenuBar* bar : window.findChildren<QMenuBar*>())
+      for (QAction* a : bar->actions())
+        if (a->menu() && a->text() == "&File") return a->menu();
+    return nullptr;
+  }
+  static QAction* Item(QMenu* menu, const QString& text) {
+    for (QAction* a : menu->actions())
+      if (QString(a->text()).remove('&') == text) return a;
+    return nullptr;
+  }
+
+  std::int16_t KeptAdviceVersion() {
+    // Read from the file, as the next run of the program finds it.
+    league::LoadGameSetup();
+    return league::ProgramSetup().Get(gs::AdviceShownVersion);
+  }
+
+  testing::TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;
+};
+
+TEST_F(ReportWindowTest, AClickOnTheLinesOrTheGreySpaceClosesTheReport) {
+  struct Case {
+    const char* what;
+    Qt::MouseButton button;
+    bool onLines;
+    bool closes;
+  };
+  const Case cases[] = {
+      {"left click on a line", Qt::LeftButton, true, true},
+      {"right click on the grey space", Qt::RightButton, false, true},
+      {"left click on the grey space", Qt::LeftButton, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(season::WriteReportFile({"Standings", "  New York    5   1", "  Boston      1   5"}));
+    reports::Viewer().ReportKind = "STANDINGS";
+    ReportWindow window;
+    window.resize(900, 600);
+    window.LoadReport();
+    auto* text = window.findChild<QPlainTextEdit*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(ClosedBy(window,
+                       [&] {
+                         // The lines fill the text's white page; the layout's margin is the window's own.
+                         if (c.onLines) Click(text->viewport(), {40, 8}, c.button);
+                         else Click(&window, {1, window.height() / 2}, c.button);
+                       }),
+              c.closes);
+  }
+  // No way of closing but the close box says anything.
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(ReportWindowTest, TheCloseBoxAdvisesOncePerVersionAndTheSetupKeepsIt) {
+  ASSERT_TRUE(season::WriteReportFile({"Hitting Streaks", "  Gehrig, Lou  12"}));
+  reports::Viewer().ReportKind = "LEAGUE";
+  ReportWindow window;
+  window.resize(900, 600);
+  window.LoadReport();
+  EXPECT_TRUE(ClosedBy(window, [&] { PressCloseBox(window); }));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0], "For faster report loading, always right-click any white or gray space to close this report.");
+  EXPECT_EQ(dialogs.titles[0], "Fast Loading Advice");
+  EXPECT_EQ(KeptAdviceVersion(), league::kProgramMajorVersion);
+  // The next report, the setup read again from its file: the close box closes it silently.
+  window.LoadReport();
+  EXPECT_TRUE(ClosedBy(window, [&] { PressCloseBox(window); }));
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+  // A setup of another version shows it once more.
+  league::EditedProgramSetup().Set(gs::AdviceShownVersion, std::int16_t{league::kProgramMajorVersion - 1});
+  ASSERT_TRUE(league::SaveGameSetup());
+  window.LoadReport();
+  EXPECT_TRUE(ClosedBy(window, [&] { PressCloseBox(window); }));
+  EXPECT_EQ(dialogs.messages.size(), 2u);
+}
+
+TEST_F(ReportWindowTest, TheFileMenuHoldsTheBoxScoresCommands) {
+  league::LoadScores();
+  ASSERT_GE(league::League().schedule.ScoresCount, 1);
+  const auto stored = season::ShowStoredGame(1, season::StoredReport::BoxScore);
+  ASSERT_TRUE(stored.ok) << stored.message;
+  reports::Viewer().ReportKind = "BOX";
+  ReportWindow window;
+  window.resize(1000, 700);
+  window.show();
+  window.LoadReport();
+  QMenu* file = FileMenu(window);
+  ASSERT_NE(file, nullptr);
+  QStringList items;
+  for (QAction* a : file->actions())
+    if (!a->isSeparator()) items << QString(a->text()).remove('&');
+  EXPECT_EQ(items, QStringList({"Print", "Disk", "Html", "Export CSV", "Report Font Size", "Printer Font Size",
+                                "Box Score Font Size", "Email League Members", "Report Header",
+                                "Boxscore Information", "Exit"}));
+  // The File menu is the window's one menu.
+  for (QMenuBar* bar : window.findChildren<QMenuBar*>()) EXPECT_EQ(bar->actions().size(), 1);
+
+  // The stored game's information, its edition the program's.
+  QAction* information = Item(file, "Boxscore Information");
+  ASSERT_NE(information, nullptr);
+  EXPECT_TRUE(information->isEnabled());
+  information->trigger();
+  ASSERT_EQ(dialogs.titles.size(), 1u);
+  EXPECT_EQ(dialogs.titles[0], "Boxscore Information");
+  EXPECT_TRUE(dialogs.messages[0].starts_with("Game Completed: ")) << dialogs.messages[0];
+  EXPECT_NE(dialogs.messages[0].find("Game Edition: Version: 1-0-2021"), std::string::npos) << dialogs.messages[0];
+
+  // The box font chosen there is kept in the program setup file.
+  QAction* fonts = Item(file, "Box Score Font Size");
+  ASSERT_NE(fonts, nullptr);
+  ASSERT_NE(fonts->menu(), nullptr);
+  QAction* large = Item(fonts->menu(), "Large");
+  ASSERT_NE(large, nullptr);
+  large->trigger();
+  league::LoadGameSetup();
+  EXPECT_EQ(reports::BoxFontChoice(), 2);
+
+  // A picture of the menu to look at.
+  file->popup(window.mapToGlobal(QPoint(0, 0)));
+  fonts->menu()->popup(file->mapToGlobal(file->actionGeometry(fonts).topRight()));
+  QApplication::processEvents();
+  EXPECT_TRUE(file->grab().save(HALVAR_TEST_OUTPUT "/report-window-file-menu.png"));
+  fonts->menu()->hide();
+  file->hide();
+
+  // Another report, or a box while a game holds it, offers no box information.
+  struct Case {
+    const char* kind;
+    bool gameInProgress;
+  };
+  for (const Case c : {Case{"STANDINGS", false}, Case{"BOX", true}}) {
+    SCOPED_TRACE(c.kind);
+    reports::Viewer().ReportKind = c.kind;
+    league::Game().GameInProgress = c.gameInProgress;
+    window.LoadReport();
+    EXPECT_FALSE(information->isEnabled());
+  }
+  league::Game().GameInProgress = false;
+}
+
+// The header dialog: Enter takes both boxes as typed, Esc presses Cancel and
+// removes both texts, the close box leaves them as they were.
+TEST_F(ReportWindowTest, TheReportHeaderDialogsKeysAndCloseBox) {
+  ASSERT_TRUE(season::WriteReportFile({"Hitting Streaks"}));
+  reports::Viewer().ReportKind = "LEAGUE";
+  ReportWindow window;
+  window.LoadReport();
+  QAction* header = Item(FileMenu(window), "Report Header");
+  ASSERT_NE(header, nullptr);
+  auto& v = reports::Viewer();
+  struct Case {
+    const char* what;
+    std::function<void(QDialog*)> answer;
+    const char* header;
+    const char* footer;
+  };
+  auto key = [](QWidget* to, int k) {
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(to, &press);
+  };
+  const Case cases[] = {
+      {"a footer typed and Enter",
+       [&](QDialog* d) {
+         auto boxes = d->findChildren<QLineEdit*>();
+         ASSERT_EQ(boxes.size(), 2);
+         boxes[1]->setText("Week 2  ");
+         key(boxes[1], Qt::Key_Return);
+       },
+       "", "Week 2"},
+      {"Esc", [&](QDialog* d) { key(d->findChildren<QLineEdit*>()[0], Qt::Key_Escape); }, "", ""},
+      {"the close box",
+       [&](QDialog* d) {
+         QCloseEvent close;
+         QApplication::sendEvent(d->windowHandle(), &close);
+       },
+       "Week 1", "Final"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    window.SetHeaderAndFooter("Week 1", "Final");
+    bool answered = false;
+    QTimer::singleShot(0, &window, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      c.answer(dialog);
+      answered = true;
+      if (dialog->isVisible()) dialog->done(QDialog::Accepted);  // a case that left it open fails below
+    });
+    header->trigger();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(v.ReportHeaderText, c.header);
+    EXPECT_EQ(v.ReportFooterText, c.footer);
+  }
+}
+
+// The mail session the program binds once its windows are built.
+class RecordingMailer : public reports::ReportMailer {
+ public:
+  bool Send(const reports::ReportMail& mail) override {
+    sent.push_back(mail);
+    return true;
+  }
+  const std::string& LastError() const override { return none; }
+  std::vector<reports::ReportMail> sent;
+  std::string none;
+};
+
+TEST_F(ReportWindowTest, EmailLeagueMembersSendsTheReportThroughTheSessionBoundAfterTheWindow) {
+  namespace ab = records::address_book;
+  auto& book = league::League().records.AddressBook[1];
+  book.Set(ab::TeamFlags, 5, std::uint8_t{1});
+  book.Set(ab::AutoReports, 5, std::uint8_t{1});
+  book.Set(ab::ContactNames, 5, "Miller Huggins");
+  book.Set(ab::Emails, 5, "manager@yankees.example");
+  ASSERT_TRUE(league::SaveAddressBook());
+  ASSERT_TRUE(season::WriteReportFile({"Hitting Streaks", "  Gehrig, Lou  12"}));
+  reports::Viewer().ReportKind = "LEAGUE";
+  ReportWindow window;
+  RecordingMailer mailer;
+  const platform::ScopedBinding<reports::ReportMailer> bound(reports::ReportMailerBinding(), mailer);
+  window.LoadReport();
+  QAction* mail = Item(FileMenu(window), "Email League Members");
+  ASSERT_NE(mail, nullptr);
+  mail->trigger();
+  ASSERT_EQ(mailer.sent.size(), 1u);
+  EXPECT_EQ(mailer.sent[0].recipients, std::vector<std::string>{"manager@yankees.example"});
+  EXPECT_EQ(mailer.sent[0].text, "\r\nHitting Streaks\r\n  Gehrig, Lou  12" + std::string(12, ' '));
+}
+
+}  // namespace
+}  // namespace halvar::ui
