@@ -36,8 +36,9 @@ class ReplayRecorder {
 
   // Plays frames 1..count into `scene` at the pace `step` sets (the live
   // step: present, wait), the balls scaled to the park's present size. The
-  // sounds kept at frames 0 and 1 play with frame 1. `restore` runs after
-  // every replay that started, failed or not, to give the screen back.
+  // sounds play from frame 2 on; those kept at frames 0 and 1 are never
+  // played. `restore` runs after every replay that started, failed or not,
+  // to give the screen back.
   ReplayOutcome Replay(AnimationScene& scene, const std::function<void()>& step, const std::function<void()>& restore,
                        const ReplayTiming& timing = {});
 
