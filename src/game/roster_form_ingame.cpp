@@ -497,15 +497,10 @@ bool OpponentReadyShown() {
 
 OpponentPitcherLabel OpponentPitcher(int side) {
   OpponentPitcherLabel label;
-  label.caption = " Opp:";
   if (!Side(side)) return label;
   label.side = Other(side);
   const int p = G().FieldersByPosition[Z(label.side)][1];
-  if (!IsPlayer(p)) return label;
-  const auto& r = Player(label.side, p);
-  label.player = p;
-  label.caption += platform::RTrim(r.Get(pr::ShortName)) + " " + platform::Trim(r.Get(pr::Throws));
-  label.tip = " Click to view " + platform::Trim(r.Get(pr::FirstName)) + " " + platform::Trim(r.Get(pr::LastName)) + " Stats ";
+  if (IsPlayer(p)) label.player = p;
   return label;
 }
 

@@ -81,11 +81,9 @@ OpponentBatter OpponentBatterAt(int side, int slot);
 // The host of a head-to-head game before play, once the other computer has
 // confirmed its lineup: " Opponent Is Ready! " is shown.
 bool OpponentReadyShown();
-// The opposing side's pitcher on the label beside the card: " Opp:", his
-// short name and throwing hand (" Opp:" alone without one), and the tool tip
-// that says a click shows his card; `player` is his place, 0 for none.
+// The opposing side's pitcher, whose card a click on the label under the
+// lineup card opens: his side and place, 0 for none.
 struct OpponentPitcherLabel {
-  std::string caption, tip;
   int side = 0, player = 0;
 };
 OpponentPitcherLabel OpponentPitcher(int side);

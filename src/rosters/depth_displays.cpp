@@ -10,8 +10,10 @@
 #include "league/files/position_ratings.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
+#include "records/team_record.h"
 
 namespace halvar::rosters {
 
@@ -189,6 +191,52 @@ DepthCharts BuildDepthCharts(int slot, int team, int statSet, int depthList, int
   }
   out.statSet = club.set;
   return out;
+}
+
+bool ClearUnshownChartValues(int slot, int team) {
+  if (slot < 1 || slot > 2 || team < 1) return false;
+  bool cleared = false;
+  auto clear = [&](PlayerRecord& p, auto field, std::size_t k, int top) {
+    const int v = p.Get(field, k);
+    if (v == 0 || (v >= 1 && v <= top)) return;
+    p.Set(field, k, std::uint8_t{0});
+    cleared = true;
+  };
+  auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)];
+  for (int place = 1; place <= league::kRosterPlaceCount; ++place) {
+    PlayerRecord& p = players[static_cast<std::size_t>(place)];
+    if (p.Get(pl::TeamNumber) != team || p.Get(pl::RecordNumber) == 0) continue;
+    for (std::size_t k = 1; k <= 2; ++k) {
+      clear(p, pl::ReliefRole, k, kChoices);
+      clear(p, pl::CloserRole, k, kChoices);
+      clear(p, pl::SetupRole, k, kChoices);
+      clear(p, pl::PinchHitChoice, k, kPinchChoices);
+    }
+    const int v = p.Get(pl::RotationSlot);
+    if (v > kRotationTop) {
+      p.Set(pl::RotationSlot, std::uint8_t{0});
+      cleared = true;
+    }
+  }
+  return cleared;
+}
+
+bool ClearStaleReliefChoices(int slot, int team, int inning, int score) {
+  namespace mr = records::manager;
+  if (slot < 1 || slot > 2 || team < 1 || team > records::team::kLeagueTeams || inning < 0 || inning > 6 ||
+      score < 0 || score > 6)
+    return false;
+  auto& m = league::League().teams.ManagerTable[static_cast<std::size_t>(team)];
+  const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)];
+  bool cleared = false;
+  for (int k = 1; k <= 3; ++k) {
+    const int p = m.Get(mr::ReliefChoices(inning, score, k));
+    if (p == 0) continue;
+    if (p <= league::kRosterPlaceCount && players[static_cast<std::size_t>(p)].Get(pl::TeamNumber) == team) continue;
+    m.Set(mr::ReliefChoices(inning, score, k), std::uint8_t{0});
+    cleared = true;
+  }
+  return cleared;
 }
 
 }  // namespace halvar::rosters

@@ -221,6 +221,32 @@ LineupCard BuildLineupCard(int slot, int team) {
                platform::Format(left / 9, "###0.0") + "     Vs R  " + platform::Format(right / 9, "###0.0");
   card.value += hideReal ? "           Range N/A" : "           Range " + platform::Format(rangeSum / 100.0, "#0.0");
   card.valueShown = !hideReal;
+
+  if (inGame) {
+    const int other = slot == 2 ? 1 : 2;
+    const auto o = static_cast<std::size_t>(other);
+    const auto& opponent = L.teams.TeamTable[static_cast<std::size_t>(league::Game().SideTeamNumber[o])];
+    card.opponentFore = static_cast<std::uint32_t>(opponent.Get(tm::ForegroundColor));
+    card.opponentBack = static_cast<std::uint32_t>(opponent.Get(tm::BackgroundColor));
+    card.opponent.clear();
+    const int theirs = g.FieldersByPosition[o][kPitcherPosition];
+    if (theirs > 0 && theirs <= league::kRosterPlaceCount) {
+      auto& p = t.GamePlayers[o][static_cast<std::size_t>(theirs)];
+      formulas::StatSelection sel{other, theirs, hideReal ? 2 : 1};
+      formulas::StatLinePlayer who;
+      who.Player = &p;
+      who.Playoff = &t.GamePlayoffStats[o][static_cast<std::size_t>(theirs)];
+      who.Extra = &t.GamePlayers2[o][static_cast<std::size_t>(theirs)];
+      formulas::StatLineFlags flags;
+      flags.GameInProgress = true;
+      formulas::FormatPitchingLine(sel, who, flags);
+      card.opponent = " " + LastOf("   " + platform::Trim(opponent.Get(tm::Abbreviation)), 3) + "   " + " " +
+                      p.Get(pl::Throws) + " " + platform::RTrim(p.Get(pl::ShortName)) + "    " +
+                      platform::Format(platform::Val(formulas::Formulas().NumberText2), "##0.00");
+      card.opponentTip = " Click to view " + platform::Trim(p.Get(pl::FirstName)) + " " +
+                         platform::Trim(p.Get(pl::LastName)) + " Stats ";
+    }
+  }
   return card;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <string>
 #include <vector>
@@ -38,7 +39,12 @@ struct LineupCard {
   std::vector<std::string> lines;      // nine batting slots and the pitcher line
   std::string value;                   // the club's runs created a game against each hand, and its range
   bool valueShown = true;
+  // The opposing side's label under the value line: " Opp:" in black on white
+  // outside a game; in one the opponent's code, his pitcher's hand, name and
+  // earned run average in the opponent's colours (empty without a pitcher).
   std::string opponent = " Opp:";
+  std::string opponentTip;
+  std::uint32_t opponentFore = 0, opponentBack = 0xFFFFFF;  // Windows colour values
 };
 LineupCard BuildLineupCard(int slot, int team);
 

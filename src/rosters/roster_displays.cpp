@@ -50,15 +50,17 @@ std::array<std::pair<int, int>, 4> RecentDates(int month, int day, bool playedOn
   return dates;
 }
 
-CountLine RosterCountLine(int players, int available, int pitchers, int limit) {
+CountLine RosterCountLine(int players, int available, int pitchers, int limit, int pitcherLimit) {
   const bool limited = limit >= 1 && limit <= 100;
-  // The available count and the limit keep the blank a number of 0 or more is written with.
+  const bool pitchersLimited = pitcherLimit >= 1 && pitcherLimit <= 100;
+  // The available count and the limits keep the blank a number of 0 or more is written with.
   std::string line = std::to_string(players) + " players, " + platform::Str(available) + " available (" +
                      std::to_string(pitchers) + " pitchers)";
   if (limited) line += " - Limit" + platform::Str(limit);
+  if (pitchersLimited) line += "(" + platform::Str(pitcherLimit) + ")";
   CountLine out;
   out.caption = " " + line + " ";
-  if (limited && available > limit) {
+  if ((limited && available > limit) || (pitchersLimited && pitchers > pitcherLimit)) {
     out.foreColor = kWhite;
     out.backColor = kRed;
   }

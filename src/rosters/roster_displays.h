@@ -64,8 +64,10 @@ struct CountLine {
   std::uint32_t foreColor = kBlack;
   std::uint32_t backColor = kWhite;
 };
-// `limit` 1 to 100 is the active-roster limit; anything else means none.
-CountLine RosterCountLine(int players, int available, int pitchers, int limit);
+// `limit` 1 to 100 is the active-roster limit, `pitcherLimit` 1 to 100 the
+// pitcher limit ("( 11)" after the roster limit, the team tab's line alone);
+// anything else means none.
+CountLine RosterCountLine(int players, int available, int pitchers, int limit, int pitcherLimit = 0);
 
 // The lowest step (0..39) of a penalty table's half that holds a penalty; -1 when none.
 int FirstPenaltyStep(const records::LeagueRulesRecord& rules, bool batting, bool playoffHalf);
@@ -152,5 +154,8 @@ RosterGridResult BuildRosterGrid(const RosterView& view);
 
 // The count line of the club of `view` on the league date.
 CountLine RosterCountOf(const RosterView& view);
+// The count line of the manager and team tabs: the limits as they stand (not
+// worked out for the date again); the team tab's names the pitcher limit too.
+CountLine CountLineAsLimitsStand(const RosterView& view, bool pitcherLimit);
 
 }  // namespace halvar::rosters

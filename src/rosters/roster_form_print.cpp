@@ -108,7 +108,9 @@ std::optional<std::string> PrintRoster(const RosterPrintRequest& request, std::s
   std::string out = platform::Trim(t.Get(team::City)) + " " + platform::Trim(t.Get(team::Nickname)) + " (" +
                     std::to_string(t.Get(team::Wins)) + "-" + std::to_string(t.Get(team::Losses)) + ")  roster date " +
                     std::to_string(rules.RosterMonth) + "/" + std::to_string(rules.RosterDay) + "\n";
-  out += RosterCountOf(view).caption + "\n\n";
+  // The team tab's line names the pitcher limit too, with the limits the date gave.
+  const std::string count = RosterCountOf(view).caption;
+  out += (*tab == kTeamTab ? CountLineAsLimitsStand(view, true).caption : count) + "\n\n";
   const std::string caption(kRosterTabs[Z(*tab)]);
   const RosterGridResult grid = BuildRosterGrid(view);
   if (request.report) {

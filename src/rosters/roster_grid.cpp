@@ -582,13 +582,15 @@ void Walk(Pass& pass) {
     st.unavailable = t.UnavailableToday[slot][static_cast<std::size_t>(place)] == 1;
     st.inactive = inactive;
     st.injuredMonth = p.Get(pl::InjuredUntilMonth);
+    st.suspended = t.GamePlayers2[slot][static_cast<std::size_t>(place)].Get(records::player_extra::InjuryFlag) == 1;
     st.injuredDay = p.Get(pl::InjuredUntilDay);
     st.displayMonth = v.displayMonth;
     st.displayDay = v.displayDay;
     st.gameInProgress = pass.gameInProgress;
     if (pass.gameInProgress) {
+      // Used: he has pitched, or entered the batting order (a substitute taken out again too).
       st.usedInGame = InGame(v.slot, place, [](const engine::GameState& g, std::size_t s, std::size_t k) {
-        return g.PitchesThrown[s][k] > 0;
+        return g.PitchesThrown[s][k] > 0 || g.LineupEntryByPlayer[s][k] > 0;
       });
       st.inLineup = InGameLineup(v.slot, place);
       st.playingHurt = InGame(v.slot, place, [](const engine::GameState& g, std::size_t s, std::size_t k) {
@@ -691,6 +693,14 @@ CountLine RosterCountOf(const RosterView& view) {
   const auto& m = engine::ComputerManager().roster;
   return RosterCountLine(m.RosterPlayerCount, m.AvailablePlayerCount, m.AvailablePitcherCount,
                          league::League().rules.ActiveRosterLimit);
+}
+
+CountLine CountLineAsLimitsStand(const RosterView& view, bool pitcherLimit) {
+  engine::CountRosterByRole(view.slot);
+  const auto& m = engine::ComputerManager().roster;
+  const auto& rules = league::League().rules;
+  return RosterCountLine(m.RosterPlayerCount, m.AvailablePlayerCount, m.AvailablePitcherCount, rules.ActiveRosterLimit,
+                         pitcherLimit ? rules.ActivePitcherLimit : 0);
 }
 
 }  // namespace halvar::rosters

@@ -92,8 +92,11 @@ HeaderPictures HeaderPicturesOf(int team) {
   const int park = club.Get(records::team::ParkNumber);
   if (park >= 1 && park < static_cast<int>(lg.parks.ParkTable.size())) {
     const records::ParkRecord& r = lg.parks.ParkTable[static_cast<std::size_t>(park)];
-    // The lowest dated configuration whose years hold the season, else the default one.
-    const int year = lg.teams.TeamTable[1].Get(records::team::Year);
+    // The lowest dated configuration whose years hold the season of the club
+    // in slot 1 (a league of mixed seasons has more than one), else the default one.
+    const int first = league::Game().SideTeamNumber[1];
+    const int year = lg.teams.TeamTable[static_cast<std::size_t>(first >= 1 && first <= records::team::kLeagueTeams ? first : 1)]
+                         .Get(records::team::Year);
     int configuration = 0;
     for (int c = 3; c >= 1; --c)
       if (year >= r.Get(records::park::ConfigFromYear, static_cast<std::size_t>(c)) &&

@@ -19,12 +19,15 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QMouseEvent>
+#include <QTabBar>
 
 #include <optional>
 #include <set>
 #include <string>
 
 #include "devtools/season_import_commands.h"
+#include "league/files/club_face.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
@@ -230,6 +233,107 @@ TEST_F(HubWindowsTest, TheListsEditorsOpenOnTheChosenPlayer) {
     list.findChild<QPushButton*>(command)->click();
     EXPECT_FALSE(title.isEmpty());
   }
+}
+
+// A new run of the headless program on the drive: its standard output.
+std::string SimOutput(const halvar::testing::TempDrive& drive, const QStringList& args) {
+  QProcess run;
+  run.start(HALVAR_SIM_PROGRAM, QStringList{"--drive-root", QString::fromStdString(drive.Root().string()), "--league",
+                                            "BB2019AmericanLeague"} + args);
+  if (!run.waitForFinished(120000)) {
+    run.kill();
+    run.waitForFinished();
+    return {};
+  }
+  EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+  return run.readAllStandardOutput().toStdString();
+}
+
+// A double click on a player of the list opens his card; what the card
+// changed is saved with the club and the player is shown again. Shown with a
+// club, the commands name the player they act on.
+TEST_F(HubWindowsTest, TheListsDoubleClickOpensThePlayersCardAndKeepsWhatItChanged) {
+  transactions::TransactionsWindow list;
+  ASSERT_TRUE(list.ShowTeam(kHouston));
+  list.show();
+  for (const char* caption : {"Delete Player", "Release Player", "Trade Player", "Modify Player Ratings", "Modify REAL Stats"}) {
+    bool found = false;
+    for (QPushButton* b : list.findChildren<QPushButton*>()) found = found || b->text() == caption;
+    EXPECT_TRUE(found) << caption;
+  }
+  const int row = 2;
+  std::string opened;
+  int place = 0;
+  QTimer::singleShot(50, [&] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      opened = w->windowTitle().toStdString();
+      place = list.SelectedPlayer();
+      // As the card's usage page sets his target.
+      league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)].Set(records::player::AtBatsTarget,
+                                                                              std::int16_t{321});
+      Save(w, "transactions-card");
+      w->close();
+    }
+  });
+  emit list.PlayerList()->itemDoubleClicked(list.PlayerList()->item(row));
+  ASSERT_GT(place, 0);
+  const std::string last =
+      platform::Trim(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)].Get(records::player::LastName));
+  EXPECT_NE(opened.find(last), std::string::npos) << opened;
+  EXPECT_EQ(list.SelectedPlayer(), place) << "shown again on him";
+  EXPECT_EQ(list.PlayerList()->currentRow(), row);
+  const std::string card = SimOutput(drive, {"card", "21", std::to_string(place).c_str(), "--page", "usage"});
+  EXPECT_NE(card.find("Target At Bats: 321"), std::string::npos) << card.substr(0, 600);
+}
+
+// A change of picture tab keeps the names typed so far, and a new
+// abbreviation is carried into the original team of the club's players who
+// had the old one: their cards name no other club after the save.
+TEST_F(HubWindowsTest, ATabChangeKeepsTheTypedNamesAndCarriesTheAbbreviation) {
+  TeamInfoWindow window(nullptr, rosters::hub::TeamEditContext::League, kHouston);
+  window.show();
+  auto& players = league::TeamLoader().GamePlayers[1];
+  ASSERT_EQ(league::Game().SideTeamNumber[1], kHouston);
+  int carried = 0, other = 0;
+  for (int p = 1; p <= 50 && (carried == 0 || other == 0); ++p) {
+    if (players[static_cast<std::size_t>(p)].Get(records::player::TeamNumber) != kHouston) continue;
+    (carried == 0 ? carried : other) = p;
+  }
+  ASSERT_GT(other, 0);
+  for (int p : {carried, other}) players[static_cast<std::size_t>(p)].Set(records::player::OriginalTeamMark, std::uint8_t{99});
+  players[static_cast<std::size_t>(carried)].Set(records::player::OriginalTeam, "HOU");
+  players[static_cast<std::size_t>(other)].Set(records::player::OriginalTeam, "NYA");
+  QLineEdit* abbreviation = nullptr;
+  QLineEdit* manager = nullptr;
+  for (QLineEdit* e : window.findChildren<QLineEdit*>()) {
+    if (e->text() == "HOU") abbreviation = e;
+    if (e->maxLength() == 20 && e->text() == QString::fromStdString(platform::Trim(league::ClubRecord(kHouston).Get(records::team::ManagerName))))
+      manager = e;
+  }
+  ASSERT_NE(abbreviation, nullptr);
+  ASSERT_NE(manager, nullptr);
+  abbreviation->setText("HOX");
+  manager->clear();
+  QTabBar* tabs = window.findChild<QTabWidget*>("SSTab1")->tabBar();
+  const QPoint at = tabs->tabRect(1).center();
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(tabs->mapToGlobal(at)), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(tabs, &press);
+  QApplication::processEvents();
+  ASSERT_EQ(window.findChild<QTabWidget*>("SSTab1")->currentIndex(), 1);
+  const auto& club = league::ClubRecord(kHouston);
+  EXPECT_EQ(platform::Trim(club.Get(records::team::Abbreviation)), "HOX");
+  EXPECT_EQ(platform::Trim(club.Get(records::team::ManagerName)), "") << "the manager's name cleared as typed";
+  EXPECT_EQ(platform::Trim(players[static_cast<std::size_t>(carried)].Get(records::player::OriginalTeam)), "HOX");
+  EXPECT_EQ(platform::Trim(players[static_cast<std::size_t>(other)].Get(records::player::OriginalTeam)), "NYA");
+  Save(&window, "teaminfo-manager-tab");
+  ASSERT_TRUE(window.Ok());
+  auto header = [&](int place) {
+    const std::string card = SimOutput(drive, {"card", "HOX", std::to_string(place).c_str(), "--page", "usage"});
+    return card.substr(0, card.find("=="));
+  };
+  EXPECT_EQ(header(carried).find("(HOU)"), std::string::npos) << header(carried);
+  EXPECT_NE(header(other).find("(NYA)"), std::string::npos) << header(other);
 }
 
 // The hub's Database item opens the player table rated by the hub's own rule.

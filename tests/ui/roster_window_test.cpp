@@ -24,10 +24,14 @@
 #include <vector>
 
 #include "devtools/season_import_commands.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/game_setup.h"
+#include "league/files/rules.h"
 #include "league/files/setup.h"
 #include "encyclopedia/files.h"
 #include "platform/files.h"
+#include "platform/paths.h"
+#include "records/stat_lines.h"
 #include "records/team_record.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
@@ -40,6 +44,8 @@
 #include "records/league_rules_record.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
+#include "records/extra_player_record.h"
+#include "records/playoff_record.h"
 #include "rosters/roster_displays.h"
 #include "rosters/roster_form_daily.h"
 #include "rosters/roster_form_state.h"
@@ -460,6 +466,180 @@ TEST_F(RosterWindowTest, EditTodaysEpcSetsThePickedPitchersCountInAGame) {
   ASSERT_GE(row, 0);
   EXPECT_EQ(Cell(window->Grid(), row, 16), "120");
   league::Game().GameInProgress = false;
+}
+
+// A click on tab `index` of the window's upper tab bar, as the mouse gives it.
+void ClickTab(QTabBar* bar, int index) {
+  const QPoint at = bar->tabRect(index).center();
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(bar->mapToGlobal(at)), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(bar->mapToGlobal(at)), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(bar, &press);
+  QApplication::sendEvent(bar, &release);
+  QApplication::processEvents();
+}
+
+int TabIndex(QTabBar* bar, const char* caption) {
+  for (int k = 0; k < bar->count(); ++k)
+    if (bar->tabText(k).trimmed() == caption) return k;
+  return -1;
+}
+
+// A club in a playoff series has its usage figures measured against the
+// playoff games: the grid says so with " Playoffs " beside the count line.
+TEST_F(RosterWindowTest, AClubInAPlayoffSeriesShowsThePlayoffsLabelOverItsUsage) {
+  namespace po = records::playoff;
+  QTabBar* tabs = window->findChild<QTabBar*>("SSTab1");
+  QLabel* label = window->findChild<QLabel*>("PlayoffUsageLabel");
+  ASSERT_NE(tabs, nullptr);
+  ASSERT_NE(label, nullptr);
+  ClickTab(tabs, TabIndex(tabs, "Usage"));
+  EXPECT_FALSE(label->isVisible()) << "no bracket names the club";
+
+  auto& bracket = league::League().playoffs.PlayoffTable[1];
+  bracket.Set(po::FirstEntrants, 1, std::int16_t{kHouston});
+  bracket.Set(po::SecondEntrants, 1, std::int16_t{22});
+  bracket.Set(po::WinsNeeded, 1, std::uint8_t{3});
+  ClickTab(tabs, TabIndex(tabs, "Batters"));
+  ClickTab(tabs, TabIndex(tabs, "Usage"));
+  EXPECT_TRUE(label->isVisible());
+  EXPECT_EQ(label->text().toStdString(), " Playoffs ");
+  EXPECT_EQ(window->Shown().playoffGamesPossible, 5) << "a best-of-five round";
+  Save("usage-playoffs");
+  // A page without the grid leaves it as it stood; the grid's next pass without the bracket hides it.
+  ClickTab(tabs, TabIndex(tabs, "Box"));
+  EXPECT_TRUE(label->isVisible());
+  bracket.Set(po::FirstEntrants, 1, std::int16_t{0});
+  ClickTab(tabs, TabIndex(tabs, "Pitchers"));
+  EXPECT_FALSE(label->isVisible());
+}
+
+// The status column names a suspension by its own word, and during a game a
+// player who batted and left it as used.
+TEST_F(RosterWindowTest, TheStatusColumnNamesASuspensionAndAPlayerUsedInTheGame) {
+  QTabBar* tabs = window->findChild<QTabBar*>("SSTab1");
+  ClickTab(tabs, TabIndex(tabs, "Batters"));
+  const int suspended = std::stoi(Cell(window->Grid(), 0, 0));
+  // A batter the game state holds in no batting slot and no field position.
+  auto& g = engine::TheGame();
+  int used = 0;
+  for (int r = 1; r < window->Grid()->rowCount() && used == 0; ++r) {
+    const int p = std::stoi(Cell(window->Grid(), r, 0));
+    bool placed = false;
+    for (int k = 1; k <= 10; ++k)
+      placed = placed || g.BattingOrder[1][static_cast<std::size_t>(k)] == p || g.FieldersByPosition[1][static_cast<std::size_t>(k)] == p;
+    if (!placed) used = p;
+  }
+  ASSERT_GT(used, 0);
+  auto& players = league::TeamLoader().GamePlayers[1];
+  players[static_cast<std::size_t>(suspended)].Set(records::player::InjuredUntilMonth, std::uint8_t{9});
+  players[static_cast<std::size_t>(suspended)].Set(records::player::InjuredUntilDay, std::uint8_t{20});
+  league::TeamLoader().GamePlayers2[1][static_cast<std::size_t>(suspended)].Set(records::player_extra::InjuryFlag,
+                                                                                std::uint8_t{1});
+  auto statusOf = [&](int place) {
+    for (int r = 0; r < window->Grid()->rowCount(); ++r)
+      if (Cell(window->Grid(), r, 0) == std::to_string(place)) return Cell(window->Grid(), r, 1);
+    return std::string("(no row)");
+  };
+  ClickTab(tabs, TabIndex(tabs, "Status"));
+  EXPECT_EQ(statusOf(suspended), "Sus-9/20");
+  Save("status-suspended");
+  // In a game: an entered batter taken out again is used, not in the lineup.
+  league::Game().GameInProgress = true;
+  g.LineupEntryByPlayer[1][static_cast<std::size_t>(used)] = 20 * 3 + 1;
+  window->Redraw();
+  EXPECT_EQ(statusOf(used), "Used");
+  g.LineupEntryByPlayer[1][static_cast<std::size_t>(used)] = 0;
+  league::Game().GameInProgress = false;
+  window->Redraw();
+  EXPECT_EQ(statusOf(used), "");
+}
+
+// The manager and team tabs write the count line themselves, the team tab's
+// with the pitcher limit, in red when more pitchers are available.
+TEST_F(RosterWindowTest, TheTeamTabsCountLineNamesThePitcherLimit) {
+  QTabBar* tabs = window->findChild<QTabBar*>("SSTab1");
+  auto& rules = league::League().rules;
+  rules.ActiveRosterLimit = 100;
+  rules.ActivePitcherLimit = 5;
+  ClickTab(tabs, TabIndex(tabs, "Team"));
+  const std::string line = window->CountLabel()->text().toStdString();
+  EXPECT_NE(line.find(" - Limit 100( 5) "), std::string::npos) << line;
+  EXPECT_EQ(window->CountLabel()->palette().color(QPalette::Window), QColor(255, 0, 0)) << "more than 5 pitchers";
+  Save("team-count-line");
+  ClickTab(tabs, TabIndex(tabs, "Manager"));
+  const std::string manager = window->CountLabel()->text().toStdString();
+  EXPECT_EQ(manager.find("( 5)"), std::string::npos) << manager;
+  EXPECT_NE(manager.find(" players,  "), std::string::npos) << manager;
+  EXPECT_EQ(window->CountLabel()->palette().color(QPalette::Window), QColor(255, 255, 255)) << manager;
+}
+
+// Outside a game the opposing pitcher's label under the lineup value reads
+// " Opp:" in black on white.
+TEST_F(RosterWindowTest, TheOpposingPitchersLabelStandsUnderTheLineupValue) {
+  window->ShowLowerTab("Lineup");
+  QApplication::processEvents();
+  QLabel* opp = window->OpponentPitcher();
+  EXPECT_TRUE(opp->isVisible());
+  EXPECT_EQ(opp->text().toStdString(), " Opp:");
+  EXPECT_EQ(opp->palette().color(QPalette::Window), QColor(255, 255, 255));
+  EXPECT_EQ(opp->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+  QLabel* value = window->findChild<QLabel*>("LineupValueLabel");
+  ASSERT_NE(value, nullptr);
+  EXPECT_GT(opp->mapTo(window.get(), QPoint(0, 0)).y(), value->mapTo(window.get(), QPoint(0, 0)).y());
+  // The lineup page itself: the window's grab shows its top part only.
+  EXPECT_TRUE(opp->parentWidget()->grab().save(QString(HALVAR_TEST_OUTPUT "/roster-lineup-opponent-label.png")));
+}
+
+// A chart value the bullpen and rotation pages cannot show, and a preferred
+// reliever no longer with the club, are cleared as the pages are shown and
+// written with the club when it is left.
+TEST_F(RosterWindowTest, ChartValuesThePagesCannotShowAreClearedAndKept) {
+  namespace pl = records::player;
+  namespace mr = records::manager;
+  auto& players = league::TeamLoader().GamePlayers[1];
+  int pitcher = 0;
+  for (int p = 1; p <= league::kRosterPlaceCount && pitcher == 0; ++p)
+    if (players[static_cast<std::size_t>(p)].Get(pl::TeamNumber) == kHouston &&
+        players[static_cast<std::size_t>(p)].Pitching(1).Get(records::pitching_line::Games) > 0)
+      pitcher = p;
+  ASSERT_GT(pitcher, 0);
+  players[static_cast<std::size_t>(pitcher)].Set(pl::SetupRole, 1, std::uint8_t{9});
+  players[static_cast<std::size_t>(pitcher)].Set(pl::PinchHitChoice, 2, std::uint8_t{40});
+  players[static_cast<std::size_t>(pitcher)].Set(pl::RotationSlot, std::uint8_t{15});
+  auto& manager = league::League().teams.ManagerTable[kHouston];
+  int empty = 0;
+  for (int p = league::kRosterPlaceCount; p >= 1 && empty == 0; --p)
+    if (players[static_cast<std::size_t>(p)].Get(pl::TeamNumber) != kHouston) empty = p;
+  ASSERT_GT(empty, 0);
+  manager.Set(mr::ReliefChoices(2, 3, 1), static_cast<std::uint8_t>(empty));
+  manager.Set(mr::ReliefChoices(2, 3, 2), static_cast<std::uint8_t>(pitcher));
+  window->ShowTab("Pitchers");
+  window->ShowLowerTab("Bullpen");
+  EXPECT_EQ(players[static_cast<std::size_t>(pitcher)].Get(pl::SetupRole, 1), 0);
+  EXPECT_EQ(players[static_cast<std::size_t>(pitcher)].Get(pl::PinchHitChoice, 2), 0);
+  EXPECT_EQ(players[static_cast<std::size_t>(pitcher)].Get(pl::RotationSlot), 0);
+  window->InningList()->setCurrentIndex(2);
+  window->ScoreList()->setCurrentIndex(3);
+  EXPECT_EQ(manager.Get(mr::ReliefChoices(2, 3, 1)), 0) << "nobody of the club holds that place";
+  EXPECT_EQ(manager.Get(mr::ReliefChoices(2, 3, 2)), pitcher);
+  EXPECT_TRUE(Cell(window->ReliefGrid(), 0, 1).empty());
+  EXPECT_FALSE(Cell(window->ReliefGrid(), 1, 1).empty());
+  Save("bullpen-cleared");
+  // Another club shown: Houston is written, and its files hold the cleared values.
+  const int record = players[static_cast<std::size_t>(pitcher)].Get(pl::RecordNumber);
+  ASSERT_TRUE(window->ShowTeam(22));
+  platform::RecordFile file(platform::HostPath(std::string(k2019) + std::string(pl::kFileName)), pl::kRecordLength);
+  records::PlayerRecord kept;
+  ASSERT_TRUE(file.Read(record, std::span<std::uint8_t>(kept.bytes.data(), kept.bytes.size())));
+  EXPECT_EQ(kept.Get(pl::SetupRole, 1), 0);
+  EXPECT_EQ(kept.Get(pl::RotationSlot), 0);
+  platform::RecordFile managers(platform::HostPath(std::string(k2019) + std::string(mr::kFileName)), mr::kRecordLength);
+  records::ManagerRecord keptManager;
+  ASSERT_TRUE(managers.Read(kHouston, std::span<std::uint8_t>(keptManager.bytes.data(), keptManager.bytes.size())));
+  EXPECT_EQ(keptManager.Get(mr::ReliefChoices(2, 3, 1)), 0);
+  EXPECT_EQ(keptManager.Get(mr::ReliefChoices(2, 3, 2)), pitcher);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
+#include "league/files/league_state.h"
 #include "netplay/frame_reader.h"
 #include "netplay/net_game.h"
 #include "netplay/set_up.h"
@@ -27,6 +28,7 @@
 #include "platform/binding.h"
 #include "platform/file_transaction.h"
 #include "records/player_record.h"
+#include "records/team_record.h"
 #include "records/stat_lines.h"
 #include "rosters/lineup_peer.h"
 #include "support/game_fixture.h"
@@ -203,11 +205,16 @@ TEST(ClientStartingLineupWindow, ASubstitutionDuringTheGameGoesToTheHostAsItIsMa
   });
   lineup.ChangeDuringGame(2);
   ASSERT_NE(newcomer, 0);
+  // The label under the card: the opponent's code, his pitcher's hand and name, then his earned run average.
   const int pitcher = g.FieldersByPosition[1][1];
-  EXPECT_EQ(opposing, " Opp:" + platform::RTrim(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(pitcher)].Get(
-                                   records::player::ShortName)) +
-                          " " + platform::Trim(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(pitcher)].Get(
-                                   records::player::Throws)));
+  const auto& thrower = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(pitcher)];
+  std::string code = "   " + platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(
+                                  league::Game().SideTeamNumber[1])].Get(records::team::Abbreviation));
+  code = code.substr(code.size() - 3);
+  const std::string named = " " + code + "    " + thrower.Get(records::player::Throws) + " " +
+                            platform::RTrim(thrower.Get(records::player::ShortName)) + "    ";
+  ASSERT_EQ(opposing.substr(0, named.size()), named);
+  EXPECT_NE(opposing.substr(named.size()).find('.'), std::string::npos) << opposing;
   const auto words = link.Keywords();
   const auto at = std::find(words.rbegin(), words.rend(), "LINEUP              ");
   ASSERT_NE(at, words.rend()) << "the change went to the host";

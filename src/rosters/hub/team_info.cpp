@@ -137,6 +137,28 @@ void StoreTeamFields(int n, const TeamInfoFields& f) {
   b.Set(ab::AutoReports, Z(n), static_cast<std::uint8_t>(f.autoReport ? 1 : 0));
 }
 
+void StoreNamesOnTabChange(int n, const TeamInfoFields& f, const std::string& shownAbbreviation) {
+  if (!Club(n)) return;
+  records::TeamRecord& r = TeamOf(n);
+  StoreIfNotBlank(r, team::City, f.city);
+  StoreIfNotBlank(r, team::Nickname, f.nickname);
+  StoreIfNotBlank(r, team::Abbreviation, f.abbreviation);
+  records::ManagerRecord& m = ManagerOf(n);
+  for (std::size_t k = 0; k < 3; ++k)
+    if (!platform::Trim(f.aka[k]).empty()) m.Set(mr::AkaAbbreviations, k + 1, platform::RTrim(f.aka[k]));
+  r.Set(team::ManagerName, platform::Trim(f.manager));
+  const std::string now = platform::UCase(platform::Trim(r.Get(team::Abbreviation)));
+  const std::string was = platform::UCase(platform::Trim(shownAbbreviation));
+  if (now == was || league::Game().SideTeamNumber[1] != n) return;
+  constexpr int kPlacesCarried = 50;
+  auto& players = league::TeamLoader().GamePlayers[1];
+  for (int place = 1; place <= kPlacesCarried; ++place) {
+    records::PlayerRecord& p = players[static_cast<std::size_t>(place)];
+    if (platform::UCase(platform::Trim(p.Get(player::OriginalTeam))) == was)
+      p.Set(player::OriginalTeam, r.Get(team::Abbreviation));
+  }
+}
+
 bool SaveTeamInformation(int n, const TeamInfoFields& f) {
   if (!Club(n)) return false;
   // The club in slot 1 is the one shown: a team context loaded it, a team click did.

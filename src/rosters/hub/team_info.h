@@ -35,6 +35,12 @@ TeamInfoFields ShowTeam(int n);
 // The store step: names kept when blank, numbers read by their leading
 // digits, the club made active. Memory only.
 void StoreTeamFields(int n, const TeamInfoFields& f);
+// A change of picture tab: the names and abbreviations typed so far are
+// stored (kept when blank; the manager's name also when blank), and a changed
+// abbreviation is carried into the original-team abbreviation of the players
+// in places 1 to 50 of slot 1 who had `shownAbbreviation`, the one the club
+// had when it was shown. Memory only; the other typed fields stay for OK.
+void StoreNamesOnTabChange(int n, const TeamInfoFields& f, const std::string& shownAbbreviation);
 // The window's OK: the store step, then the club of slot 1 and the address
 // book in one commit. False, the files as they were, when it failed.
 bool SaveTeamInformation(int n, const TeamInfoFields& f);

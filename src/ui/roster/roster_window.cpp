@@ -392,7 +392,9 @@ void RosterWindow::BuildManagerPanel(QVBoxLayout* page) {
   }
   switches->addWidget(managerChecks_[3]);
   managerMessage_ = new QLabel(managerPanel_);
+  managerMessage_->setObjectName("NextLineupMessageLabel");
   managerDate_ = new QLabel(managerPanel_);
+  managerDate_->setObjectName("DateLineupLabel");
   switches->addWidget(managerMessage_);
   switches->addWidget(managerDate_);
   noDailyLineupsLabel_ = new QLabel("This League Does Not Use Daily Lineups.", managerPanel_);
@@ -446,7 +448,12 @@ void RosterWindow::BuildMoveCommands(QVBoxLayout* page) {
   countLabel_->setObjectName("PlayerLabel");
   countLabel_->setAutoFillBackground(true);
   legendLabel_ = new QLabel(this);
+  // Says the usage figures of the grid are the club's playoff usage.
+  playoffUsageLabel_ = new QLabel(" Playoffs ", this);
+  playoffUsageLabel_->setObjectName("PlayoffUsageLabel");
+  playoffUsageLabel_->hide();
   countRow->addWidget(countLabel_);
+  countRow->addWidget(playoffUsageLabel_);
   countRow->addWidget(legendLabel_, 1);
   for (int k = 0; k < 4; ++k) {
     static const char* const kCommands[] = {"Activate", "Inactivate", "Release", "Trade"};
@@ -530,6 +537,16 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   card->addWidget(doubleSwitchPicture_);
   card->addWidget(lineupList_, 1);
   card->addWidget(lineupValueLabel_);
+  // The opposing side's pitcher under the value line; during a game a click shows his card.
+  opponentPitcher_ = new PitcherLabel(w, [this] {
+    if (!league::Game().GameInProgress) return;
+    const rosters::OpponentPitcherLabel opp = rosters::OpponentPitcher(view_.slot);
+    if (opp.player > 0) card::OpenPlayerCard(this, opp.side, opp.player, {opp.player});
+  });
+  opponentPitcher_->setObjectName("OppPitcherLabel");
+  opponentPitcher_->setAutoFillBackground(true);
+  opponentPitcher_->setFont(fixed);
+  card->addWidget(opponentPitcher_);
   BuildLineupCommands(w, card);
   // The date's frame: its caption and the two commands' name the display date.
   dailyFrame_ = new QGroupBox(w);
@@ -567,12 +584,6 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   opponentList_->setObjectName("OpponentLineupList");
   opponentList_->setFont(fixed);
   opponentList_->setMaximumWidth(220);
-  // The opposing pitcher; a click shows his card.
-  opponentPitcher_ = new PitcherLabel(w, [this] {
-    const rosters::OpponentPitcherLabel opp = rosters::OpponentPitcher(view_.slot);
-    if (opp.player > 0) card::OpenPlayerCard(this, opp.side, opp.player, {opp.player});
-  });
-  opponentPitcher_->setObjectName("OppPitcherLabel");
   // A double click on an opposing batter opens his card.
   connect(opponentList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     const rosters::OpponentBatter batter = rosters::OpponentBatterAt(view_.slot, opponentList_->row(item) + 1);
@@ -588,7 +599,6 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   connect(cancelCommand_, &QPushButton::clicked, this, [this] { CancelChanges(); });
   game->addWidget(opponentCommand_);
   game->addWidget(cancelCommand_);
-  game->addWidget(opponentPitcher_);
   game->addWidget(opponentReady_);
   game->addWidget(opponentLabel_);
   game->addWidget(opponentList_, 1);
@@ -1066,6 +1076,8 @@ void RosterWindow::DrawReliefGrid() {
   const league::ClubFace r = league::ClubFaceOf(view_.team);
   // The two columns take their shares of the grid's width (a wider text its own room).
   const int width = static_cast<int>(reliefGrid_->viewport()->width() * kTwipsPerPixel);
+  // A choice naming a player no longer with the club is dropped as it is shown.
+  rosters::ClearStaleReliefChoices(view_.slot, view_.team, inningList_->currentIndex(), scoreList_->currentIndex());
   FillSmallGrid(reliefGrid_,
                 rosters::BuildReliefChoiceGrid(view_.slot, view_.team, inningList_->currentIndex(), scoreList_->currentIndex(),
                                                width),
@@ -1611,6 +1623,12 @@ void RosterWindow::DrawLineupCard() {
   p.setColor(QPalette::WindowText, ColourOf(r.foreground));
   p.setColor(QPalette::Window, ColourOf(r.background));
   lineupValueLabel_->setPalette(p);
+  opponentPitcher_->setText(Text(card.opponent));
+  opponentPitcher_->setToolTip(Text(card.opponentTip));
+  QPalette o = opponentPitcher_->palette();
+  o.setColor(QPalette::WindowText, ColourOf(card.opponentFore));
+  o.setColor(QPalette::Window, ColourOf(card.opponentBack));
+  opponentPitcher_->setPalette(o);
   DrawGameCommands();
 }
 
@@ -1621,15 +1639,11 @@ void RosterWindow::DrawGameCommands() {
   cancelCommand_->setVisible(c.inGame);
   opponentLabel_->setVisible(c.inGame);
   opponentList_->setVisible(c.inGame);
-  opponentPitcher_->setVisible(c.inGame);
   opponentCommand_->setEnabled(c.viewOpponent);
   cancelCommand_->setEnabled(c.cancelChanges && c.lineupChanges);
   lineupList_->setToolTip(c.inGame && !c.lineupChanges ? " This side's lineup is not yours to change. " : QString());
   opponentReady_->setVisible(rosters::OpponentReadyShown());
   if (!c.inGame) return;
-  const rosters::OpponentPitcherLabel opp = rosters::OpponentPitcher(view_.slot);
-  opponentPitcher_->setText(Text(opp.caption));
-  opponentPitcher_->setToolTip(Text(opp.tip));
   opponentLabel_->setText(Text(rosters::OpponentLineupTitle(view_.slot)));
   opponentList_->clear();
   for (const std::string& row : rosters::OpponentLineupRows(view_.slot)) opponentList_->addItem(Text(row));
@@ -1709,6 +1723,7 @@ void RosterWindow::DrawManagerTab() {
   }
   managerDate_->setVisible(managerTab_.usesDaily);
   noDailyLineupsLabel_->setVisible(!managerTab_.usesDaily);
+  if (view_.team > 0) ShowCountLine(rosters::CountLineAsLimitsStand(view_, false));
 }
 
 void RosterWindow::BuildHistoryPanel() {
@@ -1836,6 +1851,8 @@ void RosterWindow::DrawTeamTab() {
     FillSmallGrid(teamGrids_[k], *models[k], true, fore, back);
     teamGrids_[k]->resizeColumnsToContents();
   }
+  // The team tab's count line names the pitcher limit too.
+  if (view_.team > 0) ShowCountLine(rosters::CountLineAsLimitsStand(view_, true));
 }
 
 void RosterWindow::DrawTeamHeader() {
@@ -1903,6 +1920,8 @@ void RosterWindow::DrawGrid() {
     rosters::KeepRosterSort(view_.tab, {shown_.sortColumn, sortOrders_[view_.tab]});
   }
   grid_->setVisible(shown_.shown);
+  // The tabs without the grid leave the label as it was.
+  if (shown_.shown) playoffUsageLabel_->setVisible(shown_.playoffGamesPossible > 0);
   usageFrame_->setVisible(shown_.usagePanelShown);
   if (shown_.usagePanelShown) {
     usageLines_[0]->setText(Text(shown_.usage.batting));
@@ -1952,12 +1971,17 @@ void RosterWindow::DrawGrid() {
     countLabel_->clear();
     return;
   }
-  const rosters::CountLine line = rosters::RosterCountOf(view_);
+  // The tabs without the grid keep the line their own page wrote.
+  if (shown_.shown) ShowCountLine(rosters::RosterCountOf(view_));
+}
+
+void RosterWindow::ShowCountLine(const rosters::CountLine& line) {
   countLabel_->setText(Text(line.caption));
   QPalette p = countLabel_->palette();
   p.setColor(QPalette::WindowText, ColourOf(line.foreColor));
   p.setColor(QPalette::Window, ColourOf(line.backColor));
   countLabel_->setPalette(p);
+  countLabel_->show();
 }
 
 void RosterWindow::DrawPhotoStrip() {
@@ -1992,6 +2016,7 @@ void RosterWindow::DrawPhotoStrip() {
 }
 
 void RosterWindow::DrawDepthCharts() {
+  rosters::ClearUnshownChartValues(view_.slot, view_.team);
   charts_ = rosters::BuildDepthCharts(view_.slot, view_.team, shown_.statSet, view_.depthPosition);
   const league::ClubFace r = league::ClubFaceOf(view_.team);
   const QColor fore = ColourOf(r.foreground);

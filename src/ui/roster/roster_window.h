@@ -239,6 +239,7 @@ class RosterWindow : public QDialog {
   void DrawManagerTab();
   void DrawDailyLineups();
   void DrawPhotoStrip();
+  void ShowCountLine(const rosters::CountLine& line);
   void DrawDailySlots();
   void BuildDailyPage(QWidget* page);
   void ConnectCharts();
@@ -312,6 +313,7 @@ class RosterWindow : public QDialog {
   QTableWidget* grid_;
   QLabel* countLabel_;
   QLabel* legendLabel_;
+  QLabel* playoffUsageLabel_ = nullptr;
   QComboBox* statSetList_;
   QCheckBox* displayAllCheck_;
   QComboBox* positionList_;

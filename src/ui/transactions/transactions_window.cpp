@@ -29,6 +29,7 @@
 #include "rosters/transactions/player_moves.h"
 #include "rosters/transactions/team_order.h"
 #include "rosters/transactions/transactions_list.h"
+#include "ui/card/open_card.h"
 #include "ui/draft/draft_windows.h"
 #include "ui/transactions/trade_dialog.h"
 
@@ -165,6 +166,9 @@ TransactionsWindow::TransactionsWindow(QWidget* parent) : QDialog(parent) {
   connect(playerList_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (!displaying_) SelectPlayer(row);
   });
+  connect(playerList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    OpenCard(playerList_->row(item));
+  });
   connect(activeCheck_, &QCheckBox::clicked, this, [this](bool on) {
     if (selected_ == 0) return;
     rosters::SetPlayerActive(selected_, on);
@@ -228,6 +232,15 @@ void TransactionsWindow::SelectPlayer(int row) {
   DisplayPlayer();
 }
 
+bool TransactionsWindow::OpenCard(int row) {
+  SelectPlayer(row);
+  if (selected_ < 1 || selected_ > league::kRosterPlaceCount) return false;
+  card::OpenPlayerCard(this, 1, selected_, order_);
+  // The card's changes are in the slot: the team is saved and shown again, the player with it.
+  Redisplay(row);
+  return true;
+}
+
 bool TransactionsWindow::ModifyRatings() {
   if (selected_ < 1 || selected_ > league::kRosterPlaceCount) {
     platform::ShowMessage("You Must Select A Player!", "Invalid Choice!");
@@ -253,6 +266,10 @@ bool TransactionsWindow::ModifyRealStats() {
 void TransactionsWindow::DisplayPlayer() {
   displaying_ = true;
   frame1_->setTitle("Select A Player To Edit");
+  // Shown with a team or a player, the commands name what they act on.
+  static const char* const kShownCaptions[] = {"Delete Player", "Release Player", "Trade Player", "Modify Player Ratings",
+                                               "Modify REAL Stats"};
+  for (std::size_t k = 0; k < playerCommands_.size(); ++k) playerCommands_[k]->setText(kShownCaptions[k]);
   for (QPushButton* b : playerCommands_) b->setEnabled(selected_ != 0);
   frame1_->setEnabled(selected_ != 0);
   if (selected_ == 0) {

@@ -35,6 +35,9 @@ class TransactionsWindow : public QDialog {
   // Stats" (the real statistics) of the selected player; the club is saved
   // with what the editor changed.
   bool ModifyRatings();
+  // A double click on the list's row `row`: the player's card, then the
+  // club saved with what the card changed and shown again on him.
+  bool OpenCard(int row);
   bool ModifyRealStats();
   // "Draft Players": the draft window, with this club on the clock in a manual draft.
   bool DraftPlayers();

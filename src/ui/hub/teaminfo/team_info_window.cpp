@@ -206,6 +206,14 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
     });
   }
   right->addWidget(tabs_, 1);
+  // A change of tab keeps the names typed so far and shows the pictures and colours with them.
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int) {
+    if (team_ == 0) return;
+    rh::StoreNamesOnTabChange(team_, Fields(), shownAbbreviation_);
+    shownAbbreviation_ = league::ClubRecord(team_).Get(team::Abbreviation);
+    DisplayPictures();
+    DisplayColours();
+  });
 
   auto* colours = new QGroupBox(this);
   auto* cg = new QGridLayout(colours);
@@ -390,6 +398,7 @@ void TeamInfoWindow::Display() {
   if (team_ == 0) return;
   busy_ = true;
   const rh::TeamInfoFields f = rh::ShowTeam(team_);
+  shownAbbreviation_ = league::ClubRecord(team_).Get(team::Abbreviation);
   city_->setText(Qt(f.city));
   nickname_->setText(Qt(f.nickname));
   abbreviation_->setText(Qt(f.abbreviation));

@@ -3,6 +3,8 @@
 // there is no file) and colours (the system's colour dialog).
 #pragma once
 
+#include <string>
+
 #include <QDialog>
 
 #include <array>
@@ -44,6 +46,7 @@ class TeamInfoWindow : public QDialog {
   rosters::hub::TeamEditContext context_;
   int team_ = 0;
   bool busy_ = false;
+  std::string shownAbbreviation_;  // the club's abbreviation when it was shown
   std::vector<int> teams_;
   QListWidget* teamList_ = nullptr;
   QLineEdit *city_ = nullptr, *nickname_ = nullptr, *abbreviation_ = nullptr, *manager_ = nullptr;
