@@ -5,6 +5,7 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDialog>
 #include <QComboBox>
@@ -13,8 +14,10 @@
 #include <QListWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QTableWidget>
 
 #include <filesystem>
@@ -132,6 +135,45 @@ TEST_F(ScheduleWindowsTest, TheEditorOpensOnTheFirstDateAndEditsTheDayInMemory) 
   EXPECT_EQ(league::League().schedule.ScheduleCount, games + 2);
   league::LoadSchedule();
   EXPECT_EQ(league::League().schedule.ScheduleCount, games + 2);
+}
+
+// The calendar's own month arrows take the new month's day 1 and show its
+// games, as a click on that day does; the pointer's next move over the
+// window hands the focus to the visitor list.
+TEST_F(ScheduleWindowsTest, PagingTheCalendarShowsTheNewMonthsFirstDay) {
+  Install("1927", "AL", "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
+  league::LoadSchedule();
+  ScheduleEditorWindow window;
+  window.Activate();
+  window.show();
+  QApplication::processEvents();
+  ASSERT_EQ(window.Month(), 4);
+  const auto headingNow = [&] { return window.Grid()->horizontalHeaderItem(0)->text().toStdString(); };
+  auto* next = window.Calendar()->findChild<QToolButton*>("qt_calendar_nextmonth");
+  auto* previous = window.Calendar()->findChild<QToolButton*>("qt_calendar_prevmonth");
+  ASSERT_NE(next, nullptr);
+  ASSERT_NE(previous, nullptr);
+  next->click();
+  EXPECT_EQ(window.Month(), 5);
+  EXPECT_EQ(window.Day(), 1);
+  EXPECT_EQ(window.Calendar()->selectedDate(), QDate(1927, 5, 1));
+  EXPECT_EQ(headingNow(), "May 1");
+  int games = 0;
+  for (int g = 1; g <= league::League().schedule.ScheduleCount; ++g) {
+    const auto& game = league::League().schedule.ScheduleTable[static_cast<std::size_t>(g)];
+    if (game.Get(sg::Month) == 5 && game.Get(sg::Day) == 1) ++games;
+  }
+  EXPECT_EQ(window.Grid()->rowCount(), games);
+  Save(&window, "schedule-editor-paged");
+  previous->click();
+  EXPECT_EQ(window.Month(), 4);
+  EXPECT_EQ(window.Day(), 1);
+  EXPECT_EQ(headingNow(), "April 1");
+  window.setFocus();
+  QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), window.mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(&window, &move);
+  EXPECT_EQ(window.focusWidget(), window.findChild<QListWidget*>("TEAMList1"));
 }
 
 // "Modify Game Location": the parks by name in character-code order, none

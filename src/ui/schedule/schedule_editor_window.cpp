@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -102,7 +103,9 @@ ScheduleEditorWindow::ScheduleEditorWindow(QWidget* parent) : QDialog(parent) {
   buildLayout->addWidget(new QLabel("Visitor"), 0, 0);
   buildLayout->addWidget(new QLabel("Home"), 0, 1);
   visitors_ = new QListWidget;
+  visitors_->setObjectName("TEAMList1");
   homes_ = new QListWidget;
+  homes_->setObjectName("TEAMList2");
   buildLayout->addWidget(visitors_, 1, 0);
   buildLayout->addWidget(homes_, 1, 1);
   buildLayout->addWidget(new QLabel("Series Length"), 2, 0);
@@ -129,11 +132,17 @@ ScheduleEditorWindow::ScheduleEditorWindow(QWidget* parent) : QDialog(parent) {
   buttons->addWidget(cancel);
   outer->addLayout(buttons);
   resize(1280, 760);
+  setMouseTracking(true);
 
   connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] {
-    if (filling_) return;
+    if (filling_ || !isVisible()) return;
     const QDate d = calendar_->selectedDate();
-    ShowDate(d.month(), d.day());
+    UpdateCalendarDate(d.month(), d.day());
+  });
+  // Paging to another month takes its first day, as a click on it would.
+  connect(calendar_, &QCalendarWidget::currentPageChanged, this, [this](int, int month) {
+    if (filling_ || !isVisible() || month == month_) return;
+    UpdateCalendarDate(month, 1);
   });
   connect(ticker_, &QCheckBox::toggled, this, [this](bool on) {
     if (filling_) return;
@@ -252,6 +261,20 @@ void ScheduleEditorWindow::ShowDate(int month, int day) {
   calendar_->setSelectedDate(QDate(SeasonYear(), month, std::min(day, QDate(SeasonYear(), month, 1).daysInMonth())));
   filling_ = false;
   DisplaySked();
+}
+
+void ScheduleEditorWindow::UpdateCalendarDate(int month, int day) {
+  ShowDate(month, day);
+  focusTeamsPending_ = true;
+}
+
+void ScheduleEditorWindow::mouseMoveEvent(QMouseEvent* event) {
+  // After a new date the pointer's next move over the window puts the visitor list in reach of the keys.
+  if (focusTeamsPending_) {
+    focusTeamsPending_ = false;
+    visitors_->setFocus();
+  }
+  QDialog::mouseMoveEvent(event);
 }
 
 bool ScheduleEditorWindow::UseScheduleFile(const std::string& file) {
