@@ -58,6 +58,7 @@
 #include "ui/schedule/developer_scheduler_window.h"
 #include "ui/schedule/exhibition_window.h"
 #include "ui/platform/drive_folder_list.h"
+#include "ui/platform/drive_folder_lists.h"
 #include "ui/schedule/playoff_window.h"
 #include "ui/schedule/schedule_approval_window.h"
 #include "ui/schedule/schedule_editor_window.h"
@@ -215,28 +216,55 @@ TEST_F(ScheduleWindowsTest, TheCsvImportAndTheSimpleSchedulerWindows) {
   Install("1927", "AL", "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
   league::LoadSchedule();
   const int seasonGames = league::League().schedule.ScheduleCount;
-  const std::filesystem::path folder = drive.Root() / "csv";
+  const std::filesystem::path folder = drive.Drive('C') / "csv";
   std::filesystem::create_directories(folder);
   {
     std::ofstream csv(folder / "two.csv");
     csv << "April,12,D,New York,Boston\n4,13,n,Boston,New York\n";
   }
-  CsvScheduleImportWindow import(nullptr, folder.string());
+  {
+    std::ofstream odd(folder / "odd.txt");
+    odd << "April,12,D,New York\n";
+  }
+  // The window opens on another folder; its drive and folder lists lead to the files.
+  std::filesystem::create_directories(drive.Drive('C') / "elsewhere");
+  CsvScheduleImportWindow import(nullptr, (drive.Drive('C') / "elsewhere").string());
   import.show();
   for (const char* text : {"Required File Format:", " Month, Day,D/N, Visitor, Home", "File Format Notes:"}) {
     bool shown = false;
     for (QLabel* l : import.findChildren<QLabel*>()) shown = shown || l->text().toStdString() == text;
     EXPECT_TRUE(shown) << text;
   }
-  Save(&import, "csv-import");
+  auto* drives = import.findChild<QComboBox*>("Drive1");
+  auto* dirs = import.findChild<QListWidget*>("Dir1");
   auto* files = import.findChild<QListWidget*>("File1");
+  ASSERT_NE(drives, nullptr);
+  ASSERT_NE(dirs, nullptr);
   ASSERT_NE(files, nullptr);
-  ASSERT_EQ(files->count(), 1);
-  files->setCurrentRow(0);
+  EXPECT_GE(drives->count(), 1);
+  EXPECT_EQ(files->count(), 0);
+  const auto enter = [&](const QString& name) {
+    const auto found = dirs->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name.toStdString();
+    emit dirs->itemActivated(found.front());
+  };
+  enter("..\\");
+  enter("csv");
+  ASSERT_EQ(files->count(), 2);
+  const std::string shownFolder = import.Folders()->Folder();
+  EXPECT_EQ(platform::HostPath(shownFolder), folder) << shownFolder;
+  Save(&import, "csv-import");
   dialogs.useDefault = false;
   dialogs.answer = true;
+  files->setCurrentItem(files->findItems("odd.txt", Qt::MatchExactly).front());
+  EXPECT_FALSE(import.Import());
+  EXPECT_EQ(dialogs.messages.back(), "This file is not in the proper format!");
+  EXPECT_EQ(dialogs.titles.back(), "This file is not in the proper format!");
+  files->setCurrentItem(files->findItems("two.csv", Qt::MatchExactly).front());
   ASSERT_TRUE(import.Import());
-  EXPECT_EQ(dialogs.questions.back(), "Import two.csv from " + folder.string() + "?");
+  EXPECT_EQ(dialogs.questions.back(), "Import two.csv from " + shownFolder + "?");
+  EXPECT_EQ(dialogs.messages.back(), "Imported 2 games!");
+  EXPECT_EQ(dialogs.titles.back(), "");
   EXPECT_EQ(league::League().schedule.ScheduleCount, 2);
 
   // The league's own schedule file as a template: its games come back, the clubs dealt anew.

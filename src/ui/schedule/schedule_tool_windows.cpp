@@ -15,12 +15,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "season/schedule/schedule_text.h"
 #include "season/schedule/simple_scheduler.h"
+#include "ui/platform/drive_folder_lists.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui {
@@ -81,16 +84,14 @@ CsvScheduleImportWindow::CsvScheduleImportWindow(QWidget* parent, const std::str
   notes->setObjectName("Label3");
   notes->setWordWrap(true);
   page->addWidget(notes);
-  auto* where = new QHBoxLayout;
-  folder_ = new QLineEdit(this);
-  folder_->setObjectName("Dir1");
-  auto* browse = new QPushButton("Folder...", this);
-  where->addWidget(folder_, 1);
-  where->addWidget(browse);
-  page->addLayout(where);
+  // The drive list and the folder list choose the folder, the file list its schedule texts.
+  auto* lists = new QHBoxLayout;
+  folders_ = new DriveFolderLists("Drive", "Folder", this);
+  lists->addWidget(folders_, 1);
   files_ = new QListWidget(this);
   files_->setObjectName("File1");
-  page->addWidget(files_, 1);
+  lists->addWidget(files_, 1);
+  page->addLayout(lists, 1);
   auto* buttons = new QHBoxLayout;
   auto* import = new QPushButton("Import", this);
   import->setObjectName("ImportCommand");
@@ -101,24 +102,25 @@ CsvScheduleImportWindow::CsvScheduleImportWindow(QWidget* parent, const std::str
   buttons->addStretch();
   for (QPushButton* b : {import, save, cancel}) buttons->addWidget(b);
   page->addLayout(buttons);
-  connect(browse, &QPushButton::clicked, this, [this] {
-    const QString chosen = QFileDialog::getExistingDirectory(this, "Import CSV or TXT Baseball Schedule", folder_->text());
-    if (!chosen.isEmpty()) ShowFolder(chosen);
-  });
-  connect(folder_, &QLineEdit::editingFinished, this, [this] { ShowFolder(folder_->text()); });
+  folders_->OnFolderChanged([this](const std::string&) { FillFiles(); });
   connect(import, &QPushButton::clicked, this, [this] { Import(); });
   // Neither writes nor undoes anything: the editor's Save keeps the import.
   connect(save, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   ShowFolder(folder.empty() ? QDir::currentPath() : QString::fromStdString(folder));
-  resize(560, 480);
+  resize(620, 520);
 }
 
-void CsvScheduleImportWindow::ShowFolder(const QString& folder) {
-  folder_->setText(folder);
+bool CsvScheduleImportWindow::ShowFolder(const QString& folder) {
+  if (!folders_->SetFolder(folder.toStdString())) return false;
+  FillFiles();
+  return true;
+}
+
+void CsvScheduleImportWindow::FillFiles() {
   files_->clear();
-  const QDir dir(folder);
-  files_->addItems(dir.entryList({"*.csv*", "*.txt*", "*.CSV*", "*.TXT*"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+  const QDir dir(QString::fromStdString(platform::HostPath(folders_->Folder()).string()));
+  files_->addItems(dir.entryList({"*.csv*", "*.txt*"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
 bool CsvScheduleImportWindow::Import() {
@@ -127,11 +129,12 @@ bool CsvScheduleImportWindow::Import() {
     platform::ShowMessage("Choose the schedule file to import.", "Import CSV or TXT Baseball Schedule");
     return false;
   }
-  const std::string q = "Import " + FromQt(item->text()) + " from " + FromQt(folder_->text()) + "?";
+  const std::string q = "Import " + FromQt(item->text()) + " from " + folders_->Folder() + "?";
   if (!platform::AskYesNo(q, q, false)) return false;
-  const QString path = QDir(folder_->text()).filePath(item->text());
-  const season::ScheduleImport r = season::ImportScheduleCsvFile(path.toStdString());
-  platform::ShowMessage(r.message, "");
+  const std::filesystem::path path = platform::HostPath(folders_->Folder()) / item->text().toStdString();
+  const season::ScheduleImport r = season::ImportScheduleCsvFile(path);
+  // The wrong count of fields is its own box, titled with its text; the others and the count have none.
+  platform::ShowMessage(r.message, r.message == season::kScheduleFormatRefusal ? r.message : std::string());
   imported_ = imported_ || r.done;
   return r.done;
 }
