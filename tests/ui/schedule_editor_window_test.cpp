@@ -4,6 +4,7 @@
 
 #include "offscreen_app.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -40,6 +41,7 @@
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
 #include "records/game_setup_record.h"
+#include "ui/report/csv_window.h"
 #include "ui/report/report_window.h"
 #include "league/files/playoffs.h"
 #include "league/files/rules.h"
@@ -50,6 +52,7 @@
 #include "records/schedule_game_record.h"
 #include "season/playoffs/playoff_bracket.h"
 #include "season/schedule/schedule_games.h"
+#include "season/schedule/schedule_text.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
@@ -175,6 +178,41 @@ TEST_F(ScheduleWindowsTest, PagingTheCalendarShowsTheNewMonthsFirstDay) {
                    Qt::NoModifier);
   QApplication::sendEvent(&window, &move);
   EXPECT_EQ(window.focusWidget(), window.findChild<QListWidget*>("TEAMList1"));
+}
+
+// Tools > "Export CSV Schedule" hands the games to the CSV export window,
+// which writes them into the league folder; the file reads back as the
+// same games.
+TEST_F(ScheduleWindowsTest, TheCsvExportGoesThroughTheExportWindowAndImportsBack) {
+  Install("1927", "AL", "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
+  league::LoadSchedule();
+  const int games = league::League().schedule.ScheduleCount;
+  ScheduleEditorWindow window;
+  window.Activate();
+  window.show();
+  QAction* item = nullptr;
+  for (QAction* a : window.findChildren<QAction*>())
+    if (a->text() == "Export CSV Schedule") item = a;
+  ASSERT_NE(item, nullptr);
+  bool saved = false;
+  QTimer::singleShot(0, [&] {
+    auto* csv = dynamic_cast<CsvWindow*>(QApplication::activeModalWidget());
+    ASSERT_NE(csv, nullptr);
+    EXPECT_EQ(csv->Grid().Rows, games);
+    Save(csv, "schedule-csv-export");
+    saved = csv->Save("exported");
+  });
+  item->trigger();
+  ASSERT_TRUE(saved);
+  const std::filesystem::path file = platform::HostPath(league::League().folders.LeagueFolder + "exported.csv");
+  std::ifstream in(file);
+  std::string first;
+  std::getline(in, first);
+  const auto& g1 = league::League().schedule.ScheduleTable[1];
+  EXPECT_EQ(first.substr(0, first.find(',')), std::to_string(g1.Get(sg::Month))) << first;
+  const season::ScheduleImport back = season::ImportScheduleCsvFile(file);
+  EXPECT_TRUE(back.done) << back.message;
+  EXPECT_EQ(back.games, games);
 }
 
 // "Modify Game Location": the parks by name in character-code order, none

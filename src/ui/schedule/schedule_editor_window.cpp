@@ -3,7 +3,6 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,6 +34,7 @@
 #include "season/schedule/schedule_games.h"
 #include "season/schedule/schedule_text.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/report/csv_window.h"
 #include "ui/report/report_window.h"
 #include "ui/schedule/computer_scheduler_window.h"
 #include "ui/schedule/schedule_tool_windows.h"
@@ -388,11 +388,15 @@ void ScheduleEditorWindow::SimpleScheduleCommand() {
 }
 
 void ScheduleEditorWindow::ExportCsvCommand() {
-  const QString file = QFileDialog::getSaveFileName(this, "Export CSV Schedule", QString(), "CSV (*.csv)");
-  if (file.isEmpty()) return;
-  // The file is the user's own, outside the league: its text is UTF-8.
-  if (!platform::WriteFileAtomically(file.toStdString(), ToQt(season::ScheduleCsvText()).toStdString()))
-    Tell("The file could not be written.");
+  // The export window writes the rows: month, day, day or night, visitor, home; no heading row.
+  CsvWindow window(this);
+  const auto rows = season::ScheduleCsvRows();
+  reports::ExportGrid& grid = window.Grid();
+  grid.Resize(static_cast<int>(rows.size()), 5);
+  for (int c = 0; c < 5; ++c) grid.ColWidth[static_cast<std::size_t>(c)] = 1000;
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (int c = 0; c < 5; ++c) grid.TextMatrix(static_cast<int>(r), c) = rows[r][static_cast<std::size_t>(c)];
+  window.exec();
 }
 
 void ScheduleEditorWindow::GenerateCommand() {
