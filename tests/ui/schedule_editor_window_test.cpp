@@ -308,15 +308,24 @@ TEST_F(ScheduleWindowsTest, TheCsvImportAndTheSimpleSchedulerWindows) {
   // The league's own schedule file as a template: its games come back, the clubs dealt anew.
   const std::filesystem::path sked = platform::HostPath(league::League().folders.LeagueFolder + season::ScheduleFileName());
   std::filesystem::copy_file(sked, folder / "season.SKD");
+  // The CSV import above is in memory only; the template import writes the league's file at once.
   TemplateImportWindow templates(nullptr, folder.string());
   templates.show();
   auto* found = templates.findChild<QListWidget*>("File1");
   ASSERT_NE(found, nullptr);
+  ASSERT_NE(templates.findChild<QComboBox*>("Drive1"), nullptr);
+  ASSERT_NE(templates.findChild<QListWidget*>("Dir1"), nullptr);
   ASSERT_EQ(found->count(), 1);
   Save(&templates, "template-import");
-  ASSERT_TRUE(templates.Import(0));
+  emit found->itemClicked(found->item(0));
+  EXPECT_EQ(dialogs.questions.back(), "Import schedule season.SKD from " + templates.Folders()->Folder() + "?");
   EXPECT_EQ(dialogs.messages.back(), "Schedule import complete.");
+  EXPECT_EQ(dialogs.titles.back(), "Schedule import complete.");
+  EXPECT_FALSE(templates.isVisible()) << "the import closes the window";
   EXPECT_EQ(league::League().schedule.ScheduleCount, seasonGames);
+  league::League().schedule.ScheduleCount = 0;
+  league::LoadSchedule();
+  EXPECT_EQ(league::League().schedule.ScheduleCount, seasonGames) << "read back from the league's file";
 
   SimpleSchedulerWindow simple(nullptr);
   simple.show();

@@ -1,9 +1,9 @@
 #include "ui/schedule/schedule_tool_windows.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,6 +21,9 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "league/files/folders.h"
+#include "league/files/schedule.h"
+#include "season/schedule/schedule_editing.h"
 #include "season/schedule/schedule_text.h"
 #include "season/schedule/simple_scheduler.h"
 #include "ui/platform/drive_folder_lists.h"
@@ -103,6 +106,12 @@ CsvScheduleImportWindow::CsvScheduleImportWindow(QWidget* parent, const std::str
   for (QPushButton* b : {import, save, cancel}) buttons->addWidget(b);
   page->addLayout(buttons);
   folders_->OnFolderChanged([this](const std::string&) { FillFiles(); });
+  // A drive that cannot be read beeps and hands the lists the program folder's drive.
+  folders_->OnDriveRefused([this](const std::string&) {
+    QApplication::beep();
+    const std::string& program = league::ProgramFolderPath();
+    if (!program.empty()) folders_->SetDrive(program.substr(0, 1));
+  });
   connect(import, &QPushButton::clicked, this, [this] { Import(); });
   // Neither writes nor undoes anything: the editor's Save keeps the import.
   connect(save, &QPushButton::clicked, this, &QDialog::accept);
@@ -145,14 +154,9 @@ TemplateImportWindow::TemplateImportWindow(QWidget* parent, const std::string& f
   auto* page = new QVBoxLayout(this);
   auto* frame = new QGroupBox("Schedule Templates Available", this);
   frame->setObjectName("Frame1");
-  auto* inner = new QVBoxLayout(frame);
-  auto* where = new QHBoxLayout;
-  folder_ = new QLineEdit(frame);
-  folder_->setObjectName("Dir1");
-  auto* browse = new QPushButton("Folder...", frame);
-  where->addWidget(folder_, 1);
-  where->addWidget(browse);
-  inner->addLayout(where);
+  auto* inner = new QHBoxLayout(frame);
+  folders_ = new DriveFolderLists("Drive", "Folder", frame);
+  inner->addWidget(folders_, 1);
   files_ = new QListWidget(frame);
   files_->setObjectName("File1");
   inner->addWidget(files_, 1);
@@ -166,42 +170,43 @@ TemplateImportWindow::TemplateImportWindow(QWidget* parent, const std::string& f
   buttons->addWidget(save);
   buttons->addWidget(cancel);
   page->addLayout(buttons);
-  connect(browse, &QPushButton::clicked, this, [this] {
-    const QString chosen = QFileDialog::getExistingDirectory(this, "Import Schedule Template", folder_->text());
-    if (!chosen.isEmpty()) ShowFolder(chosen);
-  });
-  connect(folder_, &QLineEdit::editingFinished, this, [this] { ShowFolder(folder_->text()); });
-  connect(files_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+  folders_->OnFolderChanged([this](const std::string&) { FillFiles(); });
+  folders_->OnDriveRefused([](const std::string&) { platform::ShowMessage("Device Unavailable!", "Device Unavailable!"); });
+  // A click on a template starts its import, after the question.
+  connect(files_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     if (Import(files_->row(item))) accept();
   });
-  // The import keeps its games in the editor, whose Save writes them: Save here only closes.
+  // The import has written the schedule when it ends: Save only closes.
   connect(save, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   ShowFolder(folder.empty() ? QDir::currentPath() : QString::fromStdString(folder));
-  resize(520, 440);
+  resize(620, 460);
 }
 
-void TemplateImportWindow::ShowFolder(const QString& folder) {
-  const QDir dir(folder);
-  if (!dir.exists()) {
-    platform::ShowMessage("Device Unavailable!", "Device Unavailable!");
-    return;
-  }
-  folder_->setText(folder);
+bool TemplateImportWindow::ShowFolder(const QString& folder) {
+  if (!folders_->SetFolder(folder.toStdString())) return false;
+  FillFiles();
+  return true;
+}
+
+void TemplateImportWindow::FillFiles() {
   files_->clear();
-  files_->addItems(dir.entryList({"*.SKD*", "*.skd*"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+  const QDir dir(QString::fromStdString(platform::HostPath(folders_->Folder()).string()));
+  files_->addItems(dir.entryList({"*.SKD*"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
 bool TemplateImportWindow::Import(int row) {
   if (row < 0 || row >= files_->count()) return false;
   const QString name = files_->item(row)->text();
-  const std::string q = "Import schedule " + FromQt(name) + " from " + FromQt(folder_->text()) + "?";
+  const std::string q = "Import schedule " + FromQt(name) + " from " + folders_->Folder() + "?";
   if (!platform::AskYesNo(q, q, true)) return false;
-  const auto bytes = platform::ReadWholeFile(QDir(folder_->text()).filePath(name).toStdString());
-  const season::ScheduleImport r =
+  const auto bytes = platform::ReadWholeFile(platform::HostPath(folders_->Folder()) / name.toStdString());
+  season::ScheduleImport r =
       bytes ? season::ImportScheduleTemplate(*bytes) : season::ScheduleImport{false, "The template could not be read.", 0, 0};
-  const std::string said = r.done ? "Schedule import complete." : r.message;
-  platform::ShowMessage(said, said);
+  // The imported games go to the league's schedule file at once and are read back from it.
+  if (r.done && !season::SaveSortedSchedule()) return false;
+  if (r.done) league::LoadSchedule();
+  platform::ShowMessage(r.message, r.done ? r.message : std::string("Import Schedule Template"));
   return r.done;
 }
 

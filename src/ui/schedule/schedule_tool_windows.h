@@ -51,19 +51,22 @@ class CsvScheduleImportWindow : public QDialog {
   bool imported_ = false;
 };
 
-// "Import Schedule Template": the schedule files of a folder under
-// "Schedule Templates Available"; a double click on one, after its
-// question, deals the league's clubs onto its games (in memory: the
-// editor's Save writes them) and closes the window.
+// "Import Schedule Template": the schedule files of a folder chosen with the
+// drive and folder lists, under "Schedule Templates Available"; a click on
+// one, after its question, deals the league's clubs onto its games, writes
+// them as the league's schedule file, reads them back and closes the window.
 class TemplateImportWindow : public QDialog {
  public:
   explicit TemplateImportWindow(QWidget* parent, const std::string& folder = {});
-  void ShowFolder(const QString& folder);
+  // A folder in its drive form or as a host path; false when it is none.
+  bool ShowFolder(const QString& folder);
   // The import of the file in row `row`; true when the schedule was replaced.
   bool Import(int row);
+  DriveFolderLists* Folders() const { return folders_; }
 
  private:
-  QLineEdit* folder_;
+  void FillFiles();
+  DriveFolderLists* folders_;
   QListWidget* files_;
 };
 
