@@ -23,6 +23,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -96,18 +97,25 @@ class ScheduleWindowsTest : public ::testing::Test, private halvar::testing::Fre
     QApplication::processEvents();
     EXPECT_TRUE(w->grab().save(QString(HALVAR_TEST_OUTPUT "/%1.png").arg(QString::fromStdString(name))));
   }
+  // The editor on the bundled 1927 American League, shown on its opening date.
+  std::unique_ptr<ScheduleEditorWindow> OpenEditorOn1927() {
+    Install("1927", "AL", "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
+    league::LoadSchedule();
+    auto window = std::make_unique<ScheduleEditorWindow>();
+    window->Activate();
+    window->show();
+    QApplication::processEvents();
+    return window;
+  }
   halvar::testing::TempDrive drive;
   halvar::testing::TestDialogs dialogs;
   std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 TEST_F(ScheduleWindowsTest, TheEditorOpensOnTheFirstDateAndEditsTheDayInMemory) {
-  Install("1927", "AL", "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
-  league::LoadSchedule();
+  const auto editor = OpenEditorOn1927();
+  ScheduleEditorWindow& window = *editor;
   const int games = league::League().schedule.ScheduleCount;
-  ScheduleEditorWindow window;
-  window.Activate();
-  window.show();
   EXPECT_EQ(window.Month(), 4);
   ASSERT_GT(window.Grid()->rowCount(), 0);
   EXPECT_EQ(window.Grid()->item(0, 0)->text(), "Unplayed");
@@ -145,12 +153,8 @@ TEST_F(ScheduleWindowsTest, TheEditorOpensOnTheFirstDateAndEditsTheDayInMemory) 
 // games, as a click on that day does; the pointer's next move over the
 // window hands the focus to the visitor list.
 TEST_F(ScheduleWindowsTest, PagingTheCalendarShowsTheNewMonthsFirstDay) {
-  Install("1927", "AL", "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
-  league::LoadSchedule();
-  ScheduleEditorWindow window;
-  window.Activate();
-  window.show();
-  QApplication::processEvents();
+  const auto editor = OpenEditorOn1927();
+  ScheduleEditorWindow& window = *editor;
   ASSERT_EQ(window.Month(), 4);
   const auto headingNow = [&] { return window.Grid()->horizontalHeaderItem(0)->text().toStdString(); };
   auto* next = window.Calendar()->findChild<QToolButton*>("qt_calendar_nextmonth");
@@ -184,12 +188,9 @@ TEST_F(ScheduleWindowsTest, PagingTheCalendarShowsTheNewMonthsFirstDay) {
 // which writes them into the league folder; the file reads back as the
 // same games.
 TEST_F(ScheduleWindowsTest, TheCsvExportGoesThroughTheExportWindowAndImportsBack) {
-  Install("1927", "AL", "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
-  league::LoadSchedule();
+  const auto editor = OpenEditorOn1927();
+  ScheduleEditorWindow& window = *editor;
   const int games = league::League().schedule.ScheduleCount;
-  ScheduleEditorWindow window;
-  window.Activate();
-  window.show();
   QAction* item = nullptr;
   for (QAction* a : window.findChildren<QAction*>())
     if (a->text() == "Export CSV Schedule") item = a;

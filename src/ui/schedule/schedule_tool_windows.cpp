@@ -31,6 +31,17 @@
 
 namespace halvar::ui {
 
+namespace {
+
+// The folder's files of the patterns, in the file list beside the drive and folder lists.
+void ListFiles(const DriveFolderLists* folders, QListWidget* files, const QStringList& patterns) {
+  files->clear();
+  const QDir dir(QString::fromStdString(platform::HostPath(folders->Folder()).string()));
+  files->addItems(dir.entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+}  // namespace
+
 NewScheduleDialog::NewScheduleDialog(QWidget* parent, const QString& name) : QDialog(parent) {
   setWindowTitle("New Schedule");
   setObjectName("BBNEWSCHEDULE");
@@ -120,17 +131,9 @@ CsvScheduleImportWindow::CsvScheduleImportWindow(QWidget* parent, const std::str
   resize(620, 520);
 }
 
-bool CsvScheduleImportWindow::ShowFolder(const QString& folder) {
-  if (!folders_->SetFolder(folder.toStdString())) return false;
-  FillFiles();
-  return true;
-}
+bool CsvScheduleImportWindow::ShowFolder(const QString& folder) { return folders_->SetFolder(folder.toStdString()); }
 
-void CsvScheduleImportWindow::FillFiles() {
-  files_->clear();
-  const QDir dir(QString::fromStdString(platform::HostPath(folders_->Folder()).string()));
-  files_->addItems(dir.entryList({"*.csv*", "*.txt*"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
-}
+void CsvScheduleImportWindow::FillFiles() { ListFiles(folders_, files_, {"*.csv*", "*.txt*"}); }
 
 bool CsvScheduleImportWindow::Import() {
   QListWidgetItem* item = files_->currentItem();
@@ -183,17 +186,9 @@ TemplateImportWindow::TemplateImportWindow(QWidget* parent, const std::string& f
   resize(620, 460);
 }
 
-bool TemplateImportWindow::ShowFolder(const QString& folder) {
-  if (!folders_->SetFolder(folder.toStdString())) return false;
-  FillFiles();
-  return true;
-}
+bool TemplateImportWindow::ShowFolder(const QString& folder) { return folders_->SetFolder(folder.toStdString()); }
 
-void TemplateImportWindow::FillFiles() {
-  files_->clear();
-  const QDir dir(QString::fromStdString(platform::HostPath(folders_->Folder()).string()));
-  files_->addItems(dir.entryList({"*.SKD*"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
-}
+void TemplateImportWindow::FillFiles() { ListFiles(folders_, files_, {"*.SKD*"}); }
 
 bool TemplateImportWindow::Import(int row) {
   if (row < 0 || row >= files_->count()) return false;
