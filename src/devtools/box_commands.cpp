@@ -131,9 +131,10 @@ namespace {
 int GameLogUsage() {
   std::fprintf(stderr,
                "usage: halvar-sim gamelog TEAM [PLAYER [--pitching] [--oldest] [--playoffs] [--no-regular]\n"
-               "       [--from M/D] [--to M/D] [--filter KEY=N]... [--sort COLUMN]]\n"
+               "       [--from M/D] [--to M/D] [--filter KEY=N]... [--sort COLUMN] [--card]]\n"
                "  no PLAYER: the club's players; KEY: AB H R RBI W K 2B 3B HR SB (batting minimums), IP W K (pitching\n"
-               "  minimums, as PIP PW PK) and PH PR PER (pitching maximums)\n");
+               "  minimums, as PIP PW PK) and PH PR PER (pitching maximums); --card: the log as the player card's\n"
+               "  page lays and sorts it (no date range, every figure a minimum)\n");
   return 2;
 }
 
@@ -172,7 +173,9 @@ int GameLogCommand(const std::vector<std::string>& args) {
   }
   season::GameLogFilter filter;
   bool pitching = false;
+  bool dated = false;
   int sortColumn = 0;
+  season::GameLogLayout layout = season::GameLogLayout::Window;
   std::map<std::string, std::string*> keys = {
       {"AB", &filter.atBats},       {"H", &filter.hits},          {"R", &filter.runs},
       {"RBI", &filter.rbi},         {"W", &filter.walks},         {"K", &filter.strikeouts},
@@ -185,6 +188,8 @@ int GameLogCommand(const std::vector<std::string>& args) {
     auto next = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
     if (a == "--pitching") {
       pitching = true;
+    } else if (a == "--card") {
+      layout = season::GameLogLayout::Card;
     } else if (a == "--oldest") {
       filter.sortOrder = 1;
     } else if (a == "--playoffs") {
@@ -197,6 +202,7 @@ int GameLogCommand(const std::vector<std::string>& args) {
       league::SeasonDay date;
       if (const std::string problem = league::SeasonDayProblem(a, *value, date); !problem.empty())
         return GameLogRefusal(problem);
+      dated = true;
       (a == "--from" ? filter.firstMonth : filter.lastMonth) = date.month;
       (a == "--from" ? filter.firstDay : filter.lastDay) = date.day;
     } else if (a == "--filter") {
@@ -221,6 +227,8 @@ int GameLogCommand(const std::vector<std::string>& args) {
       return GameLogUsage();
     }
   }
+  if (dated && layout == season::GameLogLayout::Card)
+    return GameLogRefusal("--card: the player card's page has no date range (--from, --to)");
   if (!engine::LoadGameClub(1, team)) {
     std::fprintf(stderr, "halvar-sim: the club %d could not be loaded\n", team);
     return 1;
@@ -231,7 +239,7 @@ int GameLogCommand(const std::vector<std::string>& args) {
     return 1;
   }
   league::LoadScores();
-  auto logs = season::BuildLeaguePlayerGameLogs(team, player, filter);
+  auto logs = season::BuildLeaguePlayerGameLogs(team, player, filter, layout);
   if (logs.unreadBoxes > 0)
     std::fprintf(stderr, "halvar-sim: %d game(s) of the club left out: their box could not be read\n", logs.unreadBoxes);
   if (!logs.ok) {
@@ -239,7 +247,7 @@ int GameLogCommand(const std::vector<std::string>& args) {
     return 1;
   }
   auto& log = pitching ? logs.pitching : logs.batting;
-  season::SortGameLog(log, sortColumn);
+  season::SortGameLog(log, sortColumn, layout);
   return PrintReport(season::GameLogReport(log));
 }
 

@@ -24,6 +24,7 @@ TEST_F(BoxCommandsTest, RefusesMalformedArguments) {
       {"gamelog"}, {"gamelog", "x"}, {"gamelog", "81", "Myer"}, {"gamelog", "1", "Myer", "--from", "13/1"},
       {"gamelog", "1", "Myer", "--filter", "XX=2"}, {"gamelog", "1", "Myer", "--filter", "AB"},
       {"gamelog", "1", "Myer", "--sort"}, {"gamelog", "1", "Myer", "--what"},
+      {"gamelog", "1", "Myer", "--card", "--from", "5/1"},
       {"versus", "1", "x"}, {"versus", "1", "2", "--include"}, {"versus", "0", "2"},
       {"versus-table", "1"},
   };

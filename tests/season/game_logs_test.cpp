@@ -299,8 +299,9 @@ TEST_F(GameLogsTest, ClearingTheFilterEmptiesItsFigures) {
 }
 
 // A title's column sorts from the highest down, numbers as numbers and texts
-// as texts; the date and game number do not move the rows.
-TEST(GameLogSortTest, EachColumnSortsFromTheHighestDown) {
+// as texts; the date and game number do not move the rows. The card's page
+// takes the opponents from A to Z and the earned run average lowest first.
+TEST(GameLogSortTest, EachColumnSortsInItsLayoutsDirection) {
   GameLog log;
   log.cells = {{"", "Date", "Opp", "  IP", "  ERA"},
                {"1", "Apr 12", "NYA", "9.0", "3.00"},
@@ -308,15 +309,19 @@ TEST(GameLogSortTest, EachColumnSortsFromTheHighestDown) {
                {"3", "Apr 20", "WS1", "7.0", "1.29"}};
   log.hidden = {false, false, false, false};
   const struct {
+    GameLogLayout layout;
     int column;
     std::vector<std::string> games;  // the game numbers, top down
-  } cases[] = {{1, {"1", "2", "3"}}, {2, {"3", "1", "2"}}, {3, {"1", "3", "2"}}, {4, {"2", "1", "3"}}};
+  } cases[] = {{GameLogLayout::Window, 1, {"1", "2", "3"}}, {GameLogLayout::Window, 2, {"3", "1", "2"}},
+               {GameLogLayout::Window, 3, {"1", "3", "2"}}, {GameLogLayout::Window, 4, {"2", "1", "3"}},
+               {GameLogLayout::Card, 1, {"1", "2", "3"}},   {GameLogLayout::Card, 2, {"2", "1", "3"}},
+               {GameLogLayout::Card, 3, {"1", "3", "2"}},   {GameLogLayout::Card, 4, {"3", "1", "2"}}};
   for (const auto& c : cases) {
     GameLog sorted = log;
-    SortGameLog(sorted, c.column);
+    SortGameLog(sorted, c.column, c.layout);
     std::vector<std::string> games;
     for (std::size_t r = 1; r < sorted.cells.size(); ++r) games.push_back(sorted.cells[r][0]);
-    EXPECT_EQ(games, c.games) << "column " << c.column;
+    EXPECT_EQ(games, c.games) << "column " << c.column << (c.layout == GameLogLayout::Card ? " on the card" : "");
   }
 }
 

@@ -12,7 +12,9 @@
 #include <QHeaderView>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -200,6 +202,63 @@ TEST_F(CardWindowTest, AHeaderClickSortsAndALogClickOpensTheBox) {
   window.findChild<QCheckBox*>("GameLogPlayoffCheck")->setChecked(true);
   EXPECT_EQ(sub->currentIndex(), 1);
   window.findChild<QCheckBox*>("GameLogPlayoffCheck")->setChecked(false);
+}
+
+// The card's logs sort by a title clicked as the user clicks it: the
+// opponents from A to Z, the earned run average from the lowest up, the hits
+// from the most down, the date not at all; a row still opens its own game.
+TEST_F(CardWindowTest, TheCardsLogTitlesSortInTheirOwnDirections) {
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  const auto clickTitle = [&](QTableWidget* g, const QString& title) {
+    int column = -1;
+    for (int c = 0; c < g->columnCount(); ++c)
+      if (g->horizontalHeaderItem(c) && g->horizontalHeaderItem(c)->text() == title) column = c;
+    EXPECT_GE(column, 0) << title.toStdString();
+    QHeaderView* header = g->horizontalHeader();
+    g->scrollToItem(g->item(0, column));
+    QApplication::processEvents();
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, header->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, header->viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &press);
+    QApplication::sendEvent(header->viewport(), &release);
+    return column;
+  };
+  const auto columnOf = [](QTableWidget* g, int column) {
+    std::vector<std::string> cells;
+    for (int r = 0; r < g->rowCount(); ++r) cells.push_back(Cell(g, r, column));
+    return cells;
+  };
+
+  window.ShowPlayer(gehrig);
+  window.ShowTab(rc::CardTab::GameLogs);
+  QTableWidget* batting = window.Grid("BatLogGrid");
+  ASSERT_GT(batting->rowCount(), 2);
+  const int opponents = clickTitle(batting, "Opp");
+  auto shown = columnOf(batting, opponents);
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << shown.front() << " first";
+  EXPECT_NE(shown.front(), shown.back()) << "the seeded days hold more than one opponent";
+  const int hits = clickTitle(batting, "H");
+  for (int r = 1; r < batting->rowCount(); ++r)
+    EXPECT_GE(std::stoi(Cell(batting, r - 1, hits)), std::stoi(Cell(batting, r, hits)));
+  // The date's title leaves the rows as the last sort left them.
+  const auto beforeDate = columnOf(batting, 1);
+  clickTitle(batting, batting->horizontalHeaderItem(1)->text());
+  EXPECT_EQ(columnOf(batting, 1), beforeDate);
+  // Row 0 opens the game whose date it shows.
+  EXPECT_TRUE(window.OpenLogGame(false, 0));
+
+  window.ShowPlayer(hoyt);
+  window.ShowTab(rc::CardTab::GameLogs);
+  QTableWidget* pitching = window.Grid("PitchLogGrid");
+  ASSERT_GT(pitching->rowCount(), 1);
+  const int era = clickTitle(pitching, "ERA");
+  for (int r = 1; r < pitching->rowCount(); ++r)
+    EXPECT_LE(std::stod(Cell(pitching, r - 1, era)), std::stod(Cell(pitching, r, era)));
+  Save(window, "hoyt-log-by-era");
 }
 
 TEST_F(CardWindowTest, TheUsageLinesTheHistorySubPageAndNoBoxInAGame) {

@@ -107,6 +107,32 @@ TEST_F(HubWindowsTest, TeamInformationDrawsALogoWhereThereIsNoFile) {
   EXPECT_TRUE(window.Ok());
 }
 
+// The club list shows each city whole and the code boxes three letters, the
+// widest ones included ("Philadelphia" and "BOS" were cut short).
+TEST_F(HubWindowsTest, TeamInformationShowsEachCityAndCodeWhole) {
+  TeamInfoWindow window(nullptr, rosters::hub::TeamEditContext::League, kHouston);
+  window.show();
+  QApplication::processEvents();
+  auto* list = window.findChild<QListWidget*>("TeamList");
+  ASSERT_NE(list, nullptr);
+  ASSERT_GT(list->count(), 0);
+  const int room = list->viewport()->width();
+  for (int r = 0; r < list->count(); ++r) {
+    const QString city = list->item(r)->text().trimmed();
+    EXPECT_LE(list->fontMetrics().horizontalAdvance(city) + 4, room) << city.toStdString();
+  }
+  EXPECT_LE(list->fontMetrics().horizontalAdvance("Philadelphia") + 4, room);
+  int codes = 0;
+  for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
+    if (box->maxLength() != 3) continue;
+    ++codes;
+    const QMargins m = box->textMargins();
+    EXPECT_LE(box->fontMetrics().horizontalAdvance("WWW"), box->contentsRect().width() - m.left() - m.right() - 4);
+  }
+  EXPECT_GE(codes, 4) << "the code and its three other names";
+  Save(&window, "teaminfo-whole-names");
+}
+
 // The two team commands of the statistical basis say what they set, the park
 // read back from the club as saved.
 TEST_F(HubWindowsTest, TheTeamBasisCommandsSayWhatTheySet) {

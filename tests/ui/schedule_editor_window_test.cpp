@@ -4,7 +4,9 @@
 
 #include "offscreen_app.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDialog>
 #include <QComboBox>
@@ -13,12 +15,15 @@
 #include <QListWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QTableWidget>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -37,6 +42,7 @@
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
 #include "records/game_setup_record.h"
+#include "ui/report/csv_window.h"
 #include "ui/report/report_window.h"
 #include "league/files/playoffs.h"
 #include "league/files/rules.h"
@@ -47,6 +53,7 @@
 #include "records/schedule_game_record.h"
 #include "season/playoffs/playoff_bracket.h"
 #include "season/schedule/schedule_games.h"
+#include "season/schedule/schedule_text.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
@@ -55,6 +62,7 @@
 #include "ui/schedule/developer_scheduler_window.h"
 #include "ui/schedule/exhibition_window.h"
 #include "ui/platform/drive_folder_list.h"
+#include "ui/platform/drive_folder_lists.h"
 #include "ui/schedule/playoff_window.h"
 #include "ui/schedule/schedule_approval_window.h"
 #include "ui/schedule/schedule_editor_window.h"
@@ -89,18 +97,25 @@ class ScheduleWindowsTest : public ::testing::Test, private halvar::testing::Fre
     QApplication::processEvents();
     EXPECT_TRUE(w->grab().save(QString(HALVAR_TEST_OUTPUT "/%1.png").arg(QString::fromStdString(name))));
   }
+  // The editor on the bundled 1927 American League, shown on its opening date.
+  std::unique_ptr<ScheduleEditorWindow> OpenEditorOn1927() {
+    Install("1927", "AL", "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
+    league::LoadSchedule();
+    auto window = std::make_unique<ScheduleEditorWindow>();
+    window->Activate();
+    window->show();
+    QApplication::processEvents();
+    return window;
+  }
   halvar::testing::TempDrive drive;
   halvar::testing::TestDialogs dialogs;
   std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 TEST_F(ScheduleWindowsTest, TheEditorOpensOnTheFirstDateAndEditsTheDayInMemory) {
-  Install("1927", "AL", "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
-  league::LoadSchedule();
+  const auto editor = OpenEditorOn1927();
+  ScheduleEditorWindow& window = *editor;
   const int games = league::League().schedule.ScheduleCount;
-  ScheduleEditorWindow window;
-  window.Activate();
-  window.show();
   EXPECT_EQ(window.Month(), 4);
   ASSERT_GT(window.Grid()->rowCount(), 0);
   EXPECT_EQ(window.Grid()->item(0, 0)->text(), "Unplayed");
@@ -132,6 +147,73 @@ TEST_F(ScheduleWindowsTest, TheEditorOpensOnTheFirstDateAndEditsTheDayInMemory) 
   EXPECT_EQ(league::League().schedule.ScheduleCount, games + 2);
   league::LoadSchedule();
   EXPECT_EQ(league::League().schedule.ScheduleCount, games + 2);
+}
+
+// The calendar's own month arrows take the new month's day 1 and show its
+// games, as a click on that day does; the pointer's next move over the
+// window hands the focus to the visitor list.
+TEST_F(ScheduleWindowsTest, PagingTheCalendarShowsTheNewMonthsFirstDay) {
+  const auto editor = OpenEditorOn1927();
+  ScheduleEditorWindow& window = *editor;
+  ASSERT_EQ(window.Month(), 4);
+  const auto headingNow = [&] { return window.Grid()->horizontalHeaderItem(0)->text().toStdString(); };
+  auto* next = window.Calendar()->findChild<QToolButton*>("qt_calendar_nextmonth");
+  auto* previous = window.Calendar()->findChild<QToolButton*>("qt_calendar_prevmonth");
+  ASSERT_NE(next, nullptr);
+  ASSERT_NE(previous, nullptr);
+  next->click();
+  EXPECT_EQ(window.Month(), 5);
+  EXPECT_EQ(window.Day(), 1);
+  EXPECT_EQ(window.Calendar()->selectedDate(), QDate(1927, 5, 1));
+  EXPECT_EQ(headingNow(), "May 1");
+  int games = 0;
+  for (int g = 1; g <= league::League().schedule.ScheduleCount; ++g) {
+    const auto& game = league::League().schedule.ScheduleTable[static_cast<std::size_t>(g)];
+    if (game.Get(sg::Month) == 5 && game.Get(sg::Day) == 1) ++games;
+  }
+  EXPECT_EQ(window.Grid()->rowCount(), games);
+  Save(&window, "schedule-editor-paged");
+  previous->click();
+  EXPECT_EQ(window.Month(), 4);
+  EXPECT_EQ(window.Day(), 1);
+  EXPECT_EQ(headingNow(), "April 1");
+  window.setFocus();
+  QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), window.mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(&window, &move);
+  EXPECT_EQ(window.focusWidget(), window.findChild<QListWidget*>("TEAMList1"));
+}
+
+// Tools > "Export CSV Schedule" hands the games to the CSV export window,
+// which writes them into the league folder; the file reads back as the
+// same games.
+TEST_F(ScheduleWindowsTest, TheCsvExportGoesThroughTheExportWindowAndImportsBack) {
+  const auto editor = OpenEditorOn1927();
+  ScheduleEditorWindow& window = *editor;
+  const int games = league::League().schedule.ScheduleCount;
+  QAction* item = nullptr;
+  for (QAction* a : window.findChildren<QAction*>())
+    if (a->text() == "Export CSV Schedule") item = a;
+  ASSERT_NE(item, nullptr);
+  bool saved = false;
+  QTimer::singleShot(0, [&] {
+    auto* csv = dynamic_cast<CsvWindow*>(QApplication::activeModalWidget());
+    ASSERT_NE(csv, nullptr);
+    EXPECT_EQ(csv->Grid().Rows, games);
+    Save(csv, "schedule-csv-export");
+    saved = csv->Save("exported");
+  });
+  item->trigger();
+  ASSERT_TRUE(saved);
+  const std::filesystem::path file = platform::HostPath(league::League().folders.LeagueFolder + "exported.csv");
+  std::ifstream in(file);
+  std::string first;
+  std::getline(in, first);
+  const auto& g1 = league::League().schedule.ScheduleTable[1];
+  EXPECT_EQ(first.substr(0, first.find(',')), std::to_string(g1.Get(sg::Month))) << first;
+  const season::ScheduleImport back = season::ImportScheduleCsvFile(file);
+  EXPECT_TRUE(back.done) << back.message;
+  EXPECT_EQ(back.games, games);
 }
 
 // "Modify Game Location": the parks by name in character-code order, none
@@ -173,42 +255,78 @@ TEST_F(ScheduleWindowsTest, TheCsvImportAndTheSimpleSchedulerWindows) {
   Install("1927", "AL", "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
   league::LoadSchedule();
   const int seasonGames = league::League().schedule.ScheduleCount;
-  const std::filesystem::path folder = drive.Root() / "csv";
+  const std::filesystem::path folder = drive.Drive('C') / "csv";
   std::filesystem::create_directories(folder);
   {
     std::ofstream csv(folder / "two.csv");
     csv << "April,12,D,New York,Boston\n4,13,n,Boston,New York\n";
   }
-  CsvScheduleImportWindow import(nullptr, folder.string());
+  {
+    std::ofstream odd(folder / "odd.txt");
+    odd << "April,12,D,New York\n";
+  }
+  // The window opens on another folder; its drive and folder lists lead to the files.
+  std::filesystem::create_directories(drive.Drive('C') / "elsewhere");
+  CsvScheduleImportWindow import(nullptr, (drive.Drive('C') / "elsewhere").string());
   import.show();
   for (const char* text : {"Required File Format:", " Month, Day,D/N, Visitor, Home", "File Format Notes:"}) {
     bool shown = false;
     for (QLabel* l : import.findChildren<QLabel*>()) shown = shown || l->text().toStdString() == text;
     EXPECT_TRUE(shown) << text;
   }
-  Save(&import, "csv-import");
+  auto* drives = import.findChild<QComboBox*>("Drive1");
+  auto* dirs = import.findChild<QListWidget*>("Dir1");
   auto* files = import.findChild<QListWidget*>("File1");
+  ASSERT_NE(drives, nullptr);
+  ASSERT_NE(dirs, nullptr);
   ASSERT_NE(files, nullptr);
-  ASSERT_EQ(files->count(), 1);
-  files->setCurrentRow(0);
+  EXPECT_GE(drives->count(), 1);
+  EXPECT_EQ(files->count(), 0);
+  const auto enter = [&](const QString& name) {
+    const auto found = dirs->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name.toStdString();
+    emit dirs->itemActivated(found.front());
+  };
+  enter("..\\");
+  enter("csv");
+  ASSERT_EQ(files->count(), 2);
+  const std::string shownFolder = import.Folders()->Folder();
+  EXPECT_EQ(platform::HostPath(shownFolder), folder) << shownFolder;
+  Save(&import, "csv-import");
   dialogs.useDefault = false;
   dialogs.answer = true;
+  files->setCurrentItem(files->findItems("odd.txt", Qt::MatchExactly).front());
+  EXPECT_FALSE(import.Import());
+  EXPECT_EQ(dialogs.messages.back(), "This file is not in the proper format!");
+  EXPECT_EQ(dialogs.titles.back(), "This file is not in the proper format!");
+  files->setCurrentItem(files->findItems("two.csv", Qt::MatchExactly).front());
   ASSERT_TRUE(import.Import());
-  EXPECT_EQ(dialogs.questions.back(), "Import two.csv from " + folder.string() + "?");
+  EXPECT_EQ(dialogs.questions.back(), "Import two.csv from " + shownFolder + "?");
+  EXPECT_EQ(dialogs.messages.back(), "Imported 2 games!");
+  EXPECT_EQ(dialogs.titles.back(), "");
   EXPECT_EQ(league::League().schedule.ScheduleCount, 2);
 
   // The league's own schedule file as a template: its games come back, the clubs dealt anew.
   const std::filesystem::path sked = platform::HostPath(league::League().folders.LeagueFolder + season::ScheduleFileName());
   std::filesystem::copy_file(sked, folder / "season.SKD");
+  // The CSV import above is in memory only; the template import writes the league's file at once.
   TemplateImportWindow templates(nullptr, folder.string());
   templates.show();
   auto* found = templates.findChild<QListWidget*>("File1");
   ASSERT_NE(found, nullptr);
+  ASSERT_NE(templates.findChild<QComboBox*>("Drive1"), nullptr);
+  ASSERT_NE(templates.findChild<QListWidget*>("Dir1"), nullptr);
   ASSERT_EQ(found->count(), 1);
   Save(&templates, "template-import");
-  ASSERT_TRUE(templates.Import(0));
+  emit found->itemClicked(found->item(0));
+  EXPECT_EQ(dialogs.questions.back(), "Import schedule season.SKD from " + templates.Folders()->Folder() + "?");
   EXPECT_EQ(dialogs.messages.back(), "Schedule import complete.");
+  EXPECT_EQ(dialogs.titles.back(), "Schedule import complete.");
+  EXPECT_FALSE(templates.isVisible()) << "the import closes the window";
   EXPECT_EQ(league::League().schedule.ScheduleCount, seasonGames);
+  league::League().schedule.ScheduleCount = 0;
+  league::LoadSchedule();
+  EXPECT_EQ(league::League().schedule.ScheduleCount, seasonGames) << "read back from the league's file";
 
   SimpleSchedulerWindow simple(nullptr);
   simple.show();

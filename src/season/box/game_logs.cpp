@@ -302,7 +302,7 @@ PlayerGameLogs BuildPlayerGameLogs(std::span<const records::GameScoreRecord> sco
   return logs;
 }
 
-void SortGameLog(GameLog& log, int column) {
+void SortGameLog(GameLog& log, int column, GameLogLayout layout) {
   if (column <= 1 || log.cells.empty() || column >= static_cast<int>(log.cells[0].size())) return;
   struct Row {
     std::vector<std::string> cells;
@@ -317,8 +317,13 @@ void SortGameLog(GameLog& log, int column) {
     return true;
   };
   const std::size_t c = Z(column);
-  // Every column from the highest down, the opponents' codes too (a click on a title lists its biggest first).
-  std::stable_sort(rows.begin(), rows.end(), [&](const Row& first, const Row& second) {
+  // The window lists every column from the highest down, the opponents' codes too; the card's page
+  // takes the opponents from A to Z and the earned run average from the lowest up.
+  const std::string title = platform::Trim(log.cells[0][c]);
+  const bool ascending = layout == GameLogLayout::Card && (title == "Opp" || title == "ERA");
+  std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+    const Row& first = ascending ? b : a;
+    const Row& second = ascending ? a : b;
     double x = 0, y = 0;
     const bool nx = number(first.cells[c], x), ny = number(second.cells[c], y);
     if (nx && ny) return x > y;

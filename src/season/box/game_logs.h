@@ -77,7 +77,8 @@ PlayerGameLogs BuildLeaguePlayerGameLogs(int team, int player, const GameLogFilt
 
 // Sorts the rows below the titles on `column`, highest first (numbers as
 // numbers, other texts as texts); the date and game-number columns do not sort.
-void SortGameLog(GameLog& log, int column);
+// The card's page sorts the opponents and the earned run average lowest first.
+void SortGameLog(GameLog& log, int column, GameLogLayout layout = GameLogLayout::Window);
 
 // The titles and every row the filters leave, each field right-aligned in its
 // width (15 for the date, 3 to 8 by the title, else 4).

@@ -223,8 +223,7 @@ ScheduleImport ImportScheduleCsv(std::string_view text, std::string_view fileNam
   ScheduleImport out;
   const std::vector<Field> fields = SplitFields(text);
   if (fields.size() % 5 != 0) {
-    out.message = "This file is not in the proper format! It holds " + std::to_string(fields.size()) +
-                  " fields, which is not five to a game.";
+    out.message = kScheduleFormatRefusal;
     return out;
   }
   const int count = static_cast<int>(fields.size() / 5);

@@ -22,6 +22,9 @@ std::vector<std::array<std::string, 5>> ScheduleCsvRows();
 // The rows as comma-separated lines, CR LF after each.
 std::string ScheduleCsvText();
 
+// The refusal of a text whose fields are not five to a game.
+inline constexpr const char* kScheduleFormatRefusal = "This file is not in the proper format!";
+
 struct ScheduleImport {
   bool done = false;
   std::string message;  // what was imported, or which game (and file line) was refused and why

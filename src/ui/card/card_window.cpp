@@ -969,7 +969,7 @@ void PlayerCardWindow::SortVersusTeam(bool pitching, int column) {
 
 void PlayerCardWindow::SortGameLog(bool pitching, int column) {
   if (!logs_.ok) return;
-  season::SortGameLog(pitching ? logs_.pitching : logs_.batting, column);
+  season::SortGameLog(pitching ? logs_.pitching : logs_.batting, column, season::GameLogLayout::Card);
   FillLog(pitching);
 }
 

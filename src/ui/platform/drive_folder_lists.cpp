@@ -47,7 +47,11 @@ DriveFolderLists::DriveFolderLists(const QString& driveCaption, const QString& f
   grid->setRowStretch(3, 1);
   connect(drives_, &QComboBox::activated, this, [this](int index) {
     // A drive that is not ready leaves the folder list where it was.
-    if (!SetDrive(drives_->itemData(index).toString().toStdString())) Fill();
+    const std::string letter = drives_->itemData(index).toString().toStdString();
+    if (!SetDrive(letter)) {
+      Fill();
+      if (refused_) refused_(letter);
+    }
   });
   connect(folders_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { Enter(folders_->row(item)); });
 }

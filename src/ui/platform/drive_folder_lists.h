@@ -32,6 +32,9 @@ class DriveFolderLists : public QWidget {
   bool Enter(int row);
   // Called with the new folder each time the folder shown changes.
   void OnFolderChanged(std::function<void(const std::string&)> changed) { changed_ = std::move(changed); }
+  // Called with the drive letter when the person picks a drive that cannot be
+  // read; the lists stay as they were.
+  void OnDriveRefused(std::function<void(const std::string&)> refused) { refused_ = std::move(refused); }
 
   QListWidget* Folders() const { return folders_; }
   QLabel* PathLabel() const { return path_; }
@@ -44,6 +47,7 @@ class DriveFolderLists : public QWidget {
   QLabel* path_;
   std::string folder_;
   std::function<void(const std::string&)> changed_;
+  std::function<void(const std::string&)> refused_;
 };
 
 }  // namespace halvar::ui

@@ -66,8 +66,9 @@ CsvWindow::CsvWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void CsvWindow::SetFolder(const QString& folder) {
-  folder_ = folder;
-  folderLabel_->setText(folder);
+  // A folder in its drive form ("C:\...") is the host folder it maps to, so the file lands there.
+  folder_ = QString::fromStdString(platform::HostPath(folder.toStdString()).string());
+  folderLabel_->setText(folder_);
   ListFiles();
 }
 

@@ -19,6 +19,7 @@ class CsvWindow : public QDialog {
 
   // The export grid; callers clear and fill it before showing the window.
   reports::ExportGrid& Grid() { return grid_; }
+  // A host folder or one in its drive form.
   void SetFolder(const QString& folder);
   // The Save command: true when the file was written and the window hidden.
   bool Save(const QString& name);

@@ -3,7 +3,6 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -34,6 +34,7 @@
 #include "season/schedule/schedule_games.h"
 #include "season/schedule/schedule_text.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/report/csv_window.h"
 #include "ui/report/report_window.h"
 #include "ui/schedule/computer_scheduler_window.h"
 #include "ui/schedule/schedule_tool_windows.h"
@@ -102,7 +103,9 @@ ScheduleEditorWindow::ScheduleEditorWindow(QWidget* parent) : QDialog(parent) {
   buildLayout->addWidget(new QLabel("Visitor"), 0, 0);
   buildLayout->addWidget(new QLabel("Home"), 0, 1);
   visitors_ = new QListWidget;
+  visitors_->setObjectName("TEAMList1");
   homes_ = new QListWidget;
+  homes_->setObjectName("TEAMList2");
   buildLayout->addWidget(visitors_, 1, 0);
   buildLayout->addWidget(homes_, 1, 1);
   buildLayout->addWidget(new QLabel("Series Length"), 2, 0);
@@ -129,11 +132,17 @@ ScheduleEditorWindow::ScheduleEditorWindow(QWidget* parent) : QDialog(parent) {
   buttons->addWidget(cancel);
   outer->addLayout(buttons);
   resize(1280, 760);
+  setMouseTracking(true);
 
   connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] {
-    if (filling_) return;
+    if (filling_ || !isVisible()) return;
     const QDate d = calendar_->selectedDate();
-    ShowDate(d.month(), d.day());
+    UpdateCalendarDate(d.month(), d.day());
+  });
+  // Paging to another month takes its first day, as a click on it would.
+  connect(calendar_, &QCalendarWidget::currentPageChanged, this, [this](int, int month) {
+    if (filling_ || !isVisible() || month == month_) return;
+    UpdateCalendarDate(month, 1);
   });
   connect(ticker_, &QCheckBox::toggled, this, [this](bool on) {
     if (filling_) return;
@@ -254,6 +263,20 @@ void ScheduleEditorWindow::ShowDate(int month, int day) {
   DisplaySked();
 }
 
+void ScheduleEditorWindow::UpdateCalendarDate(int month, int day) {
+  ShowDate(month, day);
+  focusTeamsPending_ = true;
+}
+
+void ScheduleEditorWindow::mouseMoveEvent(QMouseEvent* event) {
+  // After a new date the pointer's next move over the window puts the visitor list in reach of the keys.
+  if (focusTeamsPending_) {
+    focusTeamsPending_ = false;
+    visitors_->setFocus();
+  }
+  QDialog::mouseMoveEvent(event);
+}
+
 bool ScheduleEditorWindow::UseScheduleFile(const std::string& file) {
   const season::ScheduleEdit e = season::UseScheduleFile(file);
   if (!e.message.empty()) Tell(e.message);
@@ -365,11 +388,15 @@ void ScheduleEditorWindow::SimpleScheduleCommand() {
 }
 
 void ScheduleEditorWindow::ExportCsvCommand() {
-  const QString file = QFileDialog::getSaveFileName(this, "Export CSV Schedule", QString(), "CSV (*.csv)");
-  if (file.isEmpty()) return;
-  // The file is the user's own, outside the league: its text is UTF-8.
-  if (!platform::WriteFileAtomically(file.toStdString(), ToQt(season::ScheduleCsvText()).toStdString()))
-    Tell("The file could not be written.");
+  // The export window writes the rows: month, day, day or night, visitor, home; no heading row.
+  CsvWindow window(this);
+  const auto rows = season::ScheduleCsvRows();
+  reports::ExportGrid& grid = window.Grid();
+  grid.Resize(static_cast<int>(rows.size()), 5);
+  for (int c = 0; c < 5; ++c) grid.ColWidth[static_cast<std::size_t>(c)] = 1000;
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (int c = 0; c < 5; ++c) grid.TextMatrix(static_cast<int>(r), c) = rows[r][static_cast<std::size_t>(c)];
+  window.exec();
 }
 
 void ScheduleEditorWindow::GenerateCommand() {

@@ -14,6 +14,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QMouseEvent;
 class QPushButton;
 class QTableWidget;
 
@@ -27,6 +28,11 @@ class ScheduleEditorWindow : public QDialog {
   void Activate();
   // Shows the games of the date.
   void ShowDate(int month, int day);
+  // The calendar's new date, the user's click or a page to another month
+  // (its day 1): shown, and the visitor list takes the focus at the
+  // pointer's next move over the window.
+  void UpdateCalendarDate(int month, int day);
+  QCalendarWidget* Calendar() const { return calendar_; }
   // The grid's click on a row and column, as a user's click makes it.
   void ClickCell(int row, int column);
   // The build frame: the clubs by team number, the series length.
@@ -41,6 +47,7 @@ class ScheduleEditorWindow : public QDialog {
   int Day() const { return day_; }
 
  private:
+  void mouseMoveEvent(QMouseEvent* event) override;
   void BuildMenu();
   void FillFileList();
   void FillTeamLists();
@@ -69,6 +76,7 @@ class ScheduleEditorWindow : public QDialog {
   std::vector<int> rowGames_;
   int month_ = 4, day_ = 1;
   bool filling_ = false;
+  bool focusTeamsPending_ = false;
 };
 
 // "Modify Game Location": the parks by name; a double click on one, after

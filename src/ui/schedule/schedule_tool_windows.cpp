@@ -1,9 +1,9 @@
 #include "ui/schedule/schedule_tool_windows.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,15 +15,32 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/paths.h"
+#include "league/files/folders.h"
+#include "league/files/schedule.h"
+#include "season/schedule/schedule_editing.h"
 #include "season/schedule/schedule_text.h"
 #include "season/schedule/simple_scheduler.h"
+#include "ui/platform/drive_folder_lists.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui {
+
+namespace {
+
+// The folder's files of the patterns, in the file list beside the drive and folder lists.
+void ListFiles(const DriveFolderLists* folders, QListWidget* files, const QStringList& patterns) {
+  files->clear();
+  const QDir dir(QString::fromStdString(platform::HostPath(folders->Folder()).string()));
+  files->addItems(dir.entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+}  // namespace
 
 NewScheduleDialog::NewScheduleDialog(QWidget* parent, const QString& name) : QDialog(parent) {
   setWindowTitle("New Schedule");
@@ -81,16 +98,14 @@ CsvScheduleImportWindow::CsvScheduleImportWindow(QWidget* parent, const std::str
   notes->setObjectName("Label3");
   notes->setWordWrap(true);
   page->addWidget(notes);
-  auto* where = new QHBoxLayout;
-  folder_ = new QLineEdit(this);
-  folder_->setObjectName("Dir1");
-  auto* browse = new QPushButton("Folder...", this);
-  where->addWidget(folder_, 1);
-  where->addWidget(browse);
-  page->addLayout(where);
+  // The drive list and the folder list choose the folder, the file list its schedule texts.
+  auto* lists = new QHBoxLayout;
+  folders_ = new DriveFolderLists("Drive", "Folder", this);
+  lists->addWidget(folders_, 1);
   files_ = new QListWidget(this);
   files_->setObjectName("File1");
-  page->addWidget(files_, 1);
+  lists->addWidget(files_, 1);
+  page->addLayout(lists, 1);
   auto* buttons = new QHBoxLayout;
   auto* import = new QPushButton("Import", this);
   import->setObjectName("ImportCommand");
@@ -101,25 +116,24 @@ CsvScheduleImportWindow::CsvScheduleImportWindow(QWidget* parent, const std::str
   buttons->addStretch();
   for (QPushButton* b : {import, save, cancel}) buttons->addWidget(b);
   page->addLayout(buttons);
-  connect(browse, &QPushButton::clicked, this, [this] {
-    const QString chosen = QFileDialog::getExistingDirectory(this, "Import CSV or TXT Baseball Schedule", folder_->text());
-    if (!chosen.isEmpty()) ShowFolder(chosen);
+  folders_->OnFolderChanged([this](const std::string&) { FillFiles(); });
+  // A drive that cannot be read beeps and hands the lists the program folder's drive.
+  folders_->OnDriveRefused([this](const std::string&) {
+    QApplication::beep();
+    const std::string& program = league::ProgramFolderPath();
+    if (!program.empty()) folders_->SetDrive(program.substr(0, 1));
   });
-  connect(folder_, &QLineEdit::editingFinished, this, [this] { ShowFolder(folder_->text()); });
   connect(import, &QPushButton::clicked, this, [this] { Import(); });
   // Neither writes nor undoes anything: the editor's Save keeps the import.
   connect(save, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   ShowFolder(folder.empty() ? QDir::currentPath() : QString::fromStdString(folder));
-  resize(560, 480);
+  resize(620, 520);
 }
 
-void CsvScheduleImportWindow::ShowFolder(const QString& folder) {
-  folder_->setText(folder);
-  files_->clear();
-  const QDir dir(folder);
-  files_->addItems(dir.entryList({"*.csv*", "*.txt*", "*.CSV*", "*.TXT*"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
-}
+bool CsvScheduleImportWindow::ShowFolder(const QString& folder) { return folders_->SetFolder(folder.toStdString()); }
+
+void CsvScheduleImportWindow::FillFiles() { ListFiles(folders_, files_, {"*.csv*", "*.txt*"}); }
 
 bool CsvScheduleImportWindow::Import() {
   QListWidgetItem* item = files_->currentItem();
@@ -127,11 +141,12 @@ bool CsvScheduleImportWindow::Import() {
     platform::ShowMessage("Choose the schedule file to import.", "Import CSV or TXT Baseball Schedule");
     return false;
   }
-  const std::string q = "Import " + FromQt(item->text()) + " from " + FromQt(folder_->text()) + "?";
+  const std::string q = "Import " + FromQt(item->text()) + " from " + folders_->Folder() + "?";
   if (!platform::AskYesNo(q, q, false)) return false;
-  const QString path = QDir(folder_->text()).filePath(item->text());
-  const season::ScheduleImport r = season::ImportScheduleCsvFile(path.toStdString());
-  platform::ShowMessage(r.message, "");
+  const std::filesystem::path path = platform::HostPath(folders_->Folder()) / item->text().toStdString();
+  const season::ScheduleImport r = season::ImportScheduleCsvFile(path);
+  // The wrong count of fields is its own box, titled with its text; the others and the count have none.
+  platform::ShowMessage(r.message, r.message == season::kScheduleFormatRefusal ? r.message : std::string());
   imported_ = imported_ || r.done;
   return r.done;
 }
@@ -142,14 +157,9 @@ TemplateImportWindow::TemplateImportWindow(QWidget* parent, const std::string& f
   auto* page = new QVBoxLayout(this);
   auto* frame = new QGroupBox("Schedule Templates Available", this);
   frame->setObjectName("Frame1");
-  auto* inner = new QVBoxLayout(frame);
-  auto* where = new QHBoxLayout;
-  folder_ = new QLineEdit(frame);
-  folder_->setObjectName("Dir1");
-  auto* browse = new QPushButton("Folder...", frame);
-  where->addWidget(folder_, 1);
-  where->addWidget(browse);
-  inner->addLayout(where);
+  auto* inner = new QHBoxLayout(frame);
+  folders_ = new DriveFolderLists("Drive", "Folder", frame);
+  inner->addWidget(folders_, 1);
   files_ = new QListWidget(frame);
   files_->setObjectName("File1");
   inner->addWidget(files_, 1);
@@ -163,42 +173,35 @@ TemplateImportWindow::TemplateImportWindow(QWidget* parent, const std::string& f
   buttons->addWidget(save);
   buttons->addWidget(cancel);
   page->addLayout(buttons);
-  connect(browse, &QPushButton::clicked, this, [this] {
-    const QString chosen = QFileDialog::getExistingDirectory(this, "Import Schedule Template", folder_->text());
-    if (!chosen.isEmpty()) ShowFolder(chosen);
-  });
-  connect(folder_, &QLineEdit::editingFinished, this, [this] { ShowFolder(folder_->text()); });
-  connect(files_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+  folders_->OnFolderChanged([this](const std::string&) { FillFiles(); });
+  folders_->OnDriveRefused([](const std::string&) { platform::ShowMessage("Device Unavailable!", "Device Unavailable!"); });
+  // A click on a template starts its import, after the question.
+  connect(files_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     if (Import(files_->row(item))) accept();
   });
-  // The import keeps its games in the editor, whose Save writes them: Save here only closes.
+  // The import has written the schedule when it ends: Save only closes.
   connect(save, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   ShowFolder(folder.empty() ? QDir::currentPath() : QString::fromStdString(folder));
-  resize(520, 440);
+  resize(620, 460);
 }
 
-void TemplateImportWindow::ShowFolder(const QString& folder) {
-  const QDir dir(folder);
-  if (!dir.exists()) {
-    platform::ShowMessage("Device Unavailable!", "Device Unavailable!");
-    return;
-  }
-  folder_->setText(folder);
-  files_->clear();
-  files_->addItems(dir.entryList({"*.SKD*", "*.skd*"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
-}
+bool TemplateImportWindow::ShowFolder(const QString& folder) { return folders_->SetFolder(folder.toStdString()); }
+
+void TemplateImportWindow::FillFiles() { ListFiles(folders_, files_, {"*.SKD*"}); }
 
 bool TemplateImportWindow::Import(int row) {
   if (row < 0 || row >= files_->count()) return false;
   const QString name = files_->item(row)->text();
-  const std::string q = "Import schedule " + FromQt(name) + " from " + FromQt(folder_->text()) + "?";
+  const std::string q = "Import schedule " + FromQt(name) + " from " + folders_->Folder() + "?";
   if (!platform::AskYesNo(q, q, true)) return false;
-  const auto bytes = platform::ReadWholeFile(QDir(folder_->text()).filePath(name).toStdString());
-  const season::ScheduleImport r =
+  const auto bytes = platform::ReadWholeFile(platform::HostPath(folders_->Folder()) / name.toStdString());
+  season::ScheduleImport r =
       bytes ? season::ImportScheduleTemplate(*bytes) : season::ScheduleImport{false, "The template could not be read.", 0, 0};
-  const std::string said = r.done ? "Schedule import complete." : r.message;
-  platform::ShowMessage(said, said);
+  // The imported games go to the league's schedule file at once and are read back from it.
+  if (r.done && !season::SaveSortedSchedule()) return false;
+  if (r.done) league::LoadSchedule();
+  platform::ShowMessage(r.message, r.done ? r.message : std::string("Import Schedule Template"));
   return r.done;
 }
 

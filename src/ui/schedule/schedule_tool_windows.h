@@ -17,6 +17,8 @@ class QListWidget;
 
 namespace halvar::ui {
 
+class DriveFolderLists;
+
 // "New Schedule": the schedule name before its ".skd"; Ok gives the name
 // typed, Cancel nothing.
 class NewScheduleDialog : public QDialog {
@@ -28,36 +30,43 @@ class NewScheduleDialog : public QDialog {
   QLineEdit* name_;
 };
 
-// "Import CSV or TXT Baseball Schedule": a folder, its .csv and .txt files,
-// and Import, which after its question replaces the schedule with the
-// file's games (or names the first bad field). The window stays open.
+// "Import CSV or TXT Baseball Schedule": a drive list and a folder list, the
+// folder's .csv and .txt files, and Import, which after its question
+// replaces the schedule with the file's games (or names the first bad
+// field). The window stays open.
 class CsvScheduleImportWindow : public QDialog {
  public:
   explicit CsvScheduleImportWindow(QWidget* parent, const std::string& folder = {});
-  void ShowFolder(const QString& folder);
+  // A folder in its drive form or as a host path; false when it is none.
+  bool ShowFolder(const QString& folder);
   // Import of the chosen file; true when the schedule was replaced.
   bool Import();
   bool Imported() const { return imported_; }
+  DriveFolderLists* Folders() const { return folders_; }
 
  private:
-  QLineEdit* folder_;
+  void FillFiles();
+  DriveFolderLists* folders_;
   QListWidget* files_;
   bool imported_ = false;
 };
 
-// "Import Schedule Template": the schedule files of a folder under
-// "Schedule Templates Available"; a double click on one, after its
-// question, deals the league's clubs onto its games (in memory: the
-// editor's Save writes them) and closes the window.
+// "Import Schedule Template": the schedule files of a folder chosen with the
+// drive and folder lists, under "Schedule Templates Available"; a click on
+// one, after its question, deals the league's clubs onto its games, writes
+// them as the league's schedule file, reads them back and closes the window.
 class TemplateImportWindow : public QDialog {
  public:
   explicit TemplateImportWindow(QWidget* parent, const std::string& folder = {});
-  void ShowFolder(const QString& folder);
+  // A folder in its drive form or as a host path; false when it is none.
+  bool ShowFolder(const QString& folder);
   // The import of the file in row `row`; true when the schedule was replaced.
   bool Import(int row);
+  DriveFolderLists* Folders() const { return folders_; }
 
  private:
-  QLineEdit* folder_;
+  void FillFiles();
+  DriveFolderLists* folders_;
   QListWidget* files_;
 };
 

@@ -146,7 +146,7 @@ TEST_F(ScheduleTextTest, ABadGameRefusesTheWholeFileNamingGameAndLine) {
     const char* message;
   };
   const Case cases[] = {
-      {"4,1,D,Harrowgate", "This file is not in the proper format! It holds 4 fields"},
+      {"4,1,D,Harrowgate", "This file is not in the proper format!"},
       {"Month,Day,D/N,Visitor,Home", "Invalid month: Month Game: 1 (line 1 of x.csv)"},
       {"4,1,D,Harrowgate,Oskana\n\n4,2,D,Harrowgate,Oskana\nJu,3,D,Harrowgate,Oskana",
        "Invalid month: Ju Game: 3 (line 4 of x.csv)"},

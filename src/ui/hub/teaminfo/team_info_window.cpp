@@ -14,8 +14,11 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "league/files/club_face.h"
 #include "league/files/game_globals.h"
@@ -62,7 +65,6 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
   auto* page = new QHBoxLayout(this);
   teamList_ = new QListWidget(this);
   teamList_->setObjectName("TeamList");
-  teamList_->setMaximumWidth(170);
   page->addWidget(teamList_);
 
   auto* middle = new QVBoxLayout;
@@ -77,6 +79,10 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
     abbrevRow->addWidget(a = Edit(general, 3));
     a->setToolTip(" Also Known As ");
   }
+  // Three of the widest letters, the box's frame and margins beside them: no code is cut.
+  for (QLineEdit* box : {abbreviation_, aka_[0], aka_[1], aka_[2]})
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance("WWW") +
+                         2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 12);
   g->addRow("Abbreviation", abbrevRow);
   g->addRow("Manager", manager_ = Edit(general, 20));
   auto* record = new QHBoxLayout;
@@ -324,8 +330,14 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
   setWindowTitle("Modify Team Information");
   busy_ = true;
   teams_ = rh::TeamsByCity();
-  for (int n : teams_)
+  int widest = 0;
+  for (int n : teams_) {
     teamList_->addItem(Qt(league::ClubCity(n)));
+    widest = std::max(widest, teamList_->fontMetrics().horizontalAdvance(Qt(platform::Trim(league::ClubCity(n)))));
+  }
+  // The whole city shows, a scroll bar beside it when the clubs outnumber the rows.
+  teamList_->setFixedWidth(widest + 2 * teamList_->frameWidth() +
+                           teamList_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12);
   teamList_->setEnabled(context_ == rh::TeamEditContext::League);
   busy_ = false;
   const int first = context_ == rh::TeamEditContext::Team ? t : (t != 0 ? t : (teams_.empty() ? 0 : teams_.front()));
