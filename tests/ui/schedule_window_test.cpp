@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
 #include <QGroupBox>
@@ -670,12 +671,25 @@ TEST_F(ScheduleWindowTest, ItsChoicesAreKeptForTheNextStart) {
   tabs->setCurrentIndex(2);
   league::LoadGameSetup();
   EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::LeaderTabChoice), 2);
-  // Opened again, the window shows that tab.
+  auto humanLast = [this] {
+    for (auto* box : window->findChildren<QCheckBox*>())
+      if (box->text() == "Play Human Games Last") return box;
+    return static_cast<QCheckBox*>(nullptr);
+  };
+  ASSERT_NE(humanLast(), nullptr);
+  EXPECT_TRUE(humanLast()->isChecked()) << "ticked on a new setup";
+  humanLast()->click();
+  league::LoadGameSetup();
+  EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::HumanGamesNotLast), 1);
+  // Opened again, the window shows that tab and the box as it was left.
   window.reset();
+  season::Autoplay().PlayHumanGamesLast = 1;
   window = std::make_unique<ScheduleWindow>(main.get());
   window->show();
   QApplication::processEvents();
   EXPECT_EQ(window->findChild<QTabWidget*>()->currentIndex(), 2);
+  EXPECT_FALSE(humanLast()->isChecked());
+  EXPECT_EQ(season::Autoplay().PlayHumanGamesLast, 0);
 }
 
 // The select and deselect lists mark and unmark games without a run; the

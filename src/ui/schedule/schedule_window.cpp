@@ -448,7 +448,10 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
   humanLast_ = new QCheckBox("Play Human Games Last", panel);
   humanLast_->setToolTip(" Apply above selections to games with a human manager. ");
   connect(humanLast_, &QCheckBox::clicked, this, [this](bool on) {
-    if (!filling_) season::Autoplay().PlayHumanGamesLast = on ? 1 : 0;
+    if (filling_) return;
+    season::Autoplay().PlayHumanGamesLast = on ? 1 : 0;
+    league::SetSetupChoice(records::game_setup::HumanGamesNotLast, on ? 0 : 1);
+    league::SaveGameSetup();
   });
   l->addWidget(humanLast_);
   auto* forClub = new QLabel("Play All Games For:", panel);
@@ -794,6 +797,7 @@ void ScheduleWindow::Activate() {
   league::LoadLeagueRules();
   season::LoadLeagueDisplay();
   filling_ = true;
+  a.PlayHumanGamesLast = league::ProgramSetup().Get(records::game_setup::HumanGamesNotLast) == 1 ? 0 : 1;
   humanLast_->setChecked(a.PlayHumanGamesLast == 1);
   if (league::ProgramSetup().Get(records::game_setup::OpeningScreen) == kThisWindowOpens) opening_->setChecked(true);
   for (int k = 0; k <= 2; ++k) leagueDisplayActions_[Index(k)]->setChecked(k == a.LeagueDisplay);
@@ -1063,9 +1067,27 @@ void ScheduleWindow::PaintStandings() {
   for (int d = 1; d <= 8; ++d) standings_[Index(d)]->hide();
   std::size_t tallest = 0;
   for (const auto& division : panel.divisions) tallest = std::max(tallest, division.rows.size());
+  // Seven or eight divisions share the width in a narrow face, not bold.
+  const bool narrow = panel.divisions.size() >= 7;
+  if (narrow != standingsNarrow_) {
+    standingsNarrow_ = narrow;
+    QFont face = upcoming_->font();
+    if (narrow) {
+      face.setFamilies({"Arial Narrow", face.family()});
+      face.setStretch(QFont::Condensed);
+    }
+    const QString header = QString("QHeaderView::section { background: black; color: white; font-weight: %1; }")
+                               .arg(narrow ? "normal" : "bold");
+    for (int d = 1; d <= 8; ++d) {
+      standings_[Index(d)]->setFont(face);
+      standings_[Index(d)]->horizontalHeader()->setStyleSheet(header);
+    }
+  }
   // Every division's grid as wide as the longest name or heading of them all,
   // measured in the grid's fonts, so the grids line up and none cuts a name.
-  const QFont font = standings_[1]->font(), bold = HeaderFont(standings_[1]);
+  const QFont font = standings_[1]->font();
+  QFont bold = HeaderFont(standings_[1]);
+  bold.setBold(!narrow);
   int nameWidth = 0;
   int numberWidth = std::max({TextWidth(bold, "   W"), TextWidth(bold, " GB"), TextWidth(font, "999"), TextWidth(font, "99.5")});
   for (const auto& division : panel.divisions) {

@@ -166,6 +166,7 @@ class ScheduleWindow : public QDialog {
   LivePanel* livePanel_ = nullptr;
   int liveTab_ = -1;
   std::array<QTableWidget*, 9> standings_{};
+  bool standingsNarrow_ = false;  // seven or eight divisions shown
   QTableWidget* upcoming_ = nullptr;
   QAction* tickerAction_ = nullptr;
   std::array<QAction*, 2> speedActions_{};  // "Instant", "Regular - View Plays"
