@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QGroupBox>
+#include <QImage>
+#include <QPalette>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPushButton>
@@ -45,6 +47,7 @@
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
+#include "league/files/program_files.h"
 #include "league/files/schedule.h"
 #include "league/files/setup.h"
 #include "league/files/startup.h"
@@ -725,6 +728,21 @@ TEST_F(ScheduleWindowTest, TheSelectionListsMarkAndUnmarkGames) {
   deselect->itemClicked(deselect->item(2));  // all games
   EXPECT_EQ(marked(), 0);
   EXPECT_NE(window->findChild<QPushButton*>("PLAYCommand"), nullptr);
+}
+
+// A "BaseballTexture.jpg" in the program folder tiles the backgrounds of the
+// main window and of this one; without it they keep their own.
+TEST_F(ScheduleWindowTest, TheProgramFoldersTextureTilesTheWindowsBackgrounds) {
+  EXPECT_TRUE(window->palette().brush(QPalette::Window).texture().isNull());
+  QImage texture(16, 16, QImage::Format_RGB32);
+  texture.fill(QColor(90, 140, 60));
+  const auto file = league::ProgramFilePath(league::kTextureFile).host;
+  ASSERT_TRUE(texture.save(QString::fromStdString(file.string()), "JPG"));
+  ScheduleWindow textured(main.get());
+  EXPECT_FALSE(textured.palette().brush(QPalette::Window).texture().isNull());
+  MainWindow another;
+  EXPECT_FALSE(another.palette().brush(QPalette::Window).texture().isNull());
+  std::filesystem::remove(file);
 }
 
 // The older selection controls ("&Play!", the date lists, the club list that

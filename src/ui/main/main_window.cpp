@@ -43,6 +43,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSysInfo>
@@ -51,6 +52,7 @@
 #include <QVBoxLayout>
 
 #include "formulas/random.h"
+#include "league/files/program_files.h"
 #include "league/files/club_face.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/file_lengths.h"
@@ -228,6 +230,7 @@ MainWindow::MainWindow(QWidget* parent)
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   setCentralWidget(central);
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   BuildButtonBar();
   auto* bar = new QHBoxLayout;
   bar->setSpacing(2);
@@ -301,6 +304,13 @@ MainWindow::MainWindow(QWidget* parent)
   connect(gamesView_, &QComboBox::currentIndexChanged, this, [this](int index) { GamesViewChosen(index); });
   page_->onLabelClicked = [this](const opening::PageLabel& label) { StandingsLabelClicked(label); };
   BuildMenus();
+  // The menus keep the desktop's colours over a background picture.
+  {
+    QPalette own = QApplication::palette();
+    own.setBrush(QPalette::Window, own.window());
+    menuBar()->setPalette(own);
+    menuBar()->setAutoFillBackground(true);
+  }
   // The developer's league statistics check: a button off the window's edge,
   // reached by its access key Alt+L alone.
   statCheck_ = new QPushButton("&League Stat Check  use ALT-L", central);

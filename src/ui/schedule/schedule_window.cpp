@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
@@ -36,6 +37,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
+#include "league/files/program_files.h"
 #include "league/files/rules.h"
 #include "league/files/schedule.h"
 #include "league/files/setup.h"
@@ -318,6 +320,7 @@ bool GameTileWidget::Show(const season::DayTile& t) {
 ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Halvar! PC Baseball Scheduled Games");
   setObjectName("BBAUTOPLAY");
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(4, 4, 4, 4);
   menus_ = new QMenuBar(this);
@@ -377,6 +380,13 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   BuildStandings(standings);
   outer->addWidget(standings, 1);
   BuildMenus();
+  // The menus keep the desktop's colours over a background picture.
+  {
+    QPalette own = QApplication::palette();
+    own.setBrush(QPalette::Window, own.window());
+    menus_->setPalette(own);
+    menus_->setAutoFillBackground(true);
+  }
   BuildHiddenFrame();
 
   timer_ = new QTimer(this);
