@@ -28,6 +28,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/system_version.h"
 #include "league/loader/daily_status.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
@@ -399,8 +400,7 @@ void ResetGameState() {
     globals.ParkIndex = 1;
   }
 
-  // wired later: GetWindowsVersionName; the host name stands until then.
-  g.WindowsVersionText = "Windows";
+  g.WindowsVersionText = platform::GetWindowsVersionName();
   g.RunnersScoredOnPlay = 0;
   g.PitchModeDecided = 0;
   g.InjuryTextCount = 0;
