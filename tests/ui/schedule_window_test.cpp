@@ -730,6 +730,37 @@ TEST_F(ScheduleWindowTest, TheSelectionListsMarkAndUnmarkGames) {
   EXPECT_NE(window->findChild<QPushButton*>("PLAYCommand"), nullptr);
 }
 
+// The favourite club: after its question, every game of the club is the
+// person's on the club's side, and the list shows dashes again.
+TEST_F(ScheduleWindowTest, AFavouriteClubsGamesBecomeThePersonsAndTheListShowsDashes) {
+  auto* favourite = window->findChild<QComboBox*>("FavoriteTeamList");
+  ASSERT_NE(favourite, nullptr);
+  ASSERT_EQ(favourite->itemText(0), "None");
+  int entry = -1;
+  for (int i = 1; i < favourite->count(); ++i)
+    if (favourite->itemText(i).trimmed() == "Detroit") entry = i;
+  ASSERT_GT(entry, 0);
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  favourite->setCurrentIndex(entry);
+  favourite->activated(entry);
+  ASSERT_FALSE(dialogs.questions.empty());
+  EXPECT_EQ(dialogs.questions.back(), "Set All Detroit Games To Human Coached?");
+  EXPECT_EQ(favourite->currentIndex(), -1);
+  EXPECT_EQ(favourite->placeholderText(), QString(40, '-'));
+  int detroitGames = 0;
+  for (int g = 1; g <= league::League().schedule.ScheduleCount; ++g) {
+    const auto& game = season::ScheduledGame(g);
+    if (league::ClubCity(game.Get(sg::VisitorTeam)) == "Detroit") {
+      ++detroitGames;
+      EXPECT_EQ(game.Get(sg::ManagerKinds, 1), "H") << "game " << g;
+      EXPECT_EQ(game.Get(sg::ManagerKinds, 2), "C") << "game " << g << ": the opponent keeps his";
+    }
+    if (league::ClubCity(game.Get(sg::HomeTeam)) == "Detroit") EXPECT_EQ(game.Get(sg::ManagerKinds, 2), "H") << "game " << g;
+  }
+  EXPECT_GT(detroitGames, 0);
+}
+
 // A "BaseballTexture.jpg" in the program folder tiles the backgrounds of the
 // main window and of this one; without it they keep their own.
 TEST_F(ScheduleWindowTest, TheProgramFoldersTextureTilesTheWindowsBackgrounds) {

@@ -493,7 +493,11 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
       QApplication::beep();
       return;
     }
-    season::FavoriteTeamChoose(favouriteTeams_[Index(entry)]);
+    // Applied, the list shows dashes again: the choice lives in the schedule alone.
+    if (season::FavoriteTeamChoose(favouriteTeams_[Index(entry)])) {
+      favouriteTeam_->setCurrentIndex(-1);
+      favouriteTeam_->setPlaceholderText(QString(40, '-'));
+    }
     Refresh();
   });
   l->addWidget(favouriteTeam_);
