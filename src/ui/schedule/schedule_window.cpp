@@ -101,6 +101,12 @@ QString Colours(std::int32_t text, std::int32_t fill) {
 
 bool GameInProgress() { return league::Game().GameInProgress; }
 bool Held() { return season::Autoplay().NowPlayingHold == 1; }
+// The window's menu commands wait while a game is held or being played.
+bool BeepWhileHeldOrPlaying() {
+  if (!Held() && !GameInProgress()) return false;
+  QApplication::beep();
+  return true;
+}
 
 QPixmap GenericPicturePixmap(season::GenericPicture kind, int width, int height) {
   QPixmap pixmap(width, height);
@@ -748,10 +754,7 @@ void ScheduleWindow::BuildMenus() {
   QAction* preferences = tools->addAction("Game Preferences");
   preferences->setObjectName("GamePreferenecsMenu");
   connect(preferences, &QAction::triggered, this, [this] {
-    if (Held() || GameInProgress()) {
-      QApplication::beep();
-      return;
-    }
+    if (BeepWhileHeldOrPlaying()) return;
     OpenGamePreferences(this, PreferencesRole::Ok);
     league::LoadGameSetup();
     ShowSpeed();
@@ -760,10 +763,7 @@ void ScheduleWindow::BuildMenus() {
   QAction* rules = tools->addAction("League Rules");
   rules->setObjectName("RulesMenu");
   connect(rules, &QAction::triggered, this, [this] {
-    if (Held() || GameInProgress()) {
-      QApplication::beep();
-      return;
-    }
+    if (BeepWhileHeldOrPlaying()) return;
     maintenance::OpenRulesWindow(this);
     Refresh();
   });
