@@ -173,6 +173,9 @@ inline constexpr At<std::uint8_t> PhraseFileMarker{16777};  // marker: 99 once t
 inline constexpr At<std::uint8_t> WarnBeforeMyPitcherBats{16778};  // 1 = "Warn Me Before My Pitcher Bats" (`WarnMeBeforeMyPitcherBatsCheck`) [first start: 0]
 inline constexpr At<std::uint8_t> LeaderTabChoice{16779};  // the scheduled-games window's leader tab last shown (`BBAUTOPLAY`)
 inline constexpr At<std::int16_t> OpeningFontSize{16780};  // opening page font size (`OpeningFontList`); the sanity test requires 32 or less
+// The scheduled-games window's "Play Human Games Last" (`PlayHumanGamesLastCheck`),
+// kept cleared: 1 when the box is cleared, so the 0 older setups hold ticks it.
+inline constexpr At<std::uint8_t> HumanGamesNotLast{16782};
 inline constexpr At<std::int16_t> SoundSetting16785{16785};  // sound setting [first start: 0]
 inline constexpr At<std::int16_t> Volume0{16787};  // volume (`VolumeScroll` element 0) [first start: 100]
 inline constexpr At<std::int16_t> Volume2{16789};  // volume (`VolumeScroll` element 2) [first start: 100]
@@ -577,7 +580,8 @@ inline constexpr std::array kLayout = {
     Spec("WarnBeforeMyPitcherBats", WarnBeforeMyPitcherBats),
     Spec("LeaderTabChoice", LeaderTabChoice),
     Spec("OpeningFontSize", OpeningFontSize),
-    Reserved(16782, 3),
+    Spec("HumanGamesNotLast", HumanGamesNotLast),
+    Reserved(16783, 2),
     Spec("SoundSetting16785", SoundSetting16785),
     Spec("Volume0", Volume0),
     Spec("Volume2", Volume2),

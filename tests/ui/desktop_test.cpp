@@ -8,6 +8,8 @@
 
 #include <QKeySequence>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
@@ -413,7 +415,7 @@ TEST_F(DesktopTest, TeamCompareRebuildsTheClubsTotalsAndOpensTheLeagueReports) {
            club.Get(records::team::BattingSplits(records::team::kSplitAtBats, 1, 2));
   };
   for (int hand = 1; hand <= 2; ++hand) club.Set(records::team::BattingSplits(records::team::kSplitAtBats, 1, hand), 0);
-  QAction* compare = window->Command("Teams/Team Compare");
+  QAction* compare = window->Command("Reports/Teams/Team Compare");
   ASSERT_NE(compare, nullptr);
   WithModal([&] { compare->trigger(); }, [&](QWidget*) {});
   EXPECT_GT(atBats(), 4000);
@@ -475,10 +477,24 @@ TEST_F(DesktopTest, TheInternetMenuHostsJoinsAndSaysHowToTakeACall) {
 
 
 TEST_F(DesktopTest, TheReportsMenuReachesTheBoardsAndTheTeamAndLeagueReports) {
-  for (const char* entry : {"Reports/Leader Boards", "Reports/Team Reports", "Reports/League Reports", "Reports/What If",
-                            "Reports/Quick League Report", "Reports/Players/Leaders By Date", "Reports/League/Standings",
-                            "Reports/League/Injuries/Current Injuries", "Reports/League/Create Website"})
+  for (const char* entry : {"Reports/Players/Leader Boards", "Reports/Teams/Team Reports", "Reports/League Reports",
+                            "Reports/Players/What If", "Reports/Quick League Report", "Reports/Players/Leaders By Date",
+                            "Reports/League/Standings", "Reports/League/Injuries/Current Injuries",
+                            "Reports/League/Injuries/Injury History", "Reports/League/Create Website",
+                            "Reports/Games/Box Search", "Reports/Games/Game Films", "Reports/Teams/Roster Analysis"})
     EXPECT_NE(window->Command(entry), nullptr) << entry;
+  // The menu bar in its order; the developer's tools only where the developer folder is.
+  QStringList bar;
+  for (QAction* a : window->menuBar()->actions())
+    if (a->isVisible()) bar << QString(a->text()).remove('&');
+  EXPECT_EQ(bar, QStringList({"Play", "Organize", "Reports", "Draft", "Ballparks", "Internet", "Setup", "Import",
+                              "Export", "Utilities", "Install", "Help", "About", "Exit"}));
+  QStringList organize;
+  for (QAction* a : window->Command("Organize")->menu()->actions()) organize << a->text();
+  EXPECT_EQ(organize, QStringList({"Team Information", "Rosters", "Managers", "League Tools", "Rules",
+                                   "Historical Era Data", "Schedule", "Edit Records", "Generate Default", "Player Search",
+                                   "Model League", "Create All-Star Teams", "Transactions And Roster Tools",
+                                   "Edit Player Nicknames"}));
 }
 
 }  // namespace

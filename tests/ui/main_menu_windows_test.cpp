@@ -141,7 +141,7 @@ TEST_F(MainMenuWindowsTest, TeamVersusTeamGameLogsListTheClubsGamesAndOpenTheirB
         EXPECT_TRUE(title.contains(ToQt(league::ClubCity(home)))) << "captioned by its headline: " << title.toStdString();
         w.accept();
       },
-      [&] { Command("Teams/Team vs Team Game Logs")->trigger(); });
+      [&] { Command("Reports/Teams/Team vs Team Game Logs")->trigger(); });
   EXPECT_TRUE(checked);
 }
 
@@ -478,11 +478,11 @@ TEST_F(MainMenuWindowsTest, TeamInformationOpensOnTheLeaguesClubsOrSaysThereAreN
         title = d.windowTitle();
         d.reject();
       },
-      [&] { Command("Teams/Team Information")->trigger(); }));
+      [&] { Command("Organize/Team Information")->trigger(); }));
   EXPECT_FALSE(title.isEmpty());
   for (int t = 1; t <= records::team::kLeagueTeams; ++t)
     league::League().teams.TeamTable[static_cast<std::size_t>(t)].Set(records::team::Active, std::uint8_t{0});
-  Command("Teams/Team Information")->trigger();
+  Command("Organize/Team Information")->trigger();
   EXPECT_TRUE(Dialogs().Mentions("This league does not contain any teams!"));
 }
 

@@ -7,8 +7,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QGroupBox>
+#include <QImage>
+#include <QPalette>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QCalendarWidget>
@@ -25,6 +31,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <filesystem>
 #include <optional>
 #include <set>
 
@@ -35,16 +42,19 @@
 #include "league/files/rules.h"
 #include "league/files/club_face.h"
 #include "league/files/daily_status_state.h"
+#include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
+#include "league/files/program_files.h"
 #include "league/files/schedule.h"
 #include "league/files/setup.h"
 #include "league/files/startup.h"
 #include "platform/basic.h"
 #include "platform/binding.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "records/game_setup_record.h"
 #include "records/news_item_record.h"
 #include "records/schedule_game_record.h"
@@ -512,6 +522,55 @@ TEST_F(ScheduledGameOnScreenTest, APersonPlaysAWholeGameFromItsTile) {
   bound.reset();
 }
 
+// A computer game's tile Play makes both sides the person's for the screen;
+// Esc on the game preferences it opens leaves the game before a pitch, and
+// the game goes back to the computer, on file: a new run of the headless
+// program plays the whole day, that game too, with nobody at a screen.
+TEST_F(ScheduledGameOnScreenTest, AGameLeftAtItsPreferencesGoesBackToItsManagers) {
+  int game = 0, tile = -1;
+  for (int k = 0; k < ShownTiles(); ++k) {
+    const auto& g = season::ScheduledGame(window->ShownGrid().tiles[static_cast<std::size_t>(k)].game);
+    if (league::ClubCity(g.Get(sg::VisitorTeam)) == "Detroit" && league::ClubCity(g.Get(sg::HomeTeam)) == "St. Louis") {
+      game = window->ShownGrid().tiles[static_cast<std::size_t>(k)].game;
+      tile = k;
+    }
+  }
+  ASSERT_NE(game, 0) << "Detroit at St. Louis on the first day";
+  ASSERT_EQ(season::ScheduledGame(game).Get(sg::ManagerKinds, 1), "C");
+  ASSERT_EQ(season::ScheduledGame(game).Get(sg::ManagerKinds, 2), "C");
+  bool escaped = false;
+  QTimer person;
+  QObject::connect(&person, &QTimer::timeout, [&] {
+    auto* preferences = dynamic_cast<PreferencesWindow*>(QApplication::activeModalWidget());
+    if (!preferences || escaped) return;
+    EXPECT_TRUE(preferences->HumanOption(1)->isChecked()) << "the Play made the visitors the person's";
+    EXPECT_TRUE(preferences->HumanOption(2)->isChecked());
+    escaped = true;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(preferences, &escape);
+  });
+  person.start(0);
+  window->Tiles()[static_cast<std::size_t>(tile)]->play->click();
+  person.stop();
+  ASSERT_TRUE(escaped);
+  EXPECT_EQ(season::GameStatus(game), season::kUnplayed);
+  EXPECT_EQ(season::ScheduledGame(game).Get(sg::ManagerKinds, 1), "C");
+  EXPECT_EQ(season::ScheduledGame(game).Get(sg::ManagerKinds, 2), "C");
+  auto* shown = window->Tiles()[static_cast<std::size_t>(tile)];
+  EXPECT_EQ(shown->visitorManager->text(), "C");
+  EXPECT_EQ(shown->homeManager->text(), "C");
+  window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-schedule-play-escaped.png"), "PNG");
+  const int day = static_cast<int>(GamesOf(window->ShownGrid().month, window->ShownGrid().day).size());
+  window.reset();
+  QProcess sim;
+  sim.start(HALVAR_SIM_PROGRAM,
+            {"--drive-root", QString::fromStdString(drive.Root().string()), "--league", k1927, "autoplay", "--days", "1"});
+  ASSERT_TRUE(sim.waitForFinished(300'000));
+  const QString out = sim.readAllStandardOutput(), err = sim.readAllStandardError();
+  EXPECT_TRUE(out.contains(QString("%1 of %1 games played").arg(day))) << out.right(200).toStdString();
+  EXPECT_FALSE(err.contains("human manager")) << err.toStdString();
+}
+
 // "Join" on the paused Live tab: the game goes on on the game screen from
 // its next pitch, both sides the person's, and the screen posts it.
 TEST_F(ScheduledGameOnScreenTest, JoinTakesTheFollowedGameToTheScreen) {
@@ -615,25 +674,41 @@ TEST_F(ScheduleWindowTest, ItsChoicesAreKeptForTheNextStart) {
   tabs->setCurrentIndex(2);
   league::LoadGameSetup();
   EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::LeaderTabChoice), 2);
-  // Opened again, the window shows that tab.
+  auto humanLast = [this] {
+    for (auto* box : window->findChildren<QCheckBox*>())
+      if (box->text() == "Play Human Games Last") return box;
+    return static_cast<QCheckBox*>(nullptr);
+  };
+  ASSERT_NE(humanLast(), nullptr);
+  EXPECT_TRUE(humanLast()->isChecked()) << "ticked on a new setup";
+  humanLast()->click();
+  league::LoadGameSetup();
+  EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::HumanGamesNotLast), 1);
+  // Opened again, the window shows that tab and the box as it was left.
   window.reset();
+  season::Autoplay().PlayHumanGamesLast = 1;
   window = std::make_unique<ScheduleWindow>(main.get());
   window->show();
   QApplication::processEvents();
   EXPECT_EQ(window->findChild<QTabWidget*>()->currentIndex(), 2);
+  EXPECT_FALSE(humanLast()->isChecked());
+  EXPECT_EQ(season::Autoplay().PlayHumanGamesLast, 0);
 }
 
 // The select and deselect lists mark and unmark games without a run; the
 // club list unmarks one club's games.
 TEST_F(ScheduleWindowTest, TheSelectionListsMarkAndUnmarkGames) {
-  auto* select = window->findChild<QComboBox*>("SelectList");
-  auto* deselect = window->findChild<QComboBox*>("DeselectList");
+  auto* select = window->findChild<QListWidget*>("SelectList");
+  auto* deselect = window->findChild<QListWidget*>("DeselectList");
   auto* unselect = window->findChild<QComboBox*>("UnselectTeamList");
   ASSERT_TRUE(select && deselect && unselect);
-  ASSERT_EQ(select->count(), 5) << "a blank entry and the four choices";
-  EXPECT_TRUE(select->itemText(1).endsWith(" only"));
-  EXPECT_EQ(select->itemText(4), "All Games");
-  EXPECT_EQ(deselect->itemText(3), "All Games");
+  ASSERT_EQ(select->count(), 4);
+  EXPECT_TRUE(select->item(0)->text().endsWith(" only"));
+  EXPECT_TRUE(select->item(1)->text().startsWith("All of "));
+  EXPECT_TRUE(select->item(2)->text().startsWith("Through "));
+  EXPECT_EQ(select->item(3)->text(), "All Games");
+  ASSERT_EQ(deselect->count(), 3);
+  EXPECT_EQ(deselect->item(2)->text(), "All Games");
   auto marked = [] {
     int n = 0;
     for (int g = 1; g <= league::League().schedule.ScheduleCount; ++g) n += season::GameStatus(g) == season::kMarked;
@@ -641,7 +716,7 @@ TEST_F(ScheduleWindowTest, TheSelectionListsMarkAndUnmarkGames) {
   };
   const int today = ShownTiles();
   ASSERT_GT(today, 0);
-  select->activated(1);  // the shown date only
+  select->itemClicked(select->item(0));  // the shown date only
   EXPECT_EQ(marked(), today);
   EXPECT_FALSE(season::Autoplay().AutoplayOn) << "marking starts no run";
   // A club's games back to unmarked, whoever it plays.
@@ -650,13 +725,102 @@ TEST_F(ScheduleWindowTest, TheSelectionListsMarkAndUnmarkGames) {
   for (int i = 1; i < unselect->count(); ++i)
     if (unselect->itemText(i) == ToQt(league::ClubCity(visitor))) unselect->activated(i);
   EXPECT_EQ(marked(), today - 1);
-  deselect->activated(3);  // all games
+  deselect->itemClicked(deselect->item(2));  // all games
   EXPECT_EQ(marked(), 0);
   EXPECT_NE(window->findChild<QPushButton*>("PLAYCommand"), nullptr);
 }
 
+// The favourite club: after its question, every game of the club is the
+// person's on the club's side, and the list shows dashes again.
+TEST_F(ScheduleWindowTest, AFavouriteClubsGamesBecomeThePersonsAndTheListShowsDashes) {
+  auto* favourite = window->findChild<QComboBox*>("FavoriteTeamList");
+  ASSERT_NE(favourite, nullptr);
+  ASSERT_EQ(favourite->itemText(0), "None");
+  int entry = -1;
+  for (int i = 1; i < favourite->count(); ++i)
+    if (favourite->itemText(i).trimmed() == "Detroit") entry = i;
+  ASSERT_GT(entry, 0);
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  favourite->setCurrentIndex(entry);
+  favourite->activated(entry);
+  ASSERT_FALSE(dialogs.questions.empty());
+  EXPECT_EQ(dialogs.questions.back(), "Set All Detroit Games To Human Coached?");
+  EXPECT_EQ(favourite->currentIndex(), -1);
+  EXPECT_EQ(favourite->placeholderText(), QString(40, '-'));
+  int detroitGames = 0;
+  for (int g = 1; g <= league::League().schedule.ScheduleCount; ++g) {
+    const auto& game = season::ScheduledGame(g);
+    if (league::ClubCity(game.Get(sg::VisitorTeam)) == "Detroit") {
+      ++detroitGames;
+      EXPECT_EQ(game.Get(sg::ManagerKinds, 1), "H") << "game " << g;
+      EXPECT_EQ(game.Get(sg::ManagerKinds, 2), "C") << "game " << g << ": the opponent keeps his";
+    }
+    if (league::ClubCity(game.Get(sg::HomeTeam)) == "Detroit") EXPECT_EQ(game.Get(sg::ManagerKinds, 2), "H") << "game " << g;
+  }
+  EXPECT_GT(detroitGames, 0);
+}
+
+// A "BaseballTexture.jpg" in the program folder tiles the backgrounds of the
+// main window and of this one; without it they keep their own.
+TEST_F(ScheduleWindowTest, TheProgramFoldersTextureTilesTheWindowsBackgrounds) {
+  EXPECT_TRUE(window->palette().brush(QPalette::Window).texture().isNull());
+  QImage texture(16, 16, QImage::Format_RGB32);
+  texture.fill(QColor(90, 140, 60));
+  const auto file = league::ProgramFilePath(league::kTextureFile).host;
+  ASSERT_TRUE(texture.save(QString::fromStdString(file.string()), "JPG"));
+  ScheduleWindow textured(main.get());
+  EXPECT_FALSE(textured.palette().brush(QPalette::Window).texture().isNull());
+  MainWindow another;
+  EXPECT_FALSE(another.palette().brush(QPalette::Window).texture().isNull());
+  std::filesystem::remove(file);
+}
+
+// The older selection controls ("&Play!", the date lists, the club list that
+// unmarks) stand in a frame nobody sees but a developer: Alt+T, the access
+// key of a button out of sight, shows it only where the developer folder is.
+TEST_F(ScheduleWindowTest, AltTShowsTheHiddenSelectionFrameOnADevelopersMachineOnly) {
+  auto* frame = window->findChild<QGroupBox*>("Frame4");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->title(), "Save Hidden Frame");
+  for (const char* name : {"SelectList", "DeselectList", "PLAYCommand", "UnselectTeamList"}) {
+    auto* control = window->findChild<QWidget*>(name);
+    ASSERT_NE(control, nullptr) << name;
+    EXPECT_TRUE(frame->isAncestorOf(control)) << name;
+    EXPECT_FALSE(control->isVisible()) << name;
+  }
+  // The club list that plays a club's games stays in the left panel.
+  EXPECT_TRUE(window->findChild<QComboBox*>("SelectTeamList")->isVisible());
+  auto* altT = window->findChild<QPushButton*>("AltTCommand");
+  ASSERT_NE(altT, nullptr);
+  EXPECT_EQ(altT->text(), "Alt-&T");
+  EXPECT_EQ(altT->shortcut(), QKeySequence(Qt::ALT | Qt::Key_T));
+  EXPECT_TRUE(altT->isVisible()) << "a hidden button's key would not reach it";
+  EXPECT_LT(altT->geometry().right(), 0) << "out of sight";
+  altT->click();
+  EXPECT_FALSE(frame->isVisible()) << "no developer folder";
+  const std::string developer = league::DeveloperFolder;
+  league::DeveloperFolder = "C:\\DeveloperHere";
+  std::filesystem::create_directories(platform::HostPath(league::DeveloperFolder));
+  altT->click();
+  league::DeveloperFolder = developer;
+  ASSERT_TRUE(frame->isVisible());
+  EXPECT_TRUE(window->findChild<QListWidget*>("SelectList")->isVisible());
+  EXPECT_TRUE(window->findChild<QPushButton*>("PLAYCommand")->isVisible());
+  // Inside the window, over the tiles.
+  EXPECT_TRUE(window->rect().contains(frame->geometry())) << frame->geometry().x() << "," << frame->geometry().y();
+  window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-schedule-hidden-frame.png"), "PNG");
+  // Its lists mark the date's games and "&Play!" plays them.
+  window->findChild<QListWidget*>("SelectList")->itemClicked(window->findChild<QListWidget*>("SelectList")->item(0));
+  const std::set<int> day = GamesOf(window->ShownGrid().month, window->ShownGrid().day);
+  window->findChild<QPushButton*>("PLAYCommand")->click();
+  RunToItsEnd();
+  for (int g : day) EXPECT_EQ(season::GameStatus(g), season::kPlayed) << "game " << g;
+}
+
 TEST_F(ScheduleWindowTest, CancelUnmarksTheGamesAndLeavesTheWindow) {
-  window->findChild<QComboBox*>("SelectList")->activated(4);  // all games
+  auto* select = window->findChild<QListWidget*>("SelectList");
+  select->itemClicked(select->item(3));  // all games
   ASSERT_EQ(season::GameStatus(window->ShownGrid().tiles[0].game), season::kMarked);
   window->findChild<QPushButton*>("CancelCommand")->click();
   EXPECT_FALSE(window->isVisible());

@@ -15,7 +15,6 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "platform/state_reset.h"
 #include "season/box/box_file.h"
 
 namespace halvar::devtools::statcheck {
@@ -241,14 +240,6 @@ StatCheckOutcome RunLeagueFigures(CountedLeague only) {
   outcome.Written = true;
   return outcome;
 }
-
-std::string DeveloperFolder{kDeveloperFolder};
-namespace {
-const platform::StateResetRegistrar kDeveloperFolderReset{"developer folder",
-                                                          [] { DeveloperFolder = std::string(kDeveloperFolder); }};
-}  // namespace
-
-bool DeveloperFolderExists() { return platform::DirectoryExists(platform::HostPath(DeveloperFolder)); }
 
 std::optional<StatCheckOutcome> LeagueStatCheckButton() {
   if (!DeveloperFolderExists()) return std::nullopt;

@@ -12,13 +12,14 @@
 
 #include "devtools/statcheck/replay_figures.h"
 #include "devtools/statcheck/report_sections.h"
+#include "league/files/folders.h"
 
 namespace halvar::devtools::statcheck {
 
-// The folder whose presence switches the desktop's developer commands on
-// (the check, the tool window, the forced-result window); a setting.
-inline constexpr std::string_view kDeveloperFolder = "C:\\VaVerazav";
-extern std::string DeveloperFolder;
+// The developer folder, kept with the data folders.
+using league::DeveloperFolder;
+using league::DeveloperFolderExists;
+using league::kDeveloperFolder;
 // A file of its own: the league reports write "QVT.txt", and one run of them
 // must not replace the check's figures.
 inline constexpr std::string_view kReportFileName = "LeagueCheck.txt";
@@ -77,7 +78,6 @@ StatCheckOutcome RunLeagueFigures(CountedLeague only = CountedLeague::Both);
 
 // The desktop button: nothing at all (nullopt) when the developer folder is
 // missing, else the check's outcome.
-bool DeveloperFolderExists();
 std::optional<StatCheckOutcome> LeagueStatCheckButton();
 
 // The run-wide counters of the game engine, as the check reads them.

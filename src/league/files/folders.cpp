@@ -14,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/state_reset.h"
 #include "platform/zip.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
@@ -379,5 +380,13 @@ void ChangeDataDrive(const std::string& drive) {
   LoadDataDrive();
   CreateDataFolders();
 }
+
+std::string DeveloperFolder{kDeveloperFolder};
+namespace {
+const platform::StateResetRegistrar kDeveloperFolderReset{"developer folder",
+                                                          [] { DeveloperFolder = std::string(kDeveloperFolder); }};
+}  // namespace
+
+bool DeveloperFolderExists() { return platform::DirectoryExists(platform::HostPath(DeveloperFolder)); }
 
 }  // namespace halvar::league

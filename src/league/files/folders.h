@@ -128,4 +128,11 @@ bool FolderAvailable(const std::string& folder);
 // back) and its data folders made; the same drive changes nothing.
 void ChangeDataDrive(const std::string& drive);
 
+// The folder whose presence switches the desktop's developer commands on
+// (the check, the tool window, the forced-result window, the scheduled games'
+// hidden selection frame); a setting.
+inline constexpr std::string_view kDeveloperFolder = "C:\\VaVerazav";
+extern std::string DeveloperFolder;
+bool DeveloperFolderExists();
+
 }  // namespace halvar::league

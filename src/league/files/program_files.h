@@ -9,6 +9,9 @@
 
 namespace halvar::league {
 
+// The windows' background picture in the program folder (none ships with the program).
+inline constexpr std::string_view kTextureFile = "BaseballTexture.jpg";
+
 struct ProgramFile {
   std::string windowsPath;      // for messages
   std::filesystem::path host;   // for the file work

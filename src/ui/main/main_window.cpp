@@ -43,6 +43,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSysInfo>
@@ -51,6 +52,7 @@
 #include <QVBoxLayout>
 
 #include "formulas/random.h"
+#include "league/files/program_files.h"
 #include "league/files/club_face.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/file_lengths.h"
@@ -228,6 +230,7 @@ MainWindow::MainWindow(QWidget* parent)
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   setCentralWidget(central);
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   BuildButtonBar();
   auto* bar = new QHBoxLayout;
   bar->setSpacing(2);
@@ -301,6 +304,13 @@ MainWindow::MainWindow(QWidget* parent)
   connect(gamesView_, &QComboBox::currentIndexChanged, this, [this](int index) { GamesViewChosen(index); });
   page_->onLabelClicked = [this](const opening::PageLabel& label) { StandingsLabelClicked(label); };
   BuildMenus();
+  // The menus keep the desktop's colours over a background picture.
+  {
+    QPalette own = QApplication::palette();
+    own.setBrush(QPalette::Window, own.window());
+    menuBar()->setPalette(own);
+    menuBar()->setAutoFillBackground(true);
+  }
   // The developer's league statistics check: a button off the window's edge,
   // reached by its access key Alt+L alone.
   statCheck_ = new QPushButton("&League Stat Check  use ALT-L", central);
@@ -414,7 +424,7 @@ void MainWindow::ButtonClicked(const QString& caption) {
   } else if (caption == "Encyclopedia") {
     encyclopedia::OpenEncyclopediaWindow(this);
   } else if (caption == "Rules") {
-    maintenance::OpenRulesWindow(this);
+    RulesCommand();
   } else if (caption == "Tools") {
     reports::Viewer().NewsRefreshHeld = 0;
     reports::Viewer().SkipNewsRefresh = 0;
@@ -433,6 +443,16 @@ void MainWindow::ButtonClicked(const QString& caption) {
   Activate();
 }
 
+void MainWindow::RulesCommand() {
+  // The rules are the host's during a head-to-head game.
+  if (halvar::netplay::PlayingHeadToHead()) {
+    QApplication::beep();
+    return;
+  }
+  league::LoadLeagueRules();
+  maintenance::OpenRulesWindow(this);
+}
+
 QAction* MainWindow::Add(QMenu* menu, const QString& caption, std::function<void()> command) {
   QAction* action = menu->addAction(caption);
   connect(action, &QAction::triggered, this, [this, command] {
@@ -443,39 +463,64 @@ QAction* MainWindow::Add(QMenu* menu, const QString& caption, std::function<void
 }
 
 void MainWindow::BuildMenus() {
+  // The menu bar in its order: Play, Organize, Reports, Draft, Ballparks,
+  // Internet, Setup, Import, Export, Utilities, Install, Help, About, Exit.
+  QMenu* play = menuBar()->addMenu("Play");
+  gameMenus_.push_back(play);
+  Add(play, "Exhibition", [this] { OpenExhibitionWindow(this, season::SpecialGameKind::Exhibition); });
+  Add(play, "Unscheduled League Game", [this] { OpenExhibitionWindow(this, season::SpecialGameKind::League); });
+  Add(play, "Scheduled League Game", [this] { ShowScheduledGames(); });
+  Add(play, "Resume Game", [this] { ResumeGameCommand(); });
+  Add(play, "Playoff Game", [this] { OpenPlayoffWindow(this); });
+
+  QMenu* organize = menuBar()->addMenu("Organize");
+  gameMenus_.push_back(organize);
+  Add(organize, "Team Information", [this] {
+    bool any = false;
+    for (int t = 1; t <= records::team::kLeagueTeams && !any; ++t) any = league::ClubFaceOf(t).active;
+    if (!any) {
+      platform::ShowMessage("This league does not contain any teams!", "This league does not contain any teams!");
+      return;
+    }
+    league::Game().GameInProgress = false;
+    hub::OpenTeamInfoWindow(this, rosters::hub::TeamEditContext::League, 0);
+  });
+  Add(organize, "Rosters", [this] { hub::OpenLeagueHub(this); });
+  Add(organize, "Managers", [this] { transactions::OpenManagerWindow(this); });
+  Add(organize, "League Tools", [this] { maintenance::OpenResetToolsWindow(this); });
+  Add(organize, "Rules", [this] { RulesCommand(); });
+  Add(organize, "Historical Era Data", [this] { editors::OpenEraEditor(this); });
+  Add(organize, "Schedule", [this] { OpenScheduleEditor(this); });
+  QMenu* records = organize->addMenu("Edit Records");
+  Add(records, "League Records", [this] { encyclopedia::OpenRecordsEditor(this, false); });
+  Add(records, "All-Time Records", [this] { encyclopedia::OpenRecordsEditor(this, true); });
+  // Every player of the league, every active club: nothing runs before the window's own question.
+  QMenu* defaults = organize->addMenu("Generate Default");
+  Add(defaults, "Player Ratings", [this] { transactions::OpenDefaultRatingsWindow(this); });
+  Add(defaults, "Team Managers", [this] {
+    league::Game().GameInProgress = false;
+    transactions::OpenDefaultManagerWindow(this, league::kDefaultManagerScopeAll, {});
+  });
+  Add(organize, "Player Search", [this] {
+    editors::PlayerSearchWindow search(this);
+    search.exec();
+  });
+  // Each builds a new league folder and makes it the current league.
+  Add(organize, "Model League", [this] {
+    maintenance::OpenModelLeagueWindow(this);
+    RepaintOpeningPage();
+  });
+  Add(organize, "Create All-Star Teams", [this] {
+    maintenance::OpenAllStarWindow(this);
+    RepaintOpeningPage();
+  });
+  Add(organize, "Transactions And Roster Tools", [this] {
+    if (LeaveInternetGame()) transactions::OpenTransactionsWindow(this);
+  });
+  Add(organize, "Edit Player Nicknames", [this] { maintenance::OpenNicknameWindow(this); });
+
   QMenu* reportsMenu = menuBar()->addMenu("Reports");
   gameMenus_.push_back(reportsMenu);
-  QMenu* leagueMenu = reportsMenu->addMenu("League");
-  for (const auto& report : reports::LeagueReports()) {
-    const QStringList path = ToQt(std::string(report.menuPath)).split('/');
-    QMenu* menu = leagueMenu;
-    for (int i = 0; i + 1 < path.size(); ++i) {
-      QMenu* sub = nullptr;
-      for (QAction* a : menu->actions())
-        if (a->menu() && a->text() == path[i]) sub = a->menu();
-      menu = sub ? sub : menu->addMenu(path[i]);
-    }
-    Add(menu, path.back(), report.show);
-  }
-  Add(leagueMenu, "Create Website", [this] { ShowWebSiteWindow(); });
-  Add(leagueMenu, "Standings", [this] { leaders::ShowStandingsReport(this); });
-  Add(leagueMenu, "Team Vs Team Chart", [this] {
-    TeamVsTeamChartWindow chart(this);
-    chart.exec();
-  });
-  Add(leagueMenu, "League Games Played", [this] {
-    LeagueGamesSummaryWindow games(this);
-    games.exec();
-  });
-  for (QAction* a : leagueMenu->actions())
-    if (a->menu() && a->text() == "Injuries")
-      Add(a->menu(), "Current Injuries", [this] { leaders::ShowCurrentInjuries(this); });
-  Add(leagueMenu, "Highlights", [this] { OpenHighlights(this); });
-  Add(leagueMenu, "Standings By Date", [this] { OpenStandingsByDate(this); });
-  Add(leagueMenu, "News", [this] { OpenNewsWindow(this); });
-  QMenu* gamesMenu = reportsMenu->addMenu("Games");
-  Add(gamesMenu, "Box Score Search", [this] { OpenBoxSearch(this); });
-  Add(gamesMenu, "Game Recaps", [this] { OpenRecapReports(this); });
   QMenu* playersMenu = reportsMenu->addMenu("Players");
   // The player database on a category, which becomes the view's own from then on.
   struct Category {
@@ -498,6 +543,7 @@ void MainWindow::BuildMenus() {
   Add(playersMenu, "Game Logs", [this] { card::OpenGameLogWindow(this); });
   Add(playersMenu, "What If", [this] { leaders::OpenWhatIf(this); });
   // The player reports are the player table's built-in layouts.
+  playersMenu->addSeparator();
   QMenu* tableMenu = playersMenu->addMenu("Player Database");
   // Filled as it opens: the layout names are the setup record's.
   connect(tableMenu, &QMenu::aboutToShow, this, [this, tableMenu] {
@@ -507,51 +553,90 @@ void MainWindow::BuildMenus() {
       if (!name.empty()) Add(tableMenu, ToQt(name), [this, k] { maintenance::OpenDatabaseWindow(this, k); });
     }
   });
-  Add(reportsMenu, "Leader Boards", [this] { leaders::OpenLeaderBoards(this); });
-  Add(reportsMenu, "Team Reports", [this] { leaders::OpenTeamReports(this); });
-  Add(reportsMenu, "League Reports", [this] { leaders::OpenLeagueReports(this); });
-  Add(reportsMenu, "Quick League Report", [this] { leaders::OpenQuickLeagueReport(this); });
-  Add(reportsMenu, "What If", [this] { leaders::OpenWhatIf(this); });
-
-  QMenu* teams = menuBar()->addMenu("Teams");
-  gameMenus_.push_back(teams);
-  Add(teams, "Rosters", [this] { hub::OpenLeagueHub(this); });
-  Add(teams, "Team Information", [this] {
-    bool any = false;
-    for (int t = 1; t <= records::team::kLeagueTeams && !any; ++t) any = league::ClubFaceOf(t).active;
-    if (!any) {
-      platform::ShowMessage("This league does not contain any teams!", "This league does not contain any teams!");
-      return;
-    }
-    league::Game().GameInProgress = false;
-    hub::OpenTeamInfoWindow(this, rosters::hub::TeamEditContext::League, 0);
-  });
-  Add(teams, "Managers", [this] { transactions::OpenManagerWindow(this); });
-  Add(teams, "Transactions And Roster Tools", [this] { transactions::OpenTransactionsWindow(this); });
-  Add(teams, "Create New Blank Teams", [this] { maintenance::OpenBlankTeamsWindow(this); });
-  Add(teams, "Team Compare", [this] { TeamCompareCommand(); });
-  Add(teams, "Team vs Team Game Logs", [this] {
+  QMenu* teamsMenu = reportsMenu->addMenu("Teams");
+  Add(teamsMenu, "Team Reports", [this] { leaders::OpenTeamReports(this); });
+  Add(teamsMenu, "Team Compare", [this] { TeamCompareCommand(); });
+  Add(teamsMenu, "Team vs Team Game Logs", [this] {
     TeamVersusTeamWindow versus(this);
     versus.exec();
   });
+  Add(teamsMenu, "Roster Analysis", [this] {
+    editors::RosterAnalysisWindow analysis(this);
+    analysis.exec();
+  });
+  QMenu* gamesMenu = reportsMenu->addMenu("Games");
+  Add(gamesMenu, "Game Recaps", [this] { OpenRecapReports(this); });
+  Add(gamesMenu, "Box Search", [this] { OpenBoxSearch(this); });
+  Add(gamesMenu, "Game Films", [this] { OpenGameFilms(this); });
+  QMenu* leagueMenu = reportsMenu->addMenu("League");
+  Add(leagueMenu, "Standings", [this] { leaders::ShowStandingsReport(this); });
+  Add(leagueMenu, "Standings By Date", [this] { OpenStandingsByDate(this); });
+  Add(leagueMenu, "Team Vs Team Chart", [this] {
+    TeamVsTeamChartWindow chart(this);
+    chart.exec();
+  });
+  Add(leagueMenu, "League Games Played", [this] {
+    LeagueGamesSummaryWindow games(this);
+    games.exec();
+  });
+  // The league's own reports, each under its path below Reports > League.
+  auto addReport = [this, leagueMenu](std::string_view name) {
+    const reports::LeagueReport* report = reports::FindLeagueReport(name);
+    if (!report) return;
+    const QStringList path = ToQt(std::string(report->menuPath)).split('/');
+    QMenu* menu = leagueMenu;
+    for (int i = 0; i + 1 < path.size(); ++i) {
+      QMenu* sub = nullptr;
+      for (QAction* a : menu->actions())
+        if (a->menu() && a->text() == path[i]) sub = a->menu();
+      menu = sub ? sub : menu->addMenu(path[i]);
+    }
+    Add(menu, path.back(), report->show);
+  };
+  for (std::string_view name : {"team-salaries", "top-salaries", "all-stars", "all-stars-1", "all-stars-2"}) addReport(name);
+  for (std::string_view name : {"records-top1", "records", "records-batting", "records-pitching", "records-fielding",
+                                "records-team", "alltime-top1", "alltime", "alltime-batting", "alltime-pitching",
+                                "alltime-fielding", "alltime-team"})
+    addReport(name);
+  QMenu* injuries = leagueMenu->addMenu("Injuries");
+  Add(injuries, "Current Injuries", [this] { leaders::ShowCurrentInjuries(this); });
+  for (std::string_view name : {"injuries", "top-players", "top-teams", "hitting-streaks", "manager-of-year"}) addReport(name);
+  // Any report of the list not placed above comes after them.
+  for (const auto& report : reports::LeagueReports()) {
+    const QStringList path = ToQt(std::string(report.menuPath)).split('/');
+    bool placed = false;
+    QList<QAction*> actions = leagueMenu->actions();
+    for (int i = 0; i < path.size(); ++i) {
+      QAction* found = nullptr;
+      for (QAction* a : actions)
+        if (a->text() == path[i]) found = a;
+      if (!found) break;
+      if (i + 1 == path.size()) placed = true;
+      actions = found->menu() ? found->menu()->actions() : QList<QAction*>{};
+    }
+    if (!placed) addReport(report.name);
+  }
+  Add(leagueMenu, "Highlights", [this] { OpenHighlights(this); });
+  Add(leagueMenu, "Create Website", [this] { ShowWebSiteWindow(); });
+  Add(leagueMenu, "News", [this] { OpenNewsWindow(this); });
+  for (QAction* a : leagueMenu->actions())
+    if (a->menu()) a->menu()->setObjectName(a->text());
+  Add(reportsMenu, "Quick League Report", [this] { leaders::OpenQuickLeagueReport(this); });
+  // The league reports window, which Team Compare opens too.
+  Add(reportsMenu, "League Reports", [this] { leaders::OpenLeagueReports(this); });
 
-  QMenu* setup = menuBar()->addMenu("Setup");
-  gameMenus_.push_back(setup);
-  Add(setup, "Active Season", [this] { ShowSeasonWindow(); });
-  Add(setup, "Game Preferences", [this] { OpenGamePreferences(this, PreferencesRole::Ok); });
-  Add(setup, "League Rules", [this] { maintenance::OpenRulesWindow(this); });
-  Add(setup, "Historical Era Data", [this] { editors::OpenEraEditor(this); });
-  Add(setup, "Custom Sound Effects", [this] { ShowSoundEffectsWindow(this); });
-  Add(setup, "Edit Narrator Translations", [this] {
-    // Not while the head-to-head opponent has the turn: the narrator is his then.
-    if (gameScreen_ && gameScreen_->isVisible() && gameScreen_->LinkedTurn()) return QApplication::beep();
-    ShowTranslationEditor(this, false);
+  QMenu* draftMenu = menuBar()->addMenu("Draft");
+  gameMenus_.push_back(draftMenu);
+  Add(draftMenu, "Draft Players", [this] { draft::OpenDraftWindow(this); });
+  Add(draftMenu, "Modify Draft Order", [this] { draft::OpenDraftOrderWindow(this); });
+  Add(draftMenu, "Modify General Managers", [this] { draft::OpenGeneralManagersWindow(this); });
+  Add(draftMenu, "Set Draft Eligibility Rules", [this] { draft::OpenEligibilityWindow(this); });
+  Add(draftMenu, "Free Agent Deletion Tool", [this] {
+    reports::Viewer().NewsRefreshHeld = 1;
+    editors::FreeAgentDeletionWindow deletion(this);
+    deletion.exec();
   });
-  Add(setup, "Install Season", [this] {
-    maintenance::OpenInstallSeasonWindow(this);
-    RepaintOpeningPage();
-  });
-  Add(setup, "Play-By-Play", [this] { maintenance::OpenPhraseWindow(this); });
+
   QMenu* ballparks = menuBar()->addMenu("Ballparks");
   gameMenus_.push_back(ballparks);
   // The park table is read again after each: what was not saved is gone.
@@ -564,83 +649,26 @@ void MainWindow::BuildMenus() {
     maintenance::OpenParkLayoutWindow(this, DrawLeagueParkPictures);
     league::LoadParks();
   });
-  Add(ballparks, "Park Information From Previous Game Edition", [this] { maintenance::OpenParkImportWindow(this); });
-  QMenu* history = menuBar()->addMenu("Encyclopedia");
-  gameMenus_.push_back(history);
-  Add(history, "Encyclopedia", [this] { encyclopedia::OpenEncyclopediaWindow(this); });
-  Add(history, "League Records", [this] { encyclopedia::OpenRecordsEditor(this, false); });
-  Add(history, "All-Time Records", [this] { encyclopedia::OpenRecordsEditor(this, true); });
-  QMenu* play = menuBar()->addMenu("Play");
-  gameMenus_.push_back(play);
-  // The game starts first, in their order; the season's other windows after them.
-  Add(play, "Exhibition", [this] { OpenExhibitionWindow(this, season::SpecialGameKind::Exhibition); });
-  Add(play, "Unscheduled League Game", [this] { OpenExhibitionWindow(this, season::SpecialGameKind::League); });
-  Add(play, "Scheduled League Game", [this] { ShowScheduledGames(); });
-  Add(play, "Resume Game", [this] { ResumeGameCommand(); });
-  Add(play, "Playoff Game", [this] { OpenPlayoffWindow(this); });
-  play->addSeparator();
-  Add(play, "Game Films", [this] { OpenGameFilms(this); });
-  Add(play, "Schedule Editor", [this] { OpenScheduleEditor(this); });
 
-  QMenu* utilities = menuBar()->addMenu("Utilities");
-  Add(utilities, "Clean League Folder", [] { reports::CleanLeagueFolder(); });
-  Add(utilities, "Delete Player Form References To Previous Team And Draft Round",
-      [] { reports::ClearPreviousTeamReferences(); });
-  Add(utilities, "Clear Player Original Team Abbreviations", [] { reports::ClearOriginalTeamAbbreviations(); });
-  Add(utilities, "Edit Player Nicknames", [this] { maintenance::OpenNicknameWindow(this); });
-  Add(utilities, "League Tools", [this] { maintenance::OpenResetToolsWindow(this); });
-  Add(utilities, "Zip League Files", [this] { maintenance::OpenZipLeagueWindow(this); });
-  Add(utilities, "Backup Current Database", [this] {
-    maintenance::OpenCopyLeagueWindow(this, false);
-    RepaintOpeningPage();
-  });
-  Add(utilities, "Create Playoff Data Base", [this] {
-    maintenance::OpenCopyLeagueWindow(this, true);
-    RepaintOpeningPage();
+  netplay::AddInternetMenu(*this);
+
+  QMenu* setup = menuBar()->addMenu("Setup");
+  gameMenus_.push_back(setup);
+  Add(setup, "Active Season", [this] { ShowSeasonWindow(); });
+  Add(setup, "Game Preferences", [this] {
+    opening::ClearGameUnderway();
+    league::LoadGameSetup();
+    league::Game().GameInProgress = false;
+    OpenGamePreferences(this, PreferencesRole::Ok);
   });
   const auto installSeason = [this] {
     maintenance::OpenInstallSeasonWindow(this);
     RepaintOpeningPage();
   };
-  Add(utilities, "Install Season", installSeason);
-  Add(utilities, "Create Blank League", [this] {
-    maintenance::OpenBlankLeagueWindow(this);
-    RepaintOpeningPage();
-  });
-  Add(utilities, "Delete League Folder(s)", [this] { maintenance::OpenDeleteLeagueFoldersWindow(this); });
-  Add(utilities, "Player Search", [this] {
-    editors::PlayerSearchWindow search(this);
-    search.exec();
-  });
-  Add(utilities, "Roster Analysis", [this] {
-    editors::RosterAnalysisWindow analysis(this);
-    analysis.exec();
-  });
-  Add(utilities, "Delete Unused Photo, Logo, Uniform, and Ballpark Files", [this] {
-    editors::PictureCleaningWindow cleaning(this);
-    cleaning.exec();
-  });
-  Add(utilities, "Free Agent Deletion Tool", [this] {
-    editors::FreeAgentDeletionWindow deletion(this);
-    deletion.exec();
-  });
-  Add(utilities, "Synchronize League Files", [this] {
-    exchange::OpenSynchronizeWindow(this);
-    RepaintOpeningPage();
-  });
-  Add(utilities, "League Mail Settings", [this] { mail::OpenMailSettingsWindow(this); });
-  QMenu* exportMenu = menuBar()->addMenu("Export");
-  gameMenus_.push_back(exportMenu);
-  Add(exportMenu, "Export Games", [this] {
-    exchange::OpenExportGamesWindow(this);
-    RepaintOpeningPage();
-  });
-  Add(exportMenu, "Zip League Files", [this] { maintenance::OpenZipLeagueWindow(this); });
-  QMenu* install = menuBar()->addMenu("Install");
-  gameMenus_.push_back(install);
-  Add(install, "Season", installSeason);
-  Add(install, "Reinstall Stadiums Photos", [this] { ReinstallStadiumPhotos(); });
-  Add(install, "Reinstall Sound Files", [this] { ReinstallSoundFiles(); });
+  Add(setup, "Install Season", installSeason);
+  Add(setup, "Play-By-Play", [this] { maintenance::OpenPhraseWindow(this); });
+  Add(setup, "Custom Sound Effects", [this] { ShowSoundEffectsWindow(this); });
+
   QMenu* import = menuBar()->addMenu("Import");
   gameMenus_.push_back(import);
   Add(import, "Games", [this] {
@@ -659,42 +687,62 @@ void MainWindow::BuildMenus() {
     editors::SpreadsheetImportWindow sheet(this);
     sheet.exec();
   });
-  Add(import, "Update Projection Data...", [this] {
+
+  QMenu* exportMenu = menuBar()->addMenu("Export");
+  gameMenus_.push_back(exportMenu);
+  Add(exportMenu, "Export Games", [this] {
+    exchange::OpenExportGamesWindow(this);
+    RepaintOpeningPage();
+  });
+  Add(exportMenu, "Zip League Files", [this] { maintenance::OpenZipLeagueWindow(this); });
+
+  QMenu* utilities = menuBar()->addMenu("Utilities");
+  Add(utilities, "Zip League Files", [this] { maintenance::OpenZipLeagueWindow(this); });
+  Add(utilities, "Create Blank League", [this] {
+    maintenance::OpenBlankLeagueWindow(this);
+    RepaintOpeningPage();
+  });
+  Add(utilities, "Create New Blank Teams", [this] { maintenance::OpenBlankTeamsWindow(this); });
+  Add(utilities, "Create New Draft League", [this] { draft::OpenNewDraftLeagueWindow(this); });
+  Add(utilities, "Backup Current Database", [this] {
+    maintenance::OpenCopyLeagueWindow(this, false);
+    RepaintOpeningPage();
+  });
+  Add(utilities, "Create Playoff Data Base", [this] {
+    maintenance::OpenCopyLeagueWindow(this, true);
+    RepaintOpeningPage();
+  });
+  Add(utilities, "Synchronize League Files", [this] {
+    exchange::OpenSynchronizeWindow(this);
+    RepaintOpeningPage();
+  });
+  Add(utilities, "Clean League Folder", [] { reports::CleanLeagueFolder(); });
+  Add(utilities, "Delete Unused Photo, Logo, Uniform, and Ballpark Files", [this] {
+    editors::PictureCleaningWindow cleaning(this);
+    cleaning.exec();
+  });
+  Add(utilities, "Delete Player Form References To Previous Team And Draft Round",
+      [] { reports::ClearPreviousTeamReferences(); });
+  Add(utilities, "Delete League Folder(s)", [this] { maintenance::OpenDeleteLeagueFoldersWindow(this); });
+  Add(utilities, "Clear Player Original Team Abbreviations", [] { reports::ClearOriginalTeamAbbreviations(); });
+  Add(utilities, "Edit Narrator Translations", [this] {
+    // Not while the head-to-head opponent has the turn: the narrator is his then.
+    if (gameScreen_ && gameScreen_->isVisible() && gameScreen_->LinkedTurn()) return QApplication::beep();
+    ShowTranslationEditor(this, false);
+  });
+  Add(utilities, "Update Projection Data", [this] {
     editors::ProjectionUpdateWindow update(this);
     if (update.exec() == QDialog::Accepted) RepaintOpeningPage();
   });
+  utilities->addSeparator();
+  Add(utilities, "League Mail Settings", [this] { mail::OpenMailSettingsWindow(this); });
 
-  QMenu* draftMenu = menuBar()->addMenu("Draft");
-  gameMenus_.push_back(draftMenu);
-  Add(draftMenu, "Draft Players", [this] { draft::OpenDraftWindow(this); });
-  Add(draftMenu, "Modify Draft Order", [this] { draft::OpenDraftOrderWindow(this); });
-  Add(draftMenu, "Modify General Managers", [this] { draft::OpenGeneralManagersWindow(this); });
-  Add(draftMenu, "Set Draft Eligibility Rules", [this] { draft::OpenEligibilityWindow(this); });
-  Add(draftMenu, "Create New Draft League", [this] {
-    draft::OpenNewDraftLeagueWindow(this);
-    Activate();
-  });
+  QMenu* install = menuBar()->addMenu("Install");
+  gameMenus_.push_back(install);
+  Add(install, "Season", installSeason);
+  Add(install, "Reinstall Stadiums Photos", [this] { ReinstallStadiumPhotos(); });
+  Add(install, "Reinstall Sound Files", [this] { ReinstallSoundFiles(); });
 
-  QMenu* organize = menuBar()->addMenu("Organize");
-  gameMenus_.push_back(organize);
-  // Each builds a new league folder and makes it the current league.
-  Add(organize, "Create All-Star Teams", [this] {
-    maintenance::OpenAllStarWindow(this);
-    RepaintOpeningPage();
-  });
-  Add(organize, "Model League", [this] {
-    maintenance::OpenModelLeagueWindow(this);
-    RepaintOpeningPage();
-  });
-  // Every player of the league, every active club: nothing runs before the window's own question.
-  QMenu* defaults = organize->addMenu("Generate Default");
-  Add(defaults, "Player Ratings", [this] { transactions::OpenDefaultRatingsWindow(this); });
-  Add(defaults, "Team Managers", [this] {
-    league::Game().GameInProgress = false;
-    transactions::OpenDefaultManagerWindow(this, league::kDefaultManagerScopeAll, {});
-  });
-
-  netplay::AddInternetMenu(*this);
 
   BuildHelpMenu();
   QAction* about = about_ = menuBar()->addAction("About");

@@ -113,6 +113,7 @@ class MainWindow : public QMainWindow, public OpeningPage {
   };
   void PaintOpeningPage(const StandingsDate* date);
   void BuildButtonBar();
+  void RulesCommand();
   void BuildMenus();
   // Help: the manual in the program folder and the program's web pages.
   void BuildHelpMenu();

@@ -4,6 +4,8 @@
 
 #include <QSize>
 
+#include <filesystem>
+
 class QWidget;
 
 namespace halvar::ui {
@@ -17,5 +19,8 @@ inline constexpr QSize kWindowRoom{1346, 690};
 QSize FittedSize(QSize wanted);
 // Resizes `window` to the fitted size of `wanted`.
 void OpenFitted(QWidget* window, QSize wanted);
+// The window's background tiled with the picture in `file`; a missing or
+// unreadable picture leaves the background it has, and nothing is said.
+void SetBackgroundPicture(QWidget& window, const std::filesystem::path& file);
 
 }  // namespace halvar::ui

@@ -16,8 +16,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
+#include <QGroupBox>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
@@ -30,9 +33,11 @@
 
 #include "engine/core/game_state.h"
 #include "league/files/club_face.h"
+#include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
+#include "league/files/program_files.h"
 #include "league/files/rules.h"
 #include "league/files/schedule.h"
 #include "league/files/setup.h"
@@ -96,6 +101,12 @@ QString Colours(std::int32_t text, std::int32_t fill) {
 
 bool GameInProgress() { return league::Game().GameInProgress; }
 bool Held() { return season::Autoplay().NowPlayingHold == 1; }
+// The window's menu commands wait while a game is held or being played.
+bool BeepWhileHeldOrPlaying() {
+  if (!Held() && !GameInProgress()) return false;
+  QApplication::beep();
+  return true;
+}
 
 QPixmap GenericPicturePixmap(season::GenericPicture kind, int width, int height) {
   QPixmap pixmap(width, height);
@@ -315,6 +326,7 @@ bool GameTileWidget::Show(const season::DayTile& t) {
 ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Halvar! PC Baseball Scheduled Games");
   setObjectName("BBAUTOPLAY");
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(4, 4, 4, 4);
   menus_ = new QMenuBar(this);
@@ -374,6 +386,14 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   BuildStandings(standings);
   outer->addWidget(standings, 1);
   BuildMenus();
+  // The menus keep the desktop's colours over a background picture.
+  {
+    QPalette own = QApplication::palette();
+    own.setBrush(QPalette::Window, own.window());
+    menus_->setPalette(own);
+    menus_->setAutoFillBackground(true);
+  }
+  BuildHiddenFrame();
 
   timer_ = new QTimer(this);
   timer_->setInterval(1);
@@ -444,13 +464,16 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
   humanLast_ = new QCheckBox("Play Human Games Last", panel);
   humanLast_->setToolTip(" Apply above selections to games with a human manager. ");
   connect(humanLast_, &QCheckBox::clicked, this, [this](bool on) {
-    if (!filling_) season::Autoplay().PlayHumanGamesLast = on ? 1 : 0;
+    if (filling_) return;
+    season::Autoplay().PlayHumanGamesLast = on ? 1 : 0;
+    league::SetSetupChoice(records::game_setup::HumanGamesNotLast, on ? 0 : 1);
+    league::SaveGameSetup();
   });
   l->addWidget(humanLast_);
-  // The club lists side by side, and under them the date lists and "&Play!".
-  auto* clubs = new QGridLayout;
-  clubs->addWidget(new QLabel("Play All Games For:", panel), 0, 0);
-  clubs->addWidget(new QLabel("Deselect Games For:", panel), 0, 1);
+  auto* forClub = new QLabel("Play All Games For:", panel);
+  forClub->setObjectName("Label3");
+  forClub->setToolTip(" Select A Favorite Team For All Human Games ");
+  l->addWidget(forClub);
   selectTeam_ = new QComboBox(panel);
   selectTeam_->setObjectName("SelectTeamList");
   selectTeam_->setToolTip(" Select All Games For A Team ");
@@ -465,46 +488,7 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
     if (step == season::StepResult::GamePlayed) runTotal_ = 1;
     AfterRunStep(step);
   });
-  clubs->addWidget(selectTeam_, 1, 0);
-  unselectTeam_ = new QComboBox(panel);
-  unselectTeam_->setObjectName("UnselectTeamList");
-  unselectTeam_->setToolTip(" Deselect All Games For A Team ");
-  clubs->addWidget(unselectTeam_, 1, 1);
-  l->addLayout(clubs);
-  // Games marked and unmarked without a run; "Play!" plays the marked ones.
-  auto* marks = new QHBoxLayout;
-  selectList_ = new QComboBox(panel);
-  selectList_->setObjectName("SelectList");
-  selectList_->setToolTip(" Select games to play ");
-  deselectList_ = new QComboBox(panel);
-  deselectList_->setObjectName("DeselectList");
-  deselectList_->setToolTip(" Deselect games ");
-  auto* playMarked = new QPushButton("&Play!", panel);
-  playMarked->setObjectName("PLAYCommand");
-  playMarked->setToolTip(" Play all selected games. ");
-  marks->addWidget(selectList_, 1);
-  marks->addWidget(deselectList_, 1);
-  marks->addWidget(playMarked);
-  l->addLayout(marks);
-  auto marking = [this](QComboBox* list, auto click) {
-    connect(list, &QComboBox::activated, this, [this, list, click](int entry) {
-      if (filling_ || entry < 1) return;
-      if (RunGoing()) {
-        QApplication::beep();
-      } else {
-        click(entry - 1);
-        Refresh();
-      }
-      const QSignalBlocker quiet(list);
-      list->setCurrentIndex(0);
-    });
-  };
-  marking(selectList_, [](int entry) { season::SelectListClick(entry); });
-  marking(deselectList_, [](int entry) { season::DeselectListClick(entry); });
-  marking(unselectTeam_, [this](int entry) {
-    if (entry < static_cast<int>(selectTeams_.size())) season::UnselectTeamListClick(selectTeams_[Index(entry)]);
-  });
-  connect(playMarked, &QPushButton::clicked, this, [this] { PlayMarked(); });
+  l->addWidget(selectTeam_);
   l->addWidget(new QLabel("Favorite Team (Human Coach)", panel));
   favouriteTeam_ = new QComboBox(panel);
   favouriteTeam_->setObjectName("FavoriteTeamList");
@@ -515,7 +499,11 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
       QApplication::beep();
       return;
     }
-    season::FavoriteTeamChoose(favouriteTeams_[Index(entry)]);
+    // Applied, the list shows dashes again: the choice lives in the schedule alone.
+    if (season::FavoriteTeamChoose(favouriteTeams_[Index(entry)])) {
+      favouriteTeam_->setCurrentIndex(-1);
+      favouriteTeam_->setPlaceholderText(QString(40, '-'));
+    }
     Refresh();
   });
   l->addWidget(favouriteTeam_);
@@ -670,6 +658,15 @@ void ScheduleWindow::BuildTabs() {
   liveLabel_->setWordWrap(true);
   liveLabel_->setStyleSheet("font: bold 14pt;");
   lv->addWidget(liveLabel_);
+  // The pauses can be set before any game is followed.
+  livePauseSettings_ = new QPushButton("Pause Settings", live);
+  livePauseSettings_->setObjectName("PauseRulesCommand1");
+  livePauseSettings_->setToolTip(" Set pause preferences. ");
+  connect(livePauseSettings_, &QPushButton::clicked, this, [this] {
+    maintenance::OpenRulesWindow(this, kPauseSettingsTab);
+    Refresh();
+  });
+  lv->addWidget(livePauseSettings_, 0, Qt::AlignLeft);
   livePanel_ = new LivePanel(live);
   lv->addWidget(livePanel_, 1);
   lv->addStretch();
@@ -753,25 +750,21 @@ void ScheduleWindow::BuildMenus() {
     tickerAction_->setChecked(league::TenMinuteTickerOn());
     Refresh();
   });
-  QMenu* rules = menus_->addMenu("Rules");
-  connect(rules->addAction("League Rules"), &QAction::triggered, this, [this] {
-    maintenance::OpenRulesWindow(this);
-    Refresh();
-  });
-  connect(rules->addAction("Pause Settings"), &QAction::triggered, this, [this] {
-    maintenance::OpenRulesWindow(this, kPauseSettingsTab);
-    Refresh();
-  });
   QMenu* tools = menus_->addMenu("Tools");
   QAction* preferences = tools->addAction("Game Preferences");
+  preferences->setObjectName("GamePreferenecsMenu");
   connect(preferences, &QAction::triggered, this, [this] {
-    if (Held() || GameInProgress()) {
-      QApplication::beep();
-      return;
-    }
+    if (BeepWhileHeldOrPlaying()) return;
     OpenGamePreferences(this, PreferencesRole::Ok);
     league::LoadGameSetup();
     ShowSpeed();
+    Refresh();
+  });
+  QAction* rules = tools->addAction("League Rules");
+  rules->setObjectName("RulesMenu");
+  connect(rules, &QAction::triggered, this, [this] {
+    if (BeepWhileHeldOrPlaying()) return;
+    maintenance::OpenRulesWindow(this);
     Refresh();
   });
   auto setAll = [this](const char* visitor, const char* home, bool guardOnHold) {
@@ -818,6 +811,7 @@ void ScheduleWindow::Activate() {
   league::LoadLeagueRules();
   season::LoadLeagueDisplay();
   filling_ = true;
+  a.PlayHumanGamesLast = league::ProgramSetup().Get(records::game_setup::HumanGamesNotLast) == 1 ? 0 : 1;
   humanLast_->setChecked(a.PlayHumanGamesLast == 1);
   if (league::ProgramSetup().Get(records::game_setup::OpeningScreen) == kThisWindowOpens) opening_->setChecked(true);
   for (int k = 0; k <= 2; ++k) leagueDisplayActions_[Index(k)]->setChecked(k == a.LeagueDisplay);
@@ -867,13 +861,100 @@ void ScheduleWindow::RebuildClubLists() {
 }
 
 void ScheduleWindow::SetSelectLists() {
-  const QSignalBlocker quietSelect(selectList_), quietDeselect(deselectList_);
-  selectList_->clear();
-  selectList_->addItem("Select");
-  for (const std::string& entry : season::SelectListEntries()) selectList_->addItem(ToQt(entry));
-  deselectList_->clear();
-  deselectList_->addItem("Deselect");
-  for (const std::string& entry : season::DeselectListEntries()) deselectList_->addItem(ToQt(entry));
+  // Texts set in place: a list rebuilt under its own click would lose the item clicked.
+  auto fill = [](QListWidget* list, const std::vector<std::string>& entries) {
+    if (list->count() != static_cast<int>(entries.size())) {
+      list->clear();
+      for (const std::string& entry : entries) list->addItem(ToQt(entry));
+      return;
+    }
+    for (int i = 0; i < list->count(); ++i) list->item(i)->setText(ToQt(entries[Index(i)]));
+  };
+  fill(selectList_, season::SelectListEntries());
+  fill(deselectList_, season::DeselectListEntries());
+}
+
+void ScheduleWindow::BuildHiddenFrame() {
+  // Older selection controls, shown on a developer's machine only: "&Play!",
+  // the date lists and the club list that unmarks.
+  hiddenFrame_ = new QGroupBox("Save Hidden Frame", this);
+  hiddenFrame_->setObjectName("Frame4");
+  // Over the tiles: a frame of its own colour, not seen through.
+  hiddenFrame_->setAutoFillBackground(true);
+  QPalette grey = hiddenFrame_->palette();
+  grey.setColor(QPalette::Window, QColor(192, 192, 192));
+  hiddenFrame_->setPalette(grey);
+  auto* outer = new QVBoxLayout(hiddenFrame_);
+  auto* playMarked = new QPushButton("&Play!", hiddenFrame_);
+  playMarked->setObjectName("PLAYCommand");
+  playMarked->setToolTip(" Play all selected games. ");
+  connect(playMarked, &QPushButton::clicked, this, [this] { PlayMarked(); });
+  outer->addWidget(playMarked);
+  auto* lists = new QGroupBox(hiddenFrame_);
+  lists->setObjectName("Frame3");
+  auto* l = new QGridLayout(lists);
+  auto* selectLabel = new QLabel("Select", lists);
+  selectLabel->setObjectName("Label1");
+  auto* deselectLabel = new QLabel("Deselect", lists);
+  deselectLabel->setObjectName("Label4");
+  selectList_ = new QListWidget(lists);
+  selectList_->setObjectName("SelectList");
+  deselectList_ = new QListWidget(lists);
+  deselectList_->setObjectName("DeselectList");
+  unselectTeam_ = new QComboBox(lists);
+  unselectTeam_->setObjectName("UnselectTeamList");
+  unselectTeam_->setToolTip(" Deselect All Games For A Team ");
+  l->addWidget(selectLabel, 0, 0);
+  l->addWidget(deselectLabel, 0, 1);
+  l->addWidget(selectList_, 1, 0);
+  l->addWidget(deselectList_, 1, 1);
+  l->addWidget(unselectTeam_, 2, 0, 1, 2);
+  outer->addWidget(lists);
+  for (QListWidget* list : {selectList_, deselectList_}) {
+    const int rows = list == selectList_ ? 4 : 3;
+    list->setFixedHeight(rows * list->fontMetrics().height() + 12);
+    connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem* item) {
+      if (filling_ || !item) return;
+      if (RunGoing()) {
+        QApplication::beep();
+        return;
+      }
+      const int entry = list->row(item);
+      if (list == selectList_)
+        season::SelectListClick(entry);
+      else
+        season::DeselectListClick(entry);
+      Refresh();
+    });
+  }
+  connect(unselectTeam_, &QComboBox::activated, this, [this](int entry) {
+    if (filling_ || entry < 1 || entry > static_cast<int>(selectTeams_.size())) return;
+    if (RunGoing()) {
+      QApplication::beep();
+    } else {
+      season::UnselectTeamListClick(selectTeams_[Index(entry - 1)]);
+      Refresh();
+    }
+    const QSignalBlocker quiet(unselectTeam_);
+    unselectTeam_->setCurrentIndex(0);
+  });
+  hiddenFrame_->hide();
+  // Reached by its access key alone: visible, so Alt+T works, but out of sight.
+  altT_ = new QPushButton("Alt-&T", this);
+  altT_->setObjectName("AltTCommand");
+  altT_->setFocusPolicy(Qt::NoFocus);
+  altT_->setGeometry(-999, -999, 10, 10);
+  connect(altT_, &QPushButton::clicked, this, [this] { ShowHiddenFrame(); });
+}
+
+void ScheduleWindow::ShowHiddenFrame() {
+  // Without the developer folder nothing happens.
+  if (!league::DeveloperFolderExists()) return;
+  hiddenFrame_->adjustSize();
+  const QPoint corner = scroll_->mapTo(this, QPoint(0, 0));
+  hiddenFrame_->move(corner.x() + scroll_->width() / 2 - hiddenFrame_->width() / 2, corner.y() + 20);
+  hiddenFrame_->show();
+  hiddenFrame_->raise();
 }
 
 void ScheduleWindow::PlayMarked() {
@@ -1000,9 +1081,27 @@ void ScheduleWindow::PaintStandings() {
   for (int d = 1; d <= 8; ++d) standings_[Index(d)]->hide();
   std::size_t tallest = 0;
   for (const auto& division : panel.divisions) tallest = std::max(tallest, division.rows.size());
+  // Seven or eight divisions share the width in a narrow face, not bold.
+  const bool narrow = panel.divisions.size() >= 7;
+  if (narrow != standingsNarrow_) {
+    standingsNarrow_ = narrow;
+    QFont face = upcoming_->font();
+    if (narrow) {
+      face.setFamilies({"Arial Narrow", face.family()});
+      face.setStretch(QFont::Condensed);
+    }
+    const QString header = QString("QHeaderView::section { background: black; color: white; font-weight: %1; }")
+                               .arg(narrow ? "normal" : "bold");
+    for (int d = 1; d <= 8; ++d) {
+      standings_[Index(d)]->setFont(face);
+      standings_[Index(d)]->horizontalHeader()->setStyleSheet(header);
+    }
+  }
   // Every division's grid as wide as the longest name or heading of them all,
   // measured in the grid's fonts, so the grids line up and none cuts a name.
-  const QFont font = standings_[1]->font(), bold = HeaderFont(standings_[1]);
+  const QFont font = standings_[1]->font();
+  QFont bold = HeaderFont(standings_[1]);
+  bold.setBold(!narrow);
   int nameWidth = 0;
   int numberWidth = std::max({TextWidth(bold, "   W"), TextWidth(bold, " GB"), TextWidth(font, "999"), TextWidth(font, "99.5")});
   for (const auto& division : panel.divisions) {
@@ -1165,6 +1264,7 @@ void ScheduleWindow::PaintNews() {
 
 void ScheduleWindow::PaintLive() {
   liveLabel_->setVisible(!livePanel_->Following());
+  livePauseSettings_->setVisible(!livePanel_->Following());
   const int game = playing_;
   if (game >= 1 && game <= season::ScheduledGameCount()) {
     const auto& g = season::ScheduledGame(game);
@@ -1360,9 +1460,23 @@ void ScheduleWindow::PlayTile(int tile) {
     return;
   }
   // Marked for the screen (a computer game becomes the person's) and taken as the run's one step.
+  const auto& g = season::ScheduledGame(game);
+  playTileKinds_ = {game, g.Get(sg::ManagerKinds, 1), g.Get(sg::ManagerKinds, 2)};
   season::GamePlayCommand(game);
   runTotal_ = 0;
   AfterRunStep(season::PlayCommandChosen());
+  playTileKinds_ = {};
+}
+
+void ScheduleWindow::GiveBackPlayTileKinds(int game) {
+  // A game its tile's Play made the person's, left before a pitch was thrown,
+  // goes back to the managers it had: nobody chose them for later runs.
+  if (game == 0 || playTileKinds_.game != game) return;
+  auto& g = season::ScheduledGame(game);
+  g.Set(sg::ManagerKinds, 1, playTileKinds_.visitor);
+  g.Set(sg::ManagerKinds, 2, playTileKinds_.home);
+  playTileKinds_ = {};
+  league::SaveSchedule();
 }
 
 bool ScheduleWindow::PlayOnScreen(int game) {
@@ -1370,6 +1484,7 @@ bool ScheduleWindow::PlayOnScreen(int game) {
   const std::string problem = screen_->Session().SetUpScheduledGame(game);
   if (!problem.empty()) {
     screen_.reset();
+    GiveBackPlayTileKinds(game);
     platform::ShowMessage(problem, "Scheduled Games");
     return false;
   }
@@ -1382,9 +1497,11 @@ bool ScheduleWindow::RunScreen(int game) {
   playing_ = 0;
   const bool finished = screen_->Session().Finished();
   const bool left = !finished && (screen_->Session().Quit() || !screen_->Session().InProgress());
+  const bool unpitched = screen_->Session().PitchesThrown() == 0;
   if (finished) lastPlayed_ = game;
   // A game neither finished nor left stays in hand, for "Join".
   if (finished || left) screen_.reset();
+  if (!finished && unpitched) GiveBackPlayTileKinds(game);
   if (left) {
     // A game left: the games marked for this run go back to unplayed, on file.
     league::Game().GameInProgress = false;

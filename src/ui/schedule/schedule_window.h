@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "season/autoplay/day_grid.h"
@@ -16,6 +17,8 @@
 class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QListWidget;
 class QLabel;
 class QMenuBar;
 class QProgressBar;
@@ -88,6 +91,8 @@ class ScheduleWindow : public QDialog {
   void BuildTabs();
   void BuildStandings(QWidget* panel);
   void BuildMenus();
+  void BuildHiddenFrame();
+  void ShowHiddenFrame();
   void InstallView();
   void PaintDayGrid();
   void PaintStandings();
@@ -113,6 +118,7 @@ class ScheduleWindow : public QDialog {
   // Plays schedule game `game` on the game screen; true when it was finished there.
   bool PlayOnScreen(int game);
   bool RunScreen(int game);
+  void GiveBackPlayTileKinds(int game);
   void JoinLiveGame();
 
   QMenuBar* menus_ = nullptr;
@@ -125,10 +131,17 @@ class ScheduleWindow : public QDialog {
   QPushButton* joinButton_ = nullptr;
   std::unique_ptr<GameScreenWindow> screen_;
   int handedGame_ = 0;
+  // The managers a game had before its tile's Play made them the person's.
+  struct PlayTileKinds {
+    int game = 0;
+    std::string visitor, home;
+  } playTileKinds_;
   QCheckBox* humanLast_ = nullptr;
   QComboBox* selectTeam_ = nullptr;
-  QComboBox* selectList_ = nullptr;
-  QComboBox* deselectList_ = nullptr;
+  QGroupBox* hiddenFrame_ = nullptr;   // "Save Hidden Frame", a developer's only
+  QPushButton* altT_ = nullptr;
+  QListWidget* selectList_ = nullptr;
+  QListWidget* deselectList_ = nullptr;
   QComboBox* unselectTeam_ = nullptr;
   QComboBox* favouriteTeam_ = nullptr;
   QCheckBox* opening_ = nullptr;
@@ -149,9 +162,11 @@ class ScheduleWindow : public QDialog {
   std::vector<QWidget*> newsRows_;
   std::vector<int> newsItems_;
   QLabel* liveLabel_ = nullptr;
+  QPushButton* livePauseSettings_ = nullptr;  // beside "No Games Selected"
   LivePanel* livePanel_ = nullptr;
   int liveTab_ = -1;
   std::array<QTableWidget*, 9> standings_{};
+  bool standingsNarrow_ = false;  // seven or eight divisions shown
   QTableWidget* upcoming_ = nullptr;
   QAction* tickerAction_ = nullptr;
   std::array<QAction*, 2> speedActions_{};  // "Instant", "Regular - View Plays"

@@ -1,5 +1,7 @@
 #include "ui/transactions/transactions_window.h"
 
+#include <algorithm>
+
 #include "ui/editors/player_stat_editor_window.h"
 
 #include "ui/editors/modify_player_window.h"
@@ -411,7 +413,8 @@ void OpenTransactionsWindow(QWidget* parent) {
     return;
   }
   TransactionsWindow window(parent);
-  window.ShowTeam(teams.front());
+  // The league's lowest-numbered club first, as the managers window opens.
+  window.ShowTeam(*std::min_element(teams.begin(), teams.end()));
   // Closed without Exit: the club is saved all the same.
   if (window.exec() != QDialog::Accepted) window.Exit();
 }
