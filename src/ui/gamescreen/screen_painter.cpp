@@ -870,6 +870,29 @@ void PaintedField::ArrangeScoreboard() {
   place_.score = frame;
   scoreBottom_ = frame.bottom();
   scoreFrame_ = frame;
+  // The count's strip under the grid: the balls from the left, the strikes
+  // about the middle and the outs against the right edge, so no light is
+  // cut however narrow the board (the distances are the form's twips).
+  {
+    constexpr double kLight = 9, kBallsLeft = 65 / kTwipsPerPixel, kAfterCaption = 30 / kTwipsPerPixel;
+    constexpr double kBetweenLights = 25 / kTwipsPerPixel, kRightMargin = 10 / kTwipsPerPixel;
+    const double strip = frame.width(), y = frame.top() + 2 + 3 * rowH;
+    const QString captions[3] = {Q(b.ballsCaption), Q(b.strikesCaption), "Out:"};
+    double w[3];
+    for (int g = 0; g < 3; ++g) w[g] = Advance(fm, captions[g]);
+    const double lefts[3] = {kBallsLeft, strip / 2 - w[1] / 2 - kLight - kRightMargin,
+                             strip - w[2] - 2 * (kLight + kBetweenLights) - kRightMargin};
+    const int first[3] = {1, 4, 6}, count[3] = {3, 2, 2};
+    for (int g = 0; g < 3; ++g) {
+      const QRectF caption(frame.left() + lefts[g], y, w[g], rowH);
+      place_.scoreCaptions[Z(g)] = caption;
+      double x = caption.right() + kAfterCaption;
+      for (int k = 0; k < count[g]; ++k) {
+        place_.scoreLights[Z(first[g] + k)] = QRectF(x, caption.center().y() - kLight / 2, kLight, kLight);
+        x += kLight + kBetweenLights;
+      }
+    }
+  }
   ArrangeMainPhotos(frame);
   // The clubs' pictures, square and as high as the board, on each side of it;
   // the uniform beside each when the option is on.
@@ -972,9 +995,8 @@ void PaintedField::PaintScoreboard(QPainter& p) {
   QFont f = Mono(8);
   f.setBold(true);
   p.setFont(f);
-  const QFontMetrics fm(f);
   const double scale = 0.85 / kTwipsPerPixel;
-  const double total = place_.scoreTotal, rowH = place_.scoreRowH;
+  const double rowH = place_.scoreRowH;
   const QRectF frame = place_.score;
   const double left = frame.left() + 4;
   QString board = "score|" + Q(b.ballsCaption) + "|" + Q(b.strikesCaption);
@@ -1005,22 +1027,16 @@ void PaintedField::PaintScoreboard(QPainter& p) {
       x += w;
     }
   }
-  // The count and the outs.
-  const double y = frame.top() + 2 + 3 * rowH;
+  // The count and the outs, where the arrangement put them.
   const QString captions[3] = {Q(b.ballsCaption), Q(b.strikesCaption), "Out:"};
-  const int first[3] = {1, 4, 6}, count[3] = {3, 2, 2};
-  double x = left + 6;
   for (int g = 0; g < 3; ++g) {
     p.setPen(ink);
-    p.drawText(QRectF(x, y, fm.horizontalAdvance(captions[g]) + 4, rowH), Qt::AlignVCenter, captions[g]);
-    x += fm.horizontalAdvance(captions[g]) + 6;
-    for (int k = 0; k < count[g]; ++k) {
-      p.setPen(QPen(QColor(120, 120, 120), 1));
-      p.setBrush(b.light[Z(first[g] + k)] ? QColor(255, 0, 0) : QColor(0, 0, 0));
-      p.drawEllipse(QPointF(x + 5, y + rowH / 2), 4.5, 4.5);
-      x += 13;
-    }
-    x += total / 6;
+    p.drawText(place_.scoreCaptions[Z(g)], Qt::AlignLeft | Qt::AlignVCenter, captions[g]);
+  }
+  for (int k = 1; k <= game::kScoreLights; ++k) {
+    p.setPen(QPen(QColor(120, 120, 120), 1));
+    p.setBrush(b.light[Z(k)] ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    p.drawEllipse(place_.scoreLights[Z(k)]);
   }
   });
   for (int side = 1; side <= 2 && place_.picturesShown; ++side) {
@@ -1245,14 +1261,44 @@ void PaintedField::ArrangeStatus() {
       w = std::max(w + 6, Advance(mono, "Bullpen") + 4.0 * mono.height() + 16);
       h = BullpenPanelView::HeightFor(static_cast<int>(pen.lines.size()));
     }
-    // Centred under the line score, under what the window put there.
-    place_.bullpen = QRectF(park.left() + (park.width() - w) / 2, scoreBottom_ + 3, w, h);
+    // Centred under the line score (and the ticker's switch under it).
+    double ticker = 0;
+    for (const Overlay& over : places_.overlays)
+      if (std::string_view(over.kind) == "ticker") ticker = over.at.height() + 45 / kTwipsPerPixel;
+    const bool full = laidOut_ && Setup(gs::DiamondDisplay) == 1;
+    place_.bullpen = QRectF(park.left() + (park.width() - w) / 2,
+                            scoreBottom_ + (full ? 10 : 30) / kTwipsPerPixel + ticker, w, h);
     if (laidOut_) place_.bullpen.moveLeft(place_.score.center().x() - w / 2);
-    for (int pass = 0; pass < 3; ++pass)
+    bool corner = false;
+    if (full) {
+      // At full screen under the stat box below the line score; with both
+      // there, in the bottom corner away from the play-call box, the chance
+      // grid just above it.
+      const int batterBox = Setup(gs::BatterStatisticsDisplay), pitcherBox = Setup(gs::PitcherStatisticsDisplay);
+      const auto under = [&](int side) {
+        if (side == 1 || side == 2) place_.bullpen.moveTop(places_.statBoxes[Z(side)].bottom() + 20 / kTwipsPerPixel);
+      };
+      if (batterBox == 1 && pitcherBox != 1 && !places_.statBoxes[Z(std::clamp(screen_.battingSide, 1, 2))].isEmpty())
+        under(screen_.battingSide);
+      if (pitcherBox == 1 && batterBox != 1 && !places_.statBoxes[Z(std::clamp(screen_.fieldingSide, 1, 2))].isEmpty())
+        under(screen_.fieldingSide);
+      corner = batterBox == 1 && pitcherBox == 1;
+      if (corner) {
+        const double margin = 10 / kTwipsPerPixel;
+        place_.bullpen.moveTo(Setup(gs::FieldOrientation) == 1 ? width() - w - margin : margin, height() - h - margin);
+      }
+    }
+    // Off the Pause button and the ticker line under the board, which would cover it.
+    for (int pass = 0; pass < 3 && !corner; ++pass)
       for (const Overlay& over : places_.overlays)
         if (over.at.intersects(place_.bullpen)) place_.bullpen.moveTop(over.at.bottom() + 3);
     // Where the person dropped it, once he has.
+    const QRectF own = place_.bullpen;
     place_.bullpen = PlaceBullpen(*this, place_.bullpen);
+    if (corner && place_.bullpen == own) {
+      const QSizeF grid = place_.chances.size();
+      place_.chances.moveTo(own.left(), own.top() - 1.01 * grid.height());
+    }
     for (int k = 0; k < 2; ++k)
       if (place_.mainPhotoShown[Z(k)] && place_.mainPhoto[Z(k)].intersects(place_.bullpen))
         place_.mainPhotoShown[Z(k)] = false;

@@ -93,6 +93,10 @@ class PaintedField : public QWidget {
   QRectF BullpenRect() const { return place_.bullpenShown ? place_.bullpen : QRectF(); }
   // Where the line score was painted last (empty before it is).
   QRect ScoreboardRect() const { return scoreFrame_.toAlignedRect(); }
+  // Where its count lights stand (1..3 balls, 4..5 strikes, 6..7 outs), in the view's pixels.
+  QRectF ScoreboardLight(int light) const {
+    return place_.scoreShown && light >= 1 && light <= game::kScoreLights ? place_.scoreLights[static_cast<std::size_t>(light)] : QRectF();
+  }
   // The pointer at `at` (the view's pixels): the player's card pops up over
   // the park when the preference asks for it; off every player it goes.
   void HoverAt(QPointF at);
@@ -132,6 +136,8 @@ class PaintedField : public QWidget {
   // Where everything at rest stands, worked out at each repaint of the game.
   struct Places {
     QRectF score;
+    std::array<QRectF, 3> scoreCaptions{};             // "Ball:", "Strike:", "Out:"
+    std::array<QRectF, game::kScoreLights + 1> scoreLights{};  // 1..3 balls, 4..5 strikes, 6..7 outs
     double scoreRowH = 0, scoreTotal = 0;
     bool scoreShown = false;
     std::array<QRectF, 2> pictures{}, uniforms{};

@@ -1,0 +1,171 @@
+// Where the park view puts its line score's lights and the warming
+// pitchers' panel, offscreen, on a 1927 game of Boston at Washington whose
+// home side a person manages: the lights inside the board at every size of
+// it, the panel under the stat box below the line score, or in the bottom
+// corner away from the play-call box (the chance grid just above it) when
+// both stat boxes stand there; with pictures.
+#include <gtest/gtest.h>
+
+#include "ui/offscreen_app.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/game_state.h"
+#include "formulas/random.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
+#include "records/player_record.h"
+#include "support/game_fixture.h"
+#include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/screen_painter.h"
+
+namespace halvar::ui {
+namespace {
+
+namespace gs = records::game_setup;
+std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+
+void Save(QWidget& w, const std::string& name) {
+  QApplication::processEvents();
+  EXPECT_TRUE(w.grab().save(QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/") + name), "PNG")) << name;
+}
+
+QRectF Placed(PaintedField& field, std::string_view kind) {
+  for (const PaintedField::PlacedBox& box : field.PlacedBoxes())
+    if (kind == box.kind) return box.at;
+  return {};
+}
+
+// Two relievers of the side in the field start warming up.
+int WarmTwoRelievers() {
+  auto& g = engine::TheGame();
+  const int fs = g.FieldingSide;
+  int warming = 0;
+  for (int p = 1; p <= 100 && warming < 2; ++p) {
+    const auto& player = league::TeamLoader().GamePlayers[Z(fs)][Z(p)];
+    if (player.Pitching(1).Get(records::pitching_line::Games) == 0 || player.Pitching(3).Get(records::pitching_line::Games) > 0)
+      continue;
+    if (player.Get(records::player::TeamNumber) != league::Game().SideTeamNumber[Z(fs)]) continue;
+    bool inLineup = g.FieldersByPosition[Z(fs)][1] == p;
+    for (int slot = 1; slot <= 9; ++slot) inLineup = inLineup || g.BattingOrder[Z(fs)][Z(slot)] == p;
+    if (inLineup) continue;
+    g.PitcherWarmUpState[Z(fs)][Z(p)] = 1;
+    g.PitcherWarmUpCount[Z(fs)][Z(p)] = 2;
+    ++warming;
+  }
+  return warming;
+}
+
+class PaintedPlaces : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureTestApplication(); }
+  void SetUp() override {
+    ASSERT_TRUE(season_.Installed());
+    auto& rules = league::League().rules.LeagueRules;
+    rules.Set(records::league_rules::Outcome, std::uint8_t{1});
+    rules.Set(records::league_rules::BullpenWarmUp, std::uint8_t{1});
+    Set(gs::DiamondDisplay, 1);
+    Set(gs::ShowChalkboard, 0);
+    formulas::SeedRandom(7);
+    ASSERT_EQ(screen_.Session().SetUpExhibition(1, 8, game::Managed::Home), "");
+    screen_.SetAskPreferences(false);
+    screen_.SetShowGameOverWindow(false);
+    screen_.resize(1280, 800);
+    screen_.show();
+    screen_.Activate();
+    QApplication::processEvents();
+    ASSERT_TRUE(screen_.Session().CallAwaited());
+  }
+  static void Set(auto field, int value) {
+    league::League().setup.GameSetup.Set(field, static_cast<typename decltype(field)::Value>(value));
+  }
+  halvar::testing::SeasonGame season_;
+  GameScreenWindow screen_;
+};
+
+// Small or large, with or without the left-on-base column and the clubs'
+// records: the outs' lights stand against the board's right edge, each group
+// of lights clear of the next caption, none cut.
+TEST_F(PaintedPlaces, ScoreboardLightsInsideTheBoard) {
+  struct Board {
+    const char* name;
+    int style, lob, records;
+  };
+  for (const Board b : {Board{"small-no-lob", 1, 0, 0}, Board{"small-lob", 1, 1, 0}, Board{"small-records", 1, 0, 1},
+                        Board{"large-no-lob", 2, 0, 0}, Board{"large", 2, 1, 1}}) {
+    SCOPED_TRACE(b.name);
+    Set(gs::ScoreboardType, b.style);
+    Set(gs::ScoreboardLobDisplay, b.lob);
+    Set(gs::DisplayTeamRecords, b.records);
+    screen_.Refresh();
+    PaintedField& field = *screen_.Field();
+    const QRectF board = field.ScoreboardRect();
+    ASSERT_FALSE(board.isEmpty());
+    for (int light = 1; light <= 7; ++light) {
+      const QRectF at = field.ScoreboardLight(light);
+      EXPECT_TRUE(board.contains(at)) << "light " << light << " at " << at.left() << ".." << at.right() << " of "
+                                      << board.left() << ".." << board.right();
+      if (light > 1 && light != 4 && light != 6) {
+        EXPECT_GT(at.left(), field.ScoreboardLight(light - 1).right());
+      }
+    }
+    // The groups in their order along the strip, the outs last at the right edge.
+    EXPECT_LT(field.ScoreboardLight(3).right(), field.ScoreboardLight(4).left());
+    EXPECT_LT(field.ScoreboardLight(5).right(), field.ScoreboardLight(6).left());
+    EXPECT_GT(field.ScoreboardLight(7).right(), board.right() - 4);
+    if (b.style == 1 && b.lob == 0) Save(screen_, std::string("painted-places-") + b.name + ".png");
+  }
+}
+
+// The warming pitchers' panel at full screen by where the stat boxes stand
+// (pitcher's, batter's): under the one below the line score, or with both
+// there in the bottom corner away from the play-call box, the chance grid
+// on its left edge just above it.
+TEST_F(PaintedPlaces, BullpenPanelByTheStatBoxes) {
+  ASSERT_EQ(WarmTwoRelievers(), 2);
+  struct Case {
+    const char* name;
+    int pitcherBox, batterBox, callBoxSide;
+  };
+  for (const Case c : {Case{"both-below-right-box", 1, 1, 0}, Case{"both-below-left-box", 1, 1, 1},
+                       Case{"batter-below", 3, 1, 0}, Case{"pitcher-below", 1, 3, 0}}) {
+    SCOPED_TRACE(c.name);
+    Set(gs::PitcherStatisticsDisplay, c.pitcherBox);
+    Set(gs::BatterStatisticsDisplay, c.batterBox);
+    Set(gs::FieldOrientation, c.callBoxSide);
+    screen_.Refresh();
+    PaintedField& field = *screen_.Field();
+    ASSERT_TRUE(field.Screen().bullpen.shown);
+    const QRectF pen = field.BullpenRect();
+    ASSERT_FALSE(pen.isEmpty());
+    const QRectF view = field.rect();
+    if (c.pitcherBox == 1 && c.batterBox == 1) {
+      EXPECT_NEAR(pen.bottom(), view.bottom(), 3);
+      EXPECT_NEAR(c.callBoxSide == 1 ? pen.right() : pen.left(), c.callBoxSide == 1 ? view.right() : view.left(), 3);
+      const QRectF grid = Placed(field, "chances");
+      ASSERT_FALSE(grid.isEmpty());
+      EXPECT_DOUBLE_EQ(grid.left(), pen.left());
+      EXPECT_LE(grid.bottom(), pen.top());
+      EXPECT_GT(grid.bottom(), pen.top() - 4);
+    } else {
+      const int side = c.batterBox == 1 ? field.Screen().battingSide : field.Screen().fieldingSide;
+      const QWidget* box = screen_.findChild<QWidget*>(side == 1 ? "Picture1-1" : "Picture1-2");
+      ASSERT_NE(box, nullptr);
+      ASSERT_TRUE(box->isVisible());
+      const QRectF under = QRectF(box->geometry()).translated(-field.pos());
+      EXPECT_NEAR(pen.top(), under.bottom(), 4);
+      EXPECT_NEAR(pen.center().x(), field.ScoreboardRect().center().x(), 2);
+    }
+    Save(screen_, std::string("painted-places-bullpen-") + c.name + ".png");
+  }
+}
+
+}  // namespace
+}  // namespace halvar::ui
