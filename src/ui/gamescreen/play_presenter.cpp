@@ -119,6 +119,7 @@ PlayRowsPanel::PlayRowsPanel(QWidget* parent) : QFrame(parent) {
     rows_[Z(r)] = new QLabel(this);
     rows_[Z(r)]->setTextFormat(Qt::PlainText);
   }
+  rowFont_ = rows_[1]->font();
   pitchIcon_ = new QLabel(this);
   pitchIcon_->setStyleSheet("background: rgb(255,255,192); border: 1px solid black;");
   pitchIcon_->hide();
@@ -163,6 +164,7 @@ void PlayRowsPanel::SetLook(const game::RowsLook& look) {
   setPalette(p);
   QFont font = rows_[1]->font();
   font.setPointSize(std::max(1, look.points));
+  rowFont_ = font;
   for (int r = 1; r <= game::kMaxPlayRows; ++r) {
     QPalette rp = rows_[Z(r)]->palette();
     rp.setColor(QPalette::WindowText, FromStored(look.ink));
@@ -197,17 +199,28 @@ void PlayRowsPanel::Place() {
   const int h = std::max(12, (height() - 4) / std::max(visible_, 1));
   // The top row leaves the pitch icon its corner.
   const int iconRoom = pitchIcon_->isVisible() ? pitchIcon_->width() + 6 : 0;
-  for (int r = 1; r <= game::kMaxPlayRows; ++r)
-    rows_[Z(r)]->setGeometry(4, 2 + (r - 1) * h, width() - 8 - (r == 1 ? iconRoom : 0), h);
+  ballMarker_->adjustSize();
+  const bool marked = markerRow_ >= 1 && markerRow_ <= visible_;
+  // The batted ball's dot stands just after its line's text.
+  constexpr int kMarkerGap = 3;
+  for (int r = 1; r <= game::kMaxPlayRows; ++r) {
+    QLabel* row = rows_[Z(r)];
+    row->setGeometry(4, 2 + (r - 1) * h, width() - 8 - (r == 1 ? iconRoom : 0), h);
+    // A line wider than its row (with the dot after it on its row) takes a
+    // smaller size rather than be cut at the box's edge or under the dot.
+    const double room = row->width() - (marked && r == markerRow_ ? kMarkerGap + ballMarker_->width() : 0);
+    QFont f = rowFont_;
+    while (f.pointSizeF() > 5 && QFontMetricsF(f).horizontalAdvance(row->text()) > room) f.setPointSizeF(f.pointSizeF() - 0.5);
+    if (row->font() != f) row->setFont(f);
+  }
   pitchIcon_->move(width() - pitchIcon_->width() - 2, 2);
   pitchIcon_->raise();
   errorLight_->move(width() - errorLight_->width() - 2, height() - errorLight_->height() - 4);
   errorLight_->raise();
-  if (markerRow_ >= 1 && markerRow_ <= visible_) {
+  if (marked) {
     QLabel* row = rows_[Z(markerRow_)];
-    const int textWidth = row->fontMetrics().horizontalAdvance(row->text());
-    ballMarker_->adjustSize();
-    ballMarker_->move(std::min(row->x() + textWidth + 6, row->x() + row->width() - ballMarker_->width()), row->y());
+    const int textWidth = static_cast<int>(std::ceil(QFontMetricsF(row->font()).horizontalAdvance(row->text())));
+    ballMarker_->move(std::min(row->x() + textWidth + kMarkerGap, row->x() + row->width() - ballMarker_->width()), row->y());
     ballMarker_->show();
     ballMarker_->raise();
   } else {

@@ -58,6 +58,7 @@ class PlayRowsPanel : public QFrame {
   void Place();
   void paintEvent(QPaintEvent* e) override;
   game::RowsLook look_;
+  QFont rowFont_;  // the rows' font as the look sets it
   std::array<QLabel*, game::kMaxPlayRows + 1> rows_{};
   QLabel* pitchIcon_ = nullptr;
   QLabel* errorLight_ = nullptr;
