@@ -3,7 +3,8 @@
 // home side a person manages: the lights inside the board at every size of
 // it, the panel under the stat box below the line score, or in the bottom
 // corner away from the play-call box (the chance grid just above it) when
-// both stat boxes stand there; with pictures.
+// both stat boxes stand there; a runner on third beside the bag; with
+// pictures.
 #include <gtest/gtest.h>
 
 #include "ui/offscreen_app.h"
@@ -11,11 +12,14 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
+#include "game/park_drawing.h"
+#include "game/screen_reads.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -164,6 +168,33 @@ TEST_F(PaintedPlaces, BullpenPanelByTheStatBoxes) {
       EXPECT_NEAR(pen.center().x(), field.ScoreboardRect().center().x(), 2);
     }
     Save(screen_, std::string("painted-places-bullpen-") + c.name + ".png");
+  }
+}
+
+// A runner on third stands by the bag, level with it in foul ground, in
+// either view: not up in left field's grass.
+TEST_F(PaintedPlaces, RunnerOnThirdBesideTheBag) {
+  auto& g = engine::TheGame();
+  const int bs = g.BattingSide;
+  g.BasesOccupied = "3";
+  g.RunnerOnBase[3] = g.BattingOrder[Z(bs)][5];
+  for (const int full : {1, 0}) {
+    SCOPED_TRACE(full == 1 ? "full screen" : "three-quarter");
+    Set(gs::DiamondDisplay, full);
+    screen_.Refresh();
+    PaintedField& field = *screen_.Field();
+    ASSERT_TRUE(field.Screen().runners[2].occupied);
+    QRectF runner;
+    for (const PaintedField::PlacedBox& box : field.PlacedBoxes())
+      if (std::string_view(box.kind) == "runner" && box.index == 3) runner = box.at;
+    ASSERT_FALSE(runner.isEmpty());
+    const QRect park = field.ParkRect();
+    const game::PicturePoint third = game::DrawPark(game::ParkShapeOf(game::Parks()[Z(game::GamePark())])).third;
+    const QPointF bag(park.left() + third.x * park.width(), park.top() + third.y * park.height());
+    EXPECT_GT(runner.bottom(), bag.y()) << "his label is above the bag";
+    EXPECT_LT(runner.top(), bag.y() + 0.06 * park.height());
+    EXPECT_LT(std::abs(runner.center().x() - bag.x()), 0.08 * park.width()) << runner.center().x() << " for " << bag.x();
+    Save(screen_, std::string("painted-places-third-") + (full == 1 ? "full" : "three-quarter") + ".png");
   }
 }
 
