@@ -1107,6 +1107,7 @@ void GameScreenWindow::Refresh() {
   // The presenter fills the list line by line while it shows a play.
   if (Presenting()) {
     field_->RefreshGameScreen();
+    ShowTurnLight();
     return;
   }
   if (session_.Resumed()) presenter_->ShowLastLines(lines);
@@ -1132,12 +1133,21 @@ void GameScreenWindow::Refresh() {
   }
   pbp_->scrollToBottom();
   field_->RefreshGameScreen();
+  ShowTurnLight();
   // Each repaint sizes the stat boxes from their lines and places them again.
   LayOut();
   // A new pinch runner on base is told once, as the repaint first shows him.
   game::sound::AnnouncePinchRunners();
   ApplyMenuState();
   SecondScreenStep();
+}
+
+// A head-to-head game's light of whose turn it is, in the play-by-play box.
+void GameScreenWindow::ShowTurnLight() {
+  const game::StatusLabels& st = field_->Screen().status;
+  const unsigned c = st.controlColour;
+  rows_->SetTurnLight(field_->Screen().painted && st.controlShown,
+                      QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF)));
 }
 
 // The second screen follows the repaint; it is made, hidden, the first time.

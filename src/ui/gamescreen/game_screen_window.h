@@ -292,6 +292,7 @@ class GameScreenWindow : public QDialog {
   void ApplyLayout(int menuHeight);
   void PaintArrangedLabels();
   void PlaceHoldLabel();
+  void ShowTurnLight();
   void OpenTickerPanel();
   void BullpenRowChosen(int side);
   void SitAllPitchers();

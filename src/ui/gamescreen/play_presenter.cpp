@@ -128,6 +128,10 @@ PlayRowsPanel::PlayRowsPanel(QWidget* parent) : QFrame(parent) {
   errorLight_->hide();
   ballMarker_ = new QLabel(QString::fromUtf8("\u25CF"), this);
   ballMarker_->hide();
+  turnLight_ = new QLabel(this);
+  turnLight_->setObjectName("ControlShape");
+  turnLight_->setFixedSize(12, 12);
+  turnLight_->hide();
 }
 
 void PlayRowsPanel::Show(const game::PlayRows& rows, int visibleRows) {
@@ -154,6 +158,12 @@ void PlayRowsPanel::SetErrorLight(const QString& caption) {
   errorLight_->setText(caption);
   errorLight_->adjustSize();
   errorLight_->setVisible(!caption.isEmpty());
+  Place();
+}
+
+void PlayRowsPanel::SetTurnLight(bool shown, const QColor& colour) {
+  turnLight_->setStyleSheet(QString("background: %1; border: 1px solid black;").arg(colour.name()));
+  turnLight_->setVisible(shown);
   Place();
 }
 
@@ -197,15 +207,17 @@ void PlayRowsPanel::resizeEvent(QResizeEvent* e) {
 
 void PlayRowsPanel::Place() {
   const int h = std::max(12, (height() - 4) / std::max(visible_, 1));
-  // The top row leaves the pitch icon its corner.
+  // The top row leaves the pitch icon its corner, the second the turn light its place.
   const int iconRoom = pitchIcon_->isVisible() ? pitchIcon_->width() + 6 : 0;
+  constexpr int kLightFromRight = 100 / 15, kLightBelowRowTop = 10 / 15 + 1;
+  const int lightRoom = turnLight_->isVisible() ? turnLight_->width() + kLightFromRight + 2 : 0;
   ballMarker_->adjustSize();
   const bool marked = markerRow_ >= 1 && markerRow_ <= visible_;
   // The batted ball's dot stands just after its line's text.
   constexpr int kMarkerGap = 3;
   for (int r = 1; r <= game::kMaxPlayRows; ++r) {
     QLabel* row = rows_[Z(r)];
-    row->setGeometry(4, 2 + (r - 1) * h, width() - 8 - (r == 1 ? iconRoom : 0), h);
+    row->setGeometry(4, 2 + (r - 1) * h, width() - 8 - (r == 1 ? iconRoom : r == 2 ? std::max(0, lightRoom - 4) : 0), h);
     // A line wider than its row (with the dot after it on its row) takes a
     // smaller size rather than be cut at the box's edge or under the dot.
     const double room = row->width() - (marked && r == markerRow_ ? kMarkerGap + ballMarker_->width() : 0);
@@ -215,6 +227,8 @@ void PlayRowsPanel::Place() {
   }
   pitchIcon_->move(width() - pitchIcon_->width() - 2, 2);
   pitchIcon_->raise();
+  turnLight_->move(width() - turnLight_->width() - kLightFromRight, rows_[2]->y() + kLightBelowRowTop);
+  turnLight_->raise();
   errorLight_->move(width() - errorLight_->width() - 2, height() - errorLight_->height() - 4);
   errorLight_->raise();
   if (marked) {

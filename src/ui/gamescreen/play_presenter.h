@@ -44,6 +44,9 @@ class PlayRowsPanel : public QFrame {
   void Show(const game::PlayRows& rows, int visibleRows);
   void SetPitchIcon(const QString& caption, const QString& tip, bool shown);
   void SetErrorLight(const QString& caption);
+  // The head-to-head game's turn light at the box's right, level with the
+  // second row: green while this computer's side is to decide, red otherwise.
+  void SetTurnLight(bool shown, const QColor& colour);
   // The rows' font and colours, and the frame's colour.
   void SetLook(const game::RowsLook& look);
   const game::RowsLook& Look() const { return look_; }
@@ -62,6 +65,7 @@ class PlayRowsPanel : public QFrame {
   std::array<QLabel*, game::kMaxPlayRows + 1> rows_{};
   QLabel* pitchIcon_ = nullptr;
   QLabel* errorLight_ = nullptr;
+  QLabel* turnLight_ = nullptr;
   QLabel* ballMarker_ = nullptr;
   int visible_ = 10;
   int markerRow_ = 0;

@@ -1246,7 +1246,8 @@ void PaintedField::ArrangeStatus() {
   }
   const double iw = Advance(fm, Q(st.extraInfield)) + 8, ih = fm.height() + 2;
   place_.infield = QRectF(park.right() - iw - 24, park.bottom() - ih - 3, iw, ih);
-  place_.controlShown = st.controlShown;
+  // Laid out, the light is the play-by-play box's.
+  place_.controlShown = st.controlShown && !laidOut_;
   place_.control = QRectF(park.right() - 18, park.bottom() - 18, 12, 12);
   const game::BullpenPanel& pen = screen_.bullpen;
   place_.bullpenShown = pen.shown;

@@ -3,13 +3,14 @@
 // home side a person manages: the lights inside the board at every size of
 // it, the panel under the stat box below the line score, or in the bottom
 // corner away from the play-call box (the chance grid just above it) when
-// both stat boxes stand there; a runner on third beside the bag; with
-// pictures.
+// both stat boxes stand there; a runner on third beside the bag; the
+// head-to-head turn light in the play-by-play box; with pictures.
 #include <gtest/gtest.h>
 
 #include "ui/offscreen_app.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 
 #include <cmath>
@@ -17,6 +18,7 @@
 #include <string_view>
 
 #include "engine/core/game_state.h"
+#include "engine/manager/next_play_state.h"
 #include "formulas/random.h"
 #include "game/park_drawing.h"
 #include "game/screen_reads.h"
@@ -28,6 +30,7 @@
 #include "records/player_record.h"
 #include "support/game_fixture.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/play_presenter.h"
 #include "ui/gamescreen/screen_painter.h"
 
 namespace halvar::ui {
@@ -195,6 +198,46 @@ TEST_F(PaintedPlaces, RunnerOnThirdBesideTheBag) {
     EXPECT_LT(runner.top(), bag.y() + 0.06 * park.height());
     EXPECT_LT(std::abs(runner.center().x() - bag.x()), 0.08 * park.width()) << runner.center().x() << " for " << bag.x();
     Save(screen_, std::string("painted-places-third-") + (full == 1 ? "full" : "three-quarter") + ".png");
+  }
+}
+
+// The light of whose turn it is in a head-to-head game stands at the
+// play-by-play box's right, level with its second row, which keeps clear of
+// it: green while this computer's side decides, red while the other's does;
+// none outside head-to-head play. In both views.
+TEST_F(PaintedPlaces, TurnLightInThePlayByPlayBox) {
+  auto& g = engine::TheGame();
+  const int deciding = engine::NextPlay().DecidingSide;
+  ASSERT_TRUE(deciding == 1 || deciding == 2);
+  for (const int full : {1, 0}) {
+    SCOPED_TRACE(full == 1 ? "full screen" : "three-quarter");
+    Set(gs::DiamondDisplay, full);
+    PlayRowsPanel* rows = screen_.PlayRows();
+    QLabel* light = rows->findChild<QLabel*>("ControlShape");
+    ASSERT_NE(light, nullptr);
+    struct Case {
+      int localSide;
+      bool shown;
+      const char* colour;
+    };
+    for (const Case& c : {Case{deciding, true, "#00ff00"}, Case{3 - deciding, true, "#ff0000"}, Case{0, false, ""}}) {
+      g.LocalSide = c.localSide;
+      screen_.Refresh();
+      QApplication::processEvents();
+      ASSERT_EQ(light->isVisible(), c.shown) << c.localSide;
+      EXPECT_FALSE(screen_.Field()->Screen().status.controlShown && !c.shown);
+      if (!c.shown) continue;
+      EXPECT_NE(light->styleSheet().indexOf(c.colour), -1) << light->styleSheet().toStdString();
+      const QRect at = light->geometry();
+      EXPECT_GT(at.right(), rows->width() - 20);
+      EXPECT_LE(at.right(), rows->width());
+      const QLabel* second = rows->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly).at(1);
+      EXPECT_NEAR(at.top(), second->y(), 3);
+      EXPECT_LE(second->geometry().right(), at.left()) << "the second row runs under the light";
+      for (const PaintedField::PlacedBox& box : screen_.Field()->PlacedBoxes())
+        EXPECT_NE(std::string_view(box.kind), "turn light") << "the park paints a light of its own too";
+    }
+    g.LocalSide = 0;
   }
 }
 
