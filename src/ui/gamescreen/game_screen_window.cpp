@@ -191,6 +191,7 @@ class GameScreenWindow::Hooks : public PresenterScreen, public AnimatorScreen, p
       w_.forcedPanel_->hide();
     }
   }
+  void HideStatsForVideo(bool hidden) override { w_.VideoPanels(hidden); }
   // --- the animator's: each line's sounds are kept with the replay frame
   // they start with, and the replay plays each frame's again ---
   void HideForReplay(bool hidden) override { w_.ReplayPanels(hidden); }
@@ -350,6 +351,27 @@ void GameScreenWindow::ReplayPanels(bool hidden) {
     LayOut();
   }
   HoldInput(hidden);
+}
+
+// A play shown with its video and "Hide Stats During Video": the pinch
+// hitter's line, the bullpen and the hold label go (the park's own pieces
+// are the painter's); at full screen the boxes over the park too, the
+// play-call and play-by-play boxes with them. The play's end shows them again.
+void GameScreenWindow::VideoPanels(bool hidden) {
+  field_->SetVideoHidden(hidden);
+  const bool full = game::ScreenSetup().Get(records::game_setup::DiamondDisplay) == 1;
+  if (hidden) {
+    for (QWidget* w : std::initializer_list<QWidget*>{pinchHitting_, bullpenPanel_, holding_[0]}) w->hide();
+    if (full) {
+      for (QWidget* w : std::initializer_list<QWidget*>{callPanel_, rows_, batterLine_, tinyBatter_, ticker_->Label(),
+                                                         teamBoxes_[1], teamBoxes_[2], statPanels_[1], statPanels_[2]})
+        w->hide();
+    }
+    return;
+  }
+  callPanel_->show();
+  rows_->show();
+  LayOut();
 }
 
 void GameScreenWindow::VideoReplay() {

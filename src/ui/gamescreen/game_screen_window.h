@@ -195,6 +195,7 @@ class GameScreenWindow : public QDialog {
   void ApplyMenuState();
   void HoldInput(bool held);
   void ReplayPanels(bool hidden);
+  void VideoPanels(bool hidden);
   bool Presenting() const;
   bool OfferSpectatorPause(bool open);
   void AnnounceChange(int linesBefore);

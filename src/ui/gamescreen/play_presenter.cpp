@@ -393,6 +393,9 @@ void ScreenPresenter::PrepareScreen() {
   pitchCaption_ = game::PitchIconCaption(speed, type, game::PitchSpeedNow(), pitchType, pitchCaption_);
   panel_->SetPitchIcon(Q(pitchCaption_), Q(" " + pitchSequence_ + " "), false);
   if (Setup(gs::SoundEffectsOn) == 1) sounds_.Get().StopAll();
+  // With the video on and "Hide Stats During Video" the play has the park (at full screen the screen) to itself.
+  statsHidden_ = Setup(gs::ShowChalkboard) == 1 && Setup(gs::HideStatsDuringVideo) == 1 && !game::PlayedUnseen();
+  if (statsHidden_) screen_.HideStatsForVideo(true);
   if (Setup(gs::ShowChalkboard) == 1) animator_.Get().DrawFieldIcons();
 }
 
@@ -655,6 +658,11 @@ void ScreenPresenter::Finish() {
   if (!first.delayed.empty()) {
     for (int k = 0; k < 5; ++k) Wait(100);
     BuildMarker(first.delayed);
+  }
+  // The play settled, the play-call box and the rest come back.
+  if (statsHidden_) {
+    statsHidden_ = false;
+    screen_.HideStatsForVideo(false);
   }
   if (const std::string kind = game::SecondPopupStep(word, pop.choices); !kind.empty()) BuildMarker(kind);
   if (word == "RAINDELAY" && !game::dialogs::HeadToHead())

@@ -103,6 +103,9 @@ class PresenterScreen {
   virtual bool OfferSpectatorPause(bool /*open*/) { return false; }
   // A play is about to be shown (the developer's panel may hide first).
   virtual void PlayAboutToShow() {}
+  // A play's video runs with "Hide Stats During Video": the screen's stats
+  // and pictures go while it is shown (`hidden`), and come back after it.
+  virtual void HideStatsForVideo(bool /*hidden*/) {}
 };
 
 class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView {
@@ -202,6 +205,7 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   std::unique_ptr<FieldMarkerView> marker_;
   game::KeptPlay kept_;
   bool markerShown_ = false;  // the play's marker was built
+  bool statsHidden_ = false;  // the stats went for the play's video
   game::PlayRows rows_;
   game::PlayAnimator stillAnimator_;
   game::PlaySounds silentSounds_;

@@ -23,6 +23,7 @@
 #include "game/screen_reads.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
+#include "league/files/manager_kind.h"
 #include "platform/basic.h"
 #include "platform/kept_check.h"
 #include "platform/paths.h"
@@ -340,12 +341,12 @@ void PaintedField::paintEvent(QPaintEvent*) {
   if (place_.scoreShown && PlaceScoreboard(*this, place_.score.size(), ScoreboardHome()) != place_.score) ArrangeScreen();
   p.setRenderHint(QPainter::Antialiasing);
   PaintMarkers(p);
-  if (!boardHidden_) PaintScoreboard(p);
+  if (!boardHidden_ && !(video_.hidden && video_.board)) PaintScoreboard(p);
   if (!replaying_) {
-    PaintMainPhotos(p);
+    if (!video_.hidden) PaintMainPhotos(p);
     PaintPanels(p);
     PaintStatus(p);
-    PaintBullpen(p);
+    if (!video_.hidden) PaintBullpen(p);
     PaintDayList(p);
   }
   // The ball in the air passes over everything on the park.
@@ -526,11 +527,12 @@ void PaintedField::PaintMarkers(QPainter& p) {
 
   if (replaying_) return;
   // The batter's bunt and hit-and-run ratings.
-  if (!s.buntLabel.empty() && !scene_)
+  if (!s.buntLabel.empty() && !scene_ && !video_.hidden)
     BoxedCached(p, place_.bunt, Q(s.buntLabel), QColor(255, 255, 235), Qt::black, Qt::darkGray);
   // The remark on the park, the phrase under the pitcher.
-  if (place_.milestoneShown) BoxedCached(p, place_.milestone, Q(s.milestone), QColor(255, 250, 205), Qt::black, Qt::black);
-  if (place_.fatigueShown)
+  if (place_.milestoneShown && !(video_.hidden && video_.full))
+    BoxedCached(p, place_.milestone, Q(s.milestone), QColor(255, 250, 205), Qt::black, Qt::black);
+  if (place_.fatigueShown && !video_.hidden)
     BoxedCached(p, place_.fatigue, Q(s.fatigue.caption), QColor(255, 255, 225), Qt::black, Qt::darkGray);
 }
 
@@ -562,6 +564,14 @@ QFont PaintedField::LabelFont(bool fielder) const {
   // The fielders' labels are bold by the preference ("Font Bold"); the runners' and batters' always.
   label.setBold(!fielder || Setup(gs::FielderFontBold) == 1);
   return label;
+}
+
+// The count beside the pitcher: two points over the fielders' labels, bold.
+QFont PaintedField::PitcherCountFont() const {
+  QFont f = LabelFont(true);
+  f.setPointSize(f.pointSize() + 2);
+  f.setBold(true);
+  return f;
 }
 
 // The labels on the park at rest, each with its figure above it, kept off
@@ -710,6 +720,15 @@ void PaintedField::ArrangeLabels() {
     const double w = Advance(sf, Q(st.pitchCount)) + 4, h = sf.height();
     add("pitch count", 0, QRectF(pitcher.right() - w, pitcher.top() - h - 1, w, h), false, 30);
   }
+  // The count beside the pitcher's label, a little right of it and down.
+  place_.pitcherCountShown = !s.pitcherCount.empty();
+  if (place_.pitcherCountShown) {
+    const QFontMetrics cf(PitcherCountFont());
+    add("pitcher count", 0,
+        QRectF(pitcher.right() + 50 / kTwipsPerPixel, pitcher.top() + 15 / kTwipsPerPixel,
+               Advance(cf, Q(s.pitcherCount)) + 6, cf.height() + 2),
+        false, 32);
+  }
   place_.fatigueShown = s.fatigue.visible;
   if (s.fatigue.visible)
     add("fatigue", 0,
@@ -740,6 +759,7 @@ void PaintedField::ArrangeLabels() {
     else if (who == 50) place_.chances = shown[k].at;
     else if (who >= 60 && who < 65) place_.fence[Z(who - 60)] = shown[k].at;
     else if (who == 31) place_.fatigue = shown[k].at;
+    else if (who == 32) place_.pitcherCount = shown[k].at;
     else if (who == 22) place_.bunt = shown[k].at;
   }
   // The white ball at his throwing hand moves with his label; the count stands clear of it.
@@ -775,6 +795,14 @@ void PaintedField::ArrangeScreen() {
   ArrangePanels();
   ArrangeStatus();
   ArrangeLabels();
+}
+
+void PaintedField::SetVideoHidden(bool hidden) {
+  const auto& g = engine::TheGame();
+  video_.hidden = hidden;
+  video_.full = Setup(gs::DiamondDisplay) == 1;
+  video_.board = g.ManagerKind[1] == league::ManagerKind::Human || g.ManagerKind[2] == league::ManagerKind::Human;
+  update();
 }
 
 void PaintedField::SetReplaying(bool replaying, bool boardHidden) {
@@ -1039,6 +1067,8 @@ void PaintedField::PaintScoreboard(QPainter& p) {
     p.drawEllipse(place_.scoreLights[Z(k)]);
   }
   });
+  // The clubs' pictures and the weather give the park to a play's video.
+  if (video_.hidden) return;
   for (int side = 1; side <= 2 && place_.picturesShown; ++side) {
     const QRectF& at = place_.pictures[Z(side - 1)];
     const int edge = std::max(8, static_cast<int>(at.height()));
@@ -1211,6 +1241,8 @@ void PaintedField::PaintPanels(QPainter& p) {
     if (photo) PaintMainBatterPhoto(p, QRectF(box.right() - pm.photoW - 2, caption.bottom() + 2, pm.photoW, pm.photoH));
     });
   };
+  // At full screen a play's video has the park to itself.
+  if (video_.hidden && video_.full) return;
   panel(1, s.batter, s.battingSide, place_.batterPhoto);
   panel(2, s.pitcher, s.fieldingSide, false);
 
@@ -1316,8 +1348,14 @@ void PaintedField::PaintStatus(QPainter& p) {
   p.setBrush(Qt::white);
   p.drawEllipse(QRectF(st.ballLeft / kTwipsPerPixel + place_.pitcherMove.x(),
                        st.ballTop / kTwipsPerPixel + place_.pitcherMove.y(), ball, ball));
-  if (place_.pitchCountShown)
+  if (place_.pitchCountShown && !video_.hidden)
     BoxedCached(p, place_.pitchCount, Q(st.pitchCount), FromRgb(st.pitchCountBack), Qt::black, Qt::black);
+  if (place_.pitcherCountShown && !video_.hidden) {
+    p.save();
+    p.setFont(PitcherCountFont());
+    BoxedCached(p, place_.pitcherCount, Q(s.pitcherCount), QColor(255, 255, 225), Qt::black, Qt::darkGray);
+    p.restore();
+  }
   // The pitch letters at the bottom centre of the park.
   if (place_.countShown) BoxedCached(p, place_.count, Q(st.count), Qt::white, Qt::black, Qt::black);
   // The infield's depth in the park's bottom-right corner, red when not normal.

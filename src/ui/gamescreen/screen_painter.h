@@ -89,6 +89,11 @@ class PaintedField : public QWidget {
   // chance grid, the remark, the phrase, the bunt label, the count letters)
   // are not drawn, nor the line score and the clubs' pictures with `boardHidden`.
   void SetReplaying(bool replaying, bool boardHidden);
+  // A play shown with its video and "Hide Stats During Video": the photos,
+  // the clubs' pictures, the weather, the pitch counts, the phrase, the bunt
+  // label and the bullpen go, the line score too when a person manages a
+  // side; at full screen also the stat boxes, the chance grid and the remark.
+  void SetVideoHidden(bool hidden);
   // Where the warming-pitchers panel stands (empty while it is not shown).
   QRectF BullpenRect() const { return place_.bullpenShown ? place_.bullpen : QRectF(); }
   // Where the line score was painted last (empty before it is).
@@ -152,6 +157,8 @@ class PaintedField : public QWidget {
     QRectF pitchCount, count, infield, control, bullpen, milestone, fatigue, bunt;
     bool pitchCountShown = false, countShown = false, controlShown = false, bullpenShown = false;
     bool milestoneShown = false, fatigueShown = false;
+    QRectF pitcherCount;
+    bool pitcherCountShown = false;
     std::array<QRectF, 5> fence{};
     QPointF pitcherMove;  // how far his label moved
     std::vector<PlacedBox> boxes;
@@ -167,6 +174,7 @@ class PaintedField : public QWidget {
   void PaintMainPhotos(QPainter& p);
   void ArrangeLabels();
   QFont LabelFont(bool fielder = false) const;
+  QFont PitcherCountFont() const;
   double LabelPad() const;
   // Where a player's picture stands by his label: `who` is the position 1 to
   // 9, 10 a runner, 11 the batter; "Player Labels With Photo" keeps the label
@@ -193,6 +201,9 @@ class PaintedField : public QWidget {
   const game::StatBox& ArrangedBox(int side, double width, double height);
   bool laidOut_ = false;  // a window laid the view out: it is the park
   bool replaying_ = false, boardHidden_ = false;
+  struct VideoHidden {
+    bool hidden = false, full = false, board = false;
+  } video_;
   PlayerPopupCard* hoverCard_ = nullptr;
   FieldPlaces places_;
 

@@ -4,13 +4,18 @@
 // it, the panel under the stat box below the line score, or in the bottom
 // corner away from the play-call box (the chance grid just above it) when
 // both stat boxes stand there; a runner on third beside the bag; the
-// head-to-head turn light in the play-by-play box; with pictures.
+// head-to-head turn light in the play-by-play box; the count beside the
+// pitcher in a pitch-by-pitch game; the boxes over the park
+// gone while a play's video runs with "Hide Stats During Video"; with
+// pictures.
 #include <gtest/gtest.h>
 
 #include "ui/offscreen_app.h"
 
 #include <QApplication>
+#include <QAbstractItemModel>
 #include <QLabel>
+#include <QListWidget>
 #include <QWidget>
 
 #include <cmath>
@@ -238,6 +243,86 @@ TEST_F(PaintedPlaces, TurnLightInThePlayByPlayBox) {
         EXPECT_NE(std::string_view(box.kind), "turn light") << "the park paints a light of its own too";
     }
     g.LocalSide = 0;
+  }
+}
+
+// In a pitch-by-pitch game the count stands just right of the pitcher's
+// label, level with it; at-bat by at-bat, or with real statistics hidden, none.
+TEST_F(PaintedPlaces, CountBesideThePitcher) {
+  auto& g = engine::TheGame();
+  g.Balls = 2;
+  g.Strikes = 1;
+  struct Case {
+    int pitchByPitch, hideReal;
+    const char* count;
+  };
+  for (const Case& c : {Case{1, 0, "2-1"}, Case{0, 0, ""}, Case{1, 1, ""}}) {
+    SCOPED_TRACE(std::to_string(c.pitchByPitch) + " " + std::to_string(c.hideReal));
+    g.PitchByPitchMode = c.pitchByPitch;
+    league::League().rules.LeagueRules.Set(records::league_rules::HideRealStats, static_cast<std::uint8_t>(c.hideReal));
+    screen_.Refresh();
+    PaintedField& field = *screen_.Field();
+    EXPECT_EQ(field.Screen().pitcherCount, c.count);
+    const QRectF count = Placed(field, "pitcher count");
+    EXPECT_EQ(count.isEmpty(), std::string(c.count).empty());
+    if (count.isEmpty()) continue;
+    QRectF pitcher;
+    for (const PaintedField::PlacedBox& box : field.PlacedBoxes())
+      if (std::string_view(box.kind) == "fielder" && box.index == 1) pitcher = box.at;
+    EXPECT_GE(count.left(), pitcher.right());
+    EXPECT_LT(count.left(), pitcher.right() + 12);
+    EXPECT_GE(count.top(), pitcher.top());
+    EXPECT_LT(count.top(), pitcher.bottom());
+    Save(screen_, "painted-places-pitcher-count.png");
+  }
+  league::League().rules.LeagueRules.Set(records::league_rules::HideRealStats, std::uint8_t{0});
+}
+
+// A play shown with the video and "Hide Stats During Video": at full screen
+// the play-call box, the play-by-play box, the lineup and the stat boxes go
+// while its lines are walked and are back once it is over; at three-quarter
+// screen and with the option off they stay.
+TEST_F(PaintedPlaces, StatsGoDuringAPlaysVideo) {
+  Set(gs::ShowChalkboard, 1);
+  struct Case {
+    const char* name;
+    int full, hide;
+    bool gone;
+  };
+  for (const Case& c : {Case{"full screen", 1, 1, true}, Case{"option off", 1, 0, false}, Case{"three-quarter", 0, 1, false}}) {
+    SCOPED_TRACE(c.name);
+    Set(gs::DiamondDisplay, c.full);
+    Set(gs::HideStatsDuringVideo, c.hide);
+    screen_.Refresh();
+    QWidget* callBox = screen_.findChild<QWidget*>("PlayCallPicture");
+    QWidget* statBox = screen_.findChild<QWidget*>("Picture1-2");
+    ASSERT_TRUE(callBox && statBox);
+    ASSERT_TRUE(callBox->isVisible());
+    const bool statShown = statBox->isVisible();
+    auto& g = engine::TheGame();
+    g.PlayLineCount = 3;
+    const char* texts[] = {"Zachary winds and delivers", "Flagstead takes a called strike", "no balls and one strike"};
+    for (int n = 1; n <= 3; ++n) g.PlayLines[Z(n)].Text = texts[n - 1];
+    // Looked at as the walk lists the play's second line.
+    bool looked = false;
+    QListWidget* list = screen_.PlayByPlayList();
+    const int before = list->count();
+    const QMetaObject::Connection watch = QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, [&] {
+      if (looked || list->count() < before + 3) return;
+      looked = true;
+      EXPECT_EQ(callBox->isVisible(), !c.gone);
+      if (statShown) {
+        EXPECT_EQ(statBox->isVisible(), !c.gone);
+      }
+      EXPECT_EQ(screen_.PlayRows()->isVisible(), !c.gone);
+      if (c.gone) Save(screen_, "painted-places-video-full.png");
+    });
+    screen_.Presenter().ShowWatchedPlay();
+    QObject::disconnect(watch);
+    EXPECT_TRUE(looked);
+    EXPECT_TRUE(callBox->isVisible()) << "back at the play's end";
+    EXPECT_TRUE(screen_.PlayRows()->isVisible());
+    EXPECT_EQ(statBox->isVisible(), statShown);
   }
 }
 
