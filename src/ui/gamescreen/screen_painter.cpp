@@ -1064,7 +1064,7 @@ void PaintedField::PaintScoreboard(QPainter& p) {
   for (int k = 1; k <= game::kScoreLights; ++k) {
     p.setPen(QPen(QColor(120, 120, 120), 1));
     p.setBrush(b.light[Z(k)] ? QColor(255, 0, 0) : QColor(0, 0, 0));
-    p.drawEllipse(place_.scoreLights[Z(k)]);
+    p.drawEllipse(ScoreboardLight(k));
   }
   });
   // The clubs' pictures and the weather give the park to a play's video.
