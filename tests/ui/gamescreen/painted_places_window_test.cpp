@@ -34,6 +34,7 @@
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
 #include "support/game_fixture.h"
+#include "ui/gamescreen/boston_at_washington.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/play_presenter.h"
 #include "ui/gamescreen/screen_painter.h"
@@ -85,15 +86,7 @@ class PaintedPlaces : public ::testing::Test {
     rules.Set(records::league_rules::BullpenWarmUp, std::uint8_t{1});
     Set(gs::DiamondDisplay, 1);
     Set(gs::ShowChalkboard, 0);
-    formulas::SeedRandom(7);
-    ASSERT_EQ(screen_.Session().SetUpExhibition(1, 8, game::Managed::Home), "");
-    screen_.SetAskPreferences(false);
-    screen_.SetShowGameOverWindow(false);
-    screen_.resize(1280, 800);
-    screen_.show();
-    screen_.Activate();
-    QApplication::processEvents();
-    ASSERT_TRUE(screen_.Session().CallAwaited());
+    StartBostonAtWashington(screen_);
   }
   static void Set(auto field, int value) {
     league::League().setup.GameSetup.Set(field, static_cast<typename decltype(field)::Value>(value));
