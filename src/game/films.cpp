@@ -46,7 +46,8 @@ std::vector<std::string> FilmFileNames(const std::filesystem::path& folder) {
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
     const std::string name = it->path().filename().string();
-    if (platform::LCase(it->path().extension().string()).starts_with(".flm")) names.push_back(name);
+    // The list's pattern is "*.flm*": ".flm" anywhere after the name's start, any case.
+    if (platform::LCase(name).find(".flm") != std::string::npos) names.push_back(name);
   }
   std::sort(names.begin(), names.end());
   return names;

@@ -129,7 +129,7 @@ ParkDrawing DrawPark(const ParkShape& shape) {
   d.fielder = {at(kMoundFeet, 0), at(-8, 0),    at(110, 38),     at(150, 22), at(110, -38),
                at(150, -22),      outfield(-27), outfield(0),     outfield(27)};
   // Runner labels beside their bases (the label's top-left corner), clear of the fielders.
-  d.runner = {Offset(d.first, 0.012, -0.055), Offset(d.second, 0.02, -0.07), Offset(d.third, -0.1, -0.055)};
+  d.runner = {Offset(d.first, 0.012, -0.055), Offset(d.second, 0.02, -0.07), Offset(d.third, -0.075, 0.0)};
   d.batterBox = {Offset(d.home, 0.012, -0.012), Offset(d.home, -0.09, -0.012)};
   d.onDeck = {Offset(d.home, -0.3, 0.02), Offset(d.home, 0.2, 0.02)};
   // Stands: behind the corner fences, down the lines past foul ground, behind the plate.

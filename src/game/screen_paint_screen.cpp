@@ -613,6 +613,8 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
   PaintBatter(s, bs, fs, marks);
   PaintPitcher(s, memory, bs, fs, marks);
   PaintStatus(s, fs);
+  if (g.PitchByPitchMode == 1 && Rule(lr::HideRealStats) != 1 && g.GameUnderway && IsPlayer(g.FieldersByPosition[Z(fs)][1]))
+    s.pitcherCount = std::to_string(g.Balls) + "-" + std::to_string(g.Strikes);
   PaintBullpenPanel(s);
   PaintDayList(s, bs);
   PaintMenus(s);

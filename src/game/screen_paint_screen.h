@@ -80,6 +80,7 @@ struct PaintedScreen {
   std::array<std::string, 3> teamLogo;  // by side: the logo file's name, trimmed
   int onDeckSide = 1;
   std::string milestone;            // "" none
+  std::string pitcherCount;         // the count beside the pitcher's label in a pitch-by-pitch game ("2-1"; "" none)
   FatigueLabel fatigue;
   FieldMarkers markers;
   // The park's record as this picture lays it out (a drawn picture has its own spots).

@@ -57,7 +57,11 @@ TEST_F(FilmsTest, LoadsWhateverTheLengthAndExports) {
             {Entry("HAR 0 PEL 0  1st  0 out", {"Smith singles", "  Jones walks  "}, 2), Entry("second", long_, 2)},
             100);
   std::ofstream(folder_ / "notes.txt") << "x";
-  EXPECT_EQ(FilmFileNames(folder_), std::vector<std::string>{"0405 Apr 5 Here at There.flm"});
+  std::ofstream(folder_ / "flm notes.txt") << "x";
+  // The list's pattern "*.flm*" takes a film kept under a longer name too.
+  std::ofstream(folder_ / "0404 Apr 4 Here at There.FLM.old") << "x";
+  EXPECT_EQ(FilmFileNames(folder_),
+            (std::vector<std::string>{"0404 Apr 4 Here at There.FLM.old", "0405 Apr 5 Here at There.flm"}));
 
   const GameFilmFile film = LoadGameFilm(folder_, "0405 Apr 5 Here at There.flm");
   ASSERT_TRUE(film.problem.empty());

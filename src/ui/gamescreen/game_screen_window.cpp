@@ -192,6 +192,7 @@ class GameScreenWindow::Hooks : public PresenterScreen, public AnimatorScreen, p
       w_.forcedPanel_->hide();
     }
   }
+  void HideStatsForVideo(bool hidden) override { w_.VideoPanels(hidden); }
   // --- the animator's: each line's sounds are kept with the replay frame
   // they start with, and the replay plays each frame's again ---
   void HideForReplay(bool hidden) override { w_.ReplayPanels(hidden); }
@@ -351,6 +352,27 @@ void GameScreenWindow::ReplayPanels(bool hidden) {
     LayOut();
   }
   HoldInput(hidden);
+}
+
+// A play shown with its video and "Hide Stats During Video": the pinch
+// hitter's line, the bullpen and the hold label go (the park's own pieces
+// are the painter's); at full screen the boxes over the park too, the
+// play-call and play-by-play boxes with them. The play's end shows them again.
+void GameScreenWindow::VideoPanels(bool hidden) {
+  field_->SetVideoHidden(hidden);
+  const bool full = game::ScreenSetup().Get(records::game_setup::DiamondDisplay) == 1;
+  if (hidden) {
+    for (QWidget* w : std::initializer_list<QWidget*>{pinchHitting_, bullpenPanel_, holding_[0]}) w->hide();
+    if (full) {
+      for (QWidget* w : std::initializer_list<QWidget*>{callPanel_, rows_, batterLine_, tinyBatter_, ticker_->Label(),
+                                                         teamBoxes_[1], teamBoxes_[2], statPanels_[1], statPanels_[2]})
+        w->hide();
+    }
+    return;
+  }
+  callPanel_->show();
+  rows_->show();
+  LayOut();
 }
 
 void GameScreenWindow::VideoReplay() {
@@ -1108,6 +1130,7 @@ void GameScreenWindow::Refresh() {
   // The presenter fills the list line by line while it shows a play.
   if (Presenting()) {
     field_->RefreshGameScreen();
+    ShowTurnLight();
     return;
   }
   if (session_.Resumed()) presenter_->ShowLastLines(lines);
@@ -1133,12 +1156,21 @@ void GameScreenWindow::Refresh() {
   }
   pbp_->scrollToBottom();
   field_->RefreshGameScreen();
+  ShowTurnLight();
   // Each repaint sizes the stat boxes from their lines and places them again.
   LayOut();
   // A new pinch runner on base is told once, as the repaint first shows him.
   game::sound::AnnouncePinchRunners();
   ApplyMenuState();
   SecondScreenStep();
+}
+
+// A head-to-head game's light of whose turn it is, in the play-by-play box.
+void GameScreenWindow::ShowTurnLight() {
+  const game::StatusLabels& st = field_->Screen().status;
+  const unsigned c = st.controlColour;
+  rows_->SetTurnLight(field_->Screen().painted && st.controlShown,
+                      QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF)));
 }
 
 // The second screen follows the repaint; it is made, hidden, the first time.

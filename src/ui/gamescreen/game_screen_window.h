@@ -196,6 +196,7 @@ class GameScreenWindow : public QDialog {
   void ApplyMenuState();
   void HoldInput(bool held);
   void ReplayPanels(bool hidden);
+  void VideoPanels(bool hidden);
   bool Presenting() const;
   bool OfferSpectatorPause(bool open);
   void AnnounceChange(int linesBefore);
@@ -293,6 +294,7 @@ class GameScreenWindow : public QDialog {
   void ApplyLayout(int menuHeight);
   void PaintArrangedLabels();
   void PlaceHoldLabel();
+  void ShowTurnLight();
   void OpenTickerPanel();
   void BullpenRowChosen(int side);
   void SitAllPitchers();

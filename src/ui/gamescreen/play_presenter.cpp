@@ -119,6 +119,7 @@ PlayRowsPanel::PlayRowsPanel(QWidget* parent) : QFrame(parent) {
     rows_[Z(r)] = new QLabel(this);
     rows_[Z(r)]->setTextFormat(Qt::PlainText);
   }
+  rowFont_ = rows_[1]->font();
   pitchIcon_ = new QLabel(this);
   pitchIcon_->setStyleSheet("background: rgb(255,255,192); border: 1px solid black;");
   pitchIcon_->hide();
@@ -127,6 +128,10 @@ PlayRowsPanel::PlayRowsPanel(QWidget* parent) : QFrame(parent) {
   errorLight_->hide();
   ballMarker_ = new QLabel(QString::fromUtf8("\u25CF"), this);
   ballMarker_->hide();
+  turnLight_ = new QLabel(this);
+  turnLight_->setObjectName("ControlShape");
+  turnLight_->setFixedSize(12, 12);
+  turnLight_->hide();
 }
 
 void PlayRowsPanel::Show(const game::PlayRows& rows, int visibleRows) {
@@ -156,6 +161,12 @@ void PlayRowsPanel::SetErrorLight(const QString& caption) {
   Place();
 }
 
+void PlayRowsPanel::SetTurnLight(bool shown, const QColor& colour) {
+  turnLight_->setStyleSheet(QString("background: %1; border: 1px solid black;").arg(colour.name()));
+  turnLight_->setVisible(shown);
+  Place();
+}
+
 void PlayRowsPanel::SetLook(const game::RowsLook& look) {
   look_ = look;
   QPalette p = palette();
@@ -163,6 +174,7 @@ void PlayRowsPanel::SetLook(const game::RowsLook& look) {
   setPalette(p);
   QFont font = rows_[1]->font();
   font.setPointSize(std::max(1, look.points));
+  rowFont_ = font;
   for (int r = 1; r <= game::kMaxPlayRows; ++r) {
     QPalette rp = rows_[Z(r)]->palette();
     rp.setColor(QPalette::WindowText, FromStored(look.ink));
@@ -195,19 +207,34 @@ void PlayRowsPanel::resizeEvent(QResizeEvent* e) {
 
 void PlayRowsPanel::Place() {
   const int h = std::max(12, (height() - 4) / std::max(visible_, 1));
-  // The top row leaves the pitch icon its corner.
+  // The top row leaves the pitch icon its corner, the second the turn light its place.
   const int iconRoom = pitchIcon_->isVisible() ? pitchIcon_->width() + 6 : 0;
-  for (int r = 1; r <= game::kMaxPlayRows; ++r)
-    rows_[Z(r)]->setGeometry(4, 2 + (r - 1) * h, width() - 8 - (r == 1 ? iconRoom : 0), h);
+  constexpr int kLightFromRight = 100 / 15, kLightBelowRowTop = 10 / 15 + 1;
+  const int lightRoom = turnLight_->isVisible() ? turnLight_->width() + kLightFromRight + 2 : 0;
+  ballMarker_->adjustSize();
+  const bool marked = markerRow_ >= 1 && markerRow_ <= visible_;
+  // The batted ball's dot stands just after its line's text.
+  constexpr int kMarkerGap = 3;
+  for (int r = 1; r <= game::kMaxPlayRows; ++r) {
+    QLabel* row = rows_[Z(r)];
+    row->setGeometry(4, 2 + (r - 1) * h, width() - 8 - (r == 1 ? iconRoom : r == 2 ? std::max(0, lightRoom - 4) : 0), h);
+    // A line wider than its row (with the dot after it on its row) takes a
+    // smaller size rather than be cut at the box's edge or under the dot.
+    const double room = row->width() - (marked && r == markerRow_ ? kMarkerGap + ballMarker_->width() : 0);
+    QFont f = rowFont_;
+    while (f.pointSizeF() > 5 && QFontMetricsF(f).horizontalAdvance(row->text()) > room) f.setPointSizeF(f.pointSizeF() - 0.5);
+    if (row->font() != f) row->setFont(f);
+  }
   pitchIcon_->move(width() - pitchIcon_->width() - 2, 2);
   pitchIcon_->raise();
+  turnLight_->move(width() - turnLight_->width() - kLightFromRight, rows_[2]->y() + kLightBelowRowTop);
+  turnLight_->raise();
   errorLight_->move(width() - errorLight_->width() - 2, height() - errorLight_->height() - 4);
   errorLight_->raise();
-  if (markerRow_ >= 1 && markerRow_ <= visible_) {
+  if (marked) {
     QLabel* row = rows_[Z(markerRow_)];
-    const int textWidth = row->fontMetrics().horizontalAdvance(row->text());
-    ballMarker_->adjustSize();
-    ballMarker_->move(std::min(row->x() + textWidth + 6, row->x() + row->width() - ballMarker_->width()), row->y());
+    const int textWidth = static_cast<int>(std::ceil(QFontMetricsF(row->font()).horizontalAdvance(row->text())));
+    ballMarker_->move(std::min(row->x() + textWidth + kMarkerGap, row->x() + row->width() - ballMarker_->width()), row->y());
     ballMarker_->show();
     ballMarker_->raise();
   } else {
@@ -366,6 +393,9 @@ void ScreenPresenter::PrepareScreen() {
   pitchCaption_ = game::PitchIconCaption(speed, type, game::PitchSpeedNow(), pitchType, pitchCaption_);
   panel_->SetPitchIcon(Q(pitchCaption_), Q(" " + pitchSequence_ + " "), false);
   if (Setup(gs::SoundEffectsOn) == 1) sounds_.Get().StopAll();
+  // With the video on and "Hide Stats During Video" the play has the park (at full screen the screen) to itself.
+  statsHidden_ = Setup(gs::ShowChalkboard) == 1 && Setup(gs::HideStatsDuringVideo) == 1 && !game::PlayedUnseen();
+  if (statsHidden_) screen_.HideStatsForVideo(true);
   if (Setup(gs::ShowChalkboard) == 1) animator_.Get().DrawFieldIcons();
 }
 
@@ -628,6 +658,11 @@ void ScreenPresenter::Finish() {
   if (!first.delayed.empty()) {
     for (int k = 0; k < 5; ++k) Wait(100);
     BuildMarker(first.delayed);
+  }
+  // The play settled, the play-call box and the rest come back.
+  if (statsHidden_) {
+    statsHidden_ = false;
+    screen_.HideStatsForVideo(false);
   }
   if (const std::string kind = game::SecondPopupStep(word, pop.choices); !kind.empty()) BuildMarker(kind);
   if (word == "RAINDELAY" && !game::dialogs::HeadToHead())

@@ -44,6 +44,9 @@ class PlayRowsPanel : public QFrame {
   void Show(const game::PlayRows& rows, int visibleRows);
   void SetPitchIcon(const QString& caption, const QString& tip, bool shown);
   void SetErrorLight(const QString& caption);
+  // The head-to-head game's turn light at the box's right, level with the
+  // second row: green while this computer's side is to decide, red otherwise.
+  void SetTurnLight(bool shown, const QColor& colour);
   // The rows' font and colours, and the frame's colour.
   void SetLook(const game::RowsLook& look);
   const game::RowsLook& Look() const { return look_; }
@@ -58,9 +61,11 @@ class PlayRowsPanel : public QFrame {
   void Place();
   void paintEvent(QPaintEvent* e) override;
   game::RowsLook look_;
+  QFont rowFont_;  // the rows' font as the look sets it
   std::array<QLabel*, game::kMaxPlayRows + 1> rows_{};
   QLabel* pitchIcon_ = nullptr;
   QLabel* errorLight_ = nullptr;
+  QLabel* turnLight_ = nullptr;
   QLabel* ballMarker_ = nullptr;
   int visible_ = 10;
   int markerRow_ = 0;
@@ -98,6 +103,9 @@ class PresenterScreen {
   virtual bool OfferSpectatorPause(bool /*open*/) { return false; }
   // A play is about to be shown (the developer's panel may hide first).
   virtual void PlayAboutToShow() {}
+  // A play's video runs with "Hide Stats During Video": the screen's stats
+  // and pictures go while it is shown (`hidden`), and come back after it.
+  virtual void HideStatsForVideo(bool /*hidden*/) {}
 };
 
 class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView {
@@ -197,6 +205,7 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   std::unique_ptr<FieldMarkerView> marker_;
   game::KeptPlay kept_;
   bool markerShown_ = false;  // the play's marker was built
+  bool statsHidden_ = false;  // the stats went for the play's video
   game::PlayRows rows_;
   game::PlayAnimator stillAnimator_;
   game::PlaySounds silentSounds_;

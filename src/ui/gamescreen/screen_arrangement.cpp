@@ -387,16 +387,32 @@ void GameScreenWindow::ApplyLayout(int top) {
     QFont lineup = panels_[Z(side)]->font();
     lineup.setPointSizeF(std::clamp(L.settings.lineupFontSize, 5, 20));
     const int room = Px(c.teamBox[Z(side - 1)].at.width) - 10;
+    QListWidget* list = panels_[Z(side)];
+    // The batter's row is bold: it is measured, and drawn, in the bold face of the size chosen.
     const auto widest = [&](const QFont& f) {
-      const QFontMetricsF fm(f);
+      QFont bold = f;
+      bold.setBold(true);
+      const QFontMetricsF fm(f), bm(bold);
       double w = fm.horizontalAdvance(panelHeaders_[Z(side)]->text());
-      for (int row = 0; row < panels_[Z(side)]->count(); ++row)
-        w = std::max(w, fm.horizontalAdvance(panels_[Z(side)]->item(row)->text()));
+      for (int row = 0; row < list->count(); ++row) {
+        const QListWidgetItem* item = list->item(row);
+        w = std::max(w, (item->font().bold() ? bm : fm).horizontalAdvance(item->text()));
+      }
       return w;
     };
     while (lineup.pointSizeF() > 5 && widest(lineup) > room) lineup.setPointSizeF(lineup.pointSizeF() - 0.5);
-    SetPoints(panels_[Z(side)], lineup.pointSizeF());
+    SetPoints(list, lineup.pointSizeF());
     SetPoints(panelHeaders_[Z(side)], lineup.pointSizeF());
+    // A row given its own font (the bold batter's) when the list had another
+    // size keeps that size unless told: a game taken up again fills its rows
+    // before the first layout fits them.
+    for (int row = 0; row < list->count(); ++row) {
+      QListWidgetItem* item = list->item(row);
+      if (!item->font().bold()) continue;
+      QFont bold = list->font();
+      bold.setBold(true);
+      if (item->font() != bold) item->setFont(bold);
+    }
     QWidget* box = teamBoxes_[Z(side)];
     const QRect at = Pixels(c.teamBox[Z(side - 1)].at, top);
     box->setGeometry(at);

@@ -23,6 +23,7 @@
 #include "game/screen_reads.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
+#include "league/files/manager_kind.h"
 #include "platform/basic.h"
 #include "platform/kept_check.h"
 #include "platform/paths.h"
@@ -340,12 +341,12 @@ void PaintedField::paintEvent(QPaintEvent*) {
   if (place_.scoreShown && PlaceScoreboard(*this, place_.score.size(), ScoreboardHome()) != place_.score) ArrangeScreen();
   p.setRenderHint(QPainter::Antialiasing);
   PaintMarkers(p);
-  if (!boardHidden_) PaintScoreboard(p);
+  if (!boardHidden_ && !(video_.hidden && video_.board)) PaintScoreboard(p);
   if (!replaying_) {
-    PaintMainPhotos(p);
+    if (!video_.hidden) PaintMainPhotos(p);
     PaintPanels(p);
     PaintStatus(p);
-    PaintBullpen(p);
+    if (!video_.hidden) PaintBullpen(p);
     PaintDayList(p);
   }
   // The ball in the air passes over everything on the park.
@@ -526,11 +527,12 @@ void PaintedField::PaintMarkers(QPainter& p) {
 
   if (replaying_) return;
   // The batter's bunt and hit-and-run ratings.
-  if (!s.buntLabel.empty() && !scene_)
+  if (!s.buntLabel.empty() && !scene_ && !video_.hidden)
     BoxedCached(p, place_.bunt, Q(s.buntLabel), QColor(255, 255, 235), Qt::black, Qt::darkGray);
   // The remark on the park, the phrase under the pitcher.
-  if (place_.milestoneShown) BoxedCached(p, place_.milestone, Q(s.milestone), QColor(255, 250, 205), Qt::black, Qt::black);
-  if (place_.fatigueShown)
+  if (place_.milestoneShown && !(video_.hidden && video_.full))
+    BoxedCached(p, place_.milestone, Q(s.milestone), QColor(255, 250, 205), Qt::black, Qt::black);
+  if (place_.fatigueShown && !video_.hidden)
     BoxedCached(p, place_.fatigue, Q(s.fatigue.caption), QColor(255, 255, 225), Qt::black, Qt::darkGray);
 }
 
@@ -562,6 +564,14 @@ QFont PaintedField::LabelFont(bool fielder) const {
   // The fielders' labels are bold by the preference ("Font Bold"); the runners' and batters' always.
   label.setBold(!fielder || Setup(gs::FielderFontBold) == 1);
   return label;
+}
+
+// The count beside the pitcher: two points over the fielders' labels, bold.
+QFont PaintedField::PitcherCountFont() const {
+  QFont f = LabelFont(true);
+  f.setPointSize(f.pointSize() + 2);
+  f.setBold(true);
+  return f;
 }
 
 // The labels on the park at rest, each with its figure above it, kept off
@@ -710,6 +720,15 @@ void PaintedField::ArrangeLabels() {
     const double w = Advance(sf, Q(st.pitchCount)) + 4, h = sf.height();
     add("pitch count", 0, QRectF(pitcher.right() - w, pitcher.top() - h - 1, w, h), false, 30);
   }
+  // The count beside the pitcher's label, a little right of it and down.
+  place_.pitcherCountShown = !s.pitcherCount.empty();
+  if (place_.pitcherCountShown) {
+    const QFontMetrics cf(PitcherCountFont());
+    add("pitcher count", 0,
+        QRectF(pitcher.right() + 50 / kTwipsPerPixel, pitcher.top() + 15 / kTwipsPerPixel,
+               Advance(cf, Q(s.pitcherCount)) + 6, cf.height() + 2),
+        false, 32);
+  }
   place_.fatigueShown = s.fatigue.visible;
   if (s.fatigue.visible)
     add("fatigue", 0,
@@ -740,6 +759,7 @@ void PaintedField::ArrangeLabels() {
     else if (who == 50) place_.chances = shown[k].at;
     else if (who >= 60 && who < 65) place_.fence[Z(who - 60)] = shown[k].at;
     else if (who == 31) place_.fatigue = shown[k].at;
+    else if (who == 32) place_.pitcherCount = shown[k].at;
     else if (who == 22) place_.bunt = shown[k].at;
   }
   // The white ball at his throwing hand moves with his label; the count stands clear of it.
@@ -775,6 +795,14 @@ void PaintedField::ArrangeScreen() {
   ArrangePanels();
   ArrangeStatus();
   ArrangeLabels();
+}
+
+void PaintedField::SetVideoHidden(bool hidden) {
+  const auto& g = engine::TheGame();
+  video_.hidden = hidden;
+  video_.full = Setup(gs::DiamondDisplay) == 1;
+  video_.board = g.ManagerKind[1] == league::ManagerKind::Human || g.ManagerKind[2] == league::ManagerKind::Human;
+  update();
 }
 
 void PaintedField::SetReplaying(bool replaying, bool boardHidden) {
@@ -870,6 +898,29 @@ void PaintedField::ArrangeScoreboard() {
   place_.score = frame;
   scoreBottom_ = frame.bottom();
   scoreFrame_ = frame;
+  // The count's strip under the grid: the balls from the left, the strikes
+  // about the middle and the outs against the right edge, so no light is
+  // cut however narrow the board (the distances are the form's twips).
+  {
+    constexpr double kLight = 9, kBallsLeft = 65 / kTwipsPerPixel, kAfterCaption = 30 / kTwipsPerPixel;
+    constexpr double kBetweenLights = 25 / kTwipsPerPixel, kRightMargin = 10 / kTwipsPerPixel;
+    const double strip = frame.width(), y = frame.top() + 2 + 3 * rowH;
+    const QString captions[3] = {Q(b.ballsCaption), Q(b.strikesCaption), "Out:"};
+    double w[3];
+    for (int g = 0; g < 3; ++g) w[g] = Advance(fm, captions[g]);
+    const double lefts[3] = {kBallsLeft, strip / 2 - w[1] / 2 - kLight - kRightMargin,
+                             strip - w[2] - 2 * (kLight + kBetweenLights) - kRightMargin};
+    const int first[3] = {1, 4, 6}, count[3] = {3, 2, 2};
+    for (int g = 0; g < 3; ++g) {
+      const QRectF caption(frame.left() + lefts[g], y, w[g], rowH);
+      place_.scoreCaptions[Z(g)] = caption;
+      double x = caption.right() + kAfterCaption;
+      for (int k = 0; k < count[g]; ++k) {
+        place_.scoreLights[Z(first[g] + k)] = QRectF(x, caption.center().y() - kLight / 2, kLight, kLight);
+        x += kLight + kBetweenLights;
+      }
+    }
+  }
   ArrangeMainPhotos(frame);
   // The clubs' pictures, square and as high as the board, on each side of it;
   // the uniform beside each when the option is on.
@@ -972,9 +1023,8 @@ void PaintedField::PaintScoreboard(QPainter& p) {
   QFont f = Mono(8);
   f.setBold(true);
   p.setFont(f);
-  const QFontMetrics fm(f);
   const double scale = 0.85 / kTwipsPerPixel;
-  const double total = place_.scoreTotal, rowH = place_.scoreRowH;
+  const double rowH = place_.scoreRowH;
   const QRectF frame = place_.score;
   const double left = frame.left() + 4;
   QString board = "score|" + Q(b.ballsCaption) + "|" + Q(b.strikesCaption);
@@ -1005,24 +1055,20 @@ void PaintedField::PaintScoreboard(QPainter& p) {
       x += w;
     }
   }
-  // The count and the outs.
-  const double y = frame.top() + 2 + 3 * rowH;
+  // The count and the outs, where the arrangement put them.
   const QString captions[3] = {Q(b.ballsCaption), Q(b.strikesCaption), "Out:"};
-  const int first[3] = {1, 4, 6}, count[3] = {3, 2, 2};
-  double x = left + 6;
   for (int g = 0; g < 3; ++g) {
     p.setPen(ink);
-    p.drawText(QRectF(x, y, fm.horizontalAdvance(captions[g]) + 4, rowH), Qt::AlignVCenter, captions[g]);
-    x += fm.horizontalAdvance(captions[g]) + 6;
-    for (int k = 0; k < count[g]; ++k) {
-      p.setPen(QPen(QColor(120, 120, 120), 1));
-      p.setBrush(b.light[Z(first[g] + k)] ? QColor(255, 0, 0) : QColor(0, 0, 0));
-      p.drawEllipse(QPointF(x + 5, y + rowH / 2), 4.5, 4.5);
-      x += 13;
-    }
-    x += total / 6;
+    p.drawText(place_.scoreCaptions[Z(g)], Qt::AlignLeft | Qt::AlignVCenter, captions[g]);
+  }
+  for (int k = 1; k <= game::kScoreLights; ++k) {
+    p.setPen(QPen(QColor(120, 120, 120), 1));
+    p.setBrush(b.light[Z(k)] ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    p.drawEllipse(ScoreboardLight(k));
   }
   });
+  // The clubs' pictures and the weather give the park to a play's video.
+  if (video_.hidden) return;
   for (int side = 1; side <= 2 && place_.picturesShown; ++side) {
     const QRectF& at = place_.pictures[Z(side - 1)];
     const int edge = std::max(8, static_cast<int>(at.height()));
@@ -1195,6 +1241,8 @@ void PaintedField::PaintPanels(QPainter& p) {
     if (photo) PaintMainBatterPhoto(p, QRectF(box.right() - pm.photoW - 2, caption.bottom() + 2, pm.photoW, pm.photoH));
     });
   };
+  // At full screen a play's video has the park to itself.
+  if (video_.hidden && video_.full) return;
   panel(1, s.batter, s.battingSide, place_.batterPhoto);
   panel(2, s.pitcher, s.fieldingSide, false);
 
@@ -1230,7 +1278,8 @@ void PaintedField::ArrangeStatus() {
   }
   const double iw = Advance(fm, Q(st.extraInfield)) + 8, ih = fm.height() + 2;
   place_.infield = QRectF(park.right() - iw - 24, park.bottom() - ih - 3, iw, ih);
-  place_.controlShown = st.controlShown;
+  // Laid out, the light is the play-by-play box's.
+  place_.controlShown = st.controlShown && !laidOut_;
   place_.control = QRectF(park.right() - 18, park.bottom() - 18, 12, 12);
   const game::BullpenPanel& pen = screen_.bullpen;
   place_.bullpenShown = pen.shown;
@@ -1245,14 +1294,44 @@ void PaintedField::ArrangeStatus() {
       w = std::max(w + 6, Advance(mono, "Bullpen") + 4.0 * mono.height() + 16);
       h = BullpenPanelView::HeightFor(static_cast<int>(pen.lines.size()));
     }
-    // Centred under the line score, under what the window put there.
-    place_.bullpen = QRectF(park.left() + (park.width() - w) / 2, scoreBottom_ + 3, w, h);
+    // Centred under the line score (and the ticker's switch under it).
+    double ticker = 0;
+    for (const Overlay& over : places_.overlays)
+      if (std::string_view(over.kind) == "ticker") ticker = over.at.height() + 45 / kTwipsPerPixel;
+    const bool full = laidOut_ && Setup(gs::DiamondDisplay) == 1;
+    place_.bullpen = QRectF(park.left() + (park.width() - w) / 2,
+                            scoreBottom_ + (full ? 10 : 30) / kTwipsPerPixel + ticker, w, h);
     if (laidOut_) place_.bullpen.moveLeft(place_.score.center().x() - w / 2);
-    for (int pass = 0; pass < 3; ++pass)
+    bool corner = false;
+    if (full) {
+      // At full screen under the stat box below the line score; with both
+      // there, in the bottom corner away from the play-call box, the chance
+      // grid just above it.
+      const int batterBox = Setup(gs::BatterStatisticsDisplay), pitcherBox = Setup(gs::PitcherStatisticsDisplay);
+      const auto under = [&](int side) {
+        if (side == 1 || side == 2) place_.bullpen.moveTop(places_.statBoxes[Z(side)].bottom() + 20 / kTwipsPerPixel);
+      };
+      if (batterBox == 1 && pitcherBox != 1 && !places_.statBoxes[Z(std::clamp(screen_.battingSide, 1, 2))].isEmpty())
+        under(screen_.battingSide);
+      if (pitcherBox == 1 && batterBox != 1 && !places_.statBoxes[Z(std::clamp(screen_.fieldingSide, 1, 2))].isEmpty())
+        under(screen_.fieldingSide);
+      corner = batterBox == 1 && pitcherBox == 1;
+      if (corner) {
+        const double margin = 10 / kTwipsPerPixel;
+        place_.bullpen.moveTo(Setup(gs::FieldOrientation) == 1 ? width() - w - margin : margin, height() - h - margin);
+      }
+    }
+    // Off the Pause button and the ticker line under the board, which would cover it.
+    for (int pass = 0; pass < 3 && !corner; ++pass)
       for (const Overlay& over : places_.overlays)
         if (over.at.intersects(place_.bullpen)) place_.bullpen.moveTop(over.at.bottom() + 3);
     // Where the person dropped it, once he has.
+    const QRectF own = place_.bullpen;
     place_.bullpen = PlaceBullpen(*this, place_.bullpen);
+    if (corner && place_.bullpen == own) {
+      const QSizeF grid = place_.chances.size();
+      place_.chances.moveTo(own.left(), own.top() - 1.01 * grid.height());
+    }
     for (int k = 0; k < 2; ++k)
       if (place_.mainPhotoShown[Z(k)] && place_.mainPhoto[Z(k)].intersects(place_.bullpen))
         place_.mainPhotoShown[Z(k)] = false;
@@ -1269,8 +1348,14 @@ void PaintedField::PaintStatus(QPainter& p) {
   p.setBrush(Qt::white);
   p.drawEllipse(QRectF(st.ballLeft / kTwipsPerPixel + place_.pitcherMove.x(),
                        st.ballTop / kTwipsPerPixel + place_.pitcherMove.y(), ball, ball));
-  if (place_.pitchCountShown)
+  if (place_.pitchCountShown && !video_.hidden)
     BoxedCached(p, place_.pitchCount, Q(st.pitchCount), FromRgb(st.pitchCountBack), Qt::black, Qt::black);
+  if (place_.pitcherCountShown && !video_.hidden) {
+    p.save();
+    p.setFont(PitcherCountFont());
+    BoxedCached(p, place_.pitcherCount, Q(s.pitcherCount), QColor(255, 255, 225), Qt::black, Qt::darkGray);
+    p.restore();
+  }
   // The pitch letters at the bottom centre of the park.
   if (place_.countShown) BoxedCached(p, place_.count, Q(st.count), Qt::white, Qt::black, Qt::black);
   // The infield's depth in the park's bottom-right corner, red when not normal.

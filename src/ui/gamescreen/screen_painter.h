@@ -89,10 +89,19 @@ class PaintedField : public QWidget {
   // chance grid, the remark, the phrase, the bunt label, the count letters)
   // are not drawn, nor the line score and the clubs' pictures with `boardHidden`.
   void SetReplaying(bool replaying, bool boardHidden);
+  // A play shown with its video and "Hide Stats During Video": the photos,
+  // the clubs' pictures, the weather, the pitch counts, the phrase, the bunt
+  // label and the bullpen go, the line score too when a person manages a
+  // side; at full screen also the stat boxes, the chance grid and the remark.
+  void SetVideoHidden(bool hidden);
   // Where the warming-pitchers panel stands (empty while it is not shown).
   QRectF BullpenRect() const { return place_.bullpenShown ? place_.bullpen : QRectF(); }
   // Where the line score was painted last (empty before it is).
   QRect ScoreboardRect() const { return scoreFrame_.toAlignedRect(); }
+  // Where its count lights stand (1..3 balls, 4..5 strikes, 6..7 outs), in the view's pixels.
+  QRectF ScoreboardLight(int light) const {
+    return place_.scoreShown && light >= 1 && light <= game::kScoreLights ? place_.scoreLights[static_cast<std::size_t>(light)] : QRectF();
+  }
   // The pointer at `at` (the view's pixels): the player's card pops up over
   // the park when the preference asks for it; off every player it goes.
   void HoverAt(QPointF at);
@@ -132,6 +141,8 @@ class PaintedField : public QWidget {
   // Where everything at rest stands, worked out at each repaint of the game.
   struct Places {
     QRectF score;
+    std::array<QRectF, 3> scoreCaptions{};             // "Ball:", "Strike:", "Out:"
+    std::array<QRectF, game::kScoreLights + 1> scoreLights{};  // 1..3 balls, 4..5 strikes, 6..7 outs
     double scoreRowH = 0, scoreTotal = 0;
     bool scoreShown = false;
     std::array<QRectF, 2> pictures{}, uniforms{};
@@ -146,6 +157,8 @@ class PaintedField : public QWidget {
     QRectF pitchCount, count, infield, control, bullpen, milestone, fatigue, bunt;
     bool pitchCountShown = false, countShown = false, controlShown = false, bullpenShown = false;
     bool milestoneShown = false, fatigueShown = false;
+    QRectF pitcherCount;
+    bool pitcherCountShown = false;
     std::array<QRectF, 5> fence{};
     QPointF pitcherMove;  // how far his label moved
     std::vector<PlacedBox> boxes;
@@ -161,6 +174,7 @@ class PaintedField : public QWidget {
   void PaintMainPhotos(QPainter& p);
   void ArrangeLabels();
   QFont LabelFont(bool fielder = false) const;
+  QFont PitcherCountFont() const;
   double LabelPad() const;
   // Where a player's picture stands by his label: `who` is the position 1 to
   // 9, 10 a runner, 11 the batter; "Player Labels With Photo" keeps the label
@@ -187,6 +201,9 @@ class PaintedField : public QWidget {
   const game::StatBox& ArrangedBox(int side, double width, double height);
   bool laidOut_ = false;  // a window laid the view out: it is the park
   bool replaying_ = false, boardHidden_ = false;
+  struct VideoHidden {
+    bool hidden = false, full = false, board = false;
+  } video_;
   PlayerPopupCard* hoverCard_ = nullptr;
   FieldPlaces places_;
 

@@ -35,6 +35,7 @@
 #include "season/box/report_text.h"
 #include "season/saves/saved_game.h"
 #include "support/game_fixture.h"
+#include "ui/gamescreen/boston_at_washington.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/manager_dialogs.h"
 #include "ui/gamescreen/play_presenter.h"
@@ -69,15 +70,7 @@ class ScreenCommands : public ::testing::Test {
     auto& setup = league::League().setup.GameSetup;
     setup.Set(gs::DiamondDisplay, std::uint8_t{1});
     setup.Set(gs::FullScreenLineupDisplay, std::uint8_t{1});
-    formulas::SeedRandom(7);
-    ASSERT_EQ(screen_.Session().SetUpExhibition(1, 8, game::Managed::Home), "");
-    screen_.SetAskPreferences(false);
-    screen_.SetShowGameOverWindow(false);
-    screen_.resize(1280, 800);
-    screen_.show();
-    screen_.Activate();
-    QApplication::processEvents();
-    ASSERT_TRUE(screen_.Session().CallAwaited());
+    StartBostonAtWashington(screen_);
   }
   // Plays calls until the screen waits with the visitors at bat past the first inning.
   void PlayInto(int inning) {
