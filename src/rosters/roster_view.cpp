@@ -76,6 +76,17 @@ bool UseSavedLineup(int slot, int team, int lineup) {
 
 bool LinkedGame() { return engine::TheGame().LocalSide > 0; }
 
+bool CardHeldBeforeLinkedPlay(int slot) {
+  const auto& game = engine::TheGame();
+  if (!LinkedGame() || !league::Game().GameInProgress || game.GameUnderway) return false;
+  if (slot < 1 || slot > 2) return false;
+  // Once both lineups are set for a linked game, the card could change what the peer was sent.
+  const auto& positions = game.SlotPositions[static_cast<std::size_t>(slot)];
+  for (int k = 1; k <= 9; ++k)
+    if (positions[static_cast<std::size_t>(k)] == 0) return false;
+  return true;
+}
+
 bool PlayerInactive(int slot, int place) {
   return place > 0 && league::SlotPlayer(slot, place).Get(records::player::Inactive) == 1;
 }

@@ -39,6 +39,9 @@ bool SaveEditedClub(int slot, int team);
 bool UseSavedLineup(int slot, int team, int lineup);
 // A head-to-head game: this computer plays one side, the link the other.
 bool LinkedGame();
+// True when a linked game waits for its first pitch with this side's nine slots all placed:
+// the player card then stays shut (only a beep).
+bool CardHeldBeforeLinkedPlay(int slot);
 // Whether the player at `place` of `slot` is on the inactive list.
 bool PlayerInactive(int slot, int place);
 

@@ -15,7 +15,10 @@
 #include "records/league_rules_record.h"
 #include "records/pitch_count_record.h"
 #include "records/player_record.h"
+#include "engine/core/game_state.h"
+#include "league/files/game_globals.h"
 #include "rosters/roster_displays.h"
+#include "rosters/roster_view.h"
 #include "support/game_fixture.h"
 
 namespace halvar::rosters {
@@ -274,6 +277,35 @@ TEST_F(RosterGridTest, UsageWarningHoldsBelowTheExemptionOnly) {
     view.tab = kBattersTab;
   }
   rules.Set(lr::UsageExceptionAb, std::int16_t{0});
+}
+
+}  // namespace
+}  // namespace halvar::rosters
+
+namespace halvar::rosters {
+namespace {
+
+// A linked game before its first pitch keeps the card shut once the side's nine slots are placed.
+TEST(RosterCardHold, OnlyALinkedGameWaitingWithNinePlacedSlots) {
+  auto& game = engine::TheGame();
+  const auto saved = game;
+  const bool savedInProgress = league::Game().GameInProgress;
+  struct Case {
+    int localSide;
+    bool inProgress, underway, holeInSlot4, held;
+  };
+  for (const Case c : {Case{1, true, false, false, true}, Case{1, true, false, true, false},
+                       Case{1, true, true, false, false}, Case{0, true, false, false, false},
+                       Case{1, false, false, false, false}}) {
+    game.LocalSide = c.localSide;
+    game.GameUnderway = c.underway;
+    league::Game().GameInProgress = c.inProgress;
+    for (int k = 1; k <= 9; ++k) game.SlotPositions[1][static_cast<std::size_t>(k)] = k;
+    if (c.holeInSlot4) game.SlotPositions[1][4] = 0;
+    EXPECT_EQ(CardHeldBeforeLinkedPlay(1), c.held) << c.localSide << c.inProgress << c.underway << c.holeInSlot4;
+  }
+  game = saved;
+  league::Game().GameInProgress = savedInProgress;
 }
 
 }  // namespace

@@ -756,7 +756,9 @@ TEST_F(ScheduleWindowTest, AFavouriteClubsGamesBecomeThePersonsAndTheListShowsDa
       EXPECT_EQ(game.Get(sg::ManagerKinds, 1), "H") << "game " << g;
       EXPECT_EQ(game.Get(sg::ManagerKinds, 2), "C") << "game " << g << ": the opponent keeps his";
     }
-    if (league::ClubCity(game.Get(sg::HomeTeam)) == "Detroit") EXPECT_EQ(game.Get(sg::ManagerKinds, 2), "H") << "game " << g;
+    if (league::ClubCity(game.Get(sg::HomeTeam)) == "Detroit") {
+      EXPECT_EQ(game.Get(sg::ManagerKinds, 2), "H") << "game " << g;
+    }
   }
   EXPECT_GT(detroitGames, 0);
 }

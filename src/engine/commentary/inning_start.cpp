@@ -329,9 +329,9 @@ void AddPregameWelcomeCommentary() {
     if (series.round == 1) NewLine(gameText + " of this first round series");
     else if (series.round == 2 || series.round == 3) NewLine(gameText + " of this playoff series");
     else if (series.round == 4) {
-      if (R(10) <= 3) NewLine(gameText + " of the championship series");
-      else NewLine(played == 0 ? std::string("for the first game of the championship series")
-                               : "for championship series game" + Spaced(played + 1));
+      if (R(10) <= 3) NewLine(gameText + " of the World Series");
+      else NewLine(played == 0 ? std::string("for the first game of the World Series")
+                               : "for World Series game" + Spaced(played + 1));
     } else {
       NewLine(gameText);
     }

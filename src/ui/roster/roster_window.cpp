@@ -2144,6 +2144,10 @@ bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void RosterWindow::OpenCard(int row) {
   if (row < 0 || row >= shown_.grid.RowCount()) return;
+  if (rosters::CardHeldBeforeLinkedPlay(view_.slot)) {
+    QApplication::beep();
+    return;
+  }
   std::vector<int> order;
   for (int r = 0; r < shown_.grid.RowCount(); ++r) order.push_back(std::stoi(shown_.grid.Cell(r, 0)));
   card::OpenPlayerCard(this, view_.slot, std::stoi(shown_.grid.Cell(row, 0)), order);
