@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
 #include <filesystem>
 #include <optional>
 
@@ -18,6 +19,7 @@
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/zip.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "support/game_fixture.h"
@@ -95,6 +97,51 @@ TEST_F(LeagueFolderWindowsTest, APackageBecomesTheCurrentLeagueAndAFullFolderIsR
   again.SetFolderName("   ");
   EXPECT_FALSE(again.Install());
   EXPECT_TRUE(dialogs_.Mentions("You must select a season to install!"));
+}
+
+// The install keeps a package's players with their names trimmed, gives a
+// photo name to each that has none and keeps the package's own.
+TEST_F(LeagueFolderWindowsTest, BeginInstallationTrimsThePlayersNamesAndKeepsTheirOwnPhotoNames) {
+  namespace pl = records::player;
+  auto members = platform::ReadZipMembers(fs::path(HALVAR_SOURCE_DATA "/seasons") / "BB1927NationalLeague.zip");
+  ASSERT_TRUE(members);
+  bool changed = false;
+  for (auto& m : *members) {
+    if (fs::path(m.name).filename() != "BBPLAYER") continue;
+    records::PlayerRecord p;
+    league::leaguefile::GetRecord(m.bytes, pl::kRecordLength, 1, p.span());
+    p.Set(pl::FirstName, "  Jesse");
+    p.Set(pl::LastName, " Barnes");
+    p.Set(pl::PhotoFile, "");
+    league::leaguefile::PutRecord(m.bytes, pl::kRecordLength, 1, p.span());
+    league::leaguefile::GetRecord(m.bytes, pl::kRecordLength, 2, p.span());
+    p.Set(pl::PhotoFile, "Own Picture.jpg");
+    league::leaguefile::PutRecord(m.bytes, pl::kRecordLength, 2, p.span());
+    changed = true;
+  }
+  ASSERT_TRUE(changed);
+  const fs::path folder = Seasons() / "Padded Packages";
+  fs::create_directories(folder);
+  ASSERT_TRUE(platform::ZipMembers(folder / "BBPadded1927.zip", *members, 0));
+
+  InstallSeasonWindow window;
+  window.LookIn(QString::fromStdString(folder.string()));
+  window.Highlight("BBPadded1927.zip");
+  auto* begin = window.findChild<QPushButton*>("Command1");
+  ASSERT_NE(begin, nullptr);
+  EXPECT_EQ(begin->text(), "Begin &Installation");
+  begin->click();
+  ASSERT_TRUE(dialogs_.Mentions("Season Installed!")) << (dialogs_.messages.empty() ? "" : dialogs_.messages.back());
+
+  const auto players = *platform::ReadWholeFile(Seasons() / "BBPadded1927" / "BBPLAYER");
+  records::PlayerRecord p;
+  league::leaguefile::GetRecord(players, pl::kRecordLength, 1, p.span());
+  EXPECT_EQ(players.substr(pl::FirstName.offset, 15), "Jesse          ");
+  EXPECT_EQ(players.substr(pl::LastName.offset, 15), "Barnes         ");
+  EXPECT_EQ(platform::Trim(p.Get(pl::PhotoFile)), "Jesse_Barnes.jpg");
+  league::leaguefile::GetRecord(players, pl::kRecordLength, 2, p.span());
+  EXPECT_EQ(platform::Trim(p.Get(pl::PhotoFile)), "Own Picture.jpg");
+  fs::remove_all(folder);
 }
 
 // The list offers the season packages ("BB" names) of the folder, and every
