@@ -137,6 +137,13 @@ TEST_F(EncyclopediaToolsTest, MenusReportsAndCsv) {
   deleteFound->trigger();
   EXPECT_TRUE(dialogs_.Mentions("No records found to delete!"));
 
+  // The clean-up's label says it is working while it works, and no more once it is done.
+  window.ToolAction(Tool::Clean)->trigger();
+  EXPECT_TRUE(dialogs_.Mentions("Clean Complete!"));
+  auto* label = window.findChild<QLabel*>("RecordsFoundLabel");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "");
+
   // The season added again with "Delete Current Encyclopedia Before Adding
   // Data" ticked: asked, and one copy of it afterwards, not two.
   AddSeasonsWindow again;
