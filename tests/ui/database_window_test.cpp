@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
 #include <filesystem>
 #include <optional>
@@ -182,6 +183,19 @@ TEST_F(DatabaseWindowTest, ZipAndCopyWindows) {
   zip.ClickRow(1);
   EXPECT_EQ(zip.MarkedCount(), std::min(25, games) - 1);
   Save(zip, "zip-league-window.png");
+  // The columns take their shares of the grid as it is shown, and again when it grows.
+  auto* grid = zip.findChild<QTableWidget*>();
+  ASSERT_NE(grid, nullptr);
+  for (int pass = 0; pass < 2; ++pass) {
+    const double width = grid->viewport()->width();
+    const std::vector<int> widths = zip.ColumnWidths();
+    ASSERT_EQ(widths.size(), 5u);
+    EXPECT_EQ(widths[0], 0);
+    const double shares[] = {0, 0.10, 0.48, 0.17, 0.17};
+    for (std::size_t c = 1; c < 5; ++c) EXPECT_NEAR(widths[c], width * shares[c], 1.0) << "column " << c;
+    zip.resize(zip.width() + 300, zip.height());
+    QApplication::processEvents();
+  }
   zip.SetName("pack");
   ASSERT_TRUE(zip.BeginZip());
   EXPECT_TRUE(fs::exists(platform::HostPath(league::League().folders.LeagueFolder) / "pack.zip"));
