@@ -7,6 +7,7 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -17,18 +18,21 @@
 
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
+#include "maintenance/player_table_actions.h"
 #include "maintenance/player_table_view.h"
 #include "platform/basic.h"
 #include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/player_record.h"
 #include "records/team_record.h"
 #include "support/seeded_season_run.h"
 #include "support/test_dialogs.h"
 #include "ui/leaders/layout_editor_window.h"
 #include "ui/maintenance/database_window.h"
 #include "ui/maintenance/league_file_windows.h"
+#include "ui/platform/drive_folder_list.h"
 
 namespace halvar::ui::maintenance {
 namespace {
@@ -169,6 +173,46 @@ TEST_F(DatabaseWindowTest, ReleaseAsksTwiceAndNoChangesNothing) {
                                                records::player::TeamNumber.offset]),
             99);
   EXPECT_EQ(window.Grid().Players(), 0) << "a free agent is listed only with the free agents";
+}
+
+// The export picks its folder in the drive and folder list, the seasons
+// folder itself refused; a second export of the same players writes none.
+TEST_F(DatabaseWindowTest, ExportFoundPlayersGoesIntoTheFolderPickedInTheFolderList) {
+  DatabaseWindow window(nullptr, 0);
+  window.SetSearch("Ruth,B");
+  ASSERT_EQ(window.Grid().Players(), 1);
+  const fs::path seasons = platform::HostPath(league::SeasonsFolderPath());
+  const fs::path target = seasons / "Export Target";
+  fs::create_directories(target / "Inner");
+  ExportPlayersWindow exporter(&window, pt::ListedEntries(window.Grid()));
+  exporter.show();
+  EXPECT_EQ(exporter.Folders()->HostFolder(), seasons);
+  dialogs_.useDefault = false;
+  dialogs_.answer = true;
+  auto* exportCommand = exporter.findChild<QPushButton*>("ExportCommand");
+  ASSERT_NE(exportCommand, nullptr);
+  exportCommand->click();
+  EXPECT_TRUE(dialogs_.Mentions("Select a valid season folder!"));
+  EXPECT_FALSE(fs::exists(target / "BBPLAYER"));
+
+  // Into the folder and out of it again by the list, as a person climbs.
+  ASSERT_TRUE(exporter.Folders()->SetHostFolder(target / "Inner"));
+  const auto rows = exporter.Folders()->Folders()->findItems("Export Target", Qt::MatchContains);
+  ASSERT_FALSE(rows.isEmpty());
+  exporter.Folders()->OpenEntry(exporter.Folders()->Folders()->row(rows.front()));
+  ASSERT_EQ(exporter.Folders()->HostFolder(), target);
+  Save(exporter, "export-players-window.png");
+  exportCommand->click();
+  EXPECT_NE(dialogs_.questions.back().find("Export 1 player to "), std::string::npos) << dialogs_.questions.back();
+  const auto players = platform::ReadWholeFile(target / "BBPLAYER");
+  ASSERT_TRUE(players);
+  ASSERT_EQ(players->size(), records::player::kRecordLength);
+  EXPECT_EQ(static_cast<std::uint8_t>((*players)[records::player::TeamNumber.offset]), 99);
+  EXPECT_EQ(players->substr(records::player::LastName.offset, 4), "Ruth");
+  EXPECT_FALSE(exporter.isHidden()) << "the window stays open";
+  exportCommand->click();
+  EXPECT_EQ(platform::ReadWholeFile(target / "BBPLAYER")->size(), records::player::kRecordLength);
+  fs::remove_all(target);
 }
 
 TEST_F(DatabaseWindowTest, ZipAndCopyWindows) {
