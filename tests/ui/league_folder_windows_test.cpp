@@ -25,6 +25,7 @@
 #include "support/game_fixture.h"
 #include "support/test_dialogs.h"
 #include "ui/maintenance/league_folder_windows.h"
+#include "ui/platform/drive_folder_list.h"
 
 namespace halvar::ui::maintenance {
 namespace {
@@ -193,6 +194,28 @@ TEST_F(LeagueFolderWindowsTest, ABlankLeagueAndAFolderDeletedAfterTwoQuestions) 
   EXPECT_TRUE(Asked(dialogs_, "Please Confirm!"));
   EXPECT_FALSE(fs::exists(Seasons() / "A Blank One"));
   EXPECT_FALSE(window.Folders().contains("A Blank One"));
+
+  // The folder the list stands on goes: not the seasons folder nor one
+  // outside it, a folder deeper in it as well.
+  EXPECT_EQ(window.Dir()->HostFolder(), Seasons());
+  dialogs_.messages.clear();
+  EXPECT_FALSE(window.DeleteHighlighted());
+  EXPECT_TRUE(dialogs_.Mentions("Double-Click A Valid Season Folder!"));
+  ASSERT_TRUE(window.Dir()->SetHostFolder(Seasons().parent_path()));
+  dialogs_.messages.clear();
+  EXPECT_FALSE(window.DeleteHighlighted());
+  EXPECT_TRUE(dialogs_.Mentions("Double-Click A Valid Season Folder!"));
+  const fs::path nested = Seasons() / "Old Seasons" / "Old League";
+  fs::create_directories(nested);
+  ASSERT_TRUE(platform::WriteFileAtomically(nested / "Teamdata", std::string(1000, ' ')));
+  ASSERT_TRUE(window.Dir()->SetHostFolder(nested));
+  dialogs_.questions.clear();
+  ASSERT_TRUE(window.DeleteHighlighted()) << (dialogs_.messages.empty() ? "" : dialogs_.messages.back());
+  EXPECT_TRUE(Asked(dialogs_, "Delete?\r" + league::SeasonsFolderPath() + "Old Seasons\\Old League"));
+  EXPECT_FALSE(fs::exists(nested));
+  EXPECT_TRUE(fs::exists(Seasons() / "Old Seasons"));
+  EXPECT_EQ(window.Dir()->HostFolder(), Seasons());
+  fs::remove_all(Seasons() / "Old Seasons");
 }
 
 }  // namespace
