@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -212,6 +213,15 @@ TEST_F(EncyclopediaToolsTest, YearNamesAndAbbreviations) {
   page.SortOn(true, 12);
   EXPECT_EQ(enc::TeamPageSortColumn(true), 12);
   Save(page, "encyclopedia-team-season.png");
+  // Each grid ends at its last row and its totals stand right under it, at its left edge.
+  for (bool pitchers : {false, true}) {
+    const QTableWidget* grid = page.Grid(pitchers);
+    const QTableWidget* totals = page.Totals(pitchers);
+    const int rows = grid->rowCount() * grid->verticalHeader()->defaultSectionSize();
+    EXPECT_LE(grid->height(), grid->horizontalHeader()->height() + rows + grid->verticalHeader()->defaultSectionSize());
+    EXPECT_EQ(totals->x(), grid->x());
+    EXPECT_LE(totals->y() - (grid->y() + grid->height()), 3);
+  }
 
   DeleteYearWindow year;
   year.Year()->setText("1870");
