@@ -260,10 +260,7 @@ ImportTeamsWindow::ImportTeamsWindow(QWidget* parent) : QDialog(parent) {
   Activate();
 }
 
-void ImportTeamsWindow::Activate() {
-  folders_->SetHostFolder(platform::HostPath(league::SeasonsFolderPath()));
-  ListClubs();
-}
+void ImportTeamsWindow::Activate() { ChooseFolder(Qt(league::SeasonsFolderPath())); }
 
 void ImportTeamsWindow::ChooseFolder(const QString& name) {
   folders_->SetFolder(FolderPath(name));
@@ -411,7 +408,7 @@ ImportColorsWindow::ImportColorsWindow(QWidget* parent) : QDialog(parent) {
 
 void ImportColorsWindow::Activate() {
   current_->setText(Qt(league::LeagueFolderPath()));
-  folders_->SetFolder(league::LeagueFolderPath());
+  ChooseFolder(Qt(league::LeagueFolderPath()));
 }
 
 void ImportColorsWindow::ChooseFolder(const QString& name) { folders_->SetFolder(FolderPath(name)); }
