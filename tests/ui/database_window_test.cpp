@@ -252,6 +252,19 @@ TEST_F(DatabaseWindowTest, ZipAndCopyWindows) {
   ASSERT_TRUE(copy.CopyDataBase());
   EXPECT_NE(league::League().folders.LeagueFolder, before);
   EXPECT_EQ(league::League().folders.LeagueFolder.find("Backup"), before.size() - 1);
+
+  // A folder that holds a league is refused under "Folder already exists!";
+  // another refusal is titled with its own text.
+  CopyLeagueWindow again(nullptr, false);
+  again.SetTarget(QString::fromStdString(before));
+  dialogs_.titles.clear();
+  EXPECT_FALSE(again.CopyDataBase());
+  EXPECT_TRUE(dialogs_.Titled("Folder already exists!"));
+  again.SetTarget(QString::fromStdString(league::SeasonsFolderPath()));
+  dialogs_.titles.clear();
+  EXPECT_FALSE(again.CopyDataBase());
+  ASSERT_EQ(dialogs_.titles.size(), 1u);
+  EXPECT_EQ(dialogs_.titles[0], dialogs_.messages.back());
 }
 
 }  // namespace
