@@ -333,11 +333,36 @@ bool PutInPlace(const fs::path& staged, const fs::path& target, const fs::path& 
   return false;
 }
 
+// A chosen package's players, as its install keeps them: first and last
+// names without blanks at either end, and "First_Last.jpg" as the photo of
+// each named player that has none (a photo name already there is the
+// package's own and stays). `folder` is the league as unpacked.
+bool TrimNamesAndFillPhotoNames(const fs::path& folder) {
+  namespace pl = records::player;
+  const fs::path path = platform::ResolveCase(folder / std::string(pl::kFileName));
+  if (!platform::FileExists(path)) return true;
+  const auto bytes = league::leaguefile::ReadIfPresent(path);
+  if (!bytes) return false;
+  std::string file = *bytes;
+  const std::int64_t count = league::leaguefile::CountWithSlack(file.size(), pl::kRecordLength, pl::kRecordLength / 2);
+  records::PlayerRecord p;
+  for (std::int64_t r = 1; r <= count; ++r) {
+    league::leaguefile::GetRecord(file, pl::kRecordLength, r, p.span());
+    const std::string first = platform::Trim(p.Get(pl::FirstName)), last = platform::Trim(p.Get(pl::LastName));
+    p.Set(pl::FirstName, first);
+    p.Set(pl::LastName, last);
+    if (platform::Trim(p.Get(pl::PhotoFile)).empty() && !(first.empty() && last.empty()))
+      p.Set(pl::PhotoFile, (first + "_" + last + ".jpg").substr(0, 30));
+    league::leaguefile::PutRecord(file, pl::kRecordLength, r, p.span());
+  }
+  return file == *bytes || platform::WriteFileAtomically(path, file);
+}
+
 // Installs one league folder of the season from `package`: false with the
 // reason in `message`, the seasons folder and the league open before as they
 // were. On success `message` may hold a note for the user.
 bool InstallLeagueFolder(const fs::path& package, const std::string& seasons, const std::string& folder, bool replace,
-                         std::string& message) {
+                         std::string& message, bool namePlayers = false) {
   const fs::path seasonsHost = platform::HostPath(seasons);
   const fs::path target = platform::ResolveCase(seasonsHost / folder);
   std::error_code ec;
@@ -355,6 +380,12 @@ bool InstallLeagueFolder(const fs::path& package, const std::string& seasons, co
     return false;
   }
   const fs::path stage = StagingFolder(seasonsHost, folder);
+  if (namePlayers && !TrimNamesAndFillPhotoNames(*staged)) {
+    fs::remove_all(stage, ec);
+    message = "could not install " + package.string() + ": the names of its player file could not be written; the "
+              "seasons folder has been left as it was";
+    return false;
+  }
   const std::string stagedFolder = seasons + folder + ".installing\\" + folder;
   auto& lg = league::League();
   const std::string previous = lg.folders.LeagueFolder;
@@ -399,9 +430,10 @@ bool InstallLeagueFolder(const fs::path& package, const std::string& seasons, co
 }
 
 // The command's form of an install: its message, when there is one, on the error stream.
-bool InstallLeagueFolder(const fs::path& package, const std::string& seasons, const std::string& folder, bool replace) {
+bool InstallLeagueFolder(const fs::path& package, const std::string& seasons, const std::string& folder, bool replace,
+                         bool namePlayers = false) {
   std::string message;
-  const bool ok = InstallLeagueFolder(package, seasons, folder, replace, message);
+  const bool ok = InstallLeagueFolder(package, seasons, folder, replace, message, namePlayers);
   if (!message.empty()) std::fprintf(stderr, "halvar-sim: %s\n", message.c_str());
   return ok;
 }
@@ -468,35 +500,9 @@ int InstallChosenPackage(const fs::path& package, bool yes) {
     std::printf("the league as it was: %s\n", Out(backup.windowsPath).c_str());
   }
   platform::MakeDirectory(platform::HostPath(seasons));
-  if (!InstallLeagueFolder(package, seasons, folder, true)) return 1;
+  if (!InstallLeagueFolder(package, seasons, folder, true, true)) return 1;
   std::printf("%s%s\n", Out(seasons).c_str(), Out(folder).c_str());
   return 0;
-}
-
-}  // namespace
-
-namespace {
-
-// Players of the new league without a photo name get "First_Last.jpg"; a
-// name already there stays.
-bool FillBlankPhotoNames(const std::string& folder) {
-  namespace pl = records::player;
-  const fs::path path = platform::ResolveCase(platform::HostPath(folder) / std::string(pl::kFileName));
-  if (!platform::FileExists(path)) return true;
-  const auto bytes = league::leaguefile::ReadIfPresent(path);
-  if (!bytes) return false;
-  std::string file = *bytes;
-  const std::int64_t count = league::leaguefile::CountWithSlack(file.size(), pl::kRecordLength, pl::kRecordLength / 2);
-  records::PlayerRecord p;
-  for (std::int64_t r = 1; r <= count; ++r) {
-    league::leaguefile::GetRecord(file, pl::kRecordLength, r, p.span());
-    if (!platform::Trim(p.Get(pl::PhotoFile)).empty()) continue;
-    const std::string first = platform::Trim(p.Get(pl::FirstName)), last = platform::Trim(p.Get(pl::LastName));
-    if (first.empty() && last.empty()) continue;
-    p.Set(pl::PhotoFile, (first + "_" + last + ".jpg").substr(0, 30));
-    league::leaguefile::PutRecord(file, pl::kRecordLength, r, p.span());
-  }
-  return file == *bytes || platform::WriteFileAtomically(path, file);
 }
 
 }  // namespace
@@ -525,12 +531,11 @@ bool InstallPackageAsLeague(const fs::path& package, const std::string& folder, 
   }
   platform::MakeDirectory(platform::HostPath(seasons));
   std::string note;
-  if (!InstallLeagueFolder(package, seasons, folder, true, note)) return fail(platform::Utf8ToCp1252(note));
+  if (!InstallLeagueFolder(package, seasons, folder, true, note, true)) return fail(platform::Utf8ToCp1252(note));
   // The window's install opens the league it made.
   if (!league::SwitchLeague(seasons + folder + "\\")) return fail("The league " + seasons + folder + " could not be opened.");
   league::PutRecentLeagueFirst(seasons + folder + "\\");
   league::SaveRecentLeagues();
-  if (!FillBlankPhotoNames(seasons + folder)) return fail("The photo names of " + seasons + folder + " could not be written.");
   if (message) *message = platform::Utf8ToCp1252(note);
   return true;
 }

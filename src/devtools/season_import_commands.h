@@ -29,8 +29,9 @@ int ImportSeasonCommand(const std::vector<std::string>& args);
 // install-season --package FILE [--yes]: a package chosen, of a league
 // folder's files (with or without the folder in their names), becomes the
 // folder named by the file less its extension, which must be one folder
-// name; a league there is zipped into the Backups folder first. Without
-// --yes it says what it would do and ends with 1.
+// name; a league there is zipped into the Backups folder first. Its players'
+// names are trimmed and those without a photo name given one, as the
+// window's install does. Without --yes it says what it would do and ends with 1.
 int InstallSeasonCommand(const std::vector<std::string>& args, const std::filesystem::path& packageFolder);
 
 // Why `folder` may not be the name of an installed league ("" when it may):
@@ -39,7 +40,8 @@ std::string PackageFolderRefusal(const std::string& folder);
 // The window's install: `package` unpacked as the league folder `folder` of
 // the seasons folder, a league there zipped into the Backups folder first
 // (its copy named in `backup`), then opened as the current league, first in
-// the recent list, its players without a photo name given one. False with
+// the recent list, its players' names trimmed and those without a photo
+// name given one. False with
 // the reason in `message`, nothing changed; on success `message` may hold a note.
 bool InstallPackageAsLeague(const std::filesystem::path& package, const std::string& folder, std::string* message,
                             std::string* backup);

@@ -28,6 +28,17 @@ std::string OneElementRefusal(const std::string& name) {
   return "";
 }
 
+// A folder at any depth under the seasons folder: its path from there, each element one folder name.
+std::string RelativeFolderRefusal(const std::string& name) {
+  if (name.empty() || name.front() == '\\' || name.back() == '\\') return OneElementRefusal(name);
+  for (std::size_t from = 0; from <= name.size();) {
+    const std::size_t to = std::min(name.find('\\', from), name.size());
+    if (const std::string why = OneElementRefusal(name.substr(from, to - from)); !why.empty()) return why;
+    from = to + 1;
+  }
+  return "";
+}
+
 std::string Folder(const std::string& name) { return league::SeasonsFolderPath() + name; }
 
 }  // namespace
@@ -63,7 +74,7 @@ bool CreateBlankLeague(const std::string& given, std::string* message) {
 }
 
 std::string DeleteLeagueRefusal(const std::string& name) {
-  if (const std::string why = OneElementRefusal(name); !why.empty()) return "Double-Click A Valid Season Folder! " + why;
+  if (const std::string why = RelativeFolderRefusal(name); !why.empty()) return "Double-Click A Valid Season Folder! " + why;
   const fs::path host = platform::ResolveCase(platform::HostPath(Folder(name)));
   std::error_code ec;
   const fs::file_status st = fs::symlink_status(host, ec);

@@ -1,7 +1,7 @@
 // The league folders under the seasons folder: a blank league made and
 // opened, and a league folder deleted, each file by its exact name, after a
-// backup. Only a folder directly under the seasons folder, not the open
-// league, holding plain files and no sub-folder, is deleted.
+// backup. Only a folder under the seasons folder, not the open league,
+// holding plain files and no sub-folder, is deleted.
 #pragma once
 
 #include <ctime>
@@ -18,8 +18,8 @@ std::string BlankLeagueRefusal(const std::string& name);
 // list), its rules saved with the standings in divisions. False with `message` set.
 bool CreateBlankLeague(const std::string& name, std::string* message);
 
-// Why the league folder `name` (a folder name under the seasons folder) may
-// not be deleted, or "".
+// Why the league folder `name` (its path from the seasons folder, "BB1927" or
+// "Old\BB1927") may not be deleted, or "".
 std::string DeleteLeagueRefusal(const std::string& name);
 // The files the deletion would remove, each by its name.
 std::vector<std::string> LeagueFolderFiles(const std::string& name);

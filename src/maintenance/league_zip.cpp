@@ -95,9 +95,8 @@ std::string ProposedZipName(const std::string& leagueName, std::time_t now) {
   localtime_r(&now, &local);
   char date[40];
   std::snprintf(date, sizeof date, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
-  // The "BB" that marks a league package, once: a league named "BB1927..." keeps its own.
-  const std::string name = platform::Trim(leagueName);
-  return (name.rfind("BB", 0) == 0 ? "" : "BB") + name + "-LeagueFile-" + date + ".zip";
+  // "BB" marks a league package for the season installation's list.
+  return "BB" + platform::Trim(leagueName) + "-LeagueFile-" + date + ".zip";
 }
 
 std::vector<int> MostRecentCounts(int games) {

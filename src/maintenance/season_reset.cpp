@@ -438,8 +438,8 @@ void DrawPreseasonInjury(records::PlayerRecord& player, records::PlayerExtraReco
   player.Set(pl::InjuredUntilMonth, 0);
   player.Set(pl::InjuredUntilDay, 0);
   extra.Set(records::player_extra::InjuryStatus, 0);
-  // A year outside the era table is judged at the nearest season it holds.
-  const int year = player.Get(pl::Year);
+  // A season the era table may lack is judged against a full modern one.
+  const int year = player.Get(pl::Year) < 1876 || player.Get(pl::Year) > 2010 ? 2014 : player.Get(pl::Year);
   const int durability = player.Get(pl::Durability);
   const int realGames = player.BattingExtra(1).Get(records::batting_extras::Games);
   const int pitchingGames = player.Pitching(1).Get(records::pitching_line::Games);

@@ -43,7 +43,14 @@ fs::path LeagueHost() { return platform::ResolveCase(platform::HostPath(league::
 bool InUse(const records::TeamRecord& t) { return t.Get(tm::Active) == 1 && !platform::Trim(t.Get(tm::City)).empty(); }
 bool InUse(int place) { return InUse(league::League().teams.TeamTable[Z(place)]); }
 
-std::string Folder(const std::string& name) { return league::SeasonsFolderPath() + name; }
+// A folder named with its drive ("C:\...") is that folder; any other name is one of the seasons folder.
+bool DrivePath(const std::string& name) { return name.size() >= 3 && name[1] == ':' && name[2] == '\\'; }
+std::string Folder(const std::string& name) {
+  if (!DrivePath(name)) return league::SeasonsFolderPath() + name;
+  std::string folder = name;
+  while (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
+  return folder;
+}
 
 // One league's club files as bytes: read whole, changed in memory, written
 // back (inside the caller's transaction) where they changed.
@@ -316,8 +323,13 @@ ResetOutcome DeleteTeams(const std::vector<int>& places, std::time_t when) {
 // --- another league folder --------------------------------------------------
 
 std::string OtherLeagueRefusal(const std::string& name) {
-  if (platform::Trim(name).empty() || name == "." || name == ".." || name.find_first_of("\\/:*?\"<>|") != std::string::npos)
+  if (DrivePath(name)) {
+    if (!league::IsLeagueFolderPath(name) || name.find_first_of("*?\"<>|", 2) != std::string::npos)
+      return "The folder " + name + " is no folder path.";
+  } else if (platform::Trim(name).empty() || name == "." || name == ".." ||
+             name.find_first_of("\\/:*?\"<>|") != std::string::npos) {
     return "The folder name \"" + name + "\" must be one folder name of the seasons folder.";
+  }
   const fs::path host = platform::ResolveCase(platform::HostPath(Folder(name)));
   std::error_code ec;
   const auto st = fs::symlink_status(host, ec);

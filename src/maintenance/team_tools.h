@@ -56,7 +56,8 @@ ResetOutcome DeleteTeams(const std::vector<int>& places, std::time_t when);
 
 // --- another league folder ----------------------------------------------------
 
-// Why the folder `name` of the seasons folder may not be read from, or "".
+// Why the folder `name` of the seasons folder, or the folder of that drive
+// path ("C:\..."), may not be read from, or "". The tools below take either.
 std::string OtherLeagueRefusal(const std::string& name);
 
 struct ImportableClub {

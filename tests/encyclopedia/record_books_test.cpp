@@ -78,6 +78,9 @@ TEST(TeamRecordBook, SkipsSeasonsBeforeTheDataAndDeletedOnes) {
   AppendImage(teams, good);
   AppendImage(teams, MakeTeam("Deleted", "DEL", 0, 120, 30));
   AppendImage(teams, MakeTeam("", "BLK", 1906, 120, 30));
+  auto early = MakeTeam("Hartford", "HAR", 1879, 120, 30);
+  early.TeamPitching(2).Set(records::team_pitching::Wins, 120);
+  AppendImage(teams, early);
   SearchPanel panel;
   const RecordBook book = TeamRecords(teams, panel, {.leaders = 3, .fieldingLeaders = 3});
   ASSERT_EQ(book.books.size(), 2u);
@@ -87,7 +90,7 @@ TEST(TeamRecordBook, SkipsSeasonsBeforeTheDataAndDeletedOnes) {
   EXPECT_EQ(book.books[1].At(2, 0), "116");
   EXPECT_EQ(book.books[1].At(2, 1), "Chicago");
   EXPECT_EQ(book.books[1].At(2, 2), "1906");
-  EXPECT_EQ(book.books[1].Rows(), 3);  // the deleted and the blank season are in no list
+  EXPECT_EQ(book.books[1].Rows(), 3);  // the deleted, the blank and the 1879 season are in no list
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ TEST(LeagueZipNames, NameDateAndFilmNames) {
   std::tm day{};
   day.tm_year = 2021 - 1900, day.tm_mon = 6, day.tm_mday = 4, day.tm_hour = 12;
   EXPECT_EQ(ProposedZipName("  My League ", std::mktime(&day)), "BBMy League-LeagueFile-07-04-2021.zip");
+  // The mark goes in front of every name, one that has it already included.
+  EXPECT_EQ(ProposedZipName("BB1927AmericanLeague", std::mktime(&day)), "BBBB1927AmericanLeague-LeagueFile-07-04-2021.zip");
   EXPECT_EQ(FilmFileName(7, 4, "Avon", "Brill ", 1), "0704 Jul 4 Avon at Brill.flm");
   EXPECT_EQ(FilmFileName(7, 4, "Avon", "Brill", 2), "0704 Jul 4 Avon at Brill-2.flm");
   EXPECT_EQ(ZipFileName(" league "), "league.zip");

@@ -51,6 +51,7 @@ double Gives(int v, int n) { return (v - 0.5) / n; }
 struct InjuryCase {
   const char* what;
   int durability, atBats, games;
+  int year;
   std::vector<std::pair<int, int>> draws;  // (value, of n)
   int month, day;
 };
@@ -60,19 +61,21 @@ TEST(PreseasonInjuryTest, DrawsGiveTheReturnDateOfEachRule) {
   ASSERT_TRUE(season.Installed());
   const std::vector<InjuryCase> cases = {
       // Durability 10 is hurt only by the third draw; April 1 to 5.
-      {"durability 10", 10, 0, 0, {{5, 10}, {2, 6}, {1, 15}, {3, 5}, {10, 10}, {10, 10}, {4, 4}, {4, 4}}, 4, 3},
+      {"durability 10", 10, 0, 0, 1927, {{5, 10}, {2, 6}, {1, 15}, {3, 5}, {10, 10}, {10, 10}, {4, 4}, {4, 4}}, 4, 3},
       // A regular drawn for June goes back to April 1 to 29.
-      {"regular", 4, 301, 100, {{1, 10}, {1, 6}, {9, 15}, {15, 30}, {10, 10}, {10, 10}, {4, 4}, {4, 4}, {20, 29}}, 4, 20},
+      {"regular", 4, 301, 100, 1927, {{1, 10}, {1, 6}, {9, 15}, {15, 30}, {10, 10}, {10, 10}, {4, 4}, {4, 4}, {20, 29}}, 4, 20},
       // Day 31 only in the months that have one: May here.
-      {"day 31", 6, 0, 100, {{1, 10}, {1, 6}, {9, 15}, {30, 30}, {10, 10}, {10, 10}, {4, 4}, {4, 4}, {1, 10}, {1, 10}}, 5, 31},
+      {"day 31", 6, 0, 100, 1927, {{1, 10}, {1, 6}, {9, 15}, {30, 30}, {10, 10}, {10, 10}, {4, 4}, {4, 4}, {1, 10}, {1, 10}}, 5, 31},
       // No injury: no draw past the first three.
-      {"not hurt", 9, 0, 100, {{2, 10}, {1, 6}, {2, 15}}, 0, 0},
+      {"not hurt", 9, 0, 100, 1927, {{2, 10}, {1, 6}, {2, 15}}, 0, 0},
+      // 100 games is a short season beside 2014's, which judges a year the table starts after.
+      {"year 1870", 8, 0, 100, 1870, {{10, 10}, {6, 6}, {1, 15}, {12, 30}, {10, 10}, {10, 10}, {4, 4}, {4, 4}}, 4, 12},
   };
   for (const InjuryCase& c : cases) {
     SCOPED_TRACE(c.what);
     records::PlayerRecord player;
     records::PlayerExtraRecord extra;
-    player.Set(pl::Year, 1927);
+    player.Set(pl::Year, c.year);
     player.Set(pl::Durability, c.durability);
     player.RealBattingTotals().Set(records::batting_line::AtBats, c.atBats);
     player.BattingExtra(1).Set(records::batting_extras::Games, c.games);

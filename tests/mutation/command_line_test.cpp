@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "mutation/sim_runs.h"
+#include "platform/zip.h"
+#include "records/player_record.h"
 
 namespace halvar::testing {
 namespace {
@@ -271,6 +273,42 @@ TEST_F(CommandLine, TheProgramsOwnBackupInstallsAndANewLeaguesFilesAreNotRepaire
   EXPECT_NE(drafted.out.find("New Folder Created!"), std::string::npos) << drafted.out;
   EXPECT_EQ(drafted.out.find("repaired"), std::string::npos) << drafted.out;
   EXPECT_EQ(drafted.err.find("repaired"), std::string::npos) << drafted.err;
+}
+
+// A chosen package's players are kept with their names trimmed and a photo
+// name where they had none; the package's own photo names stay.
+TEST_F(CommandLine, AChosenPackagesPlayersAreKeptTrimmedWithTheirPhotoNames) {
+  namespace pl = records::player;
+  const fs::path copy = base_ / "padded";
+  fs::copy(root_, copy, fs::copy_options::recursive);
+  std::vector<platform::ZipMember> members;
+  for (const auto& e : fs::directory_iterator(copy / kLeagueDir))
+    if (e.is_regular_file() && e.path().extension() != ".lock")
+      members.push_back({e.path().filename().string(), Slurp(e.path())});
+  const auto blankPadded = [](std::string text, std::size_t width) { return text.append(width - text.size(), ' '); };
+  for (auto& m : members) {
+    if (m.name != "BBPLAYER") continue;
+    ASSERT_GE(m.bytes.size(), 2 * pl::kRecordLength);
+    m.bytes.replace(pl::FirstName.offset, 15, blankPadded("  Frank", 15));
+    m.bytes.replace(pl::LastName.offset, 15, blankPadded(" Bennett", 15));
+    m.bytes.replace(pl::PhotoFile.offset, 30, std::string(30, ' '));
+    m.bytes.replace(pl::kRecordLength + pl::PhotoFile.offset, 30, blankPadded("Own Picture.jpg", 30));
+  }
+  const fs::path package = base_ / "BBPadded.zip";
+  ASSERT_TRUE(platform::ZipMembers(package, members, 0));
+  const Outcome installed = Sim(copy, {"install-season", "--package", package.string(), "--yes"});
+  ASSERT_EQ(installed.exit, 0) << installed.err;
+  EXPECT_NE(installed.out.find("Seasons\\BBPadded"), std::string::npos) << installed.out;
+
+  const std::string players = Slurp(copy / "C/vantrel-data/baseball/Seasons/BBPadded/BBPLAYER");
+  ASSERT_GE(players.size(), 2 * pl::kRecordLength);
+  EXPECT_EQ(players.substr(pl::FirstName.offset, 15), blankPadded("Frank", 15));
+  EXPECT_EQ(players.substr(pl::LastName.offset, 15), blankPadded("Bennett", 15));
+  EXPECT_EQ(players.substr(pl::PhotoFile.offset, 30), blankPadded("Frank_Bennett.jpg", 30));
+  EXPECT_EQ(players.substr(pl::kRecordLength + pl::PhotoFile.offset, 30), blankPadded("Own Picture.jpg", 30));
+  const Outcome found = Sim(copy, {"--league", "BBPadded", "player-search", "Bennett"});
+  EXPECT_EQ(found.exit, 0) << found.err;
+  EXPECT_NE(found.out.find("Bennett,Frank"), std::string::npos) << found.out;
 }
 
 // Each writer refused for its arguments, the first after a day played (whose

@@ -7,27 +7,32 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
 #include <filesystem>
 #include <optional>
 
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
+#include "maintenance/player_table_actions.h"
 #include "maintenance/player_table_view.h"
 #include "platform/basic.h"
 #include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/player_record.h"
 #include "records/team_record.h"
 #include "support/seeded_season_run.h"
 #include "support/test_dialogs.h"
 #include "ui/leaders/layout_editor_window.h"
 #include "ui/maintenance/database_window.h"
 #include "ui/maintenance/league_file_windows.h"
+#include "ui/platform/drive_folder_list.h"
 
 namespace halvar::ui::maintenance {
 namespace {
@@ -170,6 +175,46 @@ TEST_F(DatabaseWindowTest, ReleaseAsksTwiceAndNoChangesNothing) {
   EXPECT_EQ(window.Grid().Players(), 0) << "a free agent is listed only with the free agents";
 }
 
+// The export picks its folder in the drive and folder list, the seasons
+// folder itself refused; a second export of the same players writes none.
+TEST_F(DatabaseWindowTest, ExportFoundPlayersGoesIntoTheFolderPickedInTheFolderList) {
+  DatabaseWindow window(nullptr, 0);
+  window.SetSearch("Ruth,B");
+  ASSERT_EQ(window.Grid().Players(), 1);
+  const fs::path seasons = platform::HostPath(league::SeasonsFolderPath());
+  const fs::path target = seasons / "Export Target";
+  fs::create_directories(target / "Inner");
+  ExportPlayersWindow exporter(&window, pt::ListedEntries(window.Grid()));
+  exporter.show();
+  EXPECT_EQ(exporter.Folders()->HostFolder(), seasons);
+  dialogs_.useDefault = false;
+  dialogs_.answer = true;
+  auto* exportCommand = exporter.findChild<QPushButton*>("ExportCommand");
+  ASSERT_NE(exportCommand, nullptr);
+  exportCommand->click();
+  EXPECT_TRUE(dialogs_.Mentions("Select a valid season folder!"));
+  EXPECT_FALSE(fs::exists(target / "BBPLAYER"));
+
+  // Into the folder and out of it again by the list, as a person climbs.
+  ASSERT_TRUE(exporter.Folders()->SetHostFolder(target / "Inner"));
+  const auto rows = exporter.Folders()->Folders()->findItems("Export Target", Qt::MatchContains);
+  ASSERT_FALSE(rows.isEmpty());
+  exporter.Folders()->OpenEntry(exporter.Folders()->Folders()->row(rows.front()));
+  ASSERT_EQ(exporter.Folders()->HostFolder(), target);
+  Save(exporter, "export-players-window.png");
+  exportCommand->click();
+  EXPECT_NE(dialogs_.questions.back().find("Export 1 player to "), std::string::npos) << dialogs_.questions.back();
+  const auto players = platform::ReadWholeFile(target / "BBPLAYER");
+  ASSERT_TRUE(players);
+  ASSERT_EQ(players->size(), records::player::kRecordLength);
+  EXPECT_EQ(static_cast<std::uint8_t>((*players)[records::player::TeamNumber.offset]), 99);
+  EXPECT_EQ(players->substr(records::player::LastName.offset, 4), "Ruth");
+  EXPECT_FALSE(exporter.isHidden()) << "the window stays open";
+  exportCommand->click();
+  EXPECT_EQ(platform::ReadWholeFile(target / "BBPLAYER")->size(), records::player::kRecordLength);
+  fs::remove_all(target);
+}
+
 TEST_F(DatabaseWindowTest, ZipAndCopyWindows) {
   ZipLeagueWindow zip;
   zip.show();
@@ -182,6 +227,19 @@ TEST_F(DatabaseWindowTest, ZipAndCopyWindows) {
   zip.ClickRow(1);
   EXPECT_EQ(zip.MarkedCount(), std::min(25, games) - 1);
   Save(zip, "zip-league-window.png");
+  // The columns take their shares of the grid as it is shown, and again when it grows.
+  auto* grid = zip.findChild<QTableWidget*>();
+  ASSERT_NE(grid, nullptr);
+  for (int pass = 0; pass < 2; ++pass) {
+    const double width = grid->viewport()->width();
+    const std::vector<int> widths = zip.ColumnWidths();
+    ASSERT_EQ(widths.size(), 5u);
+    EXPECT_EQ(widths[0], 0);
+    const double shares[] = {0, 0.10, 0.48, 0.17, 0.17};
+    for (std::size_t c = 1; c < 5; ++c) EXPECT_NEAR(widths[c], width * shares[c], 1.0) << "column " << c;
+    zip.resize(zip.width() + 300, zip.height());
+    QApplication::processEvents();
+  }
   zip.SetName("pack");
   ASSERT_TRUE(zip.BeginZip());
   EXPECT_TRUE(fs::exists(platform::HostPath(league::League().folders.LeagueFolder) / "pack.zip"));
@@ -194,6 +252,19 @@ TEST_F(DatabaseWindowTest, ZipAndCopyWindows) {
   ASSERT_TRUE(copy.CopyDataBase());
   EXPECT_NE(league::League().folders.LeagueFolder, before);
   EXPECT_EQ(league::League().folders.LeagueFolder.find("Backup"), before.size() - 1);
+
+  // A folder that holds a league is refused under "Folder already exists!";
+  // another refusal is titled with its own text.
+  CopyLeagueWindow again(nullptr, false);
+  again.SetTarget(QString::fromStdString(before));
+  dialogs_.titles.clear();
+  EXPECT_FALSE(again.CopyDataBase());
+  EXPECT_TRUE(dialogs_.Titled("Folder already exists!"));
+  again.SetTarget(QString::fromStdString(league::SeasonsFolderPath()));
+  dialogs_.titles.clear();
+  EXPECT_FALSE(again.CopyDataBase());
+  ASSERT_EQ(dialogs_.titles.size(), 1u);
+  EXPECT_EQ(dialogs_.titles[0], dialogs_.messages.back());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -137,6 +138,13 @@ TEST_F(EncyclopediaToolsTest, MenusReportsAndCsv) {
   deleteFound->trigger();
   EXPECT_TRUE(dialogs_.Mentions("No records found to delete!"));
 
+  // The clean-up's label says it is working while it works, and no more once it is done.
+  window.ToolAction(Tool::Clean)->trigger();
+  EXPECT_TRUE(dialogs_.Mentions("Clean Complete!"));
+  auto* label = window.findChild<QLabel*>("RecordsFoundLabel");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "");
+
   // The season added again with "Delete Current Encyclopedia Before Adding
   // Data" ticked: asked, and one copy of it afterwards, not two.
   AddSeasonsWindow again;
@@ -205,6 +213,15 @@ TEST_F(EncyclopediaToolsTest, YearNamesAndAbbreviations) {
   page.SortOn(true, 12);
   EXPECT_EQ(enc::TeamPageSortColumn(true), 12);
   Save(page, "encyclopedia-team-season.png");
+  // Each grid ends at its last row and its totals stand right under it, at its left edge.
+  for (bool pitchers : {false, true}) {
+    const QTableWidget* grid = page.Grid(pitchers);
+    const QTableWidget* totals = page.Totals(pitchers);
+    const int rows = grid->rowCount() * grid->verticalHeader()->defaultSectionSize();
+    EXPECT_LE(grid->height(), grid->horizontalHeader()->height() + rows + grid->verticalHeader()->defaultSectionSize());
+    EXPECT_EQ(totals->x(), grid->x());
+    EXPECT_LE(totals->y() - (grid->y() + grid->height()), 3);
+  }
 
   DeleteYearWindow year;
   year.Year()->setText("1870");

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
 #include <filesystem>
 #include <optional>
 
@@ -18,11 +19,13 @@
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/zip.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "support/game_fixture.h"
 #include "support/test_dialogs.h"
 #include "ui/maintenance/league_folder_windows.h"
+#include "ui/platform/drive_folder_list.h"
 
 namespace halvar::ui::maintenance {
 namespace {
@@ -97,6 +100,51 @@ TEST_F(LeagueFolderWindowsTest, APackageBecomesTheCurrentLeagueAndAFullFolderIsR
   EXPECT_TRUE(dialogs_.Mentions("You must select a season to install!"));
 }
 
+// The install keeps a package's players with their names trimmed, gives a
+// photo name to each that has none and keeps the package's own.
+TEST_F(LeagueFolderWindowsTest, BeginInstallationTrimsThePlayersNamesAndKeepsTheirOwnPhotoNames) {
+  namespace pl = records::player;
+  auto members = platform::ReadZipMembers(fs::path(HALVAR_SOURCE_DATA "/seasons") / "BB1927NationalLeague.zip");
+  ASSERT_TRUE(members);
+  bool changed = false;
+  for (auto& m : *members) {
+    if (fs::path(m.name).filename() != "BBPLAYER") continue;
+    records::PlayerRecord p;
+    league::leaguefile::GetRecord(m.bytes, pl::kRecordLength, 1, p.span());
+    p.Set(pl::FirstName, "  Jesse");
+    p.Set(pl::LastName, " Barnes");
+    p.Set(pl::PhotoFile, "");
+    league::leaguefile::PutRecord(m.bytes, pl::kRecordLength, 1, p.span());
+    league::leaguefile::GetRecord(m.bytes, pl::kRecordLength, 2, p.span());
+    p.Set(pl::PhotoFile, "Own Picture.jpg");
+    league::leaguefile::PutRecord(m.bytes, pl::kRecordLength, 2, p.span());
+    changed = true;
+  }
+  ASSERT_TRUE(changed);
+  const fs::path folder = Seasons() / "Padded Packages";
+  fs::create_directories(folder);
+  ASSERT_TRUE(platform::ZipMembers(folder / "BBPadded1927.zip", *members, 0));
+
+  InstallSeasonWindow window;
+  window.LookIn(QString::fromStdString(folder.string()));
+  window.Highlight("BBPadded1927.zip");
+  auto* begin = window.findChild<QPushButton*>("Command1");
+  ASSERT_NE(begin, nullptr);
+  EXPECT_EQ(begin->text(), "Begin &Installation");
+  begin->click();
+  ASSERT_TRUE(dialogs_.Mentions("Season Installed!")) << (dialogs_.messages.empty() ? "" : dialogs_.messages.back());
+
+  const auto players = *platform::ReadWholeFile(Seasons() / "BBPadded1927" / "BBPLAYER");
+  records::PlayerRecord p;
+  league::leaguefile::GetRecord(players, pl::kRecordLength, 1, p.span());
+  EXPECT_EQ(players.substr(pl::FirstName.offset, 15), "Jesse          ");
+  EXPECT_EQ(players.substr(pl::LastName.offset, 15), "Barnes         ");
+  EXPECT_EQ(platform::Trim(p.Get(pl::PhotoFile)), "Jesse_Barnes.jpg");
+  league::leaguefile::GetRecord(players, pl::kRecordLength, 2, p.span());
+  EXPECT_EQ(platform::Trim(p.Get(pl::PhotoFile)), "Own Picture.jpg");
+  fs::remove_all(folder);
+}
+
 // The list offers the season packages ("BB" names) of the folder, and every
 // zip file once "Display All Zip Files" is ticked.
 TEST_F(LeagueFolderWindowsTest, DisplayAllZipFilesListsTheOtherPackagesToo) {
@@ -146,6 +194,28 @@ TEST_F(LeagueFolderWindowsTest, ABlankLeagueAndAFolderDeletedAfterTwoQuestions) 
   EXPECT_TRUE(Asked(dialogs_, "Please Confirm!"));
   EXPECT_FALSE(fs::exists(Seasons() / "A Blank One"));
   EXPECT_FALSE(window.Folders().contains("A Blank One"));
+
+  // The folder the list stands on goes: not the seasons folder nor one
+  // outside it, a folder deeper in it as well.
+  EXPECT_EQ(window.Dir()->HostFolder(), Seasons());
+  dialogs_.messages.clear();
+  EXPECT_FALSE(window.DeleteHighlighted());
+  EXPECT_TRUE(dialogs_.Mentions("Double-Click A Valid Season Folder!"));
+  ASSERT_TRUE(window.Dir()->SetHostFolder(Seasons().parent_path()));
+  dialogs_.messages.clear();
+  EXPECT_FALSE(window.DeleteHighlighted());
+  EXPECT_TRUE(dialogs_.Mentions("Double-Click A Valid Season Folder!"));
+  const fs::path nested = Seasons() / "Old Seasons" / "Old League";
+  fs::create_directories(nested);
+  ASSERT_TRUE(platform::WriteFileAtomically(nested / "Teamdata", std::string(1000, ' ')));
+  ASSERT_TRUE(window.Dir()->SetHostFolder(nested));
+  dialogs_.questions.clear();
+  ASSERT_TRUE(window.DeleteHighlighted()) << (dialogs_.messages.empty() ? "" : dialogs_.messages.back());
+  EXPECT_TRUE(Asked(dialogs_, "Delete?\r" + league::SeasonsFolderPath() + "Old Seasons\\Old League"));
+  EXPECT_FALSE(fs::exists(nested));
+  EXPECT_TRUE(fs::exists(Seasons() / "Old Seasons"));
+  EXPECT_EQ(window.Dir()->HostFolder(), Seasons());
+  fs::remove_all(Seasons() / "Old Seasons");
 }
 
 }  // namespace

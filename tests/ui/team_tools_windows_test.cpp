@@ -7,23 +7,28 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
 
 #include "league/files/folders.h"
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "maintenance/league_folders.h"
 #include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/basic.h"
 #include "platform/paths.h"
 #include "records/team_record.h"
 #include "support/game_fixture.h"
 #include "support/test_dialogs.h"
 #include "ui/maintenance/player_tools_window.h"
 #include "ui/maintenance/team_tools_windows.h"
+#include "ui/platform/drive_folder_list.h"
 
 namespace halvar::ui::maintenance {
 namespace {
@@ -124,6 +129,38 @@ TEST_F(TeamToolsWindowsTest, ImportTeamsListsAnotherFoldersClubsAndTakesTheChose
   ASSERT_TRUE(window.Import(false));
   EXPECT_TRUE(Asked(dialogs_, "Import 2 teams?"));
   EXPECT_TRUE(window.Caption().endsWith("Maximum 70"));
+}
+
+// The colour import reads the folder the folder list stands on: it opens on
+// the current league, and a person goes up to the seasons folder and into
+// the other league by the list's entries.
+TEST_F(TeamToolsWindowsTest, ImportColorsTakesTheFolderTheFolderListStandsOn) {
+  const fs::path other = platform::HostPath(league::SeasonsFolderPath()) / "OtherLeague";
+  fs::create_directories(other);
+  for (const auto& e : fs::directory_iterator(platform::HostPath(league::League().folders.LeagueFolder)))
+    if (e.is_regular_file() && e.path().filename() != "League.lock") fs::copy_file(e.path(), other / e.path().filename());
+  auto teams = *platform::ReadWholeFile(other / "Teamdata");
+  records::TeamRecord first;
+  league::leaguefile::GetRecord(teams, tm::kRecordLength, 1, first.span());
+  first.Set(tm::Nickname, "Painted Sox");
+  league::leaguefile::PutRecord(teams, tm::kRecordLength, 1, first.span());
+  ASSERT_TRUE(platform::WriteFileAtomically(other / "Teamdata", teams));
+
+  ImportColorsWindow window;
+  EXPECT_EQ(platform::UCase(window.Dir()->Folder() + "\\"), platform::UCase(league::League().folders.LeagueFolder));
+  auto open = [&](const QString& entry) {
+    const auto rows = window.Dir()->Folders()->findItems(entry, Qt::MatchContains);
+    ASSERT_FALSE(rows.isEmpty()) << entry.toStdString();
+    window.Dir()->OpenEntry(window.Dir()->Folders()->row(rows.front()));
+  };
+  open("Seasons");
+  open("OtherLeague");
+  Save(window, "import-colors-window.png");
+  auto* import = window.findChild<QPushButton*>("Command2");
+  ASSERT_NE(import, nullptr);
+  import->click();
+  EXPECT_TRUE(Asked(dialogs_, "Import from " + league::SeasonsFolderPath() + "OtherLeague"));
+  EXPECT_EQ(platform::Trim(league::League().teams.TeamTable[1].Get(tm::Nickname)), "Painted Sox");
 }
 
 TEST_F(TeamToolsWindowsTest, BlankTeamsOnlyForABlankLeague) {

@@ -663,6 +663,7 @@ void EncyclopediaWindow::RunTool(Tool tool) {
       found_->repaint();
       busy(true);
       r = enc::CleanEncyclopedia(slot, *paths);
+      found_->setText("");  // the work is done: the label stays, empty
       busy(false);
       platform::ShowMessage(r.message, r.message);
       return;

@@ -3,8 +3,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <tuple>
 
 #include "encyclopedia/files.h"
 #include "league/files/club_face.h"
@@ -51,6 +55,22 @@ void Fill(QTableWidget* view, const enc::ResultGrid& g, bool headed) {
     }
   }
   for (int c = 0; c < g.Cols(); ++c) view->setColumnWidth(c, g.widths[static_cast<std::size_t>(c)] / kTwipsPerPixel);
+  // The grid is as wide as its columns and, with the heading, as tall as its
+  // rows and a sixth more: the totals stand right under it.
+  const int frame = 2 * view->frameWidth();
+  int width = frame;
+  for (int c = 0; c < view->columnCount(); ++c) width += view->columnWidth(c);
+  const int row = view->verticalHeader()->defaultSectionSize();
+  const int heading = headed ? view->horizontalHeader()->sizeHint().height() : 0;
+  const int rows = view->rowCount();
+  view->setFixedWidth(width + (headed ? view->verticalScrollBar()->sizeHint().width() : 0));
+  if (headed) {
+    const int fit = frame + heading + row * rows + row * 15 / 100;
+    view->setMinimumHeight(std::min(fit, frame + heading + row * 6));
+    view->setMaximumHeight(fit);
+  } else {
+    view->setFixedHeight(frame + row * std::max(1, rows));
+  }
 }
 
 }  // namespace
@@ -73,15 +93,21 @@ TeamSeasonWindow::TeamSeasonWindow(QWidget* parent, enc::TeamSeasonInput input, 
   pitchers_ = MakeGrid(this, "PitcherGrid");
   pitcherTotals_ = MakeGrid(this, "PitcherHeaderGrid");
   for (QTableWidget* g : {batterTotals_, pitcherTotals_}) {
-    g->setFixedHeight(24);
     g->setStyleSheet(colours_);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
   for (QTableWidget* g : {batters_, pitchers_})
     g->horizontalHeader()->setStyleSheet("QHeaderView::section { " + colours_ + " }");
-  layout->addWidget(batters_, 3);
-  layout->addWidget(batterTotals_);
-  layout->addWidget(pitchers_, 2);
-  layout->addWidget(pitcherTotals_);
+  // Each totals row a hair under its grid.
+  for (auto [grid, totals, stretch] : {std::tuple{batters_, batterTotals_, 3}, std::tuple{pitchers_, pitcherTotals_, 2}}) {
+    auto* pair = new QVBoxLayout;
+    pair->setSpacing(1);
+    pair->addWidget(grid, 1, Qt::AlignLeft);
+    pair->addWidget(totals, 0, Qt::AlignLeft);
+    layout->addLayout(pair, stretch);
+  }
+  layout->addStretch(1);
   auto* ok = new QPushButton("Ok", this);
   ok->setObjectName("OkCommand");
   layout->addWidget(ok);

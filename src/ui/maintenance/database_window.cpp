@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -12,7 +11,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -43,6 +41,7 @@
 #include "season/box/report_text.h"
 #include "ui/card/open_card.h"
 #include "ui/leaders/layout_editor_window.h"
+#include "ui/platform/drive_folder_list.h"
 #include "ui/editors/player_tool_windows.h"
 #include "ui/report/csv_window.h"
 
@@ -479,43 +478,53 @@ void DatabaseWindow::ImportPlayers() {
   Display();
 }
 
-void DatabaseWindow::ExportFound() {
-  const int n = Grid().Players();
-  if (n == 0) {
-    platform::ShowMessage("No players found!", "No players found!");
-    return;
-  }
-  QDialog dialog(this);
-  dialog.setWindowTitle("Export Players");
-  auto* layout = new QVBoxLayout(&dialog);
-  layout->addWidget(new QLabel("Select an export folder.", &dialog));
-  auto* folders = new QListWidget(&dialog);
-  const QDir seasons(QString::fromStdString(platform::HostPath(league::SeasonsFolderPath()).string()));
-  for (const QString& name : seasons.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) folders->addItem(name);
-  layout->addWidget(folders);
+ExportPlayersWindow::ExportPlayersWindow(QWidget* parent, std::vector<int> entries)
+    : QDialog(parent), entries_(std::move(entries)) {
+  setWindowTitle("Export Players");
+  setObjectName("BbExportDataBasePlayers");
+  if (parent) setWindowIcon(parent->windowIcon());
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel("Select an export folder.", this));
+  folders_ = new DriveFolderList(this);
+  folders_->setObjectName("Dir1");
+  folders_->SetHostFolder(platform::HostPath(league::SeasonsFolderPath()));
+  layout->addWidget(folders_, 1);
   auto* note = new QLabel(
       "Note: A copy of each player will be sent to the selected folder. Exact player matches that already exist in the "
       "export folder will not be copied. Exported players will appear as free agents.",
-      &dialog);
+      this);
   note->setWordWrap(true);
   layout->addWidget(note);
-  auto* buttons = new QDialogButtonBox(&dialog);
+  auto* buttons = new QDialogButtonBox(this);
   auto* exportButton = buttons->addButton("Export Players", QDialogButtonBox::ActionRole);
-  buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
+  exportButton->setObjectName("ExportCommand");
+  buttons->addButton("Cancel", QDialogButtonBox::RejectRole)->setObjectName("CancelCommand");
   layout->addWidget(buttons);
-  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  connect(exportButton, &QPushButton::clicked, &dialog, [&] {
-    const std::string folder = halvar::maintenance::ExportTargetFolder(
-        folders->currentItem() ? FromQt(folders->currentItem()->text()) : std::string());
-    if (const std::string refusal = halvar::maintenance::ExportRefusal(folder); !refusal.empty()) {
-      platform::ShowMessage(refusal, refusal);
-      return;
-    }
-    if (!platform::AskYesNo(halvar::maintenance::ExportQuestion(n, folder), "Confirm export!", false)) return;
-    const auto done = halvar::maintenance::ExportPlayers(pt::ListedEntries(Grid()), folder);
-    platform::ShowMessage(done.message, "Export Players");
-  });
-  dialog.exec();
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(exportButton, &QPushButton::clicked, this, [this] { Export(); });
+  resize(520, 460);
+}
+
+bool ExportPlayersWindow::Export() {
+  const std::string folder = halvar::maintenance::ExportTargetFolder(folders_->Folder());
+  if (const std::string refusal = halvar::maintenance::ExportRefusal(folder); !refusal.empty()) {
+    platform::ShowMessage(refusal, refusal);
+    return false;
+  }
+  const int n = static_cast<int>(entries_.size());
+  if (!platform::AskYesNo(halvar::maintenance::ExportQuestion(n, folder), "Confirm export!", false)) return false;
+  const auto done = halvar::maintenance::ExportPlayers(entries_, folder);
+  platform::ShowMessage(done.message, "Export Players");
+  return done.done;
+}
+
+void DatabaseWindow::ExportFound() {
+  if (Grid().Players() == 0) {
+    platform::ShowMessage("No players found!", "No players found!");
+    return;
+  }
+  ExportPlayersWindow window(this, pt::ListedEntries(Grid()));
+  window.exec();
 }
 
 void DatabaseWindow::SwitchLeague(const QString& folder) {

@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <vector>
 
 #include "maintenance/player_table_view.h"
 #include "reports/csv_export.h"
@@ -19,6 +20,10 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTableView;
+
+namespace halvar::ui {
+class DriveFolderList;
+}
 
 namespace halvar::ui::maintenance {
 
@@ -39,6 +44,21 @@ class PlayerGridModel : public QAbstractTableModel {
 
  private:
   halvar::maintenance::player_table::Grid grid_;
+};
+
+// "Export Found Players": the listed players copied into another season's
+// player file as its free agents; the folder is picked in a drive and folder
+// list that opens on the seasons folder. It stays open after an export.
+class ExportPlayersWindow : public QDialog {
+ public:
+  ExportPlayersWindow(QWidget* parent, std::vector<int> entries);
+  DriveFolderList* Folders() const { return folders_; }
+  // "Export Players": true when the players were written.
+  bool Export();
+
+ private:
+  std::vector<int> entries_;
+  DriveFolderList* folders_ = nullptr;
 };
 
 class DatabaseWindow : public QDialog {

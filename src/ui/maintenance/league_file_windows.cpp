@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
 #include <ctime>
 
 #include "league/files/folders.h"
@@ -45,6 +47,7 @@ ZipLeagueWindow::ZipLeagueWindow(QWidget* parent) : QDialog(parent) {
   grid_->verticalHeader()->hide();
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
+  grid_->viewport()->installEventFilter(this);
   left->addWidget(grid_, 1);
   auto* marks = new QHBoxLayout;
   auto* all = new QPushButton("Select &All", boxFrame);
@@ -129,9 +132,24 @@ void ZipLeagueWindow::DisplayGames() {
     for (int c = 0; c < 5; ++c) grid_->setItem(r, c, new QTableWidgetItem(cells[c]));
   }
   grid_->setColumnHidden(0, true);
-  const int width = 620;
+  SizeColumns();
+}
+
+void ZipLeagueWindow::SizeColumns() {
+  const double width = grid_->viewport()->width();
   const int shares[] = {0, 10, 48, 17, 17};
-  for (int c = 1; c < 5; ++c) grid_->setColumnWidth(c, width * shares[c] / 100);
+  for (int c = 1; c < 5; ++c) grid_->setColumnWidth(c, static_cast<int>(std::lround(width * shares[c] / 100.0)));
+}
+
+std::vector<int> ZipLeagueWindow::ColumnWidths() const {
+  std::vector<int> widths;
+  for (int c = 0; c < grid_->columnCount(); ++c) widths.push_back(grid_->isColumnHidden(c) ? 0 : grid_->columnWidth(c));
+  return widths;
+}
+
+bool ZipLeagueWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_->viewport() && event->type() == QEvent::Resize) SizeColumns();
+  return QDialog::eventFilter(watched, event);
 }
 
 void ZipLeagueWindow::SelectAll(bool marked) {
@@ -225,7 +243,7 @@ bool CopyLeagueWindow::CopyDataBase() {
   target_->setText(ToQt(target));
   if (const std::string refusal = lm::CopyRefusal(target); !refusal.empty()) {
     QApplication::beep();
-    platform::ShowMessage(refusal, "Folder already exists!");
+    platform::ShowMessage(refusal, refusal.ends_with(" already exists!") ? "Folder already exists!" : refusal);
     return false;
   }
   // An empty league folder is told of; the empty copy is made all the same.

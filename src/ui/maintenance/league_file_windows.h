@@ -31,8 +31,15 @@ class ZipLeagueWindow : public QDialog {
   void SetName(const QString& name);
   // "Begin &Zip": true when the zip was written.
   bool BeginZip();
+  // The grid's column widths in pixels, the hidden game number first.
+  std::vector<int> ColumnWidths() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The columns take their shares of the grid's width, whatever its size.
+  void SizeColumns();
   std::vector<halvar::maintenance::ZipGame> games_;
   std::vector<char> marked_;  // by grid row, from 1
   QTableWidget* grid_ = nullptr;

@@ -63,15 +63,6 @@ void CopySmallPackages(const fs::path& from, const fs::path& seasons) {
   }
 }
 
-QStringList LeagueFolderNames() {
-  QStringList names;
-  std::error_code ec;
-  for (fs::directory_iterator it(platform::HostPath(league::SeasonsFolderPath()), ec), end; !ec && it != end; it.increment(ec))
-    if (it->symlink_status(ec).type() == fs::file_type::directory) names << QString::fromStdString(it->path().filename().string());
-  names.sort(::Qt::CaseInsensitive);
-  return names;
-}
-
 }  // namespace
 
 // --- Season installation -----------------------------------------------------
@@ -286,7 +277,7 @@ DeleteLeagueFoldersWindow::DeleteLeagueFoldersWindow(QWidget* parent) : QDialog(
   setObjectName("BBDeleteLeagueFolders");
   if (parent) setWindowIcon(parent->windowIcon());
   auto* page = new QVBoxLayout(this);
-  folders_ = new QListWidget(this);
+  folders_ = new DriveFolderList(this);
   folders_->setObjectName("Dir1");
   page->addWidget(folders_, 1);
   auto* foot = new QHBoxLayout;
@@ -302,30 +293,36 @@ DeleteLeagueFoldersWindow::DeleteLeagueFoldersWindow(QWidget* parent) : QDialog(
   Activate();
 }
 
-void DeleteLeagueFoldersWindow::Activate() {
-  folders_->clear();
-  folders_->addItems(LeagueFolderNames());
-}
+void DeleteLeagueFoldersWindow::Activate() { folders_->SetHostFolder(platform::HostPath(league::SeasonsFolderPath())); }
 
 QStringList DeleteLeagueFoldersWindow::Folders() const {
   QStringList items;
-  for (int i = 0; i < folders_->count(); ++i) items << folders_->item(i)->text();
+  for (int i = 0; i < folders_->Folders()->count(); ++i) items << folders_->Folders()->item(i)->text().trimmed();
   return items;
 }
 
 void DeleteLeagueFoldersWindow::Highlight(const QString& name) {
-  const auto found = folders_->findItems(name, ::Qt::MatchExactly);
-  if (!found.isEmpty()) folders_->setCurrentItem(found.front());
+  folders_->SetFolder(league::SeasonsFolderPath() + Cp(name));
 }
 
 bool DeleteLeagueFoldersWindow::DeleteHighlighted() {
-  const std::string name = folders_->currentItem() ? Cp(folders_->currentItem()->text()) : "";
+  // The folder the list stands on, as its path from the seasons folder.
+  const std::string path = folders_->Folder();
+  const std::string seasons = league::SeasonsFolderPath();
+  std::string name;
+  if (path.size() > seasons.size() && platform::EqualsIgnoreCase(path.substr(0, seasons.size()), seasons))
+    name = path.substr(seasons.size());
+  while (!name.empty() && name.back() == '\\') name.pop_back();
+  if (name.empty()) {
+    Tell("Double-Click A Valid Season Folder!", "Invalid Selection!");
+    return false;
+  }
   const std::string refusal = hm::DeleteLeagueRefusal(name);
   if (!refusal.empty()) {
     Tell(refusal, "Invalid Selection!");
     return false;
   }
-  const std::string ask = "Delete?\r" + league::SeasonsFolderPath() + name;
+  const std::string ask = "Delete?\r" + seasons + name;
   if (!platform::AskYesNo(ask, "Delete Season Folder?", false) ||
       !platform::AskYesNo("Please Confirm!\r" + ask, "Delete Season Folder?", false))
     return false;

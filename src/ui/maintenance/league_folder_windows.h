@@ -71,14 +71,18 @@ class BlankLeagueWindow : public QDialog {
 class DeleteLeagueFoldersWindow : public QDialog {
  public:
   explicit DeleteLeagueFoldersWindow(QWidget* parent = nullptr);
+  // The folder list back on the seasons folder.
   void Activate();
+  // The folder list's entries, without their indents.
   QStringList Folders() const;
+  // Goes into the seasons folder's folder `name`, as a double click does.
   void Highlight(const QString& name);
-  // Asks twice; true when the folder is gone.
+  halvar::ui::DriveFolderList* Dir() const { return folders_; }
+  // The folder the list stands on, asked twice; true when the folder is gone.
   bool DeleteHighlighted();
 
  private:
-  QListWidget* folders_ = nullptr;
+  halvar::ui::DriveFolderList* folders_ = nullptr;
 };
 
 void OpenInstallSeasonWindow(QWidget* parent);

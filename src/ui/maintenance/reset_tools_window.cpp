@@ -65,6 +65,7 @@ ResetToolsWindow::ResetToolsWindow(QWidget* parent) : QDialog(parent) {
   progress_->setObjectName("Label2");
   progress_->setWordWrap(true);
   progress_->setTextInteractionFlags(::Qt::TextSelectableByMouse);
+  reset->addWidget(progress_);  // the reset's progress, under its button
   reset->addStretch();
   columns->addWidget(resetGroup);
 
@@ -93,7 +94,6 @@ ResetToolsWindow::ResetToolsWindow(QWidget* parent) : QDialog(parent) {
 
   auto* page = new QVBoxLayout(this);
   page->addLayout(columns);
-  page->addWidget(progress_);
   auto* foot = new QHBoxLayout;
   foot->addStretch();
   auto* cancel = new QPushButton("&Cancel", this);

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -24,6 +23,7 @@
 #include "platform/paths.h"
 #include "records/team_record.h"
 #include "ui/maintenance/team_move_window.h"
+#include "ui/platform/drive_folder_list.h"
 
 namespace halvar::ui::maintenance {
 
@@ -53,20 +53,20 @@ void Warn(const hm::ResetOutcome& out) {
   if (!out.done) platform::ShowMessage(out.message, "Warning!");
 }
 
-}  // namespace
-
-QStringList OtherLeagueFolders() {
-  QStringList names;
-  const fs::path seasons = platform::HostPath(league::SeasonsFolderPath());
-  std::error_code ec;
-  for (fs::directory_iterator it(seasons, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (it->symlink_status(ec).type() == fs::file_type::directory && hm::OtherLeagueRefusal(name).empty())
-      names << Qt(name);
-  }
-  names.sort(::Qt::CaseInsensitive);
-  return names;
+// The folder list's entries without their indents.
+QStringList FolderEntries(const halvar::ui::DriveFolderList* list) {
+  QStringList items;
+  for (int i = 0; i < list->Folders()->count(); ++i) items << list->Folders()->item(i)->text().trimmed();
+  return items;
 }
+
+// A folder name of the seasons folder, or a path with its drive, as the drive form.
+std::string FolderPath(const QString& name) {
+  const std::string n = Cp(name);
+  return n.size() >= 3 && n[1] == ':' && n[2] == '\\' ? n : league::SeasonsFolderPath() + n;
+}
+
+}  // namespace
 
 // --- Create New Teams --------------------------------------------------------
 
@@ -231,8 +231,9 @@ ImportTeamsWindow::ImportTeamsWindow(QWidget* parent) : QDialog(parent) {
   auto* label = new QLabel("Import Folder", this);
   label->setObjectName("Label1");
   left->addWidget(label);
-  folders_ = new QListWidget(this);
+  folders_ = new halvar::ui::DriveFolderList(this);
   folders_->setObjectName("Dir1");
+  folders_->onChanged = [this] { ListClubs(); };
   left->addWidget(folders_, 1);
   page->addLayout(left, 1);
   auto* right = new QVBoxLayout;
@@ -251,7 +252,6 @@ ImportTeamsWindow::ImportTeamsWindow(QWidget* parent) : QDialog(parent) {
   for (QPushButton* b : {all, clear, import, exit}) foot->addWidget(b);
   right->addLayout(foot);
   page->addLayout(right, 1);
-  connect(folders_, &QListWidget::currentTextChanged, this, [this](const QString& name) { ChooseFolder(name); });
   connect(all, &QPushButton::clicked, this, [this] { SelectAll(true); });
   connect(clear, &QPushButton::clicked, this, [this] { SelectAll(false); });
   connect(import, &QPushButton::clicked, this, [this] { Import(); });
@@ -260,35 +260,26 @@ ImportTeamsWindow::ImportTeamsWindow(QWidget* parent) : QDialog(parent) {
   Activate();
 }
 
-void ImportTeamsWindow::Activate() {
-  folders_->clear();
-  folders_->addItems(OtherLeagueFolders());
-  ChooseFolder(folder_);
-}
+void ImportTeamsWindow::Activate() { ChooseFolder(Qt(league::SeasonsFolderPath())); }
 
 void ImportTeamsWindow::ChooseFolder(const QString& name) {
-  folder_ = name;
-  const auto found = folders_->findItems(name, ::Qt::MatchExactly);
-  if (!found.isEmpty() && folders_->currentItem() != found.front()) {
-    const QSignalBlocker quiet(folders_);
-    folders_->setCurrentItem(found.front());
-  }
+  folders_->SetFolder(FolderPath(name));
+  ListClubs();
+}
+
+void ImportTeamsWindow::ListClubs() {
+  folder_ = Qt(folders_->Folder());
   clubs_->clear();
   places_.clear();
-  if (!name.isEmpty())
-    for (const hm::ImportableClub& c : hm::ImportableTeams(Cp(name))) {
-      clubs_->addItem(Qt(c.text));
-      places_.push_back(c.place);
-    }
+  for (const hm::ImportableClub& c : hm::ImportableTeams(Cp(folder_))) {
+    clubs_->addItem(Qt(c.text));
+    places_.push_back(c.place);
+  }
   SelectAll(false);
   caption_->setText(QString("Select Teams To Import\nMaximum %1").arg(hm::FreeTeamPlaces()));
 }
 
-QStringList ImportTeamsWindow::Folders() const {
-  QStringList items;
-  for (int i = 0; i < folders_->count(); ++i) items << folders_->item(i)->text();
-  return items;
-}
+QStringList ImportTeamsWindow::Folders() const { return FolderEntries(folders_); }
 
 QStringList ImportTeamsWindow::Clubs() const {
   QStringList items;
@@ -313,7 +304,7 @@ bool ImportTeamsWindow::Import(bool openMoves) {
     return false;
   std::vector<hm::ImportedClub> imported;
   const hm::ResetOutcome out = hm::ImportTeams(Cp(folder_), chosen, std::time(nullptr), &imported);
-  ChooseFolder(folder_);
+  ListClubs();
   if (!out.done) {
     Warn(out);
     return false;
@@ -399,7 +390,7 @@ ImportColorsWindow::ImportColorsWindow(QWidget* parent) : QDialog(parent) {
   label->setObjectName("Label2");
   label->setWordWrap(true);
   page->addWidget(label);
-  folders_ = new QListWidget(this);
+  folders_ = new halvar::ui::DriveFolderList(this);
   folders_->setObjectName("Dir1");
   page->addWidget(folders_, 1);
   auto* foot = new QHBoxLayout;
@@ -409,7 +400,6 @@ ImportColorsWindow::ImportColorsWindow(QWidget* parent) : QDialog(parent) {
   foot->addWidget(import);
   foot->addWidget(cancel);
   page->addLayout(foot);
-  connect(folders_, &QListWidget::itemDoubleClicked, this, [this] { Import(); });
   connect(import, &QPushButton::clicked, this, [this] { Import(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   resize(520, 420);
@@ -418,26 +408,17 @@ ImportColorsWindow::ImportColorsWindow(QWidget* parent) : QDialog(parent) {
 
 void ImportColorsWindow::Activate() {
   current_->setText(Qt(league::LeagueFolderPath()));
-  folders_->clear();
-  folders_->addItems(OtherLeagueFolders());
+  ChooseFolder(Qt(league::LeagueFolderPath()));
 }
 
-void ImportColorsWindow::ChooseFolder(const QString& name) {
-  const auto found = folders_->findItems(name, ::Qt::MatchExactly);
-  if (!found.isEmpty()) folders_->setCurrentItem(found.front());
-}
+void ImportColorsWindow::ChooseFolder(const QString& name) { folders_->SetFolder(FolderPath(name)); }
 
-QStringList ImportColorsWindow::Folders() const {
-  QStringList items;
-  for (int i = 0; i < folders_->count(); ++i) items << folders_->item(i)->text();
-  return items;
-}
+QStringList ImportColorsWindow::Folders() const { return FolderEntries(folders_); }
 
 bool ImportColorsWindow::Import() {
-  if (!folders_->currentItem()) return false;
-  const std::string name = Cp(folders_->currentItem()->text());
-  if (!Ask("Import from " + league::SeasonsFolderPath() + name)) return false;
-  const hm::ResetOutcome out = hm::ImportTeamColors(name, std::time(nullptr));
+  const std::string folder = folders_->Folder();
+  if (!Ask("Import from " + folder)) return false;
+  const hm::ResetOutcome out = hm::ImportTeamColors(folder, std::time(nullptr));
   if (!out.done) {
     Warn(out);
     return false;

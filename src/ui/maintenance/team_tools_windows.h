@@ -14,6 +14,10 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 
+namespace halvar::ui {
+class DriveFolderList;
+}
+
 namespace halvar::ui::maintenance {
 
 class CreateTeamsWindow : public QDialog {
@@ -51,10 +55,13 @@ class DeleteTeamsWindow : public QDialog {
 class ImportTeamsWindow : public QDialog {
  public:
   explicit ImportTeamsWindow(QWidget* parent = nullptr);
+  // The folder list back on the seasons folder, its clubs listed.
   void Activate();
-  // Lists the clubs of the folder `name` of the seasons folder.
+  // Goes to the folder `name` of the seasons folder (or that drive path) and lists its clubs.
   void ChooseFolder(const QString& name);
+  // The folder list's entries, without their indents.
   QStringList Folders() const;
+  halvar::ui::DriveFolderList* Dir() const { return folders_; }
   QStringList Clubs() const;
   QString Caption() const;
   void Select(int row, bool on = true);
@@ -63,7 +70,8 @@ class ImportTeamsWindow : public QDialog {
   bool Import(bool openMoves = true);
 
  private:
-  QListWidget* folders_ = nullptr;
+  void ListClubs();
+  halvar::ui::DriveFolderList* folders_ = nullptr;
   QListWidget* clubs_ = nullptr;
   QLabel* caption_ = nullptr;
   QString folder_;
@@ -87,19 +95,20 @@ class BlankTeamsWindow : public QDialog {
 class ImportColorsWindow : public QDialog {
  public:
   explicit ImportColorsWindow(QWidget* parent = nullptr);
+  // The current league named, the folder list on its folder.
   void Activate();
+  // Goes to the folder `name` of the seasons folder (or that drive path).
   void ChooseFolder(const QString& name);
   QStringList Folders() const;
-  // Asks "Import from ..."; true when the league took the colours.
+  halvar::ui::DriveFolderList* Dir() const { return folders_; }
+  // Asks "Import from " and the folder the list stands on; true when the league took the colours.
   bool Import();
 
  private:
   QLabel* current_ = nullptr;
-  QListWidget* folders_ = nullptr;
+  halvar::ui::DriveFolderList* folders_ = nullptr;
 };
 
-// The league folders of the seasons folder but the current one, by name.
-QStringList OtherLeagueFolders();
 
 void OpenCreateTeamsWindow(QWidget* parent);
 void OpenDeleteTeamsWindow(QWidget* parent);
