@@ -279,7 +279,17 @@ TEST_F(ScheduleWindowTest, TheLiveTabFollowsTheGameInHandAndPausesBetweenPitches
   const int held = live->PitchesShown();
   for (int k = 0; k < 200; ++k) QApplication::processEvents();
   EXPECT_EQ(live->PitchesShown(), held);
-  EXPECT_GT(live->findChild<QListWidget*>("LivePlays")->count(), 0);
+  // Each pitch's play-by-play lines with a line of dashes after them, the last one chosen.
+  const auto* plays = live->findChild<QListWidget*>("LivePlays");
+  ASSERT_GT(plays->count(), 0);
+  const QString separator(99, '-');
+  int separators = 0;
+  for (int row = 0; row < plays->count(); ++row) separators += plays->item(row)->text() == separator ? 1 : 0;
+  EXPECT_GT(separators, 0);
+  EXPECT_LE(separators, held);
+  EXPECT_GT(plays->count(), separators);
+  EXPECT_EQ(plays->item(plays->count() - 1)->text(), separator);
+  EXPECT_EQ(plays->currentRow(), plays->count() - 1);
   // The inning, outs and bases under the two clubs, the side at bat marked.
   const auto& g = engine::TheGame();
   EXPECT_TRUE(live->findChild<QLabel*>("QUARTERLABEL")->text().startsWith("  Inning: " + QString::number(g.Inning) + "   Out: "));

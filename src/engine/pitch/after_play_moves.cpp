@@ -123,8 +123,9 @@ void BringInPitcher() {
   if (FielderAt(g.FieldingSide, 1) == 0 && ComputerSubs(g.FieldingSide)) FillEmptyMound();
 }
 
-// Whether the inning of a manager's inning-list setting ("9th or later" is 1,
-// "2nd or later" 8) has come; 0 and anything above 8 never come.
+// Whether the inning of a manager's pinch-hit setting ("9th or later" is 1,
+// "2nd or later" 8) has come; 0 and anything above 8 never come. The innings
+// are named ones, so a shortened game does not move them.
 bool ManagerInningCome(int side, int setting) {
   const auto& g = TheGame();
   const auto& managers = league::League().teams.ManagerTable;
@@ -132,7 +133,7 @@ bool ManagerInningCome(int side, int setting) {
   if (team < 1 || static_cast<std::size_t>(team) >= managers.size()) return false;
   const int k = managers[Index(team)].Get(records::manager::OffenseSettings, Index(setting));
   if (k < 1 || k > 8) return false;
-  return g.Inning >= (k <= 5 ? g.RegulationInnings - (k - 1) : 10 - k);
+  return g.Inning >= 10 - k;
 }
 
 // The batter's real on-base rate against a pitcher's hand.

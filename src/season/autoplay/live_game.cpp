@@ -1,12 +1,16 @@
 // The quick game a pitch at a time.
 #include "season/autoplay/live_game.h"
 
+#include <utility>
+
+#include "engine/core/after_play_view.h"
 #include "engine/core/game_state.h"
 #include "engine/manager/next_play.h"
 #include "engine/manager/next_play_state.h"
 #include "engine/pitch/game_setup.h"
 #include "engine/pitch/pitch_step.h"
 #include "league/loader/daily_status.h"
+#include "platform/binding.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/quick_game.h"
 
@@ -24,11 +28,35 @@ void LiveQuickGame::TakeBegunGame() {
   chainBegun_ = false;
   pitchDue_ = false;
   pitches_ = 0;
+  shown_.clear();
 }
+
+namespace {
+
+// The step's live list, for the window that follows the game: it only reads
+// what the step hands it.
+class ShownLines : public engine::AfterPlayView {
+ public:
+  ShownLines(bool watched, std::vector<std::string>& lines) : watched_(watched), lines_(lines) {}
+  bool LiveListWatched() override { return watched_; }
+  void AddLiveLines(const std::vector<std::string>& lines) override {
+    lines_.insert(lines_.end(), lines.begin(), lines.end());
+  }
+
+ private:
+  bool watched_;
+  std::vector<std::string>& lines_;
+};
+
+}  // namespace
+
+std::vector<std::string> LiveQuickGame::TakeShownLines() { return std::exchange(shown_, {}); }
 
 // The chain of PlayOnUntilTheChainStops, one turn a call.
 bool LiveQuickGame::Step() {
   if (!started_) return false;
+  ShownLines view(watched_, shown_);
+  const platform::ScopedBinding<engine::AfterPlayView> bound{engine::AfterPlayViewBinding(), view};
   auto& g = engine::TheGame();
   auto& next = engine::NextPlay();
   if (!chainBegun_) {
@@ -64,13 +92,5 @@ LiveCount LiveGameCount() {
 
 bool LiveGameOver() { return engine::TheGame().GameOver; }
 
-int LivePlayLogCount() { return engine::TheGame().PlayLogCount; }
-
-std::vector<std::string> LivePlayLines(int after) {
-  const auto& g = engine::TheGame();
-  std::vector<std::string> lines;
-  for (int n = after + 1; n <= g.PlayLogCount; ++n) lines.push_back(g.PlayLog[static_cast<std::size_t>(n)].Description);
-  return lines;
-}
 
 }  // namespace halvar::season

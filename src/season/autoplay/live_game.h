@@ -28,6 +28,11 @@ class LiveQuickGame {
   void HandOver() { started_ = false; }
   bool Started() const { return started_; }
   int Pitches() const { return pitches_; }
+  // Whether the window following the game shows it now: then each pitch's
+  // play-by-play lines, and a separator after them, are kept for it.
+  void SetWatched(bool watched) { watched_ = watched; }
+  // The lines kept since the last call, in order.
+  std::vector<std::string> TakeShownLines();
 
  private:
   int game_ = 0;
@@ -35,17 +40,17 @@ class LiveQuickGame {
   bool chainBegun_ = false;
   bool pitchDue_ = false;
   int pitches_ = 0;
+  bool watched_ = false;
+  std::vector<std::string> shown_;
 };
 
 // What the Now Playing panel shows of the followed game: the count and outs,
-// whether it is over, and its play log's lines from `after` + 1 on.
+// and whether it is over.
 struct LiveCount {
   int balls = 0, strikes = 0, outs = 0;
 };
 LiveCount LiveGameCount();
 bool LiveGameOver();
-int LivePlayLogCount();
-std::vector<std::string> LivePlayLines(int after);
 
 // Whether the followed game stops before its next pitch: the Now Playing
 // panel's hold (Pause), or a Next that was asked for one pitch and is spent.

@@ -187,7 +187,6 @@ LivePanel::LivePanel(QWidget* parent) : QWidget(parent) {
 void LivePanel::Start() {
   game_.TakeBegunGame();
   plays_->clear();
-  linesShown_ = 0;
   exitAsked_ = false;
   ended_ = false;
   seconds_ = 0;
@@ -233,6 +232,7 @@ bool LivePanel::Turn() {
   if (ended_) return false;
   const int before = game_.Pitches();
   check_.BeforePitch();
+  game_.SetWatched(isVisible());
   const bool more = game_.Step();
   auto& a = season::Autoplay();
   // After the pitch: the league's pauses, and a "Next" that let this one go.
@@ -268,8 +268,9 @@ void LivePanel::Paint() {
   for (int base = 1; base <= 3; ++base)
     if (g.RunnerOnBase[static_cast<std::size_t>(base)] > 0) bases += static_cast<char>('0' + base);
   inning_->setText(Q(game::NowPlayingLine(g.Inning, g.Outs, bases, season::LiveGameOver())));
-  for (const std::string& line : season::LivePlayLines(linesShown_)) plays_->addItem(Q(platform::Cp1252ToUtf8(platform::Trim(line))));
-  linesShown_ = std::max(linesShown_, season::LivePlayLogCount());
+  const std::vector<std::string> lines = game_.TakeShownLines();
+  for (const std::string& line : lines) plays_->addItem(Q(platform::Cp1252ToUtf8(platform::RTrim(line))));
+  if (!lines.empty()) plays_->setCurrentRow(plays_->count() - 1);
   plays_->scrollToBottom();
   Button(PauseCommand)->setEnabled(!Paused());
   Button(ContinueCommand)->setEnabled(Paused());

@@ -66,7 +66,6 @@ class LivePanel : public QWidget {
   int seconds_ = 0;
   QListWidget* plays_ = nullptr;
   std::array<QPushButton*, kCommands> buttons_{};
-  int linesShown_ = 0;
   bool exitAsked_ = false;
   bool ended_ = false;  // the last pitch is played; a pause after it holds the close
   season::LivePauseCheck check_;

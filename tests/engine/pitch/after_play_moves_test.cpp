@@ -111,6 +111,7 @@ TEST_F(AfterPlayMovesTest, QuickStepConsidersWeakHittersAndNeverHitMarks) {
     int inning, hits, setting, neverVsRighty;
     int asked;
     const char* what;
+    int innings = 9;
   };
   const Case cases[] = {
       {7, 20, 4, 0, 1, "on base .236 in the 7th, PH from the 6th"},
@@ -120,10 +121,13 @@ TEST_F(AfterPlayMovesTest, QuickStepConsidersWeakHittersAndNeverHitMarks) {
       {7, 20, 1, 0, 0, "PH only from the 9th"},
       {7, 20, 0, 0, 0, "manager never pinch-hits for batters"},
       {2, 40, 0, 1, 1, "never hits against right-handers"},
+      {7, 20, 1, 0, 0, "the 9th is the 9th in a seven-inning game too", 7},
+      {6, 20, 4, 0, 1, "and the 6th the 6th", 7},
   };
   for (const auto& c : cases) {
     asked = 0;
     g.Inning = c.inning;
+    g.RegulationInnings = c.innings;
     auto line = batter.Batting(4);
     line.Set(records::batting_line::AtBats, std::int16_t{100});
     line.Set(records::batting_line::Hits, static_cast<std::int16_t>(c.hits));
