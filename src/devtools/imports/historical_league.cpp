@@ -689,6 +689,7 @@ int HistoricalLeagueImportTool(const DevtoolSettings&, DevtoolOutput& out) {
     if (notes.size() > shown) text += "\n... and " + std::to_string(notes.size() - shown) + " more.";
   }
   out.Message(text);
+  out.HideToolWindow();
   return 0;
 }
 

@@ -143,6 +143,7 @@ TEST_F(HistoricalLeagueTest, TwoClubsAreBuiltRatedScheduledAndPlayADay) {
   ASSERT_EQ(HistoricalLeagueImportTool({}, out), 0) << out.Last();
   EXPECT_EQ(out.questions.front(), "Done Loading Data! Create Seasons?");
   EXPECT_EQ(out.Last().rfind("Finished Creating Negro League Seasons!", 0), 0u) << out.Last();
+  EXPECT_EQ(out.hidden, 1) << "the import window hides once the seasons are built";
   EXPECT_NE(out.Last().find("nobody"), std::string::npos) << "a manager without a master row is named";
   EXPECT_NE(out.Last().find("ghost"), std::string::npos) << "a player without a master row is named";
 
@@ -212,6 +213,16 @@ TEST_F(HistoricalLeagueTest, AMalformedFileOrALimitRefusesEverySeason) {
     this->*c.file = kept;
   }
   WriteFiles();
+}
+
+// A No to the question builds nothing and leaves the import window shown.
+TEST_F(HistoricalLeagueTest, ANoBuildsNothingAndKeepsTheWindow) {
+  std::filesystem::create_directories(platform::HostPath(league::SeasonsFolderPath()));
+  out.answer = false;
+  EXPECT_EQ(HistoricalLeagueImportTool({}, out), 0);
+  EXPECT_EQ(out.questions, std::vector<std::string>{"Done Loading Data! Create Seasons?"});
+  EXPECT_EQ(out.hidden, 0);
+  EXPECT_FALSE(std::filesystem::exists(SeasonHost(1934) / "BBPLAYER"));
 }
 
 TEST_F(HistoricalLeagueTest, EachFailedWriteLeavesNoSeasonHalfWritten) {
