@@ -232,7 +232,7 @@ TEST_F(SplitToolTest, TheSplitsOfAPairedBatterReachThePlayerFile) {
   EXPECT_EQ(league::League().rules.DatabasePlayerCount, static_cast<int>(pr::RecordCount(platform::ReadWholeFile(LeagueHost() / "BBPLAYER")->size())));
 }
 
-TEST_F(SplitToolTest, AMalformedFileOrANoToAReportWritesNothing) {
+TEST_F(SplitToolTest, AMalformedFileOrANoToAReportOnACorrectLeagueWritesNothing) {
   struct Case { const char* what; std::string batting; const char* named; };
   const std::string good = Header() + BatterRow(123);
   std::string tooMany = Header();
@@ -265,6 +265,34 @@ TEST_F(SplitToolTest, AMalformedFileOrANoToAReportWritesNothing) {
   for (const auto& q : no.questions) asked += q.find("Nobody Known") != std::string::npos;
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(Files(LeagueHost()), before);
+}
+
+// A No to a report ends the run, yet the name pass already done stays: a
+// player of a club the league does not hold is off the league's clubs, and no
+// split is written.
+TEST_F(SplitToolTest, ANoToAReportKeepsTheNamePass) {
+  auto image = platform::ReadWholeFile(LeagueHost() / "BBPLAYER").value();
+  PlayerRecord moved = batter_;
+  int idle = 80;  // a club the league does not hold
+  while (idle > 1 && league::League().teams.TeamTable[static_cast<std::size_t>(idle)].Get(records::team::Active) == 1) --idle;
+  moved.Set(pr::TeamNumber, idle);
+  std::copy_n(moved.bytes.begin(), moved.bytes.size(),
+              image.begin() + static_cast<std::ptrdiff_t>((number_ - 1) * pr::kRecordLength));
+  ASSERT_TRUE(platform::WriteFileAtomically(LeagueHost() / "BBPLAYER", image));
+  Write(kBattingSplitsFile, Header() + "1927,NYA,x,Nobody,Known,100,30,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\n");
+  Write(kPitchingSplitsFile, Header());
+  out.answer = true;
+  struct NoToNobody : test::KeptImportOutput {
+    bool Ask(std::string_view q) override {
+      questions.emplace_back(q);
+      return q.find("Nobody Known") == std::string_view::npos;
+    }
+  } no;
+  EXPECT_EQ(SeamheadsSplitsTool({}, no), 0);
+  EXPECT_EQ(no.messages, std::vector<std::string>{}) << "no \"Splits Complete!\" after a No";
+  const PlayerRecord p = Stored();
+  EXPECT_EQ(p.Get(pr::TeamNumber), 0);
+  EXPECT_EQ(p.Batting(1).Get(bl::AtBats), batter_.Batting(1).Get(bl::AtBats)) << "no split written";
 }
 
 TEST_F(SplitToolTest, EachFailedWriteLeavesThePlayerFileAsItWas) {
