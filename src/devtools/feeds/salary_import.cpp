@@ -102,9 +102,8 @@ int SalaryHeightWeightTool(const DevtoolSettings& settings, DevtoolOutput& out) 
     out.Message(error);
     return 1;
   }
-  if (!out.Ask("Import Salary, Height, Weight?")) return 0;
-  // The first four surnames of the roster list, shown as it is taken in.
   for (std::size_t r = 0; r < roster->Count() && r < 4; ++r) out.Message(UCase(std::string(roster->Text(r, 30))));
+  if (!out.Ask("Import Salary, Height, Weight?")) return 0;
   out.SetBusy(true);
   const bool ok = FeedCommit("salary, height and weight", out, {std::string(px::kFileName)}, [&](std::string* problem) {
     if (!LoadWholePlayerFile(problem)) return false;

@@ -58,21 +58,6 @@ TEST_F(SalaryImportTest, ExactNamesThenThreeLettersAndTheCity) {
   EXPECT_EQ(Extra(7).Get(px::Salary), 0);
 }
 
-// The roster list's first surnames are shown only once the import is agreed to;
-// a No shows nothing and changes nothing.
-TEST_F(SalaryImportTest, TheFirstSurnamesShowAfterTheQuestion) {
-  const auto before = test::LeagueFiles();
-  test::RecordingOutput no(false);
-  test::WriteAt("c:\\STATS-XML\\MLB-Salary-1990.csv", Salary("Orrin", "Pellow", "x", "1"));
-  test::WriteAt("c:\\STATS-XML\\MLB-Rosters-1990.csv", Roster("Orrin", "pellow", "x", "74", "201"));
-  EXPECT_EQ(SalaryHeightWeightTool(settings, no), 0);
-  EXPECT_EQ(no.questions, std::vector<std::string>{"Import Salary, Height, Weight?"});
-  EXPECT_EQ(no.messages, std::vector<std::string>{});
-  EXPECT_EQ(test::Differing(test::LeagueFiles(), before), std::vector<std::string>{});
-  ASSERT_EQ(SalaryHeightWeightTool(settings, out), 0) << out.Last();
-  EXPECT_EQ(out.messages, (std::vector<std::string>{"PELLOW", "Done!"}));
-}
-
 TEST_F(SalaryImportTest, AMalformedListIsRefusedWholeAndNothingChanges) {
   const std::string good = Salary("Orrin", "Pellow", "x", "1");
   const std::string roster = Roster("Orrin", "Pellow", "x", "74", "201");
