@@ -9,6 +9,7 @@
 #include "devtools/imports/import_input.h"
 #include "devtools/imports/program_commit.h"
 #include "league/corrections/corrections.h"
+#include "league/corrections/list_files.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -121,7 +122,33 @@ std::string PlayerName(const PlayerRecord& p) {
   return platform::Trim(p.Get(pr::FirstName)) + " " + platform::Trim(p.Get(pr::LastName));
 }
 
+bool CheckRowName(const std::vector<std::string>& v, std::string& why) {
+  namespace lists = league::corrections::lists;
+  return lists::HasCount(v, 3, why) && lists::IsKey(v, 0, why) && lists::IsKey(v, 2, why);
+}
+
 }  // namespace
+
+const league::corrections::lists::ListShape& SplitRowNameShape() {
+  static const league::corrections::lists::ListShape shape{.fileName = kSplitRowNamesFile,
+                                                           .tableSections = {""},
+                                                           .check = &CheckRowName,
+                                                           .form = league::corrections::lists::ListForm::Rows};
+  return shape;
+}
+
+void CorrectRowNames(std::vector<SplitRow>& rows) {
+  const auto& names = league::corrections::lists::ProgramCorrectionList(SplitRowNameShape()).Table("");
+  for (SplitRow& r : rows) {
+    const std::string key = r.first + " " + r.last;
+    for (const auto& n : names) {
+      if (n.values[0] != key) continue;
+      r.first = n.values[1];
+      r.last = n.values[2];
+      break;
+    }
+  }
+}
 
 int SplitRow::PlateAppearances() const {
   int n = 0;
@@ -422,6 +449,8 @@ int SeamheadsSplitsTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   };
   auto rows = *batting;
   auto pitchers = *pitchingRows;
+  CorrectRowNames(rows);
+  CorrectRowNames(pitchers);
   const auto battingMatch = PairBatters(players, rows);
   if (!ReportUnpaired(players, rows, battingMatch, false, year, out)) return stopped();
   if (!WriteSplits(players, rows, battingMatch, false, &error)) {

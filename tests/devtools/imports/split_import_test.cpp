@@ -7,6 +7,7 @@
 #include "devtools/imports/club_codes.h"
 #include "devtools/imports/import_input.h"
 #include "devtools/imports/imports_fixture.h"
+#include "league/corrections/list_files.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 
@@ -293,6 +294,27 @@ TEST_F(SplitToolTest, ANoToAReportKeepsTheNamePass) {
   const PlayerRecord p = Stored();
   EXPECT_EQ(p.Get(pr::TeamNumber), 0);
   EXPECT_EQ(p.Batting(1).Get(bl::AtBats), batter_.Batting(1).Get(bl::AtBats)) << "no split written";
+}
+
+// A row the split file writes with a nickname for the given name pairs under
+// the names the program's row-name list gives it.
+TEST_F(SplitToolTest, ARowNamedOtherwiseTakesTheListsNames) {
+  const std::string first = platform::Trim(batter_.Get(pr::FirstName)), last = platform::Trim(batter_.Get(pr::LastName));
+  std::string row = BatterRow(123);
+  const std::string named = "," + first + "," + last + ",";
+  ASSERT_NE(row.find(named), std::string::npos);
+  row.replace(row.find(named), named.size(), ",Sparky,Two " + last + ",");
+  Write(kBattingSplitsFile, Header() + row);
+  Write(kPitchingSplitsFile, Header());
+  const auto list = platform::HostPath(platform::JoinWindows(league::League().folders.ProgramFolder, kSplitRowNamesFile));
+  std::ofstream(list, std::ios::binary) << "# one\n\"Sparky Two " + last + "\",\"" + first + "\",\"" + last + "\"\n";
+  league::corrections::lists::ResetCorrectionLists();
+  out.answer = true;
+  ASSERT_EQ(SeamheadsSplitsTool({}, out), 0) << out.Last();
+  for (const auto& q : out.questions) EXPECT_EQ(q.find("Sparky"), std::string::npos) << q;
+  EXPECT_EQ(Stored().Batting(1).Get(bl::AtBats), 123);
+  std::filesystem::remove(list);
+  league::corrections::lists::ResetCorrectionLists();
 }
 
 TEST_F(SplitToolTest, EachFailedWriteLeavesThePlayerFileAsItWas) {
