@@ -157,6 +157,14 @@ TEST_F(SplitPairingTest, APlayerOffTheClubsEndsAsTheSumOfHisClubRecords) {
 }
 
 // The tool on the installed 1927 American League.
+// Answers No to the report of the unpaired row "Nobody Known", Yes to the rest.
+struct NoToNobody : test::KeptImportOutput {
+  bool Ask(std::string_view q) override {
+    questions.emplace_back(q);
+    return q.find("Nobody Known") == std::string_view::npos;
+  }
+};
+
 class SplitToolTest : public test::ImportsTest {
  protected:
   void SetUp() override {
@@ -256,12 +264,7 @@ TEST_F(SplitToolTest, AMalformedFileOrANoToAReportOnACorrectLeagueWritesNothing)
   Write(kBattingSplitsFile, good + "1927,NYA,x,Nobody,Known,100,30,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\n");
   out.answer = true;
   int asked = 0;
-  struct NoToNobody : test::KeptImportOutput {
-    bool Ask(std::string_view q) override {
-      questions.emplace_back(q);
-      return q.find("Nobody Known") == std::string_view::npos;
-    }
-  } no;
+  NoToNobody no;
   EXPECT_EQ(SeamheadsSplitsTool({}, no), 0);
   for (const auto& q : no.questions) asked += q.find("Nobody Known") != std::string::npos;
   EXPECT_EQ(asked, 1);
@@ -283,12 +286,7 @@ TEST_F(SplitToolTest, ANoToAReportKeepsTheNamePass) {
   Write(kBattingSplitsFile, Header() + "1927,NYA,x,Nobody,Known,100,30,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\n");
   Write(kPitchingSplitsFile, Header());
   out.answer = true;
-  struct NoToNobody : test::KeptImportOutput {
-    bool Ask(std::string_view q) override {
-      questions.emplace_back(q);
-      return q.find("Nobody Known") == std::string_view::npos;
-    }
-  } no;
+  NoToNobody no;
   EXPECT_EQ(SeamheadsSplitsTool({}, no), 0);
   EXPECT_EQ(no.messages, std::vector<std::string>{}) << "no \"Splits Complete!\" after a No";
   const PlayerRecord p = Stored();
