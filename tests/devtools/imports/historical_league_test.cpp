@@ -265,6 +265,10 @@ TEST_F(HistoricalLeagueTest, ThePitchingCorrectionKeepsPitchersLinesAndReleasesA
   WriteFiles();
   std::filesystem::create_directories(platform::HostPath(league::SeasonsFolderPath()));
   ASSERT_EQ(HistoricalLeagueImportTool({}, out), 0) << out.Last();
+  // The correction needs the master and pitching files alone.
+  for (const char* unused : {"Negro-League-Teams.csv", "Negro-League-Batting.csv", "Negro-League-Fielding.csv",
+                             "Negro-League-Managers.csv", "Negro-League-Schedule.csv"})
+    ASSERT_TRUE(std::filesystem::remove(dir_ / unused)) << unused;
   ASSERT_EQ(HistoricalPitchingCorrectionTool({}, out), 0) << out.Last();
   EXPECT_EQ(out.Last(), "Done!");
   const auto players = Players(1934);
