@@ -128,6 +128,7 @@ TEST_F(DevtoolsWindowsTest, TheHistoricalLeagueWindowCarriesItsCommandsAndOpensF
     w.Button("negro-league-import")->click();
     ASSERT_FALSE(dialogs.messages.empty());
     EXPECT_NE(dialogs.messages.back().find("Negro-League-Teams.csv"), std::string::npos) << dialogs.messages.back();
+    EXPECT_TRUE(w.isVisible()) << "a refused import leaves its window shown";
     w.hide();
     EXPECT_FALSE(league::Ratings().BbImportNegroLeagueDataFormVisible);
   }

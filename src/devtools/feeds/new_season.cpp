@@ -9,6 +9,7 @@
 #include "devtools/feeds/feed_commit.h"
 #include "devtools/feeds/feed_lines.h"
 #include "devtools/feeds/saved_lineup_tools.h"
+#include "league/corrections/list_files.h"
 #include "league/files/folders.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
@@ -26,6 +27,37 @@ namespace {
 namespace pr = records::player;
 namespace tr = records::team;
 using platform::Trim;
+
+namespace lists = league::corrections::lists;
+namespace fl = records::fielding_line;
+
+bool CheckInningsRow(const std::vector<std::string>& v, std::string& why) {
+  if (v.size() == 1 && !Trim(v[0]).empty()) return true;
+  why = "a line holds one last name";
+  return false;
+}
+
+const lists::ListShape& InningsListShape() {
+  static const lists::ListShape shape{.fileName = kProjectionInningsFile,
+                                      .tableSections = {""},
+                                      .check = &CheckInningsRow,
+                                      .form = lists::ListForm::Rows};
+  return shape;
+}
+
+// A listed player of the projection's year or earlier gets nine innings a game
+// at each fielding position (catcher to right field) that has none.
+void FillListedInnings(records::PlayerRecord& p) {
+  if (p.Get(pr::Year) > kProjectionYear) return;
+  const std::string last = Trim(p.Get(pr::LastName));
+  bool listed = false;
+  for (const auto& row : lists::ProgramCorrectionList(InningsListShape()).Table(""))
+    listed = listed || Trim(row.values[0]) == last;
+  if (!listed) return;
+  for (std::size_t pos = 2; pos <= 9; ++pos)
+    if (p.Get(pr::InningsAtPosition, pos) == 0)
+      p.Set(pr::InningsAtPosition, pos, 9 * p.Fielding(static_cast<int>(pos), 1).Get(fl::Games));
+}
 
 std::vector<std::string> AdvancingFiles() {
   auto files = ClubFiles();
@@ -208,7 +240,10 @@ int CorrectPlayerYearTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     for (int n = 1; n <= rules.DatabasePlayerCount; ++n) {
       auto& p = rules.DatabasePlayers[static_cast<std::size_t>(n)];
       p.Set(pr::Year, TeamOneYear() - 1);
-      if (projection) p.Set(pr::LastName, platform::LTrim(p.Get(pr::LastName)));
+      if (projection) {
+        p.Set(pr::LastName, platform::LTrim(p.Get(pr::LastName)));
+        FillListedInnings(p);
+      }
       if (!WritePlayerRecord(n, problem)) return false;
     }
     return true;

@@ -14,6 +14,9 @@ namespace halvar::devtools::feeds {
 // The league folder's record of the years its commands advanced it to.
 inline constexpr const char* kAdvancedYearsFile = "BBAdvancedYears.txt";
 inline constexpr int kProjectionYear = 2020;
+// The program folder's list of the projection players whose fielding innings
+// the year correction fills from their games.
+inline constexpr const char* kProjectionInningsFile = "BB-Projection-Innings.txt";
 
 // The year `command` last advanced the league to; 0 when never.
 int AdvancedYear(const std::string& command);

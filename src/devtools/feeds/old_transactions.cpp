@@ -43,12 +43,8 @@ std::optional<std::vector<OldTransaction>> ReadOldTransactions(const std::string
   std::vector<OldTransaction> out;
   for (std::size_t r = 0; r < rows->Count(); ++r) {
     const std::string date(rows->Text(r, 1));
-    const auto y = FieldNumber(date.size() >= 4 ? date.substr(date.size() - 4) : date);
-    if (!y) {
-      if (error) *error = rows->Where(r, 1) + ": \"" + date + "\" is not a date. The file was refused whole.";
-      return std::nullopt;
-    }
-    if (static_cast<int>(*y) != year) continue;
+    // A row whose date ends in no year is of no season: passed over like another year's.
+    if (static_cast<int>(platform::Val(date.size() >= 4 ? date.substr(date.size() - 4) : date)) != year) continue;
     OldTransaction t;
     t.line = rows->Line(r);
     t.month = static_cast<int>(platform::Val(date.substr(0, 2)));

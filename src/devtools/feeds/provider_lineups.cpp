@@ -1,6 +1,7 @@
 // The schedule and the daily lineups from the provider's lineups file.
 #include "devtools/feeds/provider_lineups.h"
 
+#include <algorithm>
 #include <map>
 
 #include "devtools/feeds/daily_lineup_store.h"
@@ -108,7 +109,8 @@ std::optional<std::vector<LineupBlock>> ReadLineupBlocks(const FeedRows& rows, s
     b.gameNumber = static_cast<int>(rows.Whole(r, 9));
     if (b.month < 3 || b.month > 10 || b.day < 1 || b.day > 31)
       return refuse(r, 4, std::to_string(b.month) + "/" + std::to_string(b.day) + " is not a day of the season.");
-    if (b.gameNumber > 1) return refuse(r, 9, "game number " + std::to_string(b.gameNumber) + " of a day (0 or 1).");
+    if (b.gameNumber < 0 || b.gameNumber > 2)
+      return refuse(r, 9, "game number " + std::to_string(b.gameNumber) + " of a day (0, 1 or 2).");
     if (FeedNameTeam(b.club) == 0 && DailyBlockTeam(UCase(b.club)) == 0)
       return refuse(r, 1, "no active club is " + b.club + ".");
     if (b.side == "Away" && ++away > kMostScheduledGames)
@@ -123,6 +125,10 @@ std::optional<std::vector<LineupBlock>> ReadLineupBlocks(const FeedRows& rows, s
     }
     blocks.push_back(std::move(b));
   }
+  // Counted from 0, a doubleheader's second game would land on its first in
+  // the lineups; numbered 0, 1 and 2 it would be a third game in the schedule.
+  const bool fromOne = std::any_of(blocks.begin(), blocks.end(), [](const LineupBlock& b) { return b.gameNumber == 2; });
+  for (LineupBlock& b : blocks) b.gameOfDay = fromOne ? std::max(1, b.gameNumber) : b.gameNumber + 1;
   return blocks;
 }
 
@@ -150,7 +156,7 @@ bool BuildScheduleFromBlocks(const std::vector<LineupBlock>& blocks, std::string
       g.Set(sg::Year, b.year);
       g.Set(sg::Status, std::string("U"));
       g.Set(sg::DayNight, std::string(b.hour < 17 ? "D" : "N"));
-      g.Set(sg::GameOfDay, b.gameNumber + 1);
+      g.Set(sg::GameOfDay, b.gameOfDay);
     } else if (b.side == "Home" && s.ScheduleCount > 0) {
       s.ScheduleTable[static_cast<std::size_t>(s.ScheduleCount)].Set(sg::HomeTeam, team);
     }
@@ -188,7 +194,7 @@ bool LoadDailysFromBlocks(const std::vector<LineupBlock>& blocks, std::string* p
         for (int slot = 1; slot <= kDailySlots; ++slot)
           for (int game = 1; game <= 2; ++game) SetDailyLineupAt(t, month, day, game, slot, 0, 0);
     for (const auto& [b, blockCodes] : byTeam[t]) {
-      const int g = b->gameNumber == 0 ? 1 : b->gameNumber;
+      const int g = b->gameOfDay;
       std::array<std::string, 11> names{};
       for (int i = 0; i < b->lines; ++i) {
         names[static_cast<std::size_t>(i) + 1] = b->names[static_cast<std::size_t>(i)];

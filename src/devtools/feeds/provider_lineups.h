@@ -1,6 +1,6 @@
 // The provider's daily lineups file ("lineups_mlb.csv"): a block per club and
 // game, a 9-field header line (club, "Home" or "Away", opponent, month, day,
-// year, start hour, a number, game of the day from 0) and 10 lineup lines of
+// year, start hour, a number, the game's number within the day) and 10 lineup lines of
 // first name, last name and position. From it the schedule (each "Away" block
 // opens a game, the next "Home" block gives its home club) and the clubs'
 // daily lineups of March to October. The file is read whole first and
@@ -24,6 +24,10 @@ struct LineupBlock {
   std::int64_t line = 0;  // of the header
   std::string club, side, opponent;  // the names converted
   int month = 0, day = 0, year = 0, hour = 0, gameNumber = 0;
+  // The game of the day (1 or 2) both the schedule and the daily lineups take:
+  // a file that writes a 2 numbers a day's games 0 (single), 1 and 2; any
+  // other counts them from 0.
+  int gameOfDay = 1;
   int lines = 10;  // lineup lines stored (9 for the one listed exception)
   std::array<std::string, 10> names;  // first and last name joined, trimmed
   std::array<std::string, 10> positions;

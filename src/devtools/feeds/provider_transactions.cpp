@@ -101,12 +101,9 @@ std::optional<std::vector<ProviderTransaction>> ReadProviderTransactions(const s
     const auto kind = FieldNumber(t.fields[4]);
     if (!kind || *kind != std::floor(*kind)) return refuse(5, "\"" + t.fields[4] + "\" is not a transaction kind.");
     t.kind = static_cast<int>(*kind);
-    for (int side = 0; side < 2; ++side) {
-      const std::string& club = t.fields[static_cast<std::size_t>(5 + side)];
-      const int team = ProviderClubTeam(club);
-      if (team == 0 && !Trim(club).empty()) return refuse(6 + side, "no league club is " + Trim(club) + ".");
-      (side == 0 ? t.fromTeam : t.toTeam) = team;
-    }
+    // A club outside the table (a minor-league affiliate, a club abroad) is no league team.
+    t.fromTeam = ProviderClubTeam(t.fields[5]);
+    t.toTeam = ProviderClubTeam(t.fields[6]);
   }
   std::reverse(rows.begin(), rows.end());
   return rows;

@@ -174,10 +174,8 @@ int SpringTrainingTool(const DevtoolSettings& settings, DevtoolOutput& out) {
         const int n = p.Get(pr::TeamNumber);
         if (n < 1 || n > tr::kLeagueTeams || UCase(Trim(teams[static_cast<std::size_t>(n)].Get(tr::Abbreviation))) != code)
           continue;
-        if (++k > tr::kRosterPlaces) {
-          if (problem) *problem = Trim(team.Get(tr::City)) + " would have more than 100 players; none was left off.";
-          return false;
-        }
+        // Past the roster's 100 places a player stays in the file with his team number, off the roster.
+        if (++k > tr::kRosterPlaces) continue;
         team.Set(tr::RosterRecordNumbers, k, p.Get(pr::RecordNumber));
       }
     }

@@ -4,7 +4,6 @@
 #include "devtools/csv_reader.h"
 #include "devtools/feeds/daily_lineup_store.h"
 #include "devtools/feeds/feed_commit.h"
-#include "devtools/feeds/feed_lines.h"
 #include "devtools/feeds/feed_source.h"
 #include "devtools/feeds/saved_lineup_tools.h"
 #include "league/files/league_state.h"
@@ -108,6 +107,12 @@ std::optional<std::vector<TransactionRow>> ReadTransactionRows(const std::string
     ++line;
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     if (Trim(raw).empty()) continue;
+    // A row of another year, a heading among them, is passed over whatever it holds.
+    {
+      std::vector<std::string> first;
+      CsvReader(raw).Next(first);
+      if (first.empty() || static_cast<int>(platform::Val(Trim(first[0]))) != year) continue;
+    }
     // Eight fields, then the rest of the line as it stands.
     std::size_t cut = 0;
     int commas = 0;
@@ -122,9 +127,6 @@ std::optional<std::vector<TransactionRow>> ReadTransactionRows(const std::string
     reader.Next(fields);
     if (fields.size() != 8) return refuse(1, "the first eight fields could not be read.");
     for (auto& f : fields) f = Trim(f);
-    const auto y = FieldNumber(fields[0]);
-    if (!y) return refuse(1, "\"" + fields[0] + "\" is not a year.");
-    if (static_cast<int>(*y) != year) continue;
     if (static_cast<int>(rows.size()) >= kTransactionRows)
       return refuse(1, "more than " + std::to_string(kTransactionRows) + " rows of " + std::to_string(year) +
                            "; none was read.");
@@ -202,18 +204,8 @@ int TransactionsTextTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     out.Message(error);
     return 1;
   }
-  // Every row's club must be one of the league's.
-  for (const auto& row : *rows) {
-    bool known = false;
-    for (int t = 1; t <= tr::kLeagueTeams && !known; ++t)
-      known = teams[static_cast<std::size_t>(t)].Get(tr::Active) == 1 &&
-              UCase(Trim(teams[static_cast<std::size_t>(t)].Get(tr::Abbreviation))) == row.club;
-    if (!known) {
-      out.Message(input->Name() + ", line " + std::to_string(row.line) + ", field 4: no active club is " + row.club +
-                  ". Nothing was registered.");
-      return 1;
-    }
-  }
+  // A row of a club outside the league (the other league's, in a one-league
+  // season) concerns none of its players: it is passed over.
   if (!out.Ask("Register the " + std::to_string(rows->size()) + " transactions of " + std::to_string(year) + " from " +
                input->Name() + "?"))
     return 0;

@@ -196,17 +196,25 @@ int SeamheadsDailysTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     league::LoadLeagueTeams();
     for (int t = 1; t <= 80; ++t)
       if (Club(t).Get(tm::Active) == 1) RepairAbbreviation(t);
-    // Every game's clubs, after the repairs; a code the fallback finds is used from then on.
+    // Every game's clubs, after the repairs; a code the fallback finds is used
+    // from then on. A game of two clubs the league lacks both is the other
+    // league's (a one-league season's file holds both): it is left out.
+    std::vector<LineupGame> ours;
     for (LineupGame& g : *games) {
-      for (auto& code : g.codes) {
-        std::string tried;
-        if (ClubWithCodeOrFallback(code, kFallback, &tried) == 0) {
-          *problem = "Invalid Team Import: " + Spaced(year) + " " + tried + " (line " + std::to_string(g.line) + ").";
+      std::string tried[2];
+      const bool found[2] = {ClubWithCodeOrFallback(g.codes[0], kFallback, &tried[0]) != 0,
+                             ClubWithCodeOrFallback(g.codes[1], kFallback, &tried[1]) != 0};
+      if (!found[0] && !found[1]) continue;
+      for (int side = 0; side < 2; ++side) {
+        if (!found[side]) {
+          *problem = "Invalid Team Import: " + Spaced(year) + " " + tried[side] + " (line " + std::to_string(g.line) + ").";
           return false;
         }
-        code = tried;
+        g.codes[static_cast<std::size_t>(side)] = tried[side];
       }
+      ours.push_back(std::move(g));
     }
+    *games = std::move(ours);
     std::vector<std::array<int, 2>> clubs(games->size(), {0, 0});
     std::vector<int> gameOfDay(games->size(), 1);
     for (int t = 1; t <= 80; ++t) {

@@ -689,6 +689,7 @@ int HistoricalLeagueImportTool(const DevtoolSettings&, DevtoolOutput& out) {
     if (notes.size() > shown) text += "\n... and " + std::to_string(notes.size() - shown) + " more.";
   }
   out.Message(text);
+  out.HideToolWindow();
   return 0;
 }
 
@@ -852,11 +853,16 @@ bool CorrectSeason(const HistoricalInputs& in, int year, std::string* problem) {
 
 int HistoricalPitchingCorrectionTool(const DevtoolSettings&, DevtoolOutput& out) {
   std::string error;
-  auto in = ReadHistoricalInputs(&error);
-  if (!in) {
+  // The correction reads the master and pitching files alone.
+  std::optional<HistoricalInputs> in(std::in_place);
+  auto master = ReadFile(kMaster, &error);
+  auto pitching = master ? ReadFile(kPitching, &error) : std::nullopt;
+  if (!pitching) {
     out.Message(error + " Nothing was written.");
     return 1;
   }
+  in->master = std::move(*master);
+  in->pitching = std::move(*pitching);
   for (int year = kFirstHistoricalSeason; year <= kLastHistoricalSeason; ++year) {
     if (!platform::FileExists(platform::HostPath(HistoricalSeasonFolder(year) + std::string(pr::kFileName)))) {
       out.Message("The season folder " + HistoricalSeasonFolder(year) +

@@ -228,12 +228,13 @@ std::optional<std::vector<ParkUpdateRow>> ReadParkUpdate(const std::string& cont
                              r.id = f[1];
                              for (int k = 0; k < 8; ++k) {
                                const auto v = WholeNumber(f[static_cast<std::size_t>(4 + k)]);
-                               if (!v || *v < kLowestFactor || *v > kHighestFactor) {
-                                 *why = "has the factor \"" + f[static_cast<std::size_t>(4 + k)] + "\" in field " +
-                                        std::to_string(5 + k) + ", where a factor from 25 to 250 belongs.";
+                               if (!v) {
+                                 *why = "has \"" + f[static_cast<std::size_t>(4 + k)] + "\" in field " +
+                                        std::to_string(5 + k) + ", where a factor belongs.";
                                  return false;
                                }
-                               r.factors[static_cast<std::size_t>(k)] = *v;
+                               // A factor past the park table's range is held to its nearer end.
+                               r.factors[static_cast<std::size_t>(k)] = std::clamp(*v, kLowestFactor, kHighestFactor);
                              }
                              rows.push_back(std::move(r));
                              return true;

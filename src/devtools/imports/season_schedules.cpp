@@ -7,6 +7,7 @@
 #include "devtools/imports/club_codes.h"
 #include "devtools/imports/import_input.h"
 #include "devtools/imports/program_commit.h"
+#include "devtools/imports/schedule_builders.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
 #include "league/files/schedule.h"
@@ -98,16 +99,25 @@ std::optional<SeasonSchedules> BuildSeasonSchedules(const std::vector<ScheduleTe
     const ScheduleTextGame& g = games[i];
     const std::string where = " (line " + std::to_string(g.line) + " of " + shownName + ")";
     int club[2] = {0, 0};
+    bool outside = false;
     for (int side = 0; side < 2; ++side) {
       std::string tried;
       club[side] = ClubWithCodeOrFallback(side == 0 ? g.Visitor() : g.Home(), kFallback, &tried);
       if (club[side] == 0) {
+        // A club of a league the league does not hold (the other major league
+        // of a one-league season): the game is none of the league's.
+        const int of = TextLeague(g.field[side == 0 ? 4 : 7]);
+        if (of != 0 && !LeagueHolds(of)) {
+          outside = true;
+          continue;
+        }
         if (error)
           *error = "Game: " + Spaced(static_cast<long long>(i + 1)) + " " + g.field[0] +
                    " - No Match For Schedule Abbreviation: " + tried + where + ".";
         return std::nullopt;
       }
     }
+    if (outside) continue;
     // The light is the text's own: a mark other than "D" or "N" is left for the loader.
     const std::string light = platform::Left(g.DayNight(), 1);
     s.original.push_back(NewScheduleGame(club[0], club[1], g.Month(), g.Day(), year, g.GameOfDay()));

@@ -9,6 +9,7 @@
 #include "devtools/imports/import_input.h"
 #include "devtools/imports/program_commit.h"
 #include "league/corrections/corrections.h"
+#include "league/corrections/list_files.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -121,7 +122,33 @@ std::string PlayerName(const PlayerRecord& p) {
   return platform::Trim(p.Get(pr::FirstName)) + " " + platform::Trim(p.Get(pr::LastName));
 }
 
+bool CheckRowName(const std::vector<std::string>& v, std::string& why) {
+  namespace lists = league::corrections::lists;
+  return lists::HasCount(v, 3, why) && lists::IsKey(v, 0, why) && lists::IsKey(v, 2, why);
+}
+
 }  // namespace
+
+const league::corrections::lists::ListShape& SplitRowNameShape() {
+  static const league::corrections::lists::ListShape shape{.fileName = kSplitRowNamesFile,
+                                                           .tableSections = {""},
+                                                           .check = &CheckRowName,
+                                                           .form = league::corrections::lists::ListForm::Rows};
+  return shape;
+}
+
+void CorrectRowNames(std::vector<SplitRow>& rows) {
+  const auto& names = league::corrections::lists::ProgramCorrectionList(SplitRowNameShape()).Table("");
+  for (SplitRow& r : rows) {
+    const std::string key = r.first + " " + r.last;
+    for (const auto& n : names) {
+      if (n.values[0] != key) continue;
+      r.first = n.values[1];
+      r.last = n.values[2];
+      break;
+    }
+  }
+}
 
 int SplitRow::PlateAppearances() const {
   int n = 0;
@@ -389,38 +416,54 @@ int SeamheadsSplitsTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     players[n] = at;
   }
 
-  auto rows = *batting;
-  auto pitchers = *pitchingRows;
-  const auto battingMatch = PairBatters(players, rows);
+  const std::vector<PlayerRecord> corrected = players;
+
+  // The file whole, each record's bytes past the fields kept as they were.
+  const auto imageOf = [&](const std::vector<PlayerRecord>& kept) {
+    std::string written = *image;
+    for (std::size_t n = 1; n <= count; ++n) {
+      const std::size_t from = (n - 1) * pr::kRecordLength;
+      const std::size_t length = std::min(kept[n].bytes.size(), written.size() - from);
+      std::copy_n(kept[n].bytes.begin(), length, written.begin() + static_cast<std::ptrdiff_t>(from));
+    }
+    return written;
+  };
+  const auto commit = [&](const std::vector<PlayerRecord>& kept, const std::string& written) {
+    if (!tools::InLeagueCommit("split import", out, [&](std::string* problem) {
+          return ReplaceKeepingCopy(file, written, problem);
+        }))
+      return false;
+    lg.rules.DatabasePlayers = kept;
+    lg.rules.DatabasePlayerCount = static_cast<std::int32_t>(count);
+    lg.rules.AgentsLoaded = false;
+    return true;
+  };
   const auto done = [&](int status) {
     out.SetBusy(false);
     return status;
   };
-  if (!ReportUnpaired(players, rows, battingMatch, false, year, out)) return done(0);
+  // A No to a report ends the run with the players' name corrections kept.
+  const auto stopped = [&] {
+    const std::string written = imageOf(corrected);
+    return done(written == *image || commit(corrected, written) ? 0 : 1);
+  };
+  auto rows = *batting;
+  auto pitchers = *pitchingRows;
+  CorrectRowNames(rows);
+  CorrectRowNames(pitchers);
+  const auto battingMatch = PairBatters(players, rows);
+  if (!ReportUnpaired(players, rows, battingMatch, false, year, out)) return stopped();
   if (!WriteSplits(players, rows, battingMatch, false, &error)) {
     out.Message(error + " Nothing was written.");
     return done(1);
   }
   const auto pitchingMatch = PairPitchers(players, pitchers);
-  if (!ReportUnpaired(players, pitchers, pitchingMatch, true, year, out)) return done(0);
+  if (!ReportUnpaired(players, pitchers, pitchingMatch, true, year, out)) return stopped();
   if (!WriteSplits(players, pitchers, pitchingMatch, true, &error) || !FoldOffLeaguePlayers(players, &error)) {
     out.Message(error + " Nothing was written.");
     return done(1);
   }
-  // The file whole, each record's bytes past the fields kept as they were.
-  std::string written = *image;
-  for (std::size_t n = 1; n <= count; ++n) {
-    const std::size_t from = (n - 1) * pr::kRecordLength;
-    const std::size_t length = std::min(players[n].bytes.size(), written.size() - from);
-    std::copy_n(players[n].bytes.begin(), length, written.begin() + static_cast<std::ptrdiff_t>(from));
-  }
-  const bool ok = tools::InLeagueCommit("split import", out, [&](std::string* problem) {
-    return ReplaceKeepingCopy(file, written, problem);
-  });
-  if (!ok) return done(1);
-  lg.rules.DatabasePlayers = std::vector<PlayerRecord>(players.begin(), players.end());
-  lg.rules.DatabasePlayerCount = static_cast<std::int32_t>(count);
-  lg.rules.AgentsLoaded = false;
+  if (!commit(players, imageOf(players))) return done(1);
   out.SetBusy(false);
   KeepFetched(*battingInput, out);
   KeepFetched(*pitchingInput, out);

@@ -37,6 +37,13 @@ struct SplitRow {
 std::optional<std::vector<SplitRow>> ReadSplitRows(const std::string& contents, const std::string& shownName, int year,
                                                    std::string* error);
 
+// The program folder's list of split-file names the player records write
+// otherwise (a nickname for the given name): "file's first last", first, last.
+inline constexpr const char* kSplitRowNamesFile = "BB-Split-Row-Names.txt";
+// Each row whose first name, a blank and last name are a key of that list
+// takes the list's names.
+void CorrectRowNames(std::vector<SplitRow>& rows);
+
 // Players are entries 1..n of `players` (entry 0 unused). The matched row of
 // each player (0 none, else the row's number from 1).
 std::vector<int> PairBatters(const std::vector<records::PlayerRecord>& players, std::vector<SplitRow>& rows);

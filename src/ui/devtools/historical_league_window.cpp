@@ -6,6 +6,7 @@
 #include "devtools/devtool_registry.h"
 #include "devtools/imports/historical_league.h"
 #include "league/ratings/frame.h"
+#include "ui/devtools/tool_window.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui::devtools {
@@ -39,11 +40,9 @@ QPushButton* HistoricalLeagueWindow::Button(const std::string& name) const {
 int HistoricalLeagueWindow::RunTool(const std::string& name) {
   const core::Devtool* tool = core::FindDevtool(name);
   if (!tool) return 2;
-  core::DialogsDevtoolOutput output;
-  const int status = core::RunDevtool(*tool, {}, output);
-  // The seasons built, the window hides itself.
-  if (status == 0 && name == "negro-league-import") hide();
-  return status;
+  // The import hides this window once its seasons are built (a No keeps it shown).
+  WindowDevtoolOutput output(this);
+  return core::RunDevtool(*tool, {}, output);
 }
 
 void HistoricalLeagueWindow::showEvent(QShowEvent* event) {

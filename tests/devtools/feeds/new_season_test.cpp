@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "devtools/feeds/feeds_fixture.h"
+#include "league/corrections/list_files.h"
 #include "records/team_record.h"
 
 namespace halvar::devtools::feeds {
@@ -71,6 +72,38 @@ TEST_F(NewSeasonTest, TheFirstStepClearsTransactionMarksAndTheCorrectionSetsYear
   EXPECT_EQ(out.Last(), "Complete!");
   EXPECT_EQ(FixtureLeague::ReadRecord<records::TeamRecord>("Teamdata", 2).Get(tr::Year), 2020);
   for (int n : {1, 7, 14}) EXPECT_EQ(Stored(n).Get(pr::Year), 2019);
+}
+
+// In a projection's folder the year correction takes the leading blanks off
+// every last name, and a listed player off the clubs (no team load fills his
+// innings) gets nine innings a game where he has none.
+TEST_F(NewSeasonTest, TheCorrectionInAProjectionFolderFillsAListedPlayersInnings) {
+  namespace fl = records::fielding_line;
+  auto& folders = league::League().folders;
+  folders.LeagueFolder = "C:\\vantrel-data\\baseball\\Seasons\\BB2020 Projection\\";
+  std::filesystem::create_directories(platform::HostPath(folders.LeagueFolder));
+  for (int n : {15, 16}) {
+    auto& p = fixture.Player(n);
+    p = fixture.Player(3);
+    p.Set(pr::TeamNumber, 99);
+    p.Set(pr::RecordNumber, n);
+    p.Fielding(6, 1).Set(fl::Games, 20);
+    p.Fielding(4, 1).Set(fl::Games, 5);
+    p.Set(pr::InningsAtPosition, 4, 33);
+  }
+  fixture.Player(15).Set(pr::LastName, "  Larrabee");
+  fixture.Player(16).Set(pr::LastName, "Tolliver");
+  test::WriteLeague(fixture);
+  test::WriteAt("C:\\Halvar\\" + std::string(kProjectionInningsFile), "# the one listed\n\"Larrabee\"\n");
+  league::corrections::lists::ResetCorrectionLists();
+  ASSERT_EQ(CorrectPlayerYearTool(settings, out), 0) << out.Last();
+  const auto listed = Stored(15), other = Stored(16);
+  EXPECT_EQ(listed.Get(pr::LastName).rfind("Larrabee", 0), 0u) << listed.Get(pr::LastName);
+  EXPECT_EQ(listed.Get(pr::InningsAtPosition, 6), 180);
+  EXPECT_EQ(listed.Get(pr::InningsAtPosition, 4), 33) << "innings already there stay";
+  EXPECT_EQ(listed.Get(pr::InningsAtPosition, 1), 0) << "a pitcher's are not filled";
+  EXPECT_EQ(other.Get(pr::InningsAtPosition, 6), 0);
+  league::corrections::lists::ResetCorrectionLists();
 }
 
 TEST_F(NewSeasonTest, RatingsComeFromTheChosenSeasonsNamesakesAndAMissingSeasonIsNamed) {

@@ -81,8 +81,10 @@ TEST(OldTransactions, TheToolRebuildsTheRostersAndRefusesABadFileWhole) {
     EXPECT_EQ(test::Differing(test::LeagueFiles(), before), std::vector<std::string>{});
   }
   // A trade to a club outside the league ends the window; a row between two
-  // outside clubs is passed over and counted.
+  // outside clubs is passed over and counted; a row whose date ends in no year
+  // is of no season and passed over uncounted.
   ASSERT_EQ(run(std::string(kHeading) + Row("05/10/1990", "Harrowgate", "DL") + Row("06/02/1990", "DL", "Harrowgate") +
+                Row("unknown", "Harrowgate", "DL") +
                 Row("05/10/1989", "Harrowgate", "DL", "Pim,Dunnage") + Row("08/01/1990", "Harrowgate", "Atlantis") +
                 Row("08/05/1990", "Atlantis", "Lemuria")),
             0)

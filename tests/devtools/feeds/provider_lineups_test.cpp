@@ -62,6 +62,36 @@ TEST_F(ProviderLineupsTest, AwayBlocksOpenGamesAndTheLinesFillTheDailyLineups) {
   EXPECT_EQ(DailyLineupAt(1, 5, 1, 1, 10), (records::DailyLineupEntry{1, 1}));
 }
 
+// A doubleheader's two games stay apart in both the schedule and the daily
+// lineups, whether the file counts a day's games from 0 or numbers them 1 and 2
+// beside 0 for a single game.
+TEST_F(ProviderLineupsTest, ADoubleheadersGamesStayApart) {
+  const struct {
+    const char* name;
+    int single, first, second;
+  } numberings[] = {{"counted from 0", 0, 0, 1}, {"0 for a single game, then 1 and 2", 0, 1, 2}};
+  for (const auto& n : numberings) {
+    SCOPED_TRACE(n.name);
+    Write(Block("Harrowgate", "Away", "Oskana", 1, 13, n.first, {"Orrin,Pellow,SS"}) +
+          Block("Oskana", "Home", "Harrowgate", 1, 13, n.first) +
+          Block("Harrowgate", "Away", "Oskana", 1, 18, n.second, {"Delmont,Varsh,SS"}) +
+          Block("Oskana", "Home", "Harrowgate", 1, 18, n.second) +
+          Block("Harrowgate", "Away", "Oskana", 2, 18, n.single, {"Joss,Ickerby,SS"}) +
+          Block("Oskana", "Home", "Harrowgate", 2, 18, n.single));
+    ASSERT_EQ(ProviderScheduleTool(settings, out), 0) << out.Last();
+    const auto& s = league::League().schedule;
+    ASSERT_EQ(s.ScheduleCount, 3);
+    EXPECT_EQ(s.ScheduleTable[1].Get(sg::GameOfDay), 1);
+    EXPECT_EQ(s.ScheduleTable[2].Get(sg::GameOfDay), 2);
+    EXPECT_EQ(s.ScheduleTable[3].Get(sg::GameOfDay), 1);
+    ASSERT_EQ(ProviderDailyLineupsTool(settings, out), 0) << out.Last();
+    league::LoadLeagueTeams();
+    EXPECT_EQ(DailyLineupAt(1, 5, 1, 1, 1), (records::DailyLineupEntry{3, 6}));
+    EXPECT_EQ(DailyLineupAt(1, 5, 1, 2, 1), (records::DailyLineupEntry{4, 6}));
+    EXPECT_EQ(DailyLineupAt(1, 5, 2, 1, 1), (records::DailyLineupEntry{5, 6}));
+  }
+}
+
 TEST_F(ProviderLineupsTest, AMalformedFileIsRefusedWholeAndNothingChanges) {
   const std::string good = Block("Harrowgate", "Away", "Oskana", 1, 16, 0) + Block("Oskana", "Home", "Harrowgate", 1, 16, 0);
   std::string shortBlock = good.substr(0, good.rfind("No,Body,CF\n"));
@@ -76,7 +106,7 @@ TEST_F(ProviderLineupsTest, AMalformedFileIsRefusedWholeAndNothingChanges) {
       {"256 in a byte", Block("Harrowgate", "Away", "Oskana", 256, 16, 0), "field 5 (day): 256 is beyond a byte"},
       {"a month outside the season", Block("Harrowgate", "Away", "Oskana", 1, 16, 0, {}, "11"),
        "11/1 is not a day of the season"},
-      {"a third game", Block("Harrowgate", "Away", "Oskana", 1, 16, 2), "game number 2"},
+      {"a game number past 2", Block("Harrowgate", "Away", "Oskana", 1, 16, 3), "game number 3"},
       {"unknown club in the last block", good + Block("Atlantis", "Home", "Oskana", 2, 16, 0), "line 23, field 1: no active club is Atlantis"},
       {"a block cut short", shortBlock, "the block ends before its 10 lineup lines"},
   };

@@ -99,8 +99,6 @@ TEST(ProviderTransactions, AMalformedFileIsRefusedWholeAndNothingChanges) {
       {"a quoted comma shifts the fields", "1,\"Pellow, Jr\",Orrin,06-MAY-2019,0,,\r\nlast\r\n",
        "line 1, field 5: \"06-MAY-2019\" is not a transaction kind"},
       {"text in the kind", Line("05-APR-2019", 2, kAz, kCo) + "1,P,O,05-APR-2019,two,,\r\nlast\r\n", "line 2, field 5"},
-      {"unknown club in the last row", Line("05-APR-2019", 2, kAz, kCo) + Line("05-APR-2019", 2, "Atlantis Bees", "") + "last\r\n",
-       "line 2, field 6: no league club is Atlantis Bees"},
       {"too many rows", many, "more than 10000 rows"},
   };
   for (const auto& c : cases) {
@@ -111,8 +109,11 @@ TEST(ProviderTransactions, AMalformedFileIsRefusedWholeAndNothingChanges) {
     EXPECT_NE(out.Last().find(c.said), std::string::npos) << out.Last();
     EXPECT_EQ(test::Differing(test::LeagueFiles(), withInput), std::vector<std::string>{});
   }
-  // A good file: Pellow of club 1 released on May 1, the working file beside.
-  test::WriteAt(std::string(FixtureLeague::kLeagueFolder) + "Trans_csv.txt", Line("01-MAY-2019", 0, kAz, "") + "last\r\n");
+  // A good file: Pellow of club 1 released on May 1 to a club outside the
+  // table (an affiliate), which is no league team and refuses nothing; the
+  // working file beside.
+  test::WriteAt(std::string(FixtureLeague::kLeagueFolder) + "Trans_csv.txt",
+                Line("01-MAY-2019", 0, kAz, "Atlantis Bees") + "last\r\n");
   ASSERT_EQ(ProviderTransactionsTool(settings, out), 0) << out.Last();
   EXPECT_EQ(out.Last(), "Done With1 Transactions!");
   const auto p = FixtureLeague::ReadRecord<records::PlayerRecord>("BBPLAYER", 3);

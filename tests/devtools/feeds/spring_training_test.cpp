@@ -72,6 +72,21 @@ TEST_F(SpringTrainingTest, ListedPlayersMoveNewOnesAreAddedAndTheReportNamesTheR
   EXPECT_NE(report->find("Newby,Sam            No Spring Batting"), std::string::npos) << *report;
 }
 
+// A club past its roster's 100 places lists the first 100 in player-file
+// order; the others stay in the file with its team number.
+TEST_F(SpringTrainingTest, AClubOfMoreThanAHundredListsTheFirstHundred) {
+  std::string batters;
+  for (int i = 1; i <= 100; ++i) batters += Batter("Newby Player" + std::to_string(i), 25, "HAR", 15);
+  ASSERT_EQ(Run(batters, ""), 0) << out.Last();
+  league::LoadLeagueTeams();
+  const auto& harrowgate = league::League().teams.TeamTable[1];
+  for (std::size_t r = 1; r <= 100; ++r) EXPECT_NE(harrowgate.Get(tr::RosterRecordNumbers, r), 0) << r;
+  EXPECT_EQ(harrowgate.Get(tr::RosterRecordNumbers, 100), 109);  // 5 of its own, then new players 15 to 109
+  const auto left = FixtureLeague::ReadRecord<records::PlayerRecord>("BBPLAYER", 114);
+  EXPECT_EQ(platform::Trim(left.Get(pr::FirstName)), "Player100");
+  EXPECT_EQ(left.Get(pr::TeamNumber), 1);
+}
+
 TEST_F(SpringTrainingTest, AClubNoneIsOrABadRowStopsTheToolWithNothingChanged) {
   const struct {
     const char* name;

@@ -104,7 +104,21 @@ TEST_F(TransactionsTextTest, TheClubsRowsBuildItsPlayersDates) {
   EXPECT_EQ(dunnage.Get(pr::AvailableToMonth) * 100 + dunnage.Get(pr::AvailableToDay), 801);
 }
 
-TEST_F(TransactionsTextTest, AMalformedOrUnmatchedFileIsRefusedWholeAndNothingChanges) {
+// A heading line and the rows of a club the league does not hold (the other
+// league of a one-league season) are passed over; the league's rows apply.
+TEST_F(TransactionsTextTest, AHeadingAndAnotherLeaguesClubArePassedOver) {
+  ASSERT_EQ(Run("Year,Date,Id,Club,Name,A,B,Side,Code\r\n" + Row("5/2/1990", "ZZZ", "Pellow, Orrin", "D", "T") +
+                Row("8/2/1990", "OSK", "Dunnage, Pim", "D", "T")),
+            0)
+      << out.Last();
+  EXPECT_EQ(out.Last(), "2 transactions Completed!");
+  const auto pellow = FixtureLeague::ReadRecord<records::PlayerRecord>("BBPLAYER", 3);
+  EXPECT_EQ(pellow.Get(pr::AvailableToMonth) * 100 + pellow.Get(pr::AvailableToDay), 1231);
+  const auto dunnage = FixtureLeague::ReadRecord<records::PlayerRecord>("BBPLAYER", 11);
+  EXPECT_EQ(dunnage.Get(pr::AvailableToMonth) * 100 + dunnage.Get(pr::AvailableToDay), 801);
+}
+
+TEST_F(TransactionsTextTest, AMalformedFileIsRefusedWholeAndNothingChanges) {
   const std::string good = Row("5/1/1990", "HAR", "Pellow, Orrin", "D", "D");
   std::string many;
   for (int i = 0; i <= kTransactionRows; ++i) many += good;
@@ -114,10 +128,7 @@ TEST_F(TransactionsTextTest, AMalformedOrUnmatchedFileIsRefusedWholeAndNothingCh
     const char* said;
   } cases[] = {
       {"short line", good + "1990,5/1/1990,x,HAR\r\n", "line 2, field 4: 4 fields where at least 9 belong"},
-      {"text in a number", "nineteen,5/1/1990,x,HAR,\"P, O\",x,x,D,\"D\"\r\n", "line 1, field 1"},
       {"no such date", Row("13/1/1990", "HAR", "P, O", "D", "D"), "line 1, field 2"},
-      {"unknown club in the last row", good + Row("5/2/1990", "ZZZ", "P, O", "D", "D"),
-       "line 2, field 4: no active club is ZZZ"},
       {"too many rows", many, "more than 2500 rows"},
       {"an unknown side of a release", good + Row("6/1/1990", "HAR", "Pellow, Orrin", "X", "T"),
        "X is an unrecognized transaction!!! (line 2)"},

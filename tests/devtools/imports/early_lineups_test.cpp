@@ -108,6 +108,17 @@ TEST_F(EarlyLineupsTest, TheGamesLineupsReachBothClubsAndTheScheduleIsAsPlayed) 
   EXPECT_EQ(s.ScheduleTable[3].Get(sg::Month), 11);
 }
 
+// A game of two clubs the league lacks both (the other league's, in a
+// one-league season) is left out; the league's own games are kept.
+TEST_F(EarlyLineupsTest, TheOtherLeaguesGamesAreLeftOut) {
+  std::string other = "1927,19270412,BRO,PHI,a,b,c,d";
+  for (int side = 0; side < 2; ++side)
+    for (int slot = 1; slot <= 9; ++slot) other += ",id,\"Some One\"," + std::to_string(slot == 9 ? 1 : slot + 1);
+  Write(Good() + other + "\n");
+  ASSERT_EQ(SeamheadsDailysTool({}, out), 0) << out.Last();
+  EXPECT_EQ(league::League().schedule.ScheduleCount, 3);
+}
+
 TEST_F(EarlyLineupsTest, AMalformedFileOrAnUnknownClubOrNameWritesNothing) {
   struct Case { const char* what; std::string text; const char* named; };
   std::string shortRow = Game("19270413", "NYA", "BOS");

@@ -143,6 +143,7 @@ TEST_F(HistoricalLeagueTest, TwoClubsAreBuiltRatedScheduledAndPlayADay) {
   ASSERT_EQ(HistoricalLeagueImportTool({}, out), 0) << out.Last();
   EXPECT_EQ(out.questions.front(), "Done Loading Data! Create Seasons?");
   EXPECT_EQ(out.Last().rfind("Finished Creating Negro League Seasons!", 0), 0u) << out.Last();
+  EXPECT_EQ(out.hidden, 1) << "the import window hides once the seasons are built";
   EXPECT_NE(out.Last().find("nobody"), std::string::npos) << "a manager without a master row is named";
   EXPECT_NE(out.Last().find("ghost"), std::string::npos) << "a player without a master row is named";
 
@@ -214,6 +215,16 @@ TEST_F(HistoricalLeagueTest, AMalformedFileOrALimitRefusesEverySeason) {
   WriteFiles();
 }
 
+// A No to the question builds nothing and leaves the import window shown.
+TEST_F(HistoricalLeagueTest, ANoBuildsNothingAndKeepsTheWindow) {
+  std::filesystem::create_directories(platform::HostPath(league::SeasonsFolderPath()));
+  out.answer = false;
+  EXPECT_EQ(HistoricalLeagueImportTool({}, out), 0);
+  EXPECT_EQ(out.questions, std::vector<std::string>{"Done Loading Data! Create Seasons?"});
+  EXPECT_EQ(out.hidden, 0);
+  EXPECT_FALSE(std::filesystem::exists(SeasonHost(1934) / "BBPLAYER"));
+}
+
 TEST_F(HistoricalLeagueTest, EachFailedWriteLeavesNoSeasonHalfWritten) {
   const auto seasons = platform::HostPath(league::SeasonsFolderPath());
   std::filesystem::create_directories(seasons);
@@ -254,6 +265,10 @@ TEST_F(HistoricalLeagueTest, ThePitchingCorrectionKeepsPitchersLinesAndReleasesA
   WriteFiles();
   std::filesystem::create_directories(platform::HostPath(league::SeasonsFolderPath()));
   ASSERT_EQ(HistoricalLeagueImportTool({}, out), 0) << out.Last();
+  // The correction needs the master and pitching files alone.
+  for (const char* unused : {"Negro-League-Teams.csv", "Negro-League-Batting.csv", "Negro-League-Fielding.csv",
+                             "Negro-League-Managers.csv", "Negro-League-Schedule.csv"})
+    ASSERT_TRUE(std::filesystem::remove(dir_ / unused)) << unused;
   ASSERT_EQ(HistoricalPitchingCorrectionTool({}, out), 0) << out.Last();
   EXPECT_EQ(out.Last(), "Done!");
   const auto players = Players(1934);

@@ -35,9 +35,11 @@ class KeptImportOutput : public DevtoolOutput {
     return answer;
   }
   void Message(std::string_view text) override { messages.emplace_back(text); }
+  void HideToolWindow() override { ++hidden; }
   std::string Last() const { return messages.empty() ? std::string() : messages.back(); }
   std::vector<std::string> messages, questions;
   bool answer = true;
+  int hidden = 0;  // times the tool hid its window
 };
 
 class ImportsTest : public DevtoolsTest {

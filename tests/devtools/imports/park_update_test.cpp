@@ -96,7 +96,8 @@ TEST_F(ParkUpdateTest, TheIdentifierTableMatchesByNameCityAndYearThenByTheRules)
 }
 
 TEST_F(ParkUpdateTest, TheUpdateSetsTheYearsFactorsAndTheLatestCapacity) {
-  Write(ParkUpdateFileName(2024), Header(12) + UpdateRow(2024, "TOL01", 81, 250, 25) + UpdateRow(2023, "ASH01", 81) +
+  // Factors of 300 and 10 are held to 250 and 25.
+  Write(ParkUpdateFileName(2024), Header(12) + UpdateRow(2024, "TOL01", 81, 300, 10) + UpdateRow(2023, "ASH01", 81) +
                                       UpdateRow(2024, "ASH01", 20) + UpdateRow(2024, "", 81));
   Write(kParkConfigFile, Header(26) + ConfigRow("TOL01", 2005, 40000) + ConfigRow("TOL01", 1990, 30000) +
                              ConfigRow("ASH01", 1990, 12000) + ConfigRow("ASH01", 2005, 15000) +
@@ -139,7 +140,7 @@ TEST_F(ParkUpdateTest, ParkOneTakesFactorsButNeverACapacity) {
   EXPECT_EQ(first.Get(pk::Capacity), 1000);
 }
 
-TEST_F(ParkUpdateTest, AMalformedFileOrAFactorOutOfRangeChangesNoPark) {
+TEST_F(ParkUpdateTest, AMalformedFileChangesNoPark) {
   const std::string config = Header(26) + ConfigRow("TOL01", 2005, 40000);
   const std::string good = Header(12) + UpdateRow(2024, "TOL01", 81);
   struct Case { const char* what; std::string list, update, config; const char* named; };
@@ -148,8 +149,6 @@ TEST_F(ParkUpdateTest, AMalformedFileOrAFactorOutOfRangeChangesNoPark) {
       {"short row", list, good + "2024,\"ASH01\",\"p\",81,100\n", config, "Line 3"},
       {"extra field", list, good + "2024,\"ASH01\",\"p\",81,100,100,100,100,100,100,100,100,9\n", config, "Line 3"},
       {"text in a number", list, good + UpdateRow(2024, "ASH01", 81).replace(0, 4, "20x4"), config, "Line 3"},
-      {"a factor of 300", list, good + UpdateRow(2024, "ASH01", 81, 300), config, "Line 3"},
-      {"a factor of 10", list, good + UpdateRow(2024, "ASH01", 81, 110, 10), config, "Line 3"},
       {"a capacity that is text", list, good, config + ConfigRow("ASH01", 2005, 1).replace(15, 1, "many"), "Line 3"},
       {"a list row short", list + "\"X\",\"Y\"\n", good, config, "Line 7"},
   };

@@ -293,6 +293,15 @@ TEST_F(SmallSeasonTest, AMalformedTextOrAnUnknownClubWritesNothing) {
   EXPECT_EQ(league::League().schedule.ScheduleFileName, "SKED.SKD");
 }
 
+// The text's games of the other major league (a one-league season's) are not
+// the league's; a club of its own league that it lacks still refuses the text.
+TEST_F(SmallSeasonTest, TheOtherLeaguesGamesAreLeftOut) {
+  WriteText("1927SKED.TXT", Row("19270412", "0", "BRO", "NL", "PHI", "NL", "D") + Good() +
+                                Row("19270414", "0", "NYA", "AL", "BRO", "NL", "D"));
+  ASSERT_EQ(OriginalScheduleTool({}, out), 0) << out.Last();
+  EXPECT_EQ(out.Last(), "Original: 4  As-Played: 3");
+}
+
 TEST_F(SmallSeasonTest, EachFailedWriteLeavesTheLeagueAsItWas) {
   WriteText("1927SKED.TXT", Good());
   FailEachWrite(LeagueHost(), [&] { return OriginalScheduleTool({}, out); }, [] {

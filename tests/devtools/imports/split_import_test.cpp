@@ -7,6 +7,7 @@
 #include "devtools/imports/club_codes.h"
 #include "devtools/imports/import_input.h"
 #include "devtools/imports/imports_fixture.h"
+#include "league/corrections/list_files.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 
@@ -156,6 +157,14 @@ TEST_F(SplitPairingTest, APlayerOffTheClubsEndsAsTheSumOfHisClubRecords) {
 }
 
 // The tool on the installed 1927 American League.
+// Answers No to the report of the unpaired row "Nobody Known", Yes to the rest.
+struct NoToNobody : test::KeptImportOutput {
+  bool Ask(std::string_view q) override {
+    questions.emplace_back(q);
+    return q.find("Nobody Known") == std::string_view::npos;
+  }
+};
+
 class SplitToolTest : public test::ImportsTest {
  protected:
   void SetUp() override {
@@ -232,7 +241,7 @@ TEST_F(SplitToolTest, TheSplitsOfAPairedBatterReachThePlayerFile) {
   EXPECT_EQ(league::League().rules.DatabasePlayerCount, static_cast<int>(pr::RecordCount(platform::ReadWholeFile(LeagueHost() / "BBPLAYER")->size())));
 }
 
-TEST_F(SplitToolTest, AMalformedFileOrANoToAReportWritesNothing) {
+TEST_F(SplitToolTest, AMalformedFileOrANoToAReportOnACorrectLeagueWritesNothing) {
   struct Case { const char* what; std::string batting; const char* named; };
   const std::string good = Header() + BatterRow(123);
   std::string tooMany = Header();
@@ -255,16 +264,55 @@ TEST_F(SplitToolTest, AMalformedFileOrANoToAReportWritesNothing) {
   Write(kBattingSplitsFile, good + "1927,NYA,x,Nobody,Known,100,30,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\n");
   out.answer = true;
   int asked = 0;
-  struct NoToNobody : test::KeptImportOutput {
-    bool Ask(std::string_view q) override {
-      questions.emplace_back(q);
-      return q.find("Nobody Known") == std::string_view::npos;
-    }
-  } no;
+  NoToNobody no;
   EXPECT_EQ(SeamheadsSplitsTool({}, no), 0);
   for (const auto& q : no.questions) asked += q.find("Nobody Known") != std::string::npos;
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(Files(LeagueHost()), before);
+}
+
+// A No to a report ends the run, yet the name pass already done stays: a
+// player of a club the league does not hold is off the league's clubs, and no
+// split is written.
+TEST_F(SplitToolTest, ANoToAReportKeepsTheNamePass) {
+  auto image = platform::ReadWholeFile(LeagueHost() / "BBPLAYER").value();
+  PlayerRecord moved = batter_;
+  int idle = 80;  // a club the league does not hold
+  while (idle > 1 && league::League().teams.TeamTable[static_cast<std::size_t>(idle)].Get(records::team::Active) == 1) --idle;
+  moved.Set(pr::TeamNumber, idle);
+  std::copy_n(moved.bytes.begin(), moved.bytes.size(),
+              image.begin() + static_cast<std::ptrdiff_t>((number_ - 1) * pr::kRecordLength));
+  ASSERT_TRUE(platform::WriteFileAtomically(LeagueHost() / "BBPLAYER", image));
+  Write(kBattingSplitsFile, Header() + "1927,NYA,x,Nobody,Known,100,30,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\n");
+  Write(kPitchingSplitsFile, Header());
+  out.answer = true;
+  NoToNobody no;
+  EXPECT_EQ(SeamheadsSplitsTool({}, no), 0);
+  EXPECT_EQ(no.messages, std::vector<std::string>{}) << "no \"Splits Complete!\" after a No";
+  const PlayerRecord p = Stored();
+  EXPECT_EQ(p.Get(pr::TeamNumber), 0);
+  EXPECT_EQ(p.Batting(1).Get(bl::AtBats), batter_.Batting(1).Get(bl::AtBats)) << "no split written";
+}
+
+// A row the split file writes with a nickname for the given name pairs under
+// the names the program's row-name list gives it.
+TEST_F(SplitToolTest, ARowNamedOtherwiseTakesTheListsNames) {
+  const std::string first = platform::Trim(batter_.Get(pr::FirstName)), last = platform::Trim(batter_.Get(pr::LastName));
+  std::string row = BatterRow(123);
+  const std::string named = "," + first + "," + last + ",";
+  ASSERT_NE(row.find(named), std::string::npos);
+  row.replace(row.find(named), named.size(), ",Sparky,Two " + last + ",");
+  Write(kBattingSplitsFile, Header() + row);
+  Write(kPitchingSplitsFile, Header());
+  const auto list = platform::HostPath(platform::JoinWindows(league::League().folders.ProgramFolder, kSplitRowNamesFile));
+  std::ofstream(list, std::ios::binary) << "# one\n\"Sparky Two " + last + "\",\"" + first + "\",\"" + last + "\"\n";
+  league::corrections::lists::ResetCorrectionLists();
+  out.answer = true;
+  ASSERT_EQ(SeamheadsSplitsTool({}, out), 0) << out.Last();
+  for (const auto& q : out.questions) EXPECT_EQ(q.find("Sparky"), std::string::npos) << q;
+  EXPECT_EQ(Stored().Batting(1).Get(bl::AtBats), 123);
+  std::filesystem::remove(list);
+  league::corrections::lists::ResetCorrectionLists();
 }
 
 TEST_F(SplitToolTest, EachFailedWriteLeavesThePlayerFileAsItWas) {
