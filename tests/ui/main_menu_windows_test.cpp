@@ -382,7 +382,7 @@ TEST_F(MainMenuWindowsTest, TheButtonBarTakesTheSetupsColourAndTheAboutBoxItsVer
         about.accept();
       },
       [&] { Command("About")->trigger(); });
-  EXPECT_TRUE(version.startsWith(" 2021 Edition    ")) << version.toStdString();
+  EXPECT_EQ(version, " 2021 Edition    1-0-2021");
 }
 
 TEST_F(MainMenuWindowsTest, TheLeagueCommandTurnsThroughBothLeaguesAndComesBack) {

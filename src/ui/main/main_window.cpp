@@ -135,10 +135,6 @@
 #include "league/files/rules.h"
 #include "season/autoplay/day_grid.h"
 
-#ifndef HALVAR_VERSION
-#define HALVAR_VERSION "0.1"
-#endif
-
 namespace halvar::ui {
 
 namespace {
@@ -1321,11 +1317,14 @@ void MainWindow::TeamCompareCommand() {
 
 namespace {
 
-// " 2021 Edition    1-0-0": the edition, then the version's minor, revision and major parts.
-QString AboutVersionCaption(int editionYear, const QString& version) {
-  const QStringList parts = version.split('.');
-  const auto part = [&parts](int k) { return k < parts.size() ? parts[k].toInt() : 0; };
-  return QString(" %1 Edition    %2-%3-%4").arg(editionYear).arg(part(1)).arg(part(2)).arg(part(0));
+// " 2021 Edition    1-0-2021": the edition, then the version's minor, revision and major parts,
+// the same version a stored box carries.
+QString AboutVersionCaption() {
+  return QString(" %1 Edition    %2-%3-%4")
+      .arg(league::kEditionYear)
+      .arg(league::kProgramMinorVersion)
+      .arg(league::kProgramRevision)
+      .arg(league::kProgramMajorVersion);
 }
 
 }  // namespace
@@ -1342,7 +1341,7 @@ void MainWindow::ShowAbout() {
   brand->setAlignment(Qt::AlignCenter);
   layout->addWidget(brand);
   // Rebuilt at each opening, so it is always the running program's.
-  auto* version = new QLabel(AboutVersionCaption(league::kEditionYear, HALVAR_VERSION));
+  auto* version = new QLabel(AboutVersionCaption());
   version->setObjectName("CurrentFileLabel");
   layout->addWidget(version);
   auto* rights = new QLabel(
