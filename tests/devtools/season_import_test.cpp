@@ -828,7 +828,17 @@ TEST_F(SeasonImportTest, AClubsManagerIsTheOneOfMostOfItsGames) {
   };
   EXPECT_EQ(manager(1), "Cy Cole");   // 50 games over two stints against 35
   EXPECT_EQ(manager(2), "Dan Dale");  // 50 each: the one of the earlier stint
-  EXPECT_EQ(manager(3), "");          // no people row
+  EXPECT_EQ(manager(3), "");          // no people row, on a nameless club: no note
+  EXPECT_TRUE(result.notes.empty());
+
+  // A club's manager with no people row: his name stays blank, and the run says so.
+  in.managers = Table(kManagersFields, {row("ccc01", "ALT", 1, 40), row("nobody01", "BRN", 1, 90)});
+  const auto again = ImportSeason(in, *SeasonFor(1884, "UA"));
+  ASSERT_TRUE(again.ok) << again.error;
+  EXPECT_EQ(manager(2), "");
+  ASSERT_EQ(again.notes.size(), 1u);
+  EXPECT_EQ(again.notes[0],
+            "Brenn Owls (BRN, 1884): its manager nobody01 has no row in the people file; the manager's name stays blank.");
 }
 
 // --- real seasons ------------------------------------------------------------
