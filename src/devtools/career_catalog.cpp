@@ -202,7 +202,7 @@ int CareerCatalogTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     out.Message("Give the first and the last season of the catalog, from " + std::to_string(kFirstCatalogYear) + ".");
     return 2;
   }
-  if (!out.Ask("Create the career catalog?")) return 0;
+  // Unasked, as the step always ran: the catalog it replaces is kept beside it.
   out.SetBusy(true);
   CatalogBuild built;
   std::string error;

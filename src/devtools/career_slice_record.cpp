@@ -81,9 +81,10 @@ void SetSliceYearAndLeague(Work& w, BattingAcc& b, PitchingAcc& p) {
   walks /= w.shareTotal;
   if (hits <= 150 || !league::IsEraSeason(year, league)) return;
   const auto& e = league::League().era.At(year, league);
-  // A rate the slice's own season lacks (0) leaves that figure untranslated.
+  // A rate the slice's own season or its seasons' mean lacks (0) leaves that
+  // figure untranslated: no ratio, not an endless one.
   const auto divide = [](double& x, double mean, double there) {
-    if (there > 0) x /= mean / there;
+    if (there > 0 && mean > 0) x /= mean / there;
   };
   divide(b.h, hits, e.Get(er::Hits));
   divide(b.hr, homers, e.Get(er::HomeRuns));

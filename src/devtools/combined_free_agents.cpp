@@ -195,7 +195,8 @@ bool CombinedFreeAgents(const std::vector<PlayerRecord>& players, std::vector<Pl
 }
 
 int CombinedFreeAgentsTool(const DevtoolSettings&, DevtoolOutput& out) {
-  if (!out.Ask("Re-Calculate Combined Free Agents?")) return 0;
+  // Unasked, as its button always ran: it only appends, and a second run adds
+  // nothing for players already combined.
   out.SetBusy(true);
   std::size_t made = 0;
   const bool ok = tools::InLeagueCommit("combined free agents", out, [&made](std::string* problem) {

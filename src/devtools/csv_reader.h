@@ -26,6 +26,7 @@ inline constexpr const char* kFieldingOfFile = "fieldingOF.csv";
 inline constexpr const char* kTeamsFile = "teams.csv";
 inline constexpr const char* kHallOfFameFile = "HallOfFame.csv";
 inline constexpr const char* kAwardsFile = "AwardsPlayers.csv";
+inline constexpr const char* kManagersFile = "Managers.csv";
 
 inline constexpr int kPeopleFields = 24;
 inline constexpr int kBattingFields = 22;
@@ -35,6 +36,7 @@ inline constexpr int kFieldingOfFields = 6;
 inline constexpr int kTeamsFields = 48;
 inline constexpr int kHallOfFameFields = 9;
 inline constexpr int kAwardsFields = 6;
+inline constexpr int kManagersFields = 10;
 
 // Column numbers the tools use (1-based).
 namespace people {
@@ -74,6 +76,9 @@ inline constexpr int kKey = 1, kYear = 2, kInducted = 7;
 }
 namespace awards {
 inline constexpr int kKey = 1, kAward = 2, kYear = 3;
+}
+namespace managers {  // one row per manager, season and club; a club changing managers has several
+inline constexpr int kKey = 1, kYear = 2, kTeam = 3, kInSeason = 5, kGames = 6;
 }
 
 // Reads a comma-separated text one line at a time. A field ends at a comma or at

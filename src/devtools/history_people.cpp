@@ -108,7 +108,7 @@ bool KeepReplacedBeside(const fs::path& host, std::string* kept) {
 }
 
 int HistoryPeopleTool(const DevtoolSettings&, DevtoolOutput& out) {
-  if (!out.Ask("Create the history player file?")) return 0;
+  // Unasked, as the step always ran: the file it replaces is kept beside it.
   out.SetBusy(true);
   out.Progress("Loading Players..");
   HistoryPeople built;

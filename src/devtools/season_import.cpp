@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "devtools/public_park_files.h"
@@ -126,7 +127,8 @@ std::optional<SeasonInputs> ReadSeasonInputs(std::string* error) {
   };
   if (!readIfThere(kHomeGamesFile, kHomeGamesFields, in.homeGames) ||
       !readIfThere(kFieldingOfSplitFile, kFieldingFields, in.outfieldSplit) ||
-      !readIfThere(kFieldingOfFile, kFieldingOfFields, in.outfieldGames)) {
+      !readIfThere(kFieldingOfFile, kFieldingOfFields, in.outfieldGames) ||
+      !readIfThere(kManagersFile, kManagersFields, in.managers)) {
     return std::nullopt;
   }
   return in;
@@ -210,6 +212,8 @@ int CreateTeams(const SeasonInputs& in, const SeasonSpec& season, std::vector<st
     t.Set(team::Abbreviation, scheduleCodes[static_cast<std::size_t>(number)].substr(0, 3));
     t.Set(team::RealWins, static_cast<std::int16_t>(LeadingNumber(in.teams.Field(row, tc::kWins))));
     t.Set(team::RealLosses, static_cast<std::int16_t>(LeadingNumber(in.teams.Field(row, tc::kLosses))));
+    std::string managerKey;
+    t.Set(team::ManagerName, season_import::SeasonManagerName(in, season.year, code, &managerKey));
     const std::string homeKey = season_import::HomeParkKey(in.homeGames, season.year, code);
     const int park = season_import::FindHomePark(homeKey, std::string(in.teams.Field(row, tc::kPark)), season.year);
     t.Set(team::ParkNumber, park != 0 ? park : 1);
@@ -219,6 +223,11 @@ int CreateTeams(const SeasonInputs& in, const SeasonSpec& season, std::vector<st
     } else if (park == 0) {
       notes.push_back(season_import::ClubFullName(t) + " (" + code + ", " + std::to_string(season.year) +
                       "): no park of the park table is its home; it plays in the neutral park.");
+    }
+    if (!managerKey.empty() && platform::Trim(t.Get(team::City)) != "" &&
+        platform::Trim(t.Get(team::ManagerName)).empty()) {
+      notes.push_back(season_import::ClubFullName(t) + " (" + code + ", " + std::to_string(season.year) +
+                      "): its manager " + managerKey + " has no row in the people file; the manager's name stays blank.");
     }
   }
   return count;
@@ -230,6 +239,36 @@ namespace season_import {
 
 std::string ClubFullName(const TeamRecord& team) {
   return platform::Trim(platform::Trim(team.Get(team::City)) + " " + platform::Trim(team.Get(team::Nickname)));
+}
+
+// The club season's manager is the one of the most games; a club that shared
+// its season evenly keeps the earlier one.
+std::string SeasonManagerName(const SeasonInputs& in, int year, std::string_view team, std::string* key) {
+  namespace mc = devtools::managers;
+  std::map<std::string, std::pair<double, double>> byKey;  // games, then the lowest order in the season
+  for (std::int64_t row = 1; row <= in.managers.RowCount(); ++row) {
+    if (LeadingNumber(in.managers.Field(row, mc::kYear)) != year) continue;
+    if (in.managers.Field(row, mc::kTeam) != team) continue;
+    const std::string key = platform::Trim(std::string(in.managers.Field(row, mc::kKey)));
+    const double order = LeadingNumber(in.managers.Field(row, mc::kInSeason));
+    auto [it, fresh] = byKey.try_emplace(key, 0.0, order);
+    it->second.first += LeadingNumber(in.managers.Field(row, mc::kGames));
+    it->second.second = std::min(it->second.second, order);
+  }
+  std::string chosen;
+  std::pair<double, double> best{-1, 0};
+  for (const auto& [key, value] : byKey) {
+    if (value.first > best.first || (value.first == best.first && value.second < best.second)) chosen = key, best = value;
+  }
+  if (key) *key = chosen;
+  if (chosen.empty()) return {};
+  namespace pc = devtools::people;
+  for (std::int64_t row = in.people.RowCount(); row >= 1; --row) {
+    if (platform::Trim(std::string(in.people.Field(row, pc::kKey))) != chosen) continue;
+    return platform::Trim(platform::Trim(std::string(in.people.Field(row, pc::kFirstName))) + " " +
+                          platform::Trim(std::string(in.people.Field(row, pc::kLastName))));
+  }
+  return {};
 }
 
 // The park key of most of a club season's home games (the first in key order

@@ -68,17 +68,19 @@ struct DivisionSpec {
 inline constexpr std::array<DivisionSpec, 3> kDivisions = {{{"E", "East"}, {"C", "Central"}, {"W", "West"}}};
 
 // The five database tables every season is built from, read whole (no row
-// limit: today's files are past the limits the tool once had), and two that
+// limit: today's files are past the limits the tool once had), and those that
 // make it truer where the database has them: the home games (each club
 // season's park keys), the outfield split (lines at left, centre and right from
-// 1954) and the outfield games (games at each of them, up to 1955).
+// 1954), the outfield games (games at each of them, up to 1955) and the
+// managers (each club season's manager, by name).
 struct SeasonInputs {
   CsvTable teams, people, batting, pitching, fielding;
-  CsvTable homeGames, outfieldSplit, outfieldGames;  // empty when the folder lacks the file
+  CsvTable homeGames, outfieldSplit, outfieldGames, managers;  // empty when the folder lacks the file
 };
 // Reads them from `PublicDatabaseFolder`; nullopt with `error` naming the file.
 // A missing home-games or outfield file leaves its table empty: clubs are then
-// placed by park name and outfield games or innings estimated.
+// placed by park name and outfield games or innings estimated; without the
+// managers file the clubs' manager names stay blank.
 std::optional<SeasonInputs> ReadSeasonInputs(std::string* error);
 
 struct SeasonImportResult {

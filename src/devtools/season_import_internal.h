@@ -56,6 +56,11 @@ const AvailabilityWindow* WindowOf(const std::map<std::string, AvailabilityWindo
 // City and nickname, as a note names the club.
 std::string ClubFullName(const records::TeamRecord& team);
 
+// The name ("First Last") of the manager of most of a club season's games in
+// the managers table; "" when it lists none or his people row is missing.
+// `key` gets his person key ("" when the table lists none).
+std::string SeasonManagerName(const SeasonInputs& in, int year, std::string_view team, std::string* key = nullptr);
+
 // The park key of most of a club season's home games; "" when none is listed.
 std::string HomeParkKey(const CsvTable& homeGames, int year, std::string_view team);
 // The club season's park in the loaded park table by its home-games key (the

@@ -76,20 +76,20 @@ TEST_F(CareerCatalogTest, TheBundledSeasonIsCataloguedAndTheMissingOnesNamed) {
   EXPECT_NE(built.abbreviations.find("NYA New York"), std::string::npos) << built.abbreviations;
 }
 
-TEST_F(CareerCatalogTest, TheToolWritesTheCatalogWholeOrLeavesIt) {
+TEST_F(CareerCatalogTest, TheToolWritesTheCatalogWhole) {
   struct Output : DevtoolOutput {
-    bool Ask(std::string_view) override { return answer; }
+    bool Ask(std::string_view q) override {
+      asked = q;
+      return false;
+    }
     void Message(std::string_view text) override { last = text; }
-    std::string last;
-    bool answer = false;
+    std::string last, asked;
   } out;
   WriteFile(CareerCatalogFile(), "old");
   DevtoolSettings settings;
   settings.args = {"1927", "1927"};
-  EXPECT_EQ(CareerCatalogTool(settings, out), 0);
-  EXPECT_EQ(platform::ReadWholeFile(platform::HostPath(CareerCatalogFile())), "old");
-  out.answer = true;
   ASSERT_EQ(CareerCatalogTool(settings, out), 0) << out.last;
+  EXPECT_EQ(out.asked, "") << "the step runs unasked";
   EXPECT_EQ(out.last, std::to_string(ToolWindow().CatalogRecordCount) + " Player Records In The Catalog!");
   EXPECT_EQ(platform::FileLength(platform::HostPath(CareerCatalogFile())),
             static_cast<std::uint64_t>(ToolWindow().CatalogRecordCount) * pr::kRecordLength);

@@ -464,6 +464,17 @@ TEST_F(SliceStepTest, TheYearMovesOffAnOddSeasonAndHittingIsPutInItsLeague) {
   slices::AverageSliceSeasons(run, w);
   ASSERT_EQ(w.slice.Get(pr::Year), 1960);
   EXPECT_EQ(w.slice.RealBattingTotals().Get(bl::Hits), 67);  // 75 x 250 / 280 = 66.96
+
+  // Seasons whose era rows hold no home-run rate: the home runs stay as
+  // averaged (no ratio of 0, which would make them endless).
+  for (const int y : {1930, 1990}) league::League().era.At(y, 1).Set(records::era::HomeRuns, 0.0);
+  auto z = w;
+  z.slice = {};
+  z.seasons[slices::Y(1930)].RealBattingTotals().Set(bl::HomeRuns, 20);
+  slices::AverageSliceSeasons(run, z);
+  ASSERT_EQ(z.slice.Get(pr::Year), 1960);
+  EXPECT_EQ(z.slice.RealBattingTotals().Get(bl::HomeRuns), 10);
+  EXPECT_EQ(z.slice.RealBattingTotals().Get(bl::Hits), 67);
 }
 
 }  // namespace

@@ -112,9 +112,12 @@ class CombinedToolTest : public test::DevtoolsTest {
 
 TEST_F(CombinedToolTest, AppendsOnceAndAFailedWriteAppendsNothing) {
   struct Output : DevtoolOutput {
-    bool Ask(std::string_view) override { return true; }
+    bool Ask(std::string_view q) override {
+      asked = q;
+      return false;
+    }
     void Message(std::string_view text) override { last = text; }
-    std::string last;
+    std::string last, asked;
   } out;
   const std::string before = Players();
   platform::FailDiskWrite(1, true);
@@ -127,6 +130,7 @@ TEST_F(CombinedToolTest, AppendsOnceAndAFailedWriteAppendsNothing) {
   EXPECT_EQ(Players().substr(0, before.size()), before);
   EXPECT_EQ(CombinedFreeAgentsTool({}, out), 0);
   EXPECT_EQ(out.last, "Created 0!");
+  EXPECT_EQ(out.asked, "") << "the tool asks nothing before it appends";
 }
 
 }  // namespace

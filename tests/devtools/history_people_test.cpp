@@ -89,12 +89,8 @@ TEST_F(HistoryPeopleTest, OneRecordPerPersonInPeopleFileOrder) {
   EXPECT_EQ(out.messages.back(), "Finished!");
 }
 
-TEST_F(HistoryPeopleTest, NoAMissingFileOrAFailedWriteLeaveTheOldFile) {
+TEST_F(HistoryPeopleTest, AMissingFileOrAFailedWriteLeavesTheOldFile) {
   WriteFile(HistoryPlayerFile(), "old");
-  out.answer = false;
-  EXPECT_EQ(HistoryPeopleTool({}, out), 0);
-  EXPECT_EQ(File(), "old");
-  out.answer = true;
 
   platform::RemoveFile(platform::HostPath("c:\\dorvane\\fielding.csv"));
   EXPECT_EQ(HistoryPeopleTool({}, out), 1);

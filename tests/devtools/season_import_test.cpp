@@ -809,6 +809,38 @@ TEST(SeasonListTest, FoldersOfTheToolsSeasons) {
   EXPECT_FALSE(SeasonFor(1927, "XX"));
 }
 
+// Each club's manager is the one of most of its games, his games summed over
+// his stints; an even split keeps the earlier; a key with no people row, none.
+TEST_F(SeasonImportTest, AClubsManagerIsTheOneOfMostOfItsGames) {
+  WriteSchedule();
+  auto in = Inputs();
+  auto row = [](const std::string& key, const std::string& team, int order, int games) {
+    return std::vector<std::string>{key, "1884", team, "UA", std::to_string(order), std::to_string(games), "", "", "", "N"};
+  };
+  in.managers = Table(kManagersFields, {row("ccc01", "ALT", 1, 40), row("aaa01", "ALT", 2, 35), row("ccc01", "ALT", 3, 10),
+                                        row("ccc01", "ALT", 4, 0),  // a stint of no games changes nothing
+                                        row("bbb01", "BRN", 2, 50), row("ddd01", "BRN", 1, 50),
+                                        row("aaa01", "OTH", 1, 100), row("nobody01", "NON", 1, 9)});
+  const auto result = ImportSeason(in, *SeasonFor(1884, "UA"));
+  ASSERT_TRUE(result.ok) << result.error;
+  const auto manager = [&](int n) {
+    return platform::Trim(ReadRecord<TeamRecord>(result.leagueFolder, "Teamdata", n).Get(team::ManagerName));
+  };
+  EXPECT_EQ(manager(1), "Cy Cole");   // 50 games over two stints against 35
+  EXPECT_EQ(manager(2), "Dan Dale");  // 50 each: the one of the earlier stint
+  EXPECT_EQ(manager(3), "");          // no people row, on a nameless club: no note
+  EXPECT_TRUE(result.notes.empty());
+
+  // A club's manager with no people row: his name stays blank, and the run says so.
+  in.managers = Table(kManagersFields, {row("ccc01", "ALT", 1, 40), row("nobody01", "BRN", 1, 90)});
+  const auto again = ImportSeason(in, *SeasonFor(1884, "UA"));
+  ASSERT_TRUE(again.ok) << again.error;
+  EXPECT_EQ(manager(2), "");
+  ASSERT_EQ(again.notes.size(), 1u);
+  EXPECT_EQ(again.notes[0],
+            "Brenn Owls (BRN, 1884): its manager nobody01 has no row in the people file; the manager's name stays blank.");
+}
+
 // --- real seasons ------------------------------------------------------------
 
 class RealSeasonTest : public SeasonImportTest {
@@ -933,6 +965,10 @@ TEST_F(RealSeasonTest, The1927AmericanLeagueMatchesTheDatabase) {
       const auto t = ReadRecord<TeamRecord>(result.leagueFolder, "Teamdata", n);
       if (platform::Trim(t.Get(team::Abbreviation)) != code) continue;
       EXPECT_NEAR(clubHits[n], LeadingNumber(in->teams.Field(r, 17)), 5) << code;  // column 17: hits
+      if (code == "NYA") {
+        EXPECT_EQ(platform::Trim(t.Get(team::ManagerName)), "Miller Huggins");
+      }
+      EXPECT_FALSE(platform::Trim(t.Get(team::ManagerName)).empty()) << code;
     }
   }
   // The era row of the season: the league's hits per 1000 at bats.

@@ -176,6 +176,22 @@ struct Answers : DevtoolOutput {
   int reports = 0;
 };
 
+// Without its source seasons the tool names the first one missing and writes nothing.
+class WhatIfWithoutSourcesTest : public test::DevtoolsTest {};
+
+TEST_F(WhatIfWithoutSourcesTest, TheMissingSourceIsNamedAndNothingChanges) {
+  const auto folders = WhatIfSourceFolders();
+  Answers out;
+  EXPECT_EQ(WhatIfSeasonTool({}, out), 1);
+  ASSERT_FALSE(out.messages.empty());
+  EXPECT_EQ(out.messages.back(), "The source season " + folders.front() + "\\BBPLAYER is missing. Nothing was changed.");
+  // The three combined seasons there, the last (the what-if one) is named.
+  for (std::size_t k = 0; k + 1 < folders.size(); ++k) WriteFile(folders[k] + "\\BBPLAYER", "");
+  EXPECT_EQ(WhatIfSeasonTool({}, out), 1);
+  EXPECT_EQ(out.messages.back(), "The source season " + folders.back() + "\\BBPLAYER is missing. Nothing was changed.");
+  EXPECT_EQ(out.reports, 0);
+}
+
 TEST_F(WhatIfImportedTest, TheLastSeasonBecomesItsWhatIfWholeOrNotAtAll) {
   ASSERT_TRUE(IsWhatIfLeague(league::League().folders.LeagueFolder));
   const auto files = [this] {

@@ -73,6 +73,7 @@ TEST(HistoryBuild, AFewYearsAreThoseYearsOfTheBundledHistory) {
     const auto t = RecordAt<records::TeamRecord>((*part)[1].bytes, i);
     if (t.Get(tm::Year) != 1925 || t.Get(tm::Abbreviation) != "WS1") continue;
     found = true;
+    EXPECT_EQ(platform::Trim(t.Get(tm::ManagerName)), "Bucky Harris");  // the manager of its games
     int atBats = 0;
     for (int hand = 1; hand <= 2; ++hand) atBats += t.Get(tm::BattingSplits(tm::kSplitAtBats, tm::kReplaySet, hand));
     EXPECT_GT(atBats, 5000);

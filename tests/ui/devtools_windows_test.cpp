@@ -109,6 +109,7 @@ TEST_F(DevtoolsWindowsTest, TheHistoryPlayerFileShowsItsProgressPersonByPerson) 
   w.Button("history-people")->click();
   ASSERT_FALSE(dialogs.messages.empty());
   EXPECT_EQ(dialogs.messages.back(), "Finished!");
+  EXPECT_TRUE(dialogs.questions.empty()) << "the step runs at its click, unasked";
   EXPECT_EQ(w.ProgressLabel()->text(), "Creating -  2 Bo Beta") << "the last person's line";
   EXPECT_EQ(core::ToolWindow().ProgressText, "Creating -  2 Bo Beta");
 }
@@ -336,6 +337,7 @@ TEST_F(DevtoolsWindowsTest, TheCatalogShowsItsScratchFolderAsTheCaption) {
   w.Button("history-catalog")->click();
   ASSERT_FALSE(dialogs.messages.empty());
   EXPECT_NE(dialogs.messages.back().find(" Player Records In The Catalog!"), std::string::npos) << dialogs.messages.back();
+  EXPECT_TRUE(dialogs.questions.empty()) << "the step runs at its click, unasked";
   EXPECT_EQ(w.windowTitle().toStdString(), core::CatalogScratchFolder());
   EXPECT_GT(core::ToolWindow().CatalogRecordCount, 0);
 }

@@ -210,6 +210,10 @@ TEST_F(EncyclopediaToolsTest, YearNamesAndAbbreviations) {
   for (int r = 0; r < page.Grid(false)->rowCount(); ++r) george |= page.Grid(false)->item(r, 0)->text() == "Ruth,George RF";
   EXPECT_TRUE(george);
   EXPECT_EQ(page.Totals(true)->item(0, 0)->text(), "Total");
+  // The bundled season names its manager; the page shows him.
+  const auto* subtitle = page.findChild<QLabel*>("TeamLabel2");
+  ASSERT_NE(subtitle, nullptr);
+  EXPECT_TRUE(subtitle->text().startsWith("  Manager: Miller Huggins ")) << subtitle->text().toStdString();
   page.SortOn(true, 12);
   EXPECT_EQ(enc::TeamPageSortColumn(true), 12);
   Save(page, "encyclopedia-team-season.png");

@@ -47,7 +47,10 @@
 #include "engine/core/game_state.h"
 #include "engine/running/base_coach.h"
 #include "formulas/random.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "records/team_record.h"
 #include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "records/game_setup_record.h"
@@ -606,6 +609,12 @@ TEST_F(GameScreenMenus, EachManagersDialogComesInItsSituation) {
   EXPECT_FALSE(city.empty());
   EXPECT_TRUE(question.starts_with(city + ": ")) << question;
   EXPECT_GT(question.size(), city.size() + 4) << "the question itself";
+  // The asking club's manager of the season, as the bundled season names him.
+  const std::string manager = coach->ManagerLabel()->text().trimmed().toStdString();
+  const int coachTeam = league::Game().SideTeamNumber[static_cast<std::size_t>(engine::BaseCoach().BaseCoachSide)];
+  EXPECT_EQ(manager, platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(coachTeam)].Get(
+                         records::team::ManagerName)));
+  EXPECT_NE(manager.find(' '), std::string::npos) << "a first and a last name, not an empty box: " << manager;
   EXPECT_FALSE(coach->isVisible()) << "answered as an unseen game answers it";
   EXPECT_TRUE(dialogs.PlayPicture().save(QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/") +
                                                                 "game-screen-dialog-base-coach-1927.png"),
