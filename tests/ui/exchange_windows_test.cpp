@@ -19,6 +19,13 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/manager_record.h"
+#include "records/player_record.h"
+#include "rosters/roster_form_plan.h"
+#include "league/files/team_slots.h"
+#include "league/loader/team_loader.h"
+#include "engine/core/game_state.h"
+#include "support/game_fixture.h"
 #include "support/seeded_season_run.h"
 #include "support/test_dialogs.h"
 #include "ui/exchange/exchange_windows.h"
@@ -100,6 +107,33 @@ TEST_F(ExchangeWindowsTest, ExportImportAndSynchronize) {
   settings.show();
   Save(settings, "mail-settings.png");
   EXPECT_NE(settings.Save().find("No mail server"), std::string::npos);
+}
+
+
+// Import > Managers: a double-click on a manager file gives its club the
+// file's settings at once (no question), deletes the file and says so.
+TEST(ImportManagersWindowTest, ADoubleClickedFileIsTheClubsManagerAtOnce) {
+  EnsureTestApplication();
+  halvar::testing::SeasonGame season{"1927", "AL"};
+  if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+  ASSERT_TRUE(league::LoadTeam(2, 1, engine::TheGame().Today));
+  const auto written = rosters::ExportManager({1, 2}, {5, 1, 1927});
+  ASSERT_TRUE(written);
+  const auto file = platform::HostPath(*written);
+  std::string bytes = *platform::ReadWholeFile(file);
+  bytes[records::manager::ExportPullStarterAfterRuns.offset + 2] = 7;  // place 3
+  ASSERT_TRUE(platform::WriteFileAtomically(file, bytes));
+  ImportManagersWindow window;
+  window.show();
+  ASSERT_EQ(window.FileList()->count(), 1);
+  QListWidgetItem* item = window.FileList()->item(0);
+  emit window.FileList()->itemDoubleClicked(item);
+  EXPECT_TRUE(season.Dialogs().questions.empty()) << "nothing is asked";
+  EXPECT_TRUE(season.Dialogs().Mentions(" manager is updated."));
+  EXPECT_FALSE(platform::FileExists(file));
+  EXPECT_EQ(window.FileList()->count(), 0) << "the list read again";
+  ASSERT_TRUE(league::LoadTeam(2, 1, engine::TheGame().Today));
+  EXPECT_EQ(league::TeamLoader().GamePlayers[1][3].Get(records::player::PullStarterAfterRuns), 7);
 }
 
 }  // namespace

@@ -347,10 +347,7 @@ std::string ImportManagersWindow::ImportRow(int row) {
   const auto path = platform::HostPath(league::LeagueFolderPath()) / files_[static_cast<std::size_t>(row)];
   const ex::ManagerFile named = ex::ReadManagerFile(path);
   if (!named.problem.empty()) return named.problem;
-  if (!platform::AskYesNo("Assign the manager file " + files_[static_cast<std::size_t>(row)] + " to " + named.city +
-                              " (club " + std::to_string(named.team) + ")?",
-                          "Import Managers", false))
-    return {};
+  // The double-click is the person's choice: the club's manager is replaced at once.
   const ex::ManagerImport done = ex::ImportManagerFile(path);
   Refresh();
   return done.message;
