@@ -99,10 +99,17 @@ TEST_F(NetplayWindowsTest, ACallIsNamedAcceptedAndChattedOver) {
   ASSERT_TRUE(RunUntil([&] { return hostChat.ChatList()->count() == 1; }));
   EXPECT_EQ(hostChat.ChatList()->item(0)->text().toStdString(), "Opp>Ready when you are");
   EXPECT_EQ(clientChat.ChatList()->item(0)->text().toStdString(), "You>Ready when you are");
-  hostChat.ChatText()->setText("Your opponent has disconnected! (a joke)");
+  // Typed words are only a chat line: the host's reader ends no link on them.
+  clientChat.ChatText()->setText("Your opponent has disconnected! (a joke)");
+  clientChat.SendTyped();
+  ASSERT_TRUE(RunUntil([&] { return hostChat.ChatList()->count() == 2; }));
+  EXPECT_EQ(hostChat.ChatList()->item(1)->text().toStdString(), "Opp>Your opponent has disconnected! (a joke)");
+  hostChat.ChatText()->setText("Your opponent has disconnected!");
   hostChat.SendTyped();
-  ASSERT_TRUE(RunUntil([&] { return clientChat.ChatList()->count() == 2; }));
+  ASSERT_TRUE(RunUntil([&] { return clientChat.ChatList()->count() == 3; }));
   EXPECT_TRUE(hostLink.Open()) << "no chat text ends the link";
+  EXPECT_TRUE(clientLink.Open());
+  EXPECT_EQ(hostLink.HostSide()->State(), halvar::netplay::HostState::Connected);
   EXPECT_TRUE(clientChat.grab().save(HALVAR_TEST_OUTPUT "/netplay-chat-window.png"));
 
   clientLink.Disconnect();
