@@ -514,7 +514,8 @@ void HostGame::ClientCalls() {
   game_->ComputerCall();
 }
 
-std::string HostGame::SetUpAndSend(game::GameSession& game, int visitor, int home, int clientSide, bool hostPerson) {
+std::string HostGame::SetUpAndSend(game::GameSession& game, int visitor, int home, int clientSide, bool hostPerson,
+                                   const ConfirmSetUp& confirm) {
   if (clientSide != 1 && clientSide != 2) return "The other manager's side must be 1 (visitor) or 2 (home).";
   if (game_) return "This link has played its game.";
   clientSide_ = clientSide;
@@ -528,7 +529,12 @@ std::string HostGame::SetUpAndSend(game::GameSession& game, int visitor, int hom
   season::GameStartChoices choices;
   choices.managerKind[Z(clientSide)] = league::ManagerKind::Human;
   choices.managerKind[Z(hostSide)] = hostPerson ? league::ManagerKind::Human : league::ManagerKind::Computer;
-  if (!game_->ConfirmPreferences(choices)) return "The game could not be started.";
+  if (confirm) {
+    // A cancelled set-up sends nothing: the caller stays on the line, waiting for a game.
+    if (!confirm(choices)) return "The game's set-up was cancelled: nothing was sent.";
+  } else if (!game_->ConfirmPreferences(choices)) {
+    return "The game could not be started.";
+  }
   game_->WatchComputerGame(false);
   engine::TheGame().InternetConnected = true;
   engine::TheGame().LocalSide = hostSide;
@@ -630,8 +636,8 @@ std::string HostGame::Play(game::GameSession& game, int visitor, int home, int c
   return problem.empty() ? Drive(hostCalls) : problem;
 }
 
-std::string HostGame::Start(game::GameSession& game, int visitor, int home, int clientSide) {
-  return SetUpAndSend(game, visitor, home, clientSide, true);
+std::string HostGame::Start(game::GameSession& game, int visitor, int home, int clientSide, const ConfirmSetUp& confirm) {
+  return SetUpAndSend(game, visitor, home, clientSide, true, confirm);
 }
 
 void HostGame::Leave() {

@@ -24,6 +24,7 @@
 #include "netplay/set_up.h"
 #include "netplay/stats_messages.h"
 #include "platform/binding.h"
+#include "season/setup/game_start.h"
 
 namespace halvar::game {
 class GameSession;
@@ -71,11 +72,17 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   // person whose calls `hostCalls` makes when they are due.
   std::string Play(game::GameSession& game, int visitor, int home, int clientSide,
                    const std::function<void()>& hostCalls);
+  // The host's person confirms the set-up game before anything is sent (the
+  // game set-up window's Play!: the park picture, the era, the preferences);
+  // `fixed` holds the managers the link decides. True once the game's start
+  // is settled, false when he cancelled.
+  using ConfirmSetUp = std::function<bool(const season::GameStartChoices& fixed)>;
   // The game screen's way in: sets the game up on the screen's `game` with
   // both sides a person's (the host's at the screen, the caller's over the
-  // link), sends it and starts play once the caller is ready. The screen
-  // then plays it through ScreenLink(). Empty on success, else why not.
-  std::string Start(game::GameSession& game, int visitor, int home, int clientSide);
+  // link), has it confirmed (`confirm`; none: the stored preferences), sends
+  // it and starts play once the caller is ready. The screen then plays it
+  // through ScreenLink(). Empty on success, else why not.
+  std::string Start(game::GameSession& game, int visitor, int home, int clientSide, const ConfirmSetUp& confirm = {});
   game::GameLink& ScreenLink() { return screenLink_; }
   // The host's person left the game before its end: the caller is told and the link closes.
   void Leave();
@@ -117,7 +124,8 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   // The host's computer called its defence with its pitcher batted for: the
   // engine brings in his reliever, and the caller hears of him, first.
   void ReliefBeforeTheCallersCall();
-  std::string SetUpAndSend(game::GameSession& game, int visitor, int home, int clientSide, bool hostPerson);
+  std::string SetUpAndSend(game::GameSession& game, int visitor, int home, int clientSide, bool hostPerson,
+                           const ConfirmSetUp& confirm = {});
   // The one loop of a game no screen plays: steps, the caller's calls, the host's.
   std::string Drive(const std::function<void()>& hostCalls);
   // A pitch played since the last one sent goes out with the situation; a

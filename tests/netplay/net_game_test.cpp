@@ -429,6 +429,40 @@ TEST_F(HostGameTest, AGameOverAnAcceptedSessionHandsItBackToTheWindows) {
 // The game screen's way in, the screen's loop played here: the person calls
 // the host's side, the caller's calls come through the link while it lasts;
 // a caller who stops calling is timed out and the person has both sides.
+// The host's person confirms the set-up before anything goes out, the
+// managers fixed as the link has them; cancelling it sends nothing and keeps
+// the caller on the line, and a confirmed one sends the game.
+TEST_F(HostGameTest, TheSetUpIsConfirmedBeforeTheGameIsSent) {
+  for (const bool confirmed : {false, true}) {
+    ScriptedClient client;
+    HostGame host(client, client);
+    client.host = &host;
+    host.Session().ConnectionRequested(0);
+    host.Session().BytesArrived(HereIsMyNameMessage("Script"), 1);
+    std::string why;
+    ASSERT_TRUE(host.AwaitCaller(why)) << why;
+    game::GameSession screen;
+    int asked = 0;
+    const auto confirm = [&](const season::GameStartChoices& fixed) {
+      ++asked;
+      EXPECT_EQ(fixed.managerKind[1], league::ManagerKind::Human) << "the host's person";
+      EXPECT_EQ(fixed.managerKind[2], league::ManagerKind::Human) << "the caller";
+      EXPECT_EQ(client.rules, 0) << "nothing sent before the set-up is confirmed";
+      return confirmed && screen.ConfirmPreferences(fixed);
+    };
+    const std::string problem = host.Start(screen, 1, 2, 2, confirm);
+    EXPECT_EQ(asked, 1);
+    if (!confirmed) {
+      EXPECT_NE(problem.find("cancelled"), std::string::npos) << problem;
+      EXPECT_EQ(client.rules, 0) << "nothing was sent";
+      EXPECT_FALSE(host.Session().Ended()) << "the caller stays on the line";
+    } else {
+      EXPECT_EQ(problem, "");
+      EXPECT_EQ(client.rules, 1) << "the game went out";
+    }
+  }
+}
+
 TEST_F(HostGameTest, TheScreensGameTakesTheCallersCallsWhileTheLinkLasts) {
   for (const bool stops : {false, true}) {
     ScriptedClient client;

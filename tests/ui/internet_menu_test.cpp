@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -47,6 +48,7 @@
 #include "support/test_dialogs.h"
 #include "ui/gamescreen/game_over_window.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/setup/preferences_window.h"
 #include "ui/main/main_window.h"
 #include "ui/report/report_window.h"
 #include "ui/netplay/address_book_window.h"
@@ -507,7 +509,8 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
   closer.setInterval(5);
   QObject::connect(&closer, &QTimer::timeout, [] {
     if (QWidget* modal = QApplication::activeModalWidget();
-        modal && !dynamic_cast<GameScreenWindow*>(modal) && modal->windowTitle() != "Choose Team For Internet Opponent")
+        modal && !dynamic_cast<GameScreenWindow*>(modal) && !dynamic_cast<PreferencesWindow*>(modal) &&
+        modal->windowTitle() != "Choose Team For Internet Opponent")
       modal->close();
   });
   closer.start();
@@ -547,7 +550,17 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
                 EXPECT_TRUE(visitors->text().startsWith("Opponent coach "));
                 visitors->click();
               },
-              "the game's set-up");
+              "the club for the caller");
+  // Then the game set-up window, as for any game: its Play! sends the game.
+  script.Then([] { return dynamic_cast<PreferencesWindow*>(QApplication::activeModalWidget()) != nullptr; },
+              [] {
+                auto* setUp = dynamic_cast<PreferencesWindow*>(QApplication::activeModalWidget());
+                EXPECT_EQ(setUp->MainButton()->text(), "Play!");
+                EXPECT_FALSE(setUp->ManagerFrame(1)->isEnabled()) << "the link decides the managers";
+                EXPECT_TRUE(setUp->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-host-game-set-up.png"));
+                setUp->MainButton()->click();
+              },
+              "the game set-up window");
   script.Then([&] { return caller.state() == QProcess::NotRunning && !dialogs.messages.empty(); }, [] {},
               "the game's end");
   ASSERT_TRUE(script.Run(300'000)) << "waiting for " << script.Waiting();

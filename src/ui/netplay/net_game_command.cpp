@@ -30,6 +30,7 @@
 #include "game/play_show.h"
 #include "game/screen_reads.h"
 #include "game/sound/narrator.h"
+#include "league/files/game_globals.h"
 #include "records/game_setup_record.h"
 #include "netplay/line_messages.h"
 #include "netplay/net_game.h"
@@ -480,7 +481,14 @@ std::string PlayOnHostScreen(np::HostGame& host, QWidget* parent, int visitor, i
     ~Detach() { host.Detach(); }
   } detach{host};
   game::GameSession& session = screen.Session();
-  if (const std::string problem = host.Start(session, visitor, home, clientSide); !problem.empty()) return problem;
+  // A person at the screen sets the game up in the game set-up window first
+  // (park picture, era, preferences); nobody at it takes them as stored.
+  np::HostGame::ConfirmSetUp confirm;
+  if (!pressCalls) confirm = [&screen](const season::GameStartChoices& fixed) { return screen.ConfirmLinkedSetUp(fixed); };
+  if (const std::string problem = host.Start(session, visitor, home, clientSide, confirm); !problem.empty()) {
+    league::Game().GameInProgress = false;
+    return problem;
+  }
   screen.SetAskPreferences(false);
   screen.SetShowGameOverWindow(!pressCalls);
   QEventLoop loop;
