@@ -548,7 +548,9 @@ void PostPlayoffLine(Posting& g, int side, int line, int place) {
     AddInt(r, fl + kFAssists, f[2]);
     AddByte(r, fl + kFErrors, f[3]);
     AddByte(r, fl + kFDoublePlays, f[4]);
-    pos == 9 ? AddByte(r, kPoPitching + kPRightFieldTriplePlays, f[5]) : AddByte(r, fl + kFTriplePlays, f[5]);
+    // The playoff line keeps a right fielder's triple plays at his position:
+    // its pitching byte is the pitcher's double plays induced.
+    AddByte(r, fl + kFTriplePlays, f[5]);
     AddByte(r, fl + kFGreatPlays, f[6]);
     const std::size_t ps = PositionSideLine(pos, side, line);
     AddByte(r, kPoPoorPlays + static_cast<std::size_t>(pos - 1), g.H(kPoorPlays + ps));

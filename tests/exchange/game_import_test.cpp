@@ -337,6 +337,11 @@ TEST_F(GameImport, APlayoffGameDecidesItsSeriesAndGoesToThePlayersPlayoffLines) 
   const int visitor = static_cast<unsigned char>(one[0]), home = static_cast<unsigned char>(one[1]);
   const int winner = static_cast<unsigned char>(one[2]) < static_cast<unsigned char>(one[3]) ? home : visitor;
   const int id = static_cast<unsigned char>(one[8159]) | (static_cast<unsigned char>(one[8160]) << 8);
+  // The visitors' first line turned a triple play in right field: the sixth
+  // byte of its position 9 fielding line.
+  constexpr std::size_t kRightFieldLine = 13009 + 7 * (8 * 50 + 0);
+  const std::uint8_t rightFieldTriplePlays = static_cast<std::uint8_t>(one[kRightFieldLine + 5]);
+  one[kRightFieldLine + 5] = static_cast<char>(rightFieldTriplePlays + 1);
   // Series 3 of the first bracket, one win deciding it; series 10 waits for its winner.
   league::LoadPlayoffs();
   auto& bracket = league::League().playoffs.PlayoffTable[1];
@@ -354,6 +359,17 @@ TEST_F(GameImport, APlayoffGameDecidesItsSeriesAndGoesToThePlayersPlayoffLines) 
   EXPECT_EQ(platform::Trim(after.Get(po::GameBoxFiles, 3)), "BOX1");
   EXPECT_EQ(Standings(), "0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0 ") << "a playoff game is no regular-season result";
   EXPECT_EQ(ReplayAtBats(visitor, id), 0);
+  // His playoff record, read back from the league's files: the triple play at
+  // right field, none in his playoff pitching's double plays induced.
+  ASSERT_TRUE(league::LoadTeam(visitor, 1, engine::TheGame().Today));
+  int place = 0;
+  for (int p = 1; p <= 100 && place == 0; ++p)
+    if (league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)].Get(records::player::RecordNumber) == id) place = p;
+  ASSERT_GT(place, 0);
+  const auto& playoff = league::TeamLoader().GamePlayoffStats[1][static_cast<std::size_t>(place)];
+  constexpr std::size_t kPlayoffRightField = 298 + 10 * 8, kPlayoffPitching = 272;
+  EXPECT_EQ(playoff.bytes[kPlayoffRightField + 7], rightFieldTriplePlays + 1);
+  EXPECT_EQ(playoff.bytes[kPlayoffPitching + 21], 0);
 }
 
 }  // namespace
