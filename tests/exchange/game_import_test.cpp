@@ -342,6 +342,9 @@ TEST_F(GameImport, APlayoffGameDecidesItsSeriesAndGoesToThePlayersPlayoffLines) 
   constexpr std::size_t kRightFieldLine = 13009 + 7 * (8 * 50 + 0);
   const std::uint8_t rightFieldTriplePlays = static_cast<std::uint8_t>(one[kRightFieldLine + 5]);
   one[kRightFieldLine + 5] = static_cast<char>(rightFieldTriplePlays + 1);
+  // Twelve steals of second cannot be one game's: the playoff line takes none, as a season line.
+  constexpr std::size_t kStealsOfSecond = 18870;
+  one[kStealsOfSecond] = 12;
   // Series 3 of the first bracket, one win deciding it; series 10 waits for its winner.
   league::LoadPlayoffs();
   auto& bracket = league::League().playoffs.PlayoffTable[1];
@@ -370,6 +373,8 @@ TEST_F(GameImport, APlayoffGameDecidesItsSeriesAndGoesToThePlayersPlayoffLines) 
   constexpr std::size_t kPlayoffRightField = 298 + 10 * 8, kPlayoffPitching = 272;
   EXPECT_EQ(playoff.bytes[kPlayoffRightField + 7], rightFieldTriplePlays + 1);
   EXPECT_EQ(playoff.bytes[kPlayoffPitching + 21], 0);
+  constexpr std::size_t kPlayoffStealsOfSecond = 396;
+  EXPECT_EQ(playoff.bytes[kPlayoffStealsOfSecond], 0);
 }
 
 }  // namespace
