@@ -532,6 +532,17 @@ void PostPlayoffLine(Posting& g, int side, int line, int place) {
   AddByte(r, kPoExtras + kXCs, ext[3]);
   AddByte(r, kPoExtras + kXGrandSlams, ext[4]);
   AddByte(r, kPoExtras + kXGidp, ext[5]);
+  // The playoff hit streak, kept as the season line keeps its own.
+  const std::uint8_t* vsLeft = g.S(kBatting + 12 * HandSideLine(1, side, line));
+  const std::uint8_t* vsRight = g.S(kBatting + 12 * HandSideLine(2, side, line));
+  if (vsLeft[0] + vsRight[0] > 0) {
+    SetByte(r, kPoExtras + kXCurStreak, vsLeft[4] + vsRight[4] > 0 ? Byte(r, kPoExtras + kXCurStreak) + 1 : 0);
+    if (Byte(r, kPoExtras + kXLongStreak) < Byte(r, kPoExtras + kXCurStreak))
+      SetByte(r, kPoExtras + kXLongStreak, Byte(r, kPoExtras + kXCurStreak));
+  }
+  // The catcher counter's first update: a game caught with no chance starts it again.
+  const std::uint8_t* caught = g.S(kFielding + 7 * PositionSideLine(2, side, line));
+  if (caught[1] + caught[2] + caught[3] == 0) SetInt(p, kCaught, 0);
   const std::uint8_t* pit = g.S(kPitching + 17 * sl);
   AddByte(r, kPoPitching + kPGames, pit[0]);
   AddByte(r, kPoPitching + kPStarts, pit[1]);
@@ -576,9 +587,8 @@ void PostPlayoffLine(Posting& g, int side, int line, int place) {
     AddByte(r, kPoCaughtByBase + b, g.SB(kCaughtAt2 + 50 * b + sl));
   }
   AddByte(r, kPoLob, g.SB(kLobByLine + sl));
-  // The player record keeps the catcher counter and the pitch-count calendar.
-  const std::uint8_t* catcher = g.S(kFielding + 7 * PositionSideLine(2, side, line));
-  if (catcher[0] + catcher[1] + catcher[2] + catcher[3] == 0)
+  // The player record keeps the catcher counter (its second update) and the pitch-count calendar.
+  if (caught[0] + caught[1] + caught[2] + caught[3] == 0)
     SetInt(p, kCaught, 0);
   else
     AddInt(p, kCaught, 1);
