@@ -118,7 +118,7 @@ TEST_F(NetplayWindowsTest, ACallIsNamedAcceptedAndChattedOver) {
   EXPECT_EQ(clientChat.ChatList()->item(0)->text().toStdString(), "You>Ready when you are");
   // Typed words are only a chat line: the host's reader ends no link on them.
   clientChat.ChatText()->setText("Your opponent has disconnected! (a joke)");
-  clientChat.SendTyped();
+  clientChat.findChild<QPushButton*>("SENDCommand")->click();
   ASSERT_TRUE(RunUntil([&] { return hostChat.ChatList()->count() == 2; }));
   EXPECT_EQ(hostChat.ChatList()->item(1)->text().toStdString(), "Opp>Your opponent has disconnected! (a joke)");
   hostChat.ChatText()->setText("Your opponent has disconnected!");
