@@ -202,16 +202,22 @@ class ScriptedClient : public Link, public EventPump {
   int moundSent_ = 0;
 };
 
+// The scripted caller rings, names itself and is answered: empty once the
+// host has taken the call, else why not.
+std::string AnswerCall(ScriptedClient& client, HostGame& host) {
+  client.host = &host;
+  host.Session().ConnectionRequested(0);
+  host.Session().BytesArrived(HereIsMyNameMessage("Script"), 1);
+  std::string why;
+  return host.AwaitCaller(why) ? std::string() : why;
+}
+
 class HostGameTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(season_.Installed()); }
   // The call taken, the game of clubs 1 at 2 played with the client at home.
   std::string Play(ScriptedClient& client, HostGame& host) {
-    client.host = &host;
-    host.Session().ConnectionRequested(0);
-    host.Session().BytesArrived(HereIsMyNameMessage("Script"), 1);
-    std::string why;
-    if (!host.AwaitCaller(why)) return why;
+    if (const std::string why = AnswerCall(client, host); !why.empty()) return why;
     return host.Play(1, 2, 2);
   }
   testing::SeasonGame season_;
@@ -253,11 +259,7 @@ TEST(HostGameChances, TheGridsSentChangeNothingOfTheGame) {
     formulas::SeedRandom(1927);
     ScriptedClient client;
     HostGame host(client, client);
-    client.host = &host;
-    host.Session().ConnectionRequested(0);
-    host.Session().BytesArrived(HereIsMyNameMessage("Script"), 1);
-    std::string why;
-    ASSERT_TRUE(host.AwaitCaller(why)) << why;
+    ASSERT_EQ(AnswerCall(client, host), "");
     ASSERT_EQ(host.Play(1, 2, 2), "");
     EXPECT_EQ(host.LinkNote(), "");
     played[shown] = engine::LineScoreText() + PlayLogText();
@@ -295,11 +297,7 @@ TEST(HostGameReplays, EachReviewAndItsRulingReachTheClient) {
     ScriptedClient client;
     client.challenge = challenge;
     HostGame host(client, client);
-    client.host = &host;
-    host.Session().ConnectionRequested(0);
-    host.Session().BytesArrived(HereIsMyNameMessage("Script"), 1);
-    std::string why;
-    ASSERT_TRUE(host.AwaitCaller(why)) << why;
+    ASSERT_EQ(AnswerCall(client, host), "");
     ASSERT_EQ(host.Play(1, 2, 2), "");
     EXPECT_GT(client.replays, 0) << "this seed's game has a review";
     ASSERT_EQ(client.rulings, client.replays);
@@ -436,11 +434,7 @@ TEST_F(HostGameTest, TheSetUpIsConfirmedBeforeTheGameIsSent) {
   for (const bool confirmed : {false, true}) {
     ScriptedClient client;
     HostGame host(client, client);
-    client.host = &host;
-    host.Session().ConnectionRequested(0);
-    host.Session().BytesArrived(HereIsMyNameMessage("Script"), 1);
-    std::string why;
-    ASSERT_TRUE(host.AwaitCaller(why)) << why;
+    ASSERT_EQ(AnswerCall(client, host), "");
     game::GameSession screen;
     int asked = 0;
     const auto confirm = [&](const season::GameStartChoices& fixed) {
@@ -470,11 +464,7 @@ TEST_F(HostGameTest, TheScreensGameTakesTheCallersCallsWhileTheLinkLasts) {
     const auto call = client.onTurn;
     client.onTurn = [&](const PlayBoxRecord& box) { return stops && ++calls > 10 ? std::string() : call(box); };
     HostGame host(client, client);
-    client.host = &host;
-    host.Session().ConnectionRequested(0);
-    host.Session().BytesArrived(HereIsMyNameMessage("Script"), 1);
-    std::string why;
-    ASSERT_TRUE(host.AwaitCaller(why)) << why;
+    ASSERT_EQ(AnswerCall(client, host), "");
     game::GameSession screen;
     ASSERT_EQ(host.Start(screen, 1, 2, 2), "");
     game::GameLink& link = host.ScreenLink();
@@ -607,11 +597,7 @@ TEST_F(HostGameTest, TheClientsStartingLineupIsPlayedOrRefusedWithWhy) {
 // replaces nobody.)
 TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
   const auto onTheScreen = [](ScriptedClient& client, HostGame& host) {
-    client.host = &host;
-    host.Session().ConnectionRequested(0);
-    host.Session().BytesArrived(HereIsMyNameMessage("Script"), 1);
-    std::string why;
-    if (!host.AwaitCaller(why)) return why;
+    if (std::string why = AnswerCall(client, host); !why.empty()) return why;
     game::GameSession screen;
     if (const std::string problem = host.Start(screen, 1, 2, 2); !problem.empty()) return problem;
     game::GameLink& link = host.ScreenLink();
@@ -1121,11 +1107,7 @@ HostedGame HostAGame() {
   if (!season.Installed()) return hosted;
   RecordingClient client;
   HostGame host(client, client);
-  client.host = &host;
-  host.Session().ConnectionRequested(0);
-  host.Session().BytesArrived(HereIsMyNameMessage("Script"), 1);
-  std::string why;
-  if (!host.AwaitCaller(why) || !host.Play(1, 2, 2).empty()) return hosted;
+  if (!AnswerCall(client, host).empty() || !host.Play(1, 2, 2).empty()) return hosted;
   hosted.sent = client.sent;
   hosted.box = game::BuildGameOverReport(game::GameOverPage::BoxScore).lines;
   hosted.boxImage = season::BoxFileImage(season::Box());
