@@ -9,10 +9,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
 #include "exchange/exchange_file.h"
+#include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "platform/binding.h"
@@ -95,6 +98,27 @@ TEST_F(ExchangeWindowsTest, ExportImportAndSynchronize) {
   EXPECT_TRUE(dialogs_.Titled("Game Will Not Be Imported!"));
   EXPECT_TRUE(importer.findChild<QLabel*>("PleaseWaitLabel")->isHidden());
   EXPECT_TRUE(platform::FileExists(folder / "Two games.BBX")) << "a file with games left out stays";
+
+  // "Look In Downloads Folder": the person's downloads, else the seasons folder, without a word.
+  const char* home = std::getenv("HOME");
+  const std::string savedHome = home ? home : "";
+  const auto scratchHome = std::filesystem::temp_directory_path() / "exchange-window-home";
+  std::filesystem::remove_all(scratchHome);
+  std::filesystem::create_directories(scratchHome);
+  ::setenv("HOME", scratchHome.c_str(), 1);
+  QPushButton* downloads = nullptr;
+  for (auto* b : importer.findChildren<QPushButton*>())
+    if (b->text() == "Look In Downloads Folder") downloads = b;
+  ASSERT_NE(downloads, nullptr);
+  const std::size_t shown = dialogs_.messages.size();
+  downloads->click();
+  EXPECT_EQ(importer.Folders()->HostFolder(), platform::ResolveCase(platform::HostPath(league::SeasonsFolderPath())));
+  std::filesystem::create_directories(scratchHome / "Downloads");
+  downloads->click();
+  EXPECT_EQ(importer.Folders()->HostFolder(), platform::ResolveCase(scratchHome / "Downloads"));
+  EXPECT_EQ(dialogs_.messages.size(), shown) << "no message";
+  if (home) ::setenv("HOME", savedHome.c_str(), 1); else ::unsetenv("HOME");
+  std::filesystem::remove_all(scratchHome);
 
   SynchronizeWindow sync;
   sync.show();

@@ -237,13 +237,7 @@ ImportGamesWindow::ImportGamesWindow(QWidget* parent) : QDialog(parent) {
           [this] { ShowFolder(platform::HostPath(league::ProgramFolderPath())); });
   connect(leagueFolder, &QPushButton::clicked, this,
           [this] { ShowFolder(platform::HostPath(league::LeagueFolderPath())); });
-  connect(downloads, &QPushButton::clicked, this, [this] {
-    const auto folder = ex::DownloadsFolder();
-    if (folder.empty())
-      platform::ShowMessage("There is no downloads folder.", "Import Games");
-    else
-      ShowFolder(folder);
-  });
+  connect(downloads, &QPushButton::clicked, this, [this] { ShowFolder(ex::DownloadsFolder()); });
   connect(grid_, &QTableWidget::cellClicked, this, [this](int r, int c) {
     if (c == 0) ClickRow(r);
   });
