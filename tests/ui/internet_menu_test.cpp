@@ -290,6 +290,13 @@ TEST_F(InternetMenuTest, AHostedCallIsJoinedAcceptedChattedOverBothWaysAndDiscon
   EXPECT_EQ(LinkState(host), "");
   EXPECT_TRUE(Entry(host, "Host Game Session")->isEnabled());
   EXPECT_TRUE(Entry(host, "Join Game Session")->isEnabled());
+  // Joining again: the address is asked anew, the screen name kept.
+  Trigger(guest, "Join Game Session");
+  EXPECT_TRUE(join->ConnectCommand()->isEnabled());
+  EXPECT_TRUE(join->AddressText()->text().isEmpty());
+  EXPECT_EQ(join->MessageLabel()->text(), "Enter IP address of host computer and select connect.");
+  EXPECT_EQ(join->ScreenNameText()->text(), "Abe");
+  join->hide();
   // Chat with no link only beeps.
   const int lines = guestChat->ChatList()->count();
   guestChat->hide();

@@ -125,8 +125,7 @@ class InternetCommands : public QObject, public LinkWatch {
     join_ = menu.addAction("Join Game Session", [this] {
       lastGame_.reset();
       if (!joinWindow_) joinWindow_ = new JoinWindow(link_, &window_);
-      joinWindow_->ConnectCommand()->setEnabled(true);
-      joinWindow_->AddressText()->clear();
+      joinWindow_->Prepare();
       joinWindow_->show();
       joinWindow_->raise();
       joinWindow_->activateWindow();

@@ -381,6 +381,13 @@ JoinWindow::JoinWindow(NetLink& link, QWidget* parent) : QDialog(parent), link_(
   link_.AddListener(this, [this] { Refresh(); });
 }
 
+void JoinWindow::Prepare() {
+  connectCommand_->setEnabled(true);
+  addressText_->clear();
+  messageLabel_->setText(kEnterAddress);
+  screenNameText_->setText(ToQt(platform::Trim(game::ScreenSetup().Get(records::game_setup::HeadToHeadClientText))));
+}
+
 void JoinWindow::ConnectToHost() {
   const std::string name = platform::Trim(FromQt(screenNameText_->text()));
   if (name.size() < 3) {
