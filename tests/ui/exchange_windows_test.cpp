@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -74,6 +75,17 @@ TEST_F(ExchangeWindowsTest, ExportImportAndSynchronize) {
   exporter.Folders()->OpenEntry(outbox);
   EXPECT_EQ(exporter.Folders()->Folder().substr(0, 2), "C:");
   Save(exporter, "exchange-export.png");
+  // The columns keep their shares of the grid's width, so "Export Now" has room.
+  auto shareOf = [](QTableWidget* grid, int column) {
+    return static_cast<double>(grid->columnWidth(column)) / grid->viewport()->width();
+  };
+  QTableWidget* games = exporter.findChild<QTableWidget*>();
+  ASSERT_NE(games, nullptr);
+  EXPECT_NEAR(shareOf(games, 0), 0.1, 0.01);
+  EXPECT_NEAR(shareOf(games, 1), 0.45, 0.01);
+  exporter.resize(1000, 720);
+  QApplication::processEvents();
+  EXPECT_NEAR(shareOf(games, 1), 0.45, 0.01) << "after a resize too";
   ASSERT_TRUE(exporter.BeginExport());
   EXPECT_TRUE(platform::FileExists(folder / "Outbox" / "Two games.BBX"));
   EXPECT_TRUE(dialogs_.Mentions("Games Exported To:C:\\"));
@@ -92,6 +104,7 @@ TEST_F(ExchangeWindowsTest, ExportImportAndSynchronize) {
   EXPECT_EQ(importer.Rows().front().games, 2u);
   importer.ClickRow(0);
   Save(importer, "exchange-import.png");
+  EXPECT_NEAR(shareOf(importer.findChild<QTableWidget*>(), 1), 0.7, 0.01);
   const auto lines = importer.BeginImport();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines.front().find("Game Already Played"), std::string::npos) << lines.front();
