@@ -555,6 +555,7 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
                 // The caller coaches the visitors.
                 auto* visitors = QApplication::activeModalWidget()->findChild<QPushButton*>("TeamCommand1");
                 EXPECT_TRUE(visitors->text().startsWith("Opponent coach "));
+                EXPECT_GT(visitors->text().size(), QString("Opponent coach ABC").size()) << "the club's name, not its abbreviation";
                 visitors->click();
               },
               "the club for the caller");

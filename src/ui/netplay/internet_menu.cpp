@@ -80,8 +80,12 @@ class InternetGameSetUp : public QDialog {
 
  private:
   void Caption() {
-    teams_[1]->setText("Opponent coach " + visitor_->currentText().trimmed());
-    teams_[2]->setText("Opponent coach " + home_->currentText().trimmed());
+    // The buttons name the clubs; the lists keep to the short abbreviations.
+    const auto club = [](const QComboBox* list) {
+      return QString::fromStdString(platform::Cp1252ToUtf8(platform::RTrim(game::ClubCity(list->currentData().toInt()))));
+    };
+    teams_[1]->setText("Opponent coach " + club(visitor_));
+    teams_[2]->setText("Opponent coach " + club(home_));
   }
   void Choose(int side) {
     sending_->show();
