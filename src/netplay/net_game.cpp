@@ -17,6 +17,7 @@
 #include "game/ingame_state.h"
 #include "game/sound/announcements.h"
 #include "game/game_session.h"
+#include "game/play_calls.h"
 #include "game/play_options.h"
 #include "engine/manager/manager_common.h"
 #include "engine/manager/pitching/empty_mound.h"
@@ -502,7 +503,13 @@ void HostGame::ClientCalls() {
     game_->SetNoThrow(call_->noThrow);
     const int pitches = game_->PitchesPlayed();
     const engine::PlayCallTurn turn = engine::TheGame().PlayCallTurn;
-    const game::CallRefusal refusal = game_->Call(call_->playCall);
+    // The caller's own answers travel with his call; a pitchout with three balls is a pitch.
+    game::CallAnswers answers;
+    if (!call_->squeezeType.empty()) answers.squeeze = call_->squeezeType;
+    answers.pickoffBase = call_->pickoffBase;
+    std::string called = call_->playCall;
+    if (called == "6 PitchOut" && turn == engine::PlayCallTurn::Defense && engine::TheGame().Balls > 2) called = "1 Pitch";
+    const game::CallRefusal refusal = game_->Call(called, answers);
     // A call that changed nothing (one the panel does not offer) is not taken either.
     const bool unchanged = game_->PitchesPlayed() == pitches && game_->CallAwaited() &&
                            game_->CallingSide() == clientSide_ && engine::TheGame().PlayCallTurn == turn;
@@ -865,6 +872,21 @@ void ClientGame::PlayBox(const PlayBoxRecord& box) {
 bool ClientGame::Call(const std::string& text) {
   PlayCallRecord call;
   call.playCall = platform::RTrim(text);
+  // The host cannot ask this manager: a call that needs a choice carries it.
+  const std::string occupied = game::OccupiedBases();
+  if (call.playCall == "5 Steal" && occupied.size() > 1) {
+    const std::string bases = screen_.ChooseStealBases(occupied);
+    if (bases.empty()) return false;
+    call.playCall = "5 Steal-" + bases;
+  } else if (call.playCall == "5 Pickoff" || call.playCall == "5 PickOff") {
+    const int base = occupied.size() == 1 ? occupied[0] - '0' : screen_.ChoosePickoffBase(occupied);
+    if (base < 1 || base > 3) return false;
+    call.playCall = "5 PickOff-" + std::to_string(base);
+    call.pickoffBase = base;
+  } else if (call.playCall == "8 Squeeze") {
+    call.squeezeType = screen_.ChooseSqueeze();
+    if (call.squeezeType != "SAFETY" && call.squeezeType != "SUICIDE") return false;
+  }
   call.infieldAlignment = box_.infieldAlignment;
   call.outfieldAlignment = box_.outfieldAlignment;
   if (!session_.SendPlayCall(call)) return false;

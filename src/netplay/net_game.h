@@ -230,6 +230,13 @@ class ClientScreen {
   virtual void ShowGameOver() {}
   // The narrator's words at the game's end.
   virtual void Speak(const std::string& /*text*/) {}
+  // A call that asks this manager first, as the game screen's windows do:
+  // the runners who go on "5 Steal" (digits, ascending), the base of
+  // "5 PickOff", the kind of "8 Squeeze" ("SAFETY" or "SUICIDE"). Nothing
+  // chosen (empty, 0) sends no call.
+  virtual std::string ChooseStealBases(const std::string& /*occupied*/) { return {}; }
+  virtual int ChoosePickoffBase(const std::string& /*occupied*/) { return 0; }
+  virtual std::string ChooseSqueeze() { return {}; }
 };
 
 class ClientGame : private ClientEvents {

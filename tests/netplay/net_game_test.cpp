@@ -636,6 +636,39 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
   }
 }
 
+// The client's calls that carry his choice are played as he chose them: a
+// squeeze of the kind he named, an intentional walk he confirmed on his own
+// screen (the host's user is asked nothing).
+TEST_F(HostGameTest, TheClientsSqueezeAndWalkArePlayedAsHeChoseThem) {
+  ScriptedClient client;
+  int squeezes = 0, walks = 0;
+  client.onTurn = [&](const PlayBoxRecord& box) {
+    const auto& g = engine::TheGame();
+    PlayCallRecord call;
+    if (box.playCallTurn == "OFFENSE") {
+      call.playCall = "1 Hit";
+      if (g.RunnerOnBase[3] != 0 && g.Outs < 2 && squeezes < 3) {
+        call.playCall = "8 Squeeze";
+        call.squeezeType = "SAFETY";
+        ++squeezes;
+      }
+    } else {
+      call.playCall = "1 Pitch";
+      if (g.BasesOccupied.empty() && walks < 2) {
+        call.playCall = "4 Int BB";
+        ++walks;
+      }
+    }
+    return PlayCallMessage(call);
+  };
+  HostGame host(client, client);
+  ASSERT_EQ(Play(client, host), "");
+  EXPECT_GT(squeezes, 0);
+  EXPECT_EQ(walks, 2);
+  EXPECT_TRUE(host.Refusals().empty()) << host.Refusals().front();
+  EXPECT_TRUE(season_.Dialogs().questions.empty()) << season_.Dialogs().questions.front();
+}
+
 TEST_F(HostGameTest, AClientThatGoesWrongLeavesTheGameToTheHost) {
   const struct {
     const char* what;
@@ -782,6 +815,84 @@ TEST_F(ClientGameTest, TheUsersCallGoesOnHisTurnOnly) {
   EXPECT_TRUE(screen.offered.empty()) << "the panel is taken away once he has called";
   EXPECT_FALSE(client.Call("1 Pitch")) << "one call a turn";
   EXPECT_EQ(std::count(link.sent.begin(), link.sent.end(), "PLAYCALL            "), 1);
+}
+
+// A call that asks the manager first (the steal's runners, the pickoff's
+// base, the squeeze's kind) is asked on the client and travels in PLAYCALL;
+// nothing chosen sends nothing and leaves the panel offered.
+TEST_F(ClientGameTest, ACallThatNeedsAChoiceCarriesTheClientsChoice) {
+  struct WholeLink : Link {
+    bool Send(std::string_view message) override {
+      sent.emplace_back(message);
+      return true;
+    }
+    void Close() override {}
+    std::vector<std::string> sent;
+  };
+  struct ChoosingScreen : Screen {
+    std::string ChooseStealBases(const std::string& occupied) override { asked = occupied; return bases; }
+    int ChoosePickoffBase(const std::string& occupied) override { asked = occupied; return base; }
+    std::string ChooseSqueeze() override { asked = "squeeze"; return squeeze; }
+    std::string bases, squeeze, asked;
+    int base = 0;
+  };
+  struct Case {
+    const char* what;
+    bool offence;
+    std::array<int, 4> runners;
+    const char* call;
+    const char* bases;
+    int base;
+    const char* squeeze;
+    const char* sent;  // the play call sent, empty for none
+    const char* asked;
+    int pickoffBase;
+    const char* squeezeType;
+  };
+  const Case cases[] = {
+      {"pickoff, two runners", false, {0, 5, 6, 0}, "5 Pickoff", "", 2, "", "5 PickOff-2", "12", 2, ""},
+      {"pickoff, none chosen", false, {0, 5, 6, 0}, "5 Pickoff", "", 0, "", "", "12", 0, ""},
+      {"pickoff, one runner", false, {0, 0, 0, 7}, "5 Pickoff", "", 0, "", "5 PickOff-3", "", 3, ""},
+      {"steal, two runners", true, {0, 5, 6, 0}, "5 Steal", "12", 0, "", "5 Steal-12", "12", 0, ""},
+      {"steal, none chosen", true, {0, 5, 6, 0}, "5 Steal", "", 0, "", "", "12", 0, ""},
+      {"steal, one runner", true, {0, 5, 0, 0}, "5 Steal", "", 0, "", "5 Steal", "", 0, ""},
+      {"squeeze", true, {0, 0, 0, 7}, "8 Squeeze", "", 0, "SUICIDE", "8 Squeeze", "squeeze", 0, "SUICIDE"},
+      {"squeeze cancelled", true, {0, 0, 0, 7}, "8 Squeeze", "", 0, "NONE", "", "squeeze", 0, ""},
+  };
+  for (const Case& c : cases) {
+    platform::ResetAllState();
+    WholeLink link;
+    StillPump pump;
+    ChoosingScreen screen;
+    screen.bases = c.bases;
+    screen.base = c.base;
+    screen.squeeze = c.squeeze;
+    ClientGame client(link, pump, "Abe", scratch_, screen, false);
+    Join(client);
+    ASSERT_FALSE(client.Session().Ended()) << c.what << ": " << client.Session().EndReason();
+    PlayBoxRecord box = Turn();
+    if (c.offence) {
+      box.playCallTurn = "OFFENSE";
+      box.battingSide = 2;
+      box.fieldingSide = 1;
+    }
+    client.Session().BytesArrived(PlayBoxMessage(box), 2);
+    for (int base = 1; base <= 3; ++base) engine::TheGame().RunnerOnBase[static_cast<std::size_t>(base)] = c.runners[static_cast<std::size_t>(base)];
+    const std::size_t before = link.sent.size();
+    EXPECT_EQ(client.Call(c.call), std::string(c.sent) != "") << c.what;
+    EXPECT_EQ(screen.asked, c.asked) << c.what;
+    if (std::string(c.sent).empty()) {
+      EXPECT_EQ(link.sent.size(), before) << c.what << ": nothing sent";
+      EXPECT_FALSE(screen.offered.empty()) << c.what << ": the panel stays";
+      continue;
+    }
+    ASSERT_EQ(link.sent.size(), before + 1) << c.what;
+    const auto call = ReadPlayCall(Frame{Keyword::PlayCall, link.sent.back()});
+    ASSERT_TRUE(call) << c.what << ": " << call.problem;
+    EXPECT_EQ(call.value->playCall, c.sent) << c.what;
+    EXPECT_EQ(call.value->pickoffBase, c.pickoffBase) << c.what;
+    EXPECT_EQ(call.value->squeezeType, c.squeezeType) << c.what;
+  }
 }
 
 TEST_F(ClientGameTest, ShowsThePlayAndTakesTheSituationBeforeAnsweringTheHost) {

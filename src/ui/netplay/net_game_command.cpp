@@ -27,6 +27,7 @@
 
 #include "engine/pitch/headless_game.h"
 #include "game/game_over.h"
+#include "game/play_calls.h"
 #include "game/play_show.h"
 #include "game/screen_reads.h"
 #include "game/sound/narrator.h"
@@ -41,6 +42,7 @@
 #include "rosters/lineup_peer.h"
 #include "ui/gamescreen/field_animator.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/manager_dialogs.h"
 #include "ui/gamescreen/manager_openers.h"
 #include "ui/gamescreen/park_maker.h"
 #include "ui/gamescreen/play_presenter.h"
@@ -198,6 +200,25 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
   void PressFirstCall() {
     if (!mine_ || held_ || buttons_[0]->isHidden()) return;
     buttons_[0]->click();
+  }
+  // The game screen's own choice windows, put to this manager.
+  std::string ChooseStealBases(const std::string& occupied) override {
+    if (unattended_) return {};
+    PlayChoiceDialog steal(PlayChoiceDialog::Kind::Steal, this);
+    steal.Open(occupied);
+    return steal.StealBases();
+  }
+  int ChoosePickoffBase(const std::string& occupied) override {
+    if (unattended_) return 0;
+    PlayChoiceDialog pickoff(PlayChoiceDialog::Kind::Pickoff, this);
+    pickoff.Open(occupied);
+    return pickoff.PickoffBase();
+  }
+  std::string ChooseSqueeze() override {
+    if (unattended_) return {};
+    PlayChoiceDialog squeeze(PlayChoiceDialog::Kind::Squeeze, this);
+    squeeze.Open(game::OccupiedBases());
+    return squeeze.Squeeze();
   }
   void OfferCalls(const std::vector<std::string>& calls) override {
     for (std::size_t k = 0; k < buttons_.size(); ++k) {
