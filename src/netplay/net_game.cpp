@@ -70,6 +70,8 @@ PlayBoxRecord PlayBoxNow() {
   box.fieldingSide = g.FieldingSide;
   box.infieldAlignment = engine::InfieldAlignWord(g.InfieldAlignment);
   box.outfieldAlignment = engine::OutfieldAlignWord(g.OutfieldAlignment);
+  box.runnerHoldMode = std::string(engine::RunnerHoldLetter(g.RunnerHoldMode));
+  for (int base = 1; base <= 3; ++base) box.stealChance[Z(base)] = std::max(0, g.StealSuccessChance[Z(base)]);
   box.balls = g.Balls;
   box.strikes = g.Strikes;
   box.pitchByPitchMode = g.PitchByPitchMode;
@@ -485,6 +487,24 @@ void HostGame::ReliefBeforeTheCallersCall() {
   lineupsSent_ = LineupsNow();
 }
 
+// The caller's hold on the runner and, when he fields, his fielders' depth,
+// as his screen set them for this call.
+void HostGame::TakeCallersSettings(const PlayCallRecord& call) {
+  auto& g = engine::TheGame();
+  if (!call.runnerHoldMode.empty()) {
+    const engine::RunnerHold hold = engine::RunnerHoldOfLetter(call.runnerHoldMode);
+    if (hold != g.RunnerHoldMode) {
+      g.RunnerHoldMode = hold;
+      // Playing behind the runner gives him a better chance to steal second.
+      if (clientSide_ == g.FieldingSide)
+        g.StealSuccessChance[1] = std::clamp(g.StealSuccessChance[1] + (hold == engine::RunnerHold::Behind ? 15 : -15), 1, 99);
+    }
+  }
+  if (g.PlayCallTurn != engine::PlayCallTurn::Defense) return;
+  if (!call.infieldAlignment.empty()) g.InfieldAlignment = engine::InfieldAlignOfWord(call.infieldAlignment);
+  if (!call.outfieldAlignment.empty()) g.OutfieldAlignment = engine::OutfieldAlignOfWord(call.outfieldAlignment);
+}
+
 void HostGame::ClientCalls() {
   ReliefBeforeTheCallersCall();
   for (;;) {
@@ -501,6 +521,7 @@ void HostGame::ClientCalls() {
   // No call (the link gone, or it never came): the computer calls this one.
   if (call_) {
     game_->SetNoThrow(call_->noThrow);
+    TakeCallersSettings(*call_);
     const int pitches = game_->PitchesPlayed();
     const engine::PlayCallTurn turn = engine::TheGame().PlayCallTurn;
     // The caller's own answers travel with his call; a pitchout with three balls is a pitch.
@@ -836,9 +857,14 @@ void ClientGame::ShowPlay(const PlayByPlayRecord& play) {
 }
 
 void ClientGame::PlayBox(const PlayBoxRecord& box) {
+  auto& state = engine::TheGame();
   // A blank arrives as the defence's turn.
-  engine::TheGame().PlayCallTurn =
-      box.playCallTurn == "OFFENSE" ? engine::PlayCallTurn::Offense : engine::PlayCallTurn::Defense;
+  state.PlayCallTurn = box.playCallTurn == "OFFENSE" ? engine::PlayCallTurn::Offense : engine::PlayCallTurn::Defense;
+  // The fielding side's settings as the host has them; this manager changes them before his call.
+  if (!box.infieldAlignment.empty()) state.InfieldAlignment = engine::InfieldAlignOfWord(box.infieldAlignment);
+  if (!box.outfieldAlignment.empty()) state.OutfieldAlignment = engine::OutfieldAlignOfWord(box.outfieldAlignment);
+  if (!box.runnerHoldMode.empty()) state.RunnerHoldMode = engine::RunnerHoldOfLetter(box.runnerHoldMode);
+  for (int base = 1; base <= 3; ++base) state.StealSuccessChance[Z(base)] = box.stealChance[Z(base)];
   box_ = box;
   if (!session_.MyTurn()) return screen_.OfferCalls({});
   const bool offence = box.playCallTurn == "OFFENSE";
@@ -887,8 +913,10 @@ bool ClientGame::Call(const std::string& text) {
     call.squeezeType = screen_.ChooseSqueeze();
     if (call.squeezeType != "SAFETY" && call.squeezeType != "SUICIDE") return false;
   }
-  call.infieldAlignment = box_.infieldAlignment;
-  call.outfieldAlignment = box_.outfieldAlignment;
+  const auto& g = engine::TheGame();
+  call.infieldAlignment = std::string(engine::InfieldAlignWord(g.InfieldAlignment));
+  call.outfieldAlignment = std::string(engine::OutfieldAlignWord(g.OutfieldAlignment));
+  call.runnerHoldMode = std::string(engine::RunnerHoldLetter(g.RunnerHoldMode));
   if (!session_.SendPlayCall(call)) return false;
   screen_.OfferCalls({});
   return true;

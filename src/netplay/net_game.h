@@ -97,6 +97,7 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
 
  private:
   void PlayCalled(const PlayCallRecord& call) override { call_ = call; }
+  void TakeCallersSettings(const PlayCallRecord& call);
   void BaseCoachAnswered(bool sendRunner) override { runnerSent_ = sendRunner; }
   void OpponentReady() override;
   // The client's lineup: its starting lineup before the game, a pitching

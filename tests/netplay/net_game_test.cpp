@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/game_state.h"
+#include "game/holding.h"
 #include "game/screen_paint_screen.h"
 #include "league/files/team_slots.h"
 #include "netplay/stats_messages.h"
@@ -669,6 +670,44 @@ TEST_F(HostGameTest, TheClientsSqueezeAndWalkArePlayedAsHeChoseThem) {
   EXPECT_TRUE(season_.Dialogs().questions.empty()) << season_.Dialogs().questions.front();
 }
 
+// The caller's fielders' depth and his hold on the runner, set on his screen,
+// come with his call and stand in the host's game: the next turn's box of the
+// same plate appearance carries them back.
+TEST_F(HostGameTest, TheCallersDepthAndHoldStandInTheHostsGame) {
+  ScriptedClient client;
+  struct Turn {
+    int inning = 0, side = 0, slot = 0, count = -1;
+  } set;
+  int checked = 0;
+  client.onTurn = [&](const PlayBoxRecord& box) {
+    const auto& g = engine::TheGame();
+    PlayCallRecord call;
+    call.playCall = box.playCallTurn == "OFFENSE" ? "1 Hit" : "1 Pitch";
+    if (box.playCallTurn != "DEFENSE") return PlayCallMessage(call);
+    const Turn now{g.Inning, g.BattingSide, g.BattingSlot[Z(g.BattingSide)], box.balls + box.strikes};
+    if (now.inning == set.inning && now.side == set.side && now.slot == set.slot && now.count > set.count) {
+      EXPECT_EQ(box.infieldAlignment, "HALFWAY");
+      EXPECT_EQ(box.outfieldAlignment, "NO-DOUBLES");
+      if (!g.BasesOccupied.empty()) {
+        EXPECT_EQ(box.runnerHoldMode, "B");
+      }
+      ++checked;
+    }
+    set = {};
+    if (g.RunnerOnBase[1] != 0) {
+      call.infieldAlignment = "HALFWAY";
+      call.outfieldAlignment = "NO-DOUBLES";
+      call.runnerHoldMode = "B";
+      set = now;
+    }
+    return PlayCallMessage(call);
+  };
+  HostGame host(client, client);
+  ASSERT_EQ(Play(client, host), "");
+  EXPECT_GT(checked, 0);
+  EXPECT_TRUE(host.Refusals().empty()) << host.Refusals().front();
+}
+
 TEST_F(HostGameTest, AClientThatGoesWrongLeavesTheGameToTheHost) {
   const struct {
     const char* what;
@@ -893,6 +932,41 @@ TEST_F(ClientGameTest, ACallThatNeedsAChoiceCarriesTheClientsChoice) {
     EXPECT_EQ(call.value->pickoffBase, c.pickoffBase) << c.what;
     EXPECT_EQ(call.value->squeezeType, c.squeezeType) << c.what;
   }
+}
+
+// The host's depth and hold arrive with the turn; this manager's changes on
+// his screen go with his call.
+TEST_F(ClientGameTest, TheFieldersDepthAndHoldGoWithTheCall) {
+  struct WholeLink : Link {
+    bool Send(std::string_view message) override {
+      sent.emplace_back(message);
+      return true;
+    }
+    void Close() override {}
+    std::vector<std::string> sent;
+  };
+  WholeLink link;
+  StillPump pump;
+  Screen screen;
+  ClientGame client(link, pump, "Abe", scratch_, screen, false);
+  Join(client);
+  PlayBoxRecord box = Turn();
+  box.infieldAlignment = "IN-THIRD";
+  box.runnerHoldMode = "H";
+  box.stealChance = {0, 70, 40, 10};
+  client.Session().BytesArrived(PlayBoxMessage(box), 2);
+  auto& g = engine::TheGame();
+  EXPECT_EQ(g.InfieldAlignment, engine::InfieldAlign::InThird);
+  EXPECT_EQ(g.StealSuccessChance[1], 70);
+  EXPECT_TRUE(game::HoldClick().Allowed());
+  EXPECT_EQ(g.StealSuccessChance[1], 85) << "playing behind the runner";
+  EXPECT_TRUE(game::InfieldClick().Allowed());
+  ASSERT_TRUE(client.Call("1 Pitch"));
+  const auto call = ReadPlayCall(Frame{Keyword::PlayCall, link.sent.back()});
+  ASSERT_TRUE(call) << call.problem;
+  EXPECT_EQ(call.value->runnerHoldMode, "B");
+  EXPECT_EQ(call.value->infieldAlignment, "HALFWAY");
+  EXPECT_EQ(call.value->outfieldAlignment, "NORMAL");
 }
 
 TEST_F(ClientGameTest, ShowsThePlayAndTakesTheSituationBeforeAnsweringTheHost) {

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -27,6 +28,7 @@
 
 #include "engine/pitch/headless_game.h"
 #include "game/game_over.h"
+#include "game/holding.h"
 #include "game/play_calls.h"
 #include "game/play_show.h"
 #include "game/screen_reads.h"
@@ -37,6 +39,7 @@
 #include "netplay/net_game.h"
 #include "netplay/planned_changes.h"
 #include "platform/basic.h"
+#include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
 #include "rosters/lineup_peer.h"
@@ -172,7 +175,24 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
     turn_ = new QLabel(callPanel_);
     grid->addWidget(light_, 4, 0, Qt::AlignLeft);
     grid->addWidget(turn_, 5, 0, 1, 2);
-    grid->setRowStretch(6, 1);
+    // The fielding side's settings beside the calls, as on the game screen:
+    // holding the runner on first, the infield's and the outfield's depth.
+    hold_ = new QPushButton(callPanel_);
+    hold_->setObjectName("HoldLabel");
+    infield_ = new QPushButton(callPanel_);
+    infield_->setObjectName("InfieldLabel");
+    outfield_ = new QPushButton(callPanel_);
+    outfield_->setObjectName("OutfieldLabel");
+    auto* settings = new QHBoxLayout;
+    for (QPushButton* b : {hold_, infield_, outfield_}) {
+      b->hide();
+      settings->addWidget(b);
+    }
+    grid->addLayout(settings, 6, 0, 1, 2);
+    connect(hold_, &QPushButton::clicked, this, [this] { Told(game::HoldClick()); });
+    connect(infield_, &QPushButton::clicked, this, [this] { Told(game::InfieldClick()); });
+    connect(outfield_, &QPushButton::clicked, this, [this] { Told(game::OutfieldClick()); });
+    grid->setRowStretch(7, 1);
     ShowTurn(false);
     BuildManagerMenu();
     review_ = new QLabel(this);
@@ -227,8 +247,25 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
     }
     ShowTurn(!calls.empty());
   }
+  // A setting's click: a beep or a message when it is not taken; the captions again either way.
+  void Told(const game::Permission& p) {
+    if (p.verdict == game::Verdict::Beep) QApplication::beep();
+    if (p.verdict == game::Verdict::Message) platform::ShowMessage(p.text, p.title);
+    ShowSettings();
+    field_->update();
+  }
+  void ShowSettings() {
+    const bool fielding = mine_ && !game::OffenceCallsNow();
+    for (QPushButton* b : {hold_, infield_, outfield_}) b->setVisible(fielding);
+    if (!fielding) return;
+    hold_->setText(QString::fromStdString(game::HoldCaption()));
+    hold_->setToolTip(QString::fromStdString(game::HoldToolTip()));
+    infield_->setText(QString::fromStdString(Out(game::InfieldCaption(1))));
+    outfield_->setText(QString::fromStdString(Out(game::OutfieldCaption(1))));
+  }
   void ShowTurn(bool mine) {
     mine_ = mine;
+    ShowSettings();
     light_->setStyleSheet(QString("background: %1; border: 1px solid black;").arg(mine ? "#00ff00" : "#ff0000"));
     QString text;
     if (game::GameIsOver()) {
@@ -455,6 +492,9 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
   bool unattended_ = false;
   int animated_ = 0;
   std::array<QPushButton*, 8> buttons_{};
+  QPushButton* hold_ = nullptr;
+  QPushButton* infield_ = nullptr;
+  QPushButton* outfield_ = nullptr;
   const std::function<void(const std::string&)> call_;
   StartingLineupWindow lineup_{this};
 };
