@@ -792,6 +792,21 @@ struct SentLink : Link {
   std::vector<std::string> sent;
 };
 
+// Every message sent, whole.
+struct WholeLink : Link {
+  bool Send(std::string_view message) override {
+    sent.emplace_back(message);
+    return true;
+  }
+  void Close() override {}
+  std::vector<std::string> Keywords() const {
+    std::vector<std::string> words;
+    for (const auto& m : sent) words.push_back(m.substr(0, 20));
+    return words;
+  }
+  std::vector<std::string> sent;
+};
+
 struct StillPump : EventPump {
   Milliseconds Now() override { return 0; }
   void RunEvents(Milliseconds) override {}
@@ -860,14 +875,6 @@ TEST_F(ClientGameTest, TheUsersCallGoesOnHisTurnOnly) {
 // base, the squeeze's kind) is asked on the client and travels in PLAYCALL;
 // nothing chosen sends nothing and leaves the panel offered.
 TEST_F(ClientGameTest, ACallThatNeedsAChoiceCarriesTheClientsChoice) {
-  struct WholeLink : Link {
-    bool Send(std::string_view message) override {
-      sent.emplace_back(message);
-      return true;
-    }
-    void Close() override {}
-    std::vector<std::string> sent;
-  };
   struct ChoosingScreen : Screen {
     std::string ChooseStealBases(const std::string& occupied) override { asked = occupied; return bases; }
     int ChoosePickoffBase(const std::string& occupied) override { asked = occupied; return base; }
@@ -937,14 +944,6 @@ TEST_F(ClientGameTest, ACallThatNeedsAChoiceCarriesTheClientsChoice) {
 // The host's depth and hold arrive with the turn; this manager's changes on
 // his screen go with his call.
 TEST_F(ClientGameTest, TheFieldersDepthAndHoldGoWithTheCall) {
-  struct WholeLink : Link {
-    bool Send(std::string_view message) override {
-      sent.emplace_back(message);
-      return true;
-    }
-    void Close() override {}
-    std::vector<std::string> sent;
-  };
   WholeLink link;
   StillPump pump;
   Screen screen;
@@ -1067,19 +1066,6 @@ TEST_F(ClientGameTest, TheHostsStatisticsAreCheckedBeforeTheyAreKept) {
 // The client's manager sets his starting lineup on his screen before the
 // host hears his OK: the changed lineup goes first, and only once.
 TEST_F(ClientGameTest, TheStartingLineupGoesWhenTheManagerIsReady) {
-  struct WholeLink : Link {
-    bool Send(std::string_view message) override {
-      sent.emplace_back(message);
-      return true;
-    }
-    void Close() override {}
-    std::vector<std::string> Keywords() const {
-      std::vector<std::string> words;
-      for (const auto& m : sent) words.push_back(m.substr(0, 20));
-      return words;
-    }
-    std::vector<std::string> sent;
-  };
   struct LineupScreen : ClientScreen {
     void ChooseStartingLineup(int side, std::function<void()> go) override {
       asked = side;
