@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/net_links.h"
 #include "engine/core/game_state.h"
 #include "game/holding.h"
 #include "game/screen_paint_screen.h"
@@ -792,25 +793,9 @@ struct SentLink : Link {
   std::vector<std::string> sent;
 };
 
-// Every message sent, whole.
-struct WholeLink : Link {
-  bool Send(std::string_view message) override {
-    sent.emplace_back(message);
-    return true;
-  }
-  void Close() override {}
-  std::vector<std::string> Keywords() const {
-    std::vector<std::string> words;
-    for (const auto& m : sent) words.push_back(m.substr(0, 20));
-    return words;
-  }
-  std::vector<std::string> sent;
-};
+using halvar::testing::WholeLink;
 
-struct StillPump : EventPump {
-  Milliseconds Now() override { return 0; }
-  void RunEvents(Milliseconds) override {}
-};
+using halvar::testing::StillPump;
 
 struct Screen : ClientScreen {
   void ShowPlay(const std::vector<std::string>& lines) override { shown.insert(shown.end(), lines.begin(), lines.end()); }
