@@ -64,6 +64,9 @@ namespace {
 
 namespace np = halvar::netplay;
 
+// The review line while the host reviews a call.
+constexpr const char* kReviewStyle = "background: #10301c; color: #ffffd2; padding: 2px;";
+
 // The event loop run in slices, woken early by what the socket reports.
 class QtPump : public np::EventPump, public LinkWatch {
  public:
@@ -196,7 +199,7 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
     ShowTurn(false);
     BuildManagerMenu();
     review_ = new QLabel(this);
-    review_->setStyleSheet("background: #10301c; color: #ffffd2; padding: 2px;");
+    review_->setStyleSheet(kReviewStyle);
     review_->hide();
     rows_ = new PlayRowsPanel(this);
     pbp_ = new QListWidget(this);
@@ -329,6 +332,7 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
     Refresh();
   }
   void ShowReplay(const np::ReplayReview& review) override {
+    review_->setStyleSheet(kReviewStyle);
     ShowReview("Replay review: " + review.play + (review.name.empty() ? "" : " (" + review.name + ")") + ", " +
                std::to_string(review.reversalChance) + "% to be overturned");
   }
@@ -348,7 +352,11 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
   void ShowRuling(int ruling) override {
     static const char* const kRulings[] = {"The Ruling On The Field Is Confirmed.",
                                            "The Ruling On The Field Has Been Overturned.", "Call Not Challenged."};
-    if (ruling >= 0 && ruling <= 2) ShowReview(kRulings[ruling]);
+    if (ruling < 0 || ruling > 2) return;
+    // An overturned call stands out white on red; the others black on white.
+    review_->setStyleSheet(ruling == 1 ? "background: #ff0000; color: #ffffff; padding: 2px;"
+                                       : "background: #ffffff; color: #000000; padding: 2px;");
+    ShowReview(kRulings[ruling]);
   }
   void Speak(const std::string& text) override {
     if (!voice_ || text.empty()) return;
