@@ -865,7 +865,6 @@ void ClientGame::PlayBox(const PlayBoxRecord& box) {
   if (!box.outfieldAlignment.empty()) state.OutfieldAlignment = engine::OutfieldAlignOfWord(box.outfieldAlignment);
   if (!box.runnerHoldMode.empty()) state.RunnerHoldMode = engine::RunnerHoldOfLetter(box.runnerHoldMode);
   for (int base = 1; base <= 3; ++base) state.StealSuccessChance[Z(base)] = box.stealChance[Z(base)];
-  box_ = box;
   if (!session_.MyTurn()) return screen_.OfferCalls({});
   const bool offence = box.playCallTurn == "OFFENSE";
   // A planned change first: the host offers the call again once it has taken it.
@@ -898,6 +897,7 @@ void ClientGame::PlayBox(const PlayBoxRecord& box) {
 bool ClientGame::Call(const std::string& text) {
   PlayCallRecord call;
   call.playCall = platform::RTrim(text);
+  if (!session_.MyTurn()) return false;
   // The host cannot ask this manager: a call that needs a choice carries it.
   const std::string occupied = game::OccupiedBases();
   if (call.playCall == "5 Steal" && occupied.size() > 1) {

@@ -339,7 +339,6 @@ class ClientGame : private ClientEvents {
   std::string reportProblem_;
   std::optional<std::string> hostBox_;  // GAMEBOX, checked
   std::vector<PlannedChange> planned_;
-  PlayBoxRecord box_;
   ClientStatistics statistics_;
   bool automatic_ = true;
   bool unattended_ = false;
