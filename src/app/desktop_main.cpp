@@ -992,9 +992,14 @@ int SavePicture(QApplication& app, halvar::ui::MainWindow& window, const Desktop
     encyclopediaWindow = std::make_unique<halvar::ui::encyclopedia::EncyclopediaWindow>(
         &window, halvar::ui::encyclopedia::BundledHistory());
     encyclopediaWindow->Activate();
+    bool tabShown = false;
     for (std::size_t t = 0; t < halvar::encyclopedia::kTabCaptions.size(); ++t)
-      if (halvar::platform::EqualsIgnoreCase(o.rosterTab, halvar::encyclopedia::kTabCaptions[t]))
+      if (halvar::platform::EqualsIgnoreCase(o.rosterTab, halvar::encyclopedia::kTabCaptions[t])) {
         encyclopediaWindow->ShowTab(static_cast<halvar::encyclopedia::BrowserTab>(t));
+        tabShown = true;
+      }
+    // The window opens on empty grids: the picture shows them after "&Refresh".
+    if (!tabShown) encyclopediaWindow->Refresh();
     encyclopediaWindow->show();
     app.processEvents();
     shot = encyclopediaWindow.get();

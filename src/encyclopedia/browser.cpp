@@ -75,23 +75,36 @@ bool Browser::SortByColumn(int column) {
   return totalsHidden_;
 }
 
-// The careers as the search reads them: built again and kept when stale.
-std::optional<std::string> Browser::Careers() {
+// The careers as the search reads them: the file as it stands, or the
+// careers just summed when their build could not be kept.
+std::optional<std::string> Browser::Careers() const {
+  if (unkeptCareers_) return unkeptCareers_;
   const auto paths = PathsOf(SlotName(slot_));
   if (!paths) return std::nullopt;
-  if (!CareersCurrent(slot_)) {
-    std::string message;
-    CareerBuild built;
-    if (BuildCareerEnc(slot_, *paths, &message, &built)) return CareerFileBytes(built.lines);
-    // Not kept: the careers are summed for this search all the same.
-    const auto players = ReadFileBytes(paths->players);
-    if (!players) return std::nullopt;
-    return CareerFileBytes(BuildCareers(*players).lines);
-  }
   return ReadFileBytes(paths->careers);
 }
 
-void Browser::Refresh() {
+void Browser::RebuildCareers() {
+  const auto paths = PathsOf(SlotName(slot_));
+  if (!paths || CareersCurrent(slot_)) return;
+  CareerBuild built;
+  if (BuildCareerEnc(slot_, *paths, &careerNotice_, &built)) return;
+  // Not kept: the careers are summed for this search all the same.
+  if (const auto players = ReadFileBytes(paths->players)) unkeptCareers_ = CareerFileBytes(BuildCareers(*players).lines);
+}
+
+void Browser::ClearBooks() {
+  if (tab == BrowserTab::PlayerStats || tab == BrowserTab::TeamStats) return;
+  grids_.clear();
+  last_.reset();
+  label_.clear();
+  labelRed_ = false;
+}
+
+void Browser::Refresh(bool rebuildStaleCareers) {
+  careerNotice_.clear();
+  unkeptCareers_.reset();
+  if (rebuildStaleCareers && careers) RebuildCareers();
   grids_.clear();
   totalsHidden_ = false;
   last_.reset();
@@ -131,7 +144,7 @@ void Browser::Refresh() {
       std::optional<std::string> a, b;
       RecordBook result;
       if (tab == BrowserTab::CareerLeaders) {
-        a = ReadFileBytes(paths->careers);
+        a = Careers();
         if (a) result = CareerLeaders(*a, panel, book);
       } else {
         a = ReadFileBytes(paths->teams);

@@ -32,8 +32,17 @@ class Browser {
   SearchPanel panel;
   BookOptions book;
 
-  // Runs the tab's search or book; the result stays until the next refresh.
-  void Refresh();
+  // Runs the tab's search or book; the result stays until the next search.
+  // The Refresh button's search (`rebuildStaleCareers`) first builds a stale
+  // career file again when "Career" is chosen, whatever the tab; a change of
+  // tab or a season chosen searches the files as they stand.
+  void Refresh(bool rebuildStaleCareers = false);
+  // What the last search's career build said ("Career Encyclopedia
+  // Updated!", or why it failed); empty when it built nothing.
+  const std::string& CareerNotice() const { return careerNotice_; }
+  // The record books are emptied down to their titles (each return to the
+  // window); the statistics grids keep what they show.
+  void ClearBooks();
   const std::vector<ResultGrid>& Grids() const { return grids_; }
   const std::string& Label() const { return label_; }
   bool LabelRed() const { return labelRed_; }
@@ -49,7 +58,8 @@ class Browser {
   bool TotalsRowHidden() const { return totalsHidden_; }
 
  private:
-  std::optional<std::string> Careers();
+  std::optional<std::string> Careers() const;
+  void RebuildCareers();
   int slot_ = 1;
   bool empty_ = true;
   std::vector<std::string> seasons_;
@@ -59,6 +69,9 @@ class Browser {
   std::optional<SearchResult> last_;
   int sortOrder_ = 0;
   bool totalsHidden_ = false;
+  std::string careerNotice_;
+  // The careers summed by a build that could not be kept, for this search.
+  std::optional<std::string> unkeptCareers_;
 };
 
 }  // namespace halvar::encyclopedia

@@ -12,6 +12,7 @@
 #include "exchange/exchange_file.h"
 #include "exchange/import_posting.h"
 #include "exchange/raw_fields.h"
+#include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "league/files/playoffs.h"
 #include "league/files/posting_journal.h"
@@ -511,11 +512,15 @@ std::vector<ExchangeFileRow> ListExchangeFiles(const std::filesystem::path& fold
 }
 
 std::filesystem::path DownloadsFolder() {
-  const char* home = std::getenv("HOME");
-  if (home == nullptr || *home == 0) return {};
-  const std::filesystem::path downloads = std::filesystem::path(home) / "Downloads";
   std::error_code ec;
-  return std::filesystem::is_directory(downloads, ec) ? downloads : std::filesystem::path{};
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != 0) {
+    const std::filesystem::path downloads = std::filesystem::path(home) / "Downloads";
+    if (std::filesystem::is_directory(downloads, ec)) return downloads;
+  }
+  // No downloads folder: the league seasons folder, else the program folder.
+  const std::filesystem::path seasons = platform::HostPath(league::SeasonsFolderPath());
+  if (std::filesystem::is_directory(seasons, ec)) return seasons;
+  return platform::HostPath(league::ProgramFolderPath());
 }
 
 int ImportGamesCommand(const std::vector<std::string>& args) {

@@ -59,7 +59,8 @@ struct ExchangeFileRow {
 };
 std::vector<ExchangeFileRow> ListExchangeFiles(const std::filesystem::path& folder);
 
-// The person's downloads folder ($HOME/Downloads), or nothing when there is none.
+// The person's downloads folder ($HOME/Downloads); without one the league seasons
+// folder, else the program folder.
 std::filesystem::path DownloadsFolder();
 
 // halvar-sim import-games FILE...

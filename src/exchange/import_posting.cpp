@@ -160,6 +160,23 @@ struct Posting {
   int Date() const { return month * 100 + day; }
 };
 
+// No one game holds more steals than these: a box value past its cap is set
+// to 0 in the box before it is added, in every posting of a line.
+void CapSteals(Posting& g, std::size_t sl) {
+  constexpr std::array<std::pair<std::size_t, int>, 10> kCaps = {{{kCatcherSb, 9},
+                                                                  {kCatcherCs, 9},
+                                                                  {kPitcherSb, 9},
+                                                                  {kPitcherCs, 9},
+                                                                  {kStealsOf2, 9},
+                                                                  {kStealsOf2 + 50, 5},
+                                                                  {kStealsOf2 + 100, 3},
+                                                                  {kCaughtAt2, 9},
+                                                                  {kCaughtAt2 + 50, 5},
+                                                                  {kCaughtAt2 + 100, 3}}};
+  for (const auto& [at, cap] : kCaps)
+    if (g.s.bytes[at + sl] > cap) g.s.bytes[at + sl] = 0;
+}
+
 // A box line's steals and caught stealing (as catcher, as pitcher, by base),
 // its at bats with runners in scoring position, with two out and with the
 // bases loaded, and its pinch-hitting and situational lines.
@@ -393,18 +410,7 @@ bool PostLine(Posting& g, int side, int line, int place) {
   if (pit[16] >= 18 && pit[0] == 1 && pit[10] <= 3) AddByte(p, kQualityStarts, 1);
   AddByte(p, pl + kPHolds, pit[6]);
   // 20. Steal caps and counters.
-  const std::array<std::pair<std::size_t, int>, 10> caps = {{{kCatcherSb, 9},
-                                                             {kCatcherCs, 9},
-                                                             {kPitcherSb, 9},
-                                                             {kPitcherCs, 9},
-                                                             {kStealsOf2, 9},
-                                                             {kStealsOf2 + 50, 5},
-                                                             {kStealsOf2 + 100, 3},
-                                                             {kCaughtAt2, 9},
-                                                             {kCaughtAt2 + 50, 5},
-                                                             {kCaughtAt2 + 100, 3}}};
-  for (const auto& [at, cap] : caps)
-    if (g.s.bytes[at + sl] > cap) g.s.bytes[at + sl] = 0;
+  CapSteals(g, sl);
   // The counters of 20, then 21 and 22.
   AddStealsAndSituations(p, g, sl);
   // 23, 24, 25. Day and night, home, month.
@@ -526,6 +532,17 @@ void PostPlayoffLine(Posting& g, int side, int line, int place) {
   AddByte(r, kPoExtras + kXCs, ext[3]);
   AddByte(r, kPoExtras + kXGrandSlams, ext[4]);
   AddByte(r, kPoExtras + kXGidp, ext[5]);
+  // The playoff hit streak, kept as the season line keeps its own.
+  const std::uint8_t* vsLeft = g.S(kBatting + 12 * HandSideLine(1, side, line));
+  const std::uint8_t* vsRight = g.S(kBatting + 12 * HandSideLine(2, side, line));
+  if (vsLeft[0] + vsRight[0] > 0) {
+    SetByte(r, kPoExtras + kXCurStreak, vsLeft[4] + vsRight[4] > 0 ? Byte(r, kPoExtras + kXCurStreak) + 1 : 0);
+    if (Byte(r, kPoExtras + kXLongStreak) < Byte(r, kPoExtras + kXCurStreak))
+      SetByte(r, kPoExtras + kXLongStreak, Byte(r, kPoExtras + kXCurStreak));
+  }
+  // The catcher counter's first update: a game caught with no chance starts it again.
+  const std::uint8_t* caught = g.S(kFielding + 7 * PositionSideLine(2, side, line));
+  if (caught[1] + caught[2] + caught[3] == 0) SetInt(p, kCaught, 0);
   const std::uint8_t* pit = g.S(kPitching + 17 * sl);
   AddByte(r, kPoPitching + kPGames, pit[0]);
   AddByte(r, kPoPitching + kPStarts, pit[1]);
@@ -548,17 +565,18 @@ void PostPlayoffLine(Posting& g, int side, int line, int place) {
     AddInt(r, fl + kFAssists, f[2]);
     AddByte(r, fl + kFErrors, f[3]);
     AddByte(r, fl + kFDoublePlays, f[4]);
-    pos == 9 ? AddByte(r, kPoPitching + kPRightFieldTriplePlays, f[5]) : AddByte(r, fl + kFTriplePlays, f[5]);
+    // The playoff line keeps a right fielder's triple plays at his position:
+    // its pitching byte is the pitcher's double plays induced.
+    AddByte(r, fl + kFTriplePlays, f[5]);
     AddByte(r, fl + kFGreatPlays, f[6]);
     const std::size_t ps = PositionSideLine(pos, side, line);
     AddByte(r, kPoPoorPlays + static_cast<std::size_t>(pos - 1), g.H(kPoorPlays + ps));
     if (g.SB(kExtendedMark) == 123)
       AddInt(r, kPoDefensiveOuts + 2 * static_cast<std::size_t>(pos - 1), g.SB(kDefensiveOuts + ps));
   }
-  for (const auto& [at, cap] : std::array<std::pair<std::size_t, int>, 7>{
-           {{kCatcherSb, 9}, {kCatcherCs, 9}, {kPitcherSb, 9}, {kPitcherCs, 9}, {kStealsOf2 + 100, 3},
-            {kCaughtAt2 + 100, 3}, {kLobByLine, 50}}})
-    if (g.s.bytes[at + sl] > cap) g.s.bytes[at + sl] = 0;
+  // The steal caps of a season line, and the runners left on base capped as step 3 caps them.
+  CapSteals(g, sl);
+  if (g.s.bytes[kLobByLine + sl] > 50) g.s.bytes[kLobByLine + sl] = 0;
   AddInt(r, kPoCatcherCs, g.SB(kCatcherCs + sl));
   AddByte(r, kPoCatcherSb, g.SB(kCatcherSb + sl));
   AddInt(r, kPoPitcherCs, g.SB(kPitcherCs + sl));
@@ -569,9 +587,8 @@ void PostPlayoffLine(Posting& g, int side, int line, int place) {
     AddByte(r, kPoCaughtByBase + b, g.SB(kCaughtAt2 + 50 * b + sl));
   }
   AddByte(r, kPoLob, g.SB(kLobByLine + sl));
-  // The player record keeps the catcher counter and the pitch-count calendar.
-  const std::uint8_t* catcher = g.S(kFielding + 7 * PositionSideLine(2, side, line));
-  if (catcher[0] + catcher[1] + catcher[2] + catcher[3] == 0)
+  // The player record keeps the catcher counter (its second update) and the pitch-count calendar.
+  if (caught[0] + caught[1] + caught[2] + caught[3] == 0)
     SetInt(p, kCaught, 0);
   else
     AddInt(p, kCaught, 1);
@@ -673,11 +690,8 @@ void PostTradedLine(Posting& g, int side, int line) {
   if (g.SI(kPitchesByLine + 2 * sl) > 250) return;
   const std::size_t month = static_cast<std::size_t>(g.game.seasonMonthIndex - 1);
   if (k != 0 && found.bytes[kMonthAtBats + month] > 250) return;
-  for (const auto& [at, cap] : std::array<std::pair<std::size_t, int>, 11>{
-           {{kCatcherSb, 9}, {kCatcherCs, 9}, {kPitcherSb, 9}, {kPitcherCs, 9}, {kStealsOf2, 9}, {kCaughtAt2, 9},
-            {kStealsOf2 + 50, 5}, {kCaughtAt2 + 50, 5}, {kStealsOf2 + 100, 3}, {kCaughtAt2 + 100, 3},
-            {kLobByLine, 15}}})
-    if (g.s.bytes[at + sl] > cap) g.s.bytes[at + sl] = 0;
+  CapSteals(g, sl);
+  if (g.s.bytes[kLobByLine + sl] > 15) g.s.bytes[kLobByLine + sl] = 0;
   const std::uint8_t* ext = g.S(kExtras + 6 * sl);
   const std::uint8_t* pit = g.S(kPitching + 17 * sl);
   if (k != 0) {

@@ -815,7 +815,9 @@ CallRefusal GameSession::Call(const std::string& rawCall, CallAnswers answers) {
   const std::string call = platform::RTrim(rawCall);
   auto& g = G();
   answers.noThrow = noThrow_;
-  if (call == "4 Int BB" && g.ManagerKind[Z(g.FieldingSide)] == league::ManagerKind::Human && WalkNeedsConfirming())
+  // Asked of the fielding side's manager at this screen only: over a link the other one has chosen already.
+  if (call == "4 Int BB" && g.ManagerKind[Z(g.FieldingSide)] == league::ManagerKind::Human &&
+      (g.LocalSide == 0 || g.LocalSide == g.FieldingSide) && WalkNeedsConfirming())
     answers.walkConfirmed = platform::AskYesNo("Please Confirm: Intentional Walk?", "Confirm Choice!", true);
   busy_ = true;
   g.GameUnderway = true;

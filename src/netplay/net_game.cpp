@@ -17,6 +17,7 @@
 #include "game/ingame_state.h"
 #include "game/sound/announcements.h"
 #include "game/game_session.h"
+#include "game/play_calls.h"
 #include "game/play_options.h"
 #include "engine/manager/manager_common.h"
 #include "engine/manager/pitching/empty_mound.h"
@@ -69,6 +70,8 @@ PlayBoxRecord PlayBoxNow() {
   box.fieldingSide = g.FieldingSide;
   box.infieldAlignment = engine::InfieldAlignWord(g.InfieldAlignment);
   box.outfieldAlignment = engine::OutfieldAlignWord(g.OutfieldAlignment);
+  box.runnerHoldMode = std::string(engine::RunnerHoldLetter(g.RunnerHoldMode));
+  for (int base = 1; base <= 3; ++base) box.stealChance[Z(base)] = std::max(0, g.StealSuccessChance[Z(base)]);
   box.balls = g.Balls;
   box.strikes = g.Strikes;
   box.pitchByPitchMode = g.PitchByPitchMode;
@@ -484,6 +487,24 @@ void HostGame::ReliefBeforeTheCallersCall() {
   lineupsSent_ = LineupsNow();
 }
 
+// The caller's hold on the runner and, when he fields, his fielders' depth,
+// as his screen set them for this call.
+void HostGame::TakeCallersSettings(const PlayCallRecord& call) {
+  auto& g = engine::TheGame();
+  if (!call.runnerHoldMode.empty()) {
+    const engine::RunnerHold hold = engine::RunnerHoldOfLetter(call.runnerHoldMode);
+    if (hold != g.RunnerHoldMode) {
+      g.RunnerHoldMode = hold;
+      // Playing behind the runner gives him a better chance to steal second.
+      if (clientSide_ == g.FieldingSide)
+        g.StealSuccessChance[1] = std::clamp(g.StealSuccessChance[1] + (hold == engine::RunnerHold::Behind ? 15 : -15), 1, 99);
+    }
+  }
+  if (g.PlayCallTurn != engine::PlayCallTurn::Defense) return;
+  if (!call.infieldAlignment.empty()) g.InfieldAlignment = engine::InfieldAlignOfWord(call.infieldAlignment);
+  if (!call.outfieldAlignment.empty()) g.OutfieldAlignment = engine::OutfieldAlignOfWord(call.outfieldAlignment);
+}
+
 void HostGame::ClientCalls() {
   ReliefBeforeTheCallersCall();
   for (;;) {
@@ -500,9 +521,16 @@ void HostGame::ClientCalls() {
   // No call (the link gone, or it never came): the computer calls this one.
   if (call_) {
     game_->SetNoThrow(call_->noThrow);
+    TakeCallersSettings(*call_);
     const int pitches = game_->PitchesPlayed();
     const engine::PlayCallTurn turn = engine::TheGame().PlayCallTurn;
-    const game::CallRefusal refusal = game_->Call(call_->playCall);
+    // The caller's own answers travel with his call; a pitchout with three balls is a pitch.
+    game::CallAnswers answers;
+    if (!call_->squeezeType.empty()) answers.squeeze = call_->squeezeType;
+    answers.pickoffBase = call_->pickoffBase;
+    std::string called = call_->playCall;
+    if (called == "6 PitchOut" && turn == engine::PlayCallTurn::Defense && engine::TheGame().Balls > 2) called = "1 Pitch";
+    const game::CallRefusal refusal = game_->Call(called, answers);
     // A call that changed nothing (one the panel does not offer) is not taken either.
     const bool unchanged = game_->PitchesPlayed() == pitches && game_->CallAwaited() &&
                            game_->CallingSide() == clientSide_ && engine::TheGame().PlayCallTurn == turn;
@@ -514,7 +542,8 @@ void HostGame::ClientCalls() {
   game_->ComputerCall();
 }
 
-std::string HostGame::SetUpAndSend(game::GameSession& game, int visitor, int home, int clientSide, bool hostPerson) {
+std::string HostGame::SetUpAndSend(game::GameSession& game, int visitor, int home, int clientSide, bool hostPerson,
+                                   const ConfirmSetUp& confirm) {
   if (clientSide != 1 && clientSide != 2) return "The other manager's side must be 1 (visitor) or 2 (home).";
   if (game_) return "This link has played its game.";
   clientSide_ = clientSide;
@@ -528,7 +557,12 @@ std::string HostGame::SetUpAndSend(game::GameSession& game, int visitor, int hom
   season::GameStartChoices choices;
   choices.managerKind[Z(clientSide)] = league::ManagerKind::Human;
   choices.managerKind[Z(hostSide)] = hostPerson ? league::ManagerKind::Human : league::ManagerKind::Computer;
-  if (!game_->ConfirmPreferences(choices)) return "The game could not be started.";
+  if (confirm) {
+    // A cancelled set-up sends nothing: the caller stays on the line, waiting for a game.
+    if (!confirm(choices)) return "The game's set-up was cancelled: nothing was sent.";
+  } else if (!game_->ConfirmPreferences(choices)) {
+    return "The game could not be started.";
+  }
   game_->WatchComputerGame(false);
   engine::TheGame().InternetConnected = true;
   engine::TheGame().LocalSide = hostSide;
@@ -630,8 +664,8 @@ std::string HostGame::Play(game::GameSession& game, int visitor, int home, int c
   return problem.empty() ? Drive(hostCalls) : problem;
 }
 
-std::string HostGame::Start(game::GameSession& game, int visitor, int home, int clientSide) {
-  return SetUpAndSend(game, visitor, home, clientSide, true);
+std::string HostGame::Start(game::GameSession& game, int visitor, int home, int clientSide, const ConfirmSetUp& confirm) {
+  return SetUpAndSend(game, visitor, home, clientSide, true, confirm);
 }
 
 void HostGame::Leave() {
@@ -823,10 +857,14 @@ void ClientGame::ShowPlay(const PlayByPlayRecord& play) {
 }
 
 void ClientGame::PlayBox(const PlayBoxRecord& box) {
+  auto& state = engine::TheGame();
   // A blank arrives as the defence's turn.
-  engine::TheGame().PlayCallTurn =
-      box.playCallTurn == "OFFENSE" ? engine::PlayCallTurn::Offense : engine::PlayCallTurn::Defense;
-  box_ = box;
+  state.PlayCallTurn = box.playCallTurn == "OFFENSE" ? engine::PlayCallTurn::Offense : engine::PlayCallTurn::Defense;
+  // The fielding side's settings as the host has them; this manager changes them before his call.
+  if (!box.infieldAlignment.empty()) state.InfieldAlignment = engine::InfieldAlignOfWord(box.infieldAlignment);
+  if (!box.outfieldAlignment.empty()) state.OutfieldAlignment = engine::OutfieldAlignOfWord(box.outfieldAlignment);
+  if (!box.runnerHoldMode.empty()) state.RunnerHoldMode = engine::RunnerHoldOfLetter(box.runnerHoldMode);
+  for (int base = 1; base <= 3; ++base) state.StealSuccessChance[Z(base)] = box.stealChance[Z(base)];
   if (!session_.MyTurn()) return screen_.OfferCalls({});
   const bool offence = box.playCallTurn == "OFFENSE";
   // A planned change first: the host offers the call again once it has taken it.
@@ -859,8 +897,26 @@ void ClientGame::PlayBox(const PlayBoxRecord& box) {
 bool ClientGame::Call(const std::string& text) {
   PlayCallRecord call;
   call.playCall = platform::RTrim(text);
-  call.infieldAlignment = box_.infieldAlignment;
-  call.outfieldAlignment = box_.outfieldAlignment;
+  if (!session_.MyTurn()) return false;
+  // The host cannot ask this manager: a call that needs a choice carries it.
+  const std::string occupied = game::OccupiedBases();
+  if (call.playCall == "5 Steal" && occupied.size() > 1) {
+    const std::string bases = screen_.ChooseStealBases(occupied);
+    if (bases.empty()) return false;
+    call.playCall = "5 Steal-" + bases;
+  } else if (call.playCall == "5 Pickoff" || call.playCall == "5 PickOff") {
+    const int base = occupied.size() == 1 ? occupied[0] - '0' : screen_.ChoosePickoffBase(occupied);
+    if (base < 1 || base > 3) return false;
+    call.playCall = "5 PickOff-" + std::to_string(base);
+    call.pickoffBase = base;
+  } else if (call.playCall == "8 Squeeze") {
+    call.squeezeType = screen_.ChooseSqueeze();
+    if (call.squeezeType != "SAFETY" && call.squeezeType != "SUICIDE") return false;
+  }
+  const auto& g = engine::TheGame();
+  call.infieldAlignment = std::string(engine::InfieldAlignWord(g.InfieldAlignment));
+  call.outfieldAlignment = std::string(engine::OutfieldAlignWord(g.OutfieldAlignment));
+  call.runnerHoldMode = std::string(engine::RunnerHoldLetter(g.RunnerHoldMode));
   if (!session_.SendPlayCall(call)) return false;
   screen_.OfferCalls({});
   return true;

@@ -24,6 +24,7 @@
 #include "netplay/set_up.h"
 #include "netplay/stats_messages.h"
 #include "platform/binding.h"
+#include "season/setup/game_start.h"
 
 namespace halvar::game {
 class GameSession;
@@ -71,11 +72,17 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   // person whose calls `hostCalls` makes when they are due.
   std::string Play(game::GameSession& game, int visitor, int home, int clientSide,
                    const std::function<void()>& hostCalls);
+  // The host's person confirms the set-up game before anything is sent (the
+  // game set-up window's Play!: the park picture, the era, the preferences);
+  // `fixed` holds the managers the link decides. True once the game's start
+  // is settled, false when he cancelled.
+  using ConfirmSetUp = std::function<bool(const season::GameStartChoices& fixed)>;
   // The game screen's way in: sets the game up on the screen's `game` with
   // both sides a person's (the host's at the screen, the caller's over the
-  // link), sends it and starts play once the caller is ready. The screen
-  // then plays it through ScreenLink(). Empty on success, else why not.
-  std::string Start(game::GameSession& game, int visitor, int home, int clientSide);
+  // link), has it confirmed (`confirm`; none: the stored preferences), sends
+  // it and starts play once the caller is ready. The screen then plays it
+  // through ScreenLink(). Empty on success, else why not.
+  std::string Start(game::GameSession& game, int visitor, int home, int clientSide, const ConfirmSetUp& confirm = {});
   game::GameLink& ScreenLink() { return screenLink_; }
   // The host's person left the game before its end: the caller is told and the link closes.
   void Leave();
@@ -90,6 +97,7 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
 
  private:
   void PlayCalled(const PlayCallRecord& call) override { call_ = call; }
+  void TakeCallersSettings(const PlayCallRecord& call);
   void BaseCoachAnswered(bool sendRunner) override { runnerSent_ = sendRunner; }
   void OpponentReady() override;
   // The client's lineup: its starting lineup before the game, a pitching
@@ -117,7 +125,8 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   // The host's computer called its defence with its pitcher batted for: the
   // engine brings in his reliever, and the caller hears of him, first.
   void ReliefBeforeTheCallersCall();
-  std::string SetUpAndSend(game::GameSession& game, int visitor, int home, int clientSide, bool hostPerson);
+  std::string SetUpAndSend(game::GameSession& game, int visitor, int home, int clientSide, bool hostPerson,
+                           const ConfirmSetUp& confirm = {});
   // The one loop of a game no screen plays: steps, the caller's calls, the host's.
   std::string Drive(const std::function<void()>& hostCalls);
   // A pitch played since the last one sent goes out with the situation; a
@@ -222,6 +231,13 @@ class ClientScreen {
   virtual void ShowGameOver() {}
   // The narrator's words at the game's end.
   virtual void Speak(const std::string& /*text*/) {}
+  // A call that asks this manager first, as the game screen's windows do:
+  // the runners who go on "5 Steal" (digits, ascending), the base of
+  // "5 PickOff", the kind of "8 Squeeze" ("SAFETY" or "SUICIDE"). Nothing
+  // chosen (empty, 0) sends no call.
+  virtual std::string ChooseStealBases(const std::string& /*occupied*/) { return {}; }
+  virtual int ChoosePickoffBase(const std::string& /*occupied*/) { return 0; }
+  virtual std::string ChooseSqueeze() { return {}; }
 };
 
 class ClientGame : private ClientEvents {
@@ -323,7 +339,6 @@ class ClientGame : private ClientEvents {
   std::string reportProblem_;
   std::optional<std::string> hostBox_;  // GAMEBOX, checked
   std::vector<PlannedChange> planned_;
-  PlayBoxRecord box_;
   ClientStatistics statistics_;
   bool automatic_ = true;
   bool unattended_ = false;

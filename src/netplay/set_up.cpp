@@ -12,6 +12,7 @@
 #include "netplay/image_fields.h"
 #include "netplay/messages.h"
 #include "netplay/situation.h"
+#include "season/setup/game_start_state.h"
 
 namespace halvar::netplay {
 namespace {
@@ -78,6 +79,9 @@ std::string GameDataMessage(int clientSide) {
   PutByte(image, 3, clientSide == 1 ? 2 : 1);
   PutText(image, 4, g.UseDH ? "Y" : "N", 1);
   PutInteger(image, 5, league::Game().ParkIndex);
+  // Which picture of the park and which of its configurations the host's game shows.
+  PutByte(image, 7, season::GameStart().ParkImageKind);
+  PutByte(image, 8, league::League().parks.ParkConfiguration);
   PutByte(image, 9, engine::TheGame().Today.month);
   PutByte(image, 10, engine::TheGame().Today.day);
   PutByte(image, 11, g.Inning);
@@ -85,6 +89,7 @@ std::string GameDataMessage(int clientSide) {
   PutText(image, 13, g.PlainBoxFileName ? "Y" : "N", 1);
   PutInteger(image, 14, g.Temperature);
   PutByte(image, 16, g.WindSpeed);
+  PutText(image, 17, g.WindDirection, 15);
   PutText(image, 32, g.Precipitation, 15);
   PutText(image, 47, league::GameKindLetter(g.GameType), 1);
   // The game's starting time rides in the field the image leaves unset.
@@ -202,7 +207,12 @@ std::string SetUpStore::TakeGameData(const Frame& frame) {
   g.FieldingSide = Byte(p, 365);
   g.Temperature = Integer(p, 14);
   g.WindSpeed = Byte(p, 16);
+  g.WindDirection = Plain(p.substr(17, 15));
   g.Precipitation = Plain(p.substr(32, 15));
+  // The host's park as its screen shows it (configuration 0: none in force); a value out of range keeps this computer's own.
+  if (const int kind = Byte(p, 7); kind <= 2) season::GameStart().ParkImageKind = kind;
+  if (const int configuration = Byte(p, 8); configuration <= 3)
+    league::League().parks.ParkConfiguration = configuration;
   g.GameType = league::GameKindOfLetter(Plain(p.substr(47, 1)));
   g.DayNight = league::DayNightOfLetter(Plain(p.substr(575, 1)));
   const int clock = Integer(p, kStartClockAt);

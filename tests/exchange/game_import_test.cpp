@@ -21,6 +21,7 @@
 #include "platform/zip.h"
 #include "league/files/team_slots.h"
 #include "league/loader/team_loader.h"
+#include "league/loader/team_saver.h"
 #include "league/files/playoffs.h"
 #include "records/player_record.h"
 #include "records/playoff_record.h"
@@ -337,6 +338,28 @@ TEST_F(GameImport, APlayoffGameDecidesItsSeriesAndGoesToThePlayersPlayoffLines) 
   const int visitor = static_cast<unsigned char>(one[0]), home = static_cast<unsigned char>(one[1]);
   const int winner = static_cast<unsigned char>(one[2]) < static_cast<unsigned char>(one[3]) ? home : visitor;
   const int id = static_cast<unsigned char>(one[8159]) | (static_cast<unsigned char>(one[8160]) << 8);
+  // The visitors' first line turned a triple play in right field: the sixth
+  // byte of its position 9 fielding line.
+  constexpr std::size_t kRightFieldLine = 13009 + 7 * (8 * 50 + 0);
+  const std::uint8_t rightFieldTriplePlays = static_cast<std::uint8_t>(one[kRightFieldLine + 5]);
+  one[kRightFieldLine + 5] = static_cast<char>(rightFieldTriplePlays + 1);
+  // Twelve steals of second cannot be one game's: the playoff line takes none, as a season line.
+  constexpr std::size_t kStealsOfSecond = 18870;
+  one[kStealsOfSecond] = 12;
+  // He caught the game without a chance there, after five games caught in a
+  // row: the counter starts again at one. A hit in an at bat starts his playoff streak.
+  constexpr std::size_t kCatcherLine = 13009 + 7 * (1 * 50 + 0), kFirstLineVsLeft = 8259;
+  one[kCatcherLine] = 1;
+  one[kCatcherLine + 1] = one[kCatcherLine + 2] = one[kCatcherLine + 3] = 0;
+  one[kFirstLineVsLeft] = 4;  // at bats against left-handers
+  one[kFirstLineVsLeft + 4] = 1;  // a hit
+  constexpr std::size_t kGamesCaught = 907;
+  ASSERT_TRUE(rosters::LoadClubInto(visitor, 1));
+  for (int p = 1; p <= 100; ++p) {
+    auto& r = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)];
+    if (r.Get(records::player::RecordNumber) == id) r.bytes[kGamesCaught] = 5;
+  }
+  ASSERT_TRUE(league::SaveTeam(visitor, 1));
   // Series 3 of the first bracket, one win deciding it; series 10 waits for its winner.
   league::LoadPlayoffs();
   auto& bracket = league::League().playoffs.PlayoffTable[1];
@@ -354,6 +377,23 @@ TEST_F(GameImport, APlayoffGameDecidesItsSeriesAndGoesToThePlayersPlayoffLines) 
   EXPECT_EQ(platform::Trim(after.Get(po::GameBoxFiles, 3)), "BOX1");
   EXPECT_EQ(Standings(), "0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0 ") << "a playoff game is no regular-season result";
   EXPECT_EQ(ReplayAtBats(visitor, id), 0);
+  // His playoff record, read back from the league's files: the triple play at
+  // right field, none in his playoff pitching's double plays induced.
+  ASSERT_TRUE(league::LoadTeam(visitor, 1, engine::TheGame().Today));
+  int place = 0;
+  for (int p = 1; p <= 100 && place == 0; ++p)
+    if (league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)].Get(records::player::RecordNumber) == id) place = p;
+  ASSERT_GT(place, 0);
+  const auto& playoff = league::TeamLoader().GamePlayoffStats[1][static_cast<std::size_t>(place)];
+  constexpr std::size_t kPlayoffRightField = 298 + 10 * 8, kPlayoffPitching = 272;
+  EXPECT_EQ(playoff.bytes[kPlayoffRightField + 7], rightFieldTriplePlays + 1);
+  EXPECT_EQ(playoff.bytes[kPlayoffPitching + 21], 0);
+  constexpr std::size_t kPlayoffStealsOfSecond = 396, kPlayoffHitStreak = 128 + 5, kPlayoffLongestStreak = 128 + 6;
+  EXPECT_EQ(playoff.bytes[kPlayoffStealsOfSecond], 0);
+  EXPECT_EQ(playoff.bytes[kPlayoffHitStreak], 1);
+  EXPECT_EQ(playoff.bytes[kPlayoffLongestStreak], 1);
+  const auto& record = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)];
+  EXPECT_EQ(record.bytes[kGamesCaught] | (record.bytes[kGamesCaught + 1] << 8), 1);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "netplay/set_up.h"
 #include "netplay/situation.h"
 #include "platform/state_reset.h"
+#include "season/setup/game_start_state.h"
 
 namespace halvar::netplay {
 namespace {
@@ -433,6 +434,9 @@ TEST_F(SetUpStoreTest, TheGamesDateTimeAndKindTravelWithTheSetUp) {
     g.BattingSide = 1;
     g.FieldingSide = 2;
     g.LineupSize = {0, 9, 9};
+    g.WindDirection = "Out To Left";
+    league::League().parks.ParkConfiguration = 2;
+    season::GameStart().ParkImageKind = 2;
     const std::string message = GameDataMessage(2);
     platform::ResetAllState();
     SetUpStore store(scratch_);
@@ -444,6 +448,10 @@ TEST_F(SetUpStoreTest, TheGamesDateTimeAndKindTravelWithTheSetUp) {
     EXPECT_EQ(engine::TheGame().StartClock, c.taken) << c.clock;
     EXPECT_EQ(engine::TheGame().DayNight, league::DayNight::Night);
     EXPECT_EQ(engine::TheGame().GameType, league::GameKind::Exhibition);
+    // The host's park as it shows it: its configuration and its alternate picture; the wind.
+    EXPECT_EQ(league::League().parks.ParkConfiguration, 2);
+    EXPECT_EQ(season::GameStart().ParkImageKind, 2);
+    EXPECT_EQ(engine::TheGame().WindDirection, "Out To Left");
   }
 }
 

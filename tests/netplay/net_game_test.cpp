@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "support/net_links.h"
 #include "engine/core/game_state.h"
+#include "game/holding.h"
 #include "game/screen_paint_screen.h"
 #include "league/files/team_slots.h"
 #include "netplay/stats_messages.h"
@@ -202,16 +204,22 @@ class ScriptedClient : public Link, public EventPump {
   int moundSent_ = 0;
 };
 
+// The scripted caller rings, names itself and is answered: empty once the
+// host has taken the call, else why not.
+std::string AnswerCall(ScriptedClient& client, HostGame& host) {
+  client.host = &host;
+  host.Session().ConnectionRequested(0);
+  host.Session().BytesArrived(HereIsMyNameMessage("Script"), 1);
+  std::string why;
+  return host.AwaitCaller(why) ? std::string() : why;
+}
+
 class HostGameTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(season_.Installed()); }
   // The call taken, the game of clubs 1 at 2 played with the client at home.
   std::string Play(ScriptedClient& client, HostGame& host) {
-    client.host = &host;
-    host.Session().ConnectionRequested(0);
-    host.Session().BytesArrived(HereIsMyNameMessage("Script"), 1);
-    std::string why;
-    if (!host.AwaitCaller(why)) return why;
+    if (const std::string why = AnswerCall(client, host); !why.empty()) return why;
     return host.Play(1, 2, 2);
   }
   testing::SeasonGame season_;
@@ -253,11 +261,7 @@ TEST(HostGameChances, TheGridsSentChangeNothingOfTheGame) {
     formulas::SeedRandom(1927);
     ScriptedClient client;
     HostGame host(client, client);
-    client.host = &host;
-    host.Session().ConnectionRequested(0);
-    host.Session().BytesArrived(HereIsMyNameMessage("Script"), 1);
-    std::string why;
-    ASSERT_TRUE(host.AwaitCaller(why)) << why;
+    ASSERT_EQ(AnswerCall(client, host), "");
     ASSERT_EQ(host.Play(1, 2, 2), "");
     EXPECT_EQ(host.LinkNote(), "");
     played[shown] = engine::LineScoreText() + PlayLogText();
@@ -295,11 +299,7 @@ TEST(HostGameReplays, EachReviewAndItsRulingReachTheClient) {
     ScriptedClient client;
     client.challenge = challenge;
     HostGame host(client, client);
-    client.host = &host;
-    host.Session().ConnectionRequested(0);
-    host.Session().BytesArrived(HereIsMyNameMessage("Script"), 1);
-    std::string why;
-    ASSERT_TRUE(host.AwaitCaller(why)) << why;
+    ASSERT_EQ(AnswerCall(client, host), "");
     ASSERT_EQ(host.Play(1, 2, 2), "");
     EXPECT_GT(client.replays, 0) << "this seed's game has a review";
     ASSERT_EQ(client.rulings, client.replays);
@@ -429,6 +429,36 @@ TEST_F(HostGameTest, AGameOverAnAcceptedSessionHandsItBackToTheWindows) {
 // The game screen's way in, the screen's loop played here: the person calls
 // the host's side, the caller's calls come through the link while it lasts;
 // a caller who stops calling is timed out and the person has both sides.
+// The host's person confirms the set-up before anything goes out, the
+// managers fixed as the link has them; cancelling it sends nothing and keeps
+// the caller on the line, and a confirmed one sends the game.
+TEST_F(HostGameTest, TheSetUpIsConfirmedBeforeTheGameIsSent) {
+  for (const bool confirmed : {false, true}) {
+    ScriptedClient client;
+    HostGame host(client, client);
+    ASSERT_EQ(AnswerCall(client, host), "");
+    game::GameSession screen;
+    int asked = 0;
+    const auto confirm = [&](const season::GameStartChoices& fixed) {
+      ++asked;
+      EXPECT_EQ(fixed.managerKind[1], league::ManagerKind::Human) << "the host's person";
+      EXPECT_EQ(fixed.managerKind[2], league::ManagerKind::Human) << "the caller";
+      EXPECT_EQ(client.rules, 0) << "nothing sent before the set-up is confirmed";
+      return confirmed && screen.ConfirmPreferences(fixed);
+    };
+    const std::string problem = host.Start(screen, 1, 2, 2, confirm);
+    EXPECT_EQ(asked, 1);
+    if (!confirmed) {
+      EXPECT_NE(problem.find("cancelled"), std::string::npos) << problem;
+      EXPECT_EQ(client.rules, 0) << "nothing was sent";
+      EXPECT_FALSE(host.Session().Ended()) << "the caller stays on the line";
+    } else {
+      EXPECT_EQ(problem, "");
+      EXPECT_EQ(client.rules, 1) << "the game went out";
+    }
+  }
+}
+
 TEST_F(HostGameTest, TheScreensGameTakesTheCallersCallsWhileTheLinkLasts) {
   for (const bool stops : {false, true}) {
     ScriptedClient client;
@@ -436,11 +466,7 @@ TEST_F(HostGameTest, TheScreensGameTakesTheCallersCallsWhileTheLinkLasts) {
     const auto call = client.onTurn;
     client.onTurn = [&](const PlayBoxRecord& box) { return stops && ++calls > 10 ? std::string() : call(box); };
     HostGame host(client, client);
-    client.host = &host;
-    host.Session().ConnectionRequested(0);
-    host.Session().BytesArrived(HereIsMyNameMessage("Script"), 1);
-    std::string why;
-    ASSERT_TRUE(host.AwaitCaller(why)) << why;
+    ASSERT_EQ(AnswerCall(client, host), "");
     game::GameSession screen;
     ASSERT_EQ(host.Start(screen, 1, 2, 2), "");
     game::GameLink& link = host.ScreenLink();
@@ -573,11 +599,7 @@ TEST_F(HostGameTest, TheClientsStartingLineupIsPlayedOrRefusedWithWhy) {
 // replaces nobody.)
 TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
   const auto onTheScreen = [](ScriptedClient& client, HostGame& host) {
-    client.host = &host;
-    host.Session().ConnectionRequested(0);
-    host.Session().BytesArrived(HereIsMyNameMessage("Script"), 1);
-    std::string why;
-    if (!host.AwaitCaller(why)) return why;
+    if (std::string why = AnswerCall(client, host); !why.empty()) return why;
     game::GameSession screen;
     if (const std::string problem = host.Start(screen, 1, 2, 2); !problem.empty()) return problem;
     game::GameLink& link = host.ScreenLink();
@@ -614,6 +636,77 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
     EXPECT_EQ(engine::TheGame().PitchersUsedCount[1], 1 + c.relievers);
     EXPECT_EQ(client.relieversForAPitcherOnTheMound, c.ordinary);
   }
+}
+
+// The client's calls that carry his choice are played as he chose them: a
+// squeeze of the kind he named, an intentional walk he confirmed on his own
+// screen (the host's user is asked nothing).
+TEST_F(HostGameTest, TheClientsSqueezeAndWalkArePlayedAsHeChoseThem) {
+  ScriptedClient client;
+  int squeezes = 0, walks = 0;
+  client.onTurn = [&](const PlayBoxRecord& box) {
+    const auto& g = engine::TheGame();
+    PlayCallRecord call;
+    if (box.playCallTurn == "OFFENSE") {
+      call.playCall = "1 Hit";
+      if (g.RunnerOnBase[3] != 0 && g.Outs < 2 && squeezes < 3) {
+        call.playCall = "8 Squeeze";
+        call.squeezeType = "SAFETY";
+        ++squeezes;
+      }
+    } else {
+      call.playCall = "1 Pitch";
+      if (g.BasesOccupied.empty() && walks < 2) {
+        call.playCall = "4 Int BB";
+        ++walks;
+      }
+    }
+    return PlayCallMessage(call);
+  };
+  HostGame host(client, client);
+  ASSERT_EQ(Play(client, host), "");
+  EXPECT_GT(squeezes, 0);
+  EXPECT_EQ(walks, 2);
+  EXPECT_TRUE(host.Refusals().empty()) << host.Refusals().front();
+  EXPECT_TRUE(season_.Dialogs().questions.empty()) << season_.Dialogs().questions.front();
+}
+
+// The caller's fielders' depth and his hold on the runner, set on his screen,
+// come with his call and stand in the host's game: the next turn's box of the
+// same plate appearance carries them back.
+TEST_F(HostGameTest, TheCallersDepthAndHoldStandInTheHostsGame) {
+  ScriptedClient client;
+  struct Turn {
+    int inning = 0, side = 0, slot = 0, count = -1;
+  } set;
+  int checked = 0;
+  client.onTurn = [&](const PlayBoxRecord& box) {
+    const auto& g = engine::TheGame();
+    PlayCallRecord call;
+    call.playCall = box.playCallTurn == "OFFENSE" ? "1 Hit" : "1 Pitch";
+    if (box.playCallTurn != "DEFENSE") return PlayCallMessage(call);
+    const Turn now{g.Inning, g.BattingSide, g.BattingSlot[Z(g.BattingSide)], box.balls + box.strikes};
+    if (now.inning == set.inning && now.side == set.side && now.slot == set.slot && now.count > set.count) {
+      EXPECT_EQ(box.infieldAlignment, "HALFWAY");
+      EXPECT_EQ(box.outfieldAlignment, "NO-DOUBLES");
+      if (!g.BasesOccupied.empty()) {
+        EXPECT_EQ(box.runnerHoldMode, "B");
+      }
+      ++checked;
+    }
+    set = {};
+    if (g.RunnerOnBase[1] != 0) {
+      call.infieldAlignment = "HALFWAY";
+      call.outfieldAlignment = "NO-DOUBLES";
+      call.runnerHoldMode = "B";
+      set = now;
+    }
+    return PlayCallMessage(call);
+  };
+  HostGame host(client, client);
+  ASSERT_EQ(Play(client, host), "");
+  EXPECT_GT(checked, 0);
+  EXPECT_TRUE(host.Refusals().empty()) << host.Refusals().front();
 }
 
 TEST_F(HostGameTest, AClientThatGoesWrongLeavesTheGameToTheHost) {
@@ -700,10 +793,9 @@ struct SentLink : Link {
   std::vector<std::string> sent;
 };
 
-struct StillPump : EventPump {
-  Milliseconds Now() override { return 0; }
-  void RunEvents(Milliseconds) override {}
-};
+using halvar::testing::WholeLink;
+
+using halvar::testing::StillPump;
 
 struct Screen : ClientScreen {
   void ShowPlay(const std::vector<std::string>& lines) override { shown.insert(shown.end(), lines.begin(), lines.end()); }
@@ -762,6 +854,103 @@ TEST_F(ClientGameTest, TheUsersCallGoesOnHisTurnOnly) {
   EXPECT_TRUE(screen.offered.empty()) << "the panel is taken away once he has called";
   EXPECT_FALSE(client.Call("1 Pitch")) << "one call a turn";
   EXPECT_EQ(std::count(link.sent.begin(), link.sent.end(), "PLAYCALL            "), 1);
+}
+
+// A call that asks the manager first (the steal's runners, the pickoff's
+// base, the squeeze's kind) is asked on the client and travels in PLAYCALL;
+// nothing chosen sends nothing and leaves the panel offered.
+TEST_F(ClientGameTest, ACallThatNeedsAChoiceCarriesTheClientsChoice) {
+  struct ChoosingScreen : Screen {
+    std::string ChooseStealBases(const std::string& occupied) override { asked = occupied; return bases; }
+    int ChoosePickoffBase(const std::string& occupied) override { asked = occupied; return base; }
+    std::string ChooseSqueeze() override { asked = "squeeze"; return squeeze; }
+    std::string bases, squeeze, asked;
+    int base = 0;
+  };
+  struct Case {
+    const char* what;
+    bool offence;
+    std::array<int, 4> runners;
+    const char* call;
+    const char* bases;
+    int base;
+    const char* squeeze;
+    const char* sent;  // the play call sent, empty for none
+    const char* asked;
+    int pickoffBase;
+    const char* squeezeType;
+  };
+  const Case cases[] = {
+      {"pickoff, two runners", false, {0, 5, 6, 0}, "5 Pickoff", "", 2, "", "5 PickOff-2", "12", 2, ""},
+      {"pickoff, none chosen", false, {0, 5, 6, 0}, "5 Pickoff", "", 0, "", "", "12", 0, ""},
+      {"pickoff, one runner", false, {0, 0, 0, 7}, "5 Pickoff", "", 0, "", "5 PickOff-3", "", 3, ""},
+      {"steal, two runners", true, {0, 5, 6, 0}, "5 Steal", "12", 0, "", "5 Steal-12", "12", 0, ""},
+      {"steal, none chosen", true, {0, 5, 6, 0}, "5 Steal", "", 0, "", "", "12", 0, ""},
+      {"steal, one runner", true, {0, 5, 0, 0}, "5 Steal", "", 0, "", "5 Steal", "", 0, ""},
+      {"squeeze", true, {0, 0, 0, 7}, "8 Squeeze", "", 0, "SUICIDE", "8 Squeeze", "squeeze", 0, "SUICIDE"},
+      {"squeeze cancelled", true, {0, 0, 0, 7}, "8 Squeeze", "", 0, "NONE", "", "squeeze", 0, ""},
+  };
+  for (const Case& c : cases) {
+    platform::ResetAllState();
+    WholeLink link;
+    StillPump pump;
+    ChoosingScreen screen;
+    screen.bases = c.bases;
+    screen.base = c.base;
+    screen.squeeze = c.squeeze;
+    ClientGame client(link, pump, "Abe", scratch_, screen, false);
+    Join(client);
+    ASSERT_FALSE(client.Session().Ended()) << c.what << ": " << client.Session().EndReason();
+    PlayBoxRecord box = Turn();
+    if (c.offence) {
+      box.playCallTurn = "OFFENSE";
+      box.battingSide = 2;
+      box.fieldingSide = 1;
+    }
+    client.Session().BytesArrived(PlayBoxMessage(box), 2);
+    for (int base = 1; base <= 3; ++base) engine::TheGame().RunnerOnBase[static_cast<std::size_t>(base)] = c.runners[static_cast<std::size_t>(base)];
+    const std::size_t before = link.sent.size();
+    EXPECT_EQ(client.Call(c.call), std::string(c.sent) != "") << c.what;
+    EXPECT_EQ(screen.asked, c.asked) << c.what;
+    if (std::string(c.sent).empty()) {
+      EXPECT_EQ(link.sent.size(), before) << c.what << ": nothing sent";
+      EXPECT_FALSE(screen.offered.empty()) << c.what << ": the panel stays";
+      continue;
+    }
+    ASSERT_EQ(link.sent.size(), before + 1) << c.what;
+    const auto call = ReadPlayCall(Frame{Keyword::PlayCall, link.sent.back()});
+    ASSERT_TRUE(call) << c.what << ": " << call.problem;
+    EXPECT_EQ(call.value->playCall, c.sent) << c.what;
+    EXPECT_EQ(call.value->pickoffBase, c.pickoffBase) << c.what;
+    EXPECT_EQ(call.value->squeezeType, c.squeezeType) << c.what;
+  }
+}
+
+// The host's depth and hold arrive with the turn; this manager's changes on
+// his screen go with his call.
+TEST_F(ClientGameTest, TheFieldersDepthAndHoldGoWithTheCall) {
+  WholeLink link;
+  StillPump pump;
+  Screen screen;
+  ClientGame client(link, pump, "Abe", scratch_, screen, false);
+  Join(client);
+  PlayBoxRecord box = Turn();
+  box.infieldAlignment = "IN-THIRD";
+  box.runnerHoldMode = "H";
+  box.stealChance = {0, 70, 40, 10};
+  client.Session().BytesArrived(PlayBoxMessage(box), 2);
+  auto& g = engine::TheGame();
+  EXPECT_EQ(g.InfieldAlignment, engine::InfieldAlign::InThird);
+  EXPECT_EQ(g.StealSuccessChance[1], 70);
+  EXPECT_TRUE(game::HoldClick().Allowed());
+  EXPECT_EQ(g.StealSuccessChance[1], 85) << "playing behind the runner";
+  EXPECT_TRUE(game::InfieldClick().Allowed());
+  ASSERT_TRUE(client.Call("1 Pitch"));
+  const auto call = ReadPlayCall(Frame{Keyword::PlayCall, link.sent.back()});
+  ASSERT_TRUE(call) << call.problem;
+  EXPECT_EQ(call.value->runnerHoldMode, "B");
+  EXPECT_EQ(call.value->infieldAlignment, "HALFWAY");
+  EXPECT_EQ(call.value->outfieldAlignment, "NORMAL");
 }
 
 TEST_F(ClientGameTest, ShowsThePlayAndTakesTheSituationBeforeAnsweringTheHost) {
@@ -862,19 +1051,6 @@ TEST_F(ClientGameTest, TheHostsStatisticsAreCheckedBeforeTheyAreKept) {
 // The client's manager sets his starting lineup on his screen before the
 // host hears his OK: the changed lineup goes first, and only once.
 TEST_F(ClientGameTest, TheStartingLineupGoesWhenTheManagerIsReady) {
-  struct WholeLink : Link {
-    bool Send(std::string_view message) override {
-      sent.emplace_back(message);
-      return true;
-    }
-    void Close() override {}
-    std::vector<std::string> Keywords() const {
-      std::vector<std::string> words;
-      for (const auto& m : sent) words.push_back(m.substr(0, 20));
-      return words;
-    }
-    std::vector<std::string> sent;
-  };
   struct LineupScreen : ClientScreen {
     void ChooseStartingLineup(int side, std::function<void()> go) override {
       asked = side;
@@ -1087,11 +1263,7 @@ HostedGame HostAGame() {
   if (!season.Installed()) return hosted;
   RecordingClient client;
   HostGame host(client, client);
-  client.host = &host;
-  host.Session().ConnectionRequested(0);
-  host.Session().BytesArrived(HereIsMyNameMessage("Script"), 1);
-  std::string why;
-  if (!host.AwaitCaller(why) || !host.Play(1, 2, 2).empty()) return hosted;
+  if (!AnswerCall(client, host).empty() || !host.Play(1, 2, 2).empty()) return hosted;
   hosted.sent = client.sent;
   hosted.box = game::BuildGameOverReport(game::GameOverPage::BoxScore).lines;
   hosted.boxImage = season::BoxFileImage(season::Box());

@@ -34,7 +34,7 @@ class AddressBookWindowTest : public testing::LeagueFileTest {
 TEST_F(AddressBookWindowTest, AMemberEditedInTheBoxesIsSavedWithTheLeagueName) {
   AddressBookWindow window;
   const std::string opened = Contents(LeagueFile("BBADDRESSBOOK"));
-  EXPECT_TRUE(window.FolderLabel()->text().startsWith("League Folder: C:\\vantrel-data"));
+  EXPECT_TRUE(window.FolderLabel()->text().startsWith("League Folder:C:\\vantrel-data"));
   EXPECT_EQ(window.MemberList()->count(), 0);
   EXPECT_EQ(window.LeagueNameText()->text(), "1927");
 

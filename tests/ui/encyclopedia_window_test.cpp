@@ -11,8 +11,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "encyclopedia/files.h"
@@ -217,6 +219,75 @@ TEST_F(EncyclopediaWindowTest, AnEmptyEncyclopediaInstallsTheHistoryWhenTheOffer
   EXPECT_EQ(enc::CurrentEncyclopedia(), 2);
   EXPECT_FALSE(window.findChild<QPushButton*>("InstallHistoryCommand")->isVisible());
   EXPECT_EQ(window.List("SeasonsIncludedList")->itemText(0).left(4), "1871");
+}
+
+
+// The window as the main window opens it: E&xit hides it, and the next
+// opening shows the filter and the sorted grid as they were left, the record
+// book emptied; a change of tab searches a stale career file as it stands,
+// and only "&Refresh" builds it again.
+TEST_F(EncyclopediaWindowTest, ExitKeepsTheWindowAsLeftAndOnlyRefreshBuildsStaleCareers) {
+  ASSERT_TRUE(enc::InstallHistory(kHistory, enc::kHistoryName).ok);
+  QWidget main;
+  const auto press = [](EncyclopediaWindow* w, const char* button) {
+    w->findChild<QPushButton*>(button)->click();
+  };
+  const auto whileOpen = [&](const std::function<void(EncyclopediaWindow*)>& act) {
+    QTimer::singleShot(0, [&] {
+      auto* w = main.findChild<EncyclopediaWindow*>();
+      act(w);
+      press(w, "Command1");  // E&xit
+    });
+    OpenEncyclopediaWindow(&main);
+  };
+  EncyclopediaWindow* first = nullptr;
+  int hr = -1;
+  whileOpen([&](EncyclopediaWindow* w) {
+    first = w;
+    EXPECT_EQ(w->Grid(0)->rowCount(), 0) << "the window opens on no search";
+    w->Box("LastText")->setText("Ruth");
+    w->Box("FirstText")->setText("Babe");
+    press(w, "RefreshCommand");
+    QTableWidget* grid = w->Grid(0);
+    for (int c = 0; c < grid->columnCount(); ++c)
+      if (grid->horizontalHeaderItem(c)->text() == "HR") hr = c;
+    ASSERT_GE(hr, 0);
+    w->SortBy(hr);
+    w->SortBy(hr);  // descending: the 60 first, the totals row hidden above it
+    EXPECT_EQ(grid->item(1, hr)->text(), "60");
+    w->ShowTab(enc::BrowserTab::PlayerRecords);
+    EXPECT_GT(w->Grid(2)->rowCount(), 0);
+    w->ShowTab(enc::BrowserTab::PlayerStats);
+    w->SortBy(hr);
+    w->SortBy(hr);
+  });
+  whileOpen([&](EncyclopediaWindow* w) {
+    EXPECT_EQ(w, first) << "the same window";
+    EXPECT_EQ(w->Box("LastText")->text(), "Ruth");
+    ASSERT_GT(w->Grid(0)->rowCount(), 10);
+    EXPECT_EQ(w->Grid(0)->item(1, hr)->text(), "60") << "the grid as it was sorted";
+    EXPECT_TRUE(w->Grid(0)->isRowHidden(0));
+    EXPECT_EQ(w->Grid(2)->rowCount(), 0) << "the record book down to its title";
+
+    // The careers made stale: a tab change lists them as the file stands.
+    const int slot = enc::CurrentEncyclopedia();
+    enc::MarkCareers(slot, false);
+    ASSERT_TRUE(enc::SaveSetup());
+    w->List("SeasonCareerList")->setCurrentIndex(1);
+    w->ChooseSeasonOrCareer(true);
+    w->ShowTab(enc::BrowserTab::TeamStats);
+    w->ShowTab(enc::BrowserTab::PlayerStats);
+    EXPECT_FALSE(enc::CareersCurrent(slot)) << "no build on a change of tab";
+    EXPECT_EQ(w->Grid(0)->rowCount(), 1) << "the career file as it stands";
+    EXPECT_FALSE(dialogs_.Mentions("Career Encyclopedia Updated!"));
+    press(w, "RefreshCommand");
+    EXPECT_TRUE(enc::CareersCurrent(slot));
+    EXPECT_TRUE(dialogs_.Mentions("Career Encyclopedia Updated!"));
+    EXPECT_EQ(w->Grid(0)->rowCount(), 1);
+    EXPECT_EQ(w->Grid(0)->item(0, 8)->text(), "714");
+  });
+  league::LoadGameSetup();
+  EXPECT_TRUE(enc::CareersCurrent(enc::CurrentEncyclopedia())) << "the build kept in the setup";
 }
 
 }  // namespace

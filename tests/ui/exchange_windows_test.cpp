@@ -9,16 +9,27 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
 #include "exchange/exchange_file.h"
+#include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/manager_record.h"
+#include "records/player_record.h"
+#include "rosters/roster_form_plan.h"
+#include "league/files/team_slots.h"
+#include "league/loader/team_loader.h"
+#include "engine/core/game_state.h"
+#include "support/game_fixture.h"
 #include "support/seeded_season_run.h"
 #include "support/test_dialogs.h"
 #include "ui/exchange/exchange_windows.h"
@@ -64,6 +75,17 @@ TEST_F(ExchangeWindowsTest, ExportImportAndSynchronize) {
   exporter.Folders()->OpenEntry(outbox);
   EXPECT_EQ(exporter.Folders()->Folder().substr(0, 2), "C:");
   Save(exporter, "exchange-export.png");
+  // The columns keep their shares of the grid's width, so "Export Now" has room.
+  auto shareOf = [](QTableWidget* grid, int column) {
+    return static_cast<double>(grid->columnWidth(column)) / grid->viewport()->width();
+  };
+  QTableWidget* games = exporter.findChild<QTableWidget*>();
+  ASSERT_NE(games, nullptr);
+  EXPECT_NEAR(shareOf(games, 0), 0.1, 0.01);
+  EXPECT_NEAR(shareOf(games, 1), 0.45, 0.01);
+  exporter.resize(1000, 720);
+  QApplication::processEvents();
+  EXPECT_NEAR(shareOf(games, 1), 0.45, 0.01) << "after a resize too";
   ASSERT_TRUE(exporter.BeginExport());
   EXPECT_TRUE(platform::FileExists(folder / "Outbox" / "Two games.BBX"));
   EXPECT_TRUE(dialogs_.Mentions("Games Exported To:C:\\"));
@@ -82,12 +104,34 @@ TEST_F(ExchangeWindowsTest, ExportImportAndSynchronize) {
   EXPECT_EQ(importer.Rows().front().games, 2u);
   importer.ClickRow(0);
   Save(importer, "exchange-import.png");
+  EXPECT_NEAR(shareOf(importer.findChild<QTableWidget*>(), 1), 0.7, 0.01);
   const auto lines = importer.BeginImport();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines.front().find("Game Already Played"), std::string::npos) << lines.front();
   EXPECT_TRUE(dialogs_.Titled("Game Will Not Be Imported!"));
   EXPECT_TRUE(importer.findChild<QLabel*>("PleaseWaitLabel")->isHidden());
   EXPECT_TRUE(platform::FileExists(folder / "Two games.BBX")) << "a file with games left out stays";
+
+  // "Look In Downloads Folder": the person's downloads, else the seasons folder, without a word.
+  const char* home = std::getenv("HOME");
+  const std::string savedHome = home ? home : "";
+  const auto scratchHome = std::filesystem::temp_directory_path() / "exchange-window-home";
+  std::filesystem::remove_all(scratchHome);
+  std::filesystem::create_directories(scratchHome);
+  ::setenv("HOME", scratchHome.c_str(), 1);
+  QPushButton* downloads = nullptr;
+  for (auto* b : importer.findChildren<QPushButton*>())
+    if (b->text() == "Look In Downloads Folder") downloads = b;
+  ASSERT_NE(downloads, nullptr);
+  const std::size_t shown = dialogs_.messages.size();
+  downloads->click();
+  EXPECT_EQ(importer.Folders()->HostFolder(), platform::ResolveCase(platform::HostPath(league::SeasonsFolderPath())));
+  std::filesystem::create_directories(scratchHome / "Downloads");
+  downloads->click();
+  EXPECT_EQ(importer.Folders()->HostFolder(), platform::ResolveCase(scratchHome / "Downloads"));
+  EXPECT_EQ(dialogs_.messages.size(), shown) << "no message";
+  if (home) ::setenv("HOME", savedHome.c_str(), 1); else ::unsetenv("HOME");
+  std::filesystem::remove_all(scratchHome);
 
   SynchronizeWindow sync;
   sync.show();
@@ -100,6 +144,33 @@ TEST_F(ExchangeWindowsTest, ExportImportAndSynchronize) {
   settings.show();
   Save(settings, "mail-settings.png");
   EXPECT_NE(settings.Save().find("No mail server"), std::string::npos);
+}
+
+
+// Import > Managers: a double-click on a manager file gives its club the
+// file's settings at once (no question), deletes the file and says so.
+TEST(ImportManagersWindowTest, ADoubleClickedFileIsTheClubsManagerAtOnce) {
+  EnsureTestApplication();
+  halvar::testing::SeasonGame season{"1927", "AL"};
+  if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+  ASSERT_TRUE(league::LoadTeam(2, 1, engine::TheGame().Today));
+  const auto written = rosters::ExportManager({1, 2}, {5, 1, 1927});
+  ASSERT_TRUE(written);
+  const auto file = platform::HostPath(*written);
+  std::string bytes = *platform::ReadWholeFile(file);
+  bytes[records::manager::ExportPullStarterAfterRuns.offset + 2] = 7;  // place 3
+  ASSERT_TRUE(platform::WriteFileAtomically(file, bytes));
+  ImportManagersWindow window;
+  window.show();
+  ASSERT_EQ(window.FileList()->count(), 1);
+  QListWidgetItem* item = window.FileList()->item(0);
+  emit window.FileList()->itemDoubleClicked(item);
+  EXPECT_TRUE(season.Dialogs().questions.empty()) << "nothing is asked";
+  EXPECT_TRUE(season.Dialogs().Mentions(" manager is updated."));
+  EXPECT_FALSE(platform::FileExists(file));
+  EXPECT_EQ(window.FileList()->count(), 0) << "the list read again";
+  ASSERT_TRUE(league::LoadTeam(2, 1, engine::TheGame().Today));
+  EXPECT_EQ(league::TeamLoader().GamePlayers[1][3].Get(records::player::PullStarterAfterRuns), 7);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -47,6 +48,7 @@
 #include "support/test_dialogs.h"
 #include "ui/gamescreen/game_over_window.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/setup/preferences_window.h"
 #include "ui/main/main_window.h"
 #include "ui/report/report_window.h"
 #include "ui/netplay/address_book_window.h"
@@ -288,6 +290,13 @@ TEST_F(InternetMenuTest, AHostedCallIsJoinedAcceptedChattedOverBothWaysAndDiscon
   EXPECT_EQ(LinkState(host), "");
   EXPECT_TRUE(Entry(host, "Host Game Session")->isEnabled());
   EXPECT_TRUE(Entry(host, "Join Game Session")->isEnabled());
+  // Joining again: the address is asked anew, the screen name kept.
+  Trigger(guest, "Join Game Session");
+  EXPECT_TRUE(join->ConnectCommand()->isEnabled());
+  EXPECT_TRUE(join->AddressText()->text().isEmpty());
+  EXPECT_EQ(join->MessageLabel()->text(), "Enter IP address of host computer and select connect.");
+  EXPECT_EQ(join->ScreenNameText()->text(), "Abe");
+  join->hide();
   // Chat with no link only beeps.
   const int lines = guestChat->ChatList()->count();
   guestChat->hide();
@@ -507,7 +516,8 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
   closer.setInterval(5);
   QObject::connect(&closer, &QTimer::timeout, [] {
     if (QWidget* modal = QApplication::activeModalWidget();
-        modal && !dynamic_cast<GameScreenWindow*>(modal) && modal->windowTitle() != "Choose Team For Internet Opponent")
+        modal && !dynamic_cast<GameScreenWindow*>(modal) && !dynamic_cast<PreferencesWindow*>(modal) &&
+        modal->windowTitle() != "Choose Team For Internet Opponent")
       modal->close();
   });
   closer.start();
@@ -545,9 +555,20 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
                 // The caller coaches the visitors.
                 auto* visitors = QApplication::activeModalWidget()->findChild<QPushButton*>("TeamCommand1");
                 EXPECT_TRUE(visitors->text().startsWith("Opponent coach "));
+                EXPECT_GT(visitors->text().size(), QString("Opponent coach ABC").size()) << "the club's name, not its abbreviation";
                 visitors->click();
               },
-              "the game's set-up");
+              "the club for the caller");
+  // Then the game set-up window, as for any game: its Play! sends the game.
+  script.Then([] { return dynamic_cast<PreferencesWindow*>(QApplication::activeModalWidget()) != nullptr; },
+              [] {
+                auto* setUp = dynamic_cast<PreferencesWindow*>(QApplication::activeModalWidget());
+                EXPECT_EQ(setUp->MainButton()->text(), "Play!");
+                EXPECT_FALSE(setUp->ManagerFrame(1)->isEnabled()) << "the link decides the managers";
+                EXPECT_TRUE(setUp->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-host-game-set-up.png"));
+                setUp->MainButton()->click();
+              },
+              "the game set-up window");
   script.Then([&] { return caller.state() == QProcess::NotRunning && !dialogs.messages.empty(); }, [] {},
               "the game's end");
   ASSERT_TRUE(script.Run(300'000)) << "waiting for " << script.Waiting();

@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -28,6 +30,7 @@
 #include "formulas/random.h"
 #include "platform/binding.h"
 #include "season/box/box_file.h"
+#include "season/setup/game_start_state.h"
 #include "game/dialogs/bench.h"
 #include "game/game_session.h"
 #include "netplay/net_game.h"
@@ -38,6 +41,7 @@
 #include "ui/gamescreen/game_screen_window.h"
 #include "engine/core/game_state.h"
 #include "ui/gamescreen/screen_painter.h"
+#include "ui/setup/preferences_window.h"
 #include "ui/netplay/net_game_command.h"
 #include "ui/netplay/netplay_windows.h"
 #include "ui/netplay/qt_socket.h"
@@ -45,6 +49,19 @@
 
 namespace halvar::ui::netplay {
 namespace {
+
+// The host's person confirms the game set-up window as it opens: Play!
+// (night picked first where `night`). True when it was up.
+bool ConfirmGameSetUp(QWidget* w, bool night = false) {
+  auto* setUp = dynamic_cast<PreferencesWindow*>(w);
+  if (!setUp || !setUp->isVisible()) return false;
+  if (night)
+    for (auto* option : setUp->ParkImageFrame()->findChildren<QRadioButton*>())
+      if (option->text() == "Night") option->setChecked(true);
+  setUp->MainButton()->click();
+  return true;
+}
+
 
 // Lets the events run until `done`, for at most ten seconds.
 bool RunUntil(const std::function<bool()>& done) {
@@ -99,10 +116,17 @@ TEST_F(NetplayWindowsTest, ACallIsNamedAcceptedAndChattedOver) {
   ASSERT_TRUE(RunUntil([&] { return hostChat.ChatList()->count() == 1; }));
   EXPECT_EQ(hostChat.ChatList()->item(0)->text().toStdString(), "Opp>Ready when you are");
   EXPECT_EQ(clientChat.ChatList()->item(0)->text().toStdString(), "You>Ready when you are");
-  hostChat.ChatText()->setText("Your opponent has disconnected! (a joke)");
+  // Typed words are only a chat line: the host's reader ends no link on them.
+  clientChat.ChatText()->setText("Your opponent has disconnected! (a joke)");
+  clientChat.findChild<QPushButton*>("SENDCommand")->click();
+  ASSERT_TRUE(RunUntil([&] { return hostChat.ChatList()->count() == 2; }));
+  EXPECT_EQ(hostChat.ChatList()->item(1)->text().toStdString(), "Opp>Your opponent has disconnected! (a joke)");
+  hostChat.ChatText()->setText("Your opponent has disconnected!");
   hostChat.SendTyped();
-  ASSERT_TRUE(RunUntil([&] { return clientChat.ChatList()->count() == 2; }));
+  ASSERT_TRUE(RunUntil([&] { return clientChat.ChatList()->count() == 3; }));
   EXPECT_TRUE(hostLink.Open()) << "no chat text ends the link";
+  EXPECT_TRUE(clientLink.Open());
+  EXPECT_EQ(hostLink.HostSide()->State(), halvar::netplay::HostState::Connected);
   EXPECT_TRUE(clientChat.grab().save(HALVAR_TEST_OUTPUT "/netplay-chat-window.png"));
 
   clientLink.Disconnect();
@@ -336,11 +360,12 @@ TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
     JoinedClient client(clientRoot, hostLink.Port());
     ASSERT_TRUE(AcceptCaller(host, hostLink));
     QWidget main;
-    int pressed = 0, refusedOnTheirTurn = 0;
+    int pressed = 0, refusedOnTheirTurn = 0, setUpsConfirmed = 0;
     QPixmap last;
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
       for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (ConfirmGameSetUp(w, true)) ++setUpsConfirmed;
         if (auto* over = dynamic_cast<GameOverWindow*>(w); over && over->isVisible()) over->reject();
         auto* screen = dynamic_cast<GameScreenWindow*>(w);
         if (!screen || !screen->isVisible() || screen->PlayShowing()) continue;
@@ -360,6 +385,8 @@ TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
     EXPECT_EQ(PlayLinkedHostGame(hostLink, 1, 2, 2, note, finalText, &main), "");
     driver.stop();
     EXPECT_EQ(note, "") << "the link lasted the game";
+    EXPECT_EQ(setUpsConfirmed, 1) << "the game set-up window came up once, before the game went out";
+    EXPECT_EQ(season::GameStart().ParkImageKind, 1) << "its night picture chosen";
     EXPECT_GT(pressed, 20) << "the host's person called his side on the panel";
     EXPECT_EQ(refusedOnTheirTurn, 0);
     EXPECT_FALSE(last.isNull());
@@ -410,6 +437,7 @@ TEST_F(NetplayWindowsTest, TheHostsScreenSendsEachReviewToTheClient) {
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
       for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (ConfirmGameSetUp(w)) continue;
         if (auto* over = dynamic_cast<GameOverWindow*>(w); over && over->isVisible()) over->reject();
         auto* screen = dynamic_cast<GameScreenWindow*>(w);
         if (!screen || !screen->isVisible() || screen->PlayShowing() || screen->LinkedTurn()) continue;
@@ -445,6 +473,7 @@ TEST_F(NetplayWindowsTest, TheHostsScreenGoesOnAloneWhenTheCallerLeaves) {
   QTimer driver;
   QObject::connect(&driver, &QTimer::timeout, [&] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (ConfirmGameSetUp(w)) continue;
       if (auto* over = dynamic_cast<GameOverWindow*>(w); over && over->isVisible()) over->reject();
       auto* screen = dynamic_cast<GameScreenWindow*>(w);
       if (!screen || !screen->isVisible() || screen->PlayShowing() || !screen->Session().CallAwaited() ||
@@ -486,6 +515,7 @@ TEST_F(NetplayWindowsTest, ClosingTheHostsScreenEndsTheLinkedGame) {
   QTimer driver;
   QObject::connect(&driver, &QTimer::timeout, [&] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (ConfirmGameSetUp(w)) continue;
       auto* screen = dynamic_cast<GameScreenWindow*>(w);
       if (!screen || !screen->isVisible() || screen->PlayShowing() || !screen->Session().CallAwaited() ||
           !screen->CallButton(1)->isEnabled())

@@ -17,6 +17,7 @@
 #include <vector>
 #include <unistd.h>
 
+#include "support/net_links.h"
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -41,24 +42,9 @@ namespace {
 
 namespace np = halvar::netplay;
 
-struct WholeLink : np::Link {
-  bool Send(std::string_view message) override {
-    sent.emplace_back(message);
-    return true;
-  }
-  void Close() override {}
-  std::vector<std::string> Keywords() const {
-    std::vector<std::string> words;
-    for (const auto& m : sent) words.push_back(m.substr(0, 20));
-    return words;
-  }
-  std::vector<std::string> sent;
-};
+using halvar::testing::WholeLink;
 
-struct StillPump : np::EventPump {
-  np::Milliseconds Now() override { return 0; }
-  void RunEvents(np::Milliseconds) override {}
-};
+using halvar::testing::StillPump;
 
 struct WindowScreen : np::ClientScreen {
   explicit WindowScreen(StartingLineupWindow& window) : window(window) {}

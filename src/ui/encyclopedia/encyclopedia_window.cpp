@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -106,15 +107,7 @@ EncyclopediaWindow::EncyclopediaWindow(QWidget* parent, std::filesystem::path hi
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
     if (loading_) return;
     model_.tab = static_cast<enc::BrowserTab>(index);
-    // A change of tab searches again, without the refresh's caption.
-    LayTab();
-    setCursor(Qt::WaitCursor);
-    ReadPanel();
-    if (model_.tab == enc::BrowserTab::PlayerRecords) ShowBuilding();
-    model_.Refresh();
-    WritePanel();
-    ShowGrids();
-    unsetCursor();
+    SearchTab();
   });
   OpenFitted(this, {1200, 760});
 }
@@ -274,7 +267,7 @@ QWidget* EncyclopediaWindow::BuildPanel() {
     enc::SetCurrentEncyclopedia(index + 1);
     enc::SaveSetup();
     FillSeasons();
-    Refresh();
+    SearchTab();
   });
   connect(seasons, &QComboBox::activated, this, [this](int index) { ChooseSeasonLine(index); });
   connect(seasonCareer, &QComboBox::activated, this, [this](int index) { ChooseSeasonOrCareer(index == 1); });
@@ -426,7 +419,13 @@ void EncyclopediaWindow::Activate() {
   const std::string name = platform::Trim(model_.Name());
   tools_[Tool::RebuildCareers]->setText(ToQt("Rebuild Career Encyclopedia For '" + name + "'"));
   tools_[Tool::DeleteYear]->setText(ToQt("Select A Year To Delete From '" + name + "'"));
-  ShowTab(model_.tab);
+  // No search here: the statistics grids show what they showed when the
+  // window was left, the record books only their titles.
+  model_.ClearBooks();
+  for (std::size_t t = 2; t < grids_.size(); ++t)
+    for (QTableWidget* view : grids_[t]) view->setRowCount(0);
+  LayTab();
+  ShowGrids();
 }
 
 void EncyclopediaWindow::ShowTab(enc::BrowserTab tab) {
@@ -434,7 +433,20 @@ void EncyclopediaWindow::ShowTab(enc::BrowserTab tab) {
   loading_ = true;
   tabs_->setCurrentIndex(static_cast<int>(tab));
   loading_ = false;
-  Refresh();
+  SearchTab();
+}
+
+// A change of tab searches the files as they stand, without the refresh's
+// caption and without building stale careers.
+void EncyclopediaWindow::SearchTab() {
+  LayTab();
+  setCursor(Qt::WaitCursor);
+  ReadPanel();
+  if (model_.tab == enc::BrowserTab::PlayerRecords) ShowBuilding();
+  model_.Refresh();
+  WritePanel();
+  ShowGrids();
+  unsetCursor();
 }
 
 void EncyclopediaWindow::ReadPanel() {
@@ -513,13 +525,14 @@ void EncyclopediaWindow::Refresh() {
       found_->setText(ToQt(caption));
       found_->repaint();
     });
-    model_.Refresh();
+    model_.Refresh(true);
   }
   wait_->hide();
   WritePanel();
   ShowGrids();
   FillSeasons();
   unsetCursor();
+  if (!model_.CareerNotice().empty()) platform::ShowMessage(model_.CareerNotice(), model_.CareerNotice());
 }
 
 void EncyclopediaWindow::ShowGrids() {
@@ -790,9 +803,13 @@ void SetBundledHistory(const std::filesystem::path& archive) { HistoryArchive() 
 const std::filesystem::path& BundledHistory() { return HistoryArchive(); }
 
 void OpenEncyclopediaWindow(QWidget* parent) {
-  EncyclopediaWindow window(parent, BundledHistory());
-  window.Activate();
-  window.exec();
+  // One window a run: E&xit only hides it, so the next opening shows the
+  // filter, the lists and the grids as they were left.
+  static QPointer<EncyclopediaWindow> kept;
+  if (kept && kept->parentWidget() != parent) delete kept;
+  if (!kept) kept = new EncyclopediaWindow(parent, BundledHistory());
+  kept->Activate();
+  kept->exec();
 }
 
 }  // namespace halvar::ui::encyclopedia

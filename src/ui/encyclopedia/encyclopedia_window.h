@@ -42,9 +42,12 @@ class EncyclopediaWindow : public QDialog {
   // `history`: the bundled history archive, offered while the current
   // encyclopedia holds no seasons.
   explicit EncyclopediaWindow(QWidget* parent = nullptr, std::filesystem::path history = {});
-  // Reloads the setup, chooses its encyclopedia and shows the current tab.
+  // Each showing: reloads the setup, chooses its encyclopedia and lists its
+  // seasons; the record books are emptied, the statistics grids kept. No search.
   void Activate();
+  // A tab chosen: its search on the files as they stand.
   void ShowTab(halvar::encyclopedia::BrowserTab tab);
+  // "&Refresh": a stale career file built first when "Career" is chosen, then the tab's search.
   void Refresh();
   void InstallHistory();
   QLineEdit* Box(const std::string& name) const;
@@ -78,6 +81,7 @@ class EncyclopediaWindow : public QDialog {
   void ShowGrids();
   void FillSeasons();
   void LayTab();
+  void SearchTab();
   void ShowBuilding();
   void BuildMenus();
   void Emptied();
@@ -100,7 +104,8 @@ class EncyclopediaWindow : public QDialog {
   std::map<Tool, QAction*> tools_;
 };
 
-// Opens the window modally over `parent`, offering the bundled history.
+// Opens the window modally over `parent`, offering the bundled history; the
+// same window each time in a run, as it was left.
 void OpenEncyclopediaWindow(QWidget* parent);
 // Where the bundled history lies: the desktop program sets it at its start.
 void SetBundledHistory(const std::filesystem::path& archive);

@@ -1,6 +1,7 @@
 #include "ui/exchange/exchange_windows.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -10,7 +11,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
 #include <ctime>
+#include <vector>
 
 #include "exchange/exchange_file.h"
 #include "exchange/manager_import.h"
@@ -42,6 +45,35 @@ std::string Joined(const std::vector<std::string>& lines) {
   return text;
 }
 
+// The export grid's columns (mark, score, date, played) and the import grid's
+// (mark, file, games), as shares of the grid's width.
+const std::vector<double> kExportShares = {0.1, 0.45, 0.2, 0.2};
+const std::vector<double> kImportShares = {0.15, 0.7, 0.15};
+
+void SpreadColumns(QTableWidget* grid, const std::vector<double>& shares) {
+  const int width = grid->viewport()->width();
+  for (std::size_t c = 0; c < shares.size() && static_cast<int>(c) < grid->columnCount(); ++c)
+    grid->setColumnWidth(static_cast<int>(c), static_cast<int>(std::lround(width * shares[c])));
+}
+
+// Keeps the shares as the window is resized.
+class ColumnShares : public QObject {
+ public:
+  ColumnShares(QTableWidget* grid, const std::vector<double>& shares) : QObject(grid), grid_(grid), shares_(shares) {
+    grid->viewport()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) SpreadColumns(grid_, shares_);
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QTableWidget* grid_;
+  const std::vector<double>& shares_;
+};
+
 QTableWidgetItem* Cell(const QString& text) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsEnabled);
@@ -60,6 +92,7 @@ ExportGamesWindow::ExportGamesWindow(QWidget* parent) : QDialog(parent) {
   grid_->verticalHeader()->hide();
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
+  new ColumnShares(grid_, kExportShares);
   layout->addWidget(grid_, 1);
   auto* frame = new QGroupBox("Export Folder:", this);
   frame->setObjectName("Frame1");
@@ -126,7 +159,7 @@ void ExportGamesWindow::DisplayGames() {
     grid_->setItem(row, 2, Cell(ToQt(date)));
     grid_->setItem(row, 3, Cell(ToQt(posted)));
   }
-  grid_->resizeColumnsToContents();
+  SpreadColumns(grid_, kExportShares);
 }
 
 // A mark made here reads "Yes"; the grid shown again after an export reads "Export Now".
@@ -219,6 +252,7 @@ ImportGamesWindow::ImportGamesWindow(QWidget* parent) : QDialog(parent) {
   grid_->verticalHeader()->hide();
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
+  new ColumnShares(grid_, kImportShares);
   layout->addWidget(grid_, 1);
   auto* buttons = new QHBoxLayout;
   auto* begin = new QPushButton("&Begin Import", this);
@@ -237,13 +271,7 @@ ImportGamesWindow::ImportGamesWindow(QWidget* parent) : QDialog(parent) {
           [this] { ShowFolder(platform::HostPath(league::ProgramFolderPath())); });
   connect(leagueFolder, &QPushButton::clicked, this,
           [this] { ShowFolder(platform::HostPath(league::LeagueFolderPath())); });
-  connect(downloads, &QPushButton::clicked, this, [this] {
-    const auto folder = ex::DownloadsFolder();
-    if (folder.empty())
-      platform::ShowMessage("There is no downloads folder.", "Import Games");
-    else
-      ShowFolder(folder);
-  });
+  connect(downloads, &QPushButton::clicked, this, [this] { ShowFolder(ex::DownloadsFolder()); });
   connect(grid_, &QTableWidget::cellClicked, this, [this](int r, int c) {
     if (c == 0) ClickRow(r);
   });
@@ -273,7 +301,7 @@ void ImportGamesWindow::ShowFolder(const std::filesystem::path& folder) {
     grid_->setItem(static_cast<int>(r), 1, Cell(QString::fromStdString(rows_[r].name + "     ")));
     grid_->setItem(static_cast<int>(r), 2, Cell("  " + QString::number(rows_[r].games) + " "));
   }
-  grid_->resizeColumnsToContents();
+  SpreadColumns(grid_, kImportShares);
 }
 
 void ImportGamesWindow::ClickRow(int row) {
@@ -347,10 +375,7 @@ std::string ImportManagersWindow::ImportRow(int row) {
   const auto path = platform::HostPath(league::LeagueFolderPath()) / files_[static_cast<std::size_t>(row)];
   const ex::ManagerFile named = ex::ReadManagerFile(path);
   if (!named.problem.empty()) return named.problem;
-  if (!platform::AskYesNo("Assign the manager file " + files_[static_cast<std::size_t>(row)] + " to " + named.city +
-                              " (club " + std::to_string(named.team) + ")?",
-                          "Import Managers", false))
-    return {};
+  // The double-click is the person's choice: the club's manager is replaced at once.
   const ex::ManagerImport done = ex::ImportManagerFile(path);
   Refresh();
   return done.message;

@@ -70,8 +70,10 @@ class ImportManagersWindow : public QDialog {
   explicit ImportManagersWindow(QWidget* parent = nullptr);
   void Refresh();
   int FileCount() const;
-  // A double-click on list line `row`: the club named, asked, imported.
+  // A double-click on list line `row`: the file's club takes its manager,
+  // the file is deleted and the list read again; the message to show.
   std::string ImportRow(int row);
+  QListWidget* FileList() const { return list_; }
 
  private:
   std::vector<std::string> files_;

@@ -785,32 +785,36 @@ bool GameScreenWindow::event(QEvent* e) {
   return handled;
 }
 
-bool GameScreenWindow::ShowPreferences() {
-  const PlayHandler onPlay = [this](const PreferencesChoice& choice) {
+bool GameScreenWindow::ConfirmLinkedSetUp(const season::GameStartChoices& fixed) { return ShowPreferences(&fixed); }
+
+bool GameScreenWindow::ShowPreferences(const season::GameStartChoices* linked) {
+  const PlayHandler onPlay = [this, linked](const PreferencesChoice& choice) {
     // Once the game has started Play! keeps what was chosen, not the managers.
-    if (session_.SetUpDone()) {
+    if (session_.SetUpDone() && !linked) {
       const season::SaveSettingsResult saved = season::StoreConfirmedPreferences(
           choice.controls, game::dialogs::HeadToHead());
       if (!saved.refusal.empty()) platform::ShowMessage(saved.refusal);
       return saved.refusal.empty();
     }
     season::GameStartChoices choices;
-    choices.managerKind = choice.managerKind;
+    // A head-to-head game's managers are the link's: the host's person and the caller.
+    choices.managerKind = linked ? linked->managerKind : choice.managerKind;
     choices.parkPicture = choice.parkImageKind;
     choices.gameEra = choice.gameEra;
     choices.controls = &choice.controls;
     return session_.ConfirmPreferences(choices);
   };
   PreferencesWindow window(this, PreferencesRole::Play, onPlay, [this] { return MeasuredScreenWidths(*field_); });
-  session_.IgnoreNextActivate();
+  // The linked set-up comes before the screen is shown: no activation of its own follows.
+  if (!linked) session_.IgnoreNextActivate();
   // Filled from the stored preferences and the game's managers, as Setup's opening does.
   window.setWindowModality(Qt::ApplicationModal);
   window.show();
   window.Activate();
-  if (session_.SetUpDone())
+  if (session_.SetUpDone() || linked)
     for (int side = 1; side <= 2; ++side) window.ManagerFrame(side)->setEnabled(false);
   window.exec();
-  ReturnFocus();
+  if (!linked) ReturnFocus();
   return window.Choice().confirmed;
 }
 

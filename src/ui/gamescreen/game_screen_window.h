@@ -73,6 +73,10 @@ class GameScreenWindow : public QDialog {
   // With true the first activation opens the game preferences for the person
   // to confirm; with false (pictures and tests) they are confirmed as they stand.
   void SetAskPreferences(bool ask) { askPreferences_ = ask; }
+  // A head-to-head host's game set-up, before the screen is shown and the
+  // game sent: the game preferences with Play!, the managers `fixed` as the
+  // link has them. True once the game's start is settled.
+  bool ConfirmLinkedSetUp(const season::GameStartChoices& fixed);
   // With false neither the game-over window nor the report the preferences
   // may show instead is opened at the end (pictures, a run nobody watches);
   // their changes to the game are made all the same.
@@ -189,7 +193,7 @@ class GameScreenWindow : public QDialog {
   void FillOpenPosition(int position);
   void EndOfGame();
   void ScheduleStep();
-  bool ShowPreferences();
+  bool ShowPreferences(const season::GameStartChoices* linked = nullptr);
   void AddDisplayMenu(QMenu* menu, game::DisplayMenu which);
   DisplayChangeHandlers DisplayHandlers();
   void DisplayChanged(const game::DisplayClick& click);

@@ -116,7 +116,7 @@ AddressBookWindow::AddressBookWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void AddressBookWindow::Reload() {
-  folderLabel_->setText(ToQt("League Folder: " + game::LeagueFolder()));
+  folderLabel_->setText(ToQt("League Folder:" + game::LeagueFolder()));
   editor_.Open();
   // Set here only, so a member's edit does not undo a league name being typed.
   leagueNameText_->setText(ToQt(editor_.LeagueName()));

@@ -80,8 +80,12 @@ class InternetGameSetUp : public QDialog {
 
  private:
   void Caption() {
-    teams_[1]->setText("Opponent coach " + visitor_->currentText().trimmed());
-    teams_[2]->setText("Opponent coach " + home_->currentText().trimmed());
+    // The buttons name the clubs; the lists keep to the short abbreviations.
+    const auto club = [](const QComboBox* list) {
+      return QString::fromStdString(platform::Cp1252ToUtf8(platform::RTrim(game::ClubCity(list->currentData().toInt()))));
+    };
+    teams_[1]->setText("Opponent coach " + club(visitor_));
+    teams_[2]->setText("Opponent coach " + club(home_));
   }
   void Choose(int side) {
     sending_->show();
@@ -125,8 +129,7 @@ class InternetCommands : public QObject, public LinkWatch {
     join_ = menu.addAction("Join Game Session", [this] {
       lastGame_.reset();
       if (!joinWindow_) joinWindow_ = new JoinWindow(link_, &window_);
-      joinWindow_->ConnectCommand()->setEnabled(true);
-      joinWindow_->AddressText()->clear();
+      joinWindow_->Prepare();
       joinWindow_->show();
       joinWindow_->raise();
       joinWindow_->activateWindow();

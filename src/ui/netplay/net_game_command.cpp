@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -27,19 +28,24 @@
 
 #include "engine/pitch/headless_game.h"
 #include "game/game_over.h"
+#include "game/holding.h"
+#include "game/play_calls.h"
 #include "game/play_show.h"
 #include "game/screen_reads.h"
 #include "game/sound/narrator.h"
+#include "league/files/game_globals.h"
 #include "records/game_setup_record.h"
 #include "netplay/line_messages.h"
 #include "netplay/net_game.h"
 #include "netplay/planned_changes.h"
 #include "platform/basic.h"
+#include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
 #include "rosters/lineup_peer.h"
 #include "ui/gamescreen/field_animator.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/manager_dialogs.h"
 #include "ui/gamescreen/manager_openers.h"
 #include "ui/gamescreen/park_maker.h"
 #include "ui/gamescreen/play_presenter.h"
@@ -57,6 +63,9 @@ namespace halvar::ui::netplay {
 namespace {
 
 namespace np = halvar::netplay;
+
+// The review line while the host reviews a call.
+constexpr const char* kReviewStyle = "background: #10301c; color: #ffffd2; padding: 2px;";
 
 // The event loop run in slices, woken early by what the socket reports.
 class QtPump : public np::EventPump, public LinkWatch {
@@ -169,11 +178,28 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
     turn_ = new QLabel(callPanel_);
     grid->addWidget(light_, 4, 0, Qt::AlignLeft);
     grid->addWidget(turn_, 5, 0, 1, 2);
-    grid->setRowStretch(6, 1);
+    // The fielding side's settings beside the calls, as on the game screen:
+    // holding the runner on first, the infield's and the outfield's depth.
+    hold_ = new QPushButton(callPanel_);
+    hold_->setObjectName("HoldLabel");
+    infield_ = new QPushButton(callPanel_);
+    infield_->setObjectName("InfieldLabel");
+    outfield_ = new QPushButton(callPanel_);
+    outfield_->setObjectName("OutfieldLabel");
+    auto* settings = new QHBoxLayout;
+    for (QPushButton* b : {hold_, infield_, outfield_}) {
+      b->hide();
+      settings->addWidget(b);
+    }
+    grid->addLayout(settings, 6, 0, 1, 2);
+    connect(hold_, &QPushButton::clicked, this, [this] { Told(game::HoldClick()); });
+    connect(infield_, &QPushButton::clicked, this, [this] { Told(game::InfieldClick()); });
+    connect(outfield_, &QPushButton::clicked, this, [this] { Told(game::OutfieldClick()); });
+    grid->setRowStretch(7, 1);
     ShowTurn(false);
     BuildManagerMenu();
     review_ = new QLabel(this);
-    review_->setStyleSheet("background: #10301c; color: #ffffd2; padding: 2px;");
+    review_->setStyleSheet(kReviewStyle);
     review_->hide();
     rows_ = new PlayRowsPanel(this);
     pbp_ = new QListWidget(this);
@@ -198,6 +224,25 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
     if (!mine_ || held_ || buttons_[0]->isHidden()) return;
     buttons_[0]->click();
   }
+  // The game screen's own choice windows, put to this manager.
+  std::string ChooseStealBases(const std::string& occupied) override {
+    if (unattended_) return {};
+    PlayChoiceDialog steal(PlayChoiceDialog::Kind::Steal, this);
+    steal.Open(occupied);
+    return steal.StealBases();
+  }
+  int ChoosePickoffBase(const std::string& occupied) override {
+    if (unattended_) return 0;
+    PlayChoiceDialog pickoff(PlayChoiceDialog::Kind::Pickoff, this);
+    pickoff.Open(occupied);
+    return pickoff.PickoffBase();
+  }
+  std::string ChooseSqueeze() override {
+    if (unattended_) return {};
+    PlayChoiceDialog squeeze(PlayChoiceDialog::Kind::Squeeze, this);
+    squeeze.Open(game::OccupiedBases());
+    return squeeze.Squeeze();
+  }
   void OfferCalls(const std::vector<std::string>& calls) override {
     for (std::size_t k = 0; k < buttons_.size(); ++k) {
       buttons_[k]->setVisible(k < calls.size());
@@ -205,8 +250,25 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
     }
     ShowTurn(!calls.empty());
   }
+  // A setting's click: a beep or a message when it is not taken; the captions again either way.
+  void Told(const game::Permission& p) {
+    if (p.verdict == game::Verdict::Beep) QApplication::beep();
+    if (p.verdict == game::Verdict::Message) platform::ShowMessage(p.text, p.title);
+    ShowSettings();
+    field_->update();
+  }
+  void ShowSettings() {
+    const bool fielding = mine_ && !game::OffenceCallsNow();
+    for (QPushButton* b : {hold_, infield_, outfield_}) b->setVisible(fielding);
+    if (!fielding) return;
+    hold_->setText(QString::fromStdString(game::HoldCaption()));
+    hold_->setToolTip(QString::fromStdString(game::HoldToolTip()));
+    infield_->setText(QString::fromStdString(Out(game::InfieldCaption(1))));
+    outfield_->setText(QString::fromStdString(Out(game::OutfieldCaption(1))));
+  }
   void ShowTurn(bool mine) {
     mine_ = mine;
+    ShowSettings();
     light_->setStyleSheet(QString("background: %1; border: 1px solid black;").arg(mine ? "#00ff00" : "#ff0000"));
     QString text;
     if (game::GameIsOver()) {
@@ -270,6 +332,7 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
     Refresh();
   }
   void ShowReplay(const np::ReplayReview& review) override {
+    review_->setStyleSheet(kReviewStyle);
     ShowReview("Replay review: " + review.play + (review.name.empty() ? "" : " (" + review.name + ")") + ", " +
                std::to_string(review.reversalChance) + "% to be overturned");
   }
@@ -289,7 +352,11 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
   void ShowRuling(int ruling) override {
     static const char* const kRulings[] = {"The Ruling On The Field Is Confirmed.",
                                            "The Ruling On The Field Has Been Overturned.", "Call Not Challenged."};
-    if (ruling >= 0 && ruling <= 2) ShowReview(kRulings[ruling]);
+    if (ruling < 0 || ruling > 2) return;
+    // An overturned call stands out white on red; the others black on white.
+    review_->setStyleSheet(ruling == 1 ? "background: #ff0000; color: #ffffff; padding: 2px;"
+                                       : "background: #ffffff; color: #000000; padding: 2px;");
+    ShowReview(kRulings[ruling]);
   }
   void Speak(const std::string& text) override {
     if (!voice_ || text.empty()) return;
@@ -433,6 +500,9 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
   bool unattended_ = false;
   int animated_ = 0;
   std::array<QPushButton*, 8> buttons_{};
+  QPushButton* hold_ = nullptr;
+  QPushButton* infield_ = nullptr;
+  QPushButton* outfield_ = nullptr;
   const std::function<void(const std::string&)> call_;
   StartingLineupWindow lineup_{this};
 };
@@ -480,7 +550,14 @@ std::string PlayOnHostScreen(np::HostGame& host, QWidget* parent, int visitor, i
     ~Detach() { host.Detach(); }
   } detach{host};
   game::GameSession& session = screen.Session();
-  if (const std::string problem = host.Start(session, visitor, home, clientSide); !problem.empty()) return problem;
+  // A person at the screen sets the game up in the game set-up window first
+  // (park picture, era, preferences); nobody at it takes them as stored.
+  np::HostGame::ConfirmSetUp confirm;
+  if (!pressCalls) confirm = [&screen](const season::GameStartChoices& fixed) { return screen.ConfirmLinkedSetUp(fixed); };
+  if (const std::string problem = host.Start(session, visitor, home, clientSide, confirm); !problem.empty()) {
+    league::Game().GameInProgress = false;
+    return problem;
+  }
   screen.SetAskPreferences(false);
   screen.SetShowGameOverWindow(!pressCalls);
   QEventLoop loop;

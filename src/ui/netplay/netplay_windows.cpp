@@ -253,6 +253,7 @@ void NetLink::CallAccepted() {
 // --- the host's window -------------------------------------------------------------
 
 HostWindow::HostWindow(NetLink& link, std::uint16_t port, QWidget* parent) : QDialog(parent), link_(link) {
+  setObjectName("BBINTERNEThost");
   setWindowTitle(kWaitingForCall);
   messageLabel_ = new QLabel(kWaitingForCall);
   messageLabel_->setObjectName("MESSAGELABEL");
@@ -344,6 +345,7 @@ void HostWindow::Refresh() {
 // --- the client's window -------------------------------------------------------------
 
 JoinWindow::JoinWindow(NetLink& link, QWidget* parent) : QDialog(parent), link_(link) {
+  setObjectName("BBINTERNETclient");
   setWindowTitle("Connect To Internet Baseball Session");
   screenNameText_ = new QLineEdit;
   screenNameText_->setObjectName("MyScreenText");
@@ -379,6 +381,13 @@ JoinWindow::JoinWindow(NetLink& link, QWidget* parent) : QDialog(parent), link_(
   link_.AddListener(this, [this] { Refresh(); });
 }
 
+void JoinWindow::Prepare() {
+  connectCommand_->setEnabled(true);
+  addressText_->clear();
+  messageLabel_->setText(kEnterAddress);
+  screenNameText_->setText(ToQt(platform::Trim(game::ScreenSetup().Get(records::game_setup::HeadToHeadClientText))));
+}
+
 void JoinWindow::ConnectToHost() {
   const std::string name = platform::Trim(FromQt(screenNameText_->text()));
   if (name.size() < 3) {
@@ -405,14 +414,18 @@ void JoinWindow::Refresh() {
 // --- the chat -----------------------------------------------------------------------
 
 ChatWindow::ChatWindow(NetLink& link, QWidget* parent) : QDialog(parent), link_(link) {
+  setObjectName("BBInternetChat");
   setWindowTitle("Halvar! PC Baseball Chat");
   chatList_ = new QListWidget;
   chatList_->setObjectName("ChatList");
   chatText_ = new QLineEdit;
   chatText_->setObjectName("ChatText");
   auto* send = new QPushButton("&Send");
+  send->setObjectName("SENDCommand");
   auto* hideButton = new QPushButton("&Hide");
+  hideButton->setObjectName("HIDECommand");
   auto* clear = new QPushButton("&Clear");
+  clear->setObjectName("CLEARCommand");
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(send);
   buttons->addWidget(hideButton);

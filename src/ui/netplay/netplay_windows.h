@@ -159,6 +159,8 @@ class JoinWindow : public QDialog {
   QLabel* MessageLabel() const { return messageLabel_; }
   // Connect, as the button does.
   void ConnectToHost();
+  // Each opening: Connect enabled, the address empty, the prompt, the stored screen name.
+  void Prepare();
 
  private:
   void Refresh();
