@@ -273,6 +273,30 @@ TEST_F(CommandLine, TheProgramsOwnBackupInstallsAndANewLeaguesFilesAreNotRepaire
   EXPECT_EQ(drafted.err.find("repaired"), std::string::npos) << drafted.err;
 }
 
+// A draft league of generated clubs has unnamed divisions: the standings
+// head each with its league and its number in it, not the league alone twice.
+TEST_F(CommandLine, ADraftLeaguesUnnamedDivisionsAreToldApartInTheStandings) {
+  const fs::path copy = base_ / "draft-standings";
+  fs::copy(root_, copy, fs::copy_options::recursive);
+  const Outcome made = Sim(copy, {"draft", "new-league", "Generated", "--teams", "2", "2", "2"});
+  ASSERT_EQ(made.exit, 0) << made.err;
+  const Outcome standings = Sim(copy, {"standings"});
+  ASSERT_EQ(standings.exit, 0) << standings.err;
+  for (const char* heading : {"League 1 Division 1\n", "League 1 Division 2\n", "League 2 Division 1\n",
+                              "League 2 Division 2\n"}) {
+    const auto at = standings.out.find(heading);
+    EXPECT_NE(at, std::string::npos) << heading << standings.out;
+    EXPECT_EQ(standings.out.find(heading, at + 1), std::string::npos) << heading << standings.out;
+  }
+  EXPECT_EQ(standings.out.find("League 1\n"), std::string::npos) << standings.out;
+  // A league of one unnamed division keeps the league's name alone.
+  const Outcome one = Sim(copy, {"draft", "new-league", "OneDivision", "--teams", "1", "1", "3"});
+  ASSERT_EQ(one.exit, 0) << one.err;
+  const Outcome single = Sim(copy, {"standings"});
+  EXPECT_NE(single.out.find("\nLeague 1\n"), std::string::npos) << single.out;
+  EXPECT_EQ(single.out.find("League 1 Division"), std::string::npos) << single.out;
+}
+
 // Each writer refused for its arguments, the first after a day played (whose
 // start-up would keep the schedule's status as loaded), writes nothing at all:
 // no file of the league, the setup or the program folder (the phrase file's

@@ -1005,7 +1005,7 @@ bool NewDraftLeagueWindow::Create() {
   o.teamsPerDivision = teamsList_->currentIndex() + 1;
   if (playerChoice == 1) o.playersFrom = Cp(playerFolderList_->currentText());
   const d::NewLeagueResult r = d::CreateNewDraftLeague(o);
-  platform::ShowMessage(r.message, r.done ? r.message : "Invalid Selection!");
+  platform::ShowMessage(r.message, r.title);
   if (r.done) hide();
   return r.done;
 }
