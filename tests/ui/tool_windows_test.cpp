@@ -32,6 +32,10 @@
 #include "ui/editors/picture_cleaning_window.h"
 #include "ui/editors/spreadsheet_import_window.h"
 #include "ui/editors/tool_windows.h"
+#include "ui/card/card_window.h"
+#include "records/player_record.h"
+#include "rosters/card/card_pages.h"
+#include "rosters/tools/tool_commands.h"
 
 namespace halvar::ui::editors {
 namespace {
@@ -70,6 +74,36 @@ TEST_F(ToolWindowsTest, SearchByLastNameAndPosition) {
   });
   emit w.Results()->itemDoubleClicked(w.Results()->item(0));
   EXPECT_TRUE(opened.contains("Gehrig")) << opened.toStdString();
+}
+
+// A found player opens on his pitching page when he pitched more than one
+// real game, else on his batting page, whatever his position.
+TEST_F(ToolWindowsTest, AFoundPlayerOpensOnPitchingOnlyAfterMoreThanOneRealGamePitched) {
+  PlayerSearchWindow w;
+  w.SetKeys("", "", "", "", 1);
+  ASSERT_GT(w.Search(), 0);
+  const std::vector<records::PlayerRecord> table = rosters::tools::ReadPlayerTable();
+  int once = -1, often = -1;
+  for (int row = 0; row < w.Results()->count(); ++row) {
+    const int record = w.Found()[static_cast<std::size_t>(row)].record;
+    const int games = table[static_cast<std::size_t>(record)].Pitching(1).Get(records::pitching_line::Games);
+    if (games == 1 && once < 0) once = row;
+    if (games > 1 && often < 0) often = row;
+  }
+  ASSERT_GE(once, 0) << "a pitcher of one real game";
+  ASSERT_GE(often, 0);
+  for (const auto& [row, tab] : {std::pair{once, rosters::card::CardTab::Batting}, std::pair{often, rosters::card::CardTab::Pitching}}) {
+    std::optional<rosters::card::CardTab> shown;
+    QTimer::singleShot(50, [&] {
+      if (auto* card = dynamic_cast<card::PlayerCardWindow*>(QApplication::activeModalWidget())) {
+        shown = card->CurrentTab();
+        card->close();
+      }
+    });
+    emit w.Results()->itemDoubleClicked(w.Results()->item(row));
+    ASSERT_TRUE(shown.has_value()) << row;
+    EXPECT_EQ(*shown, tab) << w.Results()->item(row)->text().toStdString();
+  }
 }
 
 TEST_F(ToolWindowsTest, AnalysisSortsBothWays) {

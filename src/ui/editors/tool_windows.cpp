@@ -90,7 +90,9 @@ PlayerSearchWindow::PlayerSearchWindow(QWidget* parent) : QDialog(parent) {
 bool PlayerSearchWindow::OpenFound(int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= found_.size()) return false;
   // The league's player as the card shows one no loaded club holds.
-  card::OpenLeaguePlayerCard(this, found_[static_cast<std::size_t>(row)].record);
+  // The pitching page for one who pitched more than one real game, else batting.
+  card::OpenLeaguePlayerCard(this, found_[static_cast<std::size_t>(row)].record, false,
+                             card::CardStart::ByRealGamesPitched);
   return true;
 }
 

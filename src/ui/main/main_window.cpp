@@ -609,8 +609,10 @@ void MainWindow::BuildMenus() {
   });
   Add(utilities, "Delete League Folder(s)", [this] { maintenance::OpenDeleteLeagueFoldersWindow(this); });
   Add(utilities, "Player Search", [this] {
-    editors::PlayerSearchWindow search(this);
-    search.exec();
+    // Kept for the run, hidden between openings: its keys and last results stay.
+    auto* search = findChild<editors::PlayerSearchWindow*>();
+    if (!search) search = new editors::PlayerSearchWindow(this);
+    search->exec();
   });
   Add(utilities, "Roster Analysis", [this] {
     editors::RosterAnalysisWindow analysis(this);
