@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -318,11 +319,12 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
     connect(e, &QLineEdit::textChanged, this, [this] { FiltersChanged(false); });
   for (QLineEdit* e : {firstYearText_, lastYearText_})
     connect(e, &QLineEdit::textChanged, this, [this](const QString& t) {
-      const int year = t.toInt();
+      const double year = platform::Val(Cp(t));
       if (year >= 1880 && year <= 2100) FiltersChanged(false);
     });
   connect(refresh, &QPushButton::clicked, this, [this] { FiltersChanged(false); });
-  connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int) {
+  // A press of any button chooses the row.
+  connect(grid_, &QTableWidget::cellPressed, this, [this](int row, int) {
     if (const auto* item = grid_->item(row, 0)) SelectPlayer(item->text().toInt());
   });
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { ViewPlayer(); });
@@ -593,6 +595,15 @@ void DraftWindow::Exit() {
   d::DropAgents();
   d::WriteDraftLog();
   hide();
+}
+
+void DraftWindow::closeEvent(QCloseEvent* event) {
+  if (event->spontaneous()) {
+    QApplication::beep();
+    event->ignore();
+    return;
+  }
+  QDialog::closeEvent(event);
 }
 
 void DraftWindow::reject() {

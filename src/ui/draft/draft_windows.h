@@ -50,7 +50,9 @@ class DraftWindow : public QDialog {
  protected:
   // Leaving the window by any way keeps the three column boxes in the setup.
   void hideEvent(QHideEvent* event) override;
-  // The close box and Esc leave as Exit does, so the log and the choices are kept.
+  // The title bar's close box only beeps: the window is left through Exit
+  // (Esc and a close asked by the program leave as Exit does).
+  void closeEvent(QCloseEvent* event) override;
   void reject() override;
 
  private:
