@@ -159,7 +159,10 @@ TEST_F(ToolWindowsTest, PictureCleaningAsksAndDeletesOnlyDamagedPictures) {
   ASSERT_TRUE(platform::WriteFileAtomically(folder / "notes.txt", ""));
   ASSERT_TRUE(platform::WriteFileAtomically(folder / "fine.jpg", std::string(400, 'x')));
   PictureCleaningWindow w;
-  EXPECT_EQ(w.Photos()->count(), 3);
+  // Three files as the photos window lists them: none in the first third, one, then two.
+  EXPECT_EQ(w.Photos(0)->count(), 0);
+  EXPECT_EQ(w.Photos(1)->count(), 1);
+  EXPECT_EQ(w.Photos(2)->count(), 2);
   w.show();
   QApplication::processEvents();
   EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/clean-photos.png"));
