@@ -242,6 +242,27 @@ TEST_F(StatEditorWindowTest, PlayerEditorMakesARealLineAndCancelLeavesTheRecord)
   EXPECT_EQ(First().bytes, before.bytes);
 }
 
+// The attribute lists and the adjustment percentage keep the last choice
+// when the editor is opened again, on another player too; the presets follow the player.
+TEST_F(StatEditorWindowTest, PlayerEditorKeepsTheAttributeChoicesForTheNextOpening) {
+  ASSERT_GE(places.size(), 2u);
+  {
+    PlayerStatEditorWindow w(nullptr, 1, club, places[0], 1);
+    w.List("BattingAttributeList1")->setCurrentIndex(5);
+    w.List("PitchingAttributeList2")->setCurrentIndex(0);
+    w.findChild<QLineEdit*>("ProjectionText")->setText("25");
+    dialogs.useDefault = false;
+    dialogs.answer = true;
+    EXPECT_TRUE(w.CancelEdits());
+  }
+  PlayerStatEditorWindow next(nullptr, 1, club, places[1], 1);
+  EXPECT_EQ(next.List("BattingAttributeList1")->currentText(), "Average++");
+  EXPECT_EQ(next.List("PitchingAttributeList2")->currentText(), "Average---");
+  EXPECT_EQ(next.List("BattingAttributeList2")->currentText(), "Average");
+  EXPECT_EQ(next.findChild<QLineEdit*>("ProjectionText")->text(), "25");
+  EXPECT_EQ(next.List("BattingAttributeList1")->count(), 7);
+}
+
 TEST_F(StatEditorWindowTest, PlayerEditorTabRunsFromCancelThroughBattingThenPitching) {
   namespace ed = rosters::editors;
   PlayerStatEditorWindow w(nullptr, 1, club, places.front(), 1);
