@@ -6,6 +6,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSlider>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -88,6 +91,28 @@ TEST_F(DraftWindowsTest, ARoundWithAPersonsPickAndThePictures) {
   managers.show();
   managers.Activate();
   Save(managers, "managers");
+}
+
+// A scroll bar moved to show another club writes the log as a moved one does,
+// so a kind chosen before it is kept though the window is not left by Ok.
+TEST_F(DraftWindowsTest, ShowingAClubWhoseScrollBarsMoveWritesTheLog) {
+  const std::vector<int> clubs = d::TeamsByCity();
+  ASSERT_GE(clubs.size(), 2u);
+  ASSERT_TRUE(d::SetPriority(clubs[1], 3, 7));
+  GeneralManagersWindow managers;
+  managers.show();
+  managers.Activate();
+  QRadioButton* human = nullptr;
+  for (QRadioButton* b : managers.findChildren<QRadioButton*>())
+    if (b->text() == "Human") human = b;
+  ASSERT_NE(human, nullptr);
+  human->click();
+  auto* list = managers.findChild<QListWidget*>("TeamList");
+  ASSERT_NE(list, nullptr);
+  list->setCurrentRow(1);
+  EXPECT_EQ(managers.findChild<QSlider*>("Scroll3")->value(), 7);
+  ASSERT_TRUE(d::ReadDraftLog());
+  EXPECT_EQ(d::Draft().Log.Get(lf::GeneralManagerKind, static_cast<std::size_t>(clubs[0])), lf::kHumanManager);
 }
 
 // The three column boxes come from the setup and go back to it when the

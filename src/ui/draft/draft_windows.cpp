@@ -851,8 +851,16 @@ void GeneralManagersWindow::ShowTeam(int team) {
   filling_ = true;
   const int kind = log.Get(lf::GeneralManagerKind, Z(team)) == lf::kComputerManager ? 2 : 1;
   gmOption_->button(kind)->setChecked(true);
-  for (int k = 1; k <= 6; ++k) scrolls_[Z(k - 1)]->setValue(log.Get(lf::GeneralManagerPriority(team, k)));
+  bool moved = false;
+  for (int k = 1; k <= 6; ++k) {
+    QSlider* s = scrolls_[Z(k - 1)];
+    const int value = log.Get(lf::GeneralManagerPriority(team, k));
+    moved = moved || s->value() != value;
+    s->setValue(value);
+  }
   filling_ = false;
+  // A scroll bar that moves to show the club writes the log, as a moved one does.
+  if (moved) d::WriteDraftLog();
   Colour(teamLabel_, team, "");
   if (auto* frame = findChild<QGroupBox*>("Frame1")) frame->setTitle(Text(City(team) + " General Manager"));
   if (auto* frame = findChild<QGroupBox*>("Frame3")) frame->setTitle(Text(City(team) + " Preferences"));
