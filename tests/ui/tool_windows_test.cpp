@@ -199,6 +199,36 @@ TEST_F(ToolWindowsTest, FreeAgentDeletionGivesItsNoticesFirst) {
   EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/free-agent-deletion.png"));
 }
 
+// A deletion is asked twice, each time with the stop sign, and the free agent
+// it takes is out of the pool in the file itself.
+TEST_F(ToolWindowsTest, FreeAgentDeletionAsksTwiceWithTheStopSignAndWritesTheFile) {
+  const auto file = platform::HostPath(league::League().folders.LeagueFolder) / "BBPLAYER";
+  records::PlayerRecord agent;
+  {
+    platform::RecordFile players(file, records::player::kRecordLength);
+    ASSERT_TRUE(players.Read(1, agent.span()));
+    agent.Set(records::player::TeamNumber, 99);
+    agent.Set(records::player::Year, 1871);
+    ASSERT_TRUE(players.Write(1, agent.span()));
+  }
+  FreeAgentDeletionWindow w;
+  w.Box("FirstYearText")->setText("1871");
+  w.Box("LastYearText")->setText("1871");
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  EXPECT_EQ(w.DeleteByYears(), 1);
+  ASSERT_EQ(dialogs.irreversibleQuestions.size(), 2u);
+  EXPECT_EQ(dialogs.irreversibleQuestions[0], "Delete 1 Found Free Agents?");
+  EXPECT_EQ(dialogs.irreversibleQuestions[1], "Confirm: Delete 1 Found Free Agents?");
+  EXPECT_EQ(dialogs.messages.back(), "1 Free Agents Deleted!");
+  records::PlayerRecord kept;
+  platform::RecordFile players(file, records::player::kRecordLength);
+  ASSERT_TRUE(players.Read(1, kept.span()));
+  EXPECT_EQ(kept.Get(records::player::TeamNumber), 0);
+  EXPECT_EQ(w.DeleteByYears(), 0);
+  EXPECT_EQ(dialogs.messages.back(), "No Free Agents Found!");
+}
+
 TEST_F(ToolWindowsTest, PhotoAssignmentsFromTheLeagueItselfCountEveryPlayer) {
   PhotoAssignmentsWindow w;
   // Opened on the league; up to the seasons folder and into the league again, as double clicks go.
