@@ -130,6 +130,7 @@ TEST_F(PlayerToolWindowsTest, BulkMovesSetTheChosenPlayersInactive) {
   Shoot(w, "move-multiple-players.png");
   ASSERT_TRUE(w.SetActive(false));
   EXPECT_EQ(Last(dialogs.questions), "Make 2 Players Inactive?");
+  EXPECT_EQ(Last(dialogs.irreversibleQuestions), "Make 2 Players Inactive?") << "asked with the stop sign";
   const std::vector<int> members = rosters::BulkMovePlaces(1, club, places);
   EXPECT_EQ(FileRecord(Loaded(members[0]).Get(player::RecordNumber)).Get(player::Inactive), 1);
 }
@@ -148,6 +149,7 @@ TEST_F(PlayerToolWindowsTest, BulkTradeHandsTheChosenPlayersToTheTradeWindow) {
   EXPECT_TRUE(traded.empty());
   w.Players()->item(1)->setSelected(true);
   ASSERT_TRUE(w.TradePlayers());
+  EXPECT_EQ(Last(dialogs.irreversibleQuestions), "Trade 1 player?") << "asked with the stop sign";
   EXPECT_EQ(tradedFrom, club);
   const std::vector<int> members = rosters::BulkMovePlaces(1, club, places);
   EXPECT_EQ(traded, std::vector<int>{members[1]});

@@ -247,7 +247,7 @@ bool BulkMovesWindow::TradePlayers() {
     return false;
   }
   const std::string question = rosters::BulkMoveQuestion(rosters::BulkMove::Trade, static_cast<int>(chosen.size()));
-  if (!platform::AskYesNo(question, question, true)) return false;
+  if (!rosters::AskBulkMove(rosters::BulkMove::Trade, question)) return false;
   trade_(this, club_, chosen);
   accept();
   return true;
