@@ -334,6 +334,35 @@ TEST_F(StatEditorWindowTest, ModifyPlayerSavesTheFormAndAPickedPhoto) {
   EXPECT_EQ(platform::Trim(league::TeamLoader().GamePlayers2[1][static_cast<std::size_t>(place)].Get(px::Nickname)), "'Smokey'");
 }
 
+// The photo list, once shown, stays shown for the next openings of the run,
+// its button gone; an opening without the roster browses nothing.
+TEST_F(StatEditorWindowTest, ModifyPlayerKeepsThePhotoListForTheNextOpening) {
+  const std::filesystem::path folder = rosters::editors::PhotoFolder();
+  std::filesystem::create_directories(folder);
+  QImage picture(60, 80, QImage::Format_RGB32);
+  picture.fill(QColor(90, 40, 160));
+  ASSERT_TRUE(picture.save(QString::fromStdString((folder / "keptface.jpg").string())));
+  {
+    ModifyPlayerWindow first(nullptr, 1, club, places.front(), true);
+    auto* view = first.findChild<QPushButton*>("ViewAvailablePhotosCommand");
+    EXPECT_FALSE(first.ImageList()->isEnabled());
+    view->click();
+    EXPECT_TRUE(view->isHidden());
+    ASSERT_EQ(first.ImageList()->count(), 1);
+  }
+  {
+    ModifyPlayerWindow alone(nullptr, 1, club, places.front(), false);
+    EXPECT_FALSE(alone.ImageList()->isEnabled());
+    EXPECT_TRUE(alone.findChild<QPushButton*>("ViewAvailablePhotosCommand")->isHidden());
+  }
+  ModifyPlayerWindow again(nullptr, 1, club, places.front(), true);
+  EXPECT_TRUE(again.findChild<QPushButton*>("ViewAvailablePhotosCommand")->isHidden());
+  EXPECT_TRUE(again.ImageList()->isEnabled());
+  ASSERT_EQ(again.ImageList()->count(), 1);
+  EXPECT_EQ(again.ImageList()->item(0)->text(), "keptface.jpg");
+  EXPECT_TRUE(again.PickPhoto("keptface.jpg"));
+}
+
 TEST_F(StatEditorWindowTest, ModifyPlayerRefusesALongNameAndWritesNothing) {
   const records::PlayerRecord before = First();
   ModifyPlayerWindow w(nullptr, 1, club, places.front(), true);
