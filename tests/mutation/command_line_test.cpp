@@ -297,6 +297,28 @@ TEST_F(CommandLine, ADraftLeaguesUnnamedDivisionsAreToldApartInTheStandings) {
   EXPECT_EQ(single.out.find("League 1 Division"), std::string::npos) << single.out;
 }
 
+// A draft paused after each round ends its last round with the draft complete
+// and nobody on the clock; the run after it gives the completion message.
+TEST_F(CommandLine, ADraftPausedAfterItsLastRoundSaysItIsComplete) {
+  const fs::path copy = base_ / "draft-rounds";
+  fs::copy(root_, copy, fs::copy_options::recursive);
+  for (std::vector<std::string> words :
+       {std::vector<std::string>{"draft", "new-league", "Rounds", "--teams", "1", "1", "2", "--players-from",
+                                 "BB1927AmericanLeague"},
+        {"draft", "order", "--rounds", "2"}, {"draft", "managers", "--computer", "all"}})
+    ASSERT_EQ(Sim(copy, words).exit, 0) << Described(words);
+  const Outcome first = Sim(copy, {"draft", "run", "--pause", "round"});
+  ASSERT_EQ(first.exit, 0) << first.err;
+  EXPECT_NE(first.out.find("round 2 pick 1: Team1 is on the clock\n"), std::string::npos) << first.out;
+  const Outcome last = Sim(copy, {"draft", "run", "--pause", "round"});
+  ASSERT_EQ(last.exit, 0) << last.err;
+  EXPECT_NE(last.out.find("round 2 pick 2: Team2 takes "), std::string::npos) << last.out;
+  EXPECT_NE(last.out.find("\nDraft Complete\n"), std::string::npos) << last.out;
+  EXPECT_EQ(last.out.find("is on the clock"), std::string::npos) << last.out;
+  const Outcome after = Sim(copy, {"draft", "run", "--pause", "round"});
+  EXPECT_NE(after.out.find("Round-By-Round Draft Is Complete (2 Rounds)!"), std::string::npos) << after.out;
+}
+
 // Each writer refused for its arguments, the first after a day played (whose
 // start-up would keep the schedule's status as loaded), writes nothing at all:
 // no file of the league, the setup or the program folder (the phrase file's
