@@ -23,6 +23,9 @@
 #include "platform/basic.h"
 #include "records/team_record.h"
 #include "support/game_fixture.h"
+#include "support/test_dialogs.h"
+#include "platform/binding.h"
+#include "platform/dialogs.h"
 #include "ui/draft/draft_windows.h"
 #include "ui/offscreen_app.h"
 
@@ -91,6 +94,35 @@ TEST_F(DraftWindowsTest, ARoundWithAPersonsPickAndThePictures) {
   managers.show();
   managers.Activate();
   Save(managers, "managers");
+}
+
+// Paused after each round, the last round ends the run with the draft complete
+// and no message; Continue stays offered, also at the next opening, and its
+// press then tells the draft complete.
+TEST_F(DraftWindowsTest, ADraftCompleteByRoundsIsToldAtTheNextContinue) {
+  halvar::testing::TestDialogs dialogs;
+  platform::ScopedBinding<platform::Dialogs> bound(platform::DialogsBinding(), dialogs);
+  d::AllActiveClubs(lf::kComputerManager);
+  ASSERT_TRUE(d::WriteDraftLog());
+  DraftWindow window;
+  window.show();
+  window.Activate();
+  auto* next = window.findChild<QPushButton*>("ContinueCommand");
+  ASSERT_NE(next, nullptr);
+  next->click();
+  EXPECT_EQ(d::Draft().DraftRound, 2);
+  next->click();
+  EXPECT_EQ(window.TeamLabel()->text(), " Draft Complete ");
+  EXPECT_EQ(window.PickLabel()->text(), "Round:3");
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+  window.Exit();
+  window.show();
+  window.Activate();
+  EXPECT_EQ(window.TeamLabel()->text(), " Draft Complete ");
+  ASSERT_TRUE(next->isEnabled());
+  next->click();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages.back(), "Round-By-Round Draft Is Complete (2 Rounds)!");
 }
 
 // A scroll bar moved to show another club writes the log as a moved one does,

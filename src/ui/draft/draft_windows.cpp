@@ -400,7 +400,8 @@ void DraftWindow::ShowOnTheClock() {
   continueCommand_->setToolTip("");
   pickLabel_->setText("Round:" + QString::number(draft.DraftRound));
   Colour(teamLabel_, draft.DraftTeamNumber, " Draft Complete ");
-  continueCommand_->setEnabled(!draftCommand_->isEnabled() && draft.DraftTeamNumber > 0);
+  // Also once complete: the next press tells the draft complete.
+  continueCommand_->setEnabled(!draftCommand_->isEnabled());
 }
 
 void DraftWindow::SetMode(int mode) {
