@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QMouseEvent>
 
 #include <filesystem>
 #include <optional>
@@ -116,6 +117,22 @@ TEST_F(ToolWindowsTest, AnalysisSortsBothWays) {
   EXPECT_GE(w.Grid()->item(0, 1)->text().toInt(), first);
   w.show();
   QApplication::processEvents();
+  // A click on the first team's city sorts by the cities, a click lower down does not.
+  auto click = [&](int row, int column) {
+    const QPoint at = w.Grid()->visualRect(w.Grid()->model()->index(row, column)).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, QPointF(at), w.Grid()->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(w.Grid()->viewport(), &event);
+    }
+  };
+  const QString before = w.Grid()->item(0, 0)->text();
+  click(2, 0);
+  EXPECT_EQ(w.Grid()->item(0, 0)->text(), before);
+  click(0, 0);
+  EXPECT_EQ(w.Grid()->item(0, 0)->text().trimmed(), "Boston") << "the cities ascending";
+  click(0, 0);
+  EXPECT_EQ(w.Grid()->item(0, 0)->text().trimmed(), "Washington") << "and descending";
   EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/roster-analysis.png"));
 }
 

@@ -142,6 +142,10 @@ RosterAnalysisWindow::RosterAnalysisWindow(QWidget* parent) : QDialog(parent) {
   connect(Button(this, row, "Exit", "Command1"), &QPushButton::clicked, this, [this] { hide(); });
   page->addLayout(row);
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortBy(c); });
+  // A click on the first team's row sorts by its column as the header does.
+  connect(grid_, &QTableWidget::cellClicked, this, [this](int r, int c) {
+    if (r == 0) SortBy(c);
+  });
   platform::CurrentDialogs().SetBusy(true);
   rows_ = tools::AnalyseLeague();
   platform::CurrentDialogs().SetBusy(false);
