@@ -180,6 +180,7 @@ TEST_F(PlayerToolWindowsTest, ImportFromTheLeagueItselfOntoTheClub) {
   const auto before = platform::FileLength(LeagueHost(player::kFileName));
   ASSERT_TRUE(w.Import()) << Last(dialogs.messages);
   EXPECT_EQ(Last(dialogs.questions), "Import 2 Players?");
+  EXPECT_EQ(Last(dialogs.irreversibleQuestions), "Import 2 Players?") << "asked with the stop sign";
   EXPECT_EQ(Last(dialogs.messages), "2 Players Imported!");
   EXPECT_EQ(platform::FileLength(LeagueHost(player::kFileName)), before + 2 * player::kRecordLength);
 }

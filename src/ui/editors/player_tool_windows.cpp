@@ -446,7 +446,7 @@ bool PlayerImportWindow::Import() {
   const int n = static_cast<int>(chosen.size());
   if (n == 0) return false;
   const std::string question = "Import " + std::to_string(n) + (n == 1 ? " Player?" : " Players?");
-  if (!platform::AskYesNo(question, "Import Players?", true)) return false;
+  if (!platform::AskYesNoIrreversible(question, "Import Players?", true)) return false;
   const tools::PlayerImportOutcome out = tools::ImportChosenPlayers(source_, chosen, target_);
   platform::ShowMessage(out.message, out.message);
   if (!out.done) return false;
