@@ -115,6 +115,7 @@ TEST_F(PlayerToolWindowsTest, ProjectionUpdateFromTheSeasonsFolder) {
   ASSERT_TRUE(w.Update(0)) << Last(dialogs.messages);
   EXPECT_EQ(Last(dialogs.messages), "Update Complete!");
   EXPECT_EQ(Last(dialogs.questions), "Reset Depth Charts, Bullpens, and Rotations?");
+  EXPECT_EQ(dialogs.irreversibleQuestions.size(), 2u) << "both questions with the stop sign";
   EXPECT_EQ(FileRecord(number).RealBattingTotals().Get(bl::AtBats), 612);
 }
 

@@ -160,6 +160,7 @@ TEST_F(ToolWindowsTest, SpreadsheetImportMarksColumnsMakesABlankSheetAndImports)
   EXPECT_EQ(w.Files()->count(), 2);
   ASSERT_TRUE(w.ImportFile("new.csv")) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
   EXPECT_EQ(dialogs.questions.back(), "Import data from new.csv?");
+  EXPECT_EQ(dialogs.irreversibleQuestions.back(), "Import data from new.csv?") << "asked with the stop sign";
   w.show();
   QApplication::processEvents();
   EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/spreadsheet-import.png"));

@@ -149,13 +149,13 @@ bool ProjectionUpdateWindow::Update(int row) {
   }
   const std::string name = S(files_->item(row)->text());
   const std::string question = "Update " + league::LeagueFolderPath() + " with data from " + name + "?";
-  if (!platform::AskYesNo(question, "Please Confirm!", true)) return false;
+  if (!platform::AskYesNoIrreversible(question, "Please Confirm!", true)) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const tools::ProjectionOutcome out =
       tools::UpdateProjection(std::filesystem::path(folder_) / files_->item(row)->text().toStdString(), [] {
         constexpr const char* kReset = "Reset Depth Charts, Bullpens, and Rotations?";
         QApplication::restoreOverrideCursor();
-        const bool yes = platform::AskYesNo(kReset, kReset, true);
+        const bool yes = platform::AskYesNoIrreversible(kReset, kReset, true);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         return yes;
       });

@@ -183,7 +183,7 @@ bool SpreadsheetImportWindow::CreateBlankSpreadsheet() {
 bool SpreadsheetImportWindow::ImportFile(const QString& name) {
   const std::string file = name.toStdString();
   if (!platform::IsPlainFileName(file)) return false;
-  if (!platform::AskYesNo("Import data from " + file + "?", "Import Spreadsheet?", true)) return false;
+  if (!platform::AskYesNoIrreversible("Import data from " + file + "?", "Import Spreadsheet?", true)) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const tools::ImportResult result = tools::ImportPlayersFile(LeagueFolder() / file, replay_->isChecked() ? 2 : 1);
   QApplication::restoreOverrideCursor();
