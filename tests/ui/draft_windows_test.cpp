@@ -3,6 +3,7 @@
 // general managers windows, the eligibility ranges typed; pictures saved.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,8 @@
 #include "draft/draft_state.h"
 #include "draft/eligibility.h"
 #include "draft/managers.h"
+#include "draft/pool.h"
+#include "records/player_record.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "records/game_setup_record.h"
@@ -123,6 +126,25 @@ TEST_F(DraftWindowsTest, ADraftCompleteByRoundsIsToldAtTheNextContinue) {
   next->click();
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages.back(), "Round-By-Round Draft Is Complete (2 Rounds)!");
+}
+
+// The chosen free agent's header: his name and pool position over four labels,
+// emptied again once he is drafted.
+TEST_F(DraftWindowsTest, TheChosenPlayersHeaderFillsItsFourLabels) {
+  DraftWindow window;
+  window.show();
+  window.Activate();
+  const int record = window.Grid()->item(0, 0)->text().toInt();
+  window.SelectPlayer(record);
+  const auto& p = d::PoolPlayer(record);
+  auto label = [&](const char* name) { return window.findChild<QLabel*>(name)->text().toStdString(); };
+  EXPECT_EQ(label("BatsLabel"), "Bats: " + p.Get(records::player::Bats));
+  EXPECT_EQ(label("ThrowsLabel"), "Throws: " + p.Get(records::player::Throws));
+  EXPECT_EQ(label("AgeLabel"), "Age: " + std::to_string(p.Get(records::player::Age)));
+  EXPECT_FALSE(label("PositionLabel").empty());
+  EXPECT_EQ(window.PlayerFrame()->text().toStdString().rfind(platform::RTrim(p.Get(records::player::FirstName)), 0), 0u);
+  QApplication::processEvents();
+  Save(window, "player-header");
 }
 
 // A scroll bar moved to show another club writes the log as a moved one does,

@@ -260,9 +260,14 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
   playerFrame_ = new QLabel("Player", this);
   playerFrame_->setObjectName("PlayerFrame");
   playerFrame_->setMinimumWidth(220);
-  playerLabels_ = new QLabel(this);
   player->addWidget(playerFrame_);
-  player->addWidget(playerLabels_, 1);
+  const char* labelNames[] = {"BatsLabel", "ThrowsLabel", "AgeLabel", "PositionLabel"};
+  for (std::size_t k = 0; k < playerLabels_.size(); ++k) {
+    playerLabels_[k] = new QLabel(this);
+    playerLabels_[k]->setObjectName(labelNames[k]);
+    player->addWidget(playerLabels_[k]);
+  }
+  player->addStretch(1);
   auto* view = Button(this, player, "&View Player", "Command4");
   draftCommand_ = Button(this, player, "&Draft Player", "DraftCommand");
   page->addLayout(player);
@@ -483,7 +488,7 @@ void DraftWindow::DisplayPlayer() {
   const int i = d::Draft().SelectedPlayer;
   if (i <= 0 || i > d::PoolSize()) {
     playerFrame_->setText("Player");
-    playerLabels_->clear();
+    for (QLabel* label : playerLabels_) label->clear();
     return;
   }
   static const char* kNames[] = {"?", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
@@ -501,8 +506,10 @@ void DraftWindow::DisplayPlayer() {
   if (most == 0) most = 10;
   std::string position = kFull[most];
   if (most >= 2 && most <= 9) position += "(" + std::to_string(p.Get(pl::RangeRating, Z(most))) + ")";
-  playerLabels_->setText(Text("Bats: " + p.Get(pl::Bats) + "   Throws: " + p.Get(pl::Throws) + "   Age: " +
-                              std::to_string(p.Get(pl::Age)) + "   " + position));
+  playerLabels_[0]->setText(Text("Bats: " + p.Get(pl::Bats)));
+  playerLabels_[1]->setText(Text("Throws: " + p.Get(pl::Throws)));
+  playerLabels_[2]->setText(Text("Age: " + std::to_string(p.Get(pl::Age))));
+  playerLabels_[3]->setText(Text(position));
 }
 
 bool DraftWindow::DraftSelected() {

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,7 @@ class DraftWindow : public QDialog {
   QTableWidget* Grid() const { return grid_; }
   QCheckBox* OpeningCheck() const { return openingCheck_; }
   QLabel* TeamLabel() const { return teamLabel_; }
+  QLabel* PlayerFrame() const { return playerFrame_; }
   QLabel* PickLabel() const { return pickLabel_; }
   QPushButton* DraftCommand() const { return draftCommand_; }
 
@@ -92,7 +94,7 @@ class DraftWindow : public QDialog {
   QLineEdit* searchText_;
   QLineEdit* abbrevText_;
   QLabel* playerFrame_;
-  QLabel* playerLabels_;
+  std::array<QLabel*, 4> playerLabels_{};  // bats, throws, age, position
   QTableWidget* grid_;
   QLabel* notAllLabel_;
   QComboBox* viewPicksList_;
