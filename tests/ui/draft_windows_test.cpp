@@ -147,6 +147,19 @@ TEST_F(DraftWindowsTest, TheChosenPlayersHeaderFillsItsFourLabels) {
   Save(window, "player-header");
 }
 
+// A new draft league over a folder already there is refused with the stop sign.
+TEST_F(DraftWindowsTest, ANewDraftLeagueOverAFolderThereIsRefusedWithTheStopSign) {
+  NewDraftLeagueWindow window;
+  window.show();
+  window.Activate();
+  window.findChild<QLineEdit*>("LeagueFolderLabel")->setText("Draft68");
+  EXPECT_FALSE(window.Create());
+  auto& dialogs = league_.Dialogs();
+  ASSERT_FALSE(dialogs.errors.empty());
+  EXPECT_TRUE(dialogs.errors.back().ends_with("Draft68 already exists!")) << dialogs.errors.back();
+  EXPECT_EQ(dialogs.titles.back(), "Folder already exists!");
+}
+
 // A scroll bar moved to show another club writes the log as a moved one does,
 // so a kind chosen before it is kept though the window is not left by Ok.
 TEST_F(DraftWindowsTest, ShowingAClubWhoseScrollBarsMoveWritesTheLog) {

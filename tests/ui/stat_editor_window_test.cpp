@@ -295,6 +295,8 @@ TEST_F(StatEditorWindowTest, PlayerEditorRefusesARuleAndStaysOpen) {
   EXPECT_FALSE(w.SaveStats());
   ASSERT_FALSE(dialogs.messages.empty());
   EXPECT_EQ(dialogs.messages.back(), "All entries must be greater than or equal to zero!");
+  ASSERT_FALSE(dialogs.errors.empty()) << "shown with the stop sign";
+  EXPECT_EQ(dialogs.errors.back(), dialogs.messages.back());
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(First().bytes, before.bytes);
 }

@@ -161,12 +161,17 @@ TEST_F(ToolWindowsTest, SpreadsheetImportMarksColumnsMakesABlankSheetAndImports)
   ASSERT_TRUE(w.ImportFile("new.csv")) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
   EXPECT_EQ(dialogs.questions.back(), "Import data from new.csv?");
   EXPECT_EQ(dialogs.irreversibleQuestions.back(), "Import data from new.csv?") << "asked with the stop sign";
+  EXPECT_EQ(dialogs.titles.back(), "Import Complete!");
   w.show();
   QApplication::processEvents();
   EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/spreadsheet-import.png"));
   ASSERT_TRUE(platform::WriteFileAtomically(folder / "bad.csv", "Name-First,Name-Last,Bat-G\r\nAl,Bee,300\r\n"));
   const auto before = platform::ReadWholeFile(folder / "BBPLAYER");
   EXPECT_FALSE(w.ImportFile("bad.csv"));
+  // A refused value: the stop sign and the program's own title.
+  ASSERT_FALSE(dialogs.errors.empty());
+  EXPECT_EQ(dialogs.errors.back().rfind("Invalid data for Al Bee: ", 0), 0u) << dialogs.errors.back();
+  EXPECT_EQ(dialogs.titles.back(), "");
   EXPECT_EQ(platform::ReadWholeFile(folder / "BBPLAYER"), before) << "a refused sheet writes nothing";
 }
 

@@ -1032,7 +1032,11 @@ bool NewDraftLeagueWindow::Create() {
   o.teamsPerDivision = teamsList_->currentIndex() + 1;
   if (playerChoice == 1) o.playersFrom = Cp(playerFolderList_->currentText());
   const d::NewLeagueResult r = d::CreateNewDraftLeague(o);
-  platform::ShowMessage(r.message, r.title);
+  // A folder already there is refused with the stop sign.
+  if (r.title == "Folder already exists!")
+    platform::ShowError(r.message, r.title);
+  else
+    platform::ShowMessage(r.message, r.title);
   if (r.done) hide();
   return r.done;
 }

@@ -468,7 +468,7 @@ bool PlayerStatEditorWindow::SaveStats() {
         return model_.Save(*players[0], extra);
       });
   if (!out.saved) {
-    platform::ShowMessage(out.message, out.message);
+    platform::ShowError(out.message, out.message);
     return false;
   }
   accept();

@@ -190,9 +190,15 @@ bool SpreadsheetImportWindow::ImportFile(const QString& name) {
   std::string shown = result.message;
   for (char& c : shown)
     if (c == '\r') c = '\n';
-  platform::ShowMessage(shown, result.done                                    ? "Import Spreadsheet"
-                               : result.message == "Error Loading Spreadsheet!" ? "Error Loading!"
-                                                                                : "Import Spreadsheet?");
+  // A refused value is an error of the sheet; the other notices take the default title.
+  if (result.done)
+    platform::ShowMessage(shown, "Import Complete!");
+  else if (result.message == "Error Loading Spreadsheet!")
+    platform::ShowMessage(shown, "Error Loading!");
+  else if (result.message.starts_with("Invalid data for ") || result.message.starts_with("Invalid name data for "))
+    platform::ShowError(shown);
+  else
+    platform::ShowMessage(shown);
   return result.done;
 }
 
