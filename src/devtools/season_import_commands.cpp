@@ -652,10 +652,11 @@ int StandingsCommand(const std::vector<std::string>& args) {
     return pct(a.realWins, a.realLosses) > pct(b.realWins, b.realLosses);
   });
   const auto leagueOf = [](int division) { return division <= 4 ? 1 : 2; };
-  std::set<int> leagues;
+  std::set<int> leagues, divisions;
   std::size_t width = 4;
   for (const auto& r : rows) {
     leagues.insert(leagueOf(r.division));
+    divisions.insert(r.division);
     width = std::max(width, r.city.size());
   }
   const int w = static_cast<int>(width);
@@ -667,8 +668,11 @@ int StandingsCommand(const std::vector<std::string>& args) {
     const Row& r = rows[i];
     if (i == 0 || rows[i - 1].division != r.division) {
       leader = &r;
-      const std::string division =
-          platform::FieldText(rules.Get(lr::DivisionNames, static_cast<std::size_t>(r.division)));
+      std::string division = platform::FieldText(rules.Get(lr::DivisionNames, static_cast<std::size_t>(r.division)));
+      // A league of unnamed divisions (a new draft league's) tells them by their number in it.
+      const int first = leagueOf(r.division) == 1 ? 1 : 5;
+      const auto inLeague = std::count_if(divisions.begin(), divisions.end(), [&](int d) { return leagueOf(d) == leagueOf(r.division); });
+      if (division.empty() && inLeague > 1) division = "Division " + std::to_string(r.division - first + 1);
       const std::string league = LeagueHeading(leagueOf(r.division), leagues.size() == 1);
       std::printf("%s\n", Out(division.empty() ? league : league + " " + division).c_str());
     }

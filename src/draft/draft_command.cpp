@@ -205,6 +205,11 @@ int Run(const std::vector<std::string>& a) {
     case RunStop::Complete: std::printf("%s\n", r.message.c_str()); return 0;
     case RunStop::Paused:
     case RunStop::PersonOnClock:
+      // A pause after the last pick: nobody is on the clock; the next run tells it complete.
+      if (d.DraftTeamNumber == 0) {
+        std::printf("Draft Complete\n");
+        return 0;
+      }
       std::printf("round %d pick %d: %s is on the clock%s\n", d.DraftRound, d.DraftPick,
                   Out(City(d.DraftTeamNumber)).c_str(),
                   r.stop == RunStop::PersonOnClock ? " (a person's pick: draft pick PLAYER)" : "");

@@ -1,11 +1,11 @@
 #include "draft/eligibility.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "draft/player_figures.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
+#include "platform/basic.h"
 #include "records/league_rules_record.h"
 
 namespace halvar::draft {
@@ -17,15 +17,6 @@ namespace {
 constexpr const char* kBoxNames[8] = {"Batter PA Min", "Batter PA Max", "Pitcher IP Min", "Pitcher IP Max",
                                       "Age Min",       "Age Max",       "Year Min",       "Year Max"};
 constexpr int kAgeCap = 99;
-
-// The leading number of a text, as a typed box is read; 0 when it has none.
-double LeadingNumber(const std::string& text) {
-  const char* s = text.c_str();
-  while (*s == ' ') ++s;
-  char* end = nullptr;
-  const double v = std::strtod(s, &end);
-  return end == s ? 0 : v;
-}
 
 void Settle(int& min, int& max) {
   if (min < 0 || max < min) min = 0;
@@ -59,7 +50,7 @@ EligibilityInput ReadEligibility(const std::array<std::string, 8>& texts) {
   EligibilityInput in;
   int values[8];
   for (int k = 0; k < 8; ++k) {
-    const double v = std::nearbyint(LeadingNumber(texts[static_cast<std::size_t>(k)]));  // halves to even
+    const double v = std::nearbyint(platform::Val(texts[static_cast<std::size_t>(k)]));  // halves to even
     if (v < -32768 || v > 32767) {
       in.message = std::string(kBoxNames[k]) + " must lie from -32768 to 32767.";
       return in;

@@ -90,9 +90,10 @@ void ClearBuilding(const fs::path& building) {
   fs::remove(building, ec);
 }
 
-NewLeagueResult Refused(std::string message) {
+NewLeagueResult Refused(std::string message, std::string title = "Invalid Selection!") {
   NewLeagueResult r;
   r.message = std::move(message);
+  r.title = std::move(title);
   return r;
 }
 
@@ -167,7 +168,8 @@ NewLeagueResult CreateNewDraftLeague(const NewLeagueOptions& o) {
     if (const std::string why = SourceRefusal(o.playersFrom, "PLAYER"); !why.empty()) return Refused(why);
   }
   if (name.empty()) return Refused("You must enter a new folder name!");
-  if (const std::string why = maintenance::BlankLeagueRefusal(name); !why.empty()) return Refused(why);
+  if (const std::string why = maintenance::BlankLeagueRefusal(name); !why.empty())
+    return Refused(why, why.ends_with(" already exists!") ? "Folder already exists!" : "Invalid Selection!");
   if (o.year < 1880 || o.year > 2050) return Refused("The year must lie from 1880 to 2050.");
   if (o.generateTeams && (o.leagues < 1 || o.leagues > 2 || o.divisions < 1 || o.divisions > 4 ||
                           o.teamsPerDivision < 1 || o.teamsPerDivision > 10))
@@ -297,7 +299,7 @@ NewLeagueResult CreateNewDraftLeague(const NewLeagueOptions& o) {
   Draft().Seed = seed;
   out.done = true;
   out.folder = folder;
-  out.message = "New Folder Created!";
+  out.message = out.title = "New Folder Created!";
   return out;
 }
 

@@ -31,6 +31,7 @@ std::vector<int> GeneratedTeamNumbers(int leagues, int divisions, int teamsPerDi
 struct NewLeagueResult {
   bool done = false;
   std::string message;   // the system's words: "New Folder Created!" or why not
+  std::string title;     // the message's title
   std::string folder;    // the new league's folder (Windows form)
   int teams = 0, players = 0, partialRecords = 0;
 };

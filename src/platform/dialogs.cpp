@@ -30,6 +30,7 @@ Binding<Dialogs>& DialogsBinding() {
 Dialogs& CurrentDialogs() { return DialogsBinding().Get(); }
 
 void ShowMessage(std::string_view text, std::string_view title) { CurrentDialogs().Message(text, title); }
+void ShowError(std::string_view text, std::string_view title) { CurrentDialogs().Error(text, title); }
 
 bool AskYesNo(std::string_view text, std::string_view title, bool defaultAnswer) {
   return CurrentDialogs().Ask(text, title, defaultAnswer);

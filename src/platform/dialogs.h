@@ -21,6 +21,9 @@ class Dialogs {
   virtual bool AskIrreversible(std::string_view text, std::string_view title, bool defaultAnswer) {
     return Ask(text, title, defaultAnswer);
   }
+  // A message of a refusal or an error, shown with the stop icon where a
+  // window can show one.
+  virtual void Error(std::string_view text, std::string_view title) { Message(text, title); }
   virtual void SetBusy(bool busy) = 0;
 };
 
@@ -38,6 +41,7 @@ Binding<Dialogs>& DialogsBinding();
 
 // Shorthands for the current dialogs.
 void ShowMessage(std::string_view text, std::string_view title = {});
+void ShowError(std::string_view text, std::string_view title = {});
 bool AskYesNo(std::string_view text, std::string_view title, bool defaultAnswer);
 bool AskYesNoIrreversible(std::string_view text, std::string_view title, bool defaultAnswer);
 

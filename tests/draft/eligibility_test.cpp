@@ -24,6 +24,8 @@ TEST(DraftEligibility, TypedValuesAreReadSettledOrRefused) {
        {0, 9999, 0, 9999, 0, 0, 0, 9999}},
       {"halves go to the even neighbour, a leading number is read", {"2.5", "3.5", "12abc", "x", "0", "99", "0", "9999"},
        false, {2, 4, 0, 0, 0, 99, 0, 9999}},
+      {"blanks and tabs inside a number are skipped", {"0", "9999", "0", "9999", "0", "99", "1 950", "\t20 00"}, false,
+       {0, 9999, 0, 9999, 0, 99, 1950, 2000}},
       {"a value past 16 bits refuses the whole set", {"0", "40000", "0", "9999", "0", "99", "0", "9999"}, true, {}},
       {"below -32768 as well", {"-40000", "10", "0", "9999", "0", "99", "0", "9999"}, true, {}},
   };

@@ -121,6 +121,7 @@ TEST(NewDraftLeague, BadNamesAndMissingSourcesMakeNothing) {
     const NewLeagueResult r = CreateNewDraftLeague(c.o);
     EXPECT_FALSE(r.done) << c.what;
     EXPECT_FALSE(r.message.empty()) << c.what;
+    EXPECT_EQ(r.title, std::string(c.what) == "already there" ? "Folder already exists!" : "Invalid Selection!") << c.what;
     EXPECT_EQ(league::League().folders.LeagueFolder, before) << c.what;
   }
   std::error_code ec;

@@ -311,6 +311,52 @@ TEST_F(CommandLine, AChosenPackagesPlayersAreKeptTrimmedWithTheirPhotoNames) {
   EXPECT_NE(found.out.find("Bennett,Frank"), std::string::npos) << found.out;
 }
 
+// A draft league of generated clubs has unnamed divisions: the standings
+// head each with its league and its number in it, not the league alone twice.
+TEST_F(CommandLine, ADraftLeaguesUnnamedDivisionsAreToldApartInTheStandings) {
+  const fs::path copy = base_ / "draft-standings";
+  fs::copy(root_, copy, fs::copy_options::recursive);
+  const Outcome made = Sim(copy, {"draft", "new-league", "Generated", "--teams", "2", "2", "2"});
+  ASSERT_EQ(made.exit, 0) << made.err;
+  const Outcome standings = Sim(copy, {"standings"});
+  ASSERT_EQ(standings.exit, 0) << standings.err;
+  for (const char* heading : {"League 1 Division 1\n", "League 1 Division 2\n", "League 2 Division 1\n",
+                              "League 2 Division 2\n"}) {
+    const auto at = standings.out.find(heading);
+    EXPECT_NE(at, std::string::npos) << heading << standings.out;
+    EXPECT_EQ(standings.out.find(heading, at + 1), std::string::npos) << heading << standings.out;
+  }
+  EXPECT_EQ(standings.out.find("League 1\n"), std::string::npos) << standings.out;
+  // A league of one unnamed division keeps the league's name alone.
+  const Outcome one = Sim(copy, {"draft", "new-league", "OneDivision", "--teams", "1", "1", "3"});
+  ASSERT_EQ(one.exit, 0) << one.err;
+  const Outcome single = Sim(copy, {"standings"});
+  EXPECT_NE(single.out.find("\nLeague 1\n"), std::string::npos) << single.out;
+  EXPECT_EQ(single.out.find("League 1 Division"), std::string::npos) << single.out;
+}
+
+// A draft paused after each round ends its last round with the draft complete
+// and nobody on the clock; the run after it gives the completion message.
+TEST_F(CommandLine, ADraftPausedAfterItsLastRoundSaysItIsComplete) {
+  const fs::path copy = base_ / "draft-rounds";
+  fs::copy(root_, copy, fs::copy_options::recursive);
+  for (std::vector<std::string> words :
+       {std::vector<std::string>{"draft", "new-league", "Rounds", "--teams", "1", "1", "2", "--players-from",
+                                 "BB1927AmericanLeague"},
+        {"draft", "order", "--rounds", "2"}, {"draft", "managers", "--computer", "all"}})
+    ASSERT_EQ(Sim(copy, words).exit, 0) << Described(words);
+  const Outcome first = Sim(copy, {"draft", "run", "--pause", "round"});
+  ASSERT_EQ(first.exit, 0) << first.err;
+  EXPECT_NE(first.out.find("round 2 pick 1: Team1 is on the clock\n"), std::string::npos) << first.out;
+  const Outcome last = Sim(copy, {"draft", "run", "--pause", "round"});
+  ASSERT_EQ(last.exit, 0) << last.err;
+  EXPECT_NE(last.out.find("round 2 pick 2: Team2 takes "), std::string::npos) << last.out;
+  EXPECT_NE(last.out.find("\nDraft Complete\n"), std::string::npos) << last.out;
+  EXPECT_EQ(last.out.find("is on the clock"), std::string::npos) << last.out;
+  const Outcome after = Sim(copy, {"draft", "run", "--pause", "round"});
+  EXPECT_NE(after.out.find("Round-By-Round Draft Is Complete (2 Rounds)!"), std::string::npos) << after.out;
+}
+
 // Each writer refused for its arguments, the first after a day played (whose
 // start-up would keep the schedule's status as loaded), writes nothing at all:
 // no file of the league, the setup or the program folder (the phrase file's

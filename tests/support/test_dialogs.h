@@ -25,6 +25,10 @@ class TestDialogs : public platform::Dialogs {
     irreversibleQuestions.emplace_back(text);
     return Ask(text, title, defaultAnswer);
   }
+  void Error(std::string_view text, std::string_view title) override {
+    errors.emplace_back(text);
+    Message(text, title);
+  }
   void SetBusy(bool on) override {
     busy = on;
     if (on) ++busySpells;
@@ -47,6 +51,7 @@ class TestDialogs : public platform::Dialogs {
   std::vector<std::string> titles;
   std::vector<std::string> questions;
   std::vector<std::string> irreversibleQuestions;  // also in `questions`
+  std::vector<std::string> errors;                 // also in `messages`
   bool useDefault = true;
   bool answer = false;
   bool busy = false;

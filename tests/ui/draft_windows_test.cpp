@@ -3,9 +3,13 @@
 // general managers windows, the eligibility ranges typed; pictures saved.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSlider>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -14,12 +18,17 @@
 #include "draft/draft_state.h"
 #include "draft/eligibility.h"
 #include "draft/managers.h"
+#include "draft/pool.h"
+#include "records/player_record.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "records/game_setup_record.h"
 #include "platform/basic.h"
 #include "records/team_record.h"
 #include "support/game_fixture.h"
+#include "support/test_dialogs.h"
+#include "platform/binding.h"
+#include "platform/dialogs.h"
 #include "ui/draft/draft_windows.h"
 #include "ui/offscreen_app.h"
 
@@ -88,6 +97,89 @@ TEST_F(DraftWindowsTest, ARoundWithAPersonsPickAndThePictures) {
   managers.show();
   managers.Activate();
   Save(managers, "managers");
+}
+
+// Paused after each round, the last round ends the run with the draft complete
+// and no message; Continue stays offered, also at the next opening, and its
+// press then tells the draft complete.
+TEST_F(DraftWindowsTest, ADraftCompleteByRoundsIsToldAtTheNextContinue) {
+  halvar::testing::TestDialogs dialogs;
+  platform::ScopedBinding<platform::Dialogs> bound(platform::DialogsBinding(), dialogs);
+  d::AllActiveClubs(lf::kComputerManager);
+  ASSERT_TRUE(d::WriteDraftLog());
+  DraftWindow window;
+  window.show();
+  window.Activate();
+  auto* next = window.findChild<QPushButton*>("ContinueCommand");
+  ASSERT_NE(next, nullptr);
+  next->click();
+  EXPECT_EQ(d::Draft().DraftRound, 2);
+  next->click();
+  EXPECT_EQ(window.TeamLabel()->text(), " Draft Complete ");
+  EXPECT_EQ(window.PickLabel()->text(), "Round:3");
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+  window.Exit();
+  window.show();
+  window.Activate();
+  EXPECT_EQ(window.TeamLabel()->text(), " Draft Complete ");
+  ASSERT_TRUE(next->isEnabled());
+  next->click();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages.back(), "Round-By-Round Draft Is Complete (2 Rounds)!");
+}
+
+// The chosen free agent's header: his name and pool position over four labels,
+// emptied again once he is drafted.
+TEST_F(DraftWindowsTest, TheChosenPlayersHeaderFillsItsFourLabels) {
+  DraftWindow window;
+  window.show();
+  window.Activate();
+  const int record = window.Grid()->item(0, 0)->text().toInt();
+  window.SelectPlayer(record);
+  const auto& p = d::PoolPlayer(record);
+  auto label = [&](const char* name) { return window.findChild<QLabel*>(name)->text().toStdString(); };
+  EXPECT_EQ(label("BatsLabel"), "Bats: " + p.Get(records::player::Bats));
+  EXPECT_EQ(label("ThrowsLabel"), "Throws: " + p.Get(records::player::Throws));
+  EXPECT_EQ(label("AgeLabel"), "Age: " + std::to_string(p.Get(records::player::Age)));
+  EXPECT_FALSE(label("PositionLabel").empty());
+  EXPECT_EQ(window.PlayerFrame()->text().toStdString().rfind(platform::RTrim(p.Get(records::player::FirstName)), 0), 0u);
+  QApplication::processEvents();
+  Save(window, "player-header");
+}
+
+// A new draft league over a folder already there is refused with the stop sign.
+TEST_F(DraftWindowsTest, ANewDraftLeagueOverAFolderThereIsRefusedWithTheStopSign) {
+  NewDraftLeagueWindow window;
+  window.show();
+  window.Activate();
+  window.findChild<QLineEdit*>("LeagueFolderLabel")->setText("Draft68");
+  EXPECT_FALSE(window.Create());
+  auto& dialogs = league_.Dialogs();
+  ASSERT_FALSE(dialogs.errors.empty());
+  EXPECT_TRUE(dialogs.errors.back().ends_with("Draft68 already exists!")) << dialogs.errors.back();
+  EXPECT_EQ(dialogs.titles.back(), "Folder already exists!");
+}
+
+// A scroll bar moved to show another club writes the log as a moved one does,
+// so a kind chosen before it is kept though the window is not left by Ok.
+TEST_F(DraftWindowsTest, ShowingAClubWhoseScrollBarsMoveWritesTheLog) {
+  const std::vector<int> clubs = d::TeamsByCity();
+  ASSERT_GE(clubs.size(), 2u);
+  ASSERT_TRUE(d::SetPriority(clubs[1], 3, 7));
+  GeneralManagersWindow managers;
+  managers.show();
+  managers.Activate();
+  QRadioButton* human = nullptr;
+  for (QRadioButton* b : managers.findChildren<QRadioButton*>())
+    if (b->text() == "Human") human = b;
+  ASSERT_NE(human, nullptr);
+  human->click();
+  auto* list = managers.findChild<QListWidget*>("TeamList");
+  ASSERT_NE(list, nullptr);
+  list->setCurrentRow(1);
+  EXPECT_EQ(managers.findChild<QSlider*>("Scroll3")->value(), 7);
+  ASSERT_TRUE(d::ReadDraftLog());
+  EXPECT_EQ(d::Draft().Log.Get(lf::GeneralManagerKind, static_cast<std::size_t>(clubs[0])), lf::kHumanManager);
 }
 
 // The three column boxes come from the setup and go back to it when the

@@ -6,6 +6,7 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -113,6 +115,7 @@ TEST_F(PlayerToolWindowsTest, ProjectionUpdateFromTheSeasonsFolder) {
   ASSERT_TRUE(w.Update(0)) << Last(dialogs.messages);
   EXPECT_EQ(Last(dialogs.messages), "Update Complete!");
   EXPECT_EQ(Last(dialogs.questions), "Reset Depth Charts, Bullpens, and Rotations?");
+  EXPECT_EQ(dialogs.irreversibleQuestions.size(), 2u) << "both questions with the stop sign";
   EXPECT_EQ(FileRecord(number).RealBattingTotals().Get(bl::AtBats), 612);
 }
 
@@ -128,6 +131,7 @@ TEST_F(PlayerToolWindowsTest, BulkMovesSetTheChosenPlayersInactive) {
   Shoot(w, "move-multiple-players.png");
   ASSERT_TRUE(w.SetActive(false));
   EXPECT_EQ(Last(dialogs.questions), "Make 2 Players Inactive?");
+  EXPECT_EQ(Last(dialogs.irreversibleQuestions), "Make 2 Players Inactive?") << "asked with the stop sign";
   const std::vector<int> members = rosters::BulkMovePlaces(1, club, places);
   EXPECT_EQ(FileRecord(Loaded(members[0]).Get(player::RecordNumber)).Get(player::Inactive), 1);
 }
@@ -146,6 +150,7 @@ TEST_F(PlayerToolWindowsTest, BulkTradeHandsTheChosenPlayersToTheTradeWindow) {
   EXPECT_TRUE(traded.empty());
   w.Players()->item(1)->setSelected(true);
   ASSERT_TRUE(w.TradePlayers());
+  EXPECT_EQ(Last(dialogs.irreversibleQuestions), "Trade 1 player?") << "asked with the stop sign";
   EXPECT_EQ(tradedFrom, club);
   const std::vector<int> members = rosters::BulkMovePlaces(1, club, places);
   EXPECT_EQ(traded, std::vector<int>{members[1]});
@@ -176,6 +181,7 @@ TEST_F(PlayerToolWindowsTest, ImportFromTheLeagueItselfOntoTheClub) {
   const auto before = platform::FileLength(LeagueHost(player::kFileName));
   ASSERT_TRUE(w.Import()) << Last(dialogs.messages);
   EXPECT_EQ(Last(dialogs.questions), "Import 2 Players?");
+  EXPECT_EQ(Last(dialogs.irreversibleQuestions), "Import 2 Players?") << "asked with the stop sign";
   EXPECT_EQ(Last(dialogs.messages), "2 Players Imported!");
   EXPECT_EQ(platform::FileLength(LeagueHost(player::kFileName)), before + 2 * player::kRecordLength);
 }
@@ -187,29 +193,57 @@ TEST_F(PlayerToolWindowsTest, ImportIntoTheFreeAgentsHasNoLimit) {
   EXPECT_EQ(w.ImportButton()->text(), "Import Players: 0");
 }
 
-TEST_F(PlayerToolWindowsTest, PhotosUseAPictureAndSaveOnOk) {
+// A press and release of the left button on a list's row, as a person clicks it.
+void ClickRow(QListWidget* list, int row) {
+  const QPoint at = list->visualItemRect(list->item(row)).center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, QPointF(at), list->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &event);
+  }
+}
+
+// Records whether the window stood on the screen each time a label was painted.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(QWidget* label) : label_(label) { label->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) paintedOnScreen_.push_back(label_->window()->isVisible() && label_->isVisible());
+    return false;
+  }
+  std::vector<bool> paintedOnScreen_;
+
+ private:
+  QWidget* label_;
+};
+
+std::filesystem::path PhotoFolderWith(const char* name) {
   const std::filesystem::path folder = platform::HostPath(league::League().folders.PlayerPhotoFolder);
   std::filesystem::create_directories(folder);
   QImage picture(60, 80, QImage::Format_RGB32);
   picture.fill(QColor(160, 60, 40));
-  ASSERT_TRUE(picture.save(QString::fromStdString((folder / "facecard.bmp").string())));
+  EXPECT_TRUE(picture.save(QString::fromStdString((folder / name).string())));
+  return folder;
+}
+
+TEST_F(PlayerToolWindowsTest, PhotosUseAPictureAndSaveOnOk) {
+  PhotoFolderWith("facecard.bmp");
   PlayerPhotosWindow w(nullptr, 1, club);
+  w.show();
+  QApplication::processEvents();
   ASSERT_GT(w.Players()->count(), 0);
   auto* use = w.findChild<QPushButton*>("USECommand");
   auto* assignAll = w.findChild<QPushButton*>("AssignAllCommand");
   ASSERT_TRUE(use && assignAll);
-  EXPECT_TRUE(use->isHidden()) << "shown once a player is chosen";
-  EXPECT_FALSE(assignAll->isEnabled()) << "open once a photo is chosen";
-  EXPECT_TRUE(w.findChild<QLabel*>("PleaseWaitLabel")->isHidden());
-  w.ShowPlayer(0);
+  ClickRow(w.Players(), 0);
   const QString name = w.findChild<QLabel*>("PlayerLabel")->text();
   EXPECT_FALSE(name.isEmpty());
   EXPECT_EQ(use->text(), "Use Photo For " + name);
   EXPECT_FALSE(w.UsePhoto()) << "no photo chosen yet";
   EXPECT_EQ(Last(dialogs.messages), "No Photo Selected!");
-  ASSERT_TRUE(w.ChoosePhoto("facecard.bmp"));
+  ClickRow(w.PhotoList(2), 0);
   EXPECT_TRUE(assignAll->isEnabled());
-  ASSERT_TRUE(w.UsePhoto());
+  use->click();
   w.Nickname()->setText("Ace");
   emit w.Nickname()->textEdited("Ace");
   emit w.Uniform()->textEdited("300");
@@ -220,6 +254,96 @@ TEST_F(PlayerToolWindowsTest, PhotosUseAPictureAndSaveOnOk) {
   const std::vector<int> listed = rosters::tools::PhotoListedPlaces(1, club);
   const int number = Loaded(listed.front()).Get(player::RecordNumber);
   EXPECT_EQ(platform::Trim(FileRecord(number).Get(player::PhotoFile)), "facecard.bmp");
+}
+
+TEST_F(PlayerToolWindowsTest, PhotosOpenOnNoPlayerAndListTheFolderOnceShown) {
+  PhotoFolderWith("facecard.bmp");
+  PlayerPhotosWindow w(nullptr, 1, club);
+  auto* wait = w.findChild<QLabel*>("PleaseWaitLabel");
+  ASSERT_NE(wait, nullptr);
+  PaintWatch watch(wait);
+  w.show();
+  QApplication::processEvents();
+  // The caption stood on the open window while the folder was read, and went after.
+  ASSERT_FALSE(watch.paintedOnScreen_.empty());
+  EXPECT_TRUE(watch.paintedOnScreen_.front());
+  EXPECT_TRUE(wait->isHidden());
+  EXPECT_EQ(w.PhotoList(2)->count(), 1) << "one file goes to the third list";
+  // No player yet, though the list holds the focus and a current row.
+  EXPECT_TRUE(w.findChild<QPushButton*>("USECommand")->isHidden());
+  EXPECT_TRUE(w.findChild<QLabel*>("PlayerLabel")->text().isEmpty());
+  EXPECT_EQ(w.Photo()->text(), "No Photo Available");
+  EXPECT_TRUE(w.Nickname()->text().isEmpty());
+  EXPECT_FALSE(w.findChild<QPushButton*>("AssignAllCommand")->isEnabled());
+  Shoot(w, "player-photos-opened.png");
+  // A file added now shows only after the rules window was opened.
+  PhotoFolderWith("laterface.bmp");
+  {
+    PlayerPhotosWindow again(nullptr, 1, club);
+    again.show();
+    QApplication::processEvents();
+    EXPECT_EQ(again.PhotoList(2)->count(), 1) << "the listing is kept for the program run";
+  }
+  rosters::tools::ForgetPhotoListing();
+  PlayerPhotosWindow fresh(nullptr, 1, club);
+  fresh.show();
+  QApplication::processEvents();
+  EXPECT_EQ(fresh.PhotoList(1)->count() + fresh.PhotoList(2)->count(), 2);
+}
+
+// "Assign Photo To All Players", "Default Photo Names" and "Delete All
+// Assignments" name every player the club's places hold, those the list
+// leaves out (shown with neither batters nor pitchers) too.
+TEST_F(PlayerToolWindowsTest, PhotoCommandsOverAllPlayersReachTheUnlistedToo) {
+  PhotoFolderWith("facecard.bmp");
+  const std::vector<int> listed = rosters::tools::PhotoListedPlaces(1, club);
+  ASSERT_GE(listed.size(), 2u);
+  const int hidden = listed.back();
+  Loaded(hidden).Set(player::DisplayWithBatters, std::uint8_t{0});
+  Loaded(hidden).Set(player::DisplayWithPitchers, std::uint8_t{0});
+  const int hiddenNumber = Loaded(hidden).Get(player::RecordNumber);
+  const std::string first = platform::Trim(Loaded(hidden).Get(player::FirstName));
+  const std::string last = platform::Trim(Loaded(hidden).Get(player::LastName));
+  const int year = Loaded(hidden).Get(player::Year);
+  auto opened = std::make_unique<PlayerPhotosWindow>(nullptr, 1, club);
+  PlayerPhotosWindow& w = *opened;
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(w.Players()->count(), static_cast<int>(listed.size()) - 1);
+  struct Case {
+    const char* what;
+    std::function<void()> press;
+    std::string kept;
+  };
+  const Case cases[] = {
+      {"assign to all",
+       [&] {
+         ClickRow(w.PhotoList(2), 0);
+         w.findChild<QPushButton*>("AssignAllCommand")->click();
+       },
+       "facecard.bmp"},
+      {"default names",
+       [&] {
+         w.findChild<QCheckBox*>("LastFirstCheck")->setChecked(true);
+         w.findChild<QCheckBox*>("PlayerYearSuffixCheck")->setChecked(true);
+         w.findChild<QPushButton*>("DefaultPhotoCommand")->click();
+       },
+       last + "_" + first + "-" + std::to_string(year) + ".jpg"},
+      {"delete all", [&] { w.findChild<QPushButton*>("DELETEALLCommand")->click(); }, "Blank.jpg"},
+  };
+  for (const Case& c : cases) {
+    c.press();
+    EXPECT_EQ(platform::Trim(Loaded(hidden).Get(player::PhotoFile)), c.kept) << c.what;
+    EXPECT_EQ(platform::Trim(Loaded(listed.front()).Get(player::PhotoFile)).empty(), false) << c.what;
+  }
+  EXPECT_EQ(Last(dialogs.questions), "Delete Photo Assignments For All Players?");
+  ASSERT_TRUE(w.Ok());
+  EXPECT_EQ(platform::Trim(FileRecord(hiddenNumber).Get(player::PhotoFile)), "Blank.jpg");
+  // The choices stay for the next opening.
+  opened.reset();
+  PlayerPhotosWindow next(nullptr, 1, club);
+  EXPECT_TRUE(next.findChild<QCheckBox*>("LastFirstCheck")->isChecked());
+  EXPECT_TRUE(next.findChild<QCheckBox*>("PlayerYearSuffixCheck")->isChecked());
 }
 
 TEST_F(PlayerToolWindowsTest, ModifyPlayersPlateMusicButtonOpensTheRegisteredWindow) {

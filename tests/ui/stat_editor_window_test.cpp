@@ -242,6 +242,27 @@ TEST_F(StatEditorWindowTest, PlayerEditorMakesARealLineAndCancelLeavesTheRecord)
   EXPECT_EQ(First().bytes, before.bytes);
 }
 
+// The attribute lists and the adjustment percentage keep the last choice
+// when the editor is opened again, on another player too; the presets follow the player.
+TEST_F(StatEditorWindowTest, PlayerEditorKeepsTheAttributeChoicesForTheNextOpening) {
+  ASSERT_GE(places.size(), 2u);
+  {
+    PlayerStatEditorWindow w(nullptr, 1, club, places[0], 1);
+    w.List("BattingAttributeList1")->setCurrentIndex(5);
+    w.List("PitchingAttributeList2")->setCurrentIndex(0);
+    w.findChild<QLineEdit*>("ProjectionText")->setText("25");
+    dialogs.useDefault = false;
+    dialogs.answer = true;
+    EXPECT_TRUE(w.CancelEdits());
+  }
+  PlayerStatEditorWindow next(nullptr, 1, club, places[1], 1);
+  EXPECT_EQ(next.List("BattingAttributeList1")->currentText(), "Average++");
+  EXPECT_EQ(next.List("PitchingAttributeList2")->currentText(), "Average---");
+  EXPECT_EQ(next.List("BattingAttributeList2")->currentText(), "Average");
+  EXPECT_EQ(next.findChild<QLineEdit*>("ProjectionText")->text(), "25");
+  EXPECT_EQ(next.List("BattingAttributeList1")->count(), 7);
+}
+
 TEST_F(StatEditorWindowTest, PlayerEditorTabRunsFromCancelThroughBattingThenPitching) {
   namespace ed = rosters::editors;
   PlayerStatEditorWindow w(nullptr, 1, club, places.front(), 1);
@@ -274,6 +295,8 @@ TEST_F(StatEditorWindowTest, PlayerEditorRefusesARuleAndStaysOpen) {
   EXPECT_FALSE(w.SaveStats());
   ASSERT_FALSE(dialogs.messages.empty());
   EXPECT_EQ(dialogs.messages.back(), "All entries must be greater than or equal to zero!");
+  ASSERT_FALSE(dialogs.errors.empty()) << "shown with the stop sign";
+  EXPECT_EQ(dialogs.errors.back(), dialogs.messages.back());
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(First().bytes, before.bytes);
 }
@@ -311,6 +334,35 @@ TEST_F(StatEditorWindowTest, ModifyPlayerSavesTheFormAndAPickedPhoto) {
   EXPECT_EQ(First().Get(records::player::UniformNumber), 42);
   EXPECT_EQ(platform::Trim(First().Get(records::player::PhotoFile)), "testface.bmp");
   EXPECT_EQ(platform::Trim(league::TeamLoader().GamePlayers2[1][static_cast<std::size_t>(place)].Get(px::Nickname)), "'Smokey'");
+}
+
+// The photo list, once shown, stays shown for the next openings of the run,
+// its button gone; an opening without the roster browses nothing.
+TEST_F(StatEditorWindowTest, ModifyPlayerKeepsThePhotoListForTheNextOpening) {
+  const std::filesystem::path folder = rosters::editors::PhotoFolder();
+  std::filesystem::create_directories(folder);
+  QImage picture(60, 80, QImage::Format_RGB32);
+  picture.fill(QColor(90, 40, 160));
+  ASSERT_TRUE(picture.save(QString::fromStdString((folder / "keptface.jpg").string())));
+  {
+    ModifyPlayerWindow first(nullptr, 1, club, places.front(), true);
+    auto* view = first.findChild<QPushButton*>("ViewAvailablePhotosCommand");
+    EXPECT_FALSE(first.ImageList()->isEnabled());
+    view->click();
+    EXPECT_TRUE(view->isHidden());
+    ASSERT_EQ(first.ImageList()->count(), 1);
+  }
+  {
+    ModifyPlayerWindow alone(nullptr, 1, club, places.front(), false);
+    EXPECT_FALSE(alone.ImageList()->isEnabled());
+    EXPECT_TRUE(alone.findChild<QPushButton*>("ViewAvailablePhotosCommand")->isHidden());
+  }
+  ModifyPlayerWindow again(nullptr, 1, club, places.front(), true);
+  EXPECT_TRUE(again.findChild<QPushButton*>("ViewAvailablePhotosCommand")->isHidden());
+  EXPECT_TRUE(again.ImageList()->isEnabled());
+  ASSERT_EQ(again.ImageList()->count(), 1);
+  EXPECT_EQ(again.ImageList()->item(0)->text(), "keptface.jpg");
+  EXPECT_TRUE(again.PickPhoto("keptface.jpg"));
 }
 
 TEST_F(StatEditorWindowTest, ModifyPlayerRefusesALongNameAndWritesNothing) {

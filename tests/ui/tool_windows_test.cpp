@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QMouseEvent>
 
 #include <filesystem>
 #include <optional>
@@ -32,6 +33,10 @@
 #include "ui/editors/picture_cleaning_window.h"
 #include "ui/editors/spreadsheet_import_window.h"
 #include "ui/editors/tool_windows.h"
+#include "ui/card/card_window.h"
+#include "records/player_record.h"
+#include "rosters/card/card_pages.h"
+#include "rosters/tools/tool_commands.h"
 
 namespace halvar::ui::editors {
 namespace {
@@ -72,6 +77,36 @@ TEST_F(ToolWindowsTest, SearchByLastNameAndPosition) {
   EXPECT_TRUE(opened.contains("Gehrig")) << opened.toStdString();
 }
 
+// A found player opens on his pitching page when he pitched more than one
+// real game, else on his batting page, whatever his position.
+TEST_F(ToolWindowsTest, AFoundPlayerOpensOnPitchingOnlyAfterMoreThanOneRealGamePitched) {
+  PlayerSearchWindow w;
+  w.SetKeys("", "", "", "", 1);
+  ASSERT_GT(w.Search(), 0);
+  const std::vector<records::PlayerRecord> table = rosters::tools::ReadPlayerTable();
+  int once = -1, often = -1;
+  for (int row = 0; row < w.Results()->count(); ++row) {
+    const int record = w.Found()[static_cast<std::size_t>(row)].record;
+    const int games = table[static_cast<std::size_t>(record)].Pitching(1).Get(records::pitching_line::Games);
+    if (games == 1 && once < 0) once = row;
+    if (games > 1 && often < 0) often = row;
+  }
+  ASSERT_GE(once, 0) << "a pitcher of one real game";
+  ASSERT_GE(often, 0);
+  for (const auto& [row, tab] : {std::pair{once, rosters::card::CardTab::Batting}, std::pair{often, rosters::card::CardTab::Pitching}}) {
+    std::optional<rosters::card::CardTab> shown;
+    QTimer::singleShot(50, [&] {
+      if (auto* card = dynamic_cast<card::PlayerCardWindow*>(QApplication::activeModalWidget())) {
+        shown = card->CurrentTab();
+        card->close();
+      }
+    });
+    emit w.Results()->itemDoubleClicked(w.Results()->item(row));
+    ASSERT_TRUE(shown.has_value()) << row;
+    EXPECT_EQ(*shown, tab) << w.Results()->item(row)->text().toStdString();
+  }
+}
+
 TEST_F(ToolWindowsTest, AnalysisSortsBothWays) {
   RosterAnalysisWindow w;
   ASSERT_EQ(w.Grid()->rowCount(), 8);
@@ -82,6 +117,22 @@ TEST_F(ToolWindowsTest, AnalysisSortsBothWays) {
   EXPECT_GE(w.Grid()->item(0, 1)->text().toInt(), first);
   w.show();
   QApplication::processEvents();
+  // A click on the first team's city sorts by the cities, a click lower down does not.
+  auto click = [&](int row, int column) {
+    const QPoint at = w.Grid()->visualRect(w.Grid()->model()->index(row, column)).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, QPointF(at), w.Grid()->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(w.Grid()->viewport(), &event);
+    }
+  };
+  const QString before = w.Grid()->item(0, 0)->text();
+  click(2, 0);
+  EXPECT_EQ(w.Grid()->item(0, 0)->text(), before);
+  click(0, 0);
+  EXPECT_EQ(w.Grid()->item(0, 0)->text().trimmed(), "Boston") << "the cities ascending";
+  click(0, 0);
+  EXPECT_EQ(w.Grid()->item(0, 0)->text().trimmed(), "Washington") << "and descending";
   EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/roster-analysis.png"));
 }
 
@@ -109,12 +160,18 @@ TEST_F(ToolWindowsTest, SpreadsheetImportMarksColumnsMakesABlankSheetAndImports)
   EXPECT_EQ(w.Files()->count(), 2);
   ASSERT_TRUE(w.ImportFile("new.csv")) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
   EXPECT_EQ(dialogs.questions.back(), "Import data from new.csv?");
+  EXPECT_EQ(dialogs.irreversibleQuestions.back(), "Import data from new.csv?") << "asked with the stop sign";
+  EXPECT_EQ(dialogs.titles.back(), "Import Complete!");
   w.show();
   QApplication::processEvents();
   EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/spreadsheet-import.png"));
   ASSERT_TRUE(platform::WriteFileAtomically(folder / "bad.csv", "Name-First,Name-Last,Bat-G\r\nAl,Bee,300\r\n"));
   const auto before = platform::ReadWholeFile(folder / "BBPLAYER");
   EXPECT_FALSE(w.ImportFile("bad.csv"));
+  // A refused value: the stop sign and the program's own title.
+  ASSERT_FALSE(dialogs.errors.empty());
+  EXPECT_EQ(dialogs.errors.back().rfind("Invalid data for Al Bee: ", 0), 0u) << dialogs.errors.back();
+  EXPECT_EQ(dialogs.titles.back(), "");
   EXPECT_EQ(platform::ReadWholeFile(folder / "BBPLAYER"), before) << "a refused sheet writes nothing";
 }
 
@@ -125,7 +182,10 @@ TEST_F(ToolWindowsTest, PictureCleaningAsksAndDeletesOnlyDamagedPictures) {
   ASSERT_TRUE(platform::WriteFileAtomically(folder / "notes.txt", ""));
   ASSERT_TRUE(platform::WriteFileAtomically(folder / "fine.jpg", std::string(400, 'x')));
   PictureCleaningWindow w;
-  EXPECT_EQ(w.Photos()->count(), 3);
+  // Three files as the photos window lists them: none in the first third, one, then two.
+  EXPECT_EQ(w.Photos(0)->count(), 0);
+  EXPECT_EQ(w.Photos(1)->count(), 1);
+  EXPECT_EQ(w.Photos(2)->count(), 2);
   w.show();
   QApplication::processEvents();
   EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/clean-photos.png"));
@@ -160,6 +220,36 @@ TEST_F(ToolWindowsTest, FreeAgentDeletionGivesItsNoticesFirst) {
   w.show();
   QApplication::processEvents();
   EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/free-agent-deletion.png"));
+}
+
+// A deletion is asked twice, each time with the stop sign, and the free agent
+// it takes is out of the pool in the file itself.
+TEST_F(ToolWindowsTest, FreeAgentDeletionAsksTwiceWithTheStopSignAndWritesTheFile) {
+  const auto file = platform::HostPath(league::League().folders.LeagueFolder) / "BBPLAYER";
+  records::PlayerRecord agent;
+  {
+    platform::RecordFile players(file, records::player::kRecordLength);
+    ASSERT_TRUE(players.Read(1, agent.span()));
+    agent.Set(records::player::TeamNumber, 99);
+    agent.Set(records::player::Year, 1871);
+    ASSERT_TRUE(players.Write(1, agent.span()));
+  }
+  FreeAgentDeletionWindow w;
+  w.Box("FirstYearText")->setText("1871");
+  w.Box("LastYearText")->setText("1871");
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  EXPECT_EQ(w.DeleteByYears(), 1);
+  ASSERT_EQ(dialogs.irreversibleQuestions.size(), 2u);
+  EXPECT_EQ(dialogs.irreversibleQuestions[0], "Delete 1 Found Free Agents?");
+  EXPECT_EQ(dialogs.irreversibleQuestions[1], "Confirm: Delete 1 Found Free Agents?");
+  EXPECT_EQ(dialogs.messages.back(), "1 Free Agents Deleted!");
+  records::PlayerRecord kept;
+  platform::RecordFile players(file, records::player::kRecordLength);
+  ASSERT_TRUE(players.Read(1, kept.span()));
+  EXPECT_EQ(kept.Get(records::player::TeamNumber), 0);
+  EXPECT_EQ(w.DeleteByYears(), 0);
+  EXPECT_EQ(dialogs.messages.back(), "No Free Agents Found!");
 }
 
 TEST_F(ToolWindowsTest, PhotoAssignmentsFromTheLeagueItselfCountEveryPlayer) {

@@ -5,6 +5,7 @@
 
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "platform/state_reset.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 #include "rosters/transactions/club_commit.h"
@@ -36,6 +37,15 @@ std::vector<std::string> ListPhotoFolder(const std::filesystem::path& folder) {
   return names;
 }
 
+namespace {
+KeptPhotoListing gPhotoListing;
+const platform::StateResetRegistrar kPhotoListingReset{"photo folder listing", [] { platform::ResetInPlace(gPhotoListing); }};
+}  // namespace
+
+KeptPhotoListing& PhotoListing() { return gPhotoListing; }
+
+void ForgetPhotoListing() { PhotoListing().loaded = false; }
+
 std::array<std::vector<std::size_t>, 3> PhotoThirds(std::size_t count) {
   std::array<std::vector<std::size_t>, 3> lists;
   for (std::size_t k = 1; k <= count; ++k) {
@@ -58,6 +68,13 @@ std::vector<int> PhotoListedPlaces(int slot, int club) {
     for (std::size_t j = i; j < places.size(); ++j)
       if (At(slot, places[i]).Get(player::LastName) > At(slot, places[j]).Get(player::LastName))
         std::swap(places[i], places[j]);
+  return places;
+}
+
+std::vector<int> PhotoHeldPlaces(int slot) {
+  std::vector<int> places;
+  for (int p = 1; p <= kPlaces; ++p)
+    if (At(slot, p).Get(player::RecordNumber) > 0) places.push_back(p);
   return places;
 }
 

@@ -17,6 +17,15 @@ inline constexpr int kNoUniformNumber = 101;
 // Every ordinary file of the folder (no folder, link or hidden file), in the
 // listing's order; past 150000 names each further one takes the last entry.
 std::vector<std::string> ListPhotoFolder(const std::filesystem::path& folder);
+// The listing the photos window keeps for the program run: the folder is
+// read on its first opening and again on the first after the league rules
+// window was opened (which forgets it), not at every opening.
+struct KeptPhotoListing {
+  bool loaded = false;
+  std::vector<std::string> names;
+};
+KeptPhotoListing& PhotoListing();
+void ForgetPhotoListing();
 // Entry k of N (from 1) goes to list 0 while k / N is at most 0.333, to list
 // 1 while at most 0.666, else to list 2; each list keeps the entries' order.
 std::array<std::vector<std::size_t>, 3> PhotoThirds(std::size_t count);
@@ -24,6 +33,9 @@ std::array<std::vector<std::size_t>, 3> PhotoThirds(std::size_t count);
 // The places 1 to 100 of the slot whose player is the club's and shown with
 // batters or pitchers, by the 15-character last name (blanks and letter case as stored).
 std::vector<int> PhotoListedPlaces(int slot, int club);
+// The places 1 to 100 of the slot that hold a player, listed or not: the
+// commands over every player act on these.
+std::vector<int> PhotoHeldPlaces(int slot);
 // "Last,First" of a place.
 std::string PhotoListName(int slot, int place);
 
@@ -53,8 +65,7 @@ std::string PhotoFormatRefusal(int checkedFormats);
 
 // What the window changes in the loaded slot, in memory. A name past the
 // field's 30 characters is refused with `error` naming player and name, and
-// a command over several places then changes none. The commands over
-// several places touch only `places`, the club's members the window lists.
+// a command over several places then changes none.
 bool SetPhoto(int slot, int place, const std::string& name, std::string& error);
 bool SetPhotoOfPlaces(int slot, const std::vector<int>& places, const std::string& name, std::string& error);
 bool SetDefaultPhotoNames(int slot, const std::vector<int>& places, const DefaultPhotoNames& how, std::string& error);

@@ -325,6 +325,11 @@ std::string BulkMoveQuestion(BulkMove move, int count) {
   return {};
 }
 
+bool AskBulkMove(BulkMove move, const std::string& question) {
+  return move == BulkMove::Release ? platform::AskYesNo(question, question, true)
+                                   : platform::AskYesNoIrreversible(question, question, true);
+}
+
 std::vector<int> BulkMovePlaces(int slot, int club, std::span<const int> order) {
   std::vector<int> places;
   if (!Ready(slot, club)) return places;
@@ -342,9 +347,8 @@ bool ApplyBulkMove(int slot, int club, const std::vector<int>& places, BulkMove 
   for (int p : places)
     if (!PlaceOk(p)) return false;
   const std::string question = BulkMoveQuestion(move, static_cast<int>(places.size()));
-  if (!platform::AskYesNo(question, question, true)) return false;
-  if (move == BulkMove::Delete && !platform::AskYesNo("Please confirm. " + question, "Please confirm. " + question, true))
-    return false;
+  if (!AskBulkMove(move, question)) return false;
+  if (move == BulkMove::Delete && !AskBulkMove(move, "Please confirm. " + question)) return false;
   auto& s = league::TeamLoader();
   return CommitClubChange({{slot, club}}, [&] {
     for (int p : places) {

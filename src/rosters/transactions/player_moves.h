@@ -45,6 +45,9 @@ bool ReleaseAllPlayersOf(int slot, int club);
 enum class BulkMove { Activate, Deactivate, Delete, Release, Trade };
 // "Make 5 Players Active?", "Trade 1 player?" and the like.
 std::string BulkMoveQuestion(BulkMove move, int count);
+// Asks `question` for `move`: with the stop sign, but for a release, which
+// leaves every player in the league.
+bool AskBulkMove(BulkMove move, const std::string& question);
 // The places the bulk moves offer: the club's members among the grid's `order`, in its order.
 std::vector<int> BulkMovePlaces(int slot, int club, std::span<const int> order);
 // Refuses an empty `places` with "No Players Selected!"; the trade is the

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -259,9 +260,14 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
   playerFrame_ = new QLabel("Player", this);
   playerFrame_->setObjectName("PlayerFrame");
   playerFrame_->setMinimumWidth(220);
-  playerLabels_ = new QLabel(this);
   player->addWidget(playerFrame_);
-  player->addWidget(playerLabels_, 1);
+  const char* labelNames[] = {"BatsLabel", "ThrowsLabel", "AgeLabel", "PositionLabel"};
+  for (std::size_t k = 0; k < playerLabels_.size(); ++k) {
+    playerLabels_[k] = new QLabel(this);
+    playerLabels_[k]->setObjectName(labelNames[k]);
+    player->addWidget(playerLabels_[k]);
+  }
+  player->addStretch(1);
   auto* view = Button(this, player, "&View Player", "Command4");
   draftCommand_ = Button(this, player, "&Draft Player", "DraftCommand");
   page->addLayout(player);
@@ -318,11 +324,12 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
     connect(e, &QLineEdit::textChanged, this, [this] { FiltersChanged(false); });
   for (QLineEdit* e : {firstYearText_, lastYearText_})
     connect(e, &QLineEdit::textChanged, this, [this](const QString& t) {
-      const int year = t.toInt();
+      const double year = platform::Val(Cp(t));
       if (year >= 1880 && year <= 2100) FiltersChanged(false);
     });
   connect(refresh, &QPushButton::clicked, this, [this] { FiltersChanged(false); });
-  connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int) {
+  // A press of any button chooses the row.
+  connect(grid_, &QTableWidget::cellPressed, this, [this](int row, int) {
     if (const auto* item = grid_->item(row, 0)) SelectPlayer(item->text().toInt());
   });
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { ViewPlayer(); });
@@ -398,7 +405,8 @@ void DraftWindow::ShowOnTheClock() {
   continueCommand_->setToolTip("");
   pickLabel_->setText("Round:" + QString::number(draft.DraftRound));
   Colour(teamLabel_, draft.DraftTeamNumber, " Draft Complete ");
-  continueCommand_->setEnabled(!draftCommand_->isEnabled() && draft.DraftTeamNumber > 0);
+  // Also once complete: the next press tells the draft complete.
+  continueCommand_->setEnabled(!draftCommand_->isEnabled());
 }
 
 void DraftWindow::SetMode(int mode) {
@@ -480,7 +488,7 @@ void DraftWindow::DisplayPlayer() {
   const int i = d::Draft().SelectedPlayer;
   if (i <= 0 || i > d::PoolSize()) {
     playerFrame_->setText("Player");
-    playerLabels_->clear();
+    for (QLabel* label : playerLabels_) label->clear();
     return;
   }
   static const char* kNames[] = {"?", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
@@ -498,8 +506,10 @@ void DraftWindow::DisplayPlayer() {
   if (most == 0) most = 10;
   std::string position = kFull[most];
   if (most >= 2 && most <= 9) position += "(" + std::to_string(p.Get(pl::RangeRating, Z(most))) + ")";
-  playerLabels_->setText(Text("Bats: " + p.Get(pl::Bats) + "   Throws: " + p.Get(pl::Throws) + "   Age: " +
-                              std::to_string(p.Get(pl::Age)) + "   " + position));
+  playerLabels_[0]->setText(Text("Bats: " + p.Get(pl::Bats)));
+  playerLabels_[1]->setText(Text("Throws: " + p.Get(pl::Throws)));
+  playerLabels_[2]->setText(Text("Age: " + std::to_string(p.Get(pl::Age))));
+  playerLabels_[3]->setText(Text(position));
 }
 
 bool DraftWindow::DraftSelected() {
@@ -593,6 +603,15 @@ void DraftWindow::Exit() {
   d::DropAgents();
   d::WriteDraftLog();
   hide();
+}
+
+void DraftWindow::closeEvent(QCloseEvent* event) {
+  if (event->spontaneous()) {
+    QApplication::beep();
+    event->ignore();
+    return;
+  }
+  QDialog::closeEvent(event);
 }
 
 void DraftWindow::reject() {
@@ -840,8 +859,16 @@ void GeneralManagersWindow::ShowTeam(int team) {
   filling_ = true;
   const int kind = log.Get(lf::GeneralManagerKind, Z(team)) == lf::kComputerManager ? 2 : 1;
   gmOption_->button(kind)->setChecked(true);
-  for (int k = 1; k <= 6; ++k) scrolls_[Z(k - 1)]->setValue(log.Get(lf::GeneralManagerPriority(team, k)));
+  bool moved = false;
+  for (int k = 1; k <= 6; ++k) {
+    QSlider* s = scrolls_[Z(k - 1)];
+    const int value = log.Get(lf::GeneralManagerPriority(team, k));
+    moved = moved || s->value() != value;
+    s->setValue(value);
+  }
   filling_ = false;
+  // A scroll bar that moves to show the club writes the log, as a moved one does.
+  if (moved) d::WriteDraftLog();
   Colour(teamLabel_, team, "");
   if (auto* frame = findChild<QGroupBox*>("Frame1")) frame->setTitle(Text(City(team) + " General Manager"));
   if (auto* frame = findChild<QGroupBox*>("Frame3")) frame->setTitle(Text(City(team) + " Preferences"));
@@ -1005,7 +1032,11 @@ bool NewDraftLeagueWindow::Create() {
   o.teamsPerDivision = teamsList_->currentIndex() + 1;
   if (playerChoice == 1) o.playersFrom = Cp(playerFolderList_->currentText());
   const d::NewLeagueResult r = d::CreateNewDraftLeague(o);
-  platform::ShowMessage(r.message, r.done ? r.message : "Invalid Selection!");
+  // A folder already there is refused with the stop sign.
+  if (r.title == "Folder already exists!")
+    platform::ShowError(r.message, r.title);
+  else
+    platform::ShowMessage(r.message, r.title);
   if (r.done) hide();
   return r.done;
 }

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -44,13 +45,16 @@ class DraftWindow : public QDialog {
   QTableWidget* Grid() const { return grid_; }
   QCheckBox* OpeningCheck() const { return openingCheck_; }
   QLabel* TeamLabel() const { return teamLabel_; }
+  QLabel* PlayerFrame() const { return playerFrame_; }
   QLabel* PickLabel() const { return pickLabel_; }
   QPushButton* DraftCommand() const { return draftCommand_; }
 
  protected:
   // Leaving the window by any way keeps the three column boxes in the setup.
   void hideEvent(QHideEvent* event) override;
-  // The close box and Esc leave as Exit does, so the log and the choices are kept.
+  // The title bar's close box only beeps: the window is left through Exit
+  // (Esc and a close asked by the program leave as Exit does).
+  void closeEvent(QCloseEvent* event) override;
   void reject() override;
 
  private:
@@ -90,7 +94,7 @@ class DraftWindow : public QDialog {
   QLineEdit* searchText_;
   QLineEdit* abbrevText_;
   QLabel* playerFrame_;
-  QLabel* playerLabels_;
+  std::array<QLabel*, 4> playerLabels_{};  // bats, throws, age, position
   QTableWidget* grid_;
   QLabel* notAllLabel_;
   QComboBox* viewPicksList_;

@@ -101,7 +101,10 @@ int FreeAgentDeletionWindow::Delete(const std::vector<int>& found) {
     return 0;
   }
   const std::string question = "Delete " + std::to_string(found.size()) + " Found Free Agents?";
-  if (!platform::AskYesNo(question, question, false) || !platform::AskYesNo("Confirm: " + question, question, false)) return 0;
+  // Both questions carry the stop sign: a deleted free agent leaves the pool for good.
+  if (!platform::AskYesNoIrreversible(question, question, false) ||
+      !platform::AskYesNoIrreversible("Confirm: " + question, question, false))
+    return 0;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool done = tools::DeleteFreeAgents(players_, found);
   QApplication::restoreOverrideCursor();

@@ -24,6 +24,7 @@
 #include "league/files/team_slots.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
+#include "platform/state_reset.h"
 #include "records/league_rules_record.h"
 #include "rosters/editors/editor_save.h"
 #include "rosters/transactions/club_commit.h"
@@ -45,6 +46,17 @@ constexpr std::array<const char*, 9> kRangeNames = {"Range - P", "C", "1B", "2B"
 
 QString Q(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
 std::string Cp(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
+
+// The photo tools as the last opening left them, for the next one in the run:
+// once listed, the folder stays listed and its button hidden.
+struct KeptPhotoTools {
+  bool viewHidden = false;
+  bool listEnabled = false;
+  std::string folder;  // the folder the list was pointed at; empty: none yet
+};
+KeptPhotoTools gKeptPhotoTools;
+const platform::StateResetRegistrar kPhotoToolsReset{"modify-player photo tools",
+                                                     [] { platform::ResetInPlace(gKeptPhotoTools); }};
 
 std::vector<std::string> Months(bool withNone) {
   std::vector<std::string> out;
@@ -210,10 +222,16 @@ ModifyPlayerWindow::ModifyPlayerWindow(QWidget* parent, int slot, int club, int 
   connect(save, &QPushButton::clicked, this, [this] { SaveStats(); });
   connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
 
-  // Without the roster window there is no photo browsing, restore or search.
+  KeptPhotoTools& kept = gKeptPhotoTools;
+  if (!kept.folder.empty())
+    for (const std::string& name : ed::PhotoFilesIn(kept.folder)) imageList_->addItem(QString::fromStdString(name));
+  // Without the roster window there is no photo browsing, restore or search
+  // (for this opening only: a later one from the roster browses again); with
+  // it, the list and its button stay as the last opening left them.
+  imageList_->setEnabled(rosterShowing_ && kept.listEnabled);
+  viewPhotos_->setVisible(rosterShowing_ && !kept.viewHidden);
   restorePhoto_->setEnabled(rosterShowing_);
   search_->setEnabled(rosterShowing_);
-  viewPhotos_->setVisible(rosterShowing_);
   Display();
 }
 
@@ -324,10 +342,13 @@ bool ModifyPlayerWindow::ShowPhoto(const std::string& name) {
 
 void ModifyPlayerWindow::ViewAvailablePhotos() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  KeptPhotoTools& kept = gKeptPhotoTools;
+  kept.folder = ed::PhotoFolder();
   imageList_->clear();
-  for (const std::string& name : ed::PhotoFilesIn(ed::PhotoFolder())) imageList_->addItem(QString::fromStdString(name));
-  imageList_->setEnabled(true);
+  for (const std::string& name : ed::PhotoFilesIn(kept.folder)) imageList_->addItem(QString::fromStdString(name));
+  imageList_->setEnabled(kept.listEnabled = true);
   viewPhotos_->hide();
+  kept.viewHidden = true;
   QApplication::restoreOverrideCursor();
 }
 

@@ -16,6 +16,7 @@
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "rosters/tools/picture_cleaning.h"
+#include "rosters/tools/player_photos.h"
 
 namespace halvar::ui::editors {
 
@@ -25,9 +26,13 @@ PictureCleaningWindow::PictureCleaningWindow(QWidget* parent) : QDialog(parent) 
   setObjectName("BBCleanPhotos");
   setWindowTitle("Clean Photos, Logos and Ballparks");
   auto* page = new QVBoxLayout(this);
-  photos_ = new QListWidget(this);
-  photos_->setObjectName("PhotoList");
-  page->addWidget(photos_, 1);
+  auto* lists = new QHBoxLayout;
+  for (std::size_t i = 0; i < photos_.size(); ++i) {
+    photos_[i] = new QListWidget(this);
+    photos_[i]->setObjectName(QString("PhotoList%1").arg(i + 1));
+    lists->addWidget(photos_[i]);
+  }
+  page->addLayout(lists, 1);
   auto* note = new QLabel("Select 'clean' to delete photos, logos and ballpark images that are invalid picture files "
                           "or of size zero bytes.", this);
   note->setWordWrap(true);
@@ -45,14 +50,13 @@ PictureCleaningWindow::PictureCleaningWindow(QWidget* parent) : QDialog(parent) 
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  std::vector<std::string> names;
-  std::error_code ec;
+  // Read afresh, in the folder's own order; the photos window's kept listing is left alone.
   const auto& folder = league::PlayerPhotoFolderPath();
-  if (!folder.empty())
-    for (const auto& entry : std::filesystem::directory_iterator(platform::HostPath(folder), ec))
-      if (entry.is_regular_file(ec)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  for (const std::string& n : names) photos_->addItem(QString::fromStdString(n));
+  const std::vector<std::string> names =
+      folder.empty() ? std::vector<std::string>{} : tools::ListPhotoFolder(platform::HostPath(folder));
+  const auto thirds = tools::PhotoThirds(names.size());
+  for (std::size_t i = 0; i < photos_.size(); ++i)
+    for (std::size_t k : thirds[i]) photos_[i]->addItem(QString::fromStdString(names[k]));
   QApplication::restoreOverrideCursor();
   resize(520, 420);
 }

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,13 @@ namespace halvar::ui::editors {
 class PictureCleaningWindow : public QDialog {
  public:
   explicit PictureCleaningWindow(QWidget* parent = nullptr);
-  QListWidget* Photos() const { return photos_; }
+  // The photo folder as the photos window lists it: list 0, 1 or 2 by thirds.
+  QListWidget* Photos(int list) const { return photos_[static_cast<std::size_t>(list)]; }
   // "Clean": the question, the deletions, the report; the names deleted.
   std::vector<std::string> Clean();
 
  private:
-  QListWidget* photos_;
+  std::array<QListWidget*, 3> photos_{};
 };
 
 }  // namespace halvar::ui::editors

@@ -21,6 +21,7 @@
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
+#include "platform/state_reset.h"
 #include "records/team_record.h"
 #include "rosters/editors/editor_save.h"
 
@@ -51,6 +52,16 @@ std::vector<std::string> Counts(int last) {
   for (int n = 0; n <= last; ++n) out.push_back(std::to_string(n));
   return out;
 }
+
+// The six attribute lists and the adjustment percentage keep the user's last
+// choice from one opening of the editor to the next in a program run.
+struct EditorKept {
+  std::array<int, 4> batting{3, 3, 3, 3};
+  std::array<int, 2> pitching{3, 3};
+  QString projection = "10";
+};
+EditorKept gEditorKept;
+const platform::StateResetRegistrar kEditorKeptReset{"player stat editor choices", [] { platform::ResetInPlace(gEditorKept); }};
 
 QLabel* Caption(const char* text, QWidget* parent) {
   auto* l = new QLabel(text, parent);
@@ -111,6 +122,14 @@ PlayerStatEditorWindow::PlayerStatEditorWindow(QWidget* parent, int slot, int cl
   chain(BoxGroup::PitchTotal, ed::kStatSplitRows, {BoxGroup::PitchTotal, BoxGroup::PitchLeft, BoxGroup::PitchRight});
   cancel->setFocus();
   Display();
+}
+
+PlayerStatEditorWindow::~PlayerStatEditorWindow() {
+  for (std::size_t i = 0; i < gEditorKept.batting.size(); ++i)
+    gEditorKept.batting[i] = List(("BattingAttributeList" + std::to_string(i + 1)).c_str())->currentIndex();
+  for (std::size_t i = 0; i < gEditorKept.pitching.size(); ++i)
+    gEditorKept.pitching[i] = List(("PitchingAttributeList" + std::to_string(i + 1)).c_str())->currentIndex();
+  gEditorKept.projection = projection_->text();
 }
 
 QLineEdit* PlayerStatEditorWindow::AddBox(Box box, int maxLength, bool enabled) {
@@ -264,7 +283,7 @@ QGroupBox* PlayerStatEditorWindow::BuildAttributes() {
   const std::array<const char*, 4> batNames = {"Power", "Speed", "Walks", "Strikeouts"};
   for (std::size_t i = 0; i < batNames.size(); ++i) {
     QComboBox* list = AddList(("BattingAttributeList" + std::to_string(i + 1)).c_str(), attributes);
-    list->setCurrentIndex(3);
+    list->setCurrentIndex(gEditorKept.batting[i]);
     put(batting, batNames[i], list);
   }
   auto* createBatting = new QPushButton("Create Batting Stats", frame);
@@ -278,7 +297,7 @@ QGroupBox* PlayerStatEditorWindow::BuildAttributes() {
   put(pitching, "ERA", AddList("PitchingERAList", eras, true));
   for (std::size_t i = 0; i < 2; ++i) {
     QComboBox* list = AddList(("PitchingAttributeList" + std::to_string(i + 1)).c_str(), attributes);
-    list->setCurrentIndex(3);
+    list->setCurrentIndex(gEditorKept.pitching[i]);
     put(pitching, i == 0 ? "Walks" : "Strikeouts", list);
   }
   auto* createPitching = new QPushButton("Create Pitching Stats", frame);
@@ -311,7 +330,7 @@ QGroupBox* PlayerStatEditorWindow::BuildAdjustment() {
   auto* lower = new QPushButton("-", frame);
   lower->setObjectName("ProjectionAdjustmentCommand0");
   lower->setToolTip(" Lower Playing Time% ");
-  projection_ = new QLineEdit("10", frame);
+  projection_ = new QLineEdit(gEditorKept.projection, frame);
   projection_->setObjectName("ProjectionText");
   projection_->setMaxLength(2);
   projection_->setAlignment(Qt::AlignCenter);
@@ -449,7 +468,7 @@ bool PlayerStatEditorWindow::SaveStats() {
         return model_.Save(*players[0], extra);
       });
   if (!out.saved) {
-    platform::ShowMessage(out.message, out.message);
+    platform::ShowError(out.message, out.message);
     return false;
   }
   accept();

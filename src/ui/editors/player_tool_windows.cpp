@@ -15,9 +15,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "league/files/club_face.h"
@@ -33,11 +35,13 @@
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
+#include "platform/state_reset.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "rosters/tools/player_photos.h"
 #include "rosters/tools/projection_update.h"
+#include "reports/report_state.h"
 #include "rosters/transactions/player_moves.h"
 
 namespace halvar::ui::editors {
@@ -145,13 +149,13 @@ bool ProjectionUpdateWindow::Update(int row) {
   }
   const std::string name = S(files_->item(row)->text());
   const std::string question = "Update " + league::LeagueFolderPath() + " with data from " + name + "?";
-  if (!platform::AskYesNo(question, "Please Confirm!", true)) return false;
+  if (!platform::AskYesNoIrreversible(question, "Please Confirm!", true)) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const tools::ProjectionOutcome out =
       tools::UpdateProjection(std::filesystem::path(folder_) / files_->item(row)->text().toStdString(), [] {
         constexpr const char* kReset = "Reset Depth Charts, Bullpens, and Rotations?";
         QApplication::restoreOverrideCursor();
-        const bool yes = platform::AskYesNo(kReset, kReset, true);
+        const bool yes = platform::AskYesNoIrreversible(kReset, kReset, true);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         return yes;
       });
@@ -243,7 +247,7 @@ bool BulkMovesWindow::TradePlayers() {
     return false;
   }
   const std::string question = rosters::BulkMoveQuestion(rosters::BulkMove::Trade, static_cast<int>(chosen.size()));
-  if (!platform::AskYesNo(question, question, true)) return false;
+  if (!rosters::AskBulkMove(rosters::BulkMove::Trade, question)) return false;
   trade_(this, club_, chosen);
   accept();
   return true;
@@ -442,7 +446,7 @@ bool PlayerImportWindow::Import() {
   const int n = static_cast<int>(chosen.size());
   if (n == 0) return false;
   const std::string question = "Import " + std::to_string(n) + (n == 1 ? " Player?" : " Players?");
-  if (!platform::AskYesNo(question, "Import Players?", true)) return false;
+  if (!platform::AskYesNoIrreversible(question, "Import Players?", true)) return false;
   const tools::PlayerImportOutcome out = tools::ImportChosenPlayers(source_, chosen, target_);
   platform::ShowMessage(out.message, out.message);
   if (!out.done) return false;
@@ -453,6 +457,19 @@ bool PlayerImportWindow::Import() {
 }
 
 // --- Player Photos ---------------------------------------------------------------------
+
+namespace {
+// What the window keeps from one opening to the next in a program run.
+struct PhotoWindowKept {
+  std::string selected;
+  std::array<bool, 4> formats{};
+  bool prefix = false, suffix = false;
+  std::string type = "jpg";
+};
+PhotoWindowKept gPhotoWindowKept;
+const platform::StateResetRegistrar kPhotoWindowReset{"player photos window", [] { platform::ResetInPlace(gPhotoWindowKept); }};
+PhotoWindowKept& KeptPhotoWindow() { return gPhotoWindowKept; }
+}  // namespace
 
 PlayerPhotosWindow::PlayerPhotosWindow(QWidget* parent, int slot, int club) : QDialog(parent), slot_(slot), club_(club) {
   setObjectName("BBPHOTOS");
@@ -504,26 +521,19 @@ PlayerPhotosWindow::PlayerPhotosWindow(QWidget* parent, int slot, int club) : QD
   auto* folder = new QLabel("Photo Folder: " + Q(league::PlayerPhotoFolderPath()), this);
   folder->setObjectName("FolderLabel");
   middle->addWidget(folder);
-  auto* wait = new QLabel("Loading Player Photos..", this);
-  wait->setObjectName("PleaseWaitLabel");
-  middle->addWidget(wait);
-  wait->show();
-  wait->repaint();
+  wait_ = new QLabel("Loading Player Photos..", this);
+  wait_->setObjectName("PleaseWaitLabel");
+  wait_->hide();
+  middle->addWidget(wait_);
   auto* lists = new QHBoxLayout;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  names_ = tools::ListPhotoFolder(platform::HostPath(league::PlayerPhotoFolderPath()));
-  QApplication::restoreOverrideCursor();
-  const auto thirds = tools::PhotoThirds(names_.size());
   for (int i = 0; i < 3; ++i) {
     auto* list = new QListWidget(this);
     list->setObjectName(QString("PhotoList%1").arg(i + 1));
-    for (std::size_t k : thirds[Z(i)]) list->addItem(Q(names_[k]));
     photoLists_.push_back(list);
     lists->addWidget(list);
     connect(list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ChoosePhoto(item->text()); });
   }
   middle->addLayout(lists, 1);
-  wait->hide();
   middle->addWidget(new QLabel("Suggested  Photos:", this));
   suggested_ = new QListWidget(this);
   suggested_->setObjectName("SuggestedList");
@@ -547,46 +557,61 @@ PlayerPhotosWindow::PlayerPhotosWindow(QWidget* parent, int slot, int club) : QD
   right->addWidget(current);
   const char* formats[] = {"Default Photo Names - First_Last", "Default Photo Names - Last_First",
                            "Default Photo Names - First,Last", "Default Photo Names - Last,First"};
-  std::vector<QCheckBox*> formatBoxes;
-  for (const char* f : formats) {
-    formatBoxes.push_back(new QCheckBox(f, reset));
-    resetLayout->addWidget(formatBoxes.back());
+  const char* formatNames[] = {"FirstLastCheck", "LastFirstCheck", "ComaFirstLastCheck", "ComaLastFirstCheck"};
+  const PhotoWindowKept& kept = KeptPhotoWindow();
+  for (std::size_t i = 0; i < 4; ++i) {
+    formats_.push_back(new QCheckBox(formats[i], reset));
+    formats_.back()->setObjectName(formatNames[i]);
+    formats_.back()->setChecked(kept.formats[i]);
+    resetLayout->addWidget(formats_.back());
   }
-  auto* prefix = new QCheckBox("Player Year Prefix (Year-Name)", this);
-  auto* suffix = new QCheckBox("Player Year Suffix (Name-Year)", this);
-  resetLayout->addWidget(prefix);
-  resetLayout->addWidget(suffix);
+  prefix_ = new QCheckBox("Player Year Prefix (Year-Name)", this);
+  prefix_->setObjectName("PlayerYearPrefixCheck");
+  prefix_->setChecked(kept.prefix);
+  suffix_ = new QCheckBox("Player Year Suffix (Name-Year)", this);
+  suffix_->setObjectName("PlayerYearSuffixCheck");
+  suffix_->setChecked(kept.suffix);
+  resetLayout->addWidget(prefix_);
+  resetLayout->addWidget(suffix_);
+  // Emptied at each opening.
   auto* custom = new QLineEdit(this);
   custom->setObjectName("CustomSuffixText");
   custom->setPlaceholderText("Custom Suffix");
   resetLayout->addWidget(custom);
-  auto* type = new QComboBox(this);
-  type->setObjectName("PhotoTypeList");
-  type->setEditable(true);
-  type->addItems({"jpg", "bmp"});
+  type_ = new QComboBox(this);
+  type_->setObjectName("PhotoTypeList");
+  type_->setEditable(true);
+  type_->addItems({"jpg", "bmp"});
+  type_->setEditText(Q(kept.type));
   resetLayout->addWidget(new QLabel("Photo File Type", this));
-  resetLayout->addWidget(type);
+  resetLayout->addWidget(type_);
   auto* defaults = Button(this, "Default Photo Names", "DefaultPhotoCommand");
   resetLayout->addWidget(defaults);
   right->addStretch();
   auto* ok = Button(this, "&Ok", "Command1");
   right->addWidget(ok);
   page->addLayout(right, 1);
-  connect(players_, &QListWidget::currentRowChanged, this, [this](int row) { ShowPlayer(row); });
+  selected_ = kept.selected;
+  // A row chosen by click or key shows its player; the focus alone (which
+  // makes the first row current) shows none.
+  connect(players_, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> chosen = players_->selectedItems();
+    if (!chosen.isEmpty()) ShowPlayer(players_->row(chosen.front()));
+  });
   connect(suggested_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ChoosePhoto(item->text().trimmed()); });
   connect(use, &QPushButton::clicked, this, [this] { UsePhoto(); });
   connect(remove, &QPushButton::clicked, this, [this] { DeletePhoto(); });
   connect(removeAll, &QPushButton::clicked, this, [this] { DeleteAll(); });
   connect(assignAll, &QPushButton::clicked, this, [this] { AssignToAll(); });
-  connect(defaults, &QPushButton::clicked, this, [this, formatBoxes, prefix, suffix, custom, type] {
+  connect(defaults, &QPushButton::clicked, this, [this, custom] {
     int checked = 0, format = -1;
     for (int i = 0; i < 4; ++i)
-      if (formatBoxes[Z(i)]->isChecked()) ++checked, format = i;
+      if (formats_[Z(i)]->isChecked()) ++checked, format = i;
     if (const std::string refusal = tools::PhotoFormatRefusal(checked); !refusal.empty()) {
       platform::ShowMessage(refusal, refusal);
       return;
     }
-    DefaultNames(format, prefix->isChecked(), suffix->isChecked(), custom->text(), type->currentText());
+    DefaultNames(format, prefix_->isChecked(), suffix_->isChecked(), custom->text(), type_->currentText());
   });
   connect(nickname_, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (shown_ == 0) return;
@@ -602,7 +627,52 @@ PlayerPhotosWindow::PlayerPhotosWindow(QWidget* parent, int slot, int club) : QD
   connect(ok, &QPushButton::clicked, this, [this] {
     if (Ok()) accept();
   });
+  if (tools::PhotoListing().loaded) FillPhotoLists();
   resize(1000, 600);
+}
+
+PlayerPhotosWindow::~PlayerPhotosWindow() {
+  PhotoWindowKept& kept = KeptPhotoWindow();
+  kept.selected = selected_;
+  for (std::size_t i = 0; i < 4; ++i) kept.formats[i] = formats_[i]->isChecked();
+  kept.prefix = prefix_->isChecked();
+  kept.suffix = suffix_->isChecked();
+  kept.type = S(type_->currentText());
+}
+
+void PlayerPhotosWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Read once the window stands on the screen, so its caption is seen while the folder is read.
+  if (!tools::PhotoListing().loaded) QTimer::singleShot(0, this, [this] { ListFolder(); });
+}
+
+void PlayerPhotosWindow::ListFolder() {
+  tools::KeptPhotoListing& listing = tools::PhotoListing();
+  if (listing.loaded) return;
+  reports::Viewer().SkipNewsRefresh = 1;
+  setEnabled(false);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  wait_->show();
+  // The window and its caption on the screen before the long read.
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  wait_->repaint();
+  listing.names = tools::ListPhotoFolder(platform::HostPath(league::PlayerPhotoFolderPath()));
+  listing.loaded = true;
+  FillPhotoLists();
+  wait_->hide();
+  QApplication::restoreOverrideCursor();
+  setEnabled(true);
+  reports::Viewer().SkipNewsRefresh = 0;
+}
+
+void PlayerPhotosWindow::FillPhotoLists() {
+  const std::vector<std::string>& names = tools::PhotoListing().names;
+  const auto thirds = tools::PhotoThirds(names.size());
+  for (int i = 0; i < 3; ++i) {
+    QListWidget* list = photoLists_[Z(i)];
+    list->clear();
+    for (std::size_t k : thirds[Z(i)]) list->addItem(Q(names[k]));
+  }
 }
 
 void PlayerPhotosWindow::ShowPicture(QLabel* where, const std::string& name) {
@@ -630,10 +700,6 @@ void PlayerPhotosWindow::ShowPlayer(int row) {
     uniform_->setText(uniform == tools::kNoUniformNumber ? QString() : QString::number(uniform));
   }
   ShowPicture(photo_, photo);
-  ShowPicture(preview_, photo);
-  suggested_->clear();
-  for (std::size_t i : tools::SuggestedPhotos(names_, r.Get(player::FirstName), r.Get(player::LastName)))
-    suggested_->addItem(Q(names_[i]));
   // His photo chosen in its list, as a click on it would.
   for (QListWidget* list : photoLists_) list->clearSelection();
   bool found = false;
@@ -643,6 +709,11 @@ void PlayerPhotosWindow::ShowPlayer(int row) {
         list->setCurrentRow(k);
         found = ChoosePhoto(list->item(k)->text());
       }
+  const std::vector<std::string>& names = tools::PhotoListing().names;
+  suggested_->clear();
+  for (std::size_t i : tools::SuggestedPhotos(names, r.Get(player::FirstName), r.Get(player::LastName)))
+    suggested_->addItem(Q(names[i]));
+  ShowPicture(preview_, photo);
 }
 
 bool PlayerPhotosWindow::ChoosePhoto(const QString& name) {
@@ -673,12 +744,14 @@ bool PlayerPhotosWindow::UsePhoto() {
   return true;
 }
 
+// The commands over every player act on each place of the slot that holds
+// one, listed or not (a former player kept on the roster too).
 bool PlayerPhotosWindow::AssignToAll() {
   if (selected_.empty()) return false;
   const std::string question = "Assign " + selected_ + " to ALL players?";
   if (!platform::AskYesNo(question, question, true)) return false;
   std::string error;
-  if (!tools::SetPhotoOfPlaces(slot_, places_, selected_, error)) {
+  if (!tools::SetPhotoOfPlaces(slot_, tools::PhotoHeldPlaces(slot_), selected_, error)) {
     platform::ShowMessage(error, "Assign Photo To All Players");
     return false;
   }
@@ -697,9 +770,10 @@ bool PlayerPhotosWindow::DefaultNames(int format, bool prefix, bool suffix, cons
     if (suffix) sample += "-1957";
   }
   sample += "." + how.extension;
-  if (!platform::AskYesNo("Assign photo names in the format: " + sample + "?", "Default Photo Names", true)) return false;
+  const std::string question = "Assign photo names in the format: " + sample + "?";
+  if (!platform::AskYesNo(question, question, true)) return false;
   std::string error;
-  if (!tools::SetDefaultPhotoNames(slot_, places_, how, error)) {
+  if (!tools::SetDefaultPhotoNames(slot_, tools::PhotoHeldPlaces(slot_), how, error)) {
     platform::ShowMessage(error, "Default Photo Names");
     return false;
   }
@@ -721,7 +795,7 @@ bool PlayerPhotosWindow::DeleteAll() {
   constexpr const char* kAsk = "Delete Photo Assignments For All Players?";
   if (!platform::AskYesNo(kAsk, kAsk, true)) return false;
   std::string error;
-  tools::SetPhotoOfPlaces(slot_, places_, "Blank.jpg", error);
+  tools::SetPhotoOfPlaces(slot_, tools::PhotoHeldPlaces(slot_), "Blank.jpg", error);
   changed_ = true;
   ShowPicture(photo_, "");
   return true;

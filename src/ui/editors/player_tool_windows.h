@@ -114,7 +114,11 @@ class PlayerImportWindow : public QDialog {
 class PlayerPhotosWindow : public QDialog {
  public:
   // The club in team slot `slot`; its changes are saved once, when the window closes.
+  // The photo folder is read once the window shows (unless the program run
+  // keeps its listing); the file chosen and the default-name settings stay
+  // from one opening to the next.
   PlayerPhotosWindow(QWidget* parent, int slot, int club);
+  ~PlayerPhotosWindow() override;
   QListWidget* Players() const { return players_; }
   QListWidget* PhotoList(int i) const { return photoLists_[static_cast<std::size_t>(i)]; }
   QListWidget* Suggested() const { return suggested_; }
@@ -131,14 +135,18 @@ class PlayerPhotosWindow : public QDialog {
   // "&Ok": the changes saved in one commit; true when written (or nothing changed).
   bool Ok();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void ListFolder();
+  void FillPhotoLists();
   void ShowPicture(QLabel* where, const std::string& name);
   int slot_, club_;
   int shown_ = 0;
   bool changed_ = false;
   std::string selected_;
   std::vector<int> places_;
-  std::vector<std::string> names_;
   QListWidget* players_;
   std::vector<QListWidget*> photoLists_;
   QListWidget* suggested_;
@@ -148,8 +156,13 @@ class PlayerPhotosWindow : public QDialog {
   QLabel* preview_;
   QLabel* fileLabel_;
   QLabel* playerLabel_;
+  QLabel* wait_;
   QPushButton* use_;
   QPushButton* assignAll_;
+  std::vector<QCheckBox*> formats_;
+  QCheckBox* prefix_;
+  QCheckBox* suffix_;
+  QComboBox* type_;
 };
 
 }  // namespace halvar::ui::editors

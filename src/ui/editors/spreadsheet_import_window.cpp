@@ -183,16 +183,22 @@ bool SpreadsheetImportWindow::CreateBlankSpreadsheet() {
 bool SpreadsheetImportWindow::ImportFile(const QString& name) {
   const std::string file = name.toStdString();
   if (!platform::IsPlainFileName(file)) return false;
-  if (!platform::AskYesNo("Import data from " + file + "?", "Import Spreadsheet?", true)) return false;
+  if (!platform::AskYesNoIrreversible("Import data from " + file + "?", "Import Spreadsheet?", true)) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const tools::ImportResult result = tools::ImportPlayersFile(LeagueFolder() / file, replay_->isChecked() ? 2 : 1);
   QApplication::restoreOverrideCursor();
   std::string shown = result.message;
   for (char& c : shown)
     if (c == '\r') c = '\n';
-  platform::ShowMessage(shown, result.done                                    ? "Import Spreadsheet"
-                               : result.message == "Error Loading Spreadsheet!" ? "Error Loading!"
-                                                                                : "Import Spreadsheet?");
+  // A refused value is an error of the sheet; the other notices take the default title.
+  if (result.done)
+    platform::ShowMessage(shown, "Import Complete!");
+  else if (result.message == "Error Loading Spreadsheet!")
+    platform::ShowMessage(shown, "Error Loading!");
+  else if (result.message.starts_with("Invalid data for ") || result.message.starts_with("Invalid name data for "))
+    platform::ShowError(shown);
+  else
+    platform::ShowMessage(shown);
   return result.done;
 }
 

@@ -90,7 +90,9 @@ PlayerSearchWindow::PlayerSearchWindow(QWidget* parent) : QDialog(parent) {
 bool PlayerSearchWindow::OpenFound(int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= found_.size()) return false;
   // The league's player as the card shows one no loaded club holds.
-  card::OpenLeaguePlayerCard(this, found_[static_cast<std::size_t>(row)].record);
+  // The pitching page for one who pitched more than one real game, else batting.
+  card::OpenLeaguePlayerCard(this, found_[static_cast<std::size_t>(row)].record, false,
+                             card::CardStart::ByRealGamesPitched);
   return true;
 }
 
@@ -140,6 +142,10 @@ RosterAnalysisWindow::RosterAnalysisWindow(QWidget* parent) : QDialog(parent) {
   connect(Button(this, row, "Exit", "Command1"), &QPushButton::clicked, this, [this] { hide(); });
   page->addLayout(row);
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortBy(c); });
+  // A click on the first team's row sorts by its column as the header does.
+  connect(grid_, &QTableWidget::cellClicked, this, [this](int r, int c) {
+    if (r == 0) SortBy(c);
+  });
   platform::CurrentDialogs().SetBusy(true);
   rows_ = tools::AnalyseLeague();
   platform::CurrentDialogs().SetBusy(false);

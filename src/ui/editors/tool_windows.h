@@ -24,6 +24,7 @@ class PlayerSearchWindow : public QDialog {
   int Search();  // the number found
   void Clear();
   QListWidget* Results() const { return results_; }
+  const std::vector<halvar::rosters::tools::FoundPlayer>& Found() const { return found_; }
   // A double click on result `row`: his card, his pitching page for a pitcher.
   bool OpenFound(int row);
 

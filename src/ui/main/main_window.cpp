@@ -498,8 +498,10 @@ void MainWindow::BuildMenus() {
     transactions::OpenDefaultManagerWindow(this, league::kDefaultManagerScopeAll, {});
   });
   Add(organize, "Player Search", [this] {
-    editors::PlayerSearchWindow search(this);
-    search.exec();
+    // Kept for the run, hidden between openings: its keys and last results stay.
+    auto* search = findChild<editors::PlayerSearchWindow*>();
+    if (!search) search = new editors::PlayerSearchWindow(this);
+    search->exec();
   });
   // Each builds a new league folder and makes it the current league.
   Add(organize, "Model League", [this] {

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "rosters/tools/player_photos.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
@@ -347,6 +348,8 @@ void RulesWindow::ShowLogo() {
 }
 
 void RulesWindow::Activate(int tab) {
+  // The rules may name another photo folder: the photos window reads it afresh.
+  rosters::tools::ForgetPhotoListing();
   model_.Open(tab);
   setWindowTitle(Text(model_.WindowCaption()));
   logoFiles_->SetFolder(LogoFolder());

@@ -17,6 +17,10 @@ void QtDialogs::Message(std::string_view text, std::string_view title) {
   QMessageBox::information(parent_, ToQt(title.empty() ? std::string_view("Halvar") : title), ToQt(text));
 }
 
+void QtDialogs::Error(std::string_view text, std::string_view title) {
+  QMessageBox::critical(parent_, ToQt(title.empty() ? std::string_view("Halvar") : title), ToQt(text));
+}
+
 bool QtDialogs::Ask(std::string_view text, std::string_view title, bool defaultAnswer) {
   const auto answer = QMessageBox::question(parent_, ToQt(title), ToQt(text), QMessageBox::Yes | QMessageBox::No,
                                             defaultAnswer ? QMessageBox::Yes : QMessageBox::No);

@@ -88,6 +88,7 @@ TEST_F(BulkMovesTest, DeleteAsksTwiceAndKeepsTheRecord) {
   const auto size = FixtureLeague::Contents(player::kFileName).size();
   ASSERT_TRUE(ApplyBulkMove(1, 1, {1, 2}, BulkMove::Delete));
   EXPECT_EQ(league.dialogs.questions.back(), "Please confirm. Delete 2 Players From The League Folder?");
+  EXPECT_EQ(league.dialogs.irreversibleQuestions.size(), 2u) << "both asked with the stop sign";
   EXPECT_EQ(Read(1).Get(player::TeamNumber), 0);
   EXPECT_EQ(Entry(1), 0);
   EXPECT_EQ(Entry(2), 0);
@@ -97,6 +98,7 @@ TEST_F(BulkMovesTest, DeleteAsksTwiceAndKeepsTheRecord) {
 TEST_F(BulkMovesTest, ReleaseByReplayGamesAndTheFirstOriginalTeam) {
   const auto records = FixtureLeague::Contents(player::kFileName).size() / 1200;
   ASSERT_TRUE(ApplyBulkMove(1, 1, {3, 4}, BulkMove::Release));
+  EXPECT_TRUE(league.dialogs.irreversibleQuestions.empty()) << "a release is asked without the stop sign";
   // Place 3 played: he stays as a former player, a free-agent copy at the end.
   EXPECT_EQ(Read(3).Get(player::TeamNumber), 101);
   EXPECT_EQ(Entry(3), 3);
