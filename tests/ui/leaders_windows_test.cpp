@@ -10,8 +10,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -23,6 +25,8 @@
 #include <string>
 
 #include "devtools/season_import_commands.h"
+#include "engine/core/game_state.h"
+#include "league/loader/team_totals.h"
 #include "league/files/setup.h"
 #include "league/files/startup.h"
 #include "platform/basic.h"
@@ -342,15 +346,83 @@ TEST_F(LeadersWindowsTest, LeadersByDateRefusesTheWholeYearAndNamesTheMostValuab
   Save(&played, "by-date-played");
 }
 
-TEST_F(LeadersWindowsTest, LeagueReportsShowTheStandingsAndEveryClubsTotals) {
+// A person's click on a heading of the grid.
+void ClickHeading(QTableWidget* grid, int column) {
+  QHeaderView* header = grid->horizontalHeader();
+  const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(type, QPointF(at), QPointF(header->viewport()->mapToGlobal(at)), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &e);
+  }
+}
+
+std::vector<double> Column(const QTableWidget* grid, int column) {
+  std::vector<double> values;
+  for (int r = 0; r < grid->rowCount(); ++r) values.push_back(grid->item(r, column)->text().toDouble());
+  return values;
+}
+
+// The league reports window opens on the clubs' real batting, a grid row a
+// club under dark red headings, the league line under it; heading clicks
+// turn the order round, the what-if grid's clicks counting in the same turn.
+TEST_F(LeadersWindowsTest, LeagueReportsGridSortsOnAHeadingClickSharedWithTheWhatIfGrid) {
+  // As "Team Compare" opens the window: the real totals summed from the players.
+  ASSERT_EQ(league::SumEveryActiveTeamsTotals(engine::CurrentGameDay()), 0);
   LeagueReportsWindow window(nullptr, table_);
   window.show();
-  ASSERT_GT(window.Lines().size(), 8u);
-  EXPECT_NE(window.Lines()[0].find(" Standings"), std::string::npos);
-  Save(&window, "league-standings");
-  window.ChooseReport(LeagueReportsWindow::kBatting);
-  EXPECT_EQ(window.Lines().size(), 11u) << "a heading, the eight clubs and two total lines";
+  for (const char* name : {"LeagueList", "ReportList", "Zlist", "RegularPlayoffList"})
+    ASSERT_NE(window.findChild<QComboBox*>(name), nullptr) << name;
+  EXPECT_EQ(window.findChild<QComboBox*>("ReportList")->count(), 3);
+  EXPECT_EQ(window.findChild<QComboBox*>("ReportList")->currentText(), "Batting");
+  EXPECT_EQ(window.findChild<QComboBox*>("Zlist")->currentText(), "Real Stats");
+  EXPECT_EQ(window.findChild<QComboBox*>("RegularPlayoffList")->currentText(), "Regular Season");
+  EXPECT_EQ(window.findChild<QComboBox*>("LeagueList")->currentText(), "All Teams");
+  auto* grid = window.findChild<QTableWidget*>("Grid");
+  auto* footer = window.findChild<QTableWidget*>("FooterGrid");
+  ASSERT_NE(grid, nullptr);
+  ASSERT_NE(footer, nullptr);
+  ASSERT_EQ(grid->rowCount(), 8);
+  ASSERT_EQ(grid->columnCount(), 22);
+  EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "Batting");
+  EXPECT_EQ(footer->rowCount(), 1);
+  EXPECT_EQ(footer->item(0, 18)->text().toStdString(), window.Grid().footer[18]);
+  EXPECT_EQ(footer->item(0, 0)->background().color(), QColor(128, 0, 0));
+  const auto averages = Column(grid, 18);
+  EXPECT_TRUE(std::is_sorted(averages.rbegin(), averages.rend())) << "the highest average first";
   Save(&window, "league-batting");
+
+  constexpr int kHomeRuns = 6, kGames = 1, kAtBats = 3;
+  ClickHeading(grid, kHomeRuns);
+  const auto homeRuns = Column(grid, kHomeRuns);
+  EXPECT_TRUE(std::is_sorted(homeRuns.begin(), homeRuns.end())) << "the first heading click sorts ascending";
+  EXPECT_NE(homeRuns.front(), homeRuns.back());
+  ClickHeading(grid, kGames);
+  const auto games = Column(grid, kGames);
+  EXPECT_TRUE(std::is_sorted(games.rbegin(), games.rend())) << "the next, on another column, descending";
+  // A click on a club row below the first does not sort.
+  const std::string firstClub = window.Grid().rows[0][0];
+  grid->cellClicked(2, kHomeRuns);
+  EXPECT_EQ(window.Grid().rows[0][0], firstClub);
+  // The comparison report and the CSV follow the grid's order.
+  EXPECT_TRUE(window.Lines()[1].starts_with(platform::Left(platform::Trim(firstClub), 11))) << window.Lines()[1];
+  EXPECT_EQ(window.CsvGrid().TextMatrix(1, 0), platform::Trim(firstClub));
+  EXPECT_EQ(window.Lines().size(), 11u) << "a heading, the eight clubs and two total lines";
+
+  // A heading click in the what-if grid in between turns the order round there.
+  WhatIfWindow whatIf(nullptr, table_);
+  whatIf.show();
+  whatIf.Refresh();
+  auto* whatIfGrid = whatIf.findChild<QTableWidget*>();
+  ASSERT_NE(whatIfGrid, nullptr);
+  ClickHeading(whatIfGrid, kAtBats);
+  std::vector<double> atBats;
+  for (const auto& row : whatIf.Shown().rows) atBats.push_back(platform::Val(row[kAtBats]));
+  EXPECT_TRUE(std::is_sorted(atBats.begin(), atBats.end())) << "after a descending sort in the league grid: ascending";
+  ClickHeading(grid, kHomeRuns);
+  const auto again = Column(grid, kHomeRuns);
+  EXPECT_TRUE(std::is_sorted(again.rbegin(), again.rend())) << "after the what-if grid's ascending sort: descending";
+  Save(&window, "league-batting-sorted");
   EXPECT_EQ(window.ViewReport(), window.Lines());
 }
 
@@ -358,6 +430,7 @@ TEST_F(LeadersWindowsTest, LeagueReportsShowTheStandingsAndEveryClubsTotals) {
 TEST_F(LeadersWindowsTest, LeagueReportsRefreshReadsTheLeagueAgain) {
   LeagueReportsWindow window(nullptr, table_);
   window.show();
+  window.ChooseSet(2);
   window.ChooseReport(LeagueReportsWindow::kBatting);
   const std::vector<std::string> before = window.Lines();
   season::Autoplay().Seeded = true;

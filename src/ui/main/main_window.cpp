@@ -509,7 +509,8 @@ void MainWindow::BuildMenus() {
   });
   Add(reportsMenu, "Leader Boards", [this] { leaders::OpenLeaderBoards(this); });
   Add(reportsMenu, "Team Reports", [this] { leaders::OpenTeamReports(this); });
-  Add(reportsMenu, "League Reports", [this] { leaders::OpenLeagueReports(this); });
+  // The real-life totals are summed first, as "Team Compare" sums them.
+  Add(reportsMenu, "League Reports", [this] { TeamCompareCommand(); });
   Add(reportsMenu, "Quick League Report", [this] { leaders::OpenQuickLeagueReport(this); });
   Add(reportsMenu, "What If", [this] { leaders::OpenWhatIf(this); });
 
