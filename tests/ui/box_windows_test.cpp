@@ -4,6 +4,7 @@
 // printer to PDF and to pictures. Each picture is saved in the build folder.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -12,8 +13,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "league/files/league_state.h"
@@ -158,6 +161,47 @@ TEST_F(BoxWindowsTest, TheBoxSearchListsItsMatches) {
   EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/box-search-window.png"));
   window.ClearFilter();
   EXPECT_TRUE(window.Item("HR")->text().isEmpty());
+}
+
+// Runs `act` on the box search window once Reports > Games > "Box Score
+// Search" has shown it, modally.
+void WithBoxSearch(const std::function<void(BoxSearchWindow&)>& act) {
+  QTimer look;
+  look.setInterval(10);
+  bool seen = false;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto* w = dynamic_cast<BoxSearchWindow*>(QApplication::activeModalWidget());
+    if (!w) return;
+    look.stop();
+    seen = true;
+    act(*w);
+  });
+  look.start();
+  OpenBoxSearch(nullptr);
+  EXPECT_TRUE(seen);
+}
+
+// "E&xit" hides the window with what was typed; its close box unloads it,
+// so the next showing starts with every box empty.
+TEST_F(BoxWindowsTest, TheBoxSearchKeepsItsBoxesAfterExitButNotAfterTheCloseBox) {
+  auto exitButton = [](BoxSearchWindow& w) {
+    for (auto* b : w.findChildren<QPushButton*>())
+      if (b->text() == "E&xit") return b;
+    return static_cast<QPushButton*>(nullptr);
+  };
+  WithBoxSearch([&](BoxSearchWindow& w) {
+    w.Item("HR")->setText("2");
+    ASSERT_NE(exitButton(w), nullptr);
+    exitButton(w)->click();
+  });
+  WithBoxSearch([&](BoxSearchWindow& w) {
+    EXPECT_EQ(w.Item("HR")->text(), "2") << "kept after Exit";
+    w.close();
+  });
+  WithBoxSearch([&](BoxSearchWindow& w) {
+    EXPECT_TRUE(w.Item("HR")->text().isEmpty()) << "the close box unloaded it";
+    exitButton(w)->click();
+  });
 }
 
 TEST_F(BoxWindowsTest, TheRecapReportsWindowWritesItsFile) {

@@ -373,6 +373,10 @@ WhatIfWindow::WhatIfWindow(QWidget* parent, rl::LeaderTable table) : QDialog(par
   connect(view, &QPushButton::clicked, this, [this] { ViewReport(); });
   connect(exit, &QPushButton::clicked, this, &QDialog::accept);
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { SortBy(column); });
+  // A click in the first player row sorts as a heading click does.
+  connect(grid_, &QTableWidget::cellClicked, this, [this](int r, int column) {
+    if (r == 0) SortBy(column);
+  });
   OpenFitted(this, {1200, 700});
 }
 

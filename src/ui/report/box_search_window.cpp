@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -191,6 +192,7 @@ BoxSearchWindow::BoxSearchWindow(QWidget* parent) : QDialog(parent) {
   connect(exit, &QPushButton::clicked, this, [this] {
     league::SetSetupChoice(records::game_setup::BoxSearchSetting, oneOrMore_->isChecked() ? 1 : 0);
     league::SaveGameSetup();
+    leftByExit_ = true;
     hide();
   });
   for (QPushButton* button : {search_, clear, print, exit}) buttons->addWidget(button);
@@ -200,6 +202,7 @@ BoxSearchWindow::BoxSearchWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void BoxSearchWindow::Activate() {
+  leftByExit_ = false;
   const int stored = league::ProgramSetup().Get(records::game_setup::BoxSearchSetting);
   (stored == 1 ? oneOrMore_ : allMinimums_)->setChecked(true);
   teamNumbers_ = reports::SearchTeamListNumbers();
@@ -322,10 +325,13 @@ void BoxSearchWindow::SortBy(int column) {
 
 void OpenBoxSearch(QWidget* parent) {
   league::LoadScores();
-  static BoxSearchWindow* window = nullptr;
+  // "E&xit" only hides the window, which keeps what was typed for the next
+  // showing; the close box unloads it, and the next showing starts afresh.
+  static QPointer<BoxSearchWindow> window;
   if (!window) window = new BoxSearchWindow(parent);
   window->Activate();
   window->exec();
+  if (window && !window->LeftByExit()) delete window.data();
 }
 
 }  // namespace halvar::ui

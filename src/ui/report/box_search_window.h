@@ -38,6 +38,8 @@ class BoxSearchWindow : public QDialog {
   QLabel* Status() const { return status_; }
   QComboBox* View() const { return view_; }
   QRadioButton* OneOrMore() const { return oneOrMore_; }
+  // Whether the window was last left by "E&xit" (hidden) rather than its close box.
+  bool LeftByExit() const { return leftByExit_; }
 
  private:
   void Fill();
@@ -52,11 +54,13 @@ class BoxSearchWindow : public QDialog {
   QTableWidget* grid_ = nullptr;
   QLabel* status_ = nullptr;
   QPushButton* search_ = nullptr;
-  bool searching_ = false, stop_ = false;
+  bool searching_ = false, stop_ = false, leftByExit_ = false;
   std::vector<int> teamNumbers_ = std::vector<int>(1);
   reports::BoxSearchResult result_;
 };
 
+// The window shown modally: the one "E&xit" left, as it was left (the team
+// lists and the stored qualifier chosen afresh), or a new one after its close box.
 void OpenBoxSearch(QWidget* parent);
 
 }  // namespace halvar::ui
