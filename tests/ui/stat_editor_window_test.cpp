@@ -156,6 +156,26 @@ TEST_F(StatEditorWindowTest, GeneralNamesAreEditableAndSaved) {
   EXPECT_EQ(First().Get(records::player::ShortName).substr(0, 4), "Ace ");
 }
 
+// Enter in the general editor walks past its hidden columns: from the hands
+// to the running rating, from the contract year to the next row's first
+// name, and in the last row the contract year keeps the edit cell.
+TEST_F(StatEditorWindowTest, EnterInTheGeneralEditorPassesItsHiddenColumns) {
+  StatEditorWindow* w = Open(rosters::editors::GeneralEditorKind());
+  QTableWidget* g = w->Grid();
+  ASSERT_GE(g->rowCount(), 2);
+  auto enter = [&](int row, int column) {
+    g->setCurrentCell(row, column);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(g, &key);
+    return std::pair{g->currentRow(), g->currentColumn()};
+  };
+  const int last = g->rowCount() - 1;
+  EXPECT_EQ(enter(0, 3), (std::pair{0, 4}));
+  EXPECT_EQ(enter(0, 5), (std::pair{0, 7})) << "the hidden value column passed over";
+  EXPECT_EQ(enter(0, 14), (std::pair{1, 0})) << "the next row's first name";
+  EXPECT_EQ(enter(last, 14), (std::pair{last, 14})) << "the last row's contract year stays";
+}
+
 TEST_F(StatEditorWindowTest, FieldingByPositionIsStoredOnEachChoice) {
   StatEditorWindow* w = Open(rosters::editors::FieldingEditorKind());
   EXPECT_EQ(w->Grid()->columnCount(), 8) << "no position yet";

@@ -13,7 +13,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <tuple>
 #include <utility>
 
 #include "league/files/rules.h"
@@ -225,9 +224,23 @@ bool StatEditorWindow::eventFilter(QObject* watched, QEvent* event) {
 void StatEditorWindow::MoveOnEnter() {
   const int row = std::max(0, grid_->currentRow()), column = std::max(kind_.wrapColumn, grid_->currentColumn());
   auto [r, c] = ed::NextCell(row, column, model_.Rows(), model_.Columns(), kind_.wrapColumn);
-  // Hidden columns are passed over.
-  for (int guard = 0; guard < model_.Columns() && model_.columns[static_cast<std::size_t>(c)].width == 0; ++guard)
-    std::tie(r, c) = ed::NextCell(r, c, model_.Rows(), model_.Columns(), kind_.wrapColumn);
+  // A hidden column is passed over to the row's next shown one; with none left
+  // in the row the next row's first, and in the last row Enter only beeps.
+  auto hidden = [this](int k) { return model_.columns[static_cast<std::size_t>(k)].width == 0; };
+  for (int guard = 0; guard <= model_.Rows() && hidden(c); ++guard) {
+    int k = c;
+    while (k < model_.Columns() && hidden(k)) ++k;
+    if (k < model_.Columns()) {
+      c = k;
+      break;
+    }
+    if (r >= model_.Rows() - 1) {
+      QApplication::beep();
+      return;
+    }
+    ++r;
+    c = kind_.wrapColumn;
+  }
   grid_->setCurrentCell(r, c);
   grid_->editItem(grid_->item(r, c));
   if (auto* line = grid_->findChild<QLineEdit*>()) line->installEventFilter(this);
