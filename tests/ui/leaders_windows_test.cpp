@@ -426,6 +426,36 @@ TEST_F(LeadersWindowsTest, LeagueReportsGridSortsOnAHeadingClickSharedWithTheWha
   EXPECT_EQ(window.ViewReport(), window.Lines());
 }
 
+// Exit keeps the four choices for the next opening; the close box leaves the first entries.
+TEST_F(LeadersWindowsTest, LeagueReportsReopenAfterExitOnTheChoicesLeft) {
+  auto exitButton = [](QWidget& w) {
+    for (auto* b : w.findChildren<QPushButton*>())
+      if (b->text() == "E&xit") return b;
+    return static_cast<QPushButton*>(nullptr);
+  };
+  {
+    LeagueReportsWindow window(nullptr, table_);
+    window.show();
+    window.ChooseReport(LeagueReportsWindow::kFielding);
+    window.ChooseSet(2);
+    window.ChooseTeams(1);
+    ASSERT_NE(exitButton(window), nullptr);
+    exitButton(window)->click();
+  }
+  {
+    LeagueReportsWindow window(nullptr, table_);
+    window.show();
+    EXPECT_EQ(window.findChild<QComboBox*>("ReportList")->currentText(), "Fielding");
+    EXPECT_EQ(window.findChild<QComboBox*>("Zlist")->currentText(), "Replay Stats");
+    EXPECT_EQ(window.findChild<QComboBox*>("LeagueList")->currentIndex(), 1);
+    EXPECT_EQ(window.Grid().headings.front(), "Fielding");
+    window.close();
+  }
+  LeagueReportsWindow window(nullptr, table_);
+  EXPECT_EQ(window.findChild<QComboBox*>("ReportList")->currentText(), "Batting");
+  EXPECT_EQ(window.findChild<QComboBox*>("Zlist")->currentText(), "Real Stats");
+}
+
 // Refresh reads the league again: a day played since the window opened is in its report.
 TEST_F(LeadersWindowsTest, LeagueReportsRefreshReadsTheLeagueAgain) {
   LeagueReportsWindow window(nullptr, table_);

@@ -23,6 +23,7 @@
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "platform/state_reset.h"
 #include "records/park_record.h"
 #include "records/league_rules_record.h"
 #include "reports/dispatcher.h"
@@ -63,6 +64,15 @@ namespace {
 
 // The grids' fixed cells: white on dark red.
 const QColor kFixedBack(128, 0, 0), kFixedFore(255, 255, 255);
+
+// The four choices as "E&xit" left them, for the next opening in this run
+// (the close box leaves the first entries for it).
+struct LeagueReportChoices {
+  int teams = 0, report = 0, set = 0, season = 0;
+};
+LeagueReportChoices keptChoices;
+void ResetKeptChoices() { keptChoices = {}; }
+const platform::StateResetRegistrar kKeptChoicesReset{"league reports window's choices", &ResetKeptChoices};
 
 }  // namespace
 
@@ -135,13 +145,20 @@ LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
   connect(cells_, &QTableWidget::cellClicked, this, [this](int r, int c) {
     if (r == 0) SortBy(c);
   });
+  const std::pair<QComboBox*, int> kept[] = {
+      {teams_, keptChoices.teams}, {report_, keptChoices.report}, {set_, keptChoices.set}, {season_, keptChoices.season}};
+  for (const auto& [box, index] : kept)
+    if (index >= 0 && index < box->count()) box->setCurrentIndex(index);
   for (QComboBox* box : {report_, set_, season_, teams_})
     connect(box, &QComboBox::currentIndexChanged, this, [this](int) { Refresh(); });
   connect(view, &QPushButton::clicked, this, [this] { ViewReport(); });
   connect(exit, &QPushButton::clicked, this, [this] {
+    keptChoices = {teams_->currentIndex(), report_->currentIndex(), set_->currentIndex(), season_->currentIndex()};
     league::SaveGameSetup();
     accept();
   });
+  // The close box unloads the window: the next opening starts on the first entries.
+  connect(this, &QDialog::rejected, this, [] { keptChoices = {}; });
   connect(refresh, &QPushButton::clicked, this, [this] { RefreshFromFiles(); });
   connect(csv, &QPushButton::clicked, this, [this] {
     CsvWindow window(this);
