@@ -297,8 +297,10 @@ TEST_F(LeadersWindowsTest, TeamReportsKindsPlayoffsAndEveryClub) {
   auto lines = window.ViewReport();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "New York Roster"), 1);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Boston Batting L/R"), 1);
+  EXPECT_EQ(window.findChild<QComboBox*>("TeamList")->currentText(), "Washington") << "the list stays on the last club shown";
   // No playoff game played: the playoff set lists nobody, and a club gets its roster alone.
   window.ChooseAllTeams(false);
+  window.ChooseTeam(kNewYork);
   window.ChooseSet(3);
   window.ChooseBattingKind(1);
   EXPECT_TRUE(window.Shown().rows.empty());

@@ -55,6 +55,7 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
   auto* top = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
   teams_ = new QComboBox;
+  teams_->setObjectName("TeamList");
   clubs_ = league::ActiveClubs();
   // By city as stored, in the exchange order the list has always had: two
   // clubs of one city keep the order this pass leaves them in.
@@ -433,6 +434,8 @@ std::vector<std::string> TeamReportsWindow::ViewReport() {
   reports::Viewer().ReportKind = all ? "TEAM(S)" : "TEAM";
   reports::Viewer().ReportHeaderTeam = all ? 0 : Team();
   reports::StatReportXXX();
+  // Every club was shown in turn: the list stays on the last one.
+  if (all && !clubs_.empty()) teams_->setCurrentIndex(static_cast<int>(clubs_.size()) - 1);
   return lines;
 }
 
