@@ -365,6 +365,52 @@ std::vector<double> Column(const QTableWidget* grid, int column) {
   return values;
 }
 
+// A person's click on a cell of the grid.
+void ClickCell(QTableWidget* grid, int row, int column) {
+  grid->scrollToItem(grid->item(row, column));
+  const QPoint at = grid->visualItemRect(grid->item(row, column)).center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(type, QPointF(at), QPointF(grid->viewport()->mapToGlobal(at)), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &e);
+  }
+}
+
+// In the team reports a click in the first player row sorts by its column,
+// as a heading click does, and the column is kept; a lower row does not sort.
+TEST_F(LeadersWindowsTest, TeamReportsFirstRowClickSortsLikeAHeading) {
+  TeamReportsWindow window(nullptr, table_);
+  window.ChooseSet(1);
+  window.ChooseTeam(kNewYork);
+  window.ChooseBattingKind(1);
+  window.ChoosePitchingKind(0);
+  window.show();
+  namespace rl = reports::leaders;
+  for (int tab : {0, 1}) {
+    window.ShowTab(tab);
+    QApplication::processEvents();
+    auto* grid = qobject_cast<QTableWidget*>(window.findChild<QTabWidget*>()->currentWidget());
+    ASSERT_NE(grid, nullptr);
+    const auto& headings = window.Shown().headings;
+    const char* wanted = tab == 0 ? "HR" : "K";
+    const auto it = std::find_if(headings.begin(), headings.end(), [&](const std::string& h) { return platform::Trim(h) == wanted; });
+    ASSERT_NE(it, headings.end()) << wanted;
+    const int column = static_cast<int>(it - headings.begin());
+    const int item = tab == 0 ? rl::SortKindItem(rl::BattingKind::Standard) : rl::SortKindItem(rl::PitchingKind::Standard);
+    rl::StoreSortColumn(tab == 1, item, 0);
+    window.ShowTab(tab == 0 ? 1 : 0);
+    window.ShowTab(tab);
+    ClickCell(grid, 2, column);
+    EXPECT_EQ(rl::StoredSortColumn(tab == 1, item), 0) << "a lower row only selects";
+    ClickCell(grid, 0, column);
+    EXPECT_EQ(rl::StoredSortColumn(tab == 1, item), column);
+    std::vector<double> values;
+    for (const auto& row : window.Shown().rows) values.push_back(platform::Val(row[static_cast<std::size_t>(column)]));
+    EXPECT_TRUE(std::is_sorted(values.rbegin(), values.rend())) << wanted << " highest first";
+    EXPECT_NE(values.front(), values.back());
+  }
+}
+
 // The league reports window opens on the clubs' real batting, a grid row a
 // club under dark red headings, the league line under it; heading clicks
 // turn the order round, the what-if grid's clicks counting in the same turn.

@@ -153,8 +153,13 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
         if (record > 0) card::OpenLeaguePlayerCard(this, record);
       }
     });
-    if (i < 2)
+    if (i < 2) {
       connect(grids_[i]->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortBy(c); });
+      // A click in the first player row sorts as a heading click does; lower rows only select.
+      connect(grids_[i], &QTableWidget::cellClicked, this, [this](int r, int c) {
+        if (r == 0) SortBy(c);
+      });
+    }
     tabs_->addTab(grids_[i], names[i]);
   }
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
