@@ -601,6 +601,49 @@ TEST_F(LeadersWindowsTest, WhatIfListsTheRealLineBesideTheProjection) {
   EXPECT_NE(lines[1].substr(29, 4).find_first_not_of(' '), std::string::npos) << lines[1];
 }
 
+// Exit keeps the report kind, the other season's choice and the grid for the
+// next opening, while the filters start on their first entries again; the
+// close box leaves nothing.
+TEST_F(LeadersWindowsTest, WhatIfReopensAfterExitOnItsKindSeasonAndGrid) {
+  auto exitButton = [](QWidget& w) {
+    for (auto* b : w.findChildren<QPushButton*>())
+      if (b->text() == "E&xit") return b;
+    return static_cast<QPushButton*>(nullptr);
+  };
+  std::vector<std::vector<std::string>> rows;
+  {
+    WhatIfWindow window(nullptr, table_);
+    window.show();
+    window.ChooseKind(true);
+    window.findChild<QComboBox*>("YearList")->setCurrentText("1930");
+    window.findChild<QCheckBox*>()->setChecked(true);
+    window.ChooseFilters(0, 1, 0, 0);
+    window.Refresh();
+    rows = window.Shown().rows;
+    ASSERT_GT(rows.size(), 10u);
+    ASSERT_NE(exitButton(window), nullptr);
+    exitButton(window)->click();
+  }
+  {
+    WhatIfWindow window(nullptr, table_);
+    window.show();
+    EXPECT_EQ(window.Shown().rows, rows) << "the grid as it was left";
+    EXPECT_EQ(window.findChild<QTableWidget*>()->rowCount(), static_cast<int>(rows.size()));
+    EXPECT_EQ(window.findChild<QComboBox*>("YearList")->currentText(), "1930");
+    EXPECT_TRUE(window.findChild<QCheckBox*>()->isChecked());
+    QStringList texts;
+    for (auto* box : window.findChildren<QComboBox*>()) texts << box->currentText();
+    EXPECT_TRUE(texts.contains("Pitching"));
+    EXPECT_TRUE(texts.contains("Batters")) << "the View filter starts on its first entry again";
+    EXPECT_TRUE(texts.contains("400 AB"));
+    window.close();
+  }
+  WhatIfWindow window(nullptr, table_);
+  EXPECT_TRUE(window.Shown().rows.empty());
+  EXPECT_EQ(window.findChild<QComboBox*>("YearList")->currentText(), "2015");
+  EXPECT_FALSE(window.findChild<QCheckBox*>()->isChecked());
+}
+
 
 TEST_F(LeadersWindowsTest, TheLayoutEditorChangesOnlyTheUsersLayouts) {
   LayoutEditorWindow window(nullptr, 0);

@@ -74,6 +74,20 @@ LeagueReportChoices keptChoices;
 void ResetKeptChoices() { keptChoices = {}; }
 const platform::StateResetRegistrar kKeptChoicesReset{"league reports window's choices", &ResetKeptChoices};
 
+// What "E&xit" leaves of the what-if window for its next opening in this run:
+// the report kind, the other season's choice and the grid of the league it
+// was built on. The close box, like a first opening, leaves nothing.
+struct WhatIfKept {
+  bool kept = false;
+  int kind = 0, year = 2015 - 1876, league = 0;
+  bool otherSeason = false;
+  std::string leagueFolder;
+  rl::TeamReportGrid grid;
+};
+WhatIfKept keptWhatIf;
+void ResetKeptWhatIf() { keptWhatIf = {}; }
+const platform::StateResetRegistrar kKeptWhatIfReset{"what-if window's choices and grid", &ResetKeptWhatIf};
+
 }  // namespace
 
 LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
@@ -386,9 +400,25 @@ WhatIfWindow::WhatIfWindow(QWidget* parent, rl::LeaderTable table) : QDialog(par
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->verticalHeader()->hide();
   top->addWidget(grid_, 1);
+  if (keptWhatIf.kept) {
+    kind_->setCurrentIndex(keptWhatIf.kind);
+    year_->setCurrentIndex(keptWhatIf.year);
+    league_->setCurrentIndex(keptWhatIf.league);
+    otherSeason_->setChecked(keptWhatIf.otherSeason);
+    // A grid of another league is not shown over this one.
+    if (keptWhatIf.leagueFolder == league::LeagueFolderPath()) {
+      shown_ = keptWhatIf.grid;
+      ShowGrid();
+    }
+  }
   connect(refresh, &QPushButton::clicked, this, [this] { Refresh(); });
   connect(view, &QPushButton::clicked, this, [this] { ViewReport(); });
-  connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+  connect(exit, &QPushButton::clicked, this, [this] {
+    keptWhatIf = {true,  kind_->currentIndex(), year_->currentIndex(), league_->currentIndex(), otherSeason_->isChecked(),
+                  league::LeagueFolderPath(), shown_};
+    accept();
+  });
+  connect(this, &QDialog::rejected, this, [] { keptWhatIf = {}; });
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { SortBy(column); });
   // A click in the first player row sorts as a heading click does.
   connect(grid_, &QTableWidget::cellClicked, this, [this](int r, int column) {
