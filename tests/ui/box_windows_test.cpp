@@ -26,6 +26,7 @@
 #include "engine/pitch/game_setup.h"
 #include "records/game_setup_record.h"
 #include "reports/box_view.h"
+#include "reports/dispatcher.h"
 #include "reports/report_state.h"
 #include "support/seeded_season_run.h"
 #include "support/test_dialogs.h"
@@ -201,6 +202,40 @@ TEST_F(BoxWindowsTest, TheBoxSearchKeepsItsBoxesAfterExitButNotAfterTheCloseBox)
   WithBoxSearch([&](BoxSearchWindow& w) {
     EXPECT_TRUE(w.Item("HR")->text().isEmpty()) << "the close box unloaded it";
     exitButton(w)->click();
+  });
+}
+
+// Back from the report window of a box the search window is active again: the
+// team lists start on their first items and the stored qualifier is chosen,
+// while the boxes and the results stay, after Exit and the next showing too.
+TEST_F(BoxWindowsTest, TheBoxSearchKeepsItsResultsAndResetsItsTeamListsOnEachActivation) {
+  league::League().setup.GameSetup.Set(records::game_setup::BoxReportStyle, std::uint8_t{reports::kTraditionalStyle});
+  league::League().setup.GameSetup.Set(records::game_setup::BoxSearchSetting, std::uint8_t{0});
+  std::vector<std::vector<std::string>> rows;
+  WithBoxSearch([&](BoxSearchWindow& w) {
+    w.Item("HR")->setText("1");
+    w.Search();
+    rows = w.Result().rows;
+    ASSERT_GT(rows.size(), 1u);
+    auto* team = w.findChildren<QComboBox*>().at(0);
+    for (auto* box : w.findChildren<QComboBox*>())
+      if (box->itemText(0) == "Any Team") team = box;
+    ASSERT_EQ(team->itemText(0), "Any Team");
+    team->setCurrentIndex(3);
+    w.OneOrMore()->setChecked(true);
+    w.OpenRow(0);
+    EXPECT_EQ(team->currentIndex(), 0) << "the team list is built again";
+    EXPECT_FALSE(w.OneOrMore()->isChecked()) << "the stored qualifier is chosen again";
+    EXPECT_EQ(w.Result().rows, rows);
+    EXPECT_EQ(w.Grid()->rowCount(), static_cast<int>(rows.size()));
+    for (auto* b : w.findChildren<QPushButton*>())
+      if (b->text() == "E&xit") b->click();
+  });
+  WithBoxSearch([&](BoxSearchWindow& w) {
+    EXPECT_EQ(w.Result().rows, rows) << "the last results are shown again";
+    EXPECT_EQ(w.Grid()->rowCount(), static_cast<int>(rows.size()));
+    EXPECT_EQ(w.Item("HR")->text(), "1");
+    w.close();
   });
 }
 

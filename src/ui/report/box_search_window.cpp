@@ -198,6 +198,9 @@ BoxSearchWindow::BoxSearchWindow(QWidget* parent) : QDialog(parent) {
   for (QPushButton* button : {search_, clear, print, exit}) buttons->addWidget(button);
   layout->addLayout(buttons);
   resize(1280, 820);
+  // The first showing lays the grid out for the view chosen; later showings keep the last results.
+  result_ = reports::BoxSearchLayout(Criteria());
+  Fill();
   Activate();
 }
 
@@ -215,9 +218,14 @@ void BoxSearchWindow::Activate() {
     for (std::size_t k = 1; k < teamNumbers_.size(); ++k)
       list->addItem(ToQt(league::ClubCity(teamNumbers_[k])));
   }
-  reports::BoxSearchCriteria c = Criteria();
-  result_ = reports::BoxSearchLayout(c);
-  Fill();
+}
+
+void BoxSearchWindow::ShowReport(const char* kind) {
+  reports::Viewer().ReportKind = kind;
+  reports::StatReportXXX();
+  // Back from the report window this window is active again: its team lists and
+  // the stored qualifier are chosen afresh, as at every showing.
+  if (reports::ReportStyleFor(kind) == reports::kTraditionalStyle) Activate();
 }
 
 reports::BoxSearchCriteria BoxSearchWindow::Criteria() const {
@@ -300,8 +308,7 @@ void BoxSearchWindow::ViewPrint() {
     platform::ShowMessage("The report file could not be written.", "Box Search");
     return;
   }
-  reports::Viewer().ReportKind = "DATABASE";
-  reports::StatReportXXX();
+  ShowReport("DATABASE");
 }
 
 void BoxSearchWindow::OpenRow(int row) {
@@ -315,8 +322,7 @@ void BoxSearchWindow::OpenRow(int row) {
     platform::ShowMessage(view.message, "Box Score");
     return;
   }
-  reports::Viewer().ReportKind = "BOX";
-  reports::StatReportXXX();
+  ShowReport("BOX");
 }
 
 void BoxSearchWindow::SortBy(int column) {

@@ -24,7 +24,9 @@ namespace halvar::ui {
 class BoxSearchWindow : public QDialog {
  public:
   explicit BoxSearchWindow(QWidget* parent = nullptr);
-  // Each showing: the team lists again and the stored qualifier.
+  // Each showing, and each return from the report window: the team lists
+  // again on their first items and the stored qualifier; the boxes and the
+  // last results stay.
   void Activate();
   QLineEdit* Item(const std::string& name) const { return items_.at(name); }
   reports::BoxSearchCriteria Criteria() const;
@@ -43,6 +45,8 @@ class BoxSearchWindow : public QDialog {
 
  private:
   void Fill();
+  // The report file shown as `kind`.
+  void ShowReport(const char* kind);
   std::map<std::string, QLineEdit*> items_;
   std::map<std::string, QLabel*> labels_;  // the labels of the minimum boxes (a few carry a tip)
   QRadioButton* allMinimums_ = nullptr;
