@@ -188,6 +188,27 @@ TEST_F(StatEditorWindowTest, FieldingByPositionIsStoredOnEachChoice) {
   EXPECT_EQ(First().Fielding(2, 1).Get(records::fielding_line::Games), 77);
 }
 
+// Saved on a position, the fielding editor opens on it again; its close box
+// forgets it, and the next opening starts with no position.
+TEST_F(StatEditorWindowTest, FieldingOpensAgainOnThePositionItWasSavedOn) {
+  StatEditorWindow* w = Open(rosters::editors::FieldingEditorKind());
+  ASSERT_TRUE(w->ChooseView(4));
+  ASSERT_TRUE(w->SaveCommand() != nullptr);
+  w->SaveCommand()->click();
+  EXPECT_FALSE(w->isVisible());
+  w = Open(rosters::editors::FieldingEditorKind());
+  EXPECT_EQ(w->View(), 4);
+  EXPECT_EQ(w->Grid()->columnCount(), 9) << "second base: Range and Pivot";
+  EXPECT_EQ(w->Grid()->horizontalHeaderItem(8)->text(), "Pivot");
+  EXPECT_EQ(w->findChild<QLabel*>("FIELDINGLabel")->text(), "Second Base");
+  EXPECT_EQ(w->findChild<QComboBox*>("Option")->currentText(), "Second Base");
+  w->close();
+  w = Open(rosters::editors::FieldingEditorKind());
+  EXPECT_EQ(w->View(), 0);
+  EXPECT_EQ(w->Grid()->columnCount(), 8);
+  EXPECT_TRUE(w->findChild<QLabel*>("FIELDINGLabel")->text().isEmpty());
+}
+
 TEST_F(StatEditorWindowTest, BattingVersusTakesTheEntryFromTheOtherLine) {
   constexpr int kHandAtBats = 12;
   // The grid's most used batter.

@@ -37,6 +37,7 @@ struct EditorKind {
   bool chooserFirst = true;   // the real-or-replay chooser opens before it
   bool namesEditable = false; // column 0 is typed into and saved
   bool hasTools = true;       // the Tools menu with "Clear Spreadsheet"
+  bool clearBeepsFirst = true;  // a beep before the first of "Clear Spreadsheet"'s questions too
   // The views it shows one at a time ("Pitcher" ... "Outfield Totals"), none for most.
   std::vector<std::string> views{};
   // `set` 1 real, 2 replay; `view` 1.. of `views`, 0 before one is chosen.

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <map>
 #include <utility>
 
 #include "league/files/rules.h"
@@ -20,6 +21,7 @@
 #include "league/files/team_slots.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
+#include "platform/state_reset.h"
 #include "records/league_rules_record.h"
 #include "rosters/editors/editor_save.h"
 
@@ -31,6 +33,12 @@ namespace ed = halvar::rosters::editors;
 
 // Twips as the designed windows had them, to pixels at 15 twips a pixel.
 constexpr int kTwipsPerPixel = 15;
+
+// The view (position) an editor of several views was saved on, shown again at
+// its next opening in this run; its close box forgets it.
+std::map<const ed::EditorKind*, int> keptViews;
+void ResetKeptViews() { keptViews.clear(); }
+const platform::StateResetRegistrar kKeptViewsReset{"statistic editors' positions", &ResetKeptViews};
 
 QString Text(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
 
@@ -84,6 +92,13 @@ StatEditorWindow::StatEditorWindow(QWidget* parent, const ed::EditorKind& kind, 
     model_.Type(item->row(), item->column(), platform::Utf8ToCp1252(item->text().toStdString()));
   });
   grid_->installEventFilter(this);
+  if (const auto kept = keptViews.find(&kind_); kept != keptViews.end() && viewList_ &&
+                                                kept->second >= 1 && kept->second <= static_cast<int>(kind_.views.size())) {
+    view_ = kept->second;
+    viewList_->setCurrentIndex(view_ - 1);
+    heading_->setText(ViewHeading(view_));
+  }
+  connect(this, &QDialog::rejected, this, [this] { keptViews.erase(&kind_); });
   DisplayRoster();
   int width = 0;
   for (int c = 0; c < model_.Columns(); ++c) width += grid_->columnWidth(c);
@@ -126,7 +141,7 @@ void StatEditorWindow::TypeCell(int row, int column, const QString& text) {
 }
 
 bool StatEditorWindow::ClearSpreadsheet() {
-  QApplication::beep();
+  if (kind_.clearBeepsFirst) QApplication::beep();
   if (!platform::AskYesNo("Clear All Stats?", "Clear All Stats", true)) return false;
   QApplication::beep();
   if (!platform::AskYesNo("Are you sure..clear all stats?", "Clear All Stats?", true)) return false;
@@ -183,8 +198,14 @@ bool StatEditorWindow::RunTool(std::size_t index) {
 
 bool StatEditorWindow::SaveStats() {
   if (!StoreGrid()) return false;
+  if (!kind_.views.empty()) keptViews[&kind_] = view_;
   accept();
   return true;
+}
+
+QString StatEditorWindow::ViewHeading(int view) const {
+  constexpr int kOutfieldTotals = 10;
+  return view == kOutfieldTotals ? QString("Outfield Total") : QString::fromStdString(kind_.views[static_cast<std::size_t>(view - 1)]);
 }
 
 bool StatEditorWindow::ChooseView(int view) {
@@ -205,7 +226,7 @@ bool StatEditorWindow::ChooseView(int view) {
   }
   view_ = view;
   if (viewList_) viewList_->setCurrentIndex(view - 1);
-  heading_->setText(view == kOutfieldTotals ? "Outfield Total" : QString::fromStdString(kind_.views[static_cast<std::size_t>(view - 1)]));
+  heading_->setText(ViewHeading(view));
   DisplayRoster();
   return true;
 }

@@ -44,6 +44,8 @@ class StatEditorWindow : public QDialog {
  private:
   void DisplayRoster();
   bool StoreGrid();
+  // The label over the grid for view `view` (1..).
+  QString ViewHeading(int view) const;
   void MoveOnEnter();
 
   const halvar::rosters::editors::EditorKind& kind_;
