@@ -188,6 +188,26 @@ TEST_F(StatEditorWindowTest, FieldingByPositionIsStoredOnEachChoice) {
   EXPECT_EQ(First().Fielding(2, 1).Get(records::fielding_line::Games), 77);
 }
 
+// Showing the real set, the pitching editor splits a real intentional-walk
+// total that the two lines do not add up to, three in ten against left-handed
+// batters; the split stays in the club even when the window is closed unsaved.
+TEST_F(StatEditorWindowTest, PitchingShowsTheRealIntentionalWalksSplitAnew) {
+  constexpr int kIntentionalWalksColumn = 18;
+  const std::pair<int, std::pair<int, int>> cases[] = {{10, {3, 7}}, {5, {2, 3}}, {15, {4, 11}}};
+  for (const auto& [total, split] : cases) {
+    auto& p = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(places.front())];
+    p.RealPitchingTotals().Set(bl::IntentionalWalks, total);
+    p.PitchingAllowed(1).Set(bl::IntentionalWalks, 0);
+    p.PitchingAllowed(4).Set(bl::IntentionalWalks, 0);
+    StatEditorWindow* w = Open(rosters::editors::PitchingEditorKind());
+    EXPECT_EQ(w->Grid()->horizontalHeaderItem(kIntentionalWalksColumn)->text(), "Ibb");
+    EXPECT_EQ(w->Grid()->item(0, kIntentionalWalksColumn)->text(), QString::number(total));
+    w->close();
+    EXPECT_EQ(First().PitchingAllowed(1).Get(bl::IntentionalWalks), split.first) << total;
+    EXPECT_EQ(First().PitchingAllowed(4).Get(bl::IntentionalWalks), split.second) << total;
+  }
+}
+
 // Saved on a position, the fielding editor opens on it again; its close box
 // forgets it, and the next opening starts with no position.
 TEST_F(StatEditorWindowTest, FieldingOpensAgainOnThePositionItWasSavedOn) {

@@ -47,6 +47,7 @@ const EditorKind& PitchingEditorKind() {
       .firstClearColumn = 1,
       .show = [](auto players, int set, int) { return ShowPitching(players, set); },
       .save = [](const EditorGrid& g, auto players, int set, int) { return SavePitching(g, players, set); },
+      .beforeShow = RepairIntentionalWalks,
       .tools =
           {
               {.caption = "&Estimate Doubles and Triples",

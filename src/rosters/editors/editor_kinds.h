@@ -43,6 +43,8 @@ struct EditorKind {
   // `set` 1 real, 2 replay; `view` 1.. of `views`, 0 before one is chosen.
   std::function<EditorGrid(std::span<const records::PlayerRecord* const>, int set, int view)> show{};
   std::function<SaveOutcome(const EditorGrid&, std::span<records::PlayerRecord* const>, int set, int view)> save{};
+  // Put right in the listed players' records each time before they are shown; none for most.
+  std::function<void(std::span<records::PlayerRecord* const>, int set)> beforeShow{};
   std::vector<EditorTool> tools{};
 };
 

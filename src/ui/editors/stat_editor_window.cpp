@@ -108,7 +108,10 @@ StatEditorWindow::StatEditorWindow(QWidget* parent, const ed::EditorKind& kind, 
 void StatEditorWindow::DisplayRoster() {
   filling_ = true;
   std::vector<const records::PlayerRecord*> players;
-  for (records::PlayerRecord* p : ed::ListedPlayers(slot_, places_)) players.push_back(p);
+  const std::vector<records::PlayerRecord*> listed = ed::ListedPlayers(slot_, places_);
+  // In the loaded club, kept there whether or not the grid is then saved.
+  if (kind_.beforeShow) kind_.beforeShow(listed, statSet_);
+  for (records::PlayerRecord* p : listed) players.push_back(p);
   model_ = kind_.show(players, statSet_, view_);
   grid_->clear();
   grid_->setColumnCount(model_.Columns());
