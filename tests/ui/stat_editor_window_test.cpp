@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QPointer>
+#include <QTimer>
 
 #include <cmath>
 #include <cstdlib>
@@ -186,6 +188,38 @@ TEST_F(StatEditorWindowTest, FieldingByPositionIsStoredOnEachChoice) {
   EXPECT_TRUE(w->grab().save(HALVAR_TEST_OUTPUT "/edit-fielding.png"));
   ASSERT_TRUE(rosters::LoadClubInto(club, 1));
   EXPECT_EQ(First().Fielding(2, 1).Get(records::fielding_line::Games), 77);
+}
+
+// The real-or-replay chooser closed with its close box opens no editor before
+// any set was chosen in the run, and afterwards the editor on the set chosen last.
+TEST_F(StatEditorWindowTest, TheChooserClosedByItsCloseBoxLeavesTheSetChosenLast) {
+  bool pressReplay = false;
+  std::vector<int> opened;
+  QPointer<QWidget> handled;  // let go when the window is gone: the next may take its address
+  QTimer look;
+  look.setInterval(10);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || w == handled || !w->isVisible()) return;
+    handled = w;
+    if (auto* editor = dynamic_cast<StatEditorWindow*>(w)) {
+      opened.push_back(editor->StatSet());
+      editor->close();
+    } else if (w->objectName() == "BbEditZ") {
+      if (pressReplay) w->findChild<QPushButton*>("EditCommand2")->click();
+      else w->close();
+    }
+  });
+  look.start();
+  EXPECT_FALSE(OpenStatEditor(nullptr, rosters::editors::BattingEditorKind(), 1, club, places));
+  EXPECT_TRUE(opened.empty()) << "no set chosen yet: no editor";
+  pressReplay = true;
+  OpenStatEditor(nullptr, rosters::editors::BattingEditorKind(), 1, club, places);
+  ASSERT_EQ(opened, std::vector<int>{2});
+  EXPECT_EQ(dialogs.questions.back(), "Confirm, edit REPLAY statistics?");
+  pressReplay = false;
+  OpenStatEditor(nullptr, rosters::editors::PitchingEditorKind(), 1, club, places);
+  EXPECT_EQ(opened, (std::vector<int>{2, 2})) << "the close box leaves the replay set chosen last";
 }
 
 // Showing the real set, the pitching editor splits a real intentional-walk

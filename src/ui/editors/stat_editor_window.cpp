@@ -270,6 +270,13 @@ void StatEditorWindow::MoveOnEnter() {
   if (auto* line = grid_->findChild<QLineEdit*>()) line->installEventFilter(this);
 }
 
+namespace {
+// The set last chosen in the run: the chooser closed with its close box leaves it for the editor.
+int lastChosenSet = 0;
+void ResetLastChosenSet() { lastChosenSet = 0; }
+const platform::StateResetRegistrar kLastChosenSetReset{"real-or-replay chooser's last set", &ResetLastChosenSet};
+}  // namespace
+
 int ChooseStatSetWindow(QWidget* parent) {
   QDialog chooser(parent);
   chooser.setObjectName("BbEditZ");
@@ -287,8 +294,9 @@ int ChooseStatSetWindow(QWidget* parent) {
       if (chosen != 0) chooser.accept();
     });
   }
-  // Closed with its close box: no set, and so no editor.
-  return chooser.exec() == QDialog::Accepted ? chosen : 0;
+  if (chooser.exec() == QDialog::Accepted) lastChosenSet = chosen;
+  // Closed with its close box: the set chosen last, none (and no editor) before the first choice.
+  return lastChosenSet;
 }
 
 bool OpenStatEditor(QWidget* parent, const ed::EditorKind& kind, int slot, int club, const std::vector<int>& places) {
