@@ -595,10 +595,20 @@ TEST_F(LeadersWindowsTest, WhatIfListsTheRealLineBesideTheProjection) {
   auto* most = window.findChild<QComboBox*>("PrintMaxList");
   ASSERT_NE(most, nullptr);
   most->setCurrentText("10");
+  league::League().setup.GameSetup.Set(records::game_setup::ReportStyle, std::uint8_t{0});
+  const auto shownRows = window.Shown().rows;
   const auto lines = window.ViewReport();
   ASSERT_EQ(lines.size(), 11u);
   EXPECT_EQ(lines[1].substr(0, 3), " 1 ");
   EXPECT_NE(lines[1].substr(29, 4).find_first_not_of(' '), std::string::npos) << lines[1];
+  // Back from the report window the lists start on their first entries; the grid stays.
+  EXPECT_EQ(most->currentText(), "All");
+  QStringList texts;
+  for (auto* box : window.findChildren<QComboBox*>()) texts << box->currentText();
+  EXPECT_TRUE(texts.contains("Batters")) << texts.join(", ").toStdString();
+  EXPECT_TRUE(texts.contains("All Teams"));
+  EXPECT_TRUE(texts.contains("400 AB"));
+  EXPECT_EQ(window.Shown().rows, shownRows);
 }
 
 // Exit keeps the report kind, the other season's choice and the grid for the

@@ -352,7 +352,7 @@ WhatIfWindow::WhatIfWindow(QWidget* parent, rl::LeaderTable table) : QDialog(par
   throws_ = combo({"All", "Left", "Right"}, 0);
   batMin_ = combo({"None", "1.0 PA/Game", "1.5 PA/Game", "2.0 PA/Game", "2.5 PA/Game", "3.1 PA/Game", "100 AB", "200 AB",
                    "300 AB", "400 AB", "500 AB", "600 AB"},
-                  9);
+                  kDefaultBattingMinimum);
   pitchMin_ = combo({"None", "1 Inning/G", "50 Innings", "100 Innings", "150 Innings", "200 Innings", "250 Innings"}, 0);
   QStringList fielding{"None"};
   for (std::size_t p = 1; p <= 9; ++p)
@@ -439,7 +439,16 @@ std::vector<std::string> WhatIfWindow::ViewReport() {
   if (!season::WriteReportFile(lines)) return {};
   reports::Viewer().ReportKind = "DATABASE";
   reports::StatReportXXX();
+  // Back from the report window this window is active again: the park, filter
+  // and print lists start on their first entries, the grid stays.
+  if (reports::ReportStyleFor("DATABASE") == reports::kTraditionalStyle) ResetLists();
   return lines;
+}
+
+void WhatIfWindow::ResetLists() {
+  for (QComboBox* box : {park_, teams_, view_, position_, bats_, throws_, pitchMin_, fieldingMin_, printMax_})
+    box->setCurrentIndex(box->count() > 0 ? 0 : -1);
+  batMin_->setCurrentIndex(kDefaultBattingMinimum);
 }
 
 void WhatIfWindow::ChoosePark(int park) {

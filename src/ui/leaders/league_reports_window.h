@@ -101,6 +101,9 @@ class WhatIfWindow : public QDialog {
 
  private:
   void ShowGrid();
+  // The park, filter and print lists on their first entries ("400 AB" for the batting minimum).
+  void ResetLists();
+  static constexpr int kDefaultBattingMinimum = 9;
   reports::leaders::LeaderTable table_;
   reports::leaders::TeamReportGrid shown_;
   QComboBox* printMax_;
