@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -374,6 +375,35 @@ void ClickCell(QTableWidget* grid, int row, int column) {
                   type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(grid->viewport(), &e);
   }
+}
+
+// Back from the CSV window the team reports start on the first club of the
+// list again: the CSV window is no child window that keeps the club shown.
+TEST_F(LeadersWindowsTest, TeamReportsBackFromTheCsvWindowShowTheFirstClub) {
+  TeamReportsWindow window(nullptr, table_);
+  window.ChooseTeam(kNewYork);
+  window.show();
+  auto* teams = window.findChild<QComboBox*>("TeamList");
+  ASSERT_EQ(teams->currentText(), "New York");
+  QPushButton* csv = nullptr;
+  for (auto* b : window.findChildren<QPushButton*>())
+    if (b->text() == "CSV") csv = b;
+  ASSERT_NE(csv, nullptr);
+  bool seen = false;
+  QTimer look;
+  look.setInterval(10);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || w == &window) return;
+    look.stop();
+    seen = true;
+    w->close();
+  });
+  look.start();
+  csv->click();
+  EXPECT_TRUE(seen) << "the CSV window was shown";
+  EXPECT_EQ(teams->currentText(), teams->itemText(0));
+  EXPECT_EQ(window.Shown().title, platform::Trim(teams->itemText(0).toStdString()) + " Batting");
 }
 
 // In the team reports a click in the first player row sorts by its column,

@@ -207,6 +207,8 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
     CsvWindow window(this);
     window.Grid() = CsvGrid();
     window.exec();
+    // The CSV window is no child that keeps the club shown: back here the list starts on its first club again.
+    if (teams_->count() > 0) teams_->setCurrentIndex(0);
   });
   Refresh();
   OpenFitted(this, {1150, 700});
