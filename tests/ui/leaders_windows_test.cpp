@@ -349,15 +349,20 @@ TEST_F(LeadersWindowsTest, LeadersByDateRefusesTheWholeYearAndNamesTheMostValuab
   Save(&played, "by-date-played");
 }
 
+// A person's left click at `at` in `viewport`.
+void ClickAt(QWidget* viewport, QPoint at) {
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(type, QPointF(at), QPointF(viewport->mapToGlobal(at)), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &e);
+  }
+}
+
 // A person's click on a heading of the grid.
 void ClickHeading(QTableWidget* grid, int column) {
   QHeaderView* header = grid->horizontalHeader();
-  const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
-  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent e(type, QPointF(at), QPointF(header->viewport()->mapToGlobal(at)), Qt::LeftButton,
-                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(header->viewport(), &e);
-  }
+  ClickAt(header->viewport(),
+          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2));
 }
 
 std::vector<double> Column(const QTableWidget* grid, int column) {
@@ -366,15 +371,17 @@ std::vector<double> Column(const QTableWidget* grid, int column) {
   return values;
 }
 
+// The window's button captioned `caption`; none when it has none.
+QPushButton* ButtonOf(QWidget& w, const QString& caption) {
+  for (auto* b : w.findChildren<QPushButton*>())
+    if (b->text() == caption) return b;
+  return nullptr;
+}
+
 // A person's click on a cell of the grid.
 void ClickCell(QTableWidget* grid, int row, int column) {
   grid->scrollToItem(grid->item(row, column));
-  const QPoint at = grid->visualItemRect(grid->item(row, column)).center();
-  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent e(type, QPointF(at), QPointF(grid->viewport()->mapToGlobal(at)), Qt::LeftButton,
-                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(grid->viewport(), &e);
-  }
+  ClickAt(grid->viewport(), grid->visualItemRect(grid->item(row, column)).center());
 }
 
 // Back from the CSV window the team reports start on the first club of the
@@ -385,9 +392,7 @@ TEST_F(LeadersWindowsTest, TeamReportsBackFromTheCsvWindowShowTheFirstClub) {
   window.show();
   auto* teams = window.findChild<QComboBox*>("TeamList");
   ASSERT_EQ(teams->currentText(), "New York");
-  QPushButton* csv = nullptr;
-  for (auto* b : window.findChildren<QPushButton*>())
-    if (b->text() == "CSV") csv = b;
+  QPushButton* csv = ButtonOf(window, "CSV");
   ASSERT_NE(csv, nullptr);
   bool seen = false;
   QTimer look;
@@ -506,19 +511,14 @@ TEST_F(LeadersWindowsTest, LeagueReportsGridSortsOnAHeadingClickSharedWithTheWha
 
 // Exit keeps the four choices for the next opening; the close box leaves the first entries.
 TEST_F(LeadersWindowsTest, LeagueReportsReopenAfterExitOnTheChoicesLeft) {
-  auto exitButton = [](QWidget& w) {
-    for (auto* b : w.findChildren<QPushButton*>())
-      if (b->text() == "E&xit") return b;
-    return static_cast<QPushButton*>(nullptr);
-  };
   {
     LeagueReportsWindow window(nullptr, table_);
     window.show();
     window.ChooseReport(LeagueReportsWindow::kFielding);
     window.ChooseSet(2);
     window.ChooseTeams(1);
-    ASSERT_NE(exitButton(window), nullptr);
-    exitButton(window)->click();
+    ASSERT_NE(ButtonOf(window, "E&xit"), nullptr);
+    ButtonOf(window, "E&xit")->click();
   }
   {
     LeagueReportsWindow window(nullptr, table_);
@@ -645,11 +645,6 @@ TEST_F(LeadersWindowsTest, WhatIfListsTheRealLineBesideTheProjection) {
 // next opening, while the filters start on their first entries again; the
 // close box leaves nothing.
 TEST_F(LeadersWindowsTest, WhatIfReopensAfterExitOnItsKindSeasonAndGrid) {
-  auto exitButton = [](QWidget& w) {
-    for (auto* b : w.findChildren<QPushButton*>())
-      if (b->text() == "E&xit") return b;
-    return static_cast<QPushButton*>(nullptr);
-  };
   std::vector<std::vector<std::string>> rows;
   {
     WhatIfWindow window(nullptr, table_);
@@ -661,8 +656,8 @@ TEST_F(LeadersWindowsTest, WhatIfReopensAfterExitOnItsKindSeasonAndGrid) {
     window.Refresh();
     rows = window.Shown().rows;
     ASSERT_GT(rows.size(), 10u);
-    ASSERT_NE(exitButton(window), nullptr);
-    exitButton(window)->click();
+    ASSERT_NE(ButtonOf(window, "E&xit"), nullptr);
+    ButtonOf(window, "E&xit")->click();
   }
   {
     WhatIfWindow window(nullptr, table_);
