@@ -100,6 +100,7 @@
 #include "ui/setup/preferences_window.h"
 #include "ui/setup/weather_window.h"
 #include "engine/core/game_state.h"
+#include "league/loader/team_totals.h"
 #include "engine/pitch/headless_game.h"
 #include "rosters/roster_displays.h"
 #include "season/autoplay/day_grid.h"
@@ -1021,6 +1022,8 @@ int SavePicture(QApplication& app, halvar::ui::MainWindow& window, const Desktop
       if (o.rosterTeam >= 1) teamReports->ChooseTeam(o.rosterTeam);
       reportsWindow = std::move(teamReports);
     } else if (o.shownWindow == "league-reports") {
+      // As "Team Compare" opens it: the clubs' real-life totals summed from their players first.
+      halvar::league::SumEveryActiveTeamsTotals(halvar::engine::CurrentGameDay());
       reportsWindow = std::make_unique<ul::LeagueReportsWindow>(&window, std::move(*table));
     } else {
       reportsWindow = std::make_unique<ul::QuickLeagueReportWindow>(&window, std::move(*table));

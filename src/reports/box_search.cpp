@@ -209,8 +209,11 @@ std::vector<int> SearchTeamListNumbers() {
   std::vector<int> teams;
   for (int t = 1; t <= 80 && Z(t) < table.size(); ++t)
     if (table[Z(t)].Get(tm::Active) == 1) teams.push_back(t);
-  std::stable_sort(teams.begin(), teams.end(),
-                   [&](int a, int b) { return table[Z(a)].Get(tm::City) < table[Z(b)].Get(tm::City); });
+  // By city as stored, in the exchange order of the other team lists: two
+  // clubs of one city stand as this pass leaves them, as in the team reports.
+  for (std::size_t i = 0; i < teams.size(); ++i)
+    for (std::size_t j = i; j < teams.size(); ++j)
+      if (table[Z(teams[i])].Get(tm::City) > table[Z(teams[j])].Get(tm::City)) std::swap(teams[i], teams[j]);
   numbers.insert(numbers.end(), teams.begin(), teams.end());
   return numbers;
 }

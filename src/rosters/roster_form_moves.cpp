@@ -114,32 +114,31 @@ bool EveryPlacesNotes(LoadedClub shown, const char* question, bool rebuild) {
 
 }  // namespace
 
-std::vector<DisplaySelection> DisplaySelections(LoadedClub shown) {
+namespace {
+bool ClubPlace(LoadedClub shown, int place) {
+  if (!Ready(shown) || place < 1 || place > kPlaces) return false;
+  const auto& rec = league::TeamLoader().GamePlayers[Z(shown.slot)][Z(place)];
+  return rec.Get(player::TeamNumber) == shown.club && rec.Get(player::RecordNumber) != 0;
+}
+}  // namespace
+
+std::vector<DisplaySelection> DisplaySelections(LoadedClub shown, const std::vector<int>& places) {
   std::vector<DisplaySelection> rows;
-  if (!Ready(shown)) return rows;
-  for (int p = 1; p <= kPlaces; ++p) {
+  for (int p : places) {
+    if (!ClubPlace(shown, p)) continue;
     const auto& rec = league::TeamLoader().GamePlayers[Z(shown.slot)][Z(p)];
-    if (rec.Get(player::TeamNumber) != shown.club || rec.Get(player::RecordNumber) == 0) continue;
-    rows.push_back({p, platform::Trim(rec.Get(player::LastName)) + ", " + platform::Trim(rec.Get(player::FirstName)),
+    rows.push_back({p, platform::RTrim(rec.Get(player::LastName)) + "," + platform::RTrim(rec.Get(player::FirstName)),
                     rec.Get(player::DisplayWithBatters) != 0, rec.Get(player::DisplayWithPitchers) != 0});
   }
   return rows;
 }
 
-int SetDisplaySelections(LoadedClub shown, const std::vector<DisplaySelection>& rows) {
-  if (!Ready(shown)) return 0;
-  int changed = 0;
-  for (const DisplaySelection& row : rows) {
-    if (row.place < 1 || row.place > kPlaces) continue;
-    auto& rec = league::TeamLoader().GamePlayers[Z(shown.slot)][Z(row.place)];
-    if (rec.Get(player::TeamNumber) != shown.club) continue;
-    const bool was = rec.Get(player::DisplayWithBatters) != 0, wasPitchers = rec.Get(player::DisplayWithPitchers) != 0;
-    if (was == row.batters && wasPitchers == row.pitchers) continue;
-    rec.Set(player::DisplayWithBatters, static_cast<std::uint8_t>(row.batters ? 1 : 0));
-    rec.Set(player::DisplayWithPitchers, static_cast<std::uint8_t>(row.pitchers ? 1 : 0));
-    ++changed;
-  }
-  return changed;
+bool SetDisplaySelection(LoadedClub shown, int place, bool batters, bool pitchers) {
+  if (!ClubPlace(shown, place)) return false;
+  auto& rec = league::TeamLoader().GamePlayers[Z(shown.slot)][Z(place)];
+  rec.Set(player::DisplayWithBatters, static_cast<std::uint8_t>(batters ? 1 : 0));
+  rec.Set(player::DisplayWithPitchers, static_cast<std::uint8_t>(pitchers ? 1 : 0));
+  return true;
 }
 
 namespace {

@@ -42,15 +42,16 @@ std::string PlayerNotes(int slot, int place);
 void SetPlayerNotes(int slot, int place, const std::string& text);
 std::string PlayerNotesCaption(int slot, int place);
 
-// "Edit Display Selections": whether each player of the club shown is listed with
-// the batters and with the pitchers, and the choices set (memory only: they
-// are kept with the club). The count of players whose choice changed.
+// "Edit Display Selections": the players the roster grid lists (`places`, in
+// its order), each with whether he is listed with the batters and with the
+// pitchers; and one player's two choices set (memory only: they are kept with
+// the club). A place that holds no player of the club is left out, and not set.
 struct DisplaySelection {
   int place = 0;
-  std::string name;  // "Last, First"
+  std::string name;  // "Last,First"
   bool batters = false, pitchers = false;
 };
-std::vector<DisplaySelection> DisplaySelections(LoadedClub shown);
-int SetDisplaySelections(LoadedClub shown, const std::vector<DisplaySelection>& rows);
+std::vector<DisplaySelection> DisplaySelections(LoadedClub shown, const std::vector<int>& places);
+bool SetDisplaySelection(LoadedClub shown, int place, bool batters, bool pitchers);
 
 }  // namespace halvar::rosters

@@ -207,6 +207,12 @@ TEST_F(CommandLine, ACommandSaysWhatIsTrue) {
   EXPECT_FALSE(std::regex_search(page.out, std::regex(R"(\n *[-.\d]+ *\n)"))) << "a figure on a line of its own:\n"
                                                                               << page.out;
 
+  // The league report of the real figures sums them from the players, as the window does:
+  // the Yankees' real 1927 season, not a line of zeros.
+  const Outcome real = Sim(root_, {"league-report", "batting", "--set", "real"});
+  ASSERT_EQ(real.exit, 0) << real.err;
+  EXPECT_TRUE(std::regex_search(real.out, std::regex(R"(\nNew York +154 +5\d{3} +16\d\d )"))) << real.out;
+
   // box last is the game posted last while no game has been played alone since (a day played over any
   // exhibition an earlier test played),
   ASSERT_EQ(Sim(root_, {"autoplay", "--days", "1"}).exit, 0);

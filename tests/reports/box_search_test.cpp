@@ -12,6 +12,7 @@
 #include "league/files/league_state.h"
 #include "platform/paths.h"
 #include "records/box_summary_record.h"
+#include "records/team_record.h"
 #include "reports/box_search.h"
 #include "season/box/box_file.h"
 #include "season/box/box_state.h"
@@ -73,6 +74,15 @@ TEST_F(BoxSearchTest, RefusalsAndLayouts) {
     }
   }
   EXPECT_TRUE(BoxSearchLayout(Criteria({{"Team-R", "0"}}, false)).gameView) << "any text in a team box";
+}
+
+// The team lists stand by city in the exchange order of the other team lists:
+// two clubs of one city are left as that pass leaves them, not in number order.
+TEST_F(BoxSearchTest, TeamListsByCityInTheExchangeOrder) {
+  auto& clubs = league::League().teams.TeamTable;
+  const std::pair<int, const char*> renamed[] = {{1, "Zed"}, {2, "Ace"}, {3, "Zed"}, {4, "Ace"}};
+  for (const auto& [team, city] : renamed) clubs[static_cast<std::size_t>(team)].Set(records::team::City, city);
+  EXPECT_EQ(SearchTeamListNumbers(), (std::vector<int>{0, 2, 4, 5, 6, 7, 8, 3, 1}));
 }
 
 TEST_F(BoxSearchTest, BattingItemsInBothModes) {

@@ -18,6 +18,7 @@
 #include "league/files/schedule.h"
 #include "league/files/team_slots.h"
 #include "league/loader/team_saver.h"
+#include "platform/basic.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 #include "records/schedule_game_record.h"
@@ -268,19 +269,21 @@ TEST(PlayerNotesTest, ClearingAndResettingAskFirst) {
   EXPECT_EQ(league.dialogs.questions.back(), "Reset all player notes?");
 }
 
-TEST(DisplaySelectionsTest, OnlyTheChangedChoicesAreSetAndCounted) {
+TEST(DisplaySelectionsTest, TheListedPlayersInTheirOrderAndOneChoiceSet) {
   testing::FixtureLeague league;
   league.Write();
   ASSERT_TRUE(league.Load(1, 1));
-  auto rows = DisplaySelections({1, 1});
-  ASSERT_EQ(rows.size(), 5u);
-  EXPECT_EQ(SetDisplaySelections({1, 1}, rows), 0);
-  EXPECT_TRUE(DisplaySelections({1, 2}).empty()) << "another club's players are not in slot 1";
-  rows[0].batters = !rows[0].batters;
-  rows[3].pitchers = !rows[3].pitchers;
-  EXPECT_EQ(SetDisplaySelections({1, 2}, rows), 0) << "nor are they changed through it";
-  EXPECT_EQ(SetDisplaySelections({1, 1}, rows), 2);
-  EXPECT_EQ(DisplaySelections({1, 1})[0].batters, rows[0].batters);
+  auto rows = DisplaySelections({1, 1}, {3, 1, 2, 99});
+  ASSERT_EQ(rows.size(), 3u) << "the places given that hold the club's players, in their order";
+  EXPECT_EQ(rows[0].place, 3);
+  const auto& p = league::TeamLoader().GamePlayers[1][3];
+  EXPECT_EQ(rows[0].name, platform::RTrim(p.Get(records::player::LastName)) + "," + platform::RTrim(p.Get(records::player::FirstName)));
+  EXPECT_TRUE(DisplaySelections({1, 2}, {1, 2, 3}).empty()) << "another club's players are not in slot 1";
+  EXPECT_FALSE(SetDisplaySelection({1, 2}, 3, !rows[0].batters, rows[0].pitchers)) << "nor are they changed through it";
+  ASSERT_TRUE(SetDisplaySelection({1, 1}, 3, !rows[0].batters, !rows[0].pitchers));
+  const auto now = DisplaySelections({1, 1}, {3});
+  EXPECT_EQ(now[0].batters, !rows[0].batters);
+  EXPECT_EQ(now[0].pitchers, !rows[0].pitchers);
 }
 
 // The club a window shows outside a game: committed when changed, only then;

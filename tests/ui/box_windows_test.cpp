@@ -4,6 +4,7 @@
 // printer to PDF and to pictures. Each picture is saved in the build folder.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -12,8 +13,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "league/files/league_state.h"
@@ -23,6 +26,7 @@
 #include "engine/pitch/game_setup.h"
 #include "records/game_setup_record.h"
 #include "reports/box_view.h"
+#include "reports/dispatcher.h"
 #include "reports/report_state.h"
 #include "support/seeded_season_run.h"
 #include "support/test_dialogs.h"
@@ -158,6 +162,81 @@ TEST_F(BoxWindowsTest, TheBoxSearchListsItsMatches) {
   EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/box-search-window.png"));
   window.ClearFilter();
   EXPECT_TRUE(window.Item("HR")->text().isEmpty());
+}
+
+// Runs `act` on the box search window once Reports > Games > "Box Score
+// Search" has shown it, modally.
+void WithBoxSearch(const std::function<void(BoxSearchWindow&)>& act) {
+  QTimer look;
+  look.setInterval(10);
+  bool seen = false;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto* w = dynamic_cast<BoxSearchWindow*>(QApplication::activeModalWidget());
+    if (!w) return;
+    look.stop();
+    seen = true;
+    act(*w);
+  });
+  look.start();
+  OpenBoxSearch(nullptr);
+  EXPECT_TRUE(seen);
+}
+
+// "E&xit" hides the window with what was typed; its close box unloads it,
+// so the next showing starts with every box empty.
+TEST_F(BoxWindowsTest, TheBoxSearchKeepsItsBoxesAfterExitButNotAfterTheCloseBox) {
+  auto exitButton = [](BoxSearchWindow& w) {
+    for (auto* b : w.findChildren<QPushButton*>())
+      if (b->text() == "E&xit") return b;
+    return static_cast<QPushButton*>(nullptr);
+  };
+  WithBoxSearch([&](BoxSearchWindow& w) {
+    w.Item("HR")->setText("2");
+    ASSERT_NE(exitButton(w), nullptr);
+    exitButton(w)->click();
+  });
+  WithBoxSearch([&](BoxSearchWindow& w) {
+    EXPECT_EQ(w.Item("HR")->text(), "2") << "kept after Exit";
+    w.close();
+  });
+  WithBoxSearch([&](BoxSearchWindow& w) {
+    EXPECT_TRUE(w.Item("HR")->text().isEmpty()) << "the close box unloaded it";
+    exitButton(w)->click();
+  });
+}
+
+// Back from the report window of a box the search window is active again: the
+// team lists start on their first items and the stored qualifier is chosen,
+// while the boxes and the results stay, after Exit and the next showing too.
+TEST_F(BoxWindowsTest, TheBoxSearchKeepsItsResultsAndResetsItsTeamListsOnEachActivation) {
+  league::League().setup.GameSetup.Set(records::game_setup::BoxReportStyle, std::uint8_t{reports::kTraditionalStyle});
+  league::League().setup.GameSetup.Set(records::game_setup::BoxSearchSetting, std::uint8_t{0});
+  std::vector<std::vector<std::string>> rows;
+  WithBoxSearch([&](BoxSearchWindow& w) {
+    w.Item("HR")->setText("1");
+    w.Search();
+    rows = w.Result().rows;
+    ASSERT_GT(rows.size(), 1u);
+    auto* team = w.findChildren<QComboBox*>().at(0);
+    for (auto* box : w.findChildren<QComboBox*>())
+      if (box->itemText(0) == "Any Team") team = box;
+    ASSERT_EQ(team->itemText(0), "Any Team");
+    team->setCurrentIndex(3);
+    w.OneOrMore()->setChecked(true);
+    w.OpenRow(0);
+    EXPECT_EQ(team->currentIndex(), 0) << "the team list is built again";
+    EXPECT_FALSE(w.OneOrMore()->isChecked()) << "the stored qualifier is chosen again";
+    EXPECT_EQ(w.Result().rows, rows);
+    EXPECT_EQ(w.Grid()->rowCount(), static_cast<int>(rows.size()));
+    for (auto* b : w.findChildren<QPushButton*>())
+      if (b->text() == "E&xit") b->click();
+  });
+  WithBoxSearch([&](BoxSearchWindow& w) {
+    EXPECT_EQ(w.Result().rows, rows) << "the last results are shown again";
+    EXPECT_EQ(w.Grid()->rowCount(), static_cast<int>(rows.size()));
+    EXPECT_EQ(w.Item("HR")->text(), "1");
+    w.close();
+  });
 }
 
 TEST_F(BoxWindowsTest, TheRecapReportsWindowWritesItsFile) {

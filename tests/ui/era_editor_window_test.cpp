@@ -7,6 +7,8 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -85,6 +87,27 @@ TEST_F(EraEditorWindowTest, EscapeAsksLikeCancelAndNoReadsTheFileBack) {
   EXPECT_EQ(dialogs.questions.back(), "Save changes?");
   EXPECT_FALSE(w.isVisible());
   EXPECT_DOUBLE_EQ(Walks(), before) << "the table holds its file's values again";
+}
+
+// A name typed into the box changes the season's record at once, while the
+// league list, and the frame's caption with it, keep the name stored when the
+// year was chosen.
+TEST_F(EraEditorWindowTest, TheFrameCaptionFollowsTheLeagueListNotTheNameTyped) {
+  EraEditorWindow w;
+  w.ChooseSeason(1927, 2);
+  w.show();
+  auto* frame = w.findChild<QGroupBox*>("EraFrame");
+  auto* leagues = w.findChild<QComboBox*>("LeagueList");
+  auto* name = w.findChild<QLineEdit*>("LeagueNameText");
+  ASSERT_TRUE(frame && leagues && name);
+  EXPECT_EQ(frame->title(), "1927 - American (2)");
+  name->setText("Junior Circuit");
+  EXPECT_EQ(league::EraLeagueName(1927, 2).substr(0, 14), "Junior Circuit");
+  leagues->setCurrentIndex(0);
+  leagues->setCurrentIndex(1);
+  EXPECT_EQ(leagues->currentText(), "American");
+  EXPECT_EQ(frame->title(), "1927 - American (2)");
+  EXPECT_EQ(name->text(), "Junior Circuit");
 }
 
 }  // namespace

@@ -10,14 +10,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -25,6 +28,8 @@
 #include <string>
 
 #include "devtools/season_import_commands.h"
+#include "engine/core/game_state.h"
+#include "league/loader/team_totals.h"
 #include "league/files/setup.h"
 #include "league/files/startup.h"
 #include "platform/basic.h"
@@ -299,8 +304,10 @@ TEST_F(LeadersWindowsTest, TeamReportsKindsPlayoffsAndEveryClub) {
   auto lines = window.ViewReport();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "New York Roster"), 1);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Boston Batting L/R"), 1);
+  EXPECT_EQ(window.findChild<QComboBox*>("TeamList")->currentText(), "Washington") << "the list stays on the last club shown";
   // No playoff game played: the playoff set lists nobody, and a club gets its roster alone.
   window.ChooseAllTeams(false);
+  window.ChooseTeam(kNewYork);
   window.ChooseSet(3);
   window.ChooseBattingKind(1);
   EXPECT_TRUE(window.Shown().rows.empty());
@@ -348,15 +355,163 @@ TEST_F(LeadersWindowsTest, LeadersByDateRefusesTheWholeYearAndNamesTheMostValuab
   Save(&played, "by-date-played");
 }
 
-TEST_F(LeadersWindowsTest, LeagueReportsShowTheStandingsAndEveryClubsTotals) {
+// A person's left click at `at` in `viewport`.
+void ClickAt(QWidget* viewport, QPoint at) {
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(type, QPointF(at), QPointF(viewport->mapToGlobal(at)), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &e);
+  }
+}
+
+// A person's click on a heading of the grid.
+void ClickHeading(QTableWidget* grid, int column) {
+  QHeaderView* header = grid->horizontalHeader();
+  ClickAt(header->viewport(),
+          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2));
+}
+
+std::vector<double> Column(const QTableWidget* grid, int column) {
+  std::vector<double> values;
+  for (int r = 0; r < grid->rowCount(); ++r) values.push_back(grid->item(r, column)->text().toDouble());
+  return values;
+}
+
+// The window's button captioned `caption`; none when it has none.
+QPushButton* ButtonOf(QWidget& w, const QString& caption) {
+  for (auto* b : w.findChildren<QPushButton*>())
+    if (b->text() == caption) return b;
+  return nullptr;
+}
+
+// A person's click on a cell of the grid.
+void ClickCell(QTableWidget* grid, int row, int column) {
+  grid->scrollToItem(grid->item(row, column));
+  ClickAt(grid->viewport(), grid->visualItemRect(grid->item(row, column)).center());
+}
+
+// Back from the CSV window the team reports start on the first club of the
+// list again: the CSV window is no child window that keeps the club shown.
+TEST_F(LeadersWindowsTest, TeamReportsBackFromTheCsvWindowShowTheFirstClub) {
+  TeamReportsWindow window(nullptr, table_);
+  window.ChooseTeam(kNewYork);
+  window.show();
+  auto* teams = window.findChild<QComboBox*>("TeamList");
+  ASSERT_EQ(teams->currentText(), "New York");
+  QPushButton* csv = ButtonOf(window, "CSV");
+  ASSERT_NE(csv, nullptr);
+  bool seen = false;
+  QTimer look;
+  look.setInterval(10);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || w == &window) return;
+    look.stop();
+    seen = true;
+    w->close();
+  });
+  look.start();
+  csv->click();
+  EXPECT_TRUE(seen) << "the CSV window was shown";
+  EXPECT_EQ(teams->currentText(), teams->itemText(0));
+  EXPECT_EQ(window.Shown().title, platform::Trim(teams->itemText(0).toStdString()) + " Batting");
+}
+
+// In the team reports a click in the first player row sorts by its column,
+// as a heading click does, and the column is kept; a lower row does not sort.
+TEST_F(LeadersWindowsTest, TeamReportsFirstRowClickSortsLikeAHeading) {
+  TeamReportsWindow window(nullptr, table_);
+  window.ChooseSet(1);
+  window.ChooseTeam(kNewYork);
+  window.ChooseBattingKind(1);
+  window.ChoosePitchingKind(0);
+  window.show();
+  namespace rl = reports::leaders;
+  for (int tab : {0, 1}) {
+    window.ShowTab(tab);
+    QApplication::processEvents();
+    auto* grid = qobject_cast<QTableWidget*>(window.findChild<QTabWidget*>()->currentWidget());
+    ASSERT_NE(grid, nullptr);
+    const auto& headings = window.Shown().headings;
+    const char* wanted = tab == 0 ? "HR" : "K";
+    const auto it = std::find_if(headings.begin(), headings.end(), [&](const std::string& h) { return platform::Trim(h) == wanted; });
+    ASSERT_NE(it, headings.end()) << wanted;
+    const int column = static_cast<int>(it - headings.begin());
+    const int item = tab == 0 ? rl::SortKindItem(rl::BattingKind::Standard) : rl::SortKindItem(rl::PitchingKind::Standard);
+    rl::StoreSortColumn(tab == 1, item, 0);
+    window.ShowTab(tab == 0 ? 1 : 0);
+    window.ShowTab(tab);
+    ClickCell(grid, 2, column);
+    EXPECT_EQ(rl::StoredSortColumn(tab == 1, item), 0) << "a lower row only selects";
+    ClickCell(grid, 0, column);
+    EXPECT_EQ(rl::StoredSortColumn(tab == 1, item), column);
+    std::vector<double> values;
+    for (const auto& row : window.Shown().rows) values.push_back(platform::Val(row[static_cast<std::size_t>(column)]));
+    EXPECT_TRUE(std::is_sorted(values.rbegin(), values.rend())) << wanted << " highest first";
+    EXPECT_NE(values.front(), values.back());
+  }
+}
+
+// The league reports window opens on the clubs' real batting, a grid row a
+// club under dark red headings, the league line under it; heading clicks
+// turn the order round, the what-if grid's clicks counting in the same turn.
+TEST_F(LeadersWindowsTest, LeagueReportsGridSortsOnAHeadingClickSharedWithTheWhatIfGrid) {
+  // As "Team Compare" opens the window: the real totals summed from the players.
+  ASSERT_EQ(league::SumEveryActiveTeamsTotals(engine::CurrentGameDay()), 0);
   LeagueReportsWindow window(nullptr, table_);
   window.show();
-  ASSERT_GT(window.Lines().size(), 8u);
-  EXPECT_NE(window.Lines()[0].find(" Standings"), std::string::npos);
-  Save(&window, "league-standings");
-  window.ChooseReport(LeagueReportsWindow::kBatting);
-  EXPECT_EQ(window.Lines().size(), 11u) << "a heading, the eight clubs and two total lines";
+  for (const char* name : {"LeagueList", "ReportList", "Zlist", "RegularPlayoffList"})
+    ASSERT_NE(window.findChild<QComboBox*>(name), nullptr) << name;
+  EXPECT_EQ(window.findChild<QComboBox*>("ReportList")->count(), 3);
+  EXPECT_EQ(window.findChild<QComboBox*>("ReportList")->currentText(), "Batting");
+  EXPECT_EQ(window.findChild<QComboBox*>("Zlist")->currentText(), "Real Stats");
+  EXPECT_EQ(window.findChild<QComboBox*>("RegularPlayoffList")->currentText(), "Regular Season");
+  EXPECT_EQ(window.findChild<QComboBox*>("LeagueList")->currentText(), "All Teams");
+  auto* grid = window.findChild<QTableWidget*>("Grid");
+  auto* footer = window.findChild<QTableWidget*>("FooterGrid");
+  ASSERT_NE(grid, nullptr);
+  ASSERT_NE(footer, nullptr);
+  ASSERT_EQ(grid->rowCount(), 8);
+  ASSERT_EQ(grid->columnCount(), 22);
+  EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "Batting");
+  EXPECT_EQ(footer->rowCount(), 1);
+  EXPECT_EQ(footer->item(0, 18)->text().toStdString(), window.Grid().footer[18]);
+  EXPECT_EQ(footer->item(0, 0)->background().color(), QColor(128, 0, 0));
+  const auto averages = Column(grid, 18);
+  EXPECT_TRUE(std::is_sorted(averages.rbegin(), averages.rend())) << "the highest average first";
   Save(&window, "league-batting");
+
+  constexpr int kHomeRuns = 6, kGames = 1, kAtBats = 3;
+  ClickHeading(grid, kHomeRuns);
+  const auto homeRuns = Column(grid, kHomeRuns);
+  EXPECT_TRUE(std::is_sorted(homeRuns.begin(), homeRuns.end())) << "the first heading click sorts ascending";
+  EXPECT_NE(homeRuns.front(), homeRuns.back());
+  ClickHeading(grid, kGames);
+  const auto games = Column(grid, kGames);
+  EXPECT_TRUE(std::is_sorted(games.rbegin(), games.rend())) << "the next, on another column, descending";
+  // A click on a club row below the first does not sort.
+  const std::string firstClub = window.Grid().rows[0][0];
+  grid->cellClicked(2, kHomeRuns);
+  EXPECT_EQ(window.Grid().rows[0][0], firstClub);
+  // The comparison report and the CSV follow the grid's order.
+  EXPECT_TRUE(window.Lines()[1].starts_with(platform::Left(platform::Trim(firstClub), 11))) << window.Lines()[1];
+  EXPECT_EQ(window.CsvGrid().TextMatrix(1, 0), platform::Trim(firstClub));
+  EXPECT_EQ(window.Lines().size(), 11u) << "a heading, the eight clubs and two total lines";
+
+  // A heading click in the what-if grid in between turns the order round there.
+  WhatIfWindow whatIf(nullptr, table_);
+  whatIf.show();
+  whatIf.Refresh();
+  auto* whatIfGrid = whatIf.findChild<QTableWidget*>();
+  ASSERT_NE(whatIfGrid, nullptr);
+  ClickHeading(whatIfGrid, kAtBats);
+  std::vector<double> atBats;
+  for (const auto& row : whatIf.Shown().rows) atBats.push_back(platform::Val(row[kAtBats]));
+  EXPECT_TRUE(std::is_sorted(atBats.begin(), atBats.end())) << "after a descending sort in the league grid: ascending";
+  ClickHeading(grid, kHomeRuns);
+  const auto again = Column(grid, kHomeRuns);
+  EXPECT_TRUE(std::is_sorted(again.rbegin(), again.rend())) << "after the what-if grid's ascending sort: descending";
+  Save(&window, "league-batting-sorted");
   EXPECT_EQ(window.ViewReport(), window.Lines());
 }
 
@@ -381,10 +536,36 @@ TEST_F(LeadersWindowsTest, TheStandingsReportStandsWholeOnAScreen1600PixelsWide)
   Save(&window, "standings-report-1600");
 }
 
+// Exit keeps the four choices for the next opening; the close box leaves the first entries.
+TEST_F(LeadersWindowsTest, LeagueReportsReopenAfterExitOnTheChoicesLeft) {
+  {
+    LeagueReportsWindow window(nullptr, table_);
+    window.show();
+    window.ChooseReport(LeagueReportsWindow::kFielding);
+    window.ChooseSet(2);
+    window.ChooseTeams(1);
+    ASSERT_NE(ButtonOf(window, "E&xit"), nullptr);
+    ButtonOf(window, "E&xit")->click();
+  }
+  {
+    LeagueReportsWindow window(nullptr, table_);
+    window.show();
+    EXPECT_EQ(window.findChild<QComboBox*>("ReportList")->currentText(), "Fielding");
+    EXPECT_EQ(window.findChild<QComboBox*>("Zlist")->currentText(), "Replay Stats");
+    EXPECT_EQ(window.findChild<QComboBox*>("LeagueList")->currentIndex(), 1);
+    EXPECT_EQ(window.Grid().headings.front(), "Fielding");
+    window.close();
+  }
+  LeagueReportsWindow window(nullptr, table_);
+  EXPECT_EQ(window.findChild<QComboBox*>("ReportList")->currentText(), "Batting");
+  EXPECT_EQ(window.findChild<QComboBox*>("Zlist")->currentText(), "Real Stats");
+}
+
 // Refresh reads the league again: a day played since the window opened is in its report.
 TEST_F(LeadersWindowsTest, LeagueReportsRefreshReadsTheLeagueAgain) {
   LeagueReportsWindow window(nullptr, table_);
   window.show();
+  window.ChooseSet(2);
   window.ChooseReport(LeagueReportsWindow::kBatting);
   const std::vector<std::string> before = window.Lines();
   season::Autoplay().Seeded = true;
@@ -471,10 +652,58 @@ TEST_F(LeadersWindowsTest, WhatIfListsTheRealLineBesideTheProjection) {
   auto* most = window.findChild<QComboBox*>("PrintMaxList");
   ASSERT_NE(most, nullptr);
   most->setCurrentText("10");
+  league::League().setup.GameSetup.Set(records::game_setup::ReportStyle, std::uint8_t{0});
+  const auto shownRows = window.Shown().rows;
   const auto lines = window.ViewReport();
   ASSERT_EQ(lines.size(), 11u);
   EXPECT_EQ(lines[1].substr(0, 3), " 1 ");
   EXPECT_NE(lines[1].substr(29, 4).find_first_not_of(' '), std::string::npos) << lines[1];
+  // Back from the report window the lists start on their first entries; the grid stays.
+  EXPECT_EQ(most->currentText(), "All");
+  QStringList texts;
+  for (auto* box : window.findChildren<QComboBox*>()) texts << box->currentText();
+  EXPECT_TRUE(texts.contains("Batters")) << texts.join(", ").toStdString();
+  EXPECT_TRUE(texts.contains("All Teams"));
+  EXPECT_TRUE(texts.contains("400 AB"));
+  EXPECT_EQ(window.Shown().rows, shownRows);
+}
+
+// Exit keeps the report kind, the other season's choice and the grid for the
+// next opening, while the filters start on their first entries again; the
+// close box leaves nothing.
+TEST_F(LeadersWindowsTest, WhatIfReopensAfterExitOnItsKindSeasonAndGrid) {
+  std::vector<std::vector<std::string>> rows;
+  {
+    WhatIfWindow window(nullptr, table_);
+    window.show();
+    window.ChooseKind(true);
+    window.findChild<QComboBox*>("YearList")->setCurrentText("1930");
+    window.findChild<QCheckBox*>()->setChecked(true);
+    window.ChooseFilters(0, 1, 0, 0);
+    window.Refresh();
+    rows = window.Shown().rows;
+    ASSERT_GT(rows.size(), 10u);
+    ASSERT_NE(ButtonOf(window, "E&xit"), nullptr);
+    ButtonOf(window, "E&xit")->click();
+  }
+  {
+    WhatIfWindow window(nullptr, table_);
+    window.show();
+    EXPECT_EQ(window.Shown().rows, rows) << "the grid as it was left";
+    EXPECT_EQ(window.findChild<QTableWidget*>()->rowCount(), static_cast<int>(rows.size()));
+    EXPECT_EQ(window.findChild<QComboBox*>("YearList")->currentText(), "1930");
+    EXPECT_TRUE(window.findChild<QCheckBox*>()->isChecked());
+    QStringList texts;
+    for (auto* box : window.findChildren<QComboBox*>()) texts << box->currentText();
+    EXPECT_TRUE(texts.contains("Pitching"));
+    EXPECT_TRUE(texts.contains("Batters")) << "the View filter starts on its first entry again";
+    EXPECT_TRUE(texts.contains("400 AB"));
+    window.close();
+  }
+  WhatIfWindow window(nullptr, table_);
+  EXPECT_TRUE(window.Shown().rows.empty());
+  EXPECT_EQ(window.findChild<QComboBox*>("YearList")->currentText(), "2015");
+  EXPECT_FALSE(window.findChild<QCheckBox*>()->isChecked());
 }
 
 

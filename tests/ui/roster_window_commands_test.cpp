@@ -501,6 +501,55 @@ TEST_F(RosterCommandsTest, EachWindowItemOpensItsWindow) {
 
 // The player menu's moves are committed at once: a copy, a deleted player, a
 // released one, then a new run lists the copy alone and plays a day.
+// "Edit Batter/Pitcher Display" lists the players the grid shows, in its
+// order; a click on a box sets the player shown at once, another line shows
+// that one's choices, and the pitcher put with the batters is in the batters'
+// grid and, once the club is left, in a new run's.
+TEST_F(RosterCommandsTest, TheDisplaySelectionsTakeEachBoxClickForThePlayerShown) {
+  window->ShowTab("Pitchers");
+  ASSERT_GE(window->Shown().grid.RowCount(), 3);
+  const int first = std::stoi(window->Shown().grid.Cell(0, 0));
+  const int second = std::stoi(window->Shown().grid.Cell(1, 0));
+  const std::string last = Last(second);
+  ASSERT_EQ(Player(second).Get(pr::DisplayWithBatters), 0) << "a pitcher, not listed with the batters";
+  window->ShowTab("Batters");
+  ASSERT_EQ(RowOf(second), -1);
+  window->ShowTab("Pitchers");
+  const bool opened = OnModal<QDialog>(
+      [&](QDialog& d) {
+        EXPECT_EQ(d.objectName(), "BBEDITDISPLAY");
+        auto* list = d.findChild<QListWidget*>("PlayerList");
+        auto* batters = d.findChild<QCheckBox*>("BATTERCheck");
+        auto* pitchers = d.findChild<QCheckBox*>("PITCHERCheck");
+        ASSERT_TRUE(list && batters && pitchers);
+        EXPECT_EQ(batters->text(), "Display With &Batters");
+        EXPECT_EQ(pitchers->text(), "Display With &Pitchers");
+        ASSERT_EQ(list->count(), window->Shown().grid.RowCount());
+        EXPECT_EQ(list->item(0)->text().toStdString(),
+                  platform::RTrim(Player(first).Get(pr::LastName)) + "," + platform::RTrim(Player(first).Get(pr::FirstName)));
+        EXPECT_EQ(list->currentRow(), -1) << "no line selected at first";
+        EXPECT_EQ(pitchers->isChecked(), Player(first).Get(pr::DisplayWithPitchers) != 0) << "the first player's choices";
+        list->setCurrentRow(1);
+        EXPECT_FALSE(batters->isChecked());
+        batters->click();
+        EXPECT_EQ(Player(second).Get(pr::DisplayWithBatters), 1) << "set the moment the box is clicked";
+        list->setCurrentRow(0);
+        EXPECT_EQ(batters->isChecked(), Player(first).Get(pr::DisplayWithBatters) != 0);
+        Save(&d, "display-selections");
+        auto* ok = d.findChild<QPushButton*>("Command1");
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->text(), "&Ok");
+        ok->click();
+      },
+      [&] { Choose("EDITBATTERPITCHERDISPLAY"); });
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(Player(second).Get(pr::DisplayWithBatters), 1) << "the first player shown at Ok changed nothing else";
+  window->ShowTab("Batters");
+  EXPECT_GE(RowOf(second), 0) << "the pitcher is listed with the batters now";
+  Choose("EXITROSTER");
+  EXPECT_NE(Roster(kNewYork, "Batters").find(last), std::string::npos) << "a new run lists him with the batters";
+}
+
 TEST_F(RosterCommandsTest, ThePlayerMenusMovesReachTheFilesAndANewRunShowsThem) {
   window->ShowTab("Batters");
   Answer(true);
@@ -555,15 +604,17 @@ TEST_F(RosterCommandsTest, TheRosterToolsAndManagerItemsAreKeptWithTheClub) {
   ASSERT_NE(tanaka, 0);
   window->ShowTab("Batters");
   ASSERT_EQ(RowOf(tanaka), -1);
+  window->ShowTab("Pitchers");
   EXPECT_TRUE(OnModal<QDialog>(
       [&](QDialog& d) {
-        auto* grid = d.findChild<QTableWidget*>("DisplayGrid");
-        for (int r = 0; r < grid->rowCount(); ++r)
-          if (grid->item(r, 0)->text().startsWith("Tanaka, ")) grid->item(r, 1)->setCheckState(Qt::Checked);
-        Save(&d, "display-selections");
-        d.findChild<QPushButton*>("SaveCommand")->click();
+        auto* list = d.findChild<QListWidget*>("PlayerList");
+        for (int r = 0; r < list->count(); ++r)
+          if (list->item(r)->text().startsWith("Tanaka,")) list->setCurrentRow(r);
+        d.findChild<QCheckBox*>("BATTERCheck")->click();
+        d.findChild<QPushButton*>("Command1")->click();
       },
       [&] { Choose("EDITBATTERPITCHERDISPLAY"); }));
+  window->ShowTab("Batters");
   EXPECT_NE(RowOf(tanaka), -1);
   // The computer general manager to the opening-day limit.
   Choose("RosterLimitCt1");

@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QPointer>
+#include <QTimer>
 
 #include <cmath>
 #include <cstdlib>
@@ -156,6 +158,26 @@ TEST_F(StatEditorWindowTest, GeneralNamesAreEditableAndSaved) {
   EXPECT_EQ(First().Get(records::player::ShortName).substr(0, 4), "Ace ");
 }
 
+// Enter in the general editor walks past its hidden columns: from the hands
+// to the running rating, from the contract year to the next row's first
+// name, and in the last row the contract year keeps the edit cell.
+TEST_F(StatEditorWindowTest, EnterInTheGeneralEditorPassesItsHiddenColumns) {
+  StatEditorWindow* w = Open(rosters::editors::GeneralEditorKind());
+  QTableWidget* g = w->Grid();
+  ASSERT_GE(g->rowCount(), 2);
+  auto enter = [&](int row, int column) {
+    g->setCurrentCell(row, column);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(g, &key);
+    return std::pair{g->currentRow(), g->currentColumn()};
+  };
+  const int last = g->rowCount() - 1;
+  EXPECT_EQ(enter(0, 3), (std::pair{0, 4}));
+  EXPECT_EQ(enter(0, 5), (std::pair{0, 7})) << "the hidden value column passed over";
+  EXPECT_EQ(enter(0, 14), (std::pair{1, 0})) << "the next row's first name";
+  EXPECT_EQ(enter(last, 14), (std::pair{last, 14})) << "the last row's contract year stays";
+}
+
 TEST_F(StatEditorWindowTest, FieldingByPositionIsStoredOnEachChoice) {
   StatEditorWindow* w = Open(rosters::editors::FieldingEditorKind());
   EXPECT_EQ(w->Grid()->columnCount(), 8) << "no position yet";
@@ -166,6 +188,79 @@ TEST_F(StatEditorWindowTest, FieldingByPositionIsStoredOnEachChoice) {
   EXPECT_TRUE(w->grab().save(HALVAR_TEST_OUTPUT "/edit-fielding.png"));
   ASSERT_TRUE(rosters::LoadClubInto(club, 1));
   EXPECT_EQ(First().Fielding(2, 1).Get(records::fielding_line::Games), 77);
+}
+
+// The real-or-replay chooser closed with its close box opens no editor before
+// any set was chosen in the run, and afterwards the editor on the set chosen last.
+TEST_F(StatEditorWindowTest, TheChooserClosedByItsCloseBoxLeavesTheSetChosenLast) {
+  bool pressReplay = false;
+  std::vector<int> opened;
+  QPointer<QWidget> handled;  // let go when the window is gone: the next may take its address
+  QTimer look;
+  look.setInterval(10);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || w == handled || !w->isVisible()) return;
+    handled = w;
+    if (auto* editor = dynamic_cast<StatEditorWindow*>(w)) {
+      opened.push_back(editor->StatSet());
+      editor->close();
+    } else if (w->objectName() == "BbEditZ") {
+      if (pressReplay) w->findChild<QPushButton*>("EditCommand2")->click();
+      else w->close();
+    }
+  });
+  look.start();
+  EXPECT_FALSE(OpenStatEditor(nullptr, rosters::editors::BattingEditorKind(), 1, club, places));
+  EXPECT_TRUE(opened.empty()) << "no set chosen yet: no editor";
+  pressReplay = true;
+  OpenStatEditor(nullptr, rosters::editors::BattingEditorKind(), 1, club, places);
+  ASSERT_EQ(opened, std::vector<int>{2});
+  EXPECT_EQ(dialogs.questions.back(), "Confirm, edit REPLAY statistics?");
+  pressReplay = false;
+  OpenStatEditor(nullptr, rosters::editors::PitchingEditorKind(), 1, club, places);
+  EXPECT_EQ(opened, (std::vector<int>{2, 2})) << "the close box leaves the replay set chosen last";
+}
+
+// Showing the real set, the pitching editor splits a real intentional-walk
+// total that the two lines do not add up to, three in ten against left-handed
+// batters; the split stays in the club even when the window is closed unsaved.
+TEST_F(StatEditorWindowTest, PitchingShowsTheRealIntentionalWalksSplitAnew) {
+  constexpr int kIntentionalWalksColumn = 18;
+  const std::pair<int, std::pair<int, int>> cases[] = {{10, {3, 7}}, {5, {2, 3}}, {15, {4, 11}}};
+  for (const auto& [total, split] : cases) {
+    auto& p = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(places.front())];
+    p.RealPitchingTotals().Set(bl::IntentionalWalks, total);
+    p.PitchingAllowed(1).Set(bl::IntentionalWalks, 0);
+    p.PitchingAllowed(4).Set(bl::IntentionalWalks, 0);
+    StatEditorWindow* w = Open(rosters::editors::PitchingEditorKind());
+    EXPECT_EQ(w->Grid()->horizontalHeaderItem(kIntentionalWalksColumn)->text(), "Ibb");
+    EXPECT_EQ(w->Grid()->item(0, kIntentionalWalksColumn)->text(), QString::number(total));
+    w->close();
+    EXPECT_EQ(First().PitchingAllowed(1).Get(bl::IntentionalWalks), split.first) << total;
+    EXPECT_EQ(First().PitchingAllowed(4).Get(bl::IntentionalWalks), split.second) << total;
+  }
+}
+
+// Saved on a position, the fielding editor opens on it again; its close box
+// forgets it, and the next opening starts with no position.
+TEST_F(StatEditorWindowTest, FieldingOpensAgainOnThePositionItWasSavedOn) {
+  StatEditorWindow* w = Open(rosters::editors::FieldingEditorKind());
+  ASSERT_TRUE(w->ChooseView(4));
+  ASSERT_TRUE(w->SaveCommand() != nullptr);
+  w->SaveCommand()->click();
+  EXPECT_FALSE(w->isVisible());
+  w = Open(rosters::editors::FieldingEditorKind());
+  EXPECT_EQ(w->View(), 4);
+  EXPECT_EQ(w->Grid()->columnCount(), 9) << "second base: Range and Pivot";
+  EXPECT_EQ(w->Grid()->horizontalHeaderItem(8)->text(), "Pivot");
+  EXPECT_EQ(w->findChild<QLabel*>("FIELDINGLabel")->text(), "Second Base");
+  EXPECT_EQ(w->findChild<QComboBox*>("Option")->currentText(), "Second Base");
+  w->close();
+  w = Open(rosters::editors::FieldingEditorKind());
+  EXPECT_EQ(w->View(), 0);
+  EXPECT_EQ(w->Grid()->columnCount(), 8);
+  EXPECT_TRUE(w->findChild<QLabel*>("FIELDINGLabel")->text().isEmpty());
 }
 
 TEST_F(StatEditorWindowTest, BattingVersusTakesTheEntryFromTheOtherLine) {

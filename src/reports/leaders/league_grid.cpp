@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/basic.h"
+#include "platform/state_reset.h"
 #include "season/box/playoff_totals.h"
 #include "season/box/report_text.h"
 
@@ -228,6 +229,43 @@ LeagueStatisticsGrid BuildLeagueStatisticsGrid(std::span<const records::TeamReco
     else cell = N(static_cast<Wide>(sum[c]));
   }
   return g;
+}
+
+namespace {
+HeadingSort sharedHeadingSort;
+void ResetHeadingSort() { sharedHeadingSort = {}; }
+const platform::StateResetRegistrar kHeadingSortReset{"report grids' heading sort", &ResetHeadingSort};
+}  // namespace
+
+HeadingSort& SharedHeadingSort() { return sharedHeadingSort; }
+
+bool NextHeadingSortAscending(int column) {
+  HeadingSort& s = SharedHeadingSort();
+  s.direction = s.direction == 1 ? 2 : 1;
+  s.column = column;
+  return s.direction == 1;
+}
+
+void SortLeagueGrid(LeagueStatisticsGrid& g, int column, bool ascending) {
+  if (column < 0 || At(column) >= g.headings.size()) return;
+  const std::size_t c = At(column);
+  std::vector<std::size_t> order(g.rows.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  auto cell = [&](std::size_t r) { return c < g.rows[r].size() ? platform::Trim(g.rows[r][c]) : std::string(); };
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
+    const std::string cx = cell(x), cy = cell(y);
+    double a = 0, b = 0;
+    if (Numeric(cx, a) && Numeric(cy, b)) return ascending ? a < b : a > b;
+    return ascending ? cx < cy : cx > cy;
+  });
+  std::vector<std::vector<std::string>> rows;
+  std::vector<int> clubs;
+  for (std::size_t i : order) {
+    rows.push_back(g.rows[i]);
+    if (i < g.clubs.size()) clubs.push_back(g.clubs[i]);
+  }
+  g.rows = std::move(rows);
+  g.clubs = std::move(clubs);
 }
 
 std::vector<std::string> TeamComparisonLines(const LeagueStatisticsGrid& g, LeagueGridKind kind) {

@@ -52,4 +52,19 @@ std::vector<records::TeamRecord> PlayoffClubTable(std::span<const records::TeamR
 // Each club's replay poor plays summed from its players' extra records.
 std::vector<long long> ClubPoorPlays(const LeaderTable& table);
 
+// The heading-click sort that the league reports and the what-if grids share
+// for the whole run: the column last sorted and the direction last applied
+// (1 ascending, 2 descending, 0 before the first such sort).
+struct HeadingSort {
+  int column = 0;
+  int direction = 0;
+};
+HeadingSort& SharedHeadingSort();
+// A heading click on `column`: the direction turned round from the last
+// heading-click sort, in whichever of those grids it was made; true ascending.
+bool NextHeadingSortAscending(int column);
+// The club rows (their clubs with them) sorted on `column`: cells that both
+// read as numbers compare as numbers, others as text; the league line stays.
+void SortLeagueGrid(LeagueStatisticsGrid& grid, int column, bool ascending);
+
 }  // namespace halvar::reports::leaders

@@ -9,6 +9,7 @@
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "league/files/setup.h"
+#include "league/loader/team_totals.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "records/game_setup_record.h"
@@ -360,7 +361,12 @@ int LeagueReportCommand(const std::vector<std::string>& args) {
         const auto clubs = PlayoffClubTable(ctx.clubs, lg.teams.ManagerTable, *table, LoadPlayoffLines());
         lines = TeamComparisonLines(BuildLeagueStatisticsGrid(clubs, grid, 2, leagueChoice), grid);
       } else {
-        lines = TeamComparisonLines(BuildLeagueStatisticsGrid(ctx.clubs, grid, ctx.set, leagueChoice, ClubPoorPlays(*table)),
+        // The real figures summed from the players first, as the window's opening does.
+        std::vector<records::TeamRecord> clubs(ctx.clubs.begin(), ctx.clubs.end());
+        if (ctx.set == 1)
+          for (int t = 1; t <= records::team::kLeagueTeams && static_cast<std::size_t>(t) < clubs.size(); ++t)
+            league::SumTeamTotals(clubs[static_cast<std::size_t>(t)], t, table->players);
+        lines = TeamComparisonLines(BuildLeagueStatisticsGrid(clubs, grid, ctx.set, leagueChoice, ClubPoorPlays(*table)),
                                     grid);
       }
     }

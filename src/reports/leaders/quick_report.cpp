@@ -1,12 +1,18 @@
 #include "reports/leaders/quick_report.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "league/files/league_state.h"
 #include "platform/basic.h"
+#include "platform/paths.h"
+#include "records/box_summary_record.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
-#include "reports/box_view.h"
 #include "reports/leaders/league_grid.h"
 #include "reports/leaders/league_reports.h"
+#include "season/box/box_file.h"
+#include "season/box/box_state.h"
 #include "season/box/report_text.h"
 
 namespace halvar::reports::leaders {
@@ -72,6 +78,7 @@ void Section(std::vector<std::string>& out, const QuickReportChoice& c, const Le
     out.push_back(std::string(105, '_'));
   }
   if (c.boxScores) {
+    auto box = std::make_unique<season::BoxState>();
     out.push_back(std::string(135, '_'));
     out.push_back("");
     const int start = c.boxRange.firstMonth * 100 + c.boxRange.firstDay;
@@ -82,10 +89,15 @@ void Section(std::vector<std::string>& out, const QuickReportChoice& c, const Le
       if (game.Get(sg::Status) != "P" || date < start || date > stop ||
           !InLeague(league, game.Get(sg::VisitorTeam), game.Get(sg::HomeTeam)))
         continue;
-      // The stored box's text; the report file is not touched.
-      const BoxView view = LoadBoxView(platform::FieldText(game.Get(sg::BoxFileName)));
-      if (view.ok)
-        for (std::size_t i = 1; i < view.input.lines.size(); ++i) out.push_back(platform::RTrim(view.input.lines[i]));
+      // The box score lines kept with the game's first box record; a box that
+      // cannot be read gives none. The report file is not touched.
+      const std::string name = platform::Trim(platform::FieldText(game.Get(sg::BoxFileName)));
+      if (!name.empty() && platform::IsPlainFileName(name) &&
+          season::ReadBoxFile({name, false}, *box).fault == season::BoxFileFault::None) {
+        namespace bs = records::box_summary;
+        const int count = std::min<int>(box->BoxSummary.Get(bs::BoxLineCount), 80);
+        for (int k = 1; k <= count; ++k) out.push_back(platform::RTrim(box->BoxSummary.Get(bs::BoxLines(k))));
+      }
       out.push_back(std::string(135, '_'));
       out.push_back("");
     }

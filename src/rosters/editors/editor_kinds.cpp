@@ -47,6 +47,7 @@ const EditorKind& PitchingEditorKind() {
       .firstClearColumn = 1,
       .show = [](auto players, int set, int) { return ShowPitching(players, set); },
       .save = [](const EditorGrid& g, auto players, int set, int) { return SavePitching(g, players, set); },
+      .beforeShow = RepairIntentionalWalks,
       .tools =
           {
               {.caption = "&Estimate Doubles and Triples",
@@ -79,6 +80,7 @@ const EditorKind& FieldingEditorKind() {
       .saveCaption = "&Save",
       .wrapColumn = 1,
       .firstClearColumn = 1,
+      .clearBeepsFirst = false,
       .views = {"Pitcher", "Catcher", "First Base", "Second Base", "Third Base", "Shortstop", "Left Field",
                 "Center Field", "Right Field", "Outfield Totals"},
       .show = ShowFielding,
@@ -96,7 +98,7 @@ namespace {
 
 // The versus editors of batting and pitching: one grid, a kind a hand.
 template <auto Show, auto Save>
-const EditorKind& VersusEditorKind(const char* subject, int hand, std::vector<ToolQuestion> questions,
+const EditorKind& VersusEditorKind(const char* subject, int hand, bool clearBeepsFirst, std::vector<ToolQuestion> questions,
                                    std::function<void(std::span<records::PlayerRecord* const>, int)> estimate) {
   auto make = [&](int h) {
     const std::string caption = std::string(subject) + (h == 1 ? " Versus Left Handers" : " Versus Right Handers");
@@ -106,6 +108,7 @@ const EditorKind& VersusEditorKind(const char* subject, int hand, std::vector<To
         .saveCaption = "&Save",
         .wrapColumn = 12,
         .firstClearColumn = 12,
+        .clearBeepsFirst = clearBeepsFirst,
         .show = [h](auto players, int set, int) { return Show(players, set, h); },
         .save = [h](const EditorGrid& g, auto players, int set, int) { return Save(g, players, set, h); },
         .tools = {{.caption = "&Estimate Left/Right Breakdown", .questions = questions, .run = estimate}},
@@ -120,13 +123,13 @@ const EditorKind& VersusEditorKind(const char* subject, int hand, std::vector<To
 const EditorKind& BattingVersusEditorKind(int hand) {
   constexpr const char* kQuestion = "Estimate Lefty/Righty Breakdown?";
   return VersusEditorKind<ShowBattingVersus, SaveBattingVersus>(
-      "Batting", hand, {{kQuestion, kQuestion, true}, {"Are you sure?", kQuestion, true}},
+      "Batting", hand, false, {{kQuestion, kQuestion, true}, {"Are you sure?", kQuestion, true}},
       EstimateBattingBreakdown);
 }
 
 const EditorKind& PitchingVersusEditorKind(int hand) {
   return VersusEditorKind<ShowPitchingVersus, SavePitchingVersus>(
-      "Pitching", hand,
+      "Pitching", hand, true,
       {{"Estimate Lefty/Righty breakdowns?", "Estimate Lefty/righty Breakdown", false},
        {"Are you sure?", "Estimate Lefty/Righty breakdowns?", false}},
       EstimatePitchingBreakdown);

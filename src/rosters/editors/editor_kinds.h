@@ -37,11 +37,14 @@ struct EditorKind {
   bool chooserFirst = true;   // the real-or-replay chooser opens before it
   bool namesEditable = false; // column 0 is typed into and saved
   bool hasTools = true;       // the Tools menu with "Clear Spreadsheet"
+  bool clearBeepsFirst = true;  // a beep before the first of "Clear Spreadsheet"'s questions too
   // The views it shows one at a time ("Pitcher" ... "Outfield Totals"), none for most.
   std::vector<std::string> views{};
   // `set` 1 real, 2 replay; `view` 1.. of `views`, 0 before one is chosen.
   std::function<EditorGrid(std::span<const records::PlayerRecord* const>, int set, int view)> show{};
   std::function<SaveOutcome(const EditorGrid&, std::span<records::PlayerRecord* const>, int set, int view)> save{};
+  // Put right in the listed players' records each time before they are shown; none for most.
+  std::function<void(std::span<records::PlayerRecord* const>, int set)> beforeShow{};
   std::vector<EditorTool> tools{};
 };
 

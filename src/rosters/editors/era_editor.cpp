@@ -63,8 +63,8 @@ std::string EraEditor::Summary() const {
          "  Slug: " + platform::Format(slug, "#.000") + "  OPS: " + platform::Format(ob + slug, "#.000") + " ";
 }
 
-std::string EraEditor::FrameCaption() const {
-  return std::to_string(year_) + " - " + Name() + " (" + std::to_string(league_) + ")";
+std::string EraEditor::FrameCaption(const std::string& listedName) const {
+  return std::to_string(year_) + " - " + platform::Trim(listedName) + " (" + std::to_string(league_) + ")";
 }
 
 std::string EraEditor::Type(int box, const std::string& text, bool& emptied) {

@@ -27,8 +27,9 @@ class EraEditor {
   std::string Name() const;  // trimmed
   std::string BoxText(int box) const;
   std::string Summary() const;  // " Avg: .262  OB: ...  Slug: ...  OPS: ... "
-  // "2020 - National (1)"
-  std::string FrameCaption() const;
+  // "2020 - National (1)", the league named as its list shows it (the name
+  // stored when the year was chosen, not one typed since).
+  std::string FrameCaption(const std::string& listedName) const;
 
   // Takes a box's typed text into the table: empty when taken; "Invalid Data!"
   // when refused, with `emptied` set when the value was outside 0 to 400 (the

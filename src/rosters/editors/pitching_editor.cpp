@@ -225,6 +225,19 @@ void EstimateAtBatsAgainst(std::span<PlayerRecord* const> players) {
   }
 }
 
+void RepairIntentionalWalks(std::span<PlayerRecord* const> players, int set) {
+  constexpr double kLeftShare = 0.3;
+  if (set != 1) return;
+  for (PlayerRecord* pp : players) {
+    PlayerRecord& p = *pp;
+    const int total = std::as_const(p).RealPitchingTotals().Get(bl::IntentionalWalks);
+    if (Left(p, 1).Get(bl::IntentionalWalks) + Right(p, 1).Get(bl::IntentionalWalks) == total) continue;
+    const int left = static_cast<int>(platform::RoundHalfEven(total * kLeftShare));
+    Left(p, 1).Set(bl::IntentionalWalks, left);
+    Right(p, 1).Set(bl::IntentionalWalks, total - left);
+  }
+}
+
 void EstimateBattersFaced(std::span<PlayerRecord* const> players) {
   for (PlayerRecord* pp : players) {
     PlayerRecord& p = *pp;

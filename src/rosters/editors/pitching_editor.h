@@ -29,6 +29,10 @@ SaveOutcome SavePitching(const EditorGrid& grid, std::span<records::PlayerRecord
 // triples allowed from his hits by the era's shares (a season without era
 // hits keeps its lines).
 void EstimateAtBatsAgainst(std::span<records::PlayerRecord* const> players);
+// Before the real set is shown: a pitcher whose two lines' intentional walks
+// do not add up to his real total gets that total split anew, three in ten
+// against left-handed batters.
+void RepairIntentionalWalks(std::span<records::PlayerRecord* const> players, int set);
 void EstimateBattersFaced(std::span<records::PlayerRecord* const> players);
 void EstimateDoublesTriplesAllowed(std::span<records::PlayerRecord* const> players);
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,16 +50,16 @@ EraEditorWindow::EraEditorWindow(QWidget* parent) : QDialog(parent) {
   choice->addWidget(new QLabel("Era Name", this));
   choice->addWidget(nameText_, 1);
   page->addLayout(choice);
-  frameCaption_ = new QLabel(this);
-  frameCaption_->setObjectName("EraFrame");
-  page->addWidget(frameCaption_);
-  auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel(" Per 1000 AB ", this), 0, 1);
+  // The boxes in a frame captioned by the season shown.
+  frame_ = new QGroupBox(this);
+  frame_->setObjectName("EraFrame");
+  auto* grid = new QGridLayout(frame_);
+  grid->addWidget(new QLabel(" Per 1000 AB ", frame_), 0, 1);
   for (int b = 0; b < ed::kEraBoxes; ++b) {
     const bool first = b < kPerThousandBoxes;
-    const int row = 1 + (first ? b : b - kPerThousandBoxes), column = first ? 0 : 2;
-    auto* label = new QLabel(ed::EraBoxes()[static_cast<std::size_t>(b)].caption, this);
-    auto* box = new QLineEdit(this);
+    const int row = 1 + (first ? b : b - kPerThousandBoxes), column = first ? 0 : 3;
+    auto* label = new QLabel(ed::EraBoxes()[static_cast<std::size_t>(b)].caption, frame_);
+    auto* box = new QLineEdit(frame_);
     box->setObjectName(QString("DataText%1").arg(b));
     box->setMaximumWidth(90);
     grid->addWidget(label, row, column);
@@ -72,7 +73,9 @@ EraEditorWindow::EraEditorWindow(QWidget* parent) : QDialog(parent) {
       if (emptied) boxes_[static_cast<std::size_t>(b)]->clear();  // an empty box stores 0 again
     });
   }
-  page->addLayout(grid);
+  grid->setColumnStretch(5, 1);  // the labels beside their boxes, the spare width at the right
+  grid->setColumnMinimumWidth(2, 40);
+  page->addWidget(frame_);
   summary_ = new QLabel(this);
   summary_->setObjectName("SummaryLabel");
   page->addWidget(summary_);
@@ -128,7 +131,7 @@ void EraEditorWindow::ChooseSeason(int year, int league) {
 
 void EraEditorWindow::DisplayLeague() {
   displaying_ = true;
-  frameCaption_->setText(Text(model_.FrameCaption()));
+  frame_->setTitle(Text(model_.FrameCaption(Cp(leagueList_->currentText()))));
   nameText_->setText(Text(model_.Name()));
   for (int b = 0; b < ed::kEraBoxes; ++b) boxes_[static_cast<std::size_t>(b)]->setText(Text(model_.BoxText(b)));
   summary_->setText(Text(model_.Summary()));

@@ -10,6 +10,7 @@
 #include "rosters/editors/era_editor.h"
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 
@@ -41,7 +42,7 @@ class EraEditorWindow : public QDialog {
   QComboBox* yearList_;
   QComboBox* leagueList_;
   QLineEdit* nameText_;
-  QLabel* frameCaption_;
+  QGroupBox* frame_;
   QLabel* summary_;
   std::array<QLineEdit*, halvar::rosters::editors::kEraBoxes> boxes_{};
 };

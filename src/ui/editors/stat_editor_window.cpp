@@ -13,7 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <tuple>
+#include <map>
 #include <utility>
 
 #include "league/files/rules.h"
@@ -21,6 +21,7 @@
 #include "league/files/team_slots.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
+#include "platform/state_reset.h"
 #include "records/league_rules_record.h"
 #include "rosters/editors/editor_save.h"
 
@@ -32,6 +33,12 @@ namespace ed = halvar::rosters::editors;
 
 // Twips as the designed windows had them, to pixels at 15 twips a pixel.
 constexpr int kTwipsPerPixel = 15;
+
+// The view (position) an editor of several views was saved on, shown again at
+// its next opening in this run; its close box forgets it.
+std::map<const ed::EditorKind*, int> keptViews;
+void ResetKeptViews() { keptViews.clear(); }
+const platform::StateResetRegistrar kKeptViewsReset{"statistic editors' positions", &ResetKeptViews};
 
 QString Text(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
 
@@ -85,6 +92,13 @@ StatEditorWindow::StatEditorWindow(QWidget* parent, const ed::EditorKind& kind, 
     model_.Type(item->row(), item->column(), platform::Utf8ToCp1252(item->text().toStdString()));
   });
   grid_->installEventFilter(this);
+  if (const auto kept = keptViews.find(&kind_); kept != keptViews.end() && viewList_ &&
+                                                kept->second >= 1 && kept->second <= static_cast<int>(kind_.views.size())) {
+    view_ = kept->second;
+    viewList_->setCurrentIndex(view_ - 1);
+    heading_->setText(ViewHeading(view_));
+  }
+  connect(this, &QDialog::rejected, this, [this] { keptViews.erase(&kind_); });
   DisplayRoster();
   int width = 0;
   for (int c = 0; c < model_.Columns(); ++c) width += grid_->columnWidth(c);
@@ -94,7 +108,10 @@ StatEditorWindow::StatEditorWindow(QWidget* parent, const ed::EditorKind& kind, 
 void StatEditorWindow::DisplayRoster() {
   filling_ = true;
   std::vector<const records::PlayerRecord*> players;
-  for (records::PlayerRecord* p : ed::ListedPlayers(slot_, places_)) players.push_back(p);
+  const std::vector<records::PlayerRecord*> listed = ed::ListedPlayers(slot_, places_);
+  // In the loaded club, kept there whether or not the grid is then saved.
+  if (kind_.beforeShow) kind_.beforeShow(listed, statSet_);
+  for (records::PlayerRecord* p : listed) players.push_back(p);
   model_ = kind_.show(players, statSet_, view_);
   grid_->clear();
   grid_->setColumnCount(model_.Columns());
@@ -127,7 +144,7 @@ void StatEditorWindow::TypeCell(int row, int column, const QString& text) {
 }
 
 bool StatEditorWindow::ClearSpreadsheet() {
-  QApplication::beep();
+  if (kind_.clearBeepsFirst) QApplication::beep();
   if (!platform::AskYesNo("Clear All Stats?", "Clear All Stats", true)) return false;
   QApplication::beep();
   if (!platform::AskYesNo("Are you sure..clear all stats?", "Clear All Stats?", true)) return false;
@@ -184,8 +201,14 @@ bool StatEditorWindow::RunTool(std::size_t index) {
 
 bool StatEditorWindow::SaveStats() {
   if (!StoreGrid()) return false;
+  if (!kind_.views.empty()) keptViews[&kind_] = view_;
   accept();
   return true;
+}
+
+QString StatEditorWindow::ViewHeading(int view) const {
+  constexpr int kOutfieldTotals = 10;
+  return view == kOutfieldTotals ? QString("Outfield Total") : QString::fromStdString(kind_.views[static_cast<std::size_t>(view - 1)]);
 }
 
 bool StatEditorWindow::ChooseView(int view) {
@@ -206,7 +229,7 @@ bool StatEditorWindow::ChooseView(int view) {
   }
   view_ = view;
   if (viewList_) viewList_->setCurrentIndex(view - 1);
-  heading_->setText(view == kOutfieldTotals ? "Outfield Total" : QString::fromStdString(kind_.views[static_cast<std::size_t>(view - 1)]));
+  heading_->setText(ViewHeading(view));
   DisplayRoster();
   return true;
 }
@@ -225,13 +248,34 @@ bool StatEditorWindow::eventFilter(QObject* watched, QEvent* event) {
 void StatEditorWindow::MoveOnEnter() {
   const int row = std::max(0, grid_->currentRow()), column = std::max(kind_.wrapColumn, grid_->currentColumn());
   auto [r, c] = ed::NextCell(row, column, model_.Rows(), model_.Columns(), kind_.wrapColumn);
-  // Hidden columns are passed over.
-  for (int guard = 0; guard < model_.Columns() && model_.columns[static_cast<std::size_t>(c)].width == 0; ++guard)
-    std::tie(r, c) = ed::NextCell(r, c, model_.Rows(), model_.Columns(), kind_.wrapColumn);
+  // A hidden column is passed over to the row's next shown one; with none left
+  // in the row the next row's first, and in the last row Enter only beeps.
+  auto hidden = [this](int k) { return model_.columns[static_cast<std::size_t>(k)].width == 0; };
+  for (int guard = 0; guard <= model_.Rows() && hidden(c); ++guard) {
+    int k = c;
+    while (k < model_.Columns() && hidden(k)) ++k;
+    if (k < model_.Columns()) {
+      c = k;
+      break;
+    }
+    if (r >= model_.Rows() - 1) {
+      QApplication::beep();
+      return;
+    }
+    ++r;
+    c = kind_.wrapColumn;
+  }
   grid_->setCurrentCell(r, c);
   grid_->editItem(grid_->item(r, c));
   if (auto* line = grid_->findChild<QLineEdit*>()) line->installEventFilter(this);
 }
+
+namespace {
+// The set last chosen in the run: the chooser closed with its close box leaves it for the editor.
+int lastChosenSet = 0;
+void ResetLastChosenSet() { lastChosenSet = 0; }
+const platform::StateResetRegistrar kLastChosenSetReset{"real-or-replay chooser's last set", &ResetLastChosenSet};
+}  // namespace
 
 int ChooseStatSetWindow(QWidget* parent) {
   QDialog chooser(parent);
@@ -250,8 +294,9 @@ int ChooseStatSetWindow(QWidget* parent) {
       if (chosen != 0) chooser.accept();
     });
   }
-  // Closed with its close box: no set, and so no editor.
-  return chooser.exec() == QDialog::Accepted ? chosen : 0;
+  if (chooser.exec() == QDialog::Accepted) lastChosenSet = chosen;
+  // Closed with its close box: the set chosen last, none (and no editor) before the first choice.
+  return lastChosenSet;
 }
 
 bool OpenStatEditor(QWidget* parent, const ed::EditorKind& kind, int slot, int club, const std::vector<int>& places) {

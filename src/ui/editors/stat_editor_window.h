@@ -37,6 +37,7 @@ class StatEditorWindow : public QDialog {
   // An editor of several views ("Edit Position"): the grid is stored, then `view` (1..) shown.
   bool ChooseView(int view);
   int View() const { return view_; }
+  int StatSet() const { return statSet_; }  // 1 real, 2 replay
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,6 +45,8 @@ class StatEditorWindow : public QDialog {
  private:
   void DisplayRoster();
   bool StoreGrid();
+  // The label over the grid for view `view` (1..).
+  QString ViewHeading(int view) const;
   void MoveOnEnter();
 
   const halvar::rosters::editors::EditorKind& kind_;
@@ -58,8 +61,8 @@ class StatEditorWindow : public QDialog {
   QPushButton* saveCommand_;
 };
 
-// The real-or-replay chooser: 1 real, 2 replay, 0 when closed with no choice
-// (the editor then does not open).
+// The real-or-replay chooser: 1 real, 2 replay; closed with its close box,
+// the set chosen last in the run, or 0 before any choice (the editor then does not open).
 int ChooseStatSetWindow(QWidget* parent);
 
 // Opens the chooser and then `kind`'s editor; true when the editor saved.

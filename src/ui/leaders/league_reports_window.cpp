@@ -1,5 +1,6 @@
 #include "ui/leaders/league_reports_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -8,7 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -22,6 +23,7 @@
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "platform/state_reset.h"
 #include "records/park_record.h"
 #include "records/league_rules_record.h"
 #include "reports/dispatcher.h"
@@ -58,6 +60,36 @@ bool WriteAndShow(const std::vector<std::string>& lines, const char* kind) {
 
 }  // namespace
 
+namespace {
+
+// The grids' fixed cells: white on dark red.
+const QColor kFixedBack(128, 0, 0), kFixedFore(255, 255, 255);
+
+// The four choices as "E&xit" left them, for the next opening in this run
+// (the close box leaves the first entries for it).
+struct LeagueReportChoices {
+  int teams = 0, report = 0, set = 0, season = 0;
+};
+LeagueReportChoices keptChoices;
+void ResetKeptChoices() { keptChoices = {}; }
+const platform::StateResetRegistrar kKeptChoicesReset{"league reports window's choices", &ResetKeptChoices};
+
+// What "E&xit" leaves of the what-if window for its next opening in this run:
+// the report kind, the other season's choice and the grid of the league it
+// was built on. The close box, like a first opening, leaves nothing.
+struct WhatIfKept {
+  bool kept = false;
+  int kind = 0, year = 2015 - 1876, league = 0;
+  bool otherSeason = false;
+  std::string leagueFolder;
+  rl::TeamReportGrid grid;
+};
+WhatIfKept keptWhatIf;
+void ResetKeptWhatIf() { keptWhatIf = {}; }
+const platform::StateResetRegistrar kKeptWhatIfReset{"what-if window's choices and grid", &ResetKeptWhatIf};
+
+}  // namespace
+
 LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
     : QDialog(parent), table_(std::move(table)), playoff_(rl::LoadPlayoffLines()) {
   setWindowTitle("Halvar! PC Baseball League Reports");
@@ -66,20 +98,26 @@ LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
   frame->setObjectName("Frame1");
   auto* row = new QHBoxLayout(frame);
   report_ = new QComboBox;
-  report_->addItems({"Standings", "Batting", "Pitching", "Fielding", "All-Star Voting", "Injuries", "Quick League Report"});
+  report_->setObjectName("ReportList");
+  report_->addItems({"Batting", "Pitching", "Fielding"});
   set_ = new QComboBox;
+  set_->setObjectName("Zlist");
   set_->addItems({"Real Stats", "Replay Stats"});
-  set_->setCurrentIndex(1);
   season_ = new QComboBox;
+  season_->setObjectName("RegularPlayoffList");
   season_->addItems({"Regular Season", "Playoffs"});
   teams_ = new QComboBox;
+  teams_->setObjectName("LeagueList");
   for (const auto& name : rl::TeamChoiceNames()) teams_->addItem(ToQt(name));
   auto* refresh = new QPushButton("Refresh");
   refresh->setObjectName("Command3");
   auto* csv = new QPushButton("CSV");
+  csv->setObjectName("CsvCommand");
   csv->setToolTip(" Export To CSV File ");
   auto* view = new QPushButton("View/Print");
+  view->setObjectName("Command2");
   auto* exit = new QPushButton("E&xit");
+  exit->setObjectName("Command1");
   // Each list under its caption, left to right: Teams, Report, Statistics, Regular Season\Playoffs.
   const std::pair<const char*, QComboBox*> lists[] = {
       {"Teams", teams_}, {"Report", report_}, {"Statistics", set_}, {"Regular Season\\Playoffs", season_}};
@@ -87,27 +125,61 @@ LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
     auto* column = new QVBoxLayout;
     column->addWidget(new QLabel(caption));
     column->addWidget(box);
-    row->addLayout(column, box == report_ ? 1 : 0);
+    row->addLayout(column);
   }
+  row->addStretch(1);
   for (QPushButton* b : {refresh, view, csv, exit}) row->addWidget(b, 0, Qt::AlignBottom);
   top->addWidget(frame);
-  text_ = new QPlainTextEdit;
-  text_->setReadOnly(true);
-  text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  top->addWidget(text_, 1);
+  const QString fixed = QString("QHeaderView::section { background: %1; color: %2; }").arg(kFixedBack.name(), kFixedFore.name());
+  cells_ = new QTableWidget;
+  cells_->setObjectName("Grid");
+  cells_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  cells_->verticalHeader()->hide();
+  cells_->horizontalHeader()->setStyleSheet(fixed);
+  cells_->horizontalHeader()->setSectionsClickable(true);
+  cells_->installEventFilter(this);
+  top->addWidget(cells_);
+  // The league line: one row of the same columns under the grid.
+  footer_ = new QTableWidget(1, 0);
+  footer_->setObjectName("FooterGrid");
+  footer_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  footer_->verticalHeader()->hide();
+  footer_->horizontalHeader()->hide();
+  footer_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  footer_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  footer_->setFocusPolicy(Qt::NoFocus);
+  footer_->setSelectionMode(QAbstractItemView::NoSelection);
+  top->addWidget(footer_);
+  top->addStretch(1);
+  connect(cells_->horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this](int c, int, int width) { footer_->setColumnWidth(c, width); });
+  connect(cells_->horizontalScrollBar(), &QScrollBar::valueChanged, footer_->horizontalScrollBar(), &QScrollBar::setValue);
+  connect(cells_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortBy(c); });
+  // A click in the first club row sorts as a heading click does; rows below it do not.
+  connect(cells_, &QTableWidget::cellClicked, this, [this](int r, int c) {
+    if (r == 0) SortBy(c);
+  });
+  const std::pair<QComboBox*, int> kept[] = {
+      {teams_, keptChoices.teams}, {report_, keptChoices.report}, {set_, keptChoices.set}, {season_, keptChoices.season}};
+  for (const auto& [box, index] : kept)
+    if (index >= 0 && index < box->count()) box->setCurrentIndex(index);
   for (QComboBox* box : {report_, set_, season_, teams_})
     connect(box, &QComboBox::currentIndexChanged, this, [this](int) { Refresh(); });
   connect(view, &QPushButton::clicked, this, [this] { ViewReport(); });
   connect(exit, &QPushButton::clicked, this, [this] {
+    keptChoices = {teams_->currentIndex(), report_->currentIndex(), set_->currentIndex(), season_->currentIndex()};
     league::SaveGameSetup();
     accept();
   });
+  // The close box unloads the window: the next opening starts on the first entries.
+  connect(this, &QDialog::rejected, this, [] { keptChoices = {}; });
   connect(refresh, &QPushButton::clicked, this, [this] { RefreshFromFiles(); });
   connect(csv, &QPushButton::clicked, this, [this] {
     CsvWindow window(this);
     window.Grid() = CsvGrid();
     window.exec();
+    // Back in this window its grid is built afresh, in its own order.
+    Refresh();
   });
   Refresh();
   OpenFitted(this, {1150, 700});
@@ -121,51 +193,109 @@ void LeagueReportsWindow::RefreshFromFiles() {
 }
 
 void LeagueReportsWindow::Refresh() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   const auto ctx = rl::CurrentBoardContext(table_, set_->currentIndex() + 1, 0);
   const int teams = teams_->currentIndex();
-  grid_ = {};
-  switch (report_->currentIndex()) {
-    case kStandings: lines_ = rl::LeagueStandingsReportLines(teams == 1 || teams == 2 ? teams : 0); break;
-    case kBatting:
-    case kPitching:
-    case kFielding: {
-      const auto kind = static_cast<rl::LeagueGridKind>(report_->currentIndex() - kBatting);
-      if (season_->currentIndex() == 1) {
-        // The playoffs show the replay figures of their own table, whatever the set says.
-        const auto clubs = rl::PlayoffClubTable(ctx.clubs, league::ClubManagers(), table_, playoff_);
-        grid_ = rl::BuildLeagueStatisticsGrid(clubs, kind, 2, teams);
-      } else {
-        grid_ = rl::BuildLeagueStatisticsGrid(ctx.clubs, kind, ctx.set, teams, rl::ClubPoorPlays(table_));
-      }
-      lines_ = rl::TeamComparisonLines(grid_, kind);
-      break;
-    }
-    case kInjuries: lines_ = rl::InjuryReportLines(table_); break;
-    case kQuick: lines_ = rl::QuickLeagueReportLines(table_, rl::QuickReportChoice{}, nullptr); break;
-    default:
-      lines_ = reports::LoadLeaguePlayerTable() ? reports::AllStarVotingReportLines(1) : std::vector<std::string>{};
-      break;
+  const auto kind = static_cast<rl::LeagueGridKind>(std::max(0, report_->currentIndex()));
+  if (season_->currentIndex() == 1) {
+    // The playoffs show the replay figures of their own table, whatever the set says.
+    const auto clubs = rl::PlayoffClubTable(ctx.clubs, league::ClubManagers(), table_, playoff_);
+    grid_ = rl::BuildLeagueStatisticsGrid(clubs, kind, 2, teams);
+  } else {
+    grid_ = rl::BuildLeagueStatisticsGrid(ctx.clubs, kind, ctx.set, teams, rl::ClubPoorPlays(table_));
   }
-  QString text;
-  for (const auto& l : lines_) text += ToQt(l) + "\n";
-  text_->setPlainText(text);
+  ShowGrid();
+  QApplication::restoreOverrideCursor();
+}
+
+void LeagueReportsWindow::ShowGrid() {
+  const int cols = static_cast<int>(grid_.headings.size());
+  cells_->clear();
+  cells_->setColumnCount(cols);
+  cells_->setRowCount(static_cast<int>(grid_.rows.size()));
+  QStringList headings;
+  for (const auto& h : grid_.headings) headings << ToQt(platform::Trim(h));
+  cells_->setHorizontalHeaderLabels(headings);
+  auto cell = [](const std::string& text, int c) {
+    auto* item = new QTableWidgetItem(ToQt(c == 0 ? platform::RTrim(text) : platform::Trim(text)));
+    if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+  };
+  for (std::size_t r = 0; r < grid_.rows.size(); ++r)
+    for (int c = 0; c < cols && static_cast<std::size_t>(c) < grid_.rows[r].size(); ++c)
+      cells_->setItem(static_cast<int>(r), c, cell(grid_.rows[r][static_cast<std::size_t>(c)], c));
+  footer_->clear();
+  footer_->setColumnCount(cols);
+  for (int c = 0; c < cols; ++c) {
+    auto* item = cell(static_cast<std::size_t>(c) < grid_.footer.size() ? grid_.footer[static_cast<std::size_t>(c)] : "", c);
+    item->setBackground(kFixedBack);
+    item->setForeground(kFixedFore);
+    footer_->setItem(0, c, item);
+  }
+  const int rowHeight = cells_->fontMetrics().height() + 8;
+  cells_->verticalHeader()->setDefaultSectionSize(rowHeight);
+  footer_->setRowHeight(0, rowHeight);
+  footer_->setFixedHeight(rowHeight + 2 * footer_->frameWidth());
+  FitColumns();
+}
+
+void LeagueReportsWindow::FitColumns() {
+  // The club column about twice a figure's width; together they fill the
+  // grid, each at least as wide as its heading, figures and league line.
+  const int cols = cells_->columnCount();
+  const int room = std::max(1, cells_->viewport()->width());
+  const double club = 0.09 * 1.03, figure = 0.041 * 1.03;
+  const QFontMetrics body(cells_->font()), heading(cells_->horizontalHeader()->font());
+  for (int c = 0; c < cols; ++c) {
+    int widest = heading.horizontalAdvance(cells_->horizontalHeaderItem(c) ? cells_->horizontalHeaderItem(c)->text() : "");
+    for (QTableWidget* t : {cells_, footer_})
+      for (int r = 0; r < t->rowCount(); ++r)
+        if (const QTableWidgetItem* item = t->item(r, c)) widest = std::max(widest, body.horizontalAdvance(item->text()));
+    const int share = static_cast<int>(room * (c == 0 ? club : figure));
+    const int width = std::max(widest + 12, share);
+    cells_->setColumnWidth(c, width);
+    footer_->setColumnWidth(c, width);
+  }
+  // The grid as high as its rows need, no higher than the window allows.
+  const int needed = cells_->horizontalHeader()->sizeHint().height() +
+                     cells_->verticalHeader()->defaultSectionSize() * cells_->rowCount() + 2 * cells_->frameWidth() + 2;
+  cells_->setFixedHeight(std::min(needed, std::max(needed / 4, height() * 3 / 4)));
+}
+
+void LeagueReportsWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  layout()->activate();
+  FitColumns();
+}
+
+bool LeagueReportsWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The columns follow the grid's width.
+  if (watched == cells_ && event->type() == QEvent::Resize) FitColumns();
+  return QDialog::eventFilter(watched, event);
+}
+
+void LeagueReportsWindow::SortBy(int column) {
+  if (column < 0 || column >= static_cast<int>(grid_.headings.size())) return;
+  rl::SortLeagueGrid(grid_, column, rl::NextHeadingSortAscending(column));
+  ShowGrid();
 }
 
 void LeagueReportsWindow::ChooseReport(int report) { report_->setCurrentIndex(report); }
+void LeagueReportsWindow::ChooseSet(int set) { set_->setCurrentIndex(set == 2 ? 1 : 0); }
 void LeagueReportsWindow::ChoosePlayoffs(bool playoffs) { season_->setCurrentIndex(playoffs ? 1 : 0); }
 void LeagueReportsWindow::ChooseTeams(int choice) { teams_->setCurrentIndex(choice); }
 
+std::vector<std::string> LeagueReportsWindow::Lines() const {
+  return rl::TeamComparisonLines(grid_, static_cast<rl::LeagueGridKind>(std::max(0, report_->currentIndex())));
+}
+
 reports::ExportGrid LeagueReportsWindow::CsvGrid() const {
-  if (grid_.headings.empty()) {
-    std::vector<std::string> numbered(1);
-    numbered.insert(numbered.end(), lines_.begin(), lines_.end());
-    return reports::ReportLinesAsGrid(numbered, static_cast<int>(lines_.size()));
-  }
   // The heading row and every club row in the grid's order; the league line stays out.
   reports::ExportGrid e;
   const int cols = static_cast<int>(grid_.headings.size());
   e.Resize(static_cast<int>(grid_.rows.size()) + 1, cols);
   for (int c = 0; c < cols; ++c) {
+    e.ColWidth[static_cast<std::size_t>(c)] = cells_->columnWidth(c) * 15;
     e.TextMatrix(0, c) = platform::Trim(grid_.headings[static_cast<std::size_t>(c)]);
     for (std::size_t r = 0; r < grid_.rows.size(); ++r)
       e.TextMatrix(static_cast<int>(r) + 1, c) = platform::Trim(grid_.rows[r][static_cast<std::size_t>(c)]);
@@ -174,9 +304,11 @@ reports::ExportGrid LeagueReportsWindow::CsvGrid() const {
 }
 
 std::vector<std::string> LeagueReportsWindow::ViewReport() {
-  const int r = report_->currentIndex();
-  WriteAndShow(lines_, r == kStandings ? "STANDINGS" : r == kAllStar ? "ALLSTAR" : r == kQuick ? "QUICKLEAGUE" : "LEAGUE");
-  return lines_;
+  const std::vector<std::string> lines = Lines();
+  WriteAndShow(lines, "LEAGUE");
+  // Back in this window its grid is built afresh, in its own order.
+  Refresh();
+  return lines;
 }
 
 WhatIfWindow::WhatIfWindow(QWidget* parent, rl::LeaderTable table) : QDialog(parent), table_(std::move(table)) {
@@ -220,7 +352,7 @@ WhatIfWindow::WhatIfWindow(QWidget* parent, rl::LeaderTable table) : QDialog(par
   throws_ = combo({"All", "Left", "Right"}, 0);
   batMin_ = combo({"None", "1.0 PA/Game", "1.5 PA/Game", "2.0 PA/Game", "2.5 PA/Game", "3.1 PA/Game", "100 AB", "200 AB",
                    "300 AB", "400 AB", "500 AB", "600 AB"},
-                  9);
+                  kDefaultBattingMinimum);
   pitchMin_ = combo({"None", "1 Inning/G", "50 Innings", "100 Innings", "150 Innings", "200 Innings", "250 Innings"}, 0);
   QStringList fielding{"None"};
   for (std::size_t p = 1; p <= 9; ++p)
@@ -268,17 +400,36 @@ WhatIfWindow::WhatIfWindow(QWidget* parent, rl::LeaderTable table) : QDialog(par
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->verticalHeader()->hide();
   top->addWidget(grid_, 1);
+  if (keptWhatIf.kept) {
+    kind_->setCurrentIndex(keptWhatIf.kind);
+    year_->setCurrentIndex(keptWhatIf.year);
+    league_->setCurrentIndex(keptWhatIf.league);
+    otherSeason_->setChecked(keptWhatIf.otherSeason);
+    // A grid of another league is not shown over this one.
+    if (keptWhatIf.leagueFolder == league::LeagueFolderPath()) {
+      shown_ = keptWhatIf.grid;
+      ShowGrid();
+    }
+  }
   connect(refresh, &QPushButton::clicked, this, [this] { Refresh(); });
   connect(view, &QPushButton::clicked, this, [this] { ViewReport(); });
-  connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+  connect(exit, &QPushButton::clicked, this, [this] {
+    keptWhatIf = {true,  kind_->currentIndex(), year_->currentIndex(), league_->currentIndex(), otherSeason_->isChecked(),
+                  league::LeagueFolderPath(), shown_};
+    accept();
+  });
+  connect(this, &QDialog::rejected, this, [] { keptWhatIf = {}; });
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { SortBy(column); });
+  // A click in the first player row sorts as a heading click does.
+  connect(grid_, &QTableWidget::cellClicked, this, [this](int r, int column) {
+    if (r == 0) SortBy(column);
+  });
   OpenFitted(this, {1200, 700});
 }
 
 void WhatIfWindow::SortBy(int column) {
-  // Each heading click turns the order round, whichever column it is.
-  sortAscending_ = !sortAscending_;
-  rl::SortWhatIfRows(shown_, column, sortAscending_);
+  // Each heading click turns round the order of the last one, here or in the league reports' grid.
+  rl::SortWhatIfRows(shown_, column, rl::NextHeadingSortAscending(column));
   ShowGrid();
 }
 
@@ -288,7 +439,16 @@ std::vector<std::string> WhatIfWindow::ViewReport() {
   if (!season::WriteReportFile(lines)) return {};
   reports::Viewer().ReportKind = "DATABASE";
   reports::StatReportXXX();
+  // Back from the report window this window is active again: the park, filter
+  // and print lists start on their first entries, the grid stays.
+  if (reports::ReportStyleFor("DATABASE") == reports::kTraditionalStyle) ResetLists();
   return lines;
+}
+
+void WhatIfWindow::ResetLists() {
+  for (QComboBox* box : {park_, teams_, view_, position_, bats_, throws_, pitchMin_, fieldingMin_, printMax_})
+    box->setCurrentIndex(box->count() > 0 ? 0 : -1);
+  batMin_->setCurrentIndex(kDefaultBattingMinimum);
 }
 
 void WhatIfWindow::ChoosePark(int park) {

@@ -1,6 +1,7 @@
-// "League Reports": the standings report, the clubs' batting, pitching and
-// fielding totals and the all-star voting, shown as text; "CSV" exports the
-// report cut into its columns, "View/Print" hands it to the report window.
+// "League Reports": the clubs' batting, pitching or fielding totals and rates
+// in a grid, a row a club, with the league line under it; a heading click
+// sorts the rows; "View/Print" writes the team comparison report, "CSV" the
+// grid.
 // "What If": each player's real line replayed in another park and season.
 #pragma once
 
@@ -17,7 +18,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QPlainTextEdit;
 class QTableWidget;
 
 namespace halvar::ui::leaders {
@@ -25,32 +25,43 @@ namespace halvar::ui::leaders {
 class LeagueReportsWindow : public QDialog {
  public:
   LeagueReportsWindow(QWidget* parent, reports::leaders::LeaderTable table);
-  enum Report { kStandings, kBatting, kPitching, kFielding, kAllStar, kInjuries, kQuick };
+  enum Report { kBatting, kPitching, kFielding };
   void ChooseReport(int report);
-  // 0 "Regular Season", 1 "Playoffs" (the grids); the club choice 0 all teams,
-  // 1 and 2 the leagues, 3 to 10 the divisions (the grids; the standings take a league).
+  // 1 "Real Stats", 2 "Replay Stats".
+  void ChooseSet(int set);
+  // 0 "Regular Season", 1 "Playoffs"; the club choice 0 all teams, 1 and 2
+  // the leagues, 3 to 10 the divisions.
   void ChoosePlayoffs(bool playoffs);
   void ChooseTeams(int choice);
-  // The grid the batting, pitching and fielding reports show; empty for the others.
+  // The grid as shown (its rows in the order of the last heading click).
   const reports::leaders::LeagueStatisticsGrid& Grid() const { return grid_; }
-  // What "CSV" hands the CSV window: the grid's headings and club rows, or the report's text in columns.
+  // What "CSV" hands the CSV window: the headings and the club rows in the
+  // grid's order; the league line stays out.
   reports::ExportGrid CsvGrid() const;
-  std::vector<std::string> Lines() const { return lines_; }
+  // The team comparison report of the grid as shown.
+  std::vector<std::string> Lines() const;
   std::vector<std::string> ViewReport();
-  // "Refresh": the report built again from the league's files as they are now.
+  // "Refresh": the grid built again from the league's files as they are now.
   void RefreshFromFiles();
+  // A heading click (or a click in the first club row) on `column`: the rows
+  // sorted, the other way round from the last heading-click sort.
+  void SortBy(int column);
 
  private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void Refresh();
+  void ShowGrid();
+  void FitColumns();
   reports::leaders::LeaderTable table_;
   std::vector<records::PlayoffStatsRecord> playoff_;
-  std::vector<std::string> lines_;
   reports::leaders::LeagueStatisticsGrid grid_;
   QComboBox* report_;
   QComboBox* set_;
   QComboBox* season_;
   QComboBox* teams_;
-  QPlainTextEdit* text_;
+  QTableWidget* cells_;
+  QTableWidget* footer_;
 };
 
 // "Quick League Report": the chosen sections (standings, the previous day's
@@ -82,17 +93,20 @@ class WhatIfWindow : public QDialog {
   void ChooseFilters(int teams, int view, int position, int batMinimum);
   void Refresh();
   const reports::leaders::TeamReportGrid& Shown() const { return shown_; }
-  // A click on heading `column`: the rows sorted, the other way round each click.
+  // A click on heading `column`: the rows sorted, the other way round from the
+  // last heading-click sort here or in the league reports' grid.
   void SortBy(int column);
   // "&View": the grid's first Print Max rows written and shown.
   std::vector<std::string> ViewReport();
 
  private:
   void ShowGrid();
+  // The park, filter and print lists on their first entries ("400 AB" for the batting minimum).
+  void ResetLists();
+  static constexpr int kDefaultBattingMinimum = 9;
   reports::leaders::LeaderTable table_;
   reports::leaders::TeamReportGrid shown_;
   QComboBox* printMax_;
-  bool sortAscending_ = false;
   std::vector<int> parks_;
   QComboBox* kind_;
   QComboBox* park_;

@@ -55,6 +55,7 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
   auto* top = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
   teams_ = new QComboBox;
+  teams_->setObjectName("TeamList");
   clubs_ = league::ActiveClubs();
   // By city as stored, in the exchange order the list has always had: two
   // clubs of one city keep the order this pass leaves them in.
@@ -152,8 +153,13 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
         if (record > 0) card::OpenLeaguePlayerCard(this, record);
       }
     });
-    if (i < 2)
+    if (i < 2) {
       connect(grids_[i]->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortBy(c); });
+      // A click in the first player row sorts as a heading click does; lower rows only select.
+      connect(grids_[i], &QTableWidget::cellClicked, this, [this](int r, int c) {
+        if (r == 0) SortBy(c);
+      });
+    }
     tabs_->addTab(grids_[i], names[i]);
   }
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -201,6 +207,8 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
     CsvWindow window(this);
     window.Grid() = CsvGrid();
     window.exec();
+    // The CSV window is no child that keeps the club shown: back here the list starts on its first club again.
+    if (teams_->count() > 0) teams_->setCurrentIndex(0);
   });
   Refresh();
   OpenFitted(this, {1150, 700});
@@ -433,6 +441,8 @@ std::vector<std::string> TeamReportsWindow::ViewReport() {
   reports::Viewer().ReportKind = all ? "TEAM(S)" : "TEAM";
   reports::Viewer().ReportHeaderTeam = all ? 0 : Team();
   reports::StatReportXXX();
+  // Every club was shown in turn: the list stays on the last one.
+  if (all && !clubs_.empty()) teams_->setCurrentIndex(static_cast<int>(clubs_.size()) - 1);
   return lines;
 }
 

@@ -620,8 +620,8 @@ void MainWindow::BuildMenus() {
   for (QAction* a : leagueMenu->actions())
     if (a->menu()) a->menu()->setObjectName(a->text());
   Add(reportsMenu, "Quick League Report", [this] { leaders::OpenQuickLeagueReport(this); });
-  // The league reports window, which Team Compare opens too.
-  Add(reportsMenu, "League Reports", [this] { leaders::OpenLeagueReports(this); });
+  // The league reports window, which Team Compare opens too: the real-life totals summed first.
+  Add(reportsMenu, "League Reports", [this] { TeamCompareCommand(); });
 
   QMenu* draftMenu = menuBar()->addMenu("Draft");
   gameMenus_.push_back(draftMenu);

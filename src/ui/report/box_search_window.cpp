@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -191,15 +192,20 @@ BoxSearchWindow::BoxSearchWindow(QWidget* parent) : QDialog(parent) {
   connect(exit, &QPushButton::clicked, this, [this] {
     league::SetSetupChoice(records::game_setup::BoxSearchSetting, oneOrMore_->isChecked() ? 1 : 0);
     league::SaveGameSetup();
+    leftByExit_ = true;
     hide();
   });
   for (QPushButton* button : {search_, clear, print, exit}) buttons->addWidget(button);
   layout->addLayout(buttons);
   resize(1280, 820);
+  // The first showing lays the grid out for the view chosen; later showings keep the last results.
+  result_ = reports::BoxSearchLayout(Criteria());
+  Fill();
   Activate();
 }
 
 void BoxSearchWindow::Activate() {
+  leftByExit_ = false;
   const int stored = league::ProgramSetup().Get(records::game_setup::BoxSearchSetting);
   (stored == 1 ? oneOrMore_ : allMinimums_)->setChecked(true);
   teamNumbers_ = reports::SearchTeamListNumbers();
@@ -212,9 +218,14 @@ void BoxSearchWindow::Activate() {
     for (std::size_t k = 1; k < teamNumbers_.size(); ++k)
       list->addItem(ToQt(league::ClubCity(teamNumbers_[k])));
   }
-  reports::BoxSearchCriteria c = Criteria();
-  result_ = reports::BoxSearchLayout(c);
-  Fill();
+}
+
+void BoxSearchWindow::ShowReport(const char* kind) {
+  reports::Viewer().ReportKind = kind;
+  reports::StatReportXXX();
+  // Back from the report window this window is active again: its team lists and
+  // the stored qualifier are chosen afresh, as at every showing.
+  if (reports::ReportStyleFor(kind) == reports::kTraditionalStyle) Activate();
 }
 
 reports::BoxSearchCriteria BoxSearchWindow::Criteria() const {
@@ -297,8 +308,7 @@ void BoxSearchWindow::ViewPrint() {
     platform::ShowMessage("The report file could not be written.", "Box Search");
     return;
   }
-  reports::Viewer().ReportKind = "DATABASE";
-  reports::StatReportXXX();
+  ShowReport("DATABASE");
 }
 
 void BoxSearchWindow::OpenRow(int row) {
@@ -312,8 +322,7 @@ void BoxSearchWindow::OpenRow(int row) {
     platform::ShowMessage(view.message, "Box Score");
     return;
   }
-  reports::Viewer().ReportKind = "BOX";
-  reports::StatReportXXX();
+  ShowReport("BOX");
 }
 
 void BoxSearchWindow::SortBy(int column) {
@@ -322,10 +331,13 @@ void BoxSearchWindow::SortBy(int column) {
 
 void OpenBoxSearch(QWidget* parent) {
   league::LoadScores();
-  static BoxSearchWindow* window = nullptr;
+  // "E&xit" only hides the window, which keeps what was typed for the next
+  // showing; the close box unloads it, and the next showing starts afresh.
+  static QPointer<BoxSearchWindow> window;
   if (!window) window = new BoxSearchWindow(parent);
   window->Activate();
   window->exec();
+  if (window && !window->LeftByExit()) delete window.data();
 }
 
 }  // namespace halvar::ui

@@ -24,7 +24,9 @@ namespace halvar::ui {
 class BoxSearchWindow : public QDialog {
  public:
   explicit BoxSearchWindow(QWidget* parent = nullptr);
-  // Each showing: the team lists again and the stored qualifier.
+  // Each showing, and each return from the report window: the team lists
+  // again on their first items and the stored qualifier; the boxes and the
+  // last results stay.
   void Activate();
   QLineEdit* Item(const std::string& name) const { return items_.at(name); }
   reports::BoxSearchCriteria Criteria() const;
@@ -38,9 +40,13 @@ class BoxSearchWindow : public QDialog {
   QLabel* Status() const { return status_; }
   QComboBox* View() const { return view_; }
   QRadioButton* OneOrMore() const { return oneOrMore_; }
+  // Whether the window was last left by "E&xit" (hidden) rather than its close box.
+  bool LeftByExit() const { return leftByExit_; }
 
  private:
   void Fill();
+  // The report file shown as `kind`.
+  void ShowReport(const char* kind);
   std::map<std::string, QLineEdit*> items_;
   std::map<std::string, QLabel*> labels_;  // the labels of the minimum boxes (a few carry a tip)
   QRadioButton* allMinimums_ = nullptr;
@@ -52,11 +58,13 @@ class BoxSearchWindow : public QDialog {
   QTableWidget* grid_ = nullptr;
   QLabel* status_ = nullptr;
   QPushButton* search_ = nullptr;
-  bool searching_ = false, stop_ = false;
+  bool searching_ = false, stop_ = false, leftByExit_ = false;
   std::vector<int> teamNumbers_ = std::vector<int>(1);
   reports::BoxSearchResult result_;
 };
 
+// The window shown modally: the one "E&xit" left, as it was left (the team
+// lists and the stored qualifier chosen afresh), or a new one after its close box.
 void OpenBoxSearch(QWidget* parent);
 
 }  // namespace halvar::ui

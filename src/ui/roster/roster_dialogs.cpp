@@ -36,47 +36,58 @@ QString Text(const std::string& cp1252) { return QString::fromStdString(platform
 
 }  // namespace
 
-bool OpenDisplaySelections(QWidget* parent, int slot, int team) {
+void OpenDisplaySelections(QWidget* parent, int slot, int team, const std::vector<int>& order) {
   const rosters::LoadedClub shown{slot, team};
-  std::vector<rosters::DisplaySelection> rows = rosters::DisplaySelections(shown);
+  const std::vector<rosters::DisplaySelection> rows = rosters::DisplaySelections(shown, order);
   QDialog d(parent);
   d.setWindowTitle("Edit Display Selections");
   d.setObjectName("BBEDITDISPLAY");
   auto* lay = new QVBoxLayout(&d);
-  auto* grid = new QTableWidget(static_cast<int>(rows.size()), 3, &d);
-  grid->setObjectName("DisplayGrid");
-  grid->setHorizontalHeaderLabels({"Player", "Batters", "Pitchers"});
-  grid->verticalHeader()->hide();
-  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-    grid->setItem(r, 0, new QTableWidgetItem(Text(rows[static_cast<std::size_t>(r)].name)));
-    for (int c = 1; c <= 2; ++c) {
-      auto* item = new QTableWidgetItem;
-      const bool on = c == 1 ? rows[static_cast<std::size_t>(r)].batters : rows[static_cast<std::size_t>(r)].pitchers;
-      item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
-      grid->setItem(r, c, item);
-    }
-  }
-  grid->resizeColumnsToContents();
-  lay->addWidget(new QLabel("Check where each player is listed: with the batters, the pitchers or both.", &d));
-  lay->addWidget(grid, 1);
-  auto* buttons = new QHBoxLayout;
-  auto* save = new QPushButton("&Save", &d);
-  save->setObjectName("SaveCommand");
-  auto* cancel = new QPushButton("&Cancel", &d);
-  buttons->addStretch();
-  buttons->addWidget(save);
-  buttons->addWidget(cancel);
-  lay->addLayout(buttons);
-  QObject::connect(save, &QPushButton::clicked, &d, &QDialog::accept);
-  QObject::connect(cancel, &QPushButton::clicked, &d, &QDialog::reject);
-  d.resize(420, 520);
-  if (d.exec() != QDialog::Accepted) return false;
-  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-    rows[static_cast<std::size_t>(r)].batters = grid->item(r, 1)->checkState() == Qt::Checked;
-    rows[static_cast<std::size_t>(r)].pitchers = grid->item(r, 2)->checkState() == Qt::Checked;
-  }
-  return rosters::SetDisplaySelections(shown, rows) > 0;
+  auto* list = new QListWidget(&d);
+  list->setObjectName("PlayerList");
+  for (const rosters::DisplaySelection& row : rows) list->addItem(Text(row.name));
+  auto* batters = new QCheckBox("Display With &Batters", &d);
+  batters->setObjectName("BATTERCheck");
+  auto* pitchers = new QCheckBox("Display With &Pitchers", &d);
+  pitchers->setObjectName("PITCHERCheck");
+  auto* ok = new QPushButton("&Ok", &d);
+  ok->setObjectName("Command1");
+  lay->addWidget(list, 1);
+  auto* checks = new QHBoxLayout;
+  checks->addWidget(batters);
+  checks->addWidget(pitchers);
+  checks->addStretch();
+  checks->addWidget(ok);
+  lay->addLayout(checks);
+  // The player shown: the first listed until a line is clicked.
+  int current = 0;
+  auto show = [&](int r) {
+    current = r;
+    const bool any = r >= 0 && r < static_cast<int>(rows.size());
+    const auto now = any ? rosters::DisplaySelections(shown, {rows[static_cast<std::size_t>(r)].place}) : std::vector<rosters::DisplaySelection>{};
+    batters->setChecked(!now.empty() && now.front().batters);
+    pitchers->setChecked(!now.empty() && now.front().pitchers);
+  };
+  // A box clicked sets the shown player's choice at once; Ok sets both and closes.
+  auto keep = [&] {
+    if (current >= 0 && current < static_cast<int>(rows.size()))
+      rosters::SetDisplaySelection(shown, rows[static_cast<std::size_t>(current)].place, batters->isChecked(),
+                                   pitchers->isChecked());
+  };
+  QObject::connect(list, &QListWidget::currentRowChanged, &d, [&](int r) {
+    if (r >= 0) show(r);
+  });
+  QObject::connect(list, &QListWidget::itemClicked, &d, [&](QListWidgetItem* item) { show(list->row(item)); });
+  QObject::connect(batters, &QCheckBox::clicked, &d, [&] { keep(); });
+  QObject::connect(pitchers, &QCheckBox::clicked, &d, [&] { keep(); });
+  QObject::connect(ok, &QPushButton::clicked, &d, [&] {
+    keep();
+    d.accept();
+  });
+  list->setCurrentRow(-1, QItemSelectionModel::Clear);  // no line selected at first
+  show(0);
+  d.resize(360, 480);
+  d.exec();
 }
 
 void OpenClubAnalysis(QWidget* parent, int slot, int team) {

@@ -3,13 +3,16 @@
 // designated hitter takes the field.
 #pragma once
 
+#include <vector>
+
 class QWidget;
 
 namespace halvar::ui::roster {
 
-// Each player of club `team` (loaded in `slot`) listed with the batters, the
-// pitchers or both; true when Save changed a choice.
-bool OpenDisplaySelections(QWidget* parent, int slot, int team);
+// "Edit Display Selections": the players the roster grid lists (`order`, its
+// places in its order) by name; the two boxes show the player clicked (the
+// first at first) and a click on a box sets his choice at once, "&Ok" both.
+void OpenDisplaySelections(QWidget* parent, int slot, int team, const std::vector<int>& order);
 
 // The club's roster analysis: its roster's make-up as label and figure pairs.
 void OpenClubAnalysis(QWidget* parent, int slot, int team);

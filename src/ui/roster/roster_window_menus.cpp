@@ -248,7 +248,9 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   AddCommand(edit, "EDITFIELDING", "Edit Fielding", [this] { EditStatistics(FieldingEditorKind()); });
   AddCommand(edit, "EDITBATTERPITCHERDISPLAY", "Edit Batter/Pitcher &Display", [this] {
     if (view_.team < 1) return;
-    if (OpenDisplaySelections(this, view_.slot, view_.team)) Redraw();
+    // The players the grid lists now; the grid and charts follow the new choices.
+    OpenDisplaySelections(this, view_.slot, view_.team, shown_.order);
+    Redraw();
   });
 
   QMenu* reports = bar->addMenu("Reports");

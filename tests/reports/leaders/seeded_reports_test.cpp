@@ -243,6 +243,13 @@ TEST_F(SeededReportsTest, QuickReportOfTheLastDayWithItsBoxes) {
   }
   EXPECT_GE(scores, 1);
   EXPECT_EQ(boxes, scores + 1) << "a separator before the boxes and one after each";
+  // Each game gives the box score lines its first box record keeps (80 at most,
+  // after the empty line of the separator): no scorecard, no play-by-play.
+  const auto first = std::find(lines.begin(), lines.end(), std::string(135, '_'));
+  const auto second = std::find(first + 1, lines.end(), std::string(135, '_'));
+  ASSERT_NE(second, lines.end());
+  EXPECT_LE(second - first - 1, 81);
+  EXPECT_TRUE(std::any_of(first, second, [](const std::string& l) { return l.ends_with("R  H  E"); })) << "its line score";
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(EraEditorTest, OpensOn2020AndShowsTheFieldsInTheirPatterns) {
   EXPECT_EQ(editor.BoxText(12), "162");
   EXPECT_EQ(editor.BoxText(14), "3.90");
   EXPECT_EQ(editor.BoxText(4), "0.0");
-  EXPECT_EQ(editor.FrameCaption(), "1990 - American (2)");
+  EXPECT_EQ(editor.FrameCaption(" American "), "1990 - American (2)");
   EXPECT_EQ(editor.Summary().substr(0, 10), " Avg: .262");
 }
 
