@@ -41,9 +41,10 @@ struct ParkOutcome {
 
 class ParkEditorModel {
  public:
-  // A copy of the park table, the list sorted, park `park` shown (0: the
-  // first of the list) with the factors of its last season.
-  void Open(int park = 0);
+  // A copy of the park table, the list sorted, park `park` shown with the
+  // factors of its last season (0: the first of the list with those of the
+  // opening season); `year`, when given, the season shown instead.
+  void Open(int park = 0, int year = 0);
 
   int Park() const { return park_; }
   int Position() const;  // the list position of the park shown

@@ -299,8 +299,10 @@ QWidget* ParksWindow::BuildPhotos() {
     });
     v->addWidget(b);
   }
+  static const char* const kPhotoLabelNames[3] = {"DayImageLabel", "NightImageLabel", "AlternateImageLabel"};
   for (int k = 0; k < 3; ++k) {
     photoNames_[static_cast<std::size_t>(k)] = new QLabel;
+    photoNames_[static_cast<std::size_t>(k)]->setObjectName(kPhotoLabelNames[k]);
     photos_[static_cast<std::size_t>(k)] = new QLabel;
     photos_[static_cast<std::size_t>(k)]->setObjectName(QString("ParkImage%1").arg(k));
     photos_[static_cast<std::size_t>(k)]->setFixedSize(kPhotoSize);
@@ -310,8 +312,9 @@ QWidget* ParksWindow::BuildPhotos() {
   return box;
 }
 
-void ParksWindow::Activate(int park) {
-  model_.Open(park);
+void ParksWindow::Activate(int park, int year) {
+  leftByCommand_ = false;
+  model_.Open(park, year);
   filling_ = true;
   parkList_->clear();
   for (const std::string& name : model_.Names()) parkList_->addItem(ToQt(name));
@@ -375,19 +378,22 @@ void ParksWindow::SaveParks() {
     platform::ShowMessage(saved.message, "Warning!");
     return;
   }
+  leftByCommand_ = true;
   accept();
 }
 
 void ParksWindow::CancelParks() {
   if (!platform::AskYesNo("Exit without saving?", "Exit without saving?", true)) return;
   model_.Cancel();
+  leftByCommand_ = true;
   reject();
 }
 
 // ---- the field layout editor ----
 
-ParkLayoutWindow::ParkLayoutWindow(QWidget* parent) : QDialog(parent) {
+ParkLayoutWindow::ParkLayoutWindow(QWidget* parent, halvar::maintenance::DrawnPictureLayout drawn) : QDialog(parent) {
   setObjectName("BBPARKALLIGN");
+  model_.SetDrawnPictureLayout(std::move(drawn));
   auto* layout = new QHBoxLayout(this);
   picture_ = new QLabel;
   picture_->setObjectName("ParkImage");
@@ -559,14 +565,22 @@ bool ParkImportWindow::Import() {
   return done.ok;
 }
 
-void OpenParksWindow(QWidget* parent, int park) {
+void OpenParksWindow(QWidget* parent, int park, const std::function<void()>& drawDefault) {
+  // Save and Cancel only hide the editor: it opens again on the park and season it showed.
+  // Its close box unloads it, and the next opening starts afresh.
+  static int keptPark = 0, keptYear = 0;
+  if (drawDefault) drawDefault();
   ParksWindow window(parent);
-  window.Activate(park);
+  if (park >= 1) window.Activate(park);
+  else window.Activate(keptPark, keptYear);
   window.exec();
+  keptPark = window.LeftByCommand() ? window.Model().Park() : 0;
+  keptYear = window.LeftByCommand() ? window.Model().ShownYear() : 0;
 }
 
-void OpenParkLayoutWindow(QWidget* parent, const std::function<void()>& drawPictures) {
-  ParkLayoutWindow window(parent);
+void OpenParkLayoutWindow(QWidget* parent, const std::function<void()>& drawPictures,
+                          halvar::maintenance::DrawnPictureLayout drawn) {
+  ParkLayoutWindow window(parent, std::move(drawn));
   if (drawPictures && !league::Game().GameInProgress) {
     halvar::maintenance::ParkLayoutEditorModel probe;
     probe.Open(kLayoutPictureSize.width(), kLayoutPictureSize.height());

@@ -33,7 +33,9 @@ QPixmap ParkPicture(const std::string& fileName, QSize size);
 class ParksWindow : public QDialog {
  public:
   explicit ParksWindow(QWidget* parent = nullptr);
-  void Activate(int park = 0);
+  void Activate(int park = 0, int year = 0);
+  // Whether Save or Cancel left the window (not its close box).
+  bool LeftByCommand() const { return leftByCommand_; }
   void SaveParks();
   void CancelParks();
   // A box's entry as the user leaves it (a factor box on every change).
@@ -64,11 +66,12 @@ class ParksWindow : public QDialog {
   std::array<QLabel*, 3> photoNames_{};
   QListWidget* photoFiles_ = nullptr;
   bool filling_ = false;
+  bool leftByCommand_ = false;
 };
 
 class ParkLayoutWindow : public QDialog {
  public:
-  explicit ParkLayoutWindow(QWidget* parent = nullptr);
+  explicit ParkLayoutWindow(QWidget* parent = nullptr, halvar::maintenance::DrawnPictureLayout drawn = {});
   void Activate();
   // A marker dropped at (x, y) of the picture, as a drag ends there.
   void DropMarker(std::string_view marker, QPoint at);
