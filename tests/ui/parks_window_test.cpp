@@ -185,6 +185,26 @@ TEST_F(ParksWindowTest, ParkDataShowsTheDefaultPictureAndOpensAgainWhereSaveLeft
   EXPECT_EQ(third.year, 2009);
 }
 
+// A missing photo leaves its picture empty with its name still in the label; a
+// click on a file of the list previews it.
+TEST_F(ParksWindowTest, AMissingPhotoShowsEmptyAndAClickedFileIsPreviewed) {
+  MakeDefaultParkPicture();
+  ParksWindow window;
+  window.Activate(5);
+  window.show();
+  window.Model().AssignPhoto(0, "Missing Park.jpg");
+  window.Refresh();
+  EXPECT_TRUE(window.findChild<QLabel*>("ParkImage0")->pixmap().isNull());
+  EXPECT_EQ(window.findChild<QLabel*>("DayImageLabel")->text(), "Day: Missing Park.jpg");
+  auto* files = window.findChild<QListWidget*>("ImageFile");
+  const auto found = files->findItems(season::kDefaultParkPicture, Qt::MatchExactly);
+  ASSERT_FALSE(found.isEmpty());
+  emit files->itemClicked(found.front());
+  EXPECT_FALSE(window.findChild<QLabel*>("TempImage")->pixmap().isNull());
+  QApplication::processEvents();
+  EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/parks-missing-photo.png"));
+}
+
 // A layout saved for a picture the program drew is where the game screen
 // places the fielders; an unarranged one (fielders in a row) leaves the drawing's.
 TEST_F(ParksWindowTest, TheGameScreenFollowsALayoutArrangedForADrawnPicture) {

@@ -33,6 +33,7 @@ namespace {
 using halvar::maintenance::ParkEditorModel;
 
 constexpr QSize kPhotoSize{200, 130};
+constexpr QSize kPreviewSize{120, 78};
 constexpr QSize kLayoutPictureSize{800, 600};
 constexpr int kFirstYear = 1876;
 constexpr int kLastYear = 2050;
@@ -69,14 +70,18 @@ class Marker : public QLabel {
 
 }  // namespace
 
-QPixmap ParkPicture(const std::string& fileName, QSize size) {
+QPixmap LoadedParkPicture(const std::string& fileName, QSize size) {
   QPixmap picture;
   // Found as the game finds it: a park's stored name may differ from the file's in letter case.
   if (!platform::Trim(fileName).empty())
     picture.load(QString::fromStdString(
         platform::HostPath(platform::JoinWindows(league::BallparksFolderPath(), platform::Trim(fileName)))
             .string()));
-  if (!picture.isNull()) return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return picture.isNull() ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QPixmap ParkPicture(const std::string& fileName, QSize size) {
+  if (QPixmap picture = LoadedParkPicture(fileName, size); !picture.isNull()) return picture;
   // No picture: a plain field, so the markers still have somewhere to stand.
   QPixmap field(size);
   field.fill(QColor(40, 110, 50));
@@ -285,8 +290,20 @@ QWidget* ParksWindow::BuildPhotos() {
   }
   photoFiles_ = new QListWidget;
   photoFiles_->setObjectName("ImageFile");
-  v->addWidget(photoFiles_);
-  v->addWidget(new QLabel("Picture files located in " + ToQt(league::BallparksFolderPath())));
+  auto* files = new QHBoxLayout;
+  files->addWidget(photoFiles_);
+  tempImage_ = new QLabel;
+  tempImage_->setObjectName("TempImage");
+  tempImage_->setFixedSize(kPreviewSize);
+  files->addWidget(tempImage_);
+  v->addLayout(files);
+  // A preview that cannot be loaded leaves the one shown before.
+  connect(photoFiles_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (const QPixmap shown = LoadedParkPicture(FromQt(item->text()), kPreviewSize); !shown.isNull())
+      tempImage_->setPixmap(shown);
+  });
+  folderLabel_ = new QLabel;
+  v->addWidget(folderLabel_);
   const char* kinds[] = {"< Select As DAY Photo", "< Select As NIGHT Photo", "< Select As ALTERNATE Photo"};
   const char* names[] = {"DayPhotoCommand", "NightPhotoCommand", "AlternatePhotoCommand"};
   for (int k = 0; k < 3; ++k) {
@@ -320,6 +337,7 @@ void ParksWindow::Activate(int park, int year) {
   for (const std::string& name : model_.Names()) parkList_->addItem(ToQt(name));
   photoFiles_->clear();
   photoFiles_->addItems(PictureFiles());
+  folderLabel_->setText("Picture files located in " + ToQt(league::BallparksFolderPath()));
   filling_ = false;
   Refresh();
 }
@@ -368,7 +386,8 @@ void ParksWindow::ShowPhotos() {
   for (int k = 0; k < 3; ++k) {
     const std::string name = model_.Photo(k);
     photoNames_[static_cast<std::size_t>(k)]->setText(labels[k] + ToQt(name));
-    photos_[static_cast<std::size_t>(k)]->setPixmap(ParkPicture(name, kPhotoSize));
+    // A photo that is missing or unreadable leaves its picture empty; the label still names it.
+    photos_[static_cast<std::size_t>(k)]->setPixmap(LoadedParkPicture(name, kPhotoSize));
   }
 }
 

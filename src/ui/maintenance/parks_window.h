@@ -27,6 +27,8 @@ class DriveFolderList;
 
 namespace halvar::ui::maintenance {
 
+// A park picture of the ballparks folder scaled to `size`; a null pixmap when it cannot be loaded.
+QPixmap LoadedParkPicture(const std::string& fileName, QSize size);
 // A park picture, or a plain drawn field where the picture is missing.
 QPixmap ParkPicture(const std::string& fileName, QSize size);
 
@@ -65,6 +67,8 @@ class ParksWindow : public QDialog {
   std::array<QLabel*, 3> photos_{};
   std::array<QLabel*, 3> photoNames_{};
   QListWidget* photoFiles_ = nullptr;
+  QLabel* tempImage_ = nullptr;
+  QLabel* folderLabel_ = nullptr;
   bool filling_ = false;
   bool leftByCommand_ = false;
 };
