@@ -7,9 +7,11 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -203,6 +205,40 @@ TEST_F(ParksWindowTest, AMissingPhotoShowsEmptyAndAClickedFileIsPreviewed) {
   EXPECT_FALSE(window.findChild<QLabel*>("TempImage")->pixmap().isNull());
   QApplication::processEvents();
   EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/parks-missing-photo.png"));
+}
+
+// "Import Park Layouts" left by Cancel opens again with its boxes and years as they were.
+TEST_F(ParksWindowTest, TheParkImportWindowKeepsItsChoicesForTheNextOpening) {
+  struct Seen {
+    bool layouts = false;
+    QString last;
+  };
+  const auto open = [](const std::function<void(QDialog&)>& act) {
+    Seen seen;
+    QTimer::singleShot(0, [&] {
+      auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(w, nullptr);
+      auto boxes = w->findChildren<QCheckBox*>();
+      auto years = w->findChildren<QLineEdit*>();
+      ASSERT_FALSE(boxes.isEmpty());
+      ASSERT_GE(years.size(), 2);
+      seen.layouts = boxes.front()->isChecked();
+      seen.last = years[1]->text();
+      act(*w);
+      w->findChild<QPushButton*>("Command1")->click();
+    });
+    OpenParkImportWindow(nullptr);
+    return seen;
+  };
+  const Seen first = open([](QDialog& w) {
+    w.findChildren<QCheckBox*>().front()->setChecked(true);
+    w.findChildren<QLineEdit*>()[1]->setText("1999");
+  });
+  EXPECT_FALSE(first.layouts);
+  EXPECT_EQ(first.last, "2019");
+  const Seen second = open([](QDialog&) {});
+  EXPECT_TRUE(second.layouts);
+  EXPECT_EQ(second.last, "1999");
 }
 
 // A layout saved for a picture the program drew is where the game screen

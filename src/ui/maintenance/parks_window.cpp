@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -614,8 +615,10 @@ void OpenParkLayoutWindow(QWidget* parent, const std::function<void()>& drawPict
 }
 
 void OpenParkImportWindow(QWidget* parent) {
-  ParkImportWindow window(parent);
-  window.exec();
+  // Import and Cancel only hide the window: its boxes, years and folder are there at the next opening.
+  static QPointer<ParkImportWindow> window;
+  if (!window) window = new ParkImportWindow(parent);
+  window->exec();
 }
 
 }  // namespace halvar::ui::maintenance
