@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -146,13 +147,14 @@ TEST_F(ParksWindowTest, ADrawnPictureIsLaidOutOnItsDrawingAndAPersonsOwnStartsIn
 }
 
 // "Edit Ballparks" shows the default picture the parks name before any game
-// drew it, and opens again where Save or Cancel left it; its close box starts afresh.
+// drew it, and opens again on the park, season and photo era Save or Cancel
+// left; its close box starts afresh.
 TEST_F(ParksWindowTest, ParkDataShowsTheDefaultPictureAndOpensAgainWhereSaveLeftIt) {
   const auto folder = platform::HostPath(league::League().folders.BallparksFolder);
   std::error_code ec;
   std::filesystem::remove(folder / season::kDefaultParkPicture, ec);
   struct Seen {
-    int park = 0, year = 0;
+    int park = 0, year = 0, era = 0;
     QRgb corner = 0;
   };
   const auto open = [](const std::function<void(ParksWindow&)>& leave) {
@@ -162,6 +164,7 @@ TEST_F(ParksWindowTest, ParkDataShowsTheDefaultPictureAndOpensAgainWhereSaveLeft
       ASSERT_NE(w, nullptr);
       seen.park = w->Model().Park();
       seen.year = w->Model().ShownYear();
+      seen.era = w->Model().PhotoEra();
       const QLabel* day = w->findChild<QLabel*>("ParkImage0");
       if (day && !day->pixmap().isNull()) seen.corner = day->pixmap().toImage().pixel(2, 2);
       leave(*w);
@@ -172,6 +175,7 @@ TEST_F(ParksWindowTest, ParkDataShowsTheDefaultPictureAndOpensAgainWhereSaveLeft
   const Seen first = open([](ParksWindow& w) {
     w.ParkList()->setCurrentRow(3);
     w.findChild<QComboBox*>("YearList")->setCurrentText("1990");
+    w.findChild<QRadioButton*>("OptionParkEra2")->click();
     w.SaveParks();
   });
   EXPECT_EQ(first.park, 1);
@@ -182,9 +186,11 @@ TEST_F(ParksWindowTest, ParkDataShowsTheDefaultPictureAndOpensAgainWhereSaveLeft
   const Seen second = open([](ParksWindow& w) { w.reject(); });  // the close box
   EXPECT_NE(second.park, 1);
   EXPECT_EQ(second.year, 1990);
+  EXPECT_EQ(second.era, 2);
   const Seen third = open([](ParksWindow& w) { w.reject(); });
   EXPECT_EQ(third.park, 1);
   EXPECT_EQ(third.year, 2009);
+  EXPECT_EQ(third.era, 0);
 }
 
 // A missing photo leaves its picture empty with its name still in the label; a

@@ -588,14 +588,23 @@ bool ParkImportWindow::Import() {
 void OpenParksWindow(QWidget* parent, int park, const std::function<void()>& drawDefault) {
   // Save and Cancel only hide the editor: it opens again on the park and season it showed.
   // Its close box unloads it, and the next opening starts afresh.
-  static int keptPark = 0, keptYear = 0;
+  static int keptPark = 0, keptYear = 0, keptEra = 0;
   if (drawDefault) drawDefault();
   ParksWindow window(parent);
-  if (park >= 1) window.Activate(park);
-  else window.Activate(keptPark, keptYear);
+  if (park >= 1) {
+    window.Activate(park);
+  } else {
+    window.Activate(keptPark, keptYear);
+    if (keptEra > 0) {
+      window.Model().SelectEra(keptEra);
+      window.Refresh();
+    }
+  }
   window.exec();
-  keptPark = window.LeftByCommand() ? window.Model().Park() : 0;
-  keptYear = window.LeftByCommand() ? window.Model().ShownYear() : 0;
+  const bool kept = window.LeftByCommand();
+  keptPark = kept ? window.Model().Park() : 0;
+  keptYear = kept ? window.Model().ShownYear() : 0;
+  keptEra = kept ? window.Model().PhotoEra() : 0;
 }
 
 void OpenParkLayoutWindow(QWidget* parent, const std::function<void()>& drawPictures,
