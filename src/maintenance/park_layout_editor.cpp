@@ -231,6 +231,8 @@ void ParkLayoutEditorModel::ResetLabels() {
     for (std::size_t k = 0; k < lay::Data.kCount; ++k)
       if (ResetPosition(k)) Layout().Set(lay::Data, k, Data(from, k));
   }
+  // Changed in memory only: the next opening reads the file again, so an unsaved reset is gone.
+  parks.ParkLayoutsKept = false;
   Show();
 }
 

@@ -27,6 +27,7 @@
 #include "game/screen_reads.h"
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
+#include "league/files/program_files.h"
 #include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -119,11 +120,22 @@ TEST_F(ParksWindowTest, ADrawnPictureIsLaidOutOnItsDrawingAndAPersonsOwnStartsIn
   window.DropMarker("Dlab8", QPoint(300, 100));
   ASSERT_TRUE(window.SaveLayout());
   EXPECT_NE(At(layout(), lay::kFielderX + 7), drawing[lay::kFielderX + 7]);
+  window.Activate();  // opened again: the saved layout read back
   dialogs_.useDefault = false;
   dialogs_.answer = true;
   window.findChild<QPushButton*>("ResetLabelsCommand")->click();
   EXPECT_EQ(At(layout(), lay::kFielderX + 7), drawing[lay::kFielderX + 7]);
   EXPECT_EQ(At(layout(), lay::kFielderY + 7), drawing[lay::kFielderY + 7]);
+  // Left unsaved, the reset is gone at the next opening: the saved spot is back.
+  const std::uint8_t savedX = [&] {
+    std::string kept = platform::ReadWholeFile(league::ProgramFilePath(league::kParkLayoutsFileName).host).value_or("");
+    const std::size_t at = static_cast<std::size_t>(window.Model().LayoutIndex() - 1) * records::ParkLayoutRecord::kRecordLength +
+                           100 + lay::kFielderX + 7;
+    return at < kept.size() ? static_cast<std::uint8_t>(kept[at]) : std::uint8_t{0};
+  }();
+  EXPECT_NE(savedX, drawing[lay::kFielderX + 7]);
+  window.Activate();
+  EXPECT_EQ(At(layout(), lay::kFielderX + 7), savedX);
 
   // A park's own drawn picture lays out that park, not the default one.
   const auto& pictures = window.Model().Pictures();
