@@ -18,7 +18,6 @@ namespace p = records::park;
 constexpr int kNeutralFactor = 100;
 constexpr int kLowestStoredFactor = 25;
 constexpr int kHighestStoredFactor = 250;
-constexpr int kEraYearLimit = 9999;
 
 struct Range {
   const char* what;

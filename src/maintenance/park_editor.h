@@ -17,6 +17,7 @@ namespace halvar::maintenance {
 inline constexpr int kFirstShownYear = 2009;  // the season the editor opens on
 inline constexpr int kLastEditableSeason = 2050;
 inline constexpr int kNeutralParkNumber = 1;
+inline constexpr int kEraYearLimit = 9999;  // an era season above it, or below 0, is stored as 0
 
 // A factor box shows the stored factor minus 100; an entry from -75 to +150
 // is stored as 25 to 250.

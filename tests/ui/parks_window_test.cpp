@@ -259,6 +259,26 @@ TEST_F(ParksWindowTest, TheParkImportWindowKeepsItsChoicesForTheNextOpening) {
   EXPECT_EQ(second.last, "1999");
 }
 
+// An era season typed out of 0 to 9999 turns the box to "0" and stores 0;
+// one in range stays as typed and is stored to the nearest whole season.
+TEST_F(ParksWindowTest, AnEraSeasonOutOfRangeTurnsTheBoxToZero) {
+  ParksWindow window;
+  window.Activate(5);
+  struct Case {
+    const char* typed;
+    const char* shown;
+    int stored;
+  };
+  for (const Case c : {Case{"12345", "0", 0}, Case{"-5", "0", 0}, Case{"1990.5", "1990.5", 1990}, Case{"2001", "2001", 2001}}) {
+    QLineEdit* box = window.Box("ParkEraFirstYearText1");
+    ASSERT_NE(box, nullptr);
+    box->setText(c.typed);
+    emit box->textEdited(c.typed);  // as typed by a person
+    EXPECT_EQ(box->text().toStdString(), c.shown) << c.typed;
+    EXPECT_EQ(window.Model().Current().Get(records::park::ConfigFromYear, 1), c.stored) << c.typed;
+  }
+}
+
 // A layout saved for a picture the program drew is where the game screen
 // places the fielders; an unarranged one (fielders in a row) leaves the drawing's.
 TEST_F(ParksWindowTest, TheGameScreenFollowsALayoutArrangedForADrawnPicture) {

@@ -278,9 +278,9 @@ QWidget* ParksWindow::BuildPhotos() {
         year->setMaximumWidth(60);
         connect(year, &QLineEdit::textEdited, this, [this, e, last, year](const QString& t) {
           model_.SetEraYear(e, last, FromQt(t));
-          const QString stored = QString::number(last ? model_.Current().Get(records::park::ConfigToYear, e)
-                                                      : model_.Current().Get(records::park::ConfigFromYear, e));
-          if (platform::Val(FromQt(t)) != stored.toDouble()) year->setText("0");
+          // Only a season out of range turns the box to "0"; "1990.5" stays as typed.
+          const double typed = platform::Val(FromQt(t));
+          if (typed < 0 || typed > halvar::maintenance::kEraYearLimit) year->setText("0");
         });
         boxes_[key] = year;
         if (last) row->addWidget(new QLabel("to"));
