@@ -141,7 +141,9 @@ void ParkLayoutEditorModel::Open(double width, double height) {
   std::error_code ec;
   for (const auto& e : std::filesystem::directory_iterator(folder, ec))
     if (e.is_regular_file() && PictureFile(e.path().filename().string())) pictures_.push_back(e.path().filename().string());
-  std::sort(pictures_.begin(), pictures_.end());
+  // As a file list shows them: by name, letter case aside (the first is shown on opening).
+  std::sort(pictures_.begin(), pictures_.end(),
+            [](const std::string& a, const std::string& b) { return platform::UCase(a) < platform::UCase(b); });
   inGame_ = league::Game().GameInProgress;
   index_ = 0;
   if (inGame_) {

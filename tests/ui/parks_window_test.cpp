@@ -21,6 +21,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "formulas/random.h"
 #include "game/park_drawing.h"
@@ -203,6 +205,24 @@ TEST_F(ParksWindowTest, ParkDataShowsTheDefaultPictureAndOpensAgainWhereSaveLeft
   EXPECT_EQ(third.park, 1);
   EXPECT_EQ(third.year, 2009);
   EXPECT_EQ(third.era, 0);
+}
+
+// Both picture lists go by name, letter case aside, and the layout editor opens on the first.
+TEST_F(ParksWindowTest, PictureListsGoByNameLetterCaseAside) {
+  const auto folder = platform::HostPath(league::League().folders.BallparksFolder);
+  std::filesystem::create_directories(folder);
+  for (const char* name : {"bb Park.JPG", "Ab Park.JPG", "aa Park.bmp"})
+    ASSERT_TRUE(platform::WriteFileAtomically(folder / name, std::string(64, 'x')));
+  const std::vector<std::string> wanted = {"aa Park.bmp", "Ab Park.JPG", "bb Park.JPG"};
+  ParkLayoutWindow layout;
+  layout.Activate();
+  EXPECT_EQ(layout.Model().Pictures(), wanted);
+  EXPECT_EQ(layout.Model().PictureName(), "aa Park.bmp");
+  ParksWindow parks;
+  parks.Activate(5);
+  auto* files = parks.findChild<QListWidget*>("ImageFile");
+  ASSERT_EQ(files->count(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(files->item(i)->text().toStdString(), wanted[static_cast<std::size_t>(i)]);
 }
 
 // A missing photo leaves its picture empty with its name still in the label; a

@@ -45,7 +45,8 @@ QString BallparksPath() {
 
 QStringList PictureFiles() {
   QStringList files;
-  for (const QString& f : QDir(BallparksPath()).entryList(QDir::Files, QDir::Name)) {
+  // As a file list shows them: by name, letter case aside.
+  for (const QString& f : QDir(BallparksPath()).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
     const QString upper = f.toUpper();
     if (upper.contains(".BMP") || upper.contains(".JPG")) files << f;
   }
