@@ -1082,6 +1082,8 @@ int SavePicture(QApplication& app, halvar::ui::MainWindow& window, const Desktop
   }
   std::unique_ptr<halvar::ui::maintenance::ParksWindow> parksWindow;
   if (o.shownWindow == "parks") {
+    // As Ballparks > Park Data opens it: the default picture the parks name drawn first.
+    halvar::ui::MakeDefaultParkPicture();
     parksWindow = std::make_unique<halvar::ui::maintenance::ParksWindow>(&window);
     parksWindow->Activate(o.shownPark);
     parksWindow->show();
@@ -1094,7 +1096,8 @@ int SavePicture(QApplication& app, halvar::ui::MainWindow& window, const Desktop
     halvar::maintenance::ParkLayoutEditorModel probe;
     probe.Open(640, 480);
     if (probe.Pictures().empty()) halvar::ui::DrawLeagueParkPictures();
-    layoutWindow = std::make_unique<halvar::ui::maintenance::ParkLayoutWindow>(&window);
+    layoutWindow =
+        std::make_unique<halvar::ui::maintenance::ParkLayoutWindow>(&window, halvar::ui::DrawnPictureMarkers);
     layoutWindow->Activate();
     if (!o.shownPicture.empty()) layoutWindow->ChoosePicture(QString::fromStdString(o.shownPicture));
     layoutWindow->show();

@@ -18,6 +18,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/game_kind.h"
 #include "league/files/league_state.h"
+#include "league/files/parks.h"
 #include "league/files/position_ratings.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -310,11 +311,11 @@ void PaintPitcher(PaintedScreen& s, PaintMemory& memory, int bs, int fs, const U
   s.fatigue = label;
 }
 
-void PaintMarkers(PaintedScreen& s, const Rect& parkImage, bool drawn, int bs, int fs) {
+void PaintMarkers(PaintedScreen& s, const Rect& parkImage, bool drawn, std::string_view shownPicture, int bs, int fs) {
   const auto& g = engine::TheGame();
   const int parkIndex = std::clamp(league::Game().ParkIndex, 1, league::kParkCount);
   records::ParkRecord park = league::League().parks.ParkTable[Z(parkIndex)];
-  if (drawn) ApplyDrawnLayout(DrawPark(ParkShapeOf(park)), park);
+  if (drawn && !league::CopyArrangedParkLayout(shownPicture, park)) ApplyDrawnLayout(DrawPark(ParkShapeOf(park)), park);
   s.park = park;
   MarkerSettings ms;
   ms.screenSize = Setup(gs::DiamondDisplay) == 1 ? 1 : 0;
@@ -542,7 +543,8 @@ ScoreboardInput ScoreboardOfGame() {
   return sb;
 }
 
-PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool drawnPicture, const SentChances* sent) {
+PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool drawnPicture, const SentChances* sent,
+                              std::string_view shownPicture) {
   PaintedScreen s;
   const auto& g = engine::TheGame();
   const int bs = g.BattingSide, fs = g.FieldingSide;
@@ -608,7 +610,7 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
   if (s.chanceShown)
     s.chances = ChanceGridTexts(sent ? sent->values : CurrentChances(), g.PitchByPitchMode == 1, g.Balls, g.Strikes);
 
-  PaintMarkers(s, parkImage, drawnPicture, bs, fs);
+  PaintMarkers(s, parkImage, drawnPicture, shownPicture, bs, fs);
   const UsageMarks marks = CurrentUsageMarks();
   PaintBatter(s, bs, fs, marks);
   PaintPitcher(s, memory, bs, fs, marks);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/screen_layout.h"
@@ -110,9 +111,10 @@ struct SentChances {
 };
 
 // The screen for a park picture placed at `parkImage` (twips). On a drawn
-// picture (`drawnPicture`) the markers follow the drawing's own layout.
-// With `sent` the grid shows those figures; without, the finder's own.
+// picture (`drawnPicture`, its file name `shownPicture`) the markers follow
+// the layout arranged for that picture in the field layout editor, else the
+// drawing's own. With `sent` the grid shows those figures; without, the finder's own.
 PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool drawnPicture = false,
-                              const SentChances* sent = nullptr);
+                              const SentChances* sent = nullptr, std::string_view shownPicture = {});
 
 }  // namespace halvar::game

@@ -18,7 +18,6 @@ namespace p = records::park;
 constexpr int kNeutralFactor = 100;
 constexpr int kLowestStoredFactor = 25;
 constexpr int kHighestStoredFactor = 250;
-constexpr int kEraYearLimit = 9999;
 
 struct Range {
   const char* what;
@@ -131,14 +130,20 @@ std::vector<std::string> ParkEditorModel::ListItems(std::string_view list) {
   return l ? l->items : std::vector<std::string>{};
 }
 
-void ParkEditorModel::Open(int park) {
+void ParkEditorModel::Open(int park, int year) {
   table_ = league::League().parks.ParkTable;
   table_.resize(league::kParkCount + 1);
   Sort();
-  year_ = kFirstShownYear;
   open_ = true;
-  if (park >= 1 && park <= league::kParkCount) SelectPark(park);
-  else SelectPosition(0);
+  if (park >= 1 && park <= league::kParkCount) {
+    SelectPark(park);
+  } else {
+    // The list is built and its first park chosen before the years are there: the editor opens on its own season.
+    SelectPosition(0);
+    year_ = kFirstShownYear;
+  }
+  if (year >= records::park::kFirstFactorYear && year <= records::park::kLastFactorYear) year_ = year;
+  Show();
 }
 
 void ParkEditorModel::Sort() { league::BuildParkNameList(table_, keys_, order_); }

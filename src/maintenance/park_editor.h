@@ -17,6 +17,7 @@ namespace halvar::maintenance {
 inline constexpr int kFirstShownYear = 2009;  // the season the editor opens on
 inline constexpr int kLastEditableSeason = 2050;
 inline constexpr int kNeutralParkNumber = 1;
+inline constexpr int kEraYearLimit = 9999;  // an era season above it, or below 0, is stored as 0
 
 // A factor box shows the stored factor minus 100; an entry from -75 to +150
 // is stored as 25 to 250.
@@ -41,9 +42,10 @@ struct ParkOutcome {
 
 class ParkEditorModel {
  public:
-  // A copy of the park table, the list sorted, park `park` shown (0: the
-  // first of the list) with the factors of its last season.
-  void Open(int park = 0);
+  // A copy of the park table, the list sorted, park `park` shown with the
+  // factors of its last season (0: the first of the list with those of the
+  // opening season); `year`, when given, the season shown instead.
+  void Open(int park = 0, int year = 0);
 
   int Park() const { return park_; }
   int Position() const;  // the list position of the park shown

@@ -63,6 +63,15 @@ std::vector<LayoutMarker> MarkerTable() {
 constexpr std::size_t kSizeOffsets[] = {lay::kPlayByPlayBoxSize, lay::kFieldPhotoSize, lay::kMainPhotoSize,
                                         lay::kStatDisplaySize};
 
+// The positions a reset puts back: every marker but the scoreboard.
+bool ResetPosition(std::size_t k) {
+  return k < lay::kFenceBottomY + 5 || (k >= lay::kGrandstands && k < lay::kGrandstands + 10) ||
+         (k >= lay::kOnDeckX && k < lay::kOnDeckY + 2);
+}
+
+// The reserved bytes between the fence points and the marks keep what was read.
+bool Reserved(std::size_t k) { return k >= lay::kFenceBottomY + 5 && k < lay::kSwapMarker; }
+
 bool PictureFile(const std::string& name) {
   const std::string upper = platform::UCase(name);
   return upper.find(".BMP") != std::string::npos || upper.find(".JPG") != std::string::npos;
@@ -132,7 +141,9 @@ void ParkLayoutEditorModel::Open(double width, double height) {
   std::error_code ec;
   for (const auto& e : std::filesystem::directory_iterator(folder, ec))
     if (e.is_regular_file() && PictureFile(e.path().filename().string())) pictures_.push_back(e.path().filename().string());
-  std::sort(pictures_.begin(), pictures_.end());
+  // As a file list shows them: by name, letter case aside (the first is shown on opening).
+  std::sort(pictures_.begin(), pictures_.end(),
+            [](const std::string& a, const std::string& b) { return platform::UCase(a) < platform::UCase(b); });
   inGame_ = league::Game().GameInProgress;
   index_ = 0;
   if (inGame_) {
@@ -164,7 +175,15 @@ void ParkLayoutEditorModel::ChoosePicture(std::string_view picture) {
     const int model = parks.KeyParkIndex;
     const ParkLayoutRecord* defaultLayout =
         model >= 1 && model < index_ ? &parks.ParkLayoutTable[static_cast<std::size_t>(model)] : nullptr;
-    GiveNewLayoutPositions(Layout(), defaultLayout);
+    // The row of the built-in positions is for a person's own picture: one the
+    // program drew has its markers where the drawing puts them.
+    const auto drawn = drawn_ ? drawn_(picture_) : std::nullopt;
+    if (drawn) {
+      for (std::size_t k = 0; k < drawn->size(); ++k)
+        if (!Reserved(k)) Layout().Set(lay::Data, k, (*drawn)[k]);
+    } else {
+      GiveNewLayoutPositions(Layout(), defaultLayout);
+    }
     parks.ParkLayoutsKept = false;
   }
   Show();
@@ -205,13 +224,17 @@ void ParkLayoutEditorModel::ResetLabels() {
   if (index_ <= 0) return;
   auto& parks = league::League().parks;
   const int model = parks.KeyParkIndex;
-  if (model >= 1 && model <= parks.ParkLayoutCount && model != index_) {
+  // A drawn picture's labels go back to its drawing, a person's own picture's to the default layout.
+  if (const auto drawn = drawn_ ? drawn_(picture_) : std::nullopt) {
+    for (std::size_t k = 0; k < drawn->size(); ++k)
+      if (ResetPosition(k)) Layout().Set(lay::Data, k, (*drawn)[k]);
+  } else if (model >= 1 && model <= parks.ParkLayoutCount && model != index_) {
     const ParkLayoutRecord& from = parks.ParkLayoutTable[static_cast<std::size_t>(model)];
-    ParkLayoutRecord& to = Layout();
-    for (std::size_t k = lay::kFielderX; k < lay::kFenceBottomY + 5; ++k) to.Set(lay::Data, k, Data(from, k));
-    for (std::size_t k = lay::kGrandstands; k < lay::kGrandstands + 10; ++k) to.Set(lay::Data, k, Data(from, k));
-    for (std::size_t k = lay::kOnDeckX; k < lay::kOnDeckY + 2; ++k) to.Set(lay::Data, k, Data(from, k));
+    for (std::size_t k = 0; k < lay::Data.kCount; ++k)
+      if (ResetPosition(k)) Layout().Set(lay::Data, k, Data(from, k));
   }
+  // Changed in memory only: the next opening reads the file again, so an unsaved reset is gone.
+  parks.ParkLayoutsKept = false;
   Show();
 }
 

@@ -4,7 +4,10 @@
 // Layouts are keyed by their picture's file name.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +27,10 @@ std::uint8_t StoredPercent(double position, double size);
 // `model` (the default layout), unless the new layout is that one.
 void GiveNewLayoutPositions(records::ParkLayoutRecord& layout, const records::ParkLayoutRecord* model);
 
+// The 83 marker bytes of a layout record for a picture the program drew, the
+// markers standing where its drawing puts them; nothing for a person's own.
+using DrawnPictureLayout = std::function<std::optional<std::array<std::uint8_t, 83>>(const std::string& picture)>;
+
 struct LayoutMarker {
   std::string name;     // the control's name, e.g. "Dlab3"
   std::string caption;  // "1B"
@@ -41,6 +48,9 @@ class ParkLayoutEditorModel {
   // The window's activation on a picture of `width` by `height` units: the
   // layouts read again outside a game (the game's own picture during one).
   void Open(double width, double height);
+  // A new layout of a picture the program drew starts from its drawing, and
+  // "Reset Labels" goes back to it.
+  void SetDrawnPictureLayout(DrawnPictureLayout drawn) { drawn_ = std::move(drawn); }
   const std::vector<std::string>& Pictures() const { return pictures_; }
   // Saves the layout shown, then shows that of `picture` (a new one when it has none).
   void ChoosePicture(std::string_view picture);
@@ -69,6 +79,7 @@ class ParkLayoutEditorModel {
   int sizes_[4] = {-1, -1, -1, -1};
   double width_ = 1, height_ = 1;
   bool inGame_ = false;
+  DrawnPictureLayout drawn_;
 };
 
 }  // namespace halvar::maintenance

@@ -230,6 +230,18 @@ void SetGameParkLayout() {
   }
 }
 
+bool CopyArrangedParkLayout(std::string_view picture, ParkRecord& park) {
+  const auto& state = League().parks;
+  const std::string key = platform::UCase(platform::Trim(picture));
+  const ParkLayoutRecord* found = nullptr;
+  for (int n = 1; n <= state.ParkLayoutCount && !key.empty(); ++n)
+    if (platform::UCase(platform::Trim(state.ParkLayoutTable[n].Get(lay::Name))) == key) found = &state.ParkLayoutTable[n];
+  // Fielders still in one row are a layout nobody arranged.
+  if (!found || found->Get(lay::Data, lay::kFielderY) == found->Get(lay::Data, lay::kFielderY + 8)) return false;
+  CopyLayout(*found, park);
+  return true;
+}
+
 namespace {
 void CheckKeptLayouts();
 }  // namespace

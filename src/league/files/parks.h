@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/files.h"
@@ -93,6 +94,10 @@ void SelectParkConfiguration();
 void SetGameParkLayout();
 // Reads "ParkLayouts" and brings old layouts up to date, in memory only.
 void LoadParkLayouts();
+// Copies into `park`'s marker fields the layout kept for `picture` (the last
+// whose name matches, trimmed, in any case) when its fielders have been
+// arranged, not left standing in one row; false, and nothing copied, otherwise.
+bool CopyArrangedParkLayout(std::string_view picture, records::ParkRecord& park);
 // An on-deck circle placed from a batter's box: the batter's position times
 // `factor`, rounded half to even, held within a byte.
 std::uint8_t OnDeckMarker(double batter, double factor);

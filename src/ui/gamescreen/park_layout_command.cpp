@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "season/setup/ballpark_info.h"
+#include "ui/gamescreen/park_maker.h"
 #include "ui/maintenance/open_rules.h"
 
 namespace halvar::ui {
@@ -20,7 +21,7 @@ bool EditGameParkLayout(QWidget* parent, bool screenStaysBusy, const std::functi
   }
   if (opening) opening();
   editorShown = true;
-  maintenance::OpenParkLayoutWindow(parent);
+  maintenance::OpenParkLayoutWindow(parent, {}, DrawnPictureMarkers);
   editorShown = false;
   season::FinishParkLayoutEdit();
   return true;

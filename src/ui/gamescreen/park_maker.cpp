@@ -388,6 +388,20 @@ ScreenParkPicture ParkPictureForScreen(int park, int configuration, int kind) {
   return shown;
 }
 
+std::optional<std::array<std::uint8_t, 83>> DrawnPictureMarkers(const std::string& picture) {
+  const std::string name = platform::Trim(picture);
+  if (!season::ParkPictureUsable(name) || !game::IsDrawnParkPicture(FolderPath(name))) return std::nullopt;
+  // The park is in the name the maker gave the picture; any other drawn one is the default picture.
+  game::ParkShape shape = game::DefaultParkShape();
+  const std::string upper = platform::UCase(name);
+  const auto& table = game::Parks();
+  int park = 0;
+  if (upper.size() > 9 && upper.starts_with("PARK-") && std::sscanf(upper.c_str() + 5, "%4d-", &park) == 1 &&
+      park >= 1 && static_cast<std::size_t>(park) < table.size())
+    shape = game::ParkShapeOf(table[static_cast<std::size_t>(park)]);
+  return game::DrawnLayoutBytes(game::DrawPark(shape));
+}
+
 MadePictures MakeAllParkPictures() {
   MadePictures all = MakeDefaultParkPicture();
   const auto& table = game::Parks();

@@ -9,7 +9,10 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +49,12 @@ MadePictures MakeDefaultParkPicture();
 // kept) are taken away, to be drawn afresh when a game needs them, and the
 // default picture is drawn again. The number taken away.
 int ForgetDrawnParkPictures();
+
+// Where the markers stand on a picture of the ballparks folder the program
+// drew (the 83 marker bytes of a layout record: "Park-0010-Day.jpg" drawn
+// from park 10, the default picture from its own shape); nothing for a
+// person's own picture or a missing one.
+std::optional<std::array<std::uint8_t, 83>> DrawnPictureMarkers(const std::string& picture);
 
 // The picture the game screen shows for a park, configuration and kind: the
 // park's own when it names a usable one of its own, else its drawn one (made

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string_view>
 
 #include "engine/core/game_state.h"
@@ -228,7 +229,8 @@ void PaintedField::RefreshGameScreen() {
   const QRect park = ParkRect();
   const game::Rect twips{park.left() * kTwipsPerPixel, park.top() * kTwipsPerPixel, park.width() * kTwipsPerPixel,
                          park.height() * kTwipsPerPixel};
-  screen_ = game::PaintGameScreen(memory_, twips, parkDrawn_, session_ ? nullptr : &sent_);
+  screen_ = game::PaintGameScreen(memory_, twips, parkDrawn_, session_ ? nullptr : &sent_,
+                                  std::filesystem::path(parkFile_).filename().string());
   ArrangeScreen();
   if (screen_.painted && session_ && window()) window()->setWindowTitle(Q(screen_.title));
   update();

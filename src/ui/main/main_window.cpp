@@ -639,12 +639,13 @@ void MainWindow::BuildMenus() {
   gameMenus_.push_back(ballparks);
   // The park table is read again after each: what was not saved is gone.
   Add(ballparks, "Park Data", [this] {
-    maintenance::OpenParksWindow(this);
+    // The default picture the parks name is drawn first when a game has not drawn it yet.
+    maintenance::OpenParksWindow(this, 0, [] { MakeDefaultParkPicture(); });
     league::LoadParks();
   });
   Add(ballparks, "Park Layouts", [this] {
     // Before any game drew them, the league's parks are drawn to lay out.
-    maintenance::OpenParkLayoutWindow(this, DrawLeagueParkPictures);
+    maintenance::OpenParkLayoutWindow(this, DrawLeagueParkPictures, DrawnPictureMarkers);
     league::LoadParks();
   });
 

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -33,6 +34,7 @@ namespace {
 using halvar::maintenance::ParkEditorModel;
 
 constexpr QSize kPhotoSize{200, 130};
+constexpr QSize kPreviewSize{120, 78};
 constexpr QSize kLayoutPictureSize{800, 600};
 constexpr int kFirstYear = 1876;
 constexpr int kLastYear = 2050;
@@ -43,7 +45,8 @@ QString BallparksPath() {
 
 QStringList PictureFiles() {
   QStringList files;
-  for (const QString& f : QDir(BallparksPath()).entryList(QDir::Files, QDir::Name)) {
+  // As a file list shows them: by name, letter case aside.
+  for (const QString& f : QDir(BallparksPath()).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
     const QString upper = f.toUpper();
     if (upper.contains(".BMP") || upper.contains(".JPG")) files << f;
   }
@@ -69,14 +72,18 @@ class Marker : public QLabel {
 
 }  // namespace
 
-QPixmap ParkPicture(const std::string& fileName, QSize size) {
+QPixmap LoadedParkPicture(const std::string& fileName, QSize size) {
   QPixmap picture;
   // Found as the game finds it: a park's stored name may differ from the file's in letter case.
   if (!platform::Trim(fileName).empty())
     picture.load(QString::fromStdString(
         platform::HostPath(platform::JoinWindows(league::BallparksFolderPath(), platform::Trim(fileName)))
             .string()));
-  if (!picture.isNull()) return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return picture.isNull() ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QPixmap ParkPicture(const std::string& fileName, QSize size) {
+  if (QPixmap picture = LoadedParkPicture(fileName, size); !picture.isNull()) return picture;
   // No picture: a plain field, so the markers still have somewhere to stand.
   QPixmap field(size);
   field.fill(QColor(40, 110, 50));
@@ -272,9 +279,9 @@ QWidget* ParksWindow::BuildPhotos() {
         year->setMaximumWidth(60);
         connect(year, &QLineEdit::textEdited, this, [this, e, last, year](const QString& t) {
           model_.SetEraYear(e, last, FromQt(t));
-          const QString stored = QString::number(last ? model_.Current().Get(records::park::ConfigToYear, e)
-                                                      : model_.Current().Get(records::park::ConfigFromYear, e));
-          if (platform::Val(FromQt(t)) != stored.toDouble()) year->setText("0");
+          // Only a season out of range turns the box to "0"; "1990.5" stays as typed.
+          const double typed = platform::Val(FromQt(t));
+          if (typed < 0 || typed > halvar::maintenance::kEraYearLimit) year->setText("0");
         });
         boxes_[key] = year;
         if (last) row->addWidget(new QLabel("to"));
@@ -285,8 +292,20 @@ QWidget* ParksWindow::BuildPhotos() {
   }
   photoFiles_ = new QListWidget;
   photoFiles_->setObjectName("ImageFile");
-  v->addWidget(photoFiles_);
-  v->addWidget(new QLabel("Picture files located in " + ToQt(league::BallparksFolderPath())));
+  auto* files = new QHBoxLayout;
+  files->addWidget(photoFiles_);
+  tempImage_ = new QLabel;
+  tempImage_->setObjectName("TempImage");
+  tempImage_->setFixedSize(kPreviewSize);
+  files->addWidget(tempImage_);
+  v->addLayout(files);
+  // A preview that cannot be loaded leaves the one shown before.
+  connect(photoFiles_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (const QPixmap shown = LoadedParkPicture(FromQt(item->text()), kPreviewSize); !shown.isNull())
+      tempImage_->setPixmap(shown);
+  });
+  folderLabel_ = new QLabel;
+  v->addWidget(folderLabel_);
   const char* kinds[] = {"< Select As DAY Photo", "< Select As NIGHT Photo", "< Select As ALTERNATE Photo"};
   const char* names[] = {"DayPhotoCommand", "NightPhotoCommand", "AlternatePhotoCommand"};
   for (int k = 0; k < 3; ++k) {
@@ -299,8 +318,10 @@ QWidget* ParksWindow::BuildPhotos() {
     });
     v->addWidget(b);
   }
+  static const char* const kPhotoLabelNames[3] = {"DayImageLabel", "NightImageLabel", "AlternateImageLabel"};
   for (int k = 0; k < 3; ++k) {
     photoNames_[static_cast<std::size_t>(k)] = new QLabel;
+    photoNames_[static_cast<std::size_t>(k)]->setObjectName(kPhotoLabelNames[k]);
     photos_[static_cast<std::size_t>(k)] = new QLabel;
     photos_[static_cast<std::size_t>(k)]->setObjectName(QString("ParkImage%1").arg(k));
     photos_[static_cast<std::size_t>(k)]->setFixedSize(kPhotoSize);
@@ -310,13 +331,15 @@ QWidget* ParksWindow::BuildPhotos() {
   return box;
 }
 
-void ParksWindow::Activate(int park) {
-  model_.Open(park);
+void ParksWindow::Activate(int park, int year) {
+  leftByCommand_ = false;
+  model_.Open(park, year);
   filling_ = true;
   parkList_->clear();
   for (const std::string& name : model_.Names()) parkList_->addItem(ToQt(name));
   photoFiles_->clear();
   photoFiles_->addItems(PictureFiles());
+  folderLabel_->setText("Picture files located in " + ToQt(league::BallparksFolderPath()));
   filling_ = false;
   Refresh();
 }
@@ -365,7 +388,8 @@ void ParksWindow::ShowPhotos() {
   for (int k = 0; k < 3; ++k) {
     const std::string name = model_.Photo(k);
     photoNames_[static_cast<std::size_t>(k)]->setText(labels[k] + ToQt(name));
-    photos_[static_cast<std::size_t>(k)]->setPixmap(ParkPicture(name, kPhotoSize));
+    // A photo that is missing or unreadable leaves its picture empty; the label still names it.
+    photos_[static_cast<std::size_t>(k)]->setPixmap(LoadedParkPicture(name, kPhotoSize));
   }
 }
 
@@ -375,19 +399,22 @@ void ParksWindow::SaveParks() {
     platform::ShowMessage(saved.message, "Warning!");
     return;
   }
+  leftByCommand_ = true;
   accept();
 }
 
 void ParksWindow::CancelParks() {
   if (!platform::AskYesNo("Exit without saving?", "Exit without saving?", true)) return;
   model_.Cancel();
+  leftByCommand_ = true;
   reject();
 }
 
 // ---- the field layout editor ----
 
-ParkLayoutWindow::ParkLayoutWindow(QWidget* parent) : QDialog(parent) {
+ParkLayoutWindow::ParkLayoutWindow(QWidget* parent, halvar::maintenance::DrawnPictureLayout drawn) : QDialog(parent) {
   setObjectName("BBPARKALLIGN");
+  model_.SetDrawnPictureLayout(std::move(drawn));
   auto* layout = new QHBoxLayout(this);
   picture_ = new QLabel;
   picture_->setObjectName("ParkImage");
@@ -559,14 +586,31 @@ bool ParkImportWindow::Import() {
   return done.ok;
 }
 
-void OpenParksWindow(QWidget* parent, int park) {
+void OpenParksWindow(QWidget* parent, int park, const std::function<void()>& drawDefault) {
+  // Save and Cancel only hide the editor: it opens again on the park and season it showed.
+  // Its close box unloads it, and the next opening starts afresh.
+  static int keptPark = 0, keptYear = 0, keptEra = 0;
+  if (drawDefault) drawDefault();
   ParksWindow window(parent);
-  window.Activate(park);
+  if (park >= 1) {
+    window.Activate(park);
+  } else {
+    window.Activate(keptPark, keptYear);
+    if (keptEra > 0) {
+      window.Model().SelectEra(keptEra);
+      window.Refresh();
+    }
+  }
   window.exec();
+  const bool kept = window.LeftByCommand();
+  keptPark = kept ? window.Model().Park() : 0;
+  keptYear = kept ? window.Model().ShownYear() : 0;
+  keptEra = kept ? window.Model().PhotoEra() : 0;
 }
 
-void OpenParkLayoutWindow(QWidget* parent, const std::function<void()>& drawPictures) {
-  ParkLayoutWindow window(parent);
+void OpenParkLayoutWindow(QWidget* parent, const std::function<void()>& drawPictures,
+                          halvar::maintenance::DrawnPictureLayout drawn) {
+  ParkLayoutWindow window(parent, std::move(drawn));
   if (drawPictures && !league::Game().GameInProgress) {
     halvar::maintenance::ParkLayoutEditorModel probe;
     probe.Open(kLayoutPictureSize.width(), kLayoutPictureSize.height());
@@ -581,8 +625,10 @@ void OpenParkLayoutWindow(QWidget* parent, const std::function<void()>& drawPict
 }
 
 void OpenParkImportWindow(QWidget* parent) {
-  ParkImportWindow window(parent);
-  window.exec();
+  // Import and Cancel only hide the window: its boxes, years and folder are there at the next opening.
+  static QPointer<ParkImportWindow> window;
+  if (!window) window = new ParkImportWindow(parent);
+  window->exec();
 }
 
 }  // namespace halvar::ui::maintenance

@@ -27,13 +27,17 @@ class DriveFolderList;
 
 namespace halvar::ui::maintenance {
 
+// A park picture of the ballparks folder scaled to `size`; a null pixmap when it cannot be loaded.
+QPixmap LoadedParkPicture(const std::string& fileName, QSize size);
 // A park picture, or a plain drawn field where the picture is missing.
 QPixmap ParkPicture(const std::string& fileName, QSize size);
 
 class ParksWindow : public QDialog {
  public:
   explicit ParksWindow(QWidget* parent = nullptr);
-  void Activate(int park = 0);
+  void Activate(int park = 0, int year = 0);
+  // Whether Save or Cancel left the window (not its close box).
+  bool LeftByCommand() const { return leftByCommand_; }
   void SaveParks();
   void CancelParks();
   // A box's entry as the user leaves it (a factor box on every change).
@@ -63,12 +67,15 @@ class ParksWindow : public QDialog {
   std::array<QLabel*, 3> photos_{};
   std::array<QLabel*, 3> photoNames_{};
   QListWidget* photoFiles_ = nullptr;
+  QLabel* tempImage_ = nullptr;
+  QLabel* folderLabel_ = nullptr;
   bool filling_ = false;
+  bool leftByCommand_ = false;
 };
 
 class ParkLayoutWindow : public QDialog {
  public:
-  explicit ParkLayoutWindow(QWidget* parent = nullptr);
+  explicit ParkLayoutWindow(QWidget* parent = nullptr, halvar::maintenance::DrawnPictureLayout drawn = {});
   void Activate();
   // A marker dropped at (x, y) of the picture, as a drag ends there.
   void DropMarker(std::string_view marker, QPoint at);
