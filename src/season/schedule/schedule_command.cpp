@@ -101,7 +101,7 @@ void FirstDateNow(int& month, int& day) {
 }
 
 // Writes an approved plan dated from the start, keeping a begun season's posted games.
-int WritePlan(SeasonPlan& plan, int games, int month, int day) {
+int WritePlan(SeasonPlan& plan, int games, int month, int day, bool twoGameRoundsMove) {
   if (const std::string refused = BegunSeasonRefusal(games); !refused.empty()) {
     std::fprintf(stderr, "halvar-sim: schedule: %s; the schedule is unchanged\n", Out(refused).c_str());
     return 1;
@@ -117,7 +117,7 @@ int WritePlan(SeasonPlan& plan, int games, int month, int day) {
   const ApprovalTallies tallies = TallyPlan(plan, games, false);
   std::printf("Schedule Analysis: %s, %s\n", TrimBlanks(tallies.weeks).c_str(), TrimBlanks(tallies.countLine).c_str());
   const int series = plan.SeriesCount;
-  const int written = BuildScheduleFromPlan(plan, month, day);
+  const int written = BuildScheduleFromPlan(plan, month, day, twoGameRoundsMove);
   if (!SaveSortedSchedule()) return 1;
   std::printf("%d games built in %d series from %d/%d, %d a club", written, series, month, day, games);
   if (kept > 0) std::printf("; %d posted games kept with their results", kept);
@@ -236,7 +236,7 @@ int ScheduleCommand(const std::vector<std::string>& args) {
       std::fprintf(stderr, "halvar-sim: schedule: %s\n", Out(planned.message).c_str());
       return 1;
     }
-    return WritePlan(planned.plan, DeveloperTotalsOf(c, league).seasonLength, month, day);
+    return WritePlan(planned.plan, DeveloperTotalsOf(c, league).seasonLength, month, day, false);
   }
   if (verb != "build") return UsageError("unknown word '" + verb + "'");
   int month = 0, day = 0, games = 0;
@@ -288,7 +288,7 @@ int ScheduleCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "halvar-sim: schedule: %s\n", Out(planned.message).c_str());
     return 1;
   }
-  return WritePlan(planned.plan, ScheduledGamesPerClub(planned.used), month, day);
+  return WritePlan(planned.plan, ScheduledGamesPerClub(planned.used), month, day, true);
 }
 
 }  // namespace halvar::season

@@ -149,11 +149,12 @@ bool MeetsNear(const SeasonPlan& plan, int a, int b) {
   return false;
 }
 
-bool ExchangeAllowed(const SeasonPlan& plan, const std::array<int, kMaxRounds + 2>& friday, int a, int b) {
+bool ExchangeAllowed(const SeasonPlan& plan, const std::array<int, kMaxRounds + 2>& friday, int a, int b,
+                     bool twoGameRoundsMove) {
   const auto L = [&](int r) { return r >= 1 && r <= plan.RoundCount ? plan.RoundSeriesLength[static_cast<std::size_t>(r)] : -1; };
   switch (L(a)) {
     case 2:
-      return L(b) == 3;
+      return twoGameRoundsMove && L(b) == 3;
     case 3:
       return L(b) == 3 || (L(a + 1) == 4 && L(b + 1) == 4 && friday[static_cast<std::size_t>(a)] == 1 &&
                            friday[static_cast<std::size_t>(b)] == 1);
@@ -168,7 +169,7 @@ bool ExchangeAllowed(const SeasonPlan& plan, const std::array<int, kMaxRounds + 
 
 }  // namespace
 
-int BuildScheduleFromPlan(SeasonPlan& plan, int startMonth, int startDay) {
+int BuildScheduleFromPlan(SeasonPlan& plan, int startMonth, int startDay, bool twoGameRoundsMove) {
   if (startMonth < 1 || startMonth > 12) startMonth = 4;
   if (startDay < 1) startDay = 1;
   if (startMonth == 2 && startDay == 29) startDay = 28;
@@ -187,7 +188,7 @@ int BuildScheduleFromPlan(SeasonPlan& plan, int startMonth, int startDay) {
     for (int attempt = 0; attempt < 1000; ++attempt) {
       const int a = formulas::RandomNumber(plan.RoundCount - 1);
       const int b = formulas::RandomNumber(plan.RoundCount - 1);
-      if (a == b || !ExchangeAllowed(plan, friday, a, b)) continue;
+      if (a == b || !ExchangeAllowed(plan, friday, a, b, twoGameRoundsMove)) continue;
       if (MeetsNear(plan, a, b) || MeetsNear(plan, b, a)) continue;
       std::swap(friday[static_cast<std::size_t>(a)], friday[static_cast<std::size_t>(b)]);
       for (int i = 1; i <= plan.SeriesCount; ++i) {

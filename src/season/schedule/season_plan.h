@@ -90,8 +90,9 @@ PlannedGames PlannedGamesOf(const SeasonPlan& plan, int team);
 // Dates the plan from the start date (seven-day weeks, rounds two a week,
 // rounds and same-division clubs shuffled by the game's chance) and replaces
 // the unplayed games of `ScheduleTable` with its games; posted games stay.
-// Returns how many games were written.
-int BuildScheduleFromPlan(SeasonPlan& plan, int startMonth, int startDay);
+// Returns how many games were written. The developer scheduler's copy never
+// moves a round of 2-game series (`twoGameRoundsMove` false).
+int BuildScheduleFromPlan(SeasonPlan& plan, int startMonth, int startDay, bool twoGameRoundsMove = true);
 
 // Why a plan of `gamesPerClub` games a club may not be added to the games the
 // season has posted: a club whose posted games and the plan's together pass

@@ -182,7 +182,7 @@ bool DeveloperSchedulerWindow::CreateScheduleCommand() {
   }
   if (!ApproveSchedulePlan(run.plan, t.seasonLength, this)) return false;
   const season::DeveloperChoices c = Choices();
-  season::BuildScheduleFromPlan(run.plan, c.startMonth, c.startDay);
+  season::BuildScheduleFromPlan(run.plan, c.startMonth, c.startDay, false);
   accept();
   return true;
 }

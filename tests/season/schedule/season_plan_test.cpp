@@ -156,3 +156,28 @@ TEST_F(SeasonBuildTest, TheSimpleSchedulerGivesEachClubItsHomeGamesInItsOwnLeagu
 
 }  // namespace
 }  // namespace halvar::season
+
+namespace halvar::season {
+namespace {
+
+// Rounds of 2 and 3 games by turns, one series each between new clubs, so no
+// pairing meets twice running: only the copy that lets 2-game rounds move does.
+TEST_F(SeasonBuildTest, OnlyTheMainBuilderMovesRoundsOfTwoGameSeries) {
+  const auto build = [](bool twoGameRoundsMove) {
+    SeasonPlan plan;
+    plan.RoundCount = 12;
+    for (int r = 1; r <= 12; ++r) plan.RoundSeriesLength[static_cast<std::size_t>(r)] = r % 2 == 1 ? 2 : 3;
+    for (int r = 1; r <= 12; ++r) EXPECT_TRUE(AddSeriesInRound(plan, r, 2 * r - 1, 2 * r));
+    formulas::SeedRandom(5);
+    BuildScheduleFromPlan(plan, 4, 1, twoGameRoundsMove);
+    int moved = 0;
+    for (int i = 1; i <= plan.SeriesCount; ++i)
+      if (plan.SeriesLength[static_cast<std::size_t>(i)] == 2 && plan.SeriesRound[static_cast<std::size_t>(i)] != i) ++moved;
+    return moved;
+  };
+  EXPECT_GT(build(true), 0);
+  EXPECT_EQ(build(false), 0);
+}
+
+}  // namespace
+}  // namespace halvar::season
