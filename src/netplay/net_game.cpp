@@ -7,6 +7,7 @@
 
 #include "engine/core/game_state.h"
 #include "engine/core/finder_state.h"
+#include "engine/core/play_values.h"
 #include "engine/core/game_services.h"
 #include "engine/core/result_codes.h"
 #include "engine/pitch/headless_game.h"
@@ -35,6 +36,7 @@
 #include "platform/basic.h"
 #include "platform/display_random.h"
 #include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
 #include "records/team_record.h"
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
@@ -178,6 +180,50 @@ GameUpdate SituationNow() {
                       platform::RTrim(e.Description)};
   }
   u.parkIndex = league::Game().ParkIndex;
+  const auto& rules = league::League().rules.LeagueRules;
+  u.bullpenWarmUp = rules.Get(records::league_rules::BullpenWarmUp);
+  u.clock = rules.Get(records::league_rules::Clock);
+  u.displayPitchCounts = rules.Get(records::league_rules::DisplayPitchCounts);
+  const auto& start = engine::Finder().GameStartWeather;
+  u.startTemperature = start.Temperature;
+  u.startWindSpeed = start.WindSpeed;
+  u.startSky = start.SkyCondition;
+  u.startWindDirection = start.WindDirection;
+  u.startPrecipitation = start.Precipitation;
+  u.rainDelaySide = std::clamp(engine::Finder().RainDelaySide, 0, 2);
+  const auto& shared = engine::SharedGame();
+  u.hitByPitchCount = std::clamp(shared.HitByPitchCount, 0, engine::kHitByPitchTexts);
+  for (int n = 1; n <= std::min(u.hitByPitchCount, 5); ++n) u.hitByPitchNotes[Z(n)] = shared.HitByPitchTexts[Z(n)];
+  for (int side = 1; side <= kSides; ++side)
+    if (g.GameWinningRbiBatter[Z(side)] > 0) {
+      u.gameWinningRbiSide = side;
+      u.gameWinningRbiBatter = std::min(g.GameWinningRbiBatter[Z(side)], kRosterPlaces);
+    }
+  u.reliefWithoutWarmUp = g.ReliefWithoutWarmUp;
+  // The cell of the batter at the plate: filled as his plate appearance goes,
+  // whole when it ends.
+  for (int side = 1; side <= kSides; ++side) u.scorecardColumn[Z(side)] = g.ScorecardColumn[Z(side)];
+  if (const std::string* cell = engine::PlateAppearanceTextCell(g, g.BattingSide, g.ScorecardColumn[Z(g.BattingSide)], g.CurrentBatter)) {
+    u.cellSide = g.BattingSide;
+    u.cellColumn = g.ScorecardColumn[Z(g.BattingSide)];
+    u.cellBatter = g.CurrentBatter;
+    u.cellText = *cell;
+  }
+  for (int side = 1; side <= kSides; ++side)
+    for (int n = 1; n <= 20; ++n) {
+      const int pitcher = u.pitchersUsed[Z(side)][Z(n)];
+      if (pitcher < 1 || pitcher > kRosterPlaces) continue;
+      u.pitcherInTexts[Z(side)][Z(n)] = g.PitcherInTexts[Z(side)][Z(pitcher)];
+      u.pitcherOutTexts[Z(side)][Z(n)] = g.PitcherOutTexts[Z(side)][Z(pitcher)];
+    }
+  if (g.GameNoteCount >= 1 && g.GameNoteCount <= 100) {
+    const std::size_t n = Z(g.GameNoteCount);
+    u.gameNoteCount = g.GameNoteCount;
+    u.gameNoteInning = g.GameNoteInning[n];
+    u.gameNotePlayer = std::clamp(g.GameNotePlayer[n], 0, kRosterPlaces);
+    u.gameNoteSide = std::clamp(g.GameNoteSide[n], 0, 2);
+    u.gameNoteText = g.GameNoteText[n];
+  }
   return u;
 }
 
@@ -269,6 +315,37 @@ void TakeSituation(const GameUpdate& u) {
     e.Description = item.description;
   }
   g.PlayLogCount = count;
+  // The host's rules for the screen; the bullpen rule as it arrived outlives a settings load.
+  auto& rules = league::League().rules;
+  rules.LeagueRules.Set(records::league_rules::DisplayPitchCounts, static_cast<std::uint8_t>(u.displayPitchCounts));
+  rules.LeagueRules.Set(records::league_rules::BullpenWarmUp, static_cast<std::uint8_t>(u.bullpenWarmUp));
+  rules.LeagueRules.Set(records::league_rules::Clock, static_cast<std::uint8_t>(u.clock));
+  rules.HostBullpenWarmUp = u.bullpenWarmUp;
+  auto& finder = engine::Finder();
+  finder.GameStartWeather = {u.startTemperature, u.startWindSpeed, u.startWindDirection, u.startPrecipitation, u.startSky};
+  finder.RainDelaySide = u.rainDelaySide;
+  auto& shared = engine::SharedGame();
+  shared.HitByPitchCount = u.hitByPitchCount;
+  for (int n = 1; n <= 5; ++n) shared.HitByPitchTexts[Z(n)] = u.hitByPitchNotes[Z(n)];
+  if (u.gameWinningRbiSide >= 1) g.GameWinningRbiBatter[Z(u.gameWinningRbiSide)] = u.gameWinningRbiBatter;
+  g.ReliefWithoutWarmUp = u.reliefWithoutWarmUp;
+  for (int side = 1; side <= kSides; ++side) g.ScorecardColumn[Z(side)] = u.scorecardColumn[Z(side)];
+  if (std::string* cell = engine::PlateAppearanceTextCell(g, u.cellSide, u.cellColumn, u.cellBatter)) *cell = u.cellText;
+  for (int side = 1; side <= kSides; ++side)
+    for (int n = 1; n <= 20; ++n) {
+      const int pitcher = u.pitchersUsed[Z(side)][Z(n)];
+      if (pitcher < 1 || pitcher > kRosterPlaces) continue;
+      g.PitcherInTexts[Z(side)][Z(pitcher)] = u.pitcherInTexts[Z(side)][Z(n)];
+      g.PitcherOutTexts[Z(side)][Z(pitcher)] = u.pitcherOutTexts[Z(side)][Z(n)];
+    }
+  if (u.gameNoteCount >= 1 && u.gameNoteCount <= 100) {
+    const std::size_t n = Z(u.gameNoteCount);
+    g.GameNoteCount = u.gameNoteCount;
+    g.GameNoteInning[n] = u.gameNoteInning;
+    g.GameNotePlayer[n] = u.gameNotePlayer;
+    g.GameNoteSide[n] = u.gameNoteSide;
+    g.GameNoteText[n] = u.gameNoteText;
+  }
 }
 
 // --- the host ---------------------------------------------------------------------

@@ -32,7 +32,8 @@ constexpr std::size_t kOutsBefore = 6131, kOutsAfter = 6132, kRunsAfter = 6133, 
                       kPitcher = 6137, kTargetBase = 6138, kFlyDepth = 6141, kSingleKind = 6144, kDoubleKind = 6159,
                       kTripleKind = 6174, kCutoff = 6189, kSecondFielder = 6190, kHitRunnerBase = 6191,
                       kErrorBases = 6192, kHomeRunDistance = 6193, kHitDistance = 6195, kMarks = 6197,
-                      kPitchType = 6215, kQuickMove = 6225, kActor = 6265, kInjury = 6305, kCrowd = 6345, kEnd = 6385;
+                      kPitchType = 6215, kQuickMove = 6225, kActor = 6265, kInjury = 6305, kCrowd = 6345, kOffTheWall = 6385,
+                      kBallToCorner = 6386, kEnd = 6387;
 }  // namespace at
 static_assert(at::kMarks + PlayByPlayRecord::kMarks <= at::kPitchType && at::kEnd <= kPlayByPlayCarrier);
 
@@ -152,6 +153,8 @@ std::string PlayByPlayMessage(const PlayByPlayRecord& play) {
   PutInteger(image, at::kHomeRunDistance, play.homeRunDistance);
   PutInteger(image, at::kHitDistance, play.hitDistance);
   for (std::size_t k = 0; k < play.marks.size(); ++k) PutByte(image, at::kMarks + k, play.marks[k] ? 1 : 0);
+  PutByte(image, at::kOffTheWall, play.offTheWall ? 1 : 0);
+  PutByte(image, at::kBallToCorner, play.ballToCorner ? 1 : 0);
   PutText(image, at::kPitchType, play.pitchType, 10);
   return RecordFrame(Keyword::PlayByPlay, {{image, kPlayByPlayCarrier}});
 }
@@ -263,6 +266,8 @@ Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame) {
   play.homeRunDistance = std::max(0, Integer(p, at::kHomeRunDistance));
   play.hitDistance = std::max(0, Integer(p, at::kHitDistance));
   for (std::size_t k = 0; k < play.marks.size(); ++k) play.marks[k] = Byte(p, at::kMarks + k) != 0;
+  play.offTheWall = Byte(p, at::kOffTheWall) == 1;
+  play.ballToCorner = Byte(p, at::kBallToCorner) == 1;
   play.pitchType = Plain(p.substr(at::kPitchType, 10));
   return {play, {}};
 }

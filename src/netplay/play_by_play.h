@@ -86,6 +86,8 @@ struct PlayByPlayRecord {
   static constexpr int kMarks = 18;
   std::array<bool, kMarks> marks{};
   ByLine<int> quickMove{}, actorPosition{}, injuryMark{}, crowdSound{};
+  // The hit went off the wall, or into the corner: the triple's relay man stands by them.
+  bool offTheWall = false, ballToCorner = false;
 
   bool operator==(const PlayByPlayRecord&) const = default;
 };

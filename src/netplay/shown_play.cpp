@@ -173,6 +173,8 @@ PlayByPlayRecord PlayNow() {
   play.homeRunDistance = std::clamp(g.HomeRunDistance, 0, 32767);
   play.hitDistance = std::clamp(static_cast<int>(std::lround(g.BattedBallDistance)), 0, 32767);
   play.marks = MarksNow().values;
+  play.offTheWall = shared.OffTheWall == 1;
+  play.ballToCorner = shared.BallToCorner == 1;
   return play;
 }
 
@@ -212,7 +214,8 @@ int ClientRelayFielder(engine::DoubleType flyKind, const std::function<int(int)>
     if (location == 3 || location == 9 || location == 30 || location == 43 || location == 90) return 4;
     const bool deep = location == 1 || location == 4 || location == 5 || location == 7 || location == 8 || location == 50 ||
                       location == 56 || location == 64 || location == 70 || location == 78 || location == 89;
-    if (deep && !engine::SharedPlay().ReachesWall) return 0;
+    const auto& shared = engine::SharedPlay();
+    if (deep && shared.OffTheWall != 1 && shared.BallToCorner != 1) return 0;
     return 6;
   }
   return 0;
@@ -308,6 +311,8 @@ void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw)
   g.HomeRunDistance = play.homeRunDistance;
   g.BattedBallDistance = play.hitDistance;
   TakeMarks(play.marks);
+  shared.OffTheWall = play.offTheWall ? 1 : 0;
+  shared.BallToCorner = play.ballToCorner ? 1 : 0;
   // The host's relay man is not taken: this computer works out its own.
   shared.RelayFielder = ClientRelayFielder(engine::DoubleTypeOfWord(play.flyKind), draw);
 }

@@ -20,10 +20,23 @@ constexpr std::size_t kInning = 0, kOuts = 1, kBalls = 2, kStrikes = 3, kBatting
                       kPlayLog = 3698, kPark = 4969, kAppearancesThisInning = 5210, kErrorsThisInning = 5212,
                       kHitsThisInning = 5214, kCity = 5216, kNicknames = 5256, kPermanentEpc = 2047, kGameEpc = 2451,
                       kDailyForm = 2855, kOutOfGame = 3259, kStealChance = 1377, kWarmUpState = 1380,
-                      kWarmUpTimes = 1582, kWarmUpCount = 4767, kPlayingHurt = 4973;
+                      kWarmUpTimes = 1582, kWarmUpCount = 4767, kPlayingHurt = 4973, kStartTemperature = 1898,
+                      kStartWindSpeed = 1899, kStartSky = 1900, kStartWindDirection = 1920,
+                      kStartPrecipitation = 1935, kHitByPitchCount = 1950, kHitByPitchNotes = 1951,
+                      kWinningRbiSide = 2043, kWinningRbiBatter = 2044, kReliefWithoutWarmUp = 3460,
+                      kScorecardColumn = 3661, kCellText = 3663, kCellColumn = 3693, kCellSide = 3694,
+                      kCellBatter = 3695, kPitcherIn = 4127, kPitcherOut = 4447, kRainDelayHappened = 4971,
+                      kRainDelaySide = 4972, kNoteCount = 5173, kNoteInning = 5174, kNotePlayer = 5175,
+                      kNoteSide = 5176, kNoteText = 5177;
 }  // namespace at
 
 constexpr int kPitchersOnWire = 99;
+constexpr int kHitByPitchOnWire = 5;
+constexpr int kPitcherTextsOnWire = 20;
+
+std::size_t PitcherTextAt(std::size_t base, int side, int n) {
+  return base + 8 * static_cast<std::size_t>((side - 1) * kPitcherTextsOnWire + n - 1);
+}
 
 std::string_view Payload(const Frame& frame) { return std::string_view(frame.bytes).substr(kKeywordWidth); }
 
@@ -143,6 +156,37 @@ std::string UpdateMessage(const GameUpdate& u) {
   for (int side = 1; side <= kSides; ++side) PutLong(image, pos + static_cast<std::size_t>(side - 1) * 4, u.foreground[side]);
   for (int side = 1; side <= kSides; ++side) PutLong(image, pos + 8 + static_cast<std::size_t>(side - 1) * 4, u.background[side]);
   for (int side = 1; side <= kSides; ++side) PutByte(image, pos + 17 + static_cast<std::size_t>(side - 1), u.challenges[side]);
+  PutByte(image, at::kStartTemperature, u.startTemperature);
+  PutByte(image, at::kStartWindSpeed, u.startWindSpeed);
+  PutText(image, at::kStartSky, u.startSky, 20);
+  PutText(image, at::kStartWindDirection, u.startWindDirection, 15);
+  PutText(image, at::kStartPrecipitation, u.startPrecipitation, 15);
+  PutByte(image, at::kHitByPitchCount, u.hitByPitchCount);
+  for (int n = 1; n <= kHitByPitchOnWire; ++n)
+    PutText(image, at::kHitByPitchNotes + 15 * static_cast<std::size_t>(n), u.hitByPitchNotes[static_cast<std::size_t>(n)], 15);
+  PutByte(image, at::kWinningRbiSide, u.gameWinningRbiSide);
+  PutByte(image, at::kWinningRbiBatter, u.gameWinningRbiBatter);
+  PutText(image, at::kReliefWithoutWarmUp, u.reliefWithoutWarmUp ? "Y" : "N", 1);
+  PutByte(image, at::kCellColumn, u.cellColumn);
+  PutByte(image, at::kCellSide, u.cellSide);
+  PutByte(image, at::kCellBatter, u.cellBatter);
+  PutText(image, at::kCellText, u.cellText, 30);
+  PutByte(image, at::kRainDelayHappened, u.rainDelaySide > 0 ? 1 : 0);
+  PutByte(image, at::kRainDelaySide, u.rainDelaySide);
+  for (int side = 1; side <= kSides; ++side) {
+    PutByte(image, SideAt(at::kScorecardColumn, side), u.scorecardColumn[side]);
+    for (int n = 1; n <= kPitcherTextsOnWire; ++n) {
+      PutText(image, PitcherTextAt(at::kPitcherIn, side, n), u.pitcherInTexts[side][static_cast<std::size_t>(n)], 8);
+      PutText(image, PitcherTextAt(at::kPitcherOut, side, n), u.pitcherOutTexts[side][static_cast<std::size_t>(n)], 8);
+    }
+  }
+  if (u.gameNoteCount >= 1) {
+    PutByte(image, at::kNoteCount, u.gameNoteCount);
+    PutByte(image, at::kNoteInning, u.gameNoteInning);
+    PutByte(image, at::kNotePlayer, u.gameNotePlayer);
+    PutByte(image, at::kNoteSide, u.gameNoteSide);
+    PutText(image, at::kNoteText, u.gameNoteText, 30);
+  }
   return RecordFrame(Keyword::Update, {{image, kUpdateCarrier}});
 }
 
@@ -262,6 +306,41 @@ Checked<GameUpdate> ReadUpdate(const Frame& frame) {
     u.foreground[side] = Long(p, pos + static_cast<std::size_t>(side - 1) * 4);
     u.background[side] = Long(p, pos + 8 + static_cast<std::size_t>(side - 1) * 4);
     u.challenges[side] = Byte(p, pos + 17 + static_cast<std::size_t>(side - 1));
+  }
+  // Blanks kept in the weather at the first pitch, as the box shows it.
+  u.startTemperature = Byte(p, at::kStartTemperature);
+  u.startWindSpeed = Byte(p, at::kStartWindSpeed);
+  u.startSky = Text(p, at::kStartSky, 20);
+  u.startWindDirection = Text(p, at::kStartWindDirection, 15);
+  u.startPrecipitation = Text(p, at::kStartPrecipitation, 15);
+  u.hitByPitchCount = Byte(p, at::kHitByPitchCount);
+  for (int n = 1; n <= kHitByPitchOnWire; ++n)
+    u.hitByPitchNotes[static_cast<std::size_t>(n)] = Text(p, at::kHitByPitchNotes + 15 * static_cast<std::size_t>(n), 15);
+  u.gameWinningRbiSide = Byte(p, at::kWinningRbiSide);
+  u.gameWinningRbiBatter = Byte(p, at::kWinningRbiBatter);
+  if (!InRange(u.gameWinningRbiSide, 0, 2) || !player(u.gameWinningRbiBatter))
+    return Refuse("the game-winning run batted in names no side or player");
+  u.reliefWithoutWarmUp = Raw(p, at::kReliefWithoutWarmUp, 1) == "Y";
+  u.rainDelaySide = Byte(p, at::kRainDelaySide);
+  if (!InRange(u.rainDelaySide, 0, 2)) return Refuse("the rain delay's side is not 0 to 2");
+  u.cellColumn = Byte(p, at::kCellColumn);
+  u.cellSide = Byte(p, at::kCellSide);
+  u.cellBatter = Byte(p, at::kCellBatter);
+  u.cellText = Text(p, at::kCellText, 30);
+  for (int side = 1; side <= kSides; ++side) {
+    u.scorecardColumn[side] = Byte(p, SideAt(at::kScorecardColumn, side));
+    for (int n = 1; n <= kPitcherTextsOnWire; ++n) {
+      u.pitcherInTexts[side][static_cast<std::size_t>(n)] = Plain(p.substr(PitcherTextAt(at::kPitcherIn, side, n), 8));
+      u.pitcherOutTexts[side][static_cast<std::size_t>(n)] = Plain(p.substr(PitcherTextAt(at::kPitcherOut, side, n), 8));
+    }
+  }
+  u.gameNoteCount = Byte(p, at::kNoteCount);
+  if (u.gameNoteCount >= 1) {
+    u.gameNoteInning = Byte(p, at::kNoteInning);
+    u.gameNotePlayer = Byte(p, at::kNotePlayer);
+    u.gameNoteSide = Byte(p, at::kNoteSide);
+    u.gameNoteText = Text(p, at::kNoteText, 30);
+    if (!InRange(u.gameNoteSide, 0, 2) || !player(u.gameNotePlayer)) return Refuse("the newest game note names no side or player");
   }
   return {u, {}};
 }

@@ -62,6 +62,24 @@ struct GameUpdate {
   // steps warmed; the times begun) and who plays hurt (0 or 1).
   PerSide<std::array<int, kRosterPlaces + 1>> warmUpState{}, warmUpCount{}, warmUpTimes{}, playingHurt{};
   std::array<int, 4> stealChance{};  // base 1..3, per cent
+  // The weather at the first pitch.
+  int startTemperature = 0, startWindSpeed = 0;
+  std::string startSky, startWindDirection, startPrecipitation;
+  // The box score's hit batters: the count and the first five texts.
+  int hitByPitchCount = 0;
+  std::array<std::string, 6> hitByPitchNotes{};
+  int gameWinningRbiSide = 0, gameWinningRbiBatter = 0;
+  bool reliefWithoutWarmUp = false;
+  int rainDelaySide = 0;
+  // The scorecard: each side's column, and the cell the host filled last.
+  PerSide<int> scorecardColumn{};
+  int cellColumn = 0, cellSide = 0, cellBatter = 0;
+  std::string cellText;
+  // [side][n 1..20]: the scorecard texts of the n-th pitcher used coming in and going out.
+  PerSide<std::array<std::string, 21>> pitcherInTexts{}, pitcherOutTexts{};
+  // The newest game note (count 0: none, the receiver keeps its notes).
+  int gameNoteCount = 0, gameNoteInning = 0, gameNotePlayer = 0, gameNoteSide = 0;
+  std::string gameNoteText;
   bool operator==(const GameUpdate&) const = default;
 };
 

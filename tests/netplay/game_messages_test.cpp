@@ -7,7 +7,9 @@
 #include <functional>
 #include <unistd.h>
 
+#include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
+#include "engine/core/play_values.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
@@ -17,6 +19,7 @@
 #include "netplay/play_by_play.h"
 #include "netplay/set_up.h"
 #include "netplay/situation.h"
+#include "platform/basic.h"
 #include "platform/state_reset.h"
 #include "season/setup/game_start_state.h"
 
@@ -153,6 +156,77 @@ TEST(UpdateMessage, TheClientTakesTheHostsBullpenAndHurtPlayers) {
   EXPECT_EQ(g.PlayingHurt[1][6], "1");
   EXPECT_EQ(g.PlayingHurt[1][7], "");
   EXPECT_EQ(g.StealSuccessChance[1], 71);
+  platform::ResetAllState();
+}
+
+// What the client's scorecard, box notes and rules show comes from each
+// situation: the batter's cell, the pitchers' in and out texts, the newest
+// game note, the hit batters, the weather at the first pitch and the rules.
+TEST(UpdateMessage, TheClientTakesTheScorecardNotesAndRules) {
+  platform::ResetAllState();
+  auto& g = engine::TheGame();
+  g.Inning = 4;
+  g.BattingSide = 2;
+  g.FieldingSide = 1;
+  g.CurrentBatter = 7;
+  g.ScorecardColumn = {0, 3, 4};
+  *engine::PlateAppearanceTextCell(g, 2, 4, 7) = "2B-8";
+  g.PitchersUsedCount[1] = 2;
+  g.PitchersUsed[1][1] = 11;
+  g.PitchersUsed[1][2] = 14;
+  g.PitcherOutTexts[1][11] = "AB4-6";
+  g.PitcherInTexts[1][14] = "AB4-6";
+  g.GameNoteCount = 2;
+  g.GameNoteInning[2] = 4;
+  g.GameNotePlayer[2] = 7;
+  g.GameNoteSide[2] = 2;
+  g.GameNoteText[2] = "Ruth left with a sore knee";
+  g.GameWinningRbiBatter[2] = 7;
+  g.ReliefWithoutWarmUp = true;
+  engine::SharedGame().HitByPitchCount = 1;
+  engine::SharedGame().HitByPitchTexts[1] = "Gehrig(NY) by Grove(PHI)";
+  engine::Finder().GameStartWeather = {72, 9, "In from LF", "None", "Sunny"};
+  auto& rules = league::League().rules.LeagueRules;
+  rules.Set(records::league_rules::DisplayPitchCounts, std::uint8_t{1});
+  rules.Set(records::league_rules::BullpenWarmUp, std::uint8_t{1});
+  rules.Set(records::league_rules::Clock, std::uint8_t{1});
+  const std::string m = UpdateMessage(SituationNow());
+  const struct {
+    const char* what;
+    std::size_t offset;
+    int value;
+  } cases[] = {
+      {"home column", 3662, 4},       {"cell column", 3693, 4},   {"cell side", 3694, 2},
+      {"cell batter", 3695, 7},       {"note count", 5173, 2},    {"note player", 5175, 7},
+      {"winning runs batted in side", 2043, 2}, {"its batter", 2044, 7}, {"start temperature", 1898, 72},
+      {"hit batters", 1950, 1},       {"bullpen rule", 2041, 1},  {"pitch counts shown", 2046, 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ByteOf(m, c.offset), c.value) << c.what;
+  EXPECT_EQ(m.substr(kKeyword + 3663, 30), platform::FixedText("2B-8", 30));
+  EXPECT_EQ(m.substr(kKeyword + 4447, 8), "AB4-6   ") << "side 1's first pitcher went out";
+  EXPECT_EQ(m.substr(kKeyword + 4127 + 8, 8), "AB4-6   ") << "side 1's second came in";
+  EXPECT_EQ(m.substr(kKeyword + 1951 + 15, 15), "Gehrig(NY) by G") << "a hit batter's text is cut at 15";
+  EXPECT_EQ(m.substr(kKeyword + 3460, 1), "Y");
+  const auto read = ReadUpdate(AsFrame(Keyword::Update, m));
+  ASSERT_TRUE(read) << read.problem;
+  platform::ResetAllState();
+  g.GameNoteText[1] = "the first note stays";
+  TakeSituation(*read.value);
+  EXPECT_EQ(*engine::PlateAppearanceTextCell(g, 2, 4, 7), "2B-8");
+  EXPECT_EQ(g.ScorecardColumn[1], 3);
+  EXPECT_EQ(g.PitcherOutTexts[1][11], "AB4-6");
+  EXPECT_EQ(g.PitcherInTexts[1][14], "AB4-6");
+  EXPECT_EQ(g.GameNoteCount, 2);
+  EXPECT_EQ(g.GameNoteText[2], "Ruth left with a sore knee");
+  EXPECT_EQ(g.GameNoteText[1], "the first note stays");
+  EXPECT_EQ(g.GameWinningRbiBatter[2], 7);
+  EXPECT_TRUE(g.ReliefWithoutWarmUp);
+  EXPECT_EQ(engine::SharedGame().HitByPitchCount, 1);
+  EXPECT_EQ(engine::Finder().GameStartWeather.Temperature, 72);
+  EXPECT_EQ(engine::Finder().GameStartWeather.SkyCondition, "Sunny");
+  EXPECT_EQ(rules.Get(records::league_rules::DisplayPitchCounts), 1);
+  EXPECT_EQ(rules.Get(records::league_rules::BullpenWarmUp), 1);
+  EXPECT_EQ(league::League().rules.HostBullpenWarmUp, 1);
   platform::ResetAllState();
 }
 

@@ -358,6 +358,7 @@ TEST_F(LineState, TheRelayManIsTheClientsOwn) {
     const char* doubleKind;
     bool offWall;
     int relay;
+    bool corner = false;
   } cases[] = {
       {"a home run to right", engine::ResultCode::HomeRun, 9, 2, 89, "L", "", false, 4},
       {"a left-handed batter's home run to center", engine::ResultCode::HomeRun, 8, 1, 50, "L", "", false, 6},
@@ -370,6 +371,7 @@ TEST_F(LineState, TheRelayManIsTheClientsOwn) {
       {"a triple down the right field line", engine::ResultCode::Triple, 9, 2, 90, "L", "", false, 4},
       {"a triple to left center", engine::ResultCode::Triple, 7, 2, 78, "L", "", false, 0},
       {"a triple off the wall in left center", engine::ResultCode::Triple, 7, 2, 78, "L", "", true, 6},
+      {"a triple into the left field corner", engine::ResultCode::Triple, 7, 2, 1, "L", "", false, 6, true},
       {"a single", engine::ResultCode::Single, 7, 2, 78, "L", "", false, 0},
   };
   for (const auto& c : cases) {
@@ -379,7 +381,8 @@ TEST_F(LineState, TheRelayManIsTheClientsOwn) {
     g.BatterHand = c.hand;
     g.BallLocation = c.location;
     engine::Finder().FlyDepth = c.depth;
-    engine::SharedPlay().ReachesWall = c.offWall;
+    engine::SharedPlay().OffTheWall = c.offWall ? 1 : 0;
+    engine::SharedPlay().BallToCorner = c.corner ? 1 : 0;
     int draws = 0;
     EXPECT_EQ(ClientRelayFielder(engine::DoubleTypeOfWord(c.doubleKind), [&](int n) {
                 ++draws;
@@ -643,3 +646,22 @@ TEST(ClientLines, EveryLineIsAnsweredAndOnlyAGoodOneShown) {
 
 }  // namespace
 }  // namespace halvar::netplay
+
+// The host's triple to left center off the wall keeps its relay man on the
+// client: the wall and corner marks travel with the play.
+TEST_F(LineState, TheTriplesWallMarksReachTheClientsRelayChoice) {
+  for (const bool corner : {false, true}) {
+    auto& g = engine::TheGame();
+    g.ResultCode = engine::ResultCode::Triple;
+    g.BallFielder = 7;
+    g.BallLocation = 78;
+    engine::SharedPlay().OffTheWall = corner ? 0 : 1;
+    engine::SharedPlay().BallToCorner = corner ? 1 : 0;
+    const std::string message = PlayByPlayMessage(PlayNow());
+    platform::ResetAllState();
+    const auto read = ReadPlayByPlay(Frame{Keyword::PlayByPlay, message});
+    ASSERT_TRUE(read) << read.problem;
+    TakePlay(*read.value, [](int n) { return n; });
+    EXPECT_EQ(engine::SharedPlay().RelayFielder, 6) << (corner ? "into the corner" : "off the wall");
+  }
+}
