@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "draft/draft_state.h"
@@ -38,6 +39,16 @@ struct Needs {
   Category cat = Category::Starter;
 };
 
+// A right fielder of the public record whose odd later outing on the mound
+// must not make the computer count or value him as a pitcher.
+constexpr std::string_view kOutfielderWhoPitched = "Babe Ruth";
+constexpr int kNamedRightField = 9;
+
+bool NamedOutfielder(const records::PlayerRecord& p) {
+  return p.Get(pl::Year) > 1920 &&
+         platform::Trim(p.Get(pl::FirstName)) + " " + platform::Trim(p.Get(pl::LastName)) == kOutfielderWhoPitched;
+}
+
 double EarnedRunAverage(const records::PlayerRecord& p, int set) {
   const auto line = p.Pitching(set);
   const int outs = line.Get(pi::OutsPitched);
@@ -64,6 +75,7 @@ void SurveyBatter(const records::PlayerRecord& p, Needs& n) {
       primary = q;
     }
   if (primary == 0) primary = RandomNumber(3) + 6;
+  if (NamedOutfielder(p)) primary = kNamedRightField;
   n.C[primary] += 1;
   const double rangeWeight = primary == 2 || primary == 4 || primary == 5 ? 10 : primary == 6 ? 8 : 12;
   value = value * (rangeWeight + p.Get(pl::RangeRating, Z(primary))) / (rangeWeight + 6);
@@ -286,7 +298,7 @@ void ComputerSuggestPlayer() {
     if (r <= 0 || r > count || players[Z(r)].Get(pl::TeamNumber) != team) continue;
     const auto& p = players[Z(r)];
     n.N += 1;
-    const bool pitcher = RealOuts(p) > 30 || RealPitchingGames(p) > 2;
+    const bool pitcher = !NamedOutfielder(p) && (RealOuts(p) > 30 || RealPitchingGames(p) > 2);
     if (pitcher) SurveyPitcher(p, set, clubYear, n);
     else SurveyBatter(p, n);
   }
@@ -306,8 +318,10 @@ void ComputerSuggestPlayer() {
     if (!IsEligible(p, ranges) || leagueNo < 0 || leagueNo > 20 || year < 1850 || year > 2050 ||
         !AtBatsNotNegative(p))
       continue;
-    const bool pitcher = RealOuts(p) > 20 || RealPitchingGames(p) > 3;
+    const bool named = NamedOutfielder(p);
+    const bool pitcher = !named && (RealOuts(p) > 20 || RealPitchingGames(p) > 3);
     int& app = d.AgentPrimaryPosition[Z(i)];
+    if (named) app = kNamedRightField;
     {
       const bool inField = app >= 2 && app <= 9;
       const bool tryMove = RandomNumber(2) == 1;
@@ -365,7 +379,10 @@ void ComputerSuggestPlayer() {
       d.SuggestedPlayer = i;
     }
   }
-  for (auto it = moved.rbegin(); it != moved.rend(); ++it) d.AgentPrimaryPosition[Z(it->first)] = it->second;
+  // A seeded draft resumed from its files reloads the pool: its moves last
+  // for one suggestion so that it ends as one never stopped.
+  if (d.Seed)
+    for (auto it = moved.rbegin(); it != moved.rend(); ++it) d.AgentPrimaryPosition[Z(it->first)] = it->second;
 }
 
 }  // namespace halvar::draft

@@ -8,8 +8,9 @@ namespace halvar::draft {
 
 // The chosen free agent's record number in `SuggestedPlayer` (0 when none
 // qualifies). Nothing for no club on the clock. A position a candidate is
-// moved to lasts for this suggestion only, so a draft resumed from its
-// files suggests as one never stopped. Writes no file.
+// moved to stays with the pool (later suggestions and the Player frame show
+// it); in a seeded draft it lasts for this suggestion only, so a draft
+// resumed from its files suggests as one never stopped. Writes no file.
 void ComputerSuggestPlayer();
 
 // A league whose club 1 has the city "1800 Century": club 1 drafts from the

@@ -1,9 +1,12 @@
 // The computer general manager's suggestion: the same draws give the same
-// choice and leave the pool's positions as they were; a club without a team
-// on the clock changes nothing; in the nineteenth-century league club 1 is
-// never offered a player of 1900 or later.
+// choice; a position a candidate is moved to stays with the pool unless the
+// draft is seeded; the outfielder who pitched now and then is a right
+// fielder after 1920; a club without a team on the clock changes nothing;
+// in the nineteenth-century league club 1 is never offered a player of 1900
+// or later.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "draft/draft_run.h"
@@ -11,8 +14,12 @@
 #include "draft/draft_order.h"
 #include "draft/managers.h"
 #include "draft/pool.h"
+#include "draft/player_figures.h"
 #include "draft/suggestion.h"
 #include "formulas/random.h"
+#include "league/files/league_state.h"
+#include "records/league_rules_record.h"
+#include "records/player_record.h"
 #include "records/team_record.h"
 #include "draft/draft_fixture.h"
 
@@ -30,21 +37,73 @@ class SuggestionTest : public ::testing::Test {
     ASSERT_TRUE(LoadAgents());
     Draft().DraftTeamNumber = 1;
   }
-  static int SuggestOnQueuedDraws() {
-    formulas::QueueRandomValues(std::vector<double>(20000, 0.5));
+  void TearDown() override { Draft().Seed.reset(); }
+  static int SuggestOnQueuedDraws(double u = 0.5) {
+    formulas::QueueRandomValues(std::vector<double>(20000, u));
     ComputerSuggestPlayer();
     formulas::ClearQueuedRandomValues();
     return Draft().SuggestedPlayer;
   }
   DraftLeague league_{true, 1, 1, 4};
+
+  // The first free agent who only bats, his real games cleared.
+  static int FirstBatter() {
+    for (int i = 1; i <= PlayerCount(); ++i) {
+      const auto& p = Player(i);
+      if (p.Get(records::player::TeamNumber) == kFreeAgent && RealOuts(p) == 0 && RealPitchingGames(p) == 0) return i;
+    }
+    return 0;
+  }
+  static void SetGames(int i, int battingGames, std::initializer_list<std::pair<int, int>> fielding) {
+    auto& p = Player(i);
+    p.BattingExtra(1).Set(records::batting_extras::Games, battingGames);
+    for (int q = 1; q <= 9; ++q) p.Fielding(q, 1).Set(records::fielding_line::Games, 0);
+    for (const auto& [q, g] : fielding) p.Fielding(q, 1).Set(records::fielding_line::Games, g);
+  }
 };
 
-TEST_F(SuggestionTest, TheSameDrawsGiveTheSameChoiceAndThePositionsStay) {
-  const std::vector<int> positions = Draft().AgentPrimaryPosition;
+TEST_F(SuggestionTest, TheSameDrawsGiveTheSameChoice) {
   const int first = SuggestOnQueuedDraws();
   EXPECT_TRUE(IsDraftable(first));
-  EXPECT_EQ(Draft().AgentPrimaryPosition, positions) << "a move lasts for its suggestion only";
   EXPECT_EQ(SuggestOnQueuedDraws(), first);
+}
+
+// Draws of 0 try every fielder at catcher: a shortstop of 10 games in 100,
+// with 5 games caught, moves there.
+TEST_F(SuggestionTest, AMovedPositionStaysWithThePoolUnlessTheDraftIsSeeded) {
+  const int i = FirstBatter();
+  ASSERT_GT(i, 0);
+  struct Case {
+    std::optional<std::uint64_t> seed;
+    int position;
+  };
+  for (const Case& c : {Case{std::nullopt, 2}, Case{7, 6}}) {
+    SetGames(i, 100, {{6, 10}, {2, 5}});
+    Draft().AgentPrimaryPosition[Z(i)] = 6;
+    Draft().Seed = c.seed;
+    SuggestOnQueuedDraws(0.0);
+    EXPECT_EQ(Draft().AgentPrimaryPosition[Z(i)], c.position) << (c.seed ? "seeded" : "unseeded");
+  }
+}
+
+TEST_F(SuggestionTest, TheOutfielderWhoPitchedIsARightFielderAfter1920) {
+  const int i = FirstBatter();
+  ASSERT_GT(i, 0);
+  auto& rules = league::League().rules.LeagueRules;
+  rules.Set(records::league_rules::DraftEligibility, Z(7), 1850);
+  rules.Set(records::league_rules::DraftEligibility, Z(8), 2050);
+  auto& p = Player(i);
+  p.Set(records::player::FirstName, "Babe");
+  p.Set(records::player::LastName, "Ruth");
+  SetGames(i, 150, {{9, 150}});
+  p.Pitching(1).Set(records::pitching_line::OutsPitched, 27);
+  p.Pitching(1).Set(records::pitching_line::Games, 2);
+  for (const auto& [year, position] : {std::pair{1921, 9}, std::pair{1920, 1}}) {
+    p.Set(records::player::Year, year);
+    Draft().AgentPrimaryPosition[Z(i)] = 1;
+    SuggestOnQueuedDraws();
+    EXPECT_EQ(Draft().AgentPrimaryPosition[Z(i)], position) << year;
+  }
 }
 
 TEST_F(SuggestionTest, NoClubOnTheClockLeavesTheLastSuggestion) {
