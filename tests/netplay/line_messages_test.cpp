@@ -647,6 +647,9 @@ TEST(ClientLines, EveryLineIsAnsweredAndOnlyAGoodOneShown) {
 }  // namespace
 }  // namespace halvar::netplay
 
+namespace halvar::netplay {
+namespace {
+
 // The host's triple to left center off the wall keeps its relay man on the
 // client: the wall and corner marks travel with the play.
 TEST_F(LineState, TheTriplesWallMarksReachTheClientsRelayChoice) {
@@ -665,3 +668,6 @@ TEST_F(LineState, TheTriplesWallMarksReachTheClientsRelayChoice) {
     EXPECT_EQ(engine::SharedPlay().RelayFielder, 6) << (corner ? "into the corner" : "off the wall");
   }
 }
+
+}  // namespace
+}  // namespace halvar::netplay
