@@ -23,12 +23,6 @@ constexpr std::size_t kPlayedDashes = 99;
 constexpr std::size_t kUpcomingDashes = 299;
 constexpr double kHighestAverage = 999;
 
-// A fixed-width field as shown, all its characters: blanks from its first NUL on.
-std::string Whole(std::string field) {
-  if (const auto nul = field.find('\0'); nul != std::string::npos)
-    std::fill(field.begin() + static_cast<std::ptrdiff_t>(nul), field.end(), ' ');
-  return field;
-}
 
 // A whole number with its sign place: " 5", "-5".
 std::string Signed(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
@@ -62,12 +56,12 @@ void AddGameRow(GamesGrid& grid, int& runningDate, int date, std::size_t columns
 
 std::string NotableLine(const records::GameScoreRecord& s) {
   std::string text;
-  const std::string save = Whole(s.Get(gsr::PitcherLines, 3));
+  const std::string save = platform::ShownField(s.Get(gsr::PitcherLines, 3));
   if (platform::Trim(save).size() > kShortestSave) text = "S: " + save;
   const int starSide = s.Get(gsr::StarFlags, 2) > s.Get(gsr::StarFlags, 1) ? 2 : 1;
   const int bestStar = s.Get(gsr::StarFlags, At(starSide));
   if (bestStar >= kStarNotable || platform::Trim(text).size() <= kShortestLine)
-    text = Whole(s.Get(gsr::StarLines, At(starSide)));
+    text = platform::ShownField(s.Get(gsr::StarLines, At(starSide)));
   for (std::size_t side : {std::size_t{1}, std::size_t{2}}) {
     const std::string summary = platform::FieldText(s.Get(gsr::SummaryLines, side));
     if (summary.size() >= kShortestLine) text = summary;
@@ -107,11 +101,11 @@ GamesGrid PlayedGamesGrid(GamesView view, std::span<const records::GameScoreReco
                  recent ? " " + visitorRuns : visitorRuns + " ", Abbreviation(clubs, home) + Signed(s.Get(gsr::TeamTotals, 2)),
                  innings >= kExtraInnings ? "(" + std::to_string(innings) + ")" : " "};
     if (recent) {
-      row.cells.push_back(" W: " + Whole(s.Get(gsr::PitcherLines, 1)));
-      row.cells.push_back("L: " + Whole(s.Get(gsr::PitcherLines, 2)));
+      row.cells.push_back(" W: " + platform::ShownField(s.Get(gsr::PitcherLines, 1)));
+      row.cells.push_back("L: " + platform::ShownField(s.Get(gsr::PitcherLines, 2)));
       row.cells.push_back(NotableLine(s));
     } else {
-      row.cells.push_back(Whole(s.Get(gsr::Headline)));
+      row.cells.push_back(platform::ShownField(s.Get(gsr::Headline)));
     }
     AddGameRow(grid, runningDate, date(n), grid.columnShares.size(), kPlayedDashes, std::move(row));
     if (static_cast<int>(grid.rows.size()) + 2 >= kPlayedGridRowLimit) break;

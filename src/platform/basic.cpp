@@ -252,6 +252,12 @@ std::string RTrim(std::string_view text) { return std::string(RTrimmedView(text)
 
 std::string Trim(std::string_view text) { return std::string(TrimmedView(text)); }
 
+std::string ShownField(std::string_view field) {
+  std::string text(field.substr(0, field.find('\0')));
+  text.resize(field.size(), ' ');
+  return text;
+}
+
 std::string FieldText(std::string_view field) { return Trim(field.substr(0, field.find('\0'))); }
 
 std::string UCase(std::string_view text) {

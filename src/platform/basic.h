@@ -52,6 +52,9 @@ std::uint8_t AddByte(std::uint8_t a, int b);
 // Fixed-length text: cut to `width` or padded with blanks. The second form
 // writes it into `out`, which keeps its room.
 std::string FixedText(std::string_view text, std::size_t width);
+// A fixed-width field as shown: its width kept, blanks from its first NUL on
+// (a place never written holds NULs, which would end a printed line there).
+std::string ShownField(std::string_view field);
 void AssignFixedText(std::string& out, std::string_view text, std::size_t width);
 
 std::string Trim(std::string_view text);

@@ -76,9 +76,9 @@ int ScoreLineOf(int game) {
 
 std::string StatusLine(int game) {
   const auto& g = ScheduledGame(game);
-  const std::string save = platform::Trim(g.Get(sg::PitcherLines, 3));
+  const std::string save = platform::FieldText(g.Get(sg::PitcherLines, 3));
   const std::string line1 =
-      "W: " + platform::Trim(g.Get(sg::PitcherLines, 1)) + "  L: " + platform::Trim(g.Get(sg::PitcherLines, 2));
+      "W: " + platform::FieldText(g.Get(sg::PitcherLines, 1)) + "  L: " + platform::FieldText(g.Get(sg::PitcherLines, 2));
   std::string line2 = save.size() > 2 ? "Sv: " + save : "";
   int innings = 0;
   if (const int r = ScoreLineOf(game); r != 0) {
@@ -197,9 +197,9 @@ DayTableRow TableRow(int game) {
     row[6] = Number(g.Get(sg::TeamTotals, sg::kVisitorRuns)) + "-" + Number(g.Get(sg::TeamTotals, sg::kHomeRuns));
     if (g.Get(sg::Innings) > kRegulationInnings) row[6] += "  (" + Number(g.Get(sg::Innings)) + ")";
     if (g.Get(sg::RainShortened) == "Y") row[6] += " (Rain)";
-    row[7] = g.Get(sg::PitcherLines, 1);
-    row[8] = g.Get(sg::PitcherLines, 2);
-    if (platform::Trim(g.Get(sg::PitcherLines, 3)).size() > 2) row[9] = "S: " + g.Get(sg::PitcherLines, 3);
+    row[7] = platform::ShownField(g.Get(sg::PitcherLines, 1));
+    row[8] = platform::ShownField(g.Get(sg::PitcherLines, 2));
+    if (platform::FieldText(g.Get(sg::PitcherLines, 3)).size() > 2) row[9] = "S: " + platform::ShownField(g.Get(sg::PitcherLines, 3));
   }
   if (Ticker()) {
     for (int side = 1; side <= 2; ++side) {

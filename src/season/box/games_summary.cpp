@@ -60,7 +60,7 @@ std::string GamesSummaryLine(const records::GameScoreRecord& game) {
                      platform::Trim(game.Get(gs::TeamTexts, 2)),
                      game.Get(gs::TeamTotals, records::schedule_game::kHomeRuns)) +
           "  ";
-  for (std::size_t k = 1; k <= 3; ++k) line += Padded(game.Get(gs::PitcherLines, k), 18) + " ";
+  for (std::size_t k = 1; k <= 3; ++k) line += Padded(platform::ShownField(game.Get(gs::PitcherLines, k)), 18) + " ";
   return line;
 }
 

@@ -37,11 +37,7 @@ std::string Field(std::string text, std::size_t width) {
 // A pitcher line as stored, its blanks kept; one never written (a game with
 // no save) holds NULs, which would end a printed line there, and shows blank.
 std::string PitcherLine(const records::GameScoreRecord& game, std::size_t k) {
-  std::string text = game.Get(gs::PitcherLines, k);
-  const std::size_t width = text.size();
-  text.resize(std::min(width, text.find('\0')));
-  text.resize(width, ' ');
-  return text;
+  return platform::ShownField(game.Get(gs::PitcherLines, k));
 }
 
 using PairTable = std::array<std::array<int, kTeams + 1>, kTeams + 1>;

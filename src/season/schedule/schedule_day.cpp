@@ -3,6 +3,7 @@
 #include "league/files/league_state.h"
 #include "records/league_rules_record.h"
 #include "records/park_record.h"
+#include "platform/basic.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
 #include "season/schedule/schedule_games.h"
@@ -69,7 +70,7 @@ std::vector<ScheduleDayRow> ScheduleDayRows(int month, int day) {
                std::to_string(g.Get(sg::TeamTotals, sg::kHomeRuns));
         if (g.Get(sg::Innings) > 9) c[6] += "  (" + std::to_string(g.Get(sg::Innings)) + ")";
         if (g.Get(sg::RainShortened) == "Y") c[6] += " (Rain)";
-        for (std::size_t k = 1; k <= 3; ++k) c[6 + k] = RightTrimmed(g.Get(sg::PitcherLines, k));
+        for (std::size_t k = 1; k <= 3; ++k) c[6 + k] = RightTrimmed(platform::ShownField(g.Get(sg::PitcherLines, k)));
       }
       const int park = g.Get(sg::ParkNumber);
       if (park == 0) {

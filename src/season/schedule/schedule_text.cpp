@@ -7,6 +7,7 @@
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
+#include "platform/basic.h"
 #include "platform/files.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
@@ -38,9 +39,9 @@ void WriteGameLine(ReportText& text, const records::ScheduleGameRecord& g) {
                          SignedText(g.Get(sg::TeamTotals, sg::kHomeRuns));
     result.resize(35, ' ');
     text.Add(result);
-    text.Tab(45).Add(g.Get(sg::PitcherLines, 1));
-    text.Tab(65).Add(g.Get(sg::PitcherLines, 2));
-    text.Tab(85).Add(g.Get(sg::PitcherLines, 3));
+    text.Tab(45).Add(platform::ShownField(g.Get(sg::PitcherLines, 1)));
+    text.Tab(65).Add(platform::ShownField(g.Get(sg::PitcherLines, 2)));
+    text.Tab(85).Add(platform::ShownField(g.Get(sg::PitcherLines, 3)));
   } else if (status == 'U' || status == 'N') {
     text.Add(visitor + " @ " + home).Tab(45);
   }

@@ -74,6 +74,21 @@ TEST_F(ScheduleTextTest, LeagueListingPutsTheSeparatorBeforeAMonthsFirstGame) {
   EXPECT_EQ(lines[8].substr(9, 35), std::string("Harrowgate 5 Pell River 3") + std::string(10, ' '));
 }
 
+// A posted game without a save keeps that place's NULs on file; the listing
+// shows it blank, so the line goes on to its end in the report window.
+TEST_F(ScheduleTextTest, APostedGameWithoutASaveListsItsPlaceBlank) {
+  Put(1, 6, 1, "P");
+  G(1).Set(sg::PitcherLines, 1, "Ruth 2-0");
+  G(1).Set(sg::PitcherLines, 2, "Grove 0-1");
+  const std::string nul(G(1).Get(sg::PitcherLines, 3).size(), '\0');
+  G(1).Set(sg::PitcherLines, 3, nul);
+  ASSERT_EQ(G(1).Get(sg::PitcherLines, 3), nul);
+  for (const std::string& line : LeagueScheduleListing()) EXPECT_EQ(line.find('\0'), std::string::npos) << line;
+  const std::string line = LeagueScheduleListing()[1];
+  EXPECT_EQ(line.substr(44, 8), "Ruth 2-0");
+  EXPECT_EQ(line.substr(64, 9), "Grove 0-1");
+}
+
 TEST_F(ScheduleTextTest, TeamListingSeparatesMonthsAndSortsByDate) {
   Put(1, 5, 3, "U");
   Put(2, 4, 20, "U", 41, 42);
