@@ -17,6 +17,7 @@
 #include "league/files/parks.h"
 #include "league/files/rules.h"
 #include "league/files/setup.h"
+#include "league/files/startup.h"
 #include "league/files/team_slots.h"
 #include "league/files/teams.h"
 #include "league/files/game_globals.h"
@@ -375,7 +376,8 @@ SeasonImportResult ImportSeason(const SeasonInputs& in, const SeasonSpec& season
   lg.records.AddressBook[1].Set(address_book::LeagueName, SeasonFolderName(season));
   league::SaveAddressBook();
 
-  lg.folders.RecentLeagues[1] = lg.folders.LeagueFolder;
+  // The league that was open moves down the list rather than out of it.
+  league::PutRecentLeagueFirst(lg.folders.LeagueFolder);
   league::SaveGameSetup();
   league::SaveRecentLeagues();
   league::LoadLeagueTeams();

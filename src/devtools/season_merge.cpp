@@ -14,6 +14,7 @@
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
 #include "league/files/setup.h"
+#include "league/files/startup.h"
 #include "league/files/teams.h"
 #include "platform/basic.h"
 #include "platform/files.h"
@@ -261,7 +262,8 @@ SeasonImportResult MergeSeasonLeagues(int year) {
   lg.folders.LeagueFolder = seasons + name;
   league::LoadLeagueTeams();
   result.leagueFolder = lg.folders.LeagueFolder;
-  lg.folders.RecentLeagues[1] = lg.folders.LeagueFolder;
+  // The league that was open moves down the list rather than out of it.
+  league::PutRecentLeagueFirst(lg.folders.LeagueFolder);
   league::SaveGameSetup();
   league::SaveRecentLeagues();
   result.ok = true;

@@ -571,6 +571,24 @@ TEST_F(SeasonImportTest, AMissingScheduleIsNotedAndASecondRunWritesTheSameFiles)
   EXPECT_EQ(platform::ReadWholeFile(platform::HostPath(again.leagueFolder + "BBPLAYER")), players);
 }
 
+// The imported league goes to the front of the recent leagues; the league
+// that was open moves down one place instead of being dropped from the list.
+TEST_F(SeasonImportTest, TheLeagueOpenBeforeStaysInTheRecentList) {
+  const std::string before = "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\";
+  const std::string older = "C:\\vantrel-data\\baseball\\Seasons\\BB1968NationalLeague\\";
+  auto& recent = league::League().folders.RecentLeagues;
+  recent[1] = before;
+  recent[2] = older;
+  const auto result = ImportSeason(Inputs(), *SeasonFor(1884, "UA"));
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(recent[1], result.leagueFolder);
+  EXPECT_EQ(recent[2], before);
+  EXPECT_EQ(recent[3], older);
+  const auto file = platform::ReadWholeFile(platform::HostPath("C:\\vantrel-data\\Baseball\\Baseball-Recent"));
+  ASSERT_TRUE(file);
+  EXPECT_EQ(*file, "\"" + result.leagueFolder + "\"\r\n\"" + before + "\"\r\n\"" + older + "\"\r\n");
+}
+
 // The import leaves nothing for a later load to mend: no repair is reported
 // and no dated copy of a file is kept, the unused club slots included.
 TEST_F(SeasonImportTest, ALoadOfTheImportedSeasonRepairsNothing) {

@@ -6,6 +6,7 @@
 #include "engine/manager/tactics_decisions.h"
 #include "engine/scoring/scoring.h"
 #include "engine/core/play_values.h"
+#include "platform/basic.h"
 #include "records/manager_record.h"
 #include "tactics_fixture.h"
 #include "support/calls.h"
@@ -298,6 +299,41 @@ TEST_F(ReplacementTest, NoReplacement) {
     engine::DecideDefensiveReplacement();
     EXPECT_EQ(G().FieldersByPosition[2][7], 7);
     EXPECT_EQ(league::TeamLoader().OutOfGame[2][7], 0);
+  }
+}
+
+// The game preferences' "Warn Before Computer:" "Defensive Sub": with it on,
+// the human manager at bat is asked first, and a No keeps the fielder in.
+TEST_F(ReplacementTest, TheWarnedHumanAtBatIsAskedAndANoKeepsTheFielder) {
+  class Refusing : public testing::KeptMessages {
+   public:
+    bool Ask(std::string_view text, std::string_view title, bool) override {
+      asked.emplace_back(std::string(title) + ": " + std::string(text));
+      return false;
+    }
+    std::vector<std::string> asked;
+  };
+  for (const int warn : {1, 0}) {
+    SCOPED_TRACE(warn);
+    LateLead();
+    G().ManagerKind[1] = league::ManagerKind::Human;
+    G().ManagerKind[2] = league::ManagerKind::Computer;
+    league::League().setup.GameSetup.Set(records::game_setup::WarnDefensiveSub, static_cast<std::uint8_t>(warn));
+    Refusing refusing;
+    {
+      const platform::ScopedBinding<platform::Dialogs> bound{platform::DialogsBinding(), refusing};
+      engine::DecideDefensiveReplacement();
+    }
+    if (warn == 1) {
+      ASSERT_EQ(refusing.asked.size(), 1u);
+      EXPECT_EQ(refusing.asked[0], "Allow Computer Manager Lineup Change?: Allow " + platform::Trim(P(2, 12).Get(pr::FirstName)) +
+                                       " " + platform::Trim(P(2, 12).Get(pr::LastName)) + " to play LF?");
+      EXPECT_EQ(G().FieldersByPosition[2][7], 7);
+      EXPECT_EQ(M().subs.ComputerChangeAccepted, 0);
+    } else {
+      EXPECT_TRUE(refusing.asked.empty());
+      EXPECT_EQ(G().FieldersByPosition[2][7], 12);
+    }
   }
 }
 

@@ -139,7 +139,8 @@ TEST_F(PinchRunnerTest, AHumanOpponentWhoSaysNoKeepsTheRunnerOnHisBase) {
   RefusingDialogs refusing;
   std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound{std::in_place, platform::DialogsBinding(), refusing};
   G().ManagerKind[2] = league::ManagerKind::Human;
-  M().settings.WarnBeforePinchRunner = true;
+  // The game preferences' "Warn Before Computer:" "Pinch Runner", as the window stores it.
+  league::League().setup.GameSetup.Set(records::game_setup::WarnPinchRunner, std::uint8_t{1});
   league::TeamLoader().OutOfGame[1][3] = 0;  // still in the game: the question is asked
   engine::DecidePinchRunner(1);
   dialogsBound.emplace(platform::DialogsBinding(), dialogs);
