@@ -41,14 +41,18 @@
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
+#include "records/player_record.h"
 #include "records/team_record.h"
 #include "reports/leaders/league_reports.h"
+#include "rosters/card/card_pages.h"
+#include "rosters/tools/tool_commands.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/headless_run.h"
 #include "season/playoffs/standings_by_date.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
+#include "ui/card/card_window.h"
 #include "ui/hub/hub_window.h"
 #include "ui/main/main_window.h"
 #include "ui/main/opening_page_view.h"
@@ -465,6 +469,56 @@ TEST_F(OpeningPage1927Test, TheChoosersUnderThePanels) {
   const QString title = window->findChild<QLabel*>("CurrentLabel")->text();
   EXPECT_TRUE(title.startsWith("BB1968NationalLeague")) << title.toStdString();
   EXPECT_FALSE(dialogs.Mentions("could not be read"));
+}
+
+// A player chosen on the opening page opens on his pitching page only after
+// ten real games pitched with fewer than two hundred real at bats: a pitcher
+// of a few games opens on batting, whatever his position.
+TEST_F(OpeningPage1927Test, AChosenPlayerOpensOnPitchingByRealGamesAndAtBats) {
+  QComboBox* players = window->findChild<QComboBox*>("OpeningPlayerList");
+  ASSERT_TRUE(players);
+  const std::vector<records::PlayerRecord> table = rosters::tools::ReadPlayerTable();
+  auto entryOf = [&](const records::PlayerRecord& p) {
+    const QString name = QString::fromStdString(platform::Trim(p.Get(records::player::LastName)) + "," +
+                                                platform::Trim(p.Get(records::player::FirstName)) + "  ");
+    int found = -1;
+    for (int i = 0; i < players->count(); ++i)
+      if (players->itemText(i).startsWith(name)) {
+        if (found >= 0) return -1;  // a name two players share
+        found = i;
+      }
+    return found;
+  };
+  int fewGames = -1, regular = -1;
+  for (std::size_t r = 1; r < table.size() && (fewGames < 0 || regular < 0); ++r) {
+    const records::PlayerRecord& p = table[r];
+    const int games = p.Pitching(1).Get(records::pitching_line::Games);
+    const int atBats = p.RealBattingTotals().Get(records::batting_line::AtBats);
+    if (fewGames < 0 && games >= 1 && games < 10 && rosters::card::OpeningTab(p) == rosters::card::CardTab::Pitching)
+      fewGames = entryOf(p);
+    else if (regular < 0 && games >= 10 && atBats < 200)
+      regular = entryOf(p);
+  }
+  ASSERT_GE(fewGames, 0) << "a pitcher of fewer than ten real games";
+  ASSERT_GE(regular, 0);
+  for (const auto& [entry, tab] : {std::pair{fewGames, rosters::card::CardTab::Batting},
+                                   std::pair{regular, rosters::card::CardTab::Pitching}}) {
+    std::optional<rosters::card::CardTab> shown;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      if (auto* card = dynamic_cast<card::PlayerCardWindow*>(QApplication::activeModalWidget())) {
+        timer.stop();
+        shown = card->CurrentTab();
+        card->close();
+      }
+    });
+    timer.start();
+    emit players->activated(entry);
+    timer.stop();
+    ASSERT_TRUE(shown.has_value()) << players->itemText(entry).toStdString();
+    EXPECT_EQ(*shown, tab) << players->itemText(entry).toStdString();
+  }
 }
 
 // The page's notices: the leaders label turns to the playoff leaders and back,

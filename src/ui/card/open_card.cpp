@@ -21,6 +21,11 @@ rosters::card::CardTab StartTab(CardStart start, const records::PlayerRecord& p)
     case CardStart::ByRealGamesPitched:
       return p.Pitching(1).Get(records::pitching_line::Games) > 1 ? rosters::card::CardTab::Pitching
                                                                   : rosters::card::CardTab::Batting;
+    case CardStart::ByRealPitchingAndAtBats:
+      return p.Pitching(1).Get(records::pitching_line::Games) >= 10 &&
+                     p.RealBattingTotals().Get(records::batting_line::AtBats) < 200
+                 ? rosters::card::CardTab::Pitching
+                 : rosters::card::CardTab::Batting;
     case CardStart::ByPosition: break;
   }
   return rosters::card::OpeningTab(p);

@@ -13,6 +13,7 @@ enum class CardStart {
   Batting,
   Pitching,
   ByRealGamesPitched,  // the pitching page when he pitched more than one real game
+  ByRealPitchingAndAtBats,  // the pitching page after 10 real games pitched and under 200 real at bats
   Manager,     // the roster's usage command
 };
 

@@ -1016,7 +1016,7 @@ void MainWindow::LabelClicked(const opening::PageLabel& label) {
         QApplication::beep();
         return;
       }
-      if (record > 0) card::OpenLeaguePlayerCard(this, record);
+      if (record > 0) card::OpenLeaguePlayerCard(this, record, false, card::CardStart::ByRealPitchingAndAtBats);
       break;
     }
     case opening::LabelLink::Box: {

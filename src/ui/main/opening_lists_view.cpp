@@ -302,7 +302,7 @@ void MainWindow::PlayerChosen(int index) {
     QApplication::beep();
     return;
   }
-  card::OpenLeaguePlayerCard(this, record);
+  card::OpenLeaguePlayerCard(this, record, false, card::CardStart::ByRealPitchingAndAtBats);
   reports::Viewer().SkipNewsRefresh = 1;
   const QSignalBlocker quiet(playerList_);
   playerList_->setCurrentIndex(-1);

@@ -57,6 +57,10 @@ void SetSound(Values& values, T value) {
 }  // namespace
 
 std::string Phrase(int group) { return StoredPhrase(group); }
+std::string Exclaimed(std::string text) {
+  if (text.empty() || text.back() != '!') text += '!';
+  return text;
+}
 
 bool RunnerOn(int base) { return RunnerAt(base) != 0; }
 

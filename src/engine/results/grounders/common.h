@@ -28,6 +28,8 @@ inline int R(int n) { return formulas::RandomNumber(n); }
 inline double Rnd() { return formulas::RandomValue(); }
 // A variant of stored phrase group `group`, trimmed.
 std::string Phrase(int group);
+// A call ending in one "!": a stored wording that has its own is not given a second.
+std::string Exclaimed(std::string text);
 // The stored phrase groups that more than one grounder tells.
 inline constexpr int kFieldsIt = 70;
 inline constexpr int kOnlyPlayIsFirst = 106;

@@ -242,7 +242,7 @@ void TurnTwo() {
   g.PlayDescription = GroundedDescription() + "," + kKinds[p.ThrowToBase];
   SetHitSound(3);
   if (R(5) == 1) NewLine(Phrase(kInTime));
-  NewLine(Phrase(kDoublePlay) + "!");
+  NewLine(Exclaimed(Phrase(kDoublePlay)));
   if (R(500) == 1) SetLine("two for the price of one!");
   RecordOutLine();
   if (const int d = R(3); g.FieldingSide == 2 && ScoreDifference() <= d) SetCrowdSound(60);

@@ -68,7 +68,7 @@ void PhraseDroppedThrow() {
   SetFielderToBall(P().ReceiverPosition);
   if (R(20) != 1) return;
   SetLine(OutCallWords());
-  NewLine("but " + WithSubject(name, Phrase(kDroppedIt)) + "!");
+  NewLine(Exclaimed("but " + WithSubject(name, Phrase(kDroppedIt))));
 }
 
 }  // namespace halvar::engine::grounders

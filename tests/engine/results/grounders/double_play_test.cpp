@@ -62,6 +62,17 @@ TEST_F(DoublePlayTest, SixFourThreeCreditsEveryoneOnce) {
   EXPECT_TRUE(G().DoublePlayOnPlay);
 }
 
+// A stored wording that has its own "!" is not given a second ("double play!!").
+TEST_F(DoublePlayTest, ADoublePlayWordingWithItsOwnExclamationMarkKeepsOne) {
+  Situation({.first = 1});
+  Ball(6, 6);
+  league::League().phrases.PlayByPlayPhrases.Set(139, Z(1), "double play!");
+  Draw(Join({R(3, 2), R(2, 2), R(10, 5), R(2, 2), R(5000, 5000), R(10, 10)}, CleanRelayAndTwo()));
+  PlayDoublePlay();
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"throws to second for one", "P140", "double play!"}));
+}
+
 TEST_F(DoublePlayTest, TheShortstopStepsOnSecondHimselfAndThrowsOn) {
   Situation({.first = 1});
   Ball(6, 64);

@@ -158,6 +158,19 @@ TEST_F(ThrowPhrasesTest, ADroppedThrowIsOneLineOrTheCallAndThenTheDrop) {
   }
 }
 
+// The drop's own wording ends in "!" (its built-in text does): the call adds no second.
+TEST_F(ThrowPhrasesTest, ADroppedThrowAfterTheCallEndsInOneExclamationMark) {
+  Situation({});
+  Ball(6, 6);
+  Play().ReceiverPosition = 3;
+  G().ChasingFielderName = "Lamb";
+  league::League().phrases.PlayByPlayPhrases.Set(281, Z(2), "dropped it!");
+  Script({Spread(1), R(20, 1), R(10, 1), Spread(2)});
+  PhraseDroppedThrow();
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"he's out", "but Lamb dropped it!"}));
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+}
+
 TEST_F(ThrowPhrasesTest, TheThrowHomeIsForOneUnlessTheRunnerBeatTheBasesLoadedThrow) {
   struct Case {
     int forcePlay;
