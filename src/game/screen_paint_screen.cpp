@@ -415,11 +415,12 @@ void PaintMarkers(PaintedScreen& s, const Rect& parkImage, bool drawn, std::stri
   }
 }
 
-void PaintStatus(PaintedScreen& s, int fs) {
+void PaintStatus(PaintedScreen& s, int fs, const std::string& pitchSequence) {
   const auto& g = engine::TheGame();
   const int pitcher = g.FieldersByPosition[Z(fs)][1];
   StatusInput in;
   in.pitchByPitch = g.PitchByPitchMode == 1;
+  in.pitchSequence = pitchSequence;
   in.fullScreen = Setup(gs::DiamondDisplay) == 1;
   in.wideCallBox = Setup(gs::PlayCallBoxType) == 1;
   in.pitcherPresent = IsPlayer(pitcher);
@@ -614,7 +615,7 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
   const UsageMarks marks = CurrentUsageMarks();
   PaintBatter(s, bs, fs, marks);
   PaintPitcher(s, memory, bs, fs, marks);
-  PaintStatus(s, fs);
+  PaintStatus(s, fs, memory.pitchSequence);
   if (g.PitchByPitchMode == 1 && Rule(lr::HideRealStats) != 1 && g.GameUnderway && IsPlayer(g.FieldersByPosition[Z(fs)][1]))
     s.pitcherCount = std::to_string(g.Balls) + "-" + std::to_string(g.Strikes);
   PaintBullpenPanel(s);

@@ -22,6 +22,7 @@ namespace halvar::game {
 // What a repaint keeps for the next one: the fatigue phrase once shown.
 struct PaintMemory {
   FatigueLabel fatigue;
+  std::string pitchSequence;  // the plate appearance's pitch letters, as the presenter grows them
 };
 
 struct PanelPaint {

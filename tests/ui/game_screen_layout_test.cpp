@@ -253,6 +253,41 @@ TEST(ScreenPieces, AFenceDistanceTellsItsFeet) {
   EXPECT_NE(QToolTip::text().indexOf("feet to the wall"), -1);
 }
 
+// Pitch by pitch, the letters of the plate appearance's pitches stand at the
+// park's foot and say what they are.
+TEST(ScreenPieces, ThePitchLettersTellWhatTheyAre) {
+  EnsureTestApplication();
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::Home), "");
+  screen.SetAskPreferences(false);
+  screen.resize(1280, 800);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+  if (!session.PitchByPitch()) session.TogglePitchByPitch();
+  PaintedField& field = *screen.Field();
+  const auto letters = [&field]() -> std::optional<QPoint> {
+    field.RefreshGameScreen();
+    QApplication::processEvents();
+    for (const auto& b : field.PlacedBoxes())
+      if (std::string(b.kind) == "pitch letters") return b.at.center().toPoint();
+    return std::nullopt;
+  };
+  EXPECT_FALSE(letters().has_value()) << "no pitch yet";
+  field.SetPitchSequence("B-S-F");
+  const std::optional<QPoint> at = letters();
+  ASSERT_TRUE(at.has_value());
+  EXPECT_EQ(field.Screen().status.count, " B-S-F ");
+  QHelpEvent help(QEvent::ToolTip, *at, field.mapToGlobal(*at));
+  QApplication::sendEvent(&field, &help);
+  EXPECT_EQ(QToolTip::text().toStdString(), "Pitch-By-Pitch Breakdown");
+  session.TogglePitchByPitch();
+  EXPECT_FALSE(letters().has_value()) << "at-bat by at-bat";
+}
+
 // The batter's large photo at the top corner of the park on his side, the
 // pitcher's at the other, sized by the preference; each goes with its option.
 TEST(ScreenPieces, TheBatterAndPitcherPhotosStandAtTheParksTopCorners) {

@@ -392,6 +392,7 @@ void ScreenPresenter::PrepareScreen() {
   const bool speed = Setup(gs::ShowPitchSpeed) == 1, type = Setup(gs::ShowPitchType) == 1;
   pitchCaption_ = game::PitchIconCaption(speed, type, game::PitchSpeedNow(), pitchType, pitchCaption_);
   panel_->SetPitchIcon(Q(pitchCaption_), Q(" " + pitchSequence_ + " "), false);
+  field_->SetPitchSequence(pitchSequence_);
   if (Setup(gs::SoundEffectsOn) == 1) sounds_.Get().StopAll();
   // With the video on and "Hide Stats During Video" the play has the park (at full screen the screen) to itself.
   statsHidden_ = Setup(gs::ShowChalkboard) == 1 && Setup(gs::HideStatsDuringVideo) == 1 && !game::PlayedUnseen();
@@ -673,7 +674,10 @@ void ScreenPresenter::Finish() {
   ShowMilestone();
   animator_.Get().PlayShown();
   // A plate appearance that ended starts the next one's pitch letters afresh.
-  if (!game::PlateAppearanceGoesOn(word)) pitchSequence_.clear();
+  if (!game::PlateAppearanceGoesOn(word)) {
+    pitchSequence_.clear();
+    field_->SetPitchSequence(pitchSequence_);
+  }
   marker_->SetWalking(false);
   screen_.HoldInput(false);
 }

@@ -64,6 +64,8 @@ class PaintedField : public QWidget {
   };
   void PaintStatPanel(QPainter& p, int which, const QRectF& box, const PanelFonts& fonts);
   void SetSentChances(const game::SentChances& sent) { sent_ = sent; }
+  // The letters of the plate appearance's pitches, shown pitch by pitch.
+  void SetPitchSequence(const std::string& letters) { memory_.pitchSequence = letters; }
 
   // The repaint: the painted screen worked out again from the game and the
   // preferences, the window's title set, the view redrawn. `ScreenBusy` is
