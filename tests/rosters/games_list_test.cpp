@@ -89,5 +89,22 @@ TEST_F(GamesListTest, OpenGamesNameTheStartersWhenTheLeagueUsesDailyLineups) {
   EXPECT_EQ(list.lines[2].substr(26), " HOU: " + std::string(17, ' '));  // no row for that game
 }
 
+
+TEST_F(GamesListTest, AGameWithoutASaveShowsBlanksWhereTheScoreLineHoldsNuls) {
+  Score(1, 22, kHouston, 4, 2, 0, 1, 9);
+  auto& g = league::League().schedule.ScoresTable[1];
+  g.Set(sg::PitcherLines, 1, "Verlander 1-0       ");
+  g.Set(sg::PitcherLines, 2, "Cole 0-1            ");
+  // The posting leaves the save place as it was: NULs when nobody saved the game.
+  g.view().Fill(sg::PitcherLines[3].offset, sg::PitcherLines[3].kWidth, 0);
+  const GamesList list = BuildGamesList(kHouston, true, ScheduledStarters{});
+  ASSERT_FALSE(list.lines.empty());
+  const std::string& line = list.lines[0];
+  EXPECT_EQ(line.size(), 111u);
+  EXPECT_EQ(line.find('\0'), std::string::npos);
+  EXPECT_EQ(line.substr(47, 20), "Verlander 1-0       ");
+  EXPECT_EQ(line.substr(89, 20), std::string(20, ' '));
+}
+
 }  // namespace
 }  // namespace halvar::rosters
