@@ -107,9 +107,6 @@ struct ComputerManagerSettings {
   // The batter-season always worth an intentional walk with first base open late.
   std::string WalkAlwaysLastName;
   std::int32_t WalkAlwaysYear = 2004;
-  // "Warn Before Computer:" pinch runner and defensive sub: ask the human opponent first.
-  bool WarnBeforePinchRunner = false;
-  bool WarnBeforeDefensiveSub = false;
 };
 
 struct ComputerManagerState {

@@ -154,7 +154,7 @@ bool Approved(const Request& r, int chosen) {
   auto& subs = ComputerManager().subs;
   subs.ComputerChangeAccepted = 1;
   const bool ask = g.ManagerKind[Z(g.FieldingSide)] == league::ManagerKind::Human && g.ManagerKind[Z(r.side)] == league::ManagerKind::Computer && !Zooming() &&
-                   ComputerManager().settings.WarnBeforePinchRunner && !QuickPlay() &&
+                   SetupValue(records::game_setup::WarnPinchRunner) == 1 && !QuickPlay() &&
                    g.RunnerOnBase[Z(r.base)] == r.runner && OutOfGame(r.side, r.runner) != 1;
   if (!ask) return true;
   const records::PlayerRecord& rec = PlayerAt(r.side, chosen);

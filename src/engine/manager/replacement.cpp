@@ -40,7 +40,7 @@ bool Approved(int side, int chosen, int pos) {
   auto& subs = ComputerManager().subs;
   subs.ComputerChangeAccepted = 1;
   const bool ask = g.ManagerKind[Z(g.BattingSide)] == league::ManagerKind::Human && !Zooming() &&
-                   ComputerManager().settings.WarnBeforeDefensiveSub && g.ManagerKind[Z(side)] == league::ManagerKind::Computer &&
+                   SetupValue(records::game_setup::WarnDefensiveSub) == 1 && g.ManagerKind[Z(side)] == league::ManagerKind::Computer &&
                    g.LocalSide == 0 && !QuickPlay();
   if (!ask) return true;
   const records::PlayerRecord& rec = PlayerAt(side, chosen);

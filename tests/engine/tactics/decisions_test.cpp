@@ -278,6 +278,31 @@ TEST_F(ReplacementTest, TheBetterDefenderTakesThePositionAndTheSlotAndTheFielder
   EXPECT_EQ(G().PlayLog[Z(G().PlayLogCount)].Description, ">Urso playing LF");
 }
 
+class RefusingAsks : public testing::KeptMessages {
+ public:
+  bool Ask(std::string_view text, std::string_view title, bool) override {
+    asked.emplace_back(std::string(title) + ": " + std::string(text));
+    return false;
+  }
+  std::vector<std::string> asked;
+};
+
+TEST_F(ReplacementTest, TheDefensiveSubWarningTickedAsksTheHumanBattingSideFirst) {
+  LateLead();
+  G().ManagerKind[1] = league::ManagerKind::Human;
+  G().ManagerKind[2] = league::ManagerKind::Computer;
+  league::League().setup.GameSetup.Set(records::game_setup::WarnDefensiveSub, 1);  // "Defensive Sub" ticked
+  RefusingAsks refusing;
+  {
+    platform::ScopedBinding<platform::Dialogs> bound(platform::DialogsBinding(), refusing);
+    engine::DecideDefensiveReplacement();
+  }
+  ASSERT_EQ(refusing.asked.size(), 1u);
+  EXPECT_EQ(refusing.asked[0].rfind("Allow Computer Manager Lineup Change?: Allow ", 0), 0u) << refusing.asked[0];
+  EXPECT_EQ(G().FieldersByPosition[2][7], 7);
+  EXPECT_EQ(league::TeamLoader().OutOfGame[2][7], 0);
+}
+
 TEST_F(ReplacementTest, NoReplacement) {
   struct Case {
     const char* name;

@@ -139,7 +139,7 @@ TEST_F(PinchRunnerTest, AHumanOpponentWhoSaysNoKeepsTheRunnerOnHisBase) {
   RefusingDialogs refusing;
   std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound{std::in_place, platform::DialogsBinding(), refusing};
   G().ManagerKind[2] = league::ManagerKind::Human;
-  M().settings.WarnBeforePinchRunner = true;
+  league::League().setup.GameSetup.Set(records::game_setup::WarnPinchRunner, 1);  // the "Pinch Runner" warning ticked
   league::TeamLoader().OutOfGame[1][3] = 0;  // still in the game: the question is asked
   engine::DecidePinchRunner(1);
   dialogsBound.emplace(platform::DialogsBinding(), dialogs);
