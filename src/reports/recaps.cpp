@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/box_header_record.h"
+#include "reports/report_state.h"
 #include "season/box/box_file.h"
 #include "season/box/box_state.h"
 #include "season/box/stored_game.h"
@@ -82,6 +83,14 @@ std::vector<PrintedLine> PrintedRecapOfShownBox() {
     season::UseStoredGame({name, false}, season::StoredReport::BoxScore,
                           [&](season::StoredGameReport&) { items = TellRecap(season::RecapMedium::Paper); });
   return items.empty() ? std::vector<PrintedLine>{} : PrintedRecap(items);
+}
+
+std::vector<PrintedLine> PrintedReportWithRecap(const records::GameSetupRecord& setup) {
+  std::vector<PrintedLine> lines = PrintedReport(BoxPrintOptionsOf(setup));
+  const bool asked = setup.Get(records::game_setup::PrintGameRecap) == 1;
+  if (Viewer().ReportKind.starts_with("BOX") && RecapPrintedWithBox(asked, lines))
+    for (PrintedLine& l : PrintedRecapOfShownBox()) lines.push_back(std::move(l));
+  return lines;
 }
 
 // --- the recap reports ---

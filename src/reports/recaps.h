@@ -38,6 +38,10 @@ bool RecapPrintedWithBox(bool asked, const std::vector<PrintedLine>& printed);
 // or else the stored box whose box score the report file holds.
 std::vector<PrintedLine> PrintedRecapOfShownBox();
 
+// What the report window prints: the report's chosen sections and, for a box
+// score whose "Box Printouts" tick "Recap", its recap at the end.
+std::vector<PrintedLine> PrintedReportWithRecap(const records::GameSetupRecord& setup);
+
 // --- the recap reports ---
 
 struct RecapGame {

@@ -8,10 +8,12 @@
 
 #include "formulas/random.h"
 #include "league/files/league_state.h"
+#include "league/files/setup.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/box_header_record.h"
 #include "reports/recaps.h"
+#include "reports/report_state.h"
 #include "season/box/box_file.h"
 #include "season/box/box_state.h"
 #include "season/box/stored_game.h"
@@ -106,6 +108,26 @@ TEST_F(RecapsTest, APrintedBoxScoreEndsWithTheRecapOfTheBoxShown) {
   // The innings' labels stand in five characters on paper.
   const auto inning = std::find_if(printed.begin(), printed.end(), [](const PrintedLine& l) { return l.text.find(":") == 8; });
   EXPECT_NE(inning, printed.end());
+}
+
+TEST_F(RecapsTest, APrintedBoxScoreHasItsRecapOnlyWhenBoxPrintoutsTickRecap) {
+  const auto shown = season::ShowStoredGame(season::LeagueGameBox(2), season::StoredReport::BoxScore);
+  ASSERT_TRUE(shown.ok);
+  auto& v = Viewer();
+  v.ReportKind = "BOX";
+  v.ReportLines = std::vector<std::string>(1);
+  v.ReportLines.insert(v.ReportLines.end(), shown.lines.begin(), shown.lines.end());
+  v.ReportLineTotal = static_cast<int>(shown.lines.size());
+  records::GameSetupRecord setup = league::ProgramSetup();
+  const auto recapped = [&](int tick) {
+    setup.Set(records::game_setup::PrintGameRecap, tick);
+    const auto lines = PrintedReportWithRecap(setup);
+    return std::any_of(lines.begin(), lines.end(), [](const PrintedLine& l) { return l.text == "Game Recap"; });
+  };
+  EXPECT_FALSE(recapped(0)) << "\"Recap\" unticked (a new setup's choice)";
+  EXPECT_TRUE(recapped(1));
+  v.ReportKind = "STANDINGS";
+  EXPECT_FALSE(recapped(1)) << "only a box score gets one";
 }
 
 TEST_F(RecapsTest, TheRecapFileInTextAndHtml) {

@@ -375,12 +375,7 @@ void ReportWindow::FillDocument(QTextDocument& document, int pointSize, bool for
   };
   if (forPrint) {
     // A box score prints the sections the game preferences choose.
-    const auto sections = reports::BoxPrintOptionsOf(league::ProgramSetup());
-    const auto printedLines = reports::PrintedReport(sections);
-    for (const auto& printed : printedLines) line(printed);
-    // A printed box score ends with its recap, unless the printout already holds one.
-    if (v.ReportKind.starts_with("BOX") && reports::RecapPrintedWithBox(true, printedLines))
-      for (const auto& printed : reports::PrintedRecapOfShownBox()) line(printed);
+    for (const auto& printed : reports::PrintedReportWithRecap(league::ProgramSetup())) line(printed);
     return;
   }
   // The screen shows the report's lines on their colours, headings as full-width bands.
