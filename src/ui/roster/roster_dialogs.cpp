@@ -85,6 +85,9 @@ void OpenDisplaySelections(QWidget* parent, int slot, int team, const std::vecto
     d.accept();
   });
   list->setCurrentRow(-1, QItemSelectionModel::Clear);  // no line selected at first
+  // The list taking the focus would make its first line current: Ok has it.
+  ok->setDefault(true);
+  ok->setFocus();
   show(0);
   d.resize(360, 480);
   d.exec();
