@@ -254,8 +254,8 @@ TEST(ScreenPieces, AFenceDistanceTellsItsFeet) {
 }
 
 // Pitch by pitch, the letters of the plate appearance's pitches stand at the
-// park's foot and say what they are.
-TEST(ScreenPieces, ThePitchLettersTellWhatTheyAre) {
+// park's foot; they and the on-deck batter's label say what they are.
+TEST(ScreenPieces, ThePitchLettersAndTheOnDeckLabelTellWhatTheyAre) {
   EnsureTestApplication();
   halvar::testing::SeasonGame season;
   ASSERT_TRUE(season.Installed());
@@ -269,23 +269,29 @@ TEST(ScreenPieces, ThePitchLettersTellWhatTheyAre) {
   QApplication::processEvents();
   if (!session.PitchByPitch()) session.TogglePitchByPitch();
   PaintedField& field = *screen.Field();
-  const auto letters = [&field]() -> std::optional<QPoint> {
+  const auto piece = [&field](const std::string& kind) -> std::optional<QPoint> {
     field.RefreshGameScreen();
     QApplication::processEvents();
     for (const auto& b : field.PlacedBoxes())
-      if (std::string(b.kind) == "pitch letters") return b.at.center().toPoint();
+      if (b.kind == kind) return b.at.center().toPoint();
     return std::nullopt;
   };
-  EXPECT_FALSE(letters().has_value()) << "no pitch yet";
+  const auto tipAt = [&field](QPoint at) {
+    QHelpEvent help(QEvent::ToolTip, at, field.mapToGlobal(at));
+    QApplication::sendEvent(&field, &help);
+    return QToolTip::text().toStdString();
+  };
+  EXPECT_FALSE(piece("pitch letters").has_value()) << "no pitch yet";
   field.SetPitchSequence("B-S-F");
-  const std::optional<QPoint> at = letters();
+  const std::optional<QPoint> at = piece("pitch letters");
   ASSERT_TRUE(at.has_value());
   EXPECT_EQ(field.Screen().status.count, " B-S-F ");
-  QHelpEvent help(QEvent::ToolTip, *at, field.mapToGlobal(*at));
-  QApplication::sendEvent(&field, &help);
-  EXPECT_EQ(QToolTip::text().toStdString(), "Pitch-By-Pitch Breakdown");
+  EXPECT_EQ(tipAt(*at), "Pitch-By-Pitch Breakdown");
+  const std::optional<QPoint> deck = piece("on deck");
+  ASSERT_TRUE(deck.has_value());
+  EXPECT_EQ(tipAt(*deck), " On Deck Hitter ");
   session.TogglePitchByPitch();
-  EXPECT_FALSE(letters().has_value()) << "at-bat by at-bat";
+  EXPECT_FALSE(piece("pitch letters").has_value()) << "at-bat by at-bat";
 }
 
 // The batter's large photo at the top corner of the park on his side, the

@@ -5,6 +5,7 @@
 
 #include "offscreen_app.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -339,6 +340,21 @@ TEST_F(ScheduleWindowTest, TheCalendarMovesTheShownDay) {
   EXPECT_EQ(engine::TheGame().Today.month, 5);
   EXPECT_EQ(engine::TheGame().Today.day, 1);
   EXPECT_EQ(window->Calendar()->selectedDate(), QDate(1927, 5, 1));
+  // The arrow keys move the date the calendar shows, and the day's games follow.
+  window->Calendar()->setFocus();
+  QWidget* days = window->Calendar()->findChild<QAbstractItemView*>();
+  ASSERT_NE(days, nullptr);
+  for (int k = 0; k < 2; ++k) {
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(days, &right);
+  }
+  const QDate moved = window->Calendar()->selectedDate();
+  ASSERT_NE(moved, QDate(1927, 5, 1));
+  ASSERT_EQ(moved.month(), 5);
+  EXPECT_EQ(engine::TheGame().Today.month, 5);
+  EXPECT_EQ(engine::TheGame().Today.day, moved.day());
+  EXPECT_EQ(window->ShownGrid().day, moved.day());
+  EXPECT_EQ(ShownTiles(), static_cast<int>(GamesOf(5, moved.day()).size()));
 }
 
 TEST_F(ScheduleWindowTest, TheTickerHidesResultsAndABoxOfAnUnplayedGameIsRefused) {

@@ -120,9 +120,12 @@ TEST_F(SoundWindowsTest, TheCustomEffectsWindowSavesItsSlotsCutToThirtyCharacter
   std::ofstream(sounds_ / "my-own-bat.wav") << "RIFF";
   const std::string longName = std::string(36, 'x') + ".wav";
   std::ofstream(sounds_ / longName) << "RIFF";
+  std::ofstream(sounds_ / "Organ.WAVE") << "RIFF";  // the list's "*.wav*" takes it
+  std::ofstream(sounds_ / "notes.txt") << "text";
   SoundEffectsWindow window;
   window.show();
-  ASSERT_EQ(window.Files()->count(), 2);
+  ASSERT_EQ(window.Files()->count(), 3);
+  EXPECT_FALSE(window.Files()->findItems("Organ.WAVE", Qt::MatchExactly).isEmpty());
   window.ClickSlot(1, 1, false);  // nothing chosen: no change
   EXPECT_TRUE(window.Grid()->item(0, 1)->text().isEmpty());
   const auto choose = [&](const std::string& name) {
@@ -301,8 +304,11 @@ TEST_F(SoundWindowsTest, ThePlateMusicWindowAssignsRemovesAndMarksTheBoo) {
   player.Set(records::player::BooOnTheRoad, std::uint8_t{1});
   const auto music = sounds_ / "walkup-tune.mp3";
   std::ofstream(music) << "tune";
+  std::ofstream(sounds_ / "Fanfare.MP3.old") << "tune";  // the list's "*.mp3*" takes it
   PlateMusicWindow window(player);
   window.show();
+  EXPECT_FALSE(window.Files()->findItems("Fanfare.MP3.old", Qt::MatchExactly).isEmpty());
+  EXPECT_TRUE(window.Files()->findItems("notes.txt", Qt::MatchExactly).isEmpty());
   EXPECT_FALSE(window.BooCheck()->isChecked());  // an old record starts unmarked
   EXPECT_FALSE(window.Assign());                 // no file chosen
   window.Files()->setCurrentItem(window.Files()->findItems("walkup-tune.mp3", Qt::MatchExactly).value(0));

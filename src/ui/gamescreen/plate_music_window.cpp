@@ -82,7 +82,8 @@ PlateMusicWindow::~PlateMusicWindow() = default;
 void PlateMusicWindow::ShowFolder(const QString& folder) {
   folder_->setText(folder);
   files_->clear();
-  files_->addItems(QDir(folder).entryList({"*.mp3", "*.MP3"}, QDir::Files, QDir::Name));
+  // The list's pattern takes ".mp3" anywhere in the name, in any case.
+  files_->addItems(QDir(folder).entryList({"*.mp3*"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
 bool PlateMusicWindow::Assign() {

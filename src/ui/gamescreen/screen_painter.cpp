@@ -1464,6 +1464,7 @@ bool PaintedField::event(QEvent* e) {
     else if (kind == "fielder" && box.index >= 1 && box.index <= 9) tip = screen_.fielders[Z(box.index - 1)].toolTip;
     else if (kind == "weather") tip = " Click for weather report. ";
     else if (kind == "pitch letters") tip = "Pitch-By-Pitch Breakdown";
+    else if (kind == "on deck") tip = " On Deck Hitter ";
     else if (kind == "main photo" && (box.index == 1 || box.index == 2) && place_.mainPhotoOwn[Z(box.index - 1)])
       tip = (box.index == 1 ? screen_.mainBatter : screen_.mainPitcher).toolTip;
     if (tip.empty()) continue;

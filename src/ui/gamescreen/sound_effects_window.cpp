@@ -91,7 +91,8 @@ SoundEffectsWindow::SoundEffectsWindow(QWidget* parent) : QDialog(parent) {
 void SoundEffectsWindow::Fill() {
   league::LoadGameSetup();
   files_->clear();
-  files_->addItems(QDir(SoundsPath()).entryList({"*.wav", "*.WAV"}, QDir::Files, QDir::Name));
+  // The list's pattern takes ".wav" anywhere in the name, in any case.
+  files_->addItems(QDir(SoundsPath()).entryList({"*.wav*"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
   for (int kind = 1; kind <= 5; ++kind)
     for (int slot = 1; slot <= kSlots; ++slot) {
       const int row = (kind - 1) * kSlots + slot - 1;

@@ -548,6 +548,16 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
     // Paging to another month lands on its first day.
     if (month != engine::CurrentGameDay().month) ChooseDate(month, 1);
   });
+  // The arrow keys move the calendar's date without a click: the window follows.
+  connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] {
+    if (calendarSetting_ || !isVisible() || GameInProgress() || RunGoing() ||
+        reports::Viewer().ReportWindowActive == 1)
+      return;
+    const QDate date = calendar_->selectedDate();
+    const auto shown = engine::CurrentGameDay();
+    if (date.month() == shown.month && date.day() == shown.day) return;
+    ChooseDate(date.month(), date.month() != shown.month ? 1 : date.day());
+  });
 }
 
 void ScheduleWindow::BuildTabs() {
