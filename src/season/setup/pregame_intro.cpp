@@ -479,7 +479,8 @@ std::string WeatherSentence() {
     else if (precipitation == "Light Snow") words += " and we have light snow";
     else if (precipitation == "Heavy Snow") words += " and we have heavy snow";
   }
-  if (!indoors) words += ". ";
+  // The wind's direction ends in a blank; the full stop follows the words.
+  if (!indoors) words = platform::RTrim(words) + ". ";
   return words;
 }
 

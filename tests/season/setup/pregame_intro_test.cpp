@@ -152,6 +152,15 @@ TEST_F(PregameIntroTest, TheTextsFollowTheSituation) {
        [] { return std::vector<std::string>{}; }, {"degrees"}},
       {"outdoors, calm and dry", [] { SetWeather(70, "None"); }, {},
        [] { return std::vector<std::string>{"It's 70 degrees. "}; }, {}},
+      {"outdoors with a wind: the full stop straight after its direction",
+       [] {
+         SetWeather(70, "None");
+         engine::TheGame().WindSpeed = 12;
+         engine::TheGame().WindDirection = "Right to Left";
+       },
+       {},
+       [] { return std::vector<std::string>{"It's 70 degrees, wind speed 12 miles per hour, right to left. "}; },
+       {"left ."}},
       {"outdoors in heavy snow", [] { SetWeather(30, "Heavy Snow"); }, {},
        [] { return std::vector<std::string>{"It's 30 degrees and we have heavy snow. "}; }, {}},
   };
