@@ -130,6 +130,7 @@ TEST_F(StatEditorWindowTest, ClearAnsweredNoChangesNothingAndYesEmptiesTheDataCe
   dialogs.answer = true;
   EXPECT_TRUE(w->ClearSpreadsheet());
   EXPECT_EQ(dialogs.questions.back(), "Are you sure..clear all stats?");
+  EXPECT_EQ(dialogs.irreversibleQuestions.back(), "Are you sure..clear all stats?") << "asked with the stop sign";
   EXPECT_TRUE(w->Grid()->item(0, kAtBats)->text().isEmpty());
   EXPECT_FALSE(w->Grid()->item(0, 0)->text().isEmpty()) << "the names stay";
 }
@@ -560,6 +561,7 @@ TEST_F(StatEditorWindowTest, ClearAllFieldingStatisticsAsksTwiceAndEmptiesEveryP
   clear->trigger();
   ASSERT_GE(dialogs.questions.size(), 3u);
   EXPECT_EQ(dialogs.questions.back(), "Are you sure..clear all fielding stats?");
+  EXPECT_EQ(dialogs.irreversibleQuestions.back(), "Are you sure..clear all fielding stats?") << "asked with the stop sign";
   // The ranges go with the real lines (a load works them out again from the lines).
   for (int place : places)
     for (int pos = 1; pos <= 9; ++pos)

@@ -16,6 +16,7 @@ namespace halvar::rosters::editors {
 struct ToolQuestion {
   std::string text, title;
   bool beep = false;  // a beep before it
+  bool stop = false;  // asked with the stop sign: what follows replaces the grid's figures
 };
 
 // An item of the Tools menu beyond "Clear Spreadsheet".

@@ -17,6 +17,7 @@
 
 #include "league/files/club_face.h"
 #include "league/files/names.h"
+#include "league/files/program_files.h"
 #include "league/files/rules.h"
 #include "league/files/setup.h"
 #include "league/files/league_state.h"
@@ -29,6 +30,7 @@
 #include "reports/report_state.h"
 #include "season/box/report_text.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui {
 
@@ -47,6 +49,7 @@ QGroupBox* Frame(QWidget* parent, const char* caption, QGridLayout*& grid) {
 BoxSearchWindow::BoxSearchWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BBBOXSEARCH");
   setWindowTitle("Halvar! PC Baseball Box Search");
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   auto* layout = new QVBoxLayout(this);
   auto* frames = new QHBoxLayout;
   auto box = [&](QGridLayout* grid, const reports::BoxSearchItem& item, int row, int column) {
