@@ -548,6 +548,9 @@ TEST_F(StatEditorWindowTest, ClearAllFieldingStatisticsAsksTwiceAndEmptiesEveryP
   StatEditorWindow* w = Open(rosters::editors::FieldingEditorKind());
   QAction* clear = ToolsItem(w, "Clear All Fielding Statistics");
   ASSERT_NE(clear, nullptr);
+  // This editor's menu reads "Tools" and its first item "Clear Spreadsheet", without access keys.
+  EXPECT_EQ(w->findChild<QMenu*>("TOOLS")->title(), "Tools");
+  EXPECT_NE(ToolsItem(w, "Clear Spreadsheet"), nullptr);
   dialogs.useDefault = false;
   dialogs.answer = false;
   clear->trigger();

@@ -81,6 +81,8 @@ const EditorKind& FieldingEditorKind() {
       .wrapColumn = 1,
       .firstClearColumn = 1,
       .clearBeepsFirst = false,
+      .toolsCaption = "Tools",
+      .clearCaption = "Clear Spreadsheet",
       .views = {"Pitcher", "Catcher", "First Base", "Second Base", "Third Base", "Shortstop", "Left Field",
                 "Center Field", "Right Field", "Outfield Totals"},
       .show = ShowFielding,

@@ -52,9 +52,9 @@ StatEditorWindow::StatEditorWindow(QWidget* parent, const ed::EditorKind& kind, 
   auto* bar = new QMenuBar(this);
   page->setMenuBar(bar);
   if (kind.hasTools) {
-    QMenu* tools = bar->addMenu("&Tools");
+    QMenu* tools = bar->addMenu(QString::fromStdString(kind.toolsCaption));
     tools->setObjectName("TOOLS");
-    tools->addAction("&Clear Spreadsheet", this, [this] { ClearSpreadsheet(); });
+    tools->addAction(QString::fromStdString(kind.clearCaption), this, [this] { ClearSpreadsheet(); });
     for (std::size_t k = 0; k < kind.tools.size(); ++k)
       tools->addAction(QString::fromStdString(kind.tools[k].caption), this, [this, k] { RunTool(k); });
   }
