@@ -178,6 +178,25 @@ TEST_F(BoxWindowsTest, TheBoxSearchListsItsMatches) {
   EXPECT_TRUE(window.Item("HR")->text().isEmpty());
 }
 
+// The lists take typed texts: one of a list's items chooses it, any other
+// text chooses none (no view: the columns stay without their headings).
+TEST_F(BoxWindowsTest, TheBoxSearchListsTakeATypedText) {
+  BoxSearchWindow window;
+  ASSERT_TRUE(window.View()->isEditable());
+  window.View()->setEditText("Pitching");
+  EXPECT_EQ(window.Criteria().view, 1) << "an item's text typed chooses it";
+  window.View()->setEditText("Everything");
+  EXPECT_EQ(window.Criteria().view, -1);
+  window.Item("HR")->setText("1");
+  window.OneOrMore()->setChecked(true);
+  window.Search();
+  ASSERT_EQ(window.Grid()->columnCount(), 19);
+  EXPECT_EQ(window.Grid()->horizontalHeaderItem(2)->text(), "Player");
+  for (int c = 5; c < 19; ++c)
+    EXPECT_TRUE(!window.Grid()->horizontalHeaderItem(c) || window.Grid()->horizontalHeaderItem(c)->text().isEmpty()) << c;
+  EXPECT_GT(window.Result().matches, 0);
+}
+
 // The program folder's texture tiles the backgrounds of the windows that
 // load it (the search, the editors, the draft, exchange, encyclopedia and
 // database windows); without it each keeps its own.
