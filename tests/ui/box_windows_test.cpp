@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -17,20 +18,33 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "league/files/league_state.h"
+#include "league/files/program_files.h"
 #include "league/files/rules.h"
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
 #include "engine/pitch/game_setup.h"
 #include "records/game_setup_record.h"
+#include "records/player_record.h"
 #include "reports/box_view.h"
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
+#include "rosters/transactions/trade.h"
 #include "support/seeded_season_run.h"
 #include "support/test_dialogs.h"
 #include "ui/card/card_printer_window.h"
+#include "ui/draft/draft_windows.h"
+#include "ui/editors/modify_player_window.h"
+#include "ui/editors/player_stat_editor_window.h"
+#include "ui/editors/tool_windows.h"
+#include "ui/encyclopedia/encyclopedia_window.h"
+#include "ui/exchange/exchange_windows.h"
+#include "ui/maintenance/database_window.h"
 #include "ui/report/box_pages_view.h"
 #include "ui/report/box_search_window.h"
 #include "ui/report/recap_reports_window.h"
@@ -162,6 +176,57 @@ TEST_F(BoxWindowsTest, TheBoxSearchListsItsMatches) {
   EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/box-search-window.png"));
   window.ClearFilter();
   EXPECT_TRUE(window.Item("HR")->text().isEmpty());
+}
+
+// The lists take typed texts: one of a list's items chooses it, any other
+// text chooses none (no view: the columns stay without their headings).
+TEST_F(BoxWindowsTest, TheBoxSearchListsTakeATypedText) {
+  BoxSearchWindow window;
+  ASSERT_TRUE(window.View()->isEditable());
+  window.View()->setEditText("Pitching");
+  EXPECT_EQ(window.Criteria().view, 1) << "an item's text typed chooses it";
+  window.View()->setEditText("Everything");
+  EXPECT_EQ(window.Criteria().view, -1);
+  window.Item("HR")->setText("1");
+  window.OneOrMore()->setChecked(true);
+  window.Search();
+  ASSERT_EQ(window.Grid()->columnCount(), 19);
+  EXPECT_EQ(window.Grid()->horizontalHeaderItem(2)->text(), "Player");
+  for (int c = 5; c < 19; ++c)
+    EXPECT_TRUE(!window.Grid()->horizontalHeaderItem(c) || window.Grid()->horizontalHeaderItem(c)->text().isEmpty()) << c;
+  EXPECT_GT(window.Result().matches, 0);
+}
+
+// The program folder's texture tiles the backgrounds of the windows that
+// load it (the search, the editors, the draft, exchange, encyclopedia and
+// database windows); without it each keeps its own.
+TEST_F(BoxWindowsTest, TheProgramFoldersTextureTilesTheToolWindows) {
+  ASSERT_TRUE(rosters::LoadClubInto(1, 1));
+  int place = 1;
+  while (place < 100 && league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)].Get(records::player::TeamNumber) != 1) ++place;
+  const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> windows = {
+      {"box search", [] { return std::make_unique<BoxSearchWindow>(); }},
+      {"player stat editor", [&] { return std::make_unique<editors::PlayerStatEditorWindow>(nullptr, 1, 1, place, 1); }},
+      {"modify player", [&] { return std::make_unique<editors::ModifyPlayerWindow>(nullptr, 1, 1, place, true); }},
+      {"player search", [] { return std::make_unique<editors::PlayerSearchWindow>(); }},
+      {"roster analysis", [] { return std::make_unique<editors::RosterAnalysisWindow>(); }},
+      {"draft", [] { return std::make_unique<draft::DraftWindow>(); }},
+      {"draft order", [] { return std::make_unique<draft::DraftOrderWindow>(); }},
+      {"draft managers", [] { return std::make_unique<draft::GeneralManagersWindow>(); }},
+      {"export games", [] { return std::make_unique<exchange::ExportGamesWindow>(); }},
+      {"import games", [] { return std::make_unique<exchange::ImportGamesWindow>(); }},
+      {"encyclopedia", [] { return std::make_unique<encyclopedia::EncyclopediaWindow>(); }},
+      {"database", [] { return std::make_unique<maintenance::DatabaseWindow>(); }},
+  };
+  auto textured = [](QWidget& w) { return !w.palette().brush(QPalette::Window).texture().isNull(); };
+  const auto file = league::ProgramFilePath(league::kTextureFile).host;
+  std::filesystem::remove(file);
+  for (const auto& [name, make] : windows) EXPECT_FALSE(textured(*make())) << name << " without the picture";
+  QImage texture(16, 16, QImage::Format_RGB32);
+  texture.fill(QColor(90, 140, 60));
+  ASSERT_TRUE(texture.save(QString::fromStdString(file.string()), "JPG"));
+  for (const auto& [name, make] : windows) EXPECT_TRUE(textured(*make())) << name;
+  std::filesystem::remove(file);
 }
 
 // Runs `act` on the box search window once Reports > Games > "Box Score

@@ -167,6 +167,7 @@ TEST_F(DatabaseWindowTest, ReleaseAsksTwiceAndNoChangesNothing) {
   dialogs_.answer = true;
   window.ReleaseFound(false);
   EXPECT_EQ(dialogs_.questions.back(), "Confirm. Release 1 player to the free agent pool?");
+  EXPECT_EQ(dialogs_.irreversibleQuestions, dialogs_.questions) << "both asked with the stop sign";
   const auto after = platform::ReadWholeFile(file);
   ASSERT_TRUE(after);
   EXPECT_EQ(static_cast<std::uint8_t>((*after)[static_cast<std::size_t>(entry - 1) * records::player::kRecordLength +
@@ -260,6 +261,7 @@ TEST_F(DatabaseWindowTest, ZipAndCopyWindows) {
   dialogs_.titles.clear();
   EXPECT_FALSE(again.CopyDataBase());
   EXPECT_TRUE(dialogs_.Titled("Folder already exists!"));
+  EXPECT_FALSE(dialogs_.errors.empty()) << "shown with the stop sign";
   again.SetTarget(QString::fromStdString(league::SeasonsFolderPath()));
   dialogs_.titles.clear();
   EXPECT_FALSE(again.CopyDataBase());

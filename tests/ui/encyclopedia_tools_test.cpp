@@ -163,8 +163,10 @@ TEST_F(EncyclopediaToolsTest, MenusReportsAndCsv) {
   again.EmptyFirst()->setChecked(true);
   dialogs_.questions.clear();
   ASSERT_TRUE(again.AddData());
-  EXPECT_NE(std::find(dialogs_.questions.begin(), dialogs_.questions.end(), "Delete Current Encyclopedia?"),
-            dialogs_.questions.end());
+  EXPECT_NE(std::find(dialogs_.irreversibleQuestions.begin(), dialogs_.irreversibleQuestions.end(),
+                      "Delete Current Encyclopedia?"),
+            dialogs_.irreversibleQuestions.end())
+      << "asked with the stop sign";
   for (const auto& q : dialogs_.questions) EXPECT_EQ(q.find("already includes"), std::string::npos) << q;
   EXPECT_EQ(yearLines(), years) << "the season once, as before";
 }
@@ -178,6 +180,7 @@ TEST_F(EncyclopediaToolsTest, YearNamesAndAbbreviations) {
   ASSERT_TRUE(abbreviations.MakeChanges());
   EXPECT_EQ(abbreviations.Old()->text(), "nya");
   EXPECT_EQ(dialogs_.questions.back(), "Confirm: Change All Players And Teams With 'nya' to 'NYY'?");
+  EXPECT_EQ(dialogs_.irreversibleQuestions.back(), dialogs_.questions.back()) << "asked with the stop sign";
   EXPECT_TRUE(dialogs_.messages.back().rfind("Changes Made:", 0) == 0);
 
   PlayerNamesWindow names;

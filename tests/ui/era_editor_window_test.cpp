@@ -85,6 +85,7 @@ TEST_F(EraEditorWindowTest, EscapeAsksLikeCancelAndNoReadsTheFileBack) {
   QApplication::processEvents();
   ASSERT_FALSE(dialogs.questions.empty());
   EXPECT_EQ(dialogs.questions.back(), "Save changes?");
+  EXPECT_EQ(dialogs.irreversibleQuestions.back(), "Save changes?") << "asked with the stop sign";
   EXPECT_FALSE(w.isVisible());
   EXPECT_DOUBLE_EQ(Walks(), before) << "the table holds its file's values again";
 }

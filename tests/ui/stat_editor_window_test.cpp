@@ -130,6 +130,7 @@ TEST_F(StatEditorWindowTest, ClearAnsweredNoChangesNothingAndYesEmptiesTheDataCe
   dialogs.answer = true;
   EXPECT_TRUE(w->ClearSpreadsheet());
   EXPECT_EQ(dialogs.questions.back(), "Are you sure..clear all stats?");
+  EXPECT_EQ(dialogs.irreversibleQuestions.back(), "Are you sure..clear all stats?") << "asked with the stop sign";
   EXPECT_TRUE(w->Grid()->item(0, kAtBats)->text().isEmpty());
   EXPECT_FALSE(w->Grid()->item(0, 0)->text().isEmpty()) << "the names stay";
 }
@@ -547,6 +548,9 @@ TEST_F(StatEditorWindowTest, ClearAllFieldingStatisticsAsksTwiceAndEmptiesEveryP
   StatEditorWindow* w = Open(rosters::editors::FieldingEditorKind());
   QAction* clear = ToolsItem(w, "Clear All Fielding Statistics");
   ASSERT_NE(clear, nullptr);
+  // This editor's menu reads "Tools" and its first item "Clear Spreadsheet", without access keys.
+  EXPECT_EQ(w->findChild<QMenu*>("TOOLS")->title(), "Tools");
+  EXPECT_NE(ToolsItem(w, "Clear Spreadsheet"), nullptr);
   dialogs.useDefault = false;
   dialogs.answer = false;
   clear->trigger();
@@ -560,6 +564,7 @@ TEST_F(StatEditorWindowTest, ClearAllFieldingStatisticsAsksTwiceAndEmptiesEveryP
   clear->trigger();
   ASSERT_GE(dialogs.questions.size(), 3u);
   EXPECT_EQ(dialogs.questions.back(), "Are you sure..clear all fielding stats?");
+  EXPECT_EQ(dialogs.irreversibleQuestions.back(), "Are you sure..clear all fielding stats?") << "asked with the stop sign";
   // The ranges go with the real lines (a load works them out again from the lines).
   for (int place : places)
     for (int pos = 1; pos <= 9; ++pos)

@@ -81,13 +81,15 @@ const EditorKind& FieldingEditorKind() {
       .wrapColumn = 1,
       .firstClearColumn = 1,
       .clearBeepsFirst = false,
+      .toolsCaption = "Tools",
+      .clearCaption = "Clear Spreadsheet",
       .views = {"Pitcher", "Catcher", "First Base", "Second Base", "Third Base", "Shortstop", "Left Field",
                 "Center Field", "Right Field", "Outfield Totals"},
       .show = ShowFielding,
       .save = SaveFielding,
       .tools = {{.caption = "Clear All Fielding Statistics",
-                 .questions = {{"Clear All Stats?", "Clear All Stats", false},
-                               {"Are you sure..clear all fielding stats?", "Clear All Fielding Stats?", true}},
+                 .questions = {{"Clear All Stats?", "Clear All Stats", false, true},
+                               {"Are you sure..clear all fielding stats?", "Clear All Fielding Stats?", true, true}},
                  .allPlaces = true,
                  .run = ClearAllFielding}},
   };
@@ -123,15 +125,15 @@ const EditorKind& VersusEditorKind(const char* subject, int hand, bool clearBeep
 const EditorKind& BattingVersusEditorKind(int hand) {
   constexpr const char* kQuestion = "Estimate Lefty/Righty Breakdown?";
   return VersusEditorKind<ShowBattingVersus, SaveBattingVersus>(
-      "Batting", hand, false, {{kQuestion, kQuestion, true}, {"Are you sure?", kQuestion, true}},
+      "Batting", hand, false, {{kQuestion, kQuestion, true, true}, {"Are you sure?", kQuestion, true, true}},
       EstimateBattingBreakdown);
 }
 
 const EditorKind& PitchingVersusEditorKind(int hand) {
   return VersusEditorKind<ShowPitchingVersus, SavePitchingVersus>(
       "Pitching", hand, true,
-      {{"Estimate Lefty/Righty breakdowns?", "Estimate Lefty/righty Breakdown", false},
-       {"Are you sure?", "Estimate Lefty/Righty breakdowns?", false}},
+      {{"Estimate Lefty/Righty breakdowns?", "Estimate Lefty/righty Breakdown", false, true},
+       {"Are you sure?", "Estimate Lefty/Righty breakdowns?", false, true}},
       EstimatePitchingBreakdown);
 }
 

@@ -16,6 +16,7 @@ namespace halvar::rosters::editors {
 struct ToolQuestion {
   std::string text, title;
   bool beep = false;  // a beep before it
+  bool stop = false;  // asked with the stop sign: what follows replaces the grid's figures
 };
 
 // An item of the Tools menu beyond "Clear Spreadsheet".
@@ -38,6 +39,9 @@ struct EditorKind {
   bool namesEditable = false; // column 0 is typed into and saved
   bool hasTools = true;       // the Tools menu with "Clear Spreadsheet"
   bool clearBeepsFirst = true;  // a beep before the first of "Clear Spreadsheet"'s questions too
+  // The menu's and its first item's captions; the fielding editor's carry no access keys.
+  std::string toolsCaption = "&Tools";
+  std::string clearCaption = "&Clear Spreadsheet";
   // The views it shows one at a time ("Pitcher" ... "Outfield Totals"), none for most.
   std::vector<std::string> views{};
   // `set` 1 real, 2 replay; `view` 1.. of `views`, 0 before one is chosen.

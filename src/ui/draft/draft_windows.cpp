@@ -35,6 +35,7 @@
 #include "league/files/club_face.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
+#include "league/files/program_files.h"
 #include "league/files/setup.h"
 #include "records/game_setup_record.h"
 #include "platform/basic.h"
@@ -115,6 +116,7 @@ QButtonGroup* Options(QWidget* parent, QBoxLayout* into, const std::vector<std::
 
 DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BBDRAFT");
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   setWindowTitle("Halvar! PC Baseball Draft");
   auto* page = new QVBoxLayout(this);
   auto* menus = new QMenuBar(this);
@@ -643,6 +645,7 @@ void DraftWindow::hideEvent(QHideEvent* event) {
 
 DraftOrderWindow::DraftOrderWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BBDRAFTORDER");
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   setWindowTitle("Halvar! PC Baseball Draft Order");
   auto* page = new QVBoxLayout(this);
   auto* menus = new QMenuBar(this);
@@ -783,6 +786,7 @@ void DraftOrderWindow::Ok() {
 
 GeneralManagersWindow::GeneralManagersWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BBDRAFTGENERALMANAGERS");
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   setWindowTitle("Halvar! PC Baseball General Managers");
   auto* page = new QVBoxLayout(this);
   auto* menus = new QMenuBar(this);

@@ -152,20 +152,20 @@ bool EraEditorWindow::Finish(bool save) {
 }
 
 bool EraEditorWindow::SaveCommand() {
-  if (!platform::AskYesNo("All changes will be saved...are you sure?", "Save changes?", true)) return false;
+  if (!platform::AskYesNoIrreversible("All changes will be saved...are you sure?", "Save changes?", true)) return false;
   return Finish(true);
 }
 
-bool EraEditorWindow::CancelCommand() { return Finish(platform::AskYesNo("Save changes?", "Save changes?", false)); }
+bool EraEditorWindow::CancelCommand() { return Finish(platform::AskYesNoIrreversible("Save changes?", "Save changes?", false)); }
 
 void EraEditorWindow::closeEvent(QCloseEvent* event) {
   // The close box and Escape ask too: the table in memory is never left unlike its file.
-  if (!finished_) Finish(platform::AskYesNo("Save changes?", "Save changes?", false));
+  if (!finished_) Finish(platform::AskYesNoIrreversible("Save changes?", "Save changes?", false));
   event->accept();
 }
 
 void EraEditorWindow::reject() {
-  if (!finished_) Finish(platform::AskYesNo("Save changes?", "Save changes?", false));
+  if (!finished_) Finish(platform::AskYesNoIrreversible("Save changes?", "Save changes?", false));
 }
 
 void OpenEraEditor(QWidget* parent) {

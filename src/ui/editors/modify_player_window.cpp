@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "league/files/program_files.h"
 #include "league/files/rules.h"
 #include "league/files/names.h"
 #include "league/files/slot_player.h"
@@ -31,6 +32,7 @@
 #include "rosters/transactions/player_moves.h"
 #include "ui/editors/player_stat_editor_window.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::editors {
 
@@ -77,6 +79,7 @@ void Put(QGridLayout* g, const char* label, QWidget* w) {
 ModifyPlayerWindow::ModifyPlayerWindow(QWidget* parent, int slot, int club, int place, bool rosterShowing)
     : QDialog(parent), slot_(slot == 3 ? 1 : slot), club_(club), place_(place), rosterShowing_(rosterShowing) {
   setObjectName("BBModifyPlayer");
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   auto* page = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;
   page->addLayout(left, 1);

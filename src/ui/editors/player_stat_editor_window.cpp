@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "league/files/program_files.h"
 #include "league/files/slot_player.h"
 #include "league/files/club_face.h"
 #include "league/files/era.h"
@@ -24,6 +25,7 @@
 #include "platform/state_reset.h"
 #include "records/team_record.h"
 #include "rosters/editors/editor_save.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::editors {
 
@@ -74,6 +76,7 @@ QLabel* Caption(const char* text, QWidget* parent) {
 PlayerStatEditorWindow::PlayerStatEditorWindow(QWidget* parent, int slot, int club, int place, int statSet)
     : QDialog(parent), slot_(slot), club_(club), place_(place), statSet_(statSet == 2 ? 2 : 1) {
   setObjectName("BbPlayerStatEditor");
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   setWindowTitle("Player Stat Editor");
   auto* page = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;

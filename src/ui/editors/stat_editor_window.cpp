@@ -52,9 +52,9 @@ StatEditorWindow::StatEditorWindow(QWidget* parent, const ed::EditorKind& kind, 
   auto* bar = new QMenuBar(this);
   page->setMenuBar(bar);
   if (kind.hasTools) {
-    QMenu* tools = bar->addMenu("&Tools");
+    QMenu* tools = bar->addMenu(QString::fromStdString(kind.toolsCaption));
     tools->setObjectName("TOOLS");
-    tools->addAction("&Clear Spreadsheet", this, [this] { ClearSpreadsheet(); });
+    tools->addAction(QString::fromStdString(kind.clearCaption), this, [this] { ClearSpreadsheet(); });
     for (std::size_t k = 0; k < kind.tools.size(); ++k)
       tools->addAction(QString::fromStdString(kind.tools[k].caption), this, [this, k] { RunTool(k); });
   }
@@ -145,9 +145,9 @@ void StatEditorWindow::TypeCell(int row, int column, const QString& text) {
 
 bool StatEditorWindow::ClearSpreadsheet() {
   if (kind_.clearBeepsFirst) QApplication::beep();
-  if (!platform::AskYesNo("Clear All Stats?", "Clear All Stats", true)) return false;
+  if (!platform::AskYesNoIrreversible("Clear All Stats?", "Clear All Stats", true)) return false;
   QApplication::beep();
-  if (!platform::AskYesNo("Are you sure..clear all stats?", "Clear All Stats?", true)) return false;
+  if (!platform::AskYesNoIrreversible("Are you sure..clear all stats?", "Clear All Stats?", true)) return false;
   for (int r = 0; r < model_.Rows(); ++r)
     for (int c = kind_.firstClearColumn; c < model_.Columns(); ++c) TypeCell(r, c, QString());
   return true;
@@ -174,7 +174,7 @@ bool StatEditorWindow::RunTool(std::size_t index) {
   }
   for (const ed::ToolQuestion& q : tool.questions) {
     if (q.beep) QApplication::beep();
-    if (!platform::AskYesNo(q.text, q.title, true)) return false;
+    if (!(q.stop ? platform::AskYesNoIrreversible(q.text, q.title, true) : platform::AskYesNo(q.text, q.title, true))) return false;
   }
   grid_->setCurrentCell(-1, -1);  // commits a cell still being typed
   std::vector<int> places = places_;
@@ -221,8 +221,8 @@ bool StatEditorWindow::ChooseView(int view) {
   }
   constexpr int kOutfieldTotals = 10;
   if (view == kOutfieldTotals &&
-      !platform::AskYesNo("Entering outfield totals will alter Left,Center and Right Field totals.",
-                          "Enter Outfield Totals?", true)) {
+      !platform::AskYesNoIrreversible("Entering outfield totals will alter Left,Center and Right Field totals.",
+                                      "Enter Outfield Totals?", true)) {
     DisplayRoster();
     keep();
     return false;

@@ -17,6 +17,7 @@
 #include "league/files/club_face.h"
 #include "league/files/names.h"
 #include "league/files/league_state.h"
+#include "league/files/program_files.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
@@ -25,6 +26,7 @@
 #include "season/box/report_text.h"
 #include "rosters/tools/tool_commands.h"
 #include "ui/card/open_card.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::editors {
 
@@ -55,6 +57,7 @@ bool CellLess(const std::string& a, const std::string& b) {
 
 PlayerSearchWindow::PlayerSearchWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BBPLAYERSEARCH");
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   setWindowTitle("Player Search");
   auto* page = new QVBoxLayout(this);
   auto* form = new QFormLayout;
@@ -127,6 +130,7 @@ void PlayerSearchWindow::Clear() { SetKeys({}, {}, {}, {}, 0); }
 
 RosterAnalysisWindow::RosterAnalysisWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BbRosterAnalysis");
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   setWindowTitle("Roster Analysis");
   auto* page = new QVBoxLayout(this);
   grid_ = new QTableWidget(this);

@@ -156,7 +156,7 @@ bool AddSeasonsWindow::AddData() {
   const std::string kind = players && teams ? "PLAYER and TEAM" : players ? "PLAYER" : "TEAM";
   if (!platform::AskYesNo("Add " + kind + " data to the encyclopedia " + name + "?", "Confirm Data Addition.", false))
     return false;
-  if (emptyFirst_->isChecked() && !platform::AskYesNo("Delete Current Encyclopedia?", "Please Confirm!", false)) return false;
+  if (emptyFirst_->isChecked() && !platform::AskYesNoIrreversible("Delete Current Encyclopedia?", "Please Confirm!", false)) return false;
   const auto paths = Current();
   if (!paths) return false;
   enc::AddOptions o;
@@ -167,7 +167,7 @@ bool AddSeasonsWindow::AddData() {
   for (int i = 0; i < folders_->count(); ++i)
     if (folders_->item(i)->isSelected()) o.folders.push_back(folder_ / FromQt(folders_->item(i)->text()));
   o.confirmDuplicate = [](enc::SeasonKind k, int year) {
-    return platform::AskYesNo("Are you sure? This encyclopedia already includes " +
+    return platform::AskYesNoIrreversible("Are you sure? This encyclopedia already includes " +
                                   std::string(k == enc::SeasonKind::Players ? "PLAYER" : "TEAM") + " data for " +
                                   std::to_string(year) + ".",
                               "Verify Selection.", false);
@@ -204,8 +204,8 @@ bool DeleteYearWindow::Delete() {
     return false;
   }
   const std::string ask = "Delete all found records for " + std::to_string(y) + "?";
-  if (!platform::AskYesNo(ask, ask, false)) return false;
-  if (!platform::AskYesNo("Please Confirm. Delete all found records?", "Please Confirm. Delete all found records?", false))
+  if (!platform::AskYesNoIrreversible(ask, ask, false)) return false;
+  if (!platform::AskYesNoIrreversible("Please Confirm. Delete all found records?", "Please Confirm. Delete all found records?", false))
     return false;
   const auto paths = Current();
   if (!paths) return false;
@@ -337,7 +337,7 @@ bool AbbreviationsWindow::MakeChanges() {
     return false;
   }
   const std::string ask = "Confirm: Change All Players And Teams With '" + from + "' to '" + to + "'?";
-  if (!platform::AskYesNo(ask, ask, false)) return false;
+  if (!platform::AskYesNoIrreversible(ask, ask, false)) return false;
   const auto paths = Current();
   if (!paths) return false;
   const enc::ToolResult r = enc::ChangeAbbreviation(enc::CurrentEncyclopedia(), *paths, from, FromQt(new_->text()),
@@ -381,7 +381,7 @@ bool PlayerNamesWindow::MakeChanges() {
   // The core checks the four boxes first and names the blank one.
   if (!f0.empty() && !l0.empty() && !f1.empty() && !l1.empty()) {
     const std::string ask = "Confirm: Change All Players With '" + f0 + " " + l0 + "' to '" + f1 + " " + l1 + "'";
-    if (!platform::AskYesNo(ask, ask, false)) return false;
+    if (!platform::AskYesNoIrreversible(ask, ask, false)) return false;
   }
   const enc::ToolResult r = enc::ChangePlayerName(enc::CurrentEncyclopedia(), *paths, f0, l0, f1, l1);
   platform::ShowMessage(r.message, r.message);

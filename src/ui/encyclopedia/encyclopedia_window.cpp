@@ -25,6 +25,7 @@
 #include "encyclopedia/printouts.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
+#include "league/files/program_files.h"
 #include "league/files/setup.h"
 #include "records/game_setup_record.h"
 #include "platform/paths.h"
@@ -77,6 +78,7 @@ constexpr int kTwipsPerPixel = 12;
 EncyclopediaWindow::EncyclopediaWindow(QWidget* parent, std::filesystem::path history)
     : QDialog(parent), history_(std::move(history)) {
   setWindowTitle("Halvar! PC Baseball Encyclopedia");
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   auto* layout = new QVBoxLayout(this);
   menus_ = new QMenuBar(this);
   layout->setMenuBar(menus_);
@@ -665,6 +667,8 @@ void EncyclopediaWindow::RunTool(Tool tool) {
   auto ask = [](const std::string& text, const std::string& title) {
     return platform::AskYesNo(text, title.empty() ? text : title, false);
   };
+  // The deletions cannot be undone: asked with the stop sign.
+  auto askStop = [](const std::string& text) { return platform::AskYesNoIrreversible(text, text, false); };
   auto busy = [](bool on) { platform::CurrentDialogs().SetBusy(on); };
   enc::ToolResult r;
   switch (tool) {
@@ -715,15 +719,15 @@ void EncyclopediaWindow::RunTool(Tool tool) {
         platform::ShowMessage("No records found to delete!", "No records found to delete!");
         return;
       }
-      if (!ask("Delete all found records?", "") || !ask("Confirm..Delete all found records?", "")) return;
+      if (!askStop("Delete all found records?") || !askStop("Confirm..Delete all found records?")) return;
       r = enc::DeleteFoundRecords(slot, *paths, *last);
       if (!r.ok) platform::ShowMessage(r.message, "Delete Found Records");
       Emptied();
       return;
     }
     case Tool::DeleteEncyclopedia:
-      if (!ask("Delete the entire encyclopedia: " + name + "?", "") ||
-          !ask("Confirm...Delete the entire encyclopedia: " + name + "?", ""))
+      if (!askStop("Delete the entire encyclopedia: " + name + "?") ||
+          !askStop("Confirm...Delete the entire encyclopedia: " + name + "?"))
         return;
       r = enc::DeleteEncyclopedia(slot, *paths);
       if (!r.ok) platform::ShowMessage(r.message, "Delete Current Encyclopedia");

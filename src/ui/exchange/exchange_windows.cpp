@@ -21,6 +21,7 @@
 #include "league/files/folders.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
+#include "league/files/program_files.h"
 #include "league/files/schedule.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -30,6 +31,7 @@
 #include "records/game_score_record.h"
 #include "records/team_record.h"
 #include "ui/platform/drive_folder_list.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::exchange {
 namespace {
@@ -86,6 +88,7 @@ QTableWidgetItem* Cell(const QString& text) {
 
 ExportGamesWindow::ExportGamesWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Halvar! PC Baseball Export Games");
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(ToQt("Mark games for export from " + league::LeagueFolderPath()), this));
   grid_ = new QTableWidget(this);
@@ -235,6 +238,7 @@ bool ExportGamesWindow::BeginExport() {
 
 ImportGamesWindow::ImportGamesWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Halvar! PC Baseball Import Games");
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   auto* layout = new QVBoxLayout(this);
   auto* frame = new QGroupBox("Import From:", this);
   frame->setObjectName("Frame1");

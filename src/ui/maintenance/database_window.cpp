@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "league/files/program_files.h"
+#include "ui/platform/screen_fit.h"
 #include "ui/platform/window_size.h"
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -103,6 +105,7 @@ QVariant PlayerGridModel::headerData(int section, Qt::Orientation orientation, i
 DatabaseWindow::DatabaseWindow(QWidget* parent, int layout, std::function<void()> afterRead)
     : QDialog(parent), afterRead_(std::move(afterRead)) {
   setWindowTitle("Halvar! PC Baseball Database ");
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   BuildControls();
   ReadTable();
   loading_ = true;
@@ -459,8 +462,8 @@ void DatabaseWindow::ReleaseFound(bool deleting) {
   }
   const auto kind = deleting ? pt::Removal::Delete : pt::Removal::Release;
   const std::string question = pt::RemovalQuestion(kind, n);
-  if (!platform::AskYesNo(question, question, false)) return;
-  if (!platform::AskYesNo("Confirm. " + question, "Confirm. " + question, false)) return;
+  if (!platform::AskYesNoIrreversible(question, question, false)) return;
+  if (!platform::AskYesNoIrreversible("Confirm. " + question, "Confirm. " + question, false)) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const auto done = pt::RemoveFoundPlayers(kind, pt::ListedEntries(Grid()), std::time(nullptr));
   QApplication::restoreOverrideCursor();
@@ -530,7 +533,7 @@ void DatabaseWindow::ExportFound() {
 void DatabaseWindow::SwitchLeague(const QString& folder) {
   const std::string f = FromQt(folder);
   if (!platform::DirectoryExists(platform::HostPath(f))) {
-    platform::ShowMessage(f + " is not available!", f + " is not available!");
+    platform::ShowError(f + " is not available!", f + " is not available!");
     return;
   }
   if (!league::SwitchLeague(f)) return;

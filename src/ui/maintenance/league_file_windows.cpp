@@ -243,7 +243,7 @@ bool CopyLeagueWindow::CopyDataBase() {
   target_->setText(ToQt(target));
   if (const std::string refusal = lm::CopyRefusal(target); !refusal.empty()) {
     QApplication::beep();
-    platform::ShowMessage(refusal, refusal.ends_with(" already exists!") ? "Folder already exists!" : refusal);
+    platform::ShowError(refusal, refusal.ends_with(" already exists!") ? "Folder already exists!" : refusal);
     return false;
   }
   // An empty league folder is told of; the empty copy is made all the same.

@@ -15,8 +15,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "league/files/club_face.h"
 #include "league/files/names.h"
+#include "league/files/program_files.h"
 #include "league/files/rules.h"
 #include "league/files/setup.h"
 #include "league/files/league_state.h"
@@ -29,6 +32,7 @@
 #include "reports/report_state.h"
 #include "season/box/report_text.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui {
 
@@ -47,6 +51,7 @@ QGroupBox* Frame(QWidget* parent, const char* caption, QGridLayout*& grid) {
 BoxSearchWindow::BoxSearchWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BBBOXSEARCH");
   setWindowTitle("Halvar! PC Baseball Box Search");
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   auto* layout = new QVBoxLayout(this);
   auto* frames = new QHBoxLayout;
   auto box = [&](QGridLayout* grid, const reports::BoxSearchItem& item, int row, int column) {
@@ -162,6 +167,9 @@ BoxSearchWindow::BoxSearchWindow(QWidget* parent) : QDialog(parent) {
   filters->addWidget(Frame(this, "Player Name", names));
   first_ = new QLineEdit(this), last_ = new QLineEdit(this);
   first_->setMaxLength(15), last_->setMaxLength(15);
+  // Room for a name of the fifteen characters the boxes take.
+  first_->setMinimumWidth(first_->fontMetrics().averageCharWidth() * 13);
+  last_->setMinimumWidth(first_->minimumWidth());
   names->addWidget(new QLabel("First Name", this), 0, 0);
   names->addWidget(first_, 0, 1);
   names->addWidget(new QLabel("Last Name", this), 1, 0);
@@ -197,6 +205,12 @@ BoxSearchWindow::BoxSearchWindow(QWidget* parent) : QDialog(parent) {
   });
   for (QPushButton* button : {search_, clear, print, exit}) buttons->addWidget(button);
   layout->addLayout(buttons);
+  // Each list takes a typed text too; a text that is none of its items chooses none.
+  for (QComboBox* list : {view_, team_, opponent_, position_, length_, firstMonth_, firstDay_, lastMonth_, lastDay_}) {
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+  }
+  length_->setCurrentIndex(-1);
   resize(1280, 820);
   // The first showing lays the grid out for the view chosen; later showings keep the last results.
   result_ = reports::BoxSearchLayout(Criteria());
@@ -228,18 +242,30 @@ void BoxSearchWindow::ShowReport(const char* kind) {
   if (reports::ReportStyleFor(kind) == reports::kTraditionalStyle) Activate();
 }
 
+namespace {
+
+// The item the list shows (the one picked, else the first whose text was
+// typed), or -1 when its text is none of its items.
+int Chosen(const QComboBox* list) {
+  const int k = list->currentIndex();
+  if (k >= 0 && list->currentText() == list->itemText(k)) return k;
+  return list->findText(list->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+}  // namespace
+
 reports::BoxSearchCriteria BoxSearchWindow::Criteria() const {
   reports::BoxSearchCriteria c;
   for (const auto& [name, edit] : items_) c.items[name] = FromQt(edit->text());
   c.oneOrMore = oneOrMore_->isChecked();
-  c.view = view_->currentIndex();
-  c.team = team_->currentIndex() < 0 ? 0 : team_->currentIndex();
-  c.opponent = opponent_->currentIndex() < 0 ? 0 : opponent_->currentIndex();
+  c.view = Chosen(view_);
+  c.team = std::max(0, Chosen(team_));
+  c.opponent = std::max(0, Chosen(opponent_));
   c.teamListNumbers = teamNumbers_;
-  c.position = position_->currentIndex() < 0 ? 0 : position_->currentIndex();
-  c.minimumLength = length_->currentIndex();
-  c.firstMonth = firstMonth_->currentIndex() + 1, c.firstDay = firstDay_->currentIndex() + 1;
-  c.lastMonth = lastMonth_->currentIndex() + 1, c.lastDay = lastDay_->currentIndex() + 1;
+  c.position = std::max(0, Chosen(position_));
+  c.minimumLength = Chosen(length_);
+  c.firstMonth = Chosen(firstMonth_) + 1, c.firstDay = Chosen(firstDay_) + 1;
+  c.lastMonth = Chosen(lastMonth_) + 1, c.lastDay = Chosen(lastDay_) + 1;
   c.injury = injury_->isChecked(), c.rain = rain_->isChecked();
   c.extraInningsOnly = extraOnly_->isChecked(), c.excludeExtraInnings = excludeExtra_->isChecked();
   c.firstName = FromQt(first_->text()), c.lastName = FromQt(last_->text());
