@@ -36,6 +36,12 @@ bool Asked(const testing::TestDialogs& dialogs, const std::string& text) {
   return false;
 }
 
+bool AskedWithStop(const testing::TestDialogs& dialogs, const std::string& text) {
+  for (const auto& q : dialogs.irreversibleQuestions)
+    if (q.find(text) != std::string::npos) return true;
+  return false;
+}
+
 namespace fs = std::filesystem;
 
 fs::path Seasons() { return platform::HostPath(league::SeasonsFolderPath()); }
@@ -92,7 +98,7 @@ TEST_F(LeagueFolderWindowsTest, APackageBecomesTheCurrentLeagueAndAFullFolderIsR
   again.SetFolderName("Installed 1927");
   dialogs_.answer = false;
   EXPECT_FALSE(again.Install());
-  EXPECT_TRUE(Asked(dialogs_, "Directory already exists, overwrite?"));
+  EXPECT_TRUE(AskedWithStop(dialogs_, "Directory already exists, overwrite?"));
   EXPECT_EQ(*platform::ReadWholeFile(Seasons() / "Installed 1927" / "Teamdata"), before);
   // No name: refused.
   again.SetFolderName("   ");
@@ -176,6 +182,10 @@ TEST_F(LeagueFolderWindowsTest, ABlankLeagueAndAFolderDeletedAfterTwoQuestions) 
   ASSERT_TRUE(blank.Create());
   EXPECT_TRUE(blank.Name().endsWith("A Blank One\\"));
   EXPECT_TRUE(platform::FileExists(Seasons() / "A Blank One" / "BBRULES"));
+  blank.SetName("A Blank One");
+  EXPECT_FALSE(blank.Create());
+  ASSERT_FALSE(dialogs_.errors.empty()) << "a folder there is refused with the stop sign";
+  EXPECT_TRUE(dialogs_.errors.back().ends_with(" already exists!"));
 
   DeleteLeagueFoldersWindow window;
   EXPECT_TRUE(window.Folders().contains("A Blank One"));
@@ -211,7 +221,7 @@ TEST_F(LeagueFolderWindowsTest, ABlankLeagueAndAFolderDeletedAfterTwoQuestions) 
   ASSERT_TRUE(window.Dir()->SetHostFolder(nested));
   dialogs_.questions.clear();
   ASSERT_TRUE(window.DeleteHighlighted()) << (dialogs_.messages.empty() ? "" : dialogs_.messages.back());
-  EXPECT_TRUE(Asked(dialogs_, "Delete?\r" + league::SeasonsFolderPath() + "Old Seasons\\Old League"));
+  EXPECT_TRUE(AskedWithStop(dialogs_, "Delete?\r" + league::SeasonsFolderPath() + "Old Seasons\\Old League"));
   EXPECT_FALSE(fs::exists(nested));
   EXPECT_TRUE(fs::exists(Seasons() / "Old Seasons"));
   EXPECT_EQ(window.Dir()->HostFolder(), Seasons());

@@ -448,7 +448,7 @@ ParkLayoutWindow::ParkLayoutWindow(QWidget* parent, halvar::maintenance::DrawnPi
   reset->setObjectName("ResetLabelsCommand");
   connect(reset, &QPushButton::clicked, this, [this] {
     const char* q = "Reset Player Labels And Field Markers";
-    if (!platform::AskYesNo(q, q, false)) return;
+    if (!platform::AskYesNoIrreversible(q, q, false)) return;
     model_.ResetLabels();
     PlaceMarkers();
   });
