@@ -364,11 +364,12 @@ ss::SubstitutionTurn TurnOf(GameScreenWindow& screen) {
           .callAwaited = session.CallAwaited() && !session.Busy()};
 }
 
-// A refusal said; true when the change may go on to its question.
+// A refusal said; true when the change may go on. Its question carries the
+// stop sign: a player sent in cannot be taken back.
 bool Answered(const game::Permission& permission) {
   if (permission.verdict == game::Verdict::Beep) QApplication::beep();
   if (permission.verdict == game::Verdict::Message) platform::ShowMessage(permission.text, permission.title);
-  return permission.Allowed() && platform::AskYesNo(permission.text, permission.title, true);
+  return permission.Allowed() && platform::AskYesNoIrreversible(permission.text, permission.title, true);
 }
 
 }  // namespace
