@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QPushButton>
 #include <filesystem>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "league/files/folders.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/files/program_files.h"
 #include "league/files/startup.h"
 #include "platform/basic.h"
 #include "platform/files.h"
@@ -24,7 +26,10 @@
 #include "records/team_record.h"
 #include "support/game_fixture.h"
 #include "support/test_dialogs.h"
+#include "ui/gamescreen/second_screen_window.h"
 #include "ui/maintenance/league_folder_windows.h"
+#include "ui/maintenance/parks_window.h"
+#include "ui/maintenance/reset_tools_window.h"
 #include "ui/platform/drive_folder_list.h"
 
 namespace halvar::ui::maintenance {
@@ -226,6 +231,22 @@ TEST_F(LeagueFolderWindowsTest, ABlankLeagueAndAFolderDeletedAfterTwoQuestions) 
   EXPECT_TRUE(fs::exists(Seasons() / "Old Seasons"));
   EXPECT_EQ(window.Dir()->HostFolder(), Seasons());
   fs::remove_all(Seasons() / "Old Seasons");
+}
+
+// A "BaseballTexture.jpg" in the program folder tiles the backgrounds of the
+// season installation, the reset tools, the park editor and the second screen.
+TEST_F(LeagueFolderWindowsTest, TheProgramFoldersTextureTilesTheToolWindows) {
+  QImage texture(16, 16, QImage::Format_RGB32);
+  texture.fill(QColor(90, 140, 60));
+  const auto file = league::ProgramFilePath(league::kTextureFile).host;
+  ASSERT_TRUE(texture.save(QString::fromStdString(file.string()), "JPG"));
+  InstallSeasonWindow install;
+  ResetToolsWindow reset;
+  ParksWindow parks;
+  SecondScreenWindow second(nullptr);
+  for (QWidget* w : std::initializer_list<QWidget*>{&install, &reset, &parks, &second})
+    EXPECT_FALSE(w->palette().brush(QPalette::Window).texture().isNull()) << w->windowTitle().toStdString();
+  std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -24,11 +24,13 @@
 #include "game/second_screen/report_tabs.h"
 #include "game/second_screen/second_screen.h"
 #include "game/second_screen/substitutions.h"
+#include "league/files/program_files.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
 #include "rosters/lineup_peer.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui {
 namespace {
@@ -105,6 +107,7 @@ void Colour(QLabel* label, QColor text, QColor back) {
 SecondScreenWindow::SecondScreenWindow(GameScreenWindow* screen) : QWidget(nullptr, Qt::Window), screen_(screen) {
   setObjectName("BBDualMonitor");
   setWindowTitle(ss::kWindowCaption);
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   if (screen_) setWindowIcon(screen_->windowIcon());
   BuildControls();
   resize(1100, 860);

@@ -16,6 +16,7 @@
 #include "devtools/season_import_commands.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
+#include "league/files/program_files.h"
 #include "maintenance/league_folders.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -23,6 +24,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "ui/platform/drive_folder_list.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::maintenance {
 
@@ -70,6 +72,7 @@ void CopySmallPackages(const fs::path& from, const fs::path& seasons) {
 InstallSeasonWindow::InstallSeasonWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Halvar! PC Baseball Season Installation");
   setObjectName("BBINSTALLSEASON");
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   if (parent) setWindowIcon(parent->windowIcon());
   auto* page = new QVBoxLayout(this);
   auto* from = new QGroupBox("Install From:", this);
