@@ -42,8 +42,15 @@ class DevtoolOutput {
   virtual bool Ask(std::string_view question) = 0;
   // The same under a title of its own (the headless forms show the question alone).
   virtual bool Ask(std::string_view question, std::string_view) { return Ask(question); }
+  // A question before a change that cannot be undone: the stop sign where a
+  // box shows one; an empty title is the question itself.
+  virtual bool AskWithStop(std::string_view question, std::string_view title = {}) {
+    return title.empty() ? Ask(question) : Ask(question, title);
+  }
   // The closing box ("DONE!", a count) or a stop's reason.
   virtual void Message(std::string_view text) = 0;
+  // A closing box that warns, with the stop sign where a box shows one.
+  virtual void Warning(std::string_view text) { Message(text); }
   // A progress text (the history frame's label); the headless form drops it.
   virtual void Progress(std::string_view) {}
   virtual void SetBusy(bool) {}
@@ -78,7 +85,9 @@ class DialogsDevtoolOutput : public DevtoolOutput {
       : progress_(progress), context_(context) {}
   bool Ask(std::string_view question) override;
   bool Ask(std::string_view question, std::string_view title) override;
+  bool AskWithStop(std::string_view question, std::string_view title = {}) override;
   void Message(std::string_view text) override;
+  void Warning(std::string_view text) override;
   void Progress(std::string_view text) override;
   void SetBusy(bool busy) override;
   void ShowReport() override;

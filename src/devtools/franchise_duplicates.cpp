@@ -95,8 +95,8 @@ bool DeleteDuplicateFranchisePlayers(int* takenOff, std::string* problem) {
 }
 
 int DeleteDuplicateFranchisePlayersTool(const DevtoolSettings&, DevtoolOutput& out) {
-  if (!out.Ask("ARE YOU SURE?!?!?", "CAREFUL MARN!")) return 0;
-  if (!out.Ask("Perform On " + league::League().folders.LeagueFolder, "VERIFY PLEASE!")) return 0;
+  if (!out.AskWithStop("ARE YOU SURE?!?!?", "CAREFUL MARN!")) return 0;
+  if (!out.AskWithStop("Perform On " + league::League().folders.LeagueFolder, "VERIFY PLEASE!")) return 0;
   out.SetBusy(true);
   int takenOff = 0;
   const bool ok = tools::InLeagueCommit("franchise duplicate removal", out, [&takenOff](std::string* problem) {

@@ -76,6 +76,28 @@ TEST_F(DevtoolRegistryTest, TheHeadlessQuestionIsNoUnlessTold) {
   EXPECT_TRUE(told.Ask("Create Career Slices?"));
 }
 
+// In the tool window the questions before a change of a league or its files
+// carry the stop sign; answered No, the tool ends at once.
+TEST_F(DevtoolRegistryTest, TheQuestionsBeforeLastingChangesCarryTheStopSign) {
+  struct Case {
+    const char* tool;
+    const char* question;
+  };
+  const Case cases[] = {{"create-saved-lineups", "Create Saved Lineups?"},
+                        {"create-what-if", "Create WHAT IF?"},
+                        {"delete-duplicate-franchise-players", "ARE YOU SURE?!?!?"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    dialogs.irreversibleQuestions.clear();
+    DialogsDevtoolOutput window;
+    const Devtool* tool = FindDevtool(c.tool);
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->run(DevtoolSettings{}, window), 0);
+    ASSERT_EQ(dialogs.irreversibleQuestions.size(), 1u);
+    EXPECT_EQ(dialogs.irreversibleQuestions[0], c.question);
+  }
+}
+
 TEST_F(DevtoolRegistryTest, RealWinsLossesShowsTwoCellsOfTheTeamsFile) {
   // One data row: the second data row's first cell is empty.
   WriteFile("c:\\dorvane\\teams.csv", "yearID,lgID,teamID\r\n1871,NA,BS1\r\n");

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QPushButton>
 #include <filesystem>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "league/files/folders.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/files/program_files.h"
 #include "league/files/startup.h"
 #include "platform/basic.h"
 #include "platform/files.h"
@@ -24,7 +26,10 @@
 #include "records/team_record.h"
 #include "support/game_fixture.h"
 #include "support/test_dialogs.h"
+#include "ui/gamescreen/second_screen_window.h"
 #include "ui/maintenance/league_folder_windows.h"
+#include "ui/maintenance/parks_window.h"
+#include "ui/maintenance/reset_tools_window.h"
 #include "ui/platform/drive_folder_list.h"
 
 namespace halvar::ui::maintenance {
@@ -32,6 +37,12 @@ namespace {
 
 bool Asked(const testing::TestDialogs& dialogs, const std::string& text) {
   for (const auto& q : dialogs.questions)
+    if (q.find(text) != std::string::npos) return true;
+  return false;
+}
+
+bool AskedWithStop(const testing::TestDialogs& dialogs, const std::string& text) {
+  for (const auto& q : dialogs.irreversibleQuestions)
     if (q.find(text) != std::string::npos) return true;
   return false;
 }
@@ -92,7 +103,7 @@ TEST_F(LeagueFolderWindowsTest, APackageBecomesTheCurrentLeagueAndAFullFolderIsR
   again.SetFolderName("Installed 1927");
   dialogs_.answer = false;
   EXPECT_FALSE(again.Install());
-  EXPECT_TRUE(Asked(dialogs_, "Directory already exists, overwrite?"));
+  EXPECT_TRUE(AskedWithStop(dialogs_, "Directory already exists, overwrite?"));
   EXPECT_EQ(*platform::ReadWholeFile(Seasons() / "Installed 1927" / "Teamdata"), before);
   // No name: refused.
   again.SetFolderName("   ");
@@ -176,6 +187,10 @@ TEST_F(LeagueFolderWindowsTest, ABlankLeagueAndAFolderDeletedAfterTwoQuestions) 
   ASSERT_TRUE(blank.Create());
   EXPECT_TRUE(blank.Name().endsWith("A Blank One\\"));
   EXPECT_TRUE(platform::FileExists(Seasons() / "A Blank One" / "BBRULES"));
+  blank.SetName("A Blank One");
+  EXPECT_FALSE(blank.Create());
+  ASSERT_FALSE(dialogs_.errors.empty()) << "a folder there is refused with the stop sign";
+  EXPECT_TRUE(dialogs_.errors.back().ends_with(" already exists!"));
 
   DeleteLeagueFoldersWindow window;
   EXPECT_TRUE(window.Folders().contains("A Blank One"));
@@ -211,11 +226,27 @@ TEST_F(LeagueFolderWindowsTest, ABlankLeagueAndAFolderDeletedAfterTwoQuestions) 
   ASSERT_TRUE(window.Dir()->SetHostFolder(nested));
   dialogs_.questions.clear();
   ASSERT_TRUE(window.DeleteHighlighted()) << (dialogs_.messages.empty() ? "" : dialogs_.messages.back());
-  EXPECT_TRUE(Asked(dialogs_, "Delete?\r" + league::SeasonsFolderPath() + "Old Seasons\\Old League"));
+  EXPECT_TRUE(AskedWithStop(dialogs_, "Delete?\r" + league::SeasonsFolderPath() + "Old Seasons\\Old League"));
   EXPECT_FALSE(fs::exists(nested));
   EXPECT_TRUE(fs::exists(Seasons() / "Old Seasons"));
   EXPECT_EQ(window.Dir()->HostFolder(), Seasons());
   fs::remove_all(Seasons() / "Old Seasons");
+}
+
+// A "BaseballTexture.jpg" in the program folder tiles the backgrounds of the
+// season installation, the reset tools, the park editor and the second screen.
+TEST_F(LeagueFolderWindowsTest, TheProgramFoldersTextureTilesTheToolWindows) {
+  QImage texture(16, 16, QImage::Format_RGB32);
+  texture.fill(QColor(90, 140, 60));
+  const auto file = league::ProgramFilePath(league::kTextureFile).host;
+  ASSERT_TRUE(texture.save(QString::fromStdString(file.string()), "JPG"));
+  InstallSeasonWindow install;
+  ResetToolsWindow reset;
+  ParksWindow parks;
+  SecondScreenWindow second(nullptr);
+  for (QWidget* w : std::initializer_list<QWidget*>{&install, &reset, &parks, &second})
+    EXPECT_FALSE(w->palette().brush(QPalette::Window).texture().isNull()) << w->windowTitle().toStdString();
+  std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QComboBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "league/files/league_state.h"
 #include "platform/binding.h"
@@ -83,6 +85,8 @@ TEST_F(ResetToolsWindowTest, AResetAnsweredNoChangesNothingAndYesResets) {
   dialogs_.useDefault = false;
   dialogs_.answer = false;
   EXPECT_FALSE(window.BeginReset());
+  ASSERT_FALSE(dialogs_.irreversibleQuestions.empty());
+  EXPECT_EQ(dialogs_.irreversibleQuestions.back(), "Reset League?") << "asked with the stop sign";
   EXPECT_EQ(platform::ReadWholeFile(folder / "BBPLAYER"), before);
   dialogs_.answer = true;
   std::vector<std::string> captions;
@@ -124,6 +128,39 @@ TEST_F(ResetToolsWindowTest, AnAvailabilityToolRunByItsButtonClosesTheWindowAndI
   ASSERT_TRUE(bytes);
   for (std::size_t r = 0; r * records::player::kRecordLength < bytes->size(); ++r)
     ASSERT_EQ((*bytes)[r * records::player::kRecordLength + records::player::Inactive.offset], 0) << "record " << r + 1;
+}
+
+// Opened twice from the menu in one run: the draft box and the year stay as
+// left, the reset options come back unchecked.
+TEST_F(ResetToolsWindowTest, ASecondOpeningKeepsTheToolBoxesAndPresetsTheResetOnes) {
+  struct Seen {
+    bool release = false, zero = false;
+    QString year;
+  };
+  auto open = [](auto act) {
+    Seen seen;
+    QTimer::singleShot(0, [&] {
+      auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(w, nullptr);
+      seen.release = w->findChild<QCheckBox*>("ReleaseALLPlayersCheck")->isChecked();
+      seen.zero = w->findChild<QCheckBox*>("ZEROCheck")->isChecked();
+      seen.year = w->findChild<QComboBox*>("YearList")->currentText();
+      act(*w);
+      w->findChild<QPushButton*>("EXITCommand")->click();
+    });
+    OpenResetToolsWindow(nullptr);
+    return seen;
+  };
+  const Seen first = open([](QDialog& w) {
+    w.findChild<QCheckBox*>("ReleaseALLPlayersCheck")->setChecked(true);
+    w.findChild<QCheckBox*>("ZEROCheck")->setChecked(true);
+    w.findChild<QComboBox*>("YearList")->setCurrentText("1931");
+  });
+  EXPECT_FALSE(first.release);
+  const Seen second = open([](QDialog& w) { w.findChild<QCheckBox*>("ReleaseALLPlayersCheck")->setChecked(false); });
+  EXPECT_TRUE(second.release);
+  EXPECT_EQ(second.year, "1931");
+  EXPECT_FALSE(second.zero);
 }
 
 }  // namespace

@@ -19,7 +19,10 @@
 #include "game/second_screen/second_screen.h"
 #include "league/files/league_state.h"
 #include "records/game_setup_record.h"
+#include "platform/binding.h"
+#include "platform/dialogs.h"
 #include "support/game_fixture.h"
+#include "support/test_dialogs.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/second_screen_window.h"
 
@@ -50,6 +53,8 @@ TEST_P(SecondScreenOnScreen, FollowsTheGameAndSendsPlayersIn) {
   const SecondCase c = GetParam();
   halvar::testing::SeasonGame season(c.year, "AL");
   ASSERT_TRUE(season.Installed());
+  halvar::testing::TestDialogs dialogs;  // every question answered with its default, Yes
+  const platform::ScopedBinding<platform::Dialogs> dialogsBound(platform::DialogsBinding(), dialogs);
   formulas::SeedRandom(c.seed);
   league::League().setup.GameSetup.Set(records::game_setup::DualMonitorDisplay, std::int16_t{1});
   GameScreenWindow screen;
@@ -93,6 +98,14 @@ TEST_P(SecondScreenOnScreen, FollowsTheGameAndSendsPlayersIn) {
   }
   ASSERT_TRUE(pinchHit);
   ASSERT_TRUE(relieved);
+  // Both changes were asked with the stop sign.
+  auto askedWithStop = [&](const char* ending) {
+    for (const std::string& q : dialogs.irreversibleQuestions)
+      if (q.starts_with("Enter ") && q.ends_with(ending)) return true;
+    return false;
+  };
+  EXPECT_TRUE(askedWithStop(" to pinch hit?"));
+  EXPECT_TRUE(askedWithStop(" to pitch?"));
   QApplication::processEvents();
   // The reliever's name line and the line of the change in the play-by-play.
   const int fs = g.FieldingSide;

@@ -39,6 +39,12 @@ bool Asked(const testing::TestDialogs& dialogs, const std::string& text) {
   return false;
 }
 
+bool AskedWithStop(const testing::TestDialogs& dialogs, const std::string& text) {
+  for (const auto& q : dialogs.irreversibleQuestions)
+    if (q.find(text) != std::string::npos) return true;
+  return false;
+}
+
 namespace fs = std::filesystem;
 namespace tm = records::team;
 
@@ -107,7 +113,7 @@ TEST_F(TeamToolsWindowsTest, DeleteTeamsAsksTwiceAndFreesThePlace) {
   dialogs_.answer = true;
   window.Select(0);
   ASSERT_TRUE(window.DeleteSelected());
-  EXPECT_TRUE(Asked(dialogs_, "Please confirm. Teams to delete: 1?"));
+  EXPECT_TRUE(AskedWithStop(dialogs_, "Please confirm. Teams to delete: 1?"));
   EXPECT_TRUE(dialogs_.Mentions("Teams Deleted: 1"));
   EXPECT_EQ(window.Entries().size(), entries.size() - 1);
 }
@@ -218,7 +224,7 @@ TEST_F(TeamToolsWindowsTest, PlayerToolsDeletePartialPlayersAndReleaseEveryone) 
   window.SetDraftTools(true, false);
   dialogs_.answer = false;
   EXPECT_FALSE(window.RunDraftTools());
-  EXPECT_TRUE(Asked(dialogs_, "Execute Draft Tools?"));
+  EXPECT_TRUE(AskedWithStop(dialogs_, "Execute Draft Tools?"));
   EXPECT_NE(league::League().teams.TeamTable[1].Get(tm::RosterRecordNumbers, 1), 0) << "No keeps the rosters";
   dialogs_.answer = true;
   ASSERT_TRUE(window.RunDraftTools());

@@ -93,7 +93,7 @@ int FreeAgentHomePark(const std::vector<records::PlayerRecord>& players, int cou
 }
 
 int CreateSavedLineupsTool(const DevtoolSettings&, DevtoolOutput& out) {
-  if (!out.Ask("Create Saved Lineups?")) return 0;
+  if (!out.AskWithStop("Create Saved Lineups?")) return 0;
   auto& game = league::Game();
   if (game.GameInProgress) {
     out.Message("A game is in progress: the saved lineups are built between games.");

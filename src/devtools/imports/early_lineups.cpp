@@ -169,7 +169,7 @@ int SeamheadsDailysTool(const DevtoolSettings& settings, DevtoolOutput& out) {
                 ". Nothing was written.");
     return 1;
   }
-  if (!out.Ask("Update DAILYS For " + std::to_string(year) + "?")) return 0;
+  if (!out.AskWithStop("Update DAILYS For " + std::to_string(year) + "?")) return 0;
   const std::string shown = platform::JoinWindows(LineupsFolder, kEarlyLineupsFile);
   std::string error;
   auto input = ImportInput::Open(platform::HostPath(shown), shown, settings.from, &error);

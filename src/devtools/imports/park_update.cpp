@@ -383,7 +383,7 @@ int SeamheadsParkTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   if (!ok) return fail(error);
   out.SetBusy(false);
   if (updateInput) KeepFetched(*updateInput, out);
-  out.Message("Done! Need to manually enter ERROR rate!");
+  out.Warning("Done! Need to manually enter ERROR rate!");
   return 0;
 }
 

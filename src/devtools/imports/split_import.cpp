@@ -381,7 +381,7 @@ int SeamheadsSplitsTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     out.Message(error + " Nothing was written.");
     return 1;
   }
-  if (!out.Ask("Update SPLITS For " + std::to_string(year) + "?")) return 0;
+  if (!out.AskWithStop("Update SPLITS For " + std::to_string(year) + "?")) return 0;
   auto& lg = league::League();
   const auto file = league::leaguefile::InLeagueFolder(pr::kFileName);
   const auto image = platform::ReadWholeFile(file.host);

@@ -24,11 +24,13 @@
 #include "game/second_screen/report_tabs.h"
 #include "game/second_screen/second_screen.h"
 #include "game/second_screen/substitutions.h"
+#include "league/files/program_files.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
 #include "rosters/lineup_peer.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui {
 namespace {
@@ -105,6 +107,7 @@ void Colour(QLabel* label, QColor text, QColor back) {
 SecondScreenWindow::SecondScreenWindow(GameScreenWindow* screen) : QWidget(nullptr, Qt::Window), screen_(screen) {
   setObjectName("BBDualMonitor");
   setWindowTitle(ss::kWindowCaption);
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   if (screen_) setWindowIcon(screen_->windowIcon());
   BuildControls();
   resize(1100, 860);
@@ -364,11 +367,12 @@ ss::SubstitutionTurn TurnOf(GameScreenWindow& screen) {
           .callAwaited = session.CallAwaited() && !session.Busy()};
 }
 
-// A refusal said; true when the change may go on to its question.
+// A refusal said; true when the change may go on. Its question carries the
+// stop sign: a player sent in cannot be taken back.
 bool Answered(const game::Permission& permission) {
   if (permission.verdict == game::Verdict::Beep) QApplication::beep();
   if (permission.verdict == game::Verdict::Message) platform::ShowMessage(permission.text, permission.title);
-  return permission.Allowed() && platform::AskYesNo(permission.text, permission.title, true);
+  return permission.Allowed() && platform::AskYesNoIrreversible(permission.text, permission.title, true);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "devtools/season_import_commands.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
+#include "league/files/program_files.h"
 #include "maintenance/league_folders.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -23,6 +24,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "ui/platform/drive_folder_list.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::maintenance {
 
@@ -70,6 +72,7 @@ void CopySmallPackages(const fs::path& from, const fs::path& seasons) {
 InstallSeasonWindow::InstallSeasonWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Halvar! PC Baseball Season Installation");
   setObjectName("BBINSTALLSEASON");
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   if (parent) setWindowIcon(parent->windowIcon());
   auto* page = new QVBoxLayout(this);
   auto* from = new QGroupBox("Install From:", this);
@@ -208,7 +211,7 @@ bool InstallSeasonWindow::Install() {
   const fs::path target = platform::ResolveCase(platform::HostPath(league::SeasonsFolderPath()) / name);
   std::error_code ec;
   if (fs::is_directory(target, ec) && !fs::is_empty(target, ec) &&
-      !platform::AskYesNo("Directory already exists, overwrite?", "Directory already exists, overwrite?", false))
+      !platform::AskYesNoIrreversible("Directory already exists, overwrite?", "Directory already exists, overwrite?", false))
     return false;
   platform::CurrentDialogs().SetBusy(true);
   std::string message, backup;
@@ -257,7 +260,10 @@ bool BlankLeagueWindow::Create() {
   const std::string name = Cp(text_->text());
   const std::string refusal = hm::BlankLeagueRefusal(name);
   if (!refusal.empty()) {
-    Tell(refusal, refusal.ends_with(" already exists!") ? "Folder already exists!" : refusal);
+    if (refusal.ends_with(" already exists!"))
+      platform::ShowError(refusal, "Folder already exists!");
+    else
+      Tell(refusal, refusal);
     return false;
   }
   std::string message;
@@ -323,8 +329,8 @@ bool DeleteLeagueFoldersWindow::DeleteHighlighted() {
     return false;
   }
   const std::string ask = "Delete?\r" + seasons + name;
-  if (!platform::AskYesNo(ask, "Delete Season Folder?", false) ||
-      !platform::AskYesNo("Please Confirm!\r" + ask, "Delete Season Folder?", false))
+  if (!platform::AskYesNoIrreversible(ask, "Delete Season Folder?", false) ||
+      !platform::AskYesNoIrreversible("Please Confirm!\r" + ask, "Delete Season Folder?", false))
     return false;
   const hm::FolderDeletion done = hm::DeleteLeagueFolder(name, std::time(nullptr));
   Activate();

@@ -21,11 +21,13 @@
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
+#include "league/files/program_files.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "ui/maintenance/open_rules.h"
 #include "ui/platform/drive_folder_list.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::maintenance {
 
@@ -104,6 +106,7 @@ QPixmap ParkPicture(const std::string& fileName, QSize size) {
 
 ParksWindow::ParksWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Edit Ballparks");
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   setObjectName("BBPARKS");
   auto* layout = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;
@@ -448,7 +451,7 @@ ParkLayoutWindow::ParkLayoutWindow(QWidget* parent, halvar::maintenance::DrawnPi
   reset->setObjectName("ResetLabelsCommand");
   connect(reset, &QPushButton::clicked, this, [this] {
     const char* q = "Reset Player Labels And Field Markers";
-    if (!platform::AskYesNo(q, q, false)) return;
+    if (!platform::AskYesNoIrreversible(q, q, false)) return;
     model_.ResetLabels();
     PlaceMarkers();
   });

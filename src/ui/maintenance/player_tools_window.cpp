@@ -22,6 +22,8 @@ namespace hm = halvar::maintenance;
 namespace {
 
 bool Ask(const std::string& text) { return platform::AskYesNo(text, text, false); }
+// Asked with the stop sign: the change reaches every player and cannot be undone.
+bool AskStop(const std::string& text) { return platform::AskYesNoIrreversible(text, text, false); }
 void Tell(const std::string& text) { platform::ShowMessage(text, text); }
 
 }  // namespace
@@ -127,7 +129,7 @@ bool PlayerToolsWindow::RunDraftTools() {
     Tell(why);
     return false;
   }
-  if (!Ask("Execute Draft Tools?")) return false;
+  if (!AskStop("Execute Draft Tools?")) return false;
   const hm::ResetOutcome out = hm::RunDraftTools(o, std::time(nullptr));
   if (!out.done) platform::ShowMessage(out.message, "Warning!");
   return out.done;
@@ -146,7 +148,7 @@ bool PlayerToolsWindow::RunAvailability() {
     Tell(why);
     return false;
   }
-  if (!Ask("Execute Player Availability Tools?")) return false;
+  if (!AskStop("Execute Player Availability Tools?")) return false;
   const hm::ResetOutcome out = hm::RunAvailabilityTools(o, std::time(nullptr));
   if (!out.done) platform::ShowMessage(out.message, "Warning!");
   return out.done;

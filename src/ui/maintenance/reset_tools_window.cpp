@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -15,10 +16,12 @@
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
+#include "league/files/program_files.h"
 #include "maintenance/reset_tools_model.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "ui/maintenance/player_tools_window.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::maintenance {
 
@@ -32,6 +35,7 @@ ResetToolsWindow::ResetToolsWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("League Reset Tools");
   setObjectName("BBLEAGUERESETTOOLS");
   if (parent) setWindowIcon(parent->windowIcon());
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   auto* columns = new QHBoxLayout;
   auto* resetGroup = new QGroupBox("Reset Tools", this);
   resetGroup->setObjectName("Frame1");
@@ -154,10 +158,10 @@ void ResetToolsWindow::SetOptions(const hm::ResetOptions& o) {
 }
 
 bool ResetToolsWindow::BeginReset() {
-  if (!platform::AskYesNo("Reset League?", "Reset League?", false)) return false;
+  if (!platform::AskYesNoIrreversible("Reset League?", "Reset League?", false)) return false;
   hm::ResetOptions o = Options();
   if (o.zeroAllTimeRecords &&
-      !platform::AskYesNo("Reset All-Time Records? Are you sure?", "Reset All-Time Records? Are you sure?", false))
+      !platform::AskYesNoIrreversible("Reset All-Time Records? Are you sure?", "Reset All-Time Records? Are you sure?", false))
     o.zeroAllTimeRecords = false;
   progress_->setText("Resetting the league..");
   const hm::ResetCaptions shown([this](const std::string& caption) {
@@ -191,12 +195,12 @@ bool ResetToolsWindow::EditTeamsAndPlayers() {
     platform::ShowMessage("Invalid year!", "Invalid year!");
     return false;
   }
-  if (team && !platform::AskYesNo("Change all TEAM years to " + yearText + "?", "Change all TEAM years to " + yearText + "?", false))
+  if (team && !platform::AskYesNoIrreversible("Change all TEAM years to " + yearText + "?", "Change all TEAM years to " + yearText + "?", false))
     return false;
   if (player) {
     const std::string ask = "Set " + yearText + " as the real life year for all PLAYERS?";
-    if (!platform::AskYesNo(ask, ask, false)) return false;
-    if (!platform::AskYesNo("Warning: Year changes will impact results! All PLAYERS on this team will be considered to "
+    if (!platform::AskYesNoIrreversible(ask, ask, false)) return false;
+    if (!platform::AskYesNoIrreversible("Warning: Year changes will impact results! All PLAYERS on this team will be considered to "
                             "have generated their statistics in " + yearText + ".)",
                             "Please Confirm!", false))
       return false;
@@ -215,8 +219,11 @@ bool ResetToolsWindow::RosterOptionsEnabled() const { return rosters_->isEnabled
 QString ResetToolsWindow::RosterCaption() const { return rosters_->text(); }
 
 void OpenResetToolsWindow(QWidget* parent) {
-  ResetToolsWindow window(parent);
-  window.exec();
+  // Kept for the run: the availability, draft and photo-name boxes, the year and the photo type stay as left.
+  static QPointer<ResetToolsWindow> window;
+  if (!window) window = new ResetToolsWindow(parent);
+  window->Activate();
+  window->exec();
 }
 
 }  // namespace halvar::ui::maintenance

@@ -208,7 +208,8 @@ bool DeleteTeamsWindow::DeleteSelected() {
     return false;
   }
   const std::string count = std::to_string(chosen.size());
-  if (!Ask("Teams to delete: " + count + "?") || !Ask("Please confirm. Teams to delete: " + count + "?")) return false;
+  const std::string ask = "Teams to delete: " + count + "?", again = "Please confirm. Teams to delete: " + count + "?";
+  if (!platform::AskYesNoIrreversible(ask, ask, false) || !platform::AskYesNoIrreversible(again, again, false)) return false;
   const hm::ResetOutcome out = hm::DeleteTeams(chosen, std::time(nullptr));
   Activate();
   if (!out.done) {
