@@ -135,15 +135,24 @@ TEST_F(BoxWindowsTest, TheFilmPageKeepsThePlaysTheSearchFinds) {
   for (auto [inning, line] : plays) view.input.film.push_back({"Inning: " + std::to_string(inning) + "   Out: 0", {line}});
   BoxPagesView pages(nullptr, [](const std::string&, int) {}, [] {});
   pages.SetView(view);
+  // The pitchers of record's captions, "W: " and "L: " with the name.
+  const auto pitcherCaptionShown = [&pages] {
+    for (QLabel* l : pages.findChildren<QLabel*>())
+      if ((l->text().startsWith("W: ") || l->text().startsWith("L: ")) && l->isVisible()) return true;
+    return false;
+  };
   pages.resize(1100, 760);
   pages.show();
   pages.ClickPage(1);
   QApplication::processEvents();
   EXPECT_FALSE(pages.FilmSearch()->isVisible()) << "only the Film page searches";
+  EXPECT_TRUE(pitcherCaptionShown());
   pages.ClickPage(9);
   QApplication::processEvents();
   ASSERT_EQ(pages.PageCaption(), "Film");
   ASSERT_TRUE(pages.FilmSearch()->isVisible());
+  // The pitchers of record make way for the search on the Film page, and come back after it.
+  EXPECT_FALSE(pitcherCaptionShown());
   auto shownTexts = [&] {
     std::vector<std::string> texts;
     for (const auto& c : pages.Shown().cells)
@@ -160,6 +169,9 @@ TEST_F(BoxWindowsTest, TheFilmPageKeepsThePlaysTheSearchFinds) {
   pages.FilmSearch()->setText("");
   QApplication::processEvents();
   EXPECT_EQ(shownTexts().size(), 5u);
+  pages.ClickPage(2);
+  QApplication::processEvents();
+  EXPECT_TRUE(pitcherCaptionShown());
 }
 
 TEST_F(BoxWindowsTest, TheBoxSearchListsItsMatches) {

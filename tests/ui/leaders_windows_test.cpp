@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
+#include <QPalette>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -23,6 +25,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <filesystem>
 #include <array>
 #include <optional>
 #include <string>
@@ -30,6 +33,7 @@
 #include "devtools/season_import_commands.h"
 #include "engine/core/game_state.h"
 #include "league/loader/team_totals.h"
+#include "league/files/program_files.h"
 #include "league/files/setup.h"
 #include "league/files/startup.h"
 #include "platform/basic.h"
@@ -109,6 +113,24 @@ TEST_F(LeadersWindowsTest, EveryTabShowsTheRealSeasonsLeaders) {
   const auto custom = window.ViewCustomReport();
   ASSERT_GT(custom.size(), 10u);
   EXPECT_EQ(custom[0], " Halvar! PC Baseball Leaders");
+}
+
+// The program folder's texture is the background of the leader boards and
+// of the report windows beside them.
+TEST_F(LeadersWindowsTest, TheLeaderAndReportWindowsTakeTheTexture) {
+  QImage texture(16, 16, QImage::Format_RGB32);
+  texture.fill(QColor(90, 140, 60));
+  const auto file = league::ProgramFilePath(league::kTextureFile).host;
+  ASSERT_TRUE(texture.save(QString::fromStdString(file.string()), "JPG"));
+  LeaderBoardWindow boards(nullptr, table_);
+  LeadersByDateWindow byDate(nullptr, table_);
+  TeamReportsWindow team(nullptr, table_);
+  LeagueReportsWindow leagueReports(nullptr, table_);
+  QuickLeagueReportWindow quick(nullptr, table_);
+  WhatIfWindow whatIf(nullptr, table_);
+  std::filesystem::remove(file);
+  for (QWidget* w : std::initializer_list<QWidget*>{&boards, &byDate, &team, &leagueReports, &quick, &whatIf})
+    EXPECT_FALSE(w->palette().brush(QPalette::Window).texture().isNull()) << w->windowTitle().toStdString();
 }
 
 TEST_F(LeadersWindowsTest, ACustomReportTakesItsKeyStatisticsAndTheStandardOnesRefuse) {

@@ -12,6 +12,9 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QPalette>
 #include <QListWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +36,7 @@
 #include "league/files/club_face.h"
 #include "league/files/game_globals.h"
 #include "league/files/parks.h"
+#include "league/files/program_files.h"
 #include "league/files/side_folders.h"
 #include "league/files/teams.h"
 #include "platform/basic.h"
@@ -60,6 +64,8 @@
 #include "season/schedule/season_plan.h"
 #include "ui/schedule/computer_scheduler_window.h"
 #include "ui/schedule/developer_scheduler_window.h"
+#include "ui/devtools/tool_window.h"
+#include "devtools/devtool_registry.h"
 #include "ui/schedule/exhibition_window.h"
 #include "ui/platform/drive_folder_list.h"
 #include "ui/platform/drive_folder_lists.h"
@@ -90,7 +96,7 @@ class ScheduleWindowsTest : public ::testing::Test, private halvar::testing::Fre
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     std::vector<std::string> args = {"install-season", year};
     if (*league) args.emplace_back(league);
-    ASSERT_EQ(devtools::InstallSeasonCommand(args, HALVAR_SOURCE_DATA "/seasons"), 0);
+    ASSERT_EQ(halvar::devtools::InstallSeasonCommand(args, HALVAR_SOURCE_DATA "/seasons"), 0);
     ASSERT_TRUE(league::SwitchLeague(folder));
   }
   static void Save(QWidget* w, const std::string& name) {
@@ -147,6 +153,54 @@ TEST_F(ScheduleWindowsTest, TheEditorOpensOnTheFirstDateAndEditsTheDayInMemory) 
   EXPECT_EQ(league::League().schedule.ScheduleCount, games + 2);
   league::LoadSchedule();
   EXPECT_EQ(league::League().schedule.ScheduleCount, games + 2);
+}
+
+// The program folder's texture under the editor, the playoffs, the developer
+// scheduler and the exhibition game's window; the editor's grid headings in white on the window's colour.
+TEST_F(ScheduleWindowsTest, TheWindowsTakeTheTextureAndTheEditorWhiteHeadings) {
+  Install("1927", "AL", "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
+  league::LoadSchedule();
+  QImage texture(16, 16, QImage::Format_RGB32);
+  texture.fill(QColor(90, 140, 60));
+  const auto file = league::ProgramFilePath(league::kTextureFile).host;
+  ASSERT_TRUE(texture.save(QString::fromStdString(file.string()), "JPG"));
+  ScheduleEditorWindow editor;
+  PlayoffWindow playoffs;
+  DeveloperSchedulerWindow developer;
+  ExhibitionWindow exhibition(season::SpecialGameKind::Exhibition);
+  std::filesystem::remove(file);
+  for (QWidget* w : std::initializer_list<QWidget*>{&editor, &playoffs, &developer, &exhibition})
+    EXPECT_FALSE(w->palette().brush(QPalette::Window).texture().isNull()) << w->windowTitle().toStdString();
+  const QString style = editor.Grid()->horizontalHeader()->styleSheet();
+  EXPECT_TRUE(style.contains("color: white")) << style.toStdString();
+}
+
+// The editor is hidden, not destroyed, when it closes: the series length
+// chosen is there at the next opening.
+TEST_F(ScheduleWindowsTest, TheEditorKeepsItsSeriesLengthBetweenOpenings) {
+  Install("1927", "AL", "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
+  const auto lengthList = [](QWidget& w) -> QComboBox* {
+    for (QComboBox* box : w.findChildren<QComboBox*>())
+      if (box->count() == 162) return box;
+    return nullptr;
+  };
+  EXPECT_TRUE(OnModal<ScheduleEditorWindow>(
+      [&](ScheduleEditorWindow& editor) {
+        QComboBox* length = lengthList(editor);
+        ASSERT_NE(length, nullptr);
+        EXPECT_EQ(length->currentText(), " 3");
+        length->setCurrentIndex(5);
+        editor.reject();
+      },
+      [] { OpenScheduleEditor(nullptr); }));
+  EXPECT_TRUE(OnModal<ScheduleEditorWindow>(
+      [&](ScheduleEditorWindow& editor) {
+        QComboBox* length = lengthList(editor);
+        ASSERT_NE(length, nullptr);
+        EXPECT_EQ(length->currentText(), " 6");
+        editor.reject();
+      },
+      [] { OpenScheduleEditor(nullptr); }));
 }
 
 // The calendar's own month arrows take the new month's day 1 and show its
@@ -320,6 +374,7 @@ TEST_F(ScheduleWindowsTest, TheCsvImportAndTheSimpleSchedulerWindows) {
   Save(&templates, "template-import");
   emit found->itemClicked(found->item(0));
   EXPECT_EQ(dialogs.questions.back(), "Import schedule season.SKD from " + templates.Folders()->Folder() + "?");
+  EXPECT_EQ(dialogs.irreversibleQuestions.back(), dialogs.questions.back()) << "asked under the stop mark";
   EXPECT_EQ(dialogs.messages.back(), "Schedule import complete.");
   EXPECT_EQ(dialogs.titles.back(), "Schedule import complete.");
   EXPECT_FALSE(templates.isVisible()) << "the import closes the window";
@@ -343,6 +398,12 @@ TEST_F(ScheduleWindowsTest, TheCsvImportAndTheSimpleSchedulerWindows) {
   games->setText("200");
   EXPECT_FALSE(simple.Build());
   EXPECT_EQ(dialogs.messages.back(), "A maximum of 199 games may be scheduled!");
+  // However many more: refused, the schedule kept, not built of the lists alone.
+  const int kept = league::League().schedule.ScheduleCount;
+  games->setText("1620");
+  EXPECT_FALSE(simple.Build());
+  EXPECT_EQ(dialogs.messages.back(), "A maximum of 199 games may be scheduled!");
+  EXPECT_EQ(league::League().schedule.ScheduleCount, kept);
 }
 
 TEST_F(ScheduleWindowsTest, ThePlayoffWindowShowsThe2019Bracket) {
@@ -361,6 +422,13 @@ TEST_F(ScheduleWindowsTest, ThePlayoffWindowShowsThe2019Bracket) {
     ASSERT_EQ(season::SetPlayoffRoundLength(1, round, round == 1 ? 1 : round == 2 ? 3 : 4), "");
   PlayoffWindow window;
   window.Activate();
+  // A club seeded twice: refused under the critical mark, titled as the text gives it.
+  window.Seed(6, top[0]);
+  window.PairCommand();
+  ASSERT_FALSE(dialogs.errors.empty());
+  EXPECT_NE(dialogs.errors.back().find(" is seeded more than once or in more than one bracket!"), std::string::npos);
+  EXPECT_EQ(dialogs.titles.back(), "A team may only be seeded once!");
+  window.Seed(6, 0);
   window.PairCommand();
   window.show();
   auto* button = qobject_cast<QPushButton*>(window.Bracket()->cellWidget(1, 5));
@@ -415,6 +483,16 @@ TEST_F(ScheduleWindowsTest, ThePlayoffWindowShowsThe2019Bracket) {
   EXPECT_EQ(league::League().playoffs.PlayoffTable[1].Get(po::NightGames(10, 1)), 1);
   window.CloseDetailBox();
   EXPECT_FALSE(window.DetailBox()->isVisible());
+  // "Clear Playoffs": asked under the critical mark, then done without a word.
+  const std::size_t toldBeforeClear = dialogs.messages.size();
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  Click(window, "Clear Playoffs");
+  dialogs.useDefault = true;
+  ASSERT_FALSE(dialogs.irreversibleQuestions.empty());
+  EXPECT_EQ(dialogs.irreversibleQuestions.back(), "Clear all pairings, results and playoff statistics?");
+  EXPECT_EQ(dialogs.messages.size(), toldBeforeClear);
+  EXPECT_EQ(season::SeriesWinner(league::League().playoffs.PlayoffTable[1], 2), 0);
 }
 
 // One club a half meets in the final: its home field can be swapped until the
@@ -477,6 +555,7 @@ TEST_F(ScheduleWindowsTest, ThePlayoffFinalsControlsThroughTheWindow) {
       *patternsLocked = !boxes[0]->isEnabled() && !boxes[1]->isEnabled() && boxes[4]->isEnabled();
       boxes[4]->setCurrentIndex(entry);
       emit boxes[4]->activated(entry);
+      EXPECT_EQ(dialog->findChild<QPushButton*>()->text(), "Ok");
       if (ok) dialog->findChild<QPushButton*>()->click();
       else static_cast<QDialog*>(dialog)->reject();
     });
@@ -563,6 +642,29 @@ TEST_F(ScheduleWindowsTest, TheDeveloperSchedulerShowsItsTotalsAndBuilds) {
       },
       [&] { EXPECT_TRUE(window.CreateScheduleCommand()); }));
   EXPECT_GT(league::League().schedule.ScheduleCount, 0);
+}
+
+// The developer tools' misc check opens the same window as the developer
+// menu: activated on the league, the four-game tip on the four-game choice only.
+TEST_F(ScheduleWindowsTest, TheMiscCheckOpensTheDeveloperSchedulerActivated) {
+  Install("1927", "AL", "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
+  league::LoadSchedule();
+  EXPECT_TRUE(OnModal<DeveloperSchedulerWindow>(
+      [](DeveloperSchedulerWindow& window) {
+        EXPECT_EQ(window.windowTitle(), "Computer Scheduler");
+        EXPECT_EQ(window.TotalLabel()->text(), "126");  // the 1927 league's 21 home series, not the designed 162
+        EXPECT_FALSE(window.InterleagueCheck()->isEnabled());
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+          if (label->text() == "3 Game Series'") {
+            EXPECT_TRUE(label->toolTip().isEmpty());
+          }
+          if (label->text() == "4 Game Series'") {
+            EXPECT_FALSE(label->toolTip().isEmpty());
+          }
+        }
+        window.reject();
+      },
+      [] { EXPECT_TRUE(devtools::OpenDevtoolWindow(halvar::devtools::DevtoolWindow::OlderScheduler, nullptr)); }));
 }
 
 TEST_F(ScheduleWindowsTest, TheGameSetUpChoosesClubsParkAndDate) {

@@ -56,7 +56,14 @@ TEST_F(SpecialLeagueWindowsTest, TheAllStarWindowProposesAFolderInTheLeagueAndAs
   EXPECT_FALSE(window.CreateCommand());
   ASSERT_FALSE(dialogs_.questions.empty());
   EXPECT_EQ(dialogs_.questions.back(), "Directory already exists, overwrite?");
+  EXPECT_EQ(dialogs_.irreversibleQuestions.back(), dialogs_.questions.back()) << "under the critical mark";
   EXPECT_EQ(league::League().folders.LeagueFolder, folder_) << "No: nothing changes";
+  // A target naming a file: refused under the critical mark, nothing written.
+  window.TargetText()->setText(ToQt(folder_ + "Teamdata"));
+  EXPECT_FALSE(window.CreateCommand());
+  ASSERT_FALSE(dialogs_.errors.empty());
+  EXPECT_EQ(dialogs_.errors.back(), folder_ + "Teamdata already exists!");
+  EXPECT_EQ(dialogs_.titles.back(), "Folder already exists!");
 }
 
 TEST_F(SpecialLeagueWindowsTest, TheModelLeagueWindowBuildsFromItsThreeFolders) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <set>
 
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/playoffs.h"
 #include "league/files/posting_journal.h"
@@ -13,6 +14,7 @@
 #include "platform/paths.h"
 #include "records/game_score_record.h"
 #include "records/league_rules_record.h"
+#include "records/manager_record.h"
 #include "records/playoff_stats_record.h"
 #include "records/team_record.h"
 #include "season/schedule/schedule_games.h"
@@ -329,6 +331,25 @@ ClearedPlayoffs ClearPlayoffs() {
       ok = platform::WriteFileAtomically(stats, std::string(contents.size(), '\0'));
     }
   }
+  // The managers' playoff won-lost goes with the results it counted.
+  if (ok) {
+    const auto file = platform::HostPath(folder + std::string(records::manager::kFileName));
+    if (platform::FileExists(file)) {
+      const std::string contents = platform::ReadWholeFile(file).value_or("");
+      std::string cleared = contents;
+      for (int t = 1; t <= 80; ++t) {
+        records::ManagerRecord m;
+        league::leaguefile::GetRecord(cleared, records::manager::kRecordLength, records::manager::ManagerRecordNumber(t),
+                                      m.span());
+        if (m.Get(records::manager::PlayoffWins) == 0 && m.Get(records::manager::PlayoffLosses) == 0) continue;
+        m.Set(records::manager::PlayoffWins, 0);
+        m.Set(records::manager::PlayoffLosses, 0);
+        league::leaguefile::PutRecord(cleared, records::manager::kRecordLength,
+                                      records::manager::ManagerRecordNumber(t), m.span());
+      }
+      if (cleared != contents) ok = platform::WriteFileAtomically(file, cleared);
+    }
+  }
   if (!joined) {
     if (ok) {
       const auto c = platform::CommitFileTransaction(league::PostingJournalPath());
@@ -342,11 +363,17 @@ ClearedPlayoffs ClearPlayoffs() {
     out.message = "The playoffs could not be cleared: a league file could not be written. Nothing was changed.";
     return out;
   }
+  for (int t = 1; t <= 80; ++t) {
+    auto& m = league.teams.ManagerTable[static_cast<std::size_t>(t)];
+    m.Set(records::manager::PlayoffWins, 0);
+    m.Set(records::manager::PlayoffLosses, 0);
+  }
   for (int k = keep + 1; k <= s.ScoresCount && static_cast<std::size_t>(k) < s.ScoresTable.size(); ++k)
     s.ScoresTable[static_cast<std::size_t>(k)] = {};
   s.ScoresCount = keep;
   league::ForgetScoresCopy();
   out.done = true;
+  out.keptBetween = between;
   out.message = "The playoffs were cleared: " + std::to_string(removed) + " playoff game" +
                 (removed == 1 ? "" : "s") + " taken out of the scores.";
   if (between > 0)

@@ -57,6 +57,7 @@ std::string CheckPlayoffDateAt(const records::PlayoffRecord& bracket, int series
 struct ClearedPlayoffs {
   bool done = false;
   std::string message;
+  int keptBetween = 0;  // playoff games left among league games' scores
 };
 ClearedPlayoffs ClearPlayoffs();
 

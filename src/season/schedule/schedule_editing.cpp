@@ -114,8 +114,8 @@ GridClick ClickScheduleCell(int game, int column) {
                         column == kLocationColumn || column == kGameOfDayColumn;
   if (column == kStatusColumn) {
     if (ScheduleSeasonBegun() && g.Get(sg::StatusAtLoad) != "X") {
-      if (!platform::AskYesNo(kBegun, kBegun, false)) return out;
-      if (!platform::AskYesNo("Please Confirm!", kBegun, false)) return out;
+      if (!platform::AskYesNoIrreversible(kBegun, kBegun, false)) return out;
+      if (!platform::AskYesNoIrreversible("Please Confirm!", kBegun, false)) return out;
     }
     if (status == 'U' || status == 'N') g.Set(sg::Status, "D");
     else if (status == 'D') g.Set(sg::Status, "U");

@@ -20,6 +20,7 @@
 
 #include "league/files/folders.h"
 #include "league/files/names.h"
+#include "league/files/program_files.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "platform/basic.h"
@@ -61,6 +62,7 @@ QListWidget* GridList(int rows) {
 
 LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : QDialog(parent), table_(std::move(table)) {
   setWindowTitle("Halvar! PC Baseball Leader Boards");
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   auto* top = new QVBoxLayout(this);
   auto* filterFrame = new QGroupBox("Leader Filter");
   filterFrame->setObjectName("Frame1");

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "league/files/program_files.h"
 #include "league/files/rules.h"
 #include "league/files/names.h"
 #include "league/files/folders.h"
@@ -27,6 +28,7 @@
 #include "reports/report_state.h"
 #include "season/box/report_text.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/screen_fit.h"
 #include "ui/leaders/leader_board_window.h"
 
 namespace halvar::ui::leaders {
@@ -43,6 +45,7 @@ constexpr double kPitchingMinimums[] = {0, 0.25, 0.5, 0.75, 1.0};
 
 LeadersByDateWindow::LeadersByDateWindow(QWidget* parent, rl::LeaderTable table) : QDialog(parent), table_(std::move(table)) {
   setWindowTitle("Baseball Leaders By Date");
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   auto* top = new QVBoxLayout(this);
   auto* filterFrame = new QGroupBox("Search Filter");
   filterFrame->setObjectName("Frame6");

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "league/files/folders.h"
+#include "league/files/program_files.h"
 #include "league/files/club_face.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
@@ -52,6 +53,7 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
       playoff_(rl::LoadPlayoffLines()),
       brackets_(rl::ReadPlayoffBrackets()) {
   setWindowTitle("Halvar! PC Baseball");
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   auto* top = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
   teams_ = new QComboBox;

@@ -1378,11 +1378,10 @@ bool devtools::OpenDevtoolWindow(halvar::devtools::DevtoolWindow window, QWidget
     case Window::ComputerScheduler:
       OpenComputerScheduler(parent);
       return true;
-    case Window::OlderScheduler: {
-      DeveloperSchedulerWindow scheduler(parent);
-      scheduler.exec();
+    case Window::OlderScheduler:
+      // The one window of the developer menu: activated, and its approved plan kept.
+      devtools::OpenDeveloperSchedulerOver(parent);
       return true;
-    }
     case Window::PlayerSpreadsheet: {
       editors::SpreadsheetImportWindow spreadsheet(parent);
       spreadsheet.exec();

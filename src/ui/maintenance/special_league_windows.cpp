@@ -33,8 +33,9 @@ std::string RTrimmed(std::string s) {
   return s;
 }
 
+// Under the critical mark: a yes writes over the folder's files.
 bool AskOverwrite(const std::string& question) {
-  return platform::AskYesNo(question, question, false);
+  return platform::AskYesNoIrreversible(question, question, false);
 }
 
 }  // namespace
@@ -75,8 +76,12 @@ bool AllStarWindow::CreateCommand() {
   const lm::AllStarResult r = lm::CreateAllStarTeams(FromQt(target_->text()), AskOverwrite);
   dialogs.SetBusy(false);
   if (!r.done) {
-    if (r.title == "Folder already exists!") QApplication::beep();
-    if (!r.message.empty()) platform::ShowMessage(r.message, r.title);
+    if (r.title == "Folder already exists!") {
+      QApplication::beep();
+      platform::ShowError(r.message, r.title);
+    } else if (!r.message.empty()) {
+      platform::ShowMessage(r.message, r.title);
+    }
     return false;
   }
   target_->setText(ToQt(r.folder));

@@ -340,7 +340,14 @@ void BoxPagesView::ShowPage(int number) {
         chosen ? "QPushButton { background: black; color: rgb(255, 224, 192); border: 1px solid gray; padding: 4px; }"
                : "QPushButton { background: rgb(255, 224, 192); color: black; border: 1px solid gray; padding: 4px; }");
   }
-  search_->setVisible(PageCaption() == "Film");
+  const bool film = PageCaption() == "Film";
+  search_->setVisible(film);
+  // The film page takes the pitchers' place under the line score for its search.
+  for (int s = 1; s <= 2; ++s) {
+    const auto k = static_cast<std::size_t>(s);
+    pitcherCaptions_[k]->setVisible(!film);
+    pitcherPictures_[k]->setVisible(!film && !view_.pitcherCaptions[k].empty());
+  }
   Relayout();
 }
 

@@ -11,9 +11,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "league/files/program_files.h"
 #include "platform/dialogs.h"
 #include "season/schedule/season_plan.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/screen_fit.h"
 #include "ui/schedule/schedule_approval_window.h"
 
 namespace halvar::ui {
@@ -31,6 +33,7 @@ QComboBox* RoundRobinList() {
 
 DeveloperSchedulerWindow::DeveloperSchedulerWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Computer Scheduler");
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   auto* outer = new QVBoxLayout(this);
   notice_ = new QWidget;
   notice_->setAutoFillBackground(true);
@@ -68,7 +71,8 @@ DeveloperSchedulerWindow::DeveloperSchedulerWindow(QWidget* parent) : QDialog(pa
   auto* four = new QLabel("4 Game Series'");
   rr3_ = RoundRobinList();
   rr4_ = RoundRobinList();
-  for (QWidget* w : std::initializer_list<QWidget*>{three, four, rr3_, rr4_})
+  // Only the four-game round robins hang on the division sizes.
+  for (QWidget* w : std::initializer_list<QWidget*>{four, rr4_})
     w->setToolTip(" Only available for leagues with matching division sizes. ");
   d->addWidget(three, 1, 0);
   d->addWidget(rr3_, 1, 1);

@@ -18,6 +18,7 @@
 #include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
+#include "league/files/program_files.h"
 #include "league/files/side_folders.h"
 #include "league/files/teams.h"
 #include "platform/dialogs.h"
@@ -28,6 +29,7 @@
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/platform/drive_folder_list.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui {
 
@@ -48,6 +50,7 @@ const char* SideCaption(int side) { return side == 1 ? "Visiting Team" : "Home T
 }  // namespace
 
 ExhibitionWindow::ExhibitionWindow(season::SpecialGameKind kind, QWidget* parent) : QDialog(parent), kind_(kind) {
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   auto* outer = new QVBoxLayout(this);
   notice_ = new QLabel("League Game: All teams must come from the league folder.");
   notice_->setStyleSheet("background: rgb(255, 255, 192); padding: 4px; font-weight: bold;");

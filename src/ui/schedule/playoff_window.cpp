@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,6 +26,7 @@
 #include "records/league_rules_record.h"
 #include "records/playoff_record.h"
 #include "platform/basic.h"
+#include "league/files/program_files.h"
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
 #include "season/box/stored_game.h"
@@ -35,6 +35,7 @@
 #include "season/schedule/schedule_games.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui {
 
@@ -58,6 +59,7 @@ int RosterLimitEntry(int stored) { return stored > 31 ? 31 : stored; }
 
 PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Halvar! PC Baseball Playoffs");
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   auto* outer = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
   outer->addLayout(top);
@@ -379,7 +381,7 @@ void PlayoffWindow::Seed(int position, int team) {
 void PlayoffWindow::PairCommand() {
   const std::string refused = season::SetPlayoffPairings(block_);
   if (refused.find(" is seeded more than once") != std::string::npos)
-    platform::ShowMessage(refused, "A team may only be seeded once!");
+    platform::ShowError(refused, "A team may only be seeded once!");  // the critical mark
   else if (!refused.empty())
     Tell(refused);
   DisplayGames();
@@ -523,9 +525,10 @@ void PlayoffWindow::AutoBlockCommand() {
 
 void PlayoffWindow::ClearPlayoffsCommand() {
   const char* question = "Clear all pairings, results and playoff statistics?";
-  if (!platform::AskYesNo(question, question, false)) return;
+  if (!platform::AskYesNoIrreversible(question, question, false)) return;
   const season::ClearedPlayoffs c = season::ClearPlayoffs();
-  Tell(c.message);
+  // Done as asked, silently; only a failure or scores left in place are told.
+  if (!c.done || c.keptBetween > 0) Tell(c.message);
   DisplayGames();
 }
 
@@ -557,9 +560,10 @@ void PlayoffWindow::FormatsCommand() {
   limit->setCurrentIndex(RosterLimitEntry(rules.Get(lr::PlayOffRosterLimitIndex)));
   connect(limit, &QComboBox::activated, &dialog, [&rules](int entry) { rules.Set(lr::PlayOffRosterLimitIndex, entry); });
   form->addRow("Playoff Roster Limit", limit);
-  auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok);
+  auto* ok = new QPushButton("Ok");
+  ok->setObjectName("OkCommand");
   form->addRow(ok);
-  connect(ok, &QDialogButtonBox::accepted, &dialog, [&dialog] {
+  connect(ok, &QPushButton::clicked, &dialog, [&dialog] {
     league::SaveLeagueRules();
     dialog.accept();
   });

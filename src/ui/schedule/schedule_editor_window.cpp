@@ -20,6 +20,7 @@
 
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
+#include "league/files/program_files.h"
 #include "league/files/rules.h"
 #include "league/files/schedule.h"
 #include "platform/dialogs.h"
@@ -38,6 +39,7 @@
 #include "ui/report/report_window.h"
 #include "ui/schedule/computer_scheduler_window.h"
 #include "ui/schedule/schedule_tool_windows.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui {
 
@@ -57,6 +59,11 @@ int SeasonYear() {
 
 ScheduleEditorWindow::ScheduleEditorWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Halvar! PC Baseball Schedule");
+  // White headings on the window's colour; a light window colour would hide
+  // them, so black stands in, as on the scheduled-games grid.
+  const QColor windowColour = palette().color(QPalette::Window);
+  const QColor headingBack = windowColour.lightness() < 128 ? windowColour : QColor(Qt::black);
+  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
   auto* outer = new QVBoxLayout(this);
   BuildMenu();
   auto* top = new QHBoxLayout;
@@ -120,6 +127,8 @@ ScheduleEditorWindow::ScheduleEditorWindow(QWidget* parent) : QDialog(parent) {
   grid_ = new QTableWidget;
   grid_->setColumnCount(season::kScheduleDayColumns);
   grid_->verticalHeader()->hide();
+  grid_->horizontalHeader()->setStyleSheet(
+      QString("QHeaderView::section { background: %1; color: white; }").arg(headingBack.name()));
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
   for (int c = 0; c < season::kScheduleDayColumns; ++c) grid_->setColumnWidth(c, kWidths[c] * 13169 / 12167 / 15);
@@ -181,7 +190,7 @@ void ScheduleEditorWindow::BuildMenu() {
     });
   };
   add(tools, "Erase Entire Schedule", [this] {
-    if (!platform::AskYesNo("Delete Current Schedule?", "Delete Current Schedule?", false)) return;
+    if (!platform::AskYesNoIrreversible("Delete Current Schedule?", "Delete Current Schedule?", false)) return;
     const season::ScheduleEdit e = season::EraseSchedule();
     if (!e.message.empty()) Tell(e.message);
   });
@@ -212,8 +221,10 @@ void ScheduleEditorWindow::BuildMenu() {
   add(tools, "Edit Schedule Name", [named] { named(true); });
   add(tools, "Import .csv or .txt Schedule", [this] { ImportCsvCommand(); });
   add(tools, "Import Schedule Template", [this] {
-    TemplateImportWindow window(this);
-    if (window.exec() == QDialog::Accepted) {
+    // Hidden, not destroyed, between showings: the lists keep their folder.
+    static TemplateImportWindow* window = nullptr;
+    if (window == nullptr) window = new TemplateImportWindow(nullptr);
+    if (window->exec() == QDialog::Accepted) {
       const auto [m, d] = season::OpeningScheduleDate();
       ShowDate(m, d);
     }
@@ -371,18 +382,20 @@ void ScheduleEditorWindow::ShowListing(const std::vector<std::string>& lines) {
 }
 
 void ScheduleEditorWindow::ImportCsvCommand() {
-  CsvScheduleImportWindow window(this);
-  window.exec();
-  if (window.Imported()) {
+  static CsvScheduleImportWindow* window = nullptr;
+  if (window == nullptr) window = new CsvScheduleImportWindow(nullptr);
+  window->exec();
+  if (window->Imported()) {
     const auto [m, d] = season::OpeningScheduleDate();
     ShowDate(m, d);
   }
 }
 
 void ScheduleEditorWindow::SimpleScheduleCommand() {
-  SimpleSchedulerWindow window(this);
-  if (window.exec() != QDialog::Accepted) return;
-  ShowListing(window.Breakdown());
+  static SimpleSchedulerWindow* window = nullptr;
+  if (window == nullptr) window = new SimpleSchedulerWindow(nullptr);
+  if (window->exec() != QDialog::Accepted) return;
+  ShowListing(window->Breakdown());
   const auto [m, d] = season::OpeningScheduleDate();
   ShowDate(m, d);
 }
@@ -455,9 +468,13 @@ void OpenScheduleEditor(QWidget* parent) {
       !platform::AskYesNo("Warning: Games have already been played! Continue?",
                           "Warning: Games have already been played! Continue?", false))
     return;
-  ScheduleEditorWindow window(parent);
-  window.Activate();
-  window.exec();
+  // One window for the program's life: hidden on close, so its choices (the
+  // series length among them) stay for the next opening.
+  static ScheduleEditorWindow* window = nullptr;
+  if (window == nullptr) window = new ScheduleEditorWindow(nullptr);
+  (void)parent;
+  window->Activate();
+  window->exec();
 }
 
 }  // namespace halvar::ui

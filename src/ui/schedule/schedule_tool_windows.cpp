@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -131,6 +132,11 @@ CsvScheduleImportWindow::CsvScheduleImportWindow(QWidget* parent, const std::str
   resize(620, 520);
 }
 
+void CsvScheduleImportWindow::showEvent(QShowEvent* event) {
+  imported_ = false;
+  QDialog::showEvent(event);
+}
+
 bool CsvScheduleImportWindow::ShowFolder(const QString& folder) { return folders_->SetFolder(folder.toStdString()); }
 
 void CsvScheduleImportWindow::FillFiles() { ListFiles(folders_, files_, {"*.csv*", "*.txt*"}); }
@@ -194,7 +200,8 @@ bool TemplateImportWindow::Import(int row) {
   if (row < 0 || row >= files_->count()) return false;
   const QString name = files_->item(row)->text();
   const std::string q = "Import schedule " + FromQt(name) + " from " + folders_->Folder() + "?";
-  if (!platform::AskYesNo(q, q, true)) return false;
+  // The stop mark: a yes writes over the league's schedule file at once.
+  if (!platform::AskYesNoIrreversible(q, q, true)) return false;
   const auto bytes = platform::ReadWholeFile(platform::HostPath(folders_->Folder()) / name.toStdString());
   season::ScheduleImport r =
       bytes ? season::ImportScheduleTemplate(*bytes) : season::ScheduleImport{false, "The template could not be read.", 0, 0};
@@ -265,10 +272,16 @@ SimpleSchedulerWindow::SimpleSchedulerWindow(QWidget* parent) : QDialog(parent) 
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void SimpleSchedulerWindow::showEvent(QShowEvent* event) {
+  count_->clear();
+  QDialog::showEvent(event);
+}
+
 bool SimpleSchedulerWindow::Build() {
   season::SimpleSchedulerChoices c;
   const double games = platform::Val(FromQt(games_->text()));
-  c.gamesPerTeam = games > 0 && games < 1000 ? static_cast<int>(std::floor(games)) : 0;
+  // A number too large for a season stays too large, so the limit refuses it.
+  c.gamesPerTeam = games > 0 ? static_cast<int>(std::floor(std::min(games, 1.0e6))) : 0;
   c.divisionalRepetitions = std::max(0, divisional_->currentIndex());
   c.otherDivisionRepetitions = std::max(0, other_->currentIndex());
   c.fillDivisional = fill_[0]->isChecked();

@@ -12,6 +12,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QShowEvent;
 class QLineEdit;
 class QListWidget;
 
@@ -45,6 +46,8 @@ class CsvScheduleImportWindow : public QDialog {
   DriveFolderLists* Folders() const { return folders_; }
 
  private:
+  // Each showing starts with nothing imported; the folder stays.
+  void showEvent(QShowEvent* event) override;
   void FillFiles();
   DriveFolderLists* folders_;
   QListWidget* files_;
@@ -82,6 +85,8 @@ class SimpleSchedulerWindow : public QDialog {
   const std::vector<std::string>& Breakdown() const { return breakdown_; }
 
  private:
+  // Each showing clears the running count; the choices stay.
+  void showEvent(QShowEvent* event) override;
   QLineEdit* games_;
   QComboBox* divisional_;
   QComboBox* other_;

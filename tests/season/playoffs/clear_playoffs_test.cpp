@@ -9,8 +9,10 @@
 #include "league/files/league_state.h"
 #include "league/files/playoffs.h"
 #include "league/files/schedule.h"
+#include "league/files/teams.h"
 #include "platform/basic.h"
 #include "records/game_score_record.h"
+#include "records/manager_record.h"
 #include "records/playoff_record.h"
 #include "records/schedule_game_record.h"
 #include "season/autoplay/autoplay_command.h"
@@ -47,11 +49,24 @@ TEST(ClearPlayoffs, LeagueGamesKeepTheirNumbersAndBoxesAndGamesAreDatedFromTheSe
   ASSERT_EQ(played, 2);
   league::LoadScores();
   ASSERT_EQ(s.ScoresCount, leagueGames + 2);
+  const auto playoffDecisions = [] {
+    int n = 0;
+    for (int t = 1; t <= 80; ++t) {
+      const auto& m = league::League().teams.ManagerTable[static_cast<std::size_t>(t)];
+      n += m.Get(records::manager::PlayoffWins) + m.Get(records::manager::PlayoffLosses);
+    }
+    return n;
+  };
+  league::LoadLeagueTeams();
+  ASSERT_EQ(playoffDecisions(), 4) << "each game a win and a loss for the clubs' managers";
 
   const ClearedPlayoffs cleared = ClearPlayoffs();
   ASSERT_TRUE(cleared.done) << cleared.message;
   league::LoadScores();
   EXPECT_EQ(s.ScoresCount, leagueGames) << "the two playoff games are gone";
+  EXPECT_EQ(playoffDecisions(), 0) << "the managers' playoff won-lost cleared in memory";
+  league::LoadLeagueTeams();
+  EXPECT_EQ(playoffDecisions(), 0) << "and in the manager file";
   for (int k = 1; k <= leagueGames; ++k) {
     EXPECT_EQ(s.ScoresTable[static_cast<std::size_t>(k)].Get(gs::Headline), headlines[static_cast<std::size_t>(k - 1)]);
     const StoredGameReport box = UseStoredGame(LeagueGameBox(k), StoredReport::BoxScore, [](StoredGameReport&) {});

@@ -105,6 +105,9 @@ TEST_F(ScheduleEditingTest, StatusClicksAskOnlyForLoadedGamesOnceTheSeasonBegan)
   dialogs.answer = true;
   EXPECT_TRUE(ClickScheduleCell(1, kStatusColumn).edit.changed);
   EXPECT_EQ(dialogs.questions.size(), 2u);
+  // Both asked under the critical-stop mark, as the season's loss it is.
+  EXPECT_EQ(dialogs.irreversibleQuestions,
+            (std::vector<std::string>{"The season has already begun! Delete this game?", "Please Confirm!"}));
   EXPECT_TRUE(ClickScheduleCell(3, kStatusColumn).edit.changed);
   EXPECT_EQ(dialogs.questions.size(), 2u);
   EXPECT_FALSE(ClickScheduleCell(2, kStatusColumn).edit.changed);  // asked, and the posted game stays
