@@ -114,6 +114,8 @@ class ScratchDrive {
     auto& f = league::League().folders;
     dataDrive_ = f.DataDrive;
     programFolder_ = f.ProgramFolder;
+    leagueFolder_ = f.LeagueFolder;
+    recentLeagues_ = f.RecentLeagues;
     databaseFolder_ = devtools::PublicDatabaseFolder;
     fs::create_directories(root_ / "program");
     platform::MapDrive(kScratchDrive, root_);
@@ -122,6 +124,9 @@ class ScratchDrive {
     auto& f = league::League().folders;
     f.DataDrive = dataDrive_;
     f.ProgramFolder = programFolder_;
+    // Each season imported there became the current league and the first recent one.
+    f.LeagueFolder = leagueFolder_;
+    f.RecentLeagues = recentLeagues_;
     devtools::PublicDatabaseFolder = databaseFolder_;
     platform::ClearDriveMappings();
     std::error_code ec;
@@ -134,7 +139,8 @@ class ScratchDrive {
 
  private:
   fs::path root_;
-  std::string dataDrive_, programFolder_, databaseFolder_;
+  std::string dataDrive_, programFolder_, leagueFolder_, databaseFolder_;
+  decltype(league::FolderState::RecentLeagues) recentLeagues_{};
 };
 
 // The league-seasons of the teams table within the years, year by year.

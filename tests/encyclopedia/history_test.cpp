@@ -47,9 +47,13 @@ TEST(HistoryBuild, AFewYearsAreThoseYearsOfTheBundledHistory) {
   testing::SeasonGame program;  // a fresh drive with the shipped program tables
   if (!program.Installed()) GTEST_SKIP();
   const auto zip = std::filesystem::temp_directory_path() / ("halvar-history-test-" + std::to_string(::getpid()) + ".zip");
+  const auto folders = league::League().folders;
   const HistoryBuildResult built = BuildHistory(pubdb, zip, 1925, 1926);
   ASSERT_TRUE(built.ok) << built.error;
   EXPECT_EQ(built.leagueSeasons, 4);
+  // The scratch seasons leave the open league and the recent leagues as they were.
+  EXPECT_EQ(league::League().folders.LeagueFolder, folders.LeagueFolder);
+  EXPECT_EQ(league::League().folders.RecentLeagues, folders.RecentLeagues);
   const auto part = platform::ReadZipMembers(zip);
   const auto whole = platform::ReadZipMembers(kHistory);
   std::filesystem::remove(zip);
