@@ -24,6 +24,7 @@
 #include "engine/pitch/game_state_reset.h"
 #include "formulas/state.h"
 #include "game/dialogs/common.h"
+#include "game/display_options.h"
 #include "game/kept_lines.h"
 #include "game/panel_rows.h"
 #include "league/files/position_ratings.h"
@@ -483,6 +484,7 @@ PlayOptions GameSession::Options() const {
   situation.basesOccupied = bases;
   situation.balls = g.Balls;
   situation.outs = g.Outs;
+  situation.fullScreen = FullScreenLayout();
   PlayOptions options = PlayCallOptions(situation);
   // The steal, pickoff and squeeze calls that need a choice take it in the
   // game screen's dialogs; a call made without one changes nothing, as a

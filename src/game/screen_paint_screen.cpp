@@ -10,7 +10,9 @@
 #include "engine/manager/next_play_state.h"
 #include "engine/pitch/pitch_step.h"
 #include "formulas/lines.h"
+#include "formulas/state.h"
 #include "game/ingame_state.h"
+#include "game/kept_lines.h"
 #include "game/mound_visits.h"
 #include "game/park_drawing.h"
 #include "game/screen_reads.h"
@@ -185,11 +187,19 @@ void PaintBatter(PaintedScreen& s, int bs, int fs, const UsageMarks& marks) {
     r.buntHitStored = p.Get(pr::BuntHitRating);
     r.buntSacStored = p.Get(pr::BuntSacRating);
     r.hitAndRun = p.Get(pr::HitAndRunRating);
-    r.runsCreatedText = "0";
+    {
+      // The real line's runs created per 27 outs, as the stat line writes it.
+      const KeptLines kept;
+      FormatBatter(bs, batter, records::stat_set::kReal);
+      r.runsCreatedText = formulas::Formulas().RunsCreatedTexts[2];
+    }
     r.runnersOn = !g.BasesOccupied.empty();
     r.outs = g.Outs;
     r.batterIsPitcher = g.FieldersByPosition[Z(bs)][1] == batter;
     r.pitchesThrown = g.PitchesThrown[Z(bs)][Z(batter)];
+    r.showEstimate = Rule(lr::DisplayPitchCounts) == 1;
+    r.estimate = league::DailyStatus().PermanentEPC[Z(bs)][Z(batter)];
+    r.estimateComputed = league::DailyStatus().EpcEstimated[Z(bs)][Z(batter)] == 1;
     panel.ratingLine = RatingLine(r);
   }
 
@@ -304,6 +314,7 @@ void PaintPitcher(PaintedScreen& s, PaintMemory& memory, int bs, int fs, const U
   f.strikes = g.Strikes;
   f.inning = g.Inning;
   f.fieldingComputer = g.ManagerKind[Z(fs)] == league::ManagerKind::Computer;
+  f.peerCalls = g.LocalSide > 0 && g.LocalSide != fs;
   f.lastName = Out(p.Get(pr::LastName));
   FatigueLabel label = PaintFatigue(f);
   if (label.keep) label = memory.fatigue;
@@ -463,6 +474,7 @@ void PaintBullpenPanel(PaintedScreen& s) {
       b.warmState = g.PitcherWarmUpState[Z(side)][Z(p)];
       b.warmCount = g.PitcherWarmUpCount[Z(side)][Z(p)];
       b.estimate = league::DailyStatus().PermanentEPC[Z(side)][Z(p)];
+      b.estimateComputed = league::DailyStatus().EpcEstimated[Z(side)][Z(p)] == 1;
       bool inLineup = false;
       for (int slot = 1; slot <= 9; ++slot) inLineup = inLineup || g.BattingOrder[Z(side)][Z(slot)] == p;
       b.cannotWarm = player.Get(pr::TeamNumber) != team || p == current || g.FieldersByPosition[Z(side)][1] == p ||

@@ -411,6 +411,18 @@ TEST_F(SessionTest, TheButtonsMakeTheirListItemsCalls) {
   offered = session.Options();
   EXPECT_EQ(offered.buttons[4].call, "5 Steal");
   EXPECT_TRUE(offered.buttons[4].enabled) << "the steal of two runners is asked in its dialog";
+  // The three-quarter screen's captions are the calls; the full screen's are short, the calls the same.
+  auto& setup = league::League().setup.GameSetup;
+  for (const int full : {0, 1}) {
+    SCOPED_TRACE(full);
+    setup.Set(records::game_setup::DiamondDisplay, static_cast<std::uint8_t>(full));
+    offered = session.Options();
+    EXPECT_EQ(offered.buttons[1].caption, full ? "2 Hit/Run" : "2 Hit + Run");
+    EXPECT_EQ(offered.buttons[3].caption, full ? "4 Take" : "4 Take Pitch");
+    EXPECT_EQ(offered.buttons[5].caption, full ? "6 Run/Hit" : "6 Run + Hit");
+    EXPECT_EQ(offered.buttons[1].call, "2 Hit + Run");
+    EXPECT_EQ(offered.buttons[1].toolTip, "2 Hit + Run");
+  }
 }
 
 TEST_F(SessionTest, KeysCallAndTheComputerCallsOnceForThePerson) {

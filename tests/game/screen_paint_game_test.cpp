@@ -10,6 +10,7 @@
 #include "formulas/random.h"
 #include "game/game_session.h"
 #include "game/screen_paint_screen.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/league_state.h"
 #include "records/schedule_game_record.h"
 #include "season/box/box_file.h"
@@ -115,6 +116,38 @@ TEST(PaintedGame, TheGamesOfADoubleheaderAreTitledSoBeforeTheirFirstPitch) {
   const std::string after = PaintGameScreen(memory, park).title;
   EXPECT_EQ(after.rfind("Game 2    ", 0), 0u) << after;
   EXPECT_NE(after.find(result), std::string::npos) << after;
+}
+
+// A tired pitcher's phrase at the start of a half-inning goes to the person
+// who fields; in a head-to-head game never to the side the other computer fields.
+TEST(PaintedGame, TheFatiguePhraseIsNotShownForTheOtherComputersFieldingSide) {
+  halvar::testing::SeasonGame season("1927", "AL");
+  ASSERT_TRUE(season.Installed());
+  GameSession session;
+  ASSERT_EQ(session.SetUpExhibition(1, 2, Managed::Both), "");
+  auto& g = engine::TheGame();
+  g.Inning = 3;
+  g.Outs = 0;
+  g.BattingSide = 1;
+  g.FieldingSide = 2;
+  const int pitcher = g.FieldersByPosition[2][1];
+  ASSERT_GT(pitcher, 0);
+  g.PitchesThrown[2][static_cast<std::size_t>(pitcher)] = 80;
+  league::DailyStatus().GameEPC[2][static_cast<std::size_t>(pitcher)] = 90;
+  const Rect park{3000, 0, 9000, 6750};
+  struct Case {
+    int localSide;
+    bool shown;
+  };
+  for (const Case& c : {Case{0, true}, Case{2, true}, Case{1, false}}) {
+    SCOPED_TRACE(c.localSide);
+    g.LocalSide = c.localSide;
+    PaintMemory memory;
+    const PaintedScreen screen = PaintGameScreen(memory, park);
+    ASSERT_TRUE(screen.painted);
+    EXPECT_EQ(screen.fatigue.visible, c.shown) << screen.fatigue.caption;
+  }
+  g.LocalSide = 0;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "game/holding.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -143,6 +144,10 @@ TEST_F(ScreenLabels, EachLabelInTheSituationThatShowsIt) {
   ASSERT_TRUE(name->isVisible());
   EXPECT_NE(name->text().indexOf(" HR  "), -1) << name->text().toStdString();
   EXPECT_TRUE(name->text().endsWith(" Rbi")) << name->text().toStdString();
+  // The rating line ends with the batter's real runs created per 27 outs.
+  const std::string& rating = screen.Field()->Screen().batter.ratingLine;
+  ASSERT_NE(rating.find("      RC27 "), std::string::npos) << rating;
+  EXPECT_FALSE(rating.ends_with("RC27 0.0")) << "a regular of 1927 created runs: " << rating;
 
   const auto& g = engine::TheGame();
   const auto pitcherBats = [&] {
@@ -153,6 +158,22 @@ TEST_F(ScreenLabels, EachLabelInTheSituationThatShowsIt) {
   auto* note = Named<QLabel>(screen, "PitcherBattingLabel");
   EXPECT_TRUE(note->isVisible());
   EXPECT_EQ(note->text(), " * Pitcher Batting * ");
+  // His pitch count, and the count in force where the league shows it ("-s" when estimated).
+  {
+    const int bs = g.BattingSide;
+    const int batter = g.BattingOrder[static_cast<std::size_t>(bs)][static_cast<std::size_t>(g.BattingSlot[static_cast<std::size_t>(bs)])];
+    auto& daily = league::DailyStatus();
+    daily.PermanentEPC[static_cast<std::size_t>(bs)][static_cast<std::size_t>(batter)] = 95;
+    daily.EpcEstimated[static_cast<std::size_t>(bs)][static_cast<std::size_t>(batter)] = 1;
+    league::League().rules.LeagueRules.Set(records::league_rules::DisplayPitchCounts, std::uint8_t{1});
+    screen.Refresh();
+    const std::string& line = screen.Field()->Screen().batter.ratingLine;
+    EXPECT_NE(line.find("    Pitch Count-"), std::string::npos) << line;
+    EXPECT_TRUE(line.ends_with("(EPC 95-s)")) << line;
+    league::League().rules.LeagueRules.Set(records::league_rules::DisplayPitchCounts, std::uint8_t{0});
+    screen.Refresh();
+    EXPECT_EQ(screen.Field()->Screen().batter.ratingLine.find("(EPC"), std::string::npos);
+  }
   EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-pitcher-batting-1927.png"));
 
   ASSERT_TRUE(PlayUntil(screen, [&] { return g.RunnerOnBase[1] > 0 && !pitcherBats(); }));

@@ -314,7 +314,7 @@ TEST_F(GameScreenMenus, TheDevelopersPanelTheTogglesAndTheUndoItem) {
   sound->trigger();
   EXPECT_EQ(setup.Get(gs::SoundEffectsOn) == 1, !was);
   EXPECT_EQ(sound->isChecked(), !was) << "the check mark follows the setting";
-  QAction* narrator = screen.Command("Quick/MS Narrator");
+  QAction* narrator = screen.Command("Quick/Narrator");
   ASSERT_NE(narrator, nullptr);
   EXPECT_EQ(narrator->isChecked(), setup.Get(gs::UseNarrator) == 1);
 

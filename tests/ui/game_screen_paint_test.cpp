@@ -22,6 +22,7 @@
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -162,6 +163,16 @@ TEST_P(PaintedScreen, StatusBullpenDayListAndColumns) {
   ASSERT_EQ(field->Screen().bullpen.lines.size(), 2u);
   EXPECT_TRUE(field->Screen().bullpen.shown);
   EXPECT_NE(field->Screen().bullpen.lines[0].text.find("Warming!!"), std::string::npos) << field->Screen().bullpen.lines[0].text;
+  // A count the club load estimated, not one entered, reads "-s" where the league shows counts.
+  auto& rules = league::League().rules.LeagueRules;
+  const auto shownCounts = rules.Get(records::league_rules::DisplayPitchCounts);
+  rules.Set(records::league_rules::DisplayPitchCounts, std::uint8_t{1});
+  for (int p = 1; p <= 100; ++p)
+    if (g.PitcherWarmUpState[static_cast<std::size_t>(fs)][static_cast<std::size_t>(p)] != 0)
+      league::DailyStatus().EpcEstimated[static_cast<std::size_t>(fs)][static_cast<std::size_t>(p)] = 1;
+  screen.Refresh();
+  for (const auto& line : field->Screen().bullpen.lines) EXPECT_NE(line.text.find("-s"), std::string::npos) << line.text;
+  rules.Set(records::league_rules::DisplayPitchCounts, shownCounts);
   // The home club's uniform picture from the uniforms folder, the visitors' drawn.
   const int homeTeam = league::Game().SideTeamNumber[2];
   league::League().teams.ManagerTable[static_cast<std::size_t>(homeTeam)].Set(records::manager::HomeUniformPicture,

@@ -517,7 +517,7 @@ void GameScreenWindow::BuildMenus() {
   toggles_[0] = toggle(quick, "Video Chalkboard", &game::ToggleVideoChalkboard);
   AddDisplayMenu(quick->addMenu("Chalkboard Icon"), game::DisplayMenu::ChalkboardIcon);
   toggles_[1] = toggle(quick, "Sound Effects", &game::ToggleSoundEffects);
-  toggles_[2] = toggle(quick, "MS Narrator", &game::ToggleNarrator);
+  toggles_[2] = toggle(quick, "Narrator", &game::ToggleNarrator);
   screenSize_ = quick->addAction(Q(game::ScreenSizeCaption()));
   connect(screenSize_, &QAction::triggered, this, [this] {
     const game::DisplayClick click = game::ToggleScreenSize(TurnOf(field_));

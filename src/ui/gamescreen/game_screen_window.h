@@ -256,7 +256,7 @@ class GameScreenWindow : public QDialog {
   std::array<QAction*, 6> pauseOptions_{};
   QAction* pitchByPitch_ = nullptr;
   QAction* deleteLastPlay_ = nullptr;
-  std::array<QAction*, 3> toggles_{};  // Quick: "Video Chalkboard", "Sound Effects", "MS Narrator"
+  std::array<QAction*, 3> toggles_{};  // Quick: "Video Chalkboard", "Sound Effects", "Narrator"
   QAction* screenSize_ = nullptr;
   std::array<QAction*, game::kZoomItems + 1> zoomItems_{};
   std::array<QPushButton*, 3> holding_{};
