@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QPushButton>
+#include <QTimer>
 #include <filesystem>
 #include <optional>
 
@@ -231,6 +232,33 @@ TEST_F(LeagueFolderWindowsTest, ABlankLeagueAndAFolderDeletedAfterTwoQuestions) 
   EXPECT_TRUE(fs::exists(Seasons() / "Old Seasons"));
   EXPECT_EQ(window.Dir()->HostFolder(), Seasons());
   fs::remove_all(Seasons() / "Old Seasons");
+}
+
+// Opened from the menu: after an install the window is only hidden, so the
+// next opening keeps "Display All Zip Files"; Cancel lets it go.
+TEST_F(LeagueFolderWindowsTest, AnInstallKeepsTheWindowForTheNextOpeningAndCancelLetsItGo) {
+  auto open = [](auto act) {
+    bool allShown = false;
+    QTimer::singleShot(0, [&] {
+      auto* w = dynamic_cast<InstallSeasonWindow*>(QApplication::activeModalWidget());
+      ASSERT_NE(w, nullptr);
+      for (auto* box : w->findChildren<QCheckBox*>())
+        if (box->text() == "Display All Zip Files") allShown = box->isChecked();
+      act(*w);
+    });
+    OpenInstallSeasonWindow(nullptr);
+    return allShown;
+  };
+  EXPECT_FALSE(open([](InstallSeasonWindow& w) {
+    w.DisplayAll(true);
+    w.LookIn(QString::fromStdString(std::string(HALVAR_SOURCE_DATA "/seasons")));
+    w.Highlight("BB1927AmericanLeague.zip");
+    w.SetFolderName("Kept Window 1927");
+    ASSERT_TRUE(w.Install());
+  }));
+  EXPECT_TRUE(open([](InstallSeasonWindow& w) { w.reject(); })) << "the installing window was kept";
+  EXPECT_FALSE(open([](InstallSeasonWindow& w) { w.reject(); })) << "Cancel let it go";
+  fs::remove_all(Seasons() / "Kept Window 1927");
 }
 
 // A "BaseballTexture.jpg" in the program folder tiles the backgrounds of the

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -342,8 +343,14 @@ bool DeleteLeagueFoldersWindow::DeleteHighlighted() {
 }
 
 void OpenInstallSeasonWindow(QWidget* parent) {
-  InstallSeasonWindow window(parent);
-  window.exec();
+  // An install only hides the window: the next opening activates it again
+  // without copying the packages anew. Cancel and the close box let it go.
+  static QPointer<InstallSeasonWindow> window;
+  if (window)
+    window->Activate();
+  else
+    window = new InstallSeasonWindow(parent);
+  if (window->exec() != QDialog::Accepted) delete window;
 }
 
 void OpenBlankLeagueWindow(QWidget* parent) {
