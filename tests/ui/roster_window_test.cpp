@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -303,6 +304,31 @@ TEST_F(RosterWindowTest, TheTabAndTheSortsAreKeptInTheProgramSetup) {
   EXPECT_EQ(Cell(window->Grid(), 0, 0), first);
   const int last = window->Grid()->rowCount() - 1;
   EXPECT_GE(std::stoi(Cell(window->Grid(), 0, wins)), std::stoi(Cell(window->Grid(), last, wins)));
+}
+
+// The team list offers the active clubs by their cities, in order of the
+// cities' characters; a club made inactive is not offered.
+TEST_F(RosterWindowTest, TheTeamListNamesTheActiveClubsByCityInOrder) {
+  auto& table = league::League().teams.TeamTable;
+  const std::string houston = platform::Trim(table[kHouston].Get(records::team::City));
+  int other = 0;
+  for (int t = 1; t <= records::team::kLeagueTeams && other == 0; ++t)
+    if (t != kHouston && table[static_cast<std::size_t>(t)].Get(records::team::Active) == 1) other = t;
+  ASSERT_GT(other, 0);
+  const std::string dropped = platform::Trim(table[static_cast<std::size_t>(other)].Get(records::team::City));
+  table[static_cast<std::size_t>(other)].Set(records::team::Active, 0);
+  window = std::make_unique<RosterWindow>();
+  window->show();
+  ASSERT_TRUE(window->ShowTeam(kHouston));
+  auto* list = window->findChild<QComboBox*>("TeamList");
+  ASSERT_NE(list, nullptr);
+  std::vector<std::string> cities;
+  for (int i = 0; i < list->count(); ++i) cities.push_back(list->itemText(i).toStdString());
+  EXPECT_EQ(cities.size(), 14u);
+  EXPECT_TRUE(std::is_sorted(cities.begin(), cities.end()));
+  EXPECT_EQ(std::count(cities.begin(), cities.end(), dropped), 0);
+  EXPECT_EQ(list->currentText().toStdString(), houston);
+  EXPECT_EQ(list->currentData().toInt(), kHouston);
 }
 
 TEST_F(RosterWindowTest, TheDailyLineupsPageEditsAChosenGameAndTheStarterGridNamesItsPitcher) {

@@ -1441,7 +1441,7 @@ void RosterWindow::BuildHeader() {
 void RosterWindow::FillTeamList() {
   const QSignalBlocker hold(teamList_);
   teamList_->clear();
-  for (const league::ClubFace& club : league::NamedClubs()) teamList_->addItem(Text(club.city + " " + club.nickname), club.team);
+  for (const rosters::TeamChoice& club : rosters::RosterTeamChoices()) teamList_->addItem(Text(club.city), club.team);
 }
 
 int RosterWindow::FirstTeam() const { return teamList_->count() > 0 ? teamList_->itemData(0).toInt() : 0; }
