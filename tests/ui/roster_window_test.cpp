@@ -103,6 +103,10 @@ TEST_F(RosterWindowTest, EachUpperTabShowsItsGridOrHidesIt) {
     const auto tab = rosters::RosterTabOf(name);
     EXPECT_EQ(window->Grid()->isVisible(), rosters::RosterGridShown(*tab));
     EXPECT_EQ(window->TeamPanel()->isVisible(), *tab == rosters::kTeamTab);
+    // The statistics set is offered over the roster grid; History, after Team, leaves it hidden.
+    const bool setOffered = *tab != rosters::kBoxTab && *tab != rosters::kManagerTab && *tab != rosters::kTeamTab &&
+                            *tab != rosters::kHistoryTab;
+    EXPECT_EQ(window->findChild<QComboBox*>("Zlist")->isVisible(), setOffered);
     if (*tab == rosters::kBoxTab) {
       EXPECT_GT(window->BoxList()->count(), 100);  // the open games after the dashes
       Save("Box");

@@ -1602,6 +1602,12 @@ void RosterWindow::SortByColumn(int column) {
 }
 
 void RosterWindow::Redraw() {
+  // The statistics set means nothing to the games, manager and team pages;
+  // the history page leaves the list as the tab before it did.
+  if (view_.tab == rosters::kBoxTab || view_.tab == rosters::kManagerTab || view_.tab == rosters::kTeamTab)
+    statSetList_->hide();
+  else if (view_.tab != rosters::kHistoryTab)
+    statSetList_->show();
   DrawGrid();
   DrawLineupCard();
   DrawGames();
