@@ -56,6 +56,7 @@
 #include "ui/editors/modify_player_window.h"
 #include "ui/encyclopedia/team_season_window.h"
 #include "ui/gamescreen/manager_dialogs.h"
+#include "ui/platform/window_size.h"
 #include "ui/roster/open_roster.h"
 #include "ui/roster/roster_window.h"
 
@@ -94,6 +95,25 @@ class RosterWindowTest : public ::testing::Test, private halvar::testing::FreshP
   std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
   std::unique_ptr<RosterWindow> window;
 };
+
+// The window takes nine tenths of the screen's height (eight tenths on a
+// screen over 2.1 times as wide as high), in the design's proportions; where
+// that is too wide it is the design size kept inside the screen.
+TEST(RosterWindowSize, GrowsWithTheScreenInTheDesignsProportions) {
+  const QSize design(1340, 880);
+  const struct {
+    QSize screen, window;
+  } cases[] = {
+      {{1920, 1080}, {1480, 972}},
+      {{5760, 1080}, {1315, 864}},
+      {{1366, 768}, {1052, 691}},
+      {{800, 600}, {800, 525}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen.width());
+    EXPECT_EQ(ScaledToScreen(c.screen, design), c.window);
+  }
+}
 
 TEST_F(RosterWindowTest, EachUpperTabShowsItsGridOrHidesIt) {
   for (std::string_view caption : rosters::kRosterTabs) {

@@ -219,7 +219,7 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   BuildUsageFrame(page);
   BuildLowerTabs(page);
   ConnectCharts();
-  FitToScreen(this, kDesignSize);
+  ScaleToScreen(this, kDesignSize);
   ShowSetupChoices();
   dragPicture_ = new QLabel(this);
   dragPicture_->setObjectName("DragPicture");
