@@ -17,7 +17,9 @@
 #include <QHeaderView>
 #include <QDialog>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
@@ -743,6 +745,47 @@ TEST_F(RosterCommandsTest, TheLineupCardsCommandsBuildSaveAndLoadTheLineup) {
   const auto row = printed.find("\n1 ", at);
   ASSERT_NE(row, std::string::npos);
   EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(printed[row + 3]))) << printed.substr(row, 60);
+}
+
+// A digit typed in the position list chooses the position of that number
+// for the slot chosen on the card, as a click on its line does.
+TEST_F(RosterCommandsTest, ADigitInThePositionListChoosesThatPosition) {
+  window->ShowLowerTab("Lineup");
+  auto* positions = window->findChild<QListWidget*>("PositionList");
+  ASSERT_NE(positions, nullptr);
+  window->LineupList()->setCurrentRow(0);
+  Answer(true);
+  QKeyEvent two(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
+  QApplication::sendEvent(positions, &two);
+  EXPECT_NE(window->LineupList()->item(0)->text().toStdString().find(" C "), std::string::npos)
+      << window->LineupList()->item(0)->text().toStdString();
+}
+
+// Outside a game a line of the card dragged onto another exchanges the two
+// slots' players and positions; a line pressed and let go where it stands
+// changes nothing and leaves nobody picked.
+TEST_F(RosterCommandsTest, ALineDraggedOnTheCardExchangesTheTwoSlots) {
+  window->ShowLowerTab("Lineup");
+  QListWidget* card = window->LineupList();
+  ASSERT_GE(card->count(), 9);
+  auto line = [&](int k) { return card->item(k)->text().toStdString(); };
+  auto mouse = [&](QEvent::Type type, int k) {
+    const QPoint at = card->visualItemRect(card->item(k)).center();
+    QMouseEvent e(type, QPointF(at), QPointF(card->viewport()->mapToGlobal(at)), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(card->viewport(), &e);
+  };
+  const std::string first = line(0), third = line(2);
+  auto tail = [](const std::string& l) { return l.substr(std::min<std::size_t>(3, l.size())); };
+  mouse(QEvent::MouseButtonPress, 0);
+  mouse(QEvent::MouseButtonRelease, 0);
+  EXPECT_EQ(line(0), first);
+  EXPECT_EQ(window->Picked(), 0);
+  mouse(QEvent::MouseButtonPress, 0);
+  mouse(QEvent::MouseButtonRelease, 2);
+  EXPECT_EQ(tail(line(2)), tail(first)) << line(2);
+  EXPECT_EQ(tail(line(0)), tail(third)) << line(0);
+  EXPECT_EQ(window->Picked(), 0);
 }
 
 // On a 1366 x 768 screen the window and its pages fit, scrolling where they

@@ -31,6 +31,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -511,6 +512,7 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   positionList2_ = new QListWidget(w);
   positionList2_->setObjectName("PositionList");
   positionList2_->setMaximumWidth(60);
+  positionList2_->installEventFilter(this);
   auto* card = new QVBoxLayout;
   lineupList_ = new QListWidget(w);
   lineupList_->setObjectName("LineupList");
@@ -565,7 +567,10 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   lay->addLayout(card, 1);
   // During a game: the card's substitutions, the opponent's lineup and Cancel Changes.
   connect(lineupList_, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem* item) { EnterOnCard(lineupList_->row(item) + 1); });
+          [this](QListWidgetItem* item) {
+            EnterOnCard(lineupList_->row(item) + 1);
+            cardDoubleClicked_ = true;
+          });
   // The other computer's side of a head-to-head game is shown, never changed.
   connect(lineupList_, &QListWidget::itemClicked, this, [this] {
     const int local = engine::TheGame().LocalSide;
@@ -1665,6 +1670,34 @@ rosters::CardEntry RosterWindow::EnterOnCard(int slot) {
   return entry;
 }
 
+bool RosterWindow::PressOnCard(int row) {
+  if (league::Game().GameInProgress && engine::TheGame().GameUnderway) return false;
+  if (OthersSide()) {
+    QApplication::beep();
+    return false;
+  }
+  cardDoubleClicked_ = false;
+  if (picked_ != 0 || row < 0 || row >= 9) return false;
+  const int player = rosters::CardSlotPlayer(view_.slot, row + 1);
+  if (player > 0) Pick(player);
+  return player > 0;
+}
+
+bool RosterWindow::ReleaseOnCard(int row) {
+  if (league::Game().GameInProgress && engine::TheGame().GameUnderway) return false;
+  if (cardDoubleClicked_) return false;
+  if (OthersSide()) {
+    QApplication::beep();
+    return false;
+  }
+  if (picked_ == 0 || row < 0 || row >= 9) return false;
+  if (rosters::DropOnCardSlot(view_.slot, picked_, row + 1) != rosters::CardDrop::Exchanged) return false;
+  const int kept = row;
+  AfterLineupChange();
+  lineupList_->setCurrentRow(kept);
+  return true;
+}
+
 bool RosterWindow::ViewOpponent() {
   const int other = rosters::ViewOpponent(view_.slot);
   if (other == 0) {
@@ -2140,6 +2173,26 @@ bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
       dragPicture_->hide();
     else if (std::find(cueFollowers_.begin(), cueFollowers_.end(), w) != cueFollowers_.end())
       MoveDragCue(w, static_cast<QMouseEvent*>(event)->position().toPoint());
+    return QDialog::eventFilter(watched, event);
+  }
+  if (watched == positionList2_ && event->type() == QEvent::KeyPress) {
+    // A digit chooses the position of that number, as a click on its line does.
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const int row = key - Qt::Key_1;
+    if (key >= Qt::Key_1 && key <= Qt::Key_9 && row < positionList2_->count()) {
+      positionList2_->setCurrentRow(row);
+      emit positionList2_->itemClicked(positionList2_->item(row));
+      return true;
+    }
+    return QDialog::eventFilter(watched, event);
+  }
+  if (watched == lineupList_->viewport() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton) {
+      const int row = lineupList_->indexAt(mouse->position().toPoint()).row();
+      if (event->type() == QEvent::MouseButtonPress) PressOnCard(row);
+      else ReleaseOnCard(row);
+    }
     return QDialog::eventFilter(watched, event);
   }
   if (event->type() == QEvent::MouseButtonRelease)

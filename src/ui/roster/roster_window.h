@@ -98,6 +98,10 @@ class RosterWindow : public QDialog {
   // During a game: the picked player into lineup card line `slot` (1..10),
   // "View Opponent" and "Cancel Changes".
   rosters::CardEntry EnterOnCard(int slot);
+  // The drag within the lineup card: a press picks the line's player when
+  // nobody is picked, a release on another of lines 1..9 exchanges the two.
+  bool PressOnCard(int row);
+  bool ReleaseOnCard(int row);
   bool ViewOpponent();
   bool CancelChanges();
   QPushButton* OpponentCommand() const { return opponentCommand_; }
@@ -272,6 +276,7 @@ class RosterWindow : public QDialog {
 
   rosters::RosterView view_;
   int picked_ = 0;  // the roster place picked last, 0 none
+  bool cardDoubleClicked_ = false;  // the mouse-up ending a double click on the card does nothing
   std::vector<QWidget*> cueFollowers_;  // where the drag cue follows the pointer
   void FollowWithDragCue();
   void MoveDragCue(QWidget* over, QPoint at);
