@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QDialog>
@@ -947,6 +948,42 @@ class RosterInGameTest : public ::testing::Test {
   halvar::testing::SeasonGame game;
   std::unique_ptr<RosterWindow> window;
 };
+
+// The opposing lineup's panel opens when the pointer comes over the
+// opposing pitcher's label, closes with its X and with a move over the
+// page's own surface, and opens again.
+TEST_F(RosterInGameTest, PointingAtTheOpposingPitcherOpensTheOpposingLineup) {
+  OpenFor(1);
+  window->ShowLowerTab("Lineup");
+  QApplication::processEvents();
+  auto* frame = window->findChild<QFrame*>("OpponentLineupFrame");
+  auto* pitcher = window->findChild<QLabel*>("OppPitcherLabel");
+  auto* close = window->findChild<QLabel*>("OpponentLineupX");
+  ASSERT_TRUE(frame && pitcher && close);
+  EXPECT_FALSE(frame->isVisible());
+  auto enter = [&] {
+    QEvent e(QEvent::Enter);
+    QApplication::sendEvent(pitcher, &e);
+  };
+  enter();
+  ASSERT_TRUE(frame->isVisible());
+  EXPECT_EQ(window->OpponentLineup()->count(), 9);
+  EXPECT_NE(window->findChild<QLabel*>("OpponentLineupLabel")->text().toStdString().find(" Lineup"), std::string::npos);
+  const QPoint mid = close->rect().center();
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(mid), QPointF(close->mapToGlobal(mid)), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(close, &release);
+  EXPECT_FALSE(frame->isVisible()) << "its X closes it";
+  enter();
+  ASSERT_TRUE(frame->isVisible());
+  QWidget* page = frame->parentWidget();
+  const QPoint bare(1, 1);
+  ASSERT_EQ(page->childAt(bare), nullptr);
+  QMouseEvent move(QEvent::MouseMove, QPointF(bare), QPointF(page->mapToGlobal(bare)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(page, &move);
+  EXPECT_FALSE(frame->isVisible()) << "a move over the page closes it";
+}
 
 // The opponent's panel: a double click on one of its batters opens his card.
 TEST_F(RosterInGameTest, ADoubleClickOnAnOpposingBatterOpensHisCard) {

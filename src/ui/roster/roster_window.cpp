@@ -582,13 +582,35 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   opponentCommand_->setObjectName("OPPONENTCommand");
   cancelCommand_ = new QPushButton("Cancel Changes", w);
   cancelCommand_->setObjectName("CancelChangesCommand");
-  opponentLabel_ = new QLabel(w);
+  // The opposing lineup floats over the page, opened by pointing at the
+  // opposing pitcher's label or the ready label, closed by its X or by a
+  // move over the page itself.
+  opponentFrame_ = new QFrame(w);
+  opponentFrame_->setObjectName("OpponentLineupFrame");
+  opponentFrame_->setFrameShape(QFrame::Box);
+  opponentFrame_->setAutoFillBackground(true);
+  auto* frameColumn = new QVBoxLayout(opponentFrame_);
+  frameColumn->setContentsMargins(3, 3, 3, 3);
+  auto* frameTitle = new QHBoxLayout;
+  opponentLabel_ = new QLabel(opponentFrame_);
   opponentLabel_->setObjectName("OpponentLineupLabel");
   opponentLabel_->setAutoFillBackground(true);
-  opponentList_ = new QListWidget(w);
+  auto* closeFrame = new PitcherLabel(opponentFrame_, [this] { opponentFrame_->hide(); });
+  closeFrame->setObjectName("OpponentLineupX");
+  closeFrame->setText(" X ");
+  frameTitle->addWidget(opponentLabel_, 1);
+  frameTitle->addWidget(closeFrame);
+  frameColumn->addLayout(frameTitle);
+  opponentList_ = new QListWidget(opponentFrame_);
   opponentList_->setObjectName("OpponentLineupList");
   opponentList_->setFont(fixed);
-  opponentList_->setMaximumWidth(220);
+  frameColumn->addWidget(opponentList_, 1);
+  opponentFrame_->resize(240, 220);
+  opponentFrame_->hide();
+  w->setMouseTracking(true);
+  w->installEventFilter(this);
+  lineupPage_ = w;
+  opponentPitcher_->installEventFilter(this);
   // A double click on an opposing batter opens his card.
   connect(opponentList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     const rosters::OpponentBatter batter = rosters::OpponentBatterAt(view_.slot, opponentList_->row(item) + 1);
@@ -600,13 +622,13 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   opponentReady_->setObjectName("OpponentReadyLabel");
   opponentReady_->setStyleSheet("QLabel { color: white; background: #006000; padding: 2px; }");
   opponentReady_->hide();
+  opponentReady_->installEventFilter(this);
   connect(opponentCommand_, &QPushButton::clicked, this, [this] { ViewOpponent(); });
   connect(cancelCommand_, &QPushButton::clicked, this, [this] { CancelChanges(); });
   game->addWidget(opponentCommand_);
   game->addWidget(cancelCommand_);
   game->addWidget(opponentReady_);
-  game->addWidget(opponentLabel_);
-  game->addWidget(opponentList_, 1);
+  game->addStretch(1);
   // "&Ok": the limit and lineup checks, then Exit Roster.
   exitCommand_ = new QPushButton("&Ok", w);
   exitCommand_->setObjectName("Command1");
@@ -1648,16 +1670,36 @@ void RosterWindow::DrawGameCommands() {
   const rosters::GameRosterCommands c = rosters::GameRosterCommandStates(view_.slot);
   opponentCommand_->setVisible(c.inGame);
   cancelCommand_->setVisible(c.inGame);
-  opponentLabel_->setVisible(c.inGame);
-  opponentList_->setVisible(c.inGame);
+  if (!c.inGame) opponentFrame_->hide();
   opponentCommand_->setEnabled(c.viewOpponent);
   cancelCommand_->setEnabled(c.cancelChanges && c.lineupChanges);
   lineupList_->setToolTip(c.inGame && !c.lineupChanges ? " This side's lineup is not yours to change. " : QString());
   opponentReady_->setVisible(rosters::OpponentReadyShown());
   if (!c.inGame) return;
+  FillOpponentLineup();
+}
+
+void RosterWindow::FillOpponentLineup() {
   opponentLabel_->setText(Text(rosters::OpponentLineupTitle(view_.slot)));
+  const league::ClubFace other = league::ClubFaceOf(league::Game().SideTeamNumber[view_.slot == 1 ? 2 : 1]);
+  QPalette p = opponentLabel_->palette();
+  p.setColor(QPalette::WindowText, ColourOf(other.foreground));
+  p.setColor(QPalette::Window, ColourOf(other.background));
+  opponentLabel_->setPalette(p);
   opponentList_->clear();
   for (const std::string& row : rosters::OpponentLineupRows(view_.slot)) opponentList_->addItem(Text(row));
+}
+
+bool RosterWindow::DisplayOpponentLineup() {
+  if (!league::Game().GameInProgress || !opponentFrame_->isHidden()) return false;
+  FillOpponentLineup();
+  // Centred on the page, just under the opposing pitcher's label.
+  const QWidget* page = opponentFrame_->parentWidget();
+  const int top = opponentPitcher_->mapTo(page, QPoint(0, opponentPitcher_->height())).y() + 2;
+  opponentFrame_->move(std::max(0, (page->width() - opponentFrame_->width()) / 2), top);
+  opponentFrame_->show();
+  opponentFrame_->raise();
+  return true;
 }
 
 rosters::CardEntry RosterWindow::EnterOnCard(int slot) {
@@ -2167,6 +2209,16 @@ void RosterWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == opponentPitcher_ || watched == opponentReady_) &&
+      (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {
+    DisplayOpponentLineup();
+    return QDialog::eventFilter(watched, event);
+  }
+  if (watched == lineupPage_ && event->type() == QEvent::MouseMove) {
+    // Over the page's own surface only: its lists, labels and buttons keep the panel.
+    if (!lineupPage_->childAt(static_cast<QMouseEvent*>(event)->position().toPoint())) opponentFrame_->hide();
+    return QDialog::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::MouseMove) {
     auto* w = static_cast<QWidget*>(watched);
     if (w == dailyPositionList_->viewport())

@@ -101,12 +101,15 @@ class RosterWindow : public QDialog {
   // The drag within the lineup card: a press picks the line's player when
   // nobody is picked, a release on another of lines 1..9 exchanges the two.
   bool PressOnCard(int row);
+  void FillOpponentLineup();
   bool ReleaseOnCard(int row);
   bool ViewOpponent();
   bool CancelChanges();
   QPushButton* OpponentCommand() const { return opponentCommand_; }
   QLabel* OpponentPitcher() const { return opponentPitcher_; }
   QListWidget* OpponentLineup() const { return opponentList_; }
+  // During a game: fills and shows the opposing lineup's panel when it is hidden.
+  bool DisplayOpponentLineup();
   QPushButton* ExitCommand() const { return exitCommand_; }
 
   // The daily-lineups page: a game chosen (row from 0), the picked player
@@ -354,6 +357,8 @@ class RosterWindow : public QDialog {
   QPushButton* cancelCommand_ = nullptr;
   QLabel* opponentLabel_ = nullptr;
   QListWidget* opponentList_ = nullptr;
+  QFrame* opponentFrame_ = nullptr;
+  QWidget* lineupPage_ = nullptr;
   QPushButton* exitCommand_ = nullptr;
   QMenu* playerMenu_ = nullptr;
   QWidget* doubleSwitchPicture_ = nullptr;
