@@ -1693,9 +1693,9 @@ void RosterWindow::FillOpponentLineup() {
 bool RosterWindow::DisplayOpponentLineup() {
   if (!league::Game().GameInProgress || !opponentFrame_->isHidden()) return false;
   FillOpponentLineup();
-  // Centred on the page, just under the opposing pitcher's label.
+  // Centred on the page, touching the opposing pitcher's label so the pointer moves straight onto it.
   const QWidget* page = opponentFrame_->parentWidget();
-  const int top = opponentPitcher_->mapTo(page, QPoint(0, opponentPitcher_->height())).y() + 2;
+  const int top = opponentPitcher_->mapTo(page, QPoint(0, opponentPitcher_->height())).y();
   opponentFrame_->move(std::max(0, (page->width() - opponentFrame_->width()) / 2), top);
   opponentFrame_->show();
   opponentFrame_->raise();
