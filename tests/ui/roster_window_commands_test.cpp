@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -340,6 +341,11 @@ TEST_F(RosterCommandsTest, EachEditIsCommittedWhenTheClubIsLeftAndANewRunShowsIt
          auto* frame = window->findChild<QGroupBox*>("PlayerNoteFrame");
          EXPECT_TRUE(frame->isVisible());
          EXPECT_EQ(frame->title().toStdString(), "Aaron Judge Notes");
+         // Over the tab strip and its grid: halfway down, four tenths of the way across.
+         const QRect strip = window->findChild<QTabBar*>("SSTab1")->geometry().united(window->Grid()->geometry());
+         EXPECT_EQ(frame->parentWidget(), window->Grid()->parentWidget());
+         EXPECT_NEAR(frame->geometry().center().y(), strip.center().y(), 2);
+         EXPECT_NEAR(frame->x(), strip.left() + 0.4 * strip.width(), 1);
          auto* text = window->findChild<QLineEdit*>("PlayerNoteText");
          text->setText("Tall in right");
          emit text->textEdited(text->text());

@@ -431,8 +431,9 @@ void RosterWindow::BuildMoveCommands(QVBoxLayout* page) {
   saveNote->setObjectName("SavePlayerNotesCommand");
   noteRow->addWidget(noteText_, 1);
   noteRow->addWidget(saveNote);
+  // The frame floats over the upper tabs and the grid, placed as it opens.
   noteFrame_->hide();
-  page->addWidget(noteFrame_);
+  noteFrame_->setAutoFillBackground(true);
   connect(noteText_, &QLineEdit::textEdited, this, [this](const QString& text) {
     rosters::SetPlayerNotes(view_.slot, notePlace_, FromText(text));
     // The grid's row of the player shows the text as typed.
@@ -838,7 +839,16 @@ bool RosterWindow::OpenNotes(int column) {
   notePlace_ = picked_;
   noteFrame_->setTitle(Text(rosters::PlayerNotesCaption(view_.slot, notePlace_)));
   noteText_->setText(Text(rosters::PlayerNotes(view_.slot, notePlace_)));
+  // Halfway down the tab strip with its grid, four tenths of its width in.
+  QWidget* area = grid_->parentWidget();
+  if (noteFrame_->parentWidget() != area) noteFrame_->setParent(area);
+  if (area->layout()) area->layout()->activate();  // a tab just chosen lays its grid out first
+  const QRect strip = upperTabs_->geometry().united(grid_->geometry());
+  noteFrame_->resize(std::max(240, strip.width() / 2), noteFrame_->sizeHint().height());
+  noteFrame_->move(strip.left() + static_cast<int>(0.4 * strip.width()),
+                   strip.top() + strip.height() / 2 - noteFrame_->height() / 2);
   noteFrame_->show();
+  noteFrame_->raise();
   noteText_->setFocus();
   return true;
 }
