@@ -43,12 +43,14 @@
 #include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "records/league_rules_record.h"
+#include "records/lineup_record.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/extra_player_record.h"
 #include "records/playoff_record.h"
 #include "rosters/roster_displays.h"
 #include "rosters/roster_form_daily.h"
+#include "rosters/roster_form_game.h"
 #include "rosters/roster_form_state.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
@@ -353,6 +355,23 @@ TEST_F(RosterWindowTest, TheTeamListNamesTheActiveClubsByCityInOrder) {
   EXPECT_EQ(std::count(cities.begin(), cities.end(), dropped), 0);
   EXPECT_EQ(list->currentText().toStdString(), houston);
   EXPECT_EQ(list->currentData().toInt(), kHouston);
+}
+
+// A saved lineup whose name starts with a blank is listed under its default
+// name, and the default replaces it in the club's lineup record; a named
+// one keeps its name.
+TEST_F(RosterWindowTest, ASavedLineupWithoutANameTakesItsDefaultName) {
+  auto& lineups = league::League().teams.LineupTable[kHouston];
+  lineups.Set(records::lineup::LineupNames, 1, std::string(" "));
+  lineups.Set(records::lineup::LineupNames, 7, std::string("Platoon"));
+  ASSERT_TRUE(rosters::CommitShownClub());  // the club is read again from its files
+  ASSERT_TRUE(window->ShowTeam(kHouston));
+  EXPECT_EQ(platform::Trim(lineups.Get(records::lineup::LineupNames, 1)), "1 vs Left");
+  EXPECT_EQ(platform::Trim(lineups.Get(records::lineup::LineupNames, 7)), "Platoon");
+  auto* load = window->findChild<QComboBox*>("LOADLINEUPList");
+  ASSERT_NE(load, nullptr);
+  EXPECT_NE(load->itemText(0).toStdString().find("1 vs Left ("), std::string::npos) << load->itemText(0).toStdString();
+  EXPECT_NE(load->itemText(6).toStdString().find("Platoon ("), std::string::npos) << load->itemText(6).toStdString();
 }
 
 TEST_F(RosterWindowTest, TheDailyLineupsPageEditsAChosenGameAndTheStarterGridNamesItsPitcher) {

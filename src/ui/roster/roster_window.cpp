@@ -59,6 +59,7 @@
 #include "league/files/slot_player.h"
 #include "rosters/roster_form_plan.h"
 #include "rosters/roster_view.h"
+#include "rosters/transactions/lineup_names.h"
 #include "ui/mail/mail_windows.h"
 #include "rosters/default_manager_dialog.h"
 #include "platform/basic.h"
@@ -1508,6 +1509,9 @@ bool RosterWindow::ShowTeam(int team) {
     }
   }
   const bool anotherClub = team != view_.team;
+  // Saved lineups without a name take their defaults in the club's record; a
+  // head-to-head game only shows the defaults, keeping the names it has.
+  if (!engine::TheGame().Today.headToHead) rosters::DefaultBlankLineupNames(team);
   noteFrame_->hide();
   view_.slot = slot;
   view_.team = team;
