@@ -52,6 +52,7 @@
 #include "rosters/roster_form_daily.h"
 #include "rosters/roster_form_game.h"
 #include "rosters/roster_form_state.h"
+#include "rosters/roster_view.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
@@ -308,6 +309,24 @@ TEST_F(RosterWindowTest, TitleClickSortsAndTheSameTitleTurnsTheOrder) {
   EXPECT_LE(homeRuns(0), homeRuns(last));
   window->SortByColumn(8);
   EXPECT_GE(homeRuns(0), homeRuns(last));
+}
+
+// The column clicked last counts on every tab: the same column clicked on
+// another tab turns that tab's order over rather than only choosing it.
+TEST_F(RosterWindowTest, TheColumnClickedLastOnAnotherTabTurnsThisTabsOrder) {
+  window->ShowTab("Pitchers");
+  const rosters::RosterSort before = rosters::StoredRosterSort(1);
+  window->ShowTab("Batters");
+  window->SortByColumn(8);
+  window->ShowTab("Pitchers");
+  window->SortByColumn(8);
+  const int turned = before.order == rosters::kSortAscending ? rosters::kSortDescending : rosters::kSortAscending;
+  EXPECT_EQ(rosters::StoredRosterSort(1).column, 8);
+  EXPECT_EQ(rosters::StoredRosterSort(1).order, turned);
+  // A third column then only becomes the sort column, the order kept.
+  window->SortByColumn(9);
+  EXPECT_EQ(rosters::StoredRosterSort(1).column, 9);
+  EXPECT_EQ(rosters::StoredRosterSort(1).order, turned);
 }
 
 // The main tab chosen last and each tab's sort are in the program setup

@@ -1633,10 +1633,16 @@ void RosterWindow::SortByColumn(int column) {
   if (tab < 0 || tab > rosters::kUsageTab) return;
   // The status tab's salary sorts by its hidden plain number.
   if (tab == rosters::kStatusTab && column == 13) column = 14;
-  // The same column again turns the tab's order over; another keeps it.
+  // The column clicked last, on any tab, turns this tab's order over;
+  // another column keeps it.
   int& order = sortOrders_[tab];
-  if (sortColumns_[tab] == column) order = order == rosters::kSortAscending ? rosters::kSortDescending : rosters::kSortAscending;
-  else if (order != rosters::kSortDescending) order = rosters::kSortAscending;
+  int& last = rosters::RosterForm().RosterSortColumn;
+  if (last == column) {
+    order = order == rosters::kSortAscending ? rosters::kSortDescending : rosters::kSortAscending;
+  } else {
+    last = column;
+    if (order != rosters::kSortDescending) order = rosters::kSortAscending;
+  }
   sortColumns_[tab] = column;
   rosters::KeepRosterSort(tab, {column, order});
   DrawGrid();
