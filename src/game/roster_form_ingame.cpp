@@ -653,4 +653,24 @@ CardEntry EnterOnLineupCard(int side, int slot) {
   return CardEntry::Entered;
 }
 
+int CardSlotPlayer(int side, int slot) {
+  if (!Side(side) || slot < 1 || slot > 9) return 0;
+  return G().BattingOrder[Z(side)][Z(slot)];
+}
+
+CardDrop DropOnCardSlot(int side, int player, int slot) {
+  if (Underway() || !Side(side) || slot < 1 || slot > 9 || !IsPlayer(player)) return CardDrop::Ignored;
+  auto& g = G();
+  int from = 0;
+  for (int k = 1; k <= 9 && from == 0; ++k)
+    if (g.BattingOrder[Z(side)][Z(k)] == player) from = k;
+  // A pick from the grid who bats nowhere yet stays picked for a double click.
+  if (from == 0) return CardDrop::NotOnCard;
+  std::swap(g.BattingOrder[Z(side)][Z(from)], g.BattingOrder[Z(side)][Z(slot)]);
+  std::swap(g.SlotPositions[Z(side)][Z(from)], g.SlotPositions[Z(side)][Z(slot)]);
+  RosterForm().HighlightedPlayer = 0;
+  SendLineupWhenHeadToHead();
+  return CardDrop::Exchanged;
+}
+
 }  // namespace halvar::rosters

@@ -101,6 +101,18 @@ enum class CardEntry {
 // runner, a new pitcher in the pitcher's line or a defensive replacement.
 CardEntry EnterOnLineupCard(int side, int slot);
 
+// The drag within the card, before a game is under way: the player in card
+// slot `slot` (1..9) of side `side`, 0 for none; and the drop of the picked
+// `player` on slot `slot`, which exchanges the two slots' players and
+// positions when he bats in another of slots 1..9.
+int CardSlotPlayer(int side, int slot);
+enum class CardDrop {
+  Exchanged,  // the two slots swapped; the pick is dropped
+  NotOnCard,  // he bats in none of slots 1..9: he stays picked
+  Ignored,    // under way, or no such slot or player
+};
+CardDrop DropOnCardSlot(int side, int player, int slot);
+
 // The OK command's lineup checks of side `side` during a game, before Exit
 // Roster: before the first pitch every batting slot filled ("Your lineup is
 // not complete!"), nobody in two slots, no position held twice; then a

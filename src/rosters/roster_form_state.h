@@ -29,6 +29,9 @@ struct RosterFormState {
   std::int32_t SkipRosterCount = 0;
   std::int32_t RosterRefreshOnly = 0;
   std::int32_t HistoryListsLoading = 0;
+  // The roster grid's column sorted by last, on whichever tab: a title click
+  // on it again turns the tab's order over.
+  std::int32_t RosterSortColumn = 0;
 
   // By side 1..2: "Y" once the side's starting lineup passed Exit's pre-game checks.
   std::array<std::string, 3> SideLineupReady{};

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/game_state.h"
+#include "league/files/club_face.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
@@ -89,6 +90,19 @@ bool CardHeldBeforeLinkedPlay(int slot) {
 
 bool PlayerInactive(int slot, int place) {
   return place > 0 && league::SlotPlayer(slot, place).Get(records::player::Inactive) == 1;
+}
+
+std::vector<TeamChoice> RosterTeamChoices() {
+  std::vector<TeamChoice> named;
+  for (const league::ClubFace& club : league::NamedClubs()) named.push_back({club.team, club.city});
+  // The exchange sort the list has always had: equal cities may change places.
+  for (std::size_t i = 0; i < named.size(); ++i)
+    for (std::size_t j = i; j < named.size(); ++j)
+      if (named[i].city > named[j].city) std::swap(named[i], named[j]);
+  std::vector<TeamChoice> out;
+  for (TeamChoice& c : named)
+    if (league::ClubFaceOf(c.team).active) out.push_back(std::move(c));
+  return out;
 }
 
 }  // namespace halvar::rosters

@@ -3,6 +3,9 @@
 // the club commands that load or save a whole club for the window.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace halvar::rosters {
 
 struct RosterSwitches {
@@ -42,6 +45,13 @@ bool LinkedGame();
 // True when a linked game waits for its first pitch with this side's nine slots all placed:
 // the player card then stays shut (only a beep).
 bool CardHeldBeforeLinkedPlay(int slot);
+struct TeamChoice {
+  int team = 0;
+  std::string city;  // trimmed
+};
+// The clubs the window's team list offers: the active ones with a city, by
+// city in character-code order.
+std::vector<TeamChoice> RosterTeamChoices();
 // Whether the player at `place` of `slot` is on the inactive list.
 bool PlayerInactive(int slot, int place);
 

@@ -13,11 +13,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QDialog>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
@@ -25,6 +28,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -337,6 +341,11 @@ TEST_F(RosterCommandsTest, EachEditIsCommittedWhenTheClubIsLeftAndANewRunShowsIt
          auto* frame = window->findChild<QGroupBox*>("PlayerNoteFrame");
          EXPECT_TRUE(frame->isVisible());
          EXPECT_EQ(frame->title().toStdString(), "Aaron Judge Notes");
+         // Over the tab strip and its grid: halfway down, four tenths of the way across.
+         const QRect strip = window->findChild<QTabBar*>("SSTab1")->geometry().united(window->Grid()->geometry());
+         EXPECT_EQ(frame->parentWidget(), window->Grid()->parentWidget());
+         EXPECT_NEAR(frame->geometry().center().y(), strip.center().y(), 2);
+         EXPECT_NEAR(frame->x(), strip.left() + 0.4 * strip.width(), 1);
          auto* text = window->findChild<QLineEdit*>("PlayerNoteText");
          text->setText("Tall in right");
          emit text->textEdited(text->text());
@@ -745,6 +754,47 @@ TEST_F(RosterCommandsTest, TheLineupCardsCommandsBuildSaveAndLoadTheLineup) {
   EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(printed[row + 3]))) << printed.substr(row, 60);
 }
 
+// A digit typed in the position list chooses the position of that number
+// for the slot chosen on the card, as a click on its line does.
+TEST_F(RosterCommandsTest, ADigitInThePositionListChoosesThatPosition) {
+  window->ShowLowerTab("Lineup");
+  auto* positions = window->findChild<QListWidget*>("PositionList");
+  ASSERT_NE(positions, nullptr);
+  window->LineupList()->setCurrentRow(0);
+  Answer(true);
+  QKeyEvent two(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
+  QApplication::sendEvent(positions, &two);
+  EXPECT_NE(window->LineupList()->item(0)->text().toStdString().find(" C "), std::string::npos)
+      << window->LineupList()->item(0)->text().toStdString();
+}
+
+// Outside a game a line of the card dragged onto another exchanges the two
+// slots' players and positions; a line pressed and let go where it stands
+// changes nothing and leaves nobody picked.
+TEST_F(RosterCommandsTest, ALineDraggedOnTheCardExchangesTheTwoSlots) {
+  window->ShowLowerTab("Lineup");
+  QListWidget* card = window->LineupList();
+  ASSERT_GE(card->count(), 9);
+  auto line = [&](int k) { return card->item(k)->text().toStdString(); };
+  auto mouse = [&](QEvent::Type type, int k) {
+    const QPoint at = card->visualItemRect(card->item(k)).center();
+    QMouseEvent e(type, QPointF(at), QPointF(card->viewport()->mapToGlobal(at)), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(card->viewport(), &e);
+  };
+  const std::string first = line(0), third = line(2);
+  auto tail = [](const std::string& l) { return l.substr(std::min<std::size_t>(3, l.size())); };
+  mouse(QEvent::MouseButtonPress, 0);
+  mouse(QEvent::MouseButtonRelease, 0);
+  EXPECT_EQ(line(0), first);
+  EXPECT_EQ(window->Picked(), 0);
+  mouse(QEvent::MouseButtonPress, 0);
+  mouse(QEvent::MouseButtonRelease, 2);
+  EXPECT_EQ(tail(line(2)), tail(first)) << line(2);
+  EXPECT_EQ(tail(line(0)), tail(third)) << line(0);
+  EXPECT_EQ(window->Picked(), 0);
+}
+
 // On a 1366 x 768 screen the window and its pages fit, scrolling where they
 // must; outside a game the player menu's game items are shut.
 TEST_F(RosterCommandsTest, TheWindowFitsA1366By768ScreenAndScrollsItsPages) {
@@ -904,6 +954,42 @@ class RosterInGameTest : public ::testing::Test {
   halvar::testing::SeasonGame game;
   std::unique_ptr<RosterWindow> window;
 };
+
+// The opposing lineup's panel opens when the pointer comes over the
+// opposing pitcher's label, closes with its X and with a move over the
+// page's own surface, and opens again.
+TEST_F(RosterInGameTest, PointingAtTheOpposingPitcherOpensTheOpposingLineup) {
+  OpenFor(1);
+  window->ShowLowerTab("Lineup");
+  QApplication::processEvents();
+  auto* frame = window->findChild<QFrame*>("OpponentLineupFrame");
+  auto* pitcher = window->findChild<QLabel*>("OppPitcherLabel");
+  auto* close = window->findChild<QLabel*>("OpponentLineupX");
+  ASSERT_TRUE(frame && pitcher && close);
+  EXPECT_FALSE(frame->isVisible());
+  auto enter = [&] {
+    QEvent e(QEvent::Enter);
+    QApplication::sendEvent(pitcher, &e);
+  };
+  enter();
+  ASSERT_TRUE(frame->isVisible());
+  EXPECT_EQ(window->OpponentLineup()->count(), 9);
+  EXPECT_NE(window->findChild<QLabel*>("OpponentLineupLabel")->text().toStdString().find(" Lineup"), std::string::npos);
+  const QPoint mid = close->rect().center();
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(mid), QPointF(close->mapToGlobal(mid)), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(close, &release);
+  EXPECT_FALSE(frame->isVisible()) << "its X closes it";
+  enter();
+  ASSERT_TRUE(frame->isVisible());
+  QWidget* page = frame->parentWidget();
+  const QPoint bare(1, 1);
+  ASSERT_EQ(page->childAt(bare), nullptr);
+  QMouseEvent move(QEvent::MouseMove, QPointF(bare), QPointF(page->mapToGlobal(bare)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(page, &move);
+  EXPECT_FALSE(frame->isVisible()) << "a move over the page closes it";
+}
 
 // The opponent's panel: a double click on one of its batters opens his card.
 TEST_F(RosterInGameTest, ADoubleClickOnAnOpposingBatterOpensHisCard) {

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -42,19 +43,23 @@
 #include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "records/league_rules_record.h"
+#include "records/lineup_record.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/extra_player_record.h"
 #include "records/playoff_record.h"
 #include "rosters/roster_displays.h"
 #include "rosters/roster_form_daily.h"
+#include "rosters/roster_form_game.h"
 #include "rosters/roster_form_state.h"
+#include "rosters/roster_view.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
 #include "ui/editors/modify_player_window.h"
 #include "ui/encyclopedia/team_season_window.h"
 #include "ui/gamescreen/manager_dialogs.h"
+#include "ui/platform/window_size.h"
 #include "ui/roster/open_roster.h"
 #include "ui/roster/roster_window.h"
 
@@ -94,6 +99,25 @@ class RosterWindowTest : public ::testing::Test, private halvar::testing::FreshP
   std::unique_ptr<RosterWindow> window;
 };
 
+// The window takes nine tenths of the screen's height (eight tenths on a
+// screen over 2.1 times as wide as high), in the design's proportions; where
+// that is too wide it is the design size kept inside the screen.
+TEST(RosterWindowSize, GrowsWithTheScreenInTheDesignsProportions) {
+  const QSize design(1340, 880);
+  const struct {
+    QSize screen, window;
+  } cases[] = {
+      {{1920, 1080}, {1480, 972}},
+      {{5760, 1080}, {1315, 864}},
+      {{1366, 768}, {1052, 691}},
+      {{800, 600}, {800, 525}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen.width());
+    EXPECT_EQ(ScaledToScreen(c.screen, design), c.window);
+  }
+}
+
 TEST_F(RosterWindowTest, EachUpperTabShowsItsGridOrHidesIt) {
   for (std::string_view caption : rosters::kRosterTabs) {
     const std::string name(caption);
@@ -102,6 +126,10 @@ TEST_F(RosterWindowTest, EachUpperTabShowsItsGridOrHidesIt) {
     const auto tab = rosters::RosterTabOf(name);
     EXPECT_EQ(window->Grid()->isVisible(), rosters::RosterGridShown(*tab));
     EXPECT_EQ(window->TeamPanel()->isVisible(), *tab == rosters::kTeamTab);
+    // The statistics set is offered over the roster grid; History, after Team, leaves it hidden.
+    const bool setOffered = *tab != rosters::kBoxTab && *tab != rosters::kManagerTab && *tab != rosters::kTeamTab &&
+                            *tab != rosters::kHistoryTab;
+    EXPECT_EQ(window->findChild<QComboBox*>("Zlist")->isVisible(), setOffered);
     if (*tab == rosters::kBoxTab) {
       EXPECT_GT(window->BoxList()->count(), 100);  // the open games after the dashes
       Save("Box");
@@ -283,6 +311,24 @@ TEST_F(RosterWindowTest, TitleClickSortsAndTheSameTitleTurnsTheOrder) {
   EXPECT_GE(homeRuns(0), homeRuns(last));
 }
 
+// The column clicked last counts on every tab: the same column clicked on
+// another tab turns that tab's order over rather than only choosing it.
+TEST_F(RosterWindowTest, TheColumnClickedLastOnAnotherTabTurnsThisTabsOrder) {
+  window->ShowTab("Pitchers");
+  const rosters::RosterSort before = rosters::StoredRosterSort(1);
+  window->ShowTab("Batters");
+  window->SortByColumn(8);
+  window->ShowTab("Pitchers");
+  window->SortByColumn(8);
+  const int turned = before.order == rosters::kSortAscending ? rosters::kSortDescending : rosters::kSortAscending;
+  EXPECT_EQ(rosters::StoredRosterSort(1).column, 8);
+  EXPECT_EQ(rosters::StoredRosterSort(1).order, turned);
+  // A third column then only becomes the sort column, the order kept.
+  window->SortByColumn(9);
+  EXPECT_EQ(rosters::StoredRosterSort(1).column, 9);
+  EXPECT_EQ(rosters::StoredRosterSort(1).order, turned);
+}
+
 // The main tab chosen last and each tab's sort are in the program setup
 // file: a window made after the setup is read again opens on them.
 TEST_F(RosterWindowTest, TheTabAndTheSortsAreKeptInTheProgramSetup) {
@@ -303,6 +349,48 @@ TEST_F(RosterWindowTest, TheTabAndTheSortsAreKeptInTheProgramSetup) {
   EXPECT_EQ(Cell(window->Grid(), 0, 0), first);
   const int last = window->Grid()->rowCount() - 1;
   EXPECT_GE(std::stoi(Cell(window->Grid(), 0, wins)), std::stoi(Cell(window->Grid(), last, wins)));
+}
+
+// The team list offers the active clubs by their cities, in order of the
+// cities' characters; a club made inactive is not offered.
+TEST_F(RosterWindowTest, TheTeamListNamesTheActiveClubsByCityInOrder) {
+  auto& table = league::League().teams.TeamTable;
+  const std::string houston = platform::Trim(table[kHouston].Get(records::team::City));
+  int other = 0;
+  for (int t = 1; t <= records::team::kLeagueTeams && other == 0; ++t)
+    if (t != kHouston && table[static_cast<std::size_t>(t)].Get(records::team::Active) == 1) other = t;
+  ASSERT_GT(other, 0);
+  const std::string dropped = platform::Trim(table[static_cast<std::size_t>(other)].Get(records::team::City));
+  table[static_cast<std::size_t>(other)].Set(records::team::Active, 0);
+  window = std::make_unique<RosterWindow>();
+  window->show();
+  ASSERT_TRUE(window->ShowTeam(kHouston));
+  auto* list = window->findChild<QComboBox*>("TeamList");
+  ASSERT_NE(list, nullptr);
+  std::vector<std::string> cities;
+  for (int i = 0; i < list->count(); ++i) cities.push_back(list->itemText(i).toStdString());
+  EXPECT_EQ(cities.size(), 14u);
+  EXPECT_TRUE(std::is_sorted(cities.begin(), cities.end()));
+  EXPECT_EQ(std::count(cities.begin(), cities.end(), dropped), 0);
+  EXPECT_EQ(list->currentText().toStdString(), houston);
+  EXPECT_EQ(list->currentData().toInt(), kHouston);
+}
+
+// A saved lineup whose name starts with a blank is listed under its default
+// name, and the default replaces it in the club's lineup record; a named
+// one keeps its name.
+TEST_F(RosterWindowTest, ASavedLineupWithoutANameTakesItsDefaultName) {
+  auto& lineups = league::League().teams.LineupTable[kHouston];
+  lineups.Set(records::lineup::LineupNames, 1, std::string(" "));
+  lineups.Set(records::lineup::LineupNames, 7, std::string("Platoon"));
+  ASSERT_TRUE(rosters::CommitShownClub());  // the club is read again from its files
+  ASSERT_TRUE(window->ShowTeam(kHouston));
+  EXPECT_EQ(platform::Trim(lineups.Get(records::lineup::LineupNames, 1)), "1 vs Left");
+  EXPECT_EQ(platform::Trim(lineups.Get(records::lineup::LineupNames, 7)), "Platoon");
+  auto* load = window->findChild<QComboBox*>("LOADLINEUPList");
+  ASSERT_NE(load, nullptr);
+  EXPECT_NE(load->itemText(0).toStdString().find("1 vs Left ("), std::string::npos) << load->itemText(0).toStdString();
+  EXPECT_NE(load->itemText(6).toStdString().find("Platoon ("), std::string::npos) << load->itemText(6).toStdString();
 }
 
 TEST_F(RosterWindowTest, TheDailyLineupsPageEditsAChosenGameAndTheStarterGridNamesItsPitcher) {

@@ -54,6 +54,15 @@ void SetDefaultLineupNames(int team) {
   if (Club(team)) Store(team, DefaultLineupNames());
 }
 
+void DefaultBlankLineupNames(int team) {
+  if (!Club(team)) return;
+  const LineupNames defaults = DefaultLineupNames();
+  for (int k = 1; k <= kLineupNames; ++k) {
+    const std::string stored = LineupOf(team).Get(lr::LineupNames, Z(k));
+    if (stored.empty() || stored[0] == ' ' || stored[0] == '\0') LineupOf(team).Set(lr::LineupNames, Z(k), defaults[Z(k - 1)]);
+  }
+}
+
 std::string SaveLineupNames(int team, const LineupNames& names) {
   if (!Club(team)) return "No team is chosen.";
   for (const std::string& name : names)

@@ -18,6 +18,9 @@ LineupNames LineupNamesOf(int team);
 // "Set To Default Names": the defaults into the club's lineup record, in
 // memory only (a later save of the club writes them).
 void SetDefaultLineupNames(int team);
+// A name that starts with a blank (a blank name included) takes its default
+// in the club's lineup record, in memory only; the others are kept.
+void DefaultBlankLineupNames(int team);
 // "Save": a name blank after trimming refuses the whole save with "Missing
 // Lineup Name!" and stores nothing; otherwise the trimmed names (cut to 15
 // characters) go into the lineup record and it is written, one commit. The

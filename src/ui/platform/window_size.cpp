@@ -20,22 +20,44 @@ constexpr double kWideHeightShare = 0.8;
 
 }  // namespace
 
-void FitToScreen(QWidget* window, QSize design) {
-  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  if (!screen) {
-    window->resize(design);
-    return;
-  }
-  const QRect room = screen->availableGeometry();
-  const double share = room.height() * kWideScreen >= room.width() ? kHeightShare : kWideHeightShare;
-  int height = std::min(design.height(), static_cast<int>(room.height() * share));
+namespace {
+
+double HeightShare(QSize room) {
+  return static_cast<float>(room.height() * kWideScreen) >= room.width() ? kHeightShare : kWideHeightShare;
+}
+
+QSize Fitted(QSize room, QSize design) {
+  int height = std::min(design.height(), static_cast<int>(room.height() * HeightShare(room)));
   int width = height * design.width() / design.height();
   if (width > room.width()) {
     width = room.width();
     height = std::min(height, width * design.height() / design.width());
   }
-  window->resize(width, height);
+  return {width, height};
 }
+
+QSize Room(QWidget* window) {
+  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry().size() : QSize();
+}
+
+}  // namespace
+
+void FitToScreen(QWidget* window, QSize design) {
+  const QSize room = Room(window);
+  window->resize(room.isEmpty() ? design : Fitted(room, design));
+}
+
+QSize ScaledToScreen(QSize room, QSize design) {
+  if (room.isEmpty() || design.isEmpty()) return design;
+  const int height = static_cast<int>(room.height() * HeightShare(room));
+  const int width = height * design.width() / design.height();
+  // The design size itself may be larger than the screen: it is kept inside it.
+  if (height > room.height() || width > room.width()) return Fitted(room, design);
+  return {width, height};
+}
+
+void ScaleToScreen(QWidget* window, QSize design) { window->resize(ScaledToScreen(Room(window), design)); }
 
 QWidget* ScrollingPage(QWidget* window, QSize page) {
   auto* outer = new QVBoxLayout(window);

@@ -14,6 +14,13 @@ namespace halvar::ui {
 // the design's proportions kept.
 void FitToScreen(QWidget* window, QSize design);
 
+// A window that grows with the screen: nine tenths of the height of `room`
+// (eight tenths on a screen over 2.1 times as wide as high), the design's
+// proportions kept; where that does not fit, the design size kept inside
+// the screen as FitToScreen keeps it.
+QSize ScaledToScreen(QSize room, QSize design);
+void ScaleToScreen(QWidget* window, QSize design);
+
 // A scroll area filling `window`, its page a widget of its own with the
 // minimum size `page` (a window's grids keep their rows there): the window
 // lays its controls on the widget returned.

@@ -31,6 +31,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -58,6 +59,7 @@
 #include "league/files/slot_player.h"
 #include "rosters/roster_form_plan.h"
 #include "rosters/roster_view.h"
+#include "rosters/transactions/lineup_names.h"
 #include "ui/mail/mail_windows.h"
 #include "rosters/default_manager_dialog.h"
 #include "platform/basic.h"
@@ -219,7 +221,7 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   BuildUsageFrame(page);
   BuildLowerTabs(page);
   ConnectCharts();
-  FitToScreen(this, kDesignSize);
+  ScaleToScreen(this, kDesignSize);
   ShowSetupChoices();
   dragPicture_ = new QLabel(this);
   dragPicture_->setObjectName("DragPicture");
@@ -430,8 +432,9 @@ void RosterWindow::BuildMoveCommands(QVBoxLayout* page) {
   saveNote->setObjectName("SavePlayerNotesCommand");
   noteRow->addWidget(noteText_, 1);
   noteRow->addWidget(saveNote);
+  // The frame floats over the upper tabs and the grid, placed as it opens.
   noteFrame_->hide();
-  page->addWidget(noteFrame_);
+  noteFrame_->setAutoFillBackground(true);
   connect(noteText_, &QLineEdit::textEdited, this, [this](const QString& text) {
     rosters::SetPlayerNotes(view_.slot, notePlace_, FromText(text));
     // The grid's row of the player shows the text as typed.
@@ -511,6 +514,7 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   positionList2_ = new QListWidget(w);
   positionList2_->setObjectName("PositionList");
   positionList2_->setMaximumWidth(60);
+  positionList2_->installEventFilter(this);
   auto* card = new QVBoxLayout;
   lineupList_ = new QListWidget(w);
   lineupList_->setObjectName("LineupList");
@@ -565,7 +569,10 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   lay->addLayout(card, 1);
   // During a game: the card's substitutions, the opponent's lineup and Cancel Changes.
   connect(lineupList_, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem* item) { EnterOnCard(lineupList_->row(item) + 1); });
+          [this](QListWidgetItem* item) {
+            EnterOnCard(lineupList_->row(item) + 1);
+            cardDoubleClicked_ = true;
+          });
   // The other computer's side of a head-to-head game is shown, never changed.
   connect(lineupList_, &QListWidget::itemClicked, this, [this] {
     const int local = engine::TheGame().LocalSide;
@@ -577,13 +584,35 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   opponentCommand_->setObjectName("OPPONENTCommand");
   cancelCommand_ = new QPushButton("Cancel Changes", w);
   cancelCommand_->setObjectName("CancelChangesCommand");
-  opponentLabel_ = new QLabel(w);
+  // The opposing lineup floats over the page, opened by pointing at the
+  // opposing pitcher's label or the ready label, closed by its X or by a
+  // move over the page itself.
+  opponentFrame_ = new QFrame(w);
+  opponentFrame_->setObjectName("OpponentLineupFrame");
+  opponentFrame_->setFrameShape(QFrame::Box);
+  opponentFrame_->setAutoFillBackground(true);
+  auto* frameColumn = new QVBoxLayout(opponentFrame_);
+  frameColumn->setContentsMargins(3, 3, 3, 3);
+  auto* frameTitle = new QHBoxLayout;
+  opponentLabel_ = new QLabel(opponentFrame_);
   opponentLabel_->setObjectName("OpponentLineupLabel");
   opponentLabel_->setAutoFillBackground(true);
-  opponentList_ = new QListWidget(w);
+  auto* closeFrame = new PitcherLabel(opponentFrame_, [this] { opponentFrame_->hide(); });
+  closeFrame->setObjectName("OpponentLineupX");
+  closeFrame->setText(" X ");
+  frameTitle->addWidget(opponentLabel_, 1);
+  frameTitle->addWidget(closeFrame);
+  frameColumn->addLayout(frameTitle);
+  opponentList_ = new QListWidget(opponentFrame_);
   opponentList_->setObjectName("OpponentLineupList");
   opponentList_->setFont(fixed);
-  opponentList_->setMaximumWidth(220);
+  frameColumn->addWidget(opponentList_, 1);
+  opponentFrame_->resize(240, 220);
+  opponentFrame_->hide();
+  w->setMouseTracking(true);
+  w->installEventFilter(this);
+  lineupPage_ = w;
+  opponentPitcher_->installEventFilter(this);
   // A double click on an opposing batter opens his card.
   connect(opponentList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     const rosters::OpponentBatter batter = rosters::OpponentBatterAt(view_.slot, opponentList_->row(item) + 1);
@@ -595,13 +624,13 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   opponentReady_->setObjectName("OpponentReadyLabel");
   opponentReady_->setStyleSheet("QLabel { color: white; background: #006000; padding: 2px; }");
   opponentReady_->hide();
+  opponentReady_->installEventFilter(this);
   connect(opponentCommand_, &QPushButton::clicked, this, [this] { ViewOpponent(); });
   connect(cancelCommand_, &QPushButton::clicked, this, [this] { CancelChanges(); });
   game->addWidget(opponentCommand_);
   game->addWidget(cancelCommand_);
   game->addWidget(opponentReady_);
-  game->addWidget(opponentLabel_);
-  game->addWidget(opponentList_, 1);
+  game->addStretch(1);
   // "&Ok": the limit and lineup checks, then Exit Roster.
   exitCommand_ = new QPushButton("&Ok", w);
   exitCommand_->setObjectName("Command1");
@@ -811,7 +840,16 @@ bool RosterWindow::OpenNotes(int column) {
   notePlace_ = picked_;
   noteFrame_->setTitle(Text(rosters::PlayerNotesCaption(view_.slot, notePlace_)));
   noteText_->setText(Text(rosters::PlayerNotes(view_.slot, notePlace_)));
+  // Halfway down the tab strip with its grid, four tenths of its width in.
+  QWidget* area = grid_->parentWidget();
+  if (noteFrame_->parentWidget() != area) noteFrame_->setParent(area);
+  if (area->layout()) area->layout()->activate();  // a tab just chosen lays its grid out first
+  const QRect strip = upperTabs_->geometry().united(grid_->geometry());
+  noteFrame_->resize(std::max(240, strip.width() / 2), noteFrame_->sizeHint().height());
+  noteFrame_->move(strip.left() + static_cast<int>(0.4 * strip.width()),
+                   strip.top() + strip.height() / 2 - noteFrame_->height() / 2);
   noteFrame_->show();
+  noteFrame_->raise();
   noteText_->setFocus();
   return true;
 }
@@ -1441,7 +1479,7 @@ void RosterWindow::BuildHeader() {
 void RosterWindow::FillTeamList() {
   const QSignalBlocker hold(teamList_);
   teamList_->clear();
-  for (const league::ClubFace& club : league::NamedClubs()) teamList_->addItem(Text(club.city + " " + club.nickname), club.team);
+  for (const rosters::TeamChoice& club : rosters::RosterTeamChoices()) teamList_->addItem(Text(club.city), club.team);
 }
 
 int RosterWindow::FirstTeam() const { return teamList_->count() > 0 ? teamList_->itemData(0).toInt() : 0; }
@@ -1471,6 +1509,9 @@ bool RosterWindow::ShowTeam(int team) {
     }
   }
   const bool anotherClub = team != view_.team;
+  // Saved lineups without a name take their defaults in the club's record; a
+  // head-to-head game only shows the defaults, keeping the names it has.
+  if (!engine::TheGame().Today.headToHead) rosters::DefaultBlankLineupNames(team);
   noteFrame_->hide();
   view_.slot = slot;
   view_.team = team;
@@ -1592,16 +1633,28 @@ void RosterWindow::SortByColumn(int column) {
   if (tab < 0 || tab > rosters::kUsageTab) return;
   // The status tab's salary sorts by its hidden plain number.
   if (tab == rosters::kStatusTab && column == 13) column = 14;
-  // The same column again turns the tab's order over; another keeps it.
+  // The column clicked last, on any tab, turns this tab's order over;
+  // another column keeps it.
   int& order = sortOrders_[tab];
-  if (sortColumns_[tab] == column) order = order == rosters::kSortAscending ? rosters::kSortDescending : rosters::kSortAscending;
-  else if (order != rosters::kSortDescending) order = rosters::kSortAscending;
+  int& last = rosters::RosterForm().RosterSortColumn;
+  if (last == column) {
+    order = order == rosters::kSortAscending ? rosters::kSortDescending : rosters::kSortAscending;
+  } else {
+    last = column;
+    if (order != rosters::kSortDescending) order = rosters::kSortAscending;
+  }
   sortColumns_[tab] = column;
   rosters::KeepRosterSort(tab, {column, order});
   DrawGrid();
 }
 
 void RosterWindow::Redraw() {
+  // The statistics set means nothing to the games, manager and team pages;
+  // the history page leaves the list as the tab before it did.
+  if (view_.tab == rosters::kBoxTab || view_.tab == rosters::kManagerTab || view_.tab == rosters::kTeamTab)
+    statSetList_->hide();
+  else if (view_.tab != rosters::kHistoryTab)
+    statSetList_->show();
   DrawGrid();
   DrawLineupCard();
   DrawGames();
@@ -1637,16 +1690,36 @@ void RosterWindow::DrawGameCommands() {
   const rosters::GameRosterCommands c = rosters::GameRosterCommandStates(view_.slot);
   opponentCommand_->setVisible(c.inGame);
   cancelCommand_->setVisible(c.inGame);
-  opponentLabel_->setVisible(c.inGame);
-  opponentList_->setVisible(c.inGame);
+  if (!c.inGame) opponentFrame_->hide();
   opponentCommand_->setEnabled(c.viewOpponent);
   cancelCommand_->setEnabled(c.cancelChanges && c.lineupChanges);
   lineupList_->setToolTip(c.inGame && !c.lineupChanges ? " This side's lineup is not yours to change. " : QString());
   opponentReady_->setVisible(rosters::OpponentReadyShown());
   if (!c.inGame) return;
+  FillOpponentLineup();
+}
+
+void RosterWindow::FillOpponentLineup() {
   opponentLabel_->setText(Text(rosters::OpponentLineupTitle(view_.slot)));
+  const league::ClubFace other = league::ClubFaceOf(league::Game().SideTeamNumber[view_.slot == 1 ? 2 : 1]);
+  QPalette p = opponentLabel_->palette();
+  p.setColor(QPalette::WindowText, ColourOf(other.foreground));
+  p.setColor(QPalette::Window, ColourOf(other.background));
+  opponentLabel_->setPalette(p);
   opponentList_->clear();
   for (const std::string& row : rosters::OpponentLineupRows(view_.slot)) opponentList_->addItem(Text(row));
+}
+
+bool RosterWindow::DisplayOpponentLineup() {
+  if (!league::Game().GameInProgress || !opponentFrame_->isHidden()) return false;
+  FillOpponentLineup();
+  // Centred on the page, touching the opposing pitcher's label so the pointer moves straight onto it.
+  const QWidget* page = opponentFrame_->parentWidget();
+  const int top = opponentPitcher_->mapTo(page, QPoint(0, opponentPitcher_->height())).y();
+  opponentFrame_->move(std::max(0, (page->width() - opponentFrame_->width()) / 2), top);
+  opponentFrame_->show();
+  opponentFrame_->raise();
+  return true;
 }
 
 rosters::CardEntry RosterWindow::EnterOnCard(int slot) {
@@ -1657,6 +1730,34 @@ rosters::CardEntry RosterWindow::EnterOnCard(int slot) {
     Redraw();
   }
   return entry;
+}
+
+bool RosterWindow::PressOnCard(int row) {
+  if (league::Game().GameInProgress && engine::TheGame().GameUnderway) return false;
+  if (OthersSide()) {
+    QApplication::beep();
+    return false;
+  }
+  cardDoubleClicked_ = false;
+  if (picked_ != 0 || row < 0 || row >= 9) return false;
+  const int player = rosters::CardSlotPlayer(view_.slot, row + 1);
+  if (player > 0) Pick(player);
+  return player > 0;
+}
+
+bool RosterWindow::ReleaseOnCard(int row) {
+  if (league::Game().GameInProgress && engine::TheGame().GameUnderway) return false;
+  if (cardDoubleClicked_) return false;
+  if (OthersSide()) {
+    QApplication::beep();
+    return false;
+  }
+  if (picked_ == 0 || row < 0 || row >= 9) return false;
+  if (rosters::DropOnCardSlot(view_.slot, picked_, row + 1) != rosters::CardDrop::Exchanged) return false;
+  const int kept = row;
+  AfterLineupChange();
+  lineupList_->setCurrentRow(kept);
+  return true;
 }
 
 bool RosterWindow::ViewOpponent() {
@@ -2128,12 +2229,42 @@ void RosterWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == opponentPitcher_ || watched == opponentReady_) &&
+      (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {
+    DisplayOpponentLineup();
+    return QDialog::eventFilter(watched, event);
+  }
+  if (watched == lineupPage_ && event->type() == QEvent::MouseMove) {
+    // Over the page's own surface only: its lists, labels and buttons keep the panel.
+    if (!lineupPage_->childAt(static_cast<QMouseEvent*>(event)->position().toPoint())) opponentFrame_->hide();
+    return QDialog::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::MouseMove) {
     auto* w = static_cast<QWidget*>(watched);
     if (w == dailyPositionList_->viewport())
       dragPicture_->hide();
     else if (std::find(cueFollowers_.begin(), cueFollowers_.end(), w) != cueFollowers_.end())
       MoveDragCue(w, static_cast<QMouseEvent*>(event)->position().toPoint());
+    return QDialog::eventFilter(watched, event);
+  }
+  if (watched == positionList2_ && event->type() == QEvent::KeyPress) {
+    // A digit chooses the position of that number, as a click on its line does.
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const int row = key - Qt::Key_1;
+    if (key >= Qt::Key_1 && key <= Qt::Key_9 && row < positionList2_->count()) {
+      positionList2_->setCurrentRow(row);
+      emit positionList2_->itemClicked(positionList2_->item(row));
+      return true;
+    }
+    return QDialog::eventFilter(watched, event);
+  }
+  if (watched == lineupList_->viewport() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton) {
+      const int row = lineupList_->indexAt(mouse->position().toPoint()).row();
+      if (event->type() == QEvent::MouseButtonPress) PressOnCard(row);
+      else ReleaseOnCard(row);
+    }
     return QDialog::eventFilter(watched, event);
   }
   if (event->type() == QEvent::MouseButtonRelease)

@@ -98,11 +98,18 @@ class RosterWindow : public QDialog {
   // During a game: the picked player into lineup card line `slot` (1..10),
   // "View Opponent" and "Cancel Changes".
   rosters::CardEntry EnterOnCard(int slot);
+  // The drag within the lineup card: a press picks the line's player when
+  // nobody is picked, a release on another of lines 1..9 exchanges the two.
+  bool PressOnCard(int row);
+  void FillOpponentLineup();
+  bool ReleaseOnCard(int row);
   bool ViewOpponent();
   bool CancelChanges();
   QPushButton* OpponentCommand() const { return opponentCommand_; }
   QLabel* OpponentPitcher() const { return opponentPitcher_; }
   QListWidget* OpponentLineup() const { return opponentList_; }
+  // During a game: fills and shows the opposing lineup's panel when it is hidden.
+  bool DisplayOpponentLineup();
   QPushButton* ExitCommand() const { return exitCommand_; }
 
   // The daily-lineups page: a game chosen (row from 0), the picked player
@@ -272,6 +279,7 @@ class RosterWindow : public QDialog {
 
   rosters::RosterView view_;
   int picked_ = 0;  // the roster place picked last, 0 none
+  bool cardDoubleClicked_ = false;  // the mouse-up ending a double click on the card does nothing
   std::vector<QWidget*> cueFollowers_;  // where the drag cue follows the pointer
   void FollowWithDragCue();
   void MoveDragCue(QWidget* over, QPoint at);
@@ -349,6 +357,8 @@ class RosterWindow : public QDialog {
   QPushButton* cancelCommand_ = nullptr;
   QLabel* opponentLabel_ = nullptr;
   QListWidget* opponentList_ = nullptr;
+  QFrame* opponentFrame_ = nullptr;
+  QWidget* lineupPage_ = nullptr;
   QPushButton* exitCommand_ = nullptr;
   QMenu* playerMenu_ = nullptr;
   QWidget* doubleSwitchPicture_ = nullptr;
