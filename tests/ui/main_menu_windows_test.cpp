@@ -20,16 +20,19 @@
 #include <QTableWidget>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/game_state.h"
 #include "league/files/club_face.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
 #include "league/files/schedule.h"
 #include "league/files/setup.h"
+#include "league/files/teams.h"
 #include "offscreen_app.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -484,6 +487,50 @@ TEST_F(MainMenuWindowsTest, TeamInformationOpensOnTheLeaguesClubsOrSaysThereAreN
     league::League().teams.TeamTable[static_cast<std::size_t>(t)].Set(records::team::Active, std::uint8_t{0});
   Command("Organize/Team Information")->trigger();
   EXPECT_TRUE(Dialogs().Mentions("This league does not contain any teams!"));
+}
+
+// Reports > Teams > Team Reports and the button read the clubs from disk
+// again and refuse a league whose clubs are all gone.
+TEST_F(MainMenuWindowsTest, TeamReportsSaysThereAreNoTeamsInALeagueWithoutClubs) {
+  for (int t = 1; t <= records::team::kLeagueTeams; ++t)
+    league::League().teams.TeamTable[static_cast<std::size_t>(t)].Set(records::team::Active, std::uint8_t{0});
+  ASSERT_TRUE(league::SaveLeagueTeams());
+  bool opened = false;
+  EXPECT_FALSE(OnModal<QDialog>(
+      [&](QDialog& d) {
+        opened = true;
+        d.reject();
+      },
+      [&] { Command("Reports/Teams/Team Reports")->trigger(); }));
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(Dialogs().Mentions("This league does not contain any teams!"));
+}
+
+// Play > Exhibition hands both sides to a person; the bar's Exhibition keeps
+// the manager choices the last game left.
+TEST_F(MainMenuWindowsTest, TheExhibitionMenuMakesBothManagersHumanAndTheButtonLeavesThem) {
+  auto& g = engine::TheGame();
+  auto close = [](QDialog& d) { d.reject(); };
+  struct Case {
+    const char* how;
+    std::function<void()> open;
+    league::ManagerKind after;
+  };
+  QPushButton* button = nullptr;
+  for (auto* b : window_->ButtonBar())
+    if (b->text() == "Exhibition") button = b;
+  ASSERT_NE(button, nullptr);
+  const Case cases[] = {
+      {"menu", [&] { Command("Play/Exhibition")->trigger(); }, league::ManagerKind::Human},
+      {"button", [&] { button->click(); }, league::ManagerKind::Computer},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Computer;
+    EXPECT_TRUE(OnModal<QDialog>(close, c.open));
+    EXPECT_EQ(g.ManagerKind[1], c.after);
+    EXPECT_EQ(g.ManagerKind[2], c.after);
+  }
 }
 
 TEST_F(MainMenuWindowsTest, TheManualThatIsMissingIsNamedWithItsFolder) {

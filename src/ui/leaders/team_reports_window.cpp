@@ -24,6 +24,7 @@
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "league/files/setup.h"
+#include "league/files/teams.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -449,8 +450,18 @@ std::vector<std::string> TeamReportsWindow::ViewReport() {
 }
 
 void OpenTeamReports(QWidget* parent) {
-  // The game list reads the scores as the other score windows do.
+  // The clubs, the schedule and the scores as they stand on disk; the game
+  // list reads the scores as the other score windows do.
+  league::LoadLeagueTeams();
+  league::LoadSchedule();
   league::LoadScores();
+  bool any = false;
+  for (int t = 1; t <= records::team::kLeagueTeams && !any; ++t) any = league::ClubFaceOf(t).active;
+  if (!any) {
+    const std::string message = "This league does not contain any teams!";
+    platform::ShowMessage(message, message);
+    return;
+  }
   OpenOverLeaderTable<TeamReportsWindow>(parent, "Team Reports");
 }
 

@@ -463,7 +463,12 @@ void MainWindow::BuildMenus() {
   // Internet, Setup, Import, Export, Utilities, Install, Help, About, Exit.
   QMenu* play = menuBar()->addMenu("Play");
   gameMenus_.push_back(play);
-  Add(play, "Exhibition", [this] { OpenExhibitionWindow(this, season::SpecialGameKind::Exhibition); });
+  Add(play, "Exhibition", [this] {
+    // From the menu a person manages both sides; the button keeps the last choice.
+    auto& g = engine::TheGame();
+    g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
+    OpenExhibitionWindow(this, season::SpecialGameKind::Exhibition);
+  });
   Add(play, "Unscheduled League Game", [this] { OpenExhibitionWindow(this, season::SpecialGameKind::League); });
   Add(play, "Scheduled League Game", [this] { ShowScheduledGames(); });
   Add(play, "Resume Game", [this] { ResumeGameCommand(); });
