@@ -98,7 +98,12 @@ void PickDisplayDate(LoadedClub shown) {
   if (InGame()) {
     month = engine::TheGame().Today.month;
     day = engine::TheGame().Today.day;
-  } else if (ClubNumber(shown.club)) {
+  } else {
+    // A club without a usable stored date keeps the date the window shows.
+    month = rules.RosterMonth;
+    day = rules.RosterDay;
+  }
+  if (!InGame() && ClubNumber(shown.club)) {
     const records::ManagerRecord& m = league::League().teams.ManagerTable[Z(shown.club)];
     const int stored = m.Get(mr::RosterDateMonth), storedDay = m.Get(mr::RosterDateDay);
     if (stored >= 1 && stored <= 12 && storedDay >= 1 && storedDay <= 31) {

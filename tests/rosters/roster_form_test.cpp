@@ -148,17 +148,33 @@ TEST_F(RosterFormFixture, CalendarMovesStartAMonthOnItsFirst) {
   EXPECT_EQ(m.Get(records::manager::RosterDateDay), 1);
 }
 
-TEST_F(RosterFormFixture, PickDisplayDateTakesAValidStoredDateElseAprilFirst) {
+TEST_F(RosterFormFixture, PickDisplayDateTakesAValidStoredDateElseKeepsTheShownOneElseAprilFirst) {
   records::ManagerRecord& m = league::League().teams.ManagerTable[1];
+  auto& rules = league::League().rules;
   m.Set(records::manager::RosterDateMonth, std::uint8_t{2});
   m.Set(records::manager::RosterDateDay, std::uint8_t{30});
   PickDisplayDate(kShown);
-  EXPECT_EQ(league::League().rules.RosterMonth, 2);
-  EXPECT_EQ(league::League().rules.RosterDay, 28);
-  m.Set(records::manager::RosterDateMonth, std::uint8_t{13});
+  EXPECT_EQ(rules.RosterMonth, 2);
+  EXPECT_EQ(rules.RosterDay, 28);
+  // A stored month of 13 or a day of 0 is no date: the one shown stays.
+  struct Case {
+    int storedMonth, storedDay;
+  };
+  for (const Case c : {Case{13, 10}, Case{6, 0}}) {
+    m.Set(records::manager::RosterDateMonth, static_cast<std::uint8_t>(c.storedMonth));
+    m.Set(records::manager::RosterDateDay, static_cast<std::uint8_t>(c.storedDay));
+    rules.RosterMonth = 7;
+    rules.RosterDay = 12;
+    PickDisplayDate(kShown);
+    EXPECT_EQ(rules.RosterMonth, 7) << c.storedMonth << "/" << c.storedDay;
+    EXPECT_EQ(rules.RosterDay, 12) << c.storedMonth << "/" << c.storedDay;
+  }
+  // With no date shown yet either, April 1.
+  rules.RosterMonth = 0;
+  rules.RosterDay = 0;
   PickDisplayDate(kShown);
-  EXPECT_EQ(league::League().rules.RosterMonth, 4);
-  EXPECT_EQ(league::League().rules.RosterDay, 1);
+  EXPECT_EQ(rules.RosterMonth, 4);
+  EXPECT_EQ(rules.RosterDay, 1);
 }
 
 TEST_F(RosterFormFixture, ActiveInactiveHonoursTheDemotionLimit) {

@@ -233,6 +233,7 @@ TEST_F(InternetMenuTest, AHostedCallIsJoinedAcceptedChattedOverBothWaysAndDiscon
   ASSERT_NE(port, 0) << "port 0 listens on a free port and says which";
   EXPECT_TRUE(hostWindow->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-host-listening.png"));
   EXPECT_EQ(LinkState(host), "") << "no link, no state line";
+  EXPECT_FALSE(Entry(host, "Chat")->isEnabled()) << "listening is no link yet";
 
   JoinWindow* join = JoinFromTheMenu(guest, "Abe", port);
   ASSERT_NE(join, nullptr);
@@ -297,12 +298,9 @@ TEST_F(InternetMenuTest, AHostedCallIsJoinedAcceptedChattedOverBothWaysAndDiscon
   EXPECT_EQ(join->MessageLabel()->text(), "Enter IP address of host computer and select connect.");
   EXPECT_EQ(join->ScreenNameText()->text(), "Abe");
   join->hide();
-  // Chat with no link only beeps.
-  const int lines = guestChat->ChatList()->count();
-  guestChat->hide();
-  Trigger(guest, "Chat");
-  EXPECT_FALSE(guestChat->isVisible());
-  EXPECT_EQ(guestChat->ChatList()->count(), lines);
+  // Chat is offered only while a link is open.
+  EXPECT_FALSE(Entry(guest, "Chat")->isEnabled());
+  EXPECT_FALSE(Entry(host, "Chat")->isEnabled());
 }
 
 TEST_F(InternetMenuTest, ABadOrTakenPortChangesNothingAndADeclinedCallEndsTheLink) {

@@ -381,6 +381,12 @@ TEST_F(MainMenuWindowsTest, TheButtonBarTakesTheSetupsColourAndTheAboutBoxItsVer
         EXPECT_EQ(about.windowTitle(), "Halvar! PC Baseball");
         version = about.findChild<QLabel*>("CurrentFileLabel")->text();
         EXPECT_NE(about.findChild<QLabel*>("CopyrightLabel"), nullptr);
+        // Its three pictures: the brand between a ball and a plate.
+        for (const char* image : {"Image1", "Image2", "Image3"}) {
+          auto* picture = about.findChild<QLabel*>(image);
+          ASSERT_NE(picture, nullptr) << image;
+          EXPECT_FALSE(picture->pixmap().isNull()) << image;
+        }
         SaveWindowPicture(about, "about-box.png");
         about.accept();
       },

@@ -1325,6 +1325,37 @@ void MainWindow::TeamCompareCommand() {
 
 namespace {
 
+// The about box's two small pictures beside the brand, drawn here: a ball
+// with its seams and a home plate on the infield dirt.
+QPixmap AboutBallPicture(int size) {
+  QPixmap picture(size, size);
+  picture.fill(Qt::transparent);
+  QPainter paint(&picture);
+  paint.setRenderHint(QPainter::Antialiasing);
+  const QRectF ball(1, 1, size - 2, size - 2);
+  paint.setPen(QPen(QColor(120, 120, 120), 1));
+  paint.setBrush(Qt::white);
+  paint.drawEllipse(ball);
+  paint.setPen(QPen(QColor(200, 30, 30), std::max(1.0, size / 24.0)));
+  paint.setBrush(Qt::NoBrush);
+  paint.drawArc(ball.adjusted(-ball.width() * 0.55, 2, -ball.width() * 0.45, -2), -60 * 16, 120 * 16);
+  paint.drawArc(ball.adjusted(ball.width() * 0.45, 2, ball.width() * 0.55, -2), 120 * 16, 120 * 16);
+  return picture;
+}
+
+QPixmap AboutPlatePicture(int size) {
+  QPixmap picture(size, size);
+  picture.fill(QColor(176, 128, 80));
+  QPainter paint(&picture);
+  paint.setRenderHint(QPainter::Antialiasing);
+  const double w = size * 0.6, left = (size - w) / 2, top = size * 0.25;
+  const QPointF plate[] = {{left, top}, {left + w, top}, {left + w, top + w * 0.5}, {size / 2.0, top + w}, {left, top + w * 0.5}};
+  paint.setPen(QPen(QColor(60, 60, 60), 1));
+  paint.setBrush(Qt::white);
+  paint.drawPolygon(plate, 5);
+  return picture;
+}
+
 // " 2021 Edition    1-0-2021": the edition, then the version's minor, revision and major parts,
 // the same version a stored box carries.
 QString AboutVersionCaption() {
@@ -1347,7 +1378,19 @@ void MainWindow::ShowAbout() {
   brand->setObjectName("Image1");
   brand->setPixmap(BrandPicture(48));
   brand->setAlignment(Qt::AlignCenter);
-  layout->addWidget(brand);
+  auto* pictures = new QHBoxLayout;
+  pictures->addStretch();
+  auto* ball = new QLabel;
+  ball->setObjectName("Image2");
+  ball->setPixmap(AboutBallPicture(48));
+  pictures->addWidget(ball);
+  pictures->addWidget(brand);
+  auto* plate = new QLabel;
+  plate->setObjectName("Image3");
+  plate->setPixmap(AboutPlatePicture(48));
+  pictures->addWidget(plate);
+  pictures->addStretch();
+  layout->addLayout(pictures);
   // Rebuilt at each opening, so it is always the running program's.
   auto* version = new QLabel(AboutVersionCaption());
   version->setObjectName("CurrentFileLabel");

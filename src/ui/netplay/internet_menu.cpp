@@ -167,13 +167,15 @@ class InternetCommands : public QObject, public LinkWatch {
     });
     connect(&menu, &QMenu::aboutToShow, this, [this] { NamePortItems(); });
     NamePortItems();
-    menu.addAction("Chat", [this] {
+    chat_ = menu.addAction("Chat", [this] {
       if (!link_.Open()) {
         QApplication::beep();
         return;
       }
       ShowChat();
     });
+    // Offered while a link is open; without one it only beeps.
+    chat_->setEnabled(false);
     menu.addAction("League Address Book", [this] {
       AddressBookWindow book(&window_);
       book.exec();
@@ -260,6 +262,7 @@ class InternetCommands : public QObject, public LinkWatch {
     // The port is the host's: a joined client has none to open.
     openPort_->setEnabled(!link_.Joined() || !link_.Open());
     forwardPort_->setEnabled(!link_.Joined() || !link_.Open());
+    chat_->setEnabled(link_.Open());
     const char* state = !link_.Open() ? "" : link_.Hosting() ? " * Internet Host * " : " * Internet Client * ";
     // While the set-up travels the line says so; the opponent's OK is added to it.
     const std::string& phase = link_.Phase();
@@ -286,6 +289,7 @@ class InternetCommands : public QObject, public LinkWatch {
   QAction* findAddress_ = nullptr;
   QAction* openPort_ = nullptr;
   QAction* forwardPort_ = nullptr;
+  QAction* chat_ = nullptr;
   QLabel* linkLabel_ = nullptr;
   QPointer<HostWindow> hostWindow_;
   QPointer<JoinWindow> joinWindow_;
