@@ -174,12 +174,28 @@ void RestoreSplitSeasonTotals(UpkeepTable& t) {
   }
 }
 
+namespace {
+
+// The repair is for older leagues: clubs 1, 11, 41 and 51 all before 2009.
+bool OldSampleClubs(const ClubTable& clubs) {
+  constexpr int kNewerSeasons = 2009;
+  for (int sample : {1, 11, 41, 51})
+    if (sample >= static_cast<int>(clubs.size()) || clubs[At(sample)].Get(team::Year) >= kNewerSeasons) return false;
+  return true;
+}
+
+}  // namespace
+
+bool FreeAgentParkRepairDue() {
+  const auto& lg = league::League();
+  if (lg.rules.LeagueRules.Get(rules::FreeAgentParkFixMarker) == kDoneMark) return false;
+  return OldSampleClubs(ClubTable(lg.teams.TeamTable.begin(), lg.teams.TeamTable.end()));
+}
+
 void CorrectFreeAgentParks(UpkeepTable& t, const ClubTable& clubs, records::LeagueRulesRecord& r) {
   if (r.Get(rules::FreeAgentParkFixMarker) == kDoneMark) return;
   r.Set(rules::FreeAgentParkFixMarker, kDoneMark);
-  constexpr int kNewerSeasons = 2009;
-  for (int sample : {1, 11, 41, 51})
-    if (sample >= static_cast<int>(clubs.size()) || clubs[At(sample)].Get(team::Year) >= kNewerSeasons) return;
+  if (!OldSampleClubs(clubs)) return;
   // Upper-cased names with their blanks, age, bats and throws.
   auto key = [](const PlayerRecord& p) {
     return platform::UCase(p.Get(player::FirstName)) + platform::UCase(p.Get(player::LastName)) +

@@ -82,6 +82,10 @@ struct UpkeepOutcome {
   std::string problem;          // why nothing or not all was written, in the user's words
 };
 
+// The current league's free-agent home-park repair has yet to run: the
+// window shows that the league file is being updated while the upkeep runs.
+bool FreeAgentParkRepairDue();
+
 // Reads the current league's player files, runs the passes and writes only the
 // records they changed, in one commit through the posting journal. A league
 // whose files cannot be read is left as it is, with a message naming the file.

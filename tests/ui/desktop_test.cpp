@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -27,11 +28,13 @@
 #include "devtools/season_import_commands.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
+#include "league/files/rules.h"
 #include "league/files/setup.h"
 #include "league/files/startup.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "reports/report_state.h"
@@ -438,6 +441,31 @@ TEST_F(DesktopTest, ADamagedLeagueChosenInTheWindowIsRefusedAndTheOpenOneStays) 
   // The league open before works on: a whole one is opened as before.
   window->RepaintOpeningPage();
   EXPECT_EQ(ClubsShown(*window).size(), 8u);
+}
+
+// An older league opened for the first time has its released players' home
+// parks repaired: the window says the league file is being updated meanwhile,
+// and only that once.
+TEST_F(DesktopTest, TheFirstOpeningOfAnOlderLeagueSaysItsFileIsBeingUpdated) {
+  struct ShowCounter : QObject {
+    int shown = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Show && o->objectName() == "UpdatingLeagueFilePicture") ++shown;
+      return false;
+    }
+  } counter;
+  qApp->installEventFilter(&counter);
+  ASSERT_TRUE(window->OpenLeagueChecked(k1968));
+  EXPECT_EQ(counter.shown, 1);
+  const auto* picture = window->findChild<QLabel*>("UpdatingLeagueFilePicture");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_FALSE(picture->isVisible());
+  EXPECT_EQ(league::CurrentRules().Get(records::league_rules::FreeAgentParkFixMarker), 99);
+  ASSERT_TRUE(window->OpenLeagueChecked(k1927));
+  const int afterOther = counter.shown;
+  ASSERT_TRUE(window->OpenLeagueChecked(k1968));
+  EXPECT_EQ(counter.shown, afterOther) << "no second repair of the 1968 league";
+  qApp->removeEventFilter(&counter);
 }
 
 TEST(SplashTest, OnlyPicturesOfLeagueOrReleasedPlayersWithSoundNamesAreShown) {

@@ -1053,6 +1053,8 @@ void ChallengeDialog::closeEvent(QCloseEvent* e) {
   e->ignore();
 }
 
+void ChallengeDialog::reject() { QApplication::beep(); }
+
 void ChallengeDialog::showEvent(QShowEvent* e) {
   engine::Finder().ReplayChallengeWindowVisible = true;
   QDialog::showEvent(e);

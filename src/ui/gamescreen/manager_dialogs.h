@@ -284,6 +284,8 @@ class ChallengeDialog : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  // Esc is refused as the close box is: an umpires' review has no cancelling.
+  void reject() override;
   // While the window stands, the result finder leaves the reviewed play alone.
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;

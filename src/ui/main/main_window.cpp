@@ -1058,7 +1058,23 @@ bool MainWindow::OpenLeagueChecked(const std::string& folder) {
     return false;
   }
   league::CheckLeagueFileLengths();
+  // The free-agent park repair reads every released player against the whole
+  // player file once per league: the window says the file is being updated.
+  const bool repairing = opening::FreeAgentParkRepairDue();
+  if (repairing) {
+    if (!updatingLabel_) {
+      updatingLabel_ = new QLabel(" Updating League File... ", this);
+      updatingLabel_->setObjectName("UpdatingLeagueFilePicture");
+      updatingLabel_->setStyleSheet("QLabel { background: #000080; color: white; font-weight: bold; padding: 12px; }");
+      updatingLabel_->adjustSize();
+    }
+    updatingLabel_->move((width() - updatingLabel_->width()) / 2, static_cast<int>(0.4 * height()));
+    updatingLabel_->raise();
+    updatingLabel_->show();
+    updatingLabel_->repaint();
+  }
   opening::RunLeagueUpkeep();
+  if (repairing) updatingLabel_->hide();
   league::LoadAddressBook();  // the title names the league now open
   if (!league::LeagueFilesDamaged()) {
     const platform::CommitResult written = platform::EndHold(true);

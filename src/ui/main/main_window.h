@@ -188,6 +188,7 @@ class MainWindow : public QMainWindow, public OpeningPage {
   QLabel* alternateLabel_ = nullptr;    // AlternateRealityModeLabel
   QLabel* projectionLabel_ = nullptr;   // ProjectionLabel
   QLabel* noTeamsLabel_ = nullptr;      // NoTeamsLabel
+  QLabel* updatingLabel_ = nullptr;     // UpdatingLeagueFilePicture: while the league file is repaired
   QComboBox* recentList_ = nullptr;     // RecentList
   std::array<QLabel*, 2> leagueLogos_{};  // LeagueLogoImage: right and left of the brand
   std::vector<std::string> recentFolders_;  // by the recent list's entry

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QTableWidgetItem>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
@@ -1179,6 +1180,17 @@ TEST_F(ManagerWindowsTest, TheComputersChallengeIsTakenByTheWindowItself) {
   dialog.Fill();
   EXPECT_EQ(dialog.findChild<QLabel*>("TeamChallengeTheRulingOnTheFieldLabel")->text(), "Crew Chief Review..");
   EXPECT_FALSE(dialog.CancelButton()->isEnabled());
+  // Nor does Esc put it aside, as the close box does not.
+  dialog.show();
+  QApplication::processEvents();
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(&dialog, &escape);
+  QApplication::processEvents();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_FALSE(dialog.Challenged());
+  dialog.Challenge();
+  EXPECT_TRUE(dialog.Challenged());
+  EXPECT_FALSE(dialog.isVisible());
   engine::SharedPlay().CrewChiefReview = 0;
 }
 
