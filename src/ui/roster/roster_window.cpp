@@ -777,7 +777,12 @@ void RosterWindow::ConnectViewChoices() {
     // The relief grid's columns are shares of its width, known once its page shows.
     if (view_.lowerTab == "Bullpen") DrawReliefGrid();
   });
-  connect(teamList_, &QComboBox::currentIndexChanged, this, [this](int) { ShowTeam(teamList_->currentData().toInt()); });
+  connect(teamList_, &QComboBox::currentIndexChanged, this, [this](int) {
+    // A club chosen in the list heads its date label in the list's own way.
+    teamChosen_ = true;
+    ShowTeam(teamList_->currentData().toInt());
+    teamChosen_ = false;
+  });
   connect(statSetList_, &QComboBox::currentIndexChanged, this, [this](int index) {
     view_.statSet = index + 1;
     Redraw();
@@ -1576,7 +1581,7 @@ void RosterWindow::DrawDateCaptions() {
     month = calendar_->selectedDate().month();
     day = calendar_->selectedDate().day();
   }
-  const rosters::DayCaption today = rosters::TodaysDateCaption(view_.team, month, day, playing);
+  const rosters::DayCaption today = rosters::TodaysDateCaption(view_.team, month, day, playing, teamChosen_);
   dateLabel_->setText(Text(" " + today.text + " "));
   const QString date = Text(rosters::DisplayDateText(month, day));
   if (dailyFrame_) {

@@ -279,6 +279,7 @@ class RosterWindow : public QDialog {
 
   rosters::RosterView view_;
   int picked_ = 0;  // the roster place picked last, 0 none
+  bool teamChosen_ = false;  // a club is being shown from the team list
   bool cardDoubleClicked_ = false;  // the mouse-up ending a double click on the card does nothing
   std::vector<QWidget*> cueFollowers_;  // where the drag cue follows the pointer
   void FollowWithDragCue();
