@@ -331,6 +331,24 @@ TEST_F(RosterWindowTest, TheDateLabelFollowsTheWayTheClubCameToBeShown) {
   EXPECT_EQ(label->text().toStdString().rfind(start, 0), 0u) << label->text().toStdString();
 }
 
+// A press on the lower tab strip's own surface ends the pick and puts the
+// drag cue away; a press on the lineup card does not.
+TEST_F(RosterWindowTest, APressOnTheLowerTabStripsSurfaceEndsThePick) {
+  window->ShowLowerTab("Lineup");
+  QApplication::processEvents();
+  const int place = std::stoi(window->Shown().grid.Cell(0, 0));
+  window->Pick(place);
+  ASSERT_EQ(window->Picked(), place);
+  QWidget* page = window->LineupList()->parentWidget();
+  const QPoint bare(1, 1);
+  ASSERT_EQ(page->childAt(bare), nullptr);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(bare), QPointF(page->mapToGlobal(bare)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(page, &press);
+  EXPECT_EQ(window->Picked(), 0);
+  EXPECT_FALSE(window->findChild<QLabel*>("DragPicture")->isVisible());
+}
+
 // The column clicked last counts on every tab: the same column clicked on
 // another tab turns that tab's order over rather than only choosing it.
 TEST_F(RosterWindowTest, TheColumnClickedLastOnAnotherTabTurnsThisTabsOrder) {

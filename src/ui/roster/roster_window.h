@@ -359,7 +359,7 @@ class RosterWindow : public QDialog {
   QLabel* opponentLabel_ = nullptr;
   QListWidget* opponentList_ = nullptr;
   QFrame* opponentFrame_ = nullptr;
-  QWidget* lineupPage_ = nullptr;
+  std::vector<QObject*> lowerSurfaces_;  // the lower tab strip's bar and pages
   QPushButton* exitCommand_ = nullptr;
   QMenu* playerMenu_ = nullptr;
   QWidget* doubleSwitchPicture_ = nullptr;
