@@ -17,7 +17,7 @@ std::string DisplayDateText(int month, int day) {
   return (month >= 1 && month <= 12 ? names[static_cast<std::size_t>(month)] : std::string()) + platform::Str(day);
 }
 
-DayCaption TodaysDateCaption(int team, int month, int day, int gameOfDayInProgress) {
+DayCaption TodaysDateCaption(int team, int month, int day, int gameOfDayInProgress, bool teamChoice) {
   const auto& L = league::League();
   const auto& s = L.schedule;
   std::vector<int> games;
@@ -27,9 +27,16 @@ DayCaption TodaysDateCaption(int team, int month, int day, int gameOfDayInProgre
         (g.Get(sg::VisitorTeam) == team || g.Get(sg::HomeTeam) == team))
       games.push_back(n);
   }
-  const std::string date = DisplayDateText(month, day);
+  const auto& shortNames = L.names.MonthNames;
+  const std::string date = !teamChoice ? DisplayDateText(month, day)
+                                       : (month >= 1 && month <= 12 ? shortNames[static_cast<std::size_t>(month)] : std::string()) +
+                                             " " + std::to_string(day);
   DayCaption out;
   out.text = date;
+  if (teamChoice) {
+    out.foreColor = 0x000000;
+    out.backColor = 0xFFFFFF;
+  }
   auto describe = [&](int n, bool colours) {
     const auto& g = s.ScheduleTable[static_cast<std::size_t>(n)];
     const bool away = g.Get(sg::VisitorTeam) == team;

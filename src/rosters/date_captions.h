@@ -16,9 +16,12 @@ std::string DisplayDateText(int month, int day);
 // `gameOfDayInProgress` (1 or 2) names the game being played, 0 outside a game.
 struct DayCaption {
   std::string text;
-  std::uint32_t foreColor = 0x000000;
-  std::uint32_t backColor = 0xFFFFFF;
+  std::uint32_t foreColor = 0xFFFFFF;
+  std::uint32_t backColor = 0x000000;
 };
-DayCaption TodaysDateCaption(int team, int month, int day, int gameOfDayInProgress);
+// As the window shows a club: the full month name, white on black without a
+// game. As a team is chosen in its list (`teamChoice`): the short month name
+// and a blank, black on white without a game.
+DayCaption TodaysDateCaption(int team, int month, int day, int gameOfDayInProgress, bool teamChoice = false);
 
 }  // namespace halvar::rosters

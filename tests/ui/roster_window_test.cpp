@@ -311,6 +311,44 @@ TEST_F(RosterWindowTest, TitleClickSortsAndTheSameTitleTurnsTheOrder) {
   EXPECT_GE(homeRuns(0), homeRuns(last));
 }
 
+// The date label as the window shows a club: the full month name, white on
+// black on a day without a game; as a club is chosen in the team list: the
+// short month name and a blank before the day.
+TEST_F(RosterWindowTest, TheDateLabelFollowsTheWayTheClubCameToBeShown) {
+  window->ChooseDate(1, 1);  // no club plays in January
+  auto* label = window->findChild<QLabel*>("TodaysDateLabel");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text().toStdString(), " January 1 ");
+  EXPECT_EQ(label->palette().color(QPalette::Window), QColor(Qt::black));
+  EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+  auto* list = window->findChild<QComboBox*>("TeamList");
+  const int other = list->currentIndex() == 0 ? 1 : 0;
+  list->setCurrentIndex(other);
+  ASSERT_EQ(window->Team(), list->itemData(other).toInt());
+  const rosters::RosterDay shown = rosters::RosterDate();
+  const std::string start = " " + league::League().names.MonthNames[static_cast<std::size_t>(shown.month)] + " " +
+                            std::to_string(shown.day);
+  EXPECT_EQ(label->text().toStdString().rfind(start, 0), 0u) << label->text().toStdString();
+}
+
+// A press on the lower tab strip's own surface ends the pick and puts the
+// drag cue away; a press on the lineup card does not.
+TEST_F(RosterWindowTest, APressOnTheLowerTabStripsSurfaceEndsThePick) {
+  window->ShowLowerTab("Lineup");
+  QApplication::processEvents();
+  const int place = std::stoi(window->Shown().grid.Cell(0, 0));
+  window->Pick(place);
+  ASSERT_EQ(window->Picked(), place);
+  QWidget* page = window->LineupList()->parentWidget();
+  const QPoint bare(1, 1);
+  ASSERT_EQ(page->childAt(bare), nullptr);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(bare), QPointF(page->mapToGlobal(bare)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(page, &press);
+  EXPECT_EQ(window->Picked(), 0);
+  EXPECT_FALSE(window->findChild<QLabel*>("DragPicture")->isVisible());
+}
+
 // The column clicked last counts on every tab: the same column clicked on
 // another tab turns that tab's order over rather than only choosing it.
 TEST_F(RosterWindowTest, TheColumnClickedLastOnAnotherTabTurnsThisTabsOrder) {

@@ -609,9 +609,6 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   frameColumn->addWidget(opponentList_, 1);
   opponentFrame_->resize(240, 220);
   opponentFrame_->hide();
-  w->setMouseTracking(true);
-  w->installEventFilter(this);
-  lineupPage_ = w;
   opponentPitcher_->installEventFilter(this);
   // A double click on an opposing batter opens his card.
   connect(opponentList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
@@ -718,6 +715,9 @@ void RosterWindow::BuildRotationPage(QWidget* w, QHBoxLayout* lay) {
 void RosterWindow::BuildLowerTabs(QVBoxLayout* page) {
   lowerTabs_ = new QTabWidget(this);
   lowerTabs_->setObjectName("SSTab2");
+  lowerTabs_->tabBar()->setMouseTracking(true);
+  lowerTabs_->tabBar()->installEventFilter(this);
+  lowerSurfaces_.push_back(lowerTabs_->tabBar());
   auto addPage = [&](std::string_view caption) {
     auto* w = new QWidget(lowerTabs_);
     lowerTabs_->addTab(w, QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
@@ -725,6 +725,10 @@ void RosterWindow::BuildLowerTabs(QVBoxLayout* page) {
   };
   for (std::string_view caption : rosters::kLowerTabs) {
     QWidget* w = addPage(caption);
+    // The strip's own surface: a move closes the opposing lineup, a press or release ends the pick.
+    w->setMouseTracking(true);
+    w->installEventFilter(this);
+    lowerSurfaces_.push_back(w);
     auto* lay = new QHBoxLayout(w);
     if (caption == "Depth") {
       BuildDepthPage(w, lay);
@@ -777,7 +781,12 @@ void RosterWindow::ConnectViewChoices() {
     // The relief grid's columns are shares of its width, known once its page shows.
     if (view_.lowerTab == "Bullpen") DrawReliefGrid();
   });
-  connect(teamList_, &QComboBox::currentIndexChanged, this, [this](int) { ShowTeam(teamList_->currentData().toInt()); });
+  connect(teamList_, &QComboBox::currentIndexChanged, this, [this](int) {
+    // A club chosen in the list heads its date label in the list's own way.
+    teamChosen_ = true;
+    ShowTeam(teamList_->currentData().toInt());
+    teamChosen_ = false;
+  });
   connect(statSetList_, &QComboBox::currentIndexChanged, this, [this](int index) {
     view_.statSet = index + 1;
     Redraw();
@@ -1576,7 +1585,7 @@ void RosterWindow::DrawDateCaptions() {
     month = calendar_->selectedDate().month();
     day = calendar_->selectedDate().day();
   }
-  const rosters::DayCaption today = rosters::TodaysDateCaption(view_.team, month, day, playing);
+  const rosters::DayCaption today = rosters::TodaysDateCaption(view_.team, month, day, playing, teamChosen_);
   dateLabel_->setText(Text(" " + today.text + " "));
   const QString date = Text(rosters::DisplayDateText(month, day));
   if (dailyFrame_) {
@@ -2234,9 +2243,20 @@ bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
     DisplayOpponentLineup();
     return QDialog::eventFilter(watched, event);
   }
-  if (watched == lineupPage_ && event->type() == QEvent::MouseMove) {
-    // Over the page's own surface only: its lists, labels and buttons keep the panel.
-    if (!lineupPage_->childAt(static_cast<QMouseEvent*>(event)->position().toPoint())) opponentFrame_->hide();
+  // The type first: a window being taken down still filters its children's events.
+  if ((event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress ||
+       event->type() == QEvent::MouseButtonRelease) &&
+      std::find(lowerSurfaces_.begin(), lowerSurfaces_.end(), watched) != lowerSurfaces_.end()) {
+    auto* surface = static_cast<QWidget*>(watched);
+    // The surface itself only: its lists, labels and buttons have their own handling.
+    const bool bare = surface == lowerTabs_->tabBar() ||
+                      !surface->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (bare && event->type() == QEvent::MouseMove) opponentFrame_->hide();
+    if (bare && event->type() != QEvent::MouseMove) {
+      Pick(0);
+      dragPicture_->hide();
+      if (event->type() == QEvent::MouseButtonRelease) DrawGrid();
+    }
     return QDialog::eventFilter(watched, event);
   }
   if (event->type() == QEvent::MouseMove) {
@@ -2247,7 +2267,7 @@ bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
       MoveDragCue(w, static_cast<QMouseEvent*>(event)->position().toPoint());
     return QDialog::eventFilter(watched, event);
   }
-  if (watched == positionList2_ && event->type() == QEvent::KeyPress) {
+  if (event->type() == QEvent::KeyPress && watched == positionList2_) {
     // A digit chooses the position of that number, as a click on its line does.
     const int key = static_cast<QKeyEvent*>(event)->key();
     const int row = key - Qt::Key_1;
@@ -2258,7 +2278,8 @@ bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     return QDialog::eventFilter(watched, event);
   }
-  if (watched == lineupList_->viewport() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+  if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) && lineupList_ &&
+      watched == lineupList_->viewport()) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::LeftButton) {
       const int row = lineupList_->indexAt(mouse->position().toPoint()).row();

@@ -279,6 +279,7 @@ class RosterWindow : public QDialog {
 
   rosters::RosterView view_;
   int picked_ = 0;  // the roster place picked last, 0 none
+  bool teamChosen_ = false;  // a club is being shown from the team list
   bool cardDoubleClicked_ = false;  // the mouse-up ending a double click on the card does nothing
   std::vector<QWidget*> cueFollowers_;  // where the drag cue follows the pointer
   void FollowWithDragCue();
@@ -358,7 +359,7 @@ class RosterWindow : public QDialog {
   QLabel* opponentLabel_ = nullptr;
   QListWidget* opponentList_ = nullptr;
   QFrame* opponentFrame_ = nullptr;
-  QWidget* lineupPage_ = nullptr;
+  std::vector<QObject*> lowerSurfaces_;  // the lower tab strip's bar and pages
   QPushButton* exitCommand_ = nullptr;
   QMenu* playerMenu_ = nullptr;
   QWidget* doubleSwitchPicture_ = nullptr;
