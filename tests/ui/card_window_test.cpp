@@ -430,6 +430,37 @@ TEST_F(CardWindowTest, ACatcherPastHisRunIsMarkedForRest) {
   EXPECT_EQ(rest[static_cast<std::size_t>(catcher)], 1);
 }
 
+// A player traded in before his first replay game brought no games along: the
+// line goes and stays gone once he plays. Number 0 shows only for a known wearer.
+TEST_F(CardWindowTest, TheTradeLineOfAnEmptyTradeAndTheNumberZero) {
+  namespace pl = records::player;
+  auto& p = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(hoyt)];
+  p.Pitching(2).Set(records::pitching_line::Games, std::uint8_t{0});
+  p.BattingExtra(2).Set(records::batting_extras::Games, std::int16_t{0});
+  p.Set(pl::AcquiredFromTeam, std::string("BOS"));
+  p.Set(pl::StatsIncludePreviousTeam, std::uint8_t{1});
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  window.ShowPlayer(hoyt);
+  EXPECT_EQ(window.Header().acquiredFrom, "");
+  EXPECT_EQ(p.Get(pl::StatsIncludePreviousTeam), 0);
+  p.Pitching(2).Set(records::pitching_line::Games, std::uint8_t{3});
+  window.ShowPlayer(gehrig);
+  window.ShowPlayer(hoyt);
+  EXPECT_EQ(window.Header().acquiredFrom, "") << "his later games are the new club's";
+
+  p.Set(pl::UniformNumber, std::uint8_t{0});
+  const std::string first = p.Get(pl::FirstName), last = p.Get(pl::LastName);
+  window.ShowPlayer(hoyt);
+  EXPECT_EQ(window.NameLabel()->text().toStdString(), platform::Trim(first) + " " + platform::Trim(last) + " - Yankees");
+  p.Set(pl::FirstName, std::string("Al"));
+  p.Set(pl::LastName, std::string("Oliver"));
+  window.ShowPlayer(hoyt);
+  EXPECT_EQ(window.NameLabel()->text().toStdString(), "0 Al Oliver - Yankees");
+  p.Set(pl::FirstName, first);
+  p.Set(pl::LastName, last);
+}
+
 TEST_F(CardWindowTest, TheGameLogWindowListsSortsAndOpensTheBox) {
   GameLogWindow window;
   window.show();
