@@ -14,6 +14,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -26,6 +28,7 @@
 
 #include "engine/pitch/game_setup.h"
 #include "league/files/club_face.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
@@ -459,6 +462,28 @@ TEST_F(CardWindowTest, TheTradeLineOfAnEmptyTradeAndTheNumberZero) {
   EXPECT_EQ(window.NameLabel()->text().toStdString(), "0 Al Oliver - Yankees");
   p.Set(pl::FirstName, first);
   p.Set(pl::LastName, last);
+}
+
+// A pitcher resting today (no count of his own) given one on his card may pitch.
+TEST_F(CardWindowTest, ACountTypedForARestingPitcherLiftsHisRest) {
+  auto& daily = league::DailyStatus();
+  const auto h = static_cast<std::size_t>(hoyt);
+  daily.PermanentEPC[1][h] = 0;
+  daily.EmergencyOnly[1][h] = 1;
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  window.ShowPlayer(hoyt);
+  window.ShowTab(rc::CardTab::Manager);
+  auto* box = window.findChild<QLineEdit*>("PermanentEPCText");
+  ASSERT_NE(box, nullptr);
+  box->clear();
+  for (const char* key : {"9", "0"}) {
+    QKeyEvent press(QEvent::KeyPress, key[0] == '9' ? Qt::Key_9 : Qt::Key_0, Qt::NoModifier, key);
+    QApplication::sendEvent(box, &press);
+  }
+  EXPECT_EQ(box->text().toStdString(), "90");
+  EXPECT_EQ(daily.PermanentEPC[1][h], 90);
+  EXPECT_EQ(daily.EmergencyOnly[1][h], 0);
 }
 
 TEST_F(CardWindowTest, TheGameLogWindowListsSortsAndOpensTheBox) {

@@ -31,6 +31,7 @@
 
 #include "devtools/statcheck/stat_check.h"
 #include "league/files/club_face.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/slot_player.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -631,7 +632,7 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
   static_cast<QFormLayout*>(pitchingFrame->layout())->addRow("Permanent EPC", epcText_);
   // Every typed change is stored, as the box's count is read at once by the game.
   connect(epcText_, &QLineEdit::textEdited, this, [this] {
-    if (!filling_) rc::StorePermanentEpc(slot_, player_, FromQt(epcText_->text()));
+    if (!filling_) rc::StorePermanentEpc(slot_, player_, FromQt(epcText_->text()), epcWhenShown_);
   });
   right->addWidget(pitchingFrame);
   right->addStretch(1);
@@ -827,6 +828,9 @@ void PlayerCardWindow::ColourGrids() {
 
 void PlayerCardWindow::ShowPlayer(int player) {
   player_ = player;
+  epcWhenShown_ = slot_ >= 0 && slot_ < league::kExtraSlots && player >= 0 && player < league::kStatusPlaces
+                      ? league::DailyStatus().PermanentEPC[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player)]
+                      : 0;
   const auto it = std::find(order_.begin(), order_.end(), player);
   if (it != order_.end()) {
     const QSignalBlocker block(playerList_);

@@ -98,6 +98,7 @@ class PlayerCardWindow : public QDialog {
   void WebSearch();
 
   int slot_, team_, player_ = 0;
+  int epcWhenShown_ = 0;  // the shown pitcher's day count as he was shown
   bool switchingPlayer_ = false;  // a player picked in the list redraws the open page
   std::vector<int> order_;
   bool editable_;
