@@ -486,6 +486,25 @@ TEST_F(CardWindowTest, ACountTypedForARestingPitcherLiftsHisRest) {
   EXPECT_EQ(daily.EmergencyOnly[1][h], 0);
 }
 
+// A card opened on a pitcher shows his pitching lines on the versus-team page.
+TEST_F(CardWindowTest, ThePitchersCardOpensTheVersusPageOnPitching) {
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  auto* versus = window.findChild<QTabWidget*>("vsTeamTab");
+  ASSERT_NE(versus, nullptr);
+  struct Case {
+    int player;
+    rc::CardTab tab;
+    int versusPage;
+  };
+  for (const Case& c : {Case{hoyt, rc::CardTab::Pitching, 1}, Case{gehrig, rc::CardTab::Batting, 0},
+                        Case{hoyt, rc::CardTab::Manager, 1}, Case{hoyt, rc::CardTab::Batting, 0}}) {
+    window.Open(c.player, c.tab);
+    EXPECT_EQ(versus->currentIndex(), c.versusPage) << c.player << " " << static_cast<int>(c.tab);
+    EXPECT_EQ(window.Tabs()->currentIndex(), static_cast<int>(c.tab));
+  }
+}
+
 TEST_F(CardWindowTest, TheGameLogWindowListsSortsAndOpensTheBox) {
   GameLogWindow window;
   window.show();

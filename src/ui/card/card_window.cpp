@@ -842,6 +842,14 @@ void PlayerCardWindow::ShowPlayer(int player) {
   switchingPlayer_ = false;
 }
 
+void PlayerCardWindow::Open(int player, CardTab tab) {
+  ShowPlayer(player);
+  const bool asPitcher = tab == CardTab::Pitching ||
+                         (tab != CardTab::Batting && player_ > 0 && rc::MainPosition(league::SlotPlayer(slot_, player_)) == 1);
+  vsTabs_->setCurrentIndex(asPitcher ? 1 : 0);
+  ShowTab(tab);
+}
+
 void PlayerCardWindow::ShowTab(CardTab tab) {
   if (tabs_->currentIndex() == static_cast<int>(tab)) DrawTab();
   else tabs_->setCurrentIndex(static_cast<int>(tab));

@@ -41,6 +41,9 @@ class PlayerCardWindow : public QDialog {
   void SetDraftView(bool on) { draftView_ = on; }
   void ShowPlayer(int player);
   void ShowTab(rosters::card::CardTab tab);
+  // The opening of the card: the player, the page, and the versus-team page on
+  // his pitching lines when he opens as a pitcher.
+  void Open(int player, rosters::card::CardTab tab);
   rosters::card::CardTab CurrentTab() const;
   int Player() const { return player_; }
 
