@@ -293,6 +293,14 @@ TEST_F(CardWindowTest, TheUsageLinesTheHistorySubPageAndNoBoxInAGame) {
   window.ShowTab(rc::CardTab::Usage);
   window.ShowTab(rc::CardTab::History);
   EXPECT_EQ(history->currentIndex(), 1) << "the tab chosen again picks Pitching for a pitcher";
+  history->setCurrentIndex(2);
+  auto* seasons = window.findChild<QComboBox*>("HistorySeasons");
+  ASSERT_NE(seasons, nullptr);
+  for (int pick : {1, 0}) {
+    seasons->setCurrentIndex(pick);
+    emit seasons->activated(pick);
+    EXPECT_EQ(history->currentIndex(), 2) << "a choice keeps the Fielding sub-page";
+  }
 
   // During a game no box is shown from the card: its reading borrows the game's slots.
   window.ShowPlayer(gehrig);

@@ -678,7 +678,10 @@ QWidget* PlayerCardWindow::BuildHistoryTab() {
       c.statSet = historyKindList_->currentIndex() + 1;
       c.previousOnly = historySeasonsList_->currentIndex() == 1;
       rc::SaveHistoryChoice(c);
+      // A choice redraws the page on the sub-page the user is on.
+      switchingPlayer_ = true;
       DrawHistory();
+      switchingPlayer_ = false;
     });
   historyTabs_ = new QTabWidget(w);
   historyTabs_->setObjectName("EncyclopediaTab");
