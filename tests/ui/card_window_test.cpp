@@ -459,6 +459,10 @@ TEST_F(CardWindowTest, TheTradeLineOfAnEmptyTradeAndTheNumberZero) {
   window.ShowPlayer(gehrig);
   window.ShowPlayer(hoyt);
   EXPECT_EQ(window.Header().acquiredFrom, "") << "his later games are the new club's";
+  p.Set(pl::AcquiredFromTeam, std::string("NY"));
+  p.Set(pl::StatsIncludePreviousTeam, std::uint8_t{1});
+  window.ShowPlayer(hoyt);
+  EXPECT_EQ(window.Header().acquiredFrom, "Stats include games with NY.") << "a short code, no blank before the stop";
 
   p.Set(pl::UniformNumber, std::uint8_t{0});
   const std::string first = p.Get(pl::FirstName), last = p.Get(pl::LastName);
