@@ -14,6 +14,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -26,6 +28,7 @@
 
 #include "engine/pitch/game_setup.h"
 #include "league/files/club_face.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
@@ -290,6 +293,14 @@ TEST_F(CardWindowTest, TheUsageLinesTheHistorySubPageAndNoBoxInAGame) {
   window.ShowTab(rc::CardTab::Usage);
   window.ShowTab(rc::CardTab::History);
   EXPECT_EQ(history->currentIndex(), 1) << "the tab chosen again picks Pitching for a pitcher";
+  history->setCurrentIndex(2);
+  auto* seasons = window.findChild<QComboBox*>("HistorySeasons");
+  ASSERT_NE(seasons, nullptr);
+  for (int pick : {1, 0}) {
+    seasons->setCurrentIndex(pick);
+    emit seasons->activated(pick);
+    EXPECT_EQ(history->currentIndex(), 2) << "a choice keeps the Fielding sub-page";
+  }
 
   // During a game no box is shown from the card: its reading borrows the game's slots.
   window.ShowPlayer(gehrig);
@@ -428,6 +439,82 @@ TEST_F(CardWindowTest, ACatcherPastHisRunIsMarkedForRest) {
   window.show();
   window.ShowPlayer(catcher);
   EXPECT_EQ(rest[static_cast<std::size_t>(catcher)], 1);
+}
+
+// A player traded in before his first replay game brought no games along: the
+// line goes and stays gone once he plays. Number 0 shows only for a known wearer.
+TEST_F(CardWindowTest, TheTradeLineOfAnEmptyTradeAndTheNumberZero) {
+  namespace pl = records::player;
+  auto& p = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(hoyt)];
+  p.Pitching(2).Set(records::pitching_line::Games, std::uint8_t{0});
+  p.BattingExtra(2).Set(records::batting_extras::Games, std::int16_t{0});
+  p.Set(pl::AcquiredFromTeam, std::string("BOS"));
+  p.Set(pl::StatsIncludePreviousTeam, std::uint8_t{1});
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  window.ShowPlayer(hoyt);
+  EXPECT_EQ(window.Header().acquiredFrom, "");
+  EXPECT_EQ(p.Get(pl::StatsIncludePreviousTeam), 0);
+  p.Pitching(2).Set(records::pitching_line::Games, std::uint8_t{3});
+  window.ShowPlayer(gehrig);
+  window.ShowPlayer(hoyt);
+  EXPECT_EQ(window.Header().acquiredFrom, "") << "his later games are the new club's";
+  p.Set(pl::AcquiredFromTeam, std::string("NY"));
+  p.Set(pl::StatsIncludePreviousTeam, std::uint8_t{1});
+  window.ShowPlayer(hoyt);
+  EXPECT_EQ(window.Header().acquiredFrom, "Stats include games with NY.") << "a short code, no blank before the stop";
+
+  p.Set(pl::UniformNumber, std::uint8_t{0});
+  const std::string first = p.Get(pl::FirstName), last = p.Get(pl::LastName);
+  window.ShowPlayer(hoyt);
+  EXPECT_EQ(window.NameLabel()->text().toStdString(), platform::Trim(first) + " " + platform::Trim(last) + " - Yankees");
+  p.Set(pl::FirstName, std::string("Al"));
+  p.Set(pl::LastName, std::string("Oliver"));
+  window.ShowPlayer(hoyt);
+  EXPECT_EQ(window.NameLabel()->text().toStdString(), "0 Al Oliver - Yankees");
+  p.Set(pl::FirstName, first);
+  p.Set(pl::LastName, last);
+}
+
+// A pitcher resting today (no count of his own) given one on his card may pitch.
+TEST_F(CardWindowTest, ACountTypedForARestingPitcherLiftsHisRest) {
+  auto& daily = league::DailyStatus();
+  const auto h = static_cast<std::size_t>(hoyt);
+  daily.PermanentEPC[1][h] = 0;
+  daily.EmergencyOnly[1][h] = 1;
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  window.ShowPlayer(hoyt);
+  window.ShowTab(rc::CardTab::Manager);
+  auto* box = window.findChild<QLineEdit*>("PermanentEPCText");
+  ASSERT_NE(box, nullptr);
+  box->clear();
+  for (const char* key : {"9", "0"}) {
+    QKeyEvent press(QEvent::KeyPress, key[0] == '9' ? Qt::Key_9 : Qt::Key_0, Qt::NoModifier, key);
+    QApplication::sendEvent(box, &press);
+  }
+  EXPECT_EQ(box->text().toStdString(), "90");
+  EXPECT_EQ(daily.PermanentEPC[1][h], 90);
+  EXPECT_EQ(daily.EmergencyOnly[1][h], 0);
+}
+
+// A card opened on a pitcher shows his pitching lines on the versus-team page.
+TEST_F(CardWindowTest, ThePitchersCardOpensTheVersusPageOnPitching) {
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  auto* versus = window.findChild<QTabWidget*>("vsTeamTab");
+  ASSERT_NE(versus, nullptr);
+  struct Case {
+    int player;
+    rc::CardTab tab;
+    int versusPage;
+  };
+  for (const Case& c : {Case{hoyt, rc::CardTab::Pitching, 1}, Case{gehrig, rc::CardTab::Batting, 0},
+                        Case{hoyt, rc::CardTab::Manager, 1}, Case{hoyt, rc::CardTab::Batting, 0}}) {
+    window.Open(c.player, c.tab);
+    EXPECT_EQ(versus->currentIndex(), c.versusPage) << c.player << " " << static_cast<int>(c.tab);
+    EXPECT_EQ(window.Tabs()->currentIndex(), static_cast<int>(c.tab));
+  }
 }
 
 TEST_F(CardWindowTest, TheGameLogWindowListsSortsAndOpensTheBox) {

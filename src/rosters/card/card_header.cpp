@@ -78,6 +78,21 @@ std::string ParkName(int park) {
 
 }  // namespace
 
+bool WoreNumberZero(const std::string& name) {
+  // Zero is also the blank of an unknown number, so only a known wearer shows it.
+  static constexpr const char* kWearers[] = {"Al Oliver"};
+  for (const char* wearer : kWearers)
+    if (name == wearer) return true;
+  return false;
+}
+
+bool ForgetEmptyTradeMark(records::PlayerRecord& p) {
+  const bool replayGames = p.Pitching(kReplay).Get(pt::Games) != 0 || p.BattingExtra(kReplay).Get(bx::Games) != 0;
+  if (replayGames || p.Get(pl::StatsIncludePreviousTeam) == 0) return false;
+  p.Set(pl::StatsIncludePreviousTeam, std::uint8_t{0});
+  return true;
+}
+
 std::string HighlightText(const HighlightFigures& f) {
   std::string text;
   if (f.hitStreak >= 10) text = std::to_string(f.hitStreak) + " Game Hitting Streak";
@@ -286,6 +301,7 @@ CardHeader BuildHeader(const CardSource& s) {
   if (s.team >= 1 && s.team <= tm::kLeagueTeams && club) h.name += " - " + platform::Trim(club->Get(tm::Nickname));
   const int uniform = p.Get(pl::UniformNumber);
   if (uniform != 0 && uniform != 101) h.name = std::to_string(uniform) + " " + h.name;
+  if (uniform == 0 && WoreNumberZero(first + " " + last)) h.name = "0 " + h.name;
   h.name = platform::Trim(h.name);
   if (s.team == 99) {
     h.backColour = 0;
@@ -322,7 +338,7 @@ CardHeader BuildHeader(const CardSource& s) {
   if (p.Get(pl::DraftRound) != 0) h.draft = "Drafted: Round " + std::to_string(p.Get(pl::DraftRound));
   const bool replayGames = p.Pitching(kReplay).Get(pt::Games) != 0 || p.BattingExtra(kReplay).Get(bx::Games) != 0;
   const std::string from = p.Get(pl::AcquiredFromTeam);
-  if (replayGames && p.Get(pl::StatsIncludePreviousTeam) == 1 && !platform::Trim(from).empty()) h.acquiredFrom = "Stats include games with " + from + ".";
+  if (replayGames && p.Get(pl::StatsIncludePreviousTeam) == 1 && !platform::Trim(from).empty()) h.acquiredFrom = "Stats include games with " + platform::Trim(from) + ".";
   if (own >= 1 && own <= tm::kLeagueTeams && s.slot < league::kPlayerSlots && s.player < league::kStatusPlaces) {
     const std::string& nick = league::TeamLoader().PlayerNicknames[static_cast<std::size_t>(s.slot)][static_cast<std::size_t>(s.player)];
     if (nick.size() >= 2) h.nickname = platform::Trim(nick);
@@ -338,7 +354,10 @@ CardHeader BuildHeader(const CardSource& s) {
   h.position = labels.position;
   h.contract = labels.contract;
 
-  for (int pos = 1, most = 0; pos <= 9; ++pos)
+  // A pitcher is counted by his real pitching games; a later position must exceed them.
+  int most = p.Pitching(kReal).Get(pt::Games);
+  if (most > 0) h.primaryPosition = 1;
+  for (int pos = 2; pos <= 9; ++pos)
     if (const int games = p.Fielding(pos, 1).Get(records::fielding_line::Games); games > most) {
       most = games;
       h.primaryPosition = pos;

@@ -92,6 +92,13 @@ struct CardHeader {
 };
 CardHeader BuildHeader(const CardSource& s);
 
+// The name line's number 0 goes only to a name of this built-in list.
+bool WoreNumberZero(const std::string& name);
+// A player traded in before any replay game brought no old club's games with
+// him: his "Stats include games with" mark goes, so it never shows later.
+// True when it changed the record.
+bool ForgetEmptyTradeMark(records::PlayerRecord& p);
+
 // The figures the header's lines are made from.
 HighlightFigures HighlightFiguresOf(const CardSource& s);
 PaceFigures PaceFiguresOf(const CardSource& s);

@@ -291,7 +291,7 @@ void ClearInactiveDates(PlayerRecord& p) {
   }
 }
 
-bool StorePermanentEpc(int slot, int player, const std::string& text) {
+bool StorePermanentEpc(int slot, int player, const std::string& text, int countWhenShown) {
   if (platform::Trim(text) == "N/A") return false;
   const double value = platform::Val(text);
   if (!(value >= 0 && value <= kMostPitchCount)) return false;
@@ -304,6 +304,7 @@ bool StorePermanentEpc(int slot, int player, const std::string& text) {
     daily.PermanentEPC[static_cast<std::size_t>(slot)][static_cast<std::size_t>(player)] = epc;
     daily.GameEPC[static_cast<std::size_t>(slot)][static_cast<std::size_t>(player)] = epc;
     daily.EpcEstimated[static_cast<std::size_t>(slot)][static_cast<std::size_t>(player)] = 0;
+    if (epc > countWhenShown) daily.EmergencyOnly[static_cast<std::size_t>(slot)][static_cast<std::size_t>(player)] = 0;
   }
   return true;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -101,8 +102,9 @@ void ClearInactiveDates(records::PlayerRecord& p);
 
 // The permanent pitch count typed: 0 to 255, halves to even, and the day's
 // and the game's count of the pitcher to the next multiple of 5. "N/A" and
-// numbers out of range store nothing (false).
-bool StorePermanentEpc(int slot, int player, const std::string& text);
+// numbers out of range store nothing (false). A count above `countWhenShown`
+// (his day's count as his card was shown) lifts his rest mark for the day.
+bool StorePermanentEpc(int slot, int player, const std::string& text, int countWhenShown = std::numeric_limits<int>::max());
 
 // "Generate Computer Usage": the default preferences (only for a player of
 // `currentTeam`) and no permanent count, in a game as well.

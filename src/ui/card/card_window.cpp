@@ -31,6 +31,7 @@
 
 #include "devtools/statcheck/stat_check.h"
 #include "league/files/club_face.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/slot_player.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -631,7 +632,7 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
   static_cast<QFormLayout*>(pitchingFrame->layout())->addRow("Permanent EPC", epcText_);
   // Every typed change is stored, as the box's count is read at once by the game.
   connect(epcText_, &QLineEdit::textEdited, this, [this] {
-    if (!filling_) rc::StorePermanentEpc(slot_, player_, FromQt(epcText_->text()));
+    if (!filling_) rc::StorePermanentEpc(slot_, player_, FromQt(epcText_->text()), epcWhenShown_);
   });
   right->addWidget(pitchingFrame);
   right->addStretch(1);
@@ -677,7 +678,10 @@ QWidget* PlayerCardWindow::BuildHistoryTab() {
       c.statSet = historyKindList_->currentIndex() + 1;
       c.previousOnly = historySeasonsList_->currentIndex() == 1;
       rc::SaveHistoryChoice(c);
+      // A choice redraws the page on the sub-page the user is on.
+      switchingPlayer_ = true;
       DrawHistory();
+      switchingPlayer_ = false;
     });
   historyTabs_ = new QTabWidget(w);
   historyTabs_->setObjectName("EncyclopediaTab");
@@ -827,6 +831,9 @@ void PlayerCardWindow::ColourGrids() {
 
 void PlayerCardWindow::ShowPlayer(int player) {
   player_ = player;
+  epcWhenShown_ = slot_ >= 0 && slot_ < league::kExtraSlots && player >= 0 && player < league::kStatusPlaces
+                      ? league::DailyStatus().PermanentEPC[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player)]
+                      : 0;
   const auto it = std::find(order_.begin(), order_.end(), player);
   if (it != order_.end()) {
     const QSignalBlocker block(playerList_);
@@ -836,6 +843,14 @@ void PlayerCardWindow::ShowPlayer(int player) {
   switchingPlayer_ = true;
   DrawTab();
   switchingPlayer_ = false;
+}
+
+void PlayerCardWindow::Open(int player, CardTab tab) {
+  ShowPlayer(player);
+  const bool asPitcher = tab == CardTab::Pitching ||
+                         (tab != CardTab::Batting && player_ > 0 && rc::MainPosition(league::SlotPlayer(slot_, player_)) == 1);
+  vsTabs_->setCurrentIndex(asPitcher ? 1 : 0);
+  ShowTab(tab);
 }
 
 void PlayerCardWindow::ShowTab(CardTab tab) {
@@ -850,6 +865,8 @@ void PlayerCardWindow::DrawHeader() {
   // The ratings page shows power as his real slugging gives it, also after an edit of his real figures.
   league::Ratings().PowerRatingTarget = "PLAYER";
   league::RefreshPlayerPowerRatings(slot_, player_);
+  // The loaded record keeps the mend; the team's save writes it.
+  if (editable_) rc::ForgetEmptyTradeMark(league::SlotPlayer(slot_, player_));
   const rc::CardSource s = Source();
   header_ = rc::BuildHeader(s);
   // A catcher past his run of games is marked for rest, which the game and the manager read.

@@ -41,6 +41,9 @@ class PlayerCardWindow : public QDialog {
   void SetDraftView(bool on) { draftView_ = on; }
   void ShowPlayer(int player);
   void ShowTab(rosters::card::CardTab tab);
+  // The opening of the card: the player, the page, and the versus-team page on
+  // his pitching lines when he opens as a pitcher.
+  void Open(int player, rosters::card::CardTab tab);
   rosters::card::CardTab CurrentTab() const;
   int Player() const { return player_; }
 
@@ -98,6 +101,7 @@ class PlayerCardWindow : public QDialog {
   void WebSearch();
 
   int slot_, team_, player_ = 0;
+  int epcWhenShown_ = 0;  // the shown pitcher's day count as he was shown
   bool switchingPlayer_ = false;  // a player picked in the list redraws the open page
   std::vector<int> order_;
   bool editable_;

@@ -36,8 +36,7 @@ void Show(QWidget* parent, int slot, int team, int player, std::vector<int> orde
   const rosters::card::KeptDate kept;
   PlayerCardWindow window(parent, slot, team, std::move(order), editable);
   window.SetDraftView(draftView);
-  window.ShowPlayer(player);
-  window.ShowTab(StartTab(start, league::SlotPlayer(slot, player)));
+  window.Open(player, StartTab(start, league::SlotPlayer(slot, player)));
   window.exec();
 }
 

@@ -260,6 +260,19 @@ TEST_F(CardPagesTest, UsageStores) {
   EXPECT_EQ(Player(hoyt).Get(pl::PermanentPitchCount), 101);
   EXPECT_EQ(league::DailyStatus().PermanentEPC[1][static_cast<std::size_t>(hoyt)], 105);
   EXPECT_EQ(league::DailyStatus().GameEPC[1][static_cast<std::size_t>(hoyt)], 105);
+
+  // A resting pitcher given a count above the one he was shown with may pitch today.
+  auto& resting = league::DailyStatus().EmergencyOnly[1][static_cast<std::size_t>(hoyt)];
+  struct Case {
+    const char* typed;
+    int whenShown, restingAfter;
+  };
+  for (const Case& c : {Case{"90", 0, 0}, Case{"90", 90, 1}, Case{"86", 85, 0}, Case{"0", 0, 1}}) {
+    SCOPED_TRACE(c.typed);
+    resting = 1;
+    EXPECT_TRUE(StorePermanentEpc(1, hoyt, c.typed, c.whenShown));
+    EXPECT_EQ(resting, c.restingAfter);
+  }
 }
 
 TEST_F(CardPagesTest, ShowingTheUsagePageRoundsTheCountWithoutStoringIt) {
