@@ -509,7 +509,8 @@ TEST_F(DesktopTest, TheReportsMenuReachesTheBoardsAndTheTeamAndLeagueReports) {
                             "Reports/Players/What If", "Reports/Quick League Report", "Reports/Players/Leaders By Date",
                             "Reports/League/Standings", "Reports/League/Injuries/Current Injuries",
                             "Reports/League/Injuries/Injury History", "Reports/League/Create Website",
-                            "Reports/Games/Box Search", "Reports/Games/Game Films", "Reports/Teams/Roster Analysis"})
+                            "Reports/Games/Box Search", "Reports/Games/Game Films", "Reports/Teams/Roster Analysis",
+                            "Utilities/Update Projection Data..."})
     EXPECT_NE(window->Command(entry), nullptr) << entry;
   // The menu bar in its order; the developer's tools only where the developer folder is.
   QStringList bar;

@@ -203,6 +203,28 @@ void ClickRow(QListWidget* list, int row) {
   }
 }
 
+TEST_F(PlayerToolWindowsTest, ImportTeamsOptionWaitsForATeamClick) {
+  PlayerImportWindow w(nullptr, club);
+  int row = -1;
+  for (int r = 0; r < w.Folders()->count(); ++r)
+    if (w.Folders()->item(r)->text() == "BB1927AmericanLeague") row = r;
+  ASSERT_GE(row, 0);
+  w.ChooseFolder(row);
+  ASSERT_GT(w.Teams()->count(), 0);
+  w.ChooseTeam(0);
+  ASSERT_GT(w.Batters()->count(), 0);
+  w.ChooseListing(rosters::tools::ImportListing::AllPlayers);
+  w.Batters()->item(0)->setSelected(true);
+  w.ChooseListing(rosters::tools::ImportListing::Teams);
+  EXPECT_EQ(w.Batters()->count(), 0);
+  EXPECT_EQ(w.Pitchers()->count(), 0);
+  EXPECT_EQ(w.ImportButton()->text(), "Import Players: 0");
+  EXPECT_FALSE(w.ImportButton()->isEnabled());
+  // The same team clicked again lists its players.
+  ClickRow(w.Teams(), 0);
+  EXPECT_GT(w.Batters()->count(), 0);
+}
+
 // Records whether the window stood on the screen each time a label was painted.
 class PaintWatch : public QObject {
  public:

@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "devtools/season_import_commands.h"
+#include "league/files/club_face.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
@@ -459,6 +460,24 @@ TEST_F(RosterCommandsTest, TheCsvExportCarriesTheGridWithTheStoredLastNames) {
   EXPECT_EQ(heading, "Pitchers");
   EXPECT_EQ(cell, Player(place).Get(pr::LastName));
   EXPECT_EQ(cell.size(), 15u);
+}
+
+// The one-club roster analysis: captioned as the league's, the club's city
+// above its fourteen figures.
+TEST_F(RosterCommandsTest, TheClubsRosterAnalysisShowsItsCityAboveTheFigures) {
+  QString title, city;
+  int rows = 0;
+  EXPECT_TRUE(OnModal<QDialog>(
+      [&](QDialog& d) {
+        title = d.windowTitle();
+        if (auto* label = d.findChild<QLabel*>("TeamLabel")) city = label->text();
+        if (auto* grid = d.findChild<QTableWidget*>("AnalysisGrid")) rows = grid->rowCount();
+        d.reject();
+      },
+      [&] { Choose("RosterAnalysisMenu"); }));
+  EXPECT_EQ(title, "Roster Analysis");
+  EXPECT_EQ(city.toStdString(), league::ClubFaceOf(kNewYork).city);
+  EXPECT_EQ(rows, 14);
 }
 
 // Each item that opens a window opens it over the roster window.

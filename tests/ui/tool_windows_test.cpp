@@ -269,6 +269,8 @@ TEST_F(ToolWindowsTest, PhotoAssignmentsFromTheLeagueItselfCountEveryPlayer) {
   QApplication::processEvents();
   EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/photo-assignments.png"));
   EXPECT_GT(w.Import(), 100);
+  EXPECT_NE(dialogs.questions.back().find("\\BB1927AmericanLeague\\\r\rTo players in:\r"), std::string::npos)
+      << dialogs.questions.back();
   EXPECT_EQ(dialogs.messages.back().rfind("Import complete. Player photos assigned: ", 0), 0u);
   EXPECT_EQ(platform::ReadWholeFile(folder / "BBPLAYER"), before) << "each player keeps his own photo";
 }

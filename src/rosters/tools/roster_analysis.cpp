@@ -1,6 +1,8 @@
 #include "rosters/tools/roster_analysis.h"
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
 
 #include "league/files/league_state.h"
 #include "league/files/names.h"
@@ -128,6 +130,28 @@ std::vector<std::pair<std::string, std::string>> AnalyseLoadedClub(int club, int
   out.emplace_back("Payroll", f.payroll);
   out.emplace_back("Average", f.average);
   return out;
+}
+
+namespace {
+// The number a cell reads as: a whole number with thousands commas (the
+// payroll) by its value, a pair ("5 / 120") by its first; none for the rest.
+std::optional<double> CellNumber(const std::string& text) {
+  const std::string t = platform::Trim(text);
+  if (t.empty() || std::isdigit(static_cast<unsigned char>(t[0])) == 0) return std::nullopt;
+  if (t.find_first_not_of("0123456789,.") == std::string::npos) {
+    std::string digits;
+    for (char ch : t)
+      if (ch != ',') digits += ch;
+    return platform::Val(digits);
+  }
+  return platform::Val(t);
+}
+}  // namespace
+
+bool AnalysisCellLess(const std::string& a, const std::string& b) {
+  const auto na = CellNumber(a), nb = CellNumber(b);
+  if (na && nb) return *na < *nb;
+  return a < b;
 }
 
 }  // namespace halvar::rosters::tools

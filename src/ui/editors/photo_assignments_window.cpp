@@ -54,9 +54,11 @@ bool PhotoAssignmentsWindow::Open(int row) { return folders_->Enter(row); }
 int PhotoAssignmentsWindow::Import() {
   const std::string source = folders_->Folder();
   if (source.empty()) return -1;
-  const std::string question = "Assign player photo assignments from:\r" + source + "\r\rTo players in:\r" +
+  // Named as a folder, with its closing backslash, in the question and its title.
+  const std::string shown = source.back() == '\\' ? source : source + "\\";
+  const std::string question = "Assign player photo assignments from:\r" + shown + "\r\rTo players in:\r" +
                                league::LeagueFolderPath() + "?";
-  if (!platform::AskYesNo(question, "Import from " + source, true)) return -1;
+  if (!platform::AskYesNo(question, "Import from " + shown, true)) return -1;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   tools::PhotoAssignment done;
   std::string error;

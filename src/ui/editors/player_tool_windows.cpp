@@ -381,6 +381,21 @@ void PlayerImportWindow::ChooseListing(tools::ImportListing listing) {
     b->setChecked(true);
   }
   teams_->setEnabled(listing == tools::ImportListing::Teams);
+  if (listing == tools::ImportListing::Teams) {
+    // The lists wait for a team to be clicked, the one clicked last included.
+    teamRow_ = -1;
+    {
+      const QSignalBlocker quiet(teams_);
+      teams_->setCurrentRow(-1);
+    }
+    const QSignalBlocker b(batters_), p(pitchers_);
+    batters_->clear();
+    pitchers_->clear();
+    batterRecords_.clear();
+    pitcherRecords_.clear();
+    UpdateLabels();
+    return;
+  }
   if (listing == tools::ImportListing::AllPlayers) filters_.sourceTeam = 0;
   if (listing == tools::ImportListing::FreeAgents) filters_.sourceTeam = tools::kImportFreeAgents;
   Refill();

@@ -44,15 +44,6 @@ QPushButton* Button(QWidget* parent, QHBoxLayout* row, const char* caption, cons
   return b;
 }
 
-// The grid's generic sort: numbers as numbers (a pair by its first), any other text as text.
-bool CellLess(const std::string& a, const std::string& b) {
-  const std::string ta = platform::Trim(a), tb = platform::Trim(b);
-  const bool na = !ta.empty() && (std::isdigit(static_cast<unsigned char>(ta[0])) != 0);
-  const bool nb = !tb.empty() && (std::isdigit(static_cast<unsigned char>(tb[0])) != 0);
-  if (na && nb) return platform::Val(ta) < platform::Val(tb);
-  return a < b;
-}
-
 }  // namespace
 
 PlayerSearchWindow::PlayerSearchWindow(QWidget* parent) : QDialog(parent) {
@@ -175,7 +166,7 @@ void RosterAnalysisWindow::SortBy(int column) {
   sortOrder_ = sortOrder_ == 1 ? 2 : 1;
   const auto c = static_cast<std::size_t>(column);
   std::stable_sort(rows_.begin(), rows_.end(), [&](const tools::AnalysisRow& a, const tools::AnalysisRow& b) {
-    return sortOrder_ == 1 ? CellLess(a.cells[c], b.cells[c]) : CellLess(b.cells[c], a.cells[c]);
+    return sortOrder_ == 1 ? tools::AnalysisCellLess(a.cells[c], b.cells[c]) : tools::AnalysisCellLess(b.cells[c], a.cells[c]);
   });
   Fill();
 }

@@ -734,7 +734,7 @@ void MainWindow::BuildMenus() {
     if (gameScreen_ && gameScreen_->isVisible() && gameScreen_->LinkedTurn()) return QApplication::beep();
     ShowTranslationEditor(this, false);
   });
-  Add(utilities, "Update Projection Data", [this] {
+  Add(utilities, "Update Projection Data...", [this] {
     editors::ProjectionUpdateWindow update(this);
     if (update.exec() == QDialog::Accepted) RepaintOpeningPage();
   });

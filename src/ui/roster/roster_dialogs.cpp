@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -96,12 +97,23 @@ void OpenDisplaySelections(QWidget* parent, int slot, int team, const std::vecto
 void OpenClubAnalysis(QWidget* parent, int slot, int team) {
   const auto pairs = rosters::tools::AnalyseLoadedClub(team, slot);
   QDialog d(parent);
-  const std::string city = league::ClubCity(team);
-  d.setWindowTitle(Text(city + " Roster Analysis"));
+  d.setWindowTitle("Roster Analysis");
   d.setObjectName("BbRosterAnalysisTEAM");
   auto* lay = new QVBoxLayout(&d);
+  // The club's city in its colours; the grid takes the same two colours.
+  const league::ClubFace face = league::ClubFaceOf(team);
+  auto rgb = [](std::uint32_t c) {  // Windows colour values: red in the low byte
+    return QString("rgb(%1,%2,%3)").arg(c & 0xff).arg((c >> 8) & 0xff).arg((c >> 16) & 0xff);
+  };
+  const QString colours = "background: " + rgb(face.background) + "; color: " + rgb(face.foreground) + ";";
+  auto* label = new QLabel(Text(face.city), &d);
+  label->setObjectName("TeamLabel");
+  label->setAlignment(Qt::AlignCenter);
+  label->setStyleSheet("QLabel { " + colours + " }");
+  lay->addWidget(label);
   auto* grid = new QTableWidget(static_cast<int>(pairs.size()), 2, &d);
   grid->setObjectName("AnalysisGrid");
+  grid->setStyleSheet("QTableWidget { " + colours + " }");
   grid->horizontalHeader()->hide();
   grid->verticalHeader()->hide();
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
