@@ -7,6 +7,8 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QImage>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,9 +17,11 @@
 #include <QTimer>
 #include <filesystem>
 #include <optional>
+#include <cstdlib>
 
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
+#include "records/game_setup_record.h"
 #include "maintenance/player_table_actions.h"
 #include "maintenance/player_table_view.h"
 #include "platform/basic.h"
@@ -139,6 +143,11 @@ TEST_F(DatabaseWindowTest, TheStatKeyClosesByItsXAndTheSetChosenIsKeptInTheSetup
   ASSERT_NE(key, nullptr);
   ASSERT_TRUE(key->isVisible());
   EXPECT_TRUE(key->toPlainText().contains("Rp Replay Stat"));
+  // It stands over the grid, centred on it, 100 below its top.
+  const QRect grid = window.View()->geometry();
+  EXPECT_EQ(key->parentWidget(), window.View()->parentWidget());
+  EXPECT_EQ(key->y(), grid.y() + 100);
+  EXPECT_LE(std::abs(key->geometry().center().x() - grid.center().x()), 1);
   Save(window, "database-stat-key.png");
   QPushButton* close = nullptr;
   for (auto* b : key->findChildren<QPushButton*>())
@@ -151,6 +160,18 @@ TEST_F(DatabaseWindowTest, TheStatKeyClosesByItsXAndTheSetChosenIsKeptInTheSetup
   window.SetStatSet(2);
   league::LoadGameSetup();
   EXPECT_EQ(pt::StoredStatSet(), 2);
+}
+
+TEST_F(DatabaseWindowTest, TheHeadingsTakeTheSetupsGridColours) {
+  league::EditedProgramSetup().Set(records::game_setup::GridColors, 3, std::int32_t{0x004000});  // dark green ground
+  league::EditedProgramSetup().Set(records::game_setup::GridColors, 2, std::int32_t{0xFFFFFF});
+  DatabaseWindow window(nullptr, 0);
+  window.resize(1300, 800);
+  window.show();
+  QApplication::processEvents();
+  const QImage heading = window.View()->horizontalHeader()->grab().toImage();
+  ASSERT_FALSE(heading.isNull());
+  EXPECT_EQ(heading.pixelColor(3, 3), QColor(0, 0x40, 0));
 }
 
 TEST_F(DatabaseWindowTest, ReleaseAsksTwiceAndNoChangesNothing) {
