@@ -7,6 +7,8 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QImage>
 #include <QListWidget>
@@ -17,6 +19,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <optional>
+#include <functional>
 #include <cstdlib>
 
 #include "league/files/league_state.h"
@@ -235,6 +238,43 @@ TEST_F(DatabaseWindowTest, ExportFoundPlayersGoesIntoTheFolderPickedInTheFolderL
   exportCommand->click();
   EXPECT_EQ(platform::ReadWholeFile(target / "BBPLAYER")->size(), records::player::kRecordLength);
   fs::remove_all(target);
+}
+
+// Zip League Files left by Cancel opens again with its file boxes as left, a fresh name and every game marked.
+TEST_F(DatabaseWindowTest, TheZipWindowKeepsItsFileBoxesForTheNextOpening) {
+  struct Seen {
+    bool players = false;
+    QString name;
+    int marked = 0;
+  };
+  const auto open = [](const std::function<void(ZipLeagueWindow&)>& act) {
+    Seen seen;
+    QTimer::singleShot(0, [&] {
+      auto* w = dynamic_cast<ZipLeagueWindow*>(QApplication::activeModalWidget());
+      ASSERT_NE(w, nullptr);
+      auto boxes = w->findChildren<QCheckBox*>();
+      ASSERT_EQ(boxes.size(), 8);
+      seen.players = boxes.front()->isChecked();
+      seen.name = w->findChild<QLineEdit*>()->text();
+      seen.marked = w->MarkedCount();
+      act(*w);
+      for (auto* b : w->findChildren<QPushButton*>())
+        if (b->text() == "&Cancel") b->click();
+    });
+    OpenZipLeagueWindow(nullptr);
+    return seen;
+  };
+  const Seen first = open([](ZipLeagueWindow& w) {
+    w.findChildren<QCheckBox*>().front()->setChecked(false);
+    w.SetName("edited");
+    w.SelectAll(false);
+  });
+  EXPECT_TRUE(first.players);
+  ASSERT_GT(first.marked, 0);
+  const Seen second = open([](ZipLeagueWindow&) {});
+  EXPECT_FALSE(second.players) << "the file boxes stay as left";
+  EXPECT_EQ(second.name, first.name) << "a fresh name is proposed";
+  EXPECT_EQ(second.marked, first.marked) << "every game is marked again";
 }
 
 TEST_F(DatabaseWindowTest, ZipAndCopyWindows) {

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -83,9 +84,9 @@ ZipLeagueWindow::ZipLeagueWindow(QWidget* parent) : QDialog(parent) {
   name_ = new QLineEdit(nameFrame);
   nameLayout->addWidget(name_);
   nameLayout->addWidget(new QLabel("Folder:", nameFrame));
-  auto* folder = new QLabel(ToQt(league::LeagueFolderPath()), nameFrame);
-  folder->setWordWrap(true);
-  nameLayout->addWidget(folder);
+  folder_ = new QLabel(nameFrame);
+  folder_->setWordWrap(true);
+  nameLayout->addWidget(folder_);
   right->addWidget(nameFrame);
   auto* buttons = new QHBoxLayout;
   auto* cancel = new QPushButton("&Cancel", this);
@@ -105,7 +106,13 @@ ZipLeagueWindow::ZipLeagueWindow(QWidget* parent) : QDialog(parent) {
     if (BeginZip()) accept();
   });
 
+  Activate();
+  resize(1000, 560);
+}
+
+void ZipLeagueWindow::Activate() {
   league::LoadAddressBook();
+  folder_->setText(ToQt(league::LeagueFolderPath()));
   name_->setText(ToQt(lm::ProposedZipName(
       league::AddressBookLeagueName(), std::time(nullptr))));
   // The proposed name is long: the box holds it whole and shows it from its start.
@@ -113,7 +120,6 @@ ZipLeagueWindow::ZipLeagueWindow(QWidget* parent) : QDialog(parent) {
   name_->setCursorPosition(0);
   DisplayGames();
   SelectAll(true);
-  resize(1000, 560);
 }
 
 void ZipLeagueWindow::DisplayGames() {
@@ -262,8 +268,11 @@ bool CopyLeagueWindow::CopyDataBase() {
 }
 
 void OpenZipLeagueWindow(QWidget* parent) {
-  ZipLeagueWindow window(parent);
-  window.exec();
+  // Kept for the run: the file boxes stay as left; name, games and marks start afresh.
+  static QPointer<ZipLeagueWindow> window;
+  if (!window) window = new ZipLeagueWindow(parent);
+  else window->Activate();
+  window->exec();
 }
 
 void OpenCopyLeagueWindow(QWidget* parent, bool playoff) {
