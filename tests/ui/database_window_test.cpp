@@ -306,6 +306,10 @@ TEST_F(DatabaseWindowTest, ZipAndCopyWindows) {
   ASSERT_TRUE(zip.BeginZip());
   EXPECT_TRUE(fs::exists(platform::HostPath(league::League().folders.LeagueFolder) / "pack.zip"));
   EXPECT_TRUE(dialogs_.Mentions("has been saved in the folder"));
+  ASSERT_FALSE(dialogs_.titles.empty());
+  EXPECT_TRUE(dialogs_.titles.back().starts_with("The file 'pack.zip' has been saved in the folder " +
+                                                 league::League().folders.LeagueFolder))
+      << "the message is titled with its own text: " << dialogs_.titles.back();
 
   const std::string before = league::League().folders.LeagueFolder;
   CopyLeagueWindow copy(nullptr, false);

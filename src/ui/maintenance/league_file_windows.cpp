@@ -215,7 +215,8 @@ bool ZipLeagueWindow::BeginZip() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const lm::ZipOutcome done = lm::ZipLeague(c, file, true, std::time(nullptr));
   QApplication::restoreOverrideCursor();
-  platform::ShowMessage(done.message, done.written ? "Zip League Files" : "Zip Not Written");
+  // Each message of this window is titled with its own text.
+  platform::ShowMessage(done.message, done.message);
   return done.written;
 }
 
