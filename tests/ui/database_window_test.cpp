@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <optional>
+#include <fstream>
 #include <functional>
 #include <cstdlib>
 
@@ -327,6 +328,23 @@ TEST_F(DatabaseWindowTest, ZipAndCopyWindows) {
   EXPECT_FALSE(again.CopyDataBase());
   EXPECT_TRUE(dialogs_.Titled("Folder already exists!"));
   EXPECT_FALSE(dialogs_.errors.empty()) << "shown with the stop sign";
+  // Named without its final backslash the same folder is asked about: No leaves it, Yes copies over it.
+  const std::string copied = league::League().folders.LeagueFolder;
+  const QString bare = QString::fromStdString(before.substr(0, before.size() - 1));
+  dialogs_.useDefault = false;
+  dialogs_.answer = false;
+  again.SetTarget(bare);
+  EXPECT_FALSE(again.CopyDataBase());
+  ASSERT_FALSE(dialogs_.irreversibleQuestions.empty());
+  EXPECT_EQ(dialogs_.irreversibleQuestions.back(), "Directory already exists, overwrite?");
+  EXPECT_EQ(league::League().folders.LeagueFolder, copied);
+  { std::ofstream(platform::HostPath(before) / "Kept.txt") << "kept"; }
+  dialogs_.answer = true;
+  again.SetTarget(bare);
+  ASSERT_TRUE(again.CopyDataBase());
+  EXPECT_EQ(league::League().folders.LeagueFolder, before);
+  EXPECT_TRUE(fs::exists(platform::HostPath(before) / "Kept.txt")) << "files the copy has not are kept";
+  dialogs_.useDefault = true;
   again.SetTarget(QString::fromStdString(league::SeasonsFolderPath()));
   dialogs_.titles.clear();
   EXPECT_FALSE(again.CopyDataBase());

@@ -246,9 +246,12 @@ CopyLeagueWindow::CopyLeagueWindow(QWidget* parent, bool playoff) : QDialog(pare
 void CopyLeagueWindow::SetTarget(const QString& target) { target_->setText(target); }
 
 bool CopyLeagueWindow::CopyDataBase() {
-  const std::string target = lm::CopyTargetFolder(FromQt(target_->text()));
+  const std::string typed = platform::RTrim(FromQt(target_->text()));
+  const std::string target = lm::CopyTargetFolder(typed);
   target_->setText(ToQt(target));
-  if (const std::string refusal = lm::CopyRefusal(target); !refusal.empty()) {
+  // A folder named with its final backslash that holds files is refused; named without it, the user is asked.
+  const bool ask = !typed.ends_with("\\") && lm::CopyTargetHoldsFiles(target);
+  if (const std::string refusal = lm::CopyRefusal(target, ask); !refusal.empty()) {
     QApplication::beep();
     platform::ShowError(refusal, refusal.ends_with(" already exists!") ? "Folder already exists!" : refusal);
     return false;
@@ -258,8 +261,11 @@ bool CopyLeagueWindow::CopyDataBase() {
     platform::ShowMessage("There are no files to copy!", "There are no files to copy!");
     QApplication::beep();
   }
+  if (ask && !platform::AskYesNoIrreversible("Directory already exists, overwrite?",
+                                              "Directory already exists, overwrite?", false))
+    return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const lm::CopyOutcome done = lm::CopyLeague(target, playoff_);
+  const lm::CopyOutcome done = lm::CopyLeague(target, playoff_, ask);
   QApplication::restoreOverrideCursor();
   if (!done.done) {
     platform::ShowMessage(done.message, "Copy Current Data Base");
