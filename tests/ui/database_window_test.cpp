@@ -7,6 +7,7 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QHeaderView>
@@ -176,6 +177,19 @@ TEST_F(DatabaseWindowTest, TheHeadingsTakeTheSetupsGridColours) {
   const QImage heading = window.View()->horizontalHeader()->grab().toImage();
   ASSERT_FALSE(heading.isNull());
   EXPECT_EQ(heading.pixelColor(3, 3), QColor(0, 0x40, 0));
+}
+
+TEST_F(DatabaseWindowTest, TheRecentListReadsTheCurrentLeague) {
+  auto& folders = league::League().folders;
+  const std::string current = folders.LeagueFolder;
+  folders.RecentLeagues[1] = "C:\\vantrel-data\\baseball\\Seasons\\Elsewhere\\";
+  folders.RecentLeagues[2] = current;
+  DatabaseWindow window(nullptr, 0);
+  QComboBox* recent = nullptr;
+  for (auto* box : window.findChildren<QComboBox*>())
+    if (box->findText(QString::fromStdString(current)) >= 0) recent = box;
+  ASSERT_NE(recent, nullptr);
+  EXPECT_EQ(recent->currentText().toStdString(), current) << "not the first entry, the current league";
 }
 
 TEST_F(DatabaseWindowTest, ReleaseAsksTwiceAndNoChangesNothing) {

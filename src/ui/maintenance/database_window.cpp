@@ -302,6 +302,15 @@ void DatabaseWindow::FillLists(bool leaguePrefixes) {
     const std::string& r = league::RecentLeagueFolders()[static_cast<std::size_t>(i)];
     if (platform::Trim(r).size() > 3) recentList_->addItem(ToQt(r));
   }
+  // The list reads the current league, wherever it stands in it.
+  const std::string current = league::League().folders.LeagueFolder;
+  recentList_->setPlaceholderText(ToQt(current));
+  recentList_->setCurrentIndex(-1);
+  for (int i = 0; i < recentList_->count(); ++i)
+    if (platform::UCase(FromQt(recentList_->itemText(i))) == platform::UCase(current)) {
+      recentList_->setCurrentIndex(i);
+      break;
+    }
   teamList_->clear();
   for (const auto& item : pt::TeamListItems(leaguePrefixes)) teamList_->addItem(ToQt(item));
   listTeams_ = pt::TeamListTeams();
