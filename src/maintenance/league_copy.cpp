@@ -16,6 +16,7 @@
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/run_lock.h"
 #include "records/playoff_record.h"
 #include "records/team_record.h"
 
@@ -115,7 +116,9 @@ std::string CopyTargetFolder(const std::string& typed) {
   return WithSlash(t);
 }
 
-std::string CopyRefusal(const std::string& target) {
+bool CopyTargetHoldsFiles(const std::string& target) { return HoldsFiles(platform::HostPath(WithSlash(target))); }
+
+std::string CopyRefusal(const std::string& target, bool overwrite) {
   const std::string t = WithSlash(target);
   const std::string seasons = WithSlash(league::SeasonsFolderPath());
   const std::string current = WithSlash(league::League().folders.LeagueFolder);
@@ -123,7 +126,7 @@ std::string CopyRefusal(const std::string& target) {
   if (platform::UCase(t) == platform::UCase(seasons)) return "Select a folder inside the seasons folder, not the seasons folder itself!";
   if (platform::UCase(t).starts_with(platform::UCase(current))) return t + " is the current league or lies inside it!";
   const fs::path host = platform::HostPath(t);
-  if (HoldsFiles(host)) return t + " already exists!";
+  if (HoldsFiles(host) && !overwrite) return t + " already exists!";
   std::error_code ec;
   if (!fs::is_directory(host.parent_path(), ec)) return "The folder " + WithoutSlash(t) + " cannot be made: its parent folder is missing!";
   return "";
@@ -147,10 +150,10 @@ std::vector<std::string> CopiedFiles(bool playoff) {
   return names;
 }
 
-CopyOutcome CopyLeague(const std::string& typedTarget, bool playoff) {
+CopyOutcome CopyLeague(const std::string& typedTarget, bool playoff, bool overwrite) {
   CopyOutcome out;
   const std::string target = WithSlash(typedTarget);
-  if (const std::string refusal = CopyRefusal(target); !refusal.empty()) {
+  if (const std::string refusal = CopyRefusal(target, overwrite); !refusal.empty()) {
     out.message = refusal;
     return out;
   }
@@ -188,8 +191,31 @@ CopyOutcome CopyLeague(const std::string& typedTarget, bool playoff) {
     }
   }
   const fs::path to = platform::HostPath(target);
-  fs::remove(to, ec);  // an empty folder only: one holding files was refused
-  fs::rename(part, to, ec);
+  if (HoldsFiles(to)) {
+    // Over a folder holding files, file by file; a league another run has open there is left alone.
+    if (platform::LockFolder(to, kLockFileName).outcome != platform::LockOutcome::Taken) {
+      undo();
+      out.message = "The league in " + target + " is in use by another run; nothing was copied.";
+      return out;
+    }
+    std::vector<fs::path> made;
+    for (const auto& e : fs::directory_iterator(part, ec)) made.push_back(e.path());
+    for (const fs::path& f : made) {
+      fs::rename(f, to / f.filename(), ec);
+      if (ec) break;
+    }
+    platform::UnlockFolder(to);
+    if (ec) {
+      undo();
+      out.message = "The copy could not be put in place in " + target + "; part of it may be there.";
+      return out;
+    }
+    undo();
+    ec.clear();
+  } else {
+    fs::remove(to, ec);  // an empty folder only
+    fs::rename(part, to, ec);
+  }
   if (ec) {
     undo();
     out.message = "The copy could not be put in place as " + target + "; nothing was copied.";

@@ -22,7 +22,9 @@ std::string CopyTargetFolder(const std::string& typed);
 // Why the copy may not go to `target` ("" when it may): the seasons folder
 // itself, the current league or a folder inside it, a folder that holds
 // files (two leagues are never merged), a missing parent folder.
-std::string CopyRefusal(const std::string& target);
+// With `overwrite` a folder holding files is taken (the user said Yes to it).
+std::string CopyRefusal(const std::string& target, bool overwrite = false);
+bool CopyTargetHoldsFiles(const std::string& target);
 
 // The files the copy takes, in alphabetical order (a playoff copy leaves the
 // names ending in "BOX" out; the run's lock and spent journals are no league data).
@@ -37,6 +39,8 @@ struct CopyOutcome {
 
 // Copies the league to `target` (checked by CopyRefusal), wipes a playoff
 // copy by its own path, and makes it the current league.
-CopyOutcome CopyLeague(const std::string& target, bool playoff);
+// With `overwrite` the copied files replace those of the same names in a
+// folder holding files; its other files stay.
+CopyOutcome CopyLeague(const std::string& target, bool playoff, bool overwrite = false);
 
 }  // namespace halvar::maintenance

@@ -7,6 +7,11 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QHeaderView>
+#include <QImage>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,9 +20,13 @@
 #include <QTimer>
 #include <filesystem>
 #include <optional>
+#include <fstream>
+#include <functional>
+#include <cstdlib>
 
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
+#include "records/game_setup_record.h"
 #include "maintenance/player_table_actions.h"
 #include "maintenance/player_table_view.h"
 #include "platform/basic.h"
@@ -139,6 +148,11 @@ TEST_F(DatabaseWindowTest, TheStatKeyClosesByItsXAndTheSetChosenIsKeptInTheSetup
   ASSERT_NE(key, nullptr);
   ASSERT_TRUE(key->isVisible());
   EXPECT_TRUE(key->toPlainText().contains("Rp Replay Stat"));
+  // It stands over the grid, centred on it, 100 below its top.
+  const QRect grid = window.View()->geometry();
+  EXPECT_EQ(key->parentWidget(), window.View()->parentWidget());
+  EXPECT_EQ(key->y(), grid.y() + 100);
+  EXPECT_LE(std::abs(key->geometry().center().x() - grid.center().x()), 1);
   Save(window, "database-stat-key.png");
   QPushButton* close = nullptr;
   for (auto* b : key->findChildren<QPushButton*>())
@@ -151,6 +165,31 @@ TEST_F(DatabaseWindowTest, TheStatKeyClosesByItsXAndTheSetChosenIsKeptInTheSetup
   window.SetStatSet(2);
   league::LoadGameSetup();
   EXPECT_EQ(pt::StoredStatSet(), 2);
+}
+
+TEST_F(DatabaseWindowTest, TheHeadingsTakeTheSetupsGridColours) {
+  league::EditedProgramSetup().Set(records::game_setup::GridColors, 3, std::int32_t{0x004000});  // dark green ground
+  league::EditedProgramSetup().Set(records::game_setup::GridColors, 2, std::int32_t{0xFFFFFF});
+  DatabaseWindow window(nullptr, 0);
+  window.resize(1300, 800);
+  window.show();
+  QApplication::processEvents();
+  const QImage heading = window.View()->horizontalHeader()->grab().toImage();
+  ASSERT_FALSE(heading.isNull());
+  EXPECT_EQ(heading.pixelColor(3, 3), QColor(0, 0x40, 0));
+}
+
+TEST_F(DatabaseWindowTest, TheRecentListReadsTheCurrentLeague) {
+  auto& folders = league::League().folders;
+  const std::string current = folders.LeagueFolder;
+  folders.RecentLeagues[1] = "C:\\vantrel-data\\baseball\\Seasons\\Elsewhere\\";
+  folders.RecentLeagues[2] = current;
+  DatabaseWindow window(nullptr, 0);
+  QComboBox* recent = nullptr;
+  for (auto* box : window.findChildren<QComboBox*>())
+    if (box->findText(QString::fromStdString(current)) >= 0) recent = box;
+  ASSERT_NE(recent, nullptr);
+  EXPECT_EQ(recent->currentText().toStdString(), current) << "not the first entry, the current league";
 }
 
 TEST_F(DatabaseWindowTest, ReleaseAsksTwiceAndNoChangesNothing) {
@@ -216,6 +255,43 @@ TEST_F(DatabaseWindowTest, ExportFoundPlayersGoesIntoTheFolderPickedInTheFolderL
   fs::remove_all(target);
 }
 
+// Zip League Files left by Cancel opens again with its file boxes as left, a fresh name and every game marked.
+TEST_F(DatabaseWindowTest, TheZipWindowKeepsItsFileBoxesForTheNextOpening) {
+  struct Seen {
+    bool players = false;
+    QString name;
+    int marked = 0;
+  };
+  const auto open = [](const std::function<void(ZipLeagueWindow&)>& act) {
+    Seen seen;
+    QTimer::singleShot(0, [&] {
+      auto* w = dynamic_cast<ZipLeagueWindow*>(QApplication::activeModalWidget());
+      ASSERT_NE(w, nullptr);
+      auto boxes = w->findChildren<QCheckBox*>();
+      ASSERT_EQ(boxes.size(), 8);
+      seen.players = boxes.front()->isChecked();
+      seen.name = w->findChild<QLineEdit*>()->text();
+      seen.marked = w->MarkedCount();
+      act(*w);
+      for (auto* b : w->findChildren<QPushButton*>())
+        if (b->text() == "&Cancel") b->click();
+    });
+    OpenZipLeagueWindow(nullptr);
+    return seen;
+  };
+  const Seen first = open([](ZipLeagueWindow& w) {
+    w.findChildren<QCheckBox*>().front()->setChecked(false);
+    w.SetName("edited");
+    w.SelectAll(false);
+  });
+  EXPECT_TRUE(first.players);
+  ASSERT_GT(first.marked, 0);
+  const Seen second = open([](ZipLeagueWindow&) {});
+  EXPECT_FALSE(second.players) << "the file boxes stay as left";
+  EXPECT_EQ(second.name, first.name) << "a fresh name is proposed";
+  EXPECT_EQ(second.marked, first.marked) << "every game is marked again";
+}
+
 TEST_F(DatabaseWindowTest, ZipAndCopyWindows) {
   ZipLeagueWindow zip;
   zip.show();
@@ -245,6 +321,10 @@ TEST_F(DatabaseWindowTest, ZipAndCopyWindows) {
   ASSERT_TRUE(zip.BeginZip());
   EXPECT_TRUE(fs::exists(platform::HostPath(league::League().folders.LeagueFolder) / "pack.zip"));
   EXPECT_TRUE(dialogs_.Mentions("has been saved in the folder"));
+  ASSERT_FALSE(dialogs_.titles.empty());
+  EXPECT_TRUE(dialogs_.titles.back().starts_with("The file 'pack.zip' has been saved in the folder " +
+                                                 league::League().folders.LeagueFolder))
+      << "the message is titled with its own text: " << dialogs_.titles.back();
 
   const std::string before = league::League().folders.LeagueFolder;
   CopyLeagueWindow copy(nullptr, false);
@@ -262,6 +342,23 @@ TEST_F(DatabaseWindowTest, ZipAndCopyWindows) {
   EXPECT_FALSE(again.CopyDataBase());
   EXPECT_TRUE(dialogs_.Titled("Folder already exists!"));
   EXPECT_FALSE(dialogs_.errors.empty()) << "shown with the stop sign";
+  // Named without its final backslash the same folder is asked about: No leaves it, Yes copies over it.
+  const std::string copied = league::League().folders.LeagueFolder;
+  const QString bare = QString::fromStdString(before.substr(0, before.size() - 1));
+  dialogs_.useDefault = false;
+  dialogs_.answer = false;
+  again.SetTarget(bare);
+  EXPECT_FALSE(again.CopyDataBase());
+  ASSERT_FALSE(dialogs_.irreversibleQuestions.empty());
+  EXPECT_EQ(dialogs_.irreversibleQuestions.back(), "Directory already exists, overwrite?");
+  EXPECT_EQ(league::League().folders.LeagueFolder, copied);
+  { std::ofstream(platform::HostPath(before) / "Kept.txt") << "kept"; }
+  dialogs_.answer = true;
+  again.SetTarget(bare);
+  ASSERT_TRUE(again.CopyDataBase());
+  EXPECT_EQ(league::League().folders.LeagueFolder, before);
+  EXPECT_TRUE(fs::exists(platform::HostPath(before) / "Kept.txt")) << "files the copy has not are kept";
+  dialogs_.useDefault = true;
   again.SetTarget(QString::fromStdString(league::SeasonsFolderPath()));
   dialogs_.titles.clear();
   EXPECT_FALSE(again.CopyDataBase());

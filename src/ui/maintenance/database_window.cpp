@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFont>
@@ -196,6 +197,14 @@ void DatabaseWindow::BuildControls() {
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   view_->verticalHeader()->setDefaultSectionSize(18);
+  // The headings take the setup's grid colours: entry 3 the ground, entry 2 the text.
+  const auto colour = [](std::size_t k) {
+    const auto v = static_cast<std::uint32_t>(league::ProgramSetup().Get(records::game_setup::GridColors, k));
+    return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF).name();
+  };
+  view_->horizontalHeader()->setStyleSheet(
+      QString("QHeaderView::section { background-color: %1; color: %2; border: 0; border-right: 1px solid gray; "
+              "border-bottom: 1px solid gray; padding: 2px; }").arg(colour(3), colour(2)));
   outer->addWidget(view_, 1);
   notAllLabel_ = new QLabel(pt::kNotAllDisplayed, this);
   notAllLabel_->setToolTip(" Narrow your search, not all displayed. Maximum display is 5000 players.");
@@ -209,7 +218,9 @@ void DatabaseWindow::BuildControls() {
   keyClose_->setFlat(true);
   keyClose_->setFixedSize(22, 22);
   connect(keyClose_, &QPushButton::clicked, keyPicture_, &QWidget::hide);
-  outer->addWidget(keyPicture_);
+  // The key stands over the grid, not beside it: it is placed when shown.
+  keyPicture_->setParent(content);
+  keyPicture_->resize(480, 420);
 
   auto* buttons = new QHBoxLayout;
   auto* print = new QPushButton("&View/Print", this);
@@ -291,6 +302,15 @@ void DatabaseWindow::FillLists(bool leaguePrefixes) {
     const std::string& r = league::RecentLeagueFolders()[static_cast<std::size_t>(i)];
     if (platform::Trim(r).size() > 3) recentList_->addItem(ToQt(r));
   }
+  // The list reads the current league, wherever it stands in it.
+  const std::string current = league::League().folders.LeagueFolder;
+  recentList_->setPlaceholderText(ToQt(current));
+  recentList_->setCurrentIndex(-1);
+  for (int i = 0; i < recentList_->count(); ++i)
+    if (platform::UCase(FromQt(recentList_->itemText(i))) == platform::UCase(current)) {
+      recentList_->setCurrentIndex(i);
+      break;
+    }
   teamList_->clear();
   for (const auto& item : pt::TeamListItems(leaguePrefixes)) teamList_->addItem(ToQt(item));
   listTeams_ = pt::TeamListTeams();
@@ -413,7 +433,10 @@ void DatabaseWindow::ToggleStatKey() {
     return;
   }
   keyPicture_->setPlainText(ToQt(Joined(pt::StatKeyLines(reportList_->currentIndex()))));
+  const QRect grid = view_->geometry();
+  keyPicture_->move(grid.x() + grid.width() / 2 - keyPicture_->width() / 2, grid.y() + 100);
   keyPicture_->show();
+  keyPicture_->raise();
   keyClose_->move(keyPicture_->width() - keyClose_->width() - 20, 2);
   keyClose_->raise();
 }

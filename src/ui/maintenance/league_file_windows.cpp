@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -83,9 +84,9 @@ ZipLeagueWindow::ZipLeagueWindow(QWidget* parent) : QDialog(parent) {
   name_ = new QLineEdit(nameFrame);
   nameLayout->addWidget(name_);
   nameLayout->addWidget(new QLabel("Folder:", nameFrame));
-  auto* folder = new QLabel(ToQt(league::LeagueFolderPath()), nameFrame);
-  folder->setWordWrap(true);
-  nameLayout->addWidget(folder);
+  folder_ = new QLabel(nameFrame);
+  folder_->setWordWrap(true);
+  nameLayout->addWidget(folder_);
   right->addWidget(nameFrame);
   auto* buttons = new QHBoxLayout;
   auto* cancel = new QPushButton("&Cancel", this);
@@ -105,7 +106,13 @@ ZipLeagueWindow::ZipLeagueWindow(QWidget* parent) : QDialog(parent) {
     if (BeginZip()) accept();
   });
 
+  Activate();
+  resize(1000, 560);
+}
+
+void ZipLeagueWindow::Activate() {
   league::LoadAddressBook();
+  folder_->setText(ToQt(league::LeagueFolderPath()));
   name_->setText(ToQt(lm::ProposedZipName(
       league::AddressBookLeagueName(), std::time(nullptr))));
   // The proposed name is long: the box holds it whole and shows it from its start.
@@ -113,7 +120,6 @@ ZipLeagueWindow::ZipLeagueWindow(QWidget* parent) : QDialog(parent) {
   name_->setCursorPosition(0);
   DisplayGames();
   SelectAll(true);
-  resize(1000, 560);
 }
 
 void ZipLeagueWindow::DisplayGames() {
@@ -209,7 +215,8 @@ bool ZipLeagueWindow::BeginZip() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const lm::ZipOutcome done = lm::ZipLeague(c, file, true, std::time(nullptr));
   QApplication::restoreOverrideCursor();
-  platform::ShowMessage(done.message, done.written ? "Zip League Files" : "Zip Not Written");
+  // Each message of this window is titled with its own text.
+  platform::ShowMessage(done.message, done.message);
   return done.written;
 }
 
@@ -239,9 +246,12 @@ CopyLeagueWindow::CopyLeagueWindow(QWidget* parent, bool playoff) : QDialog(pare
 void CopyLeagueWindow::SetTarget(const QString& target) { target_->setText(target); }
 
 bool CopyLeagueWindow::CopyDataBase() {
-  const std::string target = lm::CopyTargetFolder(FromQt(target_->text()));
+  const std::string typed = platform::RTrim(FromQt(target_->text()));
+  const std::string target = lm::CopyTargetFolder(typed);
   target_->setText(ToQt(target));
-  if (const std::string refusal = lm::CopyRefusal(target); !refusal.empty()) {
+  // A folder named with its final backslash that holds files is refused; named without it, the user is asked.
+  const bool ask = !typed.ends_with("\\") && lm::CopyTargetHoldsFiles(target);
+  if (const std::string refusal = lm::CopyRefusal(target, ask); !refusal.empty()) {
     QApplication::beep();
     platform::ShowError(refusal, refusal.ends_with(" already exists!") ? "Folder already exists!" : refusal);
     return false;
@@ -251,8 +261,11 @@ bool CopyLeagueWindow::CopyDataBase() {
     platform::ShowMessage("There are no files to copy!", "There are no files to copy!");
     QApplication::beep();
   }
+  if (ask && !platform::AskYesNoIrreversible("Directory already exists, overwrite?",
+                                              "Directory already exists, overwrite?", false))
+    return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const lm::CopyOutcome done = lm::CopyLeague(target, playoff_);
+  const lm::CopyOutcome done = lm::CopyLeague(target, playoff_, ask);
   QApplication::restoreOverrideCursor();
   if (!done.done) {
     platform::ShowMessage(done.message, "Copy Current Data Base");
@@ -262,8 +275,11 @@ bool CopyLeagueWindow::CopyDataBase() {
 }
 
 void OpenZipLeagueWindow(QWidget* parent) {
-  ZipLeagueWindow window(parent);
-  window.exec();
+  // Kept for the run: the file boxes stay as left; name, games and marks start afresh.
+  static QPointer<ZipLeagueWindow> window;
+  if (!window) window = new ZipLeagueWindow(parent);
+  else window->Activate();
+  window->exec();
 }
 
 void OpenCopyLeagueWindow(QWidget* parent, bool playoff) {

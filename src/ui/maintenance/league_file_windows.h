@@ -20,6 +20,9 @@ class ZipLeagueWindow : public QDialog {
  public:
   explicit ZipLeagueWindow(QWidget* parent = nullptr);
 
+  // Each opening: the address book and scores read again, a fresh name proposed, every game marked.
+  void Activate();
+
   // Rebuilds the grid and the most-recent list and marks every game.
   void DisplayGames();
   void SelectAll(bool marked);
@@ -45,6 +48,7 @@ class ZipLeagueWindow : public QDialog {
   QTableWidget* grid_ = nullptr;
   QComboBox* recent_ = nullptr;
   QLineEdit* name_ = nullptr;
+  QLabel* folder_ = nullptr;
   QCheckBox *players_ = nullptr, *schedule_ = nullptr, *managers_ = nullptr, *rules_ = nullptr, *records_ = nullptr,
             *addressBook_ = nullptr, *boxScores_ = nullptr, *logos_ = nullptr;
 };
