@@ -255,7 +255,7 @@ inline constexpr At<std::uint8_t> BoxStyleMarker{17050};  // marker: 11 once the
 inline constexpr At<std::uint8_t> BoxStyle{17051};  // box style (`BoxStyleList`: "Simple Text", "Complete Tabbed Box")
 inline constexpr At<std::uint8_t> RosterColumnReset{17074};  // when not 0, the roster column choices at 17628 and 17644 are reset at every load [first start: 0]
 inline constexpr At<std::uint8_t> BoxSearchSetting{17075};  // box score search setting (`BBBOXSEARCH`)
-inline constexpr At<std::uint8_t> RosterWindowSetting17077{17077};  // roster window setting (`BBROSTER`)
+inline constexpr At<std::uint8_t> StatisticSetChoice{17077};  // the roster grid's statistics: 1 "Real Stats", 2 "Replay Stats"
 inline constexpr At<std::uint8_t> GreatPlaysMarker{17078};  // marker: 11 once "Great Plays" has its default
 inline constexpr At<std::uint8_t> BoxGreatPlays{17079};  // 1 = box score "Great Plays" (`GreatPlaysCheck`)
 inline constexpr At<std::uint8_t> DoubleSwitchBoxSetting{17080};  // double-switch box setting
@@ -661,7 +661,7 @@ inline constexpr std::array kLayout = {
     Spec("RosterColumnReset", RosterColumnReset),
     Spec("BoxSearchSetting", BoxSearchSetting),
     Reserved(17076, 1),
-    Spec("RosterWindowSetting17077", RosterWindowSetting17077),
+    Spec("StatisticSetChoice", StatisticSetChoice),
     Spec("GreatPlaysMarker", GreatPlaysMarker),
     Spec("BoxGreatPlays", BoxGreatPlays),
     Spec("DoubleSwitchBoxSetting", DoubleSwitchBoxSetting),

@@ -35,6 +35,17 @@ int RosterStartTab() {
   return tab < kMainTabs ? tab : 0;
 }
 
+int StoredStatisticSet() {
+  const int set = league::ProgramSetup().Get(gs::StatisticSetChoice);
+  if (set == 1 || set == 2) return set;
+  league::KeepSetupChoice(gs::StatisticSetChoice, 1);
+  return 1;
+}
+
+void KeepStatisticSet(int set) {
+  if (set == 1 || set == 2) league::KeepSetupChoice(gs::StatisticSetChoice, set);
+}
+
 void KeepRosterTab(int tab) {
   if (tab >= 0 && tab < kMainTabs) league::KeepSetupChoice(gs::RosterWindowTab, tab);
 }

@@ -19,6 +19,10 @@ RosterSwitches RosterSetupSwitches();
 // the program setup as each choice is made.
 int RosterStartTab();
 void KeepRosterTab(int tab);
+// The roster grid's statistics set as the program setup keeps it (1 real,
+// 2 replay); a value of neither is made 1 and saved.
+int StoredStatisticSet();
+void KeepStatisticSet(int set);
 // The roster grid's sort of main tab `tab` (0 to 15): column and order (1
 // ascending, 2 descending, 0 none), kept in the program setup by each
 // title click.

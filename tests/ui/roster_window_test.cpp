@@ -118,6 +118,24 @@ TEST(RosterWindowSize, GrowsWithTheScreenInTheDesignsProportions) {
   }
 }
 
+// The statistics set chosen is written to the program setup: the next
+// window, and the setup read again from its file, open on it.
+TEST_F(RosterWindowTest, TheStatisticsSetChosenIsKeptForTheNextOpening) {
+  ASSERT_TRUE(window->ShowTab("Batters"));
+  auto* list = window->findChild<QComboBox*>("Zlist");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->currentText(), "Real Stats");
+  list->setCurrentIndex(1);
+  window.reset();
+  league::LoadGameSetup();
+  EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::StatisticSetChoice), 2);
+  window = std::make_unique<RosterWindow>();
+  window->show();
+  ASSERT_TRUE(window->ShowTeam(kHouston));
+  ASSERT_TRUE(window->ShowTab("Batters"));
+  EXPECT_EQ(window->findChild<QComboBox*>("Zlist")->currentText(), "Replay Stats");
+}
+
 TEST_F(RosterWindowTest, EachUpperTabShowsItsGridOrHidesIt) {
   for (std::string_view caption : rosters::kRosterTabs) {
     const std::string name(caption);

@@ -240,6 +240,7 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
     upperTabs_->setCurrentIndex(rosters::RosterStartTab());
     view_.tab = upperTabs_->currentIndex();
   }
+  view_.statSet = rosters::StoredStatisticSet();
 }
 
 // The club list, its names and date beside its pictures, the filters and the calendar.
@@ -787,8 +788,11 @@ void RosterWindow::ConnectViewChoices() {
     ShowTeam(teamList_->currentData().toInt());
     teamChosen_ = false;
   });
+  // The set chosen is kept in the program setup, for the next opening and run; the pick ends.
   connect(statSetList_, &QComboBox::currentIndexChanged, this, [this](int index) {
     view_.statSet = index + 1;
+    rosters::KeepStatisticSet(view_.statSet);
+    picked_ = 0;
     Redraw();
   });
   // The two switches are kept in the program setup, for the next run too.
