@@ -638,7 +638,8 @@ void GameScreenWindow::MoundTrip() {
 void GameScreenWindow::DeleteLastPlay() {
   const game::Permission asked = session_.DeleteLastPlayAsked();
   if (Refused(asked)) return;
-  if (!platform::AskYesNo(asked.text, asked.title, false)) return;
+  // A play taken back is gone for good: the box warns with the critical sign.
+  if (!platform::AskYesNoIrreversible(asked.text, asked.title, false)) return;
   const std::string problem = session_.TakeBackLastPlay();
   if (!problem.empty()) {
     platform::ShowMessage(problem, "Delete Last Play");
