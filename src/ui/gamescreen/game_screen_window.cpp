@@ -601,12 +601,15 @@ void GameScreenWindow::DisplayChanged(const game::DisplayClick& click) { ApplyDi
 
 void GameScreenWindow::ShowReport(game::InGameReport report) {
   if (Refused(game::InGameReportTest(report))) return;
-  if (report != game::InGameReport::BoxScore && report != game::InGameReport::PlayByPlay) {
+  // The box view hides the box panel first.
+  if (report == game::InGameReport::BoxScore && boxPanel_) boxPanel_->hide();
+  const bool onPanel = report == game::InGameReport::BoxScore ? game::BoxScoreOnPanel()
+                                                               : report != game::InGameReport::PlayByPlay;
+  if (onPanel) {
     ShowReportOnPanel(report);
+    if (boxPanel_) boxPanel_->raise();
     return;
   }
-  // The box view hides the box panel first; both go to the report window.
-  if (report == game::InGameReport::BoxScore && boxPanel_) boxPanel_->hide();
   session_.IgnoreNextActivate();
   ShowGameReport(report);
 }
