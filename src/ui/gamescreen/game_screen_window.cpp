@@ -470,8 +470,18 @@ void GameScreenWindow::BuildMenus() {
     session_.IgnoreNextActivate();
     devtools::OpenForcedResultWindow(this);
   });
-  forced->setObjectName("ForcedResultsAltFCommand");
   forced->setVisible(devtools::ForcedResultCommandShown());
+  // Its access key works from the window whatever the menus show; the
+  // folder is looked for at each press.
+  auto* forcedKey = new QAction("&Forced Results Pop-up", this);
+  forcedKey->setObjectName("ForcedResultsAltFCommand");
+  forcedKey->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F));
+  connect(forcedKey, &QAction::triggered, this, [this] {
+    if (!devtools::ForcedResultCommandShown()) return;
+    session_.IgnoreNextActivate();
+    devtools::OpenForcedResultWindow(this);
+  });
+  addAction(forcedKey);
   // The developer's panel on the park, by its access key alone.
   auto* panel = new QAction("&League Force Results", this);
   panel->setObjectName("ForceResultsCommand");
