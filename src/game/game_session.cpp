@@ -646,8 +646,10 @@ std::vector<PanelRow> GameSession::Panel(int side, PanelList list) const {
                       texts.OnBaseTexts[2], texts.SluggingTexts[2], texts.AverageTexts[0], texts.AverageTexts[1]);
     } else {
       FormatPitcher(side, player, RealOrReplay());
-      // No short-rest mark: the program keeps no such flag yet.
-      const std::string estimate = showEstimate ? std::to_string(estimates[Z(side)][Z(player)]) : "";
+      // A pitcher on short rest is marked after his count, as the quick bullpen marks him.
+      const bool shortRest = league::DailyStatus().ShortRest[Z(side)][Z(player)] == 1;
+      const std::string estimate =
+          showEstimate ? std::to_string(estimates[Z(side)][Z(player)]) + (shortRest ? "-s" : "") : "";
       text = BullpenRow(record.Get(pr::Throws), record.Get(pr::LastName), showEstimate, estimate,
                         texts.OpponentAverageTexts[0], texts.OpponentAverageTexts[1], platform::Val(texts.NumberText2));
     }

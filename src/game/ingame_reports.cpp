@@ -136,6 +136,8 @@ std::vector<std::string> InGameReportLines(InGameReport report) {
   return lines;
 }
 
+bool BoxScoreOnPanel() { return RemotePlayer(); }
+
 Permission TeamVersusTeamTest() {
   if (RemotePlayer()) return {Verdict::Message, "Not available for remote player!", "Team Versus Team Game Logs", 0};
   return {Verdict::Allowed, "", "", 0};

@@ -31,6 +31,10 @@ Permission InGameReportTest(InGameReport report, const ScreenTurn& turn = {});
 // `second_screen::GameScreenLeaderLines`.
 std::vector<std::string> InGameReportLines(InGameReport report);
 
+// True on the joining computer of a head-to-head game, whose box score is
+// printed on the box panel, with no box file written and no report window.
+bool BoxScoreOnPanel();
+
 // The box files of the game in progress in the league folder: the game
 // screen's box view, and the Now Playing panel's live box before it.
 inline constexpr const char* kInGameBoxFile = "BoxTemp.Box";

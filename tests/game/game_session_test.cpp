@@ -482,6 +482,29 @@ TEST_F(SessionTest, ThePanelsListWhoCanStillComeIn) {
   }
 }
 
+// With the league's pitch counts shown, a reliever on short rest carries "-s"
+// after his count, one on full rest none.
+TEST_F(SessionTest, TheBullpenListMarksAShortRestPitcher) {
+  auto& rules = league::League().rules.LeagueRules;
+  rules.Set(records::league_rules::DisplayPitchCounts, std::uint8_t{1});
+  const auto first = session.Panel(2, PanelList::Bullpen);
+  ASSERT_GE(first.size(), 2u);
+  auto& shortRest = league::DailyStatus().ShortRest[2];
+  shortRest[static_cast<std::size_t>(first[0].player)] = 1;
+  shortRest[static_cast<std::size_t>(first[1].player)] = 0;
+  const auto rows = session.Panel(2, PanelList::Bullpen);
+  for (const PanelRow& row : rows) {
+    if (row.player == first[0].player) {
+      EXPECT_NE(row.text.find("-s "), std::string::npos) << row.text;
+    }
+    if (row.player == first[1].player) {
+      EXPECT_EQ(row.text.find("-s"), std::string::npos) << row.text;
+    }
+  }
+  shortRest[static_cast<std::size_t>(first[0].player)] = 0;
+  rules.Set(records::league_rules::DisplayPitchCounts, std::uint8_t{0});
+}
+
 TEST_F(SessionTest, PauseOptionsSwitchAndTellTheStepBetweenPlays) {
   EXPECT_FALSE(session.PauseOption(1));
   session.TogglePauseOption(1);

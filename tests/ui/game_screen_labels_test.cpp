@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/game_state.h"
@@ -29,6 +30,8 @@
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 #include "records/ticker_record.h"
+#include "game/ingame_reports.h"
+#include "season/saves/saved_game.h"
 #include "season/setup/screen_locations.h"
 #include "league/files/setup.h"
 #include "support/game_fixture.h"
@@ -336,6 +339,32 @@ TEST_F(ScreenLabels, TheReportsOfTheLeagueStandOnTheBoxPanel) {
     Named<QPushButton>(*panel, "HideBoxPictureCommand")->click();
     EXPECT_FALSE(panel->isVisible());
   }
+}
+
+// The joining computer of a head-to-head game prints the box score on the
+// box panel: no box file in the league folder, no report window.
+TEST_F(ScreenLabels, TheRemotePlayersBoxScoreStandsOnTheBoxPanel) {
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
+  screen.SetAskPreferences(false);
+  screen.SetShowGameOverWindow(false);
+  screen.resize(1280, 800);
+  screen.show();
+  screen.Activate();
+  PlayUntil(screen, [&] { return screen.Session().PitchesPlayed() >= 3; });
+  const auto boxFile = season::LeagueFolderFile(game::kInGameBoxFile);
+  std::filesystem::remove(boxFile);
+  engine::TheGame().Today.headToHead = true;
+  screen.Command("Reports/Box Score")->trigger();
+  engine::TheGame().Today.headToHead = false;
+  QWidget* panel = Named(screen, "BoxPicture");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_GT(panel->width(), screen.width() * 85 / 100);
+  auto* text = panel->findChild<QLabel*>();
+  ASSERT_NE(text, nullptr);
+  EXPECT_FALSE(text->text().trimmed().isEmpty());
+  EXPECT_FALSE(std::filesystem::exists(boxFile));
 }
 
 }  // namespace

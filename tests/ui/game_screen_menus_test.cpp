@@ -248,10 +248,16 @@ TEST_F(GameScreenMenus, TheDevelopersPanelTheTogglesAndTheUndoItem) {
   rules.Set(records::league_rules::DeleteLastPlay, std::uint8_t{0});
   ASSERT_NO_FATAL_FAILURE(OpenPersonsGame(screen, 11, 3, 5, game::Managed::Visitor));
   QAction* panelKey = nullptr;
+  QAction* windowKey = nullptr;
   for (QAction* a : screen.actions())
     if (a->objectName() == "ForceResultsCommand") panelKey = a;
+    else if (a->objectName() == "ForcedResultsAltFCommand") windowKey = a;
   ASSERT_NE(panelKey, nullptr);
   EXPECT_EQ(panelKey->shortcut(), QKeySequence(Qt::ALT | Qt::Key_L));
+  // Alt+F is the window's key too, not only a menu item's letter; without the folder it does nothing.
+  ASSERT_NE(windowKey, nullptr);
+  EXPECT_EQ(windowKey->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F));
+  windowKey->trigger();
   panelKey->trigger();
   {
     const auto* none = screen.findChild<ForcedResultsPanel*>();

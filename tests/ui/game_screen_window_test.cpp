@@ -279,6 +279,8 @@ TEST_F(WatchedOnScreen, TheInGamePiecesFromTheMenus) {
   ASSERT_FALSE(screen.PlayRows()->RowText(1).trimmed().isEmpty());
   const int listed = screen.PlayByPlayList()->count();
   undo->trigger();
+  ASSERT_EQ(season.Dialogs().irreversibleQuestions.size(), 1u);
+  EXPECT_EQ(season.Dialogs().irreversibleQuestions[0].rfind("Delete last play?\r\r", 0), 0u);
   EXPECT_EQ(stand(), before);
   EXPECT_TRUE(session.CallAwaited());
   // The play taken back leaves the rows and the park; the list keeps the game before it.

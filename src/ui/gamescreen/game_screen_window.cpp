@@ -470,8 +470,18 @@ void GameScreenWindow::BuildMenus() {
     session_.IgnoreNextActivate();
     devtools::OpenForcedResultWindow(this);
   });
-  forced->setObjectName("ForcedResultsAltFCommand");
   forced->setVisible(devtools::ForcedResultCommandShown());
+  // Its access key works from the window whatever the menus show; the
+  // folder is looked for at each press.
+  auto* forcedKey = new QAction("&Forced Results Pop-up", this);
+  forcedKey->setObjectName("ForcedResultsAltFCommand");
+  forcedKey->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F));
+  connect(forcedKey, &QAction::triggered, this, [this] {
+    if (!devtools::ForcedResultCommandShown()) return;
+    session_.IgnoreNextActivate();
+    devtools::OpenForcedResultWindow(this);
+  });
+  addAction(forcedKey);
   // The developer's panel on the park, by its access key alone.
   auto* panel = new QAction("&League Force Results", this);
   panel->setObjectName("ForceResultsCommand");
@@ -601,12 +611,15 @@ void GameScreenWindow::DisplayChanged(const game::DisplayClick& click) { ApplyDi
 
 void GameScreenWindow::ShowReport(game::InGameReport report) {
   if (Refused(game::InGameReportTest(report))) return;
-  if (report != game::InGameReport::BoxScore && report != game::InGameReport::PlayByPlay) {
+  // The box view hides the box panel first.
+  if (report == game::InGameReport::BoxScore && boxPanel_) boxPanel_->hide();
+  const bool onPanel = report == game::InGameReport::BoxScore ? game::BoxScoreOnPanel()
+                                                               : report != game::InGameReport::PlayByPlay;
+  if (onPanel) {
     ShowReportOnPanel(report);
+    if (boxPanel_) boxPanel_->raise();
     return;
   }
-  // The box view hides the box panel first; both go to the report window.
-  if (report == game::InGameReport::BoxScore && boxPanel_) boxPanel_->hide();
   session_.IgnoreNextActivate();
   ShowGameReport(report);
 }
@@ -638,7 +651,8 @@ void GameScreenWindow::MoundTrip() {
 void GameScreenWindow::DeleteLastPlay() {
   const game::Permission asked = session_.DeleteLastPlayAsked();
   if (Refused(asked)) return;
-  if (!platform::AskYesNo(asked.text, asked.title, false)) return;
+  // A play taken back is gone for good: the box warns with the critical sign.
+  if (!platform::AskYesNoIrreversible(asked.text, asked.title, false)) return;
   const std::string problem = session_.TakeBackLastPlay();
   if (!problem.empty()) {
     platform::ShowMessage(problem, "Delete Last Play");

@@ -93,6 +93,8 @@ TEST_F(HighlightsTest, TheMenuSavesAPlayOnce) {
   ASSERT_EQ(dialogs.messages.size(), 2u);
   EXPECT_EQ(dialogs.messages[0], "Highlight saved!");
   EXPECT_EQ(dialogs.messages[1], "This highlight has been saved!");
+  // Each box is titled with its own message.
+  EXPECT_EQ(dialogs.titles, dialogs.messages);
 }
 
 TEST_F(HighlightsTest, AMissingLeagueFolderIsReportedAndWritesNothing) {
