@@ -158,6 +158,14 @@ TEST_F(CardWindowTest, AStartersPitchingPageAndTheRangePopup) {
   EXPECT_EQ(Cell(pitch, 0, 4), "256.1");
   EXPECT_FALSE(Cell(pitch, 1, 1).empty()) << "replay games";
   Save(window, "hoyt-pitching");
+  // Opened on pitching, his page against the opponents is the pitching one.
+  auto* versus = window.findChild<QTabWidget*>("vsTeamTab");
+  ASSERT_NE(versus, nullptr);
+  EXPECT_EQ(versus->tabText(0).toStdString(), "Batting");
+  EXPECT_EQ(versus->tabText(1).toStdString(), "Pitching");
+  EXPECT_EQ(versus->currentIndex(), 1);
+  window.ShowTab(rc::CardTab::Batting);
+  EXPECT_EQ(versus->currentIndex(), 0);
   window.ShowTab(rc::CardTab::Fielding);
   // Pointing at "?" shows the pop-up; a click on it hides it.
   auto* mark = window.findChild<QPushButton*>("FieldingMouseOverLabel");

@@ -382,7 +382,7 @@ void PlayerCardWindow::BuildTabs() {
     const std::string name = pitchingGrid ? "vsTeamPitchGrid" : "vsTeamBatGrid";
     g->setObjectName(QString::fromStdString(name));
     grids_[name] = g;
-    vsTabs_->addTab(g, pitchingGrid ? "Pitching Versus Opponents" : "Batting Versus Opponents");
+    vsTabs_->addTab(g, pitchingGrid ? "Pitching" : "Batting");
     connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this, pitchingGrid](int c) { SortVersusTeam(pitchingGrid, c); });
   }
@@ -839,6 +839,8 @@ void PlayerCardWindow::ShowPlayer(int player) {
 }
 
 void PlayerCardWindow::ShowTab(CardTab tab) {
+  // The card opened on a page shows the same side of the opponents.
+  if (tab == CardTab::Batting || tab == CardTab::Pitching) vsTabs_->setCurrentIndex(tab == CardTab::Pitching ? 1 : 0);
   if (tabs_->currentIndex() == static_cast<int>(tab)) DrawTab();
   else tabs_->setCurrentIndex(static_cast<int>(tab));
 }
