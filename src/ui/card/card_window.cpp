@@ -284,6 +284,8 @@ void PlayerCardWindow::BuildTabs() {
   auto page = [this](QVBoxLayout*& layout) {
     auto* w = new QWidget(tabs_);
     layout = new QVBoxLayout(w);
+    // The page is at least as tall as its grids: the scroll area scrolls rather than lay one grid over another.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     return w;
   };
   QVBoxLayout* l = nullptr;
