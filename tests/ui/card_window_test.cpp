@@ -159,10 +159,13 @@ TEST_F(CardWindowTest, AStartersPitchingPageAndTheRangePopup) {
   EXPECT_FALSE(Cell(pitch, 1, 1).empty()) << "replay games";
   Save(window, "hoyt-pitching");
   // Every month and the night line show: no grid of the page lies over another.
-  for (const auto& [above, below] : {std::pair{"PitcherMonthGrid", "PitcherHighGameGrid"}, {"PitchMiscGrid", "MiscPitchGrid"}}) {
+  for (const auto& [above, below] : {std::pair{"PitcherMonthGrid", "PitcherHighGameGrid"}, {"PitchMiscGrid", "MiscPitchGrid"},
+                                     {"PitcherHighGameGrid", "PitcherERAGrid"}}) {
     const int bottom = window.Grid(above)->mapTo(&window, QPoint(0, window.Grid(above)->height())).y();
     EXPECT_LE(bottom, window.Grid(below)->mapTo(&window, QPoint(0, 0)).y()) << above << " under " << below;
   }
+  EXPECT_EQ(window.Grid("PitcherERAGrid")->mapTo(&window, QPoint(0, 0)).x(),
+            window.Grid("PitcherHighGameGrid")->mapTo(&window, QPoint(0, 0)).x()) << "the breakdown under the highs";
   // Opened on pitching, his page against the opponents is the pitching one.
   auto* versus = window.findChild<QTabWidget*>("vsTeamTab");
   ASSERT_NE(versus, nullptr);

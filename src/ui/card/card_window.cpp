@@ -320,7 +320,22 @@ void PlayerCardWindow::BuildTabs() {
   gridRow(pitching, l, {"PitchGrid"});
   gridRow(pitching, l, {"pitchLR1", "pitchLR2"});
   gridRow(pitching, l, {"PitchMiscGrid", "PitcherMonthGrid", "PitchingPlusGrid"});
-  gridRow(pitching, l, {"MiscPitchGrid", "PitcherHighGameGrid", "PitcherERAGrid"});
+  gridRow(pitching, l, {"MiscPitchGrid", "PitcherHighGameGrid"});
+  {
+    // The ERA breakdown stands under the single-game highs, a small gap between.
+    QTableWidget* highs = grids_["PitcherHighGameGrid"];
+    auto* row = static_cast<QHBoxLayout*>(l->itemAt(l->count() - 1)->layout());
+    auto* column = new QVBoxLayout;
+    row->removeWidget(highs);
+    column->addWidget(highs, 0, Qt::AlignTop);
+    auto* era = MakeGrid(pitching);
+    era->setObjectName("PitcherERAGrid");
+    grids_["PitcherERAGrid"] = era;
+    column->addSpacing(7);
+    column->addWidget(era, 0, Qt::AlignTop);
+    column->addStretch(1);
+    row->insertLayout(1, column);
+  }
   pitchingLines_ = new QLabel(pitching);
   pitchingLines_->setObjectName("NoHitterLabel");
   l->addWidget(pitchingLines_);
