@@ -175,6 +175,14 @@ TEST_F(CardWindowTest, AStartersPitchingPageAndTheRangePopup) {
   window.ShowTab(rc::CardTab::Batting);
   EXPECT_EQ(versus->currentIndex(), 0);
   window.ShowTab(rc::CardTab::Fielding);
+  // The position and the set are the fielding lines' two caption columns.
+  QTableWidget* lines = window.Grid("FieldingGrid");
+  ASSERT_GT(lines->rowCount(), 1);
+  for (int r = 0; r < 2; ++r) {
+    ASSERT_NE(lines->item(r, 1), nullptr);
+    EXPECT_EQ(lines->item(r, 1)->background().color(), lines->item(0, 0)->background().color()) << "row " << r;
+    EXPECT_NE(lines->item(r, 2)->background().color(), lines->item(0, 0)->background().color());
+  }
   // Pointing at "?" shows the pop-up; a click on it hides it.
   auto* mark = window.findChild<QPushButton*>("FieldingMouseOverLabel");
   ASSERT_NE(mark, nullptr);

@@ -789,17 +789,20 @@ void PlayerCardWindow::FillPage(const rc::CardPage& page) {
   for (const auto& g : page.grids) FillGrid(g.name, g.grid);
 }
 
-// A grid's caption column (its first shown one) in the club's colours, as its heading row.
+// A grid's caption column (its first shown one) in the club's colours, as its
+// heading row; the fielding lines have two, the position and the set.
 void PlayerCardWindow::PaintCaptionColumn(QTableWidget* g) const {
   int caption = 0;
   while (caption < g->columnCount() && g->isColumnHidden(caption)) ++caption;
   if (caption >= g->columnCount()) return;
+  const int last = std::min(g->columnCount() - 1, caption + (g->objectName() == "FieldingGrid" ? 1 : 0));
   const QColor back = Colour(header_.backColour), fore = Colour(header_.foreColour);
   for (int r = 0; r < g->rowCount(); ++r)
-    if (QTableWidgetItem* item = g->item(r, caption)) {
-      item->setBackground(back);
-      item->setForeground(fore);
-    }
+    for (int c = caption; c <= last; ++c)
+      if (QTableWidgetItem* item = g->item(r, c)) {
+        item->setBackground(back);
+        item->setForeground(fore);
+      }
 }
 
 void PlayerCardWindow::ColourGrids() {
