@@ -175,6 +175,12 @@ TEST_F(CardWindowTest, AStartersPitchingPageAndTheRangePopup) {
   window.ShowTab(rc::CardTab::Batting);
   EXPECT_EQ(versus->currentIndex(), 0);
   window.ShowTab(rc::CardTab::Fielding);
+  // The range ratings and the ratings grid's values stand at the left of their column.
+  for (const auto& [grid, row] : {std::pair{"RangeGrid", 0}, {"RatingsGrid", 0}}) {
+    QTableWidget* g = window.Grid(grid);
+    ASSERT_NE(g->item(row, 1), nullptr) << grid;
+    EXPECT_TRUE(g->item(row, 1)->textAlignment() & Qt::AlignLeft) << grid;
+  }
   // The position and the set are the fielding lines' two caption columns.
   QTableWidget* lines = window.Grid("FieldingGrid");
   ASSERT_GT(lines->rowCount(), 1);

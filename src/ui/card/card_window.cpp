@@ -757,7 +757,9 @@ void PlayerCardWindow::FillGrid(const std::string& name, const rosters::DisplayG
       auto* item = new QTableWidgetItem(Text(platform::Trim(cell)));
       const bool figure = cell.find_first_of("0123456789") != std::string::npos &&
                           cell.find_first_not_of("0123456789.-%/ ") == std::string::npos;
-      item->setTextAlignment((figure ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+      // A column the page aligns left keeps its figures left too.
+      const bool left = model.columns[static_cast<std::size_t>(c)].alignment == rosters::kLeftTop;
+      item->setTextAlignment((figure && !left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
       g->setItem(r, c, item);
     }
   // The laid widths are the least; a wider text widens its column.
