@@ -161,7 +161,37 @@ TEST_F(CardWindowTest, AStartersPitchingPageAndTheRangePopup) {
   EXPECT_EQ(Cell(pitch, 0, 4), "256.1");
   EXPECT_FALSE(Cell(pitch, 1, 1).empty()) << "replay games";
   Save(window, "hoyt-pitching");
+  // Every month and the night line show: no grid of the page lies over another.
+  for (const auto& [above, below] : {std::pair{"PitcherMonthGrid", "PitcherHighGameGrid"}, {"PitchMiscGrid", "MiscPitchGrid"},
+                                     {"PitcherHighGameGrid", "PitcherERAGrid"}}) {
+    const int bottom = window.Grid(above)->mapTo(&window, QPoint(0, window.Grid(above)->height())).y();
+    EXPECT_LE(bottom, window.Grid(below)->mapTo(&window, QPoint(0, 0)).y()) << above << " under " << below;
+  }
+  EXPECT_EQ(window.Grid("PitcherERAGrid")->mapTo(&window, QPoint(0, 0)).x(),
+            window.Grid("PitcherHighGameGrid")->mapTo(&window, QPoint(0, 0)).x()) << "the breakdown under the highs";
+  // Opened on pitching, his page against the opponents is the pitching one.
+  auto* versus = window.findChild<QTabWidget*>("vsTeamTab");
+  ASSERT_NE(versus, nullptr);
+  EXPECT_EQ(versus->tabText(0).toStdString(), "Batting");
+  EXPECT_EQ(versus->tabText(1).toStdString(), "Pitching");
+  EXPECT_EQ(versus->currentIndex(), 1);
+  window.ShowTab(rc::CardTab::Batting);
+  EXPECT_EQ(versus->currentIndex(), 0);
   window.ShowTab(rc::CardTab::Fielding);
+  // The range ratings and the ratings grid's values stand at the left of their column.
+  for (const auto& [grid, row] : {std::pair{"RangeGrid", 0}, {"RatingsGrid", 0}}) {
+    QTableWidget* g = window.Grid(grid);
+    ASSERT_NE(g->item(row, 1), nullptr) << grid;
+    EXPECT_TRUE(g->item(row, 1)->textAlignment() & Qt::AlignLeft) << grid;
+  }
+  // The position and the set are the fielding lines' two caption columns.
+  QTableWidget* lines = window.Grid("FieldingGrid");
+  ASSERT_GT(lines->rowCount(), 1);
+  for (int r = 0; r < 2; ++r) {
+    ASSERT_NE(lines->item(r, 1), nullptr);
+    EXPECT_EQ(lines->item(r, 1)->background().color(), lines->item(0, 0)->background().color()) << "row " << r;
+    EXPECT_NE(lines->item(r, 2)->background().color(), lines->item(0, 0)->background().color());
+  }
   // Pointing at "?" shows the pop-up; a click on it hides it.
   auto* mark = window.findChild<QPushButton*>("FieldingMouseOverLabel");
   ASSERT_NE(mark, nullptr);

@@ -260,6 +260,7 @@ DisplayGrid PitchGrid(const CardSource& s) {
 DisplayGrid RangeGrid(const CardSource& s) {
   const auto& p = *s.record;
   DisplayGrid g = Frame({{"Range Rating", 1700}, {"", 300}});
+  g.columns[1].alignment = kLeftTop;
   std::int64_t outfieldGames = 0;
   for (int pos = 7; pos <= 9; ++pos) outfieldGames += p.Fielding(pos, kReal).Get(fl::Games);
   for (int pos = 1; pos <= 9; ++pos) {

@@ -285,6 +285,8 @@ void PlayerCardWindow::BuildTabs() {
   auto page = [this](QVBoxLayout*& layout) {
     auto* w = new QWidget(tabs_);
     layout = new QVBoxLayout(w);
+    // The page is at least as tall as its grids: the scroll area scrolls rather than lay one grid over another.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     return w;
   };
   QVBoxLayout* l = nullptr;
@@ -319,7 +321,22 @@ void PlayerCardWindow::BuildTabs() {
   gridRow(pitching, l, {"PitchGrid"});
   gridRow(pitching, l, {"pitchLR1", "pitchLR2"});
   gridRow(pitching, l, {"PitchMiscGrid", "PitcherMonthGrid", "PitchingPlusGrid"});
-  gridRow(pitching, l, {"MiscPitchGrid", "PitcherHighGameGrid", "PitcherERAGrid"});
+  gridRow(pitching, l, {"MiscPitchGrid", "PitcherHighGameGrid"});
+  {
+    // The ERA breakdown stands under the single-game highs, a small gap between.
+    QTableWidget* highs = grids_["PitcherHighGameGrid"];
+    auto* row = static_cast<QHBoxLayout*>(l->itemAt(l->count() - 1)->layout());
+    auto* column = new QVBoxLayout;
+    row->removeWidget(highs);
+    column->addWidget(highs, 0, Qt::AlignTop);
+    auto* era = MakeGrid(pitching);
+    era->setObjectName("PitcherERAGrid");
+    grids_["PitcherERAGrid"] = era;
+    column->addSpacing(7);
+    column->addWidget(era, 0, Qt::AlignTop);
+    column->addStretch(1);
+    row->insertLayout(1, column);
+  }
   pitchingLines_ = new QLabel(pitching);
   pitchingLines_->setObjectName("NoHitterLabel");
   l->addWidget(pitchingLines_);
@@ -383,7 +400,7 @@ void PlayerCardWindow::BuildTabs() {
     const std::string name = pitchingGrid ? "vsTeamPitchGrid" : "vsTeamBatGrid";
     g->setObjectName(QString::fromStdString(name));
     grids_[name] = g;
-    vsTabs_->addTab(g, pitchingGrid ? "Pitching Versus Opponents" : "Batting Versus Opponents");
+    vsTabs_->addTab(g, pitchingGrid ? "Pitching" : "Batting");
     connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this, pitchingGrid](int c) { SortVersusTeam(pitchingGrid, c); });
   }
@@ -744,7 +761,9 @@ void PlayerCardWindow::FillGrid(const std::string& name, const rosters::DisplayG
       auto* item = new QTableWidgetItem(Text(platform::Trim(cell)));
       const bool figure = cell.find_first_of("0123456789") != std::string::npos &&
                           cell.find_first_not_of("0123456789.-%/ ") == std::string::npos;
-      item->setTextAlignment((figure ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+      // A column the page aligns left keeps its figures left too.
+      const bool left = model.columns[static_cast<std::size_t>(c)].alignment == rosters::kLeftTop;
+      item->setTextAlignment((figure && !left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
       g->setItem(r, c, item);
     }
   // The laid widths are the least; a wider text widens its column.
@@ -776,17 +795,20 @@ void PlayerCardWindow::FillPage(const rc::CardPage& page) {
   for (const auto& g : page.grids) FillGrid(g.name, g.grid);
 }
 
-// A grid's caption column (its first shown one) in the club's colours, as its heading row.
+// A grid's caption column (its first shown one) in the club's colours, as its
+// heading row; the fielding lines have two, the position and the set.
 void PlayerCardWindow::PaintCaptionColumn(QTableWidget* g) const {
   int caption = 0;
   while (caption < g->columnCount() && g->isColumnHidden(caption)) ++caption;
   if (caption >= g->columnCount()) return;
+  const int last = std::min(g->columnCount() - 1, caption + (g->objectName() == "FieldingGrid" ? 1 : 0));
   const QColor back = Colour(header_.backColour), fore = Colour(header_.foreColour);
   for (int r = 0; r < g->rowCount(); ++r)
-    if (QTableWidgetItem* item = g->item(r, caption)) {
-      item->setBackground(back);
-      item->setForeground(fore);
-    }
+    for (int c = caption; c <= last; ++c)
+      if (QTableWidgetItem* item = g->item(r, c)) {
+        item->setBackground(back);
+        item->setForeground(fore);
+      }
 }
 
 void PlayerCardWindow::ColourGrids() {
@@ -854,6 +876,8 @@ void PlayerCardWindow::Open(int player, CardTab tab) {
 }
 
 void PlayerCardWindow::ShowTab(CardTab tab) {
+  // The card opened on a page shows the same side of the opponents.
+  if (tab == CardTab::Batting || tab == CardTab::Pitching) vsTabs_->setCurrentIndex(tab == CardTab::Pitching ? 1 : 0);
   if (tabs_->currentIndex() == static_cast<int>(tab)) DrawTab();
   else tabs_->setCurrentIndex(static_cast<int>(tab));
 }
