@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "league/files/league_state.h"
 #include "league/files/names.h"
@@ -88,8 +89,12 @@ std::vector<PrintedLine> PrintedRecapOfShownBox() {
 std::vector<PrintedLine> PrintedReportWithRecap(const records::GameSetupRecord& setup) {
   std::vector<PrintedLine> lines = PrintedReport(BoxPrintOptionsOf(setup));
   const bool asked = setup.Get(records::game_setup::PrintGameRecap) == 1;
-  if (Viewer().ReportKind.starts_with("BOX") && RecapPrintedWithBox(asked, lines))
-    for (PrintedLine& l : PrintedRecapOfShownBox()) lines.push_back(std::move(l));
+  if (Viewer().ReportKind.starts_with("BOX") && RecapPrintedWithBox(asked, lines)) {
+    // The recap belongs to the report: it stands before the user's footer and its empty line.
+    const std::ptrdiff_t footer = Viewer().ReportFooterText.empty() ? 0 : 2;
+    auto recap = PrintedRecapOfShownBox();
+    lines.insert(lines.end() - footer, std::make_move_iterator(recap.begin()), std::make_move_iterator(recap.end()));
+  }
   return lines;
 }
 

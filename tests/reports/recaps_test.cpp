@@ -130,6 +130,30 @@ TEST_F(RecapsTest, APrintedBoxScoreHasItsRecapOnlyWhenBoxPrintoutsTickRecap) {
   EXPECT_FALSE(recapped(1)) << "only a box score gets one";
 }
 
+TEST_F(RecapsTest, APrintedRecapStandsBeforeTheFooter) {
+  const auto shown = season::ShowStoredGame(season::LeagueGameBox(2), season::StoredReport::BoxScore);
+  ASSERT_TRUE(shown.ok);
+  auto& v = Viewer();
+  v.ReportKind = "BOX";
+  v.ReportLines = std::vector<std::string>(1);
+  v.ReportLines.insert(v.ReportLines.end(), shown.lines.begin(), shown.lines.end());
+  v.ReportLineTotal = static_cast<int>(shown.lines.size());
+  v.ReportHeaderText = "League office";
+  v.ReportFooterText = "Printed for the members";
+  records::GameSetupRecord setup = league::ProgramSetup();
+  setup.Set(records::game_setup::PrintGameRecap, 1);
+  const auto lines = PrintedReportWithRecap(setup);
+  v.ReportHeaderText.clear();
+  v.ReportFooterText.clear();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2].text, "Printed for the members");
+  EXPECT_TRUE(lines[lines.size() - 2].bold);
+  EXPECT_EQ(lines.back().text, "");
+  const auto recap = std::find_if(lines.begin(), lines.end(), [](const PrintedLine& l) { return l.text == "Game Recap"; });
+  ASSERT_NE(recap, lines.end());
+  EXPECT_LT(recap - lines.begin(), static_cast<std::ptrdiff_t>(lines.size()) - 2);
+}
+
 TEST_F(RecapsTest, TheRecapFileInTextAndHtml) {
   const RecapTeams teams = RecapTeamList();
   ASSERT_GT(teams.names.size(), 1u);

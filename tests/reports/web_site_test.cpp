@@ -217,5 +217,27 @@ TEST_F(WebSiteTest, TheLeadersPagesLeaveTheLeaderBoardsListsWhereTheySetThem) {
   EXPECT_NE(page->find(std::string(105, '_') + "\r\n</pre>"), std::string::npos) << *page;
 }
 
+// The leaders pages stand on the browser's own page colour, the charts on paper; both titles are blue.
+TEST_F(WebSiteTest, TheLeadersAndChartsPagesHaveTheirOwnColours) {
+  league.Write();
+  {
+    platform::RecordFile teams(testing::FixtureLeague::File(team::kFileName), records::TeamRecord::kRecordLength);
+    ASSERT_TRUE(teams.Write(80, records::TeamRecord{}.span()));
+  }
+  WebSiteChoice choice{false, true, true, true, false, false, false, false, 0};
+  ASSERT_TRUE(leaders::BuildLeagueWebSite(choice));
+  const struct {
+    const char* page;
+    bool paper;
+  } cases[] = {{"battingleaders.htm", false}, {"pitchingleaders.htm", false}, {"teamcharts.htm", true}};
+  for (const auto& c : cases) {
+    const auto page = platform::ReadWholeFile(SiteFolder() / c.page);
+    ASSERT_TRUE(page) << c.page;
+    EXPECT_EQ(page->find("background-color: #FAEBD7") != std::string::npos, c.paper) << c.page;
+    EXPECT_NE(page->find("h1 { color: #0000FF; }"), std::string::npos) << c.page;
+    EXPECT_EQ(page->find("#000080"), std::string::npos) << c.page << ": no navy text";
+  }
+}
+
 }  // namespace
 }  // namespace halvar::reports

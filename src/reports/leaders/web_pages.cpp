@@ -32,6 +32,12 @@ constexpr std::string_view kPageStyle =
     "pre { font-family: \"Courier New\", Courier, monospace; color: #000080; }\r\n"
     "body { background-color: #FAEBD7; }";
 
+// The leaders and charts pages: a blue title over plain text; only the charts stand on paper.
+constexpr std::string_view kReportPageStyle =
+    "h1 { color: #0000FF; }\r\n"
+    "pre { font-family: \"Courier New\", Courier, monospace; }";
+constexpr std::string_view kPaperStyle = "\r\nbody { background-color: #FAEBD7; }";
+
 std::string DisplayName() { return league::League().records.LeagueDisplayName; }
 
 class Body {
@@ -155,7 +161,7 @@ std::string WebTeamChartsPage(const BoardContext& replay) {
   const std::string title = DisplayName() + " Team Charts";
   Body b;
   b.Line("<h1>" + EscapeHtml(title) + "</h1>").PreWithHeadings(TeamChartLines(replay)).Foot();
-  return HtmlDocument(title, kPageStyle, b.Text());
+  return HtmlDocument(title, std::string(kReportPageStyle) + std::string(kPaperStyle), b.Text());
 }
 
 std::string WebLeadersPage(const BoardContext& replay, bool batting) {
@@ -171,7 +177,7 @@ std::string WebLeadersPage(const BoardContext& replay, bool batting) {
   const std::string title = DisplayName() + (batting ? " Batting Leaders" : " Pitching Leaders");
   Body b;
   b.Line("<h1>" + EscapeHtml(title) + "</h1>").PreWithHeadings(lines).Foot();
-  return HtmlDocument(title, kPageStyle, b.Text());
+  return HtmlDocument(title, kReportPageStyle, b.Text());
 }
 
 bool BuildLeagueWebSite(WebSiteChoice choice) {
