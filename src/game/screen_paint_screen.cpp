@@ -426,7 +426,8 @@ void PaintMarkers(PaintedScreen& s, const Rect& parkImage, bool drawn, std::stri
   }
 }
 
-void PaintStatus(PaintedScreen& s, int fs, const std::string& pitchSequence) {
+void PaintStatus(PaintedScreen& s, int fs, const PaintMemory& memory) {
+  const std::string& pitchSequence = memory.pitchSequence;
   const auto& g = engine::TheGame();
   const int pitcher = g.FieldersByPosition[Z(fs)][1];
   StatusInput in;
@@ -446,6 +447,7 @@ void PaintStatus(PaintedScreen& s, int fs, const std::string& pitchSequence) {
   in.infield = g.InfieldAlignment;
   in.localSide = g.LocalSide;
   in.decidingSide = engine::NextPlay().DecidingSide;
+  in.firstPlayButtonEnabled = memory.firstPlayButtonEnabled;
   in.bothComputer = g.ManagerKind[1] == league::ManagerKind::Computer && g.ManagerKind[2] == league::ManagerKind::Computer;
   in.viewPlays = in.bothComputer;
   in.scoreboardShown = Setup(gs::ScoreboardType) != 0;
@@ -627,7 +629,7 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
   const UsageMarks marks = CurrentUsageMarks();
   PaintBatter(s, bs, fs, marks);
   PaintPitcher(s, memory, bs, fs, marks);
-  PaintStatus(s, fs, memory.pitchSequence);
+  PaintStatus(s, fs, memory);
   if (g.PitchByPitchMode == 1 && Rule(lr::HideRealStats) != 1 && g.GameUnderway && IsPlayer(g.FieldersByPosition[Z(fs)][1]))
     s.pitcherCount = std::to_string(g.Balls) + "-" + std::to_string(g.Strikes);
   PaintBullpenPanel(s);

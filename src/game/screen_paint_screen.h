@@ -23,6 +23,7 @@ namespace halvar::game {
 struct PaintMemory {
   FatigueLabel fatigue;
   std::string pitchSequence;  // the plate appearance's pitch letters, as the presenter grows them
+  bool firstPlayButtonEnabled = true;  // play button 1 as the window has it: off turns the turn light red
 };
 
 struct PanelPaint {

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "engine/core/game_state.h"
+#include "engine/manager/next_play_state.h"
 #include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
 #include "game/game_session.h"
@@ -146,6 +147,34 @@ TEST(PaintedGame, TheFatiguePhraseIsNotShownForTheOtherComputersFieldingSide) {
     const PaintedScreen screen = PaintGameScreen(memory, park);
     ASSERT_TRUE(screen.painted);
     EXPECT_EQ(screen.fatigue.visible, c.shown) << screen.fatigue.caption;
+  }
+  g.LocalSide = 0;
+}
+
+// The head-to-head turn light is green only for the side that calls the next
+// play while the window's play button 1 takes a call; red otherwise.
+TEST(PaintedGame, TheTurnLightTurnsRedWhilePlayButtonOneIsOff) {
+  halvar::testing::SeasonGame season("1927", "AL");
+  ASSERT_TRUE(season.Installed());
+  GameSession session;
+  ASSERT_EQ(session.SetUpExhibition(1, 2, Managed::Both), "");
+  auto& g = engine::TheGame();
+  const int deciding = 2;  // the home side calls the coming play
+  engine::NextPlay().DecidingSide = deciding;
+  const Rect park{3000, 0, 9000, 6750};
+  struct Case {
+    int localSide;
+    bool buttonOn;
+    unsigned colour;
+  };
+  for (const Case& c : {Case{deciding, true, kGreen}, Case{deciding, false, kRed}, Case{3 - deciding, true, kRed}}) {
+    SCOPED_TRACE(std::to_string(c.localSide) + (c.buttonOn ? " on" : " off"));
+    g.LocalSide = c.localSide;
+    PaintMemory memory;
+    memory.firstPlayButtonEnabled = c.buttonOn;
+    const PaintedScreen screen = PaintGameScreen(memory, park);
+    ASSERT_TRUE(screen.status.controlShown);
+    EXPECT_EQ(screen.status.controlColour, c.colour);
   }
   g.LocalSide = 0;
 }

@@ -229,6 +229,7 @@ void PaintedField::RefreshGameScreen() {
   const QRect park = ParkRect();
   const game::Rect twips{park.left() * kTwipsPerPixel, park.top() * kTwipsPerPixel, park.width() * kTwipsPerPixel,
                          park.height() * kTwipsPerPixel};
+  if (session_) memory_.firstPlayButtonEnabled = session_->Options().buttons[0].enabled;
   screen_ = game::PaintGameScreen(memory_, twips, parkDrawn_, session_ ? nullptr : &sent_,
                                   std::filesystem::path(parkFile_).filename().string());
   ArrangeScreen();
