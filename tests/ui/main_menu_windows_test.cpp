@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPalette>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -28,6 +29,7 @@
 #include "engine/core/game_state.h"
 #include "league/files/club_face.h"
 #include "league/files/folders.h"
+#include "league/files/program_files.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
 #include "league/files/schedule.h"
@@ -303,6 +305,22 @@ TEST_F(MainMenuWindowsTest, TheWebSiteWritesTheEightReportsItsBoxesChoose) {
   EXPECT_NE(home.find("<a href=\"teampage1.htm\">"), std::string::npos);
   const std::string allStars = platform::ReadWholeFile(site / "allstar.htm").value_or("");
   EXPECT_NE(allStars.find(" All-Star Voting"), std::string::npos);
+}
+
+TEST_F(MainMenuWindowsTest, TheWebSiteWindowTakesTheProgramTexture) {
+  QImage texture(16, 16, QImage::Format_RGB32);
+  texture.fill(QColor(90, 140, 60));
+  const auto file = league::ProgramFilePath(league::kTextureFile).host;
+  ASSERT_TRUE(texture.save(QString::fromStdString(file.string()), "JPG"));
+  bool textured = false;
+  OnModal<QDialog>(
+      [&](QDialog& d) {
+        textured = !d.palette().brush(QPalette::Window).texture().isNull();
+        d.reject();
+      },
+      [&] { Command("Reports/League/Create Website")->trigger(); });
+  fs::remove(file);
+  EXPECT_TRUE(textured);
 }
 
 TEST_F(MainMenuWindowsTest, ABoxScoresHeaderHoldsItsHeadlineAndATeamReportItsClub) {

@@ -1251,6 +1251,7 @@ void MainWindow::ResumeGameCommand() {
 void MainWindow::ShowWebSiteWindow() {
   QDialog dialog(this);
   dialog.setWindowTitle("Create Website");
+  SetBackgroundPicture(dialog, league::ProgramFilePath(league::kTextureFile).host);
   auto* layout = new QVBoxLayout(&dialog);
   auto* frame = new QGroupBox("Reports To Include", &dialog);
   auto* frameLayout = new QGridLayout(frame);
