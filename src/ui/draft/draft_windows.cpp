@@ -161,25 +161,25 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
   clockRows->addWidget(pickLabel_);
   top->addWidget(clock);
 
-  auto* specs = new QGroupBox("Draft Specifications", this);
-  auto* specRows = new QVBoxLayout(specs);
+  auto* choices = new QGroupBox("Draft Specifications", this);
+  auto* choiceRows = new QVBoxLayout(choices);
   auto* modeRow = new QHBoxLayout;
-  draftOption_ = Options(specs, modeRow, {{lf::kManualDraft, "Manual Draft"}, {lf::kRoundByRound, "Round-By-Round"}},
+  draftOption_ = Options(choices, modeRow, {{lf::kManualDraft, "Manual Draft"}, {lf::kRoundByRound, "Round-By-Round"}},
                          "DraftOption");
-  specRows->addLayout(modeRow);
-  teamList_ = new QComboBox(specs);
+  choiceRows->addLayout(modeRow);
+  teamList_ = new QComboBox(choices);
   teamList_->setObjectName("TeamList");
   teamList_->setPlaceholderText("Draft Team");
-  specRows->addWidget(teamList_);
-  auto* specButtons = new QHBoxLayout;
-  continueCommand_ = Button(specs, specButtons, "&Continue Draft", "ContinueCommand");
-  auto* suggest = Button(specs, specButtons, "&Computer Suggest", "Command5");
-  specRows->addLayout(specButtons);
-  auto* specButtons2 = new QHBoxLayout;
-  auto* managers = Button(specs, specButtons2, "&General Managers", "Command3");
-  auto* order = Button(specs, specButtons2, "Modify Draft &Order", "Command2");
-  specRows->addLayout(specButtons2);
-  top->addWidget(specs);
+  choiceRows->addWidget(teamList_);
+  auto* choiceButtons = new QHBoxLayout;
+  continueCommand_ = Button(choices, choiceButtons, "&Continue Draft", "ContinueCommand");
+  auto* suggest = Button(choices, choiceButtons, "&Computer Suggest", "Command5");
+  choiceRows->addLayout(choiceButtons);
+  auto* choiceButtons2 = new QHBoxLayout;
+  auto* managers = Button(choices, choiceButtons2, "&General Managers", "Command3");
+  auto* order = Button(choices, choiceButtons2, "Modify Draft &Order", "Command2");
+  choiceRows->addLayout(choiceButtons2);
+  top->addWidget(choices);
 
   auto* pause = new QGroupBox("Pause", this);
   auto* pauseRows = new QVBoxLayout(pause);
