@@ -18,6 +18,8 @@ ProgramFile ProgramFilePath(std::string_view name) {
   return f;
 }
 
+std::filesystem::path TexturePicture() { return ProgramFilePath(kTextureFile).host; }
+
 bool ExistsButUnreadable(const std::filesystem::path& path) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return false;

@@ -19,6 +19,8 @@ struct ProgramFile {
 
 // The file `name` in `ProgramFolder`.
 ProgramFile ProgramFilePath(std::string_view name);
+// The windows' background picture, `kTextureFile` in `ProgramFolder`.
+std::filesystem::path TexturePicture();
 
 // True when the file is there but cannot be read (no permission, a folder of that
 // name): such a file must not be opened for writing, since the open could lose it.

@@ -116,7 +116,7 @@ QButtonGroup* Options(QWidget* parent, QBoxLayout* into, const std::vector<std::
 
 DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BBDRAFT");
-  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
+  SetBackgroundPicture(*this, league::TexturePicture());
   setWindowTitle("Halvar! PC Baseball Draft");
   auto* page = new QVBoxLayout(this);
   auto* menus = new QMenuBar(this);
@@ -645,7 +645,7 @@ void DraftWindow::hideEvent(QHideEvent* event) {
 
 DraftOrderWindow::DraftOrderWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BBDRAFTORDER");
-  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
+  SetBackgroundPicture(*this, league::TexturePicture());
   setWindowTitle("Halvar! PC Baseball Draft Order");
   auto* page = new QVBoxLayout(this);
   auto* menus = new QMenuBar(this);
@@ -786,7 +786,7 @@ void DraftOrderWindow::Ok() {
 
 GeneralManagersWindow::GeneralManagersWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BBDRAFTGENERALMANAGERS");
-  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
+  SetBackgroundPicture(*this, league::TexturePicture());
   setWindowTitle("Halvar! PC Baseball General Managers");
   auto* page = new QVBoxLayout(this);
   auto* menus = new QMenuBar(this);

@@ -79,7 +79,7 @@ void Put(QGridLayout* g, const char* label, QWidget* w) {
 ModifyPlayerWindow::ModifyPlayerWindow(QWidget* parent, int slot, int club, int place, bool rosterShowing)
     : QDialog(parent), slot_(slot == 3 ? 1 : slot), club_(club), place_(place), rosterShowing_(rosterShowing) {
   setObjectName("BBModifyPlayer");
-  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
+  SetBackgroundPicture(*this, league::TexturePicture());
   auto* page = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;
   page->addLayout(left, 1);

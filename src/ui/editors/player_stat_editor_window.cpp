@@ -76,7 +76,7 @@ QLabel* Caption(const char* text, QWidget* parent) {
 PlayerStatEditorWindow::PlayerStatEditorWindow(QWidget* parent, int slot, int club, int place, int statSet)
     : QDialog(parent), slot_(slot), club_(club), place_(place), statSet_(statSet == 2 ? 2 : 1) {
   setObjectName("BbPlayerStatEditor");
-  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
+  SetBackgroundPicture(*this, league::TexturePicture());
   setWindowTitle("Player Stat Editor");
   auto* page = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;

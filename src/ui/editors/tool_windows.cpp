@@ -48,7 +48,7 @@ QPushButton* Button(QWidget* parent, QHBoxLayout* row, const char* caption, cons
 
 PlayerSearchWindow::PlayerSearchWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BBPLAYERSEARCH");
-  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
+  SetBackgroundPicture(*this, league::TexturePicture());
   setWindowTitle("Player Search");
   auto* page = new QVBoxLayout(this);
   auto* form = new QFormLayout;
@@ -121,7 +121,7 @@ void PlayerSearchWindow::Clear() { SetKeys({}, {}, {}, {}, 0); }
 
 RosterAnalysisWindow::RosterAnalysisWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BbRosterAnalysis");
-  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
+  SetBackgroundPicture(*this, league::TexturePicture());
   setWindowTitle("Roster Analysis");
   auto* page = new QVBoxLayout(this);
   grid_ = new QTableWidget(this);

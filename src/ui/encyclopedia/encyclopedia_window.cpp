@@ -78,7 +78,7 @@ constexpr int kTwipsPerPixel = 12;
 EncyclopediaWindow::EncyclopediaWindow(QWidget* parent, std::filesystem::path history)
     : QDialog(parent), history_(std::move(history)) {
   setWindowTitle("Halvar! PC Baseball Encyclopedia");
-  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
+  SetBackgroundPicture(*this, league::TexturePicture());
   auto* layout = new QVBoxLayout(this);
   menus_ = new QMenuBar(this);
   layout->setMenuBar(menus_);

@@ -88,7 +88,7 @@ QTableWidgetItem* Cell(const QString& text) {
 
 ExportGamesWindow::ExportGamesWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Halvar! PC Baseball Export Games");
-  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
+  SetBackgroundPicture(*this, league::TexturePicture());
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(ToQt("Mark games for export from " + league::LeagueFolderPath()), this));
   grid_ = new QTableWidget(this);
@@ -238,7 +238,7 @@ bool ExportGamesWindow::BeginExport() {
 
 ImportGamesWindow::ImportGamesWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Halvar! PC Baseball Import Games");
-  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
+  SetBackgroundPicture(*this, league::TexturePicture());
   auto* layout = new QVBoxLayout(this);
   auto* frame = new QGroupBox("Import From:", this);
   frame->setObjectName("Frame1");

@@ -107,7 +107,7 @@ void Colour(QLabel* label, QColor text, QColor back) {
 SecondScreenWindow::SecondScreenWindow(GameScreenWindow* screen) : QWidget(nullptr, Qt::Window), screen_(screen) {
   setObjectName("BBDualMonitor");
   setWindowTitle(ss::kWindowCaption);
-  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
+  SetBackgroundPicture(*this, league::TexturePicture());
   if (screen_) setWindowIcon(screen_->windowIcon());
   BuildControls();
   resize(1100, 860);

@@ -62,7 +62,7 @@ QListWidget* GridList(int rows) {
 
 LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : QDialog(parent), table_(std::move(table)) {
   setWindowTitle("Halvar! PC Baseball Leader Boards");
-  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
+  SetBackgroundPicture(*this, league::TexturePicture());
   auto* top = new QVBoxLayout(this);
   auto* filterFrame = new QGroupBox("Leader Filter");
   filterFrame->setObjectName("Frame1");

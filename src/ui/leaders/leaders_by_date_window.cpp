@@ -45,7 +45,7 @@ constexpr double kPitchingMinimums[] = {0, 0.25, 0.5, 0.75, 1.0};
 
 LeadersByDateWindow::LeadersByDateWindow(QWidget* parent, rl::LeaderTable table) : QDialog(parent), table_(std::move(table)) {
   setWindowTitle("Baseball Leaders By Date");
-  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
+  SetBackgroundPicture(*this, league::TexturePicture());
   auto* top = new QVBoxLayout(this);
   auto* filterFrame = new QGroupBox("Search Filter");
   filterFrame->setObjectName("Frame6");

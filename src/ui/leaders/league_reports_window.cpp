@@ -94,7 +94,7 @@ const platform::StateResetRegistrar kKeptWhatIfReset{"what-if window's choices a
 LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
     : QDialog(parent), table_(std::move(table)), playoff_(rl::LoadPlayoffLines()) {
   setWindowTitle("Halvar! PC Baseball League Reports");
-  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
+  SetBackgroundPicture(*this, league::TexturePicture());
   auto* top = new QVBoxLayout(this);
   auto* frame = new QGroupBox("League Report");
   frame->setObjectName("Frame1");
@@ -315,7 +315,7 @@ std::vector<std::string> LeagueReportsWindow::ViewReport() {
 
 WhatIfWindow::WhatIfWindow(QWidget* parent, rl::LeaderTable table) : QDialog(parent), table_(std::move(table)) {
   setWindowTitle("Halvar! PC Baseball What If Reports");
-  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
+  SetBackgroundPicture(*this, league::TexturePicture());
   auto* top = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
   kind_ = new QComboBox;
@@ -505,7 +505,7 @@ void WhatIfWindow::ShowGrid() {
 QuickLeagueReportWindow::QuickLeagueReportWindow(QWidget* parent, rl::LeaderTable table)
     : QDialog(parent), table_(std::move(table)) {
   setWindowTitle("Quick League Report");
-  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
+  SetBackgroundPicture(*this, league::TexturePicture());
   auto* top = new QVBoxLayout(this);
   auto* options = new QGroupBox("Quick League Report Options");
   auto* inside = new QHBoxLayout(options);

@@ -54,7 +54,7 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
       playoff_(rl::LoadPlayoffLines()),
       brackets_(rl::ReadPlayoffBrackets()) {
   setWindowTitle("Halvar! PC Baseball");
-  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
+  SetBackgroundPicture(*this, league::TexturePicture());
   auto* top = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
   teams_ = new QComboBox;

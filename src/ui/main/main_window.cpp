@@ -226,7 +226,7 @@ MainWindow::MainWindow(QWidget* parent)
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   setCentralWidget(central);
-  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
+  SetBackgroundPicture(*this, league::TexturePicture());
   BuildButtonBar();
   auto* bar = new QHBoxLayout;
   bar->setSpacing(2);
@@ -1251,7 +1251,7 @@ void MainWindow::ResumeGameCommand() {
 void MainWindow::ShowWebSiteWindow() {
   QDialog dialog(this);
   dialog.setWindowTitle("Create Website");
-  SetBackgroundPicture(dialog, league::ProgramFilePath(league::kTextureFile).host);
+  SetBackgroundPicture(dialog, league::TexturePicture());
   auto* layout = new QVBoxLayout(&dialog);
   auto* frame = new QGroupBox("Reports To Include", &dialog);
   auto* frameLayout = new QGridLayout(frame);

@@ -106,7 +106,7 @@ QVariant PlayerGridModel::headerData(int section, Qt::Orientation orientation, i
 DatabaseWindow::DatabaseWindow(QWidget* parent, int layout, std::function<void()> afterRead)
     : QDialog(parent), afterRead_(std::move(afterRead)) {
   setWindowTitle("Halvar! PC Baseball Database ");
-  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
+  SetBackgroundPicture(*this, league::TexturePicture());
   BuildControls();
   ReadTable();
   loading_ = true;

@@ -73,7 +73,7 @@ void CopySmallPackages(const fs::path& from, const fs::path& seasons) {
 InstallSeasonWindow::InstallSeasonWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Halvar! PC Baseball Season Installation");
   setObjectName("BBINSTALLSEASON");
-  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
+  SetBackgroundPicture(*this, league::TexturePicture());
   if (parent) setWindowIcon(parent->windowIcon());
   auto* page = new QVBoxLayout(this);
   auto* from = new QGroupBox("Install From:", this);

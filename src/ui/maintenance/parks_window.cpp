@@ -106,7 +106,7 @@ QPixmap ParkPicture(const std::string& fileName, QSize size) {
 
 ParksWindow::ParksWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Edit Ballparks");
-  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
+  SetBackgroundPicture(*this, league::TexturePicture());
   setObjectName("BBPARKS");
   auto* layout = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;

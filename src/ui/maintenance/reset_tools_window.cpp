@@ -35,7 +35,7 @@ ResetToolsWindow::ResetToolsWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("League Reset Tools");
   setObjectName("BBLEAGUERESETTOOLS");
   if (parent) setWindowIcon(parent->windowIcon());
-  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
+  SetBackgroundPicture(*this, league::TexturePicture());
   auto* columns = new QHBoxLayout;
   auto* resetGroup = new QGroupBox("Reset Tools", this);
   resetGroup->setObjectName("Frame1");

@@ -51,7 +51,7 @@ QGroupBox* Frame(QWidget* parent, const char* caption, QGridLayout*& grid) {
 BoxSearchWindow::BoxSearchWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BBBOXSEARCH");
   setWindowTitle("Halvar! PC Baseball Box Search");
-  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
+  SetBackgroundPicture(*this, league::TexturePicture());
   auto* layout = new QVBoxLayout(this);
   auto* frames = new QHBoxLayout;
   auto box = [&](QGridLayout* grid, const reports::BoxSearchItem& item, int row, int column) {

@@ -33,7 +33,7 @@ QComboBox* RoundRobinList() {
 
 DeveloperSchedulerWindow::DeveloperSchedulerWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Computer Scheduler");
-  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
+  SetBackgroundPicture(*this, league::TexturePicture());
   auto* outer = new QVBoxLayout(this);
   notice_ = new QWidget;
   notice_->setAutoFillBackground(true);

@@ -50,7 +50,7 @@ const char* SideCaption(int side) { return side == 1 ? "Visiting Team" : "Home T
 }  // namespace
 
 ExhibitionWindow::ExhibitionWindow(season::SpecialGameKind kind, QWidget* parent) : QDialog(parent), kind_(kind) {
-  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
+  SetBackgroundPicture(*this, league::TexturePicture());
   auto* outer = new QVBoxLayout(this);
   notice_ = new QLabel("League Game: All teams must come from the league folder.");
   notice_->setStyleSheet("background: rgb(255, 255, 192); padding: 4px; font-weight: bold;");

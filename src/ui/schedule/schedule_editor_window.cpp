@@ -63,7 +63,7 @@ ScheduleEditorWindow::ScheduleEditorWindow(QWidget* parent) : QDialog(parent) {
   // them, so black stands in, as on the scheduled-games grid.
   const QColor windowColour = palette().color(QPalette::Window);
   const QColor headingBack = windowColour.lightness() < 128 ? windowColour : QColor(Qt::black);
-  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
+  SetBackgroundPicture(*this, league::TexturePicture());
   auto* outer = new QVBoxLayout(this);
   BuildMenu();
   auto* top = new QHBoxLayout;

@@ -326,7 +326,7 @@ bool GameTileWidget::Show(const season::DayTile& t) {
 ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Halvar! PC Baseball Scheduled Games");
   setObjectName("BBAUTOPLAY");
-  SetBackgroundPicture(*this, league::ProgramFilePath(league::kTextureFile).host);
+  SetBackgroundPicture(*this, league::TexturePicture());
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(4, 4, 4, 4);
   menus_ = new QMenuBar(this);
