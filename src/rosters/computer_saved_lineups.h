@@ -13,6 +13,9 @@ namespace halvar::rosters {
 // (false, nothing changed) while a game is in progress, whose lineup tables
 // it would empty.
 bool CreateSavedLineups(int slot);
+// As `CreateSavedLineups`, the game's lineup tables, the computer manager's
+// state and the day's availability put back as they were afterwards.
+bool CreateSavedLineupsKeepingTables(int slot);
 
 // The default manager's "Create Lineups": all ten saved lineups of the club
 // in slot `slot`, each from its own run of the computer's routines (1 to 5

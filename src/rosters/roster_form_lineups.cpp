@@ -361,23 +361,7 @@ bool GenerateSavedLineups(LoadedClub shown) {
     platform::ShowMessage("Saved lineups cannot be generated while a game is in progress.", "Invalid Choice!");
     return false;
   }
-  // The builder works in the game's tables, which outside a game hold the
-  // card and the day's availability shown: they are put back afterwards.
-  const auto game = std::make_unique<engine::GameState>(G());
-  const auto manager = std::make_unique<engine::ComputerManagerState>(engine::ComputerManager());
-  const auto daily = std::make_unique<league::DailyStatusState>(league::DailyStatus());
-  auto& loader = league::TeamLoader();
-  const auto outOfGame = loader.OutOfGame;
-  const auto unavailable = loader.UnavailableToday;
-  const auto inUse = engine::Finder().SavedLineupInUse;
-  const bool made = CreateSavedLineups(shown.slot);
-  G() = *game;
-  engine::ComputerManager() = *manager;
-  engine::Finder().SavedLineupInUse = inUse;
-  league::DailyStatus() = *daily;
-  loader.OutOfGame = outOfGame;
-  loader.UnavailableToday = unavailable;
-  return made;
+  return CreateSavedLineupsKeepingTables(shown.slot);
 }
 
 void FillEmptyLineupCard(LoadedClub shown) {

@@ -53,6 +53,7 @@
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "records/extra_player_record.h"
+#include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "rosters/roster_displays.h"
@@ -60,6 +61,7 @@
 #include "engine/core/game_state.h"
 #include "engine/pitch/game_setup.h"
 #include "game/roster_form_ingame.h"
+#include "support/fixture_league.h"
 #include "support/fresh_state.h"
 #include "support/game_fixture.h"
 #include "support/temp_drive.h"
@@ -68,6 +70,7 @@
 #include "ui/gamescreen/manager_dialogs.h"
 #include "ui/report/csv_window.h"
 #include "ui/roster/roster_window.h"
+#include "ui/transactions/manager_window.h"
 
 namespace halvar::ui::roster {
 namespace {
@@ -1080,6 +1083,72 @@ TEST_F(RosterInGameTest, EachPhaseOffersItsCommands) {
     EXPECT_FALSE(Enabled("DELETEPLAYER"));
     EXPECT_FALSE(window->findChild<QComboBox*>("TeamList")->isVisible());
   }
+}
+
+// During a game the manager settings open on the window's own side, the home
+// club's too: "Manager Preferences" writes the club's manager records, the
+// window stores what is chosen, and both are read back; the visitor's loaded
+// players are never loaded over. The two buttons open it alone, and in a
+// head-to-head game not begun with a batting place empty neither opens it.
+TEST_F(RosterInGameTest, TheManagerSettingsOpenOnTheSidesOwnClub) {
+  auto& g = engine::TheGame();
+  g.GameUnderway = true;
+  g.Outs = 1;
+  game.Dialogs().useDefault = false;
+  game.Dialogs().answer = true;
+  OpenFor(2);
+  const int visitor = league::Game().SideTeamNumber[1], home = league::Game().SideTeamNumber[2];
+  ASSERT_NE(visitor, home);
+  const auto visitorPlayers = league::TeamLoader().GamePlayers[1];
+  auto& m = league::League().teams.ManagerTable[static_cast<std::size_t>(home)];
+  const int before = m.Get(records::manager::OffenseSettings, 2);
+  const int chosen = before == 5 ? 1 : 5;
+  QString title;
+  bool charted = false;
+  EXPECT_TRUE(OnModal<transactions::ManagerWindow>(
+      [&](transactions::ManagerWindow& w) {
+        title = w.windowTitle();
+        for (int p = 1; p <= 100; ++p)
+          for (std::size_t i = 2; i <= 10; ++i)
+            league::TeamLoader().GamePlayers[2][static_cast<std::size_t>(p)].Set(pr::PositionDepth(i, 1), std::uint8_t{0});
+        w.findChild<QPushButton*>("ResetDepthAndLineupsCommand")->click();
+        for (int p = 1; p <= 100; ++p)
+          charted = charted || league::TeamLoader().GamePlayers[2][static_cast<std::size_t>(p)].Get(pr::PositionDepth(8, 1)) > 0;
+        w.Offense(2)->setCurrentIndex(chosen);
+        emit w.Offense(2)->activated(chosen);
+        Save(&w, "in-game-manager-settings");
+        w.Ok();
+      },
+      [&] { window->Command("MANAGERMENU")->trigger(); }));
+  EXPECT_EQ(title.toStdString(), league::ClubFaceOf(home).city + " Manager Preferences");
+  EXPECT_TRUE(charted) << "the home side's chart rebuilt in its slot";
+  EXPECT_TRUE(game.Dialogs().Mentions("Saved lineups cannot be generated while a game is in progress."));
+  EXPECT_EQ(m.Get(records::manager::OffenseSettings, 2), chosen);
+  const auto stored = halvar::testing::FixtureLeague::ReadRecord<records::ManagerRecord>(
+      records::manager::kFileName, records::manager::ManagerRecordNumber(home));
+  EXPECT_EQ(stored.Get(records::manager::OffenseSettings, 2), chosen) << "written and read back";
+  EXPECT_EQ(league::Game().SideTeamNumber[1], visitor);
+  bool kept = true;
+  for (std::size_t p = 0; p < visitorPlayers.size(); ++p)
+    kept = kept && visitorPlayers[p].bytes == league::TeamLoader().GamePlayers[1][p].bytes;
+  EXPECT_TRUE(kept) << "the visitor's players untouched";
+  EXPECT_TRUE(league::Game().GameInProgress);
+
+  for (const char* button : {"ManagerCommand", "ViewAllManagerSettingsCommand"}) {
+    SCOPED_TRACE(button);
+    EXPECT_TRUE(OnModal<transactions::ManagerWindow>([](transactions::ManagerWindow& w) { w.reject(); },
+                                                     [&] { window->findChild<QPushButton*>(button)->click(); }));
+  }
+  g.GameUnderway = false;
+  g.Outs = 0;
+  g.LocalSide = 2;
+  g.BattingOrder[2][4] = 0;
+  for (const char* button : {"ManagerCommand", "ViewAllManagerSettingsCommand"}) {
+    SCOPED_TRACE(button);
+    EXPECT_FALSE(OnModal<transactions::ManagerWindow>([](transactions::ManagerWindow& w) { w.reject(); },
+                                                      [&] { window->findChild<QPushButton*>(button)->click(); }));
+  }
+  g.LocalSide = 0;
 }
 
 // Under way, two places of the nine without a fielding position show the

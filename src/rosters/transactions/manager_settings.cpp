@@ -2,6 +2,7 @@
 #include "rosters/transactions/manager_settings.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
@@ -58,6 +59,17 @@ bool WriteManagerRecords(int t) {
   platform::RecordFile file(LeagueFile(mr::kFileName), records::ManagerRecord::kRecordLength);
   return file.IsOpen() && file.Write(mr::ManagerRecordNumber(t), ManagerOf(t).span()) &&
          file.Write(mr::LineupRecordNumber(t), LineupOf(t).span());
+}
+
+bool InGame() { return league::Game().GameInProgress; }
+
+// A change to the players of the club in `slot`: outside a game saved at once,
+// one commit; in a game left in the side's loaded records, which the game's
+// posting saves (a save now would post a game not yet over).
+template <class Change>
+bool ChangeSlot(int t, int slot, Change&& change, const std::string& what) {
+  if (InGame()) return change();
+  return CommitClubChange({{slot, t}}, std::forward<Change>(change), what);
 }
 
 // Writes staged by `write` in one commit of their own (or joined to one open).
@@ -135,6 +147,31 @@ void RepairManagerForShow(int t) {
   if (right < 6 || right > 10) m.Set(mr::NextLineupVsRight, std::uint8_t{6});
 }
 
+int LoadedSlotOf(int t) {
+  if (!Club(t)) return 0;
+  const auto& side = league::Game().SideTeamNumber;
+  if (side[1] == t) return 1;
+  return InGame() && side[2] == t ? 2 : 0;
+}
+
+int SettingsSlot(int t) {
+  if (!Club(t)) return 0;
+  if (const int slot = LoadedSlotOf(t); slot > 0 || InGame()) return slot;
+  return LoadClubInto(t, 1) ? 1 : 0;
+}
+
+bool ReadManagerRecords(int t) {
+  if (!Club(t)) return false;
+  platform::RecordFile file(LeagueFile(mr::kFileName), records::ManagerRecord::kRecordLength);
+  records::ManagerRecord m;
+  records::LineupRecord l;
+  if (!file.IsOpen() || !file.Read(mr::ManagerRecordNumber(t), m.span()) || !file.Read(mr::LineupRecordNumber(t), l.span()))
+    return false;
+  ManagerOf(t) = m;
+  LineupOf(t) = l;
+  return true;
+}
+
 bool SaveManagerRecords(int t) {
   if (!Club(t)) return false;
   return CommitWrites([&] { return WriteManagerRecords(t); }, "manager settings");
@@ -143,14 +180,14 @@ bool SaveManagerRecords(int t) {
 std::vector<std::string> NextLineupItems(int t, bool vsRight, bool fixedNames) {
   std::vector<std::string> items;
   if (!Club(t)) return items;
-  const auto& slot = league::TeamLoader().GamePlayers[1];
-  const int slotTeam = league::Game().SideTeamNumber[1];
+  const int loaded = LoadedSlotOf(t);
+  const auto& slot = league::TeamLoader().GamePlayers[Z(loaded)];
   for (int k = vsRight ? 6 : 1, last = k + 4; k <= last; ++k) {
     int count = 0;
-    for (int p = 1; p <= kPlaces; ++p) {
+    for (int p = 1; loaded > 0 && p <= kPlaces; ++p) {
       const records::PlayerRecord& rec = slot[Z(p)];
       const int order = rec.Get(player::SavedLineupOrder, Z(k));
-      if (rec.Get(player::TeamNumber) == slotTeam && order >= 1 && order <= 10) ++count;
+      if (rec.Get(player::TeamNumber) == t && order >= 1 && order <= 10) ++count;
     }
     const std::string name = fixedNames ? std::to_string(vsRight ? k - 5 : k) + (vsRight ? " vs R" : " vs L")
                                         : platform::Trim(LineupOf(t).Get(lr::LineupNames, Z(k)));
@@ -161,19 +198,26 @@ std::vector<std::string> NextLineupItems(int t, bool vsRight, bool fixedNames) {
 
 namespace {
 
-// The rebuilds work on the club in slot 1 (the window loads the club shown
-// there) and are saved at once: the window's own save points write only the
-// manager records, and the charts and saved lineups live in the players'.
+// The rebuilds work on the club's loaded players: the window's own save
+// points write only the manager records, and the charts and saved lineups
+// live in the players'.
 bool RebuildAndSave(int t, bool charts, bool lineups) {
   if (!Club(t) || (!charts && !lineups)) return true;
-  if (league::Game().SideTeamNumber[1] != t && !LoadClubInto(t, 1)) return false;
-  return CommitClubChange({{1, t}}, [&] {
+  const int slot = SettingsSlot(t);
+  if (slot == 0) return false;
+  // The lineup builder plays a game's set-up in the game's own tables.
+  if (lineups && InGame()) {
+    platform::ShowMessage("Saved lineups cannot be generated while a game is in progress.", "Invalid Choice!");
+    lineups = false;
+    if (!charts) return false;
+  }
+  return ChangeSlot(t, slot, [&] {
     if (charts) {
-      league::BuildPositionDepthChart(t, 1);
-      league::BuildPitchingDepthChart(t, 1);
-      league::BuildPinchHittingDepthChart(t, 1);
+      league::BuildPositionDepthChart(t, slot);
+      league::BuildPitchingDepthChart(t, slot);
+      league::BuildPinchHittingDepthChart(t, slot);
     }
-    return !lineups || CreateSavedLineups(1);
+    return !lineups || CreateSavedLineupsKeepingTables(slot);
   }, "rebuilt depth charts and lineups");
 }
 
@@ -182,7 +226,7 @@ bool RebuildAndSave(int t, bool charts, bool lineups) {
 bool ChooseUsagePreference(int t, int preference) {
   if (!Club(t)) return false;
   // Loaded first: a load after the choice would read the old one back.
-  if (league::Game().SideTeamNumber[1] != t && !LoadClubInto(t, 1)) return false;
+  if (SettingsSlot(t) == 0) return false;
   ManagerOf(t).Set(mr::PlayerUsagePreference, static_cast<std::uint8_t>(preference));
   auto& loaded = league::RosterFinish().LoadedUsagePreference;
   if (preference == loaded) return true;
@@ -246,12 +290,13 @@ std::string PitcherQuestion(PitcherList list, int item) {
 int ApplyPitcherSetting(int t, PitcherList list, int item) {
   if (!Club(t) || item < 1) return 0;
   // The club shown, not whichever the slot held before a team switch.
-  if (league::Game().SideTeamNumber[1] != t && !LoadClubInto(t, 1)) return -1;
+  const int slot = SettingsSlot(t);
+  if (slot == 0) return -1;
   int changed = 0;
   const bool clear = (list == PitcherList::StarterEpc || list == PitcherList::RelieverEpc) && item == 1;
-  const bool ok = CommitClubChange({{1, t}}, [&] {
+  const bool ok = ChangeSlot(t, slot, [&] {
     for (int p = 1; p <= kPlaces; ++p) {
-      records::PlayerRecord& rec = league::TeamLoader().GamePlayers[1][Z(p)];
+      records::PlayerRecord& rec = league::TeamLoader().GamePlayers[Z(slot)][Z(p)];
       if (!clear && rec.Get(player::TeamNumber) != t) continue;
       if (ApplyChoice(rec, list, item, false)) ++changed;
     }
@@ -328,6 +373,12 @@ bool SetAllTeams(int t, const std::array<int, 5>& items) {
     for (std::size_t i = 0; i < 5; ++i)
       if (items[i] > 0) ApplyChoice(p, kOrder[i], items[i], false);
   };
+  // In a game both sides are loaded and are saved when it is posted.
+  std::vector<int> slots;
+  if (InGame())
+    slots = {1, 2};
+  else if (Club(league::Game().SideTeamNumber[1]))
+    slots = {1};
   const int loaded = league::Game().SideTeamNumber[1];
   auto change = [&] {
     // Every record of the player file, however many.
@@ -345,9 +396,9 @@ bool SetAllTeams(int t, const std::array<int, 5>& items) {
       std::copy(p.bytes.begin(), p.bytes.end(), image);
     }
     if (count > 0 && !file.WriteRange(1, images)) return false;
-    // The loaded club too, or its next save would write the old values back.
-    if (Club(loaded))
-      for (int place = 1; place <= kPlaces; ++place) applyAll(league::TeamLoader().GamePlayers[1][Z(place)]);
+    // The loaded clubs too, or their next save would write the old values back.
+    for (int slot : slots)
+      for (int place = 1; place <= kPlaces; ++place) applyAll(league::TeamLoader().GamePlayers[Z(slot)][Z(place)]);
     const records::ManagerRecord& source = ManagerOf(t);
     for (int other = 1; other <= team::kLeagueTeams; ++other) {
       if (other == t || TeamOf(other).Get(team::Active) != 1) continue;
@@ -360,7 +411,7 @@ bool SetAllTeams(int t, const std::array<int, 5>& items) {
     }
     return WriteManagerRecords(t);
   };
-  if (Club(loaded)) return CommitClubChange({{1, loaded}}, change, "settings of all teams");
+  if (!InGame() && Club(loaded)) return CommitClubChange({{1, loaded}}, change, "settings of all teams");
   return CommitWrites(change, "settings of all teams");
 }
 

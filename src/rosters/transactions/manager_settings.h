@@ -30,14 +30,25 @@ bool ComputerGMAllowed();
 void RepairManagerForShow(int team);
 // Both "BBManager" records of the club, written in one commit.
 bool SaveManagerRecords(int team);
+// Both records read back from "BBManager" into the tables. False when unread.
+bool ReadManagerRecords(int team);
+// The slot holding the club's players: in a game the side it plays (0 when
+// it plays neither), else slot 1 when the club is there (0 when not).
+// Loads nothing.
+int LoadedSlotOf(int team);
+// The slot the settings act on: in a game the club's side, never loaded
+// again; else slot 1, the club loaded there first when another is. 0 when
+// neither can be had. In a game the players' changes stay in the side's
+// records until the game is posted.
+int SettingsSlot(int team);
 // The club's next-lineup list items: saved lineups 1 to 5 (`vsRight` 6 to
-// 10), each name and the count of the club's players (loaded in slot 1) in it.
+// 10), each name and the count of the club's loaded players in it.
 std::vector<std::string> NextLineupItems(int team, bool vsRight, bool fixedNames = false);
 
 // The player usage preference chosen (0 real-life usage, 1 player quality)
-// for the club loaded in slot 1. When it differs from the one the club was
+// for the club (`SettingsSlot`). When it differs from the one the club was
 // loaded with, "Reset depth charts?" and "Reset saved lineups?" are asked;
-// what is answered Yes is rebuilt and the club saved, one commit. The loaded
+// what is answered Yes is rebuilt and, outside a game, the club saved, one commit. The loaded
 // value follows the choice whatever the answers, so going back asks again.
 // False when a rebuild could not be saved.
 bool ChooseUsagePreference(int team, int preference);
@@ -53,8 +64,8 @@ std::string PitcherQuestion(PitcherList list, int item);
 // The pitch count of an EPC item (2 on), 0 for "Clear Permanent Settings".
 int EpcCount(PitcherList list, int item);
 bool IsStarter(int games, int starts);
-// Applies one choice to the club's pitchers (the club loaded into slot 1
-// first when another is there) and saves the club: one commit. The number
+// Applies one choice to the club's pitchers (`SettingsSlot`) and, outside a
+// game, saves the club: one commit. The number
 // of players changed; -1 when the commit failed.
 int ApplyPitcherSetting(int team, PitcherList list, int item);
 

@@ -409,11 +409,12 @@ void RosterWindow::BuildManagerPanel(QVBoxLayout* page) {
   viewAll->setObjectName("ViewAllManagerSettingsCommand");
   switches->addWidget(managerCommand);
   switches->addWidget(viewAll);
-  // Both open the manager settings on the club's records as its files hold them.
-  for (QPushButton* b : {managerCommand, viewAll})
-    connect(b, &QPushButton::clicked, this, [this] {
-      if (QAction* a = Command("MANAGERMENU")) a->trigger();
-    });
+  // Both open the manager settings on the club as loaded, with no save or
+  // reload around them; a refusal of "View All" is heard.
+  connect(managerCommand, &QPushButton::clicked, this, [this] { ManagerMenuRoutine(); });
+  connect(viewAll, &QPushButton::clicked, this, [this] {
+    if (!ManagerMenuRoutine()) QApplication::beep();
+  });
   switches->addStretch();
   managerRow->addLayout(switches);
   for (QTableWidget*& g : managerGrids_) managerRow->addWidget(g = MakeGrid(managerPanel_, true), 1);

@@ -262,6 +262,9 @@ class RosterWindow : public QDialog {
   // The changes of the club shown outside a game committed before a window
   // that reads it from its files; false when they could not be written.
   bool CommitShownClub();
+  // The manager window on the shown club, then the window redrawn. False when
+  // a head-to-head game not begun still lacks a batting order place.
+  bool ManagerMenuRoutine();
   // After a command that committed the club: what leaving it compares against.
   void KeepShownClub();
   void ShowReport(const std::vector<std::string>& lines, const char* kind);

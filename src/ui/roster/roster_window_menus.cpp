@@ -39,6 +39,7 @@
 #include "rosters/roster_form_state.h"
 #include "rosters/roster_form_usage.h"
 #include "rosters/editors/editor_kinds.h"
+#include "rosters/transactions/manager_settings.h"
 #include "rosters/transactions/player_moves.h"
 #include "rosters/transactions/trade.h"
 #include "rosters/transactions/transactions_list.h"
@@ -78,6 +79,20 @@ QAction* RosterWindow::Command(const QString& name) const {
 }
 
 bool RosterWindow::CommitShownClub() { return rosters::CommitShownClub(); }
+
+bool RosterWindow::ManagerMenuRoutine() {
+  const int club = view_.team;
+  if (club < 1) return false;
+  // A head-to-head game not begun sends its lineups whole: the settings wait
+  // until the side's batting order is.
+  const engine::GameState& g = engine::TheGame();
+  if (InGame() && !g.GameUnderway && g.LocalSide > 0 && (view_.slot == 1 || view_.slot == 2))
+    for (std::size_t k = 1; k <= 10; ++k)
+      if (g.BattingOrder[static_cast<std::size_t>(view_.slot)][k] == 0) return false;
+  transactions::OpenManagerWindowForClub(this, club);
+  Redraw();
+  return true;
+}
 
 void RosterWindow::KeepShownClub() {
   if (!InGame() && view_.team > 0) rosters::KeepShownClub(view_.team);
@@ -317,11 +332,22 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
 
   QMenu* manager = bar->addMenu("Manager");
   manager->setObjectName("MANAGER");
+  // The manager window reads and writes the club's manager records: they are
+  // written first and read back after. Outside a game the whole club is
+  // committed and loaded again, as the window's rebuilds save its players.
   AddCommand(manager, "MANAGERMENU", "Manager Preferences", [this] {
     const int club = view_.team;
-    if (InGame() || club < 1 || !CommitShownClub()) return;
-    transactions::OpenManagerWindowForClub(this, club);
-    ShowTeam(club);
+    if (club < 1) return;
+    if (!InGame()) {
+      if (!CommitShownClub()) return;
+      ManagerMenuRoutine();
+      ShowTeam(club);
+      return;
+    }
+    if (!rosters::SaveManagerRecords(club)) return;
+    ManagerMenuRoutine();
+    rosters::ReadManagerRecords(club);
+    Redraw();
   });
   AddCommand(manager, "GENERATEDEFAULTMANAGER", "Generate Default Manager", [this] {
     if (transactions::OpenDefaultManagerWindow(this, league::kDefaultManagerScopeOne, ShownClub())) Redraw();

@@ -20,7 +20,6 @@
 #include "league/files/club_face.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
-#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
@@ -30,7 +29,6 @@
 #include "records/team_record.h"
 #include "rosters/transactions/manager_settings.h"
 #include "rosters/transactions/team_order.h"
-#include "rosters/transactions/trade.h"
 
 namespace halvar::ui::transactions {
 
@@ -267,8 +265,9 @@ bool ManagerWindow::ShowTeam(int t) {
   }
   if (t < 1 || t > team::kLeagueTeams) return false;
   team_ = t;
-  // The club shown is the one in the slot, so counts and pitcher lists act on it.
-  if (league::Game().SideTeamNumber[1] != t && !rosters::LoadClubInto(t, 1)) return false;
+  // The club shown is the one in its slot, so counts and pitcher lists act on
+  // it; in a game that is its side, never loaded again.
+  if (rosters::SettingsSlot(t) == 0) return false;
   for (std::size_t i = 0; i < teams_.size(); ++i)
     if (teams_[i] == t) teamList_->setCurrentIndex(static_cast<int>(i));
   setWindowTitle(Qt(City(t) + " Manager Preferences"));

@@ -55,7 +55,7 @@ class ManagerWindow : public QDialog {
 
 // "Managers" of the main window: the active club with the lowest number.
 void OpenManagerWindow(QWidget* parent);
-// From a roster window, on its club (loaded in slot 1).
+// From a roster window, on its club (in a game, its side's loaded players).
 void OpenManagerWindowForClub(QWidget* parent, int team);
 
 }  // namespace halvar::ui::transactions

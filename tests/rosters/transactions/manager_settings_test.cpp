@@ -218,6 +218,56 @@ TEST(ManagerSettingsTest, AUsagePreferenceChangeAsksToRebuildAndSavesWhatWasRebu
   dialogsBound.reset();
 }
 
+// In a game the settings act on the club's own side, the home one too: the
+// visitor's slot is never loaded over, and the players' changes wait in the
+// side's records for the game's posting (no player file is written mid-game).
+TEST(ManagerSettingsTest, InAGameTheSettingsActOnTheClubsSideAndLeaveThePlayerFileAlone) {
+  FixtureLeague league;
+  league.Write();
+  TableOf(league);
+  ASSERT_TRUE(LoadClubInto(1, 1));
+  ASSERT_TRUE(LoadClubInto(2, 2));
+  auto& slots = league::TeamLoader().GamePlayers;
+  for (int p = 1; p <= 100; ++p) {
+    auto& rec = slots[2][static_cast<std::size_t>(p)];
+    for (std::size_t k = 1; k <= 10; ++k) rec.Set(player::SavedLineupOrder, k, 0);
+    for (std::size_t i = 2; i <= 10; ++i)
+      for (std::size_t h = 1; h <= 2; ++h) rec.Set(player::PositionDepth(i, h), std::uint8_t{0});
+  }
+  int placed = 0;
+  for (int p = 1; p <= 100 && placed < 2; ++p)
+    if (slots[2][static_cast<std::size_t>(p)].Get(player::TeamNumber) == 2)
+      slots[2][static_cast<std::size_t>(p)].Set(player::SavedLineupOrder, 1, static_cast<std::uint8_t>(++placed));
+  ASSERT_EQ(placed, 2);
+  league::Game().GameInProgress = true;
+  const auto visitor = slots[1];
+  const std::string players = FixtureLeague::Contents(player::kFileName);
+
+  EXPECT_EQ(SettingsSlot(2), 2);
+  EXPECT_EQ(SettingsSlot(1), 1);
+  EXPECT_EQ(SettingsSlot(41), 0) << "a club out of the game is not loaded into it";
+  EXPECT_EQ(league::Game().SideTeamNumber[1], 1);
+  EXPECT_EQ(NextLineupItems(2, false).front().find("(2)") != std::string::npos, true) << NextLineupItems(2, false).front();
+
+  EXPECT_GT(ApplyPitcherSetting(2, PitcherList::PullStarter, 7), 0) << "the home side's pitchers, in memory";
+  testing::TestDialogs dialogs;
+  platform::ScopedBinding<platform::Dialogs> bound(platform::DialogsBinding(), dialogs);
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  EXPECT_TRUE(ResetDepthAndLineups(2));
+  EXPECT_TRUE(dialogs.Mentions("Saved lineups cannot be generated while a game is in progress.")) << "told, not built";
+  int charted = 0;
+  for (int p = 1; p <= 100; ++p)
+    for (std::size_t i = 2; i <= 10; ++i) charted += slots[2][static_cast<std::size_t>(p)].Get(player::PositionDepth(i, 1)) > 0;
+  EXPECT_GT(charted, 0) << "the home side's position chart rebuilt";
+  EXPECT_EQ(NextLineupItems(2, false).front().find("(2)") != std::string::npos, true) << "its saved lineups kept";
+  bool visitorKept = true;
+  for (std::size_t p = 0; p < visitor.size(); ++p) visitorKept = visitorKept && visitor[p].bytes == slots[1][p].bytes;
+  EXPECT_TRUE(visitorKept) << "the visitor's slot untouched";
+  EXPECT_EQ(FixtureLeague::Contents(player::kFileName), players) << "the posting saves the sides";
+  league::Game().GameInProgress = false;
+}
+
 TEST(LineupNamesTest, ABlankNameRefusesTheSaveAndGoodNamesAreStoredTrimmed) {
   FixtureLeague league;
   league.Write();
