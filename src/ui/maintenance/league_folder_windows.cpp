@@ -302,11 +302,7 @@ DeleteLeagueFoldersWindow::DeleteLeagueFoldersWindow(QWidget* parent) : QDialog(
 
 void DeleteLeagueFoldersWindow::Activate() { folders_->SetHostFolder(platform::HostPath(league::SeasonsFolderPath())); }
 
-QStringList DeleteLeagueFoldersWindow::Folders() const {
-  QStringList items;
-  for (int i = 0; i < folders_->Folders()->count(); ++i) items << folders_->Folders()->item(i)->text().trimmed();
-  return items;
-}
+QStringList DeleteLeagueFoldersWindow::Folders() const { return folders_->Entries(); }
 
 void DeleteLeagueFoldersWindow::Highlight(const QString& name) {
   folders_->SetFolder(league::SeasonsFolderPath() + Cp(name));

@@ -53,13 +53,6 @@ void Warn(const hm::ResetOutcome& out) {
   if (!out.done) platform::ShowMessage(out.message, "Warning!");
 }
 
-// The folder list's entries without their indents.
-QStringList FolderEntries(const halvar::ui::DriveFolderList* list) {
-  QStringList items;
-  for (int i = 0; i < list->Folders()->count(); ++i) items << list->Folders()->item(i)->text().trimmed();
-  return items;
-}
-
 // A folder name of the seasons folder, or a path with its drive, as the drive form.
 std::string FolderPath(const QString& name) {
   const std::string n = Cp(name);
@@ -280,7 +273,7 @@ void ImportTeamsWindow::ListClubs() {
   caption_->setText(QString("Select Teams To Import\nMaximum %1").arg(hm::FreeTeamPlaces()));
 }
 
-QStringList ImportTeamsWindow::Folders() const { return FolderEntries(folders_); }
+QStringList ImportTeamsWindow::Folders() const { return folders_->Entries(); }
 
 QStringList ImportTeamsWindow::Clubs() const {
   QStringList items;
@@ -414,7 +407,7 @@ void ImportColorsWindow::Activate() {
 
 void ImportColorsWindow::ChooseFolder(const QString& name) { folders_->SetFolder(FolderPath(name)); }
 
-QStringList ImportColorsWindow::Folders() const { return FolderEntries(folders_); }
+QStringList ImportColorsWindow::Folders() const { return folders_->Entries(); }
 
 bool ImportColorsWindow::Import() {
   const std::string folder = folders_->Folder();

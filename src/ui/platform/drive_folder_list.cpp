@@ -59,6 +59,12 @@ std::string DriveFolderList::Folder() const {
   return windows.empty() ? host_.string() : windows;
 }
 
+QStringList DriveFolderList::Entries() const {
+  QStringList items;
+  for (int i = 0; i < folders_->count(); ++i) items << folders_->item(i)->text().trimmed();
+  return items;
+}
+
 bool DriveFolderList::SetFolder(const std::string& folder) { return SetHostFolder(platform::HostPath(folder)); }
 
 bool DriveFolderList::SetHostFolder(const fs::path& folder) {

@@ -5,6 +5,7 @@
 // ("D:\vantrel-data\baseball\seasons").
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include <filesystem>
@@ -36,6 +37,8 @@ class DriveFolderList : public QWidget {
   void OpenEntry(int row);
 
   QListWidget* Folders() const { return folders_; }
+  // The folder list's entries, without their indents.
+  QStringList Entries() const;
 
   // Called after every change of folder, the person's or the code's.
   std::function<void()> onChanged;
