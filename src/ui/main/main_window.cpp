@@ -43,7 +43,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSysInfo>
@@ -301,12 +300,7 @@ MainWindow::MainWindow(QWidget* parent)
   page_->onLabelClicked = [this](const opening::PageLabel& label) { StandingsLabelClicked(label); };
   BuildMenus();
   // The menus keep the desktop's colours over a background picture.
-  {
-    QPalette own = QApplication::palette();
-    own.setBrush(QPalette::Window, own.window());
-    menuBar()->setPalette(own);
-    menuBar()->setAutoFillBackground(true);
-  }
+  KeepDesktopColours(*menuBar());
   // The developer's league statistics check: a button off the window's edge,
   // reached by its access key Alt+L alone.
   statCheck_ = new QPushButton("&League Stat Check  use ALT-L", central);

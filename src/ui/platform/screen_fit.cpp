@@ -1,5 +1,6 @@
 #include "ui/platform/screen_fit.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QPalette>
 #include <QPixmap>
@@ -19,6 +20,13 @@ void SetBackgroundPicture(QWidget& window, const std::filesystem::path& file) {
   palette.setBrush(QPalette::Window, QBrush(picture));
   window.setPalette(palette);
   window.setAutoFillBackground(true);
+}
+
+void KeepDesktopColours(QWidget& widget) {
+  QPalette own = QApplication::palette();
+  own.setBrush(QPalette::Window, own.window());
+  widget.setPalette(own);
+  widget.setAutoFillBackground(true);
 }
 
 }  // namespace halvar::ui

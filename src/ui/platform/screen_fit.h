@@ -22,5 +22,7 @@ void OpenFitted(QWidget* window, QSize wanted);
 // The window's background tiled with the picture in `file`; a missing or
 // unreadable picture leaves the background it has, and nothing is said.
 void SetBackgroundPicture(QWidget& window, const std::filesystem::path& file);
+// A widget over such a background (a menu bar) painted in the desktop's own colours.
+void KeepDesktopColours(QWidget& widget);
 
 }  // namespace halvar::ui

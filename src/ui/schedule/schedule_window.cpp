@@ -387,12 +387,7 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   outer->addWidget(standings, 1);
   BuildMenus();
   // The menus keep the desktop's colours over a background picture.
-  {
-    QPalette own = QApplication::palette();
-    own.setBrush(QPalette::Window, own.window());
-    menus_->setPalette(own);
-    menus_->setAutoFillBackground(true);
-  }
+  KeepDesktopColours(*menus_);
   BuildHiddenFrame();
 
   timer_ = new QTimer(this);
