@@ -31,6 +31,7 @@
 #include "records/game_setup_record.h"
 #include "records/team_record.h"
 #include "reports/box_view.h"
+#include "rosters/hub/hub_list.h"
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
 #include "season/box/report_text.h"
@@ -455,9 +456,7 @@ void OpenTeamReports(QWidget* parent) {
   league::LoadLeagueTeams();
   league::LoadSchedule();
   league::LoadScores();
-  bool any = false;
-  for (int t = 1; t <= records::team::kLeagueTeams && !any; ++t) any = league::ClubFaceOf(t).active;
-  if (!any) {
+  if (rosters::hub::ActiveTeamCount() == 0) {
     const std::string message = "This league does not contain any teams!";
     platform::ShowMessage(message, message);
     return;

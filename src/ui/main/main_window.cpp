@@ -81,6 +81,7 @@
 #include "records/league_rules_record.h"
 #include "records/team_record.h"
 #include "rosters/default_manager_dialog.h"
+#include "rosters/hub/hub_list.h"
 #include "reports/data_tools.h"
 #include "reports/league_lists.h"
 #include "reports/league_report_list.h"
@@ -471,9 +472,7 @@ void MainWindow::BuildMenus() {
   QMenu* organize = menuBar()->addMenu("Organize");
   gameMenus_.push_back(organize);
   Add(organize, "Team Information", [this] {
-    bool any = false;
-    for (int t = 1; t <= records::team::kLeagueTeams && !any; ++t) any = league::ClubFaceOf(t).active;
-    if (!any) {
+    if (rosters::hub::ActiveTeamCount() == 0) {
       platform::ShowMessage("This league does not contain any teams!", "This league does not contain any teams!");
       return;
     }
