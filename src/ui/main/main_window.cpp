@@ -48,6 +48,8 @@
 #include <QSysInfo>
 #include <QSignalBlocker>
 #include <memory>
+#include <set>
+#include <string_view>
 #include <QVBoxLayout>
 
 #include "formulas/random.h"
@@ -576,9 +578,11 @@ void MainWindow::BuildMenus() {
     games.exec();
   });
   // The league's own reports, each under its path below Reports > League.
-  auto addReport = [this, leagueMenu](std::string_view name) {
+  std::set<std::string_view> placed;
+  auto addReport = [this, leagueMenu, &placed](std::string_view name) {
     const reports::LeagueReport* report = reports::FindLeagueReport(name);
     if (!report) return;
+    placed.insert(report->name);
     const QStringList path = ToQt(std::string(report->menuPath)).split('/');
     QMenu* menu = leagueMenu;
     for (int i = 0; i + 1 < path.size(); ++i) {
@@ -598,20 +602,8 @@ void MainWindow::BuildMenus() {
   Add(injuries, "Current Injuries", [this] { leaders::ShowCurrentInjuries(this); });
   for (std::string_view name : {"injuries", "top-players", "top-teams", "hitting-streaks", "manager-of-year"}) addReport(name);
   // Any report of the list not placed above comes after them.
-  for (const auto& report : reports::LeagueReports()) {
-    const QStringList path = ToQt(std::string(report.menuPath)).split('/');
-    bool placed = false;
-    QList<QAction*> actions = leagueMenu->actions();
-    for (int i = 0; i < path.size(); ++i) {
-      QAction* found = nullptr;
-      for (QAction* a : actions)
-        if (a->text() == path[i]) found = a;
-      if (!found) break;
-      if (i + 1 == path.size()) placed = true;
-      actions = found->menu() ? found->menu()->actions() : QList<QAction*>{};
-    }
-    if (!placed) addReport(report.name);
-  }
+  for (const auto& report : reports::LeagueReports())
+    if (!placed.contains(report.name)) addReport(report.name);
   Add(leagueMenu, "Highlights", [this] { OpenHighlights(this); });
   Add(leagueMenu, "Create Website", [this] { ShowWebSiteWindow(); });
   Add(leagueMenu, "News", [this] { OpenNewsWindow(this); });
