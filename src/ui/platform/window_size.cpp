@@ -18,10 +18,6 @@ constexpr double kWideScreen = 2.1;
 constexpr double kHeightShare = 0.9;
 constexpr double kWideHeightShare = 0.8;
 
-}  // namespace
-
-namespace {
-
 double HeightShare(QSize room) {
   return static_cast<float>(room.height() * kWideScreen) >= room.width() ? kHeightShare : kWideHeightShare;
 }
