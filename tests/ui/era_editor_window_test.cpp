@@ -50,7 +50,7 @@ TEST_F(EraEditorWindowTest, ASavedValueIsInTheFileAndCancelNoReadsItBack) {
     w.show();
     QApplication::processEvents();
     EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/era-data.png"));
-    w.TypeInto(kWalks, "87.34");
+    w.Box(kWalks)->setText("87.34");
     EXPECT_DOUBLE_EQ(Walks(), 87.3) << "taken into the table at once";
     EXPECT_TRUE(w.SaveCommand());
   }
@@ -59,7 +59,7 @@ TEST_F(EraEditorWindowTest, ASavedValueIsInTheFileAndCancelNoReadsItBack) {
   {
     EraEditorWindow w;
     w.ChooseSeason(1927, 2);
-    w.TypeInto(kWalks, "401");
+    w.Box(kWalks)->setText("401");
     EXPECT_EQ(dialogs.messages.back(), "Invalid Data!");
     EXPECT_TRUE(w.Box(kWalks)->text().isEmpty());
     EXPECT_DOUBLE_EQ(Walks(), 0);
@@ -77,7 +77,7 @@ TEST_F(EraEditorWindowTest, EscapeAsksLikeCancelAndNoReadsTheFileBack) {
   w.ChooseSeason(1927, 2);
   w.show();
   QApplication::processEvents();
-  w.TypeInto(kWalks, "12.5");
+  w.Box(kWalks)->setText("12.5");
   dialogs.useDefault = false;
   dialogs.answer = false;
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

@@ -49,6 +49,14 @@ namespace halvar::ui::editors {
 namespace {
 
 namespace bl = records::batting_line;
+
+// Types into a box as the user does: its handler runs and the window follows.
+void TypeBox(const PlayerStatEditorWindow& w, rosters::editors::Box box, const QString& text) {
+  QLineEdit* edit = w.BoxEdit(box);
+  if (!edit) return;
+  edit->setText(text);
+  emit edit->textEdited(text);
+}
 constexpr const char* k1927 = "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\";
 constexpr int kAtBats = 2;
 
@@ -295,9 +303,9 @@ TEST_F(StatEditorWindowTest, PlayerEditorSavesTheTypedBoxesAndShowsThemAgain) {
   QApplication::processEvents();
   EXPECT_FALSE(window->findChild<QGroupBox*>("AttributeFrame")->isEnabled()) << "replay set";
   EXPECT_TRUE(window->BoxEdit({ed::BoxGroup::Single, ed::kSBvsCatcher})->isVisible());
-  window->TypeBox({ed::BoxGroup::PitchMisc, 3}, "7");
-  window->TypeBox({ed::BoxGroup::BatMisc, 1}, "10");  // a load clears the fielding outs of a player without games
-  window->TypeBox({ed::BoxGroup::Field, 6, ed::kFieldInn}, "123.2");
+  TypeBox(*window, {ed::BoxGroup::PitchMisc, 3}, "7");
+  TypeBox(*window, {ed::BoxGroup::BatMisc, 1}, "10");  // a load clears the fielding outs of a player without games
+  TypeBox(*window, {ed::BoxGroup::Field, 6, ed::kFieldInn}, "123.2");
   ASSERT_TRUE(window->SaveStats()) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
   ASSERT_TRUE(rosters::LoadClubInto(club, 1));
   const auto& x = league::TeamLoader().GamePlayers2[1][static_cast<std::size_t>(place)];
@@ -387,7 +395,7 @@ TEST_F(StatEditorWindowTest, PlayerEditorRefusesARuleAndStaysOpen) {
   const records::PlayerRecord before = First();
   PlayerStatEditorWindow w(nullptr, 1, club, places.front(), 1);
   w.show();
-  w.TypeBox({ed::BoxGroup::PitchMisc, 15}, "-1");
+  TypeBox(w, {ed::BoxGroup::PitchMisc, 15}, "-1");
   EXPECT_FALSE(w.SaveStats());
   ASSERT_FALSE(dialogs.messages.empty());
   EXPECT_EQ(dialogs.messages.back(), "All entries must be greater than or equal to zero!");

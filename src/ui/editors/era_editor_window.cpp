@@ -138,8 +138,6 @@ void EraEditorWindow::DisplayLeague() {
   displaying_ = false;
 }
 
-void EraEditorWindow::TypeInto(int box, const QString& text) { boxes_[static_cast<std::size_t>(box)]->setText(text); }
-
 bool EraEditorWindow::Finish(bool save) {
   finished_ = true;
   bool written = false;

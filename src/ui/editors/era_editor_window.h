@@ -22,8 +22,6 @@ class EraEditorWindow : public QDialog {
 
   void ChooseSeason(int year, int league);
   QLineEdit* Box(int box) const { return boxes_[static_cast<std::size_t>(box)]; }
-  // The box's text typed, as the keyboard does.
-  void TypeInto(int box, const QString& text);
   bool SaveCommand();    // after its question; true when the file was written
   bool CancelCommand();  // "Save changes?": Yes saves, No reads the file back
 

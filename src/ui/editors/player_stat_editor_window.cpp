@@ -364,13 +364,6 @@ QLineEdit* PlayerStatEditorWindow::BoxEdit(Box box) const {
 
 QComboBox* PlayerStatEditorWindow::List(const char* name) const { return findChild<QComboBox*>(name); }
 
-void PlayerStatEditorWindow::TypeBox(Box box, const QString& text) {
-  QLineEdit* edit = BoxEdit(box);
-  if (!edit) return;
-  edit->setText(text);
-  emit edit->textEdited(text);
-}
-
 void PlayerStatEditorWindow::Display() {
   const records::PlayerExtraRecord* extra = slot_ < league::kExtraSlots ? &league::SlotPlayerExtras(slot_, place_) : nullptr;
   model_.Show(league::SlotPlayer(slot_, place_), extra, statSet_);

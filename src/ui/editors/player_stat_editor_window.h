@@ -28,8 +28,6 @@ class PlayerStatEditorWindow : public QDialog {
 
   const halvar::rosters::editors::PlayerStatEditor& Editor() const { return model_; }
   QLineEdit* BoxEdit(halvar::rosters::editors::Box box) const;
-  // Types into a box as the user does: its handler runs and the window follows.
-  void TypeBox(halvar::rosters::editors::Box box, const QString& text);
   QComboBox* List(const char* name) const;
 
   // The frame's commands; false when refused (after the message).

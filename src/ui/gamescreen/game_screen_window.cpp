@@ -1186,9 +1186,7 @@ void GameScreenWindow::Refresh() {
 // A head-to-head game's light of whose turn it is, in the play-by-play box.
 void GameScreenWindow::ShowTurnLight() {
   const game::StatusLabels& st = field_->Screen().status;
-  const unsigned c = st.controlColour;
-  rows_->SetTurnLight(field_->Screen().painted && st.controlShown,
-                      QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF)));
+  rows_->SetTurnLight(field_->Screen().painted && st.controlShown, FromRgbLong(static_cast<std::int32_t>(st.controlColour)));
 }
 
 // The second screen follows the repaint; it is made, hidden, the first time.
