@@ -25,14 +25,6 @@ constexpr std::size_t kShortestPlayedLine = 75;
 std::string RightIn(const std::string& text, std::size_t n) { return platform::Right(std::string(n, ' ') + text, n); }
 std::string LeftIn(const std::string& text, std::size_t n) { return platform::Left(text + std::string(n, ' '), n); }
 
-// A stored text at its full width, blanks from its first NUL on: a pitcher's
-// place that was never written (no save) holds NULs, which a list shows as boxes.
-std::string Stored(std::string field) {
-  if (const auto nul = field.find('\0'); nul != std::string::npos)
-    std::fill(field.begin() + static_cast<std::ptrdiff_t>(nul), field.end(), ' ');
-  return field;
-}
-
 std::string MonthName(int month) {
   const auto& names = league::League().names.MonthNames;
   return month >= 0 && month <= 12 ? LeftIn(names[static_cast<std::size_t>(month)], 3) : "   ";
@@ -55,8 +47,9 @@ std::string PlayedLine(const Game& g, int team) {
                      (away ? "@" : " ") + City(opponent) + " " + (own > other ? "W" : "L") + " " +
                      RightIn(std::to_string(own), 2) + "-" + LeftIn(std::to_string(other), 2);
   line += innings == kRegulation ? "     " : RightIn("(" + std::to_string(innings), 4) + ")";
-  line += " " + Stored(g.Get(sg::TeamTexts, away ? 1u : 2u)) + "   " + Stored(g.Get(sg::PitcherLines, 1)) + " " +
-          Stored(g.Get(sg::PitcherLines, 2)) + " " + Stored(g.Get(sg::PitcherLines, 3));
+  using platform::ShownField;
+  line += " " + ShownField(g.Get(sg::TeamTexts, away ? 1u : 2u)) + "   " + ShownField(g.Get(sg::PitcherLines, 1)) + " " +
+          ShownField(g.Get(sg::PitcherLines, 2)) + " " + ShownField(g.Get(sg::PitcherLines, 3));
   line += g.Get(gs::GameKind) == "P" ? "P-" : "  ";
   return line;
 }

@@ -2,7 +2,6 @@
 #include "rosters/roster_form_lineups.h"
 
 #include <array>
-#include <memory>
 #include <string>
 
 #include "engine/core/finder_state.h"

@@ -687,20 +687,17 @@ RosterGridResult BuildRosterGrid(const RosterView& view) {
 
 namespace halvar::rosters {
 
-CountLine RosterCountOf(const RosterView& view) {
-  league::SetRosterLimitForDate(engine::TheGame().Today, view.team);
-  engine::CountRosterByRole(view.slot);
-  const auto& m = engine::ComputerManager().roster;
-  return RosterCountLine(m.RosterPlayerCount, m.AvailablePlayerCount, m.AvailablePitcherCount,
-                         league::League().rules.ActiveRosterLimit);
-}
-
 CountLine CountLineAsLimitsStand(const RosterView& view, bool pitcherLimit) {
   engine::CountRosterByRole(view.slot);
   const auto& m = engine::ComputerManager().roster;
   const auto& rules = league::League().rules;
   return RosterCountLine(m.RosterPlayerCount, m.AvailablePlayerCount, m.AvailablePitcherCount, rules.ActiveRosterLimit,
                          pitcherLimit ? rules.ActivePitcherLimit : 0);
+}
+
+CountLine RosterCountOf(const RosterView& view) {
+  league::SetRosterLimitForDate(engine::TheGame().Today, view.team);
+  return CountLineAsLimitsStand(view, false);
 }
 
 }  // namespace halvar::rosters

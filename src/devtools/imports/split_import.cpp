@@ -122,23 +122,22 @@ std::string PlayerName(const PlayerRecord& p) {
   return platform::Trim(p.Get(pr::FirstName)) + " " + platform::Trim(p.Get(pr::LastName));
 }
 
+namespace lists = league::corrections::lists;
+
 bool CheckRowName(const std::vector<std::string>& v, std::string& why) {
-  namespace lists = league::corrections::lists;
   return lists::HasCount(v, 3, why) && lists::IsKey(v, 0, why) && lists::IsKey(v, 2, why);
+}
+
+const lists::ListShape& SplitRowNameShape() {
+  static const lists::ListShape shape{
+      .fileName = kSplitRowNamesFile, .tableSections = {""}, .check = &CheckRowName, .form = lists::ListForm::Rows};
+  return shape;
 }
 
 }  // namespace
 
-const league::corrections::lists::ListShape& SplitRowNameShape() {
-  static const league::corrections::lists::ListShape shape{.fileName = kSplitRowNamesFile,
-                                                           .tableSections = {""},
-                                                           .check = &CheckRowName,
-                                                           .form = league::corrections::lists::ListForm::Rows};
-  return shape;
-}
-
 void CorrectRowNames(std::vector<SplitRow>& rows) {
-  const auto& names = league::corrections::lists::ProgramCorrectionList(SplitRowNameShape()).Table("");
+  const auto& names = lists::ProgramCorrectionList(SplitRowNameShape()).Table("");
   for (SplitRow& r : rows) {
     const std::string key = r.first + " " + r.last;
     for (const auto& n : names) {

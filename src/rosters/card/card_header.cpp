@@ -76,6 +76,10 @@ std::string ParkName(int park) {
   return platform::RTrim(parks[static_cast<std::size_t>(park)].Get(records::park::ParkName));
 }
 
+bool HasReplayGames(const records::PlayerRecord& p) {
+  return p.Pitching(kReplay).Get(pt::Games) != 0 || p.BattingExtra(kReplay).Get(bx::Games) != 0;
+}
+
 }  // namespace
 
 bool WoreNumberZero(const std::string& name) {
@@ -87,8 +91,7 @@ bool WoreNumberZero(const std::string& name) {
 }
 
 bool ForgetEmptyTradeMark(records::PlayerRecord& p) {
-  const bool replayGames = p.Pitching(kReplay).Get(pt::Games) != 0 || p.BattingExtra(kReplay).Get(bx::Games) != 0;
-  if (replayGames || p.Get(pl::StatsIncludePreviousTeam) == 0) return false;
+  if (HasReplayGames(p) || p.Get(pl::StatsIncludePreviousTeam) == 0) return false;
   p.Set(pl::StatsIncludePreviousTeam, std::uint8_t{0});
   return true;
 }
@@ -336,9 +339,8 @@ CardHeader BuildHeader(const CardSource& s) {
   if (s.draftView && !platform::Trim(p.Get(pl::OriginalTeam)).empty())
     h.originalTeam = "(" + platform::Trim(p.Get(pl::OriginalTeam)) + ")";
   if (p.Get(pl::DraftRound) != 0) h.draft = "Drafted: Round " + std::to_string(p.Get(pl::DraftRound));
-  const bool replayGames = p.Pitching(kReplay).Get(pt::Games) != 0 || p.BattingExtra(kReplay).Get(bx::Games) != 0;
   const std::string from = p.Get(pl::AcquiredFromTeam);
-  if (replayGames && p.Get(pl::StatsIncludePreviousTeam) == 1 && !platform::Trim(from).empty()) h.acquiredFrom = "Stats include games with " + platform::Trim(from) + ".";
+  if (HasReplayGames(p) && p.Get(pl::StatsIncludePreviousTeam) == 1 && !platform::Trim(from).empty()) h.acquiredFrom = "Stats include games with " + platform::Trim(from) + ".";
   if (own >= 1 && own <= tm::kLeagueTeams && s.slot < league::kPlayerSlots && s.player < league::kStatusPlaces) {
     const std::string& nick = league::TeamLoader().PlayerNicknames[static_cast<std::size_t>(s.slot)][static_cast<std::size_t>(s.player)];
     if (nick.size() >= 2) h.nickname = platform::Trim(nick);
