@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -177,7 +178,7 @@ void RestoreSplitSeasonTotals(UpkeepTable& t) {
 namespace {
 
 // The repair is for older leagues: clubs 1, 11, 41 and 51 all before 2009.
-bool OldSampleClubs(const ClubTable& clubs) {
+bool OldSampleClubs(std::span<const records::TeamRecord> clubs) {
   constexpr int kNewerSeasons = 2009;
   for (int sample : {1, 11, 41, 51})
     if (sample >= static_cast<int>(clubs.size()) || clubs[At(sample)].Get(team::Year) >= kNewerSeasons) return false;
@@ -189,7 +190,7 @@ bool OldSampleClubs(const ClubTable& clubs) {
 bool FreeAgentParkRepairDue() {
   const auto& lg = league::League();
   if (lg.rules.LeagueRules.Get(rules::FreeAgentParkFixMarker) == kDoneMark) return false;
-  return OldSampleClubs(ClubTable(lg.teams.TeamTable.begin(), lg.teams.TeamTable.end()));
+  return OldSampleClubs(lg.teams.TeamTable);
 }
 
 void CorrectFreeAgentParks(UpkeepTable& t, const ClubTable& clubs, records::LeagueRulesRecord& r) {

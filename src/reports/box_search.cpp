@@ -17,6 +17,7 @@
 #include "records/player_record.h"
 #include "season/box/box_file.h"
 #include "season/box/box_state.h"
+#include "season/box/games_summary.h"
 
 namespace halvar::reports {
 
@@ -205,15 +206,8 @@ double SearchNumber(const std::string& text) {
 
 std::vector<int> SearchTeamListNumbers() {
   std::vector<int> numbers(1);
-  const auto& table = league::League().teams.TeamTable;
-  std::vector<int> teams;
-  for (int t = 1; t <= 80 && Z(t) < table.size(); ++t)
-    if (table[Z(t)].Get(tm::Active) == 1) teams.push_back(t);
-  // By city as stored, in the exchange order of the other team lists: two
-  // clubs of one city stand as this pass leaves them, as in the team reports.
-  for (std::size_t i = 0; i < teams.size(); ++i)
-    for (std::size_t j = i; j < teams.size(); ++j)
-      if (table[Z(teams[i])].Get(tm::City) > table[Z(teams[j])].Get(tm::City)) std::swap(teams[i], teams[j]);
+  // By city as stored, in the exchange order of the other team lists.
+  const std::vector<int> teams = season::TeamsByCity();
   numbers.insert(numbers.end(), teams.begin(), teams.end());
   return numbers;
 }

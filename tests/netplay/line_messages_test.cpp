@@ -644,12 +644,6 @@ TEST(ClientLines, EveryLineIsAnsweredAndOnlyAGoodOneShown) {
   EXPECT_FALSE(client.Ended());
 }
 
-}  // namespace
-}  // namespace halvar::netplay
-
-namespace halvar::netplay {
-namespace {
-
 // The host's triple to left center off the wall keeps its relay man on the
 // client: the wall and corner marks travel with the play.
 TEST_F(LineState, TheTriplesWallMarksReachTheClientsRelayChoice) {

@@ -426,9 +426,6 @@ TEST_F(HostGameTest, AGameOverAnAcceptedSessionHandsItBackToTheWindows) {
   EXPECT_EQ(windows.ended, "The host closed the window.") << "the link's end reaches the windows after the game";
 }
 
-// The game screen's way in, the screen's loop played here: the person calls
-// the host's side, the caller's calls come through the link while it lasts;
-// a caller who stops calling is timed out and the person has both sides.
 // The host's person confirms the set-up before anything goes out, the
 // managers fixed as the link has them; cancelling it sends nothing and keeps
 // the caller on the line, and a confirmed one sends the game.
@@ -459,6 +456,9 @@ TEST_F(HostGameTest, TheSetUpIsConfirmedBeforeTheGameIsSent) {
   }
 }
 
+// The game screen's way in, the screen's loop played here: the person calls
+// the host's side, the caller's calls come through the link while it lasts;
+// a caller who stops calling is timed out and the person has both sides.
 TEST_F(HostGameTest, TheScreensGameTakesTheCallersCallsWhileTheLinkLasts) {
   for (const bool stops : {false, true}) {
     ScriptedClient client;

@@ -1,12 +1,10 @@
 #include "reports/leaders/quick_report.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/paths.h"
-#include "records/box_summary_record.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
 #include "reports/leaders/league_grid.h"
@@ -14,6 +12,7 @@
 #include "season/box/box_file.h"
 #include "season/box/box_state.h"
 #include "season/box/report_text.h"
+#include "season/box/stored_game.h"
 
 namespace halvar::reports::leaders {
 
@@ -94,9 +93,8 @@ void Section(std::vector<std::string>& out, const QuickReportChoice& c, const Le
       const std::string name = platform::Trim(platform::FieldText(game.Get(sg::BoxFileName)));
       if (!name.empty() && platform::IsPlainFileName(name) &&
           season::ReadBoxFile({name, false}, *box).fault == season::BoxFileFault::None) {
-        namespace bs = records::box_summary;
-        const int count = std::min<int>(box->BoxSummary.Get(bs::BoxLineCount), 80);
-        for (int k = 1; k <= count; ++k) out.push_back(platform::RTrim(box->BoxSummary.Get(bs::BoxLines(k))));
+        const auto lines = season::StoredBoxScoreLines(*box, false);
+        out.insert(out.end(), lines.begin(), lines.end());
       }
       out.push_back(std::string(135, '_'));
       out.push_back("");

@@ -127,8 +127,9 @@ std::vector<std::string> Kept(std::vector<std::string> lines) {
 
 }  // namespace
 
-std::vector<std::string> StoredBoxScoreLines(bool complete) {
-  const auto& box = Box();
+std::vector<std::string> StoredBoxScoreLines(bool complete) { return StoredBoxScoreLines(Box(), complete); }
+
+std::vector<std::string> StoredBoxScoreLines(const BoxState& box, bool complete) {
   std::vector<std::string> lines;
   if (complete) {
     const int count = std::min<int>(box.BoxHeader.Get(bh::BoxLineCount), 150);

@@ -32,8 +32,9 @@ StoredGameReport UseStoredGame(const BoxFileName& name, StoredReport kind,
                                const std::function<void(StoredGameReport&)>& use);
 
 // The box score text the box in the buffers keeps (the summary's 80 lines
-// when it is not complete).
+// when it is not complete); the second form reads another box's.
 std::vector<std::string> StoredBoxScoreLines(bool complete = true);
+std::vector<std::string> StoredBoxScoreLines(const BoxState& box, bool complete);
 
 // Game `gameNumber` of the scores file, "BOX<n>".
 StoredGameReport ShowStoredGame(int gameNumber, StoredReport kind);
