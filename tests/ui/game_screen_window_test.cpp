@@ -44,6 +44,7 @@
 #include "reports/dispatcher.h"
 #include "ui/gamescreen/game_over_window.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/gamescreen/pregame_frame.h"
 #include "ui/gamescreen/marker_view.h"
 #include "ui/gamescreen/play_presenter.h"
 #include "ui/report/versus_windows.h"
@@ -230,6 +231,9 @@ TEST_F(WatchedOnScreen, TheZoomMenuPlaysAhead) {
   EXPECT_GE(engine::TheGame().Inning, 5);
   EXPECT_TRUE(screen.isEnabled());
   EXPECT_EQ(engine::TheGame().ManagerKind[1], league::ManagerKind::Human);
+  auto* pregame = screen.findChild<PregameFrame*>();
+  ASSERT_NE(pregame, nullptr);
+  EXPECT_FALSE(pregame->isVisible()) << "the welcome goes when the game is played ahead";
   Save(screen, "game-screen-1927-zoomed.png");
 }
 

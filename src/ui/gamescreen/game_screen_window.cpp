@@ -1366,6 +1366,8 @@ void GameScreenWindow::Zoom(int item) {
     QApplication::beep();
     return;
   }
+  // Playing ahead starts the game as a call does.
+  HidePregame();
   setEnabled(false);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool complete = session_.Zoom(item);
