@@ -270,8 +270,8 @@ TEST_F(GameScreenMenus, TheDevelopersPanelTheTogglesAndTheUndoItem) {
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->isVisible());
   EXPECT_TRUE(game::ForcedResultsPanelShown());
-  // It leaves the play-call buttons and the play-by-play box to be clicked and read.
-  for (const char* kept : {"PlayCallPicture", "PbpPicture"}) {
+  // It leaves the play-call buttons, the play-by-play box and its name line to be clicked and read.
+  for (const char* kept : {"PlayCallPicture", "PbpPicture", "BatterLabel2011"}) {
     const auto* w = screen.findChild<QWidget*>(kept);
     ASSERT_NE(w, nullptr) << kept;
     if (w->isVisible()) {

@@ -928,11 +928,13 @@ void GameScreenWindow::ShowForcedResults() {
   forcedPanel_->adjustSize();
   const QRect park = field_ ? QRect(field_->mapTo(this, field_->ParkRect().topLeft()), field_->ParkRect().size()) : rect();
   // Over the park's lower right, clear of the line score; lifted above the
-  // play-call panel and the play-by-play box where it would cover them, so
-  // the pitches it forces can still be called and their lines read.
+  // play-call panel, the play-by-play box and the name lines over it where it
+  // would cover them, so the pitches it forces can still be called and their
+  // lines read.
   QRect at(QPoint(std::max(0, park.right() - forcedPanel_->width() - 8), std::max(0, park.bottom() - forcedPanel_->height() - 8)),
            forcedPanel_->size());
-  for (QWidget* kept : {callPanel_, static_cast<QWidget*>(rows_)})
+  for (QWidget* kept : {callPanel_, static_cast<QWidget*>(rows_), static_cast<QWidget*>(batterLine_),
+                        static_cast<QWidget*>(pinchHitting_)})
     if (kept && kept->isVisible() && at.intersects(kept->geometry())) at.moveBottom(kept->geometry().top() - 8);
   at.moveTop(std::max(0, at.top()));
   forcedPanel_->move(at.topLeft());
