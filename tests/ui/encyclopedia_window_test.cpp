@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFontMetrics>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -116,6 +117,12 @@ TEST_F(EncyclopediaWindowTest, TheHistoryIsOfferedInstalledAndSearchedOnEachTab)
   window.Refresh();
   ASSERT_EQ(window.Grid(0)->rowCount(), 1);
   EXPECT_EQ(window.Grid(0)->item(0, 8)->text(), "714");
+  // Every figure shown whole: a column is wider than its cells' text.
+  const QFontMetrics metrics(window.Grid(0)->font());
+  for (int c = 0; c < window.Grid(0)->columnCount(); ++c)
+    if (!window.Grid(0)->isColumnHidden(c) && window.Grid(0)->item(0, c)) {
+      EXPECT_GT(window.Grid(0)->columnWidth(c), metrics.horizontalAdvance(window.Grid(0)->item(0, c)->text())) << c;
+    }
   Save(window, "encyclopedia-career-search.png");
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <tuple>
 
 #include "encyclopedia/careers.h"
@@ -45,6 +47,15 @@ namespace halvar::ui::encyclopedia {
 namespace enc = halvar::encyclopedia;
 
 namespace {
+
+// The width a column's cells need in the grid's font, with the cell margins.
+int CellsWidth(const QTableWidget& view, int column) {
+  const QFontMetrics metrics(view.font());
+  int widest = 0;
+  for (int r = 0; r < view.rowCount(); ++r)
+    if (const QTableWidgetItem* item = view.item(r, column)) widest = std::max(widest, metrics.horizontalAdvance(item->text()));
+  return widest > 0 ? widest + 8 : 0;
+}
 
 QString ToQt(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
 std::string FromQt(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
@@ -566,7 +577,9 @@ void EncyclopediaWindow::ShowGrids() {
     for (int c = 0; c < g.Cols(); ++c) {
       const int twips = g.widths[static_cast<std::size_t>(c)];
       if (book) view->resizeColumnToContents(c);
-      else view->setColumnWidth(c, twips / kTwipsPerPixel);
+      // The stated width, widened where this font's figures need more (a
+      // career's five-figure plate appearances).
+      else if (twips > 0) view->setColumnWidth(c, std::max(twips / kTwipsPerPixel, CellsWidth(*view, c)));
       view->setColumnHidden(c, !book && twips == 0);
     }
     view->verticalHeader()->setDefaultSectionSize(18);
