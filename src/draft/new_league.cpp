@@ -169,7 +169,7 @@ NewLeagueResult CreateNewDraftLeague(const NewLeagueOptions& o) {
   }
   if (name.empty()) return Refused("You must enter a new folder name!");
   if (const std::string why = maintenance::BlankLeagueRefusal(name); !why.empty())
-    return Refused(why, why.ends_with(" already exists!") ? "Folder already exists!" : "Invalid Selection!");
+    return Refused(why, maintenance::FolderRefusalTitle(why, "Invalid Selection!"));
   if (o.year < 1880 || o.year > 2050) return Refused("The year must lie from 1880 to 2050.");
   if (o.generateTeams && (o.leagues < 1 || o.leagues > 2 || o.divisions < 1 || o.divisions > 4 ||
                           o.teamsPerDivision < 1 || o.teamsPerDivision > 10))

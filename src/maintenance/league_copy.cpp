@@ -10,6 +10,7 @@
 #include "league/files/named_deletions.h"
 #include "league/files/posting_journal.h"
 #include "league/files/startup.h"
+#include "maintenance/league_folders.h"
 #include "league/ratings/season_usage.h"
 #include "maintenance/season_reset.h"
 #include "platform/basic.h"
@@ -126,7 +127,7 @@ std::string CopyRefusal(const std::string& target, bool overwrite) {
   if (platform::UCase(t) == platform::UCase(seasons)) return "Select a folder inside the seasons folder, not the seasons folder itself!";
   if (platform::UCase(t).starts_with(platform::UCase(current))) return t + " is the current league or lies inside it!";
   const fs::path host = platform::HostPath(t);
-  if (HoldsFiles(host) && !overwrite) return t + " already exists!";
+  if (HoldsFiles(host) && !overwrite) return t + std::string(kFolderExists);
   std::error_code ec;
   if (!fs::is_directory(host.parent_path(), ec)) return "The folder " + WithoutSlash(t) + " cannot be made: its parent folder is missing!";
   return "";

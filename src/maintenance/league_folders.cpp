@@ -43,12 +43,18 @@ std::string Folder(const std::string& name) { return league::SeasonsFolderPath()
 
 }  // namespace
 
+bool IsFolderExistsRefusal(const std::string& refusal) { return refusal.ends_with(kFolderExists); }
+
+std::string FolderRefusalTitle(const std::string& refusal, const std::string& otherwise) {
+  return IsFolderExistsRefusal(refusal) ? kFolderExistsTitle : otherwise;
+}
+
 std::string BlankLeagueRefusal(const std::string& given) {
   std::string name = given;
   while (!name.empty() && name.back() == ' ') name.pop_back();
   if (const std::string why = OneElementRefusal(name); !why.empty()) return why;
   std::error_code ec;
-  if (fs::exists(platform::ResolveCase(platform::HostPath(Folder(name))), ec)) return Folder(name) + " already exists!";
+  if (fs::exists(platform::ResolveCase(platform::HostPath(Folder(name))), ec)) return Folder(name) + std::string(kFolderExists);
   return "";
 }
 

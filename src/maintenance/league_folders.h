@@ -6,11 +6,19 @@
 
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "maintenance/league_backup.h"
 
 namespace halvar::maintenance {
+
+// A refusal of a folder that is there already ends with these words and is
+// shown under its own title; `FolderRefusalTitle` gives any other `otherwise`.
+inline constexpr std::string_view kFolderExists = " already exists!";
+inline constexpr const char* kFolderExistsTitle = "Folder already exists!";
+bool IsFolderExistsRefusal(const std::string& refusal);
+std::string FolderRefusalTitle(const std::string& refusal, const std::string& otherwise);
 
 // Why `name` may not become a blank league, or "": one path element, not there yet.
 std::string BlankLeagueRefusal(const std::string& name);

@@ -37,6 +37,7 @@
 #include "league/files/league_state.h"
 #include "league/files/program_files.h"
 #include "league/files/setup.h"
+#include "maintenance/league_folders.h"
 #include "records/game_setup_record.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -1037,7 +1038,7 @@ bool NewDraftLeagueWindow::Create() {
   if (playerChoice == 1) o.playersFrom = Cp(playerFolderList_->currentText());
   const d::NewLeagueResult r = d::CreateNewDraftLeague(o);
   // A folder already there is refused with the stop sign.
-  if (r.title == "Folder already exists!")
+  if (r.title == halvar::maintenance::kFolderExistsTitle)
     platform::ShowError(r.message, r.title);
   else
     platform::ShowMessage(r.message, r.title);

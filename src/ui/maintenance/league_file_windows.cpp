@@ -22,6 +22,7 @@
 #include "league/files/league_state.h"
 #include "league/files/playoffs.h"
 #include "maintenance/league_copy.h"
+#include "maintenance/league_folders.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
@@ -253,7 +254,7 @@ bool CopyLeagueWindow::CopyDataBase() {
   const bool ask = !typed.ends_with("\\") && lm::CopyTargetHoldsFiles(target);
   if (const std::string refusal = lm::CopyRefusal(target, ask); !refusal.empty()) {
     QApplication::beep();
-    platform::ShowError(refusal, refusal.ends_with(" already exists!") ? "Folder already exists!" : refusal);
+    platform::ShowError(refusal, lm::FolderRefusalTitle(refusal, refusal));
     return false;
   }
   // An empty league folder is told of; the empty copy is made all the same.

@@ -261,8 +261,8 @@ bool BlankLeagueWindow::Create() {
   const std::string name = Cp(text_->text());
   const std::string refusal = hm::BlankLeagueRefusal(name);
   if (!refusal.empty()) {
-    if (refusal.ends_with(" already exists!"))
-      platform::ShowError(refusal, "Folder already exists!");
+    if (hm::IsFolderExistsRefusal(refusal))
+      platform::ShowError(refusal, hm::kFolderExistsTitle);
     else
       Tell(refusal, refusal);
     return false;

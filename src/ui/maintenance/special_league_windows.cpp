@@ -16,6 +16,7 @@
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "maintenance/all_star_teams.h"
+#include "maintenance/league_folders.h"
 #include "maintenance/model_league.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -76,7 +77,7 @@ bool AllStarWindow::CreateCommand() {
   const lm::AllStarResult r = lm::CreateAllStarTeams(FromQt(target_->text()), AskOverwrite);
   dialogs.SetBusy(false);
   if (!r.done) {
-    if (r.title == "Folder already exists!") {
+    if (r.title == lm::kFolderExistsTitle) {
       QApplication::beep();
       platform::ShowError(r.message, r.title);
     } else if (!r.message.empty()) {
