@@ -6,6 +6,7 @@
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/paths.h"
+#include "rosters/tools/player_photos.h"
 
 namespace halvar::rosters::tools {
 
@@ -51,14 +52,19 @@ std::vector<DamagedFile> DamagedPictures(const std::vector<std::filesystem::path
 
 CleanReport DeletePictures(const std::vector<DamagedFile>& files) {
   CleanReport report;
+  bool photoGone = false;
   for (const auto& [file, photo] : files) {
     std::error_code ec;
     // Checked again at the moment of deleting: the folder may have changed since the listing.
-    if (Damaged(file, photo) && std::filesystem::remove(file, ec) && !ec)
+    if (Damaged(file, photo) && std::filesystem::remove(file, ec) && !ec) {
       report.deleted.push_back(file.filename().string());
-    else
+      photoGone = photoGone || photo;
+    } else {
       report.kept.push_back(file.filename().string());
+    }
   }
+  // The photos window's listing of the folder would still name them.
+  if (photoGone) ForgetPhotoListing();
   return report;
 }
 

@@ -2,6 +2,7 @@
 // folders and in the photo folder, and that only those are deleted, by name,
 // never through a link.
 #include "rosters/tools/picture_cleaning.h"
+#include "rosters/tools/player_photos.h"
 
 #include <gtest/gtest.h>
 
@@ -66,8 +67,10 @@ TEST_F(PictureCleaningTest, ThePhotoFolderIsJudgedBySizeAndNameLengthAlone) {
   const File files[] = {{"short.txt", 5, true}, {"ab.j", 0, false}, {"abcde", 0, true}, {"ruiz.jpg", 11, false}};
   for (const File& f : files) Write(root / "photos" / f.name, f.bytes);
   Write(root / "logos" / "short.txt", 5);
+  PhotoListing() = {true, {"abcde", "ruiz.jpg"}};
   const CleanReport report = DeletePictures(DamagedPictures({root / "logos"}, root / "photos"));
   for (const File& f : files) EXPECT_EQ(!fs::exists(root / "photos" / f.name), f.deleted) << f.name;
+  EXPECT_FALSE(PhotoListing().loaded) << "the photos window reads the folder again";
   EXPECT_TRUE(fs::exists(root / "logos" / "short.txt")) << "no picture name in the logo folder";
   EXPECT_EQ(report.deleted, (std::vector<std::string>{"abcde", "short.txt"}));
 }
