@@ -39,6 +39,17 @@ class RecapsTest : public testing::SeededSeasonRun<3> {
     });
     return lines;
   }
+  // The second game's box score as the report window holds it.
+  bool BoxInTheViewer() {
+    const auto shown = season::ShowStoredGame(season::LeagueGameBox(2), season::StoredReport::BoxScore);
+    if (!shown.ok) return false;
+    auto& v = Viewer();
+    v.ReportKind = "BOX";
+    v.ReportLines = std::vector<std::string>(1);
+    v.ReportLines.insert(v.ReportLines.end(), shown.lines.begin(), shown.lines.end());
+    v.ReportLineTotal = static_cast<int>(shown.lines.size());
+    return true;
+  }
 };
 
 TEST_F(RecapsTest, ARecapReadsTheSameEachTimeAndTakesNothingOfTheGamesDraws) {
@@ -111,13 +122,8 @@ TEST_F(RecapsTest, APrintedBoxScoreEndsWithTheRecapOfTheBoxShown) {
 }
 
 TEST_F(RecapsTest, APrintedBoxScoreHasItsRecapOnlyWhenBoxPrintoutsTickRecap) {
-  const auto shown = season::ShowStoredGame(season::LeagueGameBox(2), season::StoredReport::BoxScore);
-  ASSERT_TRUE(shown.ok);
+  ASSERT_TRUE(BoxInTheViewer());
   auto& v = Viewer();
-  v.ReportKind = "BOX";
-  v.ReportLines = std::vector<std::string>(1);
-  v.ReportLines.insert(v.ReportLines.end(), shown.lines.begin(), shown.lines.end());
-  v.ReportLineTotal = static_cast<int>(shown.lines.size());
   records::GameSetupRecord setup = league::ProgramSetup();
   const auto recapped = [&](int tick) {
     setup.Set(records::game_setup::PrintGameRecap, tick);
@@ -131,13 +137,8 @@ TEST_F(RecapsTest, APrintedBoxScoreHasItsRecapOnlyWhenBoxPrintoutsTickRecap) {
 }
 
 TEST_F(RecapsTest, APrintedRecapStandsBeforeTheFooter) {
-  const auto shown = season::ShowStoredGame(season::LeagueGameBox(2), season::StoredReport::BoxScore);
-  ASSERT_TRUE(shown.ok);
+  ASSERT_TRUE(BoxInTheViewer());
   auto& v = Viewer();
-  v.ReportKind = "BOX";
-  v.ReportLines = std::vector<std::string>(1);
-  v.ReportLines.insert(v.ReportLines.end(), shown.lines.begin(), shown.lines.end());
-  v.ReportLineTotal = static_cast<int>(shown.lines.size());
   v.ReportHeaderText = "League office";
   v.ReportFooterText = "Printed for the members";
   records::GameSetupRecord setup = league::ProgramSetup();

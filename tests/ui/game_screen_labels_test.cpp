@@ -54,6 +54,14 @@ W* Named(QWidget& screen, const char* name) {
 class ScreenLabels : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureTestApplication(); }
+  // The screen of a game set up, shown at 1280 by 800 with no questions.
+  static void Show(GameScreenWindow& screen) {
+    screen.SetAskPreferences(false);
+    screen.SetShowGameOverWindow(false);
+    screen.resize(1280, 800);
+    screen.show();
+    screen.Activate();
+  }
   void SetUp() override {
     ASSERT_TRUE(season_.Installed());
     auto& setup = league::League().setup.GameSetup;
@@ -106,11 +114,7 @@ TEST_F(ScreenLabels, TheTickerShowsAnotherGameUnderTheLineScore) {
   ASSERT_TRUE(platform::WriteFileAtomically(path, file));
   GameScreenWindow screen;
   ASSERT_EQ(screen.Session().SetUpSpecialGame(3, 4, 0, 5, 10, false, true), "");
-  screen.SetAskPreferences(false);
-  screen.SetShowGameOverWindow(false);
-  screen.resize(1280, 800);
-  screen.show();
-  screen.Activate();
+  Show(screen);
   auto* ticker = Named<QLabel>(screen, "TickerOnOffLabel");
   ASSERT_NE(ticker, nullptr);
   ASSERT_TRUE(PlayUntil(screen, [&] { return ticker->isVisible(); }, 40));
@@ -137,11 +141,7 @@ TEST_F(ScreenLabels, TheTickerShowsAnotherGameUnderTheLineScore) {
 TEST_F(ScreenLabels, EachLabelInTheSituationThatShowsIt) {
   GameScreenWindow screen;
   ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Both), "");
-  screen.SetAskPreferences(false);
-  screen.SetShowGameOverWindow(false);
-  screen.resize(1280, 800);
-  screen.show();
-  screen.Activate();
+  Show(screen);
   PlayUntil(screen, [&] { return screen.Session().Underway(); }, 1);
   auto* name = Named<QLabel>(screen, "BatterLabel2011");
   ASSERT_TRUE(name->isVisible());
@@ -202,11 +202,7 @@ TEST_F(ScreenLabels, EachLabelInTheSituationThatShowsIt) {
 TEST_F(ScreenLabels, ThePointerOnAPlayerPopsHisCardUp) {
   GameScreenWindow screen;
   ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Both), "");
-  screen.SetAskPreferences(false);
-  screen.SetShowGameOverWindow(false);
-  screen.resize(1280, 800);
-  screen.show();
-  screen.Activate();
+  Show(screen);
   PlayUntil(screen, [&] { return screen.Session().PitchesPlayed() >= 3; });
   PaintedField& field = *screen.Field();
   QPointF shortstop;
@@ -242,11 +238,7 @@ TEST_F(ScreenLabels, TheBullpenPanelListsTheWarmingPitchersAndSitsThem) {
   league::League().rules.LeagueRules.Set(records::league_rules::BullpenWarmUp, std::uint8_t{1});
   GameScreenWindow screen;
   ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
-  screen.SetAskPreferences(false);
-  screen.SetShowGameOverWindow(false);
-  screen.resize(1280, 800);
-  screen.show();
-  screen.Activate();
+  Show(screen);
   PlayUntil(screen, [&] { return screen.Session().CallAwaited() && !screen.Session().OffenceCalls(); }, 2);
   auto& g = engine::TheGame();
   // A home reliever who may come in: of the club, not in the game or the lineup, a pitcher in real life.
@@ -316,11 +308,7 @@ TEST_F(ScreenLabels, TheBullpenPanelListsTheWarmingPitchersAndSitsThem) {
 TEST_F(ScreenLabels, TheReportsOfTheLeagueStandOnTheBoxPanel) {
   GameScreenWindow screen;
   ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
-  screen.SetAskPreferences(false);
-  screen.SetShowGameOverWindow(false);
-  screen.resize(1280, 800);
-  screen.show();
-  screen.Activate();
+  Show(screen);
   PlayUntil(screen, [&] { return screen.Session().PitchesPlayed() >= 3; });
   for (const char* report : {"Reports/Standings", "Reports/Score Sheet", "Reports/Batting Leaders"}) {
     SCOPED_TRACE(report);
@@ -346,11 +334,7 @@ TEST_F(ScreenLabels, TheReportsOfTheLeagueStandOnTheBoxPanel) {
 TEST_F(ScreenLabels, TheRemotePlayersBoxScoreStandsOnTheBoxPanel) {
   GameScreenWindow screen;
   ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
-  screen.SetAskPreferences(false);
-  screen.SetShowGameOverWindow(false);
-  screen.resize(1280, 800);
-  screen.show();
-  screen.Activate();
+  Show(screen);
   PlayUntil(screen, [&] { return screen.Session().PitchesPlayed() >= 3; });
   const auto boxFile = season::LeagueFolderFile(game::kInGameBoxFile);
   std::filesystem::remove(boxFile);
