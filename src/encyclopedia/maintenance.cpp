@@ -103,13 +103,13 @@ ToolResult DeleteFoundRecords(int slot, const Paths& paths, const SearchResult& 
     if (n < 1 || n > count) continue;  // 0 names no record
     auto p = RecordAt<records::PlayerRecord>(f->players, n);
     if (p.Get(pl::TeamNumber) == 0) continue;
+    // The team number alone marks the deletion: the abbreviation stays.
     p.Set(pl::TeamNumber, 0);
-    p.Set(kSeasonTeam, "");
     Put(f->players, n, p);
     ++r.players;
   }
-  if (r.players > 0) CareersStale(slot);
   if (!WriteBoth(*f, paths, r.players > 0, false, r)) return r;
+  CareersStale(slot);
   r.ok = true;
   r.message = std::to_string(r.players) + " seasons deleted.";
   return r;

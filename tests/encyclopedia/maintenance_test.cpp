@@ -35,7 +35,7 @@ class MaintenanceTest : public testing::EncyclopediaTest {
 };
 
 TEST_F(MaintenanceTest, DeletingAYearMarksItsSeasonsInPlace) {
-  for (int year : {1870, 2051}) EXPECT_EQ(DeleteYear(1, paths, year).message, "Enter A Valid Year!");
+  for (int year : {1870, 1875, 2051}) EXPECT_EQ(DeleteYear(1, paths, year).message, "Enter A Valid Year!");
   EXPECT_TRUE(CareersCurrent(1));
   const ToolResult r = DeleteYear(1, paths, 1927);
   ASSERT_TRUE(r.ok) << r.message;
@@ -79,6 +79,12 @@ TEST_F(MaintenanceTest, FoundRecordsAreDeletedOnlyAfterASeasonSearch) {
   EXPECT_EQ(r.players, 1);
   EXPECT_EQ(Player(1).Get(pl::TeamNumber), 1);
   EXPECT_EQ(Player(3).Get(pl::TeamNumber), 0);
+  EXPECT_EQ(Player(3).Get(kSeasonTeam), "PHA") << "only the team number marks the deletion";
+  EXPECT_FALSE(CareersCurrent(1));
+  // Run again over seasons already deleted: no record changes, the careers are marked all the same.
+  MarkCareers(1, true);
+  ASSERT_TRUE(DeleteFoundRecords(1, paths, seasons).ok);
+  EXPECT_FALSE(CareersCurrent(1));
 }
 
 TEST_F(MaintenanceTest, AFailedWriteChangesNothing) {
