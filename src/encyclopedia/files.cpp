@@ -98,7 +98,7 @@ SeasonCounts CountSeasons(std::string_view playerBytes, std::string_view teamByt
   for (std::int64_t i = 1; i <= teams; ++i) {
     const auto t = RecordAt<records::TeamRecord>(teamBytes, i);
     const int year = t.Get(tm::Year);
-    if (t.Get(tm::Active) == 1 && year >= kFirstYear && year <= kLastYear) ++c.teams[year - kFirstYear];
+    if (t.Get(tm::Active) == 1 && year >= kFirstTeamYear && year <= kLastYear) ++c.teams[year - kFirstYear];
   }
   return c;
 }

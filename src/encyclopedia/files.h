@@ -27,10 +27,13 @@ inline constexpr std::size_t kTeamRecordLength = records::team::kRecordLength;
 inline constexpr std::size_t kCareerRecordLength = records::CareerLineRecord::kRecordLength;
 inline constexpr int kMaxCareers = 100000;
 
-// The public data starts in 1871, so the year tables do too.
-inline constexpr int kFirstYear = 1871;
+// The years the season counts and the year boxes take; the earlier seasons
+// of the history stay in its files and are searched, but not counted.
+inline constexpr int kFirstYear = 1876;
 inline constexpr int kLastYear = 2100;
 inline constexpr int kYears = kLastYear - kFirstYear + 1;
+// Team seasons before this year are neither counted nor listed.
+inline constexpr int kFirstTeamYear = 1880;
 
 // The season's team abbreviation as added, in the player record's spare text.
 inline constexpr records::TextAt<3> kSeasonTeam{1121};

@@ -42,8 +42,6 @@ constexpr std::size_t kTeamLineAtBats = 0, kTeamLineHits = 8;
 constexpr int kCareerMinimumAtBatsLow = 100, kCareerMinimumAtBatsHigh = 2500;
 constexpr int kCareerMinimumInningsLow = 50, kCareerMinimumInningsHigh = 1000;
 constexpr int kFirstEraYear = 1876;
-// The team book leaves out the short seasons of the first years.
-constexpr int kFirstTeamRecordYear = 1880;
 
 std::string N(long long v) { return std::to_string(v); }
 std::string F(double v, std::string_view mask) { return platform::Format(v, mask); }
@@ -575,7 +573,7 @@ Value TeamPitchingValue(std::string_view c, const TeamFigures& f) {
 }
 
 bool TeamFilter(const records::TeamRecord& t, const TeamFigures& f, SearchPanel& panel) {
-  if (Blank(t.Get(tm::City)) || t.Get(tm::Year) < kFirstTeamRecordYear || t.Get(tm::Active) == 0) return false;
+  if (Blank(t.Get(tm::City)) || t.Get(tm::Year) < kFirstTeamYear || t.Get(tm::Active) == 0) return false;
   if (!Prefix(panel.first, t.Get(tm::City)) || !Abbreviation(panel.abbreviations, t.Get(tm::Abbreviation))) return false;
   const int year = t.Get(tm::Year);
   if (!Blank(panel.firstYear) && year < Box(panel.firstYear)) return false;

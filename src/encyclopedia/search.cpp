@@ -549,7 +549,7 @@ void TeamHeaders(ResultGrid& grid, ReportKind kind) {
 bool TeamPasses(const records::TeamRecord& rec, const TeamLine& s, SearchPanel& panel, const Minimums& m, ReportKind kind) {
   if (Blank(rec.Get(tm::City))) return false;
   const int year = rec.Get(tm::Year);
-  if (year < kFirstYear) return false;
+  if (year < kFirstTeamYear) return false;
   if (s.wins + s.losses == 0) return false;
   if (kind == ReportKind::Batting && s.ab == 0) return false;
   if (!PrefixMatches(panel.first, rec.Get(tm::City))) return false;

@@ -50,12 +50,13 @@ TEST(EncyclopediaSeasonCounts, OnlyCountedSeasonsAndTheYearsList) {
   EXPECT_EQ(counts.Teams(1927), 16);
   EXPECT_EQ(SeasonsIncludedList(counts), (std::vector<std::string>{"1927 (Players-612, Teams-16)", "Seasons: All 1"}));
 
+  // The counts run from 1876, the team seasons' from 1880: the earlier ones are in no year.
   std::string early;
-  AppendImage(early, MakeSeason({.last = "Wright", .year = 1871}));
+  for (int year : {1871, 1875, 1876, 1878}) AppendImage(early, MakeSeason({.last = "Wright", .year = year}));
   std::string earlyTeams;
-  AppendImage(earlyTeams, MakeTeam("Boston", "BS1", 1872, 39, 19));
+  for (int year : {1872, 1876, 1878, 1879, 1880}) AppendImage(earlyTeams, MakeTeam("Boston", "BS1", year, 39, 19));
   EXPECT_EQ(SeasonsIncludedList(CountSeasons(early, earlyTeams)),
-            (std::vector<std::string>{"1871 (Players-1)", "1872 (Team-1)", "Seasons: All 2"}));
+            (std::vector<std::string>{"1876 (Players-1)", "1878 (Players-1)", "1880 (Team-1)", "Seasons: All 3"}));
   EXPECT_EQ(SeasonsIncludedList(CountSeasons("", "")), std::vector<std::string>{"None"});
 }
 

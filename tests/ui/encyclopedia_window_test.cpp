@@ -79,7 +79,7 @@ TEST_F(EncyclopediaWindowTest, TheHistoryIsOfferedInstalledAndSearchedOnEachTab)
   EXPECT_FALSE(install->isVisible());
   QApplication::processEvents();
   EXPECT_EQ(view->pos(), viewAt) << "the buttons beside the install keep their places";
-  EXPECT_EQ(window.List("SeasonsIncludedList")->itemText(0).left(4), "1871");
+  EXPECT_EQ(window.List("SeasonsIncludedList")->itemText(0).left(4), "1876") << "the counts start in 1876";
 
   struct Case { enc::BrowserTab tab; int report; int rows; const char* picture; };
   const Case cases[] = {{enc::BrowserTab::PlayerStats, 0, 3, "encyclopedia-player-stats.png"},
@@ -225,7 +225,7 @@ TEST_F(EncyclopediaWindowTest, AnEmptyEncyclopediaInstallsTheHistoryWhenTheOffer
   EXPECT_EQ(enc::SlotName(2), "History");
   EXPECT_EQ(enc::CurrentEncyclopedia(), 2);
   EXPECT_FALSE(window.findChild<QPushButton*>("InstallHistoryCommand")->isVisible());
-  EXPECT_EQ(window.List("SeasonsIncludedList")->itemText(0).left(4), "1871");
+  EXPECT_EQ(window.List("SeasonsIncludedList")->itemText(0).left(4), "1876") << "the counts start in 1876";
 }
 
 
