@@ -84,13 +84,20 @@ std::optional<std::string> Browser::Careers() const {
   return ReadFileBytes(paths->careers);
 }
 
-void Browser::RebuildCareers() {
+bool Browser::RebuildCareers() {
   const auto paths = PathsOf(SlotName(slot_));
-  if (!paths || CareersCurrent(slot_)) return;
+  if (!paths || CareersCurrent(slot_)) return false;
   CareerBuild built;
-  if (BuildCareerEnc(slot_, *paths, &careerNotice_, &built)) return;
+  if (BuildCareerEnc(slot_, *paths, &careerNotice_, &built, careerProgress)) return true;
   // Not kept: the careers are summed for this search all the same.
   if (const auto players = ReadFileBytes(paths->players)) unkeptCareers_ = CareerFileBytes(BuildCareers(*players).lines);
+  return true;
+}
+
+bool Browser::BuildStaleCareers() {
+  careerNotice_.clear();
+  unkeptCareers_.reset();
+  return careers && RebuildCareers();
 }
 
 void Browser::ClearBooks() {
@@ -102,9 +109,16 @@ void Browser::ClearBooks() {
 }
 
 void Browser::Refresh(bool rebuildStaleCareers) {
-  careerNotice_.clear();
-  unkeptCareers_.reset();
-  if (rebuildStaleCareers && careers) RebuildCareers();
+  if (rebuildStaleCareers) {
+    BuildStaleCareers();
+  } else {
+    careerNotice_.clear();
+    unkeptCareers_.reset();
+  }
+  Search();
+}
+
+void Browser::Search() {
   grids_.clear();
   totalsHidden_ = false;
   last_.reset();

@@ -3,6 +3,7 @@
 // current encyclopedia (building the careers again first when they are stale).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,13 @@ class Browser {
   // career file again when "Career" is chosen, whatever the tab; a change of
   // tab or a season chosen searches the files as they stand.
   void Refresh(bool rebuildStaleCareers = false);
+  // The Refresh button's two halves, for a window that reports between
+  // them: a stale career file built again when "Career" is chosen (true
+  // when it was built), then the tab's search on what that left.
+  bool BuildStaleCareers();
+  void Search();
+  // Hears the career build's share done while it runs.
+  std::function<void(int)> careerProgress;
   // What the last search's career build said ("Career Encyclopedia
   // Updated!", or why it failed); empty when it built nothing.
   const std::string& CareerNotice() const { return careerNotice_; }
@@ -59,7 +67,7 @@ class Browser {
 
  private:
   std::optional<std::string> Careers() const;
-  void RebuildCareers();
+  bool RebuildCareers();
   int slot_ = 1;
   bool empty_ = true;
   std::vector<std::string> seasons_;

@@ -1,5 +1,6 @@
 #include "encyclopedia/careers.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <unordered_map>
@@ -23,7 +24,7 @@ constexpr int kReplay = records::stat_set::kReplay;
 constexpr int kAssumedAge = 32;
 constexpr int kMatchAgeLow = 15, kMatchAgeHigh = 99;
 constexpr int kLineAgeLow = 17, kLineAgeHigh = 55;
-constexpr int kProgressEvery = 2000;
+constexpr int kProgressEvery = 500;
 
 int BirthYearFor(const records::PlayerRecord& r, int low, int high) {
   const int age = r.Get(pl::Age), year = r.Get(pl::Year);
@@ -123,7 +124,8 @@ CareerBuild BuildCareers(std::string_view playerBytes, const std::function<void(
   std::unordered_map<std::string, std::vector<int>> byName;
   const std::int64_t count = RecordCount(playerBytes.size(), kPlayerRecordLength);
   for (std::int64_t i = 1; i <= count; ++i) {
-    if (progress && i % kProgressEvery == 0) progress(static_cast<int>(i * 100 / (count + 1)));
+    if (progress && i % kProgressEvery == 0)
+      progress(static_cast<int>(std::lround(static_cast<double>(i) * 100.0 / static_cast<double>(count + 1))));
     const auto r = RecordAt<records::PlayerRecord>(playerBytes, i);
     if (!Counted(r)) continue;
     const std::string seasonKey = platform::Trim(r.Get(kSeasonPersonKey));
@@ -168,7 +170,8 @@ std::string CareerFileBytes(const std::vector<records::CareerLineRecord>& lines)
   return bytes;
 }
 
-bool BuildCareerEnc(int slot, const Paths& paths, std::string* message, CareerBuild* built) {
+bool BuildCareerEnc(int slot, const Paths& paths, std::string* message, CareerBuild* built,
+                    const std::function<void(int)>& progress) {
   auto say = [&](const std::string& text) {
     if (message) *message = text;
   };
@@ -177,7 +180,7 @@ bool BuildCareerEnc(int slot, const Paths& paths, std::string* message, CareerBu
     say("The player-season file " + paths.players.string() + " could not be read; the careers were not built.");
     return false;
   }
-  CareerBuild build = BuildCareers(*players);
+  CareerBuild build = BuildCareers(*players, progress);
   std::vector<WholeFile> files{{paths.careers, CareerFileBytes(build.lines)}};
   std::string problem;
   if (!WriteTogether(files, &problem)) {

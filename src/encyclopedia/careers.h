@@ -21,7 +21,7 @@ struct CareerBuild {
 };
 
 // Sums the careers of a player-season file's bytes. `progress`, when given,
-// hears the share done (0 to 100) now and then.
+// hears the share done (0 to 100, rounded) once in 500 seasons.
 CareerBuild BuildCareers(std::string_view playerBytes, const std::function<void(int)>& progress = {});
 
 // The career file's bytes of `lines`.
@@ -44,7 +44,9 @@ bool BuildTeamCareerEnc(const Paths& paths, std::string_view abbreviation, std::
 // Builds encyclopedia `slot`'s career file anew from its player seasons and
 // writes it whole (no line of an older build is left behind), marks it
 // current and saves the setup. False with `message` naming what failed;
-// "Career Encyclopedia Updated!" when it was written.
-bool BuildCareerEnc(int slot, const Paths& paths, std::string* message, CareerBuild* built = nullptr);
+// "Career Encyclopedia Updated!" when it was written. `progress` hears the
+// share of the seasons read (0 to 100) about once in 500 seasons.
+bool BuildCareerEnc(int slot, const Paths& paths, std::string* message, CareerBuild* built = nullptr,
+                    const std::function<void(int)>& progress = {});
 
 }  // namespace halvar::encyclopedia

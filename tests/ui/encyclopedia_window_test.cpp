@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QAction>
 #include <QFontMetrics>
 #include <QTableWidget>
 #include <QTimer>
@@ -295,6 +297,54 @@ TEST_F(EncyclopediaWindowTest, ExitKeepsTheWindowAsLeftAndOnlyRefreshBuildsStale
   });
   league::LoadGameSetup();
   EXPECT_TRUE(enc::CareersCurrent(enc::CurrentEncyclopedia())) << "the build kept in the setup";
+}
+
+// The career build as a person starts it, from the menu and from "&Refresh"
+// with "Career" chosen: its line shows the share done, then hides.
+TEST_F(EncyclopediaWindowTest, TheCareerBuildShowsItsShareDoneFromTheMenuAndTheRefresh) {
+  ASSERT_TRUE(enc::InstallHistory(kHistory, enc::kHistoryName).ok);
+  EncyclopediaWindow window(nullptr, kHistory);
+  window.Activate();
+  window.resize(1300, 800);
+  window.show();
+  QLabel* wait = window.findChild<QLabel*>("PleaseWaitLabel");
+  ASSERT_NE(wait, nullptr);
+  // The build lets paints and timers through: the line is read while it runs.
+  QStringList seen;
+  bool pictured = false;
+  QTimer watch;
+  watch.setInterval(0);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (!wait->isVisible() || (!seen.isEmpty() && seen.back() == wait->text())) return;
+    seen << wait->text();
+    const QString share = wait->text().section("..", -1).chopped(wait->text().endsWith("%") ? 1 : 0);
+    if (!pictured && wait->text().endsWith("%") && share.toInt() >= 40) pictured = window.grab().save(HALVAR_TEST_OUTPUT "/encyclopedia-career-build.png");
+  });
+  watch.start();
+  const auto shares = [&] {
+    QStringList percents = seen.filter(QRegularExpression("^Building career database, please wait\\.\\.\\d+%$"));
+    return percents.size();
+  };
+  dialogs_.useDefault = false;
+  dialogs_.answer = true;  // "Rebuild Career-History": Yes
+  window.ToolAction(Tool::RebuildCareers)->trigger();
+  EXPECT_GT(shares(), 3) << seen.join(" | ").toStdString();
+  EXPECT_TRUE(pictured);
+  EXPECT_FALSE(wait->isVisible()) << "hidden at the end";
+  EXPECT_TRUE(dialogs_.Mentions("Career Encyclopedia Updated!"));
+
+  seen.clear();
+  enc::MarkCareers(enc::CurrentEncyclopedia(), false);
+  ASSERT_TRUE(enc::SaveSetup());
+  window.List("SeasonCareerList")->setCurrentIndex(1);
+  window.ChooseSeasonOrCareer(true);
+  window.Box("LastText")->setText("Ruth");
+  window.Box("FirstText")->setText("Babe");
+  window.findChild<QPushButton*>("RefreshCommand")->click();
+  EXPECT_GT(shares(), 3);
+  EXPECT_FALSE(wait->isVisible());
+  ASSERT_EQ(window.Grid(0)->rowCount(), 1);
+  watch.stop();
 }
 
 }  // namespace

@@ -519,13 +519,37 @@ void EncyclopediaWindow::ShowBuilding() {
   found_->repaint();
 }
 
+void EncyclopediaWindow::BuildCareersShown(const std::function<void()>& build) {
+  const QString caption = "Building career database, please wait..";
+  wait_->setText(caption);
+  wait_->show();
+  wait_->repaint();
+  platform::CurrentDialogs().SetBusy(true);
+  model_.careerProgress = [this, caption](int percent) {
+    wait_->setText(caption + QString::number(percent) + "%");
+    wait_->repaint();
+    // Paints only: the window takes no input while the build runs.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  };
+  build();
+  model_.careerProgress = {};
+  platform::CurrentDialogs().SetBusy(false);
+  wait_->hide();
+  wait_->setText(caption);
+}
+
 void EncyclopediaWindow::Refresh() {
-  setCursor(Qt::WaitCursor);
   ReadPanel();
-  // A stale career file is built again first, its progress shown meanwhile.
-  const bool building = model_.careers && !enc::CareersCurrent(model_.Slot());
-  wait_->setVisible(building);
-  if (building) wait_->repaint();
+  // A stale career file is built again first, its progress shown meanwhile,
+  // and its end reported before the search.
+  if (model_.careers && !enc::CareersCurrent(model_.Slot())) {
+    BuildCareersShown([this] { model_.BuildStaleCareers(); });
+    if (!model_.CareerNotice().empty()) platform::ShowMessage(model_.CareerNotice());
+  } else {
+    model_.BuildStaleCareers();
+  }
+  setCursor(Qt::WaitCursor);
+  wait_->hide();
   found_->setText(" Searching Encyclopedia.. ");
   found_->setStyleSheet("background: white;");
   found_->show();
@@ -538,14 +562,12 @@ void EncyclopediaWindow::Refresh() {
       found_->setText(ToQt(caption));
       found_->repaint();
     });
-    model_.Refresh(true);
+    model_.Search();
   }
-  wait_->hide();
   WritePanel();
   ShowGrids();
   FillSeasons();
   unsetCursor();
-  if (!model_.CareerNotice().empty()) platform::ShowMessage(model_.CareerNotice(), model_.CareerNotice());
 }
 
 void EncyclopediaWindow::ShowGrids() {
@@ -748,11 +770,9 @@ void EncyclopediaWindow::RunTool(Tool tool) {
       return;
     case Tool::RebuildCareers: {
       if (!ask("Rebuild Career-" + name, "Rebuild Career Encyclopedia?")) return;
-      busy(true);
       std::string message;
-      enc::BuildCareerEnc(slot, *paths, &message);
-      busy(false);
-      if (!message.empty()) platform::ShowMessage(message, "Rebuild Career Encyclopedia");
+      BuildCareersShown([&] { enc::BuildCareerEnc(slot, *paths, &message, nullptr, model_.careerProgress); });
+      if (!message.empty()) platform::ShowMessage(message);
       return;
     }
     default:

@@ -4,6 +4,7 @@
 // the browser model of src/encyclopedia.
 #pragma once
 
+#include <functional>
 #include <QDialog>
 
 #include <array>
@@ -83,6 +84,8 @@ class EncyclopediaWindow : public QDialog {
   void LayTab();
   void SearchTab();
   void ShowBuilding();
+  // The career build with its progress line shown and the pointer busy.
+  void BuildCareersShown(const std::function<void()>& build);
   void BuildMenus();
   void Emptied();
 
