@@ -560,6 +560,45 @@ void SortGrid(Grid& g, int column, int order) {
   g.sortColumn = column, g.sortOrder = order;
 }
 
+void LayoutChosen(ViewSort& sort, int layout) {
+  if (layout >= 0 && layout < kBuiltInLayouts) sort.order = 2;
+  const LayoutChoices c = StoredChoices(layout);
+  sort.pendingColumn = c.sortColumn;
+  sort.pendingOrder = c.sortOrder;
+}
+
+namespace {
+
+void ClickSort(ViewSort& sort, Grid& grid, int layout) {
+  if (sort.pendingColumn > 0 && sort.pendingOrder > 0) {
+    sort.order = sort.pendingOrder;
+    sort.pendingColumn = sort.pendingOrder = 0;
+  } else {
+    sort.order = sort.order == 1 ? 2 : 1;
+  }
+  SortGrid(grid, sort.column, sort.order);
+  LayoutChoices c = StoredChoices(layout);
+  c.sortColumn = sort.column;
+  c.sortOrder = sort.order;
+  StoreChoices(layout, c);
+}
+
+}  // namespace
+
+void SortAfterDisplay(ViewSort& sort, Grid& grid, int layout) {
+  // A stored column past the grid's statistics leaves the rows in entry order.
+  const int stored = StoredChoices(layout).sortColumn;
+  if (stored >= grid.Cols() - 1) return;
+  sort.column = stored;
+  ClickSort(sort, grid, layout);
+}
+
+void SortOnHeading(ViewSort& sort, Grid& grid, int layout, int column) {
+  if (column != sort.column) sort.order = 1;
+  sort.column = column;
+  ClickSort(sort, grid, layout);
+}
+
 std::vector<std::string> StatKeyLines(int layout) {
   std::vector<std::string> lines{"", ""};
   const auto& names = league::League().names;

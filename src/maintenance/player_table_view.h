@@ -113,6 +113,26 @@ Grid DisplayData(const Filters& filters);
 // ascending, 2 descending. Column 0 is renumbered afterwards.
 void SortGrid(Grid& grid, int column, int order);
 
+// The view's sort as it lives between displays: the grid's current column,
+// the direction of its last sort (1 ascending, 2 descending) and a layout's
+// stored sort, pending for the display that follows the layout's choice.
+struct ViewSort {
+  int column = 1;
+  int order = 2;
+  int pendingColumn = 0, pendingOrder = 0;
+};
+// A layout chosen (after `ChooseLayout`): its stored sort waits for the next
+// display; a built-in layout, stored unsorted, comes out ascending.
+void LayoutChosen(ViewSort& sort, int layout);
+// The end of a display, when the layout's stored column lies before the last
+// column: that column made current, then the heading click's sort: the pending sort
+// when there is one, else the reverse of the last direction, so each
+// re-display without a pending sort turns the order over. The column and
+// direction are kept as the layout's.
+void SortAfterDisplay(ViewSort& sort, Grid& grid, int layout);
+// A heading pressed: a new column sorts descending, the same one reverses.
+void SortOnHeading(ViewSort& sort, Grid& grid, int layout, int column);
+
 // The statistic key: one line per column with an abbreviation, then the replay mark.
 std::vector<std::string> StatKeyLines(int layout);
 

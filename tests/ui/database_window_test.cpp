@@ -121,6 +121,33 @@ TEST_F(DatabaseWindowTest, LayoutsSortFilterCardPrintAndCsv) {
   EXPECT_EQ(csv.Cols, window.Grid().Cols()) << "the hidden entry column goes along";
 }
 
+// A built-in layout comes out ascending on its name column; each filter
+// change that follows turns the order over, as the heading click the
+// display ends with reverses the last direction.
+TEST_F(DatabaseWindowTest, AFilterChangeAfterALayoutTurnsItsOrderOver) {
+  DatabaseWindow window(nullptr, 0);
+  auto* bats = window.findChild<QComboBox*>("BatsList");
+  ASSERT_NE(bats, nullptr);
+  const auto order = [&] {
+    const auto& g = window.Grid();
+    bool up = true, down = true;
+    for (int r = 2; r < g.Rows(); ++r) {
+      up = up && g.Cell(r - 1, 1) <= g.Cell(r, 1);
+      down = down && g.Cell(r - 1, 1) >= g.Cell(r, 1);
+    }
+    return up ? "ascending" : down ? "descending" : "unsorted";
+  };
+  ASSERT_GT(window.Grid().Players(), 5);
+  EXPECT_STREQ(order(), "ascending") << "the layout's first display";
+  for (const char* expected : {"descending", "ascending", "descending"}) {
+    emit bats->activated(0);
+    EXPECT_STREQ(order(), expected);
+  }
+  EXPECT_EQ(pt::StoredChoices(0).sortOrder, 2) << "the last direction kept as the layout's";
+  window.ChooseLayout(0);
+  EXPECT_STREQ(order(), "ascending") << "chosen again: its defaults";
+}
+
 TEST_F(DatabaseWindowTest, TheLayoutButtonOpensTheEditorAndKeepsTheViewsLayout) {
   DatabaseWindow window(nullptr, 50);
   window.show();

@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTableView>
+#include <QLineEdit>
 
 #include <filesystem>
 #include <functional>
@@ -444,6 +446,40 @@ TEST_F(MainMenuWindowsTest, APlayersCategoryOpensTheDatabaseAndIsKept) {
                            "Reports/Players/Leader Boards", "Reports/Players/Encyclopedia", "Reports/Players/What If",
                            "Reports/Players/Game Logs", "Reports/Players/Leaders By Date"})
     EXPECT_NE(window_->Command(item), nullptr) << item;
+}
+
+// Reports > Players > Database twice: the same window, its year, name and
+// abbreviation boxes and its check boxes as they were left, the grid
+// filtered by them again.
+TEST_F(MainMenuWindowsTest, ThePlayerDatabaseIsKeptAndItsBoxesHoldTheirValuesAtTheNextOpening) {
+  const char* checks[] = {"FreeAgentCheck", "PositionCheck", "YearCheck", "AgeCheck", "RatingCheck", "ValueCheck"};
+  const char* boxes[] = {"FirstYearText", "LastYearText", "SearchText", "AbbrevText"};
+  const QString typed[] = {"1927", "1927", "R", "NYA"};
+  QDialog* first = nullptr;
+  ASSERT_TRUE(OnModal<QDialog>(
+      [&](QDialog& d) {
+        first = &d;
+        for (int i = 0; i < 4; ++i) d.findChild<QLineEdit*>(boxes[i])->setText(typed[i]);
+        for (const char* c : checks) d.findChild<QCheckBox*>(c)->setChecked(true);
+        d.findChild<QPushButton*>("ExitCommand")->click();
+      },
+      [&] { Command("Reports/Players/Database")->trigger(); }));
+  ASSERT_TRUE(OnModal<QDialog>(
+      [&](QDialog& d) {
+        EXPECT_EQ(&d, first) << "the window of the first opening";
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(d.findChild<QLineEdit*>(boxes[i])->text(), typed[i]) << boxes[i];
+        for (const char* c : checks) EXPECT_TRUE(d.findChild<QCheckBox*>(c)->isChecked()) << c;
+        auto* view = d.findChild<QTableView*>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_GT(view->model()->rowCount(), 0);
+        for (int r = 0; r < view->model()->rowCount(); ++r)
+          EXPECT_TRUE(view->model()->index(r, 1).data().toString().startsWith("R")) << r;
+        d.resize(1300, 800);
+        QApplication::processEvents();
+        EXPECT_TRUE(d.grab().save(HALVAR_TEST_OUTPUT "/database-kept.png"));
+        d.findChild<QPushButton*>("ExitCommand")->click();
+      },
+      [&] { Command("Reports/Players/Database")->trigger(); }));
 }
 
 // The league's logo on either side of the brand picture, when the rules name

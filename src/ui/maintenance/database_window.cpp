@@ -45,6 +45,7 @@
 #include "ui/card/open_card.h"
 #include "ui/leaders/layout_editor_window.h"
 #include "ui/platform/drive_folder_list.h"
+#include "ui/platform/kept_window.h"
 #include "ui/editors/player_tool_windows.h"
 #include "ui/report/csv_window.h"
 
@@ -103,11 +104,15 @@ QVariant PlayerGridModel::headerData(int section, Qt::Orientation orientation, i
 
 // --- the window -------------------------------------------------------------------
 
-DatabaseWindow::DatabaseWindow(QWidget* parent, int layout, std::function<void()> afterRead)
-    : QDialog(parent), afterRead_(std::move(afterRead)) {
+DatabaseWindow::DatabaseWindow(QWidget* parent, int layout, std::function<void()> afterRead) : QDialog(parent) {
   setWindowTitle("Halvar! PC Baseball Database ");
   SetBackgroundPicture(*this, league::TexturePicture());
   BuildControls();
+  Activate(layout, std::move(afterRead));
+}
+
+void DatabaseWindow::Activate(int layout, std::function<void()> afterRead) {
+  afterRead_ = std::move(afterRead);
   ReadTable();
   loading_ = true;
   FillLists();
@@ -152,6 +157,12 @@ void DatabaseWindow::BuildControls() {
   searchText_ = new QLineEdit(this);
   abbrevText_ = new QLineEdit(this);
   for (QLineEdit* e : {firstYearText_, lastYearText_, abbrevText_}) e->setMaximumWidth(70);
+  firstYearText_->setObjectName("FirstYearText");
+  lastYearText_->setObjectName("LastYearText");
+  searchText_->setObjectName("SearchText");
+  abbrevText_->setObjectName("AbbrevText");
+  batsList_->setObjectName("BatsList");
+  reportList_->setObjectName("ReportList");
   add(0, 0, "Report", reportList_);
   add(0, 1, "Stats", statList_);
   add(0, 2, "Teams", teamList_);
@@ -178,6 +189,12 @@ void DatabaseWindow::BuildControls() {
   ageCheck_ = new QCheckBox("Age", this);
   ratingCheck_ = new QCheckBox("Rating", this);
   valueCheck_ = new QCheckBox("Value", this);
+  freeAgentCheck_->setObjectName("FreeAgentCheck");
+  positionCheck_->setObjectName("PositionCheck");
+  yearCheck_->setObjectName("YearCheck");
+  ageCheck_->setObjectName("AgeCheck");
+  ratingCheck_->setObjectName("RatingCheck");
+  valueCheck_->setObjectName("ValueCheck");
   for (QCheckBox* c : {freeAgentCheck_, positionCheck_, yearCheck_, ageCheck_, ratingCheck_, valueCheck_}) checks->addWidget(c);
   auto* opening = new QCheckBox("Opening Screen", this);
   opening->setToolTip(" Display this screen when starting the program.  Open the setup screen to select an opening screen. ");
@@ -230,6 +247,7 @@ void DatabaseWindow::BuildControls() {
   auto* key = new QPushButton(" View Stat Key ", this);
   key->setToolTip(" Click to view current stat categories. ");
   auto* exit = new QPushButton("E&xit", this);
+  exit->setObjectName("ExitCommand");
   auto* layoutButton = new QPushButton("&Layout", this);
   layoutButton->setToolTip(" Edit the report layouts ");
   buttons->addWidget(notAllLabel_);
@@ -344,8 +362,7 @@ void DatabaseWindow::ChooseLayout(int layout) {
   pitchMinList_->setCurrentIndex(c.pitchMin);
   fieldingMinList_->setCurrentIndex(c.fieldingMin);
   printMaxList_->setCurrentIndex(c.printMax);
-  sortColumn_ = c.sortColumn;
-  sortOrder_ = c.sortOrder;
+  pt::LayoutChosen(sort_, layout);
   loading_ = false;
   Display();
 }
@@ -372,7 +389,8 @@ void DatabaseWindow::StoreChoices() {
   c.throws = throwsList_->currentIndex(), c.position = positionList_->currentIndex();
   c.batMin = batMinList_->currentIndex(), c.pitchMin = pitchMinList_->currentIndex();
   c.fieldingMin = fieldingMinList_->currentIndex(), c.printMax = printMaxList_->currentIndex();
-  c.sortColumn = sortColumn_, c.sortOrder = sortOrder_;
+  const pt::LayoutChoices stored = pt::StoredChoices(layout);
+  c.sortColumn = stored.sortColumn, c.sortOrder = stored.sortOrder;
   pt::StoreChoices(layout, c);
   pt::StoreViewChoices(layout, teamList_->currentIndex(), statList_->currentIndex() + 1);
 }
@@ -397,7 +415,8 @@ void DatabaseWindow::Display() {
   f.ageCheck = ageCheck_->isChecked(), f.ratingCheck = ratingCheck_->isChecked(), f.valueCheck = valueCheck_->isChecked();
   pt::Grid g = pt::DisplayData(f);
   if (g.statSet == 2) statList_->setCurrentIndex(1);
-  if (sortColumn_ < g.Cols() - 1) pt::SortGrid(g, sortColumn_, sortOrder_ == 0 ? 1 : sortOrder_);
+  pt::SortAfterDisplay(sort_, g, f.layout);
+  league::SaveGameSetup();
   model_->SetGrid(g);
   for (int c = 0; c < g.Cols(); ++c) {
     // Grid units are twips (fifteen to a pixel), a little wider for this font.
@@ -419,11 +438,8 @@ void DatabaseWindow::Display() {
 void DatabaseWindow::PressHeading(int column) {
   if (loading_ || column < 0 || column >= Grid().Cols() - 1) return;
   if (platform::Trim(Grid().Cell(0, column)) == "Salary") return;
-  sortOrder_ = column != sortColumn_ ? 2 : sortOrder_ == 2 ? 1 : 2;
-  sortColumn_ = column;
-  pt::SortGrid(model_->Grid(), sortColumn_, sortOrder_);
+  pt::SortOnHeading(sort_, model_->Grid(), reportList_->currentIndex(), column);
   model_->Sorted();
-  StoreChoices();
   league::SaveGameSetup();
 }
 
@@ -570,7 +586,13 @@ void DatabaseWindow::SwitchLeague(const QString& folder) {
 }
 
 void OpenDatabaseWindow(QWidget* parent, int layout, std::function<void()> afterRead) {
-  DatabaseWindow window(parent, layout, std::move(afterRead));
+  // Kept for the run: the year, name and abbreviation boxes and the check
+  // boxes stay as left; each opening reads the table and restores the lists.
+  static QPointer<DatabaseWindow> kept;
+  const bool fresh = !kept || kept->parentWidget() != OutermostWindow(parent);
+  DatabaseWindow& window =
+      KeptWindow(kept, parent, [&](QWidget* owner) { return new DatabaseWindow(owner, layout, afterRead); });
+  if (!fresh) window.Activate(layout, std::move(afterRead));
   window.exec();
 }
 

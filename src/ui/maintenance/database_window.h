@@ -67,6 +67,9 @@ class DatabaseWindow : public QDialog {
   // read afresh; `afterRead` runs each time the table has been read (the
   // league hub's own ratings of the table).
   explicit DatabaseWindow(QWidget* parent = nullptr, int layout = -1, std::function<void()> afterRead = {});
+  // Each opening of the kept window: the table read again, the lists and the
+  // layout restored from the setup; the boxes keep what was typed.
+  void Activate(int layout = -1, std::function<void()> afterRead = {});
 
   // The layout list's choice: built-in layouts return to their defaults.
   void ChooseLayout(int layout);
@@ -133,7 +136,7 @@ class DatabaseWindow : public QDialog {
   QPushButton* keyClose_ = nullptr;
   std::vector<int> listTeams_;
   bool loading_ = false;
-  int sortColumn_ = 1, sortOrder_ = 0;
+  halvar::maintenance::player_table::ViewSort sort_;
   std::function<void()> afterRead_;
 };
 

@@ -1,0 +1,27 @@
+// A window kept for the run: built the first time it is opened and only
+// hidden when it closes, so its boxes, lists and choices hold their values
+// at the next opening. It belongs to the opener's outermost window, so one
+// opened from a dialog of the main window (the league hub) is the same one.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace halvar::ui {
+
+inline QWidget* OutermostWindow(QWidget* w) {
+  while (w && w->parentWidget()) w = w->parentWidget();
+  return w;
+}
+
+// The kept window `kept`, built by `make(owner)` on first use; one kept over
+// another outermost window (another test's) is built again.
+template <class W, class Make>
+W& KeptWindow(QPointer<W>& kept, QWidget* parent, Make&& make) {
+  QWidget* owner = OutermostWindow(parent);
+  if (kept && kept->parentWidget() != owner) delete kept;
+  if (!kept) kept = make(owner);
+  return *kept;
+}
+
+}  // namespace halvar::ui
