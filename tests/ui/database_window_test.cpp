@@ -22,6 +22,7 @@
 #include <optional>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <cstdlib>
 
 #include "league/files/league_state.h"
@@ -146,6 +147,48 @@ TEST_F(DatabaseWindowTest, AFilterChangeAfterALayoutTurnsItsOrderOver) {
   EXPECT_EQ(pt::StoredChoices(0).sortOrder, 2) << "the last direction kept as the layout's";
   window.ChooseLayout(0);
   EXPECT_STREQ(order(), "ascending") << "chosen again: its defaults";
+}
+
+// A pitcher whose stored record still holds raw pitch bytes (no club has
+// loaded him since): his card, opened by a double click on his row, shows
+// the special pitch and the fastball speed worked out, not the bytes.
+TEST_F(DatabaseWindowTest, ALonePitchersCardWorksOutPitchBytesOutOfRange) {
+  DatabaseWindow window(nullptr, 2);  // Basic Pitching
+  window.resize(1300, 800);
+  window.show();
+  ASSERT_GT(window.Grid().Players(), 0);
+  const int entry = window.EntryAtRow(1);
+  ASSERT_GT(entry, 0);
+  const fs::path file = platform::HostPath(league::League().folders.LeagueFolder) / records::player::kFileName;
+  {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    ASSERT_TRUE(f);
+    const auto at = static_cast<std::streamoff>(entry - 1) * records::PlayerRecord::kRecordLength;
+    f.seekp(at + static_cast<std::streamoff>(records::player::FastballSpeed.offset));
+    f.put(0);
+    f.seekp(at + static_cast<std::streamoff>(records::player::SpecialtyPitch.offset));
+    f.put(static_cast<char>(200));
+  }
+  std::map<std::string, std::string> shown;
+  QTimer::singleShot(200, [&] {
+    QWidget* card = QApplication::activeModalWidget();
+    ASSERT_NE(card, nullptr);
+    if (auto* ratings = card->findChild<QTableWidget*>("RatingsGrid"))
+      for (int r = 0; r < ratings->rowCount(); ++r)
+        if (ratings->item(r, 0) && ratings->item(r, 1)) {
+          shown[ratings->item(r, 0)->text().toStdString()] = ratings->item(r, 1)->text().toStdString();
+          if (ratings->item(r, 0)->text() == "Fastball") ratings->scrollToItem(ratings->item(r, 0));
+        }
+    QApplication::processEvents();
+    card->grab().save(HALVAR_TEST_OUTPUT "/database-card-pitch-bytes.png");
+    card->close();
+  });
+  window.OpenRow(1);
+  ASSERT_TRUE(shown.count("Fastball"));
+  const int speed = static_cast<int>(platform::Val(shown["Fastball"]));
+  EXPECT_GE(speed, 75) << "worked out, not the stored 0";
+  EXPECT_LE(speed, 100);
+  EXPECT_NE(platform::Trim(shown["Specialty"]), "") << "a pitch of the name table, not byte 200";
 }
 
 TEST_F(DatabaseWindowTest, TheLayoutButtonOpensTheEditorAndKeepsTheViewsLayout) {

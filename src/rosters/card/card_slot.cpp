@@ -6,6 +6,7 @@
 #include "engine/core/game_state.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/loader/fastball.h"
 #include "league/loader/finish_roster_services.h"
 #include "league/files/team_slots.h"
 
@@ -69,6 +70,13 @@ LonePlayer::LonePlayer(int recordNumber) {
   teams.RosterSalaryValues[kSlot][kPlace] = figures.valued ? figures.value : 0;
   teams.RosterValueRatings[kSlot][kPlace] = figures.valued ? figures.rating : 0;
   valuesSet_ = true;
+  // A record no club has loaded may still hold raw pitch bytes: the card
+  // shows them worked out, as the team loader would.
+  auto& shown = t.GamePlayers[kSlot][kPlace];
+  const int pitch = shown.Get(records::player::SpecialtyPitch);
+  if (pitch < 100 || pitch > 150) league::SetSpecialPitch(shown);
+  const int speed = shown.Get(records::player::FastballSpeed);
+  if (speed < 50 || speed > 100) league::SetFastballSpeed(shown);
   team_ = player.Get(records::player::TeamNumber) % 100;
   loaded_ = true;
 }
