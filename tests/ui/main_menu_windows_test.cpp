@@ -482,6 +482,38 @@ TEST_F(MainMenuWindowsTest, ThePlayerDatabaseIsKeptAndItsBoxesHoldTheirValuesAtT
       [&] { Command("Reports/Players/Database")->trigger(); }));
 }
 
+// Utilities > Create Blank League: the league made, the next opening shows its
+// full path in the name box; a name typed and cancelled is there at the next.
+TEST_F(MainMenuWindowsTest, TheBlankLeagueWindowKeepsItsNameBoxBetweenOpenings) {
+  const auto open = [&](const std::function<void(QDialog&, QLineEdit&)>& act) {
+    return OnModal<QDialog>(
+        [&](QDialog& d) {
+          auto* text = d.findChild<QLineEdit*>("Text1");
+          ASSERT_NE(text, nullptr);
+          act(d, *text);
+        },
+        [&] { Command("Utilities/Create Blank League")->trigger(); });
+  };
+  ASSERT_TRUE(open([](QDialog& d, QLineEdit& text) {
+    EXPECT_EQ(text.text(), "") << "empty when first made";
+    text.setText("Kept Blank League");
+    d.findChild<QPushButton*>("Command2")->click();  // C&reate Folder
+  }));
+  const std::string made = league::League().folders.LeagueFolder;
+  ASSERT_NE(made.find("Kept Blank League"), std::string::npos) << "the new league is the current one";
+  ASSERT_TRUE(open([&](QDialog& d, QLineEdit& text) {
+    EXPECT_EQ(text.text().toStdString(), made) << "the last full path";
+    text.setText("Typed Then Cancelled");
+    d.findChild<QPushButton*>("Command1")->click();  // &Cancel
+  }));
+  ASSERT_TRUE(open([&](QDialog& d, QLineEdit& text) {
+    EXPECT_EQ(text.text(), "Typed Then Cancelled");
+    QApplication::processEvents();
+    EXPECT_TRUE(d.grab().save(HALVAR_TEST_OUTPUT "/blank-league-kept.png"));
+    d.findChild<QPushButton*>("Command1")->click();
+  }));
+}
+
 // The league's logo on either side of the brand picture, when the rules name
 // a picture that loads; none for a name that loads nothing.
 TEST_F(MainMenuWindowsTest, TheLeagueLogoStandsBesideTheBrand) {

@@ -25,6 +25,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "ui/platform/drive_folder_list.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::maintenance {
@@ -350,12 +351,17 @@ void OpenInstallSeasonWindow(QWidget* parent) {
 }
 
 void OpenBlankLeagueWindow(QWidget* parent) {
-  BlankLeagueWindow window(parent);
-  window.exec();
+  // Kept for the run: the name box keeps the last full path made.
+  static QPointer<BlankLeagueWindow> kept;
+  KeptWindow(kept, parent, [](QWidget* owner) { return new BlankLeagueWindow(owner); }).exec();
 }
 
 void OpenDeleteLeagueFoldersWindow(QWidget* parent) {
-  DeleteLeagueFoldersWindow window(parent);
+  // Kept for the run; each opening goes back to the seasons folder.
+  static QPointer<DeleteLeagueFoldersWindow> kept;
+  const bool fresh = !kept || kept->parentWidget() != OutermostWindow(parent);
+  auto& window = KeptWindow(kept, parent, [](QWidget* owner) { return new DeleteLeagueFoldersWindow(owner); });
+  if (!fresh) window.Activate();
   window.exec();
 }
 
