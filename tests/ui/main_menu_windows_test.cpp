@@ -514,6 +514,36 @@ TEST_F(MainMenuWindowsTest, TheBlankLeagueWindowKeepsItsNameBoxBetweenOpenings) 
   }));
 }
 
+// Setup > Play-By-Play twice: the search box, its results and the save-as
+// name as they were left; the group back at the first.
+TEST_F(MainMenuWindowsTest, ThePhraseWindowKeepsItsSearchAndSaveAsNameBetweenOpenings) {
+  QDialog* first = nullptr;
+  ASSERT_TRUE(OnModal<QDialog>(
+      [&](QDialog& d) {
+        first = &d;
+        d.findChild<QLineEdit*>("SearchText")->setText("pitch");
+        d.findChild<QPushButton*>("SearchCommand")->click();
+        d.findChild<QPushButton*>("SaveAsCommand")->click();
+        d.findChild<QLineEdit*>("SaveAsText")->setText("MyPhrases");
+        d.findChild<QListWidget*>("PBPlist")->setCurrentRow(82);
+        d.findChild<QPushButton*>("CANCELCommand")->click();
+      },
+      [&] { Command("Setup/Play-By-Play")->trigger(); }));
+  ASSERT_TRUE(OnModal<QDialog>(
+      [&](QDialog& d) {
+        EXPECT_EQ(&d, first);
+        EXPECT_EQ(d.findChild<QLineEdit*>("SearchText")->text(), "pitch");
+        EXPECT_GT(d.findChild<QListWidget*>("SearchList")->count(), 0);
+        EXPECT_EQ(d.findChild<QLineEdit*>("SaveAsText")->text(), "MyPhrases");
+        EXPECT_TRUE(d.findChild<QWidget*>("SaveAsFrame")->isHidden()) << "hidden at each opening";
+        EXPECT_EQ(d.findChild<QListWidget*>("PBPlist")->currentRow(), 0) << "the first group again";
+        QApplication::processEvents();
+        EXPECT_TRUE(d.grab().save(HALVAR_TEST_OUTPUT "/phrase-window-kept.png"));
+        d.findChild<QPushButton*>("CANCELCommand")->click();
+      },
+      [&] { Command("Setup/Play-By-Play")->trigger(); }));
+}
+
 // The league's logo on either side of the brand picture, when the rules name
 // a picture that loads; none for a name that loads nothing.
 TEST_F(MainMenuWindowsTest, TheLeagueLogoStandsBesideTheBrand) {

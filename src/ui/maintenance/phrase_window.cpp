@@ -1,6 +1,7 @@
 #include "ui/maintenance/phrase_window.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
+#include "ui/platform/kept_window.h"
 
 namespace halvar::ui::maintenance {
 
@@ -269,7 +271,12 @@ bool PhraseWindow::ChangeFile(const QString& name) {
 }
 
 void OpenPhraseWindow(QWidget* parent) {
-  PhraseWindow window(parent);
+  // Kept for the run: the search box, its results and the save-as name stay
+  // as left; each opening reads the active file and shows the first group.
+  static QPointer<PhraseWindow> kept;
+  const bool fresh = !kept || kept->parentWidget() != OutermostWindow(parent);
+  auto& window = KeptWindow(kept, parent, [](QWidget* owner) { return new PhraseWindow(owner); });
+  if (!fresh) window.Activate();
   window.exec();
 }
 
