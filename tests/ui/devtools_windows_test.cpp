@@ -184,6 +184,15 @@ TEST_F(DevtoolsWindowsTest, TheForcedResultWindowShowsAndKeepsTheTextInForce) {
   QApplication::processEvents();
   EXPECT_EQ(w.windowTitle(), "Enter A Forced Result");
   EXPECT_EQ(w.FakeText()->text(), " hr ");
+  // Placed as laid out in twips, fifteen to a pixel: a 4560 by 3015 client area.
+  EXPECT_EQ(w.size(), QSize(304, 201));
+  const std::pair<const char*, QRect> placed[] = {
+      {"Label1", QRect(24, 18, 250, 52)}, {"FakeText", QRect(93, 84, 106, 52)}, {"Command1", QRect(105, 150, 79, 37)}};
+  for (const auto& [name, rect] : placed) {
+    auto* control = w.findChild<QWidget*>(name);
+    ASSERT_NE(control, nullptr) << name;
+    EXPECT_EQ(control->geometry(), rect) << name;
+  }
   EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/devtools-forced-result.png"));
   w.FakeText()->setText("3B");
   EXPECT_EQ(game::ForcedResultText(), "3B");

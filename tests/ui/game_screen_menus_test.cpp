@@ -265,6 +265,16 @@ TEST_F(GameScreenMenus, TheDevelopersPanelTheTogglesAndTheUndoItem) {
   }
   const auto folder = platform::HostPath(devtools::statcheck::DeveloperFolder);
   std::filesystem::create_directories(folder);
+  // With the folder, Alt+F shows the forced-result window modally, placed as laid out in twips.
+  QRect hidePlace;
+  EXPECT_TRUE(OnModal<QDialog>(
+      [&](QDialog& w) {
+        if (auto* hide = w.findChild<QPushButton*>("Command1")) hidePlace = hide->geometry();
+        EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/game-screen-forced-result-window.png"));
+        w.hide();
+      },
+      [&] { windowKey->trigger(); }));
+  EXPECT_EQ(hidePlace, QRect(105, 150, 79, 37));
   panelKey->trigger();
   auto* panel = screen.findChild<ForcedResultsPanel*>();
   ASSERT_NE(panel, nullptr);
