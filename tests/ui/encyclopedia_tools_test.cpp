@@ -252,6 +252,53 @@ TEST_F(EncyclopediaToolsTest, YearNamesAndAbbreviations) {
   Save(rename, "encyclopedia-names.png");
 }
 
+// Each window of the menus opened twice from the encyclopedia window: the
+// same window, what was typed or ticked there as it was left.
+TEST_F(EncyclopediaToolsTest, TheMenusWindowsKeepTheirBoxesBetweenOpenings) {
+  EncyclopediaWindow window;
+  window.Activate();
+  window.show();
+  const std::filesystem::path chosen = platform::HostPath(league::League().folders.LeagueFolder);
+  QDialog* first = nullptr;
+  ASSERT_TRUE(OnModal<AddSeasonsWindow>(
+      [&](AddSeasonsWindow& w) {
+        first = &w;
+        w.EmptyFirst()->setChecked(true);
+        w.Players()->setChecked(false);
+        w.SetFolder(chosen);
+        w.findChild<QPushButton*>("Command2")->click();  // &Cancel
+      },
+      [&] { window.ToolAction(Tool::AddFolders)->trigger(); }));
+  ASSERT_TRUE(OnModal<AddSeasonsWindow>(
+      [&](AddSeasonsWindow& w) {
+        EXPECT_EQ(&w, first);
+        EXPECT_TRUE(w.EmptyFirst()->isChecked()) << "Delete Current Encyclopedia Before Adding Data";
+        EXPECT_FALSE(w.Players()->isChecked());
+        EXPECT_TRUE(w.Teams()->isChecked());
+        EXPECT_EQ(w.Dir()->HostFolder(), chosen) << "the folder chosen";
+        Save(w, "encyclopedia-add-kept.png");
+        w.findChild<QPushButton*>("Command2")->click();
+      },
+      [&] { window.ToolAction(Tool::AddFolders)->trigger(); }));
+
+  struct Case { Tool tool; const char* box; const char* typed; const char* close; };
+  const Case cases[] = {{Tool::DeleteYear, "YearText", "1927", "CancelCommand"},
+                        {Tool::Abbreviations, "OldText", "NYA", "Command1"},
+                        {Tool::PlayerNames, "LastNameText0", "Ruth", "Command1"}};
+  for (const Case& c : cases) {
+    for (int opening = 0; opening < 2; ++opening)
+      ASSERT_TRUE(OnModal<QDialog>(
+          [&](QDialog& w) {
+            auto* box = w.findChild<QLineEdit*>(c.box);
+            ASSERT_NE(box, nullptr) << c.box;
+            if (opening == 0) box->setText(c.typed);
+            else EXPECT_EQ(box->text(), c.typed) << c.box;
+            w.findChild<QPushButton*>(c.close)->click();
+          },
+          [&] { window.ToolAction(c.tool)->trigger(); }));
+  }
+}
+
 TEST_F(EncyclopediaToolsTest, TheRecordsEditorCodesValuesAndCancels) {
   namespace lr = records::league_records_entry;
   RecordsEditor editor(nullptr, false);

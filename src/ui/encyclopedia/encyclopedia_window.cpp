@@ -649,41 +649,48 @@ void EncyclopediaWindow::Emptied() {
   for (QTableWidget* view : grids_[static_cast<std::size_t>(model_.tab)]) view->setRowCount(0);
 }
 
+namespace {
+
+// A menu's window of the run, made over the encyclopedia window at its first opening.
+template <class W>
+W& KeptTool(QPointer<W>& kept, QWidget* owner) {
+  if (!kept) kept = new W(owner);
+  return *kept;
+}
+
+}  // namespace
+
 void EncyclopediaWindow::RunTool(Tool tool) {
   switch (tool) {
     case Tool::AddFolders: {
-      AddSeasonsWindow w(this);
-      w.SetFolder(platform::HostPath(league::SeasonsFolderPath()));
+      const bool fresh = !add_;
+      AddSeasonsWindow& w = KeptTool(add_, this);
+      // The seasons folder at its first opening; later ones keep the folder chosen.
+      if (fresh) w.SetFolder(platform::HostPath(league::SeasonsFolderPath()));
       w.Activate();
       w.exec();
       Activate();
       return;
     }
-    case Tool::DeleteYear: {
-      DeleteYearWindow w(this);
-      w.exec();
+    case Tool::DeleteYear:
+      KeptTool(deleteYear_, this).exec();
       Emptied();
       return;
-    }
     case Tool::Names: {
-      NamesWindow w(this);
+      NamesWindow& w = KeptTool(names_, this);
       w.Activate();
       w.exec();
       Activate();
       return;
     }
-    case Tool::Abbreviations: {
-      AbbreviationsWindow w(this);
-      w.exec();
+    case Tool::Abbreviations:
+      KeptTool(abbreviations_, this).exec();
       return;
-    }
-    case Tool::PlayerNames: {
-      PlayerNamesWindow w(this);
-      w.exec();
+    case Tool::PlayerNames:
+      KeptTool(playerNames_, this).exec();
       return;
-    }
     case Tool::TeamCareers: {
-      TeamCareerWindow w(this);
+      TeamCareerWindow& w = KeptTool(teamCareers_, this);
       w.Activate();
       w.exec();
       return;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <QDialog>
+#include <QPointer>
 
 #include <array>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "encyclopedia/browser.h"
+#include "ui/encyclopedia/encyclopedia_tools.h"
 
 class QCheckBox;
 class QComboBox;
@@ -105,6 +107,14 @@ class EncyclopediaWindow : public QDialog {
   bool historyOffered_ = false;  // the empty encyclopedia's install was offered once
   QMenuBar* menus_ = nullptr;
   std::map<Tool, QAction*> tools_;
+  // The menus' windows, made at their first opening and only hidden, so
+  // their boxes and choices stay as left for the run.
+  QPointer<AddSeasonsWindow> add_;
+  QPointer<DeleteYearWindow> deleteYear_;
+  QPointer<NamesWindow> names_;
+  QPointer<AbbreviationsWindow> abbreviations_;
+  QPointer<PlayerNamesWindow> playerNames_;
+  QPointer<TeamCareerWindow> teamCareers_;
 };
 
 // Opens the window modally over `parent`, offering the bundled history; the
