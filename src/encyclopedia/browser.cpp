@@ -170,8 +170,9 @@ void Browser::Search() {
         labelRed_ = true;
         return;
       }
+      // The book's progress line is emptied and hidden at its end.
       grids_ = result.books;
-      label_ = result.qualifierNote;
+      label_.clear();
       break;
     }
   }

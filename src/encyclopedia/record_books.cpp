@@ -703,7 +703,6 @@ RecordBook CareerLeaders(std::string_view careerBytes, SearchPanel& panel, const
   book.books.push_back(Book("Player Pitching", lists.pitching, true, [&](const std::string& n) {
     return n == "ERA" ? "(Min " + ip + " IP)" : std::string();
   }, columns, 2));
-  book.qualifierNote = "Minimums: " + ab + " AB, " + ip + " IP";
   return book;
 }
 

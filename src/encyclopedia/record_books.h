@@ -48,7 +48,6 @@ class LeaderList {
 
 struct RecordBook {
   std::vector<ResultGrid> books;  // batting, pitching (and fielding for player seasons)
-  std::string qualifierNote;      // the career leaders' minimums
 };
 
 struct BookOptions {

@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QImage>
+#include <QEvent>
 #include <QRegularExpression>
 #include <QAction>
 #include <QFontMetrics>
@@ -345,6 +348,52 @@ TEST_F(EncyclopediaWindowTest, TheCareerBuildShowsItsShareDoneFromTheMenuAndTheR
   EXPECT_FALSE(wait->isVisible());
   ASSERT_EQ(window.Grid(0)->rowCount(), 1);
   watch.stop();
+}
+
+// The record books and the career leaders as Refresh builds them: the
+// building line painted while they are built, then emptied and hidden; the
+// fixed rows white on black; the columns at their shares of the width.
+TEST_F(EncyclopediaWindowTest, TheBooksShowTheirBuildingLineAndShareTheGridsWidth) {
+  ASSERT_TRUE(enc::InstallHistory(kHistory, enc::kHistoryName).ok);
+  EncyclopediaWindow window(nullptr, kHistory);
+  window.Activate();
+  window.resize(1300, 800);
+  window.show();
+  QApplication::processEvents();
+  QStringList painted;
+  struct PaintWatch : QObject {
+    QStringList* seen;
+    QLabel* label;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint && label->isVisible()) *seen << label->text();
+      return false;
+    }
+  } watch;
+  watch.seen = &painted;
+  watch.label = window.FoundLabel();
+  window.FoundLabel()->installEventFilter(&watch);
+  struct Case { enc::BrowserTab tab; std::vector<int> shares; const char* picture; };
+  const Case cases[] = {{enc::BrowserTab::PlayerRecords, {13, 52, 13, 16}, "encyclopedia-player-records-shares.png"},
+                        {enc::BrowserTab::TeamRecords, {13, 52, 13, 16}, "encyclopedia-team-records-shares.png"},
+                        {enc::BrowserTab::CareerLeaders, {20, 80}, "encyclopedia-career-leaders-shares.png"}};
+  for (const Case& c : cases) {
+    window.ShowTab(c.tab);
+    painted.clear();
+    window.findChild<QPushButton*>("RefreshCommand")->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(painted.contains(" Building Record Book.. ")) << painted.join("|").toStdString();
+    EXPECT_FALSE(window.FoundLabel()->isVisible()) << "emptied and hidden at the end";
+    EXPECT_EQ(window.FoundLabel()->text(), "");
+    QTableWidget* grid = window.Grid(static_cast<int>(c.tab));
+    ASSERT_GT(grid->rowCount(), 3);
+    const int width = window.Grid(static_cast<int>(c.tab), 0)->viewport()->width();
+    for (std::size_t k = 0; k < c.shares.size(); ++k)
+      EXPECT_NEAR(grid->columnWidth(static_cast<int>(k)), width * c.shares[k] / 100.0, 1.0) << c.picture << " column " << k;
+    const QImage picture = window.grab().toImage();
+    const QPoint header = grid->horizontalHeader()->mapTo(&window, QPoint(3, 3));
+    EXPECT_EQ(QColor(picture.pixel(header * picture.devicePixelRatio())), QColor(Qt::black)) << c.picture;
+    EXPECT_TRUE(picture.save(QString(HALVAR_TEST_OUTPUT "/") + c.picture));
+  }
 }
 
 }  // namespace

@@ -17,8 +17,10 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "encyclopedia/careers.h"
@@ -108,6 +110,15 @@ EncyclopediaWindow::EncyclopediaWindow(QWidget* parent, std::filesystem::path hi
       grid->setSortingEnabled(false);
       // The statistics grids sort on a header click (the record books do not).
       if (t <= 1) connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortBy(c); });
+      else grid->viewport()->installEventFilter(this);
+      // A book's heading dashes run to the cell's edge and are cut there.
+      if (t >= 2) {
+        grid->setTextElideMode(Qt::ElideNone);
+        grid->setWordWrap(false);
+      }
+      // Every grid's fixed row white on black.
+      grid->horizontalHeader()->setStyleSheet(
+          "QHeaderView::section { background-color: black; color: white; border: 0; border-right: 1px solid gray; }");
       row->addWidget(grid);
       grids_[t].push_back(grid);
     }
@@ -455,7 +466,7 @@ void EncyclopediaWindow::SearchTab() {
   LayTab();
   setCursor(Qt::WaitCursor);
   ReadPanel();
-  if (model_.tab == enc::BrowserTab::PlayerRecords) ShowBuilding();
+  if (model_.tab >= enc::BrowserTab::PlayerRecords) ShowBuilding();
   model_.Refresh();
   WritePanel();
   ShowGrids();
@@ -555,7 +566,7 @@ void EncyclopediaWindow::Refresh() {
   found_->show();
   found_->repaint();
   LayTab();
-  if (model_.tab == enc::BrowserTab::PlayerRecords) ShowBuilding();
+  if (model_.tab >= enc::BrowserTab::PlayerRecords) ShowBuilding();
   {
     // A raised minimum is shown while the search starts again.
     const enc::SearchCaptions heard([this](const std::string& caption) {
@@ -596,20 +607,49 @@ void EncyclopediaWindow::ShowGrids() {
         view->setItem(r - 1, c, item);
       }
     }
-    for (int c = 0; c < g.Cols(); ++c) {
+    for (int c = 0; c < g.Cols() && !book; ++c) {
       const int twips = g.widths[static_cast<std::size_t>(c)];
-      if (book) view->resizeColumnToContents(c);
       // The stated width, widened where this font's figures need more (a
       // career's five-figure plate appearances).
-      else if (twips > 0) view->setColumnWidth(c, std::max(twips / kTwipsPerPixel, CellsWidth(*view, c)));
-      view->setColumnHidden(c, !book && twips == 0);
+      if (twips > 0) view->setColumnWidth(c, std::max(twips / kTwipsPerPixel, CellsWidth(*view, c)));
+      view->setColumnHidden(c, twips == 0);
     }
     view->verticalHeader()->setDefaultSectionSize(18);
     if (m == 0 && view->rowCount() > 0) view->setRowHidden(0, model_.TotalsRowHidden());
   }
+  ShareBookColumns(t);
   found_->setText(ToQt(model_.Label()));
   found_->setVisible(!model_.Label().empty());
   found_->setStyleSheet(model_.LabelRed() ? "background: rgb(255,0,0); color: white;" : "background: white;");
+}
+
+// The record books' columns as shares of the grid's width: 13, 52, 13, 16
+// and 3 per cent; the career leaders' a fifth and four fifths of the batting
+// table's width.
+void EncyclopediaWindow::ShareBookColumns(int tab) {
+  if (tab < 2 || tab > 4) return;
+  const auto& views = grids_[static_cast<std::size_t>(tab)];
+  if (views.empty()) return;
+  static constexpr std::array<int, 5> kBookShares = {13, 52, 13, 16, 3};
+  static constexpr std::array<int, 2> kLeaderShares = {20, 80};
+  const int leadersWidth = views.front()->viewport()->width();
+  for (QTableWidget* view : views) {
+    const int width = tab == 4 ? leadersWidth : view->viewport()->width();
+    const int columns = view->columnCount();
+    for (int c = 0; c < columns; ++c) {
+      const int share = tab == 4 ? (c < 2 ? kLeaderShares[static_cast<std::size_t>(c)] : 0)
+                                 : (c < 5 ? kBookShares[static_cast<std::size_t>(c)] : 0);
+      view->setColumnWidth(c, static_cast<int>(std::lround(width * share / 100.0)));
+    }
+  }
+}
+
+bool EncyclopediaWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize)
+    for (int t = 2; t <= 4; ++t)
+      for (QTableWidget* view : grids_[static_cast<std::size_t>(t)])
+        if (view->viewport() == watched) ShareBookColumns(t);
+  return QDialog::eventFilter(watched, event);
 }
 
 void EncyclopediaWindow::SortBy(int column) {

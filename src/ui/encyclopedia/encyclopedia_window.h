@@ -77,7 +77,13 @@ class EncyclopediaWindow : public QDialog {
   QLabel* Label(const std::string& name) const { return labels_.at(name); }
   QCheckBox* OpeningCheck() const { return opening_; }
 
+ protected:
+  // A record book's grid resized (a scroll bar come or gone): its columns
+  // keep their shares of its width.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void ShareBookColumns(int tab);
   QWidget* BuildPanel();
   void ReadPanel();
   void WritePanel();
