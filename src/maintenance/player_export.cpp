@@ -5,8 +5,10 @@
 
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
+#include "league/files/posting_journal.h"
 #include "league/files/run_access.h"
 #include "platform/basic.h"
+#include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/run_lock.h"
@@ -45,8 +47,6 @@ std::string ExportTargetFolder(const std::string& typed) {
 std::string ExportRefusal(const std::string& folder) {
   const std::string f = WithSlash(folder);
   if (platform::UCase(f) == platform::UCase(WithSlash(league::SeasonsFolderPath()))) return "Select a valid season folder!";
-  if (platform::UCase(f) == platform::UCase(WithSlash(league::League().folders.LeagueFolder)))
-    return "The players are in this league already: select another season folder!";
   std::error_code ec;
   if (!league::IsLeagueFolderPath(f) || !fs::is_directory(platform::HostPath(f), ec)) return "The folder " + f + " does not exist!";
   return "";
@@ -64,6 +64,13 @@ ExportOutcome ExportPlayers(const std::vector<int>& entries, const std::string& 
     return out;
   }
   const fs::path host = platform::HostPath(folder);
+  // The current league's own folder is written as its other changes are:
+  // a pending commit finished first, this one through its journal.
+  const bool current = platform::UCase(folder) == platform::UCase(WithSlash(league::League().folders.LeagueFolder));
+  if (current && platform::FileJournalPending(league::PostingJournalPath()) && !league::ReplayPostingJournal()) {
+    out.message = "The league's journal could not be finished; nothing was exported.";
+    return out;
+  }
   // Another run writing that league is not written under.
   const bool held = platform::HoldsFolderLock(host);
   if (!held) {
@@ -109,16 +116,34 @@ ExportOutcome ExportPlayers(const std::vector<int>& entries, const std::string& 
     bytes.append(reinterpret_cast<const char*>(copy.span().data()), pl::kRecordLength);
     ++out.written;
   }
-  const bool written = out.written == 0 || platform::WriteFileAtomically(file, bytes);
+  bool written = true;
+  std::string pending;
+  if (out.written > 0 && current) {
+    const bool joined = platform::FileTransactionOpen();
+    if (!joined) platform::BeginFileTransaction();
+    written = platform::WriteFileAtomically(file, bytes);
+    if (!written) {
+      if (!joined) platform::AbortFileTransaction();
+    } else if (!joined) {
+      const platform::CommitResult r = platform::CommitFileTransaction(league::PostingJournalPath());
+      written = r.outcome != platform::CommitOutcome::NotWritten;
+      out.pending = r.outcome == platform::CommitOutcome::Pending;
+      if (out.pending)
+        pending = "; the change is in the league's journal and is finished when " + r.failedPath + " can be written";
+    }
+  } else if (out.written > 0) {
+    written = platform::WriteFileAtomically(file, bytes);
+  }
   if (!held) platform::UnlockFolder(host);
   if (!written) {
     out.written = 0;
     out.message = "The player file " + folder + std::string(pl::kFileName) + " could not be written; nothing was exported.";
     return out;
   }
+  out.intoCurrentLeague = current && out.written > 0;
   out.done = true;
   out.message = std::to_string(out.written) + (out.written == 1 ? " player" : " players") + " exported to " + folder +
-                (out.matched ? "; " + std::to_string(out.matched) + " already there" : "");
+                (out.matched ? "; " + std::to_string(out.matched) + " already there" : "") + pending;
   return out;
 }
 

@@ -20,7 +20,8 @@ std::string PlayerMatchKey(const records::PlayerRecord& player);
 std::string ExportTargetFolder(const std::string& typed);
 
 // Why the players may not go to `folder` ("" when they may): the seasons
-// folder itself, the current league, a folder that does not exist.
+// folder itself or a folder that does not exist. The current league's own
+// folder is taken: its players are copied as its own free agents.
 std::string ExportRefusal(const std::string& folder);
 
 // "Export 3 players to FOLDER?" ("player" for one).
@@ -30,12 +31,15 @@ struct ExportOutcome {
   bool done = false;
   int written = 0;
   int matched = 0;  // already in the target
+  bool intoCurrentLeague = false;  // the current league's player file was written
+  bool pending = false;            // its commit waits in the journal
   std::string message;
 };
 
 // Appends the table entries `entries` (of the player table in memory) to the
 // target's "BBPLAYER" after its last whole record, each with team 99 and its
-// own record number there.
+// own record number there: under that league's lock, and for the current
+// league through its journal.
 ExportOutcome ExportPlayers(const std::vector<int>& entries, const std::string& folder);
 
 }  // namespace halvar::maintenance

@@ -6,6 +6,7 @@
 
 #include "offscreen_app.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCheckBox>
@@ -312,8 +313,10 @@ TEST_F(DatabaseWindowTest, ExportFoundPlayersGoesIntoTheFolderPickedInTheFolderL
   exporter.Folders()->OpenEntry(exporter.Folders()->Folders()->row(rows.front()));
   ASSERT_EQ(exporter.Folders()->HostFolder(), target);
   Save(exporter, "export-players-window.png");
+  const std::size_t said = dialogs_.messages.size();
   exportCommand->click();
   EXPECT_NE(dialogs_.questions.back().find("Export 1 player to "), std::string::npos) << dialogs_.questions.back();
+  EXPECT_EQ(dialogs_.messages.size(), said) << "the export ends without a message";
   const auto players = platform::ReadWholeFile(target / "BBPLAYER");
   ASSERT_TRUE(players);
   ASSERT_EQ(players->size(), records::player::kRecordLength);
@@ -323,6 +326,42 @@ TEST_F(DatabaseWindowTest, ExportFoundPlayersGoesIntoTheFolderPickedInTheFolderL
   exportCommand->click();
   EXPECT_EQ(platform::ReadWholeFile(target / "BBPLAYER")->size(), records::player::kRecordLength);
   fs::remove_all(target);
+}
+
+// Tools > Export Found Players twice: the same window, back on the seasons
+// folder each time; the current league's own folder is taken, its listed
+// players found there already, and nothing is said.
+TEST_F(DatabaseWindowTest, ExportFoundPlayersIsKeptAndTakesTheCurrentLeaguesFolder) {
+  DatabaseWindow window(nullptr, 0);
+  window.SetSearch("Ruth,B");
+  ASSERT_EQ(window.Grid().Players(), 1);
+  QAction* command = nullptr;
+  for (QAction* a : window.findChildren<QAction*>())
+    if (a->text() == "Export Found Players") command = a;
+  ASSERT_NE(command, nullptr);
+  dialogs_.useDefault = false;
+  dialogs_.answer = true;
+  const fs::path own = platform::HostPath(league::League().folders.LeagueFolder);
+  const auto before = platform::ReadWholeFile(own / "BBPLAYER");
+  ExportPlayersWindow* first = nullptr;
+  ASSERT_TRUE(OnModal<ExportPlayersWindow>(
+      [&](ExportPlayersWindow& w) {
+        first = &w;
+        ASSERT_TRUE(w.Folders()->SetHostFolder(own));
+        const std::size_t said = dialogs_.messages.size();
+        EXPECT_TRUE(w.Export());
+        EXPECT_EQ(dialogs_.messages.size(), said) << (dialogs_.messages.empty() ? "" : dialogs_.messages.back());
+        w.findChild<QPushButton*>("CancelCommand")->click();
+      },
+      [&] { command->trigger(); }));
+  EXPECT_EQ(platform::ReadWholeFile(own / "BBPLAYER"), before) << "he is in this league already";
+  ASSERT_TRUE(OnModal<ExportPlayersWindow>(
+      [&](ExportPlayersWindow& w) {
+        EXPECT_EQ(&w, first);
+        EXPECT_EQ(w.Folders()->HostFolder(), platform::HostPath(league::SeasonsFolderPath())) << "back on the seasons folder";
+        w.findChild<QPushButton*>("CancelCommand")->click();
+      },
+      [&] { command->trigger(); }));
 }
 
 // Zip League Files left by Cancel opens again with its file boxes as left, a fresh name and every game marked.

@@ -529,7 +529,6 @@ ExportPlayersWindow::ExportPlayersWindow(QWidget* parent, std::vector<int> entri
   layout->addWidget(new QLabel("Select an export folder.", this));
   folders_ = new DriveFolderList(this);
   folders_->setObjectName("Dir1");
-  folders_->SetHostFolder(platform::HostPath(league::SeasonsFolderPath()));
   layout->addWidget(folders_, 1);
   auto* note = new QLabel(
       "Note: A copy of each player will be sent to the selected folder. Exact player matches that already exist in the "
@@ -545,6 +544,13 @@ ExportPlayersWindow::ExportPlayersWindow(QWidget* parent, std::vector<int> entri
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(exportButton, &QPushButton::clicked, this, [this] { Export(); });
   resize(520, 460);
+  Activate(entries_);
+}
+
+void ExportPlayersWindow::Activate(std::vector<int> entries) {
+  entries_ = std::move(entries);
+  wroteCurrentLeague_ = false;
+  folders_->SetHostFolder(platform::HostPath(league::SeasonsFolderPath()));
 }
 
 bool ExportPlayersWindow::Export() {
@@ -556,7 +562,9 @@ bool ExportPlayersWindow::Export() {
   const int n = static_cast<int>(entries_.size());
   if (!platform::AskYesNo(halvar::maintenance::ExportQuestion(n, folder), "Confirm export!", false)) return false;
   const auto done = halvar::maintenance::ExportPlayers(entries_, folder);
-  platform::ShowMessage(done.message, "Export Players");
+  // The export ends silently; a failure, or a commit left in the journal, is told.
+  if (!done.done || done.pending) platform::ShowMessage(done.message, "Export Players");
+  wroteCurrentLeague_ = wroteCurrentLeague_ || done.intoCurrentLeague;
   return done.done;
 }
 
@@ -565,8 +573,14 @@ void DatabaseWindow::ExportFound() {
     platform::ShowMessage("No players found!", "No players found!");
     return;
   }
-  ExportPlayersWindow window(this, pt::ListedEntries(Grid()));
-  window.exec();
+  if (!export_) export_ = new ExportPlayersWindow(this, pt::ListedEntries(Grid()));
+  else export_->Activate(pt::ListedEntries(Grid()));
+  export_->exec();
+  // Players copied into this league are its free agents now: the table is read again.
+  if (export_->WroteCurrentLeague()) {
+    ReadTable();
+    Display();
+  }
 }
 
 void DatabaseWindow::SwitchLeague(const QString& folder) {

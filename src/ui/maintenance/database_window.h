@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 #include <vector>
@@ -53,12 +54,18 @@ class ExportPlayersWindow : public QDialog {
  public:
   ExportPlayersWindow(QWidget* parent, std::vector<int> entries);
   DriveFolderList* Folders() const { return folders_; }
-  // "Export Players": true when the players were written.
+  // Each opening of the kept window: the players listed now, the folder
+  // list back on the seasons folder.
+  void Activate(std::vector<int> entries);
+  // "Export Players": true when the players were written; nothing is said then.
   bool Export();
+  // Whether an export of this opening went into the current league's own folder.
+  bool WroteCurrentLeague() const { return wroteCurrentLeague_; }
 
  private:
   std::vector<int> entries_;
   DriveFolderList* folders_ = nullptr;
+  bool wroteCurrentLeague_ = false;
 };
 
 class DatabaseWindow : public QDialog {
@@ -138,6 +145,7 @@ class DatabaseWindow : public QDialog {
   bool loading_ = false;
   halvar::maintenance::player_table::ViewSort sort_;
   std::function<void()> afterRead_;
+  QPointer<ExportPlayersWindow> export_;  // kept for the run, as the view is
 };
 
 // The player-report menu items: the view on layout `layout` (-1 the stored one).
