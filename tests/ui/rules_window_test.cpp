@@ -157,6 +157,13 @@ TEST_F(RulesWindowTest, TheLogoFileListFindsATypedNameAndPreviewsIt) {
   LogoFileList* list = window_->LogoFiles();
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->Highlighted(), "");
+  // "Assign Logo" with nothing highlighted: the message is its own title, and nothing is stored.
+  const std::string stored = league::League().rules.LeagueRules.Get(lr::LeagueLogoName);
+  window_->findChild<QPushButton*>("USELOGOCommand")->click();
+  ASSERT_FALSE(dialogs_.messages.empty());
+  EXPECT_EQ(dialogs_.messages.back(), "You must highlight a logo!");
+  EXPECT_EQ(dialogs_.titles.back(), "You must highlight a logo!");
+  EXPECT_EQ(league::League().rules.LeagueRules.Get(lr::LeagueLogoName), stored);
   // Ctrl+Z types a control character; the key names the letter.
   QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier, QString(QChar(0x1A)));
   QApplication::sendEvent(list, &press);

@@ -450,15 +450,16 @@ void RulesWindow::HideHelp() {
   if (help_) help_->hide();
 }
 
+// A refusal is titled with its own text ("You must highlight a logo!").
 void RulesWindow::Tell(const RulesOutcome& outcome) {
-  if (!outcome.message.empty()) platform::ShowMessage(outcome.message, outcome.ok ? "" : "Warning!");
+  if (!outcome.message.empty()) platform::ShowMessage(outcome.message, outcome.ok ? "" : outcome.message);
   Refresh();
 }
 
 void RulesWindow::SaveRules() {
   const RulesOutcome saved = model_.Save();
   if (!saved.ok) {
-    platform::ShowMessage(saved.message, "Warning!");
+    platform::ShowMessage(saved.message, saved.message);
     return;
   }
   accept();
