@@ -506,6 +506,20 @@ TEST_F(MainMenuWindowsTest, TheBlankLeagueWindowKeepsItsNameBoxBetweenOpenings) 
     text.setText("Typed Then Cancelled");
     d.findChild<QPushButton*>("Command1")->click();  // &Cancel
   }));
+  // The new blank league takes blank teams: that window's four lists keep their choices too.
+  const auto blankTeams = [&](const std::function<void(QDialog&)>& act) {
+    return OnModal<QDialog>(act, [&] { Command("Utilities/Create New Blank Teams")->trigger(); });
+  };
+  ASSERT_TRUE(blankTeams([](QDialog& d) {
+    d.findChild<QComboBox*>("LeaguesList")->setCurrentIndex(0);
+    d.findChild<QComboBox*>("TeamsList")->setCurrentIndex(3);
+    d.findChild<QPushButton*>("CancelCommand")->click();
+  }));
+  ASSERT_TRUE(blankTeams([](QDialog& d) {
+    EXPECT_EQ(d.findChild<QComboBox*>("LeaguesList")->currentIndex(), 0);
+    EXPECT_EQ(d.findChild<QComboBox*>("TeamsList")->currentIndex(), 3);
+    d.findChild<QPushButton*>("CancelCommand")->click();
+  }));
   ASSERT_TRUE(open([&](QDialog& d, QLineEdit& text) {
     EXPECT_EQ(text.text(), "Typed Then Cancelled");
     QApplication::processEvents();
@@ -542,6 +556,33 @@ TEST_F(MainMenuWindowsTest, ThePhraseWindowKeepsItsSearchAndSaveAsNameBetweenOpe
         d.findChild<QPushButton*>("CANCELCommand")->click();
       },
       [&] { Command("Setup/Play-By-Play")->trigger(); }));
+}
+
+// Organize > Edit Records > League Records twice, left by its close box: the
+// book is read again, and the boxes still show the category shown last.
+TEST_F(MainMenuWindowsTest, TheRecordsEditorShowsTheCategoryShownLastAtTheNextOpening) {
+  QString category;
+  ASSERT_TRUE(OnModal<QDialog>(
+      [&](QDialog& d) {
+        auto* list = d.findChild<QListWidget*>("RecordList");
+        ASSERT_NE(list, nullptr);
+        ASSERT_GT(list->count(), 3);
+        list->setCurrentRow(2);
+        category = d.findChild<QLabel*>("RecordLabel")->text();
+        d.findChild<QLineEdit*>("PlayerText6")->setText("Kept Holder");
+        d.reject();  // the close box: nothing written, nothing read again
+      },
+      [&] { Command("Organize/Edit Records/League Records")->trigger(); }));
+  ASSERT_TRUE(OnModal<QDialog>(
+      [&](QDialog& d) {
+        EXPECT_EQ(d.findChild<QLabel*>("RecordLabel")->text(), category);
+        EXPECT_EQ(d.findChild<QLineEdit*>("PlayerText6")->text(), "Kept Holder");
+        EXPECT_EQ(d.findChild<QLabel*>("RecordDirLabel")->text(), "League Records");
+        QApplication::processEvents();
+        EXPECT_TRUE(d.grab().save(HALVAR_TEST_OUTPUT "/records-editor-kept.png"));
+        d.reject();
+      },
+      [&] { Command("Organize/Edit Records/League Records")->trigger(); }));
 }
 
 // The league's logo on either side of the brand picture, when the rules name

@@ -1,9 +1,12 @@
 #include "ui/encyclopedia/records_editor.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 
 #include "encyclopedia/record_values.h"
@@ -13,6 +16,7 @@
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
+#include "ui/platform/kept_window.h"
 
 namespace halvar::ui::encyclopedia {
 
@@ -35,10 +39,8 @@ int PlaceOf(int row) { return row <= 5 ? row : row - 5; }
 
 RecordsEditor::RecordsEditor(QWidget* parent, bool allTime) : QDialog(parent) {
   setWindowTitle("Edit Records");
-  league::OpenRecordBook(allTime);
-
   auto* layout = new QGridLayout(this);
-  heading_ = new QLabel(allTime ? "All-Time Records" : "League Records", this);
+  heading_ = new QLabel(this);
   heading_->setObjectName("RecordDirLabel");
   layout->addWidget(heading_, 0, 0);
   layout->addWidget(new QLabel("Click To Edit Record", this), 1, 0);
@@ -71,9 +73,17 @@ RecordsEditor::RecordsEditor(QWidget* parent, bool allTime) : QDialog(parent) {
   layout->addWidget(save, 15, 1);
   layout->addWidget(cancel, 15, 2);
   connect(list_, &QListWidget::currentRowChanged, this, [this](int index) { ShowCategory(index); });
+  // A click on the entry the list already stands on shows it too.
+  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ShowCategory(list_->row(item)); });
   connect(save, &QPushButton::clicked, this, [this] { SaveCommand(); });
   connect(cancel, &QPushButton::clicked, this, [this] { CancelCommand(); });
   resize(860, 520);
+  Open(allTime);
+}
+
+void RecordsEditor::Open(bool allTime) {
+  league::OpenRecordBook(allTime);
+  heading_->setText(allTime ? "All-Time Records" : "League Records");
 }
 
 void RecordsEditor::Activate() {
@@ -87,6 +97,11 @@ void RecordsEditor::Activate() {
     categories_.push_back(c);
     list_->addItem(ToQt(c <= 300 ? name : "Team: " + name));
   }
+  // The list stands on the category the boxes show (none at first), so that
+  // taking the focus chooses nothing and the boxes stay as they were.
+  const auto at = std::find(categories_.begin(), categories_.end(), category_);
+  if (at != categories_.end()) list_->setCurrentRow(static_cast<int>(at - categories_.begin()));
+  else if (list_->count() > 0) list_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 }
 
 void RecordsEditor::ShowCategory(int index) {
@@ -140,9 +155,19 @@ bool RecordsEditor::CancelCommand() {
 }
 
 void OpenRecordsEditor(QWidget* parent, bool allTime) {
-  RecordsEditor editor(parent, allTime);
-  editor.Activate();
-  editor.exec();
+  // Kept for the run: the boxes still show the category shown last, over the book read afresh.
+  static QPointer<RecordsEditor> kept;
+  ExecKept(
+      kept, parent,
+      [allTime](QWidget* owner) {
+        auto* editor = new RecordsEditor(owner, allTime);
+        editor->Activate();
+        return editor;
+      },
+      [allTime](RecordsEditor& editor) {
+        editor.Open(allTime);
+        editor.Activate();
+      });
 }
 
 }  // namespace halvar::ui::encyclopedia

@@ -18,6 +18,8 @@ class RecordsEditor : public QDialog {
  public:
   // `allTime`: the all-time book on the data drive; else the league's.
   RecordsEditor(QWidget* parent, bool allTime);
+  // Each opening through the menu: the chosen book read again and named.
+  void Open(bool allTime);
   // Lists the named categories; the boxes keep what they showed.
   void Activate();
   // A click on list entry `index`.

@@ -603,11 +603,9 @@ void OpenDatabaseWindow(QWidget* parent, int layout, std::function<void()> after
   // Kept for the run: the year, name and abbreviation boxes and the check
   // boxes stay as left; each opening reads the table and restores the lists.
   static QPointer<DatabaseWindow> kept;
-  const bool fresh = !kept || kept->parentWidget() != OutermostWindow(parent);
-  DatabaseWindow& window =
-      KeptWindow(kept, parent, [&](QWidget* owner) { return new DatabaseWindow(owner, layout, afterRead); });
-  if (!fresh) window.Activate(layout, std::move(afterRead));
-  window.exec();
+  ExecKept(
+      kept, parent, [&](QWidget* owner) { return new DatabaseWindow(owner, layout, afterRead); },
+      [&](DatabaseWindow& w) { w.Activate(layout, afterRead); });
 }
 
 }  // namespace halvar::ui::maintenance

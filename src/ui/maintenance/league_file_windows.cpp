@@ -28,6 +28,7 @@
 #include "platform/encoding.h"
 #include "records/address_book_record.h"
 #include "records/playoff_record.h"
+#include "ui/platform/kept_window.h"
 
 namespace halvar::ui::maintenance {
 
@@ -225,23 +226,32 @@ CopyLeagueWindow::CopyLeagueWindow(QWidget* parent, bool playoff) : QDialog(pare
   setWindowTitle("Copy Current Data Base");
   auto* layout = new QGridLayout(this);
   layout->addWidget(new QLabel("Current Folder:", this), 0, 0);
-  layout->addWidget(new QLabel(ToQt(league::LeagueFolderPath()), this), 0, 1);
+  current_ = new QLabel(this);
+  layout->addWidget(current_, 0, 1);
   layout->addWidget(new QLabel("Copy To:", this), 1, 0);
-  target_ = new QLineEdit(ToQt(lm::ProposedCopyFolder(playoff)), this);
+  target_ = new QLineEdit(this);
   target_->setMinimumWidth(480);
   layout->addWidget(target_, 1, 1);
   layout->addWidget(new QLabel("Copy current data base.", this), 2, 0, 1, 2);
   auto* buttons = new QHBoxLayout;
-  auto* copy = new QPushButton(playoff ? "Create Playoff Data Base" : "Copy &Data Base", this);
+  copy_ = new QPushButton(this);
   auto* cancel = new QPushButton("&Cancel", this);
   buttons->addStretch();
-  buttons->addWidget(copy);
+  buttons->addWidget(copy_);
   buttons->addWidget(cancel);
   layout->addLayout(buttons, 3, 0, 1, 2);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(copy, &QPushButton::clicked, this, [this] {
+  connect(copy_, &QPushButton::clicked, this, [this] {
     if (CopyDataBase()) accept();
   });
+  Activate(playoff);
+}
+
+void CopyLeagueWindow::Activate(bool playoff) {
+  playoff_ = playoff;
+  current_->setText(ToQt(league::LeagueFolderPath()));
+  copy_->setText(playoff ? "Create Playoff Data Base" : "Copy &Data Base");
+  target_->setText(ToQt(lm::ProposedCopyFolder(playoff)));
 }
 
 void CopyLeagueWindow::SetTarget(const QString& target) { target_->setText(target); }
@@ -291,8 +301,10 @@ void OpenCopyLeagueWindow(QWidget* parent, bool playoff) {
       return;
     }
   }
-  CopyLeagueWindow window(parent, playoff);
-  window.exec();
+  // Kept for the run; each opening takes the mode chosen and proposes its target again.
+  static QPointer<CopyLeagueWindow> kept;
+  ExecKept(kept, parent, [playoff](QWidget* owner) { return new CopyLeagueWindow(owner, playoff); },
+           [playoff](CopyLeagueWindow& w) { w.Activate(playoff); });
 }
 
 }  // namespace halvar::ui::maintenance

@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTableWidget;
 
 namespace halvar::ui::maintenance {
@@ -56,6 +57,8 @@ class ZipLeagueWindow : public QDialog {
 class CopyLeagueWindow : public QDialog {
  public:
   CopyLeagueWindow(QWidget* parent, bool playoff);
+  // Each opening: the mode the menu chose, the current folder and a target proposed afresh.
+  void Activate(bool playoff);
   void SetTarget(const QString& target);
   // The copy: true when the new folder is the current league.
   bool CopyDataBase();
@@ -63,6 +66,8 @@ class CopyLeagueWindow : public QDialog {
  private:
   bool playoff_ = false;
   QLineEdit* target_ = nullptr;
+  QLabel* current_ = nullptr;
+  QPushButton* copy_ = nullptr;
 };
 
 void OpenZipLeagueWindow(QWidget* parent);

@@ -353,16 +353,14 @@ void OpenInstallSeasonWindow(QWidget* parent) {
 void OpenBlankLeagueWindow(QWidget* parent) {
   // Kept for the run: the name box keeps the last full path made.
   static QPointer<BlankLeagueWindow> kept;
-  KeptWindow(kept, parent, [](QWidget* owner) { return new BlankLeagueWindow(owner); }).exec();
+  ExecKept(kept, parent, [](QWidget* owner) { return new BlankLeagueWindow(owner); }, [](BlankLeagueWindow&) {});
 }
 
 void OpenDeleteLeagueFoldersWindow(QWidget* parent) {
   // Kept for the run; each opening goes back to the seasons folder.
   static QPointer<DeleteLeagueFoldersWindow> kept;
-  const bool fresh = !kept || kept->parentWidget() != OutermostWindow(parent);
-  auto& window = KeptWindow(kept, parent, [](QWidget* owner) { return new DeleteLeagueFoldersWindow(owner); });
-  if (!fresh) window.Activate();
-  window.exec();
+  ExecKept(kept, parent, [](QWidget* owner) { return new DeleteLeagueFoldersWindow(owner); },
+           [](DeleteLeagueFoldersWindow& w) { w.Activate(); });
 }
 
 }  // namespace halvar::ui::maintenance

@@ -274,10 +274,7 @@ void OpenPhraseWindow(QWidget* parent) {
   // Kept for the run: the search box, its results and the save-as name stay
   // as left; each opening reads the active file and shows the first group.
   static QPointer<PhraseWindow> kept;
-  const bool fresh = !kept || kept->parentWidget() != OutermostWindow(parent);
-  auto& window = KeptWindow(kept, parent, [](QWidget* owner) { return new PhraseWindow(owner); });
-  if (!fresh) window.Activate();
-  window.exec();
+  ExecKept(kept, parent, [](QWidget* owner) { return new PhraseWindow(owner); }, [](PhraseWindow& w) { w.Activate(); });
 }
 
 }  // namespace halvar::ui::maintenance

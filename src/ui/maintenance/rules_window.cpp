@@ -1,5 +1,6 @@
 #include "ui/maintenance/rules_window.h"
 
+#include <QPointer>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +35,7 @@
 #include "ui/maintenance/logo_file_list.h"
 #include "ui/maintenance/open_rules.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/kept_window.h"
 
 namespace halvar::ui::maintenance {
 
@@ -471,9 +473,14 @@ void RulesWindow::CancelRules() {
 }
 
 void OpenRulesWindow(QWidget* parent, int tab) {
-  RulesWindow window(parent);
-  window.Activate(tab);
-  window.exec();
+  // Kept for the run: Save and Cancel hide it; each opening fills it from the rules again.
+  static QPointer<RulesWindow> kept;
+  const auto activate = [tab](RulesWindow& w) { w.Activate(tab); };
+  ExecKept(kept, parent, [&](QWidget* owner) {
+    auto* w = new RulesWindow(owner);
+    activate(*w);
+    return w;
+  }, activate);
 }
 
 }  // namespace halvar::ui::maintenance

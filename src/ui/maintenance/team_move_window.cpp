@@ -1,5 +1,6 @@
 #include "ui/maintenance/team_move_window.h"
 
+#include <QPointer>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "maintenance/team_moves.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
+#include "ui/platform/kept_window.h"
 
 namespace halvar::ui::maintenance {
 
@@ -92,8 +94,9 @@ bool TeamMoveWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void OpenTeamMoveWindow(QWidget* parent) {
-  TeamMoveWindow window(parent);
-  window.exec();
+  // Kept for the run; each opening lists the places again.
+  static QPointer<TeamMoveWindow> kept;
+  ExecKept(kept, parent, [](QWidget* owner) { return new TeamMoveWindow(owner); }, [](TeamMoveWindow& w) { w.BuildTeamList(); });
 }
 
 }  // namespace halvar::ui::maintenance

@@ -1,5 +1,6 @@
 #include "ui/maintenance/team_tools_windows.h"
 
+#include <QPointer>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,6 +25,7 @@
 #include "records/team_record.h"
 #include "ui/maintenance/team_move_window.h"
 #include "ui/platform/drive_folder_list.h"
+#include "ui/platform/kept_window.h"
 
 namespace halvar::ui::maintenance {
 
@@ -423,19 +425,20 @@ bool ImportColorsWindow::Import() {
 
 // --- openers -----------------------------------------------------------------
 
+// Each window is kept for the run and only hidden; each opening activates it again.
 void OpenCreateTeamsWindow(QWidget* parent) {
-  CreateTeamsWindow window(parent);
-  window.exec();
+  static QPointer<CreateTeamsWindow> kept;
+  ExecKept(kept, parent, [](QWidget* owner) { return new CreateTeamsWindow(owner); }, [](CreateTeamsWindow& w) { w.Activate(); });
 }
 
 void OpenDeleteTeamsWindow(QWidget* parent) {
-  DeleteTeamsWindow window(parent);
-  window.exec();
+  static QPointer<DeleteTeamsWindow> kept;
+  ExecKept(kept, parent, [](QWidget* owner) { return new DeleteTeamsWindow(owner); }, [](DeleteTeamsWindow& w) { w.Activate(); });
 }
 
 void OpenImportTeamsWindow(QWidget* parent) {
-  ImportTeamsWindow window(parent);
-  window.exec();
+  static QPointer<ImportTeamsWindow> kept;
+  ExecKept(kept, parent, [](QWidget* owner) { return new ImportTeamsWindow(owner); }, [](ImportTeamsWindow& w) { w.Activate(); });
 }
 
 void OpenBlankTeamsWindow(QWidget* parent) {
@@ -444,13 +447,14 @@ void OpenBlankTeamsWindow(QWidget* parent) {
     Tell(refusal);
     return;
   }
-  BlankTeamsWindow window(parent);
-  window.exec();
+  // The four lists are set when the window is first made and keep their choices.
+  static QPointer<BlankTeamsWindow> kept;
+  ExecKept(kept, parent, [](QWidget* owner) { return new BlankTeamsWindow(owner); }, [](BlankTeamsWindow&) {});
 }
 
 void OpenImportColorsWindow(QWidget* parent) {
-  ImportColorsWindow window(parent);
-  window.exec();
+  static QPointer<ImportColorsWindow> kept;
+  ExecKept(kept, parent, [](QWidget* owner) { return new ImportColorsWindow(owner); }, [](ImportColorsWindow& w) { w.Activate(); });
 }
 
 }  // namespace halvar::ui::maintenance

@@ -24,4 +24,14 @@ W& KeptWindow(QPointer<W>& kept, QWidget* parent, Make&& make) {
   return *kept;
 }
 
+// The kept window shown modally: made by `make(owner)` at its first opening,
+// `activate(window)` run at each later one; returns what `exec` returns.
+template <class W, class Make, class Activate>
+int ExecKept(QPointer<W>& kept, QWidget* parent, Make&& make, Activate&& activate) {
+  const bool fresh = !kept || kept->parentWidget() != OutermostWindow(parent);
+  W& window = KeptWindow(kept, parent, make);
+  if (!fresh) activate(window);
+  return window.exec();
+}
+
 }  // namespace halvar::ui
