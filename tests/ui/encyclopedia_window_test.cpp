@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMessageBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QEvent>
@@ -33,6 +34,7 @@
 #include "support/game_fixture.h"
 #include "support/test_dialogs.h"
 #include "ui/encyclopedia/encyclopedia_window.h"
+#include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui::encyclopedia {
 namespace {
@@ -394,6 +396,47 @@ TEST_F(EncyclopediaWindowTest, TheBooksShowTheirBuildingLineAndShareTheGridsWidt
     EXPECT_EQ(QColor(picture.pixel(header * picture.devicePixelRatio())), QColor(Qt::black)) << c.picture;
     EXPECT_TRUE(picture.save(QString(HALVAR_TEST_OUTPUT "/") + c.picture));
   }
+}
+
+// The tools' boxes as the desktop program shows them: a refusal titled with
+// its own text and no icon, the deletions' questions with the stop icon,
+// the rebuild's question plain under its own title. Each is answered No.
+TEST_F(EncyclopediaWindowTest, TheToolsBoxesCarryTheirTitlesAndIcons) {
+  ASSERT_TRUE(enc::InstallHistory(kHistory, enc::kHistoryName).ok);
+  EncyclopediaWindow window(nullptr, kHistory);
+  window.Activate();
+  window.show();
+  QtDialogs boxes(&window);
+  const platform::ScopedBinding<platform::Dialogs> shown(platform::DialogsBinding(), boxes);
+  struct Seen { QString title, text; QMessageBox::Icon icon; };
+  std::vector<Seen> seen;
+  QTimer answer;
+  answer.setInterval(10);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    seen.push_back({box->windowTitle(), box->text(), box->icon()});
+    if (seen.size() == 2) box->grab().save(HALVAR_TEST_OUTPUT "/encyclopedia-delete-found-question.png");
+    box->done(box->standardButtons() & QMessageBox::No ? QMessageBox::No : QMessageBox::Ok);
+  });
+  answer.start();
+  window.ToolAction(Tool::DeleteFound)->trigger();  // no search yet
+  window.Box("LastText")->setText("Ruth");
+  window.Box("FirstText")->setText("Babe");
+  window.Refresh();
+  window.ToolAction(Tool::DeleteFound)->trigger();
+  window.ToolAction(Tool::RebuildCareers)->trigger();
+  answer.stop();
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].text, "No records found to delete!");
+  EXPECT_EQ(seen[0].title, seen[0].text);
+  EXPECT_EQ(seen[0].icon, QMessageBox::NoIcon);
+  EXPECT_EQ(seen[1].text, "Delete all found records?");
+  EXPECT_EQ(seen[1].title, seen[1].text);
+  EXPECT_EQ(seen[1].icon, QMessageBox::Critical);
+  EXPECT_EQ(seen[2].text, "Rebuild Career-History");
+  EXPECT_EQ(seen[2].title, "Rebuild Career Encyclopedia?");
+  EXPECT_EQ(seen[2].icon, QMessageBox::NoIcon);
 }
 
 }  // namespace

@@ -384,7 +384,8 @@ bool PlayerNamesWindow::MakeChanges() {
     if (!platform::AskYesNoIrreversible(ask, ask, false)) return false;
   }
   const enc::ToolResult r = enc::ChangePlayerName(enc::CurrentEncyclopedia(), *paths, f0, l0, f1, l1);
-  platform::ShowMessage(r.message, r.message);
+  // "Modification Complete!" is its own title; a blank box's message carries the program's.
+  platform::ShowMessage(r.message, r.ok ? r.message : "");
   return r.ok && r.players > 0;
 }
 

@@ -13,24 +13,37 @@ namespace halvar::ui {
 QString ToQt(std::string_view cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(std::string(cp1252))); }
 std::string FromQt(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
 
+namespace {
+
+// A box with no title of its own carries the program's name.
+QString Titled(std::string_view title) { return ToQt(title.empty() ? std::string_view("Halvar") : title); }
+
+int Shown(QWidget* parent, QMessageBox::Icon icon, std::string_view text, std::string_view title,
+          QMessageBox::StandardButtons buttons, QMessageBox::StandardButton chosen) {
+  QMessageBox box(icon, Titled(title), ToQt(text), buttons, parent);
+  box.setDefaultButton(chosen);
+  return box.exec();
+}
+
+}  // namespace
+
+// A message or question carries no icon unless it is an error or cannot be undone.
 void QtDialogs::Message(std::string_view text, std::string_view title) {
-  QMessageBox::information(parent_, ToQt(title.empty() ? std::string_view("Halvar") : title), ToQt(text));
+  Shown(parent_, QMessageBox::NoIcon, text, title, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void QtDialogs::Error(std::string_view text, std::string_view title) {
-  QMessageBox::critical(parent_, ToQt(title.empty() ? std::string_view("Halvar") : title), ToQt(text));
+  Shown(parent_, QMessageBox::Critical, text, title, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool QtDialogs::Ask(std::string_view text, std::string_view title, bool defaultAnswer) {
-  const auto answer = QMessageBox::question(parent_, ToQt(title), ToQt(text), QMessageBox::Yes | QMessageBox::No,
-                                            defaultAnswer ? QMessageBox::Yes : QMessageBox::No);
-  return answer == QMessageBox::Yes;
+  return Shown(parent_, QMessageBox::NoIcon, text, title, QMessageBox::Yes | QMessageBox::No,
+               defaultAnswer ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool QtDialogs::AskIrreversible(std::string_view text, std::string_view title, bool defaultAnswer) {
-  QMessageBox box(QMessageBox::Critical, ToQt(title), ToQt(text), QMessageBox::Yes | QMessageBox::No, parent_);
-  box.setDefaultButton(defaultAnswer ? QMessageBox::Yes : QMessageBox::No);
-  return box.exec() == QMessageBox::Yes;
+  return Shown(parent_, QMessageBox::Critical, text, title, QMessageBox::Yes | QMessageBox::No,
+               defaultAnswer ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
 }
 
 void QtDialogs::SetBusy(bool busy) {
