@@ -159,7 +159,10 @@ TEST_F(EncyclopediaWindowTest, ThePanelsChoicesTheHeaderSortAndTheKeptSettings) 
     EXPECT_FALSE(window.Box("FldGText")->isEnabled());
     // A season line puts its year in both boxes.
     QComboBox* seasons = window.List("SeasonsIncludedList");
-    EXPECT_TRUE(seasons->currentText().startsWith("Seasons: All "));
+    // No line chosen: the box reads "Seasons:" and the count, the list ending on the all-seasons line.
+    EXPECT_EQ(seasons->currentIndex(), -1);
+    EXPECT_TRUE(seasons->itemText(seasons->count() - 1).startsWith("Seasons: All "));
+    EXPECT_EQ(seasons->placeholderText(), "Seasons:" + QString::number(seasons->count() - 1));
     const int y1927 = seasons->findText("1927", Qt::MatchStartsWith);
     ASSERT_GE(y1927, 0);
     window.ChooseSeasonLine(y1927);

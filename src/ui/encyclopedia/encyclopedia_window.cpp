@@ -408,10 +408,13 @@ void EncyclopediaWindow::FillSeasons() {
     list->addItem("------");
     list->setEnabled(false);
   } else {
-    for (const auto& s : model_.SeasonsList()) list->addItem(ToQt(s));
+    const auto& seasons = model_.SeasonsList();
+    for (const auto& s : seasons) list->addItem(ToQt(s));
     list->setEnabled(true);
-    // Showing the all-seasons line: no one season is chosen.
-    list->setCurrentIndex(list->count() - 1);
+    // No line is chosen: the box reads "Seasons:" and the count of seasons.
+    const bool any = seasons.size() > 1;
+    list->setPlaceholderText(any ? "Seasons:" + QString::number(static_cast<int>(seasons.size()) - 1) : QString());
+    list->setCurrentIndex(any ? -1 : 0);
   }
   QComboBox* names = List("EncyclopediaList");
   for (int s = 1; s <= enc::kSlots; ++s) {
