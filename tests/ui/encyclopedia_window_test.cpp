@@ -22,6 +22,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "encyclopedia/files.h"
@@ -53,6 +54,16 @@ class EncyclopediaWindowTest : public ::testing::Test {
   }
   static void Save(QWidget& w, const std::string& name) {
     EXPECT_TRUE(w.grab().save(QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/") + name), "PNG")) << name;
+  }
+  // The history installed and the window shown on it, as the main window opens it.
+  std::unique_ptr<EncyclopediaWindow> ShownOnHistory() {
+    EXPECT_TRUE(enc::InstallHistory(kHistory, enc::kHistoryName).ok);
+    auto window = std::make_unique<EncyclopediaWindow>(nullptr, kHistory);
+    window->Activate();
+    window->resize(1300, 800);
+    window->show();
+    QApplication::processEvents();
+    return window;
   }
   testing::SeasonGame season_{"1927", "AL"};
   testing::TestDialogs dialogs_;
@@ -310,11 +321,8 @@ TEST_F(EncyclopediaWindowTest, ExitKeepsTheWindowAsLeftAndOnlyRefreshBuildsStale
 // The career build as a person starts it, from the menu and from "&Refresh"
 // with "Career" chosen: its line shows the share done, then hides.
 TEST_F(EncyclopediaWindowTest, TheCareerBuildShowsItsShareDoneFromTheMenuAndTheRefresh) {
-  ASSERT_TRUE(enc::InstallHistory(kHistory, enc::kHistoryName).ok);
-  EncyclopediaWindow window(nullptr, kHistory);
-  window.Activate();
-  window.resize(1300, 800);
-  window.show();
+  const auto shown = ShownOnHistory();
+  EncyclopediaWindow& window = *shown;
   QLabel* wait = window.findChild<QLabel*>("PleaseWaitLabel");
   ASSERT_NE(wait, nullptr);
   // The build lets paints and timers through: the line is read while it runs.
@@ -359,12 +367,8 @@ TEST_F(EncyclopediaWindowTest, TheCareerBuildShowsItsShareDoneFromTheMenuAndTheR
 // building line painted while they are built, then emptied and hidden; the
 // fixed rows white on black; the columns at their shares of the width.
 TEST_F(EncyclopediaWindowTest, TheBooksShowTheirBuildingLineAndShareTheGridsWidth) {
-  ASSERT_TRUE(enc::InstallHistory(kHistory, enc::kHistoryName).ok);
-  EncyclopediaWindow window(nullptr, kHistory);
-  window.Activate();
-  window.resize(1300, 800);
-  window.show();
-  QApplication::processEvents();
+  const auto shown = ShownOnHistory();
+  EncyclopediaWindow& window = *shown;
   QStringList painted;
   struct PaintWatch : QObject {
     QStringList* seen;
@@ -405,10 +409,8 @@ TEST_F(EncyclopediaWindowTest, TheBooksShowTheirBuildingLineAndShareTheGridsWidt
 // its own text and no icon, the deletions' questions with the stop icon,
 // the rebuild's question plain under its own title. Each is answered No.
 TEST_F(EncyclopediaWindowTest, TheToolsBoxesCarryTheirTitlesAndIcons) {
-  ASSERT_TRUE(enc::InstallHistory(kHistory, enc::kHistoryName).ok);
-  EncyclopediaWindow window(nullptr, kHistory);
-  window.Activate();
-  window.show();
+  const auto shownWindow = ShownOnHistory();
+  EncyclopediaWindow& window = *shownWindow;
   QtDialogs boxes(&window);
   const platform::ScopedBinding<platform::Dialogs> shown(platform::DialogsBinding(), boxes);
   struct Seen { QString title, text; QMessageBox::Icon icon; };
