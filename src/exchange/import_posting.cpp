@@ -281,6 +281,13 @@ void PrepareSide(Posting& g, int side) {
     engine::TheGame().LineupEntryByPlayer[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)] =
         g.SB(kLineupCodes + SidePlace(side, p));
   }
+  // The pitchers in order, as the single-game highs find the starter.
+  auto& game = engine::TheGame();
+  const auto s = static_cast<std::size_t>(side);
+  const int used = std::min(15, g.SB(kPitchersUsedCount + s - 1));
+  game.PitchersUsed[s] = {};
+  for (int n = 1; n <= used; ++n) game.PitchersUsed[s][static_cast<std::size_t>(n)] = g.SB(kPitchersUsed + 20 * (s - 1) + static_cast<std::size_t>(n) - 1);
+  game.PitchersUsedCount[s] = used;
 }
 
 bool FirstPitcher(const Posting& g, int side, int place) { return g.SB(kPitchersUsed + 20 * (side - 1)) == place; }
