@@ -45,13 +45,76 @@ fs::path* PostedFigures::base_ = nullptr;
 
 TEST_F(PostedFigures, ASynchronizedLeaguesCardsShowWhatTheyShowedBefore) {
   const std::vector<std::string> cards = {"card NYA Lazzeri --page batting", "card NYA Gehrig --page batting",
-                                          "card PHA Cochrane --page fielding", "card NYA Lazzeri --page fielding"};
+                                          "card PHA Cochrane --page fielding", "card NYA Lazzeri --page fielding",
+                                          "card NYA Hoyt --page pitching"};
   std::vector<std::string> before;
   for (const std::string& c : cards) before.push_back(Run(c).out);
   ASSERT_NE(before[0].find("Long Home Run     338"), std::string::npos) << before[0];
   const Outcome sync = Run("synchronize");
   ASSERT_EQ(sync.exit, 0) << sync.err;
   for (std::size_t k = 0; k < cards.size(); ++k) EXPECT_EQ(Run(cards[k]).out, before[k]) << cards[k];
+}
+
+// A report made while a file of the league is damaged writes nothing and says
+// why; a report given no file's name is refused; a cut news file and an emptied
+// address book are named by the commands that read them.
+TEST_F(PostedFigures, ARefusedReportWritesNothingAndADamagedFileIsNamed) {
+  const fs::path report = League() / "QVT.txt";
+  ASSERT_EQ(Run("report injuries").exit, 0);
+  const std::string kept = Slurp(report);
+  ASSERT_FALSE(kept.empty());
+  const Outcome none = Run("report records --to");
+  EXPECT_NE(none.exit, 0);
+  const Outcome blank = Sim(root_, {"report", "records", "--to", ""});
+  EXPECT_EQ(blank.exit, 2) << blank.out;
+  EXPECT_EQ(blank.out.find("written to"), std::string::npos) << blank.out;
+
+  const fs::path book = League() / "BBRECORDS";
+  fs::resize_file(book, 0);
+  fs::resize_file(book, 359900);  // the book's length, every byte zero
+  for (const std::string& to : {std::string(), (root_ / "records.txt").string()}) {
+    const Outcome refused = Run("report records" + (to.empty() ? "" : " --to " + to));
+    EXPECT_EQ(refused.exit, 3) << to;
+    EXPECT_NE(refused.err.find("the report records was not written"), std::string::npos) << refused.err;
+    EXPECT_EQ(refused.out.find("written to"), std::string::npos) << refused.out;
+    if (!to.empty()) {
+      EXPECT_FALSE(fs::exists(to));
+    }
+  }
+  EXPECT_EQ(Slurp(report), kept);
+
+  const fs::path news = League() / "BBnews";
+  ASSERT_GT(fs::file_size(news), 1392u);
+  fs::resize_file(news, 1392);  // inside the fourteenth item's record
+  fs::resize_file(League() / "BBADDRESSBOOK", 0);
+  for (const char* command : {"news", "summary"}) {
+    const Outcome o = Run(command);
+    EXPECT_EQ(o.exit, 3) << command;
+    EXPECT_NE(o.err.find("BBnews"), std::string::npos) << command << "\n" << o.err;
+    EXPECT_NE(o.err.find("BBADDRESSBOOK"), std::string::npos) << command << "\n" << o.err;
+  }
+}
+
+// Games exported from a played league and imported into a fresh one set its
+// single-game records, each under the club the player played for then: a
+// player traded since is not booked under his new club.
+TEST_F(PostedFigures, ImportedGamesSetSingleGameRecordsUnderTheClubsOfTheirDay) {
+  const Outcome exported = Run("export-games Three --games 1,2,3");
+  ASSERT_EQ(exported.exit, 0) << exported.err;
+  const fs::path fresh = root_.string() + "-fresh";
+  fs::create_directories(fresh / "C");
+  for (const std::string& step : {std::string("install-season 1927 AL"), std::string("trade WS1 Rice NYA"),
+                                  "import-games " + (League() / "Three.BBX").string(),
+                                  "report records-batting --to " + (fresh / "book.txt").string()}) {
+    const Outcome o = Sim(fresh, CommandWords(step));
+    ASSERT_EQ(o.exit, 0) << step << "\n" << o.err;
+  }
+  const std::string book = Slurp(fresh / "book.txt");
+  EXPECT_NE(book.find("Hits/Game"), std::string::npos) << book;
+  EXPECT_NE(book.find("/1927"), std::string::npos) << book;
+  EXPECT_EQ(book.find("Rice(NYA"), std::string::npos) << book;
+  std::error_code ec;
+  fs::remove_all(fresh, ec);
 }
 
 }  // namespace
