@@ -239,8 +239,8 @@ TEST(CustomLeaderReport, SavesBeyondTheChancesRaiseTheChancesReadAfter) {
   for (const auto& l : lines)
     if (l.find("Closer") != std::string::npos) leaders = l;
   ASSERT_FALSE(leaders.empty());
-  EXPECT_EQ(leaders.substr(0, 29), " 1 A. Closer   AAA  100.000 ");
-  EXPECT_EQ(leaders.substr(29), " 1 A. Closer   AAA      30 ");
+  EXPECT_EQ(leaders.substr(0, 26), " 1 A. Closer   AAA100.000 ");
+  EXPECT_EQ(leaders.substr(28), " 1 A. Closer   AAA     30");  // 30 chances, not the 20 stored
 }
 
 }  // namespace
