@@ -1,8 +1,10 @@
 #include "exchange/import_posting.h"
 
 #include <array>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/core/game_state.h"
 #include "engine/manager/manager_common.h"
@@ -281,6 +283,13 @@ void PrepareSide(Posting& g, int side) {
     engine::TheGame().LineupEntryByPlayer[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)] =
         g.SB(kLineupCodes + SidePlace(side, p));
   }
+  // The pitchers in order, as the single-game highs find the starter.
+  auto& game = engine::TheGame();
+  const auto s = static_cast<std::size_t>(side);
+  const int used = std::min(15, g.SB(kPitchersUsedCount + s - 1));
+  game.PitchersUsed[s] = {};
+  for (int n = 1; n <= used; ++n) game.PitchersUsed[s][static_cast<std::size_t>(n)] = g.SB(kPitchersUsed + 20 * (s - 1) + static_cast<std::size_t>(n) - 1);
+  game.PitchersUsedCount[s] = used;
 }
 
 bool FirstPitcher(const Posting& g, int side, int place) { return g.SB(kPitchersUsed + 20 * (side - 1)) == place; }
@@ -315,13 +324,34 @@ bool PostLine(Posting& g, int side, int line, int place) {
     AddBoxBatting(p, PlayerBatting(rep), bat(hand));
     AddBoxBatting(p, PlayerAllowed(rep), allowed(hand));
   }
+  // The whole line of the game in the current-game set, as the record book's
+  // single-game check and the single-game highs read it.
+  SetInt(p, PlayerExtras(3) + kXGames, ext[0]);
   SetByte(p, PlayerExtras(3) + kXRuns, ext[1]);
   SetByte(p, PlayerExtras(3) + kXSb, ext[2]);
   SetByte(p, PlayerExtras(3) + kXCs, ext[3]);
+  SetByte(p, PlayerExtras(3) + kXGrandSlams, ext[4]);
   SetByte(p, PlayerExtras(3) + kXGidp, ext[5]);
-  SetInt(p, PlayerPitching(3) + kPOuts, pit[16]);
+  // The box's pitching bytes by the line's: shutouts, wild pitches and balks sit two further on.
+  for (const auto& [to, from] : std::initializer_list<std::pair<std::size_t, std::size_t>>{
+           {kPGames, 0}, {kPStarts, 1}, {kPFinished, 2}, {kPComplete, 3}, {kPSaveOpp, 5}, {kPHolds, 6},
+           {kPShutouts, 12}, {kPWild, 13}, {kPBalks, 14}})
+    SetByte(p, PlayerPitching(3) + to, pit[from]);
   SetInt(p, PlayerPitching(3) + kPEarned, pit[10]);
-  for (int pos = 1; pos <= 9; ++pos) SetByte(p, PlayerFielding(pos, 3) + kFErrors, field(pos)[3]);
+  SetInt(p, PlayerPitching(3) + kPRuns, pit[11]);
+  SetInt(p, PlayerPitching(3) + kPBatters, pit[15]);
+  SetInt(p, PlayerPitching(3) + kPOuts, pit[16]);
+  for (int pos = 1; pos <= 9; ++pos) {
+    const std::size_t fl3 = PlayerFielding(pos, 3);
+    SetByte(p, fl3 + kFGames, field(pos)[0]);
+    SetInt(p, fl3 + kFPutouts, field(pos)[1]);
+    SetInt(p, fl3 + kFAssists, field(pos)[2]);
+    SetByte(p, fl3 + kFErrors, field(pos)[3]);
+    SetByte(p, fl3 + kFDoublePlays, field(pos)[4]);
+    SetByte(p, fl3 + kFTriplePlays, field(pos)[5]);
+    SetByte(p, fl3 + kFGreatPlays, field(pos)[6]);
+  }
+  SetByte(p, kPassedBallsP + 2, g.SB(kPassedBalls + sl));
   // 4. Batting extras.
   AddInt(p, PlayerExtras(2) + kXGames, ext[0]);
   AddByte(p, PlayerExtras(2) + kXRuns, ext[1]);
@@ -1023,7 +1053,7 @@ bool PostImportedGame(const ImportedGame& game) {
       for (const std::string& folder : {leagueBook, allTime ? league::AllTimeRecordsFolder() : std::string()}) {
         if (folder.empty()) continue;
         books.RecordsFolder = folder;
-        const bool written = season::CheckRecordBook(side);
+        const bool written = season::CheckImportedRecordBook(side, g.posted[static_cast<std::size_t>(side)]);
         books.RecordsFolder = leagueBook;
         if (!written) throw std::runtime_error("the record book in " + folder + " could not be written");
       }

@@ -417,7 +417,7 @@ void AddExtras(RuleTable& r) {
   extra("PITCHES", px::Pitches);
   r.emplace("STRIKE%", [](const RowPlayer& w) -> CellValue {
     const long n = w.extra.Get(px::Pitches);
-    return n < 1 ? Pic(0, "##0.0") : Percent(w.extra.Get(px::Strikes), n);
+    return n < 1 ? Pic(0, "##0.0") : Percent(n - w.extra.Get(px::Balls), n);
   });
   r.emplace("PITCHES/G", [](const RowPlayer& w) -> CellValue {
     const long g = w.player.Pitching(2).Get(pi::Games);

@@ -201,6 +201,18 @@ const PageLabel* LabelAt(const PanelLayout& layout, int x, int y) {
   return nullptr;
 }
 
+const char* LabelLinkWord(LabelLink link) {
+  switch (link) {
+    case LabelLink::None: return "";
+    case LabelLink::Club: return " club";
+    case LabelLink::Player: return " player";
+    case LabelLink::Box: return " box";
+    case LabelLink::ScheduledGame: return " game";
+    case LabelLink::NoHitters: return " no-hitters";
+  }
+  return "";
+}
+
 std::string DumpPanel(const PanelLayout& layout) {
   std::string out;
   char line[160];
@@ -216,11 +228,10 @@ std::string DumpPanel(const PanelLayout& layout) {
                   s.place.height, s.club);
     out += line;
   }
-  static const char* kLinks[] = {"", " club", " player", " box", " game"};
   for (const PageLabel& l : layout.labels) {
     std::snprintf(line, sizeof line, "%d,%d %dx%d %06X/%06X%s%s%s", l.place.left, l.place.top, l.place.width,
                   l.place.height, l.back, l.fore, l.bold ? " bold" : "", l.align == LabelAlign::Right ? " right" : "",
-                  kLinks[static_cast<int>(l.link)]);
+                  LabelLinkWord(l.link));
     out += line;
     if (l.link == LabelLink::Club || l.link == LabelLink::ScheduledGame) out += " " + std::to_string(l.key);
     if (l.link == LabelLink::Box) out += " " + l.boxName;

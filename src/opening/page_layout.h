@@ -70,6 +70,8 @@ PanelLayout LayoutNewsPanel(const Standings& standings, const GamesGrid& grid,
                             double windowAspect = 1.5, int gridFirstRow = 0);
 
 // The labels as text lines, one a label: place, colours, link and text.
+// A link's word in the dumps (" club", " player", ...; none for None).
+const char* LabelLinkWord(LabelLink link);
 std::string DumpPanel(const PanelLayout& layout);
 
 // The label under (x, y), or nullptr.

@@ -434,6 +434,32 @@ SnapshotPage TeamStatisticsPage(const SnapshotInput& in, int width, int height) 
   return b.page;
 }
 
+namespace {
+
+// Named by a switch, so a kind added to an enum is a warning here rather than
+// a read past a table's end.
+const char* FigureWord(Silhouette s) {
+  switch (s) {
+    case Silhouette::None: return "";
+    case Silhouette::BatterLeft: return " batter L";
+    case Silhouette::BatterRight: return " batter R";
+    case Silhouette::PitcherLeft: return " pitcher L";
+    case Silhouette::PitcherRight: return " pitcher R";
+  }
+  return "";
+}
+
+const char* AlignWord(LabelAlign align) {
+  switch (align) {
+    case LabelAlign::Left: return "";
+    case LabelAlign::Right: return " right";
+    case LabelAlign::Centre: return " centre";
+  }
+  return "";
+}
+
+}  // namespace
+
 std::string DumpSnapshot(const SnapshotPage& page) {
   std::string out;
   char line[200];
@@ -443,19 +469,14 @@ std::string DumpSnapshot(const SnapshotPage& page) {
     std::snprintf(line, sizeof line, "frame %d,%d %dx%d\n", f.left, f.top, f.width, f.height);
     out += line;
   }
-  static const char* kFigures[] = {"", "batter L", "batter R", "pitcher L", "pitcher R"};
   for (const LeaderPictureSlot& s : page.pictures) {
-    std::snprintf(line, sizeof line, "picture %d,%d %dx%d %s %d%s%s\n", s.place.left, s.place.top, s.place.width,
-                  s.place.height, s.club ? "club" : "player", s.club ? s.club : s.player,
-                  s.silhouette == Silhouette::None ? "" : " ", kFigures[static_cast<int>(s.silhouette)]);
+    std::snprintf(line, sizeof line, "picture %d,%d %dx%d %s %d%s\n", s.place.left, s.place.top, s.place.width,
+                  s.place.height, s.club ? "club" : "player", s.club ? s.club : s.player, FigureWord(s.silhouette));
     out += line;
   }
-  static const char* kLinks[] = {"", " club", " player", " box", " game"};
-  static const char* kAligns[] = {"", " right", " centre"};
   for (const PageLabel& l : page.labels) {
     std::snprintf(line, sizeof line, "%d,%d %dx%d %06X/%06X%s%s%s", l.place.left, l.place.top, l.place.width,
-                  l.place.height, l.back, l.fore, l.bold ? " bold" : "", kAligns[static_cast<int>(l.align)],
-                  kLinks[static_cast<int>(l.link)]);
+                  l.place.height, l.back, l.fore, l.bold ? " bold" : "", AlignWord(l.align), LabelLinkWord(l.link));
     out += line;
     if (l.link != LabelLink::None) out += " " + std::to_string(l.key);
     out += " |" + l.text + "|\n";

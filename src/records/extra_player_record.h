@@ -186,8 +186,8 @@ inline constexpr Integer InheritedRunnersScored{3909};
 inline constexpr Integer InheritedRunnersScoredGame{3911};
 inline constexpr Bytes<2> LoaderMarks2{3913};
 inline constexpr Integer Pitches{3915};
-// Replay strikes thrown. (The loader's notes read this Integer as balls thrown.)
-inline constexpr Integer Strikes{3917};
+// Replay balls thrown, of the pitches above: the posting adds each game's balls.
+inline constexpr Integer Balls{3917};
 inline constexpr Bytes<4> LoaderMarks3{3919};
 inline constexpr Integer CurrentWinStreak{3923};
 inline constexpr Integer LongestWinStreak{3925};
@@ -322,7 +322,7 @@ inline constexpr std::array kLayout = {
     Spec("InheritedRunnersScoredGame", InheritedRunnersScoredGame),
     Spec("LoaderMarks2", LoaderMarks2),
     Spec("Pitches", Pitches),
-    Spec("Strikes", Strikes),
+    Spec("Balls", Balls),
     Spec("LoaderMarks3", LoaderMarks3),
     Spec("CurrentWinStreak", CurrentWinStreak),
     Spec("LongestWinStreak", LongestWinStreak),

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "league/files/league_state.h"
 #include "league/files/run_access.h"
 #include "platform/file_transaction.h"
+#include "platform/encoding.h"
 #include "platform/files.h"
 #include "reports/dispatcher.h"
 #include "reports/html_page.h"
@@ -68,7 +70,7 @@ bool ReportCommandWrites(const std::vector<std::string>& args) {
 
 int ReportCommand(const std::vector<std::string>& args) {
   std::string name, to;
-  bool html = false;
+  bool html = false, toGiven = false;
   if (args.size() == 2 && args[1] == "--list") {
     for (const auto& report : LeagueReports()) std::printf("%s\n", std::string(report.name).c_str());
     std::printf("%s\n", std::string(kWebSiteReportName).c_str());
@@ -79,6 +81,7 @@ int ReportCommand(const std::vector<std::string>& args) {
       html = true;
     } else if (args[i] == "--to" && i + 1 < args.size()) {
       to = args[++i];
+      toGiven = true;
     } else if (name.empty() && args[i].rfind("--", 0) != 0) {
       name = args[i];
     } else {
@@ -91,20 +94,41 @@ int ReportCommand(const std::vector<std::string>& args) {
     if (!name.empty()) std::fprintf(stderr, "halvar-sim: there is no report named '%s'\n", name.c_str());
     return Usage();
   }
+  if (toGiven && to.empty()) {
+    std::fprintf(stderr, "halvar-sim: report: --to names no file; nothing was written\n");
+    return 2;
+  }
   if (const std::string problem = to.empty() ? "" : TargetProblem(to); !problem.empty()) {
     std::fprintf(stderr, "halvar-sim: report: %s\n", problem.c_str());
     return 2;
   }
-  if (!league::StartWriting()) return 1;
 
+  // The report is made with its file held in memory: one made while a file of
+  // the league is damaged (found at the start or by the report) is not written.
+  const bool ownHold = !platform::ChangesHeldInMemory();
+  if (ownHold) platform::HoldChangesInMemory();
   ShownNote note;
   {
     const platform::ScopedBinding<ReportPresenter> bound{ReportPresenterBinding(), note};
     report->show();
   }
-  if (!note.shown) {
-    std::fprintf(stderr, "halvar-sim: the report %s was not written\n", std::string(report->name).c_str());
-    return 1;
+  const auto& damaged = league::League().files.DamagedFiles;
+  if (!damaged.empty() || !note.shown) {
+    if (ownHold) platform::EndHold(false);
+    league::SettleStartUpWrites(false);
+    std::string why;
+    for (const std::string& file : damaged) why += (why.empty() ? ": " : ", ") + platform::Cp1252ToUtf8(file);
+    if (!why.empty()) why += damaged.size() == 1 ? " is damaged" : " are damaged";
+    std::fprintf(stderr, "halvar-sim: the report %s was not written%s\n", std::string(report->name).c_str(),
+                 why.c_str());
+    return damaged.empty() ? 1 : 3;
+  }
+  if (!league::StartWriting()) return 1;
+  if (ownHold && platform::ChangesHeldInMemory() && league::CurrentRunAccess() == league::RunAccess::Writer) {
+    if (const auto written = platform::EndHold(true); written.outcome != platform::CommitOutcome::Committed) {
+      std::fprintf(stderr, "halvar-sim: %s could not be written\n", written.failedPath.c_str());
+      return 1;
+    }
   }
   std::filesystem::path path = season::ReportFilePath();
   if (html || !to.empty()) {

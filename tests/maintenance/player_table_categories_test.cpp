@@ -294,10 +294,10 @@ TEST(PlayerTableCategories, RatingsAndExtras) {
       {"pitch code 50", "SPECIALTY PITCH", 1, byte(pl::SpecialtyPitch, 50), "Fastball"},
       {"pitch code 103", "SPECIALTY PITCH", 1, byte(pl::SpecialtyPitch, 103), "Knuckle"},
       {"pitcher type 105", "PITCHER TYPE", 1, byte(pl::PitcherType, 105), "Fly"},
-      {"strikes of 100 pitches", "STRIKE%", 1,
+      {"38 balls of 100 pitches", "STRIKE%", 1,
        [](Fixture& f) {
          f.extra.Set(px::Pitches, std::int16_t{100});
-         f.extra.Set(px::Strikes, std::int16_t{62});
+         f.extra.Set(px::Balls, std::int16_t{38});
        },
        "62.0"},
       {"no pitches", "STRIKE%", 1, [](Fixture&) {}, "0.0"},

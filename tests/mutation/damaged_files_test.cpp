@@ -823,11 +823,12 @@ TEST_F(RefusedLeagues, ACutPostingFileIsNamedByTheStartUp) {
       {"Highlights", emptied, ""},
       {"BBnews", [](std::size_t) { return records::news_item::kSize; }, ""},
       // The address book is written whole, its one record at a time: cut
-      // anywhere, it is named; emptied, it is a league with no entries.
+      // anywhere or emptied, it is named (a book of no entries is its record
+      // of zero bytes).
       {"BBADDRESSBOOK", lastByteGone, "BBADDRESSBOOK is damaged: it holds 29029 of its record's 29030 bytes."},
       {"BBADDRESSBOOK", [](std::size_t) { return std::size_t{1}; }, "BBADDRESSBOOK is damaged: it holds 1 of its"},
       {"BBADDRESSBOOK", [](std::size_t n) { return n / 2; }, "BBADDRESSBOOK is damaged: it holds 14515 of its"},
-      {"BBADDRESSBOOK", emptied, ""},
+      {"BBADDRESSBOOK", emptied, "BBADDRESSBOOK is damaged: it is empty."},
   };
   for (const Case& c : cases) {
     Restore(root_, opened_);

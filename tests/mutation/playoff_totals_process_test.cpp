@@ -1,6 +1,6 @@
 // A playoff series played to its end, then its clubs' playoff totals read in
 // a new run of the program: the league report's playoff line of each club
-// holds what the series' boxes add up to.
+// holds what the series' boxes add up to, and each box holds its game alone.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -66,8 +66,22 @@ TEST_F(PostedPlayoffSeries, TheClubsTotalsReadInANewRunAddUpTheSeriesBoxes) {
     ++games;
     std::istringstream in(box.out);
     int lines = 0;
-    for (std::string line; std::getline(in, line) && lines < 2;) {
-      if (!line.starts_with("1927 ")) continue;
+    std::vector<int> hits;  // the visitors', then the home side's
+    std::vector<int> allowed;  // each staff's total row: the visitors' first
+    bool staff = false;
+    for (std::string line; std::getline(in, line);) {
+      if (line.find(" IP  H  R ER") != std::string::npos) {
+        staff = true;
+        continue;
+      }
+      if (staff && line.starts_with(" ") && line.find_first_not_of(' ') > 20) {
+        staff = false;
+        const std::vector<int> n = Numbers(line, 0);
+        ASSERT_GE(n.size(), 2u) << line;
+        allowed.push_back(n[1]);
+        continue;
+      }
+      if (lines == 2 || !line.starts_with("1927 ")) continue;
       ++lines;
       const std::string city = line.substr(5, line.find("  ") - 5);
       const std::vector<int> n = Numbers(line, 30);
@@ -76,8 +90,13 @@ TEST_F(PostedPlayoffSeries, TheClubsTotalsReadInANewRunAddUpTheSeriesBoxes) {
       ++f.games;
       f.runs += n[n.size() - 3];
       f.hits += n[n.size() - 2];
+      hits.push_back(n[n.size() - 2]);
     }
     ASSERT_EQ(lines, 2) << box.out;
+    // A staff allowed the other side's hits of this game, not the series' so far.
+    ASSERT_EQ(allowed.size(), 2u) << box.out;
+    EXPECT_EQ(allowed[0], hits[1]) << box.out;
+    EXPECT_EQ(allowed[1], hits[0]) << box.out;
   }
   ASSERT_GE(games, 4);
   ASSERT_EQ(boxes.size(), 2u);

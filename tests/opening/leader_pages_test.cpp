@@ -193,6 +193,8 @@ TEST(PitchingLeadersPage, FiguresNoHittersAndThePitchersFigure) {
   }
   EXPECT_LT(tops[2], tops[3]);
   EXPECT_EQ(Find(page, " None")->link, LabelLink::NoHitters);
+  // The labels' dump names that link too (`news --page Pitching --labels`).
+  EXPECT_NE(DumpSnapshot(page).find(" no-hitters 0 | None|"), std::string::npos) << DumpSnapshot(page);
   EXPECT_EQ(Find(page, "No Hitters")->place.top, kHeight - 240 - 120);
   // The leader's figure is a pitcher's, by his throwing hand.
   ASSERT_FALSE(page.pictures.empty());

@@ -32,7 +32,7 @@ TEST(PlayerExtraRecord, FieldsSitAtTheirStatedOffsets) {
   rec.AlternateReality().Set(alternate_reality::Durability, 7);
   rec.BattingDayNight(x::kNight).Set(batting_line::AtBats, 0x0304);
   rec.PitchingAllowedDayNight(x::kDay).Set(batting_line::SacrificeFlies, 9);
-  rec.Set(x::Strikes, 0x0506);
+  rec.Set(x::Balls, 0x0506);
   rec.HighGame(30).Set(high_game::SecondValue, 0x0708);
   rec.HighGame(1).Set(high_game::OpponentTeam, 80);
   rec.Set(x::GameLogValues, 2, 1.5);

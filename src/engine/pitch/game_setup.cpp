@@ -171,6 +171,7 @@ GameSetUpResult SetUpGame(const GameSetUp& setUp) {
   league::FillLeaderListsFromLeague([](int year, int lg) { return tactics::EraSeasonGames(year, lg); });
   engine::TheGame().Today.month = setUp.month;
   engine::TheGame().Today.day = setUp.day;
+  engine::TheGame().Today.playoff = setUp.playoff;
   // The loads read each pitcher's day for the game's date only while a game is in progress.
   league::Game().GameInProgress = true;
   {

@@ -18,6 +18,9 @@ struct GameSetUp {
   int park = 0;              // park of the game; 0: the home club's park
   int month = 0;             // the game's date as the game session keeps it; 0: none
   int day = 0;
+  // A playoff game: its players' playoff lines are copied at the reset, so
+  // the game's own figures are those lines less the copy.
+  bool playoff = false;
   // The time of day, known to the reset (the start time follows it); `Unset`
   // leaves it to whoever sets the game up after.
   league::DayNight dayNight = league::DayNight::Unset;

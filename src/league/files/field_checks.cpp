@@ -10,6 +10,7 @@
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "platform/basic.h"
+#include "platform/files.h"
 #include "records/address_book_record.h"
 #include "records/game_score_record.h"
 #include "records/extra_player_record.h"
@@ -225,8 +226,12 @@ void CheckFile(const LeagueFileRule& r, const leaguefile::FilePath& file) {
                   [&](const std::string& d) { return platform::EqualsIgnoreCase(d, file.windowsPath); }))
     return;
   std::string contents;
-  if (!leaguefile::ReadIfPresent(file.host, contents) || contents.empty()) return;
-  std::optional<std::string> damage = fc::FileDamage(r.rule, contents);
+  if (!leaguefile::ReadIfPresent(file.host, contents)) return;
+  // The address book is never written empty: it is written whole. One not
+  // there is a league that has none.
+  if (contents.empty() && (r.name != kAddressBookFileName || !platform::FileExists(file.host))) return;
+  std::optional<std::string> damage =
+      contents.empty() ? std::optional<std::string>("it is empty") : fc::FileDamage(r.rule, contents);
   if (!damage && r.more) damage = r.more(contents);
   if (!damage) return;
   const std::string what(r.what);

@@ -374,8 +374,9 @@ void CheckPostingFiles(std::string_view folder, int played) {
                          Items{records::highlight::kFileName, "highlights file",
                                records::HighlightRecord::kRecordLength, records::highlight::kSize}}) {
     const File f = LeagueFile(folder, k.name);
+    // The last item ends its data or its whole record: any other end is a cut.
     const std::uint64_t rest = f.length % k.recordLength;
-    if (rest != 0 && rest < k.imageLength) {
+    if (rest != 0 && rest != k.imageLength) {
       Short(f, k.what,
             "it ends inside item " + std::to_string(f.length / k.recordLength + 1) + " (" + std::to_string(f.length) +
                 " bytes)");

@@ -46,7 +46,7 @@ constexpr auto DhCountsMarker = extra::LoaderMark11;
 constexpr extra::Integers<4> DhCounts{4530};
 constexpr auto CatcherInterferenceMarker = extra::LoaderMark12;
 constexpr auto CatcherInterference = extra::PlayoffRobbed;
-constexpr auto BallsThrown = extra::Strikes;
+constexpr auto BallsThrown = extra::Balls;
 static_assert(HeightFeet.offset == extra::RatingsEditBytes.offset && Weight.offset == extra::RatingsEditValue.offset);
 static_assert(PitcherUsageCode.offset == 4518 && Suspended.offset == 4528 && CatcherInterference.offset == 4539);
 static_assert(DhCounts.offset + DhCounts.kWidth == CatcherInterferenceMarker.offset);

@@ -103,10 +103,13 @@ void ClearReplayOnly(records::View p, records::View x, bool statsSync) {
   }
   Clear(x, {{4202, 8}, {4210, 8}, {4218, 4}, {4530, 2}, {4532, 2}, {4534, 2}, {4547, 14}, {4561, 14}, {4576, 1},
             {4577, 1}});
+  // The ejections and the games missed are posted again from every box, so a
+  // re-posting that kept them would count them twice.
+  Clear(x, {{4524, 1}, {4525, 1}, {4526, 2}});
   if (statsSync) return;
   p.Fill(1184, 3, ' ');  // the club he was acquired from
   Clear(p, {{1128, 1}, {1187, 1}});
-  Clear(x, {{4524, 1}, {4525, 1}, {4526, 2}, {4528, 1}});
+  Clear(x, {{4528, 1}});
 }
 
 // Figures of the whole season that no set indexes.

@@ -251,7 +251,7 @@ void AddPitching(Table& t) {
   };
   t["SAVE%"] = [](const Ctx& c) -> Value {
     const Wide sv = c.Pit(pt::Saves);
-    // More saves than chances counts the saves as the chances; the table is not changed.
+    // The board raises the chances to the saves first (RaiseSaveChances).
     const Wide svo = std::max(c.Pit(pt::SaveOpportunities), sv);
     const double x = svo != 0 ? D(sv) / D(svo) : 0.0;
     const int year = c.p.Get(pl::Year);
@@ -540,7 +540,7 @@ void AddDerived(Table& t) {
   t["PITCHES"] = [](const Ctx& c) -> Value { return D(c.Extra(px::Pitches)); };
   t["STRIKE%"] = [](const Ctx& c) -> Value {
     const Wide n = c.Extra(px::Pitches);
-    return n < 1 ? 0.0 : Rounded(D(c.Extra(px::Strikes)) / D(n) * 100.0, 1);
+    return n < 1 ? 0.0 : Rounded(D(n - c.Extra(px::Balls)) / D(n) * 100.0, 1);
   };
   // The pitch counts are the replay's, whatever the set.
   t["PITCHES/G"] = [](const Ctx& c) -> Value {
@@ -707,6 +707,11 @@ std::optional<double> FindTestVal(std::string_view name, const TestSubject& subj
   if (BelowMinimum(MinimumOf(name), c)) value = 0.0;
   if (subject.set == kReal && ReplayOnlyStealCategory(name)) value = 0.0;
   return value;
+}
+
+void RaiseSaveChances(records::PlayerRecord& player, int set) {
+  auto line = player.Pitching(set);
+  if (line.Get(pt::SaveOpportunities) < line.Get(pt::Saves)) line.Set(pt::SaveOpportunities, line.Get(pt::Saves));
 }
 
 }  // namespace halvar::reports::leaders

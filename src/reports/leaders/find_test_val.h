@@ -46,6 +46,10 @@ struct TestSubject {
 // figures and give no value either.
 std::optional<double> FindTestVal(std::string_view name, const TestSubject& subject);
 
+// More saves than chances: the chances raised to the saves, as the board's
+// "SAVE%" does before its value, so the player's later categories read them.
+void RaiseSaveChances(records::PlayerRecord& player, int set);
+
 // True when the name is one FindTestVal values.
 bool KnownTestCategory(std::string_view name);
 

@@ -735,7 +735,12 @@ enum class ValueKind { Normal, Average, Era, PerNine, RunsCreated, PitchAverage,
 
 ValueKind KindOf(const std::string& name) {
   ValueKind k = ValueKind::Normal;
-  if (name.starts_with("BATTING AVERAGE")) k = ValueKind::Average;
+  // An index against the league ("BATTING AVERAGE+") is a whole number, and a
+  // pitcher's average allowed is stored turned over, as the opponents' are.
+  if (name.starts_with("BATTING AVERAGE"))
+    k = name.ends_with('+')                           ? ValueKind::Normal
+        : name.find("ALLOWED") != std::string::npos ? ValueKind::PitchAverage
+                                                      : ValueKind::Average;
   if (name == "EARNED RUN AVERAGE") k = ValueKind::Era;
   if (name == "WALKS/9 INNINGS" || name == "HITS/9 INNINGS" || name == "WALKS + HITS/9 INNINGS" ||
       name == "STRIKEOUTS/9 INNINGS")
@@ -792,13 +797,15 @@ std::vector<std::string> CustomLeaderReportLines(const BoardContext& ctx, int re
   }
   const auto& players = ctx.table->players;
   for (int e = 1; e < static_cast<int>(players.size()); ++e) {
-    const auto& p = players[At(e)];
-    if (!CommonFilter(ctx, e, p) || NegativeAtBats(ctx, p)) continue;
-    const auto games = TeamGames(ctx, p);
+    if (!CommonFilter(ctx, e, players[At(e)]) || NegativeAtBats(ctx, players[At(e)])) continue;
+    const auto games = TeamGames(ctx, players[At(e)]);
     if (!games) continue;
+    // The board's own copy: "SAVE%" raises its chances for the columns after it.
+    records::PlayerRecord p = players[At(e)];
     const TestSubject subject{&p, ExtraOf(ctx, e), ctx.set, *games, &ctx.sources};
     for (int s = 1; s <= 60; ++s) {
       if (!valued[At(s)]) continue;
+      if (keys[At(s)] == "SAVE%") RaiseSaveChances(p, ctx.set);
       const auto value = FindTestVal(keys[At(s)], subject);
       if (value) RankedInsertion(ranks[At(s)], e, *value);
     }

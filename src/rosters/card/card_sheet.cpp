@@ -363,9 +363,12 @@ CardValues CardValuesOf(int slot, int index, int set, int team) {
   v.hitAndRun = p.Get(pl::HitAndRunRating), v.powerLeft = p.Get(pl::PowerVsLeft), v.powerRight = p.Get(pl::PowerVsRight);
   v.outfieldArm = p.Get(pl::OutfieldArm), v.catcherArm = p.Get(pl::CatcherArm);
   int games[10] = {}, ratings[10] = {};
+  // The ratings a game's set-up would put in the position table: outside a
+  // game the table holds none for the club printed.
+  const league::PositionRatingResult rated = league::FreshPositionRatings(p);
   for (int pos = 1; pos <= 9; ++pos) {
     games[pos] = p.Fielding(pos, records::stat_set::kReal).Get(fl::Games);
-    ratings[pos] = league::RangeRatingOf(pos, slot, index);
+    ratings[pos] = rated.range[Z(pos)];
   }
   v.outfieldArmShown = games[7] + games[8] + games[9] > 0;
   v.catcherArmShown = games[2] > 0;

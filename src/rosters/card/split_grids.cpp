@@ -318,7 +318,7 @@ DisplayGrid MiscPitchGrid(const CardSource& s) {
   add("Inherited Scored", inherited > 0, Count(scored));
   add("Inherited Scored%", inherited > 0, Fixed1(Ratio(scored, inherited) * 100));
   const std::int64_t pitches = own ? s.extra->Get(px::Pitches) : 0;
-  const std::int64_t balls = own ? s.extra->Get(px::Strikes) : 0;  // the field holds balls thrown
+  const std::int64_t balls = own ? s.extra->Get(px::Balls) : 0;
   const std::int64_t games = line.Get(pt::Games), outs = line.Get(pt::OutsPitched);
   const bool counted = own && games != 0 && pitches >= 1 && outs >= 1;
   add("Pitches", counted, Count(pitches));

@@ -224,6 +224,11 @@ void StoreBoxPlayer(BoxImage& box, int side, int p, int n) {
   h.Set(h.Tail(bh::InheritedRunnersScored(n, side)),
         inherited < 0 || inherited > 50 ? 0 : InRange(x.Get(pe::InheritedRunnersScoredGame), 50));
   h.Set(h.Tail(bh::OutsPitched(n, side)), Byte(r.Pitching(3).Get(pl::OutsPitched)));
+  // What a re-posting of the box cannot work out from its lines: the longest
+  // home run of the game, a game as the designated hitter, the catcher's plays.
+  s.Set(bs::ExtraGameCountsA(n, side), std::max<std::int16_t>(0, x.Get(pe::LongHomeRunGame)));
+  s.Set(bs::ExtraGameFlags(n, side), x.Get(pe::DesignatedHitterGameMark) > 0 ? 1 : 0);
+  s.Set(bs::ExtraGameCountsB(n, side), x.Get(pe::GroundBallCounts(3, 1)));
   h.Set(h.Tail(bh::RunSupport(n, side)), InRange(x.Get(pe::RunSupportGameRuns), 50));
   s.Set(bs::InjuredUntilMonths(n, side), r.Get(pr::InjuredUntilMonth));
   s.Set(bs::InjuredUntilDays(n, side), r.Get(pr::InjuredUntilDay));
@@ -284,6 +289,7 @@ void StoreBoxPlayer(BoxImage& box, int side, int p, int n) {
   for (int position = 1; position <= 9; ++position) {
     const auto pos = Z(position);
     h.Set(h.Tail(bh::PoorPlaysByPosition(n, side, position)), Byte(x.Get(pe::PoorPlays(pos, 3))));
+    s.Set(bs::ExtraGameBytesByPosition(n, side, position), Byte(x.Get(pe::DefenseCounts(pos, 3))));
     s.Set(bs::ExtraGameCountsByPosition(n, side, position), x.Get(pe::DefenseCounts(pos, 3)));
     if (position < 7) continue;
     s.Set(bs::ExtraGameBytesC(n, side, position), x.Get(pe::HomeRunsRobbed(pos, 3)));

@@ -125,6 +125,7 @@ std::string SetUpNextPlayoffGame(int block, int series, std::optional<std::uint6
   setUp.home = home;
   setUp.month = date.month;
   setUp.day = date.day;
+  setUp.playoff = true;
   setUp.reviewVisitorRoster = setUp.reviewHomeRoster = reviewRosters;
   const engine::GameSetUpResult set = engine::SetUpGame(setUp);
   if (!set.Ok()) {

@@ -28,7 +28,7 @@ constexpr auto DhInGame = px::DesignatedHitterGameMark;
 constexpr auto CatcherInterference = px::PlayoffRobbed;
 constexpr auto PlayoffGamesAsDh = ps::DesignatedHitterGames;
 constexpr auto PlayoffDhInGame = ps::DesignatedHitterGameMark;
-constexpr auto SeasonBalls = px::Strikes;  // the loader's balls thrown
+constexpr auto SeasonBalls = px::Balls;
 static_assert(GamesAsDh.offset == 4534 && DhInGame.offset == 4536 && CatcherInterference.offset == 4539);
 static_assert(PlayoffGamesAsDh.offset == 446 && PlayoffDhInGame.offset == 447 && SeasonBalls.offset == 3917);
 

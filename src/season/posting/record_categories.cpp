@@ -504,7 +504,10 @@ const platform::StateResetRegistrar kScratchReset{"record figures scratch", [] {
 
 namespace posting_detail {
 
-void SlotRecordFigures(RecordFigures& f, int side) {
+void SlotRecordFigures(RecordFigures& f, int side) { SlotRecordFigures(f, side, nullptr); }
+
+void SlotRecordFigures(RecordFigures& f, int side, const std::array<bool, 101>* lines) {
+  const auto listed = [lines](int place) { return lines == nullptr || (*lines)[At(place)]; };
   f.takesGame = BookTakesThisGame();
   f.playerCategories.clear();
   f.players.clear();
@@ -539,7 +542,7 @@ void SlotRecordFigures(RecordFigures& f, int side) {
   };
   std::size_t seasonLines = 0, gameLines = 0;
   for (int place = 1; place <= kRosterPlaces; ++place) {
-    if (!SlotPlayer(slot, place)) continue;
+    if (!SlotPlayer(slot, place) || !listed(place)) continue;
     const auto& p = Player(slot, place);
     if (takesLine(p, records::stat_set::kReplay)) ++seasonLines;
     if (takesLine(p, records::stat_set::kGame)) ++gameLines;
@@ -547,7 +550,7 @@ void SlotRecordFigures(RecordFigures& f, int side) {
   f.season.values.resize(categories * seasonLines);
   f.game.values.resize(categories * gameLines);
   for (int place = 1; place <= kRosterPlaces; ++place) {
-    if (!SlotPlayer(slot, place)) continue;
+    if (!SlotPlayer(slot, place) || !listed(place)) continue;
     const auto& p = Player(slot, place);
     for (int k = records::stat_set::kReplay; k <= records::stat_set::kGame; ++k) {
       if (!takesLine(p, k)) continue;

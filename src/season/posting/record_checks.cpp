@@ -226,6 +226,12 @@ bool CheckRecordBook(const RecordFigures& figures, int side) {
 
 bool CheckRecordBook(int side) { return CheckRecordBook(SlotRecordFigures(side), side); }
 
+bool CheckImportedRecordBook(int side, const std::array<bool, 101>& lines) {
+  posting_detail::RecordFigures figures;
+  posting_detail::SlotRecordFigures(figures, side, &lines);
+  return CheckRecordBook(figures, side);
+}
+
 namespace posting_detail {
 
 bool BookTakesThisGame() {

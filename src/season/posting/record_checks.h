@@ -3,6 +3,8 @@
 // single-game records, with the list routines both share.
 #pragma once
 
+#include <array>
+
 namespace halvar::season::posting_detail {
 struct RecordFigures;
 }
@@ -15,5 +17,7 @@ namespace halvar::season {
 // game checks two books against the same.
 bool CheckRecordBook(const posting_detail::RecordFigures& figures, int side);
 bool CheckRecordBook(int side);
+// Of an imported game: its side's players matched to the box's lines alone.
+bool CheckImportedRecordBook(int side, const std::array<bool, 101>& lines);
 
 }  // namespace halvar::season

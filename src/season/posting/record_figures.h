@@ -120,6 +120,9 @@ struct RecordFigures {
 // memory it holds.
 RecordFigures SlotRecordFigures(int side);
 void SlotRecordFigures(RecordFigures& f, int side);
+// The same, of the places `lines` marks alone (index 1 to 100): an imported
+// game's players matched to its box lines.
+void SlotRecordFigures(RecordFigures& f, int side, const std::array<bool, 101>* lines);
 // Enters the figures into a book's entries (in the layout of the league's
 // records table), as the checks of the players and then the club would;
 // `allTime` when it is the all-time book. `changed` takes, in order, the file

@@ -168,7 +168,7 @@ TEST(FindTestVal, RatingsAndCountsOfThePlayersOwnRecord) {
       {"STRIKE%",
        [](auto&, auto& x) {
          x.Set(px::Pitches, std::int16_t{100});
-         x.Set(px::Strikes, std::int16_t{62});
+         x.Set(px::Balls, std::int16_t{38});
        },
        62},
       {"CATCHER SB%", [](auto& p, auto&) { p.Set(pl::CatcherCaughtStealing, kReplay, std::int16_t{5}); }, 0},

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "league/files/league_state.h"
+#include "league/files/names.h"
+#include "records/game_setup_record.h"
 #include "support/fresh_state.h"
 #include "support/lopsided_park_league.h"
 
@@ -207,6 +210,37 @@ TEST_F(LeaderBoardEraPlus, ParkFactorBlendsBothHands) {
   ASSERT_TRUE(in);
   EXPECT_NEAR(in->eraParkAdjustment, halvar::testing::kLopsidedParkFactor, 1e-5);
   EXPECT_DOUBLE_EQ(in->leagueEra, halvar::testing::kLopsidedLeagueEra);
+}
+
+}  // namespace
+}  // namespace halvar::reports::leaders
+
+namespace halvar::reports::leaders {
+namespace {
+
+// A custom board's "SAVE%" counts saves beyond the chances as chances, and the
+// chances shown after it on the same board read them raised.
+TEST(CustomLeaderReport, SavesBeyondTheChancesRaiseTheChancesReadAfter) {
+  const testing::FreshProgramState fresh;
+  league::LoadStatCategoryNames();
+  constexpr int kReport = 20;
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(records::game_setup::LeaderBoardColumn(kReport, 1), std::int16_t{178});  // Save%
+  setup.Set(records::game_setup::LeaderBoardColumn(kReport, 2), std::int16_t{160});  // Save Opportunities
+  Fixture f;
+  PlayerRecord& closer = f.Add("Closer", 1, 0, 0);
+  closer.Pitching(kReplay).Set(pt::Games, std::uint8_t{40});
+  closer.Pitching(kReplay).Set(pt::Saves, std::uint8_t{30});
+  closer.Pitching(kReplay).Set(pt::SaveOpportunities, std::uint8_t{20});
+  auto ctx = f.Context();
+  ctx.subCount = 1;
+  const auto lines = CustomLeaderReportLines(ctx, kReport);
+  std::string leaders;
+  for (const auto& l : lines)
+    if (l.find("Closer") != std::string::npos) leaders = l;
+  ASSERT_FALSE(leaders.empty());
+  EXPECT_EQ(leaders.substr(0, 26), " 1 A. Closer   AAA100.000 ");
+  EXPECT_EQ(leaders.substr(28), " 1 A. Closer   AAA     30");  // 30 chances, not the 20 stored
 }
 
 }  // namespace

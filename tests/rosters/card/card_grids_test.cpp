@@ -275,7 +275,7 @@ TEST_F(CardGridsTest, MiscellaneousPitching) {
   line.Set(pt::Saves, 5);
   line.Set(pt::SaveOpportunities, 3);
   x.Set(px::Pitches, 150);
-  x.Set(px::Strikes, 50);  // balls thrown
+  x.Set(px::Balls, 50);
   x.Set(px::InheritedRunners, 4);
   x.Set(px::InheritedRunnersScored, 1);
   x.Set(px::RunSupport, 27);      // outs

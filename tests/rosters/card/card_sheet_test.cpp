@@ -168,6 +168,11 @@ TEST_F(ClubCardsTest, A1927ClubsCardsToPdf) {
   ASSERT_NE(batter, cards.end());
   EXPECT_TRUE(batter->average[2].starts_with(".")) << batter->average[2];
   EXPECT_TRUE(batter->team.starts_with("1927 ")) << batter->team;
+  // Outside a game the positions line carries the ratings a game would give.
+  const auto rated = std::find_if(cards.begin(), cards.end(), [](const CardValues& v) {
+    return v.positions.find("(0") == std::string::npos && v.positions.find('(') != std::string::npos;
+  });
+  EXPECT_NE(rated, cards.end()) << batter->positions;
   PdfCardPainter pdf;
   ASSERT_TRUE(DrawCards(pdf, CardSize::Large, cards));
   EXPECT_EQ(pdf.Sheets(), static_cast<int>((cards.size() + 3) / 4));

@@ -1,0 +1,121 @@
+// What the posting keeps and the reports print, each step a run of its own on
+// the bundled 1927 American League after ten seeded days of play.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "mutation/sim_runs.h"
+
+namespace halvar::testing {
+namespace {
+namespace fs = std::filesystem;
+
+class PostedFigures : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::random_device rd;
+    base_ = new fs::path(fs::temp_directory_path() / ("halvar-posted-figures-" + std::to_string(rd()) + std::to_string(rd())));
+    const fs::path root = *base_ / "played";
+    fs::create_directories(root / "C");
+    for (const char* step : {"install-season 1927 AL", "autoplay --days 10 --seed 5"}) {
+      const Outcome o = Sim(root, CommandWords(step));
+      ASSERT_EQ(o.exit, 0) << step << "\n" << o.err;
+    }
+  }
+  static void TearDownTestSuite() {
+    std::error_code ec;
+    fs::remove_all(*base_, ec);
+    delete base_;
+  }
+  // Each test plays on its own copy of the played league.
+  void SetUp() override {
+    root_ = *base_ / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::copy(*base_ / "played", root_, fs::copy_options::recursive);
+  }
+  Outcome Run(const std::string& command) { return Sim(root_, CommandWords(command)); }
+  fs::path League() const { return root_ / "C/vantrel-data/baseball/Seasons/BB1927AmericanLeague"; }
+
+  static fs::path* base_;
+  fs::path root_;
+};
+fs::path* PostedFigures::base_ = nullptr;
+
+TEST_F(PostedFigures, ASynchronizedLeaguesCardsShowWhatTheyShowedBefore) {
+  const std::vector<std::string> cards = {"card NYA Lazzeri --page batting", "card NYA Gehrig --page batting",
+                                          "card PHA Cochrane --page fielding", "card NYA Lazzeri --page fielding",
+                                          "card NYA Hoyt --page pitching"};
+  std::vector<std::string> before;
+  for (const std::string& c : cards) before.push_back(Run(c).out);
+  ASSERT_NE(before[0].find("Long Home Run     338"), std::string::npos) << before[0];
+  const Outcome sync = Run("synchronize");
+  ASSERT_EQ(sync.exit, 0) << sync.err;
+  for (std::size_t k = 0; k < cards.size(); ++k) EXPECT_EQ(Run(cards[k]).out, before[k]) << cards[k];
+}
+
+// A report made while a file of the league is damaged writes nothing and says
+// why; a report given no file's name is refused; a cut news file and an emptied
+// address book are named by the commands that read them.
+TEST_F(PostedFigures, ARefusedReportWritesNothingAndADamagedFileIsNamed) {
+  const fs::path report = League() / "QVT.txt";
+  ASSERT_EQ(Run("report injuries").exit, 0);
+  const std::string kept = Slurp(report);
+  ASSERT_FALSE(kept.empty());
+  const Outcome none = Run("report records --to");
+  EXPECT_NE(none.exit, 0);
+  const Outcome blank = Sim(root_, {"report", "records", "--to", ""});
+  EXPECT_EQ(blank.exit, 2) << blank.out;
+  EXPECT_EQ(blank.out.find("written to"), std::string::npos) << blank.out;
+
+  const fs::path book = League() / "BBRECORDS";
+  fs::resize_file(book, 0);
+  fs::resize_file(book, 359900);  // the book's length, every byte zero
+  for (const std::string& to : {std::string(), (root_ / "records.txt").string()}) {
+    const Outcome refused = Run("report records" + (to.empty() ? "" : " --to " + to));
+    EXPECT_EQ(refused.exit, 3) << to;
+    EXPECT_NE(refused.err.find("the report records was not written"), std::string::npos) << refused.err;
+    EXPECT_EQ(refused.out.find("written to"), std::string::npos) << refused.out;
+    if (!to.empty()) {
+      EXPECT_FALSE(fs::exists(to));
+    }
+  }
+  EXPECT_EQ(Slurp(report), kept);
+
+  const fs::path news = League() / "BBnews";
+  ASSERT_GT(fs::file_size(news), 1392u);
+  fs::resize_file(news, 1392);  // inside the fourteenth item's record
+  fs::resize_file(League() / "BBADDRESSBOOK", 0);
+  for (const char* command : {"news", "summary"}) {
+    const Outcome o = Run(command);
+    EXPECT_EQ(o.exit, 3) << command;
+    EXPECT_NE(o.err.find("BBnews"), std::string::npos) << command << "\n" << o.err;
+    EXPECT_NE(o.err.find("BBADDRESSBOOK"), std::string::npos) << command << "\n" << o.err;
+  }
+}
+
+// Games exported from a played league and imported into a fresh one set its
+// single-game records, each under the club the player played for then: a
+// player traded since is not booked under his new club.
+TEST_F(PostedFigures, ImportedGamesSetSingleGameRecordsUnderTheClubsOfTheirDay) {
+  const Outcome exported = Run("export-games Three --games 1,2,3");
+  ASSERT_EQ(exported.exit, 0) << exported.err;
+  const fs::path fresh = root_.string() + "-fresh";
+  fs::create_directories(fresh / "C");
+  for (const std::string& step : {std::string("install-season 1927 AL"), std::string("trade WS1 Rice NYA"),
+                                  "import-games " + (League() / "Three.BBX").string(),
+                                  "report records-batting --to " + (fresh / "book.txt").string()}) {
+    const Outcome o = Sim(fresh, CommandWords(step));
+    ASSERT_EQ(o.exit, 0) << step << "\n" << o.err;
+  }
+  const std::string book = Slurp(fresh / "book.txt");
+  EXPECT_NE(book.find("Hits/Game"), std::string::npos) << book;
+  EXPECT_NE(book.find("/1927"), std::string::npos) << book;
+  EXPECT_EQ(book.find("Rice(NYA"), std::string::npos) << book;
+  std::error_code ec;
+  fs::remove_all(fresh, ec);
+}
+
+}  // namespace
+}  // namespace halvar::testing
