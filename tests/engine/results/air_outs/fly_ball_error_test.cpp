@@ -110,8 +110,8 @@ TEST_F(FlyBallErrorTest, EachRunnerAndTheBatterTakeTheirBasesOnTheirOwnLines) {
     Ball(9, 9, "M");
     BatterReaches(c.bases);
     const auto last = static_cast<std::size_t>(G().PlayLineCount);
-    EXPECT_EQ(g.LineFielderToBall[last], c.coverer);
-    EXPECT_EQ(std::pair(g.LineFielderX[last], g.LineFielderY[last]), spot(c.coveredBase));
+    const auto coverer = static_cast<std::size_t>(c.coverer);
+    EXPECT_EQ(std::pair(g.LineFielderX[coverer][last], g.LineFielderY[coverer][last]), spot(c.coveredBase));
     EXPECT_EQ(std::pair(g.LineBallX[last], g.LineBallY[last]), spot(c.coveredBase));
   }
   EXPECT_EQ(std::pair(g.LineBallX[1], g.LineBallY[1]), spot(2)) << "rounding second";
