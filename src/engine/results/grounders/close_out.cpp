@@ -45,6 +45,7 @@ void ThrowAndCall() {
     SetLine("he throws to " + FielderName(4) + " covering");
   }
   if (const int d = R(2); Strength() != "S" && g.BallLocation == 50 && d == 1) SetLine(Phrase(kLongThrowToFirst));
+  TargetBesideBase(3, 1);
   SetCue(101);
   if (g.BallFielder > 6) AppendToLine("!");
   if (R(5) == 1) {
@@ -149,6 +150,7 @@ void ResolveRaceToTheBag() {
     p.CloseFielderName = FielderName(3);
     NewLine(p.CloseFielderName + " " + Phrase(kDivesForTheBag));
   }
+  TargetBesideBase(3, 1);
   NewLine("");
   if (g.ResultCode != Single && g.ResultCode != BangBangSafe) {
     SetLine("out!");
@@ -176,6 +178,7 @@ void ResolveBangBangOut() {
     NewLine(Phrase(kTakesItHimself));
     ResolveRaceToTheBag();
     SetCue(93);
+    TargetBesideBase(3, 1);
   } else {
     ThrowAndCall();
   }

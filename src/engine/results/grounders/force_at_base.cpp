@@ -93,6 +93,7 @@ void OwnForce() {
     SetLine("steps on the plate");
   }
   SetCue(p.ReceiverPosition + 90);
+  TargetOnBase(p.ReceiverPosition, p.ThrowToBase);
 }
 
 // Step 4: the force made with a throw.
@@ -145,6 +146,7 @@ void LateRelay() {
       S().SecondBasemanCoversFirst = false;
     }
   }
+  TargetBesideBase(receiver, 1);
   p.ThrowerPosition = receiver;
   p.ThrowerIndex = FielderAt(receiver);
   SetHitSound(3);
