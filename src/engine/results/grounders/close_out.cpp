@@ -94,10 +94,15 @@ void GreatPlay() {
   SetBanner(g.BallFielder);
 }
 
-// Step 9: the runners, with fewer than three outs; after the third out nobody moves.
+// Step 9: the runners, with fewer than three outs; after the third out the
+// runners on second and first move up without a word, where the base ahead is free.
 void Runners() {
   auto& g = G();
-  if (g.Outs >= 3) return;
+  if (g.Outs >= 3) {
+    AdvanceIfFree(2);
+    AdvanceIfFree(1);
+    return;
+  }
   if (RunnerOn(3)) {
     NewLine(RunnerName(3) + " scores");
     TargetRunner(LineNumber(), 3, kHomePlateBase);
