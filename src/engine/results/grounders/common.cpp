@@ -321,6 +321,4 @@ void CheckInfieldHit() {
   P().InfieldHitChance = std::clamp(chance, 0.0, kMostChance);
 }
 
-double InfieldHitChance() { return grounders::P().InfieldHitChance; }
-
 }  // namespace halvar::engine
