@@ -2,11 +2,14 @@
 // the hold, the ruling and its closeness, and the hit credited again.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/batting_events.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/runners.h"
 #include "engine/running/running_fixture.h"
+#include "support/laid_out_park.h"
 
 namespace halvar::engine {
 namespace {
@@ -198,6 +201,7 @@ TEST_F(StretchingAHit, AStretchedSingleIsDescribedAsTheDoubleItBecame) {
 }
 
 TEST_F(StretchingAHit, AnInsideTheParkGrandSlam) {
+  const testing::LaidOutPark park;
   AfterTheHit(3, 8, 8, {.first = 1, .second = 2, .third = 3});
   for (int base = 1; base <= 2; ++base) {
     G().BaseNumber = base;
@@ -212,9 +216,20 @@ TEST_F(StretchingAHit, AnInsideTheParkGrandSlam) {
   EXPECT_EQ(G().HomeRunNotes[1][1], "Dunn(1) off Pitts(1) in the 1st with bases full, inside park");
   EXPECT_EQ(P(1, 4).BattingExtra(3).Get(records::batting_extras::GrandSlams), 1);
   EXPECT_TRUE(G().HighlightPlay);
+  // The throw home: the batter on his way to the plate, the catcher beside it.
+  const auto& g = std::as_const(G());
+  int throwLine = 0;
+  for (int line = 1; line <= g.PlayLineCount; ++line)
+    if (PlayLineCue(line) == 402) throwLine = line;
+  ASSERT_GT(throwLine, 0);
+  const auto L = static_cast<std::size_t>(throwLine);
+  const auto [x4, y4] = testing::LaidOutPark::Spot(4);
+  EXPECT_EQ(std::pair(g.LineBallX[L], g.LineBallY[L]), std::pair(x4, y4));
+  EXPECT_EQ(std::pair(g.LineFielderX[2][L], g.LineFielderY[2][L]), std::pair(x4 - 100, y4));
 }
 
 TEST_F(StretchingAHit, ThrownOutAtSecondFromRightTheShortstopTakesIt) {
+  const testing::LaidOutPark park;
   AfterTheHit(1, 9, 9);
   Deciders("H", "C");
   coach.answers = {true};
@@ -227,6 +242,16 @@ TEST_F(StretchingAHit, ThrownOutAtSecondFromRightTheShortstopTakesIt) {
   EXPECT_EQ(Outs(), 1);
   EXPECT_EQ(G().PlayDescription, ", out at 2nd");
   EXPECT_EQ(BatterLine(bl::Hits), 1);  // the hit stays a single
+  // The throw's line: the ball to second, where the shortstop waits beside the bag.
+  const auto& g = std::as_const(G());
+  int throwLine = 0;
+  for (int line = 1; line <= g.PlayLineCount; ++line)
+    if (PlayLineCue(line) == 102) throwLine = line;
+  ASSERT_GT(throwLine, 0);
+  const auto L = static_cast<std::size_t>(throwLine);
+  const auto [x2, y2] = testing::LaidOutPark::Spot(2);
+  EXPECT_EQ(std::pair(g.LineBallX[L], g.LineBallY[L]), std::pair(x2, y2));
+  EXPECT_EQ(std::pair(g.LineFielderX[6][L], g.LineFielderY[6][L]), std::pair(x2 - 100, y2));
 }
 
 TEST_F(StretchingAHit, InAPlayoffGameOnlyThePlayoffLinesChange) {
