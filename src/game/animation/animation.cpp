@@ -716,7 +716,11 @@ void OnFieldAnimation::LongHitFlight(PlaySnapshot& p) {
     // A ball with no fence of its own (an infield home run) goes up the middle.
     int L = p.ballLocation;
     if (!outfieldZone(L)) L = 8;
-    const int P = L == 7 || L == 70 ? 7 : L == 9 || L == 90 ? 9 : L == 78 ? 7 : L == 89 ? 9 : 8;
+    // The outfielder the play gave the ball runs back; with none, the one whose zone it is.
+    const int P = p.ballFielder >= 7 && p.ballFielder <= 9 ? p.ballFielder
+                  : L == 7 || L == 70 || L == 78                ? 7
+                  : L == 9 || L == 90 || L == 89                ? 9
+                                                                : 8;
     f.steps = 127;
     f.ballTargetX = f.spotX[Z(L)];
     f.ballTargetY = f.spotY[Z(L)];
@@ -818,7 +822,8 @@ void OnFieldAnimation::LongHitFlight(PlaySnapshot& p) {
     f.arcHeight = (-500 - R(500)) * sy;
     f.ballTargetX = (f.spotX[Z(z)] + f.spotX[Z(hf)]) / 2.0;
     f.ballTargetY = (f.spotY[Z(z)] + f.spotY[Z(hf)]) / 2.0 - 150;
-    if (kind == "GROUNDRULE-INT" && (hf == 9 || hf == 7)) {
+    const bool intoTheSeats = kind == "GROUNDRULE-INT" && (hf == 9 || hf == 7);
+    if (intoTheSeats) {
       const int wz = hf == 9 ? 90 : 70;
       f.ballTargetX = m.wallMarkX[Z(wz)] + (hf == 9 ? 1500 : -1500) * sx;
       f.ballTargetY = m.wallMarkY[Z(wz)] + 500 * sy;
@@ -832,7 +837,8 @@ void OnFieldAnimation::LongHitFlight(PlaySnapshot& p) {
       if (z == 90) f.ballTargetX -= off;
       else if (z == 70) f.ballTargetX += off;
     }
-    if (toWallKind && hf >= 7 && p.reachesWall) {
+    // An outfielder's liner is played off the wall; one in the seats stays there.
+    if (toWallKind && hf >= 7 && !intoTheSeats) {
       const int s = Round(icon);
       if (L == 30 || L == 90) f.ballTargetX -= icon;
       else if (L == 50 || L == 70) f.ballTargetX += icon;

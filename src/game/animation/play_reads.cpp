@@ -133,7 +133,6 @@ void ReadPlayValues(PlaySnapshot& p, int batterHand, int& cuesTaken) {
   p.errorBases = shared.ErrorExtraBases == 2 ? 2 : 1;
   p.thirdBaseBagPlay = shared.SmashTriplePlay == 1;
   p.foulTerritory = shared.PopInFoulGround == 1;
-  p.reachesWall = shared.ReachesWall;
   p.ballToLeftSide = g.BuntToLeftSide == 1;
   p.fielderDives = g.DiveFlag == 1;
   p.fielderLeaps = g.LeapFlag == 1;
