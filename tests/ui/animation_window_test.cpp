@@ -166,6 +166,14 @@ class AnimationPictures : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureTestApplication(); }
   void TearDown() override { SetPlayWaitScale(0); }
+  // Plays shown at once on the full-screen diamond with the chalkboard on.
+  static void ShowPlaysAtOnce() {
+    SetSetup(gs::PlaySpeed, 0);
+    SetSetup(gs::VideoSpeed, 0);
+    SetSetup(gs::ShowChalkboard, 1);
+    SetSetup(gs::DiamondDisplay, 1);
+    SetPlayWaitScale(0);
+  }
   // 1927 clubs 1 at 2 on the screen, the home side the person's, no
   // preferences asked and no game-over window; true when it set up.
   static bool ShowGame(GameScreenWindow& screen) {
@@ -182,11 +190,7 @@ class AnimationPictures : public ::testing::Test {
 TEST_F(AnimationPictures, MidFlightAndReplay) {
   halvar::testing::SeasonGame season;
   ASSERT_TRUE(season.Installed());
-  SetSetup(gs::PlaySpeed, 0);
-  SetSetup(gs::VideoSpeed, 0);
-  SetSetup(gs::ShowChalkboard, 1);
-  SetSetup(gs::DiamondDisplay, 1);
-  SetPlayWaitScale(0);
+  ShowPlaysAtOnce();
   platform::SeedDisplayRandom(11);
   std::map<std::string, bool> pictured{{"FO", false}, {"DP", false}, {"HR", false}};
   const auto all = [&] { return pictured["FO"] && pictured["DP"] && pictured["HR"]; };
@@ -285,15 +289,11 @@ TEST_F(AnimationPictures, MidFlightAndReplay) {
 TEST_F(AnimationPictures, EachIconStyleInFlight) {
   halvar::testing::SeasonGame season;
   ASSERT_TRUE(season.Installed());
-  SetSetup(gs::PlaySpeed, 0);
-  SetSetup(gs::VideoSpeed, 0);
-  SetSetup(gs::ShowChalkboard, 1);
-  SetSetup(gs::DiamondDisplay, 1);
+  ShowPlaysAtOnce();
   SetSetup(gs::GenericPhotoIfMissing, 1);
   // The chalkboard rings show each fielder's position and rating ("SS-7").
   SetSetup(gs::ChalkboardIconPosition, 1);
   SetSetup(gs::ChalkboardIconRating, 1);
-  SetPlayWaitScale(0);
   for (int style = 0; style <= 3; ++style) {
     SetSetup(gs::ChalkboardSize, style);
     platform::SeedDisplayRandom(5);
@@ -396,11 +396,7 @@ TEST_F(AnimationPictures, TheRunnersTargetsOfThePlayLinesReachTheAnimation) {
 TEST_F(AnimationPictures, TheFieldersTargetsOfThePlayLinesMoveTheBallAndTheFielders) {
   halvar::testing::SeasonGame season;
   ASSERT_TRUE(season.Installed());
-  SetSetup(gs::PlaySpeed, 0);
-  SetSetup(gs::VideoSpeed, 0);
-  SetSetup(gs::ShowChalkboard, 1);
-  SetSetup(gs::DiamondDisplay, 1);
-  SetPlayWaitScale(0);
+  ShowPlaysAtOnce();
   platform::SeedDisplayRandom(3);
   struct Seen {
     int line = 0, fielder = 0;

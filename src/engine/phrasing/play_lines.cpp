@@ -206,10 +206,6 @@ void TargetFielderToBase(int line, int position, int base, int dx, int dy) {
   if (BaseSpot(base, x, y)) TargetFielderAt(line, position, x + dx, y + dy);
 }
 
-bool FielderTargeted(int line, int position) {
-  if (!TargetLine(line) || position < 1 || position > 9) return false;
-  return std::as_const(TheGame().LineFielderX[Z(position)])[Z(line)] > 0;
-}
 
 void WritePlateAppearanceResult(std::string_view token) {
   const auto& game = TheGame();

@@ -88,8 +88,6 @@ void TargetFielderAt(int line, int position, int x, int y);
 inline constexpr int kBesideTheBag = 100;
 // The same at the spot of base `base` moved by (dx, dy).
 void TargetFielderToBase(int line, int position, int base, int dx = 0, int dy = 0);
-// Whether the fielder at `position` has a target on `line`.
-bool FielderTargeted(int line, int position);
 
 // --- scoring notation: every token ends with one blank ---
 

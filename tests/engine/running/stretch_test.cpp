@@ -39,6 +39,19 @@ class StretchingAHit : public testing::RunningTest {
     CellBefore(base == 1 ? "S " : base == 2 ? "D " : "T ");
     AppendPlayLine("Dunn takes a look at second");
   }
+  // The throw's line (the one of `cue`): the ball (and the batter) to `base`,
+  // where the man taking the throw waits beside the bag.
+  static void ExpectThrowTargets(int cue, int base, int receiver) {
+    const auto& g = std::as_const(G());
+    int throwLine = 0;
+    for (int line = 1; line <= g.PlayLineCount; ++line)
+      if (PlayLineCue(line) == cue) throwLine = line;
+    ASSERT_GT(throwLine, 0);
+    const auto L = static_cast<std::size_t>(throwLine), k = static_cast<std::size_t>(receiver);
+    const auto [x, y] = testing::LaidOutPark::Spot(base);
+    EXPECT_EQ(std::pair(g.LineBallX[L], g.LineBallY[L]), std::pair(x, y));
+    EXPECT_EQ(std::pair(g.LineFielderX[k][L], g.LineFielderY[k][L]), std::pair(x - 100, y));
+  }
   static void TryIt(int base) {
     if (base == 1) StretchSingle();
     else if (base == 2) StretchDouble();
@@ -217,15 +230,7 @@ TEST_F(StretchingAHit, AnInsideTheParkGrandSlam) {
   EXPECT_EQ(P(1, 4).BattingExtra(3).Get(records::batting_extras::GrandSlams), 1);
   EXPECT_TRUE(G().HighlightPlay);
   // The throw home: the batter on his way to the plate, the catcher beside it.
-  const auto& g = std::as_const(G());
-  int throwLine = 0;
-  for (int line = 1; line <= g.PlayLineCount; ++line)
-    if (PlayLineCue(line) == 402) throwLine = line;
-  ASSERT_GT(throwLine, 0);
-  const auto L = static_cast<std::size_t>(throwLine);
-  const auto [x4, y4] = testing::LaidOutPark::Spot(4);
-  EXPECT_EQ(std::pair(g.LineBallX[L], g.LineBallY[L]), std::pair(x4, y4));
-  EXPECT_EQ(std::pair(g.LineFielderX[2][L], g.LineFielderY[2][L]), std::pair(x4 - 100, y4));
+  ExpectThrowTargets(402, 4, 2);
 }
 
 TEST_F(StretchingAHit, ThrownOutAtSecondFromRightTheShortstopTakesIt) {
@@ -243,15 +248,7 @@ TEST_F(StretchingAHit, ThrownOutAtSecondFromRightTheShortstopTakesIt) {
   EXPECT_EQ(G().PlayDescription, ", out at 2nd");
   EXPECT_EQ(BatterLine(bl::Hits), 1);  // the hit stays a single
   // The throw's line: the ball to second, where the shortstop waits beside the bag.
-  const auto& g = std::as_const(G());
-  int throwLine = 0;
-  for (int line = 1; line <= g.PlayLineCount; ++line)
-    if (PlayLineCue(line) == 102) throwLine = line;
-  ASSERT_GT(throwLine, 0);
-  const auto L = static_cast<std::size_t>(throwLine);
-  const auto [x2, y2] = testing::LaidOutPark::Spot(2);
-  EXPECT_EQ(std::pair(g.LineBallX[L], g.LineBallY[L]), std::pair(x2, y2));
-  EXPECT_EQ(std::pair(g.LineFielderX[6][L], g.LineFielderY[6][L]), std::pair(x2 - 100, y2));
+  ExpectThrowTargets(102, 2, 6);
 }
 
 TEST_F(StretchingAHit, InAPlayoffGameOnlyThePlayoffLinesChange) {
