@@ -148,7 +148,10 @@ int PlayLineCue(int line) { return engine::TheGame().PlayLines[Z(line)].Cue; }
 
 LineCue LineCueOf(int line, int cue) {
   const auto& g = std::as_const(engine::TheGame());
-  return {cue, g.LineFielderToBall[Z(line)], engine::Running().Play.LineThrowBase[Z(line)], g.LineEventMoves[Z(line)]};
+  bool targets = false;
+  for (std::size_t k = 1; k <= 9; ++k) targets = targets || g.LineFielderX[k][Z(line)] > 0;
+  return {cue, g.LineFielderToBall[Z(line)], engine::Running().Play.LineThrowBase[Z(line)], g.LineEventMoves[Z(line)],
+          targets};
 }
 
 int FieldingBanner(int line) { return std::as_const(engine::TheGame()).LineFieldingBanner[Z(line)]; }

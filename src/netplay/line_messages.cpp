@@ -36,9 +36,6 @@ constexpr std::size_t kHomeRuns = 0, kTriples = 8, kDoubles = 16, kHits = 24, kW
                       kHitBatsmen = 48, kPitchA = 56, kPitchB = 64, kMode = 72;
 }  // namespace cg
 
-// A fielder's figure stands this far left of the base it covers.
-constexpr int kBesideTheBag = 100;
-
 template <class T>
 Checked<T> Refuse(const char* keyword, const std::string& why) {
   return Checked<T>::Refused(std::string(keyword) + ": " + why);
@@ -152,11 +149,11 @@ Checked<ChanceGridRecord> ReadChanceGrid(const Frame& frame) {
 // --- the engine's state ---------------------------------------------------------------
 
 int BaseSpotCode(int left, int top) { return CodeOf(left, top, 0); }
-int FielderSpotCode(int left, int top) { return CodeOf(left, top, -kBesideTheBag); }
+int FielderSpotCode(int left, int top) { return CodeOf(left, top, -engine::kBesideTheBag); }
 bool BaseSpotOf(int code, int& x, int& y) { return SpotOf(code, x, y); }
 bool FielderSpotOf(int code, int& x, int& y) {
   if (!SpotOf(code, x, y)) return false;
-  x -= kBesideTheBag;
+  x -= engine::kBesideTheBag;
   return true;
 }
 
@@ -173,13 +170,14 @@ QuickPrintRecord QuickPrintOfLine(int line) {
   r.stretchBase = std::clamp(engine::Running().Play.StretchBase, 0, kHomePlateSpot);
   r.hitSound = g.LineHitSound[L];
   r.umpireSound = g.LineUmpireSound[L];
-  // The runners' targets by the base each held as the play began; one ball
-  // and one fielder target a line.
+  // The runners' targets by the base each held as the play began, the
+  // fielders' by position, and the ball's.
   for (int runner = 1; runner <= 3; ++runner)
     r.runnerSpot[Z(runner)] = CodeOf(g.LineRunnerX[Z(runner)][L], g.LineRunnerY[Z(runner)][L], 0);
   r.ballSpot = CodeOf(g.LineBallX[L], g.LineBallY[L], 0);
-  if (const int fielder = g.LineFielderToBall[L]; fielder >= 1 && fielder <= 9)
-    r.fielderSpot[Z(fielder)] = CodeOf(g.LineFielderX[L], g.LineFielderY[L], -kBesideTheBag);
+  for (int fielder = 1; fielder <= 9; ++fielder)
+    r.fielderSpot[Z(fielder)] =
+        CodeOf(g.LineFielderX[Z(fielder)][L], g.LineFielderY[Z(fielder)][L], -engine::kBesideTheBag);
   return r;
 }
 
@@ -196,9 +194,8 @@ void TakeQuickPrint(const QuickPrintRecord& r) {
   int x = 0, y = 0;
   for (int fielder = 1; fielder <= 9; ++fielder) {
     if (!SpotOf(r.fielderSpot[Z(fielder)], x, y)) continue;
-    g.LineFielderToBall[L] = fielder;
-    g.LineFielderX[L] = x - kBesideTheBag;
-    g.LineFielderY[L] = y;
+    g.LineFielderX[Z(fielder)][L] = x - engine::kBesideTheBag;
+    g.LineFielderY[Z(fielder)][L] = y;
   }
   for (int runner = 1; runner <= 3; ++runner) {
     if (!SpotOf(r.runnerSpot[Z(runner)], x, y)) continue;

@@ -85,9 +85,9 @@ std::string PlayByPlayMessage(const PlayByPlayRecord& play) {
     PutInteger(image, at::kBanner + 2 * L, play.fieldingBanner[L]);
     for (const auto& [from, values] : ByteLines(play))
       PutByte(image, from >= kPlayByPlayImage ? LineAt(from, n, 1) : from + L, (*values)[L]);
-    // The targets' codes: the line's fielder at his own position, each runner's picture at its own.
-    if (const int k = play.fielderToBall[L]; k >= 1 && k <= kFielders)
-      PutInteger(image, at::kFielderY + 2 * Z(kFielders * (n - 1) + k - 1), play.fielderSpot[L]);
+    // The targets' codes: each fielder's at his own position, each runner's picture at its own.
+    for (int k = 1; k <= kFielders; ++k)
+      PutInteger(image, at::kFielderY + 2 * Z(kFielders * (n - 1) + k - 1), play.fielderSpots[Z(k)][L]);
     for (int k = 0; k < kRunnerTargets; ++k)
       PutInteger(image, at::kRunnerY + 2 * Z(kRunnerTargets * (n - 1) + k), play.runnerSpots[Z(k)][L]);
     PutInteger(image, LineAt(at::kBallY, n, 2), play.ballSpot[L]);
@@ -178,11 +178,15 @@ Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame) {
     if (play.fielderToBall[L] > kFielders) return Refuse("a line's fielder is no position 1 to 9");
     if (play.throwBase[L] > kHomePlate) return Refuse("a line's throw goes to no base");
     if (!IconCode(play.actorPosition[L]) || !IconCode(play.injuryMark[L])) return Refuse("a line's icon names no player on the field");
-    if (const int k = play.fielderToBall[L]; k >= 1) play.fielderSpot[L] = Integer(p, at::kFielderY + 2 * Z(kFielders * (n - 1) + k - 1));
+    for (int k = 1; k <= kFielders; ++k) {
+      const int spot = Integer(p, at::kFielderY + 2 * Z(kFielders * (n - 1) + k - 1));
+      if (spot < 0 || spot > kHomePlate) return Refuse("a target's spot code is not 0 to 4");
+      play.fielderSpots[Z(k)][L] = spot;
+    }
     for (int k = 0; k < kRunnerTargets; ++k)
       play.runnerSpots[Z(k)][L] = Integer(p, at::kRunnerY + 2 * Z(kRunnerTargets * (n - 1) + k));
     play.ballSpot[L] = Integer(p, LineAt(at::kBallY, n, 2));
-    for (const int spot : {play.fielderSpot[L], play.runnerSpots[0][L], play.runnerSpots[1][L], play.runnerSpots[2][L],
+    for (const int spot : {play.runnerSpots[0][L], play.runnerSpots[1][L], play.runnerSpots[2][L],
                            play.runnerSpots[3][L], play.ballSpot[L]})
       if (spot < 0 || spot > kHomePlate) return Refuse("a target's spot code is not 0 to 4");
   }

@@ -59,11 +59,12 @@ struct PlayByPlayRecord {
   std::array<int, 10> fightByPosition{};  // positions 1 to 9
   bool benchesCleared = false;
   ByLine<int> hitSound{}, umpireSound{}, throwBase{}, fieldingBanner{}, fielderToBall{}, eventMoves{};
-  // Targets as base-spot codes (1 to 3 the bases, 4 home plate, 0 none): the
-  // engine keeps one fielder (the line's fielder to the ball), a target for
-  // each runner's picture (0 the batter, 1 to 3 the runners the play began
-  // with) and the ball a line.
-  ByLine<int> fielderSpot{}, ballSpot{};
+  // Targets as base-spot codes (1 to 3 the bases, 4 home plate, 0 none): a
+  // target for each fielder's picture (by position 1 to 9), for each runner's
+  // picture (0 the batter, 1 to 3 the runners the play began with) and the
+  // ball a line.
+  std::array<ByLine<int>, 10> fielderSpots{};
+  ByLine<int> ballSpot{};
   std::array<ByLine<int>, 4> runnerSpots{};
 
   // --- past the record ---

@@ -110,7 +110,7 @@ PlayByPlayRecord PlayNow() {
     play.injuryMark[L] = Clamped(g.InjuryLineMarks[L], 255);
     const int fielder = g.LineFielderToBall[L];
     play.fielderToBall[L] = fielder >= 1 && fielder <= 9 ? fielder : 0;
-    if (play.fielderToBall[L] != 0) play.fielderSpot[L] = FielderSpotCode(g.LineFielderX[L], g.LineFielderY[L]);
+    for (std::size_t k = 1; k <= 9; ++k) play.fielderSpots[k][L] = FielderSpotCode(g.LineFielderX[k][L], g.LineFielderY[k][L]);
     for (std::size_t k = 0; k < play.runnerSpots.size(); ++k)
       play.runnerSpots[k][L] = BaseSpotCode(g.LineRunnerX[k][L], g.LineRunnerY[k][L]);
     play.ballSpot[L] = BaseSpotCode(g.LineBallX[L], g.LineBallY[L]);
@@ -242,9 +242,11 @@ void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw)
     g.LineFielderToBall[L] = play.fielderToBall[L];
     // A target's code 0 leaves none; this computer's own spots stand for the host's.
     int x = 0, y = 0;
-    const bool fielder = play.fielderToBall[L] != 0 && FielderSpotOf(play.fielderSpot[L], x, y);
-    g.LineFielderX[L] = fielder ? x : 0;
-    g.LineFielderY[L] = fielder ? y : 0;
+    for (std::size_t k = 1; k <= 9; ++k) {
+      const bool fielder = FielderSpotOf(play.fielderSpots[k][L], x, y);
+      g.LineFielderX[k][L] = fielder ? x : 0;
+      g.LineFielderY[k][L] = fielder ? y : 0;
+    }
     for (std::size_t k = 0; k < play.runnerSpots.size(); ++k) {
       const bool runner = BaseSpotOf(play.runnerSpots[k][L], x, y);
       g.LineRunnerX[k][L] = runner ? x : 0;

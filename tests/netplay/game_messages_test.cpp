@@ -357,7 +357,8 @@ TEST(PlayByPlayMessage, CarriesWhatTheAnimationReads) {
   play.throwBase[3] = 3;
   play.fieldingBanner[3] = 109;
   play.fielderToBall[2] = 9;
-  play.fielderSpot[2] = 2;
+  play.fielderSpots[9][2] = 2;
+  play.fielderSpots[4][2] = 1;
   play.runnerSpots[1][3] = 3;
   play.ballSpot[2] = 1;
   play.eventMoves[3] = 5;

@@ -246,9 +246,8 @@ TEST_F(LineState, TargetsTravelAsBaseSpotsAndOthersKeepTheirPlace) {
   // runner headed for a spot that is no base.
   g.LineBallX[4] = 300;
   g.LineBallY[4] = 500;
-  g.LineFielderToBall[4] = 6;
-  g.LineFielderX[4] = 600 - 100;
-  g.LineFielderY[4] = 250;
+  g.LineFielderX[6][4] = 600 - 100;
+  g.LineFielderY[6][4] = 250;
   g.LineRunnerX[1][4] = 450;
   g.LineRunnerY[1][4] = 500;
   QuickPrintRecord carried = Carried(4);
@@ -262,25 +261,24 @@ TEST_F(LineState, TargetsTravelAsBaseSpotsAndOthersKeepTheirPlace) {
   auto& m = engine::TheMarkerGeometry();
   m.BaseSpotX = {0, 1800, 1200, 600, 0};  // the client's own, larger picture
   m.BaseSpotY = {0, 1000, 500, 1000, 0};
-  g.LineFielderToBall[4] = 8;
-  g.LineFielderX[4] = 700;
-  g.LineFielderY[4] = 90;
+  g.LineFielderX[8][4] = 700;
+  g.LineFielderY[8][4] = 90;
   g.LineRunnerX[1][4] = 333;
   g.LineRunnerY[1][4] = 444;
   carried.fielderSpot = {};
   TakeQuickPrint(carried);
-  EXPECT_EQ(g.LineFielderToBall[4], 8);
-  EXPECT_EQ(g.LineFielderX[4], 700);
-  EXPECT_EQ(g.LineFielderY[4], 90);
+  EXPECT_EQ(g.LineFielderX[8][4], 700);
+  EXPECT_EQ(g.LineFielderY[8][4], 90);
   EXPECT_EQ(g.LineRunnerX[1][4], 333);
   EXPECT_EQ(g.LineRunnerY[1][4], 444);
   EXPECT_EQ(g.LineBallX[4], 600);
   EXPECT_EQ(g.LineBallY[4], 1000);
   carried.fielderSpot[4] = 2;
   TakeQuickPrint(carried);
-  EXPECT_EQ(g.LineFielderToBall[4], 4);
-  EXPECT_EQ(g.LineFielderX[4], 1100) << "beside the bag";
-  EXPECT_EQ(g.LineFielderY[4], 500);
+  EXPECT_EQ(g.LineFielderX[4][4], 1100) << "beside the bag";
+  EXPECT_EQ(g.LineFielderY[4][4], 500);
+  EXPECT_EQ(g.LineFielderX[8][4], 700) << "each fielder keeps his own";
+  EXPECT_EQ(g.LineFielderToBall[4], 0) << "a target is no run after the ball";
 }
 
 // A whole play: what the host's engine holds when it is shown comes into the
@@ -296,9 +294,10 @@ TEST_F(LineState, APlayTakenOnTheClientStandsOnItsOwnPicture) {
   g.BallLocation = 89;
   g.LineBallX[2] = 300;  // third
   g.LineBallY[2] = 500;
-  g.LineFielderToBall[2] = 5;
-  g.LineFielderX[2] = 300 - 100;  // by third's bag
-  g.LineFielderY[2] = 500;
+  g.LineFielderX[5][2] = 300 - 100;  // by third's bag
+  g.LineFielderY[5][2] = 500;
+  g.LineFielderX[4][2] = 600 - 100;  // and the second baseman by his on the same line
+  g.LineFielderY[4][2] = 250;
   g.LineRunnerX[0][1] = 450;  // no base
   g.LineRunnerY[0][1] = 500;
   g.LineHitSound[1] = 11;
@@ -318,8 +317,10 @@ TEST_F(LineState, APlayTakenOnTheClientStandsOnItsOwnPicture) {
   EXPECT_EQ(g.BallFielder, 9);
   EXPECT_EQ(g.LineBallX[2], 600);
   EXPECT_EQ(g.LineBallY[2], 1000);
-  EXPECT_EQ(g.LineFielderToBall[2], 5);
-  EXPECT_EQ(g.LineFielderX[2], 500) << "beside the client's third base";
+  EXPECT_EQ(g.LineFielderX[5][2], 500) << "beside the client's third base";
+  EXPECT_EQ(g.LineFielderY[5][2], 1000);
+  EXPECT_EQ(g.LineFielderX[4][2], 1100) << "both fielders of the line travel";
+  EXPECT_EQ(g.LineFielderY[4][2], 500);
   EXPECT_EQ(g.LineRunnerX[0][1], 0) << "a target at no base is none";
   EXPECT_EQ(g.LineHitSound[1], 11);
   EXPECT_EQ(engine::Finder().FlyDepth, "L++");

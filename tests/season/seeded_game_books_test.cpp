@@ -48,7 +48,8 @@ void AfterEachPlay() {
   std::set<int> onBase;
   for (int base = 1; base <= 3; ++base) {
     const int runner = g.RunnerOnBase[Z(base)];
-    if (runner <= 0) continue;
+    // After a third-out force a base left occupied holds a mark, no player.
+    if (runner <= 0 || runner > engine::kLineupPlayers) continue;
     if (!onBase.insert(runner).second) b.Fault("a runner on two bases");
     if (league::TeamLoader().OutOfGame[Z(g.BattingSide)][Z(runner)] == 1)
       b.Fault("a runner out of the game left on base");

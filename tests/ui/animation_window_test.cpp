@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <cmath>
 #include <filesystem>
 #include <algorithm>
 #include <map>
@@ -165,6 +166,14 @@ class AnimationPictures : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureTestApplication(); }
   void TearDown() override { SetPlayWaitScale(0); }
+  // Plays shown at once on the full-screen diamond with the chalkboard on.
+  static void ShowPlaysAtOnce() {
+    SetSetup(gs::PlaySpeed, 0);
+    SetSetup(gs::VideoSpeed, 0);
+    SetSetup(gs::ShowChalkboard, 1);
+    SetSetup(gs::DiamondDisplay, 1);
+    SetPlayWaitScale(0);
+  }
   // 1927 clubs 1 at 2 on the screen, the home side the person's, no
   // preferences asked and no game-over window; true when it set up.
   static bool ShowGame(GameScreenWindow& screen) {
@@ -181,11 +190,7 @@ class AnimationPictures : public ::testing::Test {
 TEST_F(AnimationPictures, MidFlightAndReplay) {
   halvar::testing::SeasonGame season;
   ASSERT_TRUE(season.Installed());
-  SetSetup(gs::PlaySpeed, 0);
-  SetSetup(gs::VideoSpeed, 0);
-  SetSetup(gs::ShowChalkboard, 1);
-  SetSetup(gs::DiamondDisplay, 1);
-  SetPlayWaitScale(0);
+  ShowPlaysAtOnce();
   platform::SeedDisplayRandom(11);
   std::map<std::string, bool> pictured{{"FO", false}, {"DP", false}, {"HR", false}};
   const auto all = [&] { return pictured["FO"] && pictured["DP"] && pictured["HR"]; };
@@ -284,15 +289,11 @@ TEST_F(AnimationPictures, MidFlightAndReplay) {
 TEST_F(AnimationPictures, EachIconStyleInFlight) {
   halvar::testing::SeasonGame season;
   ASSERT_TRUE(season.Installed());
-  SetSetup(gs::PlaySpeed, 0);
-  SetSetup(gs::VideoSpeed, 0);
-  SetSetup(gs::ShowChalkboard, 1);
-  SetSetup(gs::DiamondDisplay, 1);
+  ShowPlaysAtOnce();
   SetSetup(gs::GenericPhotoIfMissing, 1);
   // The chalkboard rings show each fielder's position and rating ("SS-7").
   SetSetup(gs::ChalkboardIconPosition, 1);
   SetSetup(gs::ChalkboardIconRating, 1);
-  SetPlayWaitScale(0);
   for (int style = 0; style <= 3; ++style) {
     SetSetup(gs::ChalkboardSize, style);
     platform::SeedDisplayRandom(5);
@@ -385,6 +386,102 @@ TEST_F(AnimationPictures, TheRunnersTargetsOfThePlayLinesReachTheAnimation) {
   EXPECT_GT(spotsChecked, 0);
   EXPECT_GE(targeted, 20) << "runners moved on by the plays";
   EXPECT_GT(read, targeted / 2) << "the animator took the procedures' targets";
+}
+
+// The fielders' targets of the play's lines move the animation: on a line of
+// a fielder taking the ball to a base himself (cue 90 + his position) the ball
+// ends at his target and he runs there with it; on a throw to first the man
+// covering runs beside the bag while the ball flies to it. Seeded games on the
+// screen until each kind is seen, its first, middle and last frames pictured.
+TEST_F(AnimationPictures, TheFieldersTargetsOfThePlayLinesMoveTheBallAndTheFielders) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  ShowPlaysAtOnce();
+  platform::SeedDisplayRandom(3);
+  struct Seen {
+    int line = 0, fielder = 0;
+    double startDistance = 0, endDistance = 0, ballMiss = 0;
+    bool done = false;
+  };
+  std::map<std::string, Seen> seen{{"takes-it-himself", {}}, {"covers-first", {}}};
+  const auto all = [&] { return seen["takes-it-himself"].done && seen["covers-first"].done; };
+  for (std::uint64_t seed = 1; seed <= 30 && !all(); ++seed) {
+    formulas::SeedRandom(seed);
+    GameScreenWindow screen;
+    auto& session = screen.Session();
+    ASSERT_TRUE(ShowGame(screen));
+    FieldAnimator& animator = screen.Animator();
+    // The line the presenter animates.
+    struct LineWatch : game::PlayAnimator {
+      explicit LineWatch(FieldAnimator& a) : animator(a) {}
+      FieldAnimator& animator;
+      int line = 0;
+      void DrawFieldIcons() override { animator.DrawFieldIcons(); }
+      void Animate(unsigned runs, int l) override {
+        line = l;
+        animator.Animate(runs, l);
+      }
+      void AnimatePlayerExit(int code) override { animator.AnimatePlayerExit(code); }
+      int ShownCue(int l, int cue) override { return animator.ShownCue(l, cue); }
+      void PlayShown() override { animator.PlayShown(); }
+      bool LineAnimated() const override { return animator.LineAnimated(); }
+    } lines(animator);
+    const platform::ScopedBinding<game::PlayAnimator> bound{screen.Presenter().AnimatorBinding(), lines};
+    const platform::ScopedSeam<void(int)> watch(animator.FrameSeam(), [&](int) {
+      const auto& play = animator.Snapshot();
+      const auto& f = animator.Animation().Frame();
+      const int line = lines.line;
+      if (line < 1 || line >= game::animation::kLines || f.inFlight) return;
+      const auto L = static_cast<std::size_t>(line);
+      const int cue = play.cue[L];
+      std::string kind;
+      int fielder = 0;
+      if (cue >= 91 && cue <= 99 && play.lineFielderX[static_cast<std::size_t>(cue - 90)][L] > 0) {
+        kind = "takes-it-himself";
+        fielder = cue - 90;
+      } else if (cue == 101) {
+        for (int k : {3, 1, 4})
+          if (k != play.ballFielder && play.lineFielderX[static_cast<std::size_t>(k)][L] > 0) fielder = k;
+        if (fielder != 0) kind = "covers-first";
+      }
+      if (kind.empty() || f.steps < 10) return;
+      Seen& s = seen[kind];
+      if (s.done || (s.line != 0 && s.line != line)) return;
+      const auto k = static_cast<std::size_t>(fielder);
+      const auto& piece = screen.Animator().Frame().Fielder(fielder);
+      const double distance =
+          std::hypot(piece.left - play.lineFielderX[k][L], piece.top - play.lineFielderY[k][L]);
+      if (f.step == 1) {
+        s.line = line;
+        s.fielder = fielder;
+        s.startDistance = distance;
+        SavePark(screen, "animation-1927-" + kind + "-first.png");
+      } else if (f.step == f.steps / 2 && s.line == line) {
+        SavePark(screen, "animation-1927-" + kind + "-middle.png");
+      } else if (f.step == f.steps && s.line == line) {
+        s.endDistance = distance;
+        const auto& ball = screen.Animator().Frame().Ball();
+        s.ballMiss = std::hypot(ball.left - f.moveTargetX, ball.top - f.moveTargetY);
+        s.done = true;
+        SavePark(screen, "animation-1927-" + kind + "-last.png");
+      }
+    });
+    for (int guard = 0; guard < 3000 && !session.Over() && !all(); ++guard) {
+      if (session.CallAwaited()) session.ComputerCall();
+      else if (!session.StepWatched()) break;
+      screen.Refresh();
+      QApplication::processEvents();
+    }
+  }
+  for (const auto& [kind, s] : seen) {
+    SCOPED_TRACE(kind);
+    ASSERT_TRUE(s.done) << "no seeded play of the kind in 30 games";
+    EXPECT_GT(s.startDistance, 50) << "the fielder starts away from his target";
+    EXPECT_LT(s.endDistance, s.startDistance / 4 + 60) << "and ends at it";
+    EXPECT_LT(s.ballMiss, 60) << "the ball ends where the line sends it";
+  }
+  // On his own line the ball goes to the fielder's target, not to where it stood.
+  EXPECT_NE(seen["takes-it-himself"].fielder, 0);
 }
 
 }  // namespace

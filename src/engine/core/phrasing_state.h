@@ -49,8 +49,10 @@ struct PhrasingState {
   PlayLineValues LineFieldingBanner;
   PlayLineValues LineFielderToBall;
   PlayLineValues LineEventMoves;
-  PlayLineValues LineFielderX;
-  PlayLineValues LineFielderY;
+  // Where each fielder picture heads on a line, by position (1..9): several
+  // fielders may move on one line. 0 where the line sets none.
+  std::array<PlayLineValues, 10> LineFielderX;
+  std::array<PlayLineValues, 10> LineFielderY;
   PlayLineValues LineUmpireSound;
   PlayLineValues LineCrowdSound;
 

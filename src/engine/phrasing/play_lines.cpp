@@ -118,10 +118,11 @@ void ClearPlayLines() {
   }
   game.PlayLinesWritten = 0;
   game.BattedBallLine = 0;
-  for (auto* line : {&game.LineFieldingBanner, &game.LineFielderToBall, &game.LineEventMoves, &game.LineFielderX,
-                     &game.LineFielderY, &game.LineUmpireSound, &game.LineCrowdSound, &game.LineQuickRun,
-                     &game.LineBallX, &game.LineBallY, &game.LineHitSound})
+  for (auto* line : {&game.LineFieldingBanner, &game.LineFielderToBall, &game.LineEventMoves, &game.LineUmpireSound,
+                     &game.LineCrowdSound, &game.LineQuickRun, &game.LineBallX, &game.LineBallY, &game.LineHitSound})
     line->Clear();
+  for (auto& position : game.LineFielderX) position.Clear();
+  for (auto& position : game.LineFielderY) position.Clear();
   ClearRunnerTargets(game);
   // The injury marks are the play's own too: a mark left from an earlier
   // play would put its icon on a line of this one.
@@ -196,10 +197,15 @@ void TargetFielder(int position, int base) {
 void TargetFielderAt(int line, int position, int x, int y) {
   if (!TargetLine(line) || position < 1 || position > 9 || (x <= 0 && y <= 0)) return;
   auto& g = TheGame();
-  g.LineFielderToBall[Z(line)] = position;
-  g.LineFielderX[Z(line)] = x;
-  g.LineFielderY[Z(line)] = y;
+  g.LineFielderX[Z(position)][Z(line)] = x;
+  g.LineFielderY[Z(position)][Z(line)] = y;
 }
+
+void TargetFielderToBase(int line, int position, int base, int dx, int dy) {
+  int x = 0, y = 0;
+  if (BaseSpot(base, x, y)) TargetFielderAt(line, position, x + dx, y + dy);
+}
+
 
 void WritePlateAppearanceResult(std::string_view token) {
   const auto& game = TheGame();

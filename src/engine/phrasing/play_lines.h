@@ -77,11 +77,17 @@ int RunnerSlotOf(int player);
 void TargetBall(int line, int base);
 // 1 makes the line's animation run quicker, 0 at its own pace.
 void SetLineQuickRun(int line, int quick);
-// The fielder at `position` (1..9) heads for base `base` in the play's animation.
+// The fielder at `position` (1..9) heads for base `base` while the batted
+// ball flies (the receiver of a force at third or home), whatever the lines say.
 void TargetFielder(int position, int base);
 // On `line` the fielder at `position` (1..9) heads for the point (x, y) of
-// the picture (nothing is written for a point of no screen, {0, 0}).
+// the picture (nothing is written for a point of no screen, {0, 0}). Each
+// position keeps its own target on a line: several fielders may move on one.
 void TargetFielderAt(int line, int position, int x, int y);
+// A fielder taking a throw at a bag stands this far to its left.
+inline constexpr int kBesideTheBag = 100;
+// The same at the spot of base `base` moved by (dx, dy).
+void TargetFielderToBase(int line, int position, int base, int dx = 0, int dy = 0);
 
 // --- scoring notation: every token ends with one blank ---
 

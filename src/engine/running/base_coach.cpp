@@ -61,10 +61,13 @@ void AskSideManager(int side) {
   TheChanceView().AskBaseCoach();
 }
 
-int WriteDecisionLine(std::string_view text, int cue) {
+int WriteDecisionLine(std::string_view text, int cue) { return WriteDecisionLine(text, cue, [](int) {}); }
+
+int WriteDecisionLine(std::string_view text, int cue, const std::function<void(int)>& targets) {
   const int line = AppendPlayLine(text);
   if (line == 0) return 0;
   if (cue != 0) SetPlayLineCue(line, cue);
+  targets(line);
   ShowDecisionLine(line);
   return line;
 }

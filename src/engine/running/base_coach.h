@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,8 @@ void AskSideManager(int side);
 // with its cue, and shown unless nobody watches. Returns the line, 0 when
 // all are used.
 int WriteDecisionLine(std::string_view text, int cue = 0);
+// The same, with the line's animation targets set by `targets(line)` before it is shown.
+int WriteDecisionLine(std::string_view text, int cue, const std::function<void(int)>& targets);
 // Shows a line already written (nothing when nobody watches).
 void ShowDecisionLine(int line);
 

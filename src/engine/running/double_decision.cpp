@@ -194,9 +194,12 @@ void NoThrowHome() {
   s.ClosePlayRunner = 0;
   ShowLine();
   const std::string name = RunnerNameOn(3);
+  const int slot = RunnerSlotOf(g.RunnerOnBase[3]);
   ScoreRunnerFrom(3);
   NewLine(name + " " + StoredPhrase(400));
   ReplaceLastMark(",1H");
+  // He runs home on the line before his own.
+  if (slot >= 0) TargetRunner(g.PlayLineCount - 1, slot, kHomePlateBase);
   if (PlayLineCue(g.PlayLineCount - 1) == 0) SetPlayLineCue(g.PlayLineCount - 1, 199);
   ShowLine();
   if (g.GameOver) return;

@@ -4,6 +4,7 @@
 // play at the plate, and the verdicts told and booked.
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "engine/core/finder_state.h"
 #include "engine/phrasing/pickers.h"
@@ -42,6 +43,38 @@ std::string CatcherName() {
   const std::string& name = Finder().FielderName;
   return name.empty() ? FielderName(kCatcher) : name;
 }
+
+// --- the lines' pictures ---
+
+// The point of base `base` moved up by `up`; false with no picture.
+bool BaseOnPicture(int base, int up, int& x, int& y) {
+  std::tie(x, y) = BaseSpotOnPicture(base);
+  if (x <= 0 && y <= 0) return false;
+  y -= up;
+  return true;
+}
+
+// The runner of `slot` heads 70 per cent of the way from base `from` to base `to`.
+void RunnerMostOfTheWay(int line, int slot, int from, int to) {
+  const auto [fx, fy] = BaseSpotOnPicture(from);
+  const auto [tx, ty] = BaseSpotOnPicture(to);
+  if ((fx <= 0 && fy <= 0) || (tx <= 0 && ty <= 0)) return;
+  TargetRunnerAt(line, slot, static_cast<int>(platform::RoundHalfEven(0.7 * tx + 0.3 * fx)),
+                 static_cast<int>(platform::RoundHalfEven(0.7 * ty + 0.3 * fy)));
+}
+
+void FielderAbove(int line, int position, int base, int up) {
+  int x = 0, y = 0;
+  if (BaseOnPicture(base, up, x, y)) TargetFielderAt(line, position, x, y);
+}
+
+void RunnerAbove(int line, int slot, int base, int up) {
+  int x = 0, y = 0;
+  if (BaseOnPicture(base, up, x, y)) TargetRunnerAt(line, slot, x, y);
+}
+
+constexpr int kWaitsAbove = 40;    // the man taking a throw waits this far up from the bag
+constexpr int kBacksUpAbove = 600; // the man backing up second stands this far behind it
 
 void ComputeCutThrowChance() {
   auto& chance = ChanceDecisions();
@@ -86,7 +119,7 @@ bool ComputerCutsTheThrow() {
 void NarratePlayAtSecond() {
   auto& g = G();
   const int receiver = g.ReceivingFielder;
-  WriteDecisionLine("..", kArrivalCue);
+  WriteDecisionLine("..", kArrivalCue, [](int line) { TargetRunner(line, 1, 2); });
   const int closeDraw = R(50);
   const bool close = Chance(1) < 40 + closeDraw;
   if (close) {
@@ -123,7 +156,8 @@ void NarratePlayAtPlate() {
   auto& g = G();
   const int runner = g.RunnerOnBase[3];
   WriteDecisionLine(FielderName(ChanceDecisions().SecondBaseCoverer) + " cuts the throw", kArrivalCue);
-  WriteDecisionLine(R(10) <= 3 ? "fires home" : "throws home", ThrowToBaseCue(4));
+  WriteDecisionLine(R(10) <= 3 ? "fires home" : "throws home", ThrowToBaseCue(4),
+                    [](int line) { RunnerAbove(line, 3, kHomePlateBase, kWaitsAbove); });
   if (R(10) <= 7) {
     g.ChasingFielderName = CatcherName();
     PhraseApplyTag();
@@ -165,7 +199,10 @@ void RunnerOnThirdBreaks(const std::string& runner) {
                               : r == 3 ? " is running home!"
                               : r == 4 ? " is going for home"
                                        : " is breaking for the plate!"),
-                    kRunnersMoveCue);
+                    kRunnersMoveCue, [](int line) {
+                      FielderAbove(line, kCatcher, kHomePlateBase, kWaitsAbove);
+                      RunnerMostOfTheWay(line, 3, 3, kHomePlateBase);
+                    });
   const int cut = ChanceDecisions().CutThrowHomeChance;
   bool cuts = false;
   if (ComputerAnswers(g.DefenseDecider)) {
@@ -213,7 +250,7 @@ void DecideFirstAndThirdSteal() {
   if (ComputerAnswers(g.DefenseDecider)) throws = !SureSteal();
   else throws = Ask(g.FieldingSide, "Throw to 2nd?" + SafeChanceText(Chance(1)));
   if (!throws) {
-    WriteDecisionLine(fromFirst + " steals 2nd without a throw", kRunnersMoveCue);
+    WriteDecisionLine(fromFirst + " steals 2nd without a throw", kRunnersMoveCue, [](int line) { TargetRunner(line, 1, 2); });
     RunnerFromFirstTakesSecond();
     g.ContinuationCode = ResultCode::None;
     return;
@@ -224,7 +261,11 @@ void DecideFirstAndThirdSteal() {
                     : r == 2 ? catcher + " guns to 2nd"
                     : r == 3 ? catcher + " throws to 2nd"
                              : catcher + " " + Phrase(320),
-                    kThrowToSecondCue);
+                    kThrowToSecondCue, [&](int line) {
+                      FielderAbove(line, chance.SecondBaseBackup, 2, kBacksUpAbove);
+                      FielderAbove(line, chance.SecondBaseCoverer, 2, kWaitsAbove);
+                      RunnerMostOfTheWay(line, 1, 1, 2);
+                    });
   Finder().RunnerSent = false;
 
   // On a delayed steal, whether the runner on third breaks.

@@ -108,11 +108,18 @@ std::string ErrorWords() {
   return "bad throw!";
 }
 
+// The batter runs for first, the runners from third, second and first one base on.
+void ThrowTargets(int line) {
+  TargetBall(line, 1);
+  TargetRunnersOn(line, 1);
+}
+
 // The risky play tried and failed: the throw, the error draw and the call.
 void TellTheThrow() {
   auto& g = G();
   g.ReceivingFielder = g.BallFielder == 3 ? 1 : 3;
-  WriteDecisionLine(ThrowToFirstWords(g.ReceivingFielder), ThrowToBaseCue(1));
+  SharedPlay().PitcherCoversFirst = g.ReceivingFielder == 1;
+  WriteDecisionLine(ThrowToFirstWords(g.ReceivingFielder), ThrowToBaseCue(1), ThrowTargets);
   SharedPlay().ThrowingError = ThrowRuling::Clean;
   const int r1 = R(10), r2 = R(9), r3 = R(5);
   const int range = RangeRating(Fielder(), g.BallFielder);
@@ -195,7 +202,8 @@ void PlayTheInfieldSingle(bool attempted) {
   g.SingleHitKind = SingleHitKind::Grounder;
   if (!attempted) {
     const int r = R(10);
-    WriteDecisionLine(g.ChasingFielderName + (r == 1 ? " won't make a play" : " won't make a throw"), kRunnersMoveCue);
+    WriteDecisionLine(g.ChasingFielderName + (r == 1 ? " won't make a play" : " won't make a throw"), kRunnersMoveCue,
+                      ThrowTargets);
   } else {
     TellTheThrow();
   }
@@ -210,7 +218,12 @@ void PlayTheInfieldSingle(bool attempted) {
   }
   const int r = R(10);
   WriteDecisionLine(r <= 3 ? "base hit for " + BatterName() : BatterName() + " with an infield single");
-  if (error) WriteDecisionLine(BatterName() + " ends up at 2nd on the error", kRunnersMoveCue);
+  // The batter on to second, the runners from third and second home, from first to third.
+  if (error)
+    WriteDecisionLine(BatterName() + " ends up at 2nd on the error", kRunnersMoveCue, [](int line) {
+      TargetBall(line, 2);
+      TargetRunnersOn(line, 2);
+    });
 }
 
 }  // namespace
@@ -222,10 +235,7 @@ void DecideInfieldChance() {
 
   auto& coach = BaseCoach();
   coach.BaseCoachRunnerIndex = 0;
-  // The batter beats a share of the risky plays: the infield-hit chance of
-  // his ball, which his speed raises, comes off the fielder's out chance.
-  const double beaten = std::clamp(InfieldHitChance(), 0.0, 100.0) / 100.0;
-  const int c = static_cast<int>(platform::RoundHalfEven(OutChance() * (1.0 - beaten)));
+  const int c = OutChance();
   coach.BaseCoachChance[0] = c;
 
   const bool attempted = DecideTheRiskyPlay(c);

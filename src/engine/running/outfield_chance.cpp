@@ -123,9 +123,7 @@ std::string GapWords() {
 }
 
 void FallsInLine(const std::string& text) {
-  const int line = AppendPlayLine(text);
-  SetPlayLineCue(line, kRunnersMoveCue);
-  ShowDecisionLine(line);
+  WriteDecisionLine(text, kRunnersMoveCue, [](int line) { TargetLinePictures(line, 1, kOneBaseOn); });
 }
 
 void TellItFalls(bool dived, ResultCode result) {

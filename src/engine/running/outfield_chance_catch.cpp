@@ -168,7 +168,8 @@ void TryForTheRunners() {
   g.ReceivingFielder = receiver;
   const int r = R(10);
   WriteDecisionLine(std::string(r <= 2 ? "fires to " : r <= 5 ? "to " : "throws to ") + BaseText(base),
-                    ThrowToBaseCue(base));
+                    ThrowToBaseCue(base),
+                    [&](int line) { TargetFielderToBase(line, receiver, base, -kBesideTheBag); });
   const int first = R(2), second = R(2);
   const bool out = first == 1 || (g.HitAndRunOn == CallState::On && second == 1);
   AppendPlayLine("");

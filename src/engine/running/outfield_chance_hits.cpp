@@ -39,14 +39,18 @@ void SetCrowd(int line, int sound) {
 
 int Line(const std::string& text, int cue = 0) { return WriteDecisionLine(text, cue); }
 
-// A cheer for the home side's hit on the line, shown after it is set.
-int CheeredLine(const std::string& text, int cue, int sound) {
-  const int line = AppendPlayLine(text);
-  if (line == 0) return 0;
-  SetPlayLineCue(line, cue);
-  if (G().BattingSide == 2) SetCrowd(line, sound);
-  ShowDecisionLine(line);
-  return line;
+// The double's line: the batter to second, the runners from second and first to home and third.
+constexpr std::array<int, 4> kDoubleRunners{0, 3, 4, 0};
+int DoubleLine(const std::string& text) {
+  return WriteDecisionLine(text, kRunnersMoveCue, [](int line) { TargetLinePictures(line, 2, kDoubleRunners); });
+}
+
+// A cheer for the home side's hit on the line, shown after it and its pictures' targets are set.
+int CheeredLine(const std::string& text, int cue, int sound, int batter = 0, const std::array<int, 4>& runners = {}) {
+  return WriteDecisionLine(text, cue, [&](int line) {
+    if (G().BattingSide == 2) SetCrowd(line, sound);
+    TargetLinePictures(line, batter, runners);
+  });
 }
 
 // The hit's direction in the description: none down a line.
@@ -101,7 +105,7 @@ void ScoreWhereHeStands(int base) {
 void BookDouble() {
   auto& g = G();
   if (g.RunnerOnBase[3] > 0) {
-    Line(RunnerName(3) + " " + Phrase(400), kRunnersMoveCue);
+    DoubleLine(RunnerName(3) + " " + Phrase(400));
     NoteInBatterCell(",3H");
     ScoreRunnerFrom(3);
     if (GameEnded() && g.RunnerOnBase[2] == 0) return;
@@ -109,7 +113,7 @@ void BookDouble() {
   if (g.RunnerOnBase[2] > 0) {
     const std::string runner = RunnerName(2);
     ScoreRunnerFrom(2);
-    Line(runner + " " + Phrase(400), kRunnersMoveCue);
+    DoubleLine(runner + " " + Phrase(400));
     NoteInBatterCell(",2H");
     if (GameEnded()) return;
   }
@@ -118,18 +122,20 @@ void BookDouble() {
     AdvanceRunner(1, 2);
   }
   PlaceBatterOnBase(2);
-  Line(BatterName() + " " + Phrase(231), kRunnersMoveCue);
+  DoubleLine(BatterName() + " " + Phrase(231));
 }
 
 void BookTriple() {
   auto& g = G();
   for (int base = 3; base >= 1; --base)
     if (g.RunnerOnBase[Z(base)] > 0) Line(RunnerName(base) + " " + Phrase(400));
-  CheeredLine(BatterName() + " " + Phrase(219), kRunnersMoveCue, kCheerSound);
-  const int line = AppendPlayLine(BatterName() + " " + Phrase(272));
-  SetPlayLineCue(line, ThrowToBaseCue(3));
-  if (g.BattingSide == 2) SetCrowd(line, kTripleCheerSound);
-  ShowDecisionLine(line);
+  // The batter to second, the runners home but the one from first, who reaches
+  // third on this line and goes home on the next, as the runner from third does.
+  CheeredLine(BatterName() + " " + Phrase(219), kRunnersMoveCue, kCheerSound, 2, {0, 3, 4, 4});
+  const int nextLine = g.PlayLineCount + 1;
+  TargetLinePictures(nextLine, 0, {0, 4, 0, 4});
+  SetLineQuickRun(nextLine, 1);
+  CheeredLine(BatterName() + " " + Phrase(272), ThrowToBaseCue(3), kTripleCheerSound, 3);
   for (int base = 3; base >= 1; --base) {
     if (g.RunnerOnBase[Z(base)] == 0) continue;
     ScoreWhereHeStands(base);
@@ -181,10 +187,10 @@ void BookInsideTheParkHomeRun(const std::string& direction, bool basesLoaded) {
   CreditTheHit(HomeRun, basesLoaded);
   // Nobody stays on the bases after a home run.
   for (int slot = 0; slot <= 3; ++slot) EmptyRunnerSlot(g, slot);
-  CheeredLine(BatterName() + " " + Phrase(219), kRunnersMoveCue, kCheerSound);
-  CheeredLine(BatterName() + " " + Phrase(220), kRunnersMoveCue, kCheerSound);
+  CheeredLine(BatterName() + " " + Phrase(219), kRunnersMoveCue, kCheerSound, 2, {0, 3, 4, 4});
+  CheeredLine(BatterName() + " " + Phrase(220), kRunnersMoveCue, kCheerSound, 3, {0, 4, 4, 4});
   Line("he's trying for home");
-  Line("safe", kRunnersMoveCue);
+  WriteDecisionLine("safe", kRunnersMoveCue, [](int line) { TargetLinePictures(line, kHomePlateBase, {}); });
   const std::string last = "inside the park home run!";
   Line(last);
   league::League().MessageText = last;
@@ -196,7 +202,8 @@ void BookSingle() {
   Finder().ChanceScale = 10000;
   SharedPlay().HitErrorFlag = false;  // an outfield-chance single carries no fielding error
   if (g.RunnerOnBase[3] > 0) {
-    Line(RunnerName(3) + " " + Phrase(400), kRunnersMoveCue);
+    WriteDecisionLine(RunnerName(3) + " " + Phrase(400), kRunnersMoveCue,
+                      [](int line) { TargetLinePictures(line, 1, kOneBaseOn); });
     NoteInBatterCell(",3H");
     if (ScoreRunnerFrom(3)) return;
   }
@@ -205,7 +212,8 @@ void BookSingle() {
     NoteInBatterCell(",23");
   }
   if (g.RunnerOnBase[1] > 0) {
-    Line(RunnerName(1) + " to second", kRunnersMoveCue);
+    WriteDecisionLine(RunnerName(1) + " to second", kRunnersMoveCue,
+                      [](int line) { TargetLinePictures(line, 1, {0, 2, 0, 0}); });
     AdvanceRunner(1);
     NoteInBatterCell(",12");
   }
@@ -214,6 +222,13 @@ void BookSingle() {
 }
 
 }  // namespace
+
+void TargetLinePictures(int line, int batter, const std::array<int, 4>& runners) {
+  const auto& g = G();
+  if (batter > 0) TargetBall(line, batter);
+  for (int slot = 1; slot <= 3; ++slot)
+    if (runners[Z(slot)] > 0 && g.RunnersBeforePlay[Z(slot)] > 0) TargetRunner(line, slot, runners[Z(slot)]);
+}
 
 void BookOutfieldChanceHit() {
   auto& g = G();

@@ -198,6 +198,9 @@ void TheThrow(const Kind& k) {
   if (k.which == Stretch::Triple) {
     Shared().RelayFielder = kCatcher;
     SetCue(402);
+    // The throw home: the batter on his way there, the catcher waiting beside the plate.
+    TargetBall(g.PlayLineCount, kHomePlateBase);
+    TargetFielderToBase(g.PlayLineCount, kCatcher, kHomePlateBase, -kBesideTheBag);
     ShowLine();
   }
 }
@@ -214,9 +217,12 @@ void RuleAndClassify(const Kind& k, int c) {
   if (k.which == Stretch::Single) Shared().RelayFielder = G().BallFielder == 9 ? kShortstop : kSecondBaseman;
   if (k.which == Stretch::Double) Shared().RelayFielder = kThirdBaseman;
   if (k.which != Stretch::Triple) {
-    // The next line, whichever it is, throws the ball to the base he runs for.
-    SetPlayLineCue(G().PlayLineCount + 1, k.which == Stretch::Single ? 102 : 103);
-    TargetBall(G().PlayLineCount + 1, k.which == Stretch::Single ? 2 : 3);
+    // The next line, whichever it is, throws the ball to the base he runs
+    // for, where the man taking the throw waits beside the bag.
+    const int next = G().PlayLineCount + 1, base = k.which == Stretch::Single ? 2 : 3;
+    SetPlayLineCue(next, 100 + base);
+    TargetBall(next, base);
+    TargetFielderToBase(next, Shared().RelayFielder, base, -kBesideTheBag);
   }
   kind = CloseCall::Close;
   const int dead = R(20), easy = R(25);

@@ -11,6 +11,7 @@
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/game_services.h"
 #include "engine/core/runner_slots.h"
+#include "engine/core/running_state.h"
 #include "engine/scoring/scoring_internal.h"
 #include "engine/results/common/credits.h"
 #include "engine/running/decisions.h"
@@ -164,7 +165,10 @@ void RunnersTakeTheBase(const WildPitchPlay& p) {
   NoteInBatterCell(Mark(p));
   for (int base = 2; base >= 1; --base) {
     if (g.RunnerOnBase[Z(base)] == 0) continue;
-    WriteDecisionLine(RunnerName(base) + " " + Phrase(base == 1 ? 398 : 399));
+    const int slot = RunnerSlotOf(g.RunnerOnBase[Z(base)]);
+    WriteDecisionLine(RunnerName(base) + " " + Phrase(base == 1 ? 398 : 399), 0, [&](int line) {
+      if (slot >= 0) TargetRunner(line, slot, base + 1);
+    });
     AdvanceRunner(base);
     NoteInBatterCell(base == 1 ? ",12" : ",23");
   }
@@ -217,7 +221,12 @@ void ThrowGetsAway(const WildPitchPlay& p) {
                     p.lead == 1 ? kErrorFromFirstCue : kErrorFromSecondCue);
   const std::string scorer = RunnerName(3);
   if (g.RunnerOnBase[3] > 0) WriteDecisionLine(scorer + " scores!");
-  if (g.RunnerOnBase[2] > 0) WriteDecisionLine(RunnerName(2) + " to third", kRunnersMoveCue);
+  if (g.RunnerOnBase[2] > 0)
+    WriteDecisionLine(RunnerName(2) + " to third", kRunnersMoveCue, [&](int line) {
+      // The runner from first on to third, the one from second home.
+      if (firstBefore) TargetRunner(line, 1, 3);
+      if (secondBefore) TargetRunner(line, 2, kHomePlateBase);
+    });
   if (g.RunnerOnBase[3] > 0) {
     // The error's run is nobody's earned run.
     RunnerSlot runner = ReadRunnerSlot(g, 3);
@@ -266,6 +275,7 @@ void ThrowOnTheRunner(WildPitchPlay& p) {
   const std::string base = ThrowBaseText(p.lead);
   const int line = AppendPlayLine(R(10) <= 2 ? catcher + " to " + base : catcher + " fires to " + base);
   SetPlayLineCue(line, ThrowToBaseCue(p.lead + 1));  // to the base the lead runner goes for
+  for (int b = 1; b <= 3; ++b) Running().Play.RunnerTargetBase[Z(b)] = b + 1;
   Ruling& safe = SharedPlay().RunnerSafe;
   safe = R(100) <= p.chance ? Ruling::Safe : Ruling::Out;
   p.closeness = Closeness::Close;
@@ -273,13 +283,15 @@ void ThrowOnTheRunner(WildPitchPlay& p) {
   if (safe == Ruling::Out && p.chance <= 30 + dead) p.closeness = Closeness::Dead;
   if (safe == Ruling::Safe && p.chance > 70 + easy) p.closeness = Closeness::Easy;
   Finder().PlayCloseness = p.closeness;
-  // How far past the base the runner's slide ends: drawn for the line's
-  // targets, which the animation takes from the base points it keeps.
+  // How far past the base the runner's slide ends; the man covering waits on the bag.
   int offset = 50;
   if (safe == Ruling::Out) offset = 50 + 200 + R(100);
   if (p.closeness == Closeness::Close) offset = 50 + R(100);
   if (p.closeness == Closeness::Dead) offset += 400;
-  (void)offset;
+  if (const auto [x, y] = BaseSpotOnPicture(p.lead + 1); x > 0 || y > 0) {
+    if (const int slot = RunnerSlotOf(g.RunnerOnBase[Z(p.lead)]); slot >= 0) TargetRunnerAt(line, slot, x + offset, y);
+    TargetFielderToBase(line, g.ReceivingFielder, p.lead + 1);
+  }
   ShowDecisionLine(line);
   TellTheColour(p);
   if (safe == Ruling::Out) RunnerThrownOut(p);

@@ -716,7 +716,11 @@ void OnFieldAnimation::LongHitFlight(PlaySnapshot& p) {
     // A ball with no fence of its own (an infield home run) goes up the middle.
     int L = p.ballLocation;
     if (!outfieldZone(L)) L = 8;
-    const int P = L == 7 || L == 70 ? 7 : L == 9 || L == 90 ? 9 : L == 78 ? 7 : L == 89 ? 9 : 8;
+    // The outfielder the play gave the ball runs back; with none, the one whose zone it is.
+    const int P = p.ballFielder >= 7 && p.ballFielder <= 9 ? p.ballFielder
+                  : L == 7 || L == 70 || L == 78                ? 7
+                  : L == 9 || L == 90 || L == 89                ? 9
+                                                                : 8;
     f.steps = 127;
     f.ballTargetX = f.spotX[Z(L)];
     f.ballTargetY = f.spotY[Z(L)];
@@ -818,7 +822,8 @@ void OnFieldAnimation::LongHitFlight(PlaySnapshot& p) {
     f.arcHeight = (-500 - R(500)) * sy;
     f.ballTargetX = (f.spotX[Z(z)] + f.spotX[Z(hf)]) / 2.0;
     f.ballTargetY = (f.spotY[Z(z)] + f.spotY[Z(hf)]) / 2.0 - 150;
-    if (kind == "GROUNDRULE-INT" && (hf == 9 || hf == 7)) {
+    const bool intoTheSeats = kind == "GROUNDRULE-INT" && (hf == 9 || hf == 7);
+    if (intoTheSeats) {
       const int wz = hf == 9 ? 90 : 70;
       f.ballTargetX = m.wallMarkX[Z(wz)] + (hf == 9 ? 1500 : -1500) * sx;
       f.ballTargetY = m.wallMarkY[Z(wz)] + 500 * sy;
@@ -832,7 +837,8 @@ void OnFieldAnimation::LongHitFlight(PlaySnapshot& p) {
       if (z == 90) f.ballTargetX -= off;
       else if (z == 70) f.ballTargetX += off;
     }
-    if (toWallKind && hf >= 7 && p.reachesWall) {
+    // An outfielder's liner is played off the wall; one in the seats stays there.
+    if (toWallKind && hf >= 7 && !intoTheSeats) {
       const int s = Round(icon);
       if (L == 30 || L == 90) f.ballTargetX -= icon;
       else if (L == 50 || L == 70) f.ballTargetX += icon;
@@ -1411,7 +1417,9 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
   // In the photo style the ball aims at the photos, which stand off their label boxes.
   const double pitcherPhotoOffset = photoStyle ? s.looks->fielder[1].labelBox.left - s.looks->fielder[1].photo.left : 0;
   const auto photoWidth = [&](int k) { return photoStyle ? s.looks->fielder[Z(k)].photo.width : 0.0; };
-  bool ballMoves = cue != 13 && cue != 199;
+  // Cue 0: a line whose only event is a fielder sent ahead; the ball stays.
+  const bool targetsOnly = cue == 0;
+  bool ballMoves = cue != 13 && cue != 199 && !targetsOnly;
   if (cue == 13) {
     for (int k = 1; k <= 9; ++k) fielderTo(k, s.Fielder(k).left, s.Fielder(k).top);
   } else if (cue >= 91 && cue <= 99) {
@@ -1468,7 +1476,7 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
   }
 
   // The runners' and the batter-runner's targets by the result.
-  if (cue != 13) {
+  if (cue != 13 && !targetsOnly) {
     if (r == "K" || r == "KE") {
       if (r == "KE") batterTo(bx(1), by(1));
       else batterAlong(4, 1, 0.7);
@@ -1574,14 +1582,14 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
         p.lineFielderX[Z(k)][L] = Round(f.layoutBaseX[Z(b)] - look.shape.width - look.photo.width / 2);
       }
   if (r == "PICKOFF") n = 25;
-  if (cue == 13) n = 60;
+  if (cue == 13 || targetsOnly) n = 60;
   n = std::clamp(n, 15.0, 300.0);
   // The quick walk goes by the last line written, not the one shown.
   const std::size_t last = Z(std::clamp(p.lineCount, 0, kLines - 1));
   if (r == "S" && p.hitKind == "GROUNDER-THROW-RARE") p.lineQuickMove[last] = 0;
   if (p.lineQuickMove[last] == 1) n = Round(n * 0.7);
   const int steps = LineSteps(n);
-  if (r == "PICKOFF") ballMoves = cue != 199;
+  if (r == "PICKOFF") ballMoves = cue != 199 && !targetsOnly;
   const bool batterRuns = !In(r, {"STEAL", "PICKOFF", "PITCHOUT", "WP", "PB", "BALL-WP", "BALL-PB"});
   const bool forcedOnly = In(r, {"GB", "GBE", "BANGS", "BANG", "ODD-BASES-EMPTY-OUT", "RUNDOWN-GB"});
   for (f.step = 1; f.step <= steps; ++f.step) {

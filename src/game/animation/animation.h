@@ -84,7 +84,6 @@ struct PlaySnapshot {
   bool firstBasemanTags = false, hitByOwnBunt = false;
   bool fielderHitWall = false, fielderLeaps = false;
   int errorBases = 1, hitRunnerBase = 0;
-  bool reachesWall = false;  // the extra-base hit reaches the wall
   std::array<int, 5> fenceDistance{};  // left line, left-centre, centre, right-centre, right line
   std::array<int, 4> runnerTargetBase{};
   int lineCount = 0;

@@ -209,6 +209,7 @@ void PhotoIcons(FieldIconLooks& looks, const IconSetup& setup, const IconPeople&
 
 void DrawFieldIcons(FieldIconLooks& looks, const IconSetup& setup, const IconPeople& people) {
   looks.recorded = false;
+  looks.style = setup.style;
   if (setup.intentionalWalk) return;
   looks.fielderPhotoOffsetX = looks.iconImageOffsetY = looks.runnerPhotoOffsetX = 0;
   const int style = setup.style;
@@ -245,6 +246,61 @@ void DrawFieldIcons(FieldIconLooks& looks, const IconSetup& setup, const IconPeo
     ballAt(false);
   }
   looks.recorded = setup.recording;
+}
+
+namespace {
+
+constexpr int kPhotoStyle = 2;
+
+// The label box and its name label at the icon's point.
+IconLook AtPoint(IconLook look, double x, double y) {
+  look.labelBox.left = look.text.left = x;
+  look.labelBox.top = look.text.top = y;
+  return look;
+}
+
+// A runner or the batter: the photo centred on the name label (on it in the
+// photo style, standing on the label box otherwise).
+IconLook PlacedBaseIcon(const FieldIconLooks& looks, IconLook look, double x, double y, double photoOffsetX) {
+  look = AtPoint(look, x, y);
+  if (looks.style == kPhotoStyle) {
+    look.photo.left = look.labelBox.left + look.text.width / 2 - look.photo.width / 2 + photoOffsetX;
+    look.photo.top = look.text.top + look.text.height / 2 - look.photo.height / 2;
+    CentreOn(look.shape, look.photo);
+  } else {
+    look.photo.left = look.text.left + look.text.width / 2 - look.photo.width / 2;
+    look.photo.top = look.labelBox.top - look.photo.height + looks.iconImageOffsetY;
+    look.shape.left = look.text.left + look.text.width / 2 - look.shape.width / 2;
+    look.shape.top = y - looks.labelShapeOffsetY;
+  }
+  return look;
+}
+
+}  // namespace
+
+IconLook PlacedFielderIcon(const FieldIconLooks& looks, int position, double x, double y) {
+  IconLook look = AtPoint(looks.fielder[Z(std::clamp(position, 1, 9))], x, y);
+  if (looks.style == kPhotoStyle) {
+    look.photo.left = look.labelBox.left + look.text.width / 2 - look.photo.width / 2 + looks.fielderPhotoOffsetX;
+    look.photo.top = look.text.top + look.text.height / 2 - look.photo.height / 2;
+    CentreOn(look.shape, look.photo);
+  } else {
+    constexpr int kCatcher = 2;
+    const double drop = position == kCatcher ? look.shape.height + look.photo.height : 0;
+    look.photo.left = look.labelBox.left + look.labelBox.width / 2 - look.photo.width / 2;
+    look.photo.top = look.labelBox.top - look.photo.height + looks.iconImageOffsetY + drop;
+    look.shape.left = x - looks.labelShapeOffsetX;
+    look.shape.top = y - looks.labelShapeOffsetY;
+  }
+  return look;
+}
+
+IconLook PlacedRunnerIcon(const FieldIconLooks& looks, int base, double x, double y) {
+  return PlacedBaseIcon(looks, looks.runner[Z(std::clamp(base, 1, 3))], x, y, looks.runnerPhotoOffsetX);
+}
+
+IconLook PlacedBatterIcon(const FieldIconLooks& looks, int hand, double x, double y) {
+  return PlacedBaseIcon(looks, looks.batter[Z(std::clamp(hand, 1, 2))], x, y, 0);
 }
 
 }  // namespace halvar::game::animation

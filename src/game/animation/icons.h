@@ -35,6 +35,7 @@ struct FieldIconLooks {
   double labelShapeOffsetX = 0, labelShapeOffsetY = 0;
   std::array<int, 2> ball{};  // where the ball waits beside the pitcher
   bool recorded = false;      // the set-up keeps the play's first frame
+  int style = 0;              // the style the set-up drew
 };
 
 // Who the icons show, read from the play as it stands.
@@ -88,5 +89,13 @@ void PhotoIcons(FieldIconLooks& looks, const IconSetup& setup, const IconPeople&
 // The whole set-up: offsets, the style's step, the photos shown or hidden
 // and the ball put beside the pitcher. `looks` comes in as the window laid it out.
 void DrawFieldIcons(FieldIconLooks& looks, const IconSetup& setup, const IconPeople& people);
+
+// A moving icon laid out round its label box put at (x, y), as each step of
+// an animation places it: the photo and the shape by the style and the
+// offsets the set-up measured. A runner's and the batter's photo is centred
+// on the name label, a fielder's on the label box; the catcher's hangs below his.
+IconLook PlacedFielderIcon(const FieldIconLooks& looks, int position, double x, double y);
+IconLook PlacedRunnerIcon(const FieldIconLooks& looks, int base, double x, double y);
+IconLook PlacedBatterIcon(const FieldIconLooks& looks, int hand, double x, double y);
 
 }  // namespace halvar::game::animation

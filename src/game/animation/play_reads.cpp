@@ -133,7 +133,6 @@ void ReadPlayValues(PlaySnapshot& p, int batterHand, int& cuesTaken) {
   p.errorBases = shared.ErrorExtraBases == 2 ? 2 : 1;
   p.thirdBaseBagPlay = shared.SmashTriplePlay == 1;
   p.foulTerritory = shared.PopInFoulGround == 1;
-  p.reachesWall = shared.ReachesWall;
   p.ballToLeftSide = g.BuntToLeftSide == 1;
   p.fielderDives = g.DiveFlag == 1;
   p.fielderLeaps = g.LeapFlag == 1;
@@ -197,9 +196,10 @@ void ReadPlayValues(PlaySnapshot& p, int batterHand, int& cuesTaken) {
       p.lineBallX[L] = g.LineBallX[L];
       p.lineBallY[L] = g.LineBallY[L];
     }
-    if (const int k = g.LineFielderToBall[L]; k >= 1 && k <= 9 && g.LineFielderX[L] > 0) {
-      p.lineFielderX[Z(k)][L] = g.LineFielderX[L];
-      p.lineFielderY[Z(k)][L] = g.LineFielderY[L];
+    for (std::size_t k = 1; k <= 9; ++k) {
+      if (g.LineFielderX[k][L] <= 0) continue;
+      p.lineFielderX[k][L] = g.LineFielderX[k][L];
+      p.lineFielderY[k][L] = g.LineFielderY[k][L];
     }
     p.lineFielderToBall[L] = g.LineFielderToBall[L];
     // The runners' targets the result procedures gave the line, by the base

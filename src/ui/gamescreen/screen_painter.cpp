@@ -431,16 +431,17 @@ void PaintedField::PaintMarkers(QPainter& p) {
   const QColor fieldBorder = fs == 2 ? FromRgb(s.homeThirdColour) : fieldInk;
   const QColor batBorder = bs == 2 ? FromRgb(s.homeThirdColour) : batInk;
   const std::string& batterPhotoName = s.batterPhoto;
-  // A shown play's icons as its style step left them, each moved with its label box.
+  // A shown play's icons as its style step left them; one that has moved is
+  // laid out round its label box where it now stands.
   if (const game::animation::FieldIconLooks* looks = scene_ ? scene_->looks.get() : nullptr) {
     namespace an = game::animation;
-    const auto styled = [&](const an::IconLook& look, const an::Piece& piece, const QImage* photo, PlayerFigure figure,
-                            const QColor& fill, const QColor& ink, const QColor& border) {
+    const auto styled = [&](const an::IconLook& setUp, const an::Piece& piece, auto placed, const QImage* photo,
+                            PlayerFigure figure, const QColor& fill, const QColor& ink, const QColor& border) {
       if (!piece.visible) return;
-      const double dx = (piece.left - look.labelBox.left) / kTwipsPerPixel, dy = (piece.top - look.labelBox.top) / kTwipsPerPixel;
+      const bool moved = piece.left != std::lround(setUp.labelBox.left) || piece.top != std::lround(setUp.labelBox.top);
+      const an::IconLook look = moved ? placed(piece.left, piece.top) : setUp;
       const auto at = [&](const an::Box& b) {
-        return QRectF(b.left / kTwipsPerPixel + dx, b.top / kTwipsPerPixel + dy, b.width / kTwipsPerPixel,
-                      b.height / kTwipsPerPixel);
+        return QRectF(b.left / kTwipsPerPixel, b.top / kTwipsPerPixel, b.width / kTwipsPerPixel, b.height / kTwipsPerPixel);
       };
       if (look.photoShown) figureAt(at(look.photo), photo, figure);
       if (look.shapeShown) {
@@ -470,15 +471,18 @@ void PaintedField::PaintMarkers(QPainter& p) {
     for (int position = 1; position <= 9; ++position) {
       const game::FielderLabel& f = s.fielders[Z(position - 1)];
       styled(looks->fielder[Z(position)], scene_->Fielder(position),
+             [&](double x, double y) { return an::PlacedFielderIcon(*looks, position, x, y); },
              f.vacant ? nullptr : Photo(f.photo, photoFolder, static_cast<int>(game::PictureKind::Fielder)),
              FielderFigure(position, f.left), fieldFill, fieldInk, fieldInk);
     }
     for (int base = 1; base <= 3; ++base)
       styled(looks->runner[Z(base)], scene_->Runner(base),
+             [&](double x, double y) { return an::PlacedRunnerIcon(*looks, base, x, y); },
              Photo(s.runners[Z(base - 1)].photo, photoFolder, static_cast<int>(game::PictureKind::Runner)),
              PlayerFigure::BaseRunner, batFill, batInk, QColor(250, 220, 40));
     for (int side = 1; side <= 2; ++side)
       styled(looks->batter[Z(side)], scene_->Batter(side),
+             [&](double x, double y) { return an::PlacedBatterIcon(*looks, side, x, y); },
              Photo(batterPhotoName, photoFolder, static_cast<int>(game::PictureKind::Batter)),
              side == 1 ? PlayerFigure::BatterLeft : PlayerFigure::BatterRight, batFill, batInk, batInk);
   }

@@ -3,9 +3,12 @@
 // throw and the play at second, each path told and booked once.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/core/play_values.h"
 #include "engine/running/chance_state.h"
 #include "chance_fixture.h"
+#include "support/laid_out_park.h"
 
 namespace halvar::engine {
 namespace {
@@ -111,6 +114,46 @@ TEST_F(FirstAndThirdStealTest, EachPathBooksItsRunners) {
     EXPECT_EQ(G().ContinuationCode, ResultCode::None);
     EXPECT_EQ(DrawsTaken(), ScriptedDraws());
   }
+}
+
+// Every line of the steal carries its pictures' targets: the throw sends the
+// middle infielders to second (the coverer by the bag, the other behind it)
+// and the runner most of the way, the break sends the catcher to the plate
+// and the runner from third most of the way home, the throw after the cut
+// meets him at the plate, and the arrival puts the runner from first on second.
+TEST_F(FirstAndThirdStealTest, EveryLineOfTheStealCarriesItsTargets) {
+  using Park = testing::LaidOutPark;
+  const Park park;
+  const auto& g = std::as_const(G());
+  const auto fielder = [&](std::size_t k, std::size_t line) { return std::pair{g.LineFielderX[k][line], g.LineFielderY[k][line]}; };
+  const auto runner = [&](std::size_t k, std::size_t line) { return std::pair{g.LineRunnerX[k][line], g.LineRunnerY[k][line]}; };
+  const auto [x2, y2] = Park::Spot(2);
+  const auto [x4, y4] = Park::Spot(4);
+
+  Corners(60, 40, true);
+  Script({R(3, 1), R(5, 1), R(5, 5), R(10, 1), R(10, 2), R(5, 5), R(10, 1), R(10, 2), R(5, 5), R(10, 1), R(100, 90),
+          R(10, 5), R(10, 8)});
+  DecideFirstAndThirdSteal();
+  ASSERT_EQ(Lines(), (std::vector<std::string>{"Katz guns to 2nd", "Cole is going for home!", "Moss cuts the throw",
+                                               "throws home", "out!"}));
+  EXPECT_EQ(fielder(4, 1), std::pair(x2, y2 - 40));
+  EXPECT_EQ(fielder(6, 1), std::pair(x2, y2 - 600));
+  EXPECT_EQ(runner(1, 1), std::pair(560, 360)) << "70 per cent of the way from first (700, 500) to second";
+  EXPECT_EQ(fielder(2, 2), std::pair(x4, y4 - 40));
+  EXPECT_EQ(runner(3, 2), std::pair(447, 640)) << "70 per cent of the way from third (300, 500) home";
+  EXPECT_EQ(runner(3, 4), std::pair(x4, y4 - 40));
+
+  Corners(60, 40);
+  Script({R(3, 1), R(5, 1), R(5, 5), R(10, 1), R(10, 1), R(100, 30), PlainArrival()});
+  DecideFirstAndThirdSteal();
+  ASSERT_EQ(Lines(), (std::vector<std::string>{"Katz fires to 2nd", "..", "safe!"}));
+  EXPECT_EQ(runner(1, 2), Park::Spot(2));
+
+  Corners(99, 50);
+  Script({R(3, 1), R(5, 1), R(5, 1), R(10, 1)});
+  DecideFirstAndThirdSteal();
+  ASSERT_EQ(Lines(), std::vector<std::string>{"Gray steals 2nd without a throw"});
+  EXPECT_EQ(runner(1, 1), Park::Spot(2));
 }
 
 TEST_F(FirstAndThirdStealTest, APersonsDefenceIsAskedWhetherToThrowWithTheRunnersChance) {

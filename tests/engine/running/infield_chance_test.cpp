@@ -3,12 +3,15 @@
 // third, and the infield single with its throw, error, runners and credits.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/results/common/credits.h"
 #include "engine/core/play_values.h"
 #include "engine/results/common/result_tallies.h"
 #include "engine/results/grounders/play_state.h"
 #include "records/stat_lines.h"
 #include "chance_fixture.h"
+#include "support/laid_out_park.h"
 
 namespace halvar::engine {
 namespace {
@@ -114,6 +117,7 @@ TEST_F(InfieldChanceTest, TheWinningRunFromThirdEndsTheSingleAtOnce) {
 }
 
 TEST_F(InfieldChanceTest, AThrowingErrorScoresTheRunnerFromSecondAndPutsTheBatterOnSecond) {
+  const testing::LaidOutPark park;
   Situation({.first = 7, .second = 2});
   Ball(6, 6, "H");
   manager.answer = true;
@@ -127,6 +131,20 @@ TEST_F(InfieldChanceTest, AThrowingErrorScoresTheRunnerFromSecondAndPutsTheBatte
                                                "base hit for Dunn", "Dunn ends up at 2nd on the error"}));
   EXPECT_EQ(PlayLineCue(1), 101);
   EXPECT_EQ(PlayLineCue(6), 13);
+  // The throw's line: the batter for first, the runners one base on; the
+  // error's last line: the batter to second, from second home, from first to third.
+  const auto& g = std::as_const(G());
+  const auto ball = [&](std::size_t line) { return std::pair{g.LineBallX[line], g.LineBallY[line]}; };
+  const auto runner = [&](std::size_t slot, std::size_t line) {
+    return std::pair{g.LineRunnerX[slot][line], g.LineRunnerY[slot][line]};
+  };
+  using Park = testing::LaidOutPark;
+  EXPECT_EQ(ball(1), Park::Spot(1));
+  EXPECT_EQ(runner(2, 1), Park::Spot(3));
+  EXPECT_EQ(runner(1, 1), Park::Spot(2));
+  EXPECT_EQ(ball(6), Park::Spot(2));
+  EXPECT_EQ(runner(2, 6), Park::Spot(4));
+  EXPECT_EQ(runner(1, 6), Park::Spot(3));
   EXPECT_EQ(Bases(), (Runners{0, 4, 7}));
   EXPECT_EQ(Runs(1), 1);
   EXPECT_EQ(Cell(), "S,2H,13+e6 ");
@@ -151,6 +169,7 @@ TEST_F(InfieldChanceTest, AThrowToFirstThatHoldsIsSafeWithoutAnError) {
   DecideInfieldChance();
   // The first baseman fields it: the pitcher covers and takes the throw.
   EXPECT_EQ(G().ReceivingFielder, 1);
+  EXPECT_TRUE(SharedPlay().PitcherCoversFirst);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"throws to first", "safe!", "base hit for Dunn"}));
   EXPECT_EQ(Bases(), (Runners{4, 0, 0}));
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
@@ -179,14 +198,14 @@ TEST_F(InfieldChanceTest, TheOutGoesToTheGrounderAndTheRunnerOnThirdIsDecidedWhi
   }
 }
 
-// The infield-hit chance of the ball (the batter's speed, how it was hit)
-// comes off the fielder's out chance: the batter beats that share of the plays.
-TEST_F(InfieldChanceTest, TheBallsInfieldHitChanceComesOffTheOutChance) {
+// The out chance is the fielder's alone: the ball's infield-hit chance (the
+// batter's speed, how it was hit) takes nothing off it.
+TEST_F(InfieldChanceTest, TheBallsInfieldHitChanceLeavesTheOutChanceAlone) {
   struct Case {
     double infieldHit;
     int chance;
   };
-  for (const Case& c : {Case{0, 15}, Case{20, 12}, Case{50, 8}}) {
+  for (const Case& c : {Case{0, 15}, Case{20, 15}, Case{50, 15}}) {
     SCOPED_TRACE(c.infieldHit);
     Situation({});
     Ball(5, 5, "H");

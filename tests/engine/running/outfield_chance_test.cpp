@@ -3,12 +3,15 @@
 // and the catch with the tag-up or the runner doubled off.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/finder/ball_in_play.h"
 #include "engine/results/common/credits.h"
 #include "engine/running/chance_state.h"
 #include "league/files/position_ratings.h"
 #include "records/stat_lines.h"
 #include "chance_fixture.h"
+#include "support/laid_out_park.h"
 
 namespace halvar::engine {
 namespace {
@@ -174,6 +177,8 @@ TEST_F(OutfieldChanceTest, ASingleWithARunnerInScoringPositionHandsTheRunnersOn)
 }
 
 TEST_F(OutfieldChanceTest, ABasesLoadedTripleTellsTheRunnersFirstAndScoresThemAll) {
+  using Park = testing::LaidOutPark;
+  const Park park;
   Situation({.first = 7, .second = 2, .third = 3});
   Ball(8, 89);
   P(1, 4).Set(records::player::BaseRunningRating, std::uint8_t{9});
@@ -190,6 +195,27 @@ TEST_F(OutfieldChanceTest, ABasesLoadedTripleTellsTheRunnersFirstAndScoresThemAl
   EXPECT_EQ(lines[7], "Dunn P219");
   EXPECT_EQ(lines[8], "Dunn P272");
   EXPECT_EQ(PlayLineCue(9), 103);
+  // The pictures: as the ball falls in the batter runs for first and every
+  // runner one base on; on the triple's lines the batter takes second and
+  // third, the runner from first third and then home with the others.
+  const auto& g = std::as_const(G());
+  const auto batter = [&](std::size_t line) { return std::pair{g.LineBallX[line], g.LineBallY[line]}; };
+  const auto runner = [&](std::size_t slot, std::size_t line) {
+    return std::pair{g.LineRunnerX[slot][line], g.LineRunnerY[slot][line]};
+  };
+  EXPECT_EQ(PlayLineCue(1), 13);
+  EXPECT_EQ(batter(1), Park::Spot(1));
+  EXPECT_EQ(runner(3, 1), Park::Spot(4));
+  EXPECT_EQ(runner(2, 1), Park::Spot(3));
+  EXPECT_EQ(runner(1, 1), Park::Spot(2));
+  EXPECT_EQ(batter(8), Park::Spot(2));
+  EXPECT_EQ(runner(1, 8), Park::Spot(3));
+  EXPECT_EQ(runner(2, 8), Park::Spot(4));
+  EXPECT_EQ(runner(3, 8), Park::Spot(4));
+  EXPECT_EQ(batter(9), Park::Spot(3));
+  EXPECT_EQ(runner(1, 9), Park::Spot(4));
+  EXPECT_EQ(runner(3, 9), Park::Spot(4));
+  EXPECT_EQ(std::as_const(g.LineQuickRun)[9], 1);
   EXPECT_EQ(Cell(), "T,3H,2H,1H ");
   EXPECT_EQ(Runs(1), 3);
   EXPECT_EQ(Bases(), (Runners{0, 0, 4}));
@@ -328,6 +354,7 @@ TEST_F(OutfieldChanceTest, ARunnerDoubledOffIsADoublePlayWithTheThrowInTheNotati
        "L75/dp ",
        5},
   };
+  const testing::LaidOutPark park;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Situation(c.situation);
@@ -349,6 +376,16 @@ TEST_F(OutfieldChanceTest, ARunnerDoubledOffIsADoublePlayWithTheThrowInTheNotati
     EXPECT_EQ(ChanceDecisions().DoublePlayLineCount, 1);
     EXPECT_EQ(flyOutRunnerCalls, 0);
     EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+    // The man covering waits beside the bag on the throw's line.
+    const int base = ChanceDecisions().DoubledOffBase;
+    int throwLine = 0;
+    for (int line = 1; line <= G().PlayLineCount; ++line)
+      if (PlayLineCue(line) == 100 + base) throwLine = line;
+    ASSERT_GT(throwLine, 0);
+    const auto [x, y] = testing::LaidOutPark::Spot(base);
+    const auto& g = std::as_const(G());
+    const auto at = static_cast<std::size_t>(c.receiver), line = static_cast<std::size_t>(throwLine);
+    EXPECT_EQ(std::pair(g.LineFielderX[at][line], g.LineFielderY[at][line]), std::pair(x - 100, y));
   }
 }
 

@@ -2,11 +2,14 @@
 // the hold, the ruling and its closeness, and the hit credited again.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/batting_events.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/runners.h"
 #include "engine/running/running_fixture.h"
+#include "support/laid_out_park.h"
 
 namespace halvar::engine {
 namespace {
@@ -35,6 +38,19 @@ class StretchingAHit : public testing::RunningTest {
     if (base == 3) CreditBattingEvent(BattingEvent::Triple);
     CellBefore(base == 1 ? "S " : base == 2 ? "D " : "T ");
     AppendPlayLine("Dunn takes a look at second");
+  }
+  // The throw's line (the one of `cue`): the ball (and the batter) to `base`,
+  // where the man taking the throw waits beside the bag.
+  static void ExpectThrowTargets(int cue, int base, int receiver) {
+    const auto& g = std::as_const(G());
+    int throwLine = 0;
+    for (int line = 1; line <= g.PlayLineCount; ++line)
+      if (PlayLineCue(line) == cue) throwLine = line;
+    ASSERT_GT(throwLine, 0);
+    const auto L = static_cast<std::size_t>(throwLine), k = static_cast<std::size_t>(receiver);
+    const auto [x, y] = testing::LaidOutPark::Spot(base);
+    EXPECT_EQ(std::pair(g.LineBallX[L], g.LineBallY[L]), std::pair(x, y));
+    EXPECT_EQ(std::pair(g.LineFielderX[k][L], g.LineFielderY[k][L]), std::pair(x - 100, y));
   }
   static void TryIt(int base) {
     if (base == 1) StretchSingle();
@@ -198,6 +214,7 @@ TEST_F(StretchingAHit, AStretchedSingleIsDescribedAsTheDoubleItBecame) {
 }
 
 TEST_F(StretchingAHit, AnInsideTheParkGrandSlam) {
+  const testing::LaidOutPark park;
   AfterTheHit(3, 8, 8, {.first = 1, .second = 2, .third = 3});
   for (int base = 1; base <= 2; ++base) {
     G().BaseNumber = base;
@@ -212,9 +229,12 @@ TEST_F(StretchingAHit, AnInsideTheParkGrandSlam) {
   EXPECT_EQ(G().HomeRunNotes[1][1], "Dunn(1) off Pitts(1) in the 1st with bases full, inside park");
   EXPECT_EQ(P(1, 4).BattingExtra(3).Get(records::batting_extras::GrandSlams), 1);
   EXPECT_TRUE(G().HighlightPlay);
+  // The throw home: the batter on his way to the plate, the catcher beside it.
+  ExpectThrowTargets(402, 4, 2);
 }
 
 TEST_F(StretchingAHit, ThrownOutAtSecondFromRightTheShortstopTakesIt) {
+  const testing::LaidOutPark park;
   AfterTheHit(1, 9, 9);
   Deciders("H", "C");
   coach.answers = {true};
@@ -227,6 +247,8 @@ TEST_F(StretchingAHit, ThrownOutAtSecondFromRightTheShortstopTakesIt) {
   EXPECT_EQ(Outs(), 1);
   EXPECT_EQ(G().PlayDescription, ", out at 2nd");
   EXPECT_EQ(BatterLine(bl::Hits), 1);  // the hit stays a single
+  // The throw's line: the ball to second, where the shortstop waits beside the bag.
+  ExpectThrowTargets(102, 2, 6);
 }
 
 TEST_F(StretchingAHit, InAPlayoffGameOnlyThePlayoffLinesChange) {

@@ -3,11 +3,16 @@
 // the catcher's throwing error, and the wild pitch or passed ball counted.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+
 #include "engine/core/play_values.h"
+#include "engine/core/running_state.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
 #include "chance_fixture.h"
+#include "support/laid_out_park.h"
 
 namespace halvar::engine {
 namespace {
@@ -31,8 +36,18 @@ Draws RuleLeavesIt() { return All({R(5, 1), R(4, 2), R(15, 1), R(15, 1)}); }
 // The computer's send rule with no hold term biting: 99 is sent early in a tied game.
 Draws ComputerSendRule() { return All({R(5, 1), R(4, 4), R(3, 3), R(10, 10), R(10, 10), R(4, 4), R(9, 9)}); }
 
+using Park = testing::LaidOutPark;
+
 class WildPitchRunnersTest : public testing::ChanceTest {
  protected:
+  static std::pair<int, int> RunnerTarget(std::size_t slot, std::size_t line) {
+    const auto& g = std::as_const(G());
+    return {g.LineRunnerX[slot][line], g.LineRunnerY[slot][line]};
+  }
+  static std::pair<int, int> FielderTarget(std::size_t position, std::size_t line) {
+    const auto& g = std::as_const(G());
+    return {g.LineFielderX[position][line], g.LineFielderY[position][line]};
+  }
   void Play(const BaseOut& s, ResultCode code = ResultCode::BallWildPitch) {
     BaseOut situation = s;
     situation.resultCode = code;
@@ -80,6 +95,7 @@ TEST_F(WildPitchRunnersTest, AManagerWhoNeverTriesForTheExtraBaseNeverSends) {
 }
 
 TEST_F(WildPitchRunnersTest, WithNoThrowTheRunnersTakeTheBaseAndTheBallIsCounted) {
+  const Park park;
   struct Case {
     ResultCode code;
     const char* cell;
@@ -96,6 +112,7 @@ TEST_F(WildPitchRunnersTest, WithNoThrowTheRunnersTakeTheBaseAndTheBallIsCounted
     Script({R(99, 99), RuleLeavesIt(), ComputerSendRule(), Spread(1), R(5, 1), R(10, 1), Spread(1), Spread(1)});
     DecideWildPitchRunners();
     EXPECT_EQ(Lines(), (std::vector<std::string>{"Gray P228", "Katz P160", "Gray P398"}));
+    EXPECT_EQ(RunnerTarget(1, 3), Park::Spot(2)) << "his line sends him on";
     EXPECT_EQ(Bases(), (Runners{0, 7, 0}));
     EXPECT_EQ(Cell(), c.cell);
     const bool passed = c.code == ResultCode::BallPassedBall;
@@ -109,6 +126,7 @@ TEST_F(WildPitchRunnersTest, WithNoThrowTheRunnersTakeTheBaseAndTheBallIsCounted
 }
 
 TEST_F(WildPitchRunnersTest, ARunnerThrownOutAtThirdIsTheOutAndTheRunnerFromFirstTakesSecond) {
+  const Park park;
   offense = "H";
   Play({.first = 7, .second = 2});
   ShowChances();
@@ -121,6 +139,10 @@ TEST_F(WildPitchRunnersTest, ARunnerThrownOutAtThirdIsTheOutAndTheRunnerFromFirs
   EXPECT_EQ(manager.sides, std::vector<int>{1});
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Baker P229", "Katz to 3rd", "P115", "out"}));
   EXPECT_EQ(PlayLineCue(2), 103);
+  // Out by a mile: his slide ends 50 + 200 + 1 + 400 past third; the third baseman waits on the bag.
+  EXPECT_EQ(RunnerTarget(2, 2), std::pair(Park::Spot(3).first + 651, Park::Spot(3).second));
+  EXPECT_EQ(FielderTarget(5, 2), Park::Spot(3));
+  EXPECT_EQ(Running().Play.RunnerTargetBase, (std::array<std::int32_t, 4>{0, 2, 3, 4}));
   EXPECT_EQ(Outs(), 1);
   EXPECT_EQ(Bases(), (Runners{0, 7, 0}));
   EXPECT_EQ(Cell(), "CS3(25),12 ");
@@ -132,6 +154,7 @@ TEST_F(WildPitchRunnersTest, ARunnerThrownOutAtThirdIsTheOutAndTheRunnerFromFirs
 }
 
 TEST_F(WildPitchRunnersTest, TheCatchersThrowingErrorScoresTheLeadRunnerUnearned) {
+  const Park park;
   offense = "H";
   Play({.first = 7, .second = 2});
   manager.answer = true;
@@ -144,6 +167,11 @@ TEST_F(WildPitchRunnersTest, TheCatchersThrowingErrorScoresTheLeadRunnerUnearned
                                                "and the throw goes into left field!", "Baker scores!",
                                                "Gray to third"}));
   EXPECT_EQ(PlayLineCue(4), 107);
+  // Safe easily: 50 past third. On the last line the runner from first goes to third, the one from second home.
+  EXPECT_EQ(RunnerTarget(2, 2), std::pair(Park::Spot(3).first + 50, Park::Spot(3).second));
+  EXPECT_EQ(PlayLineCue(6), 13);
+  EXPECT_EQ(RunnerTarget(1, 6), Park::Spot(3));
+  EXPECT_EQ(RunnerTarget(2, 6), Park::Spot(4));
   EXPECT_EQ(Runs(1), 1);
   EXPECT_EQ(EarnedRuns(2, 1), 0);
   EXPECT_EQ(Bases(), (Runners{0, 0, 7}));

@@ -237,6 +237,34 @@ TEST_F(FixedField, ExtraBaseHitsEndByTheirKind) {
   }
 }
 
+// The home run's outfielder is the one the play gave the ball, not the
+// zone's: a gap shot given to the centre fielder sends him to the wall and
+// leaves the left fielder where he stood. A line-drive double to the
+// outfield is played off the wall.
+TEST_F(FixedField, TheBallsFielderRunsBackOnAHomeRunAndALinerGoesToTheWall) {
+  Pitch("S");
+  play.result = "HR";
+  play.ballFielder = 8;
+  play.ballLocation = 78;
+  play.fenceDistance = {330, 375, 400, 375, 330};
+  play.homeRunDistance = 390;
+  play.cue[2] = 2;
+  animation.AnimateBattedBall(play, 2);
+  const auto& f = animation.Frame();
+  EXPECT_GT(f.targetY[8], marks.wallMarkY[78]);
+  EXPECT_LE(f.targetY[8], marks.wallMarkY[78] + 100);
+  EXPECT_GT(f.targetY[7], marks.wallMarkY[78] + 100) << "the left fielder does not go back to the wall";
+
+  SetUp();
+  Pitch("S");
+  play.result = "D";
+  play.longHitKind = "LINEDRIVE";
+  play.ballFielder = play.ballLocation = 7;
+  play.cue[2] = 2;
+  animation.AnimateBattedBall(play, 2);
+  EXPECT_DOUBLE_EQ(animation.Frame().ballTargetY, marks.wallMarkY[78]);
+}
+
 TEST_F(FixedField, GroundBallsAndBuntsByTheirKind) {
   struct Case {
     const char* result;
@@ -406,6 +434,44 @@ TEST_F(FixedField, LineTargetsByCueAndResult) {
     EXPECT_EQ(play.lineFielderY[5][2], 6000);
     EXPECT_EQ(play.lineFielderX[3][2], 0);
   }
+}
+
+// A fielder taking the ball to a base himself (cue 90 + his position) runs to
+// his target on the line with the ball, and any other fielder with a target
+// on the same line runs too; a line with no cue moves only the fielders sent
+// ahead on it.
+TEST_F(FixedField, TheLinesFieldersRunToTheirTargetsAndTheBallWithThem) {
+  const auto& f = animation.Frame();
+  const int secondX = f.baseX[2], secondY = f.baseY[2];
+  play.result = "GB";
+  play.cue[2] = 96;
+  play.lineFielderX[6][2] = secondX;
+  play.lineFielderY[6][2] = secondY;
+  play.lineFielderX[3][2] = f.baseX[1] - 100;
+  play.lineFielderY[3][2] = f.baseY[1];
+  const Piece shortstop = scene.Frame().Fielder(6), firstBaseman = scene.Frame().Fielder(3);
+  const int framesBefore = scene.presents;
+  animation.AnimatePlayLineEvent(play, 2);
+  EXPECT_GT(scene.presents, framesBefore + 10) << "the walk is shown step by step";
+  const SceneFrame& s = scene.Frame();
+  EXPECT_EQ(s.Ball().left, secondX) << "the ball ends at the shortstop's target";
+  EXPECT_NEAR(s.Ball().top, secondY, 60);
+  EXPECT_LT(std::abs(s.Fielder(6).left - secondX), std::abs(shortstop.left - secondX) / 10 + 60);
+  EXPECT_LT(std::abs(s.Fielder(6).top - secondY), std::abs(shortstop.top - secondY) / 10 + 60);
+  EXPECT_NEAR(s.Fielder(3).left, f.baseX[1] - 100, 60);
+  EXPECT_NE(s.Fielder(3).left, firstBaseman.left);
+
+  SetUp();
+  play.result = "GB";
+  play.cue[2] = 0;
+  play.lineFielderX[4][2] = f.baseX[2] - 100;
+  play.lineFielderY[4][2] = f.baseY[2];
+  const Piece ball = scene.Frame().Ball(), catcher = scene.Frame().Fielder(2);
+  animation.AnimatePlayLineEvent(play, 2);
+  EXPECT_EQ(scene.Frame().Ball().left, ball.left);
+  EXPECT_EQ(scene.Frame().Ball().top, ball.top);
+  EXPECT_NEAR(scene.Frame().Fielder(4).left, f.baseX[2] - 100, 60);
+  EXPECT_EQ(scene.Frame().Fielder(2).left, catcher.left) << "a fielder with no target stays";
 }
 
 TEST_F(FixedField, LineEventFielderWithoutTargetKeepsTheBall) {

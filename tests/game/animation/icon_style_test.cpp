@@ -228,5 +228,38 @@ TEST_F(IconLayout, TheSetUpByStyle) {
   EXPECT_EQ(looks.ball[1], 5000 + 190);
 }
 
+// A moving icon laid out round its label box's new point, by the style and
+// the offsets the set-up measured.
+TEST_F(IconLayout, AMovingIconIsLaidOutRoundItsNewPoint) {
+  // The screen's labels: a fielder's photo stands on his label box, the
+  // catcher's hangs below it by his shape and photo, the shape at the point.
+  setup.style = 1;
+  DrawFieldIcons(looks, setup, people);
+  const IconLook shortstop = PlacedFielderIcon(looks, 6, 3000, 4000);
+  EXPECT_DOUBLE_EQ(shortstop.labelBox.left, 3000);
+  EXPECT_DOUBLE_EQ(shortstop.text.top, 4000);
+  EXPECT_DOUBLE_EQ(shortstop.photo.left, 3000);  // 3000 + 600 / 2 - 600 / 2
+  EXPECT_DOUBLE_EQ(shortstop.photo.top, 4000 - 800);
+  EXPECT_DOUBLE_EQ(shortstop.shape.left, 3000);
+  EXPECT_DOUBLE_EQ(shortstop.shape.top, 4000);
+  EXPECT_DOUBLE_EQ(PlacedFielderIcon(looks, 2, 3000, 4000).photo.top, 4000 - 800 + 200 + 800);
+  // A runner's shape is centred on his name label.
+  const IconLook runner = PlacedRunnerIcon(looks, 1, 11000, 6500);
+  EXPECT_DOUBLE_EQ(runner.shape.left, 11000);
+  EXPECT_DOUBLE_EQ(runner.photo.top, 6500 - 800);
+
+  // The photos: a fielder's photo moved by the offset measured from the pitcher's
+  // label and photo, the frame centred on it.
+  setup.style = 2;
+  looks.fielder[1].photo.left = 1000 - 150;
+  DrawFieldIcons(looks, setup, people);
+  EXPECT_DOUBLE_EQ(looks.fielderPhotoOffsetX, 150);
+  const IconLook moved = PlacedFielderIcon(looks, 6, 3000, 4000);
+  EXPECT_DOUBLE_EQ(moved.photo.left, 3000 + 600 / 2 - 600 / 2 + 150);
+  EXPECT_DOUBLE_EQ(moved.photo.top, 4000 + 200 / 2 - 800 / 2);
+  EXPECT_DOUBLE_EQ(moved.shape.left + moved.shape.width / 2, moved.photo.left + moved.photo.width / 2);
+  EXPECT_DOUBLE_EQ(moved.shape.top + moved.shape.height / 2, moved.photo.top + moved.photo.height / 2);
+}
+
 }  // namespace
 }  // namespace halvar::game::animation

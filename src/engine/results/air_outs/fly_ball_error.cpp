@@ -32,8 +32,7 @@ constexpr int kUmpireSafe = 40;
 // The ball is thrown to `base` and the fielder at `position` covers it, on the last line.
 void ThrowToTheBag(int base, int position) {
   TargetBall(Line(), base);
-  const auto [x, y] = BaseSpotOnPicture(base);
-  TargetFielderAt(Line(), position, x, y);
+  TargetFielderToBase(Line(), position, base);
 }
 
 void CueRunnersMove() {
@@ -52,6 +51,8 @@ void air_outs::MoveRunnersOnTheDrop(int bases) {
   for (const Move& m : bases == 2 ? twoBases : oneBase) {
     if (g.RunnerOnBase[Z(m.from)] == 0) continue;
     Append(RunnerName(m.from) + m.told);
+    // The runner from second who scores is rounding third a line earlier.
+    if (m.from == 2 && bases == 2) TargetRunner(Line() - 1, 2, 3);
     TargetRunner(Line(), m.from, std::min(m.from + bases, kHomePlateBase));
     CueRunnersMove();
     NoteInBatterCell(m.mark);

@@ -29,7 +29,6 @@ namespace {
 // sense; past this many tries the last placement stands.
 constexpr int kMaxPlacementTries = 1000;
 constexpr int kCueThrowToBase = 100;  // + base
-constexpr int kBesideTheBag = 100;    // the covering fielder's picture stands this far left of the base
 
 bool DiveAndRiskyRule() {
   return league::League().rules.LeagueRules.Get(records::league_rules::DiveAndRiskyPlayManager) == 1;
@@ -216,8 +215,7 @@ void PlayAtTheBase(int b, int receiver, bool& caught) {
   Append((d <= 2 ? "fires to " : d <= 5 ? "to " : "throws to ") + ordinal);
   SetPlayLineCue(Line(), kCueThrowToBase + b);
   // The man covering waits for the throw beside the bag.
-  if (const auto [x, y] = BaseSpotOnPicture(b); x > 0 || y > 0)
-    TargetFielderAt(Line(), receiver, x - kBesideTheBag, y);
+  TargetFielderToBase(Line(), receiver, b, -kBesideTheBag);
 }
 
 // The runner doubled off.

@@ -12,11 +12,6 @@ void ResolveGroundBall();  // "GB", and the bunts the dispatch leaves fielded
 // a grounder that stopped for it here.
 void PlayGroundBallBySituation();
 
-// The per cent chance that the play's ground ball or bunt becomes an infield
-// hit, as the infield chance worked it out (the batter's speed, the alignment,
-// how hard it was hit).
-double InfieldHitChance();
-
 // The throw phrases the base-running decisions and the odd plays tell with.
 void PhraseThrowToFirst();
 void PhraseThrowOutAtFirst();

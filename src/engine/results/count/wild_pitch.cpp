@@ -222,7 +222,7 @@ void TryForThird() {
   SetPlayLineCue(line, kThrowToThirdCue);
   SetBallTargetToBase(line, 3);
   if (const int slot = RunnerSlotOf(runner); slot >= 0) TargetRunner(line, slot, 3);
-  TargetFielder(5, 3);  // the third baseman takes the throw at his bag
+  TargetFielderToBase(line, 5, 3);  // the third baseman takes the throw at his bag
   if (R(3) == 1) Append(name + " slides");
   if (safe) {
     const int call = Append("safe!");

@@ -52,6 +52,8 @@ void ThrowToTheManCovering() {
   if (r50 == 1 && RangeAt(p.ReceiverPosition) >= r10) PlayThrowToFirst();
   SetCue(101);
   SetHitSound(3);
+  // He runs to the bag on the line before the throw's.
+  TargetBesideBaseOn(LineNumber() - 1, p.ReceiverPosition, 1);
   PhraseOutCall();
 }
 

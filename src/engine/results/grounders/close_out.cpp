@@ -45,6 +45,7 @@ void ThrowAndCall() {
     SetLine("he throws to " + FielderName(4) + " covering");
   }
   if (const int d = R(2); Strength() != "S" && g.BallLocation == 50 && d == 1) SetLine(Phrase(kLongThrowToFirst));
+  TargetBesideBase(3, 1);
   SetCue(101);
   if (g.BallFielder > 6) AppendToLine("!");
   if (R(5) == 1) {
@@ -93,10 +94,15 @@ void GreatPlay() {
   SetBanner(g.BallFielder);
 }
 
-// Step 9: the runners, with fewer than three outs; after the third out nobody moves.
+// Step 9: the runners, with fewer than three outs; after the third out the
+// runners on second and first move up without a word, where the base ahead is free.
 void Runners() {
   auto& g = G();
-  if (g.Outs >= 3) return;
+  if (g.Outs >= 3) {
+    AdvanceIfFree(2);
+    AdvanceIfFree(1);
+    return;
+  }
   if (RunnerOn(3)) {
     NewLine(RunnerName(3) + " scores");
     TargetRunner(LineNumber(), 3, kHomePlateBase);
@@ -149,6 +155,7 @@ void ResolveRaceToTheBag() {
     p.CloseFielderName = FielderName(3);
     NewLine(p.CloseFielderName + " " + Phrase(kDivesForTheBag));
   }
+  TargetBesideBase(3, 1);
   NewLine("");
   if (g.ResultCode != Single && g.ResultCode != BangBangSafe) {
     SetLine("out!");
@@ -176,6 +183,7 @@ void ResolveBangBangOut() {
     NewLine(Phrase(kTakesItHimself));
     ResolveRaceToTheBag();
     SetCue(93);
+    TargetBesideBase(3, 1);
   } else {
     ThrowAndCall();
   }

@@ -57,6 +57,8 @@ void ThrowLine(bool closeRoad) {
     else SetLine("he flips to " + covering);
   }
   if (const int d = R(2); Strength() != "S" && g.BallLocation == 50 && d == 1) SetLine(Phrase(kLongThrowToFirst));
+  // The first baseman to his bag, unless he fielded a bunt or the second baseman covers.
+  if (!(Sacrifice() && g.BallFielder == 3) && !S().SecondBasemanCoversFirst) TargetBesideBase(3, 1);
   SetCue(101);
 }
 
@@ -161,6 +163,7 @@ void ResolveBangBangSafe() {
   if (!Sacrifice() && g.BallFielder == 3 && p.ReceiverPosition == 3) {
     NewLine(p.BatterSpeedTold == 1 ? p.CloseFielderName + " will take it himself" : Phrase(kTakesItHimself));
     SetCue(93);
+    TargetBesideBase(3, 1);
     ResolveRaceToTheBag();
     FinishInfieldSingle();
     return;

@@ -96,6 +96,18 @@ void SetCrowdLevelOfLine(double level) { SetSound(G().LineCrowdLevel, level); }
 double CrowdLevelOfLine() { return Current(G().LineCrowdLevel); }
 void SetBanner(int banner) { SetCurrent(G().LineFieldingBanner, banner); }
 void SetFielderToBall(int position) { SetCurrent(G().LineFielderToBall, position); }
+
+void TargetBesideBaseOn(int line, int position, int base) { TargetFielderToBase(line, position, base, -kBesideTheBag); }
+void TargetOnBaseOn(int line, int position, int base) { TargetFielderToBase(line, position, base); }
+void TargetBesideBase(int position, int base) { TargetBesideBaseOn(LineNumber(), position, base); }
+void TargetOnBase(int position, int base) { TargetOnBaseOn(LineNumber(), position, base); }
+
+void TargetCoveringFirst() {
+  const auto& s = S();
+  if (!s.PitcherCoversFirst && !s.SecondBasemanCoversFirst) TargetBesideBase(3, 1);
+  if (s.PitcherCoversFirst) TargetBesideBase(1, 1);
+  if (s.SecondBasemanCoversFirst) TargetBesideBase(4, 1);
+}
 void SetEventMoves(int value) { SetCurrent(G().LineEventMoves, value); }
 
 void RecordOutLine() {
@@ -308,7 +320,5 @@ void CheckInfieldHit() {
   if (g.InitialResultCode == ResultCode::InfieldChance) chance *= kChancePlayShare;
   P().InfieldHitChance = std::clamp(chance, 0.0, kMostChance);
 }
-
-double InfieldHitChance() { return grounders::P().InfieldHitChance; }
 
 }  // namespace halvar::engine

@@ -85,6 +85,16 @@ void SetCrowdLevelOfLine(double level);
 double CrowdLevelOfLine();
 void SetBanner(int banner);
 void SetFielderToBall(int position);
+// The fielder at `position` heads on the current line for base `base` (4
+// home): beside the bag where he takes a throw, on it where he steps on it
+// himself. The -On forms name the line.
+void TargetBesideBase(int position, int base);
+void TargetOnBase(int position, int base);
+void TargetBesideBaseOn(int line, int position, int base);
+void TargetOnBaseOn(int line, int position, int base);
+// The man covering first (the pitcher, the second baseman, else the first
+// baseman; both when both cover) heads for the bag on the current line.
+void TargetCoveringFirst();
 void SetEventMoves(int value);
 void RecordOutLine();  // the line on which an out is called
 void ShowLineNow();    // the presenter shows the current line at once

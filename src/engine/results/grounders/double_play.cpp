@@ -159,6 +159,7 @@ void TellTheForce() {
       g.FielderNamed = 1;
     }
     SetCue(pivot + 90);
+    TargetOnBase(pivot, p.ThrowToBase);
     p.ThrowerPosition = f;
     p.ThrowerIndex = FielderAt(f);
   } else {
@@ -222,6 +223,7 @@ void RelayToFirst() {
   PhraseToFirst();
   if (S().PitcherCoversFirst) SetLine("back to " + F().PitcherName + " covering first");
   SetCue(101);
+  TargetBesideBase(p.ReceiverPosition, 1);
   marked[Z(p.ThrowerPosition)] = marked[Z(g.BallFielder)] = marked[Z(p.ReceiverPosition)] = 1;
   DecideThrowingError();
   const int r50 = R(50);
@@ -275,6 +277,8 @@ void PlayDoublePlay() {
   ChoosePivot();
   S().DoublePlayFielders[Z(g.BallFielder)] = 1;
   S().DoublePlayFielders[Z(p.ReceiverPosition)] = 1;
+  // The pivot heads for his bag while the ball is fielded.
+  TargetOnBase(p.ReceiverPosition, p.ThrowToBase);
   if (g.FieldingSide == 2) SetCrowdSound(60);
   p.ThrowBaseText = BaseText(p.ThrowToBase);
 

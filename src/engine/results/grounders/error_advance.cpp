@@ -134,6 +134,7 @@ void TryForSecond() {
     return;
   }
   NewLine(batter + (R(10) <= 2 ? " is trying for second" : " is going for second"));
+  TargetBesideBase(4, 2);
   NewLine("the throw to second");
   SetCue(102);
   TargetBall(LineNumber(), 2);

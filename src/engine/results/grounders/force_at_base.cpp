@@ -19,6 +19,7 @@ namespace halvar::engine::grounders {
 namespace {
 
 constexpr int kBeatTheRelay = 163;
+constexpr int kRunnerLeftMark = 199;  // no player's index
 
 // Step 1: the announcer sees a double play coming.
 void DoublePlayTalk() {
@@ -93,6 +94,7 @@ void OwnForce() {
     SetLine("steps on the plate");
   }
   SetCue(p.ReceiverPosition + 90);
+  TargetOnBase(p.ReceiverPosition, p.ThrowToBase);
 }
 
 // Step 4: the force made with a throw.
@@ -119,7 +121,9 @@ void ThrowForTheForce() {
 // runner who stood there when the grounder began.
 void BatterTakesFirst() {
   auto& g = G();
-  if (RunnerOn(1)) return;  // a runner who could not move up keeps his base
+  // A runner who could not move up keeps his base; after the third out the
+  // batter is put there all the same.
+  if (RunnerOn(1) && g.Outs < 3) return;
   const RunnerSlot before = S().ResponsiblePitcherBeforeGrounder.Slots[1];
   RunnerSlot batter;
   batter.Runner = g.CurrentBatter;
@@ -127,6 +131,14 @@ void BatterTakesFirst() {
   batter.ChargedPitcher = before.ChargedPitcher;
   batter.RunScored = before.RunScored;
   WriteRunnerSlot(g, 1, batter);
+}
+
+// After a third-out force the bases occupied when the play began,
+// first base aside, hold the mark of a runner left there.
+void MarkBasesLeftAtThirdOut() {
+  auto& g = G();
+  for (int base = 2; base <= 3; ++base)
+    if (g.BasesBeforePlay.find(static_cast<char>('0' + base)) != std::string::npos) g.RunnerOnBase[Z(base)] = kRunnerLeftMark;
 }
 
 // Step 13: the relay to first, too late for the batter.
@@ -145,6 +157,7 @@ void LateRelay() {
       S().SecondBasemanCoversFirst = false;
     }
   }
+  TargetBesideBase(receiver, 1);
   p.ThrowerPosition = receiver;
   p.ThrowerIndex = FielderAt(receiver);
   SetHitSound(3);
@@ -178,10 +191,11 @@ void PlayForceAtBase() {
 
   g.BaseNumber = p.ThrowToBase - 1;
   ClearBase();
-  RecordOutAt(p.ReceiverPosition, g.BallFielder, p.ForcedRunnerCharged == 1);
+  RecordOutAt(p.ReceiverPosition, g.BallFielder);
   if (g.Outs == 3) PhraseOutCount();
   MarkOutAtFirst(p.ReceiverPosition);
   Mark("/fo");
+  if (g.Outs == 3) MarkBasesLeftAtThirdOut();
 
   // After the third out the runners stay where they are.
   if (g.Outs < 3) {

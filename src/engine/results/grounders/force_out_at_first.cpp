@@ -10,7 +10,6 @@ namespace halvar::engine::grounders {
 
 namespace {
 
-
 bool ThrowsAcross(int fielder) { return fielder == 2 || fielder == 5 || fielder == 6; }
 
 void TellReceiver() {
@@ -24,6 +23,7 @@ void TellReceiver() {
       NewLine(Phrase(kHeFlipsTo) + " " + name + " covering");
       if (ThrowsAcross(f)) SetLine(Phrase(kHeThrowsTo) + " " + name + " covering");
       if (Sacrifice() || S().GreatPlayMade == 1) SetLine(Phrase(kHeThrowsTo) + " " + name + " covering");
+      TargetBesideBase(4, 1);
       SetCue(101);
       break;
     }
@@ -34,6 +34,7 @@ void TellReceiver() {
       if (ThrowsAcross(f)) SetLine(Phrase(kHeThrowsTo) + " " + g.ChasingFielderName + " covering");
       if (Sacrifice() || S().GreatPlayMade == 1) SetLine(Phrase(kHeThrowsTo) + " " + F().PitcherName + " covering");
       SetCue(101);
+      TargetBesideBase(1, 1);
       break;
     }
     default:
@@ -41,6 +42,7 @@ void TellReceiver() {
         NewLine(Phrase(kTakesItHimself));
         S().UnassistedAtFirst = 1;
         SetCue(93);
+        TargetBesideBase(3, 1);
       } else {
         g.ChasingFielderName = FielderName(3);
         if (p.ThrowPhraseTold != 1) NewLine(Phrase(kHeThrowsToFirst));

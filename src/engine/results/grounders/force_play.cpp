@@ -82,7 +82,6 @@ void DescribeForcePlay() {
   if (base != 0) {
     static constexpr const char* kAt[] = {"", "", " at second", " at third", " at home"};
     text += ", forcing " + RunnerName(base) + kAt[p.ThrowToBase];
-    p.ForcedRunnerCharged = HasResponsiblePitcher(base) ? 1 : 0;
     // The runner forced at the plate after breaking for it never scores.
     if (base == 4) {
       g.BaseNumber = 4;

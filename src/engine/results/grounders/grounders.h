@@ -22,7 +22,7 @@ void ResolvePoppedBuntSingle();  // the dispatch's popped bunt that drops in
 void ComputeDoublePlayChance();
 // The per-cent chance that the infield chance's ball becomes an infield hit
 // (InfieldHitChance), from how hard it was hit, the batter's speed, the
-// alignment and the era; the risky play's out chance gives that share up.
+// alignment and the era.
 void CheckInfieldHit();
 
 // The calls tests point at stand-ins (platform::ScopedSeam); the real procedures by default.

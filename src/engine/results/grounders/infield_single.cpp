@@ -182,6 +182,7 @@ void ReceiverMisplay(const std::string& receiver) {
     AddErrorBases(3, 1);
     MoveUp(3);
     ScoreFromSlot4();
+    TargetRunner(g.PlayLineCount - 1, 2, kHomePlateBase);
     if (PlayLineCue(g.PlayLineCount - 1) == 0) SetPlayLineCue(g.PlayLineCount - 1, 199);
   }
   if (RunnerOn(2)) {
@@ -189,11 +190,13 @@ void ReceiverMisplay(const std::string& receiver) {
     ShowLineNow();
     Mark(",23");
     MoveUp(2);
+    TargetRunner(g.PlayLineCount - 1, 1, 3);
     if (PlayLineCue(g.PlayLineCount - 1) == 0) SetPlayLineCue(g.PlayLineCount - 1, 199);
   }
   if (RunnerOn(1) && !RunnerOn(2)) {
     NewLine(RunnerName(1) + " goes to second!");
     CueIfNone(199);
+    TargetBall(LineNumber(), 2);  // the batter on first heads for the base he takes
     ShowLineNow();
     Mark(",12");
     MoveUp(1);

@@ -62,6 +62,7 @@ void FirstBasemanTakesItHimself(const FirstBaseRules& rules) {
   if (rules.stepsOnFirstLine && R(5) == 1) SetLine("steps on first for the out");
   S().UnassistedAtFirst = 1;
   SetCue(93);
+  TargetBesideBase(3, 1);
   const int r10 = R(10);
   const int r5 = R(5);
   if (r10 == 1 && BatterRunning() > r5 + 5) PhraseStoredOutAtFirst();
@@ -154,6 +155,8 @@ int ChooseFirstBaseReceiver(const FirstBaseRules& rules) {
 void TellPlayAtFirst(const FirstBaseRules& rules) {
   auto& g = G();
   const int receiver = P().ReceiverPosition;
+  // He is on his way to the bag while the ball is fielded.
+  TargetBesideBase(receiver, 1);
   if (receiver == 4) {
     SecondBasemanCovers(rules);
   } else if (receiver == 1) {

@@ -54,7 +54,6 @@ struct GroundBallPlay {
   std::int32_t ThrowToBase = 0;         // the force throw's base 1..4
   std::string ThrowBaseText;            // "2nd", "3rd", "home"
   std::int32_t RelayToFirst = 0;
-  std::int32_t ForcedRunnerCharged = 0;  // the runner forced out had a pitcher charged with his run
   std::int32_t HardSlide = 0;
   std::string PivotName;
   std::string SlidingRunnerName;

@@ -30,6 +30,7 @@ void ThrowLine(bool he) {
   }
   const int d = R(2);
   if (Strength() != "S" && g.BallLocation == 50 && d == 1) SetLine(Phrase(kLongThrowToFirst));
+  TargetBesideBase(3, 1);
   SetCue(101);
 }
 

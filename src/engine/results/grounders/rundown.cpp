@@ -11,6 +11,7 @@
 #include "engine/results/grounders/grounders.h"
 #include "engine/results/grounders/procedures.h"
 #include "league/files/team_slots.h"
+#include "platform/basic.h"
 
 namespace halvar::engine::grounders {
 
@@ -108,8 +109,8 @@ void RundownOfRunnerFromSecond() {
   p.RundownThrower = f;
   if (SetCueOfLineBefore(94)) {
     // The second baseman takes his bag, and third is covered behind the chase.
-    TargetFielder(4, 2);
-    TargetFielder(f == 5 ? 6 : 5, 3);
+    TargetOnBaseOn(LineNumber() - 1, 4, 2);
+    TargetOnBaseOn(LineNumber() - 1, f == 5 ? 6 : 5, 3);
   }
   Mark("4");
   if (!RunnerGetsBack(10, runner)) {
@@ -154,7 +155,14 @@ void PlayRundownFromThird() {
   p.ReceiverPosition = 2;
   p.RundownThrower = f;
   Mark("2");
-  SetCueOfLineBefore(92);
+  if (SetCueOfLineBefore(92)) {
+    // The catcher comes up the line, halfway to third.
+    const auto [x3, y3] = BaseSpotOnPicture(3);
+    const auto [x4, y4] = BaseSpotOnPicture(kHomePlateBase);
+    if ((x3 > 0 || y3 > 0) && (x4 > 0 || y4 > 0))
+      TargetFielderAt(LineNumber() - 1, 2, static_cast<int>(platform::RoundHalfEven((x3 + x4) / 2.0)),
+                      static_cast<int>(platform::RoundHalfEven((y3 + y4) / 2.0)));
+  }
   // With runners on second and third the cue names the runner from third.
   const int cue = 10 * p.ReceiverPosition + 303;
   if (RunnerGetsBack(20, runner)) {

@@ -212,8 +212,12 @@ void PlayGrounderRunnerOnSecond() {
   else if (S().GreatPlayMade != 1) NewLine(Phrase(kLooksHimBack));
   ChooseReceiver();
   DecideThrowToThird(!holds);
-  if (ThrowGoesToThird()) TellThrowToThird();
-  else TellPlayAtFirst(kRules);
+  if (ThrowGoesToThird()) {
+    TargetOnBase(p.ReceiverPosition, 3);
+    TellThrowToThird();
+  } else {
+    TellPlayAtFirst(kRules);
+  }
 
   if (p.ThrowingError != ThrowRuling::Error) {
     CleanPlay();

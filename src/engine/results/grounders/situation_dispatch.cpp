@@ -68,6 +68,8 @@ void ThirdScoresOnError() {
   SetLine(name + " scores");
   if (Sacrifice() && !P().DoublePlayTry) F().SacrificePlay = 1;
   TargetThirdRunnerHome();
+  // He heads home on every line of the play that sends him nowhere else.
+  if (const int slot = RunnerSlotOf(RunnerAt(3)); slot >= 1) Running().Play.RunnerTargetBase[Z(slot)] = 4;
   CueIfNone(199);
   Mark(",3H");
   MoveUp(3);

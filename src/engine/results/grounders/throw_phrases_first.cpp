@@ -112,6 +112,7 @@ void PhraseThrowToFirst() {
   if (S().PitcherCoversFirst) SetLine("to " + FielderName(1) + " at first");
   if (S().SecondBasemanCoversFirst) SetLine("to " + FielderName(4) + " at first");
   if (g.BallFielder == 3) SetLine("back to first");
+  TargetCoveringFirst();
   SetCue(101);
 }
 
@@ -127,6 +128,7 @@ void PhraseThrowOutAtFirst() {
     SetLine(FielderName(g.BallFielder) + " fires to first!");
     NewLine("and " + F().BatterName + " is out!");
   }
+  TargetCoveringFirst();
   SetCue(101);
 
   if (ThrowAcross()) TellThrowAcross();

@@ -2,7 +2,6 @@
 // dispatch picks, and the hot smash to third the entry marks. Both end the
 // half-inning with three outs and move nobody.
 #include "engine/phrasing/openings.h"
-#include "engine/phrasing/play_lines.h"
 #include "engine/core/game_services.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/grounders/common.h"
@@ -34,11 +33,11 @@ void ResolveGrounderTriplePlay() {
   auto& g = G();
   g.HighlightPlay = true;
   NewLine("steps on 3rd");
-  // The second baseman covers his bag and the first baseman his for the relays.
-  TargetFielder(4, 2);
-  TargetFielder(3, 1);
+  // Each baseman heads for his bag a line ahead of the throw he takes.
+  TargetBesideBase(4, 2);
   NewLine("to second");
   SetCue(102);
+  TargetBesideBase(3, 1);
   NewLine("to first");
   SetCue(101);
   NewLine("triple play!");

@@ -39,11 +39,7 @@ void TargetBallPartWay(int line) {
   G().LineBallY[static_cast<std::size_t>(line)] = y;
 }
 
-// A fielder's figure on `line` at base `base`.
-void FielderToBase(int line, int position, int base) {
-  const auto [x, y] = BaseSpotOnPicture(base);
-  TargetFielderAt(line, position, x, y);
-}
+void FielderToBase(int line, int position, int base) { TargetFielderToBase(line, position, base); }
 
 enum class Mishap { Out, OutNextBase, BackSafe, AdvanceBase };
 
@@ -124,15 +120,11 @@ void ResolveRunnerMishap() {
     Cue(101 + k, outcome == Mishap::OutNextBase ? mishapLine : g.PlayLineCount);
   }
   Hits().MishapEndsPlay = 1;
-  // The tagger goes to the runner's bag; on a throw on, the covering man to
-  // the next one. A line holds one fielder's move, so the tagger's then
-  // stands for the whole play.
+  // The tagger goes to the runner's bag; on a throw on, the covering man to the next one.
+  FielderToBase(g.PlayLineCount, tagger, k);
   if (onward) {
-    TargetFielder(tagger, k);
     FielderToBase(g.PlayLineCount, covering, k + 1);
     Cue(101 + k);
-  } else {
-    FielderToBase(g.PlayLineCount, tagger, k);
   }
 
   const bool out = outcome == Mishap::Out || outcome == Mishap::OutNextBase;

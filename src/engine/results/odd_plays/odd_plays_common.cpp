@@ -46,18 +46,7 @@ int RangeAt(int position) {
   return ball_in_play::PositionRange(position, G().FieldingSide, player);
 }
 
-namespace {
-constexpr int kBesideTheBag = 100;  // the fielder's figure stands this far left of the base
-}  // namespace
-
-void MoveFielderTo(int line, int position, int base) {
-  if (line < 1 || line > kMaxPlayLines) return;
-  auto& g = G();
-  const auto [x, y] = BaseSpotOnPicture(base);
-  g.LineFielderToBall[Z(line)] = position;
-  g.LineFielderX[Z(line)] = x - kBesideTheBag;
-  g.LineFielderY[Z(line)] = y;
-}
+void MoveFielderTo(int line, int position, int base) { TargetFielderToBase(line, position, base, -kBesideTheBag); }
 
 void MoveBallTo(int line, int base) { TargetBall(line, base); }
 

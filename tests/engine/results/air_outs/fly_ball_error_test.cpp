@@ -91,11 +91,14 @@ TEST_F(FlyBallErrorTest, EachRunnerAndTheBatterTakeTheirBasesOnTheirOwnLines) {
   };
   const auto spot = [](int base) { return testing::LaidOutPark::Spot(base); };
 
-  // Two out: the runner from second scores on his line, the one from first reaches third on his.
+  // Two out: the runner from second reaches third on the drop's line and scores
+  // on his own, the one from first reaches third on his.
   Situation({.first = 1, .second = 2, .outs = 2, .resultCode = ResultCode::FlyOutError});
+  engine::AppendPlayLine("and he drops it!");
   MoveRunnersOnTheDrop(2);
-  EXPECT_EQ(runnerAt(2, 1), spot(4));
-  EXPECT_EQ(runnerAt(1, 2), spot(3));
+  EXPECT_EQ(runnerAt(2, 1), spot(3));
+  EXPECT_EQ(runnerAt(2, 2), spot(4));
+  EXPECT_EQ(runnerAt(1, 3), spot(3));
 
   // The batter safe at second on a drop in right: the ball goes to second,
   // where the shortstop covers; rounding second for third: ball and third baseman at third.
@@ -110,8 +113,8 @@ TEST_F(FlyBallErrorTest, EachRunnerAndTheBatterTakeTheirBasesOnTheirOwnLines) {
     Ball(9, 9, "M");
     BatterReaches(c.bases);
     const auto last = static_cast<std::size_t>(G().PlayLineCount);
-    EXPECT_EQ(g.LineFielderToBall[last], c.coverer);
-    EXPECT_EQ(std::pair(g.LineFielderX[last], g.LineFielderY[last]), spot(c.coveredBase));
+    const auto coverer = static_cast<std::size_t>(c.coverer);
+    EXPECT_EQ(std::pair(g.LineFielderX[coverer][last], g.LineFielderY[coverer][last]), spot(c.coveredBase));
     EXPECT_EQ(std::pair(g.LineBallX[last], g.LineBallY[last]), spot(c.coveredBase));
   }
   EXPECT_EQ(std::pair(g.LineBallX[1], g.LineBallY[1]), spot(2)) << "rounding second";

@@ -63,9 +63,9 @@ TEST_F(LineOutTest, TheThrowToTheBaseSendsTheCoveringFielderBesideTheBag) {
   engine::air_outs::PlayOnTheRunner({}, 2);
   ASSERT_EQ(Line(1), "throws to 2nd");
   const auto& g = std::as_const(G());
-  EXPECT_EQ(g.LineFielderToBall[1], 4) << "the second baseman covers for the shortstop's throw";
-  EXPECT_EQ(g.LineFielderX[1], 500 - 100);
-  EXPECT_EQ(g.LineFielderY[1], 300);
+  EXPECT_EQ(g.LineFielderX[4][1], 500 - 100) << "the second baseman covers for the shortstop's throw";
+  EXPECT_EQ(g.LineFielderY[4][1], 300);
+  EXPECT_EQ(g.LineFielderToBall[1], 0) << "he runs to the bag, not after the ball";
 }
 
 TEST_F(LineOutTest, TheFirstBasemanDoublesTheRunnerOffFirstHimself) {

@@ -11,6 +11,7 @@
 #include "engine/pitch/result_dispatch.h"
 #include "engine/core/play_values.h"
 #include "engine/results/count/count_results.h"
+#include "support/laid_out_park.h"
 #include "support/result_fixture.h"
 
 namespace halvar::engine {
@@ -134,6 +135,7 @@ TEST_F(WildPitchTest, ABaseTakenOnAPassedBallIsOwedToIt) {
 }
 
 TEST_F(WildPitchTest, ARunnerTryingForThirdIsSafeOrOut) {
+  const testing::LaidOutPark park;
   for (bool safe : {true, false}) {
     SCOPED_TRACE(safe ? "safe" : "out");
     Situation({.second = 2, .outs = 1, .resultCode = PassedBall});
@@ -150,6 +152,11 @@ TEST_F(WildPitchTest, ARunnerTryingForThirdIsSafeOrOut) {
     EXPECT_EQ(Line(5), "Baker is going for third!");
     EXPECT_EQ(Line(6), "Katz fires to third");
     EXPECT_EQ(G().PlayLines[6].Cue, 103);
+    // On the throw's line the third baseman takes his bag and the runner heads for it.
+    EXPECT_EQ(std::as_const(G().LineFielderX[5])[6], testing::LaidOutPark::Spot(3).first);
+    EXPECT_EQ(std::as_const(G().LineRunnerX[static_cast<std::size_t>(RunnerSlotOf(2))])[6],
+              testing::LaidOutPark::Spot(3).first);
+    EXPECT_EQ(G().FielderTargetX[5], 0) << "not while the ball is in flight";
     EXPECT_EQ(Line(7), safe ? "safe!" : "out!");
     EXPECT_EQ(Bases(), (Runners{0, 0, safe ? 2 : 0}));
     EXPECT_EQ(Outs(), safe ? 1 : 2);

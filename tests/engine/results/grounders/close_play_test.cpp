@@ -4,8 +4,11 @@
 // and the receiver's misplay).
 #include "engine/results/grounders/grounder_fixture.h"
 
+#include <utility>
+
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/common/credits.h"
+#include "support/laid_out_park.h"
 
 namespace halvar::engine {
 namespace {
@@ -28,20 +31,31 @@ class ClosePlayTest : public testing::GrounderTest {
   }
 };
 
-TEST_F(ClosePlayTest, TheThirdOutOnACloseCallMovesNobody) {
-  Situation({.second = 2, .third = 3, .outs = 2});
-  Close(6, 6);
-  Draw({Spread(1), R(2, 2), R(5, 5), R(10, 10), R(3, 3), R(3, 3),  // the throw, "out!", no "slow" remark
-        R(2, 2), R(4, 4),                                           // no great play
-        R(2, 2)});                                                  // no doubts
-  ResolveBangBangOut();
-  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
-  EXPECT_EQ(Outs(), 3);
-  EXPECT_EQ(Runs(1), 0);
-  EXPECT_EQ(Bases(), (Runners{0, 2, 3}));
-  EXPECT_EQ(Cell(), "G63 ");
-  EXPECT_EQ(Lines(), (std::vector<std::string>{"P159", "out!"}));
-  EXPECT_TRUE(Finder().BangBangPlay);
+// After the third out the runners on second and first move up without a
+// line or a mark, but never onto a base still held.
+TEST_F(ClosePlayTest, TheThirdOutOnACloseCallMovesTheRunnersUpSilently) {
+  struct Case {
+    testing::BaseOut at;
+    Runners bases;
+  };
+  const Case cases[] = {{{.second = 2, .third = 3, .outs = 2}, {0, 2, 3}},
+                        {{.first = 1, .second = 2, .outs = 2}, {0, 1, 2}},
+                        {{.first = 1, .outs = 2}, {0, 1, 0}}};
+  for (const Case& c : cases) {
+    Situation(c.at);
+    Close(6, 6);
+    Draw({Spread(1), R(2, 2), R(5, 5), R(10, 10), R(3, 3), R(3, 3),  // the throw, "out!", no "slow" remark
+          R(2, 2), R(4, 4),                                           // no great play
+          R(2, 2)});                                                  // no doubts
+    ResolveBangBangOut();
+    EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+    EXPECT_EQ(Outs(), 3);
+    EXPECT_EQ(Runs(1), 0);
+    EXPECT_EQ(Bases(), c.bases);
+    EXPECT_EQ(Cell(), "G63 ");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"P159", "out!"}));
+    EXPECT_TRUE(Finder().BangBangPlay);
+  }
 }
 
 // The draws of the out call: no long throw, no remark, call c, no "slow"
@@ -96,6 +110,7 @@ TEST_F(ClosePlayTest, AfterTheOutTheRunnerFromThirdScoresAndTheRunnerOnSecondMay
 }
 
 TEST_F(ClosePlayTest, TheFirstBasemanRacesTheBatterToTheBag) {
+  const testing::LaidOutPark park;
   Close(3, 3);
   Draw({R(2, 2), R(3, 3),                                // he covers himself
         Spread(1), Spread(1), R(10, 10), R(5, 5), R(2, 2),  // no dive for the bag
@@ -107,6 +122,10 @@ TEST_F(ClosePlayTest, TheFirstBasemanRacesTheBatterToTheBag) {
   EXPECT_EQ(FieldingCount(3, fl::Putouts), 1);
   EXPECT_EQ(FieldingCount(3, fl::Assists), 0);
   EXPECT_EQ(PlayLineCue(3), 93);  // on the call
+  // He runs for the bag on the race's line and the call's: the ball goes there with him.
+  const auto& g = std::as_const(G());
+  for (const std::size_t line : {2u, 3u})
+    EXPECT_EQ(std::pair(g.LineFielderX[3][line], g.LineFielderY[3][line]), std::pair(700 - 100, 500)) << line;
 }
 
 TEST_F(ClosePlayTest, ABuntToTheFirstBasemanIsNeverHisRaceTheSecondBasemanCovers) {

@@ -4,10 +4,13 @@
 // the late note and the ejection for an illegal slide.
 #include "engine/results/grounders/grounder_fixture.h"
 
+#include <utility>
+
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/game_services.h"
 #include "engine/results/grounders/double_play_internal.h"
 #include "engine/core/running_state.h"
+#include "support/laid_out_park.h"
 
 namespace halvar::engine {
 namespace {
@@ -86,6 +89,29 @@ TEST_F(DoublePlayTest, TheShortstopStepsOnSecondHimselfAndThrowsOn) {
   EXPECT_EQ(FieldingCount(6, fl::Putouts), 1);
   EXPECT_EQ(FieldingCount(6, fl::Assists), 1);
   EXPECT_EQ(Count(6, fl::DoublePlays), 1);
+}
+
+// The pivot heads for second while the ball is fielded and stands on it for
+// his own force (the ball goes to him there); the relay's receiver waits
+// beside first.
+TEST_F(DoublePlayTest, ThePivotAndTheRelaysReceiverHeadForTheirBags) {
+  const testing::LaidOutPark park;
+  Situation({.first = 1});
+  Ball(6, 64);
+  AppendPlayLine("Dunn grounds up the middle");
+  Draw(Join({R(3, 2), R(2, 2), R(10, 1), R(50, 50), R(50, 50), R(10, 10)}, CleanRelayAndTwo()));
+  PlayDoublePlay();
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  ASSERT_EQ(Lines(), (std::vector<std::string>{"Dunn grounds up the middle", "steps on 2nd for one", "P140", "P139!"}));
+  const auto& g = std::as_const(G());
+  const auto target = [&](std::size_t position, std::size_t line) {
+    return std::pair{g.LineFielderX[position][line], g.LineFielderY[position][line]};
+  };
+  EXPECT_EQ(target(6, 1), testing::LaidOutPark::Spot(2));
+  EXPECT_EQ(PlayLineCue(2), 96);
+  EXPECT_EQ(target(6, 2), testing::LaidOutPark::Spot(2));
+  EXPECT_EQ(PlayLineCue(3), 101);
+  EXPECT_EQ(target(3, 3), std::pair(700 - 100, 500));
 }
 
 TEST_F(DoublePlayTest, ARelayThrownAwayIsNoDoublePlayAndNoError) {

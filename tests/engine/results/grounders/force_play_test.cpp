@@ -116,7 +116,7 @@ TEST_F(ForcePlayTest, TheForceAtHomeSendsTheCatchersPictureToThePlate) {
   m = MarkerGeometry{};
 }
 
-TEST_F(ForcePlayTest, AForceForTheThirdOutMovesNobodyAndMarksNoBase) {
+TEST_F(ForcePlayTest, AForceForTheThirdOutMovesNobodyAndMarksTheBasesLeft) {
   Situation({.first = 1, .second = 2, .outs = 2});
   Ball(6, 6);
   Draw({R(2, 2),
@@ -128,9 +128,43 @@ TEST_F(ForcePlayTest, AForceForTheThirdOutMovesNobodyAndMarksNoBase) {
   PlayForceGrounder();
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
   EXPECT_EQ(Outs(), 3);
-  EXPECT_EQ(Bases(), (Runners{4, 2, 0}));
+  // The batter on first; second, occupied when the play began, holds the mark of a runner left there.
+  EXPECT_EQ(Bases(), (Runners{4, 199, 0}));
   EXPECT_EQ(Cell(), "G64/fo ");
   EXPECT_EQ(Runs(1), 0);
+}
+
+// The lead runner forced out counts for the earned-run reckoning whether or
+// not a pitcher is charged with him (he reached on an error here), and the
+// third out at third leaves the batter on first all the same.
+TEST_F(ForcePlayTest, TheForceOutCountsForTheEarnedRunsAndTheBatterTakesFirstAfterAThirdOut) {
+  struct Case {
+    const char* name;
+    testing::BaseOut situation;
+    int base, fielder, location;
+    std::vector<testing::Draws> draws;
+    Runners bases;
+  } cases[] = {
+      {"shortstop's own force at second, runner on error",
+       {.first = 1, .outs = 0}, 2, 6, 64,
+       {R(3, 3), R(2, 2), R(4, 1), R(50, 50), R(5, 5), R(10, 5)}, Runners{4, 0, 0}},
+      {"third baseman's own force at third for the third out",
+       {.first = 1, .second = 2, .outs = 2}, 3, 5, 5,
+       {R(3, 3), R(2, 2), R(50, 50), R(5, 5), Spread(1), R(10, 9), R(5, 5), R(3, 3)}, Runners{4, 199, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Situation(c.situation);
+    G().ResponsiblePitcher[Z(c.base - 1)] = 0;
+    Ball(c.fielder, c.location);
+    GrounderPlay().ThrowToBase = c.base;
+    const int before = G().OutsWithoutErrors;
+    Draw(c.draws);
+    PlayForceAtBase();
+    EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+    EXPECT_EQ(G().OutsWithoutErrors, before + 1);
+    EXPECT_EQ(Bases(), c.bases);
+  }
 }
 
 TEST_F(ForcePlayTest, TheRunnerWhoBrokeFromThirdScoresBehindTheOutAtFirst) {

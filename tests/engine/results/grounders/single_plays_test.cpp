@@ -1,9 +1,12 @@
 // The ground-ball plays that run from their entry to their end: the popped
 // bunt that drops in, the two triple plays, the ball that hits a runner, the
 // rundown and the ground-ball error.
+#include <utility>
+
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/common/crowd.h"
 #include "engine/results/grounders/grounder_fixture.h"
+#include "support/laid_out_park.h"
 #include "records/extra_player_record.h"
 
 namespace halvar::engine {
@@ -19,6 +22,10 @@ namespace fl = records::fielding_line;
 
 class SinglePlayTest : public testing::GrounderTest {
  protected:
+  static std::pair<int, int> FielderTarget(int position, int line) {
+    const auto& g = std::as_const(G());
+    return {g.LineFielderX[Z(position)][Z(line)], g.LineFielderY[Z(position)][Z(line)]};
+  }
   static bool AnyUmpireSound() {
     for (const int sound : G().LineUmpireSound)
       if (sound != 0) return true;
@@ -69,6 +76,7 @@ TEST_F(SinglePlayTest, APoppedBuntTheCatcherChasesAndAFastRunnerDrawsNoThrow) {
 }
 
 TEST_F(SinglePlayTest, APoppedBuntCalledCloseSaysSafeAfterDrawingBothCalls) {
+  const testing::LaidOutPark park;
   Situation({});
   auto plan =
       std::vector<testing::Draws>{R(10, 5),         R(10, 5),  R(3, 2),   R(3, 2), R(3, 2),  // third baseman, throw
@@ -82,6 +90,8 @@ TEST_F(SinglePlayTest, APoppedBuntCalledCloseSaysSafeAfterDrawingBothCalls) {
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
   EXPECT_EQ(Lines(), (std::vector<std::string>{"he pops it up!", "Nash charging..", "he can't make the catch", "P159",
                                                "P114", "P164", "P69"}));
+  EXPECT_EQ(PlayLineCue(4), 101);
+  EXPECT_EQ(FielderTarget(3, 4), std::pair(700 - 100, 500)) << "the first baseman to his bag for the throw";
   EXPECT_EQ(G().LineUmpireSound[6], 40);
 }
 
@@ -143,6 +153,7 @@ TEST_F(SinglePlayTest, TheGrounderTriplePlayTurnsOnTheBattersSide) {
 }
 
 TEST_F(SinglePlayTest, TheHotSmashTriplePlayTellsFourLinesAndDrawsNothing) {
+  const testing::LaidOutPark park;
   Situation({.first = 1, .second = 2});
   Ball(5, 50, "L+");
   Script({});
@@ -151,6 +162,10 @@ TEST_F(SinglePlayTest, TheHotSmashTriplePlayTellsFourLinesAndDrawsNothing) {
   EXPECT_EQ(Lines(), (std::vector<std::string>{"steps on 3rd", "to second", "to first", "triple play!"}));
   EXPECT_EQ(PlayLineCue(2), 102);
   EXPECT_EQ(PlayLineCue(3), 101);
+  // Each baseman heads beside his bag a line ahead of the throw he takes.
+  EXPECT_EQ(FielderTarget(4, 1), std::pair(500 - 100, 300));
+  EXPECT_EQ(FielderTarget(3, 2), std::pair(700 - 100, 500));
+  EXPECT_EQ(FielderTarget(3, 1), std::pair(0, 0));
   EXPECT_EQ(Cell(), "G543/tp ");
   EXPECT_EQ(Outs(), 3);
   EXPECT_EQ(EarnedRunOuts(), 3);
@@ -301,6 +316,8 @@ TEST_F(SinglePlayTest, TheRundownEndsWithTheBatterOnFirstOrDoubledUp) {
        0,
        0},
   };
+  const testing::LaidOutPark park;
+  int chases = 0;
   for (const Case &c : cases) {
     Situation(c.at);
     auto plan = c.fielder;
@@ -322,7 +339,21 @@ TEST_F(SinglePlayTest, TheRundownEndsWithTheBatterOnFirstOrDoubledUp) {
       EXPECT_EQ(FieldingCount(c.assist, fl::Assists), 1) << c.what;
     }
     EXPECT_EQ(G().DoublePlaysTurned[2], c.outs == 2 ? 1 : 0) << c.what;
+    // The line before the chase: the second baseman takes his bag and third
+    // is covered (the catcher comes halfway up the line for a runner off third).
+    for (int line = 1; line <= G().PlayLineCount; ++line) {
+      if (PlayLineCue(line) == 94) {
+        ++chases;
+        EXPECT_EQ(FielderTarget(4, line), std::pair(500, 300)) << c.what;
+        EXPECT_EQ(FielderTarget(c.position == 5 ? 6 : 5, line), std::pair(300, 500)) << c.what;
+      }
+      if (PlayLineCue(line) == 92) {
+        ++chases;
+        EXPECT_EQ(FielderTarget(2, line), std::pair(405, 600)) << c.what;
+      }
+    }
   }
+  EXPECT_EQ(chases, 5) << "every rundown but the quick tags";
 }
 
 // --- the ground-ball error ---

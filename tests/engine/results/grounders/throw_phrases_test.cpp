@@ -3,9 +3,13 @@
 // folded into the throw line, and the dropped throw.
 #include "engine/results/grounders/grounder_fixture.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/running_state.h"
 #include "support/calls.h"
+#include "support/laid_out_park.h"
 
 namespace halvar::engine {
 namespace {
@@ -16,17 +20,21 @@ using namespace grounders;
 
 class ThrowPhrasesTest : public testing::GrounderTest {};
 
+// The man covering first heads beside the bag on the throw's line; with both
+// cover flags set the pitcher and the second baseman both go.
 TEST_F(ThrowPhrasesTest, ThrowToFirstNamesTheManTakingIt) {
+  const testing::LaidOutPark park;
   struct Case {
     int fielder, wording, named;
     bool pitcherCovers, secondCovers;
     const char* line;
+    std::vector<int> covering;
   };
-  const Case cases[] = {{6, 1, 2, false, false, "to first"},
-                        {6, 4, 1, false, false, "to Lamb at first"},
-                        {6, 2, 2, true, false, "to Pitts at first"},
-                        {6, 2, 2, true, true, "to Moss at first"},
-                        {3, 6, 1, false, false, "back to first"}};
+  const Case cases[] = {{6, 1, 2, false, false, "to first", {3}},
+                        {6, 4, 1, false, false, "to Lamb at first", {3}},
+                        {6, 2, 2, true, false, "to Pitts at first", {1}},
+                        {6, 2, 2, true, true, "to Moss at first", {1, 4}},
+                        {3, 6, 1, false, false, "back to first", {3}}};
   for (const Case& c : cases) {
     Situation({});
     Ball(c.fielder, c.fielder);
@@ -37,6 +45,10 @@ TEST_F(ThrowPhrasesTest, ThrowToFirstNamesTheManTakingIt) {
     EXPECT_EQ(Lines(), std::vector<std::string>{c.line}) << c.line;
     EXPECT_EQ(PlayLineCue(1), 101);
     EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+    for (int position = 1; position <= 9; ++position) {
+      const bool covers = std::find(c.covering.begin(), c.covering.end(), position) != c.covering.end();
+      EXPECT_EQ(std::as_const(G().LineFielderX[Z(position)])[1], covers ? 700 - 100 : 0) << c.line << " " << position;
+    }
   }
 }
 

@@ -2,7 +2,6 @@
 // the batter's streak, big day and milestone hit after a finished hit.
 #include <gtest/gtest.h>
 
-#include <tuple>
 #include <utility>
 
 #include "engine/phrasing/play_lines.h"
@@ -89,14 +88,14 @@ TEST_F(RunnerMishapTest, ARunnerFromThirdWhoTakesHomeScoresWithTheLowerCaseHomeM
   EXPECT_EQ(Cell(), "S,3h ");
 }
 
-TEST_F(RunnerMishapTest, TheBatterRunnerIsCaughtPartWayAndTheFieldersGoToTheirBags) {
+TEST_F(RunnerMishapTest, TheBatterRunnerIsCaughtPartWayAndBothFieldersGoToTheirBagsOnTheLastLine) {
   const testing::LaidOutPark park;
   const auto [firstX, firstY] = testing::LaidOutPark::Spot(1);
   const auto [secondX, secondY] = testing::LaidOutPark::Spot(2);
   const auto& g = std::as_const(G());
   const auto ballOn = [&](int line) { return std::pair{g.LineBallX[Z(line)], g.LineBallY[Z(line)]}; };
-  const auto fielderOn = [&](int line) {
-    return std::tuple{g.LineFielderToBall[Z(line)], g.LineFielderX[Z(line)], g.LineFielderY[Z(line)]};
+  const auto fielderOn = [&](int line, int position) {
+    return std::pair{g.LineFielderX[Z(position)][Z(line)], g.LineFielderY[Z(position)][Z(line)]};
   };
   // A third of the way from first to second: (2 x 700 + 500) / 3 and (2 x 500 + 300) / 3.
   const std::pair partWay{633, 433};
@@ -107,7 +106,7 @@ TEST_F(RunnerMishapTest, TheBatterRunnerIsCaughtPartWayAndTheFieldersGoToTheirBa
   hits::ResolveRunnerMishap();
   EXPECT_EQ(Line(1), "Dunn is caught off 1st!");
   EXPECT_EQ(ballOn(1), partWay);
-  EXPECT_EQ(fielderOn(1), std::make_tuple(3, firstX, firstY));
+  EXPECT_EQ(fielderOn(1, 3), std::pair(firstX, firstY));
 
   // Takes second: the second baseman covers it on the line he runs on.
   AfterASingle(false);
@@ -115,8 +114,10 @@ TEST_F(RunnerMishapTest, TheBatterRunnerIsCaughtPartWayAndTheFieldersGoToTheirBa
   hits::ResolveRunnerMishap();
   EXPECT_EQ(Line(2), "Dunn is going for 2nd");
   EXPECT_EQ(ballOn(1), partWay);
-  EXPECT_EQ(fielderOn(2), std::make_tuple(4, secondX, secondY));
-  EXPECT_EQ(g.FielderTargetX[3], firstX);
+  // Both on the going-for line, neither while the ball is in flight.
+  EXPECT_EQ(fielderOn(2, 4), std::pair(secondX, secondY));
+  EXPECT_EQ(fielderOn(2, 3), std::pair(firstX, firstY));
+  EXPECT_EQ(g.FielderTargetX[3], 0);
 }
 
 class HitStreakTest : public testing::ResultTest {};

@@ -116,9 +116,9 @@ TEST_F(PickoffTest, TheThrowLineSendsTheCoveringFieldersPictureToHisBag) {
     ScriptStages({receiver, ErrorDraws(100), PickoffDraws(1), TellingDraws(), ResetDraws(), {R(2, 2), R(3, 3)}});
     ResolvePickoff();
     const auto& g = std::as_const(G());
-    EXPECT_EQ(g.LineFielderToBall[1], c.receiver);
-    EXPECT_EQ(g.LineFielderX[1], kSpotX[c.base]);
-    EXPECT_EQ(g.LineFielderY[1], kSpotY[c.base] - 40) << "he waits a little up from the bag";
+    const auto at = static_cast<std::size_t>(c.receiver);
+    EXPECT_EQ(g.LineFielderX[at][1], kSpotX[c.base]);
+    EXPECT_EQ(g.LineFielderY[at][1], kSpotY[c.base] - 40) << "he waits a little up from the bag";
   }
 }
 
