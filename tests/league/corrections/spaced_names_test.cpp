@@ -150,7 +150,8 @@ TEST_F(PitchersBatting1927Test, GuardDecidesAndSwitchesToTheRealSet) {
 }
 
 // The program's own list: the American League's 1927 pitchers whom the public
-// database gives games and no plate appearance get that line.
+// database gives games and no plate appearance get that line, and the pitcher
+// it gives both hands his right.
 TEST_F(PitchersBatting1927Test, TheShippedListNamesTheLeaguesPitchersWithoutAtBats) {
   std::ifstream in(std::filesystem::path(HALVAR_SOURCE_DATA) / "program" /
                    std::string(corrections::lists::kSpacedNameListFileName));
@@ -165,6 +166,11 @@ TEST_F(PitchersBatting1927Test, TheShippedListNamesTheLeaguesPitchersWithoutAtBa
     EXPECT_EQ(P().BattingExtra(kReal).Get(be::Games), 4) << name;
     EXPECT_EQ(P().RealBattingTotals().Get(bl::AtBats), 0) << name;
   }
+  // A pitcher the database gives both hands throws with a letter the program knows.
+  Named("Pat", "Venditte", 2019);
+  P().Set(player::Throws, "S");
+  Run();
+  EXPECT_EQ(P().Get(player::Throws), "R");
 }
 
 TEST_F(SpacedNameTest, SalaryRunsBattedInAndDoublePlayGroups) {
