@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the program's built-in tables of well-known players' nicknames and
-uniform numbers (src/league/loader/known_players.cpp) from the lists in
+"""Writes the program's built-in tables of well-known players (nicknames,
+uniform numbers, pitchers' special pitches and fastball speeds, the basket
+catchers; src/league/loader/known_players.cpp) from the lists in
 tools/known_players and the public baseball database's people, batting and
 pitching tables.
 
@@ -15,6 +16,12 @@ those before him, or before the first of those after him); where no bound can
 (they played the same seasons) the row is left out and named. A uniform
 number has no bound, so a name any other player shares is left out.
 
+The pitch, speed and basket-catch lists name each player by his people-table key
+and his name as the table gives it (checked, so a mistyped key is caught). Their
+tables have no season bound either: a pitch or speed row whose key another
+pitcher of the database shares is left out and named, and so is a basket catcher
+whose key another player shares.
+
 usage: make_known_players.py PUBDB_DIR [OUTPUT_FILE]
 """
 import csv
@@ -27,13 +34,24 @@ LONGEST_NICKNAME = 23  # the stored nickname with its two apostrophes fills 25
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
+PITCHES = ('SPIT', 'FORKBALL', 'SCREW', 'KNUCKLE', 'SPLIT', 'CUTTER', 'CHANGE', 'CURVE', 'SLIDER')
+
+
 def read_people(pubdb):
     people = {r['playerID']: r for r in csv.DictReader(open(os.path.join(pubdb, 'people.csv'), encoding='utf-8'))}
     seasons = defaultdict(set)
+    pitched = set()
     for name in ('batting.csv', 'pitching.csv'):
         for r in csv.DictReader(open(os.path.join(pubdb, name), encoding='utf-8')):
             seasons[r['playerID']].add(int(r['yearID']))
-    return people, seasons
+            if name == 'pitching.csv':
+                pitched.add(r['playerID'])
+    return people, seasons, pitched
+
+
+def c_text(text):
+    """A C++ string literal of plain ASCII text."""
+    return '"' + text.replace('\\', '\\\\').replace('"', '\\"') + '"'
 
 
 def stored(p, field):
@@ -52,7 +70,7 @@ def main():
         sys.exit(__doc__)
     pubdb = sys.argv[1]
     output = sys.argv[2] if len(sys.argv) == 3 else os.path.join(HERE, '..', 'src', 'league', 'loader', 'known_players.cpp')
-    people, seasons = read_people(pubdb)
+    people, seasons, pitched = read_people(pubdb)
     players = [pid for pid in people if seasons[pid]]
     by_full = defaultdict(list)
     by_key = defaultdict(list)
@@ -117,12 +135,53 @@ def main():
             continue
         number_rows.append(f'{name},{uniform}')
 
+    def keyed(source, key_of, among):
+        """The list's rows by people key, each with its table key; a key that
+        another person of `among` shares is left out."""
+        by_table_key = defaultdict(list)
+        for pid in among:
+            by_table_key[key_of(people[pid])].append(pid)
+        for number, fields in list_rows(source):
+            pid, name, rest = fields[0], fields[1], fields[2:]
+            p = people.get(pid)
+            if p is None or f"{p['nameFirst']} {p['nameLast']}" != name:
+                problems.append(f'{source} line {number}: {pid} is not {name} in the database')
+                continue
+            key = key_of(p)
+            if not key.isascii():
+                problems.append(f'{source} line {number}: {name} is not plain ASCII')
+                continue
+            if [o for o in by_table_key[key] if o != pid]:
+                problems.append(f'{source} line {number}: another player of the database is keyed {key} as {name} is')
+                continue
+            yield number, key, rest
+
+    pitch_rows = []
+    for number, key, rest in keyed('special_pitches.txt',
+                                   lambda p: stored(p, 'nameLast') + ',' + stored(p, 'nameFirst'), pitched):
+        pitch, start = rest[0], int(rest[1]) if len(rest) > 1 else 0
+        if pitch not in PITCHES:
+            problems.append(f'special_pitches.txt line {number}: {pitch} is no pitch of the table')
+            continue
+        pitch_rows.append(f'{{{c_text(key)}, {c_text(pitch)}, {start}}}')
+    speed_rows = []
+    for number, key, rest in keyed('hard_throwers.txt',
+                                   lambda p: (stored(p, 'nameLast') + ',' + stored(p, 'nameFirst')).upper(), pitched):
+        if not 75 <= int(rest[0]) <= 100:
+            problems.append(f'hard_throwers.txt line {number}: {rest[0]} is no speed of 75 to 100')
+            continue
+        speed_rows.append(f'{{{c_text(key)}, {int(rest[0])}}}')
+    catcher_rows = [c_text(key) for _, key, _ in
+                    keyed('basket_catchers.txt', lambda p: stored(p, 'nameFirst') + stored(p, 'nameLast'), players)]
+
     for problem in problems:
         print(problem, file=sys.stderr)
     with open(output, 'w', encoding='ascii', newline='\n') as out:
         out.write('// Written by tools/make_known_players.py from tools/known_players and the\n'
                   '// public baseball database: the well-known players\' nicknames and uniform\n'
-                  '// numbers, in the forms of the program folder\'s two table files.\n'
+                  '// numbers, in the forms of the program folder\'s two table files, the\n'
+                  '// pitchers\' special pitches and speeds and the basket catchers.\n'
+                  '#include "league/loader/known_players.h"\n'
                   '#include "league/loader/player_nicknames.h"\n\n'
                   'namespace halvar::league {\n\n'
                   'std::string_view KnownPlayerNicknameRows() {\n'
@@ -130,8 +189,18 @@ def main():
         out.write('\n'.join(nickname_rows))
         out.write(')rows";\n}\n\nstd::string_view KnownPlayerUniformNumberRows() {\n  return R"rows(')
         out.write('\n'.join(number_rows))
-        out.write(')rows";\n}\n\n}  // namespace halvar::league\n')
-    print(f'{len(nickname_rows)} nickname rows, {len(number_rows)} uniform numbers written to {output}')
+        out.write(')rows";\n}\n\n')
+        tables = (('KnownSpecialPitch', 'KnownSpecialPitches', pitch_rows),
+                  ('KnownHardThrower', 'KnownHardThrowers', speed_rows),
+                  ('std::string_view', 'KnownBasketCatchers', catcher_rows))
+        for kind, function, rows in tables:
+            out.write(f'std::span<const {kind}> {function}() {{\n'
+                      f'  static constexpr {kind} kRows[] = {{\n')
+            out.write(''.join(f'      {row},\n' for row in rows))
+            out.write('  };\n  return kRows;\n}\n\n')
+        out.write('}  // namespace halvar::league\n')
+    print(f'{len(nickname_rows)} nickname rows, {len(number_rows)} uniform numbers, {len(pitch_rows)} special pitches, '
+          f'{len(speed_rows)} hard throwers and {len(catcher_rows)} basket catchers written to {output}')
 
 
 if __name__ == '__main__':

@@ -10,6 +10,7 @@
 #include "league/files/schedule_dates.h"
 #include "league/files/era.h"
 #include "league/files/league_state.h"
+#include "league/files/playoffs.h"
 #include "league/ratings/frame.h"
 #include "league/files/schedule.h"
 #include "league/files/team_slots.h"
@@ -19,6 +20,7 @@
 #include "platform/paths.h"
 #include "records/era_record.h"
 #include "records/player_record.h"
+#include "records/playoff_record.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
 
@@ -277,6 +279,18 @@ bool BuildSchedule(int year, const std::vector<std::string_view>& leagueCodes, c
     return false;
   }
   result.scheduledGames = sched.ScheduleCount;
+  // The brackets the folder's first loads set up knew no schedule and no club
+  // yet (their dates fell on 4 January, their games at night whatever the
+  // season): set up afresh, as a new league's first load sets them up.
+  auto& playoffs = lg.playoffs;
+  for (int b = 1; b <= records::playoff::kBrackets; ++b) {
+    playoffs.PlayoffTable[static_cast<std::size_t>(b)] = records::PlayoffRecord{};
+    league::RepairPlayoffBracket(playoffs.PlayoffTable[static_cast<std::size_t>(b)]);
+  }
+  if (!league::SavePlayoffs()) {
+    result.error = "The playoff file of " + lg.folders.LeagueFolder + " could not be written.";
+    return false;
+  }
   return true;
 }
 

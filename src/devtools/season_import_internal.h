@@ -84,7 +84,8 @@ bool FinishSeason(const SeasonSpec& season, const std::vector<std::string>& sche
 // The schedule from "<year>SKED.TXT" in `ScheduleFolder`: every game played
 // whose visiting club's league is one of `leagueCodes` and whose two clubs are
 // found by their code in `scheduleCodes` (by team number), saved as the
-// current league's schedule. `folderName` names the season in the notes.
+// current league's schedule, its playoff brackets set up afresh against it.
+// `folderName` names the season in the notes.
 bool BuildSchedule(int year, const std::vector<std::string_view>& leagueCodes, const std::string& folderName,
                    const std::vector<std::string>& scheduleCodes, SeasonImportResult& result);
 

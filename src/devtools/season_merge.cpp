@@ -161,10 +161,11 @@ bool MergeClubs(const LeagueFiles& first, const LeagueFiles& second, const fs::p
   return true;
 }
 
-// Files that hold one league's whole record (rules, playoffs, address book)
-// come from the first league; the rules are then given both names.
+// Files that hold one league's whole record (rules, address book) come from
+// the first league; the rules are then given both names. The playoff brackets
+// are set up with the joined schedule.
 bool CopyLeagueWideFiles(const LeagueFiles& first, const fs::path& into, std::string* error) {
-  for (const char* name : {league::kRulesFileName, "BBPLAYOFFS", "BBADDRESSBOOK"}) {
+  for (const char* name : {league::kRulesFileName, "BBADDRESSBOOK"}) {
     const std::string bytes = first.Read(name, error);
     if (!error->empty()) return false;
     if (!platform::WriteFileAtomically(into / name, bytes)) {

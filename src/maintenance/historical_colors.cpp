@@ -5,12 +5,12 @@
 
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
 #include "league/files/program_files.h"
 #include "league/files/run_access.h"
 #include "league/files/teams.h"
-#include "league/loader/load_manager_records.h"
 #include "platform/basic.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
@@ -177,7 +177,14 @@ ColorImportResult ImportHistoricalColors(const std::filesystem::path& file, cons
   const bool joined = platform::FileTransactionOpen();
   if (!joined) platform::BeginFileTransaction();
   bool saved = league::SaveLeagueTeams();
-  for (int t : matched) saved = saved && league::WriteManagerRecords(t, false);
+  // Each club's manager record as this import changed it: the user's own
+  // change, not a load's repair (which would be told as one and kept a copy of).
+  const auto managerFile =
+      league::leaguefile::InFolder(lg.folders.LeagueFolder, records::manager::kFileName).host;
+  for (int t : matched) {
+    platform::RecordFile file(managerFile, records::ManagerRecord::kRecordLength);
+    saved = saved && file.IsOpen() && file.Write(mg::ManagerRecordNumber(t), managers[Z(t)].span());
+  }
   if (!saved) {
     if (!joined) platform::AbortFileTransaction();
     undo();

@@ -16,6 +16,9 @@
 #include "data_builders/park_table.h"
 #include "devtools/season_import.h"
 #include "devtools/season_import_internal.h"
+#include "devtools/season_merge.h"
+#include "league/files/playoffs.h"
+#include "league/files/team_tables.h"
 #include "devtools_fixture.h"
 #include "league/files/parks.h"
 #include "platform/basic.h"
@@ -23,8 +26,10 @@
 #include "platform/paths.h"
 #include "platform/zip.h"
 #include "records/league_rules_record.h"
+#include "records/manager_record.h"
 #include "records/park_record.h"
 #include "records/player_record.h"
+#include "records/playoff_record.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
 
@@ -40,11 +45,13 @@ struct Bundled {
 };
 constexpr Bundled kBundled[] = {{1927, "NL"}, {1927, "AL"}, {1968, "NL"}, {1968, "AL"}, {2019, "NL"}, {2019, "AL"}};
 
+// A file's records of `length` bytes (their layout's size unless the file pads
+// them; the last may stop at its layout's end).
 template <class R>
-std::vector<R> ReadRecords(const fs::path& file) {
+std::vector<R> ReadRecords(const fs::path& file, std::size_t length = R{}.bytes.size()) {
   std::vector<R> records;
-  platform::RecordFile f(file, R{}.bytes.size());
-  const std::uint64_t count = f.IsOpen() ? f.Length() / R{}.bytes.size() : 0;
+  platform::RecordFile f(file, length);
+  const std::uint64_t count = f.IsOpen() ? (f.Length() + length - 1) / length : 0;
   for (std::uint64_t n = 1; n <= count; ++n) {
     R r;
     if (f.Read(static_cast<std::int64_t>(n), r.bytes)) records.push_back(r);
@@ -140,6 +147,46 @@ TEST_F(BundledSeasonsTest, EveryClubPlaysInItsOwnPark) {
         }
       }
     }
+  }
+}
+
+// Every package, the whole seasons too: each club's manager record carries the
+// time zone of its city, and each playoff bracket the dates and the lights of
+// its season, three days after the last game and by night only after 1960.
+TEST_F(BundledSeasonsTest, EveryClubHasItsTimeZoneAndThePlayoffsTheirSeasonsDatesAndLights) {
+  std::vector<std::string> folders;
+  for (const Bundled& season : kBundled) folders.push_back(SeasonFolderName(*SeasonFor(season.year, season.league)));
+  for (int year : {1927, 1968, 2019}) folders.push_back(WholeSeasonFolderName(year));
+  for (const std::string& folder : folders) {
+    SCOPED_TRACE(folder);
+    const fs::path target = drive.Root() / "unpacked";
+    ASSERT_TRUE(platform::UnzipAll(fs::path(HALVAR_SOURCE_DATA) / "seasons" / (folder + ".zip"), target).ok);
+    const auto clubs = ReadRecords<TeamRecord>(target / folder / "Teamdata");
+    const auto managers = ReadRecords<ManagerRecord>(target / folder / "BBManager", ManagerRecord::kRecordLength);
+    ASSERT_GE(managers.size(), clubs.size());
+    for (std::size_t n = 0; n < clubs.size(); ++n) {
+      if (clubs[n].Get(team::Active) != 1) continue;
+      const std::string city = platform::Trim(clubs[n].Get(team::City));
+      EXPECT_EQ(managers[n].Get(manager::TimeZoneMarker), 55) << city;
+      EXPECT_EQ(managers[n].Get(manager::TimeZone), league::TimeZoneOfCity(city)) << city;
+    }
+    int latest = 0;
+    for (const auto& game : ReadRecords<ScheduleGameRecord>(target / folder / "SKED.SKD")) {
+      if (game.Get(schedule_game::HomeTeam) != 0)
+        latest = std::max(latest, game.Get(schedule_game::Month) * 1000 + game.Get(schedule_game::Day));
+    }
+    const auto start = league::AddPlayoffDays({latest / 1000, latest % 1000}, 3);
+    const int night = clubs.at(0).Get(team::Year) > 1960 ? 1 : 0;
+    const auto brackets = ReadRecords<PlayoffRecord>(target / folder / "BBPLAYOFFS", PlayoffRecord::kRecordLength);
+    ASSERT_EQ(brackets.size(), 5u);
+    for (const PlayoffRecord& bracket : brackets) {
+      EXPECT_EQ(bracket.Get(playoff::DatesMark), playoff::kDatesDone);
+      EXPECT_EQ(bracket.Get(playoff::ScheduledMonths(1, 1)), start.month);
+      EXPECT_EQ(bracket.Get(playoff::ScheduledDays(1, 1)), start.day);
+      for (int s = 1; s <= playoff::kSeries; ++s)
+        for (int g = 1; g <= playoff::kGamesPerSeries; ++g) ASSERT_EQ(bracket.Get(playoff::NightGames(s, g)), night);
+    }
+    fs::remove_all(target);
   }
 }
 

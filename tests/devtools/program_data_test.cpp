@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "data_builders/era_inputs.h"
 #include "data_builders/park_table.h"
@@ -83,6 +84,10 @@ TEST_F(ProgramDataTest, TheParkTableIsRebuiltAndHoldsYankeeStadiumIn1927) {
   std::string error;
   auto built = BuildParkTable(&error);
   ASSERT_TRUE(built) << error;
+  const std::size_t notes = built->notes.size();
+  ASSERT_TRUE(ApplyParkFacts(*built, std::filesystem::path(HALVAR_SOURCE_DATA) / ".." / "tools" / "park_facts", &error))
+      << error;
+  EXPECT_EQ(built->notes.size(), notes) << "a park of the table has no line in tools/park_facts/parks.txt";
   EXPECT_TRUE(ParksFileImage(*built) == Committed("PARKS"))
       << "data/program/PARKS is not what tools/build_program_data.sh builds";
 
@@ -115,6 +120,26 @@ TEST_F(ProgramDataTest, TheParkTableIsRebuiltAndHoldsYankeeStadiumIn1927) {
     EXPECT_EQ(stadium.Get(p::TriplesFactor(hand, 1927)), factor);
     EXPECT_EQ(stadium.Get(p::HomeRunsFactor(hand, 1927)), factor);
   }
+  // Its own figures, and the loader's Miami model: the other names of the
+  // Marlins' first ground take its climate and fences, not another city's.
+  EXPECT_EQ(stadium.Get(p::FenceDistance, 3), 490);
+  EXPECT_GT(stadium.Get(p::Capacity), 50000);
+  const auto& parks = league::League().parks.ParkTable;
+  auto named = [&](std::string_view name) {
+    for (const auto& park : parks)
+      if (platform::Trim(park.Get(p::ParkName)) == name) return &park;
+    ADD_FAILURE() << name;
+    return &parks[1];
+  };
+  const auto& model = parks[180];
+  EXPECT_EQ(platform::Trim(model.Get(p::City)), "Miami");
+  for (std::string_view name : {"Joe Robbie Stadium", "Dolphin Stadium"}) {
+    const auto* park = named(name);
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(park->Get(p::FenceDistance, i), model.Get(p::FenceDistance, i)) << name;
+  }
+  EXPECT_EQ(named("Dolphin Stadium")->Get(p::AverageTemperature, 7), 91);
+  EXPECT_EQ(named("Astrodome")->Get(p::Roof), 1);
+  EXPECT_EQ(named("Astrodome")->Get(p::Surface), 2);
 }
 
 TEST_F(ProgramDataTest, TheReaderFitsEveryDatabaseFile) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -136,6 +137,27 @@ TEST(ColorKeysTest, AlternateKeysAndSeasonBounds) {
   EXPECT_EQ(FindColorRecord(f.records, "New York (Y)", 1927), &f.records[0]);
   EXPECT_EQ(FindColorRecord(f.records, "New York (Y)", 1961), nullptr);
   EXPECT_EQ(FindColorRecord(f.records, "Nowhere", 1990), &f.records[1]);  // the empty key
+}
+
+// The program's own file: within the import's hundred records, and each club
+// in its era; a city two clubs share is no key in their shared years.
+TEST(ColorKeysTest, TheShippedFileGivesTheClubsTheirEras) {
+  std::ifstream in(std::filesystem::path(HALVAR_SOURCE_DATA) / "program" / "BBHistoricalColors.txt");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const ColorFile f = ParseColorFile(text);
+  ASSERT_TRUE(f.problem.empty()) << f.problem;
+  EXPECT_LE(f.records.size(), 100u);
+  const auto home = [&](std::string_view city, int year) {
+    const ColorRecord* r = FindColorRecord(f.records, city, year);
+    return r ? r->colors[0] : -1;
+  };
+  EXPECT_EQ(home("Cleveland", 1927), 12 + 256 * 35 + 65536 * 64);  // navy
+  EXPECT_EQ(home("Chicago (A)", 1927), home("Cleveland", 1927));
+  EXPECT_EQ(home("Chicago", 1927), -1);
+  EXPECT_EQ(home("Boston", 1927), -1);
+  EXPECT_EQ(home("Boston", 2019), home("Cleveland", 1927));
+  EXPECT_EQ(home("Pittsburgh", 1968), 39 + 256 * 37 + 65536 * 31);  // black
+  EXPECT_EQ(home("Seattle", 1975), -1);  // no club there
 }
 
 // More than a hundred records are all read.

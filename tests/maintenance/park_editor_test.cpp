@@ -79,12 +79,13 @@ TEST_F(ParkEditorTest, NumberBoxesStoreWhatLiesInTheirRangeAndSayWhyOtherwise) {
     bool ok;
     const char* shown;  // after the entry
   } cases[] = {
-      {"DISTANCEText1", "na", false, "320"},   {"DISTANCEText1", "50", false, "320"},
-      {"DISTANCEText1", "700", false, "320"},  {"DISTANCEText1", "350.5", true, "350"},
-      {"DISTANCEText2", "351.5", true, "352"}, {"AVETEMPtext5", "", false, "65"},
+      // The 1876 ground's fences and heights are not known (0, shown "na").
+      {"DISTANCEText1", "na", false, "na"},    {"DISTANCEText1", "50", false, "na"},
+      {"DISTANCEText1", "700", false, "na"},   {"DISTANCEText1", "350.5", true, "350"},
+      {"DISTANCEText2", "351.5", true, "352"}, {"AVETEMPtext5", "", false, "76"},
       {"AVETEMPtext5", "75", true, "75"},      {"CapacityText", "abc", false, "0"},
       {"CapacityText", "30000", true, "30000"}, {"LastYearText", "2051", false, "1879"},
-      {"HEIGHTText3", "61", false, "8"},
+      {"HEIGHTText3", "61", false, "na"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " " + c.text);

@@ -161,8 +161,8 @@ INSTANTIATE_TEST_SUITE_P(Games, PrintedOrNot,
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, PinchHitterNamed,
-                         ::testing::Values(SeededGame{"AfterALeadOffWalk", "play-game 5 6 --seed 44 --pbp",
-                                                      "Collins squares to bunt", "Lamar squares to bunt"},
+                         ::testing::Values(SeededGame{"AfterALeadOffDouble", "play-game 5 6 --seed 55 --pbp",
+                                                      "Wheat squares to bunt", "Lamar squares to bunt"},
                                            SeededGame{"AfterALeadOffSingle", "play-game 3 7 --seed 498 --pbp",
                                                       "Schulte squares to bunt", "Melillo squares to bunt"}),
                          kCaseName);

@@ -619,7 +619,7 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
     std::uint64_t seed;
     int relievers;
     int ordinary;
-  } cases[] = {{false, 1, 2, 1}, {false, 2, 0, 0}, {false, 3, 0, 0}, {false, 4, 0, 0}, {false, 5, 1, 0},
+  } cases[] = {{false, 1, 2, 1}, {false, 2, 0, 0}, {false, 3, 0, 0}, {false, 4, 0, 0}, {false, 5, 0, 0},
                {false, 6, 0, 0}, {false, 7, 1, 0}, {false, 8, 1, 0}, {false, 9, 0, 0}, {false, 12, 0, 0},
                {true, 1, 2, 0}, {true, 3, 1, 0}, {true, 4, 0, 0}, {true, 7, 0, 0}};
   for (const auto& c : cases) {

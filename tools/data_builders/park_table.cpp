@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "devtools/csv_reader.h"
 #include "league/files/park_repairs.h"
 #include "platform/basic.h"
+#include "platform/files.h"
 
 namespace halvar::devtools {
 
@@ -350,6 +352,119 @@ std::optional<BuiltParkTable> BuildParkTable(std::string* error) {
     }
   }
   return built;
+}
+
+namespace {
+
+// A list file's lines that are not comments, each with its line number.
+std::optional<std::vector<std::pair<int, std::string>>> ListLines(const std::filesystem::path& file, std::string* error) {
+  auto text = platform::ReadWholeFile(file);
+  if (!text) {
+    if (error) *error = "The list " + file.string() + " cannot be read.";
+    return std::nullopt;
+  }
+  std::vector<std::pair<int, std::string>> lines;
+  int number = 0;
+  for (std::size_t from = 0; from < text->size();) {
+    std::size_t end = text->find('\n', from);
+    if (end == std::string::npos) end = text->size();
+    std::string line = platform::Trim(std::string_view(*text).substr(from, end - from));
+    ++number;
+    from = end + 1;
+    if (!line.empty() && line.front() != '#') lines.emplace_back(number, line);
+  }
+  return lines;
+}
+
+std::vector<std::string> Split(const std::string& text, char by) {
+  std::vector<std::string> parts;
+  for (std::size_t from = 0;;) {
+    std::size_t at = text.find(by, from);
+    parts.push_back(platform::Trim(text.substr(from, at == std::string::npos ? std::string::npos : at - from)));
+    if (at == std::string::npos) return parts;
+    from = at + 1;
+  }
+}
+
+// `count` whole numbers of `low` to `high` (0 always allowed: not known) in `text`, blank-separated.
+std::optional<std::vector<int>> Numbers(const std::string& text, std::size_t count, int low, int high) {
+  std::vector<int> values;
+  for (const std::string& word : Split(text, ' ')) {
+    if (word.empty()) continue;
+    if (word.find_first_not_of("0123456789") != std::string::npos || word.size() > 6) return std::nullopt;
+    const int v = std::stoi(word);
+    if (v != 0 && (v < low || v > high)) return std::nullopt;
+    values.push_back(v);
+  }
+  if (values.size() != count) return std::nullopt;
+  return values;
+}
+
+}  // namespace
+
+bool ApplyParkFacts(BuiltParkTable& table, const std::filesystem::path& factsFolder, std::string* error) {
+  auto fail = [&](const std::filesystem::path& file, int line, const std::string& why) {
+    if (error) *error = file.filename().string() + " line " + std::to_string(line) + ": " + why;
+    return false;
+  };
+  const auto climateFile = factsFolder / "climates.txt";
+  const auto climateLines = ListLines(climateFile, error);
+  if (!climateLines) return false;
+  std::map<std::string, std::vector<int>> climates;
+  for (const auto& [number, line] : *climateLines) {
+    const auto f = Split(line, ';');
+    auto temperatures = f.size() == 2 ? Numbers(f[1], 8, 1, 120) : std::nullopt;
+    if (!temperatures || std::count(temperatures->begin(), temperatures->end(), 0)) {
+      return fail(climateFile, number, "not CLIMATE;eight temperatures");
+    }
+    climates[f[0]] = *temperatures;
+  }
+
+  std::map<std::string, int> numberOfName;
+  for (int n : OwnSlots()) {
+    const ParkRecord& park = table.parks[static_cast<std::size_t>(n)];
+    if (platform::Trim(park.Get(p::City)) != "Anycity") numberOfName[platform::Trim(park.Get(p::ParkName))] = n;
+  }
+  const auto parkFile = factsFolder / "parks.txt";
+  const auto parkLines = ListLines(parkFile, error);
+  if (!parkLines) return false;
+  std::map<int, int> lineOfPark;
+  static constexpr std::pair<std::string_view, int> kRoofs[] = {{"open", 0}, {"dome", 1}, {"retractable", 2}};
+  static constexpr std::pair<std::string_view, int> kSurfaces[] = {{"grass", 1}, {"turf", 2}};
+  auto word = [](std::span<const std::pair<std::string_view, int>> words, const std::string& text) {
+    for (auto [w, value] : words)
+      if (w == text) return value;
+    return -1;
+  };
+  for (const auto& [number, line] : *parkLines) {
+    const auto f = Split(line, ';');
+    if (f.size() != 8) return fail(parkFile, number, "not the eight fields of a park");
+    const auto park = numberOfName.find(f[0]);
+    if (park == numberOfName.end()) return fail(parkFile, number, "no park of the table is named \"" + f[0] + "\"");
+    if (!lineOfPark.emplace(park->second, number).second) return fail(parkFile, number, f[0] + " stands twice");
+    const auto seats = Numbers(f[1], 1, 1000, 200000);
+    const int roof = word(kRoofs, f[2]), surface = word(kSurfaces, f[3]);
+    const auto distances = Numbers(f[4], 5, 150, 600);
+    const auto heights = Numbers(f[5], 5, 1, 70);
+    const auto climate = climates.find(f[6]);
+    if (!seats || roof < 0 || surface < 0 || !distances || !heights) {
+      return fail(parkFile, number, "a figure of " + f[0] + " is not one a park has");
+    }
+    if (climate == climates.end()) return fail(parkFile, number, "no climate is named \"" + f[6] + "\"");
+    ParkRecord& record = table.parks[static_cast<std::size_t>(park->second)];
+    record.Set(p::Capacity, (*seats)[0]);
+    record.Set(p::Roof, roof);
+    record.Set(p::Surface, surface);
+    for (int i = 1; i <= 5; ++i) {
+      record.Set(p::FenceDistance, i, (*distances)[static_cast<std::size_t>(i - 1)]);
+      record.Set(p::FenceHeight, i, (*heights)[static_cast<std::size_t>(i - 1)]);
+    }
+    for (int m = 3; m <= 10; ++m) record.Set(p::AverageTemperature, m, climate->second[static_cast<std::size_t>(m - 3)]);
+  }
+  for (const auto& [name, n] : numberOfName) {
+    if (!lineOfPark.contains(n)) table.notes.push_back("Park " + std::to_string(n) + ", " + name + ": no line in " + parkFile.string() + ".");
+  }
+  return true;
 }
 
 int HomeParkNumber(const BuiltParkTable& table, int year, std::string_view teamCode) {

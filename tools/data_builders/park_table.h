@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -43,6 +44,13 @@ std::optional<BuiltParkTable> BuildParkTable(std::string* error);
 
 // The home park of a club season; 1 (the neutral park) when it has none.
 int HomeParkNumber(const BuiltParkTable& table, int year, std::string_view teamCode);
+
+// Lays the parks' own figures over the built table: capacity, roof, surface,
+// fence distances and heights and monthly temperatures, from the lists in
+// `factsFolder` (parks.txt by table name, climates.txt by climate; see their
+// heads). False, with `error` naming the file and line, when a line does not
+// read or names no park or climate; a park with no line is noted.
+bool ApplyParkFacts(BuiltParkTable& table, const std::filesystem::path& factsFolder, std::string* error);
 
 // The bytes of "PARKS": records 1 to 500 of 2500 bytes (parks 1 to 200, then 701 to 1000).
 std::string ParksFileImage(const BuiltParkTable& table);

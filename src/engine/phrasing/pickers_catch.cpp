@@ -1,11 +1,10 @@
 // The catch of an air ball, the short catch after a dive or leap, and the
 // out-count line of a play.
-#include <array>
-
 #include "engine/core/finder_state.h"
 #include "engine/core/this_game_line.h"
 #include "engine/phrasing/pickers_common.h"
 #include "league/files/league_state.h"
+#include "league/loader/known_players.h"
 
 namespace halvar::engine {
 
@@ -15,12 +14,9 @@ using namespace phrasing;
 
 namespace {
 
-// First and last name joined without a blank; none are listed yet.
-constexpr std::array<std::string_view, 0> kBasketCatchers{};
-
 bool IsBasketCatcher(int player) {
   const std::string joined = FirstNameOf(G().FieldingSide, player) + LastNameOf(G().FieldingSide, player);
-  for (std::string_view name : kBasketCatchers)
+  for (std::string_view name : league::KnownBasketCatchers())
     if (joined == name) return true;
   return false;
 }

@@ -44,8 +44,8 @@ void SetSeasonNeutral(records::ParkRecord& park, int year, bool infieldErrorsToo
 
 // Corrections of the parks read from "PARKS".
 void CorrectStoredPark(records::ParkRecord& park);
-// Corrections of every park; `neutral` is park 1 and `model` park 12, whose
-// climate and dimensions some later names of the same ground take.
+// Corrections of every park; `neutral` is park 1 and `model` the Miami ground
+// whose climate and dimensions its other names take.
 void CorrectAnyPark(records::ParkRecord& park, const records::ParkRecord& neutral, const records::ParkRecord& model);
 
 }  // namespace halvar::league::park_repairs

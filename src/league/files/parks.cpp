@@ -33,7 +33,9 @@ constexpr int kLastOwnPark = 200;      // parks 1 to 200 and 701 to 1000 are the
 constexpr int kLastUserPark = 700;     // parks 201 to 700 are the user's
 constexpr int kNeutralPark = 1;
 constexpr int kPhotoModelPark = 3;     // lends its day picture to parks without one
-constexpr int kClimateModelPark = 12;
+// The Miami ground of the program's own table (Pro Player Stadium), whose
+// climate and fences its other names (Joe Robbie, Dolphin Stadium) take.
+constexpr int kClimateModelPark = 180;
 constexpr int kBlankParkYear = 2020;
 // A user park file shorter than this has never been filled.
 constexpr std::uint64_t kFilledUserFileLength = 1500;

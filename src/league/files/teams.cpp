@@ -147,7 +147,7 @@ std::optional<std::string> ManagerFileDamage(const std::string& contents) {
   return std::nullopt;
 }
 
-// Reads every manager record, sets the time zone once and clears an impossible
+// Reads every manager record, sets each club's time zone once and clears an impossible
 // third colour; the file is written only when a record changed.
 void CheckManagerRecords(TeamTableState& t) {
   auto file = leaguefile::InFolder(League().folders.LeagueFolder, manager::kFileName);
@@ -172,7 +172,10 @@ void CheckManagerRecords(TeamTableState& t) {
     ManagerRecord& m = t.ManagerTable[n];
     leaguefile::GetRecord(*contents, ManagerRecord::kRecordLength, manager::ManagerRecordNumber(n), m.span());
     bool write = false;
-    if (m.Get(manager::TimeZoneMarker) != 55) {
+    // A slot holding no club has no city to take a zone from: its marker waits
+    // for the club a later load finds there.
+    const bool club = IsActive(t.TeamTable[n]) && !IsBlankText(t.TeamTable[n].Get(team::City));
+    if (club && m.Get(manager::TimeZoneMarker) != 55) {
       m.Set(manager::TimeZoneMarker, 55);
       GetTimeZone(static_cast<int>(n));
       write = true;
@@ -184,8 +187,10 @@ void CheckManagerRecords(TeamTableState& t) {
     if (write) leaguefile::PutRecord(updated, ManagerRecord::kRecordLength, manager::ManagerRecordNumber(n), m.span());
   }
   if (damage) return;
+  // An empty file is a new league's too: its clubs' first zones mend nothing.
+  const bool held = existed && !contents->empty();
   leaguefile::WriteLoadedFile(file, "manager file", *contents, updated,
-                              existed ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
+                              held ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
                               leaguefile::ChangedRecords(*contents, updated, ManagerRecord::kRecordLength) +
                                   " given a time zone or a readable third colour");
 }

@@ -9,6 +9,7 @@
 #include "league/files/era.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "league/loader/known_players.h"
 #include "platform/basic.h"
 #include "records/era_record.h"
 #include "platform/state_reset.h"
@@ -22,8 +23,17 @@ namespace bl = records::batting_line;
 namespace pl = records::pitching_line;
 using records::PlayerRecord;
 
+// The named-pitcher tables start as the program's own.
+FastballState FreshState() {
+  FastballState state;
+  for (const auto& row : KnownSpecialPitches())
+    state.SpecialPitchNames.push_back({std::string(row.key), std::string(row.pitch), row.fromYear});
+  for (const auto& row : KnownHardThrowers()) state.HardThrowerSpeeds.push_back({std::string(row.key), row.speed});
+  return state;
+}
+
 FastballState& State() {
-  static FastballState state;
+  static FastballState state = FreshState();
   return state;
 }
 
@@ -71,7 +81,7 @@ int EraCap(int year) {
 
 FastballState& Fastball() { return State(); }
 
-void ResetFastball() { State() = FastballState{}; }
+void ResetFastball() { State() = FreshState(); }
 
 int SpecialPitchCode(std::string_view name) {
   static constexpr std::array<std::pair<std::string_view, int>, 11> kCodes{{

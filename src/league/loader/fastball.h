@@ -31,8 +31,7 @@ struct HardThrowerEntry {
 };
 
 struct FastballState {
-  // The named-pitcher tables. Their rows are people and ship empty: a row goes
-  // in only when it can be shown from data the program is given.
+  // The named-pitcher tables, the program's own (known_players.h) at a fresh start.
   std::vector<SpecialPitchEntry> SpecialPitchNames;
   std::vector<HardThrowerEntry> HardThrowerSpeeds;
   // Left by the two procedures: the pitch name chosen and the speed worked out.
@@ -41,7 +40,7 @@ struct FastballState {
 };
 
 FastballState& Fastball();
-// Back to the state of a fresh start; the tables are emptied too.
+// Back to the state of a fresh start, the tables the program's own again.
 void ResetFastball();
 
 // The code of a pitch name: "CHANGE" 101 ... "FORKBALL" 110; anything else 100.

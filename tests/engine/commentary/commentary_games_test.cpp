@@ -160,7 +160,7 @@ TEST(CommentaryKnownPlayers, TheYankeesOf1927AreNamedByTheirNicknamesAndNumbers)
   league::League().setup.GameSetup.Set(gs::BatterComments, 1);
   std::vector<std::string> nicknames, lines;
   bool ruthNumbered = false;
-  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+  for (std::uint64_t seed = 1; seed <= 16; ++seed) {
     formulas::SeedRandom(seed);
     ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = athletics, .home = yankees, .reviewRosters = true}).Ok());
     auto& loader = league::TeamLoader();

@@ -243,6 +243,25 @@ TEST_F(PhrasePickerTest, ThePutoutCountNeedsMoreCatchesAsTheGameGoesOn) {
   }
 }
 
+// One draw in 20 gives the listed basket catchers their catch; another fielder
+// with the same draws makes an ordinary one.
+TEST_F(PhrasePickerTest, AListedBasketCatcherMakesHisCatch) {
+  for (const char* first : {"Willie", "Willis"}) {
+    SetUp();
+    Chase(8, 8);
+    auto& game = TheGame();
+    game.FielderNamed = 1;
+    game.ResultCode = LineOut;
+    Player(2, 8).Set(records::player::FirstName, first);
+    Player(2, 8).Set(records::player::LastName, "Mays");
+    const std::vector<Draw> draws = {{3, 10}, {2, 10}, {2, 1000}, {1, 10}, {1, 20}, {5, 10}};
+    QueueDraws(first == std::string("Willie") ? draws : std::vector<Draw>(draws.begin(), draws.end() - 1));
+    PhraseCatchIt();
+    EXPECT_EQ(Lines(), (Lines_{first == std::string("Willie") ? "and makes a basket catch" : "and makes the catch"}))
+        << first;
+  }
+}
+
 TEST_F(PhrasePickerTest, ALateJumpMakesOneCatchLineThatBeginsWithHe) {
   Chase(8, 8);
   auto& game = TheGame();

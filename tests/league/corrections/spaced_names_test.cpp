@@ -3,6 +3,9 @@
 // projection seasons, and its entries in order.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "league/corrections/correction_test_fixture.h"
@@ -144,6 +147,30 @@ TEST_F(PitchersBatting1927Test, GuardDecidesAndSwitchesToTheRealSet) {
     EXPECT_EQ(P().RealBattingTotals().Get(bl::AtBats), c.expectedAb) << c.name << " " << c.games;
     EXPECT_EQ(corrections::Shared().EditStatSet, c.editStatSet) << c.name << " " << c.games;
   }
+}
+
+// The program's own list: the American League's 1927 pitchers whom the public
+// database gives games and no plate appearance get that line, and the pitcher
+// it gives both hands his right.
+TEST_F(PitchersBatting1927Test, TheShippedListNamesTheLeaguesPitchersWithoutAtBats) {
+  std::ifstream in(std::filesystem::path(HALVAR_SOURCE_DATA) / "program" /
+                   std::string(corrections::lists::kSpacedNameListFileName));
+  const std::string shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  WriteList(corrections::lists::kSpacedNameListFileName, shipped);
+  for (const char* name : {"Bob Cremins", "Hap Collard"}) {
+    Named(std::string(name).substr(0, 3), std::string(name).substr(4), 1927);
+    P().Pitching(kReal).Set(pl::Games, 4);
+    P().RealBattingTotals().Clear();
+    P().BattingExtra(kReal).Set(be::Games, 0);
+    Run();
+    EXPECT_EQ(P().BattingExtra(kReal).Get(be::Games), 4) << name;
+    EXPECT_EQ(P().RealBattingTotals().Get(bl::AtBats), 0) << name;
+  }
+  // A pitcher the database gives both hands throws with a letter the program knows.
+  Named("Pat", "Venditte", 2019);
+  P().Set(player::Throws, "S");
+  Run();
+  EXPECT_EQ(P().Get(player::Throws), "R");
 }
 
 TEST_F(SpacedNameTest, SalaryRunsBattedInAndDoublePlayGroups) {

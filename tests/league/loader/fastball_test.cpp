@@ -169,6 +169,34 @@ TEST_F(FastballTest, SpecialPitchFromTheNamedPitchers) {
   }
 }
 
+// The program's own rows are the tables of a fresh start: a spitballer, the
+// pitcher who took up the knuckleball in 1969, and a hard thrower's speed.
+TEST_F(FastballTest, TheProgramsOwnTablesNameTheKnownPitchers) {
+  struct Case {
+    const char* last;
+    const char* first;
+    int year;
+    int code;
+  };
+  for (const Case& c : std::vector<Case>{{"Faber", "Red", 1927, 106},
+                                         {"Bouton", "Jim", 1968, 100},
+                                         {"Bouton", "Jim", 1969, 103},
+                                         {"Wilhelm", "Hoyt", 1960, 103}}) {
+    SCOPED_TRACE(std::string(c.last) + " " + std::to_string(c.year));
+    Player() = PlayerRecord{};
+    Player().Set(player::LastName, c.last);
+    Player().Set(player::FirstName, c.first);
+    Player().Set(player::Year, c.year);
+    SetSpecialPitch(Player());
+    EXPECT_EQ(Player().Get(player::SpecialtyPitch), c.code);
+  }
+  PlayerRecord ryan = Pitcher(1991, "R", 27, 519);
+  ryan.Set(player::LastName, "Ryan");
+  ryan.Set(player::FirstName, "Nolan");
+  ryan.Set(player::Age, 25);
+  EXPECT_EQ(Speed(ryan), 98);
+}
+
 TEST_F(FastballTest, PitchNameCodes) {
   const std::vector<std::pair<const char*, int>> codes = {
       {"FAST", 100}, {"CHANGE", 101}, {"CURVE", 102},  {"KNUCKLE", 103}, {"SCREW", 104},    {"SLIDER", 105},

@@ -75,13 +75,15 @@ TEST(EngineCountsRunTest, ASeededStretchCountsTheFieldersPlays) {
 TEST(EngineCountsRunTest, TheDesignatedHittersStartsAndGamesIn2019) {
   testing::SeasonGame season{"2019", "AL"};
   if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
-  const RunReport report = PlayDays(20);
+  const RunReport report = PlayDays(60);
   ASSERT_FALSE(report.failed);
   ASSERT_GT(report.gamesPlayed, 50);
   const auto c = Counts();
   // Every American League game has two designated hitters who start it.
   EXPECT_GE(c.at("dh starts"), 2 * report.gamesPlayed) << Shown(c);
   EXPECT_GE(c.at("dh games"), c.at("dh starts")) << Shown(c);
+  // Over a fence above ten feet no home run is taken away: the parks' own
+  // walls leave fewer places for it, so the stretch is as long as 1927's.
   EXPECT_GT(c.at("great catches"), 0) << Shown(c);
 }
 
