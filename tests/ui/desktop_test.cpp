@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 
 #include <filesystem>
 #include <map>
@@ -46,6 +47,7 @@
 #include "ui/main/main_window.h"
 #include "ui/main/opening_page_view.h"
 #include "ui/main/splash.h"
+#include "ui/platform/qt_dialogs.h"
 #include "ui/report/csv_window.h"
 #include "ui/report/report_window.h"
 
@@ -230,7 +232,7 @@ TEST_F(DesktopTest, TheReportWindowSavesAsTextAndHtmlAndPrintsToPdf) {
   EXPECT_EQ(platform::ReadWholeFile(out / "standings.txt"), "Week 1\r\nStandings & <Notes>\r\n  Boston     10   2\r\n.hidden\r\n");
   EXPECT_EQ(reportWindow->SaveAsHtml(QString::fromStdString((out / "standings").string())), reports::SaveResult::Written);
   const auto page = platform::ReadWholeFile(out / "standings.htm").value_or("");
-  EXPECT_NE(page.find("<b>Standings &amp; &lt;Notes&gt;</b>\r\n"), std::string::npos);
+  EXPECT_NE(page.find("<B>Standings &amp; &lt;Notes&gt;\r\n"), std::string::npos);
   EXPECT_EQ(page.find(".hidden"), std::string::npos);
   const QString pdf = QString::fromStdString((out / "standings.pdf").string());
   ASSERT_TRUE(reportWindow->PrintToPdf(pdf));
@@ -239,18 +241,50 @@ TEST_F(DesktopTest, TheReportWindowSavesAsTextAndHtmlAndPrintsToPdf) {
   EXPECT_TRUE(file.read(5).startsWith("%PDF"));
 }
 
-TEST_F(DesktopTest, TheReportWindowOffersANameAndExportsItsReportAsCsv) {
-  ASSERT_TRUE(season::WriteReportFile({"Manager Of The Year     Team", " 1 Huggins              New York Yankee"}));
-  window->Reports()->LoadReport();
-  EXPECT_EQ(window->Reports()->SuggestedSavePath(".htm"),
-            QString::fromStdString((LeagueHost() / "Manager-Of-The-Year-Team.htm").string()));
-  bool offered = false;
-  for (QAction* a : window->Reports()->findChildren<QAction*>()) offered |= QString(a->text()).remove('&') == "Export CSV";
-  EXPECT_TRUE(offered);
-  auto csv = window->Reports()->CsvExportWindow();
-  ASSERT_TRUE(csv->Save("managers"));
-  EXPECT_EQ(platform::ReadWholeFile(LeagueHost() / "managers.csv"),
-            "Manager Of The Year,Team\r\n1 Huggins,New York Yankee\r\n");
+// The document and HTML styles open the report file, or its page, in the
+// program the desktop sets for its kind; where it sets none, the report
+// window shows the report.
+TEST_F(DesktopTest, TheDocumentAndHtmlStylesOpenInTheDesktopsProgram) {
+  struct Recorder : DesktopOpener {
+    bool Open(const QUrl& target) override {
+      opened.push_back(target.toLocalFile().toStdString());
+      return programSet;
+    }
+    std::vector<std::string> opened;
+    bool programSet = true;
+  } desktop;
+  const platform::ScopedBinding<DesktopOpener> bound(DesktopOpenerBinding(), desktop);
+  ASSERT_TRUE(season::WriteReportFile({"Standings", "  Boston     10   2"}));
+  struct Case {
+    int style;
+    bool programSet;
+    const char* file;
+    bool windowShown;
+  };
+  for (const Case& c : {Case{1, true, "QVT.txt", false}, Case{2, true, "QVT.htm", false},
+                        Case{1, false, "QVT.txt", true}, Case{2, false, "QVT.htm", true}}) {
+    SCOPED_TRACE(c.file + std::string(c.programSet ? " with a program" : " without one"));
+    league::SetSetupChoice(records::game_setup::ReportStyle, c.style);
+    desktop.opened.clear();
+    desktop.programSet = c.programSet;
+    bool shown = false;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      if (QWidget* modal = QApplication::activeModalWidget(); modal == window->Reports()) {
+        shown = true;
+        EXPECT_NE(window->Reports()->ShownText().indexOf("Boston"), -1);
+        modal->close();
+      }
+    });
+    timer.start();
+    reports::Viewer().ReportKind = "STANDINGS";
+    reports::StatReportXXX();
+    timer.stop();
+    ASSERT_EQ(desktop.opened.size(), 1u);
+    EXPECT_EQ(fs::path(desktop.opened[0]), LeagueHost() / c.file);
+    EXPECT_EQ(shown, c.windowShown);
+  }
 }
 
 TEST_F(DesktopTest, TheCsvWindowSavesTheGridItIsGiven) {

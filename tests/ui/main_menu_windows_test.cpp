@@ -359,7 +359,7 @@ TEST_F(MainMenuWindowsTest, TheWindowsChoicesAreKeptInTheSetupAndRulesFiles) {
   EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::ReportPrintFontSize), 9);
 
   // The CSV export's choice to drop the bats and throws marks.
-  std::unique_ptr<CsvWindow> csv = reports->CsvExportWindow();
+  auto csv = std::make_unique<CsvWindow>(window_.get());
   auto* marks = csv->findChild<QCheckBox*>("RemoveLeftRightCheck");
   ASSERT_NE(marks, nullptr);
   EXPECT_FALSE(marks->isChecked());
@@ -368,7 +368,7 @@ TEST_F(MainMenuWindowsTest, TheWindowsChoicesAreKeptInTheSetupAndRulesFiles) {
   league::EditedProgramSetup().Set(records::game_setup::RemoveBatsThrowsMarks, std::uint8_t{0});
   league::LoadGameSetup();
   EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::RemoveBatsThrowsMarks), 1);
-  EXPECT_TRUE(reports->CsvExportWindow()->findChild<QCheckBox*>("RemoveLeftRightCheck")->isChecked());
+  EXPECT_TRUE(CsvWindow(window_.get()).findChild<QCheckBox*>("RemoveLeftRightCheck")->isChecked());
 
   // The tabbed box score's font, from the report window's menu, and the page
   // last chosen: a new process opens them again.

@@ -213,6 +213,11 @@ QPixmap BrandPicture(int height) {
 
 }  // namespace
 
+bool WindowReportPresenter::OpenDocument(const std::filesystem::path& path) {
+  if (!OpenWithDesktop(path)) ShowReportWindow();
+  return true;
+}
+
 void WindowReportPresenter::ShowReportWindow() {
   window_->LoadReport();
   window_->exec();

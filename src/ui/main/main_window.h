@@ -35,18 +35,14 @@ class SnapshotPageView;
 class ReportWindow;
 class GameScreenWindow;
 
-// The dispatcher's report window. Every report opens in it, whatever the
-// report style: the document and HTML styles leave their file beside the
-// league for the user, and the window shows the report rather than an
-// outside program.
+// The dispatcher's report window, and the desktop's programs for the
+// document and HTML styles: their file opens in the program the desktop sets
+// for its kind, and in the report window where it sets none.
 class WindowReportPresenter : public reports::ReportPresenter {
  public:
   explicit WindowReportPresenter(ReportWindow* window) : window_(window) {}
   void ShowReportWindow() override;
-  bool OpenDocument(const std::filesystem::path&) override {
-    ShowReportWindow();
-    return true;
-  }
+  bool OpenDocument(const std::filesystem::path& path) override;
 
  private:
   ReportWindow* window_;

@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 #include <QUrl>
 
@@ -41,10 +45,55 @@ void QtDialogs::SetBusy(bool busy) {
   }
 }
 
-bool OpenWithDesktop(const std::filesystem::path& path) {
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+namespace {
+
+constexpr int kAskTimeoutMs = 3000;  // the desktop's answer about its programs
+
+// The desktop's own programs: on a free desktop the one xdg-mime names for the
+// kind, started by xdg-open; a session with no screen of its own has none.
+class DesktopPrograms : public DesktopOpener {
+ public:
+  bool Open(const QUrl& target) override {
+    const QString platformName = QGuiApplication::platformName();
+    if (platformName == "offscreen" || platformName == "minimal") return false;
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (!ProgramSetFor(target)) return false;
+#endif
+    return QDesktopServices::openUrl(target);
+  }
+
+ private:
+  static bool ProgramSetFor(const QUrl& target) {
+    if (QStandardPaths::findExecutable("xdg-open").isEmpty()) return false;
+    // A browser named by the environment opens any page.
+    if (!target.isLocalFile() && !qEnvironmentVariableIsEmpty("BROWSER")) return true;
+    const QString kind = target.isLocalFile() ? QMimeDatabase().mimeTypeForFile(target.toLocalFile()).name()
+                                              : "x-scheme-handler/" + target.scheme();
+    QProcess ask;
+    ask.start("xdg-mime", {"query", "default", kind});
+    if (!ask.waitForFinished(kAskTimeoutMs)) {
+      ask.kill();
+      ask.waitForFinished(kAskTimeoutMs);
+      return false;
+    }
+    return ask.exitStatus() == QProcess::NormalExit && !ask.readAllStandardOutput().trimmed().isEmpty();
+  }
+};
+
+}  // namespace
+
+platform::Binding<DesktopOpener>& DesktopOpenerBinding() {
+  static DesktopPrograms desktop;
+  static platform::Binding<DesktopOpener> binding{desktop};
+  return binding;
 }
 
-bool OpenWebPage(std::string_view url) { return QDesktopServices::openUrl(QUrl(QString::fromStdString(std::string(url)))); }
+bool OpenWithDesktop(const std::filesystem::path& path) {
+  return DesktopOpenerBinding().Get().Open(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+}
+
+bool OpenWebPage(std::string_view url) {
+  return DesktopOpenerBinding().Get().Open(QUrl(QString::fromStdString(std::string(url))));
+}
 
 }  // namespace halvar::ui

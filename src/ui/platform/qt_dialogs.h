@@ -8,8 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 
+class QUrl;
 class QWidget;
 
 namespace halvar::ui {
@@ -27,6 +29,16 @@ class QtDialogs : public platform::Dialogs {
   QWidget* parent_;
   int busyDepth_ = 0;
 };
+
+// What opens a document or a web page with the desktop's own program. The
+// desktop's is in force unless a test holds its own with a ScopedBinding.
+class DesktopOpener {
+ public:
+  virtual ~DesktopOpener() = default;
+  // False when the desktop has no program set for it, or it would not start.
+  virtual bool Open(const QUrl& target) = 0;
+};
+platform::Binding<DesktopOpener>& DesktopOpenerBinding();
 
 // Opens `path` with the program the desktop associates with its kind.
 bool OpenWithDesktop(const std::filesystem::path& path);
