@@ -135,6 +135,7 @@ class DatabaseWindow : public QDialog {
   bool loading_ = false;
   int sortColumn_ = 1, sortOrder_ = 0;
   std::function<void()> afterRead_;
+  void LinkStintsOfOnePlayer();
 };
 
 // The player-report menu items: the view on layout `layout` (-1 the stored one).
