@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
@@ -46,6 +47,7 @@
 #include "support/test_dialogs.h"
 #include "ui/main/main_window.h"
 #include "ui/main/opening_page_view.h"
+#include "ui/main/snapshot_page_view.h"
 #include "ui/main/splash.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/report/csv_window.h"
@@ -326,6 +328,7 @@ TEST_F(DesktopTest, ASeasonChosenFromTheListStaysChosenAfterTheSetupReloads) {
     EXPECT_TRUE(modal->isVisible());
   });
   EXPECT_TRUE(dialogs.Mentions("BB1927AmericanLeague\\ is not available!"));
+  EXPECT_EQ(dialogs.errors.size(), 1u) << "an error box";
   EXPECT_EQ(league::League().folders.LeagueFolder, k1968);
 }
 
@@ -339,7 +342,8 @@ TEST_F(DesktopTest, TheSeasonWindowsSaveTakesTheChosenSeason) {
     ASSERT_TRUE(save && folders);
     EXPECT_NE(modal->findChild<QPushButton*>("InstallSeasonCommand"), nullptr);
     save->click();
-    EXPECT_TRUE(dialogs.Mentions("Please select a season or hit cancel."));
+    // An error box, whose OK and Cancel both leave the window as it was.
+    EXPECT_EQ(dialogs.errors, std::vector<std::string>{"Please select a season or hit cancel."});
     EXPECT_TRUE(modal->isVisible());
     const auto found = folders->findItems("BB1968NationalLeague", Qt::MatchExactly);
     ASSERT_FALSE(found.isEmpty());
@@ -386,6 +390,42 @@ TEST_F(DesktopTest, EachButtonOfTheBarOpensItsWindow) {
   }
   EXPECT_EQ(titles.size(), 11u) << "a window of its own each";
   EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+}
+
+// A button under the pointer is lit until the pointer crosses another
+// button, the leaders panel, or the window's background while no window holds
+// the page.
+TEST_F(DesktopTest, TheLitButtonGoesOutOverTheLeadersPanelAndTheBackground) {
+  QPushButton* standings = nullptr;
+  for (QPushButton* b : window->ButtonBar())
+    if (b->text() == "Standings") standings = b;
+  ASSERT_NE(standings, nullptr);
+  auto lit = [&] { return standings->styleSheet().contains("background: white"); };
+  auto hover = [&] {
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(standings, &enter);
+  };
+  auto moveOver = [](QWidget* w) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+  };
+  QWidget* leaders = window->SnapshotPage();
+  QWidget* background = window->centralWidget();
+  hover();
+  ASSERT_TRUE(lit());
+  moveOver(leaders);
+  EXPECT_FALSE(lit()) << "over the leaders panel";
+  hover();
+  moveOver(background);
+  EXPECT_FALSE(lit()) << "over the background";
+  reports::Viewer().NewsRefreshHeld = 1;
+  hover();
+  moveOver(background);
+  EXPECT_TRUE(lit()) << "the page held: the background leaves it lit";
+  moveOver(leaders);
+  EXPECT_FALSE(lit()) << "the leaders panel whatever holds the page";
+  reports::Viewer().NewsRefreshHeld = 0;
 }
 
 // The season window's data drive list: the drives the program can use, the

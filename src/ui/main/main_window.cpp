@@ -315,9 +315,16 @@ MainWindow::MainWindow(QWidget* parent)
   statCheck_->setObjectName("Command2");
   statCheck_->move(-9999, 0);
   connect(statCheck_, &QPushButton::clicked, this, [this] { LeagueStatCheckCommand(); });
-  // Leaving the bar for the page takes the highlight away.
+  // Leaving the bar for the page, the leaders panel or the window's own
+  // background takes the highlight away; the labels on the background pass
+  // the pointer's moves on to it.
   page_->setMouseTracking(true);
   page_->installEventFilter(this);
+  snapshot_->setMouseTracking(true);
+  snapshot_->installEventFilter(this);
+  central->setMouseTracking(true);
+  central->installEventFilter(this);
+  for (QLabel* label : central->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) label->setMouseTracking(true);
   OpenFitted(this, {1100, 760});
   RepaintOpeningPage();
 }
@@ -378,7 +385,28 @@ void MainWindow::BuildButtonBar() {
 
 void MainWindow::ColourButtons(int highlighted) {
   const QColor bar = ButtonBarColour();
+  // Moves over one place ask no repaint: only a change of the lit button recolours the bar.
+  if (highlighted == highlighted_ && bar == barColour_) return;
+  highlighted_ = highlighted;
+  barColour_ = bar;
   for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) buttons_[static_cast<std::size_t>(i)]->setStyleSheet(ButtonStyle(i == highlighted, bar));
+}
+
+void MainWindow::FillEmptySeasonBox() {
+  if (!seasonList_ || !seasonList_->currentText().isEmpty()) return;
+  // The folder's name after the drive's seasons folder, when it has one.
+  const std::string& folder = league::League().folders.LeagueFolder;
+  const std::size_t prefix = 2 + league::kSeasonsFolder.size();
+  if (folder.size() <= prefix) return;
+  std::string name = folder.substr(prefix);
+  while (!name.empty() && name.back() == '\\') name.pop_back();
+  const QSignalBlocker quiet(seasonList_);
+  int at = seasonList_->findText(ToQt(name), Qt::MatchFixedString);
+  if (at < 0) {
+    seasonList_->addItem(ToQt(name));
+    at = seasonList_->count() - 1;
+  }
+  seasonList_->setCurrentIndex(at);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
@@ -387,9 +415,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     for (int i = 0; i < static_cast<int>(buttons_.size()); ++i)
       if (watched == buttons_[static_cast<std::size_t>(i)]) ColourButtons(i);
   }
-  if (e->type() == QEvent::MouseMove && watched == page_ && !GameInProgress() &&
-      reports::Viewer().NewsRefreshHeld != 1)
-    ColourButtons(-1);
+  if (e->type() == QEvent::MouseMove) {
+    const bool pageHeld = GameInProgress() || reports::Viewer().NewsRefreshHeld == 1;
+    // The leaders panel always; the page and the background while no game or window holds the page.
+    if (watched == snapshot_ || ((watched == page_ || watched == centralWidget()) && !pageHeld)) {
+      ColourButtons(-1);
+      FillEmptySeasonBox();
+    }
+  }
   return QMainWindow::eventFilter(watched, e);
 }
 
@@ -1166,7 +1199,7 @@ void MainWindow::ShowSeasonWindow() {
     const std::string tail = platform::UCase(folder.size() >= 8 ? folder.substr(folder.size() - 8) : folder);
     // The seasons folder itself is no league.
     if (tail == "\\SEASONS" || tail == "SEASONS\\") {
-      platform::ShowMessage("Please select a season or hit cancel.", "Please select a season or hit cancel.");
+      platform::ShowErrorWithCancel("Please select a season or hit cancel.", "Please select a season or hit cancel.");
       return;
     }
     switchTo(folder);
@@ -1181,7 +1214,7 @@ void MainWindow::ShowSeasonWindow() {
     const std::string folder = FromQt(item->text());
     if (!league::FolderAvailable(folder)) {
       const std::string message = folder + " is not available!";
-      platform::ShowMessage(message, message);
+      platform::ShowError(message, message);
       return;
     }
     switchTo(folder);

@@ -2,6 +2,7 @@
 // opening page of the current league, and the windows it opens.
 #pragma once
 
+#include <QColor>
 #include <QMainWindow>
 #include <QString>
 #include <array>
@@ -117,6 +118,10 @@ class MainWindow : public QMainWindow, public OpeningPage {
   void OpenHomePage();
   QPushButton* statCheck_ = nullptr;
   void ColourButtons(int highlighted);
+  // An empty season chooser shows the current league's folder as the pointer passes.
+  void FillEmptySeasonBox();
+  int highlighted_ = -2;  // the lit button (-1 none; -2 the bar not coloured yet)
+  QColor barColour_;
   void ButtonClicked(const QString& caption);
   void TeamCompareCommand();  // Teams > Team Compare
   void ReinstallStadiumPhotos();  // Install > Reinstall Stadiums Photos

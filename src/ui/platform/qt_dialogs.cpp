@@ -25,14 +25,21 @@ void QtDialogs::Error(std::string_view text, std::string_view title) {
   QMessageBox::critical(parent_, ToQt(title.empty() ? std::string_view("Halvar") : title), ToQt(text));
 }
 
+void QtDialogs::ErrorWithCancel(std::string_view text, std::string_view title) {
+  QMessageBox::critical(parent_, ToQt(title.empty() ? std::string_view("Halvar") : title), ToQt(text),
+                        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+}
+
 bool QtDialogs::Ask(std::string_view text, std::string_view title, bool defaultAnswer) {
-  const auto answer = QMessageBox::question(parent_, ToQt(title), ToQt(text), QMessageBox::Yes | QMessageBox::No,
+  const auto answer = QMessageBox::question(parent_, ToQt(title.empty() ? std::string_view("Halvar") : title), ToQt(text),
+                                            QMessageBox::Yes | QMessageBox::No,
                                             defaultAnswer ? QMessageBox::Yes : QMessageBox::No);
   return answer == QMessageBox::Yes;
 }
 
 bool QtDialogs::AskIrreversible(std::string_view text, std::string_view title, bool defaultAnswer) {
-  QMessageBox box(QMessageBox::Critical, ToQt(title), ToQt(text), QMessageBox::Yes | QMessageBox::No, parent_);
+  QMessageBox box(QMessageBox::Critical, ToQt(title.empty() ? std::string_view("Halvar") : title), ToQt(text),
+                  QMessageBox::Yes | QMessageBox::No, parent_);
   box.setDefaultButton(defaultAnswer ? QMessageBox::Yes : QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }

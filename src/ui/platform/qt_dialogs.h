@@ -23,6 +23,7 @@ class QtDialogs : public platform::Dialogs {
   bool Ask(std::string_view text, std::string_view title, bool defaultAnswer) override;
   bool AskIrreversible(std::string_view text, std::string_view title, bool defaultAnswer) override;
   void Error(std::string_view text, std::string_view title) override;
+  void ErrorWithCancel(std::string_view text, std::string_view title) override;
   void SetBusy(bool busy) override;
 
  private:
