@@ -542,6 +542,38 @@ TEST_F(DesktopTest, TheFirstOpeningOfAnOlderLeagueSaysItsFileIsBeingUpdated) {
   qApp->removeEventFilter(&counter);
 }
 
+// The bar's buttons stand one after another across the window: each W/13
+// less the gap, "Team Reports" and "Encyclopedia" 300 twips wider, "Rules"
+// and "Exit" 250 narrower.
+TEST_F(DesktopTest, TheButtonBarSpansTheWindow) {
+  const auto& bar = window->ButtonBar();
+  ASSERT_EQ(bar.size(), 13u);
+  QWidget* strip = bar.front()->parentWidget();
+  EXPECT_LE(bar.front()->x(), 2);
+  EXPECT_GE(bar.back()->geometry().right(), strip->width() - 4) << "the last button ends at the window's edge";
+  for (std::size_t k = 1; k < bar.size(); ++k)
+    EXPECT_GT(bar[k]->x(), bar[k - 1]->geometry().right()) << bar[k]->text().toStdString();
+  EXPECT_EQ(bar[4]->width() - bar[0]->width(), 20) << "Team Reports";
+  EXPECT_EQ(bar[0]->width() - bar[12]->width(), 17) << "Exit";
+  EXPECT_TRUE(strip->grab().save(HALVAR_TEST_OUTPUT "/desktop-button-bar.png"));
+}
+
+// The splash is 0.92 of the news page's height, four to three, standing over
+// the middle of the window and of the page.
+TEST_F(DesktopTest, TheSplashStandsOverTheNewsPage) {
+  const QRect area = window->SplashArea();
+  const QWidget* page = window->OpeningPage();
+  const QRect news(page->mapTo(window.get(), QPoint(0, 0)), page->size());
+  EXPECT_EQ(area.height(), static_cast<int>(0.92 * news.height()));
+  EXPECT_EQ(area.width(), static_cast<int>(area.height() / 0.75));
+  EXPECT_LE(std::abs(area.center().x() - (window->x() + window->width() / 2)), 1);
+  EXPECT_LE(std::abs(area.center().y() - (window->y() + news.center().y())), 1);
+  std::unique_ptr<QWidget> splash(MakeSplashWindow(ChooseSplashContent(), area));
+  EXPECT_EQ(splash->size(), area.size());
+  EXPECT_EQ(splash->pos(), area.topLeft());
+  EXPECT_TRUE(splash->grab().save(HALVAR_TEST_OUTPUT "/desktop-splash.png"));
+}
+
 TEST(SplashTest, OnlyPicturesOfLeagueOrReleasedPlayersWithSoundNamesAreShown) {
   struct Case {
     const char* name;

@@ -28,6 +28,8 @@
 #include "ui/schedule/computer_scheduler_window.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,6 +49,7 @@
 #include <QPushButton>
 #include <QSysInfo>
 #include <QSignalBlocker>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -105,6 +108,7 @@
 #include "ui/gamescreen/translation_editor_window.h"
 #include "ui/main/opening_page_view.h"
 #include "ui/main/snapshot_page_view.h"
+#include "ui/main/splash.h"
 #include "ui/report/report_window.h"
 #include "ui/report/versus_windows.h"
 #include "ui/leaders/leader_board_window.h"
@@ -234,12 +238,11 @@ MainWindow::MainWindow(QWidget* parent)
   auto* layout = new QVBoxLayout(central);
   setCentralWidget(central);
   SetBackgroundPicture(*this, league::TexturePicture());
-  BuildButtonBar();
-  auto* bar = new QHBoxLayout;
-  bar->setSpacing(2);
-  for (auto* b : buttons_) bar->addWidget(b);
-  bar->addStretch();
-  layout->addLayout(bar);
+  auto* bar = new ButtonBarStrip(central);
+  bar->setObjectName("ButtonBar");
+  BuildButtonBar(bar);
+  bar->buttons = buttons_;
+  layout->addWidget(bar);
   title_ = new QLabel(central);
   QFont big = title_->font();
   big.setPointSize(big.pointSize() + 6);
@@ -326,7 +329,17 @@ MainWindow::MainWindow(QWidget* parent)
   central->installEventFilter(this);
   for (QLabel* label : central->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) label->setMouseTracking(true);
   OpenFitted(this, {1100, 760});
+  // It opens across the middle of its screen, where the splash stands over it first.
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   RepaintOpeningPage();
+}
+
+QRect MainWindow::SplashArea() {
+  if (layout()) layout()->activate();
+  if (centralWidget()->layout()) centralWidget()->layout()->activate();
+  const QRect news(page_->mapTo(this, QPoint(0, 0)), page_->size());
+  return SplashPlace(QRect(pos(), size()), news);
 }
 
 MainWindow::~MainWindow() = default;
@@ -368,10 +381,43 @@ bool MainWindow::LeagueStatCheckCommand() {
 
 std::vector<std::string> MainWindow::ScreenVoices::Names() { return NarratorVoiceNames(); }
 
-void MainWindow::BuildButtonBar() {
+std::vector<QRect> ButtonBarPlaces(int windowWidth, int buttonHeight, int top) {
+  // In twips, as the bar was laid out: W/13 less the gap each, a few widened
+  // or narrowed for their captions, one after another across the window.
+  constexpr double kTwipsPerPixel = 15.0;
+  constexpr int kWidthChange[kBarButtons] = {0, 0, 0, 0, 300, -100, 0, 300, -250, -200, 0, 200, -250};
+  const double w = windowWidth * kTwipsPerPixel;
+  const double gap = 0.002 * w;
+  std::vector<QRect> places;
+  double left = gap / 2;
+  for (int k = 0; k < kBarButtons; ++k) {
+    const double width = w / kBarButtons - gap + kWidthChange[k];
+    places.emplace_back(static_cast<int>(std::lround(left / kTwipsPerPixel)), top,
+                        static_cast<int>(std::lround(width / kTwipsPerPixel)), buttonHeight);
+    left += width + gap;
+  }
+  return places;
+}
+
+void ButtonBarStrip::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  const auto places = ButtonBarPlaces(width(), ButtonHeight(), kBarTop);
+  for (std::size_t k = 0; k < buttons.size() && k < places.size(); ++k) buttons[k]->setGeometry(places[k]);
+}
+
+int ButtonBarStrip::ButtonHeight() const {
+  int height = 0;
+  for (const QPushButton* b : buttons) height = std::max(height, b->sizeHint().height());
+  return height;
+}
+
+QSize ButtonBarStrip::sizeHint() const { return QSize(0, ButtonHeight() + kBarTop); }
+QSize ButtonBarStrip::minimumSizeHint() const { return sizeHint(); }
+
+void MainWindow::BuildButtonBar(QWidget* bar) {
   for (const QString caption : {"Play", "Exhibition", "Rosters", "Standings", "Team Reports", "Leaders", "Database",
                                 "Encyclopedia", "Rules", "Tools", "Setup", "Season", "Exit"}) {
-    auto* button = new QPushButton(caption, this);
+    auto* button = new QPushButton(caption, bar);
     button->setObjectName("MainCommand");
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <QString>
@@ -49,6 +50,26 @@ class WindowReportPresenter : public reports::ReportPresenter {
   ReportWindow* window_;
 };
 
+inline constexpr int kBarButtons = 13;
+// Where the bar's thirteen buttons stand in a window `windowWidth` wide.
+std::vector<QRect> ButtonBarPlaces(int windowWidth, int buttonHeight, int top);
+
+// The strip the button bar stands in, its buttons placed across its width.
+class ButtonBarStrip : public QWidget {
+ public:
+  using QWidget::QWidget;
+  std::vector<QPushButton*> buttons;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  static constexpr int kBarTop = 3;  // a fifth of the title line's height
+  int ButtonHeight() const;
+};
+
 // Opens club `club` in the team roster window; a club clicked on the page comes here.
 void OpenClubRoster(int club);
 // The question a roster opened from the page asks during an internet game:
@@ -78,6 +99,9 @@ class MainWindow : public QMainWindow, public OpeningPage {
   void RepaintOpeningPage() override;
   void PaintStandingsOnDate(std::span<const records::TeamRecord> clubs, int month, int day) override;
   void SetSplash(QWidget* splash) { splash_ = splash; }
+  // Where the splash stands on the screen: over the news page of the window
+  // as it will open, laid out though not yet shown.
+  QRect SplashArea();
 
   // The commands of the button bar and the setup menu.
   void ShowSeasonWindow();
@@ -109,7 +133,7 @@ class MainWindow : public QMainWindow, public OpeningPage {
     int month = 0, day = 0;
   };
   void PaintOpeningPage(const StandingsDate* date);
-  void BuildButtonBar();
+  void BuildButtonBar(QWidget* bar);
   void RulesCommand();
   void BuildMenus();
   // Help: the manual in the program folder and the program's web pages.
