@@ -872,14 +872,23 @@ void MainWindow::BuildHelpMenu() {
       platform::ShowMessage(text, text);
       return;
     }
-    OpenWithDesktop(manual);
+    if (!OpenWithDesktop(manual)) {
+      const std::string text = "No program is set up on this computer to open " + manual.string() + ".";
+      platform::ShowMessage(text, kManualFile);
+    }
   });
   for (const HelpPage& page : kHelpPages) {
     Add(help, page.caption, [this, page] {
       const bool quiet = std::string_view(page.failure).empty();
       if (!quiet) setCursor(Qt::WaitCursor);
       const bool opened = OpenWebPage(page.address);
-      if (quiet) return;
+      if (quiet) {
+        // A page that cannot open at all says so, rather than doing nothing.
+        if (!opened)
+          platform::ShowMessage(std::string("No web browser is set up on this computer to open ") + page.address + ".",
+                                page.caption);
+        return;
+      }
       unsetCursor();
       if (!opened) platform::ShowMessage(page.failure, page.failure);
       RepaintOpeningPage();
