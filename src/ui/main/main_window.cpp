@@ -583,9 +583,10 @@ void MainWindow::BuildMenus() {
   });
   Add(organize, "Player Search", [this] {
     // Kept for the run, hidden between openings: its keys and last results stay.
-    auto* search = findChild<editors::PlayerSearchWindow*>();
-    if (!search) search = new editors::PlayerSearchWindow(this);
-    search->exec();
+    // (Held by its own pointer: a child lookup by its class would take any
+    // dialog of the window, the report window first.)
+    if (!playerSearch_) playerSearch_ = new editors::PlayerSearchWindow(this);
+    playerSearch_->exec();
   });
   // Each builds a new league folder and makes it the current league.
   Add(organize, "Model League", [this] {

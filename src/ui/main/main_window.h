@@ -26,6 +26,7 @@ struct NewsTables;
 class QAction;
 class QBoxLayout;
 class QComboBox;
+class QDialog;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -222,6 +223,7 @@ class MainWindow : public QMainWindow, public OpeningPage {
   int standingsPage_ = 1;
   QWidget* splash_ = nullptr;
   std::unique_ptr<GameScreenWindow> gameScreen_;
+  QDialog* playerSearch_ = nullptr;  // Organize > Player Search, kept for the run
 };
 
 // The pictures of the league's home parks (and the default one), drawn where

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeDatabase>
@@ -83,7 +85,27 @@ class DesktopPrograms : public DesktopOpener {
       ask.waitForFinished(kAskTimeoutMs);
       return false;
     }
-    return ask.exitStatus() == QProcess::NormalExit && !ask.readAllStandardOutput().trimmed().isEmpty();
+    const QString entry = QString::fromLocal8Bit(ask.readAllStandardOutput()).trimmed();
+    return ask.exitStatus() == QProcess::NormalExit && !entry.isEmpty() && EntryCanStart(entry);
+  }
+  // The desktop entry names a program that is there, and a terminal program
+  // has a terminal to run in: one that cannot start opens nothing at all.
+  static bool EntryCanStart(const QString& entry) {
+    const QString path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entry);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) return true;  // the desktop's own affair
+    bool terminal = false;
+    QString program;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+      if (line.startsWith("Terminal=")) terminal = line.mid(9).trimmed() == "true";
+      if (line.startsWith("Exec=") && program.isEmpty()) {
+        program = line.mid(5).trimmed().section(' ', 0, 0);
+        program.remove('"');
+      }
+    }
+    if (!program.isEmpty() && QStandardPaths::findExecutable(program).isEmpty() && !QFileInfo(program).isExecutable())
+      return false;
+    return !terminal || !QStandardPaths::findExecutable("x-terminal-emulator").isEmpty();
   }
 };
 
