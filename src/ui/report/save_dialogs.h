@@ -10,14 +10,13 @@
 #include <string>
 
 #include "reports/report_save.h"
+#include "ui/platform/drive_folder_lists.h"
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
 
 namespace halvar::ui {
-
-class DriveFolderLists;
 
 class SaveAsDialog : public QDialog {
  public:

@@ -109,6 +109,14 @@ class ReportWindowTest : public testing::SeededSeasonRun<1> {
     return league::ProgramSetup().Get(gs::AdviceShownVersion);
   }
 
+  // The window shown with the report file read in as a report of `kind`.
+  static void ShowAs(ReportWindow& window, const char* kind, QSize size) {
+    reports::Viewer().ReportKind = kind;
+    window.resize(size);
+    window.show();
+    window.LoadReport();
+  }
+
   // Each modal window `command` opens, in turn, handed to `onModal` (which
   // closes it); the number handled.
   static int WithModals(const std::function<void()>& command, const std::function<void(QWidget*)>& onModal) {
@@ -140,11 +148,8 @@ class ReportWindowTest : public testing::SeededSeasonRun<1> {
 // starts afresh in the league folder, with the pages listed.
 TEST_F(ReportWindowTest, TheSavesAskTheNameInTheLeagueFolderAndWhatToDoWithAFileThere) {
   ASSERT_TRUE(season::WriteReportFile({"Standings", "  Boston     10   2"}));
-  reports::Viewer().ReportKind = "STANDINGS";
   ReportWindow window;
-  window.resize(900, 600);
-  window.show();
-  window.LoadReport();
+  ShowAs(window, "STANDINGS", {900, 600});
   QMenu* file = FileMenu(window);
   ASSERT_NE(file, nullptr);
   const auto league = platform::HostPath(league::LeagueFolderPath());
@@ -215,11 +220,8 @@ TEST_F(ReportWindowTest, APrintedWideReportKeepsEachLineWhole) {
     lines.push_back(line.substr(0, 116));
   }
   ASSERT_TRUE(season::WriteReportFile(lines));
-  reports::Viewer().ReportKind = "DATABASE";
   ReportWindow window;
-  window.resize(900, 600);
-  window.show();
-  window.LoadReport();
+  ShowAs(window, "DATABASE", {900, 600});
   const auto pdf = platform::HostPath(league::LeagueFolderPath()) / "log.pdf";
   ASSERT_TRUE(window.PrintToPdf(QString::fromStdString(pdf.string())));
   if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed to read the printout";
@@ -298,11 +300,8 @@ TEST_F(ReportWindowTest, TheFileMenuHoldsTheBoxScoresCommands) {
   ASSERT_GE(league::League().schedule.ScoresCount, 1);
   const auto stored = season::ShowStoredGame(1, season::StoredReport::BoxScore);
   ASSERT_TRUE(stored.ok) << stored.message;
-  reports::Viewer().ReportKind = "BOX";
   ReportWindow window;
-  window.resize(1000, 700);
-  window.show();
-  window.LoadReport();
+  ShowAs(window, "BOX", {1000, 700});
   QMenu* file = FileMenu(window);
   ASSERT_NE(file, nullptr);
   QStringList items;
