@@ -56,6 +56,11 @@ void BlankBoxStamps(std::string& bytes) {
 
 }  // namespace
 
+std::string WithoutBoxStamps(std::string bytes) {
+  BlankBoxStamps(bytes);
+  return bytes;
+}
+
 Tree Snapshot(const fs::path& root) {
   Tree t;
   for (const auto& e : fs::recursive_directory_iterator(root))
