@@ -640,8 +640,9 @@ void MainWindow::BuildMenus() {
   Add(teamsMenu, "Team Reports", [this] { leaders::OpenTeamReports(this); });
   Add(teamsMenu, "Team Compare", [this] { TeamCompareCommand(); });
   Add(teamsMenu, "Team vs Team Game Logs", [this] {
-    TeamVersusTeamWindow versus(this);
-    versus.exec();
+    // Hidden, not unloaded, by its own button: its grids keep their rows for the next opening.
+    if (!versusLogs_) versusLogs_ = new TeamVersusTeamWindow(this);
+    versusLogs_->exec();
   });
   Add(teamsMenu, "Roster Analysis", [this] {
     editors::RosterAnalysisWindow analysis(this);
