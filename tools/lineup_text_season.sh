@@ -30,9 +30,12 @@ a, b, log, sim = sys.argv[1:5]
 def files(root):
     return {os.path.relpath(os.path.join(d, f), root) for d, _, fs in os.walk(root) for f in fs
             if not f.endswith('.lock') and not re.search(r'\.\d{8}-\d{6}(-\d+)?$', f)}
+# Alike but for the box scores' date-time stamps, which name the moment each run wrote them.
+stamp = re.compile(rb'\(\d\d-\d\d-\d{4} \d\d:\d\d:\d\d\)')
+def read(root, f):
+    return stamp.sub(b'', open(os.path.join(root, f), 'rb').read())
 fa, fb = files(a), files(b)
-bad = sorted(fa ^ fb) + [f for f in sorted(fa & fb)
-                         if open(os.path.join(a, f), 'rb').read() != open(os.path.join(b, f), 'rb').read()]
+bad = sorted(fa ^ fb) + [f for f in sorted(fa & fb) if read(a, f) != read(b, f)]
 for f in bad: print('differs:', f)
 if bad: sys.exit(1)
 # The home side of the log's first game: its batting order, by last names.

@@ -56,7 +56,19 @@ PY
 
 run "$WORK/one"
 run "$WORK/two"
-diff -r "$WORK/one/C/vantrel-data/baseball/Seasons" "$WORK/two/C/vantrel-data/baseball/Seasons" > /dev/null ||
+# Alike but for the box scores' date-time stamps, which name the moment each run wrote them.
+python3 - "$WORK/one/C/vantrel-data/baseball/Seasons" "$WORK/two/C/vantrel-data/baseball/Seasons" <<'PY' ||
+import os, re, sys
+stamp = re.compile(rb'\(\d\d-\d\d-\d{4} \d\d:\d\d:\d\d\)')
+def files(root):
+    return {os.path.relpath(os.path.join(d, f), root) for d, _, fs in os.walk(root) for f in fs}
+a, b = sys.argv[1:3]
+fa, fb = files(a), files(b)
+bad = sorted(fa ^ fb) + [f for f in sorted(fa & fb) if stamp.sub(b'', open(os.path.join(a, f), 'rb').read())
+                         != stamp.sub(b'', open(os.path.join(b, f), 'rb').read())]
+for f in bad: print('differs:', f, file=sys.stderr)
+sys.exit(1 if bad else 0)
+PY
   fail "two runs left different leagues"
 cmp -s "$WORK/one.second" "$WORK/two.second" || fail "two runs printed different seasons"
 if cmp -s "$WORK/one.first" "$WORK/one.second"; then echo "the second season is the first one again"; else echo "the second season differs from the first"; fi

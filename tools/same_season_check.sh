@@ -1,8 +1,7 @@
 #!/bin/bash
 # Plays the same seeded season with two builds of halvar-sim and compares the
 # league folders they leave, byte for byte except the box files' date-time
-# stamp (the moment the box was written in older builds, the game's date and
-# start now). Text a build wrote before its text files were UTF-8 is compared
+# stamp (the moment the box was written by the computer's clock). Text a build wrote before its text files were UTF-8 is compared
 # as the same text: a text file read back into the code page, and the box
 # footer's degree sign, once the code page's 0xF8 where 0xB0 belongs. A change
 # meant only for speed must leave them identical.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -667,7 +668,7 @@ bool ResolveLeague(DesktopOptions& o, bool loaded) {
 
 // The program's start-up, as the headless writers' is: the locks, the program
 // data, the sounds; the exit status of a run refused.
-std::optional<int> StartProgram(const DesktopOptions& o) {
+std::optional<int> StartProgram(const DesktopOptions& o, const std::function<void()>& whileLoading) {
   // The window writes the league it has open: it holds the same locks as the
   // headless writers for its whole life, and is refused as they are. Readers
   // take no lock, so they are never kept waiting by it.
@@ -679,7 +680,8 @@ std::optional<int> StartProgram(const DesktopOptions& o) {
     halvar::platform::HoldChangesInMemory(true);
   const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
   // The message has said which file could not be written, and why.
-  if (!halvar::league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program")) return 1;
+  if (!halvar::league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program", whileLoading))
+    return 1;
   {
     const std::filesystem::path program = shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program";
     halvar::ui::encyclopedia::SetBundledHistory(program.parent_path() / "encyclopedia" / "History.zip");
@@ -706,13 +708,7 @@ std::optional<int> StartProgram(const DesktopOptions& o) {
 
 // The splash, then the league opened, checked and its upkeep run; the exit
 // status of a league refused or left damaged.
-std::optional<int> OpenLeague(QApplication& app, DesktopOptions& o, std::unique_ptr<QWidget>& splash) {
-  // The splash comes once the setup is read: it shows the league it loads.
-  if (o.screenshot.empty() && !o.makeParkPictures) {
-    splash.reset(halvar::ui::MakeSplashWindow(halvar::ui::ChooseSplashContent()));
-    splash->show();
-    app.processEvents();
-  }
+std::optional<int> OpenLeague(DesktopOptions& o, std::unique_ptr<QWidget>& splash) {
   if (!o.league.empty() && !halvar::league::SwitchLeague(o.league)) {
     if (!halvar::league::RunRefusal().empty()) return RefuseRun();
     std::fprintf(stderr, "halvar: the league %s was not opened\n", halvar::platform::Cp1252ToUtf8(o.league).c_str());
@@ -1305,7 +1301,17 @@ int main(int argc, char** argv) {
     headlessAnswers.emplace(halvar::platform::DialogsBinding(), headless);
   // A picture run shows its plays without their pauses.
   if (!o.screenshot.empty()) halvar::ui::SetPlayWaitScale(0);
-  if (const std::optional<int> ended = StartProgram(o)) return *ended;
+  // The splash stands while the setup and the program's tables load: the
+  // setup is read first for the folders of its park and players.
+  std::unique_ptr<QWidget> splash;
+  const auto showSplash = [&] {
+    if (!o.screenshot.empty() || o.makeParkPictures || o.joinGame) return;
+    halvar::league::LoadGameSetup();
+    splash.reset(halvar::ui::MakeSplashWindow(halvar::ui::ChooseSplashContent(), window.SplashArea()));
+    splash->show();
+    app.processEvents();
+  };
+  if (const std::optional<int> ended = StartProgram(o, showSplash)) return *ended;
   // The client of a head-to-head game opens no league: what it keeps of the
   // host's game goes to a folder of its own, and its league stays as it is.
   if (o.joinGame) {
@@ -1314,8 +1320,7 @@ int main(int argc, char** argv) {
     return halvar::ui::netplay::RunJoinGame({o.joinAddress, o.joinName, o.automatic, o.screenshot, o.joinChanges});
   }
   if (!ResolveLeague(o, true)) return kLeagueRefused;
-  std::unique_ptr<QWidget> splash;
-  if (const std::optional<int> ended = OpenLeague(app, o, splash)) return *ended;
+  if (const std::optional<int> ended = OpenLeague(o, splash)) return *ended;
   if (o.hostGame) return HostGame(o, splash);
   if (o.makeParkPictures) return MakeParkPictures();
   window.SetSplash(splash.get());

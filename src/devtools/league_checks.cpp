@@ -142,12 +142,8 @@ std::vector<std::string> FreeAgentParkCaseLines() {
 
 int FreeAgentParkCasesTool(const DevtoolSettings&, DevtoolOutput& out) {
   if (!reports::LoadLeaguePlayerTable()) return 1;
-  const auto lines = FreeAgentParkCaseLines();
-  if (lines.empty()) {
-    out.Message("The league has no released players.");
-    return 0;
-  }
-  return ReportShown(lines, out) ? 0 : 1;
+  // With no released player the report is written and shown empty all the same.
+  return ReportShown(FreeAgentParkCaseLines(), out) ? 0 : 1;
 }
 
 // --- pitcher split repair ------------------------------------------------------
@@ -224,10 +220,6 @@ int RosterDepthReportTool(const DevtoolSettings&, DevtoolOutput& out) {
   out.SetBusy(true);
   const auto lines = RosterDepthLines();
   out.SetBusy(false);
-  if (lines.empty()) {
-    out.Message("Every active club has its pitchers, starts and position games.");
-    return 0;
-  }
   return ReportShown(lines, out) ? 0 : 1;
 }
 

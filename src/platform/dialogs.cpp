@@ -31,6 +31,9 @@ Dialogs& CurrentDialogs() { return DialogsBinding().Get(); }
 
 void ShowMessage(std::string_view text, std::string_view title) { CurrentDialogs().Message(text, title); }
 void ShowError(std::string_view text, std::string_view title) { CurrentDialogs().Error(text, title); }
+void ShowErrorWithCancel(std::string_view text, std::string_view title) {
+  CurrentDialogs().ErrorWithCancel(text, title);
+}
 
 bool AskYesNo(std::string_view text, std::string_view title, bool defaultAnswer) {
   return CurrentDialogs().Ask(text, title, defaultAnswer);

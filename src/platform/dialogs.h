@@ -24,6 +24,8 @@ class Dialogs {
   // A message of a refusal or an error, shown with the stop icon where a
   // window can show one.
   virtual void Error(std::string_view text, std::string_view title) { Message(text, title); }
+  // The same with a Cancel button beside OK; either only closes it.
+  virtual void ErrorWithCancel(std::string_view text, std::string_view title) { Error(text, title); }
   virtual void SetBusy(bool busy) = 0;
 };
 
@@ -42,6 +44,7 @@ Binding<Dialogs>& DialogsBinding();
 // Shorthands for the current dialogs.
 void ShowMessage(std::string_view text, std::string_view title = {});
 void ShowError(std::string_view text, std::string_view title = {});
+void ShowErrorWithCancel(std::string_view text, std::string_view title = {});
 bool AskYesNo(std::string_view text, std::string_view title, bool defaultAnswer);
 bool AskYesNoIrreversible(std::string_view text, std::string_view title, bool defaultAnswer);
 

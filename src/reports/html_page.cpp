@@ -32,28 +32,57 @@ std::string HtmlDocument(std::string_view title, std::string_view style, std::st
   return platform::Cp1252ToUtf8(page);
 }
 
+namespace {
+
+// Escaped, and every character past ASCII as its numbered entity: the page
+// declares no character set, so it reads alike in any browser.
+std::string EscapeForReportPage(std::string_view cp1252) {
+  const std::string utf8 = platform::Cp1252ToUtf8(EscapeHtml(cp1252));
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    if (lead < 0x80) {
+      out += utf8[i++];
+      continue;
+    }
+    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    char32_t code = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+    for (int k = 1; k < length && i + static_cast<std::size_t>(k) < utf8.size(); ++k)
+      code = (code << 6) | (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3F);
+    out += "&#" + std::to_string(static_cast<unsigned long>(code)) + ";";
+    i += static_cast<std::size_t>(length);
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string HtmlReportPage(const std::vector<std::string>& lines, int count, std::string_view header,
                            std::string_view footer) {
-  std::string body, title(header);
+  std::string page;
   auto line = [&](std::string_view text) {
-    body += text;
-    body += "\r\n";
+    page += text;
+    page += "\r\n";
   };
-  if (!header.empty()) line("<p>" + EscapeHtml(header) + "</p>");
-  line("<pre>");
-  bool first = true;
+  line("<HTML>");
+  line("<HEAD>");
+  line("<BASEFONT FACE=COURIER NEW>");
+  if (!header.empty()) line(EscapeForReportPage(header));
+  line("</HEAD>");
+  line("<BODY>");
+  line("<PRE>");
   for (int i = 1; i <= count && i < static_cast<int>(lines.size()); ++i) {
     const std::string& text = lines[static_cast<std::size_t>(i)];
     if (!text.empty() && text[0] == '.') continue;
-    const std::string shown = EscapeHtml(platform::RTrim(text));
-    if (first && title.empty()) title = platform::Trim(text);
-    // Only the report's own first line is bold: a hidden first line leaves none so.
-    line(i == 1 ? "<b>" + shown + "</b>" : shown);
-    first = false;
+    // The title line opens the bold run and the next line shown closes it.
+    line((i == 1 ? "<B>" : "</B>") + EscapeForReportPage(platform::RTrim(text)));
   }
-  line("</pre>");
-  if (!footer.empty()) line("<p>" + EscapeHtml(footer) + "</p>");
-  return HtmlDocument(title.empty() ? std::string_view("Report") : std::string_view(title), kReportBlockStyle, body);
+  line("</PRE>");
+  if (!footer.empty()) line(EscapeForReportPage(footer));
+  line("</BODY>");
+  line("</HTML>");
+  return page;
 }
 
 }  // namespace halvar::reports

@@ -1,4 +1,4 @@
-// The HTML pages the program writes: one frame for all of them (doctype,
+// The HTML pages the program writes: one frame for the web site's (doctype,
 // charset, title, a style sheet), and the HTML form of a report, its lines in
 // one preformatted block, the first bold, with the user's header and footer
 // around it.
@@ -21,12 +21,12 @@ std::string EscapeHtml(std::string_view text);
 // from the program's code page.
 std::string HtmlDocument(std::string_view title, std::string_view style, std::string_view body);
 
-// The style of every preformatted report block.
-inline constexpr std::string_view kReportBlockStyle = "pre { font-family: \"Courier New\", Courier, monospace; }";
-
 // The page of entries 1 to `count` of `lines` (entry 0 unused), each line
-// ended by CR LF. Lines beginning with "." are left out. The title is the
-// header, else the first line shown.
+// ended by CR LF: "<HTML>", "<HEAD>", "<BASEFONT FACE=COURIER NEW>", the
+// header when there is one, "</HEAD>", "<BODY>", "<PRE>", each line not
+// beginning with "." after "<B>" (line 1) or "</B>", "</PRE>", the footer,
+// "</BODY>", "</HTML>". The texts are escaped, and past ASCII numbered
+// entities.
 std::string HtmlReportPage(const std::vector<std::string>& lines, int count, std::string_view header,
                            std::string_view footer);
 

@@ -1,19 +1,16 @@
 #include "reports/report_save.h"
 
-#include <cctype>
-
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "reports/html_page.h"
 #include "reports/report_state.h"
 
 namespace halvar::reports {
 
 namespace {
-
-constexpr std::size_t kSuggestedNameLength = 40;
 
 bool EndsWithIgnoreCase(const std::string& text, std::string_view end) {
   return text.size() >= end.size() && platform::EqualsIgnoreCase(std::string_view(text).substr(text.size() - end.size()), end);
@@ -57,25 +54,12 @@ std::filesystem::path WithReportExtension(const std::filesystem::path& path, std
   return text + std::string(extension);
 }
 
-std::filesystem::path SuggestedReportPath(const std::filesystem::path& folder, std::string_view extension) {
-  const auto& v = Viewer();
-  std::string title;
-  for (int i = 1; i <= v.ReportLineTotal && i < static_cast<int>(v.ReportLines.size()) && title.empty(); ++i) {
-    const std::string& line = v.ReportLines[static_cast<std::size_t>(i)];
-    if (!line.empty() && line[0] != '.') title = platform::FieldText(line);
-  }
-  std::string name;
-  for (char c : title) {
-    const bool kept = std::isalnum(static_cast<unsigned char>(c)) != 0;
-    if (kept)
-      name += c;
-    else if (!name.empty() && name.back() != '-')
-      name += '-';
-    // Long titles (a box score's first line is its line score) give a short name.
-    if (name.size() >= kSuggestedNameLength) break;
-  }
-  while (!name.empty() && name.back() == '-') name.pop_back();
-  return folder / ((name.empty() ? std::string("report") : name) + std::string(extension));
+std::filesystem::path ChosenReportPath(const std::string& windowsFolder, const std::string& fileName,
+                                       std::string_view extension) {
+  std::string name = platform::UCase(platform::RTrim(fileName));
+  const std::string upperExtension = platform::UCase(std::string(extension));
+  if (!EndsWithIgnoreCase(name, upperExtension)) name += upperExtension;
+  return platform::HostPath(platform::JoinWindows(windowsFolder, name));
 }
 
 std::string ReportAsText() {

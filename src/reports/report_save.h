@@ -21,10 +21,11 @@ enum class SaveResult { Written, Cancelled, Failed };
 // ".htm", in ".html"; letter case as typed.
 std::filesystem::path WithReportExtension(const std::filesystem::path& path, std::string_view extension);
 
-// The file name the save offers, in `folder`: the report's title line (its
-// first line shown) in letters, digits and dashes, "report" when it has none,
-// with `extension`; "Manager Of The Year" gives "Manager-Of-The-Year.htm".
-std::filesystem::path SuggestedReportPath(const std::filesystem::path& folder, std::string_view extension);
+// The file the save dialog's folder (in its drive form) and name give: the
+// name, blanks after it dropped, in capitals with `extension` (".txt",
+// ".htm") added unless it ends in it; "standings.txt" gives "STANDINGS.TXT".
+std::filesystem::path ChosenReportPath(const std::string& windowsFolder, const std::string& fileName,
+                                       std::string_view extension);
 
 // The text file: header (when set), report lines 1 to `ReportLineTotal`
 // without trailing blanks, footer (when set), each ended by CR LF.

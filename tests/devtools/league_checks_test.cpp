@@ -69,6 +69,16 @@ TEST_F(LeagueChecksTest, TheParkCasesListReleasedPlayersByGamesPitchedAndAtBats)
   EXPECT_EQ(season::ReadReportFile(), expected);
 }
 
+// Nothing to list: the report is written all the same, empty, in place of
+// the one before, and shown with nothing else said.
+TEST_F(LeagueChecksTest, WithNoReleasedPlayerTheParkCasesReportIsEmpty) {
+  feeds::test::WriteLeague(fixture);
+  ASSERT_TRUE(season::WriteReportFile({"an earlier report"}));
+  ASSERT_EQ(FreeAgentParkCasesTool(settings, out), 0) << out.Last();
+  EXPECT_TRUE(season::ReadReportFile().empty());
+  EXPECT_TRUE(out.messages.empty()) << out.Last();
+}
+
 TEST(PitcherSplits, RepairedWhenTheRealLinesDisagree) {
   struct Case {
     const char* name;

@@ -482,7 +482,9 @@ TEST_F(FreshLeague, RefusedAndReadingCommandsLeaveEveryFileAsItWas) {
     }
     // A report given a file writes it, and makes no folder for one.
     EXPECT_NE(Slurp(base_ / "records.txt").find("BB1927AmericanLeague Records"), std::string::npos);
-    EXPECT_NE(Slurp(base_ / "injuries.htm").find("<title>League Injury History</title>"), std::string::npos);
+    const std::string page = Slurp(base_ / "injuries.htm");
+    EXPECT_TRUE(page.starts_with("<HTML>\r\n")) << page.substr(0, 80);
+    EXPECT_NE(page.find("League Injury History"), std::string::npos);
     EXPECT_FALSE(fs::exists(missing));
     const Outcome refused = Sim(root_, {"report", "records", "--to", (missing / "records.txt").string()});
     EXPECT_EQ(refused.exit, 2);

@@ -54,7 +54,10 @@ class SeededGameProcess : public ::testing::TestWithParam<SeededGame> {
     fs::copy(*base_ / "fresh" / "drives", root, fs::copy_options::recursive);
     return root;
   }
-  static std::string LastBox(const fs::path& root) { return Slurp(root / kLeagueFolder / "Box-Game-Done.BOX"); }
+  // The finished game's box, but for the stamp of the moment its run wrote it.
+  static std::string LastBox(const fs::path& root) {
+    return WithoutBoxStamps(Slurp(root / kLeagueFolder / "Box-Game-Done.BOX"));
+  }
 
   static fs::path* base_;
   static int installed_;

@@ -6,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 extern char** environ;
@@ -35,10 +37,38 @@ std::string Slurp(const fs::path& p) {
   return s.str();
 }
 
+namespace {
+
+// A box score's stamp, "(MM-DD-YYYY HH:MM:SS)", names the moment its run
+// wrote it: its figures are blanked so that two runs of one seed compare alike.
+void BlankBoxStamps(std::string& bytes) {
+  static constexpr std::string_view kShape = "(00-00-0000 00:00:00)";
+  for (std::size_t at = bytes.find('('); at != std::string::npos && at + kShape.size() <= bytes.size();
+       at = bytes.find('(', at + 1)) {
+    bool stamp = true;
+    for (std::size_t k = 0; k < kShape.size() && stamp; ++k) {
+      const unsigned char c = static_cast<unsigned char>(bytes[at + k]);
+      stamp = kShape[k] == '0' ? std::isdigit(c) != 0 : c == static_cast<unsigned char>(kShape[k]);
+    }
+    if (stamp) bytes.replace(at, kShape.size(), kShape);
+  }
+}
+
+}  // namespace
+
+std::string WithoutBoxStamps(std::string bytes) {
+  BlankBoxStamps(bytes);
+  return bytes;
+}
+
 Tree Snapshot(const fs::path& root) {
   Tree t;
   for (const auto& e : fs::recursive_directory_iterator(root))
-    if (e.is_regular_file()) t[fs::relative(e.path(), root).generic_string()] = Slurp(e.path());
+    if (e.is_regular_file()) {
+      std::string bytes = Slurp(e.path());
+      BlankBoxStamps(bytes);
+      t[fs::relative(e.path(), root).generic_string()] = std::move(bytes);
+    }
   return t;
 }
 

@@ -42,9 +42,12 @@ std::vector<std::string> CommandWords(const std::string& command, const std::str
 
 std::string Slurp(const std::filesystem::path& p);
 
-// The files of a drive root: path under the root -> bytes.
+// The files of a drive root: path under the root -> bytes, the box scores'
+// date-time stamps blanked (they name the moment a run wrote them).
 using Tree = std::map<std::string, std::string>;
 Tree Snapshot(const std::filesystem::path& root);
+// `bytes` with the box scores' date-time stamps blanked.
+std::string WithoutBoxStamps(std::string bytes);
 // A tree without the writers' lock files, which name the process that held them.
 Tree WithoutLocks(Tree tree);
 

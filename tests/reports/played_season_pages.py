@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Plays a few weeks of the bundled 1927 American League on a fresh drive root,
 writes every league report as text and as HTML and builds the web site, then
-checks every page with tools/html_check.py and every text report for NULs.
+checks every page of the site with tools/html_check.py, every report's HTML
+form against its line table (the report's lines in one preformatted block,
+their texts escaped), and every text report for NULs.
 
 usage: played_season_pages.py SIM ROOT   (ROOT is emptied first)
 """
@@ -14,6 +16,27 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 import html_check  # noqa: E402
 
 THROUGH = "5/10"  # four weeks: every report has lines, the site some forty box pages
+
+REPORT_PAGE_HEAD = b"<HTML>\r\n<HEAD>\r\n<BASEFONT FACE=COURIER NEW>\r\n</HEAD>\r\n<BODY>\r\n<PRE>\r\n"
+REPORT_PAGE_FOOT = b"</PRE>\r\n</BODY>\r\n</HTML>\r\n"
+
+
+def report_page_faults(page):
+    """A report's HTML form: its head and foot lines, plain ASCII, and no markup
+    in its lines but the bold run the title line opens and each later line closes."""
+    faults = []
+    if not page.startswith(REPORT_PAGE_HEAD) or not page.endswith(REPORT_PAGE_FOOT):
+        faults.append("not the report page's head and foot lines")
+    if any(b > 126 or (b < 32 and b not in (10, 13)) for b in page):
+        faults.append("a byte past plain ASCII or a control character")
+    body = page[len(REPORT_PAGE_HEAD):len(page) - len(REPORT_PAGE_FOOT)]
+    for n, line in enumerate(body.split(b"\r\n")[:-1], 1):
+        text = line[3:] if n == 1 and line.startswith(b"<B>") else line[4:] if line.startswith(b"</B>") else None
+        if text is None:
+            faults.append(f"line {n} has no bold mark")
+        elif b"<" in text or b">" in text:
+            faults.append(f"line {n} holds markup")
+    return faults
 
 
 def main(sim, root):
@@ -41,7 +64,10 @@ def main(sim, root):
         if b"\0" in (pages / f"{name}.txt").read_bytes():
             faults.append(f"{name}.txt: NUL bytes")
     site = pathlib.Path(run("--league", league, "report", "website").strip().split(" is in ", 1)[1])
-    checked = list(html_check.pages([pages, site]))
+    for name in names:
+        if name != "website":
+            faults += [f"{name}.htm: {fault}" for fault in report_page_faults((pages / f"{name}.htm").read_bytes())]
+    checked = list(html_check.pages([site]))
     if not any(p.name.startswith("box") for p in checked):
         faults.append(f"{site}: no box pages")
     for page in checked:

@@ -98,12 +98,14 @@ TEST_F(ReportViewerTest, DocumentAndHtmlStylesOpenTheirFiles) {
   StatReportXXX();
   ASSERT_EQ(presenter.opened.size(), 2u);
   EXPECT_EQ(presenter.opened[1], HtmlReportFilePath());
-  EXPECT_NE(Read(HtmlReportFilePath()).find("<b>Box &lt;1&gt;</b>\r\nAble &amp; Baker\r\n"), std::string::npos);
+  EXPECT_NE(Read(HtmlReportFilePath()).find("<PRE>\r\n<B>Box &lt;1&gt;\r\n</B>Able &amp; Baker\r\n</PRE>\r\n"),
+            std::string::npos);
 }
 
-// People read the report file and the page made of it: they are UTF-8, and
-// the report file reads back into the program's code page, an older one
-// written in the code page as it is.
+// People read the report file and the page made of it: the file is UTF-8
+// and the page, which names no character set, gives the characters past
+// ASCII as numbered entities; the report file reads back into the program's
+// code page, an older one written in the code page as it is.
 TEST_F(ReportViewerTest, TheReportFileAndItsPageAreUtf8) {
   SetStyles(2, 2);
   ASSERT_TRUE(season::WriteReportFile({"Jos\xE9 72\xB0"}));
@@ -111,7 +113,7 @@ TEST_F(ReportViewerTest, TheReportFileAndItsPageAreUtf8) {
   EXPECT_EQ(season::ReadReportFile(), std::vector<std::string>{"Jos\xE9 72\xB0"});
   Viewer().ReportKind = "STANDINGS";
   StatReportXXX();
-  EXPECT_NE(Read(HtmlReportFilePath()).find("Jos\xC3\xA9 72\xC2\xB0"), std::string::npos);
+  EXPECT_NE(Read(HtmlReportFilePath()).find("<B>Jos&#233; 72&#176;\r\n"), std::string::npos);
 
   ASSERT_TRUE(platform::WriteFileAtomically(season::ReportFilePath(), "Jos\xE9\r\n"));
   EXPECT_EQ(season::ReadReportFile(), std::vector<std::string>{"Jos\xE9"});
@@ -122,9 +124,8 @@ TEST_F(ReportViewerTest, HtmlStyleOfAnEmptyReportWritesAPageWithoutLines) {
   ASSERT_TRUE(season::WriteReportFile({}));
   StatReportXXX();
   EXPECT_EQ(Viewer().HtmlReportLineCount, 0);
-  const std::string page = Read(HtmlReportFilePath());
-  EXPECT_NE(page.find("<title>Report</title>"), std::string::npos);
-  EXPECT_NE(page.find("<body>\r\n<pre>\r\n</pre>\r\n</body>\r\n</html>\r\n"), std::string::npos);
+  EXPECT_EQ(Read(HtmlReportFilePath()),
+            "<HTML>\r\n<HEAD>\r\n<BASEFONT FACE=COURIER NEW>\r\n</HEAD>\r\n<BODY>\r\n<PRE>\r\n</PRE>\r\n</BODY>\r\n</HTML>\r\n");
 }
 
 TEST_F(ReportViewerTest, AReportLongerThanTheWindowOnceHeldKeepsEveryLine) {
@@ -139,21 +140,19 @@ TEST_F(ReportViewerTest, AReportLongerThanTheWindowOnceHeldKeepsEveryLine) {
   EXPECT_NE(text.find("line 9999\r\nline 10000\r\n"), std::string::npos);
 }
 
+// The page line by line: the header in the head, the title line opening
+// the bold run and each later line closing it, hidden lines left out, the
+// footer after the block; markup escaped, NULs as blanks, the degree sign as
+// its entity.
 TEST(HtmlPageTest, EscapesMarkupEverywhereAndLeavesOutHiddenLines) {
   const std::vector<std::string> lines = {"", "O'Neil \"Doc\" <Ace>   ", ".hidden", std::string("R&D\0\0", 5) + " 64\xB0"};
-  const std::string page = HtmlReportPage(lines, 3, "Head <b>", "Foot & co");
-  EXPECT_EQ(page.substr(0, 64), "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>");
-  EXPECT_NE(page.find("<title>Head &lt;b&gt;</title>"), std::string::npos);
-  // The title line bold and closed; NULs as blanks, the degree sign in UTF-8.
-  EXPECT_NE(page.find("<body>\r\n<p>Head &lt;b&gt;</p>\r\n<pre>\r\n<b>O&#39;Neil &quot;Doc&quot; &lt;Ace&gt;</b>\r\n"
-                      "R&amp;D   64\xC2\xB0\r\n</pre>\r\n<p>Foot &amp; co</p>\r\n</body>\r\n</html>\r\n"),
-            std::string::npos)
-      << page;
-  // A hidden title line: no line is bold; the first line shown names the page.
+  EXPECT_EQ(HtmlReportPage(lines, 3, "Head <b>", "Foot & co"),
+            "<HTML>\r\n<HEAD>\r\n<BASEFONT FACE=COURIER NEW>\r\nHead &lt;b&gt;\r\n</HEAD>\r\n<BODY>\r\n<PRE>\r\n"
+            "<B>O&#39;Neil &quot;Doc&quot; &lt;Ace&gt;\r\n</B>R&amp;D   64&#176;\r\n</PRE>\r\nFoot &amp; co\r\n"
+            "</BODY>\r\n</HTML>\r\n");
+  // A hidden title line: no line opens a bold run.
   const std::vector<std::string> hiddenTitle = {"", ".title", "body"};
-  const std::string second = HtmlReportPage(hiddenTitle, 2, "", "");
-  EXPECT_NE(second.find("<title>body</title>"), std::string::npos);
-  EXPECT_NE(second.find("<pre>\r\nbody\r\n</pre>"), std::string::npos) << second;
+  EXPECT_NE(HtmlReportPage(hiddenTitle, 2, "", "").find("<PRE>\r\n</B>body\r\n</PRE>"), std::string::npos);
 }
 
 class ReportSaveTest : public ReportViewerTest {
@@ -175,23 +174,18 @@ class ReportSaveTest : public ReportViewerTest {
   std::vector<bool> asked;
 };
 
-TEST_F(ReportSaveTest, TheSaveOffersANameFromTheTitleLine) {
+// The dialog's folder and name give the file: the name in capitals, its
+// extension added once.
+TEST_F(ReportSaveTest, TheChosenNameIsSavedInCapitalsWithItsExtension) {
+  const std::string seasons = "C:\\vantrel-data\\baseball\\Seasons\\";
   struct Case {
-    std::vector<std::string> lines;
-    std::string name;
+    const char* name;
+    const char* extension;
+    const char* file;
   };
-  const Case cases[] = {
-      {{"", ".note", "Manager Of The Year     Team"}, "Manager-Of-The-Year-Team.htm"},
-      {{"", "  1927 Records: A/B & C  "}, "1927-Records-A-B-C.htm"},
-      {{"", std::string(6, '\0')}, "report.htm"},
-      {{""}, "report.htm"},
-      {{"", std::string(60, 'x')}, std::string(40, 'x') + ".htm"},
-  };
-  for (const auto& c : cases) {
-    Viewer().ReportLines = c.lines;
-    Viewer().ReportLineTotal = static_cast<int>(c.lines.size()) - 1;
-    EXPECT_EQ(SuggestedReportPath(folder, ".htm"), folder / c.name) << c.lines.back();
-  }
+  for (const Case& c : {Case{"standings.txt", ".txt", "STANDINGS.TXT"}, Case{"Week One  ", ".txt", "WEEK ONE.TXT"},
+                        Case{"page.htm", ".htm", "PAGE.HTM"}, Case{"page", ".htm", "PAGE.HTM"}})
+    EXPECT_EQ(ChosenReportPath(seasons, c.name, c.extension), platform::HostPath(seasons + c.file)) << c.name;
 }
 
 TEST_F(ReportSaveTest, TextKeepsLeadingBlanksHiddenLinesAndTheNameAsTyped) {
@@ -234,11 +228,11 @@ TEST_F(ReportSaveTest, AnHtmlPageIsAddedAfterTheOldOneOrReplacesItAsAnswered) {
   EXPECT_EQ(SaveReportAsHtml(path, Answer(DiskChoice::Append)), SaveResult::Written);
   EXPECT_EQ(asked, std::vector<bool>{true});
   const std::string added = Read(path);
-  EXPECT_EQ(added.rfind(old + "\r\n\r\n<!DOCTYPE html>\r\n", 0), 0u) << added;
+  EXPECT_EQ(added.rfind(old + "\r\n\r\n<HTML>\r\n", 0), 0u) << added;
   EXPECT_NE(added.find("Able"), std::string::npos);
   EXPECT_EQ(SaveReportAsHtml(path, Answer(DiskChoice::Overwrite)), SaveResult::Written);
-  EXPECT_EQ(Read(path).rfind("<!DOCTYPE html>\r\n", 0), 0u);
-  EXPECT_EQ(Read(path).find("<html>", 20), std::string::npos);
+  EXPECT_EQ(Read(path).rfind("<HTML>\r\n", 0), 0u);
+  EXPECT_EQ(Read(path).find("<HTML>", 20), std::string::npos);
 }
 
 TEST_F(ReportSaveTest, AFailedWriteIsToldAndNotCountedAsSaved) {

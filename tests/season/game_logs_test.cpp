@@ -299,14 +299,15 @@ TEST_F(GameLogsTest, ClearingTheFilterEmptiesItsFigures) {
 }
 
 // A title's column sorts from the highest down, numbers as numbers and texts
-// as texts; the date and game number do not move the rows. The card's page
-// takes the opponents from A to Z and the earned run average lowest first.
+// as texts, a cell left blank (a figure of 0 not written) below them all; the
+// date and game number do not move the rows. The card's page takes the
+// opponents from A to Z and the earned run average lowest first.
 TEST(GameLogSortTest, EachColumnSortsInItsLayoutsDirection) {
   GameLog log;
-  log.cells = {{"", "Date", "Opp", "  IP", "  ERA"},
-               {"1", "Apr 12", "NYA", "9.0", "3.00"},
-               {"2", "Apr 15", "BOS", "5.1", "7.50"},
-               {"3", "Apr 20", "WS1", "7.0", "1.29"}};
+  log.cells = {{"", "Date", "Opp", "  IP", "  ERA", "  K"},
+               {"1", "Apr 12", "NYA", "9.0", "3.00", ""},
+               {"2", "Apr 15", "BOS", "5.1", "7.50", "1"},
+               {"3", "Apr 20", "WS1", "7.0", "1.29", "2"}};
   log.hidden = {false, false, false, false};
   const struct {
     GameLogLayout layout;
@@ -314,6 +315,7 @@ TEST(GameLogSortTest, EachColumnSortsInItsLayoutsDirection) {
     std::vector<std::string> games;  // the game numbers, top down
   } cases[] = {{GameLogLayout::Window, 1, {"1", "2", "3"}}, {GameLogLayout::Window, 2, {"3", "1", "2"}},
                {GameLogLayout::Window, 3, {"1", "3", "2"}}, {GameLogLayout::Window, 4, {"2", "1", "3"}},
+               {GameLogLayout::Window, 5, {"3", "2", "1"}},
                {GameLogLayout::Card, 1, {"1", "2", "3"}},   {GameLogLayout::Card, 2, {"2", "1", "3"}},
                {GameLogLayout::Card, 3, {"1", "3", "2"}},   {GameLogLayout::Card, 4, {"3", "1", "2"}}};
   for (const auto& c : cases) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ctime>
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
@@ -14,6 +15,7 @@
 #include "league/files/team_slots.h"
 #include "league/files/teams.h"
 #include "platform/basic.h"
+#include "platform/wall_clock.h"
 #include "records/team_record.h"
 #include "season/box/box_notes.h"
 #include "season/box/box_score.h"
@@ -422,14 +424,20 @@ TEST_F(GameReportsTest, TheGameInformationClosesTheBoxScore) {
   EXPECT_EQ(lines[5], "");
   EXPECT_EQ(lines.back(), "     Time 2:05, 72\xB0, Clear, Rain, Wind: 12 MPH Out To CF  Playoff Game");
 
-  // The stamp names the game's date and starting time, not the clock's.
+  // The stamp names the moment the box was written by the computer's clock,
+  // whatever the game's own date and start.
   league::League().rules.LeagueRules.Set(records::league_rules::BoxDateTimeStamp, 1);
   engine::TheGame().Today.month = 6;
   engine::TheGame().Today.day = 5;
   Box().GameYear = 1927;
   g.StartClock = 1305;
+  std::tm written{};
+  written.tm_year = 2024 - 1900, written.tm_mon = 11, written.tm_mday = 31;
+  written.tm_hour = 23, written.tm_min = 59, written.tm_sec = 8, written.tm_isdst = -1;
+  const std::time_t moment = std::mktime(&written);
+  const platform::ScopedSeam clock(platform::WallClock, [moment] { return moment; });
   EXPECT_EQ(GameInformationLines().back(),
-            "    (06-05-1927 13:05:00)       Time 2:05, 72\xB0, Clear, Rain, Wind: 12 MPH Out To CF  Playoff Game");
+            "    (12-31-2024 23:59:08)       Time 2:05, 72\xB0, Clear, Rain, Wind: 12 MPH Out To CF  Playoff Game");
 }
 
 // A head-to-head game: this side's winner is credited once, however often

@@ -44,7 +44,9 @@
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
 #include "rosters/card/card_slot.h"
+#include "season/box/report_text.h"
 #include "support/seeded_season_run.h"
+#include "support/test_dialogs.h"
 #include "support/game_fixture.h"
 #include "ui/card/card_window.h"
 #include "ui/card/editor_dialogs.h"
@@ -565,6 +567,59 @@ TEST_F(CardWindowTest, TheGameLogWindowListsSortsAndOpensTheBox) {
   Save(window, "gamelog-window");
   EXPECT_TRUE(window.OpenGame(false, 0));
   EXPECT_EQ(presenter.shown, 1);
+}
+
+// The window opens with no club chosen and each tab says what a click on its
+// log does. A player who has played no game is told so, and the log shown
+// before stays whole: it is still written by View/Print/Disk and sorted by
+// its titles, blank cells under the numbers. Back from the report the club
+// list is built again with none chosen, the logs kept.
+TEST_F(CardWindowTest, TheGameLogWindowKeepsTheLastLogAfterAPlayerWithoutGames) {
+  testing::TestDialogs dialogs;
+  const platform::ScopedBinding<platform::Dialogs> answered(platform::DialogsBinding(), dialogs);
+  GameLogWindow window;
+  window.show();
+  EXPECT_EQ(window.TeamList()->currentIndex(), -1);
+  EXPECT_EQ(window.PlayerList()->count(), 0);
+  for (int tab = 0; tab < window.Tabs()->count(); ++tab) {
+    bool said = false;
+    for (const QLabel* label : window.Tabs()->widget(tab)->findChildren<QLabel*>())
+      said |= label->text() == "Click game to view box score.";
+    EXPECT_TRUE(said) << "tab " << tab;
+  }
+  ASSERT_TRUE(window.ShowTeam(kYankees));
+  int played = -1, idle = -1;
+  for (int i = 0; i < window.PlayerList()->count(); ++i) {
+    const QString name = window.PlayerList()->itemText(i);
+    if (name.startsWith("Gehrig")) played = i;
+  }
+  ASSERT_GE(played, 0);
+  window.ShowPlayer(played);
+  QTableWidget* g = window.BattingGrid();
+  const int rows = g->rowCount();
+  ASSERT_GT(rows, 1);
+  for (int i = 0; i < window.PlayerList()->count() && idle < 0; ++i) {
+    window.ShowPlayer(i);
+    if (dialogs.Titled("No Games Played!")) idle = i;
+  }
+  ASSERT_GE(idle, 0) << "every Yankee has played";
+  EXPECT_EQ(g->rowCount(), rows) << "the log shown before stays";
+  EXPECT_TRUE(Cell(g, 0, 1).find("Apr") != std::string::npos || Cell(g, 0, 1).find("May") != std::string::npos);
+  window.Sort(false, 8);  // strikeouts: the games without one under those with
+  bool blank = false;
+  for (int r = 0; r < g->rowCount(); ++r) {
+    if (Cell(g, r, 8).empty()) blank = true;
+    else EXPECT_FALSE(blank) << "a strikeout under a blank in row " << r;
+  }
+  Save(window, "gamelog-window-after-no-games");
+  ASSERT_TRUE(window.ViewLog());
+  EXPECT_EQ(presenter.kinds.back(), "DATABASE");
+  const auto report = season::ReadReportFile();
+  ASSERT_GE(report.size(), 2u);
+  EXPECT_NE(report[0].find("Gehrig"), std::string::npos) << report[0];
+  EXPECT_EQ(window.TeamList()->currentIndex(), -1) << "the club list built again";
+  EXPECT_GT(window.PlayerList()->count(), 0);
+  EXPECT_EQ(g->rowCount(), rows);
 }
 
 // The clubs listed by city, the titles in the chosen club's colours, the

@@ -192,6 +192,45 @@ TEST_F(DatabaseWindowTest, ALonePitchersCardWorksOutPitchBytesOutOfRange) {
   EXPECT_NE(platform::Trim(shown["Specialty"]), "") << "a pitch of the name table, not byte 200";
 }
 
+// A player of two clubs of the league (his stint with the club he left kept
+// as that club's number plus 100) gets a combined row in the replay figures,
+// its Team cell the two clubs' codes.
+TEST_F(DatabaseWindowTest, APlayerOfTwoClubsShowsBothClubsCodes) {
+  namespace pl = records::player;
+  const auto file = platform::HostPath(league::League().folders.LeagueFolder) / pl::kFileName;
+  auto bytes = platform::ReadWholeFile(file);
+  ASSERT_TRUE(bytes);
+  records::PlayerRecord gehrig;
+  for (std::size_t at = 0; at + pl::kRecordLength <= bytes->size(); at += pl::kRecordLength) {
+    records::PlayerRecord p;
+    std::copy_n(bytes->data() + at, pl::kRecordLength, reinterpret_cast<char*>(p.span().data()));
+    if (platform::Trim(p.Get(pl::LastName)) == "Gehrig") gehrig = p;
+  }
+  ASSERT_EQ(platform::Trim(gehrig.Get(pl::LastName)), "Gehrig");
+  const auto& clubs = league::League().teams.TeamTable;
+  const int yankees = gehrig.Get(pl::TeamNumber);
+  const int other = yankees == 1 ? 2 : 1;
+  records::PlayerRecord stint = gehrig;
+  stint.Set(pl::TeamNumber, static_cast<std::uint8_t>(other + 100));
+  // Two games of his own there: a copy alike in every figure is no second stint.
+  stint.BattingExtra(2).Set(records::batting_extras::Games, 2);
+  bytes->append(reinterpret_cast<const char*>(stint.span().data()), pl::kRecordLength);
+  ASSERT_TRUE(platform::WriteFileAtomically(file, *bytes));
+
+  DatabaseWindow window(nullptr, 0);
+  window.resize(1300, 800);
+  window.show();
+  window.SetStatSet(2);
+  const std::string codes = platform::Trim(clubs[static_cast<std::size_t>(yankees)].Get(records::team::Abbreviation)) + "-" +
+                            platform::Trim(clubs[static_cast<std::size_t>(other)].Get(records::team::Abbreviation));
+  const std::string reversed = codes.substr(4) + "-" + codes.substr(0, 3);
+  int found = 0;
+  for (int r = 1; r < window.Grid().Rows(); ++r)
+    if (const std::string cell = platform::Trim(window.Grid().Cell(r, 2)); cell == codes || cell == reversed) ++found;
+  EXPECT_EQ(found, 1) << codes;
+  Save(window, "database-combined-player.png");
+}
+
 TEST_F(DatabaseWindowTest, TheLayoutButtonOpensTheEditorAndKeepsTheViewsLayout) {
   DatabaseWindow window(nullptr, 50);
   window.show();

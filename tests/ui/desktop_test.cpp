@@ -15,8 +15,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 
 #include <filesystem>
 #include <map>
@@ -45,7 +47,9 @@
 #include "support/test_dialogs.h"
 #include "ui/main/main_window.h"
 #include "ui/main/opening_page_view.h"
+#include "ui/main/snapshot_page_view.h"
 #include "ui/main/splash.h"
+#include "ui/platform/qt_dialogs.h"
 #include "ui/report/csv_window.h"
 #include "ui/report/report_window.h"
 
@@ -230,7 +234,7 @@ TEST_F(DesktopTest, TheReportWindowSavesAsTextAndHtmlAndPrintsToPdf) {
   EXPECT_EQ(platform::ReadWholeFile(out / "standings.txt"), "Week 1\r\nStandings & <Notes>\r\n  Boston     10   2\r\n.hidden\r\n");
   EXPECT_EQ(reportWindow->SaveAsHtml(QString::fromStdString((out / "standings").string())), reports::SaveResult::Written);
   const auto page = platform::ReadWholeFile(out / "standings.htm").value_or("");
-  EXPECT_NE(page.find("<b>Standings &amp; &lt;Notes&gt;</b>\r\n"), std::string::npos);
+  EXPECT_NE(page.find("<B>Standings &amp; &lt;Notes&gt;\r\n"), std::string::npos);
   EXPECT_EQ(page.find(".hidden"), std::string::npos);
   const QString pdf = QString::fromStdString((out / "standings.pdf").string());
   ASSERT_TRUE(reportWindow->PrintToPdf(pdf));
@@ -239,18 +243,50 @@ TEST_F(DesktopTest, TheReportWindowSavesAsTextAndHtmlAndPrintsToPdf) {
   EXPECT_TRUE(file.read(5).startsWith("%PDF"));
 }
 
-TEST_F(DesktopTest, TheReportWindowOffersANameAndExportsItsReportAsCsv) {
-  ASSERT_TRUE(season::WriteReportFile({"Manager Of The Year     Team", " 1 Huggins              New York Yankee"}));
-  window->Reports()->LoadReport();
-  EXPECT_EQ(window->Reports()->SuggestedSavePath(".htm"),
-            QString::fromStdString((LeagueHost() / "Manager-Of-The-Year-Team.htm").string()));
-  bool offered = false;
-  for (QAction* a : window->Reports()->findChildren<QAction*>()) offered |= QString(a->text()).remove('&') == "Export CSV";
-  EXPECT_TRUE(offered);
-  auto csv = window->Reports()->CsvExportWindow();
-  ASSERT_TRUE(csv->Save("managers"));
-  EXPECT_EQ(platform::ReadWholeFile(LeagueHost() / "managers.csv"),
-            "Manager Of The Year,Team\r\n1 Huggins,New York Yankee\r\n");
+// The document and HTML styles open the report file, or its page, in the
+// program the desktop sets for its kind; where it sets none, the report
+// window shows the report.
+TEST_F(DesktopTest, TheDocumentAndHtmlStylesOpenInTheDesktopsProgram) {
+  struct Recorder : DesktopOpener {
+    bool Open(const QUrl& target) override {
+      opened.push_back(target.toLocalFile().toStdString());
+      return programSet;
+    }
+    std::vector<std::string> opened;
+    bool programSet = true;
+  } desktop;
+  const platform::ScopedBinding<DesktopOpener> bound(DesktopOpenerBinding(), desktop);
+  ASSERT_TRUE(season::WriteReportFile({"Standings", "  Boston     10   2"}));
+  struct Case {
+    int style;
+    bool programSet;
+    const char* file;
+    bool windowShown;
+  };
+  for (const Case& c : {Case{1, true, "QVT.txt", false}, Case{2, true, "QVT.htm", false},
+                        Case{1, false, "QVT.txt", true}, Case{2, false, "QVT.htm", true}}) {
+    SCOPED_TRACE(c.file + std::string(c.programSet ? " with a program" : " without one"));
+    league::SetSetupChoice(records::game_setup::ReportStyle, c.style);
+    desktop.opened.clear();
+    desktop.programSet = c.programSet;
+    bool shown = false;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      if (QWidget* modal = QApplication::activeModalWidget(); modal == window->Reports()) {
+        shown = true;
+        EXPECT_NE(window->Reports()->ShownText().indexOf("Boston"), -1);
+        modal->close();
+      }
+    });
+    timer.start();
+    reports::Viewer().ReportKind = "STANDINGS";
+    reports::StatReportXXX();
+    timer.stop();
+    ASSERT_EQ(desktop.opened.size(), 1u);
+    EXPECT_EQ(fs::path(desktop.opened[0]), LeagueHost() / c.file);
+    EXPECT_EQ(shown, c.windowShown);
+  }
 }
 
 TEST_F(DesktopTest, TheCsvWindowSavesTheGridItIsGiven) {
@@ -292,6 +328,7 @@ TEST_F(DesktopTest, ASeasonChosenFromTheListStaysChosenAfterTheSetupReloads) {
     EXPECT_TRUE(modal->isVisible());
   });
   EXPECT_TRUE(dialogs.Mentions("BB1927AmericanLeague\\ is not available!"));
+  EXPECT_EQ(dialogs.errors.size(), 1u) << "an error box";
   EXPECT_EQ(league::League().folders.LeagueFolder, k1968);
 }
 
@@ -305,7 +342,8 @@ TEST_F(DesktopTest, TheSeasonWindowsSaveTakesTheChosenSeason) {
     ASSERT_TRUE(save && folders);
     EXPECT_NE(modal->findChild<QPushButton*>("InstallSeasonCommand"), nullptr);
     save->click();
-    EXPECT_TRUE(dialogs.Mentions("Please select a season or hit cancel."));
+    // An error box, whose OK and Cancel both leave the window as it was.
+    EXPECT_EQ(dialogs.errors, std::vector<std::string>{"Please select a season or hit cancel."});
     EXPECT_TRUE(modal->isVisible());
     const auto found = folders->findItems("BB1968NationalLeague", Qt::MatchExactly);
     ASSERT_FALSE(found.isEmpty());
@@ -352,6 +390,42 @@ TEST_F(DesktopTest, EachButtonOfTheBarOpensItsWindow) {
   }
   EXPECT_EQ(titles.size(), 11u) << "a window of its own each";
   EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+}
+
+// A button under the pointer is lit until the pointer crosses another
+// button, the leaders panel, or the window's background while no window holds
+// the page.
+TEST_F(DesktopTest, TheLitButtonGoesOutOverTheLeadersPanelAndTheBackground) {
+  QPushButton* standings = nullptr;
+  for (QPushButton* b : window->ButtonBar())
+    if (b->text() == "Standings") standings = b;
+  ASSERT_NE(standings, nullptr);
+  auto lit = [&] { return standings->styleSheet().contains("background: white"); };
+  auto hover = [&] {
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(standings, &enter);
+  };
+  auto moveOver = [](QWidget* w) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+  };
+  QWidget* leaders = window->SnapshotPage();
+  QWidget* background = window->centralWidget();
+  hover();
+  ASSERT_TRUE(lit());
+  moveOver(leaders);
+  EXPECT_FALSE(lit()) << "over the leaders panel";
+  hover();
+  moveOver(background);
+  EXPECT_FALSE(lit()) << "over the background";
+  reports::Viewer().NewsRefreshHeld = 1;
+  hover();
+  moveOver(background);
+  EXPECT_TRUE(lit()) << "the page held: the background leaves it lit";
+  moveOver(leaders);
+  EXPECT_FALSE(lit()) << "the leaders panel whatever holds the page";
+  reports::Viewer().NewsRefreshHeld = 0;
 }
 
 // The season window's data drive list: the drives the program can use, the
@@ -466,6 +540,38 @@ TEST_F(DesktopTest, TheFirstOpeningOfAnOlderLeagueSaysItsFileIsBeingUpdated) {
   ASSERT_TRUE(window->OpenLeagueChecked(k1968));
   EXPECT_EQ(counter.shown, afterOther) << "no second repair of the 1968 league";
   qApp->removeEventFilter(&counter);
+}
+
+// The bar's buttons stand one after another across the window: each W/13
+// less the gap, "Team Reports" and "Encyclopedia" 300 twips wider, "Rules"
+// and "Exit" 250 narrower.
+TEST_F(DesktopTest, TheButtonBarSpansTheWindow) {
+  const auto& bar = window->ButtonBar();
+  ASSERT_EQ(bar.size(), 13u);
+  QWidget* strip = bar.front()->parentWidget();
+  EXPECT_LE(bar.front()->x(), 2);
+  EXPECT_GE(bar.back()->geometry().right(), strip->width() - 4) << "the last button ends at the window's edge";
+  for (std::size_t k = 1; k < bar.size(); ++k)
+    EXPECT_GT(bar[k]->x(), bar[k - 1]->geometry().right()) << bar[k]->text().toStdString();
+  EXPECT_EQ(bar[4]->width() - bar[0]->width(), 20) << "Team Reports";
+  EXPECT_EQ(bar[0]->width() - bar[12]->width(), 17) << "Exit";
+  EXPECT_TRUE(strip->grab().save(HALVAR_TEST_OUTPUT "/desktop-button-bar.png"));
+}
+
+// The splash is 0.92 of the news page's height, four to three, standing over
+// the middle of the window and of the page.
+TEST_F(DesktopTest, TheSplashStandsOverTheNewsPage) {
+  const QRect area = window->SplashArea();
+  const QWidget* page = window->OpeningPage();
+  const QRect news(page->mapTo(window.get(), QPoint(0, 0)), page->size());
+  EXPECT_EQ(area.height(), static_cast<int>(0.92 * news.height()));
+  EXPECT_EQ(area.width(), static_cast<int>(area.height() / 0.75));
+  EXPECT_LE(std::abs(area.center().x() - (window->x() + window->width() / 2)), 1);
+  EXPECT_LE(std::abs(area.center().y() - (window->y() + news.center().y())), 1);
+  std::unique_ptr<QWidget> splash(MakeSplashWindow(ChooseSplashContent(), area));
+  EXPECT_EQ(splash->size(), area.size());
+  EXPECT_EQ(splash->pos(), area.topLeft());
+  EXPECT_TRUE(splash->grab().save(HALVAR_TEST_OUTPUT "/desktop-splash.png"));
 }
 
 TEST(SplashTest, OnlyPicturesOfLeagueOrReleasedPlayersWithSoundNamesAreShown) {

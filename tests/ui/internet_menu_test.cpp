@@ -21,6 +21,7 @@
 #include <QStatusBar>
 #include <QTcpServer>
 #include <QTimer>
+#include <QUrl>
 
 #include <cstdio>
 #include <filesystem>
@@ -50,6 +51,7 @@
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/setup/preferences_window.h"
 #include "ui/main/main_window.h"
+#include "ui/platform/qt_dialogs.h"
 #include "ui/report/report_window.h"
 #include "ui/netplay/address_book_window.h"
 #include "ui/netplay/netplay_windows.h"
@@ -233,7 +235,9 @@ TEST_F(InternetMenuTest, AHostedCallIsJoinedAcceptedChattedOverBothWaysAndDiscon
   ASSERT_NE(port, 0) << "port 0 listens on a free port and says which";
   EXPECT_TRUE(hostWindow->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-host-listening.png"));
   EXPECT_EQ(LinkState(host), "") << "no link, no state line";
-  EXPECT_FALSE(Entry(host, "Chat")->isEnabled()) << "listening is no link yet";
+  EXPECT_TRUE(Entry(host, "Chat")->isEnabled()) << "offered, to beep while no link is up";
+  Trigger(host, "Chat");
+  EXPECT_EQ(Find<ChatWindow>(host), nullptr) << "listening is no link yet";
 
   JoinWindow* join = JoinFromTheMenu(guest, "Abe", port);
   ASSERT_NE(join, nullptr);
@@ -298,9 +302,13 @@ TEST_F(InternetMenuTest, AHostedCallIsJoinedAcceptedChattedOverBothWaysAndDiscon
   EXPECT_EQ(join->MessageLabel()->text(), "Enter IP address of host computer and select connect.");
   EXPECT_EQ(join->ScreenNameText()->text(), "Abe");
   join->hide();
-  // Chat is offered only while a link is open.
-  EXPECT_FALSE(Entry(guest, "Chat")->isEnabled());
-  EXPECT_FALSE(Entry(host, "Chat")->isEnabled());
+  // Without a link Chat only beeps: no chat window comes up for it.
+  if (guestChat) guestChat->hide();
+  if (hostChat) hostChat->hide();
+  Trigger(guest, "Chat");
+  Trigger(host, "Chat");
+  EXPECT_FALSE(guestChat && guestChat->isVisible());
+  EXPECT_FALSE(hostChat && hostChat->isVisible());
 }
 
 TEST_F(InternetMenuTest, ABadOrTakenPortChangesNothingAndADeclinedCallEndsTheLink) {
@@ -388,6 +396,22 @@ TEST_F(InternetMenuTest, ABadOrTakenPortChangesNothingAndADeclinedCallEndsTheLin
 
 TEST_F(InternetMenuTest, FindIpAddressAndTheAddressBookOpenFromTheMenu) {
   MainWindow& window = NewMainWindow();
+  // The public page in the desktop's browser first; nothing more is said.
+  struct Browser : DesktopOpener {
+    bool Open(const QUrl& target) override {
+      pages.push_back(target.toString().toStdString());
+      return true;
+    }
+    std::vector<std::string> pages;
+  } browser;
+  {
+    const platform::ScopedBinding<DesktopOpener> bound(DesktopOpenerBinding(), browser);
+    Trigger(window, "Find IP Address");
+  }
+  ASSERT_EQ(browser.pages.size(), 1u);
+  EXPECT_TRUE(browser.pages[0].starts_with("https://")) << browser.pages[0];
+  EXPECT_TRUE(dialogs.messages.empty());
+  // Where no page opens (no browser here), this computer's address instead.
   Trigger(window, "Find IP Address");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages.front(), OwnAddressText());

@@ -540,7 +540,8 @@ TEST_F(LeadersWindowsTest, LeagueReportsGridSortsOnAHeadingClickSharedWithTheWha
 // The report window takes the screen's width: on one of 1600 pixels the
 // standings, their E column and every record column on, stand whole in it.
 TEST_F(LeadersWindowsTest, TheStandingsReportStandsWholeOnAScreen1600PixelsWide) {
-  EXPECT_EQ(ReportWindowSize({1600, 900}), QSize(1536, 690));
+  EXPECT_EQ(ReportWindowSize({1600, 900}), QSize(1536, 837));
+  EXPECT_EQ(ReportWindowSize({1600, 1000}), QSize(1536, 930));
   EXPECT_EQ(ReportWindowSize({1366, 728}), QSize(1311, 677));
   EXPECT_EQ(ReportWindowSize({3840, 1080}).width(), 3417) << "a screen over twice as wide as high";
   league::League().setup.GameSetup.Set(records::game_setup::StandingsMagicChoice, std::uint8_t{4});

@@ -59,9 +59,13 @@ box = os.path.join(host_league, "Box-Game-Done.BOX")
 env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
 
 
+STAMP = re.compile(r"\(\d\d-\d\d-\d{4} \d\d:\d\d:\d\d\)")
+
+
 def report_lines(path):
+    """The report's lines, the box scores' stamps (the moment each was written) blanked."""
     with open(path, encoding="utf-8") as f:
-        return [line.rstrip() for line in f.read().splitlines()]
+        return [STAMP.sub("", line.rstrip()) for line in f.read().splitlines()]
 
 
 def play(host_extra, shown, client_extra=("--auto",), changes=()):

@@ -18,6 +18,7 @@
 #include <QPalette>
 #include <QMenu>
 #include <QPushButton>
+#include <QUrl>
 #include <QTableWidget>
 #include <QTableView>
 #include <QLineEdit>
@@ -52,6 +53,7 @@
 #include "support/test_dialogs.h"
 #include "rosters/default_manager_dialog.h"
 #include "ui/main/main_window.h"
+#include "ui/platform/qt_dialogs.h"
 #include "ui/report/csv_window.h"
 #include "ui/report/report_window.h"
 #include "ui/report/versus_windows.h"
@@ -361,7 +363,7 @@ TEST_F(MainMenuWindowsTest, TheWindowsChoicesAreKeptInTheSetupAndRulesFiles) {
   EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::ReportPrintFontSize), 9);
 
   // The CSV export's choice to drop the bats and throws marks.
-  std::unique_ptr<CsvWindow> csv = reports->CsvExportWindow();
+  auto csv = std::make_unique<CsvWindow>(window_.get());
   auto* marks = csv->findChild<QCheckBox*>("RemoveLeftRightCheck");
   ASSERT_NE(marks, nullptr);
   EXPECT_FALSE(marks->isChecked());
@@ -370,7 +372,7 @@ TEST_F(MainMenuWindowsTest, TheWindowsChoicesAreKeptInTheSetupAndRulesFiles) {
   league::EditedProgramSetup().Set(records::game_setup::RemoveBatsThrowsMarks, std::uint8_t{0});
   league::LoadGameSetup();
   EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::RemoveBatsThrowsMarks), 1);
-  EXPECT_TRUE(reports->CsvExportWindow()->findChild<QCheckBox*>("RemoveLeftRightCheck")->isChecked());
+  EXPECT_TRUE(CsvWindow(window_.get()).findChild<QCheckBox*>("RemoveLeftRightCheck")->isChecked());
 
   // The tabbed box score's font, from the report window's menu, and the page
   // last chosen: a new process opens them again.
@@ -696,11 +698,42 @@ TEST_F(MainMenuWindowsTest, TheExhibitionMenuMakesBothManagersHumanAndTheButtonL
   }
 }
 
-TEST_F(MainMenuWindowsTest, TheManualThatIsMissingIsNamedWithItsFolder) {
+// Help: the program's own manual, shipped in the program folder, and the web
+// pages open in the desktop's programs; without one each says so, and a
+// missing manual is named with the folder it was looked for in.
+TEST_F(MainMenuWindowsTest, TheHelpMenuOpensTheManualAndThePagesOrSaysWhyNot) {
+  struct Desktop : DesktopOpener {
+    bool Open(const QUrl& target) override {
+      opened.push_back(target.isLocalFile() ? target.toLocalFile().toStdString() : target.toString().toStdString());
+      return programs;
+    }
+    std::vector<std::string> opened;
+    bool programs = true;
+  } desktop;
+  const platform::ScopedBinding<DesktopOpener> bound(DesktopOpenerBinding(), desktop);
+  const auto manual = platform::HostPath(league::League().folders.ProgramFolder) / "2021 Halvar Baseball Manual.pdf";
+  ASSERT_GE(platform::FileLength(manual), 100u) << "the program folder holds the manual";
+  const QStringList pages = {"Halvar! Forum FAQ", "Check For Game Updates", "Halvar Newsletter Sign-Up",
+                             "Halvar Community Page", "Visit www.halvar-baseball.example", "Shop For Baseball Seasons"};
+  Command("Help/Baseball Manual")->trigger();
+  for (const QString& page : pages) window_->Command("Help/" + page)->trigger();
+  ASSERT_EQ(desktop.opened.size(), 7u);
+  EXPECT_EQ(std::filesystem::path(desktop.opened[0]), manual);
+  for (std::size_t k = 1; k < desktop.opened.size(); ++k)
+    EXPECT_TRUE(desktop.opened[k].starts_with("https://")) << desktop.opened[k];
+  EXPECT_TRUE(Dialogs().messages.empty());
+
+  desktop.programs = false;
+  Command("Help/Baseball Manual")->trigger();
+  EXPECT_TRUE(Dialogs().Mentions("No program is set up on this computer to open "));
+  for (const QString& page : pages) window_->Command("Help/" + page)->trigger();
+  EXPECT_EQ(Dialogs().messages.size(), 7u) << "each page says why it did not open";
+  EXPECT_TRUE(Dialogs().Mentions("Unable To Find Find Page!"));
+  EXPECT_TRUE(Dialogs().Mentions("No web browser is set up on this computer to open https://"));
+
+  platform::RemoveFile(manual);
   Command("Help/Baseball Manual")->trigger();
   EXPECT_TRUE(Dialogs().Mentions("Unable to locate '2021 Halvar Baseball Manual.pdf' in "));
-  for (const char* page : {"Help/Halvar! Forum FAQ", "Help/Check For Game Updates", "Help/Shop For Baseball Seasons"})
-    EXPECT_NE(window_->Command(page), nullptr) << page;
 }
 
 }  // namespace

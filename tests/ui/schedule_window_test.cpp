@@ -787,6 +787,14 @@ TEST_F(ScheduleWindowTest, AFavouriteClubsGamesBecomeThePersonsAndTheListShowsDa
     }
   }
   EXPECT_GT(detroitGames, 0);
+  // Kept for the next start: the schedule read back from its file.
+  league::LoadSchedule();
+  int kept = 0;
+  for (int g = 1; g <= league::League().schedule.ScheduleCount; ++g) {
+    const auto& game = season::ScheduledGame(g);
+    if (league::ClubCity(game.Get(sg::VisitorTeam)) == "Detroit") kept += game.Get(sg::ManagerKinds, 1) == "H";
+  }
+  EXPECT_EQ(kept, detroitGames);
 }
 
 // A "BaseballTexture.jpg" in the program folder tiles the backgrounds of the

@@ -1,6 +1,7 @@
 // The windows a user reads the league's figures in open within the smallest
 // screen the program is laid out for, and can be made no smaller than fits
-// it: the main window, the scheduled games, the box and report window, the
+// it (the report window 0.93 of its screen's height): the main window, the
+// scheduled games, the box and report window, the
 // leader boards, the team and league reports, the encyclopedia, the draft and
 // the player card, on a bundled season a few days into its schedule.
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <functional>
 #include <memory>
@@ -43,6 +45,8 @@ TEST_F(WindowSizes, EveryFiguresWindowFitsTheSmallestScreen) {
   struct Case {
     const char* name;
     std::function<std::unique_ptr<QWidget>()> make;
+    // The report window takes its share of the screen it opens on instead.
+    bool screenShare = false;
   };
   const Case cases[] = {
       {"main window", [] { return std::make_unique<MainWindow>(); }},
@@ -50,7 +54,7 @@ TEST_F(WindowSizes, EveryFiguresWindowFitsTheSmallestScreen) {
          season::LoadScheduledGames();
          return std::make_unique<ScheduleWindow>(main.get());
        }},
-      {"report window", [&] { return std::make_unique<ReportWindow>(main.get()); }},
+      {"report window", [&] { return std::make_unique<ReportWindow>(main.get()); }, true},
       {"leader boards", [&] { return std::make_unique<leaders::LeaderBoardWindow>(main.get(), table()); }},
       {"team reports", [&] { return std::make_unique<leaders::TeamReportsWindow>(main.get(), table()); }},
       {"league reports", [&] { return std::make_unique<leaders::LeagueReportsWindow>(main.get(), table()); }},
@@ -68,8 +72,14 @@ TEST_F(WindowSizes, EveryFiguresWindowFitsTheSmallestScreen) {
     std::unique_ptr<QWidget> window = c.make();
     window->show();
     QApplication::processEvents();
-    EXPECT_LE(window->width(), kWindowRoom.width());
-    EXPECT_LE(window->height(), kWindowRoom.height());
+    if (c.screenShare) {
+      const QSize screen = window->screen()->geometry().size();
+      EXPECT_EQ(window->size(), ReportWindowSize(screen));
+      EXPECT_LE(window->height(), screen.height());
+    } else {
+      EXPECT_LE(window->width(), kWindowRoom.width());
+      EXPECT_LE(window->height(), kWindowRoom.height());
+    }
     const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
     EXPECT_LE(least.width(), kWindowRoom.width());
     EXPECT_LE(least.height(), kWindowRoom.height());

@@ -42,9 +42,10 @@ std::string UnreadableFolder(const std::string& folder) {
 
 }  // namespace
 
-bool LoadProgramAtStartUp(const std::filesystem::path& shippedProgramData) {
+bool LoadProgramAtStartUp(const std::filesystem::path& shippedProgramData, const std::function<void()>& whileLoading) {
   if (!InstallProgramData(shippedProgramData)) return false;
   RestorePhraseFileFromBackup();
+  if (whileLoading) whileLoading();
   LoadGameSetup();
   SaveGameSetup();
   if (IsLeagueOfItsOwn(League().folders.LeagueFolder))

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace halvar::league {
@@ -15,7 +16,10 @@ namespace halvar::league {
 // `shippedProgramData` is the program data that comes with the program. False,
 // with nothing loaded, when the program folder could not be set up from it
 // (the message names the file and why).
-bool LoadProgramAtStartUp(const std::filesystem::path& shippedProgramData);
+// `whileLoading`, when given, runs once the phrase file is mended and before
+// the setup and the tables load: the desktop program shows its splash there.
+bool LoadProgramAtStartUp(const std::filesystem::path& shippedProgramData,
+                          const std::function<void()>& whileLoading = {});
 
 // Makes `folder` the current league: refuses the seasons folder itself (with
 // "Please select a season or hit cancel.") and a folder that does not exist,

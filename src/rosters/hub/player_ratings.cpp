@@ -141,13 +141,5 @@ void RateDatabasePlayers() {
   for (std::size_t i = 1; i < count; ++i) DeriveDatabasePlayerRatings(rules.DatabasePlayers[i]);
 }
 
-void PrepareHubDatabase() {
-  RateDatabasePlayers();
-  auto& rules = league::League().rules;
-  const auto count = static_cast<std::size_t>(std::max(0, rules.DatabasePlayerCount));
-  if (rules.DatabasePlayers.size() > count + 1) rules.DatabasePlayers.resize(count + 1);
-  const auto& clubs = league::League().teams.TeamTable;
-  ScanComboPlayers(rules.DatabasePlayers, std::span<const records::TeamRecord>(clubs.data(), clubs.size()));
-}
 
 }  // namespace halvar::rosters::hub

@@ -21,9 +21,5 @@ void DeriveDatabasePlayerRatings(records::PlayerRecord& p);
 // Both ratings for every entry of the league player table in memory, in
 // entry order, as the Database command does once the table is read.
 void RateDatabasePlayers();
-// The hub's "Database": the league player table as read, given both ratings
-// and scanned for players linked across their stints (the combined entries
-// stand past the table's count). Memory only.
-void PrepareHubDatabase();
 
 }  // namespace halvar::rosters::hub

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "platform/wall_clock.h"
 #include "records/league_rules_record.h"
 #include "records/park_record.h"
 #include "season/box/game_places.h"
@@ -33,7 +35,6 @@ namespace fl = records::fielding_line;
 namespace pr = records::player;
 namespace ps = records::playoff_stats;
 
-constexpr int kLastClock = 2359;     // HHMM
 constexpr char kDegree[] = "\xB0";  // the degree sign of the program's code page
 
 constexpr std::size_t kWrapWidth = 76;  // items' text on one line before it wraps
@@ -415,14 +416,14 @@ void WriteLobBatters(ReportText& out, const GamePlaces& places) {
   }
 }
 
-// The game's date and starting time, where the box once stamped the moment it
-// was written: a box written again reads the same.
+// The moment the box score was written, by the computer's clock.
 std::string StampText() {
-  const league::GameDay& today = engine::TheGame().Today;
-  const int start = std::clamp(engine::TheGame().StartClock, 0, kLastClock);
+  const std::time_t now = platform::WallClock();
+  std::tm local{};
+  localtime_r(&now, &local);
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "    (%02d-%02d-%04d %02d:%02d:00)  ", std::clamp(today.month, 0, 12),
-                std::clamp(today.day, 0, 31), std::clamp(Box().GameYear, 0, 9999), start / 100, start % 100);
+  std::snprintf(buffer, sizeof buffer, "    (%02d-%02d-%04d %02d:%02d:%02d)  ", local.tm_mon + 1, local.tm_mday,
+                local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
   return buffer;
 }
 

@@ -324,6 +324,9 @@ void SortGameLog(GameLog& log, int column, GameLogLayout layout) {
   std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
     const Row& first = ascending ? b : a;
     const Row& second = ascending ? a : b;
+    // A cell left blank is the least of all: below every number and text.
+    const bool blankFirst = platform::Trim(first.cells[c]).empty(), blankSecond = platform::Trim(second.cells[c]).empty();
+    if (blankFirst || blankSecond) return !blankFirst && blankSecond;
     double x = 0, y = 0;
     const bool nx = number(first.cells[c], x), ny = number(second.cells[c], y);
     if (nx && ny) return x > y;

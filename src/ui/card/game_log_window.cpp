@@ -143,14 +143,22 @@ GameLogWindow::GameLogWindow(QWidget* parent) : QDialog(parent) {
 
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName("SSTab1");
-  battingGrid_ = MakeGrid(tabs_, "BatGrid");
-  pitchingGrid_ = MakeGrid(tabs_, "PitchGrid");
-  tabs_->addTab(battingGrid_, "Batting");
-  tabs_->addTab(pitchingGrid_, "Pitching");
+  // Each tab holds its log and the line that says what a click on it does.
+  auto tab = [this](const char* grid, const char* caption) {
+    auto* holder = new QWidget(tabs_);
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(2, 2, 2, 2);
+    QTableWidget* g = MakeGrid(holder, grid);
+    column->addWidget(g, 1);
+    column->addWidget(new QLabel("Click game to view box score.", holder));
+    tabs_->addTab(holder, caption);
+    return g;
+  };
+  battingGrid_ = tab("BatGrid", "Batting");
+  pitchingGrid_ = tab("PitchGrid", "Pitching");
   page->addWidget(tabs_, 1);
   auto* bottom = new QHBoxLayout;
   page->addLayout(bottom);
-  bottom->addWidget(new QLabel("Click game to view box score.", this));
   bottom->addStretch(1);
   auto* view = new QPushButton("View/Print/Disk", this);
   auto* refresh = new QPushButton("&Refresh", this);
@@ -172,14 +180,19 @@ GameLogWindow::GameLogWindow(QWidget* parent) : QDialog(parent) {
   connect(pitchingGrid_, &QTableWidget::cellClicked, this, [this](int r, int) { OpenGame(true, r); });
   ClearFilter();
 
-  // The active clubs by city.
-  teams_ = season::TeamsByCity();
-  for (int t : teams_) teamList_->addItem(ToQt(league::ClubCity(t)));
+  ListClubs();
   resize(1100, 640);
 }
 
+void GameLogWindow::ListClubs() {
+  // The active clubs by city, none of them chosen.
+  teams_ = season::TeamsByCity();
+  teamList_->clear();
+  for (int t : teams_) teamList_->addItem(ToQt(league::ClubCity(t)));
+  teamList_->setCurrentIndex(-1);
+}
+
 bool GameLogWindow::ShowTeam(int team) {
-  if (team == 0 && !teams_.empty()) team = teams_.front();
   const auto at = std::find(teams_.begin(), teams_.end(), team);
   if (at == teams_.end() || !engine::LoadGameClub(1, team)) return false;
   teamList_->setCurrentIndex(static_cast<int>(at - teams_.begin()));
@@ -224,11 +237,13 @@ season::GameLogFilter GameLogWindow::Filter() const {
 
 void GameLogWindow::Refresh() {
   if (player_ <= 0) return;
-  logs_ = season::BuildLeaguePlayerGameLogs(team_, player_, Filter());
-  if (!logs_.ok) {
-    platform::ShowMessage(logs_.message, logs_.title);
+  // A player with no games leaves the logs shown, and what works on them, as they were.
+  season::PlayerGameLogs built = season::BuildLeaguePlayerGameLogs(team_, player_, Filter());
+  if (!built.ok) {
+    platform::ShowMessage(built.message, built.title);
     return;
   }
+  logs_ = std::move(built);
   Fill(false);
   Fill(true);
 }
@@ -287,6 +302,9 @@ bool GameLogWindow::ViewLog() {
   }
   reports::Viewer().ReportKind = "DATABASE";
   reports::StatReportXXX();
+  // Back from the report the club list is built again with no club chosen;
+  // the players and the logs stay.
+  ListClubs();
   return true;
 }
 

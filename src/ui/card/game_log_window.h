@@ -22,7 +22,7 @@ class GameLogWindow : public QDialog {
  public:
   explicit GameLogWindow(QWidget* parent = nullptr);
 
-  // Loads club `team` (0: the first active club) into team slot 1 and lists its players.
+  // Loads club `team` into team slot 1 and lists its players.
   bool ShowTeam(int team);
   // The player at list position `row` of the club.
   void ShowPlayer(int row);
@@ -40,6 +40,7 @@ class GameLogWindow : public QDialog {
   const season::PlayerGameLogs& Logs() const { return logs_; }
 
  private:
+  void ListClubs();
   season::GameLogFilter Filter() const;
   void Fill(bool pitching);
 

@@ -65,7 +65,8 @@ void OpenLeaguePlayerCard(QWidget* parent, int recordNumber, bool fromDraft, Car
 
 void OpenGameLogWindow(QWidget* parent, int team) {
   GameLogWindow window(parent);
-  window.ShowTeam(team);
+  // From the menu no club is chosen until the person picks one.
+  if (team > 0) window.ShowTeam(team);
   window.exec();
 }
 

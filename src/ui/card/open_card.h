@@ -33,8 +33,8 @@ void OpenPlayerCard(QWidget* parent, int slot, int player, const std::vector<int
 void OpenLeaguePlayerCard(QWidget* parent, int recordNumber, bool fromDraft = false,
                           CardStart start = CardStart::ByPosition);
 
-// The player game-log window of the Reports menu, on club `team` (0: the
-// league's first club).
+// The player game-log window of the Reports menu, on club `team` (0: no
+// club chosen).
 void OpenGameLogWindow(QWidget* parent, int team = 0);
 
 }  // namespace halvar::ui::card

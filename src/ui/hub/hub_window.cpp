@@ -98,7 +98,7 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   players->setObjectName("PlayersMenu");
   players->addAction("Database", this, [this] {
     // The table as the hub builds it: read, rated by its own rule and linked across stints.
-    maintenance::OpenDatabaseWindow(this, -1, [] { rosters::hub::PrepareHubDatabase(); });
+    maintenance::OpenDatabaseWindow(this, -1, [] { rosters::hub::RateDatabasePlayers(); });
     Rebuild();
   })->setObjectName("DatabaseMenu");
   players->addAction("Leaders", this, [this] {

@@ -34,7 +34,6 @@
 #include "reports/leaders/quick_report.h"
 #include "reports/leaders/team_reports.h"
 #include "reports/league_lists.h"
-#include "reports/report_grid.h"
 #include "reports/report_state.h"
 #include "season/box/report_text.h"
 #include "ui/platform/qt_dialogs.h"

@@ -28,6 +28,8 @@
 #include "ui/schedule/computer_scheduler_window.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,6 +49,7 @@
 #include <QPushButton>
 #include <QSysInfo>
 #include <QSignalBlocker>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -105,6 +108,7 @@
 #include "ui/gamescreen/translation_editor_window.h"
 #include "ui/main/opening_page_view.h"
 #include "ui/main/snapshot_page_view.h"
+#include "ui/main/splash.h"
 #include "ui/report/report_window.h"
 #include "ui/report/versus_windows.h"
 #include "ui/leaders/leader_board_window.h"
@@ -213,6 +217,11 @@ QPixmap BrandPicture(int height) {
 
 }  // namespace
 
+bool WindowReportPresenter::OpenDocument(const std::filesystem::path& path) {
+  if (!OpenWithDesktop(path)) ShowReportWindow();
+  return true;
+}
+
 void WindowReportPresenter::ShowReportWindow() {
   window_->LoadReport();
   window_->exec();
@@ -229,12 +238,11 @@ MainWindow::MainWindow(QWidget* parent)
   auto* layout = new QVBoxLayout(central);
   setCentralWidget(central);
   SetBackgroundPicture(*this, league::TexturePicture());
-  BuildButtonBar();
-  auto* bar = new QHBoxLayout;
-  bar->setSpacing(2);
-  for (auto* b : buttons_) bar->addWidget(b);
-  bar->addStretch();
-  layout->addLayout(bar);
+  auto* bar = new ButtonBarStrip(central);
+  bar->setObjectName("ButtonBar");
+  BuildButtonBar(bar);
+  bar->buttons = buttons_;
+  layout->addWidget(bar);
   title_ = new QLabel(central);
   QFont big = title_->font();
   big.setPointSize(big.pointSize() + 6);
@@ -310,11 +318,28 @@ MainWindow::MainWindow(QWidget* parent)
   statCheck_->setObjectName("Command2");
   statCheck_->move(-9999, 0);
   connect(statCheck_, &QPushButton::clicked, this, [this] { LeagueStatCheckCommand(); });
-  // Leaving the bar for the page takes the highlight away.
+  // Leaving the bar for the page, the leaders panel or the window's own
+  // background takes the highlight away; the labels on the background pass
+  // the pointer's moves on to it.
   page_->setMouseTracking(true);
   page_->installEventFilter(this);
+  snapshot_->setMouseTracking(true);
+  snapshot_->installEventFilter(this);
+  central->setMouseTracking(true);
+  central->installEventFilter(this);
+  for (QLabel* label : central->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) label->setMouseTracking(true);
   OpenFitted(this, {1100, 760});
+  // It opens across the middle of its screen, where the splash stands over it first.
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   RepaintOpeningPage();
+}
+
+QRect MainWindow::SplashArea() {
+  if (layout()) layout()->activate();
+  if (centralWidget()->layout()) centralWidget()->layout()->activate();
+  const QRect news(page_->mapTo(this, QPoint(0, 0)), page_->size());
+  return SplashPlace(QRect(pos(), size()), news);
 }
 
 MainWindow::~MainWindow() = default;
@@ -356,10 +381,43 @@ bool MainWindow::LeagueStatCheckCommand() {
 
 std::vector<std::string> MainWindow::ScreenVoices::Names() { return NarratorVoiceNames(); }
 
-void MainWindow::BuildButtonBar() {
+std::vector<QRect> ButtonBarPlaces(int windowWidth, int buttonHeight, int top) {
+  // In twips, as the bar was laid out: W/13 less the gap each, a few widened
+  // or narrowed for their captions, one after another across the window.
+  constexpr double kTwipsPerPixel = 15.0;
+  constexpr int kWidthChange[kBarButtons] = {0, 0, 0, 0, 300, -100, 0, 300, -250, -200, 0, 200, -250};
+  const double w = windowWidth * kTwipsPerPixel;
+  const double gap = 0.002 * w;
+  std::vector<QRect> places;
+  double left = gap / 2;
+  for (int k = 0; k < kBarButtons; ++k) {
+    const double width = w / kBarButtons - gap + kWidthChange[k];
+    places.emplace_back(static_cast<int>(std::lround(left / kTwipsPerPixel)), top,
+                        static_cast<int>(std::lround(width / kTwipsPerPixel)), buttonHeight);
+    left += width + gap;
+  }
+  return places;
+}
+
+void ButtonBarStrip::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  const auto places = ButtonBarPlaces(width(), ButtonHeight(), kBarTop);
+  for (std::size_t k = 0; k < buttons.size() && k < places.size(); ++k) buttons[k]->setGeometry(places[k]);
+}
+
+int ButtonBarStrip::ButtonHeight() const {
+  int height = 0;
+  for (const QPushButton* b : buttons) height = std::max(height, b->sizeHint().height());
+  return height;
+}
+
+QSize ButtonBarStrip::sizeHint() const { return QSize(0, ButtonHeight() + kBarTop); }
+QSize ButtonBarStrip::minimumSizeHint() const { return sizeHint(); }
+
+void MainWindow::BuildButtonBar(QWidget* bar) {
   for (const QString caption : {"Play", "Exhibition", "Rosters", "Standings", "Team Reports", "Leaders", "Database",
                                 "Encyclopedia", "Rules", "Tools", "Setup", "Season", "Exit"}) {
-    auto* button = new QPushButton(caption, this);
+    auto* button = new QPushButton(caption, bar);
     button->setObjectName("MainCommand");
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
@@ -373,7 +431,28 @@ void MainWindow::BuildButtonBar() {
 
 void MainWindow::ColourButtons(int highlighted) {
   const QColor bar = ButtonBarColour();
+  // Moves over one place ask no repaint: only a change of the lit button recolours the bar.
+  if (highlighted == highlighted_ && bar == barColour_) return;
+  highlighted_ = highlighted;
+  barColour_ = bar;
   for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) buttons_[static_cast<std::size_t>(i)]->setStyleSheet(ButtonStyle(i == highlighted, bar));
+}
+
+void MainWindow::FillEmptySeasonBox() {
+  if (!seasonList_ || !seasonList_->currentText().isEmpty()) return;
+  // The folder's name after the drive's seasons folder, when it has one.
+  const std::string& folder = league::League().folders.LeagueFolder;
+  const std::size_t prefix = 2 + league::kSeasonsFolder.size();
+  if (folder.size() <= prefix) return;
+  std::string name = folder.substr(prefix);
+  while (!name.empty() && name.back() == '\\') name.pop_back();
+  const QSignalBlocker quiet(seasonList_);
+  int at = seasonList_->findText(ToQt(name), Qt::MatchFixedString);
+  if (at < 0) {
+    seasonList_->addItem(ToQt(name));
+    at = seasonList_->count() - 1;
+  }
+  seasonList_->setCurrentIndex(at);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
@@ -382,9 +461,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     for (int i = 0; i < static_cast<int>(buttons_.size()); ++i)
       if (watched == buttons_[static_cast<std::size_t>(i)]) ColourButtons(i);
   }
-  if (e->type() == QEvent::MouseMove && watched == page_ && !GameInProgress() &&
-      reports::Viewer().NewsRefreshHeld != 1)
-    ColourButtons(-1);
+  if (e->type() == QEvent::MouseMove) {
+    const bool pageHeld = GameInProgress() || reports::Viewer().NewsRefreshHeld == 1;
+    // The leaders panel always; the page and the background while no game or window holds the page.
+    if (watched == snapshot_ || ((watched == page_ || watched == centralWidget()) && !pageHeld)) {
+      ColourButtons(-1);
+      FillEmptySeasonBox();
+    }
+  }
   return QMainWindow::eventFilter(watched, e);
 }
 
@@ -499,9 +583,10 @@ void MainWindow::BuildMenus() {
   });
   Add(organize, "Player Search", [this] {
     // Kept for the run, hidden between openings: its keys and last results stay.
-    auto* search = findChild<editors::PlayerSearchWindow*>();
-    if (!search) search = new editors::PlayerSearchWindow(this);
-    search->exec();
+    // (Held by its own pointer: a child lookup by its class would take any
+    // dialog of the window, the report window first.)
+    if (!playerSearch_) playerSearch_ = new editors::PlayerSearchWindow(this);
+    playerSearch_->exec();
   });
   // Each builds a new league folder and makes it the current league.
   Add(organize, "Model League", [this] {
@@ -555,8 +640,9 @@ void MainWindow::BuildMenus() {
   Add(teamsMenu, "Team Reports", [this] { leaders::OpenTeamReports(this); });
   Add(teamsMenu, "Team Compare", [this] { TeamCompareCommand(); });
   Add(teamsMenu, "Team vs Team Game Logs", [this] {
-    TeamVersusTeamWindow versus(this);
-    versus.exec();
+    // Hidden, not unloaded, by its own button: its grids keep their rows for the next opening.
+    if (!versusLogs_) versusLogs_ = new TeamVersusTeamWindow(this);
+    versusLogs_->exec();
   });
   Add(teamsMenu, "Roster Analysis", [this] {
     editors::RosterAnalysisWindow analysis(this);
@@ -788,14 +874,23 @@ void MainWindow::BuildHelpMenu() {
       platform::ShowMessage(text, text);
       return;
     }
-    OpenWithDesktop(manual);
+    if (!OpenWithDesktop(manual)) {
+      const std::string text = "No program is set up on this computer to open " + manual.string() + ".";
+      platform::ShowMessage(text, kManualFile);
+    }
   });
   for (const HelpPage& page : kHelpPages) {
     Add(help, page.caption, [this, page] {
       const bool quiet = std::string_view(page.failure).empty();
       if (!quiet) setCursor(Qt::WaitCursor);
       const bool opened = OpenWebPage(page.address);
-      if (quiet) return;
+      if (quiet) {
+        // A page that cannot open at all says so, rather than doing nothing.
+        if (!opened)
+          platform::ShowMessage(std::string("No web browser is set up on this computer to open ") + page.address + ".",
+                                page.caption);
+        return;
+      }
       unsetCursor();
       if (!opened) platform::ShowMessage(page.failure, page.failure);
       RepaintOpeningPage();
@@ -1161,7 +1256,7 @@ void MainWindow::ShowSeasonWindow() {
     const std::string tail = platform::UCase(folder.size() >= 8 ? folder.substr(folder.size() - 8) : folder);
     // The seasons folder itself is no league.
     if (tail == "\\SEASONS" || tail == "SEASONS\\") {
-      platform::ShowMessage("Please select a season or hit cancel.", "Please select a season or hit cancel.");
+      platform::ShowErrorWithCancel("Please select a season or hit cancel.", "Please select a season or hit cancel.");
       return;
     }
     switchTo(folder);
@@ -1176,7 +1271,7 @@ void MainWindow::ShowSeasonWindow() {
     const std::string folder = FromQt(item->text());
     if (!league::FolderAvailable(folder)) {
       const std::string message = folder + " is not available!";
-      platform::ShowMessage(message, message);
+      platform::ShowError(message, message);
       return;
     }
     switchTo(folder);

@@ -2,7 +2,9 @@
 // opening page of the current league, and the windows it opens.
 #pragma once
 
+#include <QColor>
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <QString>
@@ -24,6 +26,7 @@ struct NewsTables;
 class QAction;
 class QBoxLayout;
 class QComboBox;
+class QDialog;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -35,21 +38,37 @@ class SnapshotPageView;
 class ReportWindow;
 class GameScreenWindow;
 
-// The dispatcher's report window. Every report opens in it, whatever the
-// report style: the document and HTML styles leave their file beside the
-// league for the user, and the window shows the report rather than an
-// outside program.
+// The dispatcher's report window, and the desktop's programs for the
+// document and HTML styles: their file opens in the program the desktop sets
+// for its kind, and in the report window where it sets none.
 class WindowReportPresenter : public reports::ReportPresenter {
  public:
   explicit WindowReportPresenter(ReportWindow* window) : window_(window) {}
   void ShowReportWindow() override;
-  bool OpenDocument(const std::filesystem::path&) override {
-    ShowReportWindow();
-    return true;
-  }
+  bool OpenDocument(const std::filesystem::path& path) override;
 
  private:
   ReportWindow* window_;
+};
+
+inline constexpr int kBarButtons = 13;
+// Where the bar's thirteen buttons stand in a window `windowWidth` wide.
+std::vector<QRect> ButtonBarPlaces(int windowWidth, int buttonHeight, int top);
+
+// The strip the button bar stands in, its buttons placed across its width.
+class ButtonBarStrip : public QWidget {
+ public:
+  using QWidget::QWidget;
+  std::vector<QPushButton*> buttons;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  static constexpr int kBarTop = 3;  // a fifth of the title line's height
+  int ButtonHeight() const;
 };
 
 // Opens club `club` in the team roster window; a club clicked on the page comes here.
@@ -81,6 +100,9 @@ class MainWindow : public QMainWindow, public OpeningPage {
   void RepaintOpeningPage() override;
   void PaintStandingsOnDate(std::span<const records::TeamRecord> clubs, int month, int day) override;
   void SetSplash(QWidget* splash) { splash_ = splash; }
+  // Where the splash stands on the screen: over the news page of the window
+  // as it will open, laid out though not yet shown.
+  QRect SplashArea();
 
   // The commands of the button bar and the setup menu.
   void ShowSeasonWindow();
@@ -112,7 +134,7 @@ class MainWindow : public QMainWindow, public OpeningPage {
     int month = 0, day = 0;
   };
   void PaintOpeningPage(const StandingsDate* date);
-  void BuildButtonBar();
+  void BuildButtonBar(QWidget* bar);
   void RulesCommand();
   void BuildMenus();
   // Help: the manual in the program folder and the program's web pages.
@@ -121,6 +143,10 @@ class MainWindow : public QMainWindow, public OpeningPage {
   void OpenHomePage();
   QPushButton* statCheck_ = nullptr;
   void ColourButtons(int highlighted);
+  // An empty season chooser shows the current league's folder as the pointer passes.
+  void FillEmptySeasonBox();
+  int highlighted_ = -2;  // the lit button (-1 none; -2 the bar not coloured yet)
+  QColor barColour_;
   void ButtonClicked(const QString& caption);
   void TeamCompareCommand();  // Teams > Team Compare
   void ReinstallStadiumPhotos();  // Install > Reinstall Stadiums Photos
@@ -197,6 +223,8 @@ class MainWindow : public QMainWindow, public OpeningPage {
   int standingsPage_ = 1;
   QWidget* splash_ = nullptr;
   std::unique_ptr<GameScreenWindow> gameScreen_;
+  QDialog* playerSearch_ = nullptr;  // Organize > Player Search, kept for the run
+  QDialog* versusLogs_ = nullptr;    // Reports > Teams > "Team vs Team Game Logs", kept for the run
 };
 
 // The pictures of the league's home parks (and the default one), drawn where

@@ -267,7 +267,7 @@ void MainWindow::RecentChosen(int index) {
   // A recent league whose folder has gone stays on the list.
   if (!league::FolderAvailable(folder)) {
     const std::string message = folder + " is not available!";
-    platform::ShowMessage(message, message);
+    platform::ShowError(message, message);
     FillOpeningLists();
     return;
   }

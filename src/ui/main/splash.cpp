@@ -96,8 +96,8 @@ SplashContent ChooseSplashContent() {
   return content;
 }
 
-QPixmap SplashPixmap(const SplashContent& content) {
-  QPixmap picture(640, 480);
+QPixmap SplashPixmap(const SplashContent& content, QSize size) {
+  QPixmap picture(size.expandedTo(QSize(kSmallestSplashWidth, kSmallestSplashWidth * 3 / 4)));
   picture.fill(QColor("#1f3a68"));
   QPainter painter(&picture);
   QImage park;
@@ -126,10 +126,12 @@ namespace {
 
 class SplashWindow : public QLabel {
  public:
-  explicit SplashWindow(const SplashContent& content) : QLabel(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
-    const QPixmap background = SplashPixmap(content);
+  SplashWindow(const SplashContent& content, QRect place)
+      : QLabel(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    const QPixmap background = SplashPixmap(content, place.size());
     setPixmap(background);
     setFixedSize(background.size());
+    move(place.topLeft());
     const int w = background.width() / 13, h = w * 3 / 2;
     for (int k = 0; k < kSplashPhotos; ++k) {
       const auto& photo = content.photos[static_cast<std::size_t>(k)];
@@ -148,6 +150,15 @@ class SplashWindow : public QLabel {
 
 }  // namespace
 
-QWidget* MakeSplashWindow(const SplashContent& content) { return new SplashWindow(content); }
+QWidget* MakeSplashWindow(const SplashContent& content, QRect place) { return new SplashWindow(content, place); }
+
+QRect SplashPlace(QRect window, QRect news) {
+  // 0.92 of the news page's height, four to three, over the window's middle
+  // and the page's.
+  const int height = static_cast<int>(0.92 * news.height());
+  const int width = static_cast<int>(height / 0.75);
+  return QRect(window.x() + window.width() / 2 - width / 2, window.y() + news.y() + news.height() / 2 - height / 2,
+               width, height);
+}
 
 }  // namespace halvar::ui

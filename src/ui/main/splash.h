@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRect>
 #include <QWidget>
 
 #include <filesystem>
@@ -29,11 +30,19 @@ bool SplashPhotoAcceptable(std::string_view photoName, int teamStatus);
 // Draws the park and the players from the display's own random source.
 SplashContent ChooseSplashContent();
 
-// The park, the logo and the "Loading" line; the photos are placed over it.
-QPixmap SplashPixmap(const SplashContent& content);
+// The smallest splash drawn, whatever room the window gives it.
+inline constexpr int kSmallestSplashWidth = 320;
 
-// A frameless window of the splash, each photo with its player's name as tool
-// tip; a click hides it.
-QWidget* MakeSplashWindow(const SplashContent& content);
+// The park, the logo and the "Loading" line of a splash of `size`; the photos
+// are placed over it.
+QPixmap SplashPixmap(const SplashContent& content, QSize size);
+
+// A frameless window of the splash at `place`, each photo with its player's
+// name as tool tip; a click hides it.
+QWidget* MakeSplashWindow(const SplashContent& content, QRect place);
+
+// Where the splash stands: `news` (the opening page's news area, in the
+// window's own coordinates) and `window` (the main window on the screen).
+QRect SplashPlace(QRect window, QRect news);
 
 }  // namespace halvar::ui

@@ -22,13 +22,16 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <ctime>
+#include <span>
 
 #include "league/files/rules.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "league/files/startup.h"
+#include "league/ratings/season_usage.h"
 #include "maintenance/player_export.h"
 #include "maintenance/player_table_actions.h"
 #include "platform/basic.h"
@@ -38,6 +41,8 @@
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
+#include "records/team_record.h"
+#include "rosters/linked_players.h"
 #include "reports/dispatcher.h"
 #include "reports/league_lists.h"
 #include "reports/report_state.h"
@@ -303,7 +308,24 @@ void DatabaseWindow::ReadTable() {
   reports::LoadLeaguePlayerTable();
   pt::LoadTablePlayoffStats();
   if (afterRead_) afterRead_();
+  LinkStintsOfOnePlayer();
   QApplication::restoreOverrideCursor();
+}
+
+void DatabaseWindow::LinkStintsOfOnePlayer() {
+  // A player with two clubs of one league gets a combined entry after the
+  // table's last, its Team cell the two clubs' codes ("NYA-BOS").
+  auto& rules = league::League().rules;
+  rules.DatabasePlayers.resize(static_cast<std::size_t>(std::max(0, rules.DatabasePlayerCount)) + 1);
+  const auto& clubs = league::League().teams.TeamTable;
+  const rosters::LinkedPlayers linked =
+      rosters::ScanComboPlayers(rules.DatabasePlayers, std::span<const records::TeamRecord>(clubs.data(), clubs.size()));
+  rules.DatabasePlayerCount = static_cast<std::int32_t>(rules.DatabasePlayers.size()) - 1;
+  const auto entries = rules.DatabasePlayers.size();
+  league::SeasonUsage().DatabasePlayers2.resize(entries);
+  pt::TableExtras().DatabasePlayoffStats.resize(entries);
+  pt::TableExtras().CombinedPlayerTeams = linked.labels;
+  pt::TableExtras().CombinedPlayerTeams.resize(entries);
 }
 
 void DatabaseWindow::FillLists(bool leaguePrefixes) {

@@ -146,6 +146,7 @@ class DatabaseWindow : public QDialog {
   halvar::maintenance::player_table::ViewSort sort_;
   std::function<void()> afterRead_;
   QPointer<ExportPlayersWindow> export_;  // kept for the run, as the view is
+  void LinkStintsOfOnePlayer();
 };
 
 // The player-report menu items: the view on layout `layout` (-1 the stored one).

@@ -30,11 +30,15 @@
 #include "ui/netplay/net_game_command.h"
 #include "ui/netplay/netplay_windows.h"
 #include "ui/netplay/qt_socket.h"
+#include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui::netplay {
 namespace {
 
 namespace tr = records::team;
+
+// The public page that tells a computer the internet address others reach it at.
+constexpr const char* kOwnAddressPage = "https://www.halvar-baseball.example/your-address";
 
 // The host's choice of the game once a call is accepted: the two clubs, then
 // the club the caller coaches, one button a side ("Opponent coach <club>").
@@ -139,6 +143,12 @@ class InternetCommands : public QObject, public LinkWatch {
       Refresh();
     });
     findAddress_ = menu.addAction("Find IP Address", [this] {
+      // The public page tells the address the other computer calls; where it
+      // will not open, this computer's own address is said instead.
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      const bool opened = OpenWebPage(kOwnAddressPage);
+      QApplication::restoreOverrideCursor();
+      if (opened) return;
       std::string text = OwnAddressText();
       // The caller needs the port too once the host has named one.
       if (link_.Hosting() && !link_.HostSide()->Ended())
@@ -174,8 +184,6 @@ class InternetCommands : public QObject, public LinkWatch {
       }
       ShowChat();
     });
-    // Offered while a link is open; without one it only beeps.
-    chat_->setEnabled(false);
     menu.addAction("League Address Book", [this] {
       AddressBookWindow book(&window_);
       book.exec();
@@ -262,7 +270,6 @@ class InternetCommands : public QObject, public LinkWatch {
     // The port is the host's: a joined client has none to open.
     openPort_->setEnabled(!link_.Joined() || !link_.Open());
     forwardPort_->setEnabled(!link_.Joined() || !link_.Open());
-    chat_->setEnabled(link_.Open());
     const char* state = !link_.Open() ? "" : link_.Hosting() ? " * Internet Host * " : " * Internet Client * ";
     // While the set-up travels the line says so; the opponent's OK is added to it.
     const std::string& phase = link_.Phase();

@@ -52,6 +52,7 @@
 #include "ui/gamescreen/sound_players.h"
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/netplay/netplay_windows.h"
+#include "ui/platform/qt_dialogs.h"
 #include "ui/netplay/qt_socket.h"
 #include "ui/netplay/starting_lineup.h"
 #include "ui/gamescreen/game_over_window.h"
@@ -660,8 +661,8 @@ class JoinReportPresenter : public reports::ReportPresenter {
     window_.exec();
     reports::Viewer().ReportKind.clear();
   }
-  bool OpenDocument(const std::filesystem::path&) override {
-    ShowReportWindow();
+  bool OpenDocument(const std::filesystem::path& path) override {
+    if (!OpenWithDesktop(path)) ShowReportWindow();
     return true;
   }
 

@@ -2,7 +2,13 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 #include <QUrl>
 
@@ -36,6 +42,10 @@ void QtDialogs::Error(std::string_view text, std::string_view title) {
   Shown(parent_, QMessageBox::Critical, text, title, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+void QtDialogs::ErrorWithCancel(std::string_view text, std::string_view title) {
+  Shown(parent_, QMessageBox::Critical, text, title, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+}
+
 bool QtDialogs::Ask(std::string_view text, std::string_view title, bool defaultAnswer) {
   return Shown(parent_, QMessageBox::NoIcon, text, title, QMessageBox::Yes | QMessageBox::No,
                defaultAnswer ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
@@ -54,10 +64,75 @@ void QtDialogs::SetBusy(bool busy) {
   }
 }
 
-bool OpenWithDesktop(const std::filesystem::path& path) {
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+namespace {
+
+constexpr int kAskTimeoutMs = 3000;  // the desktop's answer about its programs
+
+// The desktop's own programs: on a free desktop the one xdg-mime names for the
+// kind, started by xdg-open; a session with no screen of its own has none.
+class DesktopPrograms : public DesktopOpener {
+ public:
+  bool Open(const QUrl& target) override {
+    const QString platformName = QGuiApplication::platformName();
+    if (platformName == "offscreen" || platformName == "minimal") return false;
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (!ProgramSetFor(target)) return false;
+#endif
+    return QDesktopServices::openUrl(target);
+  }
+
+ private:
+  static bool ProgramSetFor(const QUrl& target) {
+    if (QStandardPaths::findExecutable("xdg-open").isEmpty()) return false;
+    // A browser named by the environment opens any page.
+    if (!target.isLocalFile() && !qEnvironmentVariableIsEmpty("BROWSER")) return true;
+    const QString kind = target.isLocalFile() ? QMimeDatabase().mimeTypeForFile(target.toLocalFile()).name()
+                                              : "x-scheme-handler/" + target.scheme();
+    QProcess ask;
+    ask.start("xdg-mime", {"query", "default", kind});
+    if (!ask.waitForFinished(kAskTimeoutMs)) {
+      ask.kill();
+      ask.waitForFinished(kAskTimeoutMs);
+      return false;
+    }
+    const QString entry = QString::fromLocal8Bit(ask.readAllStandardOutput()).trimmed();
+    return ask.exitStatus() == QProcess::NormalExit && !entry.isEmpty() && EntryCanStart(entry);
+  }
+  // The desktop entry names a program that is there, and a terminal program
+  // has a terminal to run in: one that cannot start opens nothing at all.
+  static bool EntryCanStart(const QString& entry) {
+    const QString path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entry);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) return true;  // the desktop's own affair
+    bool terminal = false;
+    QString program;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+      if (line.startsWith("Terminal=")) terminal = line.mid(9).trimmed() == "true";
+      if (line.startsWith("Exec=") && program.isEmpty()) {
+        program = line.mid(5).trimmed().section(' ', 0, 0);
+        program.remove('"');
+      }
+    }
+    if (!program.isEmpty() && QStandardPaths::findExecutable(program).isEmpty() && !QFileInfo(program).isExecutable())
+      return false;
+    return !terminal || !QStandardPaths::findExecutable("x-terminal-emulator").isEmpty();
+  }
+};
+
+}  // namespace
+
+platform::Binding<DesktopOpener>& DesktopOpenerBinding() {
+  static DesktopPrograms desktop;
+  static platform::Binding<DesktopOpener> binding{desktop};
+  return binding;
 }
 
-bool OpenWebPage(std::string_view url) { return QDesktopServices::openUrl(QUrl(QString::fromStdString(std::string(url)))); }
+bool OpenWithDesktop(const std::filesystem::path& path) {
+  return DesktopOpenerBinding().Get().Open(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+}
+
+bool OpenWebPage(std::string_view url) {
+  return DesktopOpenerBinding().Get().Open(QUrl(QString::fromStdString(std::string(url))));
+}
 
 }  // namespace halvar::ui

@@ -8,8 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/binding.h"
 #include "platform/dialogs.h"
 
+class QUrl;
 class QWidget;
 
 namespace halvar::ui {
@@ -21,12 +23,23 @@ class QtDialogs : public platform::Dialogs {
   bool Ask(std::string_view text, std::string_view title, bool defaultAnswer) override;
   bool AskIrreversible(std::string_view text, std::string_view title, bool defaultAnswer) override;
   void Error(std::string_view text, std::string_view title) override;
+  void ErrorWithCancel(std::string_view text, std::string_view title) override;
   void SetBusy(bool busy) override;
 
  private:
   QWidget* parent_;
   int busyDepth_ = 0;
 };
+
+// What opens a document or a web page with the desktop's own program. The
+// desktop's is in force unless a test holds its own with a ScopedBinding.
+class DesktopOpener {
+ public:
+  virtual ~DesktopOpener() = default;
+  // False when the desktop has no program set for it, or it would not start.
+  virtual bool Open(const QUrl& target) = 0;
+};
+platform::Binding<DesktopOpener>& DesktopOpenerBinding();
 
 // Opens `path` with the program the desktop associates with its kind.
 bool OpenWithDesktop(const std::filesystem::path& path);

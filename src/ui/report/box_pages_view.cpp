@@ -158,6 +158,10 @@ BoxPagesView::BoxPagesView(QWidget* parent, PlayOpener openPlay, std::function<v
   canvas_ = new BoxPageCanvas(this);
   scroll_->setWidget(canvas_);
   layout->addWidget(scroll_, 1);
+  // The page is laid out to the width the scroll area shows: the first time a
+  // window opens, that width comes only once the window is on the screen,
+  // after this view's own resize.
+  scroll_->viewport()->installEventFilter(this);
   auto* row = new QHBoxLayout;
   row->setSpacing(0);
   for (int i = 1; i <= reports::kBoxPageCount; ++i) {
@@ -371,6 +375,13 @@ void BoxPagesView::Relayout() {
 void BoxPagesView::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   if (view_.ok) Relayout();
+}
+
+bool BoxPagesView::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == scroll_->viewport() && e->type() == QEvent::Resize && view_.ok &&
+      canvas_->width() != std::max(200, scroll_->viewport()->width()))
+    Relayout();
+  return QWidget::eventFilter(watched, e);
 }
 
 }  // namespace halvar::ui

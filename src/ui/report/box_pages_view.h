@@ -49,6 +49,7 @@ class BoxPagesView : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   friend class BoxPageCanvas;  // its right click closes the view

@@ -1,6 +1,10 @@
 #include "ui/report/report_window.h"
 
 #include <QAction>
+#include <QTextOption>
+#include <QFontMetricsF>
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
@@ -31,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
@@ -43,12 +48,11 @@
 #include "platform/files.h"
 #include "reports/dispatcher.h"
 #include "reports/print_layout.h"
-#include "reports/report_grid.h"
 #include "reports/report_mail.h"
 #include "reports/report_state.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/report/box_pages_view.h"
-#include "ui/report/csv_window.h"
+#include "ui/report/save_dialogs.h"
 #include "ui/platform/screen_fit.h"
 #include "reports/box_view.h"
 #include "reports/recaps.h"
@@ -111,28 +115,10 @@ QString LeagueFolderOnHost() {
 
 }  // namespace
 
-QSize ReportWindowSize(QSize room) {
+QSize ReportWindowSize(QSize screen) {
   constexpr double kWidthShare = 0.96, kWideScreenWidthShare = 0.89, kHeightShare = 0.93;
-  const double share = room.width() > 2 * room.height() ? kWideScreenWidthShare : kWidthShare;
-  // The height stays within the smallest screen's, as every figures window's does.
-  const int height = std::min(static_cast<int>(room.height() * kHeightShare), kWindowRoom.height());
-  return QSize(static_cast<int>(room.width() * share), height);
-}
-
-reports::DiskChoice AskDiskChoice(QWidget* parent, bool appendAllowed) {
-  QMessageBox box(parent);
-  box.setIcon(QMessageBox::Warning);
-  box.setText("Warning , this file already exists!");
-  QPushButton* overwrite = box.addButton("&Overwrite file", QMessageBox::DestructiveRole);
-  QPushButton* append = appendAllowed ? box.addButton("&Add to existing file", QMessageBox::AcceptRole) : nullptr;
-  QPushButton* cancel = box.addButton("&Cancel", QMessageBox::RejectRole);
-  box.setDefaultButton(cancel);
-  box.setEscapeButton(cancel);
-  box.exec();
-  if (box.clickedButton() == overwrite) return reports::DiskChoice::Overwrite;
-  if (append && box.clickedButton() == append) return reports::DiskChoice::Append;
-  if (box.clickedButton() == cancel) QApplication::beep();
-  return reports::DiskChoice::Cancel;
+  const double share = screen.width() > 2 * screen.height() ? kWideScreenWidthShare : kWidthShare;
+  return QSize(static_cast<int>(screen.width() * share), static_cast<int>(screen.height() * kHeightShare));
 }
 
 ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent) {
@@ -189,7 +175,7 @@ ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent) {
   connect(search_, &QLineEdit::textChanged, this, [this](const QString& phrase) { Search(phrase); });
   BuildMenu();
   const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
-  if (screen) resize(ReportWindowSize(screen->availableGeometry().size()));
+  if (screen) resize(ReportWindowSize(screen->geometry().size()));
   else OpenFitted(this, {1000, 720});
 }
 
@@ -199,7 +185,6 @@ void ReportWindow::BuildMenu() {
   file->addAction("&Print", this, [this] { PrintCommand(); });
   file->addAction("&Disk", this, [this] { SaveTextCommand(); });
   file->addAction("&Html", this, [this] { SaveHtmlCommand(); });
-  file->addAction("Export &CSV", this, [this] { CsvCommand(); });
   fontMenu_ = file->addMenu("Report Font Size");
   for (int size = 6; size <= 20; ++size) {
     QAction* item = fontMenu_->addAction(QString());
@@ -264,6 +249,12 @@ void ReportWindow::LoadReport() {
   // The font sizes and colours last saved, unless a game holds the setup.
   if (!league::Game().GameInProgress) league::LoadGameSetup();
   reports::ReadReportIntoLines();
+  // Its top edge near the screen's top (200 twips), across the screen's middle.
+  if (const QScreen* screen = this->screen()) {
+    constexpr int kTopEdge = 200 / 15;
+    const QRect area = screen->geometry();
+    move(area.x() + std::max(0, (area.width() - frameGeometry().width()) / 2), area.y() + kTopEdge);
+  }
   v.ReportTopLine = 0;
   v.ReportWindowActive = 1;
   v.ReportScrolled = 0;
@@ -524,49 +515,106 @@ void ReportWindow::HeaderCommand() {
     SetHeaderAndFooter(QString(), QString());
 }
 
-QString ReportWindow::SuggestedSavePath(const char* extension) const {
-  return QString::fromStdString(reports::SuggestedReportPath(LeagueFolderOnHost().toStdString(), extension).string());
+SaveAsDialog& ReportWindow::SaveDialog() {
+  if (!saveAs_) saveAs_ = new SaveAsDialog(this);
+  return *saveAs_;
 }
 
-std::unique_ptr<CsvWindow> ReportWindow::CsvExportWindow() {
-  auto window = std::make_unique<CsvWindow>(this);
-  const auto& v = reports::Viewer();
-  window->Grid() = reports::ReportLinesAsGrid(v.ReportLines, v.ReportLineTotal);
-  return window;
+reports::DiskChoice ReportWindow::AskDiskChoice() {
+  if (!diskChoice_) diskChoice_ = new DiskChoiceDialog(this);
+  return diskChoice_->Ask();
 }
-
-void ReportWindow::CsvCommand() { CsvExportWindow()->exec(); }
 
 reports::SaveResult ReportWindow::SaveAsText(const QString& path) {
   // The text save beeps before it asks.
-  return reports::SaveReportAsText(path.toStdString(), [this](const std::filesystem::path&, bool append) {
+  return reports::SaveReportAsText(path.toStdString(), [this](const std::filesystem::path&, bool) {
     QApplication::beep();
-    return AskDiskChoice(this, append);
+    return AskDiskChoice();
   });
 }
 
 reports::SaveResult ReportWindow::SaveAsHtml(const QString& path) {
-  return reports::SaveReportAsHtml(path.toStdString(),
-                                   [this](const std::filesystem::path&, bool append) { return AskDiskChoice(this, append); });
+  return reports::SaveReportAsHtml(path.toStdString(), [this](const std::filesystem::path&, bool) { return AskDiskChoice(); });
 }
 
 void ReportWindow::SaveTextCommand() {
-  const QString path = QFileDialog::getSaveFileName(this, "Choose file name and location.", SuggestedSavePath(".txt"),
-                                                    "Text files (*.txt)", nullptr, QFileDialog::DontConfirmOverwrite);
-  if (!path.isEmpty()) SaveAsText(path);
+  const SaveAsDialog::Choice chosen = SaveDialog().Ask(".txt");
+  if (chosen.folder.empty() || chosen.fileName.empty()) return;
+  SaveAsText(QString::fromStdString(reports::ChosenReportPath(chosen.folder, chosen.fileName, ".txt").string()));
 }
 
 void ReportWindow::SaveHtmlCommand() {
-  const QString path = QFileDialog::getSaveFileName(this, "Choose file name and location.", SuggestedSavePath(".htm"),
-                                                    "HTML files (*.htm *.html)", nullptr,
-                                                    QFileDialog::DontConfirmOverwrite);
-  if (!path.isEmpty()) SaveAsHtml(path);
+  const SaveAsDialog::Choice chosen = SaveDialog().Ask(".htm");
+  if (chosen.folder.empty() || chosen.fileName.empty()) return;
+  SaveAsHtml(QString::fromStdString(reports::ChosenReportPath(chosen.folder, chosen.fileName, ".htm").string()));
 }
 
 void ReportWindow::PrintTo(QPrinter& printer) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return;
+  const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
+  // The club's or the game's header, as the window shows it, at the top of the first page.
+  double top = 0;
+  if (header_ && header_->isVisibleTo(this) && header_->width() > 0) {
+    const double scale = std::min(page.width() / header_->width(), printer.resolution() / 96.0);
+    painter.save();
+    painter.scale(scale, scale);
+    header_->render(&painter, QPoint(0, 0), QRegion(), QWidget::DrawChildren);
+    painter.restore();
+    top = header_->height() * scale + printer.resolution() / 8.0;
+  }
+  // Each report line one printed line: a line is never wrapped, and a report
+  // too wide for the page at the chosen size prints smaller, its columns whole.
   QTextDocument document;
+  document.documentLayout()->setPaintDevice(&printer);
+  QTextOption oneLine;
+  oneLine.setWrapMode(QTextOption::NoWrap);
+  document.setDefaultTextOption(oneLine);
+  double size = PrintFontSize();
   FillDocument(document, PrintFontSize(), true);
-  document.print(&printer);
+  double widest = 0;
+  const QFontMetricsF metrics(ReportFont(PrintFontSize()), &printer);
+  for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+    widest = std::max(widest, metrics.horizontalAdvance(b.text()));
+  if (widest > page.width()) {
+    constexpr double kSmallestPrint = 4.0;
+    size = std::max(kSmallestPrint, std::floor(size * page.width() / widest * 2) / 2);
+    QFont font = ReportFont(PrintFontSize());
+    font.setPointSizeF(size);
+    document.setDefaultFont(font);
+    // The lines' own formats carry no size: they take the smaller one.
+    QTextCursor all(&document);
+    all.select(QTextCursor::Document);
+    QTextCharFormat smaller;
+    smaller.setFontPointSize(size);
+    all.mergeCharFormat(smaller);
+  }
+  document.setTextWidth(page.width());
+  document.setDocumentMargin(0);
+  // Pages break between lines.
+  auto* layout = document.documentLayout();
+  double pageStart = 0, room = page.height() - top;
+  auto drawPage = [&](double from, double to) {
+    painter.save();
+    painter.translate(0, top - from);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = QRectF(0, from, page.width(), to - from);
+    painter.setClipRect(context.clip);
+    layout->draw(&painter, context);
+    painter.restore();
+  };
+  for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+    const QRectF line = layout->blockBoundingRect(b);
+    if (line.bottom() - pageStart > room && line.top() > pageStart) {
+      drawPage(pageStart, line.top());
+      printer.newPage();
+      pageStart = line.top();
+      top = 0;
+      room = page.height();
+    }
+  }
+  drawPage(pageStart, layout->documentSize().height());
+  painter.end();
 }
 
 bool ReportWindow::PrintToPdf(const QString& path) {

@@ -1,7 +1,6 @@
 // The report window: the report file's lines in a fixed-width font with the
 // title line picked out, searched, printed (to PDF where no printer is set
-// up), saved as text or HTML, exported as CSV, and the user's header and
-// footer.
+// up), saved as text or HTML, and the user's header and footer.
 #pragma once
 
 #include <QColor>
@@ -28,19 +27,19 @@ class QTextDocument;
 
 namespace halvar::ui {
 
-class CsvWindow;
 class BoxPagesView;
+class DiskChoiceDialog;
+class SaveAsDialog;
 
 // Opens the game film `film` (a file of the league folder) at play `play`
 // over `parent`: the game screen's viewer (ui/gamescreen/film_windows.cpp),
 // bound when the program is built.
 void OpenBoxFilm(QWidget* parent, const std::string& film, int play);
 
-// The report window's size on a screen of `room`: 0.96 of its width (0.89
+// The report window's size on a screen of `screen`: 0.96 of its width (0.89
 // on a screen over twice as wide as high), so that a report's columns stand
-// whole on a screen of 1600 pixels or more, and 0.93 of its height, no more
-// than the smallest screen's room.
-QSize ReportWindowSize(QSize room);
+// whole on a screen of 1600 pixels or more, and 0.93 of its height.
+QSize ReportWindowSize(QSize screen);
 
 class ReportWindow : public QDialog {
  public:
@@ -53,10 +52,10 @@ class ReportWindow : public QDialog {
   // The menu's commands once a file is chosen; tests call them directly.
   reports::SaveResult SaveAsText(const QString& path);
   reports::SaveResult SaveAsHtml(const QString& path);
-  // The save dialogs' first offer: the league folder and a name from the report's title.
-  QString SuggestedSavePath(const char* extension) const;
-  // The CSV window holding the report cut into columns; the menu command shows it.
-  std::unique_ptr<CsvWindow> CsvExportWindow();
+  // The saves' dialogs, kept once made: the file name and location, and the
+  // question when the file is there already.
+  SaveAsDialog& SaveDialog();
+  reports::DiskChoice AskDiskChoice();
   void PrintTo(QPrinter& printer);
   bool PrintToPdf(const QString& path);
   void SetFontSize(int size);
@@ -84,7 +83,6 @@ class ReportWindow : public QDialog {
   void PrintCommand();
   void SaveTextCommand();
   void SaveHtmlCommand();
-  void CsvCommand();
   void HeaderCommand();
   void RefreshFontMenu();
   // The report as a document: the header and footer bold, the title line bold and underlined.
@@ -107,10 +105,8 @@ class ReportWindow : public QDialog {
   QLabel* logos_[2] = {nullptr, nullptr};
   QLabel* headline_ = nullptr;
   QFrame* rule_ = nullptr;
+  SaveAsDialog* saveAs_ = nullptr;
+  DiskChoiceDialog* diskChoice_ = nullptr;
 };
-
-// "Warning , this file already exists!" with its overwrite, add and cancel
-// buttons; closing it cancels.
-reports::DiskChoice AskDiskChoice(QWidget* parent, bool appendAllowed);
 
 }  // namespace halvar::ui

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <cmath>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontDatabase>
@@ -68,6 +69,40 @@ void FillGrid(QTableWidget* grid, const season::GridRows& rows) {
       grid->setItem(static_cast<int>(r) - 1, static_cast<int>(c), new QTableWidgetItem(ToQt(platform::RTrim(rows[r][c]))));
   grid->resizeColumnsToContents();
 }
+
+}  // namespace
+
+// Columns that keep their shares of the grid's width as it is resized: the
+// shares, not the texts, set them.
+class ColumnShares : public QObject {
+ public:
+  ColumnShares(QTableWidget* grid, std::vector<double> shares) : QObject(grid), grid_(grid), shares_(std::move(shares)) {
+    grid->horizontalHeader()->setStretchLastSection(false);
+    grid->viewport()->installEventFilter(this);
+    Apply();
+  }
+  void Apply() {
+    const int width = grid_->viewport()->width();
+    for (std::size_t c = 0; c < shares_.size() && static_cast<int>(c) < grid_->columnCount(); ++c)
+      grid_->setColumnWidth(static_cast<int>(c), static_cast<int>(std::lround(width * shares_[c])));
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == grid_->viewport() && e->type() == QEvent::Resize) Apply();
+    return false;
+  }
+
+ private:
+  QTableWidget* grid_;
+  std::vector<double> shares_;
+};
+
+namespace {
+
+// The game logs' and the sums' shares of their grids' widths.
+const std::vector<double> kGameLogShares = {0.055, 0.045, 0.13, 0.13, 0.13, 0.13, 0.13, 0.99};
+const std::vector<double> kSumShares = {0.18, 0.18, 0.18, 0.18, 0.08, 0.08, 0.08};
 
 void ShowReportLines(const std::vector<std::string>& lines, const char* kind) {
   if (!season::WriteReportFile(lines)) {
@@ -137,6 +172,8 @@ TeamVersusTeamWindow::TeamVersusTeamWindow(QWidget* parent, int ownClub, std::pa
   page->addLayout(grids, 1);
   FillGrid(games_, season::BuildVersusGameLogs({}, 0, {}, {}, 0).games);
   FillGrid(sums_, season::BuildVersusGameLogs({}, 0, {}, {}, 0).sums);
+  gameShares_ = new ColumnShares(games_, kGameLogShares);
+  sumShares_ = new ColumnShares(sums_, kSumShares);
   boxNames_.assign(1, "");
 
   connect(selectAll, &QPushButton::clicked, this, [this] { teams_->selectAll(); });
@@ -206,6 +243,8 @@ void TeamVersusTeamWindow::Refresh() {
       season::BuildVersusGameLogs(schedule.ScoresTable, schedule.ScoresCount, listClubs_, chosen, mustInclude);
   FillGrid(games_, logs.games);
   FillGrid(sums_, logs.sums);
+  gameShares_->Apply();
+  sumShares_->Apply();
   boxNames_ = logs.boxNames;
   report_ = season::VersusGameLogsReport(logs);
   unsetCursor();

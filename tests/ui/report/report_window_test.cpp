@@ -9,14 +9,19 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
 
+#include <cstdlib>
 #include <functional>
 #include <optional>
 
@@ -36,7 +41,9 @@
 #include "season/box/stored_game.h"
 #include "support/seeded_season_run.h"
 #include "support/test_dialogs.h"
+#include "ui/platform/drive_folder_lists.h"
 #include "ui/report/report_window.h"
+#include "ui/report/save_dialogs.h"
 #include "ui/offscreen_app.h"
 
 namespace halvar::ui {
@@ -102,9 +109,135 @@ class ReportWindowTest : public testing::SeededSeasonRun<1> {
     return league::ProgramSetup().Get(gs::AdviceShownVersion);
   }
 
+  // The window shown with the report file read in as a report of `kind`.
+  static void ShowAs(ReportWindow& window, const char* kind, QSize size) {
+    reports::Viewer().ReportKind = kind;
+    window.resize(size);
+    window.show();
+    window.LoadReport();
+  }
+
+  // Each modal window `command` opens, in turn, handed to `onModal` (which
+  // closes it); the number handled.
+  static int WithModals(const std::function<void()>& command, const std::function<void(QWidget*)>& onModal) {
+    int seen = 0;
+    QWidget* last = nullptr;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || modal == last || !modal->isVisible()) return;
+      last = modal;
+      ++seen;
+      onModal(modal);
+      last = modal->isVisible() ? modal : nullptr;
+    });
+    timer.start();
+    command();
+    timer.stop();
+    return seen;
+  }
+
   testing::TestDialogs dialogs;
   std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;
 };
+
+// Disk: the dialog opens in the league folder with no name, refuses none,
+// and saves the name typed in capitals; saved again, the question of the
+// file there (no icon, no button the default) adds the report to it. Html
+// starts afresh in the league folder, with the pages listed.
+TEST_F(ReportWindowTest, TheSavesAskTheNameInTheLeagueFolderAndWhatToDoWithAFileThere) {
+  ASSERT_TRUE(season::WriteReportFile({"Standings", "  Boston     10   2"}));
+  ReportWindow window;
+  ShowAs(window, "STANDINGS", {900, 600});
+  QMenu* file = FileMenu(window);
+  ASSERT_NE(file, nullptr);
+  const auto league = platform::HostPath(league::LeagueFolderPath());
+  auto saveAs = [&](const QString& name, bool shoot) {
+    return [&, name, shoot](QWidget* modal) {
+      auto* dialog = dynamic_cast<SaveAsDialog*>(modal);
+      ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
+      EXPECT_EQ(dialog->windowTitle(), "Choose file name and location.");
+      EXPECT_EQ(dialog->Folders()->Folder(), league::LeagueFolderPath());
+      EXPECT_TRUE(dialog->NameText()->text().isEmpty());
+      if (shoot) {
+        dialog->SaveCommand();  // no name: refused, the dialog stays
+        EXPECT_TRUE(dialogs.Titled("You must enter a file name!"));
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->NameText()->setText(name);
+        QApplication::processEvents();
+        EXPECT_TRUE(dialog->grab().save(HALVAR_TEST_OUTPUT "/report-window-save-as.png"));
+      }
+      dialog->NameText()->setText(name);
+      dialog->SaveCommand();
+    };
+  };
+  EXPECT_EQ(WithModals([&] { Item(file, "Disk")->trigger(); }, saveAs("standings", true)), 1);
+  EXPECT_EQ(platform::ReadWholeFile(league / "STANDINGS.TXT"), "Standings\r\n  Boston     10   2\r\n");
+  int step = 0;
+  EXPECT_EQ(WithModals([&] { Item(file, "Disk")->trigger(); },
+                       [&](QWidget* modal) {
+                         if (step++ == 0) return saveAs("standings", false)(modal);
+                         EXPECT_EQ(modal->objectName(), "BBDISKCHOICE");
+                         EXPECT_EQ(modal->windowTitle(), "Halvar");
+                         bool warned = false;
+                         for (const QLabel* l : modal->findChildren<QLabel*>()) {
+                           warned |= l->text() == "Warning , this file already exists!";
+                           EXPECT_TRUE(l->pixmap().isNull()) << "an icon";
+                         }
+                         EXPECT_TRUE(warned);
+                         QPushButton* add = nullptr;
+                         for (QPushButton* b : modal->findChildren<QPushButton*>()) {
+                           EXPECT_FALSE(b->isDefault()) << b->text().toStdString();
+                           if (b->text() == "&Add to existing file") add = b;
+                         }
+                         EXPECT_TRUE(modal->grab().save(HALVAR_TEST_OUTPUT "/report-window-file-there.png"));
+                         ASSERT_NE(add, nullptr);
+                         add->click();
+                       }),
+            2);
+  EXPECT_EQ(platform::ReadWholeFile(league / "STANDINGS.TXT"),
+            "Standings\r\n  Boston     10   2\r\n\r\n\r\nStandings\r\n  Boston     10   2\r\n");
+  ASSERT_TRUE(platform::WriteFileAtomically(league / "OLD.HTML", "<HTML></HTML>"));
+  EXPECT_EQ(WithModals([&] { Item(file, "Html")->trigger(); },
+                       [&](QWidget* modal) {
+                         auto* dialog = dynamic_cast<SaveAsDialog*>(modal);
+                         ASSERT_NE(dialog, nullptr);
+                         EXPECT_EQ(dialog->Files()->count(), 1) << "the pages, not the text files";
+                         saveAs("week one", false)(modal);
+                       }),
+            1);
+  EXPECT_EQ(platform::ReadWholeFile(league / "WEEK ONE.HTM").value_or("").rfind("<HTML>\r\n<HEAD>\r\n", 0), 0u);
+}
+
+// Printed, each line of a report wider than the page stands on one line of
+// its own, its columns whole, under the header the window shows.
+TEST_F(ReportWindowTest, APrintedWideReportKeepsEachLineWhole) {
+  std::vector<std::string> lines = {"Gehrig Game Log"};
+  for (int game = 1; game <= 80; ++game) {
+    std::string line = "         Apr " + std::to_string(game % 30 + 1) + " NYA";
+    while (line.size() < 112) line += "   " + std::to_string(game % 10);
+    lines.push_back(line.substr(0, 116));
+  }
+  ASSERT_TRUE(season::WriteReportFile(lines));
+  ReportWindow window;
+  ShowAs(window, "DATABASE", {900, 600});
+  const auto pdf = platform::HostPath(league::LeagueFolderPath()) / "log.pdf";
+  ASSERT_TRUE(window.PrintToPdf(QString::fromStdString(pdf.string())));
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed to read the printout";
+  const auto text = pdf.parent_path() / "log.txt";
+  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.string() + "' '" + text.string() + "'").c_str()), 0);
+  // The text read back has its own blanks between the figures: lines are
+  // compared word by word, each printed line holding one report line.
+  auto words = [](const std::string& line) { return QString::fromStdString(line).simplified().toStdString(); };
+  std::vector<std::string> printed;
+  for (const QString& line : QString::fromStdString(platform::ReadWholeFile(text).value_or("")).split('\n'))
+    if (!line.trimmed().isEmpty()) printed.push_back(words(line.toStdString()));
+  ASSERT_GE(printed.size(), lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(printed[i], words(lines[i])) << "line " << i;
+  if (!QStandardPaths::findExecutable("pdftoppm").isEmpty())
+    std::system(("pdftoppm -png -r 60 -f 1 -l 1 '" + pdf.string() + "' '" HALVAR_TEST_OUTPUT "/report-window-printed'").c_str());
+}
 
 TEST_F(ReportWindowTest, AClickOnTheLinesOrTheGreySpaceClosesTheReport) {
   struct Case {
@@ -167,17 +300,14 @@ TEST_F(ReportWindowTest, TheFileMenuHoldsTheBoxScoresCommands) {
   ASSERT_GE(league::League().schedule.ScoresCount, 1);
   const auto stored = season::ShowStoredGame(1, season::StoredReport::BoxScore);
   ASSERT_TRUE(stored.ok) << stored.message;
-  reports::Viewer().ReportKind = "BOX";
   ReportWindow window;
-  window.resize(1000, 700);
-  window.show();
-  window.LoadReport();
+  ShowAs(window, "BOX", {1000, 700});
   QMenu* file = FileMenu(window);
   ASSERT_NE(file, nullptr);
   QStringList items;
   for (QAction* a : file->actions())
     if (!a->isSeparator()) items << QString(a->text()).remove('&');
-  EXPECT_EQ(items, QStringList({"Print", "Disk", "Html", "Export CSV", "Report Font Size", "Printer Font Size",
+  EXPECT_EQ(items, QStringList({"Print", "Disk", "Html", "Report Font Size", "Printer Font Size",
                                 "Box Score Font Size", "Email League Members", "Report Header",
                                 "Boxscore Information", "Exit"}));
   // The File menu is the window's one menu.
