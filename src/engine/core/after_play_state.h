@@ -46,6 +46,7 @@ struct AfterPlayState {
   std::int32_t ModeDisplayMarker = 0;   // the runners-and-pitch-mode display redraws when 0
   std::string CarriedAtBatText;         // the presenter's carried-over at-bat text
   std::int32_t BatterRunnerFlag = 0;    // the scoring procedure's batter-runner responsibility flag
+  bool PlateAppearanceEnded = false;    // this step ended the plate appearance: the count starts afresh
 
   // --- half-inning end and extra innings ---
   std::int32_t ExtraInningStart = 0;

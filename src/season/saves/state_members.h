@@ -117,6 +117,7 @@ void Each(const engine::GameState*, F&& f) {
   f("ModeDisplayMarker", &engine::GameState::ModeDisplayMarker);
   f("CarriedAtBatText", &engine::GameState::CarriedAtBatText);
   f("BatterRunnerFlag", &engine::GameState::BatterRunnerFlag);
+  f("PlateAppearanceEnded", &engine::GameState::PlateAppearanceEnded);
   f("ExtraInningStart", &engine::GameState::ExtraInningStart);
   f("HalfInningOver", &engine::GameState::HalfInningOver);
   f("PlayOutCount", &engine::GameState::PlayOutCount);
