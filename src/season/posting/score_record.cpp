@@ -116,12 +116,12 @@ void AppendScoreRecord() {
   r.Set(gs::Innings, ByteTotal(g.Inning));
   r.Set(gs::FormatMark, gs::kExtendedLayout);
   r.Set(gs::ScheduleGameIndex, Held<std::int16_t>(daily.ScheduleGameIndex));
-  r.Set(gs::GameHeadline, s.GameHeadline);
+  r.Set(gs::GameHeadline, g.GameHeadline);
   for (int side = 1; side <= 2; ++side) {
-    r.Set(gs::SummaryLines, At(side), s.TeamSummaryLines[At(side)]);
+    r.Set(gs::SummaryLines, At(side), g.TeamSummaryLines[At(side)]);
     for (int star = 1; star <= 3; ++star) {
       const std::size_t k = At(2 * (star - 1) + side);
-      const std::string& line = s.StarLines[At(star)][At(side)];
+      const std::string& line = g.StarLines[At(side)][At(star)];
       // A place without a star holds character code 0 throughout.
       if (line.empty())
         r.view().Fill(gs::StarLines[k].offset, gs::StarLines[k].kWidth, 0);
