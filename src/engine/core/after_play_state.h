@@ -30,7 +30,6 @@ struct AfterPlayState {
   std::int32_t LastBatterColumn = 0;
   std::string LastBatterCell;
   std::string PendingPinchHitNote;
-  std::string RainOutText;  // "Rained Out" after a rain-out, printed with the box score
   std::int32_t ChallengeOffered = 0;
 
   // --- game over ---

@@ -174,7 +174,8 @@ void PostScheduleResult() {
   e.Set(sg::Headline, s.ResultHeadline);
   e.Set(sg::ResultMark, sg::kResultStored);
   e.Set(sg::Innings, ByteTotal(g.Inning));
-  e.Set(sg::RainShortened, g.ResultCode == engine::ResultCode::RainedOut || !g.RainOutText.empty() ? "Y" : "N");
+  // Rain that only held the game up leaves it a full game.
+  e.Set(sg::RainShortened, g.ResultCode == engine::ResultCode::RainedOut || g.GameCalledByRain == 1 ? "Y" : "N");
   for (int side = 1; side <= 2; ++side) {
     const auto i = At(side);
     e.Set(sg::TeamTotals, i, ByteTotal(g.RunsBySide[i]));

@@ -105,7 +105,6 @@ void Each(const engine::GameState*, F&& f) {
   f("LastBatterColumn", &engine::GameState::LastBatterColumn);
   f("LastBatterCell", &engine::GameState::LastBatterCell);
   f("PendingPinchHitNote", &engine::GameState::PendingPinchHitNote);
-  f("RainOutText", &engine::GameState::RainOutText);
   f("ChallengeOffered", &engine::GameState::ChallengeOffered);
   f("FightPlayerEjected", &engine::GameState::FightPlayerEjected);
   f("BatterEjected", &engine::GameState::BatterEjected);
