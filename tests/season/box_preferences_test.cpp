@@ -6,6 +6,7 @@
 #include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/loader/daily_status.h"
 #include "records/game_setup_record.h"
@@ -111,10 +112,71 @@ TEST_F(BoxPreferencesTest, FinishedGamePitcherLinesHoldTheEpcAndFormColumns) {
   daily.DailyForm[1][static_cast<std::size_t>(starter)] = -2;
   daily.PermanentEPC[1][static_cast<std::size_t>(starter)] = 95;
   daily.GameEPC[1][static_cast<std::size_t>(starter)] = 88;
-  for (const auto& line : BoxScoreLines(pref)) {
-    if (line.find("95(88)  --") != std::string::npos) return;
+  const auto shows = [&](const std::string& piece) {
+    for (const auto& line : BoxScoreLines(pref))
+      if (line.find(piece) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(shows("95(88)  --")) << "the starter's line shows no EPC and form";
+  // On short rest the mark follows the brackets.
+  daily.ShortRest[1][static_cast<std::size_t>(starter)] = 1;
+  EXPECT_TRUE(shows("95(88)s --")) << "the starter's line shows no short-rest mark";
+}
+
+// The ERA column: a pitcher's season ERA, "INF" for earned runs without an
+// out, "0.00" without either; the totals line the club's season ERA.
+TEST_F(BoxPreferencesTest, TheEraColumnsShowTheSeasonsAndInfForRunsWithoutAnOut) {
+  Prefs().Set(gs::BoxEra, 1);
+  const BoxPreferences pref = CurrentBoxPreferences();
+  auto& g = engine::TheGame();
+  const int starter = g.PitchersUsed[1][1];
+  auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(league::Game().SideTeamNumber[1])];
+  club.TeamPitching(2).Set(records::team_pitching::EarnedRuns, std::int16_t{10});
+  club.TeamPitching(2).Set(records::team_pitching::OutsPitched, std::int16_t{90});
+  struct Case {
+    int earnedRuns, outs;
+    const char* era;
+  } cases[] = {{2, 0, "    INF"}, {0, 0, "   0.00"}, {3, 27, "   3.00"}, {25, 18, "  37.50"}};
+  for (const Case& c : cases) {
+    auto season = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(starter)].Pitching(2);
+    season.Set(records::pitching_line::EarnedRuns, static_cast<std::int16_t>(c.earnedRuns));
+    season.Set(records::pitching_line::OutsPitched, static_cast<std::int16_t>(c.outs));
+    const auto lines = BoxScoreLines(pref);
+    const std::string header = BoxPitchingHeader(pref, g.GameOver);
+    const std::size_t era = 27 + header.find("   ERA") - 1;
+    bool starterSeen = false, totalsSeen = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].find(header) != 27 || starterSeen) continue;
+      starterSeen = true;
+      EXPECT_EQ(lines[i + 1].substr(era, 7), c.era) << lines[i + 1];
+      for (std::size_t j = i + 1; j < lines.size(); ++j) {
+        if (lines[j].substr(0, 24) != std::string(24, ' ')) continue;
+        EXPECT_EQ(lines[j].substr(era, 7), "   3.00") << "the club's 10 earned runs in 30 innings: " << lines[j];
+        totalsSeen = true;
+        break;
+      }
+    }
+    EXPECT_TRUE(starterSeen && totalsSeen) << c.era;
   }
-  ADD_FAILURE() << "the starter's line shows no EPC and form";
+}
+
+// A rain delay's sentence follows the line score after an empty line; a game
+// the rain called says so beneath.
+TEST_F(BoxPreferencesTest, RainNotesFollowTheLineScore) {
+  auto& g = engine::TheGame();
+  const std::string delay = "Rain delay of 15 minutes in the 8th. ";
+  for (int called : {0, 1}) {
+    g.RainDelayNote = called ? "Rained Out" : delay;
+    g.GameCalledByRain = called;
+    const auto lines = BoxScoreLines(CurrentBoxPreferences());
+    ASSERT_GT(lines.size(), 7u);
+    EXPECT_EQ(lines[3], "");
+    EXPECT_EQ(lines[4], called ? "Rained Out" : delay);
+    if (called) {
+      EXPECT_EQ(lines[5], "");
+      EXPECT_EQ(lines[6], "Game called due to rain.");
+    }
+  }
 }
 
 }  // namespace

@@ -30,7 +30,6 @@ struct AfterPlayState {
   std::int32_t LastBatterColumn = 0;
   std::string LastBatterCell;
   std::string PendingPinchHitNote;
-  std::string RainOutText;  // "Rained Out" after a rain-out, printed with the box score
   std::int32_t ChallengeOffered = 0;
 
   // --- game over ---
@@ -46,6 +45,7 @@ struct AfterPlayState {
   std::int32_t ModeDisplayMarker = 0;   // the runners-and-pitch-mode display redraws when 0
   std::string CarriedAtBatText;         // the presenter's carried-over at-bat text
   std::int32_t BatterRunnerFlag = 0;    // the scoring procedure's batter-runner responsibility flag
+  bool PlateAppearanceEnded = false;    // this step ended the plate appearance: the count starts afresh
 
   // --- half-inning end and extra innings ---
   std::int32_t ExtraInningStart = 0;

@@ -21,6 +21,9 @@ namespace pr = records::player;
 namespace pl = records::pitching_line;
 namespace er = records::era;
 
+constexpr int kLastGrounderSeason = 2011;
+constexpr int kLastFlySeason = 2020;
+
 // Early-era batters make the error balancing count for more: the exponent of
 // the batter's season (each test draws its own number).
 double EraExponent() {
@@ -45,16 +48,14 @@ void SharpenErrorBalancing(double exponent) {
 
 // The fielder's error chance per 10000 before the position factors: his rated
 // error share, scaled from his own season's error level to the level the game
-// plays at. His own season is any the era table holds: the grounder's 2011 and
-// the fly's 2020, past which the text reads 2007, stood where its table's error
-// figures ended, and ours hold every season (a row without them reads the
-// nearest that has them), so a fielder of 2019 was scaled from 2007's level.
-double RatedErrorChance(const records::PlayerRecord& fielder, double fieldingValue) {
+// plays at. His own season is read within the seasons that give the play's
+// error figures (to 2011 for grounders, 2020 for flies), 2007 outside them.
+double RatedErrorChance(const records::PlayerRecord& fielder, double fieldingValue, int lastSeason) {
   const double c = (1 - fieldingValue) * 10000;
   const int era = Core().ActiveGameEra;
   if (era < 0) return c;
   int year = fielder.Get(pr::Year);
-  if (year < er::kFirstYear || year > er::kLastYear) year = 2007;
+  if (year < er::kFirstYear || year > lastSeason) year = 2007;
   int leagueNumber = fielder.Get(pr::League);
   if (leagueNumber < 1 || leagueNumber > 3) leagueNumber = 1;
   const double own = EraErrorRate(year, leagueNumber);
@@ -81,7 +82,7 @@ void DecideGroundBallError() {
   const records::PlayerRecord& fielder = Fielder(position);
   Ball().ChanceScale = 10000;
 
-  double c = RatedErrorChance(fielder, PositionFieldingValue(position, g.FieldingSide, player));
+  double c = RatedErrorChance(fielder, PositionFieldingValue(position, g.FieldingSide, player), kLastGrounderSeason);
   static constexpr double kPositionFactor[10] = {1, 0.47, 25, 2.15, 0.56, 0.34, 0.38, 1, 1, 1};
   c *= kPositionFactor[position];
   if (CatcherFatigueOn() && position == 2 && CatcherNeedsRest(g.FieldingSide, player)) c = (c + 2) * 1.3;
@@ -106,7 +107,7 @@ void DecideFlyBallError() {
   const records::PlayerRecord& fielder = Fielder(position);
   Ball().ChanceScale = 10000;
 
-  double c = RatedErrorChance(fielder, PositionFieldingValue(position, g.FieldingSide, player));
+  double c = RatedErrorChance(fielder, PositionFieldingValue(position, g.FieldingSide, player), kLastFlySeason);
   const int era = Core().ActiveGameEra;
   if (era == 0 || (era > 1 && fielder.Get(pr::Year) == Core().GameEraYear))
     c *= ErrorFactor(position);

@@ -99,7 +99,10 @@ void KeepLastPlayContext() {
   g.PitcherName = g.LastPlayPitcherName;
   RecordPlateAppearanceContext();
   g.PendingPinchHitNote.clear();
-  if (Finder().RainOutFlag == 1) g.RainOutText = "Rained Out";
+  if (Finder().RainOutFlag == 1) {
+    g.RainDelayNote = "Rained Out";
+    g.GameCalledByRain = 1;
+  }
   CreditFieldersWithOuts();
 }
 

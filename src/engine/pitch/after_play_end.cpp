@@ -138,6 +138,7 @@ void EndPlateAppearance() {
   if (g.ResultCode != Steal && g.PitchByPitchMode == 1) g.PickoffThrowCount = 0;
   const ResultCode& code = g.ResultCode;
   const bool over = PlateAppearanceOver();
+  g.PlateAppearanceEnded = over;
   // A third out on a pickoff or a steal leaves the batter to lead off the next inning.
   if (g.Outs == 3) g.LeftOnBase[Index(side)] = LeftOnBaseSoFar(side, over);
   if (over) {
@@ -186,6 +187,13 @@ void UpdateCountForNextPitch() {
   if (!codes::IsOneOf(code, {Ball, Strike, Foul, WildPitch, PassedBall, Balk})) g.PinchHitterBatting = 0;
   g.TwoOutScoringChance = {};
   Finder().ComebackerPlay = false;
+  // The pitch counts toward a plate appearance that goes on: one the play ended,
+  // or cut off with the third out (a pitchout or the catcher's throw behind the
+  // runner, a runner out at the plate on a wild pitch), leaves the next batter
+  // at no balls and no strikes.
+  const bool afresh = g.PlateAppearanceEnded || g.HalfInningOver;
+  g.PlateAppearanceEnded = false;
+  if (afresh) return;
   if (codes::IsOneOf(code, {Balk, Pickoff, Hidden, HiddenFailed})) return;
   if (codes::IsOneOf(code, {Ball, WildPitch, PassedBall, Pitchout, CatcherPickoff})) {
     ++g.Balls;

@@ -170,7 +170,8 @@ void DecideOutfieldChance() {
   g.ChasingFielderName = FielderName(g.BallFielder);
   auto& message = league::League().MessageText;
   if (const auto words = OutfieldDirection(g.BallLocation); !words.empty()) message = std::string(words);
-  Finder().LastPlayText = BatterName() + " lined to " + message;
+  // The direction words carry their own "to" or "down".
+  Finder().LastPlayText = BatterName() + " lined " + message;
 
   // The out chance.
   auto& coach = BaseCoach();

@@ -31,6 +31,10 @@ constexpr int kReplayGamesNeeded = 6;
 constexpr double kLeftFieldFactor = 1.1;
 constexpr double kOldBatterFactor = 1.2;
 constexpr double kFloor = 3, kModernCap = 100, kEarlyCap = 200, kLeap = 75;
+// The thrower's season for his error level: the era table's seasons with
+// error figures, 2007 past them, league 1 outside the two leagues.
+constexpr SeasonReading kThrowerSeason{.FirstYear = 1876, .LastYear = 2011, .OutsideYear = 2007, .LastLeague = 2};
+namespace pr = records::player;
 
 double FieldingValue(int position, int player) {
   const int side = G().FieldingSide;
@@ -54,10 +58,11 @@ double ReplayCorrection(int position, int fielder) {
   return 1;
 }
 
+// The years compared are the records' own.
 bool ReplayCorrectionApplies(int fielderYear) {
   const GameState& g = G();
-  const int batterYear = PlayerEraSeason(BattingPlayer(g.CurrentBatter)).Year;
-  const int pitcherYear = PlayerEraSeason(FieldingPlayer(g.CurrentPitcher)).Year;
+  const int batterYear = BattingPlayer(g.CurrentBatter).Get(pr::Year);
+  const int pitcherYear = FieldingPlayer(g.CurrentPitcher).Get(pr::Year);
   if (std::abs(batterYear - pitcherYear) < kSameEraYears || g.GameEraCode == kStandardEra) return true;
   if (g.GameEraCode < kFirstChosenEra) return false;
   int year = 0, league = 0;
@@ -79,15 +84,20 @@ void RollFieldingError() {
   Finder().ChanceScale = kErrorScale;
   double v = (1 - FieldingValue(position, fielder)) * kErrorScale + 1;
 
-  const league::EraSeason fielderSeason = PlayerEraSeason(FieldingPlayer(fielder));
-  const league::EraSeason batterSeason = PlayerEraSeason(BattingPlayer(g.CurrentBatter));
-  v *= EraErrorFactor(batterSeason, fielderSeason);
-  if (ReplayCorrectionApplies(fielderSeason.Year)) v *= ReplayCorrection(position, fielder);
+  const records::PlayerRecord& thrower = FieldingPlayer(fielder);
+  const records::PlayerRecord& batter = BattingPlayer(g.CurrentBatter);
+  const int fielderYear = thrower.Get(pr::Year);
+  const int batterYear = batter.Get(pr::Year);
+  // A batter's season the table does not hold is read as the result finder
+  // reads it (2010, league 1).
+  const league::EraSeason batterSeason = league::EraSeasonOf(batterYear, batter.Get(pr::League));
+  v *= EraErrorFactor(batterSeason, RecordSeason(thrower, kThrowerSeason));
+  if (ReplayCorrectionApplies(fielderYear)) v *= ReplayCorrection(position, fielder);
   if (position == 7) v *= kLeftFieldFactor;
   double e = v / kErrorScale * kErrorScale * kErrorsPerValue;
-  if (batterSeason.Year <= 1980 + R(20)) e *= kOldBatterFactor;
-  if (FieldingPlayer(fielder).Fielding(position, 1).Get(fl::Errors) == 0 && e < kFloor) e = kFloor;
-  const double cap = fielderSeason.Year >= 1930 + R(20) ? kModernCap : kEarlyCap;
+  if (batterYear <= 1980 + R(20)) e *= kOldBatterFactor;
+  if (thrower.Fielding(position, 1).Get(fl::Errors) == 0 && e < kFloor) e = kFloor;
+  const double cap = fielderYear >= 1930 + R(20) ? kModernCap : kEarlyCap;
   e = std::min(e, cap);
   if (e > 3 + R(20) && e < kLeap) e = kLeap;
   if (!NobodyWatchesPlay() && Finder().FakeResultsVisible) e = Finder().FakeThrowingError ? kErrorScale : 0;

@@ -27,9 +27,9 @@ struct DailyStatusState {
   DailyLongTable EpcEstimated{};
   DailyLongTable DailySpeedAdjustment{};  // -2 to 1 mph
   DailyLongTable UsageTargetExceeded{};   // 1 once his replay use passed his usage targets
-  // 1: he would pitch on short rest today, less effective. The day's rest
-  // rules have no step that sets it; the screens show it and the pitch-count
-  // editor clears it.
+  // 1: he would pitch on short rest today, less effective: a starter cleared
+  // for today who started sooner than his real starts' spacing rests him. The
+  // screens and the box show it; the pitch-count editor clears it.
   DailyLongTable ShortRest{};
   DailyDoubleTable PitchesPerBatter{};
 

@@ -238,6 +238,13 @@ PitcherDay JudgePitcherDay(const PitcherDayInput& in) {
 
   day.A = A;
   day.PermanentEPC = RoundUpToFive(A);
+  // His own starts' spacing, from his real usage alone (the rotation above
+  // may shorten it by the era and the replay's pace): the dates he rests.
+  if (GS / (G + 1) > 0.5) {
+    const int restDates = U1 > 0.41 ? 1 : U1 > 0.31 ? 2 : U1 > 0.21 ? 3 : 4;
+    for (int k = 1; k <= restDates; ++k)
+      if (P[static_cast<std::size_t>(k)] >= 0.5 * E) day.StartedWithinUsualRest = true;
+  }
   est.R = R;
   return day;
 }

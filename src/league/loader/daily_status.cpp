@@ -170,11 +170,13 @@ void UpdateDailyRosterStatus(int club, int slot, const GameDay& today) {
     TG = static_cast<double>(t.Get(records::team::Wins)) + t.Get(records::team::Losses);
   }
 
+  std::array<bool, kStatusPlaces> startedWithinRest{};
   for (int p = 1; p <= kRosterPlaceCount; ++p) {
     const std::size_t i = static_cast<std::size_t>(p);
     auto& rec = players[i];
     d.PermanentEPC[s][i] = 0;
     d.GameEPC[s][i] = 0;
+    d.ShortRest[s][i] = 0;
     if (rec.Get(pr::TeamNumber) != team) continue;
     const auto real = rec.Pitching(1);
     const auto replay = rec.Pitching(2);
@@ -237,6 +239,7 @@ void UpdateDailyRosterStatus(int club, int slot, const GameDay& today) {
     }
     d.PermanentEPC[s][i] = day.PermanentEPC;
     d.GameEPC[s][i] = day.PermanentEPC;
+    startedWithinRest[i] = day.StartedWithinUsualRest;
   }
 
   // The second game of a league doubleheader: the first game's pitches count against today.
@@ -262,6 +265,12 @@ void UpdateDailyRosterStatus(int club, int slot, const GameDay& today) {
 
   ApplyDailyPlayerChecks(slot);
   SetEmergencyPitchCounts(slot);
+  // Short rest: a starter cleared for a full count today (not a resting arm
+  // kept for an emergency) who started sooner than his usual rest.
+  for (int p = 1; p <= kRosterPlaceCount; ++p) {
+    const std::size_t i = static_cast<std::size_t>(p);
+    if (startedWithinRest[i] && d.PermanentEPC[s][i] > 0 && d.EmergencyOnly[s][i] == 0) d.ShortRest[s][i] = 1;
+  }
 }
 
 }  // namespace halvar::league

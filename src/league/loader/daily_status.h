@@ -67,6 +67,9 @@ struct PitcherDay {
   double A = 0;      // the day's allowance before rounding
   double PACE = 0;
   std::int32_t PermanentEPC = 0;
+  // A starter who made a start (half his estimate or more) sooner than his
+  // real starts' spacing would rest him: pitching today is on short rest.
+  bool StartedWithinUsualRest = false;
 };
 
 PitcherDay JudgePitcherDay(const PitcherDayInput& in);

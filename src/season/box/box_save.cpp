@@ -317,7 +317,11 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
   for (int side = 1; side <= 2; ++side) {
     s.Set(bs::TeamSummaryLines(side), g.TeamSummaryLines[Z(side)]);
     for (int k = 1; k <= 3; ++k) {
-      s.Set(bs::StarLines(side, k), g.StarLines[Z(side)][Z(k)]);
+      // A place without a star holds code 0 throughout, as in the score record.
+      const std::string& star = g.StarLines[Z(side)][Z(k)];
+      const auto field = bs::StarLines(side, k);
+      if (star.empty()) s.view().Fill(field.offset, field.kWidth, 0);
+      else s.Set(field, star);
       s.Set(bs::StarPlayers(side, k), Byte(g.StarPlayers[Z(side)][Z(k)]));
     }
   }

@@ -305,16 +305,26 @@ std::string TwoDecimals(double value) {
   return buffer;
 }
 
-double SeasonEra(int side, int p) {
-  int er = 0, outs = 0;
+// The ERA field: earned runs over nine innings in 7 columns, "0.00" without
+// outs, and "INF" for earned runs with no out at all (0.00 would read as
+// perfect).
+void AddEra(std::string& line, long long earnedRuns, long long outs) {
+  if (outs <= 0 && earnedRuns > 0) {
+    AddRightAligned(line, "INF", 7);
+    return;
+  }
+  const double era = outs > 0 ? earnedRuns * 9.0 / (outs / 3.0) : 0.0;
+  line.append(era < 10 ? 3 : era < 100 ? 2 : 1, ' ').append(TwoDecimals(era));
+}
+
+// A pitcher's season earned runs and outs (his playoff line in a playoff game).
+std::pair<int, int> SeasonEarnedRunsAndOuts(int side, int p) {
   if (Playoff()) {
     const auto& line = league::TeamLoader().GamePlayoffStats[Z(side)][Z(p)].Pitching();
-    er = line.Get(pl::EarnedRuns), outs = line.Get(pl::OutsPitched);
-  } else {
-    const auto line = Player(side, p).Pitching(2);
-    er = line.Get(pl::EarnedRuns), outs = line.Get(pl::OutsPitched);
+    return {line.Get(pl::EarnedRuns), line.Get(pl::OutsPitched)};
   }
-  return outs > 0 ? er * 9.0 / (outs / 3.0) : 0.0;
+  const auto line = Player(side, p).Pitching(2);
+  return {line.Get(pl::EarnedRuns), line.Get(pl::OutsPitched)};
 }
 
 struct SeasonDecisions {
@@ -391,13 +401,14 @@ std::string DecisionMarks(int side, int p) {
 }
 
 // The pitcher's estimated pitch count for the day and for this game (the
-// count set for the game in brackets) in 10 columns, a blank, and his form of
-// the day ("--", " -", " +", "++"; two blanks on a normal day). A short-rest
-// mark would follow the brackets; no pitcher is marked so yet, so a blank stands.
+// count set for the game in brackets) with "s" on short rest, in 10 columns, a
+// blank, and his form of the day ("--", " -", " +", "++"; two blanks on a
+// normal day).
 std::string EpcAndStuff(int side, int p) {
   const auto& daily = league::DailyStatus();
   const std::string epc = std::to_string(daily.PermanentEPC[Z(side)][Z(p)]) + "(" +
-                          std::to_string(daily.GameEPC[Z(side)][Z(p)]) + ") ";
+                          std::to_string(daily.GameEPC[Z(side)][Z(p)]) + ")" +
+                          (daily.ShortRest[Z(side)][Z(p)] == 1 ? "s" : " ");
   std::string out = RightAligned(epc, 10);
   out += ' ';
   switch (daily.DailyForm[Z(side)][Z(p)]) {
@@ -464,8 +475,8 @@ void PitchingBlock(ReportText& out, const BoxPreferences& pref) {
         AddNumberRight(line, balls, 3);
       }
       if (pref.Era) {
-        const double era = SeasonEra(side, p);
-        line.append(era < 10 ? 3 : era < 100 ? 2 : 1, ' ').append(TwoDecimals(era));
+        const auto [seasonEr, seasonOuts] = SeasonEarnedRunsAndOuts(side, p);
+        AddEra(line, seasonEr, seasonOuts);
       }
       line += ' ';
       AddThreeCount(line, game.Get(pl::BattersFaced));
@@ -501,20 +512,22 @@ void PitchingBlock(ReportText& out, const BoxPreferences& pref) {
       AddNumberRight(totals, balls, 3);
     }
     if (pref.Era) {
-      // The club's season earned runs and outs: those of its pitchers.
+      // The club's season ERA: its record's replay totals, which hold the
+      // pitchers it traded away too; in a playoff game its players' playoff lines.
       long long seasonEr = 0, seasonOuts = 0;
-      const int team = league::Game().SideTeamNumber[Z(side)];
-      for (int p = 1; p <= 100; ++p) {
-        if (Player(side, p).Get(TeamNumber) != team) continue;
-        if (Playoff()) {
-          const auto& line = league::TeamLoader().GamePlayoffStats[Z(side)][Z(p)].Pitching();
-          seasonEr += line.Get(pl::EarnedRuns), seasonOuts += line.Get(pl::OutsPitched);
-        } else {
-          seasonEr += Player(side, p).Pitching(2).Get(pl::EarnedRuns);
-          seasonOuts += Player(side, p).Pitching(2).Get(pl::OutsPitched);
+      if (Playoff()) {
+        const int team = league::Game().SideTeamNumber[Z(side)];
+        for (int p = 1; p <= 100; ++p) {
+          if (Player(side, p).Get(TeamNumber) != team) continue;
+          const auto [er, o] = SeasonEarnedRunsAndOuts(side, p);
+          seasonEr += er, seasonOuts += o;
         }
+      } else {
+        const auto club = Club(side).TeamPitching(2);
+        seasonEr = club.Get(records::team_pitching::EarnedRuns);
+        seasonOuts = club.Get(records::team_pitching::OutsPitched);
       }
-      AddRightAligned(totals, TwoDecimals(seasonOuts > 0 ? seasonEr * 9.0 / (seasonOuts / 3.0) : 0.0), 7);
+      AddEra(totals, seasonEr, seasonOuts);
     }
     totals += ' ';
     AddThreeCount(totals, bf);

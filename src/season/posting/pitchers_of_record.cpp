@@ -115,8 +115,7 @@ void ReviewBlowoutSave() {
 
 void TakeASaveTheRainCutShort(int side) {
   engine::GameState& g = G();
-  const bool rainedOut =
-      g.ResultCode == engine::ResultCode::RainedOut || g.RainOutText.find("Rained Out") != std::string::npos;
+  const bool rainedOut = g.ResultCode == engine::ResultCode::RainedOut || g.GameCalledByRain == 1;
   if (!rainedOut || g.SavePitcher <= 0 || g.SaveByInningsLeft != 1) return;
   if (PitcherGame(side, g.SavePitcher).outs >= kInningsOfALongSave * 3) return;
   // He finished the game: there is no lead he held for another pitcher either.

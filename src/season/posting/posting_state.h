@@ -36,10 +36,8 @@ struct PostingState {
   bool TieGame = false;          // equal runs: no side wins, nothing is credited as a decision
   BySide<std::int32_t> TeamHomeRuns{};
   std::string ResultHeadline;
-  std::string GameHeadline;                       // 75 characters
-  BySide<std::string> TeamSummaryLines{};         // 50 characters each
-  std::array<BySide<std::string>, 4> StarLines{};   // [star 1..3][side], 60 characters; "" none
-  std::array<BySide<std::int32_t>, 4> StarScores{}; // the same places
+  // The star scores of the game's star lines (GameState::StarLines), [star 1..3][side].
+  std::array<BySide<std::int32_t>, 4> StarScores{};
   std::int32_t BoxFormatMark = 0;
   BoxSummaryValues BoxSummary;
   std::string FilmFileName;

@@ -116,12 +116,12 @@ void AppendScoreRecord() {
   r.Set(gs::Innings, ByteTotal(g.Inning));
   r.Set(gs::FormatMark, gs::kExtendedLayout);
   r.Set(gs::ScheduleGameIndex, Held<std::int16_t>(daily.ScheduleGameIndex));
-  r.Set(gs::GameHeadline, s.GameHeadline);
+  r.Set(gs::GameHeadline, g.GameHeadline);
   for (int side = 1; side <= 2; ++side) {
-    r.Set(gs::SummaryLines, At(side), s.TeamSummaryLines[At(side)]);
+    r.Set(gs::SummaryLines, At(side), g.TeamSummaryLines[At(side)]);
     for (int star = 1; star <= 3; ++star) {
       const std::size_t k = At(2 * (star - 1) + side);
-      const std::string& line = s.StarLines[At(star)][At(side)];
+      const std::string& line = g.StarLines[At(side)][At(star)];
       // A place without a star holds character code 0 throughout.
       if (line.empty())
         r.view().Fill(gs::StarLines[k].offset, gs::StarLines[k].kWidth, 0);
@@ -174,7 +174,8 @@ void PostScheduleResult() {
   e.Set(sg::Headline, s.ResultHeadline);
   e.Set(sg::ResultMark, sg::kResultStored);
   e.Set(sg::Innings, ByteTotal(g.Inning));
-  e.Set(sg::RainShortened, g.ResultCode == engine::ResultCode::RainedOut || !g.RainOutText.empty() ? "Y" : "N");
+  // Rain that only held the game up leaves it a full game.
+  e.Set(sg::RainShortened, g.ResultCode == engine::ResultCode::RainedOut || g.GameCalledByRain == 1 ? "Y" : "N");
   for (int side = 1; side <= 2; ++side) {
     const auto i = At(side);
     e.Set(sg::TeamTotals, i, ByteTotal(g.RunsBySide[i]));

@@ -86,11 +86,14 @@ int StarScore(int side, int place) {
 
 void BuildGameSummaryLines() {
   PostingState& s = S();
-  s.GameHeadline = std::string(kGameHeadlineWidth, ' ');
+  // The game's own texts: the score record and the box file both take them.
+  engine::GameState& g = G();
+  g.GameHeadline = std::string(kGameHeadlineWidth, ' ');
   for (int side = 1; side <= 2; ++side) {
-    s.TeamSummaryLines[At(side)].clear();
+    g.TeamSummaryLines[At(side)].clear();
     for (int star = 1; star <= kStars; ++star) {
-      s.StarLines[At(star)][At(side)].clear();
+      g.StarLines[At(side)][At(star)].clear();
+      g.StarPlayers[At(side)][At(star)] = 0;
       s.StarScores[At(star)][At(side)] = 0;
     }
   }
@@ -108,14 +111,15 @@ void BuildGameSummaryLines() {
     for (int v = best; v >= 1 && count <= kStars; --v)
       for (int p = 1; p <= kRosterPlaces && count <= kStars; ++p) {
         if (!scored[At(p)] || scores[At(p)] != v) continue;
-        s.StarLines[At(count)][At(side)] = platform::Left(StarLine(side, p), kStarWidth);
+        g.StarLines[At(side)][At(count)] = platform::Left(StarLine(side, p), kStarWidth);
+        g.StarPlayers[At(side)][At(count)] = p;
         s.StarScores[At(count)][At(side)] = v;
         ++count;
       }
   }
-  const int winner = G().RunsBySide[2] > G().RunsBySide[1] ? 2 : G().RunsBySide[1] > G().RunsBySide[2] ? 1 : 0;
+  const int winner = g.RunsBySide[2] > g.RunsBySide[1] ? 2 : g.RunsBySide[1] > g.RunsBySide[2] ? 1 : 0;
   for (int side = 1; side <= 2; ++side)
-    s.TeamSummaryLines[At(side)] = platform::FixedText(side == winner ? TeamLine(side) : std::string(), kSummaryWidth);
+    g.TeamSummaryLines[At(side)] = platform::FixedText(side == winner ? TeamLine(side) : std::string(), kSummaryWidth);
 }
 
 }  // namespace halvar::season

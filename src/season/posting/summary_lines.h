@@ -7,8 +7,9 @@ namespace halvar::season {
 // A batter's star score of the game (only for one with an at bat).
 int StarScore(int side, int place);
 
-// Sets `GameHeadline` to blanks and builds `TeamSummaryLines`, `StarLines` and
-// `StarScores`, before any statistic of the game is posted.
+// Sets the game's `GameHeadline` to blanks and builds its `TeamSummaryLines`,
+// `StarLines` and `StarPlayers`, with the posting's `StarScores`, before any
+// statistic of the game is posted.
 void BuildGameSummaryLines();
 
 }  // namespace halvar::season

@@ -105,7 +105,6 @@ void Each(const engine::GameState*, F&& f) {
   f("LastBatterColumn", &engine::GameState::LastBatterColumn);
   f("LastBatterCell", &engine::GameState::LastBatterCell);
   f("PendingPinchHitNote", &engine::GameState::PendingPinchHitNote);
-  f("RainOutText", &engine::GameState::RainOutText);
   f("ChallengeOffered", &engine::GameState::ChallengeOffered);
   f("FightPlayerEjected", &engine::GameState::FightPlayerEjected);
   f("BatterEjected", &engine::GameState::BatterEjected);
@@ -117,6 +116,7 @@ void Each(const engine::GameState*, F&& f) {
   f("ModeDisplayMarker", &engine::GameState::ModeDisplayMarker);
   f("CarriedAtBatText", &engine::GameState::CarriedAtBatText);
   f("BatterRunnerFlag", &engine::GameState::BatterRunnerFlag);
+  f("PlateAppearanceEnded", &engine::GameState::PlateAppearanceEnded);
   f("ExtraInningStart", &engine::GameState::ExtraInningStart);
   f("HalfInningOver", &engine::GameState::HalfInningOver);
   f("PlayOutCount", &engine::GameState::PlayOutCount);

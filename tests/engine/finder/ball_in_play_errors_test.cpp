@@ -114,25 +114,32 @@ TEST_F(FieldingErrorTest, ErrorLevelMovesFromTheFieldersSeasonToTheGames) {
   }
 }
 
-// A fielder of a season past 2011 (grounders) or 2020 (flies) is scaled from
-// his own season's level, which the era table holds, not from 2007's.
-TEST_F(FieldingErrorTest, RecentFieldersAreScaledFromTheirOwnSeason) {
+// A fielder's season counts for his error level up to 2011 on a grounder and
+// 2020 on a fly; a later one is read at 2007's level.
+TEST_F(FieldingErrorTest, AFieldersLevelIsHisSeasonsUpTo2011OnGroundersAnd2020OnFlies) {
   SetEraErrors(2000, 1, 20);  // the batter's: 20 / 600
-  SetEraErrors(2007, 1, 40);
+  SetEraErrors(2007, 1, 40);  // 40 / 600
   ball_in_play::Core().ActiveGameEra = 0;
-  for (int year : {2019, 2024}) {
-    SetEraErrors(year, 1, 30);  // 30 / 600
-    FielderAt(6).Set(pr::Year, year);
+  struct Case {
+    int year;
+    bool ownOnGrounder, ownOnFly;
+  } cases[] = {{2011, true, true}, {2019, false, true}, {2020, false, true}, {2024, false, false}};
+  for (const Case& c : cases) {
+    SetEraErrors(c.year, 1, 30);  // 30 / 600
+    const auto factor = [](bool own) {
+      const double level = (own ? 30.0 : 40.0) / 600;
+      return (20.0 / 600 + level) / 2 / level;
+    };
+    FielderAt(6).Set(pr::Year, c.year);
     FieldingValue(6, 6) = 0.99;
-    const double factor = (20.0 / 600 + 30.0 / 600) / 2 / (30.0 / 600);
-    const int last = static_cast<int>(std::floor(2.01 * 100 * factor * 0.38));
-    EXPECT_EQ(ErrorAfter(GroundBall, 6, last), GroundBallError) << year;
-    EXPECT_EQ(ErrorAfter(GroundBall, 6, last + 1), GroundBall) << year;
-    FielderAt(8).Set(pr::Year, year);
+    const int last = static_cast<int>(std::floor(2.01 * 100 * factor(c.ownOnGrounder) * 0.38));
+    EXPECT_EQ(ErrorAfter(GroundBall, 6, last), GroundBallError) << c.year;
+    EXPECT_EQ(ErrorAfter(GroundBall, 6, last + 1), GroundBall) << c.year;
+    FielderAt(8).Set(pr::Year, c.year);
     FieldingValue(8, 8) = 0.99;
-    const int fly = static_cast<int>(std::floor(0.5 * 100 * factor));
-    EXPECT_EQ(ErrorAfter(FlyOut, 8, fly), FlyOutError) << year;
-    EXPECT_EQ(ErrorAfter(FlyOut, 8, fly + 1), FlyOut) << year;
+    const int fly = static_cast<int>(std::floor(0.5 * 100 * factor(c.ownOnFly)));
+    EXPECT_EQ(ErrorAfter(FlyOut, 8, fly), FlyOutError) << c.year;
+    EXPECT_EQ(ErrorAfter(FlyOut, 8, fly + 1), FlyOut) << c.year;
   }
 }
 

@@ -21,6 +21,25 @@ using testing::StepFixture;
 
 class AfterPlayTest : public StepFixture {
  protected:
+  // A fresh game with the visitors' batter of `slot` up in the 3rd, both
+  // sides the computer's, the play's code and the count as given.
+  static GameState& BatterUp(int slot, ResultCode code, int balls, int strikes) {
+    ClearGameState();
+    auto& g = TheGame();
+    for (int s = 1; s <= 9; ++s) g.BattingOrder[1][S(s)] = s;
+    g.BattingSide = 1;
+    g.FieldingSide = 2;
+    g.Inning = 3;
+    g.ScreenlessPlay = 1;
+    g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Computer;
+    g.ScorecardColumn[1] = 1;
+    g.BattingSlot[1] = slot;
+    g.CurrentBatter = slot;
+    g.ResultCode = code;
+    g.Balls = balls;
+    g.Strikes = strikes;
+    return g;
+  }
 };
 
 struct GameOverCase {
@@ -177,29 +196,35 @@ TEST_F(AfterPlayTest, PlateAppearanceEndMovesTheOrderAndTheCount) {
       {"a wild pitch goes on", WildPitch, 1, 0, 3, false, 3, 1, 2, 0, 0},
   };
   for (const auto& c : cases) {
-    ClearGameState();
-    auto& g = TheGame();
-    for (int slot = 1; slot <= 9; ++slot) g.BattingOrder[1][S(slot)] = slot;
-    g.BattingSide = 1;
-    g.FieldingSide = 2;
-    g.Inning = 3;
-    g.ScreenlessPlay = 1;
-    g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Computer;
-    g.ScorecardColumn[1] = 1;
-    g.BattingSlot[1] = c.slot;
-    g.CurrentBatter = c.slot;
-    g.ResultCode = c.code;
-    g.Balls = c.balls;
-    g.Strikes = c.strikes;
+    auto& g = BatterUp(c.slot, c.code, c.balls, c.strikes);
     if (c.batterOnFirst) g.RunnerOnBase[1] = c.slot;
     EndPlateAppearance();
     UpdateCountForNextPitch();
     EXPECT_EQ(g.BattingSlot[1], c.nextSlot) << c.name;
     EXPECT_EQ(g.ScorecardColumn[1], c.column) << c.name;
     EXPECT_EQ(g.BattersByInning[1][3], c.battersInInning) << c.name;
-    if (c.code == Ball && c.balls == 4) continue;  // the count restarts, then takes the ball
     EXPECT_EQ(g.Balls, c.ballsAfter) << c.name;
     EXPECT_EQ(g.Strikes, c.strikesAfter) << c.name;
+  }
+}
+
+// A pitch that adds a ball or a strike to a plate appearance going on adds
+// nothing once the play's third out has cut the appearance off: the next
+// half-inning's batter starts at no balls and no strikes.
+TEST_F(AfterPlayTest, AThirdOutOnAPitchLeavesTheNextHalfInningAtNoCount) {
+  for (const ResultCode code : {Pitchout, CatcherPickoff, WildPitch, PassedBall, Steal, Ball}) {
+    auto& g = BatterUp(4, code, 1, 1);
+    g.Outs = 3;
+    RunPlateAppearanceEnd();
+    UpdateCountForNextPitch();
+    EXPECT_EQ(g.BattingSide, 2) << code;
+    EXPECT_EQ(g.Balls, 0) << code;
+    EXPECT_EQ(g.Strikes, 0) << code;
+    // The half-inning over, the next pitch counts as ever.
+    g.ResultCode = Ball;
+    RunPlateAppearanceEnd();
+    UpdateCountForNextPitch();
+    EXPECT_EQ(g.Balls, 1) << code;
   }
 }
 

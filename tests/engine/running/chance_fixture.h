@@ -23,12 +23,14 @@ class ScriptedManager : public engine::ChanceView {
  public:
   void AskBaseCoach() override {
     questions.push_back(engine::BaseCoach().BaseCoachQuestion);
+    lastPlays.push_back(engine::Finder().LastPlayText);
     sides.push_back(engine::BaseCoach().BaseCoachSide);
     engine::Finder().RunnerSent = answer;
   }
   void ShowPlayLine(int line) override { shown.push_back(line); }
   bool answer = false;
   std::vector<std::string> questions;
+  std::vector<std::string> lastPlays;  // the play the dialog tells with each question
   std::vector<int> sides;
   std::vector<int> shown;
 };

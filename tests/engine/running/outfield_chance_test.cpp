@@ -85,24 +85,27 @@ TEST_F(OutfieldChanceTest, TheChanceIsHeldBeforeItsLastJitter) {
 TEST_F(OutfieldChanceTest, AFieldingManagerIsAskedToDiveWithTheChanceWhenTheLeagueShowsIt) {
   struct Case {
     bool showChance, computerCoach;
-    std::vector<std::string> questions;
+    int location;
+    std::vector<std::string> questions, lastPlays;
   };
   const Case cases[] = {
-      {true, false, {"Penn dive? Out chance 50%."}},
-      {false, false, {"Penn dive?"}},
-      {true, true, {}},
+      {true, false, 7, {"Penn dive? Out chance 50%."}, {"Dunn lined to left"}},
+      {false, false, 70, {"Penn dive?"}, {"Dunn lined down the left field line"}},
+      {true, true, 7, {}, {}},
   };
   for (const Case& c : cases) {
     Situation({});
     manager.questions.clear();
+    manager.lastPlays.clear();
     manager.sides.clear();
-    Ball(7, 7, "H");
+    Ball(7, c.location, "H");
     if (c.showChance) ShowChances();
     league::League().setup.GameSetup.Set(records::game_setup::ComputerBaseCoach,
                                          static_cast<std::uint8_t>(c.computerCoach ? 1 : 0));
     Script({Chance()});
     DecideOutfieldChance();
     EXPECT_EQ(manager.questions, c.questions);
+    EXPECT_EQ(manager.lastPlays, c.lastPlays);
     if (!c.questions.empty()) {
       EXPECT_EQ(manager.sides, std::vector<int>{2});
     }

@@ -69,6 +69,43 @@ TEST_F(ThrowErrors, AnErrorValueOverItsDrawBecomes75) {
   }
 }
 
+// The thrower's error level is his season's up to 2011 and in leagues 1 and 2;
+// a later or earlier season reads 2007's, another league league 1's. A
+// fielding value of 0.9985 gives 2.5 points, scaled by (batter + own) / 2 / own.
+TEST_F(ThrowErrors, TheThrowersLevelIsHisSeasonsWithin1876To2011AndTwoLeagues) {
+  const auto errors = [](int year, int league, double perThousand) {
+    records::EraRecord& row = league::League().era.At(year, league);
+    row.Set(records::era::Errors, perThousand);
+    row.Set(records::era::Hits, 250.0);
+    row.Set(records::era::Strikeouts, 150.0);
+  };
+  struct Case {
+    int year, league;
+    bool error;  // on a draw of 80
+  } cases[] = {{2011, 1, true}, {2019, 1, false}, {1870, 1, false}, {2011, 3, true}};
+  for (const Case& c : cases) {
+    Given({.first = 1, .resultCode = ResultCode::Single});
+    errors(2005, 1, 20);  // the batter's: 20 / 600
+    errors(2007, 1, 40);  // 75 errors in 1000 throws
+    errors(2011, 1, 30);  // 83.3
+    errors(2011, 3, 60);  // 66.7, lifted to 75
+    errors(2019, 1, 30);
+    errors(1870, 1, 30);
+    G().BallFielder = 8;
+    const int fielder = G().FieldersByPosition[2][8];
+    P(2, fielder).Set(records::player::Year, static_cast<std::int16_t>(c.year));
+    P(2, fielder).Set(records::player::League, static_cast<std::int16_t>(c.league));
+    P(1, G().CurrentBatter).Set(records::player::Year, std::int16_t{2005});
+    P(1, G().CurrentBatter).Set(records::player::League, std::int16_t{1});
+    league::PositionRatings().PositionFieldingValues[8][2][Z(fielder)] = 0.9985;
+    // Not an old batter, the modern cap, the lift past 3 + 20, the roll.
+    Script({R(20, 1), R(20, 1), R(20, 20), R(1000, 80)});
+    RollFieldingError();
+    EXPECT_EQ(Run().ThrowError, c.error) << c.year << " league " << c.league;
+    EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  }
+}
+
 TEST_F(ThrowErrors, AnErrorIsChargedToTheThrowerAndItsCountStopsAtItsLimit) {
   for (bool playoff : {false, true}) {
     Given({.first = 1, .inning = 3, .playoff = playoff});

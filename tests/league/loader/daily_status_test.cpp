@@ -278,6 +278,34 @@ TEST_F(DailyStatusTest, StarterRestsTheDayAfterAStart) {
   EXPECT_EQ(rested.PermanentEPC, 110);  // 20 pitches three days ago is not above 0.4 x 110
 }
 
+// A starter the rotation clears sooner than his real starts' spacing (one
+// start in 3.4 games rests him three dates; the replay's slow pace lets him go
+// after two) is on short rest; one cleared at his usual spacing is not.
+TEST_F(DailyStatusTest, AStarterClearedBeforeHisUsualRestIsOnShortRest) {
+  const auto busy = [](std::array<double, 5> recent) {
+    PitcherDayInput in = Starter1995(recent);
+    in.estimate.G = 48;  // U1 = 0.296
+    in.estimate.GS = 48;
+    in.estimate.rG = 8;  // U2 / U1 = 0.90 in 30 team games: two dates' rest
+    in.estimate.rGS = 8;
+    in.estimate.rOUTS = 144;
+    in.TG = 30;
+    return in;
+  };
+  const PitcherDay early = JudgePitcherDay(busy({0, 0, 0, 100, 0}));
+  EXPECT_GT(early.PermanentEPC, 0);
+  EXPECT_TRUE(early.StartedWithinUsualRest);
+  const PitcherDay usual = JudgePitcherDay(busy({0, 0, 0, 0, 100}));
+  EXPECT_GT(usual.PermanentEPC, 0);
+  EXPECT_FALSE(usual.StartedWithinUsualRest);
+  // A short relief outing is no start.
+  EXPECT_FALSE(JudgePitcherDay(busy({0, 0, 0, 20, 0})).StartedWithinUsualRest);
+  // Nor is a reliever ever on short rest.
+  PitcherDayInput reliever = busy({0, 0, 0, 100, 0});
+  reliever.estimate.GS = 5;
+  EXPECT_FALSE(JudgePitcherDay(reliever).StartedWithinUsualRest);
+}
+
 TEST_F(DailyStatusTest, CloserWhoPitchedThreeStraightDaysKeepsAShortOuting) {
   PitcherDayInput in;
   PitchEstimateInput& e = in.estimate;

@@ -109,6 +109,22 @@ TEST_F(PostingDriverTest, AFinishedGameIsPostedOnceAndCompletely) {
   (void)posted;
 }
 
+// The box file keeps the game's headline, summary and star lines as the score
+// record does: an import of the game takes them from the box.
+TEST_F(PostingDriverTest, TheBoxFileHoldsTheScoreRecordsSummaryAndStarLines) {
+  PlayGame(1927, true);
+  ASSERT_EQ(Told(), "");
+  const std::string box = platform::ReadWholeFile(LeagueDir() / "BOX1.BOX").value_or("");
+  const std::string scores = platform::ReadWholeFile(LeagueDir() / "BBSCORES").value_or("");
+  ASSERT_GE(box.size(), 29000u);
+  ASSERT_GE(scores.size(), 744u);
+  // Record 1 of the box: the headline at 28230, the summary lines at 28305 and
+  // the star lines at 28405; the score record's at 203, 278 and 378.
+  EXPECT_EQ(box.substr(28230, 75), scores.substr(203, 75));
+  EXPECT_EQ(box.substr(28305, 100), scores.substr(278, 100));
+  EXPECT_EQ(box.substr(28405, 360), scores.substr(378, 360));
+}
+
 TEST_F(PostingDriverTest, AGameStillBeingPlayedPostsNothingAndKeepsItsSavedGame) {
   PlayGame(7);
   engine::TheGame().GameOver = false;

@@ -171,7 +171,10 @@ void ApplyBattingEvent(BattingEvent event, const CreditParties& who, int delta) 
       ApplyEvent(event, EventLines<std::uint8_t>{bl::IntentionalWalks, false, false, false, true}, who, delta);
       break;
     case BattingEvent::HitByPitch:
-      ApplyEvent(event, EventLines<std::uint8_t>{bl::HitByPitch, true, true, false, true}, who, delta);
+      // The batter's count against the club: the card's on-base figure against
+      // each opponent reads it, as a posted import of the game fills it.
+      ApplyEvent(event, EventLines<std::uint8_t>{bl::HitByPitch, true, true, false, true, &px::VsTeamHitByPitch}, who,
+                 delta);
       break;
     case BattingEvent::Strikeout:
       ApplyEvent(event, EventLines<std::int16_t>{bl::Strikeouts, true, true, false, true, &px::VsTeamStrikeouts,

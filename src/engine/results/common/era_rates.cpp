@@ -12,8 +12,12 @@ constexpr int kStandardEra = 0;
 constexpr int kCrossEra = 1;
 }  // namespace
 
-league::EraSeason PlayerEraSeason(const records::PlayerRecord& player) {
-  return league::EraSeasonOf(player.Get(records::player::Year), player.Get(records::player::League));
+league::EraSeason RecordSeason(const records::PlayerRecord& player, const SeasonReading& reading) {
+  int year = player.Get(records::player::Year);
+  int league = player.Get(records::player::League);
+  if (year < reading.FirstYear || year > reading.LastYear) year = reading.OutsideYear;
+  if (league < 1 || league > reading.LastLeague) league = 1;
+  return {year, league};
 }
 
 double EraFigure(const league::EraSeason& season, records::At<double> figure) {

@@ -9,8 +9,16 @@
 
 namespace halvar::engine {
 
-// The season a player's record stands for.
-league::EraSeason PlayerEraSeason(const records::PlayerRecord& player);
+// How a rule reads a record's season in the era table: a year before
+// `FirstYear` or after `LastYear` as `OutsideYear`, a league outside 1 to
+// `LastLeague` as league 1. Each play's rule names its own years.
+struct SeasonReading {
+  int FirstYear = 1876;
+  int LastYear = 9999;
+  int OutsideYear = 2007;
+  int LastLeague = 99;
+};
+league::EraSeason RecordSeason(const records::PlayerRecord& player, const SeasonReading& reading);
 
 // A figure of a season (per 1000 at bats), from the nearest row that has it.
 double EraFigure(const league::EraSeason& season, records::At<double> figure);

@@ -51,8 +51,12 @@ const records::PlayerRecord* BattingRecord(int player) { return phrasing::GamePl
 const records::PlayerRecord* FieldingRecord(int player) { return phrasing::GamePlayer(G().FieldingSide, player); }
 
 int YearOf(const records::PlayerRecord* p) { return p ? p->Get(records::player::Year) : 0; }
-league::EraSeason SeasonOf(const records::PlayerRecord* p) {
-  return p ? PlayerEraSeason(*p) : league::EraSeasonOf(0, 0);
+// The batter's season (2009 before the table's first year, league 1 below 1)
+// and the thrower's (the seasons with error figures, 2007 past them).
+constexpr SeasonReading kBatterSeason{.FirstYear = 1876, .OutsideYear = 2009};
+constexpr SeasonReading kThrowerSeason{.FirstYear = 1876, .LastYear = 2011, .OutsideYear = 2007, .LastLeague = 2};
+league::EraSeason SeasonOf(const records::PlayerRecord* p, const SeasonReading& reading) {
+  return p ? RecordSeason(*p, reading) : league::EraSeason{reading.OutsideYear, 1};
 }
 
 // The game era's own season, when the game-era choice names one.
@@ -137,8 +141,8 @@ void DecideThrowingError() {
   const bool otherEra = g.GameEraCode != kStandardEra && !(seasonEra && fielderYear == chosen.Year);
   if (!(otherEra && std::abs(batterYear - pitcherYear) >= kEraYearsApart)) c *= ball_in_play::ErrorFactor(position);
 
-  const league::EraSeason fielderSeason = SeasonOf(fielder);
-  c *= EraErrorFactor(SeasonOf(batter), fielderSeason);
+  const league::EraSeason fielderSeason = SeasonOf(fielder, kThrowerSeason);
+  c *= EraErrorFactor(SeasonOf(batter, kBatterSeason), fielderSeason);
 
   // The thrower's own lines at the position he plays: on a relay the ball's
   // first fielder played another, where the pivot man has no lines of his own.
@@ -154,8 +158,10 @@ void DecideThrowingError() {
     if (realErrors >= R(3)) chance += 3;
   }
   if (seasonEra) {
-    // The fielder's own league-season divides, as his era factor above does.
-    const double own = EraFigure(fielderSeason, records::era::Errors);
+    // The fielder's own league divides, as in his era factor above; his year
+    // here is his record's, 2013 before the table's first.
+    const league::EraSeason ownSeason{fielderYear < 1875 ? 2013 : fielderYear, fielderSeason.League};
+    const double own = EraFigure(ownSeason, records::era::Errors);
     if (own > 0) chance *= EraFigure(chosen, records::era::Errors) / own;
   }
   if (g.GameEraCode == kStandardEra && fielderYear == batterYear) chance = RealAgainstReplay(*fielder, position, chance);

@@ -379,7 +379,9 @@ double SingleErrorChance() {
   const int position = g.BallFielder;
   const int fielder = FielderAt(position);
   const auto& fielderRecord = SidePlayer(g.FieldingSide, fielder);
-  const league::EraSeason fielderSeason = PlayerEraSeason(fielderRecord);
+  // His error level from the seasons the table gives error figures for.
+  const league::EraSeason fielderSeason =
+      RecordSeason(fielderRecord, {.FirstYear = 1876, .LastYear = 2020, .OutsideYear = 2007, .LastLeague = 3});
   // A fielder with no rated fielding value at the position fields as his era does.
   double value = FieldingValueOf(position, fielder);
   if (value <= 0 || value > 1) value = 1 - EraErrorRate(fielderSeason);
@@ -387,9 +389,9 @@ double SingleErrorChance() {
   const auto& batter = BatterRecord();
   int year = batter.Get(records::player::Year);
   int leagueNumber = batter.Get(records::player::League);
-  if (year == 0) year = fielderRecord.Get(records::player::Year);
-  if (leagueNumber == 0) leagueNumber = fielderRecord.Get(records::player::League);
-  c *= EraErrorFactor(league::EraSeasonOf(year, leagueNumber), fielderSeason);
+  if (year == 0) year = fielderSeason.Year;
+  if (leagueNumber == 0) leagueNumber = fielderSeason.League;
+  c *= EraErrorFactor({year, leagueNumber}, fielderSeason);
   const int rule = g.GameEraCode;
   int eraYear = 0, eraLeague = 0;
   if (rule > 1) GameEraSeasonOf(rule, eraYear, eraLeague);

@@ -288,7 +288,7 @@ void DescribeRainDelay() {
   LowerPitchCounts(units, false);
   ConditionLines(false);
   const std::string ordinal = g.InningOrdinal.empty() ? InningOrdinalText(g.Inning) : g.InningOrdinal;
-  g.RainOutText += "Rain delay of" + platform::Str(minutes) + " minutes in the " + ordinal + ". ";
+  g.RainDelayNote += "Rain delay of" + platform::Str(minutes) + " minutes in the " + ordinal + ". ";
   ClearTheWeather();
   AddGameNote("at bat " + Minutes(minutes) + " min delay, rain");
   SharedPlay().RainDelayOnPlay = 1;

@@ -33,8 +33,9 @@ int EffectiveDurability(int side, int player) {
   return p->Get(pl::Durability);
 }
 
+// The season's length is the first league's: 2009's before the table's first year.
 double SeasonGamesOf(const records::PlayerRecord& player) {
-  const league::EraSeason season = PlayerEraSeason(player);
+  const league::EraSeason season = RecordSeason(player, {.FirstYear = 1876, .OutsideYear = 2009, .LastLeague = 0});
   const double factor = league::League().teams.SeasonLengthFactor;
   return league::EraSeasonGames(season.Year, season.League) * (factor > 0 ? factor : 1.0);
 }

@@ -108,23 +108,13 @@ void PlayPickedOff(const std::string& runnerName, bool dived, const std::string&
   const int r5 = R(5);
   if (CatcherArm() >= 5 + r5) AddLine("what a throw by " + catcherName + "!");
   ++TheResultTallies().PickoffTallies[1];
-  const int runner = g.RunnerOnBase[1];
-  // As for the pitcher's pickoff, the caught stealing goes with a runner who was going.
-  const bool stealing = g.RunnersGoing[1] == 1;
-  NotePlateAppearanceEvent(stealing ? "CS2(23)" : "PO(23)");
+  // The scorecard's own convention: "CS2" for the usual case, a runner who was
+  // not going (the finder throws behind none who is), "PO" for one caught
+  // going; the pickoff credits no caught stealing either way.
+  NotePlateAppearanceEvent(g.RunnersGoing[1] == 1 ? "PO(23)" : "CS2(23)");
   g.ReceivingFielder = 3;
   RecordOut({.Putout = 3, .Assists = {2}, .EarnedRunOut = RunnerHasResponsiblePitcher(1)});
   CreditCatcherPickoff();
-  if (stealing) {
-    CreditRunnerCaughtStealing(runner);
-    CreditBatteryCaughtStealing();
-    CreditCaughtStealingByBase(runner, 1);
-    CountGameCaughtStealing(runner, 1);
-    AddCaughtStealingLine(runnerName + "(" + std::to_string(RunnerCaughtStealingCount(runner)) + ")" + " by " +
-                          Finder().PitcherName + "(" + std::to_string(PitcherCaughtStealingCount()) + ")" +
-                          " and " + catcherName + "(" + std::to_string(CatcherCaughtStealingCount()) + ")" + ", " +
-                          g.InningOrdinal);
-  }
   g.BaseNumber = 1;
   ClearBase();
   const int r2a = R(2), r2b = R(2);
@@ -135,6 +125,8 @@ void PlayPickedOff(const std::string& runnerName, bool dived, const std::string&
 
 void PlayWildThrow() {
   auto& g = G();
+  // The reckoning of earned runs counts the wild throw as the out it could have been.
+  CountPreventedOut();
   AddLine("and the throw went into right field!");
   const int runner = g.RunnerOnBase[1];
   Safe() = Ruling::Safe;

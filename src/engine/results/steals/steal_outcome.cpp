@@ -79,7 +79,6 @@ void CreditStealsAllowed(bool holdPitcher) {
 
 struct StealCredit {
   bool PlayedOn = false;  // the runner played on: the pitcher's count is held
-  bool Clause = true;     // " stole 2nd" in the play's text
 };
 
 // Runner R steals the base after `base` (1 second, 2 third, 3 home).
@@ -97,7 +96,7 @@ void CreditSteal(int runner, int base, StealCredit how = {}) {
   CreditStealByBase(runner, base);
   CountGameSteal(runner, base);
   const std::string name = Name(runner);
-  if (how.Clause) AppendClause(name, " stole " + std::string(BaseTaken(base)));
+  AppendClause(name, " stole " + std::string(BaseTaken(base)));
   A().RunnerName = name;
   AddStolenBaseLine(name + "(" + std::to_string(RunnerStolenBaseCount(runner)) + ")" + " off " + Finder().PitcherName +
                     "(" + std::to_string(PitcherStolenBasesAllowed()) + ") + " + A().CatcherName + "(" +
@@ -192,8 +191,9 @@ void MoveTrailingRunners(int base) {
   if (g.RunnerOnBase[2] == 0 && Going(1) && g.Outs <= 2) {
     const int runner = g.RunnerOnBase[1];
     AppendClause(Name(runner), " to 2nd");
-    // His steal of second counts in the season line as in the game's.
-    CreditSteal(runner, 1, {.Clause = false});
+    // The game's count of steals of second only: with the lead runner out,
+    // no stolen base goes to him in the season lines or the steals allowed.
+    CountGameSteal(runner, 1);
     MoveUp(1);
   }
 }

@@ -218,7 +218,7 @@ TEST_F(SingleTest, AFielderWithoutAFieldingValueErrsAsHisEraDoesNotEveryTenthBal
   const double rated = hits::SingleErrorChance();
   EXPECT_NEAR(rated, 0.02 * 10000 * 0.2 * 0.8, 1e-9);
   values[7][2][7] = 0;  // no value at the position
-  const double rate = EraErrorRate(PlayerEraSeason(P(2, 7)));
+  const double rate = EraErrorRate(RecordSeason(P(2, 7), {.LastYear = 2020}));
   EXPECT_NEAR(hits::SingleErrorChance(), rate * 10000 * 0.2 * 0.8, 1e-9);
   EXPECT_LT(hits::SingleErrorChance(), 1000 * 0.8);
 }

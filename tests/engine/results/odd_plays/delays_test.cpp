@@ -222,7 +222,7 @@ TEST_F(DelayTest, ARainDelayClearsTheWeatherAndIsRemembered) {
     EXPECT_EQ(Lines(), lines);
     EXPECT_EQ(G().PlayDescription, c.description);
     const std::string ordinal = c.inning == 3 ? "3rd" : "9th";
-    EXPECT_EQ(G().RainOutText, "Rain delay of " + std::to_string(c.minutes) + " minutes in the " + ordinal + ". ");
+    EXPECT_EQ(G().RainDelayNote, "Rain delay of " + std::to_string(c.minutes) + " minutes in the " + ordinal + ". ");
     EXPECT_EQ(G().GameNoteText[1], "at bat " + std::to_string(c.minutes) + " min delay, rain");
     EXPECT_EQ(G().Precipitation, c.precipitation);
     if (c.chanceOfRain != 0) {

@@ -88,7 +88,7 @@ class CatcherPickoffTest : public testing::StealTest {
 // "ball high", "Katz fires to first!", the pickoff roll, no dive.
 std::vector<Draws> ThrowDraws(int roll) { return {R(12, 1), Spread(1), R(10, 6), R(100, roll), R(2, 2)}; }
 
-TEST_F(CatcherPickoffTest, APickedOffRunnerIsOneOutWithCaughtStealingOnlyWhenHeWasGoing) {
+TEST_F(CatcherPickoffTest, APickedOffRunnerIsOneOutMarkedCs2UnlessHeWasGoingAndNoCaughtStealing) {
   for (int going : {0, 1}) {
     SCOPED_TRACE(going);
     SetUpThrow(10, 5);
@@ -100,7 +100,7 @@ TEST_F(CatcherPickoffTest, APickedOffRunnerIsOneOutWithCaughtStealingOnlyWhenHeW
     EXPECT_EQ(Outs(), 1);
     EXPECT_EQ(EarnedRunOuts(), 1);
     EXPECT_EQ(Bases(), (Runners{0, 0, 0}));
-    EXPECT_EQ(Cell(), going ? "CS2(23) " : "PO(23) ");
+    EXPECT_EQ(Cell(), going ? "PO(23) " : "CS2(23) ");
     EXPECT_EQ(G().PlayDescription, "Gray picked off 1st by the catcher");
     EXPECT_EQ(Lines().back(), "what a throw by Katz!");
     EXPECT_EQ(G().CatcherPickoffMadePlay, 1);
@@ -110,13 +110,15 @@ TEST_F(CatcherPickoffTest, APickedOffRunnerIsOneOutWithCaughtStealingOnlyWhenHeW
       EXPECT_EQ(FieldingCount(3, fl::Putouts, set), 1);
       EXPECT_EQ(PitcherOuts(set), 1);
       EXPECT_EQ(X(2, 2).Get(px::CatcherBytes[Z(set)]), 1);
-      EXPECT_EQ(P(1, 7).BattingExtra(set).Get(be::CaughtStealing), going);
-      EXPECT_EQ(P(2, 2).Get(pr::CatcherCaughtStealing[Z(set)]), going);
+      EXPECT_EQ(P(1, 7).BattingExtra(set).Get(be::CaughtStealing), 0);
+      EXPECT_EQ(P(2, 2).Get(pr::CatcherCaughtStealing[Z(set)]), 0);
     }
     TheResultTallies().PickoffTallies[1] = 0;
   }
 }
 
+// The wild throw itself counts in the earned-run reckoning as the out it could
+// have been, whatever the runner does after it.
 TEST_F(CatcherPickoffTest, AThrowIntoRightFieldCountsAnOutOnlyWhenTheRunnerIsThrownOut) {
   struct Case {
     const char* name;
@@ -145,7 +147,7 @@ TEST_F(CatcherPickoffTest, AThrowIntoRightFieldCountsAnOutOnlyWhenTheRunnerIsThr
     EXPECT_EQ(RunnerSafe(), testing::RulingOf(c.safe));
     EXPECT_EQ(Bases(), c.after);
     EXPECT_EQ(Outs(), c.outs);
-    EXPECT_EQ(EarnedRunOuts(), c.outs);
+    EXPECT_EQ(EarnedRunOuts(), c.outs + 1);
     EXPECT_EQ(FieldingCount(2, fl::Errors), c.errors);
     EXPECT_EQ(Cell(), c.cell);
     EXPECT_EQ(FieldingCount(6, fl::Putouts), c.outs);

@@ -62,11 +62,17 @@ TEST_F(StealOutcomeTest, ARunnerCaughtAtHomeOnStrikeThreeIsADoublePlayAndTheRunn
   EXPECT_EQ(G().PlayDescription, "Dunn struck out, Irwin caught stealing home, Hale to 3rd, Gray to 2nd");
   EXPECT_EQ(P(1, 9).Get(pr::CaughtStealingByBase[3]), 1);
   EXPECT_EQ(SharedGame().GameCaughtAtHome[1][9], 1);
-  // The runner from first steals second behind the play: the season line
-  // counts it as the game's does.
+  // The runner from first reaches second behind the play: the game's count of
+  // steals of second takes it, and nothing else credits a steal.
   EXPECT_EQ(SharedGame().GameStealsOfSecond[1][7], 1);
-  EXPECT_EQ(P(1, 7).BattingExtra(2).Get(be::StolenBases), 1);
-  EXPECT_EQ(P(1, 7).Get(pr::StealsByBase[1]), 1);
+  for (int set : {2, 3}) {
+    SCOPED_TRACE(set);
+    EXPECT_EQ(P(1, 7).BattingExtra(set).Get(be::StolenBases), 0);
+    EXPECT_EQ(P(2, 1).Get(pr::PitcherStolenBases[Z(set)]), 0);
+    EXPECT_EQ(P(2, 2).Get(pr::CatcherStolenBases[Z(set)]), 0);
+  }
+  EXPECT_EQ(P(1, 7).Get(pr::StealsByBase[1]), 0);
+  EXPECT_EQ(SharedGame().StolenBaseLineCount[1], 0);
   const auto lines = Lines();
   EXPECT_NE(std::find_if(lines.begin(), lines.end(),
                          [](const std::string& l) { return l == "double play!" || l.find("throw em' out") != l.npos; }),
