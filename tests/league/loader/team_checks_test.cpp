@@ -6,6 +6,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "league/files/era.h"
 #include "league/files/league_state.h"
@@ -184,18 +185,15 @@ TEST_F(TeamChecksTest, ConfiguredParkNamesComeFromTheParkData) {
 // A 2003 club left under the park's name of before its renaming takes the
 // name of its season; the players' home parks stay.
 TEST_F(TeamChecksTest, A2003ClubLeftInTheParksOldNameTakesItsNewName) {
-  NameProgramParks();
-  Club(3, 2003, "Chicago (A)", 164);
-  Place(1).Set(player::HomePark, 164);
-  HistoricFixes();
-  EXPECT_EQ(Park(), 190);
-  EXPECT_EQ(HomePark(1), 164);
-
-  Reset();
-  NameProgramParks();
-  Club(3, 2002, "Chicago (A)", 164);
-  HistoricFixes();
-  EXPECT_EQ(Park(), 164);
+  for (const auto& [year, park] : {std::pair{2003, 190}, std::pair{2002, 164}}) {
+    Reset();
+    NameProgramParks();
+    Club(3, year, "Chicago (A)", 164);
+    Place(1).Set(player::HomePark, 164);
+    HistoricFixes();
+    EXPECT_EQ(Park(), park) << year;
+    EXPECT_EQ(HomePark(1), 164) << year;
+  }
 }
 
 TEST_F(TeamChecksTest, CityAndNicknameSpellings) {
