@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -13,6 +15,7 @@
 #include "league/files/parks.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "platform/files.h"
 #include "records/extra_player_record.h"
 #include "records/manager_record.h"
 #include "records/park_record.h"
@@ -61,23 +64,18 @@ class TeamChecksTest : public halvar::testing::FreshStateTest {
     r.Set(records::park::FirstYear, static_cast<std::int16_t>(firstYear));
     r.Set(records::park::LastYear, static_cast<std::int16_t>(lastYear));
   }
-  // The program's parks the moves by city name, with their seasons.
+  // The program's own park table as it ships: the moves name its parks.
   static void NameProgramParks() {
-    const std::tuple<int, const char*, int, int> parks[] = {
-        {80, "League Park I", 1891, 1909},         {86, "West Side Park II", 1894, 1915},
-        {88, "South End Grounds III", 1895, 1914}, {92, "Huntington Avenue Grounds", 1901, 1911},
-        {102, "League Park II", 1910, 1931},       {107, "Crosley Field", 1912, 1969},
-        {108, "Fenway Park I", 1912, 1933},        {109, "Navin Field", 1912, 1937},
-        {117, "Wrigley Field", 1914, 2024},        {120, "Braves Field", 1916, 1952},
-        {122, "Yankee Stadium I", 1923, 1973},     {123, "League Park II/Cleveland Stad.", 1932, 1946},
-        {124, "Fenway Park II", 1934, 2024},       {10, "Briggs/Tiger Stadium", 1938, 1999},
-        {145, "Busch Stadium II", 1967, 2005},     {155, "Arlington Stadium", 1972, 1993},
-        {158, "Exhibition Stadium", 1977, 1988},   {161, "Hubert H Humphrey Metrodome", 1982, 2009},
-        {163, "Skydome", 1990, 2004},              {164, "Comiskey Park II", 1991, 2002},
-        {170, "The Ballpark at Arlington", 1994, 2004}, {190, "U.S. Cellular Field", 2003, 2016},
-        {81, "Polo Grounds III", 1891, 1910},      {71, "Polo Grounds IV", 1890, 1963},
-        {129, "Memorial Stadium", 1954, 1991},     {50, "Somewhere Park", 1880, 2020}};
-    for (const auto& [park, name, first, last] : parks) NamePark(park, name, first, last);
+    const auto file = platform::ReadWholeFile(std::filesystem::path(HALVAR_SOURCE_DATA) / "program" / "PARKS");
+    ASSERT_TRUE(file.has_value());
+    constexpr std::size_t kLength = records::ParkRecord::kRecordLength;
+    for (std::size_t k = 0; (k + 1) * kLength <= file->size(); ++k) {
+      // Records 1 to 200 are parks 1 to 200, the rest parks 701 on.
+      const std::size_t park = k < 200 ? k + 1 : k + 501;
+      if (park >= League().parks.ParkTable.size()) break;
+      auto& r = League().parks.ParkTable[park];
+      std::copy_n(file->begin() + static_cast<std::ptrdiff_t>(k * kLength), r.bytes.size(), r.bytes.begin());
+    }
   }
   static records::PlayerRecord& Place(int k, int slot = 1) {
     return TeamLoader().GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(k)];
@@ -283,10 +281,11 @@ TEST_F(TeamChecksTest, FixedAndConditionalMovesByCitySeasonAndTeam) {
     int year, n, park, expected;
   };
   const Case cases[] = {
-      {"St. Louis", 1985, 60, 50, 50},    // a park of its season: it stays
+      {"St. Louis", 1985, 60, 158, 158},  // a park of its season (another city's): it stays
       {"St. Louis", 1985, 60, 86, 145},   // West Side Park II is not of 1985
       {"St. Louis", 1986, 60, 86, 86},    // only 1985
-      {"Minnesota", 1982, 50, 135, 161},  // park 135 has no seasons: not known to be the club's
+      {"Minnesota", 1982, 50, 135, 161},  // Metropolitan Stadium is not of 1982
+      {"Minnesota", 1982, 50, 300, 161},  // a user's park has no seasons: not known to be the club's
       {"Boston", 1947, 2, 108, 120},      // Braves Field for teams 1 and 2
       {"Boston", 1947, 3, 108, 108},      // fixed row is for teams 1 and 2
       {"Boston(N)", 1947, 45, 88, 120},
