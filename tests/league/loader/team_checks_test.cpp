@@ -154,27 +154,30 @@ TEST_F(TeamChecksTest, ParkOutsideTheTableIsLeftWithoutAName) {
   EXPECT_EQ(Park(), 1500);
 }
 
-TEST_F(TeamChecksTest, ConfiguredParkNamesComeFromTheParkData) {
-  NamePark(10, "Acme Field II");
-  NamePark(11, "Acme Field I");
+// The two park-name moves that name parks after a person: the second
+// configuration of Kauffman Stadium, and the park of the 1950 clubs of
+// Philadelphia (the last of the matching parks wins).
+TEST_F(TeamChecksTest, TheProgramsParkNamesMoveTheirClubs) {
+  NamePark(10, "Kauffman Stadium II");
+  NamePark(11, "Kauffman Stadium I");
   NamePark(20, "Marlins Park");
-  NamePark(21, "Brand Oval");
-  NamePark(22, "Brand Yard");
-  // Empty data: no move.
-  Club(3, 1990, "Somewhere", 10);
+  NamePark(21, "Shibe Park");
+  NamePark(22, "Shibe Park II");
+  // Without the names: no move.
+  HistoricParkNameData() = {};
+  Club(45, 1994, "Kansas City", 10);
   HistoricFixes();
   EXPECT_EQ(Park(), 10);
 
-  HistoricParkNameData().SecondConfigurationParks = {"Acme Field"};
-  HistoricParkNameData().Marlins1950ParkPrefix = "Brand";
+  HistoricParkNameData() = DefaultHistoricParkNames();
   HistoricFixes();
   EXPECT_EQ(Park(), 11);
 
-  Club(3, 1995, "Somewhere", 10);
+  Club(45, 1995, "Kansas City", 10);
   HistoricFixes();
   EXPECT_EQ(Park(), 10);
 
-  Club(3, 1950, "Somewhere", 20);
+  Club(45, 1950, "Philadelphia", 20);
   HistoricFixes();
   EXPECT_EQ(Park(), 22);
   EXPECT_EQ(HomePark(5), 22);
@@ -335,22 +338,6 @@ TEST_F(TeamChecksTest, MovesFindTheirParksByName) {
   Club(5, 1982, "Minnesota", 86);
   HistoricFixes();
   EXPECT_EQ(Park(), 86);
-}
-
-// The built-in park names: the second configuration of Kauffman Stadium, and
-// the park of the 1950 clubs of Philadelphia.
-TEST_F(TeamChecksTest, TheProgramsParkNamesMoveTheirClubs) {
-  HistoricParkNameData() = DefaultHistoricParkNames();
-  NamePark(10, "Kauffman Stadium II");
-  NamePark(11, "Kauffman Stadium I");
-  NamePark(20, "Marlins Park");
-  NamePark(99, "Shibe Park");
-  Club(45, 1994, "Kansas City", 10);
-  HistoricFixes();
-  EXPECT_EQ(Park(), 11);
-  Club(45, 1950, "Philadelphia", 20);
-  HistoricFixes();
-  EXPECT_EQ(Park(), 99);
 }
 
 // --- early-era fixes --------------------------------------------------------------
