@@ -26,6 +26,7 @@
 #include "league/files/command_words.h"
 #include "league/files/file_lengths.h"
 #include "league/files/folders.h"
+#include "league/files/slot_player.h"
 #include "league/files/league_argument.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
@@ -71,6 +72,7 @@
 #include "rosters/transactions/club_commit.h"
 #include "rosters/transactions/player_moves.h"
 #include "rosters/transactions/trade.h"
+#include "rosters/card/card_header.h"
 #include "rosters/card/card_pages.h"
 #include "rosters/tools/projection_update.h"
 #include "rosters/tools/spreadsheet_columns.h"
@@ -323,6 +325,7 @@ int Card(const Options& o) {
     return 2;
   }
   halvar::league::LoadScores();
+  halvar::rosters::card::RecomputeOldPitcherTotals(halvar::league::SlotPlayer(1, player));
   const auto source = halvar::rosters::card::SourceOf(1, player, team);
   const auto page = tab.value_or(halvar::rosters::card::OpeningTab(*source.record));
   for (const auto& line : halvar::rosters::card::CardText(source, page)) std::printf("%s\n", Out(line).c_str());

@@ -86,6 +86,12 @@ std::optional<std::string> PrintRoster(const RosterPrintRequest& request, std::s
     return std::nullopt;
   }
   const int n = request.team;
+  // The print shows what the window would: its counts are the window's.
+  struct Shown {
+    bool kept = league::Game().RosterWindowShown;
+    Shown() { league::Game().RosterWindowShown = true; }
+    ~Shown() { league::Game().RosterWindowShown = kept; }
+  } shownWindow;
   league::Game().SideTeamNumber[kSlot] = n;
   if (n < 1 || n > team::kLeagueTeams || !league::LoadTeam(n, kSlot, engine::TheGame().Today)) {
     error = "team " + std::to_string(n) + " could not be loaded";

@@ -350,6 +350,11 @@ TEST_F(PlaysOnScreen, TheMilestoneBannerFollowsTheGameKind) {
     EXPECT_EQ(league::League().MessageText, "kept");
   }
   EXPECT_TRUE(presenter.MilestoneBanner()->text().contains("Alert!")) << presenter.MilestoneBanner()->text().toStdString();
+  // Centred across the park picture, its bottom edge at half the picture's height.
+  const QWidget* park = presenter.MilestoneBanner()->parentWidget();
+  const QRect banner = presenter.MilestoneBanner()->geometry();
+  EXPECT_EQ(banner.top() + banner.height(), park->height() / 2);
+  EXPECT_LE(std::abs(banner.left() + banner.width() / 2 - park->width() / 2), 1);
   Save(screen, "play-presenter-1927-milestone.png");
   g.Outs = 0;
   WritePlay({"Ball one"});

@@ -50,14 +50,16 @@ struct MatchupLine {
 };
 
 // What a review reads of the situation before the play: the count, and the
-// fielders' and the pitcher's lines an overturned out takes back. (The rest
-// of a play a review takes back is kept by the play's own snapshot.)
+// fielders' and the pitcher's lines an overturned out takes back. (The score,
+// the runners, the batting slot, the batter's cell and the records of everyone
+// a hit ruled foul takes back are kept by the play's own snapshot.)
 struct ReplaySnapshotState {
   std::int32_t Outs = 0, Balls = 0, Strikes = 0;
-  // Fielders by position 1..9, sets 2 and 3.
+  // Fielders by position 1..9, sets 2 and 3 (a playoff game's in 2).
   std::array<std::array<std::int32_t, 4>, 10> Putouts{};
   std::array<std::array<std::int32_t, 4>, 10> Assists{};
   std::array<std::array<std::int32_t, 4>, 10> DoublePlays{};
+  std::array<std::array<std::int32_t, 4>, 10> DefensiveOuts{};
   // The pitcher's outs, sets 2 and 3.
   std::array<std::int32_t, 4> OutsPitched{};
 };

@@ -220,7 +220,7 @@ struct GameState : StepState,
   std::int32_t PinchHitterBatting = 0;
   std::string BasesBeforePlay;
   std::int32_t OutsBeforePlay = 0;
-  std::array<std::int32_t, 4> RunnersBeforePlay{};     // bases 1..3
+  std::array<std::int32_t, 5> RunnersBeforePlay{};     // bases 1..4
   std::array<std::int32_t, 10> FieldersBeforePlay{};   // positions 1..9
   std::int32_t LeadingSideBeforePlay = 0;
   engine::ResultCode InitialResultCode = engine::ResultCode::None;

@@ -57,9 +57,6 @@ FinderPeer& TheFinderPeer();
 
 // The ninth, and the bottom of the tenth, are left to the umpires on the field.
 bool InningWithoutReviews(int inning, int battingSide);
-// True in the innings whose calls no review may touch (the ninth, the bottom of
-// the tenth): what a review would take back is not kept for their plays.
-bool NoReviewInThisInning();
 
 // Game-long values of the finder that a new game starts from; called with the
 // game-state reset.

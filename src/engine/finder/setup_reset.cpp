@@ -21,9 +21,11 @@
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "records/extra_player_record.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 #include "records/manager_record.h"
+#include "records/playoff_stats_record.h"
 #include "records/team_record.h"
 
 namespace halvar::engine {
@@ -54,8 +56,8 @@ void DrawOverturnChance(FinderState& f) {
   f.OverturnChance = std::clamp(chance, 1, 99);
 }
 
-// Only what a review reads: the batting side's lines were read here too, from
-// nine records on every play, and nothing took them back.
+// What an overturned out at first takes back: the batting side's lines are
+// the play snapshot's, kept for the plays whose review needs them.
 void TakeReplaySnapshot(FinderState& f, const GameState& g) {
   ReplaySnapshotState& s = f.ReplaySnapshot;
   s = ReplaySnapshotState{};
@@ -70,16 +72,20 @@ void TakeReplaySnapshot(FinderState& f, const GameState& g) {
     if (player <= 0 || player >= league::kPlacesPerSlot) continue;
     const auto p = Z(pos);
     if (playoff) {
-      const auto line = loader.GamePlayoffStats[fs][Z(player)].Fielding(pos);
+      const auto& record = loader.GamePlayoffStats[fs][Z(player)];
+      const auto line = record.Fielding(pos);
       s.Putouts[p][2] = line.Get(fl::Putouts);
       s.Assists[p][2] = line.Get(fl::Assists);
       s.DoublePlays[p][2] = line.Get(fl::DoublePlays);
+      s.DefensiveOuts[p][2] = record.Get(records::playoff_stats::DefensiveOuts, p);
     } else {
       for (int set = 2; set <= 3; ++set) {
         const auto line = loader.GamePlayers[fs][Z(player)].Fielding(pos, set);
         s.Putouts[p][Z(set)] = line.Get(fl::Putouts);
         s.Assists[p][Z(set)] = line.Get(fl::Assists);
         s.DoublePlays[p][Z(set)] = line.Get(fl::DoublePlays);
+        s.DefensiveOuts[p][Z(set)] =
+            loader.GamePlayers2[fs][Z(player)].Get(records::player_extra::DefenseCounts(p, Z(set)));
       }
     }
   }
@@ -147,7 +153,7 @@ void ClearScratchValues(FinderState& f, GameState& g) {
   f.RunsBeforePlay[2] = g.RunsBySide[2];
   if (f.ChancesOnly != FinderCall::ChancesOnly) f.PitcherChangePending = 0;
   f.ThrowingAtBatter = 0;
-  for (std::size_t b = 1; b <= 3; ++b) g.RunnersBeforePlay[b] = g.RunnerOnBase[b];
+  for (std::size_t b = 1; b <= 4; ++b) g.RunnersBeforePlay[b] = g.RunnerOnBase[b];
   g.InjuredRunnerReplacement = 0;
   g.NoJumpPitch = 0;
   g.PickoffThrow = CallState::Off;
@@ -251,8 +257,7 @@ void ResetPlayState() {
   DrawOverturnChance(f);
 
   // 4.
-  if (league::League().rules.LeagueRules.Get(lr::AllowReplayReviews) == 1 && !NoReviewInThisInning())
-    TakeReplaySnapshot(f, g);
+  if (league::League().rules.LeagueRules.Get(lr::AllowReplayReviews) == 1) TakeReplaySnapshot(f, g);
 
   // 5. Active teams, never fewer than eight.
   if (g.Inning == 1) {
@@ -297,7 +302,5 @@ void ResetPlayState() {
 }
 
 bool InningWithoutReviews(int inning, int battingSide) { return inning == 9 || (inning == 10 && battingSide == 2); }
-
-bool NoReviewInThisInning() { return InningWithoutReviews(TheGame().Inning, TheGame().BattingSide); }
 
 }  // namespace halvar::engine

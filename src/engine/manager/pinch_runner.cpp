@@ -4,6 +4,7 @@
 
 #include "engine/manager/bench.h"
 #include "engine/manager/manager_common.h"
+#include "engine/running/base_coach.h"
 #include "engine/manager/manager_state.h"
 #include "engine/manager/pinch_runner.h"
 #include "engine/manager/pitching/pitching_common.h"
@@ -170,10 +171,11 @@ void Announce(const Request& r, int chosen) {
   const records::PlayerRecord& rec = PlayerAt(r.side, chosen);
   auto& text = league::League().MessageText;
   text = FirstName(rec) + " " + LastName(rec) + " is the new runner at " + BaseWord(r.base);
-  AddPaddedPlayLine(text);
+  const int line = AddPaddedPlayLine(text);
+  if (!QuickPlay()) TheChanceView().ShowQuietPlayLine(line);
   const league::ManagerKind mine = g.ManagerKind[Z(r.side)];
   const bool bothOffences = SetupValue(records::game_setup::ComputerManagesBothOffenses) == 1 && g.LocalSide == 0;
-  if (g.ManagerKind[Z(Other(r.side))] == league::ManagerKind::Human && (mine == league::ManagerKind::Computer || (mine == league::ManagerKind::Human && bothOffences)) && !QuickPlay())
+  if (g.ManagerKind[Z(Other(r.side))] == league::ManagerKind::Human && (mine == league::ManagerKind::Computer || (mine == league::ManagerKind::Human && bothOffences)))
     platform::ShowMessage(text, "New Runner!");
 }
 

@@ -7,6 +7,7 @@
 #include "engine/manager/manager_state.h"
 #include "engine/manager/roster_review.h"
 #include "engine/core/club_summary.h"
+#include "league/files/game_globals.h"
 #include "league/files/rules.h"
 #include "platform/kept_check.h"
 #include "platform/state_reset.h"
@@ -18,27 +19,16 @@ using namespace tactics;
 
 int Round(double x) { return static_cast<int>(std::nearbyint(x)); }
 
-// The date an injury is measured against: the game's during a game, else the roster date.
-void TodayFor(int& month, int& day) {
-  if (GameInProgress()) {
-    month = engine::TheGame().Today.month;
-    day = engine::TheGame().Today.day;
-  } else {
-    month = league::League().rules.RosterMonth;
-    day = league::League().rules.RosterDay;
-  }
-}
-
-// Not injured today: a date already passed counts as healed; 99 and up is a rest day.
+// Not injured today: no injury, or a rest day (99 and up). Only the roster
+// window, showing a date past his injury (months 2 to 12), takes an injured
+// player as healed.
 bool Fit(const records::PlayerRecord& rec) {
   const int until = rec.Get(pr::InjuredUntilMonth);
-  bool fit = until == 0 || until >= 99;
-  if (!fit && until >= 1 && until <= 12) {
-    int month = 0, day = 0;
-    TodayFor(month, day);
-    fit = until < month || (until == month && rec.Get(pr::InjuredUntilDay) < day);
-  }
-  return fit;
+  if (until == 0 || until >= 99) return true;
+  if (TheGame().QuickPlayOn == 1 || !league::Game().RosterWindowShown || until < 2 || until > 12) return false;
+  const int month = league::League().rules.RosterMonth;
+  const int day = league::League().rules.RosterDay;
+  return until < month || (until == month && rec.Get(pr::InjuredUntilDay) < day);
 }
 
 // Available today: fit, not out of the game and on the active roster.

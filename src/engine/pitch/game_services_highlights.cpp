@@ -73,12 +73,12 @@ HighlightMenuResult SaveHighlightFromMenu(bool playStillShowing) {
   if (playStillShowing) return HighlightMenuResult::Busy;
   GameState& g = TheGame();
   if (g.HighlightPlay) {
-    platform::ShowMessage("This highlight has been saved!", "This highlight has been saved!");
+    platform::ShowMessage("This highlight has been saved!");
     return HighlightMenuResult::AlreadySaved;
   }
   g.HighlightPlay = true;
   SaveHighlight();
-  platform::ShowMessage("Highlight saved!", "Highlight saved!");
+  platform::ShowMessage("Highlight saved!");
   return HighlightMenuResult::Saved;
 }
 

@@ -50,7 +50,10 @@ void MarkBatterCell() {
   if (cellOfBatter == nullptr) return;
   std::string& cell = *cellOfBatter;
   const std::string trimmed = platform::Trim(cell);
-  const bool caughtStealing = StartsWithCS(trimmed);
+  // A cell the caught stealing began opens the inning once: after its mark a
+  // foul or a ball of the same plate appearance marks nothing more.
+  const bool caughtStealing =
+      StartsWithCS(trimmed) && trimmed.find(std::to_string(g.Inning) + ">") == std::string::npos;
   const int inningRuns =
       g.Inning >= 0 && g.Inning <= kMaxInnings ? g.RunsByInning[Index(side)][Index(g.Inning)] : 0;
   const bool freshCount = g.Outs == 0 && g.Strikes == 0 && g.Balls == 0 && trimmed.empty() && inningRuns == 0;

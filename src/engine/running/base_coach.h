@@ -37,6 +37,9 @@ struct ChanceView {
   virtual void AskBaseCoach();
   // Shows play line `line` at once, in the rows the presenter's walk left.
   virtual void ShowPlayLine(int /*line*/) {}
+  // The same for a substitution's announcement: without the chalkboard video
+  // and the play's sound effects.
+  virtual void ShowQuietPlayLine(int /*line*/) {}
 };
 // Bound to the headless default; a window, a peer or a test puts its own in
 // force for a while with a platform::ScopedBinding.

@@ -94,9 +94,29 @@ void ResetScoringForPlay() {
   g.ErrorFielderPositions.clear();
 }
 
-// The scored runners are moved along the holding slots by the result finder's
-// own shift once per play; doing it here as well would copy a kept runner into
-// one more slot with every base any runner takes.
+namespace {
+
+// The scored runners kept for the earned-run review move one holding slot up
+// with every base a runner takes; on a walk, a hit batter or a grounder only
+// when every slot below them holds a runner. Each moves whole and leaves his
+// slot empty: a kept runner stands in one slot, not in every slot above it.
+void ShiftHoldingSlots(GameState& g) {
+  constexpr int kFirstHoldingSlot = 5;
+  const bool forcedOnly = g.ResultCode == Walk || g.ResultCode == HitByPitch || g.ResultCode == GroundBall ||
+                          g.ResultCode == GroundBallError;
+  int filledBelow = 0;  // of the slots 1 up to i - 1, those that hold a runner
+  for (int k = 1; k <= kRunnerSlots - 2; ++k)
+    if (g.RunnerOnBase[static_cast<std::size_t>(k)] > 0) ++filledBelow;
+  for (int i = kRunnerSlots - 1; i >= kFirstHoldingSlot; --i) {
+    const auto at = static_cast<std::size_t>(i);
+    if (g.RunnerOnBase[at] > 0 && g.RunnerOnBase[at + 1] == 0 && (!forcedOnly || filledBelow == i - 1))
+      MoveRunnerSlot(g, i, i + 1);
+    if (g.RunnerOnBase[at - 1] > 0) --filledBelow;
+  }
+}
+
+}  // namespace
+
 void AdvanceRunnerOneBase() {
   GameState& g = TheGame();
   const int b = g.BaseNumber;
@@ -110,6 +130,7 @@ void AdvanceRunnerOneBase() {
     const int fielder = g.FieldersByPosition[static_cast<std::size_t>(side)][static_cast<std::size_t>(position)];
     for (int set = 2; set <= 3; ++set) CountOutfieldAdvance(side, fielder, set, position);
   }
+  ShiftHoldingSlots(g);
 }
 
 void ClearBase() {

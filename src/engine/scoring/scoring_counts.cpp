@@ -115,7 +115,8 @@ void CountAtBat() {
   GameState& g = TheGame();
   if (g.CurrentBatter == g.LastCountedBatter) return;
   g.LastCountedBatter = g.CurrentBatter;
-  if (g.GameOver) platform::ShowMessage("Game Done", "Game Done");
+  // An OK box without a title of its own: it takes the program's name.
+  if (g.GameOver) platform::ShowMessage("Game Done");
   SetMonthIndex(g);
   if (!CountsCanBeMade(g)) {
     EndGameDisplayAfterFailedCount();

@@ -17,6 +17,9 @@ struct GameGlobals {
   // The position a player is being put at (1 to 9; 0 none): the position
   // ratings carry no outfielder's range to it.
   std::int32_t FieldingPosition = 0;
+  // The team roster window is showing (its headless print stands in for it):
+  // the roster count then takes an injury past its display date as healed.
+  bool RosterWindowShown = false;
 };
 
 // The one instance for the run, made on first use; inline, as the engine asks

@@ -28,6 +28,8 @@ namespace {
 
 // Colours are 24-bit RGB: anything past white is no colour.
 constexpr std::int32_t kColourLimit = 0xFFFFFF;
+// A third colour a little past white is still read; the team load's colour pass mends it.
+constexpr std::int32_t kThirdColourLimit = 16800000;
 constexpr std::int32_t kWhite = 16777215;
 constexpr int kBaseLeagues = 20;
 
@@ -180,7 +182,7 @@ void CheckManagerRecords(TeamTableState& t) {
       GetTimeZone(static_cast<int>(n));
       write = true;
     }
-    if (m.Get(manager::ThirdColor) > kColourLimit) {
+    if (m.Get(manager::ThirdColor) > kThirdColourLimit) {
       m.Set(manager::ThirdColor, 0);
       write = true;
     }

@@ -58,10 +58,9 @@ long long PlateAppearancesAgainst(records::ConstBattingLineView t) {
 int DateKey(int month, int day) { return month * 100 + day; }
 
 // The earliest (`latest` false) or latest date among `count` games of `table`
-// in which club `n` plays; 0/0 when none. The first game wins a tie. With
-// `skipDeleted`, games marked for deletion or deleted ("X", "D") do not count.
+// in which club `n` plays; 0/0 when none. The first game wins a tie.
 template <class Table>
-void FindClubDate(const Table& table, int count, int n, bool latest, bool skipDeleted, int& month, int& day) {
+void FindClubDate(const Table& table, int count, int n, bool latest, int& month, int& day) {
   month = 0;
   day = 0;
   bool found = false;
@@ -69,10 +68,6 @@ void FindClubDate(const Table& table, int count, int n, bool latest, bool skipDe
   for (int i = 1; i <= last; ++i) {
     const auto& game = table[static_cast<std::size_t>(i)];
     if (game.Get(sg::VisitorTeam) != n && game.Get(sg::HomeTeam) != n) continue;
-    if (skipDeleted) {
-      const std::string status = game.Get(sg::Status);
-      if (status == "X" || status == "D") continue;
-    }
     const int m = game.Get(sg::Month);
     const int d = game.Get(sg::Day);
     const bool better = latest ? DateKey(m, d) > DateKey(month, day) : DateKey(m, d) < DateKey(month, day);
@@ -112,7 +107,7 @@ void SetTeamRosterDate(int n) {
       mgr.Set(manager::RosterDateDay, 1);
     }
     int month = 0, day = 0;
-    FindClubDate(league.schedule.ScheduleTable, league.schedule.ScheduleCount, n, false, true, month, day);
+    FindClubDate(league.schedule.ScheduleTable, league.schedule.ScheduleCount, n, false, month, day);
     RollOverMonth(month, day);
     if (month >= 1 && month <= 12 && day >= 1 && day <= 31) {
       mgr.Set(manager::RosterDateMonth, month);
@@ -129,7 +124,7 @@ void SetTeamRosterDate(int n) {
       month = latest->month;
       day = latest->day;
     } else {
-      FindClubDate(league.schedule.ScoresTable, league.schedule.ScoresCount, n, true, false, month, day);
+      FindClubDate(league.schedule.ScoresTable, league.schedule.ScoresCount, n, true, month, day);
     }
     day += 1;
     RollOverMonth(month, day);

@@ -52,7 +52,8 @@ constexpr std::array<const char*, lineup::kSavedLineups> kLineupNames = {
     "1 vs Right", "2 vs Right", "3 vs Right", "4 vs Right", "5 vs Right"};
 
 // Colours are 24-bit RGB: anything past white is no colour.
-constexpr int kHighestColor = 0xFFFFFF;
+// The roster's colours keep values up to this; past it the colour pass forces a new one.
+constexpr int kHighestColor = 17000000;
 
 // Applies `repair` and sets the marker when the marker is not yet `value`.
 template <class Record, class Marker, class Repair>

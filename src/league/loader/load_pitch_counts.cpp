@@ -332,8 +332,11 @@ bool FinishDailyStatusStage(const LoadTarget& target) {
   const int n = target.club;
   auto& players = s.GamePlayers[At(slot)];
 
-  for (int k = 1; k <= kRosterPlaceCount; ++k)
-    if (OwnPlayer(players[At(k)], n)) DerivePlayerDurability(n, slot, k);
+  for (int k = 1; k <= kRosterPlaceCount; ++k) {
+    if (!OwnPlayer(players[At(k)], n)) continue;
+    DerivePlayerDurability(n, slot, k);
+    PitchCountFigures().EraLookupLeague = players[At(k)].Get(player::League);
+  }
   SetPitchCountData(slot);
   UpdateDailyRosterStatus(n, slot, target.today);
 

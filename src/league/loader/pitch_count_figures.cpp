@@ -51,15 +51,15 @@ struct EraNorm {
   double Walks = 0, Strikeouts = 0, X = 0, P0 = 0;
 };
 
-EraNorm NormOf(const records::PlayerRecord& p) {
+// The player's own season in the load's era league.
+EraNorm NormOf(const records::PlayerRecord& p, int league) {
   const int year = p.Get(records::player::Year);
-  EraSeason season = EraSeasonOf(year, p.Get(records::player::League));
   // These norms read a year outside the table (an empty place's 0 too) as
   // 2009, not as the era look-up's general fallback season.
-  if (year < records::era::kFirstYear || year > records::era::kLastYear) season.Year = kOutsideTableEraYear;
+  const int eraYear = year < records::era::kFirstYear || year > records::era::kLastYear ? kOutsideTableEraYear : year;
   EraNorm norm;
-  norm.Walks = EraRowWith(season.Year, season.League, er::Walks).Get(er::Walks);
-  norm.Strikeouts = EraRowWith(season.Year, season.League, er::Strikeouts).Get(er::Strikeouts);
+  norm.Walks = EraRowWith(eraYear, league, er::Walks).Get(er::Walks);
+  norm.Strikeouts = EraRowWith(eraYear, league, er::Strikeouts).Get(er::Strikeouts);
   norm.X = 1.1 * norm.Walks + 1018;
   const double inPlay = norm.X - norm.Strikeouts - 1.1 * norm.Walks;
   const double pitches = 3.3 * inPlay + 5.5 * norm.Walks + 4.8 * norm.Strikeouts;
@@ -148,7 +148,7 @@ void FinishPitcherFigures(const records::PlayerRecord& p, int slot, int player, 
       cell(f.PitcherPitchesPerPA, split) -= (inningsPerGame - kDeepStarterInnings) * kWorkloadCut;
 }
 
-void SetPlayerFigures(int slot, int player, LastFigures& last) {
+void SetPlayerFigures(int slot, int player, int league, LastFigures& last) {
   auto& f = gFigures;
   const records::PlayerRecord& p = TeamLoader().GamePlayers[Z(slot)][Z(player)];
   const auto cell = [&](PitchCountTable& table, int split) -> double& { return table[Z(split)][Z(slot)][Z(player)]; };
@@ -174,7 +174,7 @@ void SetPlayerFigures(int slot, int player, LastFigures& last) {
     cell(f.BatterInPlayRate, split) = batting[Z(split)].InPlayRate();
     cell(f.PitcherInPlayRate, split) = pitching[Z(split)].InPlayRate();
   }
-  const EraNorm norm = NormOf(p);
+  const EraNorm norm = NormOf(p, league);
   for (int split = 1; split <= 3; ++split)
     cell(f.BatterPitchesPerPA, split) = PitchesPerPA(batting[Z(split)], norm);
   std::array<double, 4> beforeCut{};
@@ -201,8 +201,10 @@ void ResetPitchCountFigures() { platform::ResetInPlace(gFigures); }
 
 void SetPitchCountData(int slot) {
   if (slot < 0 || slot >= kExtraSlots) return;
+  int& league = gFigures.EraLookupLeague;
+  if (league < 1 || league > 2) league = 1;
   LastFigures last;
-  for (int player = kFirstPlayer; player <= kLastPlayer; ++player) SetPlayerFigures(slot, player, last);
+  for (int player = kFirstPlayer; player <= kLastPlayer; ++player) SetPlayerFigures(slot, player, league, last);
 }
 
 namespace {

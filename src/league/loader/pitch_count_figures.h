@@ -22,6 +22,10 @@ struct PitchCountFiguresState {
   PitchCountTable PitcherInPlayRate{};
   PitchCountTable BatterPitchesPerPA{};
   PitchCountTable PitcherPitchesPerPA{};
+  // The league whose era norms every player of a load is measured against:
+  // the last own player's the usage pass handled (kept from the load before
+  // when it handled none); outside 1..2 it becomes 1.
+  std::int32_t EraLookupLeague = 0;
 };
 
 PitchCountFiguresState& PitchCountFigures();

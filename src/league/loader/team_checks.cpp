@@ -141,15 +141,16 @@ void PoloGrounds(const Club& c) {
   if (c.City() == "New York (N)" && year == 1904) PoloGroundsMove(c, "Polo Grounds IV");
 }
 
-// One park move keyed by city, season and team number.
+// One park move keyed by city, season and team number. The parks are named
+// as the program's park table names them.
 struct ParkMove {
   const char* city;
   bool prefix;  // the city begins with `city`
   int firstYear, lastYear;
   int firstTeam, lastTeam;
-  int from;     // kAny: whatever the current park
-  int to;
-  int earlyTo = 0;        // when set, the park for seasons up to `earlyThrough`
+  const char* from;  // nullptr: whatever the current park
+  const char* to;
+  const char* earlyTo = nullptr;  // when set, the park for seasons up to `earlyThrough`
   int earlyThrough = 0;
 };
 
@@ -157,54 +158,100 @@ bool Applies(const ParkMove& m, const Club& c) {
   const std::string city = c.City();
   const bool cityMatches = m.prefix ? BeginsWith(city, m.city) : city == m.city;
   const int year = c.Year();
-  return cityMatches && year >= m.firstYear && year <= m.lastYear && c.n >= m.firstTeam && c.n <= m.lastTeam &&
-         (m.from == kAny || c.team.Get(team::ParkNumber) == m.from);
+  return cityMatches && year >= m.firstYear && year <= m.lastYear && c.n >= m.firstTeam && c.n <= m.lastTeam;
 }
 
-// Park numbers are places in the program's park file.
+// The first park of the table with this name; 0 when none.
+int ParkNamed(std::string_view name) {
+  for (int p = 1; p <= kParkCount; ++p)
+    if (ParkName(p) == name) return p;
+  return 0;
+}
+
+// Whether the park table gives park `park` for season `year`; a park
+// without years (a user's) is not known to.
+bool HoldsSeason(int park, int year) {
+  if (park < 1 || park > kParkCount) return false;
+  const records::ParkRecord& r = League().parks.ParkTable[At(park)];
+  const int first = r.Get(records::park::FirstYear), last = r.Get(records::park::LastYear);
+  return first > 0 && last >= first && year >= first && year <= last;
+}
+
+bool HasSeasons(int park) {
+  return park >= 1 && park <= kParkCount && League().parks.ParkTable[At(park)].Get(records::park::FirstYear) > 0;
+}
+
+// The park a move sends the club to, 0 for none: a club left in a park of
+// another time goes to the park of its own; one in a park of its season stays.
+int MoveTarget(const ParkMove& m, const Club& c) {
+  const int year = c.Year();
+  const int current = c.team.Get(team::ParkNumber);
+  if (m.from != nullptr && current != ParkNamed(m.from)) return 0;
+  const int to = ParkNamed(m.earlyTo != nullptr && year <= m.earlyThrough ? m.earlyTo : m.to);
+  if (to == 0 || to == current || HoldsSeason(current, year)) return 0;
+  if (HasSeasons(to) && !HoldsSeason(to, year)) return 0;
+  return to;
+}
+
 constexpr std::array<ParkMove, 7> kFixedMoves = {{
-    {"St. Louis", false, 1985, 1985, kAny, kOpen, kAny, 9},
-    {"Minnesota", false, 1982, 1982, kAny, kOpen, kAny, 71},
-    {"Boston", false, 1947, 1947, kAny, 2, kAny, 69},
-    {"Boston(N)", false, 1947, 1947, kAny, kOpen, kAny, 69},
-    {"New York", false, 1947, 1947, 41, kOpen, kAny, 49},
-    {"New York(A)", false, 1947, 1947, kAny, kOpen, kAny, 49},
-    {"Baltimore", false, 1982, 1982, kAny, kOpen, kAny, 31},
+    {"St. Louis", false, 1985, 1985, kAny, kOpen, nullptr, "Busch Stadium II"},
+    {"Minnesota", false, 1982, 1982, kAny, kOpen, nullptr, "Hubert H Humphrey Metrodome"},
+    {"Boston", false, 1947, 1947, kAny, 2, nullptr, "Braves Field"},
+    {"Boston(N)", false, 1947, 1947, kAny, kOpen, nullptr, "Braves Field"},
+    {"New York", false, 1947, 1947, 41, kOpen, nullptr, "Yankee Stadium I"},
+    {"New York(A)", false, 1947, 1947, kAny, kOpen, nullptr, "Yankee Stadium I"},
+    {"Baltimore", false, 1982, 1982, kAny, kOpen, nullptr, "Memorial Stadium"},
 }};
 
-// Run in this order: a later row sees the park an earlier one set.
+// Run in this order: a later row sees the park an earlier one set. Rows whose
+// two configurations are one park of the table (Crosley Field before and
+// after its renaming, Wrigley Field before and after its rebuilding, Braves
+// Field) move nobody.
 constexpr std::array<ParkMove, 16> kConditionalMoves = {{
-    {"Cincinnati", false, kAny, 1933, kAny, kOpen, 87, 86},
-    {"Cleveland", false, kAny, 1910, kAny, kOpen, 83, 37},
-    {"Cincinnati", false, 1934, 1970, kAny, kOpen, 86, 87},
-    {"Boston", true, kAny, 1934, 41, 80, 4, 127},
-    {"New York", true, 1911, 1963, 1, 40, 107, 108},
-    {"Boston", true, 1921, 1948, 1, 40, 30, 119},
-    {"Detroit", false, kAny, 1937, 41, 80, 10, 42},
-    {"Cleveland", false, 1930, kOpen, 41, 80, 40, 39},
-    {"Chicago", true, 1916, kOpen, kAny, 3, 80, 6, 132, 1937},
-    {"Toronto", false, 1989, kOpen, 41, 80, 60, 29},
-    {"Boston", true, 1912, 1934, 41, 80, 32, 127},
-    {"Texas", true, kAny, 1993, 41, 80, 28, 13},
-    {"Chicago", true, 1914, 1937, 1, 40, 6, 132},
-    {"Boston", true, 1935, kOpen, 41, 80, 127, 4},
-    {"Boston", true, 1921, 1948, 1, 40, 69, 119},
-    {"New York", true, 1911, 1963, 41, 80, 107, 108},
+    {"Cincinnati", false, kAny, 1933, kAny, kOpen, "Crosley Field", "Crosley Field"},
+    {"Cleveland", false, kAny, 1910, kAny, kOpen, "League Park II", "League Park I"},
+    {"Cincinnati", false, 1934, 1970, kAny, kOpen, "Crosley Field", "Crosley Field"},
+    {"Boston", true, kAny, 1934, 41, 80, "Fenway Park II", "Fenway Park I"},
+    {"New York", true, 1911, 1963, 1, 40, "Polo Grounds III", "Polo Grounds IV"},
+    {"Boston", true, 1921, 1948, 1, 40, "South End Grounds III", "Braves Field"},
+    {"Detroit", false, kAny, 1937, 41, 80, "Briggs/Tiger Stadium", "Navin Field"},
+    {"Cleveland", false, 1930, kOpen, 41, 80, "League Park II", "League Park II/Cleveland Stad."},
+    {"Chicago", true, 1916, kOpen, kAny, 3, "West Side Park II", "Wrigley Field", "Wrigley Field", 1937},
+    {"Toronto", false, 1989, kOpen, 41, 80, "Exhibition Stadium", "Skydome"},
+    {"Boston", true, 1912, 1934, 41, 80, "Huntington Avenue Grounds", "Fenway Park I"},
+    {"Texas", true, kAny, 1993, 41, 80, "The Ballpark at Arlington", "Arlington Stadium"},
+    {"Chicago", true, 1914, 1937, 1, 40, "Wrigley Field", "Wrigley Field"},
+    {"Boston", true, 1935, kOpen, 41, 80, "Fenway Park I", "Fenway Park II"},
+    {"Boston", true, 1921, 1948, 1, 40, "Braves Field", "Braves Field"},
+    {"New York", true, 1911, 1963, 41, 80, "Polo Grounds III", "Polo Grounds IV"},
 }};
 
 void ApplyMoves(const Club& c, const auto& moves) {
   for (const ParkMove& m : moves) {
     if (!Applies(m, c)) continue;
-    MoveToPark(c, m.earlyTo != 0 && c.Year() <= m.earlyThrough ? m.earlyTo : m.to);
+    if (const int to = MoveTarget(m, c)) MoveToPark(c, to);
   }
 }
+
+// A 2003 club left in the park's name of before the renaming takes the
+// name of its season (the players' home parks stay as they are).
+constexpr ParkMove kRenamed2003 = {"", true, 2003, 2003, kAny, kOpen, "Comiskey Park II", "U.S. Cellular Field"};
 
 std::uint8_t ByteCount(double value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0, 255.0)); }
 
 }  // namespace
 
 HistoricParkNames& HistoricParkNameData() {
-  static HistoricParkNames names;
+  static HistoricParkNames names = DefaultHistoricParkNames();
+  return names;
+}
+
+HistoricParkNames DefaultHistoricParkNames() {
+  HistoricParkNames names;
+  // Its turf gave way to grass and its fences moved in for the 1995 season.
+  names.SecondConfigurationParks = {"Kauffman Stadium"};
+  // The park the 1950 clubs of Philadelphia played in.
+  names.Marlins1950ParkPrefix = "Shibe";
   return names;
 }
 
@@ -213,13 +260,12 @@ void ApplyHistoricTeamFixes(int club, int slot) {
   const Club c = Named(club, slot);
   if (c.team.Get(team::ParkNumber) < 1) c.team.Set(team::ParkNumber, 1);
   ParkNameMoves(c);
-  const bool numbered = HistoricParkNameData().NumberedMovesApply;
-  if (numbered && c.team.Get(team::ParkNumber) == 156 && c.Year() == 2003) c.team.Set(team::ParkNumber, 143);
+  if (Applies(kRenamed2003, c))
+    if (const int to = MoveTarget(kRenamed2003, c)) c.team.Set(team::ParkNumber, to);
   TextCorrections(c);
   RealRecords1949(c);
   PoloGrounds(c);
   if (c.n == 41 && c.City() == "Boston (N)" && c.Year() == 1946) c.team.Set(team::City, "Boston (A)");
-  if (!numbered) return;
   ApplyMoves(c, kFixedMoves);
   ApplyMoves(c, kConditionalMoves);
 }
@@ -313,7 +359,7 @@ void SumTeamPoorPlays(int club, int slot) {
 }
 
 namespace {
-const platform::StateResetRegistrar kStateReset{"historic park names", [] { HistoricParkNameData() = HistoricParkNames{}; }};
+const platform::StateResetRegistrar kStateReset{"historic park names", [] { HistoricParkNameData() = DefaultHistoricParkNames(); }};
 }  // namespace
 
 }  // namespace halvar::league

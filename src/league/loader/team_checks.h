@@ -15,7 +15,9 @@ namespace halvar::league {
 
 // Home-park moves by park name, city, season and team number; city and
 // nickname spelling fixes; two real won-lost records of 1949. Runs at every load.
-// The moves to numbered parks wait for `NumberedMovesApply` (below).
+// The moves keyed by city name the program's parks; such a move sends a club
+// left in a park of another time to the park of its season, and leaves one in
+// a park the park table gives for its season where it is.
 void ApplyHistoricTeamFixes(int club, int slot);
 
 // For a club without any real doubles or triples allowed, estimates them from
@@ -41,9 +43,7 @@ void CheckPositionDepthChart(int club, int slot);
 void SumTeamPoorPlays(int club, int slot);
 
 // --- built-in park names ---
-// Two park-name moves name parks after companies or persons. Their names are
-// the program's park data, not code: they ship empty (the moves then do
-// nothing) and are filled from that data when it is supplied.
+// Two park-name moves name parks after companies or persons.
 struct HistoricParkNames {
   // Base names of parks stored as "<name> I" and "<name> II": a club of 1994
   // or earlier in the second configuration moves to the first.
@@ -51,12 +51,9 @@ struct HistoricParkNames {
   // The five-letter word that the park of a 1950 club in a park whose name
   // begins "Marlins" moves to begins with; empty: no move.
   std::string Marlins1950ParkPrefix;
-  // The moves to fixed park numbers were written for a park file numbered
-  // otherwise than ours (its park 71 is a 1982 dome, ours an old ballpark),
-  // so they would send clubs to unrelated parks; they apply only when the
-  // park data says it numbers its parks as they expect.
-  bool NumberedMovesApply = false;
 };
+// The program's own: what the names are at the start of a run.
+HistoricParkNames DefaultHistoricParkNames();
 HistoricParkNames& HistoricParkNameData();
 
 }  // namespace halvar::league

@@ -165,14 +165,15 @@ void RateRange(PlayerRecord& p) {
       SetRange(p, w, std::clamp(Range(p, w), 1, 10));
     }
   }
-
-  // The corrections and the caps apply to every player, pure pitchers (who
-  // have no main position) included: several corrections are theirs. The
-  // corrections do not depend on the position, so one pass gives what nine
-  // would; `LoopIndex` is left at the last position as nine passes leave it.
+  // The historical corrections reach every player, pure pitchers (who have
+  // no main position) included: several are theirs. They do not depend on
+  // the position, so one pass gives what nine would; `LoopIndex` is left at
+  // the last position as nine passes leave it.
   Ratings().LoopIndex = pos::kFielding;
   ApplyHistoricalFieldingRanges(p);
 
+  // The caps by games are a fielder's: a pure pitcher keeps his position pass's rating.
+  if (main == 0) return;
   for (int position = 1; position <= pos::kFielding; ++position) FinalCaps(p, position, factor);
 }
 

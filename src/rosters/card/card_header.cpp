@@ -15,6 +15,7 @@
 #include "league/files/names.h"
 #include "league/files/parks.h"
 #include "league/files/team_slots.h"
+#include "league/loader/derived_values.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
@@ -93,6 +94,20 @@ bool WoreNumberZero(const std::string& name) {
 bool ForgetEmptyTradeMark(records::PlayerRecord& p) {
   if (HasReplayGames(p) || p.Get(pl::StatsIncludePreviousTeam) == 0) return false;
   p.Set(pl::StatsIncludePreviousTeam, std::uint8_t{0});
+  return true;
+}
+
+bool RecomputeOldPitcherTotals(records::PlayerRecord& p) {
+  namespace pt = records::pitching_line;
+  namespace bt = records::batting_line;
+  constexpr int kLastOldSeason = 1930;
+  const int outs = p.Pitching(1).Get(pt::OutsPitched);
+  if (outs < 10 || p.Get(pl::Year) > kLastOldSeason) return false;
+  const auto allowed = p.RealPitchingTotals();
+  const double faced = static_cast<double>(p.Pitching(1).Get(pt::BattersFaced)) - allowed.Get(bt::Hits) -
+                       allowed.Get(bt::Walks) - allowed.Get(bt::HitByPitch);
+  if (!(faced + 10 < outs / 3.0 * 2.7)) return false;
+  league::RecomputePlayerTotals(p);
   return true;
 }
 

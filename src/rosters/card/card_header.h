@@ -98,6 +98,10 @@ bool WoreNumberZero(const std::string& name);
 // him: his "Stats include games with" mark goes, so it never shows later.
 // True when it changed the record.
 bool ForgetEmptyTradeMark(records::PlayerRecord& p);
+// An old pitcher (a season before 1931, 10 outs or more) whose batters faced
+// fall short of his outs gets his real split lines and batters faced worked
+// out again, as the team load does. True when it changed the record.
+bool RecomputeOldPitcherTotals(records::PlayerRecord& p);
 
 // The figures the header's lines are made from.
 HighlightFigures HighlightFiguresOf(const CardSource& s);

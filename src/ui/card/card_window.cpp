@@ -889,8 +889,10 @@ void PlayerCardWindow::DrawHeader() {
   // The ratings page shows power as his real slugging gives it, also after an edit of his real figures.
   league::Ratings().PowerRatingTarget = "PLAYER";
   league::RefreshPlayerPowerRatings(slot_, player_);
-  // The loaded record keeps the mend; the team's save writes it.
+  // The loaded record keeps the mends; the team's save writes them. A game in
+  // progress reads his real lines: the card leaves them to the game.
   if (editable_) rc::ForgetEmptyTradeMark(league::SlotPlayer(slot_, player_));
+  if (!league::Game().GameInProgress) rc::RecomputeOldPitcherTotals(league::SlotPlayer(slot_, player_));
   const rc::CardSource s = Source();
   header_ = rc::BuildHeader(s);
   // A catcher past his run of games is marked for rest, which the game and the manager read.

@@ -126,8 +126,9 @@ void FieldMarkerView::ShowMilestoneBanner(const std::string& caption) {
   if (!milestone_) return;
   milestone_->setText(Text(caption));
   milestone_->adjustSize();
-  // Over the outfield grass, clear of the scoreboard.
-  milestone_->move(std::max(0, (field_->width() - milestone_->width()) / 2), field_->height() * 2 / 5);
+  // Centred across the park picture, its bottom edge at half the picture's height.
+  milestone_->move(std::max(0, (field_->width() - milestone_->width()) / 2),
+                   std::max(0, field_->height() / 2 - milestone_->height()));
   milestone_->show();
   milestone_->raise();
 }

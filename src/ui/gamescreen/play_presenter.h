@@ -130,6 +130,7 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   void ShowWatchedPlay();
   // The decisions' lines and questions.
   void ShowPlayLine(int line) override;
+  void ShowQuietPlayLine(int line) override { ShowSubstitutionLine(line); }
   void AskBaseCoach() override;
   // A lineup change's announcement between plays.
   void ShowSubstitutionLine(int line);

@@ -33,6 +33,8 @@
 #include <QMenuBar>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShowEvent>
+#include <QHideEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -2240,6 +2242,16 @@ void RosterWindow::MoveDragCue(QWidget* over, QPoint at) {
 void RosterWindow::mouseMoveEvent(QMouseEvent* event) {
   dragPicture_->hide();
   QDialog::mouseMoveEvent(event);
+}
+
+void RosterWindow::showEvent(QShowEvent* event) {
+  league::Game().RosterWindowShown = true;
+  QDialog::showEvent(event);
+}
+
+void RosterWindow::hideEvent(QHideEvent* event) {
+  league::Game().RosterWindowShown = false;
+  QDialog::hideEvent(event);
 }
 
 bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -26,6 +26,8 @@
 
 class QCalendarWidget;
 class QMouseEvent;
+class QShowEvent;
+class QHideEvent;
 class QPoint;
 class QCheckBox;
 class QComboBox;
@@ -209,6 +211,9 @@ class RosterWindow : public QDialog {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  // The roster count reads whether the window is showing.
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   // The close box (and Escape): during a game it only beeps; outside one a
   // changed club is saved after "Yes" (Part of leaving it), or dropped.
   void reject() override;

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "records/extra_player_record.h"
 #include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
 #include "records/manager_record.h"
 #include "records/team_record.h"
 #include "engine/finder/setup_fixture.h"
@@ -90,6 +92,37 @@ TEST_F(FinderPlaySetUpTest, ResetChargesTheExtraInningRunnerAndFavoursASide) {
   EXPECT_EQ(FielderNameAtPlayStart(1), "Hurler");
   EXPECT_EQ(FielderNameAtPlayStart(2), "Backstop");
   EXPECT_EQ(FielderNameAtPlayStart(3), "");  // nobody at first
+}
+
+// With reviews on, the reset keeps what an overturned call takes back, in
+// every inning (the ninth too); the runners before the play are bases 1 to 4.
+TEST_F(FinderPlaySetUpTest, ResetKeepsTheReplaySnapshotInEveryInning) {
+  namespace px = records::player_extra;
+  namespace fl = records::fielding_line;
+  GameState& g = TheGame();
+  league::League().rules.LeagueRules.Set(records::league_rules::AllowReplayReviews, std::uint8_t{1});
+  auto& catcher = league::TeamLoader().GamePlayers2[2][2];
+  catcher.Set(px::DefenseCounts(2, 2), std::int16_t{240});
+  catcher.Set(px::DefenseCounts(2, 3), std::int16_t{12});
+  Catcher().Fielding(2, 2).Set(fl::Putouts, std::int16_t{77});
+  for (const int inning : {3, 9, 10}) {
+    SCOPED_TRACE(inning);
+    Finder().ReplaySnapshot = {};
+    g.Inning = inning;
+    g.BattingSide = 1;
+    g.FieldingSide = 2;
+    g.Outs = 1;
+    g.Balls = 2;
+    g.RunnerOnBase[4] = 7;
+    ResetPlayState();
+    const auto& s = Finder().ReplaySnapshot;
+    EXPECT_EQ(s.Outs, 1);
+    EXPECT_EQ(s.Balls, 2);
+    EXPECT_EQ(s.Putouts[2][2], 77);
+    EXPECT_EQ(s.DefensiveOuts[2][2], 240);
+    EXPECT_EQ(s.DefensiveOuts[2][3], 12);
+    EXPECT_EQ(g.RunnersBeforePlay[4], 7);
+  }
 }
 
 // The names are read when told, but of the fielders the play began with: a

@@ -331,6 +331,8 @@ TEST_F(PitchStepTest, InningMarksOfTheBattersCell) {
   for (const Case& c : {Case{"leadoff", 5, 0, "", "", 0, "5>"},
                         Case{"caught stealing, no outs", 5, 0, "", "CS", 0, "CS 5>"},
                         Case{"caught stealing, one out", 5, 1, "", "CS", 0, "CS"},
+                        // The next pitch of the same plate appearance (a foul) marks nothing more.
+                        Case{"caught stealing, marked already", 4, 0, "", "CS2(26) 4>", 0, "CS2(26) 4>"},
                         Case{"runner on, not leading off", 1, 0, "1", "", 0, "  "},
                         Case{"placed runner on second", 10, 0, "2", "", 1, "10>"},
                         Case{"runner on second without the rule", 10, 0, "2", "", 0, "  "},

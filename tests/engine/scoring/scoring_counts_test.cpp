@@ -96,6 +96,7 @@ TEST_F(AtBatCounts, AfterTheGameEndedItSaysSoAndStillCounts) {
   CountAtBat();
   ASSERT_EQ(dialogs_.messages.size(), 1u);
   EXPECT_EQ(dialogs_.messages[0], "Game Done");
+  EXPECT_EQ(dialogs_.titles[0], "");  // the window's title is then the program's name
   EXPECT_EQ(BatterAtBats(2), 1);
 }
 

@@ -79,23 +79,50 @@ TEST_F(RunnerMoves, OutfieldAdvancesCountEachBaseInBothSetsOutsidePlayoffs) {
   EXPECT_EQ(fielder.Get(px::OutfieldAdvances(9, 3)), 3);
 }
 
-// The result finder shifts the scored runners once per play; the moves do not,
-// so a kept runner is on the track once however many bases are taken.
-TEST_F(RunnerMoves, AKeptRunnerIsOnTheTrackOnce) {
-  GameState& g = TheGame();
-  g.RunnerOnBase[5] = 3;
-  g.ResponsiblePitcher[5] = kHomePitcher;
-  g.ResultCode = Single;
-  PutRunner(1, 5);
-  PutRunner(2, 6);
-  Advance(2);
-  Advance(1);
-  Advance(0);
-  int onTrack = 0;
-  for (std::size_t i = 5; i <= 30; ++i) onTrack += g.RunnerOnBase[i] == 3 ? 1 : 0;
-  EXPECT_EQ(onTrack, 1);
-  EXPECT_EQ(g.RunnerOnBase[5], 3);
-  EXPECT_EQ(g.RunnerOnBase[6], 0);
+// A scored runner kept for the earned-run review moves one holding slot up
+// with every base a runner takes, standing in one slot only; on a walk, a hit
+// batter or a grounder he moves only while every slot below him holds a runner.
+TEST_F(RunnerMoves, AKeptRunnerMovesAlongTheHoldingSlotsOnceEach) {
+  struct Case {
+    const char* name;
+    ResultCode code;
+    bool basesLoaded;
+    int slot;  // where the kept runner ends
+  };
+  for (const Case& c : {Case{"single, three bases taken", Single, false, 8},
+                        Case{"walk, a base open", Walk, false, 5},
+                        Case{"walk with the bases loaded", Walk, true, 6}}) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    GameState& g = TheGame();
+    g.RunnerOnBase[5] = 3;
+    g.ResponsiblePitcher[5] = kHomePitcher;
+    g.ReachedOnError[5] = 2;
+    g.ResultCode = c.code;
+    if (c.basesLoaded) {
+      // The runner forced home waits at home with his error mark; the others move up behind him.
+      PutRunner(1, 5);
+      PutRunner(2, 6);
+      PutRunner(3, 7);
+      Advance(3);
+      Advance(2);
+      Advance(1);
+      g.RunnerOnBase[0] = 9;
+      Advance(0);
+    } else {
+      PutRunner(1, 5);
+      PutRunner(2, 6);
+      Advance(2);
+      Advance(1);
+      Advance(0);
+    }
+    int onTrack = 0;
+    for (std::size_t i = 5; i <= 30; ++i) onTrack += g.RunnerOnBase[i] == 3 ? 1 : 0;
+    EXPECT_EQ(onTrack, 1);
+    EXPECT_EQ(g.RunnerOnBase[static_cast<std::size_t>(c.slot)], 3);
+    EXPECT_EQ(g.ResponsiblePitcher[static_cast<std::size_t>(c.slot)], kHomePitcher);
+    EXPECT_EQ(g.ReachedOnError[static_cast<std::size_t>(c.slot)], 2);
+  }
 }
 
 TEST_F(ScoringPlay, SingleScoresTheRunnerFromSecond) {

@@ -2,9 +2,15 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/manager/pinch_runner.h"
 #include "engine/manager/manager_common.h"
+#include "engine/running/base_coach.h"
+#include "platform/basic.h"
+#include "platform/binding.h"
+#include "platform/dialogs.h"
+#include "support/test_dialogs.h"
 #include "records/manager_record.h"
 #include "tactics_fixture.h"
 
@@ -39,6 +45,31 @@ TEST_F(PinchRunnerTest, AForcedRunnerIsReplacedByTheFastestSpare) {
   EXPECT_EQ(G().PositionsPlayedByPlayer[1][10], "PR");
   EXPECT_EQ(G().PlayLog[Z(G().PlayLogCount)].Description, ">Jones pinch runner at 1st");
   EXPECT_EQ(Line(G().PlayLineCount), "First10 Jones is the new runner at 1st");
+}
+
+// The computer's runner against a person's defence: the line is shown at
+// once, quietly, while the game is shown, and the "New Runner!" box follows
+// whether or not the game is played unseen.
+TEST_F(PinchRunnerTest, TheNewRunnerIsShownAndAnnouncedToThePersonInTheField) {
+  struct Lines : engine::ChanceView {
+    std::vector<int> quiet;
+    void ShowQuietPlayLine(int line) override { quiet.push_back(line); }
+  };
+  for (const bool unseen : {false, true}) {
+    SCOPED_TRACE(unseen ? "played unseen" : "shown");
+    Lines lines;
+    testing::TestDialogs dialogs;
+    const platform::ScopedBinding<engine::ChanceView> boundLines{engine::ChanceViewBinding(), lines};
+    const platform::ScopedBinding<platform::Dialogs> boundDialogs{platform::DialogsBinding(), dialogs};
+    ForcedOnFirst();
+    G().ManagerKind[2] = league::ManagerKind::Human;
+    G().QuickPlayOn = unseen ? 1 : 0;
+    engine::DecidePinchRunner(1);
+    EXPECT_EQ(lines.quiet, unseen ? std::vector<int>{} : std::vector<int>{G().PlayLineCount});
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(platform::RTrim(dialogs.messages[0]), "First10 Jones is the new runner at 1st");
+    EXPECT_EQ(dialogs.titles[0], "New Runner!");
+  }
 }
 
 TEST_F(PinchRunnerTest, ARunnerForTheDesignatedHitterBecomesTheDesignatedHitter) {

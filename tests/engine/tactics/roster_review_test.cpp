@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/manager/manager_common.h"
+#include "league/files/game_globals.h"
 #include "engine/manager/roster_review.h"
 #include "engine/pitch/game_setup.h"
 #include "formulas/random.h"
@@ -115,24 +116,28 @@ TEST_F(RosterCountTest, StartingPitchersAreTheClubsInPlayAndBeforeIt) {
   EXPECT_EQ(engine::CountStartingPitchers(1), 3);
 }
 
-TEST_F(RosterCountTest, AvailabilityFollowsTheDateOfTheInjuryWithoutAnyWindow) {
+// An injured player counts as healed only while the roster window shows a
+// date past his injury (months 2 to 12) and no game plays unseen; the loads
+// of a game clear the injuries its date has passed.
+TEST_F(RosterCountTest, AnInjuryCountsAsHealedOnlyInTheRosterWindowPastItsDate) {
   struct Case {
     const char* name;
     std::function<void()> arrange;
-    bool inGame;
+    bool inGame, window, quick;
     int available;
   };
   const Case cases[] = {
-      {"fit", [] {}, false, 1},
-      {"rest day", [] { Injured(1, 10, 99, 0); }, false, 1},
-      {"healed before the roster date", [] { Injured(1, 10, 5, 3); }, false, 1},
-      {"healed in January", [] { Injured(1, 10, 1, 20); }, false, 1},
-      {"injured to the roster date", [] { Injured(1, 10, 5, 10); }, false, 0},
-      {"injured past it", [] { Injured(1, 10, 7, 1); }, false, 0},
-      {"healed before the game's date", [] { Injured(1, 10, 6, 1); }, true, 1},
-      {"injured past the game's date", [] { Injured(1, 10, 6, 30); }, true, 0},
-      {"inactive", [] { Flag(1, 10, pr::Inactive); }, false, 0},
-      {"out of the game during it", [] { league::TeamLoader().OutOfGame[1][10] = 1; }, true, 0},
+      {"fit", [] {}, false, false, false, 1},
+      {"rest day", [] { Injured(1, 10, 99, 0); }, false, false, false, 1},
+      {"healed before the roster date, window shown", [] { Injured(1, 10, 5, 3); }, false, true, false, 1},
+      {"healed before the roster date, no window", [] { Injured(1, 10, 5, 3); }, false, false, false, 0},
+      {"healed before it, window shown, a game played unseen", [] { Injured(1, 10, 5, 3); }, true, true, true, 0},
+      {"January never heals here", [] { Injured(1, 10, 1, 20); }, false, true, false, 0},
+      {"injured to the roster date", [] { Injured(1, 10, 5, 10); }, false, true, false, 0},
+      {"injured past it", [] { Injured(1, 10, 7, 1); }, false, true, false, 0},
+      {"past the game's date, no window", [] { Injured(1, 10, 6, 1); }, true, false, false, 0},
+      {"inactive", [] { Flag(1, 10, pr::Inactive); }, false, false, false, 0},
+      {"out of the game during it", [] { league::TeamLoader().OutOfGame[1][10] = 1; }, true, false, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -145,6 +150,8 @@ TEST_F(RosterCountTest, AvailabilityFollowsTheDateOfTheInjuryWithoutAnyWindow) {
     league::League().rules.RosterDay = 10;
     engine::TheGame().Today.month = 6;
     engine::TheGame().Today.day = 15;
+    league::Game().RosterWindowShown = c.window;
+    engine::TheGame().QuickPlayOn = c.quick ? 1 : 0;
     OnlyOnClub(10);
     c.arrange();
     Count();

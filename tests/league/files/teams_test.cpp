@@ -307,9 +307,9 @@ TEST_F(TeamTableTest, ManagerRecordsAreCheckedAndTheLineupsKept) {
   ManagerRecord m;
   m.Set(manager::TimeZoneMarker, 55);
   m.Set(manager::TimeZone, 3);
-  m.Set(manager::ThirdColor, 16777216);  // past white: no colour
+  m.Set(manager::ThirdColor, 16800001);  // well past white: no colour
   std::copy(m.bytes.begin(), m.bytes.end(), file.begin() + 4 * 20000);  // team 5
-  m.Set(manager::ThirdColor, 16777215);
+  m.Set(manager::ThirdColor, 16800000);  // a little past white is kept
   std::copy(m.bytes.begin(), m.bytes.end(), file.begin() + 5 * 20000);  // team 6
   file[84 * 20000 + 7] = 'L';                                           // team 5's lineup record
   WriteFile(LeagueFile("BBManager"), file);
@@ -319,7 +319,7 @@ TEST_F(TeamTableTest, ManagerRecordsAreCheckedAndTheLineupsKept) {
   auto& table = League().teams.ManagerTable;
   EXPECT_EQ(table[5].Get(manager::ThirdColor), 0);
   EXPECT_EQ(table[5].Get(manager::TimeZone), 3);
-  EXPECT_EQ(table[6].Get(manager::ThirdColor), 16777215);
+  EXPECT_EQ(table[6].Get(manager::ThirdColor), 16800000);
   std::string after = Contents(LeagueFile("BBManager"));
   ASSERT_EQ(after.size(), file.size());
   ManagerRecord stored5;

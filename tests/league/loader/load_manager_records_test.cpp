@@ -304,6 +304,21 @@ TEST(ManagerRecordLoadTest, ImplausibleCountersAreCleared) {
   }
 }
 
+// The roster's colours keep values up to 17000000: such a third colour stays
+// for the colour pass to judge; past it, or below 0, it goes.
+TEST(ManagerRecordLoadTest, AThirdColourPastTheRostersRangeIsCleared) {
+  for (const auto& [stored, kept] : {std::pair{16900000, 16900000}, std::pair{17000000, 17000000},
+                                     std::pair{17000001, 0}, std::pair{-1, 0}, std::pair{255, 255}}) {
+    League3 league;
+    ManagerRecord m = CurrentManager();
+    m.Set(manager::ThirdColor, stored);
+    league.Manager(kClub) = m;
+    league.Write();
+    ASSERT_TRUE(league.LoadThroughManagers());
+    EXPECT_EQ(League3::LoadedManager().Get(manager::ThirdColor), kept) << stored;
+  }
+}
+
 TEST(ManagerRecordLoadTest, WorkhorseStartersStayOutOfBlowouts) {
   struct Case {
     const char* name;

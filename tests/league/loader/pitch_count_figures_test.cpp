@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "formulas/random.h"
@@ -98,6 +99,26 @@ TEST_F(PitchCountFiguresTest, AYearOutsideTheTableReadsTheNormsOf2009) {
     Player(4).Set(pr::Year, static_cast<std::int16_t>(year));
     SetPitchCountData(kSlot);
     EXPECT_NEAR(Figure(F().BatterPitchesPerPA, 1, 4), kEmptyFigure, 1e-12);
+  }
+}
+
+// The era league is the load's, the same for every player: a player's own
+// league (0 for one without) is not read; one outside 1..2 becomes 1.
+TEST_F(PitchCountFiguresTest, EveryPlayerIsMeasuredAgainstTheLoadsEraLeague) {
+  auto& row = League().era.At(1927, 2);
+  row.Set(records::era::Walks, 45.0);
+  row.Set(records::era::Strikeouts, 90.0);
+  const double x = 1.1 * 45 + 1018;
+  const double p0League2 = (3.3 * (x - 90 - 1.1 * 45) + 5.5 * 45 + 4.8 * 90) / x + 0.1;
+  for (int p : {3, 4}) Player(p).Set(pr::Year, std::int16_t{1927});
+  Player(3).Set(pr::League, std::int16_t{0});
+  Player(4).Set(pr::League, std::int16_t{1});
+  for (const auto& [league, p0, kept] : {std::tuple{2, p0League2, 2}, std::tuple{5, kP0, 1}, std::tuple{0, kP0, 1}}) {
+    SCOPED_TRACE(league);
+    PitchCountFigures().EraLookupLeague = league;
+    SetPitchCountData(kSlot);
+    EXPECT_EQ(PitchCountFigures().EraLookupLeague, kept);
+    for (int p : {3, 4}) EXPECT_NEAR(Figure(F().BatterPitchesPerPA, 1, p), p0 - 0.91, 1e-12) << p;
   }
 }
 

@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "league/files/era.h"
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "platform/files.h"
 #include "records/extra_player_record.h"
 #include "records/manager_record.h"
 #include "records/park_record.h"
@@ -54,8 +58,24 @@ class TeamChecksTest : public halvar::testing::FreshStateTest {
   static inline int club_ = 0;
   static inline int slot_ = 1;
   static int Park() { return Team().Get(team::ParkNumber); }
-  static void NamePark(int park, const std::string& name) {
-    League().parks.ParkTable[static_cast<std::size_t>(park)].Set(records::park::ParkName, name);
+  static void NamePark(int park, const std::string& name, int firstYear = 0, int lastYear = 0) {
+    auto& r = League().parks.ParkTable[static_cast<std::size_t>(park)];
+    r.Set(records::park::ParkName, name);
+    r.Set(records::park::FirstYear, static_cast<std::int16_t>(firstYear));
+    r.Set(records::park::LastYear, static_cast<std::int16_t>(lastYear));
+  }
+  // The program's own park table as it ships: the moves name its parks.
+  static void NameProgramParks() {
+    const auto file = platform::ReadWholeFile(std::filesystem::path(HALVAR_SOURCE_DATA) / "program" / "PARKS");
+    ASSERT_TRUE(file.has_value());
+    constexpr std::size_t kLength = records::ParkRecord::kRecordLength;
+    for (std::size_t k = 0; (k + 1) * kLength <= file->size(); ++k) {
+      // Records 1 to 200 are parks 1 to 200, the rest parks 701 on.
+      const std::size_t park = k < 200 ? k + 1 : k + 501;
+      if (park >= League().parks.ParkTable.size()) break;
+      auto& r = League().parks.ParkTable[park];
+      std::copy_n(file->begin() + static_cast<std::ptrdiff_t>(k * kLength), r.bytes.size(), r.bytes.begin());
+    }
   }
   static records::PlayerRecord& Place(int k, int slot = 1) {
     return TeamLoader().GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(k)];
@@ -134,39 +154,47 @@ TEST_F(TeamChecksTest, ParkOutsideTheTableIsLeftWithoutAName) {
   EXPECT_EQ(Park(), 1500);
 }
 
-TEST_F(TeamChecksTest, ConfiguredParkNamesComeFromTheParkData) {
-  NamePark(10, "Acme Field II");
-  NamePark(11, "Acme Field I");
+// The two park-name moves that name parks after a person: the second
+// configuration of Kauffman Stadium, and the park of the 1950 clubs of
+// Philadelphia (the last of the matching parks wins).
+TEST_F(TeamChecksTest, TheProgramsParkNamesMoveTheirClubs) {
+  NamePark(10, "Kauffman Stadium II");
+  NamePark(11, "Kauffman Stadium I");
   NamePark(20, "Marlins Park");
-  NamePark(21, "Brand Oval");
-  NamePark(22, "Brand Yard");
-  // Empty data: no move.
-  Club(3, 1990, "Somewhere", 10);
+  NamePark(21, "Shibe Park");
+  NamePark(22, "Shibe Park II");
+  // Without the names: no move.
+  HistoricParkNameData() = {};
+  Club(45, 1994, "Kansas City", 10);
   HistoricFixes();
   EXPECT_EQ(Park(), 10);
 
-  HistoricParkNameData().SecondConfigurationParks = {"Acme Field"};
-  HistoricParkNameData().Marlins1950ParkPrefix = "Brand";
+  HistoricParkNameData() = DefaultHistoricParkNames();
   HistoricFixes();
   EXPECT_EQ(Park(), 11);
 
-  Club(3, 1995, "Somewhere", 10);
+  Club(45, 1995, "Kansas City", 10);
   HistoricFixes();
   EXPECT_EQ(Park(), 10);
 
-  Club(3, 1950, "Somewhere", 20);
+  Club(45, 1950, "Philadelphia", 20);
   HistoricFixes();
   EXPECT_EQ(Park(), 22);
   EXPECT_EQ(HomePark(5), 22);
 }
 
-TEST_F(TeamChecksTest, Park156Of2003BecomesPark143WithoutTheHomeParks) {
-  HistoricParkNameData().NumberedMovesApply = true;
-  Club(3, 2003, "Somewhere", 156);
-  Place(1).Set(player::HomePark, 156);
-  HistoricFixes();
-  EXPECT_EQ(Park(), 143);
-  EXPECT_EQ(HomePark(1), 156);
+// A 2003 club left under the park's name of before its renaming takes the
+// name of its season; the players' home parks stay.
+TEST_F(TeamChecksTest, A2003ClubLeftInTheParksOldNameTakesItsNewName) {
+  for (const auto& [year, park] : {std::pair{2003, 190}, std::pair{2002, 164}}) {
+    Reset();
+    NameProgramParks();
+    Club(3, year, "Chicago (A)", 164);
+    Place(1).Set(player::HomePark, 164);
+    HistoricFixes();
+    EXPECT_EQ(Park(), park) << year;
+    EXPECT_EQ(HomePark(1), 164) << year;
+  }
 }
 
 TEST_F(TeamChecksTest, CityAndNicknameSpellings) {
@@ -248,67 +276,68 @@ TEST_F(TeamChecksTest, BostonOf1946BecomesTheAmericanLeagueClubOnlyAsTeam41) {
   EXPECT_EQ(platform::Trim(Team().Get(team::City)), "Boston (N)");
 }
 
+// The moves keyed by city name the program's parks: a club left in a park of
+// another time goes to the park of its season.
 TEST_F(TeamChecksTest, FixedAndConditionalMovesByCitySeasonAndTeam) {
   struct Case {
     const char* city;
     int year, n, park, expected;
   };
   const Case cases[] = {
-      {"Boston", 1947, 3, 50, 50},       // fixed row is for teams 1 and 2
-      {"Boston", 1947, 2, 50, 119},      // fixed 69, then 69 -> 119 for teams 1 to 40
-      {"Boston(N)", 1947, 45, 50, 69},   // the 1921-1948 row is for teams 1 to 40
-      {"Boston(N)", 1947, 1, 50, 119},   // fixed 69, then 69 -> 119
-      {"Chicago", 1920, 2, 80, 132},
-      {"Chicago", 1938, 2, 80, 6},
-      {"Chicago", 1920, 4, 80, 80},      // below team 4 only
-      {"Chicago (A)", 1915, 43, 6, 6},   // the 6 -> 132 row is for teams 1 to 40
-      {"Chicago (N)", 1915, 3, 6, 132},
-      {"St. Louis", 1985, 60, 50, 9},
-      {"St. Louis", 1986, 60, 50, 50},
-      {"New York", 1947, 40, 50, 50},
-      {"New York", 1947, 41, 50, 49},
-      {"Cincinnati", 1933, 5, 87, 86},
-      {"Cincinnati", 1934, 5, 86, 87},
-      {"Cincinnati", 1971, 5, 86, 86},
-      {"Boston (A)", 1930, 45, 4, 127},  // 4 -> 127 for 1934 and earlier
-      {"Boston (A)", 1940, 45, 127, 4},  // and back from 1935
-      {"Toronto", 1990, 50, 60, 29},
-      {"Toronto", 1990, 10, 60, 60},
-      {"Texas", 1993, 50, 28, 13},
+      {"St. Louis", 1985, 60, 158, 158},  // a park of its season (another city's): it stays
+      {"St. Louis", 1985, 60, 86, 145},   // West Side Park II is not of 1985
+      {"St. Louis", 1986, 60, 86, 86},    // only 1985
+      {"Minnesota", 1982, 50, 135, 161},  // Metropolitan Stadium is not of 1982
+      {"Minnesota", 1982, 50, 300, 161},  // a user's park has no seasons: not known to be the club's
+      {"Boston", 1947, 2, 108, 120},      // Braves Field for teams 1 and 2
+      {"Boston", 1947, 3, 108, 108},      // fixed row is for teams 1 and 2
+      {"Boston(N)", 1947, 45, 88, 120},
+      {"New York", 1947, 41, 86, 122},
+      {"New York", 1947, 40, 86, 86},
+      {"Baltimore", 1982, 45, 92, 129},
+      {"Cleveland", 1905, 45, 102, 80},   // League Park II before its time
+      {"Cleveland", 1910, 45, 102, 102},  // its first season: it stays
+      {"Cleveland", 1935, 45, 102, 123},
+      {"Cleveland", 1950, 45, 102, 102},  // the shared park ended in 1946
+      {"Boston (A)", 1920, 45, 124, 108},  // Fenway Park II before its rebuilding
+      {"Boston (A)", 1934, 45, 124, 124},  // rebuilt for 1934: it stays
+      {"Boston (A)", 1940, 45, 108, 124},
+      {"Boston (A)", 1925, 45, 92, 108},   // Huntington Avenue Grounds after 1911
+      {"Boston (N)", 1930, 5, 88, 120},
+      {"New York (N)", 1925, 5, 81, 71},
+      {"New York (A)", 1920, 45, 81, 71},
+      {"Detroit", 1930, 45, 10, 109},
+      {"Chicago (N)", 1920, 2, 86, 117},
+      {"Chicago (N)", 1920, 4, 86, 86},    // below team 4 only
+      {"Toronto", 1992, 50, 158, 163},
+      {"Toronto", 1992, 10, 158, 158},     // teams 41 to 80
+      {"Toronto", 1989, 50, 158, 158},     // Skydome is not of 1989
+      {"Texas", 1990, 50, 170, 155},
+      {"Cincinnati", 1930, 5, 107, 107},   // one park before and after its renaming
   };
   for (const Case& c : cases) {
     Reset();
-    HistoricParkNameData().NumberedMovesApply = true;
+    NameProgramParks();
     Club(c.n, c.year, c.city, c.park);
-    Player(1, c.n);
+    Player(1, c.n).Set(player::HomePark, c.park);
     HistoricFixes();
     EXPECT_EQ(Park(), c.expected) << c.city << " " << c.year << " team " << c.n;
-    if (c.expected != c.park) {
-      EXPECT_EQ(HomePark(1), c.expected) << c.city << " " << c.year;
-    }
+    EXPECT_EQ(HomePark(1), c.expected) << c.city << " " << c.year;
   }
 }
 
-// Our park file numbers its parks in its own order: without the park data's
-// word the numbered moves would put a club in an unrelated park.
-TEST_F(TeamChecksTest, NumberedMovesWaitForTheParkDataAndNamedOnesDoNot) {
-  for (const auto& [city, year, park] : {std::tuple{"Minnesota", 1982, 50}, std::tuple{"Somewhere", 2003, 156},
-                                         std::tuple{"Cincinnati", 1933, 87}}) {
-    Reset();
-    Club(5, year, city, park);
-    Player(1, 5).Set(player::HomePark, park);
-    HistoricFixes();
-    EXPECT_EQ(Park(), park) << city;
-    EXPECT_EQ(HomePark(1), park) << city;
-  }
-  Reset();
-  NamePark(30, "Yankee Stadium II");
-  NamePark(31, "Yankee Stadium I");
-  Club(45, 1968, "New York (A)", 30);
-  Player(1, 45);
+// The moves go by the parks' names: a park number of another park file means nothing.
+TEST_F(TeamChecksTest, MovesFindTheirParksByName) {
+  NameProgramParks();
+  NamePark(71, "Polo Grounds IV", 1890, 1963);
+  Club(5, 1982, "Minnesota", 86);
   HistoricFixes();
-  EXPECT_EQ(Park(), 31);
-  EXPECT_EQ(HomePark(1), 31);
+  EXPECT_EQ(Park(), 161);
+  Reset();
+  NamePark(86, "West Side Park II", 1894, 1915);  // no Metrodome in this table
+  Club(5, 1982, "Minnesota", 86);
+  HistoricFixes();
+  EXPECT_EQ(Park(), 86);
 }
 
 // --- early-era fixes --------------------------------------------------------------

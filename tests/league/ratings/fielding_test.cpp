@@ -220,6 +220,19 @@ TEST_F(RangeRatingsTest, HistoricalCorrectionsReachPitchersWithoutAMainPosition)
   EXPECT_EQ(Rate(p)[pos::kPitcher], 10);
 }
 
+// The caps by games are a fielder's: a pure pitcher keeps his position
+// pass's rating, one who also played a position has his pitching capped.
+TEST_F(RangeRatingsTest, APurePitcherIsNotCappedByGames) {
+  for (const bool fielded : {false, true}) {
+    SCOPED_TRACE(fielded ? "a game at first too" : "pitcher only");
+    SetUp();
+    PlayerRecord p = Fielder();
+    SetFielding(p, pos::kPitcher, 12, 40, 0);  // q far above 1.23; 12 games cap it at 7
+    if (fielded) SetFielding(p, pos::kFirstBase, 1, 10, 0);
+    EXPECT_EQ(Rate(p)[pos::kPitcher], fielded ? 6 : 7);
+  }
+}
+
 TEST_F(RangeRatingsTest, TheHistoricalImportWindowCountsGamesTwoAndAHalfTimesAndCapsAt8) {
   Ratings().BbImportNegroLeagueDataFormVisible = true;
   PlayerRecord p = Fielder();

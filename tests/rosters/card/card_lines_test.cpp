@@ -43,6 +43,40 @@ TEST(CardHighlightTest, FirstRuleThatAppliesWins) {
   for (const auto& c : cases) EXPECT_EQ(HighlightText(c.figures), c.text) << c.name;
 }
 
+// Shown on the card, an old pitcher whose batters faced fall short of his
+// outs has his real totals worked out again: at bats allowed from his split
+// lines, batters faced from them, his walks, hit batsmen and sacrifices.
+TEST(CardRepairTest, AnOldPitchersShortBattersFacedAreWorkedOutAgain) {
+  namespace bl = records::batting_line;
+  namespace pt = records::pitching_line;
+  struct Case {
+    int year, outs;
+    bool recomputed;
+  };
+  for (const Case& c : {Case{1927, 30, true}, Case{1930, 30, true}, Case{1931, 30, false}, Case{1927, 9, false}}) {
+    SCOPED_TRACE(std::to_string(c.year) + " " + std::to_string(c.outs));
+    records::PlayerRecord p;
+    p.Set(records::player::Year, static_cast<std::int16_t>(c.year));
+    p.Set(records::player::Bats, "R");
+    p.Set(records::player::Throws, "R");
+    p.Pitching(1).Set(pt::OutsPitched, static_cast<std::int16_t>(c.outs));
+    p.Pitching(1).Set(pt::BattersFaced, std::int16_t{20});
+    auto allowed = p.RealPitchingTotals();
+    allowed.Set(bl::AtBats, std::int16_t{35});
+    allowed.Set(bl::Hits, std::int16_t{5});
+    allowed.Set(bl::Walks, std::int16_t{3});
+    // 20 - 5 - 3 + 10 = 22, short of 30 / 3 * 2.7 = 27.
+    EXPECT_EQ(RecomputeOldPitcherTotals(p), c.recomputed);
+    if (c.recomputed) {
+      EXPECT_EQ(p.Pitching(1).Get(pt::BattersFaced),
+                p.PitchingAllowed(1).Get(bl::AtBats) + p.PitchingAllowed(4).Get(bl::AtBats) + 3);
+      EXPECT_EQ(p.RealPitchingTotals().Get(bl::AtBats), p.PitchingAllowed(1).Get(bl::AtBats) + p.PitchingAllowed(4).Get(bl::AtBats));
+    } else {
+      EXPECT_EQ(p.Pitching(1).Get(pt::BattersFaced), 20);
+    }
+  }
+}
+
 TEST(CardHighlightTest, NoHittersAndPerfectGames) {
   struct Case {
     int noHitters, perfect;

@@ -61,13 +61,13 @@ void Assisted() {
   g.BallFielder = cover;
   CreditFielding(cover, FieldingStat::TriplePlay);
   NoteInBatterCell(Digit(cover));
-  // The relay goes to first, where the third out is credited, whoever stands on third.
-  Append("to first");
+  // The announcer follows a runner on third; the out is still made at first.
+  Append(g.RunnerOnBase[3] != 0 ? "to third" : "to first");
   Append("got him!");
   Append("Triple Play!");
   SharedPlay().TriplePlayMade = 1;
   RecordOut({.Putout = 3, .Assists = {cover}, .EarnedRunOut = RunnerHasResponsiblePitcher(1)});
-  NoteInBatterCell("3/tp");
+  NoteInBatterCell("3\\tp");
   CaughtOff(1, " caught off 1st");
   g.BallFielder = 3;
   if (catcher != 3) CreditFielding(3, FieldingStat::TriplePlay);

@@ -41,6 +41,7 @@ struct PlaySnapshot {
   int Inning = 0;
   int Outs = 0;
   int Batter = 0;
+  int BattingSlot = 0;       // the batting side's
   BasesSnapshot Bases;       // every slot, with the earned-run outs
   std::array<std::int32_t, 6> UnearnedRunnerPitcher{};
   BySide<std::int32_t> Runs{};

@@ -12,7 +12,7 @@
 #include "engine/results/count/pitch_location.h"
 #include "league/files/league_state.h"
 #include "league/files/position_ratings.h"
-#include "league/loader/fastball.h"
+#include "engine/core/play_values.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 
@@ -256,7 +256,7 @@ void ResolveSwingingStrike() {
         Append("had a good cut and missed");
         const int speed = R(10);
         const int r2 = R(2);
-        if (league::Fastball().PitchSpeed >= kHardThrowBase + speed && r2 == 1) {
+        if (SharedPlay().PitchSpeed >= kHardThrowBase + speed && r2 == 1) {
           Replace(PitcherName() + " threw it right past him");
           if (R(4) == 1) Replace("that one popped the mitt");
         }

@@ -18,7 +18,7 @@
 #include "engine/results/count/ejections.h"
 #include "engine/core/game_state.h"
 #include "engine/core/this_game_line.h"
-#include "league/loader/fastball.h"
+#include "engine/core/play_values.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 
@@ -49,9 +49,9 @@ constexpr int kGetsTheStrikeoutGroup = 329;
 constexpr int kArguingGroup = 332;
 constexpr int kEjectedGroup = 333;
 
-// A batter whose first and last names, joined, match this argues more. No
-// player is named: the key is empty, though its draw is still made.
-constexpr std::string_view kArguingBatterKey = "";
+// A batter whose first and last names, joined, match this argues more: a
+// hitter known for his quarrels with the umpires.
+constexpr std::string_view kArguingBatterKey = "TyCobb";
 
 constexpr int kDesignatedHitterPosition = 10;
 constexpr int kTickerStrikeouts = 9;       // more in a game make the ticker note
@@ -190,7 +190,7 @@ void ColourLines(const Call& call) {
   }
   const int r3 = R(3);
   const int r10 = R(10);
-  const int speed = league::Fastball().PitchSpeed;
+  const int speed = SharedPlay().PitchSpeed;
   if (shared.PitchType == "FAST" && phrasing::BiasSide() == g.FieldingSide && r3 == 1 && speed > r10 + kFastballBase) {
     const int r = R(10);
     const std::string mph = Spaced(speed);
@@ -295,7 +295,7 @@ void ArgueTheCall(const Call& call) {
   bool argues = shared.SwingingStrike != 1 && r30 == 1 && g.Inning >= r3 + 3 && outsPitched == 0 && g.Outs < 3;
   const std::string key = FirstName(g.BattingSide, g.CurrentBatter) + LastName(g.BattingSide, g.CurrentBatter);
   const int r2 = R(2);
-  if (!kArguingBatterKey.empty() && key == kArguingBatterKey && r2 == 1) argues = true;
+  if (key == kArguingBatterKey && r2 == 1) argues = true;
   const int slot = g.BattingSlot[Z(g.BattingSide)];
   const int position = slot >= 1 && slot <= 10 ? g.SlotPositions[Z(g.BattingSide)][Z(slot)] : 0;
   if (shared.SwingingStrike == 1 || position >= kDesignatedHitterPosition || !EjectionsAllowed()) argues = false;

@@ -17,7 +17,7 @@
 #include "engine/results/count/count_state.h"
 #include "engine/results/count/pitch_location.h"
 #include "engine/running/continuation.h"
-#include "league/loader/fastball.h"
+#include "engine/core/play_values.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 
@@ -311,7 +311,7 @@ void ClosingRemarks() {
     }
     if (pitch == "FAST") {
       const int r3 = R(3), r100 = R(100);
-      const int speed = league::Fastball().PitchSpeed;
+      const int speed = SharedPlay().PitchSpeed;
       if (r3 == 1 && speed > kFastballBase + r100) {
         if (wild) Append("that was a wild" + Spaced(speed) + " mph fastball!");
         else Append(catcher + " couldn't catch that" + Spaced(speed) + " mph fastball");

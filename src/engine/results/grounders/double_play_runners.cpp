@@ -3,6 +3,7 @@
 // run of a runner not forced) and the ejection for an illegal slide.
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/play_lines.h"
+#include "engine/results/count/ejections.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/double_play_internal.h"
 #include "engine/results/grounders/procedures.h"
@@ -60,8 +61,7 @@ void IllegalSlide() {
   if (year <= kOldSlideRuleYear + c && e <= 9) return;
 
   const std::string shortName = record ? platform::Trim(record->Get(records::player::ShortName)) : std::string();
-  F().PlayHadEjection = 1;
-  F().EjectionThisPlay = true;
+  count::MarkEjected(g.BattingSide, runner);
   g.EjectionNotes += " " + shortName + ", ";
   g.PlayDescription += ", " + BattingName(runner) + " ejected";
   NewLine(shortName + " has been ejected for an illegal slide!");

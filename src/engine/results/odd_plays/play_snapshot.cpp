@@ -173,7 +173,7 @@ void TakePrePlaySnapshot() {
   auto& s = gSnapshot;
   s.Taken = false;
   s.PlayersKept = false;
-  if (Rules().Get(records::league_rules::AllowReplayReviews) != 1 || NoReviewInThisInning()) return;
+  if (Rules().Get(records::league_rules::AllowReplayReviews) != 1) return;
   const int bs = g.BattingSide, fs = g.FieldingSide;
   if (bs < 1 || bs > kSides || fs < 1 || fs > kSides || !InInnings(g.Inning)) return;
   const auto inning = Z(g.Inning);
@@ -182,6 +182,7 @@ void TakePrePlaySnapshot() {
   s.Inning = g.Inning;
   s.Outs = g.Outs;
   s.Batter = g.CurrentBatter;
+  s.BattingSlot = g.BattingSlot[Z(bs)];
   s.Bases = SaveBases(g);
   s.UnearnedRunnerPitcher = Finder().UnearnedRunnerPitcher;
   s.Runs = g.RunsBySide;
@@ -236,6 +237,7 @@ bool RestoreWholePlay() {
   const auto inning = Z(s.Inning);
   const auto bs = Z(s.BattingSide);
   g.Outs = s.Outs;
+  g.BattingSlot[bs] = s.BattingSlot;
   RestoreBases(g, s.Bases);
   Finder().UnearnedRunnerPitcher = s.UnearnedRunnerPitcher;
   g.BasesOccupied.clear();

@@ -201,17 +201,21 @@ void RestoreFieldingBeforePlay() {
     if (!Known(player)) continue;
     const auto p = Z(position);
     if (Playoff()) {
-      auto line = scoring::Playoff(fs, player).Fielding(position);
+      auto& record = scoring::Playoff(fs, player);
+      auto line = record.Fielding(position);
       line.Set(fl::Putouts, static_cast<std::int16_t>(before.Putouts[p][2]));
       line.Set(fl::Assists, static_cast<std::int16_t>(before.Assists[p][2]));
       line.Set(fl::DoublePlays, static_cast<std::uint8_t>(before.DoublePlays[p][2]));
+      record.Set(po::DefensiveOuts, p, static_cast<std::int16_t>(before.DefensiveOuts[p][2]));
       continue;
     }
+    auto& extra = scoring::Extra(fs, player);
     for (int set = 2; set <= 3; ++set) {
       auto line = scoring::Player(fs, player).Fielding(position, set);
       line.Set(fl::Putouts, static_cast<std::int16_t>(before.Putouts[p][Z(set)]));
       line.Set(fl::Assists, static_cast<std::int16_t>(before.Assists[p][Z(set)]));
       line.Set(fl::DoublePlays, static_cast<std::uint8_t>(before.DoublePlays[p][Z(set)]));
+      extra.Set(px::DefenseCounts(p, Z(set)), static_cast<std::int16_t>(before.DefensiveOuts[p][Z(set)]));
     }
   }
   // The pitcher's outs only: a run that scored on the play still scored.
@@ -227,10 +231,13 @@ void RestoreFieldingBeforePlay() {
 
 void AdjustDefensiveOuts(int delta) {
   const auto& g = G();
-  if (Playoff()) return;  // the playoff record keeps no outs by position
   for (int position = 1; position <= 9; ++position) {
     const int fielder = g.FieldersBeforePlay[Z(position)];
     if (!Known(fielder)) continue;
+    if (Playoff()) {
+      Change(scoring::Playoff(g.FieldingSide, fielder), po::DefensiveOuts[Z(position)], delta);
+      continue;
+    }
     auto& extra = scoring::Extra(g.FieldingSide, fielder);
     for (int set = 2; set <= 3; ++set) Change(extra, px::DefenseCounts(Z(position), Z(set)), delta);
   }

@@ -50,7 +50,7 @@ void ApplyReplayOverturn();
 
 // The statistic corrections of an overturn.
 void RestoreSituationBeforePlay();  // the whole play taken back
-void RestoreFieldingBeforePlay();   // the fielders' putouts, assists and double plays, the pitcher's outs
+void RestoreFieldingBeforePlay();   // the fielders' putouts, assists, double plays and outs in the field, the pitcher's outs
 void CreditReviewHit();             // a single to the batter, against the pitcher and in the line score
 void RemoveReviewHit();             // the hit taken back from the batter and the pitcher
 // The fielders' outs played on the play (their defensive outs, credited

@@ -124,7 +124,6 @@ void OutRuledSafeAtFirst() {  // "BANGBANG-OUT"
   NewVerdictLine(Finder().BatterName + " is safe at 1st");
   --g.Outs;
   TakeBackEarnedRunOut();
-  AdjustDefensiveOuts(-1);
   // A third out at first left the runners where they stood: those the batter
   // now forces move up, or the runner on first would be lost under him.
   if (g.RunnerOnBase[1] > 0 && g.RunnerOnBase[1] != g.CurrentBatter) {

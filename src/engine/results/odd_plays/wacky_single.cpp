@@ -99,6 +99,8 @@ void TheSingle() {
   g.PlayDescription = g.DescriptionBatterName + " lined a single " + direction;
 }
 
+std::string Digit(int position) { return std::to_string(position); }
+
 // --- the ground ball ---
 
 void TheGrounder() {
@@ -113,7 +115,9 @@ void TheGrounder() {
   g.BallLocation = g.BallFielder;
   CountAtBat();
   // The throw gets past first: an error on the thrower, who would have had the out.
-  ChargeError({.Position = g.BallFielder});
+  // This play's scoring decision puts the digit first ("5E").
+  ChargeError({.Position = g.BallFielder, .ScoringDecision = false});
+  g.ScoringDecision = Digit(g.BallFielder) + "E";
   DescribeGrounderStart();
   PhraseFieldsIt();
   PlaceBatterOnBase(1, BatterReached::OnError);
@@ -154,10 +158,9 @@ void ChargeLegError(Wacky& w, bool safe) {
     return;
   }
   // A safe call is an out the error cost; a getaway only a base.
-  ChargeError({.Position = w.previous, .PreventedOut = safe, .NewestFirst = true, .ScoringDecision = safe});
+  ChargeError({.Position = w.previous, .PreventedOut = safe, .NewestFirst = true, .ScoringDecision = false});
+  if (safe) G().ScoringDecision = Digit(w.previous) + "E";
 }
-
-std::string Digit(int position) { return std::to_string(position); }
 
 // Safe at `base` (2, 3, 4 home) on an error.
 void SafeOnError(Wacky& w, int base) {

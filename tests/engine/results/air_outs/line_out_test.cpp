@@ -102,15 +102,16 @@ TEST_F(LineOutTest, TheTriplePlayIsRelayedThroughTheCoveringFielderToFirst) {
     const char* cell;
     int cover;
   };
-  for (const Case& c : {Case{4, 0, 2, "L463/tp ", 6}, Case{8, 0, 2, "L843/tp ", 4}, Case{6, 3, 2, "L643/tp ", 4},
-                        Case{3, 0, 2, "L343/tp ", 4}}) {
+  for (const Case& c : {Case{4, 0, 2, "L463\\tp ", 6}, Case{8, 0, 2, "L843\\tp ", 4}, Case{6, 3, 2, "L643\\tp ", 4},
+                        Case{3, 0, 2, "L343\\tp ", 4}}) {
     Situation({.first = 1, .second = 2, .third = c.third, .outs = 1, .resultCode = ResultCode::LineOut});
     Liner(c.fielder, ("L" + std::to_string(c.fielder)).c_str());
     ScriptDraws({R(30, c.formDraw)});
     engine::ResolveLineDriveTriplePlay();
     EXPECT_EQ(Cell(), c.cell) << c.fielder;
-    // With the bases loaded too the relay is told going to first, where the out is credited.
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"to second", "out", "to first", "got him!", "Triple Play!"}));
+    // With the bases loaded the relay is told going to third; the out is still credited at first.
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"to second", "out", c.third ? "to third" : "to first", "got him!",
+                                                 "Triple Play!"}));
     EXPECT_EQ(Outs(), 3);
     EXPECT_EQ(Fielding(c.fielder, fl::GreatPlays), 1) << c.fielder;
     EXPECT_EQ(Fielding(c.fielder, fl::TriplePlays), 1) << c.fielder;

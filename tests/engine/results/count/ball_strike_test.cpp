@@ -3,11 +3,15 @@
 // strike, the check swing and its appeal, and the count told after the pitch.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/core/play_values.h"
 #include "engine/results/count/count_internal.h"
 #include "engine/results/count/count_results.h"
 #include "engine/results/count/count_state.h"
 #include "engine/results/count/pitch_location.h"
+#include "engine/core/finder_state.h"
+#include "league/loader/fastball.h"
 #include "league/files/position_ratings.h"
 #include "support/result_fixture.h"
 
@@ -246,6 +250,24 @@ TEST_F(StrikeTest, ASwingAndAMissWithItsRemark) {
   EXPECT_EQ(Lines(), (std::vector<std::string>{"swung on and missed", "tried to hit that one out", "strike two"}));
   EXPECT_EQ(G().LineHitSound[1], 3);
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+}
+
+// "threw it right past him" is decided on the speed the delivery announced
+// for this pitch, not on the loader's last computed fastball.
+TEST_F(StrikeTest, AHardPitchThrownRightPastTheBatterIsTheAnnouncedOne) {
+  for (const auto& [announced, loaderSpeed, past] : {std::tuple{95, 80, true}, std::tuple{94, 99, false}}) {
+    SCOPED_TRACE(announced);
+    Situation({.strikes = 1, .resultCode = Strike});
+    SharedPlay().PitchSpeed = announced;
+    league::Fastball().PitchSpeed = loaderSpeed;
+    std::vector<Draws> draws{R(100, 10), R(100, 20), R(10, 4), R(10, 1), R(10, 7), R(10, 5), R(2, 1)};
+    if (past) draws.push_back(R(4, 2));
+    draws.insert(draws.end(), {R(10, 2), R(25, 5)});
+    Script(draws);
+    ResolveStrike();
+    EXPECT_EQ(Lines().at(1), past ? Finder().PitcherName + " threw it right past him" : "had a good cut and missed");
+    EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  }
 }
 
 }  // namespace

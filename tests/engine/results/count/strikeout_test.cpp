@@ -217,6 +217,27 @@ TEST_F(StrikeoutArgumentTest, WithoutASubstituteTheBatterIsNotEjected) {
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
 }
 
+// One batter, known for his quarrels with the umpires, argues on a draw of
+// his own whatever the first draw gave.
+TEST_F(StrikeoutArgumentTest, TheQuarrelsomeBatterArguesOnHisOwnDraw) {
+  for (const bool known : {true, false}) {
+    SCOPED_TRACE(known ? "Ty Cobb" : "another batter");
+    ArguingSituation({.inning = 5, .resultCode = Strikeout});
+    P(1, 4).Set(records::player::FirstName, known ? "Ty" : "Tyrus");
+    P(1, 4).Set(records::player::LastName, "Cobb");
+    StrikeoutScript script = Argued();
+    script.argue = {R(30, 2), R(3, 1), R(2, 1)};
+    if (known) script.argue.insert(script.argue.end(), {Spread(1), R(5, 2), R(2, 1), Spread(1), R(2, 1)});
+    Script(script.All());
+    ResolveStrikeout();
+    EXPECT_EQ(SharedPlay().ArguingOnPlay, known ? 1 : 0);
+    if (known) {
+      EXPECT_EQ(Line(4), "P332");
+    }
+    EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  }
+}
+
 TEST_F(StrikeoutArgumentTest, WithASubstituteTheBatterIsEjectedAndSuspended) {
   FullBench bench;
   const platform::ScopedBinding<InjuryStageView> bound{InjuryStageViewBinding(), bench};

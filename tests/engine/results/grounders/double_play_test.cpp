@@ -219,7 +219,11 @@ TEST_F(DoublePlayTest, AModernRunnerWhoSlidesIllegallyIsEjected) {
   EXPECT_EQ(G().BattingOrder[1][1], 0);
   EXPECT_EQ(G().SlotPositions[1][1], 0);
   EXPECT_EQ(G().FieldersByPosition[1][1], 0);
-  EXPECT_TRUE(Finder().EjectionThisPlay);
+  // Ejected as any other player: the game's ejections (the box and his
+  // season's count read them), out of the game, and the play's ejection mark.
+  EXPECT_EQ(SharedGame().EjectedInGame[1][1], 1);
+  EXPECT_EQ(league::TeamLoader().OutOfGame[1][1], 1);
+  EXPECT_EQ(SharedPlay().EjectionOnPlay, 1);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ class ReplayTest : public testing::OddPlayTest {
     scripted = values.size();
   }
   static FinderState& Finder() { return engine::Finder(); }
-  // What the per-play reset keeps of the fielding for a review (the count and the fielders' lines).
+  // What the per-play reset keeps of the fielding for a review (the count, the fielders' lines and outs in the field).
   static void KeepFieldingForReview() {
     auto& s = Finder().ReplaySnapshot;
     const auto& g = G();
@@ -96,6 +96,7 @@ class ReplayTest : public testing::OddPlayTest {
         s.Putouts[Z(pos)][Z(set)] = line.Get(fl::Putouts);
         s.Assists[Z(pos)][Z(set)] = line.Get(fl::Assists);
         s.DoublePlays[Z(pos)][Z(set)] = line.Get(fl::DoublePlays);
+        s.DefensiveOuts[Z(pos)][Z(set)] = X(g.FieldingSide, player).Get(px::DefenseCounts(Z(pos), Z(set)));
       }
     }
     for (int set = 2; set <= 3; ++set)
@@ -526,6 +527,18 @@ TEST_F(ReplayTest, AStealCorrectionInAPlayoffGameChangesThePlayoffRecordsOnly) {
   EXPECT_EQ(PO(2, 2).Fielding(2).Get(fl::Assists), 1);
   EXPECT_EQ(P(1, 1).BattingExtra(3).Get(be::CaughtStealing), 0);
   EXPECT_EQ(X(1, 1).Get(px::VsTeamStolenBases(2)), 0);
+}
+
+// The out a review adds is played in the field by every fielder: in a playoff
+// game it goes to the playoff record's outs by position.
+TEST_F(ReplayTest, TheOutAStealReviewAddsIsPlayedInThePlayoffRecord) {
+  Review({.second = 1, .inning = 3, .playoff = true, .resultCode = ResultCode::Steal}, "STEAL-SAFE", 2);
+  for (int pos = 1; pos <= 9; ++pos) G().FieldersBeforePlay[Z(pos)] = pos;
+  ApplyReplayOverturn();
+  for (int pos = 1; pos <= 9; ++pos) {
+    EXPECT_EQ(PO(2, pos).Get(records::playoff_stats::DefensiveOuts, Z(pos)), 1) << pos;
+    EXPECT_EQ(X(2, pos).Get(px::DefenseCounts(Z(pos), 2)), 0) << pos;
+  }
 }
 
 TEST_F(ReplayTest, AThirdOutAtFirstRuledSafeMovesUpTheRunnersHeForces) {

@@ -149,6 +149,10 @@ TEST_F(WackySingleTest, PastTheOutfielderTheBatterTriesForSecondAndMore) {
     EXPECT_EQ(G().ErrorsBySide[2], c.errors);
     EXPECT_EQ(G().ErrorsByInning[2][1], c.errors);
     EXPECT_EQ(G().ErrorFielderPositions, c.errorPositions);
+    // A safe call's decision names the fielder charged last, digit first ("9E").
+    if (std::string_view(c.cell).find(",B") != std::string_view::npos) {
+      EXPECT_EQ(G().ScoringDecision, std::string(1, c.errorPositions[0]) + "E");
+    }
     EXPECT_EQ(G().ResultCode, ResultCode::Single);
     EXPECT_EQ(BatterLine(bl::Hits), 1);
     for (int base = 1; base <= 3; ++base)
@@ -168,7 +172,7 @@ TEST_F(WackySingleTest, TheGroundersThrowPastFirstIsAnErrorAndHisRunIsUnearned) 
   Grounder(5, {Spread(1), R(3, 2), R(10, 5), R(100, 60)});
   EXPECT_EQ(LegLines(), (std::vector<std::string>{"P173", "and it got past S. Lamb", "S. Dunn is going for 2nd",
                                                   "Lamb retrieved it", "throws to 2nd", "out!"}));
-  EXPECT_EQ(G().ScoringDecision, "E5");
+  EXPECT_EQ(G().ScoringDecision, "5E");
   EXPECT_EQ(G().ErrorsBySide[2], 1);
   EXPECT_EQ(FieldingCount(5, fl::Errors), 1);
   EXPECT_EQ(FieldingCount(3, fl::Assists), 1);
@@ -188,7 +192,7 @@ TEST_F(WackySingleTest, TheGroundersThrowPastFirstIsAnErrorAndHisRunIsUnearned) 
   EXPECT_EQ(G().ErrorsBySide[2], 1);
   EXPECT_EQ(FieldingCount(5, fl::Errors), 1);
   EXPECT_EQ(G().ErrorFielderPositions, "5");
-  EXPECT_EQ(G().ScoringDecision, "E5");
+  EXPECT_EQ(G().ScoringDecision, "5E");
   EXPECT_EQ(Cell(), "E5,B2 ");
   EXPECT_EQ(G().PlayDescription, "Dunn grounded to third, to 2nd on error");
   EXPECT_EQ(Bases(), (testing::Runners{0, 4, 0}));
