@@ -490,6 +490,8 @@ OpponentBatter OpponentBatterAt(int side, int slot) {
   return {other, p, g.SlotPositions[Z(other)][Z(slot)] == 1};
 }
 
+bool OpponentConfirmedLineup() { return G().InternetConnected && game::InGame().OpponentLineupConfirmed == 1; }
+
 bool OpponentReadyShown() {
   const auto& g = G();
   return InGame() && g.InternetConnected && !g.GameUnderway && game::InGame().OpponentLineupConfirmed == 1;

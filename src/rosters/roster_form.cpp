@@ -130,6 +130,14 @@ void UpdateCalendarDates(LoadedClub shown, int month, int day) {
   RosterForm().ShownCalendarMonth = month;
 }
 
+void StoreRosterDate(LoadedClub shown) {
+  if (!ClubNumber(shown.club)) return;
+  const auto& rules = league::League().rules;
+  records::ManagerRecord& m = league::League().teams.ManagerTable[Z(shown.club)];
+  m.Set(mr::RosterDateMonth, static_cast<std::uint8_t>(rules.RosterMonth));
+  m.Set(mr::RosterDateDay, static_cast<std::uint8_t>(rules.RosterDay));
+}
+
 bool CalendarDateClick(LoadedClub shown, int month, int day) {
   const auto& rules = league::League().rules;
   if (!InGame() && month == rules.RosterMonth && day == rules.RosterDay) return false;

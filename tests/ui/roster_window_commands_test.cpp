@@ -238,8 +238,8 @@ TEST_F(RosterCommandsTest, LookingAtClubsWritesNothing) {
   for (const auto& [name, bytes] : before) EXPECT_EQ(after.at(name), bytes) << name;
 }
 
-// Each edit reaches the league files when the person leaves the club, and a
-// new run of the program shows it; the close box answered No drops it.
+// Each edit reaches the league files when the person leaves the club (the
+// close box too, without a question), and a new run of the program shows it.
 TEST_F(RosterCommandsTest, EachEditIsCommittedWhenTheClubIsLeftAndANewRunShowsIt) {
   struct Case {
     const char* name;
@@ -253,14 +253,11 @@ TEST_F(RosterCommandsTest, EachEditIsCommittedWhenTheClubIsLeftAndANewRunShowsIt
     Choose("EXITROSTER");
     EXPECT_FALSE(window->isVisible());
   };
-  auto closeBox = [&](bool yes) {
-    return [&, yes] {
-      Answer(yes);
-      window->close();
-      EXPECT_FALSE(window->isVisible());
-      ASSERT_FALSE(dialogs.questions.empty());
-      EXPECT_EQ(dialogs.questions.back(), "Save the changes to the New York roster?");
-    };
+  auto closeBox = [&] {
+    dialogs.questions.clear();
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(dialogs.questions.empty()) << dialogs.questions.front();
   };
   const Case cases[] = {
       {"a reliever made the first starter, then another club",
@@ -284,7 +281,7 @@ TEST_F(RosterCommandsTest, EachEditIsCommittedWhenTheClubIsLeftAndANewRunShowsIt
          return "Catcher\n   vs Left     Range   Arm  vs Right    Range   Arm\n1  " + Short(place) + " ";
        },
        exitRoster, "Batters", true},
-      {"a preferred reliever, then the close box answered Yes",
+      {"a preferred reliever, then the close box",
        [&] {
          window->ShowTab("Pitchers");
          window->ShowLowerTab("Bullpen");
@@ -295,7 +292,7 @@ TEST_F(RosterCommandsTest, EachEditIsCommittedWhenTheClubIsLeftAndANewRunShowsIt
          EXPECT_TRUE(window->PlaceReliever(0));
          return "9th Inning, Tied:  1st Choice " + Short(place);
        },
-       closeBox(true), "Pitchers", true},
+       closeBox, "Pitchers", true},
       {"a saved lineup's leadoff man, then another club",
        [&] {
          window->ShowTab("Batters");
@@ -358,7 +355,7 @@ TEST_F(RosterCommandsTest, EachEditIsCommittedWhenTheClubIsLeftAndANewRunShowsIt
          return std::string("Tall in right");
        },
        exitRoster, "Notes", true},
-      {"a spot starter, then the close box answered No",
+      {"a spot starter, then the close box",
        [&] {
          window->ShowTab("Pitchers");
          window->ShowLowerTab("Rotation");
@@ -367,7 +364,7 @@ TEST_F(RosterCommandsTest, EachEditIsCommittedWhenTheClubIsLeftAndANewRunShowsIt
          EXPECT_TRUE(window->DropOnChart(rosters::Chart::Spot, 0, 1));
          return "Choice 1  R    " + Short(place);
        },
-       closeBox(false), "Pitchers", false},
+       closeBox, "Pitchers", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -490,8 +490,10 @@ void RosterWindow::BuildUsageFrame(QVBoxLayout* page) {
 void RosterWindow::BuildDepthPage(QWidget* w, QHBoxLayout* lay) {
   auto* side = new QVBoxLayout;
   depthList_ = new QComboBox(w);
+  depthList_->setObjectName("DepthList");
   for (std::string_view p : rosters::kDepthPositions) depthList_->addItem(QString::fromUtf8(p.data(), static_cast<int>(p.size())));
   onlyPositionCheck_ = new QCheckBox(w);
+  onlyPositionCheck_->setObjectName("DisplayOnlyPositionCheck");
   side->addWidget(depthList_);
   side->addWidget(onlyPositionCheck_);
   side->addStretch();
@@ -633,7 +635,7 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   // "&Ok": the limit and lineup checks, then Exit Roster.
   exitCommand_ = new QPushButton("&Ok", w);
   exitCommand_->setObjectName("Command1");
-  connect(exitCommand_, &QPushButton::clicked, this, [this] { ExitRoster(); });
+  connect(exitCommand_, &QPushButton::clicked, this, [this] { Ok(); });
   game->addWidget(exitCommand_);
   lay->addLayout(game);
 }
@@ -1496,6 +1498,15 @@ void RosterWindow::FillTeamList() {
   for (const rosters::TeamChoice& club : rosters::RosterTeamChoices()) teamList_->addItem(Text(club.city), club.team);
 }
 
+void RosterWindow::Activate() {
+  unloaded_ = false;
+  FillTeamList();
+  ShowSetupChoices();
+  view_.statSet = rosters::StoredStatisticSet();
+  Pick(0);
+  dragPicture_->hide();
+}
+
 int RosterWindow::FirstTeam() const { return teamList_->count() > 0 ? teamList_->itemData(0).toInt() : 0; }
 
 bool RosterWindow::ShowTeam(int team) {
@@ -2024,6 +2035,12 @@ void RosterWindow::DrawTeamHeader() {
 void RosterWindow::DrawGrid() {
   dragPicture_->hide();
   Pick(0);
+  // The grid drawn while the window is hidden lists every position again.
+  if (!isVisible() && positionList_->currentIndex() != 0) {
+    const QSignalBlocker hold(positionList_);
+    positionList_->setCurrentIndex(0);
+    view_.positionFilter = 0;
+  }
   view_.sortColumn = sortColumns_[view_.tab];
   view_.sortOrder = sortOrders_[view_.tab];
   view_.gridWidth = static_cast<int>(grid_->viewport()->width() * kTwipsPerPixel);

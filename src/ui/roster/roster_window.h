@@ -56,6 +56,9 @@ class RosterWindow : public QDialog {
  public:
   explicit RosterWindow(QWidget* parent = nullptr);
 
+  // A kept window opened again: the team list, the stored switches and the
+  // statistics set read afresh, as at its first opening.
+  void Activate();
   // Loads league club `team` into team slot 1 and shows it; false when the
   // club cannot be loaded (the window then shows no club).
   bool ShowTeam(int team);
@@ -71,9 +74,14 @@ class RosterWindow : public QDialog {
   // A right click on grid row `row`: its player picked and the player menu
   // shown there (`show` false leaves it for a test to choose from).
   void PopUpPlayerMenu(int row, bool show = true);
-  // "Exit Roster" and "&Ok": during a game Exit's checks, outside one the
-  // club's changes committed; true when the window closed.
+  // "&Ok": the roster limits asked about at a league game's start, the
+  // roster date kept, during a game the lineup's own checks; then Exit.
+  bool Ok();
+  // "Exit Roster": during a game Exit's checks, outside one the club's
+  // changes committed; true when the window hid.
   bool ExitRoster();
+  // True once the close box closed the window: the next opening builds a new one.
+  bool Unloaded() const { return unloaded_; }
   // The upper tab by caption; false for an unknown one.
   bool ShowTab(const std::string& caption);
   void ShowLowerTab(const std::string& caption);
@@ -209,8 +217,8 @@ class RosterWindow : public QDialog {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
-  // The close box (and Escape): during a game it only beeps; outside one a
-  // changed club is saved after "Yes" (Part of leaving it), or dropped.
+  // The close box (and Escape): during a game it only beeps; outside one
+  // Exit Roster saves the club and the window closes.
   void reject() override;
 
  private:
@@ -283,7 +291,8 @@ class RosterWindow : public QDialog {
   rosters::RosterView view_;
   int picked_ = 0;  // the roster place picked last, 0 none
   bool teamChosen_ = false;  // a club is being shown from the team list
-  bool cardDoubleClicked_ = false;  // the mouse-up ending a double click on the card does nothing
+  bool cardDoubleClicked_ = false;
+  bool unloaded_ = false;  // closed by its close box, not hidden by a command  // the mouse-up ending a double click on the card does nothing
   std::vector<QWidget*> cueFollowers_;  // where the drag cue follows the pointer
   void FollowWithDragCue();
   void MoveDragCue(QWidget* over, QPoint at);

@@ -10,6 +10,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -522,28 +523,52 @@ void RosterWindow::BuildLineupCommands(QWidget* w, QVBoxLayout* card) {
           [](int row) { rosters::RosterForm().SelectedLineupSlot = row + 1; });
 }
 
-bool RosterWindow::ExitRoster() {
-  // "&Ok": at a league game's start the two limit questions come first.
+bool RosterWindow::Ok() {
+  noteFrame_->hide();
+  rosters::RosterForm().PartialRosterRepaint = 0;
+  // At a league game's start the two limit questions come first.
   if (!rosters::ConfirmRosterLimits(ShownClub())) return false;
+  rosters::StoreRosterDate(ShownClub());
   if (!rosters::OkLineupChecks(view_.slot)) return false;
-  if (rosters::ExitRoster(ShownClub()) == rosters::ExitResult::Stayed) return false;
+  return ExitRoster();
+}
+
+bool RosterWindow::ExitRoster() {
+  if (!isVisible()) return false;
+  // The host learns of the joining computer's OK through its game.
+  if (engine::TheGame().InternetConnected)
+    rosters::RosterForm().OpponentLineupReady = rosters::OpponentConfirmedLineup() ? "Y" : "";
+  reports::Viewer().SkipNewsRefresh = 0;
+  opponentFrame_->hide();
+  if (rosters::ExitRoster(ShownClub()) == rosters::ExitResult::Stayed) {
+    // A DH dropped, or a lineup sent, shows on the card.
+    if (InGame()) DrawLineupCard();
+    return false;
+  }
+  opponentReady_->hide();
+  Pick(0);
+  dragPicture_->hide();
+  {
+    const QSignalBlocker holdInning(inningList_), holdScore(scoreList_);
+    inningList_->setCurrentIndex(-1);
+    scoreList_->setCurrentIndex(-1);
+  }
   view_.team = 0;
   QDialog::reject();
   return true;
 }
 
 void RosterWindow::reject() {
-  const bool inGame = league::Game().GameInProgress;
-  // A window that shows no club has nothing to keep.
-  if (!inGame && view_.team == 0) {
-    QDialog::reject();
+  // The close box: during a game it only beeps.
+  if (InGame()) {
+    rosters::RosterForm().PartialRosterRepaint = 0;
+    QApplication::beep();
     return;
   }
-  if (!rosters::CloseBoxMayClose(ShownClub())) {
-    if (inGame) QApplication::beep();
-    return;
-  }
+  // A window that shows no club has nothing to save.
+  if (view_.team != 0 && !rosters::CloseBoxMayClose(ShownClub())) return;
   view_.team = 0;
+  unloaded_ = true;
   QDialog::reject();
 }
 
