@@ -17,6 +17,8 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
+#include <QPushButton>
 
 #include <algorithm>
 #include <cstring>
@@ -262,6 +264,22 @@ TEST_F(RosterWindowTest, DateChangeMovesThePitchCountDatesAndIsKeptForTheClub) {
   EXPECT_EQ(window->Shown().grid.columns[17].title, "4/30");
   EXPECT_EQ(manager.Get(records::manager::RosterDateMonth), 5);
   EXPECT_EQ(manager.Get(records::manager::RosterDateDay), 1);
+  // The calendar's own arrow pages a month on: the roster date, its label and
+  // the date's commands follow, to that month's 1st.
+  emit window->Calendar()->clicked(QDate(2019, 5, 16));
+  auto* next = window->Calendar()->findChild<QToolButton*>("qt_calendar_nextmonth");
+  ASSERT_NE(next, nullptr);
+  next->click();
+  QApplication::processEvents();
+  EXPECT_EQ(window->Calendar()->monthShown(), 6);
+  EXPECT_EQ(window->Calendar()->selectedDate(), QDate(2019, 6, 1));
+  EXPECT_EQ(manager.Get(records::manager::RosterDateMonth), 6);
+  EXPECT_EQ(manager.Get(records::manager::RosterDateDay), 1);
+  EXPECT_EQ(window->findChild<QPushButton*>("LoadDateCommand")->text().toStdString(), "Load Lineup For June 1");
+  EXPECT_EQ(window->findChild<QPushButton*>("SaveDateCommand")->text().toStdString(), "Save Lineup For June 1");
+  EXPECT_NE(window->findChild<QLabel*>("TodaysDateLabel")->text().toStdString().find("June 1"), std::string::npos);
+  EXPECT_EQ(window->Shown().grid.columns[17].title, "5/31");
+  Save("date-paged-to-june");
 }
 
 TEST_F(RosterWindowTest, ThePhotoStripShowsTheGridsPlayersOnTheStatisticTabsOnly) {

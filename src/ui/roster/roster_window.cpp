@@ -830,6 +830,11 @@ void RosterWindow::ConnectViewChoices() {
       Redraw();
     });
   connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate d) { ChooseDate(d.month(), d.day()); });
+  // Paging to another month moves the roster date too (to its 1st).
+  connect(calendar_, &QCalendarWidget::currentPageChanged, this, [this](int, int month) {
+    if (!isVisible() || month == calendar_->selectedDate().month()) return;
+    ChooseDate(month, 1);
+  });
   // The keys and the month arrows move the selection without a click.
   connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] {
     if (!isVisible()) return;
