@@ -1,7 +1,8 @@
 // The roster window over a run, as its openers show it: one window kept
 // between openings (its tab boxes keep their values) until its close box
-// unloads it; and the way out of it before a game's first pitch, where
-// "Exit Roster" and "&Ok" each give their own word on an unfilled lineup.
+// unloads it; and before a game's first pitch, the ways out of it ("Exit
+// Roster" and "&Ok" each give their own word on an unfilled lineup) and the
+// date's stored lineup loaded onto its card.
 #include <gtest/gtest.h>
 
 #include "offscreen_app.h"
@@ -10,12 +11,21 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPointer>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include <string>
 
 #include "engine/core/game_state.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
+#include "league/files/league_state.h"
+#include "platform/binding.h"
+#include "records/league_rules_record.h"
+#include "rosters/lineup_peer.h"
+#include "rosters/roster_form_daily.h"
+#include "rosters/roster_form_state.h"
 #include "support/game_fixture.h"
 #include "ui/roster/open_roster.h"
 #include "ui/roster/roster_window.h"
@@ -118,6 +128,76 @@ TEST(RosterWindowBeforeFirstPitch, ExitRosterAndOkEachSayWhatIsMissing) {
     EXPECT_FALSE(g.GameUnderway);
   }
   Save(window, "roster-before-first-pitch-unfilled.png");
+}
+
+}  // namespace
+}  // namespace halvar::ui::roster
+
+namespace halvar::ui::roster {
+namespace {
+
+// Before a game's first pitch, "Load Lineup For" the game's date: a stored
+// lineup holding a designated hitter in a game without one is refused and
+// leaves the card empty, drawn so and sent so; a starter who may not last
+// long is warned about with the stop icon.
+TEST(RosterWindowBeforeFirstPitch, ADailyLineupRefusedForItsDHLeavesTheCardEmptyAndSendsIt) {
+  EnsureTestApplication();
+  testing::SeasonGame season;
+  ASSERT_TRUE(season.Start(1, 2, 6, 15));
+  auto& g = engine::TheGame();
+  g.GameUnderway = false;
+  ASSERT_FALSE(g.UseDH);
+  struct Peer : rosters::LineupPeer {
+    Peer() : bound(rosters::LineupPeerBinding(), *this) {}
+    void SendLineup() override { ++sent; }
+    int sent = 0;
+    platform::ScopedBinding<rosters::LineupPeer> bound;
+  } peer;
+  // The host's side of a game over a link.
+  g.LocalSide = 1;
+  g.InternetConnected = true;
+  rosters::RosterForm().OpponentLineupReady = "Y";
+  const int club = league::Game().SideTeamNumber[1];
+  auto& rules = league::League().rules;
+  rules.LeagueRules.Set(records::league_rules::UseDailyLineups, 1);
+  // Today's stored lineup: the card's nine, the fourth man as a designated hitter.
+  for (int slot = 1; slot <= 9; ++slot)
+    rosters::SetDaily(club, g.Today.month, g.Today.day, slot, 1,
+                      {g.BattingOrder[1][static_cast<std::size_t>(slot)], slot == 4 ? 10 : g.SlotPositions[1][static_cast<std::size_t>(slot)]});
+  RosterWindow window;
+  window.show();
+  ASSERT_TRUE(window.ShowTeam(club));
+  window.ShowLowerTab("Lineup");
+  auto& said = season.Dialogs();
+  said.messages.clear();
+  said.titles.clear();
+  window.findChild<QPushButton*>("LoadDateCommand")->click();
+  ASSERT_EQ(said.messages.size(), 1u);
+  EXPECT_EQ(said.messages[0], "This lineup contains a DH!");
+  EXPECT_EQ(said.titles[0], "Warning!");
+  EXPECT_EQ(peer.sent, 1) << "the emptied lineup goes to the other computer";
+  for (int k = 1; k <= 10; ++k) EXPECT_EQ(g.BattingOrder[1][static_cast<std::size_t>(k)], 0);
+  EXPECT_EQ(window.LineupList()->item(0)->text().trimmed().toStdString(), "1") << "the card is drawn empty";
+  QApplication::processEvents();
+  Save(*window.findChild<QScrollArea*>("ScrollingPage")->widget(), "roster-daily-lineup-dh-refused.png");
+
+  // The same lineup without the designated hitter, its starter tired: the warning carries the stop icon.
+  rosters::SetDaily(club, g.Today.month, g.Today.day, 4, 1, {rosters::GetDaily(club, g.Today.month, g.Today.day, 4, 1).player, 3});
+  int pitcher = 0;
+  for (int slot = 1; slot <= 9; ++slot)
+    if (rosters::GetDaily(club, g.Today.month, g.Today.day, slot, 1).position == 1)
+      pitcher = rosters::GetDaily(club, g.Today.month, g.Today.day, slot, 1).player;
+  ASSERT_GT(pitcher, 0);
+  league::DailyStatus().PermanentEPC[1][static_cast<std::size_t>(pitcher)] = 60;
+  league::DailyStatus().ShortRest[1][static_cast<std::size_t>(pitcher)] = 0;
+  said.errors.clear();
+  window.findChild<QPushButton*>("LoadDateCommand")->click();
+  ASSERT_EQ(said.errors.size(), 1u);
+  EXPECT_NE(said.errors[0].find(" may not last long!"), std::string::npos) << said.errors[0];
+  EXPECT_EQ(said.titles.back(), "Starting Pitcher Warning!");
+  EXPECT_EQ(g.FieldersByPosition[1][1], pitcher);
+  g.LocalSide = 0;
+  g.InternetConnected = false;
 }
 
 }  // namespace

@@ -1590,6 +1590,9 @@ void RosterWindow::PickDate() {
     const rosters::RosterDay shown = rosters::RosterDate();
     month = view_.displayMonth = shown.month;
     day = view_.displayDay = shown.day;
+  } else {
+    // During a game the calendar holds the game's date, and the roster date takes it.
+    rosters::UpdateCalendarDates(ShownClub(), month, day);
   }
   const int year = league::ClubFaceOf(view_.team).year;
   const QSignalBlocker hold(calendar_);

@@ -437,9 +437,11 @@ void RosterWindow::ApplyModeStates() {
   enable("QUICKMANAGEMENT", c.activeInactive);
   enable("PINCHHITMENU", c.pinchHit);
   enable("PITCHMENU", c.pitch);
-  // A head-to-head game carries the nine's order over the link, not lineups
-  // the tools would make: there the card's tools are shut.
-  const bool linked = rosters::LinkedGame();
+  // The joining computer of a head-to-head game carries the nine's order
+  // over the link, not lineups the tools would make from a copy that holds
+  // no stored lineups of its own: there the card's tools are shut. The
+  // host's are its league's, and what they make is sent.
+  const bool linked = rosters::LinkedGame() && !engine::TheGame().InternetConnected;
   for (const char* name : {"ComputerCommand", "CompVsCommand1", "CompVsCommand2", "LoadDateCommand", "SaveDateCommand",
                            "UseLineupCommand"})
     if (auto* b = findChild<QPushButton*>(name)) b->setEnabled(c.computerLineup && !linked);
