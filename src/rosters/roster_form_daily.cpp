@@ -476,9 +476,9 @@ bool AssignDailyStarter(LoadedClub shown, ScheduledStarters& starters, int row, 
   if (!ValidPlace(p) || !Side(shown.slot)) return false;
   const records::PlayerRecord& rec = At(shown, p);
   if (rec.Get(pl::DontPitchAsStarter) == 1)
-    platform::ShowMessage(platform::Trim(rec.Get(pl::LastName)) +
-                              " is checked to NOT pitch as a starter in his manager preferences!",
-                          "WARNING!");
+    platform::ShowError(platform::Trim(rec.Get(pl::LastName)) +
+                            " is checked to NOT pitch as a starter in his manager preferences!",
+                        "WARNING!");
   if (rec.Pitching(1).Get(records::pitching_line::OutsPitched) == 0 &&
       !platform::AskYesNoIrreversible("Enter non-pitcher " + platform::Trim(rec.Get(pl::ShortName)) + " to start?", "WARNING!",
                                       true))

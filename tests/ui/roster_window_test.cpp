@@ -490,8 +490,14 @@ TEST_F(RosterWindowTest, TheDailyLineupsPageEditsAChosenGameAndTheStarterGridNam
   window->ShowTab("Pitchers");
   window->ShowLowerTab("Daily Starters");
   const int pitcher = std::stoi(Cell(window->Grid(), 0, 0));
+  // One his manager keeps from starting: the warning carries the stop icon, and he is named all the same.
+  league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(pitcher)].Set(records::player::DontPitchAsStarter, std::uint8_t{1});
   emit window->Grid()->cellPressed(0, 2);
+  dialogs.errors.clear();
   ASSERT_TRUE(window->AssignStarter(1));
+  ASSERT_EQ(dialogs.errors.size(), 1u);
+  EXPECT_NE(dialogs.errors[0].find(" is checked to NOT pitch as a starter in his manager preferences!"), std::string::npos);
+  EXPECT_EQ(dialogs.titles.back(), "WARNING!");
   EXPECT_EQ(rosters::GetDaily(kHouston, first.month, first.day, 10, first.gameOfDay).player, pitcher) << "the AL uses the DH";
   EXPECT_FALSE(Cell(window->DailyStartGrid(), 0, 1).empty());
   Save("daily-starter-named");
