@@ -5,6 +5,8 @@
 
 #include "offscreen_app.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QCalendarWidget>
@@ -199,10 +201,24 @@ TEST_F(RosterWindowTest, RotationTabShowsTheStartersAndADropPutsAPitcherFirst) {
     QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &move);
   };
+  // Over a chart it stands 200 twips right of the pointer, its top 1.06 times the pointer's height
+  // on the window (so it falls further below the lower the pointer is); the player's menu heads
+  // the menu bar with it.
   moveOver(rotation->viewport(), QPoint(20, 10));
   EXPECT_TRUE(window->DragPicture()->isVisible());
-  EXPECT_EQ(window->DragPicture()->pos(), rotation->viewport()->mapTo(window.get(), QPoint(20, 10)) + QPoint(14, 6));
+  const QPoint pointer = rotation->viewport()->mapTo(window.get(), QPoint(20, 10));
+  EXPECT_EQ(window->DragPicture()->pos(), QPoint((pointer.x() * 15 + 200) / 15, static_cast<int>(pointer.y() * 15 * 1.06 / 15)));
+  QAction* playerMenu = window->PlayerMenu()->menuAction();
+  EXPECT_TRUE(playerMenu->isVisible());
+  EXPECT_EQ(playerMenu->text().toStdString(),
+            platform::Trim(players[static_cast<std::size_t>(place)].Get(records::player::FirstName)) + " " +
+                platform::Trim(players[static_cast<std::size_t>(place)].Get(records::player::LastName)));
   Save("drag-to-rotation");
+  // Over the roster grid it stands below the pointer, a row and a half and the grid's title row down.
+  moveOver(window->Grid()->viewport(), QPoint(40, 30));
+  const QPoint onGrid = window->Grid()->viewport()->mapTo(window.get(), QPoint(40, 30));
+  EXPECT_GT(window->DragPicture()->y(), onGrid.y() + window->Grid()->rowHeight(0));
+  EXPECT_GT(window->DragPicture()->x(), onGrid.x());
   moveOver(window.get(), QPoint(5, 5));
   EXPECT_FALSE(window->DragPicture()->isVisible());
   moveOver(rotation->viewport(), QPoint(30, 12));
@@ -214,6 +230,8 @@ TEST_F(RosterWindowTest, RotationTabShowsTheStartersAndADropPutsAPitcherFirst) {
   EXPECT_EQ(window->Charts().starterPlayer[1], place);
   EXPECT_EQ(window->Picked(), 0) << "a rotation drop ends the pick";
   EXPECT_FALSE(window->DragPicture()->isVisible()) << "a redraw hides the cue";
+  moveOver(window->Grid()->viewport(), QPoint(40, 30));
+  EXPECT_FALSE(playerMenu->isVisible()) << "with no pick the roster grid puts the player's menu away";
   EXPECT_FALSE(window->StarterImage(1)->pixmap().isNull()) << "a picture the program draws";
   EXPECT_NE(window->StarterImage(1)->toolTip().toStdString().find("White"), std::string::npos);
   Save("dropped-on-rotation");

@@ -1505,6 +1505,7 @@ void RosterWindow::FillTeamList() {
 
 void RosterWindow::Activate() {
   unloaded_ = false;
+  playerMenu_->menuAction()->setVisible(false);
   FillTeamList();
   ShowSetupChoices();
   view_.statSet = rosters::StoredStatisticSet();
@@ -2206,6 +2207,7 @@ bool RosterWindow::MovePicked(Move move) {
   rosters::RosterForm().HighlightedPlayer = picked_;
   const bool moved = move == Move::ToggleActive ? rosters::ToggleActive(view_.slot) : rosters::ReleasePlayer(ShownClub());
   Redraw();
+  if (move == Move::ToggleActive) playerMenu_->menuAction()->setVisible(false);
   return moved;
 }
 
@@ -2249,17 +2251,49 @@ void RosterWindow::FollowWithDragCue() {
   dailyPositionList_->viewport()->installEventFilter(this);
 }
 
+QPoint RosterWindow::DragCuePlace(QWidget* over, QPoint at) const {
+  // Each control's own formula, in twips, from the pointer (x, y inside the
+  // control), the lower tab strip and, for the roster grid, the upper one.
+  const auto twips = [](int pixels) { return pixels * kTwipsPerPixel; };
+  QWidget* control = over->parentWidget() && qobject_cast<QAbstractScrollArea*>(over->parentWidget()) ? over->parentWidget() : over;
+  const QPoint local = over->mapTo(control, at);
+  const double x = twips(local.x()), y = twips(local.y());
+  const QPoint lower = lowerTabs_->mapTo(this, QPoint(0, 0));
+  const double lowerLeft = twips(lower.x()), lowerTop = twips(lower.y());
+  const auto inLower = [&](const QWidget* w) { return w->mapTo(lowerTabs_, QPoint(0, 0)); };
+  double left = 0, top = 0;
+  if (control == grid_) {
+    const QPoint upper = upperTabs_->mapTo(this, QPoint(0, 0)), grid = grid_->mapTo(this, QPoint(0, 0));
+    left = 2 * twips(upper.x()) - twips(grid.x()) + x + 200;
+    top = 2 * twips(upper.y()) - twips(grid.y()) + y + 1.5 * twips(grid_->rowHeight(0)) + twips(upperTabs_->height()) +
+          twips(grid_->horizontalHeader()->height());
+  } else if (control == lineupList_) {
+    left = 2 * lowerLeft + x + 250;
+    top = 2 * lowerTop + 2 * twips(lowerTabs_->tabBar()->height()) + y;
+  } else if (control == savedList_ || control == dailySlotList_) {
+    left = 2 * lowerLeft + x + 250;
+    top = lowerTop + twips(inLower(control).y()) + y;
+  } else {
+    // The chart grids, the starter grid and the relief grid in its frame.
+    left = lowerLeft + twips(inLower(control).x()) + x + 200;
+    top = lowerTop + twips(inLower(control).y()) + y;
+  }
+  const double dragLeft = platform::RoundHalfEven(left), dragTop = platform::RoundHalfEven(top);
+  return {static_cast<int>(dragLeft / kTwipsPerPixel), static_cast<int>(dragTop * 1.06 / kTwipsPerPixel)};
+}
+
 void RosterWindow::MoveDragCue(QWidget* over, QPoint at) {
   // Over the roster grid with its header alone nothing happens.
   if (over == grid_->viewport() && grid_->rowCount() < 1) return;
   if (picked_ < 1 || picked_ > 100 || dragPicture_->pixmap().isNull()) {
     dragPicture_->hide();
+    if (over == grid_->viewport()) playerMenu_->menuAction()->setVisible(false);
     return;
   }
-  constexpr QPoint kBesidePointer{14, 6};
-  dragPicture_->move(over->mapTo(this, at) + kBesidePointer);
+  dragPicture_->move(DragCuePlace(over, at));
   dragPicture_->show();
   dragPicture_->raise();
+  playerMenu_->menuAction()->setVisible(true);
 }
 
 void RosterWindow::mouseMoveEvent(QMouseEvent* event) {
@@ -2345,6 +2379,7 @@ void RosterWindow::StartRowDrag(int row) {
   const auto& picked = league::SlotPlayer(view_.slot, place);
   playerMenu_->setTitle(Text(platform::Trim(picked.Get(records::player::FirstName)) + " " +
                              platform::Trim(picked.Get(records::player::LastName))));
+  playerMenu_->menuAction()->setVisible(true);
   // The drag cue: his picture and his line, in the club's colours.
   const QString line = Text(rosters::DragCueLine(view_.slot, place));
   const league::ClubFace club = league::ClubFaceOf(view_.team);

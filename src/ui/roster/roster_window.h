@@ -296,6 +296,8 @@ class RosterWindow : public QDialog {
   std::vector<QWidget*> cueFollowers_;  // where the drag cue follows the pointer
   void FollowWithDragCue();
   void MoveDragCue(QWidget* over, QPoint at);
+  // Where the cue stands for the pointer at `at` over `over` (a control or its viewport).
+  QPoint DragCuePlace(QWidget* over, QPoint at) const;
   EpcDialog* epcEditor_ = nullptr;  // made on first use, hidden between uses
   rosters::RosterGridResult shown_;
   rosters::DepthCharts charts_;

@@ -120,7 +120,7 @@ void RosterWindow::ShowReport(const std::vector<std::string>& lines, const char*
 }
 
 void RosterWindow::BuildPlayerMenu() {
-  // The player menu pops up over the grid; it is no menu of the bar.
+  // The player menu pops up over the grid, and heads the bar while a player is picked.
   playerMenu_ = new QMenu("Player", this);
   playerMenu_->setObjectName("PlayerMenu");
   QMenu* m = playerMenu_;
@@ -233,6 +233,9 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   auto* bar = new QMenuBar(this);
   page->setMenuBar(bar);
   BuildPlayerMenu();
+  // The player menu stands first in the bar, shown only with a pick's cue.
+  bar->addMenu(playerMenu_);
+  playerMenu_->menuAction()->setVisible(false);
 
   QMenu* players = bar->addMenu("Players");
   players->setObjectName("Player2010Menu");
