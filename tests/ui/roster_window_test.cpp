@@ -214,6 +214,7 @@ TEST_F(RosterWindowTest, RotationTabShowsTheStartersAndADropPutsAPitcherFirst) {
             platform::Trim(players[static_cast<std::size_t>(place)].Get(records::player::FirstName)) + " " +
                 platform::Trim(players[static_cast<std::size_t>(place)].Get(records::player::LastName)));
   Save("drag-to-rotation");
+  EXPECT_TRUE(window->DragPicture()->grab().save(HALVAR_TEST_OUTPUT "/roster-drag-cue.png"));
   // Over the roster grid it stands below the pointer, a row and a half and the grid's title row down.
   moveOver(window->Grid()->viewport(), QPoint(40, 30));
   const QPoint onGrid = window->Grid()->viewport()->mapTo(window.get(), QPoint(40, 30));
@@ -600,6 +601,28 @@ TEST_F(RosterWindowTest, UsageAndAvailabilityNeedARosterDisplay) {
   ASSERT_TRUE(window->ShowTab("Notes"));
   EXPECT_FALSE(window->OpenUsageOfFirstPlayer());
   EXPECT_TRUE(dialogs.Mentions("Please Select A Roster Display!"));
+}
+
+// The Notes tab lists the roster in its own order; a title click sorts it, a
+// second click on that title the other way.
+TEST_F(RosterWindowTest, ATitleClickSortsTheNotesTab) {
+  ASSERT_TRUE(window->ShowTab("Notes"));
+  const auto names = [this] {
+    std::vector<std::string> out;
+    for (int r = 0; r < window->Grid()->rowCount(); ++r) out.push_back(Cell(window->Grid(), r, 2));
+    return out;
+  };
+  std::vector<std::string> byName = names();
+  ASSERT_GT(byName.size(), 2u);
+  std::sort(byName.begin(), byName.end());
+  emit window->Grid()->horizontalHeader()->sectionClicked(2);
+  std::vector<std::string> once = names();
+  emit window->Grid()->horizontalHeader()->sectionClicked(2);
+  std::vector<std::string> twice = names();
+  std::reverse(twice.begin(), twice.end());
+  EXPECT_EQ(once, twice) << "the second click turns the order";
+  EXPECT_TRUE(once == byName || std::vector<std::string>(byName.rbegin(), byName.rend()) == once);
+  Save("notes-sorted");
 }
 
 TEST_F(RosterWindowTest, TheStatusTabShowsConsecutiveDaysPlayed) {

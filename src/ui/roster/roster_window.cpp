@@ -5,6 +5,7 @@
 #include "ui/transactions/trade_dialog.h"
 #include "ui/transactions/default_manager_window.h"
 #include "ui/roster/roster_window.h"
+#include "ui/platform/silhouettes.h"
 
 #include "ui/roster/open_roster.h"
 
@@ -1664,7 +1665,7 @@ void RosterWindow::ChooseDate(int month, int day) {
 
 void RosterWindow::SortByColumn(int column) {
   const int tab = view_.tab;
-  if (tab < 0 || tab > rosters::kUsageTab) return;
+  if (tab < 0 || (tab > rosters::kUsageTab && tab != rosters::kNotesTab)) return;
   // The status tab's salary sorts by its hidden plain number.
   if (tab == rosters::kStatusTab && column == 13) column = 14;
   // The column clicked last, on any tab, turns this tab's order over;
@@ -1679,7 +1680,9 @@ void RosterWindow::SortByColumn(int column) {
   }
   sortColumns_[tab] = column;
   rosters::KeepRosterSort(tab, {column, order});
+  view_.sortNotesNow = tab == rosters::kNotesTab;
   DrawGrid();
+  view_.sortNotesNow = false;
 }
 
 void RosterWindow::Redraw() {
@@ -2380,16 +2383,30 @@ void RosterWindow::StartRowDrag(int row) {
   playerMenu_->setTitle(Text(platform::Trim(picked.Get(records::player::FirstName)) + " " +
                              platform::Trim(picked.Get(records::player::LastName))));
   playerMenu_->menuAction()->setVisible(true);
-  // The drag cue: his picture and his line, in the club's colours.
+  // The drag cue: his picture and his line, in the club's colours, laid out
+  // in twips as its picture box is: the image as high as the box and two
+  // thirds as wide, the label 40 beyond it and 500 wider than its text.
   const QString line = Text(rosters::DragCueLine(view_.slot, place));
   const league::ClubFace club = league::ClubFaceOf(view_.team);
-  constexpr int kHeight = 30, kPicture = 20;
-  QPixmap cue(QFontMetrics(font()).horizontalAdvance(line) + kPicture + 16, kHeight);
+  const auto pixels = [](double twips) { return static_cast<int>(platform::RoundHalfEven(twips) / kTwipsPerPixel); };
+  constexpr double kCueHeight = 450;
+  const double imageWidth = platform::RoundHalfEven(0.66666 * kCueHeight);
+  const double labelLeft = imageWidth + 40;
+  const double labelWidth = QFontMetrics(font()).horizontalAdvance(line) * kTwipsPerPixel + 500;
+  const double boxWidth = labelWidth + 200 - (imageWidth + 30);
+  QPixmap cue(std::max(pixels(boxWidth), pixels(labelLeft) + QFontMetrics(font()).horizontalAdvance(line)), pixels(kCueHeight));
   cue.fill(ColourOf(club.background));
   QPainter paint(&cue);
-  paint.drawPixmap(2, 1, ChartPlayerPicture(rosters::ChartPictureOf(view_.slot, place, false), QSize(kPicture, kHeight - 2)));
+  const rosters::CuePicture picture = rosters::DragCuePictureOf(view_.slot, place);
+  const QRect imageRect(0, 0, pixels(imageWidth), cue.height());
+  // A photo the program cannot read (a metafile here) gives way to the silhouette.
+  const QPixmap photo = picture.photo.empty() ? QPixmap() : QPixmap(QString::fromStdString(picture.photo));
+  if (!photo.isNull())
+    paint.drawPixmap(imageRect, photo.scaled(imageRect.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  else
+    PaintPlayerSilhouette(paint, imageRect, picture.pitcher, picture.leftHanded);
   paint.setPen(ColourOf(club.foreground));
-  paint.drawText(QRect(kPicture + 8, 0, cue.width() - kPicture - 8, kHeight), Qt::AlignVCenter | Qt::AlignLeft, line);
+  paint.drawText(QRect(pixels(labelLeft), 0, cue.width() - pixels(labelLeft), cue.height()), Qt::AlignVCenter | Qt::AlignLeft, line);
   paint.end();
   dragPicture_->setPixmap(cue);
   dragPicture_->resize(cue.size());
