@@ -66,6 +66,8 @@
 #include "support/game_fixture.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
+#include "reports/report_state.h"
+#include "rosters/tools/player_photos.h"
 #include "ui/card/card_window.h"
 #include "ui/gamescreen/manager_dialogs.h"
 #include "ui/report/csv_window.h"
@@ -524,6 +526,24 @@ TEST_F(RosterCommandsTest, EachWindowItemOpensItsWindow) {
         [&] { Choose(c.item); });
     EXPECT_TRUE(opened);
     if (*c.name) { EXPECT_TRUE(seen.startsWith(c.name)) << seen.toStdString(); }
+  }
+}
+
+// "Player Photos, Nicknames, Uniforms" leaves the main window's opening page
+// as it is at its next activation, the photo folder read or not.
+TEST_F(RosterCommandsTest, PlayerPhotosHoldsTheOpeningPagesRefresh) {
+  for (bool listed : {false, true}) {
+    SCOPED_TRACE(listed ? "the folder listed before" : "the folder read now");
+    rosters::tools::PhotoListing().loaded = listed;
+    reports::Viewer().SkipNewsRefresh = 0;
+    const bool opened = OnModal<QDialog>(
+        [&](QDialog& d) {
+          QApplication::processEvents();
+          d.reject();
+        },
+        [&] { Choose("PlayerPhotosMenu"); });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(reports::Viewer().SkipNewsRefresh, 1);
   }
 }
 
