@@ -35,7 +35,7 @@ constexpr int kCatcher = 2;
 // shares of `width`, halves to even.
 DisplayGrid Frame(int rows, std::initializer_list<double> shares, int width) {
   DisplayGrid g;
-  for (double s : shares) g.columns.push_back({"", static_cast<int>(platform::RoundHalfEven(width * s))});
+  for (double s : shares) g.columns.push_back({"", static_cast<int>(platform::RoundHalfEven(width * s)), kDefaultAlignment, s});
   for (int r = 0; r < rows; ++r) g.AddRow();
   return g;
 }

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QPushButton>
@@ -528,6 +530,20 @@ TEST_F(RosterWindowTest, TheDailyLineupsPageEditsAChosenGameAndTheStarterGridNam
 TEST_F(RosterWindowTest, TheBullpenPageNamesPreferredRelieversAndTheSavedLineupsPageFillsALineup) {
   window->ShowTab("Pitchers");
   window->ShowLowerTab("Bullpen");
+  // The relief grid's two columns are 0.35 and 0.67 of its width: a click on a
+  // row leaves it where it stands, its titles whole.
+  QApplication::processEvents();
+  QTableWidget* relief = window->ReliefGrid();
+  emit relief->cellClicked(0, 1);
+  relief->setCurrentCell(0, 1);
+  QApplication::processEvents();
+  EXPECT_EQ(relief->horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(relief->visualItemRect(relief->item(0, 0)).left(), 0);
+  EXPECT_EQ(Cell(relief, 0, 0), "1st Choice");
+  EXPECT_EQ(relief->columnWidth(0), static_cast<int>(platform::RoundHalfEven(0.35 * relief->viewport()->width())));
+  EXPECT_EQ(relief->columnWidth(1), static_cast<int>(platform::RoundHalfEven(0.67 * relief->viewport()->width())));
+  EXPECT_TRUE(relief->parentWidget()->grab().save(HALVAR_TEST_OUTPUT "/roster-relief-grid-clicked.png"));
+  EXPECT_TRUE(window->findChild<QScrollArea*>("ScrollingPage")->widget()->grab().save(HALVAR_TEST_OUTPUT "/roster-bullpen-page.png"));
   const int reliever = std::stoi(Cell(window->Grid(), 2, 0));
   emit window->Grid()->cellPressed(2, 2);
   EXPECT_FALSE(window->PlaceReliever(0)) << "no inning or score chosen";

@@ -27,6 +27,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -168,7 +169,40 @@ QLabel* ChartTitle(QWidget* page, const char* text, const char* name) {
   return label;
 }
 
-// A depth grid: its row 0 holds the titles when `titleRow`, column 0 the labels.
+// Columns given as shares of the grid's own width take them of its viewport,
+// again whenever it is resized; the others their twips. The widths are the
+// shares, not the texts': a grid never scrolls sideways, even where its
+// shares pass its width.
+void ApplyShares(QTableWidget* g) {
+  const QVariantList shares = g->property("shares").toList();
+  const int width = g->viewport()->width();
+  for (int c = 0; c < shares.size() && c < g->columnCount(); ++c) {
+    const double share = shares[c].toDouble();
+    if (share > 0) g->setColumnWidth(c, static_cast<int>(platform::RoundHalfEven(share * width)));
+  }
+  g->horizontalScrollBar()->setValue(0);
+  // A text wider than its share takes a smaller type rather than losing its end.
+  QFont font = QApplication::font(g);
+  constexpr int kCellPadding = 8;
+  const auto fits = [&](const QFont& f) {
+    const QFontMetrics m(f);
+    for (int c = 0; c < g->columnCount(); ++c) {
+      const int room = g->columnWidth(c) - kCellPadding;
+      if (room <= 0) continue;
+      if (const QTableWidgetItem* title = g->horizontalHeaderItem(c); title && !g->horizontalHeader()->isHidden() &&
+                                                                        m.horizontalAdvance(title->text()) > room)
+        return false;
+      for (int r = 0; r < g->rowCount(); ++r)
+        if (const QTableWidgetItem* item = g->item(r, c); item && m.horizontalAdvance(item->text()) > room) return false;
+    }
+    return true;
+  };
+  while (font.pointSizeF() > 6.0 && !fits(font)) font.setPointSizeF(font.pointSizeF() - 0.5);
+  g->setFont(font);
+  g->horizontalHeader()->setFont(font);
+}
+
+// A small grid: its row 0 holds the titles when `titleRow`, column 0 the labels.
 void FillSmallGrid(QTableWidget* g, const rosters::DisplayGrid& model, bool titleRow, const QColor& fore,
                    const QColor& back, bool labelColumn = true) {
   g->clear();
@@ -177,9 +211,12 @@ void FillSmallGrid(QTableWidget* g, const rosters::DisplayGrid& model, bool titl
   g->setRowCount(std::max(0, model.RowCount() - first));
   g->horizontalHeader()->setVisible(titleRow);
   QStringList titles;
+  QVariantList shares;
   for (int c = 0; c < model.ColumnCount(); ++c) {
+    const rosters::GridColumn& column = model.columns[static_cast<std::size_t>(c)];
     titles << (titleRow ? Text(model.Cell(0, c)) : QString());
-    g->setColumnWidth(c, static_cast<int>(model.columns[static_cast<std::size_t>(c)].width / kTwipsPerPixel));
+    shares << column.share;
+    if (column.share <= 0) g->setColumnWidth(c, static_cast<int>(column.width / kTwipsPerPixel));
   }
   g->setHorizontalHeaderLabels(titles);
   for (int r = first; r < model.RowCount(); ++r)
@@ -192,14 +229,24 @@ void FillSmallGrid(QTableWidget* g, const rosters::DisplayGrid& model, bool titl
       }
       g->setItem(r - first, c, item);
     }
-  // The widths are shares of the design's grid: a name or title wider than
-  // its share takes the room it needs rather than being cut.
-  for (int c = 0; c < model.ColumnCount(); ++c) {
-    const int given = g->columnWidth(c);
-    g->resizeColumnToContents(c);
-    if (g->columnWidth(c) < given) g->setColumnWidth(c, given);
-  }
+  g->setProperty("shares", shares);
+  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g->setAutoScroll(false);
+  ApplyShares(g);
 }
+
+// Keeps a small grid's shares as its viewport is resized.
+class SharesKeeper : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Resize)
+      if (auto* g = qobject_cast<QTableWidget*>(watched->parent())) ApplyShares(g);
+    return QObject::eventFilter(watched, e);
+  }
+};
 
 }  // namespace
 
@@ -230,6 +277,12 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   dragPicture_->hide();
   FollowWithDragCue();
   ConnectViewChoices();
+  // The small grids keep their columns' shares of whatever width they are given.
+  auto* keeper = new SharesKeeper(this);
+  for (QTableWidget* g : {miscGrid_, closerGrid_, setupGrid_, pinchGrid_, depthGrid_, rotationGrid_, spotGrid_, dailyStartGrid_,
+                          reliefGrid_, managerGrids_[0], managerGrids_[1], managerGrids_[2], managerGrids_[3], teamGrids_[0],
+                          teamGrids_[1], teamGrids_[2]})
+    g->viewport()->installEventFilter(keeper);
   // The grid's sorts and the main tab chosen last, as the program setup keeps them.
   for (int t = 0; t < 16; ++t) {
     const rosters::RosterSort sort = rosters::StoredRosterSort(t);
@@ -1858,7 +1911,6 @@ void RosterWindow::DrawManagerTab() {
                                           &managerTab_.upcoming};
   for (int k = 0; k < 4; ++k) {
     FillSmallGrid(managerGrids_[k], *models[k], true, fore, back, k < 3);
-    managerGrids_[k]->resizeColumnsToContents();
     managerGrids_[k]->setVisible(k < 2 || managerTab_.usesDaily);
   }
   managerDate_->setVisible(managerTab_.usesDaily);
@@ -1989,7 +2041,6 @@ void RosterWindow::DrawTeamTab() {
   const rosters::DisplayGrid* models[] = {&teamTab_.batting, &teamTab_.pitching, &teamTab_.team};
   for (int k = 0; k < 3; ++k) {
     FillSmallGrid(teamGrids_[k], *models[k], true, fore, back);
-    teamGrids_[k]->resizeColumnsToContents();
   }
   // The team tab's count line names the pitcher limit too.
   if (view_.team > 0) ShowCountLine(rosters::CountLineAsLimitsStand(view_, true));
@@ -2185,9 +2236,6 @@ void RosterWindow::DrawDepthCharts() {
         depthImages_[k]->size()));
   starters_ = rosters::BuildScheduledStarters(view_.slot, view_.team);
   FillSmallGrid(dailyStartGrid_, starters_.grid, true, fore, back, false);
-  dailyStartGrid_->resizeColumnsToContents();
-  // Room for a starter named later without a refill.
-  for (int c : {1, 3}) dailyStartGrid_->setColumnWidth(c, std::max(dailyStartGrid_->columnWidth(c), 170));
   {
     const QSignalBlocker hold(onlyPositionCheck_);
     onlyPositionCheck_->setText(Text(charts_.onlyPositionCaption));
