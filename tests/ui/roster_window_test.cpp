@@ -567,14 +567,16 @@ TEST_F(RosterWindowTest, TheBullpenPageNamesPreferredRelieversAndTheSavedLineups
   Save("saved-lineups");
 }
 
-// The history tab says when the encyclopedia holds no seasons, and lists the
-// club's stored seasons once it does.
-TEST_F(RosterWindowTest, TheHistoryTabListsTheClubsStoredSeasonsOrSaysWhyNone) {
+// The history tab keeps its grid's title row alone while the encyclopedia
+// holds no season of the club, and lists the club's stored seasons once it does.
+TEST_F(RosterWindowTest, TheHistoryTabListsTheClubsStoredSeasonsOrItsTitlesAlone) {
   ASSERT_TRUE(window->ShowTab("History"));
   EXPECT_TRUE(window->HistoryPanel()->isVisible());
-  EXPECT_FALSE(window->HistoryGrid()->isVisible());
-  EXPECT_NE(window->HistoryNote()->text().toStdString().find("no team seasons"), std::string::npos)
-      << window->HistoryNote()->text().toStdString();
+  EXPECT_TRUE(window->HistoryGrid()->isVisible());
+  EXPECT_EQ(window->HistoryGrid()->rowCount(), 0);
+  ASSERT_GT(window->HistoryGrid()->columnCount(), 4);
+  EXPECT_FALSE(window->HistoryGrid()->horizontalHeaderItem(4)->text().isEmpty()) << "the statistic columns' titles";
+  EXPECT_FALSE(window->AllTimeRecordLabel()->isVisible());
   Save("History-none");
   namespace tm = records::team;
   const records::TeamRecord houston = league::League().teams.TeamTable[kHouston];

@@ -1942,9 +1942,7 @@ void RosterWindow::BuildHistoryPanel() {
   historyGrid_ = MakeGrid(otherPanel_, true);
   historyGrid_->setObjectName("HistoryGrid");
   lay->addWidget(historyGrid_, 1);
-  historyNote_ = new QLabel(otherPanel_);
-  historyNote_->setAlignment(Qt::AlignCenter);
-  lay->addWidget(historyNote_, 1);
+
   historyRecord_ = new QLabel(otherPanel_);
   historyRecord_->setObjectName("AllTimeRecordLabel");
   historyRecord_->setAutoFillBackground(true);
@@ -2017,10 +2015,8 @@ void RosterWindow::DrawHistory() {
     historyGrid_->resizeColumnToContents(c);
     if (historyGrid_->columnWidth(c) < given) historyGrid_->setColumnWidth(c, given);
   }
-  // No seasons: the reason rather than an empty grid.
-  historyGrid_->setVisible(h.note.empty());
-  historyNote_->setVisible(!h.note.empty());
-  historyNote_->setText(Text(h.note));
+  // No seasons: the grid keeps its title row alone, and says nothing more.
+  historyGrid_->setVisible(true);
   historyRecord_->setVisible(!h.allTimeRecord.empty());
   historyRecord_->setText(Text(h.allTimeRecord));
   QPalette p = historyRecord_->palette();

@@ -196,11 +196,9 @@ class RosterWindow : public QDialog {
   const rosters::GamesList& Games() const { return games_; }
   const rosters::ManagerTab& ManagerFigures() const { return managerTab_; }
   QWidget* TeamPanel() const { return teamPanel_; }
-  // The "History" tab: the seasons grid, its all-time record and the note
-  // shown instead of an empty grid.
+  // The "History" tab: the seasons grid and its all-time record.
   QWidget* HistoryPanel() const { return otherPanel_; }
   QTableWidget* HistoryGrid() const { return historyGrid_; }
-  QLabel* HistoryNote() const { return historyNote_; }
   QLabel* AllTimeRecordLabel() const { return historyRecord_; }
   QTabBar* HistoryPages() const { return historyPages_; }
   // A click on history row `row` (from 0): that season's page of the
@@ -408,7 +406,6 @@ class RosterWindow : public QDialog {
   QTabBar* historyPages_;
   QTableWidget* historyGrid_;
   QLabel* historyRecord_;
-  QLabel* historyNote_;
 };
 
 }  // namespace halvar::ui::roster
