@@ -80,10 +80,13 @@ bool PlayHasBegun() {
   return g.RunnerOnBase[1] > 0 || g.RunnerOnBase[2] > 0 || g.RunnerOnBase[3] > 0 || g.Inning > 1 || g.Outs > 0;
 }
 
-void Announce(int side, const std::string& line, const std::string& title) {
+// The change's play-by-play line; a person facing a computer side is also
+// told in a box (its own text where it differs from the line).
+void Announce(int side, const std::string& line, const std::string& title, const std::string& told = {}) {
   AddPlayLines(line);
   const auto& g = G();
-  if (g.ManagerKind[Z(Other(side))] == league::ManagerKind::Human && g.ManagerKind[Z(side)] == league::ManagerKind::Computer) platform::ShowMessage(line, title);
+  if (g.ManagerKind[Z(Other(side))] == league::ManagerKind::Human && g.ManagerKind[Z(side)] == league::ManagerKind::Computer)
+    platform::ShowMessage(told.empty() ? line : told, title);
 }
 
 // Step 9: the designated hitter goes into the field, so the pitcher takes a
@@ -155,7 +158,8 @@ void ChangeInGame(int side, int s, int q) {
                            .kind = q == kPitcher ? engine::EntryKind::Reliever : engine::EntryKind::DefensiveSubstitute,
                            .logText = q == kPitcher ? platform::Trim(Player(side, r).Get(pr::LastName)) + " pitching" : ""});
   if (q != kPitcher) {
-    if (fielding) Announce(side, ShortName(side, r) + " is now playing " + PositionName(q) + " for " + City(side), "");
+    const std::string line = ShortName(side, r) + " is now playing " + PositionName(q) + " for " + City(side);
+    if (fielding) Announce(side, line, line);
     return;
   }
   g.BattingOrder[Z(side)][kPitcherLine] = r;
@@ -163,12 +167,13 @@ void ChangeInGame(int side, int s, int q) {
   g.MoundVisitMade = 0;
   if (!fielding) return;
   engine::SetRunnerStealChances();
+  const std::string pitching = ShortName(side, r) + " is now pitching for " + City(side);
   if (backOnMound) {
     engine::Finder().PitcherReturnedMark = 1;
-    Announce(side, ShortName(side, r) + " is back on the mound", "Pitching Change!");
+    Announce(side, ShortName(side, r) + " is back on the mound", "Pitching Change!", pitching);
   } else {
     Player(side, r).Pitching(3).Set(pl::Games, std::uint8_t{1});
-    Announce(side, ShortName(side, r) + " is now pitching for " + City(side), "Pitching Change!");
+    Announce(side, pitching, "Pitching Change!");
   }
 }
 

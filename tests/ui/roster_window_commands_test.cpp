@@ -1246,6 +1246,60 @@ TEST_F(RosterInGameTest, ThePlayerMenuSendsAPinchHitterAndAPitcherAndThePosition
   Save(window.get(), "in-game-changes");
 }
 
+// A change the computer's side makes, told to the person facing it: the
+// defensive change in a box titled with its own line; a pitcher back on the
+// mound on the play-by-play, and in the box as the side's pitcher.
+TEST_F(RosterInGameTest, AComputerSidesChangesAreToldToThePersonInBoxes) {
+  auto& g = engine::TheGame();
+  g.GameUnderway = true;
+  g.Inning = 2;
+  g.BattingSide = 1;
+  g.FieldingSide = 2;
+  g.ManagerKind[2] = league::ManagerKind::Computer;
+  g.HumanSubsOnly = 1;  // the person makes the computer side's changes
+  game.Dialogs().useDefault = false;
+  game.Dialogs().answer = true;
+  OpenFor(2);
+  window->ShowLowerTab("Lineup");
+  auto* positions = window->findChild<QListWidget*>("PositionList");
+  const std::string city = league::ClubFaceOf(league::Game().SideTeamNumber[2]).city;
+  auto slotAt = [&](int position) {
+    for (int k = 1; k <= 9; ++k)
+      if (g.SlotPositions[2][static_cast<std::size_t>(k)] == position) return k;
+    return 0;
+  };
+  const int leftField = slotAt(7);
+  ASSERT_GT(leftField, 0);
+  game.Dialogs().messages.clear();
+  game.Dialogs().titles.clear();
+  window->LineupList()->setCurrentRow(leftField - 1);
+  emit positions->itemClicked(positions->item(8));
+  ASSERT_EQ(game.Dialogs().messages.size(), 1u);
+  const std::string moved = game.Dialogs().messages[0];
+  EXPECT_NE(moved.find(" is now playing RF for " + city), std::string::npos) << moved;
+  EXPECT_EQ(game.Dialogs().titles[0], moved) << "the line itself is its box's title";
+  EXPECT_TRUE(game.Dialogs().errors.empty()) << "an information box";
+
+  // The first baseman, who pitched earlier in this game, back on the mound.
+  const int first = slotAt(3);
+  ASSERT_GT(first, 0);
+  const int returning = g.BattingOrder[2][static_cast<std::size_t>(first)];
+  league::TeamLoader().GamePlayers[2][static_cast<std::size_t>(returning)].Pitching(3).Set(records::pitching_line::Games, std::uint8_t{1});
+  league::TeamLoader().GamePlayers[2][static_cast<std::size_t>(g.FieldersByPosition[2][1])].Pitching(3).Set(
+      records::pitching_line::BattersFaced, std::uint8_t{5});
+  game.Dialogs().messages.clear();
+  game.Dialogs().titles.clear();
+  window->LineupList()->setCurrentRow(first - 1);
+  emit positions->itemClicked(positions->item(0));
+  ASSERT_EQ(g.FieldersByPosition[2][1], returning);
+  EXPECT_TRUE(SaidOnTheLines(" is back on the mound"));
+  ASSERT_FALSE(game.Dialogs().messages.empty());
+  EXPECT_NE(game.Dialogs().messages.back().find(" is now pitching for " + city), std::string::npos) << game.Dialogs().messages.back();
+  EXPECT_EQ(game.Dialogs().titles.back(), "Pitching Change!");
+  Save(window.get(), "in-game-computer-side-changes");
+  g.HumanSubsOnly = 0;
+}
+
 // A 2019 game with the designated hitter: the home side's DH sent to left
 // field asks whose spot the pitcher takes, refuses the DH's own, warns that
 // the side loses its DH, and on Yes the pitcher bats in the spot chosen.
