@@ -40,10 +40,13 @@
 #include "platform/paths.h"
 #include "records/stat_lines.h"
 #include "records/team_record.h"
+#include "league/files/schedule.h"
+#include "records/schedule_game_record.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
+#include "league/loader/team_saver.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/binding.h"
@@ -126,6 +129,55 @@ TEST(RosterWindowSize, GrowsWithTheScreenInTheDesignsProportions) {
 
 // The statistics set chosen is written to the program setup: the next
 // window, and the setup read again from its file, open on it.
+// On a screen 800 pixels wide the header stands whole: the title with its
+// record and place, every tab of the strip and the calendar's every day; the
+// date line's text reads on the opponent's colours even where his own text
+// colour would hardly show (Seattle's teal on its navy).
+TEST_F(RosterWindowTest, TheHeaderIsWholeOnASmallScreenAndTheDateLineReads) {
+  auto& club = league::League().teams.TeamTable[kHouston];
+  club.Set(records::team::Wins, 101);
+  club.Set(records::team::Losses, 61);
+  ASSERT_TRUE(league::SaveTeam(kHouston, 1));
+  ASSERT_TRUE(window->ShowTeam(kHouston));
+  QApplication::processEvents();
+  ASSERT_LE(window->width(), 800);
+  auto* title = window->findChild<QLabel*>("TeamLabel");
+  EXPECT_NE(title->text().toStdString().find("101-61"), std::string::npos) << title->text().toStdString();
+  EXPECT_NE(title->text().toStdString().find(" Place"), std::string::npos);
+  EXPECT_LE(QFontMetrics(title->font()).horizontalAdvance(title->text()), title->width());
+  auto* tabs = window->findChild<QTabBar*>("SSTab1");
+  EXPECT_LE(tabs->sizeHint().width(), tabs->width()) << "no tab is cut or scrolled away";
+  auto* scroll = window->findChild<QScrollArea*>("ScrollingPage");
+  const QRect calendar(window->Calendar()->mapTo(scroll->viewport(), QPoint(0, 0)), window->Calendar()->size());
+  EXPECT_TRUE(scroll->viewport()->rect().contains(calendar)) << "the calendar's days all in sight";
+  Save("header-on-a-small-screen");
+
+  int seattle = 0;
+  for (int t = 1; t <= records::team::kLeagueTeams; ++t)
+    if (platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(records::team::City)) == "Seattle") seattle = t;
+  ASSERT_GT(seattle, 0);
+  const auto& schedule = league::League().schedule;
+  int month = 0, day = 0;
+  for (int n = 1; n <= schedule.GamesInTable() && month == 0; ++n) {
+    const auto& g = schedule.ScheduleTable[static_cast<std::size_t>(n)];
+    const int v = g.Get(records::schedule_game::VisitorTeam), h = g.Get(records::schedule_game::HomeTeam);
+    if ((v == kHouston && h == seattle) || (h == kHouston && v == seattle)) {
+      month = g.Get(records::schedule_game::Month);
+      day = g.Get(records::schedule_game::Day);
+    }
+  }
+  ASSERT_GT(month, 0);
+  window->ChooseDate(month, 1);  // another month starts on its 1st
+  window->ChooseDate(month, day);
+  auto* date = window->findChild<QLabel*>("TodaysDateLabel");
+  EXPECT_NE(date->text().toStdString().find("Seattle"), std::string::npos) << date->text().toStdString();
+  const auto& mariners = league::League().teams.TeamTable[static_cast<std::size_t>(seattle)];
+  const auto colour = [](std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
+  EXPECT_EQ(date->palette().color(QPalette::Window), colour(static_cast<std::uint32_t>(mariners.Get(records::team::BackgroundColor))));
+  EXPECT_EQ(date->palette().color(QPalette::WindowText), QColor(Qt::white));
+  Save("date-line-on-seattle");
+}
+
 TEST_F(RosterWindowTest, TheStatisticsSetChosenIsKeptForTheNextOpening) {
   ASSERT_TRUE(window->ShowTab("Batters"));
   auto* list = window->findChild<QComboBox*>("Zlist");

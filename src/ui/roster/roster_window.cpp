@@ -129,7 +129,9 @@ constexpr int kPhotoGap = 8;  // the layout's spacing and margins, per slot
 constexpr double kTwipsPerPixel = 15.0;  // the grid widths are in twips at 96 dots an inch
 const char* const kNoPanelYet = "This page is not available in this version";
 // The pages' size at which every grid shows its rows; a smaller screen scrolls.
-const QSize kContentMinimum(1000, 860);
+// Narrow enough for a screen 800 wide; the title and the tab strip take a
+// smaller type there rather than losing their ends.
+const QSize kContentMinimum(760, 860);
 const QSize kDesignSize(1340, 880);
 
 
@@ -248,6 +250,24 @@ class SharesKeeper : public QObject {
   }
 };
 
+// A check box's caption that wraps: a click on it ticks its box.
+class CaptionLabel : public QLabel {
+ public:
+  CaptionLabel(const char* text, QWidget* parent, QCheckBox* box) : QLabel(text, parent), box_(box) {
+    setWordWrap(true);
+    setMinimumWidth(120);
+  }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (box_->isEnabled()) box_->click();
+    QLabel::mouseReleaseEvent(e);
+  }
+
+ private:
+  QCheckBox* box_;
+};
+
 }  // namespace
 
 RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
@@ -277,6 +297,8 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   dragPicture_->hide();
   FollowWithDragCue();
   ConnectViewChoices();
+  teamLabel_->installEventFilter(this);
+  upperTabs_->installEventFilter(this);
   // The small grids keep their columns' shares of whatever width they are given.
   auto* keeper = new SharesKeeper(this);
   for (QTableWidget* g : {miscGrid_, closerGrid_, setupGrid_, pinchGrid_, depthGrid_, rotationGrid_, spotGrid_, dailyStartGrid_,
@@ -435,10 +457,18 @@ void RosterWindow::BuildManagerPanel(QVBoxLayout* page) {
   auto* rules = new QGroupBox("Lineup Rules (When not using daily lineups)", managerPanel_);
   rules->setObjectName("ManagerLineupFrame");
   auto* ruleColumn = new QVBoxLayout(rules);
+  // Each rule's caption wraps in the room the lineup grids leave it; a click on it ticks its box.
+  QHBoxLayout* rows[4] = {};
   for (int k = 0; k < 4; ++k) {
-    managerChecks_[k] = new QCheckBox(kSwitches[k][0], k < 3 ? static_cast<QWidget*>(rules) : managerPanel_);
+    QWidget* parent = k < 3 ? static_cast<QWidget*>(rules) : managerPanel_;
+    managerChecks_[k] = new QCheckBox(parent);
     managerChecks_[k]->setObjectName(kSwitches[k][1]);
-    if (k < 3) ruleColumn->addWidget(managerChecks_[k]);
+    managerChecks_[k]->setAccessibleName(kSwitches[k][0]);
+    auto* caption = new CaptionLabel(kSwitches[k][0], parent, managerChecks_[k]);
+    rows[k] = new QHBoxLayout;
+    rows[k]->addWidget(managerChecks_[k], 0, Qt::AlignTop);
+    rows[k]->addWidget(caption, 1);
+    if (k < 3) ruleColumn->addLayout(rows[k]);
   }
   switches->addWidget(rules);
   static const char* const kNextLists[] = {"NextVsLeftList", "NextVsRightList"};
@@ -447,7 +477,7 @@ void RosterWindow::BuildManagerPanel(QVBoxLayout* page) {
     nextVsLists_[k]->setObjectName(kNextLists[k]);
     switches->addWidget(nextVsLists_[k]);
   }
-  switches->addWidget(managerChecks_[3]);
+  switches->addLayout(rows[3]);
   managerMessage_ = new QLabel(managerPanel_);
   managerMessage_->setObjectName("NextLineupMessageLabel");
   managerDate_ = new QLabel(managerPanel_);
@@ -470,7 +500,7 @@ void RosterWindow::BuildManagerPanel(QVBoxLayout* page) {
     if (!ManagerMenuRoutine()) QApplication::beep();
   });
   switches->addStretch();
-  managerRow->addLayout(switches);
+  managerRow->addLayout(switches, 2);
   for (QTableWidget*& g : managerGrids_) managerRow->addWidget(g = MakeGrid(managerPanel_, true), 1);
   page->addWidget(managerPanel_, 3);
 }
@@ -1518,6 +1548,7 @@ void RosterWindow::BuildHeader() {
   big.setPointSize(big.pointSize() + 5);
   big.setBold(true);
   teamLabel_->setFont(big);
+  titleFont_ = big;
   teamLabel2_ = new QLabel(this);
   teamLabel2_->setObjectName("TeamLabel2");
   teamLabel2_->setAutoFillBackground(true);
@@ -2049,6 +2080,7 @@ void RosterWindow::DrawTeamHeader() {
   const rosters::TeamTitle title = rosters::TeamTitleOf(view_.slot, view_.team);
   teamLabel_->setText(Text(" " + title.title + " "));
   teamLabel_->setToolTip(Text(title.tooltip));
+  FitHeader();
   if (view_.team > 0) setWindowTitle(Text(title.caption));
   teamLabel2_->setText(Text(r.nickname));
   for (QLabel* l : {teamLabel_, teamLabel2_}) {
@@ -2091,6 +2123,23 @@ void RosterWindow::DrawTeamHeader() {
   // The grid's header takes the club's colours, as its fixed cells do.
   grid_->horizontalHeader()->setStyleSheet(
       QString("QHeaderView::section { color: %1; background: %2; }").arg(fore.name(), back.name()));
+}
+
+void RosterWindow::FitHeader() {
+  // The title keeps its record and place whole, the tab strip every caption:
+  // each takes the largest type up to its own that fits its room.
+  const auto fit = [](QWidget* w, QFont font, const std::function<int()>& needed, int room) {
+    w->setFont(font);
+    while (font.pointSizeF() > 6.0 && needed() > room) {
+      font.setPointSizeF(font.pointSizeF() - 0.5);
+      w->setFont(font);
+    }
+  };
+  fit(teamLabel_, titleFont_, [this] { return QFontMetrics(teamLabel_->font()).horizontalAdvance(teamLabel_->text()) + 4; },
+      teamLabel_->width());
+  fit(upperTabs_, QApplication::font(upperTabs_),
+      [this] { return upperTabs_->sizeHint().width(); },
+      upperTabs_->width());
 }
 
 void RosterWindow::DrawGrid() {
@@ -2351,6 +2400,10 @@ void RosterWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize && (watched == teamLabel_ || watched == upperTabs_)) {
+    FitHeader();
+    return QDialog::eventFilter(watched, event);
+  }
   if ((watched == opponentPitcher_ || watched == opponentReady_) &&
       (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {
     DisplayOpponentLineup();

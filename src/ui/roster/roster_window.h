@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 
 #include <array>
 #include <functional>
@@ -238,6 +239,8 @@ class RosterWindow : public QDialog {
   void ShowSetupChoices();
   void ConnectViewChoices();
   void DrawTeamHeader();
+  // The title and the upper tab strip in a type small enough for their room.
+  void FitHeader();
   void FillTeamList();
   void DrawGrid();
   void PickDate();
@@ -313,6 +316,7 @@ class RosterWindow : public QDialog {
   QLabel* teamImage_;
   QLabel* headerImages_[4] = {};  // road and home uniform, manager, park
   QLabel* teamLabel_;
+  QFont titleFont_;
   QLabel* teamLabel2_;
   QLabel* dateLabel_;
   QGroupBox* dailyFrame_ = nullptr;  // the date's load and save commands, captioned with the date
