@@ -243,10 +243,10 @@ ChangeResult PinchHit(int side) {
   if (!IsPlayer(p)) return Refuse("You must highlight a pinch hitter!", "No player highlighted!"), ChangeResult::Refused;
   const std::string name = ShortName(side, p);
   if (g.LineupEntryByPlayer[Z(side)][Z(p)] > 0 || engine::HasLeftGame(side, p))
-    return Refuse(name + " has already played!", "Already played!"), ChangeResult::Refused;
+    return RefuseStop(name + " has already played!", "Already played!"), ChangeResult::Refused;
   for (int k = 1; k <= 10; ++k)
     if (g.BattingOrder[Z(side)][Z(k)] == p)
-      return Refuse(name + " is already in the lineup!", "Already in the lineup!"), ChangeResult::Refused;
+      return RefuseStop(name + " is already in the lineup!", "Already in the lineup!"), ChangeResult::Refused;
   if (Player(side, p).Get(pr::Inactive) == 1)
     return Refuse(platform::Trim(Player(side, p).Get(pr::LastName)) + " is not available!"), ChangeResult::Refused;
   const int b = g.BattingSlot[Z(side)];
@@ -282,7 +282,12 @@ ChangeResult PitchIn(int side, const DoubleSwitchChooser& chooseSlot) {
   const std::string name = ShortName(side, p);
   // Who may come in at all (a pitcher taken out never comes back), then the mound's own rules.
   std::string refusal, title;
-  if (!MayEnterToPitch(side, p, refusal, title)) return Refuse(refusal, title), ChangeResult::Refused;
+  if (!MayEnterToPitch(side, p, refusal, title)) {
+    // Having played or standing in the lineup is refused with the stop icon.
+    if (title == "Already played!" || title == "Already in the lineup!") RefuseStop(refusal, title);
+    else Refuse(refusal, title);
+    return ChangeResult::Refused;
+  }
   if (!MayReplacePitcher(side, false, true)) return ChangeResult::Refused;
   int slot = PitcherSlot(side);
   if (slot == 0)

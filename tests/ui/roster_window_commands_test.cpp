@@ -1246,6 +1246,29 @@ TEST_F(RosterInGameTest, ThePlayerMenuSendsAPinchHitterAndAPitcherAndThePosition
   Save(window.get(), "in-game-changes");
 }
 
+// A player who stands in the lineup is refused for Pinch Hit and for Pitch
+// with the stop icon.
+TEST_F(RosterInGameTest, APlayerInTheLineupIsRefusedWithTheStopIcon) {
+  auto& g = engine::TheGame();
+  g.GameUnderway = true;
+  for (const auto& [side, item] : {std::pair{1, "PINCHHITMENU"}, std::pair{2, "PITCHMENU"}}) {
+    SCOPED_TRACE(item);
+    OpenFor(side);
+    window->ShowTab("Batters");
+    const int inLineup = g.BattingOrder[static_cast<std::size_t>(side)][3];
+    int row = -1;
+    for (int r = 0; r < window->Shown().grid.RowCount(); ++r)
+      if (std::stoi(window->Shown().grid.Cell(r, 0)) == inLineup) row = r;
+    ASSERT_GE(row, 0);
+    emit window->Grid()->cellPressed(row, 2);
+    game.Dialogs().errors.clear();
+    window->Command(item)->trigger();
+    ASSERT_EQ(game.Dialogs().errors.size(), 1u);
+    EXPECT_NE(game.Dialogs().errors[0].find(" is already in the lineup!"), std::string::npos) << game.Dialogs().errors[0];
+    EXPECT_EQ(game.Dialogs().titles.back(), "Already in the lineup!");
+  }
+}
+
 // A change the computer's side makes, told to the person facing it: the
 // defensive change in a box titled with its own line; a pitcher back on the
 // mound on the play-by-play, and in the box as the side's pitcher.

@@ -21,14 +21,18 @@ void QtDialogs::Error(std::string_view text, std::string_view title) {
   QMessageBox::critical(parent_, ToQt(title.empty() ? std::string_view("Halvar") : title), ToQt(text));
 }
 
+// A question box carries no icon but the stop one before a change that
+// cannot be undone; a title left empty is the program's name.
 bool QtDialogs::Ask(std::string_view text, std::string_view title, bool defaultAnswer) {
-  const auto answer = QMessageBox::question(parent_, ToQt(title), ToQt(text), QMessageBox::Yes | QMessageBox::No,
-                                            defaultAnswer ? QMessageBox::Yes : QMessageBox::No);
-  return answer == QMessageBox::Yes;
+  QMessageBox box(QMessageBox::NoIcon, ToQt(title.empty() ? std::string_view("Halvar") : title), ToQt(text),
+                  QMessageBox::Yes | QMessageBox::No, parent_);
+  box.setDefaultButton(defaultAnswer ? QMessageBox::Yes : QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
 }
 
 bool QtDialogs::AskIrreversible(std::string_view text, std::string_view title, bool defaultAnswer) {
-  QMessageBox box(QMessageBox::Critical, ToQt(title), ToQt(text), QMessageBox::Yes | QMessageBox::No, parent_);
+  QMessageBox box(QMessageBox::Critical, ToQt(title.empty() ? std::string_view("Halvar") : title), ToQt(text),
+                  QMessageBox::Yes | QMessageBox::No, parent_);
   box.setDefaultButton(defaultAnswer ? QMessageBox::Yes : QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
