@@ -96,6 +96,10 @@ bool Refuse(const std::string& text, const std::string& title) {
   platform::ShowMessage(text, title.empty() ? text : title);
   return false;
 }
+bool RefuseStop(const std::string& text, const std::string& title) {
+  platform::ShowError(text, title);
+  return false;
+}
 bool Ask(const std::string& question, const std::string& title) {
   return platform::AskYesNo(question, title.empty() ? question : title, false);
 }
@@ -129,9 +133,9 @@ bool Available(int side, int p) {
   if (Underway()) {
     if (r.Pitching(3).Get(pl::Games) != 0 || g.LineupEntryByPlayer[Z(side)][Z(p)] >= 1 ||
         r.Pitching(3).Get(pl::BattersFaced) >= 1 || engine::HasLeftGame(side, p))
-      return Refuse(name + " has already played!", "Already played!");
+      return RefuseStop(name + " has already played!", "Already played!");
     for (int k = 1; k <= 10; ++k)
-      if (g.BattingOrder[Z(side)][Z(k)] == p) return Refuse(name + " is already in the lineup!", "Already in the lineup!");
+      if (g.BattingOrder[Z(side)][Z(k)] == p) return RefuseStop(name + " is already in the lineup!", "Already in the lineup!");
   }
   if (g.GameType == league::GameKind::League) {
     const auto& loader = league::TeamLoader();
@@ -489,6 +493,8 @@ OpponentBatter OpponentBatterAt(int side, int slot) {
   if (!IsPlayer(p)) return batter;
   return {other, p, g.SlotPositions[Z(other)][Z(slot)] == 1};
 }
+
+bool OpponentConfirmedLineup() { return G().InternetConnected && game::InGame().OpponentLineupConfirmed == 1; }
 
 bool OpponentReadyShown() {
   const auto& g = G();

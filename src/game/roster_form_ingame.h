@@ -81,6 +81,8 @@ OpponentBatter OpponentBatterAt(int side, int slot);
 // The host of a head-to-head game before play, once the other computer has
 // confirmed its lineup: " Opponent Is Ready! " is shown.
 bool OpponentReadyShown();
+// On the host: the joining computer has confirmed its starting lineup ("OK").
+bool OpponentConfirmedLineup();
 // The opposing side's pitcher, whose card a click on the label under the
 // lineup card opens: his side and place, 0 for none.
 struct OpponentPitcherLabel {

@@ -620,7 +620,7 @@ void HostGame::ClientCalls() {
 }
 
 std::string HostGame::SetUpAndSend(game::GameSession& game, int visitor, int home, int clientSide, bool hostPerson,
-                                   const ConfirmSetUp& confirm) {
+                                   const ConfirmSetUp& confirm, const std::function<void()>& chooseLineup) {
   if (clientSide != 1 && clientSide != 2) return "The other manager's side must be 1 (visitor) or 2 (home).";
   if (game_) return "This link has played its game.";
   clientSide_ = clientSide;
@@ -652,13 +652,23 @@ std::string HostGame::SetUpAndSend(game::GameSession& game, int visitor, int hom
     for (const std::string& message : SetUpBurst(clientSide))
       if (!session_.Send(message)) break;
     if (Linked()) session_.Send(UpdateMessage(SituationNow()));
-    // The host's screen waits for the client's lineup and OK.
-    if (windows_ && !session_.OpponentIsReady()) windows_->Progress("...Waiting for opponents final starting lineup!");
+    ownLineupSent_ = SideLineupNow(hostSide);
     session_.AwaitOpponentReady(pump_.Now());
-    WaitUntil([this] { return session_.OpponentIsReady(); }, Wait::OpponentReady);
-    if (Linked()) {
-      session_.Send(ControlMessage(Keyword::GameReady));
-      session_.SetGameStarted(true);
+    // The host's person starts play from his roster window once the caller is
+    // ready: until then the game stands before its first pitch.
+    if (chooseLineup && Linked()) {
+      engine::TheGame().GameUnderway = false;
+      chooseLineup();
+      engine::TheGame().GameUnderway = true;
+    }
+    if (!session_.GameStarted()) {
+      // The host's screen waits for the client's lineup and OK.
+      if (windows_ && !session_.OpponentIsReady()) windows_->Progress("...Waiting for opponents final starting lineup!");
+      WaitUntil([this] { return session_.OpponentIsReady(); }, Wait::OpponentReady);
+      if (Linked()) {
+        session_.Send(ControlMessage(Keyword::GameReady));
+        session_.SetGameStarted(true);
+      }
     }
   }
   lineupsSent_ = LineupsNow();
@@ -741,8 +751,19 @@ std::string HostGame::Play(game::GameSession& game, int visitor, int home, int c
   return problem.empty() ? Drive(hostCalls) : problem;
 }
 
-std::string HostGame::Start(game::GameSession& game, int visitor, int home, int clientSide, const ConfirmSetUp& confirm) {
-  return SetUpAndSend(game, visitor, home, clientSide, true, confirm);
+std::string HostGame::Start(game::GameSession& game, int visitor, int home, int clientSide, const ConfirmSetUp& confirm,
+                            const std::function<void()>& chooseLineup) {
+  return SetUpAndSend(game, visitor, home, clientSide, true, confirm, chooseLineup);
+}
+
+bool HostGame::SendGameReady() {
+  if (!game_ || !Linked() || !session_.OpponentIsReady() || session_.GameStarted()) return false;
+  session_.Send(ControlMessage(Keyword::GameReady));
+  session_.SetGameStarted(true);
+  // The lineup the person set goes out as it stands, no substitution in it.
+  engine::PitchingManager().LastSubstitutionKind = 0;
+  SendOwnLineupIfChanged();
+  return true;
 }
 
 void HostGame::Leave() {
@@ -867,10 +888,20 @@ void ClientGame::GameStart() {
 }
 
 void ClientGame::SendStartingLineup() {
+  if (lineupSent_) return;
+  SendLineupBeforePlay();
+  SendReady();
+}
+
+void ClientGame::SendLineupBeforePlay() {
   if (lineupSent_ || over_ || session_.Ended()) return;
-  lineupSent_ = true;
   const int side = session_.ClientSide();
   session_.Send(LineupMessage(LineupNow(side, 0, false, false), side));
+}
+
+void ClientGame::SendReady() {
+  if (lineupSent_ || over_ || session_.Ended()) return;
+  lineupSent_ = true;
   session_.Send(ControlMessage(Keyword::Ok));
 }
 

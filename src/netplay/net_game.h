@@ -82,7 +82,16 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   // link), has it confirmed (`confirm`; none: the stored preferences), sends
   // it and starts play once the caller is ready. The screen then plays it
   // through ScreenLink(). Empty on success, else why not.
-  std::string Start(game::GameSession& game, int visitor, int home, int clientSide, const ConfirmSetUp& confirm = {});
+  // With `chooseLineup` the host's person sets his starting lineup after the
+  // set-up is sent (his roster window, whose exit calls SendGameReady once
+  // the caller's OK is in); without it, or when he left it otherwise, play
+  // starts as soon as the caller is ready.
+  std::string Start(game::GameSession& game, int visitor, int home, int clientSide, const ConfirmSetUp& confirm = {},
+                    const std::function<void()>& chooseLineup = {});
+  // The host's person's exit before the first pitch: GAMEREADY to the caller
+  // (whose OK is in), then the host's lineup as the person left it. False
+  // when the caller is not ready or play has begun.
+  bool SendGameReady();
   game::GameLink& ScreenLink() { return screenLink_; }
   // The host's person left the game before its end: the caller is told and the link closes.
   void Leave();
@@ -126,7 +135,7 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   // engine brings in his reliever, and the caller hears of him, first.
   void ReliefBeforeTheCallersCall();
   std::string SetUpAndSend(game::GameSession& game, int visitor, int home, int clientSide, bool hostPerson,
-                           const ConfirmSetUp& confirm = {});
+                           const ConfirmSetUp& confirm = {}, const std::function<void()>& chooseLineup = {});
   // The one loop of a game no screen plays: steps, the caller's calls, the host's.
   std::string Drive(const std::function<void()>& hostCalls);
   // A pitch played since the last one sent goes out with the situation; a
@@ -262,6 +271,10 @@ class ClientGame : private ClientEvents {
   // His change of his side made in the copy (a substitution, warm-ups, a mound
   // trip) goes to the host, which makes it there or says why not.
   bool SendChange();
+  // The roster window's exit before play: the lineup as it stands, then,
+  // once it is whole, OK (sent once).
+  void SendLineupBeforePlay();
+  void SendReady();
   // The changes an unattended manager makes during the game.
   void PlanChanges(std::vector<PlannedChange> changes) { planned_ = std::move(changes); }
   // Nobody at the screen, whose first call is pressed: as the computer's

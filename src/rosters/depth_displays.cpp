@@ -1,4 +1,5 @@
 #include "rosters/depth_displays.h"
+#include "league/files/depth_values.h"
 
 #include <initializer_list>
 
@@ -23,18 +24,18 @@ using records::PlayerRecord;
 
 namespace {
 
-constexpr int kChoices = 5;          // bullpen values 1..5, 5 the first choice
-constexpr int kPinchChoices = 15;    // pinch hitters 1..15
+constexpr int kChoices = league::kBullpenChoices;     // bullpen values 1..5, 5 the first choice
+constexpr int kPinchChoices = league::kPinchHitChoices;  // pinch hitters 1..15
 constexpr int kDepthChoices = 7;     // position depth 1..7
 constexpr int kSpotTop = 7;          // starters 1..7 spot choices
-constexpr int kRotationTop = 14;     // 8..14 the rotation
+constexpr int kRotationTop = league::kRotationTop;  // 8..14 the rotation
 constexpr int kCatcher = 2;
 
 // A grid of `rows` rows (labels in column 0 from `firstLabelRow`) and widths as
 // shares of `width`, halves to even.
 DisplayGrid Frame(int rows, std::initializer_list<double> shares, int width) {
   DisplayGrid g;
-  for (double s : shares) g.columns.push_back({"", static_cast<int>(platform::RoundHalfEven(width * s))});
+  for (double s : shares) g.columns.push_back({"", static_cast<int>(platform::RoundHalfEven(width * s)), kDefaultAlignment, s});
   for (int r = 0; r < rows; ++r) g.AddRow();
   return g;
 }
@@ -196,27 +197,11 @@ DepthCharts BuildDepthCharts(int slot, int team, int statSet, int depthList, int
 bool ClearUnshownChartValues(int slot, int team) {
   if (slot < 1 || slot > 2 || team < 1) return false;
   bool cleared = false;
-  auto clear = [&](PlayerRecord& p, auto field, std::size_t k, int top) {
-    const int v = p.Get(field, k);
-    if (v == 0 || (v >= 1 && v <= top)) return;
-    p.Set(field, k, std::uint8_t{0});
-    cleared = true;
-  };
   auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)];
   for (int place = 1; place <= league::kRosterPlaceCount; ++place) {
     PlayerRecord& p = players[static_cast<std::size_t>(place)];
     if (p.Get(pl::TeamNumber) != team || p.Get(pl::RecordNumber) == 0) continue;
-    for (std::size_t k = 1; k <= 2; ++k) {
-      clear(p, pl::ReliefRole, k, kChoices);
-      clear(p, pl::CloserRole, k, kChoices);
-      clear(p, pl::SetupRole, k, kChoices);
-      clear(p, pl::PinchHitChoice, k, kPinchChoices);
-    }
-    const int v = p.Get(pl::RotationSlot);
-    if (v > kRotationTop) {
-      p.Set(pl::RotationSlot, std::uint8_t{0});
-      cleared = true;
-    }
+    cleared = league::ClearUnshownDepthValues(p) || cleared;
   }
   return cleared;
 }

@@ -21,6 +21,9 @@ struct GridColumn {
   std::string title;
   int width = 0;  // twips; 0 hides the column but keeps its texts
   int alignment = kDefaultAlignment;
+  // A share of the grid's own width, which the window takes in place of
+  // `width` whatever width the grid is given (0: `width` stands).
+  double share = 0;
 };
 
 struct DisplayGrid {

@@ -73,7 +73,10 @@ ScheduledStarters BuildScheduledStarters(int slot, int team, int gridWidth) {
   const auto& L = league::League();
   if (slot < 1 || slot > 2 || team < 1 || team > tm::kLeagueTeams) return out;
   auto width = [&](double share) { return static_cast<int>(platform::RoundHalfEven(gridWidth * share)); };
-  out.grid.columns = {{"Date", width(0.16)}, {"Starter", width(0.345)}, {" Opp", width(0.15)}, {"Opp Starter", width(0.345)}};
+  out.grid.columns = {{"Date", width(0.16), kDefaultAlignment, 0.16},
+                      {"Starter", width(0.345), kDefaultAlignment, 0.345},
+                      {" Opp", width(0.15), kDefaultAlignment, 0.15},
+                      {"Opp Starter", width(0.345), kDefaultAlignment, 0.345}};
   out.grid.AddRow() = {"Date", "Starter", " Opp", "Opp Starter"};
   const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)];
   std::array<int, 101> starts{};
@@ -300,7 +303,7 @@ std::vector<std::string> SavedLineupLines(int slot, int team, int n) {
 DisplayGrid BuildReliefChoiceGrid(int slot, int team, int inning, int score, int gridWidth) {
   DisplayGrid g;
   auto width = [&](double share) { return static_cast<int>(platform::RoundHalfEven(gridWidth * share)); };
-  g.columns = {{"", width(0.35)}, {"", width(0.67)}, {"", 0}};
+  g.columns = {{"", width(0.35), kDefaultAlignment, 0.35}, {"", width(0.67), kDefaultAlignment, 0.67}, {"", 0}};
   for (const char* title : {"1st Choice", "2nd Choice", "3rd Choice"}) g.AddRow()[0] = title;
   if (slot < 1 || slot > 2 || team < 1 || team > tm::kLeagueTeams || inning < 0 || inning > 6 || score < 0 || score > 6)
     return g;

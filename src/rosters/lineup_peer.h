@@ -1,6 +1,7 @@
 // The head-to-head peer of the roster window: after a lineup change of the
-// local side the other computer is sent the side's lineup. No peer exists
-// yet, so the default sends nothing and never waits.
+// local side the other computer is sent the side's lineup, and Exit Roster's
+// two ready messages. The default (no game over a link) sends nothing and
+// never waits.
 #pragma once
 
 #include "platform/binding.h"
@@ -12,6 +13,10 @@ struct LineupPeer {
   // The local side's batting order, positions, fielders and the last
   // substitution's kind, to the other computer.
   virtual void SendLineup() {}
+  // The joining computer's "OK": its starting lineup is complete.
+  virtual void SendReady() {}
+  // The host's "GAMEREADY": both starting lineups passed, play begins.
+  virtual void SendGameReady() {}
 };
 // Bound to the default; a head-to-head client holds a platform::ScopedBinding.
 platform::Binding<LineupPeer>& LineupPeerBinding();

@@ -1,5 +1,7 @@
 #include "rosters/manager_tab.h"
 
+#include <initializer_list>
+
 #include "engine/core/game_state.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
@@ -27,9 +29,10 @@ namespace {
 
 constexpr int kUpcomingGames = 10;
 
-DisplayGrid Rows(int rows, int cols) {
+// A grid of `rows` rows whose columns take `shares` of its width.
+DisplayGrid Rows(int rows, std::initializer_list<double> shares) {
   DisplayGrid g;
-  g.columns.resize(static_cast<std::size_t>(cols));
+  for (double share : shares) g.columns.push_back({"", 0, kDefaultAlignment, share});
   for (int r = 0; r < rows; ++r) g.AddRow();
   return g;
 }
@@ -40,7 +43,7 @@ std::string PositionText(int position) {
 
 // One saved lineup of the club: batting slots 1..9 and its pitcher in row 10.
 DisplayGrid SavedLineup(int slot, int team, int lineup, const char* title) {
-  DisplayGrid g = Rows(11, 2);
+  DisplayGrid g = Rows(11, {0.1, 0.86});
   g.rows[0][1] = title;
   g.rows[10][0] = " P";
   const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)];
@@ -144,11 +147,11 @@ ManagerTab BuildManagerTab(int slot, int team) {
   const int playing = league::Game().GameInProgress ? league::DailyStatus().ScheduleGameIndex : 0;
   const int next = NextGameOf(team, playing);
   const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)];
-  out.dailyLineup = Rows(11, 2);
+  out.dailyLineup = Rows(11, {0.11, 0.85});
   out.dailyLineup.rows[0][1] = "Lineup vs ";
   for (int r = 1; r <= 9; ++r) out.dailyLineup.rows[static_cast<std::size_t>(r)][0] = platform::Str(r);
   out.dailyLineup.rows[10][0] = " P";
-  out.upcoming = Rows(1, 3);
+  out.upcoming = Rows(1, {0.24, 0.2, 0.53});
   out.upcoming.rows[0] = {"Date", "Opp", "Starter"};
   if (next == 0) return out;
   const auto& s = L.schedule;

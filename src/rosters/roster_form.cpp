@@ -130,6 +130,14 @@ void UpdateCalendarDates(LoadedClub shown, int month, int day) {
   RosterForm().ShownCalendarMonth = month;
 }
 
+void StoreRosterDate(LoadedClub shown) {
+  if (!ClubNumber(shown.club)) return;
+  const auto& rules = league::League().rules;
+  records::ManagerRecord& m = league::League().teams.ManagerTable[Z(shown.club)];
+  m.Set(mr::RosterDateMonth, static_cast<std::uint8_t>(rules.RosterMonth));
+  m.Set(mr::RosterDateDay, static_cast<std::uint8_t>(rules.RosterDay));
+}
+
 bool CalendarDateClick(LoadedClub shown, int month, int day) {
   const auto& rules = league::League().rules;
   if (!InGame() && month == rules.RosterMonth && day == rules.RosterDay) return false;
@@ -243,7 +251,10 @@ bool ToggleActive(int slot) {
   if (active) {
     engine::MakeInactive(slot, p);
     rec.Set(player::AlwaysActiveIfAvailable, std::uint8_t{0});
+    // A person's move: the computer general manager leaves him down.
+    rec.Set(player::KeptInactive, std::uint8_t{1});
   } else {
+    rec.Set(player::KeptInactive, std::uint8_t{0});
     rec.Set(player::Inactive, std::uint8_t{0});
     rec.Set(player::OnlyInEmergency, std::uint8_t{0});
     loader.OutOfGame[Z(slot)][Z(p)] = 0;

@@ -22,6 +22,8 @@ void ResetDate(LoadedClub shown);
 void PickDisplayDate(LoadedClub shown);
 // Takes `month`/`day` as the roster date and stores it in the team's manager record.
 void UpdateCalendarDates(LoadedClub shown, int month, int day);
+// The roster date in force kept in the team's manager record ("&Ok" does so in every mode).
+void StoreRosterDate(LoadedClub shown);
 // A click on the calendar: a move to another month starts on its 1st; the
 // day shown already changes nothing. False when nothing changed.
 bool CalendarDateClick(LoadedClub shown, int month, int day);

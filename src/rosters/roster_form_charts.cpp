@@ -105,7 +105,8 @@ void TakeCode(LoadedClub shown, const Target& t) {
 
 void Changed(LoadedClub shown) { ForgetKeptClub(shown.club); }
 
-void Warn(const std::string& text, const char* title) { platform::ShowMessage(text, title ? title : text); }
+// The drop's warnings carry the stop icon; the drop goes on after them.
+void Warn(const std::string& text, const char* title) { platform::ShowError(text, title ? title : text); }
 
 }  // namespace
 

@@ -216,7 +216,22 @@ bool RosterLoadDailyLineup(LoadedClub shown) {
   return true;
 }
 
-std::span<const DailyLineupCorrection> BuiltInDailyLineupCorrections() { return {}; }
+std::span<const DailyLineupCorrection> BuiltInDailyLineupCorrections() {
+  // Regulars of 1927 whom the season's game logs name by their nicknames
+  // (Jigger Statz, Specs Toporcer, Ski Melillo, Pee-Wee Wanninger, Dutch
+  // Ulrich) and the players' database by their given names: the logs' lineup
+  // import leaves their places empty. The places are the bundled season's.
+  using Kind = DailyLineupCorrection::Kind;
+  static constexpr DailyLineupCorrection kCorrections[] = {
+      // The only club of its city: the place alone names him.
+      {"Brooklyn", 1927, "", 29, 8, Kind::LeadOffWhenEmpty},
+      {"St. Louis", 1927, "Toporcer", 34, 0, Kind::ThirdOrShort},
+      {"St. Louis", 1927, "Melillo", 14, 4, Kind::FirstEmptySlot},
+      {"Boston", 1927, "Wanninger", 32, 6, Kind::FirstEmptySlot},
+      {"Philadelphia", 1927, "Ulrich", 29, 1, Kind::AlsoStoredStarter},
+  };
+  return kCorrections;
+}
 
 void ApplyDailyLineupCorrections(LoadedClub shown, std::span<const DailyLineupCorrection> corrections) {
   if (!Side(shown.slot) || !ValidTeam(shown.club)) return;
@@ -252,8 +267,19 @@ void ApplyDailyLineupCorrections(LoadedClub shown, std::span<const DailyLineupCo
       positions[Z(kSlots)] = kPitcher;
     }
     if (c.kind == Kind::AlsoStoredStarter) {
+      // The league's date keeps him as game 1's planned starter, in the
+      // starter's own slot, and only where that slot holds nobody: a stored
+      // lineup's other entries stay as they are.
       const league::GameDay& today = G().Today;
-      SetDaily(shown.club, today.month, today.day, 1, 1, {c.place, kPitcher});
+      int visitor = shown.club, home = shown.club;
+      ForEachClubGame(shown.club, [&](const TeamGame& g, bool away) {
+        if (g.month != today.month || g.day != today.day || g.gameOfDay != 1) return;
+        visitor = away ? shown.club : g.opponent;
+        home = away ? g.opponent : shown.club;
+      });
+      const int starterSlot = engine::GameUsesDesignatedHitter(visitor, home) ? kSlots : 9;
+      if (GetDaily(shown.club, today.month, today.day, starterSlot, 1).player == 0)
+        SetDaily(shown.club, today.month, today.day, starterSlot, 1, {c.place, kPitcher});
     }
   }
 }
@@ -280,7 +306,11 @@ bool LoadDateCommand(LoadedClub shown) {
     platform::ShowMessage("This league does not use daily lineups!", "Invalid Choice!");
     return false;
   }
-  if (!RosterLoadDailyLineup(shown)) return false;
+  const auto& r = league::League().rules;
+  if (r.RosterDay < 1 || r.RosterDay > 31) return false;
+  // A designated hitter refused leaves the side's lineup empty: that is what
+  // goes to the other computer and what the window shows.
+  RosterLoadDailyLineup(shown);
   SendLineupWhenHeadToHead();
   if (InGame()) WarnAboutStartingPitcher(shown.slot);
   return true;
@@ -446,9 +476,9 @@ bool AssignDailyStarter(LoadedClub shown, ScheduledStarters& starters, int row, 
   if (!ValidPlace(p) || !Side(shown.slot)) return false;
   const records::PlayerRecord& rec = At(shown, p);
   if (rec.Get(pl::DontPitchAsStarter) == 1)
-    platform::ShowMessage(platform::Trim(rec.Get(pl::LastName)) +
-                              " is checked to NOT pitch as a starter in his manager preferences!",
-                          "WARNING!");
+    platform::ShowError(platform::Trim(rec.Get(pl::LastName)) +
+                            " is checked to NOT pitch as a starter in his manager preferences!",
+                        "WARNING!");
   if (rec.Pitching(1).Get(records::pitching_line::OutsPitched) == 0 &&
       !platform::AskYesNoIrreversible("Enter non-pitcher " + platform::Trim(rec.Get(pl::ShortName)) + " to start?", "WARNING!",
                                       true))

@@ -52,13 +52,16 @@ struct DailyLineupCorrection {
   int place, position;
   Kind kind;
 };
-// The built-in corrections (none yet: no club here is known to need one).
+// The built-in corrections: 1927 regulars the lineup import cannot name.
 std::span<const DailyLineupCorrection> BuiltInDailyLineupCorrections();
 // Runs every matching correction on the card of the shown club's side.
 void ApplyDailyLineupCorrections(LoadedClub shown, std::span<const DailyLineupCorrection> corrections);
 // Stores the card as the roster date's lineup, slot 10 the current pitcher.
 bool RosterSaveDailyLineup(LoadedClub shown);
-// "Load Lineup For Date": the refusals, the load and the starter's warning.
+// "Load Lineup For Date": the refusals, the load and the starter's warning;
+// true when the card and grid are to be drawn again (a lineup refused for its
+// designated hitter included: the card is then empty). False on a refusal or
+// when no roster day is chosen (the window beeps).
 bool LoadDateCommand(LoadedClub shown);
 
 // --- the editor -----------------------------------------------------------------

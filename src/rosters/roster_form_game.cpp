@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "rosters/lineup_peer.h"
 #include "rosters/roster_form_lineups.h"
 #include "rosters/roster_form_state.h"
 #include "rosters/transactions/club_commit.h"
@@ -164,6 +165,7 @@ ExitResult BeforeFirstPitch(int own) {
     if (!PositionsOnce(side)) return ExitResult::Stayed;
   RosterForm().SideLineupReady[Z(own)] = "Y";
   if (!Internet()) g.GameUnderway = true;
+  if (g.InternetConnected && g.LocalSide > 0) TheLineupPeer().SendGameReady();
   DropPick();
   return ExitResult::Hidden;
 }
@@ -203,41 +205,51 @@ ExitResult UnderWay(int own) {
   return ExitResult::Hidden;
 }
 
+// Slot 0, the scratch slot 3 and a slot holding another club than the one
+// shown are no side of the form: Exit does nothing there (a save would write
+// the shown club over another's records).
+bool ShowsItsSlot(LoadedClub shown) {
+  return Internet() || (Side(shown.slot) && league::Game().SideTeamNumber[Z(shown.slot)] == shown.club);
+}
+
 }  // namespace
 
 ExitResult ExitRoster(LoadedClub shown) {
   const int slot = shown.slot;
-  if (!Internet()) {
-    if (!Side(slot)) return ExitResult::Stayed;  // slot 0 and the scratch slot 3 are no side of the form
-    const int held = league::Game().SideTeamNumber[Z(slot)];
-    // A slot holding another club than the one shown: saving would write the
-    // shown club over the wrong records, so the window stays with a word.
-    if (held != shown.club) {
-      Say("The roster shows team " + std::to_string(shown.club) + " but team slot " +
-              std::to_string(slot) + " holds team " + std::to_string(held) + "; nothing was saved.",
-          "Warning!");
-      return ExitResult::Stayed;
-    }
-  }
+  if (!ShowsItsSlot(shown)) return ExitResult::Stayed;
   RosterForm().DailyDisplaysSuspended = 0;
+  engine::GameState& g = G();
   if (InGame() && Side(slot)) RenewSideDH(slot);
   if (GameHasStarted()) RosterForm().OpponentLineupReady = "Y";
+  // The host waits for the joining computer's confirmed lineup first.
+  if (RosterForm().OpponentLineupReady != "Y" && g.InternetConnected) {
+    g.GameUnderway = false;
+    const char* waiting = "...Waiting for opponents final starting lineup!";
+    Say(waiting, waiting);
+    return ExitResult::Stayed;
+  }
+  // The joining computer only sends its lineup and, once whole, its OK; the
+  // host's GAMEREADY starts the game (and puts the window away).
+  if (Internet() && !g.GameUnderway && Side(slot)) {
+    const int n = LineupCount(slot);
+    bool complete = true;
+    for (int k = 1; k <= n; ++k)
+      complete = complete && g.BattingOrder[Z(slot)][Z(k)] != 0 && g.FieldersByPosition[Z(slot)][Z(k)] != 0;
+    TheLineupPeer().SendLineup();
+    if (complete) TheLineupPeer().SendReady();
+    return ExitResult::Stayed;
+  }
+  SendLineupWhenHeadToHead();
   if (!InGame()) return OutsideGame(shown.club);
-  if (!G().GameUnderway) return BeforeFirstPitch(slot);
+  if (!g.GameUnderway) return BeforeFirstPitch(slot);
   return UnderWay(slot);
 }
 
 bool CloseBoxMayClose(LoadedClub shown) {
   RosterForm().PartialRosterRepaint = 0;
   if (InGame()) return false;
-  if (ShownClubChanged()) {
-    const std::string q = "Save the changes to the " + ClubCity(RosterForm().ShownClub.Club()) + " roster?";
-    if (!platform::AskYesNo(q, q, true)) {
-      ClearShownClub();
-      return true;
-    }
-  }
-  return ExitRoster(shown) == ExitResult::Hidden;
+  // Exit Roster saves the club; one that could not be written keeps the window open.
+  return !ShowsItsSlot(shown) || ExitRoster(shown) == ExitResult::Hidden;
 }
 
 void KeepShownClub(int team) { RosterForm().ShownClub.Take({1, team}); }

@@ -16,14 +16,15 @@ enum class ExitResult {
 };
 
 // Exit Roster for the club the window shows (its slot is the form's side;
-// outside a game the club is committed). The window is taken as visible.
+// outside a game the club is committed). The window is taken as visible. In
+// a head-to-head game the joining computer's exit before the first pitch
+// sends its lineup (and its OK once whole) and stays; the host's waits for
+// that OK and, once its checks pass, sends GAMEREADY.
 ExitResult ExitRoster(LoadedClub shown);
 
 // The close box: during a game it only refuses (the window beeps); outside
-// one, a club whose records the window changed asks whether to keep the
-// changes: Yes runs Exit (the club committed), No closes without them. The
-// window closes only when this gives true (a club that could not be saved
-// stays shown). `shown`: the club the window shows, as for Exit.
+// one Exit Roster runs, saving the club, and the window closes (a club that
+// could not be saved stays shown). `shown`: the club the window shows, as for Exit.
 bool CloseBoxMayClose(LoadedClub shown);
 
 // --- the club shown outside a game ---------------------------------------------

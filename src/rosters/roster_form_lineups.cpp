@@ -292,8 +292,8 @@ void WarnAboutStartingPitcher(int side) {
   if (status.PermanentEPC[Z(side)][Z(p)] >= kShortOuting && !shortRest) return;
   const records::PlayerRecord& rec = league::TeamLoader().GamePlayers[Z(side)][Z(p)];
   const std::string name = platform::Trim(rec.Get(player::FirstName)) + " " + platform::Trim(rec.Get(player::LastName));
-  platform::ShowMessage(name + (shortRest ? " is pitching on short rest!" : " may not last long!"),
-                        "Starting Pitcher Warning!");
+  platform::ShowError(name + (shortRest ? " is pitching on short rest!" : " may not last long!"),
+                      "Starting Pitcher Warning!");
 }
 
 namespace {

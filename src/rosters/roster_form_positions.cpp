@@ -80,10 +80,13 @@ bool PlayHasBegun() {
   return g.RunnerOnBase[1] > 0 || g.RunnerOnBase[2] > 0 || g.RunnerOnBase[3] > 0 || g.Inning > 1 || g.Outs > 0;
 }
 
-void Announce(int side, const std::string& line, const std::string& title) {
+// The change's play-by-play line; a person facing a computer side is also
+// told in a box (its own text where it differs from the line).
+void Announce(int side, const std::string& line, const std::string& title, const std::string& told = {}) {
   AddPlayLines(line);
   const auto& g = G();
-  if (g.ManagerKind[Z(Other(side))] == league::ManagerKind::Human && g.ManagerKind[Z(side)] == league::ManagerKind::Computer) platform::ShowMessage(line, title);
+  if (g.ManagerKind[Z(Other(side))] == league::ManagerKind::Human && g.ManagerKind[Z(side)] == league::ManagerKind::Computer)
+    platform::ShowMessage(told.empty() ? line : told, title);
 }
 
 // Step 9: the designated hitter goes into the field, so the pitcher takes a
@@ -155,7 +158,8 @@ void ChangeInGame(int side, int s, int q) {
                            .kind = q == kPitcher ? engine::EntryKind::Reliever : engine::EntryKind::DefensiveSubstitute,
                            .logText = q == kPitcher ? platform::Trim(Player(side, r).Get(pr::LastName)) + " pitching" : ""});
   if (q != kPitcher) {
-    if (fielding) Announce(side, ShortName(side, r) + " is now playing " + PositionName(q) + " for " + City(side), "");
+    const std::string line = ShortName(side, r) + " is now playing " + PositionName(q) + " for " + City(side);
+    if (fielding) Announce(side, line, line);
     return;
   }
   g.BattingOrder[Z(side)][kPitcherLine] = r;
@@ -163,12 +167,13 @@ void ChangeInGame(int side, int s, int q) {
   g.MoundVisitMade = 0;
   if (!fielding) return;
   engine::SetRunnerStealChances();
+  const std::string pitching = ShortName(side, r) + " is now pitching for " + City(side);
   if (backOnMound) {
     engine::Finder().PitcherReturnedMark = 1;
-    Announce(side, ShortName(side, r) + " is back on the mound", "Pitching Change!");
+    Announce(side, ShortName(side, r) + " is back on the mound", "Pitching Change!", pitching);
   } else {
     Player(side, r).Pitching(3).Set(pl::Games, std::uint8_t{1});
-    Announce(side, ShortName(side, r) + " is now pitching for " + City(side), "Pitching Change!");
+    Announce(side, pitching, "Pitching Change!");
   }
 }
 
@@ -238,10 +243,10 @@ ChangeResult PinchHit(int side) {
   if (!IsPlayer(p)) return Refuse("You must highlight a pinch hitter!", "No player highlighted!"), ChangeResult::Refused;
   const std::string name = ShortName(side, p);
   if (g.LineupEntryByPlayer[Z(side)][Z(p)] > 0 || engine::HasLeftGame(side, p))
-    return Refuse(name + " has already played!", "Already played!"), ChangeResult::Refused;
+    return RefuseStop(name + " has already played!", "Already played!"), ChangeResult::Refused;
   for (int k = 1; k <= 10; ++k)
     if (g.BattingOrder[Z(side)][Z(k)] == p)
-      return Refuse(name + " is already in the lineup!", "Already in the lineup!"), ChangeResult::Refused;
+      return RefuseStop(name + " is already in the lineup!", "Already in the lineup!"), ChangeResult::Refused;
   if (Player(side, p).Get(pr::Inactive) == 1)
     return Refuse(platform::Trim(Player(side, p).Get(pr::LastName)) + " is not available!"), ChangeResult::Refused;
   const int b = g.BattingSlot[Z(side)];
@@ -277,7 +282,12 @@ ChangeResult PitchIn(int side, const DoubleSwitchChooser& chooseSlot) {
   const std::string name = ShortName(side, p);
   // Who may come in at all (a pitcher taken out never comes back), then the mound's own rules.
   std::string refusal, title;
-  if (!MayEnterToPitch(side, p, refusal, title)) return Refuse(refusal, title), ChangeResult::Refused;
+  if (!MayEnterToPitch(side, p, refusal, title)) {
+    // Having played or standing in the lineup is refused with the stop icon.
+    if (title == "Already played!" || title == "Already in the lineup!") RefuseStop(refusal, title);
+    else Refuse(refusal, title);
+    return ChangeResult::Refused;
+  }
   if (!MayReplacePitcher(side, false, true)) return ChangeResult::Refused;
   int slot = PitcherSlot(side);
   if (slot == 0)

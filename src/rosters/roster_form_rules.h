@@ -29,6 +29,8 @@ bool OtherComputersSide(int side);
 
 // A refusal in an OK box titled with its text unless `title` is given; false.
 bool Refuse(const std::string& text, const std::string& title = "");
+// The same with the stop icon: a player who has played or stands in the lineup.
+bool RefuseStop(const std::string& text, const std::string& title);
 // A Yes/No question (default No) titled with itself unless `title` is given.
 bool Ask(const std::string& question, const std::string& title = "");
 

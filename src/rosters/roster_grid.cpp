@@ -9,6 +9,7 @@
 #include "engine/manager/roster_review.h"
 #include "league/files/rules.h"
 #include "formulas/inputs.h"
+#include "formulas/random.h"
 #include "formulas/state.h"
 #include "formulas/stat_lines.h"
 #include "league/files/daily_status_state.h"
@@ -27,6 +28,7 @@
 #include "records/stat_lines.h"
 #include "records/team_record.h"
 #include "rosters/roster_displays.h"
+#include "formulas/random.h"
 
 namespace halvar::rosters {
 
@@ -677,8 +679,9 @@ RosterGridResult BuildRosterGrid(const RosterView& view) {
 
   ScaleWidths(out.grid, view.fontPoints);
   out.sortColumn = view.sortColumn > out.grid.ColumnCount() - 1 ? 0 : view.sortColumn;
-  // The notes keep the roster's order.
-  if (view.tab <= kUsageTab) SortRows(out.grid, out.sortColumn, view.sortOrder);
+  // The notes keep the roster's order but for a title click.
+  if (view.tab <= kUsageTab || (view.tab == kNotesTab && view.sortNotesNow))
+    SortRows(out.grid, out.sortColumn, view.sortOrder);
   return out;
 }
 
@@ -688,8 +691,13 @@ RosterGridResult BuildRosterGrid(const RosterView& view) {
 namespace halvar::rosters {
 
 CountLine CountLineAsLimitsStand(const RosterView& view, bool pitcherLimit) {
+  // A display: the count's draws and figures are given back, so looking at a
+  // roster during a game never changes its course.
+  const formulas::HeldRandomSequence held;
+  const engine::RosterCounts kept = engine::ComputerManager().roster;
   engine::CountRosterByRole(view.slot);
-  const auto& m = engine::ComputerManager().roster;
+  const engine::RosterCounts m = engine::ComputerManager().roster;
+  engine::ComputerManager().roster = kept;
   const auto& rules = league::League().rules;
   return RosterCountLine(m.RosterPlayerCount, m.AvailablePlayerCount, m.AvailablePitcherCount, rules.ActiveRosterLimit,
                          pitcherLimit ? rules.ActivePitcherLimit : 0);

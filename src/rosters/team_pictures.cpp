@@ -188,6 +188,33 @@ bool PlayerPhotoAccepted(std::string_view name, std::uintmax_t length) {
   return EndsIn(name, {".BMP", ".GIF", ".JPG", "JPEG"}) && length > kSmallestPortrait;
 }
 
+bool DragCuePhotoAccepted(std::string_view name, std::uintmax_t length) {
+  constexpr std::uintmax_t kSmallestCuePhoto = 11;
+  return name.find_first_of("/\\") == std::string_view::npos && EndsIn(name, {".JPG", "JPEG", ".WMF", ".BMP"}) &&
+         length >= kSmallestCuePhoto;
+}
+
+CuePicture DragCuePictureOf(int slot, int place) {
+  namespace pl = records::player;
+  CuePicture out;
+  if (slot < 0 || slot >= league::kExtraSlots || place < 1 || place > league::kRosterPlaceCount) return out;
+  const records::PlayerRecord& p = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)];
+  const std::string file = platform::Trim(p.Get(pl::PhotoFile));
+  if (!file.empty()) {
+    const auto path = platform::HostPath(league::League().folders.PlayerPhotoFolder + file);
+    std::error_code e;
+    const auto length = std::filesystem::is_regular_file(path, e) ? std::filesystem::file_size(path, e) : 0;
+    if (!e && DragCuePhotoAccepted(file, length)) out.photo = path.string();
+  }
+  // The real statistics choose, whatever the league hides: fewer batters
+  // faced than at bats makes him a batter.
+  const int faced = p.Pitching(1).Get(records::pitching_line::BattersFaced);
+  const int atBats = p.RealBattingTotals().Get(records::batting_line::AtBats);
+  out.pitcher = !(faced < atBats);
+  out.leftHanded = (out.pitcher ? p.Get(pl::Throws) : p.Get(pl::Bats)) == "L";
+  return out;
+}
+
 std::string DragCueLine(int slot, int place) {
   namespace pl = records::player;
   namespace bl = records::batting_line;

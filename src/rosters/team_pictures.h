@@ -53,6 +53,19 @@ struct ChartPicture {
 };
 ChartPicture ChartPictureOf(int slot, int place, bool starter);
 
+// The drag cue's picture: his photo when its name holds no folder separator
+// and ends in ".JPG", "JPEG", ".WMF" or ".BMP" (in any case) and its file
+// has 11 bytes or more; else a batter in his stance (fewer real batters
+// faced than real at bats), by the hand he bats with, or a pitcher by his
+// throwing hand. The silhouette also stands in for a photo that cannot be read.
+bool DragCuePhotoAccepted(std::string_view name, std::uintmax_t length);
+struct CuePicture {
+  std::string photo;  // host path, empty for the silhouette
+  bool pitcher = false;
+  bool leftHanded = false;
+};
+CuePicture DragCuePictureOf(int slot, int place);
+
 // The drag cue's line for the player at `place` of `slot`: his main
 // position ("DH" with no fielding games), his name and hand (his throwing
 // hand for a pitcher), then a pitcher's won-lost record and earned run

@@ -67,11 +67,11 @@ struct Row {
   bool textShown = false;
 };
 
-DisplayGrid LeaderGrid(const Context& c, const char* heading, const std::vector<Row>& rows,
+DisplayGrid LeaderGrid(const Context& c, const char* heading, double titleShare, const std::vector<Row>& rows,
                        const std::function<std::string(const Context&, const Player&, const Row&, double, const std::string&)>&
                            shown) {
   DisplayGrid g;
-  g.columns = {{"", 0}, {"", 0}, {"", 0}};
+  g.columns = {{"", 0, kDefaultAlignment, titleShare}, {"", 0, kDefaultAlignment, 0.16}, {"", 0, kDefaultAlignment, 0.67}};
   g.AddRow()[2] = std::string(c.set == 1 ? "Real" : "Replay") + heading;
   for (const Row& row : rows) {
     auto& cells = g.AddRow();
@@ -201,7 +201,7 @@ DisplayGrid TeamGrid(const records::TeamRecord& club, int set, int games) {
   namespace tp = records::team_pitching;
   namespace tf = records::team_fielding;
   DisplayGrid g;
-  g.columns = {{"", 0}, {"", 0}};
+  g.columns = {{"", 0, kDefaultAlignment, 0.69}, {"", 0, kDefaultAlignment, 0.26}};
   for (int r = 0; r < 16; ++r) g.AddRow();
   auto put = [&](int row, const char* title, std::string value) {
     g.rows[static_cast<std::size_t>(row)][0] = title;
@@ -299,14 +299,14 @@ TeamTab BuildTeamTab(int slot, int team) {
     if (players[static_cast<std::size_t>(place)].Get(pl::TeamNumber) == team)
       c.players.push_back({place, &players[static_cast<std::size_t>(place)]});
 
-  out.batting = LeaderGrid(c, " Batting Leaders", BattingRows(),
+  out.batting = LeaderGrid(c, " Batting Leaders", 0.14, BattingRows(),
                            [](const Context&, const Player&, const Row& row, double best, const std::string& text) {
                              if (!row.textShown) return std::to_string(static_cast<long long>(best));
                              std::string t = text;
                              if (!t.empty() && t[0] == '0') t.erase(0, 1);
                              return platform::Trim(t);
                            });
-  out.pitching = LeaderGrid(c, " Pitching Leaders", PitchingRows(),
+  out.pitching = LeaderGrid(c, " Pitching Leaders", 0.15, PitchingRows(),
                             [](const Context& ctx, const Player& p, const Row& row, double best, const std::string& text) {
                               if (std::string_view(row.title) == "ERA") {
                                 ctx.Pitching(p);

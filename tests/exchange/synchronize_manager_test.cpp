@@ -103,6 +103,11 @@ TEST(ManagerImport, TakesTheClubsSettingsFromItsFileAndDeletesIt) {
   // Place 3: runs before the starter is pulled 7, an opener code past the list.
   bytes[records::manager::ExportPullStarterAfterRuns.offset + 2] = 7;
   bytes[records::manager::ExportPitcherUsageCode.offset + 2] = 20;
+  // Its set-up value against left-handers 9 and its rotation value 15, which
+  // no chart shows; its closer value 4, which one does.
+  bytes[records::manager::ExportPitchingDepth.OffsetOf(3, 4)] = 9;
+  bytes[records::manager::ExportPitchingDepth.OffsetOf(3, 1)] = 15;
+  bytes[records::manager::ExportPitchingDepth.OffsetOf(3, 6)] = 4;
   ASSERT_TRUE(platform::WriteFileAtomically(file, bytes));
 
   const struct {
@@ -128,6 +133,9 @@ TEST(ManagerImport, TakesTheClubsSettingsFromItsFileAndDeletesIt) {
   EXPECT_FALSE(platform::FileExists(file));
   ASSERT_TRUE(league::LoadTeam(2, 1, engine::TheGame().Today));
   EXPECT_EQ(loader.GamePlayers[1][3].Get(records::player::PullStarterAfterRuns), 7);
+  EXPECT_EQ(loader.GamePlayers[1][3].Get(records::player::SetupRole, 1), 0) << "a value no chart shows is no choice";
+  EXPECT_EQ(loader.GamePlayers[1][3].Get(records::player::RotationSlot), 0);
+  EXPECT_EQ(loader.GamePlayers[1][3].Get(records::player::CloserRole, 1), 4);
   EXPECT_EQ(loader.GamePlayers2[1][3].Get(records::player_extra::PullStarterOpener), opener);
   EXPECT_EQ(league::League().teams.ManagerTable[2].Get(records::manager::ExportPitcherUsageCode, 3), 0);
 }

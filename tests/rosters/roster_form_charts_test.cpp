@@ -82,6 +82,8 @@ TEST_F(ChartEditTest, RotationAndSpotStartersShareOneCodeHeldByOnePlace) {
   Drop(3, Chart::Rotation, 4, 1);
   EXPECT_EQ(Rotation(3), 10) << "warned and placed all the same";
   EXPECT_TRUE(league_.dialogs.Mentions("Pellow is checked to NOT pitch as a starter in his manager preferences!"));
+  ASSERT_FALSE(league_.dialogs.errors.empty()) << "with the stop icon";
+  EXPECT_EQ(league_.dialogs.errors.back(), "Pellow is checked to NOT pitch as a starter in his manager preferences!");
   RosterForm().HighlightedPlayer = 0;
   EXPECT_FALSE(DropOnChart(kShown, Chart::Rotation, 1, 1)) << "no pick";
 }

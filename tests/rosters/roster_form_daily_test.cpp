@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/game_state.h"
+#include "engine/pitch/game_state_reset.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/names.h"
@@ -189,15 +190,24 @@ TEST_F(DailyLineupTest, ACorrectionMakesSureItsPlayerStandsInTheLoadedLineup) {
       EXPECT_EQ(engine::TheGame().FieldersByPosition[1][std::size_t(c.position)], 6) << c.what;
     }
   }
-  // The starter's kind stores him as game 1's pitcher on the league's date too.
+  // The starter's kind stores him as game 1's planned starter on the league's
+  // date too, in the starter's slot (9 without the designated hitter) when it
+  // is empty; a starter stored there already stays.
   engine::TheGame().Today = {5, 2};
+  const int starterSlot = engine::GameUsesDesignatedHitter(1, 1) ? 10 : 9;
   Card({{1, 3, 8}});
   const DailyLineupCorrection starter{city.c_str(), year, "", 6, 1, Kind::AlsoStoredStarter};
   ApplyDailyLineupCorrections(kShown, std::span(&starter, 1));
   EXPECT_EQ(Batting(2), 6);
   EXPECT_EQ(Batting(10), 6) << "a pitcher fills slot 10 as well";
-  EXPECT_EQ(GetDaily(1, 5, 2, 1, 1).player, 6);
-  EXPECT_EQ(GetDaily(1, 5, 2, 1, 1).position, 1);
+  EXPECT_EQ(GetDaily(1, 5, 2, starterSlot, 1).player, 6);
+  EXPECT_EQ(GetDaily(1, 5, 2, starterSlot, 1).position, 1);
+  EXPECT_EQ(GetDaily(1, 5, 2, 1, 1).player, 0) << "the lead-off entry is not written over";
+  SetDaily(1, 5, 3, starterSlot, 1, {7, 1});
+  engine::TheGame().Today = {5, 3};
+  Card({{1, 3, 8}});
+  ApplyDailyLineupCorrections(kShown, std::span(&starter, 1));
+  EXPECT_EQ(GetDaily(1, 5, 3, starterSlot, 1).player, 7);
 }
 
 TEST_F(DailyLineupTest, TheLoadCommandRefusesAGameUnderwayAndALeagueWithoutDailyLineups) {

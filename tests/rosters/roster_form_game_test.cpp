@@ -117,14 +117,17 @@ TEST(RosterExitTest, AFielderOutOfPositionIsAskedAbout) {
   game.Dialogs().useDefault = true;
 }
 
-TEST(RosterExitTest, ASlotHoldingAnotherClubIsNeitherSavedNorClosed) {
+// Exit on a slot that holds another club, or the scratch slot, does nothing
+// and says nothing; the close box then closes without a save.
+TEST(RosterExitTest, ASlotHoldingAnotherClubIsNotSaved) {
   testing::SeasonGame game;
   ASSERT_TRUE(game.Installed());
   ASSERT_TRUE(game.LoadClub(1, 3));
   league::Game().GameInProgress = false;
-  EXPECT_FALSE(CloseBoxMayClose({1, 4}));
-  EXPECT_TRUE(game.Dialogs().Mentions("slot 1 holds team 3; nothing was saved."));
   game.Dialogs().messages.clear();
+  EXPECT_EQ(ExitRoster({1, 4}), ExitResult::Stayed);
+  EXPECT_TRUE(CloseBoxMayClose({1, 4}));
+  EXPECT_TRUE(game.Dialogs().messages.empty());
   EXPECT_EQ(ExitRoster({3, 3}), ExitResult::Stayed);
   EXPECT_TRUE(game.Dialogs().messages.empty()) << "the scratch slot does nothing";
 

@@ -287,8 +287,8 @@ TEST(DisplaySelectionsTest, TheListedPlayersInTheirOrderAndOneChoiceSet) {
 }
 
 // The club a window shows outside a game: committed when changed, only then;
-// the close box answered No drops the change; a slot that holds another club
-// has nothing of this one to keep.
+// the close box saves a change without a question; a slot that holds another
+// club has nothing of this one to keep.
 TEST(ShownClubTest, LeavingCommitsOnlyAChangedClub) {
   testing::FixtureLeague league;
   league.Write();
@@ -306,14 +306,13 @@ TEST(ShownClubTest, LeavingCommitsOnlyAChangedClub) {
   ASSERT_TRUE(CommitShownClub());
   EXPECT_FALSE(ShownClubChanged());
   EXPECT_NE(platform::ReadWholeFile(file), before);
-  // A change, then the close box answered No: nothing more is written.
+  // A change, then the close box: saved, and nothing asked.
   league::TeamLoader().GamePlayers[1][2].Set(pr::RotationSlot, std::uint8_t{13});
   const auto committed = platform::ReadWholeFile(file);
-  league.dialogs.useDefault = false;
-  league.dialogs.answer = false;
+  league.dialogs.questions.clear();
   EXPECT_TRUE(CloseBoxMayClose({1, 1}));
-  EXPECT_EQ(league.dialogs.questions.back(), "Save the changes to the Harrowgate roster?");
-  EXPECT_EQ(platform::ReadWholeFile(file), committed);
+  EXPECT_TRUE(league.dialogs.questions.empty());
+  EXPECT_NE(platform::ReadWholeFile(file), committed);
   // Another club in the slot: nothing of the kept one is changed.
   ASSERT_TRUE(league.Load(1, 1));
   KeepShownClub(1);

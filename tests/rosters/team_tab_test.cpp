@@ -120,7 +120,8 @@ TEST_F(TeamTabTest, TheTitleNamesTheClubItsRecordItsPlaceAndItsStreak) {
 }
 
 // The drag cue's line: main position, name and hand, then the batter's
-// average, home runs and runs batted in or the pitcher's record and ERA.
+// average, home runs and runs batted in or the pitcher's record and ERA;
+// and the cue's picture.
 TEST_F(TeamTabTest, TheDragCueNamesThePositionTheHandAndTheLine) {
   int altuve = 0, verlander = 0;
   for (int p = 1; p <= 100; ++p) {
@@ -133,6 +134,29 @@ TEST_F(TeamTabTest, TheDragCueNamesThePositionTheHandAndTheLine) {
   EXPECT_EQ(DragCueLine(1, altuve), "2B Jose Altuve (R)  .298  31 HR  74 RBI ");
   EXPECT_EQ(DragCueLine(1, verlander).rfind("P Justin Verlander (R) 21-6  2.58", 0), 0u) << DragCueLine(1, verlander);
   EXPECT_EQ(DragCueLine(1, 0), "");
+
+  // Its picture: the photo by its own tests (the name's ending, no folder in
+  // it, 11 bytes or more), else a batter or a pitcher by real batters faced
+  // against real at bats, facing by the hand he bats or throws with.
+  const struct {
+    const char* name;
+    std::size_t bytes;
+    bool taken;
+  } photos[] = {
+      {"Altuve.jpg", 11, true},  {"Altuve.JPEG", 400, true},  {"Altuve.wmf", 400, true},
+      {"Altuve.bmp", 10, false}, {"Altuve.gif", 400, false}, {"x/Altuve.jpg", 400, false},
+      {"x\\Altuve.jpg", 400, false},
+  };
+  for (const auto& photo : photos) EXPECT_EQ(DragCuePhotoAccepted(photo.name, photo.bytes), photo.taken) << photo.name;
+  const CuePicture batter = DragCuePictureOf(1, altuve);
+  EXPECT_FALSE(batter.pitcher);
+  EXPECT_FALSE(batter.leftHanded);
+  const CuePicture pitcher = DragCuePictureOf(1, verlander);
+  EXPECT_TRUE(pitcher.pitcher);
+  EXPECT_FALSE(pitcher.leftHanded);
+  auto& rec = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(altuve)];
+  rec.Set(records::player::Bats, "L");
+  EXPECT_TRUE(DragCuePictureOf(1, altuve).leftHanded) << "a batter faces by the hand he bats with";
 }
 
 }  // namespace

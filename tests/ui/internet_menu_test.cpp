@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "offscreen_app.h"
+#include "ui/roster/roster_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -539,6 +540,7 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
   QObject::connect(&closer, &QTimer::timeout, [] {
     if (QWidget* modal = QApplication::activeModalWidget();
         modal && !dynamic_cast<GameScreenWindow*>(modal) && !dynamic_cast<PreferencesWindow*>(modal) &&
+        !dynamic_cast<roster::RosterWindow*>(modal) &&
         modal->windowTitle() != "Choose Team For Internet Opponent")
       modal->close();
   });
@@ -554,6 +556,8 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
   QObject::connect(&person, &QTimer::timeout, [&] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (auto* over = dynamic_cast<GameOverWindow*>(w); over && over->isVisible()) over->reject();
+      // His starting lineup: the roster window's Ok starts play once the caller's OK is in.
+      if (auto* roster = dynamic_cast<roster::RosterWindow*>(w); roster && roster->isVisible()) roster->ExitCommand()->click();
       if (auto* chat = dynamic_cast<ChatWindow*>(w); chat && chat->isVisible()) {
         chatOpened = true;
         chat->hide();

@@ -46,6 +46,7 @@
 #include "ui/netplay/netplay_windows.h"
 #include "ui/netplay/qt_socket.h"
 #include "ui/offscreen_app.h"
+#include "ui/roster/roster_window.h"
 
 namespace halvar::ui::netplay {
 namespace {
@@ -62,6 +63,15 @@ bool ConfirmGameSetUp(QWidget* w, bool night = false) {
   return true;
 }
 
+
+// The host's person's starting lineup: his roster window's "&Ok", pressed
+// again while it says the caller's lineup is still awaited. True once pressed.
+bool ExitHostLineup(QWidget* w) {
+  auto* roster = dynamic_cast<roster::RosterWindow*>(w);
+  if (!roster || !roster->isVisible()) return false;
+  roster->ExitCommand()->click();
+  return true;
+}
 
 // Lets the events run until `done`, for at most ten seconds.
 bool RunUntil(const std::function<bool()>& done) {
@@ -360,12 +370,13 @@ TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
     JoinedClient client(clientRoot, hostLink.Port());
     ASSERT_TRUE(AcceptCaller(host, hostLink));
     QWidget main;
-    int pressed = 0, refusedOnTheirTurn = 0, setUpsConfirmed = 0;
+    int pressed = 0, refusedOnTheirTurn = 0, setUpsConfirmed = 0, lineupExits = 0;
     QPixmap last;
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
       for (QWidget* w : QApplication::topLevelWidgets()) {
         if (ConfirmGameSetUp(w, true)) ++setUpsConfirmed;
+        if (ExitHostLineup(w)) ++lineupExits;
         if (auto* over = dynamic_cast<GameOverWindow*>(w); over && over->isVisible()) over->reject();
         auto* screen = dynamic_cast<GameScreenWindow*>(w);
         if (!screen || !screen->isVisible() || screen->PlayShowing()) continue;
@@ -386,6 +397,7 @@ TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
     driver.stop();
     EXPECT_EQ(note, "") << "the link lasted the game";
     EXPECT_EQ(setUpsConfirmed, 1) << "the game set-up window came up once, before the game went out";
+    EXPECT_GE(lineupExits, 1) << "the host's person left his starting lineup's roster window, which started play";
     EXPECT_EQ(season::GameStart().ParkImageKind, 1) << "its night picture chosen";
     EXPECT_GT(pressed, 20) << "the host's person called his side on the panel";
     EXPECT_EQ(refusedOnTheirTurn, 0);
@@ -437,7 +449,7 @@ TEST_F(NetplayWindowsTest, TheHostsScreenSendsEachReviewToTheClient) {
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
       for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (ConfirmGameSetUp(w)) continue;
+        if (ConfirmGameSetUp(w) || ExitHostLineup(w)) continue;
         if (auto* over = dynamic_cast<GameOverWindow*>(w); over && over->isVisible()) over->reject();
         auto* screen = dynamic_cast<GameScreenWindow*>(w);
         if (!screen || !screen->isVisible() || screen->PlayShowing() || screen->LinkedTurn()) continue;
@@ -473,7 +485,7 @@ TEST_F(NetplayWindowsTest, TheHostsScreenGoesOnAloneWhenTheCallerLeaves) {
   QTimer driver;
   QObject::connect(&driver, &QTimer::timeout, [&] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (ConfirmGameSetUp(w)) continue;
+      if (ConfirmGameSetUp(w) || ExitHostLineup(w)) continue;
       if (auto* over = dynamic_cast<GameOverWindow*>(w); over && over->isVisible()) over->reject();
       auto* screen = dynamic_cast<GameScreenWindow*>(w);
       if (!screen || !screen->isVisible() || screen->PlayShowing() || !screen->Session().CallAwaited() ||
@@ -515,7 +527,7 @@ TEST_F(NetplayWindowsTest, ClosingTheHostsScreenEndsTheLinkedGame) {
   QTimer driver;
   QObject::connect(&driver, &QTimer::timeout, [&] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (ConfirmGameSetUp(w)) continue;
+      if (ConfirmGameSetUp(w) || ExitHostLineup(w)) continue;
       auto* screen = dynamic_cast<GameScreenWindow*>(w);
       if (!screen || !screen->isVisible() || screen->PlayShowing() || !screen->Session().CallAwaited() ||
           !screen->CallButton(1)->isEnabled())

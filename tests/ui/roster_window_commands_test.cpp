@@ -66,6 +66,8 @@
 #include "support/game_fixture.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
+#include "reports/report_state.h"
+#include "rosters/tools/player_photos.h"
 #include "ui/card/card_window.h"
 #include "ui/gamescreen/manager_dialogs.h"
 #include "ui/report/csv_window.h"
@@ -238,8 +240,8 @@ TEST_F(RosterCommandsTest, LookingAtClubsWritesNothing) {
   for (const auto& [name, bytes] : before) EXPECT_EQ(after.at(name), bytes) << name;
 }
 
-// Each edit reaches the league files when the person leaves the club, and a
-// new run of the program shows it; the close box answered No drops it.
+// Each edit reaches the league files when the person leaves the club (the
+// close box too, without a question), and a new run of the program shows it.
 TEST_F(RosterCommandsTest, EachEditIsCommittedWhenTheClubIsLeftAndANewRunShowsIt) {
   struct Case {
     const char* name;
@@ -253,14 +255,11 @@ TEST_F(RosterCommandsTest, EachEditIsCommittedWhenTheClubIsLeftAndANewRunShowsIt
     Choose("EXITROSTER");
     EXPECT_FALSE(window->isVisible());
   };
-  auto closeBox = [&](bool yes) {
-    return [&, yes] {
-      Answer(yes);
-      window->close();
-      EXPECT_FALSE(window->isVisible());
-      ASSERT_FALSE(dialogs.questions.empty());
-      EXPECT_EQ(dialogs.questions.back(), "Save the changes to the New York roster?");
-    };
+  auto closeBox = [&] {
+    dialogs.questions.clear();
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(dialogs.questions.empty()) << dialogs.questions.front();
   };
   const Case cases[] = {
       {"a reliever made the first starter, then another club",
@@ -284,7 +283,7 @@ TEST_F(RosterCommandsTest, EachEditIsCommittedWhenTheClubIsLeftAndANewRunShowsIt
          return "Catcher\n   vs Left     Range   Arm  vs Right    Range   Arm\n1  " + Short(place) + " ";
        },
        exitRoster, "Batters", true},
-      {"a preferred reliever, then the close box answered Yes",
+      {"a preferred reliever, then the close box",
        [&] {
          window->ShowTab("Pitchers");
          window->ShowLowerTab("Bullpen");
@@ -295,7 +294,7 @@ TEST_F(RosterCommandsTest, EachEditIsCommittedWhenTheClubIsLeftAndANewRunShowsIt
          EXPECT_TRUE(window->PlaceReliever(0));
          return "9th Inning, Tied:  1st Choice " + Short(place);
        },
-       closeBox(true), "Pitchers", true},
+       closeBox, "Pitchers", true},
       {"a saved lineup's leadoff man, then another club",
        [&] {
          window->ShowTab("Batters");
@@ -358,7 +357,7 @@ TEST_F(RosterCommandsTest, EachEditIsCommittedWhenTheClubIsLeftAndANewRunShowsIt
          return std::string("Tall in right");
        },
        exitRoster, "Notes", true},
-      {"a spot starter, then the close box answered No",
+      {"a spot starter, then the close box",
        [&] {
          window->ShowTab("Pitchers");
          window->ShowLowerTab("Rotation");
@@ -367,7 +366,7 @@ TEST_F(RosterCommandsTest, EachEditIsCommittedWhenTheClubIsLeftAndANewRunShowsIt
          EXPECT_TRUE(window->DropOnChart(rosters::Chart::Spot, 0, 1));
          return "Choice 1  R    " + Short(place);
        },
-       closeBox(false), "Pitchers", false},
+       closeBox, "Pitchers", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -527,6 +526,24 @@ TEST_F(RosterCommandsTest, EachWindowItemOpensItsWindow) {
         [&] { Choose(c.item); });
     EXPECT_TRUE(opened);
     if (*c.name) { EXPECT_TRUE(seen.startsWith(c.name)) << seen.toStdString(); }
+  }
+}
+
+// "Player Photos, Nicknames, Uniforms" leaves the main window's opening page
+// as it is at its next activation, the photo folder read or not.
+TEST_F(RosterCommandsTest, PlayerPhotosHoldsTheOpeningPagesRefresh) {
+  for (bool listed : {false, true}) {
+    SCOPED_TRACE(listed ? "the folder listed before" : "the folder read now");
+    rosters::tools::PhotoListing().loaded = listed;
+    reports::Viewer().SkipNewsRefresh = 0;
+    const bool opened = OnModal<QDialog>(
+        [&](QDialog& d) {
+          QApplication::processEvents();
+          d.reject();
+        },
+        [&] { Choose("PlayerPhotosMenu"); });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(reports::Viewer().SkipNewsRefresh, 1);
   }
 }
 
@@ -1227,6 +1244,83 @@ TEST_F(RosterInGameTest, ThePlayerMenuSendsAPinchHitterAndAPitcherAndThePosition
   EXPECT_EQ(g.SlotPositions[2][static_cast<std::size_t>(leftField)], 9);
   EXPECT_TRUE(SaidOnTheLines(" is now playing RF for "));
   Save(window.get(), "in-game-changes");
+}
+
+// A player who stands in the lineup is refused for Pinch Hit and for Pitch
+// with the stop icon.
+TEST_F(RosterInGameTest, APlayerInTheLineupIsRefusedWithTheStopIcon) {
+  auto& g = engine::TheGame();
+  g.GameUnderway = true;
+  for (const auto& [side, item] : {std::pair{1, "PINCHHITMENU"}, std::pair{2, "PITCHMENU"}}) {
+    SCOPED_TRACE(item);
+    OpenFor(side);
+    window->ShowTab("Batters");
+    const int inLineup = g.BattingOrder[static_cast<std::size_t>(side)][3];
+    int row = -1;
+    for (int r = 0; r < window->Shown().grid.RowCount(); ++r)
+      if (std::stoi(window->Shown().grid.Cell(r, 0)) == inLineup) row = r;
+    ASSERT_GE(row, 0);
+    emit window->Grid()->cellPressed(row, 2);
+    game.Dialogs().errors.clear();
+    window->Command(item)->trigger();
+    ASSERT_EQ(game.Dialogs().errors.size(), 1u);
+    EXPECT_NE(game.Dialogs().errors[0].find(" is already in the lineup!"), std::string::npos) << game.Dialogs().errors[0];
+    EXPECT_EQ(game.Dialogs().titles.back(), "Already in the lineup!");
+  }
+}
+
+// A change the computer's side makes, told to the person facing it: the
+// defensive change in a box titled with its own line; a pitcher back on the
+// mound on the play-by-play, and in the box as the side's pitcher.
+TEST_F(RosterInGameTest, AComputerSidesChangesAreToldToThePersonInBoxes) {
+  auto& g = engine::TheGame();
+  g.GameUnderway = true;
+  g.Inning = 2;
+  g.BattingSide = 1;
+  g.FieldingSide = 2;
+  g.ManagerKind[2] = league::ManagerKind::Computer;
+  g.HumanSubsOnly = 1;  // the person makes the computer side's changes
+  game.Dialogs().useDefault = false;
+  game.Dialogs().answer = true;
+  OpenFor(2);
+  window->ShowLowerTab("Lineup");
+  auto* positions = window->findChild<QListWidget*>("PositionList");
+  const std::string city = league::ClubFaceOf(league::Game().SideTeamNumber[2]).city;
+  auto slotAt = [&](int position) {
+    for (int k = 1; k <= 9; ++k)
+      if (g.SlotPositions[2][static_cast<std::size_t>(k)] == position) return k;
+    return 0;
+  };
+  const int leftField = slotAt(7);
+  ASSERT_GT(leftField, 0);
+  game.Dialogs().messages.clear();
+  game.Dialogs().titles.clear();
+  window->LineupList()->setCurrentRow(leftField - 1);
+  emit positions->itemClicked(positions->item(8));
+  ASSERT_EQ(game.Dialogs().messages.size(), 1u);
+  const std::string moved = game.Dialogs().messages[0];
+  EXPECT_NE(moved.find(" is now playing RF for " + city), std::string::npos) << moved;
+  EXPECT_EQ(game.Dialogs().titles[0], moved) << "the line itself is its box's title";
+  EXPECT_TRUE(game.Dialogs().errors.empty()) << "an information box";
+
+  // The first baseman, who pitched earlier in this game, back on the mound.
+  const int first = slotAt(3);
+  ASSERT_GT(first, 0);
+  const int returning = g.BattingOrder[2][static_cast<std::size_t>(first)];
+  league::TeamLoader().GamePlayers[2][static_cast<std::size_t>(returning)].Pitching(3).Set(records::pitching_line::Games, std::uint8_t{1});
+  league::TeamLoader().GamePlayers[2][static_cast<std::size_t>(g.FieldersByPosition[2][1])].Pitching(3).Set(
+      records::pitching_line::BattersFaced, std::uint8_t{5});
+  game.Dialogs().messages.clear();
+  game.Dialogs().titles.clear();
+  window->LineupList()->setCurrentRow(first - 1);
+  emit positions->itemClicked(positions->item(0));
+  ASSERT_EQ(g.FieldersByPosition[2][1], returning);
+  EXPECT_TRUE(SaidOnTheLines(" is back on the mound"));
+  ASSERT_FALSE(game.Dialogs().messages.empty());
+  EXPECT_NE(game.Dialogs().messages.back().find(" is now pitching for " + city), std::string::npos) << game.Dialogs().messages.back();
+  EXPECT_EQ(game.Dialogs().titles.back(), "Pitching Change!");
+  Save(window.get(), "in-game-computer-side-changes");
+  g.HumanSubsOnly = 0;
 }
 
 // A 2019 game with the designated hitter: the home side's DH sent to left

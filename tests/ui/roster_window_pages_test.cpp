@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QTimer>
 #include <QProcess>
+#include <QScrollArea>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include <filesystem>
@@ -23,6 +25,7 @@
 #include <string>
 
 #include "devtools/season_import_commands.h"
+#include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
@@ -32,12 +35,14 @@
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "records/game_score_record.h"
+#include "records/league_rules_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "reports/dispatcher.h"
 #include "rosters/depth_displays.h"
 #include "rosters/roster_displays.h"
 #include "rosters/roster_form_charts.h"
+#include "rosters/roster_form_daily.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/headless_run.h"
 #include "support/fresh_state.h"
@@ -371,6 +376,46 @@ TEST_F(RosterPagesTest, EachChartPageCarriesItsTitle) {
       if (ch == ' ') ch = '-';
     Save(file);
   }
+}
+
+}  // namespace
+}  // namespace halvar::ui::roster
+
+namespace halvar::ui::roster {
+namespace {
+
+// Opening day's stored lineup as the game logs' import leaves it: the lead-off
+// man the logs call "Pee-Wee Wanninger" has no place, so slot 1 is empty.
+// "Load Lineup For April 12" puts him back at short.
+TEST_F(RosterPagesTest, OpeningDaysLineupLoadsWithItsNicknamedLeadOffMan) {
+  const char* order[] = {"", "Haney", "Tobin", "Flagstead", "Todt", "Shaner", "Regan", "Hofmann", "Harriss"};
+  const int positions[] = {0, 5, 9, 8, 3, 7, 4, 2, 1};
+  auto placeOf = [this](const char* last) {
+    for (int p = 1; p <= league::kRosterPlaceCount; ++p)
+      if (platform::Trim(Player(p).Get(pr::LastName)) == last && Player(p).Get(pr::TeamNumber) == kBoston) return p;
+    return 0;
+  };
+  league::League().rules.LeagueRules.Set(records::league_rules::UseDailyLineups, 1);
+  window->ChooseDate(4, 12);
+  for (int slot = 1; slot <= 9; ++slot) {
+    const int place = slot == 1 ? 0 : placeOf(order[slot - 1]);
+    ASSERT_TRUE(slot == 1 || place > 0) << order[slot - 1];
+    rosters::SetDaily(kBoston, 4, 12, slot, 1, {place, positions[slot - 1]});
+  }
+  window->ShowTab("Batters");
+  window->ShowLowerTab("Lineup");
+  auto* load = window->findChild<QPushButton*>("LoadDateCommand");
+  EXPECT_EQ(load->text().toStdString(), "Load Lineup For April 12");
+  load->click();
+  const std::string first = window->LineupList()->item(0)->text().toStdString();
+  EXPECT_NE(first.find("Wanninger"), std::string::npos) << first;
+  EXPECT_NE(first.find("SS"), std::string::npos) << first;
+  EXPECT_EQ(engine::TheGame().BattingOrder[1][1], placeOf("Wanninger"));
+  EXPECT_NE(window->LineupList()->item(8)->text().toStdString().find("Harriss"), std::string::npos);
+  // The whole page the window scrolls over, the lineup card at its foot.
+  QWidget* page = window->findChild<QScrollArea*>("ScrollingPage")->widget();
+  QApplication::processEvents();
+  EXPECT_TRUE(page->grab().save(HALVAR_TEST_OUTPUT "/roster-pages-daily-lineup-corrected.png"));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "offscreen_app.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QCalendarWidget>
@@ -16,7 +18,11 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
+#include <QToolButton>
+#include <QPushButton>
 
 #include <algorithm>
 #include <cstring>
@@ -27,6 +33,7 @@
 #include "devtools/season_import_commands.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/game_setup.h"
+#include "engine/manager/roster_review.h"
 #include "league/files/rules.h"
 #include "league/files/setup.h"
 #include "encyclopedia/files.h"
@@ -34,10 +41,13 @@
 #include "platform/paths.h"
 #include "records/stat_lines.h"
 #include "records/team_record.h"
+#include "league/files/schedule.h"
+#include "records/schedule_game_record.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
+#include "league/loader/team_saver.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/binding.h"
@@ -120,6 +130,55 @@ TEST(RosterWindowSize, GrowsWithTheScreenInTheDesignsProportions) {
 
 // The statistics set chosen is written to the program setup: the next
 // window, and the setup read again from its file, open on it.
+// On a screen 800 pixels wide the header stands whole: the title with its
+// record and place, every tab of the strip and the calendar's every day; the
+// date line's text reads on the opponent's colours even where his own text
+// colour would hardly show (Seattle's teal on its navy).
+TEST_F(RosterWindowTest, TheHeaderIsWholeOnASmallScreenAndTheDateLineReads) {
+  auto& club = league::League().teams.TeamTable[kHouston];
+  club.Set(records::team::Wins, 101);
+  club.Set(records::team::Losses, 61);
+  ASSERT_TRUE(league::SaveTeam(kHouston, 1));
+  ASSERT_TRUE(window->ShowTeam(kHouston));
+  QApplication::processEvents();
+  ASSERT_LE(window->width(), 800);
+  auto* title = window->findChild<QLabel*>("TeamLabel");
+  EXPECT_NE(title->text().toStdString().find("101-61"), std::string::npos) << title->text().toStdString();
+  EXPECT_NE(title->text().toStdString().find(" Place"), std::string::npos);
+  EXPECT_LE(QFontMetrics(title->font()).horizontalAdvance(title->text()), title->width());
+  auto* tabs = window->findChild<QTabBar*>("SSTab1");
+  EXPECT_LE(tabs->sizeHint().width(), tabs->width()) << "no tab is cut or scrolled away";
+  auto* scroll = window->findChild<QScrollArea*>("ScrollingPage");
+  const QRect calendar(window->Calendar()->mapTo(scroll->viewport(), QPoint(0, 0)), window->Calendar()->size());
+  EXPECT_TRUE(scroll->viewport()->rect().contains(calendar)) << "the calendar's days all in sight";
+  Save("header-on-a-small-screen");
+
+  int seattle = 0;
+  for (int t = 1; t <= records::team::kLeagueTeams; ++t)
+    if (platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(records::team::City)) == "Seattle") seattle = t;
+  ASSERT_GT(seattle, 0);
+  const auto& schedule = league::League().schedule;
+  int month = 0, day = 0;
+  for (int n = 1; n <= schedule.GamesInTable() && month == 0; ++n) {
+    const auto& g = schedule.ScheduleTable[static_cast<std::size_t>(n)];
+    const int v = g.Get(records::schedule_game::VisitorTeam), h = g.Get(records::schedule_game::HomeTeam);
+    if ((v == kHouston && h == seattle) || (h == kHouston && v == seattle)) {
+      month = g.Get(records::schedule_game::Month);
+      day = g.Get(records::schedule_game::Day);
+    }
+  }
+  ASSERT_GT(month, 0);
+  window->ChooseDate(month, 1);  // another month starts on its 1st
+  window->ChooseDate(month, day);
+  auto* date = window->findChild<QLabel*>("TodaysDateLabel");
+  EXPECT_NE(date->text().toStdString().find("Seattle"), std::string::npos) << date->text().toStdString();
+  const auto& mariners = league::League().teams.TeamTable[static_cast<std::size_t>(seattle)];
+  const auto colour = [](std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
+  EXPECT_EQ(date->palette().color(QPalette::Window), colour(static_cast<std::uint32_t>(mariners.Get(records::team::BackgroundColor))));
+  EXPECT_EQ(date->palette().color(QPalette::WindowText), QColor(Qt::white));
+  Save("date-line-on-seattle");
+}
+
 TEST_F(RosterWindowTest, TheStatisticsSetChosenIsKeptForTheNextOpening) {
   ASSERT_TRUE(window->ShowTab("Batters"));
   auto* list = window->findChild<QComboBox*>("Zlist");
@@ -197,10 +256,25 @@ TEST_F(RosterWindowTest, RotationTabShowsTheStartersAndADropPutsAPitcherFirst) {
     QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &move);
   };
+  // Over a chart it stands 200 twips right of the pointer, its top 1.06 times the pointer's height
+  // on the window (so it falls further below the lower the pointer is); the player's menu heads
+  // the menu bar with it.
   moveOver(rotation->viewport(), QPoint(20, 10));
   EXPECT_TRUE(window->DragPicture()->isVisible());
-  EXPECT_EQ(window->DragPicture()->pos(), rotation->viewport()->mapTo(window.get(), QPoint(20, 10)) + QPoint(14, 6));
+  const QPoint pointer = rotation->viewport()->mapTo(window.get(), QPoint(20, 10));
+  EXPECT_EQ(window->DragPicture()->pos(), QPoint((pointer.x() * 15 + 200) / 15, static_cast<int>(pointer.y() * 15 * 1.06 / 15)));
+  QAction* playerMenu = window->PlayerMenu()->menuAction();
+  EXPECT_TRUE(playerMenu->isVisible());
+  EXPECT_EQ(playerMenu->text().toStdString(),
+            platform::Trim(players[static_cast<std::size_t>(place)].Get(records::player::FirstName)) + " " +
+                platform::Trim(players[static_cast<std::size_t>(place)].Get(records::player::LastName)));
   Save("drag-to-rotation");
+  EXPECT_TRUE(window->DragPicture()->grab().save(HALVAR_TEST_OUTPUT "/roster-drag-cue.png"));
+  // Over the roster grid it stands below the pointer, a row and a half and the grid's title row down.
+  moveOver(window->Grid()->viewport(), QPoint(40, 30));
+  const QPoint onGrid = window->Grid()->viewport()->mapTo(window.get(), QPoint(40, 30));
+  EXPECT_GT(window->DragPicture()->y(), onGrid.y() + window->Grid()->rowHeight(0));
+  EXPECT_GT(window->DragPicture()->x(), onGrid.x());
   moveOver(window.get(), QPoint(5, 5));
   EXPECT_FALSE(window->DragPicture()->isVisible());
   moveOver(rotation->viewport(), QPoint(30, 12));
@@ -212,6 +286,8 @@ TEST_F(RosterWindowTest, RotationTabShowsTheStartersAndADropPutsAPitcherFirst) {
   EXPECT_EQ(window->Charts().starterPlayer[1], place);
   EXPECT_EQ(window->Picked(), 0) << "a rotation drop ends the pick";
   EXPECT_FALSE(window->DragPicture()->isVisible()) << "a redraw hides the cue";
+  moveOver(window->Grid()->viewport(), QPoint(40, 30));
+  EXPECT_FALSE(playerMenu->isVisible()) << "with no pick the roster grid puts the player's menu away";
   EXPECT_FALSE(window->StarterImage(1)->pixmap().isNull()) << "a picture the program draws";
   EXPECT_NE(window->StarterImage(1)->toolTip().toStdString().find("White"), std::string::npos);
   Save("dropped-on-rotation");
@@ -262,6 +338,22 @@ TEST_F(RosterWindowTest, DateChangeMovesThePitchCountDatesAndIsKeptForTheClub) {
   EXPECT_EQ(window->Shown().grid.columns[17].title, "4/30");
   EXPECT_EQ(manager.Get(records::manager::RosterDateMonth), 5);
   EXPECT_EQ(manager.Get(records::manager::RosterDateDay), 1);
+  // The calendar's own arrow pages a month on: the roster date, its label and
+  // the date's commands follow, to that month's 1st.
+  emit window->Calendar()->clicked(QDate(2019, 5, 16));
+  auto* next = window->Calendar()->findChild<QToolButton*>("qt_calendar_nextmonth");
+  ASSERT_NE(next, nullptr);
+  next->click();
+  QApplication::processEvents();
+  EXPECT_EQ(window->Calendar()->monthShown(), 6);
+  EXPECT_EQ(window->Calendar()->selectedDate(), QDate(2019, 6, 1));
+  EXPECT_EQ(manager.Get(records::manager::RosterDateMonth), 6);
+  EXPECT_EQ(manager.Get(records::manager::RosterDateDay), 1);
+  EXPECT_EQ(window->findChild<QPushButton*>("LoadDateCommand")->text().toStdString(), "Load Lineup For June 1");
+  EXPECT_EQ(window->findChild<QPushButton*>("SaveDateCommand")->text().toStdString(), "Save Lineup For June 1");
+  EXPECT_NE(window->findChild<QLabel*>("TodaysDateLabel")->text().toStdString().find("June 1"), std::string::npos);
+  EXPECT_EQ(window->Shown().grid.columns[17].title, "5/31");
+  Save("date-paged-to-june");
 }
 
 TEST_F(RosterWindowTest, ThePhotoStripShowsTheGridsPlayersOnTheStatisticTabsOnly) {
@@ -295,6 +387,14 @@ TEST_F(RosterWindowTest, InactivateTakesThePickedPlayerOffTheActiveList) {
   EXPECT_EQ(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)].Get(records::player::Inactive), 1);
   for (int r = 0; r < window->Grid()->rowCount(); ++r) EXPECT_NE(Cell(window->Grid(), r, 0), std::to_string(place));
   EXPECT_EQ(window->Picked(), 0) << "a redraw drops the pick";
+  // The computer general manager's review before the next game, with room on
+  // the roster for every player, leaves the person's move as it stands.
+  league::League().rules.LeagueRules.Set(records::league_rules::ComputerGM, std::uint8_t{1});
+  league::League().teams.ManagerTable[kHouston].Set(records::manager::ComputerGM, std::uint8_t{1});
+  league::League().rules.ActiveRosterLimit = 45;
+  engine::CountRosterByRole(1);
+  engine::ReviewComputerRoster(1);
+  EXPECT_EQ(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)].Get(records::player::Inactive), 1);
 }
 
 // "Plate Music" opens the walk-up music window for the picked player; a
@@ -472,8 +572,14 @@ TEST_F(RosterWindowTest, TheDailyLineupsPageEditsAChosenGameAndTheStarterGridNam
   window->ShowTab("Pitchers");
   window->ShowLowerTab("Daily Starters");
   const int pitcher = std::stoi(Cell(window->Grid(), 0, 0));
+  // One his manager keeps from starting: the warning carries the stop icon, and he is named all the same.
+  league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(pitcher)].Set(records::player::DontPitchAsStarter, std::uint8_t{1});
   emit window->Grid()->cellPressed(0, 2);
+  dialogs.errors.clear();
   ASSERT_TRUE(window->AssignStarter(1));
+  ASSERT_EQ(dialogs.errors.size(), 1u);
+  EXPECT_NE(dialogs.errors[0].find(" is checked to NOT pitch as a starter in his manager preferences!"), std::string::npos);
+  EXPECT_EQ(dialogs.titles.back(), "WARNING!");
   EXPECT_EQ(rosters::GetDaily(kHouston, first.month, first.day, 10, first.gameOfDay).player, pitcher) << "the AL uses the DH";
   EXPECT_FALSE(Cell(window->DailyStartGrid(), 0, 1).empty());
   Save("daily-starter-named");
@@ -485,6 +591,20 @@ TEST_F(RosterWindowTest, TheDailyLineupsPageEditsAChosenGameAndTheStarterGridNam
 TEST_F(RosterWindowTest, TheBullpenPageNamesPreferredRelieversAndTheSavedLineupsPageFillsALineup) {
   window->ShowTab("Pitchers");
   window->ShowLowerTab("Bullpen");
+  // The relief grid's two columns are 0.35 and 0.67 of its width: a click on a
+  // row leaves it where it stands, its titles whole.
+  QApplication::processEvents();
+  QTableWidget* relief = window->ReliefGrid();
+  emit relief->cellClicked(0, 1);
+  relief->setCurrentCell(0, 1);
+  QApplication::processEvents();
+  EXPECT_EQ(relief->horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(relief->visualItemRect(relief->item(0, 0)).left(), 0);
+  EXPECT_EQ(Cell(relief, 0, 0), "1st Choice");
+  EXPECT_EQ(relief->columnWidth(0), static_cast<int>(platform::RoundHalfEven(0.35 * relief->viewport()->width())));
+  EXPECT_EQ(relief->columnWidth(1), static_cast<int>(platform::RoundHalfEven(0.67 * relief->viewport()->width())));
+  EXPECT_TRUE(relief->parentWidget()->grab().save(HALVAR_TEST_OUTPUT "/roster-relief-grid-clicked.png"));
+  EXPECT_TRUE(window->findChild<QScrollArea*>("ScrollingPage")->widget()->grab().save(HALVAR_TEST_OUTPUT "/roster-bullpen-page.png"));
   const int reliever = std::stoi(Cell(window->Grid(), 2, 0));
   emit window->Grid()->cellPressed(2, 2);
   EXPECT_FALSE(window->PlaceReliever(0)) << "no inning or score chosen";
@@ -508,14 +628,16 @@ TEST_F(RosterWindowTest, TheBullpenPageNamesPreferredRelieversAndTheSavedLineups
   Save("saved-lineups");
 }
 
-// The history tab says when the encyclopedia holds no seasons, and lists the
-// club's stored seasons once it does.
-TEST_F(RosterWindowTest, TheHistoryTabListsTheClubsStoredSeasonsOrSaysWhyNone) {
+// The history tab keeps its grid's title row alone while the encyclopedia
+// holds no season of the club, and lists the club's stored seasons once it does.
+TEST_F(RosterWindowTest, TheHistoryTabListsTheClubsStoredSeasonsOrItsTitlesAlone) {
   ASSERT_TRUE(window->ShowTab("History"));
   EXPECT_TRUE(window->HistoryPanel()->isVisible());
-  EXPECT_FALSE(window->HistoryGrid()->isVisible());
-  EXPECT_NE(window->HistoryNote()->text().toStdString().find("no team seasons"), std::string::npos)
-      << window->HistoryNote()->text().toStdString();
+  EXPECT_TRUE(window->HistoryGrid()->isVisible());
+  EXPECT_EQ(window->HistoryGrid()->rowCount(), 0);
+  ASSERT_GT(window->HistoryGrid()->columnCount(), 4);
+  EXPECT_FALSE(window->HistoryGrid()->horizontalHeaderItem(4)->text().isEmpty()) << "the statistic columns' titles";
+  EXPECT_FALSE(window->AllTimeRecordLabel()->isVisible());
   Save("History-none");
   namespace tm = records::team;
   const records::TeamRecord houston = league::League().teams.TeamTable[kHouston];
@@ -558,6 +680,28 @@ TEST_F(RosterWindowTest, UsageAndAvailabilityNeedARosterDisplay) {
   ASSERT_TRUE(window->ShowTab("Notes"));
   EXPECT_FALSE(window->OpenUsageOfFirstPlayer());
   EXPECT_TRUE(dialogs.Mentions("Please Select A Roster Display!"));
+}
+
+// The Notes tab lists the roster in its own order; a title click sorts it, a
+// second click on that title the other way.
+TEST_F(RosterWindowTest, ATitleClickSortsTheNotesTab) {
+  ASSERT_TRUE(window->ShowTab("Notes"));
+  const auto names = [this] {
+    std::vector<std::string> out;
+    for (int r = 0; r < window->Grid()->rowCount(); ++r) out.push_back(Cell(window->Grid(), r, 2));
+    return out;
+  };
+  std::vector<std::string> byName = names();
+  ASSERT_GT(byName.size(), 2u);
+  std::sort(byName.begin(), byName.end());
+  emit window->Grid()->horizontalHeader()->sectionClicked(2);
+  std::vector<std::string> once = names();
+  emit window->Grid()->horizontalHeader()->sectionClicked(2);
+  std::vector<std::string> twice = names();
+  std::reverse(twice.begin(), twice.end());
+  EXPECT_EQ(once, twice) << "the second click turns the order";
+  EXPECT_TRUE(once == byName || std::vector<std::string>(byName.rbegin(), byName.rend()) == once);
+  Save("notes-sorted");
 }
 
 TEST_F(RosterWindowTest, TheStatusTabShowsConsecutiveDaysPlayed) {

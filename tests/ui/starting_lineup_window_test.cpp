@@ -72,6 +72,14 @@ TEST(ClientStartingLineupWindow, ABattingOrderChangeOnTheCardGoesToTheHostOnExit
   StartingLineupWindow lineup(&screen);
   WindowScreen shown(lineup);
   np::ClientGame client(link, pump, "Abe", scratch, shown, false);
+  // The joined program's peer: the window's exit sends through it.
+  struct Peer : rosters::LineupPeer {
+    explicit Peer(np::ClientGame& game) : game(game), bound(rosters::LineupPeerBinding(), *this) {}
+    void SendLineup() override { game.SendLineupBeforePlay(); }
+    void SendReady() override { game.SendReady(); }
+    np::ClientGame& game;
+    platform::ScopedBinding<rosters::LineupPeer> bound;
+  } peer(client);
   client.Session().Connecting(0);
   client.Session().Connected(0);
   client.Session().BytesArrived(np::ControlMessage(np::Keyword::IdRequest) + np::ControlMessage(np::Keyword::CallAccepted) + burst, 1);
@@ -105,10 +113,13 @@ TEST(ClientStartingLineupWindow, ABattingOrderChangeOnTheCardGoesToTheHostOnExit
   EXPECT_TRUE(window->grab().save(HALVAR_TEST_OUTPUT "/netplay-client-roster-window.png"));
 
   window->ExitCommand()->click();
-  EXPECT_FALSE(platform::ChangesHeldInMemory()) << "the hold ends with the window";
+  EXPECT_TRUE(window->isVisible()) << "the exit only sends: the host's start of play closes the window";
+  EXPECT_TRUE(season.Dialogs().messages.empty()) << "and says nothing";
   const auto words = link.Keywords();
-  const auto at = std::find(words.begin(), words.end(), "LINEUP              ");
-  ASSERT_NE(at, words.end()) << "the exit sends the lineup";
+  // The card's change went as it was made; the exit sends the lineup again, then OK.
+  const auto last = std::find(words.rbegin(), words.rend(), "LINEUP              ");
+  ASSERT_NE(last, words.rend()) << "the exit sends the lineup";
+  const auto at = last.base() - 1;
   ASSERT_NE(at + 1, words.end());
   EXPECT_EQ(*(at + 1), "OK                  ");
   np::FrameReader reader(np::Direction::ClientToHost);
@@ -124,6 +135,7 @@ TEST(ClientStartingLineupWindow, ABattingOrderChangeOnTheCardGoesToTheHostOnExit
   // The host starts play: the window is closed if the user reopened nothing.
   client.Session().BytesArrived(np::ControlMessage(np::Keyword::GameReady), 2);
   EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(platform::ChangesHeldInMemory()) << "the hold ends with the window";
   std::filesystem::remove_all(scratch);
 }
 
@@ -201,18 +213,26 @@ TEST(ClientStartingLineupWindow, ASubstitutionDuringTheGameGoesToTheHostAsItIsMa
                             platform::RTrim(thrower.Get(records::player::ShortName)) + "    ";
   ASSERT_EQ(opposing.substr(0, named.size()), named);
   EXPECT_NE(opposing.substr(named.size()).find('.'), std::string::npos) << opposing;
+  // The change goes as it is made, with its kind; the exit sends the lineup once more, as it stands.
   const auto words = link.Keywords();
-  const auto at = std::find(words.rbegin(), words.rend(), "LINEUP              ");
-  ASSERT_NE(at, words.rend()) << "the change went to the host";
-  np::FrameReader reader(np::Direction::ClientToHost);
-  reader.Feed(link.sent[static_cast<std::size_t>(words.rend() - at - 1)]);
-  const auto frame = reader.Next();
-  ASSERT_TRUE(frame.has_value());
-  const auto sent = np::ReadLineup(*frame, 2);
-  ASSERT_TRUE(sent) << sent.problem;
-  EXPECT_EQ(sent.value->battingOrder[static_cast<std::size_t>(rightFieldSlot)], newcomer);
-  EXPECT_EQ(sent.value->fieldersByPosition[9], newcomer);
-  EXPECT_EQ(sent.value->substitutionKind, 99) << "a defensive change in right field";
+  std::vector<np::LineupPayload> lineups;
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    if (words[k] != "LINEUP              ") continue;
+    np::FrameReader reader(np::Direction::ClientToHost);
+    reader.Feed(link.sent[k]);
+    const auto frame = reader.Next();
+    ASSERT_TRUE(frame.has_value());
+    const auto sent = np::ReadLineup(*frame, 2);
+    ASSERT_TRUE(sent) << sent.problem;
+    lineups.push_back(*sent.value);
+  }
+  ASSERT_GE(lineups.size(), 2u) << "the change went to the host, and the exit's lineup after it";
+  const np::LineupPayload& change = lineups[lineups.size() - 2];
+  EXPECT_EQ(change.battingOrder[static_cast<std::size_t>(rightFieldSlot)], newcomer);
+  EXPECT_EQ(change.fieldersByPosition[9], newcomer);
+  EXPECT_EQ(change.substitutionKind, 99) << "a defensive change in right field";
+  EXPECT_EQ(lineups.back().fieldersByPosition[9], newcomer);
+  EXPECT_EQ(lineups.back().substitutionKind, 0);
   EXPECT_NE(rightFielder, newcomer);
   std::filesystem::remove_all(scratch);
 }

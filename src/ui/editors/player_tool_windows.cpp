@@ -664,6 +664,8 @@ void PlayerPhotosWindow::showEvent(QShowEvent* event) {
 void PlayerPhotosWindow::ListFolder() {
   tools::KeptPhotoListing& listing = tools::PhotoListing();
   if (listing.loaded) return;
+  // Held while the folder is read; an opener's own hold (the roster window's) outlasts it.
+  const int heldBefore = reports::Viewer().SkipNewsRefresh;
   reports::Viewer().SkipNewsRefresh = 1;
   setEnabled(false);
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -677,7 +679,7 @@ void PlayerPhotosWindow::ListFolder() {
   wait_->hide();
   QApplication::restoreOverrideCursor();
   setEnabled(true);
-  reports::Viewer().SkipNewsRefresh = 0;
+  reports::Viewer().SkipNewsRefresh = heldBefore;
 }
 
 void PlayerPhotosWindow::FillPhotoLists() {

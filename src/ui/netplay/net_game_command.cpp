@@ -42,7 +42,10 @@
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
+#include "engine/core/game_state.h"
 #include "rosters/lineup_peer.h"
+#include "game/roster_form_ingame.h"
+#include "ui/roster/open_roster.h"
 #include "ui/gamescreen/field_animator.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/manager_dialogs.h"
@@ -515,10 +518,28 @@ class ClientChanges : public rosters::LineupPeer {
   explicit ClientChanges(np::ClientGame& game) : game_(game), bound_(rosters::LineupPeerBinding(), *this) {}
   ClientChanges(const ClientChanges&) = delete;
   ClientChanges& operator=(const ClientChanges&) = delete;
-  void SendLineup() override { game_.SendChange(); }
+  void SendLineup() override {
+    if (engine::TheGame().GameUnderway) game_.SendChange();
+    else game_.SendLineupBeforePlay();
+  }
+  void SendReady() override { game_.SendReady(); }
 
  private:
   np::ClientGame& game_;
+  platform::ScopedBinding<rosters::LineupPeer> bound_;
+};
+
+// While the host's person sets his starting lineup, his roster window's exit
+// starts play over the link.
+class HostStart : public rosters::LineupPeer {
+ public:
+  explicit HostStart(np::HostGame& host) : host_(host), bound_(rosters::LineupPeerBinding(), *this) {}
+  HostStart(const HostStart&) = delete;
+  HostStart& operator=(const HostStart&) = delete;
+  void SendGameReady() override { host_.SendGameReady(); }
+
+ private:
+  np::HostGame& host_;
   platform::ScopedBinding<rosters::LineupPeer> bound_;
 };
 
@@ -554,8 +575,17 @@ std::string PlayOnHostScreen(np::HostGame& host, QWidget* parent, int visitor, i
   // A person at the screen sets the game up in the game set-up window first
   // (park picture, era, preferences); nobody at it takes them as stored.
   np::HostGame::ConfirmSetUp confirm;
-  if (!pressCalls) confirm = [&screen](const season::GameStartChoices& fixed) { return screen.ConfirmLinkedSetUp(fixed); };
-  if (const std::string problem = host.Start(session, visitor, home, clientSide, confirm); !problem.empty()) {
+  std::function<void()> chooseLineup;
+  if (!pressCalls) {
+    confirm = [&screen](const season::GameStartChoices& fixed) { return screen.ConfirmLinkedSetUp(fixed); };
+    // The person's starting lineup in his roster window; its exit, once the caller's OK is in, starts play.
+    chooseLineup = [&host, &screen, clientSide] {
+      const HostStart start(host);
+      const int side = clientSide == 1 ? 2 : 1;
+      roster::OpenRosterWindow(&screen, rosters::OpenSideRoster(side));
+    };
+  }
+  if (const std::string problem = host.Start(session, visitor, home, clientSide, confirm, chooseLineup); !problem.empty()) {
     league::Game().GameInProgress = false;
     return problem;
   }

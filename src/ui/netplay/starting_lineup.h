@@ -1,6 +1,7 @@
 // The joined client's starting lineup: the roster window on its own club,
 // from the game's copy the host sent, modal over the client's screen. Its
-// exit sends the lineup; the host's start of play closes it if still open.
+// exit sends the lineup (and OK once it is whole) and leaves it open; the
+// host's start of play closes it.
 #pragma once
 
 #include <functional>
@@ -19,7 +20,7 @@ class StartingLineupWindow {
   explicit StartingLineupWindow(QWidget* parent);
   ~StartingLineupWindow();
   // Opens the window on side `side` (1 visitor, 2 home) unless it is open
-  // already; `ready` runs once, when the window is left.
+  // already; `ready` runs once, should the window be left before play.
   void Choose(int side, std::function<void()> ready);
   // Play began: the window closes without sending anything more.
   void PlayStarted();

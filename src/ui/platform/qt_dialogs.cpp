@@ -46,6 +46,8 @@ void QtDialogs::ErrorWithCancel(std::string_view text, std::string_view title) {
   Shown(parent_, QMessageBox::Critical, text, title, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
 }
 
+// A question box carries no icon but the stop one before a change that
+// cannot be undone; a title left empty is the program's name.
 bool QtDialogs::Ask(std::string_view text, std::string_view title, bool defaultAnswer) {
   return Shown(parent_, QMessageBox::NoIcon, text, title, QMessageBox::Yes | QMessageBox::No,
                defaultAnswer ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;

@@ -5,6 +5,7 @@
 #include "ui/transactions/trade_dialog.h"
 #include "ui/transactions/default_manager_window.h"
 #include "ui/roster/roster_window.h"
+#include "ui/platform/silhouettes.h"
 
 #include "ui/roster/open_roster.h"
 
@@ -26,6 +27,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -129,7 +131,9 @@ constexpr int kPhotoGap = 8;  // the layout's spacing and margins, per slot
 constexpr double kTwipsPerPixel = 15.0;  // the grid widths are in twips at 96 dots an inch
 const char* const kNoPanelYet = "This page is not available in this version";
 // The pages' size at which every grid shows its rows; a smaller screen scrolls.
-const QSize kContentMinimum(1000, 860);
+// Narrow enough for a screen 800 wide; the title and the tab strip take a
+// smaller type there rather than losing their ends.
+const QSize kContentMinimum(760, 860);
 const QSize kDesignSize(1340, 880);
 
 
@@ -169,7 +173,40 @@ QLabel* ChartTitle(QWidget* page, const char* text, const char* name) {
   return label;
 }
 
-// A depth grid: its row 0 holds the titles when `titleRow`, column 0 the labels.
+// Columns given as shares of the grid's own width take them of its viewport,
+// again whenever it is resized; the others their twips. The widths are the
+// shares, not the texts': a grid never scrolls sideways, even where its
+// shares pass its width.
+void ApplyShares(QTableWidget* g) {
+  const QVariantList shares = g->property("shares").toList();
+  const int width = g->viewport()->width();
+  for (int c = 0; c < shares.size() && c < g->columnCount(); ++c) {
+    const double share = shares[c].toDouble();
+    if (share > 0) g->setColumnWidth(c, static_cast<int>(platform::RoundHalfEven(share * width)));
+  }
+  g->horizontalScrollBar()->setValue(0);
+  // A text wider than its share takes a smaller type rather than losing its end.
+  QFont font = QApplication::font(g);
+  constexpr int kCellPadding = 8;
+  const auto fits = [&](const QFont& f) {
+    const QFontMetrics m(f);
+    for (int c = 0; c < g->columnCount(); ++c) {
+      const int room = g->columnWidth(c) - kCellPadding;
+      if (room <= 0) continue;
+      if (const QTableWidgetItem* title = g->horizontalHeaderItem(c); title && !g->horizontalHeader()->isHidden() &&
+                                                                        m.horizontalAdvance(title->text()) > room)
+        return false;
+      for (int r = 0; r < g->rowCount(); ++r)
+        if (const QTableWidgetItem* item = g->item(r, c); item && m.horizontalAdvance(item->text()) > room) return false;
+    }
+    return true;
+  };
+  while (font.pointSizeF() > 6.0 && !fits(font)) font.setPointSizeF(font.pointSizeF() - 0.5);
+  g->setFont(font);
+  g->horizontalHeader()->setFont(font);
+}
+
+// A small grid: its row 0 holds the titles when `titleRow`, column 0 the labels.
 void FillSmallGrid(QTableWidget* g, const rosters::DisplayGrid& model, bool titleRow, const QColor& fore,
                    const QColor& back, bool labelColumn = true) {
   g->clear();
@@ -178,9 +215,12 @@ void FillSmallGrid(QTableWidget* g, const rosters::DisplayGrid& model, bool titl
   g->setRowCount(std::max(0, model.RowCount() - first));
   g->horizontalHeader()->setVisible(titleRow);
   QStringList titles;
+  QVariantList shares;
   for (int c = 0; c < model.ColumnCount(); ++c) {
+    const rosters::GridColumn& column = model.columns[static_cast<std::size_t>(c)];
     titles << (titleRow ? Text(model.Cell(0, c)) : QString());
-    g->setColumnWidth(c, static_cast<int>(model.columns[static_cast<std::size_t>(c)].width / kTwipsPerPixel));
+    shares << column.share;
+    if (column.share <= 0) g->setColumnWidth(c, static_cast<int>(column.width / kTwipsPerPixel));
   }
   g->setHorizontalHeaderLabels(titles);
   for (int r = first; r < model.RowCount(); ++r)
@@ -193,14 +233,42 @@ void FillSmallGrid(QTableWidget* g, const rosters::DisplayGrid& model, bool titl
       }
       g->setItem(r - first, c, item);
     }
-  // The widths are shares of the design's grid: a name or title wider than
-  // its share takes the room it needs rather than being cut.
-  for (int c = 0; c < model.ColumnCount(); ++c) {
-    const int given = g->columnWidth(c);
-    g->resizeColumnToContents(c);
-    if (g->columnWidth(c) < given) g->setColumnWidth(c, given);
-  }
+  g->setProperty("shares", shares);
+  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g->setAutoScroll(false);
+  ApplyShares(g);
 }
+
+// Keeps a small grid's shares as its viewport is resized.
+class SharesKeeper : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Resize)
+      if (auto* g = qobject_cast<QTableWidget*>(watched->parent())) ApplyShares(g);
+    return QObject::eventFilter(watched, e);
+  }
+};
+
+// A check box's caption that wraps: a click on it ticks its box.
+class CaptionLabel : public QLabel {
+ public:
+  CaptionLabel(const char* text, QWidget* parent, QCheckBox* box) : QLabel(text, parent), box_(box) {
+    setWordWrap(true);
+    setMinimumWidth(120);
+  }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (box_->isEnabled()) box_->click();
+    QLabel::mouseReleaseEvent(e);
+  }
+
+ private:
+  QCheckBox* box_;
+};
 
 }  // namespace
 
@@ -231,6 +299,14 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   dragPicture_->hide();
   FollowWithDragCue();
   ConnectViewChoices();
+  teamLabel_->installEventFilter(this);
+  upperTabs_->installEventFilter(this);
+  // The small grids keep their columns' shares of whatever width they are given.
+  auto* keeper = new SharesKeeper(this);
+  for (QTableWidget* g : {miscGrid_, closerGrid_, setupGrid_, pinchGrid_, depthGrid_, rotationGrid_, spotGrid_, dailyStartGrid_,
+                          reliefGrid_, managerGrids_[0], managerGrids_[1], managerGrids_[2], managerGrids_[3], teamGrids_[0],
+                          teamGrids_[1], teamGrids_[2]})
+    g->viewport()->installEventFilter(keeper);
   // The grid's sorts and the main tab chosen last, as the program setup keeps them.
   for (int t = 0; t < 16; ++t) {
     const rosters::RosterSort sort = rosters::StoredRosterSort(t);
@@ -383,10 +459,18 @@ void RosterWindow::BuildManagerPanel(QVBoxLayout* page) {
   auto* rules = new QGroupBox("Lineup Rules (When not using daily lineups)", managerPanel_);
   rules->setObjectName("ManagerLineupFrame");
   auto* ruleColumn = new QVBoxLayout(rules);
+  // Each rule's caption wraps in the room the lineup grids leave it; a click on it ticks its box.
+  QHBoxLayout* rows[4] = {};
   for (int k = 0; k < 4; ++k) {
-    managerChecks_[k] = new QCheckBox(kSwitches[k][0], k < 3 ? static_cast<QWidget*>(rules) : managerPanel_);
+    QWidget* parent = k < 3 ? static_cast<QWidget*>(rules) : managerPanel_;
+    managerChecks_[k] = new QCheckBox(parent);
     managerChecks_[k]->setObjectName(kSwitches[k][1]);
-    if (k < 3) ruleColumn->addWidget(managerChecks_[k]);
+    managerChecks_[k]->setAccessibleName(kSwitches[k][0]);
+    auto* caption = new CaptionLabel(kSwitches[k][0], parent, managerChecks_[k]);
+    rows[k] = new QHBoxLayout;
+    rows[k]->addWidget(managerChecks_[k], 0, Qt::AlignTop);
+    rows[k]->addWidget(caption, 1);
+    if (k < 3) ruleColumn->addLayout(rows[k]);
   }
   switches->addWidget(rules);
   static const char* const kNextLists[] = {"NextVsLeftList", "NextVsRightList"};
@@ -395,7 +479,7 @@ void RosterWindow::BuildManagerPanel(QVBoxLayout* page) {
     nextVsLists_[k]->setObjectName(kNextLists[k]);
     switches->addWidget(nextVsLists_[k]);
   }
-  switches->addWidget(managerChecks_[3]);
+  switches->addLayout(rows[3]);
   managerMessage_ = new QLabel(managerPanel_);
   managerMessage_->setObjectName("NextLineupMessageLabel");
   managerDate_ = new QLabel(managerPanel_);
@@ -418,7 +502,7 @@ void RosterWindow::BuildManagerPanel(QVBoxLayout* page) {
     if (!ManagerMenuRoutine()) QApplication::beep();
   });
   switches->addStretch();
-  managerRow->addLayout(switches);
+  managerRow->addLayout(switches, 2);
   for (QTableWidget*& g : managerGrids_) managerRow->addWidget(g = MakeGrid(managerPanel_, true), 1);
   page->addWidget(managerPanel_, 3);
 }
@@ -492,8 +576,10 @@ void RosterWindow::BuildUsageFrame(QVBoxLayout* page) {
 void RosterWindow::BuildDepthPage(QWidget* w, QHBoxLayout* lay) {
   auto* side = new QVBoxLayout;
   depthList_ = new QComboBox(w);
+  depthList_->setObjectName("DepthList");
   for (std::string_view p : rosters::kDepthPositions) depthList_->addItem(QString::fromUtf8(p.data(), static_cast<int>(p.size())));
   onlyPositionCheck_ = new QCheckBox(w);
+  onlyPositionCheck_->setObjectName("DisplayOnlyPositionCheck");
   side->addWidget(depthList_);
   side->addWidget(onlyPositionCheck_);
   side->addStretch();
@@ -635,7 +721,7 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   // "&Ok": the limit and lineup checks, then Exit Roster.
   exitCommand_ = new QPushButton("&Ok", w);
   exitCommand_->setObjectName("Command1");
-  connect(exitCommand_, &QPushButton::clicked, this, [this] { ExitRoster(); });
+  connect(exitCommand_, &QPushButton::clicked, this, [this] { Ok(); });
   game->addWidget(exitCommand_);
   lay->addLayout(game);
 }
@@ -830,6 +916,11 @@ void RosterWindow::ConnectViewChoices() {
       Redraw();
     });
   connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate d) { ChooseDate(d.month(), d.day()); });
+  // Paging to another month moves the roster date too (to its 1st).
+  connect(calendar_, &QCalendarWidget::currentPageChanged, this, [this](int, int month) {
+    if (!isVisible() || month == calendar_->selectedDate().month()) return;
+    ChooseDate(month, 1);
+  });
   // The keys and the month arrows move the selection without a click.
   connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] {
     if (!isVisible()) return;
@@ -945,6 +1036,8 @@ bool RosterWindow::ImportPlayers() {
 
 bool RosterWindow::PlayerPhotos() {
   if (view_.team < 1) return false;
+  // The main window's next activation leaves its opening page as it is.
+  reports::Viewer().SkipNewsRefresh = 1;
   ui::editors::PlayerPhotosWindow window(this, view_.slot, view_.team);
   window.exec();
   Redraw();
@@ -1457,6 +1550,7 @@ void RosterWindow::BuildHeader() {
   big.setPointSize(big.pointSize() + 5);
   big.setBold(true);
   teamLabel_->setFont(big);
+  titleFont_ = big;
   teamLabel2_ = new QLabel(this);
   teamLabel2_->setObjectName("TeamLabel2");
   teamLabel2_->setAutoFillBackground(true);
@@ -1496,6 +1590,16 @@ void RosterWindow::FillTeamList() {
   const QSignalBlocker hold(teamList_);
   teamList_->clear();
   for (const rosters::TeamChoice& club : rosters::RosterTeamChoices()) teamList_->addItem(Text(club.city), club.team);
+}
+
+void RosterWindow::Activate() {
+  unloaded_ = false;
+  playerMenu_->menuAction()->setVisible(false);
+  FillTeamList();
+  ShowSetupChoices();
+  view_.statSet = rosters::StoredStatisticSet();
+  Pick(0);
+  dragPicture_->hide();
 }
 
 int RosterWindow::FirstTeam() const { return teamList_->count() > 0 ? teamList_->itemData(0).toInt() : 0; }
@@ -1576,6 +1680,9 @@ void RosterWindow::PickDate() {
     const rosters::RosterDay shown = rosters::RosterDate();
     month = view_.displayMonth = shown.month;
     day = view_.displayDay = shown.day;
+  } else {
+    // During a game the calendar holds the game's date, and the roster date takes it.
+    rosters::UpdateCalendarDates(ShownClub(), month, day);
   }
   const int year = league::ClubFaceOf(view_.team).year;
   const QSignalBlocker hold(calendar_);
@@ -1646,7 +1753,7 @@ void RosterWindow::ChooseDate(int month, int day) {
 
 void RosterWindow::SortByColumn(int column) {
   const int tab = view_.tab;
-  if (tab < 0 || tab > rosters::kUsageTab) return;
+  if (tab < 0 || (tab > rosters::kUsageTab && tab != rosters::kNotesTab)) return;
   // The status tab's salary sorts by its hidden plain number.
   if (tab == rosters::kStatusTab && column == 13) column = 14;
   // The column clicked last, on any tab, turns this tab's order over;
@@ -1661,7 +1768,9 @@ void RosterWindow::SortByColumn(int column) {
   }
   sortColumns_[tab] = column;
   rosters::KeepRosterSort(tab, {column, order});
+  view_.sortNotesNow = tab == rosters::kNotesTab;
   DrawGrid();
+  view_.sortNotesNow = false;
 }
 
 void RosterWindow::Redraw() {
@@ -1835,7 +1944,6 @@ void RosterWindow::DrawManagerTab() {
                                           &managerTab_.upcoming};
   for (int k = 0; k < 4; ++k) {
     FillSmallGrid(managerGrids_[k], *models[k], true, fore, back, k < 3);
-    managerGrids_[k]->resizeColumnsToContents();
     managerGrids_[k]->setVisible(k < 2 || managerTab_.usesDaily);
   }
   managerDate_->setVisible(managerTab_.usesDaily);
@@ -1867,9 +1975,7 @@ void RosterWindow::BuildHistoryPanel() {
   historyGrid_ = MakeGrid(otherPanel_, true);
   historyGrid_->setObjectName("HistoryGrid");
   lay->addWidget(historyGrid_, 1);
-  historyNote_ = new QLabel(otherPanel_);
-  historyNote_->setAlignment(Qt::AlignCenter);
-  lay->addWidget(historyNote_, 1);
+
   historyRecord_ = new QLabel(otherPanel_);
   historyRecord_->setObjectName("AllTimeRecordLabel");
   historyRecord_->setAutoFillBackground(true);
@@ -1942,10 +2048,8 @@ void RosterWindow::DrawHistory() {
     historyGrid_->resizeColumnToContents(c);
     if (historyGrid_->columnWidth(c) < given) historyGrid_->setColumnWidth(c, given);
   }
-  // No seasons: the reason rather than an empty grid.
-  historyGrid_->setVisible(h.note.empty());
-  historyNote_->setVisible(!h.note.empty());
-  historyNote_->setText(Text(h.note));
+  // No seasons: the grid keeps its title row alone, and says nothing more.
+  historyGrid_->setVisible(true);
   historyRecord_->setVisible(!h.allTimeRecord.empty());
   historyRecord_->setText(Text(h.allTimeRecord));
   QPalette p = historyRecord_->palette();
@@ -1966,7 +2070,6 @@ void RosterWindow::DrawTeamTab() {
   const rosters::DisplayGrid* models[] = {&teamTab_.batting, &teamTab_.pitching, &teamTab_.team};
   for (int k = 0; k < 3; ++k) {
     FillSmallGrid(teamGrids_[k], *models[k], true, fore, back);
-    teamGrids_[k]->resizeColumnsToContents();
   }
   // The team tab's count line names the pitcher limit too.
   if (view_.team > 0) ShowCountLine(rosters::CountLineAsLimitsStand(view_, true));
@@ -1979,6 +2082,7 @@ void RosterWindow::DrawTeamHeader() {
   const rosters::TeamTitle title = rosters::TeamTitleOf(view_.slot, view_.team);
   teamLabel_->setText(Text(" " + title.title + " "));
   teamLabel_->setToolTip(Text(title.tooltip));
+  FitHeader();
   if (view_.team > 0) setWindowTitle(Text(title.caption));
   teamLabel2_->setText(Text(r.nickname));
   for (QLabel* l : {teamLabel_, teamLabel2_}) {
@@ -2023,9 +2127,32 @@ void RosterWindow::DrawTeamHeader() {
       QString("QHeaderView::section { color: %1; background: %2; }").arg(fore.name(), back.name()));
 }
 
+void RosterWindow::FitHeader() {
+  // The title keeps its record and place whole, the tab strip every caption:
+  // each takes the largest type up to its own that fits its room.
+  const auto fit = [](QWidget* w, QFont font, const std::function<int()>& needed, int room) {
+    w->setFont(font);
+    while (font.pointSizeF() > 6.0 && needed() > room) {
+      font.setPointSizeF(font.pointSizeF() - 0.5);
+      w->setFont(font);
+    }
+  };
+  fit(teamLabel_, titleFont_, [this] { return QFontMetrics(teamLabel_->font()).horizontalAdvance(teamLabel_->text()) + 4; },
+      teamLabel_->width());
+  fit(upperTabs_, QApplication::font(upperTabs_),
+      [this] { return upperTabs_->sizeHint().width(); },
+      upperTabs_->width());
+}
+
 void RosterWindow::DrawGrid() {
   dragPicture_->hide();
   Pick(0);
+  // The grid drawn while the window is hidden lists every position again.
+  if (!isVisible() && positionList_->currentIndex() != 0) {
+    const QSignalBlocker hold(positionList_);
+    positionList_->setCurrentIndex(0);
+    view_.positionFilter = 0;
+  }
   view_.sortColumn = sortColumns_[view_.tab];
   view_.sortOrder = sortOrders_[view_.tab];
   view_.gridWidth = static_cast<int>(grid_->viewport()->width() * kTwipsPerPixel);
@@ -2156,9 +2283,6 @@ void RosterWindow::DrawDepthCharts() {
         depthImages_[k]->size()));
   starters_ = rosters::BuildScheduledStarters(view_.slot, view_.team);
   FillSmallGrid(dailyStartGrid_, starters_.grid, true, fore, back, false);
-  dailyStartGrid_->resizeColumnsToContents();
-  // Room for a starter named later without a refill.
-  for (int c : {1, 3}) dailyStartGrid_->setColumnWidth(c, std::max(dailyStartGrid_->columnWidth(c), 170));
   {
     const QSignalBlocker hold(onlyPositionCheck_);
     onlyPositionCheck_->setText(Text(charts_.onlyPositionCaption));
@@ -2183,6 +2307,7 @@ bool RosterWindow::MovePicked(Move move) {
   rosters::RosterForm().HighlightedPlayer = picked_;
   const bool moved = move == Move::ToggleActive ? rosters::ToggleActive(view_.slot) : rosters::ReleasePlayer(ShownClub());
   Redraw();
+  if (move == Move::ToggleActive) playerMenu_->menuAction()->setVisible(false);
   return moved;
 }
 
@@ -2226,17 +2351,49 @@ void RosterWindow::FollowWithDragCue() {
   dailyPositionList_->viewport()->installEventFilter(this);
 }
 
+QPoint RosterWindow::DragCuePlace(QWidget* over, QPoint at) const {
+  // Each control's own formula, in twips, from the pointer (x, y inside the
+  // control), the lower tab strip and, for the roster grid, the upper one.
+  const auto twips = [](int pixels) { return pixels * kTwipsPerPixel; };
+  QWidget* control = over->parentWidget() && qobject_cast<QAbstractScrollArea*>(over->parentWidget()) ? over->parentWidget() : over;
+  const QPoint local = over->mapTo(control, at);
+  const double x = twips(local.x()), y = twips(local.y());
+  const QPoint lower = lowerTabs_->mapTo(this, QPoint(0, 0));
+  const double lowerLeft = twips(lower.x()), lowerTop = twips(lower.y());
+  const auto inLower = [&](const QWidget* w) { return w->mapTo(lowerTabs_, QPoint(0, 0)); };
+  double left = 0, top = 0;
+  if (control == grid_) {
+    const QPoint upper = upperTabs_->mapTo(this, QPoint(0, 0)), grid = grid_->mapTo(this, QPoint(0, 0));
+    left = 2 * twips(upper.x()) - twips(grid.x()) + x + 200;
+    top = 2 * twips(upper.y()) - twips(grid.y()) + y + 1.5 * twips(grid_->rowHeight(0)) + twips(upperTabs_->height()) +
+          twips(grid_->horizontalHeader()->height());
+  } else if (control == lineupList_) {
+    left = 2 * lowerLeft + x + 250;
+    top = 2 * lowerTop + 2 * twips(lowerTabs_->tabBar()->height()) + y;
+  } else if (control == savedList_ || control == dailySlotList_) {
+    left = 2 * lowerLeft + x + 250;
+    top = lowerTop + twips(inLower(control).y()) + y;
+  } else {
+    // The chart grids, the starter grid and the relief grid in its frame.
+    left = lowerLeft + twips(inLower(control).x()) + x + 200;
+    top = lowerTop + twips(inLower(control).y()) + y;
+  }
+  const double dragLeft = platform::RoundHalfEven(left), dragTop = platform::RoundHalfEven(top);
+  return {static_cast<int>(dragLeft / kTwipsPerPixel), static_cast<int>(dragTop * 1.06 / kTwipsPerPixel)};
+}
+
 void RosterWindow::MoveDragCue(QWidget* over, QPoint at) {
   // Over the roster grid with its header alone nothing happens.
   if (over == grid_->viewport() && grid_->rowCount() < 1) return;
   if (picked_ < 1 || picked_ > 100 || dragPicture_->pixmap().isNull()) {
     dragPicture_->hide();
+    if (over == grid_->viewport()) playerMenu_->menuAction()->setVisible(false);
     return;
   }
-  constexpr QPoint kBesidePointer{14, 6};
-  dragPicture_->move(over->mapTo(this, at) + kBesidePointer);
+  dragPicture_->move(DragCuePlace(over, at));
   dragPicture_->show();
   dragPicture_->raise();
+  playerMenu_->menuAction()->setVisible(true);
 }
 
 void RosterWindow::mouseMoveEvent(QMouseEvent* event) {
@@ -2255,6 +2412,10 @@ void RosterWindow::hideEvent(QHideEvent* event) {
 }
 
 bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize && (watched == teamLabel_ || watched == upperTabs_)) {
+    FitHeader();
+    return QDialog::eventFilter(watched, event);
+  }
   if ((watched == opponentPitcher_ || watched == opponentReady_) &&
       (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {
     DisplayOpponentLineup();
@@ -2332,16 +2493,31 @@ void RosterWindow::StartRowDrag(int row) {
   const auto& picked = league::SlotPlayer(view_.slot, place);
   playerMenu_->setTitle(Text(platform::Trim(picked.Get(records::player::FirstName)) + " " +
                              platform::Trim(picked.Get(records::player::LastName))));
-  // The drag cue: his picture and his line, in the club's colours.
+  playerMenu_->menuAction()->setVisible(true);
+  // The drag cue: his picture and his line, in the club's colours, laid out
+  // in twips as its picture box is: the image as high as the box and two
+  // thirds as wide, the label 40 beyond it and 500 wider than its text.
   const QString line = Text(rosters::DragCueLine(view_.slot, place));
   const league::ClubFace club = league::ClubFaceOf(view_.team);
-  constexpr int kHeight = 30, kPicture = 20;
-  QPixmap cue(QFontMetrics(font()).horizontalAdvance(line) + kPicture + 16, kHeight);
+  const auto pixels = [](double twips) { return static_cast<int>(platform::RoundHalfEven(twips) / kTwipsPerPixel); };
+  constexpr double kCueHeight = 450;
+  const double imageWidth = platform::RoundHalfEven(0.66666 * kCueHeight);
+  const double labelLeft = imageWidth + 40;
+  const double labelWidth = QFontMetrics(font()).horizontalAdvance(line) * kTwipsPerPixel + 500;
+  const double boxWidth = labelWidth + 200 - (imageWidth + 30);
+  QPixmap cue(std::max(pixels(boxWidth), pixels(labelLeft) + QFontMetrics(font()).horizontalAdvance(line)), pixels(kCueHeight));
   cue.fill(ColourOf(club.background));
   QPainter paint(&cue);
-  paint.drawPixmap(2, 1, ChartPlayerPicture(rosters::ChartPictureOf(view_.slot, place, false), QSize(kPicture, kHeight - 2)));
+  const rosters::CuePicture picture = rosters::DragCuePictureOf(view_.slot, place);
+  const QRect imageRect(0, 0, pixels(imageWidth), cue.height());
+  // A photo the program cannot read (a metafile here) gives way to the silhouette.
+  const QPixmap photo = picture.photo.empty() ? QPixmap() : QPixmap(QString::fromStdString(picture.photo));
+  if (!photo.isNull())
+    paint.drawPixmap(imageRect, photo.scaled(imageRect.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  else
+    PaintPlayerSilhouette(paint, imageRect, picture.pitcher, picture.leftHanded);
   paint.setPen(ColourOf(club.foreground));
-  paint.drawText(QRect(kPicture + 8, 0, cue.width() - kPicture - 8, kHeight), Qt::AlignVCenter | Qt::AlignLeft, line);
+  paint.drawText(QRect(pixels(labelLeft), 0, cue.width() - pixels(labelLeft), cue.height()), Qt::AlignVCenter | Qt::AlignLeft, line);
   paint.end();
   dragPicture_->setPixmap(cue);
   dragPicture_->resize(cue.size());

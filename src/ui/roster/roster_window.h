@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 
 #include <array>
 #include <functional>
@@ -58,6 +59,9 @@ class RosterWindow : public QDialog {
  public:
   explicit RosterWindow(QWidget* parent = nullptr);
 
+  // A kept window opened again: the team list, the stored switches and the
+  // statistics set read afresh, as at its first opening.
+  void Activate();
   // Loads league club `team` into team slot 1 and shows it; false when the
   // club cannot be loaded (the window then shows no club).
   bool ShowTeam(int team);
@@ -73,9 +77,14 @@ class RosterWindow : public QDialog {
   // A right click on grid row `row`: its player picked and the player menu
   // shown there (`show` false leaves it for a test to choose from).
   void PopUpPlayerMenu(int row, bool show = true);
-  // "Exit Roster" and "&Ok": during a game Exit's checks, outside one the
-  // club's changes committed; true when the window closed.
+  // "&Ok": the roster limits asked about at a league game's start, the
+  // roster date kept, during a game the lineup's own checks; then Exit.
+  bool Ok();
+  // "Exit Roster": during a game Exit's checks, outside one the club's
+  // changes committed; true when the window hid.
   bool ExitRoster();
+  // True once the close box closed the window: the next opening builds a new one.
+  bool Unloaded() const { return unloaded_; }
   // The upper tab by caption; false for an unknown one.
   bool ShowTab(const std::string& caption);
   void ShowLowerTab(const std::string& caption);
@@ -190,11 +199,9 @@ class RosterWindow : public QDialog {
   const rosters::GamesList& Games() const { return games_; }
   const rosters::ManagerTab& ManagerFigures() const { return managerTab_; }
   QWidget* TeamPanel() const { return teamPanel_; }
-  // The "History" tab: the seasons grid, its all-time record and the note
-  // shown instead of an empty grid.
+  // The "History" tab: the seasons grid and its all-time record.
   QWidget* HistoryPanel() const { return otherPanel_; }
   QTableWidget* HistoryGrid() const { return historyGrid_; }
-  QLabel* HistoryNote() const { return historyNote_; }
   QLabel* AllTimeRecordLabel() const { return historyRecord_; }
   QTabBar* HistoryPages() const { return historyPages_; }
   // A click on history row `row` (from 0): that season's page of the
@@ -214,8 +221,8 @@ class RosterWindow : public QDialog {
   // The roster count reads whether the window is showing.
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
-  // The close box (and Escape): during a game it only beeps; outside one a
-  // changed club is saved after "Yes" (Part of leaving it), or dropped.
+  // The close box (and Escape): during a game it only beeps; outside one
+  // Exit Roster saves the club and the window closes.
   void reject() override;
 
  private:
@@ -237,6 +244,8 @@ class RosterWindow : public QDialog {
   void ShowSetupChoices();
   void ConnectViewChoices();
   void DrawTeamHeader();
+  // The title and the upper tab strip in a type small enough for their room.
+  void FitHeader();
   void FillTeamList();
   void DrawGrid();
   void PickDate();
@@ -288,10 +297,13 @@ class RosterWindow : public QDialog {
   rosters::RosterView view_;
   int picked_ = 0;  // the roster place picked last, 0 none
   bool teamChosen_ = false;  // a club is being shown from the team list
-  bool cardDoubleClicked_ = false;  // the mouse-up ending a double click on the card does nothing
+  bool cardDoubleClicked_ = false;
+  bool unloaded_ = false;  // closed by its close box, not hidden by a command  // the mouse-up ending a double click on the card does nothing
   std::vector<QWidget*> cueFollowers_;  // where the drag cue follows the pointer
   void FollowWithDragCue();
   void MoveDragCue(QWidget* over, QPoint at);
+  // Where the cue stands for the pointer at `at` over `over` (a control or its viewport).
+  QPoint DragCuePlace(QWidget* over, QPoint at) const;
   EpcDialog* epcEditor_ = nullptr;  // made on first use, hidden between uses
   rosters::RosterGridResult shown_;
   rosters::DepthCharts charts_;
@@ -309,6 +321,7 @@ class RosterWindow : public QDialog {
   QLabel* teamImage_;
   QLabel* headerImages_[4] = {};  // road and home uniform, manager, park
   QLabel* teamLabel_;
+  QFont titleFont_;
   QLabel* teamLabel2_;
   QLabel* dateLabel_;
   QGroupBox* dailyFrame_ = nullptr;  // the date's load and save commands, captioned with the date
@@ -402,7 +415,6 @@ class RosterWindow : public QDialog {
   QTabBar* historyPages_;
   QTableWidget* historyGrid_;
   QLabel* historyRecord_;
-  QLabel* historyNote_;
 };
 
 }  // namespace halvar::ui::roster

@@ -10,6 +10,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -119,7 +120,7 @@ void RosterWindow::ShowReport(const std::vector<std::string>& lines, const char*
 }
 
 void RosterWindow::BuildPlayerMenu() {
-  // The player menu pops up over the grid; it is no menu of the bar.
+  // The player menu pops up over the grid, and heads the bar while a player is picked.
   playerMenu_ = new QMenu("Player", this);
   playerMenu_->setObjectName("PlayerMenu");
   QMenu* m = playerMenu_;
@@ -232,6 +233,9 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   auto* bar = new QMenuBar(this);
   page->setMenuBar(bar);
   BuildPlayerMenu();
+  // The player menu stands first in the bar, shown only with a pick's cue.
+  bar->addMenu(playerMenu_);
+  playerMenu_->menuAction()->setVisible(false);
 
   QMenu* players = bar->addMenu("Players");
   players->setObjectName("Player2010Menu");
@@ -436,9 +440,11 @@ void RosterWindow::ApplyModeStates() {
   enable("QUICKMANAGEMENT", c.activeInactive);
   enable("PINCHHITMENU", c.pinchHit);
   enable("PITCHMENU", c.pitch);
-  // A head-to-head game carries the nine's order over the link, not lineups
-  // the tools would make: there the card's tools are shut.
-  const bool linked = rosters::LinkedGame();
+  // The joining computer of a head-to-head game carries the nine's order
+  // over the link, not lineups the tools would make from a copy that holds
+  // no stored lineups of its own: there the card's tools are shut. The
+  // host's are its league's, and what they make is sent.
+  const bool linked = rosters::LinkedGame() && !engine::TheGame().InternetConnected;
   for (const char* name : {"ComputerCommand", "CompVsCommand1", "CompVsCommand2", "LoadDateCommand", "SaveDateCommand",
                            "UseLineupCommand"})
     if (auto* b = findChild<QPushButton*>(name)) b->setEnabled(c.computerLineup && !linked);
@@ -522,28 +528,52 @@ void RosterWindow::BuildLineupCommands(QWidget* w, QVBoxLayout* card) {
           [](int row) { rosters::RosterForm().SelectedLineupSlot = row + 1; });
 }
 
-bool RosterWindow::ExitRoster() {
-  // "&Ok": at a league game's start the two limit questions come first.
+bool RosterWindow::Ok() {
+  noteFrame_->hide();
+  rosters::RosterForm().PartialRosterRepaint = 0;
+  // At a league game's start the two limit questions come first.
   if (!rosters::ConfirmRosterLimits(ShownClub())) return false;
+  rosters::StoreRosterDate(ShownClub());
   if (!rosters::OkLineupChecks(view_.slot)) return false;
-  if (rosters::ExitRoster(ShownClub()) == rosters::ExitResult::Stayed) return false;
+  return ExitRoster();
+}
+
+bool RosterWindow::ExitRoster() {
+  if (!isVisible()) return false;
+  // The host learns of the joining computer's OK through its game.
+  if (engine::TheGame().InternetConnected)
+    rosters::RosterForm().OpponentLineupReady = rosters::OpponentConfirmedLineup() ? "Y" : "";
+  reports::Viewer().SkipNewsRefresh = 0;
+  opponentFrame_->hide();
+  if (rosters::ExitRoster(ShownClub()) == rosters::ExitResult::Stayed) {
+    // A DH dropped, or a lineup sent, shows on the card.
+    if (InGame()) DrawLineupCard();
+    return false;
+  }
+  opponentReady_->hide();
+  Pick(0);
+  dragPicture_->hide();
+  {
+    const QSignalBlocker holdInning(inningList_), holdScore(scoreList_);
+    inningList_->setCurrentIndex(-1);
+    scoreList_->setCurrentIndex(-1);
+  }
   view_.team = 0;
   QDialog::reject();
   return true;
 }
 
 void RosterWindow::reject() {
-  const bool inGame = league::Game().GameInProgress;
-  // A window that shows no club has nothing to keep.
-  if (!inGame && view_.team == 0) {
-    QDialog::reject();
+  // The close box: during a game it only beeps.
+  if (InGame()) {
+    rosters::RosterForm().PartialRosterRepaint = 0;
+    QApplication::beep();
     return;
   }
-  if (!rosters::CloseBoxMayClose(ShownClub())) {
-    if (inGame) QApplication::beep();
-    return;
-  }
+  // A window that shows no club has nothing to save.
+  if (view_.team != 0 && !rosters::CloseBoxMayClose(ShownClub())) return;
   view_.team = 0;
+  unloaded_ = true;
   QDialog::reject();
 }
 
