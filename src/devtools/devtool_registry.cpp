@@ -62,6 +62,10 @@ void ConsoleDevtoolOutput::Message(std::string_view text) {
   std::printf("%s\n", shown.c_str());
 }
 
+void ConsoleDevtoolOutput::Note(std::string_view text) {
+  std::fprintf(stderr, "halvar-sim: devtool: %s\n", platform::Cp1252ToUtf8(std::string(text)).c_str());
+}
+
 void ConsoleDevtoolOutput::ShowReport() {
   for (const std::string& line : season::ReadReportFile()) std::printf("%s\n", platform::Cp1252ToUtf8(line).c_str());
 }

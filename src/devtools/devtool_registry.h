@@ -51,6 +51,9 @@ class DevtoolOutput {
   virtual void Message(std::string_view text) = 0;
   // A closing box that warns, with the stop sign where a box shows one.
   virtual void Warning(std::string_view text) { Message(text); }
+  // A line for the headless run alone, where the window's Part shows nothing
+  // (a step that fails silently there); the window drops it.
+  virtual void Note(std::string_view) {}
   // A progress text (the history frame's label); the headless form drops it.
   virtual void Progress(std::string_view) {}
   virtual void SetBusy(bool) {}
@@ -70,6 +73,7 @@ class ConsoleDevtoolOutput : public DevtoolOutput {
   explicit ConsoleDevtoolOutput(bool yes) : yes_(yes) {}
   bool Ask(std::string_view question) override;
   void Message(std::string_view text) override;
+  void Note(std::string_view text) override;
   void ShowReport() override;
 
  private:

@@ -26,7 +26,8 @@ class KeptOutput : public DevtoolOutput {
     return answer;
   }
   void Message(std::string_view text) override { messages.emplace_back(text); }
-  std::vector<std::string> messages, questions;
+  void Note(std::string_view text) override { notes.emplace_back(text); }
+  std::vector<std::string> messages, questions, notes;
   bool answer = true;
 };
 
@@ -109,12 +110,16 @@ TEST_F(DevtoolRegistryTest, RealWinsLossesShowsTwoCellsOfTheTeamsFile) {
   EXPECT_NE(out.messages.back().find("teams.csv"), std::string::npos);
 }
 
+// The step shows nothing in the window, in success or failure; the headless
+// run's status and line tell a missing seasons folder.
 TEST_F(DevtoolRegistryTest, HistoryFoldersNeedTheSeasonsFolder) {
   EXPECT_EQ(tools::MakeHistoryFolders({}, out), 1);
-  EXPECT_NE(out.messages.back().find("does not exist"), std::string::npos);
+  ASSERT_EQ(out.notes.size(), 1u);
+  EXPECT_NE(out.notes.back().find("does not exist"), std::string::npos);
   platform::MakeDirectory(platform::HostPath(HistorySeasonsFolder));
   EXPECT_EQ(tools::MakeHistoryFolders({}, out), 0);
   for (const auto& f : HistoryCollectionFolders()) EXPECT_TRUE(platform::DirectoryExists(platform::HostPath(f))) << f;
+  EXPECT_TRUE(out.messages.empty());
 }
 
 // --- award notes ---------------------------------------------------------------

@@ -1,0 +1,58 @@
+// The developer tools as a person runs them headless: each step its own run
+// of halvar-sim on the bundled 1927 American League, and what the run said and
+// left on the drive. The steps that read the public data are skipped without
+// ../shared/data.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "mutation/sim_runs.h"
+#include "support/temp_drive.h"
+
+namespace halvar::testing {
+namespace {
+namespace fs = std::filesystem;
+
+class DevtoolProcess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    base_ = fs::temp_directory_path() / ("halvar-devtool-process-" + std::to_string(rd()) + std::to_string(rd()));
+    root_ = base_ / "drives";
+    fs::create_directories(root_ / "C");
+    ASSERT_EQ(Sim(root_, {"install-season", "1927", "AL"}).exit, 0);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(base_, ec);
+  }
+  fs::path Seasons() const { return root_ / "C/vantrel-data/baseball/Seasons"; }
+  fs::path base_, root_;
+};
+
+// The tools that ask nothing write when they run: a folder made or a season
+// built is on the disk when the run has ended, not held back with its start.
+TEST_F(DevtoolProcess, AToolThatAsksNothingLeavesWhatItMade) {
+  const fs::path history = base_ / "history";
+  fs::create_directories(history);
+  const Outcome folders = Sim(root_, {"devtool", "mkdir-debut-folders", "--history", history.string()});
+  EXPECT_EQ(folders.exit, 0) << folders.err;
+  EXPECT_EQ(folders.out, "");
+  int made = 0;
+  for (const auto& entry : fs::directory_iterator(history)) made += entry.is_directory() ? 1 : 0;
+  EXPECT_EQ(made, 16);
+  EXPECT_TRUE(fs::is_directory(history / "BBHistory2020-Debut-2010s"));
+
+  const fs::path shared = SharedData();
+  if (shared.empty()) GTEST_SKIP() << "no ../shared/data folder: the season import is not run";
+  const Outcome imported = Sim(root_, {"devtool", "import-season-tool", "1929", "AL", "--pubdb",
+                                       (shared / "pubdb").string(), "--schedules", (shared / "schedules").string()});
+  EXPECT_EQ(imported.exit, 0) << imported.err;
+  EXPECT_TRUE(fs::is_regular_file(Seasons() / "BB1929AmericanLeague/BBPLAYER")) << imported.out << imported.err;
+}
+
+}  // namespace
+}  // namespace halvar::testing
