@@ -54,5 +54,26 @@ TEST_F(DevtoolProcess, AToolThatAsksNothingLeavesWhatItMade) {
   EXPECT_TRUE(fs::is_regular_file(Seasons() / "BB1929AmericanLeague/BBPLAYER")) << imported.out << imported.err;
 }
 
+// The tools whose buttons ask nothing run headless without --yes, each with
+// the closing line its button shows (most show none).
+TEST_F(DevtoolProcess, TheToolsThatAskNothingRunWithoutYes) {
+  struct Case {
+    const char* tool;
+    const char* said;
+  };
+  const Case cases[] = {{"clear-daily-lineups", ""},   {"new-year", ""},
+                        {"projection-first-step", "DONE!\n"}, {"correct-new-parks-issue", ""},
+                        {"correct-free-agent-base-team", ""},  {"reregister-player-ids", "DONE!\n"}};
+  for (const Case& c : cases) {
+    const Outcome run = Sim(root_, {"devtool", c.tool});
+    EXPECT_EQ(run.exit, 0) << c.tool << ": " << run.err;
+    EXPECT_EQ(run.out, c.said) << c.tool;
+    EXPECT_EQ(run.err.find("answered No"), std::string::npos) << c.tool << ": " << run.err;
+  }
+  // The new year and the projection's first step each took the clubs on a year.
+  const Outcome summary = Sim(root_, {"summary"});
+  EXPECT_NE(summary.out.find("Red Sox         1929"), std::string::npos) << summary.out;
+}
+
 }  // namespace
 }  // namespace halvar::testing

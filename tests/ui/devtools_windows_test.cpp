@@ -325,6 +325,35 @@ TEST(DevtoolsButtonProgress, TheTransactionsButtonCarriesItsProgress) {
   EXPECT_EQ(w.ProgressLabel()->text(), "Baseball History Progress");
 }
 
+// The buttons whose tools ask nothing run at their click: no question, and
+// only the box their step ends with (none for most of them).
+TEST(DevtoolsUnaskedTools, TheyRunAtTheirClickWithTheirOwnBoxAlone) {
+  EnsureTestApplication();
+  halvar::testing::FixtureLeague fixture;
+  halvar::devtools::feeds::test::WriteLeague(fixture);
+  fixture.dialogs.useDefault = false;
+  fixture.dialogs.answer = false;  // a question answered No would stop the tool
+  struct Case {
+    const char* tool;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {{"clear-daily-lineups", {}},          {"correct-free-agent-base-team", {}},
+                        {"correct-new-parks-issue", {}},      {"new-year", {}},
+                        {"projection-first-step", {"DONE!"}}, {"reregister-player-ids", {"DONE!"}}};
+  ToolWindow w;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    fixture.dialogs.questions.clear();
+    fixture.dialogs.messages.clear();
+    w.Button(c.tool)->click();
+    EXPECT_EQ(fixture.dialogs.questions, std::vector<std::string>{});
+    EXPECT_EQ(fixture.dialogs.messages, c.messages);
+  }
+  // The new year and the projection's first step each took the clubs a year on.
+  EXPECT_EQ(halvar::testing::FixtureLeague::ReadRecord<records::TeamRecord>("Teamdata", 1).Get(records::team::Year),
+            halvar::testing::FixtureLeague::kYear + 2);
+}
+
 }  // namespace
 }  // namespace halvar::ui::devtools
 
