@@ -75,5 +75,14 @@ TEST_F(DevtoolProcess, TheToolsThatAskNothingRunWithoutYes) {
   EXPECT_NE(summary.out.find("Red Sox         1929"), std::string::npos) << summary.out;
 }
 
+// A missing schedule text is named in the drive form the tools read, as
+// every other tool names it, not by the host path behind it.
+TEST_F(DevtoolProcess, TheDayGameListNamesAMissingTextInItsDriveForm) {
+  const Outcome run = Sim(root_, {"devtool", "day-game-list"});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(run.out, "There is no schedule file c:\\Baseball-Schedules\\1935SKED.txt. The day-game list was not written.\n");
+  EXPECT_EQ(run.out.find(root_.string()), std::string::npos);
+}
+
 }  // namespace
 }  // namespace halvar::testing
