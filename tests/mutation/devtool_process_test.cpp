@@ -84,5 +84,32 @@ TEST_F(DevtoolProcess, TheDayGameListNamesAMissingTextInItsDriveForm) {
   EXPECT_EQ(run.out.find(root_.string()), std::string::npos);
 }
 
+// The career slices on the public data, whose files now run past the
+// collection's last season (2019): the catalog (from the shipped packages)
+// adds its 2019 lines only where the data lack them, so no 2019 figure is
+// counted twice and the build runs to its summary.
+TEST_F(DevtoolProcess, TheCareerSlicesCountTheLastSeasonOnce) {
+  const fs::path shared = SharedData();
+  if (shared.empty()) GTEST_SKIP() << "no ../shared/data folder: the public data for the slices are not there";
+  const fs::path history = base_ / "history";
+  for (const char* f : {"TEMP-BBPLAYER", "BBPlayer-Catalog", "BBPlayer-Career", "BBPlayer-CareerSlice"})
+    fs::create_directories(history / f);
+  const std::vector<std::string> where = {"--history", history.string()};
+  auto with = [&](std::vector<std::string> words) {
+    words.insert(words.end(), where.begin(), where.end());
+    return words;
+  };
+  ASSERT_EQ(Sim(root_, with({"devtool", "mkdir-debut-folders"})).exit, 0);
+  const Outcome catalog =
+      Sim(root_, with({"devtool", "history-catalog", "--packages", HALVAR_SOURCE_DATA "/seasons", "--yes"}));
+  ASSERT_EQ(catalog.exit, 0) << catalog.out << catalog.err;
+  const Outcome slices =
+      Sim(root_, with({"devtool", "career-slices", "--pubdb", (shared / "pubdb").string(), "--yes"}));
+  EXPECT_EQ(slices.exit, 0) << slices.out << slices.err;
+  EXPECT_EQ(slices.out.find("would be"), std::string::npos) << slices.out;
+  EXPECT_NE(slices.out.find("5000PA:"), std::string::npos) << slices.out;
+  EXPECT_GT(fs::file_size(history / "BBHistory2020-Master/BBPlayer"), 0u);
+}
+
 }  // namespace
 }  // namespace halvar::testing
