@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "devtools/career_catalog.h"
 #include "devtools/devtool_tools.h"
 #include "devtools/extrapolate_season.h"
 #include "devtools/feeds/daily_lineup_store.h"
@@ -82,6 +83,36 @@ std::string ClassicFranchiseCode(const std::string& stored, int year) {
   if ((code == "MIL" || code == "MBR") && in(1960, 1969)) return "ATL";
   if (code == "WSS") return in(1990, 1999) ? "" : in(1970, 1979) ? "TEX" : "WAS";
   return stored;
+}
+
+std::string ProgramFranchiseCode(const std::string& stored, int year) {
+  const std::string code = Key(stored);
+  const auto in = [year](int from, int to) { return year >= from && year <= to; };
+  if (code == "FLO" && in(2010, 2019)) return "MIA";
+  if (code == "NY1" && in(1950, 1959)) return "SFN";
+  if (code == "PHA" && in(1950, 1959)) return "KC1";
+  if (code == "SLA" && in(1950, 1959)) return "BAL";
+  if (code == "BSN" && in(1950, 1959)) return "MLN";
+  if (code == "KC1" && in(1960, 1969)) return "OAK";
+  if (code == "MLN" && in(1960, 1969)) return "ATL";
+  // The Washington club of the decade's end, as the former codes had it.
+  if (code == "WS1" && in(1960, 1969)) return "WS2";
+  if (code == "WS2" && in(1970, 1979)) return "TEX";
+  return code;
+}
+
+const ClassicTeam* ClassicTeamOfSeason(const std::vector<ClassicTeam>& teams, const std::string& stored, int year,
+                                       bool* dropped) {
+  const std::string franchise = ClassicFranchiseCode(stored, year);
+  *dropped = franchise.empty();
+  if (*dropped) return nullptr;
+  for (const std::string& code : {Key(franchise), ProgramFranchiseCode(stored, year)}) {
+    for (const ClassicTeam& t : teams)
+      if (t.code == code) return &t;
+    for (const ClassicTeam& t : teams)
+      if (Key(FormerCatalogTeamCode(t.code, t.city, year, t.number)) == code) return &t;
+  }
+  return nullptr;
 }
 
 const ClassicNameTables& ShippedClassicNameTables() {
@@ -331,13 +362,16 @@ int ClassicDecadeTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     }
     if (renamed) intake.renamed.emplace_back(r, p);
     SetIntakeFields(p);
-    const std::string code = ClassicFranchiseCode(p.Get(pr::OriginalTeam), y);
-    if (code.empty()) continue;
-    p.Set(pr::OriginalTeam, code);
-    const bool inLeague = std::any_of(teams.begin(), teams.end(), [&](const ClassicTeam& t) { return t.code == Key(code); });
-    if (!inLeague)
+    bool dropped = false;
+    const ClassicTeam* club = ClassicTeamOfSeason(teams, p.Get(pr::OriginalTeam), y, &dropped);
+    if (dropped) continue;
+    if (!club) {
+      p.Set(pr::OriginalTeam, ClassicFranchiseCode(p.Get(pr::OriginalTeam), y));
       return fail("Missing Player Abbrev - Team NOT Found In League: " + p.Get(pr::OriginalTeam) + "-" +
                   p.Get(pr::FirstName) + " " + platform::Trim(p.Get(pr::LastName)) + "  " + std::to_string(y) + ".");
+    }
+    // Coded as the league codes the club, whichever codes the catalog kept.
+    p.Set(pr::OriginalTeam, club->code);
     intake.seasons.push_back(p);
   }
   if (intake.seasons.empty()) return fail("The catalog holds no season of the " + decade + "s.");

@@ -111,5 +111,29 @@ TEST_F(DevtoolProcess, TheCareerSlicesCountTheLastSeasonOnce) {
   EXPECT_GT(fs::file_size(history / "BBHistory2020-Master/BBPlayer"), 0u);
 }
 
+// The catalog (from the shipped 1927 packages) codes each club as its season
+// does, so a 1920s classic decade is built on a 1929 league the program
+// imports, whose Giants, Cardinals and Senators are NY1, SLN and WS1.
+TEST_F(DevtoolProcess, AClassicDecadeIsBuiltOnAnImportedLeague) {
+  const fs::path shared = SharedData();
+  if (shared.empty()) GTEST_SKIP() << "no ../shared/data folder: the 1929 season cannot be imported";
+  const fs::path history = base_ / "history";
+  for (const char* f : {"TEMP-BBPLAYER", "BBPlayer-Catalog", "BBPlayer-Career"}) fs::create_directories(history / f);
+  const Outcome catalog = Sim(root_, {"devtool", "history-catalog", "--packages", HALVAR_SOURCE_DATA "/seasons",
+                                      "--history", history.string(), "--yes"});
+  ASSERT_EQ(catalog.exit, 0) << catalog.out << catalog.err;
+  const Outcome imported = Sim(root_, {"import-season", "--pubdb", (shared / "pubdb").string(), "--schedules",
+                                       (shared / "schedules").string(), "1929", "AL", "1929", "NL", "1929", "BOTH"});
+  ASSERT_EQ(imported.exit, 0) << imported.err;
+  const fs::path league = Seasons() / "BB1929MajorLeagues";
+  fs::copy(league, Seasons() / "BB1929MajorLeagues-Z", fs::copy_options::recursive);
+  fs::remove(Seasons() / "BB1929MajorLeagues-Z/League.lock");
+  const Outcome decade = Sim(root_, {"--league", "BB1929MajorLeagues", "devtool", "create-classic-decade", "1929",
+                                     "--history", history.string(), "--yes"});
+  EXPECT_EQ(decade.exit, 0) << decade.out << decade.err;
+  EXPECT_EQ(decade.out.find("Missing Player Abbrev"), std::string::npos) << decade.out;
+  EXPECT_GT(fs::file_size(league / "BBPLAYER"), 0u);
+}
+
 }  // namespace
 }  // namespace halvar::testing
