@@ -400,7 +400,10 @@ SeasonImportResult ImportSeason(const SeasonInputs& in, const SeasonSpec& season
   }
   if (!season_import::BuildTeams(in, rows, season, clubCodes, windows, playerCounter, result)) return result;
   result.players = playerCounter;
-  if (!season_import::FinishSeason(season, scheduleCodes, result)) return result;
+  // A schedule line finds a club by its team code (the key of its rows) or its schedule code.
+  std::vector<std::vector<std::string>> clubKeys(scheduleCodes.size());
+  for (std::size_t n = 1; n < clubKeys.size(); ++n) clubKeys[n] = {clubCodes[n], scheduleCodes[n]};
+  if (!season_import::FinishSeason(season, clubKeys, result)) return result;
   result.ok = true;
   return result;
 }
