@@ -471,7 +471,8 @@ int ImportDorvaneToolCommand_Click(DevtoolOutput& out) {
     }
   }
   out.SetBusy(false);
-  if (!notes.empty()) out.Message(notes);
+  // The button's one box is the closing one; the headless run also lists what was noted.
+  if (!notes.empty()) out.Note(notes);
   out.Message(last.leagueFolder + ":  " + std::to_string(last.players) + " Players!");
   return 0;
 }
