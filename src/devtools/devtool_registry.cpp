@@ -82,7 +82,7 @@ bool DialogsDevtoolOutput::Ask(std::string_view question, std::string_view title
   return platform::AskYesNo(question, title, false);
 }
 bool DialogsDevtoolOutput::AskWithStop(std::string_view question, std::string_view title) {
-  return platform::AskYesNoIrreversible(question, title.empty() ? question : title, false);
+  return platform::AskYesNoIrreversible(question, title, false);
 }
 void DialogsDevtoolOutput::Message(std::string_view text) { platform::ShowMessage(text); }
 void DialogsDevtoolOutput::Warning(std::string_view text) { platform::ShowError(text); }

@@ -164,7 +164,7 @@ int CorrectPlayerYearTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     }
     year = static_cast<int>(*v);
   }
-  if (!out.Ask("Correct Years? Projection Year=" + std::to_string(year))) return 0;
+  if (!out.Ask("Correct Years? Projection Year=" + std::to_string(year), {})) return 0;
   const std::string folder = platform::UCase(league::League().folders.LeagueFolder);
   const bool projection = folder.ends_with("PROJECTION\\") || folder.ends_with("PROJECTION");
   const bool ok = FeedCommit("year correction", out, ClubFiles(), [&](std::string* problem) {

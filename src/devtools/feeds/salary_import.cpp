@@ -67,7 +67,7 @@ void Match(const std::vector<ListRow>& rows, Apply apply, Unset unset) {
 
 int SalaryHeightWeightTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   // The question comes first: No reads nothing and shows nothing more.
-  if (!out.Ask("Import Salary, Height, Weight?")) return 0;
+  if (!out.Ask("Import Salary, Height, Weight?", {})) return 0;
   const int year = kProviderListYear;
   std::string error;
   DevtoolSettings local = settings;

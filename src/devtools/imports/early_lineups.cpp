@@ -173,7 +173,8 @@ int SeamheadsDailysTool(const DevtoolSettings& settings, DevtoolOutput& out) {
                 ". Nothing was written.");
     return 1;
   }
-  if (!out.AskWithStop("Update DAILYS For " + std::to_string(year) + "?")) return 0;
+  const std::string question = "Update DAILYS For " + std::to_string(year) + "?";
+  if (!out.AskWithStop(question, question)) return 0;
   // The tool works in the season's own folder, BB<year>. The rules held in
   // memory are written into it only when it is the league open: those of
   // another league would overwrite its own, so it is opened with them.
