@@ -16,21 +16,10 @@ namespace halvar::testing {
 namespace {
 namespace fs = std::filesystem;
 
-class DevtoolProcess : public ::testing::Test {
+class DevtoolProcess : public InstalledLeagueTest {
  protected:
-  void SetUp() override {
-    std::random_device rd;
-    base_ = fs::temp_directory_path() / ("halvar-devtool-process-" + std::to_string(rd()) + std::to_string(rd()));
-    root_ = base_ / "drives";
-    fs::create_directories(root_ / "C");
-    ASSERT_EQ(Sim(root_, {"install-season", "1927", "AL"}).exit, 0);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(base_, ec);
-  }
+  DevtoolProcess() : InstalledLeagueTest("devtool-process") {}
   fs::path Seasons() const { return root_ / "C/vantrel-data/baseball/Seasons"; }
-  fs::path base_, root_;
 };
 
 // The tools that ask nothing write when they run: a folder made or a season
