@@ -198,19 +198,18 @@ bool FillStrikeouts(const SeasonSpec& season, const LeagueTotals& t, SeasonImpor
 
 }  // namespace
 
-// The tool's own seasons (the historical leagues of era leagues 3 and 4):
-// ratings first, against the era table as it stands; then the schedule; then
-// the season's era row and, where strikeouts were not kept, their fill. A
-// National or American League season, as the bundled seasons and the
-// encyclopedia's history were built, writes its era row first and is rated
-// against it: rated the other way, a fresh build of those years would no
-// longer be the shipped history's.
+// The button's seasons: ratings first, against the era table as it stands;
+// then the schedule; then the season's era row and, where strikeouts were not
+// kept, their fill. The program's own builds write the era row first and rate
+// against it, as the bundled seasons and the encyclopedia's history were made:
+// rated the other way, a fresh build of those years is no longer the shipped
+// history's.
 bool FinishSeason(const SeasonSpec& season, const std::vector<std::vector<std::string>>& clubKeys,
-                  SeasonImportResult& result) {
+                  SeasonFinish finish, SeasonImportResult& result) {
   if (!ReadPlayers(result)) return false;
   SetRangeFactors();
   const LeagueTotals totals = SumLeague();
-  const bool eraRowFirst = season.leagueNumber <= 2;
+  const bool eraRowFirst = finish == SeasonFinish::EraRowThenRated;
   if (eraRowFirst && !WriteEraRow(season, totals, result)) return false;
   FillPitcherExtraBaseHits(totals);
   league::GenerateAllDefaultRatings();
