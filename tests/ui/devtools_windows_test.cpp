@@ -134,17 +134,25 @@ TEST_F(DevtoolsWindowsTest, TheHistoricalLeagueWindowCarriesItsCommandsAndOpensF
     EXPECT_FALSE(league::Ratings().BbImportNegroLeagueDataFormVisible);
   }
   ToolWindow tools;
-  tools.show();
   QString opened;
-  QTimer::singleShot(200, [&] {
-    if (QWidget* window = QApplication::activeModalWidget()) {
-      opened = window->windowTitle();
-      window->close();
-    }
-  });
-  tools.Button("negro-league-tools")->click();
-  EXPECT_EQ(opened, "Import Negro League Data");
-  EXPECT_FALSE(tools.isVisible()) << "the tool window hides when the import window closes";
+  bool markedBefore[2] = {false, false};
+  for (bool& marked : markedBefore) {
+    tools.show();
+    QTimer::singleShot(200, [&] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        opened = modal->windowTitle();
+        marked = modal->property("seen").toBool();
+        modal->setProperty("seen", true);
+        modal->close();
+      }
+    });
+    tools.Button("negro-league-tools")->click();
+    EXPECT_EQ(opened, "Import Negro League Data");
+    EXPECT_FALSE(tools.isVisible()) << "the tool window hides when the import window closes";
+  }
+  // Kept for the run: the second opening shows the window of the first, only hidden between.
+  EXPECT_FALSE(markedBefore[0]);
+  EXPECT_TRUE(markedBefore[1]);
 }
 
 TEST_F(DevtoolsWindowsTest, TheWindowOpensOnlyWithTheDeveloperFolderAndKeepsItsState) {
