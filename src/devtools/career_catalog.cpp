@@ -69,7 +69,9 @@ std::vector<std::string> CatalogPackagesOfYear(int year) {
   return packages;
 }
 
-std::string CatalogTeamCode(const std::string& abbreviation, const std::string& city, int year, int team) {
+std::string CatalogTeamCode(const std::string& abbreviation) { return platform::UCase(platform::Trim(abbreviation)); }
+
+std::string FormerCatalogTeamCode(const std::string& abbreviation, const std::string& city, int year, int team) {
   std::string code = platform::Trim(abbreviation);
   const bool first = team <= 40;
   if (Begins(city, "St. Lo") || Begins(city, "St Lo")) code = first ? "Stl" : "SLB";
@@ -119,10 +121,13 @@ bool CatalogPackage(const std::vector<platform::ZipMember>& members, CatalogBuil
   auto& table = lg.teams.TeamTable;
   for (int t = 1; t <= tr::kLeagueTeams; ++t) {
     if (table[Z(t)].Get(tr::Active) != 1) continue;
+    // The code as the season holds it, before the loader's repairs give
+    // clubs of one city one abbreviation ("STL" for both St. Louis clubs).
+    const std::string code = CatalogTeamCode(table[Z(t)].Get(tr::Abbreviation));
     league::Game().SideTeamNumber[1] = t;
     if (!league::LoadTeam(t, 1, engine::TheGame().Today)) continue;
     auto& team = table[Z(t)];
-    team.Set(tr::Abbreviation, CatalogTeamCode(team.Get(tr::Abbreviation), team.Get(tr::City), team.Get(tr::Year), t));
+    team.Set(tr::Abbreviation, code);
     if (!league::SaveTeam(t, 1)) {
       *error = "A club of the season could not be saved in " + scratch + ". " + lg.MessageText;
       return false;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <unordered_set>
 
 #include "devtools/career_slices_internal.h"
 #include "devtools/history_folders.h"
@@ -166,7 +167,21 @@ std::size_t MatchPerson(Run& run, records::PlayerRecord& c) {
   return run.people.size() - 1;
 }
 
+// The people keys with a row of the last season in `t`.
+std::unordered_set<std::string> KeysOfLastSeason(const CsvTable& t) {
+  std::unordered_set<std::string> keys;
+  for (std::int64_t r = 1; r <= t.RowCount(); ++r)
+    if (static_cast<int>(LeadingNumber(t.Field(r, 2))) == RetirementYear) keys.emplace(t.Field(r, 1));
+  return keys;
+}
+
+// The catalog's season of `RetirementYear` for the files that end before it.
+// Where the public database holds that season of the person already (its
+// files now run past it), the catalog's lines are not added a second time:
+// summed twice, his fielding and pitching of the season were doubled.
 void LastSeasonSupplement(Run& run) {
+  const auto batted = KeysOfLastSeason(run.batting), pitched = KeysOfLastSeason(run.pitching),
+             fielded = KeysOfLastSeason(run.fielding);
   for (std::size_t n = 1; n < run.catalog.size(); ++n) {
     records::PlayerRecord c = run.catalog[n];
     if (c.Get(pr::Year) != RetirementYear) continue;
@@ -175,9 +190,9 @@ void LastSeasonSupplement(Run& run) {
     const auto text = [](long long v) { return std::to_string(v); };
     const auto tot = c.RealBattingTotals();
     const auto x = c.BattingExtra(1);
-    if (tot.Get(bl::AtBats) + tot.Get(bl::Walks) + tot.Get(bl::HitByPitch) + tot.Get(bl::SacrificeHits) +
-            tot.Get(bl::SacrificeFlies) >=
-        1) {
+    if (!batted.count(key) && tot.Get(bl::AtBats) + tot.Get(bl::Walks) + tot.Get(bl::HitByPitch) +
+                                      tot.Get(bl::SacrificeHits) + tot.Get(bl::SacrificeFlies) >=
+                                  1) {
       std::vector<std::string> f(kBattingFields);
       f[0] = key;
       f[1] = year;
@@ -202,7 +217,7 @@ void LastSeasonSupplement(Run& run) {
     }
     const auto p = c.Pitching(1);
     const auto pa = c.RealPitchingTotals();
-    if (p.Get(pl::Games) >= 1) {
+    if (!pitched.count(key) && p.Get(pl::Games) >= 1) {
       std::vector<std::string> f(kPitchingFields);
       f[0] = key;
       f[1] = year;
@@ -223,7 +238,7 @@ void LastSeasonSupplement(Run& run) {
       run.pitching.AddRow(f, 0);
     }
     static constexpr const char* kCodes[] = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
-    for (int pos = 1; pos <= 9; ++pos) {
+    for (int pos = 1; pos <= 9 && !fielded.count(key); ++pos) {
       const auto line = c.Fielding(pos, 1);
       if (line.Get(fl::Games) < 1) continue;
       std::vector<std::string> f(kFieldingFields);

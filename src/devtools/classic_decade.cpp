@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "devtools/career_catalog.h"
 #include "devtools/devtool_tools.h"
 #include "devtools/extrapolate_season.h"
 #include "devtools/feeds/daily_lineup_store.h"
@@ -60,28 +61,67 @@ std::string ClassicTeamCode(const std::string& abbreviation) {
   return platform::UCase(abbreviation);
 }
 
+namespace {
+
+// A franchise's code in the league for a catalog code of the seasons `from`
+// to `to`; an empty result drops the season.
+struct FranchiseMove {
+  std::string_view code;
+  int from, to;
+  std::string_view result;
+};
+
+// The first move of `code` in `year`, or nullptr.
+template <std::size_t N>
+const FranchiseMove* MoveOf(const FranchiseMove (&moves)[N], const std::string& code, int year) {
+  for (const FranchiseMove& m : moves)
+    if (m.code == code && year >= m.from && year <= m.to) return &m;
+  return nullptr;
+}
+
+constexpr int kEver = 9999;
+
+// In the catalog's former codes.
+constexpr FranchiseMove kClassicMoves[] = {
+    {"FLA", 2010, 2019, "MIA"}, {"SFG", 2000, 2009, "SF"},  {"MON", 2000, 2009, "WAS"}, {"CAL", 1990, 1999, "ANA"},
+    {"NYG", 1990, 1999, ""},    {"NYG", 1950, 1959, "SF"},  {"PHA", 1950, 1959, "KCA"}, {"SLB", 1950, 1959, "BAL"},
+    {"BSN", 1950, 1959, "MBR"}, {"BRO", 1950, 1959, "LAN"}, {"SFN", 1960, 1969, "SF"},  {"KCA", 1960, 1969, "OAK"},
+    {"KC", 1960, 1968, "OAK"},  {"KC", 0, 1959, "KCA"},     {"LAA", 1960, 1969, "CAL"}, {"LAA", 1990, 1999, "ANA"},
+    {"MIL", 1960, 1969, "ATL"}, {"MBR", 1960, 1969, "ATL"}, {"WSS", 1990, 1999, ""},    {"WSS", 1970, 1979, "TEX"},
+    {"WSS", 0, kEver, "WAS"}};
+
+// The same moves in the codes the program's own seasons carry; Washington's
+// 1960s club goes to the decade's end club of the city, as the former codes had it.
+constexpr FranchiseMove kProgramMoves[] = {
+    {"FLO", 2010, 2019, "MIA"}, {"NY1", 1950, 1959, "SFN"}, {"PHA", 1950, 1959, "KC1"}, {"SLA", 1950, 1959, "BAL"},
+    {"BSN", 1950, 1959, "MLN"}, {"KC1", 1960, 1969, "OAK"}, {"MLN", 1960, 1969, "ATL"}, {"WS1", 1960, 1969, "WS2"},
+    {"WS2", 1970, 1979, "TEX"}};
+
+}  // namespace
+
 std::string ClassicFranchiseCode(const std::string& stored, int year) {
+  const FranchiseMove* m = MoveOf(kClassicMoves, Key(stored), year);
+  return m ? std::string(m->result) : stored;
+}
+
+std::string ProgramFranchiseCode(const std::string& stored, int year) {
   const std::string code = Key(stored);
-  const auto in = [year](int from, int to) { return year >= from && year <= to; };
-  if (code == "FLA" && in(2010, 2019)) return "MIA";
-  if (code == "SFG" && in(2000, 2009)) return "SF";
-  if (code == "MON" && in(2000, 2009)) return "WAS";
-  if (code == "CAL" && in(1990, 1999)) return "ANA";
-  if (code == "NYG" && in(1990, 1999)) return "";
-  if (code == "NYG" && in(1950, 1959)) return "SF";
-  if (code == "PHA" && in(1950, 1959)) return "KCA";
-  if (code == "SLB" && in(1950, 1959)) return "BAL";
-  if (code == "BSN" && in(1950, 1959)) return "MBR";
-  if (code == "BRO" && in(1950, 1959)) return "LAN";
-  if (code == "SFN" && in(1960, 1969)) return "SF";
-  if (code == "KCA" && in(1960, 1969)) return "OAK";
-  if (code == "KC" && in(1960, 1968)) return "OAK";
-  if (code == "KC" && year <= 1959) return "KCA";
-  if (code == "LAA" && in(1960, 1969)) return "CAL";
-  if (code == "LAA" && in(1990, 1999)) return "ANA";
-  if ((code == "MIL" || code == "MBR") && in(1960, 1969)) return "ATL";
-  if (code == "WSS") return in(1990, 1999) ? "" : in(1970, 1979) ? "TEX" : "WAS";
-  return stored;
+  const FranchiseMove* m = MoveOf(kProgramMoves, code, year);
+  return m ? std::string(m->result) : code;
+}
+
+const ClassicTeam* ClassicTeamOfSeason(const std::vector<ClassicTeam>& teams, const std::string& stored, int year,
+                                       bool* dropped) {
+  const std::string franchise = ClassicFranchiseCode(stored, year);
+  *dropped = franchise.empty();
+  if (*dropped) return nullptr;
+  for (const std::string& code : {Key(franchise), ProgramFranchiseCode(stored, year)}) {
+    for (const ClassicTeam& t : teams)
+      if (t.code == code) return &t;
+    for (const ClassicTeam& t : teams)
+      if (Key(FormerCatalogTeamCode(t.code, t.city, year, t.number)) == code) return &t;
+  }
+  return nullptr;
 }
 
 const ClassicNameTables& ShippedClassicNameTables() {
@@ -331,13 +371,16 @@ int ClassicDecadeTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     }
     if (renamed) intake.renamed.emplace_back(r, p);
     SetIntakeFields(p);
-    const std::string code = ClassicFranchiseCode(p.Get(pr::OriginalTeam), y);
-    if (code.empty()) continue;
-    p.Set(pr::OriginalTeam, code);
-    const bool inLeague = std::any_of(teams.begin(), teams.end(), [&](const ClassicTeam& t) { return t.code == Key(code); });
-    if (!inLeague)
+    bool dropped = false;
+    const ClassicTeam* club = ClassicTeamOfSeason(teams, p.Get(pr::OriginalTeam), y, &dropped);
+    if (dropped) continue;
+    if (!club) {
+      p.Set(pr::OriginalTeam, ClassicFranchiseCode(p.Get(pr::OriginalTeam), y));
       return fail("Missing Player Abbrev - Team NOT Found In League: " + p.Get(pr::OriginalTeam) + "-" +
                   p.Get(pr::FirstName) + " " + platform::Trim(p.Get(pr::LastName)) + "  " + std::to_string(y) + ".");
+    }
+    // Coded as the league codes the club, whichever codes the catalog kept.
+    p.Set(pr::OriginalTeam, club->code);
     intake.seasons.push_back(p);
   }
   if (intake.seasons.empty()) return fail("The catalog holds no season of the " + decade + "s.");

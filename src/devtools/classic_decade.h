@@ -17,6 +17,9 @@ inline constexpr int kClassicRosterPlaces = 32;
 std::string ClassicTeamCode(const std::string& abbreviation);
 // A catalog season's franchise code by its year; empty when the season is dropped.
 std::string ClassicFranchiseCode(const std::string& code, int year);
+// The same franchise moves in the codes the program's own seasons carry
+// ("NY1" of the 1950s is "SFN"); the code itself where the franchise stayed.
+std::string ProgramFranchiseCode(const std::string& code, int year);
 
 // Name fixes keyed by "First Last" as the catalog has it; shipped empty.
 struct ClassicNameTables {
@@ -31,6 +34,12 @@ struct ClassicTeam {
   std::string code;  // upper-cased, trimmed abbreviation
   std::string city;
 };
+// The club of the league a catalog season of `year` coded `stored` belongs
+// to: by its franchise code, in the league's codes or (a catalog built
+// before) in the former catalog codes of the league's clubs; nullptr when
+// none. `dropped` is set for a season the franchise table takes out.
+const ClassicTeam* ClassicTeamOfSeason(const std::vector<ClassicTeam>& teams, const std::string& stored, int year,
+                                       bool* dropped);
 
 // The value of a season, as the selection ranks them.
 double ClassicSeasonValue(const records::PlayerRecord& p);

@@ -54,13 +54,24 @@ bool ConsoleDevtoolOutput::Ask(std::string_view question) {
   return false;
 }
 
-void ConsoleDevtoolOutput::Message(std::string_view text) {
-  // A box's line breaks (a lone carriage return) are line ends on a console.
-  std::string shown = platform::Cp1252ToUtf8(std::string(text));
-  for (std::size_t i = 0; i < shown.size(); ++i)
-    if (shown[i] == '\r' && (i + 1 == shown.size() || shown[i + 1] != '\n')) shown[i] = '\n';
-  std::printf("%s\n", shown.c_str());
+namespace {
+// A box's line breaks (a lone carriage return, or one before a line feed) are line ends on a console.
+std::string ConsoleLines(std::string_view text) {
+  std::string shown;
+  const std::string utf8 = platform::Cp1252ToUtf8(std::string(text));
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (utf8[i] != '\r') shown += utf8[i];
+    else if (i + 1 == utf8.size() || utf8[i + 1] != '\n') shown += '\n';
+  }
+  while (!shown.empty() && shown.back() == '\n') shown.pop_back();
+  return shown;
 }
+}  // namespace
+
+void ConsoleDevtoolOutput::Message(std::string_view text) { std::printf("%s\n", ConsoleLines(text).c_str()); }
+
+// Lines the window does not show: on the error output, apart from the boxes'.
+void ConsoleDevtoolOutput::Note(std::string_view text) { std::fprintf(stderr, "%s\n", ConsoleLines(text).c_str()); }
 
 void ConsoleDevtoolOutput::ShowReport() {
   for (const std::string& line : season::ReadReportFile()) std::printf("%s\n", platform::Cp1252ToUtf8(line).c_str());
@@ -71,7 +82,7 @@ bool DialogsDevtoolOutput::Ask(std::string_view question, std::string_view title
   return platform::AskYesNo(question, title, false);
 }
 bool DialogsDevtoolOutput::AskWithStop(std::string_view question, std::string_view title) {
-  return platform::AskYesNoIrreversible(question, title.empty() ? question : title, false);
+  return platform::AskYesNoIrreversible(question, title, false);
 }
 void DialogsDevtoolOutput::Message(std::string_view text) { platform::ShowMessage(text); }
 void DialogsDevtoolOutput::Warning(std::string_view text) { platform::ShowError(text); }

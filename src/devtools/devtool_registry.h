@@ -40,17 +40,19 @@ class DevtoolOutput {
   virtual ~DevtoolOutput() = default;
   // A yes/no question whose text is also its title; false ends the tool with nothing changed.
   virtual bool Ask(std::string_view question) = 0;
-  // The same under a title of its own (the headless forms show the question alone).
+  // The same under a title of its own, the program's name where it is empty
+  // (the headless forms show the question alone).
   virtual bool Ask(std::string_view question, std::string_view) { return Ask(question); }
   // A question before a change that cannot be undone: the stop sign where a
-  // box shows one; an empty title is the question itself.
-  virtual bool AskWithStop(std::string_view question, std::string_view title = {}) {
-    return title.empty() ? Ask(question) : Ask(question, title);
-  }
+  // box shows one; an empty title is the program's name.
+  virtual bool AskWithStop(std::string_view question, std::string_view title = {}) { return Ask(question, title); }
   // The closing box ("DONE!", a count) or a stop's reason.
   virtual void Message(std::string_view text) = 0;
   // A closing box that warns, with the stop sign where a box shows one.
   virtual void Warning(std::string_view text) { Message(text); }
+  // A line for the headless run alone, where the window's Part shows nothing
+  // (a step that fails silently there); the window drops it.
+  virtual void Note(std::string_view) {}
   // A progress text (the history frame's label); the headless form drops it.
   virtual void Progress(std::string_view) {}
   virtual void SetBusy(bool) {}
@@ -70,6 +72,7 @@ class ConsoleDevtoolOutput : public DevtoolOutput {
   explicit ConsoleDevtoolOutput(bool yes) : yes_(yes) {}
   bool Ask(std::string_view question) override;
   void Message(std::string_view text) override;
+  void Note(std::string_view text) override;
   void ShowReport() override;
 
  private:

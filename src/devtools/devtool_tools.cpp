@@ -14,6 +14,7 @@
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
+#include "league/files/run_access.h"
 #include "platform/basic.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
@@ -47,12 +48,20 @@ int ImportRealWinsLosses(const DevtoolSettings&, DevtoolOutput& out) {
 }
 
 int MakeHistoryFolders(const DevtoolSettings&, DevtoolOutput& out) {
-  // Without the seasons folder every folder would fail unseen: say so instead.
+  // Without the seasons folder every folder fails, and the step says nothing
+  // in its window; headless, the status and a line say so.
   if (!platform::DirectoryExists(platform::HostPath(HistorySeasonsFolder))) {
-    out.Message("The history seasons folder " + HistorySeasonsFolder + " does not exist; no folder was made.");
+    out.Note("The history seasons folder " + HistorySeasonsFolder + " does not exist; no folder was made.");
     return 1;
   }
+  // Folders are made on the disk at once, never held back with the start-up's changes.
+  if (!league::StartWriting()) return 1;
   MkDirDebutSubFoldersCommand_Click();
+  for (const auto& folder : HistoryCollectionFolders())
+    if (!platform::DirectoryExists(platform::HostPath(folder))) {
+      out.Note("The folder " + folder + " could not be made.");
+      return 1;
+    }
   return 0;
 }
 
@@ -64,6 +73,7 @@ int ImportEraTable(const DevtoolSettings&, DevtoolOutput&) {
 int SeasonImportTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   // The button (no words): its question, the fourteen seasons, its closing box.
   if (settings.args.empty()) return ImportDorvaneToolCommand_Click(out);
+  if (!league::StartWriting()) return 1;
   std::vector<std::string> args = {"import-season"};
   args.insert(args.end(), settings.args.begin(), settings.args.end());
   return ImportSeasonCommand(args);
@@ -149,6 +159,11 @@ int BuildAwardNotes(const DevtoolSettings&, DevtoolOutput& out) {
 
 bool InLeagueCommit(const std::string& what, DevtoolOutput& out, const std::function<bool(std::string* problem)>& body) {
   const bool joined = platform::FileTransactionOpen();
+  // A tool that asks nothing writes as it runs, not after the start-up's hold.
+  if (!joined && !league::StartWriting()) {
+    out.Message("Nothing of the " + what + " was written.");
+    return false;
+  }
   if (!joined) platform::BeginFileTransaction();
   // The tables the loaders fill go back with the files, so memory and disk agree after a stop.
   const auto teams = league::League().teams;

@@ -137,8 +137,12 @@ void FillPitcherExtraBaseHits(const LeagueTotals& t) {
   }
 }
 
-// The season's rates per 1000 at bats into its era row, saved at once: the
-// ratings are measured against it.
+// The season's rates per 1000 at bats into its era row, then saved. Kept
+// exact, as the era table's own import keeps them: rounded to a whole number
+// they are up to a tenth off where events are rare (1914's 7.2 home runs,
+// 2001's 5.6 triples), and every match-up of the season reads its players
+// against this norm (the replays' triples fell from 20% to 32% short). The
+// two floors judge the rate as rounded.
 bool WriteEraRow(const SeasonSpec& season, const LeagueTotals& t, SeasonImportResult& result) {
   auto& era = league::League().era;
   league::LoadEraTable();
@@ -150,10 +154,6 @@ bool WriteEraRow(const SeasonSpec& season, const LeagueTotals& t, SeasonImportRe
     result.notes.push_back(SeasonFolderName(season) + " has no at bats: its era row is left as it was.");
     return true;
   }
-  // Kept exact, as the era table's own import keeps them: a whole number per
-  // 1000 at bats is a tenth off a season's triples or home runs when they are
-  // rare (4.61 triples became 5), and the match-up reads each player's rate
-  // against this norm. The two floors below judge the rate as rounded.
   auto rate = [&](double total) { return total * 1000 / t.atBats; };
   auto rounded = [](double r) { return std::floor(r + 0.5); };
   EraRecord& row = era.At(season.year, season.leagueNumber);
@@ -198,39 +198,35 @@ bool FillStrikeouts(const SeasonSpec& season, const LeagueTotals& t, SeasonImpor
   return WritePlayers(result, true, changed);
 }
 
-// True when the schedule line's notes say the game was never played: called
-// off with no make-up ("No makeup played"), or a make-up that was itself
-// called off ("20190927 - Not made up", "20200813 [game was not played]").
-bool NeverPlayed(const std::vector<std::string>& f) {
-  for (std::size_t field : {10u, 11u}) {
-    const std::string note = platform::LCase(f[field]);
-    for (const char* words : {"no makeup played", "not made up", "was not played"}) {
-      if (note.find(words) != std::string::npos) return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
-bool FinishSeason(const SeasonSpec& season, const std::vector<std::string>& scheduleCodes,
-                  SeasonImportResult& result) {
+// The button's seasons: ratings first, against the era table as it stands;
+// then the schedule; then the season's era row and, where strikeouts were not
+// kept, their fill. The program's own builds write the era row first and rate
+// against it, as the bundled seasons and the encyclopedia's history were made:
+// rated the other way, a fresh build of those years is no longer the shipped
+// history's.
+bool FinishSeason(const SeasonSpec& season, const std::vector<std::vector<std::string>>& clubKeys,
+                  SeasonFinish finish, SeasonImportResult& result) {
   if (!ReadPlayers(result)) return false;
   SetRangeFactors();
   const LeagueTotals totals = SumLeague();
-  if (!WriteEraRow(season, totals, result)) return false;
+  const bool eraRowFirst = finish == SeasonFinish::EraRowThenRated;
+  if (eraRowFirst && !WriteEraRow(season, totals, result)) return false;
   FillPitcherExtraBaseHits(totals);
   league::GenerateAllDefaultRatings();
   if (!WritePlayers(result, false, {})) return false;
-  if (!FillStrikeouts(season, totals, result)) return false;
-  return BuildSchedule(season.year, {season.leagueCode}, SeasonFolderName(season), scheduleCodes, result);
+  if (!BuildSchedule(season.year, {season.leagueCode}, SeasonFolderName(season), clubKeys, result)) return false;
+  if (!eraRowFirst && !WriteEraRow(season, totals, result)) return false;
+  return FillStrikeouts(season, totals, result);
 }
 
-// Clubs are found by their code in the schedule file, which is not always the
-// database's team code ("ANA" for "LAA"). A game never played is left out, so
-// each club plays its real number of decided games.
+// Every line of the league's season is a game: a club is found by its team
+// code or, where the schedule names it otherwise ("ANA" for "LAA"), by its
+// code in the schedule; a line of a club outside the season is left out, as
+// the schedule's save leaves it.
 bool BuildSchedule(int year, const std::vector<std::string_view>& leagueCodes, const std::string& folderName,
-                   const std::vector<std::string>& scheduleCodes, SeasonImportResult& result) {
+                   const std::vector<std::vector<std::string>>& clubKeys, SeasonImportResult& result) {
   auto& lg = league::League();
   auto& sched = lg.schedule;
   sched.ScheduleCount = 0;
@@ -246,15 +242,16 @@ bool BuildSchedule(int year, const std::vector<std::string_view>& leagueCodes, c
     if (f.empty() || LeadingNumber(f[0]) <= 0) continue;
     f.resize(12);
     // The visiting club's league: a game between the leagues counts for both.
-    if (std::find(leagueCodes.begin(), leagueCodes.end(), f[4]) == leagueCodes.end() || NeverPlayed(f)) continue;
+    if (std::find(leagueCodes.begin(), leagueCodes.end(), f[4]) == leagueCodes.end()) continue;
     int visitor = 0, home = 0;
-    for (int n = 1; n <= league::kLeagueTeams && static_cast<std::size_t>(n) < scheduleCodes.size(); ++n) {
+    for (int n = 1; n <= league::kLeagueTeams && static_cast<std::size_t>(n) < clubKeys.size(); ++n) {
       const TeamRecord& t = lg.teams.TeamTable[static_cast<std::size_t>(n)];
       if (t.Get(team::Active) != 1) continue;
-      const std::string& code = scheduleCodes[static_cast<std::size_t>(n)];
-      if (code.empty()) continue;
-      if (f[3] == code) visitor = n;
-      if (f[6] == code) home = n;
+      for (const std::string& code : clubKeys[static_cast<std::size_t>(n)]) {
+        if (code.empty()) continue;
+        if (f[3] == code) visitor = n;
+        if (f[6] == code) home = n;
+      }
     }
     // A game against a club outside the season would be dropped by the save anyway.
     if (visitor == 0 || home == 0) continue;

@@ -76,17 +76,18 @@ bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec
                 const std::vector<std::string>& clubCodes, const std::map<std::string, AvailabilityWindow>& windows,
                 int& playerCounter, SeasonImportResult& result);
 
-// Steps 12 to 14: range factors, era row, ratings, strikeout fill, schedule.
-// `scheduleCodes` holds each team number's code in the historical schedule.
-bool FinishSeason(const SeasonSpec& season, const std::vector<std::string>& scheduleCodes,
-                  SeasonImportResult& result);
+// Steps 12 to 14: range factors and ratings, schedule, era row and strikeout
+// fill. `clubKeys` holds by team number the codes a schedule line may name
+// the club by (its team code, then its code in the historical schedule).
+bool FinishSeason(const SeasonSpec& season, const std::vector<std::vector<std::string>>& clubKeys,
+                  SeasonFinish finish, SeasonImportResult& result);
 
-// The schedule from "<year>SKED.TXT" in `ScheduleFolder`: every game played
-// whose visiting club's league is one of `leagueCodes` and whose two clubs are
-// found by their code in `scheduleCodes` (by team number), saved as the
+// The schedule from "<year>SKED.TXT" in `ScheduleFolder`: every game whose
+// visiting club's league is one of `leagueCodes` and whose two clubs are
+// found by one of their codes in `clubKeys` (by team number), saved as the
 // current league's schedule, its playoff brackets set up afresh against it.
 // `folderName` names the season in the notes.
 bool BuildSchedule(int year, const std::vector<std::string_view>& leagueCodes, const std::string& folderName,
-                   const std::vector<std::string>& scheduleCodes, SeasonImportResult& result);
+                   const std::vector<std::vector<std::string>>& clubKeys, SeasonImportResult& result);
 
 }  // namespace halvar::devtools::season_import

@@ -237,11 +237,11 @@ SeasonImportResult MergeSeasonLeagues(int year) {
   if (!league::SaveAddressBook()) return fail("the address book could not be written");
 
   // Each club's code in the historical schedule, as the import found it.
-  std::vector<std::string> codes(league::kLeagueTeams + 1);
+  std::vector<std::vector<std::string>> codes(league::kLeagueTeams + 1);
   for (int n = 1; n <= league::kLeagueTeams; ++n) {
     const TeamRecord& t = lg.teams.TeamTable[static_cast<std::size_t>(n)];
     if (t.Get(team::Active) != 1) continue;
-    codes[static_cast<std::size_t>(n)] = platform::Trim(t.Get(team::Abbreviation));
+    codes[static_cast<std::size_t>(n)] = {platform::Trim(t.Get(team::Abbreviation))};
   }
   if (!season_import::BuildSchedule(year, {nl->leagueCode, al->leagueCode}, name, codes, result)) {
     return fail(result.error);

@@ -363,7 +363,7 @@ std::optional<std::vector<PlayerRecord>> ReadPlayers(const league::leaguefile::F
 }  // namespace
 
 int WhatIfSeasonTool(const DevtoolSettings&, DevtoolOutput& out) {
-  if (!out.AskWithStop("Create WHAT IF?")) return 0;
+  if (!out.AskWithStop("Create WHAT IF?", "Create WHAT IF?")) return 0;
   out.SetBusy(true);
   std::vector<PlayerRecord> sources;
   std::string problem;

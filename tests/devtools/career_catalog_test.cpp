@@ -16,7 +16,11 @@ namespace {
 
 namespace pr = records::player;
 
+// A catalog code is the club's code as its season holds it; the former codes,
+// by city, year and league, are still read from catalogs built before.
 TEST(CareerCatalog, TeamCodesByCityYearAndLeague) {
+  EXPECT_EQ(CatalogTeamCode(" ws1 "), "WS1");
+  EXPECT_EQ(CatalogTeamCode("SLN"), "SLN");
   struct Case {
     const char* abbreviation;
     const char* city;
@@ -33,7 +37,7 @@ TEST(CareerCatalog, TeamCodesByCityYearAndLeague) {
       {"KCA", "Kansas City    ", 1960, 49, "KCA"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(CatalogTeamCode(c.abbreviation, c.city, c.year, c.team), c.code) << c.city << c.year << " " << c.team;
+    EXPECT_EQ(FormerCatalogTeamCode(c.abbreviation, c.city, c.year, c.team), c.code) << c.city << c.year << " " << c.team;
 }
 
 TEST(CareerCatalog, EighteenEightyFourHasThreePackagesInOrder) {

@@ -110,6 +110,8 @@ class CareerSlicesTest : public test::DevtoolsTest {
               Batting("beta01", 1920, 150, 4900, 1200, 200, 100) + Batting("delta01", 2018, 100, 300, 80, 10, 20) +
               Batting("delta01", 2019, 100, 300, 80, 10, 20);
     pitching = Header(kPitchingFields) + Pitching("gamma01", 1950, 20, 300, 90, 40);
+    fielding = Header(kFieldingFields) + Row(kFieldingFields, {{1, "alpha01"}, {2, "1950"}, {5, "AL"}, {6, "SS"},
+                                                               {7, "150"}, {10, "250"}, {11, "400"}});
     for (const auto& e : {CatalogEntry("Al", "Alpha", 1950, "PHI"), CatalogEntry("Bo", "Beta", 1920, "NYA")})
       catalog.append(e.bytes.begin(), e.bytes.end());
     for (const auto& folder : SliceFileFolders())
@@ -122,9 +124,7 @@ class CareerSlicesTest : public test::DevtoolsTest {
     WriteFile("c:\\dorvane\\people.csv", people);
     WriteFile("c:\\dorvane\\batting.csv", batting);
     WriteFile("c:\\dorvane\\pitching.csv", pitching);
-    WriteFile("c:\\dorvane\\fielding.csv",
-              Header(kFieldingFields) + Row(kFieldingFields, {{1, "alpha01"}, {2, "1950"}, {5, "AL"}, {6, "SS"},
-                                                              {7, "150"}, {10, "250"}, {11, "400"}}));
+    WriteFile("c:\\dorvane\\fielding.csv", fielding);
     WriteFile("c:\\dorvane\\FieldingOfSplit.csv", Header(kFieldingFields));
     WriteFile("c:\\dorvane\\fieldingOF.csv", Header(kFieldingOfFields));
     WriteFile(CareerCatalogFile(), catalog);
@@ -136,7 +136,7 @@ class CareerSlicesTest : public test::DevtoolsTest {
                   out[i].bytes.begin());
     return out;
   }
-  std::string people, batting, pitching, catalog;
+  std::string people, batting, pitching, fielding, catalog;
 };
 
 TEST_F(CareerSlicesTest, SlicesAreFiledByPlayingTimeAndDebutAndPutInYearOrder) {
@@ -188,6 +188,31 @@ TEST_F(CareerSlicesTest, TheRetirementYearIsASetting) {
   EXPECT_EQ(built.masterCount, 4);
   EXPECT_TRUE(SliceFileFolders()[0].ends_with("BBHistory2025-Master"));
   EXPECT_TRUE(SliceFileFolders()[3].ends_with("BBHistory2020-Debut-Pre-1900"));
+}
+
+// The public database now runs past the last season: where it holds that
+// season of the person, the catalog's line of it is not added on top. Summed
+// twice, Delta's 150 pitching games and 150 double plays at shortstop would
+// be 300, past their fields.
+TEST_F(CareerSlicesTest, TheCatalogsLastSeasonIsNotAddedOverTheDatabasesOwn) {
+  fielding += Row(kFieldingFields, {{1, "delta01"}, {2, "2019"}, {5, "AL"}, {6, "SS"}, {7, "100"}, {10, "150"},
+                                    {11, "300"}, {13, "150"}});
+  pitching += Pitching("delta01", 2019, 150, 30, 10, 5);
+  auto last = CatalogEntry("Di", "Delta", 2019, "PHI");
+  last.Set(pr::Bats, "R");
+  last.Set(pr::Throws, "R");
+  last.Set(pr::Age, 29);
+  last.RealBattingTotals().Set(bl::AtBats, 300);
+  last.BattingExtra(1).Set(bx::Games, 100);
+  last.Pitching(1).Set(pl::Games, 150);
+  last.Fielding(6, 1).Set(records::fielding_line::Games, 100);
+  last.Fielding(6, 1).Set(records::fielding_line::DoublePlays, 150);
+  catalog.append(last.bytes.begin(), last.bytes.end());
+  WriteInputs();
+  SliceBuild built;
+  std::string error;
+  ASSERT_TRUE(BuildCareerSlices(ShippedSliceNameTables(), &built, &error)) << error;
+  EXPECT_EQ(built.masterCount, 3) << "Delta, with a valued 2019 season, is left out as before";
 }
 
 TEST_F(CareerSlicesTest, AValuePastItsFieldStopsTheBuildNamingPlayerAndField) {

@@ -144,16 +144,18 @@ class ClassicDecadeToolTest : public ::testing::Test {
     for (const char* f : {"BBPLAYER", "Teamdata", "BBRULES", "BBManager", "BBADDRESSBOOK"}) all += File(f);
     return std::hash<std::string>{}(all);
   }
-  // The league's abbreviations made the franchise codes of the catalog's, as the developer sets them first.
-  void CodesAsTheCatalogs() {
-    auto& table = league::League().teams.TeamTable;
-    for (int t = 1; t <= tr::kLeagueTeams; ++t) {
-      auto& team = table[static_cast<std::size_t>(t)];
-      if (team.Get(tr::Active) == 1)
-        team.Set(tr::Abbreviation,
-                 ClassicFranchiseCode(CatalogTeamCode(team.Get(tr::Abbreviation), team.Get(tr::City), 1927, t), 1927));
+  // The catalog as one built before kept it: each club by its former code ("NYG", "Stl", "WSS").
+  void FormerCatalogCodes() {
+    auto bytes = platform::ReadWholeFile(platform::HostPath(CareerCatalogFile())).value();
+    for (std::size_t at = 0; at + pr::kRecordLength <= bytes.size(); at += pr::kRecordLength) {
+      PlayerRecord p;
+      std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), pr::kRecordLength, p.bytes.begin());
+      const auto& team = league::League().teams.TeamTable[static_cast<std::size_t>(p.Get(pr::TeamNumber))];
+      p.Set(pr::OriginalTeam, FormerCatalogTeamCode(team.Get(tr::Abbreviation), team.Get(tr::City), 1927,
+                                                    p.Get(pr::TeamNumber)));
+      std::copy(p.bytes.begin(), p.bytes.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
     }
-    ASSERT_TRUE(league::SaveLeagueTeams());
+    ASSERT_TRUE(platform::WriteFileAtomically(platform::HostPath(CareerCatalogFile()), bytes));
   }
   halvar::testing::FreshProgramState fresh;
   halvar::testing::TempDrive drive;
@@ -178,15 +180,22 @@ TEST_F(ClassicDecadeToolTest, ATwentiesLeagueOfThirtyTwoPlacesIsBuiltWholeAndRep
   EXPECT_EQ(ClassicDecadeTool(settings, out), 1);
   EXPECT_EQ(out.messages.back(), "Year Must Be1928!");
 
-  // A season whose franchise is no club of the league stops it before anything changes.
+  // A season whose franchise is no club of the league (Washington's, made
+  // inactive) stops it before anything changes.
   settings.args = {"1929"};
+  auto& washington = league::League().teams.TeamTable[48];
+  washington.Set(tr::Active, 0);
+  ASSERT_TRUE(league::SaveLeagueTeams());
   const auto before = Files();
   EXPECT_EQ(ClassicDecadeTool(settings, out), 1);
   EXPECT_EQ(out.asked, "Create BB Classics1920s?");
-  EXPECT_TRUE(out.messages.back().starts_with("Missing Player Abbrev - Team NOT Found In League: ")) << out.messages.back();
+  EXPECT_TRUE(out.messages.back().starts_with("Missing Player Abbrev - Team NOT Found In League: WS1-")) << out.messages.back();
   EXPECT_EQ(Files(), before);
+  washington.Set(tr::Active, 1);
+  ASSERT_TRUE(league::SaveLeagueTeams());
 
-  CodesAsTheCatalogs();
+  // The catalog's codes are the league's own: the league as the program
+  // imported it is built as it stands.
   const auto coded = Files();
   // A write that fails before the commit's journal is whole leaves every file
   // as it was; one after it leaves the journal, which the next start replays.
@@ -232,6 +241,19 @@ TEST_F(ClassicDecadeToolTest, ATwentiesLeagueOfThirtyTwoPlacesIsBuiltWholeAndRep
   EXPECT_TRUE(File("BBPLAYER") == players);
   EXPECT_TRUE(File("Teamdata") == teams);
   EXPECT_TRUE(File("BBManager") == managers);
+}
+
+// A catalog built before, its clubs by their former codes, is still read:
+// each season finds the league's club of that code's city and league.
+TEST_F(ClassicDecadeToolTest, ACatalogOfTheFormerCodesIsStillRead) {
+  FormerCatalogCodes();
+  Answers out;
+  DevtoolSettings settings;
+  settings.args = {"1929"};
+  ASSERT_EQ(ClassicDecadeTool(settings, out), 0) << out.messages.back();
+  league::LoadLeagueTeams();
+  for (int t : {5, 8, 48})  // the Giants, the Cardinals and the Senators: "NYG", "Stl" and "WSS" before
+    EXPECT_GE(league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(tr::RosterRecordNumbers, 15), 1) << t;
 }
 
 }  // namespace

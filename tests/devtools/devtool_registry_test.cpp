@@ -26,7 +26,8 @@ class KeptOutput : public DevtoolOutput {
     return answer;
   }
   void Message(std::string_view text) override { messages.emplace_back(text); }
-  std::vector<std::string> messages, questions;
+  void Note(std::string_view text) override { notes.emplace_back(text); }
+  std::vector<std::string> messages, questions, notes;
   bool answer = true;
 };
 
@@ -77,24 +78,35 @@ TEST_F(DevtoolRegistryTest, TheHeadlessQuestionIsNoUnlessTold) {
 }
 
 // In the tool window the questions before a change of a league or its files
-// carry the stop sign; answered No, the tool ends at once.
-TEST_F(DevtoolRegistryTest, TheQuestionsBeforeLastingChangesCarryTheStopSign) {
+// carry the stop sign where the tool gives it; each carries its title, the
+// question itself or the program's name (empty) where the tool names none.
+// Answered No, the tool ends at once.
+TEST_F(DevtoolRegistryTest, TheQuestionsCarryTheirStopSignAndTitle) {
   struct Case {
     const char* tool;
     const char* question;
+    const char* title;
+    bool stop;
   };
-  const Case cases[] = {{"create-saved-lineups", "Create Saved Lineups?"},
-                        {"create-what-if", "Create WHAT IF?"},
-                        {"delete-duplicate-franchise-players", "ARE YOU SURE?!?!?"}};
+  const Case cases[] = {{"create-saved-lineups", "Create Saved Lineups?", "", true},
+                        {"create-what-if", "Create WHAT IF?", "Create WHAT IF?", true},
+                        {"delete-duplicate-franchise-players", "ARE YOU SURE?!?!?", "CAREFUL MARN!", true},
+                        {"salary-height-weight", "Import Salary, Height, Weight?", "", false},
+                        {"correct-player-year", "Correct Years? Projection Year=2020", "", false},
+                        {"sacrifice-estimates", "Create SF and SH Stats?", "IMPORTANT!", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tool);
     dialogs.irreversibleQuestions.clear();
+    dialogs.questions.clear();
+    dialogs.questionTitles.clear();
     DialogsDevtoolOutput window;
     const Devtool* tool = FindDevtool(c.tool);
     ASSERT_NE(tool, nullptr);
     EXPECT_EQ(tool->run(DevtoolSettings{}, window), 0);
-    ASSERT_EQ(dialogs.irreversibleQuestions.size(), 1u);
-    EXPECT_EQ(dialogs.irreversibleQuestions[0], c.question);
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0], c.question);
+    EXPECT_EQ(dialogs.questionTitles[0], c.title);
+    EXPECT_EQ(dialogs.irreversibleQuestions.size(), c.stop ? 1u : 0u);
   }
 }
 
@@ -109,12 +121,16 @@ TEST_F(DevtoolRegistryTest, RealWinsLossesShowsTwoCellsOfTheTeamsFile) {
   EXPECT_NE(out.messages.back().find("teams.csv"), std::string::npos);
 }
 
+// The step shows nothing in the window, in success or failure; the headless
+// run's status and line tell a missing seasons folder.
 TEST_F(DevtoolRegistryTest, HistoryFoldersNeedTheSeasonsFolder) {
   EXPECT_EQ(tools::MakeHistoryFolders({}, out), 1);
-  EXPECT_NE(out.messages.back().find("does not exist"), std::string::npos);
+  ASSERT_EQ(out.notes.size(), 1u);
+  EXPECT_NE(out.notes.back().find("does not exist"), std::string::npos);
   platform::MakeDirectory(platform::HostPath(HistorySeasonsFolder));
   EXPECT_EQ(tools::MakeHistoryFolders({}, out), 0);
   for (const auto& f : HistoryCollectionFolders()) EXPECT_TRUE(platform::DirectoryExists(platform::HostPath(f))) << f;
+  EXPECT_TRUE(out.messages.empty());
 }
 
 // --- award notes ---------------------------------------------------------------

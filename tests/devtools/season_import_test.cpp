@@ -391,8 +391,9 @@ class SeasonImportTest : public DevtoolsTest {
     return line + "\r\n";
   }
 
-  // Altona is "ALX" in the schedule. The last three games: one called off and
-  // never made up, one whose make-up was called off, one postponed and made up.
+  // Altona is "ALX" in the schedule, "ALT" its team code. The last three games:
+  // one called off and never made up, one whose make-up was called off, one
+  // postponed and made up.
   // The game log dates Dale with Altona on May 1 and with Brenn (its losing
   // pitcher) on May 9.
   static void WriteSchedule() {
@@ -495,10 +496,15 @@ TEST_F(SeasonImportTest, BuildsTheSeasonsFolderTeamsPlayersAndSchedule) {
   EXPECT_DOUBLE_EQ(league::League().era.At(1884, 4).Get(era::Hits), 172 * 1000.0 / 610);
   EXPECT_EQ(league::League().era.At(1884, 4).Get(era::StolenBases), 39);
 
-  // Schedule: the other league's game, the unknown home club, Altona under its
-  // database code and the games never played are left out; the made-up game stays.
-  ASSERT_EQ(result.scheduledGames, 4);
-  EXPECT_EQ(ReadRecord<ScheduleGameRecord>(folder, "SKED.SKD", 4).Get(schedule_game::Day), 8);
+  // Schedule: every line of the season's league is a game, its clubs found by
+  // their schedule code or their team code (Altona as "ALT"), the games never
+  // played included; the other league's game and the one of an unknown home
+  // club are left out.
+  ASSERT_EQ(result.scheduledGames, 7);
+  EXPECT_EQ(ReadRecord<ScheduleGameRecord>(folder, "SKED.SKD", 4).Get(schedule_game::Day), 5);
+  EXPECT_EQ(ReadRecord<ScheduleGameRecord>(folder, "SKED.SKD", 4).Get(schedule_game::VisitorTeam), 1);
+  EXPECT_EQ(ReadRecord<ScheduleGameRecord>(folder, "SKED.SKD", 5).Get(schedule_game::Day), 6);
+  EXPECT_EQ(ReadRecord<ScheduleGameRecord>(folder, "SKED.SKD", 7).Get(schedule_game::Day), 8);
   const auto g2 = ReadRecord<ScheduleGameRecord>(folder, "SKED.SKD", 2);
   const auto g3 = ReadRecord<ScheduleGameRecord>(folder, "SKED.SKD", 3);
   EXPECT_EQ(ReadRecord<ScheduleGameRecord>(folder, "SKED.SKD", 1).Get(schedule_game::GameOfDay), 1);
@@ -892,7 +898,7 @@ TEST_F(RealSeasonTest, The1927AmericanLeagueMatchesTheDatabase) {
   const auto result = ImportSeason(*in, *SeasonFor(1927, "AL"));
   ASSERT_TRUE(result.ok) << result.error;
   EXPECT_EQ(result.teams, 8);
-  EXPECT_EQ(result.scheduledGames, 616 - 2);  // two games were called off and never made up
+  EXPECT_EQ(result.scheduledGames, 616);  // every line, the two games never made up among them
   EXPECT_TRUE(result.notes.empty());          // every club found its park
 
   // Expected players: a batting row each, plus pitchers without one on that club.

@@ -400,20 +400,9 @@ TEST_F(CommandLine, ARefusedWriterWritesNothing) {
 // same league after two days played: each command refused for its arguments
 // and each command that only reads leaves every file of the data root as it
 // was, the program folder's and the locks' included.
-class FreshLeague : public ::testing::Test {
+class FreshLeague : public InstalledLeagueTest {
  protected:
-  void SetUp() override {
-    std::random_device rd;
-    base_ = fs::temp_directory_path() / ("halvar-fresh-league-" + std::to_string(rd()) + std::to_string(rd()));
-    root_ = base_ / "drives";
-    fs::create_directories(root_ / "C");
-    ASSERT_EQ(Sim(root_, {"install-season", "1927", "AL"}).exit, 0);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(base_, ec);
-  }
-  fs::path base_, root_;
+  FreshLeague() : InstalledLeagueTest("fresh-league") {}
 };
 
 TEST_F(FreshLeague, RefusedAndReadingCommandsLeaveEveryFileAsItWas) {

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string_view>
 #include <thread>
@@ -157,6 +158,19 @@ std::vector<std::string> CommandWords(const std::string& command, const std::str
   std::istringstream in(command);
   for (std::string w; in >> w;) words.push_back(w);
   return words;
+}
+
+void InstalledLeagueTest::SetUp() {
+  std::random_device rd;
+  base_ = fs::temp_directory_path() / ("halvar-" + name_ + "-" + std::to_string(rd()) + std::to_string(rd()));
+  root_ = base_ / "drives";
+  fs::create_directories(root_ / "C");
+  ASSERT_EQ(Sim(root_, {"install-season", "1927", "AL"}).exit, 0);
+}
+
+void InstalledLeagueTest::TearDown() {
+  std::error_code ec;
+  fs::remove_all(base_, ec);
 }
 
 }  // namespace halvar::testing

@@ -4,6 +4,7 @@
 // drive root, to compare what a run left.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -50,5 +51,18 @@ Tree Snapshot(const std::filesystem::path& root);
 std::string WithoutBoxStamps(std::string bytes);
 // A tree without the writers' lock files, which name the process that held them.
 Tree WithoutLocks(Tree tree);
+
+// A data root of its own under a fresh temporary folder (`base_`), the
+// bundled 1927 American League installed on it (`root_`), removed after.
+class InstalledLeagueTest : public ::testing::Test {
+ protected:
+  explicit InstalledLeagueTest(std::string name) : name_(std::move(name)) {}
+  void SetUp() override;
+  void TearDown() override;
+  std::filesystem::path base_, root_;
+
+ private:
+  std::string name_;
+};
 
 }  // namespace halvar::testing

@@ -17,8 +17,9 @@ class TestDialogs : public platform::Dialogs {
     messages.emplace_back(text);
     titles.emplace_back(title);
   }
-  bool Ask(std::string_view text, std::string_view, bool defaultAnswer) override {
+  bool Ask(std::string_view text, std::string_view title, bool defaultAnswer) override {
     questions.emplace_back(text);
+    questionTitles.emplace_back(title);
     return useDefault ? defaultAnswer : answer;
   }
   bool AskIrreversible(std::string_view text, std::string_view title, bool defaultAnswer) override {
@@ -50,6 +51,7 @@ class TestDialogs : public platform::Dialogs {
   std::vector<std::string> messages;
   std::vector<std::string> titles;
   std::vector<std::string> questions;
+  std::vector<std::string> questionTitles;  // by question; empty: the program's name
   std::vector<std::string> irreversibleQuestions;  // also in `questions`
   std::vector<std::string> errors;                 // also in `messages`
   bool useDefault = true;

@@ -134,17 +134,25 @@ TEST_F(DevtoolsWindowsTest, TheHistoricalLeagueWindowCarriesItsCommandsAndOpensF
     EXPECT_FALSE(league::Ratings().BbImportNegroLeagueDataFormVisible);
   }
   ToolWindow tools;
-  tools.show();
   QString opened;
-  QTimer::singleShot(200, [&] {
-    if (QWidget* window = QApplication::activeModalWidget()) {
-      opened = window->windowTitle();
-      window->close();
-    }
-  });
-  tools.Button("negro-league-tools")->click();
-  EXPECT_EQ(opened, "Import Negro League Data");
-  EXPECT_FALSE(tools.isVisible()) << "the tool window hides when the import window closes";
+  bool markedBefore[2] = {false, false};
+  for (bool& marked : markedBefore) {
+    tools.show();
+    QTimer::singleShot(200, [&] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        opened = modal->windowTitle();
+        marked = modal->property("seen").toBool();
+        modal->setProperty("seen", true);
+        modal->close();
+      }
+    });
+    tools.Button("negro-league-tools")->click();
+    EXPECT_EQ(opened, "Import Negro League Data");
+    EXPECT_FALSE(tools.isVisible()) << "the tool window hides when the import window closes";
+  }
+  // Kept for the run: the second opening shows the window of the first, only hidden between.
+  EXPECT_FALSE(markedBefore[0]);
+  EXPECT_TRUE(markedBefore[1]);
 }
 
 TEST_F(DevtoolsWindowsTest, TheWindowOpensOnlyWithTheDeveloperFolderAndKeepsItsState) {
@@ -323,6 +331,35 @@ TEST(DevtoolsButtonProgress, TheTransactionsButtonCarriesItsProgress) {
   EXPECT_EQ(fixture.dialogs.messages.back(), "1 transactions Completed!");
   EXPECT_EQ(button->text(), "Registering transactions..");
   EXPECT_EQ(w.ProgressLabel()->text(), "Baseball History Progress");
+}
+
+// The buttons whose tools ask nothing run at their click: no question, and
+// only the box their step ends with (none for most of them).
+TEST(DevtoolsUnaskedTools, TheyRunAtTheirClickWithTheirOwnBoxAlone) {
+  EnsureTestApplication();
+  halvar::testing::FixtureLeague fixture;
+  halvar::devtools::feeds::test::WriteLeague(fixture);
+  fixture.dialogs.useDefault = false;
+  fixture.dialogs.answer = false;  // a question answered No would stop the tool
+  struct Case {
+    const char* tool;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {{"clear-daily-lineups", {}},          {"correct-free-agent-base-team", {}},
+                        {"correct-new-parks-issue", {}},      {"new-year", {}},
+                        {"projection-first-step", {"DONE!"}}, {"reregister-player-ids", {"DONE!"}}};
+  ToolWindow w;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    fixture.dialogs.questions.clear();
+    fixture.dialogs.messages.clear();
+    w.Button(c.tool)->click();
+    EXPECT_EQ(fixture.dialogs.questions, std::vector<std::string>{});
+    EXPECT_EQ(fixture.dialogs.messages, c.messages);
+  }
+  // The new year and the projection's first step each took the clubs a year on.
+  EXPECT_EQ(halvar::testing::FixtureLeague::ReadRecord<records::TeamRecord>("Teamdata", 1).Get(records::team::Year),
+            halvar::testing::FixtureLeague::kYear + 2);
 }
 
 }  // namespace

@@ -106,12 +106,9 @@ bool ClearDailys(std::string* problem) {
 }
 
 
+// The button asks nothing and says nothing: it clears at once.
 int ClearAllDailyLineupsTool(const DevtoolSettings&, DevtoolOutput& out) {
-  if (!out.Ask("Clear All Daily Lineups?")) return 0;
-  out.SetBusy(true);
-  const bool ok = tools::InLeagueCommit("clearing of the daily lineups", out, ClearDailys);
-  out.SetBusy(false);
-  return ok ? 0 : 1;
+  return tools::InLeagueCommit("clearing of the daily lineups", out, ClearDailys) ? 0 : 1;
 }
 
 }  // namespace halvar::devtools::feeds

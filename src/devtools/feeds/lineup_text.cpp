@@ -213,8 +213,7 @@ std::optional<std::vector<LineupTextGame>> LineupTextGames(const FeedRows& rows,
       const int league = LineupTeamLeague(side.teamText);
       if (league == 0) {
         if (error)
-          *error = side.teamText + " not represented!  Game/LineupCT: " + std::to_string(r + 1) + " (" +
-                   rows.Where(r, 3 + s) + "). Nothing was written.";
+          *error = platform::Trim(side.teamText) + " not represented!  Game/LineupCT: " + std::to_string(r + 1);
         return std::nullopt;
       }
       side.team = LineupTeamNumber(side.teamText, league);
@@ -301,9 +300,7 @@ int LineupTextTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     out.Message(error);
     return 1;
   }
-  if (!out.Ask("Import the daily lineups of " + std::to_string(games->size()) + " games from " + input->Name() +
-               ", emptying every club's daily lineups first?"))
-    return 0;
+  // No question: the file read whole, the lineups are written at once.
   out.SetBusy(true);
   std::vector<std::string> files = ClubFiles();
   files.push_back("BBRULES");

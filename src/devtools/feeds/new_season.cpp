@@ -59,43 +59,8 @@ void FillListedInnings(records::PlayerRecord& p) {
       p.Set(pr::InningsAtPosition, pos, 9 * p.Fielding(static_cast<int>(pos), 1).Get(fl::Games));
 }
 
-std::vector<std::string> AdvancingFiles() {
-  auto files = ClubFiles();
-  files.push_back(kAdvancedYearsFile);
-  return files;
-}
-
 std::string PlayerNamed(const records::PlayerRecord& p, int team) {
   return Trim(p.Get(pr::FirstName)) + " " + Trim(p.Get(pr::LastName)) + " of team " + std::to_string(team);
-}
-
-std::vector<std::pair<std::string, int>> ReadAdvancedYears() {
-  std::vector<std::pair<std::string, int>> out;
-  const auto text = platform::ReadWholeFile(league::leaguefile::InLeagueFolder(kAdvancedYearsFile).host);
-  if (!text) return out;
-  std::string error;
-  const auto rows = ReadFeedText(*text, kAdvancedYearsFile, {2, 0, 0, 0, {{2, FieldKind::Integer, "year"}}}, &error);
-  if (!rows) return out;
-  for (std::size_t r = 0; r < rows->Count(); ++r)
-    out.emplace_back(std::string(rows->Text(r, 1)), static_cast<int>(rows->Whole(r, 2)));
-  return out;
-}
-
-bool RecordAdvancedYear(const std::string& command, int year, std::string* problem) {
-  auto years = ReadAdvancedYears();
-  bool found = false;
-  for (auto& [c, y] : years)
-    if (c == command) {
-      y = year;
-      found = true;
-    }
-  if (!found) years.emplace_back(command, year);
-  std::string text;
-  for (const auto& [c, y] : years) text += c + "," + std::to_string(y) + "\r\n";
-  const auto file = league::leaguefile::InLeagueFolder(kAdvancedYearsFile);
-  if (platform::WriteFileAtomically(file.host, text)) return true;
-  if (problem) *problem = file.windowsPath + " could not be written.";
-  return false;
 }
 
 // Every active club through slot 1: `change` on the club and each place that
@@ -128,31 +93,14 @@ void WholeYear(records::PlayerRecord& p) {
   p.Set(pr::AvailableToDay, 31);
 }
 
-// Asks first; when `command` already took the league to the year it would now
-// leave, the question says so.
-bool AskRepeat(const std::string& command, const std::string& caption, int next, DevtoolOutput& out) {
-  const int done = AdvancedYear(command);
-  if (done == 0 || done + 1 != next)
-    return out.Ask(caption + ": every active club and its players on to " + std::to_string(next) + "?");
-  return out.Ask("\"" + caption + "\" already advanced this league to " + std::to_string(done) +
-                 ". Advance it again, to " + std::to_string(next) + "?");
-}
-
 int TeamOneYear() { return league::League().teams.TeamTable[1].Get(tr::Year); }
 
 }  // namespace
 
-int AdvancedYear(const std::string& command) {
-  for (const auto& [c, y] : ReadAdvancedYears())
-    if (c == command) return y;
-  return 0;
-}
-
+// Runs at once and says nothing; each run takes the league on a year again.
 int NewYearTool(const DevtoolSettings&, DevtoolOutput& out) {
-  const int next = TeamOneYear() + 1;
-  if (!AskRepeat("new-year", "New Year Command (Age + 1)", next, out)) return 0;
-  const bool ok = FeedCommit("new year", out, AdvancingFiles(), [&](std::string* problem) {
-    const bool walked = WalkClubs(
+  const bool ok = FeedCommit("new year", out, ClubFiles(), [&](std::string* problem) {
+    return WalkClubs(
         [](int t, records::TeamRecord& team, std::string* why) {
           if (team.Get(tr::Year) >= 32767) {
             if (why) *why = "Team " + std::to_string(t) + "'s year 32767 cannot go on a year.";
@@ -172,18 +120,15 @@ int NewYearTool(const DevtoolSettings&, DevtoolOutput& out) {
           return true;
         },
         problem);
-    return walked && RecordAdvancedYear("new-year", TeamOneYear(), problem);
   });
   return ok ? 0 : 1;
 }
 
 int ProjectionFirstStepTool(const DevtoolSettings&, DevtoolOutput& out) {
-  league::LoadLeagueTeams();
-  const int next = TeamOneYear() + 1;
-  if (!AskRepeat("projection-first-step", "PROJECTION 1st Step", next, out)) return 0;
   out.SetBusy(true);
-  const bool ok = FeedCommit("projection's first step", out, AdvancingFiles(), [&](std::string* problem) {
-    const bool walked = WalkClubs(
+  league::LoadLeagueTeams();
+  const bool ok = FeedCommit("projection's first step", out, ClubFiles(), [&](std::string* problem) {
+    return WalkClubs(
         [](int t, records::TeamRecord& team, std::string* why) {
           if (team.Get(tr::Year) >= 32767) {
             if (why) *why = "Team " + std::to_string(t) + "'s year 32767 cannot go on a year.";
@@ -202,7 +147,6 @@ int ProjectionFirstStepTool(const DevtoolSettings&, DevtoolOutput& out) {
           return true;
         },
         problem);
-    return walked && RecordAdvancedYear("projection-first-step", TeamOneYear(), problem);
   });
   out.SetBusy(false);
   if (!ok) return 1;
@@ -220,7 +164,7 @@ int CorrectPlayerYearTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     }
     year = static_cast<int>(*v);
   }
-  if (!out.Ask("Correct Years? Projection Year=" + std::to_string(year))) return 0;
+  if (!out.Ask("Correct Years? Projection Year=" + std::to_string(year), {})) return 0;
   const std::string folder = platform::UCase(league::League().folders.LeagueFolder);
   const bool projection = folder.ends_with("PROJECTION\\") || folder.ends_with("PROJECTION");
   const bool ok = FeedCommit("year correction", out, ClubFiles(), [&](std::string* problem) {
@@ -294,30 +238,25 @@ int RatingsImportTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     for (std::int64_t k = 1; k <= count; ++k) f.Read(k, sourcePlayers[static_cast<std::size_t>(k)].span());
   }
   const auto key = [](const records::PlayerRecord& p) { return Trim(p.Get(pr::FirstName)) + Trim(p.Get(pr::LastName)); };
-  int changed = 0;
   const bool ok = FeedCommit("ratings import", out, ClubFiles(), [&](std::string* problem) {
     return WalkClubs([](int, records::TeamRecord&, std::string*) { return true; },
                      [&](int t, records::PlayerRecord& p, std::string*) {
                        if (p.Get(pr::TeamNumber) != t) return true;
                        const std::string k = key(p);
-                       bool any = false;
                        for (std::int64_t s = 1; s <= count; ++s) {
                          const auto& q = sourcePlayers[static_cast<std::size_t>(s)];
                          if (key(q) != k) continue;
-                         any = true;
                          for (std::size_t pos = 1; pos <= 9; ++pos)
                            if (q.Get(pr::RangeRating, pos) != 0) p.Set(pr::RangeRating, pos, q.Get(pr::RangeRating, pos));
                          for (auto f : {pr::OutfieldArm, pr::CatcherArm, pr::HoldRating, pr::DoublePlayPivot})
                            if (q.Get(f) != 0) p.Set(f, q.Get(f));
                        }
-                       changed += any;
                        return true;
                      },
                      problem);
   });
-  if (!ok) return 1;
-  out.Message(std::to_string(changed) + " players given the ratings of " + source + ".");
-  return 0;
+  // No closing box: the tool ends as its last club is saved.
+  return ok ? 0 : 1;
 }
 
 }  // namespace halvar::devtools::feeds

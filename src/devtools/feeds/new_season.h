@@ -1,8 +1,7 @@
 // Readying a finished season as the next one or its projection: the new year
 // (ages and years on), the projection's first step (transaction marks off)
 // and the year correction; and the carry-over of ratings from a chosen
-// earlier season. Each run is one commit; the year a command advanced the
-// league to is recorded, so a second run asks first.
+// earlier season. Each run is one commit and keeps no mark that it ran.
 #pragma once
 
 #include <string>
@@ -11,15 +10,10 @@
 
 namespace halvar::devtools::feeds {
 
-// The league folder's record of the years its commands advanced it to.
-inline constexpr const char* kAdvancedYearsFile = "BBAdvancedYears.txt";
 inline constexpr int kProjectionYear = 2020;
 // The program folder's list of the projection players whose fielding innings
 // the year correction fills from their games.
 inline constexpr const char* kProjectionInningsFile = "BB-Projection-Innings.txt";
-
-// The year `command` last advanced the league to; 0 when never.
-int AdvancedYear(const std::string& command);
 
 int NewYearTool(const DevtoolSettings&, DevtoolOutput& out);
 int ProjectionFirstStepTool(const DevtoolSettings&, DevtoolOutput& out);

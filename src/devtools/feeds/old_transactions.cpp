@@ -113,19 +113,6 @@ int OldSeasonTransactionsTool(const DevtoolSettings& settings, DevtoolOutput& ou
     out.Message(text ? error : input->Name() + " could not be read.");
     return 1;
   }
-  // A club outside the league is a trade partner like any other: only a row
-  // that concerns no club of the league is passed over, and counted.
-  int concernsNone = 0;
-  for (const auto& row : *rows) {
-    bool concerns = false;
-    for (int t = 1; t <= tr::kLeagueTeams && !concerns; ++t) {
-      const auto& team = teams[static_cast<std::size_t>(t)];
-      const std::string city = Key5(team.Get(tr::City));
-      concerns = team.Get(tr::Active) == 1 && (Key5(row.from) == city || Key5(row.to) == city);
-    }
-    if (!concerns) ++concernsNone;
-  }
-  if (!out.Ask("Import the " + std::to_string(rows->size()) + " transactions of " + input->Name() + "?")) return 0;
   out.SetBusy(true);
   const bool ok = FeedCommit("old-season transactions", out, ClubFiles(), [&](std::string* problem) {
     auto& players = league::TeamLoader().GamePlayers[1];
@@ -159,9 +146,6 @@ int OldSeasonTransactionsTool(const DevtoolSettings& settings, DevtoolOutput& ou
   out.SetBusy(false);
   if (!ok) return 1;
   if (!input->Keep(&error)) out.Message(error);
-  if (concernsNone > 0)
-    out.Message(std::to_string(concernsNone) + (concernsNone == 1 ? " row names" : " rows name") +
-                " no club of the league and " + (concernsNone == 1 ? "was" : "were") + " passed over.");
   out.Message(std::to_string(rows->size()) + " Transactions Completed!");
   return 0;
 }

@@ -234,13 +234,12 @@ bool UpdateProjectedPlayers(std::string* problem) {
   return true;
 }
 
+// Runs at once, asking nothing, and ends with its one box.
 int ProjectionSetupTool(const DevtoolSettings&, DevtoolOutput& out) {
+  out.SetBusy(true);
   league::LoadLeagueTeams();
   const std::string folder = league::League().folders.LeagueFolder;
-  if (!out.Ask("Projection Setup - 3 Year Weighted: every active club a year on, its players blended with their "
-               "last three seasons?"))
-    return 0;
-  // Each past season read once, only read; a missing one is named and skipped.
+  // Each past season read once, only read; a missing one gives no match (named on a headless run).
   std::map<int, std::vector<records::PlayerRecord>> seasons;
   std::vector<std::string> missing;
   const auto season = [&](int year) -> const std::vector<records::PlayerRecord>& {
@@ -259,7 +258,6 @@ int ProjectionSetupTool(const DevtoolSettings&, DevtoolOutput& out) {
     for (std::int64_t k = 1; k <= n; ++k) f.Read(k, table[static_cast<std::size_t>(k)].span());
     return table;
   };
-  out.SetBusy(true);
   std::vector<std::string> files = ClubFiles();
   const bool ok = FeedCommit("projection", out, files, [&](std::string* problem) {
     auto& teams = league::League().teams.TeamTable;
@@ -318,7 +316,7 @@ int ProjectionSetupTool(const DevtoolSettings&, DevtoolOutput& out) {
   });
   out.SetBusy(false);
   if (!ok) return 1;
-  for (const auto& file : missing) out.Message("No earlier season " + file + ": skipped.");
+  for (const auto& file : missing) out.Note("No earlier season " + file + ": no player was matched in it.");
   out.Message("Three Year Weighted Projection Complete!\rBe sure to verify team and player years are correct\rNext "
               "Update WithSpring Training Stuff!");
   return 0;

@@ -142,7 +142,7 @@ bool BuildScheduleFromBlocks(const std::vector<LineupBlock>& blocks, std::string
     if (b.side == "Home") home = b.club;
     if (b.side == "Away") home = b.opponent;
     if (FeedNameTeam(home) == 0) {
-      if (problem) *problem = "Home team missing" + b.club + " " + home + " (line " + std::to_string(b.line) + ").";
+      if (problem) *problem = "Home team missing" + b.club + " " + home;
       return false;
     }
     if (b.side == "Away") {
@@ -218,7 +218,7 @@ int ProviderScheduleTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   std::optional<std::vector<LineupBlock>> blocks;
   auto input = OpenLineups(settings, blocks, out);
   if (!input) return 1;
-  if (!out.Ask("Replace the league's schedule with the games of " + input->Name() + "?")) return 0;
+  // No question: the schedule is replaced at once.
   const std::string schedule = league::League().schedule.ScheduleFileName;
   const auto kept = league::League().schedule;
   const bool ok = FeedCommit("schedule", out, {schedule},
@@ -237,7 +237,6 @@ int ProviderDailyLineupsTool(const DevtoolSettings& settings, DevtoolOutput& out
   std::optional<std::vector<LineupBlock>> blocks;
   auto input = OpenLineups(settings, blocks, out);
   if (!input) return 1;
-  if (!out.Ask("Load the daily lineups of March to September from " + input->Name() + "?")) return 0;
   out.SetBusy(true);
   const bool ok = FeedCommit("daily lineups", out, ClubFiles(),
                              [&](std::string* problem) { return LoadDailysFromBlocks(*blocks, problem); });

@@ -418,23 +418,8 @@ int ProviderSeasonTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     out.Message(error);
     return 1;
   }
-  // The season's year: the word given, else the year the file was written.
-  int year = 0;
-  if (!settings.args.empty()) {
-    const auto v = FieldNumber(settings.args[0]);
-    year = v ? static_cast<int>(*v) : 0;
-    if (year < 1871 || year > 2100) {
-      out.Message("\"" + settings.args[0] + "\" is not a season's year.");
-      return 2;
-    }
-  } else {
-    std::error_code ec;
-    const auto stamp = std::filesystem::last_write_time(input->Path(), ec);
-    const auto when = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(stamp));
-    std::tm tm{};
-    localtime_r(&when, &tm);
-    year = tm.tm_year + 1900;
-  }
+  // Every club gets the tool's season; the ratings carry over from the one before.
+  const int year = kSeasonFeedYear;
   const auto rows = ReadFeedRows(input->Path(), input->Name(), SeasonFeedLayout(), &error);
   if (!rows) {
     out.Message(error);
@@ -457,8 +442,8 @@ int ProviderSeasonTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   out.SetBusy(false);
   if (!ok) return 1;
   if (!input->Keep(&error)) out.Message(error);
-  out.Message("Done-Free Agents: " + std::to_string(result.freeAgents) +
-              (result.carried ? "" : " (no previous season " + result.previousFile + ": no ratings carried over)"));
+  if (!result.carried) out.Note("No previous season " + result.previousFile + ": no ratings were carried over.");
+  out.Message("Done-Free Agents: " + std::to_string(result.freeAgents));
   return 0;
 }
 

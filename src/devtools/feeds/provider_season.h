@@ -18,6 +18,8 @@ namespace halvar::devtools::feeds {
 
 inline constexpr const char* kSeasonFeedFile = "marnpelk_mlb.csv";
 inline constexpr int kSeasonFeedFields = 204;
+// The season every club gets; the arm and hold ratings come from BB2019's players.
+inline constexpr int kSeasonFeedYear = 2020;
 
 // The rows of a season file by its layout (its header line skipped).
 FeedLayout SeasonFeedLayout();

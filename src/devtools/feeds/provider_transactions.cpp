@@ -178,7 +178,6 @@ int ProviderTransactionsTool(const DevtoolSettings& settings, DevtoolOutput& out
     out.Message(text ? error : input->Name() + " could not be read.");
     return 1;
   }
-  if (!out.Ask("Register the " + std::to_string(rows->size()) + " transactions of " + input->Name() + "?")) return 0;
   out.SetBusy(true);
   auto& loader = league::TeamLoader();
   std::vector<std::string> files = ClubFiles();

@@ -66,15 +66,9 @@ void Match(const std::vector<ListRow>& rows, Apply apply, Unset unset) {
 }  // namespace
 
 int SalaryHeightWeightTool(const DevtoolSettings& settings, DevtoolOutput& out) {
-  int year = league::League().teams.TeamTable[1].Get(tr::Year);
-  if (!settings.args.empty()) {
-    const auto v = FieldNumber(settings.args[0]);
-    if (!v || *v < 1871 || *v > 2100) {
-      out.Message("\"" + settings.args[0] + "\" is not a season's year.");
-      return 2;
-    }
-    year = static_cast<int>(*v);
-  }
+  // The question comes first: No reads nothing and shows nothing more.
+  if (!out.Ask("Import Salary, Height, Weight?", {})) return 0;
+  const int year = kProviderListYear;
   std::string error;
   DevtoolSettings local = settings;
   auto salaryInput = OpenToolInput(local, kProviderXmlFolder, "MLB-Salary-" + std::to_string(year) + ".csv", &error);
@@ -102,9 +96,9 @@ int SalaryHeightWeightTool(const DevtoolSettings& settings, DevtoolOutput& out) 
     out.Message(error);
     return 1;
   }
-  for (std::size_t r = 0; r < roster->Count() && r < 4; ++r) out.Message(UCase(std::string(roster->Text(r, 30))));
-  if (!out.Ask("Import Salary, Height, Weight?")) return 0;
   out.SetBusy(true);
+  // The roster list's first four records, as they are read.
+  for (std::size_t r = 0; r < roster->Count() && r < 4; ++r) out.Message(UCase(std::string(roster->Text(r, 30))));
   const bool ok = FeedCommit("salary, height and weight", out, {std::string(px::kFileName)}, [&](std::string* problem) {
     if (!LoadWholePlayerFile(problem)) return false;
     auto& rules = league::League().rules;

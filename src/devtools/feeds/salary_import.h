@@ -16,8 +16,10 @@ inline constexpr const char* kProviderXmlFolder = "c:\\STATS-XML\\";
 inline constexpr int kSalaryFields = 35;
 inline constexpr int kProviderRosterFields = 96;
 inline constexpr int kProviderListRows = 2500;
+// The season whose two lists the tool reads ("MLB-Salary-2020.csv", "MLB-Rosters-2020.csv").
+inline constexpr int kProviderListYear = 2020;
 
-// Words: [YEAR] of the two files' names (the league's year when none).
+// Asks first, then reads the season's salary and roster lists.
 int SalaryHeightWeightTool(const DevtoolSettings& settings, DevtoolOutput& out);
 
 int PlayerSpreadsheetTool(const DevtoolSettings&, DevtoolOutput& out);

@@ -125,11 +125,10 @@ int CreateSavedLineupsTool(const DevtoolSettings&, DevtoolOutput& out) {
   return 0;
 }
 
+// Runs at once and ends with no box, as the pointer comes back.
 int CorrectFreeAgentBaseTeamTool(const DevtoolSettings&, DevtoolOutput& out) {
-  if (!out.Ask("Give each free agent the home park of the club his namesake played most for?")) return 0;
   out.SetBusy(true);
   league::LoadLeagueTeams();
-  int changed = 0;
   const bool ok = FeedCommit("free agents' home parks", out, {std::string(pr::kFileName)}, [&](std::string* problem) {
     if (!LoadWholePlayerFile(problem)) return false;
     auto& rules = league::League().rules;
@@ -140,25 +139,21 @@ int CorrectFreeAgentBaseTeamTool(const DevtoolSettings&, DevtoolOutput& out) {
       if (park <= 0) continue;
       agent.Set(pr::HomePark, park);
       if (!WritePlayerRecord(p, problem)) return false;
-      ++changed;
     }
     return true;
   });
   out.SetBusy(false);
-  if (!ok) return 1;
-  out.Message(std::to_string(changed) + " free agents given a home park.");
-  return 0;
+  return ok ? 0 : 1;
 }
 
+// Runs at once and says nothing.
 int CorrectNewlyCreatedParksTool(const DevtoolSettings&, DevtoolOutput& out) {
-  if (!out.Ask("Rewrite the league's player and team records?")) return 0;
   const auto players = league::leaguefile::InLeagueFolder(pr::kFileName);
   const auto teamsFile = league::leaguefile::InLeagueFolder(tr::kFileName);
   auto& rules = league::League().rules;
   // The table may hold another league's players: never past this file's end.
   const std::int64_t inFile = PlayerFileRecords(players.host);
   const std::int64_t count = std::min<std::int64_t>(rules.DatabasePlayerCount, inFile);
-  int rewritten = 0, teams = 0;
   const bool ok = FeedCommit("record rewrite", out, {std::string(pr::kFileName), std::string(tr::kFileName)},
                              [&](std::string* problem) {
     platform::RecordFile pf(players.host, records::PlayerRecord::kRecordLength);
@@ -168,7 +163,6 @@ int CorrectNewlyCreatedParksTool(const DevtoolSettings&, DevtoolOutput& out) {
         if (problem) *problem = players.windowsPath + " could not be rewritten at record " + std::to_string(n) + ".";
         return false;
       }
-      ++rewritten;
     }
     platform::RecordFile tf(teamsFile.host, records::TeamRecord::kRecordLength);
     auto& table = league::League().teams.TeamTable;
@@ -178,13 +172,10 @@ int CorrectNewlyCreatedParksTool(const DevtoolSettings&, DevtoolOutput& out) {
         if (problem) *problem = teamsFile.windowsPath + " could not be rewritten at team " + std::to_string(t) + ".";
         return false;
       }
-      ++teams;
     }
     return true;
   });
-  if (!ok) return 1;
-  out.Message(std::to_string(rewritten) + " player and " + std::to_string(teams) + " team records rewritten.");
-  return 0;
+  return ok ? 0 : 1;
 }
 
 // The older computer scheduler, shown modally where there is a screen.
@@ -198,10 +189,10 @@ int AltZMiscCheckTool(const DevtoolSettings&, DevtoolOutput& out) {
 
 namespace halvar::devtools::feeds {
 
+// Runs without asking first and ends with "DONE!".
 int ReRegisterPlayerIdsTool(const DevtoolSettings&, DevtoolOutput& out) {
   namespace pr = records::player;
   namespace tr = records::team;
-  if (!out.Ask("Re-Register Player Id To Match The Team?")) return 0;
   std::vector<std::string> files = ClubFiles();
   const bool ok = FeedCommit("player id repair", out, files, [&](std::string* problem) {
     const auto& teams = league::League().teams.TeamTable;

@@ -78,7 +78,7 @@ std::optional<std::vector<SpringEntry>> ReadSpringList(const FeedRows& rows, boo
       for (int t = 1; t <= tr::kLeagueTeams; ++t)
         if (platform::EqualsIgnoreCase(Trim(teams[static_cast<std::size_t>(t)].Get(tr::Abbreviation)), code)) e.team = t;
       if (e.team == 0) {
-        if (error) *error = "Missing Team: " + code + " (" + rows.Where(r, 4) + "). Nothing was changed.";
+        if (error) *error = "Missing Team: " + code;
         return std::nullopt;
       }
     }
@@ -108,9 +108,7 @@ int SpringTrainingTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   }
   const auto& batters = *lists[0];
   const auto& pitchers = *lists[1];
-  if (!out.Ask("Spring Training Adjustments: move, add and rebuild the clubs from " + std::to_string(batters.size()) +
-               " batters and " + std::to_string(pitchers.size()) + " pitchers?"))
-    return 0;
+  // No question: the lists read, the clubs change at once.
   out.SetBusy(true);
   const bool ok = FeedCommit("spring training adjustments", out, ClubFiles(), [&](std::string* problem) {
     if (!LoadWholePlayerFile(problem)) return false;

@@ -204,11 +204,8 @@ int TransactionsTextTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     out.Message(error);
     return 1;
   }
-  // A row of a club outside the league (the other league's, in a one-league
-  // season) concerns none of its players: it is passed over.
-  if (!out.Ask("Register the " + std::to_string(rows->size()) + " transactions of " + std::to_string(year) + " from " +
-               input->Name() + "?"))
-    return 0;
+  // No question: the registration runs at once. A row of a club outside the
+  // league (the other league's, in a one-league season) is passed over.
   out.Progress(std::to_string(rows->size()) + " transactions..");
   auto& loader = league::TeamLoader();
   std::vector<std::string> quiet;

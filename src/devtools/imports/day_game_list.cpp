@@ -15,12 +15,14 @@ namespace halvar::devtools::imports {
 namespace sc = records::schedule_convert;
 
 std::optional<DayGameList> BuildDayGameList(const std::filesystem::path& folderHost, int firstYear, int lastYear,
-                                            std::string* error) {
+                                            std::string* error, const std::string& shownFolder) {
   DayGameList list;
   std::string image(sc::kRecordLength, '\0');
   for (int year = firstYear; year <= lastYear; ++year) {
     const auto path = ScheduleTextPath(folderHost, year);
-    const std::string shown = path.empty() ? (folderHost / (std::to_string(year) + "SKED.TXT")).string() : path.string();
+    const std::string name = path.empty() ? std::to_string(year) + "SKED.txt" : path.filename().string();
+    const std::string shown =
+        shownFolder.empty() ? (folderHost / name).string() : platform::JoinWindows(shownFolder, name);
     auto games = ReadScheduleText(path, shown, error);
     if (!games) return std::nullopt;
     std::int64_t ofYear = 0;
@@ -67,7 +69,8 @@ std::optional<DayGameList> BuildDayGameList(const std::filesystem::path& folderH
 int CreateDayGameListTool(const DevtoolSettings&, DevtoolOutput& out) {
   out.SetBusy(true);
   std::string problem;
-  auto list = BuildDayGameList(platform::HostPath(ScheduleTextFolder()), kFirstDayGameYear, kLastDayGameYear, &problem);
+  auto list = BuildDayGameList(platform::HostPath(ScheduleTextFolder()), kFirstDayGameYear, kLastDayGameYear, &problem,
+                               ScheduleTextFolder());
   bool written = false;
   if (list) {
     const auto file = league::leaguefile::InFolder(league::League().folders.ProgramFolder, league::kDayGameListFileName);

@@ -23,9 +23,11 @@ struct DayGameList {
 
 // Builds the list from the schedule texts of `firstYear`..`lastYear` in
 // `folderHost`. A year without its text, or a text with a malformed row, refuses
-// the whole list with `error` naming the file and the line.
+// the whole list with `error` naming the file and the line: by `shownFolder`
+// (the drive form the tools name, "c:\Baseball-Schedules\") when given, else
+// by its host path.
 std::optional<DayGameList> BuildDayGameList(const std::filesystem::path& folderHost, int firstYear, int lastYear,
-                                            std::string* error);
+                                            std::string* error, const std::string& shownFolder = {});
 
 // "Retrosheet Create Day Game List": writes the list into the program folder
 // (through its journal, the list it replaces kept beside it with the date) and

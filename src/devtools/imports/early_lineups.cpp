@@ -12,10 +12,12 @@
 #include "devtools/imports/season_schedules.h"
 #include "engine/core/game_state.h"
 #include "league/corrections/corrections.h"
+#include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
 #include "league/files/schedule.h"
+#include "league/files/startup.h"
 #include "league/files/team_slots.h"
 #include "league/files/teams.h"
 #include "league/loader/team_loader.h"
@@ -114,6 +116,8 @@ bool CorrectPlayerNames(std::string* problem) {
 
 }  // namespace
 
+std::string SeasonFolderOfYear(int year) { return league::SeasonsFolderPath() + "BB" + std::to_string(year) + "\\"; }
+
 std::optional<std::vector<LineupGame>> ReadLineupGames(const std::string& contents, const std::string& shownName,
                                                        int year, std::string* error) {
   std::vector<LineupGame> games;
@@ -169,7 +173,19 @@ int SeamheadsDailysTool(const DevtoolSettings& settings, DevtoolOutput& out) {
                 ". Nothing was written.");
     return 1;
   }
-  if (!out.AskWithStop("Update DAILYS For " + std::to_string(year) + "?")) return 0;
+  const std::string question = "Update DAILYS For " + std::to_string(year) + "?";
+  if (!out.AskWithStop(question, question)) return 0;
+  // The tool works in the season's own folder, BB<year>. The rules held in
+  // memory are written into it only when it is the league open: those of
+  // another league would overwrite its own, so it is opened with them.
+  const std::string folder = SeasonFolderOfYear(year);
+  if (!platform::EqualsIgnoreCase(league::League().folders.LeagueFolder, folder)) {
+    if (!platform::DirectoryExists(platform::HostPath(folder))) {
+      out.Message("There is no season folder " + folder + ". Nothing was written.");
+      return 1;
+    }
+    if (!league::SwitchLeague(folder)) return 1;
+  }
   const std::string shown = platform::JoinWindows(LineupsFolder, kEarlyLineupsFile);
   std::string error;
   auto input = ImportInput::Open(platform::HostPath(shown), shown, settings.from, &error);
@@ -207,7 +223,7 @@ int SeamheadsDailysTool(const DevtoolSettings& settings, DevtoolOutput& out) {
       if (!found[0] && !found[1]) continue;
       for (int side = 0; side < 2; ++side) {
         if (!found[side]) {
-          *problem = "Invalid Team Import: " + Spaced(year) + " " + tried[side] + " (line " + std::to_string(g.line) + ").";
+          *problem = "Invalid Team Import: " + Spaced(year) + " " + tried[side];
           return false;
         }
         g.codes[static_cast<std::size_t>(side)] = tried[side];
@@ -246,8 +262,7 @@ int SeamheadsDailysTool(const DevtoolSettings& settings, DevtoolOutput& out) {
           }
           if (place == 0) {
             *problem = lg.names.MonthNames[static_cast<std::size_t>(g.month)] + Spaced(g.day) + " " +
-                       platform::Trim(Club(t).Get(tm::Abbreviation)) + " PPP:" + Spaced(slot) + ": " + name +
-                       " (line " + std::to_string(g.line) + ", no player of the club has the name).";
+                       platform::Trim(Club(t).Get(tm::Abbreviation)) + " PPP:" + Spaced(slot) + ": " + name;
             return false;
           }
           records::SetDailyLineupEntry(manager, lineups, g.month, g.day, slot, number,

@@ -33,7 +33,11 @@ struct LineupGame {
 std::optional<std::vector<LineupGame>> ReadLineupGames(const std::string& contents, const std::string& shownName,
                                                        int year, std::string* error);
 
-// "Seamheads Daily's + As-Played" on the league open.
+// The season's own folder in the seasons folder: "BB" + year, with its backslash.
+std::string SeasonFolderOfYear(int year);
+
+// "Seamheads Daily's + As-Played" in the folder of the open league's season
+// (team 1's year), which becomes the league open.
 int SeamheadsDailysTool(const DevtoolSettings& settings, DevtoolOutput& out);
 
 }  // namespace halvar::devtools::imports

@@ -633,7 +633,7 @@ int HistoricalLeagueImportTool(const DevtoolSettings&, DevtoolOutput& out) {
     out.Message(error + " Nothing was written.");
     return 1;
   }
-  if (!out.Ask("Done Loading Data! Create Seasons?")) return 0;
+  if (!out.Ask("Done Loading Data! Create Seasons?", {})) return 0;
   out.SetBusy(true);
   // Every season is built and checked before the first is written.
   std::vector<HistoricalSeason> seasons;

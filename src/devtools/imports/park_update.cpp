@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
 
 #include "devtools/csv_reader.h"
 #include "devtools/imports/import_input.h"
@@ -122,14 +121,6 @@ std::optional<std::string> ReadProgramInput(const std::string& name, std::string
   auto contents = platform::ReadWholeFile(platform::HostPath(*shown));
   if (!contents) *error = "The park file " + *shown + " could not be read.";
   return contents;
-}
-
-// The update year a URL's last segment names ("...-Park-Update-2021.csv"), 0 when none.
-int UrlUpdateYear(const std::string& url) {
-  static const std::regex name(".*SEAMHEADS-PARK-UPDATE-([0-9]{4})\\.CSV");
-  std::smatch m;
-  const std::string upper = platform::UCase(url.substr(0, url.find_first_of("?#")));
-  return std::regex_match(upper, m, name) ? std::stoi(m[1].str()) : 0;
 }
 
 }  // namespace
@@ -290,37 +281,8 @@ void ApplyParkUpdate(const std::vector<ParkUpdateRow>& update, const std::vector
   }
 }
 
-namespace {
-
-// The newest update year in the folder, 0 when none.
-int NewestUpdateYear() {
-  static const std::regex name("SEAMHEADS-PARK-UPDATE-([0-9]{4})\\.CSV");
-  int newest = 0;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(platform::HostPath(ParkFilesFolder), ec), end; !ec && it != end;
-       it.increment(ec)) {
-    std::smatch m;
-    const std::string file = platform::UCase(it->path().filename().string());
-    if (std::regex_match(file, m, name)) newest = std::max(newest, std::stoi(m[1].str()));
-  }
-  return newest;
-}
-
-}  // namespace
-
 int SeamheadsParkTool(const DevtoolSettings& settings, DevtoolOutput& out) {
-  // With a URL the update file's year is the word given, else the one its name holds.
-  const int fromUrl = settings.from.empty() ? 0 : UrlUpdateYear(settings.from);
-  const int year = !settings.args.empty() ? std::atoi(settings.args[0].c_str())
-                   : fromUrl                ? fromUrl
-                                            : NewestUpdateYear();
-  if (year <= pk::kFirstFactorYear || year > pk::kLastFactorYear) {
-    out.Message(settings.args.empty()
-                    ? "There is no park update file (" + ParkUpdateFileName(2020) + " and the like) in " +
-                          ParkFilesFolder + ". Nothing was changed."
-                    : "The update year " + settings.args[0] + " is not a season from 1877 to 2050. Nothing was changed.");
-    return 1;
-  }
+  const int year = kParkUpdateYear;
   out.SetBusy(true);
   league::LoadParks();
   const auto parks = league::League().parks.ParkTable;

@@ -58,8 +58,9 @@ std::optional<std::vector<ParkConfigRow>> ReadParkConfig(const std::string& cont
 // Applies the rows to the park table in memory for the update year `year`.
 void ApplyParkUpdate(const std::vector<ParkUpdateRow>& update, const std::vector<ParkConfigRow>& config, int year);
 
-// "Seamheads Park Tool" [YEAR]: the update year is the word given, else that of
-// the newest update file in the folder.
+// The season whose park factors the tool brings in, fixed in the tool.
+inline constexpr int kParkUpdateYear = 2020;
+// "Seamheads Park Tool": the update file of `kParkUpdateYear` (or the file a URL gives).
 int SeamheadsParkTool(const DevtoolSettings& settings, DevtoolOutput& out);
 
 }  // namespace halvar::devtools::imports

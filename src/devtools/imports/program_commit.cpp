@@ -1,6 +1,7 @@
 #include "devtools/imports/program_commit.h"
 
 #include "league/files/league_state.h"
+#include "league/files/run_access.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -18,6 +19,11 @@ bool InProgramCommit(const std::function<bool(std::string* problem)>& body, std:
 bool InJournalCommit(const std::filesystem::path& journal, const std::function<bool(std::string* problem)>& body,
                      std::string* problem) {
   std::string why;
+  // A tool that asks nothing writes as it runs, not after the start-up's hold.
+  if (!platform::FileTransactionOpen() && !league::StartWriting()) {
+    if (problem) *problem = "The changes the start-up kept back could not be written; nothing was changed.";
+    return false;
+  }
   // A run that holds its changes in memory stages them with the rest.
   if (platform::ChangesHeldInMemory() || platform::FileTransactionOpen()) {
     if (body(&why)) return true;

@@ -202,9 +202,10 @@ int SkedBuilderTool(const DevtoolSettings& settings, DevtoolOutput& out) {
 
 int ScheduleTestTool(const DevtoolSettings&, DevtoolOutput& out) {
   // The window presets its default choices each time it is opened this way.
-  if (!out.OpenWindow(DevtoolWindow::ComputerScheduler))
-    out.Message("The computer scheduler is a window of the desktop program; there is none to open here.");
-  return 0;
+  if (out.OpenWindow(DevtoolWindow::ComputerScheduler)) return 0;
+  // Headless there is nothing to show: said, and not ended as done.
+  out.Message("The computer scheduler is a window of the desktop program; there is none to open here.");
+  return 1;
 }
 
 }  // namespace halvar::devtools::imports

@@ -353,7 +353,9 @@ bool ReportUnpaired(const std::vector<PlayerRecord>& players, const std::vector<
   const std::string what = pitching ? " PITCHING: " : " BATTING: ";
   for (const SplitRow& r : rows) {
     if (r.taken || r.PlateAppearances() <= (pitching ? 15 : 10)) continue;
-    if (!out.Ask(Spaced(year) + what + "SEAMHEADS Import data NOT assigned for " + r.first + " " + r.last)) return false;
+    // No icon and no title of its own: the program's name.
+    if (!out.Ask(Spaced(year) + what + "SEAMHEADS Import data NOT assigned for " + r.first + " " + r.last, {}))
+      return false;
   }
   for (std::size_t i = 1; i < players.size(); ++i) {
     const PlayerRecord& p = players[i];
@@ -363,7 +365,7 @@ bool ReportUnpaired(const std::vector<PlayerRecord>& players, const std::vector<
     const std::string text = Spaced(year) + what + "No IMPORT data for X:" + Spaced(static_cast<long long>(i)) +
                              "  ID:" + Spaced(p.Get(pr::RecordNumber)) + "  " + PlayerName(p) + "  " +
                              club.Get(records::team::City) + " ZRQ:" + Spaced(time);
-    const bool yes = out.Ask(text);
+    const bool yes = out.Ask(text, {});
     out.SetBusy(true);
     if (!yes) return false;
   }
@@ -380,7 +382,8 @@ int SeamheadsSplitsTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     out.Message(error + " Nothing was written.");
     return 1;
   }
-  if (!out.AskWithStop("Update SPLITS For " + std::to_string(year) + "?")) return 0;
+  const std::string question = "Update SPLITS For " + std::to_string(year) + "?";
+  if (!out.AskWithStop(question, question)) return 0;
   auto& lg = league::League();
   const auto file = league::leaguefile::InLeagueFolder(pr::kFileName);
   const auto image = platform::ReadWholeFile(file.host);

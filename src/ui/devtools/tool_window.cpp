@@ -16,6 +16,7 @@
 #include "devtools/imports/historical_league.h"
 #include "devtools/tool_window.h"
 #include "ui/devtools/historical_league_window.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui::devtools {
@@ -26,7 +27,7 @@ namespace {
 
 constexpr int kButtonColumns = 2;
 
-// One window for the run; made again only if its parent took it down.
+// One window for the run, only hidden by Exit.
 QPointer<ToolWindow>& OneToolWindow() {
   static QPointer<ToolWindow> window;
   return window;
@@ -163,9 +164,7 @@ int ToolWindow::RunTool(const std::string& name) {
 constinit platform::Seam<void(QWidget*)> tool_seam::OpenDeveloperSchedulerOver{&devtools::OpenDeveloperSchedulerOver};
 
 ToolWindow& TheToolWindow(QWidget* parent) {
-  QPointer<ToolWindow>& window = OneToolWindow();
-  if (!window) window = new ToolWindow(parent);
-  return *window;
+  return KeptWindow(OneToolWindow(), parent, [](QWidget* owner) { return new ToolWindow(owner); });
 }
 
 bool OpenToolWindow(QWidget* parent) {

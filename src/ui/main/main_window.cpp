@@ -20,6 +20,7 @@
 #include "ui/netplay/internet_menu.h"
 #include "ui/devtools/historical_league_window.h"
 #include "ui/devtools/tool_window.h"
+#include "ui/platform/kept_window.h"
 #include "devtools/tool_window.h"
 #include "devtools/feeds/salary_import.h"
 #include "devtools/feeds/saved_lineup_tools.h"
@@ -1533,8 +1534,10 @@ bool devtools::OpenDevtoolWindow(halvar::devtools::DevtoolWindow window, QWidget
       return true;
     }
     case Window::HistoricalLeague: {
-      devtools::HistoricalLeagueWindow historical(parent);
-      historical.exec();
+      // Kept for the run: its Exit and the end of its import only hide it.
+      static QPointer<devtools::HistoricalLeagueWindow> historical;
+      ExecKept(historical, parent, [](QWidget* owner) { return new devtools::HistoricalLeagueWindow(owner); },
+               [](devtools::HistoricalLeagueWindow&) {});
       return true;
     }
   }

@@ -26,8 +26,9 @@ class RecordingOutput : public DevtoolOutput {
     return yes_;
   }
   void Message(std::string_view text) override { messages.emplace_back(text); }
+  void Note(std::string_view text) override { notes.emplace_back(text); }
   std::string Last() const { return messages.empty() ? "" : messages.back(); }
-  std::vector<std::string> questions, messages;
+  std::vector<std::string> questions, messages, notes;  // notes: the headless run's lines alone
 
  private:
   bool yes_;

@@ -140,16 +140,20 @@ TEST_F(LineupTextTest, AMalformedFileIsRefusedWholeAndTheLeagueStaysAsItWas) {
   }
 }
 
-TEST_F(LineupTextTest, NoIsAnsweredAndAMissingFileIsNamed) {
+// A missing file is named and nothing written; a file there is imported at
+// once, with no question, and its one closing box.
+TEST_F(LineupTextTest, AMissingFileIsNamedAndAFileThereIsImportedWithoutAQuestion) {
   Ready();
   const auto before = test::LeagueFiles();
   EXPECT_EQ(LineupTextTool(settings, out), 1);
   EXPECT_NE(out.Last().find(kFile), std::string::npos) << out.Last();
+  EXPECT_EQ(test::Differing(test::LeagueFiles(), before), std::vector<std::string>{});
   RecordingOutput no(false);
   test::WriteAt(kFile, Game("4/15/1990", "1", "HOU", "OAK", "", "", {}, {}));
-  EXPECT_EQ(LineupTextTool(settings, no), 0);
-  EXPECT_EQ(no.questions.size(), 1u);
-  EXPECT_EQ(test::Differing(test::LeagueFiles(), before), std::vector<std::string>{});
+  EXPECT_EQ(LineupTextTool(settings, no), 0) << no.Last();
+  EXPECT_TRUE(no.questions.empty());
+  ASSERT_EQ(no.messages.size(), 1u);
+  EXPECT_EQ(no.Last().rfind("Imported 1 games. Schedule count is: ", 0), 0u) << no.Last();
 }
 
 TEST(LineupTeamTexts, CodesAndNamesFindTheirLeague) {

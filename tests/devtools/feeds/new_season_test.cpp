@@ -22,7 +22,9 @@ class NewSeasonTest : public ::testing::Test {
   test::RecordingOutput out;
 };
 
-TEST_F(NewSeasonTest, TheNewYearAdvancesOnceAndAsksBeforeASecondTime) {
+// The button asks nothing, says nothing and keeps no mark: a second click
+// takes the league on another year.
+TEST_F(NewSeasonTest, TheNewYearAdvancesAtEachClickWithoutAQuestion) {
   fixture.Player(1).Set(pr::Age, 29);
   fixture.Player(1).Set(pr::AvailableToMonth, 6);
   test::WriteLeague(fixture);
@@ -31,14 +33,11 @@ TEST_F(NewSeasonTest, TheNewYearAdvancesOnceAndAsksBeforeASecondTime) {
   EXPECT_EQ(Stored(1).Get(pr::Year), 1991);
   EXPECT_EQ(Stored(1).Get(pr::AvailableToMonth), 12);
   EXPECT_EQ(FixtureLeague::ReadRecord<records::TeamRecord>("Teamdata", 41).Get(tr::Year), 1991);
-  EXPECT_EQ(AdvancedYear("new-year"), 1991);
-  // A second run says it was done; No leaves the league as it is.
-  const auto before = test::LeagueFiles();
-  test::RecordingOutput no(false);
-  EXPECT_EQ(NewYearTool(settings, no), 0);
-  ASSERT_EQ(no.questions.size(), 1u);
-  EXPECT_NE(no.questions[0].find("already advanced this league to 1991"), std::string::npos) << no.questions[0];
-  EXPECT_EQ(test::Differing(test::LeagueFiles(), before), std::vector<std::string>{});
+  ASSERT_EQ(NewYearTool(settings, out), 0) << out.Last();
+  EXPECT_EQ(Stored(1).Get(pr::Age), 31);
+  EXPECT_EQ(FixtureLeague::ReadRecord<records::TeamRecord>("Teamdata", 41).Get(tr::Year), 1992);
+  EXPECT_TRUE(out.questions.empty());
+  EXPECT_TRUE(out.messages.empty());
 }
 
 // (A club's year past its field is mended by the team load before the tool sees it.)

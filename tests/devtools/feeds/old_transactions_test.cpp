@@ -81,8 +81,8 @@ TEST(OldTransactions, TheToolRebuildsTheRostersAndRefusesABadFileWhole) {
     EXPECT_EQ(test::Differing(test::LeagueFiles(), before), std::vector<std::string>{});
   }
   // A trade to a club outside the league ends the window; a row between two
-  // outside clubs is passed over and counted; a row whose date ends in no year
-  // is of no season and passed over uncounted.
+  // outside clubs and a row whose date ends in no year are passed over
+  // silently: the one box is the closing one, and nothing is asked.
   ASSERT_EQ(run(std::string(kHeading) + Row("05/10/1990", "Harrowgate", "DL") + Row("06/02/1990", "DL", "Harrowgate") +
                 Row("unknown", "Harrowgate", "DL") +
                 Row("05/10/1989", "Harrowgate", "DL", "Pim,Dunnage") + Row("08/01/1990", "Harrowgate", "Atlantis") +
@@ -90,8 +90,8 @@ TEST(OldTransactions, TheToolRebuildsTheRostersAndRefusesABadFileWhole) {
             0)
       << out.Last();
   EXPECT_EQ(out.Last(), "4 Transactions Completed!");
-  ASSERT_GE(out.messages.size(), 2u);
-  EXPECT_EQ(out.messages[out.messages.size() - 2], "1 row names no club of the league and was passed over.");
+  for (const auto& m : out.messages) EXPECT_EQ(m.find("passed over"), std::string::npos) << m;
+  EXPECT_TRUE(out.questions.empty());
   const auto p = FixtureLeague::ReadRecord<records::PlayerRecord>("BBPLAYER", 3);
   EXPECT_EQ(p.Get(pr::InactiveStartMonth, 1) * 100 + p.Get(pr::InactiveStartDay, 1), 510);
   EXPECT_EQ(p.Get(pr::InactiveStopMonth, 1) * 100 + p.Get(pr::InactiveStopDay, 1), 601);

@@ -126,9 +126,12 @@ TEST(ProjectionSetup, BlendsWithTheSeasonsBesideAndNamesAMissingOne) {
   ASSERT_EQ(FixtureLeague::ReadRecord<records::PlayerExtraRecord>("BBPLAYER2", 3).span()[4510], 6);
   test::RecordingOutput out;
   ASSERT_EQ(ProjectionSetupTool({}, out), 0) << out.Last();
+  // Its one box, no question; the missing season is named on a headless run alone.
+  ASSERT_EQ(out.messages.size(), 1u);
   EXPECT_EQ(out.Last().rfind("Three Year Weighted Projection Complete!\r", 0), 0u) << out.Last();
+  EXPECT_TRUE(out.questions.empty());
   bool named = false;
-  for (const auto& m : out.messages) named = named || m.find(SeasonFolderOf(folder, 1989)) != std::string::npos;
+  for (const auto& m : out.notes) named = named || m.find(SeasonFolderOf(folder, 1989)) != std::string::npos;
   EXPECT_TRUE(named);
   const auto p = FixtureLeague::ReadRecord<records::PlayerRecord>("BBPLAYER", 3);
   const double w = 0.4 * 0.5;

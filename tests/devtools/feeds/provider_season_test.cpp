@@ -67,7 +67,6 @@ class ProviderSeasonTest : public ::testing::Test {
     fixture.Team(2).Set(tr::Abbreviation, "osk");
     test::WriteLeague(fixture);
     settings.feeds = "C:\\feeds\\";
-    settings.args = {"1991"};
   }
   halvar::testing::FixtureLeague fixture;
   DevtoolSettings settings;
@@ -81,7 +80,8 @@ TEST_F(ProviderSeasonTest, SixtyPlayersBecomeTheNewSeasonsClubs) {
     text += FeedLine("First" + std::to_string(i), "Last" + std::to_string(i), clubs[i % 3], 20 + i % 15,
                      {{10, std::to_string(10 * i)}, {61, i % 2 ? "20" : "0"}, {62, i % 4 == 1 ? "20" : "0"},
                       {65, i % 2 ? "100.1" : "0"}, {66, i % 2 ? "400" : "0"}, {134, "3"}});
-  // A namesake in last season's file lends his ratings; one four years older does not.
+  // Every club is of 2020: a namesake in BB2019's file lends his ratings; one
+  // four years older does not.
   records::PlayerRecord kept;
   kept.Set(pr::FirstName, "First3");
   kept.Set(pr::LastName, "Last3");
@@ -94,7 +94,7 @@ TEST_F(ProviderSeasonTest, SixtyPlayersBecomeTheNewSeasonsClubs) {
   older.Set(pr::LastName, "Last6");
   older.Set(pr::Age, 26 - 4);
   older.Set(pr::HoldRating, 8);
-  test::WriteAt("C:\\vantrel-data\\baseball\\seasons\\BB1990\\BBPlayer", std::string(kept.span().begin(), kept.span().end()) +
+  test::WriteAt("C:\\vantrel-data\\baseball\\seasons\\BB2019\\BBPlayer", std::string(kept.span().begin(), kept.span().end()) +
                                                                              std::string(older.span().begin(), older.span().end()));
   test::WriteAt("C:\\feeds\\marnpelk_mlb.csv", text);
   ASSERT_EQ(ProviderSeasonTool(settings, out), 0) << out.Last();
@@ -104,7 +104,7 @@ TEST_F(ProviderSeasonTest, SixtyPlayersBecomeTheNewSeasonsClubs) {
   EXPECT_EQ(out.Last(), "Done-Free Agents: 20");
   league::LoadLeagueTeams();
   const auto& teams = league::League().teams.TeamTable;
-  for (int t : {1, 2, 41}) EXPECT_EQ(teams[static_cast<std::size_t>(t)].Get(tr::Year), 1991);
+  for (int t : {1, 2, 41}) EXPECT_EQ(teams[static_cast<std::size_t>(t)].Get(tr::Year), 2020);
   // "har" to club 1 (players 3, 6, 9, ...); "OSK" to club 41 over club 2 (1, 4, 7, ...).
   EXPECT_EQ(teams[1].Get(tr::RosterRecordNumbers, 1), 3);
   EXPECT_EQ(teams[1].Get(tr::RosterRecordNumbers, 3), 9);
@@ -124,7 +124,7 @@ TEST_F(ProviderSeasonTest, SixtyPlayersBecomeTheNewSeasonsClubs) {
   EXPECT_EQ(p1.Get(pr::DisplayWithPitchers), 1);
   const auto p2 = halvar::testing::FixtureLeague::ReadRecord<records::PlayerRecord>("BBPLAYER", 2);
   EXPECT_EQ(p2.Get(pr::TeamNumber), 99);
-  EXPECT_EQ(p2.Get(pr::Year), 1991);
+  EXPECT_EQ(p2.Get(pr::Year), 2020);
   EXPECT_EQ(p2.Get(pr::DisplayWithBatters), 1);
   const auto p3 = halvar::testing::FixtureLeague::ReadRecord<records::PlayerRecord>("BBPLAYER", 3);
   EXPECT_EQ(p3.Get(pr::HoldRating), 4);
@@ -165,7 +165,9 @@ TEST_F(ProviderSeasonTest, NoChangesNothingAndAHeaderAloneGivesNoPlayers) {
   EXPECT_EQ(no.messages, std::vector<std::string>{"Last Header:title204"});
   EXPECT_EQ(test::Differing(test::LeagueFiles(), before), std::vector<std::string>{});
   ASSERT_EQ(ProviderSeasonTool(settings, out), 0) << out.Last();
-  EXPECT_EQ(out.Last().rfind("Done-Free Agents: 0", 0), 0u) << out.Last();
+  EXPECT_EQ(out.Last(), "Done-Free Agents: 0");
+  ASSERT_EQ(out.notes.size(), 1u) << "no BB2019 folder: named on a headless run alone";
+  EXPECT_NE(out.notes[0].find("BB2019"), std::string::npos) << out.notes[0];
 }
 
 }  // namespace

@@ -33,10 +33,11 @@ class SalaryImportTest : public ::testing::Test {
     fixture.Extra(7).Set(px::Salary, 999);  // named in neither list: cleared
     test::WriteLeague(fixture);
   }
-  int Run(const std::string& salaries, const std::string& roster) {
-    test::WriteAt("c:\\STATS-XML\\MLB-Salary-1990.csv", salaries);
-    test::WriteAt("c:\\STATS-XML\\MLB-Rosters-1990.csv", roster);
-    return SalaryHeightWeightTool(settings, out);
+  int Run(const std::string& salaries, const std::string& roster) { return Run(salaries, roster, out); }
+  int Run(const std::string& salaries, const std::string& roster, test::RecordingOutput& to) {
+    test::WriteAt("c:\\STATS-XML\\MLB-Salary-2020.csv", salaries);
+    test::WriteAt("c:\\STATS-XML\\MLB-Rosters-2020.csv", roster);
+    return SalaryHeightWeightTool(settings, to);
   }
   records::PlayerExtraRecord Extra(int n) { return FixtureLeague::ReadRecord<records::PlayerExtraRecord>("BBPLAYER2", n); }
   FixtureLeague fixture;
@@ -56,6 +57,22 @@ TEST_F(SalaryImportTest, ExactNamesThenThreeLettersAndTheCity) {
   EXPECT_EQ(Extra(3).span()[4510], 6);
   EXPECT_EQ(Extra(3).span()[4511], 0);
   EXPECT_EQ(Extra(7).Get(px::Salary), 0);
+}
+
+// The question comes first: No shows nothing more and changes nothing; Yes
+// shows the roster list's first four last names (field 30), then "Done!".
+TEST_F(SalaryImportTest, TheQuestionComesBeforeTheFourRosterBoxes) {
+  std::string roster;
+  for (const char* last : {"Pellow", "Varsh", "ickerby", "Moskby", "Tremmel"}) roster += Roster("A", last, "x", "70", "180");
+  const std::string salaries = Salary("Orrin", "Pellow", "x", "1");
+  const auto before = test::LeagueFiles();
+  test::RecordingOutput no(false);
+  EXPECT_EQ(Run(salaries, roster, no), 0);
+  EXPECT_EQ(no.questions, std::vector<std::string>{"Import Salary, Height, Weight?"});
+  EXPECT_EQ(no.messages, std::vector<std::string>{});
+  EXPECT_EQ(test::Differing(test::LeagueFiles(), before), std::vector<std::string>{});
+  ASSERT_EQ(Run(salaries, roster), 0) << out.Last();
+  EXPECT_EQ(out.messages, (std::vector<std::string>{"PELLOW", "VARSH", "ICKERBY", "MOSKBY", "Done!"}));
 }
 
 TEST_F(SalaryImportTest, AMalformedListIsRefusedWholeAndNothingChanges) {

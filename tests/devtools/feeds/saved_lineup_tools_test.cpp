@@ -59,7 +59,9 @@ TEST(RecordRewrite, NeverWritesPastThePlayerFilesEnd) {
   const auto before = test::LeagueFiles();
   test::RecordingOutput out;
   ASSERT_EQ(CorrectNewlyCreatedParksTool({}, out), 0) << out.Last();
-  EXPECT_EQ(out.Last(), "14 player and 3 team records rewritten.");
+  // It asks nothing and says nothing; every record is written back as it was.
+  EXPECT_TRUE(out.questions.empty());
+  EXPECT_TRUE(out.messages.empty());
   const auto after = test::WithoutKeptCopies(test::LeagueFiles());
   EXPECT_EQ(test::Differing(after, before), std::vector<std::string>{});
 }

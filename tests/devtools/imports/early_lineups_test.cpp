@@ -26,6 +26,12 @@ class EarlyLineupsTest : public test::ImportsTest {
   void SetUp() override {
     ImportsTest::SetUp();
     ASSERT_TRUE(Install("1927", "AL"));
+    // The tool works in the season's own folder, BB1927: the installed league copied there.
+    installed_ = league::League().folders.LeagueFolder;
+    std::filesystem::copy(platform::HostPath(installed_), platform::HostPath(SeasonFolderOfYear(1927)),
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::remove(platform::HostPath(SeasonFolderOfYear(1927)) / "League.lock");
+    ASSERT_TRUE(league::SwitchLeague(SeasonFolderOfYear(1927)));
     const auto dir = drive.Root() / "lineups";
     std::filesystem::create_directories(dir);
     platform::MapDrive("S:", dir);
@@ -79,6 +85,7 @@ class EarlyLineupsTest : public test::ImportsTest {
   }
 
   std::filesystem::path dir_;
+  std::string installed_;  // the league installed, BB1927AmericanLeague
   int yankees_ = 0, boston_ = 0, detroit_ = 0;
 };
 
@@ -146,6 +153,28 @@ TEST_F(EarlyLineupsTest, AMalformedFileOrAnUnknownClubOrNameWritesNothing) {
     EXPECT_EQ(Files(LeagueHost()), before) << c.what;
   }
   EXPECT_EQ(league::League().schedule.ScheduleFileName, "SKED.SKD");
+}
+
+// Run from another league of 1927, the tool opens BB1927 with its own rules
+// and works there; the league that was open is not written. Without a BB1927
+// folder it is refused and nothing is written.
+TEST_F(EarlyLineupsTest, TheToolWorksInTheSeasonsOwnFolder) {
+  Write(Good());
+  ASSERT_TRUE(league::SwitchLeague(installed_));
+  const auto other = Files(platform::HostPath(installed_));
+  ASSERT_EQ(SeamheadsDailysTool({}, out), 0) << out.Last();
+  EXPECT_TRUE(platform::EqualsIgnoreCase(league::League().folders.LeagueFolder, SeasonFolderOfYear(1927)))
+      << league::League().folders.LeagueFolder;
+  EXPECT_EQ(league::League().schedule.ScheduleCount, 3);
+  EXPECT_TRUE(platform::FileExists(LeagueHost() / "BB1927-AS-PLAYED-SCHEDULE.SKD"));
+  EXPECT_EQ(Files(platform::HostPath(installed_)), other);
+
+  ASSERT_TRUE(league::SwitchLeague(installed_));
+  std::filesystem::remove_all(platform::HostPath(SeasonFolderOfYear(1927)));
+  EXPECT_EQ(SeamheadsDailysTool({}, out), 1);
+  EXPECT_EQ(out.Last(), "There is no season folder " + SeasonFolderOfYear(1927) + ". Nothing was written.");
+  EXPECT_EQ(Files(platform::HostPath(installed_)), other);
+  EXPECT_FALSE(platform::DirectoryExists(platform::HostPath(SeasonFolderOfYear(1927))));
 }
 
 TEST_F(EarlyLineupsTest, ASeasonBefore1901IsRefusedBeforeAnythingIsRead) {

@@ -50,7 +50,7 @@ class ParkUpdateTest : public test::ImportsTest {
     park.Set(pk::ParkCode, code);
     park.Set(pk::LastYear, static_cast<std::int16_t>(2019));
     park.Set(pk::Capacity, 1000);
-    for (int y = 2018; y <= 2024; ++y) {
+    for (int y = 2016; y <= 2024; ++y) {
       park.Set(pk::HitsFactor(1, y), 100);
       park.Set(pk::InfieldErrorsFactor, static_cast<std::size_t>(y), static_cast<std::uint8_t>(y - 1900));
     }
@@ -97,8 +97,8 @@ TEST_F(ParkUpdateTest, TheIdentifierTableMatchesByNameCityAndYearThenByTheRules)
 
 TEST_F(ParkUpdateTest, TheUpdateSetsTheYearsFactorsAndTheLatestCapacity) {
   // Factors of 300 and 10 are held to 250 and 25.
-  Write(ParkUpdateFileName(2024), Header(12) + UpdateRow(2024, "TOL01", 81, 300, 10) + UpdateRow(2023, "ASH01", 81) +
-                                      UpdateRow(2024, "ASH01", 20) + UpdateRow(2024, "", 81));
+  Write(ParkUpdateFileName(2020), Header(12) + UpdateRow(2020, "TOL01", 81, 300, 10) + UpdateRow(2019, "ASH01", 81) +
+                                      UpdateRow(2020, "ASH01", 20) + UpdateRow(2020, "", 81));
   Write(kParkConfigFile, Header(26) + ConfigRow("TOL01", 2005, 40000) + ConfigRow("TOL01", 1990, 30000) +
                              ConfigRow("ASH01", 1990, 12000) + ConfigRow("ASH01", 2005, 15000) +
                              ConfigRow("", 2000, 7));
@@ -107,16 +107,16 @@ TEST_F(ParkUpdateTest, TheUpdateSetsTheYearsFactorsAndTheLatestCapacity) {
   EXPECT_EQ(out.Last(), "Done! Need to manually enter ERROR rate!");
   league::LoadParks();  // what the files hold
   const auto& elm = Park(900);
-  EXPECT_EQ(elm.Get(pk::LastYear), 2024);
-  EXPECT_EQ(elm.Get(pk::HitsFactor(1, 2024)), 250);
-  EXPECT_EQ(elm.Get(pk::HitsFactor(2, 2024)), 101);
-  EXPECT_EQ(elm.Get(pk::HomeRunsFactor(2, 2024)), 25);
-  EXPECT_EQ(elm.Get(pk::InfieldErrorsFactor, 2024), 2023 - 1900);  // the year before's
-  EXPECT_EQ(elm.Get(pk::HitsFactor(1, 2023)), 100);                // other years stay
+  EXPECT_EQ(elm.Get(pk::LastYear), 2020);
+  EXPECT_EQ(elm.Get(pk::HitsFactor(1, 2020)), 250);
+  EXPECT_EQ(elm.Get(pk::HitsFactor(2, 2020)), 101);
+  EXPECT_EQ(elm.Get(pk::HomeRunsFactor(2, 2020)), 25);
+  EXPECT_EQ(elm.Get(pk::InfieldErrorsFactor, 2020), 2019 - 1900);  // the year before's
+  EXPECT_EQ(elm.Get(pk::HitsFactor(1, 2019)), 100);                // other years stay
   EXPECT_EQ(elm.Get(pk::Capacity), 40000);                         // the 2005 row, read first
   const auto& brandt = Park(904);  // its rows are of another year or of 20 games
   EXPECT_EQ(brandt.Get(pk::LastYear), 2019);
-  EXPECT_EQ(brandt.Get(pk::HitsFactor(1, 2024)), 100);
+  EXPECT_EQ(brandt.Get(pk::HitsFactor(1, 2020)), 100);
   EXPECT_EQ(brandt.Get(pk::Capacity), 15000);  // the 2005 row, read last
   EXPECT_EQ(Park(300).Get(pk::LastYear), 2019);
   EXPECT_EQ(Park(300).Get(pk::Capacity), 40000);
@@ -130,74 +130,72 @@ TEST_F(ParkUpdateTest, ParkOneTakesFactorsButNeverACapacity) {
   first.Set(pk::LastYear, static_cast<std::int16_t>(2019));
   SeamheadsParkIds[1] = "ONE01";
   std::vector<ParkUpdateRow> update(1);
-  update[0].year = 2024;
+  update[0].year = 2020;
   update[0].id = "ONE01";
   update[0].games = 21;
   update[0].factors = {120, 121, 122, 123, 124, 125, 126, 127};
-  ApplyParkUpdate(update, {{"ONE01", 2000, 45000}}, 2024);
-  EXPECT_EQ(first.Get(pk::LastYear), 2024);
-  EXPECT_EQ(first.Get(pk::TriplesFactor(2, 2024)), 125);
+  ApplyParkUpdate(update, {{"ONE01", 2000, 45000}}, 2020);
+  EXPECT_EQ(first.Get(pk::LastYear), 2020);
+  EXPECT_EQ(first.Get(pk::TriplesFactor(2, 2020)), 125);
   EXPECT_EQ(first.Get(pk::Capacity), 1000);
 }
 
 TEST_F(ParkUpdateTest, AMalformedFileChangesNoPark) {
   const std::string config = Header(26) + ConfigRow("TOL01", 2005, 40000);
-  const std::string good = Header(12) + UpdateRow(2024, "TOL01", 81);
+  const std::string good = Header(12) + UpdateRow(2020, "TOL01", 81);
   struct Case { const char* what; std::string list, update, config; const char* named; };
   const std::string list = platform::ReadWholeFile(folder_ / kParkListFile).value();
   const Case cases[] = {
-      {"short row", list, good + "2024,\"ASH01\",\"p\",81,100\n", config, "Line 3"},
-      {"extra field", list, good + "2024,\"ASH01\",\"p\",81,100,100,100,100,100,100,100,100,9\n", config, "Line 3"},
-      {"text in a number", list, good + UpdateRow(2024, "ASH01", 81).replace(0, 4, "20x4"), config, "Line 3"},
+      {"short row", list, good + "2020,\"ASH01\",\"p\",81,100\n", config, "Line 3"},
+      {"extra field", list, good + "2020,\"ASH01\",\"p\",81,100,100,100,100,100,100,100,100,9\n", config, "Line 3"},
+      {"text in a number", list, good + UpdateRow(2020, "ASH01", 81).replace(0, 4, "20x4"), config, "Line 3"},
       {"a capacity that is text", list, good, config + ConfigRow("ASH01", 2005, 1).replace(15, 1, "many"), "Line 3"},
       {"a list row short", list + "\"X\",\"Y\"\n", good, config, "Line 7"},
   };
   const auto before = Files(ProgramHost());
   for (const Case& c : cases) {
     WriteList(c.list);
-    Write(ParkUpdateFileName(2024), c.update);
+    Write(ParkUpdateFileName(2020), c.update);
     Write(kParkConfigFile, c.config);
     EXPECT_EQ(SeamheadsParkTool({}, out), 1) << c.what;
     EXPECT_NE(out.Last().find(c.named), std::string::npos) << c.what << ": " << out.Last();
     EXPECT_EQ(Files(ProgramHost()), before) << c.what;
   }
   WriteList(list);
-  Write(ParkUpdateFileName(2024), good);
+  Write(ParkUpdateFileName(2020), good);
   platform::RemoveFile(folder_ / kParkConfigFile);
   EXPECT_EQ(SeamheadsParkTool({}, out), 1);
   EXPECT_NE(out.Last().find(kParkConfigFile), std::string::npos) << out.Last();
 }
 
 TEST_F(ParkUpdateTest, EachFailedWriteLeavesTheParkFilesAsTheyWere) {
-  Write(ParkUpdateFileName(2024), Header(12) + UpdateRow(2024, "TOL01", 81));
+  Write(ParkUpdateFileName(2020), Header(12) + UpdateRow(2020, "TOL01", 81));
   Write(kParkConfigFile, Header(26) + ConfigRow("TOL01", 2005, 40000));
   FailEachWrite(ProgramHost(), [&] { return SeamheadsParkTool({}, out); });
   league::LoadParks();
   EXPECT_EQ(Park(900).Get(pk::Capacity), 40000);
-  // Run again with the update year given: the same files.
-  DevtoolSettings year;
-  year.args = {"2024"};
-  EXPECT_EQ(SeamheadsParkTool(year, out), 0) << out.Last();
+  // Run again: the same files.
+  EXPECT_EQ(SeamheadsParkTool({}, out), 0) << out.Last();
 }
 
-TEST_F(ParkUpdateTest, TheUpdateFileComesWholeFromAUrlNamingItsYearOrNothingChanges) {
+TEST_F(ParkUpdateTest, TheUpdateFileComesWholeFromAUrlOrNothingChanges) {
   using halvar::testing::LoopbackServer;
-  const std::string update = Header(12) + UpdateRow(2024, "TOL01", 81, 250, 25);
+  const std::string update = Header(12) + UpdateRow(2020, "TOL01", 81, 250, 25);
   Write(kParkConfigFile, Header(26) + ConfigRow("TOL01", 2005, 40000));
-  const auto path = "/files/" + ParkUpdateFileName(2024);
+  const auto path = "/files/" + ParkUpdateFileName(2020);
   FailedFetchesChangeNothing(update, {ProgramHost(), folder_}, path,
                              [&](const std::string& url) { return SeamheadsParkTool(From(url), out); });
   LoopbackServer server(LoopbackServer::Ok(update));
   ASSERT_EQ(SeamheadsParkTool(From(server.Url(path)), out), 0) << out.Last();
   league::LoadParks();
-  EXPECT_EQ(Park(900).Get(pk::HitsFactor(1, 2024)), 250);
-  EXPECT_EQ(Park(900).Get(pk::LastYear), 2024);
-  EXPECT_EQ(platform::ReadWholeFile(folder_ / ParkUpdateFileName(2024)).value_or(""), update);
-  // A URL whose name holds no year takes the year given.
-  LoopbackServer other(LoopbackServer::Ok(Header(12) + UpdateRow(2023, "TOL01", 81, 120, 25)));
-  ASSERT_EQ(SeamheadsParkTool(From(other.Url("/update"), {"2023"}), out), 0) << out.Last();
+  EXPECT_EQ(Park(900).Get(pk::HitsFactor(1, 2020)), 250);
+  EXPECT_EQ(Park(900).Get(pk::LastYear), 2020);
+  EXPECT_EQ(platform::ReadWholeFile(folder_ / ParkUpdateFileName(2020)).value_or(""), update);
+  // A URL of another name stands for the same file: the update year stays the tool's.
+  LoopbackServer other(LoopbackServer::Ok(Header(12) + UpdateRow(2020, "TOL01", 81, 120, 25)));
+  ASSERT_EQ(SeamheadsParkTool(From(other.Url("/update")), out), 0) << out.Last();
   league::LoadParks();
-  EXPECT_EQ(Park(900).Get(pk::HitsFactor(1, 2023)), 120);
+  EXPECT_EQ(Park(900).Get(pk::HitsFactor(1, 2020)), 120);
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST_F(ScheduleBuildersTest, SkedBuilderRefusesAClubOfTheLeaguesOwnLeagueItCanno
 }
 
 TEST_F(ScheduleBuildersTest, TheSchedulerTestSaysSoWhereThereIsNoWindow) {
-  EXPECT_EQ(ScheduleTestTool({}, out), 0);
+  EXPECT_EQ(ScheduleTestTool({}, out), 1) << "nothing was opened: not a success";
   EXPECT_NE(out.Last().find("desktop program"), std::string::npos);
   // Where the output has a screen, the window opens instead.
   struct ScreenOutput : test::KeptImportOutput {

@@ -94,7 +94,7 @@ TEST_F(DayGameListTest, AMalformedOrMissingTextRefusesTheWholeList) {
   WriteText("1950SKED.TXT", good);
   std::string error;
   EXPECT_FALSE(BuildDayGameList(dir, 1950, 1951, &error));
-  EXPECT_NE(error.find("1951SKED.TXT"), std::string::npos) << error;
+  EXPECT_NE(error.find("1951SKED.txt"), std::string::npos) << error;
 }
 
 TEST_F(DayGameListTest, TheToolWritesTheListWholeOrNotAtAllAndAgainTheSame) {
@@ -112,7 +112,7 @@ TEST_F(DayGameListTest, TheToolWritesTheListWholeOrNotAtAllAndAgainTheSame) {
   // A text gone: refused, and the list stays as it was.
   platform::RemoveFile(TextFolder() / "1990SKED.TXT");
   EXPECT_EQ(CreateDayGameListTool({}, out), 1);
-  EXPECT_NE(out.Last().find("1990SKED.TXT"), std::string::npos) << out.Last();
+  EXPECT_EQ(out.Last(), "There is no schedule file Q:\\1990SKED.txt. The day-game list was not written.");
   EXPECT_EQ(platform::ReadWholeFile(list), first);
 }
 
