@@ -9,11 +9,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QProcess>
 #include <QCheckBox>
 #include <QTimer>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -22,6 +24,8 @@
 #include <QMouseEvent>
 #include <QTabBar>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
@@ -49,6 +53,7 @@
 #include "season/schedule/schedule_editing.h"
 #include "league/files/schedule.h"
 #include "rosters/transactions/transactions_list.h"
+#include "support/fixture_league.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
@@ -150,6 +155,89 @@ TEST_F(HubWindowsTest, TheTeamBasisCommandsSayWhatTheySet) {
   EXPECT_TRUE(dialogs.Mentions(said));
   button("Assign TEAM To Park")->click();
   EXPECT_TRUE(dialogs.Mentions(said + "?"));
+}
+
+// The basis commands that change many players, and the park command's
+// message, carry the stop mark; the questions stop at the first No.
+TEST_F(HubWindowsTest, TheBasisQuestionsAndTheParkMessageCarryTheStopMark) {
+  TeamInfoWindow window(nullptr, rosters::hub::TeamEditContext::League, kHouston);
+  window.show();
+  auto button = [&](const char* caption) {
+    for (QPushButton* b : window.findChildren<QPushButton*>())
+      if (b->text() == caption) return b;
+    return static_cast<QPushButton*>(nullptr);
+  };
+  button("Assign TEAM To Park")->click();
+  ASSERT_EQ(dialogs.errors.size(), 1u);
+  EXPECT_EQ(dialogs.errors.front(), rosters::hub::BasisSetText(kHouston) + "?");
+  auto* leagues = window.findChild<QComboBox*>("LeagueList");
+  ASSERT_NE(leagues, nullptr);
+  dialogs.useDefault = false;
+  dialogs.answer = false;
+  leagues->setCurrentIndex(1);
+  emit leagues->activated(1);
+  ASSERT_EQ(dialogs.irreversibleQuestions.size(), 1u);
+  EXPECT_EQ(dialogs.irreversibleQuestions.back(), "Assign all players to this original league?");
+  button("*Assign PLAYERS To Year")->click();
+  ASSERT_EQ(dialogs.irreversibleQuestions.size(), 2u) << "No to the first question ends it";
+  EXPECT_EQ(dialogs.irreversibleQuestions.back(), "Set 2019 as the real life year for all players?");
+  dialogs.answer = true;
+  button("*Set Above Park As PLAYERS Real Life Park")->click();
+  ASSERT_GE(dialogs.irreversibleQuestions.size(), 4u);
+  EXPECT_EQ(dialogs.irreversibleQuestions[3].rfind("Warning: Park changes will impact results.", 0), 0u);
+  EXPECT_EQ(dialogs.questions.size(), dialogs.irreversibleQuestions.size()) << "every question with the stop mark";
+}
+
+// A click in the logo list previews a picture file of at least 20 bytes and
+// clears the preview for anything else; one that cannot be read leaves the
+// last picture. "Assign Photo" with no photo chosen stores a blank name.
+TEST_F(HubWindowsTest, TheLogoListPreviewsOnlyAPictureAndAssignPhotoStoresABlank) {
+  const auto logos = platform::HostPath(rosters::hub::PictureFolder(rosters::hub::Picture::Logo));
+  std::filesystem::create_directories(logos);
+  QImage red(40, 40, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(QString::fromStdString((logos / "Aaa Good.jpg").string()), "JPG"));
+  auto write = [&](const char* name, const std::string& bytes) {
+    std::ofstream(logos / name, std::ios::binary) << bytes;
+  };
+  write("Bbb Tiny.jpg", "0123456789");
+  write("Ccc Broken.jpg", std::string(100, 'x'));
+  ASSERT_TRUE(red.save(QString::fromStdString((logos / "Ddd Renamed.jpg.old").string()), "JPG"));
+  auto& manager = league::League().teams.ManagerTable[kHouston];
+  TeamInfoWindow window(nullptr, rosters::hub::TeamEditContext::League, kHouston);
+  window.show();
+  auto* list = window.findChild<QListWidget*>("File1");
+  auto* preview = window.findChild<QLabel*>("Image1");
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(preview, nullptr);
+  auto pick = [&](const char* name) {
+    const auto found = list->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name;
+    list->setCurrentItem(found.front());
+  };
+  const struct {
+    const char* file;
+    bool shown;
+  } cases[] = {{"Aaa Good.jpg", true},
+               {"Ccc Broken.jpg", true},  // unreadable: the good picture stays
+               {"Bbb Tiny.jpg", false},
+               {"Aaa Good.jpg", true},
+               {"Ddd Renamed.jpg.old", false}};  // listed, but no picture by its ending
+  for (const auto& c : cases) {
+    pick(c.file);
+    EXPECT_EQ(!preview->pixmap().isNull(), c.shown) << c.file;
+  }
+  pick("Aaa Good.jpg");
+  window.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(0);
+  Save(&window, "teaminfo-logo-preview");
+
+  manager.Set(records::manager::CoachPicture, "Old Coach.jpg");
+  window.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
+  for (QPushButton* b : window.findChildren<QPushButton*>())
+    if (b->text() == "Assign Photo") b->click();
+  const auto stored = halvar::testing::FixtureLeague::ReadRecord<records::ManagerRecord>(
+      records::manager::kFileName, records::manager::ManagerRecordNumber(kHouston));
+  EXPECT_EQ(platform::Trim(stored.Get(records::manager::CoachPicture)), "") << "the blank name is written";
 }
 
 TEST_F(HubWindowsTest, ManagerSettingsShowTheClubAndItsOpposingPitchers) {
