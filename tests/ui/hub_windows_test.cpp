@@ -254,6 +254,44 @@ TEST_F(HubWindowsTest, ManagerSettingsShowTheClubAndItsOpposingPitchers) {
   Save(&window, "manager");
 }
 
+// A global pitcher choice answered No stays in its list, and "Set All Teams"
+// applies it to every pitcher keeping it there; the next opening puts the
+// dashes back. The opposing-pitcher grid's columns are 70 and 30 per cent of
+// its width.
+TEST_F(HubWindowsTest, SetAllTeamsKeepsThePitcherListsChoicesUntilTheNextOpening) {
+  transactions::ManagerWindow window(nullptr, true);
+  ASSERT_TRUE(window.Activate(kHouston, true));
+  window.resize(1200, 860);
+  window.show();
+  QApplication::processEvents();
+  auto* starters = window.findChild<QComboBox*>("PullStarterList");
+  auto* relievers = window.findChild<QComboBox*>("RelieverEpcList");
+  ASSERT_NE(starters, nullptr);
+  ASSERT_NE(relievers, nullptr);
+  dialogs.useDefault = false;
+  dialogs.answer = false;
+  starters->setCurrentIndex(3);
+  emit starters->activated(3);
+  relievers->setCurrentIndex(5);
+  emit relievers->activated(5);
+  ASSERT_EQ(dialogs.questions.size(), 2u);
+  dialogs.answer = true;
+  for (QPushButton* b : window.findChildren<QPushButton*>())
+    if (b->text() == "Set All Teams To Above Settings") b->click();
+  ASSERT_EQ(dialogs.questions.back(), "Use " + league::ClubCity(kHouston) + " manager for all teams?");
+  EXPECT_EQ(starters->currentText().toStdString(), "3 runs");
+  EXPECT_EQ(relievers->currentIndex(), 5);
+  EXPECT_TRUE(dialogs.messages.empty()) << "no message closes it";
+  const auto* grid = window.Grid();
+  const int width = grid->viewport()->width();
+  EXPECT_NEAR(grid->columnWidth(0), width * 0.7, 1.0);
+  EXPECT_NEAR(grid->columnWidth(1), width * 0.3, 1.0);
+  Save(&window, "manager-set-all-teams");
+  ASSERT_TRUE(window.Activate(kHouston, true));
+  EXPECT_EQ(starters->currentIndex(), 0) << "an opening offers the dashes again";
+  EXPECT_EQ(relievers->currentIndex(), 0);
+}
+
 // Closes whichever modal window is up as soon as it is, so a command that
 // opens one returns.
 void CloseNextModal() {
@@ -637,6 +675,7 @@ TEST_F(HubWindowsTest, AUsagePreferenceChangeAsksBothRebuildQuestions) {
   usage->setCurrentIndex(1 - loaded);
   emit usage->activated(1 - loaded);
   EXPECT_EQ(dialogs.questions.size(), 2u);
+  EXPECT_EQ(dialogs.irreversibleQuestions.size(), 2u) << "both with the stop mark";
   EXPECT_NE(window.findChild<QPushButton*>("ResetDepthAndLineupsCommand"), nullptr);
   Save(&window, "manager-usage");
 }
