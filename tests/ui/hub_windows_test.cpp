@@ -598,7 +598,96 @@ TEST_F(HubWindowsTest, TheListsDraftPlayersRefusesAPlayoffClubAndElseOpensTheDra
   CloseNextModal();
   EXPECT_TRUE(list.DraftPlayers());
   EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
-  EXPECT_EQ(league::Game().SideTeamNumber[1], kHouston);
+  EXPECT_EQ(league::Game().SideTeamNumber[1], list.FirstTeam()) << "back from the draft on the first club of the list";
+}
+
+// "Import Players" refuses a club with a playoff game before it saves
+// anything: a change held in memory is not written by the refusal.
+TEST_F(HubWindowsTest, TheListsImportRefusesAPlayoffClubBeforeAnySave) {
+  transactions::TransactionsWindow list;
+  ASSERT_TRUE(list.ShowTeam(kHouston));
+  auto& slot = league::TeamLoader();
+  int place = 0;
+  for (int p = 1; p <= 100 && place == 0; ++p)
+    if (slot.GamePlayers[1][static_cast<std::size_t>(p)].Get(records::player::TeamNumber) == kHouston) place = p;
+  ASSERT_GT(place, 0);
+  slot.GamePlayoffStats[1][static_cast<std::size_t>(place)].BattingExtra().Set(records::batting_extras::Games,
+                                                                              std::int16_t{1});
+  slot.GamePlayers[1][static_cast<std::size_t>(place)].Set(records::player::AtBatsTarget, std::int16_t{321});
+  const std::string players = halvar::testing::FixtureLeague::Contents(records::player::kFileName);
+  dialogs.messages.clear();
+  EXPECT_FALSE(list.ImportPlayers());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages.front(), league::ClubCity(kHouston) + " has already played a playoff game!");
+  EXPECT_EQ(dialogs.titles.front(), "Invalid Choice!");
+  EXPECT_EQ(halvar::testing::FixtureLeague::Contents(records::player::kFileName), players) << "nothing saved";
+}
+
+// The list opens on the first club of its list; the at-bats target stands in
+// "Batting", the games, starts and innings in "Pitching", each read as the
+// card reads it (an emptied box clears the target); another club puts the
+// dates label back; Exit writes the targets.
+TEST_F(HubWindowsTest, TheListOpensOnItsFirstClubAndTakesTargetsAsTheCardDoes) {
+  // The lowest-numbered club's city sorts last: the list begins with another club.
+  int lowest = 0;
+  for (int t = 80; t >= 1; --t)
+    if (league::ClubFaceOf(t).active) lowest = t;
+  ASSERT_GT(lowest, 0);
+  league::League().teams.TeamTable[static_cast<std::size_t>(lowest)].Set(records::team::City, "Zanzibar");
+  transactions::TransactionsWindow list;
+  ASSERT_TRUE(list.Activate());
+  ASSERT_NE(list.FirstTeam(), lowest);
+  list.show();
+  auto* teams = list.findChild<QComboBox*>("TeamList");
+  ASSERT_NE(teams, nullptr);
+  EXPECT_EQ(teams->currentIndex(), 0);
+  EXPECT_EQ(league::Game().SideTeamNumber[1], list.FirstTeam()) << "the first club of the list, not the lowest number";
+  auto* batting = list.findChild<QGroupBox*>("Frame3");
+  auto* pitching = list.findChild<QGroupBox*>("Frame4");
+  ASSERT_NE(batting, nullptr);
+  ASSERT_NE(pitching, nullptr);
+  EXPECT_EQ(batting->title().toStdString(), "Batting");
+  EXPECT_EQ(pitching->title().toStdString(), "Pitching");
+  EXPECT_NE(batting->findChild<QLineEdit*>("ABText"), nullptr);
+  for (const char* name : {"Gtext", "GStext", "IPtext"}) EXPECT_NE(pitching->findChild<QLineEdit*>(name), nullptr) << name;
+  list.SelectPlayer(0);
+  const int place = list.SelectedPlayer();
+  ASSERT_GT(place, 0);
+  auto& p = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)];
+  auto type = [&](const char* name, const char* text) {
+    auto* box = list.findChild<QLineEdit*>(name);
+    box->setText(text);
+    emit box->editingFinished();
+  };
+  namespace pl = records::player;
+  using Read = int (*)(const records::PlayerRecord&);
+  const struct {
+    const char* box;
+    const char* first;
+    const char* then;
+    Read stored;
+    int expected;
+  } cases[] = {{"ABText", "400", "12.5", [](const records::PlayerRecord& r) -> int { return r.Get(pl::AtBatsTarget); }, 12},
+               {"IPtext", "150", "abc", [](const records::PlayerRecord& r) -> int { return r.Get(pl::InningsTarget); }, 0},
+               {"Gtext", "40", "", [](const records::PlayerRecord& r) -> int { return r.Get(pl::GamesTarget); }, 0},
+               {"GStext", "30", "13.5", [](const records::PlayerRecord& r) -> int { return r.Get(pl::GamesStartedTarget); }, 14}};
+  for (const auto& c : cases) {
+    type(c.box, c.first);
+    type(c.box, c.then);
+    EXPECT_EQ(c.stored(p), c.expected) << c.box << " \"" << c.then << "\"";
+  }
+  auto* label = list.findChild<QLabel*>("PlayerLabel");
+  EXPECT_NE(label->text().toStdString(), " Available Dates ");
+  Save(&list, "transactions-targets");
+  const int record = p.Get(records::player::RecordNumber);
+  list.Exit();
+  const auto stored = halvar::testing::FixtureLeague::ReadRecord<records::PlayerRecord>(records::player::kFileName, record);
+  EXPECT_EQ(stored.Get(records::player::AtBatsTarget), 12);
+  EXPECT_EQ(stored.Get(records::player::GamesStartedTarget), 14);
+  EXPECT_EQ(stored.Get(records::player::GamesTarget), 0);
+  teams->setCurrentIndex(1);
+  emit teams->activated(1);
+  EXPECT_EQ(label->text().toStdString(), " Available Dates ");
 }
 
 TEST_F(HubWindowsTest, PlayOpensTheScheduledGamesInTheHubsPlaceAndToolsIsThere) {
