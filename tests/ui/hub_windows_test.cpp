@@ -334,8 +334,9 @@ TEST_F(HubWindowsTest, ATradeInTheDialogMovesThePlayer) {
   }
 }
 
-// The trade window offers no trade to the club the players come from.
-TEST_F(HubWindowsTest, TheTradeWindowOffersEveryOtherClub) {
+// The trade window lists every club, the one the players come from too,
+// whose choice is refused.
+TEST_F(HubWindowsTest, TheTradeWindowListsEveryClubAndRefusesTheOwnOne) {
   ASSERT_TRUE(rosters::ShowTransactionTeam(kHouston));
   // A second club of one city, as a league of both majors has.
   auto& teams = league::League().teams.TeamTable;
@@ -349,17 +350,55 @@ TEST_F(HubWindowsTest, TheTradeWindowOffersEveryOtherClub) {
   ASSERT_GT(other, 0);
   teams[static_cast<std::size_t>(other)].Set(records::team::City, "Chicago");
   transactions::TradeDialog trade(nullptr, kHouston, {1});
-  EXPECT_FALSE(trade.ChooseTeam(kHouston));
+  ASSERT_TRUE(trade.ChooseTeam(kHouston));
+  dialogs.messages.clear();
+  EXPECT_FALSE(trade.Trade());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages.front(), "You must select a new team!");
+  EXPECT_EQ(dialogs.titles.front(), "No team selected!");
+  EXPECT_TRUE(dialogs.questions.empty()) << "refused before the question";
   EXPECT_TRUE(trade.ChooseTeam(22));
   auto* list = trade.findChild<QListWidget*>("TeamList");
-  EXPECT_EQ(list->count(), 14);
-  // Clubs of one city are told apart: every destination reads once.
+  EXPECT_EQ(list->count(), 15);
+  // Clubs of one city are told apart: every club reads once.
   std::set<std::string> names;
   for (int r = 0; r < list->count(); ++r) names.insert(list->item(r)->text().toStdString());
-  EXPECT_EQ(names.size(), 14u);
+  EXPECT_EQ(names.size(), 15u);
   EXPECT_EQ(names.count("Chicago White Sox"), 1u);
   EXPECT_EQ(names.count("Chicago Twins"), 1u);
   EXPECT_EQ(names.count("Detroit"), 1u) << "a city of one club is named alone";
+}
+
+// The trade window's questions carry the stop mark, and a receiving club
+// with no open place is refused before the statistics are asked about.
+TEST(TradeDialogTest, AFullRosterIsRefusedBeforeTheStatisticsQuestion) {
+  EnsureTestApplication();
+  halvar::testing::FixtureLeague league;
+  for (int p = 6; p <= 100; ++p) league.Roster(2, p, 10);
+  league.Write();
+  for (int n : {1, 2, 41}) league::League().teams.TeamTable[static_cast<std::size_t>(n)] = league.Team(n);
+  ASSERT_TRUE(rosters::LoadClubInto(1, 1));
+  const std::string players = halvar::testing::FixtureLeague::Contents(records::player::kFileName);
+  transactions::TradeDialog trade(nullptr, 1, {3});
+  ASSERT_TRUE(trade.ChooseTeam(2));
+  EXPECT_FALSE(trade.Trade());
+  auto& d = league.dialogs;
+  ASSERT_EQ(d.questions.size(), 1u) << "no statistics question";
+  EXPECT_EQ(d.questions.front().rfind("Trade ", 0), 0u);
+  EXPECT_EQ(d.irreversibleQuestions, d.questions);
+  ASSERT_FALSE(d.messages.empty());
+  EXPECT_EQ(d.messages.back(), "Pell River roster is full!");
+  EXPECT_EQ(halvar::testing::FixtureLeague::Contents(records::player::kFileName), players);
+  // With room the statistics are asked about, with the stop mark too.
+  halvar::testing::FixtureLeague open;
+  open.Write();
+  for (int n : {1, 2, 41}) league::League().teams.TeamTable[static_cast<std::size_t>(n)] = open.Team(n);
+  ASSERT_TRUE(rosters::LoadClubInto(1, 1));
+  transactions::TradeDialog again(nullptr, 1, {3});
+  ASSERT_TRUE(again.ChooseTeam(2));
+  EXPECT_TRUE(again.Trade());
+  ASSERT_EQ(open.dialogs.irreversibleQuestions.size(), 2u);
+  EXPECT_EQ(open.dialogs.irreversibleQuestions.back(), "Would you like to set statistics with the new team to zero?");
 }
 
 // The transactions list's two editors open on the player chosen, and say so
