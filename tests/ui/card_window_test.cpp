@@ -545,6 +545,15 @@ TEST_F(CardWindowTest, ThePitchersCardOpensTheVersusPageOnPitching) {
     EXPECT_EQ(versus->currentIndex(), c.versusPage) << c.player << " " << static_cast<int>(c.tab);
     EXPECT_EQ(window.Tabs()->currentIndex(), static_cast<int>(c.tab));
   }
+  // Each side's heading strip over its grid, as wide as the grid.
+  for (const char* name : {"HeaderVsTeamBatGrid", "HeaderVsTeamPitchGrid"}) {
+    auto* heading = window.findChild<QTableWidget*>(name);
+    ASSERT_NE(heading, nullptr) << name;
+    EXPECT_EQ(heading->horizontalHeaderItem(0)->text().toStdString(),
+              std::string(name).find("Bat") != std::string::npos ? "Batting Versus Opponents" : "Pitching Versus Opponents");
+  }
+  window.Open(hoyt, rc::CardTab::VsTeam);
+  Save(window, "card-versus-heading");
 }
 
 TEST_F(CardWindowTest, TheGameLogWindowListsSortsAndOpensTheBox) {
@@ -635,7 +644,15 @@ TEST_F(CardWindowTest, AHighGameClickOpensTheBoxAndTheEditorsDialogsOpenFromARos
   {
     const ScopedEditorDialogs in(editor);
     window.InjuryClick();
+    EXPECT_FALSE(window.HomeParkClick());
+    EXPECT_EQ(editor.park, 0) << "no roster window on screen (a card from the transactions list): no park dialog";
+    QWidget roster;
+    roster.setObjectName("BBROSTER");
+    roster.show();
+    window.Open(gehrig, rc::CardTab::Batting);
+    window.ShowTab(rc::CardTab::Fielding);
     window.HomeParkClick();
+    EXPECT_EQ(window.CurrentTab(), rc::CardTab::Batting) << "the card opens again on its opening page";
     EXPECT_TRUE(window.OriginalTeamClick());
     EXPECT_EQ(editor.injury, 1);
     EXPECT_EQ(editor.park, 1);

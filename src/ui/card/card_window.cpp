@@ -74,6 +74,13 @@ constexpr const char* kWebSearchSetting = "HALVAR_WEB_SEARCH_HOST";
 
 QString Text(const std::string& cp1252) { return ToQt(platform::RTrim(cp1252)); }
 
+// The team roster window on screen (the card knows it only by its name).
+bool RosterWindowShown() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "BBROSTER" && w->isVisible()) return true;
+  return false;
+}
+
 // A league colour value keeps red in its lowest byte.
 QColor Colour(std::uint32_t value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
 
@@ -396,11 +403,28 @@ void PlayerCardWindow::BuildTabs() {
   vsTabs_ = new QTabWidget(tabs_);
   vsTabs_->setObjectName("vsTeamTab");
   for (bool pitchingGrid : {false, true}) {
-    auto* g = MakeGrid(vsTabs_);
+    auto* side = new QWidget(vsTabs_);
+    auto* column = new QVBoxLayout(side);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    // The heading strip: one cell as wide as the grid, in the club's heading colours.
+    auto* heading = MakeGrid(side);
+    const std::string headingName = pitchingGrid ? "HeaderVsTeamPitchGrid" : "HeaderVsTeamBatGrid";
+    heading->setObjectName(QString::fromStdString(headingName));
+    heading->setColumnCount(1);
+    heading->setHorizontalHeaderLabels({pitchingGrid ? "Pitching Versus Opponents" : "Batting Versus Opponents"});
+    heading->horizontalHeader()->setStretchLastSection(true);
+    heading->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    heading->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    heading->setFixedHeight(heading->horizontalHeader()->sizeHint().height() + 2 * heading->frameWidth());
+    grids_[headingName] = heading;
+    column->addWidget(heading);
+    auto* g = MakeGrid(side);
     const std::string name = pitchingGrid ? "vsTeamPitchGrid" : "vsTeamBatGrid";
     g->setObjectName(QString::fromStdString(name));
     grids_[name] = g;
-    vsTabs_->addTab(g, pitchingGrid ? "Pitching" : "Batting");
+    column->addWidget(g, 1);
+    vsTabs_->addTab(side, pitchingGrid ? "Pitching" : "Batting");
     connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this, pitchingGrid](int c) { SortVersusTeam(pitchingGrid, c); });
   }
@@ -868,6 +892,7 @@ void PlayerCardWindow::ShowPlayer(int player) {
 }
 
 void PlayerCardWindow::Open(int player, CardTab tab) {
+  openingTab_ = tab;
   ShowPlayer(player);
   const bool asPitcher = tab == CardTab::Pitching ||
                          (tab != CardTab::Batting && player_ > 0 && rc::MainPosition(league::SlotPlayer(slot_, player_)) == 1);
@@ -1179,10 +1204,12 @@ bool PlayerCardWindow::OriginalTeamClick() {
 }
 
 bool PlayerCardWindow::HomeParkClick() {
-  if (!editable_ || player_ <= 0 || league::Game().GameInProgress) return false;
+  // Only a card over the roster window changes the park, and not during a game.
+  if (!editable_ || player_ <= 0 || league::Game().GameInProgress || !RosterWindowShown()) return false;
   auto& p = league::SlotPlayer(slot_, player_);
   const bool changed = CardEditorDialogs().ChangeHomePark(this, p);
-  DrawHeader();
+  // The card comes back as it opened: the header drawn again, on its opening page.
+  Open(player_, openingTab_);
   return changed;
 }
 

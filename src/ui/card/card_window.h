@@ -101,6 +101,7 @@ class PlayerCardWindow : public QDialog {
   void WebSearch();
 
   int slot_, team_, player_ = 0;
+  rosters::card::CardTab openingTab_ = rosters::card::CardTab::Batting;  // the page the opener asked for
   int epcWhenShown_ = 0;  // the shown pitcher's day count as he was shown
   bool switchingPlayer_ = false;  // a player picked in the list redraws the open page
   std::vector<int> order_;
