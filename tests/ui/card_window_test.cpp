@@ -615,6 +615,41 @@ TEST_F(CardWindowTest, TheGameLogWindowFollowsTheClubAndTheGamePreferences) {
   EXPECT_EQ(presenter.kinds.back(), "DATABASE");
 }
 
+// The card of a player read alone (as the leader boards, the database and
+// the draft open it) lists his club's games; the at-bats minimum typed in the
+// game-log window hides the card's short games too, until its Clear Filter.
+TEST_F(CardWindowTest, ALoneCardHasItsLogsAndTheLogWindowsMinimumsReachIt) {
+  const int record = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(gehrig)].Get(records::player::RecordNumber);
+  auto cardRows = [&] {
+    rc::LonePlayer lone(record);
+    EXPECT_TRUE(lone.Loaded());
+    PlayerCardWindow card(nullptr, rc::kLonePlayerSlot, lone.Team(), {}, false);
+    card.show();
+    card.Open(rc::kLonePlayerIndex, rc::CardTab::GameLogs);
+    Save(card, "lone-card-game-logs");
+    return card.Grid("BatLogGrid")->rowCount();
+  };
+  const int all = cardRows();
+  ASSERT_GT(all, 5) << "a lone card's logs are read";
+  GameLogWindow logs;
+  logs.show();
+  ASSERT_TRUE(logs.ShowTeam(kYankees));
+  QLineEdit* atBats = nullptr;
+  for (QGroupBox* frame : logs.findChildren<QGroupBox*>())
+    if (frame->title() == "Batting Minimums") atBats = frame->findChildren<QLineEdit*>().value(0);
+  ASSERT_NE(atBats, nullptr);
+  atBats->setText("4");
+  for (QPushButton* b : logs.findChildren<QPushButton*>())
+    if (b->text() == "&Refresh") b->click();
+  EXPECT_EQ(season::GameLogSearchFilter().atBats, "4");
+  const int filtered = cardRows();
+  EXPECT_LT(filtered, all) << "games of fewer than four at bats are hidden on the card too";
+  EXPECT_GT(filtered, 0);
+  for (QPushButton* b : logs.findChildren<QPushButton*>())
+    if (b->text() == "Clear Filter") b->click();
+  EXPECT_EQ(cardRows(), all);
+}
+
 class CountingEditor : public EditorDialogs {
  public:
   bool EditInjuryStatus(QWidget*, records::PlayerRecord&) override { return ++injury, false; }
