@@ -230,11 +230,14 @@ void ScheduleEditorWindow::BuildMenu() {
     }
   });
   add(tools, "Export CSV Schedule", [this] { ExportCsvCommand(); });
+  // Offered beside the CSV export; it writes nothing.
+  add(tools, "Txt File", [] {});
   add(tools, "Computer &Generate Schedule", [this] { GenerateCommand(); });
   add(tools, "Computer Schedule", [this] { SimpleScheduleCommand(); });
 }
 
-void ScheduleEditorWindow::Tell(const std::string& text) { platform::ShowMessage(text, "Schedule"); }
+// Each message is its own title.
+void ScheduleEditorWindow::Tell(const std::string& text) { platform::ShowMessage(text, text); }
 
 void ScheduleEditorWindow::FillTeamLists() {
   teamNumbers_.clear();
@@ -413,8 +416,8 @@ void ScheduleEditorWindow::ExportCsvCommand() {
 }
 
 void ScheduleEditorWindow::GenerateCommand() {
-  // The schedule is written as it stands before the scheduler replaces it in memory.
-  if (!SaveCommand()) {
+  // The schedule is written as it stands, in table order, before the scheduler replaces it in memory.
+  if (!season::SaveScheduleInTableOrder()) {
     Tell("The schedule could not be written; the computer scheduler was not opened.");
     return;
   }
@@ -465,8 +468,8 @@ bool GameLocationDialog::ChooseRow(int row) {
 void OpenScheduleEditor(QWidget* parent) {
   league::LoadSchedule();
   if (season::ScheduleSeasonBegun() &&
-      !platform::AskYesNo("Warning: Games have already been played! Continue?",
-                          "Warning: Games have already been played! Continue?", false))
+      !platform::AskYesNoIrreversible("Warning: Games have already been played! Continue?",
+                                      "Warning: Games have already been played! Continue?", false))
     return;
   // One window for the program's life: hidden on close, so its choices (the
   // series length among them) stay for the next opening.
