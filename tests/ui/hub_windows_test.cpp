@@ -785,9 +785,12 @@ TEST_F(HubWindowsTest, TheCommandsAreThereAndTheTeamCommandsAreGuarded) {
   ASSERT_TRUE(season::SaveSortedSchedule());
   dialogs.useDefault = false;
   dialogs.answer = false;
+  const auto asked = dialogs.questions.size();
   EXPECT_FALSE(hub.Schedule());
-  ASSERT_FALSE(dialogs.questions.empty());
+  ASSERT_EQ(dialogs.questions.size(), asked + 1) << "asked once";
   EXPECT_EQ(dialogs.questions.back(), "Warning: Games have already been played! Continue?");
+  ASSERT_FALSE(dialogs.irreversibleQuestions.empty());
+  EXPECT_EQ(dialogs.irreversibleQuestions.back(), dialogs.questions.back()) << "with the stop mark";
   EXPECT_TRUE(hub.isVisible());
 }
 

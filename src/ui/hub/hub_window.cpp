@@ -241,11 +241,8 @@ void HubWindow::Exhibition() {
 }
 
 bool HubWindow::Schedule() {
-  league::LoadGameSetup();
-  league::LoadSchedule();
-  const char* q = "Warning: Games have already been played! Continue?";
-  if (rh::ScheduleHasPlayedGames() && !platform::AskYesNo(q, q, true)) return false;
-  OpenScheduleEditor(this);
+  // The editor's opening asks about played games (once) and reads the setup and schedule.
+  if (!OpenScheduleEditor(this)) return false;
   Rebuild();
   return true;
 }

@@ -23,6 +23,7 @@
 #include "league/files/program_files.h"
 #include "league/files/rules.h"
 #include "league/files/schedule.h"
+#include "league/files/setup.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "records/league_rules_record.h"
@@ -465,12 +466,13 @@ bool GameLocationDialog::ChooseRow(int row) {
   return true;
 }
 
-void OpenScheduleEditor(QWidget* parent) {
+bool OpenScheduleEditor(QWidget* parent) {
+  league::LoadGameSetup();
   league::LoadSchedule();
   if (season::ScheduleSeasonBegun() &&
       !platform::AskYesNoIrreversible("Warning: Games have already been played! Continue?",
                                       "Warning: Games have already been played! Continue?", false))
-    return;
+    return false;
   // One window for the program's life: hidden on close, so its choices (the
   // series length among them) stay for the next opening.
   static ScheduleEditorWindow* window = nullptr;
@@ -478,6 +480,7 @@ void OpenScheduleEditor(QWidget* parent) {
   (void)parent;
   window->Activate();
   window->exec();
+  return true;
 }
 
 }  // namespace halvar::ui
