@@ -16,9 +16,11 @@
 #include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -46,6 +48,7 @@
 #include "rosters/card/card_slot.h"
 #include "support/seeded_season_run.h"
 #include "support/game_fixture.h"
+#include "ui/card/open_card.h"
 #include "ui/card/card_window.h"
 #include "ui/card/editor_dialogs.h"
 #include "ui/card/game_log_window.h"
@@ -648,6 +651,34 @@ TEST_F(CardWindowTest, ALoneCardHasItsLogsAndTheLogWindowsMinimumsReachIt) {
   for (QPushButton* b : logs.findChildren<QPushButton*>())
     if (b->text() == "Clear Filter") b->click();
   EXPECT_EQ(cardRows(), all);
+}
+
+// The card is kept for the run: a box ticked at one opening is ticked at
+// the next, and each opening lists the players its opener gives.
+TEST_F(CardWindowTest, TheCardIsKeptForTheRunAndListsEachOpenersPlayers) {
+  QWidget owner;
+  PlayerCardWindow* seen[2] = {nullptr, nullptr};
+  bool playoffsTicked = false;
+  int listed = 0;
+  QTimer::singleShot(0, [&] {
+    seen[0] = dynamic_cast<PlayerCardWindow*>(QApplication::activeModalWidget());
+    ASSERT_NE(seen[0], nullptr);
+    seen[0]->findChild<QCheckBox*>("GameLogPlayoffCheck")->setChecked(true);
+    seen[0]->accept();
+  });
+  OpenPlayerCard(&owner, 1, gehrig, order);
+  QTimer::singleShot(0, [&] {
+    seen[1] = dynamic_cast<PlayerCardWindow*>(QApplication::activeModalWidget());
+    ASSERT_NE(seen[1], nullptr);
+    playoffsTicked = seen[1]->findChild<QCheckBox*>("GameLogPlayoffCheck")->isChecked();
+    listed = seen[1]->PlayerList()->count();
+    seen[1]->accept();
+  });
+  OpenPlayerCard(&owner, 1, hoyt, {gehrig, hoyt});
+  EXPECT_EQ(seen[0], seen[1]) << "one window";
+  EXPECT_TRUE(playoffsTicked);
+  EXPECT_EQ(listed, 2);
+  seen[1]->findChild<QCheckBox*>("GameLogPlayoffCheck")->setChecked(false);
 }
 
 class CountingEditor : public EditorDialogs {

@@ -192,15 +192,31 @@ PlayerCardWindow::PlayerCardWindow(QWidget* parent, int slot, int team, std::vec
   auto* altL = new QShortcut(QKeySequence("Alt+L"), this);
   connect(altL, &QShortcut::activated, this, [this] { OpenProjectionPanel(); });
   OpenFitted(this, {1180, 820});
-  // The list: the players of the order, last name, a comma and first name.
-  for (int p : order_) {
-    const auto& r = league::SlotPlayer(slot_, p);
-    playerList_->addItem(Text(platform::RTrim(r.Get(pl::LastName)) + "," + platform::RTrim(r.Get(pl::FirstName))));
-  }
+  FillPlayerList();
   connect(playerList_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0 && row < static_cast<int>(order_.size()) && order_[static_cast<std::size_t>(row)] != player_)
       ShowPlayer(order_[static_cast<std::size_t>(row)]);
   });
+}
+
+void PlayerCardWindow::FillPlayerList() {
+  const QSignalBlocker block(playerList_);
+  playerList_->clear();
+  // The players of the order, last name, a comma and first name.
+  for (int p : order_) {
+    const auto& r = league::SlotPlayer(slot_, p);
+    playerList_->addItem(Text(platform::RTrim(r.Get(pl::LastName)) + "," + platform::RTrim(r.Get(pl::FirstName))));
+  }
+}
+
+void PlayerCardWindow::Reopen(int slot, int team, std::vector<int> order, bool editable) {
+  slot_ = slot;
+  team_ = team;
+  order_ = std::move(order);
+  editable_ = editable;
+  player_ = 0;
+  draftView_ = false;
+  FillPlayerList();
 }
 
 rc::CardSource PlayerCardWindow::Source() const {
@@ -1216,14 +1232,14 @@ bool PlayerCardWindow::HomeParkClick() {
 bool PlayerCardWindow::BatsLabelClick() {
   // Developer-only: nothing at all without the developer folder.
   if (player_ <= 0 || !devtools::statcheck::DeveloperFolderExists()) return false;
-  platform::ShowMessage(rc::DeveloperRatingCheck(Source()), "Rating Check");
+  platform::ShowMessage(rc::DeveloperRatingCheck(Source()), "");
   return true;
 }
 
 void PlayerCardWindow::OpenProjectionPanel() {
   // Developer-only: nothing at all without the developer folder.
   if (!devtools::statcheck::DeveloperFolderExists()) return;
-  if (!editable_) {
+  if (!editable_ || !RosterWindowShown()) {
     platform::ShowMessage("Changes may only be made through the roster form.", "");
     return;
   }
