@@ -130,8 +130,11 @@ ManagerWindow::ManagerWindow(QWidget* parent, bool teamListEnabled) : QDialog(pa
     if (team_ == 0) return;
     StoreNextLineups();
     OpenRenameLineups(this, team_);
-    // The lists show the names as they now stand, saved or set to the defaults.
+    // The window is active again: the lists show the names as they now stand,
+    // the pitcher lists their dashes, the grid its choices.
+    for (QComboBox* box : pitcherLists_) box->setCurrentIndex(0);
     Display();
+    DisplayOpposingPitchers();
   });
   int row = 2;
   for (QCheckBox* c : {computerGM_, rotateNext_, strict_, tiredCatchers_, pace_}) lineupGrid->addWidget(c, row++, 0, 1, 2);
