@@ -225,8 +225,6 @@ bool SaveScheduleInOrder(const std::vector<int>& order);
 
 }  // namespace
 
-std::vector<int> SortedScheduleNumbers() { return ScheduleNumbers(GamesByDate()); }
-
 bool SaveSortedSchedule() { return SaveScheduleInOrder(GamesByDate()); }
 
 bool SaveScheduleInTableOrder() { return SaveScheduleInOrder(GamesInTableOrder()); }

@@ -74,9 +74,6 @@ bool SaveSortedSchedule();
 // before the computer scheduler.
 bool SaveScheduleInTableOrder();
 
-// The new number of each game 1 to `ScheduleCount` in the sorted file (0 when
-// it is left out), entry 0 unused.
-std::vector<int> SortedScheduleNumbers();
 
 // "New Schedule": `name` (".skd" added) becomes the league's schedule file,
 // created empty or, with `copyCurrent`, as a copy of the schedule file in use,
