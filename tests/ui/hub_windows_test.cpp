@@ -71,6 +71,13 @@ namespace {
 constexpr const char* k2019 = "C:\\vantrel-data\\baseball\\Seasons\\BB2019AmericanLeague\\";
 constexpr int kHouston = 21;
 
+// A button of a window found by its caption, as a person finds it.
+QPushButton* ButtonOf(QWidget& window, const char* caption) {
+  for (QPushButton* b : window.findChildren<QPushButton*>())
+    if (b->text() == caption) return b;
+  return nullptr;
+}
+
 class HubWindowsTest : public ::testing::Test, private halvar::testing::FreshProgramState {
  protected:
   static void SetUpTestSuite() { EnsureTestApplication(); }
@@ -143,11 +150,7 @@ TEST_F(HubWindowsTest, TeamInformationShowsEachCityAndCodeWhole) {
 TEST_F(HubWindowsTest, TheTeamBasisCommandsSayWhatTheySet) {
   TeamInfoWindow window(nullptr, rosters::hub::TeamEditContext::League, kHouston);
   window.show();
-  auto button = [&](const char* caption) {
-    for (QPushButton* b : window.findChildren<QPushButton*>())
-      if (b->text() == caption) return b;
-    return static_cast<QPushButton*>(nullptr);
-  };
+  auto button = [&](const char* caption) { return ButtonOf(window, caption); };
   ASSERT_NE(button("Assign TEAM To Year"), nullptr);
   button("Assign TEAM To Year")->click();
   const std::string said = rosters::hub::BasisSetText(kHouston);
@@ -162,11 +165,7 @@ TEST_F(HubWindowsTest, TheTeamBasisCommandsSayWhatTheySet) {
 TEST_F(HubWindowsTest, TheBasisQuestionsAndTheParkMessageCarryTheStopMark) {
   TeamInfoWindow window(nullptr, rosters::hub::TeamEditContext::League, kHouston);
   window.show();
-  auto button = [&](const char* caption) {
-    for (QPushButton* b : window.findChildren<QPushButton*>())
-      if (b->text() == caption) return b;
-    return static_cast<QPushButton*>(nullptr);
-  };
+  auto button = [&](const char* caption) { return ButtonOf(window, caption); };
   button("Assign TEAM To Park")->click();
   ASSERT_EQ(dialogs.errors.size(), 1u);
   EXPECT_EQ(dialogs.errors.front(), rosters::hub::BasisSetText(kHouston) + "?");

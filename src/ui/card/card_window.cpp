@@ -54,6 +54,7 @@
 #include "rosters/card/usage_page.h"
 #include "season/box/report_text.h"
 #include "ui/card/editor_dialogs.h"
+#include "ui/card/target_frames.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/screen_fit.h"
 #include "ui/platform/silhouettes.h"
@@ -533,33 +534,20 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
   auto* left = new QVBoxLayout;
   columns->addLayout(left);
 
-  // Targets: the batting frame's at bats, the pitching frame's innings, starts and games.
-  auto* targetRow = new QHBoxLayout;
-  auto* battingTargets = new QGroupBox("Batting", w);
-  battingTargets->setObjectName("Frame3");
-  auto* pitchingTargets = new QGroupBox("Pitching", w);
-  pitchingTargets->setObjectName("Frame4");
-  auto* bf = new QFormLayout(battingTargets);
-  auto* pf4 = new QFormLayout(pitchingTargets);
-  const std::tuple<const char*, rc::UsageTarget, QFormLayout*> targetBoxes[] = {
-      {"Target At Bats", rc::UsageTarget::AtBats, bf},
-      {"Target Innings", rc::UsageTarget::Innings, pf4},
-      {"Target Games", rc::UsageTarget::Games, pf4},
-      {"Target Starts", rc::UsageTarget::GamesStarted, pf4}};
-  for (const auto& [caption, target, form] : targetBoxes) {
-    auto* box = new QLineEdit(form->parentWidget());
-    box->setFixedWidth(60);
+  // Targets: the batting frame's at bats, the pitching frame's innings, games and starts.
+  const TargetFrames targetFrames = BuildTargetFrames(w);
+  constexpr rc::UsageTarget kTargets[] = {rc::UsageTarget::AtBats, rc::UsageTarget::Innings, rc::UsageTarget::Games,
+                                          rc::UsageTarget::GamesStarted};
+  for (std::size_t k = 0; k < targetFrames.boxes.size(); ++k) {
+    QLineEdit* box = targetFrames.boxes[k];
     targets_.push_back(box);
-    form->addRow(caption, box);
-    connect(box, &QLineEdit::editingFinished, this, [this, box, target = target] {
+    connect(box, &QLineEdit::editingFinished, this, [this, box, target = kTargets[k]] {
       if (!filling_) rc::StoreUsageTarget(league::SlotPlayer(slot_, player_), target, FromQt(box->text()));
     });
   }
-  targetRow->addWidget(battingTargets, 0, Qt::AlignTop);
-  targetRow->addWidget(pitchingTargets, 0, Qt::AlignTop);
-  left->addLayout(targetRow);
-  frames_.push_back(battingTargets);
-  frames_.push_back(pitchingTargets);
+  left->addLayout(targetFrames.row);
+  frames_.push_back(targetFrames.batting);
+  frames_.push_back(targetFrames.pitching);
 
   // Roster availability.
   auto* availability = new QGroupBox("Roster Availability", w);

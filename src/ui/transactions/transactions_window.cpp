@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,6 +30,7 @@
 #include "rosters/transactions/team_order.h"
 #include "rosters/transactions/transactions_list.h"
 #include "ui/card/open_card.h"
+#include "ui/card/target_frames.h"
 #include "ui/draft/draft_windows.h"
 #include "ui/platform/kept_window.h"
 #include "ui/transactions/trade_dialog.h"
@@ -96,34 +96,13 @@ TransactionsWindow::TransactionsWindow(QWidget* parent) : QDialog(parent) {
   statusRow->addWidget(pitchersCheck_ = new QCheckBox("Display With Pitchers", status_));
   statusRow->addWidget(activeCheck_ = new QCheckBox("Active", status_));
   frame->addWidget(status_);
-  // The at-bats target stands in "Batting", the games, starts and innings in "Pitching".
-  auto* targetsRow = new QHBoxLayout;
-  auto* batting = new QGroupBox("Batting", frame1_);
-  batting->setObjectName("Frame3");
-  auto* pitching = new QGroupBox("Pitching", frame1_);
-  pitching->setObjectName("Frame4");
-  auto* battingForm = new QFormLayout(batting);
-  auto* pitchingForm = new QFormLayout(pitching);
-  struct TargetBox {
-    rosters::Target target;
-    const char* caption;
-    const char* name;
-  };
-  const TargetBox kTargets[] = {{rosters::Target::AtBats, "Target At Bats", "ABText"},
-                                {rosters::Target::Games, "Target Games", "Gtext"},
-                                {rosters::Target::GamesStarted, "Target Starts", "GStext"},
-                                {rosters::Target::Innings, "Target Innings", "IPtext"}};
-  for (const TargetBox& t : kTargets) {
-    const int k = static_cast<int>(t.target);
-    QGroupBox* group = t.target == rosters::Target::AtBats ? batting : pitching;
-    auto* box = targets_[static_cast<std::size_t>(k)] = new QLineEdit(group);
-    box->setObjectName(t.name);
-    (t.target == rosters::Target::AtBats ? battingForm : pitchingForm)->addRow(t.caption, box);
-    connect(box, &QLineEdit::editingFinished, this, [this, k] { StoreTarget(k); });
+  // The at-bats target stands in "Batting", the innings, games and starts in "Pitching", as on the card.
+  const card::TargetFrames targetFrames = card::BuildTargetFrames(frame1_);
+  for (std::size_t k = 0; k < targets_.size(); ++k) {
+    targets_[k] = targetFrames.boxes[k];
+    connect(targets_[k], &QLineEdit::editingFinished, this, [this, k] { StoreTarget(static_cast<int>(k)); });
   }
-  targetsRow->addWidget(batting, 0, ::Qt::AlignTop);
-  targetsRow->addWidget(pitching);
-  frame->addLayout(targetsRow);
+  frame->addLayout(targetFrames.row);
   auto* availability = new QGroupBox("Roster Availability", frame1_);
   auto* availRow = new QHBoxLayout(availability);
   availRow->addWidget(new QLabel("Start", availability));
