@@ -16,9 +16,11 @@
 #include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -48,6 +50,7 @@
 #include "support/seeded_season_run.h"
 #include "support/test_dialogs.h"
 #include "support/game_fixture.h"
+#include "ui/card/open_card.h"
 #include "ui/card/card_window.h"
 #include "ui/card/editor_dialogs.h"
 #include "ui/card/game_log_window.h"
@@ -547,6 +550,15 @@ TEST_F(CardWindowTest, ThePitchersCardOpensTheVersusPageOnPitching) {
     EXPECT_EQ(versus->currentIndex(), c.versusPage) << c.player << " " << static_cast<int>(c.tab);
     EXPECT_EQ(window.Tabs()->currentIndex(), static_cast<int>(c.tab));
   }
+  // Each side's heading strip over its grid, as wide as the grid.
+  for (const char* name : {"HeaderVsTeamBatGrid", "HeaderVsTeamPitchGrid"}) {
+    auto* heading = window.findChild<QTableWidget*>(name);
+    ASSERT_NE(heading, nullptr) << name;
+    EXPECT_EQ(heading->horizontalHeaderItem(0)->text().toStdString(),
+              std::string(name).find("Bat") != std::string::npos ? "Batting Versus Opponents" : "Pitching Versus Opponents");
+  }
+  window.Open(hoyt, rc::CardTab::VsTeam);
+  Save(window, "card-versus-heading");
 }
 
 TEST_F(CardWindowTest, TheGameLogWindowListsSortsAndOpensTheBox) {
@@ -661,6 +673,69 @@ TEST_F(CardWindowTest, TheGameLogWindowFollowsTheClubAndTheGamePreferences) {
   EXPECT_EQ(presenter.kinds.back(), "DATABASE");
 }
 
+// The card of a player read alone (as the leader boards, the database and
+// the draft open it) lists his club's games; the at-bats minimum typed in the
+// game-log window hides the card's short games too, until its Clear Filter.
+TEST_F(CardWindowTest, ALoneCardHasItsLogsAndTheLogWindowsMinimumsReachIt) {
+  const int record = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(gehrig)].Get(records::player::RecordNumber);
+  auto cardRows = [&] {
+    rc::LonePlayer lone(record);
+    EXPECT_TRUE(lone.Loaded());
+    PlayerCardWindow card(nullptr, rc::kLonePlayerSlot, lone.Team(), {}, false);
+    card.show();
+    card.Open(rc::kLonePlayerIndex, rc::CardTab::GameLogs);
+    Save(card, "lone-card-game-logs");
+    return card.Grid("BatLogGrid")->rowCount();
+  };
+  const int all = cardRows();
+  ASSERT_GT(all, 5) << "a lone card's logs are read";
+  GameLogWindow logs;
+  logs.show();
+  ASSERT_TRUE(logs.ShowTeam(kYankees));
+  QLineEdit* atBats = nullptr;
+  for (QGroupBox* frame : logs.findChildren<QGroupBox*>())
+    if (frame->title() == "Batting Minimums") atBats = frame->findChildren<QLineEdit*>().value(0);
+  ASSERT_NE(atBats, nullptr);
+  atBats->setText("4");
+  for (QPushButton* b : logs.findChildren<QPushButton*>())
+    if (b->text() == "&Refresh") b->click();
+  EXPECT_EQ(season::GameLogSearchFilter().atBats, "4");
+  const int filtered = cardRows();
+  EXPECT_LT(filtered, all) << "games of fewer than four at bats are hidden on the card too";
+  EXPECT_GT(filtered, 0);
+  for (QPushButton* b : logs.findChildren<QPushButton*>())
+    if (b->text() == "Clear Filter") b->click();
+  EXPECT_EQ(cardRows(), all);
+}
+
+// The card is kept for the run: a box ticked at one opening is ticked at
+// the next, and each opening lists the players its opener gives.
+TEST_F(CardWindowTest, TheCardIsKeptForTheRunAndListsEachOpenersPlayers) {
+  QWidget owner;
+  PlayerCardWindow* seen[2] = {nullptr, nullptr};
+  bool playoffsTicked = false;
+  int listed = 0;
+  QTimer::singleShot(0, [&] {
+    seen[0] = dynamic_cast<PlayerCardWindow*>(QApplication::activeModalWidget());
+    ASSERT_NE(seen[0], nullptr);
+    seen[0]->findChild<QCheckBox*>("GameLogPlayoffCheck")->setChecked(true);
+    seen[0]->accept();
+  });
+  OpenPlayerCard(&owner, 1, gehrig, order);
+  QTimer::singleShot(0, [&] {
+    seen[1] = dynamic_cast<PlayerCardWindow*>(QApplication::activeModalWidget());
+    ASSERT_NE(seen[1], nullptr);
+    playoffsTicked = seen[1]->findChild<QCheckBox*>("GameLogPlayoffCheck")->isChecked();
+    listed = seen[1]->PlayerList()->count();
+    seen[1]->accept();
+  });
+  OpenPlayerCard(&owner, 1, hoyt, {gehrig, hoyt});
+  EXPECT_EQ(seen[0], seen[1]) << "one window";
+  EXPECT_TRUE(playoffsTicked);
+  EXPECT_EQ(listed, 2);
+  seen[1]->findChild<QCheckBox*>("GameLogPlayoffCheck")->setChecked(false);
+}
+
 class CountingEditor : public EditorDialogs {
  public:
   bool EditInjuryStatus(QWidget*, records::PlayerRecord&) override { return ++injury, false; }
@@ -690,7 +765,15 @@ TEST_F(CardWindowTest, AHighGameClickOpensTheBoxAndTheEditorsDialogsOpenFromARos
   {
     const ScopedEditorDialogs in(editor);
     window.InjuryClick();
+    EXPECT_FALSE(window.HomeParkClick());
+    EXPECT_EQ(editor.park, 0) << "no roster window on screen (a card from the transactions list): no park dialog";
+    QWidget roster;
+    roster.setObjectName("BBROSTER");
+    roster.show();
+    window.Open(gehrig, rc::CardTab::Batting);
+    window.ShowTab(rc::CardTab::Fielding);
     window.HomeParkClick();
+    EXPECT_EQ(window.CurrentTab(), rc::CardTab::Batting) << "the card opens again on its opening page";
     EXPECT_TRUE(window.OriginalTeamClick());
     EXPECT_EQ(editor.injury, 1);
     EXPECT_EQ(editor.park, 1);

@@ -9,11 +9,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QProcess>
 #include <QCheckBox>
 #include <QTimer>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -22,6 +24,8 @@
 #include <QMouseEvent>
 #include <QTabBar>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
@@ -49,6 +53,7 @@
 #include "season/schedule/schedule_editing.h"
 #include "league/files/schedule.h"
 #include "rosters/transactions/transactions_list.h"
+#include "support/fixture_league.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
@@ -65,6 +70,13 @@ namespace {
 
 constexpr const char* k2019 = "C:\\vantrel-data\\baseball\\Seasons\\BB2019AmericanLeague\\";
 constexpr int kHouston = 21;
+
+// A button of a window found by its caption, as a person finds it.
+QPushButton* ButtonOf(QWidget& window, const char* caption) {
+  for (QPushButton* b : window.findChildren<QPushButton*>())
+    if (b->text() == caption) return b;
+  return nullptr;
+}
 
 class HubWindowsTest : public ::testing::Test, private halvar::testing::FreshProgramState {
  protected:
@@ -138,11 +150,7 @@ TEST_F(HubWindowsTest, TeamInformationShowsEachCityAndCodeWhole) {
 TEST_F(HubWindowsTest, TheTeamBasisCommandsSayWhatTheySet) {
   TeamInfoWindow window(nullptr, rosters::hub::TeamEditContext::League, kHouston);
   window.show();
-  auto button = [&](const char* caption) {
-    for (QPushButton* b : window.findChildren<QPushButton*>())
-      if (b->text() == caption) return b;
-    return static_cast<QPushButton*>(nullptr);
-  };
+  auto button = [&](const char* caption) { return ButtonOf(window, caption); };
   ASSERT_NE(button("Assign TEAM To Year"), nullptr);
   button("Assign TEAM To Year")->click();
   const std::string said = rosters::hub::BasisSetText(kHouston);
@@ -150,6 +158,85 @@ TEST_F(HubWindowsTest, TheTeamBasisCommandsSayWhatTheySet) {
   EXPECT_TRUE(dialogs.Mentions(said));
   button("Assign TEAM To Park")->click();
   EXPECT_TRUE(dialogs.Mentions(said + "?"));
+}
+
+// The basis commands that change many players, and the park command's
+// message, carry the stop mark; the questions stop at the first No.
+TEST_F(HubWindowsTest, TheBasisQuestionsAndTheParkMessageCarryTheStopMark) {
+  TeamInfoWindow window(nullptr, rosters::hub::TeamEditContext::League, kHouston);
+  window.show();
+  auto button = [&](const char* caption) { return ButtonOf(window, caption); };
+  button("Assign TEAM To Park")->click();
+  ASSERT_EQ(dialogs.errors.size(), 1u);
+  EXPECT_EQ(dialogs.errors.front(), rosters::hub::BasisSetText(kHouston) + "?");
+  auto* leagues = window.findChild<QComboBox*>("LeagueList");
+  ASSERT_NE(leagues, nullptr);
+  dialogs.useDefault = false;
+  dialogs.answer = false;
+  leagues->setCurrentIndex(1);
+  emit leagues->activated(1);
+  ASSERT_EQ(dialogs.irreversibleQuestions.size(), 1u);
+  EXPECT_EQ(dialogs.irreversibleQuestions.back(), "Assign all players to this original league?");
+  button("*Assign PLAYERS To Year")->click();
+  ASSERT_EQ(dialogs.irreversibleQuestions.size(), 2u) << "No to the first question ends it";
+  EXPECT_EQ(dialogs.irreversibleQuestions.back(), "Set 2019 as the real life year for all players?");
+  dialogs.answer = true;
+  button("*Set Above Park As PLAYERS Real Life Park")->click();
+  ASSERT_GE(dialogs.irreversibleQuestions.size(), 4u);
+  EXPECT_EQ(dialogs.irreversibleQuestions[3].rfind("Warning: Park changes will impact results.", 0), 0u);
+  EXPECT_EQ(dialogs.questions.size(), dialogs.irreversibleQuestions.size()) << "every question with the stop mark";
+}
+
+// A click in the logo list previews a picture file of at least 20 bytes and
+// clears the preview for anything else; one that cannot be read leaves the
+// last picture. "Assign Photo" with no photo chosen stores a blank name.
+TEST_F(HubWindowsTest, TheLogoListPreviewsOnlyAPictureAndAssignPhotoStoresABlank) {
+  const auto logos = platform::HostPath(rosters::hub::PictureFolder(rosters::hub::Picture::Logo));
+  std::filesystem::create_directories(logos);
+  QImage red(40, 40, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(QString::fromStdString((logos / "Aaa Good.jpg").string()), "JPG"));
+  auto write = [&](const char* name, const std::string& bytes) {
+    std::ofstream(logos / name, std::ios::binary) << bytes;
+  };
+  write("Bbb Tiny.jpg", "0123456789");
+  write("Ccc Broken.jpg", std::string(100, 'x'));
+  ASSERT_TRUE(red.save(QString::fromStdString((logos / "Ddd Renamed.jpg.old").string()), "JPG"));
+  auto& manager = league::League().teams.ManagerTable[kHouston];
+  TeamInfoWindow window(nullptr, rosters::hub::TeamEditContext::League, kHouston);
+  window.show();
+  auto* list = window.findChild<QListWidget*>("File1");
+  auto* preview = window.findChild<QLabel*>("Image1");
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(preview, nullptr);
+  auto pick = [&](const char* name) {
+    const auto found = list->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name;
+    list->setCurrentItem(found.front());
+  };
+  const struct {
+    const char* file;
+    bool shown;
+  } cases[] = {{"Aaa Good.jpg", true},
+               {"Ccc Broken.jpg", true},  // unreadable: the good picture stays
+               {"Bbb Tiny.jpg", false},
+               {"Aaa Good.jpg", true},
+               {"Ddd Renamed.jpg.old", false}};  // listed, but no picture by its ending
+  for (const auto& c : cases) {
+    pick(c.file);
+    EXPECT_EQ(!preview->pixmap().isNull(), c.shown) << c.file;
+  }
+  pick("Aaa Good.jpg");
+  window.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(0);
+  Save(&window, "teaminfo-logo-preview");
+
+  manager.Set(records::manager::CoachPicture, "Old Coach.jpg");
+  window.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
+  for (QPushButton* b : window.findChildren<QPushButton*>())
+    if (b->text() == "Assign Photo") b->click();
+  const auto stored = halvar::testing::FixtureLeague::ReadRecord<records::ManagerRecord>(
+      records::manager::kFileName, records::manager::ManagerRecordNumber(kHouston));
+  EXPECT_EQ(platform::Trim(stored.Get(records::manager::CoachPicture)), "") << "the blank name is written";
 }
 
 TEST_F(HubWindowsTest, ManagerSettingsShowTheClubAndItsOpposingPitchers) {
@@ -164,6 +251,44 @@ TEST_F(HubWindowsTest, ManagerSettingsShowTheClubAndItsOpposingPitchers) {
   window.ChoosePitcherItem(4, 1);
   EXPECT_EQ(dialogs.messages.size(), messages);
   Save(&window, "manager");
+}
+
+// A global pitcher choice answered No stays in its list, and "Set All Teams"
+// applies it to every pitcher keeping it there; the next opening puts the
+// dashes back. The opposing-pitcher grid's columns are 70 and 30 per cent of
+// its width.
+TEST_F(HubWindowsTest, SetAllTeamsKeepsThePitcherListsChoicesUntilTheNextOpening) {
+  transactions::ManagerWindow window(nullptr, true);
+  ASSERT_TRUE(window.Activate(kHouston, true));
+  window.resize(1200, 860);
+  window.show();
+  QApplication::processEvents();
+  auto* starters = window.findChild<QComboBox*>("PullStarterList");
+  auto* relievers = window.findChild<QComboBox*>("RelieverEpcList");
+  ASSERT_NE(starters, nullptr);
+  ASSERT_NE(relievers, nullptr);
+  dialogs.useDefault = false;
+  dialogs.answer = false;
+  starters->setCurrentIndex(3);
+  emit starters->activated(3);
+  relievers->setCurrentIndex(5);
+  emit relievers->activated(5);
+  ASSERT_EQ(dialogs.questions.size(), 2u);
+  dialogs.answer = true;
+  for (QPushButton* b : window.findChildren<QPushButton*>())
+    if (b->text() == "Set All Teams To Above Settings") b->click();
+  ASSERT_EQ(dialogs.questions.back(), "Use " + league::ClubCity(kHouston) + " manager for all teams?");
+  EXPECT_EQ(starters->currentText().toStdString(), "3 runs");
+  EXPECT_EQ(relievers->currentIndex(), 5);
+  EXPECT_TRUE(dialogs.messages.empty()) << "no message closes it";
+  const auto* grid = window.Grid();
+  const int width = grid->viewport()->width();
+  EXPECT_NEAR(grid->columnWidth(0), width * 0.7, 1.0);
+  EXPECT_NEAR(grid->columnWidth(1), width * 0.3, 1.0);
+  Save(&window, "manager-set-all-teams");
+  ASSERT_TRUE(window.Activate(kHouston, true));
+  EXPECT_EQ(starters->currentIndex(), 0) << "an opening offers the dashes again";
+  EXPECT_EQ(relievers->currentIndex(), 0);
 }
 
 // Closes whichever modal window is up as soon as it is, so a command that
@@ -208,8 +333,9 @@ TEST_F(HubWindowsTest, ATradeInTheDialogMovesThePlayer) {
   }
 }
 
-// The trade window offers no trade to the club the players come from.
-TEST_F(HubWindowsTest, TheTradeWindowOffersEveryOtherClub) {
+// The trade window lists every club, the one the players come from too,
+// whose choice is refused.
+TEST_F(HubWindowsTest, TheTradeWindowListsEveryClubAndRefusesTheOwnOne) {
   ASSERT_TRUE(rosters::ShowTransactionTeam(kHouston));
   // A second club of one city, as a league of both majors has.
   auto& teams = league::League().teams.TeamTable;
@@ -223,17 +349,55 @@ TEST_F(HubWindowsTest, TheTradeWindowOffersEveryOtherClub) {
   ASSERT_GT(other, 0);
   teams[static_cast<std::size_t>(other)].Set(records::team::City, "Chicago");
   transactions::TradeDialog trade(nullptr, kHouston, {1});
-  EXPECT_FALSE(trade.ChooseTeam(kHouston));
+  ASSERT_TRUE(trade.ChooseTeam(kHouston));
+  dialogs.messages.clear();
+  EXPECT_FALSE(trade.Trade());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages.front(), "You must select a new team!");
+  EXPECT_EQ(dialogs.titles.front(), "No team selected!");
+  EXPECT_TRUE(dialogs.questions.empty()) << "refused before the question";
   EXPECT_TRUE(trade.ChooseTeam(22));
   auto* list = trade.findChild<QListWidget*>("TeamList");
-  EXPECT_EQ(list->count(), 14);
-  // Clubs of one city are told apart: every destination reads once.
+  EXPECT_EQ(list->count(), 15);
+  // Clubs of one city are told apart: every club reads once.
   std::set<std::string> names;
   for (int r = 0; r < list->count(); ++r) names.insert(list->item(r)->text().toStdString());
-  EXPECT_EQ(names.size(), 14u);
+  EXPECT_EQ(names.size(), 15u);
   EXPECT_EQ(names.count("Chicago White Sox"), 1u);
   EXPECT_EQ(names.count("Chicago Twins"), 1u);
   EXPECT_EQ(names.count("Detroit"), 1u) << "a city of one club is named alone";
+}
+
+// The trade window's questions carry the stop mark, and a receiving club
+// with no open place is refused before the statistics are asked about.
+TEST(TradeDialogTest, AFullRosterIsRefusedBeforeTheStatisticsQuestion) {
+  EnsureTestApplication();
+  halvar::testing::FixtureLeague league;
+  for (int p = 6; p <= 100; ++p) league.Roster(2, p, 10);
+  league.Write();
+  for (int n : {1, 2, 41}) league::League().teams.TeamTable[static_cast<std::size_t>(n)] = league.Team(n);
+  ASSERT_TRUE(rosters::LoadClubInto(1, 1));
+  const std::string players = halvar::testing::FixtureLeague::Contents(records::player::kFileName);
+  transactions::TradeDialog trade(nullptr, 1, {3});
+  ASSERT_TRUE(trade.ChooseTeam(2));
+  EXPECT_FALSE(trade.Trade());
+  auto& d = league.dialogs;
+  ASSERT_EQ(d.questions.size(), 1u) << "no statistics question";
+  EXPECT_EQ(d.questions.front().rfind("Trade ", 0), 0u);
+  EXPECT_EQ(d.irreversibleQuestions, d.questions);
+  ASSERT_FALSE(d.messages.empty());
+  EXPECT_EQ(d.messages.back(), "Pell River roster is full!");
+  EXPECT_EQ(halvar::testing::FixtureLeague::Contents(records::player::kFileName), players);
+  // With room the statistics are asked about, with the stop mark too.
+  halvar::testing::FixtureLeague open;
+  open.Write();
+  for (int n : {1, 2, 41}) league::League().teams.TeamTable[static_cast<std::size_t>(n)] = open.Team(n);
+  ASSERT_TRUE(rosters::LoadClubInto(1, 1));
+  transactions::TradeDialog again(nullptr, 1, {3});
+  ASSERT_TRUE(again.ChooseTeam(2));
+  EXPECT_TRUE(again.Trade());
+  ASSERT_EQ(open.dialogs.irreversibleQuestions.size(), 2u);
+  EXPECT_EQ(open.dialogs.irreversibleQuestions.back(), "Would you like to set statistics with the new team to zero?");
 }
 
 // The transactions list's two editors open on the player chosen, and say so
@@ -472,7 +636,96 @@ TEST_F(HubWindowsTest, TheListsDraftPlayersRefusesAPlayoffClubAndElseOpensTheDra
   CloseNextModal();
   EXPECT_TRUE(list.DraftPlayers());
   EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
-  EXPECT_EQ(league::Game().SideTeamNumber[1], kHouston);
+  EXPECT_EQ(league::Game().SideTeamNumber[1], list.FirstTeam()) << "back from the draft on the first club of the list";
+}
+
+// "Import Players" refuses a club with a playoff game before it saves
+// anything: a change held in memory is not written by the refusal.
+TEST_F(HubWindowsTest, TheListsImportRefusesAPlayoffClubBeforeAnySave) {
+  transactions::TransactionsWindow list;
+  ASSERT_TRUE(list.ShowTeam(kHouston));
+  auto& slot = league::TeamLoader();
+  int place = 0;
+  for (int p = 1; p <= 100 && place == 0; ++p)
+    if (slot.GamePlayers[1][static_cast<std::size_t>(p)].Get(records::player::TeamNumber) == kHouston) place = p;
+  ASSERT_GT(place, 0);
+  slot.GamePlayoffStats[1][static_cast<std::size_t>(place)].BattingExtra().Set(records::batting_extras::Games,
+                                                                              std::int16_t{1});
+  slot.GamePlayers[1][static_cast<std::size_t>(place)].Set(records::player::AtBatsTarget, std::int16_t{321});
+  const std::string players = halvar::testing::FixtureLeague::Contents(records::player::kFileName);
+  dialogs.messages.clear();
+  EXPECT_FALSE(list.ImportPlayers());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages.front(), league::ClubCity(kHouston) + " has already played a playoff game!");
+  EXPECT_EQ(dialogs.titles.front(), "Invalid Choice!");
+  EXPECT_EQ(halvar::testing::FixtureLeague::Contents(records::player::kFileName), players) << "nothing saved";
+}
+
+// The list opens on the first club of its list; the at-bats target stands in
+// "Batting", the games, starts and innings in "Pitching", each read as the
+// card reads it (an emptied box clears the target); another club puts the
+// dates label back; Exit writes the targets.
+TEST_F(HubWindowsTest, TheListOpensOnItsFirstClubAndTakesTargetsAsTheCardDoes) {
+  // The lowest-numbered club's city sorts last: the list begins with another club.
+  int lowest = 0;
+  for (int t = 80; t >= 1; --t)
+    if (league::ClubFaceOf(t).active) lowest = t;
+  ASSERT_GT(lowest, 0);
+  league::League().teams.TeamTable[static_cast<std::size_t>(lowest)].Set(records::team::City, "Zanzibar");
+  transactions::TransactionsWindow list;
+  ASSERT_TRUE(list.Activate());
+  ASSERT_NE(list.FirstTeam(), lowest);
+  list.show();
+  auto* teams = list.findChild<QComboBox*>("TeamList");
+  ASSERT_NE(teams, nullptr);
+  EXPECT_EQ(teams->currentIndex(), 0);
+  EXPECT_EQ(league::Game().SideTeamNumber[1], list.FirstTeam()) << "the first club of the list, not the lowest number";
+  auto* batting = list.findChild<QGroupBox*>("Frame3");
+  auto* pitching = list.findChild<QGroupBox*>("Frame4");
+  ASSERT_NE(batting, nullptr);
+  ASSERT_NE(pitching, nullptr);
+  EXPECT_EQ(batting->title().toStdString(), "Batting");
+  EXPECT_EQ(pitching->title().toStdString(), "Pitching");
+  EXPECT_NE(batting->findChild<QLineEdit*>("ABText"), nullptr);
+  for (const char* name : {"Gtext", "GStext", "IPtext"}) EXPECT_NE(pitching->findChild<QLineEdit*>(name), nullptr) << name;
+  list.SelectPlayer(0);
+  const int place = list.SelectedPlayer();
+  ASSERT_GT(place, 0);
+  auto& p = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)];
+  auto type = [&](const char* name, const char* text) {
+    auto* box = list.findChild<QLineEdit*>(name);
+    box->setText(text);
+    emit box->editingFinished();
+  };
+  namespace pl = records::player;
+  using Read = int (*)(const records::PlayerRecord&);
+  const struct {
+    const char* box;
+    const char* first;
+    const char* then;
+    Read stored;
+    int expected;
+  } cases[] = {{"ABText", "400", "12.5", [](const records::PlayerRecord& r) -> int { return r.Get(pl::AtBatsTarget); }, 12},
+               {"IPtext", "150", "abc", [](const records::PlayerRecord& r) -> int { return r.Get(pl::InningsTarget); }, 0},
+               {"Gtext", "40", "", [](const records::PlayerRecord& r) -> int { return r.Get(pl::GamesTarget); }, 0},
+               {"GStext", "30", "13.5", [](const records::PlayerRecord& r) -> int { return r.Get(pl::GamesStartedTarget); }, 14}};
+  for (const auto& c : cases) {
+    type(c.box, c.first);
+    type(c.box, c.then);
+    EXPECT_EQ(c.stored(p), c.expected) << c.box << " \"" << c.then << "\"";
+  }
+  auto* label = list.findChild<QLabel*>("PlayerLabel");
+  EXPECT_NE(label->text().toStdString(), " Available Dates ");
+  Save(&list, "transactions-targets");
+  const int record = p.Get(records::player::RecordNumber);
+  list.Exit();
+  const auto stored = halvar::testing::FixtureLeague::ReadRecord<records::PlayerRecord>(records::player::kFileName, record);
+  EXPECT_EQ(stored.Get(records::player::AtBatsTarget), 12);
+  EXPECT_EQ(stored.Get(records::player::GamesStartedTarget), 14);
+  EXPECT_EQ(stored.Get(records::player::GamesTarget), 0);
+  teams->setCurrentIndex(1);
+  emit teams->activated(1);
+  EXPECT_EQ(label->text().toStdString(), " Available Dates ");
 }
 
 TEST_F(HubWindowsTest, PlayOpensTheScheduledGamesInTheHubsPlaceAndToolsIsThere) {
@@ -531,9 +784,12 @@ TEST_F(HubWindowsTest, TheCommandsAreThereAndTheTeamCommandsAreGuarded) {
   ASSERT_TRUE(season::SaveSortedSchedule());
   dialogs.useDefault = false;
   dialogs.answer = false;
+  const auto asked = dialogs.questions.size();
   EXPECT_FALSE(hub.Schedule());
-  ASSERT_FALSE(dialogs.questions.empty());
+  ASSERT_EQ(dialogs.questions.size(), asked + 1) << "asked once";
   EXPECT_EQ(dialogs.questions.back(), "Warning: Games have already been played! Continue?");
+  ASSERT_FALSE(dialogs.irreversibleQuestions.empty());
+  EXPECT_EQ(dialogs.irreversibleQuestions.back(), dialogs.questions.back()) << "with the stop mark";
   EXPECT_TRUE(hub.isVisible());
 }
 
@@ -549,6 +805,7 @@ TEST_F(HubWindowsTest, AUsagePreferenceChangeAsksBothRebuildQuestions) {
   usage->setCurrentIndex(1 - loaded);
   emit usage->activated(1 - loaded);
   EXPECT_EQ(dialogs.questions.size(), 2u);
+  EXPECT_EQ(dialogs.irreversibleQuestions.size(), 2u) << "both with the stop mark";
   EXPECT_NE(window.findChild<QPushButton*>("ResetDepthAndLineupsCommand"), nullptr);
   Save(&window, "manager-usage");
 }

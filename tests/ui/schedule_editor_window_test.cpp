@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -268,6 +269,52 @@ TEST_F(ScheduleWindowsTest, TheCsvExportGoesThroughTheExportWindowAndImportsBack
   const season::ScheduleImport back = season::ImportScheduleCsvFile(file);
   EXPECT_TRUE(back.done) << back.message;
   EXPECT_EQ(back.games, games);
+}
+
+// Tools carries "Txt File", which does nothing, after the CSV export; each
+// message of the editor is its own title; and "Computer Generate Schedule"
+// first writes the schedule in table order, not by date.
+TEST_F(ScheduleWindowsTest, TheToolsTxtItemTheMessagesTitlesAndTheWriteBeforeTheScheduler) {
+  const auto editor = OpenEditorOn1927();
+  ScheduleEditorWindow& window = *editor;
+  QStringList tools;
+  for (QAction* a : window.findChildren<QAction*>())
+    if (!a->text().isEmpty() && !a->menu()) tools << a->text();
+  const auto csv = tools.indexOf("Export CSV Schedule");
+  ASSERT_GE(csv, 0);
+  ASSERT_EQ(tools.value(csv + 1), "Txt File");
+  const int games = league::League().schedule.ScheduleCount;
+  const std::string file = league::League().folders.LeagueFolder + league::League().schedule.ScheduleFileName;
+  const auto before = platform::ReadWholeFile(platform::HostPath(file));
+  for (QAction* a : window.findChildren<QAction*>())
+    if (a->text() == "Txt File") a->trigger();
+  EXPECT_EQ(platform::ReadWholeFile(platform::HostPath(file)), before) << "it writes nothing";
+  EXPECT_EQ(league::League().schedule.ScheduleCount, games);
+
+  window.AddSeriesCommand();  // no clubs chosen
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_EQ(dialogs.messages.back(), "You must select both a Visiting and Home team");
+  EXPECT_EQ(dialogs.titles.back(), dialogs.messages.back());
+
+  // A game added at the table's end on a date before all others.
+  window.ShowDate(4, 2);
+  window.ChooseSeries(1, 2, 1);
+  window.AddSeriesCommand();
+  ASSERT_EQ(league::League().schedule.ScheduleCount, games + 1);
+  QTimer::singleShot(0, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) w->close();
+  });
+  for (QAction* a : window.findChildren<QAction*>())
+    if (a->text() == "Computer &Generate Schedule") a->trigger();
+  const auto written = platform::ReadWholeFile(platform::HostPath(file));
+  ASSERT_TRUE(written.has_value());
+  ASSERT_EQ(written->size(), static_cast<std::size_t>(games + 1) * sg::kRecordLength);
+  records::ScheduleGameRecord first, last;
+  std::copy_n(written->begin(), sg::kRecordLength, first.bytes.begin());
+  std::copy_n(written->end() - sg::kRecordLength, sg::kRecordLength, last.bytes.begin());
+  EXPECT_NE(first.Get(sg::Day), 2) << "the table's first game first";
+  EXPECT_EQ(last.Get(sg::Month), 4);
+  EXPECT_EQ(last.Get(sg::Day), 2) << "the added game last, where the table holds it";
 }
 
 // "Modify Game Location": the parks by name in character-code order, none

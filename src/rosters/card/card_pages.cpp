@@ -7,6 +7,7 @@
 #include "league/files/schedule.h"
 #include "platform/basic.h"
 #include "records/game_setup_record.h"
+#include "records/team_record.h"
 #include "rosters/card/history.h"
 #include "rosters/card/usage_page.h"
 
@@ -107,15 +108,12 @@ std::optional<CardTab> TabFromName(std::string_view name) {
 CardTab OpeningTab(const records::PlayerRecord& p) { return MainPosition(p) == 1 ? CardTab::Pitching : CardTab::Batting; }
 
 season::PlayerGameLogs CardGameLogs(const CardSource& s, const season::GameLogFilter& filter) {
-  if (s.slot != 1) {
-    season::PlayerGameLogs none;
-    none.message = "The game logs are read for a club of team slot 1.";
-    return none;
-  }
+  // A card of no league club (a free agent) has two empty logs.
+  if (s.team < 1 || s.team > records::team::kLeagueTeams) return {};
   // Newest or oldest game first as the game preferences say.
   season::GameLogFilter ordered = filter;
   ordered.sortOrder = league::League().setup.GameSetup.Get(records::game_setup::GameLogSortOrder) == 1 ? 1 : 0;
-  return season::BuildLeaguePlayerGameLogs(s.team, s.player, ordered, season::GameLogLayout::Card);
+  return season::BuildLeaguePlayerGameLogs(s.team, s.player, ordered, season::GameLogLayout::Card, s.slot);
 }
 
 std::vector<std::string> GridText(const std::string& name, const DisplayGrid& grid) {

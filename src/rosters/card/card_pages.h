@@ -24,8 +24,8 @@ std::optional<CardTab> TabFromName(std::string_view name);
 // The tab the card opens on: pitching for a pitcher (most real games there).
 CardTab OpeningTab(const records::PlayerRecord& p);
 
-// The game logs of a card: built for a player of team slot 1, the one the
-// game-log reader reads.
+// The game logs of a card: the games of the card's club in which its player
+// stands in the box, whatever slot holds him.
 season::PlayerGameLogs CardGameLogs(const CardSource& s, const season::GameLogFilter& filter);
 
 // Every grid as aligned text lines under its name.

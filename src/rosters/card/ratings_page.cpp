@@ -29,6 +29,7 @@ namespace {
 constexpr px::Byte HeightFeet{4510};
 constexpr px::Byte HeightInches{4511};
 constexpr px::Integer Weight{4512};
+constexpr std::int32_t kMostValueRating = 100;
 static_assert(HeightFeet.offset == px::RatingsEditBytes.offset && Weight.offset == px::RatingsEditValue.offset);
 
 constexpr const char* kFullPositions[] = {"",          "Pitcher",        "Catcher",        "First Baseman",
@@ -176,13 +177,16 @@ RatingsLabels RatingsHeader(const CardSource& s) {
       if (weight >= 1 && weight <= 999) l.heightWeight += "   " + Count(weight);
     }
   }
-  // The value rating the salary tools set beside the salary (0 to about 100),
-  // as the roster grid shows it; shown as at most 10.0.
-  const auto& ratings = league::League().teams.RosterValueRatings;
+  // The value rating the salary tools set beside the salary (0 to about 100):
+  // one above 100 is lowered to 100 in the table, so the roster grid shows it so too.
+  auto& ratings = league::League().teams.RosterValueRatings;
   std::int64_t rating = 0;
-  if (s.slot >= 0 && s.slot < static_cast<int>(ratings.size()) && s.player >= 0 && s.player < 102)
-    rating = ratings[static_cast<std::size_t>(s.slot)][static_cast<std::size_t>(s.player)];
-  l.rating = "Rating: " + platform::Format(static_cast<double>(std::clamp<std::int64_t>(rating, 0, 100)) / 10, "#0.0");
+  if (s.slot >= 0 && s.slot < static_cast<int>(ratings.size()) && s.player >= 0 && s.player < 102) {
+    auto& stored = ratings[static_cast<std::size_t>(s.slot)][static_cast<std::size_t>(s.player)];
+    if (stored > kMostValueRating) stored = kMostValueRating;
+    rating = stored;
+  }
+  l.rating = "Rating: " + platform::Format(static_cast<double>(std::max<std::int64_t>(rating, 0)) / 10, "#0.0");
 
   int best = 10, most = 0;
   for (int pos = 1; pos <= 9; ++pos) {

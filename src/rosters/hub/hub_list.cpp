@@ -163,13 +163,6 @@ std::string TeamCommandRefusal(bool needsTeams) {
   return "";
 }
 
-bool ScheduleHasPlayedGames() {
-  const auto& sched = league::League().schedule;
-  for (int g = 1; g <= sched.GamesInTable(); ++g)
-    if (sched.ScheduleTable[Z(g)].Get(records::schedule_game::Status) == "P") return true;
-  return false;
-}
-
 std::pair<int, int> NextUnplayedGameDate(int t) {
   const auto& sched = league::League().schedule;
   int best = 99999;

@@ -70,8 +70,6 @@ int ActiveTeamCount();
 // The refusal of a hub team command by the count ("" when allowed):
 // `needsTeams` for Modify, Move, Delete; else Create and Import (room for one).
 std::string TeamCommandRefusal(bool needsTeams);
-// Whether any game of the loaded schedule is played: the hub's Schedule warns first.
-bool ScheduleHasPlayedGames();
 
 // The team click: "" and the club loaded into slot 1 with its roster date set
 // (the date of its next unplayed game when it had none), or the refusal.

@@ -326,6 +326,16 @@ std::string PicturePath(int n, Picture which) {
   return std::filesystem::is_regular_file(path, ec) ? path.string() : "";
 }
 
+std::string PreviewPath(Picture which, const std::string& name) {
+  constexpr std::uintmax_t kLeastLogoBytes = 20;
+  if (name.empty() || (which == Picture::Logo && !PictureEnding(name, false))) return "";
+  std::error_code ec;
+  const auto path = platform::HostPath(PictureFolder(which) + name);
+  if (!std::filesystem::is_regular_file(path, ec)) return "";
+  if (which == Picture::Logo && std::filesystem::file_size(path, ec) < kLeastLogoBytes) return "";
+  return ec ? "" : path.string();
+}
+
 std::string PictureNameRefusal(Picture which, const std::string& name) {
   const std::string t = platform::Trim(name);
   if (t.size() > PictureWidth(which))

@@ -98,6 +98,10 @@ std::string PictureFolder(Picture which);  // Windows form, with its backslash
 // uniform name without a picture ending shows the default picture.
 std::string PicturePath(int n, Picture which);
 std::string PictureNameRefusal(Picture which, const std::string& name);
+// The host path a click on file `name` of a picture list previews, or "" to
+// show none: a file of the list's folder; a logo also a picture by its ending
+// and of at least 20 bytes.
+std::string PreviewPath(Picture which, const std::string& name);
 // Stores (or clears, with "") a picture name and saves the club: one commit.
 bool AssignPicture(int n, Picture which, const std::string& name);
 

@@ -198,11 +198,10 @@ std::vector<std::string> NextLineupItems(int t, bool vsRight, bool fixedNames) {
 
 namespace {
 
-// The rebuilds work on the club's loaded players: the window's own save
-// points write only the manager records, and the charts and saved lineups
-// live in the players'.
-bool RebuildAndSave(int t, bool charts, bool lineups) {
-  if (!Club(t) || (!charts && !lineups)) return true;
+// The rebuilds change the club's loaded players in memory; the window's next
+// save point writes them.
+bool Rebuild(int t, bool charts, bool lineups) {
+  if (!Club(t) || (!charts && !lineups)) return false;
   const int slot = SettingsSlot(t);
   if (slot == 0) return false;
   // The lineup builder plays a game's set-up in the game's own tables.
@@ -211,14 +210,13 @@ bool RebuildAndSave(int t, bool charts, bool lineups) {
     lineups = false;
     if (!charts) return false;
   }
-  return ChangeSlot(t, slot, [&] {
-    if (charts) {
-      league::BuildPositionDepthChart(t, slot);
-      league::BuildPitchingDepthChart(t, slot);
-      league::BuildPinchHittingDepthChart(t, slot);
-    }
-    return !lineups || CreateSavedLineupsKeepingTables(slot);
-  }, "rebuilt depth charts and lineups");
+  if (charts) {
+    league::BuildPositionDepthChart(t, slot);
+    league::BuildPitchingDepthChart(t, slot);
+    league::BuildPinchHittingDepthChart(t, slot);
+  }
+  if (lineups) CreateSavedLineupsKeepingTables(slot);
+  return true;
 }
 
 }  // namespace
@@ -229,19 +227,30 @@ bool ChooseUsagePreference(int t, int preference) {
   if (SettingsSlot(t) == 0) return false;
   ManagerOf(t).Set(mr::PlayerUsagePreference, static_cast<std::uint8_t>(preference));
   auto& loaded = league::RosterFinish().LoadedUsagePreference;
-  if (preference == loaded) return true;
+  if (preference == loaded) return false;
   loaded = preference;
-  const bool charts = platform::AskYesNo("Reset depth charts to reflect new player usage preference?",
-                                         "Reset depth charts?", true);
-  const bool lineups = platform::AskYesNo("Create new saved lineups to reflect new player usage preference?",
-                                          "Reset saved lineups?", true);
-  return RebuildAndSave(t, charts, lineups);
+  const bool charts = platform::AskYesNoIrreversible("Reset depth charts to reflect new player usage preference?",
+                                                     "Reset depth charts?", true);
+  const bool lineups = platform::AskYesNoIrreversible(
+      "Create new saved lineups to reflect new player usage preference?", "Reset saved lineups?", true);
+  return Rebuild(t, charts, lineups);
 }
 
 bool ResetDepthAndLineups(int t) {
-  if (!Club(t) || !platform::AskYesNo("Reset depth charts and saved lineups?", "Reset depth charts and lineups?", true))
+  if (!Club(t) || !platform::AskYesNoIrreversible("Reset depth charts and saved lineups?",
+                                                  "Reset depth charts and lineups?", true))
     return false;
-  return RebuildAndSave(t, true, true);
+  return Rebuild(t, true, true);
+}
+
+bool SaveManagerSettings(int t, bool playersRebuilt) {
+  if (!Club(t)) return false;
+  const int slot = LoadedSlotOf(t);
+  // Outside a game a rebuilt club is saved whole (its manager records with it);
+  // in a game its side's records wait for the game's posting.
+  if (playersRebuilt && slot > 0 && !InGame())
+    return CommitClubChange({{slot, t}}, [] { return true; }, "rebuilt depth charts and lineups");
+  return SaveManagerRecords(t);
 }
 
 std::vector<std::string> PitcherListItems(PitcherList list) {

@@ -48,13 +48,16 @@ std::vector<std::string> NextLineupItems(int team, bool vsRight, bool fixedNames
 // The player usage preference chosen (0 real-life usage, 1 player quality)
 // for the club (`SettingsSlot`). When it differs from the one the club was
 // loaded with, "Reset depth charts?" and "Reset saved lineups?" are asked;
-// what is answered Yes is rebuilt and, outside a game, the club saved, one commit. The loaded
+// what is answered Yes is rebuilt in the club's loaded players. The loaded
 // value follows the choice whatever the answers, so going back asks again.
-// False when a rebuild could not be saved.
+// True when something was rebuilt: the window's next save point writes it.
 bool ChooseUsagePreference(int team, int preference);
 // "Reset Depth and Lineups": after Yes, the three depth charts and the saved
-// lineups rebuilt and the club saved, one commit. False on No or a failed save.
+// lineups rebuilt in memory. False on No.
 bool ResetDepthAndLineups(int team);
+// A save point of the window: both "BBManager" records of the club, or,
+// outside a game and after a rebuild, the whole loaded club; one commit.
+bool SaveManagerSettings(int team, bool playersRebuilt);
 
 // The five global pitcher lists.
 enum class PitcherList { PullStarter, PullReliever, PullWhenTired, StarterEpc, RelieverEpc };

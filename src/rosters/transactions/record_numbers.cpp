@@ -31,8 +31,11 @@ bool OnSomeRoster(std::int64_t number) {
   return false;
 }
 
-NewRecordNumber TakeNewPlayerRecordNumber(const std::set<std::int64_t>& taken) {
-  const auto count = static_cast<std::int64_t>(player::RecordCount(platform::FileLength(PlayerFile())));
+NewRecordNumber TakeNewPlayerRecordNumber(const std::set<std::int64_t>& taken, PartRecord part) {
+  const auto length = static_cast<std::uint64_t>(platform::FileLength(PlayerFile()));
+  constexpr std::uint64_t kTenthUp = player::kRecordLength * 9 / 10;
+  const auto count = static_cast<std::int64_t>(part == PartRecord::FromHalf ? player::RecordCount(length)
+                                                                            : (length + kTenthUp) / player::kRecordLength);
   std::int64_t next = count + 1;
   while (taken.count(next)) ++next;
   if (next <= kReuseFrom) return {next, ""};

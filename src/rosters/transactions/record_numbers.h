@@ -18,10 +18,15 @@ struct NewRecordNumber {
   std::string refusal;      // why, in the system's words
 };
 
-// One past the records of "BBPLAYER" (to the nearest whole record), at least
-// 1. Past 32000 records, the first record of team 0 that no club's roster
-// names (nor `taken`) is reused; with none, a number above 32767 is refused.
-NewRecordNumber TakeNewPlayerRecordNumber(const std::set<std::int64_t>& taken = {});
+// How a last part record of "BBPLAYER" counts: from half a record on (a
+// created, copied or released player), or from a tenth on (a traded one).
+enum class PartRecord { FromHalf, FromTenth };
+
+// One past the records of "BBPLAYER" (a part record counted as `part` says),
+// at least 1. Past 32000 records, the first record of team 0 that no club's
+// roster names (nor `taken`) is reused; with none, a number above 32767 is refused.
+NewRecordNumber TakeNewPlayerRecordNumber(const std::set<std::int64_t>& taken = {},
+                                          PartRecord part = PartRecord::FromHalf);
 
 // Whether some club of the team table names `number` in a roster place.
 bool OnSomeRoster(std::int64_t number);

@@ -54,7 +54,7 @@ bool WriteRecord(std::string_view word, std::size_t length, std::int64_t number,
 // Moves place k of the old club to the receiving club's lowest empty place.
 bool MoveOne(const TradeRequest& r, int k, std::set<std::int64_t>& taken, TradeOutcome& out) {
   auto& s = league::TeamLoader();
-  const NewRecordNumber number = TakeNewPlayerRecordNumber(taken);
+  const NewRecordNumber number = TakeNewPlayerRecordNumber(taken, PartRecord::FromTenth);
   if (number.number == 0) {
     out.message = number.refusal;
     out.title = "Warning!";

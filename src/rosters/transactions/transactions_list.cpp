@@ -1,8 +1,6 @@
 // The transactions list's rows and edits over slot 1.
 #include "rosters/transactions/transactions_list.h"
 
-#include <cctype>
-
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -10,6 +8,7 @@
 #include "records/player_record.h"
 #include "records/stat_lines.h"
 #include "records/team_record.h"
+#include "rosters/card/usage_page.h"
 #include "rosters/transactions/club_commit.h"
 #include "rosters/transactions/player_moves.h"
 #include "rosters/transactions/trade.h"
@@ -139,20 +138,8 @@ void SetDisplayWith(int p, bool batters, bool on) {
 
 bool SetTarget(int p, Target target, const std::string& text) {
   if (!PlaceOk(p)) return false;
-  const std::string t = platform::Trim(text);
-  if (t.empty() || t.size() > 5) return false;
-  for (char c : t)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  const int value = std::stoi(t);
-  const bool byte = target == Target::Games || target == Target::GamesStarted;
-  if (value > (byte ? 255 : 999)) return false;
-  switch (target) {
-    case Target::AtBats: Place(p).Set(player::AtBatsTarget, static_cast<std::int16_t>(value)); break;
-    case Target::Innings: Place(p).Set(player::InningsTarget, static_cast<std::int16_t>(value)); break;
-    case Target::Games: Place(p).Set(player::GamesTarget, static_cast<std::uint8_t>(value)); break;
-    case Target::GamesStarted: Place(p).Set(player::GamesStartedTarget, static_cast<std::uint8_t>(value)); break;
-  }
-  return true;
+  // The card's own conversion: the leading number, rounded; an empty box clears the target.
+  return card::StoreUsageTarget(Place(p), static_cast<card::UsageTarget>(target), text);
 }
 
 void SetAvailability(int p, int fromMonth, int fromDay, int toMonth, int toDay) {

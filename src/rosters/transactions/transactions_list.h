@@ -30,8 +30,9 @@ bool SaveTransactionTeam(int team);
 // Edits of the player in place `place` of slot 1 (memory).
 void SetPlayerActive(int place, bool active);
 void SetDisplayWith(int place, bool batters, bool on);
-enum class Target { AtBats, Innings, Games, GamesStarted };
-// False, nothing stored, for text that is no whole number in the target's range.
+enum class Target { AtBats, Innings, Games, GamesStarted };  // in the card's order
+// The card's conversion: the leading number (0 for none, so an empty box
+// clears the target), rounded; false, nothing stored, outside the range.
 bool SetTarget(int place, Target target, const std::string& text);
 void SetAvailability(int place, int fromMonth, int fromDay, int toMonth, int toDay);
 void SetInactivePeriod(int place, int row, int startMonth, int startDay, int stopMonth, int stopDay);

@@ -7,10 +7,12 @@
 #include <memory>
 #include <tuple>
 
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/state_reset.h"
+#include "records/team_record.h"
 #include "season/box/box_file.h"
 #include "season/box/box_lines.h"
 #include "season/box/report_text.h"
@@ -83,12 +85,14 @@ const platform::StateResetRegistrar kStateReset{"game log search filter", &Reset
 
 }  // namespace
 
+std::array<std::string*, kGameLogFigures> GameLogFigures(GameLogFilter& f) {
+  return {&f.atBats,  &f.hits,    &f.runs,     &f.rbi,    &f.walks,   &f.strikeouts,  &f.doubles,    &f.triples,
+          &f.homeRuns, &f.steals, &f.innings,  &f.hitsAllowed, &f.runsAllowed, &f.earnedRuns, &f.walksAllowed,
+          &f.strikeoutsPitched};
+}
+
 void ClearGameLogFilter(GameLogFilter& filter, bool withDates) {
-  for (std::string* box : {&filter.atBats, &filter.hits, &filter.runs, &filter.rbi, &filter.walks, &filter.strikeouts,
-                           &filter.doubles, &filter.triples, &filter.homeRuns, &filter.steals, &filter.innings,
-                           &filter.hitsAllowed, &filter.runsAllowed, &filter.earnedRuns, &filter.walksAllowed,
-                           &filter.strikeoutsPitched})
-    box->clear();
+  for (std::string* box : GameLogFigures(filter)) box->clear();
   if (withDates) filter.firstMonth = 1, filter.firstDay = 1, filter.lastMonth = 12, filter.lastDay = 31;
 }
 
@@ -112,17 +116,30 @@ std::vector<GameLogPlayer> GameLogPlayers(int team) {
   return list;
 }
 
-PlayerGameLogs BuildLeaguePlayerGameLogs(int team, int player, const GameLogFilter& filter, GameLogLayout layout) {
+PlayerGameLogs BuildLeaguePlayerGameLogs(int team, int player, const GameLogFilter& filter, GameLogLayout layout,
+                                         int slot) {
   const auto& schedule = league::League().schedule;
-  return BuildPlayerGameLogs(schedule.ScoresTable, schedule.ScoresCount, team, player, filter, layout);
+  return BuildPlayerGameLogs(schedule.ScoresTable, schedule.ScoresCount, team, player, filter, layout, slot);
 }
 
 PlayerGameLogs BuildPlayerGameLogs(std::span<const records::GameScoreRecord> scores, int count, int team,
-                                   int player, const GameLogFilter& filter, GameLogLayout layout) {
+                                   int player, const GameLogFilter& filter, GameLogLayout layout, int slot) {
   const bool card = layout == GameLogLayout::Card;
   PlayerGameLogs logs;
-  const auto& who = league::TeamLoader().GamePlayers[1][Z(std::clamp(player, 0, 100))];
+  auto& loader = league::TeamLoader();
+  slot = std::clamp(slot, 0, static_cast<int>(loader.GamePlayers.size()) - 1);
+  const auto& who = loader.GamePlayers[Z(slot)][Z(std::clamp(player, 0, 100))];
   const int key = who.Get(pr::RecordNumber);
+  // A roster place of the club that is the player's: his index in the club's
+  // own slot, else a place whose roster entry names his record.
+  const bool clubSlot = league::Game().SideTeamNumber[Z(slot)] == team;
+  auto OwnPlace = [&](int place) {
+    if (place < 1 || place > records::team::kRosterPlaces) return false;
+    if (clubSlot) return place == player;
+    const auto& table = league::League().teams.TeamTable;
+    return key != 0 && team >= 1 && team < static_cast<int>(table.size()) &&
+           table[Z(team)].Get(records::team::RosterRecordNumbers, Z(place)) == key;
+  };
   const std::string shortName = platform::RTrim(who.Get(pr::ShortName));
 
   // The club's games in date order, newest or oldest first; games of one
@@ -256,11 +273,11 @@ PlayerGameLogs BuildPlayerGameLogs(std::span<const records::GameScoreRecord> sco
     rowHead(logs.pitching, row, g, card);  // the card marks a playoff game here too
     const auto& s = g.box->BoxSummary;
     // Decisions by the record number the box stored for them; an older box
-    // without one names the pitcher by his roster index.
+    // without one names the pitcher by his roster place.
     auto decided = [&](auto sideField, auto pitcherField, auto recordField) {
       if (s.Get(sideField) != g.side) return false;
       const int record = s.Get(recordField);
-      return record != 0 ? record == key : s.Get(pitcherField) == player;
+      return record != 0 ? record == key : OwnPlace(s.Get(pitcherField));
     };
     if (decided(bs::WinningSide, bs::WinningPitcher, bs::WinnerRecordNumber)) ++wins;
     if (decided(bs::LosingSide, bs::LosingPitcher, bs::LoserRecordNumber)) ++losses;

@@ -4,6 +4,7 @@
 // written as a text report.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,6 +27,12 @@ struct GameLogFilter {
   std::string innings, hitsAllowed, runsAllowed, earnedRuns, walksAllowed, strikeoutsPitched;
   int sortOrder = 0;  // 0 newest first, 1 oldest first
 };
+
+// The sixteen figures in the windows' order: the ten batting minimums (at
+// bats, hits, runs, runs batted in, walks, strikeouts, doubles, triples, home
+// runs, steals), then innings, hits, runs, earned runs, walks and strikeouts.
+inline constexpr std::size_t kGameLogFigures = 16;
+std::array<std::string*, kGameLogFigures> GameLogFigures(GameLogFilter& filter);
 
 // Empties the sixteen figures ("&Clear Filter"); `withDates` also opens the
 // date range to the whole year, as the game logs window's "Clear Filter" does.
@@ -64,16 +71,18 @@ struct PlayerGameLogs {
 // the minimums hide still counted in the running totals.
 enum class GameLogLayout { Window, Card };
 
-// The logs of player `player` of team slot 1, whose club is `team`. The box
-// files are read into a buffer of their own: the box store, the game and the
-// team slots stay as they are. Decisions are matched by the player's record
-// number. At most 250 games a log.
+// The logs of player `player` of team slot `slot`, whose club is `team`. The
+// box files are read into a buffer of their own: the box store, the game and
+// the team slots stay as they are. Decisions are matched by the player's
+// record number; a box too old to store it names the pitcher by his roster
+// place, which is his index in the club's own slot, or a place of the club's
+// roster that holds his record. At most 250 games a log.
 PlayerGameLogs BuildPlayerGameLogs(std::span<const records::GameScoreRecord> scores, int count, int team,
                                    int player, const GameLogFilter& filter,
-                                   GameLogLayout layout = GameLogLayout::Window);
+                                   GameLogLayout layout = GameLogLayout::Window, int slot = 1);
 // The same over the league's scores as loaded.
 PlayerGameLogs BuildLeaguePlayerGameLogs(int team, int player, const GameLogFilter& filter,
-                                         GameLogLayout layout = GameLogLayout::Window);
+                                         GameLogLayout layout = GameLogLayout::Window, int slot = 1);
 
 // Sorts the rows below the titles on `column`, highest first (numbers as
 // numbers, other texts as texts); the date and game-number columns do not sort.

@@ -264,8 +264,9 @@ DeveloperRun RunDeveloperScheduler(const DeveloperChoices& c, int forcedRound) {
   if (!league.fourGameAvailable) choices.roundRobins4 = 0;
   if (!league.interleagueAvailable) choices.interleague = false;
   const DeveloperTotals totals = DeveloperTotalsOf(choices, league);
-  // One limit for both schedulers: a club plays fewer than 200 games.
-  if (totals.seasonLength > kMaxGamesPerClub) {
+  // The developer's scheduler takes a season of 200 games, and refuses only one longer.
+  constexpr int kMostDeveloperGames = 200;
+  if (totals.seasonLength > kMostDeveloperGames) {
     out.message = "Schedules May Not Exceed 200 Games!";
     return out;
   }

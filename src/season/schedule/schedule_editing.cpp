@@ -196,12 +196,22 @@ ScheduleEdit EraseSchedule() {
                     " kept with their results."};
 }
 
-std::vector<int> SortedScheduleNumbers() {
+namespace {
+
+// The games of the table, 1 to its end, in table order.
+std::vector<int> GamesInTableOrder() {
+  std::vector<int> order(static_cast<std::size_t>(league::League().schedule.GamesInTable()));
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i) + 1;
+  return order;
+}
+
+// The new number of each game in a file written in `order`.
+std::vector<int> ScheduleNumbers(const std::vector<int>& order) {
   const auto& s = league::League().schedule;
   const int count = s.GamesInTable();
   std::vector<int> numbers(static_cast<std::size_t>(count) + 1, 0);
   int n = 0;
-  for (const int i : GamesByDate()) {
+  for (const int i : order) {
     const auto& g = s.ScheduleTable[static_cast<std::size_t>(i)];
     if (g.Get(sg::HomeTeam) == 0 || g.Get(sg::VisitorTeam) == 0) continue;
     const char status = GameStatus(g);
@@ -210,6 +220,14 @@ std::vector<int> SortedScheduleNumbers() {
   }
   return numbers;
 }
+
+bool SaveScheduleInOrder(const std::vector<int>& order);
+
+}  // namespace
+
+bool SaveSortedSchedule() { return SaveScheduleInOrder(GamesByDate()); }
+
+bool SaveScheduleInTableOrder() { return SaveScheduleInOrder(GamesInTableOrder()); }
 
 namespace {
 
@@ -229,7 +247,9 @@ int MostGamesOfAClub(const std::vector<records::ScheduleGameRecord>& games) {
 
 }  // namespace
 
-bool SaveSortedSchedule() {
+namespace {
+
+bool SaveScheduleInOrder(const std::vector<int>& order) {
   auto& s = league::League().schedule;
   league::CheckScheduleFileName();
   const std::string windowsPath = league::ScheduleFilePath();
@@ -239,12 +259,12 @@ bool SaveSortedSchedule() {
                           " could not be read when the league was loaded, so it has not been written over.");
     return false;
   }
-  const std::vector<int> numbers = SortedScheduleNumbers();
+  const std::vector<int> numbers = ScheduleNumbers(order);
   const int count = s.GamesInTable();
   for (int i = 1; i <= count; ++i)
     if (GameStatus(s.ScheduleTable[i]) == 'X') s.ScheduleTable[i].Set(sg::Status, "D");
   std::vector<records::ScheduleGameRecord> sorted;
-  for (const int i : GamesByDate())
+  for (const int i : order)
     if (numbers[static_cast<std::size_t>(i)] > 0) sorted.push_back(s.ScheduleTable[static_cast<std::size_t>(i)]);
   std::string contents;
   contents.reserve(sorted.size() * sg::kRecordLength);
@@ -317,6 +337,8 @@ bool SaveSortedSchedule() {
     s.ScheduleTable[i] = {};
   return true;
 }
+
+}  // namespace
 
 ScheduleEdit NewScheduleFile(const std::string& name, bool copyCurrent) {
   const std::string base = TrimBlanks(name);

@@ -70,10 +70,10 @@ ScheduleEdit EraseSchedule();
 // game's new place (0 when its game is gone). The table in memory becomes the
 // file's. False after a message when nothing could be written.
 bool SaveSortedSchedule();
+// The same in table order, games off the calendar kept: the write that comes
+// before the computer scheduler.
+bool SaveScheduleInTableOrder();
 
-// The new number of each game 1 to `ScheduleCount` in the sorted file (0 when
-// it is left out), entry 0 unused.
-std::vector<int> SortedScheduleNumbers();
 
 // "New Schedule": `name` (".skd" added) becomes the league's schedule file,
 // created empty or, with `copyCurrent`, as a copy of the schedule file in use,

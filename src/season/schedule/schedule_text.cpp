@@ -318,11 +318,6 @@ ScheduleImport ImportScheduleTemplate(const std::string& bytes) {
     const std::size_t at = static_cast<std::size_t>(n) * sg::kRecordLength;
     const std::size_t length = std::min(sg::kRecordLength, bytes.size() - at);
     std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), length, games[static_cast<std::size_t>(n)].bytes.begin());
-    const auto& g = games[static_cast<std::size_t>(n)];
-    if (g.Get(sg::VisitorTeam) > 80 || g.Get(sg::HomeTeam) > 80) {
-      out.message = "Game " + std::to_string(n + 1) + " of the template names a team above 80: it is no schedule of a league.";
-      return out;
-    }
   }
   std::array<int, 81> map{};
   for (int t = 1; t <= 80; ++t) map[static_cast<std::size_t>(t)] = ClubActive(t) ? t : 0;
@@ -342,8 +337,10 @@ ScheduleImport ImportScheduleTemplate(const std::string& bytes) {
     for (int i = 1; i <= s.GamesInTable(); ++i) s.ScheduleTable[static_cast<std::size_t>(i)] = {};
   }
   const int year = ScheduleYear();
+  // A team number above 80 is in no league's use: its games are dropped as those of a team not in use.
+  auto mapped = [&](int team) { return team >= 1 && team <= 80 ? map[static_cast<std::size_t>(team)] : 0; };
   for (const auto& t : games) {
-    const int visitor = map[t.Get(sg::VisitorTeam)], home = map[t.Get(sg::HomeTeam)];
+    const int visitor = mapped(t.Get(sg::VisitorTeam)), home = mapped(t.Get(sg::HomeTeam));
     if (visitor == 0 || home == 0 || !ClubActive(visitor) || !ClubActive(home)) continue;
     if (at >= league::kMaxScheduleGames) break;
     records::ScheduleGameRecord& g = s.ScheduleTable[static_cast<std::size_t>(++at)];

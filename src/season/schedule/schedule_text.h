@@ -43,10 +43,10 @@ ScheduleImport ImportScheduleCsvFile(const std::filesystem::path& path);
 
 // A schedule file taken as a template: its games, dates and pattern kept,
 // the league's clubs dealt at random onto its team numbers within each
-// division; games of clubs not in use dropped. The games replace the unplayed
-// games in memory (posted games stay) with every result field cleared; the
-// editor's Save writes them. A template that cannot be read, holds more than
-// 10000 games or names a team above 80 is refused, changing nothing.
+// division; games of clubs not in use (team numbers above 80 too) dropped.
+// The games replace the unplayed games in memory (posted games stay, their
+// results with them) with every result field cleared; the editor's Save
+// writes them. A template of more than 10000 games is refused, changing nothing.
 ScheduleImport ImportScheduleTemplate(const std::string& bytes);
 
 }  // namespace halvar::season

@@ -54,6 +54,7 @@
 #include "rosters/card/usage_page.h"
 #include "season/box/report_text.h"
 #include "ui/card/editor_dialogs.h"
+#include "ui/card/target_frames.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/screen_fit.h"
 #include "ui/platform/silhouettes.h"
@@ -73,6 +74,13 @@ constexpr int kPhotoWidth = 100, kPhotoHeight = 150;
 constexpr const char* kWebSearchSetting = "HALVAR_WEB_SEARCH_HOST";
 
 QString Text(const std::string& cp1252) { return ToQt(platform::RTrim(cp1252)); }
+
+// The team roster window on screen (the card knows it only by its name).
+bool RosterWindowShown() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "BBROSTER" && w->isVisible()) return true;
+  return false;
+}
 
 // A league colour value keeps red in its lowest byte.
 QColor Colour(std::uint32_t value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
@@ -185,15 +193,31 @@ PlayerCardWindow::PlayerCardWindow(QWidget* parent, int slot, int team, std::vec
   auto* altL = new QShortcut(QKeySequence("Alt+L"), this);
   connect(altL, &QShortcut::activated, this, [this] { OpenProjectionPanel(); });
   OpenFitted(this, {1180, 820});
-  // The list: the players of the order, last name, a comma and first name.
-  for (int p : order_) {
-    const auto& r = league::SlotPlayer(slot_, p);
-    playerList_->addItem(Text(platform::RTrim(r.Get(pl::LastName)) + "," + platform::RTrim(r.Get(pl::FirstName))));
-  }
+  FillPlayerList();
   connect(playerList_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0 && row < static_cast<int>(order_.size()) && order_[static_cast<std::size_t>(row)] != player_)
       ShowPlayer(order_[static_cast<std::size_t>(row)]);
   });
+}
+
+void PlayerCardWindow::FillPlayerList() {
+  const QSignalBlocker block(playerList_);
+  playerList_->clear();
+  // The players of the order, last name, a comma and first name.
+  for (int p : order_) {
+    const auto& r = league::SlotPlayer(slot_, p);
+    playerList_->addItem(Text(platform::RTrim(r.Get(pl::LastName)) + "," + platform::RTrim(r.Get(pl::FirstName))));
+  }
+}
+
+void PlayerCardWindow::Reopen(int slot, int team, std::vector<int> order, bool editable) {
+  slot_ = slot;
+  team_ = team;
+  order_ = std::move(order);
+  editable_ = editable;
+  player_ = 0;
+  draftView_ = false;
+  FillPlayerList();
 }
 
 rc::CardSource PlayerCardWindow::Source() const {
@@ -396,11 +420,28 @@ void PlayerCardWindow::BuildTabs() {
   vsTabs_ = new QTabWidget(tabs_);
   vsTabs_->setObjectName("vsTeamTab");
   for (bool pitchingGrid : {false, true}) {
-    auto* g = MakeGrid(vsTabs_);
+    auto* side = new QWidget(vsTabs_);
+    auto* column = new QVBoxLayout(side);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    // The heading strip: one cell as wide as the grid, in the club's heading colours.
+    auto* heading = MakeGrid(side);
+    const std::string headingName = pitchingGrid ? "HeaderVsTeamPitchGrid" : "HeaderVsTeamBatGrid";
+    heading->setObjectName(QString::fromStdString(headingName));
+    heading->setColumnCount(1);
+    heading->setHorizontalHeaderLabels({pitchingGrid ? "Pitching Versus Opponents" : "Batting Versus Opponents"});
+    heading->horizontalHeader()->setStretchLastSection(true);
+    heading->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    heading->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    heading->setFixedHeight(heading->horizontalHeader()->sizeHint().height() + 2 * heading->frameWidth());
+    grids_[headingName] = heading;
+    column->addWidget(heading);
+    auto* g = MakeGrid(side);
     const std::string name = pitchingGrid ? "vsTeamPitchGrid" : "vsTeamBatGrid";
     g->setObjectName(QString::fromStdString(name));
     grids_[name] = g;
-    vsTabs_->addTab(g, pitchingGrid ? "Pitching" : "Batting");
+    column->addWidget(g, 1);
+    vsTabs_->addTab(side, pitchingGrid ? "Pitching" : "Batting");
     connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this, pitchingGrid](int c) { SortVersusTeam(pitchingGrid, c); });
   }
@@ -493,33 +534,20 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
   auto* left = new QVBoxLayout;
   columns->addLayout(left);
 
-  // Targets: the batting frame's at bats, the pitching frame's innings, starts and games.
-  auto* targetRow = new QHBoxLayout;
-  auto* battingTargets = new QGroupBox("Batting", w);
-  battingTargets->setObjectName("Frame3");
-  auto* pitchingTargets = new QGroupBox("Pitching", w);
-  pitchingTargets->setObjectName("Frame4");
-  auto* bf = new QFormLayout(battingTargets);
-  auto* pf4 = new QFormLayout(pitchingTargets);
-  const std::tuple<const char*, rc::UsageTarget, QFormLayout*> targetBoxes[] = {
-      {"Target At Bats", rc::UsageTarget::AtBats, bf},
-      {"Target Innings", rc::UsageTarget::Innings, pf4},
-      {"Target Games", rc::UsageTarget::Games, pf4},
-      {"Target Starts", rc::UsageTarget::GamesStarted, pf4}};
-  for (const auto& [caption, target, form] : targetBoxes) {
-    auto* box = new QLineEdit(form->parentWidget());
-    box->setFixedWidth(60);
+  // Targets: the batting frame's at bats, the pitching frame's innings, games and starts.
+  const TargetFrames targetFrames = BuildTargetFrames(w);
+  constexpr rc::UsageTarget kTargets[] = {rc::UsageTarget::AtBats, rc::UsageTarget::Innings, rc::UsageTarget::Games,
+                                          rc::UsageTarget::GamesStarted};
+  for (std::size_t k = 0; k < targetFrames.boxes.size(); ++k) {
+    QLineEdit* box = targetFrames.boxes[k];
     targets_.push_back(box);
-    form->addRow(caption, box);
-    connect(box, &QLineEdit::editingFinished, this, [this, box, target = target] {
+    connect(box, &QLineEdit::editingFinished, this, [this, box, target = kTargets[k]] {
       if (!filling_) rc::StoreUsageTarget(league::SlotPlayer(slot_, player_), target, FromQt(box->text()));
     });
   }
-  targetRow->addWidget(battingTargets, 0, Qt::AlignTop);
-  targetRow->addWidget(pitchingTargets, 0, Qt::AlignTop);
-  left->addLayout(targetRow);
-  frames_.push_back(battingTargets);
-  frames_.push_back(pitchingTargets);
+  left->addLayout(targetFrames.row);
+  frames_.push_back(targetFrames.batting);
+  frames_.push_back(targetFrames.pitching);
 
   // Roster availability.
   auto* availability = new QGroupBox("Roster Availability", w);
@@ -868,6 +896,7 @@ void PlayerCardWindow::ShowPlayer(int player) {
 }
 
 void PlayerCardWindow::Open(int player, CardTab tab) {
+  openingTab_ = tab;
   ShowPlayer(player);
   const bool asPitcher = tab == CardTab::Pitching ||
                          (tab != CardTab::Batting && player_ > 0 && rc::MainPosition(league::SlotPlayer(slot_, player_)) == 1);
@@ -1181,24 +1210,26 @@ bool PlayerCardWindow::OriginalTeamClick() {
 }
 
 bool PlayerCardWindow::HomeParkClick() {
-  if (!editable_ || player_ <= 0 || league::Game().GameInProgress) return false;
+  // Only a card over the roster window changes the park, and not during a game.
+  if (!editable_ || player_ <= 0 || league::Game().GameInProgress || !RosterWindowShown()) return false;
   auto& p = league::SlotPlayer(slot_, player_);
   const bool changed = CardEditorDialogs().ChangeHomePark(this, p);
-  DrawHeader();
+  // The card comes back as it opened: the header drawn again, on its opening page.
+  Open(player_, openingTab_);
   return changed;
 }
 
 bool PlayerCardWindow::BatsLabelClick() {
   // Developer-only: nothing at all without the developer folder.
   if (player_ <= 0 || !devtools::statcheck::DeveloperFolderExists()) return false;
-  platform::ShowMessage(rc::DeveloperRatingCheck(Source()), "Rating Check");
+  platform::ShowMessage(rc::DeveloperRatingCheck(Source()), "");
   return true;
 }
 
 void PlayerCardWindow::OpenProjectionPanel() {
   // Developer-only: nothing at all without the developer folder.
   if (!devtools::statcheck::DeveloperFolderExists()) return;
-  if (!editable_) {
+  if (!editable_ || !RosterWindowShown()) {
     platform::ShowMessage("Changes may only be made through the roster form.", "");
     return;
   }

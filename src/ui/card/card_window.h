@@ -36,6 +36,9 @@ class PlayerCardWindow : public QDialog {
   // The card over the loaded team slot `slot`; `order` the players listed.
   // A card that is not `editable` shows the manager tab's settings only.
   PlayerCardWindow(QWidget* parent, int slot, int team, std::vector<int> order, bool editable);
+  // A later opening of the card kept for the run, over another slot, club or list;
+  // its tabs' own choices (the game kinds, the history lists) stay as they were.
+  void Reopen(int slot, int team, std::vector<int> order, bool editable);
 
   // A free agent viewed from the draft: his original team, when set, shows in parentheses.
   void SetDraftView(bool on) { draftView_ = on; }
@@ -85,6 +88,7 @@ class PlayerCardWindow : public QDialog {
 
  private:
   rosters::card::CardSource Source() const;
+  void FillPlayerList();
   void BuildHeader();
   void BuildTabs();
   QWidget* BuildManagerTab();
@@ -101,6 +105,7 @@ class PlayerCardWindow : public QDialog {
   void WebSearch();
 
   int slot_, team_, player_ = 0;
+  rosters::card::CardTab openingTab_ = rosters::card::CardTab::Batting;  // the page the opener asked for
   int epcWhenShown_ = 0;  // the shown pitcher's day count as he was shown
   bool switchingPlayer_ = false;  // a player picked in the list redraws the open page
   std::vector<int> order_;

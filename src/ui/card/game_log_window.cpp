@@ -178,7 +178,8 @@ GameLogWindow::GameLogWindow(QWidget* parent) : QDialog(parent) {
   connect(pitchingGrid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { Sort(true, c); });
   connect(battingGrid_, &QTableWidget::cellClicked, this, [this](int r, int) { OpenGame(false, r); });
   connect(pitchingGrid_, &QTableWidget::cellClicked, this, [this](int r, int) { OpenGame(true, r); });
-  ClearFilter();
+  // The whole year, and the figures kept for the run: what was typed in an earlier opening stands.
+  ShowFilter(season::GameLogSearchFilter());
 
   ListClubs();
   resize(1100, 640);
@@ -228,17 +229,20 @@ season::GameLogFilter GameLogWindow::Filter() const {
   f.firstDay = dates_[1]->currentIndex() + 1;
   f.lastMonth = dates_[2]->currentIndex() + 1;
   f.lastDay = dates_[3]->currentIndex() + 1;
-  std::string* fields[] = {&f.atBats, &f.hits,        &f.runs,        &f.rbi,        &f.walks,        &f.strikeouts,
-                           &f.doubles, &f.triples,    &f.homeRuns,    &f.steals,     &f.innings,      &f.hitsAllowed,
-                           &f.runsAllowed, &f.earnedRuns, &f.walksAllowed, &f.strikeoutsPitched};
-  for (std::size_t k = 0; k < minimums_.size() && k < std::size(fields); ++k) *fields[k] = FromQt(minimums_[k]->text());
+  const auto fields = season::GameLogFigures(f);
+  for (std::size_t k = 0; k < minimums_.size() && k < fields.size(); ++k) *fields[k] = FromQt(minimums_[k]->text());
   return f;
 }
 
 void GameLogWindow::Refresh() {
+  season::GameLogFilter f = Filter();
+  // The figures are the search filter's: the player card's logs read them too.
+  const auto shared = season::GameLogFigures(season::GameLogSearchFilter());
+  const auto typed = season::GameLogFigures(f);
+  for (std::size_t k = 0; k < shared.size(); ++k) *shared[k] = *typed[k];
   if (player_ <= 0) return;
   // A player with no games leaves the logs shown, and what works on them, as they were.
-  season::PlayerGameLogs built = season::BuildLeaguePlayerGameLogs(team_, player_, Filter());
+  season::PlayerGameLogs built = season::BuildLeaguePlayerGameLogs(team_, player_, f);
   if (!built.ok) {
     platform::ShowMessage(built.message, built.title);
     return;
@@ -263,14 +267,17 @@ void GameLogWindow::ClearFilter() {
   // The figures emptied and the dates opened to the whole year, as the filter's own rule has it.
   season::GameLogFilter f = Filter();
   season::ClearGameLogFilter(f, true);
+  ShowFilter(f);
+  season::ClearGameLogFilter(season::GameLogSearchFilter(), false);
+}
+
+void GameLogWindow::ShowFilter(season::GameLogFilter f) {
   dates_[0]->setCurrentIndex(f.firstMonth - 1);
   dates_[1]->setCurrentIndex(f.firstDay - 1);
   dates_[2]->setCurrentIndex(f.lastMonth - 1);
   dates_[3]->setCurrentIndex(f.lastDay - 1);
-  const std::string* fields[] = {&f.atBats, &f.hits,        &f.runs,        &f.rbi,        &f.walks,        &f.strikeouts,
-                                 &f.doubles, &f.triples,    &f.homeRuns,    &f.steals,     &f.innings,      &f.hitsAllowed,
-                                 &f.runsAllowed, &f.earnedRuns, &f.walksAllowed, &f.strikeoutsPitched};
-  for (std::size_t k = 0; k < minimums_.size() && k < std::size(fields); ++k) minimums_[k]->setText(ToQt(*fields[k]));
+  const auto fields = season::GameLogFigures(f);
+  for (std::size_t k = 0; k < minimums_.size() && k < fields.size(); ++k) minimums_[k]->setText(ToQt(*fields[k]));
 }
 
 void GameLogWindow::Sort(bool pitching, int column) {

@@ -42,6 +42,8 @@ class GameLogWindow : public QDialog {
  private:
   void ListClubs();
   season::GameLogFilter Filter() const;
+  // The date lists and the sixteen boxes as `filter` holds them.
+  void ShowFilter(season::GameLogFilter filter);
   void Fill(bool pitching);
 
   std::vector<int> teams_;

@@ -8,6 +8,7 @@
 #include "rosters/card/card_slot.h"
 #include "ui/card/card_window.h"
 #include "ui/card/game_log_window.h"
+#include "ui/platform/kept_window.h"
 
 namespace halvar::ui::card {
 
@@ -34,9 +35,21 @@ rosters::card::CardTab StartTab(CardStart start, const records::PlayerRecord& p)
 void Show(QWidget* parent, int slot, int team, int player, std::vector<int> order, bool editable, CardStart start,
           bool draftView = false) {
   const rosters::card::KeptDate kept;
-  PlayerCardWindow window(parent, slot, team, std::move(order), editable);
+  const rosters::card::CardTab tab = StartTab(start, league::SlotPlayer(slot, player));
+  // The card is kept for the run, hidden by OK; one asked for while it is up is a window of its own.
+  static QPointer<PlayerCardWindow> keptCard;
+  if (keptCard && keptCard->isVisible()) {
+    PlayerCardWindow window(parent, slot, team, std::move(order), editable);
+    window.SetDraftView(draftView);
+    window.Open(player, tab);
+    window.exec();
+    return;
+  }
+  PlayerCardWindow& window =
+      KeptWindow(keptCard, parent, [&](QWidget* owner) { return new PlayerCardWindow(owner, slot, team, order, editable); });
+  window.Reopen(slot, team, std::move(order), editable);
   window.SetDraftView(draftView);
-  window.Open(player, StartTab(start, league::SlotPlayer(slot, player)));
+  window.Open(player, tab);
   window.exec();
 }
 

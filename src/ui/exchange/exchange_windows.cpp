@@ -30,6 +30,7 @@
 #include "records/address_book_record.h"
 #include "records/game_score_record.h"
 #include "records/team_record.h"
+#include "ui/platform/column_shares.h"
 #include "ui/platform/drive_folder_list.h"
 #include "ui/platform/screen_fit.h"
 
@@ -52,30 +53,6 @@ std::string Joined(const std::vector<std::string>& lines) {
 const std::vector<double> kExportShares = {0.1, 0.45, 0.2, 0.2};
 const std::vector<double> kImportShares = {0.15, 0.7, 0.15};
 
-void SpreadColumns(QTableWidget* grid, const std::vector<double>& shares) {
-  const int width = grid->viewport()->width();
-  for (std::size_t c = 0; c < shares.size() && static_cast<int>(c) < grid->columnCount(); ++c)
-    grid->setColumnWidth(static_cast<int>(c), static_cast<int>(std::lround(width * shares[c])));
-}
-
-// Keeps the shares as the window is resized.
-class ColumnShares : public QObject {
- public:
-  ColumnShares(QTableWidget* grid, const std::vector<double>& shares) : QObject(grid), grid_(grid), shares_(shares) {
-    grid->viewport()->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Resize) SpreadColumns(grid_, shares_);
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  QTableWidget* grid_;
-  const std::vector<double>& shares_;
-};
-
 QTableWidgetItem* Cell(const QString& text) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsEnabled);
@@ -95,7 +72,7 @@ ExportGamesWindow::ExportGamesWindow(QWidget* parent) : QDialog(parent) {
   grid_->verticalHeader()->hide();
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
-  new ColumnShares(grid_, kExportShares);
+  KeepColumnShares(grid_, kExportShares);
   layout->addWidget(grid_, 1);
   auto* frame = new QGroupBox("Export Folder:", this);
   frame->setObjectName("Frame1");
@@ -256,7 +233,7 @@ ImportGamesWindow::ImportGamesWindow(QWidget* parent) : QDialog(parent) {
   grid_->verticalHeader()->hide();
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
-  new ColumnShares(grid_, kImportShares);
+  KeepColumnShares(grid_, kImportShares);
   layout->addWidget(grid_, 1);
   auto* buttons = new QHBoxLayout;
   auto* begin = new QPushButton("&Begin Import", this);

@@ -1,5 +1,6 @@
 #include "ui/hub/hub_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -241,11 +242,8 @@ void HubWindow::Exhibition() {
 }
 
 bool HubWindow::Schedule() {
-  league::LoadGameSetup();
-  league::LoadSchedule();
-  const char* q = "Warning: Games have already been played! Continue?";
-  if (rh::ScheduleHasPlayedGames() && !platform::AskYesNo(q, q, true)) return false;
-  OpenScheduleEditor(this);
+  // The editor's opening asks about played games (once) and reads the setup and schedule.
+  if (!OpenScheduleEditor(this)) return false;
   Rebuild();
   return true;
 }
@@ -317,6 +315,7 @@ void HubWindow::ClickBox(int k) {
   const int t = list_.labelTeams[static_cast<std::size_t>(k)];
   const std::string refusal = rh::OpenTeamFromHub(t);
   if (!refusal.empty()) {
+    QApplication::beep();
     platform::ShowMessage(refusal, "No team here!");
     return;
   }
@@ -331,7 +330,7 @@ void HubWindow::ChooseRecent(int index) {
   const std::string folder = recent[static_cast<std::size_t>(entry)];
   std::error_code ec;
   if (!std::filesystem::is_directory(platform::HostPath(folder), ec)) {
-    platform::ShowMessage(folder + " is not available!", folder + " is not available!");
+    platform::ShowError(folder + " is not available!", folder + " is not available!");
     return;
   }
   league::SwitchLeague(folder);

@@ -23,6 +23,7 @@
 #include "league/files/program_files.h"
 #include "league/files/rules.h"
 #include "league/files/schedule.h"
+#include "league/files/setup.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "records/league_rules_record.h"
@@ -230,11 +231,14 @@ void ScheduleEditorWindow::BuildMenu() {
     }
   });
   add(tools, "Export CSV Schedule", [this] { ExportCsvCommand(); });
+  // Offered beside the CSV export; it writes nothing.
+  add(tools, "Txt File", [] {});
   add(tools, "Computer &Generate Schedule", [this] { GenerateCommand(); });
   add(tools, "Computer Schedule", [this] { SimpleScheduleCommand(); });
 }
 
-void ScheduleEditorWindow::Tell(const std::string& text) { platform::ShowMessage(text, "Schedule"); }
+// Each message is its own title.
+void ScheduleEditorWindow::Tell(const std::string& text) { platform::ShowMessage(text, text); }
 
 void ScheduleEditorWindow::FillTeamLists() {
   teamNumbers_.clear();
@@ -413,8 +417,8 @@ void ScheduleEditorWindow::ExportCsvCommand() {
 }
 
 void ScheduleEditorWindow::GenerateCommand() {
-  // The schedule is written as it stands before the scheduler replaces it in memory.
-  if (!SaveCommand()) {
+  // The schedule is written as it stands, in table order, before the scheduler replaces it in memory.
+  if (!season::SaveScheduleInTableOrder()) {
     Tell("The schedule could not be written; the computer scheduler was not opened.");
     return;
   }
@@ -462,12 +466,13 @@ bool GameLocationDialog::ChooseRow(int row) {
   return true;
 }
 
-void OpenScheduleEditor(QWidget* parent) {
+bool OpenScheduleEditor(QWidget* parent) {
+  league::LoadGameSetup();
   league::LoadSchedule();
   if (season::ScheduleSeasonBegun() &&
-      !platform::AskYesNo("Warning: Games have already been played! Continue?",
-                          "Warning: Games have already been played! Continue?", false))
-    return;
+      !platform::AskYesNoIrreversible("Warning: Games have already been played! Continue?",
+                                      "Warning: Games have already been played! Continue?", false))
+    return false;
   // One window for the program's life: hidden on close, so its choices (the
   // series length among them) stay for the next opening.
   static ScheduleEditorWindow* window = nullptr;
@@ -475,6 +480,7 @@ void OpenScheduleEditor(QWidget* parent) {
   (void)parent;
   window->Activate();
   window->exec();
+  return true;
 }
 
 }  // namespace halvar::ui

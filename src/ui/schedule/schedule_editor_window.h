@@ -94,6 +94,8 @@ class GameLocationDialog : public QDialog {
   std::vector<int> numbers_;
 };
 
-void OpenScheduleEditor(QWidget* parent);
+// Reads the setup and the schedule, asks (with the stop mark) before editing a
+// begun season, and shows the editor. False when the question was answered No.
+bool OpenScheduleEditor(QWidget* parent);
 
 }  // namespace halvar::ui

@@ -1,5 +1,7 @@
 #include "ui/transactions/manager_window.h"
 
+#include "ui/platform/column_shares.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/window_size.h"
 #include "ui/transactions/rename_lineups_dialog.h"
 
@@ -67,15 +69,18 @@ ManagerWindow::ManagerWindow(QWidget* parent, bool teamListEnabled) : QDialog(pa
     connect(box, &QComboBox::activated, this, [this, i](int index) {
       if (team_ == 0) return;
       Manager(team_).Set(mr::OffenseSettings, static_cast<std::size_t>(i), static_cast<std::uint8_t>(index));
-      rosters::SaveManagerRecords(team_);
+      SavePoint();
     });
   }
   top->addWidget(offence);
   top->addWidget(defence);
   auto* pitchers = new QGroupBox("Global Pitcher Settings", this);
   auto* pitcherForm = new QFormLayout(pitchers);
+  static const char* const kListNames[] = {"PullStarterList", "PullRelieverList", "PullWhenTiredList", "StarterEpcList",
+                                           "RelieverEpcList"};
   for (int k = 0; k < 5; ++k) {
     auto* box = pitcherLists_[static_cast<std::size_t>(k)] = new QComboBox(this);
+    box->setObjectName(kListNames[k]);
     for (const auto& item : rosters::PitcherListItems(kLists[k])) box->addItem(Qt(item));
     pitcherForm->addRow(kListCaptions[k], box);
     connect(box, &QComboBox::activated, this, [this, k](int item) { ChoosePitcherItem(k, item); });
@@ -125,8 +130,11 @@ ManagerWindow::ManagerWindow(QWidget* parent, bool teamListEnabled) : QDialog(pa
     if (team_ == 0) return;
     StoreNextLineups();
     OpenRenameLineups(this, team_);
-    // The lists show the names as they now stand, saved or set to the defaults.
+    // The window is active again: the lists show the names as they now stand,
+    // the pitcher lists their dashes, the grid its choices.
+    for (QComboBox* box : pitcherLists_) box->setCurrentIndex(0);
     Display();
+    DisplayOpposingPitchers();
   });
   int row = 2;
   for (QCheckBox* c : {computerGM_, rotateNext_, strict_, tiredCatchers_, pace_}) lineupGrid->addWidget(c, row++, 0, 1, 2);
@@ -141,20 +149,19 @@ ManagerWindow::ManagerWindow(QWidget* parent, bool teamListEnabled) : QDialog(pa
   lineupGrid->addWidget(new QLabel("Never Sub For Players Whose Real Life PA Exceeds:", lineups), row, 0);
   lineupGrid->addWidget(neverSubFor_, row++, 1);
   // Shown while the league plays daily lineups, which these preferences then yield to.
-  auto* daily = new QLabel("League Uses Daily Lineups When Available", lineups);
-  daily->setObjectName("UsingDailyLineupsLabel");
-  daily->setStyleSheet("QLabel { color: rgb(192, 0, 0); font-weight: bold; }");
-  daily->setVisible(league::League().rules.LeagueRules.Get(records::league_rules::UseDailyLineups) != 0);
-  lineupGrid->addWidget(daily, row++, 0, 1, 2);
+  dailyLabel_ = new QLabel("League Uses Daily Lineups When Available", lineups);
+  dailyLabel_->setObjectName("UsingDailyLineupsLabel");
+  dailyLabel_->setStyleSheet("QLabel { color: rgb(192, 0, 0); font-weight: bold; }");
+  dailyLabel_->setVisible(league::League().rules.LeagueRules.Get(records::league_rules::UseDailyLineups) != 0);
+  lineupGrid->addWidget(dailyLabel_, row++, 0, 1, 2);
   auto* vs = new QGroupBox("Lineup Vs Opposing Pitchers (When not using daily lineups)", lineups);
   auto* vsPage = new QVBoxLayout(vs);
   grid_ = new QTableWidget(vs);
   grid_->setObjectName("Grid");
   grid_->setColumnCount(2);
   grid_->setHorizontalHeaderLabels({"Pitcher", "Lineup Choice"});
-  grid_->horizontalHeader()->setStretchLastSection(true);
-  grid_->setColumnWidth(0, 260);
   grid_->verticalHeader()->hide();
+  KeepColumnShares(grid_, {0.7, 0.3});
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   vsPage->addWidget(grid_);
   vsPage->addWidget(new QLabel("Double-Click To Change Preferred Lineup", vs));
@@ -177,8 +184,6 @@ ManagerWindow::ManagerWindow(QWidget* parent, bool teamListEnabled) : QDialog(pa
   for (QPushButton* b : {resetDepth, setAll, computer, ok}) bottom->addWidget(b);
   page->addLayout(bottom);
 
-  teams_ = rosters::ActiveTeamsByCity();
-  for (int t : teams_) teamList_->addItem(Qt(City(t)));
   connect(teamList_, &QComboBox::activated, this, [this](int i) {
     if (i >= 0 && i < static_cast<int>(teams_.size())) ShowTeam(teams_[static_cast<std::size_t>(i)]);
   });
@@ -209,7 +214,7 @@ ManagerWindow::ManagerWindow(QWidget* parent, bool teamListEnabled) : QDialog(pa
     if (team_ != 0) Manager(team_).Set(mr::NeverSubFor, static_cast<std::uint8_t>(i));
   });
   connect(usagePreference_, &QComboBox::activated, this, [this](int i) {
-    if (team_ != 0) rosters::ChooseUsagePreference(team_, i);
+    if (team_ != 0 && rosters::ChooseUsagePreference(team_, i)) rebuilt_ = true;
   });
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
     if (row < 0 || row >= static_cast<int>(gridPitchers_.size())) return;
@@ -225,30 +230,37 @@ ManagerWindow::ManagerWindow(QWidget* parent, bool teamListEnabled) : QDialog(pa
     DisplayOpposingPitchers();
   });
   connect(clear, &QPushButton::clicked, this, [this] {
-    if (!platform::AskYesNo("Clear all lineup selections?", "Clear all lineup selections?", true)) return;
+    if (!platform::AskYesNoIrreversible("Clear all lineup selections?", "Clear all lineup selections?", true)) return;
     rosters::ClearLineupChoices(team_);
     DisplayOpposingPitchers();
   });
   connect(setAll, &QPushButton::clicked, this, [this] {
     if (team_ == 0) return;
-    rosters::SaveManagerRecords(team_);
+    SavePoint();
     const std::string q = "Use " + City(team_) + " manager for all teams?";
     if (!platform::AskYesNo(q, q, true)) return;
     std::array<int, 5> items{};
     for (int k = 0; k < 5; ++k) items[static_cast<std::size_t>(k)] = pitcherLists_[static_cast<std::size_t>(k)]->currentIndex();
     rosters::SetAllTeams(team_, items);
+    // The pitcher lists keep their choices: only an opening puts them back.
     Display();
   });
   connect(computer, &QPushButton::clicked, this, [this] {
     if (!platform::AskYesNo("Computer Generate Preferences?", "Computer Generate Preferences?", true)) return;
     rosters::ComputerManager(team_);
+    if (rebuilt_) SavePoint();
     Display();
     DisplayOpposingPitchers();
   });
   connect(resetDepth, &QPushButton::clicked, this, [this] {
-    if (team_ != 0 && rosters::ResetDepthAndLineups(team_)) Display();
+    if (team_ != 0 && rosters::ResetDepthAndLineups(team_)) {
+      rebuilt_ = true;
+      Display();
+    }
   });
   connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
+  teams_ = rosters::ActiveTeamsByCity();
+  for (int t : teams_) teamList_->addItem(Qt(City(t)));
   FitToScreen(this, QSize(1200, 860));
 }
 
@@ -258,10 +270,29 @@ void ManagerWindow::StoreNextLineups() {
   Manager(team_).Set(mr::NextLineupVsRight, static_cast<std::uint8_t>(nextVsRight_->currentIndex() + 6));
 }
 
+void ManagerWindow::SavePoint() {
+  if (team_ == 0) return;
+  rosters::SaveManagerSettings(team_, rebuilt_);
+  rebuilt_ = false;
+}
+
+bool ManagerWindow::Activate(int t, bool teamListEnabled) {
+  team_ = 0;  // the last opening's club was saved by its OK
+  rebuilt_ = false;
+  teamList_->setEnabled(teamListEnabled);
+  dailyLabel_->setVisible(league::League().rules.LeagueRules.Get(records::league_rules::UseDailyLineups) != 0);
+  // A global pitcher choice is made once: each opening offers the dashes again.
+  for (QComboBox* box : pitcherLists_) box->setCurrentIndex(0);
+  teams_ = rosters::ActiveTeamsByCity();
+  teamList_->clear();
+  for (int club : teams_) teamList_->addItem(Qt(City(club)));
+  return ShowTeam(t);
+}
+
 bool ManagerWindow::ShowTeam(int t) {
   if (team_ != 0) {
     StoreNextLineups();
-    rosters::SaveManagerRecords(team_);
+    SavePoint();
   }
   if (t < 1 || t > team::kLeagueTeams) return false;
   team_ = t;
@@ -282,7 +313,6 @@ void ManagerWindow::Display() {
   const records::ManagerRecord& m = Manager(team_);
   for (int i = 1; i <= rosters::kOffenseItems; ++i)
     Select(offense_[static_cast<std::size_t>(i)], m.Get(mr::OffenseSettings, static_cast<std::size_t>(i)));
-  for (QComboBox* box : pitcherLists_) box->setCurrentIndex(0);
   Select(usagePreference_, m.Get(mr::PlayerUsagePreference));
   for (int i = 1; i <= 5; ++i) Select(rosterPrefs_[static_cast<std::size_t>(i)], m.Get(mr::RosterPreferences, static_cast<std::size_t>(i)));
   nextVsLeft_->clear();
@@ -334,10 +364,23 @@ void ManagerWindow::Ok() {
   if (team_ != 0) {
     Manager(team_).Set(mr::PaceToExceedRealLifeUsage, static_cast<std::uint8_t>(pace_->isChecked() ? 1 : 0));
     Manager(team_).Set(mr::RotateNextLineup, static_cast<std::uint8_t>(rotateNext_->isChecked() ? 1 : 0));
-    rosters::SaveManagerRecords(team_);
+    SavePoint();
   }
   accept();
 }
+
+namespace {
+
+// One window for the run, hidden by OK: each opening shows the club its opener names.
+void OpenKept(QWidget* parent, int t, bool teamListEnabled) {
+  static QPointer<ManagerWindow> kept;
+  ManagerWindow& window =
+      KeptWindow(kept, parent, [&](QWidget* owner) { return new ManagerWindow(owner, teamListEnabled); });
+  if (!window.Activate(t, teamListEnabled)) return;
+  window.exec();
+}
+
+}  // namespace
 
 void OpenManagerWindow(QWidget* parent) {
   int lowest = 0;
@@ -347,15 +390,9 @@ void OpenManagerWindow(QWidget* parent) {
     platform::ShowMessage("No teams available!", "No teams available!");
     return;
   }
-  ManagerWindow window(parent, true);
-  if (!window.ShowTeam(lowest)) return;
-  window.exec();
+  OpenKept(parent, lowest, true);
 }
 
-void OpenManagerWindowForClub(QWidget* parent, int t) {
-  ManagerWindow window(parent, false);
-  if (!window.ShowTeam(t)) return;
-  window.exec();
-}
+void OpenManagerWindowForClub(QWidget* parent, int t) { OpenKept(parent, t, false); }
 
 }  // namespace halvar::ui::transactions

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QTableWidget;
 
 namespace halvar::ui::transactions {
@@ -19,6 +20,9 @@ class ManagerWindow : public QDialog {
   // `teamListEnabled`: opened from the main window (any club); from a roster
   // window the list is off and the window edits that club only.
   ManagerWindow(QWidget* parent, bool teamListEnabled);
+  // An opening: the pitcher lists on their dashes, the club list rebuilt
+  // (usable or not), `team` shown.
+  bool Activate(int team, bool teamListEnabled);
   // Stores the next lineups of the club shown, saves it, shows `team`.
   bool ShowTeam(int team);
   // A pitcher list's choice as a click makes it; the players changed.
@@ -31,9 +35,12 @@ class ManagerWindow : public QDialog {
   void Display();
   void DisplayOpposingPitchers();
   void StoreNextLineups();
+  // A save point: the club's manager records, or the club after a rebuild.
+  void SavePoint();
 
   int team_ = 0;
   bool showing_ = false;
+  bool rebuilt_ = false;  // depth charts or saved lineups rebuilt since the last save point
   std::vector<int> teams_;
   std::vector<int> gridPitchers_;
   QComboBox* teamList_ = nullptr;
@@ -51,6 +58,7 @@ class ManagerWindow : public QDialog {
   QCheckBox* tiredCatchers_ = nullptr;
   QCheckBox* pace_ = nullptr;
   QTableWidget* grid_ = nullptr;
+  QLabel* dailyLabel_ = nullptr;
 };
 
 // "Managers" of the main window: the active club with the lowest number.

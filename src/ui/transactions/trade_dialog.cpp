@@ -57,9 +57,8 @@ TradeDialog::TradeDialog(QWidget* parent, int from, std::vector<int> places)
     question_->setText(Qt("Trade " + count + " to what team?"));
     tradeCommand_->setText(Qt("Trade " + count + " Players"));
   }
-  // The club the players come from is no destination: it is not offered.
-  for (int t : rosters::ActiveTeamsByCity())
-    if (t != from_) teams_.push_back(t);
+  // Every active club is listed, the one the players come from too (choosing it is refused).
+  teams_ = rosters::ActiveTeamsByCity();
   for (int t : teams_) teamList_->addItem(Qt(City(t)));
   connect(tradeCommand_, &QPushButton::clicked, this, [this] {
     if (Trade()) accept();
@@ -88,10 +87,16 @@ bool TradeDialog::Trade() {
       places_.size() == 1
           ? "Trade " + platform::Trim(Player(places_.front()).Get(records::player::LastName)) + " to " + City(to) + "?"
           : "Trade " + std::to_string(places_.size()) + " players to " + City(to) + "?";
-  if (!platform::AskYesNo(question, question, true)) return false;
-  const bool zero = platform::AskYesNo("Would you like to set statistics with the new team to zero?",
-                                       "Would you like to set statistics with the new team to zero?", false);
-  const auto out = rosters::TradePlayers({.fromTeam = from_, .places = places_, .toTeam = to, .zeroStatistics = zero});
+  if (!platform::AskYesNoIrreversible(question, question, true)) return false;
+  // A full roster is refused before the statistics are asked about.
+  rosters::TradeRequest request{.fromTeam = from_, .places = places_, .toTeam = to};
+  if (const auto check = rosters::CheckTrade(request); !check.message.empty()) {
+    platform::ShowMessage(check.message, check.title);
+    return false;
+  }
+  const char* zeroQuestion = "Would you like to set statistics with the new team to zero?";
+  request.zeroStatistics = platform::AskYesNoIrreversible(zeroQuestion, zeroQuestion, false);
+  const auto out = rosters::TradePlayers(request);
   if (!out.done) {
     platform::ShowMessage(out.message, out.title);
     return false;

@@ -1,7 +1,5 @@
 #include "ui/transactions/transactions_window.h"
 
-#include <algorithm>
-
 #include "ui/editors/player_stat_editor_window.h"
 
 #include "ui/editors/modify_player_window.h"
@@ -32,7 +30,9 @@
 #include "rosters/transactions/team_order.h"
 #include "rosters/transactions/transactions_list.h"
 #include "ui/card/open_card.h"
+#include "ui/card/target_frames.h"
 #include "ui/draft/draft_windows.h"
+#include "ui/platform/kept_window.h"
 #include "ui/transactions/trade_dialog.h"
 
 namespace halvar::ui::transactions {
@@ -96,14 +96,13 @@ TransactionsWindow::TransactionsWindow(QWidget* parent) : QDialog(parent) {
   statusRow->addWidget(pitchersCheck_ = new QCheckBox("Display With Pitchers", status_));
   statusRow->addWidget(activeCheck_ = new QCheckBox("Active", status_));
   frame->addWidget(status_);
-  auto* targetsRow = new QHBoxLayout;
-  const char* const kTargetCaptions[] = {"Target At Bats", "Target Innings", "Target Games", "Target Starts"};
-  for (int k = 0; k < 4; ++k) {
-    targetsRow->addWidget(new QLabel(kTargetCaptions[k], frame1_));
-    targetsRow->addWidget(targets_[static_cast<std::size_t>(k)] = new QLineEdit(frame1_));
-    connect(targets_[static_cast<std::size_t>(k)], &QLineEdit::editingFinished, this, [this, k] { StoreTarget(k); });
+  // The at-bats target stands in "Batting", the innings, games and starts in "Pitching", as on the card.
+  const card::TargetFrames targetFrames = card::BuildTargetFrames(frame1_);
+  for (std::size_t k = 0; k < targets_.size(); ++k) {
+    targets_[k] = targetFrames.boxes[k];
+    connect(targets_[k], &QLineEdit::editingFinished, this, [this, k] { StoreTarget(static_cast<int>(k)); });
   }
-  frame->addLayout(targetsRow);
+  frame->addLayout(targetFrames.row);
   auto* availability = new QGroupBox("Roster Availability", frame1_);
   auto* availRow = new QHBoxLayout(availability);
   availRow->addWidget(new QLabel("Start", availability));
@@ -159,9 +158,6 @@ TransactionsWindow::TransactionsWindow(QWidget* parent) : QDialog(parent) {
   right->addStretch();
   page->addLayout(right, 2);
 
-  teams_ = rosters::ActiveTeamsByCity();
-  for (int t : teams_)
-    teamList_->addItem(Qt(league::ClubCity(t)));
   connect(teamList_, &QComboBox::activated, this, [this](int i) {
     if (i >= 0 && i < static_cast<int>(teams_.size())) ShowTeam(teams_[static_cast<std::size_t>(i)]);
   });
@@ -193,6 +189,25 @@ TransactionsWindow::TransactionsWindow(QWidget* parent) : QDialog(parent) {
   connect(draftPlayers, &QPushButton::clicked, this, [this] { DraftPlayers(); });
   connect(importPlayers, &QPushButton::clicked, this, [this] { ImportPlayers(); });
   resize(1100, 640);
+  FillTeamList();
+}
+
+void TransactionsWindow::FillTeamList() {
+  teams_ = rosters::ActiveTeamsByCity();
+  teamList_->clear();
+  for (int t : teams_) teamList_->addItem(Qt(league::ClubCity(t)));
+}
+
+bool TransactionsWindow::Activate() {
+  // What an earlier opening showed was saved by its Exit; slot 1 may hold another club now.
+  team_ = 0;
+  FillTeamList();
+  // The dates of no player: the window's defaults, April 1 to October 31.
+  const int defaults[] = {4, 1, 10, 31};
+  for (int k = 0; k < 4; ++k) availability_[static_cast<std::size_t>(k)]->setCurrentIndex(defaults[k] - 1);
+  for (auto& row : inactive_)
+    for (QComboBox* box : row) box->setCurrentIndex(0);
+  return !teams_.empty() && ShowTeam(teams_.front());
 }
 
 bool TransactionsWindow::ShowTeam(int t) {
@@ -203,6 +218,7 @@ bool TransactionsWindow::ShowTeam(int t) {
   for (std::size_t i = 0; i < teams_.size(); ++i)
     if (teams_[i] == t) teamList_->setCurrentIndex(static_cast<int>(i));
   selected_ = 0;
+  playerLabel_->setText(" Available Dates ");
   DisplayRoster();
   DisplayPlayer();
   const league::ClubFace r = league::ClubFaceOf(t);
@@ -381,17 +397,23 @@ bool TransactionsWindow::DraftPlayers() {
     return false;
   }
   draft::OpenDraftWindow(this, t);
-  team_ = 0;  // saved above: the picks are in the files, so the club is shown again from them
-  return ShowTeam(t);
+  team_ = 0;  // saved above: the picks are in the files
+  // The window is opened afresh after the draft: the first club of the list.
+  return Activate();
 }
 
 bool TransactionsWindow::ImportPlayers() {
   const int t = team_;
   if (t < 1) return false;
-  rosters::SaveTransactionTeam(t);
+  // A playoff club is refused before anything is saved; a full roster after.
   const std::string refusal = rosters::ImportDraftRefusal(t);
+  if (refusal.ends_with("playoff game!")) {
+    platform::ShowMessage(refusal, "Invalid Choice!");
+    return false;
+  }
+  rosters::SaveTransactionTeam(t);
   if (!refusal.empty()) {
-    platform::ShowMessage(refusal, refusal.ends_with("playoff game!") ? "Invalid Choice!" : "Warning!");
+    platform::ShowMessage(refusal, "Warning!");
     return false;
   }
   ui::editors::PlayerImportWindow window(this, t);
@@ -412,9 +434,10 @@ void OpenTransactionsWindow(QWidget* parent) {
                           "This function is only available in a league with teams!");
     return;
   }
-  TransactionsWindow window(parent);
-  // The league's lowest-numbered club first, as the managers window opens.
-  window.ShowTeam(*std::min_element(teams.begin(), teams.end()));
+  // One window for the run, hidden by Exit; each opening shows the first club of its list.
+  static QPointer<TransactionsWindow> kept;
+  TransactionsWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new TransactionsWindow(owner); });
+  window.Activate();
   // Closed without Exit: the club is saved all the same.
   if (window.exec() != QDialog::Accepted) window.Exit();
 }

@@ -22,6 +22,9 @@ namespace halvar::ui::transactions {
 class TransactionsWindow : public QDialog {
  public:
   explicit TransactionsWindow(QWidget* parent = nullptr);
+  // An opening (and the return from the draft window): the club list, the
+  // date lists' defaults and the first club of the list shown.
+  bool Activate();
   // Saves the club shown so far and shows `team` (loaded into slot 1).
   bool ShowTeam(int team);
   int FirstTeam() const { return teams_.empty() ? 0 : teams_.front(); }
@@ -47,6 +50,7 @@ class TransactionsWindow : public QDialog {
   QListWidget* PlayerList() const { return playerList_; }
 
  private:
+  void FillTeamList();
   void DisplayRoster();
   void DisplayPlayer();
   void Redisplay(int keepRow);
@@ -72,7 +76,7 @@ class TransactionsWindow : public QDialog {
   std::array<QPushButton*, 5> playerCommands_{};
 };
 
-// The main window's "Transactions And Roster Tools": the league's first club.
+// The main window's "Transactions And Roster Tools": the first club of its list.
 void OpenTransactionsWindow(QWidget* parent);
 
 }  // namespace halvar::ui::transactions

@@ -106,6 +106,22 @@ TEST_F(CardPagesTest, TheMainGridsOfABatterAndAPitcher) {
   EXPECT_EQ(OpeningTab(Player(hoyt)), CardTab::Pitching);
 }
 
+// The value rating shows on a ten-point scale; one above 100 is lowered to
+// 100 in the table, which the roster grid reads too.
+TEST_F(CardPagesTest, AValueRatingAbove100IsShownAndKeptAs100) {
+  auto& stored = league::League().teams.RosterValueRatings[1][static_cast<std::size_t>(ruth)];
+  const struct {
+    int rating;
+    const char* shown;
+    int kept;
+  } cases[] = {{130, "Rating: 10.0", 100}, {100, "Rating: 10.0", 100}, {75, "Rating: 7.5", 75}, {0, "Rating: 0.0", 0}};
+  for (const auto& c : cases) {
+    stored = c.rating;
+    EXPECT_EQ(BuildHeader(SourceOf(1, ruth, kYankees)).rating, c.shown) << c.rating;
+    EXPECT_EQ(stored, c.kept) << c.rating;
+  }
+}
+
 // The draft's view names a free agent's original team, even one the card's
 // own club rule would leave out; blank shows nothing.
 TEST_F(CardPagesTest, TheDraftsViewShowsTheOriginalTeamInParentheses) {

@@ -88,8 +88,10 @@ TEST_F(CardSeasonTest, ALonePlayersCardLeavesNoTrace) {
     EXPECT_EQ(lone.Team(), kYankees);
     const CardSource s = SourceOf(kLonePlayerSlot, kLonePlayerIndex, lone.Team());
     EXPECT_EQ(platform::Trim(s.record->Get(pl::LastName)), "Gehrig");
+    // A card opened off the roster (the leader boards, the database) reads the logs of his club too.
     const auto logs = CardGameLogs(s, season::GameLogFilter{});
-    EXPECT_FALSE(logs.ok) << "the logs read slot 1 only";
+    EXPECT_TRUE(logs.ok) << logs.message;
+    EXPECT_GT(logs.batting.cells.size(), 1u);
     const auto box = ShowCardBox(1);
     EXPECT_TRUE(box.ok) << box.message;
   }

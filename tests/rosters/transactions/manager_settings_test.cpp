@@ -188,8 +188,9 @@ TEST(ComputerSavedLineupsTest, TheDefaultManagersLineupsAreAllTen) {
 }
 
 // The usage preference's two questions: asked only when the choice leaves
-// the value the club was loaded with, the rebuilds saved when answered Yes.
-TEST(ManagerSettingsTest, AUsagePreferenceChangeAsksToRebuildAndSavesWhatWasRebuilt) {
+// the value the club was loaded with, both with the stop mark; what was
+// rebuilt waits in memory for the window's next save point.
+TEST(ManagerSettingsTest, AUsagePreferenceChangeAsksToRebuildAndTheSavePointWritesIt) {
   FixtureLeague league;
   league.Write();
   TableOf(league);
@@ -199,22 +200,27 @@ TEST(ManagerSettingsTest, AUsagePreferenceChangeAsksToRebuildAndSavesWhatWasRebu
   dialogs.useDefault = false;
   dialogs.answer = false;
   const int loaded = league::League().teams.ManagerTable[1].Get(mr::PlayerUsagePreference);
-  EXPECT_TRUE(ChooseUsagePreference(1, loaded));
+  EXPECT_FALSE(ChooseUsagePreference(1, loaded));
   EXPECT_TRUE(dialogs.questions.empty()) << "no change, no question";
-  EXPECT_TRUE(ChooseUsagePreference(1, 1 - loaded));
+  EXPECT_FALSE(ChooseUsagePreference(1, 1 - loaded)) << "No to both rebuilds nothing";
   EXPECT_EQ(dialogs.questions.size(), 2u);
-  EXPECT_EQ(InSavedLineup(1), 0) << "No to both rebuilds nothing";
-  EXPECT_TRUE(ChooseUsagePreference(1, loaded));
+  EXPECT_EQ(dialogs.irreversibleQuestions.size(), 2u);
+  EXPECT_EQ(InSavedLineup(1), 0);
+  EXPECT_FALSE(ChooseUsagePreference(1, loaded));
   EXPECT_EQ(dialogs.questions.size(), 4u) << "going back asks again";
   dialogs.answer = true;
+  const std::string players = FixtureLeague::Contents(player::kFileName);
   EXPECT_TRUE(ResetDepthAndLineups(1));
+  EXPECT_EQ(dialogs.irreversibleQuestions.back(), "Reset depth charts and saved lineups?");
+  EXPECT_GT(InSavedLineup(1), 0);
+  EXPECT_EQ(FixtureLeague::Contents(player::kFileName), players) << "nothing written before the save point";
+  ASSERT_TRUE(SaveManagerSettings(1, true));
   int stored = 0;
   for (int n = 1; n <= FixtureLeague::kPlayerCount; ++n) {
     const auto rec = FixtureLeague::ReadRecord<records::PlayerRecord>(player::kFileName, n);
     if (rec.Get(player::TeamNumber) == 1 && rec.Get(player::SavedLineupOrder, 1) > 0) ++stored;
   }
   EXPECT_EQ(stored, InSavedLineup(1)) << "the rebuilt lineup is in the player file";
-  EXPECT_GT(stored, 0);
   dialogsBound.reset();
 }
 

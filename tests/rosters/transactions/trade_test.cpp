@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -164,6 +165,27 @@ TEST(TradeTest, ExactlyAsManyEmptyPlacesAsPlayersIsEnough) {
   ASSERT_TRUE(out.done) << out.message;
   EXPECT_EQ(out.newPlaces, (std::vector<int>{99, 100}));
   EXPECT_EQ(out.newRecords, (std::vector<int>{15, 16}));
+}
+
+// A player file that ends in a part record: a trade counts it from a tenth
+// of a record on (the moved player takes the number after it), the other
+// commands from half a record on.
+TEST(TradeTest, APartRecordAtTheFilesEndCountsForATradeFromATenth) {
+  const struct {
+    int extraBytes;
+    int forTrade, forOthers;  // past the fixture's records
+  } cases[] = {{0, 1, 1}, {100, 1, 1}, {200, 2, 1}, {700, 2, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.extraBytes);
+    TradeLeague t;
+    std::ofstream(FixtureLeague::File(player::kFileName), std::ios::binary | std::ios::app)
+        << std::string(static_cast<std::size_t>(c.extraBytes), '\0');
+    EXPECT_EQ(TakeNewPlayerRecordNumber({}, PartRecord::FromTenth).number, FixtureLeague::kPlayerCount + c.forTrade);
+    EXPECT_EQ(TakeNewPlayerRecordNumber().number, FixtureLeague::kPlayerCount + c.forOthers);
+    const auto out = TradePlayers({.fromTeam = kFrom, .places = {kPlace}, .toTeam = kTo});
+    ASSERT_TRUE(out.done) << out.message;
+    EXPECT_EQ(out.newRecords.front(), FixtureLeague::kPlayerCount + c.forTrade);
+  }
 }
 
 // Each player's club by record number as the files say: the clubs whose

@@ -221,6 +221,10 @@ TEST_F(SchedulerTest, DeveloperTotalsAndNotes) {
   EXPECT_EQ(RunDeveloperScheduler(c).message, "");
   c.roundRobins4 = 3;  // 204
   EXPECT_EQ(RunDeveloperScheduler(c).message, "Schedules May Not Exceed 200 Games!");
+  c.homeSeries = 28;
+  c.roundRobins4 = 4;  // 168 + 32: exactly 200 is a season
+  EXPECT_EQ(DeveloperTotalsOf(c, league).seasonLength, 200);
+  EXPECT_EQ(RunDeveloperScheduler(c).message, "");
 
   platform::ResetAllState();
   Clubs(Divisions(5, {1, 2, 3, 5, 6}), 1927);

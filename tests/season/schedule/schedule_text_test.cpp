@@ -196,7 +196,8 @@ TEST_F(ScheduleTextTest, ATemplateDealsTheClubsWithinTheirDivisionsOnTheDraws) {
   league::League().teams.TeamTable[41] = {};
   league::League().teams.TeamTable[42] = {};
   std::string bytes;
-  const int games[3][3] = {{1, 2, 410}, {2, 1, 411}, {3, 2, 412}};  // visitor, home, date; club 3 is not in use
+  // visitor, home, date; club 3 is not in use, and no league has a club 81
+  const int games[4][3] = {{1, 2, 410}, {2, 1, 411}, {3, 2, 412}, {81, 1, 413}};
   for (const auto& t : games) {
     records::ScheduleGameRecord g;
     g.Set(sg::VisitorTeam, t[0]);
@@ -228,10 +229,7 @@ TEST_F(ScheduleTextTest, ATemplateDealsTheClubsWithinTheirDivisionsOnTheDraws) {
     EXPECT_EQ(G(i).Get(sg::Headline).find("result"), std::string::npos);
     EXPECT_EQ(G(i).Get(sg::ParkNumber), sg::kHomePark);
   }
-  std::string wide(200, '\0');
-  wide[0] = 81;
-  EXPECT_FALSE(ImportScheduleTemplate(wide).done);
-  EXPECT_EQ(league::League().schedule.ScheduleCount, 2);
+  EXPECT_EQ(r.message, "Schedule import complete.") << "games of a club above 80 are dropped without a word";
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "records/team_record.h"
 #include "rosters/transactions/trade.h"
 #include "ui/hub/teaminfo/team_pictures_drawn.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/window_size.h"
 
 namespace halvar::ui::hub {
@@ -124,6 +125,10 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
   for (const std::string& park : rh::ParkItems()) parkList_->addItem(park.empty() ? QString() : Qt(park));
   search_ = new QLineEdit(basis);
   search_->setToolTip(" Search Parks. ");
+  yearList_->setObjectName("YearList");
+  leagueList_->setObjectName("LeagueList");
+  parkList_->setObjectName("PARKList");
+  search_->setObjectName("SearchText");
   b->addWidget(new QLabel("Base Year", basis), 0, 0);
   b->addWidget(yearList_, 0, 1);
   b->addWidget(new QLabel("Base League", basis), 1, 0);
@@ -153,13 +158,17 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
   for (int k = 0; k < 4; ++k) {
     auto* tab = new QWidget(tabs_);
     auto* row = new QHBoxLayout(tab);
+    static const char* const kListNames[] = {"File1", "File2", "UniformFileList1", "UniformFileList2"};
+    static const char* const kPreviewNames[] = {"Image1", "CoachImage", "UniformImage1", "UniformImage2"};
     auto* list = files_[static_cast<std::size_t>(k)] = new QListWidget(tab);
+    list->setObjectName(kListNames[k]);
     list->setToolTip(" Press ctrl key and begin typing name to quickly locate a file. ");
     auto* listColumn = new QVBoxLayout;
     listColumn->addWidget(list, 1);
     row->addLayout(listColumn, 1);
     auto* side = new QVBoxLayout;
     auto* preview = previews_[static_cast<std::size_t>(k)] = new QLabel(tab);
+    preview->setObjectName(kPreviewNames[k]);
     preview->setFixedSize(kPreviewSize, kPreviewSize);
     preview->setScaledContents(true);
     side->addWidget(preview);
@@ -184,19 +193,21 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
     side->addStretch();
     row->addLayout(side);
     tabs_->addTab(tab, kTabs[k]);
-    connect(list, &QListWidget::currentTextChanged, this, [this, k](const QString& name) {
-      QPixmap pm;
-      const std::string folder = rh::PictureFolder(kPictures[k]);
-      if (!name.isEmpty()) pm.load(QString::fromStdString(platform::HostPath(folder + Cp(name)).string()));
-      if (!pm.isNull()) previews_[static_cast<std::size_t>(k)]->setPixmap(pm);
+    connect(list, &QListWidget::currentItemChanged, this, [this, k](QListWidgetItem* item) {
+      if (item) PreviewFile(k, Cp(item->text()));
     });
     connect(assign, &QPushButton::clicked, this, [this, k] {
-      QListWidgetItem* item = files_[static_cast<std::size_t>(k)]->currentItem();
-      if (!item) {
-        if (k == 0) platform::ShowMessage("You must highlight a logo!", "You must highlight a logo!");
+      if (team_ < 1 || team_ > team::kLeagueTeams) {
+        QApplication::beep();
         return;
       }
-      const std::string name = Cp(item->text());
+      QListWidgetItem* item = files_[static_cast<std::size_t>(k)]->currentItem();
+      if (!item && k == 0) {
+        platform::ShowMessage("You must highlight a logo!", "You must highlight a logo!");
+        return;
+      }
+      // A photo or uniform with no file chosen stores a blank name.
+      const std::string name = item ? Cp(item->text()) : std::string();
       const std::string refusal = rh::PictureNameRefusal(kPictures[k], name);
       if (!refusal.empty()) {
         platform::ShowMessage(refusal, "Picture name too long");
@@ -270,7 +281,7 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
     if (team_ == 0 || busy_) return;
     rh::SetTeamLeague(team_, index + 1);
     const char* q = "Assign all players to this original league?";
-    if (!platform::AskYesNo(q, q, true)) return;
+    if (!platform::AskYesNoIrreversible(q, q, true)) return;
     rh::SetPlayersLeague(index + 1);
   });
   auto parkNumber = [this] {
@@ -289,7 +300,7 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
     }
     if (!rh::AssignTeamToPark(team_, parkNumber())) return;
     const std::string said = rh::BasisSetText(team_) + "?";
-    platform::ShowMessage(said, said);
+    platform::ShowError(said, said);
     Display();
   });
   auto carry = [this](bool year, int park) {
@@ -297,17 +308,18 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
                                      : platform::Trim(parkList_->currentText().toStdString());
     const std::string first = year ? "Set " + subject + " as the real life year for all players?"
                                    : "Set " + subject + " as the real life home park for all players?";
-    if (!platform::AskYesNo(first, first, false)) return;
+    if (!platform::AskYesNoIrreversible(first, first, false)) return;
     const std::string second =
         year ? "Warning: Year changes will impact results! All players on this team will be considered to have generated their statistics in " +
                    subject + ".)"
              : "Warning: Park changes will impact results. All players on this team will be considered to have generated their statistics in " +
                    subject + ".";
-    if (!platform::AskYesNo(second, year ? "Please Confirm!" : "Warning: This change is not recommended for draft teams!", false))
+    if (!platform::AskYesNoIrreversible(
+            second, year ? "Please Confirm!" : "Warning: This change is not recommended for draft teams!", false))
       return;
     const auto mix = rh::PlayersBasisMix(team_);
     const char* draft = "Warning: This team has players from multiple eras and parks and appears to be a DRAFT team!. Please confirm!";
-    if ((mix.years || mix.parks) && !platform::AskYesNo(draft, draft, false)) return;
+    if ((mix.years || mix.parks) && !platform::AskYesNoIrreversible(draft, draft, false)) return;
     if (year) rh::AssignPlayersToYear(team_);
     else rh::AssignPlayersToPark(team_, park);
   };
@@ -323,13 +335,26 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
     if (Ok()) accept();
   });
 
+  Activate(context, t);
+  FitToScreen(this, QSize(1280, 820));
+}
+
+void TeamInfoWindow::Activate(rh::TeamEditContext context, int t) {
+  context_ = context;
+  team_ = 0;  // what the last opening showed was saved by its OK, or dropped with its close box
   // The logo and uniform lists, each of its folder; the manager's photos wait for their button.
   setWindowTitle("Loading images..");
   for (int k : {0, 2, 3}) FillPictureList(k);
-  files_[1]->setEnabled(false);
+  // Photos listed from another league's folder are offered again by the button.
+  if (photoFolder_ != rh::PictureFolder(rh::Picture::Manager)) {
+    files_[1]->clear();
+    files_[1]->setEnabled(false);
+    viewPhotos_->show();
+  }
   setWindowTitle("Modify Team Information");
   busy_ = true;
   teams_ = rh::TeamsByCity();
+  teamList_->clear();
   int widest = 0;
   for (int n : teams_) {
     teamList_->addItem(Qt(league::ClubCity(n)));
@@ -342,7 +367,16 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
   busy_ = false;
   const int first = context_ == rh::TeamEditContext::Team ? t : (t != 0 ? t : (teams_.empty() ? 0 : teams_.front()));
   if (first != 0) ShowTeam(first);
-  FitToScreen(this, QSize(1280, 820));
+}
+
+void TeamInfoWindow::PreviewFile(int k, const std::string& name) {
+  QLabel* preview = previews_[static_cast<std::size_t>(k)];
+  const std::string path = rh::PreviewPath(kPictures[k], name);
+  // A logo that cannot be read leaves the picture shown; the others show none.
+  if (path.empty() || kPictures[k] != rh::Picture::Logo) preview->clear();
+  if (path.empty()) return;
+  QPixmap pm;
+  if (pm.load(QString::fromStdString(path))) preview->setPixmap(pm);
 }
 
 void TeamInfoWindow::FillPictureList(int k) {
@@ -357,6 +391,7 @@ void TeamInfoWindow::ViewAvailablePhotos() {
   loadingLabel_->show();
   loadingLabel_->repaint();
   FillPictureList(1);
+  photoFolder_ = rh::PictureFolder(rh::Picture::Manager);
   files_[1]->setEnabled(true);
   viewPhotos_->hide();
   loadingLabel_->hide();
@@ -501,8 +536,11 @@ bool TeamInfoWindow::Ok() {
 }
 
 void OpenTeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int t) {
-  TeamInfoWindow window(parent, context, t);
-  window.exec();
+  // Kept for the run: hidden by OK, so the tab last shown is there at the next opening.
+  static QPointer<TeamInfoWindow> kept;
+  ExecKept(
+      kept, parent, [&](QWidget* owner) { return new TeamInfoWindow(owner, context, t); },
+      [&](TeamInfoWindow& w) { w.Activate(context, t); });
 }
 
 }  // namespace halvar::ui::hub

@@ -25,6 +25,9 @@ namespace halvar::ui::hub {
 class TeamInfoWindow : public QDialog {
  public:
   TeamInfoWindow(QWidget* parent, rosters::hub::TeamEditContext context, int team);
+  // Each opening: the picture lists read again, the club list rebuilt and
+  // its first club shown (in team context `team`, the roster's own).
+  void Activate(rosters::hub::TeamEditContext context, int team);
   // In league context: stores and saves the team shown, then shows `team`.
   bool ShowTeam(int team);
   // A colour chosen as the dialog would give it (0 to 4, as TeamColour).
@@ -39,6 +42,8 @@ class TeamInfoWindow : public QDialog {
   rosters::hub::TeamInfoFields Fields() const;
   // Picture list k (0 logo, 1 manager, 2 road, 3 home uniform) read from its folder.
   void FillPictureList(int k);
+  // A click on file `name` of picture list k: its preview.
+  void PreviewFile(int k, const std::string& name);
   // "View Available Photos": the manager's photo list read, under the loading caption.
   void ViewAvailablePhotos();
   void PickColour(int which);
@@ -64,6 +69,7 @@ class TeamInfoWindow : public QDialog {
   QLabel* logoName_ = nullptr;
   QLabel* loadingLabel_ = nullptr;
   QPushButton* viewPhotos_ = nullptr;
+  std::string photoFolder_;  // the folder the photo list was read from ("" none yet)
   std::array<QLabel*, 3> colourLabels_{};
 };
 
