@@ -670,7 +670,7 @@ bool ResolveLeague(DesktopOptions& o, bool loaded) {
 std::optional<int> StartProgram(const DesktopOptions& o) {
   // The window writes the league it has open: it holds the same locks as the
   // headless writers for its whole life, and is refused as they are. Readers
-  // take no lock, so they are never kept waiting by it.
+  // wait for it only while it commits.
   halvar::league::SetRunAccess(halvar::league::RunAccess::Writer);
   if (!halvar::league::LockProgramFolderForRun()) return RefuseRun();
   // The start-up's upkeep waits until no file is found damaged, as a headless
