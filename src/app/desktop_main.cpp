@@ -983,7 +983,6 @@ int SavePicture(QApplication& app, halvar::ui::MainWindow& window, const Desktop
   if (o.shownWindow == "rules") {
     rulesWindow = std::make_unique<halvar::ui::maintenance::RulesWindow>(&window);
     rulesWindow->Activate(o.rulesTab);
-    rulesWindow->resize(1100, 720);
     rulesWindow->show();
     app.processEvents();
     shot = rulesWindow.get();
