@@ -671,7 +671,7 @@ bool ResolveLeague(DesktopOptions& o, bool loaded) {
 std::optional<int> StartProgram(const DesktopOptions& o, const std::function<void()>& whileLoading) {
   // The window writes the league it has open: it holds the same locks as the
   // headless writers for its whole life, and is refused as they are. Readers
-  // take no lock, so they are never kept waiting by it.
+  // wait for it only while it commits.
   halvar::league::SetRunAccess(halvar::league::RunAccess::Writer);
   if (!halvar::league::LockProgramFolderForRun()) return RefuseRun();
   // The start-up's upkeep waits until no file is found damaged, as a headless
@@ -979,7 +979,6 @@ int SavePicture(QApplication& app, halvar::ui::MainWindow& window, const Desktop
   if (o.shownWindow == "rules") {
     rulesWindow = std::make_unique<halvar::ui::maintenance::RulesWindow>(&window);
     rulesWindow->Activate(o.rulesTab);
-    rulesWindow->resize(1100, 720);
     rulesWindow->show();
     app.processEvents();
     shot = rulesWindow.get();

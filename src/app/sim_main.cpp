@@ -1,4 +1,6 @@
 // halvar-sim: the headless program. Loads, plays and reports on leagues without a screen.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -163,12 +165,25 @@ bool DataRootSetUp() {
   return platform::FileExists(platform::HostPath(league::DataDriveFilePath()));
 }
 
+// A reader shares the league with its writer while it runs: its output to a
+// pipe or a file is kept until it has let go, so a pipe read slowly (a pager)
+// never keeps the writer waiting. A terminal gets its lines as they come.
+void KeepOutputUntilTheEnd() {
+  if (::isatty(STDOUT_FILENO)) return;
+  constexpr std::size_t kKept = std::size_t{64} << 20;
+  // Never freed: written out at the exit, after the share is let go. Pages
+  // not written are never taken from the system.
+  static char* const kept = new char[kKept];
+  std::setvbuf(stdout, kept, _IOFBF, kKept);
+}
+
 // Takes the locks a writing command holds for its run, or holds a reading
 // command's changes in memory. False after a message when another run writes.
 bool ChooseAccess(const Options& options) {
   if (!MayWrite(options) && DataRootSetUp()) {
     league::SetRunAccess(league::RunAccess::Reader);
     platform::HoldChangesInMemory();
+    KeepOutputUntilTheEnd();
     return true;
   }
   league::SetRunAccess(league::RunAccess::Writer);

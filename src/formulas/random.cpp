@@ -1,5 +1,6 @@
 // The one generator of the run (a 64-bit Mersenne twister) and the draws built on it.
 #include "formulas/random.h"
+#include "platform/display_random.h"
 #include "platform/state_reset.h"
 
 #include <algorithm>
@@ -79,8 +80,19 @@ HALVAR_WIDE_VECTORS void RefillBlock(std::uint64_t* __restrict words, double* __
 
 void ValuesOfWords(const std::uint64_t* words, double* values) { TurnWordsToValues(words, values); }
 
+// The slow path is taken while values are queued or the display draws.
+int LimitOf(const RandomState& s) {
+  return s.displayDepth > 0 || s.queuedNext < s.queued.size() ? 0 : kWords;
+}
+
 double SlowValue() {
   RandomState& s = theRandomState;
+  // Below 1 whatever the display's generator rounds to.
+  if (s.displayDepth > 0) {
+    // The top 53 bits, as the game's own draws take them.
+    if (s.ownSource) return static_cast<double>((*s.ownSource)() >> 11) * 0x1.0p-53;
+    return std::min(platform::DisplayRandomUniform(), 0x1.fffffffffffffp-1);
+  }
   if (s.queuedNext < s.queued.size()) {
     // A queued value stands in for a draw and counts as one.
     ++s.drawsBeforeBlock;
@@ -88,7 +100,7 @@ double SlowValue() {
     if (s.queuedNext == s.queued.size()) {
       s.queued.clear();
       s.queuedNext = 0;
-      s.limit = kWords;
+      s.limit = LimitOf(s);
     }
     return u;
   }
@@ -123,12 +135,39 @@ void SeedRandomFromClock() {
   SeedRandom(static_cast<std::uint64_t>(std::llround(seconds * 1e6)));
 }
 
+DisplayDraws::DisplayDraws() : outer_(State().ownSource) {
+  RandomState& s = State();
+  ++s.displayDepth;
+  s.ownSource = nullptr;
+  s.limit = 0;
+}
+
+DisplayDraws::DisplayDraws(std::uint64_t seed) : DisplayDraws() {
+  own_ = std::make_unique<std::mt19937_64>(seed);
+  State().ownSource = own_.get();
+}
+
+DisplayDraws::~DisplayDraws() {
+  RandomState& s = State();
+  if (s.displayDepth > 0) --s.displayDepth;
+  s.ownSource = outer_;
+  s.limit = random_detail::LimitOf(s);
+}
+
 struct HeldRandomSequence::Kept {
   RandomState state;
 };
 
 HeldRandomSequence::HeldRandomSequence() : kept_(std::make_unique<Kept>(Kept{State()})) {}
-HeldRandomSequence::~HeldRandomSequence() { State() = kept_->state; }
+HeldRandomSequence::~HeldRandomSequence() {
+  // A display scope opened or closed meanwhile is the caller's, not the sequence's.
+  const int depth = State().displayDepth;
+  std::mt19937_64* const own = State().ownSource;
+  State() = kept_->state;
+  State().displayDepth = depth;
+  State().ownSource = own;
+  State().limit = random_detail::LimitOf(State());
+}
 
 RandomStreamPosition CurrentRandomStream() {
   const RandomState& s = State();
@@ -143,7 +182,7 @@ void RestoreRandomStream(const RandomStreamPosition& position) {
   RandomState& s = State();
   s.queued.clear();
   s.queuedNext = 0;
-  s.limit = random_detail::kWords;
+  s.limit = random_detail::LimitOf(s);
   std::copy(position.words, position.words + random_detail::kWords, s.words);
   s.words[random_detail::kWords] = s.words[0];
   // The block's values are the words' own, as the refill that made the words
@@ -171,7 +210,7 @@ void ClearQueuedRandomValues() {
   RandomState& s = State();
   s.queued.clear();
   s.queuedNext = 0;
-  s.limit = random_detail::kWords;
+  s.limit = random_detail::LimitOf(s);
 }
 
 std::uint64_t RandomDrawCount() { return State().drawsBeforeBlock + static_cast<std::uint64_t>(State().next); }

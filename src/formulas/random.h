@@ -4,8 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <initializer_list>
+#include <memory>
+#include <random>
 #include <span>
 #include <vector>
 
@@ -44,11 +45,17 @@ struct RandomState {
   std::uint64_t drawsBeforeBlock = 0 - static_cast<std::uint64_t>(kWords);
   std::vector<double> queued;
   std::size_t queuedNext = 0;
+  // While above 0, draws come from the display's source (`DisplayDraws`),
+  // or from `ownSource` when one is set; limit is 0 meanwhile, so they all
+  // take the slow path.
+  int displayDepth = 0;
+  std::mt19937_64* ownSource = nullptr;
 };
 extern constinit RandomState theRandomState;
 inline RandomState& State() { return theRandomState; }
-// A queued value, or the first of a fresh block.
+// A queued value, the display's, or the first of a fresh block.
 double SlowValue();
+int LimitOf(const RandomState& s);
 int WholeDrawOutsideRange(double u, int n);
 // The block's draw values of a refill's words.
 void ValuesOfWords(const std::uint64_t* words, double* values);
@@ -106,6 +113,25 @@ void SeedRandom(std::uint64_t seed);
 // Seeds from the time of day (seconds since local midnight, with the fraction
 // of the current second); the program does this once at start-up.
 void SeedRandomFromClock();
+
+// While one lives, every draw of these routines comes from the display's own
+// source instead of the game's: what a window only shows or tells (a report's
+// phrase variants, a preview, a card filled to be looked at) takes nothing of
+// the game's sequence, and never the values the game draws next.
+class DisplayDraws {
+ public:
+  DisplayDraws();
+  // A source of its own started from `seed`: what is filled for a look is
+  // the same at every look.
+  explicit DisplayDraws(std::uint64_t seed);
+  ~DisplayDraws();
+  DisplayDraws(const DisplayDraws&) = delete;
+  DisplayDraws& operator=(const DisplayDraws&) = delete;
+
+ private:
+  std::unique_ptr<std::mt19937_64> own_;
+  std::mt19937_64* outer_ = nullptr;
+};
 
 // Keeps the sequence where it stands: the draws taken while it lives are
 // given back when it ends, so a side task (a report of a stored game shown

@@ -131,9 +131,13 @@ GameOverView ActivateGameOver() {
   auto& posting = season::Posting();
   posting.GameDoneActive = 1;
   g.GameDoneShown = true;
-  // The posting chooses him for a league game; an exhibition's choice here
-  // takes no draw from the game's sequence.
-  season::ChooseUnpostedGameMVP();
+  // The posting chooses him for a league game, the game's end for an
+  // exhibition; one that ended without either has him chosen for the window
+  // alone, from the display's draws.
+  {
+    const formulas::DisplayDraws shown;
+    season::ChooseUnpostedGameMVP();
+  }
   GameOverView view;
   const bool mail = !engine::TheGame().Today.headToHead && !Exhibition();
   view.mailFrameEnabled = mail;
@@ -167,7 +171,7 @@ GameOverView ActivateGameOver() {
 GameOverReport BuildGameOverReport(GameOverPage page) {
   GameOverReport report;
   // The box score's phrases draw variants: a report shown takes nothing of the game's sequence.
-  const formulas::HeldRandomSequence held;
+  const formulas::DisplayDraws shown;
   const auto& setup = league::League().setup.GameSetup;
   report.lines = season::BoxScoreLines(season::BoxPreferencesOf(setup));
   const int sheet = static_cast<int>(report.lines.size());
@@ -183,7 +187,7 @@ GameOverReport BuildGameOverReport(GameOverPage page) {
 std::string WriteGameOverReport(GameOverPage /*page*/) {
   const std::string failed = "The report file " + season::ReportFilePath().string() + " could not be written.";
   // The box score's phrases draw variants: a report written takes nothing of the game's sequence.
-  const formulas::HeldRandomSequence held;
+  const formulas::DisplayDraws shown;
   // The box score, the score sheet and the plays, each written to the report
   // file and read back, then written again as one report, every line padded.
   std::vector<std::string> padded;

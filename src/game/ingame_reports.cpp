@@ -54,7 +54,7 @@ std::string WriteAndReadBack(const char* name, engine::GameState& restored, bool
 
 InGameBoxReport InGameBoxScore(const char* liveBox) {
   // The box's phrases draw variants: a report takes nothing of the game's sequence.
-  const formulas::HeldRandomSequence held;
+  const formulas::DisplayDraws shown;
   InGameBoxReport report;
   auto restored = std::make_unique<engine::GameState>();
   bool complete = false;

@@ -56,6 +56,10 @@ struct Polar {
 
 PicturePoint Offset(PicturePoint at, double dx, double dy) { return {at.x + dx, at.y + dy}; }
 
+// A fence marker's height (195 twips) in whole per cent of the park
+// picture, rounded up: 14 pixels of the layout window's 600.
+constexpr int kFenceMarkerHeightPerCent = 3;
+
 std::uint8_t PerCent(double fraction) {
   const double v = platform::RoundHalfEven(fraction * 100);
   return static_cast<std::uint8_t>(std::clamp(v, 0.0, 100.0));
@@ -162,9 +166,13 @@ std::array<std::uint8_t, 83> DrawnLayoutBytes(const ParkDrawing& d) {
     b[lay::kOnDeckX + i] = PerCent(d.onDeck[i].x);
     b[lay::kOnDeckY + i] = PerCent(d.onDeck[i].y);
   }
+  // A marker's place is its top-left corner: the fence-top marker stands on
+  // the top of the wall and the fence-foot marker hangs from its foot, so the
+  // pair never covers one another however low the wall is drawn.
   for (std::size_t k = 0; k < 5; ++k) {
     b[lay::kFenceTopX + k] = PerCent(d.fencePointTop[k].x);
-    b[lay::kFenceTopY + k] = PerCent(d.fencePointTop[k].y);
+    b[lay::kFenceTopY + k] =
+        static_cast<std::uint8_t>(std::max(0, PerCent(d.fencePointTop[k].y) - kFenceMarkerHeightPerCent));
     b[lay::kFenceBottomX + k] = PerCent(d.fencePointFoot[k].x);
     b[lay::kFenceBottomY + k] = PerCent(d.fencePointFoot[k].y);
   }

@@ -227,12 +227,13 @@ ChanceGridText ChanceGridTexts(const ChanceValues& v, bool pitchByPitch, int bal
 
 ChanceValues CurrentChances() {
   // The finder's chances-only pass reads and sets a good deal as it works the
-  // match-up out; everything it may touch is put back, draws included, so a
-  // game painted after every pitch plays exactly as one never painted.
+  // match-up out; everything it may touch is put back and its draws are the
+  // display's, so a game painted after every pitch plays exactly as one never
+  // painted.
   const engine::GameState game = engine::TheGame();
   const engine::FinderState finder = engine::Finder();
   const league::DailyStatusState daily = league::DailyStatus();
-  const formulas::random_detail::RandomState random = formulas::random_detail::State();
+  const formulas::DisplayDraws shown;
   engine::Finder().ChancesOnly = engine::FinderCall::ChancesOnly;
   engine::FindResult();
   const engine::FinderState& f = engine::Finder();
@@ -241,7 +242,6 @@ ChanceValues CurrentChances() {
   engine::TheGame() = game;
   engine::Finder() = finder;
   league::DailyStatus() = daily;
-  formulas::random_detail::State() = random;
   return v;
 }
 

@@ -1114,7 +1114,7 @@ std::vector<std::string> ClientGame::GameReport() const {
   if (!hostBox_) return game::BuildGameOverReport(game::GameOverPage::BoxScore).lines;
   // The host's box score as its box keeps it, then the scorecard and the
   // play by play of the copy, as the end of the game writes them.
-  const formulas::HeldRandomSequence held;
+  const formulas::DisplayDraws shown;
   std::vector<std::string> lines;
   // The box keeps its lines blank-padded to their field: the report's lines end where their text does.
   for (const std::string& line : season::StoredBoxScoreLines()) lines.push_back(platform::RTrim(line));

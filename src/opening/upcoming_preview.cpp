@@ -59,7 +59,8 @@ class KeptState {
   KeptState& operator=(const KeptState&) = delete;
 
  private:
-  formulas::HeldRandomSequence random_;
+  // The preview's loads and lineups draw from the display's source.
+  formulas::DisplayDraws random_;
   std::unique_ptr<engine::GameState> game_;
   league::GameGlobals globals_;
   league::DailyStatusState daily_;

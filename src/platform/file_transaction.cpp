@@ -25,6 +25,7 @@
 #include "platform/journal_sequence.h"
 #include "platform/name_change_batch.h"
 #include "platform/paths.h"
+#include "platform/run_lock.h"
 #include "platform/state_reset.h"
 
 namespace halvar::platform {
@@ -2011,6 +2012,12 @@ CommitResult CommitFileTransaction(const fs::path& journal) {
     DropStaged();
     return result;
   }
+  // Readers see the files as this commit finds them or as it leaves them.
+  const ReadersKeptOut readersOut(FolderOf(journal));
+  if (!readersOut.Held()) {
+    DropStaged();
+    return {CommitOutcome::NotWritten, journal.string(), readersOut.Why()};
+  }
   // The names the commit makes and moves are kept in their folders' listings once, at the end.
   NameChangeBatch names;
   errno = 0;
@@ -2209,6 +2216,13 @@ ReplayOutcome ReplayFileJournal(const fs::path& journal, JournalDamage* damage) 
     for (const FoundJournal& f : found.whole) StageJournalFiles(f.journal);
     return found.whole.empty() ? ReplayOutcome::NoJournal : ReplayOutcome::Applied;
   }
+  // Nothing to replay or let go of: no reader is kept waiting for it.
+  std::error_code ec;
+  if (s.journals[0].fd < 0 && !fs::exists(journal, ec) && !fs::exists(PartnerPath(journal), ec) &&
+      !fs::exists(SequenceRecordPath(journal), ec))
+    return ReplayOutcome::NoJournal;
+  const ReadersKeptOut readersOut(folder);
+  if (!readersOut.Held()) return ReplayOutcome::Failed;
   // The kept pair is let go: an applied journal is marked spent once its
   // changes are on the disk, a pending one stays for the replay below.
   CloseJournals(s, true);
@@ -2270,7 +2284,13 @@ bool FileJournalPending(const fs::path& journal) {
   return PairHoldsJournalToApply(journal, ReadPair(journal));
 }
 
-void CloseFileJournal() { CloseJournals(State(), !State().held); }
+void CloseFileJournal() {
+  TransactionState& s = State();
+  if (s.held || s.journals[0].fd < 0) return CloseJournals(s, !s.held);
+  // Kept while a reader does not let go: the next writer lets them go.
+  const ReadersKeptOut readersOut(FolderOf(s.journals[0].path));
+  CloseJournals(s, readersOut.Held());
+}
 
 void HoldChangesInMemory(bool replayJournals) {
   TransactionState& s = State();
@@ -2290,6 +2310,21 @@ CommitResult EndHold(bool write) {
   auto files = std::move(s.files);
   DropStaged();
   if (!write) return result;
+  // Readers see every file as it was or every one as written.
+  std::vector<fs::path> folders;
+  for (const auto& [key, f] : files)
+    if (f->changed && std::find(folders.begin(), folders.end(), FolderOf(f->path)) == folders.end())
+      folders.push_back(FolderOf(f->path));
+  std::sort(folders.begin(), folders.end());
+  std::vector<std::unique_ptr<ReadersKeptOut>> readersOut;
+  for (const fs::path& folder : folders) {
+    readersOut.push_back(std::make_unique<ReadersKeptOut>(folder));
+    if (readersOut.back()->Held()) continue;
+    result = {CommitOutcome::NotWritten, {}, readersOut.back()->Why()};
+    for (const auto& [key, f] : files)
+      if (f->changed && FolderOf(f->path) == folder && result.failedPath.empty()) result.failedPath = f->path.string();
+    return result;
+  }
   for (auto& [key, f] : files) {
     if (!f->changed) continue;
     if (!f->exists) {

@@ -1,4 +1,7 @@
 // The writers' locks: an flock on a file of each folder, kept open for the run.
+// The readers' shares: an flock on the folder itself, and a byte of the
+// writer's lock file (an open file description's lock, which an flock of the
+// same file does not meet) as the gate a writer closes while it waits.
 #include "platform/run_lock.h"
 
 #include <fcntl.h>
@@ -7,6 +10,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -54,6 +58,39 @@ void UnlockAll() {
 
 const StateResetRegistrar kStateReset{"folder locks", UnlockAll};
 
+// A commit takes a fraction of a second and a reader a second or so: these
+// are for a run stopped or stuck, and the reader's outlasts the writer's.
+constexpr std::chrono::seconds kWriterWait{120};
+constexpr std::chrono::seconds kReaderWait{180};
+constexpr std::chrono::seconds kWaitTold{2};
+constexpr std::chrono::milliseconds kPoll{2};
+// Past any lock file's contents.
+constexpr off_t kGateByte = 0x40000000;
+
+bool Gate(int fd, short type) {
+  struct flock gate {};
+  gate.l_type = type;
+  gate.l_whence = SEEK_SET;
+  gate.l_start = kGateByte;
+  gate.l_len = 1;
+  return ::fcntl(fd, F_OFD_SETLK, &gate) == 0;
+}
+
+struct Share {
+  std::string key;
+  int fd = -1;  // the folder's, holding the shared lock
+};
+Share gShare;
+
+struct Keeping {
+  int folder = -1;  // holding the exclusive lock; -1 for a folder not there
+  int gate = -1;    // the writer's lock file, this run's own descriptor
+  int depth = 0;
+};
+std::map<std::string, Keeping> gKeeping;
+
+const StateResetRegistrar kShareReset{"folder shares", StopSharingFolder};
+
 }  // namespace
 
 LockResult LockFolder(const fs::path& folder, std::string_view fileName) {
@@ -97,5 +134,96 @@ void UnlockFolder(const fs::path& folder) {
 }
 
 bool HoldsFolderLock(const fs::path& folder) { return gHeld.count(KeyOf(folder)) != 0; }
+
+
+LockResult ShareFolderForReading(const fs::path& folder, std::string_view fileName) {
+  LockResult result;
+  const std::string key = KeyOf(folder);
+  if (gShare.fd >= 0 && gShare.key == key) return result;
+  StopSharingFolder();
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) {
+    result.outcome = LockOutcome::Failed;
+    result.error = std::strerror(errno);
+    return result;
+  }
+  const fs::path gatePath = folder / std::string(fileName);
+  const auto deadline = std::chrono::steady_clock::now() + kReaderWait;
+  for (;;) {
+    // No lock file: no writer has run here yet, and one that starts now waits for this share.
+    const int gate = ::open(gatePath.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool through = gate < 0 || Gate(gate, F_RDLCK);
+    const bool shared = through && ::flock(dir, LOCK_SH | LOCK_NB) == 0;
+    if (!shared && gate >= 0 && std::chrono::steady_clock::now() >= deadline) result.holder = HolderNamedIn(gate);
+    if (gate >= 0) ::close(gate);
+    if (shared) break;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      ::close(dir);
+      result.outcome = LockOutcome::InUse;
+      return result;
+    }
+    std::this_thread::sleep_for(kPoll);
+  }
+  gShare = {key, dir};
+  // Let go of before the output kept back is written at the exit.
+  static const bool stoppedAtExit = [] { return std::atexit(StopSharingFolder) == 0; }();
+  (void)stoppedAtExit;
+  return result;
+}
+
+void StopSharingFolder() {
+  if (gShare.fd >= 0) ::close(gShare.fd);
+  gShare = {};
+}
+
+ReadersKeptOut::ReadersKeptOut(const fs::path& folder) : key_(KeyOf(folder)) {
+  if (auto it = gKeeping.find(key_); it != gKeeping.end()) {
+    ++it->second.depth;
+    held_ = true;
+    return;
+  }
+  Keeping k;
+  k.depth = 1;
+  k.folder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (k.folder < 0) {
+    // Not there yet (the commit makes it), or not to be read: nobody reads it.
+    gKeeping[key_] = k;
+    held_ = true;
+    return;
+  }
+  if (auto lock = gHeld.find(key_); lock != gHeld.end()) k.gate = lock->second;
+  const auto start = std::chrono::steady_clock::now();
+  bool told = false;
+  bool gateShut = k.gate < 0;
+  for (;;) {
+    if (!gateShut) gateShut = Gate(k.gate, F_WRLCK);
+    if (gateShut && ::flock(k.folder, LOCK_EX | LOCK_NB) == 0) break;
+    const auto waited = std::chrono::steady_clock::now() - start;
+    if (waited >= kWriterWait) {
+      if (k.gate >= 0 && gateShut) Gate(k.gate, F_UNLCK);
+      ::close(k.folder);
+      why_ = "another run reading its folder has not let go of it in " + std::to_string(kWriterWait.count()) +
+             " seconds";
+      return;
+    }
+    if (!told && waited >= kWaitTold) {
+      told = true;
+      std::fprintf(stderr, "%s: waiting for a run reading %s to finish\n", program_invocation_short_name,
+                   folder.string().c_str());
+    }
+    std::this_thread::sleep_for(kPoll);
+  }
+  gKeeping[key_] = k;
+  held_ = true;
+}
+
+ReadersKeptOut::~ReadersKeptOut() {
+  if (!held_) return;
+  auto it = gKeeping.find(key_);
+  if (it == gKeeping.end() || --it->second.depth > 0) return;
+  if (it->second.folder >= 0) ::close(it->second.folder);
+  if (it->second.gate >= 0 && gHeld.count(key_)) Gate(it->second.gate, F_UNLCK);
+  gKeeping.erase(it);
+}
 
 }  // namespace halvar::platform

@@ -376,8 +376,10 @@ void FillEmptyLineupCard(LoadedClub shown) {
     ~Noted() { NoteCardAsShown(team); }
   } noted{team};
   if (PutBackKeptCard(team)) return;
-  const formulas::HeldRandomSequence held;
-  formulas::SeedRandom(kShownLineupSeed);
+  // A card filled to be looked at draws from a source of its own, started
+  // from one seed each time, so a club shows the same card at every opening;
+  // the game's sequence is neither drawn from nor reseeded.
+  const formulas::DisplayDraws displayed(kShownLineupSeed);
   const int n = NextLineupFor(team, false);
   int named = 0;
   for (int p = 1; p <= kPlaces; ++p) {

@@ -149,6 +149,45 @@ TEST_F(RandomTest, QueueRefusesValuesOutsideTheUnitInterval) {
   EXPECT_EQ(formulas::RandomValue(), fresh);  // nothing of the refused batch was queued
 }
 
+// What a window only shows draws from the display's source (or one of its
+// own): the game's sequence goes on as if nothing had been drawn (the values
+// queued for it too), and none of the display's draws is a value the game
+// draws next.
+TEST_F(RandomTest, DisplayDrawsTakeNothingOfTheGamesSequenceNorRepeatIt) {
+  formulas::SeedRandom(41);
+  std::vector<double> game(200);
+  for (double& u : game) u = formulas::RandomValue();
+  formulas::SeedRandom(41);
+  formulas::ResetRandomDrawCount();
+  formulas::QueueRandomValues({0.25});
+  std::vector<double> shown;
+  {
+    const formulas::DisplayDraws display;
+    for (int i = 0; i < 100; ++i) shown.push_back(formulas::RandomValue());
+    for (int i = 0; i < 50; ++i) shown.push_back((formulas::RandomSpread() - 0.5) / 10.0);
+    {
+      const formulas::DisplayDraws nested;
+      shown.push_back(formulas::RandomNumber(1000) / 1001.0);
+    }
+    shown.push_back(formulas::RandomValue());
+  }
+  // A source of its own from one seed gives the same draws at every look.
+  std::vector<int> looks[2];
+  for (auto& look : looks) {
+    const formulas::DisplayDraws own(9);
+    for (int i = 0; i < 20; ++i) look.push_back(formulas::RandomNumber(1000));
+  }
+  EXPECT_EQ(looks[0], looks[1]);
+  EXPECT_EQ(formulas::RandomDrawCount(), 0u);
+  EXPECT_EQ(formulas::RandomValue(), 0.25);
+  for (double u : shown) {
+    EXPECT_GE(u, 0.0);
+    EXPECT_LT(u, 1.0);
+  }
+  for (std::size_t i = 0; i < 100; ++i) EXPECT_NE(shown[i], game[i]) << i;
+  for (double u : game) EXPECT_EQ(formulas::RandomValue(), u);
+}
+
 TEST_F(RandomTest, ClockSeedGivesValuesInRange) {
   formulas::SeedRandomFromClock();
   for (int i = 0; i < 1000; ++i) {

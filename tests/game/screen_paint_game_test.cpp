@@ -1,15 +1,19 @@
 // Painting never changes the game: a seeded game painted after every step,
-// chances and all, leaves the box of the same game never painted.
+// chances and all, or looked at in the windows that only show it, leaves the
+// box of the same game never painted.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "engine/core/game_state.h"
 #include "engine/manager/next_play_state.h"
 #include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
+#include "game/game_over.h"
 #include "game/game_session.h"
+#include "game/ingame_reports.h"
 #include "game/screen_paint_screen.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/league_state.h"
@@ -31,7 +35,9 @@ struct Played {
   int chanceRows = 0;
 };
 
-Played PlayWatched(std::uint64_t seed, bool paint) {
+// `look`, when given, is called after each step of the game in play and once
+// at its end (with the session over).
+Played PlayWatched(std::uint64_t seed, bool paint, const std::function<void(GameSession&, int)>& look = {}) {
   Played played;
   formulas::SeedRandom(seed);
   GameSession session;
@@ -53,10 +59,12 @@ Played PlayWatched(std::uint64_t seed, bool paint) {
         played.chanceRows += chances.ok && !chances.value[0].empty() ? 1 : 0;
       }
     }
+    if (look && !session.Over()) look(session, ticks);
   } while (session.StepWatched() && ++ticks < 5000);
   EXPECT_TRUE(session.Over());
   session.FinishGame();
   played.box = FinishedBox();
+  if (look) look(session, ticks);
   return played;
 }
 
@@ -70,6 +78,41 @@ TEST(PaintedGame, LeavesTheBoxOfAGameNeverPainted) {
     EXPECT_GT(painted.paints, 30) << year;
     EXPECT_GT(painted.chanceRows, 30) << year;
     EXPECT_EQ(painted.box, plain.box) << year;
+  }
+}
+
+// What only shows a game draws from the display's source: the chance grid,
+// the box score so far and a save for later looked at after its plays, and
+// the game-over window and its report at its end, leave the box of the same
+// game never shown, and none of them takes a draw of the game's sequence or
+// winds it back.
+TEST(PaintedGame, AGameLookedAtTakesNothingOfItsDrawsAndLeavesItsBox) {
+  halvar::testing::SeasonGame season("1927", "AL");
+  ASSERT_TRUE(season.Installed());
+  for (std::uint64_t seed : {7u, 31u}) {
+    int looks = 0;
+    // Each look leaves the game's sequence where it stood.
+    const auto look = [&](auto&& show) {
+      const formulas::RandomStreamPosition before = formulas::CurrentRandomStream();
+      show();
+      EXPECT_EQ(formulas::CurrentRandomStream(), before) << "look " << looks;
+      ++looks;
+    };
+    const Played plain = PlayWatched(seed, false);
+    const Played looked = PlayWatched(seed, false, [&](GameSession& session, int tick) {
+      if (session.Over()) {
+        look([] { ActivateGameOver(); });
+        look([] { EXPECT_GT(BuildGameOverReport(GameOverPage::BoxScore).lines.size(), 20u); });
+        look([] { EXPECT_EQ(WriteGameOverReport(GameOverPage::PlayByPlay), ""); });
+        return;
+      }
+      look([] { CurrentChances(); });
+      if (tick % 20 == 0) look([] { EXPECT_EQ(InGameBoxScore().problem, ""); });
+      if (tick % 45 == 0) look([&] { EXPECT_EQ(session.SaveForResume(), ""); });
+    });
+    ASSERT_GT(plain.box.size(), 1000u) << seed;
+    EXPECT_GT(looks, 60) << seed;
+    EXPECT_TRUE(looked.box == plain.box) << seed;
   }
 }
 

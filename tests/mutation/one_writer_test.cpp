@@ -117,6 +117,42 @@ TEST_F(OneWriter, ReadersDuringASeasonLoseNoGame) {
     EXPECT_TRUE(Slurp(League() / file) == Slurp(alone / kLeagueDir / file)) << file << " differs";
 }
 
+// Readers three at a time beside the writers that play a season a few days
+// each: every reader sees the league as one commit left it, never part way
+// through the next (nor a journal being written, replayed or removed), so
+// none finds a file of the sound league damaged, is refused or fails.
+TEST_F(OneWriter, ReadersBesideAWriterSeeOneCommit) {
+  const char* readers[] = {"summary", "standings", "games", "check"};
+  constexpr int kAtOnce = 3;
+  constexpr int kMostWriters = 200;  // the season is over long before
+  int writers = 0, reads = 0;
+  Outcome written;
+  StartedRun writer = StartSim(root_, Words("autoplay --days 3"), "writer");
+  while (writers < kMostWriters && !::testing::Test::HasFailure()) {
+    if (SimEnded(writer, written)) {
+      if (written.exit != 0) break;  // nothing left to play, or a failure told below
+      ++writers;
+      writer = StartSim(root_, Words("autoplay --days 3"), "writer");
+    }
+    std::vector<std::pair<const char*, StartedRun>> started;
+    for (int k = 0; k < kAtOnce; ++k) {
+      const char* command = readers[(reads + k) % std::size(readers)];
+      started.emplace_back(command, StartSim(root_, Words(command), "reader" + std::to_string(k)));
+    }
+    for (const auto& [command, run] : started) {
+      const Outcome read = WaitForSim(run, std::chrono::seconds(300));
+      EXPECT_EQ(read.exit, 0) << command << ": " << read.err;
+      EXPECT_EQ(read.err.find("damaged"), std::string::npos) << command << ": " << read.err;
+    }
+    reads += kAtOnce;
+  }
+  if (writer.pid > 0) written = WaitForSim(writer);
+  EXPECT_NE(written.err.find("the season is over"), std::string::npos) << written.exit << ": " << written.err;
+  EXPECT_GT(writers, 10);
+  const Posted posted = PostedIn(League());
+  ExpectConsistent(posted, posted.scheduled);
+}
+
 // A second run that may write, started while one plays, is refused at once
 // and changes nothing; the first goes on to the end undisturbed.
 TEST_F(OneWriter, ASecondWriterIsRefusedAtOnce) {

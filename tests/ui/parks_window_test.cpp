@@ -112,6 +112,14 @@ TEST_F(ParksWindowTest, ADrawnPictureIsLaidOutOnItsDrawingAndAPersonsOwnStartsIn
   ASSERT_EQ(window.Model().PictureName(), season::kDefaultParkPicture);
   QApplication::processEvents();
   EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/park-layout-drawn.png"));
+  // Each fence point's two markers stand apart, the top of the wall's above its foot's.
+  for (int i = 1; i <= 5; ++i) {
+    const auto* top = window.findChild<QLabel*>(QString("FenceTopLabel%1").arg(i));
+    const auto* foot = window.findChild<QLabel*>(QString("FenceBottomLabel%1").arg(i));
+    ASSERT_TRUE(top && foot) << i;
+    EXPECT_FALSE(top->geometry().intersects(foot->geometry())) << top->text().toStdString();
+    EXPECT_LT(top->geometry().top(), foot->geometry().top()) << top->text().toStdString();
+  }
   const auto drawing = game::DrawnLayoutBytes(game::DrawPark(game::DefaultParkShape()));
   auto& parks = league::League().parks;
   const auto layout = [&] { return parks.ParkLayoutTable[static_cast<std::size_t>(window.Model().LayoutIndex())]; };

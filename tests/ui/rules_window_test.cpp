@@ -4,6 +4,7 @@
 
 #include "offscreen_app.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -95,6 +97,35 @@ TEST_F(RulesWindowTest, AControlChangedAndSavedReachesTheRulesFileAndCancelLeave
   EXPECT_EQ(rules.Get(lr::Inning), 7);
   EXPECT_EQ(rules.Get(lr::ParkEffect), parkEffect);
   EXPECT_NE(platform::ReadWholeFile(file).value_or(""), before);
+}
+
+// At the size the window opens at on a screen large enough for it, every
+// caption of the General and Usage tabs shows whole: none runs past the
+// tab's edge, is squeezed, or lies under another.
+TEST_F(RulesWindowTest, TheGeneralAndUsageTabsShowEveryCaptionWholeAtTheOpeningSize) {
+  window_->resize(window_->WholeSize());
+  for (int tab : {1, 3}) {
+    window_->Tabs()->setCurrentIndex(tab);
+    QApplication::processEvents();
+    auto* scroll = qobject_cast<QScrollArea*>(window_->Tabs()->currentWidget());
+    ASSERT_NE(scroll, nullptr) << tab;
+    const QWidget* view = scroll->viewport();
+    std::vector<std::pair<QRect, std::string>> seen;
+    for (QWidget* w : scroll->widget()->findChildren<QWidget*>()) {
+      auto* label = qobject_cast<QLabel*>(w);
+      if (!w->isVisible() || !(label || qobject_cast<QAbstractButton*>(w))) continue;
+      const std::string what = (label ? label->text() : qobject_cast<QAbstractButton*>(w)->text()).toStdString();
+      const QRect at(w->mapTo(view, QPoint(0, 0)), w->size());
+      EXPECT_TRUE(view->rect().contains(at)) << tab << ": " << what;
+      if (!label || !label->wordWrap()) {
+        EXPECT_GE(w->width(), w->sizeHint().width()) << tab << ": " << what;
+      }
+      for (const auto& [other, name] : seen) EXPECT_FALSE(at.intersects(other)) << what << " over " << name;
+      seen.emplace_back(at, what);
+    }
+    EXPECT_GT(seen.size(), 15u) << tab;
+    Save(QString("whole-tab%1").arg(tab));
+  }
 }
 
 // The Usage tab holds its penalty lists on two inner tabs, the regular

@@ -42,6 +42,21 @@ bool Taken(const platform::LockResult& lock, const std::string& what, const std:
   return Refuse("the lock of " + folder + " could not be taken: " + lock.error);
 }
 
+// A reader shares the league with its writer for the run: it reads the files
+// as one commit left them, never part way through the next.
+bool ShareLeague(const std::string& folder) {
+  if (!gAccess.refusal.empty()) return false;
+  const std::filesystem::path host = platform::HostPath(folder);
+  if (!platform::DirectoryExists(host) || platform::EqualsIgnoreCase(folder, SeasonsFolderPath())) return true;
+  const platform::LockResult share = platform::ShareFolderForReading(host, kLeagueLockFileName);
+  // A folder that cannot be opened is told by what reads it.
+  if (share.outcome != platform::LockOutcome::InUse) return true;
+  gAccess.refusal = "the league " + folder + " is in use by another run" +
+                    (share.holder > 0 ? " (pid " + std::to_string(share.holder) + ")" : std::string()) +
+                    ", which has not let it be read for three minutes";
+  return false;
+}
+
 }  // namespace
 
 void SetRunAccess(RunAccess access) { gAccess.access = access; }
@@ -49,6 +64,7 @@ RunAccess CurrentRunAccess() { return gAccess.access; }
 const std::string& RunRefusal() { return gAccess.refusal; }
 
 bool LockLeagueForRun(const std::string& folder) {
+  if (gAccess.access == RunAccess::Reader) return ShareLeague(folder);
   if (gAccess.access != RunAccess::Writer) return true;
   if (!gAccess.refusal.empty()) return false;
   const std::filesystem::path host = platform::HostPath(folder);

@@ -1,6 +1,7 @@
 // How this run may use the files: a writer holds the lock of the program
 // folder and of the league it has open, so a second writer is refused at
-// once; a reader holds none and writes nothing (its changes stay in memory).
+// once; a reader shares the league it has open with that writer (it reads
+// between commits) and writes nothing (its changes stay in memory).
 #pragma once
 
 #include <string>
@@ -22,7 +23,9 @@ RunAccess CurrentRunAccess();
 // For a writer: takes the lock of the league folder `folder` (Windows form),
 // letting go of the league's it held before. False, with the refusal kept
 // (`RunRefusal`), when another run holds it or it cannot be taken; the rest
-// of the run then writes nothing. True for the other kinds of run.
+// of the run then writes nothing. For a reader: shares the league with its
+// writer instead, false (refused as above) only when the writer keeps it for
+// minutes. True for the in-process runs.
 bool LockLeagueForRun(const std::string& folder);
 // For a writer: takes the lock of the program folder. False as above.
 bool LockProgramFolderForRun();

@@ -73,8 +73,9 @@ class HeldGame {
   std::unique_ptr<league::SlotTable<records::PlayerExtraRecord>> extras_[3];
   std::unique_ptr<league::SlotTable<records::PlayoffStatsRecord>> playoff_[3];
   std::int32_t loaded_[3] = {};
-  // The recap's phrases draw; the held game's draws go on as if unseen.
-  formulas::HeldRandomSequence random_;
+  // The recap's phrases draw from the display's source: the held game's
+  // draws go on as if unseen.
+  formulas::DisplayDraws random_;
 };
 
 // The league's records of the stored game's two clubs and the roster date,

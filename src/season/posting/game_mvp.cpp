@@ -158,7 +158,8 @@ void ChooseGameMVP() {
 
 bool ChooseUnpostedGameMVP() {
   if (!G().MvpName.empty()) return false;
-  const formulas::HeldRandomSequence held;
+  // Part of the game's result, as a posted game's: drawn from the game's
+  // source once, at its end, whether it is watched or not.
   ChooseGameMVP();
   return true;
 }

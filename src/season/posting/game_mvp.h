@@ -12,9 +12,9 @@ namespace halvar::season {
 void ChooseGameMVP();
 
 // The MVP of a game that is not posted (an exhibition), before its box is
-// written or shown: chosen once, as above, with the draws held so the
-// game's own sequence is untouched. A game with its MVP keeps him; true
-// when he was chosen now.
+// written or shown: chosen once, as above, from the game's own draws at its
+// end, so a game watched and one played headless name the same man. A game
+// with its MVP keeps him; true when he was chosen now.
 bool ChooseUnpostedGameMVP();
 
 // The points score of a candidate, before the choice (the two draws taken here).

@@ -168,10 +168,11 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
     return {false, "Game Already Completed!", played};
 
   const auto& s0 = scratch->BoxSummary;
-  // The clubs' loads draw: an undo gives those draws back, so taking a play
-  // back leaves the stream where the game had it.
-  std::optional<formulas::HeldRandomSequence> heldForUndo;
-  if (isUndo) heldForUndo.emplace();
+  // The clubs' loads draw, and the stored state is laid over what they drew:
+  // an undo takes those draws from aside, so taking a play back leaves the
+  // game's stream where the game had it (a resume puts back the saved one).
+  std::optional<formulas::DisplayDraws> asideForUndo;
+  if (isUndo) asideForUndo.emplace();
   // The clubs first, with the game in progress on its date, then the state
   // reset over them, then the stored game.
   const engine::FilmEntry* keptFilm = nullptr;

@@ -208,8 +208,8 @@ SaveOutcome SaveGame(bool keepUndo) {
     return outcome;
   }
 
-  // Step 2. The image, with where the random stream stands; building it
-  // draws nothing of the game's.
+  // Step 2. The image, with where the random stream stands; its box score's
+  // phrase variants are the display's, drawing nothing of the game's.
   SavedGameSpare spare;
   spare.present = true;
   spare.finished = g.GameOver;
@@ -217,7 +217,7 @@ SaveOutcome SaveGame(bool keepUndo) {
   spare.random = formulas::CurrentRandomStream();
   std::string image;
   {
-    formulas::HeldRandomSequence held;
+    const formulas::DisplayDraws shown;
     image = GameBoxImage();
   }
   LaySavedGameSpare(image, spare);

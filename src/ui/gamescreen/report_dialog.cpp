@@ -25,7 +25,7 @@ bool ShowGameReport(game::InGameReport report, const char* liveBox) {
     problem = box.problem;
     if (problem.empty() && !season::WriteReportFile(box.lines))
       problem = "The report file " + season::ReportFilePath().string() + " could not be written.";
-  } else if (const formulas::HeldRandomSequence held; !season::WritePlayByPlayReport()) {
+  } else if (const formulas::DisplayDraws shown; !season::WritePlayByPlayReport()) {
     problem = "The report file " + season::ReportFilePath().string() + " could not be written.";
   }
   if (!problem.empty()) {

@@ -26,6 +26,7 @@
 #include "platform/paths.h"
 #include "ui/maintenance/open_rules.h"
 #include "ui/platform/drive_folder_list.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/screen_fit.h"
 
@@ -613,7 +614,11 @@ void OpenParksWindow(QWidget* parent, int park, const std::function<void()>& dra
 
 void OpenParkLayoutWindow(QWidget* parent, const std::function<void()>& drawPictures,
                           halvar::maintenance::DrawnPictureLayout drawn) {
-  ParkLayoutWindow window(parent, std::move(drawn));
+  // Kept for the run: Save and Cancel hide it, and each opening reads the
+  // saved layouts again (outside a game) or shows the game's picture.
+  static QPointer<ParkLayoutWindow> kept;
+  ParkLayoutWindow& window =
+      KeptWindow(kept, parent, [&](QWidget* owner) { return new ParkLayoutWindow(owner, std::move(drawn)); });
   if (drawPictures && !league::Game().GameInProgress) {
     halvar::maintenance::ParkLayoutEditorModel probe;
     probe.Open(kLayoutPictureSize.width(), kLayoutPictureSize.height());

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "rosters/tools/player_photos.h"
@@ -48,9 +51,31 @@ using halvar::maintenance::RulesOutcome;
 constexpr int kFramesPerColumn = 3;
 constexpr int kLogoPreviewSize = 160;
 constexpr int kGeneralTab = 1;
+constexpr int kUsageTab = 3;
+constexpr int kQuickPlayTab = 5;
 constexpr int kHelpWidth = 520;
-// The Usage tab's inner tabs, and the prefix of each one's frames in the control table.
+// The Usage tab's inner tabs.
 const char* const kUsageSeasonTabs[2] = {"Regular Season", "Playoffs"};
+
+// Frames the window places where its tab's column order would not: the Misc
+// tab's favourite teams at the right of the two strategy frames; on the Quick
+// Play tab the inning, batter and pitcher pauses side by side, the other
+// pauses under them and the pause teams at their right.
+struct PlacedFrame {
+  int tab;
+  std::string_view frame;
+  int row, column, rows, columns;
+};
+constexpr PlacedFrame kPlacedFrames[] = {
+    {4, "League Game Strategy Displays", 0, 0, 1, 1},
+    {4, "League Pitch-By-Pitch Mode", 1, 0, 1, 1},
+    {4, "Opening Menu Favorite Teams", 0, 1, 2, 1},
+    {5, "Inning Pauses", 0, 0, 1, 1},
+    {5, "Batter", 0, 1, 1, 1},
+    {5, "Pitcher", 0, 2, 1, 1},
+    {5, "Other Pauses", 1, 0, 1, 3},
+    {5, "Pause Teams", 0, 3, 2, 1},
+};
 
 QString Text(std::string_view cp1252) { return ToQt(cp1252); }
 
@@ -89,6 +114,7 @@ RulesWindow::RulesWindow(QWidget* parent) : QDialog(parent) {
   bottom->addWidget(cancel);
   bottom->addWidget(save);
   layout->addLayout(bottom);
+  SizeToShowEveryTab();
 }
 
 QWidget* RulesWindow::Control(std::string_view name) const {
@@ -163,83 +189,49 @@ QWidget* RulesWindow::BuildControl(int index) {
 
 QWidget* RulesWindow::BuildTab(int tab) {
   if (tab == 0) return BuildQuickSetup();
+  if (tab == kGeneralTab) return BuildGeneralTab();
+  if (tab == kUsageTab) return BuildUsageTab();
   QWidget* page = new QWidget;
   auto* grid = new QGridLayout(page);
   std::vector<std::pair<std::string, QFormLayout*>> frames;
-  std::vector<QHBoxLayout*> seasonPages;
   const auto frameOf = [&](std::string_view title) {
     for (auto& [t, form] : frames)
       if (t == title) return form;
-    // "Regular Season: Batting" lies on the Usage tab's inner "Regular Season" tab, as "Batting".
-    int season = -1;
-    for (int k = 0; k < 2; ++k)
-      if (title.starts_with(std::string(kUsageSeasonTabs[k]) + ": ")) season = k;
-    const std::string_view caption = season < 0 ? title : title.substr(std::string_view(kUsageSeasonTabs[season]).size() + 2);
-    auto* box = new QGroupBox(Text(caption));
+    auto* box = new QGroupBox(Text(title));
     auto* form = new QFormLayout(box);
-    if (season >= 0) {
-      if (!usageSeasons_) {
-        usageSeasons_ = new QTabWidget;
-        usageSeasons_->setObjectName("SSTab2");
-        for (const char* name : kUsageSeasonTabs) {
-          auto* inner = new QWidget;
-          seasonPages.push_back(new QHBoxLayout(inner));
-          usageSeasons_->addTab(inner, name);
-        }
-        const int n = static_cast<int>(frames.size());
-        grid->addWidget(usageSeasons_, n % kFramesPerColumn, n / kFramesPerColumn);
-        frames.emplace_back("", nullptr);  // the inner tabs take a frame's place
-      }
-      seasonPages[static_cast<std::size_t>(season)]->addWidget(box);
-    } else {
-      const int n = static_cast<int>(frames.size());
+    // Side by side, the pause frames keep their lists at their own width.
+    if (tab == kQuickPlayTab) form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    const int n = static_cast<int>(frames.size());
+    const auto placed = std::find_if(std::begin(kPlacedFrames), std::end(kPlacedFrames),
+                                     [&](const PlacedFrame& p) { return p.tab == tab && p.frame == title; });
+    if (placed != std::end(kPlacedFrames))
+      grid->addWidget(box, placed->row, placed->column, placed->rows, placed->columns);
+    else
       grid->addWidget(box, n % kFramesPerColumn, n / kFramesPerColumn);
-    }
     frames.emplace_back(std::string(title), form);
-    if (title == "Basic Rules") basicRules_ = box;
     return form;
   };
   const auto& table = RulesControls();
   for (std::size_t i = 0; i < table.size(); ++i) {
     if (table[i].tab != tab) continue;
     QFormLayout* form = frameOf(table[i].frame);
-    QWidget* w = BuildControl(static_cast<int>(i));
     const std::string_view name = table[i].name;
-    if (name == "AlternateRealityCheck") form->addRow(BuildHelpButton(), w);
-    else if (table[i].kind == ControlKind::Check || table[i].kind == ControlKind::Options) form->addRow(w);
-    else if (name.starts_with("ScoreWithinList")) {
-      // The inning pauses stand in a small table: the inning, then the score within.
-      if (name == "ScoreWithinList5") form->addRow("Inning", new QLabel("Score Within"));
-      form->addRow(name == "ScoreWithinList9" ? QString("9+") : QString(name.back()), w);
-    } else {
-      form->addRow(Text(table[i].caption), w);
+    if (!name.starts_with("ScoreWithinList")) {
+      AddRow(form, name);
+      continue;
     }
+    // The inning pauses stand in a small table: the inning, then the score within.
+    if (name == "ScoreWithinList5") form->addRow("Inning", new QLabel("Score Within"));
+    form->addRow(name == "ScoreWithinList9" ? QString("9+") : QString(name.back()), BuildControl(static_cast<int>(i)));
   }
   // The frame of the other pauses has no caption of its own in the window.
   for (auto& [title, form] : frames)
     if (title == "Other Pauses" && form)
       if (auto* box = qobject_cast<QGroupBox*>(form->parentWidget())) box->setTitle("");
-  const auto button = [&](const char* name, const char* caption, std::string_view frame, auto&& act) {
-    auto* b = new QPushButton(caption);
-    b->setObjectName(name);
-    connect(b, &QPushButton::clicked, this, [this, act] {
-      act();
-      Refresh();
-    });
-    frameOf(frame)->addRow(b);
+  const auto button = [&](const char* name, const char* caption, std::string_view frame, std::function<void()> act) {
+    frameOf(frame)->addRow(CommandButton(name, caption, std::move(act)));
   };
-  if (tab == 3) {
-    button("Command1", "Delete Usage Rules", "Usage Rules", [this] { Tell(model_.DeleteUsageRules()); });
-    usageNote_ = new QLabel;
-    usageNote_->setObjectName("BumpUpLabel");
-    usageNote_->setWordWrap(true);
-    frameOf("Usage Rules")->addRow(usageNote_);
-    frameOf("Usage Rules")->addRow(new QLabel("Different penalties may be set for each level of usage."));
-    frameOf("Usage Rules")->addRow(new QLabel("See usage tab on the roster screen for player usage status."));
-    auto* exempt = new QLabel("Players are exempt from usage penalties if they meet or exceed the following real life stats:");
-    exempt->setWordWrap(true);
-    frameOf("Usage Exemptions")->insertRow(0, exempt);
-  } else if (tab == 4) {
+  if (tab == 4) {
     button("AlwaysPitchCommand", "Always Use Pitch-By-Pitch", "League Pitch-By-Pitch Mode",
            [this] { model_.AlwaysPitchByPitch(); });
     button("NeverPitchCommand", "Never Use Pitch-By-Pitch", "League Pitch-By-Pitch Mode",
@@ -248,15 +240,14 @@ QWidget* RulesWindow::BuildTab(int tab) {
            [this] { model_.SelectAllTeams(false); });
     button("ClearFavoriteTeamSelectionCommand", "Clear Team Selection", "Opening Menu Favorite Teams",
            [this] { model_.ClearTeamSelection(false); });
-  } else if (tab == 5) {
+  } else if (tab == kQuickPlayTab) {
     button("ClearAllPauseTeamsCommand", "Clear Team Selection", "Pause Teams",
            [this] { model_.ClearTeamSelection(true); });
     button("SelectAllPauseTeamsCommand", "Select All Teams", "Pause Teams", [this] { model_.SelectAllTeams(true); });
   } else if (tab == 6) {
     grid->addWidget(BuildLogoFrame(), 0, 1, kFramesPerColumn, 1);
   }
-  if (tab == kGeneralTab) BuildHelpPanel(page);
-  if (tab == 5) {
+  if (tab == kQuickPlayTab) {
     // The tab's pauses lie in one frame, the note of when they apply under its caption.
     auto* frame = new QGroupBox("Now Playing Pause Settings");
     frame->setObjectName("NowPlayingPauseFrame");
@@ -265,10 +256,205 @@ QWidget* RulesWindow::BuildTab(int tab) {
     v->addWidget(page);
     page = frame;
   }
+  // The frames keep their own height; what is left goes under them.
+  grid->setRowStretch(grid->rowCount(), 1);
+  return Scrolling(page);
+}
+
+QWidget* RulesWindow::Scrolling(QWidget* page) {
   auto* scroll = new QScrollArea;
   scroll->setWidget(page);
   scroll->setWidgetResizable(true);
   return scroll;
+}
+
+QPushButton* RulesWindow::CommandButton(const char* name, const char* caption, std::function<void()> act) {
+  auto* b = new QPushButton(caption);
+  b->setObjectName(name);
+  connect(b, &QPushButton::clicked, this, [this, act = std::move(act)] {
+    act();
+    Refresh();
+  });
+  return b;
+}
+
+void RulesWindow::AddRow(QFormLayout* form, std::string_view name) {
+  const auto& table = RulesControls();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (table[i].name != name) continue;
+    QWidget* w = BuildControl(static_cast<int>(i));
+    if (name == "AlternateRealityCheck") {
+      form->addRow(BuildHelpButton(), w);
+    } else if (table[i].kind == ControlKind::Check || table[i].kind == ControlKind::Options) {
+      form->addRow(w);
+    } else if (table[i].kind == ControlKind::Ticks) {
+      // A check list stands under its caption, as wide as its frame.
+      form->addRow(new QLabel(Text(table[i].caption)));
+      form->addRow(w);
+    } else {
+      form->addRow(Text(table[i].caption), w);
+    }
+    return;
+  }
+}
+
+// The General tab: the frame "Basic Rules" holds seven frames in two
+// columns, as the window places them: the league's era and season length
+// (no caption) top left, the DH rules under it and the play result
+// adjustments at the bottom; the pitching rules top right, the other rules
+// (no caption) in two columns under them, the replay rules lower and the
+// sacrifice fly rules at the bottom.
+QWidget* RulesWindow::BuildGeneralTab() {
+  struct Placed {
+    const char* frame;  // as the control table names it
+    const char* caption;
+    const char* name;
+    int column;
+  };
+  static constexpr Placed kFrames[] = {
+      {"Basic Rules", "", "Frame22", 0},
+      {"DH Rules", "DH Rules", "", 0},
+      {"Play Result Adustments", "Play Result Adustments", "", 0},
+      {"Pitching", "Pitching", "", 1},
+      {"Other", "", "Frame21", 1},
+      {"Replay", "Replay", "", 1},
+      {"Sacrifice Fly Scoring Rules", "Sacrifice Fly Scoring Rules", "", 1},
+  };
+  auto* page = new QWidget;
+  auto* pageLayout = new QVBoxLayout(page);
+  basicRules_ = new QGroupBox("Basic Rules");
+  pageLayout->addWidget(basicRules_);
+  pageLayout->addStretch();
+  auto* columnsLayout = new QHBoxLayout(basicRules_);
+  QVBoxLayout* columns[2] = {new QVBoxLayout, new QVBoxLayout};
+  for (QVBoxLayout* column : columns) columnsLayout->addLayout(column);
+  const auto& table = RulesControls();
+  for (const Placed& placed : kFrames) {
+    auto* box = new QGroupBox(placed.caption);
+    if (*placed.name) box->setObjectName(placed.name);
+    std::vector<std::string_view> names;
+    for (const auto& c : table)
+      if (c.tab == kGeneralTab && c.frame == placed.frame) names.push_back(c.name);
+    if (std::string_view(placed.frame) == "Other") {
+      // Two columns of rules, the first taking the odd one.
+      auto* halves = new QHBoxLayout(box);
+      const std::size_t first = (names.size() + 1) / 2;
+      for (int half = 0; half < 2; ++half) {
+        auto* form = new QFormLayout;
+        for (std::size_t k = half == 0 ? 0 : first; k < (half == 0 ? first : names.size()); ++k) AddRow(form, names[k]);
+        halves->addLayout(form);
+      }
+    } else {
+      auto* form = new QFormLayout(box);
+      for (std::string_view name : names) AddRow(form, name);
+    }
+    columns[placed.column]->addWidget(box);
+  }
+  for (QVBoxLayout* column : columns) column->addStretch();
+  BuildHelpPanel(page);
+  return Scrolling(page);
+}
+
+// The Usage tab, in its frame "Usage Rules": the inner season tabs at the
+// top left with the lists they are based on and the exemptions under them,
+// the usage checks, warnings, the delete command and the notes in the right
+// column.
+QWidget* RulesWindow::BuildUsageTab() {
+  auto* frame = new QGroupBox("Usage Rules");
+  auto* grid = new QGridLayout(frame);
+  usageSeasons_ = new QTabWidget;
+  usageSeasons_->setObjectName("SSTab2");
+  for (int k = 0; k < 2; ++k) {
+    auto* inner = new QWidget;
+    auto* sides = new QHBoxLayout(inner);
+    for (const char* side : {"Batting", "Pitching"}) {
+      auto* box = new QGroupBox(side);
+      auto* form = new QFormLayout(box);
+      const std::string prefix = std::string_view(side) == "Batting" ? "Bat" : "Pitching";
+      for (const char* list : {"UsageList", "PenaltyList"}) AddRow(form, prefix + list + std::to_string(k));
+      sides->addWidget(box);
+    }
+    usageSeasons_->addTab(inner, kUsageSeasonTabs[k]);
+  }
+  grid->addWidget(usageSeasons_, 0, 0);
+
+  auto* left = new QVBoxLayout;
+  auto* based = new QFormLayout;
+  AddRow(based, "AbPaList");
+  AddRow(based, "IpBFlist");
+  left->addLayout(based);
+  auto* exemptions = new QGroupBox("Usage Exemptions");
+  auto* exempt = new QVBoxLayout(exemptions);
+  auto* note = new QLabel("Players are exempt from usage penalties if they meet or exceed the following real life stats:");
+  note->setWordWrap(true);
+  exempt->addWidget(note);
+  auto* figures = new QGridLayout;
+  const auto& table = RulesControls();
+  const char* rows[2][3] = {{"Batting", "UsageExceptionAbText", "AB/PA"}, {"Pitching", "UsageExceptionIpText", "IP/BF"}};
+  for (int r = 0; r < 2; ++r) {
+    figures->addWidget(new QLabel(rows[r][0]), r, 0);
+    for (std::size_t i = 0; i < table.size(); ++i)
+      if (table[i].name == rows[r][1]) figures->addWidget(BuildControl(static_cast<int>(i)), r, 1);
+    auto* unit = new QLabel(rows[r][2]);
+    if (r == 0) unit->setToolTip("Rules do not apply for players exceeding this total.");
+    figures->addWidget(unit, r, 2);
+  }
+  figures->setColumnStretch(1, 1);
+  exempt->addLayout(figures);
+  left->addWidget(exemptions);
+  auto* carry = new QFormLayout;
+  AddRow(carry, "UsageCarryOverCheck");
+  left->addLayout(carry);
+  left->addStretch();
+  grid->addLayout(left, 1, 0);
+
+  auto* right = new QFormLayout;
+  AddRow(right, "LeftRightCheck");
+  AddRow(right, "RequireRestCheck");
+  right->addRow(new QLabel("Usage Warnings"));
+  for (const char* warning :
+       {"WarningCatcherCheck", "WarningRestCheck", "WarningExceededRealLifeCheck", "WarningHighCheck"})
+    AddRow(right, warning);
+  right->addRow(CommandButton("Command1", "Delete Usage Rules", [this] { Tell(model_.DeleteUsageRules()); }));
+  usageNote_ = new QLabel;
+  usageNote_->setObjectName("BumpUpLabel");
+  usageNote_->setWordWrap(true);
+  right->addRow(usageNote_);
+  right->addRow(new QLabel("Different penalties may be set for each level of usage."));
+  right->addRow(new QLabel("See usage tab on the roster screen for player usage status."));
+  grid->addLayout(right, 0, 1, 2, 1, Qt::AlignTop);
+
+  auto* page = new QWidget;
+  auto* pageLayout = new QVBoxLayout(page);
+  pageLayout->addWidget(frame);
+  pageLayout->addStretch();
+  return Scrolling(page);
+}
+
+QSize RulesWindow::WholeSize() {
+  // The window's own hint with every tab's page asked whole.
+  std::vector<std::pair<QScrollArea*, QSize>> kept;
+  for (int tab = 0; tab < tabs_->count(); ++tab) {
+    auto* scroll = qobject_cast<QScrollArea*>(tabs_->widget(tab));
+    if (!scroll || !scroll->widget()) continue;
+    kept.emplace_back(scroll, scroll->minimumSize());
+    const int frame = 2 * scroll->frameWidth();
+    scroll->setMinimumSize(scroll->widget()->sizeHint() + QSize(frame, frame));
+  }
+  layout()->invalidate();
+  const QSize whole = sizeHint();
+  for (const auto& [scroll, minimum] : kept) scroll->setMinimumSize(minimum);
+  layout()->invalidate();
+  return whole;
+}
+
+// Opens large enough for every tab to show whole, inside the screen: a
+// screen too small for that scrolls the tab.
+void RulesWindow::SizeToShowEveryTab() {
+  QSize wanted = WholeSize();
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (screen) wanted = wanted.boundedTo(screen->availableGeometry().size());
+  resize(wanted);
 }
 
 QWidget* RulesWindow::BuildQuickSetup() {

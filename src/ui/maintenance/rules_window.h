@@ -5,13 +5,16 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "maintenance/rules_model.h"
 
+class QFormLayout;
 class QGroupBox;
+class QPushButton;
 class QLabel;
 class QTabWidget;
 
@@ -42,10 +45,20 @@ class RulesWindow : public QDialog {
   halvar::maintenance::RulesWindowModel& Model() { return model_; }
   // Shows what the model holds in every control.
   void Refresh();
+  // The size at which every tab shows whole; the window opens at it, kept
+  // inside the screen.
+  QSize WholeSize();
 
  private:
   QWidget* BuildTab(int tab);
+  QWidget* BuildGeneralTab();
+  QWidget* BuildUsageTab();
   QWidget* BuildControl(int index);
+  // The control named, on a row of `form` as the generic frames lay it.
+  void AddRow(QFormLayout* form, std::string_view name);
+  QPushButton* CommandButton(const char* name, const char* caption, std::function<void()> act);
+  QWidget* Scrolling(QWidget* page);
+  void SizeToShowEveryTab();
   QWidget* BuildQuickSetup();
   QWidget* BuildLogoFrame();
   QWidget* BuildHelpButton();

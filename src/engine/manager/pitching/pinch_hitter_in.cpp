@@ -52,11 +52,11 @@ void ShowChange(int bs, int fs, int candidate) {
 }
 
 // The new match-up's chances, for the chance grid and a head-to-head peer.
-// Worked out aside from the game's draws: the play to come is the one it
-// would have been. The finder's pass takes the question back as a pitch does.
+// Its draws are the display's: the play to come is the one it would have
+// been. The finder's pass takes the question back as a pitch does.
 void FindNewMatchupChances() {
   {
-    const formulas::HeldRandomSequence held;
+    const formulas::DisplayDraws shown;
     Finder().ChancesOnly = FinderCall::ChancesOnly;
     FindResult();
     Finder().ChancesOnly = FinderCall::Play;
