@@ -111,6 +111,34 @@ TEST_F(SavedGameTest, AFilmAtItsCapKeepsThreeHundredRecordsAndTheLatestPlayLast)
   EXPECT_TRUE(std::string(last.Get(fe::Lines[1])).starts_with("the latest play"));
 }
 
+// The doubleheader's "-2": the saved game's only for a game started from
+// the schedule, the film's from the schedule's game of the day alone; the
+// second game or a later one takes it.
+TEST_F(SavedGameTest, TheSecondGameOfADayIsNamedWithItsMark) {
+  StartGame();
+  auto& schedule = league::League().schedule;
+  ASSERT_GE(schedule.GamesInTable(), 1);
+  auto& daily = league::DailyStatus();
+  struct Case {
+    bool fromSchedule;
+    int gameOfDay;
+    bool savedMark, filmMark;
+  };
+  for (const Case c : {Case{true, 1, false, false}, Case{true, 2, true, true}, Case{true, 3, true, true},
+                       Case{false, 2, false, true}}) {
+    SCOPED_TRACE(::testing::Message() << "from the schedule " << c.fromSchedule << ", game " << c.gameOfDay);
+    schedule.ScheduleTable[1].Set(records::schedule_game::GameOfDay, static_cast<std::uint8_t>(c.gameOfDay));
+    daily.ScheduleGameIndex = 1;
+    daily.TickerAvailable = c.fromSchedule;
+    const std::string saved = engine::SavedGameName();
+    EXPECT_EQ(saved.ends_with("-2.hal"), c.savedMark) << saved;
+    const std::string film = FilmNameForSave(saved);
+    EXPECT_EQ(film.ends_with("-2.flm"), c.filmMark) << film;
+  }
+  daily.ScheduleGameIndex = 0;
+  daily.TickerAvailable = false;
+}
+
 TEST_F(SavedGameTest, TwoUnfinishedGamesOfAPairingAreBothKeptEachUnderItsOwnName) {
   StartGame(7);
   ASSERT_TRUE(SaveGame().ok);
