@@ -343,11 +343,12 @@ TEST_F(SavedGameTest, AFinishedShortOrDamagedSaveIsRefusedAndChangesNothing) {
     const char* what;
     std::string bytes;
     const char* title;
+    bool critical;  // the refusal carries the stop icon
   };
   const Case cases[] = {
-      {"finished", finished, "Game Already Completed!"},
-      {"short", std::string(500, 'x'), "Game unavailable!"},
-      {"cut short", damaged, "Game unavailable!"},
+      {"finished", finished, "Game Already Completed!", true},
+      {"short", std::string(500, 'x'), "Game unavailable!", false},
+      {"cut short", damaged, "Game unavailable!", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -358,6 +359,7 @@ TEST_F(SavedGameTest, AFinishedShortOrDamagedSaveIsRefusedAndChangesNothing) {
     const ResumeOutcome resumed = ResumeGame(name);
     EXPECT_FALSE(resumed.ok);
     EXPECT_EQ(resumed.title, c.title);
+    EXPECT_EQ(resumed.critical, c.critical);
     EXPECT_FALSE(resumed.message.empty());
     EXPECT_EQ(Bytes(name), c.bytes);
     EXPECT_EQ(engine::TheGame().Inning, innings);
