@@ -516,5 +516,54 @@ TEST(ScreenPieces, TheKeptPaintingIsCheckedAgainstAFreshOne) {
   EXPECT_TRUE(check.Differences().empty()) << check.Differences().front();
 }
 
+
+// The hold label's own tip before the game's set-up; after its last out
+// the lights show no count and nobody is pinch hitting, though the engine
+// keeps the count of the last pitch and the last pinch hitter's at bat is
+// in his line.
+TEST(ScreenPieces, TheHoldTipBeforeTheSetUpAndNoCountOrPinchHitterAfterTheLastOut) {
+  EnsureTestApplication();
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  SetSetup(gs::DiamondDisplay, 0);
+  GameScreenWindow screen;
+  // The hold label carries the window's own tip until the game is set up.
+  auto* hold = screen.findChild<QPushButton*>("HoldLabel");
+  ASSERT_NE(hold, nullptr);
+  EXPECT_EQ(hold->toolTip().toStdString(), "Hold/Behind Runner");
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
+  screen.SetAskPreferences(false);
+  screen.resize(1280, 800);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+  auto& g = engine::TheGame();
+  g.GameUnderway = true;
+  const auto bs = static_cast<std::size_t>(g.BattingSide);
+  const auto slot = static_cast<std::size_t>(g.BattingSlot[bs]);
+  g.SlotPositions[bs][slot] = 11;
+  league::TeamLoader().GamePlayers[bs][static_cast<std::size_t>(g.BattingOrder[bs][slot])].PinchHitting().Set(
+      records::batting_line::AtBats, std::int16_t{1});
+  g.Balls = 2;
+  g.Strikes = 2;
+  const auto lit = [&] {
+    const auto& light = screen.Field()->Screen().scoreboard.light;
+    return std::count(light.begin() + 1, light.begin() + 6, true);
+  };
+  auto* banner = screen.findChild<QLabel*>("PinchHittingLabel");
+  ASSERT_NE(banner, nullptr);
+  screen.Refresh();
+  QApplication::processEvents();
+  EXPECT_TRUE(banner->isVisible());
+  EXPECT_EQ(banner->text().toStdString(), "Pinch Hitting  .000");
+  EXPECT_EQ(lit(), 4);
+  g.GameOver = true;
+  screen.Refresh();
+  QApplication::processEvents();
+  EXPECT_FALSE(banner->isVisible());
+  EXPECT_EQ(lit(), 0);
+  EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-after-the-last-out.png"));
+}
+
 }  // namespace
 }  // namespace halvar::ui

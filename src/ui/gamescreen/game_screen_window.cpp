@@ -712,6 +712,7 @@ void GameScreenWindow::BuildControls() {
     holding_[Z(k)] = new QPushButton(holdingCaptions[k], callPanel_);
     connect(holding_[Z(k)], &QPushButton::clicked, this, [this, k] { HoldingClicked(k); });
   }
+  holding_[0]->setToolTip("Hold/Behind Runner");
   holding_[1]->setToolTip("  Click \"I\" to change infield depth.  ");
   holding_[2]->setToolTip("Click to change outfield depth.");
   pause_ = new QPushButton("Continue", this);
@@ -1085,7 +1086,8 @@ void GameScreenWindow::Refresh() {
     const QSignalBlocker quiet(noThrow_);
     noThrow_->setChecked(session_.NoThrow());
   }
-  holding_[0]->setToolTip(Q(game::HoldToolTip()));
+  // The window's own tip until the game is set up; then the hold's.
+  holding_[0]->setToolTip(session_.Underway() ? Q(game::HoldToolTip()) : QString("Hold/Behind Runner"));
   holding_[1]->setText(Q(game::InfieldCaption(holdingCaptionSize_)));
   holding_[2]->setText(Q(game::OutfieldCaption(holdingCaptionSize_)));
   const bool defenceCalls = session_.CallAwaited() && !session_.OffenceCalls() && !linkedTurn;

@@ -120,7 +120,7 @@ PlayRowsPanel::PlayRowsPanel(QWidget* parent) : QFrame(parent) {
     rows_[Z(r)]->setTextFormat(Qt::PlainText);
   }
   rowFont_ = rows_[1]->font();
-  pitchIcon_ = new QLabel(this);
+  pitchIcon_ = new QLabel(" Pitch speed ", this);
   pitchIcon_->setStyleSheet("background: rgb(255,255,192); border: 1px solid black;");
   pitchIcon_->hide();
   errorLight_ = new QLabel(this);
