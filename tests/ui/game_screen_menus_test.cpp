@@ -333,6 +333,14 @@ TEST_F(GameScreenMenus, TheDevelopersPanelTheTogglesAndTheUndoItem) {
   QAction* narrator = screen.Command("Quick/Narrator");
   ASSERT_NE(narrator, nullptr);
   EXPECT_EQ(narrator->isChecked(), setup.Get(gs::UseNarrator) == 1);
+  // The mode's item reads the same in either mode, checked while pitch by pitch.
+  QAction* mode = screen.Command("Quick/Pitch-By-Pitch Mode");
+  ASSERT_NE(mode, nullptr);
+  for (int turn = 0; turn < 2; ++turn) {
+    EXPECT_EQ(mode->isChecked(), session.PitchByPitch());
+    mode->trigger();
+    EXPECT_EQ(mode->text().toStdString(), "Pitch-By-Pitch Mode");
+  }
 
   // Plays under a league without the option leave the item off; with it, on.
   QAction* undo = screen.Command("Options/Delete Last Play");

@@ -564,7 +564,8 @@ void GameScreenWindow::BuildMenus() {
       connect(a, &QAction::triggered, this, [this, item] { DisplayChanged(game::ChooseFullScreenLineup(item)); });
     }
   });
-  pitchByPitch_ = quick->addAction(game::PitchByPitchMenuCaption(false));
+  pitchByPitch_ = quick->addAction("Pitch-By-Pitch");
+  pitchByPitch_->setCheckable(true);
   connect(pitchByPitch_, &QAction::triggered, this, [this] {
     session_.TogglePitchByPitch();
     Refresh();
@@ -1101,7 +1102,8 @@ void GameScreenWindow::Refresh() {
   if (!session_.PregameShown() && pregame_->isVisible()) pregame_->hide();
   fullScreenLineup_->menuAction()->setEnabled(game::FullScreenLayout());
   pitchMode_->setStyleSheet(session_.PitchByPitch() ? "color: #ff0000;" : "color: #000000;");
-  pitchByPitch_->setText(game::PitchByPitchMenuCaption(session_.PitchByPitch()));
+  pitchByPitch_->setText("Pitch-By-Pitch Mode");
+  pitchByPitch_->setChecked(session_.PitchByPitch());
   for (int option = 1; option <= game::kPauseOptions; ++option)
     pauseOptions_[Z(option)]->setChecked(session_.PauseOption(option));
   if (session_.Over()) turn_->setText("Game over");
