@@ -909,7 +909,9 @@ void GameScreenWindow::ShowReplayList(bool fromMenu) {
 }
 
 void GameScreenWindow::SaveHighlight() {
-  if (LinkedTurn() || engine::SaveHighlightFromMenu(Presenting()) == engine::HighlightMenuResult::Busy)
+  if (LinkedTurn()) return QApplication::beep();
+  const engine::HighlightMenuResult saved = engine::SaveHighlightFromMenu(Presenting());
+  if (saved == engine::HighlightMenuResult::Busy || saved == engine::HighlightMenuResult::NothingToKeep)
     QApplication::beep();
 }
 
