@@ -34,6 +34,7 @@
 #include "league/files/game_globals.h"
 #include "platform/paths.h"
 #include "platform/kept_check.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/league_state.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
@@ -563,6 +564,76 @@ TEST(ScreenPieces, TheHoldTipBeforeTheSetUpAndNoCountOrPinchHitterAfterTheLastOu
   EXPECT_FALSE(banner->isVisible());
   EXPECT_EQ(lit(), 0);
   EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-after-the-last-out.png"));
+}
+
+
+// A game screen on the same exhibition each time, laid out at full screen.
+void OpenExhibition(GameScreenWindow& screen) {
+  formulas::SeedRandom(5);
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Both), "");
+  screen.SetAskPreferences(false);
+  screen.resize(1280, 800);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+}
+
+QRectF PlacedBox(PaintedField& field, std::string_view kind, int index = 0) {
+  for (const auto& box : field.PlacedBoxes())
+    if (kind == box.kind && box.index == index) return box.at;
+  return {};
+}
+
+// The batter's photo in his stat box (on the view of a game followed over a
+// link, which paints the boxes under the park) is his own or the generic one
+// whatever the uniform options say: the uniform stands in only for players
+// on the field. The fatigue phrase stands 200 twips under the pitcher's label.
+TEST(ScreenPieces, TheMainBatterPhotoTakesNoUniformAndTheFatiguePhraseStandsUnderThePitcher) {
+  EnsureTestApplication();
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  SetSetup(gs::DiamondDisplay, 0);
+  GameScreenWindow screen;
+  ASSERT_NO_FATAL_FAILURE(OpenExhibition(screen));
+  // No player picture on the field, so only the stat box's photo could take the uniform.
+  SetSetup(gs::MainBatterPhoto, 1);
+  SetSetup(gs::GenericPhotoIfMissing, 1);
+  SetSetup(gs::TeamUniformPhoto, 1);
+  for (const auto photo : {gs::PhotoFielders, gs::PhotoPitcher, gs::PhotoBaseRunners, gs::PhotoBatter}) SetSetup(photo, 0);
+  QImage panels[2];
+  for (const int uniformInstead : {0, 1}) {
+    SetSetup(gs::UniformInsteadOfPhoto, uniformInstead);
+    PaintedField followed(nullptr);
+    followed.resize(1100, 800);
+    followed.RefreshGameScreen();
+    followed.show();
+    QApplication::processEvents();
+    const QRectF panel = PlacedBox(followed, "batter panel");
+    ASSERT_FALSE(panel.isEmpty());
+    const QImage shot = followed.grab().toImage();
+    panels[uniformInstead] = shot.copy(panel.toAlignedRect());
+    if (uniformInstead == 1)
+      shot.save(QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/") + "followed-game-batter-box-uniform-options.png"), "PNG");
+  }
+  EXPECT_TRUE(panels[1] == panels[0]) << "the batter's box took the uniform";
+
+  // A tiring pitcher at the start of an inning of a person's defence.
+  auto& g = engine::TheGame();
+  g.Inning = 3;
+  g.Outs = 0;
+  g.RunnerOnBase = {};
+  const auto fs = static_cast<std::size_t>(g.FieldingSide);
+  const int pitcher = g.FieldersByPosition[fs][1];
+  g.PitchesThrown[fs][static_cast<std::size_t>(pitcher)] = 95;
+  league::DailyStatus().GameEPC[fs][static_cast<std::size_t>(pitcher)] = 90;
+  screen.Refresh();
+  QApplication::processEvents();
+  const QRectF fatigue = PlacedBox(*screen.Field(), "fatigue");
+  const QRectF label = PlacedBox(*screen.Field(), "fielder", 1);
+  ASSERT_FALSE(fatigue.isEmpty()) << "the phrase is due";
+  ASSERT_FALSE(label.isEmpty());
+  EXPECT_NEAR(fatigue.top() - label.bottom(), 200.0 / 15, 0.01);
+  EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-fatigue-phrase.png"));
 }
 
 }  // namespace
