@@ -739,7 +739,7 @@ void PaintedField::ArrangeLabels() {
   place_.fatigueShown = s.fatigue.visible;
   if (s.fatigue.visible)
     add("fatigue", 0,
-        QRectF(pitcher.left(), pitcher.bottom() + 4, Advance(fm, Q(s.fatigue.caption)) + 8, fm.height() + 4),
+        QRectF(pitcher.left(), pitcher.bottom() + 200 / kTwipsPerPixel, Advance(fm, Q(s.fatigue.caption)) + 8, fm.height() + 4),
         false, 31);
   game::SpaceLabels(boxes, bounds, kStep, reach);
 
