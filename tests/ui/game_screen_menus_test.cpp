@@ -533,6 +533,16 @@ TEST_F(GameScreenMenus, TheScoreboardsHoverPanelsAndTheRightButtonsMenus) {
   auto* header = half->findChild<QLabel*>("BatterDayHeader");
   ASSERT_NE(header, nullptr);
   EXPECT_TRUE(header->text().endsWith(" 1st Inning")) << header->text().toStdString();
+  // The board's width; each play whole inside it, the foot 200 twips under the last.
+  EXPECT_EQ(half->width(), board.width());
+  int lastBottom = header->geometry().bottom();
+  for (const QLabel* play : half->findChildren<QLabel*>("BatterDayLabel")) {
+    if (!play->isVisibleTo(half)) continue;
+    EXPECT_TRUE(half->rect().contains(play->geometry())) << play->text().toStdString();
+    EXPECT_GE(play->height(), play->heightForWidth(play->width())) << play->text().toStdString();
+    lastBottom = std::max(lastBottom, play->geometry().bottom());
+  }
+  EXPECT_NEAR(half->height() - 1 - lastBottom, 200.0 / 15, 1.0);
   EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-hover-inning-1927.png"));
   // A click on its heading puts it away; the cell shows it again.
   Click(header, {2, 2});
