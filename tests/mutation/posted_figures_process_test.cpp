@@ -49,7 +49,7 @@ TEST_F(PostedFigures, ASynchronizedLeaguesCardsShowWhatTheyShowedBefore) {
                                           "card NYA Hoyt --page pitching"};
   std::vector<std::string> before;
   for (const std::string& c : cards) before.push_back(Run(c).out);
-  ASSERT_NE(before[0].find("Long Home Run     338"), std::string::npos) << before[0];
+  ASSERT_NE(before[1].find("Long Home Run     387"), std::string::npos) << before[1];
   const Outcome sync = Run("synchronize");
   ASSERT_EQ(sync.exit, 0) << sync.err;
   for (std::size_t k = 0; k < cards.size(); ++k) EXPECT_EQ(Run(cards[k]).out, before[k]) << cards[k];
@@ -84,8 +84,8 @@ TEST_F(PostedFigures, ARefusedReportWritesNothingAndADamagedFileIsNamed) {
   EXPECT_EQ(Slurp(report), kept);
 
   const fs::path news = League() / "BBnews";
-  ASSERT_GT(fs::file_size(news), 1392u);
-  fs::resize_file(news, 1392);  // inside the fourteenth item's record
+  ASSERT_GT(fs::file_size(news), 692u);
+  fs::resize_file(news, 692);  // inside the seventh item's record
   fs::resize_file(League() / "BBADDRESSBOOK", 0);
   for (const char* command : {"news", "summary"}) {
     const Outcome o = Run(command);

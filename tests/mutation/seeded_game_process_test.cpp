@@ -163,8 +163,8 @@ INSTANTIATE_TEST_SUITE_P(Games, PrintedOrNot,
 INSTANTIATE_TEST_SUITE_P(Games, PinchHitterNamed,
                          ::testing::Values(SeededGame{"AfterALeadOffWalk", "play-game 5 6 --seed 44 --pbp",
                                                       "Collins squares to bunt", "Lamar squares to bunt"},
-                                           SeededGame{"AfterALeadOffSingle", "play-game 3 7 --seed 498 --pbp",
-                                                      "Schulte squares to bunt", "Melillo squares to bunt"}),
+                                           SeededGame{"AfterALeadOffSingle", "play-game 3 7 --seed 543 --pbp",
+                                                      "Langford squares to bunt", "Hudlin squares to bunt"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, StoppedAndResumed,
