@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,8 +82,19 @@ void Click(QWidget* w, QPoint at) {
   QApplication::sendEvent(w, &press);
 }
 
+// The weather report opens, the one window kept for the run each time.
 bool WeatherOpens(const std::function<void()>& open) {
-  return OnModal<WeatherWindow>([](WeatherWindow& w) { w.close(); }, open);
+  static QPointer<WeatherWindow> kept;  // gone with the screen that owned it
+  WeatherWindow* shown = nullptr;
+  const bool opened = OnModal<WeatherWindow>(
+      [&](WeatherWindow& w) {
+        shown = &w;
+        w.close();
+      },
+      open);
+  EXPECT_TRUE(!kept || shown == kept.data());
+  kept = shown;
+  return opened;
 }
 
 // A person's exhibition of clubs `visitor` at `home` on `screen`, from

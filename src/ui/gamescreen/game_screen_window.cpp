@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -84,6 +85,7 @@
 #include "ui/setup/ballpark_window.h"
 #include "ui/setup/column_window.h"
 #include "ui/setup/preferences_window.h"
+#include "ui/platform/kept_window.h"
 #include "ui/setup/weather_window.h"
 #include "ui/report/versus_windows.h"
 
@@ -586,8 +588,9 @@ void GameScreenWindow::BuildMenus() {
     window.exec();
   });
   reports->addAction("Ball Park &Info", this, [this] {
-    BallparkWindow window(this);
-    window.exec();
+    // Kept for the run: built at the first opening, hidden by "Ok", refilled at each showing.
+    static QPointer<BallparkWindow> kept;
+    KeptWindow(kept, this, [](QWidget* owner) { return new BallparkWindow(owner); }).exec();
   });
   reports->addAction("Weather", this, [this] { OpenWeather(); });
   reports->addAction("Ticker", this, [this] { ShowTicker(); });
@@ -892,8 +895,8 @@ void GameScreenWindow::OpenWeather() {
     return;
   }
   session_.IgnoreNextActivate();
-  WeatherWindow window(this);
-  window.Open();
+  static QPointer<WeatherWindow> kept;
+  KeptWindow(kept, this, [](QWidget* owner) { return new WeatherWindow(owner); }).Open();
   ReturnFocus();
 }
 
@@ -1693,7 +1696,7 @@ void GameScreenWindow::closeEvent(QCloseEvent* e) {
     case game::CloseAnswer::Ask:
       break;
   }
-  const bool yes = platform::AskYesNo(session_.CloseQuestion(), game::kCloseTitle, false);
+  const bool yes = platform::AskYesNoWarning(session_.CloseQuestion(), game::kCloseTitle, false);
   session_.AnswerClose(yes);
   if (!yes) {
     e->ignore();
