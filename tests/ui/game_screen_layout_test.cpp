@@ -51,6 +51,16 @@ void SetSetup(auto field, int value) {
   league::League().setup.GameSetup.Set(field, static_cast<typename decltype(field)::Value>(value));
 }
 
+// The exhibition of the league's first two clubs on `screen`, shown at 1280 by 800 and started.
+void ShowExhibition(GameScreenWindow& screen, game::Managed managed) {
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, managed), "");
+  screen.SetAskPreferences(false);
+  screen.resize(1280, 800);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+}
+
 std::string Name(const QWidget* w) {
   const std::string type = w->metaObject()->className();
   const std::string text = qobject_cast<const QPushButton*>(w) ? qobject_cast<const QPushButton*>(w)->text().toStdString() : "";
@@ -237,12 +247,7 @@ TEST(ScreenPieces, AFenceDistanceTellsItsFeet) {
   ASSERT_TRUE(season.Installed());
   SetSetup(gs::FenceDistanceMarkers, 1);
   GameScreenWindow screen;
-  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
-  screen.SetAskPreferences(false);
-  screen.resize(1280, 800);
-  screen.show();
-  screen.Activate();
-  QApplication::processEvents();
+  ASSERT_NO_FATAL_FAILURE(ShowExhibition(screen, game::Managed::Home));
   PaintedField& field = *screen.Field();
   const auto& pieces = field.PlacedBoxes();
   const auto fence = std::find_if(pieces.begin(), pieces.end(), [](const auto& b) { return std::string(b.kind) == "fence"; });
@@ -391,12 +396,7 @@ TEST(ScreenPieces, TheBattersPictureTakesTheLabelsPlaceOrStandsOnIt) {
   SetSetup(gs::UniformInsteadOfPhoto, 0);
   SetSetup(gs::PlayerLabelsWithPhoto, 1);
   GameScreenWindow screen;
-  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
-  screen.SetAskPreferences(false);
-  screen.resize(1280, 800);
-  screen.show();
-  screen.Activate();
-  QApplication::processEvents();
+  ASSERT_NO_FATAL_FAILURE(ShowExhibition(screen, game::Managed::Home));
   PaintedField& field = *screen.Field();
   const auto batter = [&]() -> QRectF {
     for (const auto& b : field.PlacedBoxes())
@@ -532,12 +532,7 @@ TEST(ScreenPieces, TheHoldTipBeforeTheSetUpAndNoCountOrPinchHitterAfterTheLastOu
   auto* hold = screen.findChild<QPushButton*>("HoldLabel");
   ASSERT_NE(hold, nullptr);
   EXPECT_EQ(hold->toolTip().toStdString(), "Hold/Behind Runner");
-  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
-  screen.SetAskPreferences(false);
-  screen.resize(1280, 800);
-  screen.show();
-  screen.Activate();
-  QApplication::processEvents();
+  ASSERT_NO_FATAL_FAILURE(ShowExhibition(screen, game::Managed::Home));
   auto& g = engine::TheGame();
   g.GameUnderway = true;
   const auto bs = static_cast<std::size_t>(g.BattingSide);
@@ -570,12 +565,7 @@ TEST(ScreenPieces, TheHoldTipBeforeTheSetUpAndNoCountOrPinchHitterAfterTheLastOu
 // A game screen on the same exhibition each time, laid out at full screen.
 void OpenExhibition(GameScreenWindow& screen) {
   formulas::SeedRandom(5);
-  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Both), "");
-  screen.SetAskPreferences(false);
-  screen.resize(1280, 800);
-  screen.show();
-  screen.Activate();
-  QApplication::processEvents();
+  ASSERT_NO_FATAL_FAILURE(ShowExhibition(screen, game::Managed::Both));
 }
 
 QRectF PlacedBox(PaintedField& field, std::string_view kind, int index = 0) {
