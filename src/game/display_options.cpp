@@ -246,10 +246,6 @@ DisplayClick ToggleScreenSize(const ScreenTurn& turn) {
   return kChanged;
 }
 
-const char* PitchByPitchMenuCaption(bool pitchByPitch) {
-  return pitchByPitch ? "Turn OFF Pitch-By-Pitch Mode" : "Turn ON Pitch-By-Pitch Mode";
-}
-
 std::string ScreenSizeCaption() { return Get("ScreenSize") == 1 ? "Switch to 3/4 Screen" : "Switch to Full Screen"; }
 
 const char* FullScreenLineupCaption(int item) {

@@ -53,9 +53,6 @@ DisplayClick ToggleNarrator();
 DisplayClick ToggleScreenSize(const ScreenTurn& turn = {});
 // "Switch to 3/4 Screen" at full screen, "Switch to Full Screen" at three-quarter.
 std::string ScreenSizeCaption();
-// The Quick menu's mode item: "Turn ON Pitch-By-Pitch Mode" at bat by bat,
-// "Turn OFF Pitch-By-Pitch Mode" pitch by pitch.
-const char* PitchByPitchMenuCaption(bool pitchByPitch);
 
 // Quick > "Team Lineup - Full Screen": items 0..3, which side panels the
 // full-screen layout shows.

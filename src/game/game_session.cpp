@@ -785,7 +785,7 @@ int GameSession::ShortRestStarterChange() {
   const int pitcher = g.FieldersByPosition[Z(side)][1];
   if (!IsPlayer(pitcher) || league::DailyStatus().ShortRest[Z(side)][Z(pitcher)] != 1) return 0;
   const std::string last = platform::Trim(league::TeamLoader().GamePlayers[Z(side)][Z(pitcher)].Get(records::player::LastName));
-  if (platform::AskYesNo("Allow " + last + " to pitch on short rest? Click NO to change the pitcher.",
+  if (platform::AskYesNoIrreversible("Allow " + last + " to pitch on short rest? Click NO to change the pitcher.",
                          "Allow computer starting pitcher selection?", true))
     return 0;
   g.ManagerKind[Z(side)] = league::ManagerKind::Human;
@@ -822,7 +822,7 @@ CallRefusal GameSession::Call(const std::string& rawCall, CallAnswers answers) {
   // Asked of the fielding side's manager at this screen only: over a link the other one has chosen already.
   if (call == "4 Int BB" && g.ManagerKind[Z(g.FieldingSide)] == league::ManagerKind::Human &&
       (g.LocalSide == 0 || g.LocalSide == g.FieldingSide) && WalkNeedsConfirming())
-    answers.walkConfirmed = platform::AskYesNo("Please Confirm: Intentional Walk?", "Confirm Choice!", true);
+    answers.walkConfirmed = platform::AskYesNoIrreversible("Please Confirm: Intentional Walk?", "Confirm Choice!", true);
   busy_ = true;
   g.GameUnderway = true;
   pregameShown_ = false;  // the first call, however made, takes the frame away

@@ -166,12 +166,13 @@ void PaintBatter(PaintedScreen& s, int bs, int fs, const UsageMarks& marks) {
     name.runsBattedIn = p.BattingBothHands(set, bl::RunsBattedIn);
   }
   s.nameLine = Out(NameLine(name));
-  s.pinchHitting = position == 11;
+  // Nobody pinch hits once the game is over: the last one's at bat is in his line now.
+  s.pinchHitting = position == 11 && !g.GameOver;
   if (s.pinchHitting) {
     const auto ph = p.PinchHitting();
     s.pinchHittingLine = PinchHittingLine(ph.Get(bl::Hits), ph.Get(bl::AtBats), ph.Get(bl::HomeRuns), ph.Get(bl::RunsBattedIn));
   }
-  s.pitcherBatting = position == 1;
+  s.pitcherBatting = position == 1 && !g.GameOver;
 
   const bool hide = Rule(lr::HideRealStats) == 1;
   const auto columns = Columns(gs::BatterStatColumns);
@@ -552,8 +553,10 @@ ScoreboardInput ScoreboardOfGame() {
     out.leftOnBase = g.LeftOnBase[Z(side)];
     sb.nameChoice[Z(side - 1)] = Setup(records::game_setup::ScoreboardNameChoices[Z(side)]) == 1 ? 1 : 0;
   }
-  sb.balls = g.Balls;
-  sb.strikes = g.Strikes;
+  // The game's last play ends no plate appearance, so the engine keeps the
+  // count it was made on; once the game is over the lights show none.
+  sb.balls = g.GameOver ? 0 : g.Balls;
+  sb.strikes = g.GameOver ? 0 : g.Strikes;
   sb.outs = g.Outs;
   return sb;
 }

@@ -43,5 +43,9 @@ bool AskYesNoIrreversible(std::string_view text, std::string_view title, bool de
   return CurrentDialogs().AskIrreversible(text, title, defaultAnswer);
 }
 
+bool AskYesNoWarning(std::string_view text, std::string_view title, bool defaultAnswer) {
+  return CurrentDialogs().AskWarning(text, title, defaultAnswer);
+}
+
 
 }  // namespace halvar::platform

@@ -21,6 +21,10 @@ class Dialogs {
   virtual bool AskIrreversible(std::string_view text, std::string_view title, bool defaultAnswer) {
     return Ask(text, title, defaultAnswer);
   }
+  // A question that warns, shown with the warning sign where a window can show one.
+  virtual bool AskWarning(std::string_view text, std::string_view title, bool defaultAnswer) {
+    return Ask(text, title, defaultAnswer);
+  }
   // A message of a refusal or an error, shown with the stop icon where a
   // window can show one.
   virtual void Error(std::string_view text, std::string_view title) { Message(text, title); }
@@ -47,5 +51,6 @@ void ShowError(std::string_view text, std::string_view title = {});
 void ShowErrorWithCancel(std::string_view text, std::string_view title = {});
 bool AskYesNo(std::string_view text, std::string_view title, bool defaultAnswer);
 bool AskYesNoIrreversible(std::string_view text, std::string_view title, bool defaultAnswer);
+bool AskYesNoWarning(std::string_view text, std::string_view title, bool defaultAnswer);
 
 }  // namespace halvar::platform

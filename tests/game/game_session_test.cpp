@@ -301,6 +301,8 @@ TEST_F(SessionTest, TheShortRestStarterIsQuestionedOnceAtTheFirstBatter) {
   EXPECT_EQ(refused.rosterSide, 2);
   ASSERT_FALSE(season.Dialogs().questions.empty());
   EXPECT_NE(season.Dialogs().questions.back().find(" to pitch on short rest? Click NO to change the pitcher."), std::string::npos);
+  ASSERT_FALSE(season.Dialogs().irreversibleQuestions.empty()) << "asked with the stop sign";
+  EXPECT_EQ(season.Dialogs().irreversibleQuestions.back(), season.Dialogs().questions.back());
   EXPECT_EQ(g.ManagerKind[2], league::ManagerKind::Human);
   EXPECT_EQ(g.FieldersByPosition[2][1], 0);
   EXPECT_EQ(g.PitchersUsedCount[2], 0);

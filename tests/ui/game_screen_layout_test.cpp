@@ -34,6 +34,7 @@
 #include "league/files/game_globals.h"
 #include "platform/paths.h"
 #include "platform/kept_check.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/league_state.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
@@ -48,6 +49,16 @@ namespace gs = records::game_setup;
 
 void SetSetup(auto field, int value) {
   league::League().setup.GameSetup.Set(field, static_cast<typename decltype(field)::Value>(value));
+}
+
+// The exhibition of the league's first two clubs on `screen`, shown at 1280 by 800 and started.
+void ShowExhibition(GameScreenWindow& screen, game::Managed managed) {
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, managed), "");
+  screen.SetAskPreferences(false);
+  screen.resize(1280, 800);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
 }
 
 std::string Name(const QWidget* w) {
@@ -236,12 +247,7 @@ TEST(ScreenPieces, AFenceDistanceTellsItsFeet) {
   ASSERT_TRUE(season.Installed());
   SetSetup(gs::FenceDistanceMarkers, 1);
   GameScreenWindow screen;
-  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
-  screen.SetAskPreferences(false);
-  screen.resize(1280, 800);
-  screen.show();
-  screen.Activate();
-  QApplication::processEvents();
+  ASSERT_NO_FATAL_FAILURE(ShowExhibition(screen, game::Managed::Home));
   PaintedField& field = *screen.Field();
   const auto& pieces = field.PlacedBoxes();
   const auto fence = std::find_if(pieces.begin(), pieces.end(), [](const auto& b) { return std::string(b.kind) == "fence"; });
@@ -390,12 +396,7 @@ TEST(ScreenPieces, TheBattersPictureTakesTheLabelsPlaceOrStandsOnIt) {
   SetSetup(gs::UniformInsteadOfPhoto, 0);
   SetSetup(gs::PlayerLabelsWithPhoto, 1);
   GameScreenWindow screen;
-  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
-  screen.SetAskPreferences(false);
-  screen.resize(1280, 800);
-  screen.show();
-  screen.Activate();
-  QApplication::processEvents();
+  ASSERT_NO_FATAL_FAILURE(ShowExhibition(screen, game::Managed::Home));
   PaintedField& field = *screen.Field();
   const auto batter = [&]() -> QRectF {
     for (const auto& b : field.PlacedBoxes())
@@ -514,6 +515,115 @@ TEST(ScreenPieces, TheKeptPaintingIsCheckedAgainstAFreshOne) {
   EXPECT_GT(kept::ChecksOf(kept::Kept::TextWidths), 0u);
   EXPECT_GT(kept::ChecksOf(kept::Kept::PhotoLooks), 0u);
   EXPECT_TRUE(check.Differences().empty()) << check.Differences().front();
+}
+
+
+// The hold label's own tip before the game's set-up; after its last out
+// the lights show no count and nobody is pinch hitting, though the engine
+// keeps the count of the last pitch and the last pinch hitter's at bat is
+// in his line.
+TEST(ScreenPieces, TheHoldTipBeforeTheSetUpAndNoCountOrPinchHitterAfterTheLastOut) {
+  EnsureTestApplication();
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  SetSetup(gs::DiamondDisplay, 0);
+  GameScreenWindow screen;
+  // The hold label carries the window's own tip until the game is set up.
+  auto* hold = screen.findChild<QPushButton*>("HoldLabel");
+  ASSERT_NE(hold, nullptr);
+  EXPECT_EQ(hold->toolTip().toStdString(), "Hold/Behind Runner");
+  ASSERT_NO_FATAL_FAILURE(ShowExhibition(screen, game::Managed::Home));
+  auto& g = engine::TheGame();
+  g.GameUnderway = true;
+  const auto bs = static_cast<std::size_t>(g.BattingSide);
+  const auto slot = static_cast<std::size_t>(g.BattingSlot[bs]);
+  g.SlotPositions[bs][slot] = 11;
+  league::TeamLoader().GamePlayers[bs][static_cast<std::size_t>(g.BattingOrder[bs][slot])].PinchHitting().Set(
+      records::batting_line::AtBats, std::int16_t{1});
+  g.Balls = 2;
+  g.Strikes = 2;
+  const auto lit = [&] {
+    const auto& light = screen.Field()->Screen().scoreboard.light;
+    return std::count(light.begin() + 1, light.begin() + 6, true);
+  };
+  auto* banner = screen.findChild<QLabel*>("PinchHittingLabel");
+  ASSERT_NE(banner, nullptr);
+  screen.Refresh();
+  QApplication::processEvents();
+  EXPECT_TRUE(banner->isVisible());
+  EXPECT_EQ(banner->text().toStdString(), "Pinch Hitting  .000");
+  EXPECT_EQ(lit(), 4);
+  g.GameOver = true;
+  screen.Refresh();
+  QApplication::processEvents();
+  EXPECT_FALSE(banner->isVisible());
+  EXPECT_EQ(lit(), 0);
+  EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-after-the-last-out.png"));
+}
+
+
+// A game screen on the same exhibition each time, laid out at full screen.
+void OpenExhibition(GameScreenWindow& screen) {
+  formulas::SeedRandom(5);
+  ASSERT_NO_FATAL_FAILURE(ShowExhibition(screen, game::Managed::Both));
+}
+
+QRectF PlacedBox(PaintedField& field, std::string_view kind, int index = 0) {
+  for (const auto& box : field.PlacedBoxes())
+    if (kind == box.kind && box.index == index) return box.at;
+  return {};
+}
+
+// The batter's photo in his stat box (on the view of a game followed over a
+// link, which paints the boxes under the park) is his own or the generic one
+// whatever the uniform options say: the uniform stands in only for players
+// on the field. The fatigue phrase stands 200 twips under the pitcher's label.
+TEST(ScreenPieces, TheMainBatterPhotoTakesNoUniformAndTheFatiguePhraseStandsUnderThePitcher) {
+  EnsureTestApplication();
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  SetSetup(gs::DiamondDisplay, 0);
+  GameScreenWindow screen;
+  ASSERT_NO_FATAL_FAILURE(OpenExhibition(screen));
+  // No player picture on the field, so only the stat box's photo could take the uniform.
+  SetSetup(gs::MainBatterPhoto, 1);
+  SetSetup(gs::GenericPhotoIfMissing, 1);
+  SetSetup(gs::TeamUniformPhoto, 1);
+  for (const auto photo : {gs::PhotoFielders, gs::PhotoPitcher, gs::PhotoBaseRunners, gs::PhotoBatter}) SetSetup(photo, 0);
+  QImage panels[2];
+  for (const int uniformInstead : {0, 1}) {
+    SetSetup(gs::UniformInsteadOfPhoto, uniformInstead);
+    PaintedField followed(nullptr);
+    followed.resize(1100, 800);
+    followed.RefreshGameScreen();
+    followed.show();
+    QApplication::processEvents();
+    const QRectF panel = PlacedBox(followed, "batter panel");
+    ASSERT_FALSE(panel.isEmpty());
+    const QImage shot = followed.grab().toImage();
+    panels[uniformInstead] = shot.copy(panel.toAlignedRect());
+    if (uniformInstead == 1)
+      shot.save(QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/") + "followed-game-batter-box-uniform-options.png"), "PNG");
+  }
+  EXPECT_TRUE(panels[1] == panels[0]) << "the batter's box took the uniform";
+
+  // A tiring pitcher at the start of an inning of a person's defence.
+  auto& g = engine::TheGame();
+  g.Inning = 3;
+  g.Outs = 0;
+  g.RunnerOnBase = {};
+  const auto fs = static_cast<std::size_t>(g.FieldingSide);
+  const int pitcher = g.FieldersByPosition[fs][1];
+  g.PitchesThrown[fs][static_cast<std::size_t>(pitcher)] = 95;
+  league::DailyStatus().GameEPC[fs][static_cast<std::size_t>(pitcher)] = 90;
+  screen.Refresh();
+  QApplication::processEvents();
+  const QRectF fatigue = PlacedBox(*screen.Field(), "fatigue");
+  const QRectF label = PlacedBox(*screen.Field(), "fielder", 1);
+  ASSERT_FALSE(fatigue.isEmpty()) << "the phrase is due";
+  ASSERT_FALSE(label.isEmpty());
+  EXPECT_NEAR(fatigue.top() - label.bottom(), 200.0 / 15, 0.01);
+  EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-fatigue-phrase.png"));
 }
 
 }  // namespace

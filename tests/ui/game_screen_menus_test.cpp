@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,8 +82,19 @@ void Click(QWidget* w, QPoint at) {
   QApplication::sendEvent(w, &press);
 }
 
+// The weather report opens, the one window kept for the run each time.
 bool WeatherOpens(const std::function<void()>& open) {
-  return OnModal<WeatherWindow>([](WeatherWindow& w) { w.close(); }, open);
+  static QPointer<WeatherWindow> kept;  // gone with the screen that owned it
+  WeatherWindow* shown = nullptr;
+  const bool opened = OnModal<WeatherWindow>(
+      [&](WeatherWindow& w) {
+        shown = &w;
+        w.close();
+      },
+      open);
+  EXPECT_TRUE(!kept || shown == kept.data());
+  kept = shown;
+  return opened;
 }
 
 // A person's exhibition of clubs `visitor` at `home` on `screen`, from
@@ -333,6 +345,14 @@ TEST_F(GameScreenMenus, TheDevelopersPanelTheTogglesAndTheUndoItem) {
   QAction* narrator = screen.Command("Quick/Narrator");
   ASSERT_NE(narrator, nullptr);
   EXPECT_EQ(narrator->isChecked(), setup.Get(gs::UseNarrator) == 1);
+  // The mode's item reads the same in either mode, checked while pitch by pitch.
+  QAction* mode = screen.Command("Quick/Pitch-By-Pitch Mode");
+  ASSERT_NE(mode, nullptr);
+  for (int turn = 0; turn < 2; ++turn) {
+    EXPECT_EQ(mode->isChecked(), session.PitchByPitch());
+    mode->trigger();
+    EXPECT_EQ(mode->text().toStdString(), "Pitch-By-Pitch Mode");
+  }
 
   // Plays under a league without the option leave the item off; with it, on.
   QAction* undo = screen.Command("Options/Delete Last Play");
@@ -525,6 +545,16 @@ TEST_F(GameScreenMenus, TheScoreboardsHoverPanelsAndTheRightButtonsMenus) {
   auto* header = half->findChild<QLabel*>("BatterDayHeader");
   ASSERT_NE(header, nullptr);
   EXPECT_TRUE(header->text().endsWith(" 1st Inning")) << header->text().toStdString();
+  // The board's width; each play whole inside it, the foot 200 twips under the last.
+  EXPECT_EQ(half->width(), board.width());
+  int lastBottom = header->geometry().bottom();
+  for (const QLabel* play : half->findChildren<QLabel*>("BatterDayLabel")) {
+    if (!play->isVisibleTo(half)) continue;
+    EXPECT_TRUE(half->rect().contains(play->geometry())) << play->text().toStdString();
+    EXPECT_GE(play->height(), play->heightForWidth(play->width())) << play->text().toStdString();
+    lastBottom = std::max(lastBottom, play->geometry().bottom());
+  }
+  EXPECT_NEAR(half->height() - 1 - lastBottom, 200.0 / 15, 1.0);
   EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-hover-inning-1927.png"));
   // A click on its heading puts it away; the cell shows it again.
   Click(header, {2, 2});

@@ -9,6 +9,7 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QLabel>
 
 #include <array>
@@ -287,9 +288,16 @@ TEST_F(PresenterMarks, TheShortFormsRules) {
   g.ResultCode = ResultCode::Single;
   g.PlayDescription = "Ruth singles";
   g.InjuryBanner = "Ruth(NYA) injured";
+  WritePlay({"Ruth swings", "line drive to right", "base hit"});
   Walk();
   EXPECT_EQ(Presenter().Rows().row[1], " Ruth singles");
   EXPECT_EQ(Presenter().Rows().row[2], " Ruth(NYA) injured");
+  // The play list takes the lines shown; the stored lines stay as the play wrote them.
+  const QListWidget* list = screen_->PlayByPlayList();
+  ASSERT_GE(list->count(), 2);
+  EXPECT_EQ(list->item(list->count() - 2)->text(), " Ruth singles");
+  EXPECT_EQ(list->item(list->count() - 1)->text(), " Ruth(NYA) injured");
+  EXPECT_EQ(platform::Trim(engine::TheGame().PlayLines[1].Text), "Ruth swings");
   g.InjuryBanner.clear();
 }
 

@@ -108,6 +108,11 @@ TEST_F(PreferencesWindowTest, OkRoleStoresThePreferencesAndTouchesNoGame) {
     if (frame->title() == "Pitch-By-Pitch Mode")
       pitchByPitchTip = frame->toolTip() == " Pitch by pitch preferences may be overruled by league rules. ";
   EXPECT_TRUE(pitchByPitchTip);
+  // The pop-ups' frame shows a marker's sample.
+  const auto* popupSample = window->findChild<QLabel*>("PostPlayPopupSample");
+  ASSERT_NE(popupSample, nullptr);
+  EXPECT_EQ(popupSample->text(), "2B #23");
+  EXPECT_EQ(popupSample->parentWidget()->parentWidget()->property("title").toString(), "Post-Play Outcome Pop-Ups");
   Shoot(window.get(), "preferences-ok.png");
   for (int tab = 1; tab < 7; ++tab) {
     window->Tabs()->setCurrentIndex(tab);

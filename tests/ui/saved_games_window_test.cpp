@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QListView>
+#include <QMouseEvent>
 
 #include <memory>
 #include <optional>
@@ -86,24 +87,42 @@ TEST_F(SavedGamesWindowTest, ADoubleClickChoosesTheGameAndAnEmptyOneIsUnavailabl
   EXPECT_TRUE(dialogs.Mentions("Game unavailable!"));
 }
 
-TEST_F(SavedGamesWindowTest, TheRightButtonDeletesOneOnlyWhenTheAnswerIsYes) {
+// A press on the list as a person makes it, on a row or below the rows.
+void Press(QListView* list, QPoint at, Qt::MouseButton button) {
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(list->viewport()->mapToGlobal(at)), button, button,
+                    Qt::NoModifier);
+  QApplication::sendEvent(list->viewport(), &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(list->viewport()->mapToGlobal(at)), button,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(list->viewport(), &release);
+}
+
+TEST_F(SavedGamesWindowTest, TheRightButtonDeletesTheSelectedOneOnlyWhenTheAnswerIsYes) {
+  QListView* list = window->GameList();
+  const QPoint below(10, list->viewport()->height() - 5);
+  // Nothing selected: a beep for either button, nothing asked.
+  Press(list, below, Qt::RightButton);
+  Press(list, below, Qt::LeftButton);
+  EXPECT_TRUE(dialogs.questions.empty());
+
   const std::string first = window->Games()->At(0)->name;
-  window->DeleteGame(0);  // the default answer: no
+  const QPoint onFirst = list->visualRect(window->Games()->index(0)).center();
+  Press(list, onFirst, Qt::RightButton);  // the default answer: no
   EXPECT_EQ(window->Games()->rowCount(), 2);
+  ASSERT_EQ(dialogs.irreversibleQuestions.size(), 1u);
+  EXPECT_EQ(dialogs.irreversibleQuestions.back(), "Delete " + first);
   dialogs.useDefault = false;
   dialogs.answer = true;
-  window->DeleteGame(0);
+  Press(list, onFirst, Qt::RightButton);
   EXPECT_EQ(window->Games()->rowCount(), 1);
   EXPECT_FALSE(platform::FileExists(season::LeagueFolderFile(first)));
-  ASSERT_FALSE(dialogs.questions.empty());
-  EXPECT_EQ(dialogs.questions.back(), "Delete " + first);
-  window->DeleteGame(-1);  // no game there: a beep, nothing asked
-  EXPECT_EQ(dialogs.questions.size(), 2u);
 }
 
 TEST_F(SavedGamesWindowTest, ClearingDeletesEverySavedGameAndNoOtherFile) {
   window->ClearSavedGames();  // "No"
   EXPECT_EQ(window->Games()->rowCount(), 2);
+  ASSERT_EQ(dialogs.irreversibleQuestions.size(), 1u);
+  EXPECT_EQ(dialogs.irreversibleQuestions.back(), "Clear All Saved Games?");
   dialogs.useDefault = false;
   dialogs.answer = true;
   window->ClearSavedGames();

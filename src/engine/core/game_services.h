@@ -75,8 +75,14 @@ struct GameSaver {
 platform::Binding<GameSaver>& GameSaverBinding();
 GameSaver& TheGameSaver();
 
+// Today's game is the second (or a later) game of a scheduled doubleheader.
+bool SecondGameOfDay();
+
 // The saved-game file name of the game in progress ("Boston at New York.hal",
-// "-2" for a doubleheader's second game, "Playoff-" in a playoff game).
+// "-2" for a doubleheader's second game started from the schedule, "Playoff-"
+// in a playoff game).
 std::string SavedGameName();
+// "<visitor city> at <home city>", each city trimmed.
+std::string PairingName();
 
 }  // namespace halvar::engine

@@ -10,7 +10,7 @@ namespace halvar::engine {
 enum class EntryKind {
   Starter,              // a lineup set before the first pitch: no log line
   PinchHitter,          // position 11, "PH"
-  PinchRunner,          // position 12 (10 when he runs for the designated hitter), "PR"
+  PinchRunner,          // position 12, "PR" (the designated hitter's slot is his again at the inning's end)
   DefensiveSubstitute,  // takes a field position and the replaced fielder's slot
   Reliever,             // position 1
 };

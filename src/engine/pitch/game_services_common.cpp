@@ -64,15 +64,21 @@ std::string_view PositionNameView(int position) {
 
 std::string PositionName(int position) { return std::string(PositionNameView(position)); }
 
-std::string SavedGameName() {
-  const auto& sides = league::Game().SideTeamNumber;
-  std::string name = platform::Trim(TeamCity(sides[1])) + " at " + platform::Trim(TeamCity(sides[2]));
+bool SecondGameOfDay() {
   const auto& daily = league::DailyStatus();
   const auto& table = league::League().schedule.ScheduleTable;
-  if (daily.TickerAvailable && daily.ScheduleGameIndex > 0 &&
-      daily.ScheduleGameIndex < static_cast<int>(table.size()) &&
-      table[static_cast<std::size_t>(daily.ScheduleGameIndex)].Get(records::schedule_game::GameOfDay) == 2)
-    name += "-2";
+  if (daily.ScheduleGameIndex <= 0 || daily.ScheduleGameIndex >= static_cast<int>(table.size())) return false;
+  return table[static_cast<std::size_t>(daily.ScheduleGameIndex)].Get(records::schedule_game::GameOfDay) >= 2;
+}
+
+std::string PairingName() {
+  const auto& sides = league::Game().SideTeamNumber;
+  return platform::Trim(TeamCity(sides[1])) + " at " + platform::Trim(TeamCity(sides[2]));
+}
+
+std::string SavedGameName() {
+  std::string name = PairingName();
+  if (league::DailyStatus().TickerAvailable && SecondGameOfDay()) name += "-2";
   name += ".hal";
   if (engine::TheGame().Today.playoff) name = "Playoff-" + name;
   return name;

@@ -12,6 +12,7 @@
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
+#include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/highlight_record.h"
@@ -72,6 +73,12 @@ void SaveHighlight() {
 HighlightMenuResult SaveHighlightFromMenu(bool playStillShowing) {
   if (playStillShowing) return HighlightMenuResult::Busy;
   GameState& g = TheGame();
+  // Before the first play there is nothing to keep: a blank record saved
+  // and called saved would be a failure told as a success.
+  bool anyLine = false;
+  for (int i = 1; i <= std::min(g.PlayLineCount, hl::kLines) && !anyLine; ++i)
+    anyLine = !platform::Trim(g.PlayLines[static_cast<std::size_t>(i)].Text).empty();
+  if (!anyLine) return HighlightMenuResult::NothingToKeep;
   if (g.HighlightPlay) {
     platform::ShowMessage("This highlight has been saved!");
     return HighlightMenuResult::AlreadySaved;

@@ -22,6 +22,7 @@ using namespace step_detail;
 namespace {
 
 namespace gs = records::game_setup;
+constexpr int kInstantComputerSpeed = 0;  // "Instant Speed" of the computer game speed list
 
 std::string LastNameOf(int side, int player) {
   const auto* p = SidePlayer(side, player);
@@ -114,8 +115,10 @@ void AddPrePitchCommentary() {
       SetupValue(gs::NewPitcherComments) == 1)
     commentary_seam::AddNewPitcherCommentary();
   const bool cornersWithFewOuts = g.RunnerOnBase[1] > 0 && g.RunnerOnBase[3] > 0 && g.Outs <= 1;
-  // Whether anyone watches changes nothing: a seeded game draws the same.
-  if (g.InfieldAlignment != InfieldAlign::Normal || cornersWithFewOuts)
+  // Two computer managers at "Instant Speed" get no infield remark. The speed
+  // is a preference, not the screen: a seeded game draws the same watched or not.
+  const bool instantPlay = g.ScreenlessPlay == 1 && SetupValue(gs::ComputerGameSpeed) == kInstantComputerSpeed;
+  if (!instantPlay && (g.InfieldAlignment != InfieldAlign::Normal || cornersWithFewOuts))
     commentary_seam::AddInfieldAlignmentCommentary();
   if (SetupValue(gs::BatterComments) == 1) commentary_seam::AddBatterIntroCommentary();
   if (g.OutfieldAlignment == OutfieldAlign::In || g.OutfieldAlignment == OutfieldAlign::NoDoubles ||

@@ -509,11 +509,13 @@ Change PinchRun(int base, int p, const Person& person) {
         slot = k;
         break;
       }
-  if (slot == 0) return Change::Refused(ShortName(bs, p) + " has no batting spot to take!");
-  const int slotPosition = g.SlotPositions[Z(bs)][Z(slot)];
+  // With no spot to take he still replaces the runner on the base: the runner
+  // he replaces stood in no spot either.
+  const int slotPosition = slot > 0 ? g.SlotPositions[Z(bs)][Z(slot)] : 0;
+  if (slotPosition >= 1 && slotPosition <= 10) g.FieldersByPosition[Z(bs)][Z(slotPosition)] = 0;
   engine::PutPlayerInGame({.side = bs,
                            .player = p,
-                           .position = slotPosition == 10 ? 10 : 12,
+                           .position = 12,
                            .slot = slot,
                            .kind = engine::EntryKind::PinchRunner,
                            .replaced = runner,

@@ -2,6 +2,7 @@
 // stamina form and the pitch counts of the days after a game.
 #include "season/posting/player_condition.h"
 
+#include "engine/core/game_services.h"
 #include "engine/core/play_values.h"
 #include "engine/core/this_game_line.h"
 #include "engine/results/odd_plays/injuries.h"
@@ -12,7 +13,6 @@
 #include "platform/paths.h"
 #include "records/era_record.h"
 #include "records/league_rules_record.h"
-#include "records/schedule_game_record.h"
 #include "season/posting/posting_internal.h"
 
 namespace halvar::season {
@@ -58,13 +58,6 @@ int FieldingGames(const records::PlayerRecord& p, int set) {
 double EraSeasonGames(int year) {
   if (year < records::era::kFirstYear || year > records::era::kLastYear) year = kDefaultEraYear;
   return league::League().era.At(year, 1).Get(records::era::Games) * league::League().teams.SeasonLengthFactor;
-}
-
-bool SecondGameOfDay() {
-  const auto& daily = league::DailyStatus();
-  const auto& table = league::League().schedule.ScheduleTable;
-  if (daily.ScheduleGameIndex <= 0 || At(daily.ScheduleGameIndex) >= table.size()) return false;
-  return table[At(daily.ScheduleGameIndex)].Get(records::schedule_game::GameOfDay) >= 2;
 }
 
 // His main position's name for the history line: " P" for a pitcher, else the
@@ -156,7 +149,7 @@ void DrawPostGameInjury(int postingSide) {
   const int b = R(7);
   const bool firstOfPair = g.DoubleheaderGame == 1;
   if (postingSide != 1 || Rules().Get(lr::UseDailyLineups) == 1 || Rules().Get(lr::PostGameInjury) != 1 ||
-      firstOfPair || SecondGameOfDay())
+      firstOfPair || engine::SecondGameOfDay())
     return;
   if (!(g.InjuryNotes.size() < static_cast<std::size_t>(10 + a) && b == 1)) return;
 
@@ -278,7 +271,7 @@ void PostRecentPitches(int side, int place) {
   const int slot = side;
   const int pitches = std::clamp(PitchesThrown(slot, place), 0, kPitchesBound);
   auto& p = Player(slot, place);
-  if (league::DailyStatus().TickerAvailable && SecondGameOfDay()) {
+  if (league::DailyStatus().TickerAvailable && engine::SecondGameOfDay()) {
     p.Set(pr::RecentPitches, 1, std::min(p.Get(pr::RecentPitches, 1) + pitches, kPitchesBound));
     return;
   }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/game_services.h"
 #include "league/files/league_file_io.h"
 #include "league/loader/daily_status.h"
 #include "platform/basic.h"
@@ -16,7 +17,6 @@
 #include "platform/state_reset.h"
 #include "records/film_entry_record.h"
 #include "records/league_rules_record.h"
-#include "records/schedule_game_record.h"
 #include "records/won_lost_record.h"
 #include "season/posting/posting_internal.h"
 #include "league/files/teams.h"
@@ -71,13 +71,6 @@ std::filesystem::path LeagueFile(std::string_view name) {
   return leaguefile::InFolder(league::League().folders.LeagueFolder, name).host;
 }
 
-int GameOfDay() {
-  const int index = league::DailyStatus().ScheduleGameIndex;
-  const auto& table = league::League().schedule.ScheduleTable;
-  if (index <= 0 || At(index) >= table.size()) return 0;
-  return table[At(index)].Get(records::schedule_game::GameOfDay);
-}
-
 }  // namespace
 
 void AppendWonLostRecords() {
@@ -130,7 +123,7 @@ FilmFile ChooseFilmFile(int month, int day) {
   const std::string base = TwoDigits(month) + TwoDigits(day) + " " + monthName + platform::Str(day) + " " +
                            league::ClubShortName(league::Game().SideTeamNumber[1]) + " at " +
                            league::ClubShortName(league::Game().SideTeamNumber[2]);
-  int number = league::DailyStatus().ScheduleGameIndex > 0 && GameOfDay() >= 2 ? 2 : 1;
+  int number = engine::SecondGameOfDay() ? 2 : 1;
   auto name = [&](int n) { return base + (n >= 2 ? "-" + Digits(n) : std::string()) + ".flm"; };
   FilmFile film;
   film.name = name(number);

@@ -163,9 +163,9 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
   const SavedGameSpare spare = ReadSavedGameSpare(image);
   // The state beside it, when it was saved with these bytes (older saves have none).
   std::string state = platform::ReadWholeFile(LeagueFolderFile(StateImageName(name))).value_or(std::string());
-  if (spare.finished) return {false, "Game Already Completed!", "The game saved as " + name + " is over."};
+  if (spare.finished) return {false, "Game Already Completed!", "The game saved as " + name + " is over.", true};
   if (const std::string played = PlayedSince(scratch->BoxSummary); !played.empty())
-    return {false, "Game Already Completed!", played};
+    return {false, "Game Already Completed!", played, true};
 
   const auto& s0 = scratch->BoxSummary;
   // The clubs' loads draw, and the stored state is laid over what they drew:

@@ -11,6 +11,7 @@ struct ResumeOutcome {
   bool ok = false;
   std::string title;    // the refusal's box title
   std::string message;  // why nothing was resumed
+  bool critical = false;  // shown with the stop icon
 };
 
 // Resumes saved game `name` of the league folder (the undo copy with

@@ -126,9 +126,15 @@ std::string FilmNameForSave(const std::string& savedName) {
   const int month = today.month, day = today.day;
   const auto& names = league::League().names.MonthNames;
   const std::string monthName = month >= 1 && month <= 12 ? names[Z(month)] : std::string();
-  std::string stem = savedName;
-  if (stem.starts_with("Playoff-")) stem.erase(0, 8);
-  if (stem.size() >= kSavedExtension.size()) stem.erase(stem.size() - kSavedExtension.size());
+  // The film's "-2" is the schedule's alone, however the game was started.
+  std::string stem = engine::PairingName() + (engine::SecondGameOfDay() ? "-2" : "");
+  // A second unfinished save of the pairing keeps a film of its own.
+  const std::string base = engine::SavedGameName();
+  for (int number = 2; number <= kMaxNameNumber; ++number)
+    if (NumberedName(base, number) == savedName) {
+      stem += " (" + std::to_string(number) + ")";
+      break;
+    }
   return TwoDigits(month) + TwoDigits(day) + " " + monthName + platform::Str(day) + " " + stem + ".flm";
 }
 

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -84,6 +85,7 @@
 #include "ui/setup/ballpark_window.h"
 #include "ui/setup/column_window.h"
 #include "ui/setup/preferences_window.h"
+#include "ui/platform/kept_window.h"
 #include "ui/setup/weather_window.h"
 #include "ui/report/versus_windows.h"
 
@@ -564,7 +566,8 @@ void GameScreenWindow::BuildMenus() {
       connect(a, &QAction::triggered, this, [this, item] { DisplayChanged(game::ChooseFullScreenLineup(item)); });
     }
   });
-  pitchByPitch_ = quick->addAction(game::PitchByPitchMenuCaption(false));
+  pitchByPitch_ = quick->addAction("Pitch-By-Pitch");
+  pitchByPitch_->setCheckable(true);
   connect(pitchByPitch_, &QAction::triggered, this, [this] {
     session_.TogglePitchByPitch();
     Refresh();
@@ -585,8 +588,9 @@ void GameScreenWindow::BuildMenus() {
     window.exec();
   });
   reports->addAction("Ball Park &Info", this, [this] {
-    BallparkWindow window(this);
-    window.exec();
+    // Kept for the run: built at the first opening, hidden by "Ok", refilled at each showing.
+    static QPointer<BallparkWindow> kept;
+    KeptWindow(kept, this, [](QWidget* owner) { return new BallparkWindow(owner); }).exec();
   });
   reports->addAction("Weather", this, [this] { OpenWeather(); });
   reports->addAction("Ticker", this, [this] { ShowTicker(); });
@@ -712,6 +716,7 @@ void GameScreenWindow::BuildControls() {
     holding_[Z(k)] = new QPushButton(holdingCaptions[k], callPanel_);
     connect(holding_[Z(k)], &QPushButton::clicked, this, [this, k] { HoldingClicked(k); });
   }
+  holding_[0]->setToolTip("Hold/Behind Runner");
   holding_[1]->setToolTip("  Click \"I\" to change infield depth.  ");
   holding_[2]->setToolTip("Click to change outfield depth.");
   pause_ = new QPushButton("Continue", this);
@@ -890,8 +895,8 @@ void GameScreenWindow::OpenWeather() {
     return;
   }
   session_.IgnoreNextActivate();
-  WeatherWindow window(this);
-  window.Open();
+  static QPointer<WeatherWindow> kept;
+  KeptWindow(kept, this, [](QWidget* owner) { return new WeatherWindow(owner); }).Open();
   ReturnFocus();
 }
 
@@ -907,7 +912,9 @@ void GameScreenWindow::ShowReplayList(bool fromMenu) {
 }
 
 void GameScreenWindow::SaveHighlight() {
-  if (LinkedTurn() || engine::SaveHighlightFromMenu(Presenting()) == engine::HighlightMenuResult::Busy)
+  if (LinkedTurn()) return QApplication::beep();
+  const engine::HighlightMenuResult saved = engine::SaveHighlightFromMenu(Presenting());
+  if (saved == engine::HighlightMenuResult::Busy || saved == engine::HighlightMenuResult::NothingToKeep)
     QApplication::beep();
 }
 
@@ -1085,7 +1092,8 @@ void GameScreenWindow::Refresh() {
     const QSignalBlocker quiet(noThrow_);
     noThrow_->setChecked(session_.NoThrow());
   }
-  holding_[0]->setToolTip(Q(game::HoldToolTip()));
+  // The window's own tip until the game is set up; then the hold's.
+  holding_[0]->setToolTip(session_.Underway() ? Q(game::HoldToolTip()) : QString("Hold/Behind Runner"));
   holding_[1]->setText(Q(game::InfieldCaption(holdingCaptionSize_)));
   holding_[2]->setText(Q(game::OutfieldCaption(holdingCaptionSize_)));
   const bool defenceCalls = session_.CallAwaited() && !session_.OffenceCalls() && !linkedTurn;
@@ -1099,7 +1107,8 @@ void GameScreenWindow::Refresh() {
   if (!session_.PregameShown() && pregame_->isVisible()) pregame_->hide();
   fullScreenLineup_->menuAction()->setEnabled(game::FullScreenLayout());
   pitchMode_->setStyleSheet(session_.PitchByPitch() ? "color: #ff0000;" : "color: #000000;");
-  pitchByPitch_->setText(game::PitchByPitchMenuCaption(session_.PitchByPitch()));
+  pitchByPitch_->setText("Pitch-By-Pitch Mode");
+  pitchByPitch_->setChecked(session_.PitchByPitch());
   for (int option = 1; option <= game::kPauseOptions; ++option)
     pauseOptions_[Z(option)]->setChecked(session_.PauseOption(option));
   if (session_.Over()) turn_->setText("Game over");
@@ -1687,7 +1696,7 @@ void GameScreenWindow::closeEvent(QCloseEvent* e) {
     case game::CloseAnswer::Ask:
       break;
   }
-  const bool yes = platform::AskYesNo(session_.CloseQuestion(), game::kCloseTitle, false);
+  const bool yes = platform::AskYesNoWarning(session_.CloseQuestion(), game::kCloseTitle, false);
   session_.AnswerClose(yes);
   if (!yes) {
     e->ignore();

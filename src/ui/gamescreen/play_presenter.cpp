@@ -120,7 +120,7 @@ PlayRowsPanel::PlayRowsPanel(QWidget* parent) : QFrame(parent) {
     rows_[Z(r)]->setTextFormat(Qt::PlainText);
   }
   rowFont_ = rows_[1]->font();
-  pitchIcon_ = new QLabel(this);
+  pitchIcon_ = new QLabel(" Pitch speed ", this);
   pitchIcon_->setStyleSheet("background: rgb(255,255,192); border: 1px solid black;");
   pitchIcon_->hide();
   errorLight_ = new QLabel(this);
@@ -353,8 +353,12 @@ void ScreenPresenter::WaitForPeerView() {
 void ScreenPresenter::ListLine(int line) {
   if (!list_ || line <= listedLines_) return;
   listedLines_ = line;
-  const std::string text = platform::RTrim(game::PlayLineText(line));
-  if (text.empty()) return;
+  ListText(game::PlayLineText(line));
+}
+
+void ScreenPresenter::ListText(const std::string& line) {
+  const std::string text = platform::RTrim(line);
+  if (!list_ || text.empty()) return;
   list_->addItem(Q(game::PlayListText(text)));
   list_->setCurrentRow(list_->count() - 1);
   list_->scrollToBottom();
@@ -566,7 +570,8 @@ void ScreenPresenter::Walk(bool settleAfter) {
     const auto lines = game::ShortPlayByPlay(in, [](int n) { return platform::DisplayRandomNumber(n); });
     texts.assign(1, std::string());
     texts.insert(texts.end(), lines.begin(), lines.end());
-    for (int k = 1; k <= count; ++k) ListLine(k);
+    // The list takes the short lines the rows show; lines after the play's list as usual.
+    listedLines_ = std::max(listedLines_, count);
   }
   // The cues as the walk shows them; the game's stay as the play wrote them.
   const std::vector<int> cued = game::WalkedCues(count);
@@ -582,7 +587,8 @@ void ScreenPresenter::Walk(bool settleAfter) {
   for (int n = 1; n <= shown; ++n) {
     game::WalkLineIntoRows(rows_, texts, n, rows, shortForm ? 0 : battedBallLine);
     panel_->Show(rows_, rows);
-    if (!shortForm) ListLine(n);
+    if (shortForm) ListText(texts[Z(n)]);
+    else ListLine(n);
     const bool pitchInRows = pitchIcon && pitchLine >= 1 && pitchLine <= n && pitchLine > n - rows;
     panel_->SetPitchIcon(Q(pitchCaption_), Q(" " + pitchSequence_ + " "), pitchInRows);
     if (Setup(gs::SoundEffectsOn) == 1) sounds_.Get().PlayLine(n, n == shown ? crowd : 0);

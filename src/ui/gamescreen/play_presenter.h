@@ -193,6 +193,7 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   void Pause();
   void WaitForPeerView();
   void ListLine(int line);
+  void ListText(const std::string& line);  // a line the rows show, into the play list
   int RowsInUse() const;
 
   PlayRowsPanel* panel_;

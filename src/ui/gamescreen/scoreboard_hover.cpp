@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "game/display_options.h"
 #include "game/hover_panels.h"
@@ -29,6 +28,9 @@ constexpr double kTwips = 15;               // twips a pixel
 constexpr double kColumnScale = 0.85 / kTwips;  // the painter's columns, a little tighter than the form's
 constexpr double kCountTopTwips = 100;       // the top of the count's line hides the box
 constexpr int kGridGap = 50;                 // twips between the board and the half-inning panel
+constexpr double kHalfInset = 55;            // twips: the heading's and the plays' left
+constexpr double kHalfNarrower = 180;        // twips: the plays' width short of the panel's
+constexpr double kHalfFoot = 200;            // twips under the last play
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -51,19 +53,23 @@ void ScoreboardHover::BuildPanels() {
   half_->setObjectName("BatterDayPicture");
   half_->setFrameShape(QFrame::Box);
   half_->setStyleSheet("QFrame#BatterDayPicture { background: white; }");
-  auto* halfLayout = new QVBoxLayout(half_);
   header_ = new QLabel(half_);
   header_->setObjectName("BatterDayHeader");
   header_->setAlignment(Qt::AlignCenter);
-  plays_ = new QLabel(half_);
-  plays_->setTextFormat(Qt::PlainText);
-  plays_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  plays_->setStyleSheet("color: black;");
-  halfLayout->addWidget(header_);
-  halfLayout->addWidget(plays_, 1);
+  std::vector<QWidget*> clickable{half_, header_};
+  for (int k = 0; k < game::kHalfInningLines; ++k) {
+    auto* line = new QLabel(half_);
+    line->setObjectName("BatterDayLabel");
+    line->setTextFormat(Qt::PlainText);
+    line->setWordWrap(true);
+    line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    line->setStyleSheet("color: black;");
+    line->hide();
+    plays_.push_back(line);
+    clickable.push_back(line);
+  }
   // A click on the panel, its heading or its plays puts it away.
-  for (QWidget* w : {static_cast<QWidget*>(half_), static_cast<QWidget*>(header_), static_cast<QWidget*>(plays_)})
-    w->installEventFilter(this);
+  for (QWidget* w : clickable) w->installEventFilter(this);
   half_->hide();
 }
 
@@ -155,15 +161,28 @@ void ScoreboardHover::OverGrid(QPointF within) {
   const auto& s = field_->Screen();
   header_->setStyleSheet("background: " + Css(s.teamColours[Z(side)]) + "; color: " + Css(s.teamTextColours[Z(side)]) +
                          "; font-weight: bold;");
-  QString plays;
-  for (const std::string& play : texts.plays) plays += Q(platform::Cp1252ToUtf8(play)) + "\n";
-  plays.chop(1);
-  plays_->setText(plays);
+  // The board's width; the heading and the plays inset as the form has them,
+  // each play wrapped within its line rather than cut; the foot 200 twips under the last.
   const QRect board = field_->ScoreboardRect();
+  const int w = board.width();
+  const int left = static_cast<int>(std::lround(kHalfInset / kTwips));
+  const int lineW = std::max(1, w - static_cast<int>(std::lround(kHalfNarrower / kTwips)));
+  header_->setGeometry(left, left, lineW, header_->sizeHint().height());
+  int bottom = header_->geometry().bottom() + 1;
+  for (std::size_t k = 0; k < plays_.size(); ++k) {
+    QLabel* line = plays_[k];
+    if (k >= texts.plays.size()) {
+      line->hide();
+      continue;
+    }
+    line->setText(Q(platform::Cp1252ToUtf8(texts.plays[k])));
+    line->setGeometry(left, bottom, lineW, line->heightForWidth(lineW));
+    line->show();
+    bottom = line->geometry().bottom() + 1;
+  }
+  const int h = bottom + static_cast<int>(std::lround(kHalfFoot / kTwips));
   const int top = board.bottom() + 1 + static_cast<int>(kGridGap / kTwips);
-  const int h = half_->layout()->sizeHint().height();
-  const int w = std::max(board.width(), half_->layout()->sizeHint().width());
-  const QPoint at(std::clamp(board.left(), 0, std::max(0, field_->width() - w)), top);
+  const QPoint at(board.left(), top);
   half_->setGeometry(QRect(field_->mapTo(half_->parentWidget(), at), QSize(w, h)));
   half_->show();
   half_->raise();

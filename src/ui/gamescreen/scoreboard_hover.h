@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <QObject>
 #include <QPointF>
@@ -42,7 +43,7 @@ class ScoreboardHover : public QObject {
   BoxPanel* box_ = nullptr;
   QFrame* half_ = nullptr;
   QLabel* header_ = nullptr;
-  QLabel* plays_ = nullptr;
+  std::vector<QLabel*> plays_;  // one a play, as many as the panel shows
 };
 
 }  // namespace halvar::ui

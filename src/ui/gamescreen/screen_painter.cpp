@@ -739,7 +739,7 @@ void PaintedField::ArrangeLabels() {
   place_.fatigueShown = s.fatigue.visible;
   if (s.fatigue.visible)
     add("fatigue", 0,
-        QRectF(pitcher.left(), pitcher.bottom() + 4, Advance(fm, Q(s.fatigue.caption)) + 8, fm.height() + 4),
+        QRectF(pitcher.left(), pitcher.bottom() + 200 / kTwipsPerPixel, Advance(fm, Q(s.fatigue.caption)) + 8, fm.height() + 4),
         false, 31);
   game::SpaceLabels(boxes, bounds, kStep, reach);
 
@@ -1602,13 +1602,8 @@ QImage PaintedField::MainBatterPicture(QSize size) {
 }
 
 void PaintedField::PaintMainBatterPhoto(QPainter& p, const QRectF& at) {
+  // The photo or its generic figure: the uniform stands in for players on the field only.
   const game::PaintedScreen& s = screen_;
-  const int bs = s.battingSide;
-  // The uniform in place of the photo, when both options ask for it.
-  if (Setup(gs::UniformInsteadOfPhoto) == 1 && Setup(gs::TeamUniformPhoto) == 1) {
-    PaintUniform(p, at, bs);
-    return;
-  }
   const QImage* photo =
       Photo(s.batterPhoto, game::PlayerPhotoFolder(), static_cast<int>(game::PictureKind::MainBatter));
   if (photo) {

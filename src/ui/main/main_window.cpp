@@ -1321,7 +1321,7 @@ void MainWindow::ResumeGameCommand() {
   if (saved.exec() != QDialog::Accepted || saved.ChosenName().empty()) return;
   const season::ResumeOutcome resumed = season::ResumeGame(saved.ChosenName());
   if (!resumed.ok) {
-    platform::ShowMessage(resumed.message, resumed.title);
+    (resumed.critical ? platform::ShowError : platform::ShowMessage)(resumed.message, resumed.title);
     return;
   }
   gameScreen_ = std::make_unique<GameScreenWindow>(this);

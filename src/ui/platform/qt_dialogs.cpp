@@ -33,7 +33,7 @@ int Shown(QWidget* parent, QMessageBox::Icon icon, std::string_view text, std::s
 
 }  // namespace
 
-// A message or question carries no icon unless it is an error or cannot be undone.
+// A message or question carries no icon unless it is an error, cannot be undone or warns.
 void QtDialogs::Message(std::string_view text, std::string_view title) {
   Shown(parent_, QMessageBox::NoIcon, text, title, QMessageBox::Ok, QMessageBox::Ok);
 }
@@ -55,6 +55,11 @@ bool QtDialogs::Ask(std::string_view text, std::string_view title, bool defaultA
 
 bool QtDialogs::AskIrreversible(std::string_view text, std::string_view title, bool defaultAnswer) {
   return Shown(parent_, QMessageBox::Critical, text, title, QMessageBox::Yes | QMessageBox::No,
+               defaultAnswer ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool QtDialogs::AskWarning(std::string_view text, std::string_view title, bool defaultAnswer) {
+  return Shown(parent_, QMessageBox::Warning, text, title, QMessageBox::Yes | QMessageBox::No,
                defaultAnswer ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
 }
 

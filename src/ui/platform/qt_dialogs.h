@@ -22,6 +22,7 @@ class QtDialogs : public platform::Dialogs {
   void Message(std::string_view text, std::string_view title) override;
   bool Ask(std::string_view text, std::string_view title, bool defaultAnswer) override;
   bool AskIrreversible(std::string_view text, std::string_view title, bool defaultAnswer) override;
+  bool AskWarning(std::string_view text, std::string_view title, bool defaultAnswer) override;
   void Error(std::string_view text, std::string_view title) override;
   void ErrorWithCancel(std::string_view text, std::string_view title) override;
   void SetBusy(bool busy) override;

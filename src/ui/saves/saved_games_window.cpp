@@ -5,12 +5,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "league/files/program_files.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "season/saves/saved_game.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui {
 
@@ -52,11 +55,12 @@ SavedGamesWindow::SavedGamesWindow(QWidget* parent)
       olderList_(new QListView(this)) {
   setWindowTitle("Resume Game");
   if (parent) setWindowIcon(parent->windowIcon());
+  SetBackgroundPicture(*this, league::TexturePicture());
   gameList_->setObjectName("File1");
   olderList_->setObjectName("Ha2File");
   gameList_->setModel(games_);
   olderList_->setModel(older_);
-  gameList_->setContextMenuPolicy(Qt::CustomContextMenu);
+  gameList_->viewport()->installEventFilter(this);
   olderList_->setMaximumHeight(70);
 
   auto* hint = new QLabel("Double-click to resume game.", this);
@@ -79,10 +83,29 @@ SavedGamesWindow::SavedGamesWindow(QWidget* parent)
   resize(420, 360);
 
   connect(gameList_, &QListView::doubleClicked, this, [this](const QModelIndex& index) { ChooseGame(index.row()); });
-  connect(gameList_, &QListView::customContextMenuRequested, this,
-          [this](const QPoint& at) { DeleteGame(gameList_->indexAt(at).row()); });
   connect(clear, &QPushButton::clicked, this, &SavedGamesWindow::ClearSavedGames);
   connect(cancel, &QPushButton::clicked, this, &SavedGamesWindow::CancelChoice);
+}
+
+// A press on the list acts once the list has taken it: the file it left
+// selected, a beep when none is.
+bool SavedGamesWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != gameList_->viewport() || event->type() != QEvent::MouseButtonPress) return QDialog::eventFilter(watched, event);
+  const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+  gameList_->viewport()->removeEventFilter(this);
+  QApplication::sendEvent(gameList_->viewport(), event);
+  gameList_->viewport()->installEventFilter(this);
+  PressList(button == Qt::RightButton);
+  return true;
+}
+
+void SavedGamesWindow::PressList(bool rightButton) {
+  const QModelIndexList selected = gameList_->selectionModel()->selectedIndexes();
+  if (selected.isEmpty()) {
+    QApplication::beep();
+    return;
+  }
+  if (rightButton) DeleteGame(selected.front().row());
 }
 
 void SavedGamesWindow::Activate() {
@@ -110,14 +133,14 @@ void SavedGamesWindow::DeleteGame(int row) {
     return;
   }
   const std::string question = "Delete " + game->name;
-  if (!platform::AskYesNo(question, question, false)) return;
+  if (!platform::AskYesNoIrreversible(question, question, false)) return;
   if (const auto deleted = season::DeleteSavedGame(game->name); !deleted.ok)
     platform::ShowMessage(deleted.message, "Warning!");
   games_->Reload();
 }
 
 void SavedGamesWindow::ClearSavedGames() {
-  if (!platform::AskYesNo("Clear All Saved Games?", "Clear All Saved Games?", false)) return;
+  if (!platform::AskYesNoIrreversible("Clear All Saved Games?", "Clear All Saved Games?", false)) return;
   if (const auto cleared = season::ClearSavedGames(); !cleared.ok) platform::ShowMessage(cleared.message, "Warning!");
   games_->Reload();
   older_->Reload();

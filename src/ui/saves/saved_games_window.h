@@ -41,6 +41,9 @@ class SavedGamesWindow : public QDialog {
   // The commands, as the lists and buttons call them.
   void ChooseGame(int row);   // double-click: resumes it unless it holds no game
   void DeleteGame(int row);   // right button: asks, then deletes it
+  // A press on the list: a beep when no file is selected, the right button
+  // asks to delete the selected one.
+  void PressList(bool rightButton);
   void ClearSavedGames();     // asks, then deletes both lists
   void CancelChoice();
 
@@ -50,6 +53,9 @@ class SavedGamesWindow : public QDialog {
   SavedGamesModel* Games() const { return games_; }
   SavedGamesModel* OlderGames() const { return older_; }
   QListView* GameList() const { return gameList_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   SavedGamesModel* games_;

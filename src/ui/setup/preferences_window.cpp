@@ -215,6 +215,20 @@ void PreferencesWindow::BuildTab(PreferenceTab tab, QWidget* page) {
         if (order[f] == frame) ++sizes[f];
     }
   }
+  // The pop-ups' own sample: a marker as the park shows one.
+  if (const auto popups = frames.find("Post-Play Outcome Pop-Ups"); popups != frames.end()) {
+    auto* sample = new QLabel("2B #23");
+    sample->setObjectName("PostPlayPopupSample");
+    sample->setStyleSheet("background: white; color: black; border: 2px solid black; padding: 1px 4px;");
+    auto* line = new QWidget;
+    auto* h = new QHBoxLayout(line);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(sample);
+    h->addStretch(1);
+    static_cast<QFormLayout*>(popups->second->layout())->addRow(line);
+    for (std::size_t f = 0; f < order.size(); ++f)
+      if (order[f] == popups->second) ++sizes[f];
+  }
   // Samples beside the rows they show.
   if (tab == PreferenceTab::PlayerDisplays) {
     auto* samples = new QGroupBox("Samples");

@@ -7,6 +7,7 @@
 
 #include "engine/pitch/game_services_highlights.h"
 #include "engine/finder/setup.h"
+#include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_services_test_support.h"
 #include "platform/files.h"
 
@@ -87,9 +88,13 @@ TEST(HighlightRunnersTextTest, NamesEveryRunnersCode) {
   EXPECT_EQ(HighlightRunnersText("31", "1st"), "1st");
 }
 
-TEST_F(HighlightsTest, TheMenuSavesAPlayOnce) {
+TEST_F(HighlightsTest, TheMenuSavesAPlayOnceAndNothingBeforeTheFirst) {
   EXPECT_EQ(SaveHighlightFromMenu(true), HighlightMenuResult::Busy);
+  // No play yet: nothing written, nothing said (the screen beeps).
+  EXPECT_EQ(SaveHighlightFromMenu(false), HighlightMenuResult::NothingToKeep);
   EXPECT_EQ(HighlightCount(), 0);
+  EXPECT_TRUE(dialogs.messages.empty());
+  AppendPlayLine("Gehrig homers to right");
   EXPECT_EQ(SaveHighlightFromMenu(false), HighlightMenuResult::Saved);
   EXPECT_EQ(SaveHighlightFromMenu(false), HighlightMenuResult::AlreadySaved);
   EXPECT_EQ(HighlightCount(), 1);

@@ -453,7 +453,7 @@ TEST_F(ManagerDialogsTest, APinchHitterTakesTheSlotUnderTheTwoStrikeAndDesignate
   EXPECT_EQ(g.SlotPositions[1][1], 10);
 }
 
-TEST_F(ManagerDialogsTest, APinchRunnerNeedsARunnerAndASpot) {
+TEST_F(ManagerDialogsTest, APinchRunnerNeedsARunnerAndTakesHisSpotOrNone) {
   auto& g = G();
   EXPECT_EQ(PinchRun(2, 30, Scripted({})).refusal, "There is no runner on 2nd base!");
   g.RunnerOnBase[2] = 4;
@@ -464,12 +464,24 @@ TEST_F(ManagerDialogsTest, APinchRunnerNeedsARunnerAndASpot) {
   EXPECT_EQ(g.SlotPositions[1][4], 12);
   EXPECT_EQ(g.PlayLines[Z(g.PlayLineCount)].Text.substr(0, 27), "Ike Bench is the new runner");
 
-  // A runner with no batting spot (his slot taken) and none free.
+  // A runner with no batting spot (his slot taken) and none free: he is
+  // replaced on the base, the batting order as it was.
   Stage();
   g.RunnerOnBase[1] = 40;
   Name(1, 40, "No", "Slot");
-  EXPECT_EQ(PinchRun(1, 30, Scripted({})).refusal, "Bench has no batting spot to take!");
-  EXPECT_EQ(g.RunnerOnBase[1], 40);
+  const auto order = g.BattingOrder[1];
+  ASSERT_TRUE(PinchRun(1, 30, Scripted({})).made);
+  EXPECT_EQ(g.RunnerOnBase[1], 30);
+  EXPECT_EQ(g.BattingOrder[1], order);
+
+  // The designated hitter's runner is a pinch runner until the inning's end.
+  Stage();
+  g.RunnerOnBase[1] = 4;
+  g.SlotPositions[1][4] = 10;
+  g.FieldersByPosition[1][10] = 4;
+  ASSERT_TRUE(PinchRun(1, 30, Scripted({})).made);
+  EXPECT_EQ(g.SlotPositions[1][4], 12);
+  EXPECT_EQ(g.FieldersByPosition[1][10], 0);
 
   // A runner already out of the game gives way in the first empty slot, the
   // one due up included; one still in it leaves the last empty one not due.

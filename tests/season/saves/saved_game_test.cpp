@@ -111,6 +111,34 @@ TEST_F(SavedGameTest, AFilmAtItsCapKeepsThreeHundredRecordsAndTheLatestPlayLast)
   EXPECT_TRUE(std::string(last.Get(fe::Lines[1])).starts_with("the latest play"));
 }
 
+// The doubleheader's "-2": the saved game's only for a game started from
+// the schedule, the film's from the schedule's game of the day alone; the
+// second game or a later one takes it.
+TEST_F(SavedGameTest, TheSecondGameOfADayIsNamedWithItsMark) {
+  StartGame();
+  auto& schedule = league::League().schedule;
+  ASSERT_GE(schedule.GamesInTable(), 1);
+  auto& daily = league::DailyStatus();
+  struct Case {
+    bool fromSchedule;
+    int gameOfDay;
+    bool savedMark, filmMark;
+  };
+  for (const Case c : {Case{true, 1, false, false}, Case{true, 2, true, true}, Case{true, 3, true, true},
+                       Case{false, 2, false, true}}) {
+    SCOPED_TRACE(::testing::Message() << "from the schedule " << c.fromSchedule << ", game " << c.gameOfDay);
+    schedule.ScheduleTable[1].Set(records::schedule_game::GameOfDay, static_cast<std::uint8_t>(c.gameOfDay));
+    daily.ScheduleGameIndex = 1;
+    daily.TickerAvailable = c.fromSchedule;
+    const std::string saved = engine::SavedGameName();
+    EXPECT_EQ(saved.ends_with("-2.hal"), c.savedMark) << saved;
+    const std::string film = FilmNameForSave(saved);
+    EXPECT_EQ(film.ends_with("-2.flm"), c.filmMark) << film;
+  }
+  daily.ScheduleGameIndex = 0;
+  daily.TickerAvailable = false;
+}
+
 TEST_F(SavedGameTest, TwoUnfinishedGamesOfAPairingAreBothKeptEachUnderItsOwnName) {
   StartGame(7);
   ASSERT_TRUE(SaveGame().ok);
@@ -315,11 +343,12 @@ TEST_F(SavedGameTest, AFinishedShortOrDamagedSaveIsRefusedAndChangesNothing) {
     const char* what;
     std::string bytes;
     const char* title;
+    bool critical;  // the refusal carries the stop icon
   };
   const Case cases[] = {
-      {"finished", finished, "Game Already Completed!"},
-      {"short", std::string(500, 'x'), "Game unavailable!"},
-      {"cut short", damaged, "Game unavailable!"},
+      {"finished", finished, "Game Already Completed!", true},
+      {"short", std::string(500, 'x'), "Game unavailable!", false},
+      {"cut short", damaged, "Game unavailable!", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -330,6 +359,7 @@ TEST_F(SavedGameTest, AFinishedShortOrDamagedSaveIsRefusedAndChangesNothing) {
     const ResumeOutcome resumed = ResumeGame(name);
     EXPECT_FALSE(resumed.ok);
     EXPECT_EQ(resumed.title, c.title);
+    EXPECT_EQ(resumed.critical, c.critical);
     EXPECT_FALSE(resumed.message.empty());
     EXPECT_EQ(Bytes(name), c.bytes);
     EXPECT_EQ(engine::TheGame().Inning, innings);

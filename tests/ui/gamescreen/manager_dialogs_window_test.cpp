@@ -254,7 +254,7 @@ TEST_F(ManagerWindowsTest, AFielderComesOffTheBenchIntoTheShortstopsSpot) {
   EXPECT_EQ(G().BattingOrder[2][Z(shortstopSlot)], lines[Z(pick)].player);
 }
 
-TEST_F(ManagerWindowsTest, APinchRunnerNeedsARunnerOnTheBase) {
+TEST_F(ManagerWindowsTest, APinchRunnerNeedsARunnerOnTheBaseAndTakesHisPlace) {
   PlayUntil([] { return G().BattingSide == 2; });
   auto& g = G();
   PinchRunnerDialog dialog;
@@ -274,6 +274,20 @@ TEST_F(ManagerWindowsTest, APinchRunnerNeedsARunnerOnTheBase) {
   EXPECT_NE(g.RunnerOnBase[2], runner);
   EXPECT_EQ(g.BattingOrder[2][3], g.RunnerOnBase[2]);
   EXPECT_EQ(g.SlotPositions[2][3], 12);
+
+  // The designated hitter's runner is a pinch runner too, the designated
+  // hitter's place open until the half-inning ends.
+  const int designated = g.BattingOrder[2][4];
+  g.SlotPositions[2][4] = 10;
+  g.FieldersByPosition[2][10] = designated;
+  g.RunnerOnBase[1] = designated;
+  dialog.SetBase(1);
+  dialog.Refill();
+  dialog.RowChosen(1);
+  EXPECT_NE(g.RunnerOnBase[1], designated);
+  EXPECT_EQ(g.BattingOrder[2][4], g.RunnerOnBase[1]);
+  EXPECT_EQ(g.SlotPositions[2][4], 12);
+  EXPECT_EQ(g.FieldersByPosition[2][10], 0);
 }
 
 TEST_F(ManagerWindowsTest, TheBaseCoachsClockAnswersNo) {

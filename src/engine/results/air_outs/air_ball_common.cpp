@@ -72,13 +72,6 @@ void SetBanner(int line, int banner) {
   if (CuedLine(line)) G().LineFieldingBanner[Z(line)] = banner;
 }
 
-void DrawCrowdLevel() {
-  const float r = Uniform();
-  const int line = Line();
-  if (G().FieldingSide == 1) SetCrowdLevel(line, 0.6 + 0.2 * r);
-  else if (G().FieldingSide == 2) SetCrowdLevel(line, 0.15 + 0.15 * r);
-}
-
 void RecordOutLine() {
   auto& g = G();
   if (g.CatchLineCount >= kLastOutLine) return;

@@ -46,8 +46,6 @@ void SetUmpireSound(int line, int sound);
 void SetHitSound(int line, int sound);
 void SetFielderToBall(int line, int position);
 void SetBanner(int line, int banner);
-// The sound module's base crowd level for the current line (one uniform draw).
-void DrawCrowdLevel();
 // The current line is where an out is made.
 void RecordOutLine();
 // The newest out line becomes the current line.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/results/common/crowd.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/game_services.h"
 #include "engine/core/runner_slots.h"
@@ -159,7 +160,7 @@ void air_outs::BatterReaches(int bases) {
       g.ReceivingFielder = 5;
       ThrowToTheBag(3, g.ReceivingFielder);
       SetPlayLineCue(Line(), kCueThrowToThird);
-      DrawCrowdLevel();
+      engine::SetCrowdLevel();
       SetUmpireSound(Line(), kUmpireSafe);
       NoteInBatterCell(",B3");
       PlaceBatterOnBase(3, BatterReached::OnError);

@@ -3,6 +3,7 @@
 // to home), the out-count suffix and the hand-off to the tag-up decision.
 #include <string>
 
+#include "engine/results/common/crowd.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/pickers_common.h"
 #include "engine/phrasing/play_lines.h"
@@ -164,7 +165,7 @@ void RunnerThrownOut(int fielder, int receiver) {
 
 void SafeCall() {
   Append("safe!");
-  DrawCrowdLevel();
+  engine::SetCrowdLevel();
   SetUmpireSound(Line(), kUmpireSafe);
 }
 

@@ -37,8 +37,6 @@ void SetHitSound(int sound);
 void SetUmpireSound(int sound);
 void SetCrowdSound(int line, int sound);
 void SetCrowdLevel(int line, double level);
-// The crowd level of the current line drawn for the side in the field.
-void DrawCrowdLevel();
 // The crowd's reaction to an out on the current line, unless the game is played unseen.
 void AdjustCrowdLevel();
 

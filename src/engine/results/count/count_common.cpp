@@ -55,13 +55,6 @@ void SetBallTargetToBase(int line, int base) {
   if (LineInRange(line)) TargetBall(line, base);
 }
 
-void SetBaseCrowdLevel() {
-  const int side = G().FieldingSide;
-  if (side != 1 && side != 2) return;
-  const double u = formulas::RandomValue();
-  SetCrowdLevel(LastLine(), side == 1 ? 0.6 + 0.2 * u : 0.15 + 0.15 * u);
-}
-
 void AdjustCrowdLevel() {
   if (!NobodyWatchesPlay()) phrasing::AdjustCrowd();
 }

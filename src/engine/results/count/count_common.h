@@ -44,9 +44,6 @@ inline constexpr int kCrowdGroan = 70;
 void SetCrowdLevel(int line, double level);
 void SetActor(int line, int position);
 void SetBallTargetToBase(int line, int base);
-// The sound module's base crowd level of the last line: 0.6 + 0.2 x Rnd with
-// the visitors in the field, 0.15 + 0.15 x Rnd with the home side.
-void SetBaseCrowdLevel();
 // The sound module's level for the kind of play, unless nobody watches.
 void AdjustCrowdLevel();
 

@@ -2,6 +2,7 @@
 // a wild pitch or passed ball, with the other runners moving up behind him.
 // A runner called out for the third out advanced nobody: the wild pitch or
 // passed ball is taken back.
+#include "engine/results/common/crowd.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/game_services.h"
 #include "engine/results/common/credits.h"
@@ -68,7 +69,7 @@ void ResultPlayOnRunnerAfterWildPitch() {
   } else {
     const int line = LastLine();
     Replace("safe!");
-    SetBaseCrowdLevel();
+    engine::SetCrowdLevel();
     SetUmpireSound(line, kUmpireSafe);
   }
   if (g.Outs >= 3) return;

@@ -2,6 +2,7 @@
 // wild pitch or passed ball and the runners move up ("KE"), or the catcher's
 // throw to first goes into right field and the batter tries for more ("KE2").
 // The strikeout is credited; no out is made on it.
+#include "engine/results/common/crowd.h"
 #include "engine/finder/ball_in_play.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/play_lines.h"
@@ -132,7 +133,7 @@ void BatterTakesOffOnTheThrow() {
   if (safe) {
     RaiseErrorMark(base, base - 1);
     const int line = Append("safe!");
-    SetBaseCrowdLevel();
+    engine::SetCrowdLevel();
     SetUmpireSound(line, kUmpireSafe);
     NoteInBatterCell(third ? ",B3" : ",B2");
     return;

@@ -3,6 +3,7 @@
 // the plate), now and then a runner trying for third. A wild pitch or passed
 // ball on a ball that is not ball four ("BALL-WP", "BALL-PB") is only told:
 // the base-running decision settles its runners.
+#include "engine/results/common/crowd.h"
 #include "engine/finder/ball_in_play.h"
 #include "engine/finder/stages.h"
 #include "engine/phrasing/pickers.h"
@@ -226,7 +227,7 @@ void TryForThird() {
   if (R(3) == 1) Append(name + " slides");
   if (safe) {
     const int call = Append("safe!");
-    SetBaseCrowdLevel();
+    engine::SetCrowdLevel();
     SetUmpireSound(call, kUmpireSafe);
     AdvanceRunner(2);
     NoteInBatterCell(",23");

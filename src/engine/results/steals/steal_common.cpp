@@ -113,13 +113,6 @@ void SetCrowdLevel(int line, double level) {
   if (SoundLine(line)) TheGame().LineCrowdLevel[Z(line)] = level;
 }
 
-void DrawCrowdLevel() {
-  // Visitors in the field play before a loud home crowd, the home side before a quiet one.
-  const double r = Uniform();
-  const double level = FieldingSide() == 1 ? 0.6 + 0.2 * r : 0.15 + 0.15 * r;
-  SetCrowdLevel(CurrentLine(), level);
-}
-
 void AdjustCrowdLevel() { phrasing::AdjustCrowd(); }
 
 void AppendClause(const std::string& name, std::string_view clause) {

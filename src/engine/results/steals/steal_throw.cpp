@@ -2,6 +2,7 @@
 // catcher throws, the throw and its error, and the umpire's call.
 #include <string>
 
+#include "engine/results/common/crowd.h"
 #include "engine/core/finder_state.h"
 #include "engine/phrasing/pickers.h"
 #include "engine/phrasing/pickers_common.h"
@@ -361,8 +362,8 @@ void TellSafeCall() {
     } else {
       AddLine("safe!");
     }
-    DrawCrowdLevel();
-    DrawCrowdLevel();
+    engine::SetCrowdLevel();
+    engine::SetCrowdLevel();
   } else {
     SetHitSound(3);
     if (R(10) <= 5) {
@@ -375,7 +376,7 @@ void TellSafeCall() {
       AddLine(Phrase(113));
       AddLine("safe");
     }
-    DrawCrowdLevel();
+    engine::SetCrowdLevel();
   }
   SetUmpireSound(40);
 }

@@ -515,16 +515,38 @@ TEST_F(SinglePlayTest, ALinePastTheSoundTablesKeepsNoSound) {
     Situation({});
     G().PlayLineCount = line;
     Script({testing::Rnd(0.5)});
+    SetCrowdLevel();
     SetUmpireSound(40);
     SetCrowdSound(60);
     SetHitSound(3);
-    SetCrowdLevel();
     const bool kept = line <= 50;
     EXPECT_EQ(G().LineUmpireSound[Z(line)], kept ? 40 : 0) << line;
     EXPECT_EQ(G().LineCrowdSound[Z(line)], kept ? 60 : 0) << line;
     EXPECT_EQ(G().LineHitSound[Z(line)], kept ? 3 : 0) << line;
     EXPECT_EQ(G().LineCrowdLevel[Z(line)] > 0, kept) << line;
     EXPECT_EQ(DrawsTaken(), 1u) << line;
+  }
+}
+
+
+// A hit, an error or a safe call: the home crowd cheers its own side's gain
+// and groans at the visitors'; a side that is neither draws nothing.
+TEST_F(SinglePlayTest, TheCrowdCheersTheHomeSidesGainAndGroansTheVisitors) {
+  struct Case {
+    int fielding;
+    int code;
+    double level;
+    std::size_t draws;
+  };
+  for (const Case c : {Case{1, 60, 0.6 + 0.2 * 0.5, 1}, Case{2, 70, 0.15 + 0.15 * 0.5, 1}, Case{0, 0, 0, 0}}) {
+    Situation({});
+    G().FieldingSide = c.fielding;
+    G().PlayLineCount = 3;
+    Script({testing::Rnd(0.5)});
+    SetCrowdLevel();
+    EXPECT_EQ(G().LineCrowdSound[3], c.code) << c.fielding;
+    EXPECT_NEAR(G().LineCrowdLevel[3], c.level, 1e-9) << c.fielding;
+    EXPECT_EQ(DrawsTaken(), c.draws) << c.fielding;
   }
 }
 
