@@ -26,6 +26,8 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/zip.h"
+#include "records/box_header_record.h"
+#include "records/box_summary_record.h"
 #include "records/game_score_record.h"
 #include "records/player_record.h"
 #include "records/playoff_record.h"
@@ -102,7 +104,10 @@ int EarlierCopy(const records::BoxSummaryRecord& s) {
   return 0;
 }
 
-records::GameScoreRecord ScoresRecordOf(const records::BoxSummaryRecord& s, int n) {
+// The game's injury notes the box keeps, as the posting put them in its score record.
+std::string InjuryNotesOf(const records::BoxHeaderRecord& h) { return platform::Trim(h.Get(records::box_header::InjuryNotesText)); }
+
+records::GameScoreRecord ScoresRecordOf(const records::BoxSummaryRecord& s, const records::BoxHeaderRecord& h, int n) {
   records::GameScoreRecord r;
   r.bytes[0] = s.bytes[0];
   r.bytes[1] = s.bytes[1];
@@ -129,6 +134,7 @@ records::GameScoreRecord ScoresRecordOf(const records::BoxSummaryRecord& s, int 
   }
   PutText(r, 109, 10, Text(s, kSaveDate, 10));
   PutText(r, 119, 58, Text(s, kResultHeadline, 58));
+  r.Set(records::game_score::InjuryNote, InjuryNotesOf(h));
   r.bytes[177] = s.bytes[kPlayoffGame] == 'Y' ? 'P' : 'L';
   r.bytes[199] = s.bytes[kInning];
   r.bytes[200] = s.bytes[kFormatMark];
@@ -136,7 +142,18 @@ records::GameScoreRecord ScoresRecordOf(const records::BoxSummaryRecord& s, int 
   PutBytes(r, 203, s, kHeadline, 75);
   PutBytes(r, 278, s, kSummaryLines, 100);
   PutBytes(r, 378, s, kStarLines, 360);
-  PutBytes(r, 738, s, kStarPlayers, 6);
+  // The star scores where the box keeps them; an older box gives its star players.
+  if (s.Get(records::box_summary::StarScoresMark) == records::box_summary::kBlockPresent)
+    PutBytes(r, 738, s, records::box_summary::StarScores.offset, 6);
+  else
+    PutBytes(r, 738, s, kStarPlayers, 6);
+  // The game of the day, as the game's own posting numbers it: the game logs
+  // order a doubleheader's two games by it.
+  const int k = Int(s, kScheduleIndex);
+  const auto& sched = std::as_const(league::League().schedule);
+  r.bytes[195] = k >= 1 && k <= sched.ScheduleCount && static_cast<std::size_t>(k) < sched.ScheduleTable.size()
+                     ? sched.ScheduleTable[static_cast<std::size_t>(k)].Get(sg::GameOfDay)
+                     : 1;
   return r;
 }
 
@@ -152,7 +169,7 @@ void WriteScoresRecord(const records::GameScoreRecord& r, int n) {
   sched.ScoresCount = n;
 }
 
-void PostScheduleGame(const records::BoxSummaryRecord& s, int k, int n) {
+void PostScheduleGame(const records::BoxSummaryRecord& s, const records::BoxHeaderRecord& h, int k, int n) {
   auto& sched = league::League().schedule;
   if (k < 1 || k > sched.ScheduleCount || static_cast<std::size_t>(k) >= sched.ScheduleTable.size()) return;
   auto& e = sched.ScheduleTable[static_cast<std::size_t>(k)];
@@ -165,6 +182,7 @@ void PostScheduleGame(const records::BoxSummaryRecord& s, int k, int n) {
   e.Set(sg::BoxFileName, "BOX" + std::to_string(n));
   PutText(e, 119, 58, Text(s, kResultHeadline, 58));
   e.Set(sg::RainShortened, s.bytes[kRainShortened] == 1 ? "Y" : "N");
+  e.Set(sg::InjuryNote, InjuryNotesOf(h));
   e.Set(sg::Innings, s.bytes[kInning]);
   const auto path = platform::HostPath(league::ScheduleFilePath());
   platform::RecordFile file(path, sg::kRecordLength);
@@ -421,7 +439,7 @@ FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCom
           continue;
         }
         const int n = season::NextGameNumber();
-        WriteScoresRecord(ScoresRecordOf(box->BoxSummary, n), n);
+        WriteScoresRecord(ScoresRecordOf(box->BoxSummary, box->BoxHeader, n), n);
         const int month = box->BoxSummary.bytes[kMonth];
         const ImportedGame game{box.get(), n, static_cast<int>(records::player::MonthIndex(month))};
         if (!PostImportedGame(game)) throw std::runtime_error("game " + std::to_string(g + 1) + " names no club");
@@ -431,7 +449,7 @@ FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCom
           for (int side = 1; side <= 2; ++side) season::WriteGameNews(side);
         }
         const int k = Int(box->BoxSummary, kScheduleIndex);
-        if (!playoff && k > 0) PostScheduleGame(box->BoxSummary, k, n);
+        if (!playoff && k > 0) PostScheduleGame(box->BoxSummary, box->BoxHeader, k, n);
         if (playoff) PostPlayoffSeries(box->BoxSummary, n);
         if (!season::WriteBoxFile(season::LeagueGameBox(n), *box))
           throw std::runtime_error("the box file BOX" + std::to_string(n) + ".BOX could not be written");

@@ -149,6 +149,7 @@ struct Posting {
   std::array<int, 3> teams{};
   int month = 0, day = 0;
   std::array<std::array<bool, kPlaces + 1>, 3> posted{};
+  std::array<std::array<int, kPlaces + 1>, 3> postedLine{};
 
   const std::uint8_t* S(std::size_t at) const { return s.bytes.data() + at; }
   // A header field past the manager kinds, wherever their lengths put it.
@@ -290,6 +291,17 @@ void PrepareSide(Posting& g, int side) {
   game.PitchersUsed[s] = {};
   for (int n = 1; n <= used; ++n) game.PitchersUsed[s][static_cast<std::size_t>(n)] = g.SB(kPitchersUsed + 20 * (s - 1) + static_cast<std::size_t>(n) - 1);
   game.PitchersUsedCount[s] = used;
+}
+
+// Whether the box line came to the plate and played in the field.
+bool BattedAndFielded(const Posting& g, int side, int line) {
+  int appearances = 0, fielded = 0;
+  for (int hand = 1; hand <= 2; ++hand) {
+    const std::uint8_t* b = g.S(kBatting + 12 * HandSideLine(hand, side, line));
+    appearances += b[0] + b[5] + b[9] + b[10] + b[11];
+  }
+  for (int pos = 1; pos <= 9; ++pos) fielded += g.S(kFielding + 7 * PositionSideLine(pos, side, line))[0];
+  return appearances > 0 && fielded > 0;
 }
 
 bool FirstPitcher(const Posting& g, int side, int place) { return g.SB(kPitchersUsed + 20 * (side - 1)) == place; }
@@ -487,8 +499,9 @@ bool PostLine(Posting& g, int side, int line, int place) {
   AddInt(x, kExtraSupportOuts, g.H(kSupportOuts + sl));
   AddInt(x, kExtraSupportRuns, g.H(kSupportRuns + sl));
   AddByte(p, kPassedBallsP + 1, g.SB(kPassedBalls + sl));
-  // 28. Catcher counter, second update.
-  if (catcher[0] + catcher[1] + catcher[2] + catcher[3] == 0)
+  // 28. Catcher counter, second update: as the game's own posting counts it,
+  // a game caught is one with a putout, assist or error there.
+  if (catcher[1] + catcher[2] + catcher[3] == 0)
     SetInt(p, kCaught, 0);
   else
     AddInt(p, kCaught, 1);
@@ -618,7 +631,7 @@ void PostPlayoffLine(Posting& g, int side, int line, int place) {
   }
   AddByte(r, kPoLob, g.SB(kLobByLine + sl));
   // The player record keeps the catcher counter (its second update) and the pitch-count calendar.
-  if (caught[0] + caught[1] + caught[2] + caught[3] == 0)
+  if (caught[1] + caught[2] + caught[3] == 0)
     SetInt(p, kCaught, 0);
   else
     AddInt(p, kCaught, 1);
@@ -899,12 +912,20 @@ void FinishSide(Posting& g, int side) {
       for (int p = 1; p <= kPlaces; ++p) SetByte(P(side, p), kPlayingHurt, 0);
   }
   // Appearances, catchers who sat, pickoffs.
+  const bool latest = g.Date() >= LatestGameDate(g, team);
   for (int p = 1; p <= kPlaces; ++p) {
     auto& r = P(side, p);
     if (r.bytes[kTeamNumber] != team) continue;
     const bool appeared = g.posted[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)];
-    SetByte(r, kPlayingHurt, appeared ? std::min(250, r.bytes[kPlayingHurt] + 1) : 0);
-    if (!appeared) SetInt(r, kCaught, 0);
+    // As the game's own posting counts the days in a row: a day that he batted
+    // and played in the field; a player who sat has taken the rest he needed.
+    if (!appeared) {
+      SetByte(r, kPlayingHurt, 0);
+      SetInt(r, kCaught, 0);
+      if (latest && r.bytes[kInjMonth] > 12) r.bytes[kInjMonth] = 0;
+    } else if (BattedAndFielded(g, side, g.postedLine[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)])) {
+      SetByte(r, kPlayingHurt, std::min(250, r.bytes[kPlayingHurt] + 1));
+    }
     if (g.H(kPickoffMark) == 1 && !g.playoff) {
       // More than nine in a game is no count: the game's own figure is cleared instead.
       const int thrown = g.H(kPitcherPickoffs + SidePlace(side, p));
@@ -1027,7 +1048,9 @@ bool PostImportedGame(const ImportedGame& game) {
       if (id > 0 && place == 0) PostTradedLine(g, side, line);
       if (place < 1 || place > kPlaces) continue;
       g.posted[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] = true;
-      if (g.Date() > LatestGameDate(g, team)) {
+      g.postedLine[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] = line;
+      // A second game of the day is no older game: its status is the later one.
+      if (g.Date() >= LatestGameDate(g, team)) {
         P(side, place).bytes[kInjMonth] = static_cast<std::uint8_t>(g.SB(kInjuredMonth + SideLine(side, line)));
         P(side, place).bytes[kInjDay] = static_cast<std::uint8_t>(g.SB(kInjuredDay + SideLine(side, line)));
       }

@@ -8,6 +8,7 @@
 #include "exchange/exchange_file.h"
 #include "exchange/game_import.h"
 #include "league/files/folders.h"
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/named_deletions.h"
 #include "league/files/playoffs.h"
@@ -36,6 +37,16 @@ constexpr int kRestDays = 4;
 constexpr int kGamesPerCommit = 100;
 constexpr const char* kCopySuffix = ".synchronizing";
 constexpr const char* kKeptSuffix = ".before-synchronize";
+
+// The season's lists that the import writes again from each game's box: the
+// best single-game performances and the injury history. Kept, they would
+// take every game a second time.
+bool EmptySeasonLists() {
+  for (const char* name : {"BbTop", "BBInjuryHistory.txt"})
+    if (!platform::WriteFileAtomically(league::leaguefile::InFolder(league::League().folders.LeagueFolder, name).host, ""))
+      return false;
+  return true;
+}
 
 fs::path FolderOf(const std::string& windows) {
   fs::path host = platform::HostPath(windows);
@@ -165,7 +176,8 @@ Synchronization SynchronizeLeague(const std::function<void(const std::string&)>&
   league::TeamLoader().StatsSyncInProgress = 1;
   const bool reset = maintenance::ZeroStats();
   league::TeamLoader().StatsSyncInProgress = 0;
-  const bool rested = reset && maintenance::RestPitchers(kRestDays) && maintenance::DeleteInjuries();
+  const bool rested = reset && maintenance::RestPitchers(kRestDays) && maintenance::DeleteInjuries() &&
+                      EmptySeasonLists();
   if (!rested) {
     platform::AbortFileTransaction();
     return giveUp("the statistics could not be reset");

@@ -234,6 +234,11 @@ inline constexpr std::size_t kSpareLinesEnd = 19773 + decltype(SpareLines)::kWid
 inline constexpr At<std::uint8_t> TwoOutAllowedMark{kSpareLinesEnd};
 inline constexpr BlockGridAt<box_batting::kSize, Dim{1, 25}, Dim{1, 2}> TwoOutAllowedBatting{kSpareLinesEnd + 1};
 inline constexpr std::size_t kTwoOutAllowedEnd = kSpareLinesEnd + 1 + decltype(TwoOutAllowedBatting)::kWidth;
+// The score record's star scores of the posted game (three stars by two
+// sides, side fastest), in the filler after them; 99 once written.
+inline constexpr At<std::uint8_t> StarScoresMark{kTwoOutAllowedEnd};
+inline constexpr ArrayAt<std::uint8_t, 6, 1> StarScores{kTwoOutAllowedEnd + 1};
+inline constexpr std::size_t kStarScoresEnd = kTwoOutAllowedEnd + 7;
 inline constexpr At<std::uint8_t> BoxPlayersMark{25416};  // 99 once a box player was numbered
 inline constexpr BoxPlayerIntegers ExtraGameCountsA{25417};
 inline constexpr At<std::uint8_t> InjuryCodesMark{25517};
@@ -377,7 +382,9 @@ inline constexpr std::array kLayout = {
     Spec("SpareLines", SpareLines),
     Spec("TwoOutAllowedMark", TwoOutAllowedMark),
     Spec("TwoOutAllowedBatting", TwoOutAllowedBatting),
-    Reserved(kTwoOutAllowedEnd, 25416 - kTwoOutAllowedEnd),  // the filler that brings the early record to its length
+    Spec("StarScoresMark", StarScoresMark),
+    Spec("StarScores", StarScores),
+    Reserved(kStarScoresEnd, 25416 - kStarScoresEnd),  // the filler that brings the early record to its length
     Spec("BoxPlayersMark", BoxPlayersMark),
     Spec("ExtraGameCountsA", ExtraGameCountsA),
     Spec("InjuryCodesMark", InjuryCodesMark),

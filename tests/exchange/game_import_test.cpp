@@ -347,7 +347,8 @@ TEST_F(GameImport, APlayoffGameDecidesItsSeriesAndGoesToThePlayersPlayoffLines) 
   constexpr std::size_t kStealsOfSecond = 18870;
   one[kStealsOfSecond] = 12;
   // He caught the game without a chance there, after five games caught in a
-  // row: the counter starts again at one. A hit in an at bat starts his playoff streak.
+  // row: as the game's own posting counts it, no game caught, so the counter
+  // starts again at nought. A hit in an at bat starts his playoff streak.
   constexpr std::size_t kCatcherLine = 13009 + 7 * (1 * 50 + 0), kFirstLineVsLeft = 8259;
   one[kCatcherLine] = 1;
   one[kCatcherLine + 1] = one[kCatcherLine + 2] = one[kCatcherLine + 3] = 0;
@@ -393,7 +394,7 @@ TEST_F(GameImport, APlayoffGameDecidesItsSeriesAndGoesToThePlayersPlayoffLines) 
   EXPECT_EQ(playoff.bytes[kPlayoffHitStreak], 1);
   EXPECT_EQ(playoff.bytes[kPlayoffLongestStreak], 1);
   const auto& record = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)];
-  EXPECT_EQ(record.bytes[kGamesCaught] | (record.bytes[kGamesCaught + 1] << 8), 1);
+  EXPECT_EQ(record.bytes[kGamesCaught] | (record.bytes[kGamesCaught + 1] << 8), 0);
 }
 
 }  // namespace

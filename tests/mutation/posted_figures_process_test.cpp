@@ -44,10 +44,18 @@ class PostedFigures : public ::testing::Test {
 };
 fs::path* PostedFigures::base_ = nullptr;
 
+// The runs saved of the fielding page (the grounders a fielder took away from
+// his spot), a pitcher's earned runs against each club once an error made some
+// unearned, and the rest day a player took by sitting out a game all come back
+// from the boxes as the games left them.
 TEST_F(PostedFigures, ASynchronizedLeaguesCardsShowWhatTheyShowedBefore) {
-  const std::vector<std::string> cards = {"card NYA Lazzeri --page batting", "card NYA Gehrig --page batting",
-                                          "card PHA Cochrane --page fielding", "card NYA Lazzeri --page fielding",
-                                          "card NYA Hoyt --page pitching"};
+  std::vector<std::string> cards = {"card NYA Lazzeri --page batting", "card NYA Gehrig --page batting",
+                                    "card PHA Cochrane --page fielding", "card NYA Lazzeri --page fielding",
+                                    "card NYA Hoyt --page pitching"};
+  for (const char* club : {"BOS", "CHA", "CLE", "DET", "NYA", "PHA", "SLA", "WS1"})
+    for (int place = 9; place <= 17; ++place)
+      for (const char* page : {"batting", "pitching", "fielding", "vs"})
+        cards.push_back(std::string("card ") + club + " " + std::to_string(place) + " --page " + page);
   std::vector<std::string> before;
   for (const std::string& c : cards) before.push_back(Run(c).out);
   // The figure itself follows the seeded games; that there is one is what counts.

@@ -14,6 +14,7 @@
 #include "league/loader/daily_status.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "records/extra_player_record.h"
 #include "records/team_record.h"
 
 namespace halvar::engine {
@@ -60,6 +61,13 @@ void GiveBackUnearnedRuns() {
         game.Set(pl::EarnedRuns, static_cast<std::int16_t>(game.Get(pl::EarnedRuns) - 1));
         auto replay = record->Pitching(records::stat_set::kReplay);
         if (replay.Get(pl::EarnedRuns) > 0) replay.Set(pl::EarnedRuns, static_cast<std::int16_t>(replay.Get(pl::EarnedRuns) - 1));
+        // His line against the batting club took the run too, as the box's line that a re-posting adds there.
+        const int opponent = league::Game().SideTeamNumber[Index(bs)];
+        if (opponent >= 1 && opponent <= records::player_extra::kOpponents) {
+          auto& extra = league::TeamLoader().GamePlayers2[Index(fs)][Index(pitcher)];
+          const auto vs = records::player_extra::VsTeamEarnedRuns(opponent);
+          if (extra.Get(vs) > 0) extra.Set(vs, static_cast<std::uint8_t>(extra.Get(vs) - 1));
+        }
       }
     } else if (pitcher <= kLineupPlayers) {
       auto line = league::TeamLoader().GamePlayoffStats[Index(fs)][Index(pitcher)].Pitching();

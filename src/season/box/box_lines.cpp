@@ -61,7 +61,11 @@ constexpr LineField kUnkeptFields[] = {
     {false, records::box_batting::kSize, 1, 1,
      [](int n, int s, int) { return bs::TwoOutAllowedBatting.OffsetOf(n, s); }},
     {false, 1, 7, 18, [](int n, int s, int k) { return bs::GameSituationCounts.OffsetOf(n, s, k); }},
-    // The per-position counters of the extra record.
+    // The counters of the extra record, by position and not.
+    {false, 2, 1, 1, [](int n, int s, int) { return bs::ExtraGameCountsA.OffsetOf(n, s); }},
+    {false, 1, 1, 1, [](int n, int s, int) { return bs::ExtraGameFlags.OffsetOf(n, s); }},
+    {false, 2, 1, 1, [](int n, int s, int) { return bs::ExtraGameCountsB.OffsetOf(n, s); }},
+    {false, 1, 1, 9, [](int n, int s, int k) { return bs::ExtraGameBytesByPosition.OffsetOf(n, s, k); }},
     {false, 2, 1, 9, [](int n, int s, int k) { return bs::ExtraGameCountsByPosition.OffsetOf(n, s, k); }},
     {false, 1, 7, 9, [](int n, int s, int k) { return bs::ExtraGameBytesC.OffsetOf(n, s, k); }},
     {false, 2, 7, 9, [](int n, int s, int k) { return bs::ExtraGameCountsC.OffsetOf(n, s, k); }},

@@ -228,7 +228,7 @@ void StoreBoxPlayer(BoxImage& box, int side, int p, int n) {
   // home run of the game, a game as the designated hitter, the catcher's plays.
   s.Set(bs::ExtraGameCountsA(n, side), std::max<std::int16_t>(0, x.Get(pe::LongHomeRunGame)));
   s.Set(bs::ExtraGameFlags(n, side), x.Get(pe::DesignatedHitterGameMark) > 0 ? 1 : 0);
-  s.Set(bs::ExtraGameCountsB(n, side), x.Get(pe::GroundBallCounts(3, 1)));
+  s.Set(bs::ExtraGameCountsB(n, side), x.Get(pe::CatcherFieldingPlays(3)));
   h.Set(h.Tail(bh::RunSupport(n, side)), InRange(x.Get(pe::RunSupportGameRuns), 50));
   s.Set(bs::InjuredUntilMonths(n, side), r.Get(pr::InjuredUntilMonth));
   s.Set(bs::InjuredUntilDays(n, side), r.Get(pr::InjuredUntilDay));
@@ -283,14 +283,14 @@ void StoreBoxPlayer(BoxImage& box, int side, int p, int n) {
     dst.Set(bfl::GreatPlays, Byte(src.Get(fl::GreatPlays)));
   }
   // The game's per-position counters of the extra record: poor plays, outs
-  // in the field, and the outfielders' robbed home runs and
-  // bases given up.
+  // in the field, grounders handled away from his spot, and the outfielders'
+  // robbed home runs and bases given up.
   s.Set(bs::PositionBlocksMark, bs::kPositionBlocksPresent);
   for (int position = 1; position <= 9; ++position) {
     const auto pos = Z(position);
     h.Set(h.Tail(bh::PoorPlaysByPosition(n, side, position)), Byte(x.Get(pe::PoorPlays(pos, 3))));
     s.Set(bs::ExtraGameBytesByPosition(n, side, position), Byte(x.Get(pe::DefenseCounts(pos, 3))));
-    s.Set(bs::ExtraGameCountsByPosition(n, side, position), x.Get(pe::DefenseCounts(pos, 3)));
+    s.Set(bs::ExtraGameCountsByPosition(n, side, position), x.Get(pe::OffSpotPlays(pos, 3)));
     if (position < 7) continue;
     s.Set(bs::ExtraGameBytesC(n, side, position), x.Get(pe::HomeRunsRobbed(pos, 3)));
     s.Set(bs::ExtraGameCountsC(n, side, position), static_cast<std::int16_t>(x.Get(pe::OutfieldAdvances(pos, 3))));
@@ -704,6 +704,10 @@ BoxImage* BuildBoxImage(std::string& bytes, BoxDecisionSides sides, bool reportF
   const auto card = ScorecardLines();
   if (reportFile) WriteReportFile(card);
   StoreGame(*fresh, box.GameYear, box.BoxReportCaption, places);
+  if (std::any_of(box.StarScores.begin(), box.StarScores.end(), [](std::uint8_t v) { return v != 0; })) {
+    fresh->BoxSummary.Set(bs::StarScoresMark, bs::kBlockPresent);
+    for (std::size_t k = 1; k <= box.StarScores.size(); ++k) fresh->BoxSummary.Set(bs::StarScores, k, box.StarScores[k - 1]);
+  }
   StoreDecisions(*fresh, sides);
   return fresh;
 }

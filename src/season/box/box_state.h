@@ -70,6 +70,9 @@ struct BoxState {
   std::int32_t GameYear = 0;
   // The caption of a box-score report: the game's result headline.
   std::string BoxReportCaption;
+  // The posted game's star scores as its score record holds them (side
+  // fastest), kept with its box; all 0 for a box of a game not posted.
+  std::array<std::uint8_t, 6> StarScores{};
   // The stored box whose box score was last written to the report file, so
   // the report window can open it in pages; empty for none.
   std::string ShownBoxName;

@@ -311,7 +311,8 @@ void RestoreLine(const records::BoxSummaryRecord& s, const records::BoxHeaderRec
         if (addShare) Add(x.view(), season, value);
       };
       both(pe::PoorPlays(pos, 3), pe::PoorPlays(pos, 2), h.Get(h.Tail(bh::PoorPlaysByPosition(n, side, position))));
-      both(pe::DefenseCounts(pos, 3), pe::DefenseCounts(pos, 2), s.Get(bs::ExtraGameCountsByPosition(n, side, position)));
+      both(pe::DefenseCounts(pos, 3), pe::DefenseCounts(pos, 2), s.Get(bs::ExtraGameBytesByPosition(n, side, position)));
+      both(pe::OffSpotPlays(pos, 3), pe::OffSpotPlays(pos, 2), s.Get(bs::ExtraGameCountsByPosition(n, side, position)));
       if (position < 7) continue;
       both(pe::HomeRunsRobbed(pos, 3), pe::HomeRunsRobbed(pos, 2), s.Get(bs::ExtraGameBytesC(n, side, position)));
       both(pe::OutfieldAdvances(pos, 3), pe::OutfieldAdvances(pos, 2), s.Get(bs::ExtraGameCountsC(n, side, position)));

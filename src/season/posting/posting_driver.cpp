@@ -2,6 +2,8 @@
 #include "season/posting/posting_driver.h"
 
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "engine/finder/stages.h"
 #include "engine/core/game_services_more.h"
@@ -158,7 +160,16 @@ constinit platform::Seam<void()> posting_seam::WriteBoxOfPostedGame{&season::Wri
 
 void WriteBoxOfPostedGame() {
   const PostingState& p = Posting();
+  // The box keeps the game's result headline and star scores, as its score
+  // record does: an import of the box gives the score record them back.
+  BoxState& box = Box();
+  const std::string before = std::exchange(box.BoxReportCaption, p.ResultHeadline);
+  for (int star = 1; star <= 3; ++star)
+    for (int side = 1; side <= 2; ++side)
+      box.StarScores[At(2 * (star - 1) + side - 1)] = Held<std::uint8_t>(p.StarScores[At(star)][At(side)]);
   const BoxSaveResult saved = WriteBoxFileOfGame(p.GameNumber, {p.WinningSide, p.LosingSide});
+  box.BoxReportCaption = before;
+  box.StarScores = {};
   if (!saved.ok) throw std::runtime_error(saved.message);
 }
 
