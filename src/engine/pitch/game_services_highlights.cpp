@@ -73,12 +73,13 @@ HighlightMenuResult SaveHighlightFromMenu(bool playStillShowing) {
   if (playStillShowing) return HighlightMenuResult::Busy;
   GameState& g = TheGame();
   if (g.HighlightPlay) {
-    platform::ShowMessage("This highlight has been saved!");
+    // The menu's boxes carry their message as their title too.
+    platform::ShowMessage("This highlight has been saved!", "This highlight has been saved!");
     return HighlightMenuResult::AlreadySaved;
   }
   g.HighlightPlay = true;
   SaveHighlight();
-  platform::ShowMessage("Highlight saved!");
+  platform::ShowMessage("Highlight saved!", "Highlight saved!");
   return HighlightMenuResult::Saved;
 }
 
