@@ -80,12 +80,13 @@ HighlightMenuResult SaveHighlightFromMenu(bool playStillShowing) {
     anyLine = !platform::Trim(g.PlayLines[static_cast<std::size_t>(i)].Text).empty();
   if (!anyLine) return HighlightMenuResult::NothingToKeep;
   if (g.HighlightPlay) {
-    platform::ShowMessage("This highlight has been saved!");
+    // The menu's boxes carry their message as their title too.
+    platform::ShowMessage("This highlight has been saved!", "This highlight has been saved!");
     return HighlightMenuResult::AlreadySaved;
   }
   g.HighlightPlay = true;
   SaveHighlight();
-  platform::ShowMessage("Highlight saved!");
+  platform::ShowMessage("Highlight saved!", "Highlight saved!");
   return HighlightMenuResult::Saved;
 }
 

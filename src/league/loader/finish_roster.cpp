@@ -372,11 +372,18 @@ void ClutchRatings(const Stage& g) {
   });
 }
 
+constexpr int kLastDerivedSpeedSeason = 2005;
+constexpr int kSlowestStoredFastball = 50;
+
 void Pitches(const Stage& g) {
   g.ForClubPlayers([&](int, PlayerRecord& p) {
     const int pitch = p.Get(player::SpecialtyPitch);
     if (pitch < 100 || pitch > 150) SetSpecialPitch(p);
-    if (p.Get(player::FastballSpeedMarker) != 111 && p.Get(player::Year) <= 2005) {
+    // A later season's record carries its speed; one built without it (below
+    // 50, no fastball) is worked out as an older season's is, once.
+    const bool older = p.Get(player::Year) <= kLastDerivedSpeedSeason;
+    if ((older && p.Get(player::FastballSpeedMarker) != 111) ||
+        (!older && p.Get(player::FastballSpeed) < kSlowestStoredFastball)) {
       p.Set(player::FastballSpeedMarker, 111);
       SetFastballSpeed(p);
     }

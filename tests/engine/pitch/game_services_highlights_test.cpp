@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "engine/pitch/game_services_highlights.h"
 #include "engine/finder/setup.h"
@@ -101,8 +100,8 @@ TEST_F(HighlightsTest, TheMenuSavesAPlayOnceAndNothingBeforeTheFirst) {
   ASSERT_EQ(dialogs.messages.size(), 2u);
   EXPECT_EQ(dialogs.messages[0], "Highlight saved!");
   EXPECT_EQ(dialogs.messages[1], "This highlight has been saved!");
-  // Plain OK boxes: no title of their own, so the window's shows the program's name.
-  EXPECT_EQ(dialogs.titles, (std::vector<std::string>{"", ""}));
+  // Each box is titled with its own message.
+  EXPECT_EQ(dialogs.titles, dialogs.messages);
 }
 
 TEST_F(HighlightsTest, AMissingLeagueFolderIsReportedAndWritesNothing) {

@@ -205,6 +205,37 @@ TEST(RosterFinishTest, UniformNumbersAreSetOnce) {
   for (int k : {1, 50, 100}) EXPECT_EQ(FixtureLeague::Loaded(k).Get(player::UniformMarker), 99);
 }
 
+// A later season's record carries its fastball speed; one built without a
+// speed is given the derived one, and a stored speed stays.
+TEST(RosterFinishTest, ALaterSeasonsPitcherWithoutASpeedGetsOne) {
+  struct Case {
+    int place, year, speed, marker;
+    bool derived;
+  };
+  const Case cases[] = {{2, 2019, 0, 0, true}, {3, 2019, 96, 0, false}, {4, 1990, 60, 111, false}, {5, 1990, 60, 0, true}};
+  Finish league;
+  for (const Case& c : cases) {
+    PlayerRecord& p = league.Player(c.place);
+    p.Set(player::Year, static_cast<std::int16_t>(c.year));
+    p.Set(player::FastballSpeed, static_cast<std::uint8_t>(c.speed));
+    p.Set(player::FastballSpeedMarker, static_cast<std::uint8_t>(c.marker));
+    p.Pitching(1).Set(pl::Games, std::int16_t{30});
+    p.Pitching(1).Set(pl::OutsPitched, std::int16_t{450});
+  }
+  league.Write();
+  ASSERT_TRUE(league.Load(kClub));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place);
+    const int speed = FixtureLeague::Loaded(c.place).Get(player::FastballSpeed);
+    if (c.derived) {
+      EXPECT_GE(speed, 75);
+      EXPECT_LE(speed, 100);
+    } else {
+      EXPECT_EQ(speed, c.speed);
+    }
+  }
+}
+
 TEST(RosterFinishTest, TeamColoursAreSetAgainWhenDamaged) {
   struct Case {
     const char* name;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/finder_state.h"
 #include "engine/core/injuries_internal.h"
 #include "engine/results/count/count_common.h"
 #include "engine/core/game_state.h"
@@ -60,6 +61,8 @@ void MarkEjected(int side, int player) {
   loader.OutOfGame[Z(side)][Z(player)] = 1;
   if (player <= kLastEjectionPlayer) SharedGame().EjectedInGame[Z(side)][Z(player)] = 1;
   SharedPlay().EjectionOnPlay = 1;
+  // An ejection play runs no multi-game injury checks.
+  Finder().EjectionThisPlay = true;
 }
 
 void Suspend(int side, int player, int day) {

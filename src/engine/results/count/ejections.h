@@ -36,7 +36,7 @@ class EjectionBench {
   std::array<int, 3> playersTaken_{};
 };
 
-// OutOfGame, EjectedInGame and EjectionOnPlay for the player.
+// OutOfGame, EjectedInGame, EjectionOnPlay and the play's ejection mark for the player.
 void MarkEjected(int side, int player);
 // Suspended until `day` of the current month: the injured-until date and the
 // suspension mark of his extra record.

@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "engine/core/finder_state.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/game_services.h"
 #include "engine/results/grounders/double_play_internal.h"
@@ -224,6 +225,8 @@ TEST_F(DoublePlayTest, AModernRunnerWhoSlidesIllegallyIsEjected) {
   EXPECT_EQ(SharedGame().EjectedInGame[1][1], 1);
   EXPECT_EQ(league::TeamLoader().OutOfGame[1][1], 1);
   EXPECT_EQ(SharedPlay().EjectionOnPlay, 1);
+  // An ejection play runs no multi-game injury checks.
+  EXPECT_TRUE(Finder().EjectionThisPlay);
 }
 
 }  // namespace
