@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,6 +45,7 @@
 #include "records/league_rules_record.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
+#include "records/schedule_game_record.h"
 #include "records/team_record.h"
 #include "reports/box_view.h"
 #include "reports/report_state.h"
@@ -667,6 +669,44 @@ TEST_F(MainMenuWindowsTest, TeamReportsSaysThereAreNoTeamsInALeagueWithoutClubs)
       [&] { Command("Reports/Teams/Team Reports")->trigger(); }));
   EXPECT_FALSE(opened);
   EXPECT_TRUE(Dialogs().Mentions("This league does not contain any teams!"));
+}
+
+// Reports > League > News opens on the last day played and moves the league's
+// date in memory there; a date clicked later changes only what is shown.
+TEST_F(MainMenuWindowsTest, TheNewsWindowMovesTheLeaguesDateToTheDayItShows) {
+  league::LoadSchedule();
+  int month = 0, day = 0;
+  for (int i = 1; i <= league::League().schedule.ScheduleCount; ++i) {
+    const auto& game = league::League().schedule.ScheduleTable[static_cast<std::size_t>(i)];
+    if (game.Get(records::schedule_game::Status) != "P") continue;
+    const int m = game.Get(records::schedule_game::Month), d = game.Get(records::schedule_game::Day);
+    if (m * 100 + d > month * 100 + day) month = m, day = d;
+  }
+  ASSERT_GE(month, 3) << "two days were played";
+  auto& today = engine::TheGame().Today;
+  today.month = 9, today.day = 30;
+  const auto rules = platform::ReadWholeFile(LeagueHost() / "BBRULES");
+  ASSERT_TRUE(rules);
+  QDate shown;
+  EXPECT_TRUE(OnModal<QDialog>(
+      [&](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "League News");
+        shown = d.findChild<QCalendarWidget*>()->selectedDate();
+        EXPECT_EQ(today.month, month);
+        EXPECT_EQ(today.day, day);
+        // A date clicked only chooses what the lists show.
+        QCalendarWidget* calendar = d.findChild<QCalendarWidget*>();
+        calendar->setSelectedDate(shown.addDays(3));
+        emit calendar->clicked(shown.addDays(3));
+        SaveWindowPicture(d, "news-window.png");
+        d.accept();
+      },
+      [&] { Command("Reports/League/News")->trigger(); }));
+  EXPECT_EQ(shown.month(), month);
+  EXPECT_EQ(shown.day(), day);
+  EXPECT_EQ(today.month, month);
+  EXPECT_EQ(today.day, day);
+  EXPECT_EQ(platform::ReadWholeFile(LeagueHost() / "BBRULES"), rules) << "the stored date stays";
 }
 
 // Play > Exhibition hands both sides to a person; the bar's Exhibition keeps
