@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPalette>
+#include <QPointer>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -53,6 +54,7 @@
 #include "support/seeded_season_run.h"
 #include "support/test_dialogs.h"
 #include "rosters/default_manager_dialog.h"
+#include "ui/leaders/leaders_by_date_window.h"
 #include "ui/main/main_window.h"
 #include "ui/report/csv_window.h"
 #include "ui/report/report_window.h"
@@ -111,6 +113,14 @@ class MainMenuWindowsTest : public testing::SeededSeasonRun<2> {
   testing::TestDialogs dialogs_;
   std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;
 };
+
+QPushButton* ButtonCaptioned(QWidget& w, const QString& caption) {
+  for (auto* b : w.findChildren<QPushButton*>())
+    if (b->text() == caption) return b;
+  ADD_FAILURE() << "no button " << caption.toStdString();
+  static QPushButton none;
+  return &none;
+}
 
 // Two clubs that met in the days played, from the scores file.
 std::pair<int, int> ClubsThatMet() {
@@ -707,6 +717,45 @@ TEST_F(MainMenuWindowsTest, TheNewsWindowMovesTheLeaguesDateToTheDayItShows) {
   EXPECT_EQ(today.month, month);
   EXPECT_EQ(today.day, day);
   EXPECT_EQ(platform::ReadWholeFile(LeagueHost() / "BBRULES"), rules) << "the stored date stays";
+}
+
+// Reports > Players > Leaders By Date: Exit only hides the window, so the next
+// opening finds its range, grids and labels as they were, and each club once.
+TEST_F(MainMenuWindowsTest, LeadersByDateKeepsItsRangeGridsAndLabelsBetweenOpenings) {
+  QPointer<leaders::LeadersByDateWindow> first;
+  int rows = 0;
+  QString player;
+  EXPECT_TRUE(OnModal<leaders::LeadersByDateWindow>(
+      [&](leaders::LeadersByDateWindow& w) {
+        first = &w;
+        w.ChooseRange(4, 1, 4, 30);
+        EXPECT_TRUE(w.Refresh());
+        rows = w.BattingRows();
+        player = w.MostValuablePlayer();
+        w.findChild<QComboBox*>("LeagueList")->setCurrentIndex(3);
+        ButtonCaptioned(w, "Exit")->click();
+      },
+      [&] { Command("Reports/Players/Leaders By Date")->trigger(); }));
+  ASSERT_TRUE(first);
+  EXPECT_GT(rows, 0) << "two days were played";
+  EXPECT_TRUE(player.startsWith("MVP: ")) << player.toStdString();
+  EXPECT_TRUE(OnModal<leaders::LeadersByDateWindow>(
+      [&](leaders::LeadersByDateWindow& w) {
+        EXPECT_EQ(&w, first.data()) << "the same window";
+        EXPECT_EQ(w.BattingRows(), rows);
+        EXPECT_EQ(w.MostValuablePlayer(), player);
+        auto* teams = w.findChild<QComboBox*>("LeagueList");
+        EXPECT_EQ(teams->currentIndex(), 3);
+        EXPECT_EQ(teams->count(), 3 + static_cast<int>(league::ActiveClubs().size())) << "each club once";
+        std::vector<std::string> report;
+        EXPECT_TRUE(OnModal<ReportWindow>([](ReportWindow& r) { r.accept(); }, [&] { report = w.ViewReport(); }));
+        ASSERT_FALSE(report.empty());
+        EXPECT_TRUE(report[0].starts_with("Leaders from April 1 to April 30 for ")) << report[0];
+        EXPECT_EQ(teams->count(), 3 + static_cast<int>(league::ActiveClubs().size())) << "back from the report";
+        SaveWindowPicture(w, "leaders-by-date-kept.png");
+        ButtonCaptioned(w, "Exit")->click();
+      },
+      [&] { Command("Reports/Players/Leaders By Date")->trigger(); }));
 }
 
 // Play > Exhibition hands both sides to a person; the bar's Exhibition keeps
