@@ -55,6 +55,7 @@
 #include "support/test_dialogs.h"
 #include "rosters/default_manager_dialog.h"
 #include "ui/leaders/leaders_by_date_window.h"
+#include "ui/leaders/team_reports_window.h"
 #include "ui/main/main_window.h"
 #include "ui/report/csv_window.h"
 #include "ui/report/report_window.h"
@@ -756,6 +757,35 @@ TEST_F(MainMenuWindowsTest, LeadersByDateKeepsItsRangeGridsAndLabelsBetweenOpeni
         ButtonCaptioned(w, "Exit")->click();
       },
       [&] { Command("Reports/Players/Leaders By Date")->trigger(); }));
+}
+
+// Reports > Teams > Team Reports: "E&xit" only hides the window; the next
+// opening keeps what the stored choices do not hold and shows the first club.
+TEST_F(MainMenuWindowsTest, TeamReportsAreKeptAndReopenOnTheFirstClub) {
+  QPointer<leaders::TeamReportsWindow> first;
+  QString firstClub;
+  EXPECT_TRUE(OnModal<leaders::TeamReportsWindow>(
+      [&](leaders::TeamReportsWindow& w) {
+        first = &w;
+        auto* teams = w.findChild<QComboBox*>("TeamList");
+        firstClub = teams->itemText(0);
+        teams->setCurrentIndex(teams->count() - 1);
+        w.findChild<QCheckBox*>("PitcherBattingCheck")->setChecked(true);
+        w.ChooseAllTeams(true);
+        ButtonCaptioned(w, "E&xit")->click();
+      },
+      [&] { Command("Reports/Teams/Team Reports")->trigger(); }));
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(OnModal<leaders::TeamReportsWindow>(
+      [&](leaders::TeamReportsWindow& w) {
+        EXPECT_EQ(&w, first.data()) << "the same window";
+        EXPECT_EQ(w.findChild<QComboBox*>("TeamList")->currentText(), firstClub);
+        EXPECT_TRUE(w.findChild<QCheckBox*>("PitcherBattingCheck")->isChecked());
+        EXPECT_EQ(w.findChild<QComboBox*>("IncludeList")->currentText(), "All Teams");
+        SaveWindowPicture(w, "team-reports-kept.png");
+        ButtonCaptioned(w, "E&xit")->click();
+      },
+      [&] { Command("Reports/Teams/Team Reports")->trigger(); }));
 }
 
 // Play > Exhibition hands both sides to a person; the bar's Exhibition keeps
