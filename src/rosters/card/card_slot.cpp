@@ -94,26 +94,31 @@ LonePlayer::~LonePlayer() {
   }
 }
 
+namespace {
+constexpr auto kClubSlot = static_cast<std::size_t>(ClubListSlot::kSlot);
+}  // namespace
+
 struct ClubListSlot::Kept {
   league::SlotTable<records::PlayerRecord> players;
   league::SlotTable<records::PlayerExtraRecord> extras;
   league::SlotTable<records::PlayoffStatsRecord> playoff;
   std::array<std::int32_t, 102> values, ratings;
-  std::int32_t club;
+  std::int32_t club, loaded;
 };
 
 ClubListSlot::ClubListSlot(int team) {
   auto& t = league::TeamLoader();
   auto& teams = league::League().teams;
-  kept_ = std::make_unique<Kept>(Kept{t.GamePlayers[kSlot], t.GamePlayers2[kSlot], t.GamePlayoffStats[kSlot],
-                                      teams.RosterSalaryValues[kSlot], teams.RosterValueRatings[kSlot],
-                                      league::Game().SideTeamNumber[kSlot]});
+  kept_ = std::make_unique<Kept>(Kept{t.GamePlayers[kClubSlot], t.GamePlayers2[kClubSlot], t.GamePlayoffStats[kClubSlot],
+                                      teams.RosterSalaryValues[kClubSlot], teams.RosterValueRatings[kClubSlot],
+                                      league::Game().SideTeamNumber[kClubSlot], t.LoadedTeam[kClubSlot]});
   for (std::size_t p = 1; p <= league::kRosterPlaceCount; ++p) {
-    t.GamePlayers[kSlot][p] = {};
-    t.GamePlayers2[kSlot][p] = {};
-    t.GamePlayoffStats[kSlot][p] = {};
+    t.GamePlayers[kClubSlot][p] = {};
+    t.GamePlayers2[kClubSlot][p] = {};
+    t.GamePlayoffStats[kClubSlot][p] = {};
   }
-  league::Game().SideTeamNumber[kSlot] = team;
+  league::Game().SideTeamNumber[kClubSlot] = team;
+  t.LoadedTeam[kClubSlot] = team;
   const auto file = league::leaguefile::InFolder(league::League().folders.LeagueFolder, records::player::kFileName);
   const auto bytes = league::leaguefile::ReadIfPresent(file.host);
   if (!bytes) return;
@@ -133,23 +138,24 @@ ClubListSlot::ClubListSlot(int team) {
     records::PlayoffStatsRecord playoff;
     ReadRecord(records::playoff_stats::kFileName, records::playoff_stats::kRecordLength, number, playoff);
     const league::PlayerValueFigures figures = league::ValueFiguresOf(player);
-    teams.RosterSalaryValues[kSlot][place] = figures.valued && club == team ? figures.value : 0;
-    teams.RosterValueRatings[kSlot][place] = figures.valued ? figures.rating : 0;
-    t.GamePlayers[kSlot][place] = player;
-    t.GamePlayers2[kSlot][place] = extra;
-    t.GamePlayoffStats[kSlot][place] = playoff;
+    teams.RosterSalaryValues[kClubSlot][place] = figures.valued && club == team ? figures.value : 0;
+    teams.RosterValueRatings[kClubSlot][place] = figures.valued ? figures.rating : 0;
+    t.GamePlayers[kClubSlot][place] = player;
+    t.GamePlayers2[kClubSlot][place] = extra;
+    t.GamePlayoffStats[kClubSlot][place] = playoff;
   }
 }
 
 ClubListSlot::~ClubListSlot() {
   auto& t = league::TeamLoader();
   auto& teams = league::League().teams;
-  t.GamePlayers[kSlot] = kept_->players;
-  t.GamePlayers2[kSlot] = kept_->extras;
-  t.GamePlayoffStats[kSlot] = kept_->playoff;
-  teams.RosterSalaryValues[kSlot] = kept_->values;
-  teams.RosterValueRatings[kSlot] = kept_->ratings;
-  league::Game().SideTeamNumber[kSlot] = kept_->club;
+  t.GamePlayers[kClubSlot] = kept_->players;
+  t.GamePlayers2[kClubSlot] = kept_->extras;
+  t.GamePlayoffStats[kClubSlot] = kept_->playoff;
+  teams.RosterSalaryValues[kClubSlot] = kept_->values;
+  teams.RosterValueRatings[kClubSlot] = kept_->ratings;
+  league::Game().SideTeamNumber[kClubSlot] = kept_->club;
+  t.LoadedTeam[kClubSlot] = kept_->loaded;
 }
 
 int ClubListSlot::PlaceOf(int recordNumber) const {

@@ -58,13 +58,15 @@ class LonePlayer {
   std::string message_;
 };
 
-// A club's players as its team reports list them, in the lone-player slot:
-// every record of the player file whose club is `team`, now or earlier in the
-// season (`team` + 100), in file order from place 1 (a 101st and later take
-// place 100), with their extra and playoff records and values. The slot, its
-// club and the league date are put back when it goes. Nothing is written.
+// A club's players as its team reports list them, in team slot 1 (the slot
+// whose cards show game logs): every record of the player file whose club is
+// `team`, now or earlier in the season (`team` + 100), in file order from
+// place 1 (a 101st and later take place 100), with their extra and playoff
+// records and values. The slot, its club and the league date are put back
+// when it goes. Nothing is written.
 class ClubListSlot {
  public:
+  static constexpr int kSlot = 1;
   explicit ClubListSlot(int team);
   ~ClubListSlot();
   ClubListSlot(const ClubListSlot&) = delete;

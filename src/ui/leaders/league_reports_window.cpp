@@ -40,6 +40,7 @@
 #include "ui/platform/qt_dialogs.h"
 #include "ui/report/csv_window.h"
 #include "ui/platform/screen_fit.h"
+#include "ui/platform/window_size.h"
 #include "ui/leaders/leader_board_window.h"
 
 namespace halvar::ui::leaders {
@@ -62,6 +63,10 @@ bool WriteAndShow(const std::vector<std::string>& lines, const char* kind) {
 }  // namespace
 
 namespace {
+
+// The window's designed size and the share of the screen's height it opens at.
+constexpr QSize kLeagueReportsDesign{1150, 700};
+constexpr double kLeagueReportsHeightShare = 0.94;
 
 // The grids' fixed cells: white on dark red.
 const QColor kFixedBack(128, 0, 0), kFixedFore(255, 255, 255);
@@ -184,7 +189,8 @@ LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
     Refresh();
   });
   Refresh();
-  OpenFitted(this, {1150, 700});
+  // 0.94 of the screen's height, as wide as the design's proportions make it.
+  SizeToScreenShare(this, kLeagueReportsDesign, kLeagueReportsHeightShare);
 }
 
 void LeagueReportsWindow::RefreshFromFiles() {

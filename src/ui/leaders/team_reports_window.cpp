@@ -390,7 +390,7 @@ bool TeamReportsWindow::OpenPlayer(int grid, int row) {
   const int place = slot.PlaceOf(table_.RecordNumber(g.entries[static_cast<std::size_t>(row)]));
   if (place < 1 || place > league::kRosterPlaceCount) return false;
   childOpened_ = true;
-  card::OpenPlayerCard(this, rosters::card::kLonePlayerSlot, place, slot.Places(), card::CardStart::ByPosition, false);
+  card::OpenPlayerCard(this, rosters::card::ClubListSlot::kSlot, place, slot.Places(), card::CardStart::ByPosition, false);
   Activate();
   return true;
 }
