@@ -212,6 +212,28 @@ TEST_F(BoxWindowsTest, TheFilmPageKeepsThePlaysTheSearchFinds) {
   EXPECT_TRUE(pitcherCaptionShown());
 }
 
+// The window takes any text: a number too large to hold is met by no line
+// when every item must be, and passed over when one is enough.
+TEST_F(BoxWindowsTest, TheBoxSearchMeetsNoLineWithANumberTooLargeToHold) {
+  BoxSearchWindow window;
+  window.Item("HR")->setText("1");
+  window.OneOrMore()->setChecked(true);
+  window.Search();
+  const int homers = window.Result().matches;
+  ASSERT_GT(homers, 0);
+  window.Item("H")->setText("1e400");
+  window.Search();
+  EXPECT_EQ(window.Result().matches, homers) << "one is enough: the huge number sets nothing";
+  window.findChild<QRadioButton*>("QualifierOption0")->setChecked(true);
+  window.Search();
+  EXPECT_EQ(window.Result().matches, 0);
+  EXPECT_EQ(window.Status()->text(), "No Matches Found");
+  window.resize(1280, 820);
+  window.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/box-search-too-large.png"));
+}
+
 TEST_F(BoxWindowsTest, TheBoxSearchListsItsMatches) {
   BoxSearchWindow window;
   window.Item("HR")->setText("1");
