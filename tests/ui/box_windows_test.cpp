@@ -232,6 +232,12 @@ TEST_F(BoxWindowsTest, TheBoxSearchMeetsNoLineWithANumberTooLargeToHold) {
   window.show();
   QApplication::processEvents();
   EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/box-search-too-large.png"));
+  // Nothing typed: the refusal under the program's own title.
+  window.ClearFilter();
+  window.Search();
+  ASSERT_FALSE(dialogs_.messages.empty());
+  EXPECT_EQ(dialogs_.messages.back(), "You Must Select At Least One Search Item!");
+  EXPECT_EQ(dialogs_.titles.back(), "");
 }
 
 TEST_F(BoxWindowsTest, TheBoxSearchListsItsMatches) {

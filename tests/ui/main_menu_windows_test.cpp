@@ -49,15 +49,18 @@
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
 #include "reports/box_view.h"
+#include "reports/leaders/quick_report.h"
 #include "reports/report_state.h"
 #include "reports/web_site.h"
 #include "support/seeded_season_run.h"
 #include "support/test_dialogs.h"
 #include "rosters/default_manager_dialog.h"
+#include "ui/leaders/league_reports_window.h"
 #include "ui/leaders/leaders_by_date_window.h"
 #include "ui/leaders/team_reports_window.h"
 #include "ui/main/main_window.h"
 #include "ui/report/csv_window.h"
+#include "ui/report/recap_reports_window.h"
 #include "ui/report/report_window.h"
 #include "ui/report/versus_windows.h"
 #include "ui/transactions/default_manager_window.h"
@@ -786,6 +789,68 @@ TEST_F(MainMenuWindowsTest, TeamReportsAreKeptAndReopenOnTheFirstClub) {
         ButtonCaptioned(w, "E&xit")->click();
       },
       [&] { Command("Reports/Teams/Team Reports")->trigger(); }));
+}
+
+// Reports > Games > Game Recaps: Exit hides the window, which the next opening
+// activates again: its kept choices come back, the games chosen do not.
+TEST_F(MainMenuWindowsTest, TheRecapReportsWindowIsKeptAndActivatedAtEachOpening) {
+  QPointer<RecapReportsWindow> first;
+  EXPECT_TRUE(OnModal<RecapReportsWindow>(
+      [&](RecapReportsWindow& w) {
+        first = &w;
+        ASSERT_GT(w.Games()->count(), 0) << "two days were played";
+        w.Games()->item(0)->setSelected(true);
+        w.FileType()->setCurrentIndex(1);
+        w.BoxScoreCheck()->setChecked(false);
+        ButtonCaptioned(w, "E&xit")->click();
+      },
+      [&] { Command("Reports/Games/Game Recaps")->trigger(); }));
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(OnModal<RecapReportsWindow>(
+      [&](RecapReportsWindow& w) {
+        EXPECT_EQ(&w, first.data()) << "the same window";
+        EXPECT_TRUE(w.Games()->selectedItems().isEmpty()) << "the activation lists the games afresh";
+        EXPECT_EQ(w.FileType()->currentIndex(), 1);
+        EXPECT_FALSE(w.BoxScoreCheck()->isChecked()) << "kept in the league's rules by Exit";
+        SaveWindowPicture(w, "recap-reports-kept.png");
+        ButtonCaptioned(w, "E&xit")->click();
+      },
+      [&] { Command("Reports/Games/Game Recaps")->trigger(); }));
+}
+
+// Reports > Quick League Report moves the league's date in memory to the last
+// day played and keeps its ticks after Cancel for the next opening.
+TEST_F(MainMenuWindowsTest, TheQuickLeagueReportTakesTheLastDayPlayedAndKeepsItsTicks) {
+  auto& today = engine::TheGame().Today;
+  today.month = 9, today.day = 30;
+  const auto [month, day] = reports::leaders::LastPlayedDate();
+  ASSERT_GE(month, 3) << "two days were played";
+  QPointer<leaders::QuickLeagueReportWindow> first;
+  EXPECT_TRUE(OnModal<leaders::QuickLeagueReportWindow>(
+      [&](leaders::QuickLeagueReportWindow& w) {
+        first = &w;
+        EXPECT_EQ(today.month, month);
+        EXPECT_EQ(today.day, day);
+        QCheckBox* standings = nullptr;
+        for (auto* b : w.findChildren<QCheckBox*>())
+          if (b->text() == "Standings") standings = b;
+        ASSERT_NE(standings, nullptr);
+        standings->setChecked(false);
+        ButtonCaptioned(w, "Cancel")->click();
+      },
+      [&] { Command("Reports/Quick League Report")->trigger(); }));
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(OnModal<leaders::QuickLeagueReportWindow>(
+      [&](leaders::QuickLeagueReportWindow& w) {
+        EXPECT_EQ(&w, first.data());
+        for (auto* b : w.findChildren<QCheckBox*>())
+          if (b->text() == "Standings") {
+            EXPECT_FALSE(b->isChecked()) << "kept after Cancel";
+          }
+        SaveWindowPicture(w, "quick-league-report-kept.png");
+        ButtonCaptioned(w, "Cancel")->click();
+      },
+      [&] { Command("Reports/Quick League Report")->trigger(); }));
 }
 
 // Play > Exhibition hands both sides to a person; the bar's Exhibition keeps

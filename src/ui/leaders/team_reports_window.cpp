@@ -43,6 +43,7 @@
 #include "season/box/games_summary.h"
 #include "season/box/report_text.h"
 #include "ui/card/open_card.h"
+#include "ui/platform/column_shares.h"
 #include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/window_size.h"
@@ -225,7 +226,8 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
   starters_->verticalHeader()->hide();
   starters_->verticalHeader()->setDefaultSectionSize(starters_->fontMetrics().height() + 6);
   starters_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  starters_->viewport()->installEventFilter(this);
+  // Date, Starter, Opp and Opp Starter share the grid's width.
+  KeepColumnShares(starters_, {0.16, 0.36, 0.12, 0.36});
   tabs_->addTab(starters_, "Daily Starters");
   auto* fieldingPage = new QWidget;
   auto* fieldingBox = new QVBoxLayout(fieldingPage);
@@ -331,20 +333,6 @@ void TeamReportsWindow::RefreshGames() {
     for (const auto* cell : {&row.date, &row.starter, &row.opponentCode, &row.opponentStarter})
       starters_->setItem(static_cast<int>(r), c++, new QTableWidgetItem(ToQt(*cell)));
   }
-  FitStartersColumns();
-}
-
-void TeamReportsWindow::FitStartersColumns() {
-  // Date, Starter, Opp and Opp Starter share the grid's width.
-  static constexpr double kShares[] = {0.16, 0.36, 0.12, 0.36};
-  const int width = starters_->viewport()->width();
-  for (int c = 0; c < 4 && c < starters_->columnCount(); ++c)
-    starters_->setColumnWidth(c, static_cast<int>(std::lround(kShares[c] * width)));
-}
-
-bool TeamReportsWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == starters_->viewport() && event->type() == QEvent::Resize) FitStartersColumns();
-  return QDialog::eventFilter(watched, event);
 }
 
 QString TeamReportsWindow::RealVsReplayText() const { return realVsReplay_->toPlainText(); }

@@ -73,8 +73,6 @@ class TeamReportsWindow : public QDialog {
   void Refresh();
   void FillGrid(int grid);
   void ListClubs();
-  void FitStartersColumns();
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void RefreshGames();
   int Team() const;
   reports::leaders::TeamReportChoice Choice(int team) const;

@@ -312,7 +312,8 @@ void BoxSearchWindow::Search() {
   search_->setText("&Search");
   if (!result_.refusal.empty()) {
     Fill();
-    platform::ShowMessage(result_.refusal, "Box Search");
+    // The refusals carry the program's own title.
+    platform::ShowMessage(result_.refusal, "");
     return;
   }
   Fill();

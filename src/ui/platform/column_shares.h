@@ -1,0 +1,16 @@
+// A grid whose columns are shares of its width, kept so as it is resized.
+#pragma once
+
+#include <vector>
+
+class QTableView;
+
+namespace halvar::ui {
+
+// Sets the columns of `grid` to `shares` of its width (inside its frame, less
+// a vertical scroll bar; rounded down), the row headings to `headingShare` of it when that
+// is above 0, and sets them again at every resize of the grid and whenever
+// its columns are made afresh.
+void KeepColumnShares(QTableView* grid, std::vector<double> shares, double headingShare = 0);
+
+}  // namespace halvar::ui
