@@ -151,6 +151,7 @@ bool MayWrite(const Options& options) {
   return MayWrite(command) || (command == "rules" && options.args.size() > 1) ||
          // The league folder's report file or the web site; not the file it is given.
          (command == "report" && halvar::reports::ReportCommandWrites(options.args)) ||
+         (command == "league-report" && halvar::reports::leaders::LeagueReportCommandWrites(options.args)) ||
          (command == "schedule" && halvar::season::ScheduleCommandWrites(options.args)) ||
          (command == "playoffs" && halvar::season::PlayoffsCommandWrites(options.args)) ||
          halvar::encyclopedia::EncyclopediaCommandWrites(options.args) ||

@@ -26,6 +26,7 @@
 #include "game/play_options.h"
 #include "game/substitution_rules.h"
 #include "platform/binding.h"
+#include "season/box/box_state.h"
 #include "season/setup/game_start.h"
 
 namespace halvar::game {
@@ -95,8 +96,7 @@ inline constexpr const char* kCloseTitle = "End The Game In Progress?";
 inline constexpr const char* kZoomCompleteText = "Zoom Complete!";
 inline constexpr int kZoomItems = 27;
 inline constexpr int kPauseOptions = 5;
-// The box of the last game played, which `halvar-sim box last` reads too.
-inline constexpr const char* kFinishedGameBox = "Box-Game-Done";
+inline constexpr const char* kFinishedGameBox = season::kFinishedGameBoxName;
 
 // The stop of zoom item 1..27: innings 1..9, batters 101..109 and 201..209; none for another item.
 engine::ZoomTarget ZoomTargetOf(int item);

@@ -1157,7 +1157,11 @@ void ClientGame::FinishGame() {
     auto& viewer = reports::Viewer();
     viewer.ReportKind = "BOX";
     viewer.ReportTopLine = 0;
+    // The report of the game just played, no stored box the window should reopen.
+    season::Box().ShownBoxName.clear();
+    viewer.CurrentGameReport = 1;
     reports::StatReportXXX();
+    viewer.CurrentGameReport = 0;
   }
   league::Game().GameInProgress = false;
 }

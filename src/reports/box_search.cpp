@@ -114,6 +114,9 @@ int GameScoreOf(const Line& l) {
 struct Box {
   bool typed = false;  // any text at all
   bool set = false;
+  // A number too large to hold: in the all-minimums mode it is set and met by
+  // no line, as the failed test's consequence; in the other it sets nothing.
+  bool overflow = false;
   double v = 0;
 };
 
@@ -127,7 +130,7 @@ class Search {
         b.typed = !it->second.empty();
         b.v = SearchNumber(it->second);
         const std::string name = item.name;
-        if (!std::isfinite(b.v)) b.set = false;  // a number too large to hold sets nothing
+        if (!std::isfinite(b.v)) b.overflow = b.set = !c.oneOrMore;
         else if (name == "Team-MaxR" || name == "Team-MaxH") b.set = b.typed && b.v >= 0;
         else if (item.maximum && item.level == BoxSearchItem::Pitching && name != "MaxIP") b.set = b.typed;
         else b.set = b.v > 0;
@@ -140,13 +143,14 @@ class Search {
     for (const BoxSearchItem& item : BoxSearchItems())
       if (item.level == BoxSearchItem::Team) {
         const Box& b = B(item.name);
-        if (item.maximum ? b.typed : b.v > 0) return true;
+        if (b.overflow || (std::isfinite(b.v) && (item.maximum ? b.typed : b.v > 0))) return true;
       }
     return false;
   }
   bool AnyBothSet() const {
     for (const BoxSearchItem& item : BoxSearchItems())
-      if (item.level == BoxSearchItem::Team && std::string(item.name).starts_with("Both-") && B(item.name).v > 0)
+      if (item.level == BoxSearchItem::Team && std::string(item.name).starts_with("Both-") &&
+          (B(item.name).overflow || (std::isfinite(B(item.name).v) && B(item.name).v > 0)))
         return true;
     return false;
   }
@@ -363,7 +367,7 @@ BoxSearchResult RunBoxSearch(const BoxSearchCriteria& criteria,
           for (int k = 0; k < 17 && outcome == Outcome::Pass; ++k) {
             const BoxSearchItem& item = BoxSearchItems()[Z(2 * k + e)];
             const Box& b = search.B(item.name);
-            if (!(e == 1 && item.maximum ? b.v > 0 : b.set)) continue;
+            if (!(e == 1 && item.maximum ? (std::isfinite(b.v) && b.v > 0) || b.overflow : b.set)) continue;
             double value;
             if (k == 15 || k == 16) {
               const int SideTotals::*field = k == 15 ? &SideTotals::runs : &SideTotals::hits;
@@ -375,21 +379,21 @@ BoxSearchResult RunBoxSearch(const BoxSearchCriteria& criteria,
                 if (stat == x.key) ts = &x;
               value = e == 0 ? totals[Z(side)].*(ts->value) : totals[1].*(ts->value) + totals[2].*(ts->value);
             }
-            const bool met = item.maximum ? value <= b.v : value >= b.v;
+            const bool met = !b.overflow && (item.maximum ? value <= b.v : value >= b.v);
             if (criteria.oneOrMore) {
               if (met) found = true;
             } else if (!met) {
               outcome = Outcome::SkipSide;
             }
           }
-        // The home side is not listed a second time while a both-teams item is set.
-        if (criteria.oneOrMore && side == 2 && bothSet && listed) outcome = Outcome::SkipSide;
+        // While a both-teams item is set, a game is listed through its visitors alone.
+        if (criteria.oneOrMore && side == 2 && bothSet) outcome = Outcome::SkipSide;
         if (outcome == Outcome::SkipSide) break;
         const Line l = LineOf(s, side, slot, criteria.position, criteria.oneOrMore);
         auto test = [&](const char* name, double value, bool atMost = false, bool applies = true) {
           const Box& b = search.B(name);
-          if (!b.set || !applies || outcome != Outcome::Pass) return;
-          const bool met = atMost ? value <= b.v : value >= b.v;
+          if (!b.set || (!applies && !b.overflow) || outcome != Outcome::Pass) return;
+          const bool met = !b.overflow && (atMost ? value <= b.v : value >= b.v);
           if (criteria.oneOrMore) {
             if (met) found = true;
           } else if (!met) {
@@ -397,8 +401,9 @@ BoxSearchResult RunBoxSearch(const BoxSearchCriteria& criteria,
           }
         };
         test("AB", l.atBats);
-        if (search.B("IP").set && search.B("IP").v * 3 > l.outs) outcome = Outcome::Reject;
-        if (search.B("MaxIP").set && (l.outs > search.B("MaxIP").v * 3 || l.outs == 0)) outcome = Outcome::Reject;
+        if (search.B("IP").set && (search.B("IP").overflow || search.B("IP").v * 3 > l.outs)) outcome = Outcome::Reject;
+        if (search.B("MaxIP").set && (search.B("MaxIP").overflow || l.outs > search.B("MaxIP").v * 3 || l.outs == 0))
+          outcome = Outcome::Reject;
         bool fielding = false;
         for (const char* f : {"E", "A", "PO", "TC", "PB", "DP", "Great", "TP"}) fielding = fielding || search.B(f).set;
         if (fielding) {

@@ -235,7 +235,13 @@ void Gather(BoxView& v, bool gameInProgress, const BoxGameContext& context) {
   const auto& setup = league::League().setup.GameSetup;
   in.colourScheme = setup.Get(records::game_setup::BoxColorScheme);
   in.recapShown = setup.Get(records::game_setup::BoxStyle) != 0;
-  in.recap = TellRecap(season::RecapMedium::Page);
+  // An exhibition going on between clubs of two folders is not told; the
+  // report of the game on the screen stops before its decisions, except once
+  // the game is over and its box is the finished one.
+  in.recap.clear();
+  if (!exhibition || platform::UCase(SideFolder(context, 1)) == platform::UCase(SideFolder(context, 2)))
+    in.recap = TellRecap(season::RecapMedium::Page, Viewer().CurrentGameReport == 1,
+                         season::Box().BoxFileName == season::kFinishedGameBoxName);
 }
 
 }  // namespace

@@ -78,9 +78,10 @@ bool RecapPrintedWithBox(bool asked, const std::vector<PrintedLine>& printed) {
 }
 
 std::vector<PrintedLine> PrintedRecapOfShownBox() {
-  std::vector<RecapItem> items = TellRecap(season::RecapMedium::Paper);
+  const bool currentGame = Viewer().CurrentGameReport == 1;
+  std::vector<RecapItem> items = TellRecap(season::RecapMedium::Paper, currentGame);
   const std::string name = season::Box().ShownBoxName;
-  if (items.empty() && !name.empty())
+  if (items.empty() && !name.empty() && !currentGame)
     season::UseStoredGame({name, false}, season::StoredReport::BoxScore,
                           [&](season::StoredGameReport&) { items = TellRecap(season::RecapMedium::Paper); });
   return items.empty() ? std::vector<PrintedLine>{} : PrintedRecap(items);

@@ -35,6 +35,9 @@ struct ReportViewerState {
   // The club of a one-club team report, for the report's header (its logo and
   // colours); 0 for none. The dispatcher clears it once the report is shown.
   int ReportHeaderTeam = 0;
+  // 1 while the report window shows a report of the game on the game screen
+  // or just ended (the recap then leaves out what is not decided yet).
+  int CurrentGameReport = 0;
 };
 
 ReportViewerState& Viewer();

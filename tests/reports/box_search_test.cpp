@@ -113,7 +113,7 @@ TEST_F(BoxSearchTest, PitchingMaximaApplyOnlyToLinesWithAnOut) {
   for (const auto& row : RunBoxSearch(starters).rows) EXPECT_NE(row[16], "-") << "only a starter has a game score";
 }
 
-TEST_F(BoxSearchTest, TeamItemsListEachGameOnceAndAFilteredClubsHomeGames) {
+TEST_F(BoxSearchTest, TeamItemsListEachGameOnceAndAFilteredClubsRoadGames) {
   const auto r = RunBoxSearch(Criteria({{"Team-R", "5"}}, false));
   ASSERT_TRUE(r.gameView);
   std::set<std::string> games;
@@ -121,8 +121,9 @@ TEST_F(BoxSearchTest, TeamItemsListEachGameOnceAndAFilteredClubsHomeGames) {
     EXPECT_TRUE(games.insert(row[0]).second) << "game " << row[0] << " listed twice";
     EXPECT_NE(row[4].find(" runs"), std::string::npos) << row[4];
   }
-  // One or more, a both-teams item and a club's filter: its home games too.
-  BoxSearchCriteria both = Criteria({{"Both-R", "1"}}, true);
+  // One or more, a both-teams item and a club's filter: its road games alone,
+  // the home side skipped whatever it met.
+  BoxSearchCriteria both = Criteria({{"Both-R", "1"}, {"Team-HR", "1"}}, true);
   both.team = 3;  // the first club of the list
   const int club = both.teamListNumbers[1];
   const auto filtered = RunBoxSearch(both);
@@ -130,10 +131,8 @@ TEST_F(BoxSearchTest, TeamItemsListEachGameOnceAndAFilteredClubsHomeGames) {
   int home = 0;
   for (const auto& row : filtered.rows)
     if (scores[static_cast<std::size_t>(std::atoi(row[0].c_str()))].Get(records::game_score::HomeTeam) == club) ++home;
-  int homeGames = 0;
-  for (int n = 1; n <= league::League().schedule.ScoresCount; ++n)
-    if (scores[static_cast<std::size_t>(n)].Get(records::game_score::HomeTeam) == club) ++homeGames;
-  EXPECT_EQ(home, homeGames);
+  EXPECT_EQ(home, 0);
+  EXPECT_GT(filtered.matches, 0) << "its road games are listed";
 }
 
 TEST_F(BoxSearchTest, AHandMadeBoxMeetsItsItems) {
@@ -159,6 +158,13 @@ TEST_F(BoxSearchTest, AHandMadeBoxMeetsItsItems) {
       {{{"HR", "2"}, {"H", "5"}}, false, false},
       {{{"HR", "2"}, {"H", "5"}}, true, true},
       {{{"HR", "abc"}}, true, false},  // letters set nothing
+      // A number too large to hold: met by no line when every item must be,
+      // passed over when one is enough.
+      {{{"H", "1e400"}}, false, false},
+      {{{"H", "1e400"}}, true, false},
+      {{{"H", "1e400"}, {"HR", "2"}}, true, true},
+      {{{"Team-R", "1e400"}}, false, false},
+      {{{"Team-MaxR", "1e400"}}, false, false},
   };
   for (const Case& c : cases) {
     BoxSearchCriteria criteria = Criteria(c.items, c.oneOrMore);

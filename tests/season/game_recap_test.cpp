@@ -222,6 +222,55 @@ TEST_F(GameRecapTest, ThePitchersOfRecordCloseTheRecap) {
   EXPECT_EQ(RecapInningsText(21), "7");
 }
 
+// The box keeps each inning's errors by the club that fielded: an error by
+// the batting club (made while it fielded the top of the ninth) leaves the
+// closer's 1-2-3 ninth standing, one by his own club does not.
+TEST_F(GameRecapTest, OnlyTheClosersOwnErrorsSpoilTheOneTwoThreeInning) {
+  PitchersOfRecord();
+  struct Case {
+    int erringSide;
+    const char* words;
+  };
+  const Case cases[] = {{0, " pitched a 1-2-3 9th"}, {2, " pitched a 1-2-3 9th"}, {1, " pitched a shutout 9th"}};
+  for (const Case& c : cases) {
+    auto& s = Box().BoxSummary;
+    s.Set(bs::ErrorsByInning(9, 1), std::uint8_t{0}), s.Set(bs::ErrorsByInning(9, 2), std::uint8_t{0});
+    if (c.erringSide != 0) s.Set(bs::ErrorsByInning(9, c.erringSide), std::uint8_t{1});
+    const auto recap = GameRecapLines();
+    ASSERT_GE(recap.size(), 3u);
+    const std::string saver = recap[recap.size() - 2];
+    EXPECT_EQ(saver.rfind("BOS  " + Name(1, 11) + c.words + " to ", 0), 0u) << "errors by side " << c.erringSide << ": " << saver;
+  }
+}
+
+// On the box page and on paper a stored game's winner is the side that
+// scored more runs, whatever sides the box names; the recap file keeps the box's.
+TEST_F(GameRecapTest, ThePageTakesTheWinningSideFromTheRuns) {
+  PitchersOfRecord();
+  auto& s = Box().BoxSummary;
+  s.Set(bs::Runs(1), 3), s.Set(bs::Runs(2), 4);
+  s.Set(bs::WinningPitcher, 12), s.Set(bs::LosingPitcher, 1), s.Set(bs::SavePitcher, 0);
+  struct Lines : RecapOutput {
+    void WriteRecapHeading(const std::string&) override {}
+    void WriteRecapNotice(const std::string&) override {}
+    void WriteRecapSectionBreak() override {}
+    void WriteRecapLine(RecapSection section, int side, const std::string&, const std::string&,
+                        const std::string& text) override {
+      if (section == RecapSection::Pitchers) pitchers.push_back({side, text});
+    }
+    std::vector<std::pair<int, std::string>> pitchers;
+  };
+  for (const auto& [medium, winningSide] : {std::pair{RecapMedium::Page, 2}, std::pair{RecapMedium::Paper, 2},
+                                            std::pair{RecapMedium::File, 1}}) {
+    Lines out;
+    RecapRun run;
+    run.medium = medium;
+    BuildGameRecap(out, run);
+    ASSERT_FALSE(out.pitchers.empty()) << static_cast<int>(medium);
+    EXPECT_EQ(out.pitchers.front().first, winningSide) << out.pitchers.front().second;
+  }
+}
+
 // A complete game without a hit is perfect only when nobody reached: a hit batsman makes it a no hitter.
 TEST_F(GameRecapTest, AHitBatsmanSpoilsThePerfectGame) {
   auto& s = Box().BoxSummary;

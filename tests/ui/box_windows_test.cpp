@@ -120,6 +120,44 @@ TEST_F(BoxWindowsTest, APostedBoxOnEveryPage) {
   EXPECT_EQ(reopened.BoxPages()->PageCaption(), "Misc");
 }
 
+// The pitchers of record stand under the line score, flush with its edges,
+// as high as the band leaves under it; their captions on the inner side end
+// level with the batters' captions.
+TEST_F(BoxWindowsTest, ThePitchersStandUnderTheLineScore) {
+  league::League().setup.GameSetup.Set(records::game_setup::BoxStyle, std::uint8_t{1});
+  const auto view = reports::LoadBoxView(1);
+  ASSERT_TRUE(view.ok) << view.message;
+  reports::Viewer().ReportKind = "BOX";
+  ReportWindow window;
+  window.resize(1400, 860);
+  window.show();
+  window.LoadReport();
+  BoxPagesView* pages = window.BoxPages();
+  ASSERT_NE(pages, nullptr);
+  QApplication::processEvents();
+  const QRect grid = pages->LineScore()->geometry();
+  auto at = [&](const char* name) {
+    auto* w = pages->findChild<QLabel*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w ? w->geometry() : QRect();
+  };
+  const QRect left = at("PitcherImage1"), right = at("PitcherImage2");
+  const QRect leftCaption = at("PITCHERLabel1"), rightCaption = at("PITCHERLabel2"), batters = at("PlayerImageLabel1");
+  const QWidget* band = pages->findChild<QWidget*>("HeaderShape");
+  ASSERT_NE(band, nullptr);
+  EXPECT_EQ(left.left(), grid.left());
+  EXPECT_EQ(right.right(), grid.right());
+  EXPECT_EQ(left.top(), right.top());
+  EXPECT_NEAR(left.top(), grid.bottom() + 1 + 2, 1) << "30 twips under the grid";
+  EXPECT_NEAR(left.bottom() + 1, band->height() - 7, 1) << "100 twips above the band's foot";
+  EXPECT_NEAR(left.width(), 0.666 * left.height(), 1);
+  EXPECT_GT(leftCaption.left(), left.right()) << "the caption on the inner side";
+  EXPECT_LT(rightCaption.right(), right.left());
+  EXPECT_EQ(leftCaption.bottom(), batters.bottom());
+  EXPECT_EQ(rightCaption.top(), leftCaption.top());
+  EXPECT_TRUE(SaveWindowPicture(window, "box-pitchers-under-the-line-score.png"));
+}
+
 // The Film page's search box, shown on that page alone: what is typed keeps
 // the plays whose lines hold it.
 TEST_F(BoxWindowsTest, TheFilmPageKeepsThePlaysTheSearchFinds) {
@@ -172,6 +210,34 @@ TEST_F(BoxWindowsTest, TheFilmPageKeepsThePlaysTheSearchFinds) {
   pages.ClickPage(2);
   QApplication::processEvents();
   EXPECT_TRUE(pitcherCaptionShown());
+}
+
+// The window takes any text: a number too large to hold is met by no line
+// when every item must be, and passed over when one is enough.
+TEST_F(BoxWindowsTest, TheBoxSearchMeetsNoLineWithANumberTooLargeToHold) {
+  BoxSearchWindow window;
+  window.Item("HR")->setText("1");
+  window.OneOrMore()->setChecked(true);
+  window.Search();
+  const int homers = window.Result().matches;
+  ASSERT_GT(homers, 0);
+  window.Item("H")->setText("1e400");
+  window.Search();
+  EXPECT_EQ(window.Result().matches, homers) << "one is enough: the huge number sets nothing";
+  window.findChild<QRadioButton*>("QualifierOption0")->setChecked(true);
+  window.Search();
+  EXPECT_EQ(window.Result().matches, 0);
+  EXPECT_EQ(window.Status()->text(), "No Matches Found");
+  window.resize(1280, 820);
+  window.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/box-search-too-large.png"));
+  // Nothing typed: the refusal under the program's own title.
+  window.ClearFilter();
+  window.Search();
+  ASSERT_FALSE(dialogs_.messages.empty());
+  EXPECT_EQ(dialogs_.messages.back(), "You Must Select At Least One Search Item!");
+  EXPECT_EQ(dialogs_.titles.back(), "");
 }
 
 TEST_F(BoxWindowsTest, TheBoxSearchListsItsMatches) {

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -36,6 +37,8 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "league/files/names.h"
+#include "reports/leaders/layout_editor.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "support/seeded_season_run.h"
@@ -247,6 +250,47 @@ TEST_F(DatabaseWindowTest, TheLayoutButtonOpensTheEditorAndKeepsTheViewsLayout) 
   EXPECT_TRUE(shown);
   EXPECT_EQ(pt::LayoutName(50), "Renamed In The Editor");
   EXPECT_EQ(platform::Trim(window.Grid().Cell(0, 1)), "Renamed In The Editor");
+}
+
+// The editor is kept for the run: the second opening finds its lists and the
+// column chosen as the first left them, and a choice then fills that column.
+TEST_F(DatabaseWindowTest, TheLayoutEditorKeepsItsListsAndChosenColumnBetweenOpenings) {
+  DatabaseWindow window(nullptr, 60);
+  window.show();
+  QPointer<leaders::LayoutEditorWindow> first;
+  auto onEditor = [](const std::function<void(leaders::LayoutEditorWindow&)>& act) {
+    QTimer::singleShot(200, [act] {
+      if (auto* editor = dynamic_cast<leaders::LayoutEditorWindow*>(QApplication::activeModalWidget())) act(*editor);
+    });
+  };
+  onEditor([&](leaders::LayoutEditorWindow& editor) {
+    first = &editor;
+    editor.ClickColumn(5);
+    editor.PickFrom("Batting", 3);
+    editor.findChild<QPushButton*>("Command1")->click();
+  });
+  window.EditLayouts();
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first->isVisible()) << "\"&Ok\" hides it";
+  bool again = false;
+  int column = 0, batting = -1;
+  std::vector<std::string> rows;
+  onEditor([&](leaders::LayoutEditorWindow& editor) {
+    again = &editor == first.data();
+    column = editor.ChosenColumn();
+    batting = editor.findChild<QComboBox*>("BatList")->currentIndex();
+    editor.PickFrom("Pitching", 0);
+    rows = editor.ColumnRows();
+    editor.grab().save(HALVAR_TEST_OUTPUT "/database-layout-editor-kept.png");
+    editor.reject();
+  });
+  window.EditLayouts();
+  EXPECT_TRUE(again) << "the same window";
+  EXPECT_EQ(column, 5);
+  EXPECT_EQ(batting, 3);
+  ASSERT_GE(rows.size(), 5u);
+  const auto lists = reports::leaders::LayoutCategoryLists(league::League().names.StatCategoryNames);
+  EXPECT_EQ(rows[4], "  5-" + lists[2].items[0]) << "the kept column takes the new choice";
 }
 
 TEST_F(DatabaseWindowTest, TheStatKeyClosesByItsXAndTheSetChosenIsKeptInTheSetupFile) {

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPalette>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -48,6 +49,7 @@
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
 #include "league/files/league_state.h"
+#include "ui/card/card_window.h"
 #include "ui/leaders/layout_editor_window.h"
 #include "ui/leaders/leader_board_window.h"
 #include "ui/leaders/league_reports_window.h"
@@ -248,13 +250,36 @@ TEST_F(LeadersWindowsTest, TeamReportsShowTheClubsGridsWithTheirFooters) {
   window.ChooseSet(1);
   window.ChooseTeam(kNewYork);
   window.show();
-  const char* names[] = {"team-batting", "team-pitching", "team-fielding"};
-  for (int tab = 0; tab < 3; ++tab) {
-    window.ShowTab(tab);
-    EXPECT_GT(window.Shown().rows.size(), 5u) << names[tab];
-    EXPECT_EQ(window.Shown().footer.size(), window.Shown().headings.size());
-    Save(&window, names[tab]);
+  window.ShowTab(TeamReportsWindow::kFielding);
+  const std::pair<const char*, const reports::leaders::TeamReportGrid*> grids[] = {
+      {"team-batting", &window.Batting()}, {"team-pitching", &window.Pitching()}, {"team-fielding", &window.Fielding()}};
+  for (const auto& [name, grid] : grids) {
+    EXPECT_GT(grid->rows.size(), 5u) << name;
+    EXPECT_EQ(grid->footer.size(), grid->headings.size()) << name;
   }
+  Save(&window, "team-reports");
+  // The game list under its heading, the batting grid and its footer under
+  // it, the pitching grid and its footer under those, all of one width.
+  auto at = [&](const char* name) {
+    QWidget* w = window.findChild<QWidget*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w ? QRect(w->mapTo(&window, QPoint(0, 0)), w->size()) : QRect();
+  };
+  const QRect heading = at("HeaderLabel"), games = at("BoxList"), batting = at("BatterGrid");
+  const QRect battingFooter = at("BatterFooterGrid"), pitching = at("PitcherGrid"), pitchingFooter = at("PitcherFooterGrid");
+  EXPECT_LE(heading.bottom(), games.top());
+  EXPECT_GT(batting.top(), games.bottom());
+  EXPECT_GT(battingFooter.top(), batting.bottom());
+  EXPECT_GT(pitching.top(), battingFooter.bottom());
+  EXPECT_GT(pitchingFooter.top(), pitching.bottom());
+  for (const QRect& r : {batting, battingFooter, pitching, pitchingFooter}) {
+    EXPECT_EQ(r.left(), games.left());
+    EXPECT_EQ(r.width(), games.width());
+  }
+  auto* footer = window.findChild<QTableWidget*>("BatterFooterGrid");
+  ASSERT_NE(footer, nullptr);
+  EXPECT_EQ(footer->rowCount(), 1);
+  EXPECT_EQ(window.findChild<QTableWidget*>("BatterGrid")->rowCount(), static_cast<int>(window.Batting().rows.size()));
   auto csv = window.CsvGrid();
   EXPECT_EQ(csv.TextMatrix(csv.Rows - 1, 0), "Totals");
   const auto lines = window.ViewReport();
@@ -277,15 +302,21 @@ TEST_F(LeadersWindowsTest, TeamReportsSetRealBesideReplayAndListTheClubsGames) {
   EXPECT_TRUE(text.contains("New York Pitching (Real vs Computer)"));
   EXPECT_TRUE(text.contains("\nComputer "));
   Save(&window, "team-real-vs-replay");
-  window.ShowTab(TeamReportsWindow::kGameScores);
   // Nothing played yet: the short heading, then the separator and the schedule.
   EXPECT_EQ(window.Games().heading, reports::leaders::kGameListHeading);
   ASSERT_GT(window.Games().rows.size(), 100u);
   EXPECT_EQ(window.Games().rows[0], std::string(199, '-'));
   EXPECT_FALSE(window.OpenGame(1));
-  Save(&window, "team-game-scores");
   window.ShowTab(TeamReportsWindow::kDailyStarters);
   Save(&window, "team-daily-starters");
+  // The daily starters' columns are shares of the grid's width: Date .16,
+  // Starter .36, Opp .12, Opp Starter .36.
+  auto* starters = window.findChild<QTableWidget*>("DailyStartGrid");
+  ASSERT_NE(starters, nullptr);
+  ASSERT_EQ(starters->columnCount(), 4);
+  const int width = starters->viewport()->width();
+  const double shares[] = {0.16, 0.36, 0.12, 0.36};
+  for (int c = 0; c < 4; ++c) EXPECT_NEAR(starters->columnWidth(c), shares[c] * width, 1) << c;
   const auto lines = window.ViewGameScores();
   EXPECT_EQ(lines.size(), window.Games().rows.size() + 1);
 }
@@ -295,26 +326,23 @@ TEST_F(LeadersWindowsTest, TeamReportsKindsPlayoffsAndEveryClub) {
   window.ChooseSet(1);
   window.ChooseTeam(kNewYork);
   window.show();
-  window.ShowTab(0);
   const char* kinds[] = {"team-roster", "team-batting-standard", "team-batting-lr", "team-value"};
   for (int item = 0; item < 4; ++item) {
     window.ChooseBattingKind(item);
-    EXPECT_GT(window.Shown().rows.size(), 5u) << kinds[item];
+    EXPECT_GT(window.Batting().rows.size(), 5u) << kinds[item];
     Save(&window, kinds[item]);
   }
-  EXPECT_EQ(window.Shown().title, "New York Player Value");
-  EXPECT_GT(platform::Val(window.Shown().rows[0][2]), 0) << "the salary routine values the players";
-  window.ShowTab(1);
+  EXPECT_EQ(window.Batting().title, "New York Player Value");
+  EXPECT_GT(platform::Val(window.Batting().rows[0][2]), 0) << "the salary routine values the players";
   const std::pair<const char*, const char*> pitchingKinds[] = {{"New York Pitching", "team-pitching-standard"},
                                                               {"New York Pitching L/R", "team-pitching-lr"}};
   for (int item = 0; item < 2; ++item) {
     window.ChoosePitchingKind(item);
-    EXPECT_EQ(window.Shown().title, pitchingKinds[item].first);
-    EXPECT_GT(window.Shown().rows.size(), 5u) << pitchingKinds[item].second;
+    EXPECT_EQ(window.Pitching().title, pitchingKinds[item].first);
+    EXPECT_GT(window.Pitching().rows.size(), 5u) << pitchingKinds[item].second;
     Save(&window, pitchingKinds[item].second);
   }
   window.ChoosePitchingKind(0);
-  window.ShowTab(0);
   window.ChooseBattingKind(0);
   window.ChooseAllTeams(true);
   auto csv = window.CsvGrid();
@@ -332,7 +360,7 @@ TEST_F(LeadersWindowsTest, TeamReportsKindsPlayoffsAndEveryClub) {
   window.ChooseTeam(kNewYork);
   window.ChooseSet(3);
   window.ChooseBattingKind(1);
-  EXPECT_TRUE(window.Shown().rows.empty());
+  EXPECT_TRUE(window.Batting().rows.empty());
   Save(&window, "team-playoffs");
   lines = window.ViewReport();
   EXPECT_EQ(lines[0], "New York Roster");
@@ -436,7 +464,40 @@ TEST_F(LeadersWindowsTest, TeamReportsBackFromTheCsvWindowShowTheFirstClub) {
   csv->click();
   EXPECT_TRUE(seen) << "the CSV window was shown";
   EXPECT_EQ(teams->currentText(), teams->itemText(0));
-  EXPECT_EQ(window.Shown().title, platform::Trim(teams->itemText(0).toStdString()) + " Batting");
+  EXPECT_EQ(window.Batting().title, platform::Trim(teams->itemText(0).toStdString()) + " Batting");
+}
+
+// A double click on a player of the team reports opens his card over the
+// club's listed players, read-only, and the club stays shown afterwards.
+TEST_F(LeadersWindowsTest, TeamReportsDoubleClickOpensThePlayersCardOverHisClub) {
+  TeamReportsWindow window(nullptr, table_);
+  window.ChooseSet(1);
+  window.ChooseTeam(kNewYork);
+  window.ChooseBattingKind(1);
+  window.show();
+  auto* grid = window.findChild<QTableWidget*>("BatterGrid");
+  ASSERT_NE(grid, nullptr);
+  ASSERT_GT(window.Batting().rows.size(), 3u);
+  const std::string name = window.Batting().rows[3][0];
+  const std::string last = name.substr(0, name.find(','));
+  QString shownName;
+  int listed = 0;
+  bool readOnly = false;
+  EXPECT_TRUE(OnModal<card::PlayerCardWindow>(
+      [&](card::PlayerCardWindow& c) {
+        shownName = c.NameLabel()->text();
+        listed = c.PlayerList()->count();
+        c.grab().save(HALVAR_TEST_OUTPUT "/leaders-team-player-card.png");
+        c.ShowTab(rosters::card::CardTab::Manager);
+        readOnly = !c.GenerateButton()->isEnabled();
+        c.reject();
+      },
+      [&] { emit grid->cellDoubleClicked(3, 0); }));
+  EXPECT_TRUE(shownName.contains(QString::fromStdString(last))) << shownName.toStdString() << " for " << name;
+  EXPECT_GE(listed, static_cast<int>(window.Batting().rows.size())) << "the club's players are listed";
+  EXPECT_TRUE(readOnly);
+  EXPECT_EQ(window.findChild<QComboBox*>("TeamList")->currentText(), "New York") << "the club shown stays";
+  EXPECT_FALSE(window.OpenPlayer(0, -1)) << "no row, no card";
 }
 
 // In the team reports a click in the first player row sorts by its column,
@@ -450,25 +511,23 @@ TEST_F(LeadersWindowsTest, TeamReportsFirstRowClickSortsLikeAHeading) {
   window.show();
   namespace rl = reports::leaders;
   for (int tab : {0, 1}) {
-    window.ShowTab(tab);
     QApplication::processEvents();
-    auto* grid = qobject_cast<QTableWidget*>(window.findChild<QTabWidget*>()->currentWidget());
+    auto* grid = window.findChild<QTableWidget*>(tab == 0 ? "BatterGrid" : "PitcherGrid");
     ASSERT_NE(grid, nullptr);
-    const auto& headings = window.Shown().headings;
+    const auto& shown = tab == 0 ? window.Batting() : window.Pitching();
+    const auto& headings = shown.headings;
     const char* wanted = tab == 0 ? "HR" : "K";
     const auto it = std::find_if(headings.begin(), headings.end(), [&](const std::string& h) { return platform::Trim(h) == wanted; });
     ASSERT_NE(it, headings.end()) << wanted;
     const int column = static_cast<int>(it - headings.begin());
     const int item = tab == 0 ? rl::SortKindItem(rl::BattingKind::Standard) : rl::SortKindItem(rl::PitchingKind::Standard);
-    rl::StoreSortColumn(tab == 1, item, 0);
-    window.ShowTab(tab == 0 ? 1 : 0);
-    window.ShowTab(tab);
+    window.SortBy(tab == 1, 0);
     ClickCell(grid, 2, column);
     EXPECT_EQ(rl::StoredSortColumn(tab == 1, item), 0) << "a lower row only selects";
     ClickCell(grid, 0, column);
     EXPECT_EQ(rl::StoredSortColumn(tab == 1, item), column);
     std::vector<double> values;
-    for (const auto& row : window.Shown().rows) values.push_back(platform::Val(row[static_cast<std::size_t>(column)]));
+    for (const auto& row : shown.rows) values.push_back(platform::Val(row[static_cast<std::size_t>(column)]));
     EXPECT_TRUE(std::is_sorted(values.rbegin(), values.rend())) << wanted << " highest first";
     EXPECT_NE(values.front(), values.back());
   }

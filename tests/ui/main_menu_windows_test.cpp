@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPalette>
+#include <QPointer>
 #include <QMenu>
 #include <QPushButton>
 #include <QUrl>
@@ -45,16 +47,22 @@
 #include "records/league_rules_record.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
+#include "records/schedule_game_record.h"
 #include "records/team_record.h"
 #include "reports/box_view.h"
+#include "reports/leaders/quick_report.h"
 #include "reports/report_state.h"
 #include "reports/web_site.h"
 #include "support/seeded_season_run.h"
 #include "support/test_dialogs.h"
 #include "rosters/default_manager_dialog.h"
+#include "ui/leaders/league_reports_window.h"
+#include "ui/leaders/leaders_by_date_window.h"
+#include "ui/leaders/team_reports_window.h"
 #include "ui/main/main_window.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/report/csv_window.h"
+#include "ui/report/recap_reports_window.h"
 #include "ui/report/report_window.h"
 #include "ui/report/versus_windows.h"
 #include "ui/transactions/default_manager_window.h"
@@ -111,6 +119,14 @@ class MainMenuWindowsTest : public testing::SeededSeasonRun<2> {
   testing::TestDialogs dialogs_;
   std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;
 };
+
+QPushButton* ButtonCaptioned(QWidget& w, const QString& caption) {
+  for (auto* b : w.findChildren<QPushButton*>())
+    if (b->text() == caption) return b;
+  ADD_FAILURE() << "no button " << caption.toStdString();
+  static QPushButton none;
+  return &none;
+}
 
 // Two clubs that met in the days played, from the scores file.
 std::pair<int, int> ClubsThatMet() {
@@ -669,6 +685,174 @@ TEST_F(MainMenuWindowsTest, TeamReportsSaysThereAreNoTeamsInALeagueWithoutClubs)
       [&] { Command("Reports/Teams/Team Reports")->trigger(); }));
   EXPECT_FALSE(opened);
   EXPECT_TRUE(Dialogs().Mentions("This league does not contain any teams!"));
+}
+
+// Reports > League > News opens on the last day played and moves the league's
+// date in memory there; a date clicked later changes only what is shown.
+TEST_F(MainMenuWindowsTest, TheNewsWindowMovesTheLeaguesDateToTheDayItShows) {
+  league::LoadSchedule();
+  int month = 0, day = 0;
+  for (int i = 1; i <= league::League().schedule.ScheduleCount; ++i) {
+    const auto& game = league::League().schedule.ScheduleTable[static_cast<std::size_t>(i)];
+    if (game.Get(records::schedule_game::Status) != "P") continue;
+    const int m = game.Get(records::schedule_game::Month), d = game.Get(records::schedule_game::Day);
+    if (m * 100 + d > month * 100 + day) month = m, day = d;
+  }
+  ASSERT_GE(month, 3) << "two days were played";
+  auto& today = engine::TheGame().Today;
+  today.month = 9, today.day = 30;
+  const auto rules = platform::ReadWholeFile(LeagueHost() / "BBRULES");
+  ASSERT_TRUE(rules);
+  QDate shown;
+  EXPECT_TRUE(OnModal<QDialog>(
+      [&](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "League News");
+        shown = d.findChild<QCalendarWidget*>()->selectedDate();
+        EXPECT_EQ(today.month, month);
+        EXPECT_EQ(today.day, day);
+        // A date clicked only chooses what the lists show.
+        QCalendarWidget* calendar = d.findChild<QCalendarWidget*>();
+        calendar->setSelectedDate(shown.addDays(3));
+        emit calendar->clicked(shown.addDays(3));
+        SaveWindowPicture(d, "news-window.png");
+        d.accept();
+      },
+      [&] { Command("Reports/League/News")->trigger(); }));
+  EXPECT_EQ(shown.month(), month);
+  EXPECT_EQ(shown.day(), day);
+  EXPECT_EQ(today.month, month);
+  EXPECT_EQ(today.day, day);
+  EXPECT_EQ(platform::ReadWholeFile(LeagueHost() / "BBRULES"), rules) << "the stored date stays";
+}
+
+// Reports > Players > Leaders By Date: Exit only hides the window, so the next
+// opening finds its range, grids and labels as they were, and each club once.
+TEST_F(MainMenuWindowsTest, LeadersByDateKeepsItsRangeGridsAndLabelsBetweenOpenings) {
+  QPointer<leaders::LeadersByDateWindow> first;
+  int rows = 0;
+  QString player;
+  EXPECT_TRUE(OnModal<leaders::LeadersByDateWindow>(
+      [&](leaders::LeadersByDateWindow& w) {
+        first = &w;
+        w.ChooseRange(4, 1, 4, 30);
+        EXPECT_TRUE(w.Refresh());
+        rows = w.BattingRows();
+        player = w.MostValuablePlayer();
+        w.findChild<QComboBox*>("LeagueList")->setCurrentIndex(3);
+        ButtonCaptioned(w, "Exit")->click();
+      },
+      [&] { Command("Reports/Players/Leaders By Date")->trigger(); }));
+  ASSERT_TRUE(first);
+  EXPECT_GT(rows, 0) << "two days were played";
+  EXPECT_TRUE(player.startsWith("MVP: ")) << player.toStdString();
+  EXPECT_TRUE(OnModal<leaders::LeadersByDateWindow>(
+      [&](leaders::LeadersByDateWindow& w) {
+        EXPECT_EQ(&w, first.data()) << "the same window";
+        EXPECT_EQ(w.BattingRows(), rows);
+        EXPECT_EQ(w.MostValuablePlayer(), player);
+        auto* teams = w.findChild<QComboBox*>("LeagueList");
+        EXPECT_EQ(teams->currentIndex(), 3);
+        EXPECT_EQ(teams->count(), 3 + static_cast<int>(league::ActiveClubs().size())) << "each club once";
+        std::vector<std::string> report;
+        EXPECT_TRUE(OnModal<ReportWindow>([](ReportWindow& r) { r.accept(); }, [&] { report = w.ViewReport(); }));
+        ASSERT_FALSE(report.empty());
+        EXPECT_TRUE(report[0].starts_with("Leaders from April 1 to April 30 for ")) << report[0];
+        EXPECT_EQ(teams->count(), 3 + static_cast<int>(league::ActiveClubs().size())) << "back from the report";
+        SaveWindowPicture(w, "leaders-by-date-kept.png");
+        ButtonCaptioned(w, "Exit")->click();
+      },
+      [&] { Command("Reports/Players/Leaders By Date")->trigger(); }));
+}
+
+// Reports > Teams > Team Reports: "E&xit" only hides the window; the next
+// opening keeps what the stored choices do not hold and shows the first club.
+TEST_F(MainMenuWindowsTest, TeamReportsAreKeptAndReopenOnTheFirstClub) {
+  QPointer<leaders::TeamReportsWindow> first;
+  QString firstClub;
+  EXPECT_TRUE(OnModal<leaders::TeamReportsWindow>(
+      [&](leaders::TeamReportsWindow& w) {
+        first = &w;
+        auto* teams = w.findChild<QComboBox*>("TeamList");
+        firstClub = teams->itemText(0);
+        teams->setCurrentIndex(teams->count() - 1);
+        w.findChild<QCheckBox*>("PitcherBattingCheck")->setChecked(true);
+        w.ChooseAllTeams(true);
+        ButtonCaptioned(w, "E&xit")->click();
+      },
+      [&] { Command("Reports/Teams/Team Reports")->trigger(); }));
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(OnModal<leaders::TeamReportsWindow>(
+      [&](leaders::TeamReportsWindow& w) {
+        EXPECT_EQ(&w, first.data()) << "the same window";
+        EXPECT_EQ(w.findChild<QComboBox*>("TeamList")->currentText(), firstClub);
+        EXPECT_TRUE(w.findChild<QCheckBox*>("PitcherBattingCheck")->isChecked());
+        EXPECT_EQ(w.findChild<QComboBox*>("IncludeList")->currentText(), "All Teams");
+        SaveWindowPicture(w, "team-reports-kept.png");
+        ButtonCaptioned(w, "E&xit")->click();
+      },
+      [&] { Command("Reports/Teams/Team Reports")->trigger(); }));
+}
+
+// Reports > Games > Game Recaps: Exit hides the window, which the next opening
+// activates again: its kept choices come back, the games chosen do not.
+TEST_F(MainMenuWindowsTest, TheRecapReportsWindowIsKeptAndActivatedAtEachOpening) {
+  QPointer<RecapReportsWindow> first;
+  EXPECT_TRUE(OnModal<RecapReportsWindow>(
+      [&](RecapReportsWindow& w) {
+        first = &w;
+        ASSERT_GT(w.Games()->count(), 0) << "two days were played";
+        w.Games()->item(0)->setSelected(true);
+        w.FileType()->setCurrentIndex(1);
+        w.BoxScoreCheck()->setChecked(false);
+        ButtonCaptioned(w, "E&xit")->click();
+      },
+      [&] { Command("Reports/Games/Game Recaps")->trigger(); }));
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(OnModal<RecapReportsWindow>(
+      [&](RecapReportsWindow& w) {
+        EXPECT_EQ(&w, first.data()) << "the same window";
+        EXPECT_TRUE(w.Games()->selectedItems().isEmpty()) << "the activation lists the games afresh";
+        EXPECT_EQ(w.FileType()->currentIndex(), 1);
+        EXPECT_FALSE(w.BoxScoreCheck()->isChecked()) << "kept in the league's rules by Exit";
+        SaveWindowPicture(w, "recap-reports-kept.png");
+        ButtonCaptioned(w, "E&xit")->click();
+      },
+      [&] { Command("Reports/Games/Game Recaps")->trigger(); }));
+}
+
+// Reports > Quick League Report moves the league's date in memory to the last
+// day played and keeps its ticks after Cancel for the next opening.
+TEST_F(MainMenuWindowsTest, TheQuickLeagueReportTakesTheLastDayPlayedAndKeepsItsTicks) {
+  auto& today = engine::TheGame().Today;
+  today.month = 9, today.day = 30;
+  const auto [month, day] = reports::leaders::LastPlayedDate();
+  ASSERT_GE(month, 3) << "two days were played";
+  QPointer<leaders::QuickLeagueReportWindow> first;
+  EXPECT_TRUE(OnModal<leaders::QuickLeagueReportWindow>(
+      [&](leaders::QuickLeagueReportWindow& w) {
+        first = &w;
+        EXPECT_EQ(today.month, month);
+        EXPECT_EQ(today.day, day);
+        QCheckBox* standings = nullptr;
+        for (auto* b : w.findChildren<QCheckBox*>())
+          if (b->text() == "Standings") standings = b;
+        ASSERT_NE(standings, nullptr);
+        standings->setChecked(false);
+        ButtonCaptioned(w, "Cancel")->click();
+      },
+      [&] { Command("Reports/Quick League Report")->trigger(); }));
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(OnModal<leaders::QuickLeagueReportWindow>(
+      [&](leaders::QuickLeagueReportWindow& w) {
+        EXPECT_EQ(&w, first.data());
+        for (auto* b : w.findChildren<QCheckBox*>())
+          if (b->text() == "Standings") {
+            EXPECT_FALSE(b->isChecked()) << "kept after Cancel";
+          }
+        SaveWindowPicture(w, "quick-league-report-kept.png");
+        ButtonCaptioned(w, "Cancel")->click();
+      },
+      [&] { Command("Reports/Quick League Report")->trigger(); }));
 }
 
 // Play > Exhibition hands both sides to a person; the bar's Exhibition keeps

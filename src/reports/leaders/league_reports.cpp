@@ -5,17 +5,21 @@
 #include <cstdio>
 #include <span>
 
+#include "league/files/league_file_io.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "league/files/setup.h"
 #include "league/loader/team_totals.h"
 #include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/encoding.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 #include "records/manager_record.h"
 #include "records/schedule_game_record.h"
+#include "records/lineup_record.h"
 #include "records/team_record.h"
 #include "reports/leaders/injury_report.h"
 #include "reports/leaders/league_grid.h"
@@ -23,6 +27,7 @@
 #include "reports/leaders/team_reports.h"
 #include "reports/leaders/web_pages.h"
 #include "reports/league_lists.h"
+#include "rosters/transactions/club_commit.h"
 #include "season/box/report_text.h"
 #include "season/playoffs/standings_by_date.h"
 
@@ -77,6 +82,65 @@ int MagicNumber(const StandingsClub& leader, const std::vector<StandingsClub>& d
 }
 
 namespace {
+
+constexpr int kMostSplitGames = 150;    // wins or losses against left- or right-handed starters
+constexpr int kMostCloseGames = 50;     // one-run and extra-inning wins or losses
+constexpr int kMostPlayoffGames = 50;
+
+// The standings counters of every club's manager record, read from the
+// manager file: a club without a game (outside `dateMode`) or with a counter
+// out of range has its eight counters set to 0 and both records written back,
+// one commit; playoff counters out of range are set to 0 in memory. The
+// tables take the records as read.
+void CheckStandingsCounters(bool dateMode) {
+  auto& teams = league::League().teams;
+  const std::string& folder = league::League().folders.LeagueFolder;
+  const auto path = league::leaguefile::InFolder(folder, mr::kFileName).host;
+  // A league without its manager file has no counters to mend, and gets no file made.
+  if (folder.empty() || !platform::FileExists(path)) return;
+  std::vector<int> reset;
+  {
+    platform::RecordFile file(path, records::ManagerRecord::kRecordLength);
+    if (!file.IsOpen()) return;
+    for (int t = 1; t <= kClubs; ++t) {
+      auto& m = teams.ManagerTable[At(t)];
+      auto& l = teams.LineupTable[At(t)];
+      if (!file.Read(mr::ManagerRecordNumber(t), m.span()) || !file.Read(mr::LineupRecordNumber(t), l.span())) return;
+      for (auto field : {mr::PlayoffWins, mr::PlayoffLosses})
+        if (m.Get(field) < 0 || m.Get(field) > kMostPlayoffGames) m.Set(field, std::int16_t{0});
+      const auto& club = teams.TeamTable[At(t)];
+      bool out = !dateMode && club.Get(tm::Wins) == 0 && club.Get(tm::Losses) == 0;
+      for (auto field : {mr::WinsVsLeft, mr::LossesVsLeft, mr::WinsVsRight, mr::LossesVsRight})
+        out = out || m.Get(field) < 0 || m.Get(field) > kMostSplitGames;
+      for (auto field : {mr::OneRunWins, mr::OneRunLosses, mr::ExtraInningWins, mr::ExtraInningLosses})
+        out = out || m.Get(field) > kMostCloseGames;
+      if (!out) continue;
+      const records::ManagerRecord before = m;
+      for (auto field : {mr::WinsVsLeft, mr::LossesVsLeft, mr::WinsVsRight, mr::LossesVsRight}) m.Set(field, std::int16_t{0});
+      for (auto field : {mr::OneRunWins, mr::OneRunLosses, mr::ExtraInningWins, mr::ExtraInningLosses})
+        m.Set(field, std::uint8_t{0});
+      // Records that already hold what a reset gives are left as they are.
+      if (m.bytes != before.bytes) reset.push_back(t);
+    }
+  }
+  if (reset.empty()) return;
+  rosters::ChangeTransaction transaction;
+  bool staged = false;
+  {
+    platform::RecordFile file(path, records::ManagerRecord::kRecordLength);
+    staged = file.IsOpen();
+    for (int t : reset)
+      staged = staged && file.Write(mr::ManagerRecordNumber(t), teams.ManagerTable[At(t)].span()) &&
+               file.Write(mr::LineupRecordNumber(t), teams.LineupTable[At(t)].span());
+  }
+  if (!staged) {
+    transaction.Drop();
+    platform::ShowMessage("The standings counters of the manager file " + path.string() + " could not be repaired.",
+                          "Standings");
+    return;
+  }
+  transaction.CommitAndTell("standings counters");
+}
 
 // The standings of `teams` (the league's table, or one replayed to a date);
 // `dateKey` month x 100 + day counts the games after it as still to play.
@@ -197,31 +261,31 @@ std::vector<std::string> StandingsLines(int reportLeague, std::span<const record
         t.End();
         continue;
       }
-      // A damaged counter shows 0 on its own; the manager record is not rewritten.
-      auto counter = [](int v, int most) { return v < 0 || v > most ? 0 : v; };
-      t.Add(R(counter(m.Get(mr::WinsVsLeft), 150), 3) + "-" + L(counter(m.Get(mr::LossesVsLeft), 150), 4));
-      t.Add(R(counter(m.Get(mr::WinsVsRight), 150), 3) + "-" + L(counter(m.Get(mr::LossesVsRight), 150), 4));
-      t.Add(R(counter(m.Get(mr::OneRunWins), 50), 3) + "-" + L(counter(m.Get(mr::OneRunLosses), 50), 4));
-      t.Add(R(counter(m.Get(mr::ExtraInningWins), 50), 3) + "-" + std::to_string(counter(m.Get(mr::ExtraInningLosses), 50)))
-          .End();
+      // The counters as the check before the report left them.
+      t.Add(R(m.Get(mr::WinsVsLeft), 3) + "-" + L(m.Get(mr::LossesVsLeft), 4));
+      t.Add(R(m.Get(mr::WinsVsRight), 3) + "-" + L(m.Get(mr::LossesVsRight), 4));
+      t.Add(R(m.Get(mr::OneRunWins), 3) + "-" + L(m.Get(mr::OneRunLosses), 4));
+      t.Add(R(m.Get(mr::ExtraInningWins), 3) + "-" + std::to_string(m.Get(mr::ExtraInningLosses))).End();
     }
   }
   if (rules.Get(lr::WildCard) != 0) {
-    auto wildCard = [&](int from, int to, const std::string& leagueName, bool title) {
+    // The divisions (the two leagues, shown as one division each) that hold clubs.
+    auto divisionsWithClubs = [&](int first, int last) {
       int used = 0;
-      for (int d = (from + 9) / 10; d <= (to + 9) / 10; ++d) {
-        bool any = false;
-        for (int n : order) any = any || (n >= from && n <= to && (n + 9) / 10 == d);
-        used += any;
-      }
-      if (used < 2) return;
+      for (int d = first; d <= last; ++d)
+        used += std::any_of(order.begin(), order.end(), [&](int n) { return division[At(n)] == d; });
+      return used;
+    };
+    auto wildCard = [&](int from, int to, const std::string& leagueName, bool firstLeague) {
+      if (firstLeague ? divisionsWithClubs(1, 4) < 2 : !oneDivision && divisionsWithClubs(5, 8) < 2) return;
       t.End();
-      if (title) t.Add("  Wild Card Standings").End();
+      if (firstLeague) t.Add("  Wild Card Standings").End();
       t.Add("  " + platform::Left(leagueName, 13)).Tab(17).Add("    W   L   Pct    GB ").End();
       const StandingsClub* wcLeader = nullptr;
-      // Division leaders are left out from the first club on.
       for (int n : order) {
-        if (n < from || n > to || leader[At(n)]) continue;
+        if (n < from || n > to) continue;
+        // A division leader is left out; in the first league only once he has a win.
+        if (leader[At(n)] && (!firstLeague || by[At(n)].wins > 0)) continue;
         const auto& c = by[At(n)];
         if (!wcLeader) wcLeader = &c;
         const double gb = ((wcLeader->wins - wcLeader->losses) - (c.wins - c.losses)) / 2.0;
@@ -244,6 +308,11 @@ std::vector<std::string> StandingsLines(int reportLeague, std::span<const record
 std::vector<std::string> LeagueStandingsReportLines(int reportLeague) {
   // The league's name for the title, as the address book holds it.
   league::LoadAddressBook();
+  CheckStandingsCounters(false);
+  // The clubs and managers as the files now hold them.
+  if (const std::string& folder = league::League().folders.LeagueFolder;
+      !folder.empty() && platform::FileExists(league::leaguefile::InFolder(folder, tm::kFileName).host))
+    league::LoadLeagueTeams();
   const auto& lg = league::League();
   return StandingsLines(reportLeague, std::span<const records::TeamRecord>(lg.teams.TeamTable.data(), lg.teams.TeamTable.size()),
                         FieldText(lg.records.LeagueDisplayName) + " Standings", 0);
@@ -258,10 +327,15 @@ std::vector<std::string> StandingsOnDateReportLines(const season::DateStandings&
   static constexpr const char* kMonths[13] = {"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   league::LoadAddressBook();
+  CheckStandingsCounters(true);
   return StandingsLines(0, std::span<const records::TeamRecord>(standings.teams.data(), standings.teams.size()),
                         FieldText(league::League().records.LeagueDisplayName) + " Standings on " + kMonths[month] +
                             season::SignedText(day),
                         month * 100 + day, &standings.splits);
+}
+
+bool LeagueReportCommandWrites(const std::vector<std::string>& args) {
+  return args.size() >= 2 && (args[1] == "standings" || args[1] == "quick");
 }
 
 int LeagueReportCommand(const std::vector<std::string>& args) {

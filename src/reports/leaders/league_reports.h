@@ -1,7 +1,9 @@
 // The league reports as plain core calls: the standings report (each
 // division by won-lost, the clinched leader marked "x-", the wild-card
 // tables), the league statistics grids (every club's batting, pitching and
-// fielding totals) and `halvar-sim league-report`. They change no league data.
+// fielding totals) and `halvar-sim league-report`. The standings report first
+// mends the manager records' standings counters (written back, one commit);
+// nothing else changes league data.
 #pragma once
 
 #include <string>
@@ -44,5 +46,8 @@ std::vector<std::string> StandingsOnDateReportLines(const season::DateStandings&
 // `halvar-sim league-report KIND [--set real|replay]`: KIND standings, injuries, quick,
 // batting, pitching, fielding or allstar; printed, nothing written.
 int LeagueReportCommand(const std::vector<std::string>& args);
+// Whether it may write: the standings (alone or in the quick report) mend the
+// manager records' standings counters.
+bool LeagueReportCommandWrites(const std::vector<std::string>& args);
 
 }  // namespace halvar::reports::leaders

@@ -1,5 +1,6 @@
 #include "rosters/card/card_slot.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "league/corrections/home_parks.h"
@@ -8,6 +9,7 @@
 #include "league/files/league_state.h"
 #include "league/loader/fastball.h"
 #include "league/loader/finish_roster_services.h"
+#include "league/files/game_globals.h"
 #include "league/files/team_slots.h"
 
 namespace halvar::rosters::card {
@@ -90,6 +92,83 @@ LonePlayer::~LonePlayer() {
     league::League().teams.RosterSalaryValues[kSlot][kPlace] = keptValue_;
     league::League().teams.RosterValueRatings[kSlot][kPlace] = keptRating_;
   }
+}
+
+namespace {
+constexpr auto kClubSlot = static_cast<std::size_t>(ClubListSlot::kSlot);
+}  // namespace
+
+struct ClubListSlot::Kept {
+  league::SlotTable<records::PlayerRecord> players;
+  league::SlotTable<records::PlayerExtraRecord> extras;
+  league::SlotTable<records::PlayoffStatsRecord> playoff;
+  std::array<std::int32_t, 102> values, ratings;
+  std::int32_t club, loaded;
+};
+
+ClubListSlot::ClubListSlot(int team) {
+  auto& t = league::TeamLoader();
+  auto& teams = league::League().teams;
+  kept_ = std::make_unique<Kept>(Kept{t.GamePlayers[kClubSlot], t.GamePlayers2[kClubSlot], t.GamePlayoffStats[kClubSlot],
+                                      teams.RosterSalaryValues[kClubSlot], teams.RosterValueRatings[kClubSlot],
+                                      league::Game().SideTeamNumber[kClubSlot], t.LoadedTeam[kClubSlot]});
+  for (std::size_t p = 1; p <= league::kRosterPlaceCount; ++p) {
+    t.GamePlayers[kClubSlot][p] = {};
+    t.GamePlayers2[kClubSlot][p] = {};
+    t.GamePlayoffStats[kClubSlot][p] = {};
+  }
+  league::Game().SideTeamNumber[kClubSlot] = team;
+  t.LoadedTeam[kClubSlot] = team;
+  const auto file = league::leaguefile::InFolder(league::League().folders.LeagueFolder, records::player::kFileName);
+  const auto bytes = league::leaguefile::ReadIfPresent(file.host);
+  if (!bytes) return;
+  const std::size_t length = records::PlayerRecord::kRecordLength;
+  for (std::size_t k = 0; (k + 1) * length <= bytes->size(); ++k) {
+    records::PlayerRecord player;
+    std::copy_n(bytes->begin() + static_cast<std::ptrdiff_t>(k * length), player.bytes.size(), player.bytes.begin());
+    const int club = player.Get(records::player::TeamNumber);
+    if (club != team && club != team + 100) continue;
+    // The places end at 100: a later record takes the last one.
+    if (records_.size() < static_cast<std::size_t>(league::kRosterPlaceCount)) records_.push_back(0);
+    const std::size_t place = records_.size();
+    const int number = static_cast<int>(k) + 1;
+    records_.back() = number;
+    records::PlayerExtraRecord extra;
+    ReadRecord(records::player_extra::kFileName, records::player_extra::kRecordLength, number, extra);
+    records::PlayoffStatsRecord playoff;
+    ReadRecord(records::playoff_stats::kFileName, records::playoff_stats::kRecordLength, number, playoff);
+    const league::PlayerValueFigures figures = league::ValueFiguresOf(player);
+    teams.RosterSalaryValues[kClubSlot][place] = figures.valued && club == team ? figures.value : 0;
+    teams.RosterValueRatings[kClubSlot][place] = figures.valued ? figures.rating : 0;
+    t.GamePlayers[kClubSlot][place] = player;
+    t.GamePlayers2[kClubSlot][place] = extra;
+    t.GamePlayoffStats[kClubSlot][place] = playoff;
+  }
+}
+
+ClubListSlot::~ClubListSlot() {
+  auto& t = league::TeamLoader();
+  auto& teams = league::League().teams;
+  t.GamePlayers[kClubSlot] = kept_->players;
+  t.GamePlayers2[kClubSlot] = kept_->extras;
+  t.GamePlayoffStats[kClubSlot] = kept_->playoff;
+  teams.RosterSalaryValues[kClubSlot] = kept_->values;
+  teams.RosterValueRatings[kClubSlot] = kept_->ratings;
+  league::Game().SideTeamNumber[kClubSlot] = kept_->club;
+  t.LoadedTeam[kClubSlot] = kept_->loaded;
+}
+
+int ClubListSlot::PlaceOf(int recordNumber) const {
+  // The last place a record holds: a 101st record took the last place.
+  for (std::size_t k = records_.size(); k > 0; --k)
+    if (records_[k - 1] == recordNumber) return static_cast<int>(k);
+  return 0;
+}
+
+std::vector<int> ClubListSlot::Places() const {
+  std::vector<int> places;
+  for (std::size_t k = 1; k <= records_.size(); ++k) places.push_back(static_cast<int>(k));
+  return places;
 }
 
 season::StoredGameReport ShowCardBox(int gameNumber) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
@@ -55,6 +56,32 @@ class LonePlayer {
   bool loaded_ = false;
   int team_ = 0;
   std::string message_;
+};
+
+// A club's players as its team reports list them, in team slot 1 (the slot
+// whose cards show game logs): every record of the player file whose club is
+// `team`, now or earlier in the season (`team` + 100), in file order from
+// place 1 (a 101st and later take place 100), with their extra and playoff
+// records and values. The slot, its club and the league date are put back
+// when it goes. Nothing is written.
+class ClubListSlot {
+ public:
+  static constexpr int kSlot = 1;
+  explicit ClubListSlot(int team);
+  ~ClubListSlot();
+  ClubListSlot(const ClubListSlot&) = delete;
+  ClubListSlot& operator=(const ClubListSlot&) = delete;
+
+  // The place of record `recordNumber`; 0 when the club lists no such record.
+  int PlaceOf(int recordNumber) const;
+  // The places filled, in order.
+  std::vector<int> Places() const;
+
+ private:
+  struct Kept;
+  KeptDate date_;
+  std::unique_ptr<Kept> kept_;
+  std::vector<int> records_;  // the record number at place k (index k - 1)
 };
 
 // The box score of game `gameNumber` ("BOX<n>") for a card's log row or high

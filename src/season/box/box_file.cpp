@@ -74,7 +74,9 @@ BoxFileRead ReadBoxFile(const BoxFileName& name, BoxState& box) {
   if (!platform::FileExists(path)) return {BoxFileFault::Missing};
   const auto image = platform::ReadWholeFile(path);
   if (!image) return {BoxFileFault::Unreadable};
-  return ReadBoxImage(*image, box);
+  BoxFileRead read = ReadBoxImage(*image, box);
+  if (read.fault == BoxFileFault::None) box.BoxFileName = name.base;
+  return read;
 }
 
 BoxFileRead ReadBoxImage(std::string_view bytes, BoxState& box) {

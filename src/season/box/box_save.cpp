@@ -736,6 +736,8 @@ BoxSaveResult SaveBoxScore(const BoxFileName& name, BoxDecisionSides sides) {
   result.ok = WriteBoxFileImage(name, std::move(bytes), [&](std::string_view) { TakeImage(*fresh); });
   if (!result.ok) {
     result.message = "The box file " + BoxFileWindowsPath(name) + " could not be written.";
+  } else {
+    box.BoxFileName = name.base;
   }
   box.BoxSaveInProgress = 0;
   return result;

@@ -17,6 +17,9 @@
 namespace halvar::season {
 
 inline constexpr int kReportLineStore = 500;
+// The box of the game just finished (on the game screen, an exhibition, a
+// head-to-head game), which `halvar-sim box last` reads too.
+inline constexpr const char* kFinishedGameBoxName = "Box-Game-Done";
 
 // The box score's optional columns and notes, as the game set-up chooses them.
 struct BoxPreferences {
@@ -76,6 +79,9 @@ struct BoxState {
   // The stored box whose box score was last written to the report file, so
   // the report window can open it in pages; empty for none.
   std::string ShownBoxName;
+  // The base name of the box last read or written into these buffers
+  // ("Box-Game-Done" for the game just ended, "BoxTemp.Box" for one going on).
+  std::string BoxFileName;
 
   // The scorecard and play-by-play of the stored game shown last.
   std::vector<std::string> ScorecardLines;

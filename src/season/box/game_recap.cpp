@@ -400,7 +400,8 @@ std::string SaveLine(const Pitcher& who, int finalInning, int saves, bool playof
     text = N + " pitched the " + inning;
     if (l.faced == battersOfInning + 1) {
       if (l.allowed == 0) text = N + " pitched a shutout " + inning;
-      if (l.faced == 3 && l.hitsAllowed + l.walksAllowed + l.hitBatters + SummaryInning(bs::ErrorsByInning, o, f) == 0 &&
+      // The box keeps errors by the fielding side: the closer's own club made them.
+      if (l.faced == 3 && l.hitsAllowed + l.walksAllowed + l.hitBatters + SummaryInning(bs::ErrorsByInning, who.side, f) == 0 &&
           SummaryInning(bs::RunsByInning, o, f) == 0 && HeaderInning(bh::HitsByInning, o, f) == 0) {
         text = N + " pitched a 1-2-3 " + inning;
         if (l.strikeoutsPitched == 3) text = N + " struck out the side in the " + inning;
@@ -459,32 +460,59 @@ std::string LoserLine(const Pitcher& who, int wins, int losses, bool playoff, bo
          RecordClause(false, wins, losses, playoff, exhibition);
 }
 
-void WritePitchers(RecapOutput& out, int finalInning) {
+// The pitchers of record and their sides as the recap tells them.
+struct Decisions {
+  int winningSide = 0, losingSide = 0, winner = 0, loser = 0, saver = 0;
+  int winnerRecord = 0, loserRecord = 0, saverRecord = 0;  // 0: found by place
+};
+
+Decisions DecisionsOf(const RecapRun& run) {
+  const auto& s = Box().BoxSummary;
+  auto& g = engine::TheGame();
+  Decisions d{s.Get(bs::WinningSide), s.Get(bs::LosingSide), s.Get(bs::WinningPitcher), s.Get(bs::LosingPitcher),
+              s.Get(bs::SavePitcher), s.Get(bs::WinnerRecordNumber), s.Get(bs::LoserRecordNumber),
+              s.Get(bs::SaverRecordNumber)};
+  const bool pageOrPaper = run.medium == RecapMedium::Page || run.medium == RecapMedium::Paper;
+  if (pageOrPaper && run.currentGameReport && g.LeadingSide != 0) {
+    // The game just played: its own pitchers of record stand.
+    d = {g.LeadingSide, g.TrailingSide, g.WinningPitcher, g.LosingPitcher, g.SavePitcher, 0, 0, 0};
+  } else if (pageOrPaper) {
+    // A stored game: the side that scored fewer runs lost (a tie: the visitor).
+    const int losing = s.Get(bs::Runs(2)) < s.Get(bs::Runs(1)) ? 2 : 1;
+    if (losing != d.losingSide) d.winnerRecord = d.loserRecord = d.saverRecord = 0;
+    d.losingSide = losing;
+    d.winningSide = Other(losing);
+  }
+  if (!league::Game().GameInProgress && !run.currentGameReport) {
+    g.WinningPitcher = d.winner;
+    g.LosingPitcher = d.loser;
+    g.SavePitcher = d.saver;
+  }
+  return d;
+}
+
+void WritePitchers(RecapOutput& out, int finalInning, const RecapRun& run) {
   const auto& s = Box().BoxSummary;
   const auto& h = Box().BoxHeader;
-  auto& g = engine::TheGame();
-  const int winningSide = s.Get(bs::WinningSide), losingSide = s.Get(bs::LosingSide);
-  const int winner = s.Get(bs::WinningPitcher), loser = s.Get(bs::LosingPitcher), saver = s.Get(bs::SavePitcher);
-  if (!league::Game().GameInProgress) {
-    g.WinningPitcher = winner;
-    g.LosingPitcher = loser;
-    g.SavePitcher = saver;
-  }
+  const auto& g = engine::TheGame();
+  const Decisions d = DecisionsOf(run);
+  const int winningSide = d.winningSide, losingSide = d.losingSide;
+  const int winner = d.winner, loser = d.loser, saver = d.saver;
   const bool playoff = s.Get(bs::PlayoffGame) == "Y";
   const bool exhibition = g.GameType == league::GameKind::Exhibition;
   // A game without a decision has no pitcher of record to tell.
   if (winner >= 1 && (winningSide == 1 || winningSide == 2)) {
-    const Pitcher who = PitcherOfRecord(winningSide, winner, s.Get(bs::WinnerRecordNumber));
+    const Pitcher who = PitcherOfRecord(winningSide, winner, d.winnerRecord);
     out.WriteRecapLine(RecapSection::Pitchers, winningSide, Abbreviation(winningSide), "", WinnerLine(who, s.Get(bs::Runs(Other(winningSide))), s.Get(bs::Errors(winningSide)),
                        h.Get(h.Tail(bh::WinningPitcherWins)), h.Get(h.Tail(bh::WinningPitcherLosses)), playoff,
                        exhibition));
     if (saver >= 1)
       out.WriteRecapLine(RecapSection::Pitchers, winningSide, Abbreviation(winningSide), "",
-                         SaveLine(PitcherOfRecord(winningSide, saver, s.Get(bs::SaverRecordNumber)), finalInning,
+                         SaveLine(PitcherOfRecord(winningSide, saver, d.saverRecord), finalInning,
                                   h.Get(h.Tail(bh::SavePitcherSaves)), playoff, exhibition));
   }
   if (loser >= 1 && (losingSide == 1 || losingSide == 2)) {
-    const Pitcher who = PitcherOfRecord(losingSide, loser, s.Get(bs::LoserRecordNumber));
+    const Pitcher who = PitcherOfRecord(losingSide, loser, d.loserRecord);
     out.WriteRecapLine(RecapSection::Pitchers, losingSide, Abbreviation(losingSide), "",
                        LoserLine(who, h.Get(h.Tail(bh::LosingPitcherWins)), h.Get(h.Tail(bh::LosingPitcherLosses)),
                                  playoff, exhibition));
@@ -537,7 +565,7 @@ void BuildGameRecap(RecapOutput& out, const RecapRun& run) {
   WriteBatters(out);
   if (run.currentGameReport && !(run.medium == RecapMedium::Page && run.gameDone)) return;
   out.WriteRecapSectionBreak();
-  WritePitchers(out, g.Inning);
+  WritePitchers(out, g.Inning, run);
 }
 
 std::string RecapLineText(RecapMedium medium, RecapSection section, const std::string& abbreviation,

@@ -55,7 +55,8 @@ void Show(QWidget* parent, int slot, int team, int player, std::vector<int> orde
 
 }  // namespace
 
-void OpenPlayerCard(QWidget* parent, int slot, int player, const std::vector<int>& order, CardStart start) {
+void OpenPlayerCard(QWidget* parent, int slot, int player, const std::vector<int>& order, CardStart start,
+                    bool editable) {
   if (slot < 0 || slot >= league::kPlayerSlots || player < 1 || player >= league::kPlacesPerSlot) return;
   std::vector<int> listed = order;
   if (listed.empty())
@@ -63,7 +64,7 @@ void OpenPlayerCard(QWidget* parent, int slot, int player, const std::vector<int
       if (!platform::Trim(league::SlotPlayer(slot, p).Get(records::player::LastName)).empty()) listed.push_back(p);
   int team = league::SlotClub(slot);
   if (team == 0) team = league::SlotPlayer(slot, player).Get(records::player::TeamNumber) % 100;
-  Show(parent, slot, team, player, std::move(listed), true, start);
+  Show(parent, slot, team, player, std::move(listed), editable, start);
 }
 
 void OpenLeaguePlayerCard(QWidget* parent, int recordNumber, bool fromDraft, CardStart start) {

@@ -21,9 +21,10 @@ enum class CardStart {
 // the loaded team slot `slot` (0 to 4), and returns when the user closes it.
 // `order` lists the players of the card's list, in list order (empty: the
 // slot's roster places 1 to 100 that hold a player). The card's changes stay
-// in the slot: the opener saves the club when it saves its team.
+// in the slot: the opener saves the club when it saves its team; an opener
+// that saves none shows the card read-only (`editable` false).
 void OpenPlayerCard(QWidget* parent, int slot, int player, const std::vector<int>& order = {},
-                    CardStart start = CardStart::ByPosition);
+                    CardStart start = CardStart::ByPosition, bool editable = true);
 
 // Opens the card of league player `recordNumber` (his record number in the
 // league's player file) for a window that holds no club of his: he is read

@@ -14,6 +14,7 @@
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
 #include "ui/gamescreen/player_popup_card.h"
+#include "ui/gamescreen/report_dialog.h"
 
 namespace halvar::ui {
 
@@ -46,7 +47,7 @@ void ShowGameOverReport(game::GameOverPage page) {
   auto& viewer = reports::Viewer();
   viewer.ReportKind = "BOX";
   viewer.ReportTopLine = report.firstLine;
-  reports::StatReportXXX();
+  ShowCurrentGameReport();
 }
 
 GameOverWindow::GameOverWindow(QWidget* parent) : QDialog(parent) {

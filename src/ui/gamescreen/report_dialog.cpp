@@ -13,10 +13,19 @@
 #include "platform/dialogs.h"
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
+#include "season/box/box_state.h"
 #include "season/box/game_reports.h"
 #include "season/box/report_text.h"
 
 namespace halvar::ui {
+
+void ShowCurrentGameReport() {
+  // The report is of the game in memory, no stored box the window should reopen.
+  season::Box().ShownBoxName.clear();
+  reports::Viewer().CurrentGameReport = 1;
+  reports::StatReportXXX();
+  reports::Viewer().CurrentGameReport = 0;
+}
 
 bool ShowGameReport(game::InGameReport report, const char* liveBox) {
   std::string problem;
@@ -33,7 +42,7 @@ bool ShowGameReport(game::InGameReport report, const char* liveBox) {
     return false;
   }
   reports::Viewer().ReportKind = report == game::InGameReport::BoxScore ? "BOX" : "PLAY-BY-PLAY";
-  reports::StatReportXXX();
+  ShowCurrentGameReport();
   return true;
 }
 

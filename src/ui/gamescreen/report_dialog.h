@@ -20,6 +20,9 @@ namespace halvar::ui {
 // given) and handed to the report dispatcher. False, after a message naming
 // what could not be written or read, when nothing could be shown.
 bool ShowGameReport(game::InGameReport report, const char* liveBox = nullptr);
+// Hands the report file, a report of the game on the screen or just ended, to
+// the report dispatcher marked as such.
+void ShowCurrentGameReport();
 
 class InGameReportDialog : public QDialog {
  public:

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,6 +18,7 @@
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "platform/dialogs.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui::leaders {
@@ -155,10 +157,18 @@ void LayoutEditorWindow::DeleteColumn() {
   if (editor_.DeleteColumn()) ShowColumns();
 }
 
+void LayoutEditorWindow::Activate(int layout) {
+  // The lists and the chosen column stay as they were left; the grid (and the
+  // layout list with it) shows the layout the opener shows.
+  ChooseLayout(layout);
+}
+
 int OpenLayoutEditor(QWidget* parent, int layout) {
-  LayoutEditorWindow window(parent, layout);
-  window.exec();
-  return window.Layout();
+  static QPointer<LayoutEditorWindow> kept;
+  ExecKept(
+      kept, parent, [layout](QWidget* owner) { return new LayoutEditorWindow(owner, layout); },
+      [layout](LayoutEditorWindow& w) { w.Activate(layout); });
+  return kept ? kept->Layout() : layout;
 }
 
 }  // namespace halvar::ui::leaders

@@ -23,6 +23,9 @@ class LayoutEditorWindow : public QDialog {
   LayoutEditorWindow(QWidget* parent, int layout);
 
   void ChooseLayout(int layout);
+  // A later opening: the grid shows `layout`; lists and chosen column are kept.
+  void Activate(int layout);
+  int ChosenColumn() const { return editor_.ChosenColumn(); }
   void Rename(const QString& name);
   // A click on grid row column - 1; a built-in layout is refused with a message.
   void ClickColumn(int column);
@@ -47,7 +50,8 @@ class LayoutEditorWindow : public QDialog {
   QListWidget* columnList_;
 };
 
-// Opens the editor modally on `layout`; returns the layout shown last.
+// Opens the editor modally on `layout`; returns the layout shown last. The
+// window is kept for the run: "&Ok" and the close box only hide it.
 int OpenLayoutEditor(QWidget* parent, int layout);
 
 }  // namespace halvar::ui::leaders

@@ -32,6 +32,7 @@
 #include "reports/report_state.h"
 #include "season/box/report_text.h"
 #include "ui/card/open_card.h"
+#include "ui/platform/column_shares.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/screen_fit.h"
 
@@ -229,7 +230,8 @@ QWidget* LeaderBoardWindow::BuildCustomPage() {
   QStringList sections;
   for (int n = 1; n <= 15; ++n) sections << QString("Section %1").arg(n);
   layout_->setVerticalHeaderLabels(sections);
-  layout_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // The section headings take 0.12 of the grid's width, each column 0.22.
+  KeepColumnShares(layout_, {0.22, 0.22, 0.22, 0.22}, 0.12);
   layout_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   layout_->setContextMenuPolicy(Qt::CustomContextMenu);
   frameLayout->addWidget(layout_);

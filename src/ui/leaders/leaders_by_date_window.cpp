@@ -7,11 +7,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <span>
 
 #include "league/files/program_files.h"
 #include "league/files/rules.h"
@@ -27,6 +29,8 @@
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
 #include "season/box/report_text.h"
+#include "season/box/games_summary.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/screen_fit.h"
 #include "ui/leaders/leader_board_window.h"
@@ -37,6 +41,11 @@ namespace rl = reports::leaders;
 namespace tm = records::team;
 
 namespace {
+
+// The grids' designed column widths, in twips.
+constexpr int kBattingWidths[] = {1600, 450, 350, 350, 350, 350, 350, 350, 350, 350, 350, 350, 350, 620, 620, 620};
+constexpr int kPitchingWidths[] = {1600, 450, 350, 450, 350, 350, 350, 350, 350, 350, 350, 350, 350, 670};
+constexpr double kTwipsPerPixel = 15;
 
 constexpr double kBattingMinimums[] = {0, 1, 1.5, 2, 2.5, 3.1};
 constexpr double kPitchingMinimums[] = {0, 0.25, 0.5, 0.75, 1.0};
@@ -63,14 +72,10 @@ LeadersByDateWindow::LeadersByDateWindow(QWidget* parent, rl::LeaderTable table)
   firstDay_ = combo(days, 0);
   lastMonth_ = combo(months, 11);
   lastDay_ = combo(days, 30);
-  QStringList teams = {"Both Leagues", "1-" + ToQt(league::LeagueName(1)),
-                       "2-" + ToQt(league::LeagueName(2))};
-  clubs_ = league::ActiveClubs();
-  std::stable_sort(clubs_.begin(), clubs_.end(), [](int a, int b) {
-    return league::ClubRecord(a).Get(tm::City) < league::ClubRecord(b).Get(tm::City);
-  });
-  for (int t : clubs_) teams << ToQt(league::ClubCity(t));
-  teams_ = combo(teams, 0);
+  // The clubs follow the two leagues; each activation lists them afresh.
+  teams_ = combo({"Both Leagues", "1-" + ToQt(league::LeagueName(1)), "2-" + ToQt(league::LeagueName(2))}, 0);
+  teams_->setObjectName("LeagueList");
+  ListClubs();
   batMin_ = combo({"None", "1 PA/Game", "1.5 PA/Game", "2 PA/Game", "2.5 PA/Game", "3.1 PA/Game"}, 5);
   pitchMin_ = combo({"None", ".25 IP/Game", ".50 IP/Game", ".75 IP/Game", "1.0 IP/Game"}, 4);
   QStringList maxima = {"All"};
@@ -101,7 +106,7 @@ LeadersByDateWindow::LeadersByDateWindow(QWidget* parent, rl::LeaderTable table)
   top->addLayout(buttons);
   for (QTableWidget** g : {&batting_, &pitching_}) {
     *g = new QTableWidget;
-    (*g)->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    (*g)->setWordWrap(false);
     (*g)->setEditTriggers(QAbstractItemView::NoEditTriggers);
     (*g)->verticalHeader()->hide();
     (*g)->setSortingEnabled(false);
@@ -119,6 +124,20 @@ LeadersByDateWindow::LeadersByDateWindow(QWidget* parent, rl::LeaderTable table)
   connect(view, &QPushButton::clicked, this, [this] { ViewReport(); });
   connect(exit, &QPushButton::clicked, this, &QDialog::accept);
   resize(1100, 760);
+}
+
+void LeadersByDateWindow::ListClubs() {
+  const int chosen = teams_->currentIndex();
+  clubs_ = season::TeamsByCity();
+  while (teams_->count() > kFixedTeamEntries) teams_->removeItem(teams_->count() - 1);
+  for (int t : clubs_) teams_->addItem(ToQt(league::ClubCity(t)));
+  // A club no longer listed leaves the choice on both leagues.
+  teams_->setCurrentIndex(chosen >= 0 && chosen < teams_->count() ? chosen : 0);
+}
+
+void LeadersByDateWindow::Activate(rl::LeaderTable table) {
+  table_ = std::move(table);
+  ListClubs();
 }
 
 void LeadersByDateWindow::ChooseRange(int firstMonth, int firstDay, int lastMonth, int lastDay) {
@@ -141,7 +160,12 @@ void LeadersByDateWindow::Fill(QTableWidget* grid, const rl::TeamReportGrid& g) 
       if (c > 1) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       grid->setItem(static_cast<int>(r), static_cast<int>(c), item);
     }
+  const std::span<const int> widths = grid == pitching_ ? std::span<const int>(kPitchingWidths) : std::span<const int>(kBattingWidths);
+  // The designed widths, wider only where the font in use needs more room.
   grid->resizeColumnsToContents();
+  for (std::size_t c = 0; c < widths.size() && c < g.headings.size(); ++c)
+    grid->setColumnWidth(static_cast<int>(c),
+                         std::max(grid->columnWidth(static_cast<int>(c)), static_cast<int>(widths[c] / kTwipsPerPixel)));
 }
 
 bool LeadersByDateWindow::Refresh() {
@@ -149,7 +173,7 @@ bool LeadersByDateWindow::Refresh() {
   choice.range = {firstMonth_->currentIndex() + 1, firstDay_->currentIndex() + 1, lastMonth_->currentIndex() + 1,
                   lastDay_->currentIndex() + 1};
   const int t = teams_->currentIndex();
-  choice.teams = t <= 2 ? t : 100 + clubs_[static_cast<std::size_t>(t - 3)];
+  choice.teams = t < kFixedTeamEntries ? t : 100 + clubs_[static_cast<std::size_t>(t - kFixedTeamEntries)];
   choice.battingMinimum = kBattingMinimums[std::max(batMin_->currentIndex(), 0)];
   choice.pitchingMinimum = kPitchingMinimums[std::max(pitchMin_->currentIndex(), 0)];
   std::string message;
@@ -196,6 +220,8 @@ std::vector<std::string> LeadersByDateWindow::ViewReport() {
   }
   reports::Viewer().ReportKind = "DATABASE";
   reports::StatReportXXX();
+  // Back from the report the window is active again.
+  ListClubs();
   return lines;
 }
 
@@ -204,7 +230,13 @@ QString LeadersByDateWindow::MostValuablePitcher() const { return mvpPitcher_->t
 int LeadersByDateWindow::BattingRows() const { return batting_->rowCount(); }
 
 void OpenLeadersByDate(QWidget* parent) {
-  OpenOverLeaderTable<LeadersByDateWindow>(parent, "Leaders By Date");
+  auto table = LeaderTableOrProblem("Leaders By Date");
+  if (!table) return;
+  // Exit only hides the window: its filters, grids and labels stay for the next opening.
+  static QPointer<LeadersByDateWindow> kept;
+  ExecKept(
+      kept, parent, [&](QWidget* owner) { return new LeadersByDateWindow(owner, std::move(*table)); },
+      [&](LeadersByDateWindow& w) { w.Activate(std::move(*table)); });
 }
 
 }  // namespace halvar::ui::leaders

@@ -20,6 +20,9 @@ namespace halvar::ui::leaders {
 class LeadersByDateWindow : public QDialog {
  public:
   LeadersByDateWindow(QWidget* parent, reports::leaders::LeaderTable table);
+  // A later opening: the player table as the league now holds it and the
+  // clubs listed afresh; filters, grids and labels stay as they were left.
+  void Activate(reports::leaders::LeaderTable table);
 
   void ChooseRange(int firstMonth, int firstDay, int lastMonth, int lastDay);
   // "Refresh": false (after the message) for a range it refuses.
@@ -33,6 +36,9 @@ class LeadersByDateWindow : public QDialog {
 
  private:
   void Fill(QTableWidget* grid, const reports::leaders::TeamReportGrid& g);
+  // The club entries after "Both Leagues" and the two leagues, the choice kept.
+  void ListClubs();
+  static constexpr int kFixedTeamEntries = 3;
   std::string Title() const;
 
   reports::leaders::LeaderTable table_;
@@ -44,6 +50,7 @@ class LeadersByDateWindow : public QDialog {
   bool pitchingDescending_ = true;  // the next pitching heading click's order
 };
 
+// Opens the window kept for the run (built at its first opening, hidden by Exit).
 void OpenLeadersByDate(QWidget* parent);
 
 }  // namespace halvar::ui::leaders

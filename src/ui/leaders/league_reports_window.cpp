@@ -10,10 +10,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "engine/core/game_state.h"
 #include "league/files/program_files.h"
 #include "league/files/rules.h"
 #include "league/files/setup.h"
@@ -38,7 +40,9 @@
 #include "season/box/report_text.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/report/csv_window.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/screen_fit.h"
+#include "ui/platform/window_size.h"
 #include "ui/leaders/leader_board_window.h"
 
 namespace halvar::ui::leaders {
@@ -61,6 +65,10 @@ bool WriteAndShow(const std::vector<std::string>& lines, const char* kind) {
 }  // namespace
 
 namespace {
+
+// The window's designed size and the share of the screen's height it opens at.
+constexpr QSize kLeagueReportsDesign{1150, 700};
+constexpr double kLeagueReportsHeightShare = 0.94;
 
 // The grids' fixed cells: white on dark red.
 const QColor kFixedBack(128, 0, 0), kFixedFore(255, 255, 255);
@@ -183,7 +191,8 @@ LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
     Refresh();
   });
   Refresh();
-  OpenFitted(this, {1150, 700});
+  // 0.94 of the screen's height, as wide as the design's proportions make it.
+  SizeToScreenShare(this, kLeagueReportsDesign, kLeagueReportsHeightShare);
 }
 
 void LeagueReportsWindow::RefreshFromFiles() {
@@ -511,16 +520,8 @@ QuickLeagueReportWindow::QuickLeagueReportWindow(QWidget* parent, rl::LeaderTabl
   auto* leagueFrame = new QGroupBox("League(s)");
   auto* leagueBox = new QVBoxLayout(leagueFrame);
   for (int l = 1; l <= 3; ++l) {
-    std::string name =
-        l == 3 ? std::string("Both Combined")
-               : platform::Trim(league::LeagueName(l));
-    // A league without a name is named by its number; one without a club is not offered.
-    bool clubs = l == 3;
-    for (int t = l == 2 ? 41 : 1; t <= (l == 1 ? 40 : 80) && !clubs; ++t) clubs = league::ClubFaceOf(t).active;
-    if (name.empty()) name = "League " + std::to_string(l);
-    leagues_[l] = new QCheckBox(ToQt(name));
+    leagues_[l] = new QCheckBox(l == 3 ? QString("Both Combined") : QString());
     leagueBox->addWidget(leagues_[l]);
-    if (!clubs) leagues_[l]->hide();
   }
   leagues_[3]->setChecked(true);
   auto* reportFrame = new QGroupBox("Reports");
@@ -549,10 +550,6 @@ QuickLeagueReportWindow::QuickLeagueReportWindow(QWidget* parent, rl::LeaderTabl
   boxGrid->addWidget(new QLabel("To:"), 2, 0);
   boxGrid->addWidget(stopMonth_, 2, 1);
   boxGrid->addWidget(stopDay_, 2, 2);
-  // The range starts on the last played day (April 15 before any game); the league's date is not moved.
-  auto [month, day] = rl::LastPlayedDate();
-  if (month < 1 || month > 12 || day < 1 || day > 31) month = 4, day = 15;
-  ChooseRange(month, day, month, day);
   for (QGroupBox* f : {leagueFrame, reportFrame, boxFrame}) inside->addWidget(f);
   top->addWidget(options);
   auto* buttons = new QHBoxLayout;
@@ -564,6 +561,28 @@ QuickLeagueReportWindow::QuickLeagueReportWindow(QWidget* parent, rl::LeaderTabl
   top->addLayout(buttons);
   connect(build, &QPushButton::clicked, this, [this] { BuildReport(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  Activate();
+}
+
+void QuickLeagueReportWindow::Activate(std::optional<rl::LeaderTable> table) {
+  if (table) table_ = std::move(*table);
+  league::LoadGameSetup();
+  for (int l = 1; l <= 2; ++l) {
+    // A league without a name is named by its number; one without a club is not offered.
+    std::string name = platform::Trim(league::LeagueName(l));
+    if (name.empty()) name = "League " + std::to_string(l);
+    bool clubs = false;
+    for (int t = l == 2 ? 41 : 1; t <= (l == 1 ? 40 : 80) && !clubs; ++t) clubs = league::ClubFaceOf(t).active;
+    leagues_[l]->setText(ToQt(name));
+    leagues_[l]->setVisible(clubs);
+  }
+  // The league's date (in memory) and the range move to the last day played
+  // in schedule order, April 15 before any game.
+  auto [month, day] = rl::LastPlayedDate();
+  if (month < 1 || month > 12 || day < 1 || day > 31) month = 4, day = 15;
+  engine::TheGame().Today.month = month;
+  engine::TheGame().Today.day = day;
+  ChooseRange(month, day, month, day);
 }
 
 void QuickLeagueReportWindow::ChooseLeague(int league, bool ticked) {
@@ -606,7 +625,13 @@ std::vector<std::string> QuickLeagueReportWindow::BuildReport() {
 }
 
 void OpenQuickLeagueReport(QWidget* parent) {
-  OpenOverLeaderTable<QuickLeagueReportWindow>(parent, "Quick League Report");
+  auto table = LeaderTableOrProblem("Quick League Report");
+  if (!table) return;
+  // Cancel only hides the window: its ticks are there at the next opening.
+  static QPointer<QuickLeagueReportWindow> kept;
+  ExecKept(
+      kept, parent, [&](QWidget* owner) { return new QuickLeagueReportWindow(owner, std::move(*table)); },
+      [&](QuickLeagueReportWindow& w) { w.Activate(std::move(*table)); });
 }
 
 void ShowStandingsReport(QWidget*) { WriteAndShow(rl::LeagueStandingsReportLines(), "STANDINGS"); }

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,9 @@ class LeagueReportsWindow : public QDialog {
 class QuickLeagueReportWindow : public QDialog {
  public:
   QuickLeagueReportWindow(QWidget* parent, reports::leaders::LeaderTable table);
+  // Each showing: the league names, and the league's date and the box range
+  // on the last day played; at a later opening the player table read afresh.
+  void Activate(std::optional<reports::leaders::LeaderTable> table = std::nullopt);
   // 1 the first league, 2 the second, 3 both combined.
   void ChooseLeague(int league, bool ticked);
   void ChooseSections(bool standings, bool scores, bool rankings, bool leaders, bool boxScores);

@@ -11,12 +11,16 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #include "league/files/folders.h"
 #include "league/files/program_files.h"
@@ -24,6 +28,7 @@
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "league/files/setup.h"
+#include "league/files/team_slots.h"
 #include "league/files/teams.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -31,12 +36,17 @@
 #include "records/game_setup_record.h"
 #include "records/team_record.h"
 #include "reports/box_view.h"
+#include "rosters/card/card_slot.h"
 #include "rosters/hub/hub_list.h"
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
+#include "season/box/games_summary.h"
 #include "season/box/report_text.h"
 #include "ui/card/open_card.h"
+#include "ui/platform/column_shares.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/window_size.h"
 #include "ui/report/csv_window.h"
 #include "ui/platform/screen_fit.h"
 #include "ui/leaders/leader_board_window.h"
@@ -46,6 +56,14 @@ namespace halvar::ui::leaders {
 namespace rl = reports::leaders;
 namespace tm = records::team;
 namespace gs = records::game_setup;
+
+namespace {
+
+// The window's designed size and the share of the screen's height it opens at.
+constexpr QSize kDesignSize{1150, 700};
+constexpr double kScreenHeightShare = 0.9;
+
+}  // namespace
 
 TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
     : QDialog(parent),
@@ -60,14 +78,7 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
   auto* row = new QHBoxLayout;
   teams_ = new QComboBox;
   teams_->setObjectName("TeamList");
-  clubs_ = league::ActiveClubs();
-  // By city as stored, in the exchange order the list has always had: two
-  // clubs of one city keep the order this pass leaves them in.
-  for (std::size_t i = 0; i < clubs_.size(); ++i)
-    for (std::size_t j = i; j < clubs_.size(); ++j)
-      if (league::ClubRecord(clubs_[i]).Get(tm::City) > league::ClubRecord(clubs_[j]).Get(tm::City))
-        std::swap(clubs_[i], clubs_[j]);
-  for (int t : clubs_) teams_->addItem(ToQt(league::ClubCity(t)));
+  ListClubs();
   set_ = new QComboBox;
   set_->addItems({"Real", "Replay", "Playoffs"});
   const auto& setup = league::ProgramSetup();
@@ -75,6 +86,7 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
   const int kept = setup.Get(gs::TeamReportSetting17177);
   set_->setCurrentIndex(kept >= 1 && kept <= 3 ? kept - 1 : 0);
   include_ = new QComboBox;
+  include_->setObjectName("IncludeList");
   include_->addItems({"One Team", "All Teams"});
   battingKind_ = new QComboBox;
   battingKind_->addItems({"Roster", "Standard", "L/R", "Value"});
@@ -84,6 +96,7 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
   pitchingKind_->addItems({"Standard", "L/R"});
   pitchingKind_->setCurrentIndex(pitchingView <= 1 ? pitchingView : 0);
   pitchers_ = new QCheckBox("Include Pitcher Batting");
+  pitchers_->setObjectName("PitcherBattingCheck");
   auto* csv = new QPushButton("CSV");
   csv->setToolTip(" Export at left to CSV file. ");
   auto* view = new QPushButton("View/Print");
@@ -143,56 +156,97 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
   buttons->addLayout(side);
   for (QPushButton* b : {csv, view, exit}) buttons->addWidget(b, 0, Qt::AlignBottom);
   top->addLayout(buttons);
-  tabs_ = new QTabWidget;
-  const char* names[] = {"Batting", "Pitching", "Fielding"};
+  // The club's game list under its heading, the daily starters beside it;
+  // under them the batting grid and its footer, then the pitching grid and its.
+  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  auto* body = new QHBoxLayout;
+  auto* reportsColumn = new QVBoxLayout;
+  gamesHeading_ = new QLabel("Date");
+  gamesHeading_->setObjectName("HeaderLabel");
+  gamesHeading_->setFont(fixed);
+  gamesHeading_->setAutoFillBackground(true);
+  gameList_ = new QListWidget;
+  gameList_->setObjectName("BoxList");
+  gameList_->setFont(fixed);
+  gameList_->setFixedHeight(6 * gameList_->fontMetrics().height() + 8);
+  auto* printGames = new QPushButton("View/Print Game Scores");
+  printGames->setObjectName("ViewPrintGameScoresCommand");
+  auto* gamesRow = new QHBoxLayout;
+  gamesRow->addWidget(gamesHeading_, 1);
+  gamesRow->addWidget(printGames);
+  reportsColumn->addLayout(gamesRow);
+  reportsColumn->addWidget(gameList_);
+  reportsColumn->addSpacing(gamesHeading_->sizeHint().height() * 7 / 10);
+  const char* gridNames[] = {"BatterGrid", "PitcherGrid", "FieldingGrid"};
+  const char* footerNames[] = {"BatterFooterGrid", "PitcherFooterGrid", "FieldingFooterGrid"};
   for (int i = 0; i < 3; ++i) {
     grids_[i] = new QTableWidget;
-    grids_[i]->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    grids_[i]->setObjectName(gridNames[i]);
+    grids_[i]->setFont(fixed);
     grids_[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grids_[i]->verticalHeader()->hide();
+    grids_[i]->verticalHeader()->setDefaultSectionSize(grids_[i]->fontMetrics().height() + 6);
     grids_[i]->setSelectionBehavior(QAbstractItemView::SelectRows);
-    connect(grids_[i], &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
-      if (r >= 0 && r < static_cast<int>(shown_.entries.size())) {
-        const int record = table_.RecordNumber(shown_.entries[static_cast<std::size_t>(r)]);
-        if (record > 0) card::OpenLeaguePlayerCard(this, record);
-      }
-    });
+    // The footer: one row of the same columns, kept in step with the grid.
+    footers_[i] = new QTableWidget(1, 0);
+    footers_[i]->setObjectName(footerNames[i]);
+    footers_[i]->setFont(fixed);
+    footers_[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    footers_[i]->verticalHeader()->hide();
+    footers_[i]->horizontalHeader()->hide();
+    footers_[i]->verticalHeader()->setDefaultSectionSize(grids_[i]->verticalHeader()->defaultSectionSize());
+    footers_[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    footers_[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    footers_[i]->setSelectionMode(QAbstractItemView::NoSelection);
+    footers_[i]->setFocusPolicy(Qt::NoFocus);
+    footers_[i]->setFixedHeight(footers_[i]->verticalHeader()->defaultSectionSize() + 2 * footers_[i]->frameWidth());
+    connect(grids_[i]->horizontalHeader(), &QHeaderView::sectionResized, footers_[i],
+            [footer = footers_[i]](int c, int, int width) { footer->setColumnWidth(c, width); });
+    connect(grids_[i]->horizontalScrollBar(), &QScrollBar::valueChanged, footers_[i]->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    connect(grids_[i], &QTableWidget::cellDoubleClicked, this, [this, i](int r, int) { OpenPlayer(i, r); });
     if (i < 2) {
-      connect(grids_[i]->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortBy(c); });
+      connect(grids_[i]->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, i](int c) { SortBy(i == 1, c); });
       // A click in the first player row sorts as a heading click does; lower rows only select.
-      connect(grids_[i], &QTableWidget::cellClicked, this, [this](int r, int c) {
-        if (r == 0) SortBy(c);
+      connect(grids_[i], &QTableWidget::cellClicked, this, [this, i](int r, int c) {
+        if (r == 0) SortBy(i == 1, c);
       });
+      reportsColumn->addWidget(grids_[i], 1);
+      reportsColumn->addWidget(footers_[i]);
+      if (i == 0) reportsColumn->addSpacing(footers_[i]->height() * 3 / 10);
     }
-    tabs_->addTab(grids_[i], names[i]);
   }
-  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  body->addLayout(reportsColumn, 3);
+  // Beside them the daily starters, and the fielding and real against replay
+  // figures that "View/Print" writes.
+  tabs_ = new QTabWidget;
+  starters_ = new QTableWidget;
+  starters_->setObjectName("DailyStartGrid");
+  starters_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  starters_->verticalHeader()->hide();
+  starters_->verticalHeader()->setDefaultSectionSize(starters_->fontMetrics().height() + 6);
+  starters_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Date, Starter, Opp and Opp Starter share the grid's width.
+  KeepColumnShares(starters_, {0.16, 0.36, 0.12, 0.36});
+  tabs_->addTab(starters_, "Daily Starters");
+  auto* fieldingPage = new QWidget;
+  auto* fieldingBox = new QVBoxLayout(fieldingPage);
+  fieldingBox->setContentsMargins(0, 0, 0, 0);
+  fieldingBox->addWidget(grids_[2], 1);
+  fieldingBox->addWidget(footers_[2]);
+  tabs_->addTab(fieldingPage, "Fielding");
   realVsReplay_ = new QPlainTextEdit;
   realVsReplay_->setReadOnly(true);
   realVsReplay_->setFont(fixed);
   realVsReplay_->setLineWrapMode(QPlainTextEdit::NoWrap);
   tabs_->addTab(realVsReplay_, "Real vs Replay");
-  auto* gamesPage = new QWidget;
-  auto* gamesBox = new QVBoxLayout(gamesPage);
-  gamesHeading_ = new QLabel;
-  gamesHeading_->setFont(fixed);
-  gameList_ = new QListWidget;
-  gameList_->setFont(fixed);
-  auto* printGames = new QPushButton("View/Print Game Scores");
-  gamesBox->addWidget(gamesHeading_);
-  gamesBox->addWidget(gameList_, 1);
-  gamesBox->addWidget(printGames, 0, Qt::AlignRight);
-  tabs_->addTab(gamesPage, "Game Scores");
-  starters_ = new QTableWidget;
-  starters_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  starters_->verticalHeader()->hide();
-  starters_->verticalHeader()->setDefaultSectionSize(starters_->fontMetrics().height() + 6);
-  starters_->horizontalHeader()->setStretchLastSection(true);
-  tabs_->addTab(starters_, "Daily Starters");
+  // Room for the starters' dates and names at their shares of the width.
+  tabs_->setMinimumWidth(static_cast<int>((starters_->fontMetrics().horizontalAdvance("Apr 30") + 16) / 0.16));
+  body->addWidget(tabs_, 2);
   connect(gameList_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { OpenGame(gameList_->row(item)); });
   connect(printGames, &QPushButton::clicked, this, [this] { ViewGameScores(); });
-  top->addWidget(tabs_, 1);
+  top->addLayout(body, 1);
   for (QComboBox* box : {teams_, battingKind_, pitchingKind_})
     connect(box, &QComboBox::currentIndexChanged, this, [this](int) { Refresh(); });
   connect(set_, &QComboBox::currentIndexChanged, this, [this](int) {
@@ -201,7 +255,6 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
   });
   for (QCheckBox* box : kinds_) connect(box, &QCheckBox::toggled, this, [this](bool) { KeepChoices(); });
   connect(pitchers_, &QCheckBox::toggled, this, [this](bool) { Refresh(); });
-  connect(tabs_, &QTabWidget::currentChanged, this, [this](int) { Refresh(); });
   connect(view, &QPushButton::clicked, this, [this] { ViewReport(); });
   connect(exit, &QPushButton::clicked, this, [this] {
     KeepChoices();
@@ -211,11 +264,11 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
     CsvWindow window(this);
     window.Grid() = CsvGrid();
     window.exec();
-    // The CSV window is no child that keeps the club shown: back here the list starts on its first club again.
-    if (teams_->count() > 0) teams_->setCurrentIndex(0);
+    // The CSV window is no child that keeps the club shown: back here the window is activated afresh.
+    Activate();
   });
   Refresh();
-  OpenFitted(this, {1150, 700});
+  SizeToScreenShare(this, kDesignSize, kScreenHeightShare);
 }
 
 int TeamReportsWindow::Team() const {
@@ -280,7 +333,6 @@ void TeamReportsWindow::RefreshGames() {
     for (const auto* cell : {&row.date, &row.starter, &row.opponentCode, &row.opponentStarter})
       starters_->setItem(static_cast<int>(r), c++, new QTableWidgetItem(ToQt(*cell)));
   }
-  starters_->resizeColumnsToContents();
 }
 
 QString TeamReportsWindow::RealVsReplayText() const { return realVsReplay_->toPlainText(); }
@@ -289,6 +341,7 @@ bool TeamReportsWindow::OpenGame(int row) {
   if (row < 0 || row >= static_cast<int>(games_.scoreEntries.size())) return false;
   const int game = games_.scoreEntries[static_cast<std::size_t>(row)];
   if (game == 0) return false;
+  childOpened_ = true;
   const reports::BoxView view = reports::LoadBoxView(game);
   if (!view.ok) {
     platform::ShowMessage(view.message, "Box Score");
@@ -296,10 +349,12 @@ bool TeamReportsWindow::OpenGame(int row) {
   }
   reports::Viewer().ReportKind = "BOX";
   reports::StatReportXXX();
+  Activate();
   return true;
 }
 
 std::vector<std::string> TeamReportsWindow::ViewGameScores() {
+  childOpened_ = true;
   std::vector<std::string> lines{games_.heading};
   lines.insert(lines.end(), games_.rows.begin(), games_.rows.end());
   if (!season::WriteReportFile(lines)) {
@@ -310,7 +365,22 @@ std::vector<std::string> TeamReportsWindow::ViewGameScores() {
   reports::Viewer().ReportKind = "TEAM";
   reports::Viewer().ReportHeaderTeam = Team();
   reports::StatReportXXX();
+  Activate();
   return lines;
+}
+
+bool TeamReportsWindow::OpenPlayer(int grid, int row) {
+  const rl::TeamReportGrid& g = shown_[static_cast<std::size_t>(grid)];
+  if (row < 0 || row >= static_cast<int>(g.rows.size()) || Team() == 0) return false;
+  // The club's players in their places, as the window lists them: the card
+  // shows the one double-clicked and goes through the others.
+  const rosters::card::ClubListSlot slot(Team());
+  const int place = slot.PlaceOf(table_.RecordNumber(g.entries[static_cast<std::size_t>(row)]));
+  if (place < 1 || place > league::kRosterPlaceCount) return false;
+  childOpened_ = true;
+  card::OpenPlayerCard(this, rosters::card::ClubListSlot::kSlot, place, slot.Places(), card::CardStart::ByPosition, false);
+  Activate();
+  return true;
 }
 
 void TeamReportsWindow::ShowHeading(int team) {
@@ -345,29 +415,20 @@ void TeamReportsWindow::ShowHeading(int team) {
     logo_->setPixmap(picture.scaled(logo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-void TeamReportsWindow::Refresh() {
-  if (Team() == 0) return;
-  ShowHeading(Team());
-  const int tab = tabs_->currentIndex();
-  if (tab >= kRealVsReplay) {
-    RefreshGames();
-    return;
-  }
-  const auto ctx = Context();
-  const rl::TeamReportChoice choice = Choice(Team());
-  shown_ = tab == 0   ? rl::TeamBattingReport(ctx, choice, BattingKind())
-           : tab == 1 ? rl::TeamPitchingReport(ctx, choice, PitchingKind())
-                      : rl::TeamFieldingReport(ctx, choice);
-  if (tab == 0) rl::SortBattingReport(shown_, BattingKind());
-  if (tab == 1) rl::SortPitchingReport(shown_, PitchingKind());
-  QTableWidget* g = grids_[tab];
+void TeamReportsWindow::FillGrid(int grid) {
+  const rl::TeamReportGrid& shown = shown_[static_cast<std::size_t>(grid)];
+  QTableWidget* g = grids_[grid];
+  QTableWidget* footer = footers_[grid];
   g->clear();
-  g->setColumnCount(static_cast<int>(shown_.headings.size()));
-  g->setRowCount(static_cast<int>(shown_.rows.size()) + 1);
+  footer->clear();
+  g->setColumnCount(static_cast<int>(shown.headings.size()));
+  footer->setColumnCount(static_cast<int>(shown.headings.size()));
+  g->setRowCount(static_cast<int>(shown.rows.size()));
+  footer->setRowCount(1);
   QStringList headings;
-  for (const auto& h : shown_.headings) headings << ToQt(platform::Trim(h));
+  for (const auto& h : shown.headings) headings << ToQt(platform::Trim(h));
   g->setHorizontalHeaderLabels(headings);
-  auto put = [&](int r, const std::vector<std::string>& cells, bool bold) {
+  auto put = [](QTableWidget* t, int r, const std::vector<std::string>& cells, bool bold) {
     for (std::size_t c = 0; c < cells.size(); ++c) {
       auto* item = new QTableWidgetItem(ToQt(cells[c]));
       if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -376,25 +437,93 @@ void TeamReportsWindow::Refresh() {
         f.setBold(true);
         item->setFont(f);
       }
-      g->setItem(r, static_cast<int>(c), item);
+      t->setItem(r, static_cast<int>(c), item);
     }
   };
-  for (std::size_t r = 0; r < shown_.rows.size(); ++r) put(static_cast<int>(r), shown_.rows[r], false);
-  put(static_cast<int>(shown_.rows.size()), shown_.footer, true);
+  for (std::size_t r = 0; r < shown.rows.size(); ++r) put(g, static_cast<int>(r), shown.rows[r], false);
+  put(footer, 0, shown.footer, true);
+  // Each column as wide as its widest cell, the footer's totals included.
   g->resizeColumnsToContents();
-  // The sort keys stay out of sight.
-  for (std::size_t c = 0; c < shown_.headings.size(); ++c)
-    g->setColumnHidden(static_cast<int>(c), platform::Trim(shown_.headings[c]) == "HIDDEN");
+  footer->resizeColumnsToContents();
+  for (std::size_t c = 0; c < shown.headings.size(); ++c) {
+    const int column = static_cast<int>(c);
+    // The sort keys stay out of sight.
+    const bool hidden = platform::Trim(shown.headings[c]) == "HIDDEN";
+    g->setColumnHidden(column, hidden);
+    footer->setColumnHidden(column, hidden);
+    g->setColumnWidth(column, std::max(g->columnWidth(column), footer->columnWidth(column)));
+    footer->setColumnWidth(column, g->columnWidth(column));
+  }
 }
 
-void TeamReportsWindow::SortBy(int column) {
-  const int tab = tabs_->currentIndex();
-  if (tab > 1) return;
-  const bool pitching = tab == 1;
+void TeamReportsWindow::Refresh() {
+  if (Team() == 0) return;
+  ShowHeading(Team());
+  const auto ctx = Context();
+  const rl::TeamReportChoice choice = Choice(Team());
+  shown_[0] = rl::TeamBattingReport(ctx, choice, BattingKind());
+  rl::SortBattingReport(shown_[0], BattingKind());
+  shown_[1] = rl::TeamPitchingReport(ctx, choice, PitchingKind());
+  rl::SortPitchingReport(shown_[1], PitchingKind());
+  shown_[2] = rl::TeamFieldingReport(ctx, choice);
+  for (int grid = 0; grid < 3; ++grid) FillGrid(grid);
+  RefreshGames();
+}
+
+void TeamReportsWindow::SortBy(bool pitching, int column) {
   const int item = pitching ? rl::SortKindItem(PitchingKind()) : rl::SortKindItem(BattingKind());
   rl::StoreSortColumn(pitching, item, column);
   league::SaveGameSetup();
   Refresh();
+}
+
+void TeamReportsWindow::Activate(std::optional<rl::LeaderTable> table) {
+  if (table) {
+    // The players as the league's files now hold them.
+    table_ = rl::ClubListTable(std::move(*table), {league::League().teams.TeamTable.data(), league::League().teams.TeamTable.size()});
+    playoff_ = rl::LoadPlayoffLines();
+    brackets_ = rl::ReadPlayoffBrackets();
+  }
+  // Back from its own report the window stays as it was.
+  if (skipNextActivate_) {
+    skipNextActivate_ = false;
+    return;
+  }
+  league::LoadGameSetup();
+  const int kept = league::ProgramSetup().Get(gs::TeamReportSetting17177);
+  {
+    const QSignalBlocker quiet(set_);
+    set_->setCurrentIndex(kept >= 1 && kept <= 3 ? kept - 1 : 0);
+  }
+  // Back from a player, a box score or the game scores: the club shown stays
+  // (unless another league was made current meanwhile).
+  if (childOpened_ && listedFolder_ == league::League().folders.LeagueFolder) {
+    childOpened_ = false;
+    Refresh();
+    return;
+  }
+  childOpened_ = false;
+  const auto stored = rl::StoredReportKinds();
+  for (int k = 0; k < rl::kTeamReportKinds; ++k) {
+    const QSignalBlocker quiet(kinds_[k]);
+    kinds_[k]->setChecked(stored[static_cast<std::size_t>(k)]);
+  }
+  ListClubs();
+  if (teams_->count() > 0) {
+    const QSignalBlocker quiet(teams_);
+    teams_->setCurrentIndex(0);
+  }
+  Refresh();
+}
+
+void TeamReportsWindow::ListClubs() {
+  const QSignalBlocker quiet(teams_);
+  // By city as stored, in the exchange order the list has always had: two
+  // clubs of one city keep the order this pass leaves them in.
+  clubs_ = season::TeamsByCity();
+  listedFolder_ = league::League().folders.LeagueFolder;
+  teams_->clear();
+  for (int t : clubs_) teams_->addItem(ToQt(league::ClubCity(t)));
 }
 
 void TeamReportsWindow::ChooseTeam(int team) {
@@ -444,9 +573,12 @@ std::vector<std::string> TeamReportsWindow::ViewReport() {
   }
   reports::Viewer().ReportKind = all ? "TEAM(S)" : "TEAM";
   reports::Viewer().ReportHeaderTeam = all ? 0 : Team();
-  reports::StatReportXXX();
   // Every club was shown in turn: the list stays on the last one.
   if (all && !clubs_.empty()) teams_->setCurrentIndex(static_cast<int>(clubs_.size()) - 1);
+  skipNextActivate_ = true;
+  childOpened_ = true;
+  reports::StatReportXXX();
+  Activate();
   return lines;
 }
 
@@ -461,7 +593,13 @@ void OpenTeamReports(QWidget* parent) {
     platform::ShowMessage(message, message);
     return;
   }
-  OpenOverLeaderTable<TeamReportsWindow>(parent, "Team Reports");
+  auto table = LeaderTableOrProblem("Team Reports");
+  if (!table) return;
+  // "E&xit" only hides the window: its lists and boxes are there at the next opening.
+  static QPointer<TeamReportsWindow> kept;
+  ExecKept(
+      kept, parent, [&](QWidget* owner) { return new TeamReportsWindow(owner, std::move(*table)); },
+      [&](TeamReportsWindow& w) { w.Activate(std::move(*table)); });
 }
 
 }  // namespace halvar::ui::leaders

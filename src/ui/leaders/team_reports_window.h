@@ -9,6 +9,7 @@
 #include <QDialog>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,12 +39,24 @@ class TeamReportsWindow : public QDialog {
   void ChooseAllTeams(bool all);
   // The "View/Print" boxes, in the order of reports::leaders::kTeamReportKindNames.
   void ChooseReportKinds(const std::array<bool, reports::leaders::kTeamReportKinds>& kinds);
-  // 0 batting, 1 pitching, 2 fielding, 3 real against replay, 4 game scores, 5 daily starters
+  // The tabs beside the game list: the daily starters, fielding, real against replay.
   void ShowTab(int tab);
+  static constexpr int kDailyStarters = 0, kFielding = 1, kRealVsReplay = 2;
   // A heading click on the batting or pitching grid: its column sorts the grid and is kept in the setup.
-  void SortBy(int column);
-  static constexpr int kRealVsReplay = 3, kGameScores = 4, kDailyStarters = 5;
-  const reports::leaders::TeamReportGrid& Shown() const { return shown_; }
+  void SortBy(bool pitching, int column);
+  // The batting, pitching and fielding grids as shown, their footers apart.
+  const reports::leaders::TeamReportGrid& Batting() const { return shown_[0]; }
+  const reports::leaders::TeamReportGrid& Pitching() const { return shown_[1]; }
+  const reports::leaders::TeamReportGrid& Fielding() const { return shown_[2]; }
+  // A double click on row `row` of grid 0 (batting), 1 (pitching) or 2
+  // (fielding): that player's card, read-only, over the club's listed players.
+  bool OpenPlayer(int grid, int row);
+  // The window's activation: at a later opening (`table`, the player table
+  // read afresh) and on coming back from a window it opened. Its own report
+  // leaves it as it was; a player, box score or game-score report keeps the
+  // club shown; anything else restores the stored choices and shows the
+  // first club of the list.
+  void Activate(std::optional<reports::leaders::LeaderTable> table = std::nullopt);
   std::vector<std::string> ViewReport();
   // The export grid the "CSV" button hands the CSV window: the batting grid
   // of the club, or its headings and the rows of every club in number order.
@@ -58,6 +71,8 @@ class TeamReportsWindow : public QDialog {
  private:
   void ShowHeading(int team);
   void Refresh();
+  void FillGrid(int grid);
+  void ListClubs();
   void RefreshGames();
   int Team() const;
   reports::leaders::TeamReportChoice Choice(int team) const;
@@ -69,7 +84,7 @@ class TeamReportsWindow : public QDialog {
   reports::leaders::LeaderTable table_;
   std::vector<records::PlayoffStatsRecord> playoff_;
   std::vector<records::PlayoffRecord> brackets_;
-  reports::leaders::TeamReportGrid shown_;
+  std::array<reports::leaders::TeamReportGrid, 3> shown_;
   std::vector<int> clubs_;
   QComboBox* teams_;
   QComboBox* set_;
@@ -80,6 +95,10 @@ class TeamReportsWindow : public QDialog {
   QCheckBox* kinds_[reports::leaders::kTeamReportKinds];
   QTabWidget* tabs_;
   QTableWidget* grids_[3];
+  QTableWidget* footers_[3];
+  bool childOpened_ = false;       // a player, box score or game-score report was opened
+  bool skipNextActivate_ = false;  // the window's own report was shown
+  std::string listedFolder_;       // the league whose clubs are listed
   reports::leaders::TeamGameList games_;
   QPlainTextEdit* realVsReplay_;
   QLabel* logo_;
@@ -89,6 +108,7 @@ class TeamReportsWindow : public QDialog {
   QTableWidget* starters_;
 };
 
+// Opens the window kept for the run ("E&xit" and the close box hide it).
 void OpenTeamReports(QWidget* parent);
 
 }  // namespace halvar::ui::leaders

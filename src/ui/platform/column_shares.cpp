@@ -1,9 +1,12 @@
 #include "ui/platform/column_shares.h"
 
+#include <QAbstractItemModel>
 #include <QEvent>
-#include <QTableWidget>
+#include <QHeaderView>
+#include <QTableView>
 
 #include <cmath>
+#include <utility>
 
 namespace halvar::ui {
 
@@ -11,30 +14,47 @@ namespace {
 
 class ColumnShares : public QObject {
  public:
-  ColumnShares(QTableWidget* grid, std::vector<double> shares) : QObject(grid), grid_(grid), shares_(std::move(shares)) {
+  ColumnShares(QTableView* grid, std::vector<double> shares, double headingShare)
+      : QObject(grid), grid_(grid), shares_(std::move(shares)), headingShare_(headingShare) {
+    grid->installEventFilter(this);
     grid->viewport()->installEventFilter(this);
-    SpreadColumns(grid_, shares_);
+    // Columns made afresh take their shares too.
+    connect(grid->model(), &QAbstractItemModel::columnsInserted, this, [this] { Apply(); });
+    Apply();
+  }
+
+  void Apply() {
+    // The room beside a vertical scroll bar: the cells' and the row headings'.
+    QHeaderView* headings = grid_->verticalHeader();
+    const int width = grid_->viewport()->width() + (headings->isHidden() ? 0 : headings->width());
+    // Rounded down, so that the shares never add up to more than the room.
+    if (headingShare_ > 0) headings->setFixedWidth(static_cast<int>(std::floor(headingShare_ * width)));
+    for (std::size_t c = 0; c < shares_.size(); ++c)
+      grid_->setColumnWidth(static_cast<int>(c), static_cast<int>(std::floor(shares_[c] * width)));
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Resize) SpreadColumns(grid_, shares_);
+    if ((watched == grid_ || watched == grid_->viewport()) && event->type() == QEvent::Resize) Apply();
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  QTableWidget* grid_;
+  QTableView* grid_;
   std::vector<double> shares_;
+  double headingShare_;
 };
 
 }  // namespace
 
-void SpreadColumns(QTableWidget* grid, const std::vector<double>& shares) {
+void SpreadColumns(QTableView* grid, const std::vector<double>& shares) {
   const int width = grid->viewport()->width();
-  for (std::size_t c = 0; c < shares.size() && static_cast<int>(c) < grid->columnCount(); ++c)
-    grid->setColumnWidth(static_cast<int>(c), static_cast<int>(std::lround(width * shares[c])));
+  for (std::size_t c = 0; c < shares.size(); ++c)
+    grid->setColumnWidth(static_cast<int>(c), static_cast<int>(std::floor(shares[c] * width)));
 }
 
-void KeepColumnShares(QTableWidget* grid, std::vector<double> shares) { new ColumnShares(grid, std::move(shares)); }
+void KeepColumnShares(QTableView* grid, std::vector<double> shares, double headingShare) {
+  new ColumnShares(grid, std::move(shares), headingShare);
+}
 
 }  // namespace halvar::ui

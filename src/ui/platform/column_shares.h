@@ -1,15 +1,18 @@
-// Grid columns laid as shares of the grid's width, kept as the grid is resized.
+// A grid whose columns are shares of its width, kept so as it is resized.
 #pragma once
 
 #include <vector>
 
-class QTableWidget;
+class QTableView;
 
 namespace halvar::ui {
 
-// Sets column c of `grid` to `shares[c]` of its visible width now.
-void SpreadColumns(QTableWidget* grid, const std::vector<double>& shares);
-// Keeps the shares at every resize of the grid (owned by the grid).
-void KeepColumnShares(QTableWidget* grid, std::vector<double> shares);
+// Sets the columns of `grid` to `shares` of its width (inside its frame, less
+// a vertical scroll bar; rounded down), the row headings to `headingShare` of it when that
+// is above 0, and sets them again at every resize of the grid and whenever
+// its columns are made afresh.
+void KeepColumnShares(QTableView* grid, std::vector<double> shares, double headingShare = 0);
+// Sets the columns of `grid` to `shares` of its width once, now.
+void SpreadColumns(QTableView* grid, const std::vector<double>& shares);
 
 }  // namespace halvar::ui

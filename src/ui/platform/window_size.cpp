@@ -55,6 +55,20 @@ QSize ScaledToScreen(QSize room, QSize design) {
 
 void ScaleToScreen(QWidget* window, QSize design) { window->resize(ScaledToScreen(Room(window), design)); }
 
+QSize ScreenShareSize(QSize screen, QSize room, QSize design, double share) {
+  if (screen.isEmpty() || design.isEmpty()) return design;
+  const int height = static_cast<int>(screen.height() * share);
+  const int width = height * design.width() / design.height();
+  // A design larger than the screen would open past its edges.
+  if (height > screen.height() || width > screen.width()) return room.isEmpty() ? design : Fitted(room, design);
+  return {width, height};
+}
+
+void SizeToScreenShare(QWidget* window, QSize design, double share) {
+  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  window->resize(ScreenShareSize(screen ? screen->geometry().size() : QSize(), Room(window), design, share));
+}
+
 QWidget* ScrollingPage(QWidget* window, QSize page) {
   auto* outer = new QVBoxLayout(window);
   outer->setContentsMargins(0, 0, 0, 0);

@@ -21,6 +21,12 @@ void FitToScreen(QWidget* window, QSize design);
 QSize ScaledToScreen(QSize room, QSize design);
 void ScaleToScreen(QWidget* window, QSize design);
 
+// A window `share` of the screen's height, as wide as the design's
+// proportions make it; where that is taller or wider than the screen, the
+// design size, kept inside the screen as FitToScreen keeps it.
+QSize ScreenShareSize(QSize screen, QSize room, QSize design, double share);
+void SizeToScreenShare(QWidget* window, QSize design, double share);
+
 // A scroll area filling `window`, its page a widget of its own with the
 // minimum size `page` (a window's grids keep their rows there): the window
 // lays its controls on the widget returned.

@@ -1,5 +1,8 @@
 #include "ui/report/box_pages_view.h"
 
+#include <cmath>
+#include <functional>
+
 #include <QApplication>
 #include <QFont>
 #include <QGridLayout>
@@ -176,17 +179,49 @@ BoxPagesView::BoxPagesView(QWidget* parent, PlayOpener openPlay, std::function<v
   layout->addLayout(row);
 }
 
+namespace {
+
+// The header band's designed places, in pixels of twips / 15: the team labels
+// and logos in the corners, the picture captions and the pitchers' captions.
+constexpr int kBandMargin = 7;                     // 100 twips: the team labels' corner
+constexpr QSize kTeamLabelSize{100, 32};
+constexpr QSize kLogoSize{100, 100};
+constexpr QSize kPhotoCaptionSize{76, 30};
+constexpr double kPhotoHeightShare = 1.5;          // a batter's picture, as high to its width
+constexpr double kPitcherWidthShare = 0.666;       // a pitcher's picture, as wide to its height
+constexpr double kPitcherCaptionToLogo = 1.3;      // the pitcher captions, to the logo's width
+constexpr double kPitcherCaptionToGrid = 0.4;      // at most this share of the line score's width
+constexpr double kCaptionRowUnderBand = 0.7;       // the band ends 0.7 of a caption below the logo
+int Px(int twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+
+// The band lays its pictures out itself whenever its size changes.
+class HeaderBand : public QWidget {
+ public:
+  HeaderBand(QWidget* parent, std::function<void()> place) : QWidget(parent), place_(std::move(place)) {}
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QWidget::resizeEvent(e);
+    place_();
+  }
+
+ private:
+  std::function<void()> place_;
+};
+
+}  // namespace
+
 void BoxPagesView::BuildHeader() {
-  auto* band = new QWidget(this);
+  auto* band = new HeaderBand(this, [this] { PlaceHeader(); });
+  band_ = band;
   band->setObjectName("HeaderShape");
   band->setAutoFillBackground(true);
   QPalette white = band->palette();
   white.setColor(QPalette::Window, Qt::white);
   band->setPalette(white);
-  auto* grid = new QGridLayout(band);
-  grid->setContentsMargins(6, 4, 6, 4);
-  grid->setHorizontalSpacing(6);
-  grid->setVerticalSpacing(2);
+  // Its height: the logo's foot and most of a picture caption under it.
+  band->setFixedHeight(kBandMargin + kTeamLabelSize.height() + Px(20) + kLogoSize.height() +
+                       static_cast<int>(kCaptionRowUnderBand * kPhotoCaptionSize.height()) + Px(100));
   headline_ = new QLabel(band);
   headline_->setFont(QFont("Arial", 16, QFont::Bold));
   headline_->setAlignment(Qt::AlignCenter);
@@ -201,71 +236,92 @@ void BoxPagesView::BuildHeader() {
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   search_ = new QLineEdit(band);
   search_->setPlaceholderText("Search");
-  search_->setMaximumWidth(260);
+  search_->setFixedWidth(260);
   search_->hide();
   connect(search_, &QLineEdit::textChanged, this, [this] {
     if (PageCaption() != "Film") return;
     ShowPage(page_);
     search_->setFocus();
   });
-  auto* centre = new QVBoxLayout;
-  centre->addWidget(headline_);
-  centre->addWidget(grid_, 0, Qt::AlignHCenter);
-  centre->addWidget(search_, 0, Qt::AlignHCenter);
-  auto side = [&](int s) {
-    auto* column = new QVBoxLayout;
-    teams_[static_cast<std::size_t>(s)] = new QLabel(band);
-    teams_[static_cast<std::size_t>(s)]->setFont(QFont("Arial", 9, QFont::Bold));
-    teams_[static_cast<std::size_t>(s)]->setAlignment(Qt::AlignCenter);
-    teams_[static_cast<std::size_t>(s)]->setMinimumWidth(100);
-    logos_[static_cast<std::size_t>(s)] = new QLabel(band);
-    logos_[static_cast<std::size_t>(s)]->setAlignment(Qt::AlignCenter);
-    column->addWidget(teams_[static_cast<std::size_t>(s)]);
-    column->addWidget(logos_[static_cast<std::size_t>(s)]);
-    column->addStretch();
-    return column;
-  };
-  auto photosOf = [&](int s) {
-    auto* row = new QHBoxLayout;
-    for (int k = 1; k <= 3; ++k) {
-      const std::size_t c = static_cast<std::size_t>((s - 1) * 3 + k);
-      auto* cell = new QVBoxLayout;
+  for (int s = 1; s <= 2; ++s) {
+    const auto k = static_cast<std::size_t>(s);
+    teams_[k] = new QLabel(band);
+    teams_[k]->setFont(QFont("Arial", 9, QFont::Bold));
+    teams_[k]->setAlignment(Qt::AlignCenter);
+    teams_[k]->setFixedSize(kTeamLabelSize);
+    logos_[k] = new QLabel(band);
+    logos_[k]->setAlignment(Qt::AlignCenter);
+    logos_[k]->setFixedSize(kLogoSize);
+    pitcherPictures_[k] = new QLabel(band);
+    pitcherPictures_[k]->setObjectName(QString("PitcherImage%1").arg(s));
+    pitcherCaptions_[k] = new QLabel(band);
+    pitcherCaptions_[k]->setObjectName(QString("PITCHERLabel%1").arg(s));
+    pitcherCaptions_[k]->setFont(QFont("Arial", 8, QFont::Bold));
+    pitcherCaptions_[k]->setAlignment(Qt::AlignCenter);
+    for (int j = 1; j <= 3; ++j) {
+      const std::size_t c = static_cast<std::size_t>((s - 1) * 3 + j);
       photos_[c] = new QLabel(band);
-      photos_[c]->setFixedSize(54, 81);
       photoCaptions_[c] = new QLabel(band);
+      photoCaptions_[c]->setObjectName(QString("PlayerImageLabel%1").arg(c));
       photoCaptions_[c]->setFont(QFont("Arial", 7, QFont::Bold));
       photoCaptions_[c]->setAlignment(Qt::AlignCenter);
-      photoCaptions_[c]->setFixedSize(76, 30);
-      cell->addWidget(photos_[c], 0, Qt::AlignHCenter);
-      cell->addWidget(photoCaptions_[c]);
-      cell->addStretch();
-      if (s == 1) row->addLayout(cell);
-      else row->insertLayout(0, cell);
+      photoCaptions_[c]->setFixedSize(kPhotoCaptionSize);
+      // A picture as wide as its caption and half as high again.
+      photos_[c]->setFixedSize(kPhotoCaptionSize.width(),
+                               static_cast<int>(kPhotoHeightShare * kPhotoCaptionSize.width()));
     }
-    return row;
-  };
-  auto pitcher = [&](int s) {
-    auto* column = new QVBoxLayout;
-    pitcherPictures_[static_cast<std::size_t>(s)] = new QLabel(band);
-    pitcherPictures_[static_cast<std::size_t>(s)]->setFixedSize(46, 70);
-    pitcherCaptions_[static_cast<std::size_t>(s)] = new QLabel(band);
-    pitcherCaptions_[static_cast<std::size_t>(s)]->setFont(QFont("Arial", 8, QFont::Bold));
-    pitcherCaptions_[static_cast<std::size_t>(s)]->setAlignment(Qt::AlignCenter);
-    pitcherCaptions_[static_cast<std::size_t>(s)]->setFixedSize(90, 32);
-    column->addWidget(pitcherPictures_[static_cast<std::size_t>(s)], 0, Qt::AlignHCenter);
-    column->addWidget(pitcherCaptions_[static_cast<std::size_t>(s)]);
-    column->addStretch();
-    return column;
-  };
-  grid->addLayout(side(1), 0, 0);
-  grid->addLayout(photosOf(1), 0, 1);
-  grid->addLayout(pitcher(1), 0, 2);
-  grid->addLayout(centre, 0, 3);
-  grid->addLayout(pitcher(2), 0, 4);
-  grid->addLayout(photosOf(2), 0, 5);
-  grid->addLayout(side(2), 0, 6);
-  grid->setColumnStretch(3, 1);
+  }
   static_cast<QVBoxLayout*>(layout())->addWidget(band);
+}
+
+void BoxPagesView::PlaceHeader() {
+  if (!band_) return;
+  const int width = band_->width(), height = band_->height();
+  const int gap = Px(30);
+  // The clubs in the corners, each logo under its club's label.
+  teams_[1]->move(kBandMargin, kBandMargin);
+  teams_[2]->move(width - kBandMargin - kTeamLabelSize.width(), kBandMargin);
+  for (int s = 1; s <= 2; ++s) logos_[static_cast<std::size_t>(s)]->move(teams_[static_cast<std::size_t>(s)]->x(), kBandMargin + kTeamLabelSize.height() + Px(20));
+  // The headline at the top, the line score under it, both centred.
+  headline_->setGeometry(0, Px(20), width, headline_->sizeHint().height());
+  grid_->move(width / 2 - grid_->width() / 2, headline_->y() + headline_->height() + Px(20));
+  // The batters' pictures outward from the logos, their captions under them:
+  // the visitors' rightward from the visiting logo, the home side's leftward.
+  const int captionTop = kBandMargin + photos_[1]->height() + Px(10);
+  for (int c = 1; c <= 6; ++c) {
+    QLabel* caption = photoCaptions_[static_cast<std::size_t>(c)];
+    int left;
+    if (c == 1) left = logos_[1]->x() + logos_[1]->width() + Px(100);
+    else if (c == 4) left = logos_[2]->x() - caption->width() - Px(100);
+    else if (c < 4) left = photoCaptions_[static_cast<std::size_t>(c - 1)]->x() + photoCaptions_[static_cast<std::size_t>(c - 1)]->width() + gap;
+    else left = photoCaptions_[static_cast<std::size_t>(c - 1)]->x() - caption->width() - gap;
+    caption->move(left, captionTop);
+    QLabel* picture = photos_[static_cast<std::size_t>(c)];
+    picture->move(left + caption->width() / 2 - picture->width() / 2, teams_[1]->y());
+  }
+  // The pitchers under the line score, flush with its edges, as high as the
+  // band leaves under it; their captions on the inner side, level at the foot
+  // with the batters' captions.
+  const int pitcherHeight = std::max(1, height - grid_->y() - grid_->height() - Px(30) - Px(100));
+  const int pitcherWidth = static_cast<int>(kPitcherWidthShare * pitcherHeight);
+  int captionWidth = static_cast<int>(kPitcherCaptionToLogo * kLogoSize.width());
+  if (kPitcherCaptionToGrid * grid_->width() < captionWidth) captionWidth = static_cast<int>(kPitcherCaptionToGrid * grid_->width());
+  const QSize captionSize(captionWidth, 32);
+  const int pitcherTop = height - pitcherHeight - Px(100);
+  const int pitcherCaptionTop = captionTop + kPhotoCaptionSize.height() - captionSize.height();
+  pitcherPictures_[1]->setGeometry(grid_->x(), pitcherTop, pitcherWidth, pitcherHeight);
+  pitcherPictures_[2]->setGeometry(grid_->x() + grid_->width() - pitcherWidth, pitcherTop, pitcherWidth, pitcherHeight);
+  pitcherCaptions_[1]->setGeometry(pitcherPictures_[1]->x() + pitcherWidth + gap, pitcherCaptionTop, captionSize.width(),
+                                   captionSize.height());
+  pitcherCaptions_[2]->setGeometry(pitcherPictures_[2]->x() - captionSize.width() - gap, pitcherCaptionTop,
+                                   captionSize.width(), captionSize.height());
+  for (int s = 1; s <= 2; ++s) {
+    const auto k = static_cast<std::size_t>(s);
+    if (!view_.pitcherCaptions[k].empty())
+      pitcherPictures_[k]->setPixmap(PictureOf(view_.pitchers[k], pitcherPictures_[k]->size()));
+  }
+  // The film's search box takes the pitchers' place, centred under the line score.
+  search_->move(grid_->x() + grid_->width() / 2 - search_->width() / 2, height - search_->sizeHint().height() - Px(40));
 }
 
 void BoxPagesView::SetView(reports::BoxView view) {
@@ -287,7 +343,6 @@ void BoxPagesView::SetView(reports::BoxView view) {
     pitcherCaptions_[k]->setText(ToQt(view_.pitcherCaptions[k]));
     pitcherCaptions_[k]->setStyleSheet(style);
     pitcherPictures_[k]->setVisible(!view_.pitcherCaptions[k].empty());
-    if (!view_.pitcherCaptions[k].empty()) pitcherPictures_[k]->setPixmap(PictureOf(view_.pitchers[k], QSize(46, 70)));
     for (int j = 1; j <= 3; ++j) {
       const std::size_t c = static_cast<std::size_t>((s - 1) * 3 + j);
       const bool shown = static_cast<std::size_t>(j) <= view_.photos[k].size();
@@ -295,7 +350,7 @@ void BoxPagesView::SetView(reports::BoxView view) {
       photoCaptions_[c]->setVisible(shown);
       if (!shown) continue;
       const auto& photo = view_.photos[k][static_cast<std::size_t>(j - 1)];
-      photos_[c]->setPixmap(PictureOf(photo, QSize(54, 81)));
+      photos_[c]->setPixmap(PictureOf(photo, photos_[c]->size()));
       photos_[c]->setToolTip(ToQt(photo.tooltip));
       photoCaptions_[c]->setText(ToQt(photo.caption));
       photoCaptions_[c]->setStyleSheet(style);
@@ -320,6 +375,10 @@ void BoxPagesView::SetView(reports::BoxView view) {
   }
   for (int r = 0; r < 3; ++r) grid_->setRowHeight(r, 20);
   grid_->setFixedSize(total + 4, 3 * 20 + 4);
+  // Room for both clubs' pictures on either side of the line score.
+  band_->setMinimumWidth(2 * (kBandMargin + kLogoSize.width() + Px(100) + 3 * kPhotoCaptionSize.width() + 3 * Px(30)) +
+                         grid_->width());
+  PlaceHeader();
   const auto captions = reports::BoxButtonCaptions(in.sides[1].abbreviation, in.sides[2].abbreviation);
   for (int i = 1; i <= reports::kBoxPageCount; ++i) buttons_[static_cast<std::size_t>(i)]->setText(ToQt(captions[static_cast<std::size_t>(i)]));
   ShowPage(reports::ChosenBoxPage());

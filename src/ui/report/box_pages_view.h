@@ -54,6 +54,8 @@ class BoxPagesView : public QWidget {
  private:
   friend class BoxPageCanvas;  // its right click closes the view
   void BuildHeader();
+  // Places the header band's labels and pictures from its size and the line score's.
+  void PlaceHeader();
   void Relayout();
 
   const PlayOpener openPlay_;
@@ -61,6 +63,7 @@ class BoxPagesView : public QWidget {
   reports::BoxView view_;
   reports::BoxPage shown_;
   int page_ = 1;
+  QWidget* band_ = nullptr;
   QLabel* headline_ = nullptr;
   std::array<QLabel*, 3> teams_{};
   std::array<QLabel*, 3> logos_{};

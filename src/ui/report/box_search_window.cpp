@@ -122,6 +122,8 @@ BoxSearchWindow::BoxSearchWindow(QWidget* parent) : QDialog(parent) {
   filters->addWidget(Frame(this, "Filter Qualification", qualifier));
   allMinimums_ = new QRadioButton("Include Games That Meet ALL Minimums", this);
   oneOrMore_ = new QRadioButton("Include Games That Meet ONE Or More Minimum", this);
+  allMinimums_->setObjectName("QualifierOption0");
+  oneOrMore_->setObjectName("QualifierOption1");
   qualifier->addWidget(allMinimums_, 0, 0);
   qualifier->addWidget(oneOrMore_, 1, 0);
   filters->addWidget(Frame(this, "Display", display));
@@ -310,7 +312,8 @@ void BoxSearchWindow::Search() {
   search_->setText("&Search");
   if (!result_.refusal.empty()) {
     Fill();
-    platform::ShowMessage(result_.refusal, "Box Search");
+    // The refusals carry the program's own title.
+    platform::ShowMessage(result_.refusal, "");
     return;
   }
   Fill();

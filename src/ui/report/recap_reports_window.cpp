@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 
@@ -24,6 +24,7 @@
 #include "records/league_rules_record.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui {
@@ -94,9 +95,12 @@ RecapReportsWindow::RecapReportsWindow(QWidget* parent) : QDialog(parent) {
     for (int k = 0; k < games_->count(); ++k) games_->item(k)->setSelected(false);
   });
   add("Create Recap Report", [this] {
-    Create([this](const QString& q) { return QMessageBox::question(this, q, q) == QMessageBox::Yes; });
+    // The question titled with its own text, no icon.
+    Create([](const QString& q) { return platform::AskYesNo(FromQt(q), FromQt(q), true); });
   });
   add("E&xit", [this] { Exit(); });
+  // The close box leaves no report's lists behind for the next opening.
+  connect(this, &QDialog::rejected, this, [this] { skipActivation_ = false; });
   grid->addLayout(buttons, 8, 0, 1, 2);
   connect(team_, &QComboBox::currentIndexChanged, this, [this] { BuildGameList(); });
   connect(type_, &QComboBox::currentIndexChanged, this, [this](int k) {
@@ -120,10 +124,13 @@ void RecapReportsWindow::Exit() {
   rules.Set(records::league_rules::RecapSettings, 2, recap_->isChecked() ? 1 : 0);
   rules.Set(records::league_rules::RecapSettings, 3, boxScore_->isChecked() ? 1 : 0);
   league::SaveLeagueRules();
+  skipActivation_ = false;
   hide();
 }
 
 void RecapReportsWindow::Activate() {
+  // After a report, until Exit, the lists and the games chosen stay.
+  if (skipActivation_) return;
   league::LoadLeagueRules();
   name_->setText(DefaultName());
   teams_ = reports::RecapTeamList();
@@ -169,8 +176,10 @@ QString RecapReportsWindow::Create(const std::function<bool(const QString&)>& as
     result = reports::WriteRecapFile(request);
     dialogs.SetBusy(false);
   }
+  // From here on the window's lists stay as they are at its next activation.
+  skipActivation_ = true;
   if (result.outcome != reports::RecapFileOutcome::Written) {
-    QMessageBox::warning(this, ToQt(result.title), ToQt(result.message));
+    platform::ShowMessage(result.message, result.title);
     if (result.outcome == reports::RecapFileOutcome::BadName || result.outcome == reports::RecapFileOutcome::WriteFailed) {
       name_->setText(DefaultName());
     }
@@ -182,9 +191,16 @@ QString RecapReportsWindow::Create(const std::function<bool(const QString&)>& as
 }
 
 void OpenRecapReports(QWidget* parent) {
-  RecapReportsWindow window(parent);
-  window.Activate();
-  window.exec();
+  // Exit only hides the window: the next opening activates the same one.
+  static QPointer<RecapReportsWindow> kept;
+  ExecKept(
+      kept, parent,
+      [](QWidget* owner) {
+        auto* window = new RecapReportsWindow(owner);
+        window->Activate();
+        return window;
+      },
+      [](RecapReportsWindow& w) { w.Activate(); });
 }
 
 }  // namespace halvar::ui

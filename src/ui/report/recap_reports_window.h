@@ -43,8 +43,10 @@ class RecapReportsWindow : public QDialog {
   QComboBox* type_ = nullptr;
   QLineEdit* name_ = nullptr;
   QLabel* extension_ = nullptr;
+  bool skipActivation_ = false;  // a report was made since the last Exit
 };
 
+// The window kept for the run, shown modally and activated.
 void OpenRecapReports(QWidget* parent);
 
 }  // namespace halvar::ui

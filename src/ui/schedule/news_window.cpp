@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
 #include "records/schedule_game_record.h"
@@ -79,8 +80,11 @@ void OpenNewsWindow(QWidget* parent) {
     for (const auto& h : news->headlines) headlines->addItem(ToQt(h.text));
     for (const auto& g : news->scheduled) scheduled->addItem(ToQt(g));
   };
-  // The calendar only chooses what is shown: the league's own date stays.
+  // The league's date in memory moves to the day shown; the rules file keeps
+  // its own stored date, and a later date click changes only what is shown.
   const auto [month, day] = season::LatestPlayedDate();
+  engine::TheGame().Today.month = month;
+  engine::TheGame().Today.day = day;
   const int year = season::ScheduleYear();
   calendar->setSelectedDate(QDate(year > 0 ? year : 2001, month, day));
   show(month, day);

@@ -44,24 +44,35 @@ TEST(MagicNumber, ClinchMarks) {
 }
 
 
-TEST(StandingsReport, OneLeagueADamagedCounterAndALoneClubThatClinches) {
+// The counters the standings read from the manager records are checked in the
+// manager file first: a club with a counter out of range, or without a game,
+// has all eight set to 0 and its records written back; the others are left.
+TEST(StandingsReport, DamagedCountersAreMendedInTheManagerFileAndALoneClubClinches) {
   namespace tm = records::team;
   namespace mr = records::manager;
-  league::ResetLeagueState();
-  auto& lg = league::League();
-  auto club = [&](int t, const char* city, int w, int l) {
-    auto& c = lg.teams.TeamTable[static_cast<std::size_t>(t)];
-    c.Set(tm::City, std::string(city));
-    c.Set(tm::Active, std::uint8_t{1});
-    c.Set(tm::Wins, static_cast<std::int16_t>(w));
-    c.Set(tm::Losses, static_cast<std::int16_t>(l));
+  testing::FixtureLeague fixture;
+  fixture.Team(41).Set(tm::Wins, std::int16_t{0});
+  fixture.Team(41).Set(tm::Losses, std::int16_t{0});
+  struct Case {
+    int club;
+    std::int16_t winsVsLeft;
+    bool mended;
   };
-  club(1, "Firstton", 10, 5);
-  club(41, "Loneville", 3, 9);
-  club(42, "Pairburg", 6, 6);
-  lg.teams.ManagerTable[41].Set(mr::WinsVsLeft, std::int16_t{999});  // damaged
-  lg.teams.ManagerTable[41].Set(mr::LossesVsLeft, std::int16_t{4});
-  const auto before = lg.teams.ManagerTable[41];
+  // 1: a counter past 150; 2: in range; 41: in range but the club has no game yet.
+  const Case cases[] = {{1, 999, true}, {2, 7, false}, {41, 3, true}};
+  for (const Case& c : cases) {
+    fixture.Manager(c.club).Set(mr::WinsVsLeft, c.winsVsLeft);
+    fixture.Manager(c.club).Set(mr::LossesVsLeft, std::int16_t{4});
+  }
+  fixture.Write();
+  auto& lg = league::League();
+  {
+    // The team file whole, as a league's holds all 80 clubs: the report reads it again.
+    platform::RecordFile teams(platform::HostPath(lg.folders.LeagueFolder + std::string(tm::kFileName)),
+                               records::TeamRecord::kRecordLength);
+    ASSERT_TRUE(teams.Write(tm::kLeagueTeams, records::TeamRecord{}.span()));
+  }
+  for (int club : {1, 2, 41}) lg.teams.TeamTable[static_cast<std::size_t>(club)] = fixture.Team(club);
   const auto all = LeagueStandingsReportLines();
   const auto second = LeagueStandingsReportLines(2);
   auto find = [](const std::vector<std::string>& lines, const std::string& what) {
@@ -69,15 +80,21 @@ TEST(StandingsReport, OneLeagueADamagedCounterAndALoneClubThatClinches) {
       if (l.find(what) != std::string::npos) return l;
     return std::string();
   };
-  EXPECT_FALSE(find(all, "Firstton").empty());
-  EXPECT_TRUE(find(second, "Firstton").empty()) << "the second league alone";
-  const std::string lone = find(second, "Loneville");
-  ASSERT_FALSE(lone.empty());
-  EXPECT_NE(lone.find("  0-4"), std::string::npos) << lone;
-  EXPECT_EQ(std::memcmp(before.span().data(), lg.teams.ManagerTable[41].span().data(), before.span().size()), 0);
-  // Clubs 41 and 42 share a division; a club alone in one has clinched it.
-  EXPECT_EQ(find(all, "Firstton").rfind("x-", 0), 0u) << find(all, "Firstton");
-  league::ResetLeagueState();
+  EXPECT_FALSE(find(all, "Harrowgate").empty());
+  EXPECT_TRUE(find(second, "Harrowgate").empty()) << "the second league alone";
+  platform::RecordFile file(platform::HostPath(lg.folders.LeagueFolder + std::string(mr::kFileName)),
+                            records::ManagerRecord::kRecordLength);
+  for (const Case& c : cases) {
+    records::ManagerRecord stored;
+    ASSERT_TRUE(file.Read(mr::ManagerRecordNumber(c.club), stored.span()));
+    EXPECT_EQ(stored.Get(mr::WinsVsLeft), c.mended ? 0 : c.winsVsLeft) << c.club;
+    EXPECT_EQ(stored.Get(mr::LossesVsLeft), c.mended ? 0 : 4) << c.club;
+    EXPECT_EQ(lg.teams.ManagerTable[static_cast<std::size_t>(c.club)].Get(mr::WinsVsLeft), stored.Get(mr::WinsVsLeft));
+  }
+  const std::string harrowgate = find(all, "Harrowgate");
+  EXPECT_NE(harrowgate.find("  0-0"), std::string::npos) << harrowgate;
+  // Clubs 1 and 2 share a division; a club alone in one has clinched it.
+  EXPECT_EQ(find(all, "Oskana").rfind("x-", 0), 0u) << find(all, "Oskana");
 }
 
 
@@ -106,6 +123,53 @@ TEST(StandingsReport, TheWildCardTableLeavesOutEveryDivisionLeader) {
   EXPECT_NE(lines[wild + 2].find("    -"), std::string::npos);
   EXPECT_EQ(lines[wild + 3].rfind("  Westsecond", 0), 0u);
   for (std::size_t i = wild; i < lines.size(); ++i) EXPECT_EQ(lines[i].find("leader"), std::string::npos) << lines[i];
+  league::ResetLeagueState();
+}
+
+// Before a game is won the first league's table keeps its division leaders,
+// the second league's leaves them out; shown as one division a league per
+// table, the second league's heading written even without a club.
+TEST(StandingsReport, TheWildCardTablesAtTheSeasonsStartAndForLeaguesShownWhole) {
+  namespace tm = records::team;
+  namespace lr = records::league_rules;
+  struct Case {
+    const char* why;
+    bool oneDivision;
+    std::vector<int> clubs;
+    std::vector<std::string> wanted;  // the lines from the first wild-card line on
+  };
+  const Case cases[] = {
+      {"no wins in eight divisions", false, {1, 2, 11, 41, 42, 51},
+       {"", "  Wild Card Standings", "  First League      W   L   Pct    GB", "  Club1             0   0  .000     -",
+        "  Club2             0   0  .000     -", "  Club11            0   0  .000     -", "",
+        "  Second League     W   L   Pct    GB", "  Club42            0   0  .000     -"}},
+      {"the leagues as one division each", true, {1, 2, 41, 42},
+       {"", "  Wild Card Standings", "  First League      W   L   Pct    GB", "  Club1             0   0  .000     -",
+        "  Club2             0   0  .000     -", "", "  Second League     W   L   Pct    GB",
+        "  Club42            0   0  .000     -"}},
+      {"one league shown whole", true, {1, 2, 3}, {"", "  Second League     W   L   Pct    GB"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    league::ResetLeagueState();
+    auto& lg = league::League();
+    lg.rules.LeagueRules.Set(lr::WildCard, std::uint8_t{1});
+    lg.rules.LeagueRules.Set(lr::StandingsAsOneDivision, static_cast<std::uint8_t>(c.oneDivision ? 1 : 0));
+    lg.rules.LeagueRules.Set(lr::LeagueNames, 1, std::string("First League"));
+    lg.rules.LeagueRules.Set(lr::LeagueNames, 2, std::string("Second League"));
+    for (int t : c.clubs) {
+      auto& r = lg.teams.TeamTable[static_cast<std::size_t>(t)];
+      r.Set(tm::City, "Club" + std::to_string(t));
+      r.Set(tm::Active, std::uint8_t{1});
+    }
+    const auto lines = LeagueStandingsReportLines();
+    std::size_t from = lines.size();
+    for (std::size_t i = 1; i < lines.size(); ++i)
+      if (lines[i].find("    W   L   Pct    GB") != std::string::npos && from == lines.size()) from = i - 1;
+    if (from > 0 && from < lines.size() && lines[from] == "  Wild Card Standings") --from;
+    ASSERT_LT(from, lines.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end()), c.wanted);
+  }
   league::ResetLeagueState();
 }
 

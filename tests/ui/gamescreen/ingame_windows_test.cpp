@@ -13,7 +13,10 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
@@ -32,12 +35,21 @@
 #include "records/team_record.h"
 #include "records/ticker_record.h"
 #include "support/game_fixture.h"
+#include "reports/box_pages.h"
+#include "season/box/box_save.h"
+#include "season/box/box_state.h"
 #include "ui/gamescreen/display_options_dialog.h"
+#include "ui/gamescreen/game_over_window.h"
 #include "ui/gamescreen/forced_results_panel.h"
 #include "ui/gamescreen/player_popup_card.h"
 #include "ui/gamescreen/replay_text_list.h"
 #include "ui/gamescreen/report_dialog.h"
 #include "ui/gamescreen/ticker_panel.h"
+#include "reports/dispatcher.h"
+#include "ui/main/main_window.h"
+#include "ui/report/box_pages_view.h"
+#include "ui/report/report_window.h"
+#include "ui/offscreen_app.h"
 #include "season/setup/off_schedule_game.h"
 
 namespace halvar::ui {
@@ -189,6 +201,61 @@ TEST_P(InGameWindowsTest, TheMouseOverBoxEndsWithTheSecondSidesPitchers) {
   box.show();
   QApplication::processEvents();
   EXPECT_TRUE(box.grab().save(Shot(Tagged("ingame-mouse-over-box.png").c_str()), "PNG"));
+}
+
+// The texts of the Recap page of the tabbed box the report window shows for `show`.
+std::vector<std::string> RecapPageTexts(const std::function<void()>& show, const char* picture) {
+  std::vector<std::string> texts;
+  ReportWindow window;
+  WindowReportPresenter presenter(&window);
+  const platform::ScopedBinding<reports::ReportPresenter> bound(reports::ReportPresenterBinding(), presenter);
+  const bool shown = OnModal<ReportWindow>(
+      [&](ReportWindow& w) {
+        if (BoxPagesView* pages = w.BoxPages()) {
+          pages->ClickPage(7);
+          EXPECT_EQ(pages->PageCaption(), "Recap");
+          for (const reports::BoxCell& c : pages->Shown().cells) texts.push_back(c.text);
+          w.resize(1280, 860);
+          QApplication::processEvents();
+          EXPECT_TRUE(w.grab().save(Shot(picture), "PNG"));
+        }
+        w.accept();
+      },
+      show);
+  EXPECT_TRUE(shown) << "the report window came up";
+  return texts;
+}
+
+bool TellsADecision(const std::vector<std::string>& texts) {
+  return std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+    return t.find("the win") != std::string::npos || t.find("the loss") != std::string::npos ||
+           t.find("the loser") != std::string::npos;
+  });
+}
+
+// The recap of the game on the screen leaves its pitchers of record out while
+// it goes on; the game-over window's, of the finished game's box, tells them.
+TEST_P(InGameWindowsTest, TheRecapOfTheGameOnTheScreenTellsItsDecisionsOnlyOnceItIsOver) {
+  league::SetSetupChoice(gs::ReportStyle, 0);
+  league::SetSetupChoice(gs::BoxReportStyle, 0);
+  league::SetSetupChoice(gs::BoxStyle, 1);
+  ASSERT_TRUE(league::SaveGameSetup());
+  auto& g = engine::TheGame();
+  for (int k = 0; k < 3000 && !g.GameOver && (g.WinningPitcher == 0 || g.Inning < 4); ++k) engine::PlayNextPitch();
+  ASSERT_FALSE(g.GameOver);
+  ASSERT_NE(g.WinningPitcher, 0) << "a side leads with its pitcher of record";
+  const auto going = RecapPageTexts([] { ShowGameReport(game::InGameReport::BoxScore); },
+                                    Tagged("recap-game-going-on.png").c_str());
+  EXPECT_FALSE(going.empty());
+  EXPECT_FALSE(TellsADecision(going)) << "the decisions of a game still played are not told";
+  for (int k = 0; k < 4000 && !g.GameOver; ++k) engine::PlayNextPitch();
+  ASSERT_TRUE(g.GameOver);
+  // As the game's end writes it: the finished game's box.
+  ASSERT_TRUE(season::SaveBoxScore({season::kFinishedGameBoxName, false}).ok);
+  league::Game().GameInProgress = false;
+  const auto over = RecapPageTexts([] { ShowGameOverReport(game::GameOverPage::BoxScore); },
+                                   Tagged("recap-game-over.png").c_str());
+  EXPECT_TRUE(TellsADecision(over)) << "the game-over window's recap ends with its pitchers";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seasons, InGameWindowsTest,
