@@ -565,9 +565,13 @@ void DraftWindow::ViewPlayer() {
   KeepColumnChecks();
   d::WriteDraftLog();
   const int i = d::Draft().SelectedPlayer;
-  if (i == 0) return Tell("You must specify a player!");
-  // The card reads his record itself: no scratch file, and the pool entry is left as it is.
-  card::OpenLeaguePlayerCard(this, i, true);
+  if (i <= 0 || i > d::PoolSize()) return Tell("You must specify a player!");
+  // The card shows the pool's entry (as the list and header showed him), not his
+  // file record; its copy alone loses the range ratings of positions he never played.
+  records::PlayerRecord shown = d::PoolPlayer(i);
+  for (int q = 1; q <= 9; ++q)
+    if (d::FieldingGames(shown, q) == 0) shown.Set(pl::RangeRating, Z(q), 0);
+  card::OpenFreeAgentCard(this, i, shown);
 }
 
 void DraftWindow::ViewPrint() {
