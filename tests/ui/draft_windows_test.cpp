@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -186,6 +187,35 @@ TEST_F(DraftWindowsTest, ViewPlayerShowsThePoolsEntryWithItsRatingsRepaired) {
   EXPECT_EQ(entry.Get(pl::RangeRating, 1), 6) << "the entry itself unchanged";
   EXPECT_EQ(entry.Get(pl::SpecialtyPitch), 151);
   EXPECT_EQ(d::Draft().SelectedPlayer, record);
+}
+
+// The draft window is kept for the run: the list's sort and a typed filter
+// are there again at the next opening.
+TEST_F(DraftWindowsTest, TheDraftWindowKeepsItsSortAndFiltersBetweenOpenings) {
+  QWidget owner;
+  int column = -1;
+  QString first;
+  ASSERT_TRUE(OnModal<DraftWindow>(
+      [&](DraftWindow& w) {
+        for (int c = 0; c < w.Grid()->columnCount(); ++c)
+          if (w.Grid()->horizontalHeaderItem(c)->text() == "AB") column = c;
+        ASSERT_GE(column, 0);
+        w.Grid()->horizontalHeader()->sectionClicked(column);
+        first = w.Grid()->item(0, 0)->text();
+        w.findChild<QLineEdit*>()->setText("1968");  // the first year box
+        w.Exit();
+      },
+      [&] { OpenDraftWindow(&owner); }));
+  QString again, year;
+  ASSERT_TRUE(OnModal<DraftWindow>(
+      [&](DraftWindow& w) {
+        again = w.Grid()->item(0, 0)->text();
+        year = w.findChild<QLineEdit*>()->text();
+        w.Exit();
+      },
+      [&] { OpenDraftWindow(&owner); }));
+  EXPECT_EQ(again, first) << "sorted by at bats as it was left";
+  EXPECT_EQ(year, "1968");
 }
 
 // A new draft league over a folder already there is refused with the stop sign.

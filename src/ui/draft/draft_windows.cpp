@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -49,6 +50,7 @@
 #include "season/box/report_text.h"
 #include "ui/card/open_card.h"
 #include "ui/report/csv_window.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::draft {
@@ -1052,38 +1054,48 @@ bool NewDraftLeagueWindow::Create() {
 
 // --- openers ----------------------------------------------------------------------
 
+// Each window is kept for the run and only hidden: what it holds beyond what
+// its activation rebuilds (the list's sort, the typed filters, the new
+// league's choices) stays for the next opening.
 void OpenDraftWindow(QWidget* parent, int team) {
   if (d::TeamsByCity().empty()) return Tell("There are no teams in this league!");
   auto& draft = d::Draft();
   draft.SelectedPlayer = 0;
   d::ReadDraftLog();
   draft.DraftTeamNumber = draft.Log.Get(lf::DraftMode) == lf::kManualDraft ? team : 0;
-  DraftWindow window(parent);
+  static QPointer<DraftWindow> kept;
+  DraftWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new DraftWindow(owner); });
   window.Activate();
   window.exec();
 }
 
 void OpenDraftOrderWindow(QWidget* parent) {
   d::EnsureAgentsLoaded();
-  DraftOrderWindow window(parent);
+  static QPointer<DraftOrderWindow> kept;
+  DraftOrderWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new DraftOrderWindow(owner); });
   window.Activate();
   window.exec();
 }
 
 void OpenGeneralManagersWindow(QWidget* parent) {
-  GeneralManagersWindow window(parent);
+  static QPointer<GeneralManagersWindow> kept;
+  GeneralManagersWindow& window =
+      KeptWindow(kept, parent, [](QWidget* owner) { return new GeneralManagersWindow(owner); });
   window.Activate();
   window.exec();
 }
 
 void OpenEligibilityWindow(QWidget* parent) {
-  EligibilityWindow window(parent);
+  static QPointer<EligibilityWindow> kept;
+  EligibilityWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new EligibilityWindow(owner); });
   window.Activate();
   window.exec();
 }
 
 void OpenNewDraftLeagueWindow(QWidget* parent) {
-  NewDraftLeagueWindow window(parent);
+  static QPointer<NewDraftLeagueWindow> kept;
+  NewDraftLeagueWindow& window =
+      KeptWindow(kept, parent, [](QWidget* owner) { return new NewDraftLeagueWindow(owner); });
   window.Activate();
   window.exec();
 }

@@ -774,7 +774,10 @@ void MainWindow::BuildMenus() {
     RepaintOpeningPage();
   });
   Add(utilities, "Create New Blank Teams", [this] { maintenance::OpenBlankTeamsWindow(this); });
-  Add(utilities, "Create New Draft League", [this] { draft::OpenNewDraftLeagueWindow(this); });
+  Add(utilities, "Create New Draft League", [this] {
+    draft::OpenNewDraftLeagueWindow(this);
+    RepaintOpeningPage();
+  });
   Add(utilities, "Backup Current Database", [this] {
     maintenance::OpenCopyLeagueWindow(this, false);
     RepaintOpeningPage();
