@@ -98,7 +98,7 @@ int NewLeague(const std::vector<std::string>& a) {
   if (!r.done) return Fail(r.message);
   std::printf("%s %s: %d clubs, %d players", r.message.c_str(), Out(r.folder).c_str(), r.teams, r.players);
   if (r.partialRecords > 0) std::printf(" (%d partial records of traded players left out)", r.partialRecords);
-  std::printf("\n");
+  std::printf("; it is now the current league\n");
   return 0;
 }
 

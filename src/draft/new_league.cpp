@@ -9,6 +9,7 @@
 #include "formulas/random.h"
 #include "league/files/folders.h"
 #include "league/files/league_file_io.h"
+#include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
 #include "league/files/rules.h"
@@ -21,6 +22,7 @@
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/address_book_record.h"
 #include "records/extra_player_record.h"
 #include "records/pitch_count_record.h"
 #include "records/playoff_stats_record.h"
@@ -49,7 +51,8 @@ constexpr std::string_view kScheduleFile = "SKED.SKD";
 // The files a build writes, each removed by its own name when a build was cut off.
 constexpr std::string_view kBuiltFiles[] = {records::team::kFileName, records::player::kFileName,
                                             records::player_extra::kFileName, records::pitch_count::kFileName,
-                                            records::playoff_stats::kFileName, kScheduleFile};
+                                            records::playoff_stats::kFileName, kScheduleFile,
+                                            league::kAddressBookFileName};
 
 std::string RTrimmed(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -187,6 +190,10 @@ NewLeagueResult CreateNewDraftLeague(const NewLeagueOptions& o) {
       lf::GetRecord(teams, tm::kRecordLength, t, club.span());
       club.Set(tm::Year, o.year);
       for (int k = 1; k <= tm::kRosterPlaces; ++k) club.Set(tm::RosterRecordNumbers, Z(k), 0);
+      // Its real won-lost belongs to the roster it no longer has: the new
+      // league's page would show that season's standings as its own.
+      club.Set(tm::RealWins, 0);
+      club.Set(tm::RealLosses, 0);
       if (club.Get(tm::Active) == 1) ++out.teams;
       lf::PutRecord(teams, tm::kRecordLength, t, club.span());
     }
@@ -244,6 +251,13 @@ NewLeagueResult CreateNewDraftLeague(const NewLeagueOptions& o) {
     out.players = count - out.partialRecords;
   }
 
+  // The league's name, the folder's as typed: a league with no address book
+  // would be titled by its year twice.
+  records::AddressBookRecord book;
+  book.Set(records::address_book::LeagueName, platform::FixedText(name, 40));
+  book.Set(records::address_book::FormatMark, records::address_book::kNameRepaired);
+  const std::string addressBook(book.bytes.begin(), book.bytes.end());
+
   // Built beside its place, then renamed into it.
   const fs::path target = platform::HostPath(league::SeasonsFolderPath() + name);
   const fs::path building = target.parent_path() / (target.filename().string() + std::string(kBuildingSuffix));
@@ -256,7 +270,8 @@ NewLeagueResult CreateNewDraftLeague(const NewLeagueOptions& o) {
   const std::pair<std::string_view, const std::string*> files[] = {
       {tm::kFileName, &teams},          {pl::kFileName, &players},
       {records::player_extra::kFileName, &extras}, {records::pitch_count::kFileName, &pitchCounts},
-      {records::playoff_stats::kFileName, &playoffs}, {kScheduleFile, &schedule}};
+      {records::playoff_stats::kFileName, &playoffs}, {kScheduleFile, &schedule},
+      {league::kAddressBookFileName, &addressBook}};
   bool written = true;
   for (const auto& [file, bytes] : files)
     if (!bytes->empty()) written = written && platform::WriteFileAtomically(building / std::string(file), *bytes);

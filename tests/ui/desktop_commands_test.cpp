@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 struct Ran {
   int exit = -1;
-  std::string err;
+  std::string out, err;
 };
 
 Ran Start(const char* program, const QStringList& words) {
@@ -33,6 +33,7 @@ Ran Start(const char* program, const QStringList& words) {
   Ran run;
   if (!process.waitForFinished(300'000)) return run;
   run.exit = process.exitCode();
+  run.out = process.readAllStandardOutput().toStdString();
   run.err = process.readAllStandardError().toStdString();
   return run;
 }
@@ -134,6 +135,39 @@ TEST_F(DesktopCommands, TheLastGamesBoxIsTheGamePlayedLast) {
   EXPECT_EQ(played.err.find("no posted game"), std::string::npos) << played.err;
   EXPECT_FALSE(exhibition.isEmpty());
   EXPECT_NE(exhibition, eighth) << "the exhibition's box, not the last posted game's";
+}
+
+// A draft league made from the 1927 clubs: the command says it is now the
+// current league; the desktop opens it at this start and the next (its
+// address book whole, not an empty file refused as damaged); its clubs keep
+// no real won-lost of the season their rosters came from, and its book
+// names it by its folder.
+TEST_F(DesktopCommands, ANewDraftLeagueOpensAsTheCurrentLeagueNamedByItsFolder) {
+  const Ran made = Sim({"draft", "new-league", "DraftLeague", "--teams-from", "BB1927AmericanLeague", "--players-from",
+                        "BB1927AmericanLeague"});
+  ASSERT_EQ(made.exit, 0) << made.err;
+  EXPECT_NE(made.out.find("New Folder Created!"), std::string::npos) << made.out;
+  EXPECT_NE(made.out.find("it is now the current league"), std::string::npos) << made.out;
+  for (const char* name : {"draft-league-first", "draft-league-again"}) {
+    QByteArray picture;
+    const Ran shown = Shot(name, {}, &picture);
+    EXPECT_EQ(shown.exit, 0) << name << ": " << shown.err;
+    EXPECT_EQ(shown.err.find("has not been opened"), std::string::npos) << name << ": " << shown.err;
+    EXPECT_EQ(shown.err.find("is damaged"), std::string::npos) << name << ": " << shown.err;
+    EXPECT_FALSE(picture.isEmpty()) << name;
+  }
+  const fs::path folder = Drives() / "C" / "vantrel-data" / "baseball" / "Seasons" / "DraftLeague";
+  const std::map<std::string, std::string> files = Files(folder);
+  ASSERT_TRUE(files.count("Teamdata") && files.count("BBADDRESSBOOK"));
+  const std::string& teams = files.at("Teamdata");
+  const std::string& book = files.at("BBADDRESSBOOK");
+  ASSERT_GE(book.size(), 29030u);
+  EXPECT_EQ(book.substr(28989, 11), "DraftLeague");
+  ASSERT_GE(teams.size(), 8u * 1000u);
+  for (int club = 1; club <= 8; ++club) {
+    const std::size_t at = static_cast<std::size_t>(club - 1) * 1000u;
+    EXPECT_EQ(teams.substr(at + 869, 4), std::string(4, '\0')) << "club " << club << "'s real won-lost";
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +30,9 @@
 #include "support/test_dialogs.h"
 #include "platform/binding.h"
 #include "platform/dialogs.h"
+#include "league/files/slot_player.h"
+#include "rosters/card/card_slot.h"
+#include "ui/card/card_window.h"
 #include "ui/draft/draft_windows.h"
 #include "ui/offscreen_app.h"
 
@@ -145,6 +149,73 @@ TEST_F(DraftWindowsTest, TheChosenPlayersHeaderFillsItsFourLabels) {
   EXPECT_EQ(window.PlayerFrame()->text().toStdString().rfind(platform::RTrim(p.Get(records::player::FirstName)), 0), 0u);
   QApplication::processEvents();
   Save(window, "player-header");
+}
+
+// View Player opens the card on the pool's entry as the draft holds it, not
+// on his file record; the card's copy alone loses the range ratings of
+// positions he never played and has an out-of-range special pitch worked
+// out, and the entry stays as it was.
+TEST_F(DraftWindowsTest, ViewPlayerShowsThePoolsEntryWithItsRatingsRepaired) {
+  namespace pl = records::player;
+  DraftWindow window;
+  window.show();
+  window.Activate();
+  const int record = window.Grid()->item(0, 0)->text().toInt();
+  auto& entry = d::PoolPlayer(record);
+  entry.Fielding(1, 1).Set(records::fielding_line::Games, 0);
+  entry.Set(pl::RangeRating, std::size_t{1}, 6);
+  entry.Fielding(5, 1).Set(records::fielding_line::Games, 0);
+  entry.Set(pl::RangeRating, std::size_t{5}, 7);
+  entry.Set(pl::SpecialtyPitch, 151);
+  entry.Set(pl::Age, 44);  // not what his file record holds
+  window.SelectPlayer(record);
+  EXPECT_EQ(entry.Get(pl::RangeRating, 5), 0) << "the header's own zeroing, of positions 2 to 9";
+  EXPECT_EQ(entry.Get(pl::RangeRating, 1), 6);
+  records::PlayerRecord shown;
+  ASSERT_TRUE(OnModal<card::PlayerCardWindow>(
+      [&](card::PlayerCardWindow& card) {
+        shown = league::SlotPlayer(rosters::card::kLonePlayerSlot, card.Player());
+        SaveWindowPicture(card, "draft-view-player.png");
+        card.reject();
+      },
+      [&] { window.findChild<QPushButton*>("Command4")->click(); }));
+  EXPECT_EQ(shown.Get(pl::Age), 44) << "the pool's entry, not the file's record";
+  EXPECT_EQ(shown.Get(pl::RangeRating, 1), 0);
+  EXPECT_EQ(shown.Get(pl::RangeRating, 5), 0);
+  EXPECT_GE(shown.Get(pl::SpecialtyPitch), 100);
+  EXPECT_LE(shown.Get(pl::SpecialtyPitch), 150);
+  EXPECT_EQ(entry.Get(pl::RangeRating, 1), 6) << "the entry itself unchanged";
+  EXPECT_EQ(entry.Get(pl::SpecialtyPitch), 151);
+  EXPECT_EQ(d::Draft().SelectedPlayer, record);
+}
+
+// The draft window is kept for the run: the list's sort and a typed filter
+// are there again at the next opening.
+TEST_F(DraftWindowsTest, TheDraftWindowKeepsItsSortAndFiltersBetweenOpenings) {
+  QWidget owner;
+  int column = -1;
+  QString first;
+  ASSERT_TRUE(OnModal<DraftWindow>(
+      [&](DraftWindow& w) {
+        for (int c = 0; c < w.Grid()->columnCount(); ++c)
+          if (w.Grid()->horizontalHeaderItem(c)->text() == "AB") column = c;
+        ASSERT_GE(column, 0);
+        w.Grid()->horizontalHeader()->sectionClicked(column);
+        first = w.Grid()->item(0, 0)->text();
+        w.findChild<QLineEdit*>()->setText("1968");  // the first year box
+        w.Exit();
+      },
+      [&] { OpenDraftWindow(&owner); }));
+  QString again, year;
+  ASSERT_TRUE(OnModal<DraftWindow>(
+      [&](DraftWindow& w) {
+        again = w.Grid()->item(0, 0)->text();
+        year = w.findChild<QLineEdit*>()->text();
+        w.Exit();
+      },
+      [&] { OpenDraftWindow(&owner); }));
+  EXPECT_EQ(again, first) << "sorted by at bats as it was left";
+  EXPECT_EQ(year, "1968");
 }
 
 // A new draft league over a folder already there is refused with the stop sign.

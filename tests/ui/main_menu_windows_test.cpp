@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QEvent>
 #include <QImage>
 #include <QLabel>
@@ -25,6 +26,8 @@
 #include <QTableView>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -59,6 +62,9 @@
 #include "ui/leaders/league_reports_window.h"
 #include "ui/leaders/leaders_by_date_window.h"
 #include "ui/leaders/team_reports_window.h"
+#include "ui/editors/free_agent_deletion_window.h"
+#include "ui/editors/picture_cleaning_window.h"
+#include "ui/editors/tool_windows.h"
 #include "ui/main/main_window.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/report/csv_window.h"
@@ -918,6 +924,99 @@ TEST_F(MainMenuWindowsTest, TheHelpMenuOpensTheManualAndThePagesOrSaysWhyNot) {
   platform::RemoveFile(manual);
   Command("Help/Baseball Manual")->trigger();
   EXPECT_TRUE(Dialogs().Mentions("Unable to locate '2021 Halvar Baseball Manual.pdf' in "));
+}
+
+// The windows kept for the run: hidden by Exit, shown again by the menu with
+// what they keep (the deletion's boxes, the analysis's sort direction) and
+// what each opening builds afresh (the analysis rows in city order, the photo
+// folder's listing).
+TEST_F(MainMenuWindowsTest, TheFreeAgentDeletionKeepsItsBoxesBetweenOpenings) {
+  QString kept;
+  ASSERT_TRUE(OnModal<editors::FreeAgentDeletionWindow>(
+      [&](editors::FreeAgentDeletionWindow& w) {
+        w.Box("PAtext")->setText("55");
+        w.Box("FirstYearText")->setText("1927");
+        w.findChild<QPushButton*>("CancelCommand")->click();
+      },
+      [&] { Command("Draft/Free Agent Deletion Tool")->trigger(); }));
+  ASSERT_TRUE(OnModal<editors::FreeAgentDeletionWindow>(
+      [&](editors::FreeAgentDeletionWindow& w) {
+        kept = w.Box("PAtext")->text() + " " + w.Box("FirstYearText")->text();
+        SaveWindowPicture(w, "free-agent-deletion-again.png");
+        w.findChild<QPushButton*>("CancelCommand")->click();
+      },
+      [&] { Command("Draft/Free Agent Deletion Tool")->trigger(); }));
+  EXPECT_EQ(kept.toStdString(), "55 1927");
+}
+
+TEST_F(MainMenuWindowsTest, TheRosterAnalysisColumnsAreSharesAndItsSortDirectionCarriesOver) {
+  auto players = [](QTableWidget* g, int row) { return g->item(row, 1)->text().toInt(); };
+  std::vector<std::string> cities;
+  ASSERT_TRUE(OnModal<editors::RosterAnalysisWindow>(
+      [&](editors::RosterAnalysisWindow& w) {
+        QTableWidget* g = w.Grid();
+        ASSERT_EQ(g->columnCount(), 15);
+        EXPECT_EQ(g->horizontalHeaderItem(2)->text(), "        SP/G") << "right-justified to 12";
+        EXPECT_EQ(g->horizontalHeaderItem(4)->text(), "           C");
+        const double width = g->width();
+        EXPECT_EQ(g->columnWidth(0), std::lround(0.11 * width));
+        EXPECT_EQ(g->columnWidth(1), std::lround(0.05 * width));
+        EXPECT_EQ(g->columnWidth(7), std::lround(0.062 * width));
+        EXPECT_EQ(g->columnWidth(13), std::lround(0.08 * width));
+        for (int r = 0; r < g->rowCount(); ++r) cities.push_back(g->item(r, 0)->text().toStdString());
+        SaveWindowPicture(w, "roster-analysis.png");
+        g->horizontalHeader()->sectionClicked(1);  // ascending
+        EXPECT_LE(players(g, 0), players(g, g->rowCount() - 1));
+        w.findChild<QPushButton*>("Command1")->click();
+      },
+      [&] { Command("Reports/Teams/Roster Analysis")->trigger(); }));
+  ASSERT_GE(cities.size(), 2u);
+  EXPECT_TRUE(std::is_sorted(cities.begin(), cities.end()));
+  ASSERT_TRUE(OnModal<editors::RosterAnalysisWindow>(
+      [&](editors::RosterAnalysisWindow& w) {
+        QTableWidget* g = w.Grid();
+        EXPECT_EQ(g->item(0, 0)->text().toStdString(), cities.front()) << "counted again, in city order";
+        g->horizontalHeader()->sectionClicked(1);  // the other way from the last
+        EXPECT_GT(players(g, 0), players(g, g->rowCount() - 1) - 1);
+        std::vector<int> counts;
+        for (int r = 0; r < g->rowCount(); ++r) counts.push_back(players(g, r));
+        EXPECT_TRUE(std::is_sorted(counts.rbegin(), counts.rend())) << "descending";
+        w.findChild<QPushButton*>("Command1")->click();
+      },
+      [&] { Command("Reports/Teams/Roster Analysis")->trigger(); }));
+}
+
+TEST_F(MainMenuWindowsTest, PictureCleaningDeletesTheDamagedFilesWithoutAQuestion) {
+  const auto& f = league::League().folders;
+  const fs::path logos = platform::HostPath(f.TeamLogosFolder), photos = platform::HostPath(f.PlayerPhotoFolder);
+  fs::create_directories(logos);
+  fs::create_directories(photos);
+  ASSERT_TRUE(platform::WriteFileAtomically(logos / "Broken.jpg", "0123456789"));
+  ASSERT_TRUE(platform::WriteFileAtomically(logos / "Whole.jpg", "0123456789A"));
+  ASSERT_TRUE(platform::WriteFileAtomically(photos / "empty.jpg", ""));
+  ASSERT_TRUE(OnModal<editors::PictureCleaningWindow>(
+      [&](editors::PictureCleaningWindow& w) {
+        SaveWindowPicture(w, "clean-photos-menu.png");
+        w.findChild<QPushButton*>("CleanCommand")->click();
+      },
+      [&] { Command("Utilities/Delete Unused Photo, Logo, Uniform, and Ballpark Files")->trigger(); }));
+  EXPECT_TRUE(Dialogs().questions.empty()) << Dialogs().questions.front();
+  ASSERT_FALSE(Dialogs().messages.empty());
+  EXPECT_EQ(Dialogs().messages.back(), "Folders have been cleaned!");
+  EXPECT_FALSE(fs::exists(logos / "Broken.jpg"));
+  EXPECT_FALSE(fs::exists(photos / "empty.jpg"));
+  EXPECT_TRUE(fs::exists(logos / "Whole.jpg"));
+  // The next opening lists the photo folder as it is now.
+  ASSERT_TRUE(platform::WriteFileAtomically(photos / "new.jpg", std::string(100, 'x')));
+  int listed = 0;
+  ASSERT_TRUE(OnModal<editors::PictureCleaningWindow>(
+      [&](editors::PictureCleaningWindow& w) {
+        for (int k = 0; k < 3; ++k)
+          for (int i = 0; i < w.Photos(k)->count(); ++i) listed += w.Photos(k)->item(i)->text() == "new.jpg";
+        w.findChild<QPushButton*>("CancelCommand")->click();
+      },
+      [&] { Command("Utilities/Delete Unused Photo, Logo, Uniform, and Ballpark Files")->trigger(); }));
+  EXPECT_EQ(listed, 1);
 }
 
 }  // namespace

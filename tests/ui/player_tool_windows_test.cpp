@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <filesystem>
@@ -404,6 +405,45 @@ TEST_F(PlayerToolWindowsTest, CreatePlayerOpensModifyPlayerOnTheNewPlace) {
   bool found = false;
   for (int p = 1; p <= 100; ++p) found = found || platform::Trim(Loaded(p).Get(player::LastName)) == "NoName";
   EXPECT_TRUE(found) << "Cancel keeps the new player as made";
+}
+
+// The import is kept for the run: opened again from the roster window it
+// keeps its display option and filters, and starts again at the seasons
+// folder with empty lists.
+TEST_F(PlayerToolWindowsTest, TheImportKeepsItsOptionAndFiltersBetweenOpenings) {
+  auto once = [&](const std::function<void(PlayerImportWindow&)>& act) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      if (auto* w = dynamic_cast<PlayerImportWindow*>(QApplication::activeModalWidget())) {
+        seen = true;
+        act(*w);
+        w->reject();
+      }
+    });
+    roster->ImportPlayers();
+    return seen;
+  };
+  ASSERT_TRUE(once([](PlayerImportWindow& w) {
+    w.findChild<QRadioButton*>("DisplayOption1")->click();  // All Players
+    w.findChild<QLineEdit*>("FirstYearText")->setText("1927");
+    w.findChild<QLineEdit*>("AbbrevText")->setText("NYA");
+  }));
+  QString year, abbreviation, folder;
+  bool allPlayers = false;
+  int listed = -1;
+  ASSERT_TRUE(once([&](PlayerImportWindow& w) {
+    allPlayers = w.findChild<QRadioButton*>("DisplayOption1")->isChecked();
+    year = w.findChild<QLineEdit*>("FirstYearText")->text();
+    abbreviation = w.findChild<QLineEdit*>("AbbrevText")->text();
+    listed = w.Batters()->count() + w.Pitchers()->count();
+    folder = w.Folders()->count() > 0 ? w.Folders()->item(0)->text() : "";
+    EXPECT_TRUE(w.windowTitle().startsWith("Import a player to ")) << w.windowTitle().toStdString();
+    SaveWindowPicture(w, "player-import-again.png");
+  }));
+  EXPECT_TRUE(allPlayers);
+  EXPECT_EQ(year.toStdString(), "1927");
+  EXPECT_EQ(abbreviation.toStdString(), "NYA");
+  EXPECT_EQ(listed, 0) << "the seasons folder again: nothing listed until a league folder is chosen";
 }
 
 TEST_F(PlayerToolWindowsTest, TheTransactionsListOpensTheImportOnItsClub) {

@@ -116,6 +116,26 @@ TEST_F(StatEditorWindowTest, ATypedTotalIsSavedToTheClubAndShownAgain) {
   EXPECT_EQ(Open()->Grid()->item(0, kAtBats)->text(), "612");
 }
 
+// Against left-handers in the real set: the entry is bounded by the two real
+// lines' sum, not by the real total the grid shows, and the saved total is
+// that sum once more.
+TEST_F(StatEditorWindowTest, ABattingVersusEntrySplitsTheTwoRealLines) {
+  constexpr int kHandAtBats = 12;
+  auto& p = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(places.front())];
+  p.Batting(1).Set(bl::AtBats, 250);
+  p.Batting(4).Set(bl::AtBats, 266);
+  p.RealBattingTotals().Set(bl::AtBats, 506);
+  StatEditorWindow* w = Open(rosters::editors::BattingVersusEditorKind(1));
+  EXPECT_EQ(w->Grid()->item(0, 1)->text(), "506");
+  w->TypeCell(0, kHandAtBats, "510");
+  ASSERT_TRUE(w->SaveStats()) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+  ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+  EXPECT_EQ(First().Batting(1).Get(bl::AtBats), 510);
+  EXPECT_EQ(First().Batting(4).Get(bl::AtBats), 6);
+  EXPECT_EQ(First().RealBattingTotals().Get(bl::AtBats), 516);
+  EXPECT_EQ(Open(rosters::editors::BattingVersusEditorKind(1))->Grid()->item(0, 1)->text(), "516");
+}
+
 TEST_F(StatEditorWindowTest, ARefusedValueKeepsTheWindowOpenAndTheClubAsItWas) {
   const int before = First().RealBattingTotals().Get(bl::AtBats);
   StatEditorWindow* w = Open();

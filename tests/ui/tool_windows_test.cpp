@@ -175,7 +175,8 @@ TEST_F(ToolWindowsTest, SpreadsheetImportMarksColumnsMakesABlankSheetAndImports)
   EXPECT_EQ(platform::ReadWholeFile(folder / "BBPLAYER"), before) << "a refused sheet writes nothing";
 }
 
-TEST_F(ToolWindowsTest, PictureCleaningAsksAndDeletesOnlyDamagedPictures) {
+// Clean deletes at once, asking nothing, and says only that it is done.
+TEST_F(ToolWindowsTest, PictureCleaningDeletesOnlyDamagedPicturesAtOnce) {
   const auto folder = platform::HostPath(league::League().folders.PlayerPhotoFolder);
   std::filesystem::create_directories(folder);
   ASSERT_TRUE(platform::WriteFileAtomically(folder / "broken.jpg", ""));
@@ -189,15 +190,16 @@ TEST_F(ToolWindowsTest, PictureCleaningAsksAndDeletesOnlyDamagedPictures) {
   w.show();
   QApplication::processEvents();
   EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/clean-photos.png"));
-  dialogs.useDefault = false;
-  dialogs.answer = false;
-  EXPECT_TRUE(w.Clean().empty());
-  EXPECT_TRUE(std::filesystem::exists(folder / "broken.jpg")) << "No deletes nothing";
-  dialogs.answer = true;
   EXPECT_EQ(w.Clean(), (std::vector<std::string>{"broken.jpg", "notes.txt"})) << "any name in the photo folder";
+  EXPECT_TRUE(dialogs.questions.empty()) << dialogs.questions.front();
   EXPECT_FALSE(std::filesystem::exists(folder / "broken.jpg"));
   EXPECT_TRUE(std::filesystem::exists(folder / "fine.jpg"));
-  EXPECT_NE(dialogs.messages.back().find("broken.jpg"), std::string::npos) << "the report names it";
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_EQ(dialogs.messages.back(), "Folders have been cleaned!");
+  EXPECT_EQ(dialogs.titles.back(), "Folders have been cleaned!");
+  // Nothing damaged is left: the same words.
+  EXPECT_TRUE(w.Clean().empty());
+  EXPECT_EQ(dialogs.messages.back(), "Folders have been cleaned!");
 }
 
 TEST_F(ToolWindowsTest, FreeAgentDeletionGivesItsNoticesFirst) {

@@ -42,14 +42,20 @@ KeptDate::~KeptDate() {
   engine::TheGame().Today.day = day_;
 }
 
-LonePlayer::LonePlayer(int recordNumber) {
+LonePlayer::LonePlayer(int recordNumber) { Load(recordNumber, nullptr); }
+
+LonePlayer::LonePlayer(int recordNumber, const records::PlayerRecord& shown) { Load(recordNumber, &shown); }
+
+void LonePlayer::Load(int recordNumber, const records::PlayerRecord* given) {
   auto& t = league::TeamLoader();
   keptPlayer_ = std::as_const(t.GamePlayers[kSlot])[kPlace];
   keptExtra_ = std::as_const(t.GamePlayers2[kSlot])[kPlace];
   keptPlayoff_ = std::as_const(t.GamePlayoffStats[kSlot])[kPlace];
   records::PlayerRecord player;
-  if (recordNumber < 1 || !ReadRecord(records::player::kFileName,
-                                      records::PlayerRecord::kRecordLength, recordNumber, player)) {
+  if (given && recordNumber >= 1) {
+    player = *given;
+  } else if (recordNumber < 1 || !ReadRecord(records::player::kFileName,
+                                             records::PlayerRecord::kRecordLength, recordNumber, player)) {
     message_ = "Player record " + std::to_string(recordNumber) + " is not in the league's player file.";
     return;
   }
@@ -59,8 +65,9 @@ LonePlayer::LonePlayer(int recordNumber) {
   ReadRecord(records::playoff_stats::kFileName, records::playoff_stats::kRecordLength, recordNumber, playoff);
   // The card's copy alone takes the listed home park of a record left with the
   // placeholder; corrections keyed on one named player are made from the
-  // correction lists only, and no list names one for this card.
-  league::corrections::CorrectHomePark2010(player);
+  // correction lists only, and no list names one for this card. A copy given
+  // is shown as its holder keeps it.
+  if (!given) league::corrections::CorrectHomePark2010(player);
   t.GamePlayers[kSlot][kPlace] = player;
   t.GamePlayers2[kSlot][kPlace] = extra;
   t.GamePlayoffStats[kSlot][kPlace] = playoff;

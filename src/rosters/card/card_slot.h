@@ -38,6 +38,10 @@ class KeptDate {
 class LonePlayer {
  public:
   explicit LonePlayer(int recordNumber);
+  // The copy `shown` of league player `recordNumber` (a draft pool's entry,
+  // as the pool holds it) in place of his file record; his extra and playoff
+  // records are read by the number.
+  LonePlayer(int recordNumber, const records::PlayerRecord& shown);
   ~LonePlayer();
   LonePlayer(const LonePlayer&) = delete;
   LonePlayer& operator=(const LonePlayer&) = delete;
@@ -47,6 +51,7 @@ class LonePlayer {
   int Team() const { return team_; }
 
  private:
+  void Load(int recordNumber, const records::PlayerRecord* given);
   KeptDate date_;
   records::PlayerRecord keptPlayer_;
   records::PlayerExtraRecord keptExtra_;

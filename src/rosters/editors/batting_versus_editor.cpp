@@ -103,10 +103,9 @@ SaveOutcome SaveVersus(const EditorGrid& grid, std::span<PlayerRecord* const> pl
       if (!grid.Changed(row, column)) continue;
       const Field& f = kFields[k];
       const double entry = CellValue(grid.Cell(row, column));
-      // The total split is the one the grid shows: for real batting that is the
-      // real totals line, which the two lines may not add up to.
-      const int total = !kAllowed && set == 1 ? f.get(p.RealBattingTotals())
-                                              : f.get(LineOf<kAllowed>(p, Line(set, 1))) + f.get(LineOf<kAllowed>(p, Line(set, 2)));
+      // The split is of the two lines as they stand, not of the real totals the
+      // grid shows beside them: those follow the lines once an entry is taken.
+      const int total = f.get(LineOf<kAllowed>(p, Line(set, 1))) + f.get(LineOf<kAllowed>(p, Line(set, 2)));
       const std::string& header = grid.columns[static_cast<std::size_t>(column)].header;
       if (entry < 0 || entry > total) return {false, RefusalMessage(p, header, entry, 0, total)};
       f.set(LineOf<kAllowed>(p, Line(set, other)), static_cast<int>(platform::RoundHalfEven(total - entry)));

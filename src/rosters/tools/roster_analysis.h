@@ -11,6 +11,11 @@
 namespace halvar::rosters::tools {
 
 inline constexpr int kAnalysisColumns = 15;
+// Each column's share of the all-clubs grid's width.
+inline constexpr std::array<double, kAnalysisColumns> kAnalysisColumnShares = {
+    0.11, 0.05, 0.062, 0.062, 0.062, 0.062, 0.062, 0.062, 0.062, 0.062, 0.062, 0.062, 0.04, 0.08, 0.07};
+// The one-club grid's two columns, shares of its width.
+inline constexpr std::array<double, 2> kClubAnalysisColumnShares = {0.3, 0.65};
 
 struct AnalysisRow {
   int team = 0;

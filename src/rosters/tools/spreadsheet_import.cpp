@@ -264,7 +264,6 @@ bool ReadSheet(std::string_view text, Sheet& out, std::string& error) {
       return false;
     }
     out.rows.push_back(std::move(fields));
-    out.lines.push_back(lineNumber);
     if (end == text.size()) break;
   }
   return true;
@@ -300,7 +299,7 @@ ImportResult ImportSheet(const Sheet& sheet, int set, ImportTables& t) {
       if (!SpreadsheetValueAccepted(validData[v], value))
         return {false, std::string(v < 2 ? "Invalid name data for " : "Invalid data for ") + cells[p][0] + " " + cells[p][1] +
                            ": " + columns[static_cast<std::size_t>(SpreadsheetColumnIndex(sheet.headers[v]))].header + "-" +
-                           given + " (line " + std::to_string(sheet.lines[p]) + ")"};
+                           given};
       if (header == "TEAM") {
         for (int n = 1; n <= team::kLeagueTeams && static_cast<std::size_t>(n) < t.teams.size(); ++n) {
           const auto& club = t.teams[static_cast<std::size_t>(n)];

@@ -22,7 +22,6 @@ inline constexpr int kMostSheetRows = 5000;
 struct Sheet {
   std::vector<std::string> headers;            // as written
   std::vector<std::vector<std::string>> rows;  // each as many fields as headers
-  std::vector<int> lines;                      // each row's line in the file
 };
 
 // A row is a line: one whose field count differs from the header's is

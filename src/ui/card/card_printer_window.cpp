@@ -9,7 +9,6 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -27,6 +26,7 @@
 #include "league/files/team_slots.h"
 #include "records/game_setup_record.h"
 #include "platform/basic.h"
+#include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "records/player_record.h"
 #include "ui/platform/qt_dialogs.h"
@@ -260,12 +260,12 @@ void CardPrinterWindow::PrintCommand() {
   int count = 0;
   for (int k = 0; k < list_->count(); ++k) count += list_->item(k)->isSelected() ? 1 : 0;
   if (count == 0) {
-    QMessageBox::information(this, "No players have been selected to print!", "No players have been selected to print!");
+    platform::ShowMessage("No players have been selected to print!", "No players have been selected to print!");
     return;
   }
   const QString question =
       QString("Print %1 %2 cards?").arg(count).arg(Size() == rc::CardSize::Large ? "large" : "small");
-  if (QMessageBox::question(this, question, question) != QMessageBox::Yes) return;
+  if (!platform::AskYesNo(question.toStdString(), question.toStdString(), true)) return;
   bool all = false;
   const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
   if (!printer.isNull()) {
@@ -290,9 +290,9 @@ void CardPrinterWindow::PrintCommand() {
     all = PrintToPdf(path);
   }
   if (all)
-    QMessageBox::information(this, "Printing Complete!", "Printing Complete!");
+    platform::ShowMessage("Printing Complete!", "Printing Complete!");
   else
-    QMessageBox::warning(this, "Cards Not Printed", "Not every sheet of cards could be printed.");
+    platform::ShowError("Not every sheet of cards could be printed.", "Cards Not Printed");
 }
 
 void OpenCardPrinter(QWidget* parent, int slot, int team, const std::vector<int>& order) {

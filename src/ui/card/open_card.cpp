@@ -77,6 +77,16 @@ void OpenLeaguePlayerCard(QWidget* parent, int recordNumber, bool fromDraft, Car
        fromDraft);
 }
 
+void OpenFreeAgentCard(QWidget* parent, int recordNumber, const records::PlayerRecord& entry) {
+  const rosters::card::LonePlayer lone(recordNumber, entry);
+  if (!lone.Loaded()) {
+    platform::ShowMessage(lone.Message(), "Player Card");
+    return;
+  }
+  Show(parent, rosters::card::kLonePlayerSlot, lone.Team(), rosters::card::kLonePlayerIndex, {}, false,
+       CardStart::ByPosition, true);
+}
+
 void OpenGameLogWindow(QWidget* parent, int team) {
   GameLogWindow window(parent);
   // From the menu no club is chosen until the person picks one.

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "records/player_record.h"
+
 class QWidget;
 
 namespace halvar::ui::card {
@@ -33,6 +35,11 @@ void OpenPlayerCard(QWidget* parent, int slot, int player, const std::vector<int
 // draft window's view, which shows his original team in parentheses.
 void OpenLeaguePlayerCard(QWidget* parent, int recordNumber, bool fromDraft = false,
                           CardStart start = CardStart::ByPosition);
+
+// The draft's view of free agent `recordNumber`: the card shows `entry`, the
+// pool's copy of him as the draft holds it, in the draft's view (his
+// original team in parentheses); nothing goes back to the pool or a file.
+void OpenFreeAgentCard(QWidget* parent, int recordNumber, const records::PlayerRecord& entry);
 
 // The player game-log window of the Reports menu, on club `team` (0: no
 // club chosen).

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -49,6 +50,7 @@
 #include "season/box/report_text.h"
 #include "ui/card/open_card.h"
 #include "ui/report/csv_window.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::draft {
@@ -565,9 +567,13 @@ void DraftWindow::ViewPlayer() {
   KeepColumnChecks();
   d::WriteDraftLog();
   const int i = d::Draft().SelectedPlayer;
-  if (i == 0) return Tell("You must specify a player!");
-  // The card reads his record itself: no scratch file, and the pool entry is left as it is.
-  card::OpenLeaguePlayerCard(this, i, true);
+  if (i <= 0 || i > d::PoolSize()) return Tell("You must specify a player!");
+  // The card shows the pool's entry (as the list and header showed him), not his
+  // file record; its copy alone loses the range ratings of positions he never played.
+  records::PlayerRecord shown = d::PoolPlayer(i);
+  for (int q = 1; q <= 9; ++q)
+    if (d::FieldingGames(shown, q) == 0) shown.Set(pl::RangeRating, Z(q), 0);
+  card::OpenFreeAgentCard(this, i, shown);
 }
 
 void DraftWindow::ViewPrint() {
@@ -1048,38 +1054,48 @@ bool NewDraftLeagueWindow::Create() {
 
 // --- openers ----------------------------------------------------------------------
 
+// Each window is kept for the run and only hidden: what it holds beyond what
+// its activation rebuilds (the list's sort, the typed filters, the new
+// league's choices) stays for the next opening.
 void OpenDraftWindow(QWidget* parent, int team) {
   if (d::TeamsByCity().empty()) return Tell("There are no teams in this league!");
   auto& draft = d::Draft();
   draft.SelectedPlayer = 0;
   d::ReadDraftLog();
   draft.DraftTeamNumber = draft.Log.Get(lf::DraftMode) == lf::kManualDraft ? team : 0;
-  DraftWindow window(parent);
+  static QPointer<DraftWindow> kept;
+  DraftWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new DraftWindow(owner); });
   window.Activate();
   window.exec();
 }
 
 void OpenDraftOrderWindow(QWidget* parent) {
   d::EnsureAgentsLoaded();
-  DraftOrderWindow window(parent);
+  static QPointer<DraftOrderWindow> kept;
+  DraftOrderWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new DraftOrderWindow(owner); });
   window.Activate();
   window.exec();
 }
 
 void OpenGeneralManagersWindow(QWidget* parent) {
-  GeneralManagersWindow window(parent);
+  static QPointer<GeneralManagersWindow> kept;
+  GeneralManagersWindow& window =
+      KeptWindow(kept, parent, [](QWidget* owner) { return new GeneralManagersWindow(owner); });
   window.Activate();
   window.exec();
 }
 
 void OpenEligibilityWindow(QWidget* parent) {
-  EligibilityWindow window(parent);
+  static QPointer<EligibilityWindow> kept;
+  EligibilityWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new EligibilityWindow(owner); });
   window.Activate();
   window.exec();
 }
 
 void OpenNewDraftLeagueWindow(QWidget* parent) {
-  NewDraftLeagueWindow window(parent);
+  static QPointer<NewDraftLeagueWindow> kept;
+  NewDraftLeagueWindow& window =
+      KeptWindow(kept, parent, [](QWidget* owner) { return new NewDraftLeagueWindow(owner); });
   window.Activate();
   window.exec();
 }

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -16,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "rosters/tools/free_agent_deletion.h"
 #include "rosters/tools/tool_commands.h"
+#include "ui/platform/kept_window.h"
 
 namespace halvar::ui::editors {
 
@@ -114,6 +116,12 @@ int FreeAgentDeletionWindow::Delete(const std::vector<int>& found) {
   }
   Notice(std::to_string(found.size()) + " Free Agents Deleted!");
   return static_cast<int>(found.size());
+}
+
+void OpenFreeAgentDeletionWindow(QWidget* parent) {
+  static QPointer<FreeAgentDeletionWindow> kept;
+  ExecKept(kept, parent, [](QWidget* owner) { return new FreeAgentDeletionWindow(owner); },
+           [](FreeAgentDeletionWindow& w) { w.LoadTable(); });
 }
 
 }  // namespace halvar::ui::editors

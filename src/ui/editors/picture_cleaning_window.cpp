@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,6 +18,7 @@
 #include "league/files/league_state.h"
 #include "rosters/tools/picture_cleaning.h"
 #include "rosters/tools/player_photos.h"
+#include "ui/platform/kept_window.h"
 
 namespace halvar::ui::editors {
 
@@ -49,8 +51,14 @@ PictureCleaningWindow::PictureCleaningWindow(QWidget* parent) : QDialog(parent) 
   connect(clean, &QPushButton::clicked, this, [this] { Clean(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
+  Activate();
+  resize(520, 420);
+}
+
+void PictureCleaningWindow::Activate() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // Read afresh, in the folder's own order; the photos window's kept listing is left alone.
+  for (QListWidget* list : photos_) list->clear();
   const auto& folder = league::PlayerPhotoFolderPath();
   const std::vector<std::string> names =
       folder.empty() ? std::vector<std::string>{} : tools::ListPhotoFolder(platform::HostPath(folder));
@@ -58,28 +66,15 @@ PictureCleaningWindow::PictureCleaningWindow(QWidget* parent) : QDialog(parent) 
   for (std::size_t i = 0; i < photos_.size(); ++i)
     for (std::size_t k : thirds[i]) photos_[i]->addItem(QString::fromStdString(names[k]));
   QApplication::restoreOverrideCursor();
-  resize(520, 420);
 }
 
 std::vector<std::string> PictureCleaningWindow::Clean() {
   constexpr const char* kDone = "Folders have been cleaned!";
-  const auto damaged = tools::DamagedPictures(tools::PictureFolders(), tools::PlayerPhotoFolder());
-  if (damaged.empty()) {
-    platform::ShowMessage(kDone, kDone);
-    accept();
-    return {};
-  }
-  const std::string question = "Delete the " + std::to_string(damaged.size()) +
-                               " damaged files (10 bytes or less) of the photo, logo, uniform and ballpark folders?";
-  if (!platform::AskYesNo(question, "Clean Photos, Logos and Ballparks", false)) return {};
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const tools::CleanReport report = tools::DeletePictures(damaged);
+  const tools::CleanReport report = tools::DeletePictures(tools::DamagedPictures(tools::PictureFolders(), tools::PlayerPhotoFolder()));
   QApplication::restoreOverrideCursor();
+  // A damaged file that could not go (in use, read-only, changed meanwhile) is named, not passed over.
   std::string text = kDone;
-  if (!report.deleted.empty()) {
-    text += "\r\rDeleted:";
-    for (const std::string& name : report.deleted) text += "\r" + name;
-  }
   if (!report.kept.empty()) {
     text += "\r\rNot deleted (changed, in use or read-only):";
     for (const std::string& name : report.kept) text += "\r" + name;
@@ -87,6 +82,12 @@ std::vector<std::string> PictureCleaningWindow::Clean() {
   platform::ShowMessage(text, kDone);
   accept();
   return report.deleted;
+}
+
+void OpenPictureCleaningWindow(QWidget* parent) {
+  static QPointer<PictureCleaningWindow> kept;
+  ExecKept(kept, parent, [](QWidget* owner) { return new PictureCleaningWindow(owner); },
+           [](PictureCleaningWindow& w) { w.Activate(); });
 }
 
 }  // namespace halvar::ui::editors

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -26,6 +27,7 @@
 #include "league/files/folders.h"
 #include "platform/paths.h"
 #include "ui/platform/drive_folder_lists.h"
+#include "ui/platform/kept_window.h"
 #include "league/files/names.h"
 #include "league/files/slot_player.h"
 #include "league/files/game_globals.h"
@@ -350,6 +352,28 @@ PlayerImportWindow::PlayerImportWindow(QWidget* parent, int target) : QDialog(pa
   resize(900, 560);
 }
 
+void PlayerImportWindow::Activate(int target) {
+  target_ = target;
+  openPlaces_ = target_ >= 1 && target_ <= team::kLeagueTeams ? tools::ImportOpenPlaces(1, target_) : 0;
+  folders_->SetFolder(league::SeasonsFolderPath());
+  EmptyLists();
+}
+
+void PlayerImportWindow::EmptyLists() {
+  const QSignalBlocker b(batters_), p(pitchers_);
+  batters_->clear();
+  pitchers_->clear();
+  batterRecords_.clear();
+  pitcherRecords_.clear();
+  UpdateLabels();
+}
+
+void OpenPlayerImport(QWidget* parent, int target) {
+  static QPointer<PlayerImportWindow> kept;
+  ExecKept(kept, parent, [target](QWidget* owner) { return new PlayerImportWindow(owner, target); },
+           [target](PlayerImportWindow& w) { w.Activate(target); });
+}
+
 QListWidget* PlayerImportWindow::Folders() const { return folders_->Folders(); }
 
 void PlayerImportWindow::ChooseFolder(int row) { folders_->Enter(row); }
@@ -388,12 +412,7 @@ void PlayerImportWindow::ChooseListing(tools::ImportListing listing) {
       const QSignalBlocker quiet(teams_);
       teams_->setCurrentRow(-1);
     }
-    const QSignalBlocker b(batters_), p(pitchers_);
-    batters_->clear();
-    pitchers_->clear();
-    batterRecords_.clear();
-    pitcherRecords_.clear();
-    UpdateLabels();
+    EmptyLists();
     return;
   }
   if (listing == tools::ImportListing::AllPlayers) filters_.sourceTeam = 0;

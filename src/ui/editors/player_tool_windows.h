@@ -73,6 +73,10 @@ class PlayerImportWindow : public QDialog {
  public:
   // `target` a club 1 to 80 (loaded into team slot 1 by the opener) or 99 the free agents.
   PlayerImportWindow(QWidget* parent, int target);
+  // Each later opening: the opener's target, the folder list back at the
+  // seasons folder and the lists emptied; the display option and the filters
+  // stay as they were left.
+  void Activate(int target);
   QListWidget* Folders() const;
   QListWidget* Teams() const { return teams_; }
   QListWidget* Batters() const { return batters_; }
@@ -90,6 +94,7 @@ class PlayerImportWindow : public QDialog {
 
  private:
   void Refill();
+  void EmptyLists();
   void UpdateLabels();
   void ReadSource(const std::string& folder);
   int target_;
@@ -110,6 +115,10 @@ class PlayerImportWindow : public QDialog {
   QLineEdit* lastYear_;
   QComboBox* position_;
 };
+
+// The player import over `target` (a club loaded into team slot 1, or 99 the
+// free agents), kept for the run and hidden by Exit.
+void OpenPlayerImport(QWidget* parent, int target);
 
 class PlayerPhotosWindow : public QDialog {
  public:

@@ -29,6 +29,7 @@
 #include "records/game_setup_record.h"
 #include "rosters/tools/spreadsheet_columns.h"
 #include "rosters/tools/spreadsheet_import.h"
+#include "ui/platform/column_shares.h"
 
 namespace halvar::ui::editors {
 
@@ -64,9 +65,8 @@ SpreadsheetImportWindow::SpreadsheetImportWindow(QWidget* parent) : QDialog(pare
     grid_->setItem(r, 1, new QTableWidgetItem(QString::fromStdString(columns[i].validData)));
     grid_->setItem(r, kMarkColumn, new QTableWidgetItem(Selected(r + 1) ? "X" : ""));
   }
-  grid_->setColumnWidth(0, 150);
-  grid_->setColumnWidth(1, 260);
-  grid_->setColumnWidth(kMarkColumn, 30);
+  // The header, valid-data and mark columns: shares of the grid's width.
+  KeepColumnShares(grid_, {0.24, 0.65, 0.06});
   left->addWidget(grid_, 1);
   auto* marks = new QHBoxLayout;
   auto* all = new QPushButton("Select All", this);

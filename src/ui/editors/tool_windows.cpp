@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -26,6 +27,7 @@
 #include "season/box/report_text.h"
 #include "rosters/tools/tool_commands.h"
 #include "ui/card/open_card.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::editors {
@@ -128,6 +130,8 @@ RosterAnalysisWindow::RosterAnalysisWindow(QWidget* parent) : QDialog(parent) {
   grid_->setObjectName("Grid");
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->verticalHeader()->hide();
+  grid_->setColumnCount(tools::kAnalysisColumns);
+  halvar::ui::KeepColumnShares(grid_, {tools::kAnalysisColumnShares.begin(), tools::kAnalysisColumnShares.end()});
   page->addWidget(grid_, 1);
   page->addWidget(new QLabel("Click column header to sort by category. Position listing is number of players at the "
                              "position and total games played.", this));
@@ -136,16 +140,22 @@ RosterAnalysisWindow::RosterAnalysisWindow(QWidget* parent) : QDialog(parent) {
   connect(Button(this, row, "View/Print", "ViewPrintCommand"), &QPushButton::clicked, this, [this] { ViewPrint(); });
   connect(Button(this, row, "Exit", "Command1"), &QPushButton::clicked, this, [this] { hide(); });
   page->addLayout(row);
+  // Headers stand at the left of their cells, as written (the blanks before a position count).
+  grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortBy(c); });
   // A click on the first team's row sorts by its column as the header does.
   connect(grid_, &QTableWidget::cellClicked, this, [this](int r, int c) {
     if (r == 0) SortBy(c);
   });
+  Activate();
+  resize(1100, 520);
+}
+
+void RosterAnalysisWindow::Activate() {
   platform::CurrentDialogs().SetBusy(true);
   rows_ = tools::AnalyseLeague();
   platform::CurrentDialogs().SetBusy(false);
   Fill();
-  resize(1100, 520);
 }
 
 void RosterAnalysisWindow::Fill() {
@@ -154,12 +164,12 @@ void RosterAnalysisWindow::Fill() {
   grid_->setColumnCount(tools::kAnalysisColumns);
   grid_->setRowCount(static_cast<int>(rows_.size()));
   QStringList titles;
-  for (const auto& h : headers) titles << Text(h).trimmed();
+  // As written: the position headers keep their blanks, so they stand right in twelve characters.
+  for (const auto& h : headers) titles << Text(h);
   grid_->setHorizontalHeaderLabels(titles);
   for (int r = 0; r < static_cast<int>(rows_.size()); ++r)
     for (int c = 0; c < tools::kAnalysisColumns; ++c)
       grid_->setItem(r, c, new QTableWidgetItem(Text(rows_[static_cast<std::size_t>(r)].cells[static_cast<std::size_t>(c)])));
-  grid_->resizeColumnsToContents();
 }
 
 void RosterAnalysisWindow::SortBy(int column) {
@@ -176,6 +186,12 @@ bool RosterAnalysisWindow::ViewPrint() {
   reports::Viewer().ReportKind = "DAILY";
   reports::StatReportXXX();
   return true;
+}
+
+void OpenRosterAnalysisWindow(QWidget* parent) {
+  static QPointer<RosterAnalysisWindow> kept;
+  ExecKept(kept, parent, [](QWidget* owner) { return new RosterAnalysisWindow(owner); },
+           [](RosterAnalysisWindow& w) { w.Activate(); });
 }
 
 }  // namespace halvar::ui::editors

@@ -8,6 +8,7 @@
 
 #include "rosters/tools/player_search.h"
 #include "rosters/tools/roster_analysis.h"
+#include "ui/platform/column_shares.h"
 
 class QComboBox;
 class QLineEdit;
@@ -42,6 +43,9 @@ class RosterAnalysisWindow : public QDialog {
  public:
   // Counts every active club first (each loaded into team slot 1).
   explicit RosterAnalysisWindow(QWidget* parent = nullptr);
+  // Each opening: every club counted again, the rows back in city order; the
+  // last sort's direction is kept for the next header click.
+  void Activate();
   QTableWidget* Grid() const { return grid_; }
   // A header click: ascending the first time, then each click the other way.
   void SortBy(int column);
@@ -54,5 +58,8 @@ class RosterAnalysisWindow : public QDialog {
   int sortOrder_ = 0;
   QTableWidget* grid_;
 };
+
+// Reports > Teams > "Roster Analysis": the window kept for the run.
+void OpenRosterAnalysisWindow(QWidget* parent);
 
 }  // namespace halvar::ui::editors

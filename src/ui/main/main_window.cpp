@@ -645,10 +645,7 @@ void MainWindow::BuildMenus() {
     if (!versusLogs_) versusLogs_ = new TeamVersusTeamWindow(this);
     versusLogs_->exec();
   });
-  Add(teamsMenu, "Roster Analysis", [this] {
-    editors::RosterAnalysisWindow analysis(this);
-    analysis.exec();
-  });
+  Add(teamsMenu, "Roster Analysis", [this] { editors::OpenRosterAnalysisWindow(this); });
   QMenu* gamesMenu = reportsMenu->addMenu("Games");
   Add(gamesMenu, "Game Recaps", [this] { OpenRecapReports(this); });
   Add(gamesMenu, "Box Search", [this] { OpenBoxSearch(this); });
@@ -708,8 +705,7 @@ void MainWindow::BuildMenus() {
   Add(draftMenu, "Set Draft Eligibility Rules", [this] { draft::OpenEligibilityWindow(this); });
   Add(draftMenu, "Free Agent Deletion Tool", [this] {
     reports::Viewer().NewsRefreshHeld = 1;
-    editors::FreeAgentDeletionWindow deletion(this);
-    deletion.exec();
+    editors::OpenFreeAgentDeletionWindow(this);
   });
 
   QMenu* ballparks = menuBar()->addMenu("Ballparks");
@@ -779,7 +775,10 @@ void MainWindow::BuildMenus() {
     RepaintOpeningPage();
   });
   Add(utilities, "Create New Blank Teams", [this] { maintenance::OpenBlankTeamsWindow(this); });
-  Add(utilities, "Create New Draft League", [this] { draft::OpenNewDraftLeagueWindow(this); });
+  Add(utilities, "Create New Draft League", [this] {
+    draft::OpenNewDraftLeagueWindow(this);
+    RepaintOpeningPage();
+  });
   Add(utilities, "Backup Current Database", [this] {
     maintenance::OpenCopyLeagueWindow(this, false);
     RepaintOpeningPage();
@@ -793,10 +792,8 @@ void MainWindow::BuildMenus() {
     RepaintOpeningPage();
   });
   Add(utilities, "Clean League Folder", [] { reports::CleanLeagueFolder(); });
-  Add(utilities, "Delete Unused Photo, Logo, Uniform, and Ballpark Files", [this] {
-    editors::PictureCleaningWindow cleaning(this);
-    cleaning.exec();
-  });
+  Add(utilities, "Delete Unused Photo, Logo, Uniform, and Ballpark Files",
+      [this] { editors::OpenPictureCleaningWindow(this); });
   Add(utilities, "Delete Player Form References To Previous Team And Draft Round",
       [] { reports::ClearPreviousTeamReferences(); });
   Add(utilities, "Delete League Folder(s)", [this] { maintenance::OpenDeleteLeagueFoldersWindow(this); });

@@ -28,6 +28,7 @@
 #include "rosters/roster_form_moves.h"
 #include "rosters/roster_form_positions.h"
 #include "rosters/tools/roster_analysis.h"
+#include "ui/platform/column_shares.h"
 
 namespace halvar::ui::roster {
 
@@ -123,7 +124,7 @@ void OpenClubAnalysis(QWidget* parent, int slot, int team) {
     figure->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->setItem(r, 1, figure);
   }
-  grid->resizeColumnsToContents();
+  KeepColumnShares(grid, {rosters::tools::kClubAnalysisColumnShares.begin(), rosters::tools::kClubAnalysisColumnShares.end()});
   lay->addWidget(grid, 1);
   auto* ok = new QPushButton("&Ok", &d);
   QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);

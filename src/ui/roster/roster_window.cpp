@@ -1029,8 +1029,7 @@ bool RosterWindow::ImportPlayers() {
     ShowTeam(team);
     return false;
   }
-  ui::editors::PlayerImportWindow window(this, team);
-  window.exec();
+  ui::editors::OpenPlayerImport(this, team);
   return ShowTeam(team);
 }
 

@@ -416,8 +416,7 @@ bool TransactionsWindow::ImportPlayers() {
     platform::ShowMessage(refusal, "Warning!");
     return false;
   }
-  ui::editors::PlayerImportWindow window(this, t);
-  window.exec();
+  ui::editors::OpenPlayerImport(this, t);
   team_ = 0;  // the import saved the club: it is shown again from its files
   return ShowTeam(t);
 }

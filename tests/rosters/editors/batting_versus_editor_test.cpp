@@ -46,8 +46,9 @@ TEST(BattingVersusEditor, AnEntryIsTakenFromTheOtherLine) {
   EXPECT_EQ(out.message, "Ed Ruiz: H 1 is outside 0 to 0; nothing was saved.");
 }
 
-TEST(BattingVersusEditor, ARealEntrySplitsTheShownTotalAndReloadsAsShown) {
-  // The real totals line says 506 while the two lines add up to 516.
+TEST(BattingVersusEditor, ARealEntrySplitsTheTwoLinesAndTheTotalsFollowThem) {
+  // The real totals line says 506 while the two lines add up to 516: the
+  // entry is bounded by 516, and the totals become the lines' sum.
   for (int hand : {1, 2}) {
     SCOPED_TRACE(hand);
     PlayerRecord p = Lefty();
@@ -58,15 +59,15 @@ TEST(BattingVersusEditor, ARealEntrySplitsTheShownTotalAndReloadsAsShown) {
     const PlayerRecord* shown[] = {&p};
     EditorGrid g = ShowBattingVersus(shown, 1, hand);
     EXPECT_EQ(g.Cell(0, 1), "506");
-    g.Type(0, kHandAtBats, "150");
-    ASSERT_TRUE(SaveBattingVersus(g, players, 1, hand).saved);
-    EXPECT_EQ(p.Batting(hand == 1 ? 1 : 4).Get(bl::AtBats), 150);
-    EXPECT_EQ(p.Batting(hand == 1 ? 4 : 1).Get(bl::AtBats), 356);
-    EXPECT_EQ(p.RealBattingTotals().Get(bl::AtBats), 506);
-    EXPECT_EQ(ShowBattingVersus(shown, 1, hand).Cell(0, 1), "506");
-    g = ShowBattingVersus(shown, 1, hand);
     g.Type(0, kHandAtBats, "510");
-    EXPECT_FALSE(SaveBattingVersus(g, players, 1, hand).saved) << "past the shown total";
+    ASSERT_TRUE(SaveBattingVersus(g, players, 1, hand).saved) << "past the shown total, within the lines' sum";
+    EXPECT_EQ(p.Batting(hand == 1 ? 1 : 4).Get(bl::AtBats), 510);
+    EXPECT_EQ(p.Batting(hand == 1 ? 4 : 1).Get(bl::AtBats), 6);
+    EXPECT_EQ(p.RealBattingTotals().Get(bl::AtBats), 516);
+    EXPECT_EQ(ShowBattingVersus(shown, 1, hand).Cell(0, 1), "516");
+    g = ShowBattingVersus(shown, 1, hand);
+    g.Type(0, kHandAtBats, "517");
+    EXPECT_FALSE(SaveBattingVersus(g, players, 1, hand).saved) << "past the lines' sum";
   }
 }
 

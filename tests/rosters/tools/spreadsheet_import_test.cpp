@@ -31,7 +31,7 @@ TEST(ReadSheet, RowsAreLinesAndQuotedFieldsHoldCommas) {
   ASSERT_EQ(s.headers.size(), 3u);
   ASSERT_EQ(s.rows.size(), 2u);
   EXPECT_EQ(s.rows[0][2], "fast, left");
-  EXPECT_EQ(s.lines[1], 4);
+  EXPECT_EQ(s.rows[1][0], "Al") << "the blank line passed over";
   EXPECT_FALSE(ReadSheet("Name-First,Name-Last,Bat-AB\nJo,Abel,100\nAl,Voss\n", s, error));
   EXPECT_EQ(error, "Line 3 holds 2 fields where the header line has 3; nothing was imported.");
 }
@@ -150,9 +150,9 @@ TEST(ImportSheet, RefusalsChangeNothing) {
   const Case cases[] = {
       {"Name-First,Name-Last,Bat-XX\nJo,Abel,1\n", "Invalid spreadsheet column header(s): \r\rBat-XX"},
       {"Name-Last,Name-First\nAbel,Jo\n", "The 1st column must be NAME-FIRST"},
-      {"Name-First,Name-Last\nJ,Abel\n", "Invalid name data for J Abel: Name-First-J (line 2)"},
-      {"Name-First,Name-Last,Bat-AB\nJo,Abel,10\nAl,Voss,1000\n", "Invalid data for Al Voss: Bat-AB-1000 (line 3)"},
-      {"Name-First,Name-Last,Rate-Fastball\nJo,Abel,121\n", "Invalid data for Jo Abel: Rate-Fastball-121 (line 2)"},
+      {"Name-First,Name-Last\nJ,Abel\n", "Invalid name data for J Abel: Name-First-J"},
+      {"Name-First,Name-Last,Bat-AB\nJo,Abel,10\nAl,Voss,1000\n", "Invalid data for Al Voss: Bat-AB-1000"},
+      {"Name-First,Name-Last,Rate-Fastball\nJo,Abel,121\n", "Invalid data for Jo Abel: Rate-Fastball-121"},
   };
   for (const Case& c : cases) {
     Tables t;
