@@ -225,10 +225,11 @@ TEST(HomeRunLeadersPage, PlayersClubsAndParks) {
   EXPECT_EQ(ListUnder(page, "Home Runs Allowed - Park"),
             (std::vector<std::string>{"Shore Field", "Shore Field", "Lake Grounds"}));
   EXPECT_EQ(Find(page, "   Harbor")->link, LabelLink::Club);
-  // An inactive club drops out; before a game the club lists say so.
+  // A club is listed by its count alone: a slot no longer in use keeps its
+  // place; before a game the club lists say so.
   f.clubs[2].Set(team::Active, 0);
   page = HomeRunLeadersPage(f.Input(), kWidth, kHeight);
-  EXPECT_EQ(ListUnder(page, "Home Runs - Team"), std::vector<std::string>{"Harbor"});
+  EXPECT_EQ(ListUnder(page, "Home Runs - Team"), (std::vector<std::string>{"Harbor", "Ridge"}));
   SnapshotInput real = f.Input();
   real.statisticSet = 1;
   page = HomeRunLeadersPage(real, kWidth, kHeight);
