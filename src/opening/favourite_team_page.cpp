@@ -244,11 +244,12 @@ struct Page {
 std::vector<SnapshotTeamEntry> SnapshotTeamEntries(std::span<const records::TeamRecord> clubs) {
   std::vector<SnapshotTeamEntry> out;
   for (int t = 1; t <= team::kLeagueTeams && At(t) < clubs.size(); ++t)
-    if (clubs[At(t)].Get(team::Active) == 1) out.push_back({league::ClubShortName(clubs, t), t});
-  std::stable_sort(out.begin(), out.end(), [&](const SnapshotTeamEntry& a, const SnapshotTeamEntry& b) {
-    const std::string ca = platform::Trim(clubs[At(a.club)].Get(team::City)), cb = platform::Trim(clubs[At(b.club)].Get(team::City));
-    return ca != cb ? ca < cb : a.name < b.name;
-  });
+    if (clubs[At(t)].Get(team::Active) == 1) out.push_back({platform::ShownField(clubs[At(t)].Get(team::City)), t});
+  // The stored fields, blanks and case as they are, by the exchange the chooser
+  // has always used: two clubs of one city keep the order its swaps leave.
+  for (std::size_t i = 0; i < out.size(); ++i)
+    for (std::size_t j = i; j < out.size(); ++j)
+      if (out[i].name > out[j].name) std::swap(out[i], out[j]);
   return out;
 }
 

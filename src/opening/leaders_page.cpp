@@ -232,7 +232,8 @@ void NoGamesPlayed(Builder& b) {
 }
 
 // Clubs (or their parks) by a count, highest first, the lower club first among
-// equals; counts past `most` are never listed. Inactive clubs are left out.
+// equals; counts past `most` are never listed. A club is listed by its count
+// alone, whether or not its slot is in use.
 template <class Value>
 void ClubList(Builder& b, const char* title, int titleWidth, int lines, long long most, bool park, Value value) {
   b.Header(title, titleWidth);
@@ -244,7 +245,7 @@ void ClubList(Builder& b, const char* title, int titleWidth, int lines, long lon
   }
   std::vector<std::pair<long long, int>> ranked;
   for (int t = 1; t <= team::kLeagueTeams; ++t) {
-    if (b.in.clubs[At(t)].Get(team::Active) != 1 || (!park && !b.ClubShown(t))) continue;
+    if (!park && !b.ClubShown(t)) continue;
     const long long v = value(t);
     if (v >= 1 && v <= most) ranked.emplace_back(v, t);
   }
@@ -266,7 +267,7 @@ void ClubList(Builder& b, const char* title, int titleWidth, int lines, long lon
       const PageLabel& e = b.Cell("", n.place.Right() - kOverlap, y, 0, LabelAlign::Left);
       b.Cell(Whole(v) + " ", e.place.Right() - kOverlap, y, kParkValueShare, LabelAlign::Right);
     } else {
-      const PageLabel& n = b.Cell("   " + league::ClubShortName(b.in.clubs, t), r.place.Right() - kOverlap, y,
+      const PageLabel& n = b.Cell("   " + platform::FieldText(club.Get(team::City)), r.place.Right() - kOverlap, y,
                                   kClubNameShare, LabelAlign::Left);
       const PageLabel& e = b.Cell("  ", n.place.Right() - kOverlap, y, kClubSpacerShare, LabelAlign::Left);
       b.Cell(Whole(v) + " ", e.place.Right() - kOverlap, y, kValueShare, LabelAlign::Right);

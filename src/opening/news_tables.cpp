@@ -98,8 +98,9 @@ std::vector<SnapshotTeamEntry> LeagueSnapshotTeamEntries() {
 int SnapshotEntryClub(const std::string& name) {
   for (const char* fixed : kSnapshotPages)
     if (platform::EqualsIgnoreCase(fixed, name)) return 0;
+  // The chooser's entries are the stored cities; a name is looked for without its blanks.
   for (const SnapshotTeamEntry& e : LeagueSnapshotTeamEntries())
-    if (platform::EqualsIgnoreCase(e.name, name)) return e.club;
+    if (platform::EqualsIgnoreCase(platform::Trim(e.name), platform::Trim(name))) return e.club;
   return 0;
 }
 
@@ -107,14 +108,14 @@ std::string SnapshotPageName(const std::string& given) {
   for (const char* name : kSnapshotPages)
     if (platform::EqualsIgnoreCase(given, name)) return name;
   for (const SnapshotTeamEntry& e : LeagueSnapshotTeamEntries())
-    if (platform::EqualsIgnoreCase(e.name, given)) return e.name;
+    if (platform::EqualsIgnoreCase(platform::Trim(e.name), platform::Trim(given))) return e.name;
   return {};
 }
 
 std::string SnapshotPageList() {
   std::string list;
   for (const char* name : kSnapshotPages) list += (list.empty() ? "" : ", ") + std::string(name);
-  for (const SnapshotTeamEntry& e : LeagueSnapshotTeamEntries()) list += ", " + e.name;
+  for (const SnapshotTeamEntry& e : LeagueSnapshotTeamEntries()) list += ", " + platform::Trim(e.name);
   return list;
 }
 
@@ -156,7 +157,7 @@ bool SnapshotPageBuilt(const std::string& name) { return MakerOf(name) != nullpt
 
 namespace {
 
-SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, int width, int height) {
+SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, int club, int width, int height) {
   auto& lg = league::League();
   SnapshotInput in;
   in.grids = tables.built ? &tables.grids : nullptr;
@@ -206,7 +207,7 @@ SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, 
     in.playoff = &playoff;
     in.playoffStats = playoffStats;
   }
-  if (const int club = SnapshotEntryClub(name); club != 0) {
+  if (club != 0) {
     in.divisions = lg.teams.TeamDivision;
     in.ordinals = lg.names.OrdinalTexts;
     in.positionNames = lg.names.PositionNames;
@@ -226,7 +227,13 @@ SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, 
 }  // namespace
 
 SnapshotPage BuildSnapshotPage(const NewsTables& tables, const std::string& name, int width, int height) {
-  SnapshotPage page = BuildChosenPage(tables, name, width, height);
+  SnapshotPage page = BuildChosenPage(tables, name, SnapshotEntryClub(name), width, height);
+  FitLeaderPictures(page, kStandingsRowHeight);
+  return page;
+}
+
+SnapshotPage BuildClubSnapshotPage(const NewsTables& tables, int club, int width, int height) {
+  SnapshotPage page = BuildChosenPage(tables, "", club, width, height);
   FitLeaderPictures(page, kStandingsRowHeight);
   return page;
 }

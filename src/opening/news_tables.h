@@ -57,12 +57,16 @@ inline constexpr const char* kSnapshotPages[] = {
 // The page named `name` (a chooser entry, compared without regard to case),
 // or the default snapshot for a name the page does not know yet.
 SnapshotPage BuildSnapshotPage(const NewsTables& tables, const std::string& name, int width, int height);
+// The page of club `club` (a club entry of the chooser, which two clubs of
+// one city share by name).
+SnapshotPage BuildClubSnapshotPage(const NewsTables& tables, int club, int width, int height);
 
 // Whether the page of that chooser entry is drawn (the others show the default snapshot).
 bool SnapshotPageBuilt(const std::string& name);
 
-// The chooser's club entries of the league as loaded, and the club an entry
-// names (0 for a fixed page or no entry).
+// The chooser's club entries of the league as loaded (each club's stored city,
+// by the chooser's order), and the club a name gives (the first entry of that
+// city, blanks and case aside; 0 for a fixed page or no entry).
 std::vector<SnapshotTeamEntry> LeagueSnapshotTeamEntries();
 int SnapshotEntryClub(const std::string& name);
 

@@ -41,10 +41,12 @@ std::vector<ClubChoice> OpeningClubChoices(std::span<const records::TeamRecord> 
     if (nickname != city) text += " " + nickname;
     out.push_back({t, text});
   }
-  // By the trimmed city, character codes as they are; equal cities keep their numbers' order.
-  std::stable_sort(out.begin(), out.end(), [&](const ClubChoice& a, const ClubChoice& b) {
-    return platform::Trim(clubs[At(a.club)].Get(tm::City)) < platform::Trim(clubs[At(b.club)].Get(tm::City));
-  });
+  // By the trimmed city, character codes as they are, with the exchange the
+  // page has always used: equal cities come out as its swaps leave them.
+  auto city = [&](const ClubChoice& c) { return platform::Trim(clubs[At(c.club)].Get(tm::City)); };
+  for (std::size_t i = 0; i < out.size(); ++i)
+    for (std::size_t j = i; j < out.size(); ++j)
+      if (city(out[i]) > city(out[j])) std::swap(out[i], out[j]);
   return out;
 }
 

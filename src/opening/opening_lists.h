@@ -24,8 +24,9 @@ struct ClubChoice {
   int club = 0;
   std::string text;  // the city, its year first when the city does not start with it, its nickname after
 };
-// The active clubs 1 to 80 by their city (character codes, as stored), the
-// lower number first on a tie; `clubs` by club number 0..80 at least.
+// The active clubs 1 to 80 by their trimmed city (character codes), ordered by
+// an exchange of each entry with every later one whose city is lower (two clubs
+// of one city keep the order those exchanges leave); `clubs` by club number 0..80 at least.
 std::vector<ClubChoice> OpeningClubChoices(std::span<const records::TeamRecord> clubs);
 
 struct PlayerChoice {

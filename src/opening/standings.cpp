@@ -205,7 +205,7 @@ Standings BuildStandings(const StandingsInput& in) {
             std::floor((remaining[At(leader)] + remaining[At(t)]) / 2.0 - row.gamesBehind + 1 + 0.5));
       }
       const std::string marked = (std::string(11, ' ') + mark);
-      row.cells = {marked.substr(marked.size() - 7) + Padded(league::ClubShortName(clubs, t), kCityWidth).substr(0, kCityWidth),
+      row.cells = {marked.substr(marked.size() - 7) + platform::ShownField(club(t).Get(team::City)),
                    Whole(row.wins) + " ", Whole(row.losses) + " ", platform::Format(row.pct, "#.000") + " ",
                    row.leader ? "-  " : GamesBehindText(row.gamesBehind)};
       if (e) row.cells.push_back(EliminationText(row.leader, row.elimination));

@@ -3,6 +3,8 @@
 
 #include "opening/main_view.h"
 #include "opening/opening_lists.h"
+#include "opening/snapshot_page.h"
+#include "records/team_record.h"
 
 namespace halvar::opening {
 namespace {
@@ -46,6 +48,34 @@ TEST(OpeningLists, TheLeagueChooserListsNumbersAndShowsNames) {
   EXPECT_EQ(OpeningLeagueChoiceText(rules, 0), "Both Leagues");
   EXPECT_EQ(OpeningLeagueChoiceText(rules, 1), "American League");
   EXPECT_EQ(OpeningLeagueChoiceText(rules, 2), "National League");
+}
+
+// The club chooser and the snapshot chooser order the clubs by an exchange of
+// each entry with every later, lower city: two clubs of one city come out as
+// the swaps leave them (club 3 before club 1 here, where a stable sort keeps
+// club 1 first). The snapshot chooser shows the stored city field whole.
+TEST(OpeningLists, TheClubChoosersExchangeByCity) {
+  std::vector<records::TeamRecord> clubs(81);
+  struct Club { int number; const char* city; const char* nickname; };
+  for (const Club& c : {Club{1, "New York", "Mets"}, Club{2, "Boston", "Braves"}, Club{3, "New York", "Yankees"},
+                        Club{4, "Atlanta", "Crackers"}}) {
+    clubs[static_cast<std::size_t>(c.number)].Set(records::team::Active, 1);
+    clubs[static_cast<std::size_t>(c.number)].Set(records::team::City, c.city);
+    clubs[static_cast<std::size_t>(c.number)].Set(records::team::Nickname, c.nickname);
+    clubs[static_cast<std::size_t>(c.number)].Set(records::team::Year, 1950);
+  }
+  std::vector<int> order;
+  for (const ClubChoice& c : OpeningClubChoices(clubs)) order.push_back(c.club);
+  EXPECT_EQ(order, (std::vector<int>{4, 2, 3, 1}));
+  EXPECT_EQ(OpeningClubChoices(clubs)[2].text, "1950 New York Yankees");
+  std::vector<std::string> entries;
+  order.clear();
+  for (const SnapshotTeamEntry& e : SnapshotTeamEntries(clubs)) {
+    entries.push_back(e.name);
+    order.push_back(e.club);
+  }
+  EXPECT_EQ(order, (std::vector<int>{4, 2, 3, 1}));
+  EXPECT_EQ(entries[2], "New York       ");
 }
 
 // A name given as a folder shows what follows its last backslash.

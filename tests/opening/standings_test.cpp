@@ -208,16 +208,18 @@ TEST(StandingsOrderOfClubs, EqualPercentagesGoToTheBetterDifference) {
   EXPECT_EQ(s.blocks[0].rows[2].club, 3);
 }
 
-TEST(StandingsNames, TwoClubsOfOneCityReadApart) {
+TEST(StandingsNames, TheNameCellIsTheStoredCityField) {
   League league({{1, 6, 4}, {2, 5, 5}, {3, 4, 6}});
   league.clubs[1].Set(team::City, "New York");
   league.clubs[1].Set(team::Nickname, "Yankees");
   league.clubs[2].Set(team::City, "New York");
   league.clubs[2].Set(team::Nickname, "Mets");
+  league.clubs[3].Set(team::City, "Fifteen Letters");
   const Standings s = league.Build();
-  EXPECT_EQ(RowOf(s, 1).cells[0].substr(7), "Yankees        ");
-  EXPECT_EQ(RowOf(s, 2).cells[0].substr(7), "Mets           ");
-  EXPECT_EQ(RowOf(s, 3).cells[0].substr(7), "City3          ") << "a city of its own stays";
+  // Two clubs of one city both read by it: the nickname is not the standings' name.
+  EXPECT_EQ(RowOf(s, 1).cells[0].substr(7), "New York       ");
+  EXPECT_EQ(RowOf(s, 2).cells[0].substr(7), "New York       ");
+  EXPECT_EQ(RowOf(s, 3).cells[0].substr(7), "Fifteen Letters");
 }
 
 TEST(StandingsHighlight, FavouritesAllTeamsAndFirstPlaceWithWins) {

@@ -257,15 +257,42 @@ TEST_F(OpeningPageTest, EveryDrawnChooserEntryIsPaintedAndSaved) {
   // A club's own page follows the fixed ones, and the choice is kept in the setup.
   const int fixed = static_cast<int>(std::size(opening::kSnapshotPages));
   ASSERT_EQ(window->SnapshotPageList()->count(), fixed + 30);
-  window->SnapshotPageList()->setCurrentText("Houston");
+  // The entries are the clubs' stored cities, blanks and all.
+  const QString houston = QString::fromStdString(opening::SnapshotPageName("Houston"));
+  EXPECT_EQ(houston, QString("Houston").leftJustified(15, ' '));
+  window->SnapshotPageList()->setCurrentText(houston);
   QApplication::processEvents();
   const opening::SnapshotPage& club = window->SnapshotPage()->Page();
   ASSERT_FALSE(club.labels.empty());
   EXPECT_NE(club.labels[0].text.find("Astros"), std::string::npos) << club.labels[0].text;
   EXPECT_GT(league::League().setup.GameSetup.Get(records::game_setup::SnapshotChoice), fixed - 1);
   window->RepaintOpeningPage();
-  EXPECT_EQ(window->SnapshotPageList()->currentText(), "Houston");
+  EXPECT_EQ(window->SnapshotPageList()->currentText(), houston);
   EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-page-club.png"), "PNG"));
+}
+
+// The two clubs of New York share their stored city: each entry shows its own
+// club, in the order the chooser's exchange of cities leaves them (the
+// Yankees, club 43, before the Mets, club 3, where a stable sort would keep
+// club 3 first), and the one chosen is kept by its place.
+TEST_F(OpeningPageTest, TwoClubsOfOneCityKeepAnEntryEach) {
+  QComboBox* list = window->SnapshotPageList();
+  std::vector<int> places;
+  for (int i = 0; i < list->count(); ++i)
+    if (list->itemText(i) == QString("New York").leftJustified(15, ' ')) places.push_back(i);
+  ASSERT_EQ(places.size(), 2u);
+  EXPECT_EQ(places[1], places[0] + 1);
+  for (const auto& [place, nickname] : {std::pair{places[0], "Yankees"}, std::pair{places[1], "Mets"}}) {
+    list->setCurrentIndex(place);
+    QApplication::processEvents();
+    const opening::SnapshotPage& page = window->SnapshotPage()->Page();
+    ASSERT_FALSE(page.labels.empty());
+    EXPECT_NE(page.labels[0].text.find(nickname), std::string::npos) << page.labels[0].text;
+    EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::SnapshotChoice), place);
+  }
+  window->RepaintOpeningPage();
+  EXPECT_EQ(list->currentIndex(), places[1]);
+  EXPECT_NE(window->SnapshotPage()->Page().labels[0].text.find("Mets"), std::string::npos);
 }
 
 // A club's page chosen while the page shows one league only: the club's own
@@ -277,7 +304,7 @@ TEST_F(OpeningPageTest, AClubOfTheOtherLeagueShowsBothLeagues) {
   for (const auto& [mode, after] : {std::pair{own, own}, std::pair{3 - own, 0}}) {
     window->SnapshotPageList()->setCurrentText("Snapshot");
     league::SetSetupChoice(records::game_setup::LeaderLeagueMode, mode);
-    window->SnapshotPageList()->setCurrentText("Houston");
+    window->SnapshotPageList()->setCurrentText(QString::fromStdString(opening::SnapshotPageName("Houston")));
     QApplication::processEvents();
     EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::LeaderLeagueMode), after) << mode;
     EXPECT_EQ(window->LeagueList()->currentIndex(), after) << mode;

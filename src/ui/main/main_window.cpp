@@ -305,8 +305,7 @@ MainWindow::MainWindow(QWidget* parent)
   title_->setObjectName("CurrentLabel");
   title_->setCursor(Qt::PointingHandCursor);
   title_->installEventFilter(this);
-  connect(snapshotList_, &QComboBox::currentTextChanged, this,
-          [this](const QString& name) { ShowSnapshotPage(name.toStdString()); });
+  connect(snapshotList_, &QComboBox::currentIndexChanged, this, [this](int index) { ShowSnapshotEntry(index); });
   snapshot_->onLabelClicked = [this](const opening::PageLabel& label) { LabelClicked(label); };
   connect(gamesView_, &QComboBox::currentIndexChanged, this, [this](int index) { GamesViewChosen(index); });
   page_->onLabelClicked = [this](const opening::PageLabel& label) { StandingsLabelClicked(label); };
@@ -1023,10 +1022,14 @@ void MainWindow::PaintOpeningPage(const StandingsDate* date) {
     const QSignalBlocker quiet(snapshotList_);
     snapshotList_->clear();
     for (const char* fixed : opening::kSnapshotPages) snapshotList_->addItem(fixed);
-    for (const auto& entry : opening::LeagueSnapshotTeamEntries()) snapshotList_->addItem(ToQt(entry.name));
+    const auto clubs = opening::LeagueSnapshotTeamEntries();
+    for (const auto& entry : clubs) snapshotList_->addItem(ToQt(entry.name));
     const int kept = league::ProgramSetup().Get(records::game_setup::SnapshotChoice);
     snapshotList_->setCurrentIndex(kept < snapshotList_->count() ? kept : 0);
     snapshotName_ = snapshotList_->currentText().toStdString();
+    // A club's entry is its place in the list: two clubs of one city share a name.
+    const int entry = snapshotList_->currentIndex() - static_cast<int>(std::size(opening::kSnapshotPages));
+    snapshotClub_ = entry >= 0 && entry < static_cast<int>(clubs.size()) ? clubs[static_cast<std::size_t>(entry)].club : 0;
   }
   auto tables = std::make_shared<const opening::NewsTables>(opening::BuildNewsTables());
   newsTables_ = tables;
@@ -1034,9 +1037,9 @@ void MainWindow::PaintOpeningPage(const StandingsDate* date) {
   DisplayLeagueLogo();
   // The page is drawn once a refresh: the fifth categories' draws stay put through a resize.
   auto page = std::make_shared<opening::SnapshotPage>();
-  snapshot_->SetBuilder([tables, page, chosen = snapshotName_](int w, int h) {
+  snapshot_->SetBuilder([tables, page, chosen = snapshotName_, club = snapshotClub_](int w, int h) {
     if (page->width != w || page->height != h || page->labels.empty())
-      *page = opening::BuildSnapshotPage(*tables, chosen, w, h);
+      *page = club != 0 ? opening::BuildClubSnapshotPage(*tables, club, w, h) : opening::BuildSnapshotPage(*tables, chosen, w, h);
     return *page;
   });
 }
@@ -1057,14 +1060,19 @@ void MainWindow::OpenStartUpScreen() {
 }
 
 void MainWindow::ShowSnapshotPage(const std::string& name) {
-  if (GameInProgress()) return;
   const std::string known = opening::SnapshotPageName(name);
-  snapshotName_ = known.empty() ? opening::kSnapshotPages[0] : known;
-  const int index = std::max(0, snapshotList_->findText(ToQt(snapshotName_)));
+  const int index = snapshotList_->findText(ToQt(known.empty() ? std::string(opening::kSnapshotPages[0]) : known));
+  ShowSnapshotEntry(std::max(0, index));
+}
+
+void MainWindow::ShowSnapshotEntry(int index) {
+  if (GameInProgress() || index < 0) return;
   if (league::ProgramSetup().Get(records::game_setup::SnapshotChoice) != index)
     league::KeepSetupChoice(records::game_setup::SnapshotChoice, std::min(index, 255));
   // A club of the league the page does not show brings both leagues back.
-  const int club = opening::SnapshotEntryClub(snapshotName_);
+  const auto clubs = opening::LeagueSnapshotTeamEntries();
+  const int entry = index - static_cast<int>(std::size(opening::kSnapshotPages));
+  const int club = entry >= 0 && entry < static_cast<int>(clubs.size()) ? clubs[static_cast<std::size_t>(entry)].club : 0;
   const int shown = league::ProgramSetup().Get(records::game_setup::LeaderLeagueMode);
   if (club != 0 && shown != 0 && shown != (club <= 40 ? 1 : 2))
     league::KeepSetupChoice(records::game_setup::LeaderLeagueMode, 0);

@@ -93,6 +93,8 @@ class MainWindow : public QMainWindow, public OpeningPage {
   QComboBox* SnapshotPageList() const { return snapshotList_; }
   // Shows the snapshot page of that chooser entry (the default one for a name it does not hold).
   void ShowSnapshotPage(const std::string& name);
+  // The chooser's entry `index`: a fixed page, or a club's page by its place.
+  void ShowSnapshotEntry(int index);
 
   // What every activation does: adapt the menus, repaint the opening page
   // unless held, take the splash away, reload the setup.
@@ -198,6 +200,7 @@ class MainWindow : public QMainWindow, public OpeningPage {
   SnapshotPageView* snapshot_ = nullptr;
   QComboBox* snapshotList_ = nullptr;
   std::string snapshotName_ = "Snapshot";
+  int snapshotClub_ = 0;  // the chosen club entry's club, 0 for a fixed page
   bool startUpShown_ = false;
   std::shared_ptr<const opening::NewsTables> newsTables_;  // the page's, for its player clicks
   QLabel* folderLine_ = nullptr;
