@@ -142,7 +142,10 @@ int FilmCommand(const std::vector<std::string>& args) {
 }
 
 std::int64_t WholeHighlightCount(std::uint64_t fileLength) {
-  return static_cast<std::int64_t>(fileLength / records::HighlightRecord::kRecordLength);
+  // A last record of at least a tenth of its length still counts, as the
+  // save counts it when it appends the next.
+  constexpr std::uint64_t n = records::HighlightRecord::kRecordLength;
+  return static_cast<std::int64_t>((fileLength * 10 + 9 * n) / (10 * n));
 }
 
 bool ReadHighlight(const std::filesystem::path& file, std::int64_t number, records::HighlightRecord& record) {
@@ -151,7 +154,8 @@ bool ReadHighlight(const std::filesystem::path& file, std::int64_t number, recor
   std::ifstream in(file, std::ios::binary);
   in.seekg(static_cast<std::streamoff>((number - 1) * static_cast<std::int64_t>(hl::kSize)));
   in.read(reinterpret_cast<char*>(record.bytes.data()), static_cast<std::streamsize>(hl::kSize));
-  return in.gcount() == static_cast<std::streamsize>(hl::kSize);
+  // A short last record reads as far as it goes, the rest left blank.
+  return in.gcount() > 0;
 }
 
 HighlightHeaders HighlightHeadersOf(const records::HighlightRecord& r, const std::vector<std::string>& cities,

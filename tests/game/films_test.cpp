@@ -119,8 +119,12 @@ records::HighlightRecord Highlight(int inning, const std::string& runners) {
 }
 
 TEST_F(FilmsTest, HighlightsCountWholeRecordsAndRead) {
+  // Int(length / 1700 + 0.9): a last record of 170 bytes or more counts.
   EXPECT_EQ(WholeHighlightCount(0), 0);
-  EXPECT_EQ(WholeHighlightCount(1700 * 2 + 1600), 2) << "a torn last record is not a highlight";
+  EXPECT_EQ(WholeHighlightCount(169), 0);
+  EXPECT_EQ(WholeHighlightCount(170), 1);
+  EXPECT_EQ(WholeHighlightCount(1700 * 2 + 4), 2) << "a last record of four bytes is not a highlight";
+  EXPECT_EQ(WholeHighlightCount(1700 * 2 + 1600), 3) << "a short last record still counts";
   EXPECT_EQ(WholeHighlightCount(1700 * 3), 3);
   const auto file = folder_ / "Highlights";
   {
@@ -131,7 +135,14 @@ TEST_F(FilmsTest, HighlightsCountWholeRecordsAndRead) {
   records::HighlightRecord r;
   EXPECT_TRUE(ReadHighlight(file, 2, r));
   EXPECT_EQ(r.Get(hl::Inning), 2);
-  EXPECT_FALSE(ReadHighlight(file, 3, r));
+  EXPECT_FALSE(ReadHighlight(file, 3, r)) << "four bytes are not counted";
+  std::filesystem::resize_file(file, 1700 * 2);
+  {
+    std::ofstream out(file, std::ios::binary | std::ios::app);
+    out.write(reinterpret_cast<const char*>(Highlight(3, "1st").bytes.data()), 1600);
+  }
+  ASSERT_TRUE(ReadHighlight(file, 3, r)) << "a short last record is read as far as it goes";
+  EXPECT_EQ(r.Get(hl::Inning), 3);
 }
 
 TEST_F(FilmsTest, HighlightHeadersAndBlock) {
