@@ -206,6 +206,9 @@ HistoryBuildResult BuildHistory(const fs::path& pubdb, const fs::path& zip, int 
                   platform::Trim(std::string(inputs->teams.Field(r, tc::kTeam))),
                   platform::Trim(std::string(inputs->teams.Field(r, tc::kLeague)))}] = r;
     }
+    // The seasons' own seeds make a build repeat; the game's sequence is
+    // given back where it stood when the build ends.
+    const formulas::HeldRandomSequence held;
     for (const auto& [year, code] : LeagueSeasons(inputs->teams, from, to)) {
       const auto spec = SpecFor(year, code);
       if (!spec) continue;

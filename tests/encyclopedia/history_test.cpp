@@ -14,6 +14,7 @@
 #include "encyclopedia/files.h"
 #include "encyclopedia/history.h"
 #include "encyclopedia_fixture.h"
+#include "formulas/random.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "platform/zip.h"
@@ -48,8 +49,14 @@ TEST(HistoryBuild, AFewYearsAreThoseYearsOfTheBundledHistory) {
   if (!program.Installed()) GTEST_SKIP();
   const auto zip = std::filesystem::temp_directory_path() / ("halvar-history-test-" + std::to_string(::getpid()) + ".zip");
   const auto folders = league::League().folders;
+  formulas::SeedRandom(77);
+  const double expected = [] {
+    const formulas::HeldRandomSequence peek;
+    return formulas::RandomNumber(1000);
+  }();
   const HistoryBuildResult built = BuildHistory(pubdb, zip, 1925, 1926);
   ASSERT_TRUE(built.ok) << built.error;
+  EXPECT_EQ(formulas::RandomNumber(1000), expected) << "the game's sequence stands where the build found it";
   EXPECT_EQ(built.leagueSeasons, 4);
   // The scratch seasons leave the open league and the recent leagues as they were.
   EXPECT_EQ(league::League().folders.LeagueFolder, folders.LeagueFolder);
