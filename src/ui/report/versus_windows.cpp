@@ -29,6 +29,7 @@
 #include "season/box/report_text.h"
 #include "season/box/stored_game.h"
 #include "season/box/versus.h"
+#include "ui/platform/column_shares.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/screen_fit.h"
 
@@ -71,32 +72,6 @@ void FillGrid(QTableWidget* grid, const season::GridRows& rows) {
 }
 
 }  // namespace
-
-// Columns that keep their shares of the grid's width as it is resized: the
-// shares, not the texts, set them.
-class ColumnShares : public QObject {
- public:
-  ColumnShares(QTableWidget* grid, std::vector<double> shares) : QObject(grid), grid_(grid), shares_(std::move(shares)) {
-    grid->horizontalHeader()->setStretchLastSection(false);
-    grid->viewport()->installEventFilter(this);
-    Apply();
-  }
-  void Apply() {
-    const int width = grid_->viewport()->width();
-    for (std::size_t c = 0; c < shares_.size() && static_cast<int>(c) < grid_->columnCount(); ++c)
-      grid_->setColumnWidth(static_cast<int>(c), static_cast<int>(std::lround(width * shares_[c])));
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* e) override {
-    if (watched == grid_->viewport() && e->type() == QEvent::Resize) Apply();
-    return false;
-  }
-
- private:
-  QTableWidget* grid_;
-  std::vector<double> shares_;
-};
 
 namespace {
 
@@ -172,8 +147,10 @@ TeamVersusTeamWindow::TeamVersusTeamWindow(QWidget* parent, int ownClub, std::pa
   page->addLayout(grids, 1);
   FillGrid(games_, season::BuildVersusGameLogs({}, 0, {}, {}, 0).games);
   FillGrid(sums_, season::BuildVersusGameLogs({}, 0, {}, {}, 0).sums);
-  gameShares_ = new ColumnShares(games_, kGameLogShares);
-  sumShares_ = new ColumnShares(sums_, kSumShares);
+  // The shares, not the texts, set the columns.
+  for (QTableWidget* grid : {games_, sums_}) grid->horizontalHeader()->setStretchLastSection(false);
+  KeepColumnShares(games_, kGameLogShares);
+  KeepColumnShares(sums_, kSumShares);
   boxNames_.assign(1, "");
 
   connect(selectAll, &QPushButton::clicked, this, [this] { teams_->selectAll(); });
@@ -243,8 +220,8 @@ void TeamVersusTeamWindow::Refresh() {
       season::BuildVersusGameLogs(schedule.ScoresTable, schedule.ScoresCount, listClubs_, chosen, mustInclude);
   FillGrid(games_, logs.games);
   FillGrid(sums_, logs.sums);
-  gameShares_->Apply();
-  sumShares_->Apply();
+  SpreadColumns(games_, kGameLogShares);
+  SpreadColumns(sums_, kSumShares);
   boxNames_ = logs.boxNames;
   report_ = season::VersusGameLogsReport(logs);
   unsetCursor();

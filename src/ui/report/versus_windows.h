@@ -23,8 +23,6 @@ namespace halvar::ui {
 // false after a message when its box cannot be read.
 bool ShowStoredBoxScore(const std::string& boxName);
 
-class ColumnShares;
-
 class TeamVersusTeamWindow : public QDialog {
  public:
   // `ownClub`: the roster window's club, selected and chosen as the club every
@@ -54,8 +52,6 @@ class TeamVersusTeamWindow : public QDialog {
 
   int ownClub_;
   std::pair<int, int> gameClubs_;
-  ColumnShares* gameShares_ = nullptr;  // the grids' columns by their shares of the width
-  ColumnShares* sumShares_ = nullptr;
   bool refreshOnShow_ = false;
   std::vector<int> listClubs_;          // the club of each entry of the club list
   std::vector<std::string> boxNames_;   // the box of each row of the games grid; empty for the header
