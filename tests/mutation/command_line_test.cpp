@@ -483,6 +483,40 @@ TEST_F(FreshLeague, RefusedAndReadingCommandsLeaveEveryFileAsItWas) {
   }
 }
 
+// The printed cards as a user makes them: a player's photo (a bitmap, under
+// the name his record gives) goes into the PDF as an image, every other card
+// keeps the drawn ball, and each large card carries the program's brand.
+TEST_F(FreshLeague, PrintedCardsDrawThePhotoTheBallAndTheBrand) {
+  const fs::path photos = root_ / "C/vantrel-data/baseball/PlayerPhotos";
+  fs::create_directories(photos);
+  auto little = [](std::uint32_t v) {
+    return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
+  };
+  // 4 by 4 pixels of 24 bits: rows of 12 bytes, no padding.
+  std::string bmp = "BM" + little(54 + 48) + little(0) + little(54) + little(40) + little(4) + little(4) +
+                    std::string("\x01\x00\x18\x00", 4) + little(0) + little(48) + little(2835) + little(2835) + little(0) +
+                    little(0) + std::string(48, '\x40');
+  std::ofstream(photos / "Babe_Ruth.jpg", std::ios::binary) << bmp;
+  const fs::path pdf = base_ / "cards.pdf";
+  const Outcome run = Sim(root_, {"cards", "NYA", "--size", "large", "--pdf", pdf.string()});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  const std::string bytes = Slurp(pdf);
+  auto count = [&](const std::string& text) {
+    int n = 0;
+    for (auto at = bytes.find(text); at != std::string::npos; at = bytes.find(text, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("/Subtype /Image"), 1);
+  EXPECT_EQ(count("/Im1 Do"), 1) << "the photo on Ruth's card";
+  const std::regex cards("([0-9]+) cards on");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(run.out, m, cards)) << run.out;
+  const int n = std::stoi(m[1]);
+  EXPECT_EQ(count("(Halvar! Baseball) Tj"), n);
+  EXPECT_EQ(count("0.71 0.16 0.16 RG"), n) << "the ball under every card";
+  EXPECT_EQ(count(" re S"), 0) << "no empty frames";
+}
+
 // A league folder this user may not read is refused by the reason, not taken
 // for a folder holding no league; one it may not reach (the seasons folder
 // closed to it), opened as the latest league, is not called missing. Root

@@ -807,6 +807,7 @@ TEST_F(RefusedLeagues, ACutPostingFileIsNamedByTheStartUp) {
     const char* file;
     Keep keep;
     const char* message;  // "" when the file is whole to the check
+    bool zeroed = false;  // its bytes kept, each made zero
   };
   const Case cases[] = {
       {"BbLeaders", [](std::size_t) { return std::size_t{5000}; },
@@ -814,8 +815,12 @@ TEST_F(RefusedLeagues, ACutPostingFileIsNamedByTheStartUp) {
       {"BbLeaders", emptied, "BbLeaders is damaged: it is empty, but the schedule has 8 games played."},
       {"BbTop", lastByteGone, "The top performances file "},
       {"BbTop", emptied, "BbTop is damaged: it is empty, but the schedule has 8 games played."},
+      {"BbTop", [](std::size_t n) { return n; }, "BbTop is damaged: it holds nothing but zero bytes.", true},
       {"BBnews", lastByteGone, "The news file "},
       {"BBnews", [](std::size_t n) { return n - 20; }, "BBnews is damaged: it ends inside item "},
+      // Past an item's data, short of its record's end.
+      {"BBnews", [](std::size_t n) { return n / records::news_item::kRecordLength * records::news_item::kRecordLength - 8; },
+       "BBnews is damaged: it ends inside item "},
       {"Highlights", lastByteGone, "Highlights is damaged: it ends inside item "},
       // Items are added whole: a file without any is a league with no news,
       // and one of its first item alone a league with less.
@@ -836,20 +841,34 @@ TEST_F(RefusedLeagues, ACutPostingFileIsNamedByTheStartUp) {
     ASSERT_TRUE(opened_.count(path));
     std::string bytes = opened_.at(path);
     const std::size_t keep = c.keep(bytes.size());
-    SCOPED_TRACE(std::string(c.file) + " cut to " + std::to_string(keep) + " of " + std::to_string(bytes.size()));
-    ASSERT_LT(keep, bytes.size());
-    bytes.resize(keep);
+    SCOPED_TRACE(std::string(c.file) + (c.zeroed ? " zeroed" : " cut to " + std::to_string(keep)) + " of " +
+                 std::to_string(bytes.size()));
+    if (c.zeroed) {
+      std::fill(bytes.begin(), bytes.end(), '\0');
+    } else {
+      ASSERT_LT(keep, bytes.size());
+      bytes.resize(keep);
+    }
     Spill(root_ / path, bytes);
     const Tree before = WithoutLocks(Snapshot(root_));
-    const Outcome run = Sim(root_, Words("summary"));
-    if (*c.message) {
-      EXPECT_EQ(run.exit, kLeftDamaged) << run.err;
-      EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-      EXPECT_NE(run.err.find(std::string(c.file) + " is damaged and has been left as it is"), std::string::npos);
-    } else {
-      EXPECT_EQ(run.exit, 0) << run.err;
+    // A cut file is named by a reader, by a day's play, which plays nothing,
+    // and by the report of the top performances, which writes no file.
+    const fs::path to = base_ / "top-players.txt";
+    const std::string topReport = "report top-players --to " + to.string();
+    for (const std::string& command : {std::string("summary"), std::string(kPlayADay), topReport}) {
+      if (command != "summary" && !*c.message) continue;
+      SCOPED_TRACE(command);
+      const Outcome run = Sim(root_, Words(command));
+      if (*c.message) {
+        EXPECT_EQ(run.exit, kLeftDamaged) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(std::string(c.file) + " is damaged and has been left as it is"), std::string::npos);
+      } else {
+        EXPECT_EQ(run.exit, 0) << run.err;
+      }
+      EXPECT_TRUE(WithoutLocks(Snapshot(root_)) == before) << run.err;
+      EXPECT_FALSE(fs::exists(to));
     }
-    EXPECT_TRUE(WithoutLocks(Snapshot(root_)) == before) << run.err;
   }
 }
 

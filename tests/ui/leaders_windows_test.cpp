@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <array>
 #include <optional>
 #include <string>
@@ -204,6 +205,37 @@ TEST_F(LeadersWindowsTest, ACustomReportIsRenamedAndFilledThroughItsControls) {
   emit name->editingFinished();
   EXPECT_EQ(dialogs.messages.back(), "Standard Reports 1 thru 11 may not be changed");
   EXPECT_EQ(name->text().toStdString(), platform::RTrim(reports::leaders::CustomLeaderReportNames()[11]));
+}
+
+// A custom board of an index against the league, set up as a person does it
+// (the report chosen, the statistic picked from the list of all, a click on
+// the grid, the view button), prints whole numbers, not averages.
+TEST_F(LeadersWindowsTest, ACustomBoardOfBattingAveragePlusPrintsWholeNumbers) {
+  LeaderBoardWindow window(nullptr, table_);
+  window.ChooseSet(1);
+  window.ShowTab(LeaderBoardWindow::kCustom);
+  window.show();
+  window.findChild<QComboBox*>("ReportList")->setCurrentIndex(12);
+  auto* all = window.findChild<QComboBox*>("AllColumnList");
+  const int plus = all->findText("Batting Average+");
+  ASSERT_GE(plus, 0);
+  all->setCurrentIndex(plus);
+  emit all->activated(plus);
+  ASSERT_EQ(window.findChild<QLabel*>("KEYCOLLabel")->text().toStdString(), "Key Statistic:Batting Average+");
+  emit window.findChild<QTableWidget*>("LeaderGrid")->cellClicked(0, 0);
+  QPushButton* view = nullptr;
+  for (auto* b : window.findChildren<QPushButton*>())
+    if (b->text() == "View Custom Leader Boards") view = b;
+  ASSERT_NE(view, nullptr);
+  std::filesystem::remove(season::ReportFilePath());
+  view->click();
+  std::ifstream printed(season::ReportFilePath());
+  std::vector<std::string> rows;
+  for (std::string line; std::getline(printed, line);)
+    if (QRegularExpression(" [A-Z]{2}[A-Z0-9] +[-0-9.]+\\s*$").match(QString::fromStdString(line)).hasMatch()) rows.push_back(line);
+  ASSERT_GE(rows.size(), 5u) << "the board's leaders";
+  const QRegularExpression whole(" [0-9]+\\s*$");
+  for (const auto& row : rows) EXPECT_TRUE(whole.match(QString::fromStdString(row)).hasMatch()) << row;
 }
 
 // The filters, the tab and the list lengths are kept as they are chosen: a

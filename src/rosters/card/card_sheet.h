@@ -5,6 +5,8 @@
 // picture stands behind.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,8 +103,21 @@ bool DrawCards(CardPainter& painter, CardSize size, const std::vector<CardValues
 // The players of team slot `slot` who belong to team `team`, in roster order.
 std::vector<int> CardPlayers(int slot, int team);
 
+// A picture file as a PDF image takes it without decoding: a JPEG as it
+// stands, a PNG of grey, colour or palette pixels (no alpha, not interlaced)
+// by its compressed pixel data, an uncompressed bitmap by its pixels.
+struct PdfImage {
+  int width = 0, height = 0;  // pixels
+  std::string dictionary;     // the image's entries but its /Length
+  std::string data;           // the stream
+};
+// The picture in `bytes`, or nothing when it is not one a PDF image can take.
+std::optional<PdfImage> PdfImageOf(const std::string& bytes);
+
 // A painter that writes the sheets as the pages of one PDF file (letter
-// paper); pictures are framed boxes. Headless.
+// paper), drawing what the window's printing draws: the placeholder ball,
+// the player's photo and the program's brand at the foot of a large card.
+// Headless.
 class PdfCardPainter : public CardPainter {
  public:
   void BeginSheet(bool landscape) override;
@@ -112,10 +127,10 @@ class PdfCardPainter : public CardPainter {
   double LineHeight(const CardFont& font) const override { return font.size * 23; }
   void Text(double x, double y, const CardFont& font, const std::string& text) override;
   void Picture(double x, double y, double width, double height, const std::string& path) override;
-  bool PictureSize(const std::string&, double&, double&) const override { return false; }
-  // Without a main window there is no logo.
-  bool LogoSize(double&, double&) const override { return false; }
-  void Logo(double, double, double, double) override {}
+  bool PictureSize(const std::string& path, double& width, double& height) const override;
+  // The program's brand, as the desktop's main window shows it.
+  bool LogoSize(double& width, double& height) const override;
+  void Logo(double x, double y, double width, double height) override;
   bool EndSheet() override;
   int Sheets() const { return static_cast<int>(pages_.size()); }
   // The whole file; false when it could not be written (nothing is left of it then).
@@ -125,9 +140,30 @@ class PdfCardPainter : public CardPainter {
  private:
   double PaperWidth() const { return landscape_ ? 15840 : 12240; }
   double PaperHeight() const { return landscape_ ? 12240 : 15840; }
+  // A point in twips of the printable area as PDF points of the page.
+  std::string At(double x, double y) const;
+  // An elliptical arc around (cx, cy), angles in degrees counter-clockwise
+  // from three o'clock as the window's painter takes them.
+  struct Arc {
+    double cx, cy, rx, ry, from, to;
+  };
+  std::string ArcPath(const Arc& a) const;
+  // A ball of `radius` about (cx, cy) whose seams are arcs of ellipses
+  // `seamOffset` to either side; lengths in twips, colours 0 to 255.
+  struct BallShape {
+    double cx, cy, radius, seamOffset, seamWidth, seamHeight, line;
+    int seam[3], fill[3];
+    bool outlined;
+  };
+  void SeamedBall(const BallShape& b);
+  void Ball(double x, double y, double width, double height);
+  // The photo of `path` as read once; null when it is no picture the file can hold.
+  const PdfImage* Photo(const std::string& path) const;
   bool landscape_ = false;
   std::string page_;
   std::vector<std::pair<bool, std::string>> pages_;
+  mutable std::map<std::string, std::optional<PdfImage>> photos_;
+  std::vector<std::string> used_;  // the photos the pages paint, /Im1 on
 };
 
 }  // namespace halvar::rosters::card
