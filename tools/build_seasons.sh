@@ -7,15 +7,18 @@
 # is run with a fixed seed into a scratch drive, and each package holds its
 # folder's files in name order with one fixed time stamp.
 #
-#   tools/build_seasons.sh [build folder] [shared data folder]
+#   tools/build_seasons.sh [build folder] [shared data folder] [package folder]
 #
 # The build folder defaults to build-data beside the sources, the shared data
-# folder to ../shared/data beside the clone.
+# folder to ../shared/data beside the clone, the package folder to data/seasons.
+# With SIM set to a built halvar-sim the script runs that one and builds
+# nothing (the test that the shipped packages are what the script writes).
 set -eu
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$here/build-data"}
 shared=${2:-"$here/../shared/data"}
+packages=${3:-"$here/data/seasons"}
 seasons="1927 NL
 1927 AL
 1968 NL
@@ -30,8 +33,11 @@ for d in pubdb schedules gamelogs; do
   fi
 done
 
-cmake -S "$here" -B "$build" -G Ninja >/dev/null
-ninja -C "$build" halvar-sim >/dev/null
+if [ -z "${SIM:-}" ]; then
+  cmake -S "$here" -B "$build" -G Ninja >/dev/null
+  ninja -C "$build" halvar-sim >/dev/null
+  SIM="$build/halvar-sim"
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
@@ -41,16 +47,16 @@ export HALVAR_PROGRAM_DATA="$here/data/program"
 export HALVAR_PROGRAM_FOLDER='C:\Halvar'
 unset HALVAR_DRIVE_ROOT
 echo "$seasons" | while read -r year league; do
-  "$build/halvar-sim" --seed 1 --drive-root "$work/drives" import-season \
+  "$SIM" --seed 1 --drive-root "$work/drives" import-season \
     --pubdb "$shared/pubdb" --schedules "$shared/schedules" --gamelogs "$shared/gamelogs" "$year" "$league"
 done
 # The whole seasons join the two league folders just built.
 for year in $(echo "$seasons" | cut -d' ' -f1 | sort -u); do
-  "$build/halvar-sim" --seed 1 --drive-root "$work/drives" import-season \
+  "$SIM" --seed 1 --drive-root "$work/drives" import-season \
     --pubdb "$shared/pubdb" --schedules "$shared/schedules" "$year" BOTH
 done
 
-mkdir -p "$here/data/seasons"
+mkdir -p "$packages"
 cd "$work/drives/C/vantrel-data/baseball/Seasons"
 export TZ=UTC LC_ALL=C
 for dir in BB*/; do
@@ -61,6 +67,6 @@ for dir in BB*/; do
   # lock that names the importing process (it made each build's bytes its own).
   find "$folder" -type f ! -name '*.[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*' ! -name League.lock | sort |
     zip -q -X -D -9 "$work/$folder.zip" -@
-  cp "$work/$folder.zip" "$here/data/seasons/$folder.zip"
-  echo "wrote data/seasons/$folder.zip"
+  cp "$work/$folder.zip" "$packages/$folder.zip"
+  echo "wrote $packages/$folder.zip"
 done

@@ -9,9 +9,10 @@ public baseball database holds:
   season line the database gives each (its batting row, every count of it); the
   group's third row, a pitcher of eleven games, is written only when the
   database holds one;
-- the throwing hand: a pitcher of a bundled season (1927, 1968, 2019) whom the
-  database gives both hands ("S" or "B", which the player record's letter does
-  not hold) throws with his right hand.
+- the throwing hand: a pitcher whom the database gives both hands ("S" or "B",
+  which the player record's letter does not hold) throws with his right hand,
+  in whatever season a league imports him (Tony Mullane of the 1880s, Pat
+  Venditte of 2019); a name a left-handed namesake shares is left out.
 
 usage: make_spaced_name_rows.py PUBDB_DIR [LIST_FILE]
 """
@@ -22,7 +23,6 @@ from collections import defaultdict
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 YEAR, LEAGUE = '1927', 'AL'
-BUNDLED = ('1927', '1968', '2019')
 MARK = '# Written by tools/make_spaced_name_rows.py from the public database:'
 TOTALS = (('AB', 'AtBats'), ('H', 'Hits'), ('2B', 'Doubles'), ('3B', 'Triples'), ('HR', 'HomeRuns'),
           ('RBI', 'RunsBattedIn'), ('BB', 'Walks'), ('SO', 'Strikeouts'), ('HBP', 'HitByPitch'),
@@ -65,21 +65,22 @@ def main():
     rows = rows[:2] + eleven[:1]
     pitched = set()
     for r in csv.DictReader(open(os.path.join(pubdb, 'pitching.csv'), encoding='utf-8')):
-        if r['yearID'] in BUNDLED:
-            pitched.add(r['playerID'])
+        pitched.add(r['playerID'])
+    def spaced(p):
+        return f"{p['nameFirst'][:15].strip()} {p['nameLast'][:15].strip()}"
+    lefties = {spaced(p) for p in people.values() if p['throws'] == 'L'}
     hands = []
     for pid in sorted(pitched):
         p = people[pid]
-        if p['throws'] in ('S', 'B'):
-            key = f"{p['nameFirst'][:15].strip()} {p['nameLast'][:15].strip()}"
-            hands.append(f'after-rbi-estimate,spaced-exact,{key},,Throws=R')
+        if p['throws'] in ('S', 'B') and spaced(p) not in lefties:
+            hands.append(f'after-rbi-estimate,spaced-exact,{spaced(p)},,Throws=R')
     text = open(target, encoding='utf-8').read()
     head = text.split(MARK)[0].rstrip('\n')
     with open(target, 'w', encoding='utf-8', newline='\n') as out:
         out.write(head + '\n\n' + MARK + '\n# the ' + LEAGUE + "'s pitchers of " + YEAR +
                   ' with three or more games and no at bat or walk, each with the database\'s line;\n')
         out.write(''.join(row + '\n' for row in rows))
-        out.write('# the pitchers of the bundled seasons whom the database gives both hands, right-handed.\n')
+        out.write('# the pitchers whom the database gives both hands, right-handed.\n')
         out.write(''.join(row + '\n' for row in hands))
     print(f'{len(rows) + len(hands)} rows written to {target}')
 

@@ -190,24 +190,24 @@ TEST_F(BundledSeasonsTest, EveryClubHasItsTimeZoneAndThePlayoffsTheirSeasonsDate
   }
 }
 
-// The rule: a club's games in its folder's schedule are its real wins and
-// losses (G less ties: the historical schedule lists a tied game once, not its
-// replay, and every game played here is decided) less its games against the
-// other league, which a one-league folder cannot hold (2019; counted from the
-// season's game log). Games called off and never made up are not in G.
-TEST_F(BundledSeasonsTest, EveryClubIsScheduledForItsRealDecidedGamesInItsLeague) {
+// The rule: a club's games in its folder's schedule are every line of the
+// season's historical schedule between two clubs of its league, the games
+// called off and never made up among them (the club's planned season); a game
+// against the other league (2019) is not in a one-league folder.
+TEST_F(BundledSeasonsTest, EveryClubIsScheduledForEveryGameOfItsLeaguesSchedule) {
   if (shared.empty()) GTEST_SKIP() << "no shared data folder beside the project";
   const auto teamsTable = Table(kTeamsFile, kTeamsFields);
   ASSERT_TRUE(teamsTable);
   for (const Bundled& season : kBundled) {
     SCOPED_TRACE(std::to_string(season.year) + " " + season.league);
-    std::map<std::string, int> interleague;  // by schedule code
-    auto log = CsvReader::Open(shared / "gamelogs" / ("GL" + std::to_string(season.year) + ".TXT"));
-    ASSERT_TRUE(log);
-    for (std::vector<std::string> f; log->Next(f);) {
+    std::map<std::string, int> planned;  // by schedule code
+    auto text = CsvReader::Open(shared / "schedules" / (std::to_string(season.year) + "SKED.TXT"));
+    ASSERT_TRUE(text);
+    for (std::vector<std::string> f; text->Next(f);) {
       ASSERT_GE(f.size(), 8u);
-      if (f[4] == f[7]) continue;
-      ++interleague[f[4] == season.league ? f[3] : f[6]];
+      if (f[4] != season.league || f[7] != season.league) continue;
+      ++planned[f[3]];
+      ++planned[f[6]];
     }
     const Package p = Unpack(season);
     std::map<int, int> scheduled;
@@ -225,18 +225,13 @@ TEST_F(BundledSeasonsTest, EveryClubIsScheduledForItsRealDecidedGamesInItsLeague
       ++clubs;
       const std::string code(teamsTable->Field(r, teams::kTeam));
       const std::string scheduleCode(teamsTable->Field(r, teams::kCodeThreeLetter));
-      const int games = static_cast<int>(LeadingNumber(teamsTable->Field(r, teams::kGames)));
-      const int decided = static_cast<int>(LeadingNumber(teamsTable->Field(r, teams::kWins)) +
-                                           LeadingNumber(teamsTable->Field(r, teams::kLosses)));
-      ASSERT_GE(games, decided) << code;
       int number = 0;
       for (const auto& [n, club] : p.clubs) {
         if (Code(club) == scheduleCode) number = n;
       }
       ASSERT_NE(number, 0) << code;
-      EXPECT_EQ(scheduled[number], decided - interleague[scheduleCode])
-          << code << ": " << games << " games, " << games - decided << " ties, " << interleague[scheduleCode]
-          << " against the other league";
+      EXPECT_GE(planned[scheduleCode], 140) << code;
+      EXPECT_EQ(scheduled[number], planned[scheduleCode]) << code;
     }
     EXPECT_EQ(clubs, static_cast<int>(p.clubs.size()));
   }

@@ -65,8 +65,8 @@ TEST_F(WholeSeasonTest, BothLeaguesShareOneFolderAndOneSchedule) {
   EXPECT_EQ(lg.teams.TeamTable[41].Get(tm::League), 2);
   EXPECT_EQ(platform::Trim(lg.rules.LeagueRules.Get(records::league_rules::LeagueNames, 2)), "American League");
 
-  // The real schedule less the one game never made up.
-  EXPECT_EQ(lg.schedule.ScheduleCount, 2429);
+  // The real schedule, every game of it (the one never made up too).
+  EXPECT_EQ(lg.schedule.ScheduleCount, 2430);
   int interleague = 0;
   std::vector<int> games(81, 0);
   for (int i = 1; i <= lg.schedule.ScheduleCount; ++i) {

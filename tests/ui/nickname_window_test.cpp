@@ -71,6 +71,21 @@ TEST_F(NicknameWindowTest, ATextFileImportedExportedAndDeleted) {
   EXPECT_TRUE(league::PlayerNicknameTable().rows.empty());
 }
 
+// Import > "Historical Team Colors": its question is titled "Import Colors?";
+// the count that closes it has no title of its own, so it carries the
+// program's name. The 1927 league names its cities bare: the one-club cities
+// (Cleveland, Detroit, Washington) are found.
+TEST_F(NicknameWindowTest, HistoricalColorsCloseWithTheCountUnderTheProgramsName) {
+  dialogs_.useDefault = false;
+  dialogs_.answer = true;
+  ImportHistoricalColorsCommand();
+  ASSERT_EQ(dialogs_.questionTitles.size(), 1u);
+  EXPECT_EQ(dialogs_.questionTitles[0], "Import Colors?");
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_EQ(dialogs_.messages[0], "3 teams found and updated!");
+  EXPECT_EQ(dialogs_.titles[0], "");
+}
+
 TEST_F(NicknameWindowTest, AFileWithARefusedLineAddsNothing) {
   const auto source = Scratch("bad-nicknames.txt");
   ASSERT_TRUE(platform::WriteFileAtomically(source, "ALPHABETA,,Slugger\nGAMMADELTA,1930,Lefty\n"));

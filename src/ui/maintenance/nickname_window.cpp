@@ -169,7 +169,8 @@ void OpenNicknameWindow(QWidget* parent) {
 void ImportHistoricalColorsCommand() {
   if (!platform::AskYesNo("Import historical team colors from 'BBHistoricalColors.txt'?", "Import Colors?", true))
     return;
-  platform::ShowMessage(halvar::maintenance::ImportProgramFolderColors().message, "Import Colors?");
+  // The closing box has no title of its own: it carries the program's name.
+  platform::ShowMessage(halvar::maintenance::ImportProgramFolderColors().message);
 }
 
 }  // namespace halvar::ui::maintenance

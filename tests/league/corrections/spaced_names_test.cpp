@@ -166,11 +166,20 @@ TEST_F(PitchersBatting1927Test, TheShippedListNamesTheLeaguesPitchersWithoutAtBa
     EXPECT_EQ(P().BattingExtra(kReal).Get(be::Games), 4) << name;
     EXPECT_EQ(P().RealBattingTotals().Get(bl::AtBats), 0) << name;
   }
-  // A pitcher the database gives both hands throws with a letter the program knows.
-  Named("Pat", "Venditte", 2019);
-  P().Set(player::Throws, "S");
-  Run();
-  EXPECT_EQ(P().Get(player::Throws), "R");
+  // A pitcher the database gives both hands throws with a letter the program
+  // knows, in a bundled season or one a league imports.
+  const struct {
+    const char* first;
+    const char* last;
+    int season;
+    const char* letter;
+  } bothHands[] = {{"Pat", "Venditte", 2019, "S"}, {"Tony", "Mullane", 1886, "B"}};
+  for (const auto& c : bothHands) {
+    Named(c.first, c.last, c.season);
+    P().Set(player::Throws, c.letter);
+    Run();
+    EXPECT_EQ(P().Get(player::Throws), "R") << c.last;
+  }
 }
 
 TEST_F(SpacedNameTest, SalaryRunsBattedInAndDoublePlayGroups) {

@@ -152,7 +152,7 @@ TEST_F(SeasonFigures, RunSupportIsWhatTheGamesBoxesCountedForThePitcher) {
   std::map<int, std::int64_t> fromBoxes;
   league::LoadScores();
   const int games = league::League().schedule.ScoresCount;
-  ASSERT_EQ(games, 614);
+  ASSERT_EQ(games, 616);
   auto box = std::make_unique<season::BoxState>();
   for (int game = 1; game <= games; ++game) {
     ASSERT_EQ(season::ReadBoxFile(season::LeagueGameBox(game), *box).fault, season::BoxFileFault::None) << game;
