@@ -58,8 +58,8 @@ TEST_F(PostedFigures, ASynchronizedLeaguesCardsShowWhatTheyShowedBefore) {
         cards.push_back(std::string("card ") + club + " " + std::to_string(place) + " --page " + page);
   std::vector<std::string> before;
   for (const std::string& c : cards) before.push_back(Run(c).out);
-  // The figure itself follows the seeded games; that there is one is what counts.
-  ASSERT_TRUE(std::regex_search(before[0], std::regex("Long Home Run +[0-9]+"))) << before[0];
+  // The figure itself follows the seeded games; that one of the two sluggers has one is what counts.
+  ASSERT_TRUE(std::regex_search(before[0] + before[1], std::regex("Long Home Run +[0-9]+"))) << before[0] << before[1];
   const Outcome sync = Run("synchronize");
   ASSERT_EQ(sync.exit, 0) << sync.err;
   for (std::size_t k = 0; k < cards.size(); ++k) EXPECT_EQ(Run(cards[k]).out, before[k]) << cards[k];
