@@ -94,8 +94,8 @@ TEST_F(PostedFigures, ARefusedReportWritesNothingAndADamagedFileIsNamed) {
   EXPECT_EQ(Slurp(report), kept);
 
   const fs::path news = League() / "BBnews";
-  ASSERT_GT(fs::file_size(news), 1392u);
-  fs::resize_file(news, 1392);  // inside the fourteenth item's record
+  ASSERT_GT(fs::file_size(news), 692u);
+  fs::resize_file(news, 692);  // inside the seventh item's record
   fs::resize_file(League() / "BBADDRESSBOOK", 0);
   for (const char* command : {"news", "summary"}) {
     const Outcome o = Run(command);

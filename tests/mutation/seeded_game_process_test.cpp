@@ -166,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(Games, PrintedOrNot,
 INSTANTIATE_TEST_SUITE_P(Games, PinchHitterNamed,
                          ::testing::Values(SeededGame{"AfterALeadOffDouble", "play-game 5 6 --seed 55 --pbp",
                                                       "Wheat squares to bunt", "Lamar squares to bunt"},
-                                           SeededGame{"AfterALeadOffSingle", "play-game 3 7 --seed 498 --pbp",
-                                                      "Schulte squares to bunt", "Melillo squares to bunt"}),
+                                           SeededGame{"AfterALeadOffSingle", "play-game 3 7 --seed 93 --pbp",
+                                                      "Langford squares to bunt", "Miller squares to bunt"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, StoppedAndResumed,

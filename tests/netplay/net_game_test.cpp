@@ -292,10 +292,9 @@ TEST(HostGameReplays, EachReviewAndItsRulingReachTheClient) {
   ASSERT_TRUE(season.Installed());
   for (const bool challenge : {true, false}) {
     SCOPED_TRACE(challenge ? "the client challenges" : "the client lets the calls pass");
-    // Seed 7's game has a review of a call against the client's side (seed
-    // 15's, which had two, plays another game since the close plays' ball
-    // markers and the hit describers' draws were mended).
-    formulas::SeedRandom(7);
+    // Seed 1's game has a review of a call against the client's side (the
+    // seed moves whenever the engine's draws change).
+    formulas::SeedRandom(1);
     ScriptedClient client;
     client.challenge = challenge;
     HostGame host(client, client);

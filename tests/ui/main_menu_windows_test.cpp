@@ -958,11 +958,12 @@ TEST_F(MainMenuWindowsTest, TheRosterAnalysisColumnsAreSharesAndItsSortDirection
         ASSERT_EQ(g->columnCount(), 15);
         EXPECT_EQ(g->horizontalHeaderItem(2)->text(), "        SP/G") << "right-justified to 12";
         EXPECT_EQ(g->horizontalHeaderItem(4)->text(), "           C");
-        const double width = g->width();
-        EXPECT_EQ(g->columnWidth(0), std::lround(0.11 * width));
-        EXPECT_EQ(g->columnWidth(1), std::lround(0.05 * width));
-        EXPECT_EQ(g->columnWidth(7), std::lround(0.062 * width));
-        EXPECT_EQ(g->columnWidth(13), std::lround(0.08 * width));
+        // The room beside the scroll bar: the cells' and the row headings'.
+        const double width = g->viewport()->width() + (g->verticalHeader()->isHidden() ? 0 : g->verticalHeader()->width());
+        EXPECT_EQ(g->columnWidth(0), static_cast<int>(std::floor(0.11 * width)));
+        EXPECT_EQ(g->columnWidth(1), static_cast<int>(std::floor(0.05 * width)));
+        EXPECT_EQ(g->columnWidth(7), static_cast<int>(std::floor(0.062 * width)));
+        EXPECT_EQ(g->columnWidth(13), static_cast<int>(std::floor(0.08 * width)));
         for (int r = 0; r < g->rowCount(); ++r) cities.push_back(g->item(r, 0)->text().toStdString());
         SaveWindowPicture(w, "roster-analysis.png");
         g->horizontalHeader()->sectionClicked(1);  // ascending
