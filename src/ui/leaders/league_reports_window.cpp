@@ -625,13 +625,9 @@ std::vector<std::string> QuickLeagueReportWindow::BuildReport() {
 }
 
 void OpenQuickLeagueReport(QWidget* parent) {
-  auto table = LeaderTableOrProblem("Quick League Report");
-  if (!table) return;
   // Cancel only hides the window: its ticks are there at the next opening.
   static QPointer<QuickLeagueReportWindow> kept;
-  ExecKept(
-      kept, parent, [&](QWidget* owner) { return new QuickLeagueReportWindow(owner, std::move(*table)); },
-      [&](QuickLeagueReportWindow& w) { w.Activate(std::move(*table)); });
+  OpenKeptOverLeaderTable(parent, "Quick League Report", kept);
 }
 
 void ShowStandingsReport(QWidget*) { WriteAndShow(rl::LeagueStandingsReportLines(), "STANDINGS"); }

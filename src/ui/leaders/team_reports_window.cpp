@@ -593,13 +593,9 @@ void OpenTeamReports(QWidget* parent) {
     platform::ShowMessage(message, message);
     return;
   }
-  auto table = LeaderTableOrProblem("Team Reports");
-  if (!table) return;
   // "E&xit" only hides the window: its lists and boxes are there at the next opening.
   static QPointer<TeamReportsWindow> kept;
-  ExecKept(
-      kept, parent, [&](QWidget* owner) { return new TeamReportsWindow(owner, std::move(*table)); },
-      [&](TeamReportsWindow& w) { w.Activate(std::move(*table)); });
+  OpenKeptOverLeaderTable(parent, "Team Reports", kept);
 }
 
 }  // namespace halvar::ui::leaders
