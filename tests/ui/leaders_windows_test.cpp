@@ -740,6 +740,11 @@ TEST_F(LeadersWindowsTest, LeagueGridsForALeagueAndThePlayoffsAndTheQuickReport)
   const auto lines = quick.BuildReport();
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.ends_with(" Standings"); }), 2)
       << "the sections once for each ticked league";
+  // The rankings leave the league reports' lists as the last league's set them.
+  LeagueReportsWindow after(nullptr, table_);
+  EXPECT_EQ(after.findChild<QComboBox*>("ReportList")->currentText(), "Fielding");
+  EXPECT_EQ(after.findChild<QComboBox*>("Zlist")->currentText(), "Replay Stats");
+  EXPECT_EQ(after.findChild<QComboBox*>("LeagueList")->currentIndex(), 0) << "both leagues combined: all teams";
 }
 
 TEST_F(LeadersWindowsTest, WhatIfListsTheRealLineBesideTheProjection) {

@@ -620,6 +620,17 @@ std::vector<std::string> QuickLeagueReportWindow::BuildReport() {
     platform::ShowMessage(message, message);
     return lines;
   }
+  // The team rankings are built on the league reports window's lists, which
+  // keep what the last ticked league's rankings set: its clubs, the replay
+  // figures and the fielding report.
+  if (choice.rankings)
+    for (int l = 3; l >= 1; --l)
+      if (choice.leagues[static_cast<std::size_t>(l)]) {
+        keptChoices.teams = l == 3 ? 0 : l;
+        keptChoices.report = LeagueReportsWindow::kFielding;
+        keptChoices.set = 1;
+        break;
+      }
   WriteAndShow(lines, "QUICKLEAGUE");
   return lines;
 }
