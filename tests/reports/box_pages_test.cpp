@@ -557,23 +557,33 @@ TEST_F(PostedBoxTest, TheGameOnTheScreenChangesItsPage) {
   apart.sideFolders = {"", otherFolder, ""};
   apart.winningSide = 1;
   apart.winningPitcher = 1;
-  const BoxView two = BoxViewOfLoadedGame(lines, true, apart);
+  BoxGameContext together = apart;
+  together.sideFolders = {};
+  together.losingSide = 2;
+  together.losingPitcher = 1;
+  // As on the game screen, the two clubs stand in team slots 1 and 2.
+  BoxView two, one;
+  std::string winner, loser;
+  const auto shown = season::UseStoredGame({season::Box().ShownBoxName, false}, season::StoredReport::BoxScore,
+                                           [&](season::StoredGameReport&) {
+                                             two = BoxViewOfLoadedGame(lines, true, apart);
+                                             one = BoxViewOfLoadedGame(lines, true, together);
+                                             winner = platform::Trim(league::TeamLoader().GamePlayers[1][1].Get(records::player::LastName));
+                                             loser = platform::Trim(league::TeamLoader().GamePlayers[2][1].Get(records::player::LastName));
+                                           });
+  ASSERT_TRUE(shown.ok) << shown.message;
   EXPECT_EQ(two.input.sides[1].city, "Elsewhere");
   EXPECT_EQ(two.input.sides[2].city, stored.input.sides[2].city);
   EXPECT_EQ(platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(visitor)].Get(records::team::City)), city)
       << "the league's own record stays";
   EXPECT_TRUE(two.pitcherCaptions[1].empty() && two.pitcherCaptions[2].empty());
   EXPECT_TRUE(two.photos[1].empty() && two.photos[2].empty());
+  EXPECT_TRUE(two.input.recap.empty()) << "an exhibition going on between two folders is not told";
 
-  BoxGameContext together = apart;
-  together.sideFolders = {};
-  together.losingSide = 2;
-  together.losingPitcher = 1;
-  const BoxView one = BoxViewOfLoadedGame(lines, true, together);
   EXPECT_EQ(one.input.sides[1].city, city);
-  const auto& slots = league::TeamLoader().GamePlayers;
-  EXPECT_EQ(one.pitcherCaptions[1], "W: " + platform::Trim(slots[1][1].Get(records::player::LastName)));
-  EXPECT_EQ(one.pitcherCaptions[2], "L: " + platform::Trim(slots[2][1].Get(records::player::LastName)));
+  EXPECT_EQ(one.pitcherCaptions[1], "W: " + winner);
+  EXPECT_EQ(one.pitcherCaptions[2], "L: " + loser);
+  EXPECT_FALSE(one.input.recap.empty()) << "both clubs of one folder: the recap is told";
   fs::remove_all(there);
 }
 

@@ -63,20 +63,24 @@ class BoxWindowsTest : public testing::SeededSeasonRun<3> {
     dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
   }
   void TearDown() override { dialogsBound_.reset(); }
+  // Game 1's box in `window`, of `size`, in the tabbed style: its pages, none when not shown.
+  static BoxPagesView* ShowFirstBox(ReportWindow& window, QSize size) {
+    league::League().setup.GameSetup.Set(records::game_setup::BoxStyle, std::uint8_t{1});
+    const auto view = reports::LoadBoxView(1);
+    EXPECT_TRUE(view.ok) << view.message;
+    reports::Viewer().ReportKind = "BOX";
+    window.resize(size);
+    window.show();
+    window.LoadReport();
+    return window.BoxPages();
+  }
   testing::TestDialogs dialogs_;
   std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
 TEST_F(BoxWindowsTest, APostedBoxOnEveryPage) {
-  league::League().setup.GameSetup.Set(records::game_setup::BoxStyle, std::uint8_t{1});
-  const auto view = reports::LoadBoxView(1);
-  ASSERT_TRUE(view.ok) << view.message;
-  reports::Viewer().ReportKind = "BOX";
   ReportWindow window;
-  window.resize(1280, 860);
-  window.show();
-  window.LoadReport();
-  BoxPagesView* pages = window.BoxPages();
+  BoxPagesView* pages = ShowFirstBox(window, {1280, 860});
   ASSERT_NE(pages, nullptr) << "the tabbed style shows the pages";
   for (int n = 1; n <= reports::kBoxPageCount; ++n) {
     pages->ClickPage(n);
@@ -124,15 +128,8 @@ TEST_F(BoxWindowsTest, APostedBoxOnEveryPage) {
 // as high as the band leaves under it; their captions on the inner side end
 // level with the batters' captions.
 TEST_F(BoxWindowsTest, ThePitchersStandUnderTheLineScore) {
-  league::League().setup.GameSetup.Set(records::game_setup::BoxStyle, std::uint8_t{1});
-  const auto view = reports::LoadBoxView(1);
-  ASSERT_TRUE(view.ok) << view.message;
-  reports::Viewer().ReportKind = "BOX";
   ReportWindow window;
-  window.resize(1400, 860);
-  window.show();
-  window.LoadReport();
-  BoxPagesView* pages = window.BoxPages();
+  BoxPagesView* pages = ShowFirstBox(window, {1400, 860});
   ASSERT_NE(pages, nullptr);
   QApplication::processEvents();
   const QRect grid = pages->LineScore()->geometry();

@@ -324,6 +324,47 @@ TEST_F(LeadersWindowsTest, TeamReportsShowTheClubsGridsWithTheirFooters) {
   EXPECT_TRUE(QRegularExpression("^Era    \\d+\\.\\d{2}$").match(label("TeamLabel5")).hasMatch()) << label("TeamLabel5").toStdString();
 }
 
+// The batting and pitching columns are their twips scaled to the batting
+// grid's width (x 1.3 / 14242): on a wide window the shares, not the cells,
+// set them, and a narrow one widens a column only as far as its cells need.
+TEST_F(LeadersWindowsTest, TeamReportsColumnsAreTheirTwipsScaledToTheGridsWidth) {
+  TeamReportsWindow window(nullptr, table_);
+  window.ChooseSet(1);
+  window.ChooseTeam(kNewYork);
+  window.resize(2600, 900);
+  window.show();
+  QApplication::processEvents();
+  auto* batting = window.findChild<QTableWidget*>("BatterGrid");
+  auto* pitching = window.findChild<QTableWidget*>("PitcherGrid");
+  ASSERT_TRUE(batting && pitching);
+  const double perTwip = batting->width() * 1.3 / 14242;
+  auto column = [](QTableWidget* grid, const char* heading) {
+    for (int c = 0; c < grid->columnCount(); ++c)
+      if (grid->horizontalHeaderItem(c) && grid->horizontalHeaderItem(c)->text() == heading) return grid->columnWidth(c);
+    ADD_FAILURE() << heading;
+    return 0;
+  };
+  const struct {
+    QTableWidget* grid;
+    const char* heading;
+    int twips;
+  } cases[] = {{batting, "G", 375}, {batting, "PA", 425}, {batting, "Avg", 500}, {batting, "OPS", 500},
+               {pitching, "GS", 425}, {pitching, "IP", 550}, {pitching, "WHIP", 600}, {pitching, "ERA", 550}};
+  for (const auto& c : cases) EXPECT_NEAR(column(c.grid, c.heading), c.twips * perTwip, 1.0) << c.heading;
+  Save(&window, "team-reports-wide");
+  // Narrow, every figure still whole: the columns' cells fit them.
+  window.resize(900, 700);
+  QApplication::processEvents();
+  for (int c = 1; c < batting->columnCount(); ++c) {
+    if (batting->isColumnHidden(c)) continue;
+    int widest = batting->horizontalHeader()->sectionSizeHint(c);
+    for (int r = 0; r < batting->rowCount(); ++r)
+      if (const QTableWidgetItem* item = batting->item(r, c))
+        widest = std::max(widest, batting->fontMetrics().horizontalAdvance(item->text()));
+    EXPECT_GE(batting->columnWidth(c), widest) << c;
+  }
+}
+
 TEST_F(LeadersWindowsTest, TeamReportsSetRealBesideReplayAndListTheClubsGames) {
   TeamReportsWindow window(nullptr, table_);
   window.ChooseTeam(kNewYork);
@@ -731,6 +772,11 @@ TEST_F(LeadersWindowsTest, LeagueGridsForALeagueAndThePlayoffsAndTheQuickReport)
   const auto lines = quick.BuildReport();
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.ends_with(" Standings"); }), 2)
       << "the sections once for each ticked league";
+  // The rankings leave the league reports' lists as the last league's set them.
+  LeagueReportsWindow after(nullptr, table_);
+  EXPECT_EQ(after.findChild<QComboBox*>("ReportList")->currentText(), "Fielding");
+  EXPECT_EQ(after.findChild<QComboBox*>("Zlist")->currentText(), "Replay Stats");
+  EXPECT_EQ(after.findChild<QComboBox*>("LeagueList")->currentIndex(), 0) << "both leagues combined: all teams";
 }
 
 TEST_F(LeadersWindowsTest, WhatIfListsTheRealLineBesideTheProjection) {

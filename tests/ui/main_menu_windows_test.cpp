@@ -53,9 +53,11 @@
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
 #include "reports/box_view.h"
+#include "reports/dispatcher.h"
 #include "reports/leaders/quick_report.h"
 #include "reports/report_state.h"
 #include "reports/web_site.h"
+#include "season/box/report_text.h"
 #include "support/seeded_season_run.h"
 #include "support/test_dialogs.h"
 #include "rosters/default_manager_dialog.h"
@@ -718,9 +720,27 @@ TEST_F(MainMenuWindowsTest, TheNewsWindowMovesTheLeaguesDateToTheDayItShows) {
         EXPECT_EQ(today.day, day);
         // A date clicked only chooses what the lists show.
         QCalendarWidget* calendar = d.findChild<QCalendarWidget*>();
-        calendar->setSelectedDate(shown.addDays(3));
-        emit calendar->clicked(shown.addDays(3));
+        calendar->setSelectedDate(shown.addDays(-3));
+        emit calendar->clicked(shown.addDays(-3));
+        EXPECT_EQ(today.day, day);
         SaveWindowPicture(d, "news-window.png");
+        // Back from the report window the window is activated again: the latest day played once more.
+        today.month = 9, today.day = 30;
+        struct Presenter : reports::ReportPresenter {
+          void ShowReportWindow() override { lines = season::ReadReportFile(); }
+          bool OpenDocument(const std::filesystem::path&) override { return false; }
+          std::vector<std::string> lines;
+        } presenter;
+        {
+          const platform::ScopedBinding<reports::ReportPresenter> bound(reports::ReportPresenterBinding(), presenter);
+          for (QPushButton* b : d.findChildren<QPushButton*>())
+            if (b->text() == "View/Print") b->click();
+        }
+        ASSERT_FALSE(presenter.lines.empty());
+        EXPECT_TRUE(presenter.lines[0].ends_with(std::to_string(shown.addDays(-3).day()))) << presenter.lines[0];
+        EXPECT_EQ(calendar->selectedDate(), shown);
+        EXPECT_EQ(today.month, month);
+        EXPECT_EQ(today.day, day);
         d.accept();
       },
       [&] { Command("Reports/League/News")->trigger(); }));

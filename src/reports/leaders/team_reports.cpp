@@ -266,6 +266,22 @@ TeamReportGrid TeamBattingReport(const BoardContext& ctx, const TeamReportChoice
       break;
   }
   g.printFooter = kind == BattingKind::Standard && k != kPlayoffs;
+  // The name column 1300 twips; the roster's columns their own, the others
+  // 425 but for the value (1000, its key out of sight), the left and right
+  // figures (650) and the standard rates and short counts.
+  if (kind == BattingKind::Roster) {
+    g.columnTwips = {1300, 0, 350, 250, 250, 350, 350, 350, 350, 350, 450, 450, 450, 450, 350, 350, 550, 290, 290, 300, 575};
+  } else {
+    g.columnTwips.assign(g.headings.size(), 425);
+    g.columnTwips[0] = 1300;
+    for (std::size_t c = 1; c < g.headings.size(); ++c) {
+      const std::string h = Key(g.headings[c]);
+      if (kind == BattingKind::Value) g.columnTwips[c] = c == 1 ? 1000 : 0;
+      if (kind == BattingKind::LeftRight) g.columnTwips[c] = 650;
+      if (kind == BattingKind::Standard && c >= 18) g.columnTwips[c] = 500;
+      if (kind == BattingKind::Standard && (h == "G" || h == "2B" || h == "3B" || h == "HR")) g.columnTwips[c] = 375;
+    }
+  }
   // The club's totals count every listed line, pitchers' too, as the footer shows them.
   Bat total;
   Wide runs = 0, sb = 0, cs = 0;
@@ -395,6 +411,15 @@ TeamReportGrid TeamPitchingReport(const BoardContext& ctx, const TeamReportChoic
   else
     g.headings = {City(ctx, choice.team), "   Avg/L", "     Ob/L", "    Slg/L", "", "   Avg/R", "    Ob/R", "   Slg/R"};
   g.printFooter = kind == PitchingKind::Standard && k != kPlayoffs;
+  // The name column 1300 twips, the others 425; the left and right figures
+  // 650, the standard innings, average and percentage 550 and WHIP 600.
+  g.columnTwips.assign(g.headings.size(), kind == PitchingKind::LeftRight ? 650 : 425);
+  g.columnTwips[0] = 1300;
+  for (std::size_t c = 1; c < g.headings.size() && kind == PitchingKind::Standard; ++c) {
+    const std::string h = Key(g.headings[c]);
+    if (h == "IP" || h == "ERA" || h == "PCT") g.columnTwips[c] = 550;
+    if (h == "WHIP") g.columnTwips[c] = 600;
+  }
   Wide outs = 0, er = 0, bbh = 0, wins = 0, losses = 0;
   const auto& players = ctx.table->players;
   for (int e = 1; e < static_cast<int>(players.size()); ++e) {

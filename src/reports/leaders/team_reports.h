@@ -25,7 +25,16 @@ struct TeamReportGrid {
   std::vector<int> entries;                   // the table entry of each row
   std::vector<std::string> footer;            // one cell per heading; column 0 empty
   bool printFooter = true;                    // the printed report and the CSV take the footer line
+  // Each column's width in twips as the window lays it out before it scales
+  // them to its grid's width (0 for a column kept out of sight).
+  std::vector<int> columnTwips;
 };
+
+// The grid's width in twips that `columnTwips` are laid out for, at the scale
+// of 1: a column's width in the window is its twips x (the grid's width /
+// this) x 1.3.
+inline constexpr double kTeamGridTwips = 14242;
+inline constexpr double kTeamGridScale = 1.3;
 
 // In the order of the kind lists' items.
 enum class BattingKind { Roster, Standard, LeftRight, Value };

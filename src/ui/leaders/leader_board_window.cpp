@@ -35,6 +35,7 @@
 #include "ui/platform/column_shares.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/screen_fit.h"
+#include "ui/platform/window_size.h"
 
 namespace halvar::ui::leaders {
 
@@ -98,7 +99,7 @@ LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : Q
   }
   buttons->addWidget(printFrame);
   buttons->addStretch();
-  // Kept as the start-up window (opening screen 4), as the Part's other windows keep theirs.
+  // Kept as the start-up window (opening screen 4), as the other report windows keep theirs.
   constexpr int kLeadersOpening = 4;
   auto* opening = new QCheckBox("Opening Screen");
   opening->setObjectName("OpeningCheck");
@@ -154,7 +155,8 @@ LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : Q
   loading_ = false;
   tabs_->setCurrentIndex(tab < 6 ? tab : 0);
   Refresh();
-  OpenFitted(this, {1250, 860});
+  // 0.94 of the screen's height, as wide as the design's proportions make it.
+  SizeToScreenShare(this, {1250, 860}, 0.94);
 }
 
 void LeaderBoardWindow::BuildFilters(QGridLayout* grid) {

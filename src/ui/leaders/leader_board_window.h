@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include <array>
 #include <optional>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "reports/leaders/leader_boards.h"
+#include "ui/platform/kept_window.h"
 
 class QCheckBox;
 class QComboBox;
@@ -111,6 +113,16 @@ void OpenOverLeaderTable(QWidget* parent, const std::string& title) {
   if (!table) return;
   Window window(parent, std::move(*table));
   window.exec();
+}
+// The same for a `Window` kept for the run in `kept`: a later opening hands
+// the same window the table read afresh through its `Activate`.
+template <class Window>
+void OpenKeptOverLeaderTable(QWidget* parent, const std::string& title, QPointer<Window>& kept) {
+  auto table = LeaderTableOrProblem(title);
+  if (!table) return;
+  ExecKept(
+      kept, parent, [&](QWidget* owner) { return new Window(owner, std::move(*table)); },
+      [&](Window& w) { w.Activate(std::move(*table)); });
 }
 
 }  // namespace halvar::ui::leaders

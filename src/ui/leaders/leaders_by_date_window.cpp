@@ -230,13 +230,9 @@ QString LeadersByDateWindow::MostValuablePitcher() const { return mvpPitcher_->t
 int LeadersByDateWindow::BattingRows() const { return batting_->rowCount(); }
 
 void OpenLeadersByDate(QWidget* parent) {
-  auto table = LeaderTableOrProblem("Leaders By Date");
-  if (!table) return;
   // Exit only hides the window: its filters, grids and labels stay for the next opening.
   static QPointer<LeadersByDateWindow> kept;
-  ExecKept(
-      kept, parent, [&](QWidget* owner) { return new LeadersByDateWindow(owner, std::move(*table)); },
-      [&](LeadersByDateWindow& w) { w.Activate(std::move(*table)); });
+  OpenKeptOverLeaderTable(parent, "Leaders By Date", kept);
 }
 
 }  // namespace halvar::ui::leaders

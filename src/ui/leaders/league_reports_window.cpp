@@ -620,18 +620,25 @@ std::vector<std::string> QuickLeagueReportWindow::BuildReport() {
     platform::ShowMessage(message, message);
     return lines;
   }
+  // The team rankings are built on the league reports window's lists, which
+  // keep what the last ticked league's rankings set: its clubs, the replay
+  // figures and the fielding report.
+  if (choice.rankings)
+    for (int l = 3; l >= 1; --l)
+      if (choice.leagues[static_cast<std::size_t>(l)]) {
+        keptChoices.teams = l == 3 ? 0 : l;
+        keptChoices.report = LeagueReportsWindow::kFielding;
+        keptChoices.set = 1;
+        break;
+      }
   WriteAndShow(lines, "QUICKLEAGUE");
   return lines;
 }
 
 void OpenQuickLeagueReport(QWidget* parent) {
-  auto table = LeaderTableOrProblem("Quick League Report");
-  if (!table) return;
   // Cancel only hides the window: its ticks are there at the next opening.
   static QPointer<QuickLeagueReportWindow> kept;
-  ExecKept(
-      kept, parent, [&](QWidget* owner) { return new QuickLeagueReportWindow(owner, std::move(*table)); },
-      [&](QuickLeagueReportWindow& w) { w.Activate(std::move(*table)); });
+  OpenKeptOverLeaderTable(parent, "Quick League Report", kept);
 }
 
 void ShowStandingsReport(QWidget*) { WriteAndShow(rl::LeagueStandingsReportLines(), "STANDINGS"); }

@@ -216,6 +216,7 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
       if (i == 0) reportsColumn->addSpacing(footers_[i]->height() * 3 / 10);
     }
   }
+  grids_[0]->installEventFilter(this);
   body->addLayout(reportsColumn, 3);
   // Beside them the daily starters, and the fielding and real against replay
   // figures that "View/Print" writes.
@@ -442,18 +443,54 @@ void TeamReportsWindow::FillGrid(int grid) {
   };
   for (std::size_t r = 0; r < shown.rows.size(); ++r) put(g, static_cast<int>(r), shown.rows[r], false);
   put(footer, 0, shown.footer, true);
-  // Each column as wide as its widest cell, the footer's totals included.
+  SpreadGrid(grid);
+}
+
+void TeamReportsWindow::SpreadGrid(int grid) {
+  const rl::TeamReportGrid& shown = shown_[static_cast<std::size_t>(grid)];
+  QTableWidget* g = grids_[grid];
+  QTableWidget* footer = footers_[grid];
   g->resizeColumnsToContents();
   footer->resizeColumnsToContents();
-  for (std::size_t c = 0; c < shown.headings.size(); ++c) {
+  // The fielding grid has no twips of its own: its cells alone set its columns.
+  const bool twips = shown.columnTwips.size() == shown.headings.size();
+  const double perTwip = grids_[0]->width() * rl::kTeamGridScale / rl::kTeamGridTwips;
+  const std::size_t columns = shown.headings.size();
+  std::vector<int> cells(columns, 0), widths(columns, 0);
+  int cellsTotal = 0, shareTotal = 0, widthTotal = 0;
+  for (std::size_t c = 0; c < columns; ++c) {
     const int column = static_cast<int>(c);
     // The sort keys stay out of sight.
-    const bool hidden = platform::Trim(shown.headings[c]) == "HIDDEN";
+    const bool hidden = platform::Trim(shown.headings[c]) == "HIDDEN" || (twips && shown.columnTwips[c] == 0);
     g->setColumnHidden(column, hidden);
     footer->setColumnHidden(column, hidden);
-    g->setColumnWidth(column, std::max(g->columnWidth(column), footer->columnWidth(column)));
-    footer->setColumnWidth(column, g->columnWidth(column));
+    if (hidden) continue;
+    cells[c] = std::max(g->columnWidth(column), footer->columnWidth(column));
+    const int share = twips ? static_cast<int>(std::lround(shown.columnTwips[c] * perTwip)) : 0;
+    widths[c] = std::max(cells[c], share);
+    cellsTotal += cells[c];
+    shareTotal += share;
+    widthTotal += widths[c];
   }
+  // A figure too wide for its share widens its column rather than being cut;
+  // the room it takes comes out of the other columns' spare share, so the
+  // grid grows past its shares only as far as its cells need.
+  const int excess = widthTotal - std::max(shareTotal, cellsTotal);
+  const int spare = widthTotal - cellsTotal;
+  for (std::size_t c = 0; c < columns; ++c) {
+    if (excess > 0 && spare > 0)
+      widths[c] -= static_cast<int>(static_cast<long long>(excess) * (widths[c] - cells[c]) / spare);
+    if (widths[c] == 0) continue;
+    g->setColumnWidth(static_cast<int>(c), widths[c]);
+    footer->setColumnWidth(static_cast<int>(c), widths[c]);
+  }
+}
+
+bool TeamReportsWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The batting grid's width sets both grids' columns.
+  if (watched == grids_[0] && event->type() == QEvent::Resize)
+    for (int grid = 0; grid < 2; ++grid) SpreadGrid(grid);
+  return QDialog::eventFilter(watched, event);
 }
 
 void TeamReportsWindow::Refresh() {
@@ -593,13 +630,9 @@ void OpenTeamReports(QWidget* parent) {
     platform::ShowMessage(message, message);
     return;
   }
-  auto table = LeaderTableOrProblem("Team Reports");
-  if (!table) return;
   // "E&xit" only hides the window: its lists and boxes are there at the next opening.
   static QPointer<TeamReportsWindow> kept;
-  ExecKept(
-      kept, parent, [&](QWidget* owner) { return new TeamReportsWindow(owner, std::move(*table)); },
-      [&](TeamReportsWindow& w) { w.Activate(std::move(*table)); });
+  OpenKeptOverLeaderTable(parent, "Team Reports", kept);
 }
 
 }  // namespace halvar::ui::leaders

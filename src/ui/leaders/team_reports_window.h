@@ -72,6 +72,10 @@ class TeamReportsWindow : public QDialog {
   void ShowHeading(int team);
   void Refresh();
   void FillGrid(int grid);
+  // The batting or pitching grid's columns at their twips scaled to the
+  // batting grid's width, each widened where its widest cell needs more.
+  void SpreadGrid(int grid);
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void ListClubs();
   void RefreshGames();
   int Team() const;

@@ -80,14 +80,23 @@ void OpenNewsWindow(QWidget* parent) {
     for (const auto& h : news->headlines) headlines->addItem(ToQt(h.text));
     for (const auto& g : news->scheduled) scheduled->addItem(ToQt(g));
   };
-  // The league's date in memory moves to the day shown; the rules file keeps
-  // its own stored date, and a later date click changes only what is shown.
-  const auto [month, day] = season::LatestPlayedDate();
-  engine::TheGame().Today.month = month;
-  engine::TheGame().Today.day = day;
-  const int year = season::ScheduleYear();
-  calendar->setSelectedDate(QDate(year > 0 ? year : 2001, month, day));
-  show(month, day);
+  // Each activation shows the latest day played, and the league's date in
+  // memory moves to it; the rules file keeps its own stored date, and a date
+  // click changes only what is shown.
+  const auto activate = [=] {
+    const auto [month, day] = season::LatestPlayedDate();
+    engine::TheGame().Today.month = month;
+    engine::TheGame().Today.day = day;
+    const int year = season::ScheduleYear();
+    calendar->setSelectedDate(QDate(year > 0 ? year : 2001, month, day));
+    show(month, day);
+  };
+  // Back from the program's own report window the news window is active again.
+  const auto showReport = [=](const std::string& kind) {
+    ShowReport(kind);
+    if (reports::ReportStyleFor(kind) == reports::kTraditionalStyle) activate();
+  };
+  activate();
   QObject::connect(calendar, &QCalendarWidget::clicked, &dialog,
                    [=](const QDate& date) {
                      show(date.month(), date.day());
@@ -104,14 +113,14 @@ void OpenNewsWindow(QWidget* parent) {
       platform::ShowMessage(report.message.empty() ? "Box file is not available!" : report.message, "League News");
       return;
     }
-    ShowReport("BOX");
+    showReport("BOX");
   });
   QObject::connect(print, &QPushButton::clicked, &dialog, [=] {
     if (!season::WriteReportFile(season::NewsReportLines(*news))) {
       platform::ShowMessage("The report file could not be written.", "League News");
       return;
     }
-    ShowReport("NEWS");
+    showReport("NEWS");
   });
   QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
   dialog.exec();

@@ -91,7 +91,10 @@ void OpenStandingsByDate(QWidget* parent) {
     watch->Clicked();
     // The main window's page shows the date's standings too, until it is next painted.
     OpeningPageUnder(&dialog).PaintStandingsOnDate(standings.teams, month, day);
-    if (!season::WriteReportFile(reports::leaders::StandingsOnDateReportLines(standings, month, day))) return;
+    if (!season::WriteReportFile(reports::leaders::StandingsOnDateReportLines(standings, month, day))) {
+      platform::ShowMessage("The report file could not be written.", "Standings By Date");
+      return;
+    }
     reports::Viewer().ReportKind = "STANDINGS";
     reports::StatReportXXX();
   });
