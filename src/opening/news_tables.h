@@ -32,6 +32,16 @@ struct NewsTables {
 
 NewsTables BuildNewsTables();
 
+// The sums of the page's player pass over a table in memory (entries 1..n of
+// the player file, extras beside them): the league's fielding totals and
+// per-league sums and the players holding imported statistics, over the
+// players the page takes (combined entries of the linked-player scan in, their
+// stints out). The table is left as it came.
+LeagueTotals NewsPassTotals(std::vector<records::PlayerRecord>& players, std::vector<records::PlayerExtraRecord>& extras);
+// Keeps `totals` with the league: the fielding totals and the replay norms the
+// card, the team reports and the leader boards rate players against.
+void KeepLeagueSums(const LeagueTotals& totals);
+
 // The player file's record number of entry `index` of the tables (a player
 // label's key): a combined entry gives the stint it was copied from; 0 when
 // the entry is none of the file's.

@@ -542,6 +542,30 @@ TEST_F(DesktopTest, TheFirstOpeningOfAnOlderLeagueSaysItsFileIsBeingUpdated) {
   qApp->removeEventFilter(&counter);
 }
 
+// The league opened at start-up gets its repair at the window's first
+// refresh, with the window up: the picture shows there too.
+TEST_F(DesktopTest, TheLeagueOpenedAtStartUpSaysItsFileIsBeingUpdated) {
+  struct ShowCounter : QObject {
+    int shown = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Show && o->objectName() == "UpdatingLeagueFilePicture") ++shown;
+      return false;
+    }
+  } counter;
+  // As the program's start opens it: the league switched to and checked, no upkeep yet.
+  ASSERT_TRUE(league::SwitchLeague(k1968));
+  ASSERT_NE(league::CurrentRules().Get(records::league_rules::FreeAgentParkFixMarker), 99);
+  window->show();
+  qApp->installEventFilter(&counter);
+  window->RepaintOpeningPage();
+  qApp->removeEventFilter(&counter);
+  EXPECT_EQ(counter.shown, 1);
+  const auto* picture = window->findChild<QLabel*>("UpdatingLeagueFilePicture");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_FALSE(picture->isVisible());
+  EXPECT_EQ(league::CurrentRules().Get(records::league_rules::FreeAgentParkFixMarker), 99);
+}
+
 // The bar's buttons stand one after another across the window: each W/13
 // less the gap, "Team Reports" and "Encyclopedia" 300 twips wider, "Rules"
 // and "Exit" 250 narrower.

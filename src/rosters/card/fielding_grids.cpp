@@ -107,20 +107,30 @@ FieldingCounts LeagueFieldingCounts(const league::PositionFieldingTotals& t, int
   return c;
 }
 
-void AddLeagueFieldingCounts(league::PositionFieldingTotals& t, const FieldingCounts& c, int pos, std::int64_t outs) {
-  t.LeaguePositionPutouts[At(pos)] += c.putouts;
-  t.LeaguePositionAssists[At(pos)] += c.assists;
-  t.LeaguePositionErrors[At(pos)] += c.errors;
-  t.LeaguePositionDoublePlays[At(pos)] += c.doublePlays;
-  t.LeaguePositionGreatPlays[At(pos)] += c.greatPlays;
-  t.LeaguePositionPoorPlays[At(pos)] += c.poorPlays;
-  t.LeaguePositionCreditedPlays[At(pos)] += c.creditedPlays;
-  t.LeaguePositionOuts[At(pos)] += outs;
-  t.LeagueCatcherStolenBases += c.stolenBasesAllowed;
-  t.LeagueCatcherCaughtStealing += c.caughtStealing;
-  t.LeagueCatcherPlays += c.catcherPlays;
-  t.LeagueOutfieldHomeRunsRobbed[At(pos)] += c.homeRunsRobbed;
-  t.LeagueOutfieldAdvances[At(pos)] += c.extraBasesOnThrows;
+void AddPlayerToLeagueFielding(league::PositionFieldingTotals& t, const records::PlayerRecord& p,
+                               const records::PlayerExtraRecord& x) {
+  if (p.Pitching(kReplay).Get(pt::Games) < 1 && p.BattingExtra(kReplay).Get(bx::Games) < 1) return;
+  for (int pos = 1; pos <= records::position::kFielding; ++pos) {
+    const std::int64_t outs = x.Get(px::DefenseCounts(At(pos), At(kReplay)));
+    if (outs < 1) continue;
+    const FieldingCounts c = ReplayFieldingCounts(p, &x, pos);
+    const auto at = At(pos);
+    t.LeaguePositionPutouts[at] += c.putouts;
+    t.LeaguePositionAssists[at] += c.assists;
+    t.LeaguePositionErrors[at] += c.errors;
+    t.LeaguePositionDoublePlays[at] += c.doublePlays;
+    t.LeaguePositionGreatPlays[at] += c.greatPlays;
+    t.LeaguePositionPoorPlays[at] += c.poorPlays;
+    t.LeaguePositionCreditedPlays[at] += c.creditedPlays;
+    t.LeaguePositionOuts[at] += outs;
+    // The catcher's figures go in with every position he qualifies at, as the
+    // page has always summed them.
+    t.LeagueCatcherPlays += x.Get(px::CatcherFieldingPlays(At(kReplay)));
+    t.LeagueCatcherStolenBases += p.Get(pl::CatcherStolenBases, kReplay);
+    t.LeagueCatcherCaughtStealing += p.Get(pl::CatcherCaughtStealing, kReplay);
+    t.LeagueOutfieldHomeRunsRobbed[at] += c.homeRunsRobbed;
+    t.LeagueOutfieldAdvances[at] += c.extraBasesOnThrows;
+  }
 }
 
 std::int64_t HomeRunsRobbed(const records::PlayerExtraRecord& x, int pos) {
