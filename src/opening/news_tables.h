@@ -4,6 +4,7 @@
 // the no-hitter line; and the snapshot page built from them.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct NewsTables {
   LeaderLists leaders;
   NoHitterTexts noHitters;
   std::vector<TeamFacts> teams;
+  // The leaders' photo names a paint gave way to their fallback, by player
+  // entry: the tables' own copy of the name, which a later paint tries.
+  mutable std::map<int, std::string> photoNames;
 };
 
 NewsTables BuildNewsTables();
