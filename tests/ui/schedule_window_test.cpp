@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QCalendarWidget>
+#include <QMouseEvent>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QFile>
@@ -389,6 +390,20 @@ TEST_F(ScheduleWindowTest, TheCalendarMovesTheShownDay) {
   EXPECT_EQ(engine::TheGame().Today.day, moved.day());
   EXPECT_EQ(window->ShownGrid().day, moved.day());
   EXPECT_EQ(ShownTiles(), static_cast<int>(GamesOf(5, moved.day()).size()));
+  // The next move of the mouse over the left panel takes the focus off the
+  // calendar to the first standings grid, once.
+  QWidget* panel = window->findChild<QWidget*>("Frame2");
+  ASSERT_NE(panel, nullptr);
+  const auto moveOver = [&] {
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), panel->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(panel, &move);
+  };
+  moveOver();
+  EXPECT_EQ(window->focusWidget(), window->StandingsGrid(1));
+  window->Calendar()->setFocus();
+  moveOver();
+  EXPECT_NE(window->focusWidget(), window->StandingsGrid(1)) << "no date chosen since";
 }
 
 TEST_F(ScheduleWindowTest, TheTickerHidesResultsAndABoxOfAnUnplayedGameIsRefused) {
