@@ -517,17 +517,20 @@ TEST_F(DesktopTest, ADamagedLeagueChosenInTheWindowIsRefusedAndTheOpenOneStays) 
   EXPECT_EQ(ClubsShown(*window).size(), 8u);
 }
 
+// Counts the showings of the picture that tells the league file is being updated.
+struct UpdatingPictureShows : QObject {
+  int shown = 0;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show && o->objectName() == "UpdatingLeagueFilePicture") ++shown;
+    return false;
+  }
+};
+
 // An older league opened for the first time has its released players' home
 // parks repaired: the window says the league file is being updated meanwhile,
 // and only that once.
 TEST_F(DesktopTest, TheFirstOpeningOfAnOlderLeagueSaysItsFileIsBeingUpdated) {
-  struct ShowCounter : QObject {
-    int shown = 0;
-    bool eventFilter(QObject* o, QEvent* e) override {
-      if (e->type() == QEvent::Show && o->objectName() == "UpdatingLeagueFilePicture") ++shown;
-      return false;
-    }
-  } counter;
+  UpdatingPictureShows counter;
   qApp->installEventFilter(&counter);
   ASSERT_TRUE(window->OpenLeagueChecked(k1968));
   EXPECT_EQ(counter.shown, 1);
@@ -545,13 +548,7 @@ TEST_F(DesktopTest, TheFirstOpeningOfAnOlderLeagueSaysItsFileIsBeingUpdated) {
 // The league opened at start-up gets its repair at the window's first
 // refresh, with the window up: the picture shows there too.
 TEST_F(DesktopTest, TheLeagueOpenedAtStartUpSaysItsFileIsBeingUpdated) {
-  struct ShowCounter : QObject {
-    int shown = 0;
-    bool eventFilter(QObject* o, QEvent* e) override {
-      if (e->type() == QEvent::Show && o->objectName() == "UpdatingLeagueFilePicture") ++shown;
-      return false;
-    }
-  } counter;
+  UpdatingPictureShows counter;
   // As the program's start opens it: the league switched to and checked, no upkeep yet.
   ASSERT_TRUE(league::SwitchLeague(k1968));
   ASSERT_NE(league::CurrentRules().Get(records::league_rules::FreeAgentParkFixMarker), 99);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "league/files/league_state.h"
 #include "platform/basic.h"
@@ -114,22 +115,19 @@ void AddPlayerToLeagueFielding(league::PositionFieldingTotals& t, const records:
     const std::int64_t outs = x.Get(px::DefenseCounts(At(pos), At(kReplay)));
     if (outs < 1) continue;
     const FieldingCounts c = ReplayFieldingCounts(p, &x, pos);
-    const auto at = At(pos);
-    t.LeaguePositionPutouts[at] += c.putouts;
-    t.LeaguePositionAssists[at] += c.assists;
-    t.LeaguePositionErrors[at] += c.errors;
-    t.LeaguePositionDoublePlays[at] += c.doublePlays;
-    t.LeaguePositionGreatPlays[at] += c.greatPlays;
-    t.LeaguePositionPoorPlays[at] += c.poorPlays;
-    t.LeaguePositionCreditedPlays[at] += c.creditedPlays;
-    t.LeaguePositionOuts[at] += outs;
+    using Totals = league::PositionFieldingTotals;
+    const std::pair<Totals::ByPosition Totals::*, std::int64_t> byPosition[] = {
+        {&Totals::LeaguePositionPutouts, c.putouts},          {&Totals::LeaguePositionAssists, c.assists},
+        {&Totals::LeaguePositionErrors, c.errors},            {&Totals::LeaguePositionDoublePlays, c.doublePlays},
+        {&Totals::LeaguePositionGreatPlays, c.greatPlays},    {&Totals::LeaguePositionPoorPlays, c.poorPlays},
+        {&Totals::LeaguePositionCreditedPlays, c.creditedPlays}, {&Totals::LeaguePositionOuts, outs},
+        {&Totals::LeagueOutfieldHomeRunsRobbed, c.homeRunsRobbed}, {&Totals::LeagueOutfieldAdvances, c.extraBasesOnThrows}};
+    for (const auto& [field, value] : byPosition) (t.*field)[At(pos)] += value;
     // The catcher's figures go in with every position he qualifies at, as the
     // page has always summed them.
     t.LeagueCatcherPlays += x.Get(px::CatcherFieldingPlays(At(kReplay)));
     t.LeagueCatcherStolenBases += p.Get(pl::CatcherStolenBases, kReplay);
     t.LeagueCatcherCaughtStealing += p.Get(pl::CatcherCaughtStealing, kReplay);
-    t.LeagueOutfieldHomeRunsRobbed[at] += c.homeRunsRobbed;
-    t.LeagueOutfieldAdvances[at] += c.extraBasesOnThrows;
   }
 }
 
