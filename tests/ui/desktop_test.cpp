@@ -517,6 +517,25 @@ TEST_F(DesktopTest, ADamagedLeagueChosenInTheWindowIsRefusedAndTheOpenOneStays) 
   EXPECT_EQ(ClubsShown(*window).size(), 8u);
 }
 
+// A player who names a club whose roster does not hold him, made so while the
+// program runs, is released at the next refresh of the opening page: kept in
+// the player file and told.
+TEST_F(DesktopTest, ARefreshReleasesAPlayerNoRosterHolds) {
+  const fs::path file = platform::HostPath(k1927) / records::player::kFileName;
+  // A copy of the first player added at the file's end, naming his club.
+  platform::RecordFile players(file, records::player::kRecordLength);
+  records::PlayerRecord r;
+  ASSERT_TRUE(players.Read(1, r.span()));
+  const int added = static_cast<int>(fs::file_size(file) / records::player::kRecordLength) + 1;
+  ASSERT_NE(r.Get(records::player::TeamNumber), 99);
+  ASSERT_TRUE(players.Write(added, r.span()));
+  window->RepaintOpeningPage();
+  records::PlayerRecord after;
+  ASSERT_TRUE(platform::RecordFile(file, records::player::kRecordLength).Read(added, after.span()));
+  EXPECT_EQ(after.Get(records::player::TeamNumber), 99);
+  EXPECT_TRUE(dialogs.Mentions("is a free agent now")) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+}
+
 // Counts the showings of the picture that tells the league file is being updated.
 struct UpdatingPictureShows : QObject {
   int shown = 0;
