@@ -94,6 +94,7 @@ int Tw(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 constexpr int kNewsPictureWidth = 30;
 int NewsPictureHeight() { return static_cast<int>(std::lround(1.5 * kNewsPictureWidth)); }
 constexpr std::uint8_t kThisWindowOpens = 1;  // the setup's opening screen
+constexpr int kOpeningWidth = 1700, kOpeningHeight = 940;
 
 QColor FromBgr(std::int32_t bgr) {
   const auto v = static_cast<std::uint32_t>(bgr);
@@ -428,7 +429,7 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   timer_->setInterval(1);
   connect(timer_, &QTimer::timeout, this, [this] { TimerTick(); });
   InstallView();
-  OpenFitted(this, {1700, 940});
+  OpenFitted(this, {kOpeningWidth, kOpeningHeight});
 }
 
 ScheduleWindow::~ScheduleWindow() { season::AutoplayWindow() = season::AutoplayView{}; }
@@ -884,6 +885,13 @@ void ScheduleWindow::Activate() {
   RebuildClubLists();
   season::DisplayNextDayOnSchedule();
   Refresh();
+  // Its first opening: back to its fitted width once its panels are filled
+  // (a wider start, while they were laid out, is not kept), never narrower
+  // than they need.
+  if (!fittedOnce_) {
+    fittedOnce_ = true;
+    resize(FittedSize({kOpeningWidth, kOpeningHeight}).width(), height());
+  }
 }
 
 void ScheduleWindow::RebuildClubLists() {
