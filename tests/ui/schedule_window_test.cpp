@@ -169,8 +169,19 @@ TEST_F(ScheduleWindowTest, OpensOnTheFirstDayWithItsGamesInTiles) {
 // shown whole at the window's default size: none is cut, by the grid or by a
 // fit that found no room. A picture of each leader tab after a day's games.
 TEST_F(ScheduleWindowTest, TheTextsFitTheirPanelsAtTheDefaultSize) {
+  const int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
   window->PlayDay(1);
   RunToItsEnd();
+  // The played day's tiles: each line of a status line on one line of its label.
+  window->ChooseDate(month, day);
+  for (int k = 0; k < ShownTiles(); ++k) {
+    const auto* status = window->Tiles()[static_cast<std::size_t>(k)]->status;
+    ASSERT_FALSE(status->text().isEmpty()) << "tile " << k;
+    for (const QString& line : status->text().split('\n'))
+      EXPECT_LE(QFontMetrics(status->font()).horizontalAdvance(line), status->width()) << line.toStdString();
+  }
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-schedule-window-played-day.png"), "PNG"));
+  window->ChooseDate(engine::TheGame().Today.month, engine::TheGame().Today.day);
   const QString ellipsis = QString::fromUtf8("\u2026");
   const auto fits = [&](const QFont& font, const QString& text, int room, const QString& where) {
     EXPECT_FALSE(text.contains(ellipsis)) << where.toStdString() << ": " << text.toStdString();
