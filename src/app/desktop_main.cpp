@@ -26,7 +26,6 @@
 #include "league/files/league_state.h"
 #include "league/files/run_access.h"
 #include "league/files/startup.h"
-#include "opening/league_upkeep.h"
 #include "opening/news_tables.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
@@ -706,7 +705,7 @@ std::optional<int> StartProgram(const DesktopOptions& o, const std::function<voi
   return std::nullopt;
 }
 
-// The splash, then the league opened, checked and its upkeep run; the exit
+// The splash, then the league opened and checked; the exit
 // status of a league refused or left damaged.
 std::optional<int> OpenLeague(DesktopOptions& o, std::unique_ptr<QWidget>& splash) {
   if (!o.league.empty() && !halvar::league::SwitchLeague(o.league)) {
@@ -718,8 +717,8 @@ std::optional<int> OpenLeague(DesktopOptions& o, std::unique_ptr<QWidget>& splas
   // others tell, as at the headless writers' start-up. The message box (on
   // stderr for a picture run) names it.
   halvar::league::CheckLeagueFileLengths();
-  // The league's stored upkeep, as the headless program runs it; a damaged league's is dropped with the rest.
-  halvar::opening::RunLeagueUpkeep();
+  // The league's stored upkeep runs at the main window's first refresh, where
+  // the window can tell of a long repair.
   halvar::league::LoadAddressBook();  // the first paint's title names the league
   const auto& damaged = halvar::league::League().files.DamagedFiles;
   // A snapshot page is named by the league's own pages too (a club's), so it
@@ -1323,8 +1322,8 @@ int main(int argc, char** argv) {
   if (o.hostGame) return HostGame(o, splash);
   if (o.makeParkPictures) return MakeParkPictures();
   window.SetSplash(splash.get());
-  window.RepaintOpeningPage();
   window.show();
+  window.RepaintOpeningPage();
   // The exhibition of --game, on the game screen.
   std::unique_ptr<halvar::ui::GameScreenWindow> gameScreen;
   if (!o.gameVisitor.empty() && o.shownWindow != "box")

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "league/files/club_colours.h"
 #include "league/files/teams.h"
 #include "opening/snapshot_builder.h"
 #include "opening/snapshot_page.h"
@@ -267,7 +268,9 @@ SnapshotPage FavouriteTeamPage(const SnapshotInput& in, int club, int width, int
     }
   }
   if (in.hideRealStats) page.s = 2;
-  const std::uint32_t back = Stored(c.Get(team::BackgroundColor)), fore = Stored(c.Get(team::ForegroundColor));
+  const std::uint32_t back = Stored(c.Get(team::BackgroundColor));
+  // A club's text colour too near its fill (dark teal on navy) gives way to white or black.
+  const std::uint32_t fore = league::ReadableTextColour(Stored(c.Get(team::ForegroundColor)), back);
   PageLabel& title = b.Cell(page.Title(), kEdge, kEdge, 0, LabelAlign::Left);
   title.place.width = width - 2 * kEdge;
   title.back = back;

@@ -19,6 +19,7 @@
 #include "league/files/rules.h"
 #include "league/files/team_slots.h"
 #include "league/loader/team_load_stages.h"
+#include "opening/news_tables.h"
 #include "league/ratings/bunting.h"
 #include "platform/basic.h"
 #include "platform/file_transaction.h"
@@ -400,8 +401,7 @@ void ApplyUserCreatedLeagueRule(int importedPlayers, const ClubTable& clubs, rec
   if (pairs >= kMostSharedCities) r.Set(rules::UserLeagueOffenseLevel, 0);
 }
 
-std::vector<int> RunUpkeepPasses(UpkeepTable& t, const ClubTable& clubs, records::LeagueRulesRecord& rules,
-                                 int importedPlayers) {
+std::vector<int> RunRepairPasses(UpkeepTable& t, const ClubTable& clubs, records::LeagueRulesRecord& rules) {
   RepairPitchingSplits(t);
   FixHomeParks(t, rules);
   EstimateDoublePlays(t);
@@ -409,11 +409,14 @@ std::vector<int> RunUpkeepPasses(UpkeepTable& t, const ClubTable& clubs, records
   std::vector<int> released = ReleasePlayersOffRosters(t, clubs);
   RestoreSplitSeasonTotals(t);
   CorrectFreeAgentParks(t, clubs, rules);
-  CapRangeRatings2018(t);
+  return released;
+}
+
+void RunStoredDataUpdates(UpkeepTable& t, const ClubTable& clubs, records::LeagueRulesRecord& rules, int importedPlayers) {
   RefreshBuntingRatings(t);
   MergeFreeAgentSeasons(t);
   ApplyUserCreatedLeagueRule(importedPlayers, clubs, rules);
-  return released;
+  CapRangeRatings2018(t);
 }
 
 namespace {
@@ -488,10 +491,12 @@ UpkeepOutcome RunLeagueUpkeep() {
   const UpkeepTable before = table;
   const records::LeagueRulesRecord rulesBefore = lg.rules.LeagueRules;
   const ClubTable clubs(lg.teams.TeamTable.begin(), lg.teams.TeamTable.end());
-  // The spreadsheet import's marks are not laid out in the extra record yet:
-  // no league counts as holding imported players.
-  constexpr int kImportedPlayers = 0;
-  const std::vector<int> released = RunUpkeepPasses(table, clubs, lg.rules.LeagueRules, kImportedPlayers);
+  const std::vector<int> released = RunRepairPasses(table, clubs, lg.rules.LeagueRules);
+  // The page's player pass over the repaired table: the league's sums, and the
+  // count of imported players the user-created-league rule goes by.
+  const LeagueTotals totals = NewsPassTotals(table.players, table.extras);
+  KeepLeagueSums(totals);
+  RunStoredDataUpdates(table, clubs, lg.rules.LeagueRules, totals.importedPlayers);
   outcome.ran = true;
 
   const bool rulesChanged = !(lg.rules.LeagueRules == rulesBefore);

@@ -1,8 +1,10 @@
-// The upkeep a league's stored players and rules get when the league opens:
-// repairs of incomplete or inconsistent player records, one-time fixes marked
-// in the records they change, the bunting refresh, the free-agent season merge
-// and the user-created-league rule. Both programs run it once per opening, so
-// showing the opening page changes nothing stored: the page only reads.
+// The upkeep a league's stored players and rules get when the league opens and
+// at every refresh of the opening page: repairs of incomplete or inconsistent
+// player records, one-time fixes marked in the records they change, the
+// page's player pass (the league's fielding totals and norms, the players
+// holding imported statistics), the bunting refresh, the free-agent season
+// merge and the user-created-league rule. What a pass finds nothing to do for
+// is not written again.
 #pragma once
 
 #include <cstdint>
@@ -67,10 +69,14 @@ void MergeFreeAgentSeasons(UpkeepTable& t);
 // pairs across the leagues); fewer clear the three fields.
 void ApplyUserCreatedLeagueRule(int importedPlayers, const ClubTable& clubs, records::LeagueRulesRecord& rules);
 
-// Every pass above on `t`, the clubs and the rules, in order; the players
-// released off the rosters, whom the opening tells of.
-std::vector<int> RunUpkeepPasses(UpkeepTable& t, const ClubTable& clubs, records::LeagueRulesRecord& rules,
-                                 int importedPlayers);
+// The repairs that come before the page's player pass (the split estimates
+// to the free-agent parks above), in order; the players released off the
+// rosters, whom the refresh tells of.
+std::vector<int> RunRepairPasses(UpkeepTable& t, const ClubTable& clubs, records::LeagueRulesRecord& rules);
+// The stored-data updates after it (the bunting refresh, the season merge, the
+// user-created-league rule with the pass's count of imported players, the
+// 2018 range cap), in order.
+void RunStoredDataUpdates(UpkeepTable& t, const ClubTable& clubs, records::LeagueRulesRecord& rules, int importedPlayers);
 
 // --- the opening ---------------------------------------------------------------
 
@@ -86,9 +92,10 @@ struct UpkeepOutcome {
 // window shows that the league file is being updated while the upkeep runs.
 bool FreeAgentParkRepairDue();
 
-// Reads the current league's player files, runs the passes and writes only the
-// records they changed, in one commit through the posting journal. A league
-// whose files cannot be read is left as it is, with a message naming the file.
+// Reads the current league's player files, runs the passes, keeps the page's
+// sums with the league and writes only the records they changed, in one commit
+// through the posting journal. A league whose files cannot be read is left as
+// it is, with a message naming the file.
 UpkeepOutcome RunLeagueUpkeep();
 
 }  // namespace halvar::opening

@@ -46,7 +46,74 @@ void ReadPlayerFiles(NewsTables& t) {
   t.fileCount = static_cast<int>(count);
 }
 
+// The grids' view of a player table in memory (entries past `fileCount` the
+// linked scan's combined ones), as the page shows the league now.
+GridInput NewsGridInput(std::span<const records::PlayerRecord> players, std::span<const records::PlayerExtraRecord> extras,
+                        int fileCount, const rosters::LinkedPlayers& linked, int statisticSet) {
+  auto& lg = league::League();
+  GridInput in;
+  in.players = players;
+  in.extras = extras;
+  in.fileCount = fileCount;
+  in.combinedFlags = linked.flags;
+  in.combinedLabels = linked.labels;
+  in.clubs = std::span<const records::TeamRecord>(lg.teams.TeamTable.data(), lg.teams.TeamTable.size());
+  in.statisticSet = statisticSet;
+  in.leagueChoice = lg.setup.GameSetup.Get(gs::LeaderLeagueMode);
+  in.seasonLengthFactor = lg.teams.SeasonLengthFactor > 0 ? lg.teams.SeasonLengthFactor : 1.0;
+  in.eraSeasonGames = [](int year, int league) { return engine::tactics::EraSeasonGames(year, league); };
+  return in;
+}
+
+int ShownSetOfLeague() {
+  auto& lg = league::League();
+  const auto clubs = std::span<const records::TeamRecord>(lg.teams.TeamTable.data(), lg.teams.TeamTable.size());
+  return ShownStatisticSet(clubs, lg.rules.LeagueRules.Get(lr::HideRealStats) == 1);
+}
+
+// The linked-player scan over a table of `fileCount` file entries: its combined
+// entries appended, each with the extra record of the stint it was copied from.
+rosters::LinkedPlayers ScanLinked(std::vector<records::PlayerRecord>& players, std::vector<records::PlayerExtraRecord>& extras,
+                                  int fileCount) {
+  if (fileCount >= kLinkedScanBelow) return {};
+  auto& lg = league::League();
+  const auto clubs = std::span<const records::TeamRecord>(lg.teams.TeamTable.data(), lg.teams.TeamTable.size());
+  rosters::LinkedPlayers linked = rosters::ScanComboPlayers(players, clubs);
+  for (int from : linked.copiedFrom) extras.push_back(extras[At(from)]);
+  return linked;
+}
+
 }  // namespace
+
+LeagueTotals NewsPassTotals(std::vector<records::PlayerRecord>& players, std::vector<records::PlayerExtraRecord>& extras) {
+  auto& lg = league::League();
+  bool anyClub = false;
+  for (int c = 1; c <= records::team::kLeagueTeams; ++c)
+    anyClub = anyClub || lg.teams.TeamTable[At(c)].Get(records::team::Active) == 1;
+  if (!anyClub || players.size() < 2) return {};
+  const int fileCount = static_cast<int>(players.size()) - 1;
+  extras.resize(players.size());
+  const rosters::LinkedPlayers linked = ScanLinked(players, extras, fileCount);
+  const LeagueTotals totals = SumLeagueTotals(NewsGridInput(players, extras, fileCount, linked, ShownSetOfLeague()));
+  // The table is given back as it came: the combined entries were the sums' alone.
+  players.resize(At(fileCount) + 1);
+  extras.resize(At(fileCount) + 1);
+  return totals;
+}
+
+void KeepLeagueSums(const LeagueTotals& totals) {
+  auto& teams = league::League().teams;
+  teams.LeagueFieldingTotals = totals.fielding;
+  const LeagueNorms norms = ComputeLeagueNorms(totals);
+  teams.ReplayNorms = {};
+  teams.ReplayNorms.summed = true;
+  for (std::size_t k = 1; k <= 2; ++k) {
+    teams.ReplayNorms.average[k] = norms.battingAverage[k];
+    teams.ReplayNorms.onBase[k] = norms.onBasePct[k];
+    teams.ReplayNorms.slugging[k] = norms.sluggingPct[k];
+    teams.ReplayNorms.earnedRunAverage[k] = norms.era[k];
+  }
+}
 
 NewsTables BuildNewsTables() {
   auto& lg = league::League();
@@ -56,25 +123,9 @@ NewsTables BuildNewsTables() {
     if (clubs[At(c)].Get(records::team::Active) == 1) t.built = true;
   if (!t.built) return t;
   ReadPlayerFiles(t);
-  if (t.fileCount < kLinkedScanBelow) {
-    t.linked = rosters::ScanComboPlayers(t.players, clubs);
-    // A combined entry keeps the extra record of the stint it was copied from.
-    for (int from : t.linked.copiedFrom) t.extras.push_back(t.extras[At(from)]);
-  }
-  const auto& rules = lg.rules.LeagueRules;
-  t.statisticSet = ShownStatisticSet(clubs, rules.Get(lr::HideRealStats) == 1);
-  GridInput in;
-  in.players = t.players;
-  in.extras = t.extras;
-  in.fileCount = t.fileCount;
-  in.combinedFlags = t.linked.flags;
-  in.combinedLabels = t.linked.labels;
-  in.clubs = clubs;
-  in.statisticSet = t.statisticSet;
-  in.leagueChoice = lg.setup.GameSetup.Get(gs::LeaderLeagueMode);
-  in.seasonLengthFactor = lg.teams.SeasonLengthFactor > 0 ? lg.teams.SeasonLengthFactor : 1.0;
-  in.eraSeasonGames = [](int year, int league) { return engine::tactics::EraSeasonGames(year, league); };
-  t.grids = BuildPlayerGrids(in);
+  t.linked = ScanLinked(t.players, t.extras, t.fileCount);
+  t.statisticSet = ShownSetOfLeague();
+  t.grids = BuildPlayerGrids(NewsGridInput(t.players, t.extras, t.fileCount, t.linked, t.statisticSet));
   t.norms = ComputeLeagueNorms(t.grids.totals);
   t.leaders = BuildLeaderLists(t.grids.batters);
   t.noHitters = BuildNoHitterTexts(t.players, t.extras, clubs, t.fileCount);
@@ -174,6 +225,7 @@ SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, 
   in.useDH = {false, lg.rules.LeagueRules.Get(lr::UseDH, 1) == 1, lg.rules.LeagueRules.Get(lr::UseDH, 2) != 0};
   in.highlightLeaders = lg.setup.GameSetup.Get(gs::HighlightLeagueLeaders) == 1;
   if (!lg.folders.PlayerPhotoFolder.empty()) in.photoFolder = platform::HostPath(lg.folders.PlayerPhotoFolder).string();
+  in.photoNames = &tables.photoNames;
   in.random = [](int n) { return platform::DisplayRandomNumber(n); };
   in.parks = lg.parks.ParkTable;
   in.noHitterLine = tables.noHitters.line;

@@ -4,6 +4,7 @@
 // the no-hitter line; and the snapshot page built from them.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,22 @@ struct NewsTables {
   LeaderLists leaders;
   NoHitterTexts noHitters;
   std::vector<TeamFacts> teams;
+  // The leaders' photo names a paint gave way to their fallback, by player
+  // entry: the tables' own copy of the name, which a later paint tries.
+  mutable std::map<int, std::string> photoNames;
 };
 
 NewsTables BuildNewsTables();
+
+// The sums of the page's player pass over a table in memory (entries 1..n of
+// the player file, extras beside them): the league's fielding totals and
+// per-league sums and the players holding imported statistics, over the
+// players the page takes (combined entries of the linked-player scan in, their
+// stints out). The table is left as it came.
+LeagueTotals NewsPassTotals(std::vector<records::PlayerRecord>& players, std::vector<records::PlayerExtraRecord>& extras);
+// Keeps `totals` with the league: the fielding totals and the replay norms the
+// card, the team reports and the leader boards rate players against.
+void KeepLeagueSums(const LeagueTotals& totals);
 
 // The player file's record number of entry `index` of the tables (a player
 // label's key): a combined entry gives the stint it was copied from; 0 when

@@ -147,7 +147,8 @@ struct Builder {
     const int h = Round(kPictureAspect * w);
     s.place = {Round(rank.place.left - kPictureInset * page.width), name.place.top + kLabelHeight - h, w, h};
     s.tip = " " + platform::Trim(r.Get(player::FirstName)) + " " + platform::Trim(r.Get(player::LastName)) + " ";
-    s.photoPath = LeaderPhotoPath(in.photoFolder, r);
+    s.photoPath = LeaderPhotoPath(in.photoFolder, LeaderPhotoName(r, p, in.photoNames));
+    KeepFallbackPhotoName(r, p, in.photoNames);
     const long long asBatter = static_cast<long long>(r.Batting(1).Get(bl::AtBats)) + r.Batting(4).Get(bl::AtBats);
     const long long asPitcher =
         static_cast<long long>(r.PitchingAllowed(1).Get(bl::AtBats)) + r.PitchingAllowed(4).Get(bl::AtBats);

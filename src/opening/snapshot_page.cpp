@@ -377,9 +377,9 @@ bool UsablePhotoName(const std::string& stored) {
   const std::string n = platform::Trim(stored);
   if (stored.empty() || stored[0] == ' ' || n.size() < 6 || n.find('/') != std::string::npos) return false;
   const std::string upper = platform::UCase(n);
-  // ".WMF" pictures count as missing: the silhouette is drawn instead.
+  // A ".WMF" name is usable: where its picture cannot be drawn the silhouette is.
   const bool image = upper.ends_with(".JPG") || upper.ends_with(".BMP") || upper.ends_with(".GIF") ||
-                     upper.ends_with(".JPEG");
+                     upper.ends_with(".WMF") || upper.ends_with(".JPEG");
   const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(stored[0])));
   return image && ((c >= 'A' && c <= 'Z') || (c >= '1' && c <= '9'));
 }
@@ -390,15 +390,24 @@ std::string FallbackPhotoName(const std::string& lastName, const std::string& fi
   return platform::Trim(joined.substr(0, std::min(joined.size(), kKept))) + ".jpg";
 }
 
-std::string LeaderPhotoPath(const std::string& photoFolder, const records::PlayerRecord& player) {
-  if (photoFolder.empty()) return {};
-  const std::string stored = player.Get(records::player::PhotoFile);
-  std::string name = UsablePhotoName(stored)
-                         ? platform::Trim(stored)
-                         : FallbackPhotoName(player.Get(records::player::LastName), player.Get(records::player::FirstName));
+std::string LeaderPhotoPath(const std::string& photoFolder, const std::string& storedName) {
+  if (photoFolder.empty() || !UsablePhotoName(storedName)) return {};
+  std::string name = platform::Trim(storedName);
   std::replace(name.begin(), name.end(), '\\', '/');
   const bool ends = photoFolder.back() == '/' || photoFolder.back() == '\\';
   return photoFolder + (ends ? "" : "/") + name;
+}
+
+std::string LeaderPhotoName(const records::PlayerRecord& player, int entry, std::map<int, std::string>* kept) {
+  if (kept) {
+    if (const auto it = kept->find(entry); it != kept->end()) return it->second;
+  }
+  return player.Get(records::player::PhotoFile);
+}
+
+void KeepFallbackPhotoName(const records::PlayerRecord& player, int entry, std::map<int, std::string>* kept) {
+  if (kept && !UsablePhotoName(LeaderPhotoName(player, entry, kept)))
+    (*kept)[entry] = FallbackPhotoName(player.Get(records::player::LastName), player.Get(records::player::FirstName));
 }
 
 SnapshotPage DefaultSnapshot(const SnapshotInput& in, int width, int height) {

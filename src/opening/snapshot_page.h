@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -56,6 +57,7 @@ struct SnapshotInput {
   bool highlightLeaders = false;
   std::array<bool, 3> useDH{};                      // by league 1 and 2
   std::string photoFolder;                          // ends in a separator; empty: no photos
+  std::map<int, std::string>* photoNames = nullptr; // the in-memory photo names by player entry, kept between paints
   std::span<const records::ParkRecord> parks;       // by park number; names of the home-run page's parks
   std::string noHitterLine;                         // the season's no-hitters, at most three named
   std::span<const records::GameScoreRecord> scores; // entries 0..n of the posted games (0 unused)
@@ -136,17 +138,23 @@ SnapshotPage FavouriteTeamPage(const SnapshotInput& in, int club, int width, int
 // Outs as the leaders page writes innings: 45 "15", 46 "15.1", 2 "0.2".
 std::string InningsPitchedText(int outs);
 
-// The photo name test of a leader's picture: a ".JPG", ".BMP", ".GIF" or
-// ".JPEG" name of six characters or more, starting with a letter or a digit
-// 1 to 9, no "/" in it.
+// The photo name test of a leader's picture: a ".JPG", ".BMP", ".GIF",
+// ".WMF" or ".JPEG" name of six characters or more, starting with a letter or
+// a digit 1 to 9, no "/" in it.
 bool UsablePhotoName(const std::string& storedName);
-// The photo a leader without a usable stored name is looked for under:
+// The name a leader without a usable stored name is given in memory:
 // "Last_First" cut to 26 characters, then ".jpg".
 std::string FallbackPhotoName(const std::string& lastName, const std::string& firstName);
 // Where a leader's photo is looked for: the photo folder (ending in a
-// separator) and the stored name when usable, else the fallback name; a
-// backslash in the name reaches into a subfolder. Empty without a folder.
-std::string LeaderPhotoPath(const std::string& photoFolder, const records::PlayerRecord& player);
+// separator) and the stored name; a backslash in the name reaches into a
+// subfolder. Empty without a folder or a usable name (the silhouette shows).
+std::string LeaderPhotoPath(const std::string& photoFolder, const std::string& storedName);
+// The player's photo name as the page holds it in memory: the name kept for
+// his table entry by an earlier paint, else the stored field.
+std::string LeaderPhotoName(const records::PlayerRecord& player, int entry, std::map<int, std::string>* kept);
+// An unusable name gives way in memory to the fallback name, which the next
+// paint of the page tries; the player file keeps its own.
+void KeepFallbackPhotoName(const records::PlayerRecord& player, int entry, std::map<int, std::string>* kept);
 
 // The leader pictures kept within the page and the rows beside them, each
 // scaled about its bottom edge by the first picture's factors: when the

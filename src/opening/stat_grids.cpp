@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/basic.h"
+#include "rosters/card/fielding_grids.h"
 
 namespace halvar::opening {
 
@@ -84,28 +85,9 @@ int TeamGamesOf(const GridInput& in, const PlayerRecord& p, int set) {
 
 void AddTotals(LeagueTotals& t, const PlayerRecord& p, const records::PlayerExtraRecord& x) {
   constexpr int kReplay = 2;
-  if (p.Pitching(kReplay).Get(pl::Games) >= 1 || p.BattingExtra(kReplay).Get(be::Games) >= 1) {
-    bool catcherCounted = false;
-    for (int pos = 1; pos <= 9; ++pos) {
-      const auto at = At(pos);
-      const int outs = x.Get(px::DefenseCounts(at, kReplay));
-      if (outs < 1) continue;
-      const auto f = p.Fielding(pos, kReplay);
-      t.assists[at] += f.Get(fl::Assists);
-      t.putouts[at] += f.Get(fl::Putouts);
-      t.doublePlays[at] += f.Get(fl::DoublePlays);
-      t.errors[at] += f.Get(fl::Errors);
-      t.greatPlays[at] += f.Get(fl::GreatPlays);
-      t.poorPlays[at] += x.Get(px::PoorPlays(at, kReplay));
-      t.outs[at] += outs;
-      // The catcher's figures once per player, however many positions he played.
-      if (!catcherCounted) {
-        catcherCounted = true;
-        t.catcherStolenBasesAllowed += p.Get(player::CatcherStolenBases, At(kReplay));
-        t.catcherRunnersCaught += p.Get(player::CatcherCaughtStealing, At(kReplay));
-      }
-    }
-  }
+  constexpr int kImportMark = 99;
+  if (x.Get(px::ImportedStatsMark) == kImportMark && x.Get(px::ImportedStatsFlag) == 1) ++t.importedPlayers;
+  rosters::card::AddPlayerToLeagueFielding(t.fielding, p, x);
   const int group = TeamLeague(p.Get(player::TeamNumber));
   if (group == 0) return;
   auto& s = t.league[At(group)];
@@ -254,15 +236,23 @@ bool GridEligible(const GridInput& in, int p) {
   return !(t <= team::kLeagueTeams && in.clubs[At(t)].Get(team::Active) != 1);
 }
 
+LeagueTotals SumLeagueTotals(const GridInput& in) {
+  LeagueTotals totals;
+  const int n = in.players.empty() ? 0 : static_cast<int>(in.players.size()) - 1;
+  for (int p = 1; p <= n; ++p)
+    if (GridEligible(in, p)) AddTotals(totals, in.players[At(p)], ExtraOf(in, p));
+  return totals;
+}
+
 PlayerGrids BuildPlayerGrids(const GridInput& in) {
   PlayerGrids out;
+  out.totals = SumLeagueTotals(in);
   const int n = in.players.empty() ? 0 : static_cast<int>(in.players.size()) - 1;
   const int s = in.statisticSet;
   const double f = s == 1 ? in.seasonLengthFactor : 1.0;
   for (int p = 1; p <= n; ++p) {
     if (!GridEligible(in, p)) continue;
     const PlayerRecord& r = in.players[At(p)];
-    AddTotals(out.totals, r, ExtraOf(in, p));
     const int t = r.Get(player::TeamNumber);
     if (LabelOf(in, p).empty() && in.leagueChoice >= 1 && in.leagueChoice <= 2 && TeamLeague(t) != in.leagueChoice)
       continue;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "league/files/teams.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
@@ -70,11 +71,12 @@ struct GridInput {
   std::function<int(int year, int league)> eraSeasonGames;  // the real season's games
 };
 
-// The league's replay fielding by position 1..9 and its per-league sums.
+// The league's replay fielding by position 1..9 (the totals the card, the team
+// reports and the leader boards rate fielders against), its per-league sums
+// and the players holding imported statistics.
 struct LeagueTotals {
-  using ByPosition = std::array<std::int64_t, 10>;
-  ByPosition putouts{}, assists{}, errors{}, doublePlays{}, greatPlays{}, poorPlays{}, outs{};
-  std::int64_t catcherStolenBasesAllowed = 0, catcherRunnersCaught = 0;
+  league::PositionFieldingTotals fielding;
+  int importedPlayers = 0;  // extra record marked 99 and flagged 1 by the spreadsheet import
   struct Sums {
     std::int64_t atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, hitByPitch = 0,
                  sacrificeFlies = 0, wins = 0, runsAllowed = 0, outsPitched = 0, earnedRuns = 0;
@@ -95,6 +97,8 @@ struct PlayerGrids {
 bool GridEligible(const GridInput& in, int p);
 
 PlayerGrids BuildPlayerGrids(const GridInput& in);
+// The totals alone, over the players the grids take, whatever league the page shows.
+LeagueTotals SumLeagueTotals(const GridInput& in);
 LeagueNorms ComputeLeagueNorms(const LeagueTotals& totals);
 
 // The five lists of player indexes, best first, at most 20 each.

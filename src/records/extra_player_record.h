@@ -232,6 +232,11 @@ inline constexpr Byte HeightInches{4511};
 inline constexpr Integer Weight{4512};  // pounds
 inline constexpr Byte InjuryStatus{4514};
 inline constexpr Bytes<3> LoaderMarks9{4515};
+// The first two of them as the spreadsheet import sets them (99 and 1) when a
+// row brought at bats, hits or pitching games, hits or at bats against; the
+// opening page counts such players.
+inline constexpr Byte ImportedStatsMark{4515};
+inline constexpr Byte ImportedStatsFlag{4516};
 inline constexpr Byte PullStarterOpener{4518};
 inline constexpr Byte TeamGamesDurabilityMark{4520};  // 199 once computed
 inline constexpr Byte TeamGamesDurability{4521};

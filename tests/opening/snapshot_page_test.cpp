@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "platform/basic.h"
 
 namespace halvar::opening {
 namespace {
@@ -180,32 +183,40 @@ TEST(DefaultSnapshot, PhotoNames) {
     bool usable;
   };
   const Case cases[] = {{"ruiz_ed.jpg", true},  {"1ruiz.JPEG", true}, {"0ruiz.jpg", false}, {" ruiz.jpg", false},
-                        {"a.jpg", false},       {"dir/ruiz.jpg", false}, {"ruiz_ed.wmf", false}, {"ruiz_ed.png", false}};
+                        {"a.jpg", false},       {"dir/ruiz.jpg", false}, {"ruiz_ed.wmf", true}, {"ruiz_ed.png", false}};
   for (const Case& c : cases) EXPECT_EQ(UsablePhotoName(c.stored), c.usable) << c.stored;
 }
 
+// A usable stored name is tried at the first paint; an unusable one shows the
+// silhouette and gives way in memory to "Last_First.jpg", tried at the next.
 TEST(DefaultSnapshot, WhereALeadersPhotoIsLookedFor) {
   struct Case {
     const char* stored;
     const char* last;
     const char* first;
-    const char* path;
+    const char* first_paint;
+    const char* later_paint;
   };
   const Case cases[] = {
-      {"ab.jpg", "Ruiz", "Ed", "/photos/ab.jpg"},
-      {"sub\\ab.jpg", "Ruiz", "Ed", "/photos/sub/ab.jpg"},
-      {"a.jpg", "Xyz", "Ab", "/photos/Xyz_Ab.jpg"},
-      {"ruiz.png", "Xyz", "", "/photos/Xyz_.jpg"},
-      {"", "Abcdefghijklmno", "Pqrstuvwxyzabcd", "/photos/Abcdefghijklmno_Pqrstuvwxy.jpg"},
+      {"ab.jpg", "Ruiz", "Ed", "/photos/ab.jpg", "/photos/ab.jpg"},
+      {"a.jpg", "Xyz", "Ab", "", "/photos/Xyz_Ab.jpg"},
+      {"ruiz_ed.jpg", "Ruiz", "Ed", "/photos/ruiz_ed.jpg", "/photos/ruiz_ed.jpg"},
+      {"sub\\ruiz.jpg", "Ruiz", "Ed", "/photos/sub/ruiz.jpg", "/photos/sub/ruiz.jpg"},
+      {"ruiz_ed.WMF", "Ruiz", "Ed", "/photos/ruiz_ed.WMF", "/photos/ruiz_ed.WMF"},
+      {"ruiz.png", "Xyz", "", "", "/photos/Xyz_.jpg"},
+      {"", "Abcdefghijklmno", "Pqrstuvwxyzabcd", "", "/photos/Abcdefghijklmno_Pqrstuvwxy.jpg"},
   };
   for (const Case& c : cases) {
     PlayerRecord r;
     r.Set(player::PhotoFile, c.stored);
     r.Set(player::LastName, c.last);
     r.Set(player::FirstName, c.first);
-    EXPECT_EQ(LeaderPhotoPath("/photos/", r), c.path) << c.stored;
-    EXPECT_EQ(LeaderPhotoPath("/photos", r), c.path) << "a folder without its separator";
-    EXPECT_EQ(LeaderPhotoPath("", r), "") << "no photo folder";
+    std::map<int, std::string> kept;
+    EXPECT_EQ(LeaderPhotoPath("/photos/", LeaderPhotoName(r, 7, &kept)), c.first_paint) << c.stored;
+    KeepFallbackPhotoName(r, 7, &kept);
+    EXPECT_EQ(LeaderPhotoPath("/photos", LeaderPhotoName(r, 7, &kept)), c.later_paint) << "a folder without its separator";
+    EXPECT_EQ(LeaderPhotoPath("", LeaderPhotoName(r, 7, &kept)), "") << "no photo folder";
+    EXPECT_EQ(platform::Trim(r.Get(player::PhotoFile)), c.stored) << "the record keeps its own name";
   }
 }
 

@@ -146,19 +146,55 @@ TEST(StatGrids, WhoGetsRows) {
   EXPECT_EQ(g.totals.league[2].atBats, 50);
 }
 
-TEST(StatGrids, FieldingTotalsTakeTheCatcherOncePerPlayer) {
-  Fixture f(1);
+// The fielding totals take every player the grids take with replay games, free
+// agents too, position by position where he made an out; the catcher's figures
+// go in once for each such position; the imported players are counted.
+TEST(StatGrids, FieldingTotalsAndImportedPlayers) {
+  Fixture f(4);
   PlayerRecord& r = f.Batter(1, 1, 50, 10);
   r.Set(player::CatcherStolenBases, 2, 7);
+  r.Set(player::CatcherCaughtStealing, 2, 3);
   r.Fielding(2, 2).Set(fl::Putouts, 40);
   r.Fielding(3, 2).Set(fl::Putouts, 60);
   f.extras[1].Set(px::DefenseCounts(2, 2), 90);
   f.extras[1].Set(px::DefenseCounts(3, 2), 30);
-  const PlayerGrids g = BuildPlayerGrids(f.Input());
-  EXPECT_EQ(g.totals.catcherStolenBasesAllowed, 7);
-  EXPECT_EQ(g.totals.putouts[2], 40);
-  EXPECT_EQ(g.totals.putouts[3], 60);
-  EXPECT_EQ(g.totals.outs[2], 90);
+  f.extras[1].Set(px::CatcherFieldingPlays(2), 5);
+  f.extras[1].Set(px::OffSpotPlays(3, 2), 4);
+  // A free agent in left field: the totals, no league's sums.
+  PlayerRecord& free = f.Batter(2, 99, 20, 5);
+  free.Fielding(7, 2).Set(fl::Putouts, 11);
+  f.extras[2].Set(px::DefenseCounts(7, 2), 12);
+  f.extras[2].Set(px::HomeRunsRobbed(7, 2), 1);
+  f.extras[2].Set(px::OutfieldAdvances(7, 2), 6);
+  // No replay games: nothing, whatever his tallies.
+  PlayerRecord& idle = f.Batter(3, 1, 0, 0);
+  idle.BattingExtra(2).Set(be::Games, 0);
+  idle.Fielding(4, 2).Set(fl::Putouts, 9);
+  f.extras[3].Set(px::DefenseCounts(4, 2), 9);
+  for (int p : {1, 3}) {
+    f.extras[static_cast<std::size_t>(p)].Set(px::ImportedStatsMark, 99);
+    f.extras[static_cast<std::size_t>(p)].Set(px::ImportedStatsFlag, 1);
+  }
+  f.Batter(4, 41, 30, 9);
+  f.extras[4].Set(px::ImportedStatsMark, 99);  // marked but not flagged
+  const LeagueTotals t = SumLeagueTotals(f.Input());
+  const league::PositionFieldingTotals& fielding = t.fielding;
+  EXPECT_EQ(fielding.LeaguePositionPutouts[2], 40);
+  EXPECT_EQ(fielding.LeaguePositionPutouts[3], 60);
+  EXPECT_EQ(fielding.LeaguePositionOuts[2], 90);
+  EXPECT_EQ(fielding.LeaguePositionCreditedPlays[3], 4);
+  EXPECT_EQ(fielding.LeagueCatcherStolenBases, 14) << "two positions, counted twice";
+  EXPECT_EQ(fielding.LeagueCatcherCaughtStealing, 6);
+  EXPECT_EQ(fielding.LeagueCatcherPlays, 10);
+  EXPECT_EQ(fielding.LeaguePositionPutouts[7], 11);
+  EXPECT_EQ(fielding.LeagueOutfieldHomeRunsRobbed[7], 1);
+  EXPECT_EQ(fielding.LeagueOutfieldAdvances[7], 6);
+  EXPECT_EQ(fielding.LeaguePositionPutouts[4], 0);
+  EXPECT_EQ(t.league[1].atBats, 50) << "the free agent's at bats are no league's";
+  EXPECT_EQ(t.league[2].atBats, 30);
+  EXPECT_EQ(t.importedPlayers, 2);
+  // The grids carry the same totals.
+  EXPECT_EQ(BuildPlayerGrids(f.Input()).totals.fielding.LeagueCatcherStolenBases, 14);
 }
 
 TEST(StatGrids, NormsNeedWinsAndAtBats) {

@@ -517,17 +517,39 @@ TEST_F(DesktopTest, ADamagedLeagueChosenInTheWindowIsRefusedAndTheOpenOneStays) 
   EXPECT_EQ(ClubsShown(*window).size(), 8u);
 }
 
+// A player who names a club whose roster does not hold him, made so while the
+// program runs, is released at the next refresh of the opening page: kept in
+// the player file and told.
+TEST_F(DesktopTest, ARefreshReleasesAPlayerNoRosterHolds) {
+  const fs::path file = platform::HostPath(k1927) / records::player::kFileName;
+  // A copy of the first player added at the file's end, naming his club.
+  platform::RecordFile players(file, records::player::kRecordLength);
+  records::PlayerRecord r;
+  ASSERT_TRUE(players.Read(1, r.span()));
+  const int added = static_cast<int>(fs::file_size(file) / records::player::kRecordLength) + 1;
+  ASSERT_NE(r.Get(records::player::TeamNumber), 99);
+  ASSERT_TRUE(players.Write(added, r.span()));
+  window->RepaintOpeningPage();
+  records::PlayerRecord after;
+  ASSERT_TRUE(platform::RecordFile(file, records::player::kRecordLength).Read(added, after.span()));
+  EXPECT_EQ(after.Get(records::player::TeamNumber), 99);
+  EXPECT_TRUE(dialogs.Mentions("is a free agent now")) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+}
+
+// Counts the showings of the picture that tells the league file is being updated.
+struct UpdatingPictureShows : QObject {
+  int shown = 0;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show && o->objectName() == "UpdatingLeagueFilePicture") ++shown;
+    return false;
+  }
+};
+
 // An older league opened for the first time has its released players' home
 // parks repaired: the window says the league file is being updated meanwhile,
 // and only that once.
 TEST_F(DesktopTest, TheFirstOpeningOfAnOlderLeagueSaysItsFileIsBeingUpdated) {
-  struct ShowCounter : QObject {
-    int shown = 0;
-    bool eventFilter(QObject* o, QEvent* e) override {
-      if (e->type() == QEvent::Show && o->objectName() == "UpdatingLeagueFilePicture") ++shown;
-      return false;
-    }
-  } counter;
+  UpdatingPictureShows counter;
   qApp->installEventFilter(&counter);
   ASSERT_TRUE(window->OpenLeagueChecked(k1968));
   EXPECT_EQ(counter.shown, 1);
@@ -540,6 +562,24 @@ TEST_F(DesktopTest, TheFirstOpeningOfAnOlderLeagueSaysItsFileIsBeingUpdated) {
   ASSERT_TRUE(window->OpenLeagueChecked(k1968));
   EXPECT_EQ(counter.shown, afterOther) << "no second repair of the 1968 league";
   qApp->removeEventFilter(&counter);
+}
+
+// The league opened at start-up gets its repair at the window's first
+// refresh, with the window up: the picture shows there too.
+TEST_F(DesktopTest, TheLeagueOpenedAtStartUpSaysItsFileIsBeingUpdated) {
+  UpdatingPictureShows counter;
+  // As the program's start opens it: the league switched to and checked, no upkeep yet.
+  ASSERT_TRUE(league::SwitchLeague(k1968));
+  ASSERT_NE(league::CurrentRules().Get(records::league_rules::FreeAgentParkFixMarker), 99);
+  window->show();
+  qApp->installEventFilter(&counter);
+  window->RepaintOpeningPage();
+  qApp->removeEventFilter(&counter);
+  EXPECT_EQ(counter.shown, 1);
+  const auto* picture = window->findChild<QLabel*>("UpdatingLeagueFilePicture");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_FALSE(picture->isVisible());
+  EXPECT_EQ(league::CurrentRules().Get(records::league_rules::FreeAgentParkFixMarker), 99);
 }
 
 // The bar's buttons stand one after another across the window: each W/13

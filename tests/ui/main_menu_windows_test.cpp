@@ -49,6 +49,7 @@
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 #include "records/manager_record.h"
+#include "records/extra_player_record.h"
 #include "records/player_record.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
@@ -644,10 +645,34 @@ TEST_F(MainMenuWindowsTest, TheOpeningPagesNoticesFollowTheLeague) {
   EXPECT_FALSE(shown("UserCreatedLeagueLabel"));
   EXPECT_FALSE(shown("NoTeamsLabel"));
   auto& rules = league::League().rules.LeagueRules;
-  rules.Set(records::league_rules::UserCreatedLeague, std::uint8_t{1});
-  rules.Set(records::league_rules::HideRealStats, std::uint8_t{1});
+  namespace lr = records::league_rules;
+  // A mark the league's players do not bear out is cleared by the refresh.
+  rules.Set(lr::UserCreatedLeague, std::uint8_t{1});
+  window_->RepaintOpeningPage();
+  EXPECT_FALSE(shown("UserCreatedLeagueLabel"));
+  EXPECT_EQ(rules.Get(lr::UserCreatedLeague), 0);
+  // Thirty players holding imported statistics make the league user-created,
+  // with an offense level drawn once and kept in its rules file.
+  {
+    namespace px = records::player_extra;
+    platform::RecordFile extras(platform::HostPath(league::League().folders.LeagueFolder + std::string(px::kFileName)),
+                                px::kRecordLength);
+    for (int n = 1; n <= 30; ++n) {
+      records::PlayerExtraRecord x;
+      ASSERT_TRUE(extras.Read(n, x.span()));
+      x.Set(px::ImportedStatsMark, std::uint8_t{99});
+      x.Set(px::ImportedStatsFlag, std::uint8_t{1});
+      ASSERT_TRUE(extras.Write(n, x.span()));
+    }
+  }
+  rules.Set(lr::HideRealStats, std::uint8_t{1});
   window_->RepaintOpeningPage();
   EXPECT_TRUE(shown("UserCreatedLeagueLabel"));
+  EXPECT_EQ(rules.Get(lr::UserLeagueLevelDrawn), 99);
+  const int level = rules.Get(lr::UserLeagueOffenseLevel);
+  EXPECT_TRUE(level >= 1 && level <= 5) << level;
+  league::LoadLeagueRules();
+  EXPECT_EQ(league::CurrentRules().Get(lr::UserLeagueOffenseLevel), level) << "kept in the rules file";
   EXPECT_EQ(window_->findChild<QLabel*>("HideRealStatsLabel")->text(), "League Rules Set To Hide Real Stats");
   EXPECT_TRUE(shown("HideRealStatsLabel"));
   // The recent leagues, shortened, the league open first.

@@ -18,6 +18,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -38,6 +39,7 @@
 #include "opening/league_upkeep.h"
 #include "opening/news_tables.h"
 #include "platform/basic.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
@@ -645,6 +647,69 @@ TEST_F(OpeningPage1927Test, AClubsCityPictureStandsInForAMissingLogo) {
       EXPECT_FALSE(near(middle(window->SnapshotPage(), window->SnapshotPage()->FitScale(), slot.place), green));
     }
   }
+}
+
+// A leader's ".WMF" photo name is usable: its picture does not load here, and
+// the silhouette shows. An unusable name shows the silhouette at the first
+// paint and gives way to "Last_First.jpg", which the next paint shows.
+TEST_F(OpeningPage1927Test, ALeadersPhotoNameAndItsFallback) {
+  const fs::path photos = platform::HostPath(league::PlayerPhotoFolderPath());
+  fs::create_directories(photos);
+  window->SnapshotPageList()->setCurrentText("Snapshot");
+  window->RepaintOpeningPage();
+  QApplication::processEvents();
+  const auto leaderSlot = [&]() -> opening::LeaderPictureSlot {
+    for (const auto& slot : window->SnapshotPage()->Page().pictures)
+      if (slot.club == 0 && slot.player > 0) return slot;
+    return {};
+  };
+  const auto middle = [&](const opening::PageRect& r) {
+    const QImage shot = window->SnapshotPage()->grab().toImage();
+    const double fit = window->SnapshotPage()->FitScale();
+    return shot.pixelColor(static_cast<int>((r.left + r.width / 2) / 15 * fit), static_cast<int>((r.top + r.height / 2) / 15 * fit));
+  };
+  const opening::LeaderPictureSlot first = leaderSlot();
+  ASSERT_GT(first.player, 0);
+  const QColor silhouette = middle(first.place);
+  const auto storePhotoName = [&](const std::string& name) {
+    platform::RecordFile file(platform::HostPath(league::League().folders.LeagueFolder + std::string(records::player::kFileName)),
+                              records::player::kRecordLength);
+    records::PlayerRecord r;
+    ASSERT_TRUE(file.Read(first.player, r.span()));
+    r.Set(records::player::PhotoFile, name);
+    ASSERT_TRUE(file.Write(first.player, r.span()));
+  };
+  // A metafile this program draws no picture from.
+  storePhotoName("Leader_Photo.WMF");
+  std::ofstream(photos / "Leader_Photo.WMF", std::ios::binary) << std::string(200, 'x');
+  window->RepaintOpeningPage();
+  QApplication::processEvents();
+  EXPECT_TRUE(leaderSlot().photoPath.ends_with("Leader_Photo.WMF")) << leaderSlot().photoPath;
+  EXPECT_EQ(middle(leaderSlot().place), silhouette);
+
+  // An unusable name: the silhouette first, the fallback at the next paint.
+  records::PlayerRecord leader;
+  {
+    platform::RecordFile file(platform::HostPath(league::League().folders.LeagueFolder + std::string(records::player::kFileName)),
+                              records::player::kRecordLength);
+    ASSERT_TRUE(file.Read(first.player, leader.span()));
+  }
+  const std::string fallback =
+      platform::Trim(leader.Get(records::player::LastName)) + "_" + platform::Trim(leader.Get(records::player::FirstName)) + ".jpg";
+  QImage green(40, 60, QImage::Format_RGB32);
+  green.fill(QColor(0, 200, 0));
+  ASSERT_TRUE(green.save(QString::fromStdString((photos / fallback).string()), "JPG"));
+  storePhotoName("photo.png");
+  window->RepaintOpeningPage();
+  QApplication::processEvents();
+  EXPECT_TRUE(leaderSlot().photoPath.empty());
+  EXPECT_EQ(middle(leaderSlot().place), silhouette);
+  window->resize(window->width() + 40, window->height());
+  QApplication::processEvents();
+  EXPECT_TRUE(leaderSlot().photoPath.ends_with(fallback)) << leaderSlot().photoPath;
+  const QColor shown = middle(leaderSlot().place);
+  EXPECT_LT(std::abs(shown.green() - 200) + shown.red() + shown.blue(), 90) << shown.name().toStdString();
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-leader-photo-fallback.png"), "PNG"));
 }
 
 // An upcoming game's row remembers the game, opening nothing; the start-up

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QCalendarWidget>
+#include <QMouseEvent>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QFile>
@@ -168,8 +169,19 @@ TEST_F(ScheduleWindowTest, OpensOnTheFirstDayWithItsGamesInTiles) {
 // shown whole at the window's default size: none is cut, by the grid or by a
 // fit that found no room. A picture of each leader tab after a day's games.
 TEST_F(ScheduleWindowTest, TheTextsFitTheirPanelsAtTheDefaultSize) {
+  const int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
   window->PlayDay(1);
   RunToItsEnd();
+  // The played day's tiles: each line of a status line on one line of its label.
+  window->ChooseDate(month, day);
+  for (int k = 0; k < ShownTiles(); ++k) {
+    const auto* status = window->Tiles()[static_cast<std::size_t>(k)]->status;
+    ASSERT_FALSE(status->text().isEmpty()) << "tile " << k;
+    for (const QString& line : status->text().split('\n'))
+      EXPECT_LE(QFontMetrics(status->font()).horizontalAdvance(line), status->width()) << line.toStdString();
+  }
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-schedule-window-played-day.png"), "PNG"));
+  window->ChooseDate(engine::TheGame().Today.month, engine::TheGame().Today.day);
   const QString ellipsis = QString::fromUtf8("\u2026");
   const auto fits = [&](const QFont& font, const QString& text, int room, const QString& where) {
     EXPECT_FALSE(text.contains(ellipsis)) << where.toStdString() << ": " << text.toStdString();
@@ -203,21 +215,55 @@ TEST_F(ScheduleWindowTest, TheTextsFitTheirPanelsAtTheDefaultSize) {
                          window->LeaderTabs()->tabText(tab).toLower() + ".png";
     EXPECT_TRUE(window->grab().save(shot, "PNG"));
   }
+  // The day's highlights: each line of a news text within its button, a
+  // club's logo two thirds of a player's photo in height.
+  {
+    auto& records = league::League().records;
+    const auto add = [&](const char* kind, int club, int player, const char* text) {
+      records::NewsItemRecord item;
+      item.Set(records::news_item::Month, static_cast<std::uint8_t>(engine::TheGame().Today.month));
+      item.Set(records::news_item::DateByte, static_cast<std::uint8_t>(engine::TheGame().Today.day));
+      item.Set(records::news_item::Kind, kind);
+      item.Set(records::news_item::TeamNumber, static_cast<std::uint8_t>(club));
+      item.Set(records::news_item::PlayerRecordNumber, static_cast<std::int16_t>(player));
+      item.Set(records::news_item::Text, text);
+      records.NewsCount += 1;
+      if (records.NewsTable.size() <= static_cast<std::size_t>(records.NewsCount))
+        records.NewsTable.resize(static_cast<std::size_t>(records.NewsCount) + 1);
+      records.NewsTable[static_cast<std::size_t>(records.NewsCount)] = item;
+    };
+    add("P", 5, 1, "Joe Sewell - CLE 15 game hitting streak ends today");
+    add("T", 5, 0, "Cleveland have won four games in a row at home");
+  }
+  window->LeaderTabs()->setCurrentIndex(3);
+  QApplication::processEvents();
+  for (const auto* text : window->LeaderTabs()->widget(3)->findChildren<QPushButton*>("NewsText")) {
+    if (!text->isVisible()) continue;
+    for (const QString& line : text->text().split('\n'))
+      fits(text->font(), line, text->contentsRect().width() - 4, "highlight");
+  }
+  std::vector<int> heights;
+  for (int i = 1; i <= 14; ++i) {
+    const auto* row = window->LeaderTabs()->widget(3)->findChild<QWidget*>(QString("NewsRow%1").arg(i));
+    if (row && row->isVisible()) heights.push_back(row->findChild<QLabel*>("NewsImage")->height());
+  }
+  ASSERT_EQ(heights.size(), 2u);
+  EXPECT_NEAR(std::min(heights[0], heights[1]), 0.66 * std::max(heights[0], heights[1]), 1.0);
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-schedule-window-highlights.png"), "PNG"));
 }
 
-// A window too low for a division's eight clubs scrolls its standings: each
-// club is shown or reached.
-TEST_F(ScheduleWindowTest, ALowWindowScrollsTheStandingsToEveryClub) {
+// The standings grids are as tall as their rows: at 1346 x 690 the division's
+// eight clubs all show under the heading, with no scroll bar, and the panel is
+// as tall as the grid.
+TEST_F(ScheduleWindowTest, TheStandingsShowEveryClubOfADivision) {
   window->resize(1346, 690);
   QApplication::processEvents();
   const QTableWidget* grid = window->StandingsGrid(1);
   ASSERT_TRUE(grid->isVisible());
   ASSERT_EQ(grid->rowCount(), 8);
-  const int shownRows = grid->viewport()->height() / grid->rowHeight(0);
-  if (shownRows < grid->rowCount()) {
-    EXPECT_TRUE(grid->verticalScrollBar()->isVisible());
-    EXPECT_GT(grid->verticalScrollBar()->maximum(), 0);
-  }
+  EXPECT_GE(grid->viewport()->height(), grid->rowCount() * grid->rowHeight(0));
+  EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+  EXPECT_LE(grid->height(), grid->parentWidget()->height());
   EXPECT_TRUE(SaveWindowPicture(*window, "desktop-schedule-window-1346x690.png"));
 }
 
@@ -355,6 +401,20 @@ TEST_F(ScheduleWindowTest, TheCalendarMovesTheShownDay) {
   EXPECT_EQ(engine::TheGame().Today.day, moved.day());
   EXPECT_EQ(window->ShownGrid().day, moved.day());
   EXPECT_EQ(ShownTiles(), static_cast<int>(GamesOf(5, moved.day()).size()));
+  // The next move of the mouse over the left panel takes the focus off the
+  // calendar to the first standings grid, once.
+  QWidget* panel = window->findChild<QWidget*>("Frame2");
+  ASSERT_NE(panel, nullptr);
+  const auto moveOver = [&] {
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), panel->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(panel, &move);
+  };
+  moveOver();
+  EXPECT_EQ(window->focusWidget(), window->StandingsGrid(1));
+  window->Calendar()->setFocus();
+  moveOver();
+  EXPECT_NE(window->focusWidget(), window->StandingsGrid(1)) << "no date chosen since";
 }
 
 TEST_F(ScheduleWindowTest, TheTickerHidesResultsAndABoxOfAnUnplayedGameIsRefused) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "league/files/league_state.h"
 #include "platform/basic.h"
@@ -107,20 +108,27 @@ FieldingCounts LeagueFieldingCounts(const league::PositionFieldingTotals& t, int
   return c;
 }
 
-void AddLeagueFieldingCounts(league::PositionFieldingTotals& t, const FieldingCounts& c, int pos, std::int64_t outs) {
-  t.LeaguePositionPutouts[At(pos)] += c.putouts;
-  t.LeaguePositionAssists[At(pos)] += c.assists;
-  t.LeaguePositionErrors[At(pos)] += c.errors;
-  t.LeaguePositionDoublePlays[At(pos)] += c.doublePlays;
-  t.LeaguePositionGreatPlays[At(pos)] += c.greatPlays;
-  t.LeaguePositionPoorPlays[At(pos)] += c.poorPlays;
-  t.LeaguePositionCreditedPlays[At(pos)] += c.creditedPlays;
-  t.LeaguePositionOuts[At(pos)] += outs;
-  t.LeagueCatcherStolenBases += c.stolenBasesAllowed;
-  t.LeagueCatcherCaughtStealing += c.caughtStealing;
-  t.LeagueCatcherPlays += c.catcherPlays;
-  t.LeagueOutfieldHomeRunsRobbed[At(pos)] += c.homeRunsRobbed;
-  t.LeagueOutfieldAdvances[At(pos)] += c.extraBasesOnThrows;
+void AddPlayerToLeagueFielding(league::PositionFieldingTotals& t, const records::PlayerRecord& p,
+                               const records::PlayerExtraRecord& x) {
+  if (p.Pitching(kReplay).Get(pt::Games) < 1 && p.BattingExtra(kReplay).Get(bx::Games) < 1) return;
+  for (int pos = 1; pos <= records::position::kFielding; ++pos) {
+    const std::int64_t outs = x.Get(px::DefenseCounts(At(pos), At(kReplay)));
+    if (outs < 1) continue;
+    const FieldingCounts c = ReplayFieldingCounts(p, &x, pos);
+    using Totals = league::PositionFieldingTotals;
+    const std::pair<Totals::ByPosition Totals::*, std::int64_t> byPosition[] = {
+        {&Totals::LeaguePositionPutouts, c.putouts},          {&Totals::LeaguePositionAssists, c.assists},
+        {&Totals::LeaguePositionErrors, c.errors},            {&Totals::LeaguePositionDoublePlays, c.doublePlays},
+        {&Totals::LeaguePositionGreatPlays, c.greatPlays},    {&Totals::LeaguePositionPoorPlays, c.poorPlays},
+        {&Totals::LeaguePositionCreditedPlays, c.creditedPlays}, {&Totals::LeaguePositionOuts, outs},
+        {&Totals::LeagueOutfieldHomeRunsRobbed, c.homeRunsRobbed}, {&Totals::LeagueOutfieldAdvances, c.extraBasesOnThrows}};
+    for (const auto& [field, value] : byPosition) (t.*field)[At(pos)] += value;
+    // The catcher's figures go in with every position he qualifies at, as the
+    // page has always summed them.
+    t.LeagueCatcherPlays += x.Get(px::CatcherFieldingPlays(At(kReplay)));
+    t.LeagueCatcherStolenBases += p.Get(pl::CatcherStolenBases, kReplay);
+    t.LeagueCatcherCaughtStealing += p.Get(pl::CatcherCaughtStealing, kReplay);
+  }
 }
 
 std::int64_t HomeRunsRobbed(const records::PlayerExtraRecord& x, int pos) {

@@ -31,8 +31,14 @@ FieldingCounts LeagueFieldingCounts(const league::PositionFieldingTotals& t, int
 // His replay home runs robbed at an outfield position (7 to 9; 0 elsewhere), and the three together.
 std::int64_t HomeRunsRobbed(const records::PlayerExtraRecord& extra, int pos);
 std::int64_t HomeRunsRobbed(const records::PlayerExtraRecord& extra);
-// Adds the replay counts of `p` at `pos` (he recorded `outs` outs there) to the league's totals.
-void AddLeagueFieldingCounts(league::PositionFieldingTotals& t, const FieldingCounts& c, int pos, std::int64_t outs);
+// A player's share of the league's replay fielding totals, as the opening
+// page sums them over its player table: nothing for one without replay games;
+// for each position he made an out at, its line, poor plays, outs and
+// off-spot plays, the catcher's plays, stolen bases allowed and runners caught
+// (his, once for every such position), and at an outfield one its home runs
+// robbed and extra bases taken on his throws.
+void AddPlayerToLeagueFielding(league::PositionFieldingTotals& t, const records::PlayerRecord& p,
+                               const records::PlayerExtraRecord& x);
 
 struct RunsSaved {
   std::array<double, 10> byPosition{};      // RS(p), 0 where he made no replay out

@@ -28,13 +28,6 @@ struct LeagueBatting {
   std::int64_t er = 0, outs = 0;
 };
 
-void AddFielding(league::PositionFieldingTotals& t, const records::PlayerRecord& p, const records::PlayerExtraRecord& x) {
-  for (int pos = 1; pos <= records::position::kFielding; ++pos) {
-    const std::int64_t outs = x.Get(px::DefenseCounts(At(pos), At(kReplay)));
-    if (outs >= 1) AddLeagueFieldingCounts(t, ReplayFieldingCounts(p, &x, pos), pos, outs);
-  }
-}
-
 void AddBatting(LeagueBatting& s, const records::PlayerRecord& p) {
   for (std::size_t e : {std::size_t{2}, std::size_t{5}}) formulas::AddCounts(s.bat, p.Batting(e));
   s.er += p.Pitching(kReplay).Get(pt::EarnedRuns);
@@ -43,7 +36,8 @@ void AddBatting(LeagueBatting& s, const records::PlayerRecord& p) {
 
 double Ratio(std::int64_t n, std::int64_t d) { return d > 0 ? static_cast<double>(n) / static_cast<double>(d) : 0; }
 
-// One pass over the league's players of active clubs.
+// One pass over the league's players of active clubs and its free agents (the
+// opening page's sums, where no page has summed them yet).
 void SumLeagueFiles() {
   auto& teams = league::League().teams;
   league::PositionFieldingTotals t;
@@ -60,12 +54,13 @@ void SumLeagueFiles() {
   for (std::int64_t n = 1; n <= count; ++n) {
     league::leaguefile::GetRecord(*players, records::PlayerRecord::kRecordLength, n, p.span());
     const int club = p.Get(pl::TeamNumber);
-    if (club < 1 || club > tm::kLeagueTeams || teams.TeamTable[At(club)].Get(tm::Active) != 1) continue;
-    AddBatting(leagues[At(ReplayLeagueOf(club))], p);
+    const bool onClub = club >= 1 && club <= tm::kLeagueTeams && teams.TeamTable[At(club)].Get(tm::Active) == 1;
+    if (!onClub && club != tm::kFreeAgentTeam) continue;
+    // A free agent's fielding counts in the league's; his batting is no league's.
+    if (onClub) AddBatting(leagues[At(ReplayLeagueOf(club))], p);
     if (!extras) continue;
-    if (p.Pitching(kReplay).Get(pt::Games) < 1 && p.BattingExtra(kReplay).Get(bx::Games) < 1) continue;
     league::leaguefile::GetRecord(*extras, records::PlayerExtraRecord::kRecordLength, n, x.span());
-    AddFielding(t, p, x);
+    AddPlayerToLeagueFielding(t, p, x);
   }
   // The files hold every game saved so far; posted games add to these.
   teams.LeagueFieldingTotals = t;

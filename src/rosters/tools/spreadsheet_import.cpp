@@ -385,7 +385,14 @@ ImportResult ImportSheet(const Sheet& sheet, int set, ImportTables& t) {
       const std::string& text = cells[p][v];
       if (text.empty()) continue;  // a blank cell leaves the field as it was
       const std::string header = Key(sheet.headers[v]);
-      StoreField(row, header, platform::Val(text), text);
+      const double value = platform::Val(text);
+      // A row that brings real counts marks its player as holding imported statistics.
+      if (value > 0 && (header == "BAT-AB" || header == "BAT-H" || header == "PITCH-G" || header == "PITCH-AB" ||
+                        header == "PITCH-H")) {
+        xr.Set(extra::ImportedStatsMark, 99);
+        xr.Set(extra::ImportedStatsFlag, 1);
+      }
+      StoreField(row, header, value, text);
     }
     for (const std::string& n : row.notes)
       if (std::find(notes.begin(), notes.end(), n) == notes.end()) notes.push_back(n);

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "league/files/club_colours.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
@@ -145,8 +146,9 @@ std::vector<NewsRow> NewsRows(int month, int day) {
     row.text = platform::Trim(item.Get(ni::Text));
     const int team = std::min<int>(item.Get(ni::TeamNumber), 99);
     const auto& club = lg.teams.TeamTable[Index(team)];
-    row.textColour = club.Get(records::team::ForegroundColor);
     row.fillColour = club.Get(records::team::BackgroundColor);
+    row.textColour = static_cast<std::int32_t>(league::ReadableTextColour(
+        static_cast<std::uint32_t>(club.Get(records::team::ForegroundColor)), static_cast<std::uint32_t>(row.fillColour)));
     row.boxName = platform::Trim(item.Get(ni::Name));
     const std::string kind = item.Get(ni::Kind);
     if (kind == "T" && team != 0) {

@@ -138,7 +138,8 @@ bool OutOfOrderCheck() {
   const std::string month = unplayedMonth >= 1 && unplayedMonth <= 12 ? lg.names.MonthNames[Index(unplayedMonth)] : "";
   lg.MessageText = "There are unplayed games for " + month + " " + std::to_string(unplayedDay) +
                    ". Continue out of order?";
-  return platform::AskYesNo(lg.MessageText, "Play games out of order?", true);
+  // Asked with the stop icon, as an error is.
+  return platform::AskYesNoIrreversible(lg.MessageText, "Play games out of order?", true);
 }
 
 StepResult PlayDayCommand(PlayRange range) {

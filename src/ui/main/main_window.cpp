@@ -998,7 +998,35 @@ void MainWindow::PaintStandingsOnDate(std::span<const records::TeamRecord> clubs
   reports::Viewer().SkipNewsRefresh = 1;
 }
 
+// The free-agent park repair reads every released player against the whole
+// player file once per league: the window says the file is being updated (the
+// splash, still up at start-up, gives way to it).
+void MainWindow::KeepUpLeague() {
+  const bool repairing = opening::FreeAgentParkRepairDue();
+  if (repairing) {
+    if (splash_) {
+      splash_->hide();
+      splash_ = nullptr;
+    }
+    if (!updatingLabel_) {
+      updatingLabel_ = new QLabel(" Updating League File... ", this);
+      updatingLabel_->setObjectName("UpdatingLeagueFilePicture");
+      updatingLabel_->setStyleSheet("QLabel { background: #000080; color: white; font-weight: bold; padding: 12px; }");
+      updatingLabel_->adjustSize();
+    }
+    updatingLabel_->move((width() - updatingLabel_->width()) / 2, static_cast<int>(0.4 * height()));
+    updatingLabel_->raise();
+    updatingLabel_->show();
+    updatingLabel_->repaint();
+  }
+  opening::RunLeagueUpkeep();
+  if (repairing) updatingLabel_->hide();
+}
+
 void MainWindow::PaintOpeningPage(const StandingsDate* date) {
+  // A refresh of the page keeps the league's stored players up: the repairs
+  // with no mark of their own find what changed since the last one.
+  if (!date && !GameInProgress()) KeepUpLeague();
   const opening::LeagueTitle league = opening::OpeningTitle();
   title_->setText(ToQt(league.name) + (league.year > 0 ? QString("   %1").arg(league.year) : QString()));
   folderLine_->setText(" League Folder: " + ToQt(league::LeagueFolderPath()) + " ");
@@ -1144,23 +1172,7 @@ bool MainWindow::OpenLeagueChecked(const std::string& folder) {
     return false;
   }
   league::CheckLeagueFileLengths();
-  // The free-agent park repair reads every released player against the whole
-  // player file once per league: the window says the file is being updated.
-  const bool repairing = opening::FreeAgentParkRepairDue();
-  if (repairing) {
-    if (!updatingLabel_) {
-      updatingLabel_ = new QLabel(" Updating League File... ", this);
-      updatingLabel_->setObjectName("UpdatingLeagueFilePicture");
-      updatingLabel_->setStyleSheet("QLabel { background: #000080; color: white; font-weight: bold; padding: 12px; }");
-      updatingLabel_->adjustSize();
-    }
-    updatingLabel_->move((width() - updatingLabel_->width()) / 2, static_cast<int>(0.4 * height()));
-    updatingLabel_->raise();
-    updatingLabel_->show();
-    updatingLabel_->repaint();
-  }
-  opening::RunLeagueUpkeep();
-  if (repairing) updatingLabel_->hide();
+  KeepUpLeague();
   league::LoadAddressBook();  // the title names the league now open
   if (!league::LeagueFilesDamaged()) {
     const platform::CommitResult written = platform::EndHold(true);

@@ -136,6 +136,8 @@ class MainWindow : public QMainWindow, public OpeningPage {
     int month = 0, day = 0;
   };
   void PaintOpeningPage(const StandingsDate* date);
+  // The league upkeep, with the picture that tells of the park repair.
+  void KeepUpLeague();
   void BuildButtonBar(QWidget* bar);
   void RulesCommand();
   void BuildMenus();

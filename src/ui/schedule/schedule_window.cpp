@@ -24,6 +24,7 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QStyle>
@@ -86,9 +87,14 @@ constexpr int kPauseSettingsTab = 5;
 
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 constexpr int kTileColumns = 3;
-// Two tiles side by side fit the centre of a 1366-wide screen.
-constexpr int kTileWidth = 262, kTileHeight = 136;
+// The tile's frame in twips; the window draws 15 twips to a pixel.
+constexpr double kTileWidthTwips = 3840, kTileHeightTwips = 1635, kTileLeftTwips = 45;
+int Tw(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+// A news photo is half as tall again as it is wide.
+constexpr int kNewsPictureWidth = 30;
+int NewsPictureHeight() { return static_cast<int>(std::lround(1.5 * kNewsPictureWidth)); }
 constexpr std::uint8_t kThisWindowOpens = 1;  // the setup's opening screen
+constexpr int kOpeningWidth = 1700, kOpeningHeight = 940;
 
 QColor FromBgr(std::int32_t bgr) {
   const auto v = static_cast<std::uint32_t>(bgr);
@@ -147,6 +153,24 @@ QString Fitted(const QFont& font, std::string_view text, int room) {
 }
 
 int TextWidth(const QFont& font, std::string_view text);
+
+// A text broken at its blanks into lines of at most `room` (a word longer than
+// that stands alone on its line), so a news line is shown whole.
+QString Wrapped(const QFont& font, const QString& text, int room) {
+  const QFontMetrics metrics(font);
+  QString out, line;
+  for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
+    const QString longer = line.isEmpty() ? word : line + ' ' + word;
+    if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+      out += (out.isEmpty() ? "" : "\n") + line;
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  if (!line.isEmpty()) out += (out.isEmpty() ? "" : "\n") + line;
+  return out;
+}
 
 // A tile's club and runs ("Philadelphia At 11", or the ticker's stars): the
 // runs stay whole, the club's name gives way.
@@ -224,56 +248,64 @@ void FillLeaderGrid(QTableWidget* grid, const std::string& header, const std::ve
 
 // --- a tile ----------------------------------------------------------------
 
-GameTileWidget::GameTileWidget(QWidget* parent) : QWidget(parent) {
-  setFixedSize(kTileWidth, kTileHeight);
+GameTileWidget::GameTileWidget(QWidget* parent, bool first) : QWidget(parent) {
+  setFixedSize(Tw(kTileWidthTwips), Tw(kTileHeightTwips));
   setAutoFillBackground(true);
   setAttribute(Qt::WA_StyledBackground, true);
   setProperty("tile", true);
-  auto makeSide = [this](QPushButton*& manager, QWidget*& bar, QLabel*& name, QLabel*& record, QLabel*& logo, int top) {
+  // Offsets from the tile's frame, in twips: each side's switch, its name bar
+  // (the name and record inside it) and its logo beside the bar.
+  auto makeSide = [this](QPushButton*& manager, QWidget*& bar, QLabel*& name, QLabel*& record, QLabel*& logo,
+                         double top, double nameLeft) {
     manager = new QPushButton("C", this);
-    manager->setGeometry(6, top + 4, 22, 22);
+    manager->setGeometry(Tw(90), Tw(top), Tw(285), Tw(285));
     manager->setToolTip(" Computer\\Human Coach ");
     bar = new QWidget(this);
-    bar->setGeometry(32, top, 146, 36);
+    constexpr double kBarLeft = 417.75, kBarWidth = 2085;
+    bar->setGeometry(Tw(kBarLeft), Tw(top), Tw(kBarWidth), Tw(465));
     name = new QLabel(bar);
-    name->setGeometry(4, 1, 140, 18);
+    // The name runs to the bar's end, so a long city is not cut at the design width.
+    name->setGeometry(Tw(nameLeft - kBarLeft), 0, Tw(kBarLeft + kBarWidth - nameLeft), Tw(240));
     QFont bold = name->font();
     bold.setBold(true);
     name->setFont(bold);
     record = new QLabel(bar);
-    record->setGeometry(4, 18, 140, 16);
+    record->setGeometry(Tw(900 - kBarLeft), Tw(225), Tw(kBarLeft + kBarWidth - 900), Tw(225));
     logo = new QLabel(this);
-    logo->setGeometry(180, top, 34, 34);
+    logo->setGeometry(Tw(2512.75), Tw(top), Tw(465), Tw(465));
     logo->setScaledContents(true);
   };
-  makeSide(visitorManager, visitorBar, visitorName, visitorRecord, visitorLogo, 6);
-  makeSide(homeManager, homeBar, homeName, homeRecord, homeLogo, 44);
+  makeSide(visitorManager, visitorBar, visitorName, visitorRecord, visitorLogo, 90, 915);
+  makeSide(homeManager, homeBar, homeName, homeRecord, homeLogo, 585, 900);
   visitorManager->setObjectName("VisitorGameCoachCommand");
   homeManager->setObjectName("HomeGameCoachCommand");
   play = new QPushButton("Play", this);
   play->setObjectName("GamePlayCommand");
-  play->setGeometry(216, 8, 42, 24);
+  play->setGeometry(Tw(3105), Tw(180), Tw(555), Tw(375));
   box = new QPushButton("Box", this);
   box->setObjectName("GameBoxCommand");
-  box->setGeometry(216, 30, 42, 24);
+  // The first tile's box button keeps its higher place.
+  box->setGeometry(Tw(3105), Tw(first ? 360 : 495), Tw(555), Tw(375));
   autoPlay = new QPushButton("Auto", this);
   autoPlay->setObjectName("GameAutoCommand");
   autoPlay->setToolTip(" Quick-Play This Game. ");
-  autoPlay->setGeometry(216, 52, 42, 24);
+  autoPlay->setGeometry(Tw(3105), Tw(585), Tw(555), Tw(375));
   status = new QLabel(this);
   status->setObjectName("GameLabel");
-  status->setGeometry(58, 82, 200, 50);
+  status->setGeometry(Tw(112.5), Tw(1073.25), Tw(3615), Tw(465));
   status->setWordWrap(true);
   QFont small = status->font();
   small.setPointSizeF(small.pointSizeF() * 0.9);
   status->setFont(small);
-  status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  status->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   dayNight = new QPushButton(" Night ", this);
   dayNight->setObjectName("DayNightLabel");
   dayNight->setToolTip(" Click to switch between day and night ");
-  dayNight->setGeometry(6, 100, 48, 22);
+  dayNight->setGeometry(Tw(80), Tw(1286.25), Tw(480), Tw(240));
   dayNight->setFlat(true);
   dayNight->setAutoFillBackground(true);
+  // The marker is drawn over the status line's corner.
+  dayNight->raise();
 }
 
 bool GameTileWidget::Show(const season::DayTile& t) {
@@ -342,6 +374,10 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   grey.setColor(QPalette::Window, QColor(192, 192, 192));
   left->setPalette(grey);
   BuildLeftPanel(left);
+  // The mouse over the panel takes the focus off the calendar after a date change.
+  left->setMouseTracking(true);
+  left->installEventFilter(this);
+  leftPanel_ = left;
   // As wide as the calendar's seven days need, and no wider.
   left->setFixedWidth(std::max(240, left->layout()->minimumSize().width()));
   top->addWidget(left);
@@ -358,13 +394,10 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   QPalette light = tilePanel_->palette();
   light.setColor(QPalette::Window, QColor(224, 224, 224));
   tilePanel_->setPalette(light);
-  tileLayout_ = new QGridLayout(tilePanel_);
-  tileLayout_->setContentsMargins(4, 4, 4, 4);
-  tileLayout_->setSpacing(8);
-  tileLayout_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   noGames_ = new QLabel("No Games Scheduled", tilePanel_);
   noGames_->setStyleSheet("background: black; color: white; font: bold 14pt; padding: 6px;");
-  tileLayout_->addWidget(noGames_, 0, 0, 1, kTileColumns);
+  noGames_->adjustSize();
+  noGames_->move(Tw(kTileLeftTwips), Tw(kTileLeftTwips));
   scroll_->setWidget(tilePanel_);
   scroll_->viewport()->installEventFilter(this);
   centreLayout->addWidget(scroll_, 1);
@@ -384,7 +417,9 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   standings->setAutoFillBackground(true);
   standings->setPalette(grey);
   BuildStandings(standings);
-  outer->addWidget(standings, 1);
+  standingsPanel_ = standings;
+  standingsBaseSize_ = standings_[1]->font().pointSizeF();
+  outer->addWidget(standings);
   BuildMenus();
   // The menus keep the desktop's colours over a background picture.
   KeepDesktopColours(*menus_);
@@ -394,7 +429,7 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   timer_->setInterval(1);
   connect(timer_, &QTimer::timeout, this, [this] { TimerTick(); });
   InstallView();
-  OpenFitted(this, {1700, 940});
+  OpenFitted(this, {kOpeningWidth, kOpeningHeight});
 }
 
 ScheduleWindow::~ScheduleWindow() { season::AutoplayWindow() = season::AutoplayView{}; }
@@ -536,7 +571,6 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
     // A run's own moves of the date are the run's; a click waits for its end.
     if (RunGoing()) return;
     ChooseDate(date.month(), date.day());
-    tilePanel_->setFocus();
   });
   connect(calendar_, &QCalendarWidget::currentPageChanged, this, [this](int, int month) {
     if (calendarSetting_ || !isVisible() || GameInProgress() || reports::Viewer().ReportWindowActive == 1) return;
@@ -577,9 +611,10 @@ void ScheduleWindow::BuildTabs() {
   auto grid = [this](QWidget* parent, int k, int rows) {
     leaderGrids_[Index(k)] = MakeGrid(parent, rows, 3, QString("LeaderGrid%1").arg(k));
     auto* g = leaderGrids_[Index(k)];
-    g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    g->setColumnWidth(1, LeaderCodeWidth(g->font()));
-    g->setColumnWidth(2, LeaderValueWidth(g->font()));
+    // The columns are shares of the grid's width: a club's grid has no code column.
+    const bool clubs = k == 5 || k == 6 || k == 14 || k == 20 || k == 21;
+    g->setProperty("clubGrid", clubs);
+    g->installEventFilter(this);
     g->setFixedHeight(20 + kGridRowHeight * rows);
     return g;
   };
@@ -626,6 +661,7 @@ void ScheduleWindow::BuildTabs() {
   // Highlights
   auto* news = new QWidget(tabs_);
   news->setObjectName("NewsFrame");
+  newsFrame_ = news;
   auto* nl = new QGridLayout(news);
   nl->setSpacing(3);
   for (int i = 1; i <= season::kNewsRows; ++i) {
@@ -633,10 +669,19 @@ void ScheduleWindow::BuildTabs() {
     row->setObjectName(QString("NewsRow%1").arg(i));
     auto* rl = new QHBoxLayout(row);
     rl->setContentsMargins(0, 0, 0, 0);
+    // The picture stands at the text's top, its column 1.15 of its width wide.
+    auto* pictureColumn = new QVBoxLayout;
+    pictureColumn->setContentsMargins(0, 0, 0, 0);
+    pictureColumn->setSpacing(0);
     auto* image = new QLabel(row);
     image->setObjectName("NewsImage");
-    image->setFixedSize(30, 45);
+    image->setFixedSize(kNewsPictureWidth, NewsPictureHeight());
+    // The text stands past the picture's place whether a picture shows or not.
+    QSizePolicy kept = image->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    image->setSizePolicy(kept);
     auto* textColumn = new QVBoxLayout;
+    textColumn->setSpacing(2);
     auto* headline = new QLabel(row);
     headline->setObjectName("NewsHeadline");
     headline->setStyleSheet("font: bold 8pt;");
@@ -644,9 +689,16 @@ void ScheduleWindow::BuildTabs() {
     text->setObjectName("NewsText");
     text->setFlat(true);
     text->setAutoFillBackground(true);
+    // Its lines are broken to the column's width: the text never widens the tab.
+    text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     textColumn->addWidget(headline);
     textColumn->addWidget(text);
-    rl->addWidget(image);
+    textColumn->addStretch();
+    pictureColumn->addSpacing(headline->sizeHint().height() + textColumn->spacing());
+    pictureColumn->addWidget(image);
+    pictureColumn->addStretch();
+    rl->setSpacing(static_cast<int>(std::nearbyint(1.15 * kNewsPictureWidth)) - kNewsPictureWidth);
+    rl->addLayout(pictureColumn);
     rl->addLayout(textColumn, 1);
     connect(text, &QPushButton::clicked, this, [this, i] { ShowNewsBox(i); });
     nl->addWidget(row, (i - 1) % 7, (i - 1) / 7);
@@ -694,8 +746,6 @@ void ScheduleWindow::BuildStandings(QWidget* panel) {
   for (int d = 1; d <= 8; ++d) {
     auto* grid = MakeGrid(panel, 10, 4, QString("StandingsGrid%1").arg(d));
     grid->setHorizontalHeaderLabels({"", "   W", "   L", " GB"});
-    // A window too low for a division's clubs scrolls its grid.
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grid->setFixedWidth(220);  // till the league's names size it
     grid->hide();
     standings_[Index(d)] = grid;
@@ -835,6 +885,13 @@ void ScheduleWindow::Activate() {
   RebuildClubLists();
   season::DisplayNextDayOnSchedule();
   Refresh();
+  // Its first opening: back to its fitted width once its panels are filled
+  // (a wider start, while they were laid out, is not kept), never narrower
+  // than they need.
+  if (!fittedOnce_) {
+    fittedOnce_ = true;
+    resize(FittedSize({kOpeningWidth, kOpeningHeight}).width(), height());
+  }
 }
 
 void ScheduleWindow::RebuildClubLists() {
@@ -994,6 +1051,9 @@ void ScheduleWindow::ChooseDate(int month, int day) {
   const int year = calendar_->selectedDate().year();
   const int length = QDate(year > 0 ? year : season::kDefaultCalendarYear, std::clamp(month, 1, 12), 1).daysInMonth();
   season::UpdateAutoplayCalendarDates(month, std::clamp(day, 1, length));
+  // The arrow keys would keep moving the date: the next move of the mouse over
+  // the panel gives the focus to the first standings grid.
+  focusStandingsPending_ = true;
 }
 
 void ScheduleWindow::Refresh() {
@@ -1005,28 +1065,40 @@ void ScheduleWindow::Refresh() {
 }
 
 bool ScheduleWindow::eventFilter(QObject* watched, QEvent* e) {
-  // The tiles' columns follow the area's width: a narrow window (a 1366-wide
-  // screen) shows two a row rather than cutting the third.
-  if (e->type() == QEvent::Resize && scroll_ && watched == scroll_->viewport()) {
-    const int room = scroll_->viewport()->width() - 2 * tileLayout_->contentsMargins().left();
-    const int columns = std::clamp((room + tileLayout_->spacing()) / (kTileWidth + tileLayout_->spacing()), 1, kTileColumns);
-    if (columns != tileColumns_) {
-      tileColumns_ = columns;
-      ArrangeTiles();
-    }
+  if (e->type() == QEvent::Resize && watched->property("clubGrid").isValid()) {
+    auto* grid = static_cast<QTableWidget*>(watched);
+    const bool clubs = watched->property("clubGrid").toBool();
+    const double width = grid->width() - 2 * grid->frameWidth();
+    const std::array<double, 3> shares = clubs ? std::array{0.8, 0.0, 0.19} : std::array{0.63, 0.17, 0.19};
+    for (int c = 0; c < 3; ++c) grid->setColumnWidth(c, static_cast<int>(std::lround(shares[Index(c)] * width)));
+    grid->setColumnHidden(1, clubs);
   }
+  if (e->type() == QEvent::MouseMove && watched == leftPanel_ && focusStandingsPending_) {
+    focusStandingsPending_ = false;
+    if (standings_[1]) standings_[1]->setFocus();
+  }
+  if (e->type() == QEvent::Resize && scroll_ && watched == scroll_->viewport()) PlaceTiles();
   return QDialog::eventFilter(watched, e);
 }
 
-void ScheduleWindow::ArrangeTiles() {
-  for (GameTileWidget* tile : tiles_) tileLayout_->removeWidget(tile);
-  tileLayout_->removeWidget(noGames_);
-  tileLayout_->addWidget(noGames_, 0, 0, 1, tileColumns_);
+
+// Three tiles a row, in twips: the gaps follow the area's width (the spacing
+// unit is 0.03 of what the outer panel holds past its scroll bar and three
+// tiles). A panel too narrow for three tiles gives no gap rather than laying
+// one tile over the next one's buttons; the panel then scrolls across.
+void ScheduleWindow::PlaceTiles() {
+  const double outer = scroll_->width() * 15.0;
+  const double bar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_) * 15.0;
+  const double unit = 0.03 * (outer - bar - kTileColumns * kTileWidthTwips);
+  const double across = std::max(0.0, kTileLeftTwips + 4 * unit);
+  const double down = kTileHeightTwips + std::max(0.0, 12 * unit);
+  std::array<double, kTileColumns> lefts{kTileLeftTwips};
+  for (std::size_t c = 1; c < lefts.size(); ++c) lefts[c] = std::nearbyint(lefts[c - 1] + kTileWidthTwips + across);
   for (int k = 0; k < static_cast<int>(tiles_.size()); ++k)
-    tileLayout_->addWidget(tiles_[Index(k)], 1 + k / tileColumns_, k % tileColumns_);
-  // The scroll area takes the panel's new height (more rows) at once.
-  tileLayout_->activate();
-  tilePanel_->updateGeometry();
+    tiles_[Index(k)]->move(Tw(lefts[Index(k % kTileColumns)]), Tw(kTileLeftTwips + (k / kTileColumns) * down));
+  // The panel reaches to the day's last row.
+  const int rows = (static_cast<int>(shownGrid_.tiles.size()) + kTileColumns - 1) / kTileColumns;
+  tilePanel_->setMinimumSize(Tw(lefts.back() + kTileWidthTwips + kTileLeftTwips), Tw(kTileLeftTwips + rows * down));
 }
 
 void ScheduleWindow::PaintDayGrid() {
@@ -1040,9 +1112,8 @@ void ScheduleWindow::PaintDayGrid() {
   const int count = static_cast<int>(grid.tiles.size());
   while (static_cast<int>(tiles_.size()) < count) {
     const int k = static_cast<int>(tiles_.size());
-    auto* tile = new GameTileWidget(tilePanel_);
+    auto* tile = new GameTileWidget(tilePanel_, k == 0);
     tile->setObjectName(QString("GameTile%1").arg(k));
-    tileLayout_->addWidget(tile, 1 + k / tileColumns_, k % tileColumns_);
     connect(tile->visitorManager, &QPushButton::clicked, this, [this, k] { SwitchManager(k, 1); });
     connect(tile->homeManager, &QPushButton::clicked, this, [this, k] { SwitchManager(k, 2); });
     connect(tile->dayNight, &QPushButton::clicked, this, [this, k] { SwitchDayNight(k); });
@@ -1051,6 +1122,7 @@ void ScheduleWindow::PaintDayGrid() {
     connect(tile->box, &QPushButton::clicked, this, [this, k] { ShowTileBox(k); });
     tiles_.push_back(tile);
   }
+  PlaceTiles();
   for (int k = 0; k < static_cast<int>(tiles_.size()); ++k) {
     auto* tile = tiles_[Index(k)];
     if (k < count) {
@@ -1086,11 +1158,16 @@ void ScheduleWindow::PaintStandings() {
   for (int d = 1; d <= 8; ++d) standings_[Index(d)]->hide();
   std::size_t tallest = 0;
   for (const auto& division : panel.divisions) tallest = std::max(tallest, division.rows.size());
-  // Seven or eight divisions share the width in a narrow face, not bold.
+  // Seven or eight divisions share the width in a narrow face, not bold; a
+  // league of eight or fewer clubs a division reads a fifth larger.
   const bool narrow = panel.divisions.size() >= 7;
-  if (narrow != standingsNarrow_) {
+  const bool larger = tallest <= 8;
+  if (narrow != standingsNarrow_ || larger != standingsLarger_ || !standingsFaceSet_) {
     standingsNarrow_ = narrow;
+    standingsLarger_ = larger;
+    standingsFaceSet_ = true;
     QFont face = upcoming_->font();
+    face.setPointSizeF(standingsBaseSize_ * (larger ? 1.2 : 1.0));
     if (narrow) {
       face.setFamilies({"Arial Narrow", face.family()});
       face.setStretch(QFont::Condensed);
@@ -1102,32 +1179,65 @@ void ScheduleWindow::PaintStandings() {
       standings_[Index(d)]->horizontalHeader()->setStyleSheet(header);
     }
   }
-  // Every division's grid as wide as the longest name or heading of them all,
-  // measured in the grid's fonts, so the grids line up and none cuts a name.
+  // Each grid as tall as its rows under its heading, row 0 (the heading) the
+  // height of every row, with a little room below; the panel as tall as the
+  // tallest grid. No grid scrolls.
+  const int rowHeight = std::max(kGridRowHeight, QFontMetrics(standings_[1]->font()).height() + 4);
+  const double extra = tallest >= 1 && tallest <= 9 ? 0.7 : tallest == 10 ? 0.05 : 0.2;
+  const int gridHeight =
+      static_cast<int>(std::lround(extra * rowHeight)) + rowHeight * static_cast<int>(tallest + 1) + 2 * standings_[1]->frameWidth();
+  for (int d = 1; d <= 8; ++d) {
+    auto* grid = standings_[Index(d)];
+    grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    grid->horizontalHeader()->setFixedHeight(rowHeight);
+    grid->setFixedHeight(gridHeight);
+  }
+  upcoming_->verticalHeader()->setDefaultSectionSize(rowHeight);
+  upcoming_->horizontalHeader()->setFixedHeight(rowHeight);
+  upcoming_->setFixedHeight(gridHeight);
+  const QMargins around = standingsPanel_->layout()->contentsMargins();
+  standingsPanel_->setFixedHeight(gridHeight + around.top() + around.bottom());
+  // Every grid 2940/22050 of the window's width (a tenth less for seven or
+  // eight divisions), its columns 49, 17, 17 and 17 hundredths of it. A club's
+  // name is never cut: where this face needs more than the name column's share
+  // the grids widen till it fits, and a division's heading takes a smaller size.
   const QFont font = standings_[1]->font();
   QFont bold = HeaderFont(standings_[1]);
   bold.setBold(!narrow);
   int nameWidth = 0;
-  int numberWidth = std::max({TextWidth(bold, "   W"), TextWidth(bold, " GB"), TextWidth(font, "999"), TextWidth(font, "99.5")});
-  for (const auto& division : panel.divisions) {
-    nameWidth = std::max(nameWidth, TextWidth(bold, division.name));
+  for (const auto& division : panel.divisions)
     for (const auto& row : division.rows) nameWidth = std::max(nameWidth, TextWidth(font, row.city));
-  }
-  nameWidth += kCellPadding;
-  numberWidth += kCellPadding;
+  // A figure's column holds "12.5" and its heading's letters (their leading blanks may go).
+  const int numberWidth = std::max({TextWidth(bold, "W"), TextWidth(bold, "GB"), TextWidth(font, "12.5")}) + kCellPadding / 2;
+  // The window's width, never past its screen's: the grids' widths hold the window's least width.
+  const QScreen* screen = this->screen();
+  const int windowWidth = screen ? std::min(width(), screen->availableGeometry().width()) : width();
+  double gridWidth = windowWidth * 2940.0 / 22050.0 + 1;
+  if (narrow) gridWidth *= 0.9;
+  gridWidth = std::max({gridWidth, (nameWidth + kCellPadding) / 0.49, numberWidth / 0.17});
   for (int d = 1; d <= 8; ++d) {
     auto* grid = standings_[Index(d)];
-    grid->setColumnWidth(0, nameWidth);
-    for (int c = 1; c <= 3; ++c) grid->setColumnWidth(c, numberWidth);
-    grid->setFixedWidth(nameWidth + 3 * numberWidth + 2 * grid->frameWidth() +
-                        grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid));
+    grid->setColumnWidth(0, static_cast<int>(std::lround(0.49 * gridWidth)));
+    for (int c = 1; c <= 3; ++c) grid->setColumnWidth(c, static_cast<int>(std::lround(0.17 * gridWidth)));
+    grid->setFixedWidth(static_cast<int>(std::lround(gridWidth)) + 2 * grid->frameWidth());
   }
+  // The grids' spacing: 0.002 of the window's width, two and a half times that for six divisions or fewer.
+  const double spacing = windowWidth * 0.002 * (panel.divisions.size() <= 6 ? 2.5 : 1.0);
+  standingsPanel_->layout()->setSpacing(static_cast<int>(std::lround(spacing)));
+  const int headingRoom = static_cast<int>(std::lround(0.49 * gridWidth)) - 2 * kCellPadding;
   for (const auto& division : panel.divisions) {
     if (division.division < 1 || division.division > 8) continue;
     auto* grid = standings_[Index(division.division)];
     grid->clearContents();
     grid->setRowCount(static_cast<int>(tallest));
-    grid->setHorizontalHeaderLabels({Fitted(bold, division.name, nameWidth - kCellPadding), "   W", "   L", " GB"});
+    QFont heading = bold;
+    while (heading.pointSizeF() > 5 && TextWidth(heading, division.name) > headingRoom) heading.setPointSizeF(heading.pointSizeF() - 0.5);
+    grid->horizontalHeader()->setFont(heading);
+    grid->horizontalHeader()->setStyleSheet(
+        QString("QHeaderView::section { background: black; color: white; font-weight: %1; font-size: %2pt; }")
+            .arg(narrow ? "normal" : "bold")
+            .arg(heading.pointSizeF()));
+    grid->setHorizontalHeaderLabels({ToQt(division.name), "   W", "   L", " GB"});
     for (int r = 0; r < static_cast<int>(division.rows.size()); ++r) {
       const auto& row = division.rows[Index(r)];
       SetCell(grid, r, 0, platform::Trim(row.city));
@@ -1138,6 +1248,8 @@ void ScheduleWindow::PaintStandings() {
     grid->show();
   }
   upcoming_->setVisible(panel.upcomingShown);
+  // Its date and game columns are a fifth and four fifths of it.
+  upcoming_->setColumnWidth(0, static_cast<int>(std::lround(0.2 * upcoming_->viewport()->width())));
   upcoming_->clearContents();
   upcoming_->setRowCount(static_cast<int>(panel.upcoming.size()));
   for (int r = 0; r < static_cast<int>(panel.upcoming.size()); ++r) {
@@ -1256,10 +1368,17 @@ void ScheduleWindow::PaintNews() {
     newsItems_[Index(i)] = item.item;
     row->findChild<QLabel*>("NewsHeadline")->setText(ToQt(item.headline));
     auto* text = row->findChild<QPushButton*>("NewsText");
-    text->setText(ToQt(item.text));
+    // The room the row's column leaves its text, past the button's padding and border.
+    constexpr int kTextInset = 8;
+    const QMargins around = newsFrame_->layout()->contentsMargins();
+    const int column = (newsFrame_->width() - around.left() - around.right() - newsFrame_->layout()->spacing()) / 2;
+    const int room = column - static_cast<int>(std::nearbyint(1.15 * kNewsPictureWidth)) - kTextInset;
+    text->setText(Wrapped(text->font(), ToQt(item.text), std::max(room, 60)));
     text->setStyleSheet(QString("QPushButton { %1 border: 1px solid %2; text-align: left; padding: 2px; }")
                             .arg(Colours(item.textColour, item.fillColour), FromBgr(item.textColour).name()));
     auto* image = row->findChild<QLabel*>("NewsImage");
+    // A club's logo is two thirds of a photo's height.
+    image->setFixedHeight(item.playerItem ? NewsPictureHeight() : static_cast<int>(std::lround(0.66 * NewsPictureHeight())));
     const bool anyPicture = !item.picture.empty() || item.generic != season::GenericPicture::None;
     if (anyPicture) ShowPicture(image, item.picture, item.generic);
     image->setVisible(anyPicture);
@@ -1406,6 +1525,7 @@ void ScheduleWindow::Pause() {
 
 void ScheduleWindow::Cancel() {
   skipActivateRefresh_ = false;
+  focusStandingsPending_ = false;
   season::CancelCommand();
   AfterRunStep(season::StepResult::Refused);
   // The run is over and every mark gone: the window gives way to its opener.

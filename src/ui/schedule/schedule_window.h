@@ -95,6 +95,7 @@ class ScheduleWindow : public QDialog {
   void ShowHiddenFrame();
   void InstallView();
   void PaintDayGrid();
+  void PlaceTiles();
   void PaintStandings();
   void PaintShowingTab();
   void PaintLeadersMain();
@@ -150,16 +151,14 @@ class ScheduleWindow : public QDialog {
   QProgressBar* progress_ = nullptr;
   QScrollArea* scroll_ = nullptr;
   QWidget* tilePanel_ = nullptr;
-  QGridLayout* tileLayout_ = nullptr;
   QLabel* noGames_ = nullptr;
   QLabel* leagueAndDate_ = nullptr;
   std::vector<GameTileWidget*> tiles_;
-  int tileColumns_ = 3;  // as many as the tiles' area holds side by side, at most three
-  void ArrangeTiles();
   QTabWidget* tabs_ = nullptr;
   std::array<QTableWidget*, 22> leaderGrids_{};
   std::array<QLabel*, 2> batterPictures_{}, pitcherPictures_{};
   std::vector<QWidget*> newsRows_;
+  QWidget* newsFrame_ = nullptr;
   std::vector<int> newsItems_;
   QLabel* liveLabel_ = nullptr;
   QPushButton* livePauseSettings_ = nullptr;  // beside "No Games Selected"
@@ -167,6 +166,10 @@ class ScheduleWindow : public QDialog {
   int liveTab_ = -1;
   std::array<QTableWidget*, 9> standings_{};
   bool standingsNarrow_ = false;  // seven or eight divisions shown
+  bool standingsLarger_ = false;  // eight or fewer clubs a division
+  bool standingsFaceSet_ = false;
+  double standingsBaseSize_ = 9;  // the grids' point size as built
+  QWidget* standingsPanel_ = nullptr;
   QTableWidget* upcoming_ = nullptr;
   QAction* tickerAction_ = nullptr;
   std::array<QAction*, 2> speedActions_{};  // "Instant", "Regular - View Plays"
@@ -180,6 +183,9 @@ class ScheduleWindow : public QDialog {
   int playing_ = 0;  // the game announced as playing now, 0 between games
   bool filling_ = false;
   bool calendarSetting_ = false;
+  bool focusStandingsPending_ = false;
+  bool fittedOnce_ = false;  // a date was chosen in the calendar
+  QWidget* leftPanel_ = nullptr;
   bool skipNextActivation_ = false;   // set by a tile's box: the next activation does nothing
   bool skipActivateRefresh_ = false;  // set by a report opened here: activations keep the date and lists
 };
@@ -187,7 +193,8 @@ class ScheduleWindow : public QDialog {
 // One game's tile; it repaints only when what it shows has changed.
 class GameTileWidget : public QWidget {
  public:
-  explicit GameTileWidget(QWidget* parent);
+  // The first tile (`first`) keeps its box button higher.
+  GameTileWidget(QWidget* parent, bool first);
   // False when the tile already showed exactly this.
   bool Show(const season::DayTile& tile);
   const season::DayTile& Shown() const { return shown_; }
