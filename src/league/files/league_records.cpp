@@ -811,8 +811,8 @@ void LoadAddressBook() {
   // damaged one to the league's checks, and would shut the league at its next
   // opening. Its first save writes it whole.
   std::error_code ec, folderEc;
-  const bool noBook = !std::filesystem::exists(file.host, ec) && !ec &&
-                      std::filesystem::is_directory(file.host.parent_path(), folderEc);
+  const bool noBook = IsLeagueFolder(League().folders.LeagueFolder) && !std::filesystem::exists(file.host, ec) &&
+                      !ec && std::filesystem::is_directory(file.host.parent_path(), folderEc);
   if (!noBook) {
     if (auto contents = ReadLeagueFile(League().folders.LeagueFolder, file, "address book"))
       leaguefile::GetRecord(*contents, book::kRecordLength, 1, ab.span());
