@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -216,6 +217,44 @@ TEST_F(DraftWindowsTest, TheDraftWindowKeepsItsSortAndFiltersBetweenOpenings) {
       [&] { OpenDraftWindow(&owner); }));
   EXPECT_EQ(again, first) << "sorted by at bats as it was left";
   EXPECT_EQ(year, "1968");
+}
+
+// A club's picks report greys Draft Player; the report closed, the window is
+// active again: a manual draft offers Draft Player once more, a round-by-round
+// one waits for Continue Draft, and the draft option chosen stays.
+TEST_F(DraftWindowsTest, AfterThePicksReportDraftPlayerIsOfferedAsTheDraftOptionSays) {
+  DraftWindow window;
+  window.show();
+  window.Activate();
+  auto* picks = window.findChild<QComboBox*>("ViewDraftPicksList");
+  auto* next = window.findChild<QPushButton*>("ContinueCommand");
+  ASSERT_TRUE(picks && next);
+  QRadioButton* manual = nullptr;
+  QRadioButton* byRounds = nullptr;
+  for (auto* b : window.findChildren<QRadioButton*>()) {
+    if (b->text() == "Manual Draft") manual = b;
+    if (b->text() == "Round-By-Round") byRounds = b;
+  }
+  ASSERT_TRUE(manual && byRounds);
+  manual->click();
+  window.ChooseTeam(person_);
+  ASSERT_TRUE(window.DraftCommand()->isEnabled());
+  picks->activated(0);
+  EXPECT_TRUE(window.DraftCommand()->isEnabled()) << "manual draft: offered again once the report is closed";
+  EXPECT_TRUE(manual->isChecked());
+  EXPECT_FALSE(next->isEnabled());
+  SaveWindowPicture(window, "draft-after-picks-report.png");
+
+  byRounds->click();
+  next->click();
+  ASSERT_EQ(d::Draft().DraftTeamNumber, person_);
+  ASSERT_TRUE(window.DraftCommand()->isEnabled());
+  picks->activated(0);
+  EXPECT_FALSE(window.DraftCommand()->isEnabled()) << "round by round: Continue Draft offers it again";
+  EXPECT_TRUE(byRounds->isChecked());
+  EXPECT_TRUE(next->isEnabled());
+  next->click();
+  EXPECT_TRUE(window.DraftCommand()->isEnabled());
 }
 
 // A new draft league over a folder already there is refused with the stop sign.

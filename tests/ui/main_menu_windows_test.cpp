@@ -67,6 +67,7 @@
 #include "ui/leaders/team_reports_window.h"
 #include "ui/editors/free_agent_deletion_window.h"
 #include "ui/editors/picture_cleaning_window.h"
+#include "ui/editors/player_tool_windows.h"
 #include "ui/editors/tool_windows.h"
 #include "ui/main/main_window.h"
 #include "ui/platform/qt_dialogs.h"
@@ -992,6 +993,33 @@ TEST_F(MainMenuWindowsTest, TheFreeAgentDeletionKeepsItsBoxesBetweenOpenings) {
       },
       [&] { Command("Draft/Free Agent Deletion Tool")->trigger(); }));
   EXPECT_EQ(kept.toStdString(), "55 1927");
+}
+
+// The projection update is kept for the run: opened again it is on the folder
+// it was left in, with a file put there since listed.
+TEST_F(MainMenuWindowsTest, TheProjectionUpdateOpensAgainOnTheFolderItWasLeftIn) {
+  std::string left;
+  ASSERT_TRUE(OnModal<editors::ProjectionUpdateWindow>(
+      [&](editors::ProjectionUpdateWindow& w) {
+        w.findChild<QPushButton*>("LookInGameCommand")->click();
+        left = w.Folder();
+        w.findChild<QPushButton*>("CloseCommand")->click();
+      },
+      [&] { Command("Utilities/Update Projection Data...")->trigger(); }));
+  ASSERT_EQ(left, platform::HostPath(league::ProgramFolderPath()).string());
+  ASSERT_TRUE(platform::WriteFileAtomically(std::filesystem::path(left) / "1927UPDATE.txt", std::string(1200, ' ')));
+  std::string again;
+  QStringList files;
+  ASSERT_TRUE(OnModal<editors::ProjectionUpdateWindow>(
+      [&](editors::ProjectionUpdateWindow& w) {
+        again = w.Folder();
+        for (int i = 0; i < w.Files()->count(); ++i) files << w.Files()->item(i)->text();
+        SaveWindowPicture(w, "projection-update-again.png");
+        w.findChild<QPushButton*>("CloseCommand")->click();
+      },
+      [&] { Command("Utilities/Update Projection Data...")->trigger(); }));
+  EXPECT_EQ(again, left) << "not back on the seasons folder";
+  EXPECT_TRUE(files.contains("1927UPDATE.txt")) << files.join(",").toStdString();
 }
 
 TEST_F(MainMenuWindowsTest, TheRosterAnalysisColumnsAreSharesAndItsSortDirectionCarriesOver) {

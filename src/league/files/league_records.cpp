@@ -5,6 +5,7 @@
 #include <array>
 #include <bitset>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -803,10 +804,19 @@ platform::CommitResult CommitKeepingRecordsCopy(const std::filesystem::path& jou
 void LoadAddressBook() {
   auto& r = R();
   records::AddressBookRecord& ab = r.AddressBook[1];
-  auto contents = ReadLeagueFile(League().folders.LeagueFolder, AddressBookFile(), "address book");
+  const leaguefile::FilePath file = AddressBookFile();
   // A book that could not be read is shown empty, not as another league's.
   ab.Clear();
-  if (contents) leaguefile::GetRecord(*contents, book::kRecordLength, 1, ab.span());
+  // A league folder with no book gets none made here: an empty book is a
+  // damaged one to the league's checks, and would shut the league at its next
+  // opening. Its first save writes it whole.
+  std::error_code ec, folderEc;
+  const bool noBook = IsLeagueFolder(League().folders.LeagueFolder) && !std::filesystem::exists(file.host, ec) &&
+                      !ec && std::filesystem::is_directory(file.host.parent_path(), folderEc);
+  if (!noBook) {
+    if (auto contents = ReadLeagueFile(League().folders.LeagueFolder, file, "address book"))
+      leaguefile::GetRecord(*contents, book::kRecordLength, 1, ab.span());
+  }
 
   const records::TeamRecord& team1 = League().teams.TeamTable[1];
   std::string name = platform::Trim(ab.Get(book::LeagueName));

@@ -133,8 +133,10 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
     QApplication::restoreOverrideCursor();
   });
   tools->addAction("Set Draft Eligibility", this, [this] {
+    d::WriteDraftLog();
     OpenEligibilityWindow(this);
     DisplayAgents();
+    ChildClosed();
   });
   QMenu* playerMenu = menus->addMenu("&Player");
   playerMenu->addAction("&Draft", this, [this] {
@@ -314,12 +316,13 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
     d::WriteDraftLog();
     OpenGeneralManagersWindow(this);
     d::ReadDraftLog();
+    ChildClosed();
   });
   connect(order, &QPushButton::clicked, this, [this] {
     d::WriteDraftLog();
     OpenDraftOrderWindow(this);
     d::ReadDraftLog();
-    Activate();
+    ChildClosed();
   });
   for (QComboBox* c : {batsList_, throwsList_, playerList_, battingMin_, pitchingMin_, displayList_})
     connect(c, &QComboBox::activated, this, [this] { FiltersChanged(true); });
@@ -395,6 +398,11 @@ void DraftWindow::Activate() {
     ChooseTeam(draft.DraftTeamNumber);
   }
   DisplayAgents();
+}
+
+void DraftWindow::ChildClosed() {
+  if (d::Draft().SelectedPlayer > 0) return;
+  Activate();
 }
 
 void DraftWindow::ShowOnTheClock() {
@@ -581,6 +589,7 @@ void DraftWindow::ViewPrint() {
   if (!season::WriteReportFile(d::FreeAgentReport(list_))) return;
   reports::Viewer().ReportKind = "LEAGUE";
   reports::StatReportXXX();
+  ChildClosed();
 }
 
 void DraftWindow::ExportCsv() {
@@ -591,7 +600,10 @@ void DraftWindow::ExportCsv() {
   for (std::size_t c = 0; c < list_.widths.size(); ++c) grid.ColWidth[c] = list_.widths[c];
   for (std::size_t r = 0; r < cells.size(); ++r)
     for (std::size_t c = 0; c < cells[r].size(); ++c) grid.TextMatrix(static_cast<int>(r), static_cast<int>(c)) = cells[r][c];
+  // The activation that follows reads the log again: the choices made since are kept in it first.
+  d::WriteDraftLog();
   window.exec();
+  ChildClosed();
 }
 
 void DraftWindow::ViewPicks(int index) {
@@ -599,7 +611,10 @@ void DraftWindow::ViewPicks(int index) {
   if (team == 0) return Tell("You must specify a team!");
   if (!season::WriteReportFile(d::DraftChoicesReport(team))) return;
   draftCommand_->setEnabled(false);
+  d::WriteDraftLog();
   reports::StatReportXXX();
+  // The report closed, the window is active again: in a manual draft Draft Player is offered once more.
+  ChildClosed();
 }
 
 void DraftWindow::ViewTeam(int index) {

@@ -68,6 +68,9 @@ class DraftWindow : public QDialog {
   void ExportCsv();
   void ViewPicks(int index);
   void ViewTeam(int index);
+  // A window opened from this one has closed: the window comes back to the
+  // front and is activated again, unless a free agent is still chosen.
+  void ChildClosed();
 
   std::vector<int> teams_;
   halvar::draft::AgentList list_;

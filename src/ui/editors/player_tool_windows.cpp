@@ -131,6 +131,16 @@ void ProjectionUpdateWindow::ListFolder(const std::string& hostFolder) {
     if (n.toUpper().contains("UPDATE.TXT")) files_->addItem(n);
 }
 
+void ProjectionUpdateWindow::Relist() {
+  if (!folder_.empty()) ListFolder(folder_);
+}
+
+bool OpenProjectionUpdate(QWidget* parent) {
+  static QPointer<ProjectionUpdateWindow> kept;
+  return ExecKept(kept, parent, [](QWidget* owner) { return new ProjectionUpdateWindow(owner); },
+                  [](ProjectionUpdateWindow& w) { w.Relist(); }) == QDialog::Accepted;
+}
+
 // The seasons folder is the data drive's.
 void ProjectionUpdateWindow::LookInSeasonsFolder() { LookIn(platform::HostPath(league::SeasonsFolderPath()).string()); }
 

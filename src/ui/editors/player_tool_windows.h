@@ -36,6 +36,10 @@ class ProjectionUpdateWindow : public QDialog {
   void LookInGameFolder();
   // "Update Projection" on the listed file `row`; true when the league was updated.
   bool Update(int row);
+  // The folder last looked in (its host path).
+  const std::string& Folder() const { return folder_; }
+  // Shown again: the folder it was left in, its files listed afresh.
+  void Relist();
 
  private:
   void ListFolder(const std::string& hostFolder);
@@ -43,6 +47,10 @@ class ProjectionUpdateWindow : public QDialog {
   DriveFolderLists* folderLists_;
   QListWidget* files_;
 };
+
+// The projection update of the Utilities menu, kept for the run and hidden by
+// Close: it opens again on the folder it was left in. True after an update.
+bool OpenProjectionUpdate(QWidget* parent);
 
 // The trade dialog the bulk moves hand their players to (the opener of
 // ui/transactions, which this folder may not reach itself).

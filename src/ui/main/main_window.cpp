@@ -803,8 +803,7 @@ void MainWindow::BuildMenus() {
     ShowTranslationEditor(this, false);
   });
   Add(utilities, "Update Projection Data...", [this] {
-    editors::ProjectionUpdateWindow update(this);
-    if (update.exec() == QDialog::Accepted) RepaintOpeningPage();
+    if (editors::OpenProjectionUpdate(this)) RepaintOpeningPage();
   });
   utilities->addSeparator();
   Add(utilities, "League Mail Settings", [this] { mail::OpenMailSettingsWindow(this); });

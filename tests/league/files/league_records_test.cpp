@@ -547,6 +547,19 @@ TEST_F(AddressBookTest, UnreadableBookIsShownEmptyAndNotWrittenOver) {
   EXPECT_TRUE(std::filesystem::is_directory(LeagueFile("BBADDRESSBOOK")));
 }
 
+// A league folder with no book: loading it makes no file (an empty one would
+// be refused as damaged at the next opening); the first save writes it whole.
+TEST_F(AddressBookTest, ALeagueWithoutABookHasNoneMadeUntilItIsSaved) {
+  SetTeam(1, 1950);
+  std::filesystem::remove(LeagueFile("BBADDRESSBOOK"));
+  league::LoadAddressBook();
+  EXPECT_FALSE(std::filesystem::exists(LeagueFile("BBADDRESSBOOK")));
+  EXPECT_FALSE(MessageMentions("BBADDRESSBOOK"));
+  EXPECT_EQ(Records().LeagueDisplayName, "1950");
+  ASSERT_TRUE(league::SaveAddressBook());
+  EXPECT_EQ(Contents(LeagueFile("BBADDRESSBOOK")).size(), book::kSize);
+}
+
 class NewsTest : public LeagueFileTest {};
 
 TEST_F(NewsTest, CountsALastItemOfDataOnly) {
