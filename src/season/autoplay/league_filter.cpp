@@ -27,7 +27,8 @@ bool FavoriteTeamChoose(int team) {
   lg.MessageText = team == 0 ? std::string("Set All Games And Teams To Computer Coached?")
                              : "Set All " + platform::Trim(lg.teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::City)) +
                                    " Games To Human Coached?";
-  if (!platform::AskYesNo(lg.MessageText, lg.MessageText, false)) return false;
+  // Every game of the league changes at once: the stop mark.
+  if (!platform::AskYesNoIrreversible(lg.MessageText, lg.MessageText, false)) return false;
   for (int i = 1; i <= lg.schedule.ScheduleCount; ++i) {
     auto& g = ScheduledGame(i);
     if (team == 0) {
