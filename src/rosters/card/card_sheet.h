@@ -102,7 +102,9 @@ bool DrawCards(CardPainter& painter, CardSize size, const std::vector<CardValues
 std::vector<int> CardPlayers(int slot, int team);
 
 // A painter that writes the sheets as the pages of one PDF file (letter
-// paper); pictures are framed boxes. Headless.
+// paper): the placeholder ball and the program's brand are drawn as lines,
+// a JPEG photo goes in as it is (other kinds of picture are left out).
+// Headless.
 class PdfCardPainter : public CardPainter {
  public:
   void BeginSheet(bool landscape) override;
@@ -112,10 +114,10 @@ class PdfCardPainter : public CardPainter {
   double LineHeight(const CardFont& font) const override { return font.size * 23; }
   void Text(double x, double y, const CardFont& font, const std::string& text) override;
   void Picture(double x, double y, double width, double height, const std::string& path) override;
-  bool PictureSize(const std::string&, double&, double&) const override { return false; }
-  // Without a main window there is no logo.
-  bool LogoSize(double&, double&) const override { return false; }
-  void Logo(double, double, double, double) override {}
+  bool PictureSize(const std::string& path, double& width, double& height) const override;
+  // The program's brand, as the main window shows it at its foot.
+  bool LogoSize(double& width, double& height) const override;
+  void Logo(double x, double y, double width, double height) override;
   bool EndSheet() override;
   int Sheets() const { return static_cast<int>(pages_.size()); }
   // The whole file; false when it could not be written (nothing is left of it then).
@@ -123,11 +125,22 @@ class PdfCardPainter : public CardPainter {
   std::string Bytes() const;
 
  private:
+  struct Jpeg {
+    std::string bytes;
+    int width = 0, height = 0, components = 0;
+  };
+  static bool ReadJpeg(const std::string& path, Jpeg& out);
+  // Page coordinates (points, from the foot) of a place in twips on the sheet.
+  double X(double twips) const;
+  double Y(double twips) const;
+  void Ellipse(double cx, double cy, double rx, double ry, const char* paint);
+  void Arc(double cx, double cy, double rx, double ry, double fromDegrees, double spanDegrees);
   double PaperWidth() const { return landscape_ ? 15840 : 12240; }
   double PaperHeight() const { return landscape_ ? 12240 : 15840; }
   bool landscape_ = false;
   std::string page_;
   std::vector<std::pair<bool, std::string>> pages_;
+  std::vector<Jpeg> images_;  // /Im1, /Im2, ...
 };
 
 }  // namespace halvar::rosters::card

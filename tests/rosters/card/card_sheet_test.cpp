@@ -3,7 +3,11 @@
 // catcher's arm, a 1927 club's values, and the PDF file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+
+#include <unistd.h>
 
 #include "engine/pitch/game_setup.h"
 #include "rosters/card/card_sheet.h"
@@ -180,6 +184,40 @@ TEST_F(ClubCardsTest, A1927ClubsCardsToPdf) {
   EXPECT_TRUE(bytes.starts_with("%PDF-1.4"));
   EXPECT_TRUE(bytes.ends_with("%%EOF\n"));
   EXPECT_NE(bytes.find("/Count " + std::to_string(pdf.Sheets())), std::string::npos);
+}
+
+// The headless sheets draw what the window's printing draws: the ball where a
+// player has no photo, his photo where it is a JPEG (a picture of another kind
+// left out), and the program's brand at a large card's foot.
+TEST(PdfCardPainter, DrawsTheBallThePhotoAndTheBrand) {
+  const auto folder = std::filesystem::temp_directory_path() / ("halvar-card-pdf-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  // Only the frame header is read: 3 x 2 pixels, three colours.
+  const std::string jpeg = std::string("\xFF\xD8\xFF\xE0\x00\x04\x00\x00\xFF\xC0\x00\x11\x08\x00\x02\x00\x03\x03", 18) +
+                           std::string(9, '\x01') + "\xFF\xD9";
+  std::ofstream(folder / "photo.jpg", std::ios::binary) << jpeg;
+  std::ofstream(folder / "photo.bmp", std::ios::binary) << "BM not a jpeg";
+  struct Case {
+    std::string photo;
+    bool embedded;
+  };
+  for (const Case& c : {Case{"", false}, Case{"photo.jpg", true}, Case{"photo.bmp", false}}) {
+    CardValues v;
+    v.name = "Lou Gehrig";
+    if (!c.photo.empty()) v.photoPath = (folder / c.photo).string();
+    PdfCardPainter pdf;
+    ASSERT_TRUE(DrawCards(pdf, CardSize::Large, {v}));
+    const std::string bytes = pdf.Bytes();
+    EXPECT_EQ(bytes.find(" re S"), std::string::npos) << c.photo << ": no grey frame";
+    EXPECT_NE(bytes.find("0.706 0.157 0.157 RG"), std::string::npos) << c.photo << ": the ball's seams";
+    EXPECT_NE(bytes.find("(Halvar! Baseball) Tj"), std::string::npos) << c.photo << ": the brand";
+    EXPECT_EQ(bytes.find("/Filter /DCTDecode") != std::string::npos, c.embedded) << c.photo;
+    if (c.embedded) {
+      EXPECT_NE(bytes.find("/Width 3 /Height 2 /ColorSpace /DeviceRGB"), std::string::npos);
+      EXPECT_NE(bytes.find("/Im1 Do"), std::string::npos);
+    }
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
