@@ -153,6 +153,22 @@ TEST_F(DatabaseWindowTest, AFilterChangeAfterALayoutTurnsItsOrderOver) {
   EXPECT_STREQ(order(), "ascending") << "chosen again: its defaults";
 }
 
+// The statistic columns grow with the window: a display after the window was
+// made wider gives them their widths times the window's growth.
+TEST_F(DatabaseWindowTest, TheColumnsFollowTheWindowsWidthAtTheNextDisplay) {
+  DatabaseWindow window(nullptr, 0);
+  auto* bats = window.findChild<QComboBox*>("BatsList");
+  ASSERT_NE(bats, nullptr);
+  const int made = window.width();
+  const int column = window.View()->columnWidth(4);
+  window.resize(made * 3 / 2, window.height());
+  emit bats->activated(0);
+  EXPECT_GT(window.View()->columnWidth(4), column * 5 / 4) << column;
+  window.resize(made, window.height());
+  emit bats->activated(0);
+  EXPECT_EQ(window.View()->columnWidth(4), column) << "back at the width it was made";
+}
+
 // A pitcher whose stored record still holds raw pitch bytes (no club has
 // loaded him since): his card, opened by a double click on his row, shows
 // the special pitch and the fastball speed worked out, not the bytes.

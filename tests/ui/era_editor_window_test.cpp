@@ -111,5 +111,19 @@ TEST_F(EraEditorWindowTest, TheFrameCaptionFollowsTheLeagueListNotTheNameTyped) 
   EXPECT_EQ(name->text(), "Junior Circuit");
 }
 
+// The menu's warning comes first, with the stop mark and its own title; No
+// opens no window.
+TEST_F(EraEditorWindowTest, TheMenuWarnsWithTheStopMarkAndNoOpensNothing) {
+  dialogs.useDefault = false;
+  dialogs.answer = false;
+  OpenEraEditor(nullptr);
+  ASSERT_EQ(dialogs.irreversibleQuestions.size(), 1u);
+  EXPECT_EQ(dialogs.irreversibleQuestions.back(),
+            "Warning: Changing era info has a significant impact on game results!\r\rContinue?");
+  ASSERT_EQ(dialogs.questionTitles.size(), 1u);
+  EXPECT_EQ(dialogs.questionTitles.back(), "WARNING!");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 }  // namespace
 }  // namespace halvar::ui::editors

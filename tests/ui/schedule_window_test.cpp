@@ -832,6 +832,8 @@ TEST_F(ScheduleWindowTest, AFavouriteClubsGamesBecomeThePersonsAndTheListShowsDa
   favourite->activated(entry);
   ASSERT_FALSE(dialogs.questions.empty());
   EXPECT_EQ(dialogs.questions.back(), "Set All Detroit Games To Human Coached?");
+  ASSERT_FALSE(dialogs.irreversibleQuestions.empty()) << "asked with the stop mark";
+  EXPECT_EQ(dialogs.irreversibleQuestions.back(), "Set All Detroit Games To Human Coached?");
   EXPECT_EQ(favourite->currentIndex(), -1);
   EXPECT_EQ(favourite->placeholderText(), QString(40, '-'));
   int detroitGames = 0;

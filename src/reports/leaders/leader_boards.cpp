@@ -713,8 +713,12 @@ std::vector<std::string> LeaderBoardReportLines(const BoardContext& ctx, const R
 std::vector<std::string> CustomLeaderReportNames() {
   const auto& setup = league::League().setup.GameSetup;
   std::vector<std::string> names;
-  for (std::size_t r = 0; r < records::game_setup::kLeaderBoardLayouts; ++r)
-    names.push_back(setup.Get(gs::LeaderBoardLayoutNames, r));
+  for (std::size_t r = 0; r < records::game_setup::kLeaderBoardLayouts; ++r) {
+    // A name never given is zero bytes in a new setup: the list shows it blank.
+    std::string name = setup.Get(gs::LeaderBoardLayoutNames, r);
+    std::replace(name.begin(), name.end(), '\0', ' ');
+    names.push_back(std::move(name));
+  }
   return names;
 }
 

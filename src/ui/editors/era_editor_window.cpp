@@ -167,8 +167,8 @@ void EraEditorWindow::reject() {
 }
 
 void OpenEraEditor(QWidget* parent) {
-  if (!platform::AskYesNo("Warning: Changing era info has a significant impact on game results!", "Historical Era Data",
-                          true))
+  if (!platform::AskYesNoIrreversible(
+          "Warning: Changing era info has a significant impact on game results!\r\rContinue?", "WARNING!", true))
     return;
   EraEditorWindow window(parent);
   window.exec();

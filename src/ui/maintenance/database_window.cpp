@@ -1,5 +1,6 @@
 #include "ui/maintenance/database_window.h"
 
+#include <cmath>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColor>
@@ -301,6 +302,7 @@ void DatabaseWindow::BuildControls() {
   connect(view_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { OpenRow(i.row() + 1); });
   connect(recentList_, &QComboBox::activated, this, [this](int i) { SwitchLeague(recentList_->itemText(i)); });
   FitToScreen(this, QSize(1200, 760));
+  loadedWidth_ = width();
 }
 
 void DatabaseWindow::ReadTable() {
@@ -440,10 +442,12 @@ void DatabaseWindow::Display() {
   pt::SortAfterDisplay(sort_, g, f.layout);
   league::SaveGameSetup();
   model_->SetGrid(g);
+  // The layout's widths grow and shrink with the window against its width when made.
+  const double scale = loadedWidth_ > 0 ? static_cast<double>(width()) / loadedWidth_ : 1.0;
   for (int c = 0; c < g.Cols(); ++c) {
     // Grid units are twips (fifteen to a pixel), a little wider for this font.
     constexpr int kTwipsPerPixel = 13;
-    int width = g.widths[static_cast<std::size_t>(c)] / kTwipsPerPixel + 8;
+    int width = static_cast<int>(std::nearbyint(g.widths[static_cast<std::size_t>(c)] * scale)) / kTwipsPerPixel + 8;
     // The heading is read whole: the name column's is the layout's name.
     if (width > 8) {
       const QString heading = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();

@@ -145,6 +145,7 @@ class DatabaseWindow : public QDialog {
   bool loading_ = false;
   halvar::maintenance::player_table::ViewSort sort_;
   std::function<void()> afterRead_;
+  int loadedWidth_ = 0;  // the columns follow the window's width against this
   QPointer<ExportPlayersWindow> export_;  // kept for the run, as the view is
   void LinkStintsOfOnePlayer();
 };

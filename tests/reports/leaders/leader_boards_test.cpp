@@ -243,5 +243,15 @@ TEST(CustomLeaderReport, SavesBeyondTheChancesRaiseTheChancesReadAfter) {
   EXPECT_EQ(leaders.substr(28), " 1 A. Closer   AAA     30");  // 30 chances, not the 20 stored
 }
 
+// A board never named is zero bytes in the setup; the list shows it blank.
+TEST(CustomLeaderReport, ANameNeverGivenIsBlank) {
+  const testing::FreshProgramState fresh;
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(records::game_setup::LeaderBoardLayoutNames, 30, std::string(20, '\0'));
+  const std::string name = CustomLeaderReportNames()[30];
+  EXPECT_EQ(name.find('\0'), std::string::npos);
+  EXPECT_EQ(name, std::string(name.size(), ' '));
+}
+
 }  // namespace
 }  // namespace halvar::reports::leaders
