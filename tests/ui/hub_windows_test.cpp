@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QTimer>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -244,6 +245,20 @@ TEST_F(HubWindowsTest, ManagerSettingsShowTheClubAndItsOpposingPitchers) {
   ASSERT_TRUE(window.ShowTeam(kHouston));
   window.show();
   EXPECT_GT(window.Grid()->rowCount(), 50);
+  // Every list a person sees in the strategy frames carries its caption.
+  for (QGroupBox* frame : window.findChildren<QGroupBox*>()) {
+    if (frame->title() != "Offense" && frame->title() != "Defense") continue;
+    auto* form = qobject_cast<QFormLayout*>(frame->layout());
+    ASSERT_NE(form, nullptr);
+    for (int row = 0; row < form->rowCount(); ++row) {
+      auto* field = form->itemAt(row, QFormLayout::FieldRole);
+      if (field == nullptr || field->widget() == nullptr || !field->widget()->isVisible()) continue;
+      auto* label = form->itemAt(row, QFormLayout::LabelRole);
+      auto* caption = label ? qobject_cast<QLabel*>(label->widget()) : nullptr;
+      EXPECT_TRUE(caption != nullptr && !caption->text().isEmpty())
+          << frame->title().toStdString() << " row " << row << " has no caption";
+    }
+  }
   EXPECT_GT(window.ChoosePitcherItem(0, 4), 0) << "every pitcher of the club pulled after four runs";
   EXPECT_TRUE(dialogs.Mentions("All Pitchers Have Been Updated!"));
   // The relievers' clear keeps its item shown and says nothing.
