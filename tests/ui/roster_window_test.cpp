@@ -258,7 +258,9 @@ TEST_F(RosterWindowTest, RotationTabShowsTheStartersAndADropPutsAPitcherFirst) {
   };
   // Over a chart it stands 200 twips right of the pointer, its top 1.06 times the pointer's height
   // on the window (so it falls further below the lower the pointer is); the player's menu heads
-  // the menu bar with it.
+  // the menu bar with it. The window is tall enough for its whole page, so the pointer is on it.
+  window->resize(1280, 2400);
+  QApplication::processEvents();
   moveOver(rotation->viewport(), QPoint(20, 10));
   EXPECT_TRUE(window->DragPicture()->isVisible());
   const QPoint pointer = rotation->viewport()->mapTo(window.get(), QPoint(20, 10));
@@ -279,6 +281,15 @@ TEST_F(RosterWindowTest, RotationTabShowsTheStartersAndADropPutsAPitcherFirst) {
   EXPECT_FALSE(window->DragPicture()->isVisible());
   moveOver(rotation->viewport(), QPoint(30, 12));
   EXPECT_TRUE(window->DragPicture()->isVisible()) << "back over the chart it shows again";
+  // Over the lineup card its formula falls below a window of a screen's height: it stays in sight.
+  window->resize(1280, 1000);
+  QApplication::processEvents();
+  window->ShowLowerTab("Lineup");
+  emit window->Grid()->cellPressed(row, 2);
+  moveOver(window->LineupList()->viewport(), QPoint(30, 12));
+  EXPECT_TRUE(window->DragPicture()->isVisible());
+  EXPECT_TRUE(window->rect().contains(window->DragPicture()->geometry())) << "the cue stands inside the window";
+  window->ShowLowerTab("Rotation");
   window->Pick(place);
   ASSERT_TRUE(window->DropOnChart(rosters::Chart::Rotation, 0, 1));
   EXPECT_EQ(players[static_cast<std::size_t>(place)].Get(records::player::RotationSlot), 14);

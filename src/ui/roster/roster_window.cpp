@@ -2389,7 +2389,12 @@ void RosterWindow::MoveDragCue(QWidget* over, QPoint at) {
     if (over == grid_->viewport()) playerMenu_->menuAction()->setVisible(false);
     return;
   }
-  dragPicture_->move(DragCuePlace(over, at));
+  // The formulas were made for another layout: over the lineup card they put
+  // the cue below the window's bottom edge, where nobody sees whom a click
+  // would place. It is kept inside the window.
+  const QPoint place = DragCuePlace(over, at);
+  dragPicture_->move(std::clamp(place.x(), 0, std::max(0, width() - dragPicture_->width())),
+                     std::clamp(place.y(), 0, std::max(0, height() - dragPicture_->height())));
   dragPicture_->show();
   dragPicture_->raise();
   playerMenu_->menuAction()->setVisible(true);
