@@ -153,6 +153,25 @@ TEST_F(RosterWindowTest, TheHeaderIsWholeOnASmallScreenAndTheDateLineReads) {
   EXPECT_TRUE(scroll->viewport()->rect().contains(calendar)) << "the calendar's days all in sight";
   Save("header-on-a-small-screen");
 
+  // A hitting streak beside the manager's name stands whole too, on two lines if need be.
+  auto& players = league::TeamLoader().GamePlayers[1];
+  for (int p = 1; p <= league::kRosterPlaceCount; ++p) {
+    auto& r = players[static_cast<std::size_t>(p)];
+    if (r.Get(records::player::TeamNumber) != kHouston) continue;
+    r.BattingExtra(2).Set(records::batting_extras::CurrentHitStreak, 23);
+    break;
+  }
+  ASSERT_TRUE(league::SaveTeam(kHouston, 1));
+  ASSERT_TRUE(window->ShowTeam(kHouston));
+  QApplication::processEvents();
+  auto* streak = window->findChild<QLabel*>("StreakLabel");
+  ASSERT_TRUE(streak->isVisible());
+  EXPECT_NE(streak->text().toStdString().find("Hitting Streak"), std::string::npos) << streak->text().toStdString();
+  const QRect needed = QFontMetrics(streak->font()).boundingRect(QRect(0, 0, 4000, 400), Qt::AlignLeft, streak->text());
+  EXPECT_LE(needed.width(), streak->contentsRect().width()) << streak->text().toStdString();
+  EXPECT_LE(needed.height(), streak->contentsRect().height());
+  Save("streak-on-a-small-screen");
+
   int seattle = 0;
   for (int t = 1; t <= records::team::kLeagueTeams; ++t)
     if (platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(records::team::City)) == "Seattle") seattle = t;
