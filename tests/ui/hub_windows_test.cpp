@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QMouseEvent>
@@ -106,6 +108,11 @@ TEST_F(HubWindowsTest, TheHubShowsEveryClubInItsColoursInStandingsOrder) {
   EXPECT_EQ(shown, 15);
   EXPECT_EQ(hub.List().itemIndex, 1) << "no game played: the real records";
   EXPECT_NE(hub.Box(1)->text().toStdString().find('-'), std::string::npos);
+  // On a screen narrower than its columns of clubs it opens inside the screen, its page scrolling.
+  const QRect screen = hub.screen()->availableGeometry();
+  EXPECT_LE(hub.width(), screen.width());
+  EXPECT_LE(hub.height(), screen.height());
+  EXPECT_NE(hub.findChild<QScrollArea*>("ScrollingPage"), nullptr);
   Save(&hub, "hub");
 }
 
