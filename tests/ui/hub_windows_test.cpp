@@ -108,12 +108,25 @@ TEST_F(HubWindowsTest, TheHubShowsEveryClubInItsColoursInStandingsOrder) {
   EXPECT_EQ(shown, 15);
   EXPECT_EQ(hub.List().itemIndex, 1) << "no game played: the real records";
   EXPECT_NE(hub.Box(1)->text().toStdString().find('-'), std::string::npos);
-  // On a screen narrower than its columns of clubs it opens inside the screen, its page scrolling.
-  const QRect screen = hub.screen()->availableGeometry();
-  EXPECT_LE(hub.width(), screen.width());
-  EXPECT_LE(hub.height(), screen.height());
-  EXPECT_NE(hub.findChild<QScrollArea*>("ScrollingPage"), nullptr);
   Save(&hub, "hub");
+}
+
+// On a screen narrower than their columns (the offscreen one is 800 pixels)
+// the hub and its club windows open inside it, their pages scrolling, so
+// every command stays in reach.
+TEST_F(HubWindowsTest, TheHubAndItsClubWindowsOpenInsideTheScreen) {
+  HubWindow hub;
+  TeamInfoWindow teamInfo(nullptr, rosters::hub::TeamEditContext::League, kHouston);
+  transactions::TransactionsWindow list(nullptr);
+  for (QDialog* w : std::initializer_list<QDialog*>{&hub, &teamInfo, &list}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    w->show();
+    QApplication::processEvents();
+    const QRect screen = w->screen()->availableGeometry();
+    EXPECT_LE(w->width(), screen.width());
+    EXPECT_LE(w->height(), screen.height());
+    EXPECT_NE(w->findChild<QScrollArea*>("ScrollingPage"), nullptr);
+  }
 }
 
 TEST_F(HubWindowsTest, TeamInformationDrawsALogoWhereThereIsNoFile) {
