@@ -568,6 +568,8 @@ TEST_F(CardWindowTest, ThePitchersCardOpensTheVersusPageOnPitching) {
 
 TEST_F(CardWindowTest, TheGameLogWindowListsSortsAndOpensTheBox) {
   GameLogWindow window;
+  // On the 800-pixel offscreen screen it stands inside the screen, its page scrolling.
+  EXPECT_LE(window.width(), window.screen()->availableGeometry().width());
   window.show();
   ASSERT_TRUE(window.ShowTeam(kYankees));
   int row = -1;
