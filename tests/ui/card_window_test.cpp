@@ -7,6 +7,7 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -120,6 +121,10 @@ TEST_F(CardWindowTest, ARegularOnEveryTabWritesNothing) {
   PlayerCardWindow window(nullptr, 1, kYankees, order, true);
   window.show();
   window.ShowPlayer(gehrig);
+  // On a screen smaller than the windows' room (the offscreen one is 800 pixels) the card stands inside it.
+  const QRect screen = window.screen()->availableGeometry();
+  EXPECT_LE(window.width(), screen.width());
+  EXPECT_LE(window.height(), screen.height());
   EXPECT_EQ(window.windowTitle().toStdString(), "Lou Gehrig Statistics and Ratings");
   EXPECT_EQ(window.NameLabel()->text().toStdString(), "4 Lou Gehrig - Yankees") << "his number from the program's table";
   const char* names[] = {"batting", "pitching", "fielding", "vs", "logs", "manager", "usage", "history"};
@@ -563,6 +568,8 @@ TEST_F(CardWindowTest, ThePitchersCardOpensTheVersusPageOnPitching) {
 
 TEST_F(CardWindowTest, TheGameLogWindowListsSortsAndOpensTheBox) {
   GameLogWindow window;
+  // On the 800-pixel offscreen screen it stands inside the screen, its page scrolling.
+  EXPECT_LE(window.width(), window.screen()->availableGeometry().width());
   window.show();
   ASSERT_TRUE(window.ShowTeam(kYankees));
   int row = -1;

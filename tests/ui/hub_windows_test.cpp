@@ -15,10 +15,13 @@
 #include <QCheckBox>
 #include <QTimer>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QMouseEvent>
@@ -106,6 +109,24 @@ TEST_F(HubWindowsTest, TheHubShowsEveryClubInItsColoursInStandingsOrder) {
   EXPECT_EQ(hub.List().itemIndex, 1) << "no game played: the real records";
   EXPECT_NE(hub.Box(1)->text().toStdString().find('-'), std::string::npos);
   Save(&hub, "hub");
+}
+
+// On a screen narrower than their columns (the offscreen one is 800 pixels)
+// the hub and its club windows open inside it, their pages scrolling, so
+// every command stays in reach.
+TEST_F(HubWindowsTest, TheHubAndItsClubWindowsOpenInsideTheScreen) {
+  HubWindow hub;
+  TeamInfoWindow teamInfo(nullptr, rosters::hub::TeamEditContext::League, kHouston);
+  transactions::TransactionsWindow list(nullptr);
+  for (QDialog* w : std::initializer_list<QDialog*>{&hub, &teamInfo, &list}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    w->show();
+    QApplication::processEvents();
+    const QRect screen = w->screen()->availableGeometry();
+    EXPECT_LE(w->width(), screen.width());
+    EXPECT_LE(w->height(), screen.height());
+    EXPECT_NE(w->findChild<QScrollArea*>("ScrollingPage"), nullptr);
+  }
 }
 
 TEST_F(HubWindowsTest, TeamInformationDrawsALogoWhereThereIsNoFile) {
@@ -244,6 +265,20 @@ TEST_F(HubWindowsTest, ManagerSettingsShowTheClubAndItsOpposingPitchers) {
   ASSERT_TRUE(window.ShowTeam(kHouston));
   window.show();
   EXPECT_GT(window.Grid()->rowCount(), 50);
+  // Every list a person sees in the strategy frames carries its caption.
+  for (QGroupBox* frame : window.findChildren<QGroupBox*>()) {
+    if (frame->title() != "Offense" && frame->title() != "Defense") continue;
+    auto* form = qobject_cast<QFormLayout*>(frame->layout());
+    ASSERT_NE(form, nullptr);
+    for (int row = 0; row < form->rowCount(); ++row) {
+      auto* field = form->itemAt(row, QFormLayout::FieldRole);
+      if (field == nullptr || field->widget() == nullptr || !field->widget()->isVisible()) continue;
+      auto* label = form->itemAt(row, QFormLayout::LabelRole);
+      auto* caption = label ? qobject_cast<QLabel*>(label->widget()) : nullptr;
+      EXPECT_TRUE(caption != nullptr && !caption->text().isEmpty())
+          << frame->title().toStdString() << " row " << row << " has no caption";
+    }
+  }
   EXPECT_GT(window.ChoosePitcherItem(0, 4), 0) << "every pitcher of the club pulled after four runs";
   EXPECT_TRUE(dialogs.Mentions("All Pitchers Have Been Updated!"));
   // The relievers' clear keeps its item shown and says nothing.

@@ -153,6 +153,25 @@ TEST_F(RosterWindowTest, TheHeaderIsWholeOnASmallScreenAndTheDateLineReads) {
   EXPECT_TRUE(scroll->viewport()->rect().contains(calendar)) << "the calendar's days all in sight";
   Save("header-on-a-small-screen");
 
+  // A hitting streak beside the manager's name stands whole too, on two lines if need be.
+  auto& players = league::TeamLoader().GamePlayers[1];
+  for (int p = 1; p <= league::kRosterPlaceCount; ++p) {
+    auto& r = players[static_cast<std::size_t>(p)];
+    if (r.Get(records::player::TeamNumber) != kHouston) continue;
+    r.BattingExtra(2).Set(records::batting_extras::CurrentHitStreak, 23);
+    break;
+  }
+  ASSERT_TRUE(league::SaveTeam(kHouston, 1));
+  ASSERT_TRUE(window->ShowTeam(kHouston));
+  QApplication::processEvents();
+  auto* streak = window->findChild<QLabel*>("StreakLabel");
+  ASSERT_TRUE(streak->isVisible());
+  EXPECT_NE(streak->text().toStdString().find("Hitting Streak"), std::string::npos) << streak->text().toStdString();
+  const QRect needed = QFontMetrics(streak->font()).boundingRect(QRect(0, 0, 4000, 400), Qt::AlignLeft, streak->text());
+  EXPECT_LE(needed.width(), streak->contentsRect().width()) << streak->text().toStdString();
+  EXPECT_LE(needed.height(), streak->contentsRect().height());
+  Save("streak-on-a-small-screen");
+
   int seattle = 0;
   for (int t = 1; t <= records::team::kLeagueTeams; ++t)
     if (platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(records::team::City)) == "Seattle") seattle = t;
@@ -258,7 +277,9 @@ TEST_F(RosterWindowTest, RotationTabShowsTheStartersAndADropPutsAPitcherFirst) {
   };
   // Over a chart it stands 200 twips right of the pointer, its top 1.06 times the pointer's height
   // on the window (so it falls further below the lower the pointer is); the player's menu heads
-  // the menu bar with it.
+  // the menu bar with it. The window is tall enough for its whole page, so the pointer is on it.
+  window->resize(1280, 2400);
+  QApplication::processEvents();
   moveOver(rotation->viewport(), QPoint(20, 10));
   EXPECT_TRUE(window->DragPicture()->isVisible());
   const QPoint pointer = rotation->viewport()->mapTo(window.get(), QPoint(20, 10));
@@ -279,6 +300,15 @@ TEST_F(RosterWindowTest, RotationTabShowsTheStartersAndADropPutsAPitcherFirst) {
   EXPECT_FALSE(window->DragPicture()->isVisible());
   moveOver(rotation->viewport(), QPoint(30, 12));
   EXPECT_TRUE(window->DragPicture()->isVisible()) << "back over the chart it shows again";
+  // Over the lineup card its formula falls below a window of a screen's height: it stays in sight.
+  window->resize(1280, 1000);
+  QApplication::processEvents();
+  window->ShowLowerTab("Lineup");
+  emit window->Grid()->cellPressed(row, 2);
+  moveOver(window->LineupList()->viewport(), QPoint(30, 12));
+  EXPECT_TRUE(window->DragPicture()->isVisible());
+  EXPECT_TRUE(window->rect().contains(window->DragPicture()->geometry())) << "the cue stands inside the window";
+  window->ShowLowerTab("Rotation");
   window->Pick(place);
   ASSERT_TRUE(window->DropOnChart(rosters::Chart::Rotation, 0, 1));
   EXPECT_EQ(players[static_cast<std::size_t>(place)].Get(records::player::RotationSlot), 14);

@@ -1,6 +1,9 @@
 #include "ui/card/card_window.h"
 
+#include "ui/platform/window_size.h"
+
 #include <QApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -166,7 +169,7 @@ PlayerCardWindow::PlayerCardWindow(QWidget* parent, int slot, int team, std::vec
   bottom->addStretch(1);
   bottom->addWidget(internetButton_);
   bottom->addWidget(ok);
-  static_cast<QVBoxLayout*>(layout())->addLayout(bottom);
+  page_->addLayout(bottom);
 
   // The developer's projection panel, hidden until Alt+L opens it.
   projectionFrame_ = new QGroupBox("Projection Adjustment", this);
@@ -186,13 +189,18 @@ PlayerCardWindow::PlayerCardWindow(QWidget* parent, int slot, int team, std::vec
   projectionRow->addWidget(new QLabel("Note: Very small changes may NOT change small stats.(Ex; 5 HRs plus 1% = 5 HRs)", projectionFrame_), 1);
   projectionRow->addWidget(close);
   projectionFrame_->hide();
-  static_cast<QVBoxLayout*>(layout())->insertWidget(1, projectionFrame_);
+  page_->insertWidget(1, projectionFrame_);
   connect(raise, &QPushButton::clicked, this, [this] { AdjustProjection(true, FromQt(projectionText_->text())); });
   connect(lower, &QPushButton::clicked, this, [this] { AdjustProjection(false, FromQt(projectionText_->text())); });
   connect(close, &QPushButton::clicked, projectionFrame_, &QWidget::hide);
   auto* altL = new QShortcut(QKeySequence("Alt+L"), this);
   connect(altL, &QShortcut::activated, this, [this] { OpenProjectionPanel(); });
   OpenFitted(this, {1180, 820});
+  // A screen smaller than the room the windows are made for takes the card
+  // inside it, its title bar included.
+  constexpr int kTitleBar = 40;
+  if (const QScreen* screen = this->screen())
+    resize(size().boundedTo(screen->availableGeometry().size() - QSize(0, kTitleBar)));
   FillPlayerList();
   connect(playerList_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0 && row < static_cast<int>(order_.size()) && order_[static_cast<std::size_t>(row)] != player_)
@@ -227,7 +235,8 @@ rc::CardSource PlayerCardWindow::Source() const {
 }
 
 void PlayerCardWindow::BuildHeader() {
-  auto* page = new QVBoxLayout(this);
+  // Its page scrolls on a screen smaller than its header and grids, so OK stays in reach.
+  auto* page = page_ = new QVBoxLayout(ScrollingPage(this, QSize()));
   auto* top = new QHBoxLayout;
   page->addLayout(top);
   auto* listColumn = new QVBoxLayout;
@@ -299,7 +308,7 @@ void PlayerCardWindow::BuildHeader() {
 void PlayerCardWindow::BuildTabs() {
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName("SSTab1");
-  static_cast<QVBoxLayout*>(layout())->addWidget(tabs_, 1);
+  page_->addWidget(tabs_, 1);
   auto scrolled = [this](QWidget* inner) {
     auto* area = new QScrollArea(tabs_);
     area->setWidgetResizable(true);

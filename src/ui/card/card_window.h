@@ -26,6 +26,7 @@ class QListWidget;
 class QPushButton;
 class QTabBar;
 class QTabWidget;
+class QVBoxLayout;
 class QTableWidget;
 class QVBoxLayout;
 
@@ -128,6 +129,7 @@ class PlayerCardWindow : public QDialog {
   std::array<QLabel*, 5> centredLines_{};
   QListWidget* playerList_;
   QPushButton* internetButton_;
+  QVBoxLayout* page_ = nullptr;  // the scrolling page's column
   QTabWidget* tabs_;
   QTabWidget* vsTabs_;
   QTabWidget* logTabs_;

@@ -1,5 +1,7 @@
 #include "ui/card/game_log_window.h"
 
+#include "ui/platform/window_size.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -89,7 +91,8 @@ void FillLog(QTableWidget* g, const season::GameLog& log, const QColor& titles) 
 GameLogWindow::GameLogWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BBplayerGAMELOGS");
   setWindowTitle("Halvar! PC Baseball Player Game Logs");
-  auto* page = new QVBoxLayout(this);
+  // Its page scrolls on a screen narrower than its filter boxes and grids.
+  auto* page = new QVBoxLayout(ScrollingPage(this, QSize()));
   auto* top = new QHBoxLayout;
   page->addLayout(top);
   teamList_ = new QComboBox(this);
@@ -182,7 +185,7 @@ GameLogWindow::GameLogWindow(QWidget* parent) : QDialog(parent) {
   ShowFilter(season::GameLogSearchFilter());
 
   ListClubs();
-  resize(1100, 640);
+  FitToScreen(this, QSize(1100, 640));
 }
 
 void GameLogWindow::ListClubs() {

@@ -38,6 +38,7 @@
 #include "ui/maintenance/open_rules.h"
 #include "ui/draft/draft_windows.h"
 #include "ui/maintenance/reset_tools_window.h"
+#include "ui/platform/window_size.h"
 #include "ui/maintenance/league_folder_windows.h"
 #include "ui/maintenance/team_move_window.h"
 #include "ui/maintenance/team_tools_windows.h"
@@ -65,9 +66,11 @@ QString Css(std::int32_t c) {
 HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Team Rosters");
   setObjectName("BBMODIFYTEAMS");
-  auto* page = new QVBoxLayout(this);
+  // Its page scrolls on a screen smaller than its eight columns of clubs, so
+  // the clubs and the commands under them are all in reach.
+  auto* page = new QVBoxLayout(ScrollingPage(this, QSize()));
   auto* bar = new QMenuBar(this);
-  page->setMenuBar(bar);
+  layout()->setMenuBar(bar);
   QMenu* teams = bar->addMenu("Teams");
   teams->setObjectName("ToolsMenu");
   teams->addAction("Modify Teams", this, [this] { ModifyTeams(); })->setObjectName("ModifyTeamsMenu");
@@ -218,7 +221,8 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
     Rebuild();
   });
   connect(exit, &QPushButton::clicked, this, [this] { Exit(); });
-  resize(1220, 640);
+  // Eight tenths of the screen's height in the design's proportions, kept inside the screen.
+  SizeToScreenShare(this, QSize(1220, 640), 0.8);
   Rebuild();
 }
 

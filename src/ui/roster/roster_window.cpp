@@ -36,6 +36,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QShowEvent>
+#include <QStyle>
 #include <QHideEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -2104,6 +2105,7 @@ void RosterWindow::DrawTeamHeader() {
   coachLabel_->setVisible(!title.coach.empty());
   streakLabel_->setText(Text(title.streak));
   streakLabel_->setVisible(!title.streak.empty());
+  FitHeader();
   for (QLabel* l : {coachLabel_, streakLabel_}) {
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, fore);
@@ -2141,6 +2143,21 @@ void RosterWindow::FitHeader() {
   fit(upperTabs_, QApplication::font(upperTabs_),
       [this] { return upperTabs_->sizeHint().width(); },
       upperTabs_->width());
+  // The streak line shares the title's width with the manager's name and the
+  // accent shape: where that room is short it takes a second line rather than
+  // losing its end.
+  const int gaps = 2 * std::max(0, style()->layoutSpacing(QSizePolicy::Label, QSizePolicy::Label, Qt::Horizontal));
+  const int room = teamLabel_->width() - coachLabel_->sizeHint().width() - accentShape_->width() - gaps;
+  QString streak = streakLabel_->text();
+  streak.replace('\n', ' ');
+  if (QFontMetrics(streakLabel_->font()).horizontalAdvance(streak) + 4 > room) {
+    // Broken at the blank nearest its middle.
+    const int middle = static_cast<int>(streak.size()) / 2;
+    const int before = static_cast<int>(streak.lastIndexOf(' ', middle)), after = static_cast<int>(streak.indexOf(' ', middle));
+    const int at = before < 0 ? after : after < 0 || middle - before <= after - middle ? before : after;
+    if (at > 0) streak[at] = '\n';
+  }
+  if (streak != streakLabel_->text()) streakLabel_->setText(streak);
 }
 
 void RosterWindow::DrawGrid() {
@@ -2389,7 +2406,12 @@ void RosterWindow::MoveDragCue(QWidget* over, QPoint at) {
     if (over == grid_->viewport()) playerMenu_->menuAction()->setVisible(false);
     return;
   }
-  dragPicture_->move(DragCuePlace(over, at));
+  // The formulas were made for another layout: over the lineup card they put
+  // the cue below the window's bottom edge, where nobody sees whom a click
+  // would place. It is kept inside the window.
+  const QPoint place = DragCuePlace(over, at);
+  dragPicture_->move(std::clamp(place.x(), 0, std::max(0, width() - dragPicture_->width())),
+                     std::clamp(place.y(), 0, std::max(0, height() - dragPicture_->height())));
   dragPicture_->show();
   dragPicture_->raise();
   playerMenu_->menuAction()->setVisible(true);

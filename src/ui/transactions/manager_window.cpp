@@ -48,6 +48,7 @@ void Select(QComboBox* box, int index) {
 constexpr rosters::PitcherList kLists[] = {rosters::PitcherList::PullStarter, rosters::PitcherList::PullReliever,
                                            rosters::PitcherList::PullWhenTired, rosters::PitcherList::StarterEpc,
                                            rosters::PitcherList::RelieverEpc};
+constexpr int kUncaptionedOffenseList = 10;
 constexpr const char* kListCaptions[] = {"Pull Starter After Allowing", "Pull Reliever After Allowing",
                                          "Pull When Tired", "Permanent EPC - Starters", "Permanent EPC - Relievers"};
 
@@ -65,7 +66,11 @@ ManagerWindow::ManagerWindow(QWidget* parent, bool teamListEnabled) : QDialog(pa
   for (int i = 1; i <= rosters::kOffenseItems; ++i) {
     auto* box = offense_[static_cast<std::size_t>(i)] = new QComboBox(this);
     for (const char* w : rosters::OffenseUsesInnings(i) ? rosters::kInningWords : rosters::kFrequencyWords) box->addItem(w);
-    (i <= 10 ? offenceForm : defenceForm)->addRow(rosters::kOffenseCaptions[static_cast<std::size_t>(i)], box);
+    // List 10 has no caption: a person could not tell its use, so it is kept
+    // (it still reads and stores its setting) but not shown, as in the
+    // default-managers window.
+    if (i == kUncaptionedOffenseList) box->hide();
+    else (i <= 10 ? offenceForm : defenceForm)->addRow(rosters::kOffenseCaptions[static_cast<std::size_t>(i)], box);
     connect(box, &QComboBox::activated, this, [this, i](int index) {
       if (team_ == 0) return;
       Manager(team_).Set(mr::OffenseSettings, static_cast<std::size_t>(i), static_cast<std::uint8_t>(index));

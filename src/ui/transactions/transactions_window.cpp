@@ -1,5 +1,7 @@
 #include "ui/transactions/transactions_window.h"
 
+#include "ui/platform/window_size.h"
+
 #include "ui/editors/player_stat_editor_window.h"
 
 #include "ui/editors/modify_player_window.h"
@@ -61,7 +63,8 @@ void FillDays(QComboBox* box, bool none) {
 TransactionsWindow::TransactionsWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Master Transactions List");
   setObjectName("BBTransactions");
-  auto* page = new QHBoxLayout(this);
+  // On a screen narrower than its list and its panels the page scrolls, so Exit stays in reach.
+  auto* page = new QHBoxLayout(ScrollingPage(this, QSize()));
   auto* left = new QVBoxLayout;
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   left->addWidget(new QLabel("Team", this));
@@ -188,7 +191,7 @@ TransactionsWindow::TransactionsWindow(QWidget* parent) : QDialog(parent) {
   connect(exit, &QPushButton::clicked, this, [this] { Exit(); });
   connect(draftPlayers, &QPushButton::clicked, this, [this] { DraftPlayers(); });
   connect(importPlayers, &QPushButton::clicked, this, [this] { ImportPlayers(); });
-  resize(1100, 640);
+  FitToScreen(this, QSize(1100, 640));
   FillTeamList();
 }
 

@@ -63,7 +63,8 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
     : QDialog(parent), context_(context) {
   setWindowTitle("Modify Team Information");
   setObjectName("BBMODIFYTEAMINFO");
-  auto* page = new QHBoxLayout(this);
+  // On a screen narrower than its three columns the page scrolls, so every command stays in reach.
+  auto* page = new QHBoxLayout(ScrollingPage(this, QSize()));
   teamList_ = new QListWidget(this);
   teamList_->setObjectName("TeamList");
   page->addWidget(teamList_);
