@@ -194,7 +194,7 @@ class PersonsGameStep : public ::testing::Test {
     dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     ASSERT_TRUE(league::SwitchLeague(kLeague));
-    // The league's upkeep, as the main window runs it on the league it opens.
+    // The league kept up as the program's first refresh of its main window keeps it.
     opening::RunLeagueUpkeep();
     league::League().setup.GameSetup.Set(records::game_setup::ComputerBaseCoach, std::uint8_t{1});
   }
