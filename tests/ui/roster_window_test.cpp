@@ -323,6 +323,29 @@ TEST_F(RosterWindowTest, RotationTabShowsTheStartersAndADropPutsAPitcherFirst) {
   Save("dropped-on-rotation");
 }
 
+// A press on a row picks its player; a move with the button held picks the
+// row under the pointer and carries the cue there; without the button a move
+// over another row leaves the pick as it is.
+TEST_F(RosterWindowTest, AMoveWithTheButtonHeldPicksTheRowUnderThePointer) {
+  window->ShowTab("Batters");
+  QTableWidget* grid = window->Grid();
+  ASSERT_GT(grid->rowCount(), 3);
+  const auto send = [grid](QEvent::Type type, int row, Qt::MouseButton button, Qt::MouseButtons held) {
+    const QPoint at = grid->visualRect(grid->model()->index(row, 2)).center();
+    QMouseEvent e(type, QPointF(at), QPointF(grid->viewport()->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &e);
+  };
+  const auto place = [grid](int row) { return std::stoi(Cell(grid, row, 0)); };
+  send(QEvent::MouseButtonPress, 0, Qt::LeftButton, Qt::LeftButton);
+  EXPECT_EQ(window->Picked(), place(0));
+  send(QEvent::MouseMove, 2, Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(window->Picked(), place(2));
+  EXPECT_TRUE(window->DragPicture()->isVisible());
+  send(QEvent::MouseButtonRelease, 2, Qt::LeftButton, Qt::NoButton);
+  send(QEvent::MouseMove, 0, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(window->Picked(), place(2)) << "a move without the button keeps the pick";
+}
+
 TEST_F(RosterWindowTest, LowerTabsShowTheLineupCardChartsAndScheduledStarters) {
   window->ShowLowerTab("Lineup");
   EXPECT_EQ(window->LineupList()->count(), 10);  // nine batting slots and the pitcher line

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDialog>
@@ -174,6 +175,16 @@ TEST_F(ScheduleWindowsTest, TheWindowsTakeTheTextureAndTheEditorWhiteHeadings) {
     EXPECT_FALSE(w->palette().brush(QPalette::Window).texture().isNull()) << w->windowTitle().toStdString();
   const QString style = editor.Grid()->horizontalHeader()->styleSheet();
   EXPECT_TRUE(style.contains("color: white")) << style.toStdString();
+  // The texture shows round the editor's controls on its scrolling page too,
+  // the window inside the 800-pixel offscreen screen.
+  editor.show();
+  QApplication::processEvents();
+  EXPECT_LE(editor.width(), editor.screen()->availableGeometry().width());
+  EXPECT_LE(editor.height(), editor.screen()->availableGeometry().height());
+  const QImage shown = editor.grab().toImage();
+  const QColor corner = shown.pixelColor(2, shown.height() - 3);
+  EXPECT_GT(corner.green(), corner.red() + 20) << corner.name().toStdString();
+  Save(&editor, "schedule-editor-texture");
 }
 
 // The editor is hidden, not destroyed, when it closes: the series length

@@ -371,7 +371,8 @@ void RosterWindow::BuildUpperTabs(QVBoxLayout* page) {
   grid_ = MakeGrid(this, true);
   grid_->setObjectName("RosterGrid");
   grid_->setSortingEnabled(false);
-  grid_->setDragEnabled(true);
+  // No drag of the toolkit's own: with the button held the pointer's moves
+  // carry the window's drag cue, and the row under it is the one picked.
   page->addWidget(grid_, 3);
 }
 
@@ -932,6 +933,13 @@ void RosterWindow::ConnectViewChoices() {
   });
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortByColumn(c); });
   connect(grid_, &QTableWidget::cellPressed, this, [this](int row, int) { StartRowDrag(row); });
+  connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
+    if (row == previous || !rowDragHeld_) return;
+    // The cue takes the new row's player and stays where the pointer's move put it.
+    const QPoint at = dragPicture_->pos();
+    StartRowDrag(row);
+    dragPicture_->move(at);
+  });
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { OpenCard(row); });
   connect(grid_, &QTableWidget::cellClicked, this, [this](int, int column) { OpenNotes(column); });
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -2433,6 +2441,12 @@ void RosterWindow::hideEvent(QHideEvent* event) {
 }
 
 bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Whether the left button is held over the roster grid: a move then picks
+  // the row under the pointer. The type first, as below.
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) &&
+      watched == grid_->viewport())
+    rowDragHeld_ = type != QEvent::MouseButtonRelease && (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton);
   if (event->type() == QEvent::Resize && (watched == teamLabel_ || watched == upperTabs_)) {
     FitHeader();
     return QDialog::eventFilter(watched, event);

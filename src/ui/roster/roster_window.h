@@ -361,6 +361,7 @@ class RosterWindow : public QDialog {
   QTableWidget* spotGrid_;
   QPushButton* moveCommands_[4];
   QLabel* dragPicture_;
+  bool rowDragHeld_ = false;  // the left button held over the roster grid
   QWidget* teamPanel_;
   QWidget* gamesPanel_;
   QWidget* managerPanel_;

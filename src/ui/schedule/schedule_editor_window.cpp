@@ -1,5 +1,7 @@
 #include "ui/schedule/schedule_editor_window.h"
 
+#include "ui/platform/window_size.h"
+
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,7 +67,8 @@ ScheduleEditorWindow::ScheduleEditorWindow(QWidget* parent) : QDialog(parent) {
   const QColor windowColour = palette().color(QPalette::Window);
   const QColor headingBack = windowColour.lightness() < 128 ? windowColour : QColor(Qt::black);
   SetBackgroundPicture(*this, league::TexturePicture());
-  auto* outer = new QVBoxLayout(this);
+  // Its page scrolls on a screen smaller than its grid and buttons, so Save and Cancel stay in reach.
+  auto* outer = new QVBoxLayout(ScrollingPage(this, QSize()));
   BuildMenu();
   auto* top = new QHBoxLayout;
   outer->addLayout(top);
@@ -141,7 +144,7 @@ ScheduleEditorWindow::ScheduleEditorWindow(QWidget* parent) : QDialog(parent) {
   buttons->addWidget(save);
   buttons->addWidget(cancel);
   outer->addLayout(buttons);
-  resize(1280, 760);
+  FitToScreen(this, QSize(1280, 760));
   setMouseTracking(true);
 
   connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] {
