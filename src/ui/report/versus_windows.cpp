@@ -89,7 +89,8 @@ class ColumnShares : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (watched == grid_->viewport() && e->type() == QEvent::Resize) Apply();
+    // The type first: a grid being destroyed still sends events, and is no longer a scroll area.
+    if (e->type() == QEvent::Resize && watched == grid_->viewport()) Apply();
     return false;
   }
 
