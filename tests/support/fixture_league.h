@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -284,7 +285,8 @@ class FixtureLeague : private FreshProgramState {
   TempDrive drive_;
   std::map<int, records::TeamRecord> teams_;
   std::map<int, records::ManagerRecord> managers_;
-  std::vector<StoredPlayer> players_;
+  // A deque: growing it keeps every reference handed out, so Player(15) = Player(3) copies a live record.
+  std::deque<StoredPlayer> players_;
 };
 
 // One player case for a table of load tests: a place of club 1 (1 starter,

@@ -231,7 +231,10 @@ TEST_F(WatchedOnScreen, TheZoomMenuPlaysAhead) {
   EXPECT_GE(engine::TheGame().Inning, 5);
   EXPECT_TRUE(screen.isEnabled());
   EXPECT_EQ(engine::TheGame().ManagerKind[1], league::ManagerKind::Human);
-  auto* pregame = screen.findChild<PregameFrame*>();
+  // The frame has no meta-object of its own: a find by its type would take any frame.
+  PregameFrame* pregame = nullptr;
+  for (QFrame* frame : screen.findChildren<QFrame*>())
+    if (auto* found = dynamic_cast<PregameFrame*>(frame)) pregame = found;
   ASSERT_NE(pregame, nullptr);
   EXPECT_FALSE(pregame->isVisible()) << "the welcome goes when the game is played ahead";
   Save(screen, "game-screen-1927-zoomed.png");

@@ -153,7 +153,7 @@ bool NetLink::SendChat(const std::string& text) {
 void NetLink::AddListener(QObject* owner, std::function<void()> listener) {
   const int id = nextListener_++;
   listeners_.emplace_back(id, std::move(listener));
-  QObject::connect(owner, &QObject::destroyed, [this, id] {
+  QObject::connect(owner, &QObject::destroyed, &listenerGuard_, [this, id] {
     std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
   });
 }

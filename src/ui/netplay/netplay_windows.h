@@ -118,6 +118,9 @@ class NetLink : public np::SocketEvents, public np::HostEvents, public np::Clien
   LinkWatch nobody_;
   platform::Binding<LinkWatch> watch_{nobody_};
   bool sendCompleted_ = false;
+  // The context of the owners' watches: a window outliving the link (the main
+  // window's children go after its menu's link) no longer reaches it.
+  QObject listenerGuard_;
 };
 
 // "Incoming Internet Call": listens, names the caller, takes the answer.

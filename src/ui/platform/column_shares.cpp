@@ -35,7 +35,8 @@ class ColumnShares : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if ((watched == grid_ || watched == grid_->viewport()) && event->type() == QEvent::Resize) Apply();
+    // The type first: a grid being destroyed still sends events, and is no longer a scroll area.
+    if (event->type() == QEvent::Resize && (watched == grid_ || watched == grid_->viewport())) Apply();
     return QObject::eventFilter(watched, event);
   }
 

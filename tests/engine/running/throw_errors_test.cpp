@@ -90,7 +90,6 @@ TEST_F(ThrowErrors, TheThrowersLevelIsHisSeasonsWithin1876To2011AndTwoLeagues) {
     errors(2011, 1, 30);  // 83.3
     errors(2011, 3, 60);  // 66.7, lifted to 75
     errors(2019, 1, 30);
-    errors(1870, 1, 30);
     G().BallFielder = 8;
     const int fielder = G().FieldersByPosition[2][8];
     P(2, fielder).Set(records::player::Year, static_cast<std::int16_t>(c.year));

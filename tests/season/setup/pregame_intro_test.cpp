@@ -95,7 +95,7 @@ TEST_F(PregameIntroTest, TheTextsFollowTheSituation) {
   struct Case {
     const char* name;
     std::function<void()> arrange;
-    std::initializer_list<int> draws;  // the display's first draws
+    std::vector<int> draws;  // the display's first draws; an initializer list held here would outlive its array
     std::function<std::vector<std::string>()> present;
     std::vector<std::string> absent;
   };
@@ -176,7 +176,7 @@ TEST_F(PregameIntroTest, TheTextsFollowTheSituation) {
     SetWeather(70, "None");
     c.arrange();
     platform::SeedDisplayRandom(1);
-    platform::QueueDisplayDraws(c.draws);
+    for (const int d : c.draws) platform::QueueDisplayDraws({d});
     formulas::ResetRandomDrawCount();
     std::string text;
     for (const auto& line : PregameIntroLines()) text += line;
