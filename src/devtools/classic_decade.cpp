@@ -386,10 +386,9 @@ int ClassicDecadeTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   if (intake.seasons.empty()) return fail("The catalog holds no season of the " + decade + "s.");
 
   // A build repeats: the franchise tie-break and the computer's lineups draw
-  // from a sequence seeded by the decade, and the game's own sequence is
-  // left where it stood.
-  formulas::HeldRandomSequence held;
-  formulas::SeedRandom(static_cast<std::uint64_t>(year));
+  // from a source of their own seeded by the decade; the game's own sequence
+  // is neither drawn from nor reseeded.
+  const formulas::DisplayDraws decadeDraws(static_cast<std::uint64_t>(year));
   const ClassicRosters rosters = SelectClassicRosters(intake.seasons, teams);
 
   auto& L = league::TeamLoader();

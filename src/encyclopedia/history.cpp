@@ -206,9 +206,6 @@ HistoryBuildResult BuildHistory(const fs::path& pubdb, const fs::path& zip, int 
                   platform::Trim(std::string(inputs->teams.Field(r, tc::kTeam))),
                   platform::Trim(std::string(inputs->teams.Field(r, tc::kLeague)))}] = r;
     }
-    // The seasons' own seeds make a build repeat; the game's sequence is
-    // given back where it stood when the build ends.
-    const formulas::HeldRandomSequence held;
     for (const auto& [year, code] : LeagueSeasons(inputs->teams, from, to)) {
       const auto spec = SpecFor(year, code);
       if (!spec) continue;
@@ -223,7 +220,10 @@ HistoryBuildResult BuildHistory(const fs::path& pubdb, const fs::path& zip, int 
       // as in a fresh run.
       league::ResetDailyStatus();
       league::ResetPositionRatings();
-      formulas::SeedRandom(static_cast<std::uint64_t>(year) * 100 + static_cast<std::uint64_t>(spec->leagueNumber));
+      // A source of the season's own seed, so a build repeats byte for byte;
+      // the game's sequence is neither drawn from nor reseeded.
+      const formulas::DisplayDraws seasonDraws(static_cast<std::uint64_t>(year) * 100 +
+                                               static_cast<std::uint64_t>(spec->leagueNumber));
       const auto imported = devtools::ImportSeason(*inputs, *spec);
       if (!imported.ok) {
         result.error = std::to_string(year) + " " + code + ": " + imported.error;

@@ -154,21 +154,6 @@ DisplayDraws::~DisplayDraws() {
   s.limit = random_detail::LimitOf(s);
 }
 
-struct HeldRandomSequence::Kept {
-  RandomState state;
-};
-
-HeldRandomSequence::HeldRandomSequence() : kept_(std::make_unique<Kept>(Kept{State()})) {}
-HeldRandomSequence::~HeldRandomSequence() {
-  // A display scope opened or closed meanwhile is the caller's, not the sequence's.
-  const int depth = State().displayDepth;
-  std::mt19937_64* const own = State().ownSource;
-  State() = kept_->state;
-  State().displayDepth = depth;
-  State().ownSource = own;
-  State().limit = random_detail::LimitOf(State());
-}
-
 RandomStreamPosition CurrentRandomStream() {
   const RandomState& s = State();
   RandomStreamPosition position;

@@ -133,21 +133,6 @@ class DisplayDraws {
   std::mt19937_64* outer_ = nullptr;
 };
 
-// Keeps the sequence where it stands: the draws taken while it lives are
-// given back when it ends, so a side task (a report of a stored game shown
-// during a held game) leaves the game's draws as they would have been.
-class HeldRandomSequence {
- public:
-  HeldRandomSequence();
-  ~HeldRandomSequence();
-  HeldRandomSequence(const HeldRandomSequence&) = delete;
-  HeldRandomSequence& operator=(const HeldRandomSequence&) = delete;
-
- private:
-  struct Kept;
-  std::unique_ptr<Kept> kept_;
-};
-
 // Where the sequence stands, as a saved game keeps it: the generator's words
 // as the last refill left them, the next value's place in its block and the
 // draws taken. Restoring it makes the next draws those the saved run would

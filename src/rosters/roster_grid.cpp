@@ -691,9 +691,9 @@ RosterGridResult BuildRosterGrid(const RosterView& view) {
 namespace halvar::rosters {
 
 CountLine CountLineAsLimitsStand(const RosterView& view, bool pitcherLimit) {
-  // A display: the count's draws and figures are given back, so looking at a
-  // roster during a game never changes its course.
-  const formulas::HeldRandomSequence held;
+  // A display: the count draws from the display's source and its figures are
+  // given back, so looking at a roster during a game never changes its course.
+  const formulas::DisplayDraws shown;
   const engine::RosterCounts kept = engine::ComputerManager().roster;
   engine::CountRosterByRole(view.slot);
   const engine::RosterCounts m = engine::ComputerManager().roster;

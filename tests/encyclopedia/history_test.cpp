@@ -51,8 +51,10 @@ TEST(HistoryBuild, AFewYearsAreThoseYearsOfTheBundledHistory) {
   const auto folders = league::League().folders;
   formulas::SeedRandom(77);
   const double expected = [] {
-    const formulas::HeldRandomSequence peek;
-    return formulas::RandomNumber(1000);
+    const formulas::RandomStreamPosition at = formulas::CurrentRandomStream();
+    const int next = formulas::RandomNumber(1000);
+    formulas::RestoreRandomStream(at);
+    return next;
   }();
   const HistoryBuildResult built = BuildHistory(pubdb, zip, 1925, 1926);
   ASSERT_TRUE(built.ok) << built.error;

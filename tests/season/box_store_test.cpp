@@ -266,8 +266,9 @@ TEST_F(BoxStoreTest, ViewingABoxLeavesTheHeldGameAsItWas) {
   const int home = league::Game().SideTeamNumber[2];
   double nextDraw = 0;
   {
-    formulas::HeldRandomSequence peek;
+    const formulas::RandomStreamPosition at = formulas::CurrentRandomStream();
     nextDraw = formulas::RandomValue();
+    formulas::RestoreRandomStream(at);
   }
 
   const auto report = ShowStoredGame(LeagueGameBox(10), StoredReport::PlayByPlay);

@@ -366,6 +366,9 @@ TEST_F(PreferencesWindowTest, ColoursAndTheResetToTheNewValues) {
   dialogs.answer = true;
   window->DefaultAll();
   EXPECT_EQ(dialogs.questions.back(), "Reset All Game Preferences To Original Settings?");
+  ASSERT_FALSE(dialogs.irreversibleQuestions.empty());
+  EXPECT_EQ(dialogs.irreversibleQuestions.back(), "Reset All Game Preferences To Original Settings?")
+      << "asked with the stop icon";
   EXPECT_EQ(List("PlayCallBoxSize")->currentText(), "Medium");
   EXPECT_EQ(Held().Get(gs::OpeningScreen), 2);
   EXPECT_EQ(Held().Get(gs::ReportColors, 0), 0);

@@ -906,7 +906,7 @@ void PreferencesWindow::DefaultScreenLocations() {
 
 void PreferencesWindow::DefaultAll() {
   const std::string question = "Reset All Game Preferences To Original Settings?";
-  if (!platform::AskYesNo(question, question, true)) return;
+  if (!platform::AskYesNoIrreversible(question, question, true)) return;
   season::DefaultAllGamePreferences();
   // The controls show the reset at once: an Ok after it would otherwise store
   // the old choices again.
