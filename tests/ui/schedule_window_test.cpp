@@ -249,6 +249,17 @@ TEST_F(ScheduleWindowTest, TheTextsFitTheirPanelsAtTheDefaultSize) {
   }
   ASSERT_EQ(heights.size(), 2u);
   EXPECT_NEAR(std::min(heights[0], heights[1]), 0.66 * std::max(heights[0], heights[1]), 1.0);
+  // A player's photo stands at its headline's top, a club's logo at its text's.
+  for (int i = 1; i <= 14; ++i) {
+    const auto* row = window->LeaderTabs()->widget(3)->findChild<QWidget*>(QString("NewsRow%1").arg(i));
+    if (!row || !row->isVisible()) continue;
+    const auto top = [row](const QWidget* w) { return w->mapTo(row, QPoint(0, 0)).y(); };
+    const auto* text = row->findChild<QPushButton*>("NewsText");
+    const bool player = text->text().contains("Sewell");
+    EXPECT_EQ(top(row->findChild<QLabel*>("NewsImage")),
+              player ? top(row->findChild<QLabel*>("NewsHeadline")) : top(text))
+        << text->text().toStdString();
+  }
   EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-schedule-window-highlights.png"), "PNG"));
 }
 

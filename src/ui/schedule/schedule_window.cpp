@@ -364,6 +364,8 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   menus_ = new QMenuBar(this);
   outer->setMenuBar(menus_);
   auto* top = new QHBoxLayout;
+  // The panels stand 75 twips apart.
+  top->setSpacing(Tw(75));
   outer->addLayout(top, 3);
 
   auto* left = new QWidget(this);
@@ -669,7 +671,8 @@ void ScheduleWindow::BuildTabs() {
     row->setObjectName(QString("NewsRow%1").arg(i));
     auto* rl = new QHBoxLayout(row);
     rl->setContentsMargins(0, 0, 0, 0);
-    // The picture stands at the text's top, its column 1.15 of its width wide.
+    // A club's logo stands at the text's top, a player's photo at the
+    // headline's; its column is 1.15 of its width wide.
     auto* pictureColumn = new QVBoxLayout;
     pictureColumn->setContentsMargins(0, 0, 0, 0);
     pictureColumn->setSpacing(0);
@@ -694,7 +697,10 @@ void ScheduleWindow::BuildTabs() {
     textColumn->addWidget(headline);
     textColumn->addWidget(text);
     textColumn->addStretch();
-    pictureColumn->addSpacing(headline->sizeHint().height() + textColumn->spacing());
+    auto* drop = new QWidget(row);
+    drop->setObjectName("NewsPictureDrop");
+    drop->setFixedSize(kNewsPictureWidth, headline->sizeHint().height() + textColumn->spacing());
+    pictureColumn->addWidget(drop);
     pictureColumn->addWidget(image);
     pictureColumn->addStretch();
     rl->setSpacing(static_cast<int>(std::nearbyint(1.15 * kNewsPictureWidth)) - kNewsPictureWidth);
@@ -885,13 +891,28 @@ void ScheduleWindow::Activate() {
   RebuildClubLists();
   season::DisplayNextDayOnSchedule();
   Refresh();
-  // Its first opening: back to its fitted width once its panels are filled
-  // (a wider start, while they were laid out, is not kept), never narrower
-  // than they need.
+  // Its first opening, once its panels are filled: as wide as a row of three
+  // whole tiles needs beside them, within its screen (a narrower screen
+  // scrolls the tiles across), never narrower than the panels need.
   if (!fittedOnce_) {
     fittedOnce_ = true;
-    resize(FittedSize({kOpeningWidth, kOpeningHeight}).width(), height());
+    OpenToThreeTiles();
   }
+}
+
+void ScheduleWindow::OpenToThreeTiles() {
+  const int tiles = Tw(kTileLeftTwips + kTileColumns * (kTileWidthTwips + kTileLeftTwips)) +
+                    scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_) + 2 * scroll_->frameWidth();
+  int wanted = width() - scroll_->width() + tiles;
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  const QRect room = screen->availableGeometry();
+  const int frame = frameGeometry().width() - width();
+  wanted = std::min(wanted, room.width() - frame);
+  resize(std::max(wanted, minimumSizeHint().width()), height());
+  // A window widened past its screen's right edge comes back inside it.
+  const QRect placed = frameGeometry();
+  if (placed.right() > room.right()) move(std::max(room.left(), room.right() + 1 - placed.width()), y());
 }
 
 void ScheduleWindow::RebuildClubLists() {
@@ -1098,7 +1119,7 @@ void ScheduleWindow::PlaceTiles() {
     tiles_[Index(k)]->move(Tw(lefts[Index(k % kTileColumns)]), Tw(kTileLeftTwips + (k / kTileColumns) * down));
   // The panel reaches to the day's last row.
   const int rows = (static_cast<int>(shownGrid_.tiles.size()) + kTileColumns - 1) / kTileColumns;
-  tilePanel_->setMinimumSize(Tw(lefts.back() + kTileWidthTwips + kTileLeftTwips), Tw(kTileLeftTwips + rows * down));
+  tilePanel_->setMinimumSize(Tw(lefts.back() + kTileWidthTwips), Tw(kTileLeftTwips + rows * down));
 }
 
 void ScheduleWindow::PaintDayGrid() {
@@ -1379,6 +1400,7 @@ void ScheduleWindow::PaintNews() {
     auto* image = row->findChild<QLabel*>("NewsImage");
     // A club's logo is two thirds of a photo's height.
     image->setFixedHeight(item.playerItem ? NewsPictureHeight() : static_cast<int>(std::lround(0.66 * NewsPictureHeight())));
+    row->findChild<QWidget*>("NewsPictureDrop")->setVisible(!item.playerItem);
     const bool anyPicture = !item.picture.empty() || item.generic != season::GenericPicture::None;
     if (anyPicture) ShowPicture(image, item.picture, item.generic);
     image->setVisible(anyPicture);
