@@ -150,7 +150,9 @@ bool Lists(const ChatWindow* chat, const std::string& line) {
 std::map<std::string, std::string> FolderContents(const fs::path& folder) {
   std::map<std::string, std::string> contents;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file() || entry.path().extension() == ".lock") continue;
+    // The posting journal of a commit already made (the window's first refresh
+    // keeps the league up through it) is the journal's, no league data.
+    if (!entry.is_regular_file() || entry.path().extension() == ".lock" || entry.path().extension() == ".jnl") continue;
     std::ifstream in(entry.path(), std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();

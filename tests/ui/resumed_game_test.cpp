@@ -37,6 +37,7 @@
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
 #include "league/files/team_slots.h"
+#include "opening/league_upkeep.h"
 #include "platform/basic.h"
 #include "platform/binding.h"
 #include "platform/dialogs.h"
@@ -193,6 +194,8 @@ class PersonsGameStep : public ::testing::Test {
     dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     ASSERT_TRUE(league::SwitchLeague(kLeague));
+    // The league kept up as the program's first refresh of its main window keeps it.
+    opening::RunLeagueUpkeep();
     league::League().setup.GameSetup.Set(records::game_setup::ComputerBaseCoach, std::uint8_t{1});
   }
   fs::path root_;

@@ -1025,7 +1025,7 @@ void MainWindow::KeepUpLeague() {
 void MainWindow::PaintOpeningPage(const StandingsDate* date) {
   // A refresh of the page keeps the league's stored players up: the repairs
   // with no mark of their own find what changed since the last one.
-  if (!date && !GameInProgress()) KeepUpLeague();
+  if (!date && !GameInProgress() && !halvar::netplay::PlayingHeadToHead() && !opening::OpponentConnected()) KeepUpLeague();
   const opening::LeagueTitle league = opening::OpeningTitle();
   title_->setText(ToQt(league.name) + (league.year > 0 ? QString("   %1").arg(league.year) : QString()));
   folderLine_->setText(" League Folder: " + ToQt(league::LeagueFolderPath()) + " ");

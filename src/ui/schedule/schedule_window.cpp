@@ -201,6 +201,19 @@ int LeaderValueWidth(const QFont& font) {
 // A grid row of the window's font.
 constexpr int kGridRowHeight = 18;
 
+// A page in a frameless area that scrolls down where the window is too low
+// for it (a 690-line room), so the standings below keep their whole height.
+QScrollArea* Scrolled(QWidget* page) {
+  auto* area = new QScrollArea;
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  area->setWidget(page);
+  return area;
+}
+
+int ScrollBarWidth(const QWidget* w) { return w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w); }
+
 QTableWidget* MakeGrid(QWidget* parent, int rows, int columns, const QString& name) {
   auto* grid = new QTableWidget(rows, columns, parent);
   grid->setObjectName(name);
@@ -382,7 +395,13 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   leftPanel_ = left;
   // As wide as the calendar's seven days need, and no wider.
   left->setFixedWidth(std::max(240, left->layout()->minimumSize().width()));
-  top->addWidget(left);
+  QScrollArea* leftArea = Scrolled(left);
+  leftArea->setObjectName("Frame2Area");
+  leftArea->setFixedWidth(left->width() + ScrollBarWidth(leftArea));
+  // The panel's own grey fills the area's margin too.
+  leftArea->setPalette(grey);
+  leftArea->setAutoFillBackground(true);
+  top->addWidget(leftArea);
 
   auto* centre = new QWidget(this);
   auto* centreLayout = new QVBoxLayout(centre);
@@ -608,7 +627,7 @@ void ScheduleWindow::BuildTabs() {
         longest + kCellPadding + LeaderCodeWidth(probe->font()) + LeaderValueWidth(probe->font()) + 2 * probe->frameWidth();
     delete probe;
     // Two grids, the layout's spacing and margins, the tab's frame.
-    tabs_->setFixedWidth(std::max(420, 2 * gridWidth + 6 + 2 * 11 + 8));
+    tabs_->setFixedWidth(std::max(420, 2 * gridWidth + 6 + 2 * 11 + 8) + ScrollBarWidth(tabs_));
   }
   auto grid = [this](QWidget* parent, int k, int rows) {
     leaderGrids_[Index(k)] = MakeGrid(parent, rows, 3, QString("LeaderGrid%1").arg(k));
@@ -644,7 +663,7 @@ void ScheduleWindow::BuildTabs() {
   bottom->addWidget(grid(leaders, 21, 5));
   ll->addLayout(bottom, 2, 0, 1, 2);
   ll->setRowStretch(3, 1);
-  tabs_->addTab(leaders, "Leaders");
+  tabs_->addTab(Scrolled(leaders), "Leaders");
   // Batting and pitching
   for (const bool batting : {true, false}) {
     auto* page = new QWidget(tabs_);
@@ -658,7 +677,7 @@ void ScheduleWindow::BuildTabs() {
     pl->addWidget(grid(page, first, 9), 0, 1);
     for (int k = 1; k <= 6; ++k) pl->addWidget(grid(page, first + k, 5), 1 + (k - 1) / 2, (k - 1) % 2);
     pl->setRowStretch(4, 1);
-    tabs_->addTab(page, batting ? "Batting" : "Pitching");
+    tabs_->addTab(Scrolled(page), batting ? "Batting" : "Pitching");
   }
   // Highlights
   auto* news = new QWidget(tabs_);
@@ -712,7 +731,7 @@ void ScheduleWindow::BuildTabs() {
     newsRows_.push_back(row);
   }
   nl->setRowStretch(7, 1);
-  tabs_->addTab(news, "Highlights");
+  tabs_->addTab(Scrolled(news), "Highlights");
   // Live
   auto* live = new QWidget(tabs_);
   auto* lv = new QVBoxLayout(live);
