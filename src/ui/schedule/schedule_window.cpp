@@ -546,7 +546,8 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
   favouriteTeam_->setToolTip(" Select A Favorite Team For All Human Games  ");
   connect(favouriteTeam_, &QComboBox::activated, this, [this](int entry) {
     if (filling_ || entry < 0 || entry >= static_cast<int>(favouriteTeams_.size())) return;
-    if (RunGoing()) {
+    // A scheduled game started on the screen holds the managers as they are.
+    if (RunGoing() || league::DailyStatus().TickerAvailable) {
       QApplication::beep();
       return;
     }
