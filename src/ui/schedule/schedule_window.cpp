@@ -782,8 +782,25 @@ void ScheduleWindow::BuildStandings(QWidget* panel) {
   upcoming_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   upcoming_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   upcoming_->setColumnWidth(0, 60);
-  upcoming_->setMinimumWidth(320);
-  l->addWidget(upcoming_, 1);
+  l->addWidget(upcoming_);
+  // The panel is as wide as its grids; the margin before them places it.
+  l->addStretch(1);
+}
+
+// Centred under the tiles where the grids are narrower than the tile area,
+// else in the window.
+void ScheduleWindow::PlaceStandings() {
+  if (!standingsPanel_ || !upcoming_) return;
+  auto* l = standingsPanel_->layout();
+  const int spacing = l->spacing();
+  int across = spacing;
+  for (int d = 1; d <= 8; ++d)
+    if (!standings_[Index(d)]->isHidden()) across += standings_[Index(d)]->width() + spacing;
+  if (!upcoming_->isHidden()) across += upcoming_->width() + 2 * spacing;
+  const int tilesLeft = scroll_->mapTo(this, QPoint(0, 0)).x();
+  const int left = across < scroll_->width() ? tilesLeft + scroll_->width() / 2 - across / 2 : width() / 2 - across / 2 - spacing;
+  const QMargins m = l->contentsMargins();
+  l->setContentsMargins(std::max(0, left - standingsPanel_->x()) + spacing, m.top(), m.right(), m.bottom());
 }
 
 void ScheduleWindow::BuildMenus() {
@@ -1118,7 +1135,10 @@ bool ScheduleWindow::eventFilter(QObject* watched, QEvent* e) {
     focusStandingsPending_ = false;
     if (standings_[1]) standings_[1]->setFocus();
   }
-  if (e->type() == QEvent::Resize && scroll_ && watched == scroll_->viewport()) PlaceTiles();
+  if (e->type() == QEvent::Resize && scroll_ && watched == scroll_->viewport()) {
+    PlaceTiles();
+    PlaceStandings();
+  }
   return QDialog::eventFilter(watched, e);
 }
 
@@ -1289,8 +1309,11 @@ void ScheduleWindow::PaintStandings() {
     grid->show();
   }
   upcoming_->setVisible(panel.upcomingShown);
-  // Its date and game columns are a fifth and four fifths of it.
-  upcoming_->setColumnWidth(0, static_cast<int>(std::lround(0.2 * upcoming_->viewport()->width())));
+  // Its designed width, scaled to the window; its date and game columns are a fifth and four fifths of it.
+  const int upcomingWidth = static_cast<int>(std::lround(windowWidth * 4020.0 / 21810.0));
+  upcoming_->setFixedWidth(upcomingWidth);
+  upcoming_->setColumnWidth(0, static_cast<int>(std::lround(0.2 * (upcomingWidth - 2 * upcoming_->frameWidth()))));
+  PlaceStandings();
   upcoming_->clearContents();
   upcoming_->setRowCount(static_cast<int>(panel.upcoming.size()));
   for (int r = 0; r < static_cast<int>(panel.upcoming.size()); ++r) {

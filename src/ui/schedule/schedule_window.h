@@ -97,6 +97,7 @@ class ScheduleWindow : public QDialog {
   void PaintDayGrid();
   void PlaceTiles();
   void OpenToThreeTiles();
+  void PlaceStandings();
   void PaintStandings();
   void PaintShowingTab();
   void PaintLeadersMain();
