@@ -454,6 +454,8 @@ TEST_F(ScheduleWindowTest, TheTickerHidesResultsAndABoxOfAnUnplayedGameIsRefused
   EXPECT_TRUE(window->Tiles()[0]->status->text().isEmpty());
   window->Tiles()[0]->box->click();
   EXPECT_TRUE(dialogs.Mentions("may not be viewed while the ten minute ticker is turned on"));
+  ASSERT_FALSE(dialogs.titles.empty());
+  EXPECT_EQ(dialogs.titles.back(), "") << "no title of its own: the program's name";
   league::SetTenMinuteTicker(false);
   window->Refresh();
   EXPECT_FALSE(window->Tiles()[0]->visitorName->text().contains('*'));

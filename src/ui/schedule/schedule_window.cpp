@@ -1791,8 +1791,7 @@ void ScheduleWindow::ShowTileBox(int tile) {
   }
   // The ticker's refusal goes by the tile's own game.
   if (league::TenMinuteTickerOn()) {
-    platform::ShowMessage("Game has been played but may not be viewed while the ten minute ticker is turned on.",
-                          "Ten Minute Ticker");
+    platform::ShowMessage("Game has been played but may not be viewed while the ten minute ticker is turned on.");
     return;
   }
   ShowBox({platform::FieldText(season::ScheduledGame(game).Get(sg::BoxFileName)), false});
