@@ -249,6 +249,17 @@ TEST_F(ScheduleWindowTest, TheTextsFitTheirPanelsAtTheDefaultSize) {
   }
   ASSERT_EQ(heights.size(), 2u);
   EXPECT_NEAR(std::min(heights[0], heights[1]), 0.66 * std::max(heights[0], heights[1]), 1.0);
+  // A player's photo stands at its headline's top, a club's logo at its text's.
+  for (int i = 1; i <= 14; ++i) {
+    const auto* row = window->LeaderTabs()->widget(3)->findChild<QWidget*>(QString("NewsRow%1").arg(i));
+    if (!row || !row->isVisible()) continue;
+    const auto top = [row](const QWidget* w) { return w->mapTo(row, QPoint(0, 0)).y(); };
+    const auto* text = row->findChild<QPushButton*>("NewsText");
+    const bool player = text->text().contains("Sewell");
+    EXPECT_EQ(top(row->findChild<QLabel*>("NewsImage")),
+              player ? top(row->findChild<QLabel*>("NewsHeadline")) : top(text))
+        << text->text().toStdString();
+  }
   EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-schedule-window-highlights.png"), "PNG"));
 }
 
@@ -264,6 +275,16 @@ TEST_F(ScheduleWindowTest, TheStandingsShowEveryClubOfADivision) {
   EXPECT_GE(grid->viewport()->height(), grid->rowCount() * grid->rowHeight(0));
   EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
   EXPECT_LE(grid->height(), grid->parentWidget()->height());
+  // One division and the upcoming games are narrower than the tile area: they
+  // stand centred under it, not stretched across the window.
+  const auto* upcoming = window->findChild<QTableWidget*>("UpcomingGamesGrid");
+  const auto* tiles = window->findChild<QWidget*>("AutoplayOutsidePicture");
+  ASSERT_TRUE(upcoming && tiles && upcoming->isVisible());
+  const int left = grid->mapTo(window.get(), QPoint(0, 0)).x();
+  const int right = upcoming->mapTo(window.get(), QPoint(upcoming->width(), 0)).x();
+  EXPECT_LT(right - left, tiles->width());
+  EXPECT_NEAR((left + right) / 2.0, tiles->mapTo(window.get(), QPoint(tiles->width() / 2, 0)).x(), 12.0);
+  EXPECT_NEAR(upcoming->columnWidth(0), 0.2 * (upcoming->width() - 2 * upcoming->frameWidth()), 1.0);
   EXPECT_TRUE(SaveWindowPicture(*window, "desktop-schedule-window-1346x690.png"));
 }
 
@@ -433,6 +454,8 @@ TEST_F(ScheduleWindowTest, TheTickerHidesResultsAndABoxOfAnUnplayedGameIsRefused
   EXPECT_TRUE(window->Tiles()[0]->status->text().isEmpty());
   window->Tiles()[0]->box->click();
   EXPECT_TRUE(dialogs.Mentions("may not be viewed while the ten minute ticker is turned on"));
+  ASSERT_FALSE(dialogs.titles.empty());
+  EXPECT_EQ(dialogs.titles.back(), "") << "no title of its own: the program's name";
   league::SetTenMinuteTicker(false);
   window->Refresh();
   EXPECT_FALSE(window->Tiles()[0]->visitorName->text().contains('*'));

@@ -26,10 +26,10 @@ double ColourContrast(std::uint32_t a, std::uint32_t b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-std::uint32_t ReadableTextColour(std::uint32_t fore, std::uint32_t back) {
+std::uint32_t ReadableTextColour(std::uint32_t fore, std::uint32_t back, double floor) {
   fore &= 0xFFFFFF;
   back &= 0xFFFFFF;
-  if (ColourContrast(fore, back) >= kReadableContrast) return fore;
+  if (ColourContrast(fore, back) >= floor) return fore;
   return ColourContrast(kBlack, back) >= ColourContrast(kWhite, back) ? kBlack : kWhite;
 }
 

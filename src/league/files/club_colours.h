@@ -16,9 +16,12 @@ double ColourContrast(std::uint32_t a, std::uint32_t b);
 // text colour gives way. Red on navy (3.5) keeps its colours, dark teal on
 // navy (2.2) does not.
 inline constexpr double kReadableContrast = 3.0;
+// Names of a dozen pixels (a game tile's, a highlight's, a roster button's)
+// need the floor of ordinary text: red or olive on navy (3.5) gives way.
+inline constexpr double kSmallTextContrast = 4.5;
 
-// `fore` on `back` where they stand far enough apart to read, else black or
+// `fore` on `back` where they stand at least `floor` apart, else black or
 // white, whichever stands out more from `back`.
-std::uint32_t ReadableTextColour(std::uint32_t fore, std::uint32_t back);
+std::uint32_t ReadableTextColour(std::uint32_t fore, std::uint32_t back, double floor = kReadableContrast);
 
 }  // namespace halvar::league

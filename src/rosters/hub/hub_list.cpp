@@ -2,6 +2,7 @@
 #include "rosters/hub/hub_list.h"
 
 #include "engine/core/game_state.h"
+#include "league/files/club_colours.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -108,7 +109,9 @@ HubList ComputeTeamList() {
       records::ManagerRecord& m = L.teams.ManagerTable[Z(t)];
       if (m.Get(records::manager::ThirdColor) < 0) m.Set(records::manager::ThirdColor, 0);
       box.border = m.Get(records::manager::ThirdColor);
-      box.text = rec.Get(team::ForegroundColor);
+      // A club's text colour too near its fill (teal on navy) gives way to white or black.
+      box.text = static_cast<std::int32_t>(league::ReadableTextColour(static_cast<std::uint32_t>(rec.Get(team::ForegroundColor)),
+                                                                      box.fill, league::kSmallTextContrast));
       box.visible = true;
     }
   }

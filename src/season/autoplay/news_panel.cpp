@@ -148,7 +148,8 @@ std::vector<NewsRow> NewsRows(int month, int day) {
     const auto& club = lg.teams.TeamTable[Index(team)];
     row.fillColour = club.Get(records::team::BackgroundColor);
     row.textColour = static_cast<std::int32_t>(league::ReadableTextColour(
-        static_cast<std::uint32_t>(club.Get(records::team::ForegroundColor)), static_cast<std::uint32_t>(row.fillColour)));
+        static_cast<std::uint32_t>(club.Get(records::team::ForegroundColor)), static_cast<std::uint32_t>(row.fillColour),
+        league::kSmallTextContrast));
     row.boxName = platform::Trim(item.Get(ni::Name));
     const std::string kind = item.Get(ni::Kind);
     if (kind == "T" && team != 0) {

@@ -377,6 +377,8 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   menus_ = new QMenuBar(this);
   outer->setMenuBar(menus_);
   auto* top = new QHBoxLayout;
+  // The panels stand 75 twips apart.
+  top->setSpacing(Tw(75));
   outer->addLayout(top, 3);
 
   auto* left = new QWidget(this);
@@ -544,7 +546,8 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
   favouriteTeam_->setToolTip(" Select A Favorite Team For All Human Games  ");
   connect(favouriteTeam_, &QComboBox::activated, this, [this](int entry) {
     if (filling_ || entry < 0 || entry >= static_cast<int>(favouriteTeams_.size())) return;
-    if (RunGoing()) {
+    // A scheduled game started on the screen holds the managers as they are.
+    if (RunGoing() || league::DailyStatus().TickerAvailable) {
       QApplication::beep();
       return;
     }
@@ -688,7 +691,8 @@ void ScheduleWindow::BuildTabs() {
     row->setObjectName(QString("NewsRow%1").arg(i));
     auto* rl = new QHBoxLayout(row);
     rl->setContentsMargins(0, 0, 0, 0);
-    // The picture stands at the text's top, its column 1.15 of its width wide.
+    // A club's logo stands at the text's top, a player's photo at the
+    // headline's; its column is 1.15 of its width wide.
     auto* pictureColumn = new QVBoxLayout;
     pictureColumn->setContentsMargins(0, 0, 0, 0);
     pictureColumn->setSpacing(0);
@@ -713,7 +717,10 @@ void ScheduleWindow::BuildTabs() {
     textColumn->addWidget(headline);
     textColumn->addWidget(text);
     textColumn->addStretch();
-    pictureColumn->addSpacing(headline->sizeHint().height() + textColumn->spacing());
+    auto* drop = new QWidget(row);
+    drop->setObjectName("NewsPictureDrop");
+    drop->setFixedSize(kNewsPictureWidth, headline->sizeHint().height() + textColumn->spacing());
+    pictureColumn->addWidget(drop);
     pictureColumn->addWidget(image);
     pictureColumn->addStretch();
     rl->setSpacing(static_cast<int>(std::nearbyint(1.15 * kNewsPictureWidth)) - kNewsPictureWidth);
@@ -775,8 +782,25 @@ void ScheduleWindow::BuildStandings(QWidget* panel) {
   upcoming_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   upcoming_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   upcoming_->setColumnWidth(0, 60);
-  upcoming_->setMinimumWidth(320);
-  l->addWidget(upcoming_, 1);
+  l->addWidget(upcoming_);
+  // The panel is as wide as its grids; the margin before them places it.
+  l->addStretch(1);
+}
+
+// Centred under the tiles where the grids are narrower than the tile area,
+// else in the window.
+void ScheduleWindow::PlaceStandings() {
+  if (!standingsPanel_ || !upcoming_) return;
+  auto* l = standingsPanel_->layout();
+  const int spacing = l->spacing();
+  int across = spacing;
+  for (int d = 1; d <= 8; ++d)
+    if (!standings_[Index(d)]->isHidden()) across += standings_[Index(d)]->width() + spacing;
+  if (!upcoming_->isHidden()) across += upcoming_->width() + 2 * spacing;
+  const int tilesLeft = scroll_->mapTo(this, QPoint(0, 0)).x();
+  const int left = across < scroll_->width() ? tilesLeft + scroll_->width() / 2 - across / 2 : width() / 2 - across / 2 - spacing;
+  const QMargins m = l->contentsMargins();
+  l->setContentsMargins(std::max(0, left - standingsPanel_->x()) + spacing, m.top(), m.right(), m.bottom());
 }
 
 void ScheduleWindow::BuildMenus() {
@@ -904,13 +928,28 @@ void ScheduleWindow::Activate() {
   RebuildClubLists();
   season::DisplayNextDayOnSchedule();
   Refresh();
-  // Its first opening: back to its fitted width once its panels are filled
-  // (a wider start, while they were laid out, is not kept), never narrower
-  // than they need.
+  // Its first opening, once its panels are filled: as wide as a row of three
+  // whole tiles needs beside them, within its screen (a narrower screen
+  // scrolls the tiles across), never narrower than the panels need.
   if (!fittedOnce_) {
     fittedOnce_ = true;
-    resize(FittedSize({kOpeningWidth, kOpeningHeight}).width(), height());
+    OpenToThreeTiles();
   }
+}
+
+void ScheduleWindow::OpenToThreeTiles() {
+  const int tiles = Tw(kTileLeftTwips + kTileColumns * (kTileWidthTwips + kTileLeftTwips)) +
+                    scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_) + 2 * scroll_->frameWidth();
+  int wanted = width() - scroll_->width() + tiles;
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  const QRect room = screen->availableGeometry();
+  const int frame = frameGeometry().width() - width();
+  wanted = std::min(wanted, room.width() - frame);
+  resize(std::max(wanted, minimumSizeHint().width()), height());
+  // A window widened past its screen's right edge comes back inside it.
+  const QRect placed = frameGeometry();
+  if (placed.right() > room.right()) move(std::max(room.left(), room.right() + 1 - placed.width()), y());
 }
 
 void ScheduleWindow::RebuildClubLists() {
@@ -1096,7 +1135,10 @@ bool ScheduleWindow::eventFilter(QObject* watched, QEvent* e) {
     focusStandingsPending_ = false;
     if (standings_[1]) standings_[1]->setFocus();
   }
-  if (e->type() == QEvent::Resize && scroll_ && watched == scroll_->viewport()) PlaceTiles();
+  if (e->type() == QEvent::Resize && scroll_ && watched == scroll_->viewport()) {
+    PlaceTiles();
+    PlaceStandings();
+  }
   return QDialog::eventFilter(watched, e);
 }
 
@@ -1117,7 +1159,7 @@ void ScheduleWindow::PlaceTiles() {
     tiles_[Index(k)]->move(Tw(lefts[Index(k % kTileColumns)]), Tw(kTileLeftTwips + (k / kTileColumns) * down));
   // The panel reaches to the day's last row.
   const int rows = (static_cast<int>(shownGrid_.tiles.size()) + kTileColumns - 1) / kTileColumns;
-  tilePanel_->setMinimumSize(Tw(lefts.back() + kTileWidthTwips + kTileLeftTwips), Tw(kTileLeftTwips + rows * down));
+  tilePanel_->setMinimumSize(Tw(lefts.back() + kTileWidthTwips), Tw(kTileLeftTwips + rows * down));
 }
 
 void ScheduleWindow::PaintDayGrid() {
@@ -1267,8 +1309,11 @@ void ScheduleWindow::PaintStandings() {
     grid->show();
   }
   upcoming_->setVisible(panel.upcomingShown);
-  // Its date and game columns are a fifth and four fifths of it.
-  upcoming_->setColumnWidth(0, static_cast<int>(std::lround(0.2 * upcoming_->viewport()->width())));
+  // Its designed width, scaled to the window; its date and game columns are a fifth and four fifths of it.
+  const int upcomingWidth = static_cast<int>(std::lround(windowWidth * 4020.0 / 21810.0));
+  upcoming_->setFixedWidth(upcomingWidth);
+  upcoming_->setColumnWidth(0, static_cast<int>(std::lround(0.2 * (upcomingWidth - 2 * upcoming_->frameWidth()))));
+  PlaceStandings();
   upcoming_->clearContents();
   upcoming_->setRowCount(static_cast<int>(panel.upcoming.size()));
   for (int r = 0; r < static_cast<int>(panel.upcoming.size()); ++r) {
@@ -1398,6 +1443,7 @@ void ScheduleWindow::PaintNews() {
     auto* image = row->findChild<QLabel*>("NewsImage");
     // A club's logo is two thirds of a photo's height.
     image->setFixedHeight(item.playerItem ? NewsPictureHeight() : static_cast<int>(std::lround(0.66 * NewsPictureHeight())));
+    row->findChild<QWidget*>("NewsPictureDrop")->setVisible(!item.playerItem);
     const bool anyPicture = !item.picture.empty() || item.generic != season::GenericPicture::None;
     if (anyPicture) ShowPicture(image, item.picture, item.generic);
     image->setVisible(anyPicture);
@@ -1745,8 +1791,7 @@ void ScheduleWindow::ShowTileBox(int tile) {
   }
   // The ticker's refusal goes by the tile's own game.
   if (league::TenMinuteTickerOn()) {
-    platform::ShowMessage("Game has been played but may not be viewed while the ten minute ticker is turned on.",
-                          "Ten Minute Ticker");
+    platform::ShowMessage("Game has been played but may not be viewed while the ten minute ticker is turned on.");
     return;
   }
   ShowBox({platform::FieldText(season::ScheduledGame(game).Get(sg::BoxFileName)), false});

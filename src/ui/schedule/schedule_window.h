@@ -96,6 +96,8 @@ class ScheduleWindow : public QDialog {
   void InstallView();
   void PaintDayGrid();
   void PlaceTiles();
+  void OpenToThreeTiles();
+  void PlaceStandings();
   void PaintStandings();
   void PaintShowingTab();
   void PaintLeadersMain();
@@ -183,8 +185,8 @@ class ScheduleWindow : public QDialog {
   int playing_ = 0;  // the game announced as playing now, 0 between games
   bool filling_ = false;
   bool calendarSetting_ = false;
-  bool focusStandingsPending_ = false;
-  bool fittedOnce_ = false;  // a date was chosen in the calendar
+  bool focusStandingsPending_ = false;  // a date was chosen in the calendar
+  bool fittedOnce_ = false;
   QWidget* leftPanel_ = nullptr;
   bool skipNextActivation_ = false;   // set by a tile's box: the next activation does nothing
   bool skipActivateRefresh_ = false;  // set by a report opened here: activations keep the date and lists

@@ -34,6 +34,11 @@ TEST(ClubColours, TextTooCloseToItsBackgroundGivesWayToBlackOrWhite) {
   EXPECT_EQ(ReadableTextColour(Rgb(255, 255, 255), navy), Rgb(255, 255, 255));
   EXPECT_EQ(ReadableTextColour(Rgb(255, 255, 0), Rgb(255, 255, 255)), Rgb(0, 0, 0));
   EXPECT_EQ(ReadableTextColour(Rgb(200, 16, 46), Rgb(255, 255, 255)), Rgb(200, 16, 46));
+  // A name of a dozen pixels needs the ordinary floor: red on navy reads only as large text.
+  const std::uint32_t red = Rgb(255, 0, 0), bostonNavy = Rgb(0, 45, 89);
+  EXPECT_EQ(ReadableTextColour(red, bostonNavy), red);
+  EXPECT_EQ(ReadableTextColour(red, bostonNavy, kSmallTextContrast), Rgb(255, 255, 255));
+  EXPECT_EQ(ReadableTextColour(Rgb(128, 128, 0), Rgb(0, 0, 138), kSmallTextContrast), Rgb(255, 255, 255));
   // The byte above the colour (a stored flag) is not part of it.
   EXPECT_EQ(ReadableTextColour(0xFF000000u | Rgb(255, 255, 255), navy), Rgb(255, 255, 255));
 }
