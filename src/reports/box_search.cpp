@@ -114,8 +114,8 @@ int GameScoreOf(const Line& l) {
 struct Box {
   bool typed = false;  // any text at all
   bool set = false;
-  // A number too large to hold: in the all-minimums mode it is set and met by
-  // no line, as the failed test's consequence; in the other it sets nothing.
+  // A number too large to hold: the failed test's consequence happens, so in
+  // the all-minimums mode no line meets it and in the other every line does.
   bool overflow = false;
   double v = 0;
 };
@@ -130,7 +130,7 @@ class Search {
         b.typed = !it->second.empty();
         b.v = SearchNumber(it->second);
         const std::string name = item.name;
-        if (!std::isfinite(b.v)) b.overflow = b.set = !c.oneOrMore;
+        if (!std::isfinite(b.v)) b.overflow = b.set = true;
         else if (name == "Team-MaxR" || name == "Team-MaxH") b.set = b.typed && b.v >= 0;
         else if (item.maximum && item.level == BoxSearchItem::Pitching && name != "MaxIP") b.set = b.typed;
         else b.set = b.v > 0;
@@ -379,7 +379,7 @@ BoxSearchResult RunBoxSearch(const BoxSearchCriteria& criteria,
                 if (stat == x.key) ts = &x;
               value = e == 0 ? totals[Z(side)].*(ts->value) : totals[1].*(ts->value) + totals[2].*(ts->value);
             }
-            const bool met = !b.overflow && (item.maximum ? value <= b.v : value >= b.v);
+            const bool met = b.overflow ? criteria.oneOrMore : (item.maximum ? value <= b.v : value >= b.v);
             if (criteria.oneOrMore) {
               if (met) found = true;
             } else if (!met) {
@@ -393,7 +393,7 @@ BoxSearchResult RunBoxSearch(const BoxSearchCriteria& criteria,
         auto test = [&](const char* name, double value, bool atMost = false, bool applies = true) {
           const Box& b = search.B(name);
           if (!b.set || (!applies && !b.overflow) || outcome != Outcome::Pass) return;
-          const bool met = !b.overflow && (atMost ? value <= b.v : value >= b.v);
+          const bool met = b.overflow ? criteria.oneOrMore : (atMost ? value <= b.v : value >= b.v);
           if (criteria.oneOrMore) {
             if (met) found = true;
           } else if (!met) {

@@ -159,11 +159,12 @@ TEST_F(BoxSearchTest, AHandMadeBoxMeetsItsItems) {
       {{{"HR", "2"}, {"H", "5"}}, true, true},
       {{{"HR", "abc"}}, true, false},  // letters set nothing
       // A number too large to hold: met by no line when every item must be,
-      // passed over when one is enough.
+      // met by every line when one is enough.
       {{{"H", "1e400"}}, false, false},
-      {{{"H", "1e400"}}, true, false},
-      {{{"H", "1e400"}, {"HR", "2"}}, true, true},
+      {{{"H", "1e400"}}, true, true},
+      {{{"H", "1e400"}, {"HR", "9"}}, true, true},
       {{{"Team-R", "1e400"}}, false, false},
+      {{{"Team-R", "1e400"}}, true, true},
       {{{"Team-MaxR", "1e400"}}, false, false},
   };
   for (const Case& c : cases) {

@@ -210,7 +210,7 @@ TEST_F(BoxWindowsTest, TheFilmPageKeepsThePlaysTheSearchFinds) {
 }
 
 // The window takes any text: a number too large to hold is met by no line
-// when every item must be, and passed over when one is enough.
+// when every item must be, and by every line when one is enough.
 TEST_F(BoxWindowsTest, TheBoxSearchMeetsNoLineWithANumberTooLargeToHold) {
   BoxSearchWindow window;
   window.Item("HR")->setText("1");
@@ -220,7 +220,7 @@ TEST_F(BoxWindowsTest, TheBoxSearchMeetsNoLineWithANumberTooLargeToHold) {
   ASSERT_GT(homers, 0);
   window.Item("H")->setText("1e400");
   window.Search();
-  EXPECT_EQ(window.Result().matches, homers) << "one is enough: the huge number sets nothing";
+  EXPECT_GT(window.Result().matches, homers) << "one is enough: the huge number is met by every line";
   window.findChild<QRadioButton*>("QualifierOption0")->setChecked(true);
   window.Search();
   EXPECT_EQ(window.Result().matches, 0);
