@@ -196,6 +196,7 @@ bool ClearLineupCard(LoadedClub shown) {
 namespace {
 
 constexpr int kVersusRight = 2;
+constexpr std::uint64_t kShownLineupSeed = 20240101;  // the card a shown club starts with, the same every time
 
 // The side's card and its game tables emptied, and the players' games of the
 // set in hand, as the computer lineup commands start from.
@@ -375,9 +376,10 @@ void FillEmptyLineupCard(LoadedClub shown) {
     ~Noted() { NoteCardAsShown(team); }
   } noted{team};
   if (PutBackKeptCard(team)) return;
-  // A card filled to be looked at draws from the display's source: the
-  // game's sequence is neither drawn from nor reseeded.
-  const formulas::DisplayDraws displayed;
+  // A card filled to be looked at draws from a source of its own, started
+  // from one seed each time, so a club shows the same card at every opening;
+  // the game's sequence is neither drawn from nor reseeded.
+  const formulas::DisplayDraws displayed(kShownLineupSeed);
   const int n = NextLineupFor(team, false);
   int named = 0;
   for (int p = 1; p <= kPlaces; ++p) {

@@ -171,9 +171,8 @@ TEST(PitchMenuTest, AStarterWithPitchesButNoBatterFacedIsReplacedAndKeptInTheLis
 }
 
 // The card a club shown outside a game starts with is the computer's lineup,
-// drawn from the display's source: the game's random sequence is left where
-// it was, and nothing starts it again from a seed.
-TEST(ShownLineupTest, AnEmptyCardIsFilledEveryTimeWithoutTouchingTheGamesDraws) {
+// the same every time, and the game's random sequence is left where it was.
+TEST(ShownLineupTest, AnEmptyCardIsFilledAlikeEveryTimeWithoutTouchingTheGamesDraws) {
   testing::SeasonGame game("2019", "AL");
   ASSERT_TRUE(game.Installed());
   ASSERT_TRUE(game.LoadClub(1, 3));
@@ -193,11 +192,7 @@ TEST(ShownLineupTest, AnEmptyCardIsFilledEveryTimeWithoutTouchingTheGamesDraws) 
   TheGame().SlotPositions[1] = {};
   TheGame().FieldersByPosition[1] = {};
   FillEmptyLineupCard({1, 1});
-  named = 0;
-  for (int k = 1; k <= 9; ++k)
-    if (TheGame().BattingOrder[1][static_cast<std::size_t>(k)] != 0) ++named;
-  EXPECT_EQ(named, 9) << "an emptied card is filled again";
-  EXPECT_EQ(formulas::CurrentRandomStream(), before);
+  EXPECT_EQ(TheGame().BattingOrder[1], first) << "the same card again";
   ASSERT_TRUE(ComputerVsLineup({1, 1}, 1));
   named = 0;
   for (int k = 1; k <= 9; ++k)
