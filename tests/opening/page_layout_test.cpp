@@ -77,6 +77,13 @@ std::vector<records::GameScoreRecord> Scores() {
 const std::array<std::string, 13> kMonths = {"", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
+// The league's panel with the recent games in its grid.
+PanelLayout RecentGamesPanel(const SmallLeague& league) {
+  const auto scores = Scores();
+  return LayoutNewsPanel(BuildStandings(league.in), PlayedGamesGrid(GamesView::Recent, scores, league.clubs, kMonths),
+                         league.clubs, kWidth, kHeight);
+}
+
 TEST(NewsPanel, MatchesItsGoldenDump) {
   SmallLeague league;
   const Standings standings = BuildStandings(league.in);
@@ -93,10 +100,7 @@ TEST(NewsPanel, MatchesItsGoldenDump) {
 
 TEST(NewsPanel, ClicksReachTheClubOrTheBox) {
   SmallLeague league;
-  const auto scores = Scores();
-  const PanelLayout layout =
-      LayoutNewsPanel(BuildStandings(league.in), PlayedGamesGrid(GamesView::Recent, scores, league.clubs, kMonths),
-                      league.clubs, kWidth, kHeight);
+  const PanelLayout layout = RecentGamesPanel(league);
   int clubRows = 0;
   for (const PageLabel& l : layout.labels) {
     if (l.link == LabelLink::Club && l.text.find("Pell River") != std::string::npos) {
@@ -133,10 +137,7 @@ TEST(NewsPanel, AHighlightedRowsTextReadsOnItsFill) {
     SmallLeague league;
     league.clubs[3].Set(team::ForegroundColor, c.fore);
     league.clubs[3].Set(team::BackgroundColor, c.back);
-    const auto scores = Scores();
-    const PanelLayout layout =
-        LayoutNewsPanel(BuildStandings(league.in), PlayedGamesGrid(GamesView::Recent, scores, league.clubs, kMonths),
-                        league.clubs, kWidth, kHeight);
+    const PanelLayout layout = RecentGamesPanel(league);
     int rowLabels = 0;
     for (const PageLabel& l : layout.labels) {
       if (l.link != LabelLink::Club || l.key != 3) continue;
