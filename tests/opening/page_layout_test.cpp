@@ -77,6 +77,13 @@ std::vector<records::GameScoreRecord> Scores() {
 const std::array<std::string, 13> kMonths = {"", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
+// The league's panel with the recent games in its grid.
+PanelLayout RecentGamesPanel(const SmallLeague& league) {
+  const auto scores = Scores();
+  return LayoutNewsPanel(BuildStandings(league.in), PlayedGamesGrid(GamesView::Recent, scores, league.clubs, kMonths),
+                         league.clubs, kWidth, kHeight);
+}
+
 TEST(NewsPanel, MatchesItsGoldenDump) {
   SmallLeague league;
   const Standings standings = BuildStandings(league.in);
@@ -93,10 +100,7 @@ TEST(NewsPanel, MatchesItsGoldenDump) {
 
 TEST(NewsPanel, ClicksReachTheClubOrTheBox) {
   SmallLeague league;
-  const auto scores = Scores();
-  const PanelLayout layout =
-      LayoutNewsPanel(BuildStandings(league.in), PlayedGamesGrid(GamesView::Recent, scores, league.clubs, kMonths),
-                      league.clubs, kWidth, kHeight);
+  const PanelLayout layout = RecentGamesPanel(league);
   int clubRows = 0;
   for (const PageLabel& l : layout.labels) {
     if (l.link == LabelLink::Club && l.text.find("Pell River") != std::string::npos) {
@@ -121,6 +125,28 @@ TEST(NewsPanel, ClicksReachTheClubOrTheBox) {
   ASSERT_EQ(layout.logos.size(), 2u);
   EXPECT_EQ(layout.logos[0].club, 1);
   EXPECT_EQ(layout.logos[1].club, 42);
+}
+
+// A highlighted club's row keeps its colours where its small text reads on
+// them, else its text gives way: red on navy (contrast 3.5) turns white.
+TEST(NewsPanel, AHighlightedRowsTextReadsOnItsFill) {
+  struct Case {
+    std::int32_t fore, back, shown;
+  };
+  for (const Case c : {Case{0x0000FF, 0x592D00, 0xFFFFFF}, Case{0x00FFFF, 0x592D00, 0x00FFFF}, Case{0xFFFFFF, 0x00205B, 0xFFFFFF}}) {
+    SmallLeague league;
+    league.clubs[3].Set(team::ForegroundColor, c.fore);
+    league.clubs[3].Set(team::BackgroundColor, c.back);
+    const PanelLayout layout = RecentGamesPanel(league);
+    int rowLabels = 0;
+    for (const PageLabel& l : layout.labels) {
+      if (l.link != LabelLink::Club || l.key != 3) continue;
+      ++rowLabels;
+      EXPECT_EQ(l.back, static_cast<std::uint32_t>(c.back));
+      EXPECT_EQ(l.fore, static_cast<std::uint32_t>(c.shown)) << std::hex << c.fore << " on " << c.back;
+    }
+    EXPECT_GT(rowLabels, 0);
+  }
 }
 
 TEST(NewsPanel, AGridWithoutRoomIsHidden) {

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -286,6 +287,26 @@ TEST_F(ScheduleWindowTest, TheStandingsShowEveryClubOfADivision) {
   EXPECT_NEAR((left + right) / 2.0, tiles->mapTo(window.get(), QPoint(tiles->width() / 2, 0)).x(), 12.0);
   EXPECT_NEAR(upcoming->columnWidth(0), 0.2 * (upcoming->width() - 2 * upcoming->frameWidth()), 1.0);
   EXPECT_TRUE(SaveWindowPicture(*window, "desktop-schedule-window-1346x690.png"));
+}
+
+// With the room of a 1600 x 1000 screen the left panel and the leader pages
+// need no scroll bar and take none's width, and a row of three tiles stands
+// whole in the tile area.
+TEST_F(ScheduleWindowTest, ATallWindowShowsThreeWholeTilesAndNoScrollBars) {
+  window->resize(1594, 940);
+  // The scroll bars settle over a few turns of the event loop.
+  for (int k = 0; k < 5; ++k) QApplication::processEvents();
+  const auto* leftArea = window->findChild<QScrollArea*>("Frame2Area");
+  const auto* left = window->findChild<QWidget*>("Frame2");
+  const auto* tiles = window->findChild<QScrollArea*>("AutoplayOutsidePicture");
+  ASSERT_TRUE(leftArea && left && tiles);
+  EXPECT_FALSE(leftArea->verticalScrollBar()->isVisible());
+  EXPECT_EQ(leftArea->width(), left->width());
+  EXPECT_FALSE(tiles->horizontalScrollBar()->isVisible()) << "tile area " << tiles->viewport()->width();
+  ASSERT_GE(ShownTiles(), 3);
+  const int right = window->Tiles()[2]->mapTo(tiles->viewport(), QPoint(window->Tiles()[2]->width(), 0)).x();
+  EXPECT_LE(right, tiles->viewport()->width());
+  EXPECT_TRUE(SaveWindowPicture(*window, "desktop-schedule-window-1594x940.png"));
 }
 
 TEST_F(ScheduleWindowTest, PlayingADayPostsItsGamesAndTheTilesAndStandingsFollow) {

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QStyle>
 #include <QTableWidget>
@@ -397,7 +398,11 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   left->setFixedWidth(std::max(240, left->layout()->minimumSize().width()));
   QScrollArea* leftArea = Scrolled(left);
   leftArea->setObjectName("Frame2Area");
-  leftArea->setFixedWidth(left->width() + ScrollBarWidth(leftArea));
+  leftArea_ = leftArea;
+  leftBaseWidth_ = left->width();
+  leftArea->setFixedWidth(leftBaseWidth_);
+  // Its width takes in the scroll bar only while the bar shows.
+  leftArea->verticalScrollBar()->installEventFilter(this);
   // The panel's own grey fills the area's margin too.
   leftArea->setPalette(grey);
   leftArea->setAutoFillBackground(true);
@@ -628,7 +633,8 @@ void ScheduleWindow::BuildTabs() {
         longest + kCellPadding + LeaderCodeWidth(probe->font()) + LeaderValueWidth(probe->font()) + 2 * probe->frameWidth();
     delete probe;
     // Two grids, the layout's spacing and margins, the tab's frame.
-    tabs_->setFixedWidth(std::max(420, 2 * gridWidth + 6 + 2 * 11 + 8) + ScrollBarWidth(tabs_));
+    tabsBaseWidth_ = std::max(420, 2 * gridWidth + 6 + 2 * 11 + 8);
+    tabs_->setFixedWidth(tabsBaseWidth_);
   }
   auto grid = [this](QWidget* parent, int k, int rows) {
     leaderGrids_[Index(k)] = MakeGrid(parent, rows, 3, QString("LeaderGrid%1").arg(k));
@@ -758,7 +764,10 @@ void ScheduleWindow::BuildTabs() {
   for (auto c : {LivePanel::ContinueCommand, LivePanel::NextCommand, LivePanel::FinishCommand, LivePanel::ExitCommand})
     connect(livePanel_->Button(c), &QPushButton::clicked, this, [this] { timer_->start(); });
   connect(livePanel_->Button(LivePanel::JoinCommand), &QPushButton::clicked, this, [this] { Join(); });
+  for (int k = 0; k < tabs_->count(); ++k)
+    if (auto* area = qobject_cast<QScrollArea*>(tabs_->widget(k))) area->verticalScrollBar()->installEventFilter(this);
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+    FitScrolledWidths();
     if (filling_) return;
     league::SetSetupChoice(records::game_setup::LeaderTabChoice, index);
     league::SaveGameSetup();
@@ -769,6 +778,10 @@ void ScheduleWindow::BuildTabs() {
 void ScheduleWindow::BuildStandings(QWidget* panel) {
   auto* l = new QHBoxLayout(panel);
   l->setSpacing(6);
+  // The room before the grids places them; it gives way on a narrow window
+  // and so never widens it.
+  standingsLead_ = new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::Minimum);
+  l->addItem(standingsLead_);
   for (int d = 1; d <= 8; ++d) {
     auto* grid = MakeGrid(panel, 10, 4, QString("StandingsGrid%1").arg(d));
     grid->setHorizontalHeaderLabels({"", "   W", "   L", " GB"});
@@ -783,14 +796,13 @@ void ScheduleWindow::BuildStandings(QWidget* panel) {
   upcoming_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   upcoming_->setColumnWidth(0, 60);
   l->addWidget(upcoming_);
-  // The panel is as wide as its grids; the margin before them places it.
   l->addStretch(1);
 }
 
 // Centred under the tiles where the grids are narrower than the tile area,
 // else in the window.
 void ScheduleWindow::PlaceStandings() {
-  if (!standingsPanel_ || !upcoming_) return;
+  if (!standingsPanel_ || !upcoming_ || !standingsLead_) return;
   auto* l = standingsPanel_->layout();
   const int spacing = l->spacing();
   int across = spacing;
@@ -799,8 +811,10 @@ void ScheduleWindow::PlaceStandings() {
   if (!upcoming_->isHidden()) across += upcoming_->width() + 2 * spacing;
   const int tilesLeft = scroll_->mapTo(this, QPoint(0, 0)).x();
   const int left = across < scroll_->width() ? tilesLeft + scroll_->width() / 2 - across / 2 : width() / 2 - across / 2 - spacing;
-  const QMargins m = l->contentsMargins();
-  l->setContentsMargins(std::max(0, left - standingsPanel_->x()) + spacing, m.top(), m.right(), m.bottom());
+  // The lead stands before the first grid, a spacing and the panel's margin apart from it.
+  const int lead = left - standingsPanel_->x() - l->contentsMargins().left();
+  standingsLead_->changeSize(std::max(0, lead), 0, QSizePolicy::Preferred, QSizePolicy::Minimum);
+  l->invalidate();
 }
 
 void ScheduleWindow::BuildMenus() {
@@ -944,12 +958,18 @@ void ScheduleWindow::OpenToThreeTiles() {
   const QScreen* screen = this->screen();
   if (screen == nullptr) return;
   const QRect room = screen->availableGeometry();
-  const int frame = frameGeometry().width() - width();
+  const int frame = frameGeometry().width() - width(), frameHigh = frameGeometry().height() - height();
   wanted = std::min(wanted, room.width() - frame);
-  resize(std::max(wanted, minimumSizeHint().width()), height());
-  // A window widened past its screen's right edge comes back inside it.
+  // As tall as it asks where its screen has the room: the left panel and the
+  // leader pages scroll only on a lower screen.
+  const int tall = std::min(kOpeningHeight, room.height() - frameHigh);
+  // Never narrower than it opens on the smallest screen it is laid out for.
+  resize(std::max({wanted, minimumSizeHint().width(), FittedSize({kOpeningWidth, kOpeningHeight}).width()}),
+         std::max({tall, height(), minimumSizeHint().height()}));
+  // A window grown past its screen's right or lower edge comes back inside it.
   const QRect placed = frameGeometry();
-  if (placed.right() > room.right()) move(std::max(room.left(), room.right() + 1 - placed.width()), y());
+  move(placed.right() > room.right() ? std::max(room.left(), room.right() + 1 - placed.width()) : x(),
+       placed.bottom() > room.bottom() ? std::max(room.top(), room.bottom() + 1 - placed.height()) : y());
 }
 
 void ScheduleWindow::RebuildClubLists() {
@@ -1122,7 +1142,19 @@ void ScheduleWindow::Refresh() {
   PaintLive();
 }
 
+// The left panel and the leader pages are as wide as their contents, and a
+// scroll bar's width more only while theirs shows (a window too low for them).
+void ScheduleWindow::FitScrolledWidths() {
+  if (!leftArea_ || !tabs_) return;
+  const int bar = ScrollBarWidth(leftArea_);
+  leftArea_->setFixedWidth(leftBaseWidth_ + (leftArea_->verticalScrollBar()->isVisibleTo(leftArea_) ? bar : 0));
+  const auto* page = qobject_cast<QScrollArea*>(tabs_->currentWidget());
+  tabs_->setFixedWidth(tabsBaseWidth_ + (page && page->verticalScrollBar()->isVisibleTo(page) ? bar : 0));
+}
+
 bool ScheduleWindow::eventFilter(QObject* watched, QEvent* e) {
+  if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && qobject_cast<QScrollBar*>(watched))
+    QMetaObject::invokeMethod(this, [this] { FitScrolledWidths(); }, Qt::QueuedConnection);
   if (e->type() == QEvent::Resize && watched->property("clubGrid").isValid()) {
     auto* grid = static_cast<QTableWidget*>(watched);
     const bool clubs = watched->property("clubGrid").toBool();
@@ -1309,8 +1341,13 @@ void ScheduleWindow::PaintStandings() {
     grid->show();
   }
   upcoming_->setVisible(panel.upcomingShown);
-  // Its designed width, scaled to the window; its date and game columns are a fifth and four fifths of it.
-  const int upcomingWidth = static_cast<int>(std::lround(windowWidth * 4020.0 / 21810.0));
+  // Its designed width, scaled to the window, and never so narrow that a game
+  // is cut; its date and game columns are a fifth and four fifths of it.
+  int gameWidth = TextWidth(HeaderFont(upcoming_), "Upcoming Games");
+  for (const auto& u : panel.upcoming) gameWidth = std::max(gameWidth, TextWidth(upcoming_->font(), u.game));
+  const int upcomingWidth = std::max(static_cast<int>(std::lround(windowWidth * 4020.0 / 21810.0)),
+                                     static_cast<int>(std::ceil((gameWidth + kCellPadding) / 0.8)) + 2 * upcoming_->frameWidth() +
+                                         ScrollBarWidth(upcoming_));
   upcoming_->setFixedWidth(upcomingWidth);
   upcoming_->setColumnWidth(0, static_cast<int>(std::lround(0.2 * (upcomingWidth - 2 * upcoming_->frameWidth()))));
   PlaceStandings();

@@ -24,6 +24,7 @@ class QMenuBar;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
+class QSpacerItem;
 class QTabWidget;
 class QTableWidget;
 class QTimer;
@@ -98,6 +99,7 @@ class ScheduleWindow : public QDialog {
   void PlaceTiles();
   void OpenToThreeTiles();
   void PlaceStandings();
+  void FitScrolledWidths();
   void PaintStandings();
   void PaintShowingTab();
   void PaintLeadersMain();
@@ -188,6 +190,9 @@ class ScheduleWindow : public QDialog {
   bool focusStandingsPending_ = false;  // a date was chosen in the calendar
   bool fittedOnce_ = false;
   QWidget* leftPanel_ = nullptr;
+  QScrollArea* leftArea_ = nullptr;  // the left panel's scrolling area
+  QSpacerItem* standingsLead_ = nullptr;  // the room before the standings grids
+  int leftBaseWidth_ = 0, tabsBaseWidth_ = 0;  // their widths without a scroll bar
   bool skipNextActivation_ = false;   // set by a tile's box: the next activation does nothing
   bool skipActivateRefresh_ = false;  // set by a report opened here: activations keep the date and lists
 };
