@@ -232,6 +232,8 @@ std::size_t ImageLength(const Target& target) {
       {"BBnews", records::news_item::kSize},
       {"BbLeaders", records::leaders::kSize},
       {"BbTop", records::top_performances::kSize},
+      // A highlight's fields end before its record does.
+      {"Highlights", records::highlight::GameDay.offset + 1},
   };
   auto it = images.find(name);
   return it == images.end() ? target.recordLength : it->second;
