@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "league/files/field_checks.h"
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
@@ -144,8 +145,8 @@ int FilmCommand(const std::vector<std::string>& args) {
 std::int64_t WholeHighlightCount(std::uint64_t fileLength) {
   // A last record of at least a tenth of its length still counts, as the
   // save counts it when it appends the next.
-  constexpr std::uint64_t n = records::HighlightRecord::kRecordLength;
-  return static_cast<std::int64_t>((fileLength * 10 + 9 * n) / (10 * n));
+  constexpr std::size_t n = records::HighlightRecord::kRecordLength;
+  return league::leaguefile::CountWithSlack(fileLength, n, n - n / 10);
 }
 
 bool ReadHighlight(const std::filesystem::path& file, std::int64_t number, records::HighlightRecord& record) {

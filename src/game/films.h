@@ -52,9 +52,11 @@ int FilmCommand(const std::vector<std::string>& args);
 
 // --- highlights ---
 
-// Whole records of the "Highlights" file: a torn last one is not counted.
+// Highlights of the "Highlights" file: a short last record counts once a
+// tenth of it is there.
 std::int64_t WholeHighlightCount(std::uint64_t fileLength);
-// Record `number` of the file (1-based); false when it is not there whole.
+// Record `number` of the file (1-based), a short last one read as far as it
+// goes; false when it is not counted.
 bool ReadHighlight(const std::filesystem::path& file, std::int64_t number, records::HighlightRecord& record);
 struct HighlightHeaders {
   std::string date;       // "Jun 5        Boston 3  New York 4"

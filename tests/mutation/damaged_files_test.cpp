@@ -232,6 +232,8 @@ std::size_t ImageLength(const Target& target) {
       {"BBnews", records::news_item::kSize},
       {"BbLeaders", records::leaders::kSize},
       {"BbTop", records::top_performances::kSize},
+      // A highlight's fields end before its record does.
+      {"Highlights", records::highlight::GameDay.offset + 1},
   };
   auto it = images.find(name);
   return it == images.end() ? target.recordLength : it->second;
@@ -821,7 +823,12 @@ TEST_F(RefusedLeagues, ACutPostingFileIsNamedByTheStartUp) {
       // Past an item's data, short of its record's end.
       {"BBnews", [](std::size_t n) { return n / records::news_item::kRecordLength * records::news_item::kRecordLength - 8; },
        "BBnews is damaged: it ends inside item "},
-      {"Highlights", lastByteGone, "Highlights is damaged: it ends inside item "},
+      // A highlight cut inside its fields has lost some; one cut past them
+      // is counted and shown whole by the highlights window.
+      {"Highlights", [](std::size_t n) { return n - 1700 + 1000; }, "Highlights is damaged: it ends inside item "},
+      {"Highlights", [](std::size_t n) { return n - 1700 + 1517; }, "Highlights is damaged: it ends inside item "},
+      {"Highlights", [](std::size_t n) { return n - 1700 + 1518; }, ""},
+      {"Highlights", lastByteGone, ""},
       // Items are added whole: a file without any is a league with no news,
       // and one of its first item alone a league with less.
       {"BBnews", emptied, ""},

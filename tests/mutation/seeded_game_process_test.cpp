@@ -138,7 +138,8 @@ TEST_P(StoppedAndResumed, AGameResumedByANewRunPlaysOnAsTheUnbrokenGame) {
 }
 
 // The lines before a pinch hitter's first pitch (a pitcher's spot batted for
-// in quick play, the new man bunting) name him, not the batter he replaced.
+// in quick play, the new man bunting) name him, not the man who batted before
+// him, whose match-up the chances would still hold.
 using PinchHitterNamed = SeededGameProcess;
 
 TEST_P(PinchHitterNamed, TheLinesOfHisFirstPitchNameThePinchHitter) {
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Games, PinchHitterNamed,
                          ::testing::Values(SeededGame{"AfterALeadOffDouble", "play-game 5 6 --seed 55 --pbp",
                                                       "Wheat squares to bunt", "Lamar squares to bunt"},
                                            SeededGame{"AfterALeadOffSingle", "play-game 3 7 --seed 93 --pbp",
-                                                      "Langford squares to bunt", "Miller squares to bunt"}),
+                                                      "Langford squares to bunt", "Lutzke squares to bunt"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, StoppedAndResumed,

@@ -166,6 +166,15 @@ TEST_F(MainMenuWindowsTest, TeamVersusTeamGameLogsListTheClubsGamesAndOpenTheirB
         EXPECT_TRUE(w.Grid()->item(0, 2)->text().contains(ToQt(league::ClubCity(visitor))));
         // Both sides of the pair, each from its own club.
         EXPECT_EQ(w.SumGrid()->rowCount(), 2);
+        // The columns are shares of each grid's width, to the nearest unit, after a refresh too.
+        struct Share {
+          QTableWidget* grid;
+          int column;
+          double share;
+        };
+        for (const Share& s : {Share{w.Grid(), 0, 0.055}, Share{w.Grid(), 1, 0.045}, Share{w.Grid(), 2, 0.13},
+                               Share{w.Grid(), 7, 0.99}, Share{w.SumGrid(), 0, 0.18}, Share{w.SumGrid(), 4, 0.08}})
+          EXPECT_EQ(s.grid->columnWidth(s.column), std::lround(s.share * s.grid->viewport()->width())) << s.column;
         SaveWindowPicture(w, "team-versus-team.png");
         const QString report = ReportShownBy([&] { w.ViewPrint(); });
         EXPECT_TRUE(report.startsWith("Team Wins")) << report.left(60).toStdString();
@@ -1033,10 +1042,11 @@ TEST_F(MainMenuWindowsTest, TheRosterAnalysisColumnsAreSharesAndItsSortDirection
         EXPECT_EQ(g->horizontalHeaderItem(4)->text(), "           C");
         // The room beside the scroll bar: the cells' and the row headings'.
         const double width = g->viewport()->width() + (g->verticalHeader()->isHidden() ? 0 : g->verticalHeader()->width());
-        EXPECT_EQ(g->columnWidth(0), static_cast<int>(std::floor(0.11 * width)));
-        EXPECT_EQ(g->columnWidth(1), static_cast<int>(std::floor(0.05 * width)));
-        EXPECT_EQ(g->columnWidth(7), static_cast<int>(std::floor(0.062 * width)));
-        EXPECT_EQ(g->columnWidth(13), static_cast<int>(std::floor(0.08 * width)));
+        // Each share rounded to the nearest whole unit.
+        EXPECT_EQ(g->columnWidth(0), std::lround(0.11 * width));
+        EXPECT_EQ(g->columnWidth(1), std::lround(0.05 * width));
+        EXPECT_EQ(g->columnWidth(7), std::lround(0.062 * width));
+        EXPECT_EQ(g->columnWidth(13), std::lround(0.08 * width));
         for (int r = 0; r < g->rowCount(); ++r) cities.push_back(g->item(r, 0)->text().toStdString());
         SaveWindowPicture(w, "roster-analysis.png");
         g->horizontalHeader()->sectionClicked(1);  // ascending

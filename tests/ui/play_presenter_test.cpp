@@ -609,6 +609,23 @@ TEST_F(PlaysOnScreen, TheFilmViewerAndTheHighlightsWindow) {
   highlights.SaveToPackage();
   EXPECT_TRUE(game::HighlightPackageReady());
   EXPECT_EQ(FileBytes(season::LeagueFolderFile("Highlights.txt")).rfind("Baseball Highlight Package\r\n\r\n", 0), 0u);
+
+  // A last highlight short of its record's end but past its fields counts
+  // and shows whole once the window is active again.
+  std::filesystem::resize_file(season::LeagueFolderFile("Highlights"), 2 * records::HighlightRecord::kRecordLength);
+  {
+    records::HighlightRecord record = engine::BuildHighlight();
+    record.Set(records::highlight::Inning, std::uint8_t{11});
+    std::ofstream out(season::LeagueFolderFile("Highlights"), std::ios::binary | std::ios::app);
+    out.write(reinterpret_cast<const char*>(record.bytes.data()), 1600);
+  }
+  highlights.hide();
+  highlights.show();
+  QApplication::processEvents();
+  EXPECT_EQ(highlights.Count(), 3) << "a short last record still counts";
+  highlights.Scroll()->setValue(3);
+  EXPECT_EQ(highlights.Header(2)->text().left(12), "Inning:  11 ");
+  Save(highlights, "highlights-short-last-1927.png");
 }
 
 }  // namespace

@@ -369,14 +369,19 @@ void CheckPostingFiles(std::string_view folder, int played) {
   struct Items {
     std::string_view name, what;
     std::uint64_t recordLength, imageLength;
+    std::uint64_t fieldsEnd;  // a last item at least this long has lost no field
   };
-  for (const Items& k : {Items{kNewsFileName, "news file", records::news_item::kRecordLength, records::news_item::kSize},
+  // The highlights window counts and shows a short last highlight: one that
+  // holds all its fields has lost nothing, and the league opens on it.
+  constexpr std::uint64_t highlightFieldsEnd = records::highlight::GameDay.offset + 1;
+  for (const Items& k : {Items{kNewsFileName, "news file", records::news_item::kRecordLength, records::news_item::kSize,
+                               records::news_item::kRecordLength},
                          Items{records::highlight::kFileName, "highlights file",
-                               records::HighlightRecord::kRecordLength, records::highlight::kSize}}) {
+                               records::HighlightRecord::kRecordLength, records::highlight::kSize, highlightFieldsEnd}}) {
     const File f = LeagueFile(folder, k.name);
     // The last item ends its data or its whole record: any other end is a cut.
     const std::uint64_t rest = f.length % k.recordLength;
-    if (rest != 0 && rest != k.imageLength) {
+    if (rest != 0 && rest != k.imageLength && rest < k.fieldsEnd) {
       Short(f, k.what,
             "it ends inside item " + std::to_string(f.length / k.recordLength + 1) + " (" + std::to_string(f.length) +
                 " bytes)");

@@ -131,7 +131,8 @@ RosterAnalysisWindow::RosterAnalysisWindow(QWidget* parent) : QDialog(parent) {
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->verticalHeader()->hide();
   grid_->setColumnCount(tools::kAnalysisColumns);
-  halvar::ui::KeepColumnShares(grid_, {tools::kAnalysisColumnShares.begin(), tools::kAnalysisColumnShares.end()});
+  halvar::ui::KeepColumnShares(grid_, {tools::kAnalysisColumnShares.begin(), tools::kAnalysisColumnShares.end()}, 0,
+                               halvar::ui::ShareRounding::Nearest);
   page->addWidget(grid_, 1);
   page->addWidget(new QLabel("Click column header to sort by category. Position listing is number of players at the "
                              "position and total games played.", this));

@@ -12,10 +12,15 @@ namespace halvar::ui {
 
 namespace {
 
+int Share(double share, int width, ShareRounding rounding) {
+  const double w = share * width;
+  return static_cast<int>(rounding == ShareRounding::Nearest ? std::lround(w) : std::floor(w));
+}
+
 class ColumnShares : public QObject {
  public:
-  ColumnShares(QTableView* grid, std::vector<double> shares, double headingShare)
-      : QObject(grid), grid_(grid), shares_(std::move(shares)), headingShare_(headingShare) {
+  ColumnShares(QTableView* grid, std::vector<double> shares, double headingShare, ShareRounding rounding)
+      : QObject(grid), grid_(grid), shares_(std::move(shares)), headingShare_(headingShare), rounding_(rounding) {
     grid->installEventFilter(this);
     grid->viewport()->installEventFilter(this);
     // Columns made afresh take their shares too.
@@ -28,9 +33,8 @@ class ColumnShares : public QObject {
     QHeaderView* headings = grid_->verticalHeader();
     const int width = grid_->viewport()->width() + (headings->isHidden() ? 0 : headings->width());
     // Rounded down, so that the shares never add up to more than the room.
-    if (headingShare_ > 0) headings->setFixedWidth(static_cast<int>(std::floor(headingShare_ * width)));
-    for (std::size_t c = 0; c < shares_.size(); ++c)
-      grid_->setColumnWidth(static_cast<int>(c), static_cast<int>(std::floor(shares_[c] * width)));
+    if (headingShare_ > 0) headings->setFixedWidth(Share(headingShare_, width, rounding_));
+    for (std::size_t c = 0; c < shares_.size(); ++c) grid_->setColumnWidth(static_cast<int>(c), Share(shares_[c], width, rounding_));
   }
 
  protected:
@@ -44,18 +48,18 @@ class ColumnShares : public QObject {
   QTableView* grid_;
   std::vector<double> shares_;
   double headingShare_;
+  ShareRounding rounding_;
 };
 
 }  // namespace
 
-void SpreadColumns(QTableView* grid, const std::vector<double>& shares) {
+void SpreadColumns(QTableView* grid, const std::vector<double>& shares, ShareRounding rounding) {
   const int width = grid->viewport()->width();
-  for (std::size_t c = 0; c < shares.size(); ++c)
-    grid->setColumnWidth(static_cast<int>(c), static_cast<int>(std::floor(shares[c] * width)));
+  for (std::size_t c = 0; c < shares.size(); ++c) grid->setColumnWidth(static_cast<int>(c), Share(shares[c], width, rounding));
 }
 
-void KeepColumnShares(QTableView* grid, std::vector<double> shares, double headingShare) {
-  new ColumnShares(grid, std::move(shares), headingShare);
+void KeepColumnShares(QTableView* grid, std::vector<double> shares, double headingShare, ShareRounding rounding) {
+  new ColumnShares(grid, std::move(shares), headingShare, rounding);
 }
 
 }  // namespace halvar::ui

@@ -149,8 +149,8 @@ TeamVersusTeamWindow::TeamVersusTeamWindow(QWidget* parent, int ownClub, std::pa
   FillGrid(sums_, season::BuildVersusGameLogs({}, 0, {}, {}, 0).sums);
   // The shares, not the texts, set the columns.
   for (QTableWidget* grid : {games_, sums_}) grid->horizontalHeader()->setStretchLastSection(false);
-  KeepColumnShares(games_, kGameLogShares);
-  KeepColumnShares(sums_, kSumShares);
+  KeepColumnShares(games_, kGameLogShares, 0, ShareRounding::Nearest);
+  KeepColumnShares(sums_, kSumShares, 0, ShareRounding::Nearest);
   boxNames_.assign(1, "");
 
   connect(selectAll, &QPushButton::clicked, this, [this] { teams_->selectAll(); });
@@ -220,8 +220,8 @@ void TeamVersusTeamWindow::Refresh() {
       season::BuildVersusGameLogs(schedule.ScoresTable, schedule.ScoresCount, listClubs_, chosen, mustInclude);
   FillGrid(games_, logs.games);
   FillGrid(sums_, logs.sums);
-  SpreadColumns(games_, kGameLogShares);
-  SpreadColumns(sums_, kSumShares);
+  SpreadColumns(games_, kGameLogShares, ShareRounding::Nearest);
+  SpreadColumns(sums_, kSumShares, ShareRounding::Nearest);
   boxNames_ = logs.boxNames;
   report_ = season::VersusGameLogsReport(logs);
   unsetCursor();
