@@ -958,18 +958,13 @@ void ScheduleWindow::OpenToThreeTiles() {
   const QScreen* screen = this->screen();
   if (screen == nullptr) return;
   const QRect room = screen->availableGeometry();
-  const int frame = frameGeometry().width() - width(), frameHigh = frameGeometry().height() - height();
+  const int frame = frameGeometry().width() - width();
   wanted = std::min(wanted, room.width() - frame);
-  // As tall as it asks where its screen has the room: the left panel and the
-  // leader pages scroll only on a lower screen.
-  const int tall = std::min(kOpeningHeight, room.height() - frameHigh);
   // Never narrower than it opens on the smallest screen it is laid out for.
-  resize(std::max({wanted, minimumSizeHint().width(), FittedSize({kOpeningWidth, kOpeningHeight}).width()}),
-         std::max({tall, height(), minimumSizeHint().height()}));
-  // A window grown past its screen's right or lower edge comes back inside it.
+  resize(std::max(wanted, FittedSize({kOpeningWidth, kOpeningHeight}).width()), height());
+  // A window widened past its screen's right edge comes back inside it.
   const QRect placed = frameGeometry();
-  move(placed.right() > room.right() ? std::max(room.left(), room.right() + 1 - placed.width()) : x(),
-       placed.bottom() > room.bottom() ? std::max(room.top(), room.bottom() + 1 - placed.height()) : y());
+  if (placed.right() > room.right()) move(std::max(room.left(), room.right() + 1 - placed.width()), y());
 }
 
 void ScheduleWindow::RebuildClubLists() {
