@@ -2,14 +2,20 @@
 # it with --screenshot (and --window when given) and checks the picture was saved.
 file(REMOVE_RECURSE ${ROOT})
 file(REMOVE ${OUT})
-execute_process(COMMAND ${SIM} --drive-root ${ROOT} install-season 1927 AL RESULT_VARIABLE installed OUTPUT_QUIET)
+# SEASON (a year and a league, or a year alone for the whole season) and
+# LEAGUE_DIR (its folder) name another bundled season than 1927's American League.
+if(NOT DEFINED SEASON)
+  set(SEASON "1927;AL")
+  set(LEAGUE_DIR BB1927AmericanLeague)
+endif()
+execute_process(COMMAND ${SIM} --drive-root ${ROOT} install-season ${SEASON} RESULT_VARIABLE installed OUTPUT_QUIET)
 if(NOT installed EQUAL 0)
   message(FATAL_ERROR "the season was not installed")
 endif()
 set(window_args)
 if(DEFINED WINDOW)
   # A window of the season's own days: the installed season is opened.
-  set(window_args --league "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague" --window ${WINDOW})
+  set(window_args --league "C:\\vantrel-data\\baseball\\Seasons\\${LEAGUE_DIR}" --window ${WINDOW})
 endif()
 if(DEFINED EXTRA)
   # More of the program's options, comma-separated.

@@ -1289,28 +1289,46 @@ void ScheduleWindow::PaintStandings() {
   // eight divisions), its columns 49, 17, 17 and 17 hundredths of it. A club's
   // name is never cut: where this face needs more than the name column's share
   // the grids widen till it fits, and a division's heading takes a smaller size.
-  const QFont font = standings_[1]->font();
-  QFont bold = HeaderFont(standings_[1]);
-  bold.setBold(!narrow);
-  int nameWidth = 0;
-  for (const auto& division : panel.divisions)
-    for (const auto& row : division.rows) nameWidth = std::max(nameWidth, TextWidth(font, row.city));
-  // A figure's column holds "12.5" and its heading's letters (their leading blanks may go).
-  const int numberWidth = std::max({TextWidth(bold, "W"), TextWidth(bold, "GB"), TextWidth(font, "12.5")}) + kCellPadding / 2;
   // The window's width, never past its screen's: the grids' widths hold the window's least width.
   const QScreen* screen = this->screen();
   const int windowWidth = screen ? std::min(width(), screen->availableGeometry().width()) : width();
-  double gridWidth = windowWidth * 2940.0 / 22050.0 + 1;
-  if (narrow) gridWidth *= 0.9;
-  gridWidth = std::max({gridWidth, (nameWidth + kCellPadding) / 0.49, numberWidth / 0.17});
+  // The grids' spacing: 0.002 of the window's width, two and a half times that for six divisions or fewer.
+  const double spacing = windowWidth * 0.002 * (panel.divisions.size() <= 6 ? 2.5 : 1.0);
+  // Where the grids a club's name widens would not fit the window beside the
+  // upcoming games, the face steps down half a point at a time: a window
+  // wider than its screen would hide its right edge.
+  QFont font = standings_[1]->font();
+  font.setPointSizeF(standingsBaseSize_ * (larger ? 1.2 : 1.0));
+  const QMargins panelMargins = standingsPanel_->layout()->contentsMargins();
+  const int room = windowWidth - 2 * std::max(0, standingsPanel_->x()) - panelMargins.left() - panelMargins.right();
+  const int upcomingLeast = !panel.upcomingShown ? 0 : static_cast<int>(std::lround(windowWidth * 4020.0 / 21810.0 + 2 * spacing));
+  double gridWidth = 0;
+  for (;;) {
+    QFont bold = font;
+    bold.setBold(!narrow);
+    int nameWidth = 0;
+    for (const auto& division : panel.divisions)
+      for (const auto& row : division.rows) nameWidth = std::max(nameWidth, TextWidth(font, row.city));
+    // A figure's column holds "12.5" and its heading's letters (their leading blanks may go).
+    const int numberWidth = std::max({TextWidth(bold, "W"), TextWidth(bold, "GB"), TextWidth(font, "12.5")}) + kCellPadding / 2;
+    gridWidth = windowWidth * 2940.0 / 22050.0 + 1;
+    if (narrow) gridWidth *= 0.9;
+    gridWidth = std::max({gridWidth, (nameWidth + kCellPadding) / 0.49, numberWidth / 0.17});
+    const double across = spacing + static_cast<double>(panel.divisions.size()) *
+                                        (gridWidth + 2 * standings_[1]->frameWidth() + spacing) + upcomingLeast;
+    if (across <= room || font.pointSizeF() <= 6) break;
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  }
+  if (font.pointSizeF() != standings_[1]->font().pointSizeF())
+    for (int d = 1; d <= 8; ++d) standings_[Index(d)]->setFont(font);
+  QFont bold = HeaderFont(standings_[1]);
+  bold.setBold(!narrow);
   for (int d = 1; d <= 8; ++d) {
     auto* grid = standings_[Index(d)];
     grid->setColumnWidth(0, static_cast<int>(std::lround(0.49 * gridWidth)));
     for (int c = 1; c <= 3; ++c) grid->setColumnWidth(c, static_cast<int>(std::lround(0.17 * gridWidth)));
     grid->setFixedWidth(static_cast<int>(std::lround(gridWidth)) + 2 * grid->frameWidth());
   }
-  // The grids' spacing: 0.002 of the window's width, two and a half times that for six divisions or fewer.
-  const double spacing = windowWidth * 0.002 * (panel.divisions.size() <= 6 ? 2.5 : 1.0);
   standingsPanel_->layout()->setSpacing(static_cast<int>(std::lround(spacing)));
   const int headingRoom = static_cast<int>(std::lround(0.49 * gridWidth)) - 2 * kCellPadding;
   for (const auto& division : panel.divisions) {
