@@ -84,7 +84,7 @@ constexpr std::size_t PlayerPitching(int set) { return 516 + 26 * static_cast<st
 constexpr std::size_t PlayerFielding(int position, int set) {
   return 636 + 10 * static_cast<std::size_t>((position - 1) + 9 * (set - 1));
 }
-constexpr std::size_t kBattingHome = 166, kClutch = 200, kPinchLine = 217, kClutchAllowed = 482, kAllowedHome = 448, kReachedOnInt = 607,
+[[maybe_unused]] constexpr std::size_t kBattingHome = 166, kClutch = 200, kPinchLine = 217, kClutchAllowed = 482, kAllowedHome = 448, kReachedOnInt = 607,
                       kMvp = 906, kCaught = 907, kQualityStarts = 925, kRecentPitches = 966, kCatcherCsP = 1010,
                       kCatcherSbP = 1016, kPitcherCsP = 1019, kPitcherSbP = 1025, kPassedBallsP = 1028,
                       kStealsByBase = 1043, kRecordNumber = 1046, kCaughtByBase = 1049, kInjMonth = 1057,

@@ -14,8 +14,8 @@ namespace {
 using namespace image;
 
 namespace at {
-// The host's record layout.
-constexpr std::size_t kCount = 0, kLines = 1, kContinuation = 2001, kPitchSpeed = 2024, kBalls = 2025, kStrikes = 2026,
+// The host's record layout (whole, though not every field is read here).
+[[maybe_unused]] constexpr std::size_t kCount = 0, kLines = 1, kContinuation = 2001, kPitchSpeed = 2024, kBalls = 2025, kStrikes = 2026,
                       kCues = 2027, kFielderX = 2107, kFielderY = 2827, kRunnerX = 3547, kRunnerY = 3867,
                       kBatterHand = 4187, kPlayFielder = 4188, kInitialResult = 4189, kResult = 4219, kLocation = 4249,
                       kRunners = 4253, kFoulKind = 4260, kDepth = 4265, kForce = 4267, kWall = 4269, kFlyKind = 4285,

@@ -10,7 +10,8 @@ namespace {
 using namespace image;
 
 namespace at {
-constexpr std::size_t kInning = 0, kOuts = 1, kBalls = 2, kStrikes = 3, kBatting = 4, kFielding = 5, kRunsByInning = 6,
+// The whole layout, though not every field is read here.
+[[maybe_unused]] constexpr std::size_t kInning = 0, kOuts = 1, kBalls = 2, kStrikes = 3, kBatting = 4, kFielding = 5, kRunsByInning = 6,
                       kRunners = 106, kBattingSlot = 109, kPitchersUsedCount = 1020, kPitchersUsed = 1023, kRuns = 1323,
                       kHits = 1325, kErrors = 1327, kPitches = 1329, kPitcherBalls = 1333, kInjury = 1337, kEjection = 1357,
                       kGameOver = 1784, kWinningSide = 1785, kLosingSide = 1786, kWinner = 1787, kLoser = 1788,

@@ -27,7 +27,6 @@ constexpr double kLeastGamesBehindShown = -9;
 // The magic choices 1 to 3: the share of the season that must be played.
 constexpr std::array<double, 4> kMagicShares = {0, 0.25, 0.5, 0.75};
 constexpr int kMagicAlways = 4;
-constexpr std::size_t kCityWidth = 15;
 constexpr std::size_t kDivisionNameWidth = 20;
 
 constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }

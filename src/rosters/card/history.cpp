@@ -41,7 +41,6 @@ constexpr int kMostInterference = 10;
 constexpr double kMostEra = 999;
 constexpr std::size_t kKeyLength = 30;
 constexpr std::size_t kRecordsPerRead = 4096;
-constexpr const char* kPositionNames[] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
 
 std::string Key(const PlayerRecord& p) { return platform::UCase(p.Get(pl::FirstName)) + platform::UCase(p.Get(pl::LastName)); }
 std::string Key(const char* bytes) {

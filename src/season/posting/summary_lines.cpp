@@ -14,7 +14,6 @@ namespace pr = records::player;
 
 namespace {
 
-constexpr int kGame = records::stat_set::kGame;
 constexpr std::size_t kGameHeadlineWidth = 75;
 constexpr std::size_t kSummaryWidth = 50;
 constexpr std::size_t kStarWidth = 60;
