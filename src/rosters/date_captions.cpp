@@ -1,9 +1,8 @@
 #include "rosters/date_captions.h"
 
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
+#include "league/files/club_colours.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "records/schedule_game_record.h"
@@ -19,28 +18,9 @@ std::string DisplayDateText(int month, int day) {
   return (month >= 1 && month <= 12 ? names[static_cast<std::size_t>(month)] : std::string()) + platform::Str(day);
 }
 
-namespace {
-
-// The relative luminance of a Windows colour value (red in the lowest byte).
-double Luminance(std::uint32_t colour) {
-  const auto channel = [](std::uint32_t v) {
-    const double c = static_cast<double>(v & 0xFF) / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(colour) + 0.7152 * channel(colour >> 8) + 0.0722 * channel(colour >> 16);
-}
-
-double Contrast(std::uint32_t a, std::uint32_t b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-}  // namespace
-
 std::uint32_t ReadableForeground(std::uint32_t fore, std::uint32_t back) {
-  constexpr double kLeastContrast = 3.0;
-  if (Contrast(fore, back) >= kLeastContrast) return fore;
-  return Contrast(0xFFFFFF, back) >= Contrast(0x000000, back) ? 0xFFFFFFu : 0x000000u;
+  if (league::ColourContrast(fore, back) >= league::kReadableContrast) return fore;
+  return league::ColourContrast(0xFFFFFF, back) >= league::ColourContrast(0x000000, back) ? 0xFFFFFFu : 0x000000u;
 }
 
 DayCaption TodaysDateCaption(int team, int month, int day, int gameOfDayInProgress, bool teamChoice) {
