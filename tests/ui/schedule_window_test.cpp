@@ -309,6 +309,20 @@ TEST_F(ScheduleWindowTest, ATallWindowShowsThreeWholeTilesAndNoScrollBars) {
   EXPECT_TRUE(SaveWindowPicture(*window, "desktop-schedule-window-1594x940.png"));
 }
 
+// At 690 lines the side panels take scroll bars; the tile gaps shrink so the
+// third column still stands whole inside what the tile area shows.
+TEST_F(ScheduleWindowTest, ALowWindowKeepsTheThirdTileColumnWhole) {
+  window->resize(1600, 690);
+  for (int k = 0; k < 5; ++k) QApplication::processEvents();
+  const auto* tiles = window->findChild<QScrollArea*>("AutoplayOutsidePicture");
+  ASSERT_TRUE(tiles);
+  ASSERT_GE(ShownTiles(), 3);
+  const int right = window->Tiles()[2]->mapTo(tiles->viewport(), QPoint(window->Tiles()[2]->width(), 0)).x();
+  EXPECT_LE(right, tiles->viewport()->width());
+  EXPECT_FALSE(tiles->horizontalScrollBar()->isVisible()) << "tile area " << tiles->viewport()->width();
+  EXPECT_TRUE(SaveWindowPicture(*window, "desktop-schedule-window-1600x690.png"));
+}
+
 TEST_F(ScheduleWindowTest, PlayingADayPostsItsGamesAndTheTilesAndStandingsFollow) {
   const int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
   const std::set<int> games = GamesOf(month, day);

@@ -952,6 +952,9 @@ void ScheduleWindow::Activate() {
 }
 
 void ScheduleWindow::OpenToThreeTiles() {
+  // The side panels take their scroll bars first, so the tiles get what is left.
+  FitScrolledWidths();
+  if (layout()) layout()->activate();
   const int tiles = Tw(kTileLeftTwips + kTileColumns * (kTileWidthTwips + kTileLeftTwips)) +
                     scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_) + 2 * scroll_->frameWidth();
   int wanted = width() - scroll_->width() + tiles;
@@ -1172,13 +1175,17 @@ bool ScheduleWindow::eventFilter(QObject* watched, QEvent* e) {
 
 // Three tiles a row, in twips: the gaps follow the area's width (the spacing
 // unit is 0.03 of what the outer panel holds past its scroll bar and three
-// tiles). A panel too narrow for three tiles gives no gap rather than laying
-// one tile over the next one's buttons; the panel then scrolls across.
+// tiles). Where that would carry the third column past what the area shows,
+// the gaps shrink until it stands whole; a panel too narrow for three tiles
+// gives no gap rather than laying one tile over the next one's buttons, and
+// then scrolls across.
 void ScheduleWindow::PlaceTiles() {
-  const double outer = scroll_->width() * 15.0;
   const double bar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_) * 15.0;
+  const double outer = (scroll_->width() - 2 * scroll_->frameWidth()) * 15.0;
   const double unit = 0.03 * (outer - bar - kTileColumns * kTileWidthTwips);
-  const double across = std::max(0.0, kTileLeftTwips + 4 * unit);
+  const double shown = scroll_->viewport()->width() * 15.0;
+  const double fitting = std::floor((shown - kTileLeftTwips - kTileColumns * kTileWidthTwips) / (kTileColumns - 1) / 15.0) * 15.0;
+  const double across = std::max(0.0, std::min(kTileLeftTwips + 4 * unit, fitting));
   const double down = kTileHeightTwips + std::max(0.0, 12 * unit);
   std::array<double, kTileColumns> lefts{kTileLeftTwips};
   for (std::size_t c = 1; c < lefts.size(); ++c) lefts[c] = std::nearbyint(lefts[c - 1] + kTileWidthTwips + across);
