@@ -75,6 +75,7 @@
 #include "ui/report/recap_reports_window.h"
 #include "ui/report/report_window.h"
 #include "ui/report/versus_windows.h"
+#include "ui/schedule/schedule_window.h"
 #include "ui/transactions/default_manager_window.h"
 #include "ui/transactions/default_ratings_window.h"
 
@@ -985,6 +986,39 @@ TEST_F(MainMenuWindowsTest, TheHelpMenuOpensTheManualAndThePagesOrSaysWhyNot) {
 // what they keep (the deletion's boxes, the analysis's sort direction) and
 // what each opening builds afresh (the analysis rows in city order, the photo
 // folder's listing).
+// The scheduled-games window is built once for the run: Cancel hides it, and
+// the next opening shows the same window at the size it was left at, its
+// activation bringing the day and the lists up to date.
+TEST_F(MainMenuWindowsTest, TheScheduledGamesWindowIsKeptBetweenOpenings) {
+  ScheduleWindow* first = nullptr;
+  int leftWidth = 0;
+  ASSERT_TRUE(OnModal<ScheduleWindow>(
+      [&](ScheduleWindow& w) {
+        first = &w;
+        w.resize(w.width() - 40, w.height());
+        QApplication::processEvents();
+        leftWidth = w.width();
+        w.Cancel();
+      },
+      [&] { Command("Play/Scheduled League Game")->trigger(); }));
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(first->isVisible());
+  ScheduleWindow* second = nullptr;
+  int shownWidth = 0, tiles = 0;
+  ASSERT_TRUE(OnModal<ScheduleWindow>(
+      [&](ScheduleWindow& w) {
+        second = &w;
+        shownWidth = w.width();
+        tiles = static_cast<int>(w.ShownGrid().tiles.size());
+        SaveWindowPicture(w, "schedule-window-again.png");
+        w.Cancel();
+      },
+      [&] { Command("Play/Scheduled League Game")->trigger(); }));
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(shownWidth, leftWidth);
+  EXPECT_GT(tiles, 0);
+}
+
 TEST_F(MainMenuWindowsTest, TheFreeAgentDeletionKeepsItsBoxesBetweenOpenings) {
   QString kept;
   ASSERT_TRUE(OnModal<editors::FreeAgentDeletionWindow>(

@@ -230,10 +230,7 @@ void HubWindow::Play() {
   // The hub steps aside for the scheduled games and stays closed after them.
   hide();
   season::LoadScheduledGames();
-  {
-    ScheduleWindow window(parentWidget());
-    window.exec();
-  }
+  ExecScheduleWindow(parentWidget());
   Rebuild();
   reject();
 }

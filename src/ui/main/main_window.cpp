@@ -1319,8 +1319,7 @@ void MainWindow::ShowScheduledGames() {
   engine::TheGame().GameOver = false;
   league::Game().GameInProgress = false;
   league::DailyStatus().TickerAvailable = false;
-  ScheduleWindow window(this);
-  window.exec();
+  ExecScheduleWindow(this);
   // What the window held or skipped of the opening page does not outlast it.
   reports::Viewer().SkipNewsRefresh = 0;
   reports::Viewer().NewsRefreshHeld = 0;

@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -72,6 +73,7 @@
 #include "ui/schedule/live_panel.h"
 #include "platform/display_random.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/kept_window.h"
 #include "ui/maintenance/open_rules.h"
 #include "ui/setup/preferences_window.h"
 #include "ui/platform/screen_fit.h"
@@ -459,6 +461,12 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
 }
 
 ScheduleWindow::~ScheduleWindow() { season::AutoplayWindow() = season::AutoplayView{}; }
+
+void ExecScheduleWindow(QWidget* parent) {
+  static QPointer<ScheduleWindow> kept;
+  // Every showing activates it (the window's activation event), the first one too.
+  ExecKept(kept, parent, [](QWidget* owner) { return new ScheduleWindow(owner); }, [](ScheduleWindow&) {});
+}
 
 void ScheduleWindow::InstallView() {
   auto& view = season::AutoplayWindow();

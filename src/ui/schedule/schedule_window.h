@@ -197,6 +197,12 @@ class ScheduleWindow : public QDialog {
   bool skipActivateRefresh_ = false;  // set by a report opened here: activations keep the date and lists
 };
 
+// The scheduled-games window kept for the run: built at its first opening
+// and only hidden by Cancel, Exit or its close box, so its date, tab, lists
+// and size hold at the next opening, whose activation brings it up to date.
+// Shown modally; returns when it is hidden.
+void ExecScheduleWindow(QWidget* parent);
+
 // One game's tile; it repaints only when what it shows has changed.
 class GameTileWidget : public QWidget {
  public:
