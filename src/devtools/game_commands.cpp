@@ -51,14 +51,22 @@ void LayOutReferenceBases() {
   }
 }
 
-std::string TargetText(int x, int y) {
+std::string PictureSpotText(int x, int y) {
   static constexpr std::array<const char*, 5> kNames = {"", "1B", "2B", "3B", "H"};
   for (std::size_t base = 1; base <= 4; ++base)
     if (x == kSpotX[base] && y == kSpotY[base]) return kNames[base];
+  // Else the nearest base within 200 each way, with the offset from it.
   const auto d = [](int v, int spot) { return (v >= spot ? "+" : "") + std::to_string(v - spot); };
-  for (std::size_t base = 1; base <= 4; ++base)
-    if (std::abs(x - kSpotX[base]) <= 200 && std::abs(y - kSpotY[base]) <= 200)
-      return std::string(kNames[base]) + d(x, kSpotX[base]) + "," + d(y, kSpotY[base]);
+  std::size_t nearest = 0;
+  int best = 0;
+  for (std::size_t base = 1; base <= 4; ++base) {
+    const int dx = std::abs(x - kSpotX[base]), dy = std::abs(y - kSpotY[base]);
+    if (dx <= 200 && dy <= 200 && (nearest == 0 || dx + dy < best)) {
+      nearest = base;
+      best = dx + dy;
+    }
+  }
+  if (nearest > 0) return std::string(kNames[nearest]) + d(x, kSpotX[nearest]) + "," + d(y, kSpotY[nearest]);
   return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
 }
 
@@ -71,19 +79,19 @@ void PrintPlayLineTargets() {
   for (int k = 1; k <= g.PlayLineCount && k <= engine::kMaxPlayLines; ++k) {
     std::string out = "L" + std::to_string(k) + " c" + std::to_string(engine::PlayLineCue(k)) + " |" +
                       g.PlayLines[static_cast<std::size_t>(k)].Text + "|";
-    if (const int x = at(g.LineBallX, k), y = at(g.LineBallY, k); x > 0 || y > 0) out += " ball=" + TargetText(x, y);
+    if (const int x = at(g.LineBallX, k), y = at(g.LineBallY, k); x > 0 || y > 0) out += " ball=" + PictureSpotText(x, y);
     for (std::size_t slot = 0; slot < engine::kRunnerPictures; ++slot)
       if (const int x = at(g.LineRunnerX[slot], k), y = at(g.LineRunnerY[slot], k); x > 0 || y > 0)
-        out += (slot == 0 ? std::string(" b=") : " r" + std::to_string(slot) + "=") + TargetText(x, y);
+        out += (slot == 0 ? std::string(" b=") : " r" + std::to_string(slot) + "=") + PictureSpotText(x, y);
     for (std::size_t p = 1; p <= 9; ++p)
       if (const int x = at(g.LineFielderX[p], k), y = at(g.LineFielderY[p], k); x > 0 || y > 0)
-        out += " f" + std::to_string(p) + "=" + TargetText(x, y);
+        out += " f" + std::to_string(p) + "=" + PictureSpotText(x, y);
     if (at(g.LineQuickRun, k) == 1) out += " quick";
     std::printf("%s\n", platform::Cp1252ToUtf8(out).c_str());
   }
   for (std::size_t p = 1; p <= 9; ++p)
     if (g.FielderTargetX[p] > 0 || g.FielderTargetY[p] > 0)
-      std::printf("  play-wide f%zu=%s\n", p, TargetText(g.FielderTargetX[p], g.FielderTargetY[p]).c_str());
+      std::printf("  play-wide f%zu=%s\n", p, PictureSpotText(g.FielderTargetX[p], g.FielderTargetY[p]).c_str());
   std::printf("  result %s\n", std::string(engine::ResultCodeWord(g.ResultCode)).c_str());
 }
 
