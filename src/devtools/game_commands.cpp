@@ -6,11 +6,15 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "devtools/box_commands.h"
 #include "devtools/saved_game_commands.h"
 #include "devtools/club_argument.h"
 #include "engine/core/game_state.h"
+#include "engine/core/result_codes.h"
+#include "engine/phrasing/ball_marker.h"
+#include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_setup.h"
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
@@ -34,6 +38,63 @@ constexpr int kMaxSteps = 2000;
 // More plays than a game of the longest innings holds.
 constexpr long long kMostPlays = 1'000'000;
 
+// The bases' spots of a reference park picture for --targets: first, second,
+// third, home. The targets name a base by its spot, else the point itself.
+constexpr std::array<int, 5> kSpotX = {0, 700, 500, 300, 510};
+constexpr std::array<int, 5> kSpotY = {0, 500, 300, 500, 700};
+
+void LayOutReferenceBases() {
+  auto& m = engine::TheMarkerGeometry();
+  for (std::size_t base = 1; base <= 4; ++base) {
+    m.BaseSpotX[base] = kSpotX[base];
+    m.BaseSpotY[base] = kSpotY[base];
+  }
+}
+
+std::string PictureSpotText(int x, int y) {
+  static constexpr std::array<const char*, 5> kNames = {"", "1B", "2B", "3B", "H"};
+  for (std::size_t base = 1; base <= 4; ++base)
+    if (x == kSpotX[base] && y == kSpotY[base]) return kNames[base];
+  // Else the nearest base within 200 each way, with the offset from it.
+  const auto d = [](int v, int spot) { return (v >= spot ? "+" : "") + std::to_string(v - spot); };
+  std::size_t nearest = 0;
+  int best = 0;
+  for (std::size_t base = 1; base <= 4; ++base) {
+    const int dx = std::abs(x - kSpotX[base]), dy = std::abs(y - kSpotY[base]);
+    if (dx <= 200 && dy <= 200 && (nearest == 0 || dx + dy < best)) {
+      nearest = base;
+      best = dx + dy;
+    }
+  }
+  if (nearest > 0) return std::string(kNames[nearest]) + d(x, kSpotX[nearest]) + "," + d(y, kSpotY[nearest]);
+  return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+}
+
+// Each line of the play with its cue and the targets it carries for the
+// animation: the ball, the runner pictures (b the batter, r1..r3 the runners
+// who began the play there), the fielders by position, and a quick line.
+void PrintPlayLineTargets() {
+  const auto& g = engine::TheGame();
+  const auto at = [](const engine::PlayLineValues& v, int line) { return v[static_cast<std::size_t>(line)]; };
+  for (int k = 1; k <= g.PlayLineCount && k <= engine::kMaxPlayLines; ++k) {
+    std::string out = "L" + std::to_string(k) + " c" + std::to_string(engine::PlayLineCue(k)) + " |" +
+                      g.PlayLines[static_cast<std::size_t>(k)].Text + "|";
+    if (const int x = at(g.LineBallX, k), y = at(g.LineBallY, k); x > 0 || y > 0) out += " ball=" + PictureSpotText(x, y);
+    for (std::size_t slot = 0; slot < engine::kRunnerPictures; ++slot)
+      if (const int x = at(g.LineRunnerX[slot], k), y = at(g.LineRunnerY[slot], k); x > 0 || y > 0)
+        out += (slot == 0 ? std::string(" b=") : " r" + std::to_string(slot) + "=") + PictureSpotText(x, y);
+    for (std::size_t p = 1; p <= 9; ++p)
+      if (const int x = at(g.LineFielderX[p], k), y = at(g.LineFielderY[p], k); x > 0 || y > 0)
+        out += " f" + std::to_string(p) + "=" + PictureSpotText(x, y);
+    if (at(g.LineQuickRun, k) == 1) out += " quick";
+    std::printf("%s\n", platform::Cp1252ToUtf8(out).c_str());
+  }
+  for (std::size_t p = 1; p <= 9; ++p)
+    if (g.FielderTargetX[p] > 0 || g.FielderTargetY[p] > 0)
+      std::printf("  play-wide f%zu=%s\n", p, PictureSpotText(g.FielderTargetX[p], g.FielderTargetY[p]).c_str());
+  std::printf("  result %s\n", std::string(engine::ResultCodeWord(g.ResultCode)).c_str());
+}
+
 // A whole number of the command line, or -1.
 long long Number(const std::string& text) {
   if (text.empty() || text.size() > 18) return -1;
@@ -49,7 +110,7 @@ int Refused(const std::string& problem) {
 }
 
 int UsageError() {
-  std::fprintf(stderr, "usage: halvar-sim play-game VISITOR HOME [--seed N] [--pbp] [--manage home|visitor [--stop-after PLAYS]]\n"
+  std::fprintf(stderr, "usage: halvar-sim play-game VISITOR HOME [--seed N] [--pbp|--targets] [--manage home|visitor [--stop-after PLAYS]]\n"
                        "                 [--visitor-league FOLDER] [--home-league FOLDER] [--park N] [--date M/D] [--day|--night]\n"
                        "  VISITOR, HOME: the clubs' team numbers or codes (\"NYA\"); a side of another league\n"
                        "    folder (--visitor-league, --home-league) by its team number there\n"
@@ -63,7 +124,7 @@ int UsageError() {
 
 int PlayGameCommand(const std::vector<std::string>& args) {
   std::vector<std::string> teams;
-  bool playByPlay = false;
+  bool playByPlay = false, targets = false;
   int managed = 0, stopAfter = 0;
   std::array<std::string, 3> folders;  // an exhibition side's own league folder
   int park = 0, month = 0, day = 0;
@@ -109,6 +170,8 @@ int PlayGameCommand(const std::vector<std::string>& args) {
       formulas::SeedRandom(static_cast<std::uint64_t>(Number(args[++i])));
     } else if (args[i] == "--pbp") {
       playByPlay = true;
+    } else if (args[i] == "--targets") {
+      targets = true;
     } else if (args[i].starts_with("--")) {
       return UsageError();
     } else {
@@ -169,7 +232,9 @@ int PlayGameCommand(const std::vector<std::string>& args) {
   season::StartGame(choices);
   if (managed > 0) return PlayManagedGame(managed, stopAfter, playByPlay);
   // The lines are printed as each play is made; the game plays as it would unprinted.
-  const int steps = engine::PlayHeadlessGame(kMaxSteps, playByPlay ? &PrintPlayLines : nullptr);
+  // --targets: the lines with their animation targets on a reference picture.
+  if (targets) LayOutReferenceBases();
+  const int steps = engine::PlayHeadlessGame(kMaxSteps, targets ? &PrintPlayLineTargets : playByPlay ? &PrintPlayLines : nullptr);
   std::printf("%s", platform::Cp1252ToUtf8(engine::LineScoreText()).c_str());
   if (steps < 0) {
     std::fflush(stdout);

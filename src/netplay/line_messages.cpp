@@ -149,7 +149,10 @@ Checked<ChanceGridRecord> ReadChanceGrid(const Frame& frame) {
 // --- the engine's state ---------------------------------------------------------------
 
 int BaseSpotCode(int left, int top) { return CodeOf(left, top, 0); }
-int FielderSpotCode(int left, int top) { return CodeOf(left, top, -engine::kBesideTheBag); }
+int FielderSpotCode(int left, int top) {
+  const int beside = CodeOf(left, top, -engine::kBesideTheBag);
+  return beside != 0 ? beside : CodeOf(left, top, 0);
+}
 bool BaseSpotOf(int code, int& x, int& y) { return SpotOf(code, x, y); }
 bool FielderSpotOf(int code, int& x, int& y) {
   if (!SpotOf(code, x, y)) return false;
@@ -176,8 +179,7 @@ QuickPrintRecord QuickPrintOfLine(int line) {
     r.runnerSpot[Z(runner)] = CodeOf(g.LineRunnerX[Z(runner)][L], g.LineRunnerY[Z(runner)][L], 0);
   r.ballSpot = CodeOf(g.LineBallX[L], g.LineBallY[L], 0);
   for (int fielder = 1; fielder <= 9; ++fielder)
-    r.fielderSpot[Z(fielder)] =
-        CodeOf(g.LineFielderX[Z(fielder)][L], g.LineFielderY[Z(fielder)][L], -engine::kBesideTheBag);
+    r.fielderSpot[Z(fielder)] = FielderSpotCode(g.LineFielderX[Z(fielder)][L], g.LineFielderY[Z(fielder)][L]);
   return r;
 }
 

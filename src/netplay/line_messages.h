@@ -65,7 +65,8 @@ Checked<ChanceGridRecord> ReadChanceGrid(const Frame& frame);
 // The code of a target at (`left`, `top`) on this computer's field picture: the
 // base whose spot it is, 0 for a target that is no base spot or no target.
 int BaseSpotCode(int left, int top);
-// The same for a fielder's target, which stands beside the bag.
+// The same for a fielder's target, beside the bag or on it (a receiver who
+// takes the ball at the bag itself); the client puts him beside its own bag.
 int FielderSpotCode(int left, int top);
 // The spot of code `code` on this computer's field picture; false for a code
 // that is no base this computer keeps a spot of (the target is then left).

@@ -250,9 +250,13 @@ TEST_F(LineState, TargetsTravelAsBaseSpotsAndOthersKeepTheirPlace) {
   g.LineFielderY[6][4] = 250;
   g.LineRunnerX[1][4] = 450;
   g.LineRunnerY[1][4] = 500;
+  // The third baseman takes a throw on his bag itself.
+  g.LineFielderX[5][4] = 300;
+  g.LineFielderY[5][4] = 500;
   QuickPrintRecord carried = Carried(4);
   EXPECT_EQ(carried.ballSpot, 3) << "third, though first stands at the same height";
   EXPECT_EQ(carried.fielderSpot[6], 2);
+  EXPECT_EQ(carried.fielderSpot[5], 3) << "on the bag travels as beside it";
   EXPECT_EQ(carried.runnerSpot[1], 0);
 
   // On the client: the line's fielder and runner targets set by an earlier

@@ -53,6 +53,13 @@ void MarkLine(int line, int cue, int base) {
   SetPlayLineCue(line, cue);
 }
 
+// The throw's line: the ball and the covering fielder's marker both go to the
+// bag itself, where the ball meets him.
+void MarkThrowLine(int line, int base, int coveringFielder) {
+  MarkLine(line, ThrowToBaseCue(base), base);
+  if (line != 0) TargetFielderToBase(line, coveringFielder, base);
+}
+
 // --- the single ---
 
 void SingleFlight() {
@@ -220,8 +227,7 @@ void TryForHome(Wacky& w) {
   Retriever(R(5) == 1 ? 7 : 5, false);
   RetrieveLine();
   const int line = Line("throws home");
-  MarkLine(line, ThrowToBaseCue(4), 4);
-  MoveFielderTo(line, 2, 4);
+  MarkThrowLine(line, 4, 2);
   const int r = R(100);
   if (r <= 45) SafeOnError(w, 4);
   else OutAt(w, 4);
@@ -240,8 +246,7 @@ void TryForThird(Wacky& w) {
   Retriever(retriever, false);
   RetrieveLine();
   const int line = Line("throws to 3rd");
-  MarkLine(line, ThrowToBaseCue(3), 3);
-  MoveFielderTo(line, 5, 3);
+  MarkThrowLine(line, 3, 5);
   const int r = R(100);
   if (r <= 55) {
     SafeOnError(w, 3);
@@ -265,8 +270,7 @@ void TryForSecond(Wacky& w) {
   }
   RetrieveLine();
   const int line = Line("throws to 2nd");
-  MarkLine(line, ThrowToBaseCue(2), 2);
-  MoveFielderTo(line, 6, 2);
+  MarkThrowLine(line, 2, 6);
   const int r = R(100);
   if (r <= 50) {
     SafeOnError(w, 2);

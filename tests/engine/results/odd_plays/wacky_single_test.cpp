@@ -2,10 +2,15 @@
 // past first, and the batter on around the bases one throw at a time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/results/common/grounder_calls.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/odd_plays/odd_plays.h"
 #include "engine/results/odd_plays/odd_plays_fixture.h"
+#include "engine/phrasing/play_lines.h"
+#include "support/laid_out_park.h"
 
 namespace halvar::engine {
 namespace {
@@ -163,6 +168,35 @@ TEST_F(WackySingleTest, PastTheOutfielderTheBatterTriesForSecondAndMore) {
       }
     if (c.runs == 1) {
       EXPECT_EQ(RunsAllowed(2, 1), 1);
+    }
+  }
+}
+
+// On a laid-out park picture each leg's lines carry their pictures: the ball
+// past the outfielder toward first, the batter's try with the ball at the base
+// he runs for, and each throw's ball and covering fielder at the bag itself.
+TEST_F(WackySingleTest, EachLegsLinesCarryTheBallAndTheCoveringFieldersMarks) {
+  const testing::LaidOutPark park;
+  Single(8, {R(3, 3), R(10, 5), R(100, 95), Spread(1), R(10, 8), R(10, 5), R(100, 98), Spread(1), R(5, 2), R(10, 5),
+             R(100, 70)});
+  struct Mark {
+    const char* text;
+    int cue, ball;
+    int fielder;  // 0: none moves
+  } marks[] = {{"and it got past S. Quinn!", kRunnersMoveCue, 1, 0}, {"S. Dunn is going for 2nd", kRunnersMoveCue, 2, 0},
+               {"throws to 2nd", 102, 2, 6}, {"throws to 3rd", 103, 3, 5}, {"throws home", 104, 4, 2}};
+  const auto lines = Lines();
+  for (const Mark& m : marks) {
+    SCOPED_TRACE(m.text);
+    const auto at = std::find(lines.begin(), lines.end(), m.text);
+    ASSERT_NE(at, lines.end());
+    const auto line = static_cast<std::size_t>(at - lines.begin() + 1);
+    EXPECT_EQ(PlayLineCue(static_cast<int>(line)), m.cue);
+    EXPECT_EQ(std::pair(std::as_const(G().LineBallX)[line], std::as_const(G().LineBallY)[line]),
+              testing::LaidOutPark::Spot(m.ball));
+    for (std::size_t p = 1; p <= 9; ++p) {
+      const std::pair target(std::as_const(G().LineFielderX[p])[line], std::as_const(G().LineFielderY[p])[line]);
+      EXPECT_EQ(target, static_cast<int>(p) == m.fielder ? testing::LaidOutPark::Spot(m.ball) : std::pair(0, 0)) << p;
     }
   }
 }
