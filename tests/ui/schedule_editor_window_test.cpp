@@ -413,7 +413,9 @@ TEST_F(ScheduleWindowsTest, TheCsvImportAndTheSimpleSchedulerWindows) {
   EXPECT_EQ(dialogs.titles.back(), "This file is not in the proper format!");
   files->setCurrentItem(files->findItems("two.csv", Qt::MatchExactly).front());
   ASSERT_TRUE(import.Import());
-  EXPECT_EQ(dialogs.questions.back(), "Import two.csv from " + shownFolder + "?");
+  ASSERT_EQ(shownFolder.back(), '\\');
+  // The folder as its list names it, without the closing backslash the template's question keeps.
+  EXPECT_EQ(dialogs.questions.back(), "Import two.csv from " + shownFolder.substr(0, shownFolder.size() - 1) + "?");
   EXPECT_EQ(dialogs.messages.back(), "Imported 2 games!");
   EXPECT_EQ(dialogs.titles.back(), "");
   EXPECT_EQ(league::League().schedule.ScheduleCount, 2);
