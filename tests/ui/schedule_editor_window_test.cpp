@@ -27,6 +27,7 @@
 #include <QTableWidget>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -752,6 +753,48 @@ TEST_F(ScheduleWindowsTest, TheGameSetUpChoosesClubsParkAndDate) {
   EXPECT_EQ(window.Choice().day, 1);
   EXPECT_NE(window.Choice().park, 0) << "the home club's park is chosen";
   Save(&window, "exhibition-1927");
+}
+
+// The game set-up is hidden by Cancel and kept: at the next opening the day
+// or night game and a league game's date are as chosen last, and the
+// exhibition opens on April 1; the close box unloads it.
+TEST_F(ScheduleWindowsTest, TheGameSetUpKeepsItsChoicesAfterCancelButNotAfterTheCloseBox) {
+  Install("2019", "", "C:\\vantrel-data\\baseball\\Seasons\\BB2019MajorLeagues\\");
+  QWidget owner;
+  const auto open = [&](season::SpecialGameKind kind, const std::function<void(ExhibitionWindow&)>& act) {
+    EXPECT_TRUE(OnModal<ExhibitionWindow>(act, [&] { OpenExhibitionWindow(&owner, kind); }));
+  };
+  const auto cancel = [](ExhibitionWindow& w) {
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+      if (b->text() == "&Cancel") b->click();
+  };
+  open(season::SpecialGameKind::League, [&](ExhibitionWindow& w) {
+    EXPECT_TRUE(w.Choice().night) << "a night game at first";
+    w.setProperty("seen", true);
+    w.SetDate(6, 5);
+    w.SetNight(false);
+    cancel(w);
+  });
+  open(season::SpecialGameKind::League, [&](ExhibitionWindow& w) {
+    EXPECT_TRUE(w.property("seen").toBool()) << "the window of the first opening";
+    EXPECT_EQ(w.Choice().month, 6);
+    EXPECT_EQ(w.Choice().day, 5);
+    EXPECT_FALSE(w.Choice().night);
+    cancel(w);
+  });
+  open(season::SpecialGameKind::Exhibition, [&](ExhibitionWindow& w) {
+    EXPECT_EQ(w.windowTitle(), "Choose Teams For An Exhibition Game.");
+    EXPECT_EQ(w.Choice().month, 4);
+    EXPECT_EQ(w.Choice().day, 1);
+    EXPECT_FALSE(w.Choice().night);
+    w.close();
+  });
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  open(season::SpecialGameKind::League, [&](ExhibitionWindow& w) {
+    EXPECT_FALSE(w.property("seen").toBool()) << "built anew after the close box";
+    EXPECT_TRUE(w.Choice().night);
+    cancel(w);
+  });
 }
 
 TEST_F(ScheduleWindowsTest, AnExhibitionSideTakesItsClubFromAnotherLeagueFolder) {
