@@ -681,6 +681,30 @@ TEST_F(ScheduleWindowsTest, TheComputerSchedulerPlansThe2019SeasonForApproval) {
   EXPECT_EQ(league::League().schedule.ScheduleCount, 2430);
 }
 
+// The scheduler is kept for the run: opened again through its opener, which
+// asks for the default choices, it still has the 2-game series chosen.
+TEST_F(ScheduleWindowsTest, TheComputerSchedulerKeepsItsTwoGameChoiceBetweenOpenings) {
+  Install("2019", "", "C:\\vantrel-data\\baseball\\Seasons\\BB2019MajorLeagues\\");
+  league::LoadSchedule();
+  QWidget owner;
+  int chosen = -1;
+  EXPECT_TRUE(OnModal<ComputerSchedulerWindow>(
+      [&](ComputerSchedulerWindow& w) {
+        w.setProperty("seen", true);
+        chosen = w.Chosen(0, 2) + 1;
+        w.Choose(0, 2, chosen);
+        Click(w, "Cancel");
+      },
+      [&] { EXPECT_FALSE(OpenComputerScheduler(&owner)); }));
+  EXPECT_TRUE(OnModal<ComputerSchedulerWindow>(
+      [&](ComputerSchedulerWindow& w) {
+        EXPECT_TRUE(w.property("seen").toBool()) << "the window of the first opening";
+        EXPECT_EQ(w.Chosen(0, 2), chosen);
+        Click(w, "Cancel");
+      },
+      [&] { EXPECT_FALSE(OpenComputerScheduler(&owner)); }));
+}
+
 TEST_F(ScheduleWindowsTest, TheDeveloperSchedulerShowsItsTotalsAndBuilds) {
   Install("1927", "AL", "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
   league::LoadSchedule();

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -37,6 +38,7 @@
 #include "season/schedule/schedule_editing.h"
 #include "season/schedule/schedule_games.h"
 #include "season/schedule/schedule_text.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/report/csv_window.h"
 #include "ui/report/report_window.h"
@@ -226,8 +228,9 @@ void ScheduleEditorWindow::BuildMenu() {
   add(tools, "Import .csv or .txt Schedule", [this] { ImportCsvCommand(); });
   add(tools, "Import Schedule Template", [this] {
     // Hidden, not destroyed, between showings: the lists keep their folder.
-    static TemplateImportWindow* window = nullptr;
-    if (window == nullptr) window = new TemplateImportWindow(nullptr);
+    static QPointer<TemplateImportWindow> kept;
+    TemplateImportWindow* window =
+        &KeptWindow(kept, this, [](QWidget* owner) { return new TemplateImportWindow(owner); });
     if (window->exec() == QDialog::Accepted) {
       const auto [m, d] = season::OpeningScheduleDate();
       ShowDate(m, d);
@@ -389,8 +392,9 @@ void ScheduleEditorWindow::ShowListing(const std::vector<std::string>& lines) {
 }
 
 void ScheduleEditorWindow::ImportCsvCommand() {
-  static CsvScheduleImportWindow* window = nullptr;
-  if (window == nullptr) window = new CsvScheduleImportWindow(nullptr);
+  static QPointer<CsvScheduleImportWindow> kept;
+  CsvScheduleImportWindow* window =
+      &KeptWindow(kept, this, [](QWidget* owner) { return new CsvScheduleImportWindow(owner); });
   window->exec();
   if (window->Imported()) {
     const auto [m, d] = season::OpeningScheduleDate();
@@ -399,8 +403,8 @@ void ScheduleEditorWindow::ImportCsvCommand() {
 }
 
 void ScheduleEditorWindow::SimpleScheduleCommand() {
-  static SimpleSchedulerWindow* window = nullptr;
-  if (window == nullptr) window = new SimpleSchedulerWindow(nullptr);
+  static QPointer<SimpleSchedulerWindow> kept;
+  SimpleSchedulerWindow* window = &KeptWindow(kept, this, [](QWidget* owner) { return new SimpleSchedulerWindow(owner); });
   if (window->exec() != QDialog::Accepted) return;
   ShowListing(window->Breakdown());
   const auto [m, d] = season::OpeningScheduleDate();
@@ -478,11 +482,10 @@ bool OpenScheduleEditor(QWidget* parent) {
     return false;
   // One window for the program's life: hidden on close, so its choices (the
   // series length among them) stay for the next opening.
-  static ScheduleEditorWindow* window = nullptr;
-  if (window == nullptr) window = new ScheduleEditorWindow(nullptr);
-  (void)parent;
-  window->Activate();
-  window->exec();
+  static QPointer<ScheduleEditorWindow> kept;
+  ScheduleEditorWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new ScheduleEditorWindow(owner); });
+  window.Activate();
+  window.exec();
   return true;
 }
 
