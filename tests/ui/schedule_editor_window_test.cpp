@@ -756,7 +756,7 @@ TEST_F(ScheduleWindowsTest, TheGameSetUpChoosesClubsParkAndDate) {
   Install("1927", "AL", "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
   league::LoadParks();
   ExhibitionWindow window(season::SpecialGameKind::League);
-  window.Activate();
+  window.Activate(season::SpecialGameKind::League);
   window.show();
   ASSERT_EQ(window.TeamList(1)->count(), 8);
   EXPECT_EQ(window.SideLabel(1)->text(), "Visiting Team");
@@ -830,7 +830,7 @@ TEST_F(ScheduleWindowsTest, AnExhibitionSideTakesItsClubFromAnotherLeagueFolder)
   const std::string bare = "C:\\vantrel-data\\baseball\\Seasons\\NoTeamsHere\\";
   ASSERT_TRUE(std::filesystem::create_directories(platform::HostPath(bare)));
   ExhibitionWindow window(season::SpecialGameKind::Exhibition);
-  window.Activate();
+  window.Activate(season::SpecialGameKind::Exhibition);
   // The folder lists start at the league's own folder and climb or enter any other.
   EXPECT_TRUE(window.FolderList(2)->Folder().ends_with("\\BB1927AmericanLeague")) << window.FolderList(2)->Folder();
   window.ChooseFolder(1, bare);

@@ -26,11 +26,9 @@ class ExhibitionWindow : public QDialog {
  public:
   ExhibitionWindow(season::SpecialGameKind kind, QWidget* parent = nullptr);
 
-  // Each showing: the window made ready for `kind` (the menu item's), or for
-  // the kind it has. The day or night game and a league game's date stay as
-  // last chosen.
+  // Each showing: the window made ready for `kind` (the menu item's). The day
+  // or night game and a league game's date stay as last chosen.
   void Activate(season::SpecialGameKind kind);
-  void Activate() { Activate(kind_); }
   // An exhibition side's league folder (Windows form), as its folder list
   // goes to it: its team list then shows that folder's clubs (none for a
   // folder without a team file).
