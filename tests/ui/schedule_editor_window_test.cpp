@@ -359,6 +359,11 @@ TEST_F(ScheduleWindowsTest, TheGameLocationWindowListsTheParksByNameAndStoresThe
   const auto choices = season::GameParkChoices();
   ASSERT_GT(choices.size(), 3u);
   EXPECT_EQ(league::League().schedule.ScheduleTable[1].Get(sg::ParkNumber), choices[3].park);
+  // Kept between showings: a later one takes its game and lists the parks once, read afresh.
+  window.Activate(2);
+  EXPECT_EQ(parks->count(), static_cast<int>(choices.size()));
+  EXPECT_TRUE(window.ChooseRow(4));
+  EXPECT_EQ(league::League().schedule.ScheduleTable[2].Get(sg::ParkNumber), choices[4].park);
 }
 
 // The CSV import window shows the format it reads and replaces the schedule
@@ -676,8 +681,16 @@ TEST_F(ScheduleWindowsTest, TheComputerSchedulerPlansThe2019SeasonForApproval) {
       },
       [&] { EXPECT_FALSE(window.CreateScheduleCommand()); }));
   EXPECT_EQ(league::League().schedule.ScheduleCount, before);
-  EXPECT_TRUE(OnModal<ScheduleApprovalWindow>([](ScheduleApprovalWindow& approval) { Click(approval, "Approve"); },
-                                              [&] { EXPECT_TRUE(window.CreateScheduleCommand()); }));
+  // Kept for the run: the next plan is shown in the view chosen last.
+  EXPECT_TRUE(OnModal<ScheduleApprovalWindow>(
+      [](ScheduleApprovalWindow& approval) {
+        auto* view = approval.findChild<QComboBox*>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->currentText(), "Road - Home");
+        EXPECT_EQ(approval.CountLabel()->text(), " 2430 of 2430 Scheduled ");
+        Click(approval, "Approve");
+      },
+      [&] { EXPECT_TRUE(window.CreateScheduleCommand()); }));
   EXPECT_EQ(league::League().schedule.ScheduleCount, 2430);
 }
 

@@ -214,7 +214,10 @@ void ScheduleEditorWindow::BuildMenu() {
   });
   const auto named = [this](bool copy) {
     const QString start = copy ? ToQt(season::ScheduleFileName()).section('.', 0, 0) : "NewSchedule";
-    NewScheduleDialog dialog(this, start);
+    // Hidden, not destroyed, between showings; its name is filled in each time.
+    static QPointer<NewScheduleDialog> kept;
+    NewScheduleDialog& dialog = KeptWindow(kept, this, [&](QWidget* owner) { return new NewScheduleDialog(owner, start); });
+    dialog.SetName(start);
     if (dialog.exec() != QDialog::Accepted) return;
     const QString name = dialog.Name();
     const season::ScheduleEdit e = season::NewScheduleFile(FromQt(name), copy);
@@ -339,8 +342,9 @@ void ScheduleEditorWindow::ClickCell(int row, int column) {
     return;
   }
   if (click.wantsLocation) {
-    GameLocationDialog location(this, game);
-    location.exec();
+    static QPointer<GameLocationDialog> kept;
+    ExecKept(kept, this, [game](QWidget* owner) { return new GameLocationDialog(owner, game); },
+             [game](GameLocationDialog& w) { w.Activate(game); });
   }
   if (click.wantsBox) {
     // The stored game's box score: "BOX" and the game's number in the scores.
@@ -443,12 +447,7 @@ GameLocationDialog::GameLocationDialog(QWidget* parent, int game) : QDialog(pare
   select->setObjectName("Label1");
   parks_ = new QListWidget(this);
   parks_->setObjectName("ParkList");
-  // The park table is read afresh, so parks edited elsewhere are listed.
-  league::LoadParks();
-  for (const season::ParkChoice& park : season::GameParkChoices()) {
-    parks_->addItem(ToQt(park.name));
-    numbers_.push_back(park.park);
-  }
+  Activate(game);
   auto* note = new QLabel("Double-click to change the location for this game.k.", this);
   note->setObjectName("Label2");
   auto* cancel = new QPushButton("&Cancel", this);
@@ -463,6 +462,18 @@ GameLocationDialog::GameLocationDialog(QWidget* parent, int game) : QDialog(pare
     else reject();
   });
   resize(420, 520);
+}
+
+void GameLocationDialog::Activate(int game) {
+  game_ = game;
+  // The park table is read afresh, so parks edited elsewhere are listed.
+  league::LoadParks();
+  parks_->clear();
+  numbers_.clear();
+  for (const season::ParkChoice& park : season::GameParkChoices()) {
+    parks_->addItem(ToQt(park.name));
+    numbers_.push_back(park.park);
+  }
 }
 
 bool GameLocationDialog::ChooseRow(int row) {

@@ -74,6 +74,8 @@ NewScheduleDialog::NewScheduleDialog(QWidget* parent, const QString& name) : QDi
 
 QString NewScheduleDialog::Name() const { return name_->text(); }
 
+void NewScheduleDialog::SetName(const QString& name) { name_->setText(name); }
+
 CsvScheduleImportWindow::CsvScheduleImportWindow(QWidget* parent, const std::string& folder) : QDialog(parent) {
   setWindowTitle("Import CSV or TXT Baseball Schedule");
   setObjectName("BBImportCSVschedule");
