@@ -294,7 +294,7 @@ void ExhibitionWindow::PlayCommand() {
 
 void ExhibitionWindow::closeEvent(QCloseEvent* event) {
   LeaveGame();
-  deleteLater();
+  if (unloadOnClose_) deleteLater();
   QDialog::closeEvent(event);
 }
 
@@ -303,6 +303,7 @@ void OpenExhibitionWindow(QWidget* parent, season::SpecialGameKind kind) {
   // One window for both kinds, hidden by Cancel and Play.
   static QPointer<ExhibitionWindow> kept;
   ExhibitionWindow& window = KeptWindow(kept, parent, [kind](QWidget* owner) { return new ExhibitionWindow(kind, owner); });
+  window.UnloadOnClose();
   window.Activate(kind);
   window.exec();
   // The clubs' records as the league holds them, however the window closed.

@@ -29,6 +29,8 @@ class ExhibitionWindow : public QDialog {
   // Each showing: the window made ready for `kind` (the menu item's). The day
   // or night game and a league game's date stay as last chosen.
   void Activate(season::SpecialGameKind kind);
+  // The opener's kept window: its close box unloads it.
+  void UnloadOnClose() { unloadOnClose_ = true; }
   // An exhibition side's league folder (Windows form), as its folder list
   // goes to it: its team list then shows that folder's clubs (none for a
   // folder without a team file).
@@ -78,6 +80,7 @@ class ExhibitionWindow : public QDialog {
   QCalendarWidget* calendar_;
   std::vector<int> parkNumbers_;
   bool activated_ = false;
+  bool unloadOnClose_ = false;
 };
 
 // Opens the set-up and, on Play, the game screen.
