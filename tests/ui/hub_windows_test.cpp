@@ -32,6 +32,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "devtools/season_import_commands.h"
 #include "league/files/club_face.h"
@@ -627,6 +628,34 @@ TEST_F(HubWindowsTest, EachWindowFitsA1366By768Screen) {
     EXPECT_LE(w->size().width(), 1366);
     EXPECT_LE(w->size().height(), 768 - 40);
   }
+}
+
+// The hub is kept for the run: the second opening shows the window of the
+// first (only hidden by Exit), its boxes built again from the league.
+TEST_F(HubWindowsTest, TheHubIsKeptForTheRunAndRebuiltAtEachShowing) {
+  QWidget owner;
+  std::vector<QWidget*> shown;
+  std::vector<bool> markedBefore;
+  std::vector<QString> firstBox;
+  for (int opening = 0; opening < 2; ++opening) {
+    QTimer::singleShot(100, [&] {
+      auto* hub = dynamic_cast<HubWindow*>(QApplication::activeModalWidget());
+      if (!hub) return;
+      shown.push_back(hub);
+      markedBefore.push_back(hub->property("seen").toBool());
+      hub->setProperty("seen", true);
+      firstBox.push_back(hub->Box(1)->text());
+      if (opening == 0) hub->Box(1)->setText("changed");
+      ButtonOf(*hub, "Exit")->click();
+    });
+    OpenLeagueHub(&owner);
+  }
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], shown[1]);
+  EXPECT_FALSE(markedBefore[0]);
+  EXPECT_TRUE(markedBefore[1]);
+  EXPECT_EQ(firstBox[1], firstBox[0]) << "the showing rebuilds the boxes";
+  EXPECT_FALSE(shown[1]->isVisible()) << "Exit hides it";
 }
 
 // Unticking the hub's "Opening Screen" keeps the program setup without the

@@ -830,6 +830,17 @@ TEST_F(OpeningPage1927Test, StandingsByDatePaintTheDatesStandingsOnThePage) {
   window->Activate();
   window->Activate();
   EXPECT_EQ(shown(), today);
+  // Kept for the run: the next opening shows the date chosen last.
+  QDate again;
+  QTimer::singleShot(50, [&again] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      if (auto* calendar = modal->findChild<QCalendarWidget*>("StandingsCalendar")) again = calendar->selectedDate();
+      modal->close();
+    }
+  });
+  window->Command("Reports/League/Standings By Date")->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(again, QDate(1927, 4, 13));
 }
 
 // The 2019 standings' second page: the scroll under the standings shows the

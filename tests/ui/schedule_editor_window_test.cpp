@@ -27,6 +27,7 @@
 #include <QTableWidget>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -358,6 +359,11 @@ TEST_F(ScheduleWindowsTest, TheGameLocationWindowListsTheParksByNameAndStoresThe
   const auto choices = season::GameParkChoices();
   ASSERT_GT(choices.size(), 3u);
   EXPECT_EQ(league::League().schedule.ScheduleTable[1].Get(sg::ParkNumber), choices[3].park);
+  // Kept between showings: a later one takes its game and lists the parks once, read afresh.
+  window.Activate(2);
+  EXPECT_EQ(parks->count(), static_cast<int>(choices.size()));
+  EXPECT_TRUE(window.ChooseRow(4));
+  EXPECT_EQ(league::League().schedule.ScheduleTable[2].Get(sg::ParkNumber), choices[4].park);
 }
 
 // The CSV import window shows the format it reads and replaces the schedule
@@ -413,7 +419,9 @@ TEST_F(ScheduleWindowsTest, TheCsvImportAndTheSimpleSchedulerWindows) {
   EXPECT_EQ(dialogs.titles.back(), "This file is not in the proper format!");
   files->setCurrentItem(files->findItems("two.csv", Qt::MatchExactly).front());
   ASSERT_TRUE(import.Import());
-  EXPECT_EQ(dialogs.questions.back(), "Import two.csv from " + shownFolder + "?");
+  ASSERT_EQ(shownFolder.back(), '\\');
+  // The folder as its list names it, without the closing backslash the template's question keeps.
+  EXPECT_EQ(dialogs.questions.back(), "Import two.csv from " + shownFolder.substr(0, shownFolder.size() - 1) + "?");
   EXPECT_EQ(dialogs.messages.back(), "Imported 2 games!");
   EXPECT_EQ(dialogs.titles.back(), "");
   EXPECT_EQ(league::League().schedule.ScheduleCount, 2);
@@ -673,9 +681,41 @@ TEST_F(ScheduleWindowsTest, TheComputerSchedulerPlansThe2019SeasonForApproval) {
       },
       [&] { EXPECT_FALSE(window.CreateScheduleCommand()); }));
   EXPECT_EQ(league::League().schedule.ScheduleCount, before);
-  EXPECT_TRUE(OnModal<ScheduleApprovalWindow>([](ScheduleApprovalWindow& approval) { Click(approval, "Approve"); },
-                                              [&] { EXPECT_TRUE(window.CreateScheduleCommand()); }));
+  // Kept for the run: the next plan is shown in the view chosen last.
+  EXPECT_TRUE(OnModal<ScheduleApprovalWindow>(
+      [](ScheduleApprovalWindow& approval) {
+        auto* view = approval.findChild<QComboBox*>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->currentText(), "Road - Home");
+        EXPECT_EQ(approval.CountLabel()->text(), " 2430 of 2430 Scheduled ");
+        Click(approval, "Approve");
+      },
+      [&] { EXPECT_TRUE(window.CreateScheduleCommand()); }));
   EXPECT_EQ(league::League().schedule.ScheduleCount, 2430);
+}
+
+// The scheduler is kept for the run: opened again through its opener, which
+// asks for the default choices, it still has the 2-game series chosen.
+TEST_F(ScheduleWindowsTest, TheComputerSchedulerKeepsItsTwoGameChoiceBetweenOpenings) {
+  Install("2019", "", "C:\\vantrel-data\\baseball\\Seasons\\BB2019MajorLeagues\\");
+  league::LoadSchedule();
+  QWidget owner;
+  int chosen = -1;
+  EXPECT_TRUE(OnModal<ComputerSchedulerWindow>(
+      [&](ComputerSchedulerWindow& w) {
+        w.setProperty("seen", true);
+        chosen = w.Chosen(0, 2) + 1;
+        w.Choose(0, 2, chosen);
+        Click(w, "Cancel");
+      },
+      [&] { EXPECT_FALSE(OpenComputerScheduler(&owner)); }));
+  EXPECT_TRUE(OnModal<ComputerSchedulerWindow>(
+      [&](ComputerSchedulerWindow& w) {
+        EXPECT_TRUE(w.property("seen").toBool()) << "the window of the first opening";
+        EXPECT_EQ(w.Chosen(0, 2), chosen);
+        Click(w, "Cancel");
+      },
+      [&] { EXPECT_FALSE(OpenComputerScheduler(&owner)); }));
 }
 
 TEST_F(ScheduleWindowsTest, TheDeveloperSchedulerShowsItsTotalsAndBuilds) {
@@ -729,7 +769,7 @@ TEST_F(ScheduleWindowsTest, TheGameSetUpChoosesClubsParkAndDate) {
   Install("1927", "AL", "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
   league::LoadParks();
   ExhibitionWindow window(season::SpecialGameKind::League);
-  window.Activate();
+  window.Activate(season::SpecialGameKind::League);
   window.show();
   ASSERT_EQ(window.TeamList(1)->count(), 8);
   EXPECT_EQ(window.SideLabel(1)->text(), "Visiting Team");
@@ -752,6 +792,48 @@ TEST_F(ScheduleWindowsTest, TheGameSetUpChoosesClubsParkAndDate) {
   Save(&window, "exhibition-1927");
 }
 
+// The game set-up is hidden by Cancel and kept: at the next opening the day
+// or night game and a league game's date are as chosen last, and the
+// exhibition opens on April 1; the close box unloads it.
+TEST_F(ScheduleWindowsTest, TheGameSetUpKeepsItsChoicesAfterCancelButNotAfterTheCloseBox) {
+  Install("2019", "", "C:\\vantrel-data\\baseball\\Seasons\\BB2019MajorLeagues\\");
+  QWidget owner;
+  const auto open = [&](season::SpecialGameKind kind, const std::function<void(ExhibitionWindow&)>& act) {
+    EXPECT_TRUE(OnModal<ExhibitionWindow>(act, [&] { OpenExhibitionWindow(&owner, kind); }));
+  };
+  const auto cancel = [](ExhibitionWindow& w) {
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+      if (b->text() == "&Cancel") b->click();
+  };
+  open(season::SpecialGameKind::League, [&](ExhibitionWindow& w) {
+    EXPECT_TRUE(w.Choice().night) << "a night game at first";
+    w.setProperty("seen", true);
+    w.SetDate(6, 5);
+    w.SetNight(false);
+    cancel(w);
+  });
+  open(season::SpecialGameKind::League, [&](ExhibitionWindow& w) {
+    EXPECT_TRUE(w.property("seen").toBool()) << "the window of the first opening";
+    EXPECT_EQ(w.Choice().month, 6);
+    EXPECT_EQ(w.Choice().day, 5);
+    EXPECT_FALSE(w.Choice().night);
+    cancel(w);
+  });
+  open(season::SpecialGameKind::Exhibition, [&](ExhibitionWindow& w) {
+    EXPECT_EQ(w.windowTitle(), "Choose Teams For An Exhibition Game.");
+    EXPECT_EQ(w.Choice().month, 4);
+    EXPECT_EQ(w.Choice().day, 1);
+    EXPECT_FALSE(w.Choice().night);
+    w.close();
+  });
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  open(season::SpecialGameKind::League, [&](ExhibitionWindow& w) {
+    EXPECT_FALSE(w.property("seen").toBool()) << "built anew after the close box";
+    EXPECT_TRUE(w.Choice().night);
+    cancel(w);
+  });
+}
+
 TEST_F(ScheduleWindowsTest, AnExhibitionSideTakesItsClubFromAnotherLeagueFolder) {
   const std::string nl = "C:\\vantrel-data\\baseball\\Seasons\\BB1927NationalLeague\\";
   Install("1927", "NL", nl.c_str());
@@ -761,7 +843,7 @@ TEST_F(ScheduleWindowsTest, AnExhibitionSideTakesItsClubFromAnotherLeagueFolder)
   const std::string bare = "C:\\vantrel-data\\baseball\\Seasons\\NoTeamsHere\\";
   ASSERT_TRUE(std::filesystem::create_directories(platform::HostPath(bare)));
   ExhibitionWindow window(season::SpecialGameKind::Exhibition);
-  window.Activate();
+  window.Activate(season::SpecialGameKind::Exhibition);
   // The folder lists start at the league's own folder and climb or enter any other.
   EXPECT_TRUE(window.FolderList(2)->Folder().ends_with("\\BB1927AmericanLeague")) << window.FolderList(2)->Folder();
   window.ChooseFolder(1, bare);

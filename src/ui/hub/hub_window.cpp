@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -38,6 +39,7 @@
 #include "ui/maintenance/open_rules.h"
 #include "ui/draft/draft_windows.h"
 #include "ui/maintenance/reset_tools_window.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/window_size.h"
 #include "ui/maintenance/league_folder_windows.h"
 #include "ui/maintenance/team_move_window.h"
@@ -365,8 +367,9 @@ void HubWindow::Exit() {
 }
 
 void OpenLeagueHub(QWidget* parent) {
-  HubWindow window(parent);
-  window.exec();
+  // Built once and only hidden by Exit: each later showing rebuilds the boxes.
+  static QPointer<HubWindow> kept;
+  ExecKept(kept, parent, [](QWidget* owner) { return new HubWindow(owner); }, [](HubWindow& w) { w.Rebuild(); });
 }
 
 }  // namespace halvar::ui::hub

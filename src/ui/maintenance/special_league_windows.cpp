@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -21,6 +22,7 @@
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "ui/platform/drive_folder_lists.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui::maintenance {
@@ -158,14 +160,17 @@ bool ModelLeagueWindow::BeginModelCommand() {
   return true;
 }
 
+// Both are hidden by Cancel and after a build; each showing fills in the defaults again.
 void OpenAllStarWindow(QWidget* parent) {
-  AllStarWindow window(parent);
+  static QPointer<AllStarWindow> kept;
+  AllStarWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new AllStarWindow(owner); });
   window.Activate();
   window.exec();
 }
 
 void OpenModelLeagueWindow(QWidget* parent) {
-  ModelLeagueWindow window(parent);
+  static QPointer<ModelLeagueWindow> kept;
+  ModelLeagueWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new ModelLeagueWindow(owner); });
   window.Activate();
   window.exec();
 }

@@ -10,9 +10,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QPointer>
 
 #include "platform/dialogs.h"
 #include "season/schedule/season_plan.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/schedule/schedule_approval_window.h"
 
@@ -200,12 +202,11 @@ bool ComputerSchedulerWindow::CreateScheduleCommand() {
 }
 
 bool OpenComputerScheduler(QWidget* parent) {
-  // One window for the program's life, so its choices stay between openings.
-  static ComputerSchedulerWindow* window = nullptr;
-  if (window == nullptr) window = new ComputerSchedulerWindow(nullptr);
-  (void)parent;
-  window->Activate(true);
-  return window->exec() == QDialog::Accepted;
+  // One window for the run, hidden on close: its choices stay between openings.
+  static QPointer<ComputerSchedulerWindow> kept;
+  ComputerSchedulerWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new ComputerSchedulerWindow(owner); });
+  window.Activate(true);
+  return window.exec() == QDialog::Accepted;
 }
 
 }  // namespace halvar::ui

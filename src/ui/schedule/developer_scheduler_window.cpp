@@ -10,10 +10,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QPointer>
 
 #include "league/files/program_files.h"
 #include "platform/dialogs.h"
 #include "season/schedule/season_plan.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/screen_fit.h"
 #include "ui/schedule/schedule_approval_window.h"
@@ -192,11 +194,11 @@ bool DeveloperSchedulerWindow::CreateScheduleCommand() {
 }
 
 bool OpenDeveloperScheduler(QWidget* parent) {
-  static DeveloperSchedulerWindow* window = nullptr;
-  if (window == nullptr) window = new DeveloperSchedulerWindow(nullptr);
-  (void)parent;
-  window->Activate();
-  return window->exec() == QDialog::Accepted;
+  // One window for the run, hidden on close: its choices stay between openings.
+  static QPointer<DeveloperSchedulerWindow> kept;
+  DeveloperSchedulerWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new DeveloperSchedulerWindow(owner); });
+  window.Activate();
+  return window.exec() == QDialog::Accepted;
 }
 
 }  // namespace halvar::ui

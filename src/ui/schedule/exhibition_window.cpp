@@ -7,9 +7,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "game/game_session.h"
 #include "league/files/folders.h"
@@ -28,6 +31,7 @@
 #include "season/setup/off_schedule_game.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/platform/drive_folder_list.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/screen_fit.h"
 
@@ -128,7 +132,8 @@ ExhibitionWindow::ExhibitionWindow(season::SpecialGameKind kind, QWidget* parent
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void ExhibitionWindow::Activate() {
+void ExhibitionWindow::Activate(season::SpecialGameKind kind) {
+  kind_ = kind;
   const bool league = kind_ == season::SpecialGameKind::League;
   setWindowTitle(league ? "Choose Teams For An Unscheduled League Game." : "Choose Teams For An Exhibition Game.");
   notice_->setVisible(league);
@@ -136,15 +141,22 @@ void ExhibitionWindow::Activate() {
   choice_.kind = kind_;
   const int year = league::LeagueSeasonYear();
   const int shownYear = year >= 1850 && year <= 2100 ? year : QDate::currentDate().year();
-  const QDate date = league ? QDate(shownYear, std::max(1, engine::CurrentGameDay().month),
-                                    std::max(1, engine::CurrentGameDay().day))
-                            : QDate(shownYear, 4, 1);
+  // A league game keeps the date chosen last, in the season's year; the first
+  // showing takes the league's day.
+  const QDate last = calendar_->selectedDate();
+  const QDate kept(shownYear, last.month(), std::min(last.day(), QDate(shownYear, last.month(), 1).daysInMonth()));
+  const QDate date = !league ? QDate(shownYear, 4, 1)
+                     : activated_ ? kept
+                                  : QDate(shownYear, std::max(1, engine::CurrentGameDay().month),
+                                          std::max(1, engine::CurrentGameDay().day));
   calendar_->setSelectedDate(date.isValid() ? date : QDate(shownYear, 4, 1));
-  // A season before night games were played offers the day game alone.
+  activated_ = true;
+  // A season before night games were played offers the day game alone; else
+  // the choice made last stays.
   const bool nights = season::NightGamesIn(year);
   night_->setEnabled(nights);
-  (nights ? night_ : day_)->setChecked(true);
-  choice_.night = nights;
+  if (!nights) day_->setChecked(true);
+  choice_.night = night_->isChecked();
   choice_.month = calendar_->selectedDate().month();
   choice_.day = calendar_->selectedDate().day();
   // Entries 1 to 700 of the sorted park list.
@@ -280,10 +292,19 @@ void ExhibitionWindow::PlayCommand() {
   if (!finished) LeaveGame();
 }
 
+void ExhibitionWindow::closeEvent(QCloseEvent* event) {
+  LeaveGame();
+  if (unloadOnClose_) deleteLater();
+  QDialog::closeEvent(event);
+}
+
 void OpenExhibitionWindow(QWidget* parent, season::SpecialGameKind kind) {
   league::LoadParks();
-  ExhibitionWindow window(kind, parent);
-  window.Activate();
+  // One window for both kinds, hidden by Cancel and Play.
+  static QPointer<ExhibitionWindow> kept;
+  ExhibitionWindow& window = KeptWindow(kept, parent, [kind](QWidget* owner) { return new ExhibitionWindow(kind, owner); });
+  window.UnloadOnClose();
+  window.Activate(kind);
   window.exec();
   // The clubs' records as the league holds them, however the window closed.
   league::LoadLeagueTeams();

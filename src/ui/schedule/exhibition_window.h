@@ -12,6 +12,7 @@
 #include "season/playoffs/special_game.h"
 
 class QCalendarWidget;
+class QCloseEvent;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -25,7 +26,11 @@ class ExhibitionWindow : public QDialog {
  public:
   ExhibitionWindow(season::SpecialGameKind kind, QWidget* parent = nullptr);
 
-  void Activate();
+  // Each showing: the window made ready for `kind` (the menu item's). The day
+  // or night game and a league game's date stay as last chosen.
+  void Activate(season::SpecialGameKind kind);
+  // The opener's kept window: its close box unloads it.
+  void UnloadOnClose() { unloadOnClose_ = true; }
   // An exhibition side's league folder (Windows form), as its folder list
   // goes to it: its team list then shows that folder's clubs (none for a
   // folder without a team file).
@@ -46,6 +51,10 @@ class ExhibitionWindow : public QDialog {
   DriveFolderList* FolderList(int side) const { return folders_[static_cast<std::size_t>(side)]; }
   QLabel* Summary(int side) const { return summaries_[static_cast<std::size_t>(side)]; }
   const std::string& SideFolder(int side) const { return sideFolders_[static_cast<std::size_t>(side)]; }
+
+ protected:
+  // The close box unloads the window: the next opening builds it anew.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void PlayCommand();
@@ -70,6 +79,8 @@ class ExhibitionWindow : public QDialog {
   QRadioButton* night_;
   QCalendarWidget* calendar_;
   std::vector<int> parkNumbers_;
+  bool activated_ = false;
+  bool unloadOnClose_ = false;
 };
 
 // Opens the set-up and, on Play, the game screen.

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -34,6 +35,7 @@
 #include "season/playoffs/playoff_play.h"
 #include "season/schedule/schedule_games.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/screen_fit.h"
 
@@ -234,9 +236,11 @@ void PlayoffWindow::ExitCommand() {
 
 void PlayoffWindow::mousePressEvent(QMouseEvent* event) {
   // A click on the window's background closes the detail box.
-  detail_->hide();
+  HideDetailBox();
   QDialog::mousePressEvent(event);
 }
+
+void PlayoffWindow::HideDetailBox() { detail_->hide(); }
 
 void PlayoffWindow::ClearSeedingsCommand() {
   if (season::BlockBegun(Record(block_))) {
@@ -576,7 +580,11 @@ void PlayoffWindow::FormatsCommand() {
 void OpenPlayoffWindow(QWidget* parent) {
   league::LoadParks();
   league::LoadPlayoffs();
-  PlayoffWindow window(parent);
+  // Hidden by Exit and kept for the run; each showing rebuilds it for the block
+  // and, as after Exit or the close box, without the detail box.
+  static QPointer<PlayoffWindow> kept;
+  PlayoffWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new PlayoffWindow(owner); });
+  window.HideDetailBox();
   window.Activate();
   window.exec();
   league::SavePlayoffs();

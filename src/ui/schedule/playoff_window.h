@@ -36,6 +36,8 @@ class PlayoffWindow : public QDialog {
   // Game n's planned date in the detail box, as its lists set it.
   void SetGameDate(int game, int month, int day, bool night);
   void CloseDetailBox();
+  // The detail box put away unsaved, as a click on the window's background does.
+  void HideDetailBox();
   // A double click on played game n (1..) of the detail box: its box score
   // in the report window. False after a message when the box cannot be read.
   bool OpenPlayedGameBox(int game);

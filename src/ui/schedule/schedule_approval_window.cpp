@@ -4,12 +4,14 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "season/schedule/schedule_approval.h"
 #include "season/schedule/schedule_games.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui {
@@ -18,9 +20,6 @@ namespace {
 
 // Twips at 15 a pixel.
 int Px(int twips) { return twips / 15; }
-
-// The view chosen stays chosen from one showing to the next.
-int g_lastView = 0;
 
 }  // namespace
 
@@ -56,16 +55,19 @@ ScheduleApprovalWindow::ScheduleApprovalWindow(const season::SeasonPlan& plan, d
   buttons->addWidget(cancel);
   outer->addLayout(buttons);
   resize(1200, 720);
-  view_->setCurrentIndex(g_lastView);
-  connect(view_, &QComboBox::currentIndexChanged, this, [this](int i) {
-    g_lastView = i;
-    DisplayGrid();
-  });
+  connect(view_, &QComboBox::currentIndexChanged, this, [this](int) { DisplayGrid(); });
   connect(approve, &QPushButton::clicked, this, [this] {
     approved_ = true;
     accept();
   });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  DisplayGrid();
+}
+
+void ScheduleApprovalWindow::ShowPlan(const season::SeasonPlan& plan, double gamesPerClub) {
+  plan_ = plan;
+  gamesPerClub_ = gamesPerClub;
+  approved_ = false;
   DisplayGrid();
 }
 
@@ -148,9 +150,12 @@ void ScheduleApprovalWindow::DisplayGrid() {
 }
 
 bool ApproveSchedulePlan(const season::SeasonPlan& plan, double gamesPerClub, QWidget* parent) {
-  ScheduleApprovalWindow window(plan, gamesPerClub, parent);
-  window.exec();
-  return window.Approved();
+  // Kept for the run: the view chosen stays for the next plan.
+  static QPointer<ScheduleApprovalWindow> kept;
+  ExecKept(
+      kept, parent, [&](QWidget* owner) { return new ScheduleApprovalWindow(plan, gamesPerClub, owner); },
+      [&](ScheduleApprovalWindow& w) { w.ShowPlan(plan, gamesPerClub); });
+  return kept && kept->Approved();
 }
 
 }  // namespace halvar::ui

@@ -17,6 +17,8 @@ class ScheduleApprovalWindow : public QDialog {
  public:
   // The window reads the plan; `gamesPerClub` is the opener's season length.
   ScheduleApprovalWindow(const season::SeasonPlan& plan, double gamesPerClub, QWidget* parent = nullptr);
+  // A later showing: another plan, counted afresh in the view chosen last.
+  void ShowPlan(const season::SeasonPlan& plan, double gamesPerClub);
 
   void DisplayGrid();
   // 0 "Total vs Opponent", 1 "Road - Home".
@@ -30,7 +32,7 @@ class ScheduleApprovalWindow : public QDialog {
   int RowOf(int team) const;
 
  private:
-  const season::SeasonPlan& plan_;
+  season::SeasonPlan plan_;
   double gamesPerClub_;
   QComboBox* view_;
   QTableWidget* grid_;

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -37,6 +38,7 @@
 #include "season/schedule/schedule_editing.h"
 #include "season/schedule/schedule_games.h"
 #include "season/schedule/schedule_text.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/report/csv_window.h"
 #include "ui/report/report_window.h"
@@ -212,7 +214,10 @@ void ScheduleEditorWindow::BuildMenu() {
   });
   const auto named = [this](bool copy) {
     const QString start = copy ? ToQt(season::ScheduleFileName()).section('.', 0, 0) : "NewSchedule";
-    NewScheduleDialog dialog(this, start);
+    // Hidden, not destroyed, between showings; its name is filled in each time.
+    static QPointer<NewScheduleDialog> kept;
+    NewScheduleDialog& dialog = KeptWindow(kept, this, [&](QWidget* owner) { return new NewScheduleDialog(owner, start); });
+    dialog.SetName(start);
     if (dialog.exec() != QDialog::Accepted) return;
     const QString name = dialog.Name();
     const season::ScheduleEdit e = season::NewScheduleFile(FromQt(name), copy);
@@ -226,8 +231,9 @@ void ScheduleEditorWindow::BuildMenu() {
   add(tools, "Import .csv or .txt Schedule", [this] { ImportCsvCommand(); });
   add(tools, "Import Schedule Template", [this] {
     // Hidden, not destroyed, between showings: the lists keep their folder.
-    static TemplateImportWindow* window = nullptr;
-    if (window == nullptr) window = new TemplateImportWindow(nullptr);
+    static QPointer<TemplateImportWindow> kept;
+    TemplateImportWindow* window =
+        &KeptWindow(kept, this, [](QWidget* owner) { return new TemplateImportWindow(owner); });
     if (window->exec() == QDialog::Accepted) {
       const auto [m, d] = season::OpeningScheduleDate();
       ShowDate(m, d);
@@ -336,8 +342,9 @@ void ScheduleEditorWindow::ClickCell(int row, int column) {
     return;
   }
   if (click.wantsLocation) {
-    GameLocationDialog location(this, game);
-    location.exec();
+    static QPointer<GameLocationDialog> kept;
+    ExecKept(kept, this, [game](QWidget* owner) { return new GameLocationDialog(owner, game); },
+             [game](GameLocationDialog& w) { w.Activate(game); });
   }
   if (click.wantsBox) {
     // The stored game's box score: "BOX" and the game's number in the scores.
@@ -389,8 +396,9 @@ void ScheduleEditorWindow::ShowListing(const std::vector<std::string>& lines) {
 }
 
 void ScheduleEditorWindow::ImportCsvCommand() {
-  static CsvScheduleImportWindow* window = nullptr;
-  if (window == nullptr) window = new CsvScheduleImportWindow(nullptr);
+  static QPointer<CsvScheduleImportWindow> kept;
+  CsvScheduleImportWindow* window =
+      &KeptWindow(kept, this, [](QWidget* owner) { return new CsvScheduleImportWindow(owner); });
   window->exec();
   if (window->Imported()) {
     const auto [m, d] = season::OpeningScheduleDate();
@@ -399,8 +407,8 @@ void ScheduleEditorWindow::ImportCsvCommand() {
 }
 
 void ScheduleEditorWindow::SimpleScheduleCommand() {
-  static SimpleSchedulerWindow* window = nullptr;
-  if (window == nullptr) window = new SimpleSchedulerWindow(nullptr);
+  static QPointer<SimpleSchedulerWindow> kept;
+  SimpleSchedulerWindow* window = &KeptWindow(kept, this, [](QWidget* owner) { return new SimpleSchedulerWindow(owner); });
   if (window->exec() != QDialog::Accepted) return;
   ShowListing(window->Breakdown());
   const auto [m, d] = season::OpeningScheduleDate();
@@ -439,12 +447,7 @@ GameLocationDialog::GameLocationDialog(QWidget* parent, int game) : QDialog(pare
   select->setObjectName("Label1");
   parks_ = new QListWidget(this);
   parks_->setObjectName("ParkList");
-  // The park table is read afresh, so parks edited elsewhere are listed.
-  league::LoadParks();
-  for (const season::ParkChoice& park : season::GameParkChoices()) {
-    parks_->addItem(ToQt(park.name));
-    numbers_.push_back(park.park);
-  }
+  Activate(game);
   auto* note = new QLabel("Double-click to change the location for this game.k.", this);
   note->setObjectName("Label2");
   auto* cancel = new QPushButton("&Cancel", this);
@@ -459,6 +462,18 @@ GameLocationDialog::GameLocationDialog(QWidget* parent, int game) : QDialog(pare
     else reject();
   });
   resize(420, 520);
+}
+
+void GameLocationDialog::Activate(int game) {
+  game_ = game;
+  // The park table is read afresh, so parks edited elsewhere are listed.
+  league::LoadParks();
+  parks_->clear();
+  numbers_.clear();
+  for (const season::ParkChoice& park : season::GameParkChoices()) {
+    parks_->addItem(ToQt(park.name));
+    numbers_.push_back(park.park);
+  }
 }
 
 bool GameLocationDialog::ChooseRow(int row) {
@@ -478,11 +493,10 @@ bool OpenScheduleEditor(QWidget* parent) {
     return false;
   // One window for the program's life: hidden on close, so its choices (the
   // series length among them) stay for the next opening.
-  static ScheduleEditorWindow* window = nullptr;
-  if (window == nullptr) window = new ScheduleEditorWindow(nullptr);
-  (void)parent;
-  window->Activate();
-  window->exec();
+  static QPointer<ScheduleEditorWindow> kept;
+  ScheduleEditorWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new ScheduleEditorWindow(owner); });
+  window.Activate();
+  window.exec();
   return true;
 }
 

@@ -85,6 +85,8 @@ class ScheduleEditorWindow : public QDialog {
 class GameLocationDialog : public QDialog {
  public:
   GameLocationDialog(QWidget* parent, int game);
+  // Each showing: the game whose park is chosen, and the parks read afresh.
+  void Activate(int game);
   // The double click on row `row`: true when the park was stored.
   bool ChooseRow(int row);
 

@@ -41,7 +41,7 @@ std::unique_ptr<QWidget> MakeScheduleScreenshotWindow(const std::string& name, Q
   if (name == "exhibition") {
     league::LoadParks();
     auto w = std::make_unique<ExhibitionWindow>(season::SpecialGameKind::Exhibition, parent);
-    w->Activate();
+    w->Activate(season::SpecialGameKind::Exhibition);
     w->show();
     return w;
   }

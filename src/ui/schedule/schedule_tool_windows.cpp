@@ -74,6 +74,8 @@ NewScheduleDialog::NewScheduleDialog(QWidget* parent, const QString& name) : QDi
 
 QString NewScheduleDialog::Name() const { return name_->text(); }
 
+void NewScheduleDialog::SetName(const QString& name) { name_->setText(name); }
+
 CsvScheduleImportWindow::CsvScheduleImportWindow(QWidget* parent, const std::string& folder) : QDialog(parent) {
   setWindowTitle("Import CSV or TXT Baseball Schedule");
   setObjectName("BBImportCSVschedule");
@@ -147,7 +149,10 @@ bool CsvScheduleImportWindow::Import() {
     platform::ShowMessage("Choose the schedule file to import.", "Import CSV or TXT Baseball Schedule");
     return false;
   }
-  const std::string q = "Import " + FromQt(item->text()) + " from " + folders_->Folder() + "?";
+  // The folder as a folder list names it: no closing backslash but a drive's own.
+  std::string folder = folders_->Folder();
+  if (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
+  const std::string q = "Import " + FromQt(item->text()) + " from " + folder + "?";
   if (!platform::AskYesNo(q, q, false)) return false;
   const std::filesystem::path path = platform::HostPath(folders_->Folder()) / item->text().toStdString();
   const season::ScheduleImport r = season::ImportScheduleCsvFile(path);

@@ -26,6 +26,8 @@ class NewScheduleDialog : public QDialog {
  public:
   NewScheduleDialog(QWidget* parent, const QString& name);
   QString Name() const;
+  // The name the opener fills in before each showing.
+  void SetName(const QString& name);
 
  private:
   QLineEdit* name_;

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,6 +18,7 @@
 #include "reports/report_state.h"
 #include "season/box/report_text.h"
 #include "season/playoffs/standings_by_date.h"
+#include "ui/platform/kept_window.h"
 #include "ui/setup/opening_page.h"
 
 namespace halvar::ui {
@@ -59,29 +61,39 @@ class DateClickWatch : public QObject {
   bool clicked_ = false;
 };
 
-}  // namespace
+// Hidden by Cancel and kept for the run: each showing sets only the
+// calendar's year, so the month and day chosen last stay chosen.
+class StandingsByDateWindow : public QDialog {
+ public:
+  explicit StandingsByDateWindow(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Standings By Date");
+    auto* layout = new QVBoxLayout(this);
+    calendar_ = new QCalendarWidget;
+    calendar_->setObjectName("StandingsCalendar");
+    const QDate today = QDate::currentDate();
+    calendar_->setSelectedDate(today);
+    layout->addWidget(calendar_);
+    layout->addWidget(new QLabel("Double-click date to view standings."));
+    auto* cancel = new QPushButton("Cancel");
+    layout->addWidget(cancel);
+    auto* watch = new DateClickWatch(this, cancel);
+    connect(calendar_, &QCalendarWidget::clicked, watch, [watch](const QDate&) { watch->Clicked(); });
+    connect(cancel, &QPushButton::clicked, this, [this, watch] {
+      watch->Clear();
+      reject();
+    });
+    connect(calendar_, &QCalendarWidget::activated, this, [this, watch](const QDate& date) { Show(date, watch); });
+    Activate();
+  }
+  void Activate() {
+    const QDate shown = calendar_->selectedDate();
+    const int year = CalendarYear();
+    calendar_->setSelectedDate(
+        QDate(year, shown.month(), std::min(shown.day(), QDate(year, shown.month(), 1).daysInMonth())));
+  }
 
-void OpenStandingsByDate(QWidget* parent) {
-  QDialog dialog(parent);
-  dialog.setWindowTitle("Standings By Date");
-  auto* layout = new QVBoxLayout(&dialog);
-  auto* calendar = new QCalendarWidget;
-  calendar->setObjectName("StandingsCalendar");
-  // The calendar keeps its month and day; only its year becomes the season's.
-  const QDate today = QDate::currentDate();
-  const int year = CalendarYear();
-  calendar->setSelectedDate(QDate(year, today.month(), std::min(today.day(), QDate(year, today.month(), 1).daysInMonth())));
-  layout->addWidget(calendar);
-  layout->addWidget(new QLabel("Double-click date to view standings."));
-  auto* cancel = new QPushButton("Cancel");
-  layout->addWidget(cancel);
-  auto* watch = new DateClickWatch(&dialog, cancel);
-  QObject::connect(calendar, &QCalendarWidget::clicked, watch, [watch](const QDate&) { watch->Clicked(); });
-  QObject::connect(cancel, &QPushButton::clicked, &dialog, [&dialog, watch] {
-    watch->Clear();
-    dialog.reject();
-  });
-  QObject::connect(calendar, &QCalendarWidget::activated, &dialog, [&dialog, watch](const QDate& date) {
+ private:
+  void Show(const QDate& date, DateClickWatch* watch) {
     const int month = date.month(), day = date.day();
     const season::DateStandings standings = season::StandingsOnDate(month, day);
     if (!standings.refusal.empty()) {
@@ -90,15 +102,24 @@ void OpenStandingsByDate(QWidget* parent) {
     }
     watch->Clicked();
     // The main window's page shows the date's standings too, until it is next painted.
-    OpeningPageUnder(&dialog).PaintStandingsOnDate(standings.teams, month, day);
+    OpeningPageUnder(this).PaintStandingsOnDate(standings.teams, month, day);
     if (!season::WriteReportFile(reports::leaders::StandingsOnDateReportLines(standings, month, day))) {
       platform::ShowMessage("The report file could not be written.", "Standings By Date");
       return;
     }
     reports::Viewer().ReportKind = "STANDINGS";
     reports::StatReportXXX();
-  });
-  dialog.exec();
+  }
+
+  QCalendarWidget* calendar_ = nullptr;
+};
+
+}  // namespace
+
+void OpenStandingsByDate(QWidget* parent) {
+  static QPointer<StandingsByDateWindow> kept;
+  ExecKept(kept, parent, [](QWidget* owner) { return new StandingsByDateWindow(owner); },
+           [](StandingsByDateWindow& w) { w.Activate(); });
 }
 
 }  // namespace halvar::ui
