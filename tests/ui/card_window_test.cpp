@@ -151,8 +151,6 @@ TEST_F(CardWindowTest, ThePagesKeepTheWidthsTheyLay) {
   window.show();
   window.ShowPlayer(gehrig);
   window.ShowTab(rc::CardTab::Batting);
-  QTableWidget* bat = window.Grid("BatGrid");
-  ASSERT_NE(bat, nullptr);
   struct Laid {
     const char* grid;
     int column, twips;
