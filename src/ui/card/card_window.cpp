@@ -34,6 +34,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <tuple>
+#include <vector>
 
 #include "devtools/statcheck/stat_check.h"
 #include "league/files/club_face.h"
@@ -143,24 +144,32 @@ std::vector<std::string> DayItems(bool withNone) {
   return items;
 }
 
-// The card's own pages keep their laid widths: a text its column cannot hold
-// steps its own type down, half a point at a time to 6 points, rather than
-// widening the column.
+// The card's own pages keep their laid widths: a column whose texts it cannot
+// hold takes a smaller type for its cells (its heading on its own), half a
+// point at a time to 6 points, rather than widening.
 void FitTextsToColumns(QTableWidget* g) {
   constexpr int kCellPadding = 8;
   constexpr double kSmallestType = 6.0;
-  const auto fit = [](QTableWidgetItem* item, const QFont& base, int room) {
-    if (!item || item->text().isEmpty() || base.pointSizeF() <= 0) return;
+  const auto fitted = [](const std::vector<QTableWidgetItem*>& items, const QFont& base, int room) {
     QFont f = base;
-    while (f.pointSizeF() > kSmallestType && QFontMetrics(f).horizontalAdvance(item->text()) > room)
-      f.setPointSizeF(f.pointSizeF() - 0.5);
-    if (f != base) item->setFont(f);
+    const auto holds = [&] {
+      for (const QTableWidgetItem* item : items)
+        if (QFontMetrics(f).horizontalAdvance(item->text()) > room) return false;
+      return true;
+    };
+    while (base.pointSizeF() > 0 && f.pointSizeF() > kSmallestType && !holds()) f.setPointSizeF(f.pointSizeF() - 0.5);
+    if (f != base)
+      for (QTableWidgetItem* item : items) item->setFont(f);
   };
   for (int c = 0; c < g->columnCount(); ++c) {
     if (g->isColumnHidden(c)) continue;
     const int room = g->columnWidth(c) - kCellPadding;
-    fit(g->horizontalHeaderItem(c), g->horizontalHeader()->font(), room);
-    for (int r = 0; r < g->rowCount(); ++r) fit(g->item(r, c), g->font(), room);
+    if (QTableWidgetItem* heading = g->horizontalHeaderItem(c); heading && !heading->text().isEmpty())
+      fitted({heading}, g->horizontalHeader()->font(), room);
+    std::vector<QTableWidgetItem*> cells;
+    for (int r = 0; r < g->rowCount(); ++r)
+      if (QTableWidgetItem* item = g->item(r, c); item && !item->text().isEmpty()) cells.push_back(item);
+    fitted(cells, g->font(), room);
   }
 }
 
