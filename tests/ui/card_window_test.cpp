@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -25,6 +26,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -139,6 +141,47 @@ TEST_F(CardWindowTest, ARegularOnEveryTabWritesNothing) {
   EXPECT_TRUE(window.GenerateButton()->isEnabled());
   EXPECT_TRUE(loader.GamePlayers[1] == slot) << "showing the tabs changed a record";
   EXPECT_TRUE(loader.GamePlayers2[1] == extras);
+}
+
+// The pages lay each column at the width they name, 15 twips a pixel, on any
+// font set: a text its column cannot hold takes a smaller type (down to 6
+// points), never a wider column. The game logs and history are not of these.
+TEST_F(CardWindowTest, ThePagesKeepTheWidthsTheyLay) {
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  window.ShowPlayer(gehrig);
+  window.ShowTab(rc::CardTab::Batting);
+  struct Laid {
+    const char* grid;
+    int column, twips;
+  };
+  // Fixed twips (the label column 700, 415, 375, 335) and shares of a grid's width.
+  for (const Laid& l : {Laid{"BatGrid", 0, 700}, {"BatGrid", 1, 415}, {"BatGrid", 6, 375}, {"BatGrid", 13, 335},
+                        {"SpecialGrid", 0, 1650}, {"RatingsGrid", 0, 1045}}) {
+    QTableWidget* g = window.Grid(l.grid);
+    ASSERT_NE(g, nullptr) << l.grid;
+    EXPECT_EQ(g->columnWidth(l.column), static_cast<int>(std::lround(l.twips / 15.0))) << l.grid << " " << l.column;
+  }
+  window.ShowTab(rc::CardTab::VsTeam);
+  EXPECT_EQ(window.Grid("vsTeamBatGrid")->columnWidth(1), 1600 / 15 + 1) << "1600 twips, to the nearest pixel";
+  window.ShowTab(rc::CardTab::Fielding);
+  for (QTableWidget* g : window.findChildren<QTableWidget*>()) {
+    const std::string name = g->objectName().toStdString();
+    // The versus pages' heading strips are one cell across the grid.
+    if (name == "BatLogGrid" || name == "PitchLogGrid" || name.rfind("EncGrid", 0) == 0 || name.rfind("Header", 0) == 0)
+      continue;
+    for (int c = 0; c < g->columnCount(); ++c) {
+      if (g->isColumnHidden(c)) continue;
+      const auto fits = [&](const QTableWidgetItem* item, const QFont& shown) {
+        if (!item || item->text().isEmpty()) return;
+        const QFont f = item->data(Qt::FontRole).isValid() ? item->font() : shown;
+        EXPECT_TRUE(f.pointSizeF() <= 6.0 || QFontMetrics(f).horizontalAdvance(item->text()) <= g->columnWidth(c) - 8)
+            << name << " column " << c << ": " << item->text().toStdString();
+      };
+      fits(g->horizontalHeaderItem(c), g->horizontalHeader()->font());
+      for (int r = 0; r < g->rowCount(); ++r) fits(g->item(r, c), g->font());
+    }
+  }
 }
 
 // A power rating that no longer matches his real slugging (an edit of his real

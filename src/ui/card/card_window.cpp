@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,8 +31,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <tuple>
+#include <vector>
 
 #include "devtools/statcheck/stat_check.h"
 #include "league/files/club_face.h"
@@ -95,6 +99,8 @@ QTableWidget* MakeGrid(QWidget* parent) {
   g->setSelectionMode(QAbstractItemView::SingleSelection);
   g->verticalHeader()->hide();
   g->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  // A column as narrow as its page lays it (the style's least is wider).
+  g->horizontalHeader()->setMinimumSectionSize(1);
   g->setSortingEnabled(false);
   return g;
 }
@@ -136,6 +142,35 @@ std::vector<std::string> DayItems(bool withNone) {
   if (withNone) items.push_back("None");
   for (int d = 1; d <= 31; ++d) items.push_back(" " + std::to_string(d));
   return items;
+}
+
+// The card's own pages keep their laid widths: a column whose texts it cannot
+// hold takes a smaller type for its cells (its heading on its own), half a
+// point at a time to 6 points, rather than widening.
+void FitTextsToColumns(QTableWidget* g) {
+  constexpr int kCellPadding = 8;
+  constexpr double kSmallestType = 6.0;
+  const auto fitted = [](const std::vector<QTableWidgetItem*>& items, const QFont& base, int room) {
+    QFont f = base;
+    const auto holds = [&] {
+      for (const QTableWidgetItem* item : items)
+        if (QFontMetrics(f).horizontalAdvance(item->text()) > room) return false;
+      return true;
+    };
+    while (base.pointSizeF() > 0 && f.pointSizeF() > kSmallestType && !holds()) f.setPointSizeF(f.pointSizeF() - 0.5);
+    if (f != base)
+      for (QTableWidgetItem* item : items) item->setFont(f);
+  };
+  for (int c = 0; c < g->columnCount(); ++c) {
+    if (g->isColumnHidden(c)) continue;
+    const int room = g->columnWidth(c) - kCellPadding;
+    if (QTableWidgetItem* heading = g->horizontalHeaderItem(c); heading && !heading->text().isEmpty())
+      fitted({heading}, g->horizontalHeader()->font(), room);
+    std::vector<QTableWidgetItem*> cells;
+    for (int r = 0; r < g->rowCount(); ++r)
+      if (QTableWidgetItem* item = g->item(r, c); item && !item->text().isEmpty()) cells.push_back(item);
+    fitted(cells, g->font(), room);
+  }
 }
 
 // A game log as the grid shows it: the rows the filters leave, column 0 the game.
@@ -787,10 +822,15 @@ void PlayerCardWindow::FillGrid(const std::string& name, const rosters::DisplayG
   QStringList titles;
   for (const auto& c : model.columns) titles << Text(platform::Trim(c.title));
   g->setHorizontalHeaderLabels(titles);
+  // The game logs and the history pages keep their laid widths as the least,
+  // a wider text widening its column; the other pages keep them as laid.
+  const bool logOrHistory = name == "BatLogGrid" || name == "PitchLogGrid" || name.rfind("EncGrid", 0) == 0;
   for (int c = 0; c < model.ColumnCount(); ++c) {
     const int w = model.columns[static_cast<std::size_t>(c)].width;
     g->setColumnHidden(c, w == 0);
-    if (w > 0) g->setColumnWidth(c, std::max(28, static_cast<int>(w / kTwipsPerPixel)));
+    if (w > 0)
+      g->setColumnWidth(c, logOrHistory ? std::max(28, static_cast<int>(w / kTwipsPerPixel))
+                                        : static_cast<int>(std::lround(w / kTwipsPerPixel)));
   }
   for (int r = 0; r < model.RowCount(); ++r)
     for (int c = 0; c < model.ColumnCount(); ++c) {
@@ -803,8 +843,8 @@ void PlayerCardWindow::FillGrid(const std::string& name, const rosters::DisplayG
       item->setTextAlignment((figure && !left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
       g->setItem(r, c, item);
     }
-  // The laid widths are the least; a wider text widens its column.
-  for (int c = 0; c < model.ColumnCount(); ++c) {
+  if (!logOrHistory) FitTextsToColumns(g);
+  for (int c = 0; logOrHistory && c < model.ColumnCount(); ++c) {
     if (g->isColumnHidden(c)) continue;
     const int laid = g->columnWidth(c);
     g->resizeColumnToContents(c);

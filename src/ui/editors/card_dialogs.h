@@ -36,7 +36,8 @@ class HomeParkDialog : public QDialog {
   bool ChooseYear(int row);
 
  private:
-  bool Confirm(const char* warning);
+  // Only the league question carries its text as its title.
+  bool Confirm(const char* warning, const char* title);
   records::PlayerRecord& p_;
   std::vector<rosters::editors::ParkRow> rows_;
   QListWidget* leagues_;
