@@ -1170,10 +1170,7 @@ bool GameSession::KeptForResume() const {
   return std::filesystem::exists(path, ec) && std::filesystem::file_size(path, ec) >= season::kSavedGameLeast;
 }
 
-std::string GameSession::CloseQuestion() const {
-  if (!KeptForResume()) return kCloseQuestion;
-  return std::string(kCloseQuestion) + "\n\nThe game is saved as it stood after its last play: Play > Resume Game goes on with it.";
-}
+std::string GameSession::CloseQuestion() const { return kCloseQuestion; }
 
 // --- closing ---
 

@@ -282,7 +282,7 @@ class GameSession {
 
   // --- closing ---
   CloseAnswer RequestClose();
-  // The closing question: "Are you sure?", and that a saved game is kept.
+  // The closing question, "Are you sure?".
   std::string CloseQuestion() const;
   // The answer to "Are you sure?". Yes ends the game in progress, saved as
   // it stands for a resume.

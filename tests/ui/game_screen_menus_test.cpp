@@ -117,7 +117,7 @@ class GameScreenMenus : public ::testing::Test {
 
 // The person's game opens on the introduction; its weather picture and the
 // one on the park open the weather report; "Play Ball!" hides the frame and
-// saves the game, which the close question then names for Resume Game.
+// saves the game; the close question stays the plain one.
 TEST_F(GameScreenMenus, ThePregameIntroductionAndPlayBall) {
   GameScreenWindow screen;
   ASSERT_NO_FATAL_FAILURE(OpenPersonsGame(screen, 7, 1, 2, game::Managed::Home));
@@ -150,7 +150,7 @@ TEST_F(GameScreenMenus, ThePregameIntroductionAndPlayBall) {
   pregame->PlayBallCommand()->click();
   EXPECT_FALSE(pregame->isVisible());
   EXPECT_TRUE(screen.Session().KeptForResume()) << "Play Ball! saves the game";
-  EXPECT_NE(screen.Session().CloseQuestion().find("Resume Game"), std::string::npos);
+  EXPECT_EQ(screen.Session().CloseQuestion(), "Are you sure?") << "the close question is only asked";
   screen.CallButton(1)->click();
   EXPECT_FALSE(pregame->isVisible());
 }
