@@ -1560,7 +1560,7 @@ bool GameScreenWindow::HandleKey(char key) {
     case 'S': {
       const int side = game::SitAllSide();
       if (side == 0) QApplication::beep();
-      else if (platform::AskYesNo(game::kSitAllQuestion, "Please Confirm!", false)) game::SitAllPitchers(side);
+      else if (platform::AskYesNo(game::kSitAllQuestion, game::kSitAllQuestion, false)) game::SitAllPitchers(side);
       Refresh();
       return true;
     }
