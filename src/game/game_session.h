@@ -206,8 +206,10 @@ class GameSession {
   bool Key(char key, CallRefusal* refusal = nullptr);
   // "C": the computer makes this one call for the person's side.
   bool ComputerCall();
-  // "Q": a normal pitch and a swing, for a game the person manages both sides of.
+  // The quick button: a normal pitch and a swing, for a game the person manages both sides of.
   CallRefusal QuickPitch();
+  // The "Q" key: its own checks, then the quick call where it is offered.
+  CallRefusal QuickKey();
   bool QuickPitchEnabled() const;
   // Ticked, it lasts to the end of the half-inning.
   void SetNoThrow(bool ticked);
@@ -295,6 +297,8 @@ class GameSession {
   const std::string& BoxProblem() const { return boxProblem_; }
 
  private:
+  // The quick button's and the "Q" key's call, once their checks are made.
+  CallRefusal PlayQuickCall();
   class Screen;
   void Begin(Managed managed);
   void PlayPendingPitch();
