@@ -1187,14 +1187,6 @@ std::string GameSession::SaveForResume() {
   return saved.ok ? "" : Out(saved.message);
 }
 
-bool GameSession::KeptForResume() const {
-  const std::string& name = G().SavedGameFile;
-  if (name.empty() || engine::TheGame().Today.headToHead) return false;
-  std::error_code ec;
-  const auto path = season::LeagueFolderFile(name);
-  return std::filesystem::exists(path, ec) && std::filesystem::file_size(path, ec) >= season::kSavedGameLeast;
-}
-
 std::string GameSession::CloseQuestion() const { return kCloseQuestion; }
 
 // --- closing ---

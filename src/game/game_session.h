@@ -279,8 +279,6 @@ class GameSession {
   // Options > "Save Game": the game saved as it stands, for Resume Game.
   // Empty on success, else why not (UTF-8).
   std::string SaveForResume();
-  // Whether a saved game of this game is there for Play > Resume Game.
-  bool KeptForResume() const;
 
   // --- closing ---
   CloseAnswer RequestClose();
