@@ -842,7 +842,7 @@ bool GameSession::Key(char key, CallRefusal* refusal) {
   bool handled = true;
   if (k >= '1' && k <= '8') result = CallButton(k - '0');
   else if (k == 'C' || k == ' ') handled = ComputerCall();
-  else if (k == 'Q') result = QuickPitchEnabled() ? QuickPitch() : CallRefusal{true, true, "", ""};
+  else if (k == 'Q') result = CallAwaited() ? QuickKey() : CallRefusal{true, true, "", ""};
   else handled = false;
   if (refusal) *refusal = result;
   return handled;
@@ -881,6 +881,31 @@ CallRefusal GameSession::QuickPitch() {
   }
   if (const CallRefusal refusal = CheckCall(true); refusal.refused) return refusal;
   if (PitcherBatsWarning()) return {true, false, "My Pitcher Is About To Hit!", "Warning!"};
+  return PlayQuickCall();
+}
+
+// The "Q" key checks the batter, a hurt runner and the fielders whoever
+// calls, and plays the quick call only where the quick button is offered.
+CallRefusal GameSession::QuickKey() {
+  const auto& g = G();
+  const int bs = g.BattingSide, fs = g.FieldingSide;
+  if (g.BattingOrder[Z(bs)][Z(std::clamp(g.BattingSlot[Z(bs)], 1, 10))] == 0)
+    return {true, false, "A Batter Must Be Selected!", "Warning!"};
+  for (int base = 1; base <= 3; ++base) {
+    const int runner = g.RunnerOnBase[Z(base)];
+    if (runner > 0 && engine::tactics::OutOfGame(bs, runner) == 1)
+      return {true, false, "The Injured Runner Must Be Replaced!", "Injured Runner!"};
+  }
+  for (int p = 1; p <= 9; ++p)
+    if (FielderAt(fs, p) < 1) {
+      CallRefusal missing{true, false, std::string("Missing a ") + kPositionFullNames[p] + "!", "Warning!"};
+      missing.missingPosition = p;
+      return missing;
+    }
+  return QuickPitchEnabled() ? PlayQuickCall() : CallRefusal{};
+}
+
+CallRefusal GameSession::PlayQuickCall() {
   busy_ = true;
   G().GameUnderway = true;
   pregameShown_ = false;
@@ -1162,18 +1187,7 @@ std::string GameSession::SaveForResume() {
   return saved.ok ? "" : Out(saved.message);
 }
 
-bool GameSession::KeptForResume() const {
-  const std::string& name = G().SavedGameFile;
-  if (name.empty() || engine::TheGame().Today.headToHead) return false;
-  std::error_code ec;
-  const auto path = season::LeagueFolderFile(name);
-  return std::filesystem::exists(path, ec) && std::filesystem::file_size(path, ec) >= season::kSavedGameLeast;
-}
-
-std::string GameSession::CloseQuestion() const {
-  if (!KeptForResume()) return kCloseQuestion;
-  return std::string(kCloseQuestion) + "\n\nThe game is saved as it stood after its last play: Play > Resume Game goes on with it.";
-}
+std::string GameSession::CloseQuestion() const { return kCloseQuestion; }
 
 // --- closing ---
 

@@ -206,8 +206,10 @@ class GameSession {
   bool Key(char key, CallRefusal* refusal = nullptr);
   // "C": the computer makes this one call for the person's side.
   bool ComputerCall();
-  // "Q": a normal pitch and a swing, for a game the person manages both sides of.
+  // The quick button: a normal pitch and a swing, for a game the person manages both sides of.
   CallRefusal QuickPitch();
+  // The "Q" key: its own checks, then the quick call where it is offered.
+  CallRefusal QuickKey();
   bool QuickPitchEnabled() const;
   // Ticked, it lasts to the end of the half-inning.
   void SetNoThrow(bool ticked);
@@ -277,12 +279,10 @@ class GameSession {
   // Options > "Save Game": the game saved as it stands, for Resume Game.
   // Empty on success, else why not (UTF-8).
   std::string SaveForResume();
-  // Whether a saved game of this game is there for Play > Resume Game.
-  bool KeptForResume() const;
 
   // --- closing ---
   CloseAnswer RequestClose();
-  // The closing question: "Are you sure?", and that a saved game is kept.
+  // The closing question, "Are you sure?".
   std::string CloseQuestion() const;
   // The answer to "Are you sure?". Yes ends the game in progress, saved as
   // it stands for a resume.
@@ -295,6 +295,8 @@ class GameSession {
   const std::string& BoxProblem() const { return boxProblem_; }
 
  private:
+  // The quick button's and the "Q" key's call, once their checks are made.
+  CallRefusal PlayQuickCall();
   class Screen;
   void Begin(Managed managed);
   void PlayPendingPitch();

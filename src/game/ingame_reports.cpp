@@ -139,7 +139,7 @@ std::vector<std::string> InGameReportLines(InGameReport report) {
 bool BoxScoreOnPanel() { return RemotePlayer(); }
 
 Permission TeamVersusTeamTest() {
-  if (RemotePlayer()) return {Verdict::Message, "Not available for remote player!", "Team Versus Team Game Logs", 0};
+  if (RemotePlayer()) return {Verdict::Message, "Not available for remote player!", "", 0};
   return {Verdict::Allowed, "", "", 0};
 }
 

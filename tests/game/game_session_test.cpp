@@ -24,6 +24,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/playoffs.h"
+#include "league/files/team_slots.h"
 #include "records/playoff_record.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
@@ -440,6 +441,36 @@ TEST_F(SessionTest, KeysCallAndTheComputerCallsOnceForThePerson) {
   ASSERT_TRUE(session.CallAwaited());
   EXPECT_TRUE(session.Key('1'));
   EXPECT_GT(session.PitchesPlayed(), 0);
+}
+
+// The "Q" key makes its own checks whoever calls, before it looks whether
+// the quick call is offered: an injured runner by that name, an open
+// position; with neither, and no quick call here, nothing is played.
+TEST_F(SessionTest, TheQuickKeyChecksTheRunnersAndFieldersFirst) {
+  ASSERT_TRUE(session.CallAwaited());
+  ASSERT_FALSE(session.QuickPitchEnabled());
+  auto& g = engine::TheGame();
+  const int runner = g.BattingOrder[1][2], shortstop = g.FieldersByPosition[2][6];
+  struct Case {
+    const char* name;
+    bool hurtRunner, openShortstop;
+    const char* text;
+    const char* title;
+  };
+  for (const Case c : {Case{"hurt runner", true, false, "The Injured Runner Must Be Replaced!", "Injured Runner!"},
+                       Case{"open position", false, true, "Missing a Shortstop!", "Warning!"},
+                       Case{"neither", false, false, "", ""}}) {
+    SCOPED_TRACE(c.name);
+    g.RunnerOnBase[1] = c.hurtRunner ? runner : 0;
+    league::TeamLoader().OutOfGame[1][Z(runner)] = c.hurtRunner ? 1 : 0;
+    g.FieldersByPosition[2][6] = c.openShortstop ? 0 : shortstop;
+    CallRefusal said;
+    EXPECT_TRUE(session.Key('q', &said));
+    EXPECT_EQ(said.refused, *c.text != 0);
+    EXPECT_EQ(said.text, c.text);
+    EXPECT_EQ(said.title, c.title);
+    EXPECT_EQ(session.PitchesPlayed(), 0);
+  }
 }
 
 // The quick pitch-and-swing button comes only with both sides the person's

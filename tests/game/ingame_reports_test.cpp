@@ -150,6 +150,7 @@ TEST_F(InGameReportsTest, TheVersusLogsAreRefusedToTheRemotePlayer) {
   EXPECT_TRUE(TeamVersusTeamTest().Allowed());
   engine::TheGame().Today.headToHead = true;
   EXPECT_EQ(TeamVersusTeamTest().text, "Not available for remote player!");
+  EXPECT_EQ(TeamVersusTeamTest().title, "");  // the program's name
   engine::TheGame().Today.headToHead = false;
 }
 

@@ -56,6 +56,7 @@
 #include "platform/dialogs.h"
 #include "records/game_setup_record.h"
 #include "season/box/box_notes.h"
+#include "season/saves/saved_game.h"
 #include "season/setup/off_schedule_game.h"
 #include "support/game_fixture.h"
 #include "ui/gamescreen/forced_results_panel.h"
@@ -75,6 +76,14 @@ namespace halvar::ui {
 namespace {
 
 namespace gs = records::game_setup;
+
+// Whether the game's saved file is there for Play > Resume Game.
+bool SavedForResume() {
+  const std::string& name = engine::TheGame().SavedGameFile;
+  std::error_code ec;
+  const auto path = season::LeagueFolderFile(name);
+  return !name.empty() && std::filesystem::exists(path, ec) && std::filesystem::file_size(path, ec) >= season::kSavedGameLeast;
+}
 
 void Click(QWidget* w, QPoint at) {
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, Qt::LeftButton,
@@ -117,7 +126,7 @@ class GameScreenMenus : public ::testing::Test {
 
 // The person's game opens on the introduction; its weather picture and the
 // one on the park open the weather report; "Play Ball!" hides the frame and
-// saves the game, which the close question then names for Resume Game.
+// saves the game; the close question stays the plain one.
 TEST_F(GameScreenMenus, ThePregameIntroductionAndPlayBall) {
   GameScreenWindow screen;
   ASSERT_NO_FATAL_FAILURE(OpenPersonsGame(screen, 7, 1, 2, game::Managed::Home));
@@ -146,11 +155,11 @@ TEST_F(GameScreenMenus, ThePregameIntroductionAndPlayBall) {
   EXPECT_TRUE(WeatherOpens([&] { Click(screen.Field(), {weather.center().x(), weather.bottom() - 2}); })) << "the wind label";
   EXPECT_TRUE(WeatherOpens([&] { screen.Command("Reports/Weather")->trigger(); }));
 
-  EXPECT_FALSE(screen.Session().KeptForResume());
+  EXPECT_FALSE(SavedForResume());
   pregame->PlayBallCommand()->click();
   EXPECT_FALSE(pregame->isVisible());
-  EXPECT_TRUE(screen.Session().KeptForResume()) << "Play Ball! saves the game";
-  EXPECT_NE(screen.Session().CloseQuestion().find("Resume Game"), std::string::npos);
+  EXPECT_TRUE(SavedForResume()) << "Play Ball! saves the game";
+  EXPECT_EQ(screen.Session().CloseQuestion(), "Are you sure?") << "the close question is only asked";
   screen.CallButton(1)->click();
   EXPECT_FALSE(pregame->isVisible());
 }
@@ -201,7 +210,7 @@ TEST_F(GameScreenMenus, TheOptionsAndQuickItems) {
 
   screen.Command("Options/Save Game")->trigger();
   EXPECT_TRUE(season.Dialogs().Mentions("The game is saved: Play > Resume Game goes on with it."));
-  EXPECT_TRUE(session.KeptForResume());
+  EXPECT_TRUE(SavedForResume());
 
   auto& setup = league::League().setup.GameSetup;
   setup.Set(gs::FullScreenLineupDisplay, std::uint8_t{1});

@@ -336,6 +336,39 @@ TEST_F(PreferencesWindowTest, HandlersOfTheBoxAndLabelRows) {
   EXPECT_EQ(Held().Get(gs::PauseRunnersOn), 1);
 }
 
+// Setup > "Game Preferences" opens one window for the run: closed by its
+// close box it is only hidden, so the next opening finds the tab the user
+// left, while its activation shows the preferences as they now stand.
+TEST_F(PreferencesWindowTest, TheMenuOpensOneWindowKeptForTheRun) {
+  PreferencesWindow* first = nullptr;
+  EXPECT_TRUE(OnModal<PreferencesWindow>(
+      [&](PreferencesWindow& w) {
+        first = &w;
+        EXPECT_EQ(w.Tabs()->currentIndex(), 0);
+        w.Tabs()->setCurrentIndex(4);
+        w.close();
+      },
+      [&] { main->Command("Setup/Game Preferences")->trigger(); }));
+  Held().Set(gs::SoundEffectsOn, std::uint8_t{0});
+  ASSERT_TRUE(league::SaveGameSetup());  // the menu reads the stored setup afresh
+  PreferencesWindow* second = nullptr;
+  int tab = -1;
+  bool sound = true;
+  EXPECT_TRUE(OnModal<PreferencesWindow>(
+      [&](PreferencesWindow& w) {
+        second = &w;
+        tab = w.Tabs()->currentIndex();
+        sound = static_cast<QCheckBox*>(w.Control("SoundEffectsOn"))->isChecked();
+        w.MainButton()->click();
+      },
+      [&] { main->Command("Setup/Game Preferences")->trigger(); }));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(tab, 4);
+  EXPECT_FALSE(sound);
+  EXPECT_TRUE(first->isHidden());
+}
+
 TEST_F(PreferencesWindowTest, ChalkboardRefusalKeepsTheWindowOnItsTab) {
   Open(PreferencesRole::Ok);
   window->Tabs()->setCurrentIndex(6);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include <memory>
 #include <optional>
@@ -73,6 +74,37 @@ TEST_F(SavedGamesWindowTest, ListsBothSavedGamesAndNothingElse) {
   EXPECT_FALSE(platform::FileExists(season::LeagueFolderFile(season::kUndoFileName)));
   const QString shot = QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-saved-games-window.png");
   EXPECT_TRUE(window->grab().save(shot, "PNG"));
+}
+
+// Play > Resume Game opens one window for the run: "Cancel" only hides it,
+// so the next opening finds it at the size the user left, while its
+// activation lists the games again and removes a new undo copy.
+TEST_F(SavedGamesWindowTest, TheMenuOpensOneWindowKeptForTheRun) {
+  SavedGamesWindow* first = nullptr;
+  EXPECT_TRUE(OnModal<SavedGamesWindow>(
+      [&](SavedGamesWindow& w) {
+        first = &w;
+        w.resize(515, 410);
+        w.findChild<QPushButton*>("CancelCommand")->click();
+      },
+      [&] { main->Command("Play/Resume Game")->trigger(); }));
+  ASSERT_TRUE(platform::WriteFileAtomically(season::LeagueFolderFile(season::kUndoFileName), std::string(2000, 'x')));
+  SavedGamesWindow* second = nullptr;
+  QSize size;
+  int listed = -1;
+  EXPECT_TRUE(OnModal<SavedGamesWindow>(
+      [&](SavedGamesWindow& w) {
+        second = &w;
+        size = w.size();
+        listed = w.Games()->rowCount();
+        w.findChild<QPushButton*>("CancelCommand")->click();
+      },
+      [&] { main->Command("Play/Resume Game")->trigger(); }));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(size, QSize(515, 410));
+  EXPECT_EQ(listed, 2);
+  EXPECT_FALSE(platform::FileExists(season::LeagueFolderFile(season::kUndoFileName)));
 }
 
 TEST_F(SavedGamesWindowTest, ADoubleClickChoosesTheGameAndAnEmptyOneIsUnavailable) {

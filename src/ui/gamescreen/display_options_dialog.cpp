@@ -32,7 +32,7 @@ void ApplyDisplayClick(const game::DisplayClick& click, const DisplayChangeHandl
   switch (click.effect) {
     case game::DisplayEffect::None: return;
     case game::DisplayEffect::Beep: QApplication::beep(); return;
-    case game::DisplayEffect::Message: platform::ShowMessage(click.message, "Chalkboard Labels"); break;
+    case game::DisplayEffect::Message: platform::ShowMessage(click.message); break;
     case game::DisplayEffect::MoreOptions:
       if (handlers.moreOptions) handlers.moreOptions();
       break;

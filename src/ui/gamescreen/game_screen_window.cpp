@@ -823,7 +823,8 @@ bool GameScreenWindow::ShowPreferences(const season::GameStartChoices* linked) {
     choices.controls = &choice.controls;
     return session_.ConfirmPreferences(choices);
   };
-  PreferencesWindow window(this, PreferencesRole::Play, onPlay, [this] { return MeasuredScreenWidths(*field_); });
+  PreferencesWindow& window =
+      KeptPreferencesWindow(this, PreferencesRole::Play, onPlay, [this] { return MeasuredScreenWidths(*field_); });
   // The linked set-up comes before the screen is shown: no activation of its own follows.
   if (!linked) session_.IgnoreNextActivate();
   // Filled from the stored preferences and the game's managers, as Setup's opening does.
@@ -1559,7 +1560,7 @@ bool GameScreenWindow::HandleKey(char key) {
     case 'S': {
       const int side = game::SitAllSide();
       if (side == 0) QApplication::beep();
-      else if (platform::AskYesNo(game::kSitAllQuestion, "Please Confirm!", false)) game::SitAllPitchers(side);
+      else if (platform::AskYesNo(game::kSitAllQuestion, game::kSitAllQuestion, false)) game::SitAllPitchers(side);
       Refresh();
       return true;
     }

@@ -1262,12 +1262,19 @@ void PaintedField::PaintPanels(QPainter& p) {
     p.setBrush(QColor(0, 0, 0, 210));
     p.drawRect(box);
     p.setFont(pm.mono);
+    // The labels' column is 0.45 of the grid's width and the values' 0.56,
+    // the second running past the grid's edge, which cuts it.
+    const double labelWidth = std::round(box.width() * 0.45);
+    const double valueWidth = std::round(box.width() * 0.56);
+    p.setClipRect(box);
     for (int row = 0; row < 6; ++row) {
-      const double y = box.top() + 3 + lineH * (row + 1) - pm.fm.descent();
-      p.drawText(QPointF(box.left() + 3, y), Q(s.chances.label[Z(row)]));
-      p.drawText(QRectF(box.left(), y - lineH + pm.fm.descent(), box.width() - 4, lineH), Qt::AlignRight,
-                 Q(s.chances.value[Z(row)]));
+      const double top = box.top() + 3 + lineH * row;
+      p.drawText(QRectF(box.left() + 3, top, labelWidth - 3, lineH), Qt::AlignLeft | Qt::AlignVCenter,
+                 Q(s.chances.label[Z(row)]));
+      p.drawText(QRectF(box.left() + labelWidth, top, std::min(valueWidth, box.width() - labelWidth) - 4, lineH),
+                 Qt::AlignRight | Qt::AlignVCenter, Q(s.chances.value[Z(row)]));
     }
+    p.setClipping(false);
     });
   }
 }

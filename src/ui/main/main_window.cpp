@@ -1331,7 +1331,9 @@ void MainWindow::ResumeGameCommand() {
     QApplication::beep();
     return;
   }
-  SavedGamesWindow saved(this);
+  // Built once for the run and only hidden by its buttons and close box.
+  static QPointer<SavedGamesWindow> kept;
+  SavedGamesWindow& saved = KeptWindow(kept, this, [](QWidget* owner) { return new SavedGamesWindow(owner); });
   saved.Activate();
   if (saved.exec() != QDialog::Accepted || saved.ChosenName().empty()) return;
   const season::ResumeOutcome resumed = season::ResumeGame(saved.ChosenName());

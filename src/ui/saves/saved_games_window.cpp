@@ -109,6 +109,7 @@ void SavedGamesWindow::PressList(bool rightButton) {
 }
 
 void SavedGamesWindow::Activate() {
+  chosen_.clear();
   season::RemoveUndoCopy();
   games_->Reload();
   older_->Reload();

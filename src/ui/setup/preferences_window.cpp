@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -53,6 +54,7 @@
 #include "season/setup/pending_game.h"
 #include "season/setup/preference_samples.h"
 #include "season/setup/weather.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/setup/column_window.h"
 #include "ui/setup/opening_page.h"
@@ -770,6 +772,8 @@ void PreferencesWindow::Activate() {
   } else {
     for (auto* list : {temperature_, precipitation_, windSpeed_, wind_}) list->setCurrentIndex(-1);
   }
+  // The chooser of new park pictures closes at each showing.
+  newParkFrame_->setVisible(false);
   ShowParkPictures();
   ShowParkEffects();
 
@@ -1010,8 +1014,23 @@ void PreferencesWindow::Confirm() {
   accept();
 }
 
+void PreferencesWindow::Reopen(PreferencesRole role, PlayHandler onPlay, ScreenMeasure measure) {
+  role_ = role;
+  onPlay_ = std::move(onPlay);
+  measureScreen_ = std::move(measure);
+  choice_ = {};
+}
+
+PreferencesWindow& KeptPreferencesWindow(QWidget* parent, PreferencesRole role, PlayHandler onPlay,
+                                         ScreenMeasure measure) {
+  static QPointer<PreferencesWindow> kept;
+  PreferencesWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new PreferencesWindow(owner); });
+  window.Reopen(role, std::move(onPlay), std::move(measure));
+  return window;
+}
+
 PreferencesChoice OpenGamePreferences(QWidget* parent, PreferencesRole role, PlayHandler onPlay) {
-  PreferencesWindow window(parent, role, std::move(onPlay));
+  PreferencesWindow& window = KeptPreferencesWindow(parent, role, std::move(onPlay));
   // Modal from the first show: shown before exec() (its activation needs it
   // on screen), it would otherwise stay a window beside the main one.
   window.setWindowModality(Qt::ApplicationModal);

@@ -72,6 +72,8 @@ class PreferencesWindow : public QDialog {
 
   // Each showing: fill the controls from the stored preferences, then save.
   void Activate();
+  // The window kept for the run, made ready for another opener's showing.
+  void Reopen(PreferencesRole role, PlayHandler onPlay, ScreenMeasure measure);
   // The main button ("Ok" or "Play!").
   void Confirm();
   // "Default All Game Preferences".
@@ -179,5 +181,10 @@ class PreferencesWindow : public QDialog {
 // it in the Play! role with its own handler; Setup > "Game Preferences" in
 // the Ok role.
 PreferencesChoice OpenGamePreferences(QWidget* parent, PreferencesRole role, PlayHandler onPlay = {});
+// The one preferences window of the run (built at its first opening, only
+// hidden after), made ready for `role`: its tab and lists stay as the user
+// left them, its activation refills the preferences.
+PreferencesWindow& KeptPreferencesWindow(QWidget* parent, PreferencesRole role, PlayHandler onPlay = {},
+                                         ScreenMeasure measure = OpeningScreenWidths);
 
 }  // namespace halvar::ui
