@@ -284,10 +284,9 @@ bool CopyLeagueWindow::CopyDataBase() {
 
 void OpenZipLeagueWindow(QWidget* parent) {
   // Kept for the run: the file boxes stay as left; name, games and marks start afresh.
-  static QPointer<ZipLeagueWindow> window;
-  if (!window) window = new ZipLeagueWindow(parent);
-  else window->Activate();
-  window->exec();
+  static QPointer<ZipLeagueWindow> kept;
+  ExecKept(kept, parent, [](QWidget* owner) { return new ZipLeagueWindow(owner); },
+           [](ZipLeagueWindow& w) { w.Activate(); });
 }
 
 void OpenCopyLeagueWindow(QWidget* parent, bool playoff) {
