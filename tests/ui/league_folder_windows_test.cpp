@@ -180,9 +180,13 @@ TEST_F(LeagueFolderWindowsTest, DisplayAllZipFilesListsTheOtherPackagesToo) {
 TEST_F(LeagueFolderWindowsTest, ABlankLeagueAndAFolderDeletedAfterTwoQuestions) {
   const std::string played = league::League().folders.LeagueFolder;
   BlankLeagueWindow blank;
-  blank.SetName("");
+  // No name is the seasons folder, there already: refused with the stop sign.
+  blank.SetName("  ");
   EXPECT_FALSE(blank.Create());
-  EXPECT_TRUE(dialogs_.Mentions("The folder name is empty."));
+  ASSERT_FALSE(dialogs_.errors.empty());
+  EXPECT_EQ(dialogs_.errors.back(), league::SeasonsFolderPath() + " already exists!");
+  EXPECT_TRUE(dialogs_.Titled("Folder already exists!"));
+  dialogs_.errors.clear();
   blank.SetName("A Blank One");
   Save(blank, "blank-league-window.png");
   ASSERT_TRUE(blank.Create());
