@@ -8,10 +8,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QImage>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "league/files/folders.h"
@@ -241,7 +243,7 @@ TEST_F(LeagueFolderWindowsTest, ABlankLeagueAndAFolderDeletedAfterTwoQuestions) 
 // Opened from the menu: after an install the window is only hidden, so the
 // next opening keeps "Display All Zip Files"; Cancel lets it go.
 TEST_F(LeagueFolderWindowsTest, AnInstallKeepsTheWindowForTheNextOpeningAndCancelLetsItGo) {
-  auto open = [](auto act) {
+  auto open = [](auto act, QWidget* parent = nullptr) {
     bool allShown = false;
     QTimer::singleShot(0, [&] {
       auto* w = dynamic_cast<InstallSeasonWindow*>(QApplication::activeModalWidget());
@@ -250,18 +252,22 @@ TEST_F(LeagueFolderWindowsTest, AnInstallKeepsTheWindowForTheNextOpeningAndCance
         if (box->text() == "Display All Zip Files") allShown = box->isChecked();
       act(*w);
     });
-    OpenInstallSeasonWindow(nullptr);
+    OpenInstallSeasonWindow(parent);
     return allShown;
   };
+  // Installed from the league chooser, a dialog that is gone afterwards.
+  QWidget main;
+  auto chooser = std::make_unique<QDialog>(&main);
   EXPECT_FALSE(open([](InstallSeasonWindow& w) {
     w.DisplayAll(true);
     w.LookIn(QString::fromStdString(std::string(HALVAR_SOURCE_DATA "/seasons")));
     w.Highlight("BB1927AmericanLeague.zip");
     w.SetFolderName("Kept Window 1927");
     ASSERT_TRUE(w.Install());
-  }));
-  EXPECT_TRUE(open([](InstallSeasonWindow& w) { w.reject(); })) << "the installing window was kept";
-  EXPECT_FALSE(open([](InstallSeasonWindow& w) { w.reject(); })) << "Cancel let it go";
+  }, chooser.get()));
+  chooser.reset();
+  EXPECT_TRUE(open([](InstallSeasonWindow& w) { w.reject(); }, &main)) << "the installing window was kept";
+  EXPECT_FALSE(open([](InstallSeasonWindow& w) { w.reject(); }, &main)) << "Cancel let it go";
   fs::remove_all(Seasons() / "Kept Window 1927");
 }
 
