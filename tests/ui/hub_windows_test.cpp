@@ -619,9 +619,7 @@ TEST_F(HubWindowsTest, TheLeagueToolsOpenedFromTheHubKeepTheirBoxesForTheNextHub
   const auto openTools = [&](const std::function<void(QWidget&)>& act) {
     HubWindow hub(&main);
     hub.show();
-    QPushButton* tools = nullptr;
-    for (QPushButton* b : hub.findChildren<QPushButton*>())
-      if (b->text() == "Tools") tools = b;
+    auto* tools = hub.findChild<QPushButton*>("ToolsCommand");
     ASSERT_NE(tools, nullptr);
     bool seen = false;
     QTimer::singleShot(50, [&] {
