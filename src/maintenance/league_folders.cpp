@@ -52,6 +52,8 @@ std::string FolderRefusalTitle(const std::string& refusal, const std::string& ot
 std::string BlankLeagueRefusal(const std::string& given) {
   std::string name = given;
   while (!name.empty() && name.back() == ' ') name.pop_back();
+  // No name names the seasons folder itself, which is there.
+  if (name.empty()) return Folder(name) + std::string(kFolderExists);
   if (const std::string why = OneElementRefusal(name); !why.empty()) return why;
   std::error_code ec;
   if (fs::exists(platform::ResolveCase(platform::HostPath(Folder(name))), ec)) return Folder(name) + std::string(kFolderExists);

@@ -533,6 +533,10 @@ TEST_F(DatabaseWindowTest, ZipAndCopyWindows) {
   EXPECT_TRUE(dialogs_.titles.back().starts_with("The file 'pack.zip' has been saved in the folder " +
                                                  league::League().folders.LeagueFolder))
       << "the message is titled with its own text: " << dialogs_.titles.back();
+  // A second zip of that name replaces the first without a question.
+  const auto questions = dialogs_.questions.size();
+  ASSERT_TRUE(zip.BeginZip());
+  EXPECT_EQ(dialogs_.questions.size(), questions);
 
   const std::string before = league::League().folders.LeagueFolder;
   CopyLeagueWindow copy(nullptr, false);

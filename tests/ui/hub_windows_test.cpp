@@ -613,6 +613,32 @@ TEST_F(HubWindowsTest, TheHubsLeagueMenuOpensTheNewDraftLeague) {
     EXPECT_NE(std::find(captions.begin(), captions.end(), caption), captions.end()) << caption;
 }
 
+// The hub is built anew at each opening; the league tools it opens are the
+// one window of the run, so a year chosen in them is there from the next hub.
+TEST_F(HubWindowsTest, TheLeagueToolsOpenedFromTheHubKeepTheirBoxesForTheNextHub) {
+  QWidget main;
+  const auto openTools = [&](const std::function<void(QWidget&)>& act) {
+    HubWindow hub(&main);
+    hub.show();
+    auto* tools = hub.findChild<QPushButton*>("ToolsCommand");
+    ASSERT_NE(tools, nullptr);
+    bool seen = false;
+    QTimer::singleShot(50, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w || w->objectName() != "BBLEAGUERESETTOOLS") return;
+      seen = true;
+      act(*w);
+      w->findChild<QPushButton*>("EXITCommand")->click();
+    });
+    tools->click();
+    EXPECT_TRUE(seen);
+  };
+  openTools([](QWidget& w) { w.findChild<QComboBox*>("YearList")->setCurrentText("1933"); });
+  QString year;
+  openTools([&](QWidget& w) { year = w.findChild<QComboBox*>("YearList")->currentText(); });
+  EXPECT_EQ(year, "1933");
+}
+
 // Every window of the hub fits a 1366 x 768 screen.
 TEST_F(HubWindowsTest, EachWindowFitsA1366By768Screen) {
   ASSERT_TRUE(rosters::ShowTransactionTeam(kHouston));

@@ -8,10 +8,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QImage>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "league/files/folders.h"
@@ -180,9 +182,13 @@ TEST_F(LeagueFolderWindowsTest, DisplayAllZipFilesListsTheOtherPackagesToo) {
 TEST_F(LeagueFolderWindowsTest, ABlankLeagueAndAFolderDeletedAfterTwoQuestions) {
   const std::string played = league::League().folders.LeagueFolder;
   BlankLeagueWindow blank;
-  blank.SetName("");
+  // No name is the seasons folder, there already: refused with the stop sign.
+  blank.SetName("  ");
   EXPECT_FALSE(blank.Create());
-  EXPECT_TRUE(dialogs_.Mentions("The folder name is empty."));
+  ASSERT_FALSE(dialogs_.errors.empty());
+  EXPECT_EQ(dialogs_.errors.back(), league::SeasonsFolderPath() + " already exists!");
+  EXPECT_TRUE(dialogs_.Titled("Folder already exists!"));
+  dialogs_.errors.clear();
   blank.SetName("A Blank One");
   Save(blank, "blank-league-window.png");
   ASSERT_TRUE(blank.Create());
@@ -237,7 +243,7 @@ TEST_F(LeagueFolderWindowsTest, ABlankLeagueAndAFolderDeletedAfterTwoQuestions) 
 // Opened from the menu: after an install the window is only hidden, so the
 // next opening keeps "Display All Zip Files"; Cancel lets it go.
 TEST_F(LeagueFolderWindowsTest, AnInstallKeepsTheWindowForTheNextOpeningAndCancelLetsItGo) {
-  auto open = [](auto act) {
+  auto open = [](auto act, QWidget* parent = nullptr) {
     bool allShown = false;
     QTimer::singleShot(0, [&] {
       auto* w = dynamic_cast<InstallSeasonWindow*>(QApplication::activeModalWidget());
@@ -246,18 +252,22 @@ TEST_F(LeagueFolderWindowsTest, AnInstallKeepsTheWindowForTheNextOpeningAndCance
         if (box->text() == "Display All Zip Files") allShown = box->isChecked();
       act(*w);
     });
-    OpenInstallSeasonWindow(nullptr);
+    OpenInstallSeasonWindow(parent);
     return allShown;
   };
+  // Installed from the league chooser, a dialog that is gone afterwards.
+  QWidget main;
+  auto chooser = std::make_unique<QDialog>(&main);
   EXPECT_FALSE(open([](InstallSeasonWindow& w) {
     w.DisplayAll(true);
     w.LookIn(QString::fromStdString(std::string(HALVAR_SOURCE_DATA "/seasons")));
     w.Highlight("BB1927AmericanLeague.zip");
     w.SetFolderName("Kept Window 1927");
     ASSERT_TRUE(w.Install());
-  }));
-  EXPECT_TRUE(open([](InstallSeasonWindow& w) { w.reject(); })) << "the installing window was kept";
-  EXPECT_FALSE(open([](InstallSeasonWindow& w) { w.reject(); })) << "Cancel let it go";
+  }, chooser.get()));
+  chooser.reset();
+  EXPECT_TRUE(open([](InstallSeasonWindow& w) { w.reject(); }, &main)) << "the installing window was kept";
+  EXPECT_FALSE(open([](InstallSeasonWindow& w) { w.reject(); }, &main)) << "Cancel let it go";
   fs::remove_all(Seasons() / "Kept Window 1927");
 }
 

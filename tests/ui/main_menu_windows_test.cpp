@@ -1065,6 +1065,30 @@ TEST_F(MainMenuWindowsTest, TheProjectionUpdateOpensAgainOnTheFolderItWasLeftIn)
   EXPECT_TRUE(files.contains("1927UPDATE.txt")) << files.join(",").toStdString();
 }
 
+// Import > Park Information twice: a tick and a year left by Cancel are there again.
+TEST_F(MainMenuWindowsTest, TheParkImportKeepsItsBoxesBetweenOpenings) {
+  const auto open = [&](const std::function<void(QDialog&)>& act) {
+    return OnModal<QDialog>(act, [&] { Command("Import/Park Information From Previous Game Edition")->trigger(); });
+  };
+  const auto box = [](QDialog& d, const QString& text) -> QCheckBox* {
+    for (auto* b : d.findChildren<QCheckBox*>())
+      if (b->text() == text) return b;
+    return nullptr;
+  };
+  ASSERT_TRUE(open([&](QDialog& d) {
+    ASSERT_NE(box(d, "Park Layouts"), nullptr);
+    EXPECT_FALSE(box(d, "Park Layouts")->isChecked());
+    box(d, "Park Layouts")->setChecked(true);
+    d.findChildren<QLineEdit*>().front()->setText("1901");
+    d.findChild<QPushButton*>("Command1")->click();  // Cancel
+  }));
+  ASSERT_TRUE(open([&](QDialog& d) {
+    EXPECT_TRUE(box(d, "Park Layouts")->isChecked());
+    EXPECT_EQ(d.findChildren<QLineEdit*>().front()->text(), "1901");
+    d.findChild<QPushButton*>("Command1")->click();
+  }));
+}
+
 TEST_F(MainMenuWindowsTest, TheRosterAnalysisColumnsAreSharesAndItsSortDirectionCarriesOver) {
   auto players = [](QTableWidget* g, int row) { return g->item(row, 1)->text().toInt(); };
   std::vector<std::string> cities;

@@ -58,10 +58,11 @@ TEST_F(PhraseWindowTest, GroupsSearchSaveAsAndDelete) {
   EXPECT_FALSE(window.SaveAsShown());
   EXPECT_TRUE(window.Files().contains("Mine.BBp"));
   EXPECT_EQ(window.SelectedFile(), "BasePbp.BBp");
-  // The same name again: asked first, and No keeps the file.
+  // The same name again writes over it without a question; the standard file is refused.
   dialogs_.answer = false;
-  EXPECT_FALSE(window.SaveAs("Mine.BBp"));
-  EXPECT_TRUE(Asked(dialogs_, "Replace the play-by-play file Mine.BBp?"));
+  const auto questions = dialogs_.questions.size();
+  EXPECT_TRUE(window.SaveAs("Mine.BBp"));
+  EXPECT_EQ(dialogs_.questions.size(), questions);
   EXPECT_FALSE(window.SaveAs("BasePbp"));
   EXPECT_FALSE(window.Delete());
   EXPECT_TRUE(dialogs_.Mentions("You may not delete the standard play-by-play file!"));

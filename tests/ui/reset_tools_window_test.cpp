@@ -137,7 +137,7 @@ TEST_F(ResetToolsWindowTest, ASecondOpeningKeepsTheToolBoxesAndPresetsTheResetOn
     bool release = false, zero = false;
     QString year;
   };
-  auto open = [](auto act) {
+  auto open = [](auto act, QWidget* parent = nullptr) {
     Seen seen;
     QTimer::singleShot(0, [&] {
       auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -148,7 +148,7 @@ TEST_F(ResetToolsWindowTest, ASecondOpeningKeepsTheToolBoxesAndPresetsTheResetOn
       act(*w);
       w->findChild<QPushButton*>("EXITCommand")->click();
     });
-    OpenResetToolsWindow(nullptr);
+    OpenResetToolsWindow(parent);
     return seen;
   };
   const Seen first = open([](QDialog& w) {
@@ -161,6 +161,15 @@ TEST_F(ResetToolsWindowTest, ASecondOpeningKeepsTheToolBoxesAndPresetsTheResetOn
   EXPECT_TRUE(second.release);
   EXPECT_EQ(second.year, "1931");
   EXPECT_FALSE(second.zero);
+
+  // Opened from the league hub, a dialog built anew each time: the same window.
+  QWidget main;
+  {
+    QDialog hub(&main);
+    open([](QDialog& w) { w.findChild<QComboBox*>("YearList")->setCurrentText("1932"); }, &hub);
+  }
+  QDialog hub(&main);
+  EXPECT_EQ(open([](QDialog&) {}, &hub).year, "1932");
 }
 
 }  // namespace

@@ -183,20 +183,29 @@ TEST_F(TeamToolsWindowsTest, BlankTeamsOnlyForABlankLeague) {
   EXPECT_EQ(league::League().teams.TeamTable[1].Get(tm::Year), 1950);
 }
 
-TEST_F(TeamToolsWindowsTest, PlayerToolsRefuseAnEmptyChoiceAndAskFirst) {
+// With nothing ticked the draft and availability tools still ask, and a Yes
+// only hides the window; the photo names refuse an empty choice.
+TEST_F(TeamToolsWindowsTest, PlayerToolsAskFirstAndRefuseAnEmptyPhotoFormat) {
   PlayerToolsWindow window;
   Save(window, "player-tools-window.png");
   struct Case {
     std::function<bool()> run;
-    const char* refusal;
+    const char* question;
   };
-  for (const Case& c : {Case{[&] { return window.RunDraftTools(); }, "You must select at least one option!"},
-                        Case{[&] { return window.RunAvailability(); }, "You must select at least one option!"},
-                        Case{[&] { return window.AssignPhotoNames(); }, "You must select a photo format!"}}) {
+  for (const Case& c : {Case{[&] { return window.RunDraftTools(); }, "Execute Draft Tools?"},
+                        Case{[&] { return window.RunAvailability(); }, "Execute Player Availability Tools?"}}) {
     dialogs_.messages.clear();
+    dialogs_.answer = false;
     EXPECT_FALSE(c.run());
-    EXPECT_TRUE(dialogs_.Mentions(c.refusal));
+    EXPECT_TRUE(AskedWithStop(dialogs_, c.question));
+    dialogs_.messages.clear();
+    dialogs_.answer = true;
+    EXPECT_TRUE(c.run()) << "Yes hides the window";
+    EXPECT_FALSE(dialogs_.Mentions("You must select at least one option!"));
   }
+  dialogs_.messages.clear();
+  EXPECT_FALSE(window.AssignPhotoNames());
+  EXPECT_TRUE(dialogs_.Mentions("You must select a photo format!"));
   window.TickFormat(0);
   window.TickFormat(2);
   EXPECT_FALSE(window.AssignPhotoNames());

@@ -10,6 +10,7 @@
 
 #include "devtools/statcheck/stat_check.h"
 #include "game/forced_results.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui::devtools {
@@ -66,9 +67,8 @@ void ForcedResultWindow::showEvent(QShowEvent* event) {
 }
 
 ForcedResultWindow& TheForcedResultWindow(QWidget* parent) {
-  static QPointer<ForcedResultWindow> window;
-  if (!window) window = new ForcedResultWindow(parent);
-  return *window;
+  static QPointer<ForcedResultWindow> kept;
+  return KeptWindow(kept, parent, [](QWidget* owner) { return new ForcedResultWindow(owner); });
 }
 
 bool ForcedResultCommandShown() { return halvar::devtools::statcheck::DeveloperFolderExists(); }

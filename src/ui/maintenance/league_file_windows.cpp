@@ -209,11 +209,8 @@ bool ZipLeagueWindow::BeginZip() {
   }
   for (std::size_t r = 1; r < marked_.size(); ++r)
     if (marked_[r]) c.markedGames.push_back(games_[r - 1].number);
+  // A zip of the same name is made anew without a question.
   const std::string file = lm::ZipFileName(typed);
-  if (lm::ZipExists(file)) {
-    const std::string question = "The file '" + file + "' is already in the league folder. Replace it?";
-    if (!platform::AskYesNo(question, "Zip League Files", false)) return false;
-  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const lm::ZipOutcome done = lm::ZipLeague(c, file, true, std::time(nullptr));
   QApplication::restoreOverrideCursor();
@@ -287,10 +284,9 @@ bool CopyLeagueWindow::CopyDataBase() {
 
 void OpenZipLeagueWindow(QWidget* parent) {
   // Kept for the run: the file boxes stay as left; name, games and marks start afresh.
-  static QPointer<ZipLeagueWindow> window;
-  if (!window) window = new ZipLeagueWindow(parent);
-  else window->Activate();
-  window->exec();
+  static QPointer<ZipLeagueWindow> kept;
+  ExecKept(kept, parent, [](QWidget* owner) { return new ZipLeagueWindow(owner); },
+           [](ZipLeagueWindow& w) { w.Activate(); });
 }
 
 void OpenCopyLeagueWindow(QWidget* parent, bool playoff) {

@@ -342,12 +342,11 @@ bool DeleteLeagueFoldersWindow::DeleteHighlighted() {
 void OpenInstallSeasonWindow(QWidget* parent) {
   // An install only hides the window: the next opening activates it again
   // without copying the packages anew. Cancel and the close box let it go.
-  static QPointer<InstallSeasonWindow> window;
-  if (window)
-    window->Activate();
-  else
-    window = new InstallSeasonWindow(parent);
-  if (window->exec() != QDialog::Accepted) delete window;
+  // Kept by the outermost window, so one opened from the league chooser outlives it.
+  static QPointer<InstallSeasonWindow> kept;
+  if (ExecKept(kept, parent, [](QWidget* owner) { return new InstallSeasonWindow(owner); },
+               [](InstallSeasonWindow& w) { w.Activate(); }) != QDialog::Accepted)
+    delete kept;
 }
 
 void OpenBlankLeagueWindow(QWidget* parent) {

@@ -634,9 +634,8 @@ void OpenParkLayoutWindow(QWidget* parent, const std::function<void()>& drawPict
 
 void OpenParkImportWindow(QWidget* parent) {
   // Import and Cancel only hide the window: its boxes, years and folder are there at the next opening.
-  static QPointer<ParkImportWindow> window;
-  if (!window) window = new ParkImportWindow(parent);
-  window->exec();
+  static QPointer<ParkImportWindow> kept;
+  ExecKept(kept, parent, [](QWidget* owner) { return new ParkImportWindow(owner); }, [](ParkImportWindow&) {});
 }
 
 }  // namespace halvar::ui::maintenance

@@ -213,8 +213,7 @@ void PhraseWindow::ShowSaveAs() { saveAs_->show(); }
 bool PhraseWindow::SaveAsShown() const { return !saveAs_->isHidden(); }
 
 bool PhraseWindow::SaveAs(const QString& name) {
-  bool exists = false;
-  const std::string refusal = editor_.SaveAsRefusal(Cp(name), &exists);
+  const std::string refusal = editor_.SaveAsRefusal(Cp(name));
   if (platform::Trim(Cp(name)).empty()) {
     QApplication::beep();
     return false;
@@ -223,9 +222,7 @@ bool PhraseWindow::SaveAs(const QString& name) {
     platform::ShowMessage(refusal, refusal);
     return false;
   }
-  std::string file = platform::Trim(Cp(name));
-  if (!file.ends_with(".BBp")) file += ".BBp";
-  if (exists && !Ask("Replace the play-by-play file " + file + "?")) return false;
+  // A file of that name is written over without a question.
   std::string message;
   saveAs_->hide();
   if (!editor_.SaveAs(Cp(name), &message)) {

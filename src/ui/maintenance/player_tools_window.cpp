@@ -125,11 +125,9 @@ void PlayerToolsWindow::SetDraftTools(bool releaseAll, bool deleteAll) {
 
 bool PlayerToolsWindow::RunDraftTools() {
   const hm::DraftToolOptions o{release_->isChecked(), deleteTeams_->isChecked()};
-  if (const std::string why = hm::DraftToolsRefusal(o); !why.empty()) {
-    Tell(why);
-    return false;
-  }
   if (!AskStop("Execute Draft Tools?")) return false;
+  // With nothing ticked the question is the whole run: the window hides, nothing changed.
+  if (!hm::DraftToolsRefusal(o).empty()) return true;
   const hm::ResetOutcome out = hm::RunDraftTools(o, std::time(nullptr));
   if (!out.done) platform::ShowMessage(out.message, "Warning!");
   return out.done;
@@ -144,11 +142,8 @@ void PlayerToolsWindow::SetAvailability(const hm::AvailabilityOptions& o) {
 
 bool PlayerToolsWindow::RunAvailability() {
   const hm::AvailabilityOptions o{active_->isChecked(), allYear_->isChecked(), inactive_->isChecked(), lineups_->isChecked()};
-  if (const std::string why = hm::AvailabilityRefusal(o); !why.empty()) {
-    Tell(why);
-    return false;
-  }
   if (!AskStop("Execute Player Availability Tools?")) return false;
+  if (!hm::AvailabilityRefusal(o).empty()) return true;
   const hm::ResetOutcome out = hm::RunAvailabilityTools(o, std::time(nullptr));
   if (!out.done) platform::ShowMessage(out.message, "Warning!");
   return out.done;

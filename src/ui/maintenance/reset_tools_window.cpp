@@ -21,6 +21,7 @@
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "ui/maintenance/player_tools_window.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::maintenance {
@@ -220,10 +221,11 @@ QString ResetToolsWindow::RosterCaption() const { return rosters_->text(); }
 
 void OpenResetToolsWindow(QWidget* parent) {
   // Kept for the run: the availability, draft and photo-name boxes, the year and the photo type stay as left.
-  static QPointer<ResetToolsWindow> window;
-  if (!window) window = new ResetToolsWindow(parent);
-  window->Activate();
-  window->exec();
+  // Kept by the main window, so the league hub's opening is the same one.
+  static QPointer<ResetToolsWindow> kept;
+  ResetToolsWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new ResetToolsWindow(owner); });
+  window.Activate();
+  window.exec();
 }
 
 }  // namespace halvar::ui::maintenance
