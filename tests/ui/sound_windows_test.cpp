@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -146,6 +147,56 @@ TEST_F(SoundWindowsTest, TheCustomEffectsWindowSavesItsSlotsCutToThirtyCharacter
   window.ClickSlot(2, 1, true);
   window.Fill();  // unsaved edits are dropped
   EXPECT_EQ(window.Grid()->item(1, 1)->text().toStdString(), "my-own-bat.wav");
+}
+
+// Both windows are built once for the run and only hidden; each showing
+// reads the setup again or empties the boxes, as the window's own rule says.
+TEST_F(SoundWindowsTest, TheEffectsAndTranslationWindowsAreKeptAndRefreshedAtEachShowing) {
+  QWidget owner;
+  const auto onModal = [](auto act) {
+    QTimer::singleShot(100, [act] { act(QApplication::activeModalWidget()); });
+  };
+  const auto button = [](QWidget* w, const char* text) {
+    for (auto* b : w->findChildren<QPushButton*>())
+      if (b->text() == text) return b;
+    return static_cast<QPushButton*>(nullptr);
+  };
+  QPointer<SoundEffectsWindow> effects[2];
+  onModal([&](QWidget* w) {
+    effects[0] = dynamic_cast<SoundEffectsWindow*>(w);
+    if (!effects[0]) return;
+    effects[0]->Grid()->item(0, 1)->setText("unsaved.wav");
+    button(w, "&Cancel")->click();
+  });
+  ShowSoundEffectsWindow(&owner);
+  onModal([&](QWidget* w) {
+    effects[1] = dynamic_cast<SoundEffectsWindow*>(w);
+    if (effects[1]) button(w, "&Cancel")->click();
+  });
+  ShowSoundEffectsWindow(&owner);
+  ASSERT_TRUE(effects[0]);
+  EXPECT_EQ(effects[0].data(), effects[1].data());
+  EXPECT_TRUE(effects[0]->Grid()->item(0, 1)->text().isEmpty()) << "the cancelled edit is gone";
+
+  QPointer<TranslationEditorWindow> editor[2];
+  bool emptied = false;
+  onModal([&](QWidget* w) {
+    editor[0] = dynamic_cast<TranslationEditorWindow*>(w);
+    if (!editor[0]) return;
+    editor[0]->NameBox()->setText("Worcester");
+    button(w, "Exit")->click();
+  });
+  ShowTranslationEditor(&owner, false);
+  onModal([&](QWidget* w) {
+    editor[1] = dynamic_cast<TranslationEditorWindow*>(w);
+    if (!editor[1]) return;
+    emptied = editor[1]->NameBox()->text().isEmpty() && !editor[1]->SaveButton()->isEnabled();
+    button(w, "Exit")->click();
+  });
+  ShowTranslationEditor(&owner, false);
+  ASSERT_TRUE(editor[0]);
+  EXPECT_EQ(editor[0].data(), editor[1].data());
+  EXPECT_TRUE(emptied) << "each showing starts with empty boxes and the buttons off";
 }
 
 // Every made sound decodes, has its length and is not silent.

@@ -23,6 +23,7 @@
 #include "ui/report/report_window.h"
 #include "season/box/report_text.h"
 #include "season/saves/saved_game.h"
+#include "ui/platform/kept_window.h"
 
 namespace halvar::ui {
 
@@ -170,8 +171,9 @@ void FilmListWindow::OpenFilm(const std::string& fileName) {
 }
 
 void OpenGameFilms(QWidget* parent) {
-  FilmListWindow list(parent);
-  list.exec();
+  // The list and its viewer are built once for the run and only hidden.
+  static QPointer<FilmListWindow> kept;
+  KeptWindow(kept, parent, [](QWidget* owner) { return new FilmListWindow(owner); }).exec();
 }
 
 // --- highlights ---
@@ -269,8 +271,9 @@ bool OpenHighlights(QWidget* parent) {
     return false;
   }
   game::StartHighlightPackage();
-  HighlightsWindow window(parent);
-  window.exec();
+  // "E&xit" only hides the window; each showing counts the highlights again.
+  static QPointer<HighlightsWindow> kept;
+  KeptWindow(kept, parent, [](QWidget* owner) { return new HighlightsWindow(owner); }).exec();
   return true;
 }
 
