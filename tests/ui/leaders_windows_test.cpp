@@ -796,6 +796,11 @@ TEST_F(LeadersWindowsTest, WhatIfListsTheRealLineBesideTheProjection) {
   ASSERT_GT(window.Shown().rows.size(), 100u);
   EXPECT_GT(window.Shown().rows.size(), regulars);
   EXPECT_EQ(window.Shown().rows[0].size(), window.Shown().headings.size());
+  // The columns take their designed twips (15 to a pixel), wider only where a text needs it.
+  auto* cells = window.findChild<QTableWidget*>();
+  ASSERT_NE(cells, nullptr);
+  EXPECT_GE(cells->columnWidth(1), 1800 / 15) << "the name column";
+  EXPECT_GE(cells->columnWidth(13), 385 / 15) << "the blank column between the lines";
   Save(&window, "what-if");
   window.ChooseFilters(1, 1, 0, 0);  // the league's pitchers: the bundled league is one league
   window.Refresh();

@@ -69,6 +69,7 @@ namespace {
 // The window's designed size and the share of the screen's height it opens at.
 constexpr QSize kLeagueReportsDesign{1150, 700};
 constexpr double kLeagueReportsHeightShare = 0.94;
+constexpr int kTwipsPerPixel = 15;
 
 // The grids' fixed cells: white on dark red.
 const QColor kFixedBack(128, 0, 0), kFixedFore(255, 255, 255);
@@ -507,7 +508,11 @@ void WhatIfWindow::ShowGrid() {
       if (col > 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       grid_->setItem(static_cast<int>(r), static_cast<int>(col), item);
     }
+  // The designed twips, wider only where the font in use needs more room.
   grid_->resizeColumnsToContents();
+  for (std::size_t c = 0; c < shown_.columnTwips.size() && c < shown_.headings.size(); ++c)
+    grid_->setColumnWidth(static_cast<int>(c),
+                          std::max(grid_->columnWidth(static_cast<int>(c)), shown_.columnTwips[c] / kTwipsPerPixel));
 }
 
 QuickLeagueReportWindow::QuickLeagueReportWindow(QWidget* parent, rl::LeaderTable table)
