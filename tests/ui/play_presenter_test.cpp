@@ -48,6 +48,7 @@
 #include "ui/gamescreen/marker_view.h"
 #include "ui/gamescreen/play_presenter.h"
 #include "ui/gamescreen/screen_painter.h"
+#include "ui/report/report_window.h"
 
 namespace halvar::ui {
 namespace {
@@ -651,6 +652,18 @@ TEST_F(PlaysOnScreen, TheFilmViewerAndTheHighlightsWindow) {
   auto films = reopened(OpenGameFilms, static_cast<FilmListWindow*>(nullptr));
   ASSERT_TRUE(films);
   EXPECT_EQ(films->Files()->count(), 1);
+  // A box score's play opens that same viewer, on its entry and without export.
+  QPointer<FilmViewerWindow> boxViewer;
+  bool onPlay = false;
+  QTimer::singleShot(100, [&] {
+    boxViewer = dynamic_cast<FilmViewerWindow*>(QApplication::activeModalWidget());
+    if (!boxViewer) return;
+    onPlay = boxViewer->Scroll()->value() == 5 && !boxViewer->ExportButton()->isEnabled();
+    boxViewer->hide();
+  });
+  OpenBoxFilm(&owner, name, 5);
+  EXPECT_EQ(boxViewer.data(), films->Viewer());
+  EXPECT_TRUE(onPlay);
   auto kept = reopened(OpenHighlights, static_cast<HighlightsWindow*>(nullptr));
   ASSERT_TRUE(kept);
   EXPECT_EQ(kept->Scroll()->value(), 1) << "each showing starts again at the first highlight";

@@ -170,11 +170,16 @@ void FilmListWindow::OpenFilm(const std::string& fileName) {
   viewer_->exec();
 }
 
-void OpenGameFilms(QWidget* parent) {
-  // The list and its viewer are built once for the run and only hidden.
+namespace {
+// The list and its viewer are built once for the run and only hidden; a box
+// score's play opens the same viewer.
+FilmListWindow& KeptFilmList(QWidget* parent) {
   static QPointer<FilmListWindow> kept;
-  KeptWindow(kept, parent, [](QWidget* owner) { return new FilmListWindow(owner); }).exec();
+  return KeptWindow(kept, parent, [](QWidget* owner) { return new FilmListWindow(owner); });
 }
+}  // namespace
+
+void OpenGameFilms(QWidget* parent) { KeptFilmList(parent).exec(); }
 
 // --- highlights ---
 
@@ -283,7 +288,7 @@ void OpenBoxFilm(QWidget* parent, const std::string& film, int play) {
   auto loaded = game::LoadGameFilm(folder, film);
   if (loaded.EntryCount() == 0) return;
   game::Films().FilmViewPosition = play;
-  FilmViewerWindow viewer(parent);
+  FilmViewerWindow& viewer = *KeptFilmList(parent).Viewer();
   viewer.SetFilm(std::move(loaded), false);
   viewer.exec();
 }
