@@ -51,6 +51,7 @@
 #include "season/box/box_file.h"
 #include "support/game_fixture.h"
 #include "support/test_dialogs.h"
+#include "ui/editors/modify_player_window.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/play_presenter.h"
 #include "ui/gamescreen/plate_music_window.h"
@@ -377,6 +378,32 @@ TEST_F(SoundWindowsTest, ThePlateMusicWindowAssignsRemovesAndMarksTheBoo) {
   window.BooCheck()->setChecked(true);
   window.Exit();
   EXPECT_EQ(player.Get(records::player::BooOnTheRoad), 1);
+
+  // Through its opener the window is built once and only hidden by Exit; the
+  // next opening shows it for the player asked for, with his own boo tick.
+  auto& other = league::TeamLoader().GamePlayers[1][2];
+  other.Set(records::player::FirstName, "Ty");
+  other.Set(records::player::LastName, "Ruffing");
+  other.Set(records::player::BooMark, std::uint8_t{99});  // marked already: his own 0 stands
+  other.Set(records::player::BooOnTheRoad, std::uint8_t{0});
+  QWidget owner;
+  QPointer<PlateMusicWindow> seen[2];
+  QString title;
+  bool tick = true;
+  for (int k = 0; k < 2; ++k) {
+    QTimer::singleShot(100, [&, k] {
+      seen[k] = dynamic_cast<PlateMusicWindow*>(QApplication::activeModalWidget());
+      if (!seen[k]) return;
+      title = seen[k]->windowTitle();
+      tick = seen[k]->BooCheck()->isChecked();
+      seen[k]->Exit();
+    });
+    editors::OpenPlateMusic(&owner, k == 0 ? player : other);
+  }
+  ASSERT_TRUE(seen[0]);
+  EXPECT_EQ(seen[0].data(), seen[1].data());
+  EXPECT_EQ(title.toStdString(), "Ty Ruffing Plate Music");
+  EXPECT_FALSE(tick);
 }
 
 // A watched computer game with the real players and voice, the narrator
