@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <array>
 #include <optional>
 #include <string>
@@ -714,6 +716,41 @@ TEST_F(LeadersWindowsTest, LeagueReportsReopenAfterExitOnTheChoicesLeft) {
   LeagueReportsWindow window(nullptr, table_);
   EXPECT_EQ(window.findChild<QComboBox*>("ReportList")->currentText(), "Batting");
   EXPECT_EQ(window.findChild<QComboBox*>("Zlist")->currentText(), "Real Stats");
+}
+
+// Through its opener the window is built once: "E&xit" hides it and the next
+// opening is the same window on the choices left; the close box unloads it.
+TEST_F(LeadersWindowsTest, LeagueReportsOpenerKeepsTheWindowUntilItsCloseBox) {
+  QWidget owner;
+  QPointer<LeagueReportsWindow> seen[3];
+  QString report[3];
+  const auto open = [&](int k, const std::function<void(LeagueReportsWindow&)>& act) {
+    QTimer::singleShot(100, [&, k, act] {
+      seen[k] = dynamic_cast<LeagueReportsWindow*>(QApplication::activeModalWidget());
+      if (!seen[k]) return;
+      report[k] = seen[k]->findChild<QComboBox*>("ReportList")->currentText();
+      act(*seen[k]);
+    });
+    OpenLeagueReports(&owner);
+  };
+  open(0, [](LeagueReportsWindow& w) {
+    w.ChooseReport(LeagueReportsWindow::kPitching);
+    ButtonOf(w, "E&xit")->click();
+  });
+  QPointer<LeagueReportsWindow> first = seen[0];
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first->isVisible());
+  bool same = false;
+  open(1, [&](LeagueReportsWindow& w) {
+    same = &w == first.data();
+    w.close();
+  });
+  EXPECT_TRUE(same) << "the second opening is the first window";
+  EXPECT_EQ(report[1], "Pitching");
+  EXPECT_FALSE(first) << "the close box unloaded it";
+  open(2, [](LeagueReportsWindow& w) { ButtonOf(w, "E&xit")->click(); });
+  EXPECT_TRUE(seen[2]);
+  EXPECT_EQ(report[2], "Batting");
 }
 
 // Refresh reads the league again: a day played since the window opened is in its report.

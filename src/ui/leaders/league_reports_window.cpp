@@ -169,16 +169,14 @@ LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
   connect(cells_, &QTableWidget::cellClicked, this, [this](int r, int c) {
     if (r == 0) SortBy(c);
   });
-  const std::pair<QComboBox*, int> kept[] = {
-      {teams_, keptChoices.teams}, {report_, keptChoices.report}, {set_, keptChoices.set}, {season_, keptChoices.season}};
-  for (const auto& [box, index] : kept)
-    if (index >= 0 && index < box->count()) box->setCurrentIndex(index);
+  RestoreChoices();
   for (QComboBox* box : {report_, set_, season_, teams_})
     connect(box, &QComboBox::currentIndexChanged, this, [this](int) { Refresh(); });
   connect(view, &QPushButton::clicked, this, [this] { ViewReport(); });
   connect(exit, &QPushButton::clicked, this, [this] {
     keptChoices = {teams_->currentIndex(), report_->currentIndex(), set_->currentIndex(), season_->currentIndex()};
     league::SaveGameSetup();
+    leftByExit_ = true;
     accept();
   });
   // The close box unloads the window: the next opening starts on the first entries.
@@ -194,6 +192,24 @@ LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
   Refresh();
   // 0.94 of the screen's height, as wide as the design's proportions make it.
   SizeToScreenShare(this, kLeagueReportsDesign, kLeagueReportsHeightShare);
+}
+
+void LeagueReportsWindow::RestoreChoices() {
+  const std::pair<QComboBox*, int> kept[] = {
+      {teams_, keptChoices.teams}, {report_, keptChoices.report}, {set_, keptChoices.set}, {season_, keptChoices.season}};
+  for (const auto& [box, index] : kept)
+    if (index >= 0 && index < box->count()) {
+      const QSignalBlocker hold(box);
+      box->setCurrentIndex(index);
+    }
+}
+
+void LeagueReportsWindow::Activate(rl::LeaderTable table) {
+  leftByExit_ = false;
+  table_ = std::move(table);
+  playoff_ = rl::LoadPlayoffLines();
+  RestoreChoices();
+  Refresh();
 }
 
 void LeagueReportsWindow::RefreshFromFiles() {
@@ -655,7 +671,11 @@ void ShowCurrentInjuries(QWidget*) {
 }
 
 void OpenLeagueReports(QWidget* parent) {
-  OpenOverLeaderTable<LeagueReportsWindow>(parent, "League Reports");
+  // "E&xit" only hides the window; its close box unloads it, and the next
+  // opening starts on the first entries.
+  static QPointer<LeagueReportsWindow> kept;
+  OpenKeptOverLeaderTable(parent, "League Reports", kept);
+  if (kept && !kept->isVisible() && !kept->LeftByExit()) delete kept.data();
 }
 
 void OpenWhatIf(QWidget* parent) {

@@ -27,6 +27,10 @@ class LeagueReportsWindow : public QDialog {
  public:
   LeagueReportsWindow(QWidget* parent, reports::leaders::LeaderTable table);
   enum Report { kBatting, kPitching, kFielding };
+  // A later showing of the kept window: the table read afresh, the four lists
+  // on the choices last left (by "E&xit" or the quick report), the grid rebuilt.
+  void Activate(reports::leaders::LeaderTable table);
+  bool LeftByExit() const { return leftByExit_; }
   void ChooseReport(int report);
   // 1 "Real Stats", 2 "Replay Stats".
   void ChooseSet(int set);
@@ -54,7 +58,9 @@ class LeagueReportsWindow : public QDialog {
   void Refresh();
   void ShowGrid();
   void FitColumns();
+  void RestoreChoices();
   reports::leaders::LeaderTable table_;
+  bool leftByExit_ = false;
   std::vector<records::PlayoffStatsRecord> playoff_;
   reports::leaders::LeagueStatisticsGrid grid_;
   QComboBox* report_;
