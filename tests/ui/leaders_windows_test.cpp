@@ -870,6 +870,47 @@ TEST_F(LeadersWindowsTest, WhatIfListsTheRealLineBesideTheProjection) {
   EXPECT_EQ(window.Shown().rows, shownRows);
 }
 
+// Through its opener the what-if window is built once: the next opening after
+// "E&xit" is the same window, its grid kept and its filters on their defaults;
+// the close box unloads it.
+TEST_F(LeadersWindowsTest, WhatIfOpenerKeepsTheWindowUntilItsCloseBox) {
+  QWidget owner;
+  QPointer<WhatIfWindow> first;
+  std::size_t rows = 0;
+  bool same = false, kept = false;
+  const auto open = [&](const std::function<void(WhatIfWindow&)>& act) {
+    QTimer::singleShot(100, [act] {
+      if (auto* w = dynamic_cast<WhatIfWindow*>(QApplication::activeModalWidget())) act(*w);
+    });
+    OpenWhatIf(&owner);
+  };
+  open([&](WhatIfWindow& w) {
+    first = &w;
+    w.ChooseFilters(1, 2, 0, 0);
+    w.Refresh();
+    rows = w.Shown().rows.size();
+    ButtonOf(w, "E&xit")->click();
+  });
+  ASSERT_TRUE(first);
+  ASSERT_GT(rows, 0u);
+  open([&](WhatIfWindow& w) {
+    same = &w == first.data();
+    QStringList texts;
+    for (auto* box : w.findChildren<QComboBox*>()) texts << box->currentText();
+    kept = w.Shown().rows.size() == rows && texts.contains("All Teams") && texts.contains("400 AB");
+    w.close();
+  });
+  EXPECT_TRUE(same);
+  EXPECT_TRUE(kept) << "the grid stays, the team and minimum lists start on their defaults";
+  EXPECT_FALSE(first) << "the close box unloaded it";
+  std::size_t fresh = 1;
+  open([&](WhatIfWindow& w) {
+    fresh = w.Shown().rows.size();
+    w.close();
+  });
+  EXPECT_EQ(fresh, 0u);
+}
+
 // Exit keeps the report kind, the other season's choice and the grid for the
 // next opening, while the filters start on their first entries again; the
 // close box leaves nothing.

@@ -346,10 +346,7 @@ WhatIfWindow::WhatIfWindow(QWidget* parent, rl::LeaderTable table) : QDialog(par
   kind_ = new QComboBox;
   kind_->addItems({"Batting", "Pitching"});
   park_ = new QComboBox;
-  for (const league::NamedPark& park : league::NamedParksInOrder()) {
-    parks_.push_back(park.park);
-    park_->addItem(ToQt(park.name));
-  }
+  FillParks();
   otherSeason_ = new QCheckBox("Use Below Year/League");
   year_ = new QComboBox;
   year_->setObjectName("YearList");
@@ -444,6 +441,7 @@ WhatIfWindow::WhatIfWindow(QWidget* parent, rl::LeaderTable table) : QDialog(par
   connect(exit, &QPushButton::clicked, this, [this] {
     keptWhatIf = {true,  kind_->currentIndex(), year_->currentIndex(), league_->currentIndex(), otherSeason_->isChecked(),
                   league::LeagueFolderPath(), shown_};
+    leftByExit_ = true;
     accept();
   });
   connect(this, &QDialog::rejected, this, [] { keptWhatIf = {}; });
@@ -453,6 +451,28 @@ WhatIfWindow::WhatIfWindow(QWidget* parent, rl::LeaderTable table) : QDialog(par
     if (r == 0) SortBy(column);
   });
   OpenFitted(this, {1200, 700});
+}
+
+void WhatIfWindow::FillParks() {
+  const QSignalBlocker hold(park_);
+  park_->clear();
+  parks_.clear();
+  for (const league::NamedPark& park : league::NamedParksInOrder()) {
+    parks_.push_back(park.park);
+    park_->addItem(ToQt(park.name));
+  }
+}
+
+void WhatIfWindow::Activate(rl::LeaderTable table) {
+  leftByExit_ = false;
+  table_ = std::move(table);
+  FillParks();
+  ResetLists();
+  // A grid of another league is not shown over this one.
+  if (keptWhatIf.leagueFolder != league::LeagueFolderPath()) {
+    shown_ = {};
+    ShowGrid();
+  }
 }
 
 void WhatIfWindow::SortBy(int column) {
@@ -679,7 +699,10 @@ void OpenLeagueReports(QWidget* parent) {
 }
 
 void OpenWhatIf(QWidget* parent) {
-  OpenOverLeaderTable<WhatIfWindow>(parent, "What If");
+  // "E&xit" only hides the window; its close box unloads it.
+  static QPointer<WhatIfWindow> kept;
+  OpenKeptOverLeaderTable(parent, "What If", kept);
+  if (kept && !kept->isVisible() && !kept->LeftByExit()) delete kept.data();
 }
 
 }  // namespace halvar::ui::leaders
