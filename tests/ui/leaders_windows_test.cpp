@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <array>
 #include <optional>
 #include <string>
@@ -716,6 +718,41 @@ TEST_F(LeadersWindowsTest, LeagueReportsReopenAfterExitOnTheChoicesLeft) {
   EXPECT_EQ(window.findChild<QComboBox*>("Zlist")->currentText(), "Real Stats");
 }
 
+// Through its opener the window is built once: "E&xit" hides it and the next
+// opening is the same window on the choices left; the close box unloads it.
+TEST_F(LeadersWindowsTest, LeagueReportsOpenerKeepsTheWindowUntilItsCloseBox) {
+  QWidget owner;
+  QPointer<LeagueReportsWindow> seen[3];
+  QString report[3];
+  const auto open = [&](int k, const std::function<void(LeagueReportsWindow&)>& act) {
+    QTimer::singleShot(100, [&, k, act] {
+      seen[k] = dynamic_cast<LeagueReportsWindow*>(QApplication::activeModalWidget());
+      if (!seen[k]) return;
+      report[k] = seen[k]->findChild<QComboBox*>("ReportList")->currentText();
+      act(*seen[k]);
+    });
+    OpenLeagueReports(&owner);
+  };
+  open(0, [](LeagueReportsWindow& w) {
+    w.ChooseReport(LeagueReportsWindow::kPitching);
+    ButtonOf(w, "E&xit")->click();
+  });
+  QPointer<LeagueReportsWindow> first = seen[0];
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first->isVisible());
+  bool same = false;
+  open(1, [&](LeagueReportsWindow& w) {
+    same = &w == first.data();
+    w.close();
+  });
+  EXPECT_TRUE(same) << "the second opening is the first window";
+  EXPECT_EQ(report[1], "Pitching");
+  EXPECT_FALSE(first) << "the close box unloaded it";
+  open(2, [](LeagueReportsWindow& w) { ButtonOf(w, "E&xit")->click(); });
+  EXPECT_TRUE(seen[2]);
+  EXPECT_EQ(report[2], "Batting");
+}
+
 // Refresh reads the league again: a day played since the window opened is in its report.
 TEST_F(LeadersWindowsTest, LeagueReportsRefreshReadsTheLeagueAgain) {
   LeagueReportsWindow window(nullptr, table_);
@@ -796,6 +833,11 @@ TEST_F(LeadersWindowsTest, WhatIfListsTheRealLineBesideTheProjection) {
   ASSERT_GT(window.Shown().rows.size(), 100u);
   EXPECT_GT(window.Shown().rows.size(), regulars);
   EXPECT_EQ(window.Shown().rows[0].size(), window.Shown().headings.size());
+  // The columns take their designed twips (15 to a pixel), wider only where a text needs it.
+  auto* cells = window.findChild<QTableWidget*>();
+  ASSERT_NE(cells, nullptr);
+  EXPECT_GE(cells->columnWidth(1), 1800 / 15) << "the name column";
+  EXPECT_GE(cells->columnWidth(13), 385 / 15) << "the blank column between the lines";
   Save(&window, "what-if");
   window.ChooseFilters(1, 1, 0, 0);  // the league's pitchers: the bundled league is one league
   window.Refresh();
@@ -826,6 +868,47 @@ TEST_F(LeadersWindowsTest, WhatIfListsTheRealLineBesideTheProjection) {
   EXPECT_TRUE(texts.contains("All Teams"));
   EXPECT_TRUE(texts.contains("400 AB"));
   EXPECT_EQ(window.Shown().rows, shownRows);
+}
+
+// Through its opener the what-if window is built once: the next opening after
+// "E&xit" is the same window, its grid kept and its filters on their defaults;
+// the close box unloads it.
+TEST_F(LeadersWindowsTest, WhatIfOpenerKeepsTheWindowUntilItsCloseBox) {
+  QWidget owner;
+  QPointer<WhatIfWindow> first;
+  std::size_t rows = 0;
+  bool same = false, kept = false;
+  const auto open = [&](const std::function<void(WhatIfWindow&)>& act) {
+    QTimer::singleShot(100, [act] {
+      if (auto* w = dynamic_cast<WhatIfWindow*>(QApplication::activeModalWidget())) act(*w);
+    });
+    OpenWhatIf(&owner);
+  };
+  open([&](WhatIfWindow& w) {
+    first = &w;
+    w.ChooseFilters(1, 2, 0, 0);
+    w.Refresh();
+    rows = w.Shown().rows.size();
+    ButtonOf(w, "E&xit")->click();
+  });
+  ASSERT_TRUE(first);
+  ASSERT_GT(rows, 0u);
+  open([&](WhatIfWindow& w) {
+    same = &w == first.data();
+    QStringList texts;
+    for (auto* box : w.findChildren<QComboBox*>()) texts << box->currentText();
+    kept = w.Shown().rows.size() == rows && texts.contains("All Teams") && texts.contains("400 AB");
+    w.close();
+  });
+  EXPECT_TRUE(same);
+  EXPECT_TRUE(kept) << "the grid stays, the team and minimum lists start on their defaults";
+  EXPECT_FALSE(first) << "the close box unloaded it";
+  std::size_t fresh = 1;
+  open([&](WhatIfWindow& w) {
+    fresh = w.Shown().rows.size();
+    w.close();
+  });
+  EXPECT_EQ(fresh, 0u);
 }
 
 // Exit keeps the report kind, the other season's choice and the grid for the

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -22,6 +23,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "devtools/game_commands.h"
@@ -46,6 +48,7 @@
 #include "ui/gamescreen/marker_view.h"
 #include "ui/gamescreen/play_presenter.h"
 #include "ui/gamescreen/screen_painter.h"
+#include "ui/report/report_window.h"
 
 namespace halvar::ui {
 namespace {
@@ -626,6 +629,44 @@ TEST_F(PlaysOnScreen, TheFilmViewerAndTheHighlightsWindow) {
   highlights.Scroll()->setValue(3);
   EXPECT_EQ(highlights.Header(2)->text().left(12), "Inning:  11 ");
   Save(highlights, "highlights-short-last-1927.png");
+  highlights.hide();
+
+  // Through their menu openers both windows are built once and only hidden:
+  // a second opening is the same window, refreshed at its showing.
+  QWidget owner;
+  const auto reopened = [&owner](auto open, auto kind) {
+    using Window = std::remove_pointer_t<decltype(kind)>;
+    QPointer<Window> seen[2];
+    for (QPointer<Window>& at : seen) {
+      QTimer::singleShot(100, [&at] {
+        at = dynamic_cast<Window*>(QApplication::activeModalWidget());
+        if (at) at->hide();
+      });
+      open(&owner);
+    }
+    EXPECT_TRUE(seen[0]);
+    EXPECT_EQ(seen[0].data(), seen[1].data());
+    EXPECT_TRUE(seen[1] && !seen[1]->isVisible());
+    return seen[1];
+  };
+  auto films = reopened(OpenGameFilms, static_cast<FilmListWindow*>(nullptr));
+  ASSERT_TRUE(films);
+  EXPECT_EQ(films->Files()->count(), 1);
+  // A box score's play opens that same viewer, on its entry and without export.
+  QPointer<FilmViewerWindow> boxViewer;
+  bool onPlay = false;
+  QTimer::singleShot(100, [&] {
+    boxViewer = dynamic_cast<FilmViewerWindow*>(QApplication::activeModalWidget());
+    if (!boxViewer) return;
+    onPlay = boxViewer->Scroll()->value() == 5 && !boxViewer->ExportButton()->isEnabled();
+    boxViewer->hide();
+  });
+  OpenBoxFilm(&owner, name, 5);
+  EXPECT_EQ(boxViewer.data(), films->Viewer());
+  EXPECT_TRUE(onPlay);
+  auto kept = reopened(OpenHighlights, static_cast<HighlightsWindow*>(nullptr));
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->Scroll()->value(), 1) << "each showing starts again at the first highlight";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -131,15 +132,31 @@ TEST_F(PreferencesWindowTest, OkRoleStoresThePreferencesAndTouchesNoGame) {
   ASSERT_NE(layouts, nullptr);
   ASSERT_TRUE(layouts->isEnabled());
   bool opened = false;
-  QTimer::singleShot(0, [&opened] {
+  QPointer<ColumnWindow> first;
+  QTimer::singleShot(0, [&opened, &first] {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* columns = dynamic_cast<ColumnWindow*>(w); columns && columns->isVisible()) {
         opened = columns->windowTitle() == "Batter/Pitcher Display";
-        columns->accept();
+        first = columns;
+        columns->ColumnLabel(season::PanelRow::Batter, 3)->click();
+        columns->findChild<QPushButton*>("OkCommand")->click();
       }
   });
   layouts->click();
   EXPECT_TRUE(opened);
+  // OK only hides the window: the next opening is the same one, its list hidden again.
+  bool same = false, listHidden = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* columns = dynamic_cast<ColumnWindow*>(w); columns && columns->isVisible()) {
+        same = columns == first.data();
+        listHidden = !columns->List(season::PanelRow::Batter)->isVisible();
+        columns->accept();
+      }
+  });
+  layouts->click();
+  EXPECT_TRUE(same);
+  EXPECT_TRUE(listHidden);
 
   // A list stored by its click changes the setup at once; a check waits for the save.
   List("OpeningScreen")->setCurrentIndex(4);

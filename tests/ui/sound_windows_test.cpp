@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -50,6 +51,7 @@
 #include "season/box/box_file.h"
 #include "support/game_fixture.h"
 #include "support/test_dialogs.h"
+#include "ui/editors/modify_player_window.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/play_presenter.h"
 #include "ui/gamescreen/plate_music_window.h"
@@ -146,6 +148,56 @@ TEST_F(SoundWindowsTest, TheCustomEffectsWindowSavesItsSlotsCutToThirtyCharacter
   window.ClickSlot(2, 1, true);
   window.Fill();  // unsaved edits are dropped
   EXPECT_EQ(window.Grid()->item(1, 1)->text().toStdString(), "my-own-bat.wav");
+}
+
+// Both windows are built once for the run and only hidden; each showing
+// reads the setup again or empties the boxes, as the window's own rule says.
+TEST_F(SoundWindowsTest, TheEffectsAndTranslationWindowsAreKeptAndRefreshedAtEachShowing) {
+  QWidget owner;
+  const auto onModal = [](auto act) {
+    QTimer::singleShot(100, [act] { act(QApplication::activeModalWidget()); });
+  };
+  const auto button = [](QWidget* w, const char* text) {
+    for (auto* b : w->findChildren<QPushButton*>())
+      if (b->text() == text) return b;
+    return static_cast<QPushButton*>(nullptr);
+  };
+  QPointer<SoundEffectsWindow> effects[2];
+  onModal([&](QWidget* w) {
+    effects[0] = dynamic_cast<SoundEffectsWindow*>(w);
+    if (!effects[0]) return;
+    effects[0]->Grid()->item(0, 1)->setText("unsaved.wav");
+    button(w, "&Cancel")->click();
+  });
+  ShowSoundEffectsWindow(&owner);
+  onModal([&](QWidget* w) {
+    effects[1] = dynamic_cast<SoundEffectsWindow*>(w);
+    if (effects[1]) button(w, "&Cancel")->click();
+  });
+  ShowSoundEffectsWindow(&owner);
+  ASSERT_TRUE(effects[0]);
+  EXPECT_EQ(effects[0].data(), effects[1].data());
+  EXPECT_TRUE(effects[0]->Grid()->item(0, 1)->text().isEmpty()) << "the cancelled edit is gone";
+
+  QPointer<TranslationEditorWindow> editor[2];
+  bool emptied = false;
+  onModal([&](QWidget* w) {
+    editor[0] = dynamic_cast<TranslationEditorWindow*>(w);
+    if (!editor[0]) return;
+    editor[0]->NameBox()->setText("Worcester");
+    button(w, "Exit")->click();
+  });
+  ShowTranslationEditor(&owner, false);
+  onModal([&](QWidget* w) {
+    editor[1] = dynamic_cast<TranslationEditorWindow*>(w);
+    if (!editor[1]) return;
+    emptied = editor[1]->NameBox()->text().isEmpty() && !editor[1]->SaveButton()->isEnabled();
+    button(w, "Exit")->click();
+  });
+  ShowTranslationEditor(&owner, false);
+  ASSERT_TRUE(editor[0]);
+  EXPECT_EQ(editor[0].data(), editor[1].data());
+  EXPECT_TRUE(emptied) << "each showing starts with empty boxes and the buttons off";
 }
 
 // Every made sound decodes, has its length and is not silent.
@@ -326,6 +378,32 @@ TEST_F(SoundWindowsTest, ThePlateMusicWindowAssignsRemovesAndMarksTheBoo) {
   window.BooCheck()->setChecked(true);
   window.Exit();
   EXPECT_EQ(player.Get(records::player::BooOnTheRoad), 1);
+
+  // Through its opener the window is built once and only hidden by Exit; the
+  // next opening shows it for the player asked for, with his own boo tick.
+  auto& other = league::TeamLoader().GamePlayers[1][2];
+  other.Set(records::player::FirstName, "Ty");
+  other.Set(records::player::LastName, "Ruffing");
+  other.Set(records::player::BooMark, std::uint8_t{99});  // marked already: his own 0 stands
+  other.Set(records::player::BooOnTheRoad, std::uint8_t{0});
+  QWidget owner;
+  QPointer<PlateMusicWindow> seen[2];
+  QString title;
+  bool tick = true;
+  for (int k = 0; k < 2; ++k) {
+    QTimer::singleShot(100, [&, k] {
+      seen[k] = dynamic_cast<PlateMusicWindow*>(QApplication::activeModalWidget());
+      if (!seen[k]) return;
+      title = seen[k]->windowTitle();
+      tick = seen[k]->BooCheck()->isChecked();
+      seen[k]->Exit();
+    });
+    editors::OpenPlateMusic(&owner, k == 0 ? player : other);
+  }
+  ASSERT_TRUE(seen[0]);
+  EXPECT_EQ(seen[0].data(), seen[1].data());
+  EXPECT_EQ(title.toStdString(), "Ty Ruffing Plate Music");
+  EXPECT_FALSE(tick);
 }
 
 // A watched computer game with the real players and voice, the narrator

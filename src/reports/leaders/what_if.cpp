@@ -94,6 +94,8 @@ TeamReportGrid WhatIfReport(const LeaderTable& table, const WhatIfChoice& choice
   g.headings = {"", choice.pitching ? "Pitching" : "Batting", "", "       AB", choice.pitching ? "   H" : "    H", "2B", "3B",
                 "HR", " BB", "   K", "  Avg", "  Ob", " Slg", " ", "      AB", "   H", "2B", "3B", "HR", " BB", "   K",
                 "  Avg", "  Ob", choice.pitching ? "  Slg" : " Slg"};
+  g.columnTwips = {450, 1800, 450, 600, 385, 385, 385, 385, 385, 385, 460, 460,
+                   460, 385, 600, 385, 385, 385, 385, 385, 385, 500, 500, 500};
   const auto& clubs = league::League().teams.TeamTable;
   int row = 0;
   for (int e = 1; e <= table.fileCount; ++e) {

@@ -23,6 +23,7 @@
 #include "ui/report/report_window.h"
 #include "season/box/report_text.h"
 #include "season/saves/saved_game.h"
+#include "ui/platform/kept_window.h"
 
 namespace halvar::ui {
 
@@ -169,10 +170,16 @@ void FilmListWindow::OpenFilm(const std::string& fileName) {
   viewer_->exec();
 }
 
-void OpenGameFilms(QWidget* parent) {
-  FilmListWindow list(parent);
-  list.exec();
+namespace {
+// The list and its viewer are built once for the run and only hidden; a box
+// score's play opens the same viewer.
+FilmListWindow& KeptFilmList(QWidget* parent) {
+  static QPointer<FilmListWindow> kept;
+  return KeptWindow(kept, parent, [](QWidget* owner) { return new FilmListWindow(owner); });
 }
+}  // namespace
+
+void OpenGameFilms(QWidget* parent) { KeptFilmList(parent).exec(); }
 
 // --- highlights ---
 
@@ -269,8 +276,9 @@ bool OpenHighlights(QWidget* parent) {
     return false;
   }
   game::StartHighlightPackage();
-  HighlightsWindow window(parent);
-  window.exec();
+  // "E&xit" only hides the window; each showing counts the highlights again.
+  static QPointer<HighlightsWindow> kept;
+  KeptWindow(kept, parent, [](QWidget* owner) { return new HighlightsWindow(owner); }).exec();
   return true;
 }
 
@@ -280,7 +288,7 @@ void OpenBoxFilm(QWidget* parent, const std::string& film, int play) {
   auto loaded = game::LoadGameFilm(folder, film);
   if (loaded.EntryCount() == 0) return;
   game::Films().FilmViewPosition = play;
-  FilmViewerWindow viewer(parent);
+  FilmViewerWindow& viewer = *KeptFilmList(parent).Viewer();
   viewer.SetFilm(std::move(loaded), false);
   viewer.exec();
 }

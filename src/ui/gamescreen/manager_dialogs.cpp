@@ -47,6 +47,7 @@
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "platform/state_reset.h"
 #include "records/game_setup_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
@@ -244,6 +245,13 @@ void DoubleSwitchDialog::Clicked(int slot) {
 
 // --- the quick bullpen ---
 
+namespace {
+// The starters' tick lasts the run, past the game screen its window belongs to.
+bool startersShown = false;
+void ResetStartersShown() { startersShown = false; }
+const platform::StateResetRegistrar kStartersShownReset{"quick bullpen's starters tick", &ResetStartersShown};
+}  // namespace
+
 QuickBullpenDialog::QuickBullpenDialog(QWidget* parent) : QDialog(parent), switchBox_(new DoubleSwitchDialog(this)) {
   setWindowTitle("Quick Bullpen");
   auto* layout = new QVBoxLayout(this);
@@ -336,7 +344,11 @@ QuickBullpenDialog::QuickBullpenDialog(QWidget* parent) : QDialog(parent), switc
   layout->addLayout(lineups, 2);
   connect(moundTrip_, &QPushButton::clicked, this, [this] { MoundTrip(); });
   connect(sitAll_, &QPushButton::clicked, this, [this] { SitAll(); });
-  connect(starters_, &QCheckBox::toggled, this, [this] { Refill(); });
+  starters_->setChecked(startersShown);
+  connect(starters_, &QCheckBox::toggled, this, [this](bool on) {
+    startersShown = on;
+    Refill();
+  });
   connect(viewPlayer_, &QPushButton::clicked, this, [this] { ViewPlayer(); });
   connect(ok, &QPushButton::clicked, this, [this] {
     // The peer learns the bullpen's warm-ups, a "Sit All" among them, when the window closes.

@@ -31,12 +31,8 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 PlateMusicWindow::PlateMusicWindow(records::PlayerRecord& player, QWidget* parent)
-    : QDialog(parent), player_(player) {
-  last_ = platform::Trim(player.Get(pr::LastName));
-  first_ = platform::Trim(player.Get(pr::FirstName));
-  setWindowTitle(Q(first_ + " " + last_ + " Plate Music"));
+    : QDialog(parent) {
   if (RealSoundWanted()) players_ = std::make_unique<MediaPlayers>(this);
-  snd::InitBooMark(player_);
   auto* grid = new QGridLayout(this);
   folder_ = new QLineEdit;
   auto* browse = new QPushButton("Folder...");
@@ -46,10 +42,9 @@ PlateMusicWindow::PlateMusicWindow(records::PlayerRecord& player, QWidget* paren
   files_ = new QListWidget;
   grid->addWidget(files_, 2, 0, 1, 2);
   boo_ = new QCheckBox("Boo On The Road");
-  boo_->setChecked(player_.Get(pr::BooOnTheRoad) == 1);
   grid->addWidget(boo_, 3, 0, 1, 2);
-  auto* assign = new QPushButton(Q("Assign To " + last_));
-  auto* play = new QPushButton(Q("Play " + first_ + " " + last_ + " Plate Music"));
+  auto* assign = assign_ = new QPushButton;
+  auto* play = play_ = new QPushButton;
   auto* stop = new QPushButton("Stop");
   auto* remove = new QPushButton("Delete Plate Music");
   auto* exit = new QPushButton("Exit");
@@ -74,6 +69,18 @@ PlateMusicWindow::PlateMusicWindow(records::PlayerRecord& player, QWidget* paren
   });
   connect(remove, &QPushButton::clicked, this, [this] { DeleteMusic(); });
   connect(exit, &QPushButton::clicked, this, [this] { Exit(); });
+  Activate(player);
+}
+
+void PlateMusicWindow::Activate(records::PlayerRecord& player) {
+  player_ = &player;
+  last_ = platform::Trim(player.Get(pr::LastName));
+  first_ = platform::Trim(player.Get(pr::FirstName));
+  setWindowTitle(Q(first_ + " " + last_ + " Plate Music"));
+  assign_->setText(Q("Assign To " + last_));
+  play_->setText(Q("Play " + first_ + " " + last_ + " Plate Music"));
+  snd::InitBooMark(player);
+  boo_->setChecked(player.Get(pr::BooOnTheRoad) == 1);
   ShowFolder(Q(game::SoundsFolderPath().string()));
 }
 
@@ -103,7 +110,7 @@ bool PlateMusicWindow::DeleteMusic() {
 }
 
 void PlateMusicWindow::Exit() {
-  player_.Set(pr::BooOnTheRoad, static_cast<std::uint8_t>(boo_->isChecked() ? 1 : 0));
+  player_->Set(pr::BooOnTheRoad, static_cast<std::uint8_t>(boo_->isChecked() ? 1 : 0));
   if (players_) players_->Play(kMusicPlayer, "");
   accept();
 }

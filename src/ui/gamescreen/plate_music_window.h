@@ -24,6 +24,8 @@ class PlateMusicWindow : public QDialog {
   // `player` is the record held in a team slot; the boo mark is set in it on Exit.
   PlateMusicWindow(records::PlayerRecord& player, QWidget* parent = nullptr);
   ~PlateMusicWindow() override;
+  // Each showing: the captions and the boo tick of `player`, the sounds folder listed.
+  void Activate(records::PlayerRecord& player);
   void ShowFolder(const QString& folder);
   bool Assign();
   bool DeleteMusic();
@@ -32,11 +34,13 @@ class PlateMusicWindow : public QDialog {
   QCheckBox* BooCheck() const { return boo_; }
 
  private:
-  records::PlayerRecord& player_;
+  records::PlayerRecord* player_ = nullptr;
   std::string last_, first_;
   QLineEdit* folder_ = nullptr;
   QListWidget* files_ = nullptr;
   QCheckBox* boo_ = nullptr;
+  QPushButton* assign_ = nullptr;
+  QPushButton* play_ = nullptr;
   std::unique_ptr<MediaPlayers> players_;
 };
 

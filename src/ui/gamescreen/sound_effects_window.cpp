@@ -22,6 +22,7 @@
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
+#include "ui/platform/kept_window.h"
 
 namespace halvar::ui {
 namespace {
@@ -110,6 +111,12 @@ void SoundEffectsWindow::SplitColumns() {
   grid_->setColumnWidth(1, static_cast<int>(std::lround(0.6 * width)));
 }
 
+// Each showing reads the setup again, so edits a Cancel dropped are gone.
+void SoundEffectsWindow::showEvent(QShowEvent* event) {
+  Fill();
+  QDialog::showEvent(event);
+}
+
 bool SoundEffectsWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == grid_->viewport() && event->type() == QEvent::Resize) SplitColumns();
   return QDialog::eventFilter(watched, event);
@@ -137,8 +144,9 @@ bool SoundEffectsWindow::Save() {
 }
 
 void ShowSoundEffectsWindow(QWidget* parent) {
-  SoundEffectsWindow window(parent);
-  window.exec();
+  // Save and Cancel only hide the window; it is built once for the run.
+  static QPointer<SoundEffectsWindow> kept;
+  KeptWindow(kept, parent, [](QWidget* owner) { return new SoundEffectsWindow(owner); }).exec();
 }
 
 }  // namespace halvar::ui

@@ -11,6 +11,7 @@
 #include "game/sound/translation_editor.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "ui/platform/kept_window.h"
 
 namespace halvar::ui {
 namespace {
@@ -66,6 +67,11 @@ void TranslationEditorWindow::Reset() {
   save_->setEnabled(false);
 }
 
+void TranslationEditorWindow::showEvent(QShowEvent* event) {
+  Reset();
+  QDialog::showEvent(event);
+}
+
 void TranslationEditorWindow::NameChanged() {
   translation_->setText(QString::fromStdString(snd::CurrentPronunciation(snd::Pronunciations(), Text(name_))));
   if (!platform::Trim(Text(name_)).empty()) {
@@ -94,8 +100,9 @@ void TranslationEditorWindow::Save() {
 }
 
 void ShowTranslationEditor(QWidget* parent, bool reloadAfter) {
-  TranslationEditorWindow window(parent);
-  window.exec();
+  // "Exit" only hides the editor; it is built once for the run.
+  static QPointer<TranslationEditorWindow> kept;
+  KeptWindow(kept, parent, [](QWidget* owner) { return new TranslationEditorWindow(owner); }).exec();
   if (reloadAfter) {
     const auto load = snd::LoadPronunciationTable();
     if (!load.message.empty()) platform::ShowMessage(load.message, "Narrator Translation Editor");

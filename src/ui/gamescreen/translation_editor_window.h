@@ -20,6 +20,9 @@ class TranslationEditorWindow : public QDialog {
   QPushButton* SaveButton() const { return save_; }
   QLabel* SavedLabel() const { return saved_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void NameChanged();
   void TranslationChanged();

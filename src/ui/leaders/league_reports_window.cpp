@@ -69,6 +69,7 @@ namespace {
 // The window's designed size and the share of the screen's height it opens at.
 constexpr QSize kLeagueReportsDesign{1150, 700};
 constexpr double kLeagueReportsHeightShare = 0.94;
+constexpr int kTwipsPerPixel = 15;
 
 // The grids' fixed cells: white on dark red.
 const QColor kFixedBack(128, 0, 0), kFixedFore(255, 255, 255);
@@ -168,16 +169,14 @@ LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
   connect(cells_, &QTableWidget::cellClicked, this, [this](int r, int c) {
     if (r == 0) SortBy(c);
   });
-  const std::pair<QComboBox*, int> kept[] = {
-      {teams_, keptChoices.teams}, {report_, keptChoices.report}, {set_, keptChoices.set}, {season_, keptChoices.season}};
-  for (const auto& [box, index] : kept)
-    if (index >= 0 && index < box->count()) box->setCurrentIndex(index);
+  RestoreChoices();
   for (QComboBox* box : {report_, set_, season_, teams_})
     connect(box, &QComboBox::currentIndexChanged, this, [this](int) { Refresh(); });
   connect(view, &QPushButton::clicked, this, [this] { ViewReport(); });
   connect(exit, &QPushButton::clicked, this, [this] {
     keptChoices = {teams_->currentIndex(), report_->currentIndex(), set_->currentIndex(), season_->currentIndex()};
     league::SaveGameSetup();
+    leftByExit_ = true;
     accept();
   });
   // The close box unloads the window: the next opening starts on the first entries.
@@ -193,6 +192,24 @@ LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
   Refresh();
   // 0.94 of the screen's height, as wide as the design's proportions make it.
   SizeToScreenShare(this, kLeagueReportsDesign, kLeagueReportsHeightShare);
+}
+
+void LeagueReportsWindow::RestoreChoices() {
+  const std::pair<QComboBox*, int> kept[] = {
+      {teams_, keptChoices.teams}, {report_, keptChoices.report}, {set_, keptChoices.set}, {season_, keptChoices.season}};
+  for (const auto& [box, index] : kept)
+    if (index >= 0 && index < box->count()) {
+      const QSignalBlocker hold(box);
+      box->setCurrentIndex(index);
+    }
+}
+
+void LeagueReportsWindow::Activate(rl::LeaderTable table) {
+  leftByExit_ = false;
+  table_ = std::move(table);
+  playoff_ = rl::LoadPlayoffLines();
+  RestoreChoices();
+  Refresh();
 }
 
 void LeagueReportsWindow::RefreshFromFiles() {
@@ -329,10 +346,7 @@ WhatIfWindow::WhatIfWindow(QWidget* parent, rl::LeaderTable table) : QDialog(par
   kind_ = new QComboBox;
   kind_->addItems({"Batting", "Pitching"});
   park_ = new QComboBox;
-  for (const league::NamedPark& park : league::NamedParksInOrder()) {
-    parks_.push_back(park.park);
-    park_->addItem(ToQt(park.name));
-  }
+  FillParks();
   otherSeason_ = new QCheckBox("Use Below Year/League");
   year_ = new QComboBox;
   year_->setObjectName("YearList");
@@ -427,6 +441,7 @@ WhatIfWindow::WhatIfWindow(QWidget* parent, rl::LeaderTable table) : QDialog(par
   connect(exit, &QPushButton::clicked, this, [this] {
     keptWhatIf = {true,  kind_->currentIndex(), year_->currentIndex(), league_->currentIndex(), otherSeason_->isChecked(),
                   league::LeagueFolderPath(), shown_};
+    leftByExit_ = true;
     accept();
   });
   connect(this, &QDialog::rejected, this, [] { keptWhatIf = {}; });
@@ -436,6 +451,28 @@ WhatIfWindow::WhatIfWindow(QWidget* parent, rl::LeaderTable table) : QDialog(par
     if (r == 0) SortBy(column);
   });
   OpenFitted(this, {1200, 700});
+}
+
+void WhatIfWindow::FillParks() {
+  const QSignalBlocker hold(park_);
+  park_->clear();
+  parks_.clear();
+  for (const league::NamedPark& park : league::NamedParksInOrder()) {
+    parks_.push_back(park.park);
+    park_->addItem(ToQt(park.name));
+  }
+}
+
+void WhatIfWindow::Activate(rl::LeaderTable table) {
+  leftByExit_ = false;
+  table_ = std::move(table);
+  FillParks();
+  ResetLists();
+  // A grid of another league is not shown over this one.
+  if (keptWhatIf.leagueFolder != league::LeagueFolderPath()) {
+    shown_ = {};
+    ShowGrid();
+  }
 }
 
 void WhatIfWindow::SortBy(int column) {
@@ -507,7 +544,11 @@ void WhatIfWindow::ShowGrid() {
       if (col > 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       grid_->setItem(static_cast<int>(r), static_cast<int>(col), item);
     }
+  // The designed twips, wider only where the font in use needs more room.
   grid_->resizeColumnsToContents();
+  for (std::size_t c = 0; c < shown_.columnTwips.size() && c < shown_.headings.size(); ++c)
+    grid_->setColumnWidth(static_cast<int>(c),
+                          std::max(grid_->columnWidth(static_cast<int>(c)), shown_.columnTwips[c] / kTwipsPerPixel));
 }
 
 QuickLeagueReportWindow::QuickLeagueReportWindow(QWidget* parent, rl::LeaderTable table)
@@ -650,11 +691,18 @@ void ShowCurrentInjuries(QWidget*) {
 }
 
 void OpenLeagueReports(QWidget* parent) {
-  OpenOverLeaderTable<LeagueReportsWindow>(parent, "League Reports");
+  // "E&xit" only hides the window; its close box unloads it, and the next
+  // opening starts on the first entries.
+  static QPointer<LeagueReportsWindow> kept;
+  OpenKeptOverLeaderTable(parent, "League Reports", kept);
+  if (kept && !kept->isVisible() && !kept->LeftByExit()) delete kept.data();
 }
 
 void OpenWhatIf(QWidget* parent) {
-  OpenOverLeaderTable<WhatIfWindow>(parent, "What If");
+  // "E&xit" only hides the window; its close box unloads it.
+  static QPointer<WhatIfWindow> kept;
+  OpenKeptOverLeaderTable(parent, "What If", kept);
+  if (kept && !kept->isVisible() && !kept->LeftByExit()) delete kept.data();
 }
 
 }  // namespace halvar::ui::leaders

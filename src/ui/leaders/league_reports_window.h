@@ -27,6 +27,10 @@ class LeagueReportsWindow : public QDialog {
  public:
   LeagueReportsWindow(QWidget* parent, reports::leaders::LeaderTable table);
   enum Report { kBatting, kPitching, kFielding };
+  // A later showing of the kept window: the table read afresh, the four lists
+  // on the choices last left (by "E&xit" or the quick report), the grid rebuilt.
+  void Activate(reports::leaders::LeaderTable table);
+  bool LeftByExit() const { return leftByExit_; }
   void ChooseReport(int report);
   // 1 "Real Stats", 2 "Replay Stats".
   void ChooseSet(int set);
@@ -54,7 +58,9 @@ class LeagueReportsWindow : public QDialog {
   void Refresh();
   void ShowGrid();
   void FitColumns();
+  void RestoreChoices();
   reports::leaders::LeaderTable table_;
+  bool leftByExit_ = false;
   std::vector<records::PlayoffStatsRecord> playoff_;
   reports::leaders::LeagueStatisticsGrid grid_;
   QComboBox* report_;
@@ -91,6 +97,10 @@ class QuickLeagueReportWindow : public QDialog {
 class WhatIfWindow : public QDialog {
  public:
   WhatIfWindow(QWidget* parent, reports::leaders::LeaderTable table);
+  // A later showing of the kept window: the table read afresh, the parks read
+  // again, the park, filter and print lists on their defaults; the grid stays.
+  void Activate(reports::leaders::LeaderTable table);
+  bool LeftByExit() const { return leftByExit_; }
   void ChoosePark(int park);
   void ChooseKind(bool pitching);
   // The filters by their lists' item numbers (see WhatIfChoice).
@@ -105,11 +115,13 @@ class WhatIfWindow : public QDialog {
 
  private:
   void ShowGrid();
+  void FillParks();
   // The park, filter and print lists on their first entries ("400 AB" for the batting minimum).
   void ResetLists();
   static constexpr int kDefaultBattingMinimum = 9;
   reports::leaders::LeaderTable table_;
   reports::leaders::TeamReportGrid shown_;
+  bool leftByExit_ = false;
   QComboBox* printMax_;
   std::vector<int> parks_;
   QComboBox* kind_;

@@ -1531,8 +1531,11 @@ void MainWindow::ShowAbout() {
 // The windows that folders below this one open, as the program binds them.
 
 void editors::OpenPlateMusic(QWidget* parent, records::PlayerRecord& player) {
-  PlateMusicWindow window(player, parent);
-  window.exec();
+  // Exit only hides the window; each opening shows it for the player asked for.
+  static QPointer<PlateMusicWindow> kept;
+  ExecKept(
+      kept, parent, [&player](QWidget* owner) { return new PlateMusicWindow(player, owner); },
+      [&player](PlateMusicWindow& w) { w.Activate(player); });
 }
 
 bool devtools::OpenDevtoolWindow(halvar::devtools::DevtoolWindow window, QWidget* parent) {

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/platform/kept_window.h"
+
 namespace halvar::ui {
 
 namespace {
@@ -83,8 +85,9 @@ QPushButton* ColumnWindow::ColumnLabel(season::PanelRow row, int column) const {
 QComboBox* ColumnWindow::List(season::PanelRow row) const { return lists_[R(row)]; }
 
 void OpenColumnWindow(QWidget* parent) {
-  ColumnWindow window(parent);
-  window.exec();
+  // OK only hides the window: its labels and lists are built once for the run.
+  static QPointer<ColumnWindow> kept;
+  KeptWindow(kept, parent, [](QWidget* owner) { return new ColumnWindow(owner); }).exec();
 }
 
 }  // namespace halvar::ui

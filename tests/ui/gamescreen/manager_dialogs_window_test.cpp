@@ -181,6 +181,10 @@ TEST_F(ManagerWindowsTest, TheMoundTripAndTheStartersCheck) {
   EXPECT_GT(rows(), without) << "the club's starters not pitching today";
   EXPECT_GT(starterRows(), 0);
   EXPECT_TRUE(dialog.grab().save(Shot("manager-bullpen-starters.png"), "PNG"));
+  {
+    QuickBullpenDialog nextGames;
+    EXPECT_TRUE(nextGames.StarterCheck()->isChecked()) << "the tick lasts the run, past this game's window";
+  }
   dialog.StarterCheck()->click();
   EXPECT_EQ(rows(), without);
 }
