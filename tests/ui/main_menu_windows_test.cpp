@@ -189,6 +189,31 @@ TEST_F(MainMenuWindowsTest, TeamVersusTeamGameLogsListTheClubsGamesAndOpenTheirB
   EXPECT_TRUE(checked);
 }
 
+TEST_F(MainMenuWindowsTest, TeamVersusTeamGameLogsKeepTheirRowsButListTheClubsAfreshAtTheNextOpening) {
+  const auto [visitor, home] = ClubsThatMet();
+  ASSERT_GT(visitor, 0);
+  int rows = 0;
+  TeamVersusTeamWindow* first = nullptr;
+  OnModal<TeamVersusTeamWindow>(
+      [&](TeamVersusTeamWindow& w) {
+        first = &w;
+        w.SelectClubs({visitor, home});
+        w.Refresh();
+        rows = w.Grid()->rowCount();
+        w.accept();
+      },
+      [&] { Command("Reports/Teams/Team vs Team Game Logs")->trigger(); });
+  ASSERT_GE(rows, 1);
+  OnModal<TeamVersusTeamWindow>(
+      [&](TeamVersusTeamWindow& w) {
+        EXPECT_EQ(&w, first) << "hidden at its close, not built again";
+        EXPECT_EQ(w.Grid()->rowCount(), rows) << "the grids keep the last refresh";
+        EXPECT_TRUE(w.TeamList()->selectedItems().isEmpty()) << "the club list is filled again, nothing selected";
+        w.accept();
+      },
+      [&] { Command("Reports/Teams/Team vs Team Game Logs")->trigger(); });
+}
+
 TEST_F(MainMenuWindowsTest, TheTeamVsTeamChartAndTheLeagueGamesPlayed) {
   const auto [visitor, home] = ClubsThatMet();
   ASSERT_GT(visitor, 0);
@@ -360,6 +385,27 @@ TEST_F(MainMenuWindowsTest, TheWebSiteWindowTakesTheProgramTexture) {
       [&] { Command("Reports/League/Create Website")->trigger(); });
   fs::remove(file);
   EXPECT_TRUE(textured);
+}
+
+TEST_F(MainMenuWindowsTest, TheWebSiteWindowKeepsItsChoicesForTheNextOpening) {
+  OnModal<QDialog>(
+      [&](QDialog& d) {
+        d.findChild<QCheckBox*>("RecordsCheck")->setChecked(false);
+        d.findChild<QComboBox*>("GameList")->setCurrentIndex(2);
+        d.reject();
+      },
+      [&] { Command("Reports/League/Create Website")->trigger(); });
+  bool records = true;
+  int games = -1;
+  OnModal<QDialog>(
+      [&](QDialog& d) {
+        records = d.findChild<QCheckBox*>("RecordsCheck")->isChecked();
+        games = d.findChild<QComboBox*>("GameList")->currentIndex();
+        d.reject();
+      },
+      [&] { Command("Reports/League/Create Website")->trigger(); });
+  EXPECT_FALSE(records) << "hidden by Cancel, not built again";
+  EXPECT_EQ(games, 2);
 }
 
 TEST_F(MainMenuWindowsTest, ABoxScoresHeaderHoldsItsHeadlineAndATeamReportItsClub) {

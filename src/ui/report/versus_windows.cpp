@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -30,6 +31,7 @@
 #include "season/box/stored_game.h"
 #include "season/box/versus.h"
 #include "ui/platform/column_shares.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/screen_fit.h"
 
@@ -164,6 +166,18 @@ TeamVersusTeamWindow::TeamVersusTeamWindow(QWidget* parent, int ownClub, std::pa
   connect(games_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { ShowRowBox(row + 1); });
   FillLists();
   OpenFitted(this, {1150, 640});
+}
+
+void TeamVersusTeamWindow::Activate(int ownClub, std::pair<int, int> gameClubs) {
+  ownClub_ = ownClub;
+  gameClubs_ = gameClubs;
+  FillLists();
+}
+
+void OpenTeamVersusTeam(QWidget* parent, int ownClub, std::pair<int, int> gameClubs) {
+  static QPointer<TeamVersusTeamWindow> kept;
+  ExecKept(kept, parent, [&](QWidget* owner) { return new TeamVersusTeamWindow(owner, ownClub, gameClubs); },
+           [&](TeamVersusTeamWindow& w) { w.Activate(ownClub, gameClubs); });
 }
 
 void TeamVersusTeamWindow::FillLists() {
