@@ -231,6 +231,9 @@ TEST_F(MainMenuWindowsTest, TheTeamVsTeamChartAndTheLeagueGamesPlayed) {
           for (int c = 1; c < grid->columnCount(); ++c)
             if (r != c && !grid->item(r, c)->text().isEmpty()) ++met;
         EXPECT_GE(met, 2) << "the clubs that met show their series";
+        // The table's twips at 15 to a pixel, not the texts' widths.
+        EXPECT_EQ(grid->columnWidth(0), 1800 / 15);
+        EXPECT_EQ(grid->columnWidth(1), 650 / 15);
         SaveWindowPicture(w, "team-vs-team-chart.png");
         EXPECT_TRUE(ReportShownBy([&] { w.ViewPrint(); }).startsWith("Team Vs Team Report"));
         w.accept();

@@ -265,6 +265,11 @@ TeamVsTeamChartWindow::TeamVsTeamChartWindow(QWidget* parent) : QDialog(parent) 
   grid_->horizontalHeader()->setVisible(false);
   grid_->horizontalHeader()->setStretchLastSection(false);
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
+  // The table's twips were laid for a proportional face, whose blanks are narrow:
+  // in it the abbreviations after their three blanks fit their columns.
+  grid_->setFont(QFont());
+  grid_->setWordWrap(false);
+  grid_->setTextElideMode(Qt::ElideNone);
   page->addWidget(grid_, 1);
   auto* buttons = new QHBoxLayout;
   auto* viewPrint = new QPushButton("View/Print", this);
@@ -292,7 +297,6 @@ void TeamVsTeamChartWindow::Build() {
   grid_->clear();
   grid_->setRowCount(static_cast<int>(table.cells.size()));
   grid_->setColumnCount(table.cells.empty() ? 0 : static_cast<int>(table.cells.front().size()));
-  const QFontMetrics metrics(grid_->font());
   for (std::size_t r = 0; r < table.cells.size(); ++r)
     for (std::size_t c = 0; c < table.cells[r].size(); ++c) {
       auto* item = new QTableWidgetItem(ToQt(platform::RTrim(table.cells[r][c])));
@@ -304,11 +308,9 @@ void TeamVsTeamChartWindow::Build() {
       if (c > 0) item->setTextAlignment(Qt::AlignCenter);
       grid_->setItem(static_cast<int>(r), static_cast<int>(c), item);
     }
-  // The widths are the table's twips, at 15 to a pixel, never narrower than the text.
-  for (std::size_t c = 0; c < table.widths.size(); ++c) {
-    grid_->resizeColumnToContents(static_cast<int>(c));
-    grid_->setColumnWidth(static_cast<int>(c), std::max(grid_->columnWidth(static_cast<int>(c)), table.widths[c] / 15));
-  }
+  // The widths are the table's twips, at 15 to a pixel, a separator's too.
+  grid_->horizontalHeader()->setMinimumSectionSize(1);
+  for (std::size_t c = 0; c < table.widths.size(); ++c) grid_->setColumnWidth(static_cast<int>(c), table.widths[c] / 15);
 }
 
 void TeamVsTeamChartWindow::ViewPrint() {
