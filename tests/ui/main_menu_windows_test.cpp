@@ -176,8 +176,12 @@ TEST_F(MainMenuWindowsTest, TeamVersusTeamGameLogsListTheClubsGamesAndOpenTheirB
                                Share{w.Grid(), 7, 0.99}, Share{w.SumGrid(), 0, 0.18}, Share{w.SumGrid(), 4, 0.08}})
           EXPECT_EQ(s.grid->columnWidth(s.column), std::lround(s.share * s.grid->viewport()->width())) << s.column;
         SaveWindowPicture(w, "team-versus-team.png");
+        const int rows = w.Grid()->rowCount();
         const QString report = ReportShownBy([&] { w.ViewPrint(); });
         EXPECT_TRUE(report.startsWith("Team Wins")) << report.left(60).toStdString();
+        // Back from the report the club lists are filled again: the rows stay, the selection goes.
+        EXPECT_EQ(w.Grid()->rowCount(), rows);
+        EXPECT_TRUE(w.TeamList()->selectedItems().isEmpty());
         EXPECT_TRUE(report.contains("Season Series"));
         QString title;
         const QString box = ReportShownBy([&] { w.ShowRowBox(1); }, &title);

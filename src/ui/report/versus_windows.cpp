@@ -246,6 +246,16 @@ void TeamVersusTeamWindow::ViewPrint() {
   // The grids as they stand: their headers alone before the first refresh.
   if (report_.empty()) report_ = season::VersusGameLogsReport(season::BuildVersusGameLogs({}, 0, {}, {}, 0));
   ShowReportLines(report_, "TEAM-VERSUS-GAME-LOGS");
+  ActivatedAgain();
+}
+
+void TeamVersusTeamWindow::ActivatedAgain() {
+  // Back from the report window the club lists are filled again; a game's
+  // two clubs are listed at once.
+  FillLists();
+  if (!refreshOnShow_) return;
+  refreshOnShow_ = false;
+  Refresh();
 }
 
 void TeamVersusTeamWindow::ShowRowBox(int row) {
@@ -255,6 +265,7 @@ void TeamVersusTeamWindow::ShowRowBox(int row) {
   }
   if (row < 1 || Z(row) >= boxNames_.size() || boxNames_[Z(row)].empty()) return;
   ShowStoredBoxScore(boxNames_[Z(row)]);
+  ActivatedAgain();
 }
 
 TeamVsTeamChartWindow::TeamVsTeamChartWindow(QWidget* parent) : QDialog(parent) {

@@ -51,6 +51,7 @@ class TeamVersusTeamWindow : public QDialog {
 
  private:
   void FillLists();
+  void ActivatedAgain();
   int ListClub(int row) const;
 
   int ownClub_;
