@@ -1622,9 +1622,7 @@ void GameScreenWindow::EndOfGame() {
     if (session_.BoxProblem().empty()) ShowGameOverReport(game::GameOverPage::BoxScore);
     game::CloseGameOver();
   } else if (showGameOverWindow_) {
-    GameOverWindow over(parentWidget());
-    over.Fill();
-    over.exec();
+    ShowGameOverWindow(parentWidget());
   } else {
     game::sound::SkipFinalScore();
     game::ActivateGameOver();
