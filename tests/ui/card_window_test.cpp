@@ -622,6 +622,9 @@ TEST_F(CardWindowTest, TheGameLogWindowListsSortsAndOpensTheBox) {
   window.ShowPlayer(row);
   QTableWidget* g = window.BattingGrid();
   ASSERT_GT(g->rowCount(), 0);
+  // The columns are the log's twips at 15 to a pixel, whatever the texts: date, a game's figure, the spacer, the average.
+  for (auto [column, twips] : {std::pair{1, 820}, {3, 355}, {13, 200}, {24, 500}})
+    EXPECT_EQ(g->columnWidth(column), twips / 15) << column;
   window.Sort(false, 5);  // hits
   for (int r = 1; r < g->rowCount(); ++r) EXPECT_GE(std::stoi(Cell(g, r - 1, 5)), std::stoi(Cell(g, r, 5)));
   window.Sort(false, 2);  // the opponents, from Z to A

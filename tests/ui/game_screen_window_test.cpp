@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QPointer>
 #include <QTimer>
 
 #include <filesystem>
@@ -335,6 +336,7 @@ TEST_F(WatchedOnScreen, TheGameOverWindowClosesAGameWithoutTheBox) {
   screen.Activate();
   bool seen = false;
   std::string winner;
+  QPointer<GameOverWindow> shown;
   // Looks for the modal window until it is up (a bounded number of ticks).
   QTimer look;
   int ticks = 0;
@@ -347,6 +349,7 @@ TEST_F(WatchedOnScreen, TheGameOverWindowClosesAGameWithoutTheBox) {
     }
     look.stop();
     seen = true;
+    shown = over;
     winner = over->View().winner;
     EXPECT_FALSE(over->EmailFrame()->isEnabled());  // an exhibition
     Save(*over, "game-over-1927.png");
@@ -362,6 +365,10 @@ TEST_F(WatchedOnScreen, TheGameOverWindowClosesAGameWithoutTheBox) {
   EXPECT_EQ(winner.substr(0, 3), "W: ");
   EXPECT_EQ(presenter.shown, 1);
   EXPECT_FALSE(league::Game().GameInProgress);
+  // Exit only hides it: the next game's end shows the same window again.
+  QApplication::processEvents();
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_FALSE(shown->isVisible());
 }
 
 // Mid-game the side's roster window opens from its menu with the opponent's

@@ -177,8 +177,12 @@ TEST_F(MainMenuWindowsTest, TeamVersusTeamGameLogsListTheClubsGamesAndOpenTheirB
                                Share{w.Grid(), 7, 0.99}, Share{w.SumGrid(), 0, 0.18}, Share{w.SumGrid(), 4, 0.08}})
           EXPECT_EQ(s.grid->columnWidth(s.column), std::lround(s.share * s.grid->viewport()->width())) << s.column;
         SaveWindowPicture(w, "team-versus-team.png");
+        const int rows = w.Grid()->rowCount();
         const QString report = ReportShownBy([&] { w.ViewPrint(); });
         EXPECT_TRUE(report.startsWith("Team Wins")) << report.left(60).toStdString();
+        // Back from the report the club lists are filled again: the rows stay, the selection goes.
+        EXPECT_EQ(w.Grid()->rowCount(), rows);
+        EXPECT_TRUE(w.TeamList()->selectedItems().isEmpty());
         EXPECT_TRUE(report.contains("Season Series"));
         QString title;
         const QString box = ReportShownBy([&] { w.ShowRowBox(1); }, &title);
@@ -188,6 +192,31 @@ TEST_F(MainMenuWindowsTest, TeamVersusTeamGameLogsListTheClubsGamesAndOpenTheirB
       },
       [&] { Command("Reports/Teams/Team vs Team Game Logs")->trigger(); });
   EXPECT_TRUE(checked);
+}
+
+TEST_F(MainMenuWindowsTest, TeamVersusTeamGameLogsKeepTheirRowsButListTheClubsAfreshAtTheNextOpening) {
+  const auto [visitor, home] = ClubsThatMet();
+  ASSERT_GT(visitor, 0);
+  int rows = 0;
+  TeamVersusTeamWindow* first = nullptr;
+  OnModal<TeamVersusTeamWindow>(
+      [&](TeamVersusTeamWindow& w) {
+        first = &w;
+        w.SelectClubs({visitor, home});
+        w.Refresh();
+        rows = w.Grid()->rowCount();
+        w.accept();
+      },
+      [&] { Command("Reports/Teams/Team vs Team Game Logs")->trigger(); });
+  ASSERT_GE(rows, 1);
+  OnModal<TeamVersusTeamWindow>(
+      [&](TeamVersusTeamWindow& w) {
+        EXPECT_EQ(&w, first) << "hidden at its close, not built again";
+        EXPECT_EQ(w.Grid()->rowCount(), rows) << "the grids keep the last refresh";
+        EXPECT_TRUE(w.TeamList()->selectedItems().isEmpty()) << "the club list is filled again, nothing selected";
+        w.accept();
+      },
+      [&] { Command("Reports/Teams/Team vs Team Game Logs")->trigger(); });
 }
 
 TEST_F(MainMenuWindowsTest, TheTeamVsTeamChartAndTheLeagueGamesPlayed) {
@@ -207,6 +236,9 @@ TEST_F(MainMenuWindowsTest, TheTeamVsTeamChartAndTheLeagueGamesPlayed) {
           for (int c = 1; c < grid->columnCount(); ++c)
             if (r != c && !grid->item(r, c)->text().isEmpty()) ++met;
         EXPECT_GE(met, 2) << "the clubs that met show their series";
+        // The table's twips at 15 to a pixel, not the texts' widths.
+        EXPECT_EQ(grid->columnWidth(0), 1800 / 15);
+        EXPECT_EQ(grid->columnWidth(1), 650 / 15);
         SaveWindowPicture(w, "team-vs-team-chart.png");
         EXPECT_TRUE(ReportShownBy([&] { w.ViewPrint(); }).startsWith("Team Vs Team Report"));
         w.accept();
@@ -361,6 +393,27 @@ TEST_F(MainMenuWindowsTest, TheWebSiteWindowTakesTheProgramTexture) {
       [&] { Command("Reports/League/Create Website")->trigger(); });
   fs::remove(file);
   EXPECT_TRUE(textured);
+}
+
+TEST_F(MainMenuWindowsTest, TheWebSiteWindowKeepsItsChoicesForTheNextOpening) {
+  OnModal<QDialog>(
+      [&](QDialog& d) {
+        d.findChild<QCheckBox*>("RecordsCheck")->setChecked(false);
+        d.findChild<QComboBox*>("GameList")->setCurrentIndex(2);
+        d.reject();
+      },
+      [&] { Command("Reports/League/Create Website")->trigger(); });
+  bool records = true;
+  int games = -1;
+  OnModal<QDialog>(
+      [&](QDialog& d) {
+        records = d.findChild<QCheckBox*>("RecordsCheck")->isChecked();
+        games = d.findChild<QComboBox*>("GameList")->currentIndex();
+        d.reject();
+      },
+      [&] { Command("Reports/League/Create Website")->trigger(); });
+  EXPECT_FALSE(records) << "hidden by Cancel, not built again";
+  EXPECT_EQ(games, 2);
 }
 
 TEST_F(MainMenuWindowsTest, ABoxScoresHeaderHoldsItsHeadlineAndATeamReportItsClub) {

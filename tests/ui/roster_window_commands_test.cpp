@@ -464,6 +464,32 @@ TEST_F(RosterCommandsTest, TheCsvExportCarriesTheGridWithTheStoredLastNames) {
   EXPECT_EQ(cell.size(), 15u);
 }
 
+// The CSV window is kept for the run: a name typed stays for the next export,
+// whose grid is the new one and whose folder is the league's again.
+TEST_F(RosterCommandsTest, TheCsvWindowKeepsTheNameTypedForTheNextExport) {
+  window->ShowTab("Pitchers");
+  CsvWindow* first = nullptr;
+  EXPECT_TRUE(OnModal<CsvWindow>(
+      [&](CsvWindow& csv) {
+        first = &csv;
+        csv.findChild<QLineEdit*>("FileNameText")->setText("pitchers");
+        csv.reject();
+      },
+      [&] { Choose("ExportRostertoCSVMenu"); }));
+  QString name;
+  int rows = 0;
+  EXPECT_TRUE(OnModal<CsvWindow>(
+      [&](CsvWindow& csv) {
+        EXPECT_EQ(&csv, first);
+        name = csv.findChild<QLineEdit*>("FileNameText")->text();
+        rows = csv.Grid().Rows;
+        csv.reject();
+      },
+      [&] { Choose("ExportStartingPitchersMenu"); }));
+  EXPECT_EQ(name, "pitchers");
+  EXPECT_EQ(rows, window->Starters().grid.RowCount());
+}
+
 // The one-club roster analysis: captioned as the league's, the club's city
 // above its fourteen figures.
 TEST_F(RosterCommandsTest, TheClubsRosterAnalysisShowsItsCityAboveTheFigures) {

@@ -49,6 +49,12 @@ QTableWidget* MakeGrid(QWidget* parent, const char* name) {
   g->setSelectionBehavior(QAbstractItemView::SelectRows);
   g->verticalHeader()->hide();
   g->verticalHeader()->setDefaultSectionSize(18);
+  // The log's widths are its twips, the narrow spacer column's too; a figure
+  // a little wider than its column shows its digits, never an ellipsis.
+  g->horizontalHeader()->setMinimumSectionSize(1);
+  g->setTextElideMode(Qt::ElideNone);
+  g->setWordWrap(false);
+  g->setStyleSheet("QTableView::item { padding: 0px 1px; }");
   return g;
 }
 
@@ -65,7 +71,7 @@ void FillLog(QTableWidget* g, const season::GameLog& log, const QColor& titles) 
   for (int c = 0; c < columns; ++c) {
     const int w = c < static_cast<int>(log.widths.size()) ? log.widths[static_cast<std::size_t>(c)] : 500;
     g->setColumnHidden(c, w == 0);
-    if (w > 0) g->setColumnWidth(c, std::max(26, static_cast<int>(w / kTwipsPerPixel)));
+    if (w > 0) g->setColumnWidth(c, static_cast<int>(w / kTwipsPerPixel));
   }
   for (std::size_t r = 1; r < log.cells.size(); ++r) {
     if (r < log.hidden.size() && log.hidden[r]) continue;
@@ -76,13 +82,6 @@ void FillLog(QTableWidget* g, const season::GameLog& log, const QColor& titles) 
       item->setTextAlignment((c <= 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
       g->setItem(row, c, item);
     }
-  }
-  // The laid widths are the least; a wider text widens its column.
-  for (int c = 0; c < columns; ++c) {
-    if (g->isColumnHidden(c)) continue;
-    const int laid = g->columnWidth(c);
-    g->resizeColumnToContents(c);
-    if (g->columnWidth(c) < laid) g->setColumnWidth(c, laid);
   }
 }
 

@@ -593,7 +593,7 @@ void DraftWindow::ViewPrint() {
 }
 
 void DraftWindow::ExportCsv() {
-  CsvWindow window(this);
+  CsvWindow& window = KeptCsvWindow(this);
   auto& grid = window.Grid();
   const auto cells = d::FreeAgentGrid(list_);
   grid.Resize(static_cast<int>(cells.size()), static_cast<int>(list_.headers.size()));

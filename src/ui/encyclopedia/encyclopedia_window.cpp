@@ -865,10 +865,10 @@ bool EncyclopediaWindow::ViewPrint() {
   return true;
 }
 
-std::unique_ptr<CsvWindow> EncyclopediaWindow::CsvExport() {
+CsvWindow* EncyclopediaWindow::CsvExport() {
   if (model_.tab != enc::BrowserTab::PlayerStats && model_.tab != enc::BrowserTab::TeamStats) return nullptr;
   if (model_.Grids().empty()) return nullptr;
-  auto window = std::make_unique<CsvWindow>(this);
+  CsvWindow* window = &KeptCsvWindow(this);
   window->Grid() = model_.Grids()[0].ToExport();
   return window;
 }

@@ -64,8 +64,8 @@ class EncyclopediaWindow : public QDialog {
   void RunTool(Tool tool);
   // "View/Print": the tab's grid or book as a report, shown; false when nothing was written.
   bool ViewPrint();
-  // "CSV": the statistics tab's grid in the CSV save window (not shown); null on the other tabs.
-  std::unique_ptr<CsvWindow> CsvExport();
+  // "CSV": the statistics tab's grid in the run's CSV save window (not shown); null on the other tabs.
+  CsvWindow* CsvExport();
   // "Clear Filter": the position back to "All" and every filter and minimum box emptied.
   void ClearFilter();
   // A click on the statistics grid's header `column`.

@@ -1,11 +1,13 @@
 // The game-over window over the game-over model.
 #include "ui/gamescreen/game_over_window.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -15,6 +17,7 @@
 #include "reports/report_state.h"
 #include "ui/gamescreen/player_popup_card.h"
 #include "ui/gamescreen/report_dialog.h"
+#include "ui/platform/kept_window.h"
 
 namespace halvar::ui {
 
@@ -123,6 +126,19 @@ GameOverWindow::GameOverWindow(QWidget* parent) : QDialog(parent) {
   layout->addWidget(exit_, 0, Qt::AlignRight);
   // Exit, the close box and Escape all end here.
   connect(this, &QDialog::finished, this, [] { game::CloseGameOver(); });
+}
+
+void GameOverWindow::closeEvent(QCloseEvent* e) {
+  QDialog::closeEvent(e);
+  // Only the frame's close box unloads it: the next game builds it again.
+  if (e->spontaneous()) deleteLater();
+}
+
+void ShowGameOverWindow(QWidget* parent) {
+  static QPointer<GameOverWindow> kept;
+  GameOverWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new GameOverWindow(owner); });
+  window.Fill();
+  window.exec();
 }
 
 QPushButton* GameOverWindow::Button(game::GameOverPage page) const {

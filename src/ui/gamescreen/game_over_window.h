@@ -19,6 +19,11 @@ namespace halvar::ui {
 // reports are shown), opened on `page`; a report file that cannot be written is said.
 void ShowGameOverReport(game::GameOverPage page);
 
+// The game-over window over `parent`, filled from the finished game and shown
+// modally: one for the run, which Exit only hides for the next game and the
+// close box lets go.
+void ShowGameOverWindow(QWidget* parent);
+
 class GameOverWindow : public QDialog {
  public:
   explicit GameOverWindow(QWidget* parent = nullptr);
@@ -36,6 +41,9 @@ class GameOverWindow : public QDialog {
   QPushButton* StatisticianButton() const { return statistician_; }
   QPushButton* ExitButton() const { return exit_; }
   QGroupBox* EmailFrame() const { return emailFrame_; }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   void ShowPicture(QLabel* label, const game::GameOverPicture& picture);

@@ -583,9 +583,8 @@ void GameScreenWindow::BuildMenus() {
   }
   reports->addAction("Team Versus Team Game Logs", this, [this] {
     if (Refused(game::TeamVersusTeamTest())) return;
-    TeamVersusTeamWindow window(this, 0, {game::SideClub(1), game::SideClub(2)});
     session_.IgnoreNextActivate();
-    window.exec();
+    OpenTeamVersusTeam(this, 0, {game::SideClub(1), game::SideClub(2)});
   });
   reports->addAction("Ball Park &Info", this, [this] {
     // Kept for the run: built at the first opening, hidden by "Ok", refilled at each showing.
@@ -1624,9 +1623,7 @@ void GameScreenWindow::EndOfGame() {
     if (session_.BoxProblem().empty()) ShowGameOverReport(game::GameOverPage::BoxScore);
     game::CloseGameOver();
   } else if (showGameOverWindow_) {
-    GameOverWindow over(parentWidget());
-    over.Fill();
-    over.exec();
+    ShowGameOverWindow(parentWidget());
   } else {
     game::sound::SkipFinalScore();
     game::ActivateGameOver();

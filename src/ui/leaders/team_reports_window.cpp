@@ -262,7 +262,7 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
     accept();
   });
   connect(csv, &QPushButton::clicked, this, [this] {
-    CsvWindow window(this);
+    CsvWindow& window = KeptCsvWindow(this);
     window.Grid() = CsvGrid();
     window.exec();
     // The CSV window is no child that keeps the club shown: back here the window is activated afresh.

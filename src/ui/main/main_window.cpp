@@ -641,8 +641,7 @@ void MainWindow::BuildMenus() {
   Add(teamsMenu, "Team Compare", [this] { TeamCompareCommand(); });
   Add(teamsMenu, "Team vs Team Game Logs", [this] {
     // Hidden, not unloaded, by its own button: its grids keep their rows for the next opening.
-    if (!versusLogs_) versusLogs_ = new TeamVersusTeamWindow(this);
-    versusLogs_->exec();
+    OpenTeamVersusTeam(this);
   });
   Add(teamsMenu, "Roster Analysis", [this] { editors::OpenRosterAnalysisWindow(this); });
   QMenu* gamesMenu = reportsMenu->addMenu("Games");
@@ -1346,59 +1345,76 @@ void MainWindow::ResumeGameCommand() {
   gameScreen_->show();
 }
 
-void MainWindow::ShowWebSiteWindow() {
-  QDialog dialog(this);
-  dialog.setWindowTitle("Create Website");
-  SetBackgroundPicture(dialog, league::TexturePicture());
-  auto* layout = new QVBoxLayout(&dialog);
-  auto* frame = new QGroupBox("Reports To Include", &dialog);
-  auto* frameLayout = new QGridLayout(frame);
-  // Every report starts ticked; the choice is the window's for this build.
-  struct Box {
-    const char* caption;
-    const char* name;
-    bool reports::WebSiteChoice::*choice;
-  };
-  static constexpr Box kBoxes[] = {
-      {"Records", "RecordsCheck", &reports::WebSiteChoice::records},
-      {"Batting Leaders", "BattingLeadersCheck", &reports::WebSiteChoice::battingLeaders},
-      {"Pitching Leaders", "PitchingLeadersCheck", &reports::WebSiteChoice::pitchingLeaders},
-      {"Team Comparison Charts", "TeamComparisonChartsCheck", &reports::WebSiteChoice::teamCharts},
-      {"Injury Report", "InjuryReportCheck", &reports::WebSiteChoice::injuryReport},
-      {"All Star Voting", "AllStarVotingCheck", &reports::WebSiteChoice::allStarVoting},
-      {"Team Pages", "TeamPagesCheck", &reports::WebSiteChoice::teamPages},
-      {"Upcoming Games", "SkedCheck", &reports::WebSiteChoice::upcomingGames}};
-  std::vector<std::pair<QCheckBox*, bool reports::WebSiteChoice::*>> ticks;
-  for (const Box& b : kBoxes) {
-    auto* box = new QCheckBox(b.caption, frame);
-    box->setObjectName(b.name);
-    box->setChecked(true);
-    frameLayout->addWidget(box, static_cast<int>(ticks.size()) % 4, static_cast<int>(ticks.size()) / 4);
-    ticks.emplace_back(box, b.choice);
+namespace {
+
+// "Create Website": kept for the run, so the reports ticked and the box-score
+// choice stay as they were left for the next build.
+class WebSiteWindow : public QDialog {
+ public:
+  explicit WebSiteWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName("BBWebsite");
+    setWindowTitle("Create Website");
+    SetBackgroundPicture(*this, league::TexturePicture());
+    auto* layout = new QVBoxLayout(this);
+    auto* frame = new QGroupBox("Reports To Include", this);
+    auto* frameLayout = new QGridLayout(frame);
+    // Every report starts ticked.
+    struct Box {
+      const char* caption;
+      const char* name;
+      bool reports::WebSiteChoice::*choice;
+    };
+    static constexpr Box kBoxes[] = {
+        {"Records", "RecordsCheck", &reports::WebSiteChoice::records},
+        {"Batting Leaders", "BattingLeadersCheck", &reports::WebSiteChoice::battingLeaders},
+        {"Pitching Leaders", "PitchingLeadersCheck", &reports::WebSiteChoice::pitchingLeaders},
+        {"Team Comparison Charts", "TeamComparisonChartsCheck", &reports::WebSiteChoice::teamCharts},
+        {"Injury Report", "InjuryReportCheck", &reports::WebSiteChoice::injuryReport},
+        {"All Star Voting", "AllStarVotingCheck", &reports::WebSiteChoice::allStarVoting},
+        {"Team Pages", "TeamPagesCheck", &reports::WebSiteChoice::teamPages},
+        {"Upcoming Games", "SkedCheck", &reports::WebSiteChoice::upcomingGames}};
+    for (const Box& b : kBoxes) {
+      auto* box = new QCheckBox(b.caption, frame);
+      box->setObjectName(b.name);
+      box->setChecked(true);
+      frameLayout->addWidget(box, static_cast<int>(ticks_.size()) % 4, static_cast<int>(ticks_.size()) / 4);
+      ticks_.emplace_back(box, b.choice);
+    }
+    layout->addWidget(frame);
+    auto* boxRow = new QHBoxLayout;
+    boxRow->addWidget(new QLabel("Boxscores", this));
+    games_ = new QComboBox(this);
+    games_->setObjectName("GameList");
+    for (const auto& choice : reports::BoxScoreChoices()) games_->addItem(ToQt(choice));
+    boxRow->addWidget(games_);
+    layout->addLayout(boxRow);
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* build = buttons->addButton("&Build Website", QDialogButtonBox::AcceptRole);
+    build->setObjectName("BuildCommand");
+    buttons->addButton("&Cancel", QDialogButtonBox::RejectRole);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(build, &QPushButton::clicked, this, [this] {
+      reports::WebSiteChoice choice;
+      for (const auto& [box, field] : ticks_) choice.*field = box->isChecked();
+      choice.boxScores = games_->currentIndex();
+      if (reports::leaders::BuildLeagueWebSite(choice)) accept();
+    });
   }
-  layout->addWidget(frame);
-  auto* boxRow = new QHBoxLayout;
-  boxRow->addWidget(new QLabel("Boxscores", &dialog));
-  auto* games = new QComboBox(&dialog);
-  games->setObjectName("GameList");
-  for (const auto& choice : reports::BoxScoreChoices()) games->addItem(ToQt(choice));
-  boxRow->addWidget(games);
-  layout->addLayout(boxRow);
-  auto* buttons = new QDialogButtonBox(&dialog);
-  QPushButton* build = buttons->addButton("&Build Website", QDialogButtonBox::AcceptRole);
-  build->setObjectName("BuildCommand");
-  buttons->addButton("&Cancel", QDialogButtonBox::RejectRole);
-  layout->addWidget(buttons);
-  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  connect(build, &QPushButton::clicked, &dialog, [&] {
-    reports::WebSiteChoice choice;
-    for (const auto& [box, field] : ticks) choice.*field = box->isChecked();
-    choice.boxScores = games->currentIndex();
-    if (reports::leaders::BuildLeagueWebSite(choice)) dialog.accept();
-  });
+
+ private:
+  std::vector<std::pair<QCheckBox*, bool reports::WebSiteChoice::*>> ticks_;
+  QComboBox* games_;
+};
+
+}  // namespace
+
+void MainWindow::ShowWebSiteWindow() {
   league::LoadGameSetup();
+  // Each showing reads the address book again: the site's league name.
   league::LoadAddressBook();
-  dialog.exec();
+  static QPointer<WebSiteWindow> kept;
+  ExecKept(kept, this, [](QWidget* owner) { return new WebSiteWindow(owner); }, [](WebSiteWindow&) {});
 }
 
 void MainWindow::ExitCommand() {

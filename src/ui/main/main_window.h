@@ -229,7 +229,6 @@ class MainWindow : public QMainWindow, public OpeningPage {
   QWidget* splash_ = nullptr;
   std::unique_ptr<GameScreenWindow> gameScreen_;
   QDialog* playerSearch_ = nullptr;  // Organize > Player Search, kept for the run
-  QDialog* versusLogs_ = nullptr;    // Reports > Teams > "Team vs Team Game Logs", kept for the run
 };
 
 // The pictures of the league's home parks (and the default one), drawn where

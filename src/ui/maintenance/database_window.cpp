@@ -263,7 +263,7 @@ void DatabaseWindow::BuildControls() {
   outer->addLayout(buttons);
   connect(print, &QPushButton::clicked, this, [this] { PrintGrid(); });
   connect(csv, &QPushButton::clicked, this, [this] {
-    CsvWindow window(this);
+    CsvWindow& window = KeptCsvWindow(this);
     window.Grid() = CsvCopy();
     window.SetFolder(ToQt(league::LeagueFolderPath()));
     window.exec();

@@ -293,9 +293,7 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
   void ShowGameOver() override {
     if (unattended_) return;
     hide();
-    GameOverWindow over(parentWidget());
-    over.Fill();
-    over.exec();
+    ShowGameOverWindow(parentWidget());
   }
   void BeforePlay() override {
     if (Shown()) animator_->LayOutBeforePlay();

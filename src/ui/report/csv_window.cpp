@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -16,6 +17,7 @@
 #include "records/game_setup_record.h"
 #include "platform/paths.h"
 #include "reports/report_state.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui {
@@ -63,6 +65,19 @@ CsvWindow::CsvWindow(QWidget* parent) : QDialog(parent) {
     name_->setText(name);
   });
   SetFolder(QString::fromStdString(platform::HostPath(league::LeagueFolderPath()).string()));
+}
+
+void CsvWindow::Activate() {
+  grid_ = reports::ExportGrid{};
+  SetFolder(QString::fromStdString(platform::HostPath(league::LeagueFolderPath()).string()));
+}
+
+CsvWindow& KeptCsvWindow(QWidget* parent) {
+  static QPointer<CsvWindow> kept;
+  const bool fresh = !kept || kept->parentWidget() != OutermostWindow(parent);
+  CsvWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new CsvWindow(owner); });
+  if (!fresh) window.Activate();
+  return window;
 }
 
 void CsvWindow::SetFolder(const QString& folder) {

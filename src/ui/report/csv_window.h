@@ -23,6 +23,9 @@ class CsvWindow : public QDialog {
   void SetFolder(const QString& folder);
   // The Save command: true when the file was written and the window hidden.
   bool Save(const QString& name);
+  // A later showing: the league folder listed again and the grid emptied for
+  // the caller; the name typed and the tick stay as they were left.
+  void Activate();
 
  private:
   void ListFiles();
@@ -34,5 +37,9 @@ class CsvWindow : public QDialog {
   QLineEdit* name_;
   QCheckBox* removeMarks_;
 };
+
+// The one CSV window of the run, built at its first use and only hidden
+// after; callers fill its grid before they show it.
+CsvWindow& KeptCsvWindow(QWidget* parent);
 
 }  // namespace halvar::ui

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -30,6 +31,7 @@
 #include "season/box/stored_game.h"
 #include "season/box/versus.h"
 #include "ui/platform/column_shares.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/screen_fit.h"
 
@@ -166,6 +168,18 @@ TeamVersusTeamWindow::TeamVersusTeamWindow(QWidget* parent, int ownClub, std::pa
   OpenFitted(this, {1150, 640});
 }
 
+void TeamVersusTeamWindow::Activate(int ownClub, std::pair<int, int> gameClubs) {
+  ownClub_ = ownClub;
+  gameClubs_ = gameClubs;
+  FillLists();
+}
+
+void OpenTeamVersusTeam(QWidget* parent, int ownClub, std::pair<int, int> gameClubs) {
+  static QPointer<TeamVersusTeamWindow> kept;
+  ExecKept(kept, parent, [&](QWidget* owner) { return new TeamVersusTeamWindow(owner, ownClub, gameClubs); },
+           [&](TeamVersusTeamWindow& w) { w.Activate(ownClub, gameClubs); });
+}
+
 void TeamVersusTeamWindow::FillLists() {
   listClubs_ = season::TeamsByCity();
   teams_->clear();
@@ -232,6 +246,16 @@ void TeamVersusTeamWindow::ViewPrint() {
   // The grids as they stand: their headers alone before the first refresh.
   if (report_.empty()) report_ = season::VersusGameLogsReport(season::BuildVersusGameLogs({}, 0, {}, {}, 0));
   ShowReportLines(report_, "TEAM-VERSUS-GAME-LOGS");
+  ActivatedAgain();
+}
+
+void TeamVersusTeamWindow::ActivatedAgain() {
+  // Back from the report window the club lists are filled again; a game's
+  // two clubs are listed at once.
+  FillLists();
+  if (!refreshOnShow_) return;
+  refreshOnShow_ = false;
+  Refresh();
 }
 
 void TeamVersusTeamWindow::ShowRowBox(int row) {
@@ -241,6 +265,7 @@ void TeamVersusTeamWindow::ShowRowBox(int row) {
   }
   if (row < 1 || Z(row) >= boxNames_.size() || boxNames_[Z(row)].empty()) return;
   ShowStoredBoxScore(boxNames_[Z(row)]);
+  ActivatedAgain();
 }
 
 TeamVsTeamChartWindow::TeamVsTeamChartWindow(QWidget* parent) : QDialog(parent) {
@@ -251,6 +276,11 @@ TeamVsTeamChartWindow::TeamVsTeamChartWindow(QWidget* parent) : QDialog(parent) 
   grid_->horizontalHeader()->setVisible(false);
   grid_->horizontalHeader()->setStretchLastSection(false);
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
+  // The table's twips were laid for a proportional face, whose blanks are narrow:
+  // in it the abbreviations after their three blanks fit their columns.
+  grid_->setFont(QFont());
+  grid_->setWordWrap(false);
+  grid_->setTextElideMode(Qt::ElideNone);
   page->addWidget(grid_, 1);
   auto* buttons = new QHBoxLayout;
   auto* viewPrint = new QPushButton("View/Print", this);
@@ -278,7 +308,6 @@ void TeamVsTeamChartWindow::Build() {
   grid_->clear();
   grid_->setRowCount(static_cast<int>(table.cells.size()));
   grid_->setColumnCount(table.cells.empty() ? 0 : static_cast<int>(table.cells.front().size()));
-  const QFontMetrics metrics(grid_->font());
   for (std::size_t r = 0; r < table.cells.size(); ++r)
     for (std::size_t c = 0; c < table.cells[r].size(); ++c) {
       auto* item = new QTableWidgetItem(ToQt(platform::RTrim(table.cells[r][c])));
@@ -290,11 +319,9 @@ void TeamVsTeamChartWindow::Build() {
       if (c > 0) item->setTextAlignment(Qt::AlignCenter);
       grid_->setItem(static_cast<int>(r), static_cast<int>(c), item);
     }
-  // The widths are the table's twips, at 15 to a pixel, never narrower than the text.
-  for (std::size_t c = 0; c < table.widths.size(); ++c) {
-    grid_->resizeColumnToContents(static_cast<int>(c));
-    grid_->setColumnWidth(static_cast<int>(c), std::max(grid_->columnWidth(static_cast<int>(c)), table.widths[c] / 15));
-  }
+  // The widths are the table's twips, at 15 to a pixel, a separator's too.
+  grid_->horizontalHeader()->setMinimumSectionSize(1);
+  for (std::size_t c = 0; c < table.widths.size(); ++c) grid_->setColumnWidth(static_cast<int>(c), table.widths[c] / 15);
 }
 
 void TeamVsTeamChartWindow::ViewPrint() {

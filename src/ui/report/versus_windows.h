@@ -34,6 +34,9 @@ class TeamVersusTeamWindow : public QDialog {
   QComboBox* MustIncludeList() const { return mustInclude_; }
   QTableWidget* Grid() const { return games_; }
   QTableWidget* SumGrid() const { return sums_; }
+  // What each showing sets afresh: the club lists, sorted again, with the
+  // opener's clubs selected; the grids keep their rows.
+  void Activate(int ownClub, std::pair<int, int> gameClubs);
   // Selects the listed clubs `clubs` (league team numbers) and no other.
   void SelectClubs(const std::vector<int>& clubs);
   // "Refresh": both grids from the score records read again.
@@ -48,6 +51,7 @@ class TeamVersusTeamWindow : public QDialog {
 
  private:
   void FillLists();
+  void ActivatedAgain();
   int ListClub(int row) const;
 
   int ownClub_;
@@ -61,6 +65,10 @@ class TeamVersusTeamWindow : public QDialog {
   QTableWidget* games_;
   QTableWidget* sums_;
 };
+
+// The one "Team Versus Team Game Logs" window of the run, from any opener:
+// built at its first opening, hidden by its Close button or close box.
+void OpenTeamVersusTeam(QWidget* parent, int ownClub = 0, std::pair<int, int> gameClubs = {0, 0});
 
 class TeamVsTeamChartWindow : public QDialog {
  public:

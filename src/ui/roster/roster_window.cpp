@@ -1095,7 +1095,7 @@ bool RosterWindow::DraftPlayers() {
 
 void RosterWindow::ExportStarters() {
   // The grid exactly as shown, header row and widths included.
-  CsvWindow csv(this);
+  CsvWindow& csv = KeptCsvWindow(this);
   const rosters::DisplayGrid& g = starters_.grid;
   reports::ExportGrid& out = csv.Grid();
   out.Resize(g.RowCount(), g.ColumnCount());

@@ -284,7 +284,7 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   AddCommand(reports, "ExportRostertoCSVMenu", "Export to Roster to CSV ", [this] {
     if (view_.team < 1) return;
     const rosters::GridCells rows = rosters::RosterCsvRows(ShownClub(), GridCells());
-    CsvWindow csv(this);
+    CsvWindow& csv = KeptCsvWindow(this);
     reports::ExportGrid& out = csv.Grid();
     const int columns = rows.empty() ? 0 : static_cast<int>(rows.front().size());
     out.Resize(static_cast<int>(rows.size()), columns);
@@ -307,8 +307,7 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
     // is written first and read again afterwards.
     const bool inGame = InGame();
     if (!inGame && !CommitShownClub()) return;
-    TeamVersusTeamWindow versus(this, team);
-    versus.exec();
+    OpenTeamVersusTeam(this, team);
     if (!inGame) ShowTeam(team);
   });
   AddCommand(reports, "RosterAnalysisMenu", "Roster Analysis", [this] {

@@ -417,7 +417,7 @@ void ScheduleEditorWindow::SimpleScheduleCommand() {
 
 void ScheduleEditorWindow::ExportCsvCommand() {
   // The export window writes the rows: month, day, day or night, visitor, home; no heading row.
-  CsvWindow window(this);
+  CsvWindow& window = KeptCsvWindow(this);
   const auto rows = season::ScheduleCsvRows();
   reports::ExportGrid& grid = window.Grid();
   grid.Resize(static_cast<int>(rows.size()), 5);
