@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
@@ -43,23 +44,30 @@ Checked<T> Refuse(const char* keyword, const std::string& why) {
 
 bool IsSpotCode(int code) { return code >= 0 && code <= kHomePlateSpot; }
 
-// This computer's spot of base code 1 to 4; none for home plate, which the
-// field picture keeps no spot of, or for a picture not painted yet.
+// This computer's spot of base code 1 to 4 (4 home plate); none for a
+// picture not painted yet.
 bool SpotOf(int code, int& x, int& y) {
   const auto& m = engine::TheMarkerGeometry();
-  if (code < 1 || code > 3) return false;
+  if (code < 1 || code > kHomePlateSpot) return false;
   x = m.BaseSpotX[Z(code)];
   y = m.BaseSpotY[Z(code)];
   return x != 0 || y != 0;
 }
 
+// A target travels as the base whose spot has its height, so a slide's end
+// past the bag or a fielder beside it still goes; first and third stand at
+// one height, so of those the base nearer across (after `shift`) is taken,
+// lest a throw to third arrive at first.
 int CodeOf(int left, int top, int shift) {
   if (top == 0) return 0;  // no target on the line
+  int best = 0, bestOff = 0;
   for (int code = 1; code <= kHomePlateSpot; ++code) {
     int x = 0, y = 0;
-    if (SpotOf(code, x, y) && y == top && x + shift == left) return code;
+    if (!SpotOf(code, x, y) || y != top) continue;
+    const int off = std::abs(x + shift - left);
+    if (best == 0 || off < bestOff) best = code, bestOff = off;
   }
-  return 0;
+  return best;
 }
 
 }  // namespace
@@ -149,10 +157,7 @@ Checked<ChanceGridRecord> ReadChanceGrid(const Frame& frame) {
 // --- the engine's state ---------------------------------------------------------------
 
 int BaseSpotCode(int left, int top) { return CodeOf(left, top, 0); }
-int FielderSpotCode(int left, int top) {
-  const int beside = CodeOf(left, top, -engine::kBesideTheBag);
-  return beside != 0 ? beside : CodeOf(left, top, 0);
-}
+int FielderSpotCode(int left, int top) { return CodeOf(left, top, -engine::kBesideTheBag); }
 bool BaseSpotOf(int code, int& x, int& y) { return SpotOf(code, x, y); }
 bool FielderSpotOf(int code, int& x, int& y) {
   if (!SpotOf(code, x, y)) return false;
@@ -176,8 +181,8 @@ QuickPrintRecord QuickPrintOfLine(int line) {
   // The runners' targets by the base each held as the play began, the
   // fielders' by position, and the ball's.
   for (int runner = 1; runner <= 3; ++runner)
-    r.runnerSpot[Z(runner)] = CodeOf(g.LineRunnerX[Z(runner)][L], g.LineRunnerY[Z(runner)][L], 0);
-  r.ballSpot = CodeOf(g.LineBallX[L], g.LineBallY[L], 0);
+    r.runnerSpot[Z(runner)] = BaseSpotCode(g.LineRunnerX[Z(runner)][L], g.LineRunnerY[Z(runner)][L]);
+  r.ballSpot = BaseSpotCode(g.LineBallX[L], g.LineBallY[L]);
   for (int fielder = 1; fielder <= 9; ++fielder)
     r.fielderSpot[Z(fielder)] = FielderSpotCode(g.LineFielderX[Z(fielder)][L], g.LineFielderY[Z(fielder)][L]);
   return r;
@@ -195,8 +200,8 @@ void TakeQuickPrint(const QuickPrintRecord& r) {
   g.LineUmpireSound[L] = r.umpireSound;
   int x = 0, y = 0;
   for (int fielder = 1; fielder <= 9; ++fielder) {
-    if (!SpotOf(r.fielderSpot[Z(fielder)], x, y)) continue;
-    g.LineFielderX[Z(fielder)][L] = x - engine::kBesideTheBag;
+    if (!FielderSpotOf(r.fielderSpot[Z(fielder)], x, y)) continue;
+    g.LineFielderX[Z(fielder)][L] = x;
     g.LineFielderY[Z(fielder)][L] = y;
   }
   for (int runner = 1; runner <= 3; ++runner) {

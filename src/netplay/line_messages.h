@@ -63,10 +63,11 @@ Checked<ChanceGridRecord> ReadChanceGrid(const Frame& frame);
 // --- between the messages and the engine's state ------------------------------------
 
 // The code of a target at (`left`, `top`) on this computer's field picture: the
-// base whose spot it is, 0 for a target that is no base spot or no target.
+// base whose spot stands at its height (of first and third, the nearer across),
+// 0 for a target at no base's height or no target.
 int BaseSpotCode(int left, int top);
-// The same for a fielder's target, beside the bag or on it (a receiver who
-// takes the ball at the bag itself); the client puts him beside its own bag.
+// The same for a fielder's target, nearness taken from beside the bag; the
+// client puts him beside its own bag.
 int FielderSpotCode(int left, int top);
 // The spot of code `code` on this computer's field picture; false for a code
 // that is no base this computer keeps a spot of (the target is then left).

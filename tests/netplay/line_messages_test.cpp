@@ -199,8 +199,8 @@ class LineState : public ::testing::Test {
   void SetUp() override {
     platform::ResetAllState();
     auto& m = engine::TheMarkerGeometry();
-    m.BaseSpotX = {0, 900, 600, 300};
-    m.BaseSpotY = {0, 500, 250, 500};
+    m.BaseSpotX = {0, 900, 600, 300, 600};
+    m.BaseSpotY = {0, 500, 250, 500, 750};
   }
   void TearDown() override { platform::ResetAllState(); }
   // What the other computer makes of the host's line `line`.
@@ -249,7 +249,7 @@ TEST_F(LineState, TargetsTravelAsBaseSpotsAndOthersKeepTheirPlace) {
   g.LineFielderX[6][4] = 600 - 100;
   g.LineFielderY[6][4] = 250;
   g.LineRunnerX[1][4] = 450;
-  g.LineRunnerY[1][4] = 500;
+  g.LineRunnerY[1][4] = 400;
   // The third baseman takes a throw on his bag itself.
   g.LineFielderX[5][4] = 300;
   g.LineFielderY[5][4] = 500;
@@ -257,7 +257,7 @@ TEST_F(LineState, TargetsTravelAsBaseSpotsAndOthersKeepTheirPlace) {
   EXPECT_EQ(carried.ballSpot, 3) << "third, though first stands at the same height";
   EXPECT_EQ(carried.fielderSpot[6], 2);
   EXPECT_EQ(carried.fielderSpot[5], 3) << "on the bag travels as beside it";
-  EXPECT_EQ(carried.runnerSpot[1], 0);
+  EXPECT_EQ(carried.runnerSpot[1], 0) << "at no base's height";
 
   // On the client: the line's fielder and runner targets set by an earlier
   // line stay where no base spot came for them.
@@ -285,6 +285,37 @@ TEST_F(LineState, TargetsTravelAsBaseSpotsAndOthersKeepTheirPlace) {
   EXPECT_EQ(g.LineFielderToBall[4], 0) << "a target is no run after the ball";
 }
 
+// A target travels as the base at its height, the nearer across of first and
+// third, home plate too.
+TEST_F(LineState, ATargetTravelsAsTheBaseAtItsHeight) {
+  const struct {
+    int x, y, ball, fielder;
+    const char* what;
+  } cases[] = {
+      {650, 250, 2, 2, "a slide's end past second"},
+      {600, 750, 4, 4, "home plate"},
+      {800, 750, 4, 4, "the trot past the plate"},
+      {700, 500, 1, 1, "nearer first than third"},
+      {400, 500, 3, 3, "nearer third than first"},
+      {520, 500, 3, 1, "past halfway: the fielder is nearer his spot beside first"},
+      {600, 600, 0, 0, "at no base's height"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(BaseSpotCode(c.x, c.y), c.ball) << c.what;
+    EXPECT_EQ(FielderSpotCode(c.x, c.y), c.fielder) << c.what;
+  }
+  // The client puts a runner who scores on its own plate.
+  auto& g = engine::TheGame();
+  QuickPrintRecord carried;
+  carried.lineCount = 3;
+  carried.runnerSpot[2] = 4;
+  carried.fielderSpot[2] = 4;
+  TakeQuickPrint(carried);
+  EXPECT_EQ(g.LineRunnerX[2][3], 600);
+  EXPECT_EQ(g.LineRunnerY[2][3], 750);
+  EXPECT_EQ(g.LineFielderX[2][3], 500) << "the catcher beside the plate";
+}
+
 // A whole play: what the host's engine holds when it is shown comes into the
 // client's copy, the targets at the client's own picture's bases and those
 // at no base left empty.
@@ -302,8 +333,8 @@ TEST_F(LineState, APlayTakenOnTheClientStandsOnItsOwnPicture) {
   g.LineFielderY[5][2] = 500;
   g.LineFielderX[4][2] = 600 - 100;  // and the second baseman by his on the same line
   g.LineFielderY[4][2] = 250;
-  g.LineRunnerX[0][1] = 450;  // no base
-  g.LineRunnerY[0][1] = 500;
+  g.LineRunnerX[0][1] = 450;  // at no base's height
+  g.LineRunnerY[0][1] = 400;
   g.LineHitSound[1] = 11;
   engine::Finder().FlyDepth = "L++";
   engine::Finder().TimeOfGameHours = 2;

@@ -173,6 +173,9 @@ void RecordBeforePitch() {
   g.ContinuationCode = None;
   g.BasesOccupied = OccupiedBasesText();
   g.BasesBeforePlay = g.BasesOccupied;
+  // A play the result finder does not set up (a balk on a called pickoff, a
+  // wild pitch on a pitchout) sends its runners' pictures by these.
+  for (std::size_t b = 1; b <= 4; ++b) g.RunnersBeforePlay[b] = g.RunnerOnBase[b];
   g.BallsBeforePitch = g.Balls;
   g.StrikesBeforePitch = g.Strikes;
 }

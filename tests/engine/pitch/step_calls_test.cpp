@@ -219,11 +219,15 @@ TEST_F(PitchCallsTest, BeforePitchCopies) {
   PutRunner(3, 5);
   PutRunner(1, 6);
   g.BasesOccupied = "31";  // rebuilt in rising order
+  g.RunnersBeforePlay = {0, 0, 9, 0, 0};  // the last play's, where the finder set up no play since
   g.Balls = 2;
   g.Strikes = 1;
   scripted = {Ball};
   Decide();
   EXPECT_EQ(g.BasesOccupied, "13");
+  EXPECT_EQ(g.RunnersBeforePlay[1], 6);
+  EXPECT_EQ(g.RunnersBeforePlay[2], 0);
+  EXPECT_EQ(g.RunnersBeforePlay[3], 5);
   EXPECT_EQ(g.BasesBeforePlay, "13");
   EXPECT_EQ(g.BallsBeforePitch, 2);
   EXPECT_EQ(g.StrikesBeforePitch, 1);
