@@ -115,11 +115,14 @@ TEST_F(CardDialogsTest, HomeParkChangesOnYesAndClosesOnEitherAnswer) {
   EXPECT_FALSE(d.ChooseLeague(0));
   EXPECT_EQ(p.Get(player::League), 2);
   EXPECT_EQ(d.result(), QDialog::Rejected);
+  EXPECT_EQ(dialogs.questionTitles.back(), dialogs.questions.back()) << "the league's warning is its own title";
   dialogs.answer = true;
   EXPECT_TRUE(d.ChoosePark(0));
   EXPECT_EQ(dialogs.questions.back(), "Warning: Changing real life home parks can significantly impact results! Continue?");
   EXPECT_EQ(p.Get(player::HomePark), 3) << "the first sorted row is Fenway Park";
+  EXPECT_EQ(dialogs.questionTitles.back(), "") << "the park's warning has the program's name as its title";
   EXPECT_TRUE(d.ChooseYear(0));
+  EXPECT_EQ(dialogs.questionTitles.back(), "");
   EXPECT_EQ(p.Get(player::Year), 1876);
   dialogsBound.reset();
 }

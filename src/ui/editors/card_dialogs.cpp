@@ -122,8 +122,9 @@ HomeParkDialog::HomeParkDialog(QWidget* parent, records::PlayerRecord& p) : QDia
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool HomeParkDialog::Confirm(const char* warning) {
-  const bool yes = platform::AskYesNo(warning, warning, false);
+bool HomeParkDialog::Confirm(const char* warning, bool titled) {
+  // Only the league's warning carries its text as its title; the others the program's name.
+  const bool yes = platform::AskYesNo(warning, titled ? warning : "", false);
   // Every answer closes the dialog: one change at most per showing.
   if (yes)
     accept();
@@ -133,20 +134,20 @@ bool HomeParkDialog::Confirm(const char* warning) {
 }
 
 bool HomeParkDialog::ChooseLeague(int row) {
-  if (row < 0 || row >= leagues_->count() || !Confirm(ed::kLeagueWarning)) return false;
+  if (row < 0 || row >= leagues_->count() || !Confirm(ed::kLeagueWarning, true)) return false;
   p_.Set(player::League, row + 1);
   return true;
 }
 
 bool HomeParkDialog::ChoosePark(int row) {
-  if (row < 0 || row >= static_cast<int>(rows_.size()) || !Confirm(ed::kParkWarning)) return false;
+  if (row < 0 || row >= static_cast<int>(rows_.size()) || !Confirm(ed::kParkWarning, false)) return false;
   const int park = rows_[static_cast<std::size_t>(row)].park;
   p_.Set(player::HomePark, park);
   return true;
 }
 
 bool HomeParkDialog::ChooseYear(int row) {
-  if (row < 0 || row >= years_->count() || !Confirm(ed::kYearWarning)) return false;
+  if (row < 0 || row >= years_->count() || !Confirm(ed::kYearWarning, false)) return false;
   p_.Set(player::Year, 1876 + row);
   return true;
 }

@@ -36,7 +36,7 @@ class HomeParkDialog : public QDialog {
   bool ChooseYear(int row);
 
  private:
-  bool Confirm(const char* warning);
+  bool Confirm(const char* warning, bool titled);
   records::PlayerRecord& p_;
   std::vector<rosters::editors::ParkRow> rows_;
   QListWidget* leagues_;
