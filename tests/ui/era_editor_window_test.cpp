@@ -1,5 +1,6 @@
 // The era data window, offscreen: a value typed and saved reaches the era
-// file; Cancel answered No reads the file back; out of bounds is told.
+// file; Cancel answered No reads the file back; the close box asks nothing;
+// out of bounds is told.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -71,23 +72,27 @@ TEST_F(EraEditorWindowTest, ASavedValueIsInTheFileAndCancelNoReadsItBack) {
   EXPECT_NE(before, 87.3);
 }
 
-TEST_F(EraEditorWindowTest, EscapeAsksLikeCancelAndNoReadsTheFileBack) {
+TEST_F(EraEditorWindowTest, CloseBoxAndEscapeAskNothingAndLeaveTheTableAsTyped) {
   const double before = Walks();
-  EraEditorWindow w;
-  w.ChooseSeason(1927, 2);
-  w.show();
-  QApplication::processEvents();
-  w.Box(kWalks)->setText("12.5");
-  dialogs.useDefault = false;
-  dialogs.answer = false;
-  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-  QApplication::sendEvent(w.Box(kWalks), &escape);
-  QApplication::processEvents();
-  ASSERT_FALSE(dialogs.questions.empty());
-  EXPECT_EQ(dialogs.questions.back(), "Save changes?");
-  EXPECT_EQ(dialogs.irreversibleQuestions.back(), "Save changes?") << "asked with the stop sign";
-  EXPECT_FALSE(w.isVisible());
-  EXPECT_DOUBLE_EQ(Walks(), before) << "the table holds its file's values again";
+  for (const bool escape : {false, true}) {
+    EraEditorWindow w;
+    w.ChooseSeason(1927, 2);
+    w.show();
+    QApplication::processEvents();
+    w.Box(kWalks)->setText(escape ? "12.5" : "13.5");
+    if (escape) {
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(w.Box(kWalks), &key);
+    } else {
+      w.close();
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogs.questions.empty()) << "closed without a question";
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_DOUBLE_EQ(Walks(), escape ? 12.5 : 13.5) << "the typed value stays in the table for the run";
+  }
+  league::LoadEraTable();
+  EXPECT_DOUBLE_EQ(Walks(), before) << "the file kept its value";
 }
 
 // A name typed into the box changes the season's record at once, while the

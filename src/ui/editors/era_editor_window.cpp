@@ -1,6 +1,5 @@
 #include "ui/editors/era_editor_window.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -139,7 +138,6 @@ void EraEditorWindow::DisplayLeague() {
 }
 
 bool EraEditorWindow::Finish(bool save) {
-  finished_ = true;
   bool written = false;
   if (save)
     written = league::SaveEraTable();
@@ -155,16 +153,6 @@ bool EraEditorWindow::SaveCommand() {
 }
 
 bool EraEditorWindow::CancelCommand() { return Finish(platform::AskYesNoIrreversible("Save changes?", "Save changes?", false)); }
-
-void EraEditorWindow::closeEvent(QCloseEvent* event) {
-  // The close box and Escape ask too: the table in memory is never left unlike its file.
-  if (!finished_) Finish(platform::AskYesNoIrreversible("Save changes?", "Save changes?", false));
-  event->accept();
-}
-
-void EraEditorWindow::reject() {
-  if (!finished_) Finish(platform::AskYesNoIrreversible("Save changes?", "Save changes?", false));
-}
 
 void OpenEraEditor(QWidget* parent) {
   if (!platform::AskYesNoIrreversible(
