@@ -407,12 +407,18 @@ TEST_F(BoxWindowsTest, TheRecapReportsWindowWritesItsFile) {
   EXPECT_EQ(again.FileType()->currentIndex(), 1);
 }
 
-TEST_F(BoxWindowsTest, TheCardPrinterToPdfAndToPictures) {
-  ASSERT_TRUE(engine::LoadGameClub(1, 1));
+// Club 1 loaded into team slot 1, and its players' places in roster order.
+std::vector<int> ClubOneLoaded() {
   std::vector<int> order;
+  if (!engine::LoadGameClub(1, 1)) return order;
   const auto& players = league::TeamLoader().GamePlayers[1];
   for (int p = 1; p <= 100; ++p)
     if (players[static_cast<std::size_t>(p)].Get(records::player::TeamNumber) == 1) order.push_back(p);
+  return order;
+}
+
+TEST_F(BoxWindowsTest, TheCardPrinterToPdfAndToPictures) {
+  const std::vector<int> order = ClubOneLoaded();
   ASSERT_GE(order.size(), 11u);
   card::CardPrinterWindow window(nullptr, 1, 1, order);
   window.show();
@@ -453,11 +459,7 @@ TEST_F(BoxWindowsTest, TheCardPrinterToPdfAndToPictures) {
 // it, and the next opening shows the same window with the players of that
 // moment, none selected, the real set chosen and the stored size.
 TEST_F(BoxWindowsTest, TheCardPrinterIsKeptAndEachOpeningStartsItAfresh) {
-  ASSERT_TRUE(engine::LoadGameClub(1, 1));
-  std::vector<int> order;
-  const auto& players = league::TeamLoader().GamePlayers[1];
-  for (int p = 1; p <= 100; ++p)
-    if (players[static_cast<std::size_t>(p)].Get(records::player::TeamNumber) == 1) order.push_back(p);
+  const std::vector<int> order = ClubOneLoaded();
   ASSERT_GE(order.size(), 5u);
   QWidget roster;
   struct Seen {
