@@ -473,10 +473,10 @@ TEST_F(BoxWindowsTest, TheCardPrinterIsKeptAndEachOpeningStartsItAfresh) {
       auto* w = dynamic_cast<card::CardPrinterWindow*>(QApplication::activeModalWidget());
       if (!w) return;
       seen = {w, w->Players()->count(), static_cast<int>(w->Players()->selectedItems().size()),
-              w->StatisticSet()->currentIndex(), w->Size() == rosters::card::CardSize::Small};
+              w->findChild<QComboBox*>("Zlist")->currentIndex(), w->Size() == rosters::card::CardSize::Small};
       if (change) {
         w->SelectAll();
-        w->StatisticSet()->setCurrentIndex(1);
+        w->findChild<QComboBox*>("Zlist")->setCurrentIndex(1);
         w->findChildren<QRadioButton*>().back()->click();  // the small size, stored at once
       }
       for (auto* b : w->findChildren<QPushButton*>())

@@ -174,6 +174,7 @@ CardPrinterWindow::CardPrinterWindow(QWidget* parent, int slot, int team, std::v
   auto* frame = new QGroupBox("Card Preferences", this);
   auto* prefs = new QVBoxLayout(frame);
   set_ = new QComboBox(frame);
+  set_->setObjectName("Zlist");
   prefs->addWidget(set_);
   large_ = new QRadioButton(rc::kLargeCardCaption, frame);
   small_ = new QRadioButton(rc::kSmallCardCaption, frame);

@@ -59,7 +59,6 @@ class CardPrinterWindow : public QDialog {
   // Each later showing: the list, the heading and the statistic set afresh.
   void Activate(int slot, int team, std::vector<int> order);
   QListWidget* Players() const { return list_; }
-  QComboBox* StatisticSet() const { return set_; }
   void SelectAll();
   void Unselect();
   void Invert();

@@ -1046,8 +1046,7 @@ bool RosterWindow::PlayerPhotos() {
   if (view_.team < 1) return false;
   // The main window's next activation leaves its opening page as it is.
   reports::Viewer().SkipNewsRefresh = 1;
-  ui::editors::PlayerPhotosWindow window(this, view_.slot, view_.team);
-  window.exec();
+  ui::editors::OpenPlayerPhotos(this, view_.slot, view_.team);
   Redraw();
   return true;
 }
