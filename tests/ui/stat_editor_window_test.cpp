@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -366,25 +367,43 @@ TEST_F(StatEditorWindowTest, PlayerEditorMakesARealLineAndCancelLeavesTheRecord)
   EXPECT_EQ(First().bytes, before.bytes);
 }
 
-// The attribute lists and the adjustment percentage keep the last choice
-// when the editor is opened again, on another player too; the presets follow the player.
+// The editor is kept for the run: Cancel hides it, and the next opening
+// (through the roster's opener, on another player too) shows the same window,
+// its attribute lists and adjustment percentage as left, the boxes the new player's.
 TEST_F(StatEditorWindowTest, PlayerEditorKeepsTheAttributeChoicesForTheNextOpening) {
   ASSERT_GE(places.size(), 2u);
-  {
-    PlayerStatEditorWindow w(nullptr, 1, club, places[0], 1);
+  QWidget roster;
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  std::vector<QString> titles;
+  auto open = [&](int place, const std::function<void(PlayerStatEditorWindow&)>& look) {
+    PlayerStatEditorWindow* seen = nullptr;
+    QTimer::singleShot(0, [&] {
+      seen = dynamic_cast<PlayerStatEditorWindow*>(QApplication::activeModalWidget());
+      if (!seen) return;
+      titles.push_back(seen->windowTitle());
+      look(*seen);
+      EXPECT_TRUE(seen->CancelEdits());
+    });
+    OpenPlayerStatEditor(&roster, 1, club, place, 1);
+    return seen;
+  };
+  PlayerStatEditorWindow* first = open(places[0], [](PlayerStatEditorWindow& w) {
     w.List("BattingAttributeList1")->setCurrentIndex(5);
     w.List("PitchingAttributeList2")->setCurrentIndex(0);
     w.findChild<QLineEdit*>("ProjectionText")->setText("25");
-    dialogs.useDefault = false;
-    dialogs.answer = true;
-    EXPECT_TRUE(w.CancelEdits());
-  }
-  PlayerStatEditorWindow next(nullptr, 1, club, places[1], 1);
-  EXPECT_EQ(next.List("BattingAttributeList1")->currentText(), "Average++");
-  EXPECT_EQ(next.List("PitchingAttributeList2")->currentText(), "Average---");
-  EXPECT_EQ(next.List("BattingAttributeList2")->currentText(), "Average");
-  EXPECT_EQ(next.findChild<QLineEdit*>("ProjectionText")->text(), "25");
-  EXPECT_EQ(next.List("BattingAttributeList1")->count(), 7);
+  });
+  ASSERT_NE(first, nullptr);
+  PlayerStatEditorWindow* next = open(places[1], [](PlayerStatEditorWindow& w) {
+    EXPECT_EQ(w.List("BattingAttributeList1")->currentText(), "Average++");
+    EXPECT_EQ(w.List("PitchingAttributeList2")->currentText(), "Average---");
+    EXPECT_EQ(w.List("BattingAttributeList2")->currentText(), "Average");
+    EXPECT_EQ(w.findChild<QLineEdit*>("ProjectionText")->text(), "25");
+    EXPECT_EQ(w.List("BattingAttributeList1")->count(), 7);
+  });
+  EXPECT_EQ(next, first) << "the same window, only hidden between openings";
+  ASSERT_EQ(titles.size(), 2u);
+  EXPECT_NE(titles[0], titles[1]) << "the second player shown";
 }
 
 TEST_F(StatEditorWindowTest, PlayerEditorTabRunsFromCancelThroughBattingThenPitching) {
