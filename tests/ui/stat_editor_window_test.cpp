@@ -487,25 +487,40 @@ TEST_F(StatEditorWindowTest, ModifyPlayerKeepsThePhotoListForTheNextOpening) {
   QImage picture(60, 80, QImage::Format_RGB32);
   picture.fill(QColor(90, 40, 160));
   ASSERT_TRUE(picture.save(QString::fromStdString((folder / "keptface.jpg").string())));
-  {
-    ModifyPlayerWindow first(nullptr, 1, club, places.front(), true);
+  // The roster's opener twice: one window, hidden by Cancel between openings.
+  QWidget roster;
+  std::vector<ModifyPlayerWindow*> seen;
+  auto open = [&](const std::function<void(ModifyPlayerWindow&)>& look) {
+    QTimer::singleShot(0, [&] {
+      auto* w = dynamic_cast<ModifyPlayerWindow*>(QApplication::activeModalWidget());
+      seen.push_back(w);
+      if (!w) return;
+      look(*w);
+      w->findChild<QPushButton*>("CancelCommand")->click();
+    });
+    OpenModifyPlayer(&roster, 1, club, places.front());
+  };
+  open([&](ModifyPlayerWindow& first) {
     auto* view = first.findChild<QPushButton*>("ViewAvailablePhotosCommand");
     EXPECT_FALSE(first.ImageList()->isEnabled());
     view->click();
     EXPECT_TRUE(view->isHidden());
     ASSERT_EQ(first.ImageList()->count(), 1);
-  }
-  {
-    ModifyPlayerWindow alone(nullptr, 1, club, places.front(), false);
-    EXPECT_FALSE(alone.ImageList()->isEnabled());
-    EXPECT_TRUE(alone.findChild<QPushButton*>("ViewAvailablePhotosCommand")->isHidden());
-  }
-  ModifyPlayerWindow again(nullptr, 1, club, places.front(), true);
-  EXPECT_TRUE(again.findChild<QPushButton*>("ViewAvailablePhotosCommand")->isHidden());
-  EXPECT_TRUE(again.ImageList()->isEnabled());
-  ASSERT_EQ(again.ImageList()->count(), 1);
-  EXPECT_EQ(again.ImageList()->item(0)->text(), "keptface.jpg");
-  EXPECT_TRUE(again.PickPhoto("keptface.jpg"));
+    // An opening without the roster window browses nothing, that time only.
+    first.Activate(1, club, places.front(), false);
+    EXPECT_FALSE(first.ImageList()->isEnabled());
+    EXPECT_TRUE(first.findChild<QPushButton*>("ViewAvailablePhotosCommand")->isHidden());
+  });
+  open([](ModifyPlayerWindow& again) {
+    EXPECT_TRUE(again.findChild<QPushButton*>("ViewAvailablePhotosCommand")->isHidden());
+    EXPECT_TRUE(again.ImageList()->isEnabled());
+    ASSERT_EQ(again.ImageList()->count(), 1);
+    EXPECT_EQ(again.ImageList()->item(0)->text(), "keptface.jpg");
+    EXPECT_TRUE(again.PickPhoto("keptface.jpg"));
+  });
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_NE(seen[0], nullptr);
+  EXPECT_EQ(seen[1], seen[0]) << "the same window, only hidden between openings";
 }
 
 TEST_F(StatEditorWindowTest, ModifyPlayerRefusesALongNameAndWritesNothing) {
