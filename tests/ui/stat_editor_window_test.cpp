@@ -272,25 +272,58 @@ TEST_F(StatEditorWindowTest, PitchingShowsTheRealIntentionalWalksSplitAnew) {
   }
 }
 
-// Saved on a position, the fielding editor opens on it again; its close box
-// forgets it, and the next opening starts with no position.
+// The fielding editor through the roster's opener (after the real-or-replay
+// chooser): saved on a position, the same window opens on it again; its close
+// box unloads it, and the next opening starts anew with no position.
 TEST_F(StatEditorWindowTest, FieldingOpensAgainOnThePositionItWasSavedOn) {
-  StatEditorWindow* w = Open(rosters::editors::FieldingEditorKind());
-  ASSERT_TRUE(w->ChooseView(4));
-  ASSERT_TRUE(w->SaveCommand() != nullptr);
-  w->SaveCommand()->click();
-  EXPECT_FALSE(w->isVisible());
-  w = Open(rosters::editors::FieldingEditorKind());
-  EXPECT_EQ(w->View(), 4);
-  EXPECT_EQ(w->Grid()->columnCount(), 9) << "second base: Range and Pivot";
-  EXPECT_EQ(w->Grid()->horizontalHeaderItem(8)->text(), "Pivot");
-  EXPECT_EQ(w->findChild<QLabel*>("FIELDINGLabel")->text(), "Second Base");
-  EXPECT_EQ(w->findChild<QComboBox*>("Option")->currentText(), "Second Base");
-  w->close();
-  w = Open(rosters::editors::FieldingEditorKind());
-  EXPECT_EQ(w->View(), 0);
-  EXPECT_EQ(w->Grid()->columnCount(), 8);
-  EXPECT_TRUE(w->findChild<QLabel*>("FIELDINGLabel")->text().isEmpty());
+  const auto& kind = rosters::editors::FieldingEditorKind();
+  std::function<void(StatEditorWindow&)> pending;
+  QTimer look;
+  look.setInterval(10);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || !w->isVisible()) return;
+    if (w->objectName() == "BbEditZ") {
+      w->findChild<QPushButton*>("EditCommand1")->click();
+    } else if (auto* editor = dynamic_cast<StatEditorWindow*>(w); editor && pending) {
+      auto act = std::move(pending);
+      pending = nullptr;
+      act(*editor);
+    }
+  });
+  look.start();
+  QPointer<StatEditorWindow> first;
+  pending = [&](StatEditorWindow& w) {
+    first = &w;
+    ASSERT_TRUE(w.ChooseView(4));
+    w.SaveCommand()->click();
+  };
+  EXPECT_TRUE(OpenStatEditor(roster.get(), kind, 1, club, places));
+  ASSERT_FALSE(first.isNull()) << "Save only hides it";
+  EXPECT_FALSE(first->isVisible());
+  pending = [&](StatEditorWindow& w) {
+    EXPECT_EQ(&w, first.data()) << "the same window";
+    EXPECT_EQ(w.View(), 4);
+    EXPECT_EQ(w.Grid()->columnCount(), 9) << "second base: Range and Pivot";
+    EXPECT_EQ(w.Grid()->horizontalHeaderItem(8)->text(), "Pivot");
+    EXPECT_EQ(w.findChild<QLabel*>("FIELDINGLabel")->text(), "Second Base");
+    EXPECT_EQ(w.findChild<QComboBox*>("Option")->currentText(), "Second Base");
+    w.close();
+  };
+  EXPECT_FALSE(OpenStatEditor(roster.get(), kind, 1, club, places));
+  EXPECT_TRUE(first.isNull()) << "the close box unloads it";
+  int view = -1, columns = -1;
+  QString label = "x";
+  pending = [&](StatEditorWindow& w) {
+    view = w.View();
+    columns = w.Grid()->columnCount();
+    label = w.findChild<QLabel*>("FIELDINGLabel")->text();
+    w.close();
+  };
+  OpenStatEditor(roster.get(), kind, 1, club, places);
+  EXPECT_EQ(view, 0);
+  EXPECT_EQ(columns, 8);
+  EXPECT_TRUE(label.isEmpty());
 }
 
 TEST_F(StatEditorWindowTest, BattingVersusTakesTheEntryFromTheOtherLine) {
