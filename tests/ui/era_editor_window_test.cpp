@@ -12,6 +12,8 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
 #include "league/files/era.h"
 #include "league/files/league_state.h"
@@ -93,6 +95,35 @@ TEST_F(EraEditorWindowTest, CloseBoxAndEscapeAskNothingAndLeaveTheTableAsTyped) 
   }
   league::LoadEraTable();
   EXPECT_DOUBLE_EQ(Walks(), before) << "the file kept its value";
+}
+
+// Organize > "Historical Era Data" keeps its window for the run: Cancel hides
+// it, and the next opening shows the same window on 2020, league 1 again.
+TEST_F(EraEditorWindowTest, TheWindowIsKeptAndEachOpeningStartsOn2020) {
+  QWidget main;
+  struct Seen {
+    QWidget* window = nullptr;
+    QString year, league;
+  };
+  auto open = [&](bool choose) {
+    Seen seen;
+    QTimer::singleShot(0, [&] {
+      auto* w = dynamic_cast<EraEditorWindow*>(QApplication::activeModalWidget());
+      if (!w) return;
+      seen = {w, w->findChild<QComboBox*>("YearList")->currentText(), w->findChild<QComboBox*>("LeagueList")->currentText()};
+      if (choose) w->ChooseSeason(1927, 2);
+      w->findChild<QPushButton*>("CANCEL")->click();
+    });
+    OpenEraEditor(&main);
+    return seen;
+  };
+  const Seen first = open(true);
+  ASSERT_NE(first.window, nullptr);
+  const Seen second = open(false);
+  EXPECT_EQ(second.window, first.window) << "the same window, only hidden between openings";
+  EXPECT_EQ(second.year, "2020");
+  EXPECT_EQ(second.league, first.league) << "league 1 again";
+  EXPECT_EQ(dialogs.questions.front(), "Warning: Changing era info has a significant impact on game results!\r\rContinue?");
 }
 
 // A name typed into the box changes the season's record at once, while the

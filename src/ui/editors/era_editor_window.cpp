@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -15,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "records/era_record.h"
+#include "ui/platform/kept_window.h"
 
 namespace halvar::ui::editors {
 
@@ -158,8 +160,10 @@ void OpenEraEditor(QWidget* parent) {
   if (!platform::AskYesNoIrreversible(
           "Warning: Changing era info has a significant impact on game results!\r\rContinue?", "WARNING!", true))
     return;
-  EraEditorWindow window(parent);
-  window.exec();
+  // Kept for the run: Save and Cancel only hide it; each opening starts on 2020, league 1.
+  static QPointer<EraEditorWindow> kept;
+  ExecKept(kept, parent, [](QWidget* owner) { return new EraEditorWindow(owner); },
+           [](EraEditorWindow& w) { w.ChooseSeason(2020, 1); });
 }
 
 }  // namespace halvar::ui::editors
