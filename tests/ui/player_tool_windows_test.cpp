@@ -137,6 +137,36 @@ TEST_F(PlayerToolWindowsTest, BulkMovesSetTheChosenPlayersInactive) {
   EXPECT_EQ(FileRecord(Loaded(members[0]).Get(player::RecordNumber)).Get(player::Inactive), 1);
 }
 
+// "Move Multiple Players" keeps its window for the run: Exit hides it, and
+// the next opening shows the same window with the club's members afresh, none selected.
+TEST_F(PlayerToolWindowsTest, BulkMovesAreKeptAndEachOpeningListsTheClubAfresh) {
+  QWidget roster;
+  struct Seen {
+    QWidget* window = nullptr;
+    int rows = 0, selected = 0;
+  };
+  auto open = [&](const std::vector<int>& order, bool choose) {
+    Seen seen;
+    QTimer::singleShot(0, [&] {
+      auto* w = dynamic_cast<BulkMovesWindow*>(QApplication::activeModalWidget());
+      if (!w) return;
+      seen = {w, w->Players()->count(), static_cast<int>(w->Players()->selectedItems().size())};
+      if (choose) w->Players()->item(0)->setSelected(true);
+      w->findChild<QPushButton*>("ExitCommand")->click();
+    });
+    OpenBulkMoves(&roster, 1, club, order, [](QWidget*, int, const std::vector<int>&) { return false; });
+    return seen;
+  };
+  const Seen first = open(places, true);
+  ASSERT_NE(first.window, nullptr);
+  ASSERT_GE(first.rows, 3);
+  const std::vector<int> members = rosters::BulkMovePlaces(1, club, places);
+  const Seen second = open({members[0], members[1]}, false);
+  EXPECT_EQ(second.window, first.window) << "the same window, only hidden between openings";
+  EXPECT_EQ(second.rows, 2);
+  EXPECT_EQ(second.selected, 0);
+}
+
 TEST_F(PlayerToolWindowsTest, BulkTradeHandsTheChosenPlayersToTheTradeWindow) {
   int tradedFrom = 0;
   std::vector<int> traded;

@@ -182,25 +182,16 @@ BulkMovesWindow::BulkMovesWindow(QWidget* parent, int slot, int club, const std:
   setObjectName("BBMoveMultiplePlayers");
   setWindowTitle("Delete\\Release Multiple Players");
   auto* page = new QVBoxLayout(this);
-  const league::ClubFace t = league::ClubFaceOf(club);
-  // The roster window's team label, with two blanks on each side.
-  auto* label = new QLabel("  " + Q(" " + std::to_string(t.year) + " " + t.city + " ") + "  ", this);
-  label->setObjectName("TeamLabel");
-  label->setStyleSheet(ColourSheet(t));
-  page->addWidget(label);
+  teamLabel_ = new QLabel(this);
+  teamLabel_->setObjectName("TeamLabel");
+  page->addWidget(teamLabel_);
   players_ = new QListWidget(this);
   players_->setObjectName("PlayerList");
   players_->setSelectionMode(QAbstractItemView::MultiSelection);
-  places_ = rosters::BulkMovePlaces(slot, club, order);
-  for (int p : places_) {
-    const records::PlayerRecord& r = Loaded(slot, p);
-    players_->addItem(Q(platform::Trim(r.Get(player::FirstName)) + " " + platform::Trim(r.Get(player::LastName))));
-  }
   page->addWidget(players_, 1);
-  auto* teams = new QComboBox(this);
-  teams->setObjectName("TeamList");
-  teams->addItem("Select A Trade Team");
-  page->addWidget(teams);
+  teams_ = new QComboBox(this);
+  teams_->setObjectName("TeamList");
+  page->addWidget(teams_);
   auto* grid = new QGridLayout;
   auto* active = Button(this, "Set Active", "MakeActiveCommand");
   auto* inactive = Button(this, "Set Inactive", "MakeInactiveCommand");
@@ -223,6 +214,33 @@ BulkMovesWindow::BulkMovesWindow(QWidget* parent, int slot, int club, const std:
   connect(release, &QPushButton::clicked, this, [this] { ReleasePlayers(); });
   connect(exit, &QPushButton::clicked, this, &QDialog::reject);
   resize(360, 480);
+  Activate(slot, club, order);
+}
+
+// Each showing: the club's label, its listed members afresh (none selected)
+// and the one trade-team item.
+void BulkMovesWindow::Activate(int slot, int club, const std::vector<int>& order) {
+  slot_ = slot;
+  club_ = club;
+  const league::ClubFace t = league::ClubFaceOf(club);
+  // The roster window's team label, with two blanks on each side.
+  teamLabel_->setText("  " + Q(" " + std::to_string(t.year) + " " + t.city + " ") + "  ");
+  teamLabel_->setStyleSheet(ColourSheet(t));
+  players_->clear();
+  places_ = rosters::BulkMovePlaces(slot, club, order);
+  for (int p : places_) {
+    const records::PlayerRecord& r = Loaded(slot, p);
+    players_->addItem(Q(platform::Trim(r.Get(player::FirstName)) + " " + platform::Trim(r.Get(player::LastName))));
+  }
+  teams_->clear();
+  teams_->addItem("Select A Trade Team");
+}
+
+bool OpenBulkMoves(QWidget* parent, int slot, int club, const std::vector<int>& order, BulkTrade trade) {
+  // Kept for the run: every command and Exit only hide it.
+  static QPointer<BulkMovesWindow> kept;
+  return ExecKept(kept, parent, [&](QWidget* owner) { return new BulkMovesWindow(owner, slot, club, order, trade); },
+                  [&](BulkMovesWindow& w) { w.Activate(slot, club, order); }) == QDialog::Accepted;
 }
 
 std::vector<int> BulkMovesWindow::Selected() const {

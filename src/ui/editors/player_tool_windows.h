@@ -61,6 +61,8 @@ class BulkMovesWindow : public QDialog {
   // The club's members among the roster grid's `order`, in team slot `slot`;
   // "Trade" hands the chosen to `trade` (never empty).
   BulkMovesWindow(QWidget* parent, int slot, int club, const std::vector<int>& order, BulkTrade trade);
+  // Each later showing of the kept window.
+  void Activate(int slot, int club, const std::vector<int>& order);
   QListWidget* Players() const { return players_; }
   // The five commands on the selected rows; true when something was written (or traded).
   bool SetActive(bool active);
@@ -74,8 +76,14 @@ class BulkMovesWindow : public QDialog {
   int slot_, club_;
   const BulkTrade trade_;
   std::vector<int> places_;
+  QLabel* teamLabel_;
   QListWidget* players_;
+  QComboBox* teams_;
 };
+
+// The roster window's "Move Multiple Players": kept for the run; true when a
+// command wrote (or traded).
+bool OpenBulkMoves(QWidget* parent, int slot, int club, const std::vector<int>& order, BulkTrade trade);
 
 class PlayerImportWindow : public QDialog {
  public:
