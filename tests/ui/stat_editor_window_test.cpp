@@ -225,17 +225,18 @@ TEST_F(StatEditorWindowTest, FieldingByPositionIsStoredOnEachChoice) {
 TEST_F(StatEditorWindowTest, TheChooserClosedByItsCloseBoxLeavesTheSetChosenLast) {
   bool pressReplay = false;
   std::vector<int> opened;
-  QPointer<QWidget> handled;  // let go when the window is gone: the next may take its address
+  std::vector<QWidget*> choosers;
   QTimer look;
   look.setInterval(10);
+  // Each action hides the window it answers (the chooser is kept and shows again).
   QObject::connect(&look, &QTimer::timeout, [&] {
     QWidget* w = QApplication::activeModalWidget();
-    if (!w || w == handled || !w->isVisible()) return;
-    handled = w;
+    if (!w || !w->isVisible()) return;
     if (auto* editor = dynamic_cast<StatEditorWindow*>(w)) {
       opened.push_back(editor->StatSet());
       editor->close();
     } else if (w->objectName() == "BbEditZ") {
+      choosers.push_back(w);
       if (pressReplay) w->findChild<QPushButton*>("EditCommand2")->click();
       else w->close();
     }
@@ -250,6 +251,8 @@ TEST_F(StatEditorWindowTest, TheChooserClosedByItsCloseBoxLeavesTheSetChosenLast
   pressReplay = false;
   OpenStatEditor(nullptr, rosters::editors::PitchingEditorKind(), 1, club, places);
   EXPECT_EQ(opened, (std::vector<int>{2, 2})) << "the close box leaves the replay set chosen last";
+  ASSERT_EQ(choosers.size(), 3u);
+  EXPECT_TRUE(choosers[0] == choosers[1] && choosers[1] == choosers[2]) << "one chooser, only hidden between uses";
 }
 
 // Showing the real set, the pitching editor splits a real intentional-walk

@@ -276,23 +276,28 @@ const platform::StateResetRegistrar kLastChosenSetReset{"real-or-replay chooser'
 }  // namespace
 
 int ChooseStatSetWindow(QWidget* parent) {
-  QDialog chooser(parent);
-  chooser.setObjectName("BbEditZ");
-  chooser.setWindowTitle("Edit Real or Replay Statistics?");
-  auto* page = new QVBoxLayout(&chooser);
-  page->addWidget(new QLabel("Edit Real or Replay Statistics?", &chooser));
-  int chosen = 0;
-  const bool hide = league::RealStatsHidden();
-  for (int index : {1, 2}) {
-    auto* button = new QPushButton(index == 1 ? "Edit REAL Statistics" : "Edit REPLAY Statistics", &chooser);
-    button->setObjectName(QString("EditCommand%1").arg(index));
-    page->addWidget(button);
-    QObject::connect(button, &QPushButton::clicked, &chooser, [&chooser, &chosen, hide, index] {
-      chosen = ed::ChooseStatSet(index, hide);
-      if (chosen != 0) chooser.accept();
-    });
-  }
-  if (chooser.exec() == QDialog::Accepted) lastChosenSet = chosen;
+  // Kept for the run: a choice hides it, and so does its close box.
+  static QPointer<QDialog> kept;
+  auto make = [](QWidget* owner) {
+    auto* chooser = new QDialog(owner);
+    chooser->setObjectName("BbEditZ");
+    chooser->setWindowTitle("Edit Real or Replay Statistics?");
+    auto* page = new QVBoxLayout(chooser);
+    page->addWidget(new QLabel("Edit Real or Replay Statistics?", chooser));
+    for (int index : {1, 2}) {
+      auto* button = new QPushButton(index == 1 ? "Edit REAL Statistics" : "Edit REPLAY Statistics", chooser);
+      button->setObjectName(QString("EditCommand%1").arg(index));
+      page->addWidget(button);
+      QObject::connect(button, &QPushButton::clicked, chooser, [chooser, index] {
+        const int chosen = ed::ChooseStatSet(index, league::RealStatsHidden());
+        if (chosen == 0) return;
+        lastChosenSet = chosen;
+        chooser->accept();
+      });
+    }
+    return chooser;
+  };
+  ExecKept(kept, parent, make, [](QDialog&) {});
   // Closed with its close box: the set chosen last, none (and no editor) before the first choice.
   return lastChosenSet;
 }
