@@ -26,6 +26,10 @@ class SocketEvents {
   virtual void Closed(const std::string& /*why*/) {}
 };
 
+// What a failed listen says (the system's reason follows it), and its title.
+inline constexpr const char* kCannotListen =
+    "You are either not connected to the internet or your firewall is blocking game access!";
+
 class Socket : public Link {
  public:
   // Listens on `port` (0: any free port, then `Port()` says which) of every

@@ -407,12 +407,18 @@ TEST_F(BoxWindowsTest, TheRecapReportsWindowWritesItsFile) {
   EXPECT_EQ(again.FileType()->currentIndex(), 1);
 }
 
-TEST_F(BoxWindowsTest, TheCardPrinterToPdfAndToPictures) {
-  ASSERT_TRUE(engine::LoadGameClub(1, 1));
+// Club 1 loaded into team slot 1, and its players' places in roster order.
+std::vector<int> ClubOneLoaded() {
   std::vector<int> order;
+  if (!engine::LoadGameClub(1, 1)) return order;
   const auto& players = league::TeamLoader().GamePlayers[1];
   for (int p = 1; p <= 100; ++p)
     if (players[static_cast<std::size_t>(p)].Get(records::player::TeamNumber) == 1) order.push_back(p);
+  return order;
+}
+
+TEST_F(BoxWindowsTest, TheCardPrinterToPdfAndToPictures) {
+  const std::vector<int> order = ClubOneLoaded();
   ASSERT_GE(order.size(), 11u);
   card::CardPrinterWindow window(nullptr, 1, 1, order);
   window.show();
@@ -447,6 +453,48 @@ TEST_F(BoxWindowsTest, TheCardPrinterToPdfAndToPictures) {
   window.Invert();
   EXPECT_FALSE(window.Players()->item(0)->isSelected());
   EXPECT_TRUE(window.Players()->item(6)->isSelected());
+}
+
+// The roster's "Print Player Cards" keeps its window for the run: Exit hides
+// it, and the next opening shows the same window with the players of that
+// moment, none selected, the real set chosen and the stored size.
+TEST_F(BoxWindowsTest, TheCardPrinterIsKeptAndEachOpeningStartsItAfresh) {
+  const std::vector<int> order = ClubOneLoaded();
+  ASSERT_GE(order.size(), 5u);
+  QWidget roster;
+  struct Seen {
+    QWidget* window = nullptr;
+    int rows = 0, selected = 0, set = -1;
+    bool small = false;
+  };
+  auto open = [&](const std::vector<int>& listed, bool change) {
+    Seen seen;
+    QTimer::singleShot(0, [&] {
+      auto* w = dynamic_cast<card::CardPrinterWindow*>(QApplication::activeModalWidget());
+      if (!w) return;
+      seen = {w, w->Players()->count(), static_cast<int>(w->Players()->selectedItems().size()),
+              w->findChild<QComboBox*>("Zlist")->currentIndex(), w->Size() == rosters::card::CardSize::Small};
+      if (change) {
+        w->SelectAll();
+        w->findChild<QComboBox*>("Zlist")->setCurrentIndex(1);
+        w->findChildren<QRadioButton*>().back()->click();  // the small size, stored at once
+      }
+      for (auto* b : w->findChildren<QPushButton*>())
+        if (b->text() == "E&xit") b->click();
+    });
+    card::OpenCardPrinter(&roster, 1, 1, listed);
+    return seen;
+  };
+  const Seen first = open(order, true);
+  ASSERT_NE(first.window, nullptr);
+  EXPECT_EQ(first.rows, static_cast<int>(order.size()));
+  const std::vector<int> fewer(order.begin(), order.begin() + 3);
+  const Seen second = open(fewer, false);
+  EXPECT_EQ(second.window, first.window) << "the same window, only hidden between openings";
+  EXPECT_EQ(second.rows, 3) << "the list is the roster's order of that moment";
+  EXPECT_EQ(second.selected, 0);
+  EXPECT_EQ(second.set, 0) << "back to the real statistics";
+  EXPECT_TRUE(second.small) << "the size chosen stays, through the setup record";
 }
 
 }  // namespace

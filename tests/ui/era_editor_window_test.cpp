@@ -1,5 +1,6 @@
 // The era data window, offscreen: a value typed and saved reaches the era
-// file; Cancel answered No reads the file back; out of bounds is told.
+// file; Cancel answered No reads the file back; the close box asks nothing;
+// out of bounds is told.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,6 +12,8 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
 #include "league/files/era.h"
 #include "league/files/league_state.h"
@@ -71,23 +74,56 @@ TEST_F(EraEditorWindowTest, ASavedValueIsInTheFileAndCancelNoReadsItBack) {
   EXPECT_NE(before, 87.3);
 }
 
-TEST_F(EraEditorWindowTest, EscapeAsksLikeCancelAndNoReadsTheFileBack) {
+TEST_F(EraEditorWindowTest, CloseBoxAndEscapeAskNothingAndLeaveTheTableAsTyped) {
   const double before = Walks();
-  EraEditorWindow w;
-  w.ChooseSeason(1927, 2);
-  w.show();
-  QApplication::processEvents();
-  w.Box(kWalks)->setText("12.5");
-  dialogs.useDefault = false;
-  dialogs.answer = false;
-  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-  QApplication::sendEvent(w.Box(kWalks), &escape);
-  QApplication::processEvents();
-  ASSERT_FALSE(dialogs.questions.empty());
-  EXPECT_EQ(dialogs.questions.back(), "Save changes?");
-  EXPECT_EQ(dialogs.irreversibleQuestions.back(), "Save changes?") << "asked with the stop sign";
-  EXPECT_FALSE(w.isVisible());
-  EXPECT_DOUBLE_EQ(Walks(), before) << "the table holds its file's values again";
+  for (const bool escape : {false, true}) {
+    EraEditorWindow w;
+    w.ChooseSeason(1927, 2);
+    w.show();
+    QApplication::processEvents();
+    w.Box(kWalks)->setText(escape ? "12.5" : "13.5");
+    if (escape) {
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(w.Box(kWalks), &key);
+    } else {
+      w.close();
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogs.questions.empty()) << "closed without a question";
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_DOUBLE_EQ(Walks(), escape ? 12.5 : 13.5) << "the typed value stays in the table for the run";
+  }
+  league::LoadEraTable();
+  EXPECT_DOUBLE_EQ(Walks(), before) << "the file kept its value";
+}
+
+// Organize > "Historical Era Data" keeps its window for the run: Cancel hides
+// it, and the next opening shows the same window on 2020, league 1 again.
+TEST_F(EraEditorWindowTest, TheWindowIsKeptAndEachOpeningStartsOn2020) {
+  QWidget main;
+  struct Seen {
+    QWidget* window = nullptr;
+    QString year, league;
+  };
+  auto open = [&](bool choose) {
+    Seen seen;
+    QTimer::singleShot(0, [&] {
+      auto* w = dynamic_cast<EraEditorWindow*>(QApplication::activeModalWidget());
+      if (!w) return;
+      seen = {w, w->findChild<QComboBox*>("YearList")->currentText(), w->findChild<QComboBox*>("LeagueList")->currentText()};
+      if (choose) w->ChooseSeason(1927, 2);
+      w->findChild<QPushButton*>("CANCEL")->click();
+    });
+    OpenEraEditor(&main);
+    return seen;
+  };
+  const Seen first = open(true);
+  ASSERT_NE(first.window, nullptr);
+  const Seen second = open(false);
+  EXPECT_EQ(second.window, first.window) << "the same window, only hidden between openings";
+  EXPECT_EQ(second.year, "2020");
+  EXPECT_EQ(second.league, first.league) << "league 1 again";
+  EXPECT_EQ(dialogs.questions.front(), "Warning: Changing era info has a significant impact on game results!\r\rContinue?");
 }
 
 // A name typed into the box changes the season's record at once, while the

@@ -109,6 +109,8 @@ TEST_F(ExchangeWindowsTest, ExportImportAndSynchronize) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines.front().find("Game Already Played"), std::string::npos) << lines.front();
   EXPECT_TRUE(dialogs_.Titled("Game Will Not Be Imported!"));
+  ASSERT_FALSE(dialogs_.errors.empty());
+  EXPECT_NE(dialogs_.errors.back().find("Game Already Played"), std::string::npos) << "told with the error mark";
   EXPECT_TRUE(importer.findChild<QLabel*>("PleaseWaitLabel")->isHidden());
   EXPECT_TRUE(platform::FileExists(folder / "Two games.BBX")) << "a file with games left out stays";
 

@@ -37,6 +37,8 @@
 #include "support/game_fixture.h"
 #include "support/open_positions.h"
 #include "support/temp_drive.h"
+#include "support/test_dialogs.h"
+#include "platform/dialogs.h"
 #include "ui/gamescreen/game_over_window.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "engine/core/game_state.h"
@@ -98,6 +100,31 @@ class NetplayWindowsTest : public ::testing::Test {
   testing::TempDrive drive;
   QtSockets sockets;
 };
+
+// A computer that cannot take a call: the host's window says so under the
+// message's own text as its title, and stays open.
+TEST_F(NetplayWindowsTest, AHostThatCannotListenIsToldUnderTheMessagesTitle) {
+  struct Unreachable : np::Socket {
+    bool Send(std::string_view) override { return false; }
+    void Close() override {}
+    bool Listen(std::uint16_t, std::string& error) override {
+      error = std::string(np::kCannotListen) + " (the network is down)";
+      return false;
+    }
+    bool Connect(const std::string&, std::uint16_t, std::string&) override { return false; }
+    std::uint16_t Port() const override { return 0; }
+  };
+  struct NoNetwork : np::SocketMaker {
+    std::unique_ptr<np::Socket> Make(np::SocketEvents&) override { return std::make_unique<Unreachable>(); }
+  } none;
+  halvar::testing::TestDialogs dialogs;
+  platform::ScopedBinding<platform::Dialogs> bound(platform::DialogsBinding(), dialogs);
+  NetLink link(none);
+  HostWindow host(link, 0);
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_TRUE(dialogs.messages.back().starts_with(np::kCannotListen)) << dialogs.messages.back();
+  EXPECT_EQ(dialogs.titles.back(), np::kCannotListen);
+}
 
 TEST_F(NetplayWindowsTest, ACallIsNamedAcceptedAndChattedOver) {
   NetLink hostLink(sockets), clientLink(sockets);

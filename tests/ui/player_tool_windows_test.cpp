@@ -137,6 +137,36 @@ TEST_F(PlayerToolWindowsTest, BulkMovesSetTheChosenPlayersInactive) {
   EXPECT_EQ(FileRecord(Loaded(members[0]).Get(player::RecordNumber)).Get(player::Inactive), 1);
 }
 
+// "Move Multiple Players" keeps its window for the run: Exit hides it, and
+// the next opening shows the same window with the club's members afresh, none selected.
+TEST_F(PlayerToolWindowsTest, BulkMovesAreKeptAndEachOpeningListsTheClubAfresh) {
+  QWidget roster;
+  struct Seen {
+    QWidget* window = nullptr;
+    int rows = 0, selected = 0;
+  };
+  auto open = [&](const std::vector<int>& order, bool choose) {
+    Seen seen;
+    QTimer::singleShot(0, [&] {
+      auto* w = dynamic_cast<BulkMovesWindow*>(QApplication::activeModalWidget());
+      if (!w) return;
+      seen = {w, w->Players()->count(), static_cast<int>(w->Players()->selectedItems().size())};
+      if (choose) w->Players()->item(0)->setSelected(true);
+      w->findChild<QPushButton*>("ExitCommand")->click();
+    });
+    OpenBulkMoves(&roster, 1, club, order, [](QWidget*, int, const std::vector<int>&) { return false; });
+    return seen;
+  };
+  const Seen first = open(places, true);
+  ASSERT_NE(first.window, nullptr);
+  ASSERT_GE(first.rows, 3);
+  const std::vector<int> members = rosters::BulkMovePlaces(1, club, places);
+  const Seen second = open({members[0], members[1]}, false);
+  EXPECT_EQ(second.window, first.window) << "the same window, only hidden between openings";
+  EXPECT_EQ(second.rows, 2);
+  EXPECT_EQ(second.selected, 0);
+}
+
 TEST_F(PlayerToolWindowsTest, BulkTradeHandsTheChosenPlayersToTheTradeWindow) {
   int tradedFrom = 0;
   std::vector<int> traded;
@@ -362,11 +392,57 @@ TEST_F(PlayerToolWindowsTest, PhotoCommandsOverAllPlayersReachTheUnlistedToo) {
   EXPECT_EQ(Last(dialogs.questions), "Delete Photo Assignments For All Players?");
   ASSERT_TRUE(w.Ok());
   EXPECT_EQ(platform::Trim(FileRecord(hiddenNumber).Get(player::PhotoFile)), "Blank.jpg");
-  // The choices stay for the next opening.
-  opened.reset();
-  PlayerPhotosWindow next(nullptr, 1, club);
-  EXPECT_TRUE(next.findChild<QCheckBox*>("LastFirstCheck")->isChecked());
-  EXPECT_TRUE(next.findChild<QCheckBox*>("PlayerYearSuffixCheck")->isChecked());
+}
+
+// The roster window's "Player Photos" keeps its window for the run: "&Ok"
+// hides it, and the next opening shows the same window with the club's list
+// afresh and no player shown, while the file chosen, the default-name
+// settings and the last player's boxes stay.
+TEST_F(PlayerToolWindowsTest, PhotosAreKeptBetweenOpeningsAndEachOpeningShowsNoPlayer) {
+  PhotoFolderWith("facecard.bmp");
+  QWidget roster;
+  struct Seen {
+    PlayerPhotosWindow* window = nullptr;
+    bool lastFirst = false, suffix = false, useHidden = false, assignAllOpen = true;
+    QString custom, player, nickname;
+  };
+  auto open = [&](bool change) {
+    Seen seen;
+    QTimer::singleShot(0, [&] {
+      auto* w = dynamic_cast<PlayerPhotosWindow*>(QApplication::activeModalWidget());
+      if (!w) return;
+      QApplication::processEvents();
+      seen = {w,
+              w->findChild<QCheckBox*>("LastFirstCheck")->isChecked(),
+              w->findChild<QCheckBox*>("PlayerYearSuffixCheck")->isChecked(),
+              w->findChild<QPushButton*>("USECommand")->isHidden(),
+              w->findChild<QPushButton*>("AssignAllCommand")->isEnabled(),
+              w->findChild<QLineEdit*>("CustomSuffixText")->text(),
+              w->findChild<QLabel*>("PlayerLabel")->text(),
+              w->Nickname()->text()};
+      if (change) {
+        w->findChild<QCheckBox*>("LastFirstCheck")->setChecked(true);
+        w->findChild<QCheckBox*>("PlayerYearSuffixCheck")->setChecked(true);
+        w->findChild<QLineEdit*>("CustomSuffixText")->setText("-home");
+        ClickRow(w->Players(), 0);
+        w->Nickname()->setText("Ace");
+      }
+      w->findChild<QPushButton*>("Command1")->click();
+    });
+    OpenPlayerPhotos(&roster, 1, club);
+    return seen;
+  };
+  const Seen first = open(true);
+  ASSERT_NE(first.window, nullptr);
+  EXPECT_FALSE(first.lastFirst);
+  const Seen second = open(false);
+  EXPECT_EQ(second.window, first.window) << "the same window, only hidden between openings";
+  EXPECT_TRUE(second.lastFirst && second.suffix) << "the default-name settings stay";
+  EXPECT_TRUE(second.custom.isEmpty()) << "the custom suffix is emptied at each opening";
+  EXPECT_TRUE(second.useHidden);
+  EXPECT_FALSE(second.assignAllOpen);
+  EXPECT_TRUE(second.player.isEmpty()) << "no player shown";
+  EXPECT_EQ(second.nickname, "Ace") << "the boxes keep what the last player left until a player is chosen";
 }
 
 TEST_F(PlayerToolWindowsTest, ModifyPlayersPlateMusicButtonOpensTheRegisteredWindow) {

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -224,17 +225,18 @@ TEST_F(StatEditorWindowTest, FieldingByPositionIsStoredOnEachChoice) {
 TEST_F(StatEditorWindowTest, TheChooserClosedByItsCloseBoxLeavesTheSetChosenLast) {
   bool pressReplay = false;
   std::vector<int> opened;
-  QPointer<QWidget> handled;  // let go when the window is gone: the next may take its address
+  std::vector<QWidget*> choosers;
   QTimer look;
   look.setInterval(10);
+  // Each action hides the window it answers (the chooser is kept and shows again).
   QObject::connect(&look, &QTimer::timeout, [&] {
     QWidget* w = QApplication::activeModalWidget();
-    if (!w || w == handled || !w->isVisible()) return;
-    handled = w;
+    if (!w || !w->isVisible()) return;
     if (auto* editor = dynamic_cast<StatEditorWindow*>(w)) {
       opened.push_back(editor->StatSet());
       editor->close();
     } else if (w->objectName() == "BbEditZ") {
+      choosers.push_back(w);
       if (pressReplay) w->findChild<QPushButton*>("EditCommand2")->click();
       else w->close();
     }
@@ -249,6 +251,8 @@ TEST_F(StatEditorWindowTest, TheChooserClosedByItsCloseBoxLeavesTheSetChosenLast
   pressReplay = false;
   OpenStatEditor(nullptr, rosters::editors::PitchingEditorKind(), 1, club, places);
   EXPECT_EQ(opened, (std::vector<int>{2, 2})) << "the close box leaves the replay set chosen last";
+  ASSERT_EQ(choosers.size(), 3u);
+  EXPECT_TRUE(choosers[0] == choosers[1] && choosers[1] == choosers[2]) << "one chooser, only hidden between uses";
 }
 
 // Showing the real set, the pitching editor splits a real intentional-walk
@@ -271,25 +275,58 @@ TEST_F(StatEditorWindowTest, PitchingShowsTheRealIntentionalWalksSplitAnew) {
   }
 }
 
-// Saved on a position, the fielding editor opens on it again; its close box
-// forgets it, and the next opening starts with no position.
+// The fielding editor through the roster's opener (after the real-or-replay
+// chooser): saved on a position, the same window opens on it again; its close
+// box unloads it, and the next opening starts anew with no position.
 TEST_F(StatEditorWindowTest, FieldingOpensAgainOnThePositionItWasSavedOn) {
-  StatEditorWindow* w = Open(rosters::editors::FieldingEditorKind());
-  ASSERT_TRUE(w->ChooseView(4));
-  ASSERT_TRUE(w->SaveCommand() != nullptr);
-  w->SaveCommand()->click();
-  EXPECT_FALSE(w->isVisible());
-  w = Open(rosters::editors::FieldingEditorKind());
-  EXPECT_EQ(w->View(), 4);
-  EXPECT_EQ(w->Grid()->columnCount(), 9) << "second base: Range and Pivot";
-  EXPECT_EQ(w->Grid()->horizontalHeaderItem(8)->text(), "Pivot");
-  EXPECT_EQ(w->findChild<QLabel*>("FIELDINGLabel")->text(), "Second Base");
-  EXPECT_EQ(w->findChild<QComboBox*>("Option")->currentText(), "Second Base");
-  w->close();
-  w = Open(rosters::editors::FieldingEditorKind());
-  EXPECT_EQ(w->View(), 0);
-  EXPECT_EQ(w->Grid()->columnCount(), 8);
-  EXPECT_TRUE(w->findChild<QLabel*>("FIELDINGLabel")->text().isEmpty());
+  const auto& kind = rosters::editors::FieldingEditorKind();
+  std::function<void(StatEditorWindow&)> pending;
+  QTimer look;
+  look.setInterval(10);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || !w->isVisible()) return;
+    if (w->objectName() == "BbEditZ") {
+      w->findChild<QPushButton*>("EditCommand1")->click();
+    } else if (auto* editor = dynamic_cast<StatEditorWindow*>(w); editor && pending) {
+      auto act = std::move(pending);
+      pending = nullptr;
+      act(*editor);
+    }
+  });
+  look.start();
+  QPointer<StatEditorWindow> first;
+  pending = [&](StatEditorWindow& w) {
+    first = &w;
+    ASSERT_TRUE(w.ChooseView(4));
+    w.SaveCommand()->click();
+  };
+  EXPECT_TRUE(OpenStatEditor(roster.get(), kind, 1, club, places));
+  ASSERT_FALSE(first.isNull()) << "Save only hides it";
+  EXPECT_FALSE(first->isVisible());
+  pending = [&](StatEditorWindow& w) {
+    EXPECT_EQ(&w, first.data()) << "the same window";
+    EXPECT_EQ(w.View(), 4);
+    EXPECT_EQ(w.Grid()->columnCount(), 9) << "second base: Range and Pivot";
+    EXPECT_EQ(w.Grid()->horizontalHeaderItem(8)->text(), "Pivot");
+    EXPECT_EQ(w.findChild<QLabel*>("FIELDINGLabel")->text(), "Second Base");
+    EXPECT_EQ(w.findChild<QComboBox*>("Option")->currentText(), "Second Base");
+    w.close();
+  };
+  EXPECT_FALSE(OpenStatEditor(roster.get(), kind, 1, club, places));
+  EXPECT_TRUE(first.isNull()) << "the close box unloads it";
+  int view = -1, columns = -1;
+  QString label = "x";
+  pending = [&](StatEditorWindow& w) {
+    view = w.View();
+    columns = w.Grid()->columnCount();
+    label = w.findChild<QLabel*>("FIELDINGLabel")->text();
+    w.close();
+  };
+  OpenStatEditor(roster.get(), kind, 1, club, places);
+  EXPECT_EQ(view, 0);
+  EXPECT_EQ(columns, 8);
+  EXPECT_TRUE(label.isEmpty());
 }
 
 TEST_F(StatEditorWindowTest, BattingVersusTakesTheEntryFromTheOtherLine) {
@@ -366,25 +403,43 @@ TEST_F(StatEditorWindowTest, PlayerEditorMakesARealLineAndCancelLeavesTheRecord)
   EXPECT_EQ(First().bytes, before.bytes);
 }
 
-// The attribute lists and the adjustment percentage keep the last choice
-// when the editor is opened again, on another player too; the presets follow the player.
+// The editor is kept for the run: Cancel hides it, and the next opening
+// (through the roster's opener, on another player too) shows the same window,
+// its attribute lists and adjustment percentage as left, the boxes the new player's.
 TEST_F(StatEditorWindowTest, PlayerEditorKeepsTheAttributeChoicesForTheNextOpening) {
   ASSERT_GE(places.size(), 2u);
-  {
-    PlayerStatEditorWindow w(nullptr, 1, club, places[0], 1);
+  QWidget roster;
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  std::vector<QString> titles;
+  auto open = [&](int place, const std::function<void(PlayerStatEditorWindow&)>& look) {
+    PlayerStatEditorWindow* seen = nullptr;
+    QTimer::singleShot(0, [&] {
+      seen = dynamic_cast<PlayerStatEditorWindow*>(QApplication::activeModalWidget());
+      if (!seen) return;
+      titles.push_back(seen->windowTitle());
+      look(*seen);
+      EXPECT_TRUE(seen->CancelEdits());
+    });
+    OpenPlayerStatEditor(&roster, 1, club, place, 1);
+    return seen;
+  };
+  PlayerStatEditorWindow* first = open(places[0], [](PlayerStatEditorWindow& w) {
     w.List("BattingAttributeList1")->setCurrentIndex(5);
     w.List("PitchingAttributeList2")->setCurrentIndex(0);
     w.findChild<QLineEdit*>("ProjectionText")->setText("25");
-    dialogs.useDefault = false;
-    dialogs.answer = true;
-    EXPECT_TRUE(w.CancelEdits());
-  }
-  PlayerStatEditorWindow next(nullptr, 1, club, places[1], 1);
-  EXPECT_EQ(next.List("BattingAttributeList1")->currentText(), "Average++");
-  EXPECT_EQ(next.List("PitchingAttributeList2")->currentText(), "Average---");
-  EXPECT_EQ(next.List("BattingAttributeList2")->currentText(), "Average");
-  EXPECT_EQ(next.findChild<QLineEdit*>("ProjectionText")->text(), "25");
-  EXPECT_EQ(next.List("BattingAttributeList1")->count(), 7);
+  });
+  ASSERT_NE(first, nullptr);
+  PlayerStatEditorWindow* next = open(places[1], [](PlayerStatEditorWindow& w) {
+    EXPECT_EQ(w.List("BattingAttributeList1")->currentText(), "Average++");
+    EXPECT_EQ(w.List("PitchingAttributeList2")->currentText(), "Average---");
+    EXPECT_EQ(w.List("BattingAttributeList2")->currentText(), "Average");
+    EXPECT_EQ(w.findChild<QLineEdit*>("ProjectionText")->text(), "25");
+    EXPECT_EQ(w.List("BattingAttributeList1")->count(), 7);
+  });
+  EXPECT_EQ(next, first) << "the same window, only hidden between openings";
+  ASSERT_EQ(titles.size(), 2u);
+  EXPECT_NE(titles[0], titles[1]) << "the second player shown";
 }
 
 TEST_F(StatEditorWindowTest, PlayerEditorTabRunsFromCancelThroughBattingThenPitching) {
@@ -468,25 +523,40 @@ TEST_F(StatEditorWindowTest, ModifyPlayerKeepsThePhotoListForTheNextOpening) {
   QImage picture(60, 80, QImage::Format_RGB32);
   picture.fill(QColor(90, 40, 160));
   ASSERT_TRUE(picture.save(QString::fromStdString((folder / "keptface.jpg").string())));
-  {
-    ModifyPlayerWindow first(nullptr, 1, club, places.front(), true);
+  // The roster's opener twice: one window, hidden by Cancel between openings.
+  QWidget roster;
+  std::vector<ModifyPlayerWindow*> seen;
+  auto open = [&](const std::function<void(ModifyPlayerWindow&)>& look) {
+    QTimer::singleShot(0, [&] {
+      auto* w = dynamic_cast<ModifyPlayerWindow*>(QApplication::activeModalWidget());
+      seen.push_back(w);
+      if (!w) return;
+      look(*w);
+      w->findChild<QPushButton*>("CancelCommand")->click();
+    });
+    OpenModifyPlayer(&roster, 1, club, places.front());
+  };
+  open([&](ModifyPlayerWindow& first) {
     auto* view = first.findChild<QPushButton*>("ViewAvailablePhotosCommand");
     EXPECT_FALSE(first.ImageList()->isEnabled());
     view->click();
     EXPECT_TRUE(view->isHidden());
     ASSERT_EQ(first.ImageList()->count(), 1);
-  }
-  {
-    ModifyPlayerWindow alone(nullptr, 1, club, places.front(), false);
-    EXPECT_FALSE(alone.ImageList()->isEnabled());
-    EXPECT_TRUE(alone.findChild<QPushButton*>("ViewAvailablePhotosCommand")->isHidden());
-  }
-  ModifyPlayerWindow again(nullptr, 1, club, places.front(), true);
-  EXPECT_TRUE(again.findChild<QPushButton*>("ViewAvailablePhotosCommand")->isHidden());
-  EXPECT_TRUE(again.ImageList()->isEnabled());
-  ASSERT_EQ(again.ImageList()->count(), 1);
-  EXPECT_EQ(again.ImageList()->item(0)->text(), "keptface.jpg");
-  EXPECT_TRUE(again.PickPhoto("keptface.jpg"));
+    // An opening without the roster window browses nothing, that time only.
+    first.Activate(1, club, places.front(), false);
+    EXPECT_FALSE(first.ImageList()->isEnabled());
+    EXPECT_TRUE(first.findChild<QPushButton*>("ViewAvailablePhotosCommand")->isHidden());
+  });
+  open([](ModifyPlayerWindow& again) {
+    EXPECT_TRUE(again.findChild<QPushButton*>("ViewAvailablePhotosCommand")->isHidden());
+    EXPECT_TRUE(again.ImageList()->isEnabled());
+    ASSERT_EQ(again.ImageList()->count(), 1);
+    EXPECT_EQ(again.ImageList()->item(0)->text(), "keptface.jpg");
+    EXPECT_TRUE(again.PickPhoto("keptface.jpg"));
+  });
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_NE(seen[0], nullptr);
+  EXPECT_EQ(seen[1], seen[0]) << "the same window, only hidden between openings";
 }
 
 TEST_F(StatEditorWindowTest, ModifyPlayerRefusesALongNameAndWritesNothing) {

@@ -12,6 +12,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -29,6 +30,7 @@
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "records/player_record.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui::card {
@@ -159,42 +161,25 @@ bool QtCardPainter::EndSheet() {
   return true;
 }
 
-CardPrinterWindow::CardPrinterWindow(QWidget* parent, int slot, int team, std::vector<int> order)
-    : QDialog(parent), slot_(slot), team_(team), order_(std::move(order)) {
+CardPrinterWindow::CardPrinterWindow(QWidget* parent, int slot, int team, std::vector<int> order) : QDialog(parent) {
   setObjectName("BBPrintPlayerCards");
-  const std::string city = league::ClubCity(team);
-  setWindowTitle(ToQt("Print player cards for " + city));
   auto* layout = new QVBoxLayout(this);
-  auto* heading = new QLabel(ToQt("  " + city + " Player Cards  "), this);
-  heading->setFont(QFont("Arial", 14, QFont::Bold));
-  if (team >= 0 && team < records::team::kTableTeams) {
-    const league::ClubFace club = league::ClubFaceOf(team);
-    const auto fore = club.foreground;
-    const auto back = club.background;
-    auto css = [](std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF).name(); };
-    heading->setStyleSheet(QString("color: %1; background: %2;").arg(css(fore), css(back)));
-  }
-  layout->addWidget(heading);
+  heading_ = new QLabel(this);
+  heading_->setFont(QFont("Arial", 14, QFont::Bold));
+  layout->addWidget(heading_);
   layout->addWidget(new QLabel("Select Player Cards To Print. Click 'Print Cards' When Finished.", this));
   list_ = new QListWidget(this);
   list_->setSelectionMode(QAbstractItemView::MultiSelection);
-  for (int p : order_) {
-    const auto& r = league::SlotPlayer(slot, p);
-    list_->addItem(ToQt(platform::RTrim(r.Get(records::player::LastName)) + "," + platform::RTrim(r.Get(records::player::FirstName))));
-  }
   layout->addWidget(list_, 1);
   auto* frame = new QGroupBox("Card Preferences", this);
   auto* prefs = new QVBoxLayout(frame);
   set_ = new QComboBox(frame);
-  set_->addItems({"Real Statistics", "Computer Statistics"});
+  set_->setObjectName("Zlist");
   prefs->addWidget(set_);
   large_ = new QRadioButton(rc::kLargeCardCaption, frame);
   small_ = new QRadioButton(rc::kSmallCardCaption, frame);
   prefs->addWidget(large_);
   prefs->addWidget(small_);
-  // The size lives in the setup record, written the moment it is chosen; 0 small, anything else large.
-  const int stored = league::ProgramSetup().Get(records::game_setup::PlayerCardPrinterOption);
-  SetSize(stored == 0 ? rc::CardSize::Small : rc::CardSize::Large);
   auto keep = [](int choice) {
     league::SetSetupChoice(records::game_setup::PlayerCardPrinterOption, choice);
     league::SaveGameSetup();
@@ -215,6 +200,33 @@ CardPrinterWindow::CardPrinterWindow(QWidget* parent, int slot, int team, std::v
   add("E&xit", [this] { hide(); });
   layout->addLayout(buttons);
   resize(560, 600);
+  Activate(slot, team, std::move(order));
+}
+
+// Each showing: the club's players afresh (none selected), the real set, the stored size.
+void CardPrinterWindow::Activate(int slot, int team, std::vector<int> order) {
+  slot_ = slot;
+  team_ = team;
+  order_ = std::move(order);
+  set_->clear();
+  set_->addItems({"Real Statistics", "Computer Statistics"});
+  const std::string city = league::ClubCity(team);
+  setWindowTitle(ToQt("Print player cards for " + city));
+  heading_->setText(ToQt("  " + city + " Player Cards  "));
+  heading_->setStyleSheet({});
+  if (team >= 0 && team < records::team::kTableTeams) {
+    const league::ClubFace club = league::ClubFaceOf(team);
+    auto css = [](std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF).name(); };
+    heading_->setStyleSheet(QString("color: %1; background: %2;").arg(css(club.foreground), css(club.background)));
+  }
+  // The size lives in the setup record, written the moment it is chosen; 0 small, anything else large.
+  const int stored = league::ProgramSetup().Get(records::game_setup::PlayerCardPrinterOption);
+  SetSize(stored == 0 ? rc::CardSize::Small : rc::CardSize::Large);
+  list_->clear();
+  for (int p : order_) {
+    const auto& r = league::SlotPlayer(slot_, p);
+    list_->addItem(ToQt(platform::RTrim(r.Get(records::player::LastName)) + "," + platform::RTrim(r.Get(records::player::FirstName))));
+  }
 }
 
 void CardPrinterWindow::SelectAll() {
@@ -296,8 +308,10 @@ void CardPrinterWindow::PrintCommand() {
 }
 
 void OpenCardPrinter(QWidget* parent, int slot, int team, const std::vector<int>& order) {
-  CardPrinterWindow window(parent, slot, team, order);
-  window.exec();
+  // Kept for the run: Exit only hides it.
+  static QPointer<CardPrinterWindow> kept;
+  ExecKept(kept, parent, [&](QWidget* owner) { return new CardPrinterWindow(owner, slot, team, order); },
+           [&](CardPrinterWindow& w) { w.Activate(slot, team, order); });
 }
 
 }  // namespace halvar::ui::card

@@ -13,6 +13,7 @@
 #include "rosters/card/card_sheet.h"
 
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QPainter;
 class QPagedPaintDevice;
@@ -55,6 +56,8 @@ class CardPrinterWindow : public QDialog {
  public:
   // The players of team slot `slot` of club `team` in the roster's order.
   CardPrinterWindow(QWidget* parent, int slot, int team, std::vector<int> order);
+  // Each later showing: the list, the heading and the statistic set afresh.
+  void Activate(int slot, int team, std::vector<int> order);
   QListWidget* Players() const { return list_; }
   void SelectAll();
   void Unselect();
@@ -69,8 +72,9 @@ class CardPrinterWindow : public QDialog {
 
  private:
   void PrintCommand();
-  int slot_, team_;
+  int slot_ = 0, team_ = 0;
   std::vector<int> order_;
+  QLabel* heading_ = nullptr;
   QListWidget* list_ = nullptr;
   QComboBox* set_ = nullptr;
   QRadioButton* large_ = nullptr;

@@ -1,12 +1,12 @@
 #include "ui/editors/era_editor_window.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "records/era_record.h"
+#include "ui/platform/kept_window.h"
 
 namespace halvar::ui::editors {
 
@@ -139,7 +140,6 @@ void EraEditorWindow::DisplayLeague() {
 }
 
 bool EraEditorWindow::Finish(bool save) {
-  finished_ = true;
   bool written = false;
   if (save)
     written = league::SaveEraTable();
@@ -156,22 +156,14 @@ bool EraEditorWindow::SaveCommand() {
 
 bool EraEditorWindow::CancelCommand() { return Finish(platform::AskYesNoIrreversible("Save changes?", "Save changes?", false)); }
 
-void EraEditorWindow::closeEvent(QCloseEvent* event) {
-  // The close box and Escape ask too: the table in memory is never left unlike its file.
-  if (!finished_) Finish(platform::AskYesNoIrreversible("Save changes?", "Save changes?", false));
-  event->accept();
-}
-
-void EraEditorWindow::reject() {
-  if (!finished_) Finish(platform::AskYesNoIrreversible("Save changes?", "Save changes?", false));
-}
-
 void OpenEraEditor(QWidget* parent) {
   if (!platform::AskYesNoIrreversible(
           "Warning: Changing era info has a significant impact on game results!\r\rContinue?", "WARNING!", true))
     return;
-  EraEditorWindow window(parent);
-  window.exec();
+  // Kept for the run: Save and Cancel only hide it; each opening starts on 2020, league 1.
+  static QPointer<EraEditorWindow> kept;
+  ExecKept(kept, parent, [](QWidget* owner) { return new EraEditorWindow(owner); },
+           [](EraEditorWindow& w) { w.ChooseSeason(2020, 1); });
 }
 
 }  // namespace halvar::ui::editors

@@ -1,6 +1,7 @@
 // "Era Data": the era table's league-seasons, a thin window over EraEditor.
-// Typed values reach the table at once; Save writes the file; Cancel and the
-// close box ask whether to save, and a No reads the file back.
+// Typed values reach the table at once; Save writes the file; Cancel asks
+// whether to save, and a No reads the file back; the close box leaves the
+// table as typed and the file as it was.
 #pragma once
 
 #include <QDialog>
@@ -25,10 +26,6 @@ class EraEditorWindow : public QDialog {
   bool SaveCommand();    // after its question; true when the file was written
   bool CancelCommand();  // "Save changes?": Yes saves, No reads the file back
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void reject() override;
-
  private:
   void DisplayLeague();
   void FillLeagueList();
@@ -36,7 +33,6 @@ class EraEditorWindow : public QDialog {
 
   halvar::rosters::editors::EraEditor model_;
   bool displaying_ = false;
-  bool finished_ = false;
   QComboBox* yearList_;
   QComboBox* leagueList_;
   QLineEdit* nameText_;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -25,12 +26,12 @@
 #include "league/files/team_slots.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
-#include "platform/state_reset.h"
 #include "records/league_rules_record.h"
 #include "rosters/editors/editor_save.h"
 #include "rosters/transactions/club_commit.h"
 #include "rosters/transactions/player_moves.h"
 #include "ui/editors/player_stat_editor_window.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/screen_fit.h"
 
@@ -48,17 +49,6 @@ constexpr std::array<const char*, 9> kRangeNames = {"Range - P", "C", "1B", "2B"
 
 QString Q(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
 std::string Cp(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
-
-// The photo tools as the last opening left them, for the next one in the run:
-// once listed, the folder stays listed and its button hidden.
-struct KeptPhotoTools {
-  bool viewHidden = false;
-  bool listEnabled = false;
-  std::string folder;  // the folder the list was pointed at; empty: none yet
-};
-KeptPhotoTools gKeptPhotoTools;
-const platform::StateResetRegistrar kPhotoToolsReset{"modify-player photo tools",
-                                                     [] { platform::ResetInPlace(gKeptPhotoTools); }};
 
 std::vector<std::string> Months(bool withNone) {
   std::vector<std::string> out;
@@ -225,17 +215,29 @@ ModifyPlayerWindow::ModifyPlayerWindow(QWidget* parent, int slot, int club, int 
   connect(save, &QPushButton::clicked, this, [this] { SaveStats(); });
   connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
 
-  KeptPhotoTools& kept = gKeptPhotoTools;
-  if (!kept.folder.empty())
-    for (const std::string& name : ed::PhotoFilesIn(kept.folder)) imageList_->addItem(QString::fromStdString(name));
+  ShowPhotoTools();
+  Display();
+}
+
+// Each later showing of the kept window: the player asked for, displayed
+// from his records; the lists and the photo tools stay as they were left.
+void ModifyPlayerWindow::Activate(int slot, int club, int place, bool rosterShowing) {
+  slot_ = slot == 3 ? 1 : slot;
+  club_ = club;
+  place_ = place;
+  rosterShowing_ = rosterShowing;
+  ShowPhotoTools();
+  Display();
+}
+
+void ModifyPlayerWindow::ShowPhotoTools() {
   // Without the roster window there is no photo browsing, restore or search
   // (for this opening only: a later one from the roster browses again); with
   // it, the list and its button stay as the last opening left them.
-  imageList_->setEnabled(rosterShowing_ && kept.listEnabled);
-  viewPhotos_->setVisible(rosterShowing_ && !kept.viewHidden);
+  imageList_->setEnabled(rosterShowing_ && photosListed_);
+  viewPhotos_->setVisible(rosterShowing_ && !photosListed_);
   restorePhoto_->setEnabled(rosterShowing_);
   search_->setEnabled(rosterShowing_);
-  Display();
 }
 
 QLineEdit* ModifyPlayerWindow::AddText(const char* name, int maxLength) {
@@ -345,13 +347,11 @@ bool ModifyPlayerWindow::ShowPhoto(const std::string& name) {
 
 void ModifyPlayerWindow::ViewAvailablePhotos() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  KeptPhotoTools& kept = gKeptPhotoTools;
-  kept.folder = ed::PhotoFolder();
   imageList_->clear();
-  for (const std::string& name : ed::PhotoFilesIn(kept.folder)) imageList_->addItem(QString::fromStdString(name));
-  imageList_->setEnabled(kept.listEnabled = true);
+  for (const std::string& name : ed::PhotoFilesIn(ed::PhotoFolder())) imageList_->addItem(QString::fromStdString(name));
+  photosListed_ = true;
+  imageList_->setEnabled(true);
   viewPhotos_->hide();
-  kept.viewHidden = true;
   QApplication::restoreOverrideCursor();
 }
 
@@ -398,8 +398,7 @@ bool ModifyPlayerWindow::ModifyRealStats() {
     platform::ShowMessage(stored.message, "Invalid Entry!");
     return false;
   }
-  PlayerStatEditorWindow editor(this, slot_, club_, place_, 1);
-  const bool saved = editor.exec() == QDialog::Accepted;
+  const bool saved = OpenPlayerStatEditor(this, slot_, club_, place_, 1);
   Display();
   return saved;
 }
@@ -433,8 +432,10 @@ bool OpenModifyPlayer(QWidget* parent, int slot, int club, int place) {
     return false;
   }
   if (slot < 0 || slot >= league::kExtraSlots) return false;
-  ModifyPlayerWindow window(parent, slot, club, place, true);
-  return window.exec() == QDialog::Accepted;
+  // Kept for the run: Save and Cancel only hide it.
+  static QPointer<ModifyPlayerWindow> kept;
+  return ExecKept(kept, parent, [&](QWidget* owner) { return new ModifyPlayerWindow(owner, slot, club, place, true); },
+                  [&](ModifyPlayerWindow& w) { w.Activate(slot, club, place, true); }) == QDialog::Accepted;
 }
 
 int CreatePlayerAndModify(QWidget* parent, int slot, int club) {

@@ -36,6 +36,8 @@ class ModifyPlayerWindow : public QDialog {
   // The player at roster place `place` of team slot `slot` (club `club`);
   // `rosterShowing` offers the photo browsing, restore and web search.
   ModifyPlayerWindow(QWidget* parent, int slot, int club, int place, bool rosterShowing);
+  // Each later showing of the kept window.
+  void Activate(int slot, int club, int place, bool rosterShowing);
 
   const halvar::rosters::editors::ModifyPlayerForm& Form() const { return form_; }
   QLineEdit* Text(const char* name) const;
@@ -58,6 +60,7 @@ class ModifyPlayerWindow : public QDialog {
 
  private:
   void Display();
+  void ShowPhotoTools();
   void ReadForm();
   bool ShowPhoto(const std::string& name);
   QLineEdit* AddText(const char* name, int maxLength);
@@ -65,6 +68,7 @@ class ModifyPlayerWindow : public QDialog {
 
   int slot_, club_, place_;
   bool rosterShowing_;
+  bool photosListed_ = false;  // "View Available Photos" used: the list stays, its button gone
   halvar::rosters::editors::ModifyPlayerForm form_;
   QLabel* image_ = nullptr;
   QLabel* clutchLabel_ = nullptr;

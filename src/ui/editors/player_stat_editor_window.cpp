@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -22,9 +23,9 @@
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
-#include "platform/state_reset.h"
 #include "records/team_record.h"
 #include "rosters/editors/editor_save.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::editors {
@@ -55,15 +56,8 @@ std::vector<std::string> Counts(int last) {
   return out;
 }
 
-// The six attribute lists and the adjustment percentage keep the user's last
-// choice from one opening of the editor to the next in a program run.
-struct EditorKept {
-  std::array<int, 4> batting{3, 3, 3, 3};
-  std::array<int, 2> pitching{3, 3};
-  QString projection = "10";
-};
-EditorKept gEditorKept;
-const platform::StateResetRegistrar kEditorKeptReset{"player stat editor choices", [] { platform::ResetInPlace(gEditorKept); }};
+// The attribute lists start on "Average".
+constexpr int kAverageAttribute = 3;
 
 QLabel* Caption(const char* text, QWidget* parent) {
   auto* l = new QLabel(text, parent);
@@ -127,12 +121,14 @@ PlayerStatEditorWindow::PlayerStatEditorWindow(QWidget* parent, int slot, int cl
   Display();
 }
 
-PlayerStatEditorWindow::~PlayerStatEditorWindow() {
-  for (std::size_t i = 0; i < gEditorKept.batting.size(); ++i)
-    gEditorKept.batting[i] = List(("BattingAttributeList" + std::to_string(i + 1)).c_str())->currentIndex();
-  for (std::size_t i = 0; i < gEditorKept.pitching.size(); ++i)
-    gEditorKept.pitching[i] = List(("PitchingAttributeList" + std::to_string(i + 1)).c_str())->currentIndex();
-  gEditorKept.projection = projection_->text();
+// Each later showing: another player or set; the lists and the percentage
+// keep what they held, but for what the display sets.
+void PlayerStatEditorWindow::Activate(int slot, int club, int place, int statSet) {
+  slot_ = slot;
+  club_ = club;
+  place_ = place;
+  statSet_ = statSet == 2 ? 2 : 1;
+  Display();
 }
 
 QLineEdit* PlayerStatEditorWindow::AddBox(Box box, int maxLength, bool enabled) {
@@ -286,7 +282,7 @@ QGroupBox* PlayerStatEditorWindow::BuildAttributes() {
   const std::array<const char*, 4> batNames = {"Power", "Speed", "Walks", "Strikeouts"};
   for (std::size_t i = 0; i < batNames.size(); ++i) {
     QComboBox* list = AddList(("BattingAttributeList" + std::to_string(i + 1)).c_str(), attributes);
-    list->setCurrentIndex(gEditorKept.batting[i]);
+    list->setCurrentIndex(kAverageAttribute);
     put(batting, batNames[i], list);
   }
   auto* createBatting = new QPushButton("Create Batting Stats", frame);
@@ -300,7 +296,7 @@ QGroupBox* PlayerStatEditorWindow::BuildAttributes() {
   put(pitching, "ERA", AddList("PitchingERAList", eras, true));
   for (std::size_t i = 0; i < 2; ++i) {
     QComboBox* list = AddList(("PitchingAttributeList" + std::to_string(i + 1)).c_str(), attributes);
-    list->setCurrentIndex(gEditorKept.pitching[i]);
+    list->setCurrentIndex(kAverageAttribute);
     put(pitching, i == 0 ? "Walks" : "Strikeouts", list);
   }
   auto* createPitching = new QPushButton("Create Pitching Stats", frame);
@@ -333,7 +329,7 @@ QGroupBox* PlayerStatEditorWindow::BuildAdjustment() {
   auto* lower = new QPushButton("-", frame);
   lower->setObjectName("ProjectionAdjustmentCommand0");
   lower->setToolTip(" Lower Playing Time% ");
-  projection_ = new QLineEdit(gEditorKept.projection, frame);
+  projection_ = new QLineEdit("10", frame);
   projection_->setObjectName("ProjectionText");
   projection_->setMaxLength(2);
   projection_->setAlignment(Qt::AlignCenter);
@@ -483,8 +479,10 @@ bool OpenPlayerStatEditor(QWidget* parent, int slot, int club, int place, int st
     platform::ShowMessage("You must highlight a player to edit!", "No Player Highlighted!");
     return false;
   }
-  PlayerStatEditorWindow window(parent, slot, club, place, statSet);
-  return window.exec() == QDialog::Accepted;
+  // Kept for the run: Save and Cancel only hide it.
+  static QPointer<PlayerStatEditorWindow> kept;
+  return ExecKept(kept, parent, [&](QWidget* owner) { return new PlayerStatEditorWindow(owner, slot, club, place, statSet); },
+                  [&](PlayerStatEditorWindow& w) { w.Activate(slot, club, place, statSet); }) == QDialog::Accepted;
 }
 
 }  // namespace halvar::ui::editors

@@ -24,7 +24,8 @@ class PlayerStatEditorWindow : public QDialog {
  public:
   // The player at roster place `place` of team slot `slot` (club `club`), set 1 real or 2 replay.
   PlayerStatEditorWindow(QWidget* parent, int slot, int club, int place, int statSet);
-  ~PlayerStatEditorWindow() override;
+  // Each later showing of the kept window.
+  void Activate(int slot, int club, int place, int statSet);
 
   const halvar::rosters::editors::PlayerStatEditor& Editor() const { return model_; }
   QLineEdit* BoxEdit(halvar::rosters::editors::Box box) const;

@@ -20,7 +20,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 
 #include "league/files/club_face.h"
@@ -37,7 +36,6 @@
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
-#include "platform/state_reset.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
@@ -184,25 +182,16 @@ BulkMovesWindow::BulkMovesWindow(QWidget* parent, int slot, int club, const std:
   setObjectName("BBMoveMultiplePlayers");
   setWindowTitle("Delete\\Release Multiple Players");
   auto* page = new QVBoxLayout(this);
-  const league::ClubFace t = league::ClubFaceOf(club);
-  // The roster window's team label, with two blanks on each side.
-  auto* label = new QLabel("  " + Q(" " + std::to_string(t.year) + " " + t.city + " ") + "  ", this);
-  label->setObjectName("TeamLabel");
-  label->setStyleSheet(ColourSheet(t));
-  page->addWidget(label);
+  teamLabel_ = new QLabel(this);
+  teamLabel_->setObjectName("TeamLabel");
+  page->addWidget(teamLabel_);
   players_ = new QListWidget(this);
   players_->setObjectName("PlayerList");
   players_->setSelectionMode(QAbstractItemView::MultiSelection);
-  places_ = rosters::BulkMovePlaces(slot, club, order);
-  for (int p : places_) {
-    const records::PlayerRecord& r = Loaded(slot, p);
-    players_->addItem(Q(platform::Trim(r.Get(player::FirstName)) + " " + platform::Trim(r.Get(player::LastName))));
-  }
   page->addWidget(players_, 1);
-  auto* teams = new QComboBox(this);
-  teams->setObjectName("TeamList");
-  teams->addItem("Select A Trade Team");
-  page->addWidget(teams);
+  teams_ = new QComboBox(this);
+  teams_->setObjectName("TeamList");
+  page->addWidget(teams_);
   auto* grid = new QGridLayout;
   auto* active = Button(this, "Set Active", "MakeActiveCommand");
   auto* inactive = Button(this, "Set Inactive", "MakeInactiveCommand");
@@ -225,6 +214,33 @@ BulkMovesWindow::BulkMovesWindow(QWidget* parent, int slot, int club, const std:
   connect(release, &QPushButton::clicked, this, [this] { ReleasePlayers(); });
   connect(exit, &QPushButton::clicked, this, &QDialog::reject);
   resize(360, 480);
+  Activate(slot, club, order);
+}
+
+// Each showing: the club's label, its listed members afresh (none selected)
+// and the one trade-team item.
+void BulkMovesWindow::Activate(int slot, int club, const std::vector<int>& order) {
+  slot_ = slot;
+  club_ = club;
+  const league::ClubFace t = league::ClubFaceOf(club);
+  // The roster window's team label, with two blanks on each side.
+  teamLabel_->setText("  " + Q(" " + std::to_string(t.year) + " " + t.city + " ") + "  ");
+  teamLabel_->setStyleSheet(ColourSheet(t));
+  players_->clear();
+  places_ = rosters::BulkMovePlaces(slot, club, order);
+  for (int p : places_) {
+    const records::PlayerRecord& r = Loaded(slot, p);
+    players_->addItem(Q(platform::Trim(r.Get(player::FirstName)) + " " + platform::Trim(r.Get(player::LastName))));
+  }
+  teams_->clear();
+  teams_->addItem("Select A Trade Team");
+}
+
+bool OpenBulkMoves(QWidget* parent, int slot, int club, const std::vector<int>& order, BulkTrade trade) {
+  // Kept for the run: every command and Exit only hide it.
+  static QPointer<BulkMovesWindow> kept;
+  return ExecKept(kept, parent, [&](QWidget* owner) { return new BulkMovesWindow(owner, slot, club, order, trade); },
+                  [&](BulkMovesWindow& w) { w.Activate(slot, club, order); }) == QDialog::Accepted;
 }
 
 std::vector<int> BulkMovesWindow::Selected() const {
@@ -502,37 +518,19 @@ bool PlayerImportWindow::Import() {
 
 // --- Player Photos ---------------------------------------------------------------------
 
-namespace {
-// What the window keeps from one opening to the next in a program run.
-struct PhotoWindowKept {
-  std::string selected;
-  std::array<bool, 4> formats{};
-  bool prefix = false, suffix = false;
-  std::string type = "jpg";
-};
-PhotoWindowKept gPhotoWindowKept;
-const platform::StateResetRegistrar kPhotoWindowReset{"player photos window", [] { platform::ResetInPlace(gPhotoWindowKept); }};
-PhotoWindowKept& KeptPhotoWindow() { return gPhotoWindowKept; }
-}  // namespace
-
 PlayerPhotosWindow::PlayerPhotosWindow(QWidget* parent, int slot, int club) : QDialog(parent), slot_(slot), club_(club) {
   setObjectName("BBPHOTOS");
   setWindowTitle("Player Photos");
   auto* page = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;
-  const league::ClubFace t = league::ClubFaceOf(club);
-  auto* teamLabel = new QLabel(Q(t.city), this);
-  teamLabel->setObjectName("TeamLabel");
-  teamLabel->setStyleSheet(ColourSheet(t));
-  left->addWidget(teamLabel);
+  teamLabel_ = new QLabel(this);
+  teamLabel_->setObjectName("TeamLabel");
+  left->addWidget(teamLabel_);
   players_ = new QListWidget(this);
   players_->setObjectName("PlayerList");
-  places_ = tools::PhotoListedPlaces(slot, club);
-  for (int p : places_) players_->addItem(Q(tools::PhotoListName(slot, p)));
   left->addWidget(players_, 1);
   playerLabel_ = new QLabel(this);
   playerLabel_->setObjectName("PlayerLabel");
-  playerLabel_->setStyleSheet(ColourSheet(t));
   left->addWidget(playerLabel_);
   photo_ = new QLabel("No Photo Available", this);
   photo_->setObjectName("LOGOImage");
@@ -554,8 +552,6 @@ PlayerPhotosWindow::PlayerPhotosWindow(QWidget* parent, int slot, int club) : QD
   left->addLayout(boxes);
   auto* use = Button(this, "Use Photo", "USECommand");
   use_ = use;
-  // Shown once a player is chosen.
-  use->hide();
   auto* remove = Button(this, "Delete This Photo Assignment", "DeleteCommand");
   auto* removeAll = Button(this, "Delete All Assignments For This Team", "DELETEALLCommand");
   for (auto* b : {use, remove, removeAll}) left->addWidget(b);
@@ -590,8 +586,6 @@ PlayerPhotosWindow::PlayerPhotosWindow(QWidget* parent, int slot, int club) : QD
   right->addWidget(preview_);
   auto* assignAll = Button(this, "Assign Photo To All Players", "AssignAllCommand");
   assignAll_ = assignAll;
-  // Open once a photo is chosen.
-  assignAll->setEnabled(false);
   right->addWidget(assignAll);
   auto* current = new QGroupBox("Current Photo", this);
   auto* currentLayout = new QVBoxLayout(current);
@@ -602,23 +596,19 @@ PlayerPhotosWindow::PlayerPhotosWindow(QWidget* parent, int slot, int club) : QD
   const char* formats[] = {"Default Photo Names - First_Last", "Default Photo Names - Last_First",
                            "Default Photo Names - First,Last", "Default Photo Names - Last,First"};
   const char* formatNames[] = {"FirstLastCheck", "LastFirstCheck", "ComaFirstLastCheck", "ComaLastFirstCheck"};
-  const PhotoWindowKept& kept = KeptPhotoWindow();
   for (std::size_t i = 0; i < 4; ++i) {
     formats_.push_back(new QCheckBox(formats[i], reset));
     formats_.back()->setObjectName(formatNames[i]);
-    formats_.back()->setChecked(kept.formats[i]);
     resetLayout->addWidget(formats_.back());
   }
   prefix_ = new QCheckBox("Player Year Prefix (Year-Name)", this);
   prefix_->setObjectName("PlayerYearPrefixCheck");
-  prefix_->setChecked(kept.prefix);
   suffix_ = new QCheckBox("Player Year Suffix (Name-Year)", this);
   suffix_->setObjectName("PlayerYearSuffixCheck");
-  suffix_->setChecked(kept.suffix);
   resetLayout->addWidget(prefix_);
   resetLayout->addWidget(suffix_);
-  // Emptied at each opening.
   auto* custom = new QLineEdit(this);
+  custom_ = custom;
   custom->setObjectName("CustomSuffixText");
   custom->setPlaceholderText("Custom Suffix");
   resetLayout->addWidget(custom);
@@ -626,7 +616,7 @@ PlayerPhotosWindow::PlayerPhotosWindow(QWidget* parent, int slot, int club) : QD
   type_->setObjectName("PhotoTypeList");
   type_->setEditable(true);
   type_->addItems({"jpg", "bmp"});
-  type_->setEditText(Q(kept.type));
+  type_->setEditText("jpg");
   resetLayout->addWidget(new QLabel("Photo File Type", this));
   resetLayout->addWidget(type_);
   auto* defaults = Button(this, "Default Photo Names", "DefaultPhotoCommand");
@@ -635,7 +625,6 @@ PlayerPhotosWindow::PlayerPhotosWindow(QWidget* parent, int slot, int club) : QD
   auto* ok = Button(this, "&Ok", "Command1");
   right->addWidget(ok);
   page->addLayout(right, 1);
-  selected_ = kept.selected;
   // A row chosen by click or key shows its player; the focus alone (which
   // makes the first row current) shows none.
   connect(players_, &QListWidget::itemSelectionChanged, this, [this] {
@@ -673,15 +662,38 @@ PlayerPhotosWindow::PlayerPhotosWindow(QWidget* parent, int slot, int club) : QD
   });
   if (tools::PhotoListing().loaded) FillPhotoLists();
   resize(1000, 600);
+  Activate(slot, club);
 }
 
-PlayerPhotosWindow::~PlayerPhotosWindow() {
-  PhotoWindowKept& kept = KeptPhotoWindow();
-  kept.selected = selected_;
-  for (std::size_t i = 0; i < 4; ++i) kept.formats[i] = formats_[i]->isChecked();
-  kept.prefix = prefix_->isChecked();
-  kept.suffix = suffix_->isChecked();
-  kept.type = S(type_->currentText());
+// Each showing: the club's players afresh and no player shown; the photo
+// lists, the file chosen and the default-name settings stay as they were, and
+// so do the nickname, uniform, file-name and photo areas until a player is chosen.
+void PlayerPhotosWindow::Activate(int slot, int club) {
+  slot_ = slot;
+  club_ = club;
+  const league::ClubFace t = league::ClubFaceOf(club);
+  teamLabel_->setText(Q(t.city));
+  teamLabel_->setStyleSheet(ColourSheet(t));
+  playerLabel_->setStyleSheet(ColourSheet(t));
+  {
+    const QSignalBlocker quiet(players_);
+    players_->clear();
+    places_ = tools::PhotoListedPlaces(slot, club);
+    for (int p : places_) players_->addItem(Q(tools::PhotoListName(slot, p)));
+  }
+  custom_->clear();
+  use_->hide();
+  assignAll_->setEnabled(false);
+  shown_ = 0;
+  playerLabel_->clear();
+  // Read again on the first opening after the rules window forgot the listing.
+  if (tools::PhotoListing().loaded) FillPhotoLists();
+}
+
+void OpenPlayerPhotos(QWidget* parent, int slot, int club) {
+  static QPointer<PlayerPhotosWindow> kept;
+  ExecKept(kept, parent, [&](QWidget* owner) { return new PlayerPhotosWindow(owner, slot, club); },
+           [&](PlayerPhotosWindow& w) { w.Activate(slot, club); });
 }
 
 void PlayerPhotosWindow::showEvent(QShowEvent* event) {

@@ -61,6 +61,8 @@ class BulkMovesWindow : public QDialog {
   // The club's members among the roster grid's `order`, in team slot `slot`;
   // "Trade" hands the chosen to `trade` (never empty).
   BulkMovesWindow(QWidget* parent, int slot, int club, const std::vector<int>& order, BulkTrade trade);
+  // Each later showing of the kept window.
+  void Activate(int slot, int club, const std::vector<int>& order);
   QListWidget* Players() const { return players_; }
   // The five commands on the selected rows; true when something was written (or traded).
   bool SetActive(bool active);
@@ -74,8 +76,14 @@ class BulkMovesWindow : public QDialog {
   int slot_, club_;
   const BulkTrade trade_;
   std::vector<int> places_;
+  QLabel* teamLabel_;
   QListWidget* players_;
+  QComboBox* teams_;
 };
+
+// The roster window's "Move Multiple Players": kept for the run; true when a
+// command wrote (or traded).
+bool OpenBulkMoves(QWidget* parent, int slot, int club, const std::vector<int>& order, BulkTrade trade);
 
 class PlayerImportWindow : public QDialog {
  public:
@@ -130,12 +138,12 @@ void OpenPlayerImport(QWidget* parent, int target);
 
 class PlayerPhotosWindow : public QDialog {
  public:
-  // The club in team slot `slot`; its changes are saved once, when the window closes.
+  // The club in team slot `slot`; its changes are saved once, by "&Ok".
   // The photo folder is read once the window shows (unless the program run
-  // keeps its listing); the file chosen and the default-name settings stay
-  // from one opening to the next.
+  // keeps its listing).
   PlayerPhotosWindow(QWidget* parent, int slot, int club);
-  ~PlayerPhotosWindow() override;
+  // Each later showing, for the club then shown.
+  void Activate(int slot, int club);
   QListWidget* Players() const { return players_; }
   QListWidget* PhotoList(int i) const { return photoLists_[static_cast<std::size_t>(i)]; }
   QListWidget* Suggested() const { return suggested_; }
@@ -173,6 +181,7 @@ class PlayerPhotosWindow : public QDialog {
   QLabel* preview_;
   QLabel* fileLabel_;
   QLabel* playerLabel_;
+  QLabel* teamLabel_;
   QLabel* wait_;
   QPushButton* use_;
   QPushButton* assignAll_;
@@ -180,6 +189,10 @@ class PlayerPhotosWindow : public QDialog {
   QCheckBox* prefix_;
   QCheckBox* suffix_;
   QComboBox* type_;
+  QLineEdit* custom_;
 };
+
+// The roster window's "Player Photos": kept for the run, hidden by "&Ok".
+void OpenPlayerPhotos(QWidget* parent, int slot, int club);
 
 }  // namespace halvar::ui::editors

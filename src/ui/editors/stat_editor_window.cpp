@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -24,6 +25,7 @@
 #include "platform/state_reset.h"
 #include "records/league_rules_record.h"
 #include "rosters/editors/editor_save.h"
+#include "ui/platform/kept_window.h"
 
 namespace halvar::ui::editors {
 
@@ -33,12 +35,6 @@ namespace ed = halvar::rosters::editors;
 
 // Twips as the designed windows had them, to pixels at 15 twips a pixel.
 constexpr int kTwipsPerPixel = 15;
-
-// The view (position) an editor of several views was saved on, shown again at
-// its next opening in this run; its close box forgets it.
-std::map<const ed::EditorKind*, int> keptViews;
-void ResetKeptViews() { keptViews.clear(); }
-const platform::StateResetRegistrar kKeptViewsReset{"statistic editors' positions", &ResetKeptViews};
 
 QString Text(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
 
@@ -92,13 +88,6 @@ StatEditorWindow::StatEditorWindow(QWidget* parent, const ed::EditorKind& kind, 
     model_.Type(item->row(), item->column(), platform::Utf8ToCp1252(item->text().toStdString()));
   });
   grid_->installEventFilter(this);
-  if (const auto kept = keptViews.find(&kind_); kept != keptViews.end() && viewList_ &&
-                                                kept->second >= 1 && kept->second <= static_cast<int>(kind_.views.size())) {
-    view_ = kept->second;
-    viewList_->setCurrentIndex(view_ - 1);
-    heading_->setText(ViewHeading(view_));
-  }
-  connect(this, &QDialog::rejected, this, [this] { keptViews.erase(&kind_); });
   DisplayRoster();
   int width = 0;
   for (int c = 0; c < model_.Columns(); ++c) width += grid_->columnWidth(c);
@@ -201,9 +190,18 @@ bool StatEditorWindow::RunTool(std::size_t index) {
 
 bool StatEditorWindow::SaveStats() {
   if (!StoreGrid()) return false;
-  if (!kind_.views.empty()) keptViews[&kind_] = view_;
   accept();
   return true;
+}
+
+// Each later showing of the kept editor: the listed players of that moment,
+// refilled from their records on the view (position) it was saved on.
+void StatEditorWindow::Activate(int slot, int club, std::vector<int> places, int statSet) {
+  slot_ = slot;
+  club_ = club;
+  places_ = std::move(places);
+  statSet_ = statSet;
+  DisplayRoster();
 }
 
 QString StatEditorWindow::ViewHeading(int view) const {
@@ -278,23 +276,28 @@ const platform::StateResetRegistrar kLastChosenSetReset{"real-or-replay chooser'
 }  // namespace
 
 int ChooseStatSetWindow(QWidget* parent) {
-  QDialog chooser(parent);
-  chooser.setObjectName("BbEditZ");
-  chooser.setWindowTitle("Edit Real or Replay Statistics?");
-  auto* page = new QVBoxLayout(&chooser);
-  page->addWidget(new QLabel("Edit Real or Replay Statistics?", &chooser));
-  int chosen = 0;
-  const bool hide = league::RealStatsHidden();
-  for (int index : {1, 2}) {
-    auto* button = new QPushButton(index == 1 ? "Edit REAL Statistics" : "Edit REPLAY Statistics", &chooser);
-    button->setObjectName(QString("EditCommand%1").arg(index));
-    page->addWidget(button);
-    QObject::connect(button, &QPushButton::clicked, &chooser, [&chooser, &chosen, hide, index] {
-      chosen = ed::ChooseStatSet(index, hide);
-      if (chosen != 0) chooser.accept();
-    });
-  }
-  if (chooser.exec() == QDialog::Accepted) lastChosenSet = chosen;
+  // Kept for the run: a choice hides it, and so does its close box.
+  static QPointer<QDialog> kept;
+  auto make = [](QWidget* owner) {
+    auto* chooser = new QDialog(owner);
+    chooser->setObjectName("BbEditZ");
+    chooser->setWindowTitle("Edit Real or Replay Statistics?");
+    auto* page = new QVBoxLayout(chooser);
+    page->addWidget(new QLabel("Edit Real or Replay Statistics?", chooser));
+    for (int index : {1, 2}) {
+      auto* button = new QPushButton(index == 1 ? "Edit REAL Statistics" : "Edit REPLAY Statistics", chooser);
+      button->setObjectName(QString("EditCommand%1").arg(index));
+      page->addWidget(button);
+      QObject::connect(button, &QPushButton::clicked, chooser, [chooser, index] {
+        const int chosen = ed::ChooseStatSet(index, league::RealStatsHidden());
+        if (chosen == 0) return;
+        lastChosenSet = chosen;
+        chooser->accept();
+      });
+    }
+    return chooser;
+  };
+  ExecKept(kept, parent, make, [](QDialog&) {});
   // Closed with its close box: the set chosen last, none (and no editor) before the first choice.
   return lastChosenSet;
 }
@@ -302,8 +305,15 @@ int ChooseStatSetWindow(QWidget* parent) {
 bool OpenStatEditor(QWidget* parent, const ed::EditorKind& kind, int slot, int club, const std::vector<int>& places) {
   const int set = kind.chooserFirst ? ChooseStatSetWindow(parent) : 1;
   if (set == 0) return false;
-  StatEditorWindow editor(parent, kind, slot, club, places, set);
-  return editor.exec() == QDialog::Accepted;
+  // One editor of each kind a run: Save hides it, the close box unloads it
+  // (what was typed, and the position shown, go with it).
+  static std::map<const ed::EditorKind*, QPointer<StatEditorWindow>> kept;
+  QPointer<StatEditorWindow>& editor = kept[&kind];
+  const int result = ExecKept(
+      editor, parent, [&](QWidget* owner) { return new StatEditorWindow(owner, kind, slot, club, places, set); },
+      [&](StatEditorWindow& w) { w.Activate(slot, club, places, set); });
+  if (result != QDialog::Accepted) delete editor;
+  return result == QDialog::Accepted;
 }
 
 }  // namespace halvar::ui::editors

@@ -22,6 +22,8 @@ class StatEditorWindow : public QDialog {
   // `places`: the roster places of team slot `slot` in the roster grid's order.
   StatEditorWindow(QWidget* parent, const halvar::rosters::editors::EditorKind& kind, int slot, int club,
                    std::vector<int> places, int statSet);
+  // Each later showing of the kept editor.
+  void Activate(int slot, int club, std::vector<int> places, int statSet);
 
   QTableWidget* Grid() const { return grid_; }
   QPushButton* SaveCommand() const { return saveCommand_; }

@@ -313,7 +313,7 @@ std::vector<std::string> ImportGamesWindow::BeginImport() {
       for (const auto& refused : done.refused) line += "\r" + refused;
       if (done.rejectedLines > 0) line += "\r" + ex::RejectedLinesNote(done.rejectedLines);
       for (const auto& message : done.refusals)
-        platform::ShowMessage(message, "Game Will Not Be Imported!");
+        platform::ShowError(message, "Game Will Not Be Imported!");
     }
     lines.push_back(line);
   }

@@ -308,7 +308,8 @@ void HostWindow::Listen() {
     return;
   }
   std::string error;
-  if (!link_.Host(static_cast<std::uint16_t>(port), error)) platform::ShowMessage(error, "Port");
+  if (!link_.Host(static_cast<std::uint16_t>(port), error))
+    platform::ShowMessage(error, error.starts_with(np::kCannotListen) ? np::kCannotListen : "Port");
   Refresh();
 }
 

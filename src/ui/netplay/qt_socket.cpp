@@ -32,8 +32,7 @@ bool QtSocket::Listen(std::uint16_t port, std::string& error) {
       error = "Port " + std::to_string(port) +
               " is already in use by another program: name another port, or 0 for any free one.";
     else
-      error = "You are either not connected to the internet or your firewall is blocking game access! (" +
-              server_.errorString().toStdString() + ")";
+      error = std::string(halvar::netplay::kCannotListen) + " (" + server_.errorString().toStdString() + ")";
     return false;
   }
   return true;

@@ -1016,8 +1016,7 @@ bool RosterWindow::CreatePlayer() {
 bool RosterWindow::MoveMultiplePlayers() {
   if (view_.team < 1 || league::Game().GameInProgress) return false;
   const int team = view_.team;
-  ui::editors::BulkMovesWindow window(this, view_.slot, team, shown_.order, &ui::transactions::OpenTradeDialog);
-  const bool moved = window.exec() == QDialog::Accepted;
+  const bool moved = ui::editors::OpenBulkMoves(this, view_.slot, team, shown_.order, &ui::transactions::OpenTradeDialog);
   // The club as its files hold it now, the highlight cleared.
   picked_ = 0;
   ShowTeam(team);
@@ -1046,8 +1045,7 @@ bool RosterWindow::PlayerPhotos() {
   if (view_.team < 1) return false;
   // The main window's next activation leaves its opening page as it is.
   reports::Viewer().SkipNewsRefresh = 1;
-  ui::editors::PlayerPhotosWindow window(this, view_.slot, view_.team);
-  window.exec();
+  ui::editors::OpenPlayerPhotos(this, view_.slot, view_.team);
   Redraw();
   return true;
 }
