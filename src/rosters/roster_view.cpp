@@ -10,7 +10,6 @@
 #include "league/files/setup.h"
 #include "league/files/slot_player.h"
 #include "league/loader/team_loader.h"
-#include "league/loader/team_saver.h"
 #include "records/game_setup_record.h"
 #include "records/player_record.h"
 #include "rosters/roster_form_lineups.h"
@@ -76,10 +75,6 @@ RosterDay RosterDate() {
 bool LoadClubForImport(int team) {
   league::Game().SideTeamNumber[1] = team;
   return league::LoadTeam(team, 1, engine::CurrentGameDay());
-}
-
-bool SaveEditedClub(int slot, int team) {
-  return league::SaveTeam(team, slot);
 }
 
 bool UseSavedLineup(int slot, int team, int lineup) {

@@ -66,7 +66,6 @@
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
-#include "ui/editors/modify_player_window.h"
 #include "ui/encyclopedia/team_season_window.h"
 #include "ui/gamescreen/manager_dialogs.h"
 #include "ui/platform/window_size.h"
@@ -450,26 +449,20 @@ TEST_F(RosterWindowTest, InactivateTakesThePickedPlayerOffTheActiveList) {
   EXPECT_EQ(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)].Get(records::player::Inactive), 1);
 }
 
-// "Plate Music" opens the walk-up music window for the picked player; a
-// changed boo mark is saved with the club. Without a pick it says so.
-TEST_F(RosterWindowTest, PlateMusicOpensForThePickedPlayerAndSavesHisBooMark) {
-  int opened = 0;
-  const platform::ScopedSeam plateMusic(editors::editor_seam::OpenPlateMusic, [&](QWidget*, records::PlayerRecord& player) {
-    ++opened;
-    player.Set(records::player::BooMark, std::uint8_t{99});
-    player.Set(records::player::BooOnTheRoad, std::uint8_t{1});
-  });
-  EXPECT_FALSE(window->OpenPlateMusic());
-  EXPECT_TRUE(dialogs.Mentions("Please highlight a player first."));
-  EXPECT_EQ(opened, 0);
-  window->ShowTab("Status");
-  const int place = std::stoi(Cell(window->Grid(), 0, 0));
-  emit window->Grid()->cellPressed(0, 2);
-  ASSERT_TRUE(window->OpenPlateMusic());
-  EXPECT_EQ(opened, 1);
-  ASSERT_TRUE(engine::LoadGameClub(2, kHouston));
-  EXPECT_EQ(league::TeamLoader().GamePlayers[2][static_cast<std::size_t>(place)].Get(records::player::BooOnTheRoad), 1)
-      << "saved with the club";
+// The player menu holds the roster's player commands and no others, in their order;
+// the walk-up music is reached from the modify-player window.
+TEST_F(RosterWindowTest, PlayerMenuHoldsThePlayerCommandsInOrder) {
+  std::vector<std::string> items;
+  for (QAction* action : window->PlayerMenu()->actions()) {
+    if (action->isSeparator()) continue;
+    items.push_back(action->text().toStdString());
+    if (QMenu* sub = action->menu())
+      for (QAction* inner : sub->actions()) items.push_back("  " + inner->text().toStdString());
+  }
+  const std::vector<std::string> expected = {"Usage", "Delete Player", "Release Player", "Trade Player", "Copy Player",
+                                             "Modify Player Information", "Edit Player Statistics", "  Real", "  Replay",
+                                             "Active/Inactive", "Edit Today's Epc", "Pinch Hit", "Pitch"};
+  EXPECT_EQ(items, expected);
 }
 
 TEST_F(RosterWindowTest, TitleClickSortsAndTheSameTitleTurnsTheOrder) {

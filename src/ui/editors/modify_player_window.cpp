@@ -409,8 +409,8 @@ bool ModifyPlayerWindow::PlateMusic() {
   auto& record = league::SlotPlayer(slot_, place_);
   const auto before = record.bytes;
   editor_seam::OpenPlateMusic(this, record);
-  // Saved at once, as the roster window's own Plate Music does, so a Cancel
-  // here loses only the form's edits; during a game the club is saved with it.
+  // Saved at once, so a Cancel here loses only the form's edits; during a
+  // game the club is saved with it.
   if (record.bytes == before || league::Game().GameInProgress) return true;
   return rosters::CommitClubChange({{slot_, club_}}, [] { return true; }, "plate music");
 }

@@ -970,20 +970,6 @@ bool RosterWindow::OpenNotes(int column) {
   return true;
 }
 
-bool RosterWindow::OpenPlateMusic() {
-  if (view_.team < 1) return false;
-  if (picked_ <= 0) {
-    platform::ShowMessage("Please highlight a player first.", "Plate Music");
-    return false;
-  }
-  auto& record = league::SlotPlayer(view_.slot, picked_);
-  const auto before = record.bytes;
-  ui::editors::editor_seam::OpenPlateMusic(this, record);
-  // During a game the club is saved with the game.
-  if (record.bytes == before || league::Game().GameInProgress) return true;
-  return rosters::SaveEditedClub(view_.slot, view_.team);
-}
-
 bool RosterWindow::EditStatistics(const rosters::editors::EditorKind& kind) {
   if (view_.team < 1) return false;
   // The rows are the players the grid lists now, in its order.

@@ -168,8 +168,6 @@ class RosterWindow : public QDialog {
   bool EditPlayerStatistics(int statSet);
   // "Modify Player Information" for the picked player.
   bool ModifyPlayerInformation();
-  // "Plate Music" for the picked player; his record is saved when it changed.
-  bool OpenPlateMusic();
   // A click in the grid's column `column`: on the Notes tab's notes column the
   // notes frame opens for the player picked; false when it does not.
   bool OpenNotes(int column);

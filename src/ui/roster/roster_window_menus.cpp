@@ -201,7 +201,6 @@ void RosterWindow::BuildPlayerMenu() {
     if (r == rosters::ChangeResult::Beep) QApplication::beep();
     if (r == rosters::ChangeResult::Made) AfterLineupChange();
   });
-  AddCommand(m, "PlateMusicMenu", "Plate Music", [this] { OpenPlateMusic(); });
 }
 
 void RosterWindow::PopUpPlayerMenu(int row, bool show) {
