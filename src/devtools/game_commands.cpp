@@ -13,6 +13,7 @@
 #include "devtools/club_argument.h"
 #include "engine/core/game_state.h"
 #include "engine/core/result_codes.h"
+#include "engine/core/running_state.h"
 #include "engine/phrasing/ball_marker.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_setup.h"
@@ -86,7 +87,7 @@ void PrintPlayLineTargets() {
     for (std::size_t p = 1; p <= 9; ++p)
       if (const int x = at(g.LineFielderX[p], k), y = at(g.LineFielderY[p], k); x > 0 || y > 0)
         out += " f" + std::to_string(p) + "=" + PictureSpotText(x, y);
-    if (at(g.LineQuickRun, k) == 1) out += " quick";
+    if (at(g.LineQuickRun, k) == 1 || engine::Running().Play.LineQuickMove[static_cast<std::size_t>(k)] == 1) out += " quick";
     std::printf("%s\n", platform::Cp1252ToUtf8(out).c_str());
   }
   for (std::size_t p = 1; p <= 9; ++p)

@@ -1181,12 +1181,6 @@ bool GameSession::ResetDisplay() {
   return true;
 }
 
-std::string GameSession::SaveForResume() {
-  if (!setUpDone_ || Over() || quit_ || engine::TheGame().Today.headToHead) return "There is no game to save.";
-  const season::SaveOutcome saved = season::SaveGame();
-  return saved.ok ? "" : Out(saved.message);
-}
-
 std::string GameSession::CloseQuestion() const { return kCloseQuestion; }
 
 // --- closing ---

@@ -276,9 +276,6 @@ class GameSession {
   // "Reset Display": the calls of the side to call offered again (the step
   // between plays run again). False when no person's call is due.
   bool ResetDisplay();
-  // Options > "Save Game": the game saved as it stands, for Resume Game.
-  // Empty on success, else why not (UTF-8).
-  std::string SaveForResume();
 
   // --- closing ---
   CloseAnswer RequestClose();

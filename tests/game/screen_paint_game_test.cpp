@@ -19,6 +19,7 @@
 #include "league/files/league_state.h"
 #include "records/schedule_game_record.h"
 #include "season/box/box_file.h"
+#include "season/saves/saved_game.h"
 #include "support/game_fixture.h"
 
 namespace halvar::game {
@@ -108,7 +109,7 @@ TEST(PaintedGame, AGameLookedAtTakesNothingOfItsDrawsAndLeavesItsBox) {
       }
       look([] { CurrentChances(); });
       if (tick % 20 == 0) look([] { EXPECT_EQ(InGameBoxScore().problem, ""); });
-      if (tick % 45 == 0) look([&] { EXPECT_EQ(session.SaveForResume(), ""); });
+      if (tick % 45 == 0) look([] { EXPECT_TRUE(season::SaveGame().ok); });
     });
     ASSERT_GT(plain.box.size(), 1000u) << seed;
     EXPECT_GT(looks, 60) << seed;

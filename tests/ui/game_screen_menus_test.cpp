@@ -208,9 +208,7 @@ TEST_F(GameScreenMenus, TheOptionsAndQuickItems) {
   EXPECT_EQ(session.PitchesPlayed(), pitches);
   EXPECT_TRUE(screen.CallButton(1)->isEnabled());
 
-  screen.Command("Options/Save Game")->trigger();
-  EXPECT_TRUE(season.Dialogs().Mentions("The game is saved: Play > Resume Game goes on with it."));
-  EXPECT_TRUE(SavedForResume());
+  EXPECT_EQ(screen.Command("Options/Save Game"), nullptr) << "the game is saved after every play and at Play Ball!";
 
   auto& setup = league::League().setup.GameSetup;
   setup.Set(gs::FullScreenLineupDisplay, std::uint8_t{1});

@@ -120,6 +120,12 @@ TEST_F(GameSetupWindowsTest, TheBallparkInfoShowsTheParkAndAnotherSeasonsFactors
   window.YearList()->setCurrentIndex(window.YearList()->findText("1950"));
   EXPECT_EQ(window.HRText(1)->text(), "12");
   EXPECT_EQ(window.EText()->text(), "-7");
+  // Hidden by Ok and shown again, the window keeps the season left chosen, with its factors.
+  window.hide();
+  window.show();
+  QApplication::processEvents();
+  EXPECT_EQ(window.YearList()->currentText(), "1950");
+  EXPECT_EQ(window.HRText(1)->text(), "12");
   window.YearList()->setCurrentIndex(window.YearList()->findText("1927"));
   Save(window, "desktop-ballpark-window.png");
 }

@@ -465,7 +465,6 @@ void GameScreenWindow::BuildMenus() {
   options->addAction("Save Highlight", this, [this] { SaveHighlight(); });
   options->addAction("Reset Display", this, [this] { ResetDisplay(); });
   deleteLastPlay_ = options->addAction("Delete Last Play", this, [this] { DeleteLastPlay(); });
-  options->addAction("Save Game", this, [this] { SaveGameNow(); });
   options->addAction("Edit Narrator Translations", this, [this] { ShowTranslationEditor(this, true); });
   // The developer's forced result, only where the developer folder exists.
   QAction* forced = options->addAction("&Forced Results Pop-up", this, [this] {
@@ -946,15 +945,6 @@ void GameScreenWindow::ShowForcedResults() {
   at.moveTop(std::max(0, at.top()));
   forcedPanel_->move(at.topLeft());
   forcedPanel_->raise();
-}
-
-void GameScreenWindow::SaveGameNow() {
-  if (Presenting() || !session_.InProgress() || session_.Over()) {
-    QApplication::beep();
-    return;
-  }
-  const std::string problem = session_.SaveForResume();
-  platform::ShowMessage(problem.empty() ? "The game is saved: Play > Resume Game goes on with it." : problem, "Save Game");
 }
 
 // The mode switch of the call panel, refused while a head-to-head link is open.

@@ -163,10 +163,9 @@ class GameScreenWindow : public QDialog {
   QPushButton* ReplayTextButton() const { return replayText_; }
   // The call panel's mode switch (" Ab Mode " or " Pitch Mode ").
   QPushButton* PitchModeButton() const { return pitchMode_; }
-  // Options > "Save Highlight", "Reset Display", "Save Game".
+  // Options > "Save Highlight", "Reset Display".
   void SaveHighlight();
   void ResetDisplay();
-  void SaveGameNow();
   // Alt+L: the developer's "Force Results" panel over the park, where the
   // developer folder exists (nothing elsewhere).
   void ShowForcedResults();

@@ -1263,15 +1263,17 @@ void PaintedField::PaintPanels(QPainter& p) {
     p.drawRect(box);
     p.setFont(pm.mono);
     // The labels' column is 0.45 of the grid's width and the values' 0.56,
-    // the second running past the grid's edge, which cuts it.
+    // the second running past the grid's edge, which cuts it; each row is
+    // 0.157 of its height, the black below the sixth row left bare.
     const double labelWidth = std::round(box.width() * 0.45);
     const double valueWidth = std::round(box.width() * 0.56);
+    const double rowH = std::round(box.height() * 0.157);
     p.setClipRect(box);
     for (int row = 0; row < 6; ++row) {
-      const double top = box.top() + 3 + lineH * row;
-      p.drawText(QRectF(box.left() + 3, top, labelWidth - 3, lineH), Qt::AlignLeft | Qt::AlignVCenter,
+      const double top = box.top() + rowH * row;
+      p.drawText(QRectF(box.left() + 3, top, labelWidth - 3, rowH), Qt::AlignLeft | Qt::AlignVCenter,
                  Q(s.chances.label[Z(row)]));
-      p.drawText(QRectF(box.left() + labelWidth, top, std::min(valueWidth, box.width() - labelWidth) - 4, lineH),
+      p.drawText(QRectF(box.left() + labelWidth, top, std::min(valueWidth, box.width() - labelWidth) - 4, rowH),
                  Qt::AlignRight | Qt::AlignVCenter, Q(s.chances.value[Z(row)]));
     }
     p.setClipping(false);

@@ -113,14 +113,14 @@ BallparkWindow::BallparkWindow(QWidget* parent)
   layout->addWidget(statFrame_);
   layout->addWidget(okCommand_, 0, Qt::AlignHCenter);
   connect(okCommand_, &QPushButton::clicked, this, &QDialog::hide);
+  // The season is chosen once, when the window is made: kept for the run, it
+  // shows the season the user left it on at the next opening.
+  yearList_->setCurrentIndex(season::MakeBallparkInfo().season - season::kFirstListedSeason);
   connect(yearList_, &QComboBox::currentIndexChanged, this, &BallparkWindow::ShowSeason);
 }
 
 void BallparkWindow::Refill() {
   const season::BallparkInfo info = season::MakeBallparkInfo();
-  filling_ = true;
-  yearList_->setCurrentIndex(info.season - season::kFirstListedSeason);
-  filling_ = false;
   capacityText_->setText(QString::fromStdString(info.capacity));
   for (std::size_t k = 0; k < 8; ++k) aveTempText_[k]->setText(QString::fromStdString(info.averageTemperature[k]));
   for (std::size_t k = 0; k < 5; ++k) {
@@ -144,10 +144,12 @@ void BallparkWindow::Refill() {
   }
   firstYearText_->setText(QString::fromStdString(info.firstYear));
   lastYearText_->setText(QString::fromStdString(info.lastYear));
+  // The factors are those of the season the list shows, not another's under its year.
+  if (yearList_->currentIndex() != info.season - season::kFirstListedSeason) ShowSeason(yearList_->currentIndex());
 }
 
 void BallparkWindow::ShowSeason(int index) {
-  if (filling_ || index < 0) return;
+  if (index < 0) return;
   const auto factors = season::ParkFactorsIn(league::Game().ParkIndex, season::kFirstListedSeason + index);
   if (!factors) return;
   eText_->setText(QString::fromStdString(factors->infieldErrors));

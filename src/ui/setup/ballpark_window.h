@@ -47,7 +47,6 @@ class BallparkWindow : public QDialog {
   std::array<QLineEdit*, 2> hText_{}, dText_{}, tText_{}, hrText_{};
   QComboBox* yearList_;
   QPushButton* okCommand_;
-  bool filling_ = false;
 };
 
 }  // namespace halvar::ui
