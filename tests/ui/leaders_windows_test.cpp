@@ -720,6 +720,35 @@ TEST_F(LeadersWindowsTest, LeagueReportsReopenAfterExitOnTheChoicesLeft) {
 
 // Through its opener the window is built once: "E&xit" hides it and the next
 // opening is the same window on the choices left; the close box unloads it.
+// The league hub's opener keeps the leader boards for the run: the second
+// opening is the same window, its View/Print ticks as they were left.
+TEST_F(LeadersWindowsTest, TheHubsLeadersOpenerKeepsTheWindow) {
+  QWidget owner;
+  QPointer<LeaderBoardWindow> seen[2];
+  bool ticked[2] = {true, true};
+  const auto pitchingPlus = [](LeaderBoardWindow& w) {
+    QCheckBox* box = nullptr;
+    for (QCheckBox* b : w.findChild<QGroupBox*>("Frame4")->findChildren<QCheckBox*>())
+      if (b->text() == "Pitching +") box = b;
+    return box;
+  };
+  for (int k = 0; k < 2; ++k) {
+    QTimer::singleShot(100, [&, k] {
+      seen[k] = dynamic_cast<LeaderBoardWindow*>(QApplication::activeModalWidget());
+      if (!seen[k]) return;
+      QCheckBox* box = pitchingPlus(*seen[k]);
+      ticked[k] = box && box->isChecked();
+      if (box && k == 0) box->setChecked(false);
+      ButtonOf(*seen[k], "E&xit")->click();
+    });
+    OpenKeptLeaderBoards(&owner);
+  }
+  ASSERT_TRUE(seen[0]);
+  EXPECT_TRUE(ticked[0]);
+  EXPECT_EQ(seen[1].data(), seen[0].data()) << "the second opening is the first window";
+  EXPECT_FALSE(ticked[1]) << "its tick as it was left";
+}
+
 TEST_F(LeadersWindowsTest, LeagueReportsOpenerKeepsTheWindowUntilItsCloseBox) {
   QWidget owner;
   QPointer<LeagueReportsWindow> seen[3];

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -18,12 +19,51 @@
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "ui/gamescreen/manager_dialogs.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui {
 namespace {
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+
+// The manager's dialogs of the run; a screen's own while it shows them.
+struct RunDialogs {
+  QPointer<QuickBullpenDialog> bullpen;
+  QPointer<PinchHitterDialog> pinchHitter;
+  QPointer<QuickFielderDialog> fielder;
+  QPointer<PinchRunnerDialog> runner;
+  QPointer<BaseCoachDialog> coach;
+  QPointer<ChallengeDialog> challenge;
+  QPointer<PlayChoiceDialog> steal, pickoff, squeeze;
+
+  template <class F>
+  void Each(F&& f) {
+    f(bullpen), f(pinchHitter), f(fielder), f(runner), f(coach), f(challenge), f(steal), f(pickoff), f(squeeze);
+  }
+};
+
+RunDialogs& Run() {
+  static RunDialogs dialogs;
+  return dialogs;
+}
+
+// The run's dialog `kept` for `screen`, made by `make(screen)` on first use;
+// one kept under another outermost window (another test's) is made again.
+template <class D, class Make>
+D* Borrow(QPointer<D>& kept, QWidget* screen, Make&& make) {
+  if (kept && OutermostWindow(kept) != OutermostWindow(screen)) delete kept.data();
+  if (kept && kept->parentWidget() != screen) kept->setParent(screen, kept->windowFlags());
+  if (!kept) kept = make(screen);
+  return kept.data();
+}
+
+PlayChoiceDialog* ChoiceWindow(PlayChoiceDialog::Kind kind, QWidget* screen) {
+  auto& kept = kind == PlayChoiceDialog::Kind::Steal     ? Run().steal
+               : kind == PlayChoiceDialog::Kind::Pickoff ? Run().pickoff
+                                                         : Run().squeeze;
+  return Borrow(kept, screen, [kind](QWidget* s) { return new PlayChoiceDialog(kind, s); });
+}
 
 bool Told(const game::Permission& permission) {
   if (permission.verdict == game::Verdict::Beep) QApplication::beep();
@@ -37,7 +77,18 @@ bool WindowsAnswer() { return dynamic_cast<QtDialogs*>(&platform::CurrentDialogs
 
 ManagerOpeners::ManagerOpeners(QWidget* screen, game::GameLink& link) : screen_(screen), link_(link) {}
 
-ManagerOpeners::~ManagerOpeners() { Uninstall(); }
+ManagerOpeners::~ManagerOpeners() {
+  Uninstall();
+  // The screen's dialogs go back to the window above it, to outlive it.
+  QWidget* above = screen_ ? screen_->parentWidget() : nullptr;
+  if (!above) return;
+  Run().Each([&](auto& kept) {
+    if (kept && kept->parentWidget() == screen_) {
+      kept->hide();
+      kept->setParent(OutermostWindow(above), kept->windowFlags());
+    }
+  });
+}
 
 void ManagerOpeners::Install() {
   bound_.emplace(engine::ReplayChallengeViewBinding(), *this);
@@ -47,35 +98,24 @@ void ManagerOpeners::Uninstall() {
   bound_.reset();
 }
 
+template <class D>
+D* Made(QWidget* screen) {
+  return new D(screen);
+}
+
 QuickBullpenDialog* ManagerOpeners::BullpenDialog() {
-  if (!bullpen_) {
-    bullpen_ = std::make_unique<QuickBullpenDialog>(screen_);
-    bullpen_->SetScreenFacts(facts_);
-  }
-  return bullpen_.get();
+  QuickBullpenDialog* dialog = Borrow(Run().bullpen, screen_, Made<QuickBullpenDialog>);
+  dialog->SetScreenFacts(facts_);
+  return dialog;
 }
-PinchHitterDialog* ManagerOpeners::PinchHitterWindow() {
-  if (!pinchHitter_) pinchHitter_ = std::make_unique<PinchHitterDialog>(screen_);
-  return pinchHitter_.get();
-}
-QuickFielderDialog* ManagerOpeners::FielderWindow() {
-  if (!fielder_) fielder_ = std::make_unique<QuickFielderDialog>(screen_);
-  return fielder_.get();
-}
-PinchRunnerDialog* ManagerOpeners::RunnerWindow() {
-  if (!runner_) runner_ = std::make_unique<PinchRunnerDialog>(screen_);
-  return runner_.get();
-}
-BaseCoachDialog* ManagerOpeners::CoachWindow() {
-  if (!coach_) coach_ = std::make_unique<BaseCoachDialog>(screen_);
-  return coach_.get();
-}
+PinchHitterDialog* ManagerOpeners::PinchHitterWindow() { return Borrow(Run().pinchHitter, screen_, Made<PinchHitterDialog>); }
+QuickFielderDialog* ManagerOpeners::FielderWindow() { return Borrow(Run().fielder, screen_, Made<QuickFielderDialog>); }
+PinchRunnerDialog* ManagerOpeners::RunnerWindow() { return Borrow(Run().runner, screen_, Made<PinchRunnerDialog>); }
+BaseCoachDialog* ManagerOpeners::CoachWindow() { return Borrow(Run().coach, screen_, Made<BaseCoachDialog>); }
 ChallengeDialog* ManagerOpeners::ChallengeWindow() {
-  if (!challenge_) {
-    challenge_ = std::make_unique<ChallengeDialog>(screen_);
-    challenge_->SetScreenFacts(facts_);
-  }
-  return challenge_.get();
+  ChallengeDialog* dialog = Borrow(Run().challenge, screen_, Made<ChallengeDialog>);
+  dialog->SetScreenFacts(facts_);
+  return dialog;
 }
 
 bool ManagerOpeners::Bullpen(int side) {
@@ -111,22 +151,22 @@ bool ManagerOpeners::ChooseFor(const std::string& rawCall, game::CallAnswers& an
   const std::string call = platform::RTrim(rawCall);
   const std::string occupied = game::OccupiedBases();
   if (call == "5 Steal" && game::StealNeedsChoosing()) {
-    if (!steal_) steal_ = std::make_unique<PlayChoiceDialog>(PlayChoiceDialog::Kind::Steal, screen_);
-    steal_->Open(occupied);
-    answers.stealBases = steal_->StealBases();
+    PlayChoiceDialog* steal = ChoiceWindow(PlayChoiceDialog::Kind::Steal, screen_);
+    steal->Open(occupied);
+    answers.stealBases = steal->StealBases();
     // The delayed steal sends the runner on first only; the narration's mark is the engine's.
     return !answers.stealBases.empty();
   }
   if (call == "5 PickOff" && game::PickoffNeedsChoosing()) {
-    if (!pickoff_) pickoff_ = std::make_unique<PlayChoiceDialog>(PlayChoiceDialog::Kind::Pickoff, screen_);
-    pickoff_->Open(occupied);
-    answers.pickoffBase = pickoff_->PickoffBase();
+    PlayChoiceDialog* pickoff = ChoiceWindow(PlayChoiceDialog::Kind::Pickoff, screen_);
+    pickoff->Open(occupied);
+    answers.pickoffBase = pickoff->PickoffBase();
     return true;
   }
   if (call == "8 Squeeze") {
-    if (!squeeze_) squeeze_ = std::make_unique<PlayChoiceDialog>(PlayChoiceDialog::Kind::Squeeze, screen_);
-    squeeze_->Open(occupied);
-    answers.squeeze = squeeze_->Squeeze();
+    PlayChoiceDialog* squeeze = ChoiceWindow(PlayChoiceDialog::Kind::Squeeze, screen_);
+    squeeze->Open(occupied);
+    answers.squeeze = squeeze->Squeeze();
     return true;
   }
   return true;
@@ -169,7 +209,8 @@ void ManagerOpeners::ShowChallengeDialog() {
 }
 
 void ManagerOpeners::ShowRuling(const std::string& caption) {
-  if (challenge_) challenge_->ShowRuling(caption);
+  ChallengeDialog* challenge = Run().challenge;
+  if (challenge && challenge->parentWidget() == screen_) challenge->ShowRuling(caption);
 }
 
 bool ManagerOpeners::AskedDuringPlay(const std::string& name) { return name == "base-coach" || name == "challenge"; }
@@ -220,13 +261,12 @@ QDialog* ManagerOpeners::ShowForPicture(const std::string& name, const game::Gam
     RunnerWindow()->SetBase(base);
     shown = RunnerWindow();
   } else {
-    auto& kept = name == "steal" ? steal_ : name == "pickoff" ? pickoff_ : squeeze_;
     const auto kind = name == "steal"     ? PlayChoiceDialog::Kind::Steal
                       : name == "pickoff" ? PlayChoiceDialog::Kind::Pickoff
                                           : PlayChoiceDialog::Kind::Squeeze;
-    if (!kept) kept = std::make_unique<PlayChoiceDialog>(kind, screen_);
-    kept->Fill(game::OccupiedBases());
-    shown = kept.get();
+    PlayChoiceDialog* choice = ChoiceWindow(kind, screen_);
+    choice->Fill(game::OccupiedBases());
+    shown = choice;
   }
   shown->show();
   return shown;

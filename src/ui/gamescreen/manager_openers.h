@@ -3,7 +3,9 @@
 // need a choice, and the replay challenge seen on the screen. The questions
 // asked in the middle of a play take their windows only while the program's
 // own windows answer its questions; otherwise they go through the installed
-// dialogs, as tests and pictures expect.
+// dialogs, as tests and pictures expect. The dialogs are kept for the run:
+// each game screen borrows them and hands them back to the outermost window
+// when it closes, so the next game's screen opens the same windows.
 #pragma once
 
 #include <QPixmap>
@@ -106,13 +108,6 @@ class ManagerOpeners : public engine::ReplayChallengeView {
  private:
   QWidget* screen_;
   game::GameLink& link_;
-  std::unique_ptr<QuickBullpenDialog> bullpen_;
-  std::unique_ptr<PinchHitterDialog> pinchHitter_;
-  std::unique_ptr<QuickFielderDialog> fielder_;
-  std::unique_ptr<PinchRunnerDialog> runner_;
-  std::unique_ptr<BaseCoachDialog> coach_;
-  std::unique_ptr<ChallengeDialog> challenge_;
-  std::unique_ptr<PlayChoiceDialog> steal_, pickoff_, squeeze_;
   std::optional<platform::ScopedBinding<engine::ReplayChallengeView>> bound_;  // while installed
   std::function<ScreenFacts()> facts_;
   std::function<void()> hideBatter_;

@@ -108,7 +108,7 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
     Rebuild();
   })->setObjectName("DatabaseMenu");
   players->addAction("Leaders", this, [this] {
-    leaders::OpenLeaderBoards(this);
+    leaders::OpenKeptLeaderBoards(this);
     Rebuild();
   })->setObjectName("LeadersMenu");
   players->addAction("Free Agents", this, [this] { FreeAgents(); })->setObjectName("FreeAgentsMenu");

@@ -324,6 +324,19 @@ QWidget* LeaderBoardWindow::BuildCustomPage() {
   return page;
 }
 
+void LeaderBoardWindow::Activate(rl::LeaderTable table) {
+  table_ = std::move(table);
+  chosenKey_ = 0;
+  keyLabel_->setText("Key Statistic:");
+  // The key lists start again on their first names, the list of all last.
+  for (int k : {1, 2, 3, 0})
+    if (QComboBox* list = keyLists_[static_cast<std::size_t>(k)]; list->count() > 0) {
+      list->setCurrentIndex(0);
+      emit list->activated(0);
+    }
+  Refresh();
+}
+
 void LeaderBoardWindow::ShowCustomReportChoice() {
   const int report = std::max(customReports_->currentIndex(), 0);
   // The standard reports 0 to 10 are locked; 11 is open, though its
@@ -547,6 +560,11 @@ std::optional<rl::LeaderTable> LeaderTableOrProblem(const std::string& title) {
 
 void OpenLeaderBoards(QWidget* parent) {
   OpenOverLeaderTable<LeaderBoardWindow>(parent, "Leader Boards");
+}
+
+void OpenKeptLeaderBoards(QWidget* parent) {
+  static QPointer<LeaderBoardWindow> kept;
+  OpenKeptOverLeaderTable(parent, "Leader Boards", kept);
 }
 
 }  // namespace halvar::ui::leaders

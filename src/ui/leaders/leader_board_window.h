@@ -35,6 +35,9 @@ namespace halvar::ui::leaders {
 class LeaderBoardWindow : public QDialog {
  public:
   LeaderBoardWindow(QWidget* parent, reports::leaders::LeaderTable table);
+  // A kept window shown again over the table read afresh: the key statistic
+  // chosen afresh, the boards rebuilt; the other choices stay as left.
+  void Activate(reports::leaders::LeaderTable table);
 
   enum Tab { kBatting, kBattingPlus, kPitching, kPitchingPlus, kFielding, kCustom };
   void ShowTab(int tab);
@@ -102,6 +105,9 @@ class LeaderBoardWindow : public QDialog {
 // The Reports menu's "Leader Boards" and the main window's Leaders button:
 // loads the player table (a message when it cannot), shows the window modally.
 void OpenLeaderBoards(QWidget* parent);
+// The league hub's Players > "Leaders": the same window kept for the run, so
+// its selections are there at the next opening.
+void OpenKeptLeaderBoards(QWidget* parent);
 
 // The league's leader table for the window titled `title`; empty, with the
 // problem shown under that title, when it cannot be read.

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -38,6 +39,7 @@
 #include "ui/gamescreen/boston_at_washington.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/manager_dialogs.h"
+#include "ui/gamescreen/manager_openers.h"
 #include "ui/gamescreen/play_presenter.h"
 
 namespace halvar::ui {
@@ -239,6 +241,35 @@ TEST_F(ScreenCommands, AZoomLeavesTheGamesLastLinesInTheBox) {
   EXPECT_TRUE(engine::TheGame().GameOver);
   EXPECT_EQ(lastRow(), lastLine());
   SaveWindowPicture(screen_, "screen-commands-zoomed-to-the-end.png");
+}
+
+// The manager's dialogs are the run's: the next game's screen over the same
+// main window opens the very windows the last one hid, where the person left
+// them and at the size he gave them.
+TEST_F(ScreenCommands, TheNextGamesScreenOpensTheSameManagerWindows) {
+  QWidget main;
+  QuickBullpenDialog* bullpen = nullptr;
+  QuickFielderDialog* fielder = nullptr;
+  BaseCoachDialog* coach = nullptr;
+  {
+    GameScreenWindow first(&main);
+    bullpen = first.ManagerDialogs().BullpenDialog();
+    fielder = first.ManagerDialogs().FielderWindow();
+    coach = first.ManagerDialogs().CoachWindow();
+    bullpen->resize(900, 640);
+    bullpen->move(40, 30);
+  }
+  GameScreenWindow next(&main);
+  EXPECT_EQ(next.ManagerDialogs().BullpenDialog(), bullpen);
+  EXPECT_EQ(next.ManagerDialogs().FielderWindow(), fielder);
+  EXPECT_EQ(next.ManagerDialogs().CoachWindow(), coach);
+  EXPECT_EQ(bullpen->parentWidget(), &next) << "shown over the screen of its game";
+  EXPECT_EQ(bullpen->size(), QSize(900, 640));
+  EXPECT_EQ(bullpen->pos(), QPoint(40, 30));
+  // Another main window's screen (another run's) has windows of its own.
+  const QPointer<QuickBullpenDialog> kept(bullpen);
+  EXPECT_EQ(screen_.ManagerDialogs().BullpenDialog()->parentWidget(), &screen_);
+  EXPECT_TRUE(kept.isNull());
 }
 
 }  // namespace
