@@ -20,10 +20,12 @@
 #include <QPalette>
 #include <QPointer>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
 #include <QTableWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -75,6 +77,7 @@
 #include "ui/report/recap_reports_window.h"
 #include "ui/report/report_window.h"
 #include "ui/report/versus_windows.h"
+#include "ui/platform/qt_dialogs.h"
 #include "ui/schedule/schedule_window.h"
 #include "ui/transactions/default_manager_window.h"
 #include "ui/transactions/default_ratings_window.h"
@@ -1039,6 +1042,33 @@ TEST_F(MainMenuWindowsTest, TheHelpMenuOpensTheManualAndThePagesOrSaysWhyNot) {
 // what they keep (the deletion's boxes, the analysis's sort direction) and
 // what each opening builds afresh (the analysis rows in city order, the photo
 // folder's listing).
+// A message box stands over the window in use (the game screen over the main
+// window), not over the main window its dialogs were made for, which the
+// window manager would raise over the window in use.
+TEST_F(MainMenuWindowsTest, AMessageBoxStandsOverTheWindowInUse) {
+  QtDialogs boxes(window_.get());
+  const platform::ScopedBinding<platform::Dialogs> shown(platform::DialogsBinding(), boxes);
+  QWidget inUse;
+  inUse.resize(400, 300);
+  inUse.show();
+  inUse.activateWindow();
+  for (int k = 0; k < 5 && QApplication::activeWindow() != &inUse; ++k) QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), &inUse);
+  QWidget* owner = nullptr;
+  QTimer answer;
+  answer.setInterval(10);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    owner = box->parentWidget();
+    box->done(QMessageBox::Ok);
+  });
+  answer.start();
+  platform::ShowMessage("Game Saved!");
+  answer.stop();
+  EXPECT_EQ(owner, &inUse);
+}
+
 // The scheduled-games window is built once for the run: Cancel hides it, and
 // the next opening shows the same window at the size it was left at, its
 // activation bringing the day and the lists up to date.

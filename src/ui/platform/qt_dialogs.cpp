@@ -24,9 +24,18 @@ namespace {
 // A box with no title of its own carries the program's name.
 QString Titled(std::string_view title) { return ToQt(title.empty() ? std::string_view("Halvar") : title); }
 
+// A box stands over the window the person is using (the game screen, a
+// dialog), not over the main window, which the window manager would raise
+// with it over the window in use.
+QWidget* BoxOwner(QWidget* fallback) {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return fallback;
+}
+
 int Shown(QWidget* parent, QMessageBox::Icon icon, std::string_view text, std::string_view title,
           QMessageBox::StandardButtons buttons, QMessageBox::StandardButton chosen) {
-  QMessageBox box(icon, Titled(title), ToQt(text), buttons, parent);
+  QMessageBox box(icon, Titled(title), ToQt(text), buttons, BoxOwner(parent));
   box.setDefaultButton(chosen);
   return box.exec();
 }
