@@ -957,8 +957,8 @@ void MainWindow::ReinstallStadiumPhotos() {
   if (league::MediaPackagePresent(league::kStadiumPackage)) league::InstallStadiumPackage();
   else ForgetDrawnParkPictures();
   dialogs_.SetBusy(false);
-  // The box is titled with the package the command stands for.
-  platform::ShowMessage("Complete!", std::string(league::kStadiumPackage));
+  // Titled with the question, whether a package or the drawn pictures went in.
+  platform::ShowMessage("Complete!", question);
 }
 
 void MainWindow::ReinstallSoundFiles() {
@@ -969,7 +969,7 @@ void MainWindow::ReinstallSoundFiles() {
   if (league::MediaPackagePresent(league::kSoundPackage)) league::InstallSoundPackage();
   else game::sound::ReinstallGameSounds();
   dialogs_.SetBusy(false);
-  platform::ShowMessage("Complete!", std::string(league::kSoundPackage));
+  platform::ShowMessage("Complete!", question);
 }
 
 void MainWindow::DisplayLeagueLogo() {
