@@ -223,16 +223,23 @@ bool WindowReportPresenter::OpenDocument(const std::filesystem::path& path) {
   return true;
 }
 
+ReportWindow* WindowReportPresenter::Window() {
+  if (!window_) window_ = new ReportWindow(owner_);
+  return window_;
+}
+
 void WindowReportPresenter::ShowReportWindow() {
-  window_->LoadReport();
-  window_->exec();
+  ReportWindow* window = Window();
+  window->LoadReport();
+  window->exec();
+  if (window->Unloaded()) delete window;
   // Closing the report empties its kind.
   reports::Viewer().ReportKind.clear();
   reports::Viewer().ReportWindowActive = 0;
 }
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), dialogs_(this), reportWindow_(new ReportWindow(this)), presenter_(reportWindow_) {
+    : QMainWindow(parent), dialogs_(this), presenter_(this) {
   setWindowTitle("Halvar! PC Baseball");
   // The developer tools' scheduler test opens the scheduler window over this one.
   auto* central = new QWidget(this);
