@@ -239,5 +239,32 @@ TEST_F(WebSiteTest, TheLeadersAndChartsPagesHaveTheirOwnColours) {
   }
 }
 
+TEST(WebTeamTables, TheGridRuleCutsNamesAndCellsToTheirWidths) {
+  leaders::TeamReportGrid g;
+  g.headings = {"Club", " Hidden ", "avg/r", "Value", "G", "B", "Last"};
+  g.rows = {{"A Name Longer Than Eighteen", "9", ".300", "123456789012345", "7", "L", "x"},
+            {"Short", "1", "1.000", "5", "123456", "R", "y"}};
+  const std::vector<std::string> lines = leaders::WebTeamGridLines(g);
+  ASSERT_EQ(lines.size(), 3u);
+  // Headings right-aligned like the figures; no hidden or last column; a
+  // short text takes seven places more than its length, not the whole width.
+  EXPECT_EQ(lines[0], "Club               " " avg/r" "       Value" "    G" " B");
+  EXPECT_EQ(lines[1], "A Name Longer Than " "  .300" "456789012345" "    7" " L");
+  EXPECT_EQ(lines[2], "Short              " " 1.000" "       5" "23456" " R");
+}
+
+TEST(WebTeamTables, AClubWithNoGamesTotalsZeros) {
+  std::vector<records::TeamRecord> clubs(3);
+  leaders::BoardContext ctx;
+  ctx.clubs = clubs;
+  ctx.set = 2;
+  const std::string batting = leaders::WebTeamTotalsLine(ctx, 1, false);
+  EXPECT_EQ(batting, std::string(19, ' ') + "    0    0    0   0   0   0    0    0    0    0    0" + " " +
+                         "   0  0  0   0  0" + "  .000  .000  .000");
+  const std::string pitching = leaders::WebTeamTotalsLine(ctx, 1, true);
+  EXPECT_EQ(pitching, std::string(20, ' ') + "   0   0   0" "    0" "    0    0    0   0  0  0   0    0    0" + " " +
+                          "   0   0" + "    " + "  .000  0" + "   .00");
+}
+
 }  // namespace
 }  // namespace halvar::reports

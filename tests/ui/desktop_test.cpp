@@ -13,7 +13,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QCloseEvent>
+#include <QWindow>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -39,6 +43,7 @@
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "reports/dispatcher.h"
 #include "reports/report_state.h"
 #include "season/box/report_text.h"
 #include "season/posting/posting_driver.h"
@@ -241,6 +246,39 @@ TEST_F(DesktopTest, TheReportWindowSavesAsTextAndHtmlAndPrintsToPdf) {
   QFile file(pdf);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+}
+
+// Closing a report hides its window, which keeps its search; the close box
+// unloads it, so the next report opens in a window built afresh.
+TEST_F(DesktopTest, TheReportWindowsCloseBoxUnloadsItWhereTheOtherClosesHideIt) {
+  ASSERT_TRUE(season::WriteReportFile({"Standings", "  Boston     10   2"}));
+  auto show = [&](const std::function<void(ReportWindow&)>& inside) {
+    WithModal([] { reports::ReportPresenterBinding().Get().ShowReportWindow(); },
+              [&](QWidget* modal) {
+                auto* shown = dynamic_cast<ReportWindow*>(modal);
+                ASSERT_NE(shown, nullptr);
+                inside(*shown);
+              });
+  };
+  auto search = [](ReportWindow& w) { return w.findChild<QLineEdit*>(); };
+  QPointer<ReportWindow> first;
+  show([&](ReportWindow& w) {
+    first = &w;
+    search(w)->setText("Boston");
+  });
+  ASSERT_FALSE(first.isNull()) << "hidden, not dropped";
+  show([&](ReportWindow& w) {
+    EXPECT_EQ(&w, first.data());
+    EXPECT_EQ(search(w)->text(), "Boston");
+    QCloseEvent box;
+    QApplication::sendEvent(w.windowHandle(), &box);
+  });
+  EXPECT_TRUE(first.isNull()) << "the close box unloads it";
+  EXPECT_TRUE(dialogs.Titled("Fast Loading Advice"));
+  show([&](ReportWindow& w) {
+    EXPECT_TRUE(search(w)->text().isEmpty());
+    EXPECT_EQ(w.ShownText(), "Standings\n  Boston     10   2");
+  });
 }
 
 // The document and HTML styles open the report file, or its page, in the
@@ -464,7 +502,7 @@ TEST_F(DesktopTest, TheInstallMenusReinstallsAskAndSayWhenTheyAreDone) {
   ASSERT_NE(photos, nullptr);
   photos->trigger();
   EXPECT_TRUE(dialogs.Mentions("Complete!"));
-  EXPECT_TRUE(dialogs.Titled("BaseballStadiumPackage.zip")) << "the box titled with its package";
+  EXPECT_TRUE(dialogs.Titled("Reinstall Default Stadium Photos?")) << "the box titled with its question";
   EXPECT_TRUE(fs::exists(camden)) << "the default picture drawn again";
   ASSERT_EQ(dialogs.questions.size(), 1u);
   EXPECT_EQ(dialogs.questions[0], "Reinstall Default Stadium Photos?");
@@ -473,7 +511,7 @@ TEST_F(DesktopTest, TheInstallMenusReinstallsAskAndSayWhenTheyAreDone) {
   sounds->trigger();
   ASSERT_EQ(dialogs.questions.size(), 2u);
   EXPECT_EQ(dialogs.questions[1], "Reinstall Default Game Sounds?");
-  EXPECT_TRUE(dialogs.Titled("BaseballSoundPackage.zip"));
+  EXPECT_TRUE(dialogs.Titled("Reinstall Default Game Sounds?"));
   // Answered No, nothing is done.
   dialogs.answer = false;
   const std::size_t said = dialogs.messages.size();

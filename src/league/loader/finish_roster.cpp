@@ -532,29 +532,10 @@ bool Corrections(const Stage& g) {
   return ApplyCorrectionChainToTeam(g.club, g.slot, RosterFinish().TeamPreparedForGame[At(g.club)] != 0);
 }
 
-// The queued record-number corrections rewrite the player file and the box
-// files, so they wait for the user's word; the default answer leaves both alone.
+// The queued record-number corrections, in the player file and the box files
+// at once; a file that cannot be written is named and left as it was.
 void RecordNumberCorrections(const Stage& g) {
-  if (g.s.PlayerIdCorrectionPending != 1) return;
-  g.s.PlayerIdCorrectionPending = 0;
-  std::string list;
-  for (int k = 1; k <= kRosterPlaceCount; ++k) {
-    const int number = g.s.PlayerIdCorrections[At(k)];
-    if (number <= 0) continue;
-    const PlayerRecord& p = g.Player(k);
-    list += "\n  " + Trim(Trim(p.Get(player::FirstName)) + " " + Trim(p.Get(player::LastName))) + " (record " +
-            std::to_string(number) + ", marked " + std::to_string(p.Get(player::RecordNumber)) + ")";
-  }
-  if (list.empty()) return;
-  std::string& text = League().MessageText;
-  text = "These players of " + Trim(Trim(g.t.Get(team::City)) + " " + Trim(g.t.Get(team::Nickname))) +
-         " carry record numbers that differ from their records in the player file:" + list +
-         "\n\nCorrect their numbers in the player file and in the league's box files? If you answer No, nothing is "
-         "changed.";
-  if (!platform::AskYesNo(text, "Please confirm!", false)) return;
-  g.s.PlayerIdCorrectionPending = 1;
-  CorrectPlayerIdInBoxFiles(g.slot);
-  g.s.PlayerIdCorrectionPending = 0;
+  if (g.s.PlayerIdCorrectionPending == 1) CorrectPlayerIdInBoxFiles(g.slot);
 }
 
 void ClubProcedures(const Stage& g) {

@@ -1,11 +1,14 @@
 #include "reports/leaders/web_pages.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <map>
 
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/run_access.h"
+#include "league/loader/team_totals.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
@@ -115,24 +118,146 @@ std::string TeamPageName(int team) { return "teampage" + std::to_string(team) + 
 std::string WebTeamPage(const BoardContext& replay, int team) {
   TeamReportChoice choice;
   choice.team = team;
-  // Each table ends with the club record's totals line, as the printed report does.
-  std::vector<std::string> lines;
-  for (const bool pitching : {false, true}) {
-    TeamReportGrid grid = pitching ? TeamPitchingReport(replay, choice, PitchingKind::Standard)
-                                   : TeamBattingReport(replay, choice, BattingKind::Standard);
-    grid.printFooter = false;
-    const auto table = TeamReportLines(grid);
-    lines.insert(lines.end(), table.begin(), table.end());
-    lines.push_back(std::string(TeamReportNameWidening(grid), ' ') + platform::RTrim(TeamTotalsLine(replay, choice, pitching)));
-    lines.push_back("");
-  }
+  choice.set = replay.set;
+  // The window's "Standard" grids in the order it shows them, each followed
+  // by the club record's totals line; the file ends with one empty line.
+  TeamReportGrid batting = TeamBattingReport(replay, choice, BattingKind::Standard);
+  SortBattingReport(batting, BattingKind::Standard);
+  TeamReportGrid pitching = TeamPitchingReport(replay, choice, PitchingKind::Standard);
+  SortPitchingReport(pitching, PitchingKind::Standard);
+  std::vector<std::string> lines = WebTeamGridLines(batting);
+  lines.push_back(WebTeamTotalsLine(replay, team, false));
+  for (const auto& l : WebTeamGridLines(pitching)) lines.push_back(l);
+  lines.push_back(WebTeamTotalsLine(replay, team, true));
+  lines.push_back("");
   const std::string title = TeamTitle(replay, team);
   Body b;
   b.Line("<h1>" + EscapeHtml(title) + "</h1>");
-  const std::string manager = platform::Trim(Club(replay, team).Get(tm::ManagerName));
-  if (!manager.empty()) b.Line("<h1>" + EscapeHtml(manager) + "</h1>");
+  b.Line("<h1>" + EscapeHtml(Club(replay, team).Get(tm::ManagerName)) + "</h1>");
   b.Line("<hr>").Pre(lines).Foot();
   return HtmlDocument(title, kPageStyle, b.Text());
+}
+
+namespace {
+
+// A team page column's width by its heading; the page's own table, narrower
+// than the printed report's.
+std::size_t WebColumnWidth(const std::string& key) {
+  static const std::map<std::string, std::size_t> widths = [] {
+    std::map<std::string, std::size_t> m;
+    for (const char* h : {"B", "T"}) m[h] = 2;
+    for (const char* h : {"CG", "SH", "SF", "CS", "SV", "WP", "BK"}) m[h] = 3;
+    for (const char* h : {"3B", "2B", "HR", "SHO", "HP", "W", "L", "AGE", "SB", "HBP"}) m[h] = 4;
+    for (const char* h : {"ERA", "OB", "SLG", "PCT", "IP", "AVE", "AVG", "AVE/L", "AVG/L", "AVG/R", "OB/L", "SLG/L",
+                          "RC/L", "RC/R", "AVE/R", "OB/R", "SLG/R"})
+      m[h] = 6;
+    m["OPS"] = 7;
+    m["WHIP"] = 8;
+    m["VALUE"] = 12;
+    return m;
+  }();
+  const auto it = widths.find(key);
+  return it == widths.end() ? 5 : it->second;
+}
+
+// Right-aligned in `w`: a longer text keeps its last characters.
+std::string Cell(const std::string& text, std::size_t pad, std::size_t w) {
+  return platform::Right(std::string(pad, ' ') + text, w);
+}
+
+}  // namespace
+
+std::vector<std::string> WebTeamGridLines(const TeamReportGrid& grid) {
+  std::vector<std::string> lines;
+  // The grid's last column never reaches the page.
+  const std::size_t cols = grid.headings.empty() ? 0 : grid.headings.size() - 1;
+  auto write = [&](const std::vector<std::string>& cells) {
+    auto at = [&](std::size_t c) { return c < cells.size() ? platform::Trim(cells[c]) : std::string(); };
+    std::string line;
+    for (std::size_t c = 0; c < cols; ++c) {
+      if (c == 0) {
+        line = platform::FixedText(at(0), 18) + " ";
+        continue;
+      }
+      const std::string key = platform::UCase(platform::Trim(grid.headings[c]));
+      if (key == "HIDDEN") continue;
+      line += Cell(at(c), 7, WebColumnWidth(key));
+    }
+    lines.push_back(line);
+  };
+  write(grid.headings);
+  for (const auto& row : grid.rows) write(row);
+  return lines;
+}
+
+std::string WebTeamTotalsLine(const BoardContext& ctx, int team, bool pitching) {
+  if (team < 1 || At(team) >= ctx.clubs.size()) return {};
+  using Wide = std::int64_t;
+  const int k = ctx.set == 1 ? 1 : 2;
+  records::TeamRecord club = ctx.clubs[At(team)];
+  if (k == 1) league::SumTeamTotals(club, team, ctx.table->players);
+  const Wide wins = k == 1 ? club.Get(tm::RealWins) : club.Get(tm::Wins);
+  const Wide losses = k == 1 ? club.Get(tm::RealLosses) : club.Get(tm::Losses);
+  const Wide games = wins + losses;
+  // Both hands added, item by item in the order of a batting line.
+  auto both = [&](int item) {
+    Wide v = 0;
+    for (int hand = 1; hand <= 2; ++hand)
+      v += pitching ? club.Get(tm::PitchingSplits(item, k, hand)) : club.Get(tm::BattingSplits(item, k, hand));
+    return v;
+  };
+  enum { kAb = 1, kHr, k3b, k2b, kH, kBb, kK, kRbi, kIbb, kHbp, kSh, kSf };
+  auto ratio = [](Wide a, Wide b) { return b == 0 ? 0.0 : static_cast<double>(a) / static_cast<double>(b); };
+  std::string line;
+  auto count = [&line](Wide v, std::size_t w) { line += Cell(std::to_string(v), w, w); };
+  auto rate = [&line](double v, const char* mask, std::size_t w) { line += Cell(platform::Format(v, mask), 4, w); };
+  const Wide ab = both(kAb), h = both(kH), d = both(k2b), t = both(k3b), hr = both(kHr), bb = both(kBb);
+  const Wide hbp = both(kHbp), sf = both(kSf);
+  if (!pitching) {
+    namespace tb = records::team_batting;
+    const auto extras = club.TeamBattingTotals(k);
+    const Wide bases = h + d + 2 * t + 3 * hr;
+    line.assign(19, ' ');
+    for (Wide v : {games, ab, h}) count(v, 5);
+    for (Wide v : {d, t, hr}) count(v, 4);
+    for (Wide v : {bases, Wide{extras.Get(tb::Runs)}, both(kRbi), bb, both(kK)}) count(v, 5);
+    line += " ";
+    count(both(kIbb), 4);
+    count(both(kSh), 3);
+    count(sf, 3);
+    count(extras.Get(tb::StolenBases), 4);
+    count(extras.Get(tb::CaughtStealing), 3);
+    rate(ratio(h, ab), "#.000", 6);
+    rate(ratio(h + bb + hbp, ab + bb + sf + hbp), "#.000", 6);
+    rate(ratio(bases, ab), "#.000", 6);
+    return line;
+  }
+  namespace tp = records::team_pitching;
+  const auto totals = club.TeamPitching(k);
+  const Wide outs = totals.Get(tp::OutsPitched);
+  line.assign(20, ' ');
+  count(games, 4);
+  count(games, 4);
+  count(totals.Get(tp::CompleteGames), 4);
+  rate(static_cast<double>(outs / 3), "###0", 6);
+  count(h, 5);
+  count(totals.Get(tp::RunsAllowed), 5);
+  count(totals.Get(tp::EarnedRuns), 5);
+  count(hr, 4);
+  count(both(kSh), 3);
+  count(sf, 3);
+  count(hbp, 4);
+  count(bb, 5);
+  count(both(kK), 5);
+  line += " ";
+  count(wins, 4);
+  count(losses, 4);
+  line += "    ";
+  rate(ratio(wins, games), "#.000", 6);
+  count(totals.Get(tp::Saves), 3);
+  const double innings = outs == 0 ? 1.0 : static_cast<double>(outs) / 3.0;
+  rate(9.0 * static_cast<double>(totals.Get(tp::EarnedRuns)) / innings, "#.00", 6);
+  return line;
 }
 
 std::vector<std::string> TeamChartLines(const BoardContext& replay) {

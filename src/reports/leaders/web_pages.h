@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "reports/leaders/leader_boards.h"
+#include "reports/leaders/team_reports.h"
 #include "reports/web_site.h"
 
 namespace halvar::reports::leaders {
@@ -15,7 +16,15 @@ namespace halvar::reports::leaders {
 // "teampage7.htm" for club 7.
 std::string TeamPageName(int team);
 
+// The club's page: its name and manager over its batting and pitching tables.
 std::string WebTeamPage(const BoardContext& replay, int team);
+// A team report grid as the page's text: the name in 18 characters and a
+// blank, each cell right-aligned in its heading's width, "Hidden" columns and
+// the grid's last column left out.
+std::vector<std::string> WebTeamGridLines(const TeamReportGrid& grid);
+// The club record's batting or pitching totals under the page's table, with
+// no labels (19 or 20 blanks before the first figure).
+std::string WebTeamTotalsLine(const BoardContext& ctx, int team, bool pitching);
 // The clubs' batting, pitching and fielding totals as fixed-width blocks.
 std::vector<std::string> TeamChartLines(const BoardContext& replay);
 std::string WebTeamChartsPage(const BoardContext& replay);

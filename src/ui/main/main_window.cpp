@@ -223,16 +223,23 @@ bool WindowReportPresenter::OpenDocument(const std::filesystem::path& path) {
   return true;
 }
 
+ReportWindow* WindowReportPresenter::Window() {
+  if (!window_) window_ = new ReportWindow(owner_);
+  return window_;
+}
+
 void WindowReportPresenter::ShowReportWindow() {
-  window_->LoadReport();
-  window_->exec();
+  ReportWindow* window = Window();
+  window->LoadReport();
+  window->exec();
+  if (window->Unloaded()) delete window;
   // Closing the report empties its kind.
   reports::Viewer().ReportKind.clear();
   reports::Viewer().ReportWindowActive = 0;
 }
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), dialogs_(this), reportWindow_(new ReportWindow(this)), presenter_(reportWindow_) {
+    : QMainWindow(parent), dialogs_(this), presenter_(this) {
   setWindowTitle("Halvar! PC Baseball");
   // The developer tools' scheduler test opens the scheduler window over this one.
   auto* central = new QWidget(this);
@@ -957,8 +964,8 @@ void MainWindow::ReinstallStadiumPhotos() {
   if (league::MediaPackagePresent(league::kStadiumPackage)) league::InstallStadiumPackage();
   else ForgetDrawnParkPictures();
   dialogs_.SetBusy(false);
-  // The box is titled with the package the command stands for.
-  platform::ShowMessage("Complete!", std::string(league::kStadiumPackage));
+  // Titled with the question, whether a package or the drawn pictures went in.
+  platform::ShowMessage("Complete!", question);
 }
 
 void MainWindow::ReinstallSoundFiles() {
@@ -969,7 +976,7 @@ void MainWindow::ReinstallSoundFiles() {
   if (league::MediaPackagePresent(league::kSoundPackage)) league::InstallSoundPackage();
   else game::sound::ReinstallGameSounds();
   dialogs_.SetBusy(false);
-  platform::ShowMessage("Complete!", std::string(league::kSoundPackage));
+  platform::ShowMessage("Complete!", question);
 }
 
 void MainWindow::DisplayLeagueLogo() {

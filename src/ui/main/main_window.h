@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <array>
@@ -43,12 +44,16 @@ class GameScreenWindow;
 // for its kind, and in the report window where it sets none.
 class WindowReportPresenter : public reports::ReportPresenter {
  public:
-  explicit WindowReportPresenter(ReportWindow* window) : window_(window) {}
+  explicit WindowReportPresenter(QWidget* owner) : owner_(owner) {}
   void ShowReportWindow() override;
   bool OpenDocument(const std::filesystem::path& path) override;
+  // The report window, built at its first use and again after its close box
+  // unloaded it; the other ways of closing only hide it.
+  ReportWindow* Window();
 
  private:
-  ReportWindow* window_;
+  QWidget* owner_;
+  QPointer<ReportWindow> window_;
 };
 
 inline constexpr int kBarButtons = 13;
@@ -85,7 +90,7 @@ class MainWindow : public QMainWindow, public OpeningPage {
   // Every menu command by its path of captions, "League/Records/League Records/Team Records".
   QAction* Command(const QString& path) const;
   const std::vector<QPushButton*>& ButtonBar() const { return buttons_; }
-  ReportWindow* Reports() const { return reportWindow_; }
+  ReportWindow* Reports() { return presenter_.Window(); }
   OpeningPageView* OpeningPage() const { return page_; }
   QComboBox* GamesViewList() const { return gamesView_; }
   QComboBox* LeagueList() const { return leagueList_; }
@@ -190,7 +195,6 @@ class MainWindow : public QMainWindow, public OpeningPage {
   platform::ScopedBinding<VoiceList> voicesBound_{VoiceListBinding(), voices_};
   // The window's dialogs answer before anything can ask, while it lives.
   platform::ScopedBinding<platform::Dialogs> dialogsBound_{platform::DialogsBinding(), dialogs_};
-  ReportWindow* reportWindow_;
   WindowReportPresenter presenter_;
   platform::ScopedBinding<reports::ReportPresenter> presenterBound_{reports::ReportPresenterBinding(), presenter_};
   std::vector<QPushButton*> buttons_;

@@ -447,6 +447,7 @@ void ReportWindow::closeEvent(QCloseEvent* e) {
       setup.Set(records::game_setup::AdviceShownVersion, static_cast<std::int16_t>(league::kProgramMajorVersion));
       league::SaveGameSetup();
     }
+    unloaded_ = true;
   }
   QDialog::closeEvent(e);
 }

@@ -67,6 +67,9 @@ class ReportWindow : public QDialog {
   // The header over the text: a box score's logos, score headline and frame;
   // a one-club report's logo and headline in the club's colours over its rule.
   QFrame* Header() const { return header_; }
+  // True once the frame's close box closed it: the window is then dropped
+  // and the next report builds it again.
+  bool Unloaded() const { return unloaded_; }
 
  protected:
   // The frame's close box: the one-time advice to close by a click instead.
@@ -107,6 +110,7 @@ class ReportWindow : public QDialog {
   QFrame* rule_ = nullptr;
   SaveAsDialog* saveAs_ = nullptr;
   DiskChoiceDialog* diskChoice_ = nullptr;
+  bool unloaded_ = false;
 };
 
 }  // namespace halvar::ui

@@ -663,31 +663,19 @@ TEST(RosterFinishTest, SalariesSeeEachClubPlayerAtHisPlace) {
   EXPECT_EQ(platform::Trim(table[1].Get(player::LastName)), "Leaguewide");
 }
 
-TEST(RosterFinishTest, RecordNumberCorrectionsWaitForTheUsersWord) {
-  for (bool yes : {false, true}) {
-    SCOPED_TRACE(yes ? "yes" : "the default answer");
-    Finish league;
-    league.Team(kClub).Set(team::Year, 1975);
-    league.Player(3).Set(player::RecordNumber, 9);
-    league.Write();
-    const std::string before = FixtureLeague::Contents(player::kFileName);
-    league.dialogs.useDefault = !yes;
-    league.dialogs.answer = yes;
-    ASSERT_TRUE(league.Load(kClub));
-    ASSERT_EQ(league.dialogs.questions.size(), 1u);
-    EXPECT_NE(league.dialogs.questions[0].find("Pellow"), std::string::npos);
-    EXPECT_EQ(TeamLoader().PlayerIdCorrectionPending, 0);
-    const PlayerRecord& loaded = FixtureLeague::Loaded(3);
-    if (!yes) {
-      EXPECT_EQ(FixtureLeague::Contents(player::kFileName), before);
-      EXPECT_EQ(loaded.Get(player::RecordNumber), 9);
-      continue;
-    }
-    EXPECT_EQ(loaded.Get(player::RecordNumber), 3);
-    const PlayerRecord written = FixtureLeague::ReadRecord<PlayerRecord>(player::kFileName, 3);
-    EXPECT_EQ(written, loaded);
-    EXPECT_EQ(FixtureLeague::ReadRecord<PlayerRecord>(player::kFileName, 4), league.Player(4));
-  }
+TEST(RosterFinishTest, RecordNumberCorrectionsAreWrittenAtTheLoadWithoutAQuestion) {
+  Finish league;
+  league.Team(kClub).Set(team::Year, 1975);
+  league.Player(3).Set(player::RecordNumber, 9);
+  league.Write();
+  ASSERT_TRUE(league.Load(kClub));
+  EXPECT_TRUE(league.dialogs.questions.empty());
+  EXPECT_EQ(TeamLoader().PlayerIdCorrectionPending, 0);
+  const PlayerRecord& loaded = FixtureLeague::Loaded(3);
+  EXPECT_EQ(loaded.Get(player::RecordNumber), 3);
+  const PlayerRecord written = FixtureLeague::ReadRecord<PlayerRecord>(player::kFileName, 3);
+  EXPECT_EQ(written, loaded);
+  EXPECT_EQ(FixtureLeague::ReadRecord<PlayerRecord>(player::kFileName, 4), league.Player(4));
 }
 
 }  // namespace

@@ -275,11 +275,9 @@ TEST_F(SeasonFigures, TheWebSitesChartsAndTeamPagesAreTheClubsOwnTotals) {
   }
   EXPECT_EQ(block->find(" GS"), std::string::npos) << "the league grid counts no starts";
   // Each team page ends its tables with the club record's totals lines.
-  TeamReportChoice washington;
-  washington.team = kWashington;
   const std::string page = WebTeamPage(ctx, kWashington);
   for (const bool pitchingLine : {false, true}) {
-    const std::string totals = platform::Trim(TeamTotalsLine(ctx, washington, pitchingLine));
+    const std::string totals = platform::Trim(WebTeamTotalsLine(ctx, kWashington, pitchingLine));
     EXPECT_NE(page.find(totals), std::string::npos) << totals;
   }
 }
