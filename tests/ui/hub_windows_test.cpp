@@ -404,6 +404,43 @@ TEST_F(HubWindowsTest, TheTradeWindowListsEveryClubAndRefusesTheOwnOne) {
   EXPECT_EQ(names.count("Detroit"), 1u) << "a city of one club is named alone";
 }
 
+// Cancel only hides the trade window: the next opening is the same window,
+// its activation naming the new players and choosing no club.
+TEST_F(HubWindowsTest, TheTradeWindowIsKeptAndActivatedForEachTrade) {
+  ASSERT_TRUE(rosters::ShowTransactionTeam(kHouston));
+  QWidget owner;
+  std::vector<QWidget*> shown;
+  std::vector<int> chosenAtOpening;
+  std::vector<QString> captions;
+  std::string refusal;
+  const std::vector<std::vector<int>> trades = {{1}, {1, 2}};
+  for (const auto& places : trades) {
+    QTimer::singleShot(100, [&] {
+      auto* trade = dynamic_cast<transactions::TradeDialog*>(QApplication::activeModalWidget());
+      if (!trade) return;
+      shown.push_back(trade);
+      chosenAtOpening.push_back(static_cast<int>(trade->TeamList()->selectedItems().size()));
+      captions.push_back(trade->findChild<QPushButton*>("TradeCommand")->text());
+      if (shown.size() == 2) {
+        // Trade with the list only focused: no club is highlighted.
+        dialogs.messages.clear();
+        trade->findChild<QPushButton*>("TradeCommand")->click();
+        refusal = dialogs.messages.empty() ? "" : dialogs.messages.front();
+      }
+      trade->ChooseTeam(22);
+      ButtonOf(*trade, "&Cancel")->click();
+    });
+    EXPECT_FALSE(transactions::OpenTradeDialog(&owner, kHouston, places));
+  }
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], shown[1]);
+  EXPECT_EQ(chosenAtOpening[1], 0) << "the club chosen before is cleared";
+  EXPECT_TRUE(captions[0].startsWith("Trade ") && !captions[0].endsWith("Players")) << captions[0].toStdString();
+  EXPECT_EQ(captions[1], "Trade 2 Players");
+  EXPECT_EQ(refusal, "You must select a new team!");
+  EXPECT_FALSE(shown[1]->isVisible()) << "Cancel hides it";
+}
+
 // The trade window's questions carry the stop mark, and a receiving club
 // with no open place is refused before the statistics are asked about.
 TEST(TradeDialogTest, AFullRosterIsRefusedBeforeTheStatisticsQuestion) {
