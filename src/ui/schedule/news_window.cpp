@@ -12,7 +12,9 @@
 #include <cstdlib>
 
 #include "engine/core/game_state.h"
+#include "league/files/league_records.h"
 #include "league/files/league_state.h"
+#include "league/files/schedule.h"
 #include "platform/dialogs.h"
 #include "records/schedule_game_record.h"
 #include "reports/dispatcher.h"
@@ -101,6 +103,9 @@ NewsWindow::NewsWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void NewsWindow::Activate() {
+  // The news and the schedule as the league files hold them now.
+  league::LoadNews();
+  league::LoadSchedule();
   const auto [month, day] = season::LatestPlayedDate();
   engine::TheGame().Today.month = month;
   engine::TheGame().Today.day = day;
