@@ -327,6 +327,37 @@ TEST_F(HubWindowsTest, SetAllTeamsKeepsThePitcherListsChoicesUntilTheNextOpening
   EXPECT_EQ(relievers->currentIndex(), 0);
 }
 
+// A double click on an opposing pitcher opens the chooser over the grid; a
+// double-clicked lineup is stored and closes it, "X" closes it unchanged, and
+// each activation starts with it closed.
+TEST_F(HubWindowsTest, TheLineupChooserOpensOverTheGridAndClosesByChoiceXAndActivation) {
+  transactions::ManagerWindow window(nullptr, true);
+  ASSERT_TRUE(window.Activate(kHouston, true));
+  window.resize(1200, 860);
+  window.show();
+  QApplication::processEvents();
+  ASSERT_GT(window.Grid()->rowCount(), 0);
+  const QString dashes = window.Grid()->item(0, 1)->text();
+  emit window.Grid()->cellDoubleClicked(0, 0);
+  ASSERT_TRUE(window.Chooser()->isVisible());
+  EXPECT_EQ(window.Chooser()->title(), "Choose Lineup Against: " + window.Grid()->item(0, 0)->text());
+  EXPECT_EQ(window.Chooser()->pos(), QPoint(0, 0)) << "at the top left of the grid's group";
+  ASSERT_GE(window.ChooserList()->count(), 2);
+  EXPECT_EQ(window.ChooserList()->item(0)->text(), "No Preference");
+  Save(&window, "manager-lineup-chooser");
+  emit window.ChooserList()->itemDoubleClicked(window.ChooserList()->item(1));
+  EXPECT_FALSE(window.Chooser()->isVisible());
+  EXPECT_NE(window.Grid()->item(0, 1)->text(), dashes) << "the first saved lineup is the choice";
+  const QString chosen = window.Grid()->item(0, 1)->text();
+  emit window.Grid()->cellDoubleClicked(0, 0);
+  ButtonOf(*window.Chooser(), "X")->click();
+  EXPECT_FALSE(window.Chooser()->isVisible());
+  EXPECT_EQ(window.Grid()->item(0, 1)->text(), chosen) << "X changes nothing";
+  emit window.Grid()->cellDoubleClicked(0, 0);
+  ASSERT_TRUE(window.Activate(kHouston, true));
+  EXPECT_FALSE(window.Chooser()->isVisible());
+}
+
 // Closes whichever modal window is up as soon as it is, so a command that
 // opens one returns.
 void CloseNextModal() {
