@@ -332,9 +332,8 @@ TEST_F(HubWindowsTest, SetAllTeamsKeepsThePitcherListsChoicesUntilTheNextOpening
 // each activation starts with it closed.
 TEST_F(HubWindowsTest, TheLineupChooserOpensOverTheGridAndClosesByChoiceXAndActivation) {
   transactions::ManagerWindow window(nullptr, true);
-  ASSERT_TRUE(window.Activate(kHouston, true));
-  window.resize(1200, 860);
   window.show();
+  ASSERT_TRUE(window.Activate(kHouston, true));
   QApplication::processEvents();
   ASSERT_GT(window.Grid()->rowCount(), 0);
   const QString dashes = window.Grid()->item(0, 1)->text();
