@@ -336,25 +336,28 @@ TEST_F(HubWindowsTest, TheLineupChooserOpensOverTheGridAndClosesByChoiceXAndActi
   ASSERT_TRUE(window.Activate(kHouston, true));
   QApplication::processEvents();
   ASSERT_GT(window.Grid()->rowCount(), 0);
+  auto* chooser = window.findChild<QGroupBox*>("ChooseLineupAgainstFrame");
+  auto* chooserList = window.findChild<QListWidget*>("ChooseLineupList");
+  ASSERT_TRUE(chooser && chooserList);
   const QString dashes = window.Grid()->item(0, 1)->text();
   emit window.Grid()->cellDoubleClicked(0, 0);
-  ASSERT_TRUE(window.Chooser()->isVisible());
-  EXPECT_EQ(window.Chooser()->title(), "Choose Lineup Against: " + window.Grid()->item(0, 0)->text());
-  EXPECT_EQ(window.Chooser()->pos(), QPoint(0, 0)) << "at the top left of the grid's group";
-  ASSERT_GE(window.ChooserList()->count(), 2);
-  EXPECT_EQ(window.ChooserList()->item(0)->text(), "No Preference");
+  ASSERT_TRUE(chooser->isVisible());
+  EXPECT_EQ(chooser->title(), "Choose Lineup Against: " + window.Grid()->item(0, 0)->text());
+  EXPECT_EQ(chooser->pos(), QPoint(0, 0)) << "at the top left of the grid's group";
+  ASSERT_GE(chooserList->count(), 2);
+  EXPECT_EQ(chooserList->item(0)->text(), "No Preference");
   Save(&window, "manager-lineup-chooser");
-  emit window.ChooserList()->itemDoubleClicked(window.ChooserList()->item(1));
-  EXPECT_FALSE(window.Chooser()->isVisible());
+  emit chooserList->itemDoubleClicked(chooserList->item(1));
+  EXPECT_FALSE(chooser->isVisible());
   EXPECT_NE(window.Grid()->item(0, 1)->text(), dashes) << "the first saved lineup is the choice";
   const QString chosen = window.Grid()->item(0, 1)->text();
   emit window.Grid()->cellDoubleClicked(0, 0);
-  ButtonOf(*window.Chooser(), "X")->click();
-  EXPECT_FALSE(window.Chooser()->isVisible());
+  ButtonOf(*chooser, "X")->click();
+  EXPECT_FALSE(chooser->isVisible());
   EXPECT_EQ(window.Grid()->item(0, 1)->text(), chosen) << "X changes nothing";
   emit window.Grid()->cellDoubleClicked(0, 0);
   ASSERT_TRUE(window.Activate(kHouston, true));
-  EXPECT_FALSE(window.Chooser()->isVisible());
+  EXPECT_FALSE(chooser->isVisible());
 }
 
 // Closes whichever modal window is up as soon as it is, so a command that

@@ -35,8 +35,6 @@ class ManagerWindow : public QDialog {
   // A double click on chooser entry `entry` (0 "No Preference", 1 to 10 the saved lineups).
   void ChooseLineup(int entry);
   QTableWidget* Grid() const { return grid_; }
-  QGroupBox* Chooser() const { return chooser_; }
-  QListWidget* ChooserList() const { return chooserList_; }
   QComboBox* Offense(int i) const { return offense_[static_cast<std::size_t>(i)]; }
 
  private:
