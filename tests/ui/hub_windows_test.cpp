@@ -327,6 +327,39 @@ TEST_F(HubWindowsTest, SetAllTeamsKeepsThePitcherListsChoicesUntilTheNextOpening
   EXPECT_EQ(relievers->currentIndex(), 0);
 }
 
+// A double click on an opposing pitcher opens the chooser over the grid; a
+// double-clicked lineup is stored and closes it, "X" closes it unchanged, and
+// each activation starts with it closed.
+TEST_F(HubWindowsTest, TheLineupChooserOpensOverTheGridAndClosesByChoiceXAndActivation) {
+  transactions::ManagerWindow window(nullptr, true);
+  window.show();
+  ASSERT_TRUE(window.Activate(kHouston, true));
+  QApplication::processEvents();
+  ASSERT_GT(window.Grid()->rowCount(), 0);
+  auto* chooser = window.findChild<QGroupBox*>("ChooseLineupAgainstFrame");
+  auto* chooserList = window.findChild<QListWidget*>("ChooseLineupList");
+  ASSERT_TRUE(chooser && chooserList);
+  const QString dashes = window.Grid()->item(0, 1)->text();
+  emit window.Grid()->cellDoubleClicked(0, 0);
+  ASSERT_TRUE(chooser->isVisible());
+  EXPECT_EQ(chooser->title(), "Choose Lineup Against: " + window.Grid()->item(0, 0)->text());
+  EXPECT_EQ(chooser->pos(), QPoint(0, 0)) << "at the top left of the grid's group";
+  ASSERT_GE(chooserList->count(), 2);
+  EXPECT_EQ(chooserList->item(0)->text(), "No Preference");
+  Save(&window, "manager-lineup-chooser");
+  emit chooserList->itemDoubleClicked(chooserList->item(1));
+  EXPECT_FALSE(chooser->isVisible());
+  EXPECT_NE(window.Grid()->item(0, 1)->text(), dashes) << "the first saved lineup is the choice";
+  const QString chosen = window.Grid()->item(0, 1)->text();
+  emit window.Grid()->cellDoubleClicked(0, 0);
+  ButtonOf(*chooser, "X")->click();
+  EXPECT_FALSE(chooser->isVisible());
+  EXPECT_EQ(window.Grid()->item(0, 1)->text(), chosen) << "X changes nothing";
+  emit window.Grid()->cellDoubleClicked(0, 0);
+  ASSERT_TRUE(window.Activate(kHouston, true));
+  EXPECT_FALSE(chooser->isVisible());
+}
+
 // Closes whichever modal window is up as soon as it is, so a command that
 // opens one returns.
 void CloseNextModal() {
@@ -402,6 +435,43 @@ TEST_F(HubWindowsTest, TheTradeWindowListsEveryClubAndRefusesTheOwnOne) {
   EXPECT_EQ(names.count("Chicago White Sox"), 1u);
   EXPECT_EQ(names.count("Chicago Twins"), 1u);
   EXPECT_EQ(names.count("Detroit"), 1u) << "a city of one club is named alone";
+}
+
+// Cancel only hides the trade window: the next opening is the same window,
+// its activation naming the new players and choosing no club.
+TEST_F(HubWindowsTest, TheTradeWindowIsKeptAndActivatedForEachTrade) {
+  ASSERT_TRUE(rosters::ShowTransactionTeam(kHouston));
+  QWidget owner;
+  std::vector<QWidget*> shown;
+  std::vector<int> chosenAtOpening;
+  std::vector<QString> captions;
+  std::string refusal;
+  const std::vector<std::vector<int>> trades = {{1}, {1, 2}};
+  for (const auto& places : trades) {
+    QTimer::singleShot(100, [&] {
+      auto* trade = dynamic_cast<transactions::TradeDialog*>(QApplication::activeModalWidget());
+      if (!trade) return;
+      shown.push_back(trade);
+      chosenAtOpening.push_back(static_cast<int>(trade->TeamList()->selectedItems().size()));
+      captions.push_back(trade->findChild<QPushButton*>("TradeCommand")->text());
+      if (shown.size() == 2) {
+        // Trade with the list only focused: no club is highlighted.
+        dialogs.messages.clear();
+        trade->findChild<QPushButton*>("TradeCommand")->click();
+        refusal = dialogs.messages.empty() ? "" : dialogs.messages.front();
+      }
+      trade->ChooseTeam(22);
+      ButtonOf(*trade, "&Cancel")->click();
+    });
+    EXPECT_FALSE(transactions::OpenTradeDialog(&owner, kHouston, places));
+  }
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], shown[1]);
+  EXPECT_EQ(chosenAtOpening[1], 0) << "the club chosen before is cleared";
+  EXPECT_TRUE(captions[0].startsWith("Trade ") && !captions[0].endsWith("Players")) << captions[0].toStdString();
+  EXPECT_EQ(captions[1], "Trade 2 Players");
+  EXPECT_EQ(refusal, "You must select a new team!");
+  EXPECT_FALSE(shown[1]->isVisible()) << "Cancel hides it";
 }
 
 // The trade window's questions carry the stop mark, and a receiving club

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QGroupBox>
 #include <QPalette>
 #include <QPointer>
 #include <QMenu>
@@ -841,6 +842,28 @@ TEST_F(MainMenuWindowsTest, TheNewsWindowMovesTheLeaguesDateToTheDayItShows) {
   EXPECT_EQ(today.month, month);
   EXPECT_EQ(today.day, day);
   EXPECT_EQ(platform::ReadWholeFile(LeagueHost() / "BBRULES"), rules) << "the stored date stays";
+
+  // Ok only hides it: the next opening is the same window, its activation
+  // back on the latest day played though another day was clicked.
+  QPointer<QDialog> first;
+  EXPECT_TRUE(OnModal<QDialog>(
+      [&](QDialog& d) {
+        first = &d;
+        QCalendarWidget* calendar = d.findChild<QCalendarWidget*>();
+        calendar->setSelectedDate(shown.addDays(-2));
+        emit calendar->clicked(shown.addDays(-2));
+        d.accept();
+      },
+      [&] { Command("Reports/League/News")->trigger(); }));
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(OnModal<QDialog>(
+      [&](QDialog& d) {
+        EXPECT_EQ(&d, first.data());
+        EXPECT_EQ(d.findChild<QCalendarWidget*>()->selectedDate(), shown);
+        EXPECT_TRUE(d.findChild<QGroupBox*>()->title().endsWith(QString::number(day)));
+        d.accept();
+      },
+      [&] { Command("Reports/League/News")->trigger(); }));
 }
 
 // Reports > Players > Leaders By Date: Exit only hides the window, so the next

@@ -612,12 +612,18 @@ TEST_F(ScheduleWindowsTest, ThePlayoffFinalsControlsThroughTheWindow) {
   // The series formats once a game is played: the patterns locked, the roster
   // limit not; a choice closed without Ok is dropped by the next load, Ok saves it.
   const int limitBefore = league::EditedRules().Get(lr::PlayOffRosterLimitIndex);
-  const auto chooseLimit = [&window](int entry, bool ok, bool* patternsLocked) {
-    QTimer::singleShot(0, [=] {
+  // Kept between openings: the same dialog each time, showing the stored limit.
+  QWidget* formats = nullptr;
+  int limitShown = -1;
+  const auto chooseLimit = [&window, &formats, &limitShown](int entry, bool ok, bool* patternsLocked) {
+    QTimer::singleShot(0, [=, &formats, &limitShown] {
       auto* dialog = QApplication::activeModalWidget();
       ASSERT_NE(dialog, nullptr);
+      if (formats) EXPECT_EQ(dialog, formats);
+      formats = dialog;
       const auto boxes = dialog->findChildren<QComboBox*>();
       ASSERT_EQ(boxes.size(), 5);
+      limitShown = boxes[4]->currentIndex();
       *patternsLocked = !boxes[0]->isEnabled() && !boxes[1]->isEnabled() && boxes[4]->isEnabled();
       boxes[4]->setCurrentIndex(entry);
       emit boxes[4]->activated(entry);
@@ -634,8 +640,12 @@ TEST_F(ScheduleWindowsTest, ThePlayoffFinalsControlsThroughTheWindow) {
   league::LoadLeagueRules();
   EXPECT_EQ(league::EditedRules().Get(lr::PlayOffRosterLimitIndex), limitBefore) << "never written";
   chooseLimit(1, true, &locked);
+  EXPECT_EQ(limitShown, limitBefore) << "the unsaved choice was dropped at the next showing";
   league::LoadLeagueRules();
   EXPECT_EQ(league::EditedRules().Get(lr::PlayOffRosterLimitIndex), 1) << "15 players, saved by Ok";
+  chooseLimit(0, false, &locked);
+  EXPECT_EQ(limitShown, 1) << "the saved choice shown at the next showing";
+  league::LoadLeagueRules();
 
   // Exit closes an open detail box first, then the window, keeping the flag.
   ASSERT_TRUE(window.DetailBox()->isVisible());

@@ -53,9 +53,65 @@ records::PlayoffRecord& Record(int block) {
 const char* const kLengths[] = {"One Game", "Best Of 3", "Best Of 5", "Best Of 7", "Best Of 9"};
 const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-// The playoffs' roster limit as the limit rule counts it: entry k is k + 14
-// players, "No Limit" (0) none, and a stored value past the list 45.
-int RosterLimitEntry(int stored) { return stored > 31 ? 31 : stored; }
+// The roster limit list's entry for a stored value: entry k is k + 14
+// players, "No Limit" (0) none; a value above 35 shows "No Limit", one just
+// past the list (32 to 35) its last entry, as the limit rule counts it 45.
+int RosterLimitEntry(int stored) { return stored > 35 ? 0 : std::min(stored, 31); }
+
+// "Playoff Series Formats": kept for the run and hidden by Ok or the close
+// box; each showing loads the league rules and shows the stored choices.
+class PlayoffFormatDialog : public QDialog {
+ public:
+  explicit PlayoffFormatDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Playoff Series Formats");
+    setObjectName("BbPlayoffFormat");
+    auto* form = new QFormLayout(this);
+    const std::pair<int, QStringList> lists[] = {
+        {3, {"1-1-1", "1-2"}}, {5, {"2-3", "2-2-1", "1-2-2"}}, {7, {"2-3-2", "2-2-1-1-1"}}, {9, {"2-2-2-2-1", "3-4-2"}}};
+    for (std::size_t i = 0; i < patterns_.size(); ++i) {
+      const auto& [element, patterns] = lists[i];
+      auto* box = new QComboBox;
+      box->setObjectName(QString("SeriesList%1").arg(element));
+      box->addItems(patterns);
+      // A choice is held in memory at once; only Ok writes it, and the next load of the rules drops an unsaved one.
+      connect(box, &QComboBox::activated, this, [element](int entry) {
+        league::EditedRules().Set(lr::PlayoffFormat, static_cast<std::size_t>(element), entry);
+      });
+      form->addRow(QString::number(element) + " Game Series", box);
+      patterns_[i] = {element, box};
+    }
+    limit_ = new QComboBox;
+    limit_->setObjectName("PlayOffRosterLimitList");
+    limit_->addItem("No Limit");
+    for (int n = 15; n <= 45; ++n) limit_->addItem(QString::number(n) + " players");
+    connect(limit_, &QComboBox::activated, this,
+            [](int entry) { league::EditedRules().Set(lr::PlayOffRosterLimitIndex, entry); });
+    form->addRow("Playoff Roster Limit", limit_);
+    auto* ok = new QPushButton("Ok");
+    ok->setObjectName("OkCommand");
+    form->addRow(ok);
+    connect(ok, &QPushButton::clicked, this, [this] {
+      league::SaveLeagueRules();
+      accept();
+    });
+  }
+
+  // The patterns are open to change only while no block has a game played.
+  void Activate(bool begun) {
+    league::LoadLeagueRules();
+    const auto& rules = league::EditedRules();
+    for (const auto& [element, box] : patterns_) {
+      box->setCurrentIndex(
+          std::min<int>(rules.Get(lr::PlayoffFormat, static_cast<std::size_t>(element)), box->count() - 1));
+      box->setEnabled(!begun);
+    }
+    limit_->setCurrentIndex(RosterLimitEntry(rules.Get(lr::PlayOffRosterLimitIndex)));
+  }
+
+ private:
+  std::array<std::pair<int, QComboBox*>, 4> patterns_{};
+  QComboBox* limit_ = nullptr;
+};
 
 }  // namespace
 
@@ -537,40 +593,12 @@ void PlayoffWindow::ClearPlayoffsCommand() {
 }
 
 void PlayoffWindow::FormatsCommand() {
-  league::LoadLeagueRules();
-  auto& rules = league::EditedRules();
   bool begun = false;
   for (int b = 1; b <= po::kBrackets; ++b) begun = begun || season::BlockBegun(Record(b));
-  QDialog dialog(this);
-  dialog.setWindowTitle("Playoff Series Formats");
-  auto* form = new QFormLayout(&dialog);
-  const std::vector<std::pair<int, QStringList>> lists = {
-      {3, {"1-1-1", "1-2"}}, {5, {"2-3", "2-2-1", "1-2-2"}}, {7, {"2-3-2", "2-2-1-1-1"}}, {9, {"2-2-2-2-1", "3-4-2"}}};
-  for (const auto& [element, patterns] : lists) {
-    auto* box = new QComboBox;
-    box->addItems(patterns);
-    box->setCurrentIndex(std::min<int>(rules.Get(lr::PlayoffFormat, static_cast<std::size_t>(element)),
-                                       static_cast<int>(patterns.size()) - 1));
-    box->setEnabled(!begun);
-    // A choice is held in memory at once; only Ok writes it, and the next load of the rules drops an unsaved one.
-    connect(box, &QComboBox::activated, &dialog, [&rules, element](int entry) {
-      rules.Set(lr::PlayoffFormat, static_cast<std::size_t>(element), entry);
-    });
-    form->addRow(QString::number(element) + " Game Series", box);
-  }
-  auto* limit = new QComboBox;
-  limit->addItem("No Limit");
-  for (int n = 15; n <= 45; ++n) limit->addItem(QString::number(n) + " players");
-  limit->setCurrentIndex(RosterLimitEntry(rules.Get(lr::PlayOffRosterLimitIndex)));
-  connect(limit, &QComboBox::activated, &dialog, [&rules](int entry) { rules.Set(lr::PlayOffRosterLimitIndex, entry); });
-  form->addRow("Playoff Roster Limit", limit);
-  auto* ok = new QPushButton("Ok");
-  ok->setObjectName("OkCommand");
-  form->addRow(ok);
-  connect(ok, &QPushButton::clicked, &dialog, [&dialog] {
-    league::SaveLeagueRules();
-    dialog.accept();
-  });
+  static QPointer<PlayoffFormatDialog> kept;
+  PlayoffFormatDialog& dialog =
+      KeptWindow(kept, this, [](QWidget* owner) { return new PlayoffFormatDialog(owner); });
+  dialog.Activate(begun);
   dialog.exec();
   // A changed five-game pattern re-orients the series while none has begun.
   if (!begun) league::LoadPlayoffs();

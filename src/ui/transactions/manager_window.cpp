@@ -12,11 +12,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "rosters/transactions/lineup_names.h"
 #include "league/files/club_face.h"
@@ -173,6 +175,23 @@ ManagerWindow::ManagerWindow(QWidget* parent, bool teamListEnabled) : QDialog(pa
   auto* clear = new QPushButton("Clear Selections", vs);
   vsPage->addWidget(clear);
   lineupGrid->addWidget(vs, 0, 2, row, 1);
+  // The chooser lies over the grid's group, at its top left, while a pitcher's lineup is chosen.
+  chooser_ = new QGroupBox(vs);
+  chooser_->setObjectName("ChooseLineupAgainstFrame");
+  chooser_->setAutoFillBackground(true);
+  auto* chooserPage = new QVBoxLayout(chooser_);
+  auto* closeRow = new QHBoxLayout;
+  closeRow->addStretch(1);
+  auto* closeChooser = new QPushButton("X", chooser_);
+  closeChooser->setObjectName("XLabel");
+  closeChooser->setFlat(true);
+  closeRow->addWidget(closeChooser);
+  chooserPage->addLayout(closeRow);
+  chooserList_ = new QListWidget(chooser_);
+  chooserList_->setObjectName("ChooseLineupList");
+  chooserPage->addWidget(chooserList_);
+  chooser_->hide();
+  connect(closeChooser, &QPushButton::clicked, chooser_, &QWidget::hide);
   page->addWidget(lineups, 1);
 
   auto* bottom = new QHBoxLayout;
@@ -221,19 +240,9 @@ ManagerWindow::ManagerWindow(QWidget* parent, bool teamListEnabled) : QDialog(pa
   connect(usagePreference_, &QComboBox::activated, this, [this](int i) {
     if (team_ != 0 && rosters::ChooseUsagePreference(team_, i)) rebuilt_ = true;
   });
-  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-    if (row < 0 || row >= static_cast<int>(gridPitchers_.size())) return;
-    QStringList names{"No Preference"};
-    for (const std::string& name : rosters::LineupNamesOf(team_)) names << Qt(name);
-    bool chosen = false;
-    const QString pick = QInputDialog::getItem(this, "Choose Lineup Against: " + grid_->item(row, 0)->text(),
-                                               "Lineup", names, 0, false, &chosen);
-    if (!chosen) return;
-    const std::string refusal = rosters::ChooseLineupAgainst(team_, gridPitchers_[static_cast<std::size_t>(row)],
-                                                             static_cast<int>(names.indexOf(pick)));
-    if (!refusal.empty()) platform::ShowMessage(refusal, refusal);
-    DisplayOpposingPitchers();
-  });
+  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { OpenChooser(row); });
+  connect(chooserList_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { ChooseLineup(chooserList_->row(item)); });
   connect(clear, &QPushButton::clicked, this, [this] {
     if (!platform::AskYesNoIrreversible("Clear all lineup selections?", "Clear all lineup selections?", true)) return;
     rosters::ClearLineupChoices(team_);
@@ -291,7 +300,33 @@ bool ManagerWindow::Activate(int t, bool teamListEnabled) {
   teams_ = rosters::ActiveTeamsByCity();
   teamList_->clear();
   for (int club : teams_) teamList_->addItem(Qt(City(club)));
+  chooser_->hide();
   return ShowTeam(t);
+}
+
+void ManagerWindow::OpenChooser(int row) {
+  if (row < 0 || row >= static_cast<int>(gridPitchers_.size())) return;
+  choosingFor_ = gridPitchers_[static_cast<std::size_t>(row)];
+  // The shown club's lineups, so a name never belongs to the club shown before.
+  chooserList_->clear();
+  chooserList_->addItem("No Preference");
+  for (const std::string& name : rosters::LineupNamesOf(team_)) chooserList_->addItem(Qt(name));
+  chooser_->setTitle("Choose Lineup Against: " + grid_->item(row, 0)->text());
+  auto* group = chooser_->parentWidget();
+  chooser_->setGeometry(0, 0, std::min(group->width(), 360), std::min(group->height(), 320));
+  chooser_->show();
+  chooser_->raise();
+}
+
+void ManagerWindow::ChooseLineup(int entry) {
+  if (entry < 0 || choosingFor_ == 0) return;
+  const std::string refusal = rosters::ChooseLineupAgainst(team_, choosingFor_, entry);
+  if (!refusal.empty()) {
+    platform::ShowMessage(refusal, refusal);
+    return;
+  }
+  chooser_->hide();
+  DisplayOpposingPitchers();
 }
 
 bool ManagerWindow::ShowTeam(int t) {
@@ -365,6 +400,7 @@ int ManagerWindow::ChoosePitcherItem(int list, int item) {
 }
 
 void ManagerWindow::Ok() {
+  chooser_->hide();
   StoreNextLineups();
   if (team_ != 0) {
     Manager(team_).Set(mr::PaceToExceedRealLifeUsage, static_cast<std::uint8_t>(pace_->isChecked() ? 1 : 0));

@@ -10,7 +10,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
+class QListWidget;
 class QTableWidget;
 
 namespace halvar::ui::transactions {
@@ -28,6 +30,10 @@ class ManagerWindow : public QDialog {
   // A pitcher list's choice as a click makes it; the players changed.
   int ChoosePitcherItem(int list, int item);
   void Ok();
+  // A double click on grid row `row`: the lineup chooser for its pitcher.
+  void OpenChooser(int row);
+  // A double click on chooser entry `entry` (0 "No Preference", 1 to 10 the saved lineups).
+  void ChooseLineup(int entry);
   QTableWidget* Grid() const { return grid_; }
   QComboBox* Offense(int i) const { return offense_[static_cast<std::size_t>(i)]; }
 
@@ -58,6 +64,9 @@ class ManagerWindow : public QDialog {
   QCheckBox* tiredCatchers_ = nullptr;
   QCheckBox* pace_ = nullptr;
   QTableWidget* grid_ = nullptr;
+  QGroupBox* chooser_ = nullptr;
+  QListWidget* chooserList_ = nullptr;
+  int choosingFor_ = 0;  // the pitcher's record number
   QLabel* dailyLabel_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,6 +18,7 @@
 #include "records/team_record.h"
 #include "rosters/transactions/team_order.h"
 #include "rosters/transactions/trade.h"
+#include "ui/platform/kept_window.h"
 
 namespace halvar::ui::transactions {
 
@@ -29,8 +31,7 @@ const records::PlayerRecord& Player(int place) { return league::SlotPlayer(1, pl
 
 }  // namespace
 
-TradeDialog::TradeDialog(QWidget* parent, int from, std::vector<int> places)
-    : QDialog(parent), from_(from), places_(std::move(places)) {
+TradeDialog::TradeDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Trade Player");
   setObjectName("BBTRADEPLAYER");
   auto* page = new QVBoxLayout(this);
@@ -48,6 +49,20 @@ TradeDialog::TradeDialog(QWidget* parent, int from, std::vector<int> places)
   row->addWidget(tradeCommand_);
   row->addWidget(cancel);
   page->addLayout(row);
+  connect(tradeCommand_, &QPushButton::clicked, this, [this] {
+    if (Trade()) accept();
+  });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  resize(360, 420);
+}
+
+TradeDialog::TradeDialog(QWidget* parent, int from, std::vector<int> places) : TradeDialog(parent) {
+  Activate(from, std::move(places));
+}
+
+void TradeDialog::Activate(int from, std::vector<int> places) {
+  from_ = from;
+  places_ = std::move(places);
   const std::string count = std::to_string(places_.size());
   if (places_.size() == 1) {
     const std::string name = platform::Trim(Player(places_.front()).Get(records::player::ShortName));
@@ -59,12 +74,9 @@ TradeDialog::TradeDialog(QWidget* parent, int from, std::vector<int> places)
   }
   // Every active club is listed, the one the players come from too (choosing it is refused).
   teams_ = rosters::ActiveTeamsByCity();
+  teamList_->clear();
   for (int t : teams_) teamList_->addItem(Qt(City(t)));
-  connect(tradeCommand_, &QPushButton::clicked, this, [this] {
-    if (Trade()) accept();
-  });
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  resize(360, 420);
+  teamList_->clearSelection();
 }
 
 bool TradeDialog::ChooseTeam(int team) {
@@ -77,7 +89,9 @@ bool TradeDialog::ChooseTeam(int team) {
 }
 
 bool TradeDialog::Trade() {
-  const int row = teamList_->currentRow();
+  // Only a highlighted entry counts: the list's focus marks a row current without highlighting it.
+  const auto highlighted = teamList_->selectedItems();
+  const int row = highlighted.isEmpty() ? -1 : teamList_->row(highlighted.front());
   const int to = row >= 0 && row < static_cast<int>(teams_.size()) ? teams_[static_cast<std::size_t>(row)] : 0;
   if (to == 0 || to == from_) {
     platform::ShowMessage("You must select a new team!", "No team selected!");
@@ -115,7 +129,10 @@ bool OpenTradeDialog(QWidget* parent, int from, const std::vector<int>& places) 
     platform::ShowMessage(check.message, check.title);
     return false;
   }
-  TradeDialog dialog(parent, from, places);
+  // Kept for the run: Trade and Cancel only hide it.
+  static QPointer<TradeDialog> kept;
+  TradeDialog& dialog = KeptWindow(kept, parent, [](QWidget* owner) { return new TradeDialog(owner); });
+  dialog.Activate(from, places);
   return dialog.exec() == QDialog::Accepted;
 }
 

@@ -13,8 +13,12 @@ namespace halvar::ui::transactions {
 
 class TradeDialog : public QDialog {
  public:
+  explicit TradeDialog(QWidget* parent);
   // `places` of club `from` (loaded in slot 1) are offered.
   TradeDialog(QWidget* parent, int from, std::vector<int> places);
+  // Each showing: the captions name the players, the club list is read
+  // afresh and nothing is chosen.
+  void Activate(int from, std::vector<int> places);
   // Highlights the club in the list; false when it is not listed.
   bool ChooseTeam(int team);
   // The trade as the Trade button makes it (the questions through the dialogs).
