@@ -619,7 +619,9 @@ TEST_F(ScheduleWindowsTest, ThePlayoffFinalsControlsThroughTheWindow) {
     QTimer::singleShot(0, [=, &formats, &limitShown] {
       auto* dialog = QApplication::activeModalWidget();
       ASSERT_NE(dialog, nullptr);
-      if (formats) EXPECT_EQ(dialog, formats);
+      if (formats) {
+        EXPECT_EQ(dialog, formats);
+      }
       formats = dialog;
       const auto boxes = dialog->findChildren<QComboBox*>();
       ASSERT_EQ(boxes.size(), 5);
