@@ -221,6 +221,28 @@ TEST_F(ParksWindowTest, ParkDataShowsTheDefaultPictureAndOpensAgainWhereSaveLeft
   EXPECT_EQ(third.search, "");
 }
 
+// Saved, the editor shows again where the person had moved it, not centred anew.
+TEST_F(ParksWindowTest, ASecondOpeningShowsTheEditorWhereItWasLeft) {
+  QPoint left, shown;
+  QTimer::singleShot(0, [&] {
+    auto* w = dynamic_cast<ParksWindow*>(QApplication::activeModalWidget());
+    ASSERT_NE(w, nullptr);
+    w->move(w->pos() + QPoint(41, 27));
+    w->setAttribute(Qt::WA_Moved, false);  // as a move by the window manager leaves it
+    left = w->pos();
+    w->SaveParks();
+  });
+  OpenParksWindow(nullptr, 0, {});
+  QTimer::singleShot(0, [&] {
+    auto* w = QApplication::activeModalWidget();
+    ASSERT_NE(w, nullptr);
+    shown = w->pos();
+    w->close();
+  });
+  OpenParksWindow(nullptr, 0, {});
+  EXPECT_EQ(shown, left);
+}
+
 // Both picture lists go by name, letter case aside, and the layout editor opens on the first.
 TEST_F(ParksWindowTest, PictureListsGoByNameLetterCaseAside) {
   const auto folder = platform::HostPath(league::League().folders.BallparksFolder);
