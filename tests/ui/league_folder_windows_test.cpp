@@ -281,7 +281,7 @@ TEST_F(LeagueFolderWindowsTest, TheProgramFoldersTextureTilesTheToolWindows) {
   InstallSeasonWindow install;
   ResetToolsWindow reset;
   ParksWindow parks;
-  SecondScreenWindow second(nullptr);
+  SecondScreenWindow second(nullptr, nullptr);
   for (QWidget* w : std::initializer_list<QWidget*>{&install, &reset, &parks, &second})
     EXPECT_FALSE(w->palette().brush(QPalette::Window).texture().isNull()) << w->windowTitle().toStdString();
   std::filesystem::remove(file);

@@ -169,8 +169,9 @@ TEST_F(ParksWindowTest, ADrawnPictureIsLaidOutOnItsDrawingAndAPersonsOwnStartsIn
 }
 
 // "Edit Ballparks" shows the default picture the parks name before any game
-// drew it, and opens again on the park, season and photo era Save or Cancel
-// left; its close box starts afresh.
+// drew it, and is one window until its close box: it opens again on the park,
+// season, photo era and search text Save or Cancel left; the close box starts
+// afresh.
 TEST_F(ParksWindowTest, ParkDataShowsTheDefaultPictureAndOpensAgainWhereSaveLeftIt) {
   const auto folder = platform::HostPath(league::League().folders.BallparksFolder);
   std::error_code ec;
@@ -178,6 +179,7 @@ TEST_F(ParksWindowTest, ParkDataShowsTheDefaultPictureAndOpensAgainWhereSaveLeft
   struct Seen {
     int park = 0, year = 0, era = 0;
     QRgb corner = 0;
+    QString search;
   };
   const auto open = [](const std::function<void(ParksWindow&)>& leave) {
     Seen seen;
@@ -187,6 +189,7 @@ TEST_F(ParksWindowTest, ParkDataShowsTheDefaultPictureAndOpensAgainWhereSaveLeft
       seen.park = w->Model().Park();
       seen.year = w->Model().ShownYear();
       seen.era = w->Model().PhotoEra();
+      seen.search = w->findChild<QLineEdit*>("SearchText")->text();
       const QLabel* day = w->findChild<QLabel*>("ParkImage0");
       if (day && !day->pixmap().isNull()) seen.corner = day->pixmap().toImage().pixel(2, 2);
       leave(*w);
@@ -198,6 +201,7 @@ TEST_F(ParksWindowTest, ParkDataShowsTheDefaultPictureAndOpensAgainWhereSaveLeft
     w.ParkList()->setCurrentRow(3);
     w.findChild<QComboBox*>("YearList")->setCurrentText("1990");
     w.findChild<QRadioButton*>("OptionParkEra2")->click();
+    w.findChild<QLineEdit*>("SearchText")->setText("Ya");
     w.SaveParks();
   });
   EXPECT_EQ(first.park, 1);
@@ -209,10 +213,34 @@ TEST_F(ParksWindowTest, ParkDataShowsTheDefaultPictureAndOpensAgainWhereSaveLeft
   EXPECT_NE(second.park, 1);
   EXPECT_EQ(second.year, 1990);
   EXPECT_EQ(second.era, 2);
+  EXPECT_EQ(second.search, "Ya");
   const Seen third = open([](ParksWindow& w) { w.reject(); });
   EXPECT_EQ(third.park, 1);
   EXPECT_EQ(third.year, 2009);
   EXPECT_EQ(third.era, 0);
+  EXPECT_EQ(third.search, "");
+}
+
+// Saved, the editor shows again where the person had moved it, not centred anew.
+TEST_F(ParksWindowTest, ASecondOpeningShowsTheEditorWhereItWasLeft) {
+  QPoint left, shown;
+  QTimer::singleShot(0, [&] {
+    auto* w = dynamic_cast<ParksWindow*>(QApplication::activeModalWidget());
+    ASSERT_NE(w, nullptr);
+    w->move(w->pos() + QPoint(41, 27));
+    w->setAttribute(Qt::WA_Moved, false);  // as a move by the window manager leaves it
+    left = w->pos();
+    w->SaveParks();
+  });
+  OpenParksWindow(nullptr, 0, {});
+  QTimer::singleShot(0, [&] {
+    auto* w = QApplication::activeModalWidget();
+    ASSERT_NE(w, nullptr);
+    shown = w->pos();
+    w->close();
+  });
+  OpenParksWindow(nullptr, 0, {});
+  EXPECT_EQ(shown, left);
 }
 
 // Both picture lists go by name, letter case aside, and the layout editor opens on the first.

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QTabBar>
 #include <QTableWidget>
 
@@ -167,6 +168,47 @@ TEST_P(SecondScreenOnScreen, FollowsTheGameAndSendsPlayersIn) {
 INSTANTIATE_TEST_SUITE_P(Seasons, SecondScreenOnScreen,
                          ::testing::Values(SecondCase{"1927", 1, 2, 27, "1927"},
                                            SecondCase{"2019", 3, 4, 19, "2019-dh"}));
+
+// One window for the run: the next game's screen shows the window of the
+// last game where the person moved it, with the tab chosen there.
+TEST_F(SecondScreenOnScreen, TheNextGameShowsTheSameWindowWhereItWasMoved) {
+  halvar::testing::SeasonGame season("1927", "AL");
+  ASSERT_TRUE(season.Installed());
+  halvar::testing::TestDialogs dialogs;
+  const platform::ScopedBinding<platform::Dialogs> dialogsBound(platform::DialogsBinding(), dialogs);
+  formulas::SeedRandom(5);
+  league::League().setup.GameSetup.Set(records::game_setup::DualMonitorDisplay, std::int16_t{1});
+  ss::SecondScreen() = {};
+  QWidget main;
+  const auto openGame = [&](GameScreenWindow& screen) {
+    ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Both), "");
+    screen.SetAskPreferences(false);
+    screen.SetShowGameOverWindow(false);
+    screen.show();
+    screen.Activate();
+    QApplication::processEvents();
+  };
+  QPointer<SecondScreenWindow> first;
+  QPoint movedTo;
+  {
+    GameScreenWindow screen(&main);
+    openGame(screen);
+    first = screen.SecondScreen();
+    ASSERT_TRUE(first && first->isVisible());
+    first->ChooseTab(3);
+    movedTo = first->pos() + QPoint(37, 23);
+    first->move(movedTo);
+  }
+  ASSERT_TRUE(first) << "the window outlives its game screen";
+  SecondScreenWindow::HideForMainWindow();
+  GameScreenWindow next(&main);
+  openGame(next);
+  EXPECT_EQ(next.SecondScreen(), first.data());
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_EQ(first->pos(), movedTo);
+  EXPECT_EQ(first->CurrentTab(), 3);
+  first->ChooseTab(0);
+}
 
 }  // namespace
 }  // namespace halvar::ui

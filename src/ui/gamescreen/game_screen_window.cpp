@@ -287,6 +287,7 @@ GameScreenWindow::GameScreenWindow(QWidget* parent, game::GameLink& link, std::f
 }
 
 GameScreenWindow::~GameScreenWindow() {
+  if (secondScreen_) secondScreen_->ScreenGone(this);
   displayBound_.reset();
   if (players_) {
     voiceBound_.reset();
@@ -1190,9 +1191,12 @@ void GameScreenWindow::ShowTurnLight() {
   rows_->SetTurnLight(field_->Screen().painted && st.controlShown, FromRgbLong(static_cast<std::int32_t>(st.controlColour)));
 }
 
-// The second screen follows the repaint; it is made, hidden, the first time.
+SecondScreenWindow* GameScreenWindow::SecondScreen() const { return secondScreen_.data(); }
+
+// The second screen follows the repaint; it is made, hidden, the first time
+// in the run and then follows each game screen.
 void GameScreenWindow::SecondScreenStep() {
-  if (!secondScreen_) secondScreen_ = std::make_unique<SecondScreenWindow>(this);
+  if (!secondScreen_) secondScreen_ = &SecondScreenWindow::For(this);
   secondScreen_->AfterGameScreenRepaint();
 }
 

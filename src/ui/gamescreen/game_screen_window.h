@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -145,7 +146,7 @@ class GameScreenWindow : public QDialog {
   FieldAnimator& Animator() const { return *animator_; }
   QPushButton* ReplayButton() const { return replay_; }
   // The second screen beside this one, made at the first repaint.
-  SecondScreenWindow* SecondScreen() const { return secondScreen_.get(); }
+  SecondScreenWindow* SecondScreen() const;
   // Whether a play is being shown (a change waits for its end).
   bool PlayShowing() const { return Presenting(); }
   // A change made from the second screen: its lines told and the screen repainted.
@@ -287,7 +288,8 @@ class GameScreenWindow : public QDialog {
   std::optional<platform::ScopedBinding<engine::CrowdNoise>> crowdBound_;
   QTimer* ambienceTimer_ = nullptr;
   QTimer* plateTimer_ = nullptr;
-  std::unique_ptr<SecondScreenWindow> secondScreen_;
+  // The run's one second screen, once this screen has made or taken it.
+  QPointer<SecondScreenWindow> secondScreen_;
   void SecondScreenStep();
 
   // The arrangement of the screen at its size and view (screen_arrangement.cpp):

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -30,6 +31,7 @@
 #include "platform/paths.h"
 #include "rosters/lineup_peer.h"
 #include "ui/gamescreen/game_screen_window.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/screen_fit.h"
 
 namespace halvar::ui {
@@ -104,7 +106,8 @@ void Colour(QLabel* label, QColor text, QColor back) {
 
 }  // namespace
 
-SecondScreenWindow::SecondScreenWindow(GameScreenWindow* screen) : QWidget(nullptr, Qt::Window), screen_(screen) {
+SecondScreenWindow::SecondScreenWindow(GameScreenWindow* screen, QWidget* owner)
+    : QWidget(owner, Qt::Window), screen_(screen) {
   setObjectName("BBDualMonitor");
   setWindowTitle(ss::kWindowCaption);
   SetBackgroundPicture(*this, league::TexturePicture());
@@ -115,6 +118,23 @@ SecondScreenWindow::SecondScreenWindow(GameScreenWindow* screen) : QWidget(nullp
 
 SecondScreenWindow::~SecondScreenWindow() {
   if (gShownWindow == this) gShownWindow = nullptr;
+}
+
+// A child of the game screen it follows, so the modal game screen leaves its
+// grids usable; between games it waits with the outermost window.
+SecondScreenWindow& SecondScreenWindow::For(GameScreenWindow* screen) {
+  static QPointer<SecondScreenWindow> kept;
+  if (!kept) kept = new SecondScreenWindow(screen, screen);
+  if (kept->parentWidget() != screen) kept->setParent(screen, kept->windowFlags());
+  kept->screen_ = screen;
+  return *kept;
+}
+
+void SecondScreenWindow::ScreenGone(const GameScreenWindow* screen) {
+  if (screen_ != screen) return;
+  screen_ = nullptr;
+  // With no window above the game screen it goes with it.
+  if (QWidget* owner = OutermostWindow(screen->parentWidget())) setParent(owner, windowFlags());
 }
 
 void SecondScreenWindow::BuildControls() {
@@ -224,7 +244,9 @@ QWidget* SecondScreenWindow::BuildSide(int side) {
 void SecondScreenWindow::AfterGameScreenRepaint() {
   const ss::RepaintStep step = ss::AfterGameScreenRepaint(isVisible());
   if (step.show) {
-    PlaceBesideGameScreen();
+    // Placed once, as it is made: after that it stays where the person put it.
+    if (!placed_) PlaceBesideGameScreen();
+    placed_ = true;
     show();
     gShownWindow = this;
   }
@@ -333,7 +355,7 @@ int SecondScreenWindow::RowPlayer(const ss::GridView& grid, int row) const {
 
 void SecondScreenWindow::LineupRowClicked(int side, int row) {
   const int player = RowPlayer(view_.side[Z(side)].lineup, row);
-  if (player <= 0 || screen_->PlayShowing()) {
+  if (player <= 0 || !screen_ || screen_->PlayShowing()) {
     QApplication::beep();
     return;
   }
@@ -343,7 +365,7 @@ void SecondScreenWindow::LineupRowClicked(int side, int row) {
 
 void SecondScreenWindow::BenchRowViewed(int side, int row) {
   const int player = RowPlayer(view_.side[Z(side)].bench, row);
-  if (player <= 0 || screen_->PlayShowing()) {
+  if (player <= 0 || !screen_ || screen_->PlayShowing()) {
     QApplication::beep();
     return;
   }
@@ -352,7 +374,7 @@ void SecondScreenWindow::BenchRowViewed(int side, int row) {
 
 void SecondScreenWindow::BullpenRowViewed(int side, int row) {
   const int player = RowPlayer(view_.side[Z(side)].bullpen, row);
-  if (player <= 0 || screen_->PlayShowing()) {
+  if (player <= 0 || !screen_ || screen_->PlayShowing()) {
     QApplication::beep();
     return;
   }
@@ -378,7 +400,7 @@ bool Answered(const game::Permission& permission) {
 }  // namespace
 
 void SecondScreenWindow::BenchRowChosen(int side, int row) {
-  if (row < 1) return;
+  if (row < 1 || !screen_) return;
   const int player = RowPlayer(view_.side[Z(side)].bench, row);
   if (!Answered(ss::PinchHitFromGrid(side, player, TurnOf(*screen_)))) return;
   const int before = game::PlayLineCount();
@@ -388,7 +410,7 @@ void SecondScreenWindow::BenchRowChosen(int side, int row) {
 }
 
 void SecondScreenWindow::BullpenRowChosen(int side, int row) {
-  if (row < 1) return;
+  if (row < 1 || !screen_) return;
   const int player = RowPlayer(view_.side[Z(side)].bullpen, row);
   if (!Answered(ss::PitchingChangeFromGrid(side, player, TurnOf(*screen_)))) return;
   auto& session = screen_->Session();

@@ -23,8 +23,14 @@ class GameScreenWindow;
 
 class SecondScreenWindow : public QWidget {
  public:
-  explicit SecondScreenWindow(GameScreenWindow* screen);
+  SecondScreenWindow(GameScreenWindow* screen, QWidget* owner);
   ~SecondScreenWindow() override;
+
+  // One window for the run: where the person moved it, and its tab, stay
+  // from one game to the next.
+  static SecondScreenWindow& For(GameScreenWindow* screen);
+  // The game screen it follows is going: its clicks send nobody in.
+  void ScreenGone(const GameScreenWindow* screen);
 
   // The game screen's repaint: shown once for the game, refreshed, or hidden.
   void AfterGameScreenRepaint();
@@ -69,6 +75,7 @@ class SecondScreenWindow : public QWidget {
   int RowPlayer(const game::second_screen::GridView& grid, int row) const;
 
   GameScreenWindow* screen_ = nullptr;
+  bool placed_ = false;
   game::second_screen::GameView view_;
   QTabBar* tabs_ = nullptr;
   QStackedWidget* pages_ = nullptr;

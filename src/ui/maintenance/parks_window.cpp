@@ -591,11 +591,13 @@ bool ParkImportWindow::Import() {
 }
 
 void OpenParksWindow(QWidget* parent, int park, const std::function<void()>& drawDefault) {
-  // Save and Cancel only hide the editor: it opens again on the park and season it showed.
-  // Its close box unloads it, and the next opening starts afresh.
+  // Save and Cancel only hide the editor: it opens again on the park, season,
+  // photo era and search it showed, the park table read anew. Its close box
+  // unloads it, and the next opening starts afresh.
+  static QPointer<ParksWindow> kept;
   static int keptPark = 0, keptYear = 0, keptEra = 0;
   if (drawDefault) drawDefault();
-  ParksWindow window(parent);
+  ParksWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new ParksWindow(owner); });
   if (park >= 1) {
     window.Activate(park);
   } else {
@@ -606,10 +608,15 @@ void OpenParksWindow(QWidget* parent, int park, const std::function<void()>& dra
     }
   }
   window.exec();
-  const bool kept = window.LeftByCommand();
-  keptPark = kept ? window.Model().Park() : 0;
-  keptYear = kept ? window.Model().ShownYear() : 0;
-  keptEra = kept ? window.Model().PhotoEra() : 0;
+  if (!kept) return;
+  if (!window.LeftByCommand()) {
+    delete kept;
+    keptPark = keptYear = keptEra = 0;
+    return;
+  }
+  keptPark = window.Model().Park();
+  keptYear = window.Model().ShownYear();
+  keptEra = window.Model().PhotoEra();
 }
 
 void OpenParkLayoutWindow(QWidget* parent, const std::function<void()>& drawPictures,

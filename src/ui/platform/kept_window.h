@@ -20,7 +20,12 @@ template <class W, class Make>
 W& KeptWindow(QPointer<W>& kept, QWidget* parent, Make&& make) {
   QWidget* owner = OutermostWindow(parent);
   if (kept && kept->parentWidget() != owner) delete kept;
-  if (!kept) kept = make(owner);
+  if (!kept) {
+    kept = make(owner);
+  } else if (kept->isHidden()) {
+    // Shown again where it was left, not centred anew over its owner.
+    kept->setAttribute(Qt::WA_Moved);
+  }
   return *kept;
 }
 
