@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -30,6 +31,7 @@
 #include "records/address_book_record.h"
 #include "records/game_score_record.h"
 #include "records/team_record.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/column_shares.h"
 #include "ui/platform/drive_folder_list.h"
 #include "ui/platform/screen_fit.h"
@@ -327,6 +329,7 @@ std::vector<std::string> ImportGamesWindow::BeginImport() {
 
 ImportManagersWindow::ImportManagersWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Import Managers");
+  setObjectName("BBIMPORTCOACHES");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel("The following .man files are available:", this));
   list_ = new QListWidget(this);
@@ -422,12 +425,24 @@ void OpenImportGamesWindow(QWidget* parent) {
 }
 
 void OpenImportManagersWindow(QWidget* parent) {
-  ImportManagersWindow window(parent);
-  if (window.FileCount() == 0) {
+  // Kept for the run: "&Ok" only hides it; each opening reads the league folder afresh.
+  static QPointer<ImportManagersWindow> kept;
+  auto told = [](ImportManagersWindow& w) {
+    if (w.FileCount() > 0) return;
     const std::string text = "The folder " + league::LeagueFolderPath() + " doesn't contain any .man files!";
     platform::ShowMessage(text, text);
-  }
-  window.exec();
+  };
+  ExecKept(
+      kept, parent,
+      [&](QWidget* owner) {
+        auto* w = new ImportManagersWindow(owner);
+        told(*w);
+        return w;
+      },
+      [&](ImportManagersWindow& w) {
+        w.Refresh();
+        told(w);
+      });
 }
 
 void OpenSynchronizeWindow(QWidget* parent) {
