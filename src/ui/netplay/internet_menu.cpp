@@ -200,8 +200,10 @@ class InternetCommands : public QObject, public LinkWatch {
       ShowChat();
     });
     menu.addAction("League Address Book", [this] {
-      AddressBookWindow book(&window_);
-      book.exec();
+      // Kept for the run: Save and Cancel only hide it; each opening reloads the book.
+      static QPointer<AddressBookWindow> kept;
+      ExecKept(kept, &window_, [](QWidget* owner) { return new AddressBookWindow(owner); },
+               [](AddressBookWindow& book) { book.Reload(); });
     });
     // The other computer hears that this program ended, rather than just losing the line.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { link_.LeaveProgram(2000); });
