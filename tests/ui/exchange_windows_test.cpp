@@ -188,26 +188,32 @@ TEST(ImportManagersWindowTest, TheWindowIsKeptAndEachOpeningReadsTheFolderAgain)
   QDialog owner;
   std::vector<QDialog*> shown;
   std::vector<int> listed;
+  std::vector<bool> told;
   auto openOnce = [&] {
+    // A turn later than the window's own: what it tells on showing is told by then.
     QTimer::singleShot(0, [&] {
-      auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(d, nullptr);
-      EXPECT_EQ(d->objectName(), "BBIMPORTCOACHES");
-      shown.push_back(d);
-      listed.push_back(d->findChild<QListWidget*>()->count());
-      for (auto* b : d->findChildren<QPushButton*>())
-        if (b->text() == "&Ok") b->click();
+      QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->objectName(), "BBIMPORTCOACHES");
+        shown.push_back(d);
+        listed.push_back(d->findChild<QListWidget*>()->count());
+        told.push_back(season.Dialogs().Mentions(" doesn't contain any .man files!"));
+        season.Dialogs().messages.clear();
+        for (auto* b : d->findChildren<QPushButton*>())
+          if (b->text() == "&Ok") b->click();
+      });
     });
     OpenImportManagersWindow(&owner);
   };
   openOnce();
-  EXPECT_TRUE(season.Dialogs().Mentions(" doesn't contain any .man files!"));
   ASSERT_TRUE(league::LoadTeam(2, 1, engine::TheGame().Today));
   ASSERT_TRUE(rosters::ExportManager({1, 2}, {5, 1, 1927}));
   openOnce();
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0], shown[1]) << "the same window";
   EXPECT_EQ(listed, (std::vector<int>{0, 1})) << "the file written since is listed";
+  EXPECT_EQ(told, (std::vector<bool>{true, false})) << "the empty folder told over the shown window";
 }
 
 }  // namespace

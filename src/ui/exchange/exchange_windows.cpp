@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 #include <ctime>
@@ -342,8 +343,18 @@ ImportManagersWindow::ImportManagersWindow(QWidget* parent) : QDialog(parent) {
     const std::string message = ImportRow(list_->row(item));
     if (!message.empty()) platform::ShowMessage(message, message);
   });
-  Refresh();
   resize(420, 360);
+}
+
+void ImportManagersWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  Refresh();
+  if (FileCount() > 0) return;
+  // Told over the window, once it is up.
+  QTimer::singleShot(0, this, [] {
+    const std::string text = "The folder " + league::LeagueFolderPath() + " doesn't contain any .man files!";
+    platform::ShowMessage(text, text);
+  });
 }
 
 void ImportManagersWindow::Refresh() {
@@ -425,24 +436,9 @@ void OpenImportGamesWindow(QWidget* parent) {
 }
 
 void OpenImportManagersWindow(QWidget* parent) {
-  // Kept for the run: "&Ok" only hides it; each opening reads the league folder afresh.
+  // Kept for the run: "&Ok" only hides it; each showing reads the league folder afresh.
   static QPointer<ImportManagersWindow> kept;
-  auto told = [](ImportManagersWindow& w) {
-    if (w.FileCount() > 0) return;
-    const std::string text = "The folder " + league::LeagueFolderPath() + " doesn't contain any .man files!";
-    platform::ShowMessage(text, text);
-  };
-  ExecKept(
-      kept, parent,
-      [&](QWidget* owner) {
-        auto* w = new ImportManagersWindow(owner);
-        told(*w);
-        return w;
-      },
-      [&](ImportManagersWindow& w) {
-        w.Refresh();
-        told(w);
-      });
+  ExecKept(kept, parent, [](QWidget* owner) { return new ImportManagersWindow(owner); }, [](ImportManagersWindow&) {});
 }
 
 void OpenSynchronizeWindow(QWidget* parent) {
