@@ -127,5 +127,67 @@ TEST_F(CardDialogsTest, HomeParkChangesOnYesAndClosesOnEitherAnswer) {
   dialogsBound.reset();
 }
 
+
+// The three dialogs are kept for the run: each showing is the same window,
+// its caption and values set from the player shown then, whatever the last
+// showing left in its boxes.
+TEST_F(CardDialogsTest, EachDialogIsKeptAndSetFromThePlayerAtEachShowing) {
+  league::League().parks.ParkTable[2].Set(records::park::ParkName, "Shibe Park");
+  p.Set(player::Year, 1927);
+  records::PlayerRecord other = p;
+  other.Set(player::FirstName, "Al");
+  other.Set(player::LastName, "Ott");
+  other.Set(player::OriginalTeam, "PHI");
+  other.Set(player::InjuredUntilMonth, 5);
+  other.Set(player::InjuredUntilDay, 3);
+  other.Set(player::Year, 1930);
+  struct Case {
+    const char* name;
+    std::function<bool(records::PlayerRecord&)> open;
+    std::function<void(QDialog&)> leave;  // the first showing: boxes changed, closed without a change
+    std::function<void(QDialog&)> check;  // the second showing, for `other`
+  };
+  const Case cases[] = {
+      {"injury", [&](records::PlayerRecord& r) { return windows.EditInjuryStatus(nullptr, r); },
+       [](QDialog& d) {
+         d.findChild<QComboBox*>("ReturnMonthList")->setCurrentIndex(8);
+         d.reject();
+       },
+       [](QDialog& d) {
+         EXPECT_EQ(d.windowTitle(), "Edit Injury Status For Al Ott");
+         EXPECT_EQ(d.findChild<QComboBox*>("ReturnMonthList")->currentIndex(), 5);
+         EXPECT_EQ(d.findChild<QComboBox*>("ReturnDayList")->currentIndex(), 3);
+       }},
+      {"original team", [&](records::PlayerRecord& r) { return windows.ChangeOriginalTeam(nullptr, r); },
+       [](QDialog& d) {
+         d.findChild<QLineEdit*>("Text1")->setText("NY");
+         ButtonOf(d, "Cancel")->click();
+       },
+       [](QDialog& d) {
+         EXPECT_EQ(d.windowTitle(), "Change Original Team For Al Ott");
+         EXPECT_EQ(d.findChild<QLineEdit*>("Text1")->text(), "PHI");
+       }},
+      {"home park", [&](records::PlayerRecord& r) { return windows.ChangeHomePark(nullptr, r); },
+       [](QDialog& d) { ButtonOf(d, "&Cancel")->click(); },
+       [](QDialog& d) {
+         auto* years = d.findChild<QListWidget*>("YearList");
+         EXPECT_EQ(years->count(), 175) << "the lists rebuilt, not added to";
+         EXPECT_EQ(years->item(years->currentRow())->text(), "1930");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDialog* first = nullptr;
+    WhenShown([&](QDialog& d) { first = &d, c.leave(d); });
+    EXPECT_FALSE(c.open(p));
+    WhenShown([&](QDialog& d) {
+      EXPECT_EQ(&d, first) << "the same window";
+      c.check(d);
+      d.reject();
+    });
+    EXPECT_FALSE(c.open(other));
+  }
+}
+
 }  // namespace
 }  // namespace halvar::ui::editors

@@ -7,13 +7,16 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "exchange/exchange_file.h"
 #include "league/files/folders.h"
@@ -173,6 +176,44 @@ TEST(ImportManagersWindowTest, ADoubleClickedFileIsTheClubsManagerAtOnce) {
   EXPECT_EQ(window.FileList()->count(), 0) << "the list read again";
   ASSERT_TRUE(league::LoadTeam(2, 1, engine::TheGame().Today));
   EXPECT_EQ(league::TeamLoader().GamePlayers[1][3].Get(records::player::PullStarterAfterRuns), 7);
+}
+
+
+// The window is kept: "&Ok" only hides it, and each opening reads the league
+// folder afresh (the empty folder told each time).
+TEST(ImportManagersWindowTest, TheWindowIsKeptAndEachOpeningReadsTheFolderAgain) {
+  EnsureTestApplication();
+  halvar::testing::SeasonGame season{"1927", "AL"};
+  if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+  QDialog owner;
+  std::vector<QDialog*> shown;
+  std::vector<int> listed;
+  std::vector<bool> told;
+  auto openOnce = [&] {
+    // A turn later than the window's own: what it tells on showing is told by then.
+    QTimer::singleShot(0, [&] {
+      QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->objectName(), "BBIMPORTCOACHES");
+        shown.push_back(d);
+        listed.push_back(d->findChild<QListWidget*>()->count());
+        told.push_back(season.Dialogs().Mentions(" doesn't contain any .man files!"));
+        season.Dialogs().messages.clear();
+        for (auto* b : d->findChildren<QPushButton*>())
+          if (b->text() == "&Ok") b->click();
+      });
+    });
+    OpenImportManagersWindow(&owner);
+  };
+  openOnce();
+  ASSERT_TRUE(league::LoadTeam(2, 1, engine::TheGame().Today));
+  ASSERT_TRUE(rosters::ExportManager({1, 2}, {5, 1, 1927}));
+  openOnce();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], shown[1]) << "the same window";
+  EXPECT_EQ(listed, (std::vector<int>{0, 1})) << "the file written since is listed";
+  EXPECT_EQ(told, (std::vector<bool>{true, false})) << "the empty folder told over the shown window";
 }
 
 }  // namespace

@@ -421,10 +421,11 @@ TEST_F(InternetMenuTest, FindIpAddressAndTheAddressBookOpenFromTheMenu) {
   for (const auto& address : OwnAddresses()) EXPECT_NE(dialogs.messages.front().find(address), std::string::npos);
 
   Script script;
+  AddressBookWindow* first = nullptr;
   script.Then([&] { Trigger(window, "League Address Book"); }, "the menu entry");
   script.Then([] { return dynamic_cast<AddressBookWindow*>(QApplication::activeModalWidget()) != nullptr; },
-              [] {
-                auto* book = dynamic_cast<AddressBookWindow*>(QApplication::activeModalWidget());
+              [&] {
+                auto* book = first = dynamic_cast<AddressBookWindow*>(QApplication::activeModalWidget());
                 book->AddCommand()->click();
                 book->MemberText()->setText("Ada Rowe");
                 emit book->MemberText()->editingFinished();
@@ -439,6 +440,8 @@ TEST_F(InternetMenuTest, FindIpAddressAndTheAddressBookOpenFromTheMenu) {
   reopened.Then([] { return dynamic_cast<AddressBookWindow*>(QApplication::activeModalWidget()) != nullptr; },
                 [&] {
                   auto* book = dynamic_cast<AddressBookWindow*>(QApplication::activeModalWidget());
+                  EXPECT_EQ(book, first) << "Save only hid the window";
+                  EXPECT_TRUE(book->MemberText()->text().isEmpty()) << "each opening shows no member, the list's focus too";
                   if (book->MemberList()->count() == 1) listed = book->MemberList()->item(0)->text().toStdString();
                   book->CancelCommand()->click();
                 },

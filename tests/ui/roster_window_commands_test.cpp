@@ -620,6 +620,21 @@ TEST_F(RosterCommandsTest, TheDisplaySelectionsTakeEachBoxClickForThePlayerShown
   EXPECT_EQ(Player(second).Get(pr::DisplayWithBatters), 1) << "the first player shown at Ok changed nothing else";
   window->ShowTab("Batters");
   EXPECT_GE(RowOf(second), 0) << "the pitcher is listed with the batters now";
+  // Ok only hid the window: the next opening shows the same one, listing the
+  // batters the grid lists now, none selected, the first one's choices shown.
+  QDialog* firstShown = nullptr;
+  ASSERT_TRUE(OnModal<QDialog>([&](QDialog& d) { firstShown = &d, d.accept(); }, [&] { Choose("EDITBATTERPITCHERDISPLAY"); }));
+  const int batter = std::stoi(window->Shown().grid.Cell(0, 0));
+  ASSERT_TRUE(OnModal<QDialog>(
+      [&](QDialog& d) {
+        EXPECT_EQ(&d, firstShown) << "the kept window";
+        auto* list = d.findChild<QListWidget*>("PlayerList");
+        EXPECT_EQ(list->count(), window->Shown().grid.RowCount());
+        EXPECT_EQ(list->currentRow(), -1);
+        EXPECT_EQ(d.findChild<QCheckBox*>("BATTERCheck")->isChecked(), Player(batter).Get(pr::DisplayWithBatters) != 0);
+        d.findChild<QPushButton*>("Command1")->click();
+      },
+      [&] { Choose("EDITBATTERPITCHERDISPLAY"); }));
   Choose("EXITROSTER");
   EXPECT_NE(Roster(kNewYork, "Batters").find(last), std::string::npos) << "a new run lists him with the batters";
 }

@@ -710,16 +710,27 @@ TEST_F(RosterWindowTest, TheHistoryTabListsTheClubsStoredSeasonsOrItsTitlesAlone
   Save("History");
   // A row opens its season's page: the 2017 season is record 2 of the file.
   std::string opened;
-  QTimer::singleShot(0, [&] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* page = dynamic_cast<ui::encyclopedia::TeamSeasonWindow*>(w); page && page->isVisible()) {
-        opened = page->windowTitle().toStdString();
-        EXPECT_TRUE(page->grab().save(QString(HALVAR_TEST_OUTPUT "/roster-history-season.png")));
-        page->reject();
-      }
-  });
+  QWidget* shown = nullptr;
+  auto look = [&](const char* picture) {
+    QTimer::singleShot(0, [&, picture] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* page = dynamic_cast<ui::encyclopedia::TeamSeasonWindow*>(w); page && page->isVisible()) {
+          opened = page->windowTitle().toStdString();
+          shown = page;
+          EXPECT_TRUE(page->grab().save(QString(HALVAR_TEST_OUTPUT "/") + picture));
+          page->findChild<QPushButton*>("OkCommand")->click();
+        }
+    });
+  };
+  look("roster-history-season.png");
   EXPECT_TRUE(window->OpenHistorySeason(1));
   EXPECT_NE(opened.find("2017"), std::string::npos) << opened;
+  // "Ok" only hid the page: the next row opens the same window, rebuilt for its season.
+  QWidget* first = shown;
+  look("roster-history-season-again.png");
+  EXPECT_TRUE(window->OpenHistorySeason(0));
+  EXPECT_EQ(shown, first);
+  EXPECT_NE(opened.find("2016"), std::string::npos) << opened;
 }
 
 TEST_F(RosterWindowTest, UsageAndAvailabilityNeedARosterDisplay) {

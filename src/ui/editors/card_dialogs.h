@@ -9,6 +9,7 @@
 #include "rosters/editors/home_park.h"
 #include "ui/card/editor_dialogs.h"
 
+class QLabel;
 class QListWidget;
 
 namespace halvar::ui::editors {
@@ -21,12 +22,14 @@ class CardEditorWindows final : public card::EditorDialogs {
   bool ChangeHomePark(QWidget* parent, records::PlayerRecord& p) override;
 };
 
-// "Change Player Home Park": a click on a league, or a double click on a
-// park or a year, asks its warning, changes the player on Yes and closes.
-// It lists the park table as loaded.
+// "Change Player Home Park", kept for the run: a click on a league, or a
+// double click on a park or a year, asks its warning, changes the player on
+// Yes and hides. Each showing lists the park table as loaded afresh.
 class HomeParkDialog : public QDialog {
  public:
   HomeParkDialog(QWidget* parent, records::PlayerRecord& p);
+  // The lists rebuilt and the player's values shown.
+  void Activate(records::PlayerRecord& p);
   QListWidget* LeagueList() const { return leagues_; }
   QListWidget* ParkList() const { return parks_; }
   QListWidget* YearList() const { return years_; }
@@ -38,8 +41,9 @@ class HomeParkDialog : public QDialog {
  private:
   // Only the league question carries its text as its title.
   bool Confirm(const char* warning, const char* title);
-  records::PlayerRecord& p_;
+  records::PlayerRecord* p_;
   std::vector<rosters::editors::ParkRow> rows_;
+  QLabel* title_;
   QListWidget* leagues_;
   QListWidget* parks_;
   QListWidget* years_;

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -15,6 +16,7 @@
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
+#include "ui/platform/kept_window.h"
 
 namespace halvar::ui::encyclopedia {
 
@@ -77,28 +79,21 @@ void Fill(QTableWidget* view, const enc::ResultGrid& g, bool headed) {
 
 TeamSeasonWindow::TeamSeasonWindow(QWidget* parent, enc::TeamSeasonInput input, std::int32_t foreground,
                                    std::int32_t background)
-    : QDialog(parent), input_(std::move(input)) {
-  colours_ = "color: " + Css(foreground) + "; background: " + Css(background) + ";";
+    : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   title_ = new QLabel(this);
   title_->setObjectName("TeamLabel");
   subtitle_ = new QLabel(this);
   subtitle_->setObjectName("TeamLabel2");
-  for (QLabel* l : {title_, subtitle_}) {
-    l->setStyleSheet(colours_ + " font-weight: bold; padding: 2px;");
-    layout->addWidget(l);
-  }
+  for (QLabel* l : {title_, subtitle_}) layout->addWidget(l);
   batters_ = MakeGrid(this, "BatterGrid");
   batterTotals_ = MakeGrid(this, "BatterHeaderGrid");
   pitchers_ = MakeGrid(this, "PitcherGrid");
   pitcherTotals_ = MakeGrid(this, "PitcherHeaderGrid");
   for (QTableWidget* g : {batterTotals_, pitcherTotals_}) {
-    g->setStyleSheet(colours_);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
-  for (QTableWidget* g : {batters_, pitchers_})
-    g->horizontalHeader()->setStyleSheet("QHeaderView::section { " + colours_ + " }");
   // Each totals row a hair under its grid.
   for (auto [grid, totals, stretch] : {std::tuple{batters_, batterTotals_, 3}, std::tuple{pitchers_, pitcherTotals_, 2}}) {
     auto* pair = new QVBoxLayout;
@@ -119,6 +114,16 @@ TeamSeasonWindow::TeamSeasonWindow(QWidget* parent, enc::TeamSeasonInput input, 
   connect(batters_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortOn(false, c); });
   connect(pitchers_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortOn(true, c); });
   resize(900, 640);
+  SetClub(std::move(input), foreground, background);
+}
+
+void TeamSeasonWindow::SetClub(enc::TeamSeasonInput input, std::int32_t foreground, std::int32_t background) {
+  input_ = std::move(input);
+  colours_ = "color: " + Css(foreground) + "; background: " + Css(background) + ";";
+  for (QLabel* l : {title_, subtitle_}) l->setStyleSheet(colours_ + " font-weight: bold; padding: 2px;");
+  for (QTableWidget* g : {batterTotals_, pitcherTotals_}) g->setStyleSheet(colours_);
+  for (QTableWidget* g : {batters_, pitchers_})
+    g->horizontalHeader()->setStyleSheet("QHeaderView::section { " + colours_ + " }");
 }
 
 void TeamSeasonWindow::Activate() {
@@ -158,7 +163,12 @@ void OpenTeamSeasonPage(QWidget* parent, int team, int year, const records::Team
   in.abbreviation = club.Get(tm::Abbreviation);
   in.city = club.Get(tm::City);
   in.season = season;
-  TeamSeasonWindow window(parent, in, club.Get(tm::ForegroundColor), club.Get(tm::BackgroundColor));
+  const std::int32_t foreground = club.Get(tm::ForegroundColor), background = club.Get(tm::BackgroundColor);
+  // Kept for the run: "Ok" only hides it; every opening rebuilds the page.
+  static QPointer<TeamSeasonWindow> kept;
+  TeamSeasonWindow& window = KeptWindow(
+      kept, parent, [&](QWidget* owner) { return new TeamSeasonWindow(owner, in, foreground, background); });
+  window.SetClub(in, foreground, background);
   window.Activate();
   window.exec();
 }

@@ -17,6 +17,8 @@ class TeamSeasonWindow : public QDialog {
   // `foreground` and `background` are the league club's stored colours.
   TeamSeasonWindow(QWidget* parent, halvar::encyclopedia::TeamSeasonInput input, std::int32_t foreground,
                    std::int32_t background);
+  // The club and season shown at the next activation, in the club's colours.
+  void SetClub(halvar::encyclopedia::TeamSeasonInput input, std::int32_t foreground, std::int32_t background);
   // Reads the current encyclopedia again and fills the page.
   void Activate();
   // A heading click on the batters' (false) or pitchers' (true) grid.

@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 #include <ctime>
@@ -30,6 +32,7 @@
 #include "records/address_book_record.h"
 #include "records/game_score_record.h"
 #include "records/team_record.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/column_shares.h"
 #include "ui/platform/drive_folder_list.h"
 #include "ui/platform/screen_fit.h"
@@ -327,6 +330,7 @@ std::vector<std::string> ImportGamesWindow::BeginImport() {
 
 ImportManagersWindow::ImportManagersWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Import Managers");
+  setObjectName("BBIMPORTCOACHES");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel("The following .man files are available:", this));
   list_ = new QListWidget(this);
@@ -339,8 +343,18 @@ ImportManagersWindow::ImportManagersWindow(QWidget* parent) : QDialog(parent) {
     const std::string message = ImportRow(list_->row(item));
     if (!message.empty()) platform::ShowMessage(message, message);
   });
-  Refresh();
   resize(420, 360);
+}
+
+void ImportManagersWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  Refresh();
+  if (FileCount() > 0) return;
+  // Told over the window, once it is up.
+  QTimer::singleShot(0, this, [] {
+    const std::string text = "The folder " + league::LeagueFolderPath() + " doesn't contain any .man files!";
+    platform::ShowMessage(text, text);
+  });
 }
 
 void ImportManagersWindow::Refresh() {
@@ -422,12 +436,9 @@ void OpenImportGamesWindow(QWidget* parent) {
 }
 
 void OpenImportManagersWindow(QWidget* parent) {
-  ImportManagersWindow window(parent);
-  if (window.FileCount() == 0) {
-    const std::string text = "The folder " + league::LeagueFolderPath() + " doesn't contain any .man files!";
-    platform::ShowMessage(text, text);
-  }
-  window.exec();
+  // Kept for the run: "&Ok" only hides it; each showing reads the league folder afresh.
+  static QPointer<ImportManagersWindow> kept;
+  ExecKept(kept, parent, [](QWidget* owner) { return new ImportManagersWindow(owner); }, [](ImportManagersWindow&) {});
 }
 
 void OpenSynchronizeWindow(QWidget* parent) {

@@ -75,6 +75,10 @@ class ImportManagersWindow : public QDialog {
   std::string ImportRow(int row);
   QListWidget* FileList() const { return list_; }
 
+ protected:
+  // Each showing lists the folder's manager files afresh; none is told.
+  void showEvent(QShowEvent* event) override;
+
  private:
   std::vector<std::string> files_;
   QListWidget* list_ = nullptr;

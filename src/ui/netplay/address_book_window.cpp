@@ -80,7 +80,8 @@ AddressBookWindow::AddressBookWindow(QWidget* parent) : QDialog(parent) {
   setMinimumSize(560, 320);
 
   connect(memberList_, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (filling_) return;
+    // The list taking the focus makes a line current without choosing it.
+    if (filling_ || (row >= 0 && !memberList_->item(row)->isSelected())) return;
     editor_.SelectLine(row);
     DisplayMember();
   });

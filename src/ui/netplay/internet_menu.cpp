@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTcpServer>
 #include <QTimer>
@@ -30,6 +31,7 @@
 #include "ui/netplay/net_game_command.h"
 #include "ui/netplay/netplay_windows.h"
 #include "ui/netplay/qt_socket.h"
+#include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui::netplay {
@@ -49,13 +51,6 @@ class InternetGameSetUp : public QDialog {
     setWindowTitle("Choose Team For Internet Opponent");
     visitor_ = new QComboBox;
     home_ = new QComboBox;
-    for (int n = 1; n <= tr::kLeagueTeams; ++n) {
-      if (!game::ClubActive(n)) continue;
-      const QString name = QString::fromStdString(platform::Cp1252ToUtf8(game::ClubAbbreviation(n)));
-      visitor_->addItem(name, n);
-      home_->addItem(name, n);
-    }
-    if (home_->count() > 1) home_->setCurrentIndex(1);
     for (int k = 1; k <= 2; ++k) {
       teams_[static_cast<std::size_t>(k)] = new QPushButton;
       teams_[static_cast<std::size_t>(k)]->setObjectName(QString("TeamCommand%1").arg(k));
@@ -76,6 +71,26 @@ class InternetGameSetUp : public QDialog {
     form->addRow(sending_);
     connect(visitor_, &QComboBox::currentIndexChanged, this, [this] { Caption(); });
     connect(home_, &QComboBox::currentIndexChanged, this, [this] { Caption(); });
+    Activate();
+  }
+  // Each showing: no side chosen yet, the note hidden, the league's clubs
+  // listed afresh with the two chosen last kept where they still play.
+  void Activate() {
+    clientSide_ = 0;
+    sending_->hide();
+    const int visitor = Visitor(), home = Home();
+    for (QComboBox* list : {visitor_, home_}) {
+      const QSignalBlocker quiet(list);
+      list->clear();
+      for (int n = 1; n <= tr::kLeagueTeams; ++n)
+        if (game::ClubActive(n))
+          list->addItem(QString::fromStdString(platform::Cp1252ToUtf8(game::ClubAbbreviation(n))), n);
+    }
+    if (const int at = visitor_->findData(visitor); at >= 0) visitor_->setCurrentIndex(at);
+    if (const int at = home_->findData(home); at >= 0)
+      home_->setCurrentIndex(at);
+    else if (home_->count() > 1)
+      home_->setCurrentIndex(1);
     Caption();
   }
   int Visitor() const { return visitor_->currentData().toInt(); }
@@ -185,8 +200,10 @@ class InternetCommands : public QObject, public LinkWatch {
       ShowChat();
     });
     menu.addAction("League Address Book", [this] {
-      AddressBookWindow book(&window_);
-      book.exec();
+      // Kept for the run: Save and Cancel only hide it; each opening reloads the book.
+      static QPointer<AddressBookWindow> kept;
+      ExecKept(kept, &window_, [](QWidget* owner) { return new AddressBookWindow(owner); },
+               [](AddressBookWindow& book) { book.Reload(); });
     });
     // The other computer hears that this program ended, rather than just losing the line.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { link_.LeaveProgram(2000); });
@@ -206,7 +223,10 @@ class InternetCommands : public QObject, public LinkWatch {
  private:
   void HostTheGame() {
     if (playing_ || !link_.Open() || !link_.Hosting()) return;
-    InternetGameSetUp setUp(&window_);
+    // Kept for the run: a choice or Cancel only hides it.
+    static QPointer<InternetGameSetUp> kept;
+    InternetGameSetUp& setUp = KeptWindow(kept, &window_, [](QWidget* owner) { return new InternetGameSetUp(owner); });
+    setUp.Activate();
     if (setUp.exec() != QDialog::Accepted || setUp.ClientSide() == 0 || !link_.Open()) {
       QApplication::beep();
       return;

@@ -7,7 +7,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -29,6 +31,7 @@
 #include "rosters/roster_form_positions.h"
 #include "rosters/tools/roster_analysis.h"
 #include "ui/platform/column_shares.h"
+#include "ui/platform/kept_window.h"
 
 namespace halvar::ui::roster {
 
@@ -38,61 +41,94 @@ QString Text(const std::string& cp1252) { return QString::fromStdString(platform
 
 }  // namespace
 
+namespace {
+
+// "Edit Display Selections", kept for the run: "&Ok" and the close box only
+// hide it; each opening lists the players the grid lists then.
+class DisplaySelectionsWindow : public QDialog {
+ public:
+  explicit DisplaySelectionsWindow(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Edit Display Selections");
+    setObjectName("BBEDITDISPLAY");
+    auto* lay = new QVBoxLayout(this);
+    list_ = new QListWidget(this);
+    list_->setObjectName("PlayerList");
+    batters_ = new QCheckBox("Display With &Batters", this);
+    batters_->setObjectName("BATTERCheck");
+    pitchers_ = new QCheckBox("Display With &Pitchers", this);
+    pitchers_->setObjectName("PITCHERCheck");
+    ok_ = new QPushButton("&Ok", this);
+    ok_->setObjectName("Command1");
+    lay->addWidget(list_, 1);
+    auto* checks = new QHBoxLayout;
+    checks->addWidget(batters_);
+    checks->addWidget(pitchers_);
+    checks->addStretch();
+    checks->addWidget(ok_);
+    lay->addLayout(checks);
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int r) {
+      if (r >= 0) Show(r);
+    });
+    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Show(list_->row(item)); });
+    // A box clicked sets the shown player's choice at once; Ok sets both and closes.
+    connect(batters_, &QCheckBox::clicked, this, [this] { Keep(); });
+    connect(pitchers_, &QCheckBox::clicked, this, [this] { Keep(); });
+    connect(ok_, &QPushButton::clicked, this, [this] {
+      Keep();
+      accept();
+    });
+    ok_->setDefault(true);
+    resize(360, 480);
+  }
+
+  void Activate(int slot, int team, const std::vector<int>& order) {
+    shown_ = {slot, team};
+    rows_ = rosters::DisplaySelections(shown_, order);
+    const QSignalBlocker quiet(list_);
+    list_->clear();
+    for (const rosters::DisplaySelection& row : rows_) list_->addItem(Text(row.name));
+    list_->setCurrentRow(-1, QItemSelectionModel::Clear);  // no line selected at first
+    // The list taking the focus would make its first line current: Ok has it.
+    ok_->setFocus();
+    Show(0);  // the first listed until a line is clicked
+  }
+
+ private:
+  void Show(int r) {
+    current_ = r;
+    const bool any = r >= 0 && r < static_cast<int>(rows_.size());
+    const auto now = any ? rosters::DisplaySelections(shown_, {rows_[static_cast<std::size_t>(r)].place})
+                         : std::vector<rosters::DisplaySelection>{};
+    batters_->setChecked(!now.empty() && now.front().batters);
+    pitchers_->setChecked(!now.empty() && now.front().pitchers);
+  }
+  void Keep() {
+    if (current_ >= 0 && current_ < static_cast<int>(rows_.size()))
+      rosters::SetDisplaySelection(shown_, rows_[static_cast<std::size_t>(current_)].place, batters_->isChecked(),
+                                   pitchers_->isChecked());
+  }
+
+  rosters::LoadedClub shown_{};
+  std::vector<rosters::DisplaySelection> rows_;
+  int current_ = 0;
+  QListWidget* list_;
+  QCheckBox* batters_;
+  QCheckBox* pitchers_;
+  QPushButton* ok_;
+};
+
+}  // namespace
+
 void OpenDisplaySelections(QWidget* parent, int slot, int team, const std::vector<int>& order) {
-  const rosters::LoadedClub shown{slot, team};
-  const std::vector<rosters::DisplaySelection> rows = rosters::DisplaySelections(shown, order);
-  QDialog d(parent);
-  d.setWindowTitle("Edit Display Selections");
-  d.setObjectName("BBEDITDISPLAY");
-  auto* lay = new QVBoxLayout(&d);
-  auto* list = new QListWidget(&d);
-  list->setObjectName("PlayerList");
-  for (const rosters::DisplaySelection& row : rows) list->addItem(Text(row.name));
-  auto* batters = new QCheckBox("Display With &Batters", &d);
-  batters->setObjectName("BATTERCheck");
-  auto* pitchers = new QCheckBox("Display With &Pitchers", &d);
-  pitchers->setObjectName("PITCHERCheck");
-  auto* ok = new QPushButton("&Ok", &d);
-  ok->setObjectName("Command1");
-  lay->addWidget(list, 1);
-  auto* checks = new QHBoxLayout;
-  checks->addWidget(batters);
-  checks->addWidget(pitchers);
-  checks->addStretch();
-  checks->addWidget(ok);
-  lay->addLayout(checks);
-  // The player shown: the first listed until a line is clicked.
-  int current = 0;
-  auto show = [&](int r) {
-    current = r;
-    const bool any = r >= 0 && r < static_cast<int>(rows.size());
-    const auto now = any ? rosters::DisplaySelections(shown, {rows[static_cast<std::size_t>(r)].place}) : std::vector<rosters::DisplaySelection>{};
-    batters->setChecked(!now.empty() && now.front().batters);
-    pitchers->setChecked(!now.empty() && now.front().pitchers);
-  };
-  // A box clicked sets the shown player's choice at once; Ok sets both and closes.
-  auto keep = [&] {
-    if (current >= 0 && current < static_cast<int>(rows.size()))
-      rosters::SetDisplaySelection(shown, rows[static_cast<std::size_t>(current)].place, batters->isChecked(),
-                                   pitchers->isChecked());
-  };
-  QObject::connect(list, &QListWidget::currentRowChanged, &d, [&](int r) {
-    if (r >= 0) show(r);
-  });
-  QObject::connect(list, &QListWidget::itemClicked, &d, [&](QListWidgetItem* item) { show(list->row(item)); });
-  QObject::connect(batters, &QCheckBox::clicked, &d, [&] { keep(); });
-  QObject::connect(pitchers, &QCheckBox::clicked, &d, [&] { keep(); });
-  QObject::connect(ok, &QPushButton::clicked, &d, [&] {
-    keep();
-    d.accept();
-  });
-  list->setCurrentRow(-1, QItemSelectionModel::Clear);  // no line selected at first
-  // The list taking the focus would make its first line current: Ok has it.
-  ok->setDefault(true);
-  ok->setFocus();
-  show(0);
-  d.resize(360, 480);
-  d.exec();
+  static QPointer<DisplaySelectionsWindow> kept;
+  ExecKept(
+      kept, parent,
+      [&](QWidget* owner) {
+        auto* w = new DisplaySelectionsWindow(owner);
+        w->Activate(slot, team, order);
+        return w;
+      },
+      [&](DisplaySelectionsWindow& w) { w.Activate(slot, team, order); });
 }
 
 void OpenClubAnalysis(QWidget* parent, int slot, int team) {
