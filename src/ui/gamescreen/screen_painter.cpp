@@ -1122,9 +1122,9 @@ struct PanelMetrics {
 };
 
 // Each of the grid's four rows is a quarter of its height less a twentieth,
-// in whole twips.
+// in whole twips, halves to the even twip as every placed figure.
 double GridRowHeight(double gridHeight) {
-  return std::round(gridHeight * kTwipsPerPixel / 4 * 0.95) / kTwipsPerPixel;
+  return platform::RoundHalfEven(gridHeight * kTwipsPerPixel / 4 * 0.95) / kTwipsPerPixel;
 }
 
 // The grid's rows from `top`, each in its row height; a font taller than the
