@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
 
@@ -162,6 +163,33 @@ TEST_F(GameScreenMenus, ThePregameIntroductionAndPlayBall) {
   EXPECT_EQ(screen.Session().CloseQuestion(), "Are you sure?") << "the close question is only asked";
   screen.CallButton(1)->click();
   EXPECT_FALSE(pregame->isVisible());
+}
+// At three-quarter view the lineup boxes stand right of the park: the
+// introduction stays inside the park, clear of them, and shows its text whole.
+TEST_F(GameScreenMenus, ThePregameIntroductionStandsInsideTheParkAtThreeQuarterView) {
+  for (const QSize size : {QSize(1280, 800), QSize(1024, 768)}) {
+    const std::string name = std::to_string(size.width()) + "x" + std::to_string(size.height());
+    SCOPED_TRACE(name);
+    league::League().setup.GameSetup.Set(gs::DiamondDisplay, std::uint8_t{0});
+    GameScreenWindow screen;
+    screen.resize(size);
+    ASSERT_NO_FATAL_FAILURE(OpenPersonsGame(screen, 7, 1, 2, game::Managed::Home));
+    QApplication::processEvents();
+    PregameFrame* pregame = screen.Pregame();
+    ASSERT_TRUE(pregame->isVisible());
+    const PaintedField* field = screen.Field();
+    const QRect park(field->mapTo(&screen, field->ParkRect().topLeft()), field->ParkRect().size());
+    const QRect frame = pregame->geometry();
+    EXPECT_TRUE(park.contains(frame)) << "frame at " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                      << frame.height() << ", park right edge " << park.right();
+    for (int side = 1; side <= 2; ++side) {
+      QWidget* box = screen.PanelList(side);
+      const QRect lineup(box->mapTo(&screen, QPoint(0, 0)), box->size());
+      EXPECT_FALSE(box->isVisible() && frame.intersects(lineup)) << "side " << side << "'s lineup";
+    }
+    EXPECT_EQ(pregame->Text()->verticalScrollBar()->maximum(), 0) << "the introduction scrolls";
+    EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-pregame-three-quarter-" + name + ".png"));
+  }
 }
 
 // Every item of the menus works: none says "Not yet". Replay and "R" show

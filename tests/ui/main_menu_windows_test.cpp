@@ -1061,10 +1061,6 @@ TEST_F(MainMenuWindowsTest, TheHelpMenuOpensTheManualAndThePagesOrSaysWhyNot) {
   EXPECT_TRUE(Dialogs().Mentions("Unable to locate '2021 Halvar Baseball Manual.pdf' in "));
 }
 
-// The windows kept for the run: hidden by Exit, shown again by the menu with
-// what they keep (the deletion's boxes, the analysis's sort direction) and
-// what each opening builds afresh (the analysis rows in city order, the photo
-// folder's listing).
 // A message box stands over the window in use (the game screen over the main
 // window), not over the main window its dialogs were made for, which the
 // window manager would raise over the window in use.
@@ -1090,8 +1086,34 @@ TEST_F(MainMenuWindowsTest, AMessageBoxStandsOverTheWindowInUse) {
   platform::ShowMessage("Game Saved!");
   answer.stop();
   EXPECT_EQ(owner, &inUse);
+
+  // A passing window that goes while its box is up takes the box with it: the
+  // question answers no, and nothing is freed twice.
+  auto* passing = new QWidget;
+  passing->resize(300, 200);
+  passing->show();
+  passing->activateWindow();
+  for (int k = 0; k < 5 && QApplication::activeWindow() != passing; ++k) QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), passing);
+  QTimer gone;
+  gone.setInterval(10);
+  QObject::connect(&gone, &QTimer::timeout, [&] {
+    if (passing && dynamic_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      delete passing;
+      passing = nullptr;
+    }
+  });
+  gone.start();
+  EXPECT_FALSE(platform::AskYesNo("Save the game?", "Please Confirm!", true));
+  gone.stop();
+  EXPECT_EQ(passing, nullptr);
 }
 
+
+// The windows kept for the run: hidden by Exit, shown again by the menu with
+// what they keep (the deletion's boxes, the analysis's sort direction) and
+// what each opening builds afresh (the analysis rows in city order, the photo
+// folder's listing).
 // The scheduled-games window is built once for the run: Cancel hides it, and
 // the next opening shows the same window at the size it was left at, its
 // activation bringing the day and the lists up to date.

@@ -787,11 +787,23 @@ void GameScreenWindow::resizeEvent(QResizeEvent* e) {
   PlacePregameFrame();
 }
 
-// The pre-game frame over the park, centred across the window.
+// The pre-game frame centred across the window, kept inside the park so the
+// lineup boxes beside it (three-quarter view) never cover it; where the
+// window's middle leaves too little of the park, it is centred on the park.
 void GameScreenWindow::PlacePregameFrame() {
-  const QRect park = field_->geometry();
-  const int w = std::min(park.width() - 40, 620), h = std::min(park.height() - 40, 330);
-  pregame_->setGeometry((width() - w) / 2, park.top() + (park.height() - h) / 2, std::max(w, 200), std::max(h, 160));
+  const QRect park(field_->mapTo(this, field_->ParkRect().topLeft()), field_->ParkRect().size());
+  constexpr int kMargin = 20, kNarrowest = 300;
+  int middle = width() / 2;
+  int room = 2 * std::min(middle - park.left(), park.right() - middle) - 2 * kMargin;
+  if (room < kNarrowest) {
+    middle = park.center().x();
+    room = park.width() - 2 * kMargin;
+  }
+  const int w = std::max(std::min(room, 620), 200);
+  // Tall enough for the whole text, as far as the park allows.
+  pregame_->setGeometry(middle - w / 2, park.top(), w, 160);
+  pregame_->GrowToShowText(park.height() - 2 * kMargin);
+  pregame_->move(pregame_->x(), park.top() + (park.height() - pregame_->height()) / 2);
   pregame_->raise();
 }
 
@@ -875,8 +887,8 @@ void GameScreenWindow::Activate() {
 void GameScreenWindow::WriteIntroductionWhenDue() {
   if (introWritten_ || !session_.PregameShown() || !session_.CallAwaited() || !session_.AtFirstPitch()) return;
   introWritten_ = true;
-  PlacePregameFrame();
   pregame_->WriteIntroduction();
+  PlacePregameFrame();
   game::sound::SpeakPregameIntroduction();
 }
 

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "game/crowd_sound.h"
@@ -68,6 +69,15 @@ void PregameFrame::WriteIntroduction() { season::WritePregameIntro(*this); }
 void PregameFrame::ShowWeatherPicture(int icon, bool shown) {
   weather_->setPixmap(WeatherIconPixmap(icon, kWeatherPictureSize));
   weather_->setVisible(shown);
+}
+
+void PregameFrame::GrowToShowText(int maxHeight) {
+  layout()->activate();
+  const int step = text_->fontMetrics().lineSpacing();
+  while (text_->verticalScrollBar()->maximum() > 0 && height() + step <= maxHeight) {
+    resize(width(), height() + step);
+    layout()->activate();
+  }
 }
 
 void PregameFrame::ShowIntroduction(const std::string& text) {

@@ -50,6 +50,8 @@ class PregameFrame : public QFrame, public season::PregameIntroView, public seas
   QPlainTextEdit* Text() const { return text_; }
   QLabel* WeatherPicture() const { return weather_; }
   QPushButton* PlayBallCommand() const { return playBall_; }
+  // Taller, a line at a time up to `maxHeight`, until the whole text shows.
+  void GrowToShowText(int maxHeight);
 
   // --- the introduction's view ---
   void ShowWeatherPicture(int icon, bool shown) override;

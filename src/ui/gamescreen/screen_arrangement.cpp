@@ -363,7 +363,8 @@ void GameScreenWindow::ApplyLayout(int top) {
   const game::PanelSizes sizes =
       game::SizeGamePanels(c.window.width, c.window.height, L.settings.screenSize, L.settings.statBoxSize, 0);
   PaintedField::PanelFonts fonts{static_cast<double>(sizes.frameFont), static_cast<double>(sizes.gridFont),
-                                 static_cast<double>(sizes.ratingFont)};
+                                 static_cast<double>(sizes.ratingFont), c.grid[0].at.top / kTwips,
+                                 c.grid[0].at.height / kTwips};
   (void)scale;
   // A grid wider than its box takes a smaller font rather than overhang it.
   const double room = Px(c.picture1[0].at.width) - 8;

@@ -1114,10 +1114,30 @@ struct PanelMetrics {
   QFont mono = Mono(7);
   QFontMetrics fm{mono};
   double lineH = fm.height();
-  double h = lineH * 6 + 10;
+  // Room for four rows of the line height when each takes 0.95 of a quarter.
+  double gridH = std::ceil((lineH + 1) * 4 / 0.95);
+  double h = lineH + 3 + gridH + lineH + 7;
   double photoH = h - lineH - 5;
   double photoW = 0.75 * photoH;
 };
+
+// Each of the grid's four rows is a quarter of its height less a twentieth,
+// in whole twips, halves to the even twip as every placed figure.
+double GridRowHeight(double gridHeight) {
+  return platform::RoundHalfEven(gridHeight * kTwipsPerPixel / 4 * 0.95) / kTwipsPerPixel;
+}
+
+// The grid's rows from `top`, each in its row height; a font taller than the
+// row is made smaller rather than have a row's text cut.
+void DrawGridRows(QPainter& p, QFont mono, double left, double top, double width, double gridHeight,
+                  const std::array<std::string, 4>& rows) {
+  const double rowH = GridRowHeight(gridHeight);
+  while (mono.pointSizeF() > 4 && QFontMetricsF(mono).height() > rowH) mono.setPointSizeF(mono.pointSizeF() - 0.5);
+  p.setFont(mono);
+  for (int row = 0; row < 4; ++row)
+    p.drawText(QRectF(left, top + rowH * row, width, rowH), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+               Q(rows[Z(row)]));
+}
 }  // namespace
 
 // The batter's and the pitcher's boxes under the park (over it at full
@@ -1181,8 +1201,6 @@ void PaintedField::PaintStatPanel(QPainter& p, int which, const QRectF& box, con
   const int side = which == 1 ? s.battingSide : s.fieldingSide;
   QFont mono = Mono(7);
   mono.setPointSizeF(std::max(4.0, fonts.grid));
-  const QFontMetricsF fm(mono);
-  const double lineH = fm.height();
   QFont bold = font();
   bold.setPointSizeF(std::max(4.0, fonts.caption));
   bold.setBold(true);
@@ -1193,8 +1211,8 @@ void PaintedField::PaintStatPanel(QPainter& p, int which, const QRectF& box, con
     bottom.setPointSizeF(bottom.pointSizeF() - 0.5);
   const double captionH = std::max(QFontMetricsF(bold).height() + 2, box.height() * 304.0 / 1506.0);
   // The batter's and the pitcher's photos stand at the park's top corners, not in the box.
-  QString key = QString("panel|%1|%2|%3|%4|%5|%6|").arg(which).arg(s.teamColours[Z(side)]).arg(s.teamTextColours[Z(side)])
-                    .arg(fonts.caption).arg(fonts.grid).arg(fonts.bottom) +
+  QString key = QString("panel|%1|%2|%3|%4|%5|%6|%7|%8|").arg(which).arg(s.teamColours[Z(side)]).arg(s.teamTextColours[Z(side)])
+                    .arg(fonts.caption).arg(fonts.grid).arg(fonts.bottom).arg(fonts.gridTop).arg(fonts.gridHeight) +
                 Q(panel.caption) + "|" + Q(panel.ratingLine);
   for (const std::string& row : panel.grid) key += "|" + Q(row);
   DrawCached(p, box, key, [&](QPainter& p) {
@@ -1206,13 +1224,15 @@ void PaintedField::PaintStatPanel(QPainter& p, int which, const QRectF& box, con
     p.setFont(bold);
     p.setPen(FromRgb(s.teamTextColours[Z(side)]));
     p.drawText(caption.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, Q(panel.caption));
-    p.setFont(mono);
     p.setPen(Qt::black);
-    for (int row = 0; row < 4; ++row)
-      p.drawText(QPointF(box.left() + 4, caption.bottom() + lineH * (row + 1)), Q(panel.grid[Z(row)]));
+    // The grid stands where the layout put it, under the caption however tall that came out.
+    const double gridTop = std::max(caption.bottom(), box.top() + fonts.gridTop);
+    const double gridH = fonts.gridHeight > 0 ? fonts.gridHeight
+                                              : box.height() * (1 - (304.0 + 240.0) / 1506.0) - 20 / kTwipsPerPixel;
+    DrawGridRows(p, mono, box.left() + 4, gridTop, box.width() - 8, gridH, panel.grid);
     p.setFont(bottom);
-    p.drawText(QRectF(box.left() + 4, caption.bottom() + lineH * 4 + 1, box.width() - 8,
-                      box.bottom() - caption.bottom() - lineH * 4 - 2),
+    const double ratingTop = gridTop + gridH;
+    p.drawText(QRectF(box.left() + 4, ratingTop, box.width() - 8, std::max(0.0, box.bottom() - ratingTop - 1)),
                Qt::AlignLeft | Qt::AlignVCenter, Q(panel.ratingLine));
   });
 }
@@ -1240,11 +1260,11 @@ void PaintedField::PaintPanels(QPainter& p) {
     p.setFont(bold);
     p.setPen(FromRgb(s.teamTextColours[Z(side)]));
     p.drawText(caption.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, Q(panel.caption));
-    p.setFont(pm.mono);
     p.setPen(Qt::black);
-    for (int row = 0; row < 4; ++row)
-      p.drawText(QPointF(box.left() + 4, caption.bottom() + lineH * (row + 1)), Q(panel.grid[Z(row)]));
-    p.drawText(QPointF(box.left() + 4, caption.bottom() + lineH * 5 + 2), Q(panel.ratingLine));
+    DrawGridRows(p, pm.mono, box.left() + 4, caption.bottom(), box.width() - 8, pm.gridH, panel.grid);
+    p.setFont(pm.mono);
+    p.drawText(QRectF(box.left() + 4, caption.bottom() + pm.gridH, box.width() - 8, box.bottom() - caption.bottom() - pm.gridH),
+               Qt::AlignLeft | Qt::AlignVCenter, Q(panel.ratingLine));
     if (photo) PaintMainBatterPhoto(p, QRectF(box.right() - pm.photoW - 2, caption.bottom() + 2, pm.photoW, pm.photoH));
     });
   };

@@ -59,8 +59,11 @@ class PaintedField : public QWidget {
   QSizeF ChanceGridSize() const;
   // The panel of the batter (1) or the pitcher (2) painted into `box`, its
   // caption, grid and bottom line in the fonts given (points).
+  // `gridTop` and `gridHeight` place the grid in the box (pixels); a zero
+  // height leaves it the room between the caption and the bottom line.
   struct PanelFonts {
     double caption = 8, grid = 7, bottom = 7;
+    double gridTop = 0, gridHeight = 0;
   };
   void PaintStatPanel(QPainter& p, int which, const QRectF& box, const PanelFonts& fonts);
   void SetSentChances(const game::SentChances& sent) { sent_ = sent; }

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -35,9 +36,13 @@ QWidget* BoxOwner(QWidget* fallback) {
 
 int Shown(QWidget* parent, QMessageBox::Icon icon, std::string_view text, std::string_view title,
           QMessageBox::StandardButtons buttons, QMessageBox::StandardButton chosen) {
-  QMessageBox box(icon, Titled(title), ToQt(text), buttons, BoxOwner(parent));
-  box.setDefaultButton(chosen);
-  return box.exec();
+  // The owner may be a passing window that goes while the box is up, taking
+  // the box with it: the box is not on the stack, and a box gone answers as closed.
+  QPointer<QMessageBox> box = new QMessageBox(icon, Titled(title), ToQt(text), buttons, BoxOwner(parent));
+  box->setDefaultButton(chosen);
+  const int answer = box->exec();
+  delete box.data();
+  return answer;
 }
 
 }  // namespace
