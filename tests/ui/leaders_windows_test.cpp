@@ -542,6 +542,35 @@ TEST_F(LeadersWindowsTest, TeamReportsBackFromTheCsvWindowShowTheFirstClub) {
   EXPECT_EQ(window.Batting().title, platform::Trim(teams->itemText(0).toStdString()) + " Batting");
 }
 
+// The league reports' CSV button opens the run's one save window, as every
+// other export does: the name typed there stays for the next opening.
+TEST_F(LeadersWindowsTest, LeagueReportsExportThroughTheOneKeptCsvWindow) {
+  LeagueReportsWindow window(nullptr, table_);
+  window.show();
+  auto* csv = window.findChild<QPushButton*>("CsvCommand");
+  ASSERT_NE(csv, nullptr);
+  std::vector<QWidget*> shown;
+  QString typedAgain;
+  QTimer look;
+  look.setInterval(10);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || w == &window) return;
+    auto* name = w->findChild<QLineEdit*>();
+    if (shown.empty() && name) name->setText("compare");
+    if (!shown.empty() && name) typedAgain = name->text();
+    shown.push_back(w);
+    w->close();
+  });
+  look.start();
+  csv->click();
+  csv->click();
+  look.stop();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], shown[1]) << "one window for the run";
+  EXPECT_EQ(typedAgain, "compare");
+}
+
 // A double click on a player of the team reports opens his card over the
 // club's listed players, read-only, and the club stays shown afterwards.
 TEST_F(LeadersWindowsTest, TeamReportsDoubleClickOpensThePlayersCardOverHisClub) {

@@ -183,7 +183,8 @@ LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
   connect(this, &QDialog::rejected, this, [] { keptChoices = {}; });
   connect(refresh, &QPushButton::clicked, this, [this] { RefreshFromFiles(); });
   connect(csv, &QPushButton::clicked, this, [this] {
-    CsvWindow window(this);
+    // The one save window of the run, as every other grid's export uses.
+    CsvWindow& window = KeptCsvWindow(this);
     window.Grid() = CsvGrid();
     window.exec();
     // Back in this window its grid is built afresh, in its own order.
