@@ -29,14 +29,20 @@ W& KeptWindow(QPointer<W>& kept, QWidget* parent, Make&& make) {
   return *kept;
 }
 
-// The kept window shown modally: made by `make(owner)` at its first opening,
-// `activate(window)` run at each later one; returns what `exec` returns.
+// The kept window made by `make(owner)` at its first opening, with
+// `activate(window)` run at each later one.
 template <class W, class Make, class Activate>
-int ExecKept(QPointer<W>& kept, QWidget* parent, Make&& make, Activate&& activate) {
+W& ActivatedKept(QPointer<W>& kept, QWidget* parent, Make&& make, Activate&& activate) {
   const bool fresh = !kept || kept->parentWidget() != OutermostWindow(parent);
   W& window = KeptWindow(kept, parent, make);
   if (!fresh) activate(window);
-  return window.exec();
+  return window;
+}
+
+// The same shown modally; returns what `exec` returns.
+template <class W, class Make, class Activate>
+int ExecKept(QPointer<W>& kept, QWidget* parent, Make&& make, Activate&& activate) {
+  return ActivatedKept(kept, parent, make, activate).exec();
 }
 
 }  // namespace halvar::ui

@@ -74,10 +74,8 @@ void CsvWindow::Activate() {
 
 CsvWindow& KeptCsvWindow(QWidget* parent) {
   static QPointer<CsvWindow> kept;
-  const bool fresh = !kept || kept->parentWidget() != OutermostWindow(parent);
-  CsvWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new CsvWindow(owner); });
-  if (!fresh) window.Activate();
-  return window;
+  return ActivatedKept(kept, parent, [](QWidget* owner) { return new CsvWindow(owner); },
+                       [](CsvWindow& window) { window.Activate(); });
 }
 
 void CsvWindow::SetFolder(const QString& folder) {
