@@ -35,6 +35,7 @@
 #include "platform/paths.h"
 #include "records/team_record.h"
 #include "ui/exchange/exchange_windows.h"
+#include "ui/platform/faces.h"
 #include "ui/mail/mail_windows.h"
 #include "ui/hub/hub_screenshots.h"
 #include "ui/draft/draft_windows.h"
@@ -1280,6 +1281,7 @@ QStringList TakeOptionsQtWouldTake(int& argc, char** argv) {
 int main(int argc, char** argv) {
   const QStringList ownOptions = TakeOptionsQtWouldTake(argc, argv);
   QApplication app(argc, argv);
+  halvar::ui::UseProgramFaces();
   // The card's injury and original-team labels open the editor's dialogs.
   halvar::ui::editors::CardEditorWindows cardEditors;
   halvar::ui::card::ScopedEditorDialogs cardEditorsInPlace(cardEditors);

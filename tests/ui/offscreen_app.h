@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "ui/gamescreen/play_presenter.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui {
 
@@ -80,6 +81,7 @@ inline void EnsureTestApplication() {
   static char name[] = "test_ui";
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);
+  UseProgramFaces();  // as the program does
 }
 
 // The window's picture as it stands after the events waiting, saved under

@@ -2,10 +2,10 @@
 #include "ui/gamescreen/player_popup_card.h"
 
 #include "ui/gamescreen/shown_text.h"
+#include "ui/platform/faces.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -126,7 +126,7 @@ void PlayerPopupCard::paintEvent(QPaintEvent*) {
   p.setPen(back_);
   p.drawRect(QRect(9, pictureTop, picture_.width(), picture_.height()).adjusted(-2, -2, 2, 2));
 
-  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  QFont fixed = FixedFace();
   fixed.setPointSize(7);
   fixed.setBold(true);
   p.setFont(fixed);

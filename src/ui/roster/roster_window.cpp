@@ -99,6 +99,7 @@
 #include "ui/card/open_card.h"
 #include "ui/platform/window_size.h"
 #include "ui/roster/team_pictures.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui::roster {
 
@@ -415,7 +416,7 @@ void RosterWindow::BuildTeamAndGamesPanels(QVBoxLayout* page) {
   page->addWidget(teamPanel_, 3);
   gamesPanel_ = new QWidget(this);
   auto* gamesColumn = new QVBoxLayout(gamesPanel_);
-  QFont fixed("Monospace");
+  QFont fixed(FixedFamilies());
   fixed.setStyleHint(QFont::TypeWriter);
   gamesHeader_ = new QLabel(rosters::kGamesHeader, gamesPanel_);
   gamesHeader_->setObjectName("HeaderLabel");
@@ -610,7 +611,7 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   auto* card = new QVBoxLayout;
   lineupList_ = new QListWidget(w);
   lineupList_->setObjectName("LineupList");
-  QFont fixed("Monospace");
+  QFont fixed(FixedFamilies());
   fixed.setStyleHint(QFont::TypeWriter);
   lineupList_->setFont(fixed);
   lineupValueLabel_ = new QLabel(w);
@@ -1233,7 +1234,7 @@ bool RosterWindow::PlaceReliever(int row) {
 
 void RosterWindow::BuildSavedPage(QWidget* w) {
   auto* lay = static_cast<QHBoxLayout*>(w->layout());
-  QFont fixed("Monospace");
+  QFont fixed(FixedFamilies());
   fixed.setStyleHint(QFont::TypeWriter);
   auto* column = new QVBoxLayout;
   presetTeamLabel_ = new QLabel(w);
@@ -1344,7 +1345,7 @@ bool RosterWindow::PutInSavedLineup(int row) {
 
 void RosterWindow::BuildDailyPage(QWidget* w) {
   auto* lay = static_cast<QHBoxLayout*>(w->layout());
-  QFont fixed("Monospace");
+  QFont fixed(FixedFamilies());
   fixed.setStyleHint(QFont::TypeWriter);
   auto* games = new QVBoxLayout;
   games->addWidget(new QLabel("Click Game To Modify Daily Lineup", w));
