@@ -15,6 +15,8 @@ QStringList SansFamilies() {
 
 QStringList SerifFamilies() { return {"DejaVu Serif", "Liberation Serif", "Serif"}; }
 
+QStringList CourierNewFamilies() { return QStringList{"Courier New", "Liberation Mono"} + FixedFamilies(); }
+
 QFont FixedFace() {
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setFamilies(FixedFamilies());

@@ -12,6 +12,9 @@ namespace halvar::ui {
 QStringList FixedFamilies();
 QStringList SansFamilies();
 QStringList SerifFamilies();
+// Where a window names "Courier New": the face itself where the machine has
+// it, else its metric twin of the package list, then the fixed families.
+QStringList CourierNewFamilies();
 
 // The fixed-pitch face at the platform's size for fixed text.
 QFont FixedFace();

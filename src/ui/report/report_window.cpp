@@ -64,8 +64,10 @@ namespace halvar::ui {
 
 namespace {
 
+// The window's font, which its printout takes too.
 QFont ReportFont(int pointSize) {
   QFont font = FixedFace();
+  font.setFamilies(CourierNewFamilies());
   font.setStyleHint(QFont::Monospace);
   font.setPointSize(pointSize);
   return font;
