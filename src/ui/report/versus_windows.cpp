@@ -146,6 +146,9 @@ TeamVersusTeamWindow::TeamVersusTeamWindow(QWidget* parent, int ownClub, std::pa
   sums_ = NewGrid(this, "SumGrid");
   grids->addWidget(games_, 3);
   grids->addWidget(sums_, 1);
+  // The sums' headers keep their leading blanks, laid for a proportional face
+  // whose blanks are narrow: in it they fit their narrow columns.
+  sums_->horizontalHeader()->setFont(QApplication::font());
   page->addLayout(grids, 1);
   EmptyGrids();
   // The shares, not the texts, set the columns.
