@@ -225,7 +225,8 @@ void PostGameResults(int side) {
   CountTeamHomeRuns(slot);
   SettlePitchersSecondPass();
   BuildResultHeadline();
-  if (slot == 1) DrawPostGameInjury(slot);
+  // Both passes draw; only the visitors' takes the chance.
+  DrawPostGameInjury(slot);
   PostPlayerCounters(slot);
   ShiftLastTen(slot);
   CreditHolds(slot);
