@@ -139,7 +139,7 @@ void FillBoxSummary() {
   s.BoxSummary.MvpPlayer = g.MvpPlayer;
 }
 
-// Steps 24 to 31: the files written once a game, on the home club's pass.
+// The files written once a game, on the home club's pass.
 void PostGameFiles() {
   AppendScoreRecord();
   if (Rules().Get(lr::Ticker) == 1) WriteFinalTicker();
