@@ -65,11 +65,11 @@ namespace halvar::ui {
 namespace {
 
 // The window's font, which its printout takes too.
-QFont ReportFont(int pointSize) {
+QFont ReportFont(double pointSize) {
   QFont font = FixedFace();
   font.setFamilies(CourierNewFamilies());
   font.setStyleHint(QFont::Monospace);
-  font.setPointSize(pointSize);
+  font.setPointSizeF(pointSize);
   return font;
 }
 
@@ -353,7 +353,7 @@ void ReportWindow::ShowHeader(const reports::BoxView* view) {
   header_->hide();
 }
 
-void ReportWindow::FillDocument(QTextDocument& document, int pointSize, bool forPrint) {
+void ReportWindow::FillDocument(QTextDocument& document, double pointSize, bool forPrint) {
   const auto& v = reports::Viewer();
   document.clear();
   document.setDefaultFont(ReportFont(pointSize));
@@ -382,12 +382,12 @@ void ReportWindow::FillDocument(QTextDocument& document, int pointSize, bool for
   QTextCharFormat text, heading;
   text.setForeground(colour(0));
   heading.setForeground(colour(2));
-  heading.setFontWeight(QFont::Bold);
   QTextBlockFormat band;
   band.setBackground(colour(3));
-  // Lines are cut at 150 columns and filled to the longest one's length, so
-  // the heading bands are of one length and no blanks past the report's
-  // right edge make the window scroll sideways.
+  // Each line is one blank and the line cut at 150 columns; the lines are
+  // filled to the longest one's length, so the heading bands are of one
+  // length and no blanks past the report's right edge make the window scroll
+  // sideways.
   constexpr std::size_t kMostColumns = 150;
   std::size_t columns = 0;
   for (int i = 1; i <= v.ReportLineTotal; ++i) {
@@ -402,16 +402,15 @@ void ReportWindow::FillDocument(QTextDocument& document, int pointSize, bool for
     if (!firstBlock) cursor.insertBlock(isHeading ? band : QTextBlockFormat());
     else if (isHeading) cursor.setBlockFormat(band);
     firstBlock = false;
-    cursor.insertText(ToQt(platform::FixedText(lineText, columns)), isHeading ? heading : text);
+    cursor.insertText(ToQt(" " + platform::FixedText(lineText, columns)), isHeading ? heading : text);
   }
   background_ = colour(1);
 }
 
 void ReportWindow::Layout() {
-  // Lines are shown two points above the chosen size, as the report has always been.
   // Lines are laid out two points above the chosen size; the daily roster report at 80 per cent of that.
-  const int size = ReportFontSize() + 2;
-  FillDocument(*text_->document(), reports::Viewer().ReportKind == "DAILY" ? std::max(1, size * 4 / 5) : size, false);
+  const double size = ReportFontSize() + 2;
+  FillDocument(*text_->document(), reports::Viewer().ReportKind == "DAILY" ? size * 0.8 : size, false);
   QPalette palette = text_->palette();
   palette.setColor(QPalette::Base, background_);
   text_->setPalette(palette);
