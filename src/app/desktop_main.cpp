@@ -1279,6 +1279,14 @@ QStringList TakeOptionsQtWouldTake(int& argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
+  // The options are told before any window system is reached: without a
+  // display the application object would end the run before they were.
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      Usage();
+      return 0;
+    }
+  }
   const QStringList ownOptions = TakeOptionsQtWouldTake(argc, argv);
   QApplication app(argc, argv);
   halvar::ui::UseProgramFaces();
