@@ -1231,9 +1231,10 @@ bool PlayerCardWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PlayerCardWindow::showEvent(QShowEvent* event) {
-  // The shown player's games available and usage allowance afresh, so
-  // availability changed since his club was loaded counts (a game's slots too).
-  if (editable_ && player_ > 0) league::ComputeUsageSeasonGames(slot_, player_);
+  // The shown player's games available, usage allowance and durability
+  // afresh from his real usage, so availability changed since his club was
+  // loaded counts (a game's slots too) and a durability set by hand gives way.
+  if (editable_ && player_ > 0) league::DerivePlayerDurability(team_, slot_, player_);
   QDialog::showEvent(event);
 }
 
