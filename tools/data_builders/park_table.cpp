@@ -469,18 +469,6 @@ bool ApplyParkFacts(BuiltParkTable& table, const std::filesystem::path& factsFol
 
 namespace {
 
-// A game log line's fields (quoted texts, bare numbers).
-std::vector<std::string> GameLogFields(std::string_view line) {
-  std::vector<std::string> fields(1);
-  bool quoted = false;
-  for (char c : line) {
-    if (c == '"') quoted = !quoted;
-    else if (c == ',' && !quoted) fields.emplace_back();
-    else if (c != '\r') fields.back() += c;
-  }
-  return fields;
-}
-
 // Game log fields (from 0): the clubs, the park, and each side's batting line
 // (at bats, hits, doubles, triples, home runs, then sacrifices, hit batsmen and walks).
 constexpr std::size_t kLogVisitor = 3, kLogHome = 6, kLogPark = 16, kLogVisitorBatting = 21, kLogHomeBatting = 49;
@@ -531,27 +519,16 @@ bool ApplyGameLogFactors(BuiltParkTable& table, const std::filesystem::path& gam
   }
   std::sort(logs.begin(), logs.end());
   for (const auto& [year, path] : logs) {
-    auto text = platform::ReadWholeFile(path);
-    if (!text) {
-      if (error) *error = "The game log " + path.string() + " cannot be read.";
-      return false;
-    }
+    auto reader = CsvReader::Open(path, error);
+    if (!reader) return false;
     std::map<int, std::pair<TypeCounts, TypeCounts>> byPark;  // park -> (home games, its clubs' road games)
     auto parkOf = [&](const std::string& logCode) {
       auto club = clubOfLogCode.find({year, logCode});
       return club == clubOfLogCode.end() ? 1 : HomeParkNumber(table, year, club->second);
     };
-    std::size_t lineNumber = 0;
-    for (std::size_t from = 0; from < text->size();) {
-      std::size_t end = text->find('\n', from);
-      if (end == std::string::npos) end = text->size();
-      const std::string_view line = std::string_view(*text).substr(from, end - from);
-      from = end + 1;
-      ++lineNumber;
-      if (line.empty() || line == "\r") continue;
-      const auto f = GameLogFields(line);
+    for (std::vector<std::string> f; reader->Next(f);) {
       if (f.size() < kLogFields) {
-        if (error) *error = path.filename().string() + " line " + std::to_string(lineNumber) + ": not a game log line";
+        if (error) *error = path.filename().string() + " line " + std::to_string(reader->LineNumber()) + ": not a game log line";
         return false;
       }
       const int home = parkOf(f[kLogHome]), visitor = parkOf(f[kLogVisitor]);
