@@ -312,6 +312,8 @@ TEST_F(GameScreenMenus, TheDevelopersPanelTheTogglesAndTheUndoItem) {
   }
   const auto folder = platform::HostPath(devtools::statcheck::DeveloperFolder);
   std::filesystem::create_directories(folder);
+  // The Options menu holds no item for it, the folder there or not: its key alone reaches it.
+  EXPECT_EQ(screen.Command("Options/&Forced Results Pop-up"), nullptr);
   // With the folder, Alt+F shows the forced-result window modally, placed as laid out in twips.
   QRect hidePlace;
   EXPECT_TRUE(OnModal<QDialog>(

@@ -467,14 +467,8 @@ void GameScreenWindow::BuildMenus() {
   options->addAction("Reset Display", this, [this] { ResetDisplay(); });
   deleteLastPlay_ = options->addAction("Delete Last Play", this, [this] { DeleteLastPlay(); });
   options->addAction("Edit Narrator Translations", this, [this] { ShowTranslationEditor(this, true); });
-  // The developer's forced result, only where the developer folder exists.
-  QAction* forced = options->addAction("&Forced Results Pop-up", this, [this] {
-    session_.IgnoreNextActivate();
-    devtools::OpenForcedResultWindow(this);
-  });
-  forced->setVisible(devtools::ForcedResultCommandShown());
-  // Its access key works from the window whatever the menus show; the
-  // folder is looked for at each press.
+  // The developer's forced result: by its access key alone, no menu item,
+  // and only where the developer folder exists (looked for at each press).
   auto* forcedKey = new QAction("&Forced Results Pop-up", this);
   forcedKey->setObjectName("ForcedResultsAltFCommand");
   forcedKey->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F));
