@@ -37,6 +37,7 @@
 #include "ui/gamescreen/scoreboard_place.h"
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/maintenance/parks_window.h"
+#include "ui/setup/ballpark_window.h"
 #include "ui/setup/preferences_window.h"
 
 namespace halvar::ui {
@@ -88,10 +89,33 @@ TEST_F(GameScreenPlaces, BothParkLayoutCommandsOpenTheEditorOnTheGamesPicture) {
     EXPECT_EQ(title.toStdString(), picture);
     EXPECT_TRUE(screen_.Session().CallAwaited()) << "the game goes on";
   }
+  // On the joining computer of a head-to-head game the editor opens too while
+  // its turn light is not red.
+  engine::TheGame().Today.headToHead = true;
+  EXPECT_TRUE(OnModal<maintenance::ParkLayoutWindow>([](auto& w) { w.reject(); },
+                                                     [&] { screen_.Command("Display/Park Layout")->trigger(); }));
+  engine::TheGame().Today.headToHead = false;
   // The alternate picture chosen: a beep, no editor.
   season::GameStart().ParkImageKind = season::kAlternatePicture;
   EXPECT_FALSE(OnModal<maintenance::ParkLayoutWindow>([](auto& w) { w.reject(); },
                                                       [&] { screen_.Command("Display/Park Layout")->trigger(); }));
+}
+
+// "Ball Park Info" only beeps while the head-to-head turn light is red, and
+// opens the park's window once it is not.
+TEST_F(GameScreenPlaces, BallParkInfoWaitsForTheTurnLight) {
+  auto& g = engine::TheGame();
+  g.LocalSide = 3 - screen_.Session().CallingSide();
+  screen_.Refresh();
+  const game::StatusLabels& light = screen_.Field()->Screen().status;
+  ASSERT_TRUE(light.controlShown && light.controlColour == game::kRed);
+  EXPECT_FALSE(OnModal<BallparkWindow>([](BallparkWindow& w) { w.reject(); },
+                                       [&] { screen_.Command("Reports/Ball Park &Info")->trigger(); }));
+  g.LocalSide = 0;
+  screen_.Refresh();
+  EXPECT_TRUE(OnModal<BallparkWindow>([](BallparkWindow& w) { w.reject(); },
+                                      [&] { screen_.Command("Reports/Ball Park &Info")->trigger(); }));
+  EXPECT_TRUE(screen_.Session().CallAwaited()) << "the game goes on";
 }
 
 TEST_F(GameScreenPlaces, ADraggedScoreboardIsKeptUntilTheDefaultLocations) {

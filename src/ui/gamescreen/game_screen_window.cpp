@@ -504,9 +504,10 @@ void GameScreenWindow::BuildMenus() {
   });
   // Both "Park Layout" commands: the second just runs the first.
   const auto parkLayout = [this] {
-    const bool headToHead = game::HeadToHeadDay();
+    // Outside head-to-head play the turn light is put out; in it a red light refuses.
+    const bool busy = game::HeadToHeadDay() && TurnOf(field_).turnLightRed;
     const std::string shown = std::filesystem::path(field_->ParkFile()).filename().string();
-    if (EditGameParkLayout(this, headToHead, [this] { session_.IgnoreNextActivate(); }, shown)) Refresh();
+    if (EditGameParkLayout(this, busy, [this] { session_.IgnoreNextActivate(); }, shown)) Refresh();
   };
   display->addAction("Park Layout", this, parkLayout);
 
@@ -581,9 +582,14 @@ void GameScreenWindow::BuildMenus() {
     OpenTeamVersusTeam(this, 0, {game::SideClub(1), game::SideClub(2)});
   });
   reports->addAction("Ball Park &Info", this, [this] {
+    // Only a beep while the other computer has the turn.
+    if (TurnOf(field_).turnLightRed) return QApplication::beep();
     // Kept for the run: built at the first opening, hidden by "Ok", refilled at each showing.
     static QPointer<BallparkWindow> kept;
+    if (kept && kept->isVisible()) return;
+    session_.IgnoreNextActivate();
     KeptWindow(kept, this, [](QWidget* owner) { return new BallparkWindow(owner); }).exec();
+    Refresh();
   });
   reports->addAction("Weather", this, [this] { OpenWeather(); });
   reports->addAction("Ticker", this, [this] { ShowTicker(); });
