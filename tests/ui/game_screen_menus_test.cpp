@@ -582,6 +582,13 @@ TEST_F(GameScreenMenus, TheScoreboardsHoverPanelsAndTheRightButtonsMenus) {
   auto* header = half->findChild<QLabel*>("BatterDayHeader");
   ASSERT_NE(header, nullptr);
   EXPECT_TRUE(header->text().endsWith(" 1st Inning")) << header->text().toStdString();
+  // The visitors' heading in their lineup header's colours, not their road ones.
+  {
+    const auto [ink, back] = session.TeamColours(1);
+    const QImage heading = header->grab().toImage();
+    EXPECT_EQ(heading.pixelColor(1, 1), QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF));
+    EXPECT_NE(ink, back);
+  }
   // The board's width; each play whole inside it, the foot 200 twips under the last.
   EXPECT_EQ(half->width(), board.width());
   int lastBottom = header->geometry().bottom();
