@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHelpEvent>
@@ -752,12 +753,43 @@ TEST_F(GameScreenMenus, AnOpeningMenuColourRepaintsTheOpeningPage) {
   EXPECT_EQ(page.repaints, 1);
   window.ChooseColour("MainWindowColor", QColor(10, 20, 30));
   EXPECT_EQ(page.repaints, 1);
+  // A game pending (its opener has set it in progress) leaves the page as it is.
+  league::Game().GameInProgress = true;
   CountedOpeningPage underGame;
   PreferencesWindow beforePlay(&underGame, PreferencesRole::Play);
   beforePlay.show();
   beforePlay.Activate();
   beforePlay.ChooseColour("GridColors(3)", QColor(10, 20, 30));
   EXPECT_EQ(underGame.repaints, 0);
+  league::Game().GameInProgress = false;
+}
+
+// The opening page's font size and its standings' magic numbers repaint the
+// page at once while no game is pending; the font is saved first, the magic
+// numbers stored only then.
+TEST_F(GameScreenMenus, TheOpeningFontAndMagicNumbersRepaintTheOpeningPage) {
+  namespace gs = records::game_setup;
+  auto& setup = league::League().setup.GameSetup;
+  for (const bool pending : {false, true}) {
+    league::Game().GameInProgress = pending;
+    CountedOpeningPage page;
+    PreferencesWindow window(&page, PreferencesRole::Ok);
+    window.show();
+    window.Activate();
+    auto* font = static_cast<QComboBox*>(window.Control("OpeningFontSize"));
+    auto* magic = static_cast<QComboBox*>(window.Control("StandingsMagicChoice"));
+    ASSERT_NE(font, nullptr);
+    ASSERT_NE(magic, nullptr);
+    const int magicBefore = setup.Get(gs::StandingsMagicChoice);
+    font->setCurrentIndex(font->currentIndex() == 3 ? 4 : 3);
+    EXPECT_EQ(page.repaints, pending ? 0 : 1) << "pending " << pending;
+    EXPECT_EQ(setup.Get(gs::OpeningFontSize), font->currentIndex()) << "stored whatever is pending";
+    const int chosen = magicBefore == 1 ? 2 : 1;
+    magic->setCurrentIndex(chosen);
+    EXPECT_EQ(page.repaints, pending ? 0 : 2) << "pending " << pending;
+    EXPECT_EQ(setup.Get(gs::StandingsMagicChoice), pending ? magicBefore : chosen) << "pending " << pending;
+  }
+  league::Game().GameInProgress = false;
 }
 
 struct ExhibitionCase {

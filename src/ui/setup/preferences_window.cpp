@@ -829,11 +829,13 @@ void PreferencesWindow::Changed(std::size_t i) {
   const std::string_view field = row.field;
   if (row.storedBy == season::StoredBy::Click) season::StoreClickedPreference(Setup(), row, ControlState(i));
   if (field == "PlayByPlayFontSize") PaintColourSamples();
-  // Opening page choices repaint the main window at once, outside a game.
+  // Opening page choices repaint the main window's page at once while no game is pending:
+  // the font size saved first, the magic numbers stored only then.
   if ((field == "OpeningFontSize" || field == "StandingsMagicChoice") && !holdOpeningRefresh_ &&
-      role_ != PreferencesRole::Play) {
+      !league::Game().GameInProgress) {
     if (field == "StandingsMagicChoice") season::StoreClickedPreference(Setup(), row, ControlState(i));
-    league::SaveGameSetup();
+    else league::SaveGameSetup();
+    OpeningPageUnder(this).RepaintOpeningPage();
   }
   if (field == "NarratorInningRecap" && ControlState(i) == 1)
     static_cast<QCheckBox*>(Control("InningRecap"))->setChecked(true);
@@ -889,8 +891,8 @@ void PreferencesWindow::ChooseColour(std::string_view field, QColor colour) {
   // and the play-by-play's with the other preferences.
   const bool keptAtOnce = row.frame == "Report Colors" || row.frame == "Opening Menu";
   if (keptAtOnce) league::SaveGameSetup();
-  // The opening page's menu colours show at once outside a game (the buttons' colour at its next painting).
-  if (row.frame == "Opening Menu" && field != "MainWindowColor" && !holdOpeningRefresh_ && role_ != PreferencesRole::Play)
+  // The opening page's menu colours show at once while no game is pending (the buttons' colour at its next painting).
+  if (row.frame == "Opening Menu" && field != "MainWindowColor" && !holdOpeningRefresh_ && !league::Game().GameInProgress)
     OpeningPageUnder(this).RepaintOpeningPage();
   PaintColourSamples();
 }
