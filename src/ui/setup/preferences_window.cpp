@@ -586,7 +586,7 @@ void PreferencesWindow::BuildParkTab(QWidget* page) {
       auto* chosen = alternateImageFile_->currentItem();
       if (!chosen) return;
       if (!season::AssignPendingParkPhoto(kind, FromQt(chosen->text()))) return;
-      ShowParkPictures();
+      DisplayPark(kind);
       const std::string question = "Would you like this change to be permanent?";
       if (platform::AskYesNo(question, question, false)) league::SaveParks();
     });
@@ -615,9 +615,16 @@ void PreferencesWindow::BuildParkTab(QWidget* page) {
     useImageAs_[2]->setEnabled(true);
     useImageAs_[1]->setEnabled(true);
   });
+  // "Done": the pictures cleared, and with a game pending only the kind it plays with shown again.
   connect(done, &QPushButton::clicked, this, [this] {
     newParkFrame_->setVisible(false);
-    ShowParkPictures();
+    parkFrame_->setEnabled(false);
+    for (auto* picture : parkImage_) picture->clear();
+    if (!league::Game().GameInProgress) return;
+    parkFrame_->setEnabled(true);
+    const int kind = std::clamp<int>(season::GameStart().ParkImageKind, 0, 2);
+    DisplayPark(kind);
+    parkOption_[static_cast<std::size_t>(kind)]->setChecked(true);
   });
 }
 
@@ -808,17 +815,18 @@ void PreferencesWindow::ShowParkPictures() {
   parkFrame_->setEnabled(pending);
   for (auto* picture : parkImage_) picture->clear();
   if (!pending) return;
-  const season::PendingPark park = season::ShownPendingPark();
-  const QString name = ToQt(park.name);
-  for (int kind = 0; kind < 3; ++kind) {
-    QPixmap picture = ParkPictureFile(park.index, park.configuration, kind);
-    // A park without a picture of its own gets one the program draws.
-    if (picture.isNull()) picture = DrawnParkPicture(kind, name);
-    parkImage_[static_cast<std::size_t>(kind)]->setPixmap(picture);
-  }
+  for (int kind = 0; kind < 3; ++kind) DisplayPark(kind);
   // The kind the game start settled last (day until it settles one).
   const int kind = std::clamp<int>(season::GameStart().ParkImageKind, 0, 2);
   parkOption_[static_cast<std::size_t>(kind)]->setChecked(true);
+}
+
+void PreferencesWindow::DisplayPark(int kind) {
+  const season::PendingPark park = season::ShownPendingPark();
+  QPixmap picture = ParkPictureFile(park.index, park.configuration, kind);
+  // A park without a picture of its own gets one the program draws.
+  if (picture.isNull()) picture = DrawnParkPicture(kind, ToQt(park.name));
+  parkImage_[static_cast<std::size_t>(kind)]->setPixmap(picture);
 }
 
 // --- the handlers ----------------------------------------------------------------
