@@ -712,6 +712,42 @@ TEST_F(GameScreenMenus, EachManagersDialogComesInItsSituation) {
                                          "PNG"));
 }
 
+// A link that says how often the preferences were shown over it, and whose
+// side (none to start with) the test chooses.
+struct CountingLink : game::GameLink {
+  int linkedSide = 0;
+  int preferencesShown = 0;
+  int LinkedSide() const override { return linkedSide; }
+  void PreferencesShown() override { ++preferencesShown; }
+};
+
+void PressKey(QWidget& w, char key) {
+  QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(key)));
+  QApplication::sendEvent(&w, &press);
+}
+
+// The "G" key shows the preferences as their menu items do and sends the
+// rules over the link afterwards; over a link "C" and the blank make no
+// computer call.
+TEST_F(GameScreenMenus, TheKeysOfThePreferencesAndTheComputerCallOverALink) {
+  CountingLink link;
+  GameScreenWindow screen(nullptr, link);
+  ASSERT_NO_FATAL_FAILURE(OpenPersonsGame(screen, 11, 3, 5, game::Managed::Visitor));
+  auto& session = screen.Session();
+  ASSERT_TRUE(PlayOn(screen, [&] { return session.CallAwaited() && session.CallingSide() == 1; }));
+  screen.Refresh();
+  EXPECT_TRUE(OnModal<PreferencesWindow>([](PreferencesWindow& w) { w.reject(); }, [&] { PressKey(screen, 'G'); }));
+  EXPECT_EQ(link.preferencesShown, 1);
+  link.linkedSide = 2;
+  screen.Refresh();
+  const int pitches = session.PitchesPlayed();
+  for (const char key : {'C', ' '}) PressKey(screen, key);
+  EXPECT_EQ(session.PitchesPlayed(), pitches);
+  EXPECT_EQ(engine::TheGame().ManagerKind[1], league::ManagerKind::Human);
+  EXPECT_TRUE(session.CallAwaited());
+  link.linkedSide = 0;
+}
+
 // The window the preferences are opened over, as the main window shows its page.
 struct CountedOpeningPage : QWidget, OpeningPage {
   int repaints = 0;

@@ -43,11 +43,14 @@
 #include "league/files/league_state.h"
 #include "records/game_setup_record.h"
 #include "reports/dispatcher.h"
+#include "ui/card/card_window.h"
 #include "ui/gamescreen/game_over_window.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/pregame_frame.h"
 #include "ui/gamescreen/marker_view.h"
 #include "ui/gamescreen/play_presenter.h"
+#include "ui/gamescreen/player_popup_card.h"
+#include "ui/gamescreen/screen_painter.h"
 #include "ui/report/versus_windows.h"
 #include "ui/roster/roster_window.h"
 
@@ -227,7 +230,27 @@ TEST_F(WatchedOnScreen, TheZoomMenuPlaysAhead) {
   screen.Activate();
   QAction* zoom = screen.Command("Quick/Zoom/End of 4th Inning");
   ASSERT_NE(zoom, nullptr);
+  // A fielder's card up over the park goes with the zoom.
+  league::League().setup.GameSetup.Set(records::game_setup::MouseOverPlayerDisplay, std::uint8_t{1});
+  screen.Refresh();
+  PaintedField& field = *screen.Field();
+  // The card has no meta-object of its own: found by its type.
+  const auto shownCard = [&]() -> PlayerPopupCard* {
+    for (QWidget* w : field.findChildren<QWidget*>())
+      if (auto* c = dynamic_cast<PlayerPopupCard*>(w)) return c;
+    return nullptr;
+  };
+  for (int y = 0; y < field.height() && !shownCard(); y += 4)
+    for (int x = 0; x < field.width(); x += 4)
+      if (field.PlayerPieceAt(QPointF(x, y)).kind == PaintedField::PieceKind::Fielder) {
+        field.HoverAt(QPointF(x, y));
+        break;
+      }
+  PlayerPopupCard* card = shownCard();
+  ASSERT_NE(card, nullptr);
+  ASSERT_TRUE(card->isVisible());
   zoom->trigger();
+  EXPECT_FALSE(card->isVisible()) << "no card of a player the zoom played past";
   EXPECT_TRUE(season.Dialogs().Mentions(game::kZoomCompleteText));
   EXPECT_GE(engine::TheGame().Inning, 5);
   EXPECT_TRUE(screen.isEnabled());
@@ -428,17 +451,27 @@ TEST_F(WatchedOnScreen, TheRosterWindowAndAPlayersCardFromTheScreen) {
       [&] { screen.Command("Reports/Team Versus Team Game Logs")->trigger(); }));
   EXPECT_EQ(selected, 2);
 
-  QString title;
-  const bool carded = OnModal<QDialog>(
-      [&](QDialog& d) {
-        title = d.windowTitle();
-        Save(d, "player-card-click-1927.png");
-        d.close();
-      },
-      [&] { screen.PanelRowClicked(1, 0); });
-  EXPECT_TRUE(carded);
-  EXPECT_TRUE(screen.LastCard().drawn);
-  EXPECT_FALSE(title.isEmpty());
+  // A lineup row's left button: the player card on its batting page, the
+  // pitcher's row on its pitching page; the game goes on.
+  for (const int row : {0, 9}) {
+    SCOPED_TRACE(row);
+    screen.ShowPanel(1, game::PanelList::Lineup);
+    int shownPlayer = 0;
+    std::optional<rosters::card::CardTab> tab;
+    const bool carded = OnModal<card::PlayerCardWindow>(
+        [&](card::PlayerCardWindow& w) {
+          shownPlayer = w.Player();
+          tab = w.CurrentTab();
+          if (row == 0) Save(w, "player-card-click-1927.png");
+          w.reject();
+        },
+        [&] { screen.PanelRowClicked(1, row); });
+    EXPECT_TRUE(carded);
+    const auto& g = engine::TheGame();
+    EXPECT_EQ(shownPlayer, row == 0 ? g.BattingOrder[1][1] : g.FieldersByPosition[1][1]);
+    EXPECT_EQ(tab, row == 0 ? rosters::card::CardTab::Batting : rosters::card::CardTab::Pitching);
+  }
+  EXPECT_TRUE(session.CallAwaited());
 }
 
 // The ticker's score line of another game of the day, at the game's
