@@ -1049,6 +1049,8 @@ bool GameSession::Zoom(int item) {
     return false;
   }
   g.ManagerKind = kept;
+  // The ball marker of a play the zoom went past is no more.
+  g.BallMarkerKind = engine::MarkerKind::None;
   pausedByPerson_ = wasPaused;
   if (BothComputer() && Watched()) g.SpectatorPaused = true;
   g.PlayCallTurn = engine::PlayCallTurn::Defense;

@@ -49,8 +49,6 @@
 #include "ui/gamescreen/pregame_frame.h"
 #include "ui/gamescreen/marker_view.h"
 #include "ui/gamescreen/play_presenter.h"
-#include "ui/gamescreen/player_popup_card.h"
-#include "ui/gamescreen/screen_painter.h"
 #include "ui/report/versus_windows.h"
 #include "ui/roster/roster_window.h"
 
@@ -230,27 +228,15 @@ TEST_F(WatchedOnScreen, TheZoomMenuPlaysAhead) {
   screen.Activate();
   QAction* zoom = screen.Command("Quick/Zoom/End of 4th Inning");
   ASSERT_NE(zoom, nullptr);
-  // A fielder's card up over the park goes with the zoom.
-  league::League().setup.GameSetup.Set(records::game_setup::MouseOverPlayerDisplay, std::uint8_t{1});
-  screen.Refresh();
-  PaintedField& field = *screen.Field();
-  // The card has no meta-object of its own: found by its type.
-  const auto shownCard = [&]() -> PlayerPopupCard* {
-    for (QWidget* w : field.findChildren<QWidget*>())
-      if (auto* c = dynamic_cast<PlayerPopupCard*>(w)) return c;
-    return nullptr;
-  };
-  for (int y = 0; y < field.height() && !shownCard(); y += 4)
-    for (int x = 0; x < field.width(); x += 4)
-      if (field.PlayerPieceAt(QPointF(x, y)).kind == PaintedField::PieceKind::Fielder) {
-        field.HoverAt(QPointF(x, y));
-        break;
-      }
-  PlayerPopupCard* card = shownCard();
-  ASSERT_NE(card, nullptr);
-  ASSERT_TRUE(card->isVisible());
+  // Calls until a play's marker ("1B", "SAFE") stands on the park.
+  for (int k = 0; k < 200 && screen.Presenter().Marker().Caption().isEmpty() && engine::TheGame().Inning < 4; ++k) {
+    QApplication::processEvents();
+    if (screen.Session().CallAwaited()) screen.CallButton(1)->click();
+  }
+  ASSERT_FALSE(screen.Presenter().Marker().Caption().isEmpty());
+  ASSERT_LT(engine::TheGame().Inning, 4);
   zoom->trigger();
-  EXPECT_FALSE(card->isVisible()) << "no card of a player the zoom played past";
+  EXPECT_TRUE(screen.Presenter().Marker().Caption().isEmpty()) << "no marker of a play the zoom went past";
   EXPECT_TRUE(season.Dialogs().Mentions(game::kZoomCompleteText));
   EXPECT_GE(engine::TheGame().Inning, 5);
   EXPECT_TRUE(screen.isEnabled());

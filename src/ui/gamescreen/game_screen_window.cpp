@@ -63,6 +63,7 @@
 #include "ui/gamescreen/forced_results_panel.h"
 #include "ui/gamescreen/game_over_window.h"
 #include "ui/gamescreen/manager_openers.h"
+#include "ui/gamescreen/marker_view.h"
 #include "ui/gamescreen/park_layout_command.h"
 #include "ui/gamescreen/field_animator.h"
 #include "ui/gamescreen/play_presenter.h"
@@ -1436,14 +1437,15 @@ void GameScreenWindow::Zoom(int item) {
     QApplication::beep();
     return;
   }
-  // Playing ahead starts the game as a call does; the pop-up of a player the zoom may replace goes.
+  // Playing ahead starts the game as a call does.
   HidePregame();
-  field_->HideMouseOverPopup();
   setEnabled(false);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool complete = session_.Zoom(item);
   QApplication::restoreOverrideCursor();
   setEnabled(true);
+  // The marker of the last play seen goes with it.
+  if (complete) presenter_->Marker().Clear();
   // The box shows where the game now stands, not the last play seen.
   presenter_->ShowLastLines(session_.PlayByPlay(), true);
   Refresh();
