@@ -108,6 +108,18 @@ class ParkClicks : public ::testing::Test {
     QApplication::sendEvent(field, &e);
     QApplication::processEvents();
   }
+  // What `read` takes of the window D a left click at `at` opens; empty when none opens.
+  template <class D, class Read>
+  QString ClickedWindowText(QPointF at, Read read) {
+    QString text;
+    OnModal<D>(
+        [&](D& d) {
+          text = read(d);
+          d.reject();
+        },
+        [&] { LeftClick(at); });
+    return text;
+  }
   // The card a right click on fielder `position` opens: its player and page.
   std::pair<int, std::optional<rosters::card::CardTab>> FielderCard(int position, bool picture = false) {
     int player = 0;
@@ -139,13 +151,8 @@ TEST_F(ParkClicks, TheBatterAndARunnerOpenTheirQuickWindows) {
   EXPECT_TRUE(season_.Dialogs().Mentions("You may not change the computer lineup!"));
 
   ASSERT_TRUE(PlayUntil([] { return G().BattingSide == 1 && G().RunnerOnBase[1] > 0; }));
-  QString instruction;
-  EXPECT_TRUE(OnModal<PinchRunnerDialog>(
-      [&](PinchRunnerDialog& d) {
-        instruction = d.Instruction()->text();
-        d.reject();
-      },
-      [&] { LeftClick(PointOn(Kind::Runner, 1)); }));
+  const QString instruction = ClickedWindowText<PinchRunnerDialog>(
+      PointOn(Kind::Runner, 1), [](PinchRunnerDialog& d) { return d.Instruction()->text(); });
   EXPECT_TRUE(instruction.contains(QString::fromStdString("run for " + LastName(1, G().RunnerOnBase[1]))))
       << instruction.toStdString();
   EXPECT_TRUE(screen_.Session().CallAwaited()) << "the game goes on";
@@ -156,13 +163,8 @@ TEST_F(ParkClicks, TheBatterAndARunnerOpenTheirQuickWindows) {
 // pitcher's on its pitching page.
 TEST_F(ParkClicks, TheFieldersOpenTheQuickFielderTheBullpenAndTheirCards) {
   ASSERT_TRUE(PlayUntil([this] { return G().FieldingSide == 1 && !screen_.Session().OffenceCalls(); }));
-  QString fielder;
-  EXPECT_TRUE(OnModal<QuickFielderDialog>(
-      [&](QuickFielderDialog& d) {
-        fielder = d.FielderLabel()->text();
-        d.reject();
-      },
-      [&] { LeftClick(PointOn(Kind::Fielder, 2)); }));
+  const QString fielder = ClickedWindowText<QuickFielderDialog>(
+      PointOn(Kind::Fielder, 2), [](QuickFielderDialog& d) { return d.FielderLabel()->text(); });
   EXPECT_TRUE(fielder.contains(QString::fromStdString(LastName(1, G().FieldersByPosition[1][2]))))
       << fielder.toStdString();
   int bullpenSide = 0;
