@@ -3,7 +3,8 @@
 // the field layout editor on the game's picture (a beep with the alternate
 // picture), and the scoreboard dragged on the park is kept in the setup until
 // "Default Screen Locations" puts it back. The call panel shows each of its
-// buttons whole at every layout.
+// buttons whole at every layout. "Ball Park Info" and a name frame's card
+// wait for the head-to-head turn light.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,6 +34,7 @@
 #include "season/setup/park_picture.h"
 #include "season/setup/screen_locations.h"
 #include "support/game_fixture.h"
+#include "ui/card/card_window.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/scoreboard_place.h"
 #include "ui/gamescreen/screen_painter.h"
@@ -115,6 +117,25 @@ TEST_F(GameScreenPlaces, BallParkInfoWaitsForTheTurnLight) {
   screen_.Refresh();
   EXPECT_TRUE(OnModal<BallparkWindow>([](BallparkWindow& w) { w.reject(); },
                                       [&] { screen_.Command("Reports/Ball Park &Info")->trigger(); }));
+  EXPECT_TRUE(screen_.Session().CallAwaited()) << "the game goes on";
+}
+
+// A side's name frame (its stat box) opens the player card of the batter or
+// pitcher it shows; while the head-to-head turn light is red it only beeps.
+TEST_F(GameScreenPlaces, ANameFrameOpensTheCardOnceTheTurnLightIsNotRed) {
+  QWidget* frame = nullptr;
+  for (const char* name : {"Picture1-1", "Picture1-2"})
+    if (auto* w = screen_.findChild<QWidget*>(name); w && w->isVisible()) frame = w;
+  if (frame == nullptr) GTEST_SKIP() << "no stat box shown at this layout";
+  const auto click = [&] { Mouse(*frame, QEvent::MouseButtonPress, QPointF(10, frame->height() / 2.0)); };
+  auto& g = engine::TheGame();
+  g.LocalSide = 3 - screen_.Session().CallingSide();
+  screen_.Refresh();
+  ASSERT_TRUE(screen_.Field()->Screen().status.controlColour == game::kRed);
+  EXPECT_FALSE(OnModal<card::PlayerCardWindow>([](card::PlayerCardWindow& w) { w.reject(); }, click));
+  g.LocalSide = 0;
+  screen_.Refresh();
+  EXPECT_TRUE(OnModal<card::PlayerCardWindow>([](card::PlayerCardWindow& w) { w.reject(); }, click));
   EXPECT_TRUE(screen_.Session().CallAwaited()) << "the game goes on";
 }
 

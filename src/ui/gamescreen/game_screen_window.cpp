@@ -1582,9 +1582,9 @@ void GameScreenWindow::PanelRowClicked(int side, int row) {
 }
 
 // A clicked name's player card: on his pitching page when the request names
-// the pitcher's place.
+// the pitcher's place; only a beep while the other computer has the turn.
 void GameScreenWindow::ClickPlayerLabel(const game::PopupRequest& request) {
-  if (!request.show) {
+  if (!request.show || TurnOf(field_).turnLightRed) {
     QApplication::beep();
     return;
   }
