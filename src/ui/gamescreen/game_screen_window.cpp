@@ -666,8 +666,12 @@ void GameScreenWindow::DeleteLastPlay() {
 }
 
 void GameScreenWindow::HoldingClicked(int which) {
-  // Nothing changes while a play is shown.
-  if (Presenting()) return;
+  // Nothing changes while a play is shown: the offence's call stands, so the
+  // hold beeps and the depths are left as they are.
+  if (Presenting()) {
+    if (which == 0) QApplication::beep();
+    return;
+  }
   const game::ScreenTurn turn = TurnOf(field_);
   const game::Permission result =
       which == 0 ? game::HoldClick() : which == 1 ? game::InfieldClick(turn) : game::OutfieldClick(turn);
