@@ -608,6 +608,11 @@ TEST_F(GameScreenMenus, TheScoreboardsHoverPanelsAndTheRightButtonsMenus) {
   EXPECT_TRUE(half->isVisible());
   move(QPoint(board.left() + 6, static_cast<int>(board.top() + 2 + rowH * 1.5)));
   EXPECT_FALSE(half->isVisible()) << "the clubs' names hide it";
+  // The pointer gone from the board onto the park takes it away too.
+  move(QPoint(static_cast<int>(x + 3), static_cast<int>(board.top() + 2 + rowH * 1.5)));
+  ASSERT_TRUE(half->isVisible());
+  move(QPoint(board.center().x(), field->ParkRect().bottom() - 5));
+  EXPECT_FALSE(half->isVisible()) << "the park hides it";
 
   // The right button: the play-by-play's menu is Options, the park's Quick.
   const auto rightClick = [&](QWidget* on, QPoint at) {

@@ -91,7 +91,11 @@ void ScoreboardHover::HideHalfInning() {
 
 void ScoreboardHover::PointerAt(QPointF at) {
   const QRect board = field_->ScoreboardRect();
-  if (!field_->Screen().scoreboard.visible || board.isEmpty() || !board.contains(at.toPoint())) return;
+  if (!field_->Screen().scoreboard.visible || board.isEmpty() || !board.contains(at.toPoint())) {
+    // On the park, off the line score: a half-inning's plays shown go.
+    if (half_ && half_->isVisible()) HideHalfInning();
+    return;
+  }
   const double rowH = RowHeight(board);
   const QPointF within = at - QPointF(board.left(), board.top());
   const double countTop = 2 + 3 * rowH;
