@@ -132,6 +132,7 @@ TEST_P(StoppedAndResumed, AGameResumedByANewRunPlaysOnTheSameForTheSameStop) {
       const std::vector<std::string> before = PlayLines(first.out);
       ASSERT_LE(before.size(), plays.size());
       EXPECT_TRUE(std::equal(before.begin(), before.end(), plays.begin()));
+      // A seeded resume (Sim seeds every run) takes the stream up where the save left it.
       const Outcome rest = Sim(root, {"resume-game", name, "--pbp"});
       ASSERT_EQ(rest.exit, 0) << rest.err;
       EXPECT_NE(rest.out.find("Final after "), std::string::npos) << rest.out;
@@ -142,6 +143,31 @@ TEST_P(StoppedAndResumed, AGameResumedByANewRunPlaysOnTheSameForTheSameStop) {
     EXPECT_EQ(outs[0], outs[1]);
     EXPECT_TRUE(boxes[0] == boxes[1]) << "the boxes differ";
   }
+}
+
+// Resumed without a seed, a saved game draws on from the run's own clock
+// seed: two copies of it resumed alike play on differently, not the saved
+// run's stream wound back.
+using ResumedUnseeded = SeededGameProcess;
+
+TEST_P(ResumedUnseeded, TwoCopiesResumedPlayOnEachItsOwnWay) {
+  const SeededGame& game = GetParam();
+  const fs::path first = FreshRoot("unseeded-a");
+  const Outcome stopped = Sim(first, CommandWords(game.command));
+  ASSERT_EQ(stopped.exit, 0) << stopped.err;
+  const auto saved = stopped.out.rfind("saved as ");
+  ASSERT_NE(saved, std::string::npos) << stopped.out;
+  std::string name = stopped.out.substr(saved + 9);
+  name.erase(name.find_last_not_of("\r\n") + 1);
+  const fs::path second = *base_ / "unseeded-b" / "drives";
+  fs::remove_all(second.parent_path());
+  fs::create_directories(second.parent_path());
+  fs::copy(first, second, fs::copy_options::recursive);
+  const Outcome a = UnseededSim(first, {"resume-game", name, "--pbp"});
+  const Outcome b = UnseededSim(second, {"resume-game", name, "--pbp"});
+  ASSERT_EQ(a.exit, 0) << a.err;
+  ASSERT_EQ(b.exit, 0) << b.err;
+  EXPECT_NE(PlayLines(a.out), PlayLines(b.out));
 }
 
 // The lines before a pinch hitter's first pitch (a pitcher's spot batted for
@@ -176,6 +202,10 @@ INSTANTIATE_TEST_SUITE_P(Games, PinchHitterNamed,
                                                       "Schulte squares to bunt", "Gaston squares to bunt"},
                                            SeededGame{"AfterALeadOffSingle", "play-game 3 7 --seed 93 --pbp",
                                                       "Langford squares to bunt", "Lutzke squares to bunt"}),
+                         kCaseName);
+
+INSTANTIATE_TEST_SUITE_P(Games, ResumedUnseeded,
+                         ::testing::Values(SeededGame{"NewYorkAtBoston", "play-game NYA BOS --manage home --stop-after 40"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, StoppedAndResumed,
