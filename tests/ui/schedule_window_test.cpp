@@ -233,6 +233,8 @@ TEST_F(ScheduleWindowTest, TheTextsFitTheirPanelsAtTheDefaultSize) {
         records.NewsTable.resize(static_cast<std::size_t>(records.NewsCount) + 1);
       records.NewsTable[static_cast<std::size_t>(records.NewsCount)] = item;
     };
+    // The two headlines alone, whatever news the played day left.
+    records.NewsCount = 0;
     add("P", 5, 1, "Joe Sewell - CLE 15 game hitting streak ends today");
     add("T", 5, 0, "Cleveland have won four games in a row at home");
   }
