@@ -1845,6 +1845,10 @@ rosters::CardEntry RosterWindow::EnterOnCard(int slot) {
   if (entry == rosters::CardEntry::Entered) {
     picked_ = 0;
     Redraw();
+    // The slot stays chosen and the position list takes the focus: a fielder
+    // entered without a position is given one there.
+    lineupList_->setCurrentRow(slot - 1);
+    positionList2_->setFocus();
   }
   return entry;
 }
