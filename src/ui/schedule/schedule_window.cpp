@@ -1563,8 +1563,9 @@ void ScheduleWindow::AfterRunStep(season::StepResult step) {
     const int game = handedGame_;
     handedGame_ = 0;
     // The screen plays the game; a game finished there lets the run go on
-    // with the games still marked, a game left ends it.
-    if (PlayOnScreen(game) && MarkedGames() > 0) {
+    // with the games still marked, a game left ends it, and so does a window
+    // that ended the run while the game was played.
+    if (PlayOnScreen(game) && !season::Autoplay().RunEndedDuringScreenGame && MarkedGames() > 0) {
       QTimer::singleShot(0, this, [this] { AfterRunStep(season::PlayCommandChosen()); });
       Refresh();
       return;
@@ -1796,11 +1797,13 @@ void ScheduleWindow::JoinLiveGame() {
   screen_ = std::make_unique<GameScreenWindow>(this);
   screen_->SetAskPreferences(false);
   screen_->Session().TakeResumedGame();
-  if (RunScreen(game) && MarkedGames() > 0) {
+  if (RunScreen(game) && !season::Autoplay().RunEndedDuringScreenGame && MarkedGames() > 0) {
     QTimer::singleShot(0, this, [this] { AfterRunStep(season::PlayCommandChosen()); });
     Refresh();
     return;
   }
+  // A run ended meanwhile leaves no game marked for it, as a game handed on does.
+  if (season::Autoplay().RunEndedDuringScreenGame) season::UnmarkAllGames();
   AfterRunStep(season::StepResult::Refused);
 }
 
