@@ -1221,13 +1221,15 @@ void RosterWindow::DrawReliefGrid() {
                 rosters::BuildReliefChoiceGrid(view_.slot, view_.team, inningList_->currentIndex(), scoreList_->currentIndex(),
                                                width),
                 false, ColourOf(r.foreground), ColourOf(r.background));
+  // The display ends the pick: an inning or score chosen after it places nobody.
+  Pick(0);
+  dragPicture_->hide();
 }
 
 bool RosterWindow::PlaceReliever(int row) {
   rosters::RosterForm().HighlightedPlayer = picked_;
   if (!rosters::PlacePreferredReliever(ShownClub(), inningList_->currentIndex(), scoreList_->currentIndex(), row)) return false;
-  Pick(0);  // a placement ends the pick
-  DrawReliefGrid();
+  DrawReliefGrid();  // which ends the pick
   return true;
 }
 
@@ -1311,10 +1313,10 @@ void RosterWindow::DrawSavedChoices() {
     loadLineupList_->setCurrentIndex(-1);
   }
   const QSignalBlocker hold(savedChoice_);
-  const int kept = savedChoice_->currentIndex();
+  const int kept = rosters::RosterForm().ViewedSavedLineup >= 1 ? savedChoice_->currentIndex() : -1;
   savedChoice_->clear();
   for (int n = 1; n <= 10; ++n) savedChoice_->addItem(Text(rosters::SavedLineupListItem(names, n)));
-  // With none chosen the first saved lineup is shown.
+  // With none chosen (another club shown) the first saved lineup is shown.
   savedChoice_->setCurrentIndex(kept >= 0 ? kept : 0);
   presetLabel_->setText("Saved Lineup: " + savedChoice_->currentText());
   if (rosters::RosterForm().ViewedSavedLineup != savedChoice_->currentIndex() + 1) {
@@ -1401,7 +1403,9 @@ void RosterWindow::BuildDailyPage(QWidget* w) {
 }
 
 void RosterWindow::DrawDailyLineups() {
-  dailyGames_ = rosters::BuildDailyLineupGames(view_.slot, view_.team);
+  rosters::DailyLineupGames games = rosters::BuildDailyLineupGames(view_.slot, view_.team);
+  if (games.held) return;
+  dailyGames_ = std::move(games);
   const QSignalBlocker hold(dailyGameList_);
   dailyGameList_->clear();
   for (const std::string& item : dailyGames_.items) dailyGameList_->addItem(Text(item));
@@ -1420,7 +1424,9 @@ void RosterWindow::DrawDailyLineups() {
 }
 
 void RosterWindow::DrawDailySlots() {
-  dailySlots_ = rosters::DisplayDailyStartsByPosition(ShownClub());
+  rosters::DailySlotList listed = rosters::DisplayDailyStartsByPosition(ShownClub());
+  if (listed.held) return;
+  dailySlots_ = std::move(listed);
   const int kept = dailySlotList_->currentRow();
   dailySlotList_->clear();
   for (const std::string& line : dailySlots_.lines) dailySlotList_->addItem(Text(line));
@@ -1515,17 +1521,21 @@ bool RosterWindow::ShowDailyReport(int which) {
   static const char* const kKinds[] = {"DAILY", "DATA", "LEAGUE"};
   if (which < 0 || which > 2 || view_.team < 1) return false;
   auto& form = rosters::RosterForm();
-  std::vector<std::string> lines;
-  {
-    const rosters::HeldFlag hold(form.DailyDisplaysSuspended);
-    lines = which == 0 ? rosters::DailyLineupsReportLines(ShownClub())
-            : which == 1 ? rosters::ScheduledStartsReportLines(ShownClub())
-                         : rosters::ReplayStartsReportLines(ShownClub());
+  // The daily lineups tab's two reports hold the daily displays while they
+  // are built and shown; the menu's replay starts do not.
+  const bool dailyTab = which < 2;
+  if (dailyTab) form.DailyDisplaysSuspended = 1;
+  const std::vector<std::string> lines = which == 0 ? rosters::DailyLineupsReportLines(ShownClub())
+                                         : which == 1 ? rosters::ScheduledStartsReportLines(ShownClub())
+                                                      : rosters::ReplayStartsReportLines(ShownClub());
+  if (!season::WriteReportFile(lines)) {
+    form.DailyDisplaysSuspended = 0;
+    return false;
   }
-  if (!season::WriteReportFile(lines)) return false;
-  if (which < 2) form.RosterRefreshOnly = 1;
+  if (dailyTab) form.RosterRefreshOnly = 1;
   reports::Viewer().ReportKind = kKinds[which];
   reports::StatReportXXX();
+  if (dailyTab) form.DailyDisplaysSuspended = 0;
   return true;
 }
 
@@ -1621,6 +1631,8 @@ bool RosterWindow::ShowTeam(int team) {
     }
   }
   const bool anotherClub = team != view_.team;
+  // A club shown afresh draws its daily lineups, whatever a report left held.
+  rosters::RosterForm().DailyDisplaysSuspended = 0;
   // Saved lineups without a name take their defaults in the club's record; a
   // head-to-head game only shows the defaults, keeping the names it has.
   if (!engine::TheGame().Today.headToHead) rosters::DefaultBlankLineupNames(team);
@@ -2304,6 +2316,8 @@ void RosterWindow::DrawDepthCharts() {
 void RosterWindow::Pick(int place) {
   picked_ = place;
   rosters::RosterForm().HighlightedPlayer = place;
+  // The "Player" menu heads the bar only while a player is picked: the pick's end puts it away.
+  if (place == 0 && playerMenu_) playerMenu_->menuAction()->setVisible(false);
   const bool inGame = league::Game().GameInProgress;
   const bool inactive = rosters::PlayerInactive(view_.slot, place);
   moveCommands_[0]->setEnabled(place > 0 && !inGame && inactive);
@@ -2317,23 +2331,35 @@ rosters::LoadedClub RosterWindow::ShownClub() const { return {view_.slot, view_.
 bool RosterWindow::MovePicked(Move move) {
   // Without a pick the form says so.
   rosters::RosterForm().HighlightedPlayer = picked_;
-  const bool moved = move == Move::ToggleActive ? rosters::ToggleActive(view_.slot) : rosters::ReleasePlayer(ShownClub());
-  Redraw();
-  if (move == Move::ToggleActive) playerMenu_->menuAction()->setVisible(false);
-  return moved;
+  if (move == Move::ToggleActive) {
+    const bool moved = rosters::ToggleActive(view_.slot);
+    Redraw();
+    playerMenu_->menuAction()->setVisible(false);
+    return moved;
+  }
+  const rosters::ReleaseOutcome released = rosters::ReleasePlayer(ShownClub());
+  // A place without a record number: a beep, the pick and the window as they were.
+  if (released == rosters::ReleaseOutcome::NoRecord) {
+    QApplication::beep();
+    return false;
+  }
+  DrawAfterMove(released == rosters::ReleaseOutcome::Released);
+  return released == rosters::ReleaseOutcome::Released;
 }
 
 bool RosterWindow::OpenUsageOfFirstPlayer() {
   constexpr int kLastRosterDisplay = 5;
-  if (view_.tab > kLastRosterDisplay || shown_.grid.RowCount() == 0) {
+  // The grid's first player is the pick, before the tab is looked at; he stays picked after.
+  const std::vector<int> order = ListedOrder();
+  const int first = order.empty() ? 0 : order.front();
+  Pick(first);
+  if (view_.tab > kLastRosterDisplay || first == 0) {
     platform::ShowMessage("Please Select A Roster Display!", "Invalid Choice!");
     return false;
   }
-  std::vector<int> order;
-  for (int r = 0; r < shown_.grid.RowCount(); ++r) order.push_back(std::stoi(shown_.grid.Cell(r, 0)));
-  rosters::RosterForm().HighlightedPlayer = order.front();
-  card::OpenPlayerCard(this, view_.slot, order.front(), order, card::CardStart::Manager);
+  card::OpenPlayerCard(this, view_.slot, first, order, card::CardStart::Manager);
   Redraw();
+  Pick(first);
   return true;
 }
 
