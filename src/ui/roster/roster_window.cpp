@@ -60,6 +60,7 @@
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
+#include "league/files/club_colours.h"
 #include "league/files/club_face.h"
 #include "league/files/slot_player.h"
 #include "rosters/roster_form_plan.h"
@@ -637,7 +638,7 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   opponentPitcher_ = new PitcherLabel(w, [this] {
     if (!league::Game().GameInProgress) return;
     const rosters::OpponentPitcherLabel opp = rosters::OpponentPitcher(view_.slot);
-    if (opp.player > 0) card::OpenPlayerCard(this, opp.side, opp.player, {opp.player});
+    if (opp.player > 0) card::OpenPlayerCard(this, opp.side, opp.player, {opp.player}, card::CardStart::Pitching);
   });
   opponentPitcher_->setObjectName("OppPitcherLabel");
   opponentPitcher_->setAutoFillBackground(true);
@@ -1817,8 +1818,7 @@ void RosterWindow::DrawLineupCard() {
 void RosterWindow::DrawGameCommands() {
   ApplyModeStates();
   const rosters::GameRosterCommands c = rosters::GameRosterCommandStates(view_.slot);
-  opponentCommand_->setVisible(c.inGame);
-  cancelCommand_->setVisible(c.inGame);
+  // Outside a game the two are shown, disabled.
   if (!c.inGame) opponentFrame_->hide();
   opponentCommand_->setEnabled(c.viewOpponent);
   cancelCommand_->setEnabled(c.cancelChanges && c.lineupChanges);
@@ -1900,7 +1900,12 @@ bool RosterWindow::ViewOpponent() {
     if (rosters::LinkedGame() && !engine::TheGame().GameUnderway) QApplication::beep();
     return false;
   }
-  return ShowTeam(league::Game().SideTeamNumber[static_cast<std::size_t>(other)]);
+  // The date label names the other side's game and keeps its colours.
+  const QPalette dateColours = dateLabel_->palette();
+  const bool shown = ShowTeam(league::Game().SideTeamNumber[static_cast<std::size_t>(other)]);
+  dateLabel_->setPalette(dateColours);
+  dateLabel_->repaint();
+  return shown;
 }
 
 bool RosterWindow::CancelChanges() {
@@ -2085,7 +2090,9 @@ void RosterWindow::DrawTeamTab() {
 
 void RosterWindow::DrawTeamHeader() {
   const league::ClubFace r = league::ClubFaceOf(view_.team);
-  const QColor fore = ColourOf(r.foreground);
+  // The club's text colour where it reads as ordinary text on its background
+  // (the title shrinks to fit its room), else white or black.
+  const QColor fore = ColourOf(league::ReadableTextColour(r.foreground, r.background, league::kSmallTextContrast));
   const QColor back = ColourOf(r.background);
   const rosters::TeamTitle title = rosters::TeamTitleOf(view_.slot, view_.team);
   teamLabel_->setText(Text(" " + title.title + " "));
