@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "engine/core/game_state.h"
 #include "engine/manager/pitching/pitching_state.h"
@@ -328,6 +329,18 @@ bool PlayLinesHold(const std::string& text) {
   return false;
 }
 
+// The side in the field (2), its starter batting in slots 1 to 9 (no
+// designated hitter), first of its pitchers used and having faced a batter
+// (so he keeps his entry): the slots of its pitcher and its shortstop.
+std::pair<int, int> StarterHasFacedABatter() {
+  engine::GameState& g = TheGame();
+  const int starter = g.FieldersByPosition[2][1];
+  g.PitchersUsedCount[2] = 1;
+  g.PitchersUsed[2][1] = starter;
+  league::TeamLoader().GamePlayers[2][Z(starter)].Pitching(3).Set(records::pitching_line::BattersFaced, std::int16_t{1});
+  return {SlotHolding(2, 1), SlotHolding(2, 6)};
+}
+
 // Under way the card leaves a fielder's slot without a position, for the
 // position list to give: so too the pitcher's own batting slot, whose P on
 // the list is then the pitching change. The card records no substitution's
@@ -341,15 +354,9 @@ TEST(GameRosterCardTest, UnderWayAFieldersSlotWaitsForThePositionList) {
   auto& kind = engine::PitchingManager().LastSubstitutionKind;
   game.Dialogs().useDefault = false;
   game.Dialogs().answer = true;
-  // The side in the field, its pitcher batting in slots 1 to 9 (no designated hitter).
-  const int pitcherSlot = SlotHolding(2, 1), shortSlot = SlotHolding(2, 6);
+  const auto [pitcherSlot, shortSlot] = StarterHasFacedABatter();
   ASSERT_GT(pitcherSlot, 0);
   ASSERT_GT(shortSlot, 0);
-  const int starter = g.FieldersByPosition[2][1];
-  g.PitchersUsedCount[2] = 1;
-  g.PitchersUsed[2][1] = starter;
-  // He has faced a batter, so he keeps his entry among the pitchers used.
-  league::TeamLoader().GamePlayers[2][Z(starter)].Pitching(3).Set(records::pitching_line::BattersFaced, std::int16_t{1});
   const int fielder = BenchPlayer(2, false), reliever = BenchPlayer(2, true);
   ASSERT_GT(fielder, 0);
   ASSERT_GT(reliever, 0);
@@ -417,13 +424,9 @@ TEST(GameRosterCardTest, ADoubleSwitchLeavesTheOldPitchersSlotOpenForAFielder) {
   engine::GameState& g = TheGame();
   auto& form = RosterForm();
   const int club = league::Game().SideTeamNumber[2];
-  const int pitcherSlot = SlotHolding(2, 1), shortSlot = SlotHolding(2, 6);
+  const auto [pitcherSlot, shortSlot] = StarterHasFacedABatter();
   ASSERT_GT(pitcherSlot, 0);
   ASSERT_GT(shortSlot, 0);
-  const int starter = g.FieldersByPosition[2][1];
-  g.PitchersUsedCount[2] = 1;
-  g.PitchersUsed[2][1] = starter;
-  league::TeamLoader().GamePlayers[2][Z(starter)].Pitching(3).Set(records::pitching_line::BattersFaced, std::int16_t{1});
   const int reliever = BenchPlayer(2, true), fielder = BenchPlayer(2, false);
   const int away = BenchPlayer(2, true, reliever);
   ASSERT_GT(reliever, 0);
