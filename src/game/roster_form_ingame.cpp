@@ -20,7 +20,6 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
-#include "league/loader/team_saver.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/state_reset.h"
@@ -157,8 +156,8 @@ bool MayReplacePitcher(int side, bool cardWords, bool tallyCounts) {
   if (!IsPlayer(c)) return true;
   const engine::pitching::GameLine line = engine::pitching::PitcherGameLine(side, c);
   const auto& rec = Player(side, c);
-  // The player menu counts a pitcher who has thrown a pitch as having worked.
-  const bool worked = tallyCounts && league::TeamSaver().PitchesThrown[Z(side)][Z(c)] != 0;
+  // The player menu counts a pitcher who has thrown a pitch in this game as having worked.
+  const bool worked = tallyCounts && g.PitchesThrown[Z(side)][Z(c)] != 0;
   if (line.BF == 0 && line.OUTS == 0 && !worked && !RainDelayJustHappened() && !g.ReliefWithoutWarmUp &&
       engine::Finder().PitcherInjuryRelief == 0 && side != engine::Finder().RainDelaySide) {
     const std::string name = platform::Trim(rec.Get(pr::ShortName));

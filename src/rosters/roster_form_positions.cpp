@@ -89,7 +89,7 @@ void Announce(int side, const std::string& line, const std::string& title, const
     platform::ShowMessage(told.empty() ? line : told, title);
 }
 
-// Step 9: the designated hitter goes into the field, so the pitcher takes a
+// The designated hitter goes into the field, so the pitcher takes a
 // batting slot. False when the change is cancelled.
 bool DesignatedHitterTakesField(int side, int s, const NewPitcherSpotChooser& chooseSpot) {
   auto& g = G();
@@ -125,7 +125,7 @@ bool DesignatedHitterTakesField(int side, int s, const NewPitcherSpotChooser& ch
   return true;
 }
 
-// Step 13: a player put where he never played, asked about outside the
+// A player put where he never played, asked about outside the
 // pre-game; false on No.
 bool MayPlayThere(int side, int r, int q) {
   const auto& g = G();
@@ -140,7 +140,7 @@ bool MayPlayThere(int side, int r, int q) {
   return yes;
 }
 
-// Steps 14 and 15 under way: the slot's player to position q through the
+// Under way: the slot's player to position q through the
 // engine, with the play-by-play line of the change.
 void ChangeInGame(int side, int s, int q) {
   auto& g = G();
@@ -283,8 +283,8 @@ ChangeResult PitchIn(int side, const DoubleSwitchChooser& chooseSlot) {
   const int p = RosterForm().HighlightedPlayer;
   if (!IsPlayer(p)) return Refuse("You must highlight a pitcher!", "No player highlighted!"), ChangeResult::Refused;
   const std::string name = ShortName(side, p);
-  // Whether he has played (a pitcher taken out never comes back), the
-  // mound's own rules, then whether he may take part today.
+  // Whether he has played or stands in the lineup, the mound's own rules,
+  // then whether he may take part today (one put out of the game may not).
   std::string refusal, title;
   if (!MayEnterToPitch(side, p, refusal, title)) {
     // Having played or standing in the lineup is refused with the stop icon.

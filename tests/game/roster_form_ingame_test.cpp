@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/core/game_state.h"
@@ -461,6 +462,54 @@ TEST(GameRosterCardTest, ADoubleSwitchLeavesTheOldPitchersSlotOpenForAFielder) {
   ASSERT_EQ(ChoosePosition(2, 6), ChangeResult::Made);
   EXPECT_EQ(g.FieldersByPosition[2][6], fielder);
   EXPECT_EQ(ExitRoster({2, club}), ExitResult::Hidden);
+}
+
+// The pitch menu's refusals in their order: a man who has batted has played;
+// a pitcher put out of a game with the designated hitter (so he never batted)
+// meets the mound's own rules first and is then not available.
+TEST(GameRosterCardTest, APitcherPutOutOfTheGameIsNotAvailable) {
+  testing::SeasonGame game("2019", "AL");
+  ASSERT_TRUE(game.Start(1, 2));
+  UnderwayWithAnOut();
+  engine::GameState& g = TheGame();
+  ASSERT_TRUE(g.SideUsesDH[2]);
+  auto& form = RosterForm();
+  game.Dialogs().useDefault = false;
+  game.Dialogs().answer = true;
+  const auto facedOne = [](int p) {
+    league::TeamLoader().GamePlayers[2][Z(p)].Pitching(3).Set(records::pitching_line::BattersFaced, std::int16_t{1});
+  };
+  const auto name = [](int p) { return platform::Trim(league::TeamLoader().GamePlayers[2][Z(p)].Get(records::player::ShortName)); };
+  const int starter = g.FieldersByPosition[2][1], batter = g.BattingOrder[2][1];
+  g.PitchersUsedCount[2] = 1;
+  g.PitchersUsed[2][1] = starter;
+  facedOne(starter);
+  const int reliever = BenchPlayer(2, true);
+  ASSERT_GT(reliever, 0);
+  form.HighlightedPlayer = reliever;
+  ASSERT_EQ(PitchIn(2, {}), ChangeResult::Made);
+  ASSERT_EQ(league::TeamLoader().OutOfGame[2][Z(starter)], 1);
+  const struct {
+    const char* what;
+    int player;
+    std::function<void()> stage;
+    std::string message;
+  } cases[] = {
+      {"a man in the batting order who has batted", batter, [&] { g.LineupEntryByPlayer[2][Z(batter)] = 21; },
+       name(batter) + " has already played!"},
+      {"the starter, his reliever yet to face a batter", starter, [] {}, name(reliever) + " must face at least one batter!"},
+      {"the starter, the reliever having faced one", starter, [&] { facedOne(reliever); }, name(starter) + " is not available!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.stage();
+    game.Dialogs().messages.clear();
+    form.HighlightedPlayer = c.player;
+    EXPECT_EQ(PitchIn(2, {}), ChangeResult::Refused);
+    ASSERT_FALSE(game.Dialogs().messages.empty());
+    EXPECT_EQ(game.Dialogs().messages.back(), c.message);
+    EXPECT_EQ(g.FieldersByPosition[2][1], reliever);
+  }
 }
 
 // OK's lineup checks during a game: each fault named, a whole lineup passes
