@@ -734,9 +734,10 @@ TEST_F(RosterWindowTest, TheHistoryTabListsTheClubsStoredSeasonsOrItsTitlesAlone
   EXPECT_NE(opened.find("2016"), std::string::npos) << opened;
 }
 
-// The header's names read as ordinary text: a club whose own text colour
-// stands too near its background (the Red Sox' red on navy, the Mariners'
-// teal on navy) is named in white; Houston's own colours read and are kept.
+// The header's names, the lineup line and the charts' fixed cells read as
+// ordinary text: a club whose own text colour stands too near its background
+// (the Red Sox' red on navy, the Mariners' teal on navy) is named in white;
+// Houston's own colours read and are kept.
 // Outside a game View Opponent and Cancel Changes are there, disabled.
 TEST_F(RosterWindowTest, TheHeaderNamesReadAndTheGameCommandsWaitForAGame) {
   const auto clubOf = [](const std::string& city) {
@@ -756,11 +757,15 @@ TEST_F(RosterWindowTest, TheHeaderNamesReadAndTheGameCommandsWaitForAGame) {
     const bool reads = league::ColourContrast(fore, back) >= league::kSmallTextContrast;
     if (std::string(city) == "Houston") { EXPECT_TRUE(reads); }
     else { EXPECT_FALSE(reads) << "the club's own colours stand too near"; }
-    for (const char* name : {"TeamLabel", "TeamLabel2", "CoachLabel", "PresetLineupsTeamLabel"}) {
+    for (const char* name : {"TeamLabel", "TeamLabel2", "CoachLabel", "PresetLineupsTeamLabel", "LineupValueLabel"}) {
       const QPalette p = window->findChild<QLabel*>(name)->palette();
       EXPECT_EQ(p.color(QPalette::Window), colour(back)) << name;
       EXPECT_EQ(p.color(QPalette::WindowText), reads ? colour(fore) : QColor(Qt::white)) << name;
     }
+    // The charts' fixed cells take the same colours ("1st Choice" of the relief grid).
+    ASSERT_NE(window->ReliefGrid()->item(0, 0), nullptr);
+    EXPECT_EQ(window->ReliefGrid()->item(0, 0)->background().color(), colour(back));
+    EXPECT_EQ(window->ReliefGrid()->item(0, 0)->foreground().color(), reads ? colour(fore) : QColor(Qt::white));
     Save(std::string("header-") + city);
   }
   for (const char* name : {"OPPONENTCommand", "CancelChangesCommand"}) {

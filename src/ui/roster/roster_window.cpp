@@ -154,6 +154,13 @@ QColor ColourOf(std::uint32_t windows) {
                 static_cast<int>((windows >> 16) & 0xFF));
 }
 
+// The club's text colour where it reads as ordinary text on the club's
+// background, else white or black: the header, the lineup line, the grids'
+// fixed cells and the drag cue all write small type in the club's colours.
+QColor ClubTextColour(const league::ClubFace& club) {
+  return ColourOf(league::ReadableTextColour(club.foreground, club.background, league::kSmallTextContrast));
+}
+
 QTableWidget* MakeGrid(QWidget* parent, bool titles) {
   auto* g = new QTableWidget(parent);
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -1221,7 +1228,7 @@ void RosterWindow::DrawReliefGrid() {
   FillSmallGrid(reliefGrid_,
                 rosters::BuildReliefChoiceGrid(view_.slot, view_.team, inningList_->currentIndex(), scoreList_->currentIndex(),
                                                width),
-                false, ColourOf(r.foreground), ColourOf(r.background));
+                false, ClubTextColour(r), ColourOf(r.background));
   // The display ends the pick: an inning or score chosen after it places nobody.
   Pick(0);
   dragPicture_->hide();
@@ -1803,7 +1810,7 @@ void RosterWindow::DrawLineupCard() {
   lineupValueLabel_->setVisible(card.valueShown);
   const league::ClubFace r = league::ClubFaceOf(view_.team);
   QPalette p = lineupValueLabel_->palette();
-  p.setColor(QPalette::WindowText, ColourOf(r.foreground));
+  p.setColor(QPalette::WindowText, ClubTextColour(r));
   p.setColor(QPalette::Window, ColourOf(r.background));
   lineupValueLabel_->setPalette(p);
   opponentPitcher_->setText(Text(card.opponent));
@@ -1832,7 +1839,7 @@ void RosterWindow::FillOpponentLineup() {
   opponentLabel_->setText(Text(rosters::OpponentLineupTitle(view_.slot)));
   const league::ClubFace other = league::ClubFaceOf(league::Game().SideTeamNumber[view_.slot == 1 ? 2 : 1]);
   QPalette p = opponentLabel_->palette();
-  p.setColor(QPalette::WindowText, ColourOf(other.foreground));
+  p.setColor(QPalette::WindowText, ClubTextColour(other));
   p.setColor(QPalette::Window, ColourOf(other.background));
   opponentLabel_->setPalette(p);
   opponentList_->clear();
@@ -1951,7 +1958,7 @@ void RosterWindow::DrawManagerTab() {
   managerMessage_->setText(Text(managerTab_.message));
   managerDate_->setText(Text(managerTab_.dateCaption));
   const league::ClubFace r = league::ClubFaceOf(view_.team);
-  const QColor fore = ColourOf(r.foreground);
+  const QColor fore = ClubTextColour(r);
   const QColor back = ColourOf(r.background);
   const rosters::DisplayGrid* models[] = {&managerTab_.nextVsLeft, &managerTab_.nextVsRight, &managerTab_.dailyLineup,
                                           &managerTab_.upcoming};
@@ -2034,7 +2041,7 @@ void RosterWindow::DrawHistory() {
                       std::clamp(historyPages_->currentIndex(), 0, 3))]),
       historySeasons_->currentIndex() == 1, historyGrid_->font().pointSizeF());
   const league::ClubFace r = league::ClubFaceOf(view_.team);
-  const QColor fore = ColourOf(r.foreground);
+  const QColor fore = ClubTextColour(r);
   const QColor back = ColourOf(r.background);
   historyGrid_->clear();
   historyGrid_->setColumnCount(static_cast<int>(h.titles.size()));
@@ -2078,7 +2085,7 @@ void RosterWindow::DrawTeamTab() {
   if (!team) return;
   teamTab_ = rosters::BuildTeamTab(view_.slot, view_.team);
   const league::ClubFace r = league::ClubFaceOf(view_.team);
-  const QColor fore = ColourOf(r.foreground);
+  const QColor fore = ClubTextColour(r);
   const QColor back = ColourOf(r.background);
   const rosters::DisplayGrid* models[] = {&teamTab_.batting, &teamTab_.pitching, &teamTab_.team};
   for (int k = 0; k < 3; ++k) {
@@ -2090,9 +2097,8 @@ void RosterWindow::DrawTeamTab() {
 
 void RosterWindow::DrawTeamHeader() {
   const league::ClubFace r = league::ClubFaceOf(view_.team);
-  // The club's text colour where it reads as ordinary text on its background
-  // (the title shrinks to fit its room), else white or black.
-  const QColor fore = ColourOf(league::ReadableTextColour(r.foreground, r.background, league::kSmallTextContrast));
+  // The title shrinks to fit its room: small type too.
+  const QColor fore = ClubTextColour(r);
   const QColor back = ColourOf(r.background);
   const rosters::TeamTitle title = rosters::TeamTitleOf(view_.slot, view_.team);
   teamLabel_->setText(Text(" " + title.title + " "));
@@ -2294,7 +2300,7 @@ void RosterWindow::DrawDepthCharts() {
   rosters::ClearUnshownChartValues(view_.slot, view_.team);
   charts_ = rosters::BuildDepthCharts(view_.slot, view_.team, shown_.statSet, view_.depthPosition);
   const league::ClubFace r = league::ClubFaceOf(view_.team);
-  const QColor fore = ColourOf(r.foreground);
+  const QColor fore = ClubTextColour(r);
   const QColor back = ColourOf(r.background);
   FillSmallGrid(miscGrid_, charts_.misc, true, fore, back);
   FillSmallGrid(closerGrid_, charts_.closer, true, fore, back);
@@ -2572,7 +2578,7 @@ void RosterWindow::StartRowDrag(int row) {
     paint.drawPixmap(imageRect, photo.scaled(imageRect.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   else
     PaintPlayerSilhouette(paint, imageRect, picture.pitcher, picture.leftHanded);
-  paint.setPen(ColourOf(club.foreground));
+  paint.setPen(ClubTextColour(club));
   paint.drawText(QRect(pixels(labelLeft), 0, cue.width() - pixels(labelLeft), cue.height()), Qt::AlignVCenter | Qt::AlignLeft, line);
   paint.end();
   dragPicture_->setPixmap(cue);
