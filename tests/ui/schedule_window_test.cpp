@@ -669,7 +669,7 @@ TEST_F(ScheduledGameOnScreenTest, APersonPlaysAWholeGameFromItsTile) {
 
 // The roster window opened from the game screen's team header during a run
 // ends the run: the game on the screen is played to its end, and the day's
-// other game for the screen is not handed on; no game is left marked.
+// other game for the screen is not handed on; it stays marked for the next Play.
 TEST_F(ScheduledGameOnScreenTest, TheRosterOpenedDuringARunsScreenGameEndsTheRun) {
   ASSERT_GE(ShownTiles(), 2);
   CountingPresenter presenter;
@@ -725,8 +725,8 @@ TEST_F(ScheduledGameOnScreenTest, TheRosterOpenedDuringARunsScreenGameEndsTheRun
   const int played = (season::GameStatus(persons[0]) == season::kPlayed) + (season::GameStatus(persons[1]) == season::kPlayed);
   EXPECT_EQ(played, 1);
   EXPECT_FALSE(season::Autoplay().AutoplayOn);
-  for (int game : GamesOf(window->ShownGrid().month, window->ShownGrid().day))
-    EXPECT_NE(season::GameStatus(game), season::kMarked) << "game " << game;
+  const int other = season::GameStatus(persons[0]) == season::kPlayed ? persons[1] : persons[0];
+  EXPECT_EQ(season::GameStatus(other), season::kMarked) << "game " << other;
 }
 
 // A computer game's tile Play makes both sides the person's for the screen;
