@@ -35,6 +35,7 @@
 #include "platform/paths.h"
 #include "records/team_record.h"
 #include "ui/exchange/exchange_windows.h"
+#include "ui/platform/faces.h"
 #include "ui/mail/mail_windows.h"
 #include "ui/hub/hub_screenshots.h"
 #include "ui/draft/draft_windows.h"
@@ -1278,8 +1279,17 @@ QStringList TakeOptionsQtWouldTake(int& argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
+  // The options are told before any window system is reached: without a
+  // display the application object would end the run before they were.
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      Usage();
+      return 0;
+    }
+  }
   const QStringList ownOptions = TakeOptionsQtWouldTake(argc, argv);
   QApplication app(argc, argv);
+  halvar::ui::UseProgramFaces();
   // The card's injury and original-team labels open the editor's dialogs.
   halvar::ui::editors::CardEditorWindows cardEditors;
   halvar::ui::card::ScopedEditorDialogs cardEditorsInPlace(cardEditors);

@@ -142,6 +142,7 @@
 #include "league/files/parks.h"
 #include "league/files/rules.h"
 #include "season/autoplay/day_grid.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui {
 
@@ -202,7 +203,7 @@ QPixmap BrandPicture(int height) {
   paint.setBrush(Qt::NoBrush);
   paint.drawArc(ball.adjusted(-ball.width() * 0.55, 2, -ball.width() * 0.45, -2), -60 * 16, 120 * 16);
   paint.drawArc(ball.adjusted(ball.width() * 0.45, 2, ball.width() * 0.55, -2), 120 * 16, 120 * 16);
-  QFont font("Sans");
+  QFont font(SansFamilies());
   font.setBold(true);
   font.setItalic(true);
   font.setPixelSize(height * 11 / 20);
