@@ -586,18 +586,18 @@ int InstallSeasonCommand(const std::vector<std::string>& arguments, const fs::pa
     folders.push_back(WholeSeasonFolderName(year));
   }
   if (folders.empty()) {
-    std::fprintf(stderr, "halvar-sim: no bundled season of %s in %s; bundled are %s\n", args[1].c_str(),
+    std::fprintf(stderr, "halvar-sim: install-season: no bundled season of %s in %s; bundled are %s\n", args[1].c_str(),
                  packageFolder.c_str(), BundledYears(packageFolder).c_str());
-    return 1;
+    return 2;
   }
   const std::string seasons = league::SeasonsFolderPath();
   platform::MakeDirectory(platform::HostPath(seasons));
   for (const auto& folder : folders) {
     const fs::path package = packageFolder / SeasonPackageName(folder);
     if (!platform::FileExists(package)) {
-      std::fprintf(stderr, "halvar-sim: no bundled season package %s; bundled are %s\n", package.c_str(),
+      std::fprintf(stderr, "halvar-sim: install-season: no bundled season package %s; bundled are %s\n", package.c_str(),
                    BundledYears(packageFolder).c_str());
-      return 1;
+      return 2;
     }
     if (!InstallLeagueFolder(package, seasons, folder, replace)) return 1;
     std::printf("%s%s\n", Out(seasons).c_str(), folder.c_str());

@@ -22,8 +22,7 @@ constexpr int kSubListEntries = 11;  // "None" and "Display Top " 5 to 50
 
 int Usage(const std::string& what) {
   std::fprintf(stderr,
-               "halvar-sim leaders: %s\nusage: halvar-sim leaders [--set real|replay] [--team N] [--custom N]"
-               " [--dates M/D-M/D]\n",
+               "halvar-sim leaders: %s (it takes [--set real|replay] [--team N] [--custom N] [--dates M/D-M/D])\n",
                what.c_str());
   return 2;
 }
