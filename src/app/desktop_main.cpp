@@ -672,7 +672,7 @@ std::optional<int> StartProgram(const DesktopOptions& o, const std::function<voi
   // headless writers for its whole life, and is refused as they are. Readers
   // wait for it only while it commits.
   halvar::league::SetRunAccess(halvar::league::RunAccess::Writer);
-  if (!halvar::league::LockProgramFolderForRun()) return RefuseRun();
+  if (!halvar::league::LockProgramFolderForRun(o.leagueGiven ? o.league : std::string())) return RefuseRun();
   // The start-up's upkeep waits until no file is found damaged, as a headless
   // writer's does; the first start, which sets the data root up, writes as it goes.
   if (halvar::platform::FileExists(halvar::platform::HostPath(halvar::league::DataDriveFilePath())))

@@ -190,7 +190,7 @@ bool ChooseAccess(const Options& options) {
   league::SetRunAccess(league::RunAccess::Writer);
   // The league asked for first, so that a second writer of it is told so.
   const bool locked = (options.league.empty() || league::LockLeagueForRun(options.league)) &&
-                      league::LockProgramFolderForRun();
+                      league::LockProgramFolderForRun(options.league);
   if (!locked) {
     std::fprintf(stderr, "halvar-sim: %s\n", Out(league::RunRefusal()).c_str());
     return false;

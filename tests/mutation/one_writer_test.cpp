@@ -167,7 +167,7 @@ TEST_F(OneWriter, ASecondWriterIsRefusedAtOnce) {
   };
   const Case cases[] = {
       {"the same league", Words("autoplay --days 1"), "the league is in use by another run"},
-      {"the current league", Words("autoplay --days 1", false), "is in use by another run"},
+      {"the current league", Words("autoplay --days 1", false), "the league is in use by another run"},
       {"a game of its clubs", Words("play-game 1 2"), "the league is in use by another run"},
       {"its season installed again", Words("install-season 1927 AL --replace", false), "is in use by another run"},
   };

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "league/files/folders.h"
+#include "league/files/league_argument.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "platform/basic.h"
@@ -120,12 +121,26 @@ void RemoveLeftTemporaryFiles() {
   if (IsLeagueFolderPath(folders.LeagueFolder)) platform::RemoveLeftTemporaryFiles(platform::HostPath(folders.LeagueFolder));
 }
 
-bool LockProgramFolderForRun() {
+bool LockProgramFolderForRun(std::string_view leagueNamed) {
   if (gAccess.access != RunAccess::Writer) return true;
   const std::string& folder = League().folders.ProgramFolder;
   const std::filesystem::path host = platform::HostPath(folder);
   platform::MakeDirectory(host);
-  return Taken(platform::LockFolder(host, kProgramLockFileName), "the program folder " + folder, folder);
+  const platform::LockResult lock = platform::LockFolder(host, kProgramLockFileName);
+  // A second writer of the league another run has open is told so, not only
+  // that the data root is taken: the league is the one the recent list names first.
+  if (lock.outcome == platform::LockOutcome::InUse && gAccess.leagueLocked.empty()) {
+    platform::HoldChangesInMemory();
+    LoadRecentLeagues();  // the data drive too, for a league named by its folder alone
+    const std::string current =
+        leagueNamed.empty() ? League().folders.LeagueFolder : ResolveLeagueArgument(leagueNamed).folder;
+    if (IsLeagueFolderPath(current) && !platform::EqualsIgnoreCase(current, SeasonsFolderPath())) {
+      const platform::LockResult held =
+          platform::FolderLockHolder(platform::HostPath(current), kLeagueLockFileName);
+      if (held.outcome == platform::LockOutcome::InUse) return Taken(held, "the league", current);
+    }
+  }
+  return Taken(lock, "the program folder " + folder, folder);
 }
 
 }  // namespace halvar::league

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace halvar::league {
 
@@ -27,8 +28,10 @@ RunAccess CurrentRunAccess();
 // writer instead, false (refused as above) only when the writer keeps it for
 // minutes. True for the in-process runs.
 bool LockLeagueForRun(const std::string& folder);
-// For a writer: takes the lock of the program folder. False as above.
-bool LockProgramFolderForRun();
+// For a writer: takes the lock of the program folder. False as above; when
+// the run that holds it has the league open too (the one `leagueNamed`
+// names, else the current one), the refusal names the league.
+bool LockProgramFolderForRun(std::string_view leagueNamed = {});
 
 // Why this run may not write, or "" when it may.
 const std::string& RunRefusal();
