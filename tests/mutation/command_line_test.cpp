@@ -53,6 +53,9 @@ std::string Described(const std::vector<std::string>& words) {
 }
 
 TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
+  // A spreadsheet whose third line holds no number where one belongs.
+  const fs::path badRow = base_ / "bad-row.csv";
+  std::ofstream(badRow) << "Name-First,Name-Last,Bat-AB,Bat-G\nArvel,Quintrand,120,30\nTony,Nobody,abc,1\n";
   const std::string clubs = "give a team number or code: 1 BOS, 2 CHA, 3 CLE, 4 DET, 5 NYA, 6 PHA, 7 SLA, 8 WS1";
   const std::string leagues = "or by its name (installed: BB1927AmericanLeague)";
   struct Case {
@@ -118,6 +121,8 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"gamelog", "NYA", "Ruth", "--filter", "XYZ=3"}, 2, "gamelog: --filter: no figure 'XYZ'"},
       {{"gamelog", "NYA", "Ruth", "--sort", "99999999999"}, 2, "--sort takes a whole number from 0 to 99, not '99999999999'"},
       {{"roster", "5", "--date", "2/30"}, 2, "roster: --date 2/30 is no day of 1927 (the month has 28 days)"},
+      {{"import-players", badRow.string()}, 1,
+       "import-players: bad-row.csv line 3: Invalid data for Tony Nobody: Bat-AB-abc; nothing was imported"},
       {{"leaders", "--dates", "2/30-3/5"}, 2, "leaders: --dates 2/30 is no day of 1927 (the month has 28 days)"},
       {{"--drive-root", "", "summary"}, 2, "--drive-root names no folder (it was given empty)"},
       {{"matchup", "5", "Ruth", "1", "Ruffing", "--draws", "99999999999"}, 2,
