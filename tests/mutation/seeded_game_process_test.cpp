@@ -125,6 +125,7 @@ TEST_P(StoppedAndResumed, AGameResumedByANewRunPlaysOnAsTheUnbrokenGame) {
     ASSERT_NE(saved, std::string::npos) << first.out;
     std::string name = first.out.substr(saved + 9);
     name.erase(name.find_last_not_of("\r\n") + 1);
+    // A seeded resume (Sim seeds every run) takes the stream up where the save left it.
     const Outcome rest = Sim(root, {"resume-game", name, "--pbp"});
     ASSERT_EQ(rest.exit, 0) << rest.err;
     EXPECT_EQ(LineScore(rest.out), LineScore(unbroken.out));
@@ -135,6 +136,31 @@ TEST_P(StoppedAndResumed, AGameResumedByANewRunPlaysOnAsTheUnbrokenGame) {
     EXPECT_NE(rest.out.find("Final after " + std::to_string(played - stop) + " plays\n"), std::string::npos) << rest.out;
     EXPECT_TRUE(LastBox(root) == box) << "the boxes differ";
   }
+}
+
+// Resumed without a seed, a saved game draws on from the run's own clock
+// seed: two copies of it resumed alike play on differently, not the saved
+// run's stream wound back.
+using ResumedUnseeded = SeededGameProcess;
+
+TEST_P(ResumedUnseeded, TwoCopiesResumedPlayOnEachItsOwnWay) {
+  const SeededGame& game = GetParam();
+  const fs::path first = FreshRoot("unseeded-a");
+  const Outcome stopped = Sim(first, CommandWords(game.command));
+  ASSERT_EQ(stopped.exit, 0) << stopped.err;
+  const auto saved = stopped.out.rfind("saved as ");
+  ASSERT_NE(saved, std::string::npos) << stopped.out;
+  std::string name = stopped.out.substr(saved + 9);
+  name.erase(name.find_last_not_of("\r\n") + 1);
+  const fs::path second = *base_ / "unseeded-b" / "drives";
+  fs::remove_all(second.parent_path());
+  fs::create_directories(second.parent_path());
+  fs::copy(first, second, fs::copy_options::recursive);
+  const Outcome a = UnseededSim(first, {"resume-game", name, "--pbp"});
+  const Outcome b = UnseededSim(second, {"resume-game", name, "--pbp"});
+  ASSERT_EQ(a.exit, 0) << a.err;
+  ASSERT_EQ(b.exit, 0) << b.err;
+  EXPECT_NE(PlayLines(a.out), PlayLines(b.out));
 }
 
 // The lines before a pinch hitter's first pitch (a pitcher's spot batted for
@@ -169,6 +195,10 @@ INSTANTIATE_TEST_SUITE_P(Games, PinchHitterNamed,
                                                       "Wheat squares to bunt", "Lamar squares to bunt"},
                                            SeededGame{"AfterALeadOffSingle", "play-game 3 7 --seed 93 --pbp",
                                                       "Langford squares to bunt", "Lutzke squares to bunt"}),
+                         kCaseName);
+
+INSTANTIATE_TEST_SUITE_P(Games, ResumedUnseeded,
+                         ::testing::Values(SeededGame{"NewYorkAtBoston", "play-game NYA BOS --manage home --stop-after 40"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, StoppedAndResumed,

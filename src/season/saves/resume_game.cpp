@@ -232,7 +232,9 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
     g.FilmEntryCount = std::min(filmCount, g.FilmEntryCount);
   } else {
     ReadFilm(filmName);
-    if (spare.present) formulas::RestoreRandomStream(spare.random);
+    // Only a seeded run takes the stream up where the save left it, so that
+    // it repeats the unbroken game; any other draws on from its own clock seed.
+    if (spare.present && formulas::RandomSeeded()) formulas::RestoreRandomStream(spare.random);
   }
   g.GameOver = false;
   g.GameUnderway = true;
