@@ -9,6 +9,7 @@
 #include "engine/core/game_state.h"
 #include "engine/manager/next_play.h"
 #include "engine/manager/next_play_state.h"
+#include "engine/phrasing/play_lines.h"
 #include "engine/pitch/headless_game.h"
 #include "engine/pitch/pitch_step.h"
 #include "league/files/command_words.h"
@@ -128,8 +129,10 @@ int ResumeGameCommand(const std::vector<std::string>& args) {
 void PrintPlayLines() {
   const auto& g = engine::TheGame();
   for (int k = 1; k <= g.PlayLineCount && k <= engine::kMaxPlayLines; ++k) {
-    const std::string& text = g.PlayLines[static_cast<std::size_t>(k)].Text;
-    if (!text.empty()) std::printf("%s\n", platform::Cp1252ToUtf8(text).c_str());
+    // A line longer than the stored 60 characters is printed whole, padded as the stored ones are.
+    if (g.PlayLines[static_cast<std::size_t>(k)].Text.empty()) continue;
+    const std::string text = engine::WholePlayLineText(k);
+    std::printf("%s\n", platform::Cp1252ToUtf8(text.size() < static_cast<std::size_t>(engine::kPlayLineWidth) ? engine::FixedPlayLineText(text) : text).c_str());
   }
 }
 

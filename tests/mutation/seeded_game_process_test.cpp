@@ -180,6 +180,23 @@ TEST_P(PinchHitterNamed, TheLinesOfHisFirstPitchNameThePinchHitter) {
   EXPECT_FALSE(holds(game.notSaid)) << run.out;
 }
 
+// A line of more than the 60 characters a play line keeps is printed whole,
+// not cut after its 60th.
+using LongLinePrinted = SeededGameProcess;
+
+TEST_P(LongLinePrinted, ALineLongerThanSixtyCharactersIsPrintedWhole) {
+  const SeededGame& game = GetParam();
+  const Outcome run = Sim(FreshRoot("long-line"), CommandWords(game.command));
+  ASSERT_EQ(run.exit, 0) << run.err;
+  const std::vector<std::string> lines = PlayLines(run.out);
+  const auto holds = [&lines](const std::string& text) {
+    return std::ranges::any_of(lines, [&](const std::string& l) { return l.substr(0, l.find_last_not_of(' ') + 1) == text; });
+  };
+  EXPECT_GT(std::string(game.said).size(), 60u);
+  EXPECT_TRUE(holds(game.said)) << run.out;
+  EXPECT_FALSE(holds(game.notSaid)) << run.out;
+}
+
 const auto kCaseName = [](const auto& info) { return std::string(info.param.name); };
 
 INSTANTIATE_TEST_SUITE_P(Games, PrintedOrNot,
@@ -199,6 +216,12 @@ INSTANTIATE_TEST_SUITE_P(Games, PinchHitterNamed,
 
 INSTANTIATE_TEST_SUITE_P(Games, ResumedUnseeded,
                          ::testing::Values(SeededGame{"NewYorkAtBoston", "play-game NYA BOS --manage home --stop-after 40"}),
+                         kCaseName);
+
+INSTANTIATE_TEST_SUITE_P(Games, LongLinePrinted,
+                         ::testing::Values(SeededGame{"AGrounderBetweenTheBasemen", "play-game 1 2 --seed 3 --pbp",
+                                                      "Metzler lines a base hit between the first and second basemen",
+                                                      "Metzler lines a base hit between the first and second basem"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, StoppedAndResumed,
