@@ -110,6 +110,9 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"schedule", "build"}, 1,
        "the season has begun: Boston has 2 games posted, and 154 more a club would pass the season's 154; "
        "build a plan of at most 152 games a club, or reset the season first; the schedule is unchanged"},
+      // A plan short of the season's games is the approval window's red line: not saved unapproved.
+      {{"schedule", "develop"}, 1,
+       "the plan holds 336 games where a season of 126 a club needs 504; the schedule is unchanged (--approve saves"},
       // A club's snapshot page is named with the fixed pages.
       {{"news", "--page", "Nowhere"}, 2, "'Nowhere' is none of Snapshot, Leaders, "},
       {{"news", "--page", "Nowhere"}, 2, "Playoffs, Boston, Chicago, Cleveland, Detroit, New York, Philadelphia, St. Louis, Washington"},
