@@ -6,6 +6,7 @@
 #include "league/files/folders.h"
 #include "league/files/league_argument.h"
 #include "league/files/league_state.h"
+#include "league/files/posting_journal.h"
 #include "league/files/setup.h"
 #include "platform/basic.h"
 #include "platform/file_transaction.h"
@@ -82,6 +83,20 @@ bool LockLeagueForRun(const std::string& folder) {
   return true;
 }
 
+platform::CommitResult WriteHeldChanges() {
+  // Through the league's journal, as every later commit of the run: the
+  // upkeep reaches its files whole or not at all.
+  const std::string& folder = League().folders.LeagueFolder;
+  const bool journaled = IsLeagueFolderPath(folder) && !platform::EqualsIgnoreCase(folder, SeasonsFolderPath()) &&
+                         platform::DirectoryExists(platform::HostPath(folder));
+  if (!journaled) return platform::EndHold(true);
+  platform::CommitResult written = platform::EndHoldThroughJournal(PostingJournalPath());
+  if (written.outcome == platform::CommitOutcome::Pending &&
+      platform::ReplayFileJournal(PostingJournalPath()) == platform::ReplayOutcome::Applied)
+    written.outcome = platform::CommitOutcome::Committed;
+  return written;
+}
+
 void DeferStartUpWrites() {
   gAccess.startUpDeferred = platform::ChangesHeldInMemory();
   gAccess.changesAtDeferral = platform::ChangeCountOfLayer();
@@ -90,7 +105,7 @@ void DeferStartUpWrites() {
 bool StartWriting() {
   if (!gAccess.startUpDeferred) return true;
   gAccess.startUpDeferred = false;
-  const platform::CommitResult written = platform::EndHold(true);
+  const platform::CommitResult written = WriteHeldChanges();
   if (written.outcome == platform::CommitOutcome::Committed) {
     RemoveLeftTemporaryFiles();
     return true;
@@ -99,6 +114,14 @@ bool StartWriting() {
                written.failedPath.c_str(), written.reason.empty() ? "" : ": ",
                written.reason.c_str());
   return false;
+}
+
+bool StartWritingInNextCommit() {
+  if (!gAccess.startUpDeferred) return true;
+  gAccess.startUpDeferred = false;
+  platform::EndHoldIntoTransaction();
+  RemoveLeftTemporaryFiles();
+  return true;
 }
 
 void SettleStartUpWrites(bool succeeded) {

@@ -127,7 +127,7 @@ int AutoplayCommand(const std::vector<std::string>& args, std::optional<std::uin
   ProgressLine line;
   // The league is written from the first game on: a run with nothing to play writes nothing.
   const RunReport report = RunHeadlessAutoplay(request, [&](const RunReport& r) { line.Update(r); },
-                                               [] { return league::StartWriting(); });
+                                               [] { return league::StartWritingInNextCommit(); });
   std::signal(SIGINT, previous == SIG_ERR ? SIG_DFL : previous);
   std::signal(SIGTERM, previousTerm == SIG_ERR ? SIG_DFL : previousTerm);
   line.End();
