@@ -1153,7 +1153,7 @@ int main(int argc, char** argv) {
   if (!damaged.empty()) {
     std::fflush(stdout);
     for (const auto& file : damaged) {
-      std::fprintf(stderr, "halvar-sim: %s is damaged and has been left as it is\n", Out(file).c_str());
+      std::fprintf(stderr, "halvar-sim: %s\n", Out(halvar::league::DamagedFileLine(file)).c_str());
       if (const auto name = halvar::league::RestorableProgramFile(file))
         std::fprintf(stderr, "halvar-sim: 'halvar-sim restore-program-file %s' puts the program's own copy back\n",
                      Out(*name).c_str());
