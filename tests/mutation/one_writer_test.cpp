@@ -275,6 +275,24 @@ TEST_F(OneWriter, ReinstallingASeasonKeepsAPlayedLeague) {
   EXPECT_FALSE(fs::exists(League().string() + ".installing"));
 }
 
+// A commit of games refused for want of room (the journal cannot be written)
+// changes no file of the league: the start-up's upkeep (the schedule's status
+// as loaded) goes with it rather than being written beside the refusal.
+TEST_F(OneWriter, ACommitRefusedForWantOfRoomChangesNoFile) {
+  ASSERT_EQ(Sim(root_, Words("autoplay --days 10")).exit, 0);
+  const Tree before = WithoutLocks(Snapshot(root_));
+  constexpr std::uint64_t kRoomForAFile = 256 * 1024;  // the schedule fits, the games' journal does not
+  const Outcome run = WaitForSim(StartSim(root_, Words("autoplay --days 20"), "full", kRoomForAFile));
+  EXPECT_EQ(run.exit, 1) << run.err;
+  EXPECT_NE(run.err.find("No file of the league has been changed by them"), std::string::npos) << run.err;
+  const Tree after = WithoutLocks(Snapshot(root_));
+  for (const auto& [path, bytes] : after) {
+    if (path.find("Posting") != std::string::npos && bytes.empty()) continue;  // an empty journal is no change
+    EXPECT_TRUE(before.count(path) && before.at(path) == bytes) << path << " was changed by a refused commit";
+  }
+  for (const auto& [path, bytes] : before) EXPECT_TRUE(after.count(path)) << path << " was removed";
+}
+
 // An install that cannot write a file (as on a full disk) names the file and
 // the system's reason, and leaves the seasons folder as it was: no league
 // half saved for later commands to use.
