@@ -231,6 +231,13 @@ TEST_F(OneWriter, ALeagueFolderWithAnAccentedNameIsFoundAndPrinted) {
   const Outcome accented = Sim(root_, {"--league", "C:\\vantrel-data\\baseball\\Seasons\\BB1927Am\xC3\xA9rique", "summary"});
   EXPECT_EQ(accented.exit, 0) << accented.err;
   EXPECT_NE(accented.out.find("BB1927Am\xC3\xA9rique"), std::string::npos) << accented.out;
+  // A name that is no league is refused spelt as given, the installed ones as they are spelt.
+  const Outcome missing = Sim(root_, {"--league", "BB1927Am\xC3\xA9ricain", "summary"});
+  EXPECT_EQ(missing.exit, 4);
+  EXPECT_NE(missing.err.find("no league folder BB1927Am\xC3\xA9ricain (C:\\vantrel-data\\baseball\\Seasons\\BB1927Am\xC3\xA9ricain does not exist)"),
+            std::string::npos)
+      << missing.err;
+  EXPECT_NE(missing.err.find("installed: BB1927AmericanLeague, BB1927Am\xC3\xA9rique)"), std::string::npos) << missing.err;
   fs::copy(League(), seasons / "BB1927\xE9\x87\x8E\xE7\x90\x83", fs::copy_options::recursive);
   const Outcome wide = Sim(root_, {"--league", "C:\\vantrel-data\\baseball\\Seasons\\BB1927\xE9\x87\x8E\xE7\x90\x83", "summary"});
   EXPECT_EQ(wide.exit, 4);
