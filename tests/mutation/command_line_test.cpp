@@ -210,6 +210,13 @@ TEST_F(CommandLine, ACommandSaysWhatIsTrue) {
   EXPECT_NE(items.out.find("items: batting AB H 2B 3B HR R RBI BB K HBP"), std::string::npos) << items.out;
   EXPECT_EQ(items.out.find("You Must Select"), std::string::npos) << items.out;
 
+  // The play-by-play ends with the recap: asked for beside it, it is printed once.
+  const Outcome both = Sim(root_, {"box", "3", "--pbp", "--recap"});
+  EXPECT_EQ(both.exit, 0) << both.err;
+  std::size_t recaps = 0;
+  for (std::size_t at = 0; (at = both.out.find("\nRecap\n", at)) != std::string::npos; ++at) ++recaps;
+  EXPECT_EQ(recaps, 1u) << both.out;
+
   // A club's snapshot page prints each player's figures on his own line.
   const Outcome page = Sim(root_, {"news", "--page", "new york"});
   ASSERT_EQ(page.exit, 0) << page.err;
