@@ -18,6 +18,7 @@
 
 #include "mutation/league_figures.h"
 #include "mutation/sim_runs.h"
+#include "platform/basic.h"
 
 namespace halvar::testing {
 namespace {
@@ -280,6 +281,30 @@ TEST_F(OneWriter, ReinstallingASeasonKeepsAPlayedLeague) {
   EXPECT_EQ(PostedIn(League()).played, 0);
   EXPECT_EQ(fs::file_size(League() / "BBSCORES"), 0u);
   EXPECT_FALSE(fs::exists(League().string() + ".installing"));
+}
+
+// The clubs stand in one order: standings lists them as autoplay's standings
+// place them, tied clubs too (the scheduled-games window's exchange sort).
+TEST_F(OneWriter, StandingsListTheClubsInAutoplaysOrder) {
+  const Outcome played = Sim(root_, Words("autoplay --days 1"));
+  ASSERT_EQ(played.exit, 0) << played.err;
+  const auto clubs = [](const std::string& text, const std::string& after) {
+    std::vector<std::string> names;
+    std::istringstream lines(text.substr(text.find(after)));
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line) && names.size() < 8) {
+      const std::string trimmed = platform::Trim(line);
+      for (const char* city : {"Boston", "Chicago", "Cleveland", "Detroit", "New York", "Philadelphia", "St. Louis", "Washington"})
+        if (trimmed.rfind(city, 0) == 0) names.push_back(city);
+    }
+    return names;
+  };
+  const std::vector<std::string> autoplayOrder = clubs(played.out, "American League");
+  const Outcome standings = Sim(root_, Words("standings"));
+  ASSERT_EQ(standings.exit, 0) << standings.err;
+  ASSERT_EQ(autoplayOrder.size(), 8u) << played.out;
+  EXPECT_EQ(clubs(standings.out, "\nAmerican League"), autoplayOrder) << standings.out;
 }
 
 // A commit of games refused for want of room (the journal cannot be written)
