@@ -975,6 +975,19 @@ int RestoreProgramFile(const Options& o) {
     return 1;
   }
   std::printf("%s\n", Out(*done).c_str());
+  // What the league still has damaged is named with what to do about it: the run ends with exit code 3.
+  const auto& damaged = league::League().files.DamagedFiles;
+  if (!damaged.empty()) {
+    std::string files;
+    for (std::size_t i = 0; i < damaged.size(); ++i)
+      files += (i == 0 ? "" : i + 1 == damaged.size() ? " and " : ", ") + damaged[i];
+    std::fflush(stdout);
+    std::fprintf(stderr,
+                 "halvar-sim: restore-program-file: %s is back, but %s %s still damaged: put back a copy of %s "
+                 "from before the damage (a program file by restore-program-file), or open another league\n",
+                 o.args[1].c_str(), Out(files).c_str(), damaged.size() == 1 ? "is" : "are",
+                 damaged.size() == 1 ? "it" : "each");
+  }
   return 0;
 }
 

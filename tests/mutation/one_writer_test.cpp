@@ -393,5 +393,23 @@ TEST_F(OneWriter, AFirstStartOnAFullDiskSetsUpNothingAndADamagedProgramFileCanBe
   EXPECT_EQ(after.err.find("Baseball-Era.dat"), std::string::npos) << after.err;
 }
 
+// A program file put back while a file of the league is still damaged: the
+// run says what it put back and what is still damaged, and ends with exit code 3.
+TEST_F(OneWriter, AProgramFilePutBackBesideADamagedLeagueFileTellsWhatIsStillDamaged) {
+  const fs::path era = root_ / "C/Halvar/Baseball-Era.dat";
+  const std::string whole = Slurp(era);
+  std::ofstream(era, std::ios::binary | std::ios::trunc) << "cut";
+  std::ofstream(League() / "Teamdata", std::ios::binary | std::ios::app) << "garbage";
+  const Outcome restored = Sim(root_, {"restore-program-file", "Baseball-Era.dat"});
+  EXPECT_EQ(restored.exit, 3) << restored.err;
+  EXPECT_NE(restored.out.find("C:\\Halvar\\Baseball-Era.dat is the program's own copy again"), std::string::npos)
+      << restored.out;
+  EXPECT_NE(restored.err.find("Baseball-Era.dat is back, but C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague"
+                              "\\Teamdata is still damaged: put back a copy of it"),
+            std::string::npos)
+      << restored.err;
+  EXPECT_EQ(Slurp(era), whole);
+}
+
 }  // namespace
 }  // namespace halvar::testing
