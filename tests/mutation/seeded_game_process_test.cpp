@@ -163,14 +163,10 @@ TEST_P(ResumedUnseeded, TwoCopiesResumedPlayOnEachItsOwnWay) {
   EXPECT_NE(PlayLines(a.out), PlayLines(b.out));
 }
 
-// The lines before a pinch hitter's first pitch (a pitcher's spot batted for
-// in quick play, the new man bunting) name him, not the man who batted before
-// him, whose match-up the chances would still hold.
-using PinchHitterNamed = SeededGameProcess;
-
-TEST_P(PinchHitterNamed, TheLinesOfHisFirstPitchNameThePinchHitter) {
-  const SeededGame& game = GetParam();
-  const Outcome run = Sim(FreshRoot("pinch"), CommandWords(game.command));
+// The seeded game's play-by-play holds the line `said` and not `notSaid`
+// (trailing blanks aside).
+void ExpectSaidAndNotSaid(const SeededGame& game, const fs::path& root) {
+  const Outcome run = Sim(root, CommandWords(game.command));
   ASSERT_EQ(run.exit, 0) << run.err;
   const std::vector<std::string> lines = PlayLines(run.out);
   const auto holds = [&lines](const std::string& text) {
@@ -180,21 +176,20 @@ TEST_P(PinchHitterNamed, TheLinesOfHisFirstPitchNameThePinchHitter) {
   EXPECT_FALSE(holds(game.notSaid)) << run.out;
 }
 
+// The lines before a pinch hitter's first pitch (a pitcher's spot batted for
+// in quick play, the new man bunting) name him, not the man who batted before
+// him, whose match-up the chances would still hold.
+using PinchHitterNamed = SeededGameProcess;
+
+TEST_P(PinchHitterNamed, TheLinesOfHisFirstPitchNameThePinchHitter) { ExpectSaidAndNotSaid(GetParam(), FreshRoot("pinch")); }
+
 // A line of more than the 60 characters a play line keeps is printed whole,
 // not cut after its 60th.
 using LongLinePrinted = SeededGameProcess;
 
 TEST_P(LongLinePrinted, ALineLongerThanSixtyCharactersIsPrintedWhole) {
-  const SeededGame& game = GetParam();
-  const Outcome run = Sim(FreshRoot("long-line"), CommandWords(game.command));
-  ASSERT_EQ(run.exit, 0) << run.err;
-  const std::vector<std::string> lines = PlayLines(run.out);
-  const auto holds = [&lines](const std::string& text) {
-    return std::ranges::any_of(lines, [&](const std::string& l) { return l.substr(0, l.find_last_not_of(' ') + 1) == text; });
-  };
-  EXPECT_GT(std::string(game.said).size(), 60u);
-  EXPECT_TRUE(holds(game.said)) << run.out;
-  EXPECT_FALSE(holds(game.notSaid)) << run.out;
+  EXPECT_GT(std::string(GetParam().said).size(), 60u);
+  ExpectSaidAndNotSaid(GetParam(), FreshRoot("long-line"));
 }
 
 const auto kCaseName = [](const auto& info) { return std::string(info.param.name); };

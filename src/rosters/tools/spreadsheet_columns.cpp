@@ -66,19 +66,6 @@ std::vector<SheetColumn> BuildColumns() {
   return out;
 }
 
-// A decimal number and nothing else, blanks around it aside: "12", "-1", "6.2", ".5".
-bool NumberText(std::string_view text) {
-  const std::string t = platform::Trim(std::string(text));
-  std::size_t at = t.starts_with('-') || t.starts_with('+') ? 1 : 0;
-  bool digits = false, point = false;
-  for (; at < t.size(); ++at) {
-    if (t[at] >= '0' && t[at] <= '9') digits = true;
-    else if (t[at] == '.' && !point) point = true;
-    else return false;
-  }
-  return digits;
-}
-
 // "Data A-B": the range, the thousands commas dropped.
 bool DataRange(const std::string& validData, double& lower, double& upper) {
   if (!validData.starts_with("Data ")) return false;
@@ -130,7 +117,7 @@ bool SpreadsheetValueAccepted(const std::string& validData, std::string& value) 
   // fields of a byte and of 16 bits.
   if (DataRange(validData, lower, upper)) {
     // A cell that is no number would be stored as 0 over the player's figure.
-    if (!NumberText(value)) return false;
+    if (!platform::IsNumberText(platform::Trim(value))) return false;
     const double x = platform::Val(value);
     return x >= lower && x <= upper;
   }
