@@ -129,10 +129,11 @@ int ResumeGameCommand(const std::vector<std::string>& args) {
 void PrintPlayLines() {
   const auto& g = engine::TheGame();
   for (int k = 1; k <= g.PlayLineCount && k <= engine::kMaxPlayLines; ++k) {
-    // A line longer than the stored 60 characters is printed whole, padded as the stored ones are.
-    if (g.PlayLines[static_cast<std::size_t>(k)].Text.empty()) continue;
-    const std::string text = engine::WholePlayLineText(k);
-    std::printf("%s\n", platform::Cp1252ToUtf8(text.size() < static_cast<std::size_t>(engine::kPlayLineWidth) ? engine::FixedPlayLineText(text) : text).c_str());
+    const std::string& text = g.PlayLines[static_cast<std::size_t>(k)].Text;
+    if (text.empty()) continue;
+    // A line longer than the 60 characters it keeps is printed whole.
+    const std::string whole = engine::WholePlayLineText(k);
+    std::printf("%s\n", platform::Cp1252ToUtf8(whole.size() > text.size() ? whole : text).c_str());
   }
 }
 
