@@ -300,7 +300,10 @@ class GameSession {
   void CollectLines(bool afterPitch);
   void AfterAction();
   void SaveChange();
+  // The batter and a hurt runner, asked before the pitcher-bats warning; the
+  // defence's open positions after it.
   CallRefusal CheckCall(bool quick) const;
+  CallRefusal CheckDefence() const;
 
   std::unique_ptr<Screen> screen_;
   // The engine's next-play view from the first Begin until the session goes.

@@ -648,8 +648,8 @@ void MainWindow::BuildMenus() {
   Add(teamsMenu, "Team Reports", [this] { leaders::OpenTeamReports(this); });
   Add(teamsMenu, "Team Compare", [this] { TeamCompareCommand(); });
   Add(teamsMenu, "Team vs Team Game Logs", [this] {
-    // Hidden, not unloaded, by its own button: its grids keep their rows for the next opening.
-    OpenTeamVersusTeam(this);
+    // The window is kept for the run; this opening shows its grids empty.
+    OpenTeamVersusTeam(this, 0, {0, 0}, true);
   });
   Add(teamsMenu, "Roster Analysis", [this] { editors::OpenRosterAnalysisWindow(this); });
   QMenu* gamesMenu = reportsMenu->addMenu("Games");
