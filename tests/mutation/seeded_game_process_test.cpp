@@ -221,9 +221,9 @@ INSTANTIATE_TEST_SUITE_P(Games, ResumedUnseeded,
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, LongLinePrinted,
-                         ::testing::Values(SeededGame{"AGrounderBetweenTheBasemen", "play-game 1 2 --seed 3 --pbp",
-                                                      "Metzler lines a base hit between the first and second basemen",
-                                                      "Metzler lines a base hit between the first and second basem"}),
+                         ::testing::Values(SeededGame{"AGrounderBetweenTheBasemen", "play-game 6 5 --seed 1 --pbp",
+                                                      "Cobb puts it on the ground between the first and second basemen",
+                                                      "Cobb puts it on the ground between the first and second base"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, StoppedAndResumed,
