@@ -106,7 +106,12 @@ void WritePlayLine(std::string_view text) {
 }
 
 void ExtendPlayLine(std::string_view words) {
-  WritePlayLine(WholePlayLineText(TheGame().PlayLineCount) + std::string(words));
+  const int line = TheGame().PlayLineCount;
+  const std::string whole = WholePlayLineText(line);
+  // The stored line grows from its trimmed text as always; the whole text
+  // beside it takes the words too.
+  WritePlayLine(CurrentPlayLineText() + std::string(words));
+  if (whole.size() > kWidth && line >= 1 && line <= kMaxPlayLines) gWholeTexts[Z(line)] = whole + std::string(words);
 }
 
 void AppendDotsToPlayLine() { ExtendPlayLine(kCueFiller); }
