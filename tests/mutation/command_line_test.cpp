@@ -129,6 +129,8 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"import-players", badRow.string()}, 1,
        "import-players: bad-row.csv line 3: Invalid data for Tony Nobody: Bat-AB-abc; nothing was imported"},
       {{"leaders", "--dates", "2/30-3/5"}, 2, "leaders: --dates 2/30 is no day of 1927 (the month has 28 days)"},
+      {{"leaders", "--dates"}, 2, "leaders: --dates needs a value (it takes [--set real|replay]"},
+      {{"leaders", "extra"}, 2, "leaders: unknown option 'extra' (it takes [--set real|replay]"},
       {{"--drive-root", "", "summary"}, 2, "--drive-root names no folder (it was given empty)"},
       {{"matchup", "5", "Ruth", "1", "Ruffing", "--draws", "99999999999"}, 2,
        "--draws takes a whole number from 1 to 10000000, not '99999999999'"},
