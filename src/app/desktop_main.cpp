@@ -673,7 +673,7 @@ std::optional<int> StartProgram(const DesktopOptions& o, const std::function<voi
   // headless writers for its whole life, and is refused as they are. Readers
   // wait for it only while it commits.
   halvar::league::SetRunAccess(halvar::league::RunAccess::Writer);
-  if (!halvar::league::LockProgramFolderForRun()) return RefuseRun();
+  if (!halvar::league::LockProgramFolderForRun(o.leagueGiven ? o.league : std::string())) return RefuseRun();
   // The start-up's upkeep waits until no file is found damaged, as a headless
   // writer's does; the first start, which sets the data root up, writes as it goes.
   if (halvar::platform::FileExists(halvar::platform::HostPath(halvar::league::DataDriveFilePath())))
@@ -727,13 +727,12 @@ std::optional<int> OpenLeague(DesktopOptions& o, std::unique_ptr<QWidget>& splas
   const bool snapshotPageNamed = !o.pageGiven.empty() && o.shownWindow != "card" && o.shownWindow != "box";
   if (snapshotPageNamed) o.snapshotPage = halvar::opening::SnapshotPageName(o.pageGiven);
   const bool pageRefused = snapshotPageNamed && o.snapshotPage.empty();
-  const halvar::platform::CommitResult written = halvar::platform::EndHold(damaged.empty() && !pageRefused);
+  const halvar::platform::CommitResult written = damaged.empty() && !pageRefused ? halvar::league::WriteHeldChanges() : halvar::platform::EndHold(false);
   // A damaged league is refused as the headless writers refuse it: a window
   // open on it could play over what the check left as it is. The program ends.
   if (!damaged.empty()) {
     for (const auto& file : damaged)
-      std::fprintf(stderr, "halvar: %s is damaged and has been left as it is\n",
-                   halvar::platform::Cp1252ToUtf8(file).c_str());
+      std::fprintf(stderr, "halvar: %s\n", halvar::platform::Cp1252ToUtf8(halvar::league::DamagedFileLine(file)).c_str());
     splash.reset();
     halvar::platform::ShowMessage(halvar::league::DamagedLeagueRefusal(), "Halvar");
     return kFilesLeftDamaged;

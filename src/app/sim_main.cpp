@@ -190,7 +190,7 @@ bool ChooseAccess(const Options& options) {
   league::SetRunAccess(league::RunAccess::Writer);
   // The league asked for first, so that a second writer of it is told so.
   const bool locked = (options.league.empty() || league::LockLeagueForRun(options.league)) &&
-                      league::LockProgramFolderForRun();
+                      league::LockProgramFolderForRun(options.league);
   if (!locked) {
     std::fprintf(stderr, "halvar-sim: %s\n", Out(league::RunRefusal()).c_str());
     return false;
@@ -665,7 +665,8 @@ void Usage() {
       "  schedule develop [--start M/D] [--home N] [--round-robins R3,R4] [--interleague]\n"
       "            the developer scheduler: N three-game home series a club, R3 and R4\n"
       "            division round robins of 3 and 4 games, the rest against other\n"
-      "            divisions\n"
+      "            divisions; a build or develop plan short of the season's games is\n"
+      "            saved only with --approve\n"
       "  schedule simple [--games N] [--divisional R] [--other-division R] [--fill div,intra,inter]\n"
       "            the simple scheduler: three-game series, R home series a\n"
       "            divisional (other-division) opponent, the rest filled by kind\n"
@@ -985,6 +986,19 @@ int RestoreProgramFile(const Options& o) {
     return 1;
   }
   std::printf("%s\n", Out(*done).c_str());
+  // What the league still has damaged is named with what to do about it: the run ends with exit code 3.
+  const auto& damaged = league::League().files.DamagedFiles;
+  if (!damaged.empty()) {
+    std::string files;
+    for (std::size_t i = 0; i < damaged.size(); ++i)
+      files += (i == 0 ? "" : i + 1 == damaged.size() ? " and " : ", ") + damaged[i];
+    std::fflush(stdout);
+    std::fprintf(stderr,
+                 "halvar-sim: restore-program-file: %s is back, but %s %s still damaged: put back a copy of %s "
+                 "from before the damage (a program file by restore-program-file), or open another league\n",
+                 o.args[1].c_str(), Out(files).c_str(), damaged.size() == 1 ? "is" : "are",
+                 damaged.size() == 1 ? "it" : "each");
+  }
   return 0;
 }
 
@@ -1163,7 +1177,7 @@ int main(int argc, char** argv) {
   if (!damaged.empty()) {
     std::fflush(stdout);
     for (const auto& file : damaged) {
-      std::fprintf(stderr, "halvar-sim: %s is damaged and has been left as it is\n", Out(file).c_str());
+      std::fprintf(stderr, "halvar-sim: %s\n", Out(halvar::league::DamagedFileLine(file)).c_str());
       if (const auto name = halvar::league::RestorableProgramFile(file))
         std::fprintf(stderr, "halvar-sim: 'halvar-sim restore-program-file %s' puts the program's own copy back\n",
                      Out(*name).c_str());

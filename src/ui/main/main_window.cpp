@@ -58,6 +58,7 @@
 #include <QVBoxLayout>
 
 #include "formulas/random.h"
+#include "league/files/run_access.h"
 #include "league/files/program_files.h"
 #include "league/files/club_face.h"
 #include "league/files/daily_status_state.h"
@@ -1186,7 +1187,7 @@ bool MainWindow::OpenLeagueChecked(const std::string& folder) {
   KeepUpLeague();
   league::LoadAddressBook();  // the title names the league now open
   if (!league::LeagueFilesDamaged()) {
-    const platform::CommitResult written = platform::EndHold(true);
+    const platform::CommitResult written = league::WriteHeldChanges();
     if (written.outcome != platform::CommitOutcome::Committed)
       platform::ShowMessage(written.failedPath + " could not be written" +
                                 (written.reason.empty() ? std::string() : ": " + written.reason),
