@@ -484,6 +484,7 @@ void Each(const engine::FinderState*, F&& f) {
   f("WalksPer1000", &engine::FinderState::WalksPer1000);
   f("HitByPitchPer1000", &engine::FinderState::HitByPitchPer1000);
   f("StrikeoutsPer1000", &engine::FinderState::StrikeoutsPer1000);
+  f("SingleMinusDoubleValue", &engine::FinderState::SingleMinusDoubleValue);
   f("PitchStrikeChance", &engine::FinderState::PitchStrikeChance);
   f("DecidingPitchChance", &engine::FinderState::DecidingPitchChance);
   f("MatchupHands", &engine::FinderState::MatchupHands);
