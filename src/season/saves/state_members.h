@@ -830,8 +830,6 @@ void Each(const engine::SharedGameValues*, F&& f) {
   f("CatcherInterferenceNotes", &engine::SharedGameValues::CatcherInterferenceNotes);
   f("CaughtStealingLineCount", &engine::SharedGameValues::CaughtStealingLineCount);
   f("CaughtStealingLines", &engine::SharedGameValues::CaughtStealingLines);
-  f("CaughtStealingNoteCount", &engine::SharedGameValues::CaughtStealingNoteCount);
-  f("CaughtStealingNotes", &engine::SharedGameValues::CaughtStealingNotes);
   f("EjectedInGame", &engine::SharedGameValues::EjectedInGame);
   f("FightByPosition", &engine::SharedGameValues::FightByPosition);
   f("GameCatcherInterferences", &engine::SharedGameValues::GameCatcherInterferences);
@@ -854,8 +852,6 @@ void Each(const engine::SharedGameValues*, F&& f) {
   f("RainOut", &engine::SharedGameValues::RainOut);
   f("StolenBaseLineCount", &engine::SharedGameValues::StolenBaseLineCount);
   f("StolenBaseLines", &engine::SharedGameValues::StolenBaseLines);
-  f("StolenBaseNoteCount", &engine::SharedGameValues::StolenBaseNoteCount);
-  f("StolenBaseNotes", &engine::SharedGameValues::StolenBaseNotes);
   f("DroppedThrowCount", &engine::SharedGameValues::DroppedThrowCount);
   f("ErrorsByPosition", &engine::SharedGameValues::ErrorsByPosition);
 }
