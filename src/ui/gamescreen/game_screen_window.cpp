@@ -1031,11 +1031,13 @@ void GameScreenWindow::TimerTick() {
     LinkedCall();
     return;
   }
-  const int before = session_.PitchesPlayed();
+  const int before = session_.PitchesPlayed(), shownBefore = presenter_->PlaysShown();
   const bool watched = session_.Watched();
   if (watched) animator_->LayOutBeforePlay();
   session_.StepWatched();
-  if (watched && session_.PitchesPlayed() > before) {
+  // The engine shows a watched game's play inside its step; one it left
+  // unshown is walked now.
+  if (watched && session_.PitchesPlayed() > before && presenter_->PlaysShown() == shownBefore) {
     field_->RefreshGameScreen();
     presenter_->ShowWatchedPlay();
   }
