@@ -995,6 +995,14 @@ void PaintedField::ArrangeScoreboard() {
   wind.replace('\r', ' ');
   const double windW = std::max<double>(side + 40, Advance(sm, wind) + 4);
   QRectF icon(rightmost + 0.05 * side, frame.top(), side, side);
+  // Nor on the clubs' pictures, which may have stepped under the board.
+  const auto clearOfAll = [&](const QRectF& at) {
+    for (int k = 0; k < 2; ++k) {
+      if (place_.picturesShown && place_.pictures[Z(k)].intersects(at)) return false;
+      if (place_.uniformsShown && place_.uniforms[Z(k)].intersects(at)) return false;
+    }
+    return clear(at);
+  };
   // The wind under the icon stays clear of the pictures at its left and
   // inside the view; where it cannot, both go under the home club's pictures.
   const auto windUnder = [&](double least) {
@@ -1002,24 +1010,24 @@ void PaintedField::ArrangeScoreboard() {
     return QRectF(x, icon.bottom() + 1, windW, sm.height() * 2);
   };
   QRectF windAt = windUnder(rightmost + 2);
-  if (icon.right() + 20 > width() || windAt.left() < rightmost + 2 || !clear(icon) || !clear(windAt)) {
+  if (icon.right() + 20 > width() || windAt.left() < rightmost + 2 || !clearOfAll(icon) || !clearOfAll(windAt)) {
     icon.moveTo(std::min(frame.right() + 4.0, width() - side - 22.0), frame.bottom() + 2);
     windAt = windUnder(0);
   }
   // Under the board, from its right edge leftwards, when the place beside it is taken.
-  for (double x = frame.right() - side - 4; x > frame.left() && (!clear(icon) || !clear(windAt)); x -= side / 2.0) {
+  for (double x = frame.right() - side - 4; x > frame.left() && (!clearOfAll(icon) || !clearOfAll(windAt)); x -= side / 2.0) {
     icon.moveTo(x, frame.bottom() + 2);
     windAt = windUnder(0);
     windAt.moveLeft(std::max(0.0, std::min(icon.center().x() - windAt.width() / 2, frame.right() - windAt.width())));
   }
   // Or under a box standing at the park's top, the line score's neighbours all taken.
   for (const Overlay& over : places_.overlays) {
-    if (clear(icon) && clear(windAt)) break;
+    if (clearOfAll(icon) && clearOfAll(windAt)) break;
     if (over.at.top() > frame.bottom()) continue;
     icon.moveTo(std::min(over.at.left() + 4, width() - side - 4.0), over.at.bottom() + 3);
     windAt = windUnder(0);
   }
-  place_.weatherShown = clear(icon) && clear(windAt);
+  place_.weatherShown = clearOfAll(icon) && clearOfAll(windAt);
   place_.weather = icon;
   place_.wind = windAt;
 }
