@@ -165,9 +165,9 @@ INSTANTIATE_TEST_SUITE_P(Games, PrintedOrNot,
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, PinchHitterNamed,
-                         ::testing::Values(SeededGame{"AfterALeadOffDouble", "play-game 5 6 --seed 55 --pbp",
-                                                      "Wheat squares to bunt", "Lamar squares to bunt"},
-                                           SeededGame{"AfterALeadOffSingle", "play-game 3 7 --seed 93 --pbp",
+                         ::testing::Values(SeededGame{"AfterALeadOffWalk", "play-game 5 6 --seed 53 --pbp",
+                                                      "Gazella squares to bunt", "Dugan squares to bunt"},
+                                           SeededGame{"AfterADouble", "play-game 3 7 --seed 48 --pbp",
                                                       "Langford squares to bunt", "Lutzke squares to bunt"}),
                          kCaseName);
 

@@ -292,9 +292,9 @@ TEST(HostGameReplays, EachReviewAndItsRulingReachTheClient) {
   ASSERT_TRUE(season.Installed());
   for (const bool challenge : {true, false}) {
     SCOPED_TRACE(challenge ? "the client challenges" : "the client lets the calls pass");
-    // Seed 1's game has a review of a call against the client's side (the
+    // Seed 39's game has a review of a call against the client's side (the
     // seed moves whenever the engine's draws change).
-    formulas::SeedRandom(1);
+    formulas::SeedRandom(39);
     ScriptedClient client;
     client.challenge = challenge;
     HostGame host(client, client);
@@ -587,8 +587,8 @@ TEST_F(HostGameTest, TheClientsStartingLineupIsPlayedOrRefusedWithWhy) {
 // The host's computer changes pitchers in its defence turn, as a screen of
 // one computer does before a person's call: a reliever for a pitcher it
 // batted for in its half-inning, and an ordinary change of a pitcher still
-// on the mound (the unseen host's seed 7 has two; before the host's computer
-// kept its side through the step it made none). The client hears of each
+// on the mound (the unseen host's seeds 10 and 12 have two relievers and
+// one; before the host's computer kept its side through the step it made none). The client hears of each
 // reliever before he is asked to call, and the call is taken. The host's
 // computer calls its side in the unseen game, and on the host's screen when
 // its person leaves every call to the computer ("C"). A fielder of the
@@ -618,9 +618,9 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
     std::uint64_t seed;
     int relievers;
     int ordinary;
-  } cases[] = {{false, 1, 2, 1}, {false, 2, 0, 0}, {false, 3, 0, 0}, {false, 4, 0, 0}, {false, 5, 0, 0},
-               {false, 6, 0, 0}, {false, 7, 1, 0}, {false, 8, 1, 0}, {false, 9, 0, 0}, {false, 12, 0, 0},
-               {true, 1, 2, 0}, {true, 3, 1, 0}, {true, 4, 0, 0}, {true, 7, 0, 0}};
+  } cases[] = {{false, 2, 1, 0}, {false, 3, 0, 0},  {false, 4, 0, 0},  {false, 5, 0, 0}, {false, 6, 0, 0},
+               {false, 7, 1, 0}, {false, 8, 0, 0},  {false, 10, 2, 1}, {false, 12, 2, 1}, {false, 13, 2, 0},
+               {true, 3, 1, 0},  {true, 4, 0, 0},   {true, 5, 1, 1},   {true, 10, 1, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.screen ? "the host's screen" : "the unseen host") + ", seed " + std::to_string(c.seed));
     formulas::SeedRandom(c.seed);
