@@ -110,6 +110,26 @@ TEST_F(SituationPlayTest, ARunnerSentBeforeThePlayScoresBehindTheOut) {
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Orr throws to first for the out", "Cole scores"}));
 }
 
+// A runner who scored earlier in the half-inning still stands in the home
+// slot: a grounder with a throwing error scores nobody from it again.
+TEST_F(SituationPlayTest, ARunnerWhoScoredEarlierIsNotScoredAgainOnAThrowingError) {
+  Situation({.third = 3});
+  G().RunnerOnBase[4] = 7;
+  G().RunnersBeforePlay[4] = 7;
+  Ball(6, 6);
+  // The forced-results frame's box makes the throw go wild.
+  Finder().FakeResultsVisible = true;
+  Finder().FakeThrowingError = true;
+  auto plan = std::vector<testing::Draws>{R(3, 3), R(10, 10)};  // he does not break
+  for (const auto& d : PlainThrowOut(10, 2)) plan.push_back(d);
+  Draw(plan);
+  PlayGrounderRunnerOnThird();
+  ASSERT_EQ(Play().ThrowingError, ThrowRuling::Error);
+  EXPECT_EQ(Runs(1), 0);
+  for (const std::string& line : Lines()) EXPECT_EQ(line.find("Gray scores"), std::string::npos) << line;
+  EXPECT_EQ(Cell().find(",3H"), std::string::npos);
+}
+
 // With at most one out his break is told before the outcome and again with his run.
 TEST_F(SituationPlayTest, ARunnerWhoBreaksOnHisOwnIsToldBreakingTwice) {
   Situation({.second = 2, .third = 3});
