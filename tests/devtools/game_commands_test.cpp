@@ -84,7 +84,7 @@ TEST_F(GameCommandTest, ARunnerWhoGoesOnHisOwnIsExclaimed) {
   ASSERT_TRUE(season_.Installed());
   const std::string onHisOwn = " took off on his own";
   bool seen = false;
-  for (int seed = 95; seed <= 140 && !seen; ++seed) {
+  for (int seed = 226; seed <= 235 && !seen; ++seed) {
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(PlayGameCommand({"play-game", "7", "2", "--pbp", "--seed", std::to_string(seed)}), 0);
     std::vector<std::string> lines;

@@ -452,7 +452,7 @@ TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
 // A league with replay reviews: each review of the host's screen reaches the
 // joined client as it does from the unseen host, and the game is the same.
 TEST_F(NetplayWindowsTest, TheHostsScreenSendsEachReviewToTheClient) {
-  constexpr int kReviewedGameSeed = 5;  // a seed whose game holds a replay review
+  constexpr int kReviewedGameSeed = 17;  // a seed whose game holds a replay review
   halvar::testing::SeasonGame season("2019", "AL");
   ASSERT_TRUE(season.Installed());
   const std::filesystem::path clientRoot = drive.Root() / "client";
@@ -501,7 +501,9 @@ TEST_F(NetplayWindowsTest, TheHostsScreenSendsEachReviewToTheClient) {
 TEST_F(NetplayWindowsTest, TheHostsScreenGoesOnAloneWhenTheCallerLeaves) {
   halvar::testing::SeasonGame season("1927", "AL");
   ASSERT_TRUE(season.Installed());
-  formulas::SeedRandom(7);
+  // A seed whose game leaves the host's person no open position to fill, which
+  // the driver does not (it moves when the engine's draws do).
+  formulas::SeedRandom(1);
   NetLink hostLink(sockets);
   HostWindow host(hostLink, 0);
   JoinedClient client(drive.Root() / "client", hostLink.Port());
