@@ -30,7 +30,8 @@ TEST_F(GameCommandTest, RefusesMalformedArguments) {
                                                                {"play-game", "5", "81"},
                                                                {"play-game", "5", "1", "--seed"},
                                                                {"play-game", "5", "1", "--seed", "-3"},
-                                                               {"play-game", "5", "1", "--pdp"}})
+                                                               {"play-game", "5", "1", "--pdp"},
+                                                               {"play-game", "5", "1", "--watched", "--manage", "home"}})
     EXPECT_EQ(PlayGameCommand(args), 2) << args.size();
 }
 

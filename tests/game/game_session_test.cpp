@@ -66,14 +66,14 @@ struct SeasonCase {
 class WatchedGame : public ::testing::TestWithParam<SeasonCase> {};
 
 // A watched game is a shown game: its steps are no quick steps, the timer
-// takes them one by one, and the same seed watched again leaves the same box,
-// byte for byte.
-TEST_P(WatchedGame, IsPlayedShownAndRepeatsFromItsSeed) {
+// takes them one by one, and it leaves the box halvar-sim's play-game
+// --watched leaves from the same seed, byte for byte.
+TEST_P(WatchedGame, IsPlayedShownAndLeavesTheBoxOfTheHeadlessWatchedGame) {
   const SeasonCase c = GetParam();
   halvar::testing::SeasonGame season(c.year, "AL");
   ASSERT_TRUE(season.Installed());
-  const std::string first = halvar::testing::WatchedBoxWithoutScreen(c.visitor, c.home, c.seed);
-  ASSERT_GT(first.size(), 1000u);
+  const std::string headless = halvar::testing::WatchedBoxHeadless(c.visitor, c.home, c.seed);
+  ASSERT_GT(headless.size(), 1000u);
 
   formulas::SeedRandom(c.seed);
   GameSession session;
@@ -97,7 +97,7 @@ TEST_P(WatchedGame, IsPlayedShownAndRepeatsFromItsSeed) {
   EXPECT_GT(session.PitchesPlayed(), 60) << "one step a pitch or plate appearance";
   EXPECT_FALSE(session.PlayByPlay().empty());
   session.FinishGame();
-  EXPECT_EQ(FinishedBox(), first);
+  EXPECT_EQ(FinishedBox(), headless);
   // The finished game leaves one box file, no empty one beside it.
   EXPECT_FALSE(std::filesystem::exists(season::LeagueFolderFile(kFinishedGameBox)));
 }

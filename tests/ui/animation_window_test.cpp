@@ -131,15 +131,16 @@ class AnimatedScreen : public ::testing::TestWithParam<const char*> {
   void TearDown() override { SetPlayWaitScale(0); }
 };
 
-// Animated, on the screen unanimated, or through the session with no screen,
-// a watched game from one seed is one game: the same box, lines and draws.
-TEST_P(AnimatedScreen, ShownOrUnseenTheSeedGivesOneGame) {
+// Animated, on the screen unanimated, or played headless as watched
+// (play-game --watched), a watched game from one seed is one game: the same
+// box, lines and draws.
+TEST_P(AnimatedScreen, ShownOrHeadlessTheSeedGivesOneGame) {
   const std::string year = GetParam();
   halvar::testing::SeasonGame season(year, "AL");
   ASSERT_TRUE(season.Installed());
   const std::uint64_t seed = year == "1927" ? 1927 : 2019;
   formulas::ResetRandomDrawCount();
-  const std::string headless = halvar::testing::WatchedBoxWithoutScreen(1, 2, seed);
+  const std::string headless = halvar::testing::WatchedBoxHeadless(1, 2, seed);
   const std::uint64_t headlessDraws = formulas::RandomDrawCount();
   ASSERT_GT(headless.size(), 1000u);
 

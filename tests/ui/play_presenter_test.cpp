@@ -80,11 +80,11 @@ class PlaysOnScreen : public ::testing::Test {
 
 // The presenter's waits are real timers here, at play speed 0 (a 1 ms pause
 // a line); what it shows never changes the game.
-TEST_F(PlaysOnScreen, AWatchedGameAtPlaySpeedZeroLeavesTheBoxItLeavesUnseen) {
+TEST_F(PlaysOnScreen, AWatchedGameAtPlaySpeedZeroLeavesTheBoxOfTheHeadlessWatchedGame) {
   halvar::testing::SeasonGame season;
   ASSERT_TRUE(season.Installed());
-  // The same watched game through the session alone, nothing on a screen.
-  const std::string unseen = halvar::testing::WatchedBoxWithoutScreen(1, 2, 1927);
+  // The same watched game played headless (play-game --watched).
+  const std::string unseen = halvar::testing::WatchedBoxHeadless(1, 2, 1927);
   ASSERT_GT(unseen.size(), 1000u);
 
   SetSetup(gs::PlaySpeed, 0);
@@ -117,11 +117,11 @@ TEST_F(PlaysOnScreen, AWatchedGameAtPlaySpeedZeroLeavesTheBoxItLeavesUnseen) {
 
 // The same with everything a play can show on the park: the animation, every
 // pop-up (their spreads drawn from the display's source), the scuffles.
-TEST_F(PlaysOnScreen, AWatchedGameWithTheChalkboardAndEveryPopUpLeavesTheBoxItLeavesUnseen) {
+TEST_F(PlaysOnScreen, AWatchedGameWithTheChalkboardAndEveryPopUpLeavesTheBoxOfTheHeadlessWatchedGame) {
   halvar::testing::SeasonGame season;
   ASSERT_TRUE(season.Installed());
-  // The same watched game through the session alone, nothing on a screen.
-  const std::string unseen = halvar::testing::WatchedBoxWithoutScreen(1, 2, 1927);
+  // The same watched game played headless (play-game --watched).
+  const std::string unseen = halvar::testing::WatchedBoxHeadless(1, 2, 1927);
   ASSERT_GT(unseen.size(), 1000u);
 
   SetSetup(gs::PlaySpeed, 0);

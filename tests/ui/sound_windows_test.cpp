@@ -408,10 +408,10 @@ TEST_F(SoundWindowsTest, ThePlateMusicWindowAssignsRemovesAndMarksTheBoo) {
 
 // A watched computer game with the real players and voice, the narrator
 // announcing: the sounds change nothing, so the box is the one the same
-// watched game leaves with nothing on a screen.
-TEST_F(SoundWindowsTest, AWatchedGameWithSoundAndTheNarratorLeavesTheBoxItLeavesUnseen) {
+// watched game leaves played headless (play-game --watched).
+TEST_F(SoundWindowsTest, AWatchedGameWithSoundAndTheNarratorLeavesTheBoxOfTheHeadlessWatchedGame) {
   const auto box = season::BoxFileHostPath({game::kFinishedGameBox, false});
-  const std::string headless = halvar::testing::WatchedBoxWithoutScreen(1, 2, 1927);
+  const std::string headless = halvar::testing::WatchedBoxHeadless(1, 2, 1927);
   ASSERT_GT(headless.size(), 1000u);
   NullSink sink(std::filesystem::path(HALVAR_TEST_OUTPUT) / "null-sink-game");
   snd::InstallGameSounds(HALVAR_BUILT_SOUNDS);
