@@ -524,7 +524,7 @@ void GameScreenWindow::ShowReportOnPanel(game::InGameReport report) {
   panel->ShowLines(lines, Pixels(at.panel, top), QPoint(Px(at.hideLeft), Px(at.hideTop)));
 }
 
-// The hold label beside the runner on first, as his label was placed.
+// The mode caption at the call box's foot at full screen, over the date otherwise.
 void GameScreenWindow::PlacePitchModeLabel(bool full, bool wide) {
   const QSize mode = pitchMode_->sizeHint();
   if (full) {
@@ -546,6 +546,7 @@ void GameScreenWindow::PlacePitchModeLabel(bool full, bool wide) {
   }
 }
 
+// The hold label beside the runner on first, as his label was placed.
 void GameScreenWindow::PlaceHoldLabel() {
   QPushButton* hold = holding_[0];
   const game::PaintedScreen& s = field_->Screen();

@@ -252,7 +252,7 @@ bool StretchTried() {
   return found == 1;
 }
 
-// How step 16 left the play: no decision, one left for the presenter after
+// How the continuation left the play: no decision, one left for the presenter after
 // the lines, or one settled at once because nobody watches.
 enum class Left { Nothing, Pending, Settled };
 
