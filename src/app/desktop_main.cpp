@@ -383,9 +383,9 @@ int ReplayLastPlay(halvar::ui::GameScreenWindow& screen, const std::string& fold
   if (animator.FrameCount() == 0 && session.Watched() && !session.Over()) {
     if (session.Paused()) session.TogglePause();
     animator.LayOutBeforePlay();
-    const int before = session.PitchesPlayed();
+    const int before = session.PitchesPlayed(), shownBefore = screen.Presenter().PlaysShown();
     session.StepWatched();
-    if (session.PitchesPlayed() > before) {
+    if (session.PitchesPlayed() > before && screen.Presenter().PlaysShown() == shownBefore) {
       screen.Field()->RefreshGameScreen();
       screen.Presenter().ShowWatchedPlay();
     }

@@ -1,6 +1,7 @@
 // The play-game command: sets a game of the current league up with nothing
 // shown, steps it to the end and prints the line score, and with --pbp each
-// play's play-by-play lines as the play is made.
+// play's play-by-play lines as the play is made. With --watched the game is
+// played as the game screen plays a watched game of two computer managers.
 #include "devtools/game_commands.h"
 
 #include <array>
@@ -111,11 +112,13 @@ int Refused(const std::string& problem) {
 }
 
 int UsageError() {
-  std::fprintf(stderr, "usage: halvar-sim play-game VISITOR HOME [--seed N] [--pbp|--targets] [--manage home|visitor [--stop-after PLAYS]]\n"
+  std::fprintf(stderr, "usage: halvar-sim play-game VISITOR HOME [--seed N] [--pbp|--targets] [--watched | --manage home|visitor [--stop-after PLAYS]]\n"
                        "                 [--visitor-league FOLDER] [--home-league FOLDER] [--park N] [--date M/D] [--day|--night]\n"
                        "  VISITOR, HOME: the clubs' team numbers or codes (\"NYA\"); a side of another league\n"
                        "    folder (--visitor-league, --home-league) by its team number there\n"
                        "  --park, --date, --day, --night: the park (the home club's without it), date and time of day\n"
+                       "  --watched: played as the game screen plays a watched game of two computer managers,\n"
+                       "    every play a shown step; the box is the one the screen leaves from the same seed\n"
                        "  --manage: that side is the person's (the computer calls its plays), saved after every play\n"
                        "  --stop-after: stop after that many plays (each a pitch, or a plate appearance when not played pitch by pitch), leaving the saved game\n");
   return 2;
@@ -125,7 +128,7 @@ int UsageError() {
 
 int PlayGameCommand(const std::vector<std::string>& args) {
   std::vector<std::string> teams;
-  bool playByPlay = false, targets = false;
+  bool playByPlay = false, targets = false, watched = false;
   int managed = 0, stopAfter = 0;
   std::array<std::string, 3> folders;  // an exhibition side's own league folder
   int park = 0, month = 0, day = 0;
@@ -173,6 +176,8 @@ int PlayGameCommand(const std::vector<std::string>& args) {
       playByPlay = true;
     } else if (args[i] == "--targets") {
       targets = true;
+    } else if (args[i] == "--watched") {
+      watched = true;
     } else if (args[i].starts_with("--")) {
       return UsageError();
     } else {
@@ -180,6 +185,7 @@ int PlayGameCommand(const std::vector<std::string>& args) {
     }
   }
   if (teams.size() != 2 || (stopAfter > 0 && managed == 0)) return UsageError();
+  if (watched && managed > 0) return Refused("--watched is a game of two computer managers: it takes no --manage");
   // A side from another league is named by its team number there.
   const auto club = [&](std::size_t side) {
     const std::string& word = teams[side - 1];
@@ -230,6 +236,9 @@ int PlayGameCommand(const std::vector<std::string>& args) {
   season::GameStartChoices choices;
   choices.parkPicture = season::GameStart().ParkImageKind;
   if (managed > 0) choices.managerKind[static_cast<std::size_t>(managed)] = league::ManagerKind::Human;
+  // Watched, the engine shows each play ("Regular - View Plays"): no step is a
+  // quick one, and the computer's moves wait for the step between plays.
+  if (watched) engine::TheGame().ShowComputerPlays = 1;
   season::StartGame(choices);
   if (managed > 0) return PlayManagedGame(managed, stopAfter, playByPlay);
   // The lines are printed as each play is made; the game plays as it would unprinted.

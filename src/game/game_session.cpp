@@ -342,6 +342,7 @@ void GameSession::Begin(Managed managed) {
   sound::ClearAnnouncements();
   sound::ClearPlateMusic();
   viewComputerPlays_ = league::League().setup.GameSetup.Get(gs::ComputerGameSpeed) == 1 ? 1 : 0;
+  G().ShowComputerPlays = viewComputerPlays_;
   auto& next = engine::NextPlay();
   // The zoom options are the program setup's; the rules' bytes of that name
   // are the rules window's inning pauses.
@@ -371,7 +372,12 @@ void GameSession::Begin(Managed managed) {
   G().ManagerKind[2] = managed == Managed::Home || managed == Managed::Both ? league::ManagerKind::Human : league::ManagerKind::Computer;
 }
 
-void GameSession::WatchComputerGame(bool watched) { viewComputerPlays_ = watched ? 1 : 0; }
+// The engine shows a game of two computer managers play by play, and leaves
+// each step to the screen's timer, while this is 1.
+void GameSession::WatchComputerGame(bool watched) {
+  viewComputerPlays_ = watched ? 1 : 0;
+  G().ShowComputerPlays = viewComputerPlays_;
+}
 
 // --- activation ---
 
@@ -1019,6 +1025,9 @@ bool GameSession::Zoom(int item) {
   const bool wasPaused = pausedByPerson_;
   g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Computer;
   g.SpectatorPaused = false;
+  // A zoom is no watched game: its plays go by as the zoom shows them (the
+  // end of the game unseen); the watch comes back with the zoom's end.
+  g.ShowComputerPlays = 0;
   zooming_ = true;
   underway_ = true;
   if (item == 9) {
@@ -1028,6 +1037,7 @@ bool GameSession::Zoom(int item) {
     chainStarted_ = true;
     while (StepDue()) PlayPendingPitch();
     zooming_ = false;
+    g.ShowComputerPlays = viewComputerPlays_;
     pausedByPerson_ = false;
     AfterAction();
     return false;
@@ -1046,6 +1056,7 @@ bool GameSession::Zoom(int item) {
   }
   g.QuickZoomTarget.reset();
   zooming_ = false;
+  g.ShowComputerPlays = viewComputerPlays_;
   if (g.GameOver) {
     if (engine::NextPlay().PitchDue == 1 || !engine::FinishedGameAwaitsClose()) engine::SetUpNextPlay();
     pausedByPerson_ = false;

@@ -30,7 +30,8 @@ TEST_F(GameCommandTest, RefusesMalformedArguments) {
                                                                {"play-game", "5", "81"},
                                                                {"play-game", "5", "1", "--seed"},
                                                                {"play-game", "5", "1", "--seed", "-3"},
-                                                               {"play-game", "5", "1", "--pdp"}})
+                                                               {"play-game", "5", "1", "--pdp"},
+                                                               {"play-game", "5", "1", "--watched", "--manage", "home"}})
     EXPECT_EQ(PlayGameCommand(args), 2) << args.size();
 }
 
@@ -84,7 +85,7 @@ TEST_F(GameCommandTest, ARunnerWhoGoesOnHisOwnIsExclaimed) {
   ASSERT_TRUE(season_.Installed());
   const std::string onHisOwn = " took off on his own";
   bool seen = false;
-  for (int seed = 25; seed <= 60 && !seen; ++seed) {
+  for (int seed = 226; seed <= 235 && !seen; ++seed) {
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(PlayGameCommand({"play-game", "7", "2", "--pbp", "--seed", std::to_string(seed)}), 0);
     std::vector<std::string> lines;

@@ -37,6 +37,7 @@
 #include "season/saves/resume_game.h"
 #include "season/saves/saved_game.h"
 #include "support/game_fixture.h"
+#include "support/watched_game.h"
 
 namespace halvar::game {
 namespace {
@@ -64,22 +65,21 @@ struct SeasonCase {
 
 class WatchedGame : public ::testing::TestWithParam<SeasonCase> {};
 
-// Display code never changes the game: the same seed watched step by step on
-// the timer and played by halvar-sim's play-game leave the same box, byte for byte.
-TEST_P(WatchedGame, LeavesTheBoxTheHeadlessProgramLeaves) {
+// A watched game is a shown game: its steps are no quick steps, the timer
+// takes them one by one, and it leaves the box halvar-sim's play-game
+// --watched leaves from the same seed, byte for byte.
+TEST_P(WatchedGame, IsPlayedShownAndLeavesTheBoxOfTheHeadlessWatchedGame) {
   const SeasonCase c = GetParam();
   halvar::testing::SeasonGame season(c.year, "AL");
   ASSERT_TRUE(season.Installed());
-  const std::string seed = std::to_string(c.seed);
-  ASSERT_EQ(devtools::PlayGameCommand({"play-game", std::to_string(c.visitor), std::to_string(c.home), "--seed", seed}), 0);
-  const std::string headless = FinishedBox();
+  const std::string headless = halvar::testing::WatchedBoxHeadless(c.visitor, c.home, c.seed);
   ASSERT_GT(headless.size(), 1000u);
-  std::remove(season::BoxFileHostPath({kFinishedGameBox, false}).string().c_str());
 
   formulas::SeedRandom(c.seed);
   GameSession session;
   ASSERT_EQ(session.SetUpExhibition(c.visitor, c.home, Managed::None), "");
   session.WatchComputerGame(true);
+  EXPECT_EQ(engine::TheGame().ShowComputerPlays, 1);
   Start(session);
   // A watched game begins paused and plays nothing until "Continue".
   EXPECT_TRUE(session.Paused());
@@ -89,10 +89,12 @@ TEST_P(WatchedGame, LeavesTheBoxTheHeadlessProgramLeaves) {
   session.TogglePause();
   EXPECT_EQ(session.PauseCaption(), "Pause");
   EXPECT_EQ(session.RequestClose(), CloseAnswer::Refused);
-  int ticks = 0;
-  while (session.StepWatched() && ++ticks < 5000) {
-  }
+  int ticks = 0, quickSteps = 0;
+  for (int pitches = 0; session.StepWatched() && ++ticks < 20000; pitches = session.PitchesPlayed())
+    if (session.PitchesPlayed() > pitches && engine::TheGame().ScreenlessPlay == 1) ++quickSteps;
   ASSERT_TRUE(session.Over());
+  EXPECT_EQ(quickSteps, 0);
+  EXPECT_GT(session.PitchesPlayed(), 60) << "one step a pitch or plate appearance";
   EXPECT_FALSE(session.PlayByPlay().empty());
   session.FinishGame();
   EXPECT_EQ(FinishedBox(), headless);
@@ -103,19 +105,27 @@ TEST_P(WatchedGame, LeavesTheBoxTheHeadlessProgramLeaves) {
 INSTANTIATE_TEST_SUITE_P(Seasons, WatchedGame,
                          ::testing::Values(SeasonCase{"1927", 1, 2, 1927}, SeasonCase{"2019", 3, 4, 2019}));
 
+// An instant game is played to its end in one activation, unseen, and leaves
+// the box halvar-sim's play-game leaves from the same seed.
 TEST(InstantGame, IsPlayedToItsEndInOneActivation) {
   halvar::testing::SeasonGame season;
   ASSERT_TRUE(season.Installed());
+  ASSERT_EQ(devtools::PlayGameCommand({"play-game", "2", "5", "--seed", "5"}), 0);
+  const std::string headless = FinishedBox();
+  ASSERT_GT(headless.size(), 1000u);
+  std::remove(season::BoxFileHostPath({kFinishedGameBox, false}).string().c_str());
   formulas::SeedRandom(5);
   GameSession session;
   ASSERT_EQ(session.SetUpExhibition(2, 5, Managed::None), "");
   session.WatchComputerGame(false);
+  EXPECT_EQ(engine::TheGame().ShowComputerPlays, 0);
   ASSERT_EQ(session.Activate(), Activation::ShowPreferences);
   ASSERT_TRUE(session.ConfirmPreferences());
   EXPECT_EQ(session.Activate(), Activation::GameOver);
   EXPECT_TRUE(session.Over());
   EXPECT_FALSE(session.FinishGame().empty());
   EXPECT_EQ(session.Activate(), Activation::Nothing);
+  EXPECT_EQ(FinishedBox(), headless);
 }
 
 // Plays the person's calls (button 1, once more after a warning) and lets the

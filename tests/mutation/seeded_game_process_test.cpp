@@ -210,10 +210,10 @@ INSTANTIATE_TEST_SUITE_P(Games, PrintedOrNot,
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, PinchHitterNamed,
-                         ::testing::Values(SeededGame{"AfterALeadOffDouble", "play-game 3 7 --seed 240 --pbp",
-                                                      "Schulte squares to bunt", "Gaston squares to bunt"},
-                                           SeededGame{"AfterALeadOffSingle", "play-game 3 7 --seed 93 --pbp",
-                                                      "Langford squares to bunt", "Lutzke squares to bunt"}),
+                         ::testing::Values(SeededGame{"AfterALeadOffDouble", "play-game 5 6 --seed 551 --pbp",
+                                                      "Wheat squares to bunt", "Willis squares to bunt"},
+                                           SeededGame{"AfterALeadOffSingle", "play-game 3 7 --seed 1031 --pbp",
+                                                      "Schulte squares to bunt", "Gaston squares to bunt"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, ResumedUnseeded,

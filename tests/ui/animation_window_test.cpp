@@ -23,7 +23,6 @@
 #include <string>
 #include <vector>
 
-#include "devtools/game_commands.h"
 #include "engine/core/game_state.h"
 #include "engine/phrasing/ball_marker.h"
 #include "formulas/random.h"
@@ -37,6 +36,7 @@
 #include "season/box/box_file.h"
 #include "support/game_fixture.h"
 #include "support/test_dialogs.h"
+#include "support/watched_game.h"
 #include "ui/gamescreen/field_animator.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/play_presenter.h"
@@ -131,17 +131,18 @@ class AnimatedScreen : public ::testing::TestWithParam<const char*> {
   void TearDown() override { SetPlayWaitScale(0); }
 };
 
+// Animated, on the screen unanimated, or played headless as watched
+// (play-game --watched), a watched game from one seed is one game: the same
+// box, lines and draws.
 TEST_P(AnimatedScreen, ShownOrHeadlessTheSeedGivesOneGame) {
   const std::string year = GetParam();
   halvar::testing::SeasonGame season(year, "AL");
   ASSERT_TRUE(season.Installed());
   const std::uint64_t seed = year == "1927" ? 1927 : 2019;
   formulas::ResetRandomDrawCount();
-  ASSERT_EQ(devtools::PlayGameCommand({"play-game", "1", "2", "--seed", std::to_string(seed)}), 0);
+  const std::string headless = halvar::testing::WatchedBoxHeadless(1, 2, seed);
   const std::uint64_t headlessDraws = formulas::RandomDrawCount();
-  const std::string headless = FinishedBox();
   ASSERT_GT(headless.size(), 1000u);
-  std::filesystem::remove(season::BoxFileHostPath({game::kFinishedGameBox, false}));
 
   const Watched off = WatchGame(false, seed);
   platform::SeedDisplayRandom(55);

@@ -686,6 +686,9 @@ TEST_F(CardWindowTest, TheGameLogWindowKeepsTheLastLogAfterAPlayerWithoutGames) 
     if (dialogs.Titled("No Games Played!")) idle = i;
   }
   ASSERT_GE(idle, 0) << "every Yankee has played";
+  // Gehrig's log, then the player without a game: Gehrig's stays.
+  window.ShowPlayer(played);
+  window.ShowPlayer(idle);
   EXPECT_EQ(g->rowCount(), rows) << "the log shown before stays";
   EXPECT_TRUE(Cell(g, 0, 1).find("Apr") != std::string::npos || Cell(g, 0, 1).find("May") != std::string::npos);
   window.Sort(false, 8);  // strikeouts: the games without one under those with

@@ -506,6 +506,36 @@ TEST_F(GameScreenMenus, KeysAfterAMenuAndTheModeSwitch) {
   EXPECT_FALSE(session.PitchByPitch());
 }
 
+// When a plate appearance ends the engine writes the mode item's own caption
+// for the next batter ("Turn ON/OFF Pitch-By-Pitch Mode") and the mode label;
+// the screen's repaint after the play reads "Pitch-By-Pitch Mode", checked
+// while pitch by pitch.
+TEST_F(GameScreenMenus, TheModeItemsCaptionsBeforeTheNextBatterAndAfterTheRepaint) {
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_NO_FATAL_FAILURE(OpenPersonsGame(screen, 9, 1, 2, game::Managed::Both));
+  QApplication::processEvents();
+  screen.Refresh();
+  QAction* mode = screen.Command("Quick/Pitch-By-Pitch Mode");
+  ASSERT_NE(mode, nullptr);
+  for (int turn = 0; turn < 2; ++turn) {
+    // The session's calls alone: the engine plays, the screen does not repaint.
+    const int batter = engine::TheGame().CurrentBatter, side = engine::TheGame().BattingSide;
+    for (int guard = 0; guard < 200 && !session.Over() && engine::TheGame().CurrentBatter == batter &&
+                        engine::TheGame().BattingSide == side;
+         ++guard)
+      session.ComputerCall();
+    ASSERT_FALSE(session.Over());
+    const bool pitchByPitch = session.PitchByPitch();
+    EXPECT_EQ(mode->text().toStdString(), pitchByPitch ? "Turn OFF Pitch-By-Pitch Mode" : "Turn ON Pitch-By-Pitch Mode");
+    EXPECT_EQ(screen.PitchModeButton()->text().toStdString(), pitchByPitch ? " Pitch Mode " : " Ab Mode ");
+    screen.Refresh();
+    EXPECT_EQ(mode->text().toStdString(), "Pitch-By-Pitch Mode");
+    EXPECT_EQ(mode->isChecked(), pitchByPitch);
+    mode->trigger();  // the other mode for the next batter's turn
+  }
+}
+
 // Plays the game on, the person's calls as the computer makes them (his own
 // plain call "1" with `own`, so the questions of a play are his), until
 // `reached` holds or the game ends.

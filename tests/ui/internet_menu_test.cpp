@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -571,7 +572,15 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
       if (!screen || !screen->isVisible() || screen->PlayShowing() || screen->LinkedTurn()) continue;
       if (!screen->Session().CallAwaited() || !screen->CallButton(1)->isEnabled()) continue;
       if (pressed == 3) screen->Command("Options/Chat")->trigger();
-      screen->CallButton(1)->click();
+      // A place of his own left open (an ejection, an injury: a position, the
+      // batter's slot) he leaves to the computer's call, which fills it; he
+      // opens no fielder's window.
+      const auto& g = engine::TheGame();
+      const auto Z = [](int i) { return static_cast<std::size_t>(i); };
+      bool open = g.BattingOrder[Z(g.BattingSide)][Z(std::clamp(g.BattingSlot[Z(g.BattingSide)], 1, 10))] == 0;
+      for (int p = 1; p <= 9; ++p) open = open || g.FieldersByPosition[Z(g.FieldingSide)][Z(p)] == 0;
+      if (open) screen->ComputerCall();
+      else screen->CallButton(1)->click();
       ++pressed;
       if (engine::TheGame().Inning >= 9) last = screen->grab();
     }

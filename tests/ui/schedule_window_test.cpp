@@ -251,10 +251,14 @@ TEST_F(ScheduleWindowTest, TheTextsFitTheirPanelsAtTheDefaultSize) {
     for (const QString& line : text->text().split('\n'))
       fits(text->font(), line, text->contentsRect().width() - 4, "highlight");
   }
+  // The two added here (the day's games may have news of their own).
   std::vector<int> heights;
   for (int i = 1; i <= 14; ++i) {
     const auto* row = window->LeaderTabs()->widget(3)->findChild<QWidget*>(QString("NewsRow%1").arg(i));
-    if (row && row->isVisible()) heights.push_back(row->findChild<QLabel*>("NewsImage")->height());
+    if (!row || !row->isVisible()) continue;
+    const QString text = row->findChild<QPushButton*>("NewsText")->text();
+    if (text.contains("Sewell") || text.contains("Cleveland have won"))
+      heights.push_back(row->findChild<QLabel*>("NewsImage")->height());
   }
   ASSERT_EQ(heights.size(), 2u);
   EXPECT_NEAR(std::min(heights[0], heights[1]), 0.66 * std::max(heights[0], heights[1]), 1.0);
@@ -264,6 +268,7 @@ TEST_F(ScheduleWindowTest, TheTextsFitTheirPanelsAtTheDefaultSize) {
     if (!row || !row->isVisible()) continue;
     const auto top = [row](const QWidget* w) { return w->mapTo(row, QPoint(0, 0)).y(); };
     const auto* text = row->findChild<QPushButton*>("NewsText");
+    if (!text->text().contains("Sewell") && !text->text().contains("Cleveland have won")) continue;
     const bool player = text->text().contains("Sewell");
     EXPECT_EQ(top(row->findChild<QLabel*>("NewsImage")),
               player ? top(row->findChild<QLabel*>("NewsHeadline")) : top(text))

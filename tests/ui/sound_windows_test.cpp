@@ -30,7 +30,6 @@
 #include <string>
 #include <vector>
 
-#include "devtools/game_commands.h"
 #include "formulas/random.h"
 #include "game/game_session.h"
 #include "game/sound/game_sounds.h"
@@ -45,6 +44,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "support/watched_game.h"
 #include "league/files/team_slots.h"
 #include "records/game_setup_record.h"
 #include "records/player_record.h"
@@ -407,13 +407,12 @@ TEST_F(SoundWindowsTest, ThePlateMusicWindowAssignsRemovesAndMarksTheBoo) {
 }
 
 // A watched computer game with the real players and voice, the narrator
-// announcing: the sounds change nothing, so the box is the headless one.
-TEST_F(SoundWindowsTest, AWatchedGameWithSoundAndTheNarratorLeavesTheHeadlessBox) {
-  ASSERT_EQ(devtools::PlayGameCommand({"play-game", "1", "2", "--seed", "1927"}), 0);
+// announcing: the sounds change nothing, so the box is the one the same
+// watched game leaves played headless (play-game --watched).
+TEST_F(SoundWindowsTest, AWatchedGameWithSoundAndTheNarratorLeavesTheBoxOfTheHeadlessWatchedGame) {
   const auto box = season::BoxFileHostPath({game::kFinishedGameBox, false});
-  const std::string headless = platform::ReadWholeFile(box).value_or("");
+  const std::string headless = halvar::testing::WatchedBoxHeadless(1, 2, 1927);
   ASSERT_GT(headless.size(), 1000u);
-  std::filesystem::remove(box);
   NullSink sink(std::filesystem::path(HALVAR_TEST_OUTPUT) / "null-sink-game");
   snd::InstallGameSounds(HALVAR_BUILT_SOUNDS);
   setenv("HALVAR_SOUND", "1", 1);

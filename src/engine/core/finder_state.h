@@ -101,6 +101,9 @@ struct FinderCore {
   double WalksPer1000 = 0;
   double HitByPitchPer1000 = 0;
   double StrikeoutsPer1000 = 0;
+  // The rolled match-up's singles less its doubles, per 1000, kept before the
+  // roll turns the values into running totals; 0 for a play not rolled.
+  double SingleMinusDoubleValue = 0;
 
   double PitchStrikeChance = 0;
   double DecidingPitchChance = 0;

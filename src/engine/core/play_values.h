@@ -229,10 +229,7 @@ struct SharedGameValues {
   std::string CatcherInterferenceNotes;
   // Steals and pickoffs: the box score's caught-stealing notes by side, 1..50.
   BySide<std::int32_t> CaughtStealingLineCount{};
-  std::array<BySide<std::string>, 51> CaughtStealingLines{};  // [line][side]
-  // The box score's steal notes by side: the count and notes 1..50.
-  BySide<std::int32_t> CaughtStealingNoteCount{};
-  BySide<std::array<std::string, kBoxNotesPerSide + 1>> CaughtStealingNotes{};
+  std::array<BySide<std::string>, kBoxNotesPerSide + 1> CaughtStealingLines{};  // [line][side]
   // Strikeout, walk, hit batter: 1 for a player ejected in this game
   // [side 0..2][player 0..100]; the game-end posting counts it.
   std::array<std::array<std::int32_t, 101>, kSides + 1> EjectedInGame{};
@@ -270,9 +267,7 @@ struct SharedGameValues {
   RainOutResult RainOut = RainOutResult::None;
   // Steals and pickoffs: the box score's stolen-base notes by side, 1..50.
   BySide<std::int32_t> StolenBaseLineCount{};
-  std::array<BySide<std::string>, 51> StolenBaseLines{};  // [line][side]
-  BySide<std::int32_t> StolenBaseNoteCount{};
-  BySide<std::array<std::string, kBoxNotesPerSide + 1>> StolenBaseNotes{};
+  std::array<BySide<std::string>, kBoxNotesPerSide + 1> StolenBaseLines{};  // [line][side]
   // --- ground-ball results ---
   std::int32_t DroppedThrowCount = 0;           // throws dropped at first in this game
   std::array<std::int32_t, 10> ErrorsByPosition{};  // the grounders' throwing errors by position 0..9

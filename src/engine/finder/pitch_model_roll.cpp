@@ -191,6 +191,8 @@ void RollOutcome() {
 
   PrepareValues(f, batter, pitcher, diveRule);
 
+  const double singles = f.HitsPer1000 - f.DoublesPer1000 - f.TriplesPer1000 - f.HomeRunsPer1000;
+  f.SingleMinusDoubleValue = singles - f.DoublesPer1000;
   // Cumulative thresholds in place; hits stay their own total.
   const double hitByPitch = f.HitByPitchPer1000;
   const double strikeouts = f.StrikeoutsPer1000;

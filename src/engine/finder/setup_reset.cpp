@@ -151,7 +151,10 @@ void ClearScratchValues(FinderState& f, GameState& g) {
   f.HitFielderPosition = 0;
   f.RunsBeforePlay[1] = g.RunsBySide[1];
   f.RunsBeforePlay[2] = g.RunsBySide[2];
-  if (f.ChancesOnly != FinderCall::ChancesOnly) f.PitcherChangePending = 0;
+  if (f.ChancesOnly != FinderCall::ChancesOnly) {
+    f.PitcherChangePending = 0;
+    f.SingleMinusDoubleValue = 0;
+  }
   f.ThrowingAtBatter = 0;
   for (std::size_t b = 1; b <= 4; ++b) g.RunnersBeforePlay[b] = g.RunnerOnBase[b];
   g.InjuredRunnerReplacement = 0;

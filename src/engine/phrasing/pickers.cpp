@@ -114,22 +114,6 @@ using namespace phrasing;
 
 std::string StoredPhrase(int group) { return std::string(StoredPhraseView(group)); }
 
-std::string PluralVerbPhrase(const std::string& phrase) {
-  const std::size_t end = phrase.find(' ');
-  std::string verb = phrase.substr(0, end);
-  const std::string rest = end == std::string::npos ? std::string() : phrase.substr(end);
-  const auto endsWith = [&verb](const char* tail) {
-    const std::string t(tail);
-    return verb.size() > t.size() && verb.compare(verb.size() - t.size(), t.size(), t) == 0;
-  };
-  if (verb == "is") verb = "are";
-  else if (verb == "has") verb = "have";
-  else if (verb == "goes" || verb == "does") verb.resize(verb.size() - 2);
-  else if (endsWith("shes") || endsWith("ches") || endsWith("sses") || endsWith("xes") || endsWith("zzes")) verb.resize(verb.size() - 2);
-  else if (endsWith("s") && !endsWith("ss")) verb.resize(verb.size() - 1);
-  return verb + rest;
-}
-
 std::string WithSubject(std::string_view subject, std::string_view phrase) {
   static constexpr std::string_view kOwnSubjects[] = {"he", "he's", "he'll", "it", "it's", "an", "a", "the", "his", "they"};
   const std::string text = platform::Trim(phrase);

@@ -14,9 +14,6 @@ namespace halvar::engine {
 
 // A variant of stored phrase group `group`, drawn with RandomSpread.
 std::string StoredPhrase(int group);
-// A phrase that opens with a verb for one fielder, for two: "races in" for
-// "race in", "rushes in" for "rush in".
-std::string PluralVerbPhrase(const std::string& phrase);
 // The same draw as a view of the league's phrase table, valid until the
 // phrases are loaded again.
 std::string_view StoredPhraseView(int group);

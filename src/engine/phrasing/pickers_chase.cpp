@@ -131,7 +131,7 @@ void PhraseComingIn() {
   const std::string& name = g.ChasingFielderName;
   const bool pair = g.TwoFieldersFlag == 1 && (g.BallLocation == 78 || g.BallLocation == 89);
   const std::string mover = pair ? PairText(g.BallLocation) : name;
-  Append(mover + " " + (pair ? PluralVerbPhrase(StoredPhrase(49)) : StoredPhrase(49)));
+  Append(mover + " " + StoredPhrase(49));
 
   const int again = R(3);
   if (again == 1 || g.BallLocation < 10) {
@@ -144,9 +144,9 @@ void PhraseComingIn() {
       case 6: Write("racing in is " + name); break;
       case 7: Write("here comes " + name); break;
       case 8: Write("charging it is " + name); break;
-      case 9: Write(mover + (pair ? " on their horses" : " on his horse")); break;
+      case 9: Write(mover + " on his horse"); break;
       case 10: Write(mover + " coming on"); break;
-      default: Write(mover + " " + (pair ? PluralVerbPhrase(StoredPhrase(49)) : StoredPhrase(49))); break;
+      default: Write(mover + " " + StoredPhrase(49)); break;
     }
     if (g.FielderNamed == 1) Write(R(10) == 1 ? std::string("coming on") : StoredPhrase(49));
     if (R(2) == 1) AppendDotsToPlayLine();

@@ -57,6 +57,9 @@ void UpsetAndRunner(Play& p) {
   }
   const int runner = RunnerOn(target - 1);
   s.RunnerName = BattingName(runner);
+  // The close play's runner and base, as a replay review of the call reads them.
+  Shared().RunnerName = s.RunnerName;
+  Shared().CloseCallBase = target;
 }
 
 // How the play looks; a later rule overwrites an earlier one.
@@ -333,6 +336,8 @@ void ReplayHook(const Play& p) {
   if (p.kind == CloseCall::Close && r == 1 && reviews && f.ReplayReviewPlay.empty() && !p.appeal && reviewable) {
     f.ReplayReviewPlay = std::string(p.safe() ? "BASEPLAY-SAFE-" : "BASEPLAY-OUT-") + std::to_string(S().ThrowTargetBase);
     f.ReviewingSide = p.safe() ? g.FieldingSide : g.BattingSide;
+    const int base = Shared().CloseCallBase;
+    Shared().ReviewBaseName = base == 3 ? "3rd" : base == 4 ? "Home" : "2nd";
   }
   if (!f.ReplayReviewPlay.empty() && f.ReviewingSide != 0) {
     g.ChallengeOffered = 0;

@@ -484,6 +484,7 @@ void Each(const engine::FinderState*, F&& f) {
   f("WalksPer1000", &engine::FinderState::WalksPer1000);
   f("HitByPitchPer1000", &engine::FinderState::HitByPitchPer1000);
   f("StrikeoutsPer1000", &engine::FinderState::StrikeoutsPer1000);
+  f("SingleMinusDoubleValue", &engine::FinderState::SingleMinusDoubleValue);
   f("PitchStrikeChance", &engine::FinderState::PitchStrikeChance);
   f("DecidingPitchChance", &engine::FinderState::DecidingPitchChance);
   f("MatchupHands", &engine::FinderState::MatchupHands);
@@ -829,8 +830,6 @@ void Each(const engine::SharedGameValues*, F&& f) {
   f("CatcherInterferenceNotes", &engine::SharedGameValues::CatcherInterferenceNotes);
   f("CaughtStealingLineCount", &engine::SharedGameValues::CaughtStealingLineCount);
   f("CaughtStealingLines", &engine::SharedGameValues::CaughtStealingLines);
-  f("CaughtStealingNoteCount", &engine::SharedGameValues::CaughtStealingNoteCount);
-  f("CaughtStealingNotes", &engine::SharedGameValues::CaughtStealingNotes);
   f("EjectedInGame", &engine::SharedGameValues::EjectedInGame);
   f("FightByPosition", &engine::SharedGameValues::FightByPosition);
   f("GameCatcherInterferences", &engine::SharedGameValues::GameCatcherInterferences);
@@ -853,8 +852,6 @@ void Each(const engine::SharedGameValues*, F&& f) {
   f("RainOut", &engine::SharedGameValues::RainOut);
   f("StolenBaseLineCount", &engine::SharedGameValues::StolenBaseLineCount);
   f("StolenBaseLines", &engine::SharedGameValues::StolenBaseLines);
-  f("StolenBaseNoteCount", &engine::SharedGameValues::StolenBaseNoteCount);
-  f("StolenBaseNotes", &engine::SharedGameValues::StolenBaseNotes);
   f("DroppedThrowCount", &engine::SharedGameValues::DroppedThrowCount);
   f("ErrorsByPosition", &engine::SharedGameValues::ErrorsByPosition);
 }

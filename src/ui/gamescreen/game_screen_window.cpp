@@ -110,6 +110,20 @@ class ScreenDisplayEnd : public engine::GameDisplayView {
   QWidget* screen_;
 };
 
+// The engine's mode captions and the label's place, at the moments the
+// engine sets them; the repaint writes the menu item's own caption after.
+class ScreenPitchMode : public engine::GameServicesView {
+ public:
+  ScreenPitchMode(std::function<void(int)> show, std::function<void(int, int)> place)
+      : show_(std::move(show)), place_(std::move(place)) {}
+  void ShowPitchMode(int pitchByPitchMode) override { show_(pitchByPitchMode); }
+  void PlacePitchModeLabel(int layout, int playCallLayout) override { place_(layout, playCallLayout); }
+
+ private:
+  std::function<void(int)> show_;
+  std::function<void(int, int)> place_;
+};
+
 }  // namespace
 
 namespace {
@@ -247,6 +261,12 @@ GameScreenWindow::GameScreenWindow(QWidget* parent, game::GameLink& link, std::f
   animatorBound_.emplace(presenter_->AnimatorBinding(), *animator_);
   display_ = std::make_unique<ScreenDisplayEnd>(this);
   displayBound_.emplace(engine::GameDisplayViewBinding(), *display_);
+  services_ = std::make_unique<ScreenPitchMode>([this](int mode) { ShowEnginePitchMode(mode); },
+                                                [this](int layout, int playCallLayout) {
+                                                  // Layouts other than these two leave the label where it is.
+                                                  if (layout == 0 || layout == 1) PlacePitchModeLabel(layout == 1, playCallLayout == 1);
+                                                });
+  servicesBound_.emplace(engine::GameServicesViewBinding(), *services_);
   ticker_ = std::make_unique<TickerLabel>(field_);
   ticker_->Label()->installEventFilter(this);
   ticker_->Label()->setCursor(Qt::PointingHandCursor);
@@ -291,6 +311,7 @@ GameScreenWindow::GameScreenWindow(QWidget* parent, game::GameLink& link, std::f
 
 GameScreenWindow::~GameScreenWindow() {
   if (secondScreen_) secondScreen_->ScreenGone(this);
+  servicesBound_.reset();
   displayBound_.reset();
   if (players_) {
     voiceBound_.reset();
@@ -298,6 +319,14 @@ GameScreenWindow::~GameScreenWindow() {
     sessionSoundsBound_.reset();
     presenterSoundsBound_.reset();
   }
+}
+
+void GameScreenWindow::ShowEnginePitchMode(int pitchByPitchMode) {
+  const bool pitchByPitch = pitchByPitchMode == 1;
+  pitchByPitch_->setText(pitchByPitch ? "Turn OFF Pitch-By-Pitch Mode" : "Turn ON Pitch-By-Pitch Mode");
+  if (pitchByPitch) buttons_[3]->setEnabled(true);
+  pitchMode_->setText(pitchByPitch ? " Pitch Mode " : " Ab Mode ");
+  pitchMode_->setStyleSheet(pitchByPitch ? "color: #ff0000;" : "color: #000000;");
 }
 
 void GameScreenWindow::StartSounds() {
@@ -1005,11 +1034,13 @@ void GameScreenWindow::TimerTick() {
     LinkedCall();
     return;
   }
-  const int before = session_.PitchesPlayed();
+  const int before = session_.PitchesPlayed(), shownBefore = presenter_->PlaysShown();
   const bool watched = session_.Watched();
   if (watched) animator_->LayOutBeforePlay();
   session_.StepWatched();
-  if (watched && session_.PitchesPlayed() > before) {
+  // The engine shows a watched game's play inside its step; one it left
+  // unshown is walked now.
+  if (watched && session_.PitchesPlayed() > before && presenter_->PlaysShown() == shownBefore) {
     field_->RefreshGameScreen();
     presenter_->ShowWatchedPlay();
   }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/game_services_more.h"
 #include "game/display_options.h"
 #include "game/game_link.h"
 #include "game/game_session.h"
@@ -304,6 +305,14 @@ class GameScreenWindow : public QDialog {
   void ApplyLayout(int menuHeight);
   void PaintArrangedLabels();
   void PlaceHoldLabel();
+  // The mode label where the layout puts it: at the call box's foot at full
+  // screen (`wideBox`, the wide play-call box), over the date otherwise.
+  void PlacePitchModeLabel(bool full, bool wideBox);
+  // The engine's own captions of the mode before a batter comes up: the
+  // menu item's "Turn ON/OFF", the label, the fourth call button.
+  void ShowEnginePitchMode(int pitchByPitchMode);
+  std::unique_ptr<engine::GameServicesView> services_;
+  std::optional<platform::ScopedBinding<engine::GameServicesView>> servicesBound_;
   void ShowTurnLight();
   void OpenTickerPanel();
   void BullpenRowChosen(int side);

@@ -319,25 +319,7 @@ void GameScreenWindow::ApplyLayout(int top) {
   dateLabel_->setVisible(c.dateLabel.visible);
   // The mode caption: over the date at three-quarter view, at the box's foot at full screen.
   SetPoints(pitchMode_, full ? std::min(10.0, c.pitchByPitchLabel.fontSize) : c.pitchByPitchLabel.fontSize);
-  const QSize mode = pitchMode_->sizeHint();
-  if (full) {
-    // Right-aligned from the second column to the alignment note beside it.
-    const QRect fifth = buttons_[4]->geometry(), third = buttons_[2]->geometry();
-    const bool wide = L.settings.playCallBoxType == 1;
-    int left = wide ? third.center().x() - mode.width() / 2 : fifth.left();
-    int right = wide ? left + mode.width() : std::max(left + mode.width(), extraInfield_->x() - 4);
-    // The infield's note of the offence's turn takes the place: the caption goes
-    // to the foot's left part, where "No Throw" stands on the defence's.
-    if (!wide && session_.OffenceCalls() && left + mode.width() > extraInfield_->x() - 4) {
-      left = buttons_[0]->x();
-      right = std::min(extraInfield_->x() - 4, left + mode.width());
-    }
-    pitchMode_->setGeometry(left, callPanel_->height() - static_cast<int>(1.1 * mode.height()), right - left, mode.height());
-  } else {
-    const QRect date = dateLabel_->geometry();
-    pitchMode_->setGeometry(date.center().x() - mode.width() / 2, date.top() - static_cast<int>(1.1 * mode.height()),
-                            mode.width(), mode.height());
-  }
+  PlacePitchModeLabel(full, L.settings.playCallBoxType == 1);
 
   // The play-by-play box and the name line over it; the pitcher notes over that.
   rows_->setGeometry(Pixels(c.pbpPicture.at, top));
@@ -540,6 +522,28 @@ void GameScreenWindow::ShowReportOnPanel(game::InGameReport report) {
       leaders ? game::second_screen::GameScreenLeaderLines(report == game::InGameReport::BattingLeaders)
               : game::InGameReportLines(report);
   panel->ShowLines(lines, Pixels(at.panel, top), QPoint(Px(at.hideLeft), Px(at.hideTop)));
+}
+
+// The mode caption at the call box's foot at full screen, over the date otherwise.
+void GameScreenWindow::PlacePitchModeLabel(bool full, bool wide) {
+  const QSize mode = pitchMode_->sizeHint();
+  if (full) {
+    // Right-aligned from the second column to the alignment note beside it.
+    const QRect fifth = buttons_[4]->geometry(), third = buttons_[2]->geometry();
+    int left = wide ? third.center().x() - mode.width() / 2 : fifth.left();
+    int right = wide ? left + mode.width() : std::max(left + mode.width(), extraInfield_->x() - 4);
+    // The infield's note of the offence's turn takes the place: the caption goes
+    // to the foot's left part, where "No Throw" stands on the defence's.
+    if (!wide && session_.OffenceCalls() && left + mode.width() > extraInfield_->x() - 4) {
+      left = buttons_[0]->x();
+      right = std::min(extraInfield_->x() - 4, left + mode.width());
+    }
+    pitchMode_->setGeometry(left, callPanel_->height() - static_cast<int>(1.1 * mode.height()), right - left, mode.height());
+  } else {
+    const QRect date = dateLabel_->geometry();
+    pitchMode_->setGeometry(date.center().x() - mode.width() / 2, date.top() - static_cast<int>(1.1 * mode.height()),
+                            mode.width(), mode.height());
+  }
 }
 
 // The hold label beside the runner on first, as his label was placed.

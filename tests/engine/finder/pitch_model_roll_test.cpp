@@ -61,6 +61,8 @@ TEST_F(OutcomeRoll, ThresholdsOverATableOfDraws) {
   EXPECT_NEAR(F().StrikeoutsPer1000, 536.3, 1e-9);
   EXPECT_DOUBLE_EQ(F().SinglesBand, 207);
   EXPECT_DOUBLE_EQ(F().BangBangShare, 3);
+  // The single's misplay step reads singles less doubles as they stood before the running totals.
+  EXPECT_DOUBLE_EQ(F().SingleMinusDoubleValue, 207 - 50);
 }
 
 TEST_F(OutcomeRoll, CloseToFirstShares) {

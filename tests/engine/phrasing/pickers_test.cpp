@@ -291,6 +291,34 @@ TEST_F(PhrasePickerTest, ALeapIsToldOnceAndNeverAfterAWallCrash) {
   EXPECT_EQ(TheGame().DiveFlag, 0);
 }
 
+// Two outfielders coming in on a ball between them are named together, with
+// the words told of one.
+TEST_F(PhrasePickerTest, APairComingInIsToldInTheWordsOfOne) {
+  struct Case {
+    int pick;  // R(14)
+    Lines_ lines;
+  };
+  const Case cases[] = {
+      {9, {"Left and Center on his horse"}},
+      {11, {"Left and Center S49"}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Chase(7, 78);
+    TheGame().TwoFieldersFlag = 1;
+    for (int p = 1; p <= 9; ++p) Finder().FieldersAtPlayStart[static_cast<std::size_t>(p)] = p;
+    Finder().FieldersAtPlayStartSide = 2;
+    std::vector<Draw> draws = {{2, 5}, Spread, {1, 3}, {c.pick, 14}};
+    if (c.pick >= 11) draws.push_back(Spread);
+    draws.insert(draws.end(), {{2, 2}, {1, 10}, {1, 3}, {3, 3}});
+    QueueDraws(draws);
+    PhraseComingIn();
+    EXPECT_EQ(Lines(), c.lines) << c.pick;
+    ExpectAllDrawsTaken(draws.size());
+    EXPECT_EQ(TheGame().FielderNamed, 0);
+  }
+}
+
 TEST_F(PhrasePickerTest, CouldBeTroubleNamesTheSecondFielderByTheBallsPlace) {
   struct Case {
     int location;
@@ -499,15 +527,4 @@ TEST_F(PhrasePickerTest, ABuntOnAPickoffSetsOnlyTheCount) {
 }
 
 }  // namespace
-// Two fielders take the verb for two.
-TEST(PluralVerbPhrase, TurnsTheOpeningVerbForTwo) {
-  const struct {
-    const char* one;
-    const char* two;
-  } cases[] = {{"comes in", "come in"},   {"races in", "race in"},     {"rushes in", "rush in"},
-               {"charges", "charge"},     {"is under it", "are under it"}, {"goes back", "go back"},
-               {"has it", "have it"},     {"comes running in", "come running in"}};
-  for (const auto& c : cases) EXPECT_EQ(PluralVerbPhrase(c.one), c.two) << c.one;
-}
-
 }  // namespace halvar::engine::testing

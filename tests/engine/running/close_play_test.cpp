@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/after_play_view.h"
+#include "engine/results/odd_plays/replay_review.h"
 #include "engine/running/running_fixture.h"
 #include "support/calls.h"
 
@@ -119,13 +120,21 @@ TEST_F(ClosePlay, AClosePlayMayBeChallengedByTheSideItWentAgainst) {
     side = Finder().ReviewingSide;
     G().ChallengeOffered = 1;
   });
-  const platform::ScopedSeam counted(after_play_seam::StartReplayChallenge, [&] { ++started; });
+  // The review overturns the call at once: its verdict names the runner and the base.
+  const platform::ScopedSeam counted(after_play_seam::StartReplayChallenge, [&] {
+    ++started;
+    ApplyReplayOverturn();
+  });
   Script({Fill(0.0)});  // every draw its lowest: the closest play there is
   NarrateCloseBasePlay();
   EXPECT_EQ(Run().ClosePlayKind, CloseCall::Close);
   EXPECT_EQ(word, "BASEPLAY-SAFE-4");
   EXPECT_EQ(side, 2);
   EXPECT_EQ(started, 1);
+  EXPECT_EQ(Shared().ReviewBaseName, "Home");
+  EXPECT_TRUE(HasLine("REPLAY: Replay review overturned the call!"));
+  EXPECT_TRUE(HasLine("Cole is out at Home"));
+  EXPECT_EQ(Shared().RunnerSafe, Ruling::Out);
   EXPECT_TRUE(Finder().ReplayReviewPlay.empty());
   EXPECT_EQ(Finder().ReviewingSide, 0);
 }

@@ -105,6 +105,14 @@ TEST(PostingBatchTest, AGameFailingLateInADateGoesBackAloneAndTheEarlierGamesAre
   }
 }
 
+// The program started again on the same drive, the league it had open open again.
+bool RestartProgram() {
+  const std::string folder = league::League().folders.LeagueFolder;
+  platform::ResetAllState();
+  league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
+  return league::SwitchLeague(folder);
+}
+
 // Every write fails from the middle of the first date on, as if the program
 // were killed there: nothing of that date is on file, and a fresh start of the
 // same run ends with the files of a run never stopped.
@@ -115,6 +123,10 @@ TEST(PostingBatchTest, ARunKilledBeforeADatesCommitEndsAsOneNeverStoppedOnceStar
   {
     testing::SeasonGame season{"1927", "AL"};
     if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+    // Started again first, as the run below is: a program's first start
+    // writes the parks it repaired, whose unknown fence heights the next
+    // start fills further, so only from then on do the parks stay as they are.
+    ASSERT_TRUE(RestartProgram());
     MarkNextDays(2);
     for (int i = 1; i <= league::League().schedule.ScheduleCount; ++i) {
       if (GameStatus(i) != kMarked) continue;
@@ -142,10 +154,7 @@ TEST(PostingBatchTest, ARunKilledBeforeADatesCommitEndsAsOneNeverStoppedOnceStar
   EXPECT_EQ(killed.gamesPlayed, 0);
   ExpectSameFiles(Comparable(testing::LeagueFiles()), Comparable(before), "after the kill");
 
-  const std::string folder = league::League().folders.LeagueFolder;
-  platform::ResetAllState();
-  league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
-  ASSERT_TRUE(league::SwitchLeague(folder));
+  ASSERT_TRUE(RestartProgram());
   StartPosting();
   const RunReport rest = RunHeadlessAutoplay(through);
   EXPECT_FALSE(rest.failed);

@@ -12,8 +12,6 @@
 namespace halvar::engine::count {
 
 namespace {
-// The bench builder's count of all available bench players.
-constexpr int kAllBenchPlayers = 10;
 constexpr int kLastEjectionPlayer = 100;  // EjectedInGame holds players 0..100
 }  // namespace
 
@@ -25,7 +23,6 @@ void EjectionBench::Build(int side) {
   const auto& g = G();
   relievers_[s] = g.RelieversAvailable[s];
   noBench_[s] = g.NoBenchAvailable;
-  for (int p = 0; p <= kAllBenchPlayers; ++p) atPosition_[s][Z(p)] = g.BenchAtPosition[Z(p)];
 }
 
 int EjectionBench::Relievers(int side) {
@@ -38,21 +35,6 @@ bool EjectionBench::NoBenchPlayer(int side) {
   if (!IsSide(side)) return true;
   Build(side);
   return noBench_[Z(side)] == 1;
-}
-
-bool EjectionBench::Reserve(int side, int position) {
-  if (!IsSide(side)) return false;
-  Build(side);
-  const auto s = Z(side);
-  if (position == 1) {
-    if (relievers_[s] <= relieversTaken_[s]) return false;
-    ++relieversTaken_[s];
-    return true;
-  }
-  const int at = position >= 2 && position <= 9 ? position : kAllBenchPlayers;
-  if (noBench_[s] == 1 || atPosition_[s][Z(at)] <= playersTaken_[s]) return false;
-  ++playersTaken_[s];
-  return true;
 }
 
 void MarkEjected(int side, int player) {

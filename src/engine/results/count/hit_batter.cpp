@@ -99,38 +99,46 @@ void TellThePitch(bool purpose) {
   }
 }
 
-// The forced runners; those not forced are not touched.
+// The forced runners, each moved after his own line so that the line carries
+// his run; those not forced are not touched.
 void MoveTheRunners() {
   const auto& g = G();
   const std::string r1 = LastName(g.BattingSide, g.RunnerOnBase[1]);
   const std::string r2 = LastName(g.BattingSide, g.RunnerOnBase[2]);
   const std::string r3 = LastName(g.BattingSide, g.RunnerOnBase[3]);
-  const std::string& bases = g.BasesOccupied;
+  const std::string bases = g.BasesOccupied;
+  const ForcedAdvance quiet{.NoteInBatterCell = false};
   if (bases == "1" || bases == "13") {
     Append(R(2) == 1 ? r1 + " to second" : r1 + " " + StoredPhrase(kScoringPositionGroup));
     NoteInBatterCell(",12");
+    AdvanceForcedRunner(1, quiet);
   } else if (bases == "12") {
     if (R(2) == 1) {
       Append(r2 + " to third");
       NoteInBatterCell(",23");
+      AdvanceForcedRunner(2, quiet);
       Append(r1 + " to second");
       NoteInBatterCell(",12");
+      AdvanceForcedRunner(1, quiet);
     } else {
       Append(StoredPhrase(kEverybodyUpGroup));
       NoteInBatterCell(",23,12");
+      AdvanceForcedRunners(quiet);
     }
   } else if (bases == "123") {
+    NoteInBatterCell(",3H,23,12");
     if (R(2) == 1) {
       Append(r3 + " scores");
+      AdvanceForcedRunner(3, quiet);
       Append(r2 + " to third");
+      AdvanceForcedRunner(2, quiet);
       Append(r1 + " to second");
+      AdvanceForcedRunner(1, quiet);
     } else {
       Append(StoredPhrase(kEverybodyUpGroup));
+      AdvanceForcedRunners(quiet);
     }
-    NoteInBatterCell(",3H,23,12");
   }
-  // The runners the lines named, lead runner first.
-  AdvanceForcedRunners({.NoteInBatterCell = false});
 }
 
 HitBatterPitcher ThePitcher(bool purpose) {

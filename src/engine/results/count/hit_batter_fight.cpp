@@ -167,31 +167,27 @@ int Eject(int side, int player, const std::string& described, const std::string&
   return line;
 }
 
-// The flagged players leave; one the bench cannot replace stays in.
-void EjectTheFighters(const HitBatterPitcher& p, EjectionBench& bench) {
+// The flagged players leave; the step after the play replaces them.
+void EjectTheFighters(const HitBatterPitcher& p) {
   auto& g = G();
   const int bs = g.BattingSide, fs = g.FieldingSide;
   const int slot = g.BattingSlot[Z(bs)];
   if (g.BatterEjected == 1) {
     const int batter = g.RunnerOnBase[1];
     const int position = SlotPosition(bs, slot);
-    if (bench.Reserve(bs, position)) {
-      const int line = Eject(bs, batter, BatterName(), BatterName(), true);
-      SetActor(line, kActorBatter);
-      AddGameNote(bs, batter, "is ejected");
-      if (R(3) == 1) Replace(FullName(bs, batter) + " has been tossed!");
-      if (slot >= 1 && slot <= 10) {
-        g.BattingOrder[Z(bs)][Z(slot)] = 0;
-        g.PinchRunSlot = slot;
-        if (position >= 1 && position <= 10) {
-          g.FieldersByPosition[Z(bs)][Z(position)] = 0;
-          g.SlotPositions[Z(bs)][Z(slot)] = 0;
-        }
+    const int line = Eject(bs, batter, BatterName(), BatterName(), true);
+    SetActor(line, kActorBatter);
+    AddGameNote(bs, batter, "is ejected");
+    if (R(3) == 1) Replace(FullName(bs, batter) + " has been tossed!");
+    if (slot >= 1 && slot <= 10) {
+      g.BattingOrder[Z(bs)][Z(slot)] = 0;
+      g.PinchRunSlot = slot;
+      if (position >= 1 && position <= 10) {
+        g.FieldersByPosition[Z(bs)][Z(position)] = 0;
+        g.SlotPositions[Z(bs)][Z(slot)] = 0;
       }
-      SharedPlay().BatterSlotVacated = true;
-    } else {
-      g.BatterEjected = 0;
     }
+    SharedPlay().BatterSlotVacated = true;
   }
   const int r2a = R(2);
   if (p.hitBatters >= 2 && r2a == 1) g.PitcherEjected = 1;
@@ -199,44 +195,32 @@ void EjectTheFighters(const HitBatterPitcher& p, EjectionBench& bench) {
   if (p.hitBatters >= 3 && r2b == 1) g.PitcherEjected = 1;
   if (g.PitcherEjected == 1) {
     const int pitcher = g.CurrentPitcher;
-    if (bench.Reserve(fs, 1)) {
-      const int line = Eject(fs, pitcher, PitcherName(), PitcherName(), true);
-      AddGameNote(fs, pitcher, "is ejected");
-      SetActor(line, kActorPitcher);
-      if (R(3) == 1) Replace(FullName(fs, pitcher) + " has been tossed!");
-      g.FieldersByPosition[Z(fs)][1] = 0;
-      ClearFromBattingOrder(fs, pitcher, 10, false);
-      g.ReliefWithoutWarmUp = true;
-    } else {
-      g.PitcherEjected = 0;
-    }
+    const int line = Eject(fs, pitcher, PitcherName(), PitcherName(), true);
+    AddGameNote(fs, pitcher, "is ejected");
+    SetActor(line, kActorPitcher);
+    if (R(3) == 1) Replace(FullName(fs, pitcher) + " has been tossed!");
+    g.FieldersByPosition[Z(fs)][1] = 0;
+    ClearFromBattingOrder(fs, pitcher, 10, false);
+    g.ReliefWithoutWarmUp = true;
   }
   if (g.CatcherEjected == 1) {
     const int catcher = Catcher();
-    if (bench.Reserve(fs, 2)) {
-      const int line = Eject(fs, catcher, FullName(fs, catcher), F().FielderName, false);
-      AddGameNote(fs, catcher, "is ejected");
-      SetActor(line, kActorCatcher);
-      g.FieldersByPosition[Z(fs)][2] = 0;
-      ClearFromBattingOrder(fs, catcher, 9, false);
-    } else {
-      g.CatcherEjected = 0;
-    }
+    const int line = Eject(fs, catcher, FullName(fs, catcher), F().FielderName, false);
+    AddGameNote(fs, catcher, "is ejected");
+    SetActor(line, kActorCatcher);
+    g.FieldersByPosition[Z(fs)][2] = 0;
+    ClearFromBattingOrder(fs, catcher, 9, false);
   }
   if (g.FightPlayerEjected == 1) {
     const int player = g.BattingOrder[Z(bs)][Z(std::min(slot + 1, 10))];
-    if (bench.Reserve(bs, SlotPosition(bs, slot + 1))) {
-      Eject(bs, player, FullName(bs, player), LastName(bs, player), false);
-      AddGameNote(bs, player, "is ejected");
-      ClearFromBattingOrder(bs, player, 9, true);
-    } else {
-      g.FightPlayerEjected = 0;
-    }
+    Eject(bs, player, FullName(bs, player), LastName(bs, player), false);
+    AddGameNote(bs, player, "is ejected");
+    ClearFromBattingOrder(bs, player, 9, true);
   }
   for (int position = 3; position <= 9; ++position) {
     if (SharedGame().FightByPosition[Z(position)] != 1) continue;
     const int fielder = FielderAt(fs, position);
-    if (fielder == 0 || !bench.Reserve(fs, position)) continue;
+    if (fielder == 0) continue;
     const int line = Eject(fs, fielder, FullName(fs, fielder), LastName(fs, fielder), false);
     SetActor(line, position);
     g.FieldersByPosition[Z(fs)][Z(position)] = 0;
@@ -267,7 +251,7 @@ void HitBatterFight(const HitBatterPitcher& pitcher) {
   ChargeAndUmpire(pitcher);
   if (g.BatterEjected == 1) OthersJoin(pitcher);
   BenchesMayClear(pitcher);
-  EjectTheFighters(pitcher, bench);
+  EjectTheFighters(pitcher);
   if (g.BatterEjected != 1 && g.PitcherEjected != 1 && g.FightPlayerEjected != 1 && g.CatcherEjected != 1)
     Append("cooler heads prevail");
 }

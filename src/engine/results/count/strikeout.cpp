@@ -309,9 +309,7 @@ void ArgueTheCall(const Call& call) {
   if (goesOn != 1 || g.Outs >= 3) return;
   Append(StoredPhrase(kArguingGroup));
   shared.ArguingOnPlay = 1;
-  if (R(2) != 1) return;
-  EjectionBench bench;
-  if (bench.Reserve(g.BattingSide, position)) EjectBatter();
+  if (R(2) == 1) EjectBatter();
 }
 
 // The batter who keeps striking out today.

@@ -216,7 +216,7 @@ bool PitcherArgues(EjectionBench& bench) {
   const int side = g.FieldingSide;
   const int relievers = bench.Relievers(side);
   const int r4 = R(4);
-  if (!(relievers > kPitcherBenchNeeded && r4 == 1) || !bench.Reserve(side, 1)) return false;
+  if (!(relievers > kPitcherBenchNeeded && r4 == 1)) return false;
   const int player = FielderAt(side, 1);
   MarkEjected(side, player);
   AddGameNote(side, player, "is ejected");
@@ -241,8 +241,8 @@ bool PitcherArgues(EjectionBench& bench) {
   return true;
 }
 
-// The catcher argues ball four.
-bool CatcherArgues(EjectionBench& bench) {
+// The catcher argues ball four; his ejection looks at no bench.
+bool CatcherArgues() {
   auto& g = G();
   const std::string catcher = F().FielderName;
   const int r50 = R(50);
@@ -252,7 +252,7 @@ bool CatcherArgues(EjectionBench& bench) {
   SharedPlay().CatcherArgued = 1;
   if (R(5) != 1) return false;
   Append(StoredPhrase(kArguingGroup));
-  if (R(5) != 1 || !bench.Reserve(g.FieldingSide, 2)) return false;
+  if (R(5) != 1) return false;
   const int side = g.FieldingSide;
   const int player = Catcher();
   MarkEjected(side, player);
@@ -323,7 +323,7 @@ void PlayWalk() {
   const int pitcher = FielderAt(g.FieldingSide, 1);
   const int catcher = Catcher();
   const bool pitcherOut = PitcherArgues(bench);
-  const bool catcherOut = CatcherArgues(bench);
+  const bool catcherOut = CatcherArgues();
   const int walks = GameWalksAllowed();
   const int shown = PlayoffGame() ? 0 : walks;
   if (shown >= 6) Append(Phrase(PitcherName(), kNoControlGroup));

@@ -144,17 +144,17 @@ void DecideThrowingError() {
   const league::EraSeason fielderSeason = SeasonOf(fielder, kThrowerSeason);
   c *= EraErrorFactor(SeasonOf(batter, kBatterSeason), fielderSeason);
 
-  // The thrower's own lines at the position he plays: on a relay the ball's
-  // first fielder played another, where the pivot man has no lines of his own.
+  // His lines where the ball was fielded (on a relay the first fielder's place).
+  const int fielded = g.BallFielder >= 1 && g.BallFielder <= 9 ? g.BallFielder : position;
   if (g.GameEraCode == kStandardEra || (seasonEra && fielderYear == chosen.Year))
-    c = ReplayAgainstRating(*fielder, p.ThrowerIndex, position, c);
+    c = ReplayAgainstRating(*fielder, p.ThrowerIndex, fielded, c);
 
   double chance = (c / kChanceScale * kChanceScale + 1) * kThrowShare;
   if (Sacrifice()) {
     chance = chance * 3 + 1;
-    if (g.BallFielder == 2) chance *= 1.5;
-    if (g.BallFielder == 1) chance *= 2;
-    const int realErrors = fielder->Fielding(position, records::stat_set::kReal).Get(fl::Errors);
+    if (fielded == 2) chance *= 1.5;
+    if (fielded == 1) chance *= 2;
+    const int realErrors = fielder->Fielding(fielded, records::stat_set::kReal).Get(fl::Errors);
     if (realErrors >= R(3)) chance += 3;
   }
   if (seasonEra) {
@@ -164,7 +164,7 @@ void DecideThrowingError() {
     const double own = EraFigure(ownSeason, records::era::Errors);
     if (own > 0) chance *= EraFigure(chosen, records::era::Errors) / own;
   }
-  if (g.GameEraCode == kStandardEra && fielderYear == batterYear) chance = RealAgainstReplay(*fielder, position, chance);
+  if (g.GameEraCode == kStandardEra && fielderYear == batterYear) chance = RealAgainstReplay(*fielder, fielded, chance);
   chance = std::clamp(chance, 1.0, kMaxThrowingChance);
   // The developer's forced-results frame, shown, forces the error off, or on with its box ticked.
   if (!Unwatched() && F().FakeResultsVisible) chance = F().FakeThrowingError ? kChanceScale : 0;

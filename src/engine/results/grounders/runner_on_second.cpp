@@ -171,12 +171,10 @@ void CleanPlay() {
   } else {
     SetHitSound(3);
     g.PlayDescription = GroundedDescription();
-    bool earned = true;
     if (!ThrowGoesToThird()) {
       PhraseOutCall();
     } else {
       PlayAtThird();
-      earned = HasResponsiblePitcher(3);
       if (p.ThrowToThirdMade <= 1) {
         g.BaseNumber = 3;
         ClearBase();
@@ -184,7 +182,8 @@ void CleanPlay() {
       PlaceBatterOnBase(1);
     }
     if (p.ThrowToThirdMade != 2) {
-      RecordOutAt(receiver, g.BallFielder, earned, kRules.catcherPlays);
+      // The out counts in the earned-run reckoning whoever answers for the runner.
+      RecordOutAt(receiver, g.BallFielder, true, kRules.catcherPlays);
       if (!ThrowGoesToThird()) F().BatterOut = true;
       CrowdAfterOut();
       MarkOutAtFirst(receiver);

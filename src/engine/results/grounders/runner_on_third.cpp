@@ -29,15 +29,14 @@ void BreakForHome() {
   if (SentHome() == SendHome::Sent && RunnerOn(3)) MoveUp(3);
 }
 
-bool ReachedHomeOnThisPlay() { return RunnerAt(4) != 0; }
+// Home holds a runner who was not there as the play began: one who scored
+// earlier in the plate appearance still stands in the slot.
+bool ReachedHomeOnThisPlay() { return RunnerAt(4) != 0 && RunnerAt(4) != G().RunnersBeforePlay[4]; }
 
 // Step 10: the run told and scored.
-void TellAndScoreRun(bool breakingLine, bool& breakingTold) {
+void TellAndScoreRun(bool breakingLine) {
   const std::string name = BattingName(RunnerAt(4));
-  if (breakingLine && !breakingTold) {
-    NewLine(name + " is breaking for home!");
-    breakingTold = true;
-  }
+  if (breakingLine) NewLine(name + " is breaking for home!");
   NewLine(name + " scores");
   if (const int slot = RunnerSlotOf(RunnerAt(4)); slot >= 0) TargetRunner(LineNumber(), slot, kHomePlateBase);
   CueIfNone(199);
@@ -77,9 +76,8 @@ void PlayGrounderRunnerOnThird() {
   Outcome(rules);
   if (g.Outs >= 3) return;
   ScoreOnDroppedThrowWithTwoOuts();
-  bool breakingTold = false;
   if ((SentHome() == SendHome::Sent || p.ThrowingError == ThrowRuling::Error) && ReachedHomeOnThisPlay())
-    TellAndScoreRun(!SentAtStart() && SentHome() == SendHome::Sent && g.Outs < 2, breakingTold);
+    TellAndScoreRun(!SentAtStart() && SentHome() == SendHome::Sent && g.Outs < 2);
   if (RunnerOn(3) && p.ThirdRunnerGoes != 1) NewLine(RunnerName(3) + " holds at third");
 }
 
@@ -89,11 +87,9 @@ void PlayGrounderRunnersOnSecondAndThird() {
   const FirstBaseRules rules{};
   BreakForHome();
   PlayAtFirst(rules);
-  // The break told once, before the outcome, when he broke during the play.
-  bool breakingTold = false;
+  // A break during the play is told before the outcome, and again with his run.
   if (SentHome() == SendHome::Sent && g.Outs <= 1 && !SentAtStart() && ReachedHomeOnThisPlay()) {
     NewLine(BattingName(RunnerAt(4)) + " is breaking for home!");
-    breakingTold = true;
     // The throw line is no longer the one before the out call: the out keeps a line of its own.
     p.ThrowOutPhraseTold = 0;
   }
@@ -101,7 +97,7 @@ void PlayGrounderRunnersOnSecondAndThird() {
   if (g.Outs >= 3) return;
   ScoreOnDroppedThrowWithTwoOuts();
   if (ReachedHomeOnThisPlay() && SentHome() == SendHome::Sent && g.Outs <= 2)
-    TellAndScoreRun(!p.DroppedThrow && !SentAtStart(), breakingTold);
+    TellAndScoreRun(!p.DroppedThrow && !SentAtStart());
   if (SentHome() == SendHome::Sent && g.Outs <= 2 && RunnerOn(2) && p.ThrowingError != ThrowRuling::Error) {
     const std::string name = RunnerName(2);
     if (RunnerOn(3)) {

@@ -182,8 +182,7 @@ bool RareWallEnding() {
 namespace hits {
 
 // The three parks whose walls have a character of their own; the keys are
-// the park table's. The two walls known by a nickname or a brand are told in
-// our own words.
+// the park table's. The wall known by a brand name is told in our own words.
 std::string ParkWallText() {
   auto& g = G();
   const std::string key = ParkKey();
@@ -195,12 +194,12 @@ std::string ParkWallText() {
   } else if (key == "FenwaBosto") {
     const int a = R(10);
     if (a <= 9 && year > 1930 && (loc == 7 || loc == 70 || loc == 78))
-      return R(10) <= 3 ? "up against the tall wall in left!" : "off the tall wall in left!";
+      return R(10) <= 3 ? "up against the green monster!" : "off the green monster!";
   } else if (key == "MetroMinne") {
     const int a = R(10);
     if (a <= 3 && year > 1930 && (loc == 9 || loc == 89)) {
       const int v = R(10);
-      return v <= 3 ? "up against the tarp in right!" : v <= 5 ? "off the high tarp!" : "off the tarp in right!";
+      return v <= 3 ? "up against the baggy!" : v <= 5 ? "off the big trash bag!" : "off the baggy!";
     }
   }
   return {};

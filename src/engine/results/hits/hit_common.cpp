@@ -313,18 +313,21 @@ void NoteTickerHits(bool blankBeforeHits) {
                        std::to_string(GameBatting(bl::AtBats));
 }
 
-bool CycleJustCompleted(BattingEvent kind) {
+bool CycleCompleted() {
   const int hits = GameBatting(bl::Hits);
   const int doubles = GameBatting(bl::Doubles);
   const int triples = GameBatting(bl::Triples);
   const int homers = GameBatting(bl::HomeRuns);
-  const int singles = hits - doubles - triples - homers;
-  if (homers < 1 || doubles < 1 || triples < 1 || singles < 1) return false;
+  return homers >= 1 && doubles >= 1 && triples >= 1 && hits - doubles - triples - homers >= 1;
+}
+
+bool CycleJustCompleted(BattingEvent kind) {
+  if (!CycleCompleted()) return false;
   switch (kind) {
-    case BattingEvent::Double: return doubles == 1;
-    case BattingEvent::Triple: return triples == 1;
-    case BattingEvent::HomeRun: return homers == 1;
-    default: return singles == 1;
+    case BattingEvent::Double: return GameBatting(bl::Doubles) == 1;
+    case BattingEvent::Triple: return GameBatting(bl::Triples) == 1;
+    case BattingEvent::HomeRun: return GameBatting(bl::HomeRuns) == 1;
+    default: return true;
   }
 }
 

@@ -128,9 +128,10 @@ void CreditHit(BattingEvent extra);
 // The ticker note of a third hit in a game: "{batter} 3/4".
 void NoteTickerHits(bool blankBeforeHits);
 
-// The batter has just completed the cycle: home run, double, triple and
-// single all in the game, and this hit the first of its kind, so the line is
-// said once however many hits follow.
+// The batter's game holds a home run, a double, a triple and a single.
+bool CycleCompleted();
+// The cycle, with this extra-base hit (Double, Triple or HomeRun) the first of
+// its kind in the game, so that such a hit tells it once.
 bool CycleJustCompleted(BattingEvent kind);
 
 // A poor play charged to the fielder at `position` when he bats in slots

@@ -260,11 +260,7 @@ void JudgeMisplay() {
   auto& g = G();
   auto& h = Hits();
   const double x = 200 + Rnd() * 200;
-  const auto& f = Finder();
-  // The match-up's single value less its double value, per 1000.
-  const double singleMinusDouble =
-      (f.HitsPer1000 - f.DoublesPer1000 - f.TriplesPer1000 - f.HomeRunsPer1000) - f.DoublesPer1000;
-  if (R(10) == 1 && singleMinusDouble > x) return;
+  if (R(10) == 1 && Finder().SingleMinusDoubleValue > x) return;
   const int F = h.FirstFielder;
   h.MisplayOnPlay = MisplayTests(6, 3, 3) ? 1 : 0;
   if (h.MisplayOnPlay == 1 && !InBattingOrder(g.FieldingSide, FielderAt(F))) h.MisplayOnPlay = 0;

@@ -65,9 +65,9 @@ void SpeedTests() {
   if (KindIs(SingleHitKind::Bloop) && g.Outs == 2) yes();
   if (ErrorOnSingle()) h.RunnersExtraBase = false;
   const int loc = g.BallLocation;
-  if (g.Outs < 2) {
+  {
     const int a = R(3), b = R(9);
-    if (a == 1 || s <= b) {
+    if (g.Outs < 2 && (a == 1 || s <= b)) {
       if (OneOf(loc, {6, 50, 56, 70})) {
         if (R(10) <= 8) h.RunnersExtraBase = false;
       } else if (OneOf(loc, {8, 64, 78})) {
@@ -75,9 +75,9 @@ void SpeedTests() {
       }
     }
   }
-  if (g.Outs < 2) {
+  {
     const int a = R(10), b = R(3);
-    if (s >= a && b == 1 && OneOf(loc, {8, 9, 64, 78, 89, 90})) yes();
+    if (g.Outs < 2 && s >= a && b == 1 && OneOf(loc, {8, 9, 64, 78, 89, 90})) yes();
   }
   if (g.RunAndHitOn == CallState::On || g.HitAndRunOn == CallState::On) yes();
 }
@@ -87,7 +87,8 @@ void DecideExtraBase() {
   auto& h = Hits();
   SP().LeadRunnerBase = HighestRunnerBase();
   int bonus = 0;
-  if (SP().LeadRunnerBase == 3 && R(4) == 1) bonus = R(2);
+  const int r4 = R(4);
+  if (SP().LeadRunnerBase == 3 && r4 == 1) bonus = R(2);
   SP().LeadRunnerSpeed = bonus + BaseRunning(g.BattingSide, g.RunnerOnBase[static_cast<std::size_t>(SP().LeadRunnerBase)]);
   if (KindIs(SingleHitKind::GrounderThrowRare))
     h.RunnersExtraBase = false;
@@ -251,11 +252,14 @@ bool StretchTried() {
   return found == 1;
 }
 
-// True when the play was left for a decision.
-bool LeaveContinuation() {
+// How the continuation left the play: no decision, one left for the presenter after
+// the lines, or one settled at once because nobody watches.
+enum class Left { Nothing, Pending, Settled };
+
+Left LeaveContinuation() {
   auto& g = G();
   auto& h = Hits();
-  if (ErrorOnSingle() || KindIs(SingleHitKind::Pop)) return false;
+  if (ErrorOnSingle() || KindIs(SingleHitKind::Pop)) return Left::Nothing;
   RebuildBasesOccupied();
   SP().LeadRunnerBase = HighestRunnerBase();
   g.ContinuationCode = SingleContinue;
@@ -295,12 +299,15 @@ bool LeaveContinuation() {
     g.ContinuationCode = StretchSingle;
     h.SkipSingleWrapUp = 1;
   }
-  if (g.ContinuationCode != SingleContinue && g.ContinuationCode != StretchSingle) return false;
+  if (g.ContinuationCode != SingleContinue && g.ContinuationCode != StretchSingle) return Left::Nothing;
   SP().RunnerDecisionPending = 1;
-  // The play ends here, watched or not: the decision settles the runners, and
-  // the close of the single belongs to a play whose runners are settled.
-  SettleContinuationIfUnwatched();
-  return true;
+  if (!NobodyWatchesPlay()) return Left::Pending;
+  // Unwatched, the decision is taken now and the single's close follows,
+  // reading the code as the play left it.
+  const ResultCode left = g.ContinuationCode;
+  SettleContinuationAtOnce();
+  g.ContinuationCode = left;
+  return Left::Settled;
 }
 
 // --- steps 17 and 18, the close ---
@@ -353,7 +360,8 @@ void CloseSingle() {
       g.LookedAtSecond = 0;
     if (g.LookedAtSecond == 1) PhraseLookAtSecond();
   }
-  if (CycleJustCompleted(BattingEvent::Hit)) {
+  // Every single of a game that holds the other three hits tells it.
+  if (CycleCompleted()) {
     Append(Finder().BatterName + " has just hit for the cycle!");
     g.HighlightPlay = true;
   }
@@ -375,9 +383,10 @@ void SingleRunnerPhase() {
   if (RunnerOnSecond()) return;
   RunnerOnFirst();
   PlaceBatter();
-  if (LeaveContinuation()) return;
-  if (OffWallRunnerScores()) return;
-  CloseSingle();
+  const Left left = LeaveContinuation();
+  if (left == Left::Pending) return;
+  if (!OffWallRunnerScores()) CloseSingle();
+  if (left == Left::Settled) G().ContinuationCode = None;
 }
 
 }  // namespace halvar::engine::hits

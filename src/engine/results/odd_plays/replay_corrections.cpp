@@ -146,13 +146,14 @@ int CatcherFigure(const Steal& s, bool steals) {
   return steals ? c.Get(pr::CatcherStolenBases, 2) : c.Get(pr::CatcherCaughtStealing, 2);
 }
 
-// One box note fewer of one kind and a new one of the other, the counts
-// kept within the side's 50 notes.
-void MoveBoxNote(BySide<std::int32_t>& fewer, BySide<std::int32_t>& more,
-                 BySide<std::array<std::string, kBoxNotes + 1>>& notes, int side, const std::string& text) {
-  if (fewer[Z(side)] > 0) --fewer[Z(side)];
-  if (more[Z(side)] >= kBoxNotes) return;
-  notes[Z(side)][Z(++more[Z(side)])] = text;
+// The box score's lines of one kind lose their last, which the play wrote,
+// and those of the other get the new one, within the side's 50 notes.
+using BoxLines = std::array<BySide<std::string>, kBoxNotes + 1>;
+void MoveBoxNote(BySide<std::int32_t>& fewerCount, BoxLines& fewer, BySide<std::int32_t>& moreCount, BoxLines& more,
+                 int side, const std::string& text) {
+  if (fewerCount[Z(side)] > 0) fewer[Z(fewerCount[Z(side)]--)][Z(side)].clear();
+  if (moreCount[Z(side)] >= kBoxNotes) return;
+  more[Z(++moreCount[Z(side)])][Z(side)] = text;
 }
 
 std::string Ordinal() { return G().InningOrdinal; }
@@ -262,7 +263,8 @@ void TurnCaughtStealingIntoStolenBase(int runner) {
   const std::string note = LastNameOf(s.bs, s.runner) + "(" + std::to_string(RunnerFigure(s, be::StolenBases)) + ")" +
                            " off " + Finder().PitcherName + "(" + std::to_string(PitcherFigure(s, true)) + ") / " +
                            Finder().FielderName + "(" + std::to_string(CatcherFigure(s, true)) + ")" + ", " + Ordinal();
-  MoveBoxNote(box.CaughtStealingNoteCount, box.StolenBaseNoteCount, box.StolenBaseNotes, s.bs, note);
+  MoveBoxNote(box.CaughtStealingLineCount, box.CaughtStealingLines, box.StolenBaseLineCount, box.StolenBaseLines, s.bs,
+              note);
 }
 
 void TurnStolenBaseIntoCaughtStealing(int runner) {
@@ -277,7 +279,8 @@ void TurnStolenBaseIntoCaughtStealing(int runner) {
   const std::string note = name + "(" + std::to_string(RunnerFigure(s, be::CaughtStealing)) + ")" + " by " +
                            Finder().PitcherName + "(" + std::to_string(PitcherFigure(s, false)) + ")" + " and " +
                            Finder().FielderName + "(" + std::to_string(CatcherFigure(s, false)) + ")" + ", " + Ordinal();
-  MoveBoxNote(box.StolenBaseNoteCount, box.CaughtStealingNoteCount, box.CaughtStealingNotes, s.bs, note);
+  MoveBoxNote(box.StolenBaseLineCount, box.StolenBaseLines, box.CaughtStealingLineCount, box.CaughtStealingLines, s.bs,
+              note);
 }
 
 }  // namespace halvar::engine

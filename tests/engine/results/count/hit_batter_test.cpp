@@ -1,6 +1,6 @@
 // The hit batter: the forced runners and their notes, the credits and the
 // box score's list, where the pitch hit him, the game-ending hit batter, and
-// the fight with its ejections when the benches can replace the fighters.
+// the fight with its ejections (the benches looked at only before it starts).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,6 +11,8 @@
 #include "engine/results/count/count_results.h"
 #include "platform/binding.h"
 #include "records/league_rules_record.h"
+#include "engine/phrasing/play_lines.h"
+#include "support/laid_out_park.h"
 #include "support/result_fixture.h"
 
 namespace halvar::engine {
@@ -24,13 +26,17 @@ using testing::Spread;
 using enum ResultCode;
 namespace bl = records::batting_line;
 
-struct FullBench : InjuryStageView {
+// What the bench builder finds on each side: relievers, and players for each
+// place in the field (a player fit to bat in either case).
+struct Bench : InjuryStageView {
+  Bench(int relievers, int atEachPosition) : relievers(relievers), atEachPosition(atEachPosition) {}
   void BuildAvailableBench(int side) override {
     auto& g = TheGame();
-    g.RelieversAvailable[static_cast<std::size_t>(side)] = 5;
-    g.BenchAtPosition.fill(3);
+    g.RelieversAvailable[static_cast<std::size_t>(side)] = relievers;
+    g.BenchAtPosition.fill(atEachPosition);
     g.NoBenchAvailable = 0;
   }
+  int relievers, atEachPosition;
 };
 
 struct HitBatterScript {
@@ -73,6 +79,7 @@ TEST_F(HitBatterTest, TheForcedRunnersMoveUpAndTheOthersKeepEverything) {
        {"P337"}},
       {"second and third", {.second = 2, .third = 3}, {}, {4, 2, 3}, 0, "HBP ", {}},
   };
+  const testing::LaidOutPark park;  // the runners' pictures have bases to go to
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     BaseOut s = c.s;
@@ -90,6 +97,15 @@ TEST_F(HitBatterTest, TheForcedRunnersMoveUpAndTheOthersKeepEverything) {
     std::vector<std::string> lines{"P117", "P335"};
     lines.insert(lines.end(), c.runnerLines.begin(), c.runnerLines.end());
     EXPECT_EQ(Lines(), lines);
+    // Each forced runner's picture goes on his own line; all of them on the one line.
+    for (int line = 3; line <= G().PlayLineCount; ++line)
+      for (int runner = 1; runner <= 3; ++runner) {
+        const char* name = runner == 1 ? "Able " : runner == 2 ? "Baker " : "Cole ";
+        const bool told = Line(line) == "P337" ? c.s.first > 0 && (runner == 1 || c.s.second > 0) &&
+                                                     (runner <= 2 || c.s.third > 0)
+                                               : Line(line).starts_with(name);
+        EXPECT_EQ(RunnerTargeted(line, RunnerSlotOf(runner)), told) << Line(line) << " runner " << runner;
+      }
     EXPECT_EQ(G().LineHitSound[2], 199);
     EXPECT_EQ(G().LineUmpireSound[2], 100);
     EXPECT_EQ(G().InjuryKindCode, 53);
@@ -182,44 +198,51 @@ class HitBatterFightTest : public HitBatterTest {
   }
 };
 
-TEST_F(HitBatterFightTest, TheFightersAreEjectedWhenTheBenchesCanReplaceThem) {
-  FullBench bench;
-  const platform::ScopedBinding<InjuryStageView> bound{InjuryStageViewBinding(), bench};
-  FightSituation();
-  HitBatterScript script;
-  script.gate = Fight();
-  Script(script.All());
-  ResolveHitByPitch();
-  const std::vector<std::string> expected{
-      "P117", "P335", "Dunn isn't pleased with that one", "Dunn is charging the mound!", "First6 Orr has joined the fight!",
-      "the benches have cleared!", "First4 Dunn has been ejected!", "First6 Orr has been ejected!"};
-  EXPECT_EQ(Lines(), expected);
-  EXPECT_EQ(G().BatterEjected, 1);
-  EXPECT_EQ(G().PitcherEjected, 0);
-  EXPECT_EQ(SharedPlay().FightOnPlay, 1);
-  EXPECT_EQ(SharedPlay().BenchesCleared, 1);
-  EXPECT_EQ(SharedGame().FightByPosition[6], 1);
-  // Who scuffles on the screen: the charging batter, the pitcher he charged, the shortstop.
-  EXPECT_EQ(SharedPlay().BatterInFight, 1);
-  EXPECT_EQ(SharedPlay().PitcherInFight, 1);
-  EXPECT_EQ(SharedPlay().CatcherInFight, 0);
-  const std::array<std::int32_t, 10> fielders{0, 0, 0, 0, 0, 0, 1, 0, 0, 0};
-  EXPECT_EQ(SharedPlay().FielderInFight, fielders);
-  EXPECT_EQ(SharedPlay().LineActorPosition[7], 100);
-  EXPECT_EQ(SharedPlay().LineActorPosition[8], 6);
-  EXPECT_EQ(SharedGame().EjectedInGame[1][4], 1);
-  EXPECT_EQ(SharedGame().EjectedInGame[2][6], 1);
-  EXPECT_EQ(league::TeamLoader().OutOfGame[1][4], 1);
-  // The ejected batter's slot and the shortstop's place are left for the managers.
-  EXPECT_TRUE(SharedPlay().BatterSlotVacated);
-  EXPECT_EQ(G().BattingOrder[1][4], 0);
-  EXPECT_EQ(G().FieldersByPosition[2][6], 0);
-  EXPECT_EQ(G().BattingOrder[2][6], 0);
-  EXPECT_EQ(G().PinchRunSlot, 4);
-  EXPECT_EQ(G().GameNoteCount, 1);  // fielders who join get no note
-  EXPECT_EQ(G().EjectionNotes, " Dunn,  Orr, ");
-  EXPECT_TRUE(G().HighlightPlay);
-  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+// Past the gate the bench is looked at no more: with substitutes for every
+// place or for none, the charging batter and the shortstop who joined him go,
+// and the fight ends with no "cooler heads".
+TEST_F(HitBatterFightTest, TheFightersAreEjectedWhateverTheBenchHolds) {
+  for (const int atEachPosition : {3, 0}) {
+    SCOPED_TRACE(atEachPosition);
+    Bench bench(3, atEachPosition);
+    const platform::ScopedBinding<InjuryStageView> bound{InjuryStageViewBinding(), bench};
+    FightSituation();
+    HitBatterScript script;
+    script.gate = Fight();
+    Script(script.All());
+    ResolveHitByPitch();
+    const std::vector<std::string> expected{
+        "P117", "P335", "Dunn isn't pleased with that one", "Dunn is charging the mound!", "First6 Orr has joined the fight!",
+        "the benches have cleared!", "First4 Dunn has been ejected!", "First6 Orr has been ejected!"};
+    EXPECT_EQ(Lines(), expected);
+    EXPECT_EQ(G().BatterEjected, 1);
+    EXPECT_EQ(G().PitcherEjected, 0);
+    EXPECT_EQ(SharedPlay().FightOnPlay, 1);
+    EXPECT_EQ(SharedPlay().BenchesCleared, 1);
+    EXPECT_EQ(SharedGame().FightByPosition[6], 1);
+    // Who scuffles on the screen: the charging batter, the pitcher he charged, the shortstop.
+    EXPECT_EQ(SharedPlay().BatterInFight, 1);
+    EXPECT_EQ(SharedPlay().PitcherInFight, 1);
+    EXPECT_EQ(SharedPlay().CatcherInFight, 0);
+    const std::array<std::int32_t, 10> fielders{0, 0, 0, 0, 0, 0, 1, 0, 0, 0};
+    EXPECT_EQ(SharedPlay().FielderInFight, fielders);
+    EXPECT_EQ(SharedPlay().LineActorPosition[7], 100);
+    EXPECT_EQ(SharedPlay().LineActorPosition[8], 6);
+    EXPECT_EQ(SharedGame().EjectedInGame[1][4], 1);
+    EXPECT_EQ(SharedGame().EjectedInGame[2][6], 1);
+    EXPECT_EQ(league::TeamLoader().OutOfGame[1][4], 1);
+    EXPECT_EQ(league::TeamLoader().OutOfGame[2][6], 1);
+    // The ejected batter's slot and the shortstop's place are left for the managers.
+    EXPECT_TRUE(SharedPlay().BatterSlotVacated);
+    EXPECT_EQ(G().BattingOrder[1][4], 0);
+    EXPECT_EQ(G().FieldersByPosition[2][6], 0);
+    EXPECT_EQ(G().BattingOrder[2][6], 0);
+    EXPECT_EQ(G().PinchRunSlot, 4);
+    EXPECT_EQ(G().GameNoteCount, 1);  // fielders who join get no note
+    EXPECT_EQ(G().EjectionNotes, " Dunn,  Orr, ");
+    EXPECT_TRUE(G().HighlightPlay);
+    EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  }
 }
 
 TEST_F(HitBatterFightTest, WithoutSubstitutesNoFightStarts) {

@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/finder/stages.h"
-#include "engine/core/injury_stage_view.h"
 #include "engine/core/play_values.h"
 #include "engine/results/count/count_results.h"
-#include "platform/binding.h"
 #include "records/league_rules_record.h"
 #include "support/result_fixture.h"
 
@@ -24,17 +22,6 @@ namespace bl = records::batting_line;
 namespace fl = records::fielding_line;
 namespace pl = records::pitching_line;
 namespace lr = records::league_rules;
-
-// A bench the computer manager's builder would find: relievers and players at every position.
-struct FullBench : InjuryStageView {
-  int players = 3;
-  void BuildAvailableBench(int side) override {
-    auto& g = TheGame();
-    g.RelieversAvailable[static_cast<std::size_t>(side)] = 5;
-    g.BenchAtPosition.fill(players);
-    g.NoBenchAvailable = players > 0 ? 0 : 1;
-  }
-};
 
 // The pieces of a strikeout's script, in the order the strikeout draws.
 struct StrikeoutScript {
@@ -201,19 +188,22 @@ class StrikeoutArgumentTest : public StrikeoutTest {
   }
 };
 
-TEST_F(StrikeoutArgumentTest, WithoutASubstituteTheBatterIsNotEjected) {
+// The umpire looks at no bench: with nobody to take his place he goes all the same.
+TEST_F(StrikeoutArgumentTest, WithoutASubstituteTheBatterIsEjectedAllTheSame) {
   ArguingSituation({.inning = 5, .resultCode = Strikeout});
-  Script(Argued().All());
+  StrikeoutScript script = Argued();
+  script.argue.insert(script.argue.end(), {R(100, 2), Spread(1), R(3, 2)});
+  Script(script.All());
   ResolveStrikeout();
   EXPECT_EQ(Line(3), "P326 Dunn");
   EXPECT_EQ(Line(4), "P332");
-  EXPECT_EQ(G().PlayLineCount, 4);
-  EXPECT_EQ(SharedPlay().ArguingOnPlay, 1);
-  EXPECT_EQ(G().BatterEjected, 0);
-  EXPECT_FALSE(SharedPlay().BatterSlotVacated);
-  EXPECT_EQ(league::TeamLoader().OutOfGame[1][4], 0);
-  EXPECT_EQ(G().BattingOrder[1][4], 4);
-  EXPECT_EQ(G().FieldersByPosition[1][4], 4);
+  EXPECT_EQ(Line(5), "P333");
+  EXPECT_EQ(G().PlayLineCount, 5);
+  EXPECT_EQ(G().BatterEjected, 1);
+  EXPECT_TRUE(SharedPlay().BatterSlotVacated);
+  EXPECT_EQ(league::TeamLoader().OutOfGame[1][4], 1);
+  EXPECT_EQ(G().BattingOrder[1][4], 0);
+  EXPECT_EQ(G().EjectionNotes, " Dunn, ");
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
 }
 
@@ -227,7 +217,7 @@ TEST_F(StrikeoutArgumentTest, TheQuarrelsomeBatterArguesOnHisOwnDraw) {
     P(1, 4).Set(records::player::LastName, "Cobb");
     StrikeoutScript script = Argued();
     script.argue = {R(30, 2), R(3, 1), R(2, 1)};
-    if (known) script.argue.insert(script.argue.end(), {Spread(1), R(5, 2), R(2, 1), Spread(1), R(2, 1)});
+    if (known) script.argue.insert(script.argue.end(), {Spread(1), R(5, 2), R(2, 1), Spread(1), R(2, 1), R(100, 2), Spread(1), R(3, 2)});
     Script(script.All());
     ResolveStrikeout();
     EXPECT_EQ(SharedPlay().ArguingOnPlay, known ? 1 : 0);
@@ -238,9 +228,7 @@ TEST_F(StrikeoutArgumentTest, TheQuarrelsomeBatterArguesOnHisOwnDraw) {
   }
 }
 
-TEST_F(StrikeoutArgumentTest, WithASubstituteTheBatterIsEjectedAndSuspended) {
-  FullBench bench;
-  const platform::ScopedBinding<InjuryStageView> bound{InjuryStageViewBinding(), bench};
+TEST_F(StrikeoutArgumentTest, TheEjectedBatterIsSuspended) {
   ArguingSituation({.inning = 5, .resultCode = Strikeout});
   StrikeoutScript script = Argued();
   script.argue.insert(script.argue.end(), {R(100, 2), Spread(1), R(3, 1), R(6, 3)});

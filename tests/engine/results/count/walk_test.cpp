@@ -1,7 +1,7 @@
 // The walk and the intentional walk: the forced runners by base-out
 // situation with their notes and runs, the credits, ball four that gets away,
-// a pitcher or catcher arguing ball four (ejected only when the bench can
-// replace him), and the intentional walk's pitches, lines and box-score list.
+// a pitcher or catcher arguing ball four (the pitcher ejected only when the
+// bench has relievers to spare, the catcher whatever it holds), and the intentional walk's pitches, lines and box-score list.
 #include <gtest/gtest.h>
 
 #include "engine/core/finder_state.h"
@@ -233,21 +233,27 @@ TEST_F(WalkArgumentTest, PitcherAndCatcherEjectedWhenTheBenchCanReplaceThem) {
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
 }
 
-TEST_F(WalkArgumentTest, WithoutSubstitutesBothStayInTheGame) {
+TEST_F(WalkArgumentTest, WithoutSubstitutesThePitcherStaysAndTheCatcherGoes) {
   ArguingSituation(10);
   WalkScript script;
-  // The pitcher's ejection waits on the bench; the catcher's, once drawn, too.
+  // The pitcher's ejection waits on the relievers; the catcher's on no bench.
   script.argue = {R(40, 1), R(3, 1), Spread(1), R(3, 1), Spread(1), R(4, 1),
-                  R(50, 1), R(3, 1), Spread(1), R(5, 1), Spread(1), R(5, 1)};
+                  R(50, 1), R(3, 1), Spread(1), R(5, 1), Spread(1), R(5, 1), Spread(1)};
   Script(script.All());
   ResolveWalk();
-  EXPECT_EQ(G().PlayLineCount, 6);
+  EXPECT_EQ(G().PlayLineCount, 7);
+  EXPECT_EQ(Line(6), "P332");
+  EXPECT_EQ(Line(7), "P333");
+  EXPECT_EQ(G().LineUmpireSound[6], 90);
+  EXPECT_EQ(SharedPlay().LineActorPosition[6], 2);
   EXPECT_EQ(G().PitcherEjected, 0);
-  EXPECT_EQ(G().CatcherEjected, 0);
+  EXPECT_EQ(G().CatcherEjected, 1);
   EXPECT_EQ(G().FieldersByPosition[2][1], 1);
-  EXPECT_EQ(G().FieldersByPosition[2][2], 2);
+  EXPECT_EQ(G().FieldersByPosition[2][2], 0);
   EXPECT_EQ(league::TeamLoader().OutOfGame[2][1], 0);
-  EXPECT_EQ(G().EjectionNotes, "");
+  EXPECT_EQ(league::TeamLoader().OutOfGame[2][2], 1);
+  EXPECT_EQ(G().EjectionNotes, " Katz, ");
+  EXPECT_EQ(G().PlayDescription, "Dunn walked, Katz ejected");
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
 }
 

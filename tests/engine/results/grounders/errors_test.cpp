@@ -61,16 +61,21 @@ TEST_F(GrounderErrorTest, ALeftHandedInfielderWithNoRealAssistsThereErrsThreeTim
   EXPECT_FALSE(ThrowingErrorOn(6, 12));
 }
 
-TEST_F(GrounderErrorTest, ThePivotMansRelayIsJudgedOnHisOwnLinesAtHisPosition) {
-  // A 6-4-3 relay: the second baseman, who fields better in the replay (1.000
-  // in 10 games) than his rating (.990), errs 1.4 times as often; his lines
-  // at short, the first fielder's position, hold nothing to compare.
+TEST_F(GrounderErrorTest, ThePivotMansRelayIsJudgedOnHisLinesWhereTheBallWasFielded) {
+  // A 6-4-3 relay: the second baseman's chance starts from his value at second
+  // (.990); his replay line and rating at short, where the ball was fielded,
+  // are compared: 1.000 in 10 games against .990 makes him err 1.4 times as
+  // often. His lines at second are not looked at.
   // (101 x 2.7 x 1.4 + 1) x 0.3 x 0.95 = 109.1
   FieldingValue(4, 0.99);
-  auto replay = P(2, 4).Fielding(4, 2);
+  league::PositionRatings().PositionFieldingValues[6][Z(G().FieldingSide)][4] = 0.99;
+  auto replay = P(2, 4).Fielding(6, 2);
   replay.Set(fl::Games, std::int16_t{10});
   replay.Set(fl::Putouts, std::int16_t{40});
   replay.Set(fl::Assists, std::int16_t{40});
+  auto atSecond = P(2, 4).Fielding(4, 2);
+  atSecond.Set(fl::Games, std::int16_t{10});
+  atSecond.Set(fl::Errors, std::int16_t{20});
   for (const auto& [draw, error] : {std::pair{109, true}, std::pair{110, false}}) {
     Ball(6, 6);
     Play().ThrowerPosition = 4;

@@ -66,24 +66,31 @@ TEST_F(SituationPlayTest, ADroppedThrowByTheSecondBasemanCoveringAddsNoTail) {
   EXPECT_EQ(EarnedRunOuts(), 1);
 }
 
+// The out at third counts in the earned-run reckoning also for a runner no
+// pitcher answers for (he reached on an error).
 TEST_F(SituationPlayTest, ABadSacrificeBuntGoesToThirdForTheLeadRunner) {
-  Situation({.second = 2, .resultCode = ResultCode::BadBunt});
-  G().SacrificeBuntOn = engine::CallState::On;
-  Ball(1, 1, "S");
-  Draw({R(10, 1), R(5, 5),                            // he goes (and never holds on a sacrifice)
-        R(9, 9), R(2, 2), R(3, 3), R(3, 3), R(4, 4),  // no other call for third
-        R(10000, 10000),                              // no drop
-        R(4, 4), R(2, 2)});                           // no slide story
-  PlayGrounderRunnerOnSecond();
-  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
-  EXPECT_EQ(Outs(), 1);
-  EXPECT_EQ(Bases(), (Runners{4, 0, 0}));
-  EXPECT_EQ(Cell(), "B16,B1 ");
-  EXPECT_EQ(FieldingCount(6, fl::Putouts), 1);
-  EXPECT_EQ(FieldingCount(1, fl::Assists), 1);
-  EXPECT_EQ(Finder().SacrificePlay, 0);
-  EXPECT_EQ(Lines(), (std::vector<std::string>{"Pitts throws to third", "out!"}));
-  EXPECT_EQ(G().PlayDescription, "Dunn bunted to the pitcher, Baker out at third");
+  for (const bool onError : {false, true}) {
+    SCOPED_TRACE(onError);
+    Situation({.second = 2, .resultCode = ResultCode::BadBunt});
+    if (onError) G().ResponsiblePitcher[2] = 0;
+    G().SacrificeBuntOn = engine::CallState::On;
+    Ball(1, 1, "S");
+    Draw({R(10, 1), R(5, 5),                            // he goes (and never holds on a sacrifice)
+          R(9, 9), R(2, 2), R(3, 3), R(3, 3), R(4, 4),  // no other call for third
+          R(10000, 10000),                              // no drop
+          R(4, 4), R(2, 2)});                           // no slide story
+    PlayGrounderRunnerOnSecond();
+    EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+    EXPECT_EQ(Outs(), 1);
+    EXPECT_EQ(EarnedRunOuts(), 1);
+    EXPECT_EQ(Bases(), (Runners{4, 0, 0}));
+    EXPECT_EQ(Cell(), "B16,B1 ");
+    EXPECT_EQ(FieldingCount(6, fl::Putouts), 1);
+    EXPECT_EQ(FieldingCount(1, fl::Assists), 1);
+    EXPECT_EQ(Finder().SacrificePlay, 0);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"Pitts throws to third", "out!"}));
+    EXPECT_EQ(G().PlayDescription, "Dunn bunted to the pitcher, Baker out at third");
+  }
 }
 
 TEST_F(SituationPlayTest, ARunnerSentBeforeThePlayScoresBehindTheOut) {
@@ -103,7 +110,28 @@ TEST_F(SituationPlayTest, ARunnerSentBeforeThePlayScoresBehindTheOut) {
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Orr throws to first for the out", "Cole scores"}));
 }
 
-TEST_F(SituationPlayTest, ARunnerWhoBreaksOnHisOwnIsToldBreakingOnce) {
+// A runner who scored earlier in the half-inning still stands in the home
+// slot: a grounder with a throwing error scores nobody from it again.
+TEST_F(SituationPlayTest, ARunnerWhoScoredEarlierIsNotScoredAgainOnAThrowingError) {
+  Situation({.third = 3});
+  G().RunnerOnBase[4] = 7;
+  G().RunnersBeforePlay[4] = 7;
+  Ball(6, 6);
+  // The forced-results frame's box makes the throw go wild.
+  Finder().FakeResultsVisible = true;
+  Finder().FakeThrowingError = true;
+  auto plan = std::vector<testing::Draws>{R(3, 3), R(10, 10)};  // he does not break
+  for (const auto& d : PlainThrowOut(10, 2)) plan.push_back(d);
+  Draw(plan);
+  PlayGrounderRunnerOnThird();
+  ASSERT_EQ(Play().ThrowingError, ThrowRuling::Error);
+  EXPECT_EQ(Runs(1), 0);
+  for (const std::string& line : Lines()) EXPECT_EQ(line.find("Gray scores"), std::string::npos) << line;
+  EXPECT_EQ(Cell().find(",3H"), std::string::npos);
+}
+
+// With at most one out his break is told before the outcome and again with his run.
+TEST_F(SituationPlayTest, ARunnerWhoBreaksOnHisOwnIsToldBreakingTwice) {
   Situation({.second = 2, .third = 3});
   Speed(1, 3, 9);
   Ball(6, 6);
@@ -117,7 +145,7 @@ TEST_F(SituationPlayTest, ARunnerWhoBreaksOnHisOwnIsToldBreakingOnce) {
   EXPECT_EQ(Bases(), (Runners{0, 0, 2}));
   EXPECT_EQ(Cell(), "G63,3H,23 ");
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Orr throws to first", "Cole is breaking for home!", "out",
-                                               "Cole scores!", "Baker goes to third"}));
+                                               "Cole is breaking for home!", "Cole scores!", "Baker goes to third"}));
 }
 
 TEST_F(SituationPlayTest, AnOutAtFirstForTheThirdOutScoresNobody) {

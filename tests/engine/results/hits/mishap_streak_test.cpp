@@ -167,13 +167,15 @@ TEST_F(HitStreakTest, NothingIsSaidInAPlayoffGameOrOnceTheHomeSideHasWon) {
 
 class CycleTest : public testing::ResultTest {};
 
-TEST_F(CycleTest, TheCycleIsSaidOnTheHitThatCompletesItOnly) {
+// An extra-base hit tells it when it completes the cycle; a single of a cycle
+// game tells it every time.
+TEST_F(CycleTest, TheCycleIsSaidOnTheExtraBaseHitThatCompletesItAndEverySingle) {
   struct Case {
     int singles, doubles, triples, homers;
     BattingEvent hit;  // the hit just credited
     bool said;
   } cases[] = {
-      {1, 1, 1, 1, BattingEvent::Hit, true},      {2, 1, 1, 1, BattingEvent::Hit, false},
+      {1, 1, 1, 1, BattingEvent::Hit, true},      {2, 1, 1, 1, BattingEvent::Hit, true},
       {1, 1, 1, 1, BattingEvent::Double, true},   {1, 2, 1, 1, BattingEvent::Double, false},
       {1, 1, 1, 1, BattingEvent::Triple, true},   {2, 1, 2, 1, BattingEvent::Triple, false},
       {1, 1, 1, 1, BattingEvent::HomeRun, true},  {1, 1, 1, 2, BattingEvent::HomeRun, false},

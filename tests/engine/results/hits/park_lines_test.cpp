@@ -42,9 +42,12 @@ TEST_F(ParkLinesTest, TheWallTextsOfThreeParks) {
       {"the ivy, up against it", "Wrigley Field", "Chicago", 1951, 8, {R(10, 6), R(10, 3)}, "up against the ivy!"},
       {"the ivy", "Wrigley Field", "Chicago", 1990, 78, {R(10, 1), R(10, 4)}, "off the ivy!"},
       {"no ivy before 1951", "Wrigley Field", "Chicago", 1950, 8, {R(10, 1)}, ""},
-      {"the tall wall in left", "Fenway Park", "Boston", 1931, 70, {R(10, 9), R(10, 10)}, "off the tall wall in left!"},
+      {"the green monster", "Fenway Park", "Boston", 1931, 70, {R(10, 9), R(10, 10)}, "off the green monster!"},
+      {"up against the green monster", "Fenway Park", "Boston", 1931, 78, {R(10, 2), R(10, 3)}, "up against the green monster!"},
       {"not to right", "Fenway Park", "Boston", 1975, 9, {R(10, 1)}, ""},
-      {"the tarp", "Metrodome", "Minneapolis", 1987, 89, {R(10, 3), R(10, 5)}, "off the high tarp!"},
+      {"up against the baggy", "Metrodome", "Minneapolis", 1987, 9, {R(10, 3), R(10, 3)}, "up against the baggy!"},
+      {"the bag", "Metrodome", "Minneapolis", 1987, 89, {R(10, 3), R(10, 5)}, "off the big trash bag!"},
+      {"the baggy", "Metrodome", "Minneapolis", 1987, 89, {R(10, 1), R(10, 6)}, "off the baggy!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -34,6 +34,13 @@ class SingleTest : public testing::ResultTest {
     WritePlateAppearanceResult("S");
     hits::SingleRunnerPhase();
   }
+  // The runner phase of a liner fielded by `fielder`, its location as the test set it.
+  static void LinerRunnerPhase(int fielder) {
+    G().SingleHitKind = SingleHitKind::Liner;
+    G().BallFielder = fielder;
+    WritePlateAppearanceResult("S");
+    hits::SingleRunnerPhase();
+  }
 };
 
 BaseOut On(std::string_view bases, int outs = 0) {
@@ -118,7 +125,9 @@ TEST_F(SingleTest, AGameEndingRunFromThirdLeavesTheBatterOffTheBases) {
 }
 
 // A liner to left with a runner on first and nobody out: no extra base, the
-// hold rule and the missed cut-off pass, the decision is left.
+// hold rule and the missed cut-off pass, the decision is left. Unwatched it is
+// taken at once and the single's close follows: the throw back in, the look
+// at second (not with a decision taken) and the rare tag-out's draw.
 TEST_F(SingleTest, TheLeadRunnersTryIsLeftWhenWatchedAndSettledAtOnceWhenNot) {
   for (const bool watched : {true, false}) {
     SCOPED_TRACE(watched);
@@ -127,37 +136,75 @@ TEST_F(SingleTest, TheLeadRunnersTryIsLeftWhenWatchedAndSettledAtOnceWhenNot) {
     Situation(s);
     int& calls = StandInDecision(SingleContinue);
     G().BallLocation = 7;
-    Script({R(4, 2), R(7, 1),            // liner: one in four, speed
-            R(7, 2), R(10, 1),           // one in seven
-            R(3, 2), R(9, 1),            // fewer than two outs: no hold on the way
-            R(10, 1), R(3, 2),           // nor a send
-            R(2, 2), R(6, 1),            // the hold rule passes
-            R(50, 2)});                  // no missed cut-off
-    G().SingleHitKind = SingleHitKind::Liner;
-    G().BallFielder = 7;
-    WritePlateAppearanceResult("S");
-    hits::SingleRunnerPhase();
+    std::vector<testing::Draws> draws{R(4, 2),            // the lead runner's bonus, drawn whoever leads
+                                      R(4, 2), R(7, 1),   // liner: one in four, speed
+                                      R(7, 2), R(10, 1),  // one in seven
+                                      R(3, 2), R(9, 1),   // fewer than two outs: no hold on the way
+                                      R(10, 1), R(3, 2),  // nor a send
+                                      R(2, 2), R(6, 1),   // the hold rule passes
+                                      R(50, 2)};          // no missed cut-off
+    if (!watched)
+      draws.insert(draws.end(), {R(10, 1), R(10, 1),      // "fires it back in"
+                                 R(10, 1), R(5, 5),       // he would look at second
+                                 R(10000, 2)});           // no tag-out
+    Script(draws);
+    LinerRunnerPhase(7);
     EXPECT_EQ(DrawsTaken(), ScriptedDraws());
     EXPECT_EQ(Bases(), (Runners{4, 1, 0}));
     EXPECT_EQ(SharedPlay().LeadRunnerBase, 2);
     EXPECT_EQ(SharedPlay().RunnerDecisionPending, 1);
     EXPECT_EQ(G().ContinuationCode, watched ? SingleContinue : None);
     EXPECT_EQ(calls, watched ? 0 : 1);
+    EXPECT_EQ(SharedPlay().ThrowBackInTold, watched ? 0 : 1);
+    EXPECT_EQ(G().LookedAtSecond, 0);
   }
+}
+
+// With two outs the location tests of the extra base still make their draws.
+TEST_F(SingleTest, TheExtraBaseTestsDrawWithTwoOutsToo) {
+  BaseOut s = On("1", 2);
+  s.watched = true;
+  Situation(s);
+  G().BallLocation = 7;
+  Script({R(4, 2),                                 // the lead runner's bonus
+          R(4, 2), R(7, 7), R(7, 2), R(10, 10),    // the liner's speed tests
+          R(4, 4), R(2, 2), R(2, 2), R(10, 10),    // the two-out tests
+          R(3, 2), R(9, 1),                        // the hold on the way, drawn with two outs
+          R(10, 10), R(3, 2),                      // the send, drawn with two outs
+          R(2, 2), R(6, 1), R(50, 2)});            // the hold rule, the cut-off
+  LinerRunnerPhase(7);
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  EXPECT_EQ(Bases(), (Runners{4, 1, 0}));
+  EXPECT_EQ(G().ContinuationCode, SingleContinue);
+}
+
+// A later single of a game that holds every other hit tells the cycle again.
+TEST_F(SingleTest, EverySingleOfACycleGameTellsIt) {
+  Situation(On(""));
+  auto line = P(1, 4).Batting(3);
+  line.Set(bl::Hits, std::int16_t{5});  // this single makes the second
+  line.Set(bl::Doubles, std::int16_t{1});
+  line.Set(bl::Triples, std::int16_t{1});
+  line.Set(bl::HomeRuns, std::int16_t{1});
+  G().BallLocation = 7;
+  Script({R(4, 2), R(4, 2), R(7, 7), R(7, 2), R(10, 10), R(3, 2), R(9, 9), R(10, 10), R(3, 2),  // no extra base
+          R(2, 2), R(6, 1), R(50, 2), R(10, 10), R(5, 2), R(5, 2)});                       // no stretch
+  LinerRunnerPhase(7);
+  bool told = false;
+  for (int k = 1; k <= G().PlayLineCount; ++k) told = told || Line(k) == "Dunn has just hit for the cycle!";
+  EXPECT_TRUE(told);
+  EXPECT_TRUE(G().HighlightPlay);
 }
 
 TEST_F(SingleTest, WithTheBasesEmptyTheBatterMayTryForSecond) {
   Situation(On(""));
   G().BallLocation = 8;
   // Nobody on: the lead runner's speed is nothing, so the hold test of center field is drawn.
-  Script({R(4, 2), R(7, 1), R(7, 2), R(10, 1), R(3, 2), R(9, 1), R(10, 10), R(10, 1), R(3, 2),  // no extra base
+  Script({R(4, 2), R(4, 2), R(7, 1), R(7, 2), R(10, 1), R(3, 2), R(9, 1), R(10, 10), R(10, 1), R(3, 2),  // no extra base
           R(2, 2), R(6, 1), R(50, 2),                                                 // hold rule, cut-off
           R(10, 1), R(5, 2), R(5, 1),                                                 // he turns for second
           R(10, 1), R(10, 10)});                                                      // a liner: one in ten
-  G().SingleHitKind = SingleHitKind::Liner;
-  G().BallFielder = 8;
-  WritePlateAppearanceResult("S");
-  hits::SingleRunnerPhase();
+  LinerRunnerPhase(8);
   EXPECT_EQ(G().ContinuationCode, StretchSingle);
   EXPECT_EQ(hits::Hits().SkipSingleWrapUp, 1);
   EXPECT_EQ(Bases(), (Runners{4, 0, 0}));
@@ -169,12 +216,9 @@ TEST_F(SingleTest, NoTryForSecondInTheHomeHalfOfTheNinth) {
   s.battingSide = 2;
   Situation(s);
   G().BallLocation = 8;
-  Script({R(4, 2), R(7, 1), R(7, 2), R(10, 1), R(3, 2), R(9, 1), R(10, 10), R(10, 1), R(3, 2), R(2, 2), R(6, 1),
-          R(50, 2), R(10, 1), R(5, 2), R(5, 1), R(10, 1), R(10, 10)});
-  G().SingleHitKind = SingleHitKind::Liner;
-  G().BallFielder = 8;
-  WritePlateAppearanceResult("S");
-  hits::SingleRunnerPhase();
+  Script({R(4, 2), R(4, 2), R(7, 1), R(7, 2), R(10, 1), R(3, 2), R(9, 1), R(10, 10), R(10, 1), R(3, 2), R(2, 2),
+          R(6, 1), R(50, 2), R(10, 1), R(5, 2), R(5, 1), R(10, 1), R(10, 10)});
+  LinerRunnerPhase(8);
   EXPECT_NE(G().ContinuationCode, StretchSingle);
 }
 

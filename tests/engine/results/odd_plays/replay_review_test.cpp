@@ -439,7 +439,9 @@ TEST_F(ReplayTest, ACaughtStealingRuledSafeIsAStolenBase) {
   }
   P(1, 1).Set(pr::CaughtStealingByBase, 1, std::uint8_t{1});
   SharedGame().GameCaughtStealing[1][1] = 1;
-  SharedGame().CaughtStealingNoteCount[1] = 1;
+  // The box line the caught stealing wrote, which the review takes back.
+  SharedGame().CaughtStealingLineCount[1] = 1;
+  SharedGame().CaughtStealingLines[1][1] = "Able(1) by Pitts(1) and Katz(1), 3rd";
   g.BaseNumber = 1;
   ClearBase();
   Finder().FielderName = "Katz";
@@ -469,9 +471,11 @@ TEST_F(ReplayTest, ACaughtStealingRuledSafeIsAStolenBase) {
   EXPECT_EQ(X(1, 1).Get(px::VsTeamStolenBases(2)), 1);
   EXPECT_EQ(SharedGame().GameCaughtStealing[1][1], 0);
   EXPECT_EQ(SharedGame().GameStolenBases[1][1], 1);
-  EXPECT_EQ(SharedGame().CaughtStealingNoteCount[1], 0);
-  EXPECT_EQ(SharedGame().StolenBaseNoteCount[1], 1);
-  EXPECT_EQ(SharedGame().StolenBaseNotes[1][1], "Able(1) off Pitts(251) / Katz(1), 3rd");
+  // The box score reads its lines: the caught stealing gone, the steal there.
+  EXPECT_EQ(SharedGame().CaughtStealingLineCount[1], 0);
+  EXPECT_EQ(SharedGame().CaughtStealingLines[1][1], "");
+  EXPECT_EQ(SharedGame().StolenBaseLineCount[1], 1);
+  EXPECT_EQ(SharedGame().StolenBaseLines[1][1], "Able(1) off Pitts(251) / Katz(1), 3rd");
   EXPECT_EQ(g.PlayDescription, "Able caught stealing, Review: stole 2nd");
   EXPECT_EQ(Cell(), "Rv*,SB2 ");
 }
@@ -487,7 +491,8 @@ TEST_F(ReplayTest, AStolenBaseRuledOutIsACaughtStealing) {
   P(1, 1).Set(pr::StealsByBase, 1, std::uint8_t{1});
   X(1, 1).Set(px::VsTeamStolenBases(2), std::uint8_t{1});
   SharedGame().GameStolenBases[1][1] = 1;
-  SharedGame().StolenBaseNoteCount[1] = 1;
+  SharedGame().StolenBaseLineCount[1] = 1;
+  SharedGame().StolenBaseLines[1][1] = "Able(1) off Pitts(1) / Katz(255), 3rd";
   SharedPlay().ThrowTakerPosition = 4;
   Finder().FielderName = "Katz";
   g.InningOrdinal = "3rd";
@@ -512,9 +517,10 @@ TEST_F(ReplayTest, AStolenBaseRuledOutIsACaughtStealing) {
   EXPECT_EQ(X(1, 1).Get(px::VsTeamStolenBases(2)), 0);
   EXPECT_EQ(SharedGame().GameStolenBases[1][1], 0);
   EXPECT_EQ(SharedGame().GameCaughtStealing[1][1], 1);
-  EXPECT_EQ(SharedGame().StolenBaseNoteCount[1], 0);
-  EXPECT_EQ(SharedGame().CaughtStealingNoteCount[1], 1);
-  EXPECT_EQ(SharedGame().CaughtStealingNotes[1][1], "Able(1) by Pitts(1) and Katz(1), 3rd");
+  EXPECT_EQ(SharedGame().StolenBaseLineCount[1], 0);
+  EXPECT_EQ(SharedGame().StolenBaseLines[1][1], "");
+  EXPECT_EQ(SharedGame().CaughtStealingLineCount[1], 1);
+  EXPECT_EQ(SharedGame().CaughtStealingLines[1][1], "Able(1) by Pitts(1) and Katz(1), 3rd");
   EXPECT_EQ(Cell(), "Rv*,CS2 ");
 }
 
