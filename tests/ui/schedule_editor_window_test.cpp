@@ -542,6 +542,20 @@ TEST_F(ScheduleWindowsTest, ThePlayoffWindowShowsThe2019Bracket) {
   window.DetailCommand(10);
   ASSERT_TRUE(window.DetailBox()->isVisible());
   EXPECT_EQ(window.DetailRowsShown(), 5);  // best of five
+  {
+    // Beside series 10's visitor, 60 twips under its top, or moved up to stay in the window.
+    QTableWidget* table = window.Bracket();
+    const QRect cell = table->visualRect(table->model()->index(9, PlayoffWindow::kVisitor))
+                           .united(table->visualRect(table->model()->index(9, PlayoffWindow::kVisitorWins)));
+    const QPoint at = table->viewport()->mapTo(&window, cell.topLeft());
+    const QRect box = window.DetailBox()->geometry();
+    EXPECT_EQ(box.left(), at.x() + cell.width());
+    EXPECT_TRUE(box.top() == at.y() + 4 || box.bottom() == window.height() - 3) << box.top() << " " << at.y();
+    EXPECT_LE(box.bottom(), window.height());
+  }
+  // An empty series closes its Play and leaves its Auto as it was.
+  EXPECT_FALSE(window.Bracket()->cellWidget(14, PlayoffWindow::kPlay)->isEnabled());
+  EXPECT_TRUE(window.Bracket()->cellWidget(14, PlayoffWindow::kAuto)->isEnabled());
   Save(&window, "playoffs-2019-detail");
   window.SetGameDate(1, 10, 2, true);
   EXPECT_EQ(league::League().playoffs.PlayoffTable[1].Get(po::ScheduledMonths(10, 1)), 10);
