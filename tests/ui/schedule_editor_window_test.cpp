@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QTableWidget>
@@ -807,8 +808,10 @@ TEST_F(ScheduleWindowsTest, TheGameSetUpChoosesClubsParkAndDate) {
   EXPECT_EQ(dialogs.messages.back(), "Visiting and Home teams must be different!");
   window.TeamList(2)->setCurrentRow(1);
   window.SetDate(5, 1);
+  // Night games are offered in 1927 as in any season.
+  EXPECT_TRUE(window.findChild<QRadioButton*>("NightOption")->isEnabled());
   window.SetNight(true);
-  EXPECT_FALSE(window.Choice().night) << "no night game in 1927";
+  EXPECT_TRUE(window.Choice().night);
   window.SetNight(false);
   EXPECT_TRUE(window.CheckPlay());
   EXPECT_FALSE(window.Choice().night);
