@@ -1,0 +1,13 @@
+// The program's own brand picture: its name on a field of the menu bar's
+// colour beside a ball, drawn at any height.
+#pragma once
+
+#include <QPixmap>
+
+namespace halvar::ui {
+
+inline constexpr const char* kBrandColour = "#1f3a68";
+
+QPixmap BrandPicture(int height);
+
+}  // namespace halvar::ui
