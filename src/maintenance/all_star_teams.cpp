@@ -48,6 +48,7 @@ constexpr int kFirstExtraPlace = 17;
 constexpr int kAllStarMonth = 7, kAllStarDay = 12;
 constexpr std::uint8_t kTimeZoneSet = 55;  // a manager record once its time zone was given
 constexpr int kFirstPitcherPlace = 19;
+constexpr int kNeutralPark = 1;
 constexpr std::int32_t kBlue = 255 << 16, kRed = 255, kWhite = 0xFFFFFF;
 constexpr std::string_view kReportFile = "QVT.txt";
 
@@ -100,11 +101,9 @@ records::TeamRecord AllStarClub(int league, int year) {
   club.Set(tm::City, name);
   club.Set(tm::Nickname, name);
   club.Set(tm::Abbreviation, "AS" + std::to_string(league));
-  // The park of the old league's club of that number: the team file holds no
-  // club without a park (a 0 is mended as damage at every load), and a game
-  // needs ground to be played on.
-  const int park = league::League().teams.TeamTable[Z(kAllStarTeams[league])].Get(tm::ParkNumber);
-  club.Set(tm::ParkNumber, static_cast<std::int16_t>(park >= 1 ? park : 1));
+  // No park of its own: the neutral park, which the team file's load makes of
+  // a club without one (a 0 written here would be mended as damage at every load).
+  club.Set(tm::ParkNumber, static_cast<std::int16_t>(kNeutralPark));
   club.Set(tm::League, static_cast<std::uint8_t>(league));
   club.Set(tm::Year, static_cast<std::int16_t>(year));
   const std::int32_t colour = league == 1 ? kBlue : kRed;

@@ -217,6 +217,12 @@ TEST_F(AllStarLeagues, AllStarTeamsAreANewLeagueOfFreshRecordsThatBecomesCurrent
   EXPECT_EQ(teams[1].Get(tm::Year), 1927);
   EXPECT_EQ(teams[41].Get(tm::League), 2);
   EXPECT_EQ(teams[2].Get(tm::Active), 0);
+  // No park of their own, written as the neutral park the load gives such a club, so the file loads clean.
+  const std::string teamFile = FileOf(r.folder, tm::kFileName);
+  for (int club : {1, 41}) {
+    EXPECT_EQ(RecordOf<records::TeamRecord>(teamFile, tm::kRecordLength, club).Get(tm::ParkNumber), 1) << club;
+    EXPECT_EQ(teams[static_cast<std::size_t>(club)].Get(tm::ParkNumber), 1) << club;
+  }
   const std::string players = FileOf(r.folder, pl::kFileName);
   const std::string playoffs = FileOf(r.folder, records::playoff_stats::kFileName);
   const std::string pitches = FileOf(r.folder, records::pitch_count::kFileName);
