@@ -299,7 +299,7 @@ ClearedPlayoffs ClearPlayoffs() {
     auto& r = table[static_cast<std::size_t>(b)];
     for (int x = 0; x <= po::kSeries; ++x) {
       const auto i = static_cast<std::size_t>(x);
-      for (auto f : {po::FirstEntrants, po::SecondEntrants}) r.Set(f, i, 0);
+      for (auto f : {po::FirstEntrants, po::SecondEntrants, po::SpareSeriesValues}) r.Set(f, i, 0);
       for (auto f : {po::FirstEntrantWins, po::SecondEntrantWins, po::SeriesMonths, po::SeriesDays,
                      po::LastGameMonths, po::LastGameDays})
         r.Set(f, i, 0);

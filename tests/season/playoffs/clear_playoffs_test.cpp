@@ -72,6 +72,8 @@ TEST(ClearPlayoffs, LeagueGamesKeepTheirNumbersAndBoxesAndGamesArePlannedFromOct
     for (std::size_t k = 0; k < 9; ++k) stats[at + 298 + 10 * k + 9] = '\x07';
   }
   ASSERT_TRUE(platform::WriteFileAtomically(statsPath, stats));
+  // A spare series value left in another block goes with the pairings.
+  league::League().playoffs.PlayoffTable[3].Set(po::SpareSeriesValues, 6, 77);
 
   const ClearedPlayoffs cleared = ClearPlayoffs();
   ASSERT_TRUE(cleared.done) << cleared.message;
@@ -92,6 +94,7 @@ TEST(ClearPlayoffs, LeagueGamesKeepTheirNumbersAndBoxesAndGamesArePlannedFromOct
               0);
     EXPECT_TRUE(platform::Trim(r.Get(po::GameBoxFiles, po::GameIndex(series, 1))).empty());
   }
+  EXPECT_EQ(league::League().playoffs.PlayoffTable[3].Get(po::SpareSeriesValues, 6), 0);
   const std::string after = platform::ReadWholeFile(statsPath).value_or("");
   ASSERT_EQ(after.size(), stats.size());
   for (std::size_t at = 0; at + 500 <= after.size(); at += 500) {
