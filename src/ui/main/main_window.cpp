@@ -1447,10 +1447,7 @@ QPixmap AboutBallPicture(int size) {
   paint.setPen(QPen(QColor(120, 120, 120), 1));
   paint.setBrush(Qt::white);
   paint.drawEllipse(ball);
-  paint.setPen(QPen(QColor(200, 30, 30), std::max(1.0, size / 24.0)));
-  paint.setBrush(Qt::NoBrush);
-  paint.drawArc(ball.adjusted(-ball.width() * 0.55, 2, -ball.width() * 0.45, -2), -60 * 16, 120 * 16);
-  paint.drawArc(ball.adjusted(ball.width() * 0.45, 2, ball.width() * 0.55, -2), 120 * 16, 120 * 16);
+  DrawBallSeams(paint, ball, std::max(1.0, size / 24.0));
   return picture;
 }
 

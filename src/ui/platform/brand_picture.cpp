@@ -9,6 +9,13 @@
 
 namespace halvar::ui {
 
+void DrawBallSeams(QPainter& paint, const QRectF& ball, double width) {
+  paint.setPen(QPen(QColor(200, 30, 30), width));
+  paint.setBrush(Qt::NoBrush);
+  paint.drawArc(ball.adjusted(-ball.width() * 0.55, 2, -ball.width() * 0.45, -2), -60 * 16, 120 * 16);
+  paint.drawArc(ball.adjusted(ball.width() * 0.45, 2, ball.width() * 0.55, -2), 120 * 16, 120 * 16);
+}
+
 // 3478 by 943 in its proportions.
 QPixmap BrandPicture(int height) {
   const int width = height * 3478 / 943;
@@ -22,10 +29,7 @@ QPixmap BrandPicture(int height) {
   const QRectF ball(height * 0.15, height * 0.15, height * 0.7, height * 0.7);
   paint.setBrush(Qt::white);
   paint.drawEllipse(ball);
-  paint.setPen(QPen(QColor(200, 30, 30), std::max(1.0, height / 20.0)));
-  paint.setBrush(Qt::NoBrush);
-  paint.drawArc(ball.adjusted(-ball.width() * 0.55, 2, -ball.width() * 0.45, -2), -60 * 16, 120 * 16);
-  paint.drawArc(ball.adjusted(ball.width() * 0.45, 2, ball.width() * 0.55, -2), 120 * 16, 120 * 16);
+  DrawBallSeams(paint, ball, std::max(1.0, height / 20.0));
   QFont font("Sans");
   font.setBold(true);
   font.setItalic(true);
