@@ -48,6 +48,7 @@ constexpr int kFirstExtraPlace = 17;
 constexpr int kAllStarMonth = 7, kAllStarDay = 12;
 constexpr std::uint8_t kTimeZoneSet = 55;  // a manager record once its time zone was given
 constexpr int kFirstPitcherPlace = 19;
+constexpr int kNeutralPark = 1;
 constexpr std::int32_t kBlue = 255 << 16, kRed = 255, kWhite = 0xFFFFFF;
 constexpr std::string_view kReportFile = "QVT.txt";
 
@@ -100,9 +101,9 @@ records::TeamRecord AllStarClub(int league, int year) {
   club.Set(tm::City, name);
   club.Set(tm::Nickname, name);
   club.Set(tm::Abbreviation, "AS" + std::to_string(league));
-  // The park of the old league's club of that number (park 1 when it has none).
-  const int park = league::League().teams.TeamTable[Z(kAllStarTeams[league])].Get(tm::ParkNumber);
-  club.Set(tm::ParkNumber, static_cast<std::int16_t>(park >= 1 ? park : 1));
+  // No park of its own: the neutral park, which the team file's load makes of
+  // a club without one (a 0 written here would be mended as damage at every load).
+  club.Set(tm::ParkNumber, static_cast<std::int16_t>(kNeutralPark));
   club.Set(tm::League, static_cast<std::uint8_t>(league));
   club.Set(tm::Year, static_cast<std::int16_t>(year));
   const std::int32_t colour = league == 1 ? kBlue : kRed;
@@ -113,15 +114,30 @@ records::TeamRecord AllStarClub(int league, int year) {
   return club;
 }
 
-// The manager's settings of the old league's club of that number, with no
-// daily lineup of its players left in them.
+// The manager's settings and lineup store of the old league's club of that
+// number; the first club's daily lineups, every month's, are cleared, the
+// other's kept.
 records::ManagerRecord AllStarManager(int team) {
   records::ManagerRecord m = league::League().teams.ManagerTable[Z(team)];
-  const records::View v = m.view();
-  v.Fill(mg::DailyLineupPlayers.offset, mg::DailyLineupPlayers.kWidth, 0);
-  v.Fill(mg::DailyLineupPositions.offset, mg::DailyLineupPositions.kWidth, 0);
+  if (team == kAllStarTeams[1]) {
+    const records::View v = m.view();
+    v.Fill(mg::DailyLineupPlayers.offset, mg::DailyLineupPlayers.kWidth, 0);
+    v.Fill(mg::DailyLineupPositions.offset, mg::DailyLineupPositions.kWidth, 0);
+  }
   if (m.Get(mg::TimeZoneMarker) != kTimeZoneSet) m.Set(mg::TimeZoneMarker, kTimeZoneSet);
   return m;
+}
+
+records::LineupRecord AllStarLineups(int team) {
+  namespace lu = records::lineup;
+  records::LineupRecord l = league::League().teams.LineupTable[Z(team)];
+  if (team == kAllStarTeams[1]) {
+    const records::View v = l.view();
+    for (const auto& grid : {lu::EarlyDailyLineupPlayers, lu::EarlyDailyLineupPositions})
+      v.Fill(grid.offset, grid.kWidth, 0);
+    for (const auto& grid : {lu::LateDailyLineupPlayers, lu::LateDailyLineupPositions}) v.Fill(grid.offset, grid.kWidth, 0);
+  }
+  return l;
 }
 
 // The depth charts of an all-star club, built on team slot `slot` as a
@@ -137,7 +153,6 @@ void BuildCharts(int slot, int team, const records::TeamRecord& club, const reco
   league::Game().SideTeamNumber[Z(slot)] = team;
   league::BuildPositionDepthChart(team, slot);
   league::BuildPitchingDepthChart(team, slot);
-  league::BuildPinchHittingDepthChart(team, slot);
   for (std::size_t p = 1; p < roster.size(); ++p) roster[p] = loader.GamePlayers[Z(slot)][p];
   league::ClearTeamSlot(slot);
   league::Game().SideTeamNumber[Z(slot)] = 0;
@@ -182,6 +197,17 @@ std::string DefaultAllStarFolder(const std::string& leagueFolder) {
 
 AllStarResult CreateAllStarTeams(const std::string& typed, const OverwriteQuestion& overwrite) {
   auto& lg = league::League();
+  // Each all-star club is voted from one league's clubs: a season of one league makes only one.
+  for (int league = 1; league <= 2; ++league) {
+    bool any = false;
+    for (int t = league == 1 ? 1 : 41; t <= (league == 1 ? 40 : 80) && !any; ++t)
+      any = lg.teams.TeamTable[Z(t)].Get(tm::Active) != 0;
+    if (!any)
+      return Refused("The all-star teams need two leagues: league " + std::to_string(league) +
+                         " of this season has no clubs, so All Stars " + std::to_string(league) +
+                         " would have no players. Nothing was made.",
+                     "Create All-Star Teams");
+  }
   std::string target = RTrimmed(typed);
   if (target.empty()) return Refused("You must enter a folder for the all-star teams!", "Missing folder");
   if (!league::IsLeagueFolderPath(target))
@@ -243,6 +269,7 @@ AllStarResult CreateAllStarTeams(const std::string& typed, const OverwriteQuesti
     BuildCharts(league, team, club, manager, roster);
     lf::PutRecord(teamFile, tm::kRecordLength, team, club.span());
     lf::PutRecord(managerFile, mg::kRecordLength, team, manager.span());
+    lf::PutRecord(managerFile, mg::kRecordLength, mg::LineupRecordNumber(team), AllStarLineups(team).span());
     for (int p = 1; p <= kAllStarRosterPlaces; ++p) {
       const int entry = out.rosters[Z(league)][Z(p)];
       const records::PlayerExtraRecord extra =
@@ -272,7 +299,8 @@ AllStarResult CreateAllStarTeams(const std::string& typed, const OverwriteQuesti
       reportText += line + "\r\n";
   }
   // The league of one game: All Stars 1 at All Stars 2 in midsummer, and a
-  // season of that one game, so the league opens whole and its game plays.
+  // season of that one game. With the old season's length and no schedule the
+  // new league reads as damaged and no game of it, scheduled or not, is played.
   records::LeagueRulesRecord rules = lg.rules.LeagueRules;
   rules.Set(records::league_rules::SeasonGames, 1);
   rules.Set(records::league_rules::ScheduleFileNameRule, std::string(league::kDefaultScheduleFileName));

@@ -323,17 +323,6 @@ void ReloadLeague() {
 
 }  // namespace
 
-void ZeroPlayoffs(records::PlayoffStatsRecord& record) {
-  auto bytes = record.span();
-  ZeroBytes(bytes, 0, 34);     // batting against both hands
-  ZeroBytes(bytes, 128, 9);    // games through double plays grounded into
-  ZeroBytes(bytes, 170, 34);   // pitching allowed against both hands
-  ZeroBytes(bytes, 272, 23);   // pitching, its text kept
-  for (std::size_t k = 0; k < 9; ++k) ZeroBytes(bytes, 298 + 10 * k, 9);  // each line's tenth byte kept
-  ZeroBytes(bytes, 389, 7);    // stealing against him, passed balls
-  ZeroBytes(bytes, 404, 1);
-}
-
 ResetCaptions::ResetCaptions(std::function<void(const std::string&)> caption) : before_(CaptionHook()) {
   // A listener already there hears them too.
   CaptionHook() = [caption = std::move(caption), before = before_](const std::string& text) {
@@ -359,7 +348,7 @@ bool ZeroStats() {
   if (!ForEachRecord<records::PlayoffStatsRecord>(
           records::playoff_stats::kFileName, kPlayoffStatsLength,
           lf::CountWithSlack(playoffs->size(), kPlayoffStatsLength, 450),
-          [](records::PlayoffStatsRecord& r, std::int64_t) { ZeroPlayoffs(r); }))
+          [](records::PlayoffStatsRecord& r, std::int64_t) { league::ZeroPlayoffs(r); }))
     return false;
   if (!sync && !ClearBrackets()) return false;
   if (!UnlinkStrayPlaces()) return false;

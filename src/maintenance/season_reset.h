@@ -84,8 +84,6 @@ class ResetCaptions {
 
 // --- the routines, each inside an open transaction ---------------------------
 
-// Clears the playoff statistics of one record.
-void ZeroPlayoffs(records::PlayoffStatsRecord& record);
 // The season's statistics and results: players' replay and playoff sets, the
 // brackets (kept while a statistics synchronisation runs), won-lost, schedule
 // results, scores, highlights and the clubs' and managers' season figures.

@@ -34,6 +34,7 @@ inline constexpr At<std::uint8_t> Reserved0{0};
 inline constexpr ArrayAt<std::uint8_t, 16, 1> SeedTeams{1};
 inline constexpr ArrayAt<std::int16_t, 16, 0> FirstEntrants{17};   // 0 = empty
 inline constexpr ArrayAt<std::int16_t, 16, 0> SecondEntrants{49};  // 0 = empty
+inline constexpr ArrayAt<std::int16_t, 16, 0> SpareSeriesValues{81};  // read by nothing; Clear Playoffs zeroes it
 inline constexpr ArrayAt<std::uint8_t, 16, 0> SecondEntrantWins{113};
 inline constexpr ArrayAt<std::uint8_t, 16, 0> FirstEntrantWins{129};
 inline constexpr At<std::uint8_t> WindowSetting{145};  // kept by the playoff window
@@ -67,7 +68,7 @@ inline constexpr std::array kLayout = {
     Spec("SeedTeams", SeedTeams),
     Spec("FirstEntrants", FirstEntrants),
     Spec("SecondEntrants", SecondEntrants),
-    Reserved(81, 32),
+    Spec("SpareSeriesValues", SpareSeriesValues),
     Spec("SecondEntrantWins", SecondEntrantWins),
     Spec("FirstEntrantWins", FirstEntrantWins),
     Spec("WindowSetting", WindowSetting),

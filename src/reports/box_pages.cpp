@@ -741,7 +741,7 @@ std::string BoxPageCaption(int number, const std::string& visitorAbbreviation, c
 BoxPage BuildBoxPage(const BoxPageInput& input, const std::string& caption) {
   Layout l(input);
   if (l.Count() == 0) {
-    l.Close();
+    l.page_.logoShown = false;
     return l.page_;
   }
   const std::string visitorSheet = "Scoresheet-" + input.sides[1].abbreviation;

@@ -83,6 +83,7 @@ struct BoxPage {
   int labelHeight = 0;
   int rowStep = 0;
   int logoLeft = 0, logoTop = 0;
+  bool logoShown = true;  // not on a page with no report lines
   int height = 0;     // of the page canvas
   int scrollMax = 1;  // in steps of 150 twips
   bool searchShown = false;  // the film's search box over the line score
@@ -95,7 +96,8 @@ std::array<std::string, kBoxPageCount + 1> BoxButtonCaptions(const std::string& 
 std::string BoxPageCaption(int number, const std::string& visitorAbbreviation, const std::string& homeAbbreviation);
 
 // The page named by `caption` ("Complete", "Batting", ...); a caption that
-// names no page gives a page with nothing on it but the logo.
+// names no page gives a page with nothing on it but the logo, and a report
+// with no lines a page with nothing at all.
 BoxPage BuildBoxPage(const BoxPageInput& input, const std::string& caption);
 
 // --- the header band ---

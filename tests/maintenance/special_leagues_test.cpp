@@ -20,6 +20,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/extra_player_record.h"
+#include "records/lineup_record.h"
 #include "records/manager_record.h"
 #include "records/pitch_count_record.h"
 #include "records/player_record.h"
@@ -150,6 +151,7 @@ TEST(AllStarRoster, PlacesWithoutVoteGettersStayEmptyAndTheFirstExtraIsNotRepeat
 
 class SpecialLeagues : public ::testing::Test {
  protected:
+  explicit SpecialLeagues(const char* league = "AL") : season_{"1927", league} {}
   void SetUp() override {
     if (!season_.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
     folder_ = league::League().folders.LeagueFolder;
@@ -163,11 +165,37 @@ class SpecialLeagues : public ::testing::Test {
     }
     ASSERT_TRUE(platform::WriteFileAtomically(file, bytes));
   }
-  testing::SeasonGame season_{"1927", "AL"};
+  testing::SeasonGame season_;
   std::string folder_;
 };
 
-TEST_F(SpecialLeagues, AllStarTeamsAreANewLeagueOfFreshRecordsThatBecomesCurrent) {
+// Both leagues of 1927: an all-star club from each.
+class AllStarLeagues : public SpecialLeagues {
+ protected:
+  AllStarLeagues() : SpecialLeagues("") {}
+};
+
+TEST_F(SpecialLeagues, ASeasonOfOneLeagueMakesNoAllStarTeams) {
+  const Files before = Snapshot(Host(folder_));
+  const AllStarResult r = CreateAllStarTeams(DefaultAllStarFolder(folder_), [](const std::string&) { return true; });
+  EXPECT_FALSE(r.done);
+  EXPECT_EQ(r.message,
+            "The all-star teams need two leagues: league 2 of this season has no clubs, so All Stars 2 would have no "
+            "players. Nothing was made.");
+  EXPECT_EQ(Snapshot(Host(folder_)), before);
+  EXPECT_EQ(league::League().folders.LeagueFolder, folder_);
+}
+
+TEST_F(AllStarLeagues, AllStarTeamsAreANewLeagueOfFreshRecordsThatBecomesCurrent) {
+  // Daily lineups of the old clubs 1 and 41: the first club's go, the other's stay.
+  auto& table = league::League().teams;
+  namespace mg = records::manager;
+  namespace lu = records::lineup;
+  for (int team : {1, 41}) {
+    table.ManagerTable[static_cast<std::size_t>(team)].span()[mg::DailyLineupPlayers.offset] = 7;
+    table.LineupTable[static_cast<std::size_t>(team)].span()[lu::EarlyDailyLineupPlayers.offset] = 8;
+    table.LineupTable[static_cast<std::size_t>(team)].span()[lu::LineupNames.offset] = 'K';
+  }
   const Files before = Snapshot(Host(folder_));
   const std::string target = DefaultAllStarFolder(folder_);
   EXPECT_EQ(target, folder_ + "All Star Teams");
@@ -189,6 +217,12 @@ TEST_F(SpecialLeagues, AllStarTeamsAreANewLeagueOfFreshRecordsThatBecomesCurrent
   EXPECT_EQ(teams[1].Get(tm::Year), 1927);
   EXPECT_EQ(teams[41].Get(tm::League), 2);
   EXPECT_EQ(teams[2].Get(tm::Active), 0);
+  // No park of their own, written as the neutral park the load gives such a club, so the file loads clean.
+  const std::string teamFile = FileOf(r.folder, tm::kFileName);
+  for (int club : {1, 41}) {
+    EXPECT_EQ(RecordOf<records::TeamRecord>(teamFile, tm::kRecordLength, club).Get(tm::ParkNumber), 1) << club;
+    EXPECT_EQ(teams[static_cast<std::size_t>(club)].Get(tm::ParkNumber), 1) << club;
+  }
   const std::string players = FileOf(r.folder, pl::kFileName);
   const std::string playoffs = FileOf(r.folder, records::playoff_stats::kFileName);
   const std::string pitches = FileOf(r.folder, records::pitch_count::kFileName);
@@ -214,17 +248,26 @@ TEST_F(SpecialLeagues, AllStarTeamsAreANewLeagueOfFreshRecordsThatBecomesCurrent
         << "no player twice";
   }
   EXPECT_EQ(filled, kAllStarRosterPlaces) << "eight clubs fill every place";
-  EXPECT_EQ(teams[41].Get(tm::RosterRecordNumbers, 1), 0) << "no league 2 in 1927";
-  // Neither club keeps a daily lineup of the old league.
-  const auto manager = RecordOf<records::ManagerRecord>(managers, records::manager::kRecordLength, 1);
-  const std::string daily(manager.span().begin() + records::manager::DailyLineupPlayers.offset,
-                          manager.span().begin() + records::manager::DailyLineupPlayers.offset +
-                              records::manager::DailyLineupPlayers.kWidth);
+  EXPECT_EQ(teams[41].Get(tm::RosterRecordNumbers, 1), kAllStarRosterPlaces + 1) << "league 2's from 29 on";
+  EXPECT_EQ(teams[41].Get(tm::RosterRecordNumbers, kAllStarRosterPlaces), 2 * kAllStarRosterPlaces);
+  // The first club's daily lineups are cleared in both records, the other's kept; the rest of each lineup record stays.
+  const auto manager = [&](int record) { return RecordOf<records::ManagerRecord>(managers, mg::kRecordLength, record); };
+  const auto first = manager(1);
+  const std::string daily(first.span().begin() + mg::DailyLineupPlayers.offset,
+                          first.span().begin() + mg::DailyLineupPlayers.offset + mg::DailyLineupPlayers.kWidth);
   EXPECT_EQ(daily.find_first_not_of('\0'), std::string::npos);
+  EXPECT_EQ(manager(41).span()[mg::DailyLineupPlayers.offset], 7);
+  const auto lineups = [&](int team) {
+    return RecordOf<records::LineupRecord>(managers, mg::kRecordLength, mg::LineupRecordNumber(team));
+  };
+  EXPECT_EQ(lineups(1).span()[lu::EarlyDailyLineupPlayers.offset], 0);
+  EXPECT_EQ(lineups(1).span()[lu::LineupNames.offset], 'K');
+  EXPECT_EQ(lineups(41).span()[lu::EarlyDailyLineupPlayers.offset], 8);
+  EXPECT_EQ(lineups(41).span()[lu::LineupNames.offset], 'K');
   EXPECT_FALSE(FileOf(r.folder, "QVT.txt").empty()) << "the voting report";
 }
 
-TEST_F(SpecialLeagues, AllStarTargetsThatAreRefusedOrDeclinedWriteNothing) {
+TEST_F(AllStarLeagues, AllStarTargetsThatAreRefusedOrDeclinedWriteNothing) {
   const std::string target = folder_ + "Stars";
   ASSERT_TRUE(CreateAllStarTeams(target, nullptr).done);
   ASSERT_TRUE(league::SwitchLeague(folder_));
@@ -253,7 +296,7 @@ TEST_F(SpecialLeagues, AllStarTargetsThatAreRefusedOrDeclinedWriteNothing) {
   EXPECT_TRUE(CreateAllStarTeams(target, [](const std::string&) { return true; }).done) << "Yes rewrites it";
 }
 
-TEST_F(SpecialLeagues, AFailedWriteIsToldAndLeavesNoFolderAndTheLeagueCurrent) {
+TEST_F(AllStarLeagues, AFailedWriteIsToldAndLeavesNoFolderAndTheLeagueCurrent) {
   const std::string target = league::SeasonsFolderPath() + "Stars1927";
   for (std::uint64_t n = 1; n <= 8; ++n) {
     platform::FailDiskWrite(n, true);

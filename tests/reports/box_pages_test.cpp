@@ -360,6 +360,10 @@ TEST(BoxPageTest, FontSizesAndTheShortPagesLogo) {
   EXPECT_TRUE(page.cells.empty());
   EXPECT_EQ(page.logoTop, static_cast<int>(in.visibleHeight - 1.2 * in.logoHeight));
   EXPECT_EQ(page.scrollMax, 1);
+  EXPECT_TRUE(page.logoShown) << "a page that names nothing still shows the logo";
+  const BoxPage empty = BuildBoxPage(InputOf({}), "Complete");
+  EXPECT_FALSE(empty.logoShown) << "with no report lines nothing is drawn, the logo neither";
+  EXPECT_TRUE(empty.cells.empty());
   const BoxPage complete = BuildBoxPage(in, "Complete");
   ASSERT_GE(complete.cells.size(), 2u);
   EXPECT_EQ(complete.cells[0].text, "Apr 12, 1927");

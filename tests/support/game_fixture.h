@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "devtools/season_import_commands.h"
 #include "engine/pitch/game_setup.h"
@@ -25,14 +26,19 @@ namespace halvar::testing {
 
 class SeasonGame : private FreshProgramState {
  public:
-  // `year` and `league` name a bundled season ("1927", "AL").
+  // `year` and `league` name a bundled season ("1927", "AL"); no league, both.
   SeasonGame(const std::string& year = "1927", const std::string& league = "AL") {
     dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
     league::LoadProgramAtStartUp(HALVAR_SOURCE_DATA "/program");
     std::fflush(stdout);
-    installed_ = devtools::InstallSeasonCommand({"install-season", year, league}, HALVAR_SOURCE_DATA "/seasons") == 0;
+    std::vector<std::string> install = {"install-season", year};
+    if (!league.empty()) install.push_back(league);
+    installed_ = devtools::InstallSeasonCommand(install, HALVAR_SOURCE_DATA "/seasons") == 0;
     if (installed_) {
-      const std::string folder = std::string("BB") + year + (league == "AL" ? "AmericanLeague" : "NationalLeague");
+      const std::string folder = std::string("BB") + year +
+                                 (league == "AL"   ? "AmericanLeague"
+                                  : league == "NL" ? "NationalLeague"
+                                                   : "MajorLeagues");
       league::SwitchLeague(league::SeasonsFolderPath() + folder);
     }
   }

@@ -4,6 +4,7 @@
 // printer to PDF and to pictures. Each picture is saved in the build folder.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <regex>
 
 #include <QApplication>
@@ -96,6 +97,31 @@ TEST_F(BoxWindowsTest, APostedBoxOnEveryPage) {
       EXPECT_FALSE(pages->Shown().cells.empty()) << caption.toStdString();
     }
     EXPECT_TRUE(window.grab().save(QString(HALVAR_TEST_OUTPUT "/box-page-%1.png").arg(n)));
+  }
+  {
+    // The line score's columns scale with the window's width, its four rows share its height.
+    auto* grid = pages->findChild<QTableWidget*>("ScoreGrid");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->rowCount(), 4);
+    EXPECT_EQ(grid->rowHeight(0), 21);
+    EXPECT_EQ(grid->rowHeight(1), 20);
+    EXPECT_EQ(grid->rowHeight(3), 5) << "the empty strip under the clubs";
+    const int columns = grid->columnCount();
+    const int runs = grid->columnWidth(columns - 4);
+    EXPECT_EQ(runs, static_cast<int>(std::lround(std::nearbyint(505.0 * pages->width() * 15 / 26496) / 15)));
+    window.resize(1600, 860);
+    QApplication::processEvents();
+    EXPECT_GT(grid->columnWidth(columns - 4), runs) << "wider with the window";
+    EXPECT_EQ(grid->columnWidth(columns - 4),
+              static_cast<int>(std::lround(std::nearbyint(505.0 * pages->width() * 15 / 26496) / 15)));
+    int total = 0;
+    for (int x = 0; x < columns; ++x) total += grid->columnWidth(x);
+    EXPECT_LE(total, grid->viewport()->width()) << "every column shows, the E and the strip too";
+    window.resize(1280, 860);
+    QApplication::processEvents();
+    // The chosen page's button: white bold text on black.
+    EXPECT_TRUE(pages->Button(9)->styleSheet().contains("color: white; font-weight: bold")) << "the film page, chosen last";
+    EXPECT_FALSE(pages->Button(4)->styleSheet().contains("color: white"));
   }
   // The chosen page again does nothing; another font lays the page out again.
   pages->ClickPage(8);

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QTableWidget>
@@ -542,6 +543,20 @@ TEST_F(ScheduleWindowsTest, ThePlayoffWindowShowsThe2019Bracket) {
   window.DetailCommand(10);
   ASSERT_TRUE(window.DetailBox()->isVisible());
   EXPECT_EQ(window.DetailRowsShown(), 5);  // best of five
+  {
+    // Beside series 10's visitor, 60 twips under its top, or moved up to stay in the window.
+    QTableWidget* table = window.Bracket();
+    const QRect cell = table->visualRect(table->model()->index(9, PlayoffWindow::kVisitor))
+                           .united(table->visualRect(table->model()->index(9, PlayoffWindow::kVisitorWins)));
+    const QPoint at = table->viewport()->mapTo(&window, cell.topLeft());
+    const QRect box = window.DetailBox()->geometry();
+    EXPECT_EQ(box.left(), at.x() + cell.width());
+    EXPECT_TRUE(box.top() == at.y() + 4 || box.bottom() == window.height() - 3) << box.top() << " " << at.y();
+    EXPECT_LE(box.bottom(), window.height());
+  }
+  // An empty series closes its Play and leaves its Auto as it was.
+  EXPECT_FALSE(window.Bracket()->cellWidget(14, PlayoffWindow::kPlay)->isEnabled());
+  EXPECT_TRUE(window.Bracket()->cellWidget(14, PlayoffWindow::kAuto)->isEnabled());
   Save(&window, "playoffs-2019-detail");
   window.SetGameDate(1, 10, 2, true);
   EXPECT_EQ(league::League().playoffs.PlayoffTable[1].Get(po::ScheduledMonths(10, 1)), 10);
@@ -793,8 +808,10 @@ TEST_F(ScheduleWindowsTest, TheGameSetUpChoosesClubsParkAndDate) {
   EXPECT_EQ(dialogs.messages.back(), "Visiting and Home teams must be different!");
   window.TeamList(2)->setCurrentRow(1);
   window.SetDate(5, 1);
+  // Night games are offered in 1927 as in any season.
+  EXPECT_TRUE(window.findChild<QRadioButton*>("NightOption")->isEnabled());
   window.SetNight(true);
-  EXPECT_FALSE(window.Choice().night) << "no night game in 1927";
+  EXPECT_TRUE(window.Choice().night);
   window.SetNight(false);
   EXPECT_TRUE(window.CheckPlay());
   EXPECT_FALSE(window.Choice().night);

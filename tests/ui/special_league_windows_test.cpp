@@ -1,4 +1,5 @@
-// The all-star teams and model league windows offscreen on 1927 AL: each
+// The all-star teams and model league windows offscreen on 1927 (both leagues
+// for the all-star teams, the American League for the model league): each
 // proposes its folders, builds its league and leaves it current; a folder
 // holding files is written only after Yes. Pictures saved to look at.
 #include <gtest/gtest.h>
@@ -36,13 +37,31 @@ class SpecialLeagueWindowsTest : public ::testing::Test {
     QApplication::processEvents();
     EXPECT_TRUE(w.grab().save(QString(HALVAR_TEST_OUTPUT "/") + name));
   }
-  testing::SeasonGame season_{"1927", "AL"};
+  explicit SpecialLeagueWindowsTest(const char* league = "AL") : season_{"1927", league} {}
+  testing::SeasonGame season_;
   testing::TestDialogs dialogs_;
   std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
   std::string folder_;
 };
 
-TEST_F(SpecialLeagueWindowsTest, TheAllStarWindowProposesAFolderInTheLeagueAndAsksBeforeOverwriting) {
+TEST_F(SpecialLeagueWindowsTest, TheAllStarWindowSaysAtOnceWhyOneLeagueMakesNoAllStars) {
+  AllStarWindow window;
+  window.Activate();
+  EXPECT_FALSE(window.CreateCommand());
+  ASSERT_FALSE(dialogs_.messages.empty());
+  EXPECT_EQ(dialogs_.messages.back().rfind("The all-star teams need two leagues: league 2 of this season has no clubs", 0),
+            0u);
+  EXPECT_TRUE(dialogs_.questions.empty()) << "nothing asked first";
+  EXPECT_EQ(league::League().folders.LeagueFolder, folder_);
+}
+
+// Both leagues of 1927: an all-star club from each.
+class AllStarWindowTest : public SpecialLeagueWindowsTest {
+ protected:
+  AllStarWindowTest() : SpecialLeagueWindowsTest("") {}
+};
+
+TEST_F(AllStarWindowTest, TheAllStarWindowProposesAFolderInTheLeagueAndAsksBeforeOverwriting) {
   AllStarWindow window;
   window.Activate();
   EXPECT_EQ(FromQt(window.TargetText()->text()), folder_ + "All Star Teams");

@@ -3,6 +3,7 @@
 // so the clearing goes by byte ranges of the stored records.
 #include "league/loader/zero_player.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -165,6 +166,20 @@ void ZeroPlayer(int slot, int place, int set) {
   const auto s = static_cast<std::size_t>(slot);
   const auto p = static_cast<std::size_t>(place);
   ZeroPlayerRecords(t.GamePlayers[s][p], t.GamePlayers2[s][p], set, {Game().GameInProgress, t.StatsSyncInProgress == 1});
+}
+
+void ZeroPlayoffs(records::PlayoffStatsRecord& record) {
+  auto bytes = record.span();
+  const auto zero = [&bytes](std::size_t at, std::size_t n) {
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(at + n), 0);
+  };
+  zero(0, 34);    // batting against both hands
+  zero(128, 9);   // games through double plays grounded into
+  zero(170, 34);  // pitching allowed against both hands
+  zero(272, 23);  // pitching, its text kept
+  for (std::size_t k = 0; k < 9; ++k) zero(298 + 10 * k, 9);  // each line's tenth byte kept
+  zero(389, 7);   // stealing against him, passed balls
+  zero(404, 1);
 }
 
 }  // namespace halvar::league

@@ -5,6 +5,7 @@
 
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
+#include "records/playoff_stats_record.h"
 
 namespace halvar::league {
 
@@ -26,5 +27,9 @@ bool HoldsGameFigures(const records::PlayerRecord& player, const records::Player
 // Player `place` of team slot `slot`, statistic set `set`; reads
 // `GameInProgress` and `StatsSyncInProgress`.
 void ZeroPlayer(int slot, int place, int set);
+
+// Clears the playoff statistics of one record; the pitching line's text and
+// each fielding line's last byte stay.
+void ZeroPlayoffs(records::PlayoffStatsRecord& record);
 
 }  // namespace halvar::league

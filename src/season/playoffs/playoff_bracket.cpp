@@ -9,6 +9,7 @@
 #include "league/files/playoffs.h"
 #include "league/files/posting_journal.h"
 #include "league/files/schedule.h"
+#include "league/loader/zero_player.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -195,11 +196,19 @@ void OrientPlayoffSeries(records::PlayoffRecord& r) {
   for (int s = 9; s <= po::kSeries; ++s) {
     const auto i = static_cast<std::size_t>(s);
     if (Home(r, s) == 0 || Home(r, s) != Visitor(r, s)) continue;
-    // One club twice: the feeding series' winners take the home slot.
+    // One club twice: a feeding series' winner found in no series of this one's group takes the home slot
+    // (9 and 10 are a group, 11 and 12 another; 13, 14 and 15 stand alone).
+    const int groupFirst = s <= 12 ? (s % 2 == 1 ? s : s - 1) : s;
+    const int groupLast = s <= 12 ? groupFirst + 1 : s;
+    auto inGroup = [&](int team) {
+      for (int g = groupFirst; g <= groupLast; ++g)
+        if (Home(r, g) == team || Visitor(r, g) == team) return true;
+      return false;
+    };
     const int first = 2 * (s - 8) - 1;
     for (int feed : {first, first + 1}) {
       const int w = SeriesWinner(r, feed);
-      if (w != 0 && Home(r, s) != w && Visitor(r, s) != w) r.Set(po::FirstEntrants, i, w);
+      if (w != 0 && !inGroup(w)) r.Set(po::FirstEntrants, i, w);
     }
   }
   for (int s = 9; s <= po::kSeries; ++s) {
@@ -278,17 +287,8 @@ ClearedPlayoffs ClearPlayoffs() {
     if (s.ScoresTable[static_cast<std::size_t>(k)].Get(gs::GameKind) == "P") ++between;
   const int removed = s.ScoresCount - keep;
 
-  // Dates from the season's end: three days after its last game.
-  int last = 1001;
-  for (int i = 1; i <= s.GamesInTable(); ++i) {
-    const auto& g = s.ScheduleTable[static_cast<std::size_t>(i)];
-    const char status = GameStatus(g);
-    if (status != 'P' && status != 'U' && status != 'N') continue;
-    const int m = g.Get(records::schedule_game::Month), d = g.Get(records::schedule_game::Day);
-    if (m >= 1 && m <= 12 && d >= 1 && d <= 31) last = std::max(last, m * 1000 + d);
-  }
-  const league::PlayoffDate start = league::AddPlayoffDays({last / 1000, last % 1000}, 3);
-  static constexpr int kOffsets[10] = {0, 0, 1, 3, 4, 6, 7, 9, 10, 12};
+  // Each series' games planned afresh for October 3, 4, 6, 7, 9, 10, 12, 13 and 15.
+  static constexpr int kDays[10] = {0, 3, 4, 6, 7, 9, 10, 12, 13, 15};
 
   league::PlayoffsAboutToChange();
   auto& table = league.playoffs.PlayoffTable;
@@ -299,17 +299,15 @@ ClearedPlayoffs ClearPlayoffs() {
     auto& r = table[static_cast<std::size_t>(b)];
     for (int x = 0; x <= po::kSeries; ++x) {
       const auto i = static_cast<std::size_t>(x);
-      for (auto f : {po::FirstEntrants, po::SecondEntrants}) r.Set(f, i, 0);
+      for (auto f : {po::FirstEntrants, po::SecondEntrants, po::SpareSeriesValues}) r.Set(f, i, 0);
       for (auto f : {po::FirstEntrantWins, po::SecondEntrantWins, po::SeriesMonths, po::SeriesDays,
                      po::LastGameMonths, po::LastGameDays})
         r.Set(f, i, 0);
       for (int g = 1; g <= po::kGamesPerSeries; ++g) {
         r.Set(po::GameBoxFiles, po::GameIndex(x, g), "");
         r.Set(po::GameScoreLines, po::GameIndex(x, g), "");
-        if (x == 0) continue;
-        const league::PlayoffDate d = league::AddPlayoffDays(start, kOffsets[g]);
-        r.Set(po::ScheduledMonths(x, g), d.month);
-        r.Set(po::ScheduledDays(x, g), d.day);
+        r.Set(po::ScheduledMonths(x, g), 10);
+        r.Set(po::ScheduledDays(x, g), kDays[g]);
       }
     }
   }
@@ -327,8 +325,18 @@ ClearedPlayoffs ClearPlayoffs() {
   if (ok) {
     const auto stats = platform::HostPath(folder + std::string(records::playoff_stats::kFileName));
     if (platform::FileExists(stats)) {
+      // Each record loses its figures only: the pitching text and the fielding lines' last bytes stay.
       const std::string contents = platform::ReadWholeFile(stats).value_or("");
-      ok = platform::WriteFileAtomically(stats, std::string(contents.size(), '\0'));
+      std::string cleared = contents;
+      const auto length = records::playoff_stats::kRecordLength;
+      const auto count = static_cast<std::int64_t>(static_cast<double>(contents.size()) / length + 0.9);
+      for (std::int64_t n = 1; n <= count; ++n) {
+        records::PlayoffStatsRecord rec;
+        league::leaguefile::GetRecord(cleared, length, n, rec.span());
+        league::ZeroPlayoffs(rec);
+        league::leaguefile::PutRecord(cleared, length, n, rec.span());
+      }
+      if (cleared != contents) ok = platform::WriteFileAtomically(stats, cleared);
     }
   }
   // The managers' playoff won-lost goes with the results it counted.

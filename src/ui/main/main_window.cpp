@@ -21,6 +21,7 @@
 #include "ui/netplay/internet_menu.h"
 #include "ui/devtools/historical_league_window.h"
 #include "ui/devtools/tool_window.h"
+#include "ui/platform/brand_picture.h"
 #include "ui/platform/kept_window.h"
 #include "devtools/tool_window.h"
 #include "devtools/feeds/salary_import.h"
@@ -150,7 +151,7 @@ namespace halvar::ui {
 namespace {
 
 // The bar's colour; white text on it, inverted under the pointer.
-const QString kBarColour = "#1f3a68";
+const QString kBarColour = kBrandColour;
 
 // The bar's colour is the setup's "Opening Menu Buttons" choice; the button
 // under the pointer shows it inverted, white on white kept readable as white.
@@ -185,39 +186,6 @@ std::string WindowsFormOf(const std::filesystem::path& host) {
 }
 
 constexpr int kBrandHeight = 30;
-
-// The brand: the program's name on a field of the bar's colour beside a ball,
-// 3478 by 943 in its proportions.
-QPixmap BrandPicture(int height) {
-  const int width = height * 3478 / 943;
-  QPixmap picture(width, height);
-  picture.fill(Qt::transparent);
-  QPainter paint(&picture);
-  paint.setRenderHint(QPainter::Antialiasing);
-  paint.setPen(Qt::NoPen);
-  paint.setBrush(QColor(kBarColour));
-  paint.drawRoundedRect(QRectF(0, 0, width, height), height / 4.0, height / 4.0);
-  const QRectF ball(height * 0.15, height * 0.15, height * 0.7, height * 0.7);
-  paint.setBrush(Qt::white);
-  paint.drawEllipse(ball);
-  paint.setPen(QPen(QColor(200, 30, 30), std::max(1.0, height / 20.0)));
-  paint.setBrush(Qt::NoBrush);
-  paint.drawArc(ball.adjusted(-ball.width() * 0.55, 2, -ball.width() * 0.45, -2), -60 * 16, 120 * 16);
-  paint.drawArc(ball.adjusted(ball.width() * 0.45, 2, ball.width() * 0.55, -2), 120 * 16, 120 * 16);
-  QFont font(SansFamilies());
-  font.setBold(true);
-  font.setItalic(true);
-  font.setPixelSize(height * 11 / 20);
-  const QString name = "Halvar! Baseball";
-  const QRectF room(height * 1.0, 0, width - height * 1.15, height);
-  // The name whole, smaller where the font runs wide.
-  while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(name) > room.width())
-    font.setPixelSize(font.pixelSize() - 1);
-  paint.setFont(font);
-  paint.setPen(Qt::white);
-  paint.drawText(room, Qt::AlignCenter, name);
-  return picture;
-}
 
 }  // namespace
 
@@ -1481,10 +1449,7 @@ QPixmap AboutBallPicture(int size) {
   paint.setPen(QPen(QColor(120, 120, 120), 1));
   paint.setBrush(Qt::white);
   paint.drawEllipse(ball);
-  paint.setPen(QPen(QColor(200, 30, 30), std::max(1.0, size / 24.0)));
-  paint.setBrush(Qt::NoBrush);
-  paint.drawArc(ball.adjusted(-ball.width() * 0.55, 2, -ball.width() * 0.45, -2), -60 * 16, 120 * 16);
-  paint.drawArc(ball.adjusted(ball.width() * 0.45, 2, ball.width() * 0.55, -2), 120 * 16, 120 * 16);
+  DrawBallSeams(paint, ball, std::max(1.0, size / 24.0));
   return picture;
 }
 

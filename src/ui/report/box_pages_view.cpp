@@ -23,6 +23,7 @@
 
 #include "league/files/setup.h"
 #include "platform/basic.h"
+#include "ui/platform/brand_picture.h"
 #include "ui/platform/qt_dialogs.h"
 
 namespace halvar::ui {
@@ -30,6 +31,15 @@ namespace halvar::ui {
 namespace {
 
 constexpr double kTwipsPerPixel = 15;
+// The line score's height, shared among its four rows.
+constexpr int kLineScoreHeight = 66;
+
+// The brand picture under every page, drawn once.
+const QPixmap& Brand() {
+  static const QPixmap brand = BrandPicture(40);
+  return brand;
+}
+
 constexpr int kScrollStep = 20;  // 300 twips
 
 QColor Colour(reports::BoxColour c) {
@@ -120,10 +130,10 @@ class BoxPageCanvas : public QWidget {
                         Qt::AlignVCenter;
       g.drawText(r, align | Qt::TextSingleLine, ToQt(c.text));
     }
-    // The logo's place under the page.
-    g.setPen(QColor(150, 150, 150));
-    const int lt = static_cast<int>(page_->logoTop / kTwipsPerPixel), ll = static_cast<int>(page_->logoLeft / kTwipsPerPixel);
-    g.drawText(QRect(ll - 100, lt, 300, 40), Qt::AlignCenter, "Halvar!");
+    // The brand picture under the page.
+    if (page_->logoShown)
+      g.drawPixmap(static_cast<int>(page_->logoLeft / kTwipsPerPixel), static_cast<int>(page_->logoTop / kTwipsPerPixel),
+                   Brand());
   }
   void mousePressEvent(QMouseEvent* e) override {
     if (e->button() == Qt::RightButton) {
@@ -238,9 +248,13 @@ void BoxPagesView::BuildHeader() {
   headline_->setFont(QFont("Arial", 16, QFont::Bold));
   headline_->setAlignment(Qt::AlignCenter);
   grid_ = new QTableWidget(band);
+  grid_->setObjectName("ScoreGrid");
   grid_->setFont(QFont("Arial", 9, QFont::Bold));
   grid_->horizontalHeader()->hide();
   grid_->verticalHeader()->hide();
+  // Columns and rows as narrow as the window's scale makes them.
+  grid_->horizontalHeader()->setMinimumSectionSize(1);
+  grid_->verticalHeader()->setMinimumSectionSize(1);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
   grid_->setFocusPolicy(Qt::NoFocus);
@@ -338,6 +352,7 @@ void BoxPagesView::PlaceHeader() {
 
 void BoxPagesView::SetView(reports::BoxView view) {
   view_ = std::move(view);
+  lineScoreWidth_ = 0;
   const auto& in = view_.input;
   headline_->setText(ToQt(platform::Trim(view_.headline)));
   for (int s = 1; s <= 2; ++s) {
@@ -368,32 +383,49 @@ void BoxPagesView::SetView(reports::BoxView view) {
       photoCaptions_[c]->setStyleSheet(style);
     }
   }
-  // The line score.
-  const reports::LineScoreGrid g = reports::BuildLineScore(in.lines, view_.figures, 26496, 9000);
+  FillLineScore();
+  PlaceHeader();
+  const auto captions = reports::BoxButtonCaptions(in.sides[1].abbreviation, in.sides[2].abbreviation);
+  for (int i = 1; i <= reports::kBoxPageCount; ++i) buttons_[static_cast<std::size_t>(i)]->setText(ToQt(captions[static_cast<std::size_t>(i)]));
+  ShowPage(reports::ChosenBoxPage());
+}
+
+// The line score, its columns scaled by the window's width; built again as the
+// width changes.
+void BoxPagesView::FillLineScore() {
+  const auto& in = view_.input;
+  const int windowWidth = std::max(1, width()), windowHeight = std::max(1, height());
+  if (windowWidth == lineScoreWidth_ && grid_->columnCount() > 0) return;
+  lineScoreWidth_ = windowWidth;
+  const reports::LineScoreGrid g =
+      reports::BuildLineScore(in.lines, view_.figures, windowWidth * kTwipsPerPixel, windowHeight * kTwipsPerPixel);
   grid_->clear();
-  grid_->setRowCount(3);
+  grid_->setRowCount(4);
   grid_->setColumnCount(g.columns);
   int total = 0;
   for (int x = 0; x < g.columns; ++x) {
-    const int w = std::max(22, g.rows[0][static_cast<std::size_t>(x)].width / 14);
+    const int w = std::max(1, static_cast<int>(std::lround(g.rows[0][static_cast<std::size_t>(x)].width / kTwipsPerPixel)));
     grid_->setColumnWidth(x, w);
     total += w;
-    for (int r = 0; r < 3; ++r) {
+    for (int r = 0; r < 4; ++r) {
       const std::string& text = g.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(x)].text;
       auto* item = new QTableWidgetItem(ToQt(x == 0 ? platform::RTrim(text) : platform::Trim(text)));
       item->setTextAlignment(x == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
       grid_->setItem(r, x, item);
     }
   }
-  for (int r = 0; r < 3; ++r) grid_->setRowHeight(r, 20);
-  grid_->setFixedSize(total + 4, 3 * 20 + 4);
+  // Shares of the grid's height: headings, the two clubs, the strip under them.
+  const double shares[4] = {0.32, 0.3, 0.3, 0.08};
+  int rows = 0;
+  for (int r = 0; r < 4; ++r) {
+    const int h = std::max(1, static_cast<int>(std::lround(kLineScoreHeight * shares[r])));
+    grid_->setRowHeight(r, h);
+    rows += h;
+  }
+  grid_->setFixedSize(total + 2 * grid_->frameWidth(), rows + 2 * grid_->frameWidth());
   // Room for both clubs' pictures on either side of the line score.
   band_->setMinimumWidth(2 * (kBandMargin + kLogoSize.width() + Px(100) + 3 * kPhotoCaptionSize.width() + 3 * Px(30)) +
                          grid_->width());
-  PlaceHeader();
-  const auto captions = reports::BoxButtonCaptions(in.sides[1].abbreviation, in.sides[2].abbreviation);
-  for (int i = 1; i <= reports::kBoxPageCount; ++i) buttons_[static_cast<std::size_t>(i)]->setText(ToQt(captions[static_cast<std::size_t>(i)]));
-  ShowPage(reports::ChosenBoxPage());
 }
 
 QString BoxPagesView::PageCaption() const {
@@ -414,7 +446,7 @@ void BoxPagesView::ShowPage(int number) {
   for (int i = 1; i <= reports::kBoxPageCount; ++i) {
     const bool chosen = i == page_;
     buttons_[static_cast<std::size_t>(i)]->setStyleSheet(
-        chosen ? "QPushButton { background: black; color: rgb(255, 224, 192); border: 1px solid gray; padding: 4px; }"
+        chosen ? "QPushButton { background: black; color: white; font-weight: bold; border: 1px solid gray; padding: 4px; }"
                : "QPushButton { background: rgb(255, 224, 192); color: black; border: 1px solid gray; padding: 4px; }");
   }
   const bool film = PageCaption() == "Film";
@@ -439,6 +471,8 @@ void BoxPagesView::Relayout() {
   in.width = widthPx * kTwipsPerPixel;
   in.fontChoice = reports::BoxFontChoice();
   in.visibleHeight = static_cast<int>(scroll_->viewport()->height() * kTwipsPerPixel);
+  in.logoWidth = static_cast<int>(Brand().width() * kTwipsPerPixel);
+  in.logoHeight = static_cast<int>(Brand().height() * kTwipsPerPixel);
   in.filmSearch = FromQt(search_->text());
   shown_ = reports::BuildBoxPage(in, FromQt(PageCaption()));
   canvas_->resize(widthPx, std::max(1, static_cast<int>(shown_.height / kTwipsPerPixel)));
@@ -447,7 +481,11 @@ void BoxPagesView::Relayout() {
 
 void BoxPagesView::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  if (view_.ok) Relayout();
+  if (view_.ok) {
+    FillLineScore();
+    PlaceHeader();
+    Relayout();
+  }
 }
 
 bool BoxPagesView::eventFilter(QObject* watched, QEvent* e) {

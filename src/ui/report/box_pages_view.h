@@ -55,6 +55,7 @@ class BoxPagesView : public QWidget {
   friend class BoxPageCanvas;  // its right click closes the view
   void BuildHeader();
   // Places the header band's labels and pictures from its size and the line score's.
+  void FillLineScore();
   void PlaceHeader();
   void Relayout();
 
@@ -62,6 +63,7 @@ class BoxPagesView : public QWidget {
   const std::function<void()> close_;
   reports::BoxView view_;
   reports::BoxPage shown_;
+  int lineScoreWidth_ = 0;  // the width the line score was scaled for
   int page_ = 1;
   int wheelRest_ = 0;  // the wheel's turn not yet a whole notch
   QWidget* band_ = nullptr;

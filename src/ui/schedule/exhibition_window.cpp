@@ -104,6 +104,8 @@ ExhibitionWindow::ExhibitionWindow(season::SpecialGameKind kind, QWidget* parent
   auto* timeLayout = new QVBoxLayout(timeFrame);
   day_ = new QRadioButton("Day Game");
   night_ = new QRadioButton("Night Game");
+  day_->setObjectName("DayOption");
+  night_->setObjectName("NightOption");
   night_->setChecked(true);
   timeLayout->addWidget(day_);
   timeLayout->addWidget(night_);
@@ -152,11 +154,7 @@ void ExhibitionWindow::Activate(season::SpecialGameKind kind) {
                                           std::max(1, engine::CurrentGameDay().day));
   calendar_->setSelectedDate(date.isValid() ? date : QDate(shownYear, 4, 1));
   activated_ = true;
-  // A season before night games were played offers the day game alone; else
-  // the choice made last stays.
-  const bool nights = season::NightGamesIn(year);
-  night_->setEnabled(nights);
-  if (!nights) day_->setChecked(true);
+  // Day and night are both offered in every season; the choice made last stays.
   choice_.night = night_->isChecked();
   choice_.month = calendar_->selectedDate().month();
   choice_.day = calendar_->selectedDate().day();

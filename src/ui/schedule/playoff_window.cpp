@@ -53,6 +53,8 @@ records::PlayoffRecord& Record(int block) {
 
 const char* const kLengths[] = {"One Game", "Best Of 3", "Best Of 5", "Best Of 7", "Best Of 9"};
 const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+// Window measures are kept in twips (1/1440 inch); the screen has 96 pixels to the inch.
+constexpr int kTwipsPerPixel = 15;
 
 // The roster limit list's entry for a stored value: entry k is k + 14
 // players, "No Limit" (0) none; a value above 35 shows "No Limit", one just
@@ -180,7 +182,9 @@ PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
   auto* bracketRow = new QHBoxLayout;
   bracketRow->addWidget(bracket_, 1);
   // The detail box: the series' played games and the planned date of each game.
-  detail_ = new QGroupBox("Road vs Home");
+  // It floats over the bracket beside the series it shows, not in the layout.
+  detail_ = new QGroupBox("Road vs Home", this);
+  detail_->setAutoFillBackground(true);
   auto* detailLayout = new QGridLayout(detail_);
   played_ = new QListWidget;
   played_->setFont(QFont(FixedFamilies()));
@@ -218,7 +222,6 @@ PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
   detailLayout->addWidget(close, po::kGamesPerSeries + 1, 3, Qt::AlignRight);
   detailLayout->setRowStretch(po::kGamesPerSeries + 2, 1);
   detail_->hide();
-  bracketRow->addWidget(detail_);
   outer->addLayout(bracketRow, 1);
   connect(close, &QPushButton::clicked, this, [this] { CloseDetailBox(); });
   champion_ = new QLabel;
@@ -416,11 +419,22 @@ void PlayoffWindow::DisplayGames() {
     // One club in both slots shows once.
     if (home != 0 && home == visitor) clubCell(0, 0, kVisitor, bracket_, row);
     const int winner = season::SeriesWinner(r, s);
-    const bool any = home != 0 || visitor != 0;
-    // Play and Auto stay open while the series is undecided, even with one
-    // slot filled (their click then says why no game can start).
-    bracket_->cellWidget(row, kPlay)->setEnabled(any && winner == 0);
-    bracket_->cellWidget(row, kAuto)->setEnabled(any && winner == 0);
+    QWidget* play = bracket_->cellWidget(row, kPlay);
+    QWidget* autoPlay = bracket_->cellWidget(row, kAuto);
+    if (home == 0 && visitor == 0) {
+      // An empty series closes only its Play; its Auto and Detail stay as they were.
+      play->setEnabled(false);
+    } else if (homeWins + visitorWins > 0) {
+      for (QWidget* b : {play, autoPlay, bracket_->cellWidget(row, kDetail)}) b->setEnabled(true);
+      if (winner != 0) {
+        play->setEnabled(false);
+        autoPlay->setEnabled(false);
+      }
+    } else {
+      // Open even with one slot filled: their click then says why no game can start.
+      play->setEnabled(true);
+      autoPlay->setEnabled(true);
+    }
     bracket_->setItem(row, kResult, new QTableWidgetItem(winner ? "Won by " + ToQt(season::ClubCity(winner)) : ""));
   }
   const int champion = season::BlockChampion(r);
@@ -511,7 +525,6 @@ void PlayoffWindow::DisplayDetailBox() {
   const auto i = static_cast<std::size_t>(s);
   const int visitor = r.Get(po::SecondEntrants, i), home = r.Get(po::FirstEntrants, i);
   detail_->setTitle(ToQt(season::ClubCity(visitor) + " vs " + season::ClubCity(home)));
-  detail_->show();
   played_->clear();
   const int games = r.Get(po::FirstEntrantWins, i) + r.Get(po::SecondEntrantWins, i);
   for (int n = 1; n <= games && n <= po::kGamesPerSeries; ++n) {
@@ -532,6 +545,34 @@ void PlayoffWindow::DisplayDetailBox() {
     row.dayNight->setCurrentIndex(r.Get(po::NightGames(s, n)));
   }
   filling_ = false;
+  PlaceDetailBox(s);
+  detail_->show();
+  detail_->raise();
+}
+
+// Just right of the series' visitor label and 60 twips under its top; moved up
+// to end 20 twips above the window's foot, or, past the right edge, put at the
+// home label's left 10 twips under it.
+void PlayoffWindow::PlaceDetailBox(int series) {
+  detail_->adjustSize();
+  const auto cell = [this, series](int first, int last) {
+    const QRect r = bracket_->visualRect(bracket_->model()->index(series - 1, first))
+                        .united(bracket_->visualRect(bracket_->model()->index(series - 1, last)));
+    return QRect(bracket_->viewport()->mapTo(this, r.topLeft()), r.size());
+  };
+  const QRect visitor = cell(kVisitor, kVisitorWins), home = cell(kHome, kHomeWins);
+  const QSize size = detail_->size();
+  int left = visitor.right() + 1;
+  int top = visitor.top() + 60 / kTwipsPerPixel;
+  if (top + size.height() > height()) top = height() - size.height() - (20 + kTwipsPerPixel - 1) / kTwipsPerPixel;
+  if (left + size.width() > width()) {
+    left = home.left();
+    top = home.bottom() + 1 + (10 + kTwipsPerPixel - 1) / kTwipsPerPixel;
+  }
+  // Never off the window, whatever its size.
+  left = std::clamp(left, 0, std::max(0, width() - size.width()));
+  top = std::clamp(top, 0, std::max(0, height() - size.height()));
+  detail_->move(left, top);
 }
 
 void PlayoffWindow::SetGameDate(int game, int month, int day, bool night) {

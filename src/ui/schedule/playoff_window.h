@@ -62,6 +62,7 @@ class PlayoffWindow : public QDialog {
  private:
   void DisplayGames();
   void DisplayDetailBox();
+  void PlaceDetailBox(int series);
   void Tell(const std::string& text);
   void mousePressEvent(QMouseEvent* event) override;
 

@@ -1,7 +1,8 @@
 // Clear Playoffs on the bundled 1927 American League after a few league days
 // and two playoff games: the playoff games leave the scores, no league game
 // moves, so every league game's box still opens from its score; each series'
-// first game is dated three days after the season's last game.
+// games are planned for October 3 on; the playoff statistics lose their
+// figures only.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include "league/files/schedule.h"
 #include "league/files/teams.h"
 #include "platform/basic.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "records/game_score_record.h"
 #include "records/manager_record.h"
 #include "records/playoff_record.h"
@@ -28,7 +31,7 @@ namespace po = records::playoff;
 namespace gs = records::game_score;
 namespace sg = records::schedule_game;
 
-TEST(ClearPlayoffs, LeagueGamesKeepTheirNumbersAndBoxesAndGamesAreDatedFromTheSeasonsEnd) {
+TEST(ClearPlayoffs, LeagueGamesKeepTheirNumbersAndBoxesAndGamesArePlannedFromOctoberThird) {
   testing::SeasonGame season("1927", "AL");
   if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
   ASSERT_EQ(AutoplayCommand({"autoplay", "--days", "2"}, 27), 0);
@@ -60,6 +63,18 @@ TEST(ClearPlayoffs, LeagueGamesKeepTheirNumbersAndBoxesAndGamesAreDatedFromTheSe
   league::LoadLeagueTeams();
   ASSERT_EQ(playoffDecisions(), 4) << "each game a win and a loss for the clubs' managers";
 
+  // What the statistics file keeps: each record's pitching text and its fielding lines' last bytes.
+  const auto statsPath = platform::HostPath(league::League().folders.LeagueFolder + "BBPLAYER-Playoff");
+  std::string stats = platform::ReadWholeFile(statsPath).value_or("");
+  ASSERT_GE(stats.size(), 500u);
+  for (std::size_t at = 0; at + 500 <= stats.size(); at += 500) {
+    stats.replace(at + 295, 3, "ABC");
+    for (std::size_t k = 0; k < 9; ++k) stats[at + 298 + 10 * k + 9] = '\x07';
+  }
+  ASSERT_TRUE(platform::WriteFileAtomically(statsPath, stats));
+  // A spare series value left in another block goes with the pairings.
+  league::League().playoffs.PlayoffTable[3].Set(po::SpareSeriesValues, 6, 77);
+
   const ClearedPlayoffs cleared = ClearPlayoffs();
   ASSERT_TRUE(cleared.done) << cleared.message;
   league::LoadScores();
@@ -79,16 +94,23 @@ TEST(ClearPlayoffs, LeagueGamesKeepTheirNumbersAndBoxesAndGamesAreDatedFromTheSe
               0);
     EXPECT_TRUE(platform::Trim(r.Get(po::GameBoxFiles, po::GameIndex(series, 1))).empty());
   }
-  // The season's last game, planned or played, and three days on.
-  int last = 0;
-  for (int i = 1; i <= s.GamesInTable(); ++i) {
-    const auto& g = s.ScheduleTable[static_cast<std::size_t>(i)];
-    last = std::max(last, g.Get(sg::Month) * 100 + g.Get(sg::Day));
+  EXPECT_EQ(league::League().playoffs.PlayoffTable[3].Get(po::SpareSeriesValues, 6), 0);
+  const std::string after = platform::ReadWholeFile(statsPath).value_or("");
+  ASSERT_EQ(after.size(), stats.size());
+  for (std::size_t at = 0; at + 500 <= after.size(); at += 500) {
+    EXPECT_EQ(after.substr(at + 295, 3), "ABC") << "record " << at / 500 + 1;
+    EXPECT_EQ(after[at + 298 + 9], '\x07');
+    EXPECT_EQ(after.substr(at, 34), std::string(34, '\0')) << "the batting figures go";
+    EXPECT_EQ(after.substr(at + 272, 23), std::string(23, '\0')) << "the pitching figures go";
   }
-  const league::PlayoffDate start = league::AddPlayoffDays({last / 100, last % 100}, 3);
-  EXPECT_EQ(r.Get(po::ScheduledMonths(1, 1)), start.month);
-  EXPECT_EQ(r.Get(po::ScheduledDays(1, 1)), start.day);
-  EXPECT_GE(start.month, 10) << "after the 1927 season, not October 3 of any season";
+  // Every series' games planned for October 3, 4, 6, 7, 9, 10, 12, 13 and 15, in every block.
+  const int days[] = {3, 4, 6, 7, 9, 10, 12, 13, 15};
+  for (int b = 1; b <= po::kBrackets; ++b)
+    for (int game = 1; game <= po::kGamesPerSeries; ++game) {
+      const auto& block = league::League().playoffs.PlayoffTable[static_cast<std::size_t>(b)];
+      EXPECT_EQ(block.Get(po::ScheduledMonths(7, game)), 10);
+      EXPECT_EQ(block.Get(po::ScheduledDays(7, game)), days[game - 1]) << "block " << b << " game " << game;
+    }
 }
 
 }  // namespace

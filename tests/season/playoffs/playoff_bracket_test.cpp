@@ -98,6 +98,29 @@ TEST_F(PlayoffBracketTest, FiveGameTwoThreeGivesTheBetterSeedTheLaterGames) {
   EXPECT_EQ(B(1).Get(po::FirstEntrants, 1), 8);
 }
 
+TEST_F(PlayoffBracketTest, AClubTwiceInASeriesTakesAFeedingWinnerFoundNowhereInItsGroup) {
+  // Series 1 won by club 1, series 2 by club 2; series 9 holds club 2 twice.
+  auto won = [](int series, int home, int visitor) {
+    const auto i = static_cast<std::size_t>(series);
+    B(1).Set(po::FirstEntrants, i, home);
+    B(1).Set(po::SecondEntrants, i, visitor);
+    B(1).Set(po::FirstEntrantWins, i, 4);
+  };
+  won(1, 1, 8);
+  won(2, 2, 7);
+  B(1).Set(po::FirstEntrants, 9, 2);
+  B(1).Set(po::SecondEntrants, 9, 2);
+  // Club 1 stands in series 10, the other series of 9's group: it stays out.
+  B(1).Set(po::FirstEntrants, 10, 1);
+  OrientPlayoffSeries(B(1));
+  EXPECT_EQ(B(1).Get(po::FirstEntrants, 9), 2);
+  EXPECT_EQ(B(1).Get(po::SecondEntrants, 9), 2);
+  // Found nowhere in the group, club 1 takes the home slot.
+  B(1).Set(po::FirstEntrants, 10, 0);
+  OrientPlayoffSeries(B(1));
+  EXPECT_EQ(B(1).Get(po::FirstEntrants, 9) + B(1).Get(po::SecondEntrants, 9), 3);
+}
+
 TEST(PlayoffPatterns, GamesAtTheVisitorSlotsPark) {
   struct Case {
     int wins, pattern;
