@@ -651,6 +651,11 @@ TEST_F(DesktopTest, TheSplashStandsOverTheNewsPage) {
   EXPECT_EQ(splash->size(), area.size());
   EXPECT_EQ(splash->pos(), area.topLeft());
   EXPECT_TRUE(splash->grab().save(HALVAR_TEST_OUTPUT "/desktop-splash.png"));
+  // A whole paint of the opening page takes it away, with no activation.
+  splash->show();
+  window->SetSplash(splash.get());
+  window->RepaintOpeningPage();
+  EXPECT_FALSE(splash->isVisible());
 }
 
 TEST(SplashTest, OnlyPicturesOfLeagueOrReleasedPlayersWithSoundNamesAreShown) {
@@ -690,13 +695,19 @@ TEST_F(DesktopTest, TheInternetMenuHostsJoinsAndSaysHowToTakeACall) {
 
 
 TEST_F(DesktopTest, TheReportsMenuReachesTheBoardsAndTheTeamAndLeagueReports) {
-  for (const char* entry : {"Reports/Players/Leader Boards", "Reports/Teams/Team Reports", "Reports/League Reports",
+  for (const char* entry : {"Reports/Players/Leader Boards", "Reports/Teams/Team Reports", "Reports/Teams/Team Compare",
                             "Reports/Players/What If", "Reports/Quick League Report", "Reports/Players/Leaders By Date",
                             "Reports/League/Standings", "Reports/League/Injuries/Current Injuries",
                             "Reports/League/Injuries/Injury History", "Reports/League/Create Website",
                             "Reports/Games/Box Search", "Reports/Games/Game Films", "Reports/Teams/Roster Analysis",
-                            "Utilities/Update Projection Data..."})
+                            "Utilities/Update Projection Data"})
     EXPECT_NE(window->Command(entry), nullptr) << entry;
+  // Two entries are built hidden; the league reports window is Team Compare's alone.
+  for (const char* hidden : {"Setup/Sound Effects", "Utilities/Create Playoff Data Base"}) {
+    ASSERT_NE(window->Command(hidden), nullptr) << hidden;
+    EXPECT_FALSE(window->Command(hidden)->isVisible()) << hidden;
+  }
+  EXPECT_EQ(window->Command("Reports/League Reports"), nullptr);
   // The menu bar in its order; the developer's tools only where the developer folder is.
   QStringList bar;
   for (QAction* a : window->menuBar()->actions())

@@ -700,8 +700,6 @@ void MainWindow::BuildMenus() {
   for (QAction* a : leagueMenu->actions())
     if (a->menu()) a->menu()->setObjectName(a->text());
   Add(reportsMenu, "Quick League Report", [this] { leaders::OpenQuickLeagueReport(this); });
-  // The league reports window, which Team Compare opens too: the real-life totals summed first.
-  Add(reportsMenu, "League Reports", [this] { TeamCompareCommand(); });
 
   QMenu* draftMenu = menuBar()->addMenu("Draft");
   gameMenus_.push_back(draftMenu);
@@ -745,7 +743,8 @@ void MainWindow::BuildMenus() {
   };
   Add(setup, "Install Season", installSeason);
   Add(setup, "Play-By-Play", [this] { maintenance::OpenPhraseWindow(this); });
-  Add(setup, "Custom Sound Effects", [this] { ShowSoundEffectsWindow(this); });
+  // Built hidden, as "Create Playoff Data Base" is.
+  Add(setup, "Sound Effects", [this] { ShowSoundEffectsWindow(this); })->setVisible(false);
 
   QMenu* import = menuBar()->addMenu("Import");
   gameMenus_.push_back(import);
@@ -792,7 +791,7 @@ void MainWindow::BuildMenus() {
   Add(utilities, "Create Playoff Data Base", [this] {
     maintenance::OpenCopyLeagueWindow(this, true);
     RepaintOpeningPage();
-  });
+  })->setVisible(false);
   Add(utilities, "Synchronize League Files", [this] {
     exchange::OpenSynchronizeWindow(this);
     RepaintOpeningPage();
@@ -809,7 +808,7 @@ void MainWindow::BuildMenus() {
     if (gameScreen_ && gameScreen_->isVisible() && gameScreen_->LinkedTurn()) return QApplication::beep();
     ShowTranslationEditor(this, false);
   });
-  Add(utilities, "Update Projection Data...", [this] {
+  Add(utilities, "Update Projection Data", [this] {
     if (editors::OpenProjectionUpdate(this)) RepaintOpeningPage();
   });
   utilities->addSeparator();
@@ -887,13 +886,7 @@ void MainWindow::BuildHelpMenu() {
       const bool quiet = std::string_view(page.failure).empty();
       if (!quiet) setCursor(Qt::WaitCursor);
       const bool opened = OpenWebPage(page.address);
-      if (quiet) {
-        // A page that cannot open at all says so, rather than doing nothing.
-        if (!opened)
-          platform::ShowMessage(std::string("No web browser is set up on this computer to open ") + page.address + ".",
-                                page.caption);
-        return;
-      }
+      if (quiet) return;
       unsetCursor();
       if (!opened) platform::ShowMessage(page.failure, page.failure);
       RepaintOpeningPage();
@@ -931,6 +924,7 @@ void MainWindow::Activate() {
   }
   for (QMenu* m : gameMenus_) m->setEnabled(true);
   if (about_) about_->setEnabled(true);
+  netplay::ActivateInternetMenu(*this);
   ColourButtons(-1);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   league::LoadAddressBook();
@@ -947,10 +941,7 @@ void MainWindow::Activate() {
     else
       RepaintOpeningPage();
   }
-  if (splash_) {
-    splash_->hide();
-    splash_ = nullptr;
-  }
+  HideSplash();
   league::LoadGameSetup();
   // Once an edition the media packages the program folder holds are unpacked.
   league::InstallMediaPackagesOnce();
@@ -1010,10 +1001,7 @@ void MainWindow::PaintStandingsOnDate(std::span<const records::TeamRecord> clubs
 void MainWindow::KeepUpLeague() {
   const bool repairing = opening::FreeAgentParkRepairDue();
   if (repairing) {
-    if (splash_) {
-      splash_->hide();
-      splash_ = nullptr;
-    }
+    HideSplash();
     if (!updatingLabel_) {
       updatingLabel_ = new QLabel(" Updating League File... ", this);
       updatingLabel_->setObjectName("UpdatingLeagueFilePicture");
@@ -1027,6 +1015,12 @@ void MainWindow::KeepUpLeague() {
   }
   opening::RunLeagueUpkeep();
   if (repairing) updatingLabel_->hide();
+}
+
+void MainWindow::HideSplash() {
+  if (!splash_) return;
+  splash_->hide();
+  splash_ = nullptr;
 }
 
 void MainWindow::PaintOpeningPage(const StandingsDate* date) {
@@ -1080,6 +1074,8 @@ void MainWindow::PaintOpeningPage(const StandingsDate* date) {
       *page = club != 0 ? opening::BuildClubSnapshotPage(*tables, club, w, h) : opening::BuildSnapshotPage(*tables, chosen, w, h);
     return *page;
   });
+  // A whole paint of the page takes the splash away.
+  HideSplash();
 }
 
 void MainWindow::OpenStartUpScreen() {
@@ -1440,6 +1436,7 @@ void MainWindow::ExitCommand() {
       // The league's name gives way to a banner while the folders are swept.
       title_->setStyleSheet("QLabel { background: #ff0000; color: white; border: 1px solid black; font-size: 15pt; }");
       title_->setText(QString(30, ' ') + "Cleaning league files please wait..." + QString(30, ' '));
+      title_->setFixedHeight(static_cast<int>(1.2 * title_->height()));
       title_->repaint();
       for (const std::string& folder :
            {league::PlayerPhotoFolderPath(), league::TeamLogosFolderPath(), league::BallparksFolderPath()}) {

@@ -143,6 +143,8 @@ class MainWindow : public QMainWindow, public OpeningPage {
   void PaintOpeningPage(const StandingsDate* date);
   // The league upkeep, with the picture that tells of the park repair.
   void KeepUpLeague();
+  // The start-up splash goes for good.
+  void HideSplash();
   void BuildButtonBar(QWidget* bar);
   void RulesCommand();
   void BuildMenus();
