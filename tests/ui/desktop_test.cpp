@@ -694,6 +694,22 @@ TEST_F(DesktopTest, TheInternetMenuHostsJoinsAndSaysHowToTakeACall) {
 }
 
 
+// Esc while a drop-down list of the main window is open only closes the list.
+TEST_F(DesktopTest, EscClosesAnOpenListAndLeavesTheProgramRunning) {
+  QAction* escape = nullptr;
+  for (QAction* a : window->actions())
+    if (a->shortcut() == QKeySequence(Qt::Key_Escape)) escape = a;
+  ASSERT_NE(escape, nullptr);
+  auto* list = window->findChild<QComboBox*>();
+  ASSERT_NE(list, nullptr);
+  list->showPopup();
+  ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+  escape->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(DesktopTest, TheReportsMenuReachesTheBoardsAndTheTeamAndLeagueReports) {
   for (const char* entry : {"Reports/Players/Leader Boards", "Reports/Teams/Team Reports", "Reports/Teams/Team Compare",
                             "Reports/Players/What If", "Reports/Quick League Report", "Reports/Players/Leaders By Date",

@@ -826,10 +826,18 @@ void MainWindow::BuildMenus() {
   connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
   QAction* exit = menuBar()->addAction("Exit");
   connect(exit, &QAction::triggered, this, [this] { close(); });
-  // Esc in the main window ends the program.
+  // Esc in the main window is the Exit button's (the hidden cancel button);
+  // an open drop-down list takes its own Esc and only closes.
   auto* escape = new QAction(this);
   escape->setShortcut(QKeySequence(Qt::Key_Escape));
-  connect(escape, &QAction::triggered, this, [this] { close(); });
+  connect(escape, &QAction::triggered, this, [this] {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      if (auto* list = qobject_cast<QComboBox*>(popup->parentWidget())) list->hidePopup();
+      else popup->close();
+      return;
+    }
+    ExitCommand();
+  });
   addAction(escape);
   // The developer's tools, only on a machine with the developer folder.
   QAction* developer = menuBar()->addAction("&Marns Tools Alt-D");
