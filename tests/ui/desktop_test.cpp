@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QComboBox>
 #include <QDialog>
+#include <QFrame>
 #include <QFile>
 #include <QCloseEvent>
 #include <QWindow>
@@ -633,8 +634,55 @@ TEST_F(DesktopTest, TheButtonBarSpansTheWindow) {
   for (std::size_t k = 1; k < bar.size(); ++k)
     EXPECT_GT(bar[k]->x(), bar[k - 1]->geometry().right()) << bar[k]->text().toStdString();
   EXPECT_EQ(bar[4]->width() - bar[0]->width(), 20) << "Team Reports";
-  EXPECT_EQ(bar[0]->width() - bar[12]->width(), 17) << "Exit";
+  EXPECT_NEAR(bar[0]->width() - bar[12]->width(), 250.0 / 15, 1) << "Exit";
   EXPECT_TRUE(strip->grab().save(HALVAR_TEST_OUTPUT "/desktop-button-bar.png"));
+}
+
+// The page's frame at two sizes of the window: the name centred under the
+// bar in its frame, the panels 0.815 of the window tall under it with their
+// choosers 1.15 of a chooser's height above their foot, the folder line under
+// the left panel, the brand in its frame at the bottom centre.
+TEST_F(DesktopTest, TheOpeningPageStandsInItsOwnProportions) {
+  for (const QSize size : {QSize(1100, 760), QSize(1500, 950)}) {
+    window->resize(size);
+    QApplication::processEvents();
+    const QWidget* central = window->centralWidget();
+    const int w = central->width(), h = central->height();
+    const auto* title = window->findChild<QLabel*>("CurrentLabel");
+    const auto* titleFrame = window->findChild<QFrame*>("CurrentLabelShape");
+    ASSERT_TRUE(title && titleFrame);
+    EXPECT_EQ(title->text(), " BB1927AmericanLeague ") << "one blank either side, no year";
+    EXPECT_LE(std::abs(title->geometry().center().x() - w / 2), 1);
+    const QPushButton* play = window->ButtonBar().front();
+    EXPECT_NEAR(title->y(), play->mapTo(central, QPoint(0, 0)).y() + play->height() + 0.2 * title->height(), 1);
+    EXPECT_EQ(titleFrame->geometry(), title->geometry());
+    EXPECT_TRUE(titleFrame->isVisible());
+    const QWidget* news = window->OpeningPage();
+    const QWidget* leader = window->SnapshotPage();
+    EXPECT_NEAR(news->y(), title->y() + 1.2 * title->height(), 1);
+    EXPECT_NEAR(news->height(), 0.815 * h, 1) << size.width();
+    EXPECT_EQ(leader->y(), news->y());
+    EXPECT_EQ(leader->size(), news->size());
+    EXPECT_GT(leader->x(), news->geometry().right());
+    for (const char* name : {"StandingsPictureList", "OpeningLeagueList", "LeaderPictureList"}) {
+      const auto* list = window->findChild<QComboBox*>(name);
+      ASSERT_TRUE(list) << name;
+      EXPECT_EQ(list->parentWidget(), std::string_view(name) == "StandingsPictureList" ? news : leader) << name;
+      EXPECT_NEAR(list->y(), news->height() - 1.15 * list->height(), 1) << name;
+    }
+    const auto* folder = window->findChild<QLabel*>("PlayerDirLabel");
+    EXPECT_EQ(folder->x(), news->x());
+    EXPECT_NEAR(folder->y(), news->geometry().bottom() + 1 + 40.0 / 15, 1);
+    const auto* brand = window->findChild<QLabel*>("ZRQImage");
+    const auto* brandFrame = window->findChild<QFrame*>("MainMenuShape1");
+    ASSERT_TRUE(brand && brandFrame);
+    EXPECT_LE(std::abs(brand->geometry().center().x() - w / 2), 1);
+    EXPECT_NEAR(brand->y(), h - brand->height() - 0.4 * title->height(), 1);
+    EXPECT_NEAR(brand->width(), brand->height() * 3478.0 / 943, 1);
+    EXPECT_TRUE(brandFrame->geometry().contains(brand->geometry()));
+    EXPECT_NEAR(brandFrame->width(), 1.05 * brand->width(), 1);
+    EXPECT_TRUE(window->grab().save(QString(HALVAR_TEST_OUTPUT "/desktop-opening-page-%1.png").arg(size.width())));
+  }
 }
 
 // The splash is 0.92 of the news page's height, four to three, standing over
