@@ -269,11 +269,11 @@ std::string WebHomePage(const std::vector<std::string>& standings, const WebSite
   p.Line();
   // The report links, inside the text: the record book, leaders and charts on
   // one row, the injuries and all-stars on the next, with the closing rule.
+  // The record book's tag breaks after "<A HREF="; the others stand whole on the row.
   auto link = [&](bool shown, const char* page, const char* text) {
-    if (shown) p.Line("<A HREF=").Add(std::string(page) + ">" + text + "</A>  ");
+    if (shown) p.Add(std::string("<A HREF=") + page + ">" + text + "</A>  ");
   };
-  if (choice.records) p.Line("<HR>");
-  link(choice.records, "records.htm", "League Record Book");
+  if (choice.records) p.Line("<HR>").Line("<A HREF=").Add("records.htm>League Record Book</A>  ");
   link(choice.battingLeaders, "battingleaders.htm", "Batting Leaders");
   link(choice.pitchingLeaders, "pitchingleaders.htm", "Pitching Leaders");
   link(choice.teamCharts, "teamcharts.htm", "Team Charts");

@@ -117,9 +117,9 @@ TEST_F(WebSiteTest, TheHomePageIsOneTextInItsOwnFrame) {
       "<body bgcolor=ANTIQUEWHITE>\r\n<H1>Fixture &quot;League&quot;</H1>\r\n</FONT>\r\n<HR>\r\n<FONT  FACE=COURIER NEW>\r\n"
       "<BODY>\r\n<PRE>\r\n<BASEFONT FACE=COURIER NEW>\r\n  Pell &lt;River&gt;  8  10\r\n\r\n"
       // The link rows, two blanks after each link, the rule ending the second row.
-      "<HR>\r\n<A HREF=\r\nrecords.htm>League Record Book</A>  <A HREF=\r\nbattingleaders.htm>Batting Leaders</A>  "
-      "<A HREF=\r\npitchingleaders.htm>Pitching Leaders</A>  <A HREF=\r\nteamcharts.htm>Team Charts</A>  \r\n"
-      "<A HREF=\r\ninjuryreport.htm>Injury Report</A>  <A HREF=\r\nallstar.htm>All-Star Voting</A>  <HR>\r\n"
+      "<HR>\r\n<A HREF=\r\nrecords.htm>League Record Book</A>  <A HREF=battingleaders.htm>Batting Leaders</A>  "
+      "<A HREF=pitchingleaders.htm>Pitching Leaders</A>  <A HREF=teamcharts.htm>Team Charts</A>  \r\n"
+      "<A HREF=injuryreport.htm>Injury Report</A>  <A HREF=allstar.htm>All-Star Voting</A>  <HR>\r\n"
       // An unplayed entry is passed over.
       "<FONT  COLOR=BLUE FACE=ARIAL>\r\n<H1>Recent Games            </H1>\r\n</FONT>\r\n"
       "<A HREF=\r\nbox1.htm>Pell &lt;River&gt; wins</A>\r\n<HR>\r\n"

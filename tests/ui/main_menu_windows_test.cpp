@@ -400,7 +400,7 @@ TEST_F(MainMenuWindowsTest, TheWebSiteWritesTheEightReportsItsBoxesChoose) {
   EXPECT_FALSE(platform::FileExists(site / "records.htm"));
   const std::string home = platform::ReadWholeFile(site / "index.htm").value_or("");
   EXPECT_EQ(home.find("records.htm"), std::string::npos);
-  EXPECT_NE(home.find("<A HREF=\r\ninjuryreport.htm>Injury Report</A>  <A HREF=\r\nallstar.htm>All-Star Voting</A>  <HR>"),
+  EXPECT_NE(home.find("<A HREF=injuryreport.htm>Injury Report</A>  <A HREF=allstar.htm>All-Star Voting</A>  <HR>"),
             std::string::npos);
   // A club's link: its city and manager in 30 characters.
   const std::string label = reports::WebTeamLinkLabel(1);
