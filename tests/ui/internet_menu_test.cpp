@@ -297,6 +297,9 @@ TEST_F(InternetMenuTest, AHostedCallIsJoinedAcceptedChattedOverBothWaysAndDiscon
   script.Then([&] { return Lists(hostChat = Find<ChatWindow>(host), "Opp>Ready when you are"); },
               [&] {
                 EXPECT_TRUE(hostChat->isVisible()) << "a line from the other computer brings the chat up";
+                // What the link did since the activation leaves the host's set-up entries closed.
+                for (const char* entry : {"Host Game Session", "Join Game Session", "Find IP Address"})
+                  EXPECT_FALSE(Entry(host, entry)->isEnabled()) << entry;
                 Trigger(host, "Chat");
                 hostChat->ChatText()->setText("Play ball");
                 ButtonCalled(hostChat, "&Send")->click();

@@ -304,7 +304,11 @@ class InternetCommands : public QObject, public LinkWatch {
     // The port is the host's: a joined client has none to open.
     openPort_->setEnabled(!link_.Joined() || !link_.Open());
     forwardPort_->setEnabled(!link_.Joined() || !link_.Open());
-    // A link that opens or drops between activations offers the chat or takes it back.
+    // While a link is up the five set-up entries stay as the activation left
+    // them, closed; a link that opens or drops between activations offers the
+    // chat or takes it back.
+    if (Linked())
+      for (QAction* entry : {host_, join_, findAddress_, openPort_, forwardPort_}) entry->setEnabled(false);
     chat_->setEnabled(Linked());
     const char* state = !link_.Open() ? "" : link_.Hosting() ? " * Internet Host * " : " * Internet Client * ";
     // While the set-up travels the line says so; the opponent's OK is added to it.
