@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "devtools/season_import_commands.h"
+#include "formulas/random.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
@@ -756,6 +757,16 @@ TEST_F(DesktopTest, EscClosesAnOpenListAndLeavesTheProgramRunning) {
   QApplication::processEvents();
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   EXPECT_TRUE(window->isVisible());
+  // With no list open it ends the program at once: no question, no draw of
+  // the Exit button's clean-up offer.
+  formulas::SeedRandom(41);
+  const int next = formulas::RandomNumber(1000);
+  formulas::SeedRandom(41);
+  escape->trigger();
+  QApplication::processEvents();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(dialogs.questions.empty());
+  EXPECT_EQ(formulas::RandomNumber(1000), next);
 }
 
 TEST_F(DesktopTest, TheReportsMenuReachesTheBoardsAndTheTeamAndLeagueReports) {

@@ -918,8 +918,9 @@ void MainWindow::BuildMenus() {
   connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
   QAction* exit = menuBar()->addAction("Exit");
   connect(exit, &QAction::triggered, this, [this] { close(); });
-  // Esc in the main window is the Exit button's (the hidden cancel button);
-  // an open drop-down list takes its own Esc and only closes.
+  // Esc in the main window is the hidden cancel button's: the program ends
+  // at once, with no question; an open drop-down list takes its own Esc and
+  // only closes.
   auto* escape = new QAction(this);
   escape->setShortcut(QKeySequence(Qt::Key_Escape));
   connect(escape, &QAction::triggered, this, [this] {
@@ -928,7 +929,7 @@ void MainWindow::BuildMenus() {
       else popup->close();
       return;
     }
-    ExitCommand();
+    close();
   });
   addAction(escape);
   // The developer's tools, only on a machine with the developer folder.
