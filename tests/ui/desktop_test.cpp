@@ -639,6 +639,23 @@ TEST_F(DesktopTest, TheButtonBarSpansTheWindow) {
   EXPECT_TRUE(strip->grab().save(HALVAR_TEST_OUTPUT "/desktop-button-bar.png"));
 }
 
+// The one exit in 500 that offers the clean-up, answered Yes: the league's
+// name becomes the red banner, 1.2 times its height, still centred.
+TEST_F(DesktopTest, TheCleanUpBannerIsATallerRedName) {
+  auto* title = window->findChild<QLabel*>("CurrentLabel");
+  ASSERT_TRUE(title);
+  const int height = title->height();
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  formulas::SeedRandom(2144);  // the next draw of 1 to 500 is 1
+  window->ExitCommand();
+  ASSERT_EQ(dialogs.questions, std::vector<std::string>{"Would you like to clean your league files?"});
+  EXPECT_TRUE(title->text().contains("Cleaning league files please wait..."));
+  EXPECT_EQ(title->height(), static_cast<int>(1.2 * height));
+  EXPECT_LE(std::abs(title->geometry().center().x() - window->centralWidget()->width() / 2), 1);
+  EXPECT_EQ(window->findChild<QFrame*>("CurrentLabelShape")->geometry(), title->geometry());
+}
+
 // The page's frame at two sizes of the window: the name centred under the
 // bar in its frame, the panels 0.815 of the window tall under it with their
 // choosers 1.15 of a chooser's height above their foot, the folder line under
