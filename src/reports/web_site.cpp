@@ -380,12 +380,13 @@ bool BuildWebSite(const WebSiteChoice& choice, const std::function<bool()>& repo
     return false;
   }
   if (choice.allStarVoting && failed.empty()) {
-    // The vote over both leagues, from the league's player file.
+    // The vote over the clubs chosen, from the league's player file.
     if (!LoadLeaguePlayerTable()) {
       dialogs.SetBusy(false);
       return false;
     }
-    write("allstar.htm", WebReportPage(" All-Star Voting", ThroughReportFile(AllStarVotingReportLines(1)), false));
+    write("allstar.htm",
+          WebReportPage(" All-Star Voting", ThroughReportFile(AllStarVotingReportLines(choice.allStarClubs)), false));
   }
   if (choice.boxScores > 0) {
     const int limit = choice.boxScores <= 5 ? 10 * choice.boxScores : 9999;

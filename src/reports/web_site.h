@@ -29,6 +29,9 @@ struct WebSiteChoice {
   bool upcomingGames = true;    // "Upcoming Games"
   // "None" 0, "Last 10" to "Last 50" 1 to 5, "All Games" 6.
   int boxScores = 0;
+  // The clubs of the all-star vote: 1 both leagues, 2 the first, 3 the
+  // second (the leaders pages' league when they are built).
+  int allStarClubs = 1;
 };
 
 // A club's link on the home page: its city, two blanks and its manager, cut

@@ -286,16 +286,28 @@ TEST_F(WebSiteTest, TheLeadersPagesCoverTheLeagueOfTheLeagueReports) {
     ASSERT_TRUE(teams.Write(80, records::TeamRecord{}.span()));
   }
   WebSiteChoice choice{false, true, false, false, false, false, false, false, 0};
-  std::string pages[3];
+  std::string pages[3], allStars[3];
   for (int c = 0; c <= 2; ++c) {
     Viewer().ReportLeagueChoice = c;
+    choice.allStarVoting = false;
     ASSERT_TRUE(leaders::BuildLeagueWebSite(choice));
     pages[c] = platform::ReadWholeFile(SiteFolder() / "battingleaders.htm").value_or("");
     // The report file is left with the page's report and the rule of underscores.
     EXPECT_EQ(season::ReadReportFile().back(), std::string(105, '_'));
+    // The all-star vote after them counts the same league's clubs.
+    choice.allStarVoting = true;
+    ASSERT_TRUE(leaders::BuildLeagueWebSite(choice));
+    allStars[c] = platform::ReadWholeFile(SiteFolder() / "allstar.htm").value_or("");
   }
   EXPECT_NE(pages[1], pages[2]);
   EXPECT_EQ(pages[0].size() >= pages[1].size() && pages[0].size() >= pages[2].size(), true);
+  EXPECT_NE(allStars[1], allStars[2]);
+  EXPECT_NE(allStars[0], allStars[1]);
+  // With no leaders page the vote is over both leagues.
+  Viewer().ReportLeagueChoice = 1;
+  choice.battingLeaders = false;
+  ASSERT_TRUE(leaders::BuildLeagueWebSite(choice));
+  EXPECT_EQ(platform::ReadWholeFile(SiteFolder() / "allstar.htm").value_or(""), allStars[0]);
 }
 
 TEST(WebTeamTables, TheGridRuleCutsNamesAndCellsToTheirWidths) {

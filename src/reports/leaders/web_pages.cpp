@@ -286,6 +286,8 @@ bool BuildLeagueWebSite(WebSiteChoice choice) {
     platform::ShowMessage("The web page " + (folder / name).string() + " could not be written.", "Website Not Finished");
     return false;
   };
+  // The leaders pages leave their league's clubs as the ones the all-star vote counts.
+  if (choice.pitchingLeaders || choice.battingLeaders) choice.allStarClubs = leagueChoice == 1 ? 2 : leagueChoice == 2 ? 3 : 1;
   // After the home page and the record book, in the site's order.
   return BuildWebSite(choice, [&] {
     // Each leaders page leaves the leader board window's lists where it set them.
