@@ -58,9 +58,6 @@ std::string FranchiseExportFolder() {
 
 int ExportFranchiseAllStarsTool(const DevtoolSettings&, DevtoolOutput& out) {
   const std::string folder = FranchiseExportFolder();
-  if (!out.Ask("Export every active club's players to " + folder + "? Its files are emptied first.",
-               "Export Franchise All-Stars"))
-    return 0;
   const auto host = platform::HostPath(folder);
   platform::MakeDirectory(host.parent_path());
   if (!platform::MakeDirectory(host)) {
@@ -159,9 +156,6 @@ bool PitcherSplitsNeedRepair(const records::PlayerRecord& p) {
 }
 
 int RepairPitcherSplitsTool(const DevtoolSettings&, DevtoolOutput& out) {
-  if (!out.Ask("Estimate again the left/right lines of the pitchers whose real lines do not agree?",
-               "Repair Pitcher Split Lines"))
-    return 0;
   int repaired = 0;
   out.SetBusy(true);
   const bool ok = feeds::FeedCommit("pitcher split repair", out, {std::string(pr::kFileName)}, [&](std::string* problem) {
@@ -227,9 +221,6 @@ int RosterDepthReportTool(const DevtoolSettings&, DevtoolOutput& out) {
 
 int PlayerYearsFromTeamsTool(const DevtoolSettings&, DevtoolOutput& out) {
   const int year = league::League().teams.TeamTable[1].Get(tr::Year) - 1;
-  if (!out.Ask("Set every player's year to his club's year less one (" + std::to_string(year) + " for the player file)?",
-               "Set Player Years From Teams"))
-    return 0;
   out.SetBusy(true);
   const bool ok = feeds::FeedCommit("player years", out, feeds::ClubFiles(), [&](std::string* problem) {
     for (int t = 1; t <= tr::kLeagueTeams; ++t) {

@@ -20,13 +20,8 @@ std::string LeagueCaption(const std::string& name) {
 LeagueTitle OpeningTitle() {
   const auto& lg = league::League();
   LeagueTitle title;
-  title.year = lg.rules.LeagueRules.Get(records::league_rules::SeasonYear);
   title.name = LeagueCaption(lg.records.LeagueDisplayName);
   if (title.name.empty()) title.name = LeagueCaption(league::LeagueFolderPath());
-  for (int t = 1; t <= records::team::kLeagueTeams && title.year <= 0; ++t) {
-    const league::ClubFace club = league::ClubFaceOf(t);
-    if (club.active) title.year = club.year;
-  }
   return title;
 }
 

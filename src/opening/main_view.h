@@ -9,7 +9,6 @@ namespace halvar::opening {
 
 struct LeagueTitle {
   std::string name;  // the league's display name, or its folder when it has none
-  int year = 0;      // the rules' season, else the first active club's; 0 none
 };
 LeagueTitle OpeningTitle();
 // A league name as the title shows it: a name given as a folder is cut to

@@ -341,9 +341,7 @@ void AwardsBlock(Builder& b) {
   if (club > 0 && actual > kWinningShare) {
     const auto& c = b.in.clubs[At(club)];
     const int y = b.Last().place.Bottom() - kAwardRowOverlap;
-    // A club whose manager has no name on file is named by its city.
-    std::string name = platform::Trim(c.Get(team::ManagerName));
-    if (name.empty()) name = platform::Trim(c.Get(team::City));
+    const std::string name = platform::Trim(c.Get(team::ManagerName));
     const PageLabel& m = b.Cell(" " + name, b.left, y, kAwardNameShare, LabelAlign::Left);
     b.Cell(platform::Trim(c.Get(team::Abbreviation)), m.place.Right() - kOverlap, y, kAwardTeamShare, LabelAlign::Left);
     if (b.in.favourite[At(club)])

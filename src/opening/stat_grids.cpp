@@ -393,8 +393,9 @@ std::vector<TeamFacts> BuildTeamFacts(std::span<const records::TeamRecord> clubs
     const long long oab = static_cast<long long>(Opp(c, team::kSplitAtBats, k, 1)) + Opp(c, team::kSplitAtBats, k, 2);
     const long long oh = static_cast<long long>(Opp(c, team::kSplitHits, k, 1)) + Opp(c, team::kSplitHits, k, 2);
     row.opponentAverage = platform::Format(oab > 0 ? static_cast<double>(oh) / static_cast<double>(oab) : 0, "#.000");
-    // The starter and bullpen totals are only kept in the replay block.
-    const auto further = c.TeamPitching(2);
+    // The starter and bullpen totals of the set in use: a block not marked
+    // as holding them counts none.
+    const auto further = c.TeamPitching(k);
     int so = 0, ser = 0, ro = 0, rer = 0;
     if (further.Get(tp::FurtherTotalsMarker) == kFurtherTotalsValid) {
       ser = further.Get(tp::FurtherTotals, tp::kStarterEarnedRuns);

@@ -47,7 +47,6 @@ void WholeMoney(std::string& cell) {
 std::string GridAsCsv(ExportGrid& grid, bool removeBatsThrowsMarks) {
   std::string text;
   for (int r = 0; r < grid.Rows; ++r) {
-    bool first = true;
     for (int c = 0; c < grid.Cols; ++c) {
       if (grid.ColWidth[static_cast<std::size_t>(c)] <= 0) continue;
       std::string& cell = grid.TextMatrix(r, c);
@@ -59,9 +58,10 @@ std::string GridAsCsv(ExportGrid& grid, bool removeBatsThrowsMarks) {
         const std::string t = platform::Trim(cell);
         if (!t.empty() && (t.back() == '#' || t.back() == '*')) cell = t.substr(0, t.size() - 1);
       }
-      if (!first) text += ',';
       text += CsvField(cell);
-      first = false;
+      // The separator goes by the column, not by what follows: a hidden last
+      // column leaves a "," at the end of the line.
+      if (c != grid.Cols - 1) text += ',';
     }
     text += "\r\n";
   }

@@ -21,22 +21,7 @@ std::string EscapeHtml(std::string_view text) {
   return out;
 }
 
-std::string HtmlDocument(std::string_view title, std::string_view style, std::string_view body) {
-  std::string page;
-  page += "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n";
-  page += "<title>" + EscapeHtml(platform::Trim(title)) + "</title>\r\n";
-  if (!style.empty()) page += "<style>\r\n" + std::string(style) + "\r\n</style>\r\n";
-  page += "</head>\r\n<body>\r\n";
-  page += body;
-  page += "</body>\r\n</html>\r\n";
-  return platform::Cp1252ToUtf8(page);
-}
-
-namespace {
-
-// Escaped, and every character past ASCII as its numbered entity: the page
-// declares no character set, so it reads alike in any browser.
-std::string EscapeForReportPage(std::string_view cp1252) {
+std::string EscapeHtmlAscii(std::string_view cp1252) {
   const std::string utf8 = platform::Cp1252ToUtf8(EscapeHtml(cp1252));
   std::string out;
   out.reserve(utf8.size());
@@ -56,8 +41,6 @@ std::string EscapeForReportPage(std::string_view cp1252) {
   return out;
 }
 
-}  // namespace
-
 std::string HtmlReportPage(const std::vector<std::string>& lines, int count, std::string_view header,
                            std::string_view footer) {
   std::string page;
@@ -68,7 +51,7 @@ std::string HtmlReportPage(const std::vector<std::string>& lines, int count, std
   line("<HTML>");
   line("<HEAD>");
   line("<BASEFONT FACE=COURIER NEW>");
-  if (!header.empty()) line(EscapeForReportPage(header));
+  if (!header.empty()) line(EscapeHtmlAscii(header));
   line("</HEAD>");
   line("<BODY>");
   line("<PRE>");
@@ -76,10 +59,10 @@ std::string HtmlReportPage(const std::vector<std::string>& lines, int count, std
     const std::string& text = lines[static_cast<std::size_t>(i)];
     if (!text.empty() && text[0] == '.') continue;
     // The title line opens the bold run and the next line shown closes it.
-    line((i == 1 ? "<B>" : "</B>") + EscapeForReportPage(platform::RTrim(text)));
+    line((i == 1 ? "<B>" : "</B>") + EscapeHtmlAscii(platform::RTrim(text)));
   }
   line("</PRE>");
-  if (!footer.empty()) line(EscapeForReportPage(footer));
+  if (!footer.empty()) line(EscapeHtmlAscii(footer));
   line("</BODY>");
   line("</HTML>");
   return page;

@@ -1,7 +1,6 @@
-// The HTML pages the program writes: one frame for the web site's (doctype,
-// charset, title, a style sheet), and the HTML form of a report, its lines in
-// one preformatted block, the first bold, with the user's header and footer
-// around it.
+// The HTML form of a report, its lines in one preformatted block, the first
+// bold, with the user's header and footer around it; and the escaping every
+// page of the program uses.
 #pragma once
 
 #include <string>
@@ -16,10 +15,10 @@ namespace halvar::reports {
 // blank keeps the columns of a fixed-width line.
 std::string EscapeHtml(std::string_view text);
 
-// A whole page from its title (plain text), its style sheet and its body
-// (markup, program text). Lines end in CR LF; the page is UTF-8, converted
-// from the program's code page.
-std::string HtmlDocument(std::string_view title, std::string_view style, std::string_view body);
+// Escaped, and every character past ASCII (the program's code page) as its
+// numbered entity: the pages declare no character set, so they read alike in
+// any browser.
+std::string EscapeHtmlAscii(std::string_view cp1252);
 
 // The page of entries 1 to `count` of `lines` (entry 0 unused), each line
 // ended by CR LF: "<HTML>", "<HEAD>", "<BASEFONT FACE=COURIER NEW>", the

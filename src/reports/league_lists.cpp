@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
@@ -36,6 +37,16 @@ constexpr int kTeams = 80;
 const records::TeamRecord& Team(int t) { return league::League().teams.TeamTable[static_cast<std::size_t>(t)]; }
 bool Active(int t) { return Team(t).Get(team::Active) == 1; }
 
+// The busy pointer while a report loads its table, sorts and writes its
+// lines; the dispatcher takes it over once the report is shown.
+class BusyPointer {
+ public:
+  BusyPointer() { platform::CurrentDialogs().SetBusy(true); }
+  ~BusyPointer() { platform::CurrentDialogs().SetBusy(false); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
 void WriteAndShow(const std::vector<std::string>& lines, const char* kind) {
   if (!season::WriteReportFile(lines)) {
     platform::ShowMessage("The report file could not be written in " + league::League().folders.LeagueFolder,
@@ -44,6 +55,18 @@ void WriteAndShow(const std::vector<std::string>& lines, const char* kind) {
   }
   Viewer().ReportKind = kind;
   StatReportXXX();
+}
+
+// The lines `build` makes of the league player table, under the busy
+// pointer, then shown; nothing when the table cannot be read.
+void ShowOfPlayerTable(const std::function<std::vector<std::string>()>& build, const char* kind) {
+  std::vector<std::string> lines;
+  {
+    BusyPointer busy;
+    if (!LoadLeaguePlayerTable()) return;
+    lines = build();
+  }
+  WriteAndShow(lines, kind);
 }
 
 std::string Name(const records::PlayerRecord& p) {
@@ -246,17 +269,13 @@ std::vector<std::string> ManagerOfTheYearLines() {
   return t.Lines();
 }
 
-void ShowHittingStreaks() {
-  auto& dialogs = platform::CurrentDialogs();
-  dialogs.SetBusy(true);
-  const bool loaded = LoadLeaguePlayerTable();
-  dialogs.SetBusy(false);
-  if (loaded) WriteAndShow(HittingStreakLines(), "LEAGUE");
-}
+void ShowHittingStreaks() { ShowOfPlayerTable(HittingStreakLines, "LEAGUE"); }
 
 void ShowInjuryHistory() {
   const auto path =
       platform::HostPath(platform::JoinWindows(league::League().folders.LeagueFolder, "BBInjuryHistory.txt"));
+  // A league with no history yet is given an empty one; a missing league folder is not made for it.
+  if (!platform::FileExists(path) && platform::DirectoryExists(path.parent_path())) platform::AppendToFile(path, "");
   // No history yet is a report of its title alone; one that is there but unreadable is told.
   std::string text;
   if (platform::FileExists(path)) {
@@ -289,11 +308,7 @@ std::vector<std::string> AllStarVotingReportLines(int which) {
 }
 
 void ShowAllStarVoting(int which) {
-  auto& dialogs = platform::CurrentDialogs();
-  dialogs.SetBusy(true);
-  const bool loaded = LoadLeaguePlayerTable();
-  dialogs.SetBusy(false);
-  if (loaded) WriteAndShow(AllStarVotingReportLines(which), "ALLSTAR");
+  ShowOfPlayerTable([which] { return AllStarVotingReportLines(which); }, "ALLSTAR");
 }
 
 }  // namespace halvar::reports
@@ -393,16 +408,8 @@ std::vector<std::string> TopPlayerSalaryLines() {
   return t.Lines();
 }
 
-void ShowTeamSalaries() {
-  if (LoadLeaguePlayerTable()) WriteAndShow(TeamSalaryLines(), "LEAGUE");
-}
+void ShowTeamSalaries() { ShowOfPlayerTable(TeamSalaryLines, "LEAGUE"); }
 
-void ShowTopPlayerSalaries() {
-  auto& dialogs = platform::CurrentDialogs();
-  dialogs.SetBusy(true);
-  const bool loaded = LoadLeaguePlayerTable();
-  dialogs.SetBusy(false);
-  if (loaded) WriteAndShow(TopPlayerSalaryLines(), "LEAGUE");
-}
+void ShowTopPlayerSalaries() { ShowOfPlayerTable(TopPlayerSalaryLines, "LEAGUE"); }
 
 }  // namespace halvar::reports

@@ -38,6 +38,10 @@ struct ReportViewerState {
   // 1 while the report window shows a report of the game on the game screen
   // or just ended (the recap then leaves out what is not decided yet).
   int CurrentGameReport = 0;
+  // The league the league reports last covered: 1 the first (clubs 1 to 40),
+  // 2 the second (41 to 80), another value both; the web site's leaders
+  // pages cover it too.
+  int ReportLeagueChoice = 0;
 };
 
 ReportViewerState& Viewer();

@@ -51,34 +51,14 @@ std::string City(int t) { return FieldText(Team(t).Get(team::City)); }
 std::string Right(long long n, std::size_t width) { return RightAligned(std::to_string(n), width); }
 std::string LeftIn(long long n, std::size_t width) { return FixedText(std::to_string(n), width); }
 
-class Page {
- public:
-  Page& Line(const std::string& text) {
-    text_ += text + "\r\n";
-    return *this;
-  }
-  const std::string& Text() const { return text_; }
-
- private:
-  std::string text_;
-};
-
 std::string DisplayName() { return league::League().records.LeagueDisplayName; }
+std::string Text(std::string_view text) { return EscapeHtmlAscii(text); }
 
-// Colours and fonts of the site's pages, the page colour apart: not every page has it.
-constexpr std::string_view kSiteStyle =
-    "h1 { color: #0000FF; }\r\n"
-    "h1.games { font-family: Arial, Helvetica, sans-serif; }\r\n"
-    "h1.upcoming { color: #339933; font-family: Arial, Helvetica, sans-serif; }\r\n"
-    "pre { font-family: \"Courier New\", Courier, monospace; }\r\n"
-    "pre.box { color: #000080; }";
-constexpr std::string_view kPaperStyle = "\r\nbody { background-color: #FAEBD7; }";
-
-std::string SiteStyle(bool paper) { return std::string(kSiteStyle) + (paper ? std::string(kPaperStyle) : std::string()); }
-
-// The rule and the league's notice that end every page.
-void CloseFrame(Page& p) {
-  p.Line("<hr>").Line("<address>" + EscapeHtml(league::League().setup.EditionCreditText) + "</address>");
+// "<H1>", the text, blanks to the next print zone (counted on the text as
+// typed) and "</H1>".
+std::string ZonedHeading(const std::string& text) {
+  const std::string typed = "<H1>" + text;
+  return "<H1>" + Text(text) + std::string(ToNextPrintZone(typed).size() - typed.size(), ' ') + "</H1>";
 }
 
 struct Standing {
@@ -95,6 +75,52 @@ std::string Pct(double pct) { return RightAligned(Format(pct, "#.000"), 5); }
 const std::vector<std::string>& BoxScoreChoices() {
   static const std::vector<std::string> choices = {"None", "Last 10", "Last 20", "Last 30", "Last 40", "Last 50", "All Games"};
   return choices;
+}
+
+WebPage& WebPage::Add(std::string_view markup) {
+  text_ += markup;
+  return *this;
+}
+
+WebPage& WebPage::Line(std::string_view markup) {
+  text_ += markup;
+  text_ += "\r\n";
+  return *this;
+}
+
+std::string ToNextPrintZone(std::string text) {
+  constexpr std::size_t kZone = 14;
+  text.append(kZone - text.size() % kZone, ' ');
+  return text;
+}
+
+void WebFrameHead(WebPage& page, std::string_view suffix, bool paper, bool rule) {
+  page.Line("<htmL>").Line("<HEAD>").Line("<TITLE>" + Text(DisplayName()) + "</TITLE>").Line("</HEAD>");
+  page.Line("<FONT  COLOR=BLUE>");
+  if (paper) page.Line("<body bgcolor=ANTIQUEWHITE>");
+  page.Line(ZonedHeading(DisplayName() + std::string(suffix))).Line("</FONT>");
+  if (rule) page.Line("<HR>");
+  page.Line("<FONT   FACE=COURIER NEW>").Line("<BODY>").Line("<PRE>");
+}
+
+void WebFrameBody(WebPage& page, const std::vector<std::string>& lines, bool headings) {
+  page.Line("<BASEFONT FACE=COURIER NEW>");
+  for (const auto& line : lines) {
+    if (headings && platform::LTrim(line).starts_with("League Le"))
+      page.Line("<HR>").Line("<FONT COLOR=RED FACE=ARIAL>").Line("<H2>  " + Text(line) + "</H2>").Line("</FONT>").Line();
+    else
+      page.Line(Text(line));
+  }
+}
+
+void WebFrameFoot(WebPage& page) {
+  page.Line("</PRE>").Line("</FONT>").Line("<HR>").Line("<ADDRESS>");
+  page.Line(Text(league::League().setup.EditionCreditText)).Line("</ADDRESS>").Line("</BODY>").Line("</htmL>");
+}
+
+std::vector<std::string> ThroughReportFile(const std::vector<std::string>& lines) {
+  season::WriteReportFile(lines);
+  return season::ReadReportFile();
 }
 
 std::filesystem::path SiteFolder() {
@@ -235,30 +261,28 @@ std::vector<std::string> WebStandingsLines() {
 
 std::string WebHomePage(const std::vector<std::string>& standings, const WebSiteChoice& choice) {
   const auto& lg = league::League();
-  Page p;
-  p.Line("<hr>").Line("<h1>" + EscapeHtml(DisplayName()) + "</h1>").Line("<hr>").Line("<pre>");
-  for (const auto& line : standings) p.Line(EscapeHtml(line));
-  p.Line("</pre>");
-  // The report links: the record book, leaders and charts on one row, the injuries and all-stars on the next.
-  auto link = [](const char* page, const char* text) {
-    return std::string("<a href=\"") + page + "\">" + text + "</a>";
+  WebPage p;
+  p.Line("<htmL>").Line("<HEAD>").Line("<TITLE>    " + Text(DisplayName()) + "</TITLE>").Line("</HEAD>").Line("<HR>");
+  p.Line("<FONT  COLOR=BLUE>").Line("<body bgcolor=ANTIQUEWHITE>").Line("<H1>" + Text(DisplayName()) + "</H1>").Line("</FONT>");
+  p.Line("<HR>").Line("<FONT  FACE=COURIER NEW>").Line("<BODY>").Line("<PRE>").Line("<BASEFONT FACE=COURIER NEW>");
+  for (const auto& line : standings) p.Line(Text(line));
+  p.Line();
+  // The report links, inside the text: the record book, leaders and charts on
+  // one row, the injuries and all-stars on the next, with the closing rule.
+  // The record book's tag breaks after "<A HREF="; the others stand whole on the row.
+  auto link = [&](bool shown, const char* page, const char* text) {
+    if (shown) p.Add(std::string("<A HREF=") + page + ">" + text + "</A>  ");
   };
-  auto row = [&](std::initializer_list<std::pair<bool, std::string>> links) {
-    std::string line;
-    for (const auto& [shown, a] : links)
-      if (shown) line += (line.empty() ? "" : "&nbsp; ") + a;
-    if (!line.empty()) p.Line("<p>" + line + "</p>");
-  };
-  p.Line("<hr>");
-  row({{choice.records, link("records.htm", "League Record Book")},
-       {choice.battingLeaders, link("battingleaders.htm", "Batting Leaders")},
-       {choice.pitchingLeaders, link("pitchingleaders.htm", "Pitching Leaders")},
-       {choice.teamCharts, link("teamcharts.htm", "Team Charts")}});
-  row({{choice.injuryReport, link("injuryreport.htm", "Injury Report")},
-       {choice.allStarVoting, link("allstar.htm", "All-Star Voting")}});
-  p.Line("<hr>");
+  if (choice.records) p.Line("<HR>").Line("<A HREF=").Add("records.htm>League Record Book</A>  ");
+  link(choice.battingLeaders, "battingleaders.htm", "Batting Leaders");
+  link(choice.pitchingLeaders, "pitchingleaders.htm", "Pitching Leaders");
+  link(choice.teamCharts, "teamcharts.htm", "Team Charts");
+  p.Line();
+  link(choice.injuryReport, "injuryreport.htm", "Injury Report");
+  link(choice.allStarVoting, "allstar.htm", "All-Star Voting");
+  p.Line("<HR>");
   if (choice.boxScores > 0) {
-    p.Line("<h1 class=\"games\">Recent Games</h1>").Line("<pre>");
+    p.Line("<FONT  COLOR=BLUE FACE=ARIAL>").Line(ZonedHeading("Recent Games")).Line("</FONT>");
     const int limit = choice.boxScores <= 5 ? 10 * choice.boxScores : 0;
     int listed = 0;
     for (int n = lg.schedule.ScoresCount; n >= 1; --n) {
@@ -267,9 +291,9 @@ std::string WebHomePage(const std::vector<std::string>& standings, const WebSite
       if (game.Get(records::game_score::Status) == "U") continue;
       ++listed;
       // The page the builder writes for this entry, so every link leads somewhere.
-      p.Line("<a href=\"" + BoxPageName(n) + "\">" + EscapeHtml(FieldText(game.Get(records::game_score::Headline))) + "</a>");
+      p.Line("<A HREF=").Line(BoxPageName(n) + ">" + Text(Trim(game.Get(records::game_score::Headline))) + "</A>");
     }
-    p.Line("</pre>").Line("<hr>");
+    p.Line("<HR>");
   }
   if (choice.teamPages) {
     // The clubs by city, three to a row under fixed-width labels.
@@ -279,20 +303,16 @@ std::string WebHomePage(const std::vector<std::string>& standings, const WebSite
     for (std::size_t i = 0; i < clubs.size(); ++i)
       for (std::size_t j = i; j < clubs.size(); ++j)
         if (City(clubs[i]) > City(clubs[j])) std::swap(clubs[i], clubs[j]);
-    p.Line("<pre class=\"teams\">");
-    std::string line;
+    p.Line();
     for (std::size_t k = 0; k < clubs.size(); ++k) {
-      line += "<a href=\"teampage" + std::to_string(clubs[k]) + ".htm\">" + EscapeHtml(WebTeamLinkLabel(clubs[k])) + "</a>" +
-              std::string(7, ' ');
-      if (k % 3 == 2 || k + 1 == clubs.size()) {
-        p.Line(platform::RTrim(line));
-        line.clear();
-      }
+      p.Line("<A HREF=").Add("teampage" + std::to_string(clubs[k]) + ".htm>" + Text(WebTeamLinkLabel(clubs[k])) + "</A>" +
+                             std::string(7, ' '));
+      if (k % 3 == 2) p.Line();
     }
-    p.Line("</pre>").Line("<hr>");
+    p.Line("</A>");
   }
   if (choice.upcomingGames) {
-    p.Line("<h1 class=\"upcoming\">Upcoming Games</h1>").Line("<pre>");
+    p.Line("<FONT  COLOR=339933 FACE=ARIAL>").Line(ZonedHeading("Upcoming Games")).Line("</FONT>");
     int listed = 0;
     for (int g = 1; g <= lg.schedule.ScheduleCount && listed < 30; ++g) {
       const auto& game = lg.schedule.ScheduleTable[static_cast<std::size_t>(g)];
@@ -300,31 +320,31 @@ std::string WebHomePage(const std::vector<std::string>& standings, const WebSite
       ++listed;
       const int month = game.Get(sg::Month);
       const std::string monthName = month >= 1 && month <= 12 ? lg.names.MonthNames[static_cast<std::size_t>(month)] : "";
-      p.Line(EscapeHtml(monthName + " " + Right(game.Get(sg::Day), 2) + " " + City(game.Get(sg::VisitorTeam)) + " @ " +
-                        City(game.Get(sg::HomeTeam))));
+      p.Line(Text(monthName + " " + Right(game.Get(sg::Day), 2) + " " + City(game.Get(sg::VisitorTeam)) + " @ " +
+                  City(game.Get(sg::HomeTeam))));
     }
-    p.Line("</pre>").Line("<hr>");
+    p.Line("<HR>");
   }
-  p.Line("<address>" + EscapeHtml(league::League().setup.EditionCreditText) + "</address>");
-  return HtmlDocument(DisplayName(), SiteStyle(true), p.Text());
+  WebFrameFoot(p);
+  return p.Text();
 }
 
 std::string WebReportPage(const std::string& titleSuffix, const std::vector<std::string>& lines, bool bodyColour) {
-  Page p;
-  p.Line("<h1>" + EscapeHtml(DisplayName() + titleSuffix) + "</h1>").Line("<hr>").Line("<pre>");
-  for (const auto& line : lines) p.Line(EscapeHtml(line));
-  p.Line("</pre>");
-  CloseFrame(p);
-  return HtmlDocument(DisplayName() + titleSuffix, SiteStyle(bodyColour), p.Text());
+  WebPage p;
+  WebFrameHead(p, titleSuffix, bodyColour, true);
+  WebFrameBody(p, lines, false);
+  WebFrameFoot(p);
+  return p.Text();
 }
 
 std::string WebBoxPage(const std::string& title, const season::BoxState& box) {
-  Page p;
-  p.Line("<h1>" + EscapeHtml(title) + "</h1>").Line("<hr>").Line("<pre class=\"box\">");
-  for (std::size_t k = 1; k <= 80; ++k) p.Line(EscapeHtml(platform::RTrim(box.BoxHeader.Get(records::box_header::BoxLines(k)))));
-  p.Line("</pre>");
-  CloseFrame(p);
-  return HtmlDocument(title, SiteStyle(false), p.Text());
+  WebPage p;
+  p.Line("<htmL>").Line("<HEAD>").Line("<H1>" + Text(title) + "</H1>").Line("</HEAD>").Line("<HR>");
+  p.Line("<FONT   FACE=COURIER NEW>").Line("<BODY>").Line("<PRE>").Line("<BASEFONT FACE=COURIER NEW COLOR=NAVY>");
+  // Every line at its whole width, blanks and all.
+  for (std::size_t k = 1; k <= 80; ++k) p.Line(Text(FixedText(box.BoxHeader.Get(records::box_header::BoxLines(k)), 150)));
+  WebFrameFoot(p);
+  return p.Text();
 }
 
 std::string WebTeamLinkLabel(int t) {
@@ -335,7 +355,7 @@ std::string WebTeamLinkLabel(int t) {
 
 std::string BoxPageName(int scoreEntry) { return "box" + std::to_string(scoreEntry) + ".htm"; }
 
-bool BuildWebSite(const WebSiteChoice& choice) {
+bool BuildWebSite(const WebSiteChoice& choice, const std::function<bool()>& reportPages) {
   auto& lg = league::League();
   auto& dialogs = platform::CurrentDialogs();
   league::LoadAddressBook();
@@ -347,23 +367,26 @@ bool BuildWebSite(const WebSiteChoice& choice) {
   league::LoadSchedule();
   std::string failed;
   auto write = [&](const std::string& name, const std::string& page) {
-    if (failed.empty() && !platform::WriteFileAtomically(folder / name, page))  // made in UTF-8
-      failed = (folder / name).string();
+    if (failed.empty() && !platform::WriteFileAtomically(folder / name, page)) failed = (folder / name).string();
   };
-  const auto standings = WebStandingsLines();
   Viewer().ReportKind = "STANDINGS";
-  write("index.htm", WebHomePage(standings, choice));
+  write("index.htm", WebHomePage(ThroughReportFile(WebStandingsLines()), choice));
   if (choice.records && failed.empty()) {
     RecordReport(RecordBook::League, 1, 300);
     write("records.htm", WebReportPage(" Records", season::ReadReportFile(), true));
   }
+  if (failed.empty() && reportPages && !reportPages()) {
+    dialogs.SetBusy(false);
+    return false;
+  }
   if (choice.allStarVoting && failed.empty()) {
-    // The vote over both leagues, from the league's player file.
+    // The vote over the clubs chosen, from the league's player file.
     if (!LoadLeaguePlayerTable()) {
       dialogs.SetBusy(false);
       return false;
     }
-    write("allstar.htm", WebReportPage(" All-Star Voting", AllStarVotingReportLines(1), false));
+    write("allstar.htm",
+          WebReportPage(" All-Star Voting", ThroughReportFile(AllStarVotingReportLines(choice.allStarClubs)), false));
   }
   if (choice.boxScores > 0) {
     const int limit = choice.boxScores <= 5 ? 10 * choice.boxScores : 9999;

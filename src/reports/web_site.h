@@ -5,7 +5,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,9 @@ struct WebSiteChoice {
   bool upcomingGames = true;    // "Upcoming Games"
   // "None" 0, "Last 10" to "Last 50" 1 to 5, "All Games" 6.
   int boxScores = 0;
+  // The clubs of the all-star vote: 1 both leagues, 2 the first, 3 the
+  // second (the leaders pages' league when they are built).
+  int allStarClubs = 1;
 };
 
 // A club's link on the home page: its city, two blanks and its manager, cut
@@ -43,7 +48,38 @@ std::filesystem::path SiteFolder();
 // wild-card standings of each league with two divisions or more.
 std::vector<std::string> WebStandingsLines();
 
-// The pages, whole, each line ended by CR LF, in UTF-8.
+// A page of the site as it is written: Add stays on the line, Line ends it
+// (CR LF). The markup is the pages' own, in capitals as they have it; every
+// text of the league goes through EscapeHtmlAscii.
+class WebPage {
+ public:
+  WebPage& Add(std::string_view markup);
+  WebPage& Line(std::string_view markup = {});
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+// `text` followed by blanks up to the start of the next print zone of 14
+// columns (a text filling its zone gets a whole zone of blanks).
+std::string ToNextPrintZone(std::string text);
+
+// The head the separate pages share: the league's name as title, a blue
+// heading of the name and `suffix`, the page colour and a rule under the
+// heading where asked; it ends with "<PRE>".
+void WebFrameHead(WebPage& page, std::string_view suffix, bool paper, bool rule);
+// "<BASEFONT FACE=COURIER NEW>" and the lines as they are; with `headings`, a
+// line beginning "League Le" (after its blanks) becomes a red heading after a
+// rule.
+void WebFrameBody(WebPage& page, const std::vector<std::string>& lines, bool headings);
+// "</PRE>" to "</htmL>", with the league's notice.
+void WebFrameFoot(WebPage& page);
+// The report file replaced by `lines` and read back: every page is made of
+// what the file holds, and the file is left holding the last page's report.
+std::vector<std::string> ThroughReportFile(const std::vector<std::string>& lines);
+
+// The pages, whole, each line ended by CR LF, past ASCII as numbered entities.
 std::string WebHomePage(const std::vector<std::string>& standings, const WebSiteChoice& choice);
 std::string WebReportPage(const std::string& titleSuffix, const std::vector<std::string>& lines, bool bodyColour);
 std::string WebBoxPage(const std::string& title, const season::BoxState& box);
@@ -52,6 +88,8 @@ std::string BoxPageName(int scoreEntry);
 
 // Builds the site: "Website finished!" when every page was written, else a
 // message naming the first page that was not (the pages before it stay).
-bool BuildWebSite(const WebSiteChoice& choice);
+// `reportPages`, called after the record book, writes the leaders, charts,
+// team and injury pages; false when one could not be written (it has said so).
+bool BuildWebSite(const WebSiteChoice& choice, const std::function<bool()>& reportPages = {});
 
 }  // namespace halvar::reports

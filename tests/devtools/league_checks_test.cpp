@@ -107,22 +107,21 @@ TEST(PitcherSplits, RepairedWhenTheRealLinesDisagree) {
   }
 }
 
-TEST_F(LeagueChecksTest, TheSplitRepairEstimatesOnlyThePitchersItFindsAndNoWritesNothing) {
+// A developer procedure asks nothing first: the repair runs whatever a question would be answered.
+TEST_F(LeagueChecksTest, TheSplitRepairEstimatesOnlyThePitchersItFinds) {
   for (int n : {1, 2}) {
     fixture.Player(n).PitchingAllowed(1).Set(bl::Hits, 0);
     fixture.Player(n).PitchingAllowed(4).Set(bl::Hits, 0);
   }
   fixture.Player(2).Pitching(1).Set(pl::Games, 0);  // no real games pitched: passed over
   feeds::test::WriteLeague(fixture);
-  const auto before = feeds::test::LeagueFiles();
   RecordingOutput no(false);
-  EXPECT_EQ(RepairPitcherSplitsTool(settings, no), 0);
-  EXPECT_EQ(feeds::test::Differing(feeds::test::LeagueFiles(), before), std::vector<std::string>{});
-  ASSERT_EQ(RepairPitcherSplitsTool(settings, out), 0) << out.Last();
+  ASSERT_EQ(RepairPitcherSplitsTool(settings, no), 0) << no.Last();
+  EXPECT_TRUE(no.questions.empty());
   EXPECT_GT(Stored(1).PitchingAllowedBothHands(1, bl::Hits), 0);
   EXPECT_EQ(Stored(2).PitchingAllowedBothHands(1, bl::Hits), 0);
   // The starter, and the two relievers who faced fewer batters than their hits and walks.
-  EXPECT_NE(out.Last().find("Complete! 3 pitchers'"), std::string::npos) << out.Last();
+  EXPECT_NE(no.Last().find("Complete! 3 pitchers'"), std::string::npos) << no.Last();
 }
 
 TEST_F(LeagueChecksTest, PlayerYearsComeFromTheirClubsAndThenFromTheFirstClub) {

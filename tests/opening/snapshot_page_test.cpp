@@ -177,6 +177,21 @@ TEST(DefaultSnapshot, TheAwardsCloseTheThirdColumn) {
   }
 }
 
+// The Manager of the Year row: a blank and the manager's name as stored,
+// blank too when none is on file (no city stands in for it).
+TEST(DefaultSnapshot, TheManagerOfTheYearIsNamedAsStored) {
+  for (const char* name : {"  Orrin Pellow ", ""}) {
+    Fixture f;
+    for (auto& club : f.clubs) club.Set(records::team::ManagerName, name);
+    const SnapshotPage page = DefaultSnapshot(f.Input(), kWidth, kHeight);
+    const auto title = std::find_if(page.labels.begin(), page.labels.end(),
+                                    [](const PageLabel& l) { return l.text == "Manager Of The Year"; });
+    ASSERT_NE(title, page.labels.end());
+    ASSERT_NE(title + 1, page.labels.end()) << "a manager is named";
+    EXPECT_EQ((title + 1)->text, std::string(" ") + platform::Trim(name));
+  }
+}
+
 TEST(DefaultSnapshot, PhotoNames) {
   struct Case {
     const char* stored;

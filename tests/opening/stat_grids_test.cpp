@@ -274,6 +274,36 @@ TEST(StatGrids, TeamFactsInStandingsOrder) {
   EXPECT_EQ(f.clubs[2].TeamPitching(2).Get(tp::EarnedRuns), 3000);
 }
 
+// The starter and bullpen ERAs come from the set in use, marked block or none.
+TEST(StatGrids, StarterAndBullpenEraOfTheSetInUse) {
+  Fixture f(0);
+  for (int k : {1, 2}) {
+    auto block = f.clubs[1].TeamPitching(k);
+    block.Set(tp::FurtherTotalsMarker, std::uint8_t{99});
+    block.Set(tp::FurtherTotals, tp::kStarterOuts, static_cast<std::int16_t>(27 * k));
+    block.Set(tp::FurtherTotals, tp::kStarterEarnedRuns, std::int16_t{3});
+    block.Set(tp::FurtherTotals, tp::kRelieverOuts, std::int16_t{9});
+    block.Set(tp::FurtherTotals, tp::kRelieverEarnedRuns, static_cast<std::int16_t>(k));
+  }
+  const struct {
+    int set;
+    const char* starter;
+    const char* bullpen;
+  } cases[] = {{1, "3.00", "3.00"}, {2, "1.50", "6.00"}};
+  auto clubOne = [&](int set) {
+    const auto facts = BuildTeamFacts(f.clubs, set);
+    const auto row = std::find_if(facts.begin(), facts.end(), [](const TeamFacts& t) { return t.club == 1; });
+    return row == facts.end() ? TeamFacts{} : *row;
+  };
+  for (const auto& c : cases) {
+    const TeamFacts row = clubOne(c.set);
+    EXPECT_EQ(platform::Trim(row.starterEra), c.starter) << "set " << c.set;
+    EXPECT_EQ(platform::Trim(row.bullpenEra), c.bullpen) << "set " << c.set;
+  }
+  f.clubs[1].TeamPitching(1).Set(tp::FurtherTotalsMarker, std::uint8_t{0});
+  EXPECT_EQ(platform::Trim(clubOne(1).starterEra), "0.00") << "an unmarked block counts none";
+}
+
 TEST(StatGrids, ShownSet) {
   Fixture f(0);
   EXPECT_EQ(ShownStatisticSet(f.clubs, false), 2);

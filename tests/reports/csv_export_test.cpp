@@ -32,12 +32,16 @@ TEST(CsvExportTest, FieldsKeepTheirColumnsWhateverTheyHold) {
   }
 }
 
-TEST(CsvExportTest, OneLinePerRowWithHiddenColumnsLeftOutAndNoExtraCommas) {
+// A hidden column leaves no field; a hidden last column leaves the "," of the one before it.
+TEST(CsvExportTest, OneLinePerRowWithHiddenColumnsLeftOut) {
   ExportGrid g = Grid({{"Name", "Team", "Salary", "Hidden"}, {"Ruth, Babe*", "NYY", "1,250,000", "x"}, {"Gehrig#", "NYY", "n/a", "y"}});
   g.ColWidth[3] = 0;
-  EXPECT_EQ(GridAsCsv(g, false), "Name,Team,Salary\r\n\"Ruth, Babe*\",NYY,1250000\r\nGehrig#,NYY,n/a\r\n");
+  EXPECT_EQ(GridAsCsv(g, false), "Name,Team,Salary,\r\n\"Ruth, Babe*\",NYY,1250000,\r\nGehrig#,NYY,n/a,\r\n");
   EXPECT_EQ(g.TextMatrix(1, 2), "1250000");  // the export grid keeps the rewritten amount
-  EXPECT_EQ(GridAsCsv(g, true), "Name,Team,Salary\r\n\"Ruth, Babe\",NYY,1250000\r\nGehrig,NYY,n/a\r\n");
+  EXPECT_EQ(GridAsCsv(g, true), "Name,Team,Salary,\r\n\"Ruth, Babe\",NYY,1250000,\r\nGehrig,NYY,n/a,\r\n");
+  g.ColWidth[3] = 1000;
+  g.ColWidth[1] = 0;
+  EXPECT_EQ(GridAsCsv(g, false), "Name,Salary,Hidden\r\n\"Ruth, Babe\",1250000,x\r\nGehrig,n/a,y\r\n");
   ExportGrid empty;
   EXPECT_EQ(GridAsCsv(empty, false), "");
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays a few weeks of the bundled 1927 American League on a fresh drive root,
 writes every league report as text and as HTML and builds the web site, then
-checks every page of the site with tools/html_check.py, every report's HTML
+checks every page of the site against its frame, every report's HTML
 form against its line table (the report's lines in one preformatted block,
 their texts escaped), and every text report for NULs.
 
@@ -11,9 +11,6 @@ import pathlib
 import shutil
 import subprocess
 import sys
-
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
-import html_check  # noqa: E402
 
 THROUGH = "5/10"  # four weeks: every report has lines, the site some forty box pages
 
@@ -36,6 +33,19 @@ def report_page_faults(page):
             faults.append(f"line {n} has no bold mark")
         elif b"<" in text or b">" in text:
             faults.append(f"line {n} holds markup")
+    return faults
+
+
+def site_page_faults(page):
+    """A page of the web site: the site's own frame around its text, plain
+    ASCII, every preformatted text closed, no markup but the frame's."""
+    faults = []
+    if not page.startswith(b"<htmL>\r\n<HEAD>\r\n") or not page.endswith(b"</ADDRESS>\r\n</BODY>\r\n</htmL>\r\n"):
+        faults.append("not the site's frame")
+    if any(b > 126 or (b < 32 and b not in (10, 13)) for b in page):
+        faults.append("a byte past plain ASCII or a control character")
+    if page.count(b"<PRE>") != 1 or page.count(b"</PRE>") != 1:
+        faults.append("not one preformatted text")
     return faults
 
 
@@ -67,11 +77,11 @@ def main(sim, root):
     for name in names:
         if name != "website":
             faults += [f"{name}.htm: {fault}" for fault in report_page_faults((pages / f"{name}.htm").read_bytes())]
-    checked = list(html_check.pages([site]))
+    checked = sorted(site.glob("*.htm"))
     if not any(p.name.startswith("box") for p in checked):
         faults.append(f"{site}: no box pages")
     for page in checked:
-        faults += [f"{page}: {fault}" for fault in html_check.check_page(page.read_bytes())]
+        faults += [f"{page}: {fault}" for fault in site_page_faults(page.read_bytes())]
     for fault in faults[:50]:
         print(fault)
     print(f"{len(checked)} pages checked, {len(faults)} faults")

@@ -14,7 +14,10 @@
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
 #include "reports/leaders/web_pages.h"
+#include "reports/html_page.h"
+#include "reports/report_state.h"
 #include "reports/web_site.h"
+#include "season/box/report_text.h"
 #include "support/fixture_league.h"
 
 namespace halvar::reports {
@@ -96,42 +99,46 @@ TEST_F(WebSiteTest, TwoDivisionsOfALeagueGetAWildCardBlockAndTheMagicColumn) {
   EXPECT_EQ(wild + 3, lines.end());
 }
 
-TEST_F(WebSiteTest, TheHomePageEscapesEverythingTheLeagueTyped) {
+// The home page, line for line: one preformatted text from the standings to
+// the upcoming games, the links inside it; what the league typed is escaped.
+TEST_F(WebSiteTest, TheHomePageIsOneTextInItsOwnFrame) {
   WebSiteChoice choice;
   choice.boxScores = 1;
   auto& lg = league::League();
-  lg.schedule.ScoresCount = 1;
+  lg.setup.EditionCreditText = "Notice";
+  lg.schedule.ScoresCount = 2;
   lg.schedule.ScoresTable[1].Set(records::game_score::Status, "P");
   lg.schedule.ScoresTable[1].Set(records::game_score::Headline, "Pell <River> wins");
+  lg.schedule.ScoresTable[2].Set(records::game_score::Status, "U");
+  Club(1).Set(team::ManagerName, "Orrin Pellow");
   const std::string page = WebHomePage({"  Pell <River>  8  10"}, choice);
-  EXPECT_EQ(page.rfind("<!DOCTYPE html>\r\n", 0), 0u);
-  EXPECT_NE(page.find("<title>Fixture &quot;League&quot;</title>\r\n"), std::string::npos);
-  EXPECT_NE(page.find("<pre>\r\n  Pell &lt;River&gt;  8  10\r\n</pre>\r\n"), std::string::npos);
-  // The report links, two rows: the record book, leaders and charts; the injuries and all-stars.
-  EXPECT_NE(page.find("<hr>\r\n<p><a href=\"records.htm\">League Record Book</a>&nbsp; <a href=\"battingleaders.htm\">"
-                      "Batting Leaders</a>&nbsp; <a href=\"pitchingleaders.htm\">Pitching Leaders</a>&nbsp; "
-                      "<a href=\"teamcharts.htm\">Team Charts</a></p>\r\n<p><a href=\"injuryreport.htm\">Injury Report</a>"
-                      "&nbsp; <a href=\"allstar.htm\">All-Star Voting</a></p>\r\n<hr>\r\n"),
-            std::string::npos)
-      << page;
-  // Only what is chosen is linked.
-  WebSiteChoice recordsOnly;
-  recordsOnly.battingLeaders = recordsOnly.pitchingLeaders = recordsOnly.teamCharts = false;
-  recordsOnly.injuryReport = recordsOnly.allStarVoting = recordsOnly.teamPages = false;
-  const std::string few = WebHomePage({}, recordsOnly);
-  EXPECT_NE(few.find("<hr>\r\n<p><a href=\"records.htm\">League Record Book</a></p>\r\n<hr>\r\n"), std::string::npos);
-  EXPECT_EQ(few.find("teampage"), std::string::npos);
-  // A game links to the page the builder writes for its score entry.
-  EXPECT_NE(page.find("<h1 class=\"games\">Recent Games</h1>\r\n<pre>\r\n<a href=\"box1.htm\">Pell &lt;River&gt; wins</a>\r\n"
-                      "</pre>\r\n<hr>\r\n"),
-            std::string::npos)
-      << page;
-  EXPECT_NE(page.find("April  5 Harrowgate @ Pell &lt;River&gt;\r\n</pre>\r\n<hr>\r\n"), std::string::npos);
-  EXPECT_NE(page.find("background-color: #FAEBD7"), std::string::npos);
-  EXPECT_EQ(page.substr(page.size() - 30), "</address>\r\n</body>\r\n</html>\r\n");
+  const std::string expected =
+      "<htmL>\r\n<HEAD>\r\n<TITLE>    Fixture &quot;League&quot;</TITLE>\r\n</HEAD>\r\n<HR>\r\n<FONT  COLOR=BLUE>\r\n"
+      "<body bgcolor=ANTIQUEWHITE>\r\n<H1>Fixture &quot;League&quot;</H1>\r\n</FONT>\r\n<HR>\r\n<FONT  FACE=COURIER NEW>\r\n"
+      "<BODY>\r\n<PRE>\r\n<BASEFONT FACE=COURIER NEW>\r\n  Pell &lt;River&gt;  8  10\r\n\r\n"
+      // The link rows, two blanks after each link, the rule ending the second row.
+      "<HR>\r\n<A HREF=\r\nrecords.htm>League Record Book</A>  <A HREF=battingleaders.htm>Batting Leaders</A>  "
+      "<A HREF=pitchingleaders.htm>Pitching Leaders</A>  <A HREF=teamcharts.htm>Team Charts</A>  \r\n"
+      "<A HREF=injuryreport.htm>Injury Report</A>  <A HREF=allstar.htm>All-Star Voting</A>  <HR>\r\n"
+      // An unplayed entry is passed over.
+      "<FONT  COLOR=BLUE FACE=ARIAL>\r\n<H1>Recent Games            </H1>\r\n</FONT>\r\n"
+      "<A HREF=\r\nbox1.htm>Pell &lt;River&gt; wins</A>\r\n<HR>\r\n"
+      // Three clubs by city: one full row, then the closing tag on a line of its own.
+      "\r\n<A HREF=\r\nteampage1.htm>Harrowgate  Orrin Pellow      </A>       <A HREF=\r\nteampage41.htm>" +
+      EscapeHtmlAscii(WebTeamLinkLabel(41)) + "</A>       <A HREF=\r\nteampage2.htm>" + EscapeHtmlAscii(WebTeamLinkLabel(2)) +
+      "</A>       \r\n</A>\r\n"
+      "<FONT  COLOR=339933 FACE=ARIAL>\r\n<H1>Upcoming Games          </H1>\r\n</FONT>\r\n"
+      "April  5 Harrowgate @ Pell &lt;River&gt;\r\n<HR>\r\n"
+      "</PRE>\r\n</FONT>\r\n<HR>\r\n<ADDRESS>\r\nNotice\r\n</ADDRESS>\r\n</BODY>\r\n</htmL>\r\n";
+  EXPECT_EQ(page, expected);
+  // Nothing chosen: the standings, an empty line, an empty link row and one rule.
+  const WebSiteChoice none{false, false, false, false, false, false, false, false, 0};
+  EXPECT_EQ(WebHomePage({"S"}, none).substr(page.find("<BASEFONT")),
+            "<BASEFONT FACE=COURIER NEW>\r\nS\r\n\r\n\r\n<HR>\r\n</PRE>\r\n</FONT>\r\n<HR>\r\n<ADDRESS>\r\nNotice\r\n"
+            "</ADDRESS>\r\n</BODY>\r\n</htmL>\r\n");
 }
 
-// The club links: city and manager in 30 characters, three to a row, by city.
+// The club links: city and manager in 30 characters.
 TEST_F(WebSiteTest, TheClubLinksNameTheirCityAndManager) {
   Club(1).Set(team::City, "Harrowgate");
   Club(1).Set(team::ManagerName, "Orrin Pellow");
@@ -141,26 +148,43 @@ TEST_F(WebSiteTest, TheClubLinksNameTheirCityAndManager) {
   EXPECT_EQ(WebTeamLinkLabel(1), "Harrowgate  Orrin Pellow      ");
   EXPECT_EQ(WebTeamLinkLabel(41), "A Very Long Cit  Delmont Varsh") << "the stored city, the whole cut at 30";
   EXPECT_EQ(WebTeamLinkLabel(2), "Pell <River>" + std::string(18, ' ')) << "no manager: the city and blanks";
-  const std::string page = WebHomePage({}, WebSiteChoice{});
-  EXPECT_NE(page.find("<pre class=\"teams\">\r\n<a href=\"teampage41.htm\">A Very Long Cit  Delmont Varsh</a>       "
-                      "<a href=\"teampage1.htm\">Harrowgate  Orrin Pellow      </a>       "
-                      "<a href=\"teampage2.htm\">Pell &lt;River&gt;                  </a>\r\n</pre>\r\n"),
-            std::string::npos)
-      << page;
 }
 
-TEST_F(WebSiteTest, ABoxPageHoldsEightyEscapedLines) {
+TEST_F(WebSiteTest, ABoxPageHasNoTitleAndEightyWholeLines) {
+  league::League().setup.EditionCreditText = "Notice";
   auto box = std::make_unique<season::BoxState>();
   box->BoxHeader.Set(records::box_header::BoxLines(1), "Able & Baker <3>");
   const std::string page = WebBoxPage("Harrowgate 5 Pell <River> 3", *box);
-  EXPECT_NE(page.find("<title>Harrowgate 5 Pell &lt;River&gt; 3</title>"), std::string::npos);
-  EXPECT_NE(page.find("<h1>Harrowgate 5 Pell &lt;River&gt; 3</h1>"), std::string::npos);
-  // The unused lines of the box are empty, not NULs.
+  EXPECT_EQ(page.rfind("<htmL>\r\n<HEAD>\r\n<H1>Harrowgate 5 Pell &lt;River&gt; 3</H1>\r\n</HEAD>\r\n<HR>\r\n"
+                       "<FONT   FACE=COURIER NEW>\r\n<BODY>\r\n<PRE>\r\n<BASEFONT FACE=COURIER NEW COLOR=NAVY>\r\n"
+                       "Able &amp; Baker &lt;3&gt;" + std::string(134, ' ') + "\r\n",
+                       0),
+            0u)
+      << page;
+  EXPECT_EQ(page.find("<TITLE>"), std::string::npos);
+  // The unused lines of the box are blanks, not NULs.
   EXPECT_EQ(page.find('\0'), std::string::npos);
-  EXPECT_NE(page.find("<pre class=\"box\">\r\nAble &amp; Baker &lt;3&gt;\r\n"), std::string::npos);
+  EXPECT_NE(page.find(std::string(150, ' ') + "\r\n</PRE>\r\n</FONT>\r\n<HR>\r\n<ADDRESS>\r\nNotice\r\n"), std::string::npos);
   std::size_t lines = 0;
-  for (std::size_t at = page.find("\"box\">\r\n") + 8; page.compare(at, 6, "</pre>") != 0; at = page.find("\r\n", at) + 2) ++lines;
+  for (std::size_t at = page.find("NAVY>\r\n") + 7; page.compare(at, 6, "</PRE>") != 0; at = page.find("\r\n", at) + 2) ++lines;
   EXPECT_EQ(lines, 80u);
+}
+
+TEST_F(WebSiteTest, AReportPageHasTheSharedFrame) {
+  league::League().setup.EditionCreditText = "Notice";
+  EXPECT_EQ(WebReportPage(" Records", {"  A <b>  ", ""}, true),
+            "<htmL>\r\n<HEAD>\r\n<TITLE>Fixture &quot;League&quot;</TITLE>\r\n</HEAD>\r\n<FONT  COLOR=BLUE>\r\n"
+            "<body bgcolor=ANTIQUEWHITE>\r\n<H1>Fixture &quot;League&quot; Records" + std::string(14, ' ') + "</H1>\r\n</FONT>\r\n<HR>\r\n"
+            "<FONT   FACE=COURIER NEW>\r\n<BODY>\r\n<PRE>\r\n<BASEFONT FACE=COURIER NEW>\r\n  A &lt;b&gt;  \r\n\r\n"
+            "</PRE>\r\n</FONT>\r\n<HR>\r\n<ADDRESS>\r\nNotice\r\n</ADDRESS>\r\n</BODY>\r\n</htmL>\r\n");
+  // The zone is counted on the text as typed: "<H1>", 16 and 8 characters fill two zones.
+  // A leaders heading: a rule, then the line in red after two blanks, its own blanks kept.
+  WebPage body;
+  WebFrameBody(body, {" League Leaders", "LEAGUE LEADERS"}, true);
+  EXPECT_EQ(body.Text(), "<BASEFONT FACE=COURIER NEW>\r\n<HR>\r\n<FONT COLOR=RED FACE=ARIAL>\r\n<H2>   League Leaders</H2>\r\n"
+                         "</FONT>\r\n\r\nLEAGUE LEADERS\r\n");
+  EXPECT_EQ(ToNextPrintZone("<H1>Recent Games"), "<H1>Recent Games" + std::string(12, ' '));
+  EXPECT_EQ(ToNextPrintZone(std::string(14, 'x')), std::string(14, 'x') + std::string(14, ' '));
 }
 
 TEST_F(WebSiteTest, BuildingWritesTheHomeAndRecordPages) {
@@ -214,11 +238,13 @@ TEST_F(WebSiteTest, TheLeadersPagesLeaveTheLeaderBoardsListsWhereTheySetThem) {
   }
   const auto page = platform::ReadWholeFile(SiteFolder() / "battingleaders.htm");
   ASSERT_TRUE(page);
-  EXPECT_NE(page->find(std::string(105, '_') + "\r\n</pre>"), std::string::npos) << *page;
+  EXPECT_NE(page->find(std::string(105, '_') + "\r\n</PRE>"), std::string::npos) << *page;
 }
 
-// The leaders pages stand on the browser's own page colour, the charts on paper; both titles are blue.
-TEST_F(WebSiteTest, TheLeadersAndChartsPagesHaveTheirOwnColours) {
+// The leaders pages and the charts: the shared frame, the charts on paper,
+// no rule under either title; the report file is left holding what the last
+// page was made of, and the pages are written in the site's order.
+TEST_F(WebSiteTest, TheLeadersAndChartsPagesHaveTheSharedFrame) {
   league.Write();
   {
     platform::RecordFile teams(testing::FixtureLeague::File(team::kFileName), records::TeamRecord::kRecordLength);
@@ -228,15 +254,60 @@ TEST_F(WebSiteTest, TheLeadersAndChartsPagesHaveTheirOwnColours) {
   ASSERT_TRUE(leaders::BuildLeagueWebSite(choice));
   const struct {
     const char* page;
+    const char* title;
     bool paper;
-  } cases[] = {{"battingleaders.htm", false}, {"pitchingleaders.htm", false}, {"teamcharts.htm", true}};
+  } cases[] = {{"battingleaders.htm", " Batting Leaders", false},
+               {"pitchingleaders.htm", " Pitching Leaders", false},
+               {"teamcharts.htm", " Team Charts", true}};
+  // The name as the address book, read again by the build, has it.
+  const std::string name = league::League().records.LeagueDisplayName;
+  auto blanks = [&](const std::string& suffix) {
+    const std::string typed = "<H1>" + name + suffix;
+    return ToNextPrintZone(typed).size() - typed.size();
+  };
   for (const auto& c : cases) {
     const auto page = platform::ReadWholeFile(SiteFolder() / c.page);
     ASSERT_TRUE(page) << c.page;
-    EXPECT_EQ(page->find("background-color: #FAEBD7") != std::string::npos, c.paper) << c.page;
-    EXPECT_NE(page->find("h1 { color: #0000FF; }"), std::string::npos) << c.page;
-    EXPECT_EQ(page->find("#000080"), std::string::npos) << c.page << ": no navy text";
+    const std::string head = "<htmL>\r\n<HEAD>\r\n<TITLE>" + EscapeHtmlAscii(name) + "</TITLE>\r\n</HEAD>\r\n<FONT  COLOR=BLUE>\r\n" +
+                             std::string(c.paper ? "<body bgcolor=ANTIQUEWHITE>\r\n" : "") +
+                             "<H1>" + EscapeHtmlAscii(name) + c.title + std::string(blanks(c.title), ' ') + "</H1>\r\n</FONT>\r\n<FONT   FACE=COURIER NEW>\r\n<BODY>\r\n<PRE>\r\n<BASEFONT FACE=COURIER NEW>\r\n";
+    EXPECT_EQ(page->rfind(head, 0), 0u) << c.page << "\n" << *page;
   }
+  const auto report = season::ReadReportFile();
+  ASSERT_FALSE(report.empty());
+  EXPECT_EQ(report.back(), "") << "the charts come last: their grids end with an empty line";
+}
+
+// The leaders pages cover the league the league reports last covered.
+TEST_F(WebSiteTest, TheLeadersPagesCoverTheLeagueOfTheLeagueReports) {
+  league.Write();
+  {
+    platform::RecordFile teams(testing::FixtureLeague::File(team::kFileName), records::TeamRecord::kRecordLength);
+    ASSERT_TRUE(teams.Write(80, records::TeamRecord{}.span()));
+  }
+  WebSiteChoice choice{false, true, false, false, false, false, false, false, 0};
+  std::string pages[3], allStars[3];
+  for (int c = 0; c <= 2; ++c) {
+    Viewer().ReportLeagueChoice = c;
+    choice.allStarVoting = false;
+    ASSERT_TRUE(leaders::BuildLeagueWebSite(choice));
+    pages[c] = platform::ReadWholeFile(SiteFolder() / "battingleaders.htm").value_or("");
+    // The report file is left with the page's report and the rule of underscores.
+    EXPECT_EQ(season::ReadReportFile().back(), std::string(105, '_'));
+    // The all-star vote after them counts the same league's clubs.
+    choice.allStarVoting = true;
+    ASSERT_TRUE(leaders::BuildLeagueWebSite(choice));
+    allStars[c] = platform::ReadWholeFile(SiteFolder() / "allstar.htm").value_or("");
+  }
+  EXPECT_NE(pages[1], pages[2]);
+  EXPECT_EQ(pages[0].size() >= pages[1].size() && pages[0].size() >= pages[2].size(), true);
+  EXPECT_NE(allStars[1], allStars[2]);
+  EXPECT_NE(allStars[0], allStars[1]);
+  // With no leaders page the vote is over both leagues.
+  Viewer().ReportLeagueChoice = 1;
+  choice.battingLeaders = false;
+  ASSERT_TRUE(leaders::BuildLeagueWebSite(choice));
+  EXPECT_EQ(platform::ReadWholeFile(SiteFolder() / "allstar.htm").value_or(""), allStars[0]);
 }
 
 TEST(WebTeamTables, TheGridRuleCutsNamesAndCellsToTheirWidths) {

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QComboBox>
 #include <QDialog>
+#include <QFrame>
 #include <QFile>
 #include <QCloseEvent>
 #include <QWindow>
@@ -32,6 +33,7 @@
 #include <vector>
 
 #include "devtools/season_import_commands.h"
+#include "formulas/random.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
@@ -633,8 +635,72 @@ TEST_F(DesktopTest, TheButtonBarSpansTheWindow) {
   for (std::size_t k = 1; k < bar.size(); ++k)
     EXPECT_GT(bar[k]->x(), bar[k - 1]->geometry().right()) << bar[k]->text().toStdString();
   EXPECT_EQ(bar[4]->width() - bar[0]->width(), 20) << "Team Reports";
-  EXPECT_EQ(bar[0]->width() - bar[12]->width(), 17) << "Exit";
+  EXPECT_NEAR(bar[0]->width() - bar[12]->width(), 250.0 / 15, 1) << "Exit";
   EXPECT_TRUE(strip->grab().save(HALVAR_TEST_OUTPUT "/desktop-button-bar.png"));
+}
+
+// The one exit in 500 that offers the clean-up, answered Yes: the league's
+// name becomes the red banner, 1.2 times its height, still centred.
+TEST_F(DesktopTest, TheCleanUpBannerIsATallerRedName) {
+  auto* title = window->findChild<QLabel*>("CurrentLabel");
+  ASSERT_TRUE(title);
+  const int height = title->height();
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  formulas::SeedRandom(2144);  // the next draw of 1 to 500 is 1
+  window->ExitCommand();
+  ASSERT_EQ(dialogs.questions, std::vector<std::string>{"Would you like to clean your league files?"});
+  EXPECT_TRUE(title->text().contains("Cleaning league files please wait..."));
+  EXPECT_EQ(title->height(), static_cast<int>(1.2 * height));
+  EXPECT_LE(std::abs(title->geometry().center().x() - window->centralWidget()->width() / 2), 1);
+  EXPECT_EQ(window->findChild<QFrame*>("CurrentLabelShape")->geometry(), title->geometry());
+}
+
+// The page's frame at two sizes of the window: the name centred under the
+// bar in its frame, the panels 0.815 of the window tall under it with their
+// choosers 1.15 of a chooser's height above their foot, the folder line under
+// the left panel, the brand in its frame at the bottom centre.
+TEST_F(DesktopTest, TheOpeningPageStandsInItsOwnProportions) {
+  for (const QSize size : {QSize(1100, 760), QSize(1500, 950)}) {
+    window->resize(size);
+    QApplication::processEvents();
+    const QWidget* central = window->centralWidget();
+    const int w = central->width(), h = central->height();
+    const auto* title = window->findChild<QLabel*>("CurrentLabel");
+    const auto* titleFrame = window->findChild<QFrame*>("CurrentLabelShape");
+    ASSERT_TRUE(title && titleFrame);
+    EXPECT_EQ(title->text(), " BB1927AmericanLeague ") << "one blank either side, no year";
+    EXPECT_LE(std::abs(title->geometry().center().x() - w / 2), 1);
+    const QPushButton* play = window->ButtonBar().front();
+    EXPECT_NEAR(title->y(), play->mapTo(central, QPoint(0, 0)).y() + play->height() + 0.2 * title->height(), 1);
+    EXPECT_EQ(titleFrame->geometry(), title->geometry());
+    EXPECT_TRUE(titleFrame->isVisible());
+    const QWidget* news = window->OpeningPage();
+    const QWidget* leader = window->SnapshotPage();
+    EXPECT_NEAR(news->y(), title->y() + 1.2 * title->height(), 1);
+    EXPECT_NEAR(news->height(), 0.815 * h, 1) << size.width();
+    EXPECT_EQ(leader->y(), news->y());
+    EXPECT_EQ(leader->size(), news->size());
+    EXPECT_GT(leader->x(), news->geometry().right());
+    for (const char* name : {"StandingsPictureList", "OpeningLeagueList", "LeaderPictureList"}) {
+      const auto* list = window->findChild<QComboBox*>(name);
+      ASSERT_TRUE(list) << name;
+      EXPECT_EQ(list->parentWidget(), std::string_view(name) == "StandingsPictureList" ? news : leader) << name;
+      EXPECT_NEAR(list->y(), news->height() - 1.15 * list->height(), 1) << name;
+    }
+    const auto* folder = window->findChild<QLabel*>("PlayerDirLabel");
+    EXPECT_EQ(folder->x(), news->x());
+    EXPECT_NEAR(folder->y(), news->geometry().bottom() + 1 + 40.0 / 15, 1);
+    const auto* brand = window->findChild<QLabel*>("ZRQImage");
+    const auto* brandFrame = window->findChild<QFrame*>("MainMenuShape1");
+    ASSERT_TRUE(brand && brandFrame);
+    EXPECT_LE(std::abs(brand->geometry().center().x() - w / 2), 1);
+    EXPECT_NEAR(brand->y(), h - brand->height() - 0.4 * title->height(), 1);
+    EXPECT_NEAR(brand->width(), brand->height() * 3478.0 / 943, 1);
+    EXPECT_TRUE(brandFrame->geometry().contains(brand->geometry()));
+    EXPECT_NEAR(brandFrame->width(), 1.05 * brand->width(), 1);
+    EXPECT_TRUE(window->grab().save(QString(HALVAR_TEST_OUTPUT "/desktop-opening-page-%1.png").arg(size.width())));
+  }
 }
 
 // The splash is 0.92 of the news page's height, four to three, standing over
@@ -651,6 +717,11 @@ TEST_F(DesktopTest, TheSplashStandsOverTheNewsPage) {
   EXPECT_EQ(splash->size(), area.size());
   EXPECT_EQ(splash->pos(), area.topLeft());
   EXPECT_TRUE(splash->grab().save(HALVAR_TEST_OUTPUT "/desktop-splash.png"));
+  // A whole paint of the opening page takes it away, with no activation.
+  splash->show();
+  window->SetSplash(splash.get());
+  window->RepaintOpeningPage();
+  EXPECT_FALSE(splash->isVisible());
 }
 
 TEST(SplashTest, OnlyPicturesOfLeagueOrReleasedPlayersWithSoundNamesAreShown) {
@@ -689,14 +760,46 @@ TEST_F(DesktopTest, TheInternetMenuHostsJoinsAndSaysHowToTakeACall) {
 }
 
 
+// Esc while a drop-down list of the main window is open only closes the list.
+TEST_F(DesktopTest, EscClosesAnOpenListAndLeavesTheProgramRunning) {
+  QAction* escape = nullptr;
+  for (QAction* a : window->actions())
+    if (a->shortcut() == QKeySequence(Qt::Key_Escape)) escape = a;
+  ASSERT_NE(escape, nullptr);
+  auto* list = window->findChild<QComboBox*>();
+  ASSERT_NE(list, nullptr);
+  list->showPopup();
+  ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+  escape->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_TRUE(window->isVisible());
+  // With no list open it ends the program at once: no question, no draw of
+  // the Exit button's clean-up offer.
+  formulas::SeedRandom(41);
+  const int next = formulas::RandomNumber(1000);
+  formulas::SeedRandom(41);
+  escape->trigger();
+  QApplication::processEvents();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(dialogs.questions.empty());
+  EXPECT_EQ(formulas::RandomNumber(1000), next);
+}
+
 TEST_F(DesktopTest, TheReportsMenuReachesTheBoardsAndTheTeamAndLeagueReports) {
-  for (const char* entry : {"Reports/Players/Leader Boards", "Reports/Teams/Team Reports", "Reports/League Reports",
+  for (const char* entry : {"Reports/Players/Leader Boards", "Reports/Teams/Team Reports", "Reports/Teams/Team Compare",
                             "Reports/Players/What If", "Reports/Quick League Report", "Reports/Players/Leaders By Date",
                             "Reports/League/Standings", "Reports/League/Injuries/Current Injuries",
                             "Reports/League/Injuries/Injury History", "Reports/League/Create Website",
                             "Reports/Games/Box Search", "Reports/Games/Game Films", "Reports/Teams/Roster Analysis",
-                            "Utilities/Update Projection Data..."})
+                            "Utilities/Update Projection Data"})
     EXPECT_NE(window->Command(entry), nullptr) << entry;
+  // Two entries are built hidden; the league reports window is Team Compare's alone.
+  for (const char* hidden : {"Setup/Sound Effects", "Utilities/Create Playoff Data Base"}) {
+    ASSERT_NE(window->Command(hidden), nullptr) << hidden;
+    EXPECT_FALSE(window->Command(hidden)->isVisible()) << hidden;
+  }
+  EXPECT_EQ(window->Command("Reports/League Reports"), nullptr);
   // The menu bar in its order; the developer's tools only where the developer folder is.
   QStringList bar;
   for (QAction* a : window->menuBar()->actions())

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -239,8 +240,11 @@ TEST_F(InternetMenuTest, AHostedCallIsJoinedAcceptedChattedOverBothWaysAndDiscon
   ASSERT_NE(port, 0) << "port 0 listens on a free port and says which";
   EXPECT_TRUE(hostWindow->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-host-listening.png"));
   EXPECT_EQ(LinkState(host), "") << "no link, no state line";
-  EXPECT_TRUE(Entry(host, "Chat")->isEnabled()) << "offered, to beep while no link is up";
-  Trigger(host, "Chat");
+  host.Activate();
+  EXPECT_FALSE(Entry(host, "Chat")->isEnabled()) << "no link, no chat";
+  for (const char* entry : {"Host Game Session", "Join Game Session", "Find IP Address"})
+    EXPECT_TRUE(Entry(host, entry)->isEnabled()) << entry;
+  Entry(host, "Chat")->trigger();
   EXPECT_EQ(Find<ChatWindow>(host), nullptr) << "listening is no link yet";
 
   JoinWindow* join = JoinFromTheMenu(guest, "Abe", port);
@@ -269,6 +273,20 @@ TEST_F(InternetMenuTest, AHostedCallIsJoinedAcceptedChattedOverBothWaysAndDiscon
               [&] {
                 EXPECT_FALSE(Entry(guest, "Host Game Session")->isEnabled());
                 EXPECT_FALSE(Entry(guest, "Join Game Session")->isEnabled());
+                // An activation with the link up offers only the chat of the five and Chat.
+                host.Activate();
+                QMenu* internet = nullptr;
+                for (QMenu* m : host.findChildren<QMenu*>())
+                  if (m->title() == "Internet") internet = m;
+                ASSERT_NE(internet, nullptr);
+                for (QAction* entry : internet->actions()) {
+                  const QString name = entry->text();
+                  const bool five = name.startsWith("Host") || name.startsWith("Join") || name.startsWith("Find") ||
+                                    name.startsWith("Open Port") || name.startsWith("Forward Port");
+                  if (name == "Chat" || five) {
+                    EXPECT_EQ(entry->isEnabled(), !five) << name.toStdString();
+                  }
+                }
                 EXPECT_TRUE(guest.grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-main-window-linked.png"));
                 Trigger(guest, "Chat");
                 guestChat = Find<ChatWindow>(guest);
@@ -280,6 +298,9 @@ TEST_F(InternetMenuTest, AHostedCallIsJoinedAcceptedChattedOverBothWaysAndDiscon
   script.Then([&] { return Lists(hostChat = Find<ChatWindow>(host), "Opp>Ready when you are"); },
               [&] {
                 EXPECT_TRUE(hostChat->isVisible()) << "a line from the other computer brings the chat up";
+                // What the link did since the activation leaves the host's set-up entries closed.
+                for (const char* entry : {"Host Game Session", "Join Game Session", "Find IP Address"})
+                  EXPECT_FALSE(Entry(host, entry)->isEnabled()) << entry;
                 Trigger(host, "Chat");
                 hostChat->ChatText()->setText("Play ball");
                 ButtonCalled(hostChat, "&Send")->click();
@@ -306,11 +327,13 @@ TEST_F(InternetMenuTest, AHostedCallIsJoinedAcceptedChattedOverBothWaysAndDiscon
   EXPECT_EQ(join->MessageLabel()->text(), "Enter IP address of host computer and select connect.");
   EXPECT_EQ(join->ScreenNameText()->text(), "Abe");
   join->hide();
-  // Without a link Chat only beeps: no chat window comes up for it.
+  // Without a link Chat is not offered: no chat window comes up for it.
   if (guestChat) guestChat->hide();
   if (hostChat) hostChat->hide();
-  Trigger(guest, "Chat");
-  Trigger(host, "Chat");
+  EXPECT_FALSE(Entry(guest, "Chat")->isEnabled());
+  EXPECT_FALSE(Entry(host, "Chat")->isEnabled());
+  Entry(guest, "Chat")->trigger();
+  Entry(host, "Chat")->trigger();
   EXPECT_FALSE(guestChat && guestChat->isVisible());
   EXPECT_FALSE(hostChat && hostChat->isVisible());
 }

@@ -400,12 +400,12 @@ TEST_F(MainMenuWindowsTest, TheWebSiteWritesTheEightReportsItsBoxesChoose) {
   EXPECT_FALSE(platform::FileExists(site / "records.htm"));
   const std::string home = platform::ReadWholeFile(site / "index.htm").value_or("");
   EXPECT_EQ(home.find("records.htm"), std::string::npos);
-  EXPECT_NE(home.find("<a href=\"injuryreport.htm\">Injury Report</a>&nbsp; <a href=\"allstar.htm\">All-Star Voting</a>"),
+  EXPECT_NE(home.find("<A HREF=injuryreport.htm>Injury Report</A>  <A HREF=allstar.htm>All-Star Voting</A>  <HR>"),
             std::string::npos);
   // A club's link: its city and manager in 30 characters.
   const std::string label = reports::WebTeamLinkLabel(1);
   EXPECT_EQ(label.size(), 30u);
-  EXPECT_NE(home.find("<a href=\"teampage1.htm\">"), std::string::npos);
+  EXPECT_NE(home.find("<A HREF=\r\nteampage1.htm>"), std::string::npos);
   const std::string allStars = platform::ReadWholeFile(site / "allstar.htm").value_or("");
   EXPECT_NE(allStars.find(" All-Star Voting"), std::string::npos);
 }
@@ -1079,9 +1079,12 @@ TEST_F(MainMenuWindowsTest, TheHelpMenuOpensTheManualAndThePagesOrSaysWhyNot) {
   Command("Help/Baseball Manual")->trigger();
   EXPECT_TRUE(Dialogs().Mentions("No program is set up on this computer to open "));
   for (const QString& page : pages) window_->Command("Help/" + page)->trigger();
-  EXPECT_EQ(Dialogs().messages.size(), 7u) << "each page says why it did not open";
+  // The manual and the three pages with a message of their own say so; the forum,
+  // newsletter and community pages stay silent.
+  EXPECT_EQ(Dialogs().messages.size(), 4u);
   EXPECT_TRUE(Dialogs().Mentions("Unable To Find Find Page!"));
-  EXPECT_TRUE(Dialogs().Mentions("No web browser is set up on this computer to open https://"));
+  EXPECT_TRUE(Dialogs().Mentions("Unable To Connect To Page!"));
+  EXPECT_FALSE(Dialogs().Mentions("No web browser"));
 
   platform::RemoveFile(manual);
   Command("Help/Baseball Manual")->trigger();
@@ -1203,7 +1206,7 @@ TEST_F(MainMenuWindowsTest, TheProjectionUpdateOpensAgainOnTheFolderItWasLeftIn)
         left = w.Folder();
         w.findChild<QPushButton*>("CloseCommand")->click();
       },
-      [&] { Command("Utilities/Update Projection Data...")->trigger(); }));
+      [&] { Command("Utilities/Update Projection Data")->trigger(); }));
   ASSERT_EQ(left, platform::HostPath(league::ProgramFolderPath()).string());
   ASSERT_TRUE(platform::WriteFileAtomically(std::filesystem::path(left) / "1927UPDATE.txt", std::string(1200, ' ')));
   std::string again;
@@ -1215,7 +1218,7 @@ TEST_F(MainMenuWindowsTest, TheProjectionUpdateOpensAgainOnTheFolderItWasLeftIn)
         SaveWindowPicture(w, "projection-update-again.png");
         w.findChild<QPushButton*>("CloseCommand")->click();
       },
-      [&] { Command("Utilities/Update Projection Data...")->trigger(); }));
+      [&] { Command("Utilities/Update Projection Data")->trigger(); }));
   EXPECT_EQ(again, left) << "not back on the seasons folder";
   EXPECT_TRUE(files.contains("1927UPDATE.txt")) << files.join(",").toStdString();
 }

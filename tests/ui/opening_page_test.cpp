@@ -429,9 +429,10 @@ TEST_F(OpeningPage1927Test, TheStandingsSnapshotAndLeadersPages) {
   EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-1927-leaders.png"), "PNG"));
 }
 
-// The opening page's choosers under the panels: the league whose leaders the page
-// shows (kept in the setup), a club's roster, a player's card and the seasons.
-TEST_F(OpeningPage1927Test, TheChoosersUnderThePanels) {
+// The opening page's choosers in the header and the snapshot panel: the league
+// whose leaders the page shows (kept in the setup), a club's roster, a player's
+// card and the seasons.
+TEST_F(OpeningPage1927Test, TheChoosersOfThePage) {
   QComboBox* leagues = window->findChild<QComboBox*>("OpeningLeagueList");
   QComboBox* clubs = window->findChild<QComboBox*>("OpeningTeamList");
   QComboBox* players = window->findChild<QComboBox*>("OpeningPlayerList");
@@ -496,7 +497,7 @@ TEST_F(OpeningPage1927Test, TheChoosersUnderThePanels) {
   EXPECT_EQ(seasons->currentText(), "BB1968NationalLeague");
   EXPECT_GE(clubs->findText("1968 St. Louis Cardinals"), 0) << clubs->itemText(0).toStdString();
   const QString title = window->findChild<QLabel*>("CurrentLabel")->text();
-  EXPECT_TRUE(title.startsWith("BB1968NationalLeague")) << title.toStdString();
+  EXPECT_EQ(title, " BB1968NationalLeague ");
   EXPECT_FALSE(dialogs.Mentions("could not be read"));
 }
 
@@ -559,7 +560,7 @@ TEST_F(OpeningPage1927Test, TheNoticesOpenWhatTheyName) {
   QLabel* hidden = window->findChild<QLabel*>("HideRealStatsLabel");
   ASSERT_TRUE(leaders && current && hidden);
   // The league's name, its folder in the tip.
-  EXPECT_TRUE(current->text().startsWith("BB1927")) << current->text().toStdString();
+  EXPECT_EQ(current->text(), " BB1927AmericanLeague ");
   EXPECT_EQ(current->toolTip().toStdString(), " League Folder: " + league::LeagueFolderPath() + " ");
   EXPECT_EQ(leaders->text(), "Regular Season Leaders");
   Press(leaders);

@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -332,7 +333,13 @@ TEST(HeardSounds, AMadeEffectAndTheNarratorReachTheSink) {
     ended = started && !playing;
   }
   EXPECT_TRUE(ended) << "the effect did not play to its end within 15 s";
-  Wait(300);
+  // The recorder writes what it heard in its own time: a busy machine is given 5 s.
+  const auto heardWithin = [](const std::function<bool()>& heard) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!heard() && waited.elapsed() < 5000) Wait(100);
+  };
+  heardWithin([&] { return sink.Peak() > 0.02; });
   EXPECT_GT(sink.Peak(), 0.02) << "the recording stayed silent";
 
   Voice voice(&owner);
@@ -344,7 +351,7 @@ TEST(HeardSounds, AMadeEffectAndTheNarratorReachTheSink) {
   clock.restart();
   while (voice.Speaking() && clock.elapsed() < snd::SpeakWaitLimitMillis(line)) Wait(50);
   EXPECT_FALSE(voice.Speaking()) << "the voice was not ready again in time";
-  Wait(300);
+  heardWithin([&] { return sink.Recorded() > before; });
   EXPECT_GT(sink.Recorded(), before);
 }
 

@@ -174,8 +174,6 @@ void CountGamesStarted() {
   const GameState& g = TheGame();
   FinderState& f = Finder();
   const bool playoff = engine::TheGame().Today.playoff;
-  auto& loader = league::TeamLoader();
-  namespace fl = records::fielding_line;
   for (int side = 1; side <= 2; ++side) {
     const auto s = static_cast<std::size_t>(side);
     for (int position = 1; position <= 10; ++position) {
@@ -186,18 +184,26 @@ void CountGamesStarted() {
         CountDesignatedHitterStart(side, player, playoff);
         continue;
       }
-      if (!playoff) {
-        auto& rec = loader.GamePlayers[s][static_cast<std::size_t>(player)];
-        auto season = rec.Fielding(position, 2);
-        if (season.Get(fl::GamesStarted) > 250) season.Set(fl::GamesStarted, 0);
-        season.Set(fl::GamesStarted, season.Get(fl::GamesStarted) + 1);
-        rec.Fielding(position, 3).Set(fl::GamesStarted, 1);
-      } else {
-        auto starts = loader.GamePlayoffStats[s][static_cast<std::size_t>(player)].Fielding(position);
-        if (starts.Get(fl::GamesStarted) > 100) starts.Set(fl::GamesStarted, 0);
-        starts.Set(fl::GamesStarted, starts.Get(fl::GamesStarted) + 1);
-      }
+      CountStartAtPosition(side, player, position, playoff);
     }
+  }
+}
+
+void CountStartAtPosition(int side, int player, int position, bool playoff) {
+  if (side < 1 || side > 2 || !IsPlayer(player) || position < 1 || position > 9) return;
+  auto& loader = league::TeamLoader();
+  namespace fl = records::fielding_line;
+  const auto s = static_cast<std::size_t>(side);
+  if (!playoff) {
+    auto& rec = loader.GamePlayers[s][static_cast<std::size_t>(player)];
+    auto season = rec.Fielding(position, 2);
+    if (season.Get(fl::GamesStarted) > 250) season.Set(fl::GamesStarted, 0);
+    season.Set(fl::GamesStarted, season.Get(fl::GamesStarted) + 1);
+    rec.Fielding(position, 3).Set(fl::GamesStarted, 1);
+  } else {
+    auto starts = loader.GamePlayoffStats[s][static_cast<std::size_t>(player)].Fielding(position);
+    if (starts.Get(fl::GamesStarted) > 100) starts.Set(fl::GamesStarted, 0);
+    starts.Set(fl::GamesStarted, starts.Get(fl::GamesStarted) + 1);
   }
 }
 

@@ -70,6 +70,9 @@ void ComputeTimeOfGame();  // time of game
 void CapRelieverPitchCount(int slot, int player);  // the reliever pitch-count cap
 void ClearStartersOutOfGame();  // starters out of the game
 void CountGamesStarted();  // games started
+// One start at `position` (1 to 9) for the side's game player, in the season
+// line and the game's mark, or in his playoff line.
+void CountStartAtPosition(int side, int player, int position, bool playoff);
 void CheckPitchMishap();  // pitch mishaps
 void PickOddPlayBasesEmpty();  // odd plays with the bases empty
 

@@ -10,6 +10,7 @@
 #include "records/team_record.h"
 #include "reports/leaders/league_grid.h"
 #include "reports/leaders/league_reports.h"
+#include "reports/report_state.h"
 #include "season/box/box_file.h"
 #include "season/box/box_state.h"
 #include "season/box/report_text.h"
@@ -37,6 +38,7 @@ std::string City(int team) {
 void Section(std::vector<std::string>& out, const QuickReportChoice& c, const LeaderTable& table, int league) {
   const auto& lg = league::League();
   const auto& s = lg.schedule;
+  Viewer().ReportLeagueChoice = league;
   if (c.standings) {
     const auto lines = LeagueStandingsReportLines(league);
     out.insert(out.end(), lines.begin(), lines.end());

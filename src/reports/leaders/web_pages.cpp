@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "records/team_record.h"
 #include "reports/html_page.h"
+#include "reports/report_state.h"
 #include "reports/leaders/injury_report.h"
 #include "reports/leaders/leaders_command.h"
 #include "reports/leaders/league_grid.h"
@@ -29,59 +30,7 @@ namespace {
 constexpr int kLeagueClubs = 80;
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-constexpr std::string_view kPageStyle =
-    "h1 { color: #000080; }\r\n"
-    "h2.section { color: #FF0000; font-family: Arial, Helvetica, sans-serif; }\r\n"
-    "pre { font-family: \"Courier New\", Courier, monospace; color: #000080; }\r\n"
-    "body { background-color: #FAEBD7; }";
-
-// The leaders and charts pages: a blue title over plain text; only the charts stand on paper.
-constexpr std::string_view kReportPageStyle =
-    "h1 { color: #0000FF; }\r\n"
-    "pre { font-family: \"Courier New\", Courier, monospace; }";
-constexpr std::string_view kPaperStyle = "\r\nbody { background-color: #FAEBD7; }";
-
-std::string DisplayName() { return league::League().records.LeagueDisplayName; }
-
-class Body {
- public:
-  Body& Line(const std::string& markup) {
-    text_ += markup + "\r\n";
-    return *this;
-  }
-  // Report lines in a preformatted block; a line beginning with "." marks a rule.
-  Body& Pre(const std::vector<std::string>& lines) {
-    Line("<pre>");
-    for (const auto& l : lines) {
-      // A dotted line is a rule and an empty line (the newline right after <pre> is not shown).
-      if (platform::LTrim(l).starts_with(".")) Line("</pre>").Line("<hr>").Line("<pre>").Line("");
-      else Line(EscapeHtml(platform::RTrim(l)));
-    }
-    return Line("</pre>");
-  }
-  // A preformatted text whose league leaders headings ("League Le", as written)
-  // stand out in red after a rule.
-  Body& PreWithHeadings(const std::vector<std::string>& lines) {
-    Line("<pre>");
-    for (const auto& l : lines) {
-      if (platform::LTrim(l).starts_with("League Le"))
-        Line("</pre>")
-            .Line("<hr>")
-            .Line("<h2 style=\"color:red;font-family:Arial\">&nbsp;&nbsp;" + EscapeHtml(platform::RTrim(l)) + "</h2>")
-            .Line("<pre>");
-      else
-        Line(EscapeHtml(platform::RTrim(l)));
-    }
-    return Line("</pre>");
-  }
-  Body& Foot() {
-    return Line("<hr>").Line("<address>" + EscapeHtml(league::League().setup.EditionCreditText) + "</address>");
-  }
-  const std::string& Text() const { return text_; }
-
- private:
-  std::string text_;
-};
+std::string Text(std::string_view text) { return EscapeHtmlAscii(text); }
 
 const records::TeamRecord& Club(const BoardContext& ctx, int team) { return ctx.clubs[At(team)]; }
 
@@ -130,12 +79,20 @@ std::string WebTeamPage(const BoardContext& replay, int team) {
   for (const auto& l : WebTeamGridLines(pitching)) lines.push_back(l);
   lines.push_back(WebTeamTotalsLine(replay, team, true));
   lines.push_back("");
-  const std::string title = TeamTitle(replay, team);
-  Body b;
-  b.Line("<h1>" + EscapeHtml(title) + "</h1>");
-  b.Line("<h1>" + EscapeHtml(Club(replay, team).Get(tm::ManagerName)) + "</h1>");
-  b.Line("<hr>").Pre(lines).Foot();
-  return HtmlDocument(title, kPageStyle, b.Text());
+  lines = ThroughReportFile(lines);
+  const std::string title = Text(TeamTitle(replay, team));
+  WebPage p;
+  p.Line("<htmL>").Line("<HEAD>").Line("<TITLE>" + title + "</TITLE></HEAD>").Line("<FONT  COLOR=NAVY>");
+  p.Line("<body bgcolor=ANTIQUEWHITE>").Line("<H1>" + title + "    </H1></FONT>");
+  p.Line("<H1>" + Text(platform::FixedText(Club(replay, team).Get(tm::ManagerName), 20)) + "</H1>");
+  p.Line("<HR>").Line("<FONT   FACE=COURIER NEW>").Line("<BODY>").Line("<PRE>").Line("<BASEFONT FACE=COURIER NEW COLOR=NAVY>");
+  // A dotted line is a rule and an empty line.
+  for (const auto& l : lines) {
+    if (platform::LTrim(l).starts_with(".")) p.Line("<HR>").Line();
+    else p.Line(Text(l));
+  }
+  WebFrameFoot(p);
+  return p.Text();
 }
 
 namespace {
@@ -283,10 +240,11 @@ std::vector<std::string> TeamChartLines(const BoardContext& replay) {
 }
 
 std::string WebTeamChartsPage(const BoardContext& replay) {
-  const std::string title = DisplayName() + " Team Charts";
-  Body b;
-  b.Line("<h1>" + EscapeHtml(title) + "</h1>").PreWithHeadings(TeamChartLines(replay)).Foot();
-  return HtmlDocument(title, std::string(kReportPageStyle) + std::string(kPaperStyle), b.Text());
+  WebPage p;
+  WebFrameHead(p, " Team Charts", true, false);
+  WebFrameBody(p, ThroughReportFile(TeamChartLines(replay)), true);
+  WebFrameFoot(p);
+  return p.Text();
 }
 
 std::string WebLeadersPage(const BoardContext& replay, bool batting) {
@@ -299,10 +257,11 @@ std::string WebLeadersPage(const BoardContext& replay, bool batting) {
   ReportSections s{batting, batting, !batting, !batting, false};
   auto lines = LeaderBoardReportLines(ctx, s);
   lines.push_back(std::string(105, '_'));
-  const std::string title = DisplayName() + (batting ? " Batting Leaders" : " Pitching Leaders");
-  Body b;
-  b.Line("<h1>" + EscapeHtml(title) + "</h1>").PreWithHeadings(lines).Foot();
-  return HtmlDocument(title, kReportPageStyle, b.Text());
+  WebPage p;
+  WebFrameHead(p, batting ? " Batting Leaders" : " Pitching Leaders", false, false);
+  WebFrameBody(p, ThroughReportFile(lines), true);
+  WebFrameFoot(p);
+  return p.Text();
 }
 
 bool BuildLeagueWebSite(WebSiteChoice choice) {
@@ -314,34 +273,39 @@ bool BuildLeagueWebSite(WebSiteChoice choice) {
     platform::ShowMessage(problem, "Website Not Finished");
     return false;
   }
+  // The leaders cover the league the league reports were last asked for.
+  const int leagueChoice = Viewer().ReportLeagueChoice;
+  const BoardContext leaders = CurrentBoardContext(*table, 2, leagueChoice == 1 || leagueChoice == 2 ? leagueChoice : 0);
   const BoardContext replay = CurrentBoardContext(*table, 2, 0);
   // The club pages list each player by what he did for the club.
   const LeaderTable clubTable = ClubListTable(*table, replay.clubs);
   const BoardContext clubPages = CurrentBoardContext(clubTable, 2, 0);
   const auto folder = SiteFolder();
-  platform::MakeDirectory(folder);
   auto write = [&](const std::string& name, const std::string& page) {
     if (platform::WriteFileAtomically(folder / name, page)) return true;
     platform::ShowMessage("The web page " + (folder / name).string() + " could not be written.", "Website Not Finished");
     return false;
   };
-  // Each leaders page leaves the leader board window's lists where it set them.
-  if (choice.pitchingLeaders) {
-    if (!write("pitchingleaders.htm", WebLeadersPage(replay, false))) return false;
-    KeepWebLeadersPageChoices(false);
-  }
-  if (choice.battingLeaders) {
-    if (!write("battingleaders.htm", WebLeadersPage(replay, true))) return false;
-    KeepWebLeadersPageChoices(true);
-  }
-  if (choice.teamCharts && !write("teamcharts.htm", WebTeamChartsPage(replay))) return false;
-  if (choice.teamPages)
-    for (int team : ClubsByCity(replay))
-      if (!write(TeamPageName(team), WebTeamPage(clubPages, team))) return false;
-  if (choice.injuryReport &&
-      !write("injuryreport.htm", WebReportPage(" Injury Report", InjuryReportLines(*table), false)))
-    return false;
-  return BuildWebSite(choice);
+  // The leaders pages leave their league's clubs as the ones the all-star vote counts.
+  if (choice.pitchingLeaders || choice.battingLeaders) choice.allStarClubs = leagueChoice == 1 ? 2 : leagueChoice == 2 ? 3 : 1;
+  // After the home page and the record book, in the site's order.
+  return BuildWebSite(choice, [&] {
+    // Each leaders page leaves the leader board window's lists where it set them.
+    if (choice.pitchingLeaders) {
+      if (!write("pitchingleaders.htm", WebLeadersPage(leaders, false))) return false;
+      KeepWebLeadersPageChoices(false);
+    }
+    if (choice.battingLeaders) {
+      if (!write("battingleaders.htm", WebLeadersPage(leaders, true))) return false;
+      KeepWebLeadersPageChoices(true);
+    }
+    if (choice.teamCharts && !write("teamcharts.htm", WebTeamChartsPage(replay))) return false;
+    if (choice.teamPages)
+      for (int team : ClubsByCity(replay))
+        if (!write(TeamPageName(team), WebTeamPage(clubPages, team))) return false;
+    return !choice.injuryReport ||
+           write("injuryreport.htm", WebReportPage(" Injury Report", ThroughReportFile(InjuryReportLines(*table)), false));
+  });
 }
 
 int WebSiteCommand(const std::vector<std::string>& args) {

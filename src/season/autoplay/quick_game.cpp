@@ -128,6 +128,11 @@ bool QuickautoLOADandPLAY(int game) {
   // Nothing but this run changes the league's files within a game: what the
   // disk says of its paths is looked at once a game.
   const platform::KeptLooks looks;
+  // The hourglass from the clubs' loading to the posted game.
+  platform::CurrentDialogs().SetBusy(true);
+  const struct Normal {
+    ~Normal() { platform::CurrentDialogs().SetBusy(false); }
+  } normal;
   if (!BeginQuickGame(game)) return false;
   engine::PlayOnUntilTheChainStops(Autoplay().MaxPitchesPerGame);
   return FinishQuickGame(game);

@@ -7,6 +7,7 @@
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
+#include "engine/finder/stages.h"
 #include "engine/pitch/game_setup.h"
 #include "engine/pitch/game_state_reset.h"
 #include "formulas/random.h"
@@ -131,6 +132,26 @@ void RestoreState(const records::BoxSummaryRecord& s, const records::BoxHeaderRe
   g.CurrentBatter = g.BattingOrder[Z(bat)][Z(std::clamp(g.BattingSlot[Z(bat)], 1, 10))];
 }
 
+// A game resumed from its box alone: the clubs were read afresh, without the
+// starts the first pitch credited, so the starters the box keeps by position
+// are credited them again and stand as the game's starters.
+void CreditStoredStarters(const records::BoxHeaderRecord& h) {
+  if (h.Get(h.Tail(bh::SlotMarksMark)) != bh::kSlotMarksPresent) return;
+  const auto& g = engine::TheGame();
+  auto& f = engine::Finder();
+  bool credited = false;
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= 10; ++slot) {
+      const int player = g.SideSlotMarks[Z(side)][Z(slot)];
+      f.StartingFielders[Z(side)][Z(slot)] = player;
+      if (slot == 10 || player < 1 || player > 100) continue;
+      engine::CountStartAtPosition(side, player, slot, g.Today.playoff);
+      credited = true;
+    }
+  // Counted once a game: a resumed state that looks like the first pitch counts none again.
+  if (credited) f.GamesStartedCounted = 1;
+}
+
 // The film of the save, read once: records 1 to the count the box header keeps.
 void ReadFilm(const std::string& filmName) {
   auto& g = engine::TheGame();
@@ -245,6 +266,7 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
   // Without it the game goes on from the box records alone.
   if (!ApplyGameStateImage(state, image)) {
     state.clear();
+    CreditStoredStarters(h);
     // The playoff lines were read as the game began: its played part, back
     // from the box into the current game's lines, goes into them again.
     SnapshotPlayoffStatLines();

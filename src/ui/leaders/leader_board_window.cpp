@@ -555,7 +555,10 @@ void LeaderBoardWindow::SaveChoices() {
 
 std::optional<rl::LeaderTable> LeaderTableOrProblem(const std::string& title) {
   std::string problem;
+  // The hourglass while the league's players are read.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   auto table = rl::LoadLeaderTable(&problem);
+  QApplication::restoreOverrideCursor();
   if (!table) platform::ShowMessage(problem, title);
   return table;
 }

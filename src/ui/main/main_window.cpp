@@ -40,6 +40,8 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFrame>
+#include <QScrollBar>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -77,6 +79,7 @@
 #include "league/files/setup.h"
 #include "league/loader/team_totals.h"
 #include "league/files/startup.h"
+#include "opening/header_layout.h"
 #include "opening/main_view.h"
 #include "opening/league_upkeep.h"
 #include "opening/news_panel.h"
@@ -214,72 +217,56 @@ MainWindow::MainWindow(QWidget* parent)
   setWindowTitle("Halvar! PC Baseball");
   // The developer tools' scheduler test opens the scheduler window over this one.
   auto* central = new QWidget(this);
-  auto* layout = new QVBoxLayout(central);
   setCentralWidget(central);
   SetBackgroundPicture(*this, league::TexturePicture());
-  auto* bar = new ButtonBarStrip(central);
-  bar->setObjectName("ButtonBar");
-  BuildButtonBar(bar);
-  bar->buttons = buttons_;
-  layout->addWidget(bar);
+  // Every piece of the page is placed by PlaceOpeningPage, in the page's own proportions.
+  bar_ = new ButtonBarStrip(central);
+  bar_->setObjectName("ButtonBar");
+  BuildButtonBar(bar_);
+  bar_->buttons = buttons_;
   title_ = new QLabel(central);
   QFont big = title_->font();
   big.setPointSize(big.pointSize() + 6);
   big.setBold(true);
   title_->setFont(big);
-  layout->addWidget(title_);
-  auto* panels = new QHBoxLayout;
+  // The name's frame, over the label and letting its clicks through.
+  titleFrame_ = new QFrame(central);
+  titleFrame_->setObjectName("CurrentLabelShape");
+  titleFrame_->setStyleSheet("QFrame#CurrentLabelShape { border: 1px solid black; background: transparent; }");
+  titleFrame_->setAttribute(Qt::WA_TransparentForMouseEvents);
   page_ = new OpeningPageView(central);
-  panels->addWidget(page_, 1);
   snapshot_ = new SnapshotPageView(central);
-  panels->addWidget(snapshot_, 1);
-  layout->addLayout(panels, 1);
-  auto* under = new QHBoxLayout;
   folderLine_ = new QLabel(central);
-  under->addWidget(folderLine_, 1);
-  gamesView_ = new QComboBox(central);
+  folderLine_->setObjectName("PlayerDirLabel");
+  // The games view and the snapshot page's choosers stand at the foot of their panels.
+  gamesView_ = new QComboBox(page_);
   gamesView_->setObjectName("StandingsPictureList");
   gamesView_->addItems({"Recent Games", "Headlines", "Upcoming"});
-  under->addWidget(gamesView_);
-  snapshotList_ = new QComboBox(central);
+  snapshotList_ = new QComboBox(snapshot_);
   snapshotList_->setObjectName("LeaderPictureList");
   for (const char* name : opening::kSnapshotPages) snapshotList_->addItem(name);
-  under->addWidget(snapshotList_);
-  layout->addLayout(under);
-  auto* lists = new QHBoxLayout;
-  lists->addStretch();
-  layout->addLayout(lists);
-  BuildOpeningLists(lists);
-  // The program's own brand picture at the foot of the window, centred, and
-  // its notice at the right (a click opens its home page).
-  auto* foot = new QHBoxLayout;
+  BuildOpeningLists();
+  // The program's own brand picture at the foot of the window, centred in its
+  // frame, and its notice at the right (a click opens its home page).
   auto* notice = new QLabel(" Halvar! PC Baseball.  Historical statistics from public baseball databases. ", central);
   notice->setObjectName("CopyrightLabel");
   notice->setCursor(Qt::PointingHandCursor);
   notice->setStyleSheet("QLabel { color: #555555; font-size: 8pt; }");
   notice->installEventFilter(this);
   copyright_ = notice;
-  foot->addSpacing(notice->sizeHint().width());
-  foot->addStretch();
-  auto* brand = new QLabel(central);
-  brand->setObjectName("ZRQImage");
-  brand->setPixmap(BrandPicture(kBrandHeight));
-  brand->setToolTip(" Halvar! PC Baseball ");
-  // The league's logo on either side of the brand, when the league has one.
+  brandFrame_ = new QFrame(central);
+  brandFrame_->setObjectName("MainMenuShape1");
+  brandFrame_->setStyleSheet("QFrame#MainMenuShape1 { border: 1px solid black; background: transparent; }");
+  brand_ = new QLabel(central);
+  brand_->setObjectName("ZRQImage");
+  brand_->setPixmap(BrandPicture(kBrandHeight));
+  brand_->setToolTip(" Halvar! PC Baseball ");
+  // The league's logo on either side of the brand's frame, when the league has one.
   for (QLabel*& logo : leagueLogos_) {
     logo = new QLabel(central);
     logo->setObjectName("LeagueLogoImage");
-    logo->setFixedSize(kBrandHeight + 6, kBrandHeight + 6);
     logo->hide();
   }
-  foot->addWidget(leagueLogos_[1]);
-  foot->addSpacing(6);
-  foot->addWidget(brand);
-  foot->addSpacing(6);
-  foot->addWidget(leagueLogos_[0]);
-  foot->addStretch();
-  foot->addWidget(notice);
-  layout->addLayout(foot);
   title_->setObjectName("CurrentLabel");
   title_->setCursor(Qt::PointingHandCursor);
   title_->installEventFilter(this);
@@ -314,10 +301,111 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 QRect MainWindow::SplashArea() {
-  if (layout()) layout()->activate();
-  if (centralWidget()->layout()) centralWidget()->layout()->activate();
+  PlaceOpeningPage();
   const QRect news(page_->mapTo(this, QPoint(0, 0)), page_->size());
   return SplashPlace(QRect(pos(), size()), news);
+}
+
+namespace {
+
+int Twips(int pixels) { return pixels * kTwipsPerPixel; }
+int Pixels(int twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel)); }
+QRect Pixels(const opening::PageRect& r) { return QRect(Pixels(r.left), Pixels(r.top), Pixels(r.width), Pixels(r.height)); }
+
+// Widgets side by side from `left` at `top`, each at its own width; the
+// choosers among them narrowed alike where the room is less.
+void Row(std::initializer_list<QWidget*> widgets, int left, int top, int room, int gap) {
+  int lists = 0, fixed = 0, shown = 0;
+  for (QWidget* w : widgets)
+    if (!w->isHidden()) {
+      (qobject_cast<QComboBox*>(w) ? lists : fixed) += w->sizeHint().width();
+      ++shown;
+    }
+  if (shown == 0) return;
+  const int listRoom = std::max(0, room - gap * (shown - 1) - fixed);
+  const double narrow = std::min(1.0, listRoom / static_cast<double>(std::max(1, lists)));
+  for (QWidget* w : widgets) {
+    if (w->isHidden()) continue;
+    const QSize hint = w->sizeHint();
+    const int width = qobject_cast<QComboBox*>(w) ? std::max(24, static_cast<int>(hint.width() * narrow)) : hint.width();
+    w->setGeometry(left, top, width, hint.height());
+    left += width + gap;
+  }
+}
+
+}  // namespace
+
+void MainWindow::PlaceOpeningPage() {
+  QWidget* central = centralWidget();
+  if (!central || !bar_) return;
+  constexpr int kMargin = 9, kGap = 6;
+  const int w = central->width(), h = central->height();
+  const QSize name = title_->sizeHint();
+  // The bar's first button a fifth of the name's height down.
+  bar_->top = static_cast<int>(std::lround(0.2 * name.height()));
+  bar_->setGeometry(0, 0, w, bar_->sizeHint().height());
+  const int chooserHeight = gamesView_->sizeHint().height();
+  opening::HeaderSizes sizes;
+  sizes.windowWidth = Twips(w);
+  sizes.windowHeight = Twips(h);
+  sizes.barTop = Twips(bar_->top);
+  sizes.barHeight = Twips(bar_->ButtonHeight());
+  sizes.nameWidth = Twips(name.width());
+  sizes.nameHeight = Twips(name.height());
+  sizes.panelLeft = Twips(kMargin);
+  sizes.panelGap = Twips(kGap);
+  sizes.chooserHeight = Twips(chooserHeight);
+  sizes.brandHeight = Twips(kBrandHeight);
+  sizes.userCreatedWidth = Twips(userCreatedLabel_->sizeHint().width());
+  sizes.userCreatedHeight = Twips(userCreatedLabel_->sizeHint().height());
+  sizes.hideRealHeight = Twips(hideRealLabel_->sizeHint().height());
+  sizes.openingPictureWidth = Twips(copyright_->sizeHint().width());
+  sizes.openingPictureHeight = Twips(copyright_->sizeHint().height());
+  const opening::HeaderPlaces p = opening::PlaceOpeningHeader(sizes);
+  title_->setGeometry(Pixels(p.name));
+  titleFrame_->setGeometry(title_->geometry());
+  titleFrame_->show();
+  titleFrame_->raise();
+  const QRect news = Pixels(p.news), leader = Pixels(p.leader);
+  page_->setGeometry(news);
+  snapshot_->setGeometry(leader);
+  const int chooserTop = Pixels(p.chooserTop);
+  snapshot_->SetFootRoom(snapshot_->height() - chooserTop);
+  // The games view at the left of the standings panel, the page scroll at its middle.
+  const QSize games = gamesView_->sizeHint();
+  gamesView_->setGeometry(kGap, chooserTop, games.width(), games.height());
+  const QSize scroll(standingsScroll_->width(), standingsScroll_->sizeHint().height());
+  standingsScroll_->setGeometry(page_->width() / 2 - scroll.width() / 2,
+                                static_cast<int>(std::lround(page_->height() - 1.5 * scroll.height())), scroll.width(),
+                                scroll.height());
+  // The snapshot page's and the league's choosers with the leaders' own controls.
+  Row({snapshotList_, leagueList_, leagueCommand_, leadersLabel_}, kGap, chooserTop, snapshot_->width() - 2 * kGap, kGap);
+  for (QComboBox* list : {snapshotList_, leagueList_})
+    list->move(list->x(), Pixels(opening::ChooserTop(p.leader.height, Twips(list->height()))));
+  leagueCommand_->move(leagueCommand_->x(), snapshotList_->geometry().center().y() - leagueCommand_->height() / 2);
+  leadersLabel_->move(leadersLabel_->x(), snapshotList_->geometry().center().y() - leadersLabel_->height() / 2);
+  // The club, player, season and recent-league choosers in the header, beside the name.
+  const QRect title = title_->geometry();
+  const int listTop = title.center().y() - chooserHeight / 2;
+  Row({teamList_, playerList_}, kMargin, listTop, title.left() - kGap - kMargin, kGap);
+  Row({seasonList_, recentList_}, title.right() + 1 + kGap, listTop, w - kMargin - title.right() - 1 - kGap, kGap);
+  folderLine_->adjustSize();
+  folderLine_->move(Pixels(p.folderLeft), Pixels(p.folderTop));
+  brand_->setGeometry(Pixels(p.brand));
+  brandFrame_->setGeometry(Pixels(p.brandFrame));
+  leagueLogos_[0]->setGeometry(Pixels(p.logoRight));
+  leagueLogos_[1]->setGeometry(Pixels(p.logoLeft));
+  // The user-created league's notice beside the frame, the others of its kind after it.
+  int left = Pixels(p.userCreated.left);
+  const int frameBottom = brandFrame_->geometry().bottom() + 1;
+  for (QLabel* notice : {userCreatedLabel_, alternateLabel_, projectionLabel_}) {
+    notice->adjustSize();
+    notice->move(left, frameBottom - notice->height());
+    if (!notice->isHidden()) left += notice->width() + Pixels(100);
+  }
+  hideRealLabel_->adjustSize();
+  hideRealLabel_->move(brandFrame_->x() - Pixels(100) - hideRealLabel_->width(), Pixels(p.hideRealTop));
+  copyright_->setGeometry(Pixels(p.openingPicture));
 }
 
 MainWindow::~MainWindow() = default;
@@ -379,7 +467,7 @@ std::vector<QRect> ButtonBarPlaces(int windowWidth, int buttonHeight, int top) {
 
 void ButtonBarStrip::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  const auto places = ButtonBarPlaces(width(), ButtonHeight(), kBarTop);
+  const auto places = ButtonBarPlaces(width(), ButtonHeight(), top);
   for (std::size_t k = 0; k < buttons.size() && k < places.size(); ++k) buttons[k]->setGeometry(places[k]);
 }
 
@@ -389,7 +477,7 @@ int ButtonBarStrip::ButtonHeight() const {
   return height;
 }
 
-QSize ButtonBarStrip::sizeHint() const { return QSize(0, ButtonHeight() + kBarTop); }
+QSize ButtonBarStrip::sizeHint() const { return QSize(0, ButtonHeight() + top); }
 QSize ButtonBarStrip::minimumSizeHint() const { return sizeHint(); }
 
 void MainWindow::BuildButtonBar(QWidget* bar) {
@@ -434,6 +522,10 @@ void MainWindow::FillEmptySeasonBox() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == centralWidget() && e->type() == QEvent::Resize) {
+    PlaceOpeningPage();
+    DisplayLeagueLogo();
+  }
   if (e->type() == QEvent::MouseButtonPress && OpeningLabelPressed(watched)) return true;
   if (e->type() == QEvent::Enter || e->type() == QEvent::HoverEnter) {
     for (int i = 0; i < static_cast<int>(buttons_.size()); ++i)
@@ -670,8 +762,6 @@ void MainWindow::BuildMenus() {
   for (QAction* a : leagueMenu->actions())
     if (a->menu()) a->menu()->setObjectName(a->text());
   Add(reportsMenu, "Quick League Report", [this] { leaders::OpenQuickLeagueReport(this); });
-  // The league reports window, which Team Compare opens too: the real-life totals summed first.
-  Add(reportsMenu, "League Reports", [this] { TeamCompareCommand(); });
 
   QMenu* draftMenu = menuBar()->addMenu("Draft");
   gameMenus_.push_back(draftMenu);
@@ -715,7 +805,8 @@ void MainWindow::BuildMenus() {
   };
   Add(setup, "Install Season", installSeason);
   Add(setup, "Play-By-Play", [this] { maintenance::OpenPhraseWindow(this); });
-  Add(setup, "Custom Sound Effects", [this] { ShowSoundEffectsWindow(this); });
+  // Built hidden, as "Create Playoff Data Base" is.
+  Add(setup, "Sound Effects", [this] { ShowSoundEffectsWindow(this); })->setVisible(false);
 
   QMenu* import = menuBar()->addMenu("Import");
   gameMenus_.push_back(import);
@@ -762,7 +853,7 @@ void MainWindow::BuildMenus() {
   Add(utilities, "Create Playoff Data Base", [this] {
     maintenance::OpenCopyLeagueWindow(this, true);
     RepaintOpeningPage();
-  });
+  })->setVisible(false);
   Add(utilities, "Synchronize League Files", [this] {
     exchange::OpenSynchronizeWindow(this);
     RepaintOpeningPage();
@@ -779,7 +870,7 @@ void MainWindow::BuildMenus() {
     if (gameScreen_ && gameScreen_->isVisible() && gameScreen_->LinkedTurn()) return QApplication::beep();
     ShowTranslationEditor(this, false);
   });
-  Add(utilities, "Update Projection Data...", [this] {
+  Add(utilities, "Update Projection Data", [this] {
     if (editors::OpenProjectionUpdate(this)) RepaintOpeningPage();
   });
   utilities->addSeparator();
@@ -797,10 +888,19 @@ void MainWindow::BuildMenus() {
   connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
   QAction* exit = menuBar()->addAction("Exit");
   connect(exit, &QAction::triggered, this, [this] { close(); });
-  // Esc in the main window ends the program.
+  // Esc in the main window is the hidden cancel button's: the program ends
+  // at once, with no question; an open drop-down list takes its own Esc and
+  // only closes.
   auto* escape = new QAction(this);
   escape->setShortcut(QKeySequence(Qt::Key_Escape));
-  connect(escape, &QAction::triggered, this, [this] { close(); });
+  connect(escape, &QAction::triggered, this, [this] {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      if (auto* list = qobject_cast<QComboBox*>(popup->parentWidget())) list->hidePopup();
+      else popup->close();
+      return;
+    }
+    close();
+  });
   addAction(escape);
   // The developer's tools, only on a machine with the developer folder.
   QAction* developer = menuBar()->addAction("&Marns Tools Alt-D");
@@ -857,13 +957,7 @@ void MainWindow::BuildHelpMenu() {
       const bool quiet = std::string_view(page.failure).empty();
       if (!quiet) setCursor(Qt::WaitCursor);
       const bool opened = OpenWebPage(page.address);
-      if (quiet) {
-        // A page that cannot open at all says so, rather than doing nothing.
-        if (!opened)
-          platform::ShowMessage(std::string("No web browser is set up on this computer to open ") + page.address + ".",
-                                page.caption);
-        return;
-      }
+      if (quiet) return;
       unsetCursor();
       if (!opened) platform::ShowMessage(page.failure, page.failure);
       RepaintOpeningPage();
@@ -901,6 +995,7 @@ void MainWindow::Activate() {
   }
   for (QMenu* m : gameMenus_) m->setEnabled(true);
   if (about_) about_->setEnabled(true);
+  netplay::ActivateInternetMenu(*this);
   ColourButtons(-1);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   league::LoadAddressBook();
@@ -917,10 +1012,7 @@ void MainWindow::Activate() {
     else
       RepaintOpeningPage();
   }
-  if (splash_) {
-    splash_->hide();
-    splash_ = nullptr;
-  }
+  HideSplash();
   league::LoadGameSetup();
   // Once an edition the media packages the program folder holds are unpacked.
   league::InstallMediaPackagesOnce();
@@ -980,10 +1072,7 @@ void MainWindow::PaintStandingsOnDate(std::span<const records::TeamRecord> clubs
 void MainWindow::KeepUpLeague() {
   const bool repairing = opening::FreeAgentParkRepairDue();
   if (repairing) {
-    if (splash_) {
-      splash_->hide();
-      splash_ = nullptr;
-    }
+    HideSplash();
     if (!updatingLabel_) {
       updatingLabel_ = new QLabel(" Updating League File... ", this);
       updatingLabel_->setObjectName("UpdatingLeagueFilePicture");
@@ -999,6 +1088,12 @@ void MainWindow::KeepUpLeague() {
   if (repairing) updatingLabel_->hide();
 }
 
+void MainWindow::HideSplash() {
+  if (!splash_) return;
+  splash_->hide();
+  splash_ = nullptr;
+}
+
 void MainWindow::PaintOpeningPage(const StandingsDate* date) {
   // A refresh of the page keeps the league's stored players up: the repairs
   // with no mark of their own find what changed since the last one.
@@ -1008,7 +1103,7 @@ void MainWindow::PaintOpeningPage(const StandingsDate* date) {
     KeepUpLeague();
   }
   const opening::LeagueTitle league = opening::OpeningTitle();
-  title_->setText(ToQt(league.name) + (league.year > 0 ? QString("   %1").arg(league.year) : QString()));
+  title_->setText(" " + ToQt(league.name) + " ");
   folderLine_->setText(" League Folder: " + ToQt(league::LeagueFolderPath()) + " ");
   title_->setToolTip(folderLine_->text());
   // The chooser follows the setup without raising its own change.
@@ -1050,6 +1145,8 @@ void MainWindow::PaintOpeningPage(const StandingsDate* date) {
       *page = club != 0 ? opening::BuildClubSnapshotPage(*tables, club, w, h) : opening::BuildSnapshotPage(*tables, chosen, w, h);
     return *page;
   });
+  // A whole paint of the page takes the splash away.
+  HideSplash();
 }
 
 void MainWindow::OpenStartUpScreen() {
@@ -1410,6 +1507,11 @@ void MainWindow::ExitCommand() {
       // The league's name gives way to a banner while the folders are swept.
       title_->setStyleSheet("QLabel { background: #ff0000; color: white; border: 1px solid black; font-size: 15pt; }");
       title_->setText(QString(30, ' ') + "Cleaning league files please wait..." + QString(30, ' '));
+      // 1.2 times as high, as wide as its text, still centred under the bar.
+      const int height = static_cast<int>(1.2 * title_->height());
+      const int width = title_->sizeHint().width();
+      title_->setGeometry(centralWidget()->width() / 2 - width / 2, title_->y(), width, height);
+      titleFrame_->setGeometry(title_->geometry());
       title_->repaint();
       for (const std::string& folder :
            {league::PlayerPhotoFolderPath(), league::TeamLogosFolderPath(), league::BallparksFolderPath()}) {

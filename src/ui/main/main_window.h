@@ -26,6 +26,7 @@ struct NewsTables;
 
 class QAction;
 class QBoxLayout;
+class QFrame;
 class QComboBox;
 class QDialog;
 class QLabel;
@@ -65,15 +66,14 @@ class ButtonBarStrip : public QWidget {
  public:
   using QWidget::QWidget;
   std::vector<QPushButton*> buttons;
+  // The first button's top: a fifth of the league name's height.
+  int top = 3;
+  int ButtonHeight() const;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
-
- private:
-  static constexpr int kBarTop = 3;  // a fifth of the title line's height
-  int ButtonHeight() const;
 };
 
 // Opens club `club` in the team roster window; a club clicked on the page comes here.
@@ -143,6 +143,8 @@ class MainWindow : public QMainWindow, public OpeningPage {
   void PaintOpeningPage(const StandingsDate* date);
   // The league upkeep, with the picture that tells of the park repair.
   void KeepUpLeague();
+  // The start-up splash goes for good.
+  void HideSplash();
   void BuildButtonBar(QWidget* bar);
   void RulesCommand();
   void BuildMenus();
@@ -170,7 +172,10 @@ class MainWindow : public QMainWindow, public OpeningPage {
   void StandingsLabelClicked(const opening::PageLabel& label);
   // The choosers of leagues, clubs, players and seasons, the standings' page
   // scroll and the notices under the page (opening_lists_view.cpp).
-  void BuildOpeningLists(QBoxLayout* under);
+  void BuildOpeningLists();
+  // The header, the panels, their choosers, the folder line, the brand and
+  // the notices placed for the window's present size.
+  void PlaceOpeningPage();
   void FillOpeningLists();
   // The league's logo on both sides of the brand picture; hidden when it will not load.
   void DisplayLeagueLogo();
@@ -200,7 +205,11 @@ class MainWindow : public QMainWindow, public OpeningPage {
   std::vector<QPushButton*> buttons_;
   std::vector<QMenu*> gameMenus_;
   QAction* about_ = nullptr;
+  ButtonBarStrip* bar_ = nullptr;
   QLabel* title_ = nullptr;
+  QFrame* titleFrame_ = nullptr;  // CurrentLabelShape
+  QLabel* brand_ = nullptr;       // ZRQImage
+  QFrame* brandFrame_ = nullptr;  // MainMenuShape 1
   OpeningPageView* page_ = nullptr;
   QComboBox* gamesView_ = nullptr;
   SnapshotPageView* snapshot_ = nullptr;

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include <QApplication>
-#include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -37,6 +36,7 @@
 #include "ui/hub/hub_window.h"
 #include "ui/main/main_window.h"
 #include "ui/main/opening_page_view.h"
+#include "ui/main/snapshot_page_view.h"
 #include "ui/maintenance/open_rules.h"
 #include "ui/platform/qt_dialogs.h"
 
@@ -97,47 +97,39 @@ bool LeaveInternetGame() {
   return true;
 }
 
-void MainWindow::BuildOpeningLists(QBoxLayout* under) {
-  QWidget* parent = under->parentWidget() ? under->parentWidget() : centralWidget();
-  standingsScroll_ = new QScrollBar(Qt::Horizontal, parent);
+void MainWindow::BuildOpeningLists() {
+  QWidget* parent = centralWidget();
+  // The page scroll in the standings panel; the leaders' choosers in the snapshot panel.
+  standingsScroll_ = new QScrollBar(Qt::Horizontal, page_);
   standingsScroll_->setObjectName("StandingsScroll");
   standingsScroll_->setRange(1, 2);
   standingsScroll_->setPageStep(1);
   standingsScroll_->setFixedWidth(60);
   standingsScroll_->setToolTip(" The standings' other divisions ");
   standingsScroll_->hide();
-  under->insertWidget(1, standingsScroll_);
   connect(standingsScroll_, &QScrollBar::valueChanged, this, [this](int page) {
     standingsPage_ = page;
     RepaintOpeningPage();
   });
 
-  leadersLabel_ = Notice(parent, "RegularPlayoffLeaderLabel", opening::kRegularSeasonLeaders);
+  leadersLabel_ = Notice(snapshot_, "RegularPlayoffLeaderLabel", opening::kRegularSeasonLeaders);
   leadersLabel_->installEventFilter(this);
-  under->addWidget(leadersLabel_);
-  leagueList_ = Chooser<ShownTextChooser>(parent, "OpeningLeagueList", " The league whose leaders the page shows ");
-  under->addWidget(leagueList_);
-  leagueCommand_ = new QPushButton("1/2", parent);
+  leagueList_ = Chooser<ShownTextChooser>(snapshot_, "OpeningLeagueList", " The league whose leaders the page shows ");
+  leagueCommand_ = new QPushButton("1/2", snapshot_);
   leagueCommand_->setObjectName("LeagueCommand");
   leagueCommand_->setToolTip("Toggle League Leader Display Between One Or Both Leagues");
-  under->addWidget(leagueCommand_);
   connect(leagueCommand_, &QPushButton::clicked, this, [this] { LeagueCommandClicked(); });
   teamList_ = Chooser(parent, "OpeningTeamList", " A club's roster ");
-  under->addWidget(teamList_);
   playerList_ = Chooser(parent, "OpeningPlayerList", " A player's card ");
-  under->addWidget(playerList_);
   seasonList_ = Chooser(parent, "OpeningSeasonList", " Make another season the current league ");
   seasonList_->setMinimumContentsLength(20);  // a bundled season's folder name whole
-  under->addWidget(seasonList_);
   recentList_ = Chooser(parent, "RecentList", " Recent leagues ");
   recentList_->setMinimumContentsLength(20);
-  under->insertWidget(1, recentList_);
   hideRealLabel_ = Notice(parent, "HideRealStatsLabel", "League Rules Set To Hide Real Stats");
   hideRealLabel_->setToolTip(" League rules are set to hide real stats.  ");
   hideRealLabel_->setStyleSheet("QLabel { color: white; background: #8b0000; }");
   hideRealLabel_->installEventFilter(this);
   hideRealLabel_->hide();
-  under->addWidget(hideRealLabel_);
   // The league's kind, shown as it applies.
   auto status = [&](const char* name, const char* caption, const char* tip) {
     auto* label = new QLabel(caption, parent);
@@ -145,7 +137,6 @@ void MainWindow::BuildOpeningLists(QBoxLayout* under) {
     if (*tip) label->setToolTip(tip);
     label->setStyleSheet("QLabel { color: white; background: #1f3a68; }");
     label->hide();
-    under->addWidget(label);
     return label;
   };
   userCreatedLabel_ = status("UserCreatedLeagueLabel", " User Created League ", "");
@@ -244,6 +235,8 @@ void MainWindow::FillOpeningLists() {
     noTeamsLabel_->raise();
   }
   standingsScroll_->setVisible(page_->Layout().scrollShown || standingsPage_ != 1);
+  // The notices shown and the choosers filled take their places.
+  PlaceOpeningPage();
 }
 
 void MainWindow::LeagueChosen(int index) {

@@ -41,11 +41,18 @@ class TwipsPageView : public QWidget {
   }
   void Rebuild() {
     if (builder_) model_ = builder_(width() * kTwipsPerPixel, height() * kTwipsPerPixel);
-    // A page laid out past the widget's foot is drawn smaller, so that none of it is cut.
-    const int bottom = ContentBottom(), room = height() * kTwipsPerPixel;
+    // A page laid out past the widget's foot (or the choosers standing there)
+    // is drawn smaller, so that none of it is cut.
+    const int bottom = ContentBottom(), room = (height() - footRoom_) * kTwipsPerPixel;
     fit_ = bottom > room && room > 0 ? static_cast<double>(room) / bottom : 1.0;
     Rebuilt();
     update();
+  }
+  // The pixels at the widget's foot that its choosers cover.
+  void SetFootRoom(int pixels) {
+    if (pixels == footRoom_) return;
+    footRoom_ = pixels;
+    Rebuild();
   }
   // The scale the page is drawn at: 1, or less when it would not fit.
   double FitScale() const { return fit_; }
@@ -155,6 +162,7 @@ class TwipsPageView : public QWidget {
  private:
   Builder builder_;
   double fit_ = 1.0;
+  int footRoom_ = 0;
 };
 
 }  // namespace halvar::ui

@@ -633,9 +633,13 @@ void OpenDatabaseWindow(QWidget* parent, int layout, std::function<void()> after
   // Kept for the run: the year, name and abbreviation boxes and the check
   // boxes stay as left; each opening reads the table and restores the lists.
   static QPointer<DatabaseWindow> kept;
-  ExecKept(
+  // The hourglass while the window is made and its table read.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  DatabaseWindow& window = ActivatedKept(
       kept, parent, [&](QWidget* owner) { return new DatabaseWindow(owner, layout, afterRead); },
       [&](DatabaseWindow& w) { w.Activate(layout, afterRead); });
+  QApplication::restoreOverrideCursor();
+  window.exec();
 }
 
 }  // namespace halvar::ui::maintenance

@@ -124,10 +124,13 @@ QtSockets& DesktopSockets() {
   return sockets;
 }
 
+constexpr const char* kCommandsName = "InternetCommands";
+
 // The menu's link and the windows over it, owned by the main window.
 class InternetCommands : public QObject, public LinkWatch {
  public:
   InternetCommands(QMainWindow& window, QMenu& menu) : QObject(&window), window_(window), link_(DesktopSockets()) {
+    setObjectName(kCommandsName);
     host_ = menu.addAction("Host Game Session", [this] {
       lastGame_.reset();
       if (!hostWindow_) {
@@ -192,6 +195,7 @@ class InternetCommands : public QObject, public LinkWatch {
     });
     connect(&menu, &QMenu::aboutToShow, this, [this] { NamePortItems(); });
     NamePortItems();
+    // Offered only while a link is up; a trigger without one beeps.
     chat_ = menu.addAction("Chat", [this] {
       if (!link_.Open()) {
         QApplication::beep();
@@ -220,7 +224,17 @@ class InternetCommands : public QObject, public LinkWatch {
     });
   }
 
+  // At each activation of the main window: with no link and no game, the
+  // host, join, address and port entries are offered and Chat is not; with
+  // one, the reverse.
+  void Activation() {
+    const bool linked = Linked();
+    for (QAction* entry : {host_, join_, findAddress_, openPort_, forwardPort_}) entry->setEnabled(!linked);
+    chat_->setEnabled(linked);
+  }
+
  private:
+  bool Linked() const { return link_.Open() || playing_; }
   void HostTheGame() {
     if (playing_ || !link_.Open() || !link_.Hosting()) return;
     // Kept for the run: a choice or Cancel only hides it.
@@ -290,6 +304,12 @@ class InternetCommands : public QObject, public LinkWatch {
     // The port is the host's: a joined client has none to open.
     openPort_->setEnabled(!link_.Joined() || !link_.Open());
     forwardPort_->setEnabled(!link_.Joined() || !link_.Open());
+    // While a link is up the five set-up entries stay as the activation left
+    // them, closed; a link that opens or drops between activations offers the
+    // chat or takes it back.
+    if (Linked())
+      for (QAction* entry : {host_, join_, findAddress_, openPort_, forwardPort_}) entry->setEnabled(false);
+    chat_->setEnabled(Linked());
     const char* state = !link_.Open() ? "" : link_.Hosting() ? " * Internet Host * " : " * Internet Client * ";
     // While the set-up travels the line says so; the opponent's OK is added to it.
     const std::string& phase = link_.Phase();
@@ -332,6 +352,11 @@ QMenu* AddInternetMenu(QMainWindow& window) {
   QMenu* menu = window.menuBar()->addMenu("Internet");
   new InternetCommands(window, *menu);
   return menu;
+}
+
+void ActivateInternetMenu(QMainWindow& window) {
+  if (auto* commands = static_cast<InternetCommands*>(window.findChild<QObject*>(kCommandsName, Qt::FindDirectChildrenOnly)))
+    commands->Activation();
 }
 
 }  // namespace halvar::ui::netplay

@@ -13,5 +13,7 @@ class NetLink;
 
 // Adds the menu to `window`'s menu bar; its link and windows live as long as `window`.
 QMenu* AddInternetMenu(QMainWindow& window);
+// The menu's entries set by the link's state, at each activation of `window`.
+void ActivateInternetMenu(QMainWindow& window);
 
 }  // namespace halvar::ui::netplay

@@ -660,6 +660,55 @@ TEST_F(SavedGameTest, FromTheBoxAloneTheGamesCountersComeBackOnce) {
   EXPECT_EQ(CounterFigures(), counters);
 }
 
+// A resume from the box alone reads the clubs afresh: the starters the box
+// keeps by position are credited their starts again, once, as in the game
+// before it was saved; with the state beside the box nothing is added twice.
+TEST_F(SavedGameTest, AResumedGameCreditsItsStartersOnce) {
+  namespace fl = records::fielding_line;
+  StartGame();
+  {
+    PersonStandIn standIn;
+    ASSERT_TRUE(SaveGame().ok);
+    PlaySaving(12);
+  }
+  ASSERT_FALSE(engine::TheGame().GameOver);
+  const std::string name = engine::TheGame().SavedGameFile;
+  const auto starters = engine::Finder().StartingFielders;
+  auto starts = [](int side, int position, int player) {
+    return int{league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)]
+                   .Fielding(position, 2)
+                   .Get(fl::GamesStarted)};
+  };
+  std::array<std::array<int, 10>, 3> before{};
+  for (int side = 1; side <= 2; ++side)
+    for (int pos = 1; pos <= 9; ++pos) {
+      const int p = starters[static_cast<std::size_t>(side)][static_cast<std::size_t>(pos)];
+      ASSERT_GE(p, 1) << "side " << side << ", position " << pos;
+      before[static_cast<std::size_t>(side)][static_cast<std::size_t>(pos)] = starts(side, pos, p);
+    }
+  const std::string state = Bytes(StateImageName(name));
+  for (const bool withState : {true, false}) {
+    SCOPED_TRACE(withState ? "with the state" : "from the box alone");
+    if (withState) ASSERT_TRUE(platform::WriteFileAtomically(LeagueFolderFile(StateImageName(name)), state));
+    else ASSERT_TRUE(platform::RemoveFile(LeagueFolderFile(StateImageName(name))));
+    engine::Finder().StartingFielders = {};
+    const ResumeOutcome resumed = ResumeGame(name);
+    ASSERT_TRUE(resumed.ok) << resumed.message;
+    EXPECT_EQ(engine::Finder().StartingFielders, starters);
+    EXPECT_EQ(engine::Finder().GamesStartedCounted, 1);
+    for (int side = 1; side <= 2; ++side)
+      for (int pos = 1; pos <= 9; ++pos) {
+        const int p = starters[static_cast<std::size_t>(side)][static_cast<std::size_t>(pos)];
+        EXPECT_EQ(starts(side, pos, p), before[static_cast<std::size_t>(side)][static_cast<std::size_t>(pos)])
+            << "side " << side << ", position " << pos;
+        EXPECT_EQ(league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)]
+                      .Fielding(pos, 3)
+                      .Get(fl::GamesStarted),
+                  1);
+      }
+  }
+}
+
 }  // namespace
 }  // namespace halvar::season
 
