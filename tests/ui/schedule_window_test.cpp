@@ -380,11 +380,19 @@ TEST_F(ScheduleWindowTest, TheLiveTabFollowsTheGameInHandAndPausesBetweenPitches
   clock.start();
   while (!(live->Following() && live->PitchesShown() > 10) && clock.elapsed() < 60000) QApplication::processEvents();
   ASSERT_TRUE(live->Following());
-  live->Button(LivePanel::PauseCommand)->click();
+  auto* playCommands = window->findChild<QWidget*>("Frame2");
+  EXPECT_TRUE(playCommands->isEnabled());
+  EXPECT_FALSE(live->Button(LivePanel::ContinueCommand)->isEnabled());
+  // A pause situation: the panel holds the game, as its painter does after a pitch.
+  season::Autoplay().NowPlayingHold = 1;
   EXPECT_TRUE(live->Paused());
   const int held = live->PitchesShown();
   for (int k = 0; k < 200; ++k) QApplication::processEvents();
   EXPECT_EQ(live->PitchesShown(), held);
+  // The hold leaves the run to the panel's commands: the play commands and lists wait.
+  EXPECT_FALSE(playCommands->isEnabled());
+  for (auto c : {LivePanel::ContinueCommand, LivePanel::NextCommand, LivePanel::FinishCommand, LivePanel::ExitCommand})
+    EXPECT_TRUE(live->Button(c)->isEnabled()) << c;
   // Each pitch's play-by-play lines with a line of dashes after them, the last one chosen.
   const auto* plays = live->findChild<QListWidget*>("LivePlays");
   ASSERT_GT(plays->count(), 0);
@@ -426,6 +434,7 @@ TEST_F(ScheduleWindowTest, TheLiveTabFollowsTheGameInHandAndPausesBetweenPitches
   EXPECT_EQ(live->PitchesShown(), held + 1);
   EXPECT_TRUE(live->Paused());
   live->Button(LivePanel::ContinueCommand)->click();
+  EXPECT_TRUE(playCommands->isEnabled());
   RunToItsEnd();
   int wins = 0;
   for (int g : games) EXPECT_EQ(season::GameStatus(g), season::kPlayed) << "game " << g;
@@ -793,7 +802,8 @@ TEST_F(ScheduledGameOnScreenTest, JoinTakesTheFollowedGameToTheScreen) {
   while (!(live->Following() && live->PitchesShown() > 10) && clock.elapsed() < 60000) QApplication::processEvents();
   ASSERT_TRUE(live->Following());
   EXPECT_FALSE(live->Button(LivePanel::JoinCommand)->isEnabled()) << "only a paused game is joined";
-  live->Button(LivePanel::PauseCommand)->click();
+  season::Autoplay().NowPlayingHold = 1;  // a pause situation
+  for (int k = 0; k < 20; ++k) QApplication::processEvents();
   ASSERT_TRUE(live->Button(LivePanel::JoinCommand)->isEnabled());
   const int game = league::DailyStatus().ScheduleGameIndex;
   auto& g = engine::TheGame();
