@@ -363,6 +363,12 @@ void ZeroTeam(TeamRecord& r) {
 
 std::string ClubShortName(int team) { return ClubShortName(League().teams.TeamTable, team); }
 
+std::string TrimmedClubCity(std::span<const records::TeamRecord> clubs, int team) {
+  const int last = std::min(records::team::kLeagueTeams, static_cast<int>(clubs.size()) - 1);
+  if (team < 1 || team > last) return "";
+  return platform::Trim(clubs[static_cast<std::size_t>(team)].Get(team::City));
+}
+
 std::string ClubShortName(std::span<const records::TeamRecord> clubs, int team) {
   const int last = std::min(records::team::kLeagueTeams, static_cast<int>(clubs.size()) - 1);
   if (team < 1 || team > last) return "";

@@ -135,6 +135,8 @@ void ZeroTeam(records::TeamRecord& r);
 std::string ClubShortName(int team);
 // The same over a table laid out as `TeamTable` (a copy of it, say).
 std::string ClubShortName(std::span<const records::TeamRecord> clubs, int team);
+// A club's city, trimmed, whatever other club shares it (empty outside 1 to 80).
+std::string TrimmedClubCity(std::span<const records::TeamRecord> clubs, int team);
 
 // The division (1 to 8) of club 1 to 80.
 constexpr int DivisionOf(int team) { return (team + 9) / 10; }

@@ -120,12 +120,9 @@ QPoint OpeningPageView::CentreOf(const std::string& text, opening::LabelLink lin
 
 void OpeningPageView::PaintLogo(QPainter& p, const opening::PictureSlot& slot) const {
   const QRect r = ToPixels(slot.place);
+  // A club without a picture file leaves its place empty.
   const QImage file = ClubPictureFromFile(slot.club, ClubPicture::Team);
-  if (!file.isNull()) {
-    p.drawImage(r, file);
-    return;
-  }
-  if (const records::TeamRecord* team = Club(slot.club)) PaintClubDisc(p, r, *team);
+  if (!file.isNull()) p.drawImage(r, file);
 }
 
 void OpeningPageView::paintEvent(QPaintEvent*) {
