@@ -968,10 +968,12 @@ void ScheduleWindow::OpenToThreeTiles() {
   const QRect room = screen->availableGeometry();
   const int frame = frameGeometry().width() - width();
   wanted = std::min(wanted, room.width() - frame);
-  // As tall as the left panel needs to stand whole, where the screen has the room.
+  // As tall as the left panel needs to stand whole, where the screen has the
+  // room past a title bar and a task bar (the smallest screen's keeps 690).
   const int hidden = std::max(0, leftPanel_->sizeHint().height() - leftArea_->viewport()->height());
   const int frameHeight = frameGeometry().height() - height();
-  const int tall = std::min(height() + hidden, room.height() - std::max(frameHeight, 0));
+  const int tall = std::min(height() + hidden,
+                            room.height() - std::max(frameHeight, kSmallestScreen.height() - kWindowRoom.height()));
   // Never narrower than it opens on the smallest screen it is laid out for.
   resize(std::max(wanted, FittedSize({kOpeningWidth, kOpeningHeight}).width()), std::max(height(), tall));
   // A window widened past its screen's right edge comes back inside it.
