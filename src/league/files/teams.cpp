@@ -242,6 +242,19 @@ void CountTeams(TeamTableState& t) {
 
 }  // namespace
 
+void RereadClubLogoName(int club) {
+  if (club < 1 || club > kLeagueTeams) return;
+  const auto file = leaguefile::InFolder(League().folders.LeagueFolder, team::kFileName);
+  std::string contents;
+  if (!leaguefile::ReadIfPresent(file.host, contents)) return;
+  if (contents.size() < static_cast<std::size_t>(club) * TeamRecord::kRecordLength) return;
+  TeamRecord onFile;
+  leaguefile::GetRecord(contents, TeamRecord::kRecordLength, club, onFile.span());
+  // Only the name is taken: the rest of the club's record in memory may hold
+  // figures a game has not yet written.
+  League().teams.TeamTable[static_cast<std::size_t>(club)].Set(team::LogoName, onFile.Get(team::LogoName));
+}
+
 void LoadLeagueTeams() {
   LeagueState& state = League();
   TeamTableState& t = state.teams;
