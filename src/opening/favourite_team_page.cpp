@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 #include "league/files/club_colours.h"
 #include "league/files/teams.h"
@@ -52,6 +53,15 @@ bool UsableManagerPicture(const std::string& name) {
   const std::string end = Upper(name.substr(name.size() - 4));
   return end == ".JPG" || end == ".JPE" || end == ".GIF" || end == ".BMP" || end == ".WMF" ||
          Upper(name.substr(name.size() - 5)) == ".JPEG";
+}
+
+// A club's logo is shown when its plain name has a picture's ending and its
+// file in the logo folder holds more than 10 bytes.
+bool LogoFileShown(const std::string& folder, const std::string& name) {
+  if (folder.empty() || name.size() < 4 || name.find_first_of("/\\") != std::string::npos) return false;
+  const std::string end = Upper(name.substr(name.size() - 4));
+  if (end != ".BMP" && end != ".JPG" && end != "JPEG" && end != ".GIF") return false;
+  return platform::FileLength(std::filesystem::path(folder) / name) > 10;
 }
 
 struct Page {
@@ -230,7 +240,7 @@ struct Page {
       b.Cell(won ? "W" : "L", b.Last().place.Right() - kOverlap, y, 0.02, LabelAlign::Left);
       b.Cell(Whole(vr) + "-" + Whole(hr), b.Last().place.Right() - kOverlap, y, 0.065, LabelAlign::Centre);
       const int other = visitor == club ? home : visitor;
-      b.Cell((visitor == club ? "@" : "   ") + league::ClubShortName(b.in.clubs, other), b.Last().place.Right() - kOverlap, y,
+      b.Cell((visitor == club ? "@" : "   ") + league::TrimmedClubCity(b.in.clubs, other), b.Last().place.Right() - kOverlap, y,
              0.14, LabelAlign::Left);
       for (std::size_t i = first; i < b.page.labels.size(); ++i) {
         b.page.labels[i].link = LabelLink::Box;
@@ -295,11 +305,13 @@ SnapshotPage FavouriteTeamPage(const SnapshotInput& in, int club, int width, int
   logo.club = club;
   logo.logo = true;
   logo.place = {width - side - kEdge, titlePlace.Bottom() + 50, side, side};
-  b.page.pictures.push_back(logo);
+  const bool logoShown = LogoFileShown(in.logoFolder, platform::FieldText(c.Get(team::LogoName)));
+  if (logoShown) b.page.pictures.push_back(logo);
   const std::string picture = At(club) < in.managerPictures.size() ? platform::Trim(in.managerPictures[At(club)]) : "";
   if (UsableManagerPicture(picture) && !in.photoFolder.empty()) {
     LeaderPictureSlot coach;
-    coach.place = {width - side - kEdge, logo.place.Bottom() + 100, side, Round(1.5 * side)};
+    // Without a logo shown the manager's picture stands at the top.
+    coach.place = {width - side - kEdge, logoShown ? logo.place.Bottom() + 100 : 40, side, Round(1.5 * side)};
     coach.photoPath = in.photoFolder + (in.photoFolder.back() == '/' ? "" : "/") + picture;
     if (platform::FileLength(coach.photoPath) >= kSmallestManagerPhoto) b.page.pictures.push_back(coach);
   }

@@ -32,8 +32,7 @@ std::string Abbreviation(std::span<const records::TeamRecord> clubs, int n) {
   return platform::FieldText(clubs[At(n)].Get(team::Abbreviation));
 }
 
-// Two clubs of one city read apart.
-std::string ShortName(std::span<const records::TeamRecord> clubs, int n) { return league::ClubShortName(clubs, n); }
+std::string City(std::span<const records::TeamRecord> clubs, int n) { return league::TrimmedClubCity(clubs, n); }
 
 std::string Month(std::span<const std::string> names, int month) {
   return month >= 1 && month < static_cast<int>(names.size()) ? names[At(month)] : "";
@@ -165,7 +164,7 @@ GamesGrid UpcomingGamesGrid(std::span<const UpcomingEntry> games, std::span<cons
     GamesGridRow row;
     row.scheduleGame = e.game.scheduleGame;
     row.cells = {Month(monthNames, e.game.month) + " " + Signed(e.game.day),
-                 " " + ShortName(clubs, e.game.visitor) + " (" + e.visitorStarter + ") @ " + ShortName(clubs, e.game.home) + " (" +
+                 " " + City(clubs, e.game.visitor) + " (" + e.visitorStarter + ") @ " + City(clubs, e.game.home) + " (" +
                      e.homeStarter + ")"};
     AddGameRow(grid, runningDate, e.game.month * 100 + e.game.day, kColumns, kUpcomingDashes, std::move(row));
   }

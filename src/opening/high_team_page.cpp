@@ -125,13 +125,13 @@ struct HighsPage {
       const int y = b.Last().place.Bottom() - kRowOverlap;
       if (k.side == 0) {
         b.Cell(std::to_string(k.value), b.left, y, 0.025, LabelAlign::Right);
-        b.Cell(" " + league::ClubShortName(b.in.clubs, Club(k.entry, 1)) + "-" + league::ClubShortName(b.in.clubs, Club(k.entry, 2)),
+        b.Cell(" " + league::TrimmedClubCity(b.in.clubs, Club(k.entry, 1)) + "-" + league::TrimmedClubCity(b.in.clubs, Club(k.entry, 2)),
                b.Last().place.Right() - kOverlap, y, 0.225, LabelAlign::Left);
         b.Cell(" " + Date(s), b.Last().place.Right() - kOverlap, y, 0.07, LabelAlign::Left);
       } else {
         const int club = Club(k.entry, k.side), other = Club(k.entry, 3 - k.side);
         b.Cell(std::to_string(k.value), b.left, y, 0.03, LabelAlign::Right);
-        b.Cell(" " + league::ClubShortName(b.in.clubs, club), b.Last().place.Right() - kOverlap, y, 0.17, LabelAlign::Left);
+        b.Cell(" " + league::TrimmedClubCity(b.in.clubs, club), b.Last().place.Right() - kOverlap, y, 0.17, LabelAlign::Left);
         b.Cell(Date(s) + " (" + platform::Trim(b.in.clubs[At(other)].Get(team::Abbreviation)) + ")",
                b.Last().place.Right() - kOverlap, y, 0.12, LabelAlign::Left);
         if (club >= 1 && club <= team::kLeagueTeams) {

@@ -225,6 +225,7 @@ SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, 
   in.useDH = {false, lg.rules.LeagueRules.Get(lr::UseDH, 1) == 1, lg.rules.LeagueRules.Get(lr::UseDH, 2) != 0};
   in.highlightLeaders = lg.setup.GameSetup.Get(gs::HighlightLeagueLeaders) == 1;
   if (!lg.folders.PlayerPhotoFolder.empty()) in.photoFolder = platform::HostPath(lg.folders.PlayerPhotoFolder).string();
+  if (!lg.folders.TeamLogosFolder.empty()) in.logoFolder = platform::HostPath(lg.folders.TeamLogosFolder).string();
   in.photoNames = &tables.photoNames;
   in.random = [](int n) { return platform::DisplayRandomNumber(n); };
   in.parks = lg.parks.ParkTable;

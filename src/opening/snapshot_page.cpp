@@ -196,7 +196,7 @@ void TeamBlock(Builder& b, const char* caption, int column, const TeamBlockShape
     const std::size_t firstLabel = b.page.labels.size();
     const int y = b.Last().place.Bottom() - kRowOverlap;
     const PageLabel& r = b.Cell(Whole(rank), b.left, y, kRankShare, LabelAlign::Right);
-    const PageLabel& n = b.Cell("   " + league::ClubShortName(b.in.clubs, f->club), r.place.Right() - kOverlap, y,
+    const PageLabel& n = b.Cell("   " + league::TrimmedClubCity(b.in.clubs, f->club), r.place.Right() - kOverlap, y,
                                 shape.nameShare, LabelAlign::Left);
     const std::string value = TeamValue(club, column);
     b.Cell(value + " ", n.place.Right() - kOverlap, y, kValueShare, LabelAlign::Right);

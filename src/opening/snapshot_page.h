@@ -57,6 +57,7 @@ struct SnapshotInput {
   bool highlightLeaders = false;
   std::array<bool, 3> useDH{};                      // by league 1 and 2
   std::string photoFolder;                          // ends in a separator; empty: no photos
+  std::string logoFolder;                           // the team-logo folder; empty: no logos
   std::map<int, std::string>* photoNames = nullptr; // the in-memory photo names by player entry, kept between paints
   std::span<const records::ParkRecord> parks;       // by park number; names of the home-run page's parks
   std::string noHitterLine;                         // the season's no-hitters, at most three named

@@ -208,7 +208,7 @@ struct Page {
       const int y = b.Last().place.Bottom() - kRowOverlap;
       const PageLabel& r = b.Cell(Whole(rank), b.left, y, kRankShare, LabelAlign::Right);
       if (rank == 1) b.ClubPicture(f->club, r);
-      b.Cell("   " + league::ClubShortName(b.in.clubs, f->club), b.Last().place.Right() - kOverlap, y, kCityShare,
+      b.Cell("   " + league::TrimmedClubCity(b.in.clubs, f->club), b.Last().place.Right() - kOverlap, y, kCityShare,
              LabelAlign::Left);
       for (const Column& c : shape.columns)
         b.Cell(c.text(club, s) + " ", b.Last().place.Right() - kOverlap, y, c.share, LabelAlign::Right);
@@ -276,7 +276,7 @@ struct Page {
       const int y = b.Last().place.Bottom() - kRowOverlap;
       const PageLabel& r = b.Cell(Whole(rank), b.left, y, kRankShare, LabelAlign::Right);
       if (rank == 1) b.ClubPicture(t, r);
-      b.Cell("   " + league::ClubShortName(b.in.clubs, t), b.Last().place.Right() - kOverlap, y, kPanelCityShare,
+      b.Cell("   " + league::TrimmedClubCity(b.in.clubs, t), b.Last().place.Right() - kOverlap, y, kPanelCityShare,
              LabelAlign::Left);
       b.Cell("  ", b.Last().place.Right() - kOverlap, y, kPanelSpacerShare, LabelAlign::Left);
       b.Cell(text + " ", b.Last().place.Right() - kOverlap, y, kValueShare, LabelAlign::Right);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -482,7 +484,21 @@ TEST(FavouriteTeamPage, TitleTablesLeadersAndRecentGames) {
   EXPECT_EQ(last->boxName, "BOX15");
   EXPECT_EQ(Find(page, "Jul  2"), nullptr);
   EXPECT_NE(Find(page, "Jul  3"), nullptr);
-  EXPECT_EQ(page.pictures.size(), 1u);  // the logo; no manager picture
+  // No logo file in the logo folder: its place stays empty; with one of more
+  // than 10 bytes the logo stands at the right under the title.
+  EXPECT_TRUE(page.pictures.empty());
+  {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "favourite-page-logos";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "herons.jpg") << "not a picture, but long enough";
+    f.clubs[1].Set(team::LogoName, "herons.jpg");
+    in.logoFolder = folder.string();
+    page = FavouriteTeamPage(in, 1, kWidth, kHeight);
+    ASSERT_EQ(page.pictures.size(), 1u);  // the logo; no manager picture
+    EXPECT_TRUE(page.pictures[0].logo);
+    in.logoFolder.clear();
+    std::filesystem::remove_all(folder);
+  }
   // A player's hitting streak outshines the club's; its longer line gets the
   // room it needs, short of the recent games beside the pitching table.
   f.players[4].BattingExtra(2).Set(be::CurrentHitStreak, static_cast<std::uint8_t>(13));

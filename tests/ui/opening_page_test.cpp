@@ -36,6 +36,7 @@
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "league/files/startup.h"
+#include "league/files/teams.h"
 #include "opening/league_upkeep.h"
 #include "opening/news_tables.h"
 #include "platform/basic.h"
@@ -602,6 +603,8 @@ TEST_F(OpeningPage1927Test, AClubsCityPictureStandsInForAMissingLogo) {
     club.Set(records::team::LogoName, "");
     picture(platform::Trim(club.Get(records::team::City)) + ".jpg", green);
   }
+  // The pictures take each club's logo name from the team file.
+  ASSERT_TRUE(league::SaveLeagueTeams());
   // The colour painted at the middle of a picture's place.
   auto middle = [](QWidget* view, double fit, const opening::PageRect& r) {
     const QImage shot = view->grab().toImage();
@@ -627,10 +630,18 @@ TEST_F(OpeningPage1927Test, AClubsCityPictureStandsInForAMissingLogo) {
   EXPECT_EQ(rankingPictures, 3);
   EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-city-pictures.png"), "PNG"));
 
-  // The leader's own logo file; a 25-byte city picture of another club is no picture.
+  // The leader's own logo file, named in the team file alone (as another
+  // window saved it since the league was loaded); a 25-byte city picture of
+  // another club is no picture.
   const int leader = standingsLogos.front().club;
-  auto& first = clubs[static_cast<std::size_t>(leader)];
-  first.Set(records::team::LogoName, "Leader.jpg");
+  {
+    platform::RecordFile file(platform::HostPath(league::League().folders.LeagueFolder + std::string(records::team::kFileName)),
+                              records::team::kRecordLength);
+    records::TeamRecord r;
+    ASSERT_TRUE(file.Read(leader, r.span()));
+    r.Set(records::team::LogoName, "Leader.jpg");
+    ASSERT_TRUE(file.Write(leader, r.span()));
+  }
   picture("Leader.jpg", blue);
   int other = 0;
   for (const auto& slot : window->SnapshotPage()->Page().pictures)

@@ -41,6 +41,7 @@
 #include "devtools/devtool_registry.h"
 #include "devtools/season_import_commands.h"
 #include "engine/core/game_state.h"
+#include "game/game_over.h"
 #include "game/ingame_reports.h"
 #include "league/files/rules.h"
 #include "league/files/club_face.h"
@@ -60,6 +61,8 @@
 #include "platform/binding.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/box_header_record.h"
+#include "records/box_summary_record.h"
 #include "records/extra_player_record.h"
 #include "records/game_setup_record.h"
 #include "records/news_item_record.h"
@@ -78,6 +81,7 @@
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
 #include "season/box/box_file.h"
+#include "season/box/stored_game.h"
 #include "season/saves/saved_game.h"
 #include "ui/devtools/tool_window.h"
 #include "ui/gamescreen/game_screen_window.h"
@@ -390,11 +394,19 @@ TEST_F(ScheduleWindowTest, TheLiveTabFollowsTheGameInHandAndPausesBetweenPitches
   clock.start();
   while (!(live->Following() && live->PitchesShown() > 10) && clock.elapsed() < 60000) QApplication::processEvents();
   ASSERT_TRUE(live->Following());
-  live->Button(LivePanel::PauseCommand)->click();
+  auto* playCommands = window->findChild<QWidget*>("Frame2");
+  EXPECT_TRUE(playCommands->isEnabled());
+  EXPECT_FALSE(live->Button(LivePanel::ContinueCommand)->isEnabled());
+  // A pause situation: the panel holds the game, as its painter does after a pitch.
+  season::Autoplay().NowPlayingHold = 1;
   EXPECT_TRUE(live->Paused());
   const int held = live->PitchesShown();
   for (int k = 0; k < 200; ++k) QApplication::processEvents();
   EXPECT_EQ(live->PitchesShown(), held);
+  // The hold leaves the run to the panel's commands: the play commands and lists wait.
+  EXPECT_FALSE(playCommands->isEnabled());
+  for (auto c : {LivePanel::ContinueCommand, LivePanel::NextCommand, LivePanel::FinishCommand, LivePanel::ExitCommand})
+    EXPECT_TRUE(live->Button(c)->isEnabled()) << c;
   // Each pitch's play-by-play lines with a line of dashes after them, the last one chosen.
   const auto* plays = live->findChild<QListWidget*>("LivePlays");
   ASSERT_GT(plays->count(), 0);
@@ -436,6 +448,7 @@ TEST_F(ScheduleWindowTest, TheLiveTabFollowsTheGameInHandAndPausesBetweenPitches
   EXPECT_EQ(live->PitchesShown(), held + 1);
   EXPECT_TRUE(live->Paused());
   live->Button(LivePanel::ContinueCommand)->click();
+  EXPECT_TRUE(playCommands->isEnabled());
   RunToItsEnd();
   int wins = 0;
   for (int g : games) EXPECT_EQ(season::GameStatus(g), season::kPlayed) << "game " << g;
@@ -695,6 +708,97 @@ TEST_F(ScheduledGameOnScreenTest, APersonPlaysAWholeGameFromItsTile) {
   EXPECT_GE(outsPitched, 51);
 }
 
+// Two days of a favourite club's games, each played from the window's Play
+// Day with the person at the screen: once the screen is put away at the
+// game's end the window is active again and moves on to the next day to play
+// (which ends the run). The box the game-over window shows keeps the game's
+// own date, and so does every stored box, in its lines and its record.
+TEST_F(ScheduledGameOnScreenTest, BoxesOfThePersonsDaysKeepTheirGamesDates) {
+  auto* favourite = window->findChild<QComboBox*>("FavoriteTeamList");
+  ASSERT_NE(favourite, nullptr);
+  int entry = -1;
+  for (int i = 1; i < favourite->count(); ++i)
+    if (favourite->itemText(i).trimmed() == "New York") entry = i;
+  ASSERT_GT(entry, 0);
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  favourite->setCurrentIndex(entry);
+  favourite->activated(entry);
+  CountingPresenter presenter;
+  platform::ScopedBinding<reports::ReportPresenter> bound(reports::ReportPresenterBinding(), presenter);
+  // The window manager gives the window back its activation once the screen
+  // is put away.
+  struct HandBack : QObject {
+    QWidget* to = nullptr;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+      if (e->type() == QEvent::Hide) QApplication::postEvent(to, new QEvent(QEvent::WindowActivate));
+      return QObject::eventFilter(watched, e);
+    }
+  } handBack;
+  handBack.to = window.get();
+  int screens = 0;
+  GameScreenWindow* seen = nullptr;
+  QTimer person;
+  QObject::connect(&person, &QTimer::timeout, [&] {
+    if (auto* preferences = dynamic_cast<PreferencesWindow*>(QApplication::activeModalWidget())) {
+      QTimer::singleShot(0, preferences->MainButton(), &QPushButton::click);
+      return;
+    }
+    GameScreenWindow* screen = window->Screen();
+    if (screen && seen != screen) {
+      seen = screen;
+      ++screens;
+      screen->installEventFilter(&handBack);
+    }
+    if (!screen || !screen->isVisible() || !screen->Session().CallAwaited()) return;
+    testing::FillOpenPositions(screen->Session());
+    screen->CallButton(1)->click();
+  });
+  const auto& months = league::League().names.MonthNames;
+  const auto datedLine = [&](int month, int day) {
+    return platform::Trim(months[static_cast<std::size_t>(month)]) + " " + std::to_string(day) + ",";
+  };
+  const auto startsWith = [](const std::string& line, const std::string& text) { return platform::Trim(line).rfind(text, 0) == 0; };
+  person.start(0);
+  std::vector<std::pair<int, int>> days;
+  for (int round = 1; round <= 2; ++round) {
+    const int month = window->ShownGrid().month, day = window->ShownGrid().day;
+    days.emplace_back(month, day);
+    window->PlayDay(1);
+    QElapsedTimer clock;
+    clock.start();
+    while ((screens < round || league::Game().GameInProgress || season::Autoplay().AutoplayOn) && clock.elapsed() < 120000)
+      QApplication::processEvents();
+    for (int k = 0; k < 20; ++k) QApplication::processEvents();
+    ASSERT_EQ(screens, round) << "a game of New York on " << month << "/" << day;
+    ASSERT_NE(window->ShownGrid().day, day) << "the window did not move on";
+    const int last = league::DailyStatus().ScheduleGameIndex;
+    ASSERT_EQ(season::ScheduledGame(last).Get(sg::Day), day);
+    const auto shown = game::BuildGameOverReport(game::GameOverPage::BoxScore).lines;
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const std::string& line) { return startsWith(line, datedLine(month, day)); }))
+        << "the finished game's box is not dated " << datedLine(month, day);
+  }
+  person.stop();
+  for (const auto& [month, day] : days)
+    for (int game : GamesOf(month, day)) {
+      ASSERT_EQ(season::GameStatus(game), season::kPlayed) << "game " << game;
+      const std::string name = platform::FieldText(season::ScheduledGame(game).Get(sg::BoxFileName));
+      season::BoxState box;
+      ASSERT_EQ(season::ReadBoxFile({name, false}, box).fault, season::BoxFileFault::None) << name;
+      EXPECT_EQ(box.BoxSummary.Get(records::box_summary::GameDay), day) << name;
+      bool found = false;
+      for (int k = 1; k <= box.BoxHeader.Get(records::box_header::BoxLineCount) && !found; ++k)
+        found = startsWith(box.BoxHeader.Get(records::box_header::BoxLines(k)), datedLine(month, day));
+      EXPECT_TRUE(found) << name << " has no line dated " << datedLine(month, day);
+      // The box as the desktop's tile opens it, after the window moved on.
+      const auto opened = season::ShowStoredGame({name, false}, season::StoredReport::BoxScore);
+      ASSERT_TRUE(opened.ok) << opened.message;
+      EXPECT_TRUE(std::any_of(opened.lines.begin(), opened.lines.end(),
+                              [&](const std::string& line) { return startsWith(line, datedLine(month, day)); }))
+          << name;
+    }
+}
+
 // The roster window opened from the game screen's team header during a run
 // ends the run: the game on the screen is played to its end, and the day's
 // other game for the screen is not handed on; it stays marked for the next Play.
@@ -819,7 +923,8 @@ TEST_F(ScheduledGameOnScreenTest, JoinTakesTheFollowedGameToTheScreen) {
   while (!(live->Following() && live->PitchesShown() > 10) && clock.elapsed() < 60000) QApplication::processEvents();
   ASSERT_TRUE(live->Following());
   EXPECT_FALSE(live->Button(LivePanel::JoinCommand)->isEnabled()) << "only a paused game is joined";
-  live->Button(LivePanel::PauseCommand)->click();
+  season::Autoplay().NowPlayingHold = 1;  // a pause situation
+  for (int k = 0; k < 20; ++k) QApplication::processEvents();
   ASSERT_TRUE(live->Button(LivePanel::JoinCommand)->isEnabled());
   const int game = league::DailyStatus().ScheduleGameIndex;
   auto& g = engine::TheGame();

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <algorithm>
 #include <string>
 
 #include "engine/pitch/game_setup.h"
@@ -76,6 +77,12 @@ TEST_F(WindowSizes, EveryFiguresWindowFitsTheSmallestScreen) {
       const QSize screen = window->screen()->geometry().size();
       EXPECT_EQ(window->size(), ReportWindowSize(screen));
       EXPECT_LE(window->height(), screen.height());
+    } else if (std::string(c.name) == "scheduled games") {
+      // It opens as tall as its left panel needs, where a taller screen has the room.
+      const QSize screen = window->screen()->availableGeometry().size();
+      EXPECT_LE(window->width(), kWindowRoom.width());
+      EXPECT_LE(window->height(),
+                std::max(kWindowRoom.height(), screen.height() - (kSmallestScreen.height() - kWindowRoom.height())));
     } else {
       EXPECT_LE(window->width(), kWindowRoom.width());
       EXPECT_LE(window->height(), kWindowRoom.height());

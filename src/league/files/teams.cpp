@@ -242,6 +242,19 @@ void CountTeams(TeamTableState& t) {
 
 }  // namespace
 
+void RereadClubLogoName(int club) {
+  if (club < 1 || club > kLeagueTeams) return;
+  const auto file = leaguefile::InFolder(League().folders.LeagueFolder, team::kFileName);
+  std::string contents;
+  if (!leaguefile::ReadIfPresent(file.host, contents)) return;
+  if (contents.size() < static_cast<std::size_t>(club) * TeamRecord::kRecordLength) return;
+  TeamRecord onFile;
+  leaguefile::GetRecord(contents, TeamRecord::kRecordLength, club, onFile.span());
+  // Only the name is taken: the rest of the club's record in memory may hold
+  // figures a game has not yet written.
+  League().teams.TeamTable[static_cast<std::size_t>(club)].Set(team::LogoName, onFile.Get(team::LogoName));
+}
+
 void LoadLeagueTeams() {
   LeagueState& state = League();
   TeamTableState& t = state.teams;
@@ -362,6 +375,12 @@ void ZeroTeam(TeamRecord& r) {
 }
 
 std::string ClubShortName(int team) { return ClubShortName(League().teams.TeamTable, team); }
+
+std::string TrimmedClubCity(std::span<const records::TeamRecord> clubs, int team) {
+  const int last = std::min(records::team::kLeagueTeams, static_cast<int>(clubs.size()) - 1);
+  if (team < 1 || team > last) return "";
+  return platform::Trim(clubs[static_cast<std::size_t>(team)].Get(team::City));
+}
 
 std::string ClubShortName(std::span<const records::TeamRecord> clubs, int team) {
   const int last = std::min(records::team::kLeagueTeams, static_cast<int>(clubs.size()) - 1);

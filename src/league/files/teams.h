@@ -111,6 +111,9 @@ struct TeamTableState {
 // game is being played. A file that cannot be read, or that holds fewer than its
 // 80 whole records, is reported and left as it is, with the table emptied.
 void LoadLeagueTeams();
+// The club's logo name taken again from the team file, so that a name changed
+// there since the league was loaded is used; nothing else of its record is.
+void RereadClubLogoName(int club);
 // Writes `TeamTable`[1..80] as records 1 to 80 of "Teamdata" (when they differ
 // from what it holds); false (after a message naming the file) when it could
 // not be written.
@@ -135,6 +138,8 @@ void ZeroTeam(records::TeamRecord& r);
 std::string ClubShortName(int team);
 // The same over a table laid out as `TeamTable` (a copy of it, say).
 std::string ClubShortName(std::span<const records::TeamRecord> clubs, int team);
+// A club's city, trimmed, whatever other club shares it (empty outside 1 to 80).
+std::string TrimmedClubCity(std::span<const records::TeamRecord> clubs, int team);
 
 // The division (1 to 8) of club 1 to 80.
 constexpr int DivisionOf(int team) { return (team + 9) / 10; }

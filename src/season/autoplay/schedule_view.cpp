@@ -32,17 +32,6 @@ void SetAllGameManagers(const char* visitor, const char* home) {
   league::SaveSchedule();
 }
 
-void TakeOverGameInHand(int game) {
-  auto& g = engine::TheGame();
-  g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
-  if (game > 0) {
-    namespace sg = records::schedule_game;
-    ScheduledGame(game).Set(sg::ManagerKinds, 1, "H");
-    ScheduledGame(game).Set(sg::ManagerKinds, 2, "H");
-  }
-  g.GameUnderway = true;
-}
-
 int CalendarSeasonYear() {
   const int year = league::LeagueSeasonYear();
   return CalendarYear(year) ? year : kDefaultCalendarYear;

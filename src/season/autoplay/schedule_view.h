@@ -15,10 +15,6 @@ int ScheduledGameCount();
 // `visitor` as its visiting one (none: the visitor's stays); then the schedule is saved.
 void SetAllGameManagers(const char* visitor, const char* home);
 
-// The person takes over both sides of the game in hand (`game` its schedule
-// entry, 0 for none), which is under way from here.
-void TakeOverGameInHand(int game);
-
 inline constexpr int kDefaultCalendarYear = 2015;
 // The season the calendar shows: the first club's year, or the default when
 // it lies outside 1850 to 2100.

@@ -376,7 +376,7 @@ std::string SaveLine(const Pitcher& who, int finalInning, int saves, bool playof
     text = N + " pitched the final " + who.innings + " innings";
     if (l.allowed == 0) text = N + " pitched a shutout the final " + who.innings + " innings";
     if (l.allowed == 0 && l.hitsAllowed == 0)
-      text = N + " held " + league::ClubShortName(league::Game().SideTeamNumber[Z(o)]) + " hitless the final " + who.innings +
+      text = N + " held " + league::TrimmedClubCity(league::League().teams.TeamTable, league::Game().SideTeamNumber[Z(o)]) + " hitless the final " + who.innings +
              " innings";
     const int d = Draw(10);
     if (d <= 4)

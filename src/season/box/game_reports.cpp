@@ -7,12 +7,14 @@
 #include <utility>
 
 #include "engine/core/game_state.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/box_play_log_record.h"
 #include "records/playoff_record.h"
+#include "records/schedule_game_record.h"
 #include "season/box/box_state.h"
 #include "season/box/game_recap.h"
 #include "season/box/report_text.h"
@@ -55,12 +57,29 @@ std::string ClubName(int side) {
 
 }  // namespace
 
+GameDate DateOfGameInHand() {
+  // A game of the schedule is dated by its own record: the league's date may
+  // have moved on to the next day to play by the time its reports are built.
+  const auto& daily = league::DailyStatus();
+  const auto& schedule = league::League().schedule.ScheduleTable;
+  const int index = daily.ScheduleGameIndex;
+  if (daily.TickerAvailable && index >= 1 && index <= league::League().schedule.ScheduleCount &&
+      Z(index) < schedule.size()) {
+    const auto& record = schedule[Z(index)];
+    const auto& sides = league::Game().SideTeamNumber;
+    if (record.Get(records::schedule_game::VisitorTeam) == sides[1] && record.Get(records::schedule_game::HomeTeam) == sides[2])
+      return {record.Get(records::schedule_game::Month), record.Get(records::schedule_game::Day)};
+  }
+  return {engine::TheGame().Today.month, engine::TheGame().Today.day};
+}
+
 std::vector<std::string> LineScoreLines(std::size_t column, bool withRecords) {
   auto& g = engine::TheGame();
   ReportText out;
-  const int month = std::clamp(engine::TheGame().Today.month, 0, 12);
-  out.Add(platform::Trim(league::League().names.MonthNames[Z(month)]) + " " +
-          std::to_string(engine::TheGame().Today.day) + "," + SignedText(Box().GameYear));
+  const GameDate date = DateOfGameInHand();
+  const int month = std::clamp(date.month, 0, 12);
+  out.Add(platform::Trim(league::League().names.MonthNames[Z(month)]) + " " + std::to_string(date.day) + "," +
+          SignedText(Box().GameYear));
   // A playoff game names its number in the series: the games played before it, plus one.
   const auto& brackets = league::League().playoffs.PlayoffTable;
   if (engine::TheGame().Today.playoff && g.PlayoffRoundIndex >= 1 && Z(g.PlayoffRoundIndex) < brackets.size() &&

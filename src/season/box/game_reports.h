@@ -14,6 +14,14 @@ namespace halvar::season {
 // start at column 23 and name none.
 std::vector<std::string> LineScoreLines(std::size_t column, bool withRecords);
 
+// The date the reports give the game in hand: a scheduled game's own (while
+// it is the game in hand), else the league's current date.
+struct GameDate {
+  int month = 0;
+  int day = 0;
+};
+GameDate DateOfGameInHand();
+
 // The line score, the heading, one line per play-log entry and the recap.
 std::vector<std::string> PlayByPlayLines();
 

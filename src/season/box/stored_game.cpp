@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/finder_state.h"
 #include "engine/pitch/game_setup.h"
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -76,6 +78,18 @@ class HeldGame {
   // The recap's phrases draw from the display's source: the held game's
   // draws go on as if unseen.
   formulas::DisplayDraws random_;
+};
+
+// The mark of a scheduled game in hand, off while a stored game is shown.
+class HeldTickerMark {
+ public:
+  HeldTickerMark() : kept_(std::exchange(league::DailyStatus().TickerAvailable, false)) {}
+  ~HeldTickerMark() { league::DailyStatus().TickerAvailable = kept_; }
+  HeldTickerMark(const HeldTickerMark&) = delete;
+  HeldTickerMark& operator=(const HeldTickerMark&) = delete;
+
+ private:
+  bool kept_;
 };
 
 // The league's records of the stored game's two clubs and the roster date,
@@ -150,6 +164,8 @@ StoredGameReport UseStoredGame(const BoxFileName& name, StoredReport kind,
                                const std::function<void(StoredGameReport&)>& use) {
   StoredGameReport report;
   HeldGame held;
+  // A stored game is dated by its box, not by the scheduled game last in hand.
+  const HeldTickerMark ticker;
   auto& g = engine::TheGame();
   const BoxLoadResult read = LoadBoxScore(name, g);
   if (!read.Ok()) {

@@ -1052,7 +1052,8 @@ void MainWindow::DisplayLeagueLogo() {
   }
   for (QLabel* image : leagueLogos_) {
     image->setVisible(!logo.isNull());
-    if (!logo.isNull()) image->setPixmap(logo.scaled(image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Drawn stretched to its square, as every image box draws its picture.
+    if (!logo.isNull()) image->setPixmap(logo.scaled(image->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     else image->clear();
   }
 }

@@ -52,6 +52,8 @@ QImage ClubPictureFromFile(int club, ClubPicture kind) {
         upper.ends_with(".BMP") || upper.ends_with(".JPG") || upper.ends_with("JPEG") || upper.ends_with(".GIF");
     return pictureKind ? LogoFolderPicture(name, kLargestMissingLogo) : QImage();
   }
+  // The name as the team file holds it now, where another window may have changed it.
+  league::RereadClubLogoName(club);
   // ".WMF" names pass, but such a picture does not load here: the city's is tried.
   const bool pictureKind = upper.ends_with(".JPG") || upper.ends_with(".BMP") || upper.ends_with(".GIF") ||
                            upper.ends_with(".WMF") || upper.ends_with(".JPEG");
@@ -120,12 +122,9 @@ QPoint OpeningPageView::CentreOf(const std::string& text, opening::LabelLink lin
 
 void OpeningPageView::PaintLogo(QPainter& p, const opening::PictureSlot& slot) const {
   const QRect r = ToPixels(slot.place);
+  // A club without a picture file leaves its place empty.
   const QImage file = ClubPictureFromFile(slot.club, ClubPicture::Team);
-  if (!file.isNull()) {
-    p.drawImage(r, file);
-    return;
-  }
-  if (const records::TeamRecord* team = Club(slot.club)) PaintClubDisc(p, r, *team);
+  if (!file.isNull()) p.drawImage(r, file);
 }
 
 void OpeningPageView::paintEvent(QPaintEvent*) {

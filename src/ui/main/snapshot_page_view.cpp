@@ -30,12 +30,9 @@ SnapshotPageView::SnapshotPageView(QWidget* parent) : TwipsPageView(parent, "Lea
 void SnapshotPageView::PaintPicture(QPainter& p, const opening::LeaderPictureSlot& slot) const {
   const QRect r = ToPixels(slot.place);
   if (slot.club > 0) {
+    // A club without a picture file leaves its place empty.
     const QImage logo = ClubPictureFromFile(slot.club, slot.logo ? ClubPicture::Logo : ClubPicture::Team);
-    if (!logo.isNull()) {
-      p.drawImage(r, logo);
-      return;
-    }
-    PaintClubDisc(p, r, league::ClubRecord(slot.club));
+    if (!logo.isNull()) p.drawImage(r, logo);
     return;
   }
   if (!slot.photoPath.empty() && platform::FileLength(slot.photoPath) >= kSmallestPhoto) {

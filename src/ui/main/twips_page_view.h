@@ -142,21 +142,6 @@ class TwipsPageView : public QWidget {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
 
-  // A club without a logo picture: a disc in its colours with its abbreviation.
-  void PaintClubDisc(QPainter& p, const QRect& r, const records::TeamRecord& team) const {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(StoredColour(static_cast<std::uint32_t>(team.Get(records::team::BackgroundColor))));
-    p.setPen(QPen(StoredColour(static_cast<std::uint32_t>(team.Get(records::team::ForegroundColor))), 2));
-    p.drawEllipse(r.adjusted(1, 1, -1, -1));
-    QFont f = font();
-    f.setBold(true);
-    f.setPixelSize(std::max(6, r.height() / 3));
-    p.setFont(f);
-    p.drawText(r, Qt::AlignCenter, ToQt(platform::FieldText(team.Get(records::team::Abbreviation))));
-    p.restore();
-  }
-
   Model model_;
 
  private:

@@ -111,11 +111,9 @@ LivePanel::LivePanel(QWidget* parent) : QWidget(parent) {
   inning_->setStyleSheet("font: bold 10pt; background: black; color: white;");
   inning_->setAlignment(Qt::AlignCenter);
   inning_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  inning_->setToolTip(" The inning ");
   timerLabel_ = new QLabel("0:00", this);
   timerLabel_->setObjectName("NowPlayingTimerLabel");
   timerLabel_->setStyleSheet("font: bold 14pt;");
-  timerLabel_->setToolTip(" How long this game has been followed ");
   board->addWidget(inning_, 0, 4);
   board->addWidget(timerLabel_, 1, 4);
   board->setColumnStretch(2, 1);
@@ -140,10 +138,10 @@ LivePanel::LivePanel(QWidget* parent) : QWidget(parent) {
   // Two rows of commands: the game's steps, then the rest.
   auto* row = new QHBoxLayout;
   auto* second = new QHBoxLayout;
-  const char* captions[kCommands] = {"Pause", "Continue", "Next", "Finish", "Join", "Exit", "Box", "Pause Settings"};
-  const char* names[kCommands] = {"PauseCommand", "ContinueCommand", "NextPlayCommand", "FinishGameCommand",
+  const char* captions[kCommands] = {"Continue", "Next", "Finish", "Join", "Exit", "Box", "Pause Settings"};
+  const char* names[kCommands] = {"ContinueCommand", "NextPlayCommand", "FinishGameCommand",
                                   "JoinGameCommand", "ExitCommand", "BoxCommand", "PauseRulesCommand"};
-  const char* tips[kCommands] = {"", " Continue To Next Pause Situation. ", " Move  Forward to next play. ",
+  const char* tips[kCommands] = {" Continue To Next Pause Situation. ", " Move  Forward to next play. ",
                                  " Finish This Game Without Pausing. ", " Join the current game in progress. ", "",
                                  " View Boxscore. ", " Set pause preferences. "};
   for (int k = 0; k < kCommands; ++k) {
@@ -156,10 +154,6 @@ LivePanel::LivePanel(QWidget* parent) : QWidget(parent) {
   layout->addLayout(row);
   layout->addLayout(second);
   // The commands only set the run's flags; the next turn reads them.
-  connect(Button(PauseCommand), &QPushButton::clicked, this, [this] {
-    season::Autoplay().NowPlayingHold = 1;
-    Paint();
-  });
   connect(Button(ContinueCommand), &QPushButton::clicked, this, [this] {
     season::ContinueCommand();
     Paint();
@@ -272,8 +266,9 @@ void LivePanel::Paint() {
   for (const std::string& line : lines) plays_->addItem(Q(platform::Cp1252ToUtf8(platform::RTrim(line))));
   if (!lines.empty()) plays_->setCurrentRow(plays_->count() - 1);
   plays_->scrollToBottom();
-  Button(PauseCommand)->setEnabled(!Paused());
-  Button(ContinueCommand)->setEnabled(Paused());
+  // The commands answer a hold: enabled while the game is held, disabled when it plays on.
+  for (Command c : {ContinueCommand, NextCommand, FinishCommand, ExitCommand, PauseRulesCommand})
+    Button(c)->setEnabled(Paused());
   Button(JoinCommand)->setEnabled(Joinable());
   // The box of a game held between pitches; a running game's would pass under the report.
   Button(BoxCommand)->setEnabled(Paused());

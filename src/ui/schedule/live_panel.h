@@ -1,7 +1,7 @@
 // The scheduled-games window's "Live" tab: the run's quick game followed a
 // pitch a turn of the event loop, its line score and its plays, with the
-// Now Playing commands (Pause, Continue, Next, Finish, Exit) of the run
-// controls. A pause stops between pitches; nothing waits inside the engine.
+// Now Playing commands (Continue, Next, Finish, Exit) of the run controls.
+// A hold stops between pitches; nothing waits inside the engine.
 #pragma once
 
 #include <QWidget>
@@ -34,7 +34,6 @@ class LivePanel : public QWidget {
   int PitchesShown() const { return game_.Pitches(); }
 
   enum Command {
-    PauseCommand,
     ContinueCommand,
     NextCommand,
     FinishCommand,

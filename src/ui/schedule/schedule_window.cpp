@@ -360,6 +360,8 @@ bool GameTileWidget::Show(const season::DayTile& t) {
   status->setText(ToQt(t.status));
   status->setStyleSheet("color: black; background: transparent;");
   dayNight->setText(ToQt(t.dayNight));
+  // A doubleheader's " Day(1) " is wider than the marker's design: it widens rightward.
+  dayNight->setFixedWidth(std::max(Tw(480), dayNight->fontMetrics().horizontalAdvance(dayNight->text()) + 8));
   dayNight->setStyleSheet(t.night ? "background: black; color: white;" : "background: white; color: black;");
   for (auto [label, logo] : {std::pair{visitorLogo, t.visitorLogo}, std::pair{homeLogo, t.homeLogo}}) {
     QPixmap pixmap;
@@ -430,12 +432,16 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   scroll_->setWidget(tilePanel_);
   scroll_->viewport()->installEventFilter(this);
   centreLayout->addWidget(scroll_, 1);
-  leagueAndDate_ = new QLabel(centre);
+  // The league-and-date picture stands over the bottom of the tile area, nine
+  // tenths of a tile wide and four tenths of its height; its caption fills it.
+  leagueAndDateBox_ = new QWidget(centre);
+  leagueAndDateBox_->setObjectName("ExtraLeagueAndDateLabelPicture");
+  leagueAndDateBox_->setFixedSize(Tw(0.9 * kTileWidthTwips), Tw(0.4 * kTileHeightTwips));
+  leagueAndDate_ = new QLabel(leagueAndDateBox_);
   leagueAndDate_->setObjectName("ExtraLeagueAndDateLabel");
   leagueAndDate_->setAlignment(Qt::AlignCenter);
-  leagueAndDate_->setStyleSheet("background: black; color: white; font: bold 11pt; padding: 4px;");
-  leagueAndDate_->setMinimumSize(320, 50);
-  centreLayout->addWidget(leagueAndDate_, 0, Qt::AlignHCenter);
+  leagueAndDate_->setStyleSheet("background: black; color: white; font: bold 11pt;");
+  leagueAndDate_->setGeometry(0, 0, leagueAndDateBox_->width(), leagueAndDateBox_->height());
   top->addWidget(centre, 1);
 
   BuildTabs();
@@ -453,6 +459,7 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   // The menus keep the desktop's colours over a background picture.
   KeepDesktopColours(*menus_);
   BuildHiddenFrame();
+  ShowLeaderTabChoice();
 
   timer_ = new QTimer(this);
   timer_->setInterval(1);
@@ -516,15 +523,10 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
   pauseButton_->setObjectName("PauseCommand");
   cancelButton_ = new QPushButton("&Cancel", panel);
   cancelButton_->setObjectName("CancelCommand");
-  joinButton_ = new QPushButton("Join", panel);
-  joinButton_->setObjectName("JoinCommand");
-  joinButton_->setToolTip(" Take over both sides of the game in hand on the game screen. ");
   buttons->addWidget(pauseButton_, 2, 0);
   buttons->addWidget(cancelButton_, 2, 1);
-  buttons->addWidget(joinButton_, 3, 0, 1, 2);
   connect(pauseButton_, &QPushButton::clicked, this, [this] { Pause(); });
   connect(cancelButton_, &QPushButton::clicked, this, [this] { Cancel(); });
-  connect(joinButton_, &QPushButton::clicked, this, [this] { Join(); });
   l->addLayout(buttons);
   humanLast_ = new QCheckBox("Play Human Games Last", panel);
   humanLast_->setToolTip(" Apply above selections to games with a human manager. ");
@@ -595,11 +597,6 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
   progress_->setObjectName("RunProgress");
   progress_->hide();
   l->addWidget(progress_);
-  // Where the run's games go, told by the play commands themselves (the panel
-  // keeps the height of a 768-line screen).
-  for (int i = 1; i <= 4; ++i)
-    playButtons_[Index(i)]->setToolTip(" Games managed by a person, and computer games watched at the regular speed, "
-                                       "are played on the game screen. ");
   l->addStretch();
 
   connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate date) {
@@ -742,6 +739,7 @@ void ScheduleWindow::BuildTabs() {
     rl->addLayout(pictureColumn);
     rl->addLayout(textColumn, 1);
     connect(text, &QPushButton::clicked, this, [this, i] { ShowNewsBox(i); });
+    text->installEventFilter(this);
     nl->addWidget(row, (i - 1) % 7, (i - 1) / 7);
     row->hide();
     newsRows_.push_back(row);
@@ -771,7 +769,10 @@ void ScheduleWindow::BuildTabs() {
   liveTab_ = tabs_->addTab(live, "Live");
   // A command of the followed game lets the next turn come.
   for (auto c : {LivePanel::ContinueCommand, LivePanel::NextCommand, LivePanel::FinishCommand, LivePanel::ExitCommand})
-    connect(livePanel_->Button(c), &QPushButton::clicked, this, [this] { timer_->start(); });
+    connect(livePanel_->Button(c), &QPushButton::clicked, this, [this] {
+      PaintLive();
+      timer_->start();
+    });
   connect(livePanel_->Button(LivePanel::JoinCommand), &QPushButton::clicked, this, [this] { Join(); });
   for (int k = 0; k < tabs_->count(); ++k)
     if (auto* area = qobject_cast<QScrollArea*>(tabs_->widget(k))) area->verticalScrollBar()->installEventFilter(this);
@@ -888,12 +889,9 @@ void ScheduleWindow::BuildMenus() {
     maintenance::OpenRulesWindow(this);
     Refresh();
   });
+  // The two "all managers" commands wait only for a held game, the home one only for a game in progress.
   auto setAll = [this](const char* visitor, const char* home, bool guardOnHold) {
     if (guardOnHold ? Held() : GameInProgress()) {
-      QApplication::beep();
-      return;
-    }
-    if (RunGoing()) {
       QApplication::beep();
       return;
     }
@@ -940,11 +938,10 @@ void ScheduleWindow::Activate() {
     leagueDisplayActions_[Index(n)]->setText(ToQt(platform::RTrim("League " + std::to_string(n) + " " + platform::FieldText(league::LeagueName(n)))));
   tickerAction_->setChecked(league::TenMinuteTickerOn());
   ShowSpeed();
-  // The tab last shown, kept in the program setup.
-  const int tab = league::ProgramSetup().Get(records::game_setup::LeaderTabChoice);
-  tabs_->setCurrentIndex(tab >= 0 && tab < tabs_->count() ? tab : 0);
   filling_ = false;
-  // Back from a report opened here: the date and the lists stay.
+  RebuildFavouriteList();
+  ShowLeaderTabChoice();
+  // Back from a report opened here: the date and the selection lists stay.
   if (skipActivateRefresh_ || GameInProgress()) return;
   a.CalledFromTimer = false;
   a.AutoplayOn = false;
@@ -972,26 +969,50 @@ void ScheduleWindow::OpenToThreeTiles() {
   const QRect room = screen->availableGeometry();
   const int frame = frameGeometry().width() - width();
   wanted = std::min(wanted, room.width() - frame);
+  // As tall as the left panel needs to stand whole, where the screen has the
+  // room past a title bar and a task bar (the smallest screen's keeps 690).
+  const int hidden = std::max(0, leftPanel_->sizeHint().height() - leftArea_->viewport()->height());
+  const int frameHeight = frameGeometry().height() - height();
+  const int tall = std::min(height() + hidden,
+                            room.height() - std::max(frameHeight, kSmallestScreen.height() - kWindowRoom.height()));
   // Never narrower than it opens on the smallest screen it is laid out for.
-  resize(std::max(wanted, FittedSize({kOpeningWidth, kOpeningHeight}).width()), height());
+  resize(std::max(wanted, FittedSize({kOpeningWidth, kOpeningHeight}).width()), std::max(height(), tall));
   // A window widened past its screen's right edge comes back inside it.
   const QRect placed = frameGeometry();
   if (placed.right() > room.right()) move(std::max(room.left(), room.right() + 1 - placed.width()), y());
+  if (frameGeometry().bottom() > room.bottom()) move(x(), std::max(room.top(), room.bottom() + 1 - frameGeometry().height()));
 }
 
-void ScheduleWindow::RebuildClubLists() {
+// The tab last shown, kept in the program setup; one past the five tabs is
+// the first tab, and so it is kept in memory.
+void ScheduleWindow::ShowLeaderTabChoice() {
+  int tab = league::ProgramSetup().Get(records::game_setup::LeaderTabChoice);
+  if (tab < 0 || tab >= tabs_->count()) {
+    tab = 0;
+    league::SetSetupChoice(records::game_setup::LeaderTabChoice, 0);
+  }
+  filling_ = true;
+  tabs_->setCurrentIndex(tab);
+  filling_ = false;
+}
+
+void ScheduleWindow::RebuildFavouriteList() {
   filling_ = true;
   favouriteTeams_ = {0};
   favouriteTeam_->clear();
   favouriteTeam_->addItem("None");
-  selectTeams_.clear();
   for (int t : league::ActiveClubs()) {
     favouriteTeams_.push_back(t);
     favouriteTeam_->addItem(ToQt(league::ClubCity(t)));
-    selectTeams_.push_back(t);
   }
   favouriteTeam_->setCurrentIndex(-1);
   favouriteTeam_->setPlaceholderText(QString(99, '-'));
+  filling_ = false;
+}
+
+void ScheduleWindow::RebuildClubLists() {
+  filling_ = true;
+  selectTeams_ = league::ActiveClubs();
   // The selection list by city, compared by character code.
   std::stable_sort(selectTeams_.begin(), selectTeams_.end(), [&](int x, int y) {
     return league::ClubRecord(x).Get(records::team::City) < league::ClubRecord(y).Get(records::team::City);
@@ -1170,6 +1191,8 @@ bool ScheduleWindow::eventFilter(QObject* watched, QEvent* e) {
     for (int c = 0; c < 3; ++c) grid->setColumnWidth(c, static_cast<int>(std::lround(shares[Index(c)] * width)));
     grid->setColumnHidden(1, clubs);
   }
+  if (e->type() == QEvent::Resize && watched->property("newsText").isValid())
+    WrapNewsText(static_cast<QPushButton*>(watched));
   if (e->type() == QEvent::MouseMove && watched == leftPanel_ && focusStandingsPending_) {
     focusStandingsPending_ = false;
     if (standings_[1]) standings_[1]->setFocus();
@@ -1177,6 +1200,7 @@ bool ScheduleWindow::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::Resize && scroll_ && watched == scroll_->viewport()) {
     PlaceTiles();
     PlaceStandings();
+    PlaceLeagueAndDate();
   }
   return QDialog::eventFilter(watched, e);
 }
@@ -1203,6 +1227,16 @@ void ScheduleWindow::PlaceTiles() {
   // The panel reaches to the day's last row.
   const int rows = (static_cast<int>(shownGrid_.tiles.size()) + kTileColumns - 1) / kTileColumns;
   tilePanel_->setMinimumSize(Tw(lefts.back() + kTileWidthTwips), Tw(kTileLeftTwips + rows * down));
+}
+
+// At the bottom centre of the tile area: 0.49 of its width less half the
+// picture's, its height less 1.2 of the picture's.
+void ScheduleWindow::PlaceLeagueAndDate() {
+  if (!leagueAndDateBox_ || !scroll_) return;
+  const QRect area = scroll_->geometry();
+  leagueAndDateBox_->move(static_cast<int>(std::lround(area.left() + 0.49 * area.width() - leagueAndDateBox_->width() / 2.0)),
+                          static_cast<int>(std::lround(area.top() + area.height() - 1.2 * leagueAndDateBox_->height())));
+  leagueAndDateBox_->raise();
 }
 
 void ScheduleWindow::PaintDayGrid() {
@@ -1252,7 +1286,10 @@ void ScheduleWindow::PaintDayGrid() {
   status_->setText(ToQt(grid.statusText));
   leagueName_->setText(ToQt(grid.leagueName));
   leagueAndDate_->setText(ToQt(grid.leagueAndDate));
-  leagueAndDate_->setVisible(count <= 13);
+  // A day of more than 13 games hides the picture (and so its caption with it).
+  leagueAndDate_->show();
+  leagueAndDateBox_->setVisible(count <= 13);
+  PlaceLeagueAndDate();
   seasonComplete_->setVisible(grid.seasonComplete);
   status_->setVisible(!grid.seasonComplete);
 }
@@ -1503,12 +1540,8 @@ void ScheduleWindow::PaintNews() {
     headline->ensurePolished();
     row->findChild<QWidget*>("NewsPictureDrop")->setFixedHeight(headline->sizeHint().height() + kNewsTextSpacing);
     auto* text = row->findChild<QPushButton*>("NewsText");
-    // The room the row's column leaves its text, past the button's padding and border.
-    constexpr int kTextInset = 8;
-    const QMargins around = newsFrame_->layout()->contentsMargins();
-    const int column = (newsFrame_->width() - around.left() - around.right() - newsFrame_->layout()->spacing()) / 2;
-    const int room = column - static_cast<int>(std::nearbyint(1.15 * kNewsPictureWidth)) - kTextInset;
-    text->setText(Wrapped(text->font(), ToQt(item.text), std::max(room, 60)));
+    text->setProperty("newsText", ToQt(item.text));
+    WrapNewsText(text);
     text->setStyleSheet(QString("QPushButton { %1 border: 1px solid %2; text-align: left; padding: 2px; }")
                             .arg(Colours(item.textColour, item.fillColour), FromBgr(item.textColour).name()));
     auto* image = row->findChild<QLabel*>("NewsImage");
@@ -1522,7 +1555,24 @@ void ScheduleWindow::PaintNews() {
   }
 }
 
+// A news item's text broken at the width its button draws it in (its
+// padding and border off), again whenever that width changes.
+void ScheduleWindow::WrapNewsText(QPushButton* text) {
+  constexpr int kTextInset = 8;
+  int room = text->width() - kTextInset;
+  if (!text->testAttribute(Qt::WA_WState_Created) || !text->isVisible()) {
+    // Not laid out yet: the column's share of the frame, past the picture's place.
+    const QMargins around = newsFrame_->layout()->contentsMargins();
+    const int column = (newsFrame_->width() - around.left() - around.right() - newsFrame_->layout()->spacing()) / 2;
+    room = column - static_cast<int>(std::nearbyint(1.15 * kNewsPictureWidth)) - kTextInset;
+  }
+  const QString wrapped = Wrapped(text->font(), text->property("newsText").toString(), std::max(room, 60));
+  if (text->text() != wrapped) text->setText(wrapped);
+}
+
 void ScheduleWindow::PaintLive() {
+  // A held game leaves the play commands and lists to the Now Playing panel's commands.
+  leftPanel_->setEnabled(!(livePanel_->Following() && livePanel_->Paused()));
   liveLabel_->setVisible(!livePanel_->Following());
   livePauseSettings_->setVisible(!livePanel_->Following());
   const int game = playing_;
@@ -1619,9 +1669,14 @@ void ScheduleWindow::FollowLiveGame() {
   // A pause stops between pitches: the timer idles until a command starts it.
   if (livePanel_->Paused()) {
     timer_->stop();
+    livePanel_->Paint();
+    PaintLive();
     return;
   }
-  if (livePanel_->Turn()) return;
+  if (livePanel_->Turn()) {
+    if (livePanel_->Paused()) PaintLive();
+    return;
+  }
   if (livePanel_->ExitAsked()) {
     season::ExitCommand();
     livePanel_->Game().Finish();
@@ -1767,7 +1822,8 @@ bool ScheduleWindow::RunScreen(int game) {
   const bool left = !finished && (screen_->Session().Quit() || !screen_->Session().InProgress());
   const bool unpitched = screen_->Session().PitchesThrown() == 0;
   if (finished) lastPlayed_ = game;
-  // A game neither finished nor left stays in hand, for "Join".
+  // A game neither finished nor left (its screen put away by another window)
+  // stays saved as it stood; Cancel ends the run around it.
   if (finished || left) screen_.reset();
   if (!finished && unpitched) GiveBackPlayTileKinds(game);
   if (left) {
@@ -1780,19 +1836,8 @@ bool ScheduleWindow::RunScreen(int game) {
 }
 
 void ScheduleWindow::Join() {
-  if (livePanel_->Following()) {
-    JoinLiveGame();
-    return;
-  }
-  // The game in hand: both sides the person's, under way, on the screen modal.
-  if (!screen_ || screen_->isVisible() || screen_->Session().Over() || !screen_->Session().InProgress()) {
-    QApplication::beep();
-    return;
-  }
-  const int game = league::DailyStatus().ScheduleGameIndex;
-  season::TakeOverGameInHand(game);
-  screen_->Refresh();
-  RunScreen(game);
+  // Only a followed game, under way and not over, is joined; else nothing happens.
+  if (livePanel_->Following()) JoinLiveGame();
 }
 
 // The followed game, paused, goes on on the game screen from its next pitch;
@@ -1800,7 +1845,6 @@ void ScheduleWindow::Join() {
 void ScheduleWindow::JoinLiveGame() {
   const int game = league::DailyStatus().ScheduleGameIndex;
   if (!livePanel_->Joinable() || season::JoinLiveGame(livePanel_->Game()) != season::StepResult::HandedToScreen) {
-    QApplication::beep();
     livePanel_->Paint();
     return;
   }

@@ -62,7 +62,7 @@ class ScheduleWindow : public QDialog {
   void SetSelectLists();
   // "&Play!": the games marked in the lists, as a run.
   void PlayMarked();
-  // A tile's Play: the game on the game screen. "Join": the game in hand taken over.
+  // A tile's Play: the game on the game screen. "Join": the followed game taken to it.
   void PlayTile(int tile);
   void Join();
   // The game screen of the game in hand, while there is one.
@@ -97,6 +97,7 @@ class ScheduleWindow : public QDialog {
   void InstallView();
   void PaintDayGrid();
   void PlaceTiles();
+  void PlaceLeagueAndDate();
   void OpenToThreeTiles();
   void PlaceStandings();
   void FitScrolledWidths();
@@ -106,8 +107,11 @@ class ScheduleWindow : public QDialog {
   void PaintBattingLeaders();
   void PaintPitchingLeaders();
   void PaintNews();
+  void WrapNewsText(QPushButton* text);
   void PaintLive();
+  void RebuildFavouriteList();
   void RebuildClubLists();
+  void ShowLeaderTabChoice();
   void WriteCalendar(int month, int day);
   void TimerTick();
   void FollowLiveGame();
@@ -133,7 +137,6 @@ class ScheduleWindow : public QDialog {
   std::array<QPushButton*, 5> playButtons_{};
   QPushButton* pauseButton_ = nullptr;
   QPushButton* cancelButton_ = nullptr;
-  QPushButton* joinButton_ = nullptr;
   std::unique_ptr<GameScreenWindow> screen_;
   int handedGame_ = 0;
   // The managers a game had before its tile's Play made them the person's.
@@ -156,6 +159,7 @@ class ScheduleWindow : public QDialog {
   QScrollArea* scroll_ = nullptr;
   QWidget* tilePanel_ = nullptr;
   QLabel* noGames_ = nullptr;
+  QWidget* leagueAndDateBox_ = nullptr;  // the caption's picture box
   QLabel* leagueAndDate_ = nullptr;
   std::vector<GameTileWidget*> tiles_;
   QTabWidget* tabs_ = nullptr;
