@@ -32,6 +32,7 @@
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
 #include "records/team_record.h"
+#include "season/box/box_score.h"
 #include "season/setup/weather.h"
 
 namespace halvar::game {
@@ -120,6 +121,36 @@ PitcherLine PitcherLineOf(const records::PlayerRecord& p, int set) {
   return l;
 }
 
+// A playoff game's row 2: the pitcher's playoff record.
+PitcherLine PlayoffPitcherLine(const records::PlayoffStatsRecord& po) {
+  PitcherLine l;
+  const auto line = po.Pitching();
+  l.wins = line.Get(pl::Wins);
+  l.losses = line.Get(pl::Losses);
+  l.saves = line.Get(pl::Saves);
+  l.outs = line.Get(pl::OutsPitched);
+  const formulas::LineCounts a = formulas::BothHandsOf(po.PitchingAllowed(records::playoff_stats::kVsLeft),
+                                                       po.PitchingAllowed(records::playoff_stats::kVsRight));
+  l.atBats = a.AtBats;
+  l.hits = a.Hits;
+  l.homeRuns = a.HomeRuns;
+  l.walks = a.Walks;
+  l.strikeouts = a.Strikeouts;
+  l.eraText = PlayoffEraText(line.Get(pl::EarnedRuns), l.outs);
+  l.inningsText = std::to_string(l.outs / 3) + "." + std::to_string(l.outs % 3);
+  l.opponentAverageText = Format(l.atBats > 0 ? static_cast<double>(l.hits) / l.atBats : 0, "#.000");
+  return l;
+}
+
+// A playoff game's row 3: the game line as the box score forms it, his
+// playoff record less its copy from the game's start, worked on copies.
+PitcherLine PlayoffGamePitcherLine(int side, int pitcher) {
+  records::PlayerRecord p = Player(side, pitcher);
+  if (pitcher > engine::kLineupPlayers) return PitcherLineOf(p, 3);
+  records::PlayoffStatsRecord po = league::TeamLoader().GamePlayoffStats[Z(side)][Z(pitcher)];
+  season::SetGameStatLinesOf(p, po, std::as_const(engine::TheGame().GameStatLines[Z(side)])[Z(pitcher)]);
+  return PitcherLineOf(p, 3);
+}
 
 void PaintBatter(PaintedScreen& s, int bs, int fs, const UsageMarks& marks) {
   const auto& g = engine::TheGame();
@@ -281,7 +312,10 @@ void PaintPitcher(PaintedScreen& s, PaintMemory& memory, int bs, int fs, const U
   const bool hide = Rule(lr::HideRealStats) == 1;
   for (int k = 1; k <= 3; ++k) {
     if (k == 1 && hide) continue;
-    panel.grid[Z(k)] = PitcherGridRow(GridRowLabel(k, playoff), columns, PitcherLineOf(p, k));
+    const PitcherLine line = !playoff || k == 1 ? PitcherLineOf(p, k)
+                             : k == 2         ? PlayoffPitcherLine(league::TeamLoader().GamePlayoffStats[Z(fs)][Z(pitcher)])
+                                              : PlayoffGamePitcherLine(fs, pitcher);
+    panel.grid[Z(k)] = PitcherGridRow(GridRowLabel(k, playoff), columns, line);
   }
   const int pitches = g.PitchesThrown[Z(fs)][Z(pitcher)];
   PitcherTodayInput today;
