@@ -248,7 +248,9 @@ void PaintBatter(PaintedScreen& s, int bs, int fs, const UsageMarks& marks) {
                   Out(" " + Trim(p.Get(pr::FirstName)) + " " + Trim(p.Get(pr::LastName)) + " "), s.batterBoxSide == 1};
   const int next = g.BattingOrder[Z(bs)][Z(slot == 9 ? 1 : slot + 1)];
   s.onDeckSide = bs;
-  if (Setup(gs::ShowOnDeckHitter) != 0 && IsPlayer(next))
+  // A stored 255 is on too; any other value shows nothing.
+  const int onDeck = Setup(gs::ShowOnDeckHitter);
+  if ((onDeck == 1 || onDeck == 255) && IsPlayer(next))
     s.onDeck = Out(" " + Trim(Player(bs, next).Get(pr::Bats)) + " " + Trim(Player(bs, next).Get(pr::LastName)) + " ");
   s.batterBoxToolTip = Out("Click to pinch hit for " + Trim(p.Get(pr::LastName)) + ".");
   if (Setup(gs::BuntRatingLocation) != 0 && g.GameUnderway)
@@ -352,12 +354,17 @@ void PaintPitcher(PaintedScreen& s, PaintMemory& memory, int bs, int fs, const U
   f.peerCalls = g.LocalSide > 0 && g.LocalSide != fs;
   f.lastName = Out(p.Get(pr::LastName));
   FatigueLabel label = PaintFatigue(f);
-  if (label.keep) label = memory.fatigue;
+  // A kept phrase stays as it was drawn, and says it was kept (its place is kept too).
+  if (label.keep) {
+    label = memory.fatigue;
+    label.keep = true;
+  }
   memory.fatigue = label;
   s.fatigue = label;
 }
 
-void PaintMarkers(PaintedScreen& s, const Rect& parkImage, bool drawn, std::string_view shownPicture, int bs, int fs) {
+void PaintMarkers(PaintedScreen& s, const PaintMemory& memory, const Rect& parkImage, bool drawn,
+                  std::string_view shownPicture, int bs, int fs) {
   const auto& g = engine::TheGame();
   const int parkIndex = std::clamp(league::Game().ParkIndex, 1, league::kParkCount);
   records::ParkRecord park = league::League().parks.ParkTable[Z(parkIndex)];
@@ -371,6 +378,15 @@ void PaintMarkers(PaintedScreen& s, const Rect& parkImage, bool drawn, std::stri
   ms.throwingArm = Setup(gs::FieldLabelThrowingArm) == 1;
   ms.fieldingPct = Setup(gs::FieldLabelFieldingPct) == 1;
   ms.fenceMarkers = Setup(gs::FenceDistanceMarkers) == 1;
+  ms.labelBorder = Setup(gs::PhotoBorderStyle);
+  ms.runnerShapeWidth = memory.runnerShapeWidth;
+  ms.holdLabelWidth = memory.holdLabelWidth;
+  // The chalkboard's sizes, worked out at every repaint; the runner labels take the icon's width in the narrow style.
+  const int items = Setup(gs::ChalkboardIconPosition) + Setup(gs::ChalkboardIconInitials) + Setup(gs::ChalkboardIconRating) +
+                    Setup(gs::ChalkboardIconUniformNumber);
+  s.chalkboard = ChalkboardIconMetrics(Setup(gs::ChalkboardSize), items, Setup(gs::ChalkboardCircle) == 1,
+                                       FielderBoxWidth(ms), 30.0 * LabelFontSize(ms.labelFont) + 24);
+  ms.iconSize = s.chalkboard.iconSize;
   AlignmentInput a;
   a.infield = g.InfieldAlignment;
   a.outfield = g.OutfieldAlignment;
@@ -663,7 +679,7 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
   if (s.chanceShown)
     s.chances = ChanceGridTexts(sent ? sent->values : CurrentChances(), g.PitchByPitchMode == 1, g.Balls, g.Strikes);
 
-  PaintMarkers(s, parkImage, drawnPicture, shownPicture, bs, fs);
+  PaintMarkers(s, memory, parkImage, drawnPicture, shownPicture, bs, fs);
   const UsageMarks marks = CurrentUsageMarks();
   PaintBatter(s, bs, fs, marks);
   PaintPitcher(s, memory, bs, fs, marks);

@@ -361,7 +361,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
   const game::FieldMarkers& m = s.markers;
   const QFont label = LabelFont(), fielderLabel = LabelFont(true);
   p.setFont(label);
-  const QFontMetrics fm(label), fielderFm(fielderLabel);
+  const QFontMetrics fm(label);
   // The players' labels take the border the preference chooses.
   const int shape = std::clamp(Setup(gs::PhotoBorderStyle), 0, 3);
   const double photoW = m.photoWidth / kTwipsPerPixel, photoH = m.photoHeight / kTwipsPerPixel;
@@ -435,8 +435,10 @@ void PaintedField::PaintMarkers(QPainter& p) {
   // laid out round its label box where it now stands.
   if (const game::animation::FieldIconLooks* looks = scene_ ? scene_->looks.get() : nullptr) {
     namespace an = game::animation;
+    // A fielder's own label keeps its border, its text centred (wider text widens it about the middle).
     const auto styled = [&](const an::IconLook& setUp, const an::Piece& piece, auto placed, const QImage* photo,
-                            PlayerFigure figure, const QColor& fill, const QColor& ink, const QColor& border) {
+                            PlayerFigure figure, const QColor& fill, const QColor& ink, const QColor& border,
+                            bool bordered = false) {
       if (!piece.visible) return;
       const bool moved = piece.left != std::lround(setUp.labelBox.left) || piece.top != std::lround(setUp.labelBox.top);
       const an::IconLook look = moved ? placed(piece.left, piece.top) : setUp;
@@ -458,7 +460,10 @@ void PaintedField::PaintMarkers(QPainter& p) {
         font.setPointSizeF(std::max(5.0, look.fontSize));
         p.setFont(font);
         const QString text = QString::fromStdString(look.caption);
-        if (look.fitText) box.setWidth(QFontMetrics(font).horizontalAdvance(text) + 8.0);
+        const double fitted = QFontMetrics(font).horizontalAdvance(text) + 8.0;
+        if (look.fitText && bordered) box = QRectF(box.center().x() - std::max(box.width(), fitted) / 2, box.top(),
+                                                   std::max(box.width(), fitted), box.height());
+        else if (look.fitText) box.setWidth(fitted);
         if (look.filled) {
           BoxedCached(p, box, text, fill, ink, border);
         } else {
@@ -473,7 +478,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
       styled(looks->fielder[Z(position)], scene_->Fielder(position),
              [&](double x, double y) { return an::PlacedFielderIcon(*looks, position, x, y); },
              f.vacant ? nullptr : Photo(f.photo, photoFolder, static_cast<int>(game::PictureKind::Fielder)),
-             FielderFigure(position, f.left), fieldFill, fieldInk, fieldInk);
+             FielderFigure(position, f.left), fieldFill, fieldInk, fieldInk, true);
     }
     for (int base = 1; base <= 3; ++base)
       styled(looks->runner[Z(base)], scene_->Runner(base),
@@ -490,9 +495,8 @@ void PaintedField::PaintMarkers(QPainter& p) {
   p.setFont(fielderLabel);
   for (int position = 1; position <= 9 && !(scene_ && scene_->looks); ++position) {
     const game::FielderLabel& f = s.fielders[Z(position - 1)];
-    QRectF box = Placed(Pixels(m.fielder[Z(position - 1)]), scene_ ? &scene_->Fielder(position) : nullptr);
     const QString text = scene_ ? QString::fromStdString(scene_->caption[Z(position + 1)]) : Q(f.text);
-    box.setWidth(Advance(fielderFm, text) + LabelPad());
+    const QRectF box = FielderLabelRect(position, text, scene_ ? &scene_->Fielder(position) : nullptr);
     icon(box, text, f.vacant ? nullptr : Photo(f.photo, photoFolder, static_cast<int>(game::PictureKind::Fielder)),
          FielderFigure(position, f.left), position == 1 ? pitcherPhoto : fielderPhoto,
          game::animation::IconKind::Fielder, position, fieldFill, fieldInk, fieldBorder, !f.vacant, position,
@@ -525,12 +529,8 @@ void PaintedField::PaintMarkers(QPainter& p) {
     icon(box, batter, Photo(s.batterPhoto, photoFolder, static_cast<int>(game::PictureKind::Batter)),
          left ? PlayerFigure::BatterLeft : PlayerFigure::BatterRight, Setup(gs::PhotoBatter) == 1,
          game::animation::IconKind::Batter, boxSide, batFill, batInk, batBorder, true, 11, UniformFigure(bs));
-  if (!s.onDeck.empty()) {
-    QRectF deck = Pixels(m.onDeck[Z(s.onDeckSide - 1)]);
-    const QString text = Q(s.onDeck);
-    deck.setWidth(Advance(fm, text) + LabelPad());
-    BoxedCached(p, deck, text, batFill.lighter(120), batInk, batBorder, shape);
-  }
+  // The on-deck hitter in the batter's colours and border.
+  if (!s.onDeck.empty()) BoxedCached(p, OnDeckRect(), Q(s.onDeck), batFill, batInk, batBorder, shape);
 
   if (replaying_) return;
   // The batter's bunt and hit-and-run ratings.
@@ -581,9 +581,27 @@ QFont PaintedField::PitcherCountFont() const {
   return f;
 }
 
-// The labels on the park at rest, each with its figure above it, kept off
-// one another and off the fixed pieces: the markers move where they are
-// painted, so the animation and the clicks find them there too.
+// A fielder's label as painted: the border the placement gave it, its text
+// centred in it; a text wider than the border widens it about its middle.
+QRectF PaintedField::FielderLabelRect(int position, const QString& text, const game::animation::Piece* piece) const {
+  const QRectF border = Placed(Pixels(screen_.markers.fielder[Z(position - 1)]), piece);
+  const double w = std::max(border.width(), Advance(QFontMetrics(LabelFont(true)), text) + LabelPad());
+  return QRectF(border.center().x() - w / 2, border.top(), w, border.height());
+}
+
+// The on-deck hitter's box: as wide as his text, as high as a batter's name line.
+QRectF PaintedField::OnDeckRect() const {
+  const game::PaintedScreen& s = screen_;
+  QRectF deck = Pixels(s.markers.onDeck[Z(s.onDeckSide - 1)]);
+  deck.setWidth(Advance(QFontMetrics(LabelFont()), Q(s.onDeck)));
+  deck.setHeight(30.0 * s.markers.fontSize / kTwipsPerPixel);
+  return deck;
+}
+
+// The labels on the park at rest, each with its figure above it. The
+// players' markers, the bunt label and the fatigue phrase stand where their
+// placement puts them; the pitch count, the remark, the chance grid and the
+// fences' distances keep off them and off the fixed pieces.
 void PaintedField::ArrangeLabels() {
   game::PaintedScreen& s = screen_;
   game::FieldMarkers& m = s.markers;
@@ -595,8 +613,8 @@ void PaintedField::ArrangeLabels() {
   auto& shown = place_.boxes;
   shown.clear();
   std::vector<game::SpacedBox> boxes;
-  // What each box is: -1 fixed, 0..8 a fielder, 10..12 a runner, 20 the on-deck hitter, 30 the pitch count,
-  // 31 the fatigue phrase, 40 the remark, 50 the chance grid, 60..64 the fences' distances.
+  // What each box is: -1 fixed, 30 the pitch count, 32 the count beside the pitcher,
+  // 40 the remark, 50 the chance grid, 60..64 the fences' distances.
   std::vector<int> whose;
   const auto add = [&](const char* kind, int index, const QRectF& r, bool fixed, int who) {
     shown.push_back({kind, index, r});
@@ -634,8 +652,61 @@ void PaintedField::ArrangeLabels() {
   const auto figureShown = [&](bool wanted, const std::string& photo, game::PictureKind kind, int side) {
     return wanted && (generic || UniformFigure(side) != nullptr || Photo(photo, folder, static_cast<int>(kind)) != nullptr);
   };
-  // The chance grid and the fences' distances make way for the fixed pieces
-  // (the weather, the line score), the labels for them.
+  // The batter in his box, his bunt and hit-and-run ratings 20 twips beside it or right under it.
+  {
+    const bool left = s.batterBoxSide == 1;
+    QRectF box = Pixels(m.batterBox[Z(s.batterBoxSide - 1)]);
+    const double w = Advance(fm, Q(s.batterBox)) + LabelPad();
+    if (!left) box.setLeft(m.rightBatterBoxEdge / kTwipsPerPixel - w);
+    box.setWidth(w);
+    fixed("batter", 0,
+          withFigure(box, figureShown(Setup(gs::PhotoBatter) == 1, s.batterPhoto, game::PictureKind::Batter, s.battingSide),
+                     11));
+    if (!s.buntLabel.empty()) {
+      constexpr double kGap = 20 / kTwipsPerPixel;
+      const double bw = Advance(fm, Q(s.buntLabel)) + 6, bh = fm.height() + 2;
+      place_.bunt = Setup(gs::BuntRatingLocation) == 2 ? QRectF(box.left(), box.bottom(), bw, bh)
+                    : left                              ? QRectF(box.right() + kGap, box.top() + kGap, bw, bh)
+                                                        : QRectF(box.left() - bw - kGap, box.top() + kGap, bw, bh);
+      fixed("bunt", 0, place_.bunt);
+    }
+  }
+  const bool pitcherPhoto = Setup(gs::PhotoPitcher) == 1, fielderPhoto = Setup(gs::PhotoFielders) == 1;
+  for (int position = 1; position <= 9; ++position) {
+    const game::FielderLabel& f = s.fielders[Z(position - 1)];
+    const QRectF box = FielderLabelRect(position, Q(f.text));
+    const bool figure = !f.vacant && figureShown(position == 1 ? pitcherPhoto : fielderPhoto, f.photo,
+                                                 game::PictureKind::Fielder, s.fieldingSide);
+    fixed("fielder", position, withFigure(box, figure, position));
+  }
+  const bool runnerPhoto = Setup(gs::PhotoBaseRunners) == 1;
+  for (int base = 1; base <= 3; ++base) {
+    const game::BaseLabel& r = s.runners[Z(base - 1)];
+    if (!r.occupied) continue;
+    QRectF box = Pixels(m.runner[Z(base - 1)]);
+    box.setWidth(Advance(fm, Q(" " + r.text + " ")) + LabelPad());
+    // The next placement keeps the runner's label and the hold label inside the picture by this width.
+    memory_.runnerShapeWidth[Z(base - 1)] = box.width() * kTwipsPerPixel;
+    QRectF at = withFigure(box, figureShown(runnerPhoto, r.photo, game::PictureKind::Runner, s.battingSide), 10);
+    // The window's hold label stands at the right of the runner on first.
+    if (base == 1 && laidOut_) at.setRight(at.right() + HoldLabelWidth());
+    fixed("runner", base, at);
+  }
+  memory_.holdLabelWidth = HoldLabelWidth() * kTwipsPerPixel;
+  if (!s.onDeck.empty()) fixed("on deck", 0, OnDeckRect());
+  // The phrase centred under the pitcher's label: placed when it is drawn,
+  // a shown one kept 200 twips under the label from then on.
+  place_.fatigueShown = s.fatigue.visible;
+  if (s.fatigue.visible) {
+    const QRectF shape = Pixels(m.fielder[0]), box = Pixels(m.fielderBox[0]);
+    const double w = Advance(fm, Q(s.fatigue.caption)) + 8, h = fm.height() + 4;
+    if (!s.fatigue.keep) fatigueOffset_ = -w / 2 + 10 / kTwipsPerPixel;
+    const double top = s.fatigue.keep ? shape.bottom() + 200 / kTwipsPerPixel : box.top() + 1.1 * box.height();
+    place_.fatigue = QRectF(shape.center().x() + fatigueOffset_, top, w, h);
+    fixed("fatigue", 0, place_.fatigue);
+  }
+
+  // The chance grid and the fences' distances make way for the pieces above.
   if (place_.chancesShown) add("chances", 0, place_.chances, false, 50);
   if (m.fenceShown) {
     QFont small = label;
@@ -645,54 +716,6 @@ void PaintedField::ArrangeLabels() {
       const QRectF at = Pixels(m.fence[Z(k)]);
       add("fence", k, QRectF(at.left(), at.top(), Advance(sm, Q(m.fenceCaption[Z(k)])) + 4, 14), false, 60 + k);
     }
-  }
-  // The batter stays in his box; the others make way.
-  {
-    const bool left = s.batterBoxSide == 1;
-    QRectF box = Pixels(m.batterBox[Z(s.batterBoxSide - 1)]);
-    const double w = Advance(fm, Q(s.batterBox)) + LabelPad();
-    if (!left) box.setLeft(m.rightBatterBoxEdge / kTwipsPerPixel - w);
-    box.setWidth(w);
-    const QRectF at = withFigure(
-        box, figureShown(Setup(gs::PhotoBatter) == 1, s.batterPhoto, game::PictureKind::Batter, s.battingSide), 11);
-    // A box the window stands over his, he steps out of its way.
-    bool covered = false;
-    for (const Overlay& over : places_.overlays) covered = covered || over.at.intersects(at);
-    add("batter", 0, at, !covered, covered ? 21 : -1);
-    // His bunt and hit-and-run ratings next to his box or below it.
-    if (!s.buntLabel.empty()) {
-      const double bw = Advance(fm, Q(s.buntLabel)) + 6, bh = fm.height() + 2;
-      const QRectF bunt = Setup(gs::BuntRatingLocation) == 2 ? QRectF(box.left(), box.bottom() + 1, bw, bh)
-                          : left                              ? QRectF(box.right() + 2, box.top() + 1, bw, bh)
-                                                              : QRectF(box.left() - bw - 2, box.top() + 1, bw, bh);
-      add("bunt", 0, bunt, false, 22);
-    }
-  }
-  const bool pitcherPhoto = Setup(gs::PhotoPitcher) == 1, fielderPhoto = Setup(gs::PhotoFielders) == 1;
-  const QFontMetrics fielderFm(LabelFont(true));
-  for (int position = 1; position <= 9; ++position) {
-    const game::FielderLabel& f = s.fielders[Z(position - 1)];
-    QRectF box = Pixels(m.fielder[Z(position - 1)]);
-    box.setWidth(Advance(fielderFm, Q(f.text)) + LabelPad());
-    const bool figure = !f.vacant && figureShown(position == 1 ? pitcherPhoto : fielderPhoto, f.photo,
-                                                 game::PictureKind::Fielder, s.fieldingSide);
-    add("fielder", position, withFigure(box, figure, position), false, position - 1);
-  }
-  const bool runnerPhoto = Setup(gs::PhotoBaseRunners) == 1;
-  for (int base = 1; base <= 3; ++base) {
-    const game::BaseLabel& r = s.runners[Z(base - 1)];
-    if (!r.occupied) continue;
-    QRectF box = Pixels(m.runner[Z(base - 1)]);
-    box.setWidth(Advance(fm, Q(" " + r.text + " ")) + LabelPad());
-    QRectF at = withFigure(box, figureShown(runnerPhoto, r.photo, game::PictureKind::Runner, s.battingSide), 10);
-    // The window's hold label stands at the right of the runner on first.
-    if (base == 1 && laidOut_) at.setRight(at.right() + HoldLabelWidth());
-    add("runner", base, at, false, 9 + base);
-  }
-  if (!s.onDeck.empty()) {
-    QRectF deck = Pixels(m.onDeck[Z(s.onDeckSide - 1)]);
-    deck.setWidth(Advance(fm, Q(s.onDeck)) + LabelPad());
-    add("on deck", 0, deck, false, 20);
   }
   // The remark on the park, high on its left, where nothing else stands.
   place_.milestoneShown = !s.milestone.empty();
@@ -705,21 +728,8 @@ void PaintedField::ArrangeLabels() {
                   std::clamp(places_.remarkBottom - h, 0.0, std::max(0.0, park.height() - h)), w, h);
     add("remark", 0, at, false, 40);
   }
-  const game::Rect bounds{static_cast<double>(park.left()), static_cast<double>(park.top()),
-                          static_cast<double>(park.width()), static_cast<double>(park.height())};
-  constexpr double kStep = 2;
-  const double reach = std::max(park.width(), park.height());
-  game::SpaceLabels(boxes, bounds, kStep, reach);
-
-  // The pitch count over the pitcher's label and the phrase under it follow him, and keep off the rest.
-  const auto moved = [&](std::size_t k) {
-    return QPointF(boxes[k].at.left - shown[k].at.left(), boxes[k].at.top - shown[k].at.top());
-  };
-  place_.pitcherMove = {};
-  for (std::size_t k = 0; k < boxes.size(); ++k)
-    if (whose[k] == 0) place_.pitcherMove = moved(k);
-  QRectF pitcher = Pixels(m.fielder[0]).translated(place_.pitcherMove);
-  pitcher.setWidth(Advance(fielderFm, Q(s.fielders[0].text)) + LabelPad());
+  // The pitch count over the pitcher's label and the count beside it.
+  const QRectF pitcher = FielderLabelRect(1, Q(s.fielders[0].text));
   const game::StatusLabels& st = s.status;
   place_.pitchCountShown = st.pitchCountShown;
   if (st.pitchCountShown) {
@@ -736,43 +746,25 @@ void PaintedField::ArrangeLabels() {
                Advance(cf, Q(s.pitcherCount)) + 6, cf.height() + 2),
         false, 32);
   }
-  place_.fatigueShown = s.fatigue.visible;
-  if (s.fatigue.visible)
-    add("fatigue", 0,
-        QRectF(pitcher.left(), pitcher.bottom() + 200 / kTwipsPerPixel, Advance(fm, Q(s.fatigue.caption)) + 8, fm.height() + 4),
-        false, 31);
+  const game::Rect bounds{static_cast<double>(park.left()), static_cast<double>(park.top()),
+                          static_cast<double>(park.width()), static_cast<double>(park.height())};
+  constexpr double kStep = 2;
+  const double reach = std::max(park.width(), park.height());
   game::SpaceLabels(boxes, bounds, kStep, reach);
 
   for (std::size_t k = 0; k < boxes.size(); ++k) {
     const int who = whose[k];
     if (who < 0) continue;
-    const QPointF d = moved(k);
-    shown[k].at.translate(d);
-    const auto shift = [&](game::Rect& r) {
-      r.left += d.x() * kTwipsPerPixel;
-      r.top += d.y() * kTwipsPerPixel;
-    };
-    if (who <= 8) shift(m.fielder[Z(who)]);
-    else if (who <= 12) shift(m.runner[Z(who - 10)]);
-    else if (who == 20) shift(m.onDeck[Z(s.onDeckSide - 1)]);
-    else if (who == 21) {
-      shift(m.batterBox[Z(s.batterBoxSide - 1)]);
-      const double dx = d.x() * kTwipsPerPixel;
-      m.leftBatterBoxX += dx;
-      m.rightBatterBoxEdge += dx;
-    }
-    else if (who == 30) place_.pitchCount = shown[k].at;
+    shown[k].at = QRectF(boxes[k].at.left, boxes[k].at.top, boxes[k].at.width, boxes[k].at.height);
+    if (who == 30) place_.pitchCount = shown[k].at;
     else if (who == 40) place_.milestone = shown[k].at;
     else if (who == 50) place_.chances = shown[k].at;
     else if (who >= 60 && who < 65) place_.fence[Z(who - 60)] = shown[k].at;
-    else if (who == 31) place_.fatigue = shown[k].at;
     else if (who == 32) place_.pitcherCount = shown[k].at;
-    else if (who == 22) place_.bunt = shown[k].at;
   }
-  // The white ball at his throwing hand moves with his label; the count stands clear of it.
+  // The white ball at his throwing hand; the count stands clear of it.
   const double ball = std::max(4.0, 120 / kTwipsPerPixel);
-  const QRectF hand(st.ballLeft / kTwipsPerPixel + place_.pitcherMove.x(), st.ballTop / kTwipsPerPixel + place_.pitcherMove.y(),
-                    ball, ball);
+  const QRectF hand(st.ballLeft / kTwipsPerPixel, st.ballTop / kTwipsPerPixel, ball, ball);
   if (place_.pitchCountShown && place_.pitchCount.intersects(hand)) {
     PlacedBox* count = nullptr;
     for (PlacedBox& box : shown)
@@ -1382,8 +1374,7 @@ void PaintedField::PaintStatus(QPainter& p) {
   const double ball = std::max(4.0, 120 / kTwipsPerPixel);
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(Qt::white);
-  p.drawEllipse(QRectF(st.ballLeft / kTwipsPerPixel + place_.pitcherMove.x(),
-                       st.ballTop / kTwipsPerPixel + place_.pitcherMove.y(), ball, ball));
+  p.drawEllipse(QRectF(st.ballLeft / kTwipsPerPixel, st.ballTop / kTwipsPerPixel, ball, ball));
   if (place_.pitchCountShown && !video_.hidden)
     BoxedCached(p, place_.pitchCount, Q(st.pitchCount), FromRgb(st.pitchCountBack), Qt::black, Qt::black);
   if (place_.pitcherCountShown && !video_.hidden) {
@@ -1447,7 +1438,7 @@ PaintedField::PlayerPiece PaintedField::PlayerPieceAt(QPointF at) {
   if (!screen_.painted || scene_) return {};
   const game::PaintedScreen& s = screen_;
   const game::FieldMarkers& m = s.markers;
-  const QFontMetrics names(LabelFont()), fielderNames(LabelFont(true));
+  const QFontMetrics names(LabelFont());
   const std::string& folder = game::PlayerPhotoFolder();
   const bool generic = Setup(gs::GenericPhotoIfMissing) == 1;
   const bool labelsWithPhoto = Setup(gs::PlayerLabelsWithPhoto) != 0;
@@ -1468,8 +1459,7 @@ PaintedField::PlayerPiece PaintedField::PlayerPieceAt(QPointF at) {
   };
   for (int position = 1; position <= 9; ++position) {
     const game::FielderLabel& f = s.fielders[Z(position - 1)];
-    QRectF label = Pixels(m.fielder[Z(position - 1)]);
-    label.setWidth(Advance(fielderNames, Q(f.text)) + LabelPad());
+    const QRectF label = FielderLabelRect(position, Q(f.text));
     const bool wanted = Setup(position == 1 ? gs::PhotoPitcher : gs::PhotoFielders) == 1;
     add(PieceKind::Fielder, position, label,
         !f.vacant && stands(wanted, f.photo, game::PictureKind::Fielder, s.fieldingSide), position);
@@ -1490,11 +1480,7 @@ PaintedField::PlayerPiece PaintedField::PlayerPieceAt(QPointF at) {
     add(PieceKind::Batter, s.batterBoxSide, label,
         stands(Setup(gs::PhotoBatter) == 1, s.batterPhoto, game::PictureKind::Batter, s.battingSide), 11);
   }
-  if (!s.onDeck.empty()) {
-    QRectF label = Pixels(m.onDeck[Z(s.onDeckSide - 1)]);
-    label.setWidth(Advance(names, Q(s.onDeck)) + LabelPad());
-    add(PieceKind::OnDeck, s.onDeckSide, label, false, 0);
-  }
+  if (!s.onDeck.empty()) add(PieceKind::OnDeck, s.onDeckSide, OnDeckRect(), false, 0);
   // A label stands over its own figure.
   for (auto k = painted.rbegin(); k != painted.rend(); ++k) {
     PlayerPiece piece = k->piece;

@@ -180,7 +180,6 @@ class PaintedField : public QWidget {
     QRectF pitcherCount;
     bool pitcherCountShown = false;
     std::array<QRectF, 5> fence{};
-    QPointF pitcherMove;  // how far his label moved
     std::vector<PlacedBox> boxes;
     std::array<QRectF, 2> mainPhoto{};  // 0 the batter's, 1 the pitcher's
     std::array<bool, 2> mainPhotoShown{}, mainPhotoOwn{};  // shown; his own photo, not the generic figure
@@ -193,6 +192,9 @@ class PaintedField : public QWidget {
   void ArrangeMainPhotos(const QRectF& board);
   void PaintMainPhotos(QPainter& p);
   void ArrangeLabels();
+  // A fielder's label (position 1 to 9) painted with `text`, where `piece` has it while a play is animated.
+  QRectF FielderLabelRect(int position, const QString& text, const game::animation::Piece* piece = nullptr) const;
+  QRectF OnDeckRect() const;
   QFont LabelFont(bool fielder = false) const;
   QFont PitcherCountFont() const;
   double LabelPad() const;
@@ -235,6 +237,7 @@ class PaintedField : public QWidget {
   bool busy_ = false;
   bool batterHidden_ = false;
   bool dayListShown_ = false;
+  double fatigueOffset_ = 0;  // the phrase's left from the pitcher's label's middle, as drawn
   double scoreBottom_ = 0;
   QRectF scoreFrame_;
   QRectF batterCaption_;    // where the batter's name line was painted last
