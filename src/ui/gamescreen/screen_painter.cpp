@@ -2,7 +2,9 @@
 #include "ui/gamescreen/screen_painter.h"
 
 #include <QFontDatabase>
+#include <QFrame>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QToolTip>
 #include <QMouseEvent>
 #include <QPainter>
@@ -221,7 +223,8 @@ void PaintedField::HideBatterFigure() {
 
 void PaintedField::RefreshGameScreen() {
   BusyMark busy(busy_);
-  dayListShown_ = false;
+  // The batter's plays are put away at every repaint; the pointer on his name shows them again.
+  HideDayList();
   batterHidden_ = false;
   // A followed game keeps its phrase until ResetGameScreen.
   if (session_ && session_->PitchesPlayed() == 0 && !session_->Underway()) memory_ = {};
@@ -350,7 +353,6 @@ void PaintedField::paintEvent(QPaintEvent*) {
     PaintPanels(p);
     PaintStatus(p);
     if (!video_.hidden) PaintBullpen(p);
-    PaintDayList(p);
   }
   // The ball in the air passes over everything on the park.
   if (scene_) PaintBall(p);
@@ -1421,16 +1423,98 @@ QRectF PaintedField::BatterCaptionRect() const {
 }
 
 void PaintedField::HoverBatterName(bool over) {
-  const bool show = over && screen_.dayList.batted && !screen_.dayList.lines.empty();
-  if (show == dayListShown_) return;
-  dayListShown_ = show;
-  update();
+  // Leaving the name keeps the list: the park, the plays or the call box crossed, or a click, puts it away.
+  if (!over || busy_ || dayListShown_ || !screen_.dayList.batted || screen_.dayList.lines.empty()) return;
+  ShowDayList();
+}
+
+void PaintedField::HideDayList() {
+  dayListShown_ = false;
+  if (dayPicture_) dayPicture_->hide();
+}
+
+namespace {
+// The batter's plays: a click on it, its heading or a line puts it away.
+class DayPicture : public QFrame {
+ public:
+  DayPicture(QWidget* parent, std::function<void()> clicked) : QFrame(parent), clicked_(std::move(clicked)) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    e->accept();
+    clicked_();
+  }
+
+ private:
+  std::function<void()> clicked_;
+};
+}  // namespace
+
+// Over the name line and as wide, its foot 20 twips above the line's; the
+// heading and the lines 55 twips in and 240 narrower, the foot 250 twips under the last.
+void PaintedField::ShowDayList() {
+  QWidget* holder = window();
+  if (!dayPicture_) {
+    dayPicture_ = new DayPicture(holder, [this] { HideDayList(); });
+    dayPicture_->setObjectName("BatterTodayPicture");
+    dayPicture_->setFrameShape(QFrame::Box);
+    dayPicture_->setStyleSheet("QFrame#BatterTodayPicture { background: rgb(255, 255, 225); }");
+    dayHeader_ = new QLabel(dayPicture_);
+    dayHeader_->setObjectName("BatterTodayHeader");
+    dayHeader_->setAutoFillBackground(true);
+    for (int k = 0; k < game::kDayLines; ++k) {
+      auto* line = new QLabel(dayPicture_);
+      line->setObjectName("BatterTodayLabel");
+      line->setTextFormat(Qt::PlainText);
+      line->setStyleSheet("color: black;");
+      dayLines_.push_back(line);
+    }
+  }
+  const game::PaintedScreen& s = screen_;
+  const QRectF name = BatterCaptionRect();
+  const auto px = [](double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); };
+  QFont font = this->font();
+  font.setPointSize(8);
+  QFont bold = font;
+  bold.setBold(true);
+  dayHeader_->setFont(bold);
+  const QString caption = laidOut_ ? places_.nameText : Q(s.batter.caption);
+  dayHeader_->setText(caption);
+  QPalette palette = dayHeader_->palette();
+  palette.setColor(QPalette::Window, laidOut_ ? places_.nameBack : FromRgb(s.teamColours[Z(s.battingSide)]));
+  palette.setColor(QPalette::WindowText, laidOut_ ? places_.nameInk : FromRgb(s.teamTextColours[Z(s.battingSide)]));
+  dayHeader_->setPalette(palette);
+  const int inset = px(55), width = std::max(1, static_cast<int>(name.width()) - px(240));
+  const int lineHeight = QFontMetrics(font).height() + 2;
+  dayHeader_->setGeometry(inset, inset, width, QFontMetrics(bold).height() + 4);
+  int top = dayHeader_->geometry().bottom() + 1 + px(100), bottom = dayHeader_->geometry().bottom() + 1;
+  for (std::size_t k = 0; k < dayLines_.size(); ++k) {
+    QLabel* line = dayLines_[k];
+    line->setFont(font);
+    line->setVisible(k < s.dayList.lines.size());
+    if (k >= s.dayList.lines.size()) continue;
+    line->setText(Q(s.dayList.lines[k]));
+    line->setGeometry(inset, top, width, lineHeight);
+    bottom = top + lineHeight;
+    top = bottom + px(100);
+  }
+  const int height = bottom + px(250);
+  const QPoint corner = mapTo(holder, QPoint(static_cast<int>(name.left()), 0));
+  const int nameBottom = mapTo(holder, QPoint(0, static_cast<int>(std::lround(name.bottom())))).y();
+  // Kept inside the window, where a long list would rise past its top.
+  dayPicture_->setGeometry(corner.x(), std::max(0, nameBottom - height - px(20)), static_cast<int>(name.width()), height);
+  dayPicture_->show();
+  dayPicture_->raise();
+  dayListShown_ = true;
 }
 
 void PaintedField::mouseMoveEvent(QMouseEvent* e) {
   QWidget::mouseMoveEvent(e);
   if (busy_) return;
-  HoverBatterName(BatterCaptionRect().contains(e->position()));
+  // Onto the park the batter's plays go; in a view not laid out his name is its caption under the park.
+  const bool onName = !laidOut_ && BatterCaptionRect().contains(e->position());
+  if (onName) HoverBatterName(true);
+  else if (dayListShown_ && (laidOut_ || ParkRect().contains(e->position().toPoint()))) HideDayList();
   HoverAt(e->position());
 }
 
@@ -1569,33 +1653,7 @@ bool PaintedField::event(QEvent* e) {
 
 void PaintedField::leaveEvent(QEvent* e) {
   QWidget::leaveEvent(e);
-  HoverBatterName(false);
   HoverAt(QPointF(-1, -1));
-}
-
-void PaintedField::PaintDayList(QPainter& p) {
-  if (!dayListShown_) return;
-  const game::DayList& day = screen_.dayList;
-  const QRectF name = BatterCaptionRect();
-  const QFont mono = Mono(7);
-  const QFontMetrics fm(mono);
-  const double h = fm.height() * (static_cast<double>(day.lines.size()) + 1) + 8;
-  // It grows upwards, its foot just above the foot of the name line (at
-  // the park's foot when the line stands under the park).
-  const double foot = std::min<double>(name.bottom(), height());
-  const QRectF box(name.left(), foot - h - 1, name.width(), h);
-  p.setPen(QPen(Qt::black, 1));
-  p.setBrush(QColor(255, 255, 225));
-  p.drawRect(box);
-  const QRectF header(box.left() + 3, box.top() + 3, box.width() - 6, fm.height());
-  p.fillRect(header, FromRgb(screen_.teamColours[Z(screen_.battingSide)]));
-  p.setFont(mono);
-  p.setPen(FromRgb(screen_.teamTextColours[Z(screen_.battingSide)]));
-  p.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, Q(screen_.batter.caption));
-  p.setPen(Qt::black);
-  for (std::size_t k = 0; k < day.lines.size(); ++k)
-    p.drawText(QPointF(box.left() + 5, header.bottom() + 2 + fm.ascent() + fm.height() * static_cast<double>(k)),
-               Q(day.lines[k]));
 }
 
 // The batter's and the pitcher's large photos at the park's top corners
