@@ -528,13 +528,19 @@ TEST(Alignment, OffsetsByAlignmentAndBatter) {
   EXPECT_EQ(y, -66);
 }
 
-TEST(FieldMarkers, PlacedFromThePercentLayout) {
+// A park whose fielders all stand at its middle.
+records::ParkRecord FieldersAtTheMiddle() {
   records::ParkRecord park;
-  namespace p = records::park;
   for (int i = 1; i <= 9; ++i) {
-    park.Set(p::FielderX, i, 50);
-    park.Set(p::FielderY, i, 50);
+    park.Set(records::park::FielderX, i, 50);
+    park.Set(records::park::FielderY, i, 50);
   }
+  return park;
+}
+
+TEST(FieldMarkers, PlacedFromThePercentLayout) {
+  records::ParkRecord park = FieldersAtTheMiddle();
+  namespace p = records::park;
   park.Set(p::RunnerX, 1, 99);
   park.Set(p::RunnerY, 1, 60);
   park.Set(p::BatterX, 1, 50);
@@ -573,13 +579,8 @@ TEST(FieldMarkers, PlacedFromThePercentLayout) {
 // and starts half its width right of the anchor; a runner near the right
 // edge is pulled in by his label's painted width.
 TEST(FieldMarkers, LabelWidthsAndTheRunnerClampFollowTheirShapes) {
-  records::ParkRecord park;
-  namespace p = records::park;
-  for (int i = 1; i <= 9; ++i) {
-    park.Set(p::FielderX, i, 50);
-    park.Set(p::FielderY, i, 50);
-  }
-  for (int b = 1; b <= 3; ++b) park.Set(p::RunnerX, b, 99);
+  records::ParkRecord park = FieldersAtTheMiddle();
+  for (int b = 1; b <= 3; ++b) park.Set(records::park::RunnerX, b, 99);
   const Rect image{1000, 500, 10000, 8000};
   AlignmentInput a;
   a.matchUp = false;

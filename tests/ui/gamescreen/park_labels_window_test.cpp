@@ -19,10 +19,10 @@
 #include <string_view>
 
 #include "engine/core/game_state.h"
-#include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "records/game_setup_record.h"
 #include "support/game_fixture.h"
+#include "ui/gamescreen/boston_at_washington.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/screen_painter.h"
 
@@ -54,14 +54,7 @@ class ParkLabels : public ::testing::Test {
     // The labels alone, no picture standing on them.
     for (const auto photo : {gs::PhotoFielders, gs::PhotoPitcher, gs::PhotoBaseRunners, gs::PhotoBatter}) Set(photo, 0);
     Set(gs::ShowChalkboard, 0);
-    formulas::SeedRandom(7);
-    ASSERT_EQ(screen_.Session().SetUpExhibition(1, 8, game::Managed::Both), "");
-    screen_.SetAskPreferences(false);
-    screen_.SetShowGameOverWindow(false);
-    screen_.resize(1280, 800);
-    screen_.show();
-    screen_.Activate();
-    QApplication::processEvents();
+    StartBostonAtWashington(screen_, game::Managed::Both);
   }
   static void Set(auto field, int value) {
     league::League().setup.GameSetup.Set(field, static_cast<typename decltype(field)::Value>(value));
