@@ -231,13 +231,13 @@ bool LivePanel::Paused() const { return Following() && season::LivePauseDue(); }
 
 bool LivePanel::Turn() {
   if (!Following()) return false;
-  if (exitAsked_) return false;
-  if (Paused()) return true;
-  if (pauseShown_) EndPause();
-  if (ended_) {
+  // A game ended or left gives the pointer back.
+  if (exitAsked_ || (ended_ && !Paused())) {
     window()->unsetCursor();
     return false;
   }
+  if (Paused()) return true;
+  if (pauseShown_) EndPause();
   const int before = game_.Pitches();
   check_.BeforePitch();
   game_.SetWatched(isVisible());
@@ -282,6 +282,7 @@ bool LivePanel::Joinable() const { return Paused() && !ended_ && !season::LiveGa
 void LivePanel::Paint() {
   if (!Following()) {
     title_->setText("  No Games Selected  ");
+    window()->unsetCursor();
     return;
   }
   const auto city = [&](int side) {
