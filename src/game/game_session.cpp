@@ -17,6 +17,7 @@
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_setup.h"
 #include "engine/pitch/headless_game.h"
+#include "game/holding.h"
 #include "game/sound/announcements.h"
 #include "game/sound/between_plays.h"
 #include "game/sound/plate_music.h"
@@ -232,6 +233,7 @@ GameSession::~GameSession() {
   nextPlayBound_.reset();
   saverBound_.reset();
   undoMenuBound_.reset();
+  captionsBound_.reset();
 }
 
 std::string GameSession::SetUpExhibition(int visitor, int home, Managed managed) {
@@ -333,6 +335,8 @@ void GameSession::Begin(Managed managed) {
   season::ResetGameOverMarks();
   nextPlayBound_.emplace(engine::NextPlayViewBinding(), *screen_);
   if (!undoMenuBound_) undoMenuBound_.emplace(engine::InjuryStageViewBinding(), UndoMenuView());
+  ForgetShownCaptions();
+  if (!captionsBound_) captionsBound_.emplace(engine::AfterPlayViewBinding(), ScreenCaptionsView());
   InGame().DeleteLastPlayMenu = -1;
   InGame().LastFieldPositions = {};
   sound::ClearAnnouncements();

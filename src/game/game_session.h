@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/game_services.h"
+#include "engine/core/after_play_view.h"
 #include "engine/core/injury_stage_view.h"
 #include "engine/manager/manager_seams.h"
 #include "game/crowd_sound.h"
@@ -313,6 +314,8 @@ class GameSession {
   std::optional<platform::ScopedBinding<engine::GameSaver>> saverBound_;
   // The engine's word on the undo menu item, from the first Begin.
   std::optional<platform::ScopedBinding<engine::InjuryStageView>> undoMenuBound_;
+  // The wrap-up's hold, alignment and pitcher-batting labels, for the window.
+  std::optional<platform::ScopedBinding<engine::AfterPlayView>> captionsBound_;
   platform::Binding<GameSounds> sounds_{SilentSounds()};
   Managed managed_ = Managed::None;
   bool setUpDone_ = false;

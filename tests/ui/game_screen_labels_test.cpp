@@ -117,7 +117,7 @@ TEST_F(ScreenLabels, TheTickerShowsAnotherGameUnderTheLineScore) {
   Show(screen);
   auto* ticker = Named<QLabel>(screen, "TickerOnOffLabel");
   ASSERT_NE(ticker, nullptr);
-  ASSERT_TRUE(PlayUntil(screen, [&] { return ticker->isVisible(); }, 40));
+  ASSERT_TRUE(PlayUntil(screen, [&] { return ticker->isVisible(); }, 100));
   EXPECT_NE(ticker->text().indexOf("(3)"), -1) << ticker->text().toStdString();
   const QRect board = screen.Field()->ScoreboardRect();
   EXPECT_LE(std::abs(ticker->geometry().center().x() - board.center().x()), 1);

@@ -675,6 +675,7 @@ void GameScreenWindow::HoldingClicked(int which) {
   const game::ScreenTurn turn = TurnOf(field_);
   const game::Permission result =
       which == 0 ? game::HoldClick() : which == 1 ? game::InfieldClick(turn) : game::OutfieldClick(turn);
+  if (result.verdict != game::Verdict::Beep) game::KeepClickCaptions(which, holdingCaptionSize_);
   Refused(result);
   Refresh();
 }
@@ -930,8 +931,7 @@ void GameScreenWindow::ShowReplayList(bool fromMenu) {
 void GameScreenWindow::SaveHighlight() {
   if (LinkedTurn()) return QApplication::beep();
   const engine::HighlightMenuResult saved = engine::SaveHighlightFromMenu(Presenting());
-  if (saved == engine::HighlightMenuResult::Busy || saved == engine::HighlightMenuResult::NothingToKeep)
-    QApplication::beep();
+  if (saved == engine::HighlightMenuResult::Busy) QApplication::beep();
 }
 
 void GameScreenWindow::ResetDisplay() {
@@ -1100,9 +1100,11 @@ void GameScreenWindow::Refresh() {
     noThrow_->setChecked(session_.NoThrow());
   }
   // The window's own tip until the game is set up; then the hold's.
-  holding_[0]->setToolTip(session_.Underway() ? Q(game::HoldToolTip()) : QString("Hold/Behind Runner"));
-  holding_[1]->setText(Q(game::InfieldCaption(holdingCaptionSize_)));
-  holding_[2]->setText(Q(game::OutfieldCaption(holdingCaptionSize_)));
+  // Each caption as its last moment set it: a click, or the wrap-up after a play.
+  const game::ShownCaptions& shown = game::CurrentShownCaptions();
+  holding_[0]->setToolTip(session_.Underway() ? Q(shown.holdTip.value_or(game::HoldToolTip())) : QString("Hold/Behind Runner"));
+  holding_[1]->setText(Q(shown.infield.value_or(game::InfieldCaption(holdingCaptionSize_))));
+  holding_[2]->setText(Q(shown.outfield.value_or(game::OutfieldCaption(holdingCaptionSize_))));
   // The hold and depth buttons stay pressable: their refusals beep.
   for (QPushButton* b : holding_) b->setEnabled(true);
   if (forcedPanel_ && forcedPanel_->isVisible()) forcedPanel_->ShowWrittenBack();

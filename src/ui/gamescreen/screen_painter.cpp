@@ -978,7 +978,16 @@ void PaintedField::ArrangeScoreboard() {
   place_.uniformsShown = place_.uniformsShown && place_.picturesShown && clear(place_.uniforms[0]);
   if (place_.picturesShown && place_.pictures[1].top() <= frame.top())
     rightmost = place_.uniformsShown ? place_.uniforms[1].right() : place_.pictures[1].right();
-  // The weather beside the board: the icon over the wind.
+  // The weather beside the board: the icon over the wind, clear of the clubs'
+  // pictures too wherever it goes (under the board they may stand in its way).
+  const auto clearOfPictures = [&](const QRectF& at) {
+    if (!clear(at)) return false;
+    for (int k = 0; k < 2; ++k) {
+      if (place_.picturesShown && place_.pictures[Z(k)].intersects(at)) return false;
+      if (place_.uniformsShown && place_.uniforms[Z(k)].intersects(at)) return false;
+    }
+    return true;
+  };
   place_.weatherShown = screen_.weatherShown;
   if (!place_.weatherShown) return;
   const int side = std::max(12, static_cast<int>(std::lround(0.55 * frame.height())));
@@ -996,24 +1005,24 @@ void PaintedField::ArrangeScoreboard() {
     return QRectF(x, icon.bottom() + 1, windW, sm.height() * 2);
   };
   QRectF windAt = windUnder(rightmost + 2);
-  if (icon.right() + 20 > width() || windAt.left() < rightmost + 2 || !clear(icon) || !clear(windAt)) {
+  if (icon.right() + 20 > width() || windAt.left() < rightmost + 2 || !clearOfPictures(icon) || !clearOfPictures(windAt)) {
     icon.moveTo(std::min(frame.right() + 4.0, width() - side - 22.0), frame.bottom() + 2);
     windAt = windUnder(0);
   }
   // Under the board, from its right edge leftwards, when the place beside it is taken.
-  for (double x = frame.right() - side - 4; x > frame.left() && (!clear(icon) || !clear(windAt)); x -= side / 2.0) {
+  for (double x = frame.right() - side - 4; x > frame.left() && (!clearOfPictures(icon) || !clearOfPictures(windAt)); x -= side / 2.0) {
     icon.moveTo(x, frame.bottom() + 2);
     windAt = windUnder(0);
     windAt.moveLeft(std::max(0.0, std::min(icon.center().x() - windAt.width() / 2, frame.right() - windAt.width())));
   }
   // Or under a box standing at the park's top, the line score's neighbours all taken.
   for (const Overlay& over : places_.overlays) {
-    if (clear(icon) && clear(windAt)) break;
+    if (clearOfPictures(icon) && clearOfPictures(windAt)) break;
     if (over.at.top() > frame.bottom()) continue;
     icon.moveTo(std::min(over.at.left() + 4, width() - side - 4.0), over.at.bottom() + 3);
     windAt = windUnder(0);
   }
-  place_.weatherShown = clear(icon) && clear(windAt);
+  place_.weatherShown = clearOfPictures(icon) && clearOfPictures(windAt);
   place_.weather = icon;
   place_.wind = windAt;
 }
