@@ -69,9 +69,11 @@ std::vector<std::string> Columns(const auto& field) {
   return codes;
 }
 
-// Both hands' lines of set k added, with the averages worked out from them.
-BatterLine BatterLineOf(const records::PlayerRecord& p, int set) {
-  const formulas::LineCounts c = formulas::BothHandsOf(p.BattingVsLeft(set), p.BattingVsRight(set));
+// A batter's row: his two lines (against left- and right-handed pitchers)
+// added, with the averages worked out from them, and his extras.
+BatterLine BatterLineFrom(records::ConstBattingLineView vsLeft, records::ConstBattingLineView vsRight,
+                          records::ConstBattingExtrasView extra) {
+  const formulas::LineCounts c = formulas::BothHandsOf(vsLeft, vsRight);
   BatterLine b;
   b.atBats = c.AtBats;
   b.hits = c.Hits;
@@ -83,7 +85,6 @@ BatterLine BatterLineOf(const records::PlayerRecord& p, int set) {
   b.strikeouts = c.Strikeouts;
   b.sacrificeHits = c.SacrificeHits;
   b.sacrificeFlies = c.SacrificeFlies;
-  const auto extra = p.BattingExtra(set);
   b.games = extra.Get(bx::Games);
   b.runs = extra.Get(bx::Runs);
   b.steals = extra.Get(bx::StolenBases);
@@ -93,6 +94,10 @@ BatterLine BatterLineOf(const records::PlayerRecord& p, int set) {
   b.onBaseText = Format(formulas::OnBaseAverage(c), "#.000");
   b.sluggingText = Format(formulas::SluggingAverage(c), "#.000");
   return b;
+}
+
+BatterLine BatterLineOf(const records::PlayerRecord& p, int set) {
+  return BatterLineFrom(p.BattingVsLeft(set), p.BattingVsRight(set), p.BattingExtra(set));
 }
 
 std::string HandAverage(const records::PlayerRecord& p, int set, bool left) {
@@ -150,6 +155,20 @@ PitcherLine PlayoffGamePitcherLine(int side, int pitcher) {
   records::PlayoffStatsRecord po = league::TeamLoader().GamePlayoffStats[Z(side)][Z(pitcher)];
   season::SetGameStatLinesOf(p, po, std::as_const(engine::TheGame().GameStatLines[Z(side)])[Z(pitcher)]);
   return PitcherLineOf(p, 3);
+}
+
+// A playoff game's batter rows: 2 his playoff record, 3 his game as the box
+// score forms it (the playoff record less its copy from the game's start),
+// worked on copies of his records.
+BatterLine PlayoffBatterLine(int side, int batter, int row) {
+  records::PlayerRecord p = Player(side, batter);
+  if (batter > engine::kLineupPlayers) return BatterLineOf(p, row == 2 ? 2 : 3);
+  records::PlayoffStatsRecord po = league::TeamLoader().GamePlayoffStats[Z(side)][Z(batter)];
+  if (row == 2)
+    return BatterLineFrom(po.Batting(records::playoff_stats::kVsLeft), po.Batting(records::playoff_stats::kVsRight),
+                          po.BattingExtra());
+  season::SetGameStatLinesOf(p, po, std::as_const(engine::TheGame().GameStatLines[Z(side)])[Z(batter)]);
+  return BatterLineOf(p, 3);
 }
 
 void PaintBatter(PaintedScreen& s, int bs, int fs, const UsageMarks& marks) {
@@ -210,7 +229,8 @@ void PaintBatter(PaintedScreen& s, int bs, int fs, const UsageMarks& marks) {
   panel.grid[0] = BatterGridHeader(columns);
   for (int k = 1; k <= 3; ++k) {
     if (k == 1 && hide) continue;
-    panel.grid[Z(k)] = BatterGridRow(GridRowLabel(k, playoff), columns, BatterLineOf(p, k));
+    const BatterLine line = !playoff || k == 1 ? BatterLineOf(p, k) : PlayoffBatterLine(bs, batter, k);
+    panel.grid[Z(k)] = BatterGridRow(GridRowLabel(k, playoff), columns, line);
   }
   if (!hide) {
     RatingInput r;

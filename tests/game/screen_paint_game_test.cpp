@@ -235,10 +235,11 @@ std::vector<std::string> Words(const std::string& row) {
   return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
 }
 
-// In a playoff game the pitcher's second row is his playoff record and the
-// third his game: the playoff record less its copy from the game's start,
-// his decisions from his game line; his records are left as they were.
-TEST(PaintedGame, APlayoffGamesPitcherRowsAreHisPlayoffRecordAndHisGameOutOfIt) {
+// In a playoff game the pitcher's and the batter's second row is his
+// playoff record and the third his game: the playoff record less its copy
+// from the game's start, the pitcher's decisions from his game line; their
+// records are left as they were.
+TEST(PaintedGame, APlayoffGamesRowsAreThePlayoffRecordAndTheGameOutOfIt) {
   halvar::testing::SeasonGame season("1927", "AL");
   ASSERT_TRUE(season.Installed());
   GameSession session;
@@ -278,6 +279,29 @@ TEST(PaintedGame, APlayoffGamesPitcherRowsAreHisPlayoffRecordAndHisGameOutOfIt) 
   player.Pitching(3).Set(pl::Wins, static_cast<typename decltype(pl::Wins)::Value>(1));
   const records::PlayerRecord before = player;
 
+  const char* batterColumns[] = {"AB", "H", "HR", "AVG"};
+  for (std::size_t i = 1; i <= 13; ++i)
+    setup.Set(records::game_setup::BatterStatColumns, i, i <= 4 ? std::string_view(batterColumns[i - 1]) : std::string_view{});
+  const auto bs = static_cast<std::size_t>(g.BattingSide);
+  const auto batter = static_cast<std::size_t>(g.BattingOrder[bs][static_cast<std::size_t>(g.BattingSlot[bs])]);
+  ASSERT_GT(batter, 0u);
+  const auto batting = [](auto line, int atBats, int hits, int homeRuns) {
+    line.Set(bl::AtBats, static_cast<typename decltype(bl::AtBats)::Value>(atBats));
+    line.Set(bl::Hits, static_cast<typename decltype(bl::Hits)::Value>(hits));
+    line.Set(bl::HomeRuns, static_cast<typename decltype(bl::HomeRuns)::Value>(homeRuns));
+  };
+  auto& hitter = league::TeamLoader().GamePlayers[bs][batter];
+  // His replay line is not what a playoff game shows.
+  batting(hitter.Batting(2), 400, 130, 20);
+  batting(hitter.Batting(5), 100, 20, 2);
+  auto& hitterPo = league::TeamLoader().GamePlayoffStats[bs][batter];
+  batting(hitterPo.Batting(1), 10, 4, 1);
+  batting(hitterPo.Batting(2), 10, 2, 0);
+  auto& hitterStart = g.GameStatLines[bs][batter];
+  batting(hitterStart.Batting(1), 8, 3, 1);
+  batting(hitterStart.Batting(2), 9, 2, 0);
+  const records::PlayerRecord hitterBefore = hitter;
+
   PaintMemory memory;
   const PaintedScreen screen = PaintGameScreen(memory, {3000, 0, 9000, 6750});
   ASSERT_TRUE(screen.painted);
@@ -286,6 +310,9 @@ TEST(PaintedGame, APlayoffGamesPitcherRowsAreHisPlayoffRecordAndHisGameOutOfIt) 
   EXPECT_EQ(Words(screen.pitcher.grid[3]),
             (std::vector<std::string>{"Game", "4.50", "1", "0", "0", "2", "2", "3", ".286"}));
   EXPECT_TRUE(player == before) << "worked on copies";
+  EXPECT_EQ(Words(screen.batter.grid[2]), (std::vector<std::string>{"Playoff", "20", "6", "1", ".300"}));
+  EXPECT_EQ(Words(screen.batter.grid[3]), (std::vector<std::string>{"Game", "3", "1", "0", ".333"}));
+  EXPECT_TRUE(hitter == hitterBefore) << "worked on copies";
   g.Today.playoff = false;
 }
 
