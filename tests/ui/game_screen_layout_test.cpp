@@ -95,7 +95,7 @@ void ExpectWidgetsApart(GameScreenWindow& screen, QWidget* parent, const std::st
 
 // The pieces on the park placed where nothing else stands.
 bool MakesWay(std::string_view kind) {
-  return kind == "chances" || kind == "fence" || kind == "remark" || kind == "pitch count" || kind == "pitcher count";
+  return kind == "chances" || kind == "remark" || kind == "pitch count" || kind == "pitcher count";
 }
 
 void ExpectScreenReadsCleanly(GameScreenWindow& screen, const std::string& where) {
@@ -129,8 +129,9 @@ void ExpectScreenReadsCleanly(GameScreenWindow& screen, const std::string& where
     for (std::size_t b = a + 1; b < pieces.size(); ++b) {
       // The hold label stands against its runner's label.
       if (std::string(pieces[b].kind) == "hold label" && kind == "runner" && pieces[a].index == 1) continue;
-      // The players' markers, the bunt label and the phrase stand where the
-      // park's layout puts them, over what is there; the rest make way.
+      // The players' markers, the fences' distances, the bunt label and the
+      // phrase stand where the park's layout puts them, over what is there;
+      // the rest make way.
       if (!MakesWay(pieces[a].kind) && !MakesWay(pieces[b].kind)) continue;
       EXPECT_FALSE(pieces[a].at.intersects(pieces[b].at))
           << where << ": " << Name(pieces[a]) << " and " << Name(pieces[b]) << " cover each other";
@@ -589,7 +590,7 @@ QRectF PlacedBox(PaintedField& field, std::string_view kind, int index = 0) {
 // whatever the uniform options say: the uniform stands in only for players
 // on the field. The fatigue phrase stands centred under the pitcher's label
 // (10 twips right of its middle), 1.1 label heights below its top when it is
-// drawn and 200 twips under the label at the repaints that keep it.
+// drawn, and where it was drawn at the repaints that keep it.
 TEST(ScreenPieces, TheMainBatterPhotoTakesNoUniformAndTheFatiguePhraseStandsUnderThePitcher) {
   EnsureTestApplication();
   halvar::testing::SeasonGame season;
@@ -640,8 +641,7 @@ TEST(ScreenPieces, TheMainBatterPhotoTakesNoUniformAndTheFatiguePhraseStandsUnde
   screen.Refresh();
   QApplication::processEvents();
   const QRectF kept = PlacedBox(*screen.Field(), "fatigue");
-  EXPECT_EQ(kept.left(), fatigue.left()) << "a kept phrase keeps its place across";
-  EXPECT_NEAR(kept.top() - label.bottom(), 200.0 / 15, 0.01);
+  EXPECT_EQ(kept.topLeft(), fatigue.topLeft()) << "a kept phrase keeps its place";
 }
 
 }  // namespace

@@ -601,9 +601,9 @@ QRectF PaintedField::OnDeckRect() const {
 }
 
 // The labels on the park at rest, each with its figure above it. The
-// players' markers, the bunt label and the fatigue phrase stand where their
-// placement puts them; the pitch count, the remark, the chance grid and the
-// fences' distances keep off them and off the fixed pieces.
+// players' markers, the fences' distances, the bunt label and the fatigue
+// phrase stand where their placement puts them; the pitch count, the remark
+// and the chance grid keep off them and off the fixed pieces.
 void PaintedField::ArrangeLabels() {
   game::PaintedScreen& s = screen_;
   game::FieldMarkers& m = s.markers;
@@ -616,7 +616,7 @@ void PaintedField::ArrangeLabels() {
   shown.clear();
   std::vector<game::SpacedBox> boxes;
   // What each box is: -1 fixed, 30 the pitch count, 32 the count beside the pitcher,
-  // 40 the remark, 50 the chance grid, 60..64 the fences' distances.
+  // 40 the remark, 50 the chance grid.
   std::vector<int> whose;
   const auto add = [&](const char* kind, int index, const QRectF& r, bool fixed, int who) {
     shown.push_back({kind, index, r});
@@ -696,29 +696,33 @@ void PaintedField::ArrangeLabels() {
   }
   memory_.holdLabelWidth = HoldLabelWidth() * kTwipsPerPixel;
   if (!s.onDeck.empty()) fixed("on deck", 0, OnDeckRect());
-  // The phrase centred under the pitcher's label: placed when it is drawn,
-  // a shown one kept 200 twips under the label from then on.
+  // The phrase centred under the pitcher's label, its top 1.1 label heights
+  // below the label box's: placed when it is drawn, and a kept one stays
+  // where it was drawn beside the label.
   place_.fatigueShown = s.fatigue.visible;
   if (s.fatigue.visible) {
     const QRectF shape = Pixels(m.fielder[0]), box = Pixels(m.fielderBox[0]);
     const double w = Advance(fm, Q(s.fatigue.caption)) + 8, h = fm.height() + 4;
-    if (!s.fatigue.keep) fatigueOffset_ = -w / 2 + 10 / kTwipsPerPixel;
-    const double top = s.fatigue.keep ? shape.bottom() + 200 / kTwipsPerPixel : box.top() + 1.1 * box.height();
-    place_.fatigue = QRectF(shape.center().x() + fatigueOffset_, top, w, h);
+    if (!s.fatigue.keep) {
+      fatigueOffset_ = -w / 2 + 10 / kTwipsPerPixel;
+      fatigueDrop_ = 1.1 * box.height();
+    }
+    place_.fatigue = QRectF(shape.center().x() + fatigueOffset_, box.top() + fatigueDrop_, w, h);
     fixed("fatigue", 0, place_.fatigue);
   }
 
-  // The chance grid and the fences' distances make way for the pieces above.
-  if (place_.chancesShown) add("chances", 0, place_.chances, false, 50);
+  // The fences' distances stand at their fence points; the chance grid makes way.
   if (m.fenceShown) {
     QFont small = label;
     small.setPointSize(7);
     const QFontMetrics sm(small);
     for (int k = 0; k < 5; ++k) {
       const QRectF at = Pixels(m.fence[Z(k)]);
-      add("fence", k, QRectF(at.left(), at.top(), Advance(sm, Q(m.fenceCaption[Z(k)])) + 4, 14), false, 60 + k);
+      place_.fence[Z(k)] = QRectF(at.left(), at.top(), Advance(sm, Q(m.fenceCaption[Z(k)])) + 4, 14);
+      fixed("fence", k, place_.fence[Z(k)]);
     }
   }
+  if (place_.chancesShown) add("chances", 0, place_.chances, false, 50);
   // The remark on the park, high on its left, where nothing else stands.
   place_.milestoneShown = !s.milestone.empty();
   if (place_.milestoneShown) {
@@ -761,7 +765,6 @@ void PaintedField::ArrangeLabels() {
     if (who == 30) place_.pitchCount = shown[k].at;
     else if (who == 40) place_.milestone = shown[k].at;
     else if (who == 50) place_.chances = shown[k].at;
-    else if (who >= 60 && who < 65) place_.fence[Z(who - 60)] = shown[k].at;
     else if (who == 32) place_.pitcherCount = shown[k].at;
   }
   // The white ball at his throwing hand; the count stands clear of it.

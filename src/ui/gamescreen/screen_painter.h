@@ -249,6 +249,7 @@ class PaintedField : public QWidget {
   QLabel* dayHeader_ = nullptr;
   std::vector<QLabel*> dayLines_;
   double fatigueOffset_ = 0;  // the phrase's left from the pitcher's label's middle, as drawn
+  double fatigueDrop_ = 0;    // its top below the pitcher's label box's top, as drawn
   double scoreBottom_ = 0;
   QRectF scoreFrame_;
   QRectF batterCaption_;    // where the batter's name line was painted last
