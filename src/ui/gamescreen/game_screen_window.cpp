@@ -1570,7 +1570,9 @@ bool GameScreenWindow::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::MouseMove && (watched == rows_ || watched == panels_[1]->viewport() || watched == panels_[2]->viewport()))
     HideBoxPanel();
   // The pointer over the batter's name line: his plays today, until it crosses the plays or the play-call box.
-  if (e->type() == QEvent::MouseMove && (watched == rows_ || watched == callPanel_)) field_->HideDayList();
+  // Their rows and buttons take the pointer's moves themselves, so coming in over one counts too.
+  if ((e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) && (watched == rows_ || watched == callPanel_))
+    field_->HideDayList();
   if (watched == batterLine_ && e->type() == QEvent::Enter && !field_->ScreenBusy()) field_->HoverBatterName(true);
   return QDialog::eventFilter(watched, e);
 }

@@ -187,6 +187,19 @@ TEST_F(ParkLabels, TheBattersPlaysStayUntilThePointerCrossesTheScreenOrAClick) {
     ASSERT_TRUE(picture->isVisible());
     moveOver(screen_.findChild<QWidget*>(crossed));
     EXPECT_FALSE(picture->isVisible()) << crossed;
+    // The pointer coming in over one of its rows or buttons: the box is entered, the
+    // move goes to the row or button alone (it does not track the pointer).
+    show();
+    ASSERT_TRUE(picture->isVisible());
+    auto* box = screen_.findChild<QWidget*>(crossed);
+    QWidget* inner = nullptr;
+    for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!child->hasMouseTracking()) inner = child;
+    ASSERT_NE(inner, nullptr) << crossed;
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(box, &enter);
+    moveOver(inner);
+    EXPECT_FALSE(picture->isVisible()) << crossed << ": over one of its own";
   }
   show();
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), header->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
