@@ -1573,7 +1573,11 @@ bool GameScreenWindow::eventFilter(QObject* watched, QEvent* e) {
   // Their rows and buttons take the pointer's moves themselves, so coming in over one counts too.
   if ((e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) && (watched == rows_ || watched == callPanel_))
     field_->HideDayList();
-  if (watched == batterLine_ && e->type() == QEvent::Enter && !field_->ScreenBusy()) field_->HoverBatterName(true);
+  // His plays shown, a report standing on the box panel goes away.
+  if (watched == batterLine_ && e->type() == QEvent::Enter && !field_->ScreenBusy() && !field_->DayListShown()) {
+    field_->HoverBatterName(true);
+    if (field_->DayListShown()) HideBoxPanel();
+  }
   return QDialog::eventFilter(watched, e);
 }
 

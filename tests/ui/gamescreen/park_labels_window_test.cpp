@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "engine/core/game_state.h"
+#include "game/ingame_reports.h"
 #include "league/files/league_state.h"
 #include "records/game_setup_record.h"
 #include "support/game_fixture.h"
@@ -209,6 +210,14 @@ TEST_F(ParkLabels, TheBattersPlaysStayUntilThePointerCrossesTheScreenOrAClick) {
   show();
   screen_.Refresh();
   EXPECT_FALSE(picture->isVisible()) << "a repaint";
+  // A report on the box panel makes way for his plays.
+  screen_.ShowReport(game::InGameReport::Standings);
+  auto* boxPanel = screen_.findChild<QWidget*>("BoxPicture");
+  ASSERT_NE(boxPanel, nullptr);
+  ASSERT_TRUE(boxPanel->isVisible());
+  show();
+  EXPECT_TRUE(picture->isVisible());
+  EXPECT_FALSE(boxPanel->isVisible()) << "the box panel put away";
 }
 
 }  // namespace
