@@ -113,6 +113,27 @@ constexpr int kFenceCodes = 5;
 
 }  // namespace
 
+namespace {
+// The label's text width by what it shows and its font.
+double FielderLabelWidth(const MarkerSettings& s) {
+  const double w = 200.0 + (s.lastName ? 1275 : 0) + (s.throwingArm ? 250 : 0) + (s.fieldingPct ? 400 : 0) +
+                   (s.labelBorder == 2 ? 500 : 0);
+  return w * LabelFontSize(s.labelFont) / 10;
+}
+}  // namespace
+
+double FielderBoxWidth(const MarkerSettings& s) { return (s.labelStyle == 1 ? 200 : FielderLabelWidth(s)) + 140; }
+
+ChalkboardMetrics ChalkboardIconMetrics(int iconChoice, int items, bool smallCircle, double boxWidth, double boxHeight) {
+  ChalkboardMetrics c;
+  c.iconSize = iconChoice == 1 ? boxWidth : 375;
+  if (items >= 2) c.iconSize *= 1.25;
+  c.markerSize = c.iconSize * (smallCircle ? 1.17 : 1.25);
+  c.ringLeftOfText = (c.markerSize - c.iconSize) / 2;
+  c.ringAboveText = (c.markerSize - 0.9 * boxHeight) / 2;
+  return c;
+}
+
 FieldMarkers PlaceFieldMarkers(const records::ParkRecord& rawPark, const Rect& img, const MarkerSettings& s,
                                const AlignmentInput& alignment) {
   // A layout of zeros would put every marker at the corner: the drawn layout stands in.
@@ -138,8 +159,9 @@ FieldMarkers PlaceFieldMarkers(const records::ParkRecord& rawPark, const Rect& i
   const double boxHeight = 30.0 * fs + 24;
 
   // Runner labels: kept inside the picture with the hold label beside them.
-  const double runnerWidth = std::max(275.0, s.labelStyle == 1 ? s.iconSize : 600.0);
   for (int i = 1; i <= 3; ++i) {
+    const double runnerWidth =
+        std::max(275.0, s.labelStyle == 1 ? s.iconSize : s.runnerShapeWidth[static_cast<std::size_t>(i - 1)]);
     double x = park.Get(p::RunnerX, i) / 100.0 * W + L;
     if (L + 30 > x) x = L + 30;
     if (x + runnerWidth + s.holdLabelWidth + 120 > L + W + 10) x = L + W - runnerWidth - s.holdLabelWidth - 20;
@@ -147,24 +169,17 @@ FieldMarkers PlaceFieldMarkers(const records::ParkRecord& rawPark, const Rect& i
   }
 
   for (int i = 1; i <= 9; ++i) {
-    double w = 200.0 + (s.lastName ? 1275 : 0) + (s.throwingArm ? 250 : 0) + (s.fieldingPct ? 400 : 0) +
-               (s.labelBorder == 2 ? 500 : 0);
-    w = w * fs / 10;
-    const double labelWidth = s.labelStyle == 1 ? 200 : w;
-    const double boxWidth = labelWidth + 140;
+    const double w = FielderLabelWidth(s);
+    const double boxWidth = FielderBoxWidth(s);
     const double shapeWidth = i == 1 ? w + 200 : w;
     double x = px(park.Get(p::FielderX, i));
     double y = Round(park.Get(p::FielderY, i) / 100.0 * H + T - boxHeight / 2 + 100);
     ApplyAlignment(i, alignment, x, y);
     if (alignment.holding && i == 3) y = m.runner[0].top - m.runner[0].height - 20;
-    Rect shape;
-    if (s.labelStyle == 1) {
-      const double boxLeft = Round(x + boxWidth / 2);
-      shape = {Round(boxLeft - shapeWidth / 2 + 137), y, shapeWidth, boxHeight};
-    } else {
-      shape = {Round(x - 410), y, shapeWidth, boxHeight};
-    }
-    m.fielder[static_cast<std::size_t>(i - 1)] = shape;
+    const Rect box{Round(s.labelStyle == 1 ? x + boxWidth / 2 : x - 410), y, boxWidth, boxHeight};
+    const double shapeLeft = s.labelStyle == 1 ? Round(box.left - shapeWidth / 2 + 137) : box.left;
+    m.fielderBox[static_cast<std::size_t>(i - 1)] = box;
+    m.fielder[static_cast<std::size_t>(i - 1)] = {shapeLeft, y, shapeWidth, boxHeight};
   }
 
   const double batterWidth = 275 + 100;

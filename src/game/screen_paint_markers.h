@@ -46,8 +46,10 @@ struct MarkerSettings {
   int labelStyle = 0;        // 0 whole label, 1 a number
   bool lastName = false, throwingArm = false, fieldingPct = false;
   bool fenceMarkers = true;
-  double iconSize = 375;
+  double iconSize = 375;      // the chalkboard icon's width (ChalkboardMetrics)
   double holdLabelWidth = 200;
+  // The runner labels' borders as last painted (twips; 0 none yet).
+  std::array<double, 3> runnerShapeWidth{};
 };
 // Label font size in points for the font setting (an unknown one is 0's).
 int LabelFontSize(int setting);
@@ -56,7 +58,8 @@ struct FieldMarkers {
   double photoWidth = 0, photoHeight = 0;
   int fontSize = 10;
   std::array<Rect, 3> runner{};      // bases 1..3
-  std::array<Rect, 9> fielder{};     // positions 1..9: the label box
+  std::array<Rect, 9> fielder{};     // positions 1..9: the label's border, its text centred in it
+  std::array<Rect, 9> fielderBox{};  // the same: the box the label moves in, the animation's spot
   std::array<Rect, 2> batterBox{};   // LHB, RHB
   std::array<Rect, 2> onDeck{};      // visitors, home
   std::array<Rect, 5> fence{};       // LF .. RF
@@ -64,6 +67,21 @@ struct FieldMarkers {
   bool fenceShown = false;
   double leftBatterBoxX = 0, rightBatterBoxEdge = 0;
 };
+// The fielder's label box width (the box the animation moves) by the settings.
+double FielderBoxWidth(const MarkerSettings& settings);
+
+// The chalkboard icon's sizes (twips): the text's width and the ring round
+// it, and how far left of and above its text the ring stands, so that the
+// ring is centred on the text.
+struct ChalkboardMetrics {
+  double iconSize = 375, markerSize = 375 * 1.17;
+  double ringLeftOfText = 0, ringAboveText = 0;
+};
+// `iconChoice` the icon style (1 "Playing Field Label" takes the label box's
+// width), `items` how many of the four chalkboard items are on, the box the
+// first fielder's label box.
+ChalkboardMetrics ChalkboardIconMetrics(int iconChoice, int items, bool smallCircle, double boxWidth, double boxHeight);
+
 // `park` is the picture's place on the window. A park whose markers are all 0
 // is placed by its drawn layout instead.
 FieldMarkers PlaceFieldMarkers(const records::ParkRecord& park, const Rect& parkImage, const MarkerSettings& settings,

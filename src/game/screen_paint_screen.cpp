@@ -32,6 +32,7 @@
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
 #include "records/team_record.h"
+#include "season/box/box_score.h"
 #include "season/setup/weather.h"
 
 namespace halvar::game {
@@ -68,9 +69,11 @@ std::vector<std::string> Columns(const auto& field) {
   return codes;
 }
 
-// Both hands' lines of set k added, with the averages worked out from them.
-BatterLine BatterLineOf(const records::PlayerRecord& p, int set) {
-  const formulas::LineCounts c = formulas::BothHandsOf(p.BattingVsLeft(set), p.BattingVsRight(set));
+// A batter's row: his two lines (against left- and right-handed pitchers)
+// added, with the averages worked out from them, and his extras.
+BatterLine BatterLineFrom(records::ConstBattingLineView vsLeft, records::ConstBattingLineView vsRight,
+                          records::ConstBattingExtrasView extra) {
+  const formulas::LineCounts c = formulas::BothHandsOf(vsLeft, vsRight);
   BatterLine b;
   b.atBats = c.AtBats;
   b.hits = c.Hits;
@@ -82,7 +85,6 @@ BatterLine BatterLineOf(const records::PlayerRecord& p, int set) {
   b.strikeouts = c.Strikeouts;
   b.sacrificeHits = c.SacrificeHits;
   b.sacrificeFlies = c.SacrificeFlies;
-  const auto extra = p.BattingExtra(set);
   b.games = extra.Get(bx::Games);
   b.runs = extra.Get(bx::Runs);
   b.steals = extra.Get(bx::StolenBases);
@@ -92,6 +94,10 @@ BatterLine BatterLineOf(const records::PlayerRecord& p, int set) {
   b.onBaseText = Format(formulas::OnBaseAverage(c), "#.000");
   b.sluggingText = Format(formulas::SluggingAverage(c), "#.000");
   return b;
+}
+
+BatterLine BatterLineOf(const records::PlayerRecord& p, int set) {
+  return BatterLineFrom(p.BattingVsLeft(set), p.BattingVsRight(set), p.BattingExtra(set));
 }
 
 std::string HandAverage(const records::PlayerRecord& p, int set, bool left) {
@@ -120,6 +126,50 @@ PitcherLine PitcherLineOf(const records::PlayerRecord& p, int set) {
   return l;
 }
 
+// A playoff game's row 2: the pitcher's playoff record.
+PitcherLine PlayoffPitcherLine(const records::PlayoffStatsRecord& po) {
+  PitcherLine l;
+  const auto line = po.Pitching();
+  l.wins = line.Get(pl::Wins);
+  l.losses = line.Get(pl::Losses);
+  l.saves = line.Get(pl::Saves);
+  l.outs = line.Get(pl::OutsPitched);
+  const formulas::LineCounts a = formulas::BothHandsOf(po.PitchingAllowed(records::playoff_stats::kVsLeft),
+                                                       po.PitchingAllowed(records::playoff_stats::kVsRight));
+  l.atBats = a.AtBats;
+  l.hits = a.Hits;
+  l.homeRuns = a.HomeRuns;
+  l.walks = a.Walks;
+  l.strikeouts = a.Strikeouts;
+  l.eraText = PlayoffEraText(line.Get(pl::EarnedRuns), l.outs);
+  l.inningsText = std::to_string(l.outs / 3) + "." + std::to_string(l.outs % 3);
+  l.opponentAverageText = Format(l.atBats > 0 ? static_cast<double>(l.hits) / l.atBats : 0, "#.000");
+  return l;
+}
+
+// A playoff game's row 3: the game line as the box score forms it, his
+// playoff record less its copy from the game's start, worked on copies.
+PitcherLine PlayoffGamePitcherLine(int side, int pitcher) {
+  records::PlayerRecord p = Player(side, pitcher);
+  if (pitcher > engine::kLineupPlayers) return PitcherLineOf(p, 3);
+  records::PlayoffStatsRecord po = league::TeamLoader().GamePlayoffStats[Z(side)][Z(pitcher)];
+  season::SetGameStatLinesOf(p, po, std::as_const(engine::TheGame().GameStatLines[Z(side)])[Z(pitcher)]);
+  return PitcherLineOf(p, 3);
+}
+
+// A playoff game's batter rows: 2 his playoff record, 3 his game as the box
+// score forms it (the playoff record less its copy from the game's start),
+// worked on copies of his records.
+BatterLine PlayoffBatterLine(int side, int batter, int row) {
+  records::PlayerRecord p = Player(side, batter);
+  if (batter > engine::kLineupPlayers) return BatterLineOf(p, row == 2 ? 2 : 3);
+  records::PlayoffStatsRecord po = league::TeamLoader().GamePlayoffStats[Z(side)][Z(batter)];
+  if (row == 2)
+    return BatterLineFrom(po.Batting(records::playoff_stats::kVsLeft), po.Batting(records::playoff_stats::kVsRight),
+                          po.BattingExtra());
+  season::SetGameStatLinesOf(p, po, std::as_const(engine::TheGame().GameStatLines[Z(side)])[Z(batter)]);
+  return BatterLineOf(p, 3);
+}
 
 void PaintBatter(PaintedScreen& s, int bs, int fs, const UsageMarks& marks) {
   const auto& g = engine::TheGame();
@@ -179,7 +229,8 @@ void PaintBatter(PaintedScreen& s, int bs, int fs, const UsageMarks& marks) {
   panel.grid[0] = BatterGridHeader(columns);
   for (int k = 1; k <= 3; ++k) {
     if (k == 1 && hide) continue;
-    panel.grid[Z(k)] = BatterGridRow(GridRowLabel(k, playoff), columns, BatterLineOf(p, k));
+    const BatterLine line = !playoff || k == 1 ? BatterLineOf(p, k) : PlayoffBatterLine(bs, batter, k);
+    panel.grid[Z(k)] = BatterGridRow(GridRowLabel(k, playoff), columns, line);
   }
   if (!hide) {
     RatingInput r;
@@ -217,7 +268,9 @@ void PaintBatter(PaintedScreen& s, int bs, int fs, const UsageMarks& marks) {
                   Out(" " + Trim(p.Get(pr::FirstName)) + " " + Trim(p.Get(pr::LastName)) + " "), s.batterBoxSide == 1};
   const int next = g.BattingOrder[Z(bs)][Z(slot == 9 ? 1 : slot + 1)];
   s.onDeckSide = bs;
-  if (Setup(gs::ShowOnDeckHitter) != 0 && IsPlayer(next))
+  // A stored 255 is on too; any other value shows nothing.
+  const int onDeck = Setup(gs::ShowOnDeckHitter);
+  if ((onDeck == 1 || onDeck == 255) && IsPlayer(next))
     s.onDeck = Out(" " + Trim(Player(bs, next).Get(pr::Bats)) + " " + Trim(Player(bs, next).Get(pr::LastName)) + " ");
   s.batterBoxToolTip = Out("Click to pinch hit for " + Trim(p.Get(pr::LastName)) + ".");
   if (Setup(gs::BuntRatingLocation) != 0 && g.GameUnderway)
@@ -281,7 +334,10 @@ void PaintPitcher(PaintedScreen& s, PaintMemory& memory, int bs, int fs, const U
   const bool hide = Rule(lr::HideRealStats) == 1;
   for (int k = 1; k <= 3; ++k) {
     if (k == 1 && hide) continue;
-    panel.grid[Z(k)] = PitcherGridRow(GridRowLabel(k, playoff), columns, PitcherLineOf(p, k));
+    const PitcherLine line = !playoff || k == 1 ? PitcherLineOf(p, k)
+                             : k == 2         ? PlayoffPitcherLine(league::TeamLoader().GamePlayoffStats[Z(fs)][Z(pitcher)])
+                                              : PlayoffGamePitcherLine(fs, pitcher);
+    panel.grid[Z(k)] = PitcherGridRow(GridRowLabel(k, playoff), columns, line);
   }
   const int pitches = g.PitchesThrown[Z(fs)][Z(pitcher)];
   PitcherTodayInput today;
@@ -318,12 +374,17 @@ void PaintPitcher(PaintedScreen& s, PaintMemory& memory, int bs, int fs, const U
   f.peerCalls = g.LocalSide > 0 && g.LocalSide != fs;
   f.lastName = Out(p.Get(pr::LastName));
   FatigueLabel label = PaintFatigue(f);
-  if (label.keep) label = memory.fatigue;
+  // A kept phrase stays as it was drawn, and says it was kept (its place is kept too).
+  if (label.keep) {
+    label = memory.fatigue;
+    label.keep = true;
+  }
   memory.fatigue = label;
   s.fatigue = label;
 }
 
-void PaintMarkers(PaintedScreen& s, const Rect& parkImage, bool drawn, std::string_view shownPicture, int bs, int fs) {
+void PaintMarkers(PaintedScreen& s, const PaintMemory& memory, const Rect& parkImage, bool drawn,
+                  std::string_view shownPicture, int bs, int fs) {
   const auto& g = engine::TheGame();
   const int parkIndex = std::clamp(league::Game().ParkIndex, 1, league::kParkCount);
   records::ParkRecord park = league::League().parks.ParkTable[Z(parkIndex)];
@@ -337,6 +398,15 @@ void PaintMarkers(PaintedScreen& s, const Rect& parkImage, bool drawn, std::stri
   ms.throwingArm = Setup(gs::FieldLabelThrowingArm) == 1;
   ms.fieldingPct = Setup(gs::FieldLabelFieldingPct) == 1;
   ms.fenceMarkers = Setup(gs::FenceDistanceMarkers) == 1;
+  ms.labelBorder = Setup(gs::PhotoBorderStyle);
+  ms.runnerShapeWidth = memory.runnerShapeWidth;
+  ms.holdLabelWidth = memory.holdLabelWidth;
+  // The chalkboard's sizes, worked out at every repaint; the runner labels take the icon's width in the narrow style.
+  const int items = Setup(gs::ChalkboardIconPosition) + Setup(gs::ChalkboardIconInitials) + Setup(gs::ChalkboardIconRating) +
+                    Setup(gs::ChalkboardIconUniformNumber);
+  s.chalkboard = ChalkboardIconMetrics(Setup(gs::ChalkboardSize), items, Setup(gs::ChalkboardCircle) == 1,
+                                       FielderBoxWidth(ms), 30.0 * LabelFontSize(ms.labelFont) + 24);
+  ms.iconSize = s.chalkboard.iconSize;
   AlignmentInput a;
   a.infield = g.InfieldAlignment;
   a.outfield = g.OutfieldAlignment;
@@ -629,7 +699,7 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
   if (s.chanceShown)
     s.chances = ChanceGridTexts(sent ? sent->values : CurrentChances(), g.PitchByPitchMode == 1, g.Balls, g.Strikes);
 
-  PaintMarkers(s, parkImage, drawnPicture, shownPicture, bs, fs);
+  PaintMarkers(s, memory, parkImage, drawnPicture, shownPicture, bs, fs);
   const UsageMarks marks = CurrentUsageMarks();
   PaintBatter(s, bs, fs, marks);
   PaintPitcher(s, memory, bs, fs, marks);

@@ -24,6 +24,9 @@ struct PaintMemory {
   FatigueLabel fatigue;
   std::string pitchSequence;  // the plate appearance's pitch letters, as the presenter grows them
   bool firstPlayButtonEnabled = true;  // play button 1 as the window has it: off turns the turn light red
+  // As the window painted them last (twips): the runner labels' borders and the hold label.
+  std::array<double, 3> runnerShapeWidth{};
+  double holdLabelWidth = 200;
 };
 
 struct PanelPaint {
@@ -86,6 +89,7 @@ struct PaintedScreen {
   std::string pitcherCount;         // the count beside the pitcher's label in a pitch-by-pitch game ("2-1"; "" none)
   FatigueLabel fatigue;
   FieldMarkers markers;
+  ChalkboardMetrics chalkboard;
   // The park's record as this picture lays it out (a drawn picture has its own spots).
   records::ParkRecord park;
   std::array<BaseLabel, 3> runners;

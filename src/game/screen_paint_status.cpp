@@ -185,7 +185,7 @@ void CaptureLabelPoints(ReferencePoints& r, const FieldMarkers& m) {
   const auto mean = [](double a, double b) { return RoundHalfEven((a + b) / 2); };
   if (r.savedRunnerX[1] == 0) {
     r.runnerX[4] = m.batterBox[0].left - 200;
-    r.runnerY[4] = m.fielder[1].top - 10;
+    r.runnerY[4] = m.fielderBox[1].top - 10;
     for (int n = 1; n <= 3; ++n) {
       r.runnerY[Z(n)] = m.runner[Z(n - 1)].top;
       r.runnerX[Z(n)] = m.runner[Z(n - 1)].left + 100;
@@ -194,14 +194,15 @@ void CaptureLabelPoints(ReferencePoints& r, const FieldMarkers& m) {
   }
   auto& X = r.fielderX;
   auto& Y = r.fielderY;
+  // The label boxes, where the animation moves the fielders from and to.
   for (int i = 1; i <= 9; ++i) {
-    Y[Z(i)] = m.fielder[Z(i - 1)].top;
-    X[Z(i)] = m.fielder[Z(i - 1)].left;
+    Y[Z(i)] = m.fielderBox[Z(i - 1)].top;
+    X[Z(i)] = m.fielderBox[Z(i - 1)].left;
   }
   Y[70] = Y[7] + 800;
-  X[70] = m.fielder[6].left - 800;
+  X[70] = m.fielderBox[6].left - 800;
   Y[90] = Y[9] + 800;
-  X[90] = X[9] + m.fielder[8].width + 700;
+  X[90] = X[9] + m.fielderBox[8].width + 700;
   Y[78] = mean(Y[8], Y[7]);
   X[78] = mean(X[8], X[7]);
   Y[89] = mean(Y[9], Y[8]);

@@ -6,6 +6,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/game_state.h"
 #include "engine/manager/next_play_state.h"
@@ -17,6 +20,10 @@
 #include "game/screen_paint_screen.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/league_state.h"
+#include "league/files/team_slots.h"
+#include "records/game_setup_record.h"
+#include "records/player_record.h"
+#include "records/playoff_stats_record.h"
 #include "records/schedule_game_record.h"
 #include "season/box/box_file.h"
 #include "season/saves/saved_game.h"
@@ -221,6 +228,92 @@ TEST(PaintedGame, TheTurnLightTurnsRedWhilePlayButtonOneIsOff) {
     EXPECT_EQ(screen.status.controlColour, c.colour);
   }
   g.LocalSide = 0;
+}
+
+std::vector<std::string> Words(const std::string& row) {
+  std::istringstream in(row);
+  return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+}
+
+// In a playoff game the pitcher's and the batter's second row is his
+// playoff record and the third his game: the playoff record less its copy
+// from the game's start, the pitcher's decisions from his game line; their
+// records are left as they were.
+TEST(PaintedGame, APlayoffGamesRowsAreThePlayoffRecordAndTheGameOutOfIt) {
+  halvar::testing::SeasonGame season("1927", "AL");
+  ASSERT_TRUE(season.Installed());
+  GameSession session;
+  ASSERT_EQ(session.SetUpExhibition(1, 2, Managed::Both), "");
+  auto& setup = league::League().setup.GameSetup;
+  const char* columns[] = {"ERA", "W", "L", "SV", "IP", "H", "K", "AVG"};
+  for (std::size_t i = 1; i <= 13; ++i)
+    setup.Set(records::game_setup::PitcherStatColumns, i, i <= 8 ? std::string_view(columns[i - 1]) : std::string_view{});
+  auto& g = engine::TheGame();
+  g.Today.playoff = true;
+  const auto fs = static_cast<std::size_t>(g.FieldingSide);
+  const auto pitcher = static_cast<std::size_t>(g.FieldersByPosition[fs][1]);
+  ASSERT_GT(pitcher, 0u);
+  namespace pl = records::pitching_line;
+  namespace bl = records::batting_line;
+  const auto line = [](auto pitching, int wins, int losses, int earned, int outs) {
+    pitching.Set(pl::Wins, static_cast<typename decltype(pl::Wins)::Value>(wins));
+    pitching.Set(pl::Losses, static_cast<typename decltype(pl::Losses)::Value>(losses));
+    pitching.Set(pl::Saves, static_cast<typename decltype(pl::Saves)::Value>(0));
+    pitching.Set(pl::EarnedRuns, static_cast<typename decltype(pl::EarnedRuns)::Value>(earned));
+    pitching.Set(pl::OutsPitched, static_cast<typename decltype(pl::OutsPitched)::Value>(outs));
+  };
+  const auto allowed = [](auto batting, int atBats, int hits, int strikeouts) {
+    batting.Set(bl::AtBats, static_cast<typename decltype(bl::AtBats)::Value>(atBats));
+    batting.Set(bl::Hits, static_cast<typename decltype(bl::Hits)::Value>(hits));
+    batting.Set(bl::Strikeouts, static_cast<typename decltype(bl::Strikeouts)::Value>(strikeouts));
+  };
+  auto& po = league::TeamLoader().GamePlayoffStats[fs][pitcher];
+  line(po.Pitching(), 2, 1, 5, 45);
+  allowed(po.PitchingAllowed(1), 30, 8, 10);
+  allowed(po.PitchingAllowed(2), 30, 7, 5);
+  auto& start = g.GameStatLines[fs][pitcher];
+  line(start.Pitching(), 2, 1, 4, 39);
+  allowed(start.PitchingAllowed(1), 25, 7, 8);
+  allowed(start.PitchingAllowed(2), 28, 6, 4);
+  auto& player = league::TeamLoader().GamePlayers[fs][pitcher];
+  player.Pitching(3).Set(pl::Wins, static_cast<typename decltype(pl::Wins)::Value>(1));
+  const records::PlayerRecord before = player;
+
+  const char* batterColumns[] = {"AB", "H", "HR", "AVG"};
+  for (std::size_t i = 1; i <= 13; ++i)
+    setup.Set(records::game_setup::BatterStatColumns, i, i <= 4 ? std::string_view(batterColumns[i - 1]) : std::string_view{});
+  const auto bs = static_cast<std::size_t>(g.BattingSide);
+  const auto batter = static_cast<std::size_t>(g.BattingOrder[bs][static_cast<std::size_t>(g.BattingSlot[bs])]);
+  ASSERT_GT(batter, 0u);
+  const auto batting = [](auto line, int atBats, int hits, int homeRuns) {
+    line.Set(bl::AtBats, static_cast<typename decltype(bl::AtBats)::Value>(atBats));
+    line.Set(bl::Hits, static_cast<typename decltype(bl::Hits)::Value>(hits));
+    line.Set(bl::HomeRuns, static_cast<typename decltype(bl::HomeRuns)::Value>(homeRuns));
+  };
+  auto& hitter = league::TeamLoader().GamePlayers[bs][batter];
+  // His replay line is not what a playoff game shows.
+  batting(hitter.Batting(2), 400, 130, 20);
+  batting(hitter.Batting(5), 100, 20, 2);
+  auto& hitterPo = league::TeamLoader().GamePlayoffStats[bs][batter];
+  batting(hitterPo.Batting(1), 10, 4, 1);
+  batting(hitterPo.Batting(2), 10, 2, 0);
+  auto& hitterStart = g.GameStatLines[bs][batter];
+  batting(hitterStart.Batting(1), 8, 3, 1);
+  batting(hitterStart.Batting(2), 9, 2, 0);
+  const records::PlayerRecord hitterBefore = hitter;
+
+  PaintMemory memory;
+  const PaintedScreen screen = PaintGameScreen(memory, {3000, 0, 9000, 6750});
+  ASSERT_TRUE(screen.painted);
+  EXPECT_EQ(Words(screen.pitcher.grid[2]),
+            (std::vector<std::string>{"Playoff", "3.00", "2", "1", "0", "15", "15", "15", ".250"}));
+  EXPECT_EQ(Words(screen.pitcher.grid[3]),
+            (std::vector<std::string>{"Game", "4.50", "1", "0", "0", "2", "2", "3", ".286"}));
+  EXPECT_TRUE(player == before) << "worked on copies";
+  EXPECT_EQ(Words(screen.batter.grid[2]), (std::vector<std::string>{"Playoff", "20", "6", "1", ".300"}));
+  EXPECT_EQ(Words(screen.batter.grid[3]), (std::vector<std::string>{"Game", "3", "1", "0", ".333"}));
+  EXPECT_TRUE(hitter == hitterBefore) << "worked on copies";
+  g.Today.playoff = false;
 }
 
 }  // namespace

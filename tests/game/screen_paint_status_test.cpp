@@ -192,7 +192,11 @@ TEST(BatterDay, OneLinePerPlateAppearanceOfHis) {
 
 FieldMarkers Placed(double shift) {
   FieldMarkers m;
-  for (int i = 0; i < 9; ++i) m.fielder[static_cast<std::size_t>(i)] = {1000.0 * (i + 1) + shift, 500.0 * (i + 1), 400, 300};
+  for (int i = 0; i < 9; ++i) {
+    // The label's border 400 wide, the box it moves in 140 wider.
+    m.fielder[static_cast<std::size_t>(i)] = {1000.0 * (i + 1) + shift, 500.0 * (i + 1), 400, 300};
+    m.fielderBox[static_cast<std::size_t>(i)] = {1000.0 * (i + 1) + shift, 500.0 * (i + 1), 540, 300};
+  }
   for (int b = 0; b < 3; ++b) m.runner[static_cast<std::size_t>(b)] = {2000.0 + 300 * b + shift, 3000.0 + 100 * b, 600, 300};
   m.batterBox[0] = {5000 + shift, 6000, 375, 300};
   return m;
@@ -209,7 +213,7 @@ TEST(AnimationSpots, FirstCaptureKeptFieldersFollow) {
   EXPECT_EQ(r.savedRunnerX, r.runnerX);
   EXPECT_EQ(r.fielderX[70], 7000 - 800);
   EXPECT_EQ(r.fielderY[90], 4500 + 800);
-  EXPECT_EQ(r.fielderX[90], 9000 + 400 + 700);
+  EXPECT_EQ(r.fielderX[90], 9000 + 540 + 700) << "the right-field line from the label box's width";
   EXPECT_EQ(r.fielderY[64], (8000 + 2000) / 2) << "second base's Top from two Left values";
   EXPECT_EQ(r.fielderX[43], 3500);
   EXPECT_EQ(r.fielderX[30], 1980);

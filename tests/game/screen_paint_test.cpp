@@ -528,13 +528,19 @@ TEST(Alignment, OffsetsByAlignmentAndBatter) {
   EXPECT_EQ(y, -66);
 }
 
-TEST(FieldMarkers, PlacedFromThePercentLayout) {
+// A park whose fielders all stand at its middle.
+records::ParkRecord FieldersAtTheMiddle() {
   records::ParkRecord park;
-  namespace p = records::park;
   for (int i = 1; i <= 9; ++i) {
-    park.Set(p::FielderX, i, 50);
-    park.Set(p::FielderY, i, 50);
+    park.Set(records::park::FielderX, i, 50);
+    park.Set(records::park::FielderY, i, 50);
   }
+  return park;
+}
+
+TEST(FieldMarkers, PlacedFromThePercentLayout) {
+  records::ParkRecord park = FieldersAtTheMiddle();
+  namespace p = records::park;
   park.Set(p::RunnerX, 1, 99);
   park.Set(p::RunnerY, 1, 60);
   park.Set(p::BatterX, 1, 50);
@@ -548,8 +554,9 @@ TEST(FieldMarkers, PlacedFromThePercentLayout) {
   a.holding = true;
   a.matchUp = false;
   const FieldMarkers m = PlaceFieldMarkers(park, image, s, a);
-  // A runner label near the right edge is pulled in with the hold label beside it.
-  EXPECT_EQ(m.runner[0].left, 1000 + 10000 - 600 - 200 - 20);
+  // A runner label near the right edge is pulled in with the hold label beside it
+  // (a label not painted yet at its least width, 275).
+  EXPECT_EQ(m.runner[0].left, 1000 + 10000 - 275 - 200 - 20);
   EXPECT_EQ(m.runner[0].top, 500 + 4800);
   // The first baseman holding sits just above the runner's label.
   EXPECT_EQ(m.fielder[2].top, m.runner[0].top - m.runner[0].height - 20);
@@ -565,6 +572,61 @@ TEST(FieldMarkers, PlacedFromThePercentLayout) {
   const FieldMarkers zero = PlaceFieldMarkers(records::ParkRecord{}, image, s, a);
   EXPECT_GT(zero.fielder[7].left, image.left + 1000);
   EXPECT_GT(zero.fielder[1].top, zero.fielder[7].top);
+}
+
+// The label widths of every item shown, the border of the pitcher's 200
+// wider, the box 140 wider than the text; in the narrow style the box is 340
+// and starts half its width right of the anchor; a runner near the right
+// edge is pulled in by his label's painted width.
+TEST(FieldMarkers, LabelWidthsAndTheRunnerClampFollowTheirShapes) {
+  records::ParkRecord park = FieldersAtTheMiddle();
+  for (int b = 1; b <= 3; ++b) park.Set(records::park::RunnerX, b, 99);
+  const Rect image{1000, 500, 10000, 8000};
+  AlignmentInput a;
+  a.matchUp = false;
+  MarkerSettings s;
+  s.lastName = s.throwingArm = s.fieldingPct = true;
+  s.labelBorder = 2;
+  s.runnerShapeWidth = {900, 0, 100};
+  const FieldMarkers m = PlaceFieldMarkers(park, image, s, a);
+  EXPECT_EQ(m.fielder[1].width, 2625);
+  EXPECT_EQ(m.fielder[0].width, 2825) << "the pitcher's border";
+  EXPECT_EQ(m.fielderBox[1].width, 2765);
+  EXPECT_EQ(m.fielderBox[1].left, 1000 + 5000 - 410);
+  EXPECT_EQ(m.fielder[1].left, m.fielderBox[1].left);
+  EXPECT_EQ(m.runner[0].left, 1000 + 10000 - 900 - 200 - 20);
+  EXPECT_EQ(m.runner[1].left, 1000 + 10000 - 275 - 200 - 20) << "at least 275";
+  EXPECT_EQ(m.runner[2].width, 275);
+
+  s.labelStyle = 1;
+  s.iconSize = 500;
+  const FieldMarkers narrow = PlaceFieldMarkers(park, image, s, a);
+  EXPECT_EQ(narrow.fielderBox[1].width, 340);
+  EXPECT_EQ(narrow.fielderBox[1].left, 1000 + 5000 + 170);
+  EXPECT_EQ(narrow.fielder[1].left, 4994) << "6170 - 2625 / 2 + 137, the half to the even twip";
+  EXPECT_EQ(narrow.runner[0].left, 1000 + 10000 - 500 - 200 - 20) << "the icon's width";
+}
+
+TEST(ChalkboardMetrics, IconRingAndOffsets) {
+  struct Case {
+    const char* what;
+    int choice, items;
+    bool circle;
+    double icon, ring;
+  };
+  const double box = 1865, height = 324;
+  for (const Case& c : {Case{"small icons, a circle", 0, 1, true, 375, 375 * 1.17},
+                        Case{"small icons, a square", 0, 0, false, 375, 375 * 1.25},
+                        Case{"two items", 0, 2, true, 375 * 1.25, 375 * 1.25 * 1.17},
+                        Case{"playing field label", 1, 4, false, box * 1.25, box * 1.25 * 1.25}}) {
+    const ChalkboardMetrics m = ChalkboardIconMetrics(c.choice, c.items, c.circle, box, height);
+    EXPECT_DOUBLE_EQ(m.iconSize, c.icon) << c.what;
+    EXPECT_DOUBLE_EQ(m.markerSize, c.ring) << c.what;
+    // The ring centred on the text: as far left of it as it is wider, as
+    // far above as it is taller than 0.9 of the label box.
+    EXPECT_DOUBLE_EQ(m.ringLeftOfText, (c.ring - c.icon) / 2) << c.what;
+    EXPECT_DOUBLE_EQ(m.ringAboveText, (c.ring - 0.9 * height) / 2) << c.what;
+  }
 }
 
 TEST(ParkDrawing, LayoutStandsOnTheDrawing) {

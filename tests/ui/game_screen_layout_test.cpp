@@ -1,9 +1,10 @@
 // The game screen reads cleanly at every layout: at 1280 x 800 and 1024 x
 // 768, three-quarter and full screen, a watched 1927 game looked at as it
-// goes on. No two of the window's controls
-// cover each other, nothing painted on the park covers another piece (the
-// labels with their figures, the pitch count, the line score, the stat
-// boxes, the buttons over the park), and the labels stay on the park.
+// goes on. No two of the window's controls cover each other, the pieces
+// placed where there is room (the pitch count, the chance grid, the fences'
+// distances, the remark) cover nothing else painted on the park (the labels
+// with their figures, the line score, the stat boxes, the buttons over the
+// park), and the labels stay on the park.
 #include <gtest/gtest.h>
 
 #include "offscreen_app.h"
@@ -22,6 +23,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/game_state.h"
@@ -91,6 +93,11 @@ void ExpectWidgetsApart(GameScreenWindow& screen, QWidget* parent, const std::st
     }
 }
 
+// The pieces on the park placed where nothing else stands.
+bool MakesWay(std::string_view kind) {
+  return kind == "chances" || kind == "remark" || kind == "pitch count" || kind == "pitcher count";
+}
+
 void ExpectScreenReadsCleanly(GameScreenWindow& screen, const std::string& where) {
   QApplication::processEvents();
   ExpectWidgetsApart(screen, &screen, where);
@@ -122,6 +129,10 @@ void ExpectScreenReadsCleanly(GameScreenWindow& screen, const std::string& where
     for (std::size_t b = a + 1; b < pieces.size(); ++b) {
       // The hold label stands against its runner's label.
       if (std::string(pieces[b].kind) == "hold label" && kind == "runner" && pieces[a].index == 1) continue;
+      // The players' markers, the fences' distances, the bunt label and the
+      // phrase stand where the park's layout puts them, over what is there;
+      // the rest make way.
+      if (!MakesWay(pieces[a].kind) && !MakesWay(pieces[b].kind)) continue;
       EXPECT_FALSE(pieces[a].at.intersects(pieces[b].at))
           << where << ": " << Name(pieces[a]) << " and " << Name(pieces[b]) << " cover each other";
     }
@@ -577,7 +588,9 @@ QRectF PlacedBox(PaintedField& field, std::string_view kind, int index = 0) {
 // The batter's photo in his stat box (on the view of a game followed over a
 // link, which paints the boxes under the park) is his own or the generic one
 // whatever the uniform options say: the uniform stands in only for players
-// on the field. The fatigue phrase stands 200 twips under the pitcher's label.
+// on the field. The fatigue phrase stands centred under the pitcher's label
+// (10 twips right of its middle), 1.1 label heights below its top when it is
+// drawn, and where it was drawn at the repaints that keep it.
 TEST(ScreenPieces, TheMainBatterPhotoTakesNoUniformAndTheFatiguePhraseStandsUnderThePitcher) {
   EnsureTestApplication();
   halvar::testing::SeasonGame season;
@@ -622,8 +635,13 @@ TEST(ScreenPieces, TheMainBatterPhotoTakesNoUniformAndTheFatiguePhraseStandsUnde
   const QRectF label = PlacedBox(*screen.Field(), "fielder", 1);
   ASSERT_FALSE(fatigue.isEmpty()) << "the phrase is due";
   ASSERT_FALSE(label.isEmpty());
-  EXPECT_NEAR(fatigue.top() - label.bottom(), 200.0 / 15, 0.01);
+  EXPECT_NEAR(fatigue.center().x() - label.center().x(), 10.0 / 15, 0.01);
+  EXPECT_NEAR(fatigue.top() - label.top(), 1.1 * label.height(), 0.01);
   EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-fatigue-phrase.png"));
+  screen.Refresh();
+  QApplication::processEvents();
+  const QRectF kept = PlacedBox(*screen.Field(), "fatigue");
+  EXPECT_EQ(kept.topLeft(), fatigue.topLeft()) << "a kept phrase keeps its place";
 }
 
 }  // namespace

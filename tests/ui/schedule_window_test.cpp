@@ -394,12 +394,23 @@ TEST_F(ScheduleWindowTest, TheLiveTabFollowsTheGameInHandAndPausesBetweenPitches
   clock.start();
   while (!(live->Following() && live->PitchesShown() > 10) && clock.elapsed() < 60000) QApplication::processEvents();
   ASSERT_TRUE(live->Following());
-  auto* playCommands = window->findChild<QWidget*>("Frame2");
+  // In play before any pause: nothing to go on from, join or leave.
+  QWidget* controls = window->findChild<QWidget*>("Frame2");
+  ASSERT_NE(controls, nullptr);
+  QWidget* playCommands = controls;
   EXPECT_TRUE(playCommands->isEnabled());
-  EXPECT_FALSE(live->Button(LivePanel::ContinueCommand)->isEnabled());
+  for (auto c : {LivePanel::ContinueCommand, LivePanel::JoinCommand, LivePanel::ExitCommand})
+    EXPECT_FALSE(live->Button(c)->isEnabled()) << live->Button(c)->text().toStdString();
   // A pause situation: the panel holds the game, as its painter does after a pitch.
   season::Autoplay().NowPlayingHold = 1;
   EXPECT_TRUE(live->Paused());
+  // The pause: its commands on, the run's controls off, the arrow.
+  const auto pauseCommands = {LivePanel::ContinueCommand, LivePanel::JoinCommand, LivePanel::NextCommand,
+                              LivePanel::ExitCommand,     LivePanel::FinishCommand, LivePanel::PauseRulesCommand,
+                              LivePanel::BoxCommand};
+  for (auto c : pauseCommands) EXPECT_TRUE(live->Button(c)->isEnabled()) << live->Button(c)->text().toStdString();
+  EXPECT_FALSE(controls->isEnabled());
+  EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
   const int held = live->PitchesShown();
   for (int k = 0; k < 200; ++k) QApplication::processEvents();
   EXPECT_EQ(live->PitchesShown(), held);
@@ -449,7 +460,17 @@ TEST_F(ScheduleWindowTest, TheLiveTabFollowsTheGameInHandAndPausesBetweenPitches
   EXPECT_TRUE(live->Paused());
   live->Button(LivePanel::ContinueCommand)->click();
   EXPECT_TRUE(playCommands->isEnabled());
+  // Play goes on: the pause's commands off, the run's controls back, the clock gone, the pointer waiting.
+  clock.restart();
+  while (live->Following() && live->PitchesShown() < held + 3 && clock.elapsed() < 60000) QApplication::processEvents();
+  if (live->Following() && !live->Paused() && !season::LiveGameOver()) {
+    for (auto c : pauseCommands) EXPECT_FALSE(live->Button(c)->isEnabled()) << live->Button(c)->text().toStdString();
+    EXPECT_TRUE(controls->isEnabled());
+    EXPECT_FALSE(live->findChild<QLabel*>("NowPlayingTimerLabel")->isVisible());
+    EXPECT_EQ(window->cursor().shape(), Qt::WaitCursor);
+  }
   RunToItsEnd();
+  EXPECT_NE(window->cursor().shape(), Qt::WaitCursor) << "the game over, the pointer is given back";
   int wins = 0;
   for (int g : games) EXPECT_EQ(season::GameStatus(g), season::kPlayed) << "game " << g;
   for (int t = 1; t <= 8; ++t) wins += Wins(t);

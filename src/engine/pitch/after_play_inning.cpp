@@ -264,9 +264,9 @@ void RunBullpenPass(bool halfInning) {
 
 void CancelWarmUpsThatCannotApply() {
   auto& g = TheGame();
-  if (RuleValue(lr::BullpenWarmUp) == 0) return;
+  const bool rule = RuleValue(lr::BullpenWarmUp) == 1;
   int throwing = 0;
-  for (int side = 1; side <= kSides; ++side) {
+  for (int side = 1; side <= kSides && rule; ++side) {
     const int team = league::Game().SideTeamNumber[Index(side)];
     const int current = g.PitchersUsed[Index(side)][Index(std::clamp(g.PitchersUsedCount[Index(side)], 0, 30))];
     for (int p = 1; p <= 100; ++p) {
@@ -285,8 +285,9 @@ void CancelWarmUpsThatCannotApply() {
         ++throwing;
     }
   }
-  // Five or more throwing at once: every warm-up of both clubs stops.
-  if (throwing >= 5)
+  // None left throwing (the rule off among them) or five or more at once:
+  // every warm-up of both clubs stops, as the screen's bullpen list has it.
+  if (throwing == 0 || throwing >= 5)
     for (int side = 1; side <= kSides; ++side)
       for (int p = 1; p <= 100; ++p) g.PitcherWarmUpState[Index(side)][Index(p)] = 0;
 }

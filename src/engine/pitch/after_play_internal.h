@@ -10,7 +10,8 @@ void UpdateCountForNextPitch();   // the pitch applied to the count
 void EndHalfInning();             // third out: sides switch, bases cleared; extra-inning runner, DH, calls
 void RunBullpenPass(bool halfInning);  // one warm-up pass for both sides
 // Warm-ups that cannot apply stop (a pitcher in the game, in the lineup, used
-// today, of another club); with five or more throwing, all of them stop.
+// today, of another club); with none left or five or more throwing, and
+// whenever the warm-up rule is off, all of them stop.
 void CancelWarmUpsThatCannotApply();
 void KeepPitchersUsedList();      // appends a new pitcher on the mound to each side's list
 int SideLeftOnBase(int side);     // plate appearances minus outs recorded minus runs

@@ -587,50 +587,51 @@ int GameScore(int outs, int strikeouts, int hits, int walks, int earnedRuns, int
   return score + strikeouts - 2 * hits - 4 * earnedRuns - 2 * (runs - earnedRuns) - walks;
 }
 
-void SetGameStatLines() {
-  auto& g = engine::TheGame();
-  auto& loader = league::TeamLoader();
+void SetGameStatLinesOf(records::PlayerRecord& player, records::PlayoffStatsRecord& po,
+                        const records::PlayoffStatsRecord& snap) {
   namespace ps = records::playoff_stats;
-  auto take = [](auto dst, const auto& po, const auto& snap, auto field) {
-    const int diff = po.Get(field) - snap.Get(field);
+  auto take = [](auto dst, const auto& from, const auto& start, auto field) {
+    const int diff = from.Get(field) - start.Get(field);
     using Value = typename decltype(field)::Value;
     if (sizeof(Value) == 1 && diff < 0) return;  // a byte count keeps its game figure
     dst.Set(field, diff);
   };
-  for (int side = 1; side <= 2; ++side)
-    for (int p = 1; p <= 100; ++p) {
-      auto& player = Player(side, p);
-      auto& po = loader.GamePlayoffStats[Z(side)][Z(p)];
-      const auto& snap = g.GameStatLines[Z(side)][Z(p)];
-      for (int hand = 1; hand <= 2; ++hand) {
-        const std::size_t set = hand == 1 ? 3 : 6;
-        const int entry = hand == 1 ? ps::kVsLeft : ps::kVsRight;
-        for (auto f : {bl::AtBats, bl::Hits, bl::RunsBattedIn, bl::Strikeouts, bl::Walks}) {
-          take(player.Batting(set), po.Batting(entry), snap.Batting(entry), f);
-          take(player.PitchingAllowed(set), po.PitchingAllowed(entry), snap.PitchingAllowed(entry), f);
-        }
-        for (auto f : {bl::Doubles, bl::Triples, bl::HomeRuns}) {
-          take(player.Batting(set), po.Batting(entry), snap.Batting(entry), f);
-          take(player.PitchingAllowed(set), po.PitchingAllowed(entry), snap.PitchingAllowed(entry), f);
-        }
-      }
-      for (auto f : {be::Runs, be::StolenBases, be::CaughtStealing})
-        take(player.BattingExtra(3), po.BattingExtra(), snap.BattingExtra(), f);
-      for (auto f : {pl::EarnedRuns, pl::RunsAllowed, pl::BattersFaced, pl::OutsPitched})
-        take(player.Pitching(3), po.Pitching(), snap.Pitching(), f);
-      for (int position = 1; position <= 9; ++position) {
-        auto pf = po.Fielding(position);
-        const auto sf = snap.Fielding(position);
-        for (auto f : {fl::Putouts, fl::Assists}) {
-          if (pf.Get(f) < sf.Get(f)) pf.Set(f, sf.Get(f));
-          take(player.Fielding(position, 3), pf, sf, f);
-        }
-        for (auto f : {fl::Errors, fl::DoublePlays, fl::TriplePlays, fl::GreatPlays}) {
-          if (pf.Get(f) < sf.Get(f)) pf.Set(f, sf.Get(f));
-          take(player.Fielding(position, 3), pf, sf, f);
-        }
-      }
+  for (int hand = 1; hand <= 2; ++hand) {
+    const std::size_t set = hand == 1 ? 3 : 6;
+    const int entry = hand == 1 ? ps::kVsLeft : ps::kVsRight;
+    for (auto f : {bl::AtBats, bl::Hits, bl::RunsBattedIn, bl::Strikeouts, bl::Walks}) {
+      take(player.Batting(set), po.Batting(entry), snap.Batting(entry), f);
+      take(player.PitchingAllowed(set), po.PitchingAllowed(entry), snap.PitchingAllowed(entry), f);
     }
+    for (auto f : {bl::Doubles, bl::Triples, bl::HomeRuns}) {
+      take(player.Batting(set), po.Batting(entry), snap.Batting(entry), f);
+      take(player.PitchingAllowed(set), po.PitchingAllowed(entry), snap.PitchingAllowed(entry), f);
+    }
+  }
+  for (auto f : {be::Runs, be::StolenBases, be::CaughtStealing})
+    take(player.BattingExtra(3), po.BattingExtra(), snap.BattingExtra(), f);
+  for (auto f : {pl::EarnedRuns, pl::RunsAllowed, pl::BattersFaced, pl::OutsPitched})
+    take(player.Pitching(3), po.Pitching(), snap.Pitching(), f);
+  for (int position = 1; position <= 9; ++position) {
+    auto pf = po.Fielding(position);
+    const auto sf = snap.Fielding(position);
+    for (auto f : {fl::Putouts, fl::Assists}) {
+      if (pf.Get(f) < sf.Get(f)) pf.Set(f, sf.Get(f));
+      take(player.Fielding(position, 3), pf, sf, f);
+    }
+    for (auto f : {fl::Errors, fl::DoublePlays, fl::TriplePlays, fl::GreatPlays}) {
+      if (pf.Get(f) < sf.Get(f)) pf.Set(f, sf.Get(f));
+      take(player.Fielding(position, 3), pf, sf, f);
+    }
+  }
+}
+
+void SetGameStatLines() {
+  auto& g = engine::TheGame();
+  auto& loader = league::TeamLoader();
+  for (int side = 1; side <= 2; ++side)
+    for (int p = 1; p <= 100; ++p)
+      SetGameStatLinesOf(Player(side, p), loader.GamePlayoffStats[Z(side)][Z(p)], g.GameStatLines[Z(side)][Z(p)]);
 }
 
 std::vector<std::string> BoxScoreLines(const BoxPreferences& pref, bool compact) {

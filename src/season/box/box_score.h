@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "records/player_record.h"
+#include "records/playoff_stats_record.h"
 #include "season/box/box_state.h"
 #include "season/box/game_places.h"
 
@@ -36,5 +38,9 @@ int GameScore(int outs, int strikeouts, int hits, int walks, int earnedRuns, int
 // snapshot of the game's start; a one-byte count that would fall below 0
 // keeps its game figure.
 void SetGameStatLines();
+// The same for one player: `player`'s game line from his playoff line `po`
+// and its snapshot `snap` (a playoff fielding count below the snapshot's is raised to it).
+void SetGameStatLinesOf(records::PlayerRecord& player, records::PlayoffStatsRecord& po,
+                        const records::PlayoffStatsRecord& snap);
 
 }  // namespace halvar::season

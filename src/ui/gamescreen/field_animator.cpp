@@ -162,12 +162,13 @@ void FieldAnimator::StyleIcons(bool beforePitch) {
                  Setup(gs::ChalkboardIconInitials) == 1, Setup(gs::ChalkboardIconUniformNumber) == 1, false};
   setup.hideStats = game::dialogs::HideRealStats();
   setup.items.hideRatings = setup.hideStats;
-  setup.smallCircle = Setup(gs::ChalkboardSquare) != 1;
-  // The chalkboard ring: a little wider than the label is high, its text centred in it.
+  setup.smallCircle = Setup(gs::ChalkboardCircle) == 1;
+  // The chalkboard's sizes as the repaint worked them out: the ring centred on its text.
   const double labelHeight = m.fielder[0].height > 0 ? m.fielder[0].height : 200;
-  setup.chalkboardIconSize = setup.ringSize = std::max(labelHeight * 1.6, 360.0);
-  setup.labelShapeOffsetX = 0;
-  setup.labelShapeOffsetY = (setup.ringSize - labelHeight) / 2;
+  setup.chalkboardIconSize = s.chalkboard.iconSize;
+  setup.ringSize = s.chalkboard.markerSize;
+  setup.labelShapeOffsetX = s.chalkboard.ringLeftOfText;
+  setup.labelShapeOffsetY = s.chalkboard.ringAboveText;
   setup.rightBatterLabelEdge = m.rightBatterBoxEdge;
   setup.fielderFontSize = Setup(gs::PlayerLabelFontSize);
   setup.laidOutLabelHeight = labelHeight;

@@ -716,6 +716,8 @@ void GameScreenWindow::BuildControls() {
   new ScoreboardDrag(field_);
   new ScoreboardHover(field_, [this] { return TheBoxPanel(); });
   callPanel_ = new QWidget(this);
+  callPanel_->setMouseTracking(true);
+  callPanel_->installEventFilter(this);
   callPanel_->setAutoFillBackground(true);
   callPanel_->setStyleSheet("background: #e8e4d8;");
   for (int b = 1; b <= 8; ++b) {
@@ -1598,9 +1600,15 @@ bool GameScreenWindow::eventFilter(QObject* watched, QEvent* e) {
   // the box panel away, as a call does.
   if (e->type() == QEvent::MouseMove && (watched == rows_ || watched == panels_[1]->viewport() || watched == panels_[2]->viewport()))
     HideBoxPanel();
-  // The pointer over the batter's name line: his plays today.
-  if (watched == batterLine_ && (e->type() == QEvent::Enter || e->type() == QEvent::Leave) && !field_->ScreenBusy())
-    field_->HoverBatterName(e->type() == QEvent::Enter);
+  // The pointer over the batter's name line: his plays today, until it crosses the plays or the play-call box.
+  // Their rows and buttons take the pointer's moves themselves, so coming in over one counts too.
+  if ((e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) && (watched == rows_ || watched == callPanel_))
+    field_->HideDayList();
+  // His plays shown, a report standing on the box panel goes away.
+  if (watched == batterLine_ && e->type() == QEvent::Enter && !field_->ScreenBusy() && !field_->DayListShown()) {
+    field_->HoverBatterName(true);
+    if (field_->DayListShown()) HideBoxPanel();
+  }
   return QDialog::eventFilter(watched, e);
 }
 

@@ -449,6 +449,9 @@ void GameScreenWindow::ApplyLayout(int top) {
   places.remarkCentre = Px(c.newsLabel.at.left) - park.left();
   places.remarkBottom = Px(c.newsLabel.at.top) + top - park.top();
   places.nameLine = QRectF(batterLine_->geometry().translated(-park.topLeft()));
+  places.nameText = batterLine_->text();
+  places.nameInk = batterLine_->palette().color(QPalette::WindowText);
+  places.nameBack = batterLine_->palette().color(QPalette::Window);
   const auto over = [&](const char* kind, QWidget* w) {
     if (w->isVisibleTo(this)) places.overlays.push_back({kind, QRectF(w->geometry().translated(-park.topLeft()))});
   };

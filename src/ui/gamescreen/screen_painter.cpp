@@ -1,7 +1,9 @@
 // The painted park view of the game screen.
 #include "ui/gamescreen/screen_painter.h"
 
+#include <QFrame>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QToolTip>
 #include <QMouseEvent>
 #include <QPainter>
@@ -221,7 +223,8 @@ void PaintedField::HideBatterFigure() {
 
 void PaintedField::RefreshGameScreen() {
   BusyMark busy(busy_);
-  dayListShown_ = false;
+  // The batter's plays are put away at every repaint; the pointer on his name shows them again.
+  HideDayList();
   batterHidden_ = false;
   // A followed game keeps its phrase until ResetGameScreen.
   if (session_ && session_->PitchesPlayed() == 0 && !session_->Underway()) memory_ = {};
@@ -350,7 +353,6 @@ void PaintedField::paintEvent(QPaintEvent*) {
     PaintPanels(p);
     PaintStatus(p);
     if (!video_.hidden) PaintBullpen(p);
-    PaintDayList(p);
   }
   // The ball in the air passes over everything on the park.
   if (scene_) PaintBall(p);
@@ -361,7 +363,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
   const game::FieldMarkers& m = s.markers;
   const QFont label = LabelFont(), fielderLabel = LabelFont(true);
   p.setFont(label);
-  const QFontMetrics fm(label), fielderFm(fielderLabel);
+  const QFontMetrics fm(label);
   // The players' labels take the border the preference chooses.
   const int shape = std::clamp(Setup(gs::PhotoBorderStyle), 0, 3);
   const double photoW = m.photoWidth / kTwipsPerPixel, photoH = m.photoHeight / kTwipsPerPixel;
@@ -435,8 +437,10 @@ void PaintedField::PaintMarkers(QPainter& p) {
   // laid out round its label box where it now stands.
   if (const game::animation::FieldIconLooks* looks = scene_ ? scene_->looks.get() : nullptr) {
     namespace an = game::animation;
+    // A fielder's own label keeps its border, its text centred (wider text widens it about the middle).
     const auto styled = [&](const an::IconLook& setUp, const an::Piece& piece, auto placed, const QImage* photo,
-                            PlayerFigure figure, const QColor& fill, const QColor& ink, const QColor& border) {
+                            PlayerFigure figure, const QColor& fill, const QColor& ink, const QColor& border,
+                            bool bordered = false) {
       if (!piece.visible) return;
       const bool moved = piece.left != std::lround(setUp.labelBox.left) || piece.top != std::lround(setUp.labelBox.top);
       const an::IconLook look = moved ? placed(piece.left, piece.top) : setUp;
@@ -458,7 +462,10 @@ void PaintedField::PaintMarkers(QPainter& p) {
         font.setPointSizeF(std::max(5.0, look.fontSize));
         p.setFont(font);
         const QString text = QString::fromStdString(look.caption);
-        if (look.fitText) box.setWidth(QFontMetrics(font).horizontalAdvance(text) + 8.0);
+        const double fitted = QFontMetrics(font).horizontalAdvance(text) + 8.0;
+        if (look.fitText && bordered) box = QRectF(box.center().x() - std::max(box.width(), fitted) / 2, box.top(),
+                                                   std::max(box.width(), fitted), box.height());
+        else if (look.fitText) box.setWidth(fitted);
         if (look.filled) {
           BoxedCached(p, box, text, fill, ink, border);
         } else {
@@ -473,7 +480,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
       styled(looks->fielder[Z(position)], scene_->Fielder(position),
              [&](double x, double y) { return an::PlacedFielderIcon(*looks, position, x, y); },
              f.vacant ? nullptr : Photo(f.photo, photoFolder, static_cast<int>(game::PictureKind::Fielder)),
-             FielderFigure(position, f.left), fieldFill, fieldInk, fieldInk);
+             FielderFigure(position, f.left), fieldFill, fieldInk, fieldInk, true);
     }
     for (int base = 1; base <= 3; ++base)
       styled(looks->runner[Z(base)], scene_->Runner(base),
@@ -490,9 +497,8 @@ void PaintedField::PaintMarkers(QPainter& p) {
   p.setFont(fielderLabel);
   for (int position = 1; position <= 9 && !(scene_ && scene_->looks); ++position) {
     const game::FielderLabel& f = s.fielders[Z(position - 1)];
-    QRectF box = Placed(Pixels(m.fielder[Z(position - 1)]), scene_ ? &scene_->Fielder(position) : nullptr);
     const QString text = scene_ ? QString::fromStdString(scene_->caption[Z(position + 1)]) : Q(f.text);
-    box.setWidth(Advance(fielderFm, text) + LabelPad());
+    const QRectF box = FielderLabelRect(position, text, scene_ ? &scene_->Fielder(position) : nullptr);
     icon(box, text, f.vacant ? nullptr : Photo(f.photo, photoFolder, static_cast<int>(game::PictureKind::Fielder)),
          FielderFigure(position, f.left), position == 1 ? pitcherPhoto : fielderPhoto,
          game::animation::IconKind::Fielder, position, fieldFill, fieldInk, fieldBorder, !f.vacant, position,
@@ -525,12 +531,8 @@ void PaintedField::PaintMarkers(QPainter& p) {
     icon(box, batter, Photo(s.batterPhoto, photoFolder, static_cast<int>(game::PictureKind::Batter)),
          left ? PlayerFigure::BatterLeft : PlayerFigure::BatterRight, Setup(gs::PhotoBatter) == 1,
          game::animation::IconKind::Batter, boxSide, batFill, batInk, batBorder, true, 11, UniformFigure(bs));
-  if (!s.onDeck.empty()) {
-    QRectF deck = Pixels(m.onDeck[Z(s.onDeckSide - 1)]);
-    const QString text = Q(s.onDeck);
-    deck.setWidth(Advance(fm, text) + LabelPad());
-    BoxedCached(p, deck, text, batFill.lighter(120), batInk, batBorder, shape);
-  }
+  // The on-deck hitter in the batter's colours and border.
+  if (!s.onDeck.empty()) BoxedCached(p, OnDeckRect(), Q(s.onDeck), batFill, batInk, batBorder, shape);
 
   if (replaying_) return;
   // The batter's bunt and hit-and-run ratings.
@@ -581,9 +583,27 @@ QFont PaintedField::PitcherCountFont() const {
   return f;
 }
 
-// The labels on the park at rest, each with its figure above it, kept off
-// one another and off the fixed pieces: the markers move where they are
-// painted, so the animation and the clicks find them there too.
+// A fielder's label as painted: the border the placement gave it, its text
+// centred in it; a text wider than the border widens it about its middle.
+QRectF PaintedField::FielderLabelRect(int position, const QString& text, const game::animation::Piece* piece) const {
+  const QRectF border = Placed(Pixels(screen_.markers.fielder[Z(position - 1)]), piece);
+  const double w = std::max(border.width(), Advance(QFontMetrics(LabelFont(true)), text) + LabelPad());
+  return QRectF(border.center().x() - w / 2, border.top(), w, border.height());
+}
+
+// The on-deck hitter's box: as wide as his text, as high as a batter's name line.
+QRectF PaintedField::OnDeckRect() const {
+  const game::PaintedScreen& s = screen_;
+  QRectF deck = Pixels(s.markers.onDeck[Z(s.onDeckSide - 1)]);
+  deck.setWidth(Advance(QFontMetrics(LabelFont()), Q(s.onDeck)));
+  deck.setHeight(30.0 * s.markers.fontSize / kTwipsPerPixel);
+  return deck;
+}
+
+// The labels on the park at rest, each with its figure above it. The
+// players' markers, the fences' distances, the bunt label and the fatigue
+// phrase stand where their placement puts them; the pitch count, the remark
+// and the chance grid keep off them and off the fixed pieces.
 void PaintedField::ArrangeLabels() {
   game::PaintedScreen& s = screen_;
   game::FieldMarkers& m = s.markers;
@@ -595,8 +615,8 @@ void PaintedField::ArrangeLabels() {
   auto& shown = place_.boxes;
   shown.clear();
   std::vector<game::SpacedBox> boxes;
-  // What each box is: -1 fixed, 0..8 a fielder, 10..12 a runner, 20 the on-deck hitter, 30 the pitch count,
-  // 31 the fatigue phrase, 40 the remark, 50 the chance grid, 60..64 the fences' distances.
+  // What each box is: -1 fixed, 30 the pitch count, 32 the count beside the pitcher,
+  // 40 the remark, 50 the chance grid.
   std::vector<int> whose;
   const auto add = [&](const char* kind, int index, const QRectF& r, bool fixed, int who) {
     shown.push_back({kind, index, r});
@@ -634,49 +654,32 @@ void PaintedField::ArrangeLabels() {
   const auto figureShown = [&](bool wanted, const std::string& photo, game::PictureKind kind, int side) {
     return wanted && (generic || UniformFigure(side) != nullptr || Photo(photo, folder, static_cast<int>(kind)) != nullptr);
   };
-  // The chance grid and the fences' distances make way for the fixed pieces
-  // (the weather, the line score), the labels for them.
-  if (place_.chancesShown) add("chances", 0, place_.chances, false, 50);
-  if (m.fenceShown) {
-    QFont small = label;
-    small.setPointSize(7);
-    const QFontMetrics sm(small);
-    for (int k = 0; k < 5; ++k) {
-      const QRectF at = Pixels(m.fence[Z(k)]);
-      add("fence", k, QRectF(at.left(), at.top(), Advance(sm, Q(m.fenceCaption[Z(k)])) + 4, 14), false, 60 + k);
-    }
-  }
-  // The batter stays in his box; the others make way.
+  // The batter in his box, his bunt and hit-and-run ratings 20 twips beside it or right under it.
   {
     const bool left = s.batterBoxSide == 1;
     QRectF box = Pixels(m.batterBox[Z(s.batterBoxSide - 1)]);
     const double w = Advance(fm, Q(s.batterBox)) + LabelPad();
     if (!left) box.setLeft(m.rightBatterBoxEdge / kTwipsPerPixel - w);
     box.setWidth(w);
-    const QRectF at = withFigure(
-        box, figureShown(Setup(gs::PhotoBatter) == 1, s.batterPhoto, game::PictureKind::Batter, s.battingSide), 11);
-    // A box the window stands over his, he steps out of its way.
-    bool covered = false;
-    for (const Overlay& over : places_.overlays) covered = covered || over.at.intersects(at);
-    add("batter", 0, at, !covered, covered ? 21 : -1);
-    // His bunt and hit-and-run ratings next to his box or below it.
+    fixed("batter", 0,
+          withFigure(box, figureShown(Setup(gs::PhotoBatter) == 1, s.batterPhoto, game::PictureKind::Batter, s.battingSide),
+                     11));
     if (!s.buntLabel.empty()) {
+      constexpr double kGap = 20 / kTwipsPerPixel;
       const double bw = Advance(fm, Q(s.buntLabel)) + 6, bh = fm.height() + 2;
-      const QRectF bunt = Setup(gs::BuntRatingLocation) == 2 ? QRectF(box.left(), box.bottom() + 1, bw, bh)
-                          : left                              ? QRectF(box.right() + 2, box.top() + 1, bw, bh)
-                                                              : QRectF(box.left() - bw - 2, box.top() + 1, bw, bh);
-      add("bunt", 0, bunt, false, 22);
+      place_.bunt = Setup(gs::BuntRatingLocation) == 2 ? QRectF(box.left(), box.bottom(), bw, bh)
+                    : left                              ? QRectF(box.right() + kGap, box.top() + kGap, bw, bh)
+                                                        : QRectF(box.left() - bw - kGap, box.top() + kGap, bw, bh);
+      fixed("bunt", 0, place_.bunt);
     }
   }
   const bool pitcherPhoto = Setup(gs::PhotoPitcher) == 1, fielderPhoto = Setup(gs::PhotoFielders) == 1;
-  const QFontMetrics fielderFm(LabelFont(true));
   for (int position = 1; position <= 9; ++position) {
     const game::FielderLabel& f = s.fielders[Z(position - 1)];
-    QRectF box = Pixels(m.fielder[Z(position - 1)]);
-    box.setWidth(Advance(fielderFm, Q(f.text)) + LabelPad());
+    const QRectF box = FielderLabelRect(position, Q(f.text));
     const bool figure = !f.vacant && figureShown(position == 1 ? pitcherPhoto : fielderPhoto, f.photo,
                                                  game::PictureKind::Fielder, s.fieldingSide);
-    add("fielder", position, withFigure(box, figure, position), false, position - 1);
+    fixed("fielder", position, withFigure(box, figure, position));
   }
   const bool runnerPhoto = Setup(gs::PhotoBaseRunners) == 1;
   for (int base = 1; base <= 3; ++base) {
@@ -684,16 +687,42 @@ void PaintedField::ArrangeLabels() {
     if (!r.occupied) continue;
     QRectF box = Pixels(m.runner[Z(base - 1)]);
     box.setWidth(Advance(fm, Q(" " + r.text + " ")) + LabelPad());
+    // The next placement keeps the runner's label and the hold label inside the picture by this width.
+    memory_.runnerShapeWidth[Z(base - 1)] = box.width() * kTwipsPerPixel;
     QRectF at = withFigure(box, figureShown(runnerPhoto, r.photo, game::PictureKind::Runner, s.battingSide), 10);
     // The window's hold label stands at the right of the runner on first.
     if (base == 1 && laidOut_) at.setRight(at.right() + HoldLabelWidth());
-    add("runner", base, at, false, 9 + base);
+    fixed("runner", base, at);
   }
-  if (!s.onDeck.empty()) {
-    QRectF deck = Pixels(m.onDeck[Z(s.onDeckSide - 1)]);
-    deck.setWidth(Advance(fm, Q(s.onDeck)) + LabelPad());
-    add("on deck", 0, deck, false, 20);
+  memory_.holdLabelWidth = HoldLabelWidth() * kTwipsPerPixel;
+  if (!s.onDeck.empty()) fixed("on deck", 0, OnDeckRect());
+  // The phrase centred under the pitcher's label, its top 1.1 label heights
+  // below the label box's: placed when it is drawn, and a kept one stays
+  // where it was drawn beside the label.
+  place_.fatigueShown = s.fatigue.visible;
+  if (s.fatigue.visible) {
+    const QRectF shape = Pixels(m.fielder[0]), box = Pixels(m.fielderBox[0]);
+    const double w = Advance(fm, Q(s.fatigue.caption)) + 8, h = fm.height() + 4;
+    if (!s.fatigue.keep) {
+      fatigueOffset_ = -w / 2 + 10 / kTwipsPerPixel;
+      fatigueDrop_ = 1.1 * box.height();
+    }
+    place_.fatigue = QRectF(shape.center().x() + fatigueOffset_, box.top() + fatigueDrop_, w, h);
+    fixed("fatigue", 0, place_.fatigue);
   }
+
+  // The fences' distances stand at their fence points; the chance grid makes way.
+  if (m.fenceShown) {
+    QFont small = label;
+    small.setPointSize(7);
+    const QFontMetrics sm(small);
+    for (int k = 0; k < 5; ++k) {
+      const QRectF at = Pixels(m.fence[Z(k)]);
+      place_.fence[Z(k)] = QRectF(at.left(), at.top(), Advance(sm, Q(m.fenceCaption[Z(k)])) + 4, 14);
+      fixed("fence", k, place_.fence[Z(k)]);
+    }
+  }
+  if (place_.chancesShown) add("chances", 0, place_.chances, false, 50);
   // The remark on the park, high on its left, where nothing else stands.
   place_.milestoneShown = !s.milestone.empty();
   if (place_.milestoneShown) {
@@ -705,21 +734,8 @@ void PaintedField::ArrangeLabels() {
                   std::clamp(places_.remarkBottom - h, 0.0, std::max(0.0, park.height() - h)), w, h);
     add("remark", 0, at, false, 40);
   }
-  const game::Rect bounds{static_cast<double>(park.left()), static_cast<double>(park.top()),
-                          static_cast<double>(park.width()), static_cast<double>(park.height())};
-  constexpr double kStep = 2;
-  const double reach = std::max(park.width(), park.height());
-  game::SpaceLabels(boxes, bounds, kStep, reach);
-
-  // The pitch count over the pitcher's label and the phrase under it follow him, and keep off the rest.
-  const auto moved = [&](std::size_t k) {
-    return QPointF(boxes[k].at.left - shown[k].at.left(), boxes[k].at.top - shown[k].at.top());
-  };
-  place_.pitcherMove = {};
-  for (std::size_t k = 0; k < boxes.size(); ++k)
-    if (whose[k] == 0) place_.pitcherMove = moved(k);
-  QRectF pitcher = Pixels(m.fielder[0]).translated(place_.pitcherMove);
-  pitcher.setWidth(Advance(fielderFm, Q(s.fielders[0].text)) + LabelPad());
+  // The pitch count over the pitcher's label and the count beside it.
+  const QRectF pitcher = FielderLabelRect(1, Q(s.fielders[0].text));
   const game::StatusLabels& st = s.status;
   place_.pitchCountShown = st.pitchCountShown;
   if (st.pitchCountShown) {
@@ -736,43 +752,24 @@ void PaintedField::ArrangeLabels() {
                Advance(cf, Q(s.pitcherCount)) + 6, cf.height() + 2),
         false, 32);
   }
-  place_.fatigueShown = s.fatigue.visible;
-  if (s.fatigue.visible)
-    add("fatigue", 0,
-        QRectF(pitcher.left(), pitcher.bottom() + 200 / kTwipsPerPixel, Advance(fm, Q(s.fatigue.caption)) + 8, fm.height() + 4),
-        false, 31);
+  const game::Rect bounds{static_cast<double>(park.left()), static_cast<double>(park.top()),
+                          static_cast<double>(park.width()), static_cast<double>(park.height())};
+  constexpr double kStep = 2;
+  const double reach = std::max(park.width(), park.height());
   game::SpaceLabels(boxes, bounds, kStep, reach);
 
   for (std::size_t k = 0; k < boxes.size(); ++k) {
     const int who = whose[k];
     if (who < 0) continue;
-    const QPointF d = moved(k);
-    shown[k].at.translate(d);
-    const auto shift = [&](game::Rect& r) {
-      r.left += d.x() * kTwipsPerPixel;
-      r.top += d.y() * kTwipsPerPixel;
-    };
-    if (who <= 8) shift(m.fielder[Z(who)]);
-    else if (who <= 12) shift(m.runner[Z(who - 10)]);
-    else if (who == 20) shift(m.onDeck[Z(s.onDeckSide - 1)]);
-    else if (who == 21) {
-      shift(m.batterBox[Z(s.batterBoxSide - 1)]);
-      const double dx = d.x() * kTwipsPerPixel;
-      m.leftBatterBoxX += dx;
-      m.rightBatterBoxEdge += dx;
-    }
-    else if (who == 30) place_.pitchCount = shown[k].at;
+    shown[k].at = QRectF(boxes[k].at.left, boxes[k].at.top, boxes[k].at.width, boxes[k].at.height);
+    if (who == 30) place_.pitchCount = shown[k].at;
     else if (who == 40) place_.milestone = shown[k].at;
     else if (who == 50) place_.chances = shown[k].at;
-    else if (who >= 60 && who < 65) place_.fence[Z(who - 60)] = shown[k].at;
-    else if (who == 31) place_.fatigue = shown[k].at;
     else if (who == 32) place_.pitcherCount = shown[k].at;
-    else if (who == 22) place_.bunt = shown[k].at;
   }
-  // The white ball at his throwing hand moves with his label; the count stands clear of it.
+  // The white ball at his throwing hand; the count stands clear of it.
   const double ball = std::max(4.0, 120 / kTwipsPerPixel);
-  const QRectF hand(st.ballLeft / kTwipsPerPixel + place_.pitcherMove.x(), st.ballTop / kTwipsPerPixel + place_.pitcherMove.y(),
-                    ball, ball);
+  const QRectF hand(st.ballLeft / kTwipsPerPixel, st.ballTop / kTwipsPerPixel, ball, ball);
   if (place_.pitchCountShown && place_.pitchCount.intersects(hand)) {
     PlacedBox* count = nullptr;
     for (PlacedBox& box : shown)
@@ -1391,8 +1388,7 @@ void PaintedField::PaintStatus(QPainter& p) {
   const double ball = std::max(4.0, 120 / kTwipsPerPixel);
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(Qt::white);
-  p.drawEllipse(QRectF(st.ballLeft / kTwipsPerPixel + place_.pitcherMove.x(),
-                       st.ballTop / kTwipsPerPixel + place_.pitcherMove.y(), ball, ball));
+  p.drawEllipse(QRectF(st.ballLeft / kTwipsPerPixel, st.ballTop / kTwipsPerPixel, ball, ball));
   if (place_.pitchCountShown && !video_.hidden)
     BoxedCached(p, place_.pitchCount, Q(st.pitchCount), FromRgb(st.pitchCountBack), Qt::black, Qt::black);
   if (place_.pitcherCountShown && !video_.hidden) {
@@ -1439,16 +1435,98 @@ QRectF PaintedField::BatterCaptionRect() const {
 }
 
 void PaintedField::HoverBatterName(bool over) {
-  const bool show = over && screen_.dayList.batted && !screen_.dayList.lines.empty();
-  if (show == dayListShown_) return;
-  dayListShown_ = show;
-  update();
+  // Leaving the name keeps the list: the park, the plays or the call box crossed, or a click, puts it away.
+  if (!over || busy_ || dayListShown_ || !screen_.dayList.batted || screen_.dayList.lines.empty()) return;
+  ShowDayList();
+}
+
+void PaintedField::HideDayList() {
+  dayListShown_ = false;
+  if (dayPicture_) dayPicture_->hide();
+}
+
+namespace {
+// The batter's plays: a click on it, its heading or a line puts it away.
+class DayPicture : public QFrame {
+ public:
+  DayPicture(QWidget* parent, std::function<void()> clicked) : QFrame(parent), clicked_(std::move(clicked)) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    e->accept();
+    clicked_();
+  }
+
+ private:
+  std::function<void()> clicked_;
+};
+}  // namespace
+
+// Over the name line and as wide, its foot 20 twips above the line's; the
+// heading and the lines 55 twips in and 240 narrower, the foot 250 twips under the last.
+void PaintedField::ShowDayList() {
+  QWidget* holder = window();
+  if (!dayPicture_) {
+    dayPicture_ = new DayPicture(holder, [this] { HideDayList(); });
+    dayPicture_->setObjectName("BatterTodayPicture");
+    dayPicture_->setFrameShape(QFrame::Box);
+    dayPicture_->setStyleSheet("QFrame#BatterTodayPicture { background: rgb(255, 255, 225); }");
+    dayHeader_ = new QLabel(dayPicture_);
+    dayHeader_->setObjectName("BatterTodayHeader");
+    dayHeader_->setAutoFillBackground(true);
+    for (int k = 0; k < game::kDayLines; ++k) {
+      auto* line = new QLabel(dayPicture_);
+      line->setObjectName("BatterTodayLabel");
+      line->setTextFormat(Qt::PlainText);
+      line->setStyleSheet("color: black;");
+      dayLines_.push_back(line);
+    }
+  }
+  const game::PaintedScreen& s = screen_;
+  const QRectF name = BatterCaptionRect();
+  const auto px = [](double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); };
+  QFont font = this->font();
+  font.setPointSize(8);
+  QFont bold = font;
+  bold.setBold(true);
+  dayHeader_->setFont(bold);
+  const QString caption = laidOut_ ? places_.nameText : Q(s.batter.caption);
+  dayHeader_->setText(caption);
+  QPalette palette = dayHeader_->palette();
+  palette.setColor(QPalette::Window, laidOut_ ? places_.nameBack : FromRgb(s.teamColours[Z(s.battingSide)]));
+  palette.setColor(QPalette::WindowText, laidOut_ ? places_.nameInk : FromRgb(s.teamTextColours[Z(s.battingSide)]));
+  dayHeader_->setPalette(palette);
+  const int inset = px(55), width = std::max(1, static_cast<int>(name.width()) - px(240));
+  const int lineHeight = QFontMetrics(font).height() + 2;
+  dayHeader_->setGeometry(inset, inset, width, QFontMetrics(bold).height() + 4);
+  int top = dayHeader_->geometry().bottom() + 1 + px(100), bottom = dayHeader_->geometry().bottom() + 1;
+  for (std::size_t k = 0; k < dayLines_.size(); ++k) {
+    QLabel* line = dayLines_[k];
+    line->setFont(font);
+    line->setVisible(k < s.dayList.lines.size());
+    if (k >= s.dayList.lines.size()) continue;
+    line->setText(Q(s.dayList.lines[k]));
+    line->setGeometry(inset, top, width, lineHeight);
+    bottom = top + lineHeight;
+    top = bottom + px(100);
+  }
+  const int height = bottom + px(250);
+  const QPoint corner = mapTo(holder, QPoint(static_cast<int>(name.left()), 0));
+  const int nameBottom = mapTo(holder, QPoint(0, static_cast<int>(std::lround(name.bottom())))).y();
+  // Kept inside the window, where a long list would rise past its top.
+  dayPicture_->setGeometry(corner.x(), std::max(0, nameBottom - height - px(20)), static_cast<int>(name.width()), height);
+  dayPicture_->show();
+  dayPicture_->raise();
+  dayListShown_ = true;
 }
 
 void PaintedField::mouseMoveEvent(QMouseEvent* e) {
   QWidget::mouseMoveEvent(e);
   if (busy_) return;
-  HoverBatterName(BatterCaptionRect().contains(e->position()));
+  // Onto the park the batter's plays go; in a view not laid out his name is its caption under the park.
+  const bool onName = !laidOut_ && BatterCaptionRect().contains(e->position());
+  if (onName) HoverBatterName(true);
+  else if (dayListShown_ && (laidOut_ || ParkRect().contains(e->position().toPoint()))) HideDayList();
   HoverAt(e->position());
 }
 
@@ -1456,7 +1534,7 @@ PaintedField::PlayerPiece PaintedField::PlayerPieceAt(QPointF at) {
   if (!screen_.painted || scene_) return {};
   const game::PaintedScreen& s = screen_;
   const game::FieldMarkers& m = s.markers;
-  const QFontMetrics names(LabelFont()), fielderNames(LabelFont(true));
+  const QFontMetrics names(LabelFont());
   const std::string& folder = game::PlayerPhotoFolder();
   const bool generic = Setup(gs::GenericPhotoIfMissing) == 1;
   const bool labelsWithPhoto = Setup(gs::PlayerLabelsWithPhoto) != 0;
@@ -1477,8 +1555,7 @@ PaintedField::PlayerPiece PaintedField::PlayerPieceAt(QPointF at) {
   };
   for (int position = 1; position <= 9; ++position) {
     const game::FielderLabel& f = s.fielders[Z(position - 1)];
-    QRectF label = Pixels(m.fielder[Z(position - 1)]);
-    label.setWidth(Advance(fielderNames, Q(f.text)) + LabelPad());
+    const QRectF label = FielderLabelRect(position, Q(f.text));
     const bool wanted = Setup(position == 1 ? gs::PhotoPitcher : gs::PhotoFielders) == 1;
     add(PieceKind::Fielder, position, label,
         !f.vacant && stands(wanted, f.photo, game::PictureKind::Fielder, s.fieldingSide), position);
@@ -1499,11 +1576,7 @@ PaintedField::PlayerPiece PaintedField::PlayerPieceAt(QPointF at) {
     add(PieceKind::Batter, s.batterBoxSide, label,
         stands(Setup(gs::PhotoBatter) == 1, s.batterPhoto, game::PictureKind::Batter, s.battingSide), 11);
   }
-  if (!s.onDeck.empty()) {
-    QRectF label = Pixels(m.onDeck[Z(s.onDeckSide - 1)]);
-    label.setWidth(Advance(names, Q(s.onDeck)) + LabelPad());
-    add(PieceKind::OnDeck, s.onDeckSide, label, false, 0);
-  }
+  if (!s.onDeck.empty()) add(PieceKind::OnDeck, s.onDeckSide, OnDeckRect(), false, 0);
   // A label stands over its own figure.
   for (auto k = painted.rbegin(); k != painted.rend(); ++k) {
     PlayerPiece piece = k->piece;
@@ -1592,33 +1665,7 @@ bool PaintedField::event(QEvent* e) {
 
 void PaintedField::leaveEvent(QEvent* e) {
   QWidget::leaveEvent(e);
-  HoverBatterName(false);
   HoverAt(QPointF(-1, -1));
-}
-
-void PaintedField::PaintDayList(QPainter& p) {
-  if (!dayListShown_) return;
-  const game::DayList& day = screen_.dayList;
-  const QRectF name = BatterCaptionRect();
-  const QFont mono = Mono(7);
-  const QFontMetrics fm(mono);
-  const double h = fm.height() * (static_cast<double>(day.lines.size()) + 1) + 8;
-  // It grows upwards, its foot just above the foot of the name line (at
-  // the park's foot when the line stands under the park).
-  const double foot = std::min<double>(name.bottom(), height());
-  const QRectF box(name.left(), foot - h - 1, name.width(), h);
-  p.setPen(QPen(Qt::black, 1));
-  p.setBrush(QColor(255, 255, 225));
-  p.drawRect(box);
-  const QRectF header(box.left() + 3, box.top() + 3, box.width() - 6, fm.height());
-  p.fillRect(header, FromRgb(screen_.teamColours[Z(screen_.battingSide)]));
-  p.setFont(mono);
-  p.setPen(FromRgb(screen_.teamTextColours[Z(screen_.battingSide)]));
-  p.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, Q(screen_.batter.caption));
-  p.setPen(Qt::black);
-  for (std::size_t k = 0; k < day.lines.size(); ++k)
-    p.drawText(QPointF(box.left() + 5, header.bottom() + 2 + fm.ascent() + fm.height() * static_cast<double>(k)),
-               Q(day.lines[k]));
 }
 
 // The batter's and the pitcher's large photos at the park's top corners

@@ -10,6 +10,9 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QFrame;
+class QLabel;
+
 #include <array>
 #include <functional>
 #include <map>
@@ -47,6 +50,8 @@ class PaintedField : public QWidget {
     QPointF chances;       // the chance grid's top-left
     double remarkCentre = 0, remarkBottom = 0;  // the remark centred on x, its foot at y
     QRectF nameLine;       // the batter's name line: his plays today pop up from it
+    QString nameText;      // its caption and colours, which the list's heading takes
+    QColor nameInk, nameBack;
     // The window's pieces standing over the park (the play-call box, the
     // stat boxes, the lineups, the pause), which the labels keep clear of.
     std::vector<Overlay> overlays;
@@ -81,8 +86,11 @@ class PaintedField : public QWidget {
   // The clubs' logos stand beside the line score.
   bool TeamPicturesShown() const { return place_.picturesShown; }
   const game::PaintedScreen& Screen() const { return screen_; }
-  // The pointer over the batter's name line: his plays today pop up (when he has batted).
+  // The pointer over the batter's name line: his plays today pop up over it
+  // (when he has batted) and stay until the pointer crosses the park, the
+  // play-by-play or the play-call box, the list is clicked or the screen repainted.
   void HoverBatterName(bool over);
+  void HideDayList();
   bool DayListShown() const { return dayListShown_; }
   // Where the park picture stands in the view, in pixels (the whole view once laid out).
   QRect ParkRect() const;
@@ -180,7 +188,6 @@ class PaintedField : public QWidget {
     QRectF pitcherCount;
     bool pitcherCountShown = false;
     std::array<QRectF, 5> fence{};
-    QPointF pitcherMove;  // how far his label moved
     std::vector<PlacedBox> boxes;
     std::array<QRectF, 2> mainPhoto{};  // 0 the batter's, 1 the pitcher's
     std::array<bool, 2> mainPhotoShown{}, mainPhotoOwn{};  // shown; his own photo, not the generic figure
@@ -193,6 +200,9 @@ class PaintedField : public QWidget {
   void ArrangeMainPhotos(const QRectF& board);
   void PaintMainPhotos(QPainter& p);
   void ArrangeLabels();
+  // A fielder's label (position 1 to 9) painted with `text`, where `piece` has it while a play is animated.
+  QRectF FielderLabelRect(int position, const QString& text, const game::animation::Piece* piece = nullptr) const;
+  QRectF OnDeckRect() const;
   QFont LabelFont(bool fielder = false) const;
   QFont PitcherCountFont() const;
   double LabelPad() const;
@@ -211,7 +221,7 @@ class PaintedField : public QWidget {
   void PaintPanels(QPainter& p);
   void PaintStatus(QPainter& p);
   void PaintBullpen(QPainter& p);
-  void PaintDayList(QPainter& p);
+  void ShowDayList();
   void PaintMainBatterPhoto(QPainter& p, const QRectF& at);
   void PaintUniform(QPainter& p, const QRectF& at, int side);
   // The batter panel's caption line, where the plays of his day pop up.
@@ -235,6 +245,11 @@ class PaintedField : public QWidget {
   bool busy_ = false;
   bool batterHidden_ = false;
   bool dayListShown_ = false;
+  QFrame* dayPicture_ = nullptr;  // the batter's plays today, over his name line
+  QLabel* dayHeader_ = nullptr;
+  std::vector<QLabel*> dayLines_;
+  double fatigueOffset_ = 0;  // the phrase's left from the pitcher's label's middle, as drawn
+  double fatigueDrop_ = 0;    // its top below the pitcher's label box's top, as drawn
   double scoreBottom_ = 0;
   QRectF scoreFrame_;
   QRectF batterCaption_;    // where the batter's name line was painted last

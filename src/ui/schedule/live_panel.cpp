@@ -185,7 +185,11 @@ void LivePanel::Start() {
   ended_ = false;
   seconds_ = 0;
   timerLabel_->setText("0:00");
+  timerLabel_->show();
   clock_->start();
+  pauseShown_ = false;
+  // Nothing to go on from or leave before a pause.
+  for (Command c : {ContinueCommand, JoinCommand, ExitCommand}) Button(c)->setEnabled(false);
   const auto& teams = league::League().teams.TeamTable;
   for (int side = 1; side <= 2; ++side) {
     const auto k = static_cast<std::size_t>(side);
@@ -221,9 +225,13 @@ bool LivePanel::Paused() const { return Following() && season::LivePauseDue(); }
 
 bool LivePanel::Turn() {
   if (!Following()) return false;
-  if (exitAsked_) return false;
+  // A game ended or left gives the pointer back.
+  if (exitAsked_ || (ended_ && !Paused())) {
+    window()->unsetCursor();
+    return false;
+  }
   if (Paused()) return true;
-  if (ended_) return false;
+  if (pauseShown_) EndPause();
   const int before = game_.Pitches();
   check_.BeforePitch();
   game_.SetWatched(isVisible());
@@ -235,7 +243,32 @@ bool LivePanel::Turn() {
   if (game_.Pitches() != before && check_.AfterPitch(next, a.FinishRequested == 1)) a.NowPlayingHold = 1;
   ended_ = !more;
   Paint();
+  if (!more && !Paused()) window()->unsetCursor();
   return more || Paused();
+}
+
+QWidget* LivePanel::PlayControls() const { return window()->findChild<QWidget*>("Frame2"); }
+
+// A pause: the commands that end it come on, the run's controls go off, the pointer is the arrow.
+void LivePanel::BeginPause() {
+  pauseShown_ = true;
+  for (Command c : {ContinueCommand, JoinCommand, NextCommand, ExitCommand, FinishCommand, PauseRulesCommand})
+    Button(c)->setEnabled(true);
+  if (QWidget* controls = PlayControls()) controls->setEnabled(false);
+  window()->setCursor(Qt::ArrowCursor);
+}
+
+// Play goes on after a pause: the clock goes, the commands go off, the run's
+// controls come back and the pointer waits while the game plays.
+void LivePanel::EndPause() {
+  pauseShown_ = false;
+  if (!league::Game().GameInProgress) return;
+  timerLabel_->hide();
+  for (Command c : {ContinueCommand, JoinCommand, NextCommand, ExitCommand, FinishCommand, PauseRulesCommand})
+    Button(c)->setEnabled(false);
+  if (QWidget* controls = PlayControls()) controls->setEnabled(true);
+  if (season::LiveGameOver()) window()->unsetCursor();
+  else window()->setCursor(Qt::WaitCursor);
 }
 
 bool LivePanel::Joinable() const { return Paused() && !ended_ && !season::LiveGameOver(); }
@@ -243,6 +276,7 @@ bool LivePanel::Joinable() const { return Paused() && !ended_ && !season::LiveGa
 void LivePanel::Paint() {
   if (!Following()) {
     title_->setText("  No Games Selected  ");
+    window()->unsetCursor();
     return;
   }
   const auto city = [&](int side) {
@@ -256,7 +290,7 @@ void LivePanel::Paint() {
     const auto k = static_cast<std::size_t>(side);
     teamLabels_[k]->setText(" " + city(side));
     scores_[k]->setText(QString::number(g.RunsBySide[k]) + "  ");
-    marker_[k]->setVisible(g.BattingSide == side && !season::LiveGameOver());
+    marker_[k]->setVisible(g.BattingSide == side);
   }
   std::string bases;
   for (int base = 1; base <= 3; ++base)
@@ -272,6 +306,7 @@ void LivePanel::Paint() {
   Button(JoinCommand)->setEnabled(Joinable());
   // The box of a game held between pitches; a running game's would pass under the report.
   Button(BoxCommand)->setEnabled(Paused());
+  if (Paused() && !pauseShown_) BeginPause();
 }
 
 }  // namespace halvar::ui

@@ -67,6 +67,11 @@ class LivePanel : public QWidget {
   std::array<QPushButton*, kCommands> buttons_{};
   bool exitAsked_ = false;
   bool ended_ = false;  // the last pitch is played; a pause after it holds the close
+  bool pauseShown_ = false;  // the commands and the pointer are the pause's
+  void BeginPause();
+  void EndPause();
+  // The window's game-selection and play controls, off during a pause.
+  QWidget* PlayControls() const;
   season::LivePauseCheck check_;
 };
 

@@ -316,6 +316,10 @@ TEST_F(BullpenTest, WithoutTheRuleEveryPitcherIsReadyAndColdnessFades) {
   RunBullpenPass(false);
   EXPECT_EQ(g.PitcherWarmUpState[1][30], 2);
   EXPECT_EQ(g.PitcherWarmUpState[2][100], 2);
+  // No bullpen is listed without the rule: the warm-ups stop with the pass's check.
+  CancelWarmUpsThatCannotApply();
+  for (int side = 1; side <= 2; ++side)
+    for (int p = 1; p <= 100; ++p) EXPECT_EQ(g.PitcherWarmUpState[S(side)][S(p)], 0) << side << " " << p;
 }
 
 }  // namespace

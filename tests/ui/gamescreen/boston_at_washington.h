@@ -1,6 +1,6 @@
 // The window tests' person's game: a seeded 1927 exhibition of Boston at
-// Washington whose home side a person manages, on a 1280 x 800 game screen
-// shown and waiting for the person's first call.
+// Washington whose home side (or the sides named) a person manages, on a
+// 1280 x 800 game screen shown and waiting for the person's first call.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,9 +12,9 @@
 
 namespace halvar::ui {
 
-inline void StartBostonAtWashington(GameScreenWindow& screen) {
+inline void StartBostonAtWashington(GameScreenWindow& screen, game::Managed managed = game::Managed::Home) {
   formulas::SeedRandom(7);
-  ASSERT_EQ(screen.Session().SetUpExhibition(1, 8, game::Managed::Home), "");
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 8, managed), "");
   screen.SetAskPreferences(false);
   screen.SetShowGameOverWindow(false);
   screen.resize(1280, 800);
