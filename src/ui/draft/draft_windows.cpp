@@ -468,6 +468,8 @@ void DraftWindow::FiltersChanged(bool store) {
 }
 
 void DraftWindow::DisplayAgents() {
+  // The hourglass from the columns' set-up to the filled grid.
+  platform::CurrentDialogs().SetBusy(true);
   d::AgentFilters f = d::FiltersFromLog();
   f.age = ageCheck_->isChecked();
   f.salary = salaryCheck_->isChecked();
@@ -497,6 +499,7 @@ void DraftWindow::DisplayAgents() {
       grid_->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(Text(list_.rows[r][c])));
   grid_->setUpdatesEnabled(true);
   notAllLabel_->setText(Text(list_.label));
+  platform::CurrentDialogs().SetBusy(false);
 }
 
 void DraftWindow::SelectPlayer(int record) {
