@@ -335,6 +335,12 @@ TEST_F(DraftWindowsTest, TheColumnAndOpeningBoxesAreKeptInTheSetup) {
   window.Activate();
   window.OpeningCheck()->click();
   EXPECT_EQ(setup.Get(gs::OpeningScreen), 5);
+  // View/Print keeps the boxes in the saved setup before its report, not only when the window is left.
+  window.findChild<QCheckBox*>("OriginalTeamCheck")->click();
+  window.findChild<QPushButton*>("Command7")->click();
+  setup.Set(gs::DraftOriginalTeamFilter, std::uint8_t{7});
+  league::LoadGameSetup();
+  EXPECT_EQ(setup.Get(gs::DraftOriginalTeamFilter), 1);
 }
 
 TEST_F(DraftWindowsTest, TheEligibilityBoxesAreStoredSettled) {

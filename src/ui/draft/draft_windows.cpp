@@ -595,10 +595,17 @@ void DraftWindow::ViewPlayer() {
 }
 
 void DraftWindow::ViewPrint() {
+  // The three column checks go to the program setup, saved, before the report;
+  // the setup is read back after it.
+  league::SetSetupChoice(records::game_setup::DraftAgeFilter, ageCheck_->isChecked() ? 1 : 0);
+  league::SetSetupChoice(records::game_setup::DraftSalaryFilter, salaryCheck_->isChecked() ? 1 : 0);
+  league::SetSetupChoice(records::game_setup::DraftOriginalTeamFilter, originalTeamCheck_->isChecked() ? 1 : 0);
+  league::SaveGameSetup();
   d::WriteDraftLog();
   if (!season::WriteReportFile(d::FreeAgentReport(list_))) return;
   reports::Viewer().ReportKind = "LEAGUE";
   reports::StatReportXXX();
+  league::LoadGameSetup();
   ChildClosed();
 }
 
