@@ -142,8 +142,10 @@ bool OpenProjectionUpdate(QWidget* parent) {
 // The seasons folder is the data drive's.
 void ProjectionUpdateWindow::LookInSeasonsFolder() { LookIn(platform::HostPath(league::SeasonsFolderPath()).string()); }
 
-// The downloads folder of this desktop's user; none known leaves the list where it is.
+// The downloads folder of this desktop's user: the lists go to the seasons
+// folder first, so where there is none they stay there.
 void ProjectionUpdateWindow::LookInDownloadsFolder() {
+  LookInSeasonsFolder();
   const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
   if (!downloads.isEmpty() && QDir(downloads).exists()) LookIn(downloads.toStdString());
 }
