@@ -558,7 +558,8 @@ TEST_F(RosterCommandsTest, EachWindowItemOpensItsWindow) {
 }
 
 // "Player Photos, Nicknames, Uniforms" leaves the main window's opening page
-// as it is at its next activation, the photo folder read or not.
+// as it is at its next activation; a read of the photo folder ends by letting
+// the page refresh again.
 TEST_F(RosterCommandsTest, PlayerPhotosHoldsTheOpeningPagesRefresh) {
   for (bool listed : {false, true}) {
     SCOPED_TRACE(listed ? "the folder listed before" : "the folder read now");
@@ -571,7 +572,7 @@ TEST_F(RosterCommandsTest, PlayerPhotosHoldsTheOpeningPagesRefresh) {
         },
         [&] { Choose("PlayerPhotosMenu"); });
     EXPECT_TRUE(opened);
-    EXPECT_EQ(reports::Viewer().SkipNewsRefresh, 1);
+    EXPECT_EQ(reports::Viewer().SkipNewsRefresh, listed ? 1 : 0);
   }
 }
 
