@@ -82,6 +82,15 @@ std::string Money(long long v) {
 
 std::string Count(int v) { return std::to_string(v); }
 
+// "##.#": no digit that is not significant, so 0 shows nothing, one out ".1",
+// and a whole 33 "33.".
+std::string OptionalDigits(double v) {
+  if (v == 0) return "";
+  std::string s = Picture(v, 1, false);
+  if (s.ends_with('0')) s.pop_back();
+  return s;
+}
+
 // Innings and thirds: 100 outs are 33.1.
 double InningsAndThirds(int outs) {
   const int whole = outs / 3;
@@ -218,7 +227,7 @@ std::vector<std::string> Row(int i, records::PlayerRecord& p, const AgentFilters
   } else {
     row.push_back(Count(std::max<int>(extra.Get(bx::Games), line.Get(pi::Games))));
     row.push_back(Count(b.AtBats));
-    row.push_back(Picture(InningsAndThirds(outs), 1, true));
+    row.push_back(OptionalDigits(InningsAndThirds(outs)));
     for (int q = 2; q <= 9; ++q) row.push_back(range(q));
     row.push_back(Picture(figures.rating / 10.0, 1, true));
   }

@@ -6,6 +6,7 @@
 #include "draft/draft_order.h"
 #include "draft/draft_state.h"
 #include "draft/player_figures.h"
+#include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "records/player_record.h"
@@ -41,17 +42,15 @@ std::size_t PrintWidth(const std::string& header, int column) {
   return column == 1 ? 19 : 5;
 }
 
-// The picks report's position: most real fielding games, the first on a tie;
-// a pitcher of more than five games a pitcher. A man with no fielding game is
-// an outfielder: the one the pool's load drew for him, else one fixed by his
-// record. A report draws no chance of its own, so viewing it leaves a seeded
-// draft's later picks as they were.
-int ChoicePosition(const records::PlayerRecord& p, int record) {
+// His position in a club's picks: the one of most real fielding games, the
+// first on a tie; a man with none an outfielder drawn at the look (from the
+// display's source, so a look moves nothing of a seeded draft); a pitcher of
+// more than five games a pitcher.
+int ChoicePosition(const records::PlayerRecord& p) {
   int q = MostFieldingGamesPosition(p);
   if (q == 0) {
-    const auto& drawn = Draft().AgentPrimaryPosition;
-    const int kept = Z(record) < drawn.size() ? drawn[Z(record)] : 0;
-    q = kept >= 7 && kept <= 9 ? kept : 7 + record % 3;
+    const formulas::DisplayDraws look;
+    q = formulas::RandomNumber(3) + 6;
   }
   if (RealPitchingGames(p) > 5) q = 1;
   return q;
@@ -97,7 +96,7 @@ std::vector<std::string> DraftChoicesReport(int team) {
         continue;
       }
       const auto& player = lg.rules.DatabasePlayers[Z(n)];
-      line += Right(kPositionNames[ChoicePosition(player, n)], 2) + " " + platform::Trim(player.Get(pl::FirstName)) + " " +
+      line += Right(kPositionNames[ChoicePosition(player)], 2) + " " + platform::Trim(player.Get(pl::FirstName)) + " " +
               platform::Trim(player.Get(pl::LastName));
       lines.push_back(line);
     }

@@ -142,7 +142,14 @@ RunResult ContinueDraft(const std::function<void(const RunEvent&)>& onEvent) {
     if (stopAtNext) return finish({RunStop::Paused, ""});
     if (d.DraftTeamNumber == 0) return finish({RunStop::Complete, CompletionMessage()});
     const int kind = d.Log.Get(log_fields::GeneralManagerKind, Z(d.DraftTeamNumber));
-    if (kind == log_fields::kHumanManager) return finish({RunStop::PersonOnClock, ""});
+    if (kind == log_fields::kHumanManager) {
+      // A person on the clock sees the pool afresh, reloaded from the picks
+      // just written (the load's draws with it); not after each computer pick.
+      const RunResult waiting = finish({RunStop::PersonOnClock, ""});
+      if (waiting.stop == RunStop::PersonOnClock && !LoadAgents())
+        return {RunStop::Failed, "The free agents could not be loaded."};
+      return waiting;
+    }
     if (kind != log_fields::kComputerManager) return finish({RunStop::OddManager, ""});
     const int round = d.DraftRound, pick = d.DraftPick, team = d.DraftTeamNumber;
     if (!staged.empty() && round != stagedRound) {

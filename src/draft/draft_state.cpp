@@ -74,11 +74,5 @@ int OrderAt(int round, int pick) { return Draft().Log.Get(log_fields::DraftOrder
 int PickedAt(int round, int pick) { return Draft().Log.Get(log_fields::DraftedPlayer(round, pick)); }
 bool PickOpen(int round, int pick) { return OrderAt(round, pick) > 0 && PickedAt(round, pick) == 0; }
 int RoundsInUse() { return std::min<int>(Draft().Log.Get(log_fields::RoundCount), log_fields::kRounds); }
-bool DraftOrderSet() {
-  for (int r = 1; r <= RoundsInUse(); ++r)
-    for (int p = 1; p <= log_fields::kPicks; ++p)
-      if (OrderAt(r, p) > 0) return true;
-  return false;
-}
 
 }  // namespace halvar::draft

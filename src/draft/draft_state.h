@@ -67,7 +67,5 @@ int PickedAt(int round, int pick);
 bool PickOpen(int round, int pick);
 // The rounds the stored count names, within the record's 50.
 int RoundsInUse();
-// Whether any club has a pick in the order: a league with none has no draft to run.
-bool DraftOrderSet();
 
 }  // namespace halvar::draft

@@ -5,7 +5,10 @@
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "engine/core/game_state.h"
+#include "league/files/game_globals.h"
 #include "league/loader/kept_club_records.h"
+#include "league/loader/team_loader.h"
 #include "league/ratings/usage_preferences.h"
 #include "platform/files.h"
 #include "records/player_record.h"
@@ -91,6 +94,13 @@ Placement PutPlayerOnTeam(int record, int team, int round) {
   lg.rules.DatabasePlayers[Z(record)] = after;
   league::DropKeptRecordsOfClub(team);
   return Placement::Placed;
+}
+
+bool LoadDraftingTeam(int team) {
+  // During a game slot 1 holds the visitors: they stay.
+  if (team < 1 || team > records::team::kLeagueTeams || league::Game().GameInProgress) return false;
+  league::Game().SideTeamNumber[1] = team;
+  return league::LoadTeam(team, 1, engine::CurrentGameDay());
 }
 
 }  // namespace halvar::draft

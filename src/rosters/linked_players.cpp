@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/core/game_state.h"
 #include "platform/basic.h"
 
 namespace halvar::rosters {
@@ -122,6 +123,8 @@ LinkedPlayers ScanComboPlayers(std::vector<PlayerRecord>& players, std::span<con
   out.firstCombined = n + 1;
   out.flags.assign(static_cast<std::size_t>(n) + 1, 0);
   out.labels.assign(static_cast<std::size_t>(n) + 1, std::string());
+  // During an internet game nothing is linked: the table stays as it was.
+  if (engine::TheGame().Today.headToHead) return out;
   std::vector<std::uint8_t> paired(static_cast<std::size_t>(n) + 1, 0);
   // Only entries with the same group, trimmed names, year and age can pair:
   // each is put in the bucket of that key once, so a pass looks only at its

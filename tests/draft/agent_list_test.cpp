@@ -94,6 +94,25 @@ TEST_F(AgentListTest, KindsPositionsAndTheSalarySort) {
   EXPECT_EQ(sort.order, 1);
 }
 
+TEST_F(AgentListTest, TheGeneralDisplaysInningsShowOnlyTheirSignificantDigits) {
+  int record = 0;
+  for (int n = 1; n <= PlayerCount() && record == 0; ++n)
+    if (IsDraftable(n)) record = n;
+  ASSERT_GT(record, 0);
+  AgentFilters f;
+  f.display = 2;
+  struct Case {
+    int outs;
+    const char* shown;
+  };
+  for (const Case c : {Case{0, ""}, Case{1, ".1"}, Case{2, ".2"}, Case{99, "33."}, Case{100, "33.1"}}) {
+    Player(record).Pitching(1).Set(records::pitching_line::OutsPitched, c.outs);
+    const AgentList list = DisplayAgents(f);
+    ASSERT_GE(RowOf(list, record), 0);
+    EXPECT_EQ(list.rows[static_cast<std::size_t>(RowOf(list, record))][7], c.shown) << c.outs << " outs";
+  }
+}
+
 TEST_F(AgentListTest, ADeletedFreeAgentNeverComesBack) {
   int record = 0;
   for (int n = 1; n <= PlayerCount() && record == 0; ++n)

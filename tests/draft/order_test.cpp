@@ -3,6 +3,8 @@
 // club's roster without him, the pick open again), and the grid report.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 
 #include "draft/draft_order.h"
@@ -113,9 +115,9 @@ TEST_F(OrderTest, TheGridReportHasABlockForEveryThreeRounds) {
   EXPECT_TRUE(nine);
 }
 
-// A club's picks list names a man without a fielding game an outfielder and
-// takes nothing of the game's chance, so a seeded draft goes on as before.
-TEST_F(OrderTest, ThePicksReportDrawsNoChance) {
+// A club's picks list names a man without a fielding game an outfielder drawn
+// at each look, from the display's own chance, so a seeded draft goes on as before.
+TEST_F(OrderTest, ThePicksReportDrawsItsOutfielderFromTheDisplaysChance) {
   FillOrderByCity();
   int agent = 0;
   for (int n = 1; n <= PlayerCount() && agent == 0; ++n)
@@ -133,7 +135,10 @@ TEST_F(OrderTest, ThePicksReportDrawsNoChance) {
   EXPECT_TRUE(first.find(" LF ") != std::string::npos || first.find(" CF ") != std::string::npos ||
               first.find(" RF ") != std::string::npos)
       << first;
-  EXPECT_EQ(DraftChoicesReport(club), lines) << "the same position every time";
+  std::set<std::string> drawn;
+  for (int look = 0; look < 40; ++look) drawn.insert(DraftChoicesReport(club)[2].substr(7, 2));
+  EXPECT_GT(drawn.size(), 1u) << "drawn again at every look";
+  for (const std::string& q : drawn) EXPECT_TRUE(q == "LF" || q == "CF" || q == "RF") << q;
 }
 
 }  // namespace

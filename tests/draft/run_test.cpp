@@ -111,11 +111,19 @@ TEST_F(FourClubs, APersonsPickStopsTheRunAndTheRunGoesOnAfterIt) {
   Order(1, log_fields::kPauseAfterDraft);
   const int person = OrderAt(1, 2);
   SetManagerKind(person, log_fields::kHumanManager);
+  // A mark on a free agent in memory only: the pool the person sees is read afresh.
+  int marked = 0;
+  for (int n = PlayerCount(); n >= 1 && marked == 0; --n)
+    if (IsDraftable(n)) marked = n;
+  ASSERT_GT(marked, 0);
+  const std::string name = Player(marked).Get(records::player::LastName);
+  Player(marked).Set(records::player::LastName, "Unread");
   RunResult r;
   auto picks = Press(r);
   ASSERT_EQ(picks.size(), 1u);
   EXPECT_EQ(r.stop, RunStop::PersonOnClock);
   EXPECT_EQ(Draft().DraftTeamNumber, person);
+  EXPECT_EQ(Player(marked).Get(records::player::LastName), name) << "the pool reloaded for the person's pick";
   int agent = 0;
   for (int n = 1; n <= PlayerCount() && agent == 0; ++n)
     if (IsDraftable(n)) agent = n;

@@ -1,3 +1,4 @@
+#include "engine/core/game_state.h"
 #include "rosters/linked_players.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,16 @@ TEST(LinkedPlayerScan, FreeAgentsAndIdleStintsNeverTakePart) {
   const LinkedPlayers out = ScanComboPlayers(table, Clubs());
   EXPECT_EQ(table.size(), 4u);
   EXPECT_EQ(out.flags, (std::vector<std::uint8_t>{0, 0, 0, 0}));
+}
+
+TEST(LinkedPlayerScan, AnInternetGameLinksNothing) {
+  std::vector<PlayerRecord> table = {PlayerRecord{}, Stint("Ruiz", 105, 40, 30), Stint("Ruiz", 12, 50, 20)};
+  engine::TheGame().Today.headToHead = true;
+  const LinkedPlayers during = ScanComboPlayers(table, Clubs());
+  engine::TheGame().Today.headToHead = false;
+  EXPECT_EQ(table.size(), 3u) << "no combined entry";
+  EXPECT_EQ(during.flags, (std::vector<std::uint8_t>{0, 0, 0}));
+  EXPECT_EQ(ScanComboPlayers(table, Clubs()).flags, (std::vector<std::uint8_t>{0, 1, 1, 0})) << "linked outside one";
 }
 
 TEST(LinkedPlayerScan, ASumPastItsFieldLeavesThePairUncombined) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -32,6 +33,8 @@
 #include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "league/files/slot_player.h"
+#include "league/files/game_globals.h"
+#include "league/files/team_slots.h"
 #include "rosters/card/card_slot.h"
 #include "ui/card/card_window.h"
 #include "ui/draft/draft_windows.h"
@@ -95,7 +98,10 @@ TEST_F(DraftWindowsTest, ARoundWithAPersonsPickAndThePictures) {
   order.Activate();
   ASSERT_EQ(order.Grid()->columnCount(), 2);
   EXPECT_TRUE(order.Grid()->item(2, 0)->text().contains(" - "));
+  EXPECT_FALSE(order.Grid()->item(2, 0)->text().startsWith("*")) << "a made pick reads the club and the player alone";
   EXPECT_FALSE(order.Grid()->item(0, 1)->text().contains(" - "));
+  EXPECT_EQ(order.Grid()->verticalHeader()->width(), 1000 / 15) << "the pick column 1000 twips wide";
+  EXPECT_EQ(order.Grid()->columnWidth(0), 1800 / 15);
   Save(order, "order");
 
   GeneralManagersWindow managers;
@@ -329,6 +335,12 @@ TEST_F(DraftWindowsTest, TheColumnAndOpeningBoxesAreKeptInTheSetup) {
   window.Activate();
   window.OpeningCheck()->click();
   EXPECT_EQ(setup.Get(gs::OpeningScreen), 5);
+  // View/Print keeps the boxes in the saved setup before its report, not only when the window is left.
+  window.findChild<QCheckBox*>("OriginalTeamCheck")->click();
+  window.findChild<QPushButton*>("Command7")->click();
+  setup.Set(gs::DraftOriginalTeamFilter, std::uint8_t{7});
+  league::LoadGameSetup();
+  EXPECT_EQ(setup.Get(gs::DraftOriginalTeamFilter), 1);
 }
 
 TEST_F(DraftWindowsTest, TheEligibilityBoxesAreStoredSettled) {
@@ -349,23 +361,43 @@ TEST_F(DraftWindowsTest, TheEligibilityBoxesAreStoredSettled) {
   Save(window, "eligibility");
 }
 
-// A league that has no draft (no order set) says so; its draft is neither
-// complete nor to be continued.
-TEST(DraftWindowNoOrder, ALeagueWithNoDraftOrderSaysSoAndCannotContinue) {
+// A league that has no draft order: the scan finds no open pick, so round 1
+// and the draft complete; Continue stays offered (its press tells the draft
+// complete). Esc leaves the window up: it is left by Exit alone.
+TEST(DraftWindowNoOrder, ALeagueWithNoDraftOrderShowsRoundOneAndTheDraftComplete) {
   EnsureTestApplication();
   halvar::testing::SeasonGame season("1927", "AL");
   ASSERT_TRUE(season.Installed());
   d::ReadDraftLog();
-  ASSERT_FALSE(d::DraftOrderSet());
   DraftWindow window;
   window.show();
   window.Activate();
-  EXPECT_EQ(window.TeamLabel()->text(), " No Draft Order Set ");
-  EXPECT_EQ(window.PickLabel()->text(), "Round: -");
+  EXPECT_EQ(window.TeamLabel()->text(), " Draft Complete ");
+  EXPECT_EQ(window.PickLabel()->text(), "Round:1");
   auto* next = window.findChild<QPushButton*>("ContinueCommand");
   ASSERT_NE(next, nullptr);
-  EXPECT_FALSE(next->isEnabled());
+  EXPECT_TRUE(next->isEnabled());
+  // The heading cells in white on a ground white reads on.
+  EXPECT_TRUE(window.Grid()->horizontalHeader()->styleSheet().contains("color: white"));
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(&window, &esc);
+  EXPECT_TRUE(window.isVisible()) << "Esc runs nothing";
   EXPECT_TRUE(window.grab().save(QString(HALVAR_TEST_OUTPUT "/draft-no-order.png")));
+}
+
+// A club chosen in the manual draft's team list is loaded into team slot 1.
+TEST(DraftWindowTeamList, AClubChosenIsLoadedIntoTheFirstSlot) {
+  EnsureTestApplication();
+  halvar::testing::SeasonGame season("1927", "AL");
+  ASSERT_TRUE(season.Installed());
+  DraftWindow window;
+  window.show();
+  window.Activate();
+  window.SetMode(lf::kManualDraft);
+  const int team = d::TeamsByCity().back();
+  window.ChooseTeam(team);
+  EXPECT_EQ(league::Game().SideTeamNumber[1], team);
+  EXPECT_EQ(league::TeamLoader().LoadedTeam[1], team);
 }
 
 }  // namespace

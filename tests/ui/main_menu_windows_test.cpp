@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -1221,6 +1223,19 @@ TEST_F(MainMenuWindowsTest, TheProjectionUpdateOpensAgainOnTheFolderItWasLeftIn)
       [&] { Command("Utilities/Update Projection Data")->trigger(); }));
   EXPECT_EQ(again, left) << "not back on the seasons folder";
   EXPECT_TRUE(files.contains("1927UPDATE.txt")) << files.join(",").toStdString();
+  // With no downloads folder "Look In Downloads Folder" leaves the lists on the seasons folder.
+  const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+  if (downloads.isEmpty() || !QDir(downloads).exists()) {
+    std::string shown;
+    ASSERT_TRUE(OnModal<editors::ProjectionUpdateWindow>(
+        [&](editors::ProjectionUpdateWindow& w) {
+          w.findChild<QPushButton*>("LookInDownloadsFolderCommand")->click();
+          shown = w.Folder();
+          w.findChild<QPushButton*>("CloseCommand")->click();
+        },
+        [&] { Command("Utilities/Update Projection Data...")->trigger(); }));
+    EXPECT_EQ(std::filesystem::path(shown), std::filesystem::path(platform::HostPath(league::SeasonsFolderPath())));
+  }
 }
 
 // Import > Park Information twice: a tick and a year left by Cancel are there again.

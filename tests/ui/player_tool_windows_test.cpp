@@ -38,6 +38,7 @@
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "rosters/tools/player_photos.h"
+#include "rosters/transactions/club_commit.h"
 #include "rosters/transactions/player_moves.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
@@ -279,7 +280,7 @@ std::filesystem::path PhotoFolderWith(const char* name) {
   return folder;
 }
 
-TEST_F(PlayerToolWindowsTest, PhotosUseAPictureAndSaveOnOk) {
+TEST_F(PlayerToolWindowsTest, PhotosUseAPictureAndOkLeavesTheSaveToTheRoster) {
   PhotoFolderWith("facecard.bmp");
   PlayerPhotosWindow w(nullptr, 1, club);
   w.show();
@@ -288,7 +289,11 @@ TEST_F(PlayerToolWindowsTest, PhotosUseAPictureAndSaveOnOk) {
   auto* use = w.findChild<QPushButton*>("USECommand");
   auto* assignAll = w.findChild<QPushButton*>("AssignAllCommand");
   ASSERT_TRUE(use && assignAll);
+  // A nickname held without its apostrophes is stored back wrapped as the box shows it.
+  const int first = rosters::tools::PhotoListedPlaces(1, club).front();
+  league::TeamLoader().PlayerNicknames[1][static_cast<std::size_t>(first)] = "Babe";
   ClickRow(w.Players(), 0);
+  EXPECT_EQ(league::TeamLoader().PlayerNicknames[1][static_cast<std::size_t>(first)], "'Babe'");
   const QString name = w.findChild<QLabel*>("PlayerLabel")->text();
   EXPECT_FALSE(name.isEmpty());
   EXPECT_EQ(use->text(), "Use Photo For " + name);
@@ -306,6 +311,10 @@ TEST_F(PlayerToolWindowsTest, PhotosUseAPictureAndSaveOnOk) {
   ASSERT_TRUE(w.Ok());
   const std::vector<int> listed = rosters::tools::PhotoListedPlaces(1, club);
   const int number = Loaded(listed.front()).Get(player::RecordNumber);
+  EXPECT_EQ(platform::Trim(Loaded(listed.front()).Get(player::PhotoFile)), "facecard.bmp");
+  EXPECT_NE(platform::Trim(FileRecord(number).Get(player::PhotoFile)), "facecard.bmp") << "the window writes no file";
+  // The roster window's save of the club takes it to the file.
+  ASSERT_TRUE(rosters::CommitClubChange({{1, club}}, [] { return true; }));
   EXPECT_EQ(platform::Trim(FileRecord(number).Get(player::PhotoFile)), "facecard.bmp");
 }
 
@@ -391,6 +400,7 @@ TEST_F(PlayerToolWindowsTest, PhotoCommandsOverAllPlayersReachTheUnlistedToo) {
   }
   EXPECT_EQ(Last(dialogs.questions), "Delete Photo Assignments For All Players?");
   ASSERT_TRUE(w.Ok());
+  ASSERT_TRUE(rosters::CommitClubChange({{1, club}}, [] { return true; }));
   EXPECT_EQ(platform::Trim(FileRecord(hiddenNumber).Get(player::PhotoFile)), "Blank.jpg");
 }
 

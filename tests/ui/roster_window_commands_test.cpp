@@ -45,12 +45,14 @@
 #include "devtools/season_import_commands.h"
 #include "league/files/club_face.h"
 #include "league/files/game_globals.h"
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/binding.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "records/extra_player_record.h"
 #include "records/manager_record.h"
@@ -58,6 +60,7 @@
 #include "records/team_record.h"
 #include "rosters/roster_displays.h"
 #include "rosters/roster_form_state.h"
+#include "rosters/tools/player_photos.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/game_setup.h"
 #include "game/roster_form_ingame.h"
@@ -558,7 +561,8 @@ TEST_F(RosterCommandsTest, EachWindowItemOpensItsWindow) {
 }
 
 // "Player Photos, Nicknames, Uniforms" leaves the main window's opening page
-// as it is at its next activation, the photo folder read or not.
+// as it is at its next activation; a read of the photo folder ends by letting
+// the page refresh again.
 TEST_F(RosterCommandsTest, PlayerPhotosHoldsTheOpeningPagesRefresh) {
   for (bool listed : {false, true}) {
     SCOPED_TRACE(listed ? "the folder listed before" : "the folder read now");
@@ -571,7 +575,67 @@ TEST_F(RosterCommandsTest, PlayerPhotosHoldsTheOpeningPagesRefresh) {
         },
         [&] { Choose("PlayerPhotosMenu"); });
     EXPECT_TRUE(opened);
-    EXPECT_EQ(reports::Viewer().SkipNewsRefresh, 1);
+    EXPECT_EQ(reports::Viewer().SkipNewsRefresh, listed ? 1 : 0);
+  }
+}
+
+// The photo window writes nothing of its own: a nickname and a uniform number
+// given there reach the player files when the club is left, however it is left.
+TEST_F(RosterCommandsTest, PlayerPhotosChangesReachTheFilesWhenTheClubIsLeft) {
+  struct Case {
+    const char* name;
+    const char* nickname;
+    std::function<void()> leave;
+  };
+  const Case cases[] = {
+      {"another club", "Sultan", [&] { ASSERT_TRUE(window->ShowTeam(kBoston)); }},
+      {"Exit Roster", "Bambino",
+       [&] {
+         Choose("EXITROSTER");
+         EXPECT_FALSE(window->isVisible());
+       }},
+      {"the close box", "Colossus",
+       [&] {
+         window->close();
+         EXPECT_FALSE(window->isVisible());
+       }},
+  };
+  const auto fileRecords = [](std::string_view file, int record, std::size_t length, auto& into) {
+    const auto bytes = platform::ReadWholeFile(platform::HostPath(std::string(k2019) + std::string(file)));
+    ASSERT_TRUE(bytes.has_value()) << file;
+    league::leaguefile::GetRecord(*bytes, length, record, into.span());
+  };
+  // The folder taken as read: its read disables the window, whose Ok then takes no click.
+  rosters::tools::PhotoListing().loaded = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!window->isVisible() || window->Team() != kNewYork) Open(kNewYork);
+    const int place = rosters::tools::PhotoListedPlaces(1, kNewYork).front();
+    const int record = Player(place).Get(pr::RecordNumber);
+    const bool opened = OnModal<QDialog>(
+        [&](QDialog& d) {
+          QApplication::processEvents();
+          d.findChild<QListWidget*>("PlayerList")->setCurrentRow(0);
+          for (auto [box, text] : {std::pair{"NicknameText", c.nickname}, std::pair{"UniformText", "77"}}) {
+            auto* edit = d.findChild<QLineEdit*>(box);
+            edit->setText(text);
+            emit edit->textEdited(edit->text());
+          }
+          d.findChild<QPushButton*>("Command1")->click();
+        },
+        [&] { Choose("PlayerPhotosMenu"); });
+    ASSERT_TRUE(opened);
+    const std::string stored = "'" + std::string(c.nickname) + "'";
+    records::PlayerRecord player;
+    records::PlayerExtraRecord extra;
+    fileRecords(pr::kFileName, record, pr::kRecordLength, player);
+    fileRecords(records::player_extra::kFileName, record, records::player_extra::kRecordLength, extra);
+    EXPECT_NE(platform::Trim(extra.Get(records::player_extra::Nickname)), stored) << "nothing written by the photo window";
+    c.leave();
+    fileRecords(pr::kFileName, record, pr::kRecordLength, player);
+    fileRecords(records::player_extra::kFileName, record, records::player_extra::kRecordLength, extra);
+    EXPECT_EQ(platform::Trim(extra.Get(records::player_extra::Nickname)), stored);
+    EXPECT_EQ(player.Get(pr::UniformNumber), 77);
   }
 }
 

@@ -65,8 +65,6 @@ constexpr int kCatcher = records::position::kCatcher;
 constexpr double kLowerIsBetter = 1000.0;
 constexpr int kLeagueClubs = 80;
 constexpr int kClubNumbers = 1000;
-// The opening page scans only leagues below this size (it compares every pair); the boards do the same.
-constexpr int kLinkedScanBelow = 2000;
 
 double D(Wide v) { return static_cast<double>(v); }
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
@@ -216,7 +214,7 @@ std::optional<LeaderTable> LoadLeaderTable(std::string* problem) {
       p.Set(pl::TeamNumber, static_cast<std::uint8_t>(pl::kReleasedTeam));
   }
   t.fileCount = static_cast<int>(count);
-  if (t.fileCount < kLinkedScanBelow) {
+  {
     auto linked = rosters::ScanComboPlayers(t.players, std::span<const records::TeamRecord>(clubs.data(), clubs.size()));
     for (int from : linked.copiedFrom) t.extras.push_back(t.extras[At(from)]);
     t.comboFlags = std::move(linked.flags);

@@ -146,22 +146,17 @@ namespace {
 std::string Who(const records::PlayerRecord& r) {
   return platform::Trim(r.Get(player::FirstName)) + " " + platform::Trim(r.Get(player::LastName));
 }
-bool Fits(const records::PlayerRecord& r, const std::string& name, std::string& error) {
-  if (name.size() <= kPhotoWidth) return true;
-  error = Who(r) + ": the photo name " + name + " is longer than 30 characters; no photo name was changed.";
-  return false;
-}
 }  // namespace
 
-bool SetPhoto(int slot, int place, const std::string& name, std::string& error) {
-  if (!Place(place) || !Fits(At(slot, place), name, error)) return false;
+bool SetPhoto(int slot, int place, const std::string& name, std::string& /*error*/) {
+  if (!Place(place)) return false;
   At(slot, place).Set(player::PhotoFile, platform::FixedText(name, kPhotoWidth));
   return true;
 }
 
 bool SetPhotoOfPlaces(int slot, const std::vector<int>& places, const std::string& name, std::string& error) {
   for (int p : places)
-    if (!Place(p) || !Fits(At(slot, p), name, error)) return false;
+    if (!Place(p)) return false;
   for (int p : places) SetPhoto(slot, p, name, error);
   return true;
 }
@@ -172,7 +167,6 @@ bool SetDefaultPhotoNames(int slot, const std::vector<int>& places, const Defaul
     if (!Place(p)) return false;
     const records::PlayerRecord& r = At(slot, p);
     names.push_back(DefaultPhotoName(how, r.Get(player::FirstName), r.Get(player::LastName), r.Get(player::Year)));
-    if (!Fits(r, names.back(), error)) return false;
   }
   for (std::size_t i = 0; i < places.size(); ++i) SetPhoto(slot, places[i], names[i], error);
   return true;
@@ -194,10 +188,6 @@ bool SetUniform(int slot, int place, const std::string& typed, std::string& erro
   if (!UniformFromText(typed, Who(r), number, error)) return false;
   r.Set(player::UniformNumber, static_cast<std::uint8_t>(number));
   return true;
-}
-
-bool SavePhotoChanges(int slot, int club) {
-  return CommitClubChange({{slot, club}}, [] { return true; }, "photo assignment");
 }
 
 }  // namespace halvar::rosters::tools

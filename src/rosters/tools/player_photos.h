@@ -59,21 +59,19 @@ struct DefaultPhotoNames {
   std::string customSuffix, extension = "jpg";
 };
 // The name for a player: the format, the custom suffix or the year marks,
-// "." and the extension; never cut (a name past 30 characters is refused).
+// "." and the extension, whole (the field cuts it to its 30 characters).
 std::string DefaultPhotoName(const DefaultPhotoNames& how, const std::string& first, const std::string& last, int year);
 // "You must select a photo format!" / "You may select only one photo format!" or empty.
 std::string PhotoFormatRefusal(int checkedFormats);
 
 // What the window changes in the loaded slot, in memory. A name past the
-// field's 30 characters is refused with `error` naming player and name, and
-// a command over several places then changes none.
+// field's 30 characters is cut to them (an overlong default name loses its
+// extension); false only for a place outside the roster.
 bool SetPhoto(int slot, int place, const std::string& name, std::string& error);
 bool SetPhotoOfPlaces(int slot, const std::vector<int>& places, const std::string& name, std::string& error);
 bool SetDefaultPhotoNames(int slot, const std::vector<int>& places, const DefaultPhotoNames& how, std::string& error);
 void SetNickname(int slot, int place, const std::string& typed);
 bool SetUniform(int slot, int place, const std::string& typed, std::string& error);
 
-// Saves the club of the slot as one commit; true when written.
-bool SavePhotoChanges(int slot, int club);
 
 }  // namespace halvar::rosters::tools

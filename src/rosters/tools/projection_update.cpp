@@ -12,6 +12,7 @@
 #include "league/files/league_state.h"
 #include "league/files/run_access.h"
 #include "league/files/team_slots.h"
+#include "league/files/teams.h"
 #include "league/loader/team_loader.h"
 #include "league/loader/team_saver.h"
 #include "league/ratings/depth_charts.h"
@@ -336,7 +337,13 @@ ProjectionOutcome UpdateProjection(const std::filesystem::path& file, const std:
     out.message = "The league could not be written; it was not changed.";
     return out;
   }
-  // The team table the update changes on its way goes back when nothing was written.
+  // The clubs as their file holds them now; the table the update changes on
+  // its way goes back when nothing was written.
+  league::LoadLeagueTeams();
+  if (!league::League().teams.UnreadTeamFile.empty()) {
+    out.message = "The team file could not be read; the league was not changed.";
+    return out;
+  }
   auto& table = league::League().teams.TeamTable;
   const std::vector<records::TeamRecord> before(table.begin(), table.end());
   const bool written = InOneCommit([&] { return Update(std::move(records), out).Run(rebuildCharts); }, "projection update");

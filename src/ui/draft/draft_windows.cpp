@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,6 +34,7 @@
 #include "draft/player_figures.h"
 #include "draft/pool.h"
 #include "draft/suggestion.h"
+#include "league/files/club_colours.h"
 #include "league/files/club_face.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
@@ -99,7 +101,9 @@ void Colour(QLabel* label, int team, const std::string& otherwise) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF).name();
   };
   label->setText(Text(City(team)));
-  label->setStyleSheet("padding: 4px; color: " + rgb(club.foreground) + "; background: " + rgb(club.background) + ";");
+  // The club's own text colour where it reads at this size, else black or white.
+  const std::uint32_t fore = league::ReadableTextColour(club.foreground, club.background, league::kSmallTextContrast);
+  label->setStyleSheet("padding: 4px; color: " + rgb(fore) + "; background: " + rgb(club.background) + ";");
 }
 
 QButtonGroup* Options(QWidget* parent, QBoxLayout* into, const std::vector<std::pair<int, const char*>>& items,
@@ -369,6 +373,17 @@ void DraftWindow::FillTeamLists() {
 
 void DraftWindow::Activate() {
   auto& draft = d::Draft();
+  // The grid's heading cells in the window's colour with white text; where
+  // white would not read on it (a pale window), on the program's navy.
+  const QColor window = palette().color(QPalette::Window);
+  const auto bgr = [](const QColor& c) {
+    return static_cast<std::uint32_t>(c.red()) | static_cast<std::uint32_t>(c.green()) << 8 |
+           static_cast<std::uint32_t>(c.blue()) << 16;
+  };
+  const QColor heading =
+      league::ColourContrast(bgr(window), 0xFFFFFF) >= league::kSmallTextContrast ? window : QColor(0x1f, 0x3a, 0x68);
+  grid_->horizontalHeader()->setStyleSheet(
+      QString("QHeaderView::section { background: %1; color: white; }").arg(heading.name()));
   d::ReadDraftLog();
   FillTeamLists();
   if (teams_.empty()) return;
@@ -408,15 +423,6 @@ void DraftWindow::ChildClosed() {
 
 void DraftWindow::ShowOnTheClock() {
   const auto& draft = d::Draft();
-  // A league whose draft has no order yet has nothing complete and nothing to continue.
-  if (!d::DraftOrderSet()) {
-    pickLabel_->setText("Round: -");
-    Colour(teamLabel_, 0, " No Draft Order Set ");
-    continueCommand_->setEnabled(false);
-    continueCommand_->setToolTip(" Set the draft order first (Draft Order). ");
-    return;
-  }
-  continueCommand_->setToolTip("");
   pickLabel_->setText("Round:" + QString::number(draft.DraftRound));
   Colour(teamLabel_, draft.DraftTeamNumber, " Draft Complete ");
   // Also once complete: the next press tells the draft complete.
@@ -445,6 +451,7 @@ void DraftWindow::ChooseTeam(int team) {
   for (std::size_t i = 0; i < teams_.size(); ++i)
     if (teams_[i] == team) teamList_->setCurrentIndex(static_cast<int>(i));
   Colour(teamLabel_, team, " Select Draft Team ");
+  if (team > 0) d::LoadDraftingTeam(team);
 }
 
 void DraftWindow::FiltersChanged(bool store) {
@@ -462,6 +469,8 @@ void DraftWindow::FiltersChanged(bool store) {
 }
 
 void DraftWindow::DisplayAgents() {
+  // The hourglass from the columns' set-up to the filled grid.
+  platform::CurrentDialogs().SetBusy(true);
   d::AgentFilters f = d::FiltersFromLog();
   f.age = ageCheck_->isChecked();
   f.salary = salaryCheck_->isChecked();
@@ -491,6 +500,7 @@ void DraftWindow::DisplayAgents() {
       grid_->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(Text(list_.rows[r][c])));
   grid_->setUpdatesEnabled(true);
   notAllLabel_->setText(Text(list_.label));
+  platform::CurrentDialogs().SetBusy(false);
 }
 
 void DraftWindow::SelectPlayer(int record) {
@@ -586,10 +596,17 @@ void DraftWindow::ViewPlayer() {
 }
 
 void DraftWindow::ViewPrint() {
+  // The three column checks go to the program setup, saved, before the report;
+  // the setup is read back after it.
+  league::SetSetupChoice(records::game_setup::DraftAgeFilter, ageCheck_->isChecked() ? 1 : 0);
+  league::SetSetupChoice(records::game_setup::DraftSalaryFilter, salaryCheck_->isChecked() ? 1 : 0);
+  league::SetSetupChoice(records::game_setup::DraftOriginalTeamFilter, originalTeamCheck_->isChecked() ? 1 : 0);
+  league::SaveGameSetup();
   d::WriteDraftLog();
   if (!season::WriteReportFile(d::FreeAgentReport(list_))) return;
   reports::Viewer().ReportKind = "LEAGUE";
   reports::StatReportXXX();
+  league::LoadGameSetup();
   ChildClosed();
 }
 
@@ -637,6 +654,15 @@ void DraftWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   QDialog::closeEvent(event);
+}
+
+void DraftWindow::keyPressEvent(QKeyEvent* event) {
+  // The window is left by Exit alone: Esc does nothing here.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void DraftWindow::reject() {
@@ -745,12 +771,12 @@ void DraftOrderWindow::DisplayGrid() {
   for (int r = 1; r <= rounds; ++r) columns << "Round " + QString::number(r);
   grid_->setVerticalHeaderLabels(rows);
   grid_->setHorizontalHeaderLabels(columns);
+  // The pick column 1000 twips wide, each round 1800.
+  grid_->verticalHeader()->setFixedWidth(1000 / 15);
   for (int p = 1; p <= picks; ++p)
     for (int r = 1; r <= rounds; ++r) {
-      QString text = Text(d::OrderCellText(r, p));
-      if (d::PickedAt(r, p) > 0) text = "*" + text;
-      grid_->setItem(p - 1, r - 1, new QTableWidgetItem(text));
-      grid_->setColumnWidth(r - 1, 120);
+      grid_->setItem(p - 1, r - 1, new QTableWidgetItem(Text(d::OrderCellText(r, p))));
+      grid_->setColumnWidth(r - 1, 1800 / 15);
     }
 }
 
@@ -1073,8 +1099,8 @@ bool NewDraftLeagueWindow::Create() {
 // Each window is kept for the run and only hidden: what it holds beyond what
 // its activation rebuilds (the list's sort, the typed filters, the new
 // league's choices) stays for the next opening.
-void OpenDraftWindow(QWidget* parent, int team) {
-  if (d::TeamsByCity().empty()) return Tell("There are no teams in this league!");
+void OpenDraftWindow(QWidget* parent, int team, bool refuseWithoutTeams) {
+  if (refuseWithoutTeams && d::TeamsByCity().empty()) return Tell("There are no teams in this league!");
   auto& draft = d::Draft();
   draft.SelectedPlayer = 0;
   d::ReadDraftLog();

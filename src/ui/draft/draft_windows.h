@@ -15,6 +15,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -55,6 +56,7 @@ class DraftWindow : public QDialog {
   // The title bar's close box only beeps: the window is left through Exit
   // (Esc and a close asked by the program leave as Exit does).
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void reject() override;
 
  private:
@@ -181,8 +183,9 @@ class NewDraftLeagueWindow : public QDialog {
 };
 
 // The openers of the menus and commands. `team`: the club a roster window
-// puts on the clock in a manual draft (0 none).
-void OpenDraftWindow(QWidget* parent, int team = 0);
+// puts on the clock in a manual draft (0 none). The main menu's Draft Players
+// alone refuses a league with no clubs.
+void OpenDraftWindow(QWidget* parent, int team = 0, bool refuseWithoutTeams = false);
 void OpenDraftOrderWindow(QWidget* parent);
 void OpenGeneralManagersWindow(QWidget* parent);
 void OpenEligibilityWindow(QWidget* parent);

@@ -142,8 +142,10 @@ bool OpenProjectionUpdate(QWidget* parent) {
 // The seasons folder is the data drive's.
 void ProjectionUpdateWindow::LookInSeasonsFolder() { LookIn(platform::HostPath(league::SeasonsFolderPath()).string()); }
 
-// The downloads folder of this desktop's user; none known leaves the list where it is.
+// The downloads folder of this desktop's user: the lists go to the seasons
+// folder first, so where there is none they stay there.
 void ProjectionUpdateWindow::LookInDownloadsFolder() {
+  LookInSeasonsFolder();
   const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
   if (!downloads.isEmpty() && QDir(downloads).exists()) LookIn(downloads.toStdString());
 }
@@ -649,13 +651,11 @@ PlayerPhotosWindow::PlayerPhotosWindow(QWidget* parent, int slot, int club) : QD
   connect(nickname_, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (shown_ == 0) return;
     tools::SetNickname(slot_, shown_, S(text));
-    changed_ = true;
   });
   connect(uniform_, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (shown_ == 0) return;
     std::string error;
-    if (tools::SetUniform(slot_, shown_, S(text), error)) changed_ = true;
-    else platform::ShowMessage(error, "Uniform");
+    if (!tools::SetUniform(slot_, shown_, S(text), error)) platform::ShowMessage(error, "Uniform");
   });
   connect(ok, &QPushButton::clicked, this, [this] {
     if (Ok()) accept();
@@ -671,6 +671,12 @@ PlayerPhotosWindow::PlayerPhotosWindow(QWidget* parent, int slot, int club) : QD
 void PlayerPhotosWindow::Activate(int slot, int club) {
   slot_ = slot;
   club_ = club;
+  // A league opened since the team information window listed its photos: its
+  // "View Available Photos" is offered again.
+  if (league::League().folders.AvailablePhotosFlag == 1)
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->objectName() == "BBMODIFYTEAMINFO")
+        if (auto* button = top->findChild<QPushButton*>("ViewAvailablePhotosCommand")) button->show();
   const league::ClubFace t = league::ClubFaceOf(club);
   teamLabel_->setText(Q(t.city));
   teamLabel_->setStyleSheet(ColourSheet(t));
@@ -712,8 +718,6 @@ void PlayerPhotosWindow::hideEvent(QHideEvent* event) {
 void PlayerPhotosWindow::ListFolder() {
   tools::KeptPhotoListing& listing = tools::PhotoListing();
   if (listing.loaded) return;
-  // Held while the folder is read; an opener's own hold (the roster window's) outlasts it.
-  const int heldBefore = reports::Viewer().SkipNewsRefresh;
   reports::Viewer().SkipNewsRefresh = 1;
   setEnabled(false);
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -727,7 +731,7 @@ void PlayerPhotosWindow::ListFolder() {
   wait_->hide();
   QApplication::restoreOverrideCursor();
   setEnabled(true);
-  reports::Viewer().SkipNewsRefresh = heldBefore;
+  reports::Viewer().SkipNewsRefresh = 0;
 }
 
 void PlayerPhotosWindow::FillPhotoLists() {
@@ -759,10 +763,16 @@ void PlayerPhotosWindow::ShowPlayer(int row) {
   const std::string photo = platform::RTrim(r.Get(player::PhotoFile));
   fileLabel_->setText("File Name: " + Q(platform::Trim(photo)));
   {
-    const QSignalBlocker a(nickname_), b(uniform_);
-    nickname_->setText(Q(platform::Trim(league::SlotPlayerNickname(slot_, shown_))));
+    // Filling the boxes stores their texts back, as typing them does.
+    const QString nickname = Q(platform::Trim(league::SlotPlayerNickname(slot_, shown_)));
+    if (nickname_->text() != nickname) {
+      nickname_->setText(nickname);
+      tools::SetNickname(slot_, shown_, S(nickname));
+    }
     const int uniform = r.Get(player::UniformNumber);
-    uniform_->setText(uniform == tools::kNoUniformNumber ? QString() : QString::number(uniform));
+    const QString number = uniform == tools::kNoUniformNumber ? QString() : QString::number(uniform);
+    const QSignalBlocker b(uniform_);
+    uniform_->setText(number);
   }
   ShowPicture(photo_, photo);
   // His photo chosen in its list, as a click on it would.
@@ -803,7 +813,6 @@ bool PlayerPhotosWindow::UsePhoto() {
     platform::ShowMessage(error, "Use Photo");
     return false;
   }
-  changed_ = true;
   fileLabel_->setText("File Name: " + Q(selected_));
   ShowPicture(photo_, selected_);
   return true;
@@ -820,7 +829,6 @@ bool PlayerPhotosWindow::AssignToAll() {
     platform::ShowMessage(error, "Assign Photo To All Players");
     return false;
   }
-  changed_ = true;
   return true;
 }
 
@@ -842,7 +850,6 @@ bool PlayerPhotosWindow::DefaultNames(int format, bool prefix, bool suffix, cons
     platform::ShowMessage(error, "Default Photo Names");
     return false;
   }
-  changed_ = true;
   platform::ShowMessage("Player Photos Have Been Reset!", "Player Photos Have Been Reset!");
   return true;
 }
@@ -851,7 +858,6 @@ void PlayerPhotosWindow::DeletePhoto() {
   if (shown_ == 0) return;
   std::string error;
   tools::SetPhoto(slot_, shown_, "", error);
-  changed_ = true;
   ShowPicture(photo_, "");
   fileLabel_->setText("File Name: ");
 }
@@ -861,15 +867,12 @@ bool PlayerPhotosWindow::DeleteAll() {
   if (!platform::AskYesNo(kAsk, kAsk, true)) return false;
   std::string error;
   tools::SetPhotoOfPlaces(slot_, tools::PhotoHeldPlaces(slot_), "Blank.jpg", error);
-  changed_ = true;
   ShowPicture(photo_, "");
   return true;
 }
 
-bool PlayerPhotosWindow::Ok() {
-  if (!changed_ || league::Game().GameInProgress) return true;
-  changed_ = !tools::SavePhotoChanges(slot_, club_);
-  return !changed_;
-}
+// Hidden with nothing written: the changes stay in the club's slot until its
+// opener saves the club.
+bool PlayerPhotosWindow::Ok() { return true; }
 
 }  // namespace halvar::ui::editors

@@ -170,7 +170,6 @@ class PlayerPhotosWindow : public QDialog {
   void ShowPicture(QLabel* where, const std::string& name);
   int slot_, club_;
   int shown_ = 0;
-  bool changed_ = false;
   std::string selected_;
   std::vector<int> places_;
   QListWidget* players_;

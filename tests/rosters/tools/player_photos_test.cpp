@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "league/files/team_slots.h"
+#include "platform/basic.h"
+#include "rosters/transactions/club_commit.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 #include "support/fixture_league.h"
@@ -85,20 +87,24 @@ TEST(PlayerPhotos, ListedMembersAndRefusedLongNames) {
   ASSERT_TRUE(SetPhotoOfPlaces(1, places, "Team.jpg", error));
   EXPECT_EQ(platform::Trim(FixtureLeague::Loaded(places[0]).Get(player::PhotoFile)), "Team.jpg");
   EXPECT_EQ(FixtureLeague::Loaded(2).Get(player::PhotoFile), formerPhoto);
-  const std::string longName(31, 'a');
-  EXPECT_FALSE(SetPhotoOfPlaces(1, places, longName, error));
-  EXPECT_NE(error.find("longer than 30 characters"), std::string::npos);
-  EXPECT_EQ(platform::Trim(FixtureLeague::Loaded(places[0]).Get(player::PhotoFile)), "Team.jpg");
-  DefaultPhotoNames how{PhotoNameFormat::FirstLast, true, true, "-with-a-long-suffix", "jpg"};
-  EXPECT_FALSE(SetDefaultPhotoNames(1, places, how, error)) << "every name past 30 is refused, none cut";
-  EXPECT_EQ(platform::Trim(FixtureLeague::Loaded(places.back()).Get(player::PhotoFile)), "Team.jpg");
+  // A name past 30 characters is cut to 30, for every place alike.
+  const std::string longName = std::string(28, 'a') + "bc.jpg";
+  EXPECT_TRUE(SetPhotoOfPlaces(1, places, longName, error));
+  EXPECT_EQ(FixtureLeague::Loaded(places[0]).Get(player::PhotoFile), longName.substr(0, 30));
+  DefaultPhotoNames how{PhotoNameFormat::FirstLast, true, true, "-with-a-much-longer-suffix", "jpg"};
+  EXPECT_TRUE(SetDefaultPhotoNames(1, places, how, error)) << "each long default name cut, its extension lost";
+  const std::string cut = platform::Trim(FixtureLeague::Loaded(places.back()).Get(player::PhotoFile));
+  EXPECT_EQ(cut.size(), 30u);
+  EXPECT_FALSE(cut.ends_with(".jpg"));
+  ASSERT_TRUE(SetPhotoOfPlaces(1, places, "Team.jpg", error));
   SetNickname(1, places[0], "Ace");
   EXPECT_EQ(league::TeamLoader().PlayerNicknames[1][static_cast<std::size_t>(places[0])], "'Ace'");
   EXPECT_EQ(platform::Trim(league::TeamLoader().GamePlayers2[1][static_cast<std::size_t>(places[0])].Get(
                 records::player_extra::Nickname)),
             "'Ace'");
   EXPECT_FALSE(SetUniform(1, places[0], "300", error));
-  ASSERT_TRUE(SavePhotoChanges(1, 1));
+  // The window writes nothing: its opener's save of the club takes the changes to the files.
+  ASSERT_TRUE(CommitClubChange({{1, 1}}, [] { return true; }, "photo assignment"));
   EXPECT_EQ(platform::Trim(FixtureLeague::ReadRecord<records::PlayerRecord>(player::kFileName,
                                                                             FixtureLeague::Loaded(places[0]).Get(player::RecordNumber))
                                .Get(player::PhotoFile)),

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/files/teams.h"
+#include "records/team_record.h"
 #include "league/files/posting_journal.h"
 #include "platform/file_transaction.h"
 #include "formulas/random.h"
@@ -54,6 +57,12 @@ class ProjectionUpdateTest : public ::testing::Test {
       agent.Set(player::TeamNumber, 99);
       agent.Set(player::RecordNumber, 15);
       league.Write();
+      // A team file of all 80 clubs, as a league's is: the update reads it afresh.
+      std::string clubs = testing::FixtureLeague::Contents(team::kFileName);
+      for (int t = 1; t <= team::kLeagueTeams; ++t)
+        if (t != 1 && t != 2 && t != 41)
+          league::leaguefile::PutRecord(clubs, team::kRecordLength, t, league::UnusedTeamRecord(t).span());
+      EXPECT_TRUE(platform::WriteFileAtomically(testing::FixtureLeague::File(team::kFileName), clubs));
       for (int n : {1, 2, 41}) league::League().teams.TeamTable[static_cast<std::size_t>(n)] = league.Team(n);
     }
     // The update file: refresh, move, a namesake two years apart, new on a club, new free agent, ignored.
@@ -90,7 +99,16 @@ class ProjectionUpdateTest : public ::testing::Test {
 TEST_F(ProjectionUpdateTest, RefreshesMovesAddsAndDrops) {
   League l;
   l.WriteUpdate(Image(l.Update()));
+  // A club's record changed in memory only: the update reads the clubs afresh, so it reaches no file.
+  auto& clubs = league::League().teams.TeamTable;
+  const std::string city = clubs[2].Get(records::team::City);
+  clubs[2].Set(records::team::City, "Unread");
   ASSERT_EQ(ProjectionUpdateCommand({"projection-update", "UPDATE.txt"}), 0);
+  EXPECT_EQ(clubs[2].Get(records::team::City), city);
+  records::TeamRecord club2;
+  league::leaguefile::GetRecord(*platform::ReadWholeFile(testing::FixtureLeague::File(records::team::kFileName)),
+                                records::team::kRecordLength, 2, club2.span());
+  EXPECT_EQ(club2.Get(records::team::City), city);
   EXPECT_EQ(platform::ReadWholeFile(testing::FixtureLeague::File(player::kFileName))->size(), 20u * 1200u);
   const PlayerRecord refreshed = Read(1);
   EXPECT_EQ(refreshed.BattingExtra(1).Get(records::batting_extras::Runs), 77);

@@ -1,5 +1,7 @@
 #include "ui/hub/teaminfo/team_info_window.h"
 
+#include "league/files/folders.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -390,6 +392,7 @@ void TeamInfoWindow::FillPictureList(int k) {
 }
 
 void TeamInfoWindow::ViewAvailablePhotos() {
+  league::League().folders.AvailablePhotosFlag = 0;
   setWindowTitle("Loading images..");
   loadingLabel_->show();
   loadingLabel_->repaint();
