@@ -221,9 +221,9 @@ INSTANTIATE_TEST_SUITE_P(Games, ResumedUnseeded,
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, LongLinePrinted,
-                         ::testing::Values(SeededGame{"AGrounderBetweenTheBasemen", "play-game 6 5 --seed 1 --pbp",
-                                                      "Cobb puts it on the ground between the first and second basemen",
-                                                      "Cobb puts it on the ground between the first and second base"}),
+                         ::testing::Values(SeededGame{"AGrounderBetweenTheBasemen", "play-game 6 5 --seed 8 --pbp",
+                                                      "Simmons hits a hard grounder between the first and second basemen",
+                                                      "Simmons hits a hard grounder between the first and second ba"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, StoppedAndResumed,

@@ -1233,7 +1233,7 @@ TEST_F(MainMenuWindowsTest, TheProjectionUpdateOpensAgainOnTheFolderItWasLeftIn)
           shown = w.Folder();
           w.findChild<QPushButton*>("CloseCommand")->click();
         },
-        [&] { Command("Utilities/Update Projection Data...")->trigger(); }));
+        [&] { Command("Utilities/Update Projection Data")->trigger(); }));
     EXPECT_EQ(std::filesystem::path(shown), std::filesystem::path(platform::HostPath(league::SeasonsFolderPath())));
   }
 }

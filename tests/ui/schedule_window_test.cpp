@@ -403,6 +403,8 @@ TEST_F(ScheduleWindowTest, TheLiveTabFollowsTheGameInHandAndPausesBetweenPitches
     EXPECT_FALSE(live->Button(c)->isEnabled()) << live->Button(c)->text().toStdString();
   // A pause situation: the panel holds the game, as its painter does after a pitch.
   season::Autoplay().NowPlayingHold = 1;
+  clock.restart();
+  while (!live->Button(LivePanel::ContinueCommand)->isEnabled() && clock.elapsed() < 10000) QApplication::processEvents();
   EXPECT_TRUE(live->Paused());
   // The pause: its commands on, the run's controls off, the arrow.
   const auto pauseCommands = {LivePanel::ContinueCommand, LivePanel::JoinCommand, LivePanel::NextCommand,
