@@ -210,5 +210,53 @@ TEST_F(SecondScreenOnScreen, TheNextGameShowsTheSameWindowWhereItWasMoved) {
   first->ChooseTab(0);
 }
 
+// In a head-to-head game the grids act only while this computer's turn light
+// is green: with the other manager to call, a pinch hitter or a reliever sent
+// from them beeps, asks nothing and changes nothing.
+TEST_F(SecondScreenOnScreen, TheGridsWaitWhileTheTurnLightIsRed) {
+  halvar::testing::SeasonGame season("1927", "AL");
+  ASSERT_TRUE(season.Installed());
+  halvar::testing::TestDialogs dialogs;
+  const platform::ScopedBinding<platform::Dialogs> dialogsBound(platform::DialogsBinding(), dialogs);
+  formulas::SeedRandom(8);
+  league::League().setup.GameSetup.Set(records::game_setup::DualMonitorDisplay, std::int16_t{1});
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::Both), "");
+  screen.SetAskPreferences(false);
+  screen.SetShowGameOverWindow(false);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+  SecondScreenWindow* second = screen.SecondScreen();
+  ASSERT_NE(second, nullptr);
+  auto& g = engine::TheGame();
+  for (int guard = 0; guard < 4000 && !(g.Inning >= 2 && session.CallAwaited() && session.OffenceCalls()); ++guard) {
+    QApplication::processEvents();
+    if (session.CallAwaited()) screen.ComputerCall();
+  }
+  ASSERT_TRUE(session.CallAwaited() && session.OffenceCalls());
+  const int bs = g.BattingSide, fs = g.FieldingSide;
+  const int batter = g.BattingOrder[Z(bs)][Z(g.BattingSlot[Z(bs)])], pitcher = g.FieldersByPosition[Z(fs)][1];
+  // This computer manages the side in the field: the batting side calls.
+  g.LocalSide = fs;
+  screen.Refresh();
+  ASSERT_TRUE(screen.TurnLightRed());
+  const std::size_t asked = dialogs.irreversibleQuestions.size();
+  for (int row = 1; row < second->BenchGrid(bs)->rowCount(); ++row) second->BenchRowChosen(bs, row);
+  for (int row = 1; row < second->BullpenGrid(fs)->rowCount(); ++row) second->BullpenRowChosen(fs, row);
+  EXPECT_EQ(dialogs.irreversibleQuestions.size(), asked);
+  EXPECT_EQ(g.BattingOrder[Z(bs)][Z(g.BattingSlot[Z(bs)])], batter);
+  EXPECT_EQ(g.FieldersByPosition[Z(fs)][1], pitcher);
+  // Its own turn: the light is green and the bench sends its man up.
+  g.LocalSide = bs;
+  screen.Refresh();
+  ASSERT_FALSE(screen.TurnLightRed());
+  for (int row = 1; row < second->BenchGrid(bs)->rowCount() && g.BattingOrder[Z(bs)][Z(g.BattingSlot[Z(bs)])] == batter; ++row)
+    second->BenchRowChosen(bs, row);
+  EXPECT_NE(g.BattingOrder[Z(bs)][Z(g.BattingSlot[Z(bs)])], batter);
+  g.LocalSide = 0;
+}
+
 }  // namespace
 }  // namespace halvar::ui

@@ -1265,6 +1265,8 @@ bool GameScreenWindow::LinkedTurn() const {
   return side != 0 && session_.CallAwaited() && session_.CallingSide() == side;
 }
 
+bool GameScreenWindow::TurnLightRed() const { return TurnOf(field_).turnLightRed; }
+
 bool GameScreenWindow::LinkedSideRefused(int side) const {
   if (side == 0 || side != link_->LinkedSide()) return false;
   QApplication::beep();
