@@ -2,6 +2,11 @@
 // byte and through their checks, and the client's keeping of a set-up.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "support/game_fixture.h"
+#include "platform/paths.h"
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -430,17 +435,24 @@ TEST(PlayByPlayMessage, RefusesWhatThisProgramCannotShow) {
   }
 }
 
+// The client's keeping of a set-up, on a league of its own: the files of the
+// game go in that league's folder.
 class SetUpStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::ResetAllState();
+    season_.emplace("1927", "NL");
+    ASSERT_TRUE(season_->Installed());
     scratch_ = std::filesystem::temp_directory_path() / ("halvar-setup-store-" + std::to_string(::getpid()));
     std::filesystem::remove_all(scratch_);
   }
   void TearDown() override {
     std::filesystem::remove_all(scratch_);
-    platform::ResetAllState();
+    season_.reset();
   }
+  static std::filesystem::path LeagueFile(const char* name) {
+    return platform::HostPath(platform::JoinWindows(league::League().folders.LeagueFolder, name));
+  }
+  std::optional<halvar::testing::SeasonGame> season_;
   static std::string GameData(int clientSide) {
     std::string image(665, '\0');
     image[0] = 3;
@@ -458,10 +470,13 @@ class SetUpStoreTest : public ::testing::Test {
   std::filesystem::path scratch_;
 };
 
-TEST_F(SetUpStoreTest, KeepsTheGameInMemoryAndTheScratchFolderOnly) {
+TEST_F(SetUpStoreTest, KeepsTheGameInMemoryAndTwoFilesOfTheLeagueFolder) {
   SetUpStore store(scratch_);
   std::string error;
   ASSERT_TRUE(store.Begin(error)) << error;
+  const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
+  std::vector<std::string> before;
+  for (const auto& file : std::filesystem::directory_iterator(folder)) before.push_back(file.path().filename().string());
   std::string rules(10000, '\0');
   rules[0] = 42;
   std::string player(1200, '\0');
@@ -481,53 +496,65 @@ TEST_F(SetUpStoreTest, KeepsTheGameInMemoryAndTheScratchFolderOnly) {
   EXPECT_EQ(league::League().teams.TeamTable[3].Get(records::team::City).substr(0, 6), "Boston");
   EXPECT_EQ(league::League().teams.TeamTable[7].Get(records::team::City).substr(0, 7), "Chicago");
   EXPECT_EQ(league::TeamLoader().GamePlayers[2][100].bytes[0], 'Z');
-  std::vector<std::string> names;
-  for (const auto& file : std::filesystem::directory_iterator(scratch_)) names.push_back(file.path().filename().string());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{kReceivedRules, kReceivedPlayers}));
-  EXPECT_EQ(std::filesystem::file_size(scratch_ / kReceivedRules), 10000u);
-  EXPECT_EQ(std::filesystem::file_size(scratch_ / kReceivedPlayers), 200u * 1200u) << "both slots' hundred places";
+  std::vector<std::string> added;
+  for (const auto& file : std::filesystem::directory_iterator(folder))
+    if (std::find(before.begin(), before.end(), file.path().filename().string()) == before.end())
+      added.push_back(file.path().filename().string());
+  std::sort(added.begin(), added.end());
+  EXPECT_EQ(added, (std::vector<std::string>{kReceivedRules, kReceivedPlayers}));
+  EXPECT_EQ(std::filesystem::file_size(LeagueFile(kReceivedRules)), 10000u);
+  EXPECT_EQ(std::filesystem::file_size(LeagueFile(kReceivedPlayers)), 200u * 1200u) << "both slots' hundred places";
+  EXPECT_TRUE(std::filesystem::is_empty(scratch_)) << "the scratch folder holds only pictures the screen draws";
 }
 
-// The game's date, starting time, day or night and kind come with the
-// set-up from a host whose game holds them; a time no clock shows is none.
-TEST_F(SetUpStoreTest, TheGamesDateTimeAndKindTravelWithTheSetUp) {
-  const struct {
-    int clock;
-    int taken;
-  } clocks[] = {{1905, 1905}, {1330, 1330}, {2575, 0}, {1999, 0}, {-5, 0}};
-  for (const auto& c : clocks) {
-    platform::ResetAllState();
-    auto& g = engine::TheGame();
-    league::Game().SideTeamNumber = {0, 3, 7};
-    league::Game().ParkIndex = 1;
-    engine::TheGame().Today.month = 7;
-    engine::TheGame().Today.day = 4;
-    g.StartClock = c.clock;
-    g.DayNight = league::DayNight::Night;
-    g.GameType = league::GameKind::Exhibition;
-    g.BattingSide = 1;
-    g.FieldingSide = 2;
-    g.LineupSize = {0, 9, 9};
-    g.WindDirection = "Out To Left";
-    league::League().parks.ParkConfiguration = 2;
-    season::GameStart().ParkImageKind = 2;
-    const std::string message = GameDataMessage(2);
-    platform::ResetAllState();
-    SetUpStore store(scratch_);
-    std::string error;
-    ASSERT_TRUE(store.Begin(error)) << error;
-    ASSERT_EQ(store.Take({Keyword::GameData, message}), "");
-    EXPECT_EQ(engine::TheGame().Today.month, 7);
-    EXPECT_EQ(engine::TheGame().Today.day, 4);
-    EXPECT_EQ(engine::TheGame().StartClock, c.taken) << c.clock;
-    EXPECT_EQ(engine::TheGame().DayNight, league::DayNight::Night);
-    EXPECT_EQ(engine::TheGame().GameType, league::GameKind::Exhibition);
-    // The host's park as it shows it: its configuration and its alternate picture; the wind.
-    EXPECT_EQ(league::League().parks.ParkConfiguration, 2);
-    EXPECT_EQ(season::GameStart().ParkImageKind, 2);
-    EXPECT_EQ(engine::TheGame().WindDirection, "Out To Left");
-  }
+// The game's date, day or night and kind come with the set-up, with the
+// host's screen rules and who has played, in the box's order; its starting
+// time is none of the message's: a clock sent there is not read.
+TEST_F(SetUpStoreTest, TheGamesDateKindAndRulesTravelWithTheSetUp) {
+  namespace lr = records::league_rules;
+  auto& g = engine::TheGame();
+  league::Game().SideTeamNumber = {0, 3, 7};
+  league::Game().ParkIndex = 1;
+  engine::TheGame().Today.month = 7;
+  engine::TheGame().Today.day = 4;
+  g.DayNight = league::DayNight::Night;
+  g.GameType = league::GameKind::Exhibition;
+  g.BattingSide = 1;
+  g.FieldingSide = 2;
+  g.LineupSize = {0, 9, 9};
+  g.WindDirection = "Out To Left";
+  g.LineupEntryByPlayer[2][14] = 41;
+  league::League().parks.ParkConfiguration = 2;
+  season::GameStart().ParkImageKind = 2;
+  auto& rules = league::League().rules.LeagueRules;
+  rules.Set(lr::DisplayPitchCounts, std::uint8_t{1});
+  rules.Set(lr::HideRealStats, std::uint8_t{1});
+  std::string message = GameDataMessage(2);
+  EXPECT_EQ(message.substr(kKeyword + 110, 8), std::string(8, '\0')) << "the field the image leaves unset";
+  g.StartClock = 0;
+  g.LineupEntryByPlayer = {};
+  rules.Set(lr::DisplayPitchCounts, std::uint8_t{0});
+  rules.Set(lr::HideRealStats, std::uint8_t{0});
+  // A clock written where the image leaves its field unset changes nothing.
+  message[kKeyword + 110] = static_cast<char>(0x71);
+  message[kKeyword + 111] = static_cast<char>(0x07);
+  SetUpStore store(scratch_);
+  std::string error;
+  ASSERT_TRUE(store.Begin(error)) << error;
+  ASSERT_EQ(store.Take({Keyword::GameData, message}), "");
+  EXPECT_EQ(engine::TheGame().Today.month, 7);
+  EXPECT_EQ(engine::TheGame().Today.day, 4);
+  EXPECT_NE(engine::TheGame().StartClock, 1905);
+  EXPECT_EQ(engine::TheGame().DayNight, league::DayNight::Night);
+  EXPECT_EQ(engine::TheGame().GameType, league::GameKind::Exhibition);
+  EXPECT_EQ(rules.Get(lr::DisplayPitchCounts), 1);
+  EXPECT_EQ(rules.Get(lr::HideRealStats), 1);
+  EXPECT_EQ(engine::TheGame().LineupEntryByPlayer[2][14], 41);
+  // The host's park as it shows it: its configuration and its alternate picture; the wind.
+  EXPECT_EQ(league::League().parks.ParkConfiguration, 2);
+  EXPECT_EQ(season::GameStart().ParkImageKind, 2);
+  EXPECT_EQ(engine::TheGame().WindDirection, "Out To Left");
+  EXPECT_FALSE(league::Game().ParkImageFile.empty()) << "the park's picture, or the default one";
 }
 
 // Row 69 of the setup repairs: a setup load during a head-to-head game puts
@@ -570,7 +597,6 @@ TEST_F(SetUpStoreTest, RefusesASetUpOutOfPlaceOrRange) {
       {"a client's message", true, Keyword::PlayCall, ""},
   };
   for (const auto& c : cases) {
-    platform::ResetAllState();
     SetUpStore store(scratch_);
     std::string error;
     ASSERT_TRUE(store.Begin(error));

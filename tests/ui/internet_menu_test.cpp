@@ -255,12 +255,12 @@ TEST_F(InternetMenuTest, AHostedCallIsJoinedAcceptedChattedOverBothWaysAndDiscon
   ChatWindow* guestChat = nullptr;
   Script script;
   script.Then([&] { hostWindow->AcceptCommand()->click(); }, "the Accept click");
-  // The host's user leaves the game's set-up; the link stays for the chat.
+  // The host's user leaves the game's set-up at its clubs; the link stays for the chat.
   script.Then([] { return QApplication::activeModalWidget() &&
-                          QApplication::activeModalWidget()->windowTitle() == "Choose Team For Internet Opponent"; },
+                          QApplication::activeModalWidget()->windowTitle() == "Choose Clubs For Internet Game"; },
               [] {
                 QWidget* choice = QApplication::activeModalWidget();
-                EXPECT_TRUE(choice->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-choose-team.png"));
+                EXPECT_TRUE(choice->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-choose-clubs.png"));
                 ButtonCalled(choice, "&Cancel")->click();
               },
               "the game's set-up");
@@ -477,6 +477,8 @@ TEST_F(InternetMenuTest, AGameJoinedFromTheMenuIsPlayedToItsEnd) {
   // The person at the client: the first call offered, whenever one is.
   QWidget* screen = nullptr;
   int calls = 0, reports = 0;
+  // The game as the client's copy holds it at its end: the copy is reset once the link closes.
+  std::string lineScore;
   QTimer person;
   person.setInterval(15);
   QObject::connect(&person, &QTimer::timeout, [&] {
@@ -484,6 +486,7 @@ TEST_F(InternetMenuTest, AGameJoinedFromTheMenuIsPlayedToItsEnd) {
     for (QWidget* top : QApplication::topLevelWidgets())
       if (auto* report = dynamic_cast<ReportWindow*>(top); report && report->isVisible()) {
         ++reports;
+        lineScore = engine::LineScoreText();
         report->reject();
         return;
       }
@@ -515,9 +518,20 @@ TEST_F(InternetMenuTest, AGameJoinedFromTheMenuIsPlayedToItsEnd) {
   EXPECT_EQ(hostProgram.exitCode(), 0) << hostOut << hostProgram.readAllStandardError().toStdString();
   EXPECT_NE(hostOut.find("Playing with Abe"), std::string::npos) << hostOut;
   EXPECT_EQ(hostOut.find("The link ended during the game"), std::string::npos) << hostOut;
-  const std::string lineScore = engine::LineScoreText();
+  ASSERT_FALSE(lineScore.empty());
   EXPECT_NE(hostOut.find(lineScore), std::string::npos) << "the client saw the host's game:\n" << lineScore << hostOut;
-  EXPECT_TRUE(FolderContents(league) == before) << "the client's league is left as it was";
+  EXPECT_EQ(engine::TheGame().PlayLogCount, 0) << "the link closed: the copy of the game is done with";
+  // The client's league: the game's files of fixed names alone (the host's
+  // rules and players, the game's empty box and its report), no league record.
+  auto after = FolderContents(league);
+  for (const char* name : {"IntRules", "TempPlayer", "Box-Game-Done.BOX", "QVT.txt"}) {
+    EXPECT_TRUE(after.count(name)) << name;
+    after.erase(name);
+  }
+  auto kept = before;
+  for (const char* name : {"QVT.txt", "Box-Game-Done.BOX"}) kept.erase(name);
+  EXPECT_TRUE(after == kept) << "no other file of the client's league changes";
+  EXPECT_EQ(FolderContents(league)["Box-Game-Done.BOX"], "");
 }
 
 // The host's side of the menu: a caller from a second program accepted,
@@ -546,7 +560,7 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
     if (QWidget* modal = QApplication::activeModalWidget();
         modal && !dynamic_cast<GameScreenWindow*>(modal) && !dynamic_cast<PreferencesWindow*>(modal) &&
         !dynamic_cast<roster::RosterWindow*>(modal) &&
-        modal->windowTitle() != "Choose Team For Internet Opponent")
+        modal->windowTitle() != "Choose Team For Internet Opponent" && modal->windowTitle() != "Choose Clubs For Internet Game")
       modal->close();
   });
   closer.start();
@@ -580,17 +594,12 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
   Script script;
   script.Then([&] { return hostWindow->AcceptCommand()->isEnabled(); }, [&] { hostWindow->AcceptCommand()->click(); },
               "the caller named");
+  // The game's clubs first, standing in for the exhibition window.
   script.Then([] { return QApplication::activeModalWidget() &&
-                          QApplication::activeModalWidget()->windowTitle() == "Choose Team For Internet Opponent"; },
-              [] {
-                // The caller coaches the visitors.
-                auto* visitors = QApplication::activeModalWidget()->findChild<QPushButton*>("TeamCommand1");
-                EXPECT_TRUE(visitors->text().startsWith("Opponent coach "));
-                EXPECT_GT(visitors->text().size(), QString("Opponent coach ABC").size()) << "the club's name, not its abbreviation";
-                visitors->click();
-              },
-              "the club for the caller");
-  // Then the game set-up window, as for any game: its Play! sends the game.
+                          QApplication::activeModalWidget()->windowTitle() == "Choose Clubs For Internet Game"; },
+              [] { QApplication::activeModalWidget()->findChild<QPushButton*>("OkCommand")->click(); },
+              "the game's clubs");
+  // Then the game set-up window, as for any game, before anything is sent.
   script.Then([] { return dynamic_cast<PreferencesWindow*>(QApplication::activeModalWidget()) != nullptr; },
               [] {
                 auto* setUp = dynamic_cast<PreferencesWindow*>(QApplication::activeModalWidget());
@@ -600,6 +609,18 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
                 setUp->MainButton()->click();
               },
               "the game set-up window");
+  // Its Play! asks for the caller's club, whose choice sends the game.
+  script.Then([] { return QApplication::activeModalWidget() &&
+                          QApplication::activeModalWidget()->windowTitle() == "Choose Team For Internet Opponent"; },
+              [] {
+                // The caller coaches the visitors.
+                auto* visitors = QApplication::activeModalWidget()->findChild<QPushButton*>("TeamCommand1");
+                EXPECT_TRUE(visitors->text().startsWith("Opponent coach "));
+                EXPECT_GT(visitors->text().size(), QString("Opponent coach ABC").size()) << "the club's name, not its abbreviation";
+                EXPECT_TRUE(QApplication::activeModalWidget()->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-choose-team.png"));
+                visitors->click();
+              },
+              "the club for the caller");
   script.Then([&] { return caller.state() == QProcess::NotRunning && !dialogs.messages.empty(); }, [] {},
               "the game's end");
   ASSERT_TRUE(script.Run(300'000)) << "waiting for " << script.Waiting();

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <functional>
 #include <memory>
 
@@ -269,16 +270,25 @@ TEST_F(NetplayWindowsTest, AJoinedClientFollowsAHostedGameToItsEnd) {
   EXPECT_FALSE(field->isHidden());
   ASSERT_TRUE(field->Screen().painted);
   const auto& score = field->Screen().scoreboard.cell;
-  EXPECT_EQ(std::stoi(score[1][13]), engine::TheGame().RunsBySide[1]);
-  EXPECT_EQ(std::stoi(score[2][13]), engine::TheGame().RunsBySide[2]);
   EXPECT_TRUE(field->Screen().chanceShown) << "the host's grid";
-  const std::string lineScore = engine::LineScoreText();
+  // The link closed once the game was over: the copy of the game is done with.
+  EXPECT_EQ(engine::TheGame().PlayLogCount, 0);
   ASSERT_TRUE(host.waitForFinished(60'000));
   const std::string hostOut = first + host.readAllStandardOutput().toStdString();
   EXPECT_EQ(host.exitCode(), 0) << hostOut << host.readAllStandardError().toStdString();
   EXPECT_NE(hostOut.find("Playing with Abe"), std::string::npos) << hostOut;
   EXPECT_EQ(hostOut.find("The link ended during the game"), std::string::npos) << hostOut;
-  EXPECT_NE(hostOut.find(lineScore), std::string::npos) << "the client saw the host's game:\n" << lineScore << hostOut;
+  // The client's screen painted the host's final score: the runs of each
+  // club's line of the host's line score (the third figure from its end).
+  const auto runsOf = [&hostOut](const std::string& club) {
+    const auto at = hostOut.find("\n" + club + " ");
+    if (at == std::string::npos) return -1;
+    std::istringstream line(hostOut.substr(at + 1, hostOut.find('\n', at + 1) - at - 1));
+    std::vector<std::string> words{std::istream_iterator<std::string>(line), {}};
+    return words.size() >= 4 ? std::stoi(words[words.size() - 3]) : -1;
+  };
+  EXPECT_EQ(std::stoi(score[1][13]), runsOf("NYA")) << hostOut;
+  EXPECT_EQ(std::stoi(score[2][13]), runsOf("PHA")) << hostOut;
 }
 
 // A program that ends tells the other computer before its link closes.

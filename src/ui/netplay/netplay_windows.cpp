@@ -17,6 +17,7 @@
 
 #include "game/screen_reads.h"
 #include "netplay/chat.h"
+#include "netplay/set_up.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "records/game_setup_record.h"
@@ -383,6 +384,7 @@ JoinWindow::JoinWindow(NetLink& link, QWidget* parent) : QDialog(parent), link_(
 }
 
 void JoinWindow::Prepare() {
+  np::ResetForJoining(true);
   connectCommand_->setEnabled(true);
   addressText_->clear();
   messageLabel_->setText(kEnterAddress);
@@ -390,6 +392,7 @@ void JoinWindow::Prepare() {
 }
 
 void JoinWindow::ConnectToHost() {
+  np::ResetForJoining(false);
   const std::string name = platform::Trim(FromQt(screenNameText_->text()));
   if (name.size() < 3) {
     platform::ShowMessage("Please Enter A Valid Screen Name!", "Please Enter A Valid Screen Name!");
