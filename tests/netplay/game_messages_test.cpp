@@ -7,6 +7,7 @@
 #include "support/game_fixture.h"
 #include "platform/paths.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +16,8 @@
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
 #include "engine/core/play_values.h"
+#include "league/files/daily_status_state.h"
+#include "league/files/era.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
@@ -91,6 +94,12 @@ GameUpdate Filled() {
   u.warmUpState[1][100] = 1;
   u.playingHurt[1][9] = 1;
   u.stealChance = {0, 68, 0, 12};
+  u.boxScoreOrder[1][1] = 21;
+  u.boxScoreOrder[2][99] = 182;
+  u.firstPosition[1][1] = "CF";
+  u.firstPosition[2][99] = "PH";
+  u.winningSide = 1;
+  u.losingSide = 2;
   return u;
 }
 
@@ -121,6 +130,9 @@ TEST(UpdateMessage, PutsEachFieldAtItsOffset) {
       {"home player 17 ready", 1380 + 101 + 17, 2},            {"visitor player 100 warming", 1380 + 100, 1},
       {"home player 17 begun once", 1582 + 101 + 17, 1},       {"home player 17's steps", 4767 + 101 + 17, 3},
       {"visitor player 9 hurt", 4973 + 8, 1},
+      {"visitor player 1's box order", 111 + 101 + 1, 21},     {"home player 99's box order", 111 + 202 + 99, 182},
+      {"visitor player 1's first position", 414 + 2 * 102, 'C'}, {"home player 99's", 414 + 2 * 301 + 1, 'H'},
+      {"the winning pitcher's side", 1785, 1},                   {"the losing pitcher's side", 1786, 2},
   };
   for (const auto& c : cases) EXPECT_EQ(ByteOf(m, c.offset), c.value) << c.what;
   EXPECT_EQ(m.substr(kKeyword + 5216, 20), "New York            ") << "15 characters and 5 blanks";
@@ -135,7 +147,8 @@ TEST(UpdateMessage, ComesBackAsItWent) {
 }
 
 // The host keeps the bullpen: the client learns from each situation who is
-// warming and who is ready, who plays hurt, and the steal chances.
+// warming and who is ready, who plays hurt, the steal chances, who has
+// played in the box's order and where he began.
 TEST(UpdateMessage, TheClientTakesTheHostsBullpenAndHurtPlayers) {
   platform::ResetAllState();
   auto& g = engine::TheGame();
@@ -149,11 +162,22 @@ TEST(UpdateMessage, TheClientTakesTheHostsBullpenAndHurtPlayers) {
   g.PitcherWarmUpCount[1][20] = 1;
   g.PlayingHurt[1][6] = "1";
   g.StealSuccessChance = {0, 71, -4, 0};
+  // Who has played, where he began, and the sides of the pitchers of record.
+  g.LineupEntryByPlayer[2][14] = 41;
+  g.PositionsPlayedByPlayer[2][14] = "PH-LF";
+  g.LeadingSide = 2;
+  g.TrailingSide = 1;
   const auto read = ReadUpdate(AsFrame(Keyword::Update, UpdateMessage(SituationNow())));
   ASSERT_TRUE(read) << read.problem;
   EXPECT_EQ(g.StealSuccessChance[2], 0) << "a chance below 0 goes as 0, on the host too";
   platform::ResetAllState();
+  g.PositionsPlayedByPlayer[1][3] = "SS";  // a player the host has not seen play
   TakeSituation(*read.value);
+  EXPECT_EQ(g.LineupEntryByPlayer[2][14], 41);
+  EXPECT_EQ(g.PositionsPlayedByPlayer[2][14], "PH") << "his first position; the copy notes the later ones";
+  EXPECT_EQ(g.PositionsPlayedByPlayer[1][3], "");
+  EXPECT_EQ(g.LeadingSide, 2);
+  EXPECT_EQ(g.TrailingSide, 1);
   EXPECT_EQ(g.PitcherWarmUpState[2][14], 2);
   EXPECT_EQ(g.PitcherWarmUpCount[2][14], 2);
   EXPECT_EQ(g.WarmUpStartCount[2][14], 1);
@@ -186,6 +210,9 @@ TEST(UpdateMessage, TheClientTakesTheScorecardNotesAndRules) {
   g.GameNotePlayer[2] = 7;
   g.GameNoteSide[2] = 2;
   g.GameNoteText[2] = "Ruth left with a sore knee";
+  g.GameNoteKind[2] = 2;
+  g.GameNoteScores[1][2] = 3;
+  g.GameNoteScores[2][2] = 4;
   g.GameWinningRbiBatter[2] = 7;
   g.ReliefWithoutWarmUp = true;
   engine::SharedGame().HitByPitchCount = 1;
@@ -205,6 +232,7 @@ TEST(UpdateMessage, TheClientTakesTheScorecardNotesAndRules) {
       {"cell batter", 3695, 7},       {"note count", 5173, 2},    {"note player", 5175, 7},
       {"winning runs batted in side", 2043, 2}, {"its batter", 2044, 7}, {"start temperature", 1898, 72},
       {"hit batters", 1950, 1},       {"bullpen rule", 2041, 1},  {"pitch counts shown", 2046, 1},
+      {"the note's mark", 5207, 2},   {"the visitors' runs at the note", 5208, 3}, {"the home side's", 5209, 4},
   };
   for (const auto& c : cases) EXPECT_EQ(ByteOf(m, c.offset), c.value) << c.what;
   EXPECT_EQ(m.substr(kKeyword + 3663, 30), platform::FixedText("2B-8", 30));
@@ -224,6 +252,8 @@ TEST(UpdateMessage, TheClientTakesTheScorecardNotesAndRules) {
   EXPECT_EQ(g.GameNoteCount, 2);
   EXPECT_EQ(g.GameNoteText[2], "Ruth left with a sore knee");
   EXPECT_EQ(g.GameNoteText[1], "the first note stays");
+  EXPECT_EQ(g.GameNoteKind[2], 2);
+  EXPECT_EQ(g.GameNoteScores[2][2], 4);
   EXPECT_EQ(g.GameWinningRbiBatter[2], 7);
   EXPECT_TRUE(g.ReliefWithoutWarmUp);
   EXPECT_EQ(engine::SharedGame().HitByPitchCount, 1);
@@ -555,6 +585,42 @@ TEST_F(SetUpStoreTest, TheGamesDateKindAndRulesTravelWithTheSetUp) {
   EXPECT_EQ(season::GameStart().ParkImageKind, 2);
   EXPECT_EQ(engine::TheGame().WindDirection, "Out To Left");
   EXPECT_FALSE(league::Game().ParkImageFile.empty()) << "the park's picture, or the default one";
+}
+
+// The fatigue block's pitchers who start tired, and this manager's own
+// players' usage figures worked out from their records: the games of the
+// real season scaled by the months of their window (made whole at each
+// step, at least 45) and the pitches per batter, 3 to 4.25.
+TEST_F(SetUpStoreTest, TheClientsPlayersGetTheirUsageFigures) {
+  namespace pr = records::player;
+  SetUpStore store(scratch_);
+  std::string error;
+  ASSERT_TRUE(store.Begin(error)) << error;
+  ASSERT_EQ(store.Take({Keyword::GameData, GameData(2)}), "");
+  const auto playerOf = [](int from, int to) {
+    records::PlayerRecord r;
+    r.Set(pr::TeamNumber, std::uint8_t{7});
+    r.Set(pr::Year, std::int16_t{1927});
+    r.Set(pr::League, std::int16_t{2});
+    r.Set(pr::AvailableFromMonth, static_cast<std::uint8_t>(from));
+    r.Set(pr::AvailableToMonth, static_cast<std::uint8_t>(to));
+    return std::string(reinterpret_cast<const char*>(r.bytes.data()), r.bytes.size());
+  };
+  ASSERT_EQ(store.Take({Keyword::PlayerGameData, PlayerGameDataMessage({playerOf(4, 10), "", 2, 5})}), "");
+  ASSERT_EQ(store.Take({Keyword::PlayerGameData, PlayerGameDataMessage({playerOf(5, 9), "", 2, 6})}), "");
+  ASSERT_EQ(store.Take({Keyword::PlayerGameData, PlayerGameDataMessage({playerOf(9, 5), "", 2, 7})}), "");
+  std::string fatigue(1000, '\0');
+  fatigue[800 + 100 + 4] = 1;  // the home side's place 5 starts tired
+  ASSERT_EQ(store.Take({Keyword::Tired, MakeFrame(Keyword::Tired, fatigue)}), "");
+  const auto& daily = league::DailyStatus();
+  EXPECT_EQ(daily.ShortRest[2][5], 1);
+  EXPECT_EQ(daily.ShortRest[2][6], 0);
+  const int season = league::EraSeasonGames(1927, 2) + 1;
+  ASSERT_GT(season, 100);
+  EXPECT_EQ(daily.UsageSeasonGames[2][5], season);
+  EXPECT_EQ(daily.UsageSeasonGames[2][6], static_cast<int>(std::nearbyint(std::nearbyint(season * 0.9) * 0.9)));
+  EXPECT_EQ(daily.UsageSeasonGames[2][7], 45) << "September to May: a quarter of a quarter, raised to 45";
+  EXPECT_DOUBLE_EQ(daily.PitchesPerBatter[2][5], 3.0) << "no batter faced: 2.25 raised to 3";
 }
 
 // Row 69 of the setup repairs: a setup load during a head-to-head game puts
