@@ -435,6 +435,9 @@ void HostGame::PlayShown() {
 
 void HostGame::LinkEnded(const std::string& why) {
   if (linkNote_.empty()) linkNote_ = why;
+  // The game goes on here as a local one: this computer's person may act for both sides.
+  engine::TheGame().LocalSide = 0;
+  engine::TheGame().InternetConnected = false;
   if (windows_) windows_->LinkEnded(why);
 }
 
@@ -920,6 +923,7 @@ std::string ClientGame::Follow() {
 
 void ClientGame::LinkEnded(const std::string& why) {
   endNote_ = why;
+  engine::TheGame().LocalSide = 0;
   lineupSent_ = true;
   screen_.PlayStarted();
   // The connection is gone: a copy of a game over is done with. A game the
