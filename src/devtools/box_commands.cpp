@@ -287,7 +287,7 @@ int VersusTableCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "usage: halvar-sim versus-table\n");
     return 2;
   }
-  return PrintReport(season::VersusTableReport(true));
+  return PrintReport(season::VersusTableReport());
 }
 
 }  // namespace halvar::devtools

@@ -84,6 +84,11 @@ GameFilmFile LoadGameFilm(const std::filesystem::path& folder, const std::string
   return film;
 }
 
+bool FilmOpensAtClickedPlay(const std::filesystem::path& folder, const std::string& fileName) {
+  constexpr std::uint64_t kShortest = 5000;
+  return !fileName.empty() && platform::IsPlainFileName(fileName) && platform::FileLength(folder / fileName) >= kShortest;
+}
+
 int ClampFilmPosition(int position, int entryCount) { return std::max(1, std::min(position, entryCount)); }
 
 std::vector<std::string> FilmGridRows(const records::FilmEntryRecord& entry) {

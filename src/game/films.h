@@ -37,6 +37,9 @@ struct GameFilmFile {
 std::vector<std::string> FilmFileNames(const std::filesystem::path& folder);
 // Records 1..300 of the file; those past its end stay empty.
 GameFilmFile LoadGameFilm(const std::filesystem::path& folder, const std::string& fileName);
+// Whether a play clicked on a box score opens the film file `fileName`: a
+// file under 5000 bytes (or none) opens nothing.
+bool FilmOpensAtClickedPlay(const std::filesystem::path& folder, const std::string& fileName);
 
 // The viewer's entry, brought into 1..count (1 for an empty film).
 int ClampFilmPosition(int position, int entryCount);

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/core/game_state.h"
+#include "platform/state_reset.h"
 
 namespace halvar::game {
 namespace {
@@ -106,6 +107,46 @@ std::string ExtraOutfieldCaption() {
   return outfield == OutfieldAlign::In || outfield == OutfieldAlign::NoDoubles
              ? "Outfield:" + std::string(engine::OutfieldAlignWord(outfield))
              : "";
+}
+
+namespace {
+
+ShownCaptions gShown;
+const platform::StateResetRegistrar kStateReset{"shown captions", [] { gShown = {}; }};
+
+class CaptionsAfterPlay : public engine::AfterPlayView {
+ public:
+  void SetHoldLabel(const std::string& caption, const std::string& tooltip) override {
+    gShown.hold = caption;
+    gShown.holdTip = tooltip;
+  }
+  void SetAlignmentLabels(const std::string& infield, const std::string& outfield, bool outfieldVisible) override {
+    gShown.infield = infield;
+    gShown.outfield = outfield;
+    gShown.outfieldShown = outfieldVisible;
+  }
+  void ShowPitcherBatting(bool shown) override { gShown.pitcherBatting = shown; }
+};
+
+}  // namespace
+
+ShownCaptions& CurrentShownCaptions() { return gShown; }
+void ForgetShownCaptions() { gShown = {}; }
+
+void KeepClickCaptions(int which, int screenSize) {
+  if (which == 0) {
+    gShown.hold = HoldCaption();
+    gShown.holdTip = HoldToolTip();
+  } else if (which == 1) {
+    gShown.infield = InfieldCaption(screenSize);
+  } else {
+    gShown.outfield = OutfieldCaption(screenSize);
+  }
+}
+
+engine::AfterPlayView& ScreenCaptionsView() {
+  static CaptionsAfterPlay view;
+  return view;
 }
 
 }  // namespace halvar::game

@@ -4,8 +4,10 @@
 // manager sets for its side. The window shows the captions these return.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "engine/core/after_play_view.h"
 #include "game/substitution_rules.h"
 
 namespace halvar::game {
@@ -31,5 +33,22 @@ std::string ExtraInfieldCaption();
 std::string OutfieldCaption(int screenSize);
 // Empty while the outfield plays normally.
 std::string ExtraOutfieldCaption();
+
+// What the buttons beside the play-call list and the pitcher-batting label
+// show, each as its own moment last set it: a click of a button, or the
+// engine's wrap-up after a shown play. Unset until the first of these.
+struct ShownCaptions {
+  std::optional<std::string> hold, holdTip;
+  std::optional<std::string> infield, outfield;
+  std::optional<bool> outfieldShown;  // the outfield button and its note, late in the game
+  std::optional<bool> pitcherBatting;
+};
+ShownCaptions& CurrentShownCaptions();
+void ForgetShownCaptions();
+// The captions a click of button `which` (0 hold, 1 infield, 2 outfield)
+// rewrites, at screen size `screenSize`.
+void KeepClickCaptions(int which, int screenSize);
+// The wrap-up's label calls, kept for the window: bound while a game is on the screen.
+engine::AfterPlayView& ScreenCaptionsView();
 
 }  // namespace halvar::game

@@ -215,11 +215,16 @@ void Gather(BoxView& v, bool gameInProgress, const BoxGameContext& context) {
   const auto& months = league::League().names.MonthNames;
   const int month = s.Get(bs::GameMonth), day = s.Get(bs::GameDay);
   const std::string monthName = month >= 1 && month <= 12 ? months[Z(month)] : "";
-  bool second = false;
+  int gameOfDay = 0;
   const int index = s.Get(bs::HeadScheduleGameIndex);
   const auto& schedule = league::League().schedule;
   if (index > 0 && Z(index) < schedule.ScheduleTable.size())
-    second = schedule.ScheduleTable[Z(index)].Get(records::schedule_game::GameOfDay) >= 2;
+    gameOfDay = schedule.ScheduleTable[Z(index)].Get(records::schedule_game::GameOfDay);
+  // A clicked play opens the film of the name the film writers give it.
+  if (!gameInProgress)
+    v.playFilmName = BoxFilmFileName(month, day, monthName, in.sides[1].city, in.sides[2].city, gameOfDay == 2);
+  // The Film page also looks under the name with " @ ".
+  const bool second = gameOfDay >= 2;
   in.filmFound = false;
   if (!gameInProgress)
     for (const char* separator : {" at ", " @ "}) {

@@ -44,6 +44,8 @@ struct BoxView {
   std::array<BoxPhoto, 3> pitchers;
   std::array<std::vector<BoxPhoto>, 3> photos;  // best first
   std::string filmName;  // the film file the Film page read; empty when none
+  // The film a clicked play opens, named with " at " alone; empty for a game in progress.
+  std::string playFilmName;
 };
 
 // Game `gameNumber` of the scores file (its stored box name): its box report

@@ -180,12 +180,15 @@ TEST_F(CommandLine, TheOtherFormsOfALeagueAndAClubAreTaken) {
     EXPECT_EQ(run.exit, 0) << run.err;
     EXPECT_TRUE(std::regex_search(run.out, std::regex(c.pattern))) << run.out.substr(0, 2000);
   }
-  // The head-to-head table of a league of eight clubs: one block, one header.
+  // The head-to-head table of a league of eight clubs, numbered below 41: all
+  // four blocks, the clubs' columns heading blocks 1 and 4, and block 2's
+  // rows holding their cities alone.
   const Outcome table = Sim(root_, {"versus-table"});
   ASSERT_EQ(table.exit, 0) << table.err;
   std::size_t headers = 0;
   for (std::size_t at = 0; (at = table.out.find(" BOS   CHA ", at)) != std::string::npos; ++at) ++headers;
-  EXPECT_EQ(headers, 1u) << table.out;
+  EXPECT_EQ(headers, 2u) << table.out;
+  EXPECT_TRUE(std::regex_search(table.out, std::regex("\nBoston\r?\n"))) << table.out;
 }
 
 // What the commands the audit found misleading say now: each is what is true of the league.

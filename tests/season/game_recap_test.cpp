@@ -289,7 +289,9 @@ TEST_F(GameRecapTest, AHitBatsmanSpoilsThePerfectGame) {
   }
 }
 
-TEST_F(GameRecapTest, AnExhibitionTellsNoSeasonRecordOrSaveCount) {
+// An exhibition's pitchers of record are told as a league game's: the
+// records and the save count the box keeps.
+TEST_F(GameRecapTest, AnExhibitionTellsTheSeasonRecordsAndSaveCount) {
   PitchersOfRecord();
   engine::TheGame().GameType = league::GameKind::Exhibition;
   for (int seed = 1; seed <= 20; ++seed) {
@@ -297,11 +299,11 @@ TEST_F(GameRecapTest, AnExhibitionTellsNoSeasonRecordOrSaveCount) {
     const auto recap = GameRecapLines();
     ASSERT_GE(recap.size(), 3u);
     const std::string winner = recap[recap.size() - 3], saver = recap[recap.size() - 2], loser = recap.back();
-    EXPECT_EQ(winner.find("10-3"), std::string::npos) << winner;
-    EXPECT_EQ(loser.find("7-9"), std::string::npos) << loser;
-    EXPECT_EQ(loser.back(), '.') << loser;
-    EXPECT_EQ(saver.find("22"), std::string::npos) << saver;
-    EXPECT_NE(saver.find("the save."), std::string::npos) << saver;
+    EXPECT_NE(winner.find("10-3"), std::string::npos) << winner;
+    EXPECT_NE(loser.find("7-9"), std::string::npos) << loser;
+    EXPECT_TRUE(saver.find("22nd") != std::string::npos || saver.find("save number 22.") != std::string::npos)
+        << saver;
+    EXPECT_EQ(saver.find("the save."), std::string::npos) << saver;
   }
 }
 

@@ -100,6 +100,16 @@ TEST_F(GameReportsTest, TheLineScoreOfAShortGameStandsInItsColumns) {
   // Called by the rain while the home side bats, its inning is no longer left out.
   TheGame().BattingSide = 2;
   EXPECT_EQ(LineScoreLines(23, false)[2], "1927 Chicago" + std::string(10, ' ') + " 1 0 0   3 0 0   0 0 0      4 12  0");
+  // A box of the game in progress while the home side, ahead, bats without a
+  // run in the inning: its cell is " -" until it scores there.
+  TheGame().GameOver = false;
+  EXPECT_EQ(LineScoreLines(23, false)[2], "1927 Chicago" + std::string(10, ' ') + " 1 0 0   3 0 0   0 0 -      4 12  0");
+  TheGame().RunsByInning[2][9] = 1;
+  TheGame().RunsBySide[2] = 5;
+  EXPECT_EQ(LineScoreLines(23, false)[2], "1927 Chicago" + std::string(10, ' ') + " 1 0 0   3 0 0   0 0 1      5 12  0");
+  TheGame().RunsByInning[2][9] = 0;
+  TheGame().RunsBySide[2] = 4;
+  TheGame().GameOver = true;
   TheGame().BattingSide = 1;
 
   // Extra innings take three columns; a league game that is over names the records.

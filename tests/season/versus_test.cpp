@@ -161,9 +161,6 @@ TEST_F(VersusTest, TheHeadToHeadTableSetsTheGroupsApart) {
   // Block 2 has no columns, block 3 no rows, block 4 rows without columns.
   EXPECT_EQ(report[18], std::string(17, ' ') + "   ");
   EXPECT_EQ(report.size(), 1u + 17u + 17u + 4u + 4u);
-  // The command's form leaves out the blocks with no club among rows or columns.
-  const auto shown = VersusTableReport(true);
-  EXPECT_EQ(std::vector<std::string>(report.begin(), report.begin() + 18), shown);
 }
 
 }  // namespace

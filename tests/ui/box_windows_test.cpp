@@ -4,6 +4,8 @@
 // printer to PDF and to pictures. Each picture is saved in the build folder.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QWheelEvent>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -107,7 +112,11 @@ TEST_F(BoxWindowsTest, APostedBoxOnEveryPage) {
   ASSERT_NE(third, cells.end());
   opened.OpenPlay(third->play);
   EXPECT_EQ(play, 3);
-  EXPECT_EQ(film, pages->View().filmName);
+  // The film of the play is named with " at " from the box's date and cities.
+  const auto& in = pages->View().input;
+  EXPECT_TRUE(std::regex_match(film, std::regex("\\d{4} [A-Z][a-z]{2} \\d{1,2} " + in.sides[1].city + " at " +
+                                                    in.sides[2].city + "\\.flm")))
+      << film;
   EXPECT_FALSE(window.BoxscoreInformation().isEmpty());
   EXPECT_TRUE(window.BoxscoreInformation().startsWith("Game Completed: "));
   // The page and font chosen are kept in the program setup: a new run opens on them.
@@ -122,6 +131,41 @@ TEST_F(BoxWindowsTest, APostedBoxOnEveryPage) {
   reopened.LoadReport();
   ASSERT_NE(reopened.BoxPages(), nullptr);
   EXPECT_EQ(reopened.BoxPages()->PageCaption(), "Misc");
+}
+
+// A page taller than its place scrolls in steps of 300 twips (20 pixels): a
+// wheel notch moves it one step, a dragged bar stops on a step or at the
+// foot; a page button shows its page from the top with the wheel on it.
+TEST_F(BoxWindowsTest, APageScrollsInItsStepsAndAPageButtonStartsItAtTheTop) {
+  ReportWindow window;
+  BoxPagesView* pages = ShowFirstBox(window, {1280, 640});
+  ASSERT_NE(pages, nullptr);
+  auto* scroll = pages->findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  QScrollBar* bar = scroll->verticalScrollBar();
+  int tall = 0;
+  for (int n = 1; n <= reports::kBoxPageCount && tall == 0; ++n) {
+    pages->ClickPage(n);
+    QApplication::processEvents();
+    if (bar->maximum() > 100) tall = n;
+  }
+  ASSERT_GT(tall, 0) << "a page taller than the window";
+  EXPECT_EQ(bar->value(), 0);
+  const QPoint at(10, 10);
+  QWheelEvent notch(at, scroll->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(scroll->viewport(), &notch);
+  EXPECT_EQ(bar->value(), 20) << "one notch, one step";
+  bar->setValue(37);
+  EXPECT_EQ(bar->value(), 40);
+  bar->setValue(bar->maximum());
+  EXPECT_EQ(bar->value(), bar->maximum()) << "the foot of the page";
+  EXPECT_EQ(bar->singleStep(), 20);
+  pages->ClickPage(tall == 1 ? 2 : 1);
+  pages->ClickPage(tall);
+  QApplication::processEvents();
+  EXPECT_EQ(bar->value(), 0) << "a page switch starts at the top";
+  EXPECT_EQ(window.focusWidget(), scroll) << "the wheel and keys go to the page";
 }
 
 // The pitchers of record stand under the line score, flush with its edges,

@@ -4,6 +4,8 @@
 // a lone player's read-only card, with pictures to look at.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "offscreen_app.h"
 
 #include <QApplication>
@@ -56,6 +58,7 @@
 #include "ui/card/open_card.h"
 #include "ui/card/card_window.h"
 #include "ui/card/editor_dialogs.h"
+#include "ui/card/game_log_filter_dialog.h"
 #include "ui/card/game_log_window.h"
 
 namespace halvar::ui::card {
@@ -201,6 +204,21 @@ TEST_F(CardWindowTest, TheRatingsPageShowsPowerFromHisRealSlugging) {
   EXPECT_EQ(Cell(ratings, 9, 1), std::to_string(vsLeft));
   EXPECT_EQ(Cell(ratings, 10, 1), std::to_string(vsRight));
   EXPECT_EQ(gehrigRecord.Get(records::player::PowerVsRight), vsRight);
+}
+
+// A durability set by hand gives way to the one his real usage gives each
+// time the card opens on him, before its pages are filled.
+TEST_F(CardWindowTest, TheCardOpensOnTheDurabilityHisRealUsageGives) {
+  auto& record = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(gehrig)];
+  const int derived = record.Get(records::player::Durability);
+  ASSERT_GT(derived, 1) << "the load derives it from his real games";
+  record.Set(records::player::Durability, 1);
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.Open(gehrig, rc::CardTab::Batting);
+  QTableWidget* ratings = window.Grid("RatingsGrid");
+  EXPECT_EQ(Cell(ratings, 1, 0), "Durability");
+  EXPECT_EQ(Cell(ratings, 1, 1), std::to_string(derived));
+  EXPECT_EQ(record.Get(records::player::Durability), derived);
 }
 
 TEST_F(CardWindowTest, AStartersPitchingPageAndTheRangePopup) {
@@ -727,38 +745,79 @@ TEST_F(CardWindowTest, TheGameLogWindowFollowsTheClubAndTheGamePreferences) {
 }
 
 // The card of a player read alone (as the leader boards, the database and
-// the draft open it) lists his club's games; the at-bats minimum typed in the
-// game-log window hides the card's short games too, until its Clear Filter.
-TEST_F(CardWindowTest, ALoneCardHasItsLogsAndTheLogWindowsMinimumsReachIt) {
+// the draft open it) lists his club's games. Minimums typed in the game-log
+// window are that window's own: they reach neither the card nor its next
+// opening. Those of the "Game Log Search Filter", opened from the card's
+// logs, hide the card's short games until its "&Clear Filter".
+TEST_F(CardWindowTest, ALoneCardsLogsTakeTheSearchFiltersMinimumsAlone) {
   const int record = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(gehrig)].Get(records::player::RecordNumber);
-  auto cardRows = [&] {
+  auto cardRows = [&](const std::function<void(PlayerCardWindow&)>& act = {}) {
     rc::LonePlayer lone(record);
     EXPECT_TRUE(lone.Loaded());
     PlayerCardWindow card(nullptr, rc::kLonePlayerSlot, lone.Team(), {}, false);
     card.show();
     card.Open(rc::kLonePlayerIndex, rc::CardTab::GameLogs);
+    if (act) act(card);
     Save(card, "lone-card-game-logs");
     return card.Grid("BatLogGrid")->rowCount();
   };
   const int all = cardRows();
   ASSERT_GT(all, 5) << "a lone card's logs are read";
-  GameLogWindow logs;
-  logs.show();
-  ASSERT_TRUE(logs.ShowTeam(kYankees));
-  QLineEdit* atBats = nullptr;
-  for (QGroupBox* frame : logs.findChildren<QGroupBox*>())
-    if (frame->title() == "Batting Minimums") atBats = frame->findChildren<QLineEdit*>().value(0);
-  ASSERT_NE(atBats, nullptr);
-  atBats->setText("4");
-  for (QPushButton* b : logs.findChildren<QPushButton*>())
-    if (b->text() == "&Refresh") b->click();
+  auto atBatsOf = [](QWidget& w) {
+    QLineEdit* box = nullptr;
+    for (QGroupBox* frame : w.findChildren<QGroupBox*>())
+      if (frame->title() == "Batting Minimums") box = frame->findChildren<QLineEdit*>().value(0);
+    return box;
+  };
+  {
+    GameLogWindow logs;
+    logs.show();
+    ASSERT_TRUE(logs.ShowTeam(kYankees));
+    QLineEdit* atBats = atBatsOf(logs);
+    ASSERT_NE(atBats, nullptr);
+    atBats->setText("4");
+    logs.Refresh();
+  }
+  EXPECT_EQ(season::GameLogSearchFilter().atBats, "");
+  EXPECT_EQ(cardRows(), all) << "the window's minimums are its own";
+  {
+    GameLogWindow again;
+    QLineEdit* atBats = atBatsOf(again);
+    ASSERT_NE(atBats, nullptr);
+    EXPECT_EQ(atBats->text(), "") << "each opening starts with empty boxes";
+  }
+
+  // The card's button opens the filter; "&Ok" keeps what was typed and the logs redraw with it.
+  const int filtered = cardRows([&](PlayerCardWindow& card) {
+    QPushButton* button = card.findChild<QPushButton*>("GameLogSearchFilterCommand");
+    ASSERT_NE(button, nullptr);
+    const bool shown = OnModal<GameLogFilterDialog>(
+        [&](GameLogFilterDialog& d) {
+          EXPECT_EQ(d.windowTitle(), "Game Log Search Filter");
+          d.findChild<QLineEdit*>("ABText")->setText("4");
+          SaveWindowPicture(d, "game-log-search-filter.png");
+          d.findChild<QPushButton*>("OkCommand")->click();
+        },
+        [&] { button->click(); });
+    EXPECT_TRUE(shown);
+  });
   EXPECT_EQ(season::GameLogSearchFilter().atBats, "4");
-  const int filtered = cardRows();
-  EXPECT_LT(filtered, all) << "games of fewer than four at bats are hidden on the card too";
+  EXPECT_LT(filtered, all) << "games of fewer than four at bats are hidden on the card";
   EXPECT_GT(filtered, 0);
-  for (QPushButton* b : logs.findChildren<QPushButton*>())
-    if (b->text() == "Clear Filter") b->click();
-  EXPECT_EQ(cardRows(), all);
+  EXPECT_EQ(cardRows(), filtered) << "the filter keeps its texts for the run";
+  // "&Clear Filter" empties the boxes and leaves the dialog up.
+  const int cleared = cardRows([&](PlayerCardWindow& card) {
+    OnModal<GameLogFilterDialog>(
+        [&](GameLogFilterDialog& d) {
+          EXPECT_EQ(d.findChild<QLineEdit*>("ABText")->text(), "4");
+          d.findChild<QPushButton*>("CLEARCommand")->click();
+          EXPECT_TRUE(d.isVisible());
+          EXPECT_EQ(d.findChild<QLineEdit*>("ABText")->text(), "");
+          d.findChild<QPushButton*>("OkCommand")->click();
+        },
+        [&] { card.findChild<QPushButton*>("GameLogSearchFilterCommand")->click(); });
+  });
+  EXPECT_EQ(cleared, all);
 }
 
 // The card is kept for the run: a box ticked at one opening is ticked at

@@ -232,7 +232,8 @@ TEST_F(DesktopTest, TheReportWindowSavesAsTextAndHtmlAndPrintsToPdf) {
   ReportWindow* reportWindow = window->Reports();
   reportWindow->LoadReport();
   // The writers' note line is not shown; it is saved as text and left out of the HTML form.
-  EXPECT_EQ(reportWindow->ShownText(), "Standings & <Notes>\n  Boston     10   2");
+  // Each line shows after a blank.
+  EXPECT_EQ(reportWindow->ShownText(), " Standings & <Notes>\n   Boston     10   2");
   reportWindow->SetHeaderAndFooter("Week 1", "");
   const fs::path out = LeagueHost();
   EXPECT_EQ(reportWindow->SaveAsText(QString::fromStdString((out / "standings").string())), reports::SaveResult::Written);
@@ -277,7 +278,7 @@ TEST_F(DesktopTest, TheReportWindowsCloseBoxUnloadsItWhereTheOtherClosesHideIt) 
   EXPECT_TRUE(dialogs.Titled("Fast Loading Advice"));
   show([&](ReportWindow& w) {
     EXPECT_TRUE(search(w)->text().isEmpty());
-    EXPECT_EQ(w.ShownText(), "Standings\n  Boston     10   2");
+    EXPECT_EQ(w.ShownText(), " Standings\n   Boston     10   2");
   });
 }
 

@@ -183,7 +183,7 @@ TEST_F(MainMenuWindowsTest, TeamVersusTeamGameLogsListTheClubsGamesAndOpenTheirB
         SaveWindowPicture(w, "team-versus-team.png");
         const int rows = w.Grid()->rowCount();
         const QString report = ReportShownBy([&] { w.ViewPrint(); });
-        EXPECT_TRUE(report.startsWith("Team Wins")) << report.left(60).toStdString();
+        EXPECT_TRUE(report.startsWith(" Team Wins")) << report.left(60).toStdString();
         // Back from the report the club lists are filled again: the rows stay, the selection goes.
         EXPECT_EQ(w.Grid()->rowCount(), rows);
         EXPECT_TRUE(w.TeamList()->selectedItems().isEmpty());
@@ -198,7 +198,10 @@ TEST_F(MainMenuWindowsTest, TeamVersusTeamGameLogsListTheClubsGamesAndOpenTheirB
   EXPECT_TRUE(checked);
 }
 
-TEST_F(MainMenuWindowsTest, TeamVersusTeamGameLogsKeepTheirRowsButListTheClubsAfreshAtTheNextOpening) {
+// The window is kept for the run; the main window opens it with both grids
+// at their header rows and the clubs listed afresh, and "Close" cuts them
+// back too. The summary's headers keep their leading blanks.
+TEST_F(MainMenuWindowsTest, TeamVersusTeamGameLogsOpenFromTheMainWindowWithEmptyGrids) {
   const auto [visitor, home] = ClubsThatMet();
   ASSERT_GT(visitor, 0);
   int rows = 0;
@@ -209,6 +212,9 @@ TEST_F(MainMenuWindowsTest, TeamVersusTeamGameLogsKeepTheirRowsButListTheClubsAf
         w.SelectClubs({visitor, home});
         w.Refresh();
         rows = w.Grid()->rowCount();
+        EXPECT_EQ(w.SumGrid()->horizontalHeaderItem(4)->text(), "     Runs");
+        EXPECT_EQ(w.SumGrid()->horizontalHeaderItem(5)->text(), "       Hits");
+        EXPECT_EQ(w.SumGrid()->horizontalHeaderItem(6)->text(), "    Errors");
         w.accept();
       },
       [&] { Command("Reports/Teams/Team vs Team Game Logs")->trigger(); });
@@ -216,9 +222,19 @@ TEST_F(MainMenuWindowsTest, TeamVersusTeamGameLogsKeepTheirRowsButListTheClubsAf
   OnModal<TeamVersusTeamWindow>(
       [&](TeamVersusTeamWindow& w) {
         EXPECT_EQ(&w, first) << "hidden at its close, not built again";
-        EXPECT_EQ(w.Grid()->rowCount(), rows) << "the grids keep the last refresh";
+        EXPECT_EQ(w.Grid()->rowCount(), 0) << "the main window's opening empties the grids";
+        EXPECT_EQ(w.SumGrid()->rowCount(), 0);
+        EXPECT_EQ(w.Grid()->columnCount(), 8) << "their header rows stay";
         EXPECT_TRUE(w.TeamList()->selectedItems().isEmpty()) << "the club list is filled again, nothing selected";
-        w.accept();
+        w.SelectClubs({visitor, home});
+        w.Refresh();
+        EXPECT_EQ(w.Grid()->rowCount(), rows);
+        QPushButton* close = w.findChild<QPushButton*>("CloseCommand");
+        ASSERT_NE(close, nullptr);
+        close->click();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(w.Grid()->rowCount(), 0) << "Close cuts both grids back to their header rows";
+        EXPECT_EQ(w.SumGrid()->rowCount(), 0);
       },
       [&] { Command("Reports/Teams/Team vs Team Game Logs")->trigger(); });
 }
@@ -244,7 +260,13 @@ TEST_F(MainMenuWindowsTest, TheTeamVsTeamChartAndTheLeagueGamesPlayed) {
         EXPECT_EQ(grid->columnWidth(0), 1800 / 15);
         EXPECT_EQ(grid->columnWidth(1), 650 / 15);
         SaveWindowPicture(w, "team-vs-team-chart.png");
-        EXPECT_TRUE(ReportShownBy([&] { w.ViewPrint(); }).startsWith("Team Vs Team Report"));
+        // Four blocks, each with its header line, also those that hold no club.
+        const QString report = ReportShownBy([&] { w.ViewPrint(); });
+        EXPECT_TRUE(report.startsWith(" Team Vs Team Report")) << report.left(60).toStdString();
+        EXPECT_EQ(report.count(" BOS   CHA "), 2) << "blocks 1 and 4 head the clubs' columns";
+        const std::vector<std::string> file = season::ReadReportFile();
+        EXPECT_EQ(std::count(file.begin(), file.end(), std::string(20, ' ')), 2)
+            << "blocks 2 and 3 keep their header line of blanks";
         w.accept();
       },
       [&] { Command("Reports/League/Team Vs Team Chart")->trigger(); });
@@ -267,7 +289,12 @@ TEST_F(MainMenuWindowsTest, TheTeamVsTeamChartAndTheLeagueGamesPlayed) {
         // A dashed line opens nothing; a game line its box.
         EXPECT_TRUE(ReportShownBy([&] { w.ShowLineBox(dashed); }).isEmpty());
         EXPECT_FALSE(ReportShownBy([&] { w.ShowLineBox(0); }).isEmpty());
-        EXPECT_TRUE(ReportShownBy([&] { w.ViewPrint(); }).startsWith("  Date"));
+        EXPECT_TRUE(ReportShownBy([&] { w.ViewPrint(); }).startsWith("   Date"));
+        // Back from a box score the list is built again with no line chosen.
+        list->setCurrentRow(0);
+        EXPECT_FALSE(ReportShownBy([&] { w.ShowLineBox(0); }).isEmpty());
+        QApplication::processEvents();
+        EXPECT_EQ(list->currentRow(), -1) << "no selection survives the return from the report";
         w.accept();
       },
       [&] { Command("Reports/League/League Games Played")->trigger(); });

@@ -664,6 +664,29 @@ TEST_F(PlaysOnScreen, TheFilmViewerAndTheHighlightsWindow) {
   OpenBoxFilm(&owner, name, 5);
   EXPECT_EQ(boxViewer.data(), films->Viewer());
   EXPECT_TRUE(onPlay);
+  // A film under 5000 bytes opens nothing from a box score's play; one of 5000 opens.
+  const std::string bytes = FileBytes(season::LeagueFolderFile(name));
+  ASSERT_GE(bytes.size(), 5000u);
+  for (const std::size_t length : {std::size_t{4999}, std::size_t{5000}}) {
+    const std::string shortName = "0413 Apr 13 New York at Boston.flm";
+    std::ofstream(season::LeagueFolderFile(shortName), std::ios::binary) << bytes.substr(0, length);
+    bool shown = false;
+    QTimer look;
+    look.setInterval(10);
+    int ticks = 0;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+      if (auto* v = dynamic_cast<FilmViewerWindow*>(QApplication::activeModalWidget())) {
+        shown = true;
+        v->hide();
+      }
+      if (shown || ++ticks > 50) look.stop();
+    });
+    look.start();
+    OpenBoxFilm(&owner, shortName, 1);
+    QApplication::processEvents();
+    look.stop();
+    EXPECT_EQ(shown, length >= 5000) << length;
+  }
   auto kept = reopened(OpenHighlights, static_cast<HighlightsWindow*>(nullptr));
   ASSERT_TRUE(kept);
   EXPECT_EQ(kept->Scroll()->value(), 1) << "each showing starts again at the first highlight";

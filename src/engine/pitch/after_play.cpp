@@ -371,7 +371,7 @@ void RunPlayNotesStage(bool wrapUpAfterReview) {
     CurrentEntry().Description = platform::Left(g.PlayDescription, kLogDescriptionWidth);
   }
   ChargeRunnersToPitcher();
-  if (g.HighlightPlay) SaveHighlight();
+  if (g.HighlightPlay) SavePlayHighlight();
   FinishEntryText();
 }
 

@@ -310,12 +310,9 @@ std::string GameLineClause(const Pitcher& who, bool winner) {
   return text;
 }
 
-// An exhibition counts in no season record, so it tells none; the draws stay
-// so the recap's other lines read the same.
-std::string RecordClause(bool winner, int wins, int losses, bool playoff, bool exhibition) {
+std::string RecordClause(bool winner, int wins, int losses, bool playoff) {
   const int periodDraw = Draw(10);
   const int verbDraw = Draw(10);
-  if (exhibition) return {};
   const std::string period = playoff ? " in the playoffs" : periodDraw <= 3 ? " on the season" : " on the year";
   std::string verb;
   switch (verbDraw) {
@@ -338,8 +335,7 @@ std::string SavePeriod(bool playoff) {
   return d <= 3 ? " of the season." : " of the year.";
 }
 
-std::string WinnerLine(const Pitcher& who, int opponentRuns, int ownErrors, int wins, int losses, bool playoff,
-                       bool exhibition) {
+std::string WinnerLine(const Pitcher& who, int opponentRuns, int ownErrors, int wins, int losses, bool playoff) {
   const auto& l = who.line;
   const std::string& ip = who.innings;
   std::string phrase;
@@ -365,20 +361,16 @@ std::string WinnerLine(const Pitcher& who, int opponentRuns, int ownErrors, int 
     if (l.earned <= 2 && l.hitsAllowed <= 6) phrase = " pitched a solid complete game for the win";
     if (l.earned <= 1 && l.hitsAllowed <= 4) phrase = " pitched an outstanding complete game for the win";
   }
-  return who.name + phrase + GameLineClause(who, true) +
-         RecordClause(true, wins, losses, playoff, exhibition);
+  return who.name + phrase + GameLineClause(who, true) + RecordClause(true, wins, losses, playoff);
 }
 
-std::string SaveLine(const Pitcher& who, int finalInning, int saves, bool playoff, bool exhibition) {
+std::string SaveLine(const Pitcher& who, int finalInning, int saves, bool playoff) {
   const auto& l = who.line;
   const int o = Other(who.side);
   const std::string& N = who.name;
   const std::string ordinalSaves = league::OrdinalText(saves);
   std::string period = SavePeriod(playoff);
-  // An exhibition's save is no season's: it gets no count.
-  auto his = [&](const std::string& end) {
-    return exhibition ? std::string("the save.") : "his " + ordinalSaves + " save" + end;
-  };
+  auto his = [&](const std::string& end) { return "his " + ordinalSaves + " save" + end; };
   std::string text;
   if (l.outs > 3) {
     text = N + " pitched the final " + who.innings + " innings";
@@ -392,7 +384,7 @@ std::string SaveLine(const Pitcher& who, int finalInning, int saves, bool playof
     else if (d <= 8)
       text += " earning " + his(".");
     else
-      text += exhibition ? std::string(" to record the save.") : " to record save number " + std::to_string(saves) + ".";
+      text += " to record save number " + std::to_string(saves) + ".";
   } else {
     const std::string inning = league::OrdinalText(finalInning);
     const int f = std::clamp(finalInning, 1, kToldInnings);
@@ -420,16 +412,13 @@ std::string SaveLine(const Pitcher& who, int finalInning, int saves, bool playof
       text = N + " pitched a shaky " + inning + " to record " + his(period);
     if (battersOfInning > l.faced) {
       const int pick = Draw(10);
-      if (exhibition)
-        text = N + (pick <= 2 ? " picked up the save." : " got the save.");
-      else
-        text = N + (pick <= 2 ? " picked up the save, his " : " got the save, his ") + ordinalSaves + period;
+      text = N + (pick <= 2 ? " picked up the save, his " : " got the save, his ") + ordinalSaves + period;
     }
   }
   return text;
 }
 
-std::string LoserLine(const Pitcher& who, int wins, int losses, bool playoff, bool exhibition) {
+std::string LoserLine(const Pitcher& who, int wins, int losses, bool playoff) {
   const auto& l = who.line;
   const std::string& ip = who.innings;
   const double value = who.inningsValue;
@@ -456,8 +445,7 @@ std::string LoserLine(const Pitcher& who, int wins, int losses, bool playoff, bo
     if (l.earned <= 3 && value >= 7) phrase = " pitched " + ip + " solid innings but took the loss";
     if (l.earned <= 2 && value >= 8 && l.hitsAllowed <= 5) phrase = " pitched a great " + ip + " innings but took the loss";
   }
-  return who.name + phrase + GameLineClause(who, false) +
-         RecordClause(false, wins, losses, playoff, exhibition);
+  return who.name + phrase + GameLineClause(who, false) + RecordClause(false, wins, losses, playoff);
 }
 
 // The pitchers of record and their sides as the recap tells them.
@@ -494,28 +482,25 @@ Decisions DecisionsOf(const RecapRun& run) {
 void WritePitchers(RecapOutput& out, int finalInning, const RecapRun& run) {
   const auto& s = Box().BoxSummary;
   const auto& h = Box().BoxHeader;
-  const auto& g = engine::TheGame();
   const Decisions d = DecisionsOf(run);
   const int winningSide = d.winningSide, losingSide = d.losingSide;
   const int winner = d.winner, loser = d.loser, saver = d.saver;
   const bool playoff = s.Get(bs::PlayoffGame) == "Y";
-  const bool exhibition = g.GameType == league::GameKind::Exhibition;
   // A game without a decision has no pitcher of record to tell.
   if (winner >= 1 && (winningSide == 1 || winningSide == 2)) {
     const Pitcher who = PitcherOfRecord(winningSide, winner, d.winnerRecord);
     out.WriteRecapLine(RecapSection::Pitchers, winningSide, Abbreviation(winningSide), "", WinnerLine(who, s.Get(bs::Runs(Other(winningSide))), s.Get(bs::Errors(winningSide)),
-                       h.Get(h.Tail(bh::WinningPitcherWins)), h.Get(h.Tail(bh::WinningPitcherLosses)), playoff,
-                       exhibition));
+                       h.Get(h.Tail(bh::WinningPitcherWins)), h.Get(h.Tail(bh::WinningPitcherLosses)), playoff));
     if (saver >= 1)
       out.WriteRecapLine(RecapSection::Pitchers, winningSide, Abbreviation(winningSide), "",
                          SaveLine(PitcherOfRecord(winningSide, saver, d.saverRecord), finalInning,
-                                  h.Get(h.Tail(bh::SavePitcherSaves)), playoff, exhibition));
+                                  h.Get(h.Tail(bh::SavePitcherSaves)), playoff));
   }
   if (loser >= 1 && (losingSide == 1 || losingSide == 2)) {
     const Pitcher who = PitcherOfRecord(losingSide, loser, d.loserRecord);
     out.WriteRecapLine(RecapSection::Pitchers, losingSide, Abbreviation(losingSide), "",
                        LoserLine(who, h.Get(h.Tail(bh::LosingPitcherWins)), h.Get(h.Tail(bh::LosingPitcherLosses)),
-                                 playoff, exhibition));
+                                 playoff));
   }
 }
 

@@ -81,9 +81,9 @@ std::vector<std::string> LineScoreLines(std::size_t column, bool withRecords) {
     group(i);
   }
   out.Add("    R  H  E").End();
-  // The home side's last inning is left out ("-") only when it never came to
-  // bat in it: a game the rain calls in its half shows what it scored.
-  const bool homeLeftOut = g.RunsBySide[1] < g.RunsBySide[2] && g.BattingSide != 2;
+  // The home side's last inning shows "-" while it leads with no run in it; a
+  // game the rain called in the home half shows what that half scored.
+  const bool homeLeftOut = g.RunsBySide[1] < g.RunsBySide[2] && (!g.GameOver || g.BattingSide != 2);
   for (int side = 1; side <= 2; ++side) {
     std::string name = ClubName(side);
     if (withRecords && g.GameType != league::GameKind::Exhibition && g.GameOver && !engine::TheGame().Today.playoff)

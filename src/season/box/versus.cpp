@@ -182,7 +182,7 @@ VersusTable BuildVersusTable() {
   return table;
 }
 
-std::vector<std::string> VersusTableReport(bool blocksWithClubs) {
+std::vector<std::string> VersusTableReport() {
   std::vector<std::string> lines{"Team Vs Team Report"};
   auto active = [](int t) { return Team(t).Get(tr::Active) == 1; };
   // A count of three digits is written whole rather than cut to two.
@@ -193,13 +193,7 @@ std::vector<std::string> VersusTableReport(bool blocksWithClubs) {
     return text;
   };
   const std::array<std::array<int, 2>, 4> blocks = {{{1, 1}, {1, 41}, {41, 41}, {41, 1}}};
-  auto anyActive = [&](int from) {
-    for (int t = from; t < from + 40; ++t)
-      if (active(t)) return true;
-    return false;
-  };
   for (const auto& [rowsFrom, columnsFrom] : blocks) {
-    if (blocksWithClubs && (!anyActive(rowsFrom) || !anyActive(columnsFrom))) continue;
     std::string header(17, ' ');
     for (int c = columnsFrom; c < columnsFrom + 40; ++c) {
       if (active(c)) header += " " + Team(c).Get(tr::Abbreviation) + "  ";

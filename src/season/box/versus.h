@@ -43,9 +43,8 @@ struct VersusTable {
 // club this season, the groups of ten set apart.
 VersusTable BuildVersusTable();
 
-// "Team Vs Team Report" and its four blocks of forty clubs by forty; with
-// `blocksWithClubs`, only the blocks with an active club among both their rows
-// and their columns (a league of forty clubs or fewer has one).
-std::vector<std::string> VersusTableReport(bool blocksWithClubs = false);
+// "Team Vs Team Report" and its four blocks of forty clubs by forty, each
+// with its header line and its two-blank lines even when it holds no club.
+std::vector<std::string> VersusTableReport();
 
 }  // namespace halvar::season

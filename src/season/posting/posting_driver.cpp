@@ -139,7 +139,7 @@ void FillBoxSummary() {
   s.BoxSummary.MvpPlayer = g.MvpPlayer;
 }
 
-// Steps 24 to 31: the files written once a game, on the home club's pass.
+// The files written once a game, on the home club's pass.
 void PostGameFiles() {
   AppendScoreRecord();
   if (Rules().Get(lr::Ticker) == 1) WriteFinalTicker();
@@ -225,7 +225,8 @@ void PostGameResults(int side) {
   CountTeamHomeRuns(slot);
   SettlePitchersSecondPass();
   BuildResultHeadline();
-  if (slot == 1) DrawPostGameInjury(slot);
+  // Both passes draw; only the visitors' takes the chance.
+  DrawPostGameInjury(slot);
   PostPlayerCounters(slot);
   ShiftLastTen(slot);
   CreditHolds(slot);

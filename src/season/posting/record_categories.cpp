@@ -698,7 +698,7 @@ void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<record
     }
     if (teamTakes[i] & 2) {
       const records::LeagueRecordsEntry before = e;
-      EnterMark(e, t.game, f.teamGameTexts, true);
+      EnterMark(e, t.game, f.teamGameTexts);
       note(before, e, t.category, 2);
     }
   }

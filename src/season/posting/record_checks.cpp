@@ -48,12 +48,6 @@ std::uint8_t* FieldAt(records::LeagueRecordsEntry& e, records::TextArrayAt<L, C,
 }
 
 template <std::size_t L, std::size_t C, std::size_t F>
-bool Holds(const records::LeagueRecordsEntry& e, records::TextArrayAt<L, C, F> field, std::size_t place,
-           const std::array<char, L>& text) {
-  return std::memcmp(e.bytes.data() + field[place].offset, text.data(), L) == 0;
-}
-
-template <std::size_t L, std::size_t C, std::size_t F>
 void Put(records::LeagueRecordsEntry& e, records::TextArrayAt<L, C, F> field, std::size_t place,
          const std::array<char, L>& text) {
   std::memcpy(FieldAt(e, field, place), text.data(), L);
@@ -96,13 +90,7 @@ void ReorderMarks(records::LeagueRecordsEntry& e) {
   }
 }
 
-void EnterMark(records::LeagueRecordsEntry& e, std::int16_t value, const MarkTexts& texts, bool once) {
-  if (once) {
-    for (std::size_t p = 1; p <= kLastPlace; ++p)
-      if (e.Get(re::Values, p) == value && Holds(e, re::Holders, p, texts.holder) && Holds(e, re::Teams, p, texts.team) &&
-          Holds(e, re::Opponents, p, texts.opponent) && Holds(e, re::Dates, p, texts.date))
-        return;
-  }
+void EnterMark(records::LeagueRecordsEntry& e, std::int16_t value, const MarkTexts& texts) {
   e.Set(re::Values, kLastPlace, value);
   Put(e, re::Holders, kLastPlace, texts.holder);
   Put(e, re::Dates, kLastPlace, texts.date);
@@ -122,7 +110,7 @@ void EnterSeasonMark(records::LeagueRecordsEntry& e, std::int16_t value, const H
     match = p;
   }
   if (match == 0) {
-    EnterMark(e, value, texts, false);
+    EnterMark(e, value, texts);
     return;
   }
   e.Set(re::Values, match, value);
@@ -153,18 +141,12 @@ bool MarkRun::MatchesLast(const HolderKey& key) const {
 void MarkRun::Game(std::int16_t value, const MarkTexts& texts) {
   const std::int16_t last = e_.Get(re::Values, kLastPlace);
   if (value == last && InOrder()) {
-    // Only place 5 can change: a mark standing above it is not entered
-    // again, and one equal to place 5's own writes the same bytes.
-    for (std::size_t p = 1; p < kLastPlace; ++p)
-      if (e_.Get(re::Values, p) == value && Holds(e_, re::Holders, p, texts.holder) &&
-          Holds(e_, re::Teams, p, texts.team) && Holds(e_, re::Opponents, p, texts.opponent) &&
-          Holds(e_, re::Dates, p, texts.date))
-        return;
+    // Only place 5 can change: it takes the mark's texts.
     held_ = &texts;
     return;
   }
   Finish();
-  EnterMark(e_, value, texts, true);
+  EnterMark(e_, value, texts);
   order_ = -1;
   aboveKnown_ = false;
 }

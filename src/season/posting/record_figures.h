@@ -22,10 +22,10 @@ struct MarkTexts {
 };
 MarkTexts TextsOf(std::string_view holder, std::string_view team, std::string_view opponent, std::string_view date);
 
-// Place 5 of the entry takes the mark, which is then carried up to its place.
-// With `once`, a mark standing with the same value and texts is not entered
-// again (a single-game mark of a game posted twice).
-void EnterMark(records::LeagueRecordsEntry& e, std::int16_t value, const MarkTexts& texts, bool once);
+// Place 5 of the entry takes the mark, which is then carried up to its place:
+// a mark equal in every field to one listed (both games of a doubleheader) is
+// listed again.
+void EnterMark(records::LeagueRecordsEntry& e, std::int16_t value, const MarkTexts& texts);
 // One pass that carries a raised place up to where it belongs.
 void ReorderMarks(records::LeagueRecordsEntry& e);
 
@@ -44,7 +44,7 @@ void EnterSeasonMark(records::LeagueRecordsEntry& e, std::int16_t value, const H
                      const MarkTexts& texts);
 
 // The lines' marks of one category entered into one list, one after another,
-// as EnterMark (single-game, once) and EnterSeasonMark would enter them. A
+// as EnterMark (single-game) and EnterSeasonMark would enter them. A
 // mark that ties the last value of a list in order changes place 5 at most:
 // it is held back and written when a later mark needs the list as it stands,
 // or by `Finish`, so a run of ties (most of a day's marks: lists of averages

@@ -140,6 +140,8 @@ void AppendScoreRecord() {
     const auto [wins, losses] = SideRecord(side);
     r.Set(gs::TeamTexts, i, ScoreTeamText(wins, losses));
   }
+  // The save line is blanks unless there is a save; the schedule's keeps what it held.
+  r.Set(gs::PitcherLines, 3, "");
   if (!s.TieGame) {
     r.Set(gs::PitcherLines, 1, PitcherDecisionLine(s.WinningSide, g.WinningPitcher, false));
     r.Set(gs::PitcherLines, 2, PitcherDecisionLine(s.LosingSide, g.LosingPitcher, false));

@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -61,6 +60,7 @@
 #include "rosters/card/usage_page.h"
 #include "season/box/report_text.h"
 #include "ui/card/editor_dialogs.h"
+#include "ui/card/game_log_filter_dialog.h"
 #include "ui/card/target_frames.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/screen_fit.h"
@@ -516,15 +516,23 @@ void PlayerCardWindow::BuildTabs() {
   checks->addWidget(playoffCheck_);
   checks->addWidget(new QLabel("Click game to view box score.", logs));
   checks->addStretch(1);
+  // The search filter's minimums, which these logs read.
+  auto* filter = new QPushButton("Search Filter", logs);
+  filter->setObjectName("GameLogSearchFilterCommand");
+  checks->addWidget(filter);
   l->addLayout(checks);
-  for (QCheckBox* box : {regularCheck_, playoffCheck_})
-    connect(box, &QCheckBox::toggled, this, [this] {
-      if (CurrentTab() != CardTab::GameLogs) return;
-      // A check box redraws the logs on the sub-page the user is on.
-      const int subPage = logTabs_->currentIndex();
-      DrawTab();
-      logTabs_->setCurrentIndex(subPage);
-    });
+  const auto redrawLogs = [this] {
+    if (CurrentTab() != CardTab::GameLogs) return;
+    // The logs drawn again on the sub-page the user is on.
+    const int subPage = logTabs_->currentIndex();
+    DrawTab();
+    logTabs_->setCurrentIndex(subPage);
+  };
+  for (QCheckBox* box : {regularCheck_, playoffCheck_}) connect(box, &QCheckBox::toggled, this, redrawLogs);
+  connect(filter, &QPushButton::clicked, this, [this, redrawLogs] {
+    OpenGameLogSearchFilter(this);
+    redrawLogs();
+  });
   tabs_->addTab(logs, "Game Logs");
 
   managerPage_ = BuildManagerTab();
@@ -946,6 +954,11 @@ void PlayerCardWindow::ShowPlayer(int player) {
 
 void PlayerCardWindow::Open(int player, CardTab tab) {
   openingTab_ = tab;
+  // Each opening works out his games available, usage allowance and
+  // durability afresh from his real usage before the pages are filled, so
+  // availability changed since his club was loaded counts (a game's slots
+  // too) and a durability set by hand gives way.
+  if (editable_ && player > 0) league::DerivePlayerDurability(team_, slot_, player);
   ShowPlayer(player);
   const bool asPitcher = tab == CardTab::Pitching ||
                          (tab != CardTab::Batting && player_ > 0 && rc::MainPosition(league::SlotPlayer(slot_, player_)) == 1);
@@ -1041,7 +1054,7 @@ void PlayerCardWindow::DrawTab() {
     }
     case CardTab::VsTeam: FillPage(rc::VersusTeamPage(s)); break;
     case CardTab::GameLogs: {
-      // The search filter's minimums hold here too; the two boxes are the card's.
+      // The search filter's minimums hold here; the two boxes are the card's.
       season::GameLogFilter filter = season::GameLogSearchFilter();
       filter.regularSeason = regularCheck_->isChecked();
       filter.playoffs = playoffCheck_->isChecked();
@@ -1228,13 +1241,6 @@ bool PlayerCardWindow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QDialog::eventFilter(watched, event);
-}
-
-void PlayerCardWindow::showEvent(QShowEvent* event) {
-  // The shown player's games available and usage allowance afresh, so
-  // availability changed since his club was loaded counts (a game's slots too).
-  if (editable_ && player_ > 0) league::ComputeUsageSeasonGames(slot_, player_);
-  QDialog::showEvent(event);
 }
 
 bool PlayerCardWindow::InjuryClick() {

@@ -180,8 +180,8 @@ GameLogWindow::GameLogWindow(QWidget* parent) : QDialog(parent) {
   connect(pitchingGrid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { Sort(true, c); });
   connect(battingGrid_, &QTableWidget::cellClicked, this, [this](int r, int) { OpenGame(false, r); });
   connect(pitchingGrid_, &QTableWidget::cellClicked, this, [this](int r, int) { OpenGame(true, r); });
-  // The whole year, and the figures kept for the run: what was typed in an earlier opening stands.
-  ShowFilter(season::GameLogSearchFilter());
+  // Each opening starts from the whole year and sixteen empty boxes.
+  ShowFilter(season::GameLogFilter{});
 
   ListClubs();
   FitToScreen(this, QSize(1100, 640));
@@ -237,11 +237,7 @@ season::GameLogFilter GameLogWindow::Filter() const {
 }
 
 void GameLogWindow::Refresh() {
-  season::GameLogFilter f = Filter();
-  // The figures are the search filter's: the player card's logs read them too.
-  const auto shared = season::GameLogFigures(season::GameLogSearchFilter());
-  const auto typed = season::GameLogFigures(f);
-  for (std::size_t k = 0; k < shared.size(); ++k) *shared[k] = *typed[k];
+  const season::GameLogFilter f = Filter();
   if (player_ <= 0) return;
   // A player with no games leaves the logs shown, and what works on them, as they were.
   season::PlayerGameLogs built = season::BuildLeaguePlayerGameLogs(team_, player_, f);
@@ -266,11 +262,10 @@ void GameLogWindow::Fill(bool pitching) {
 }
 
 void GameLogWindow::ClearFilter() {
-  // The figures emptied and the dates opened to the whole year, as the filter's own rule has it.
+  // The window's own figures emptied and the dates opened to the whole year.
   season::GameLogFilter f = Filter();
   season::ClearGameLogFilter(f, true);
   ShowFilter(f);
-  season::ClearGameLogFilter(season::GameLogSearchFilter(), false);
 }
 
 void GameLogWindow::ShowFilter(season::GameLogFilter f) {

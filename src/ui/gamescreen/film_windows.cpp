@@ -285,8 +285,9 @@ bool OpenHighlights(QWidget* parent) {
 // A play clicked on a box score opens the game's film there.
 void OpenBoxFilm(QWidget* parent, const std::string& film, int play) {
   const auto folder = game::LeagueFolderPath();
+  if (!game::FilmOpensAtClickedPlay(folder, film)) return;
   auto loaded = game::LoadGameFilm(folder, film);
-  if (loaded.EntryCount() == 0) return;
+  if (!loaded.problem.empty()) return;
   game::Films().FilmViewPosition = play;
   FilmViewerWindow& viewer = *KeptFilmList(parent).Viewer();
   viewer.SetFilm(std::move(loaded), false);

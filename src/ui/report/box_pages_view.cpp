@@ -1,5 +1,6 @@
 #include "ui/report/box_pages_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -18,6 +19,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "league/files/setup.h"
 #include "platform/basic.h"
@@ -28,6 +30,7 @@ namespace halvar::ui {
 namespace {
 
 constexpr double kTwipsPerPixel = 15;
+constexpr int kScrollStep = 20;  // 300 twips
 
 QColor Colour(reports::BoxColour c) {
   return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
@@ -165,6 +168,15 @@ BoxPagesView::BoxPagesView(QWidget* parent, PlayOpener openPlay, std::function<v
   // window opens, that width comes only once the window is on the screen,
   // after this view's own resize.
   scroll_->viewport()->installEventFilter(this);
+  // The page moves in steps of 300 twips: a scroll-bar click, a key or a
+  // wheel notch moves it one step, and a dragged bar stops on a step or at
+  // the page's foot.
+  QScrollBar* bar = scroll_->verticalScrollBar();
+  bar->setSingleStep(kScrollStep);
+  connect(bar, &QScrollBar::valueChanged, this, [bar](int value) {
+    if (value == bar->maximum() || value % kScrollStep == 0) return;
+    bar->setValue(std::min(bar->maximum(), (value + kScrollStep / 2) / kScrollStep * kScrollStep));
+  });
   auto* row = new QHBoxLayout;
   row->setSpacing(0);
   for (int i = 1; i <= reports::kBoxPageCount; ++i) {
@@ -391,8 +403,10 @@ QString BoxPagesView::PageCaption() const {
 void BoxPagesView::ClickPage(int number) {
   if (number == page_ && !shown_.cells.empty()) return;  // the chosen page already
   reports::ChooseBoxPage(number);
-  ShowPage(number);
+  // The new page from its top, the wheel and the keys on it.
   scroll_->verticalScrollBar()->setValue(0);
+  scroll_->setFocus();
+  ShowPage(number);
 }
 
 void BoxPagesView::ShowPage(int number) {
@@ -437,6 +451,17 @@ void BoxPagesView::resizeEvent(QResizeEvent* e) {
 }
 
 bool BoxPagesView::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == scroll_->viewport() && e->type() == QEvent::Wheel) {
+    // One step a notch; a fine wheel's parts of a notch add up.
+    wheelRest_ += static_cast<QWheelEvent*>(e)->angleDelta().y();
+    const int notches = wheelRest_ / 120;
+    wheelRest_ -= notches * 120;
+    if (notches != 0) {
+      QScrollBar* bar = scroll_->verticalScrollBar();
+      bar->setValue(std::clamp(bar->value() - notches * kScrollStep, 0, bar->maximum()));
+    }
+    return true;
+  }
   if (watched == scroll_->viewport() && e->type() == QEvent::Resize && view_.ok &&
       canvas_->width() != std::max(200, scroll_->viewport()->width()))
     Relayout();

@@ -36,8 +36,8 @@ class BoxPagesView : public QWidget {
   // Page 1 to 9 as its button would; the chosen page again does nothing.
   void ClickPage(int number);
   void ShowPage(int number);
-  // A click on play `play`: the opener gets it with the view's film.
-  void OpenPlay(int play) { openPlay_(view_.filmName, play); }
+  // A click on play `play`: the opener gets it with the film the play opens.
+  void OpenPlay(int play) { openPlay_(view_.playFilmName, play); }
   int Page() const { return page_; }
   QString PageCaption() const;
   // 0 small, 1 medium, 2 large: the pages are laid out again.
@@ -63,6 +63,7 @@ class BoxPagesView : public QWidget {
   reports::BoxView view_;
   reports::BoxPage shown_;
   int page_ = 1;
+  int wheelRest_ = 0;  // the wheel's turn not yet a whole notch
   QWidget* band_ = nullptr;
   QLabel* headline_ = nullptr;
   std::array<QLabel*, 3> teams_{};

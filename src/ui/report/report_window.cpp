@@ -63,10 +63,10 @@ namespace halvar::ui {
 
 namespace {
 
-QFont ReportFont(int pointSize) {
+QFont ReportFont(double pointSize) {
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setStyleHint(QFont::Monospace);
-  font.setPointSize(pointSize);
+  font.setPointSizeF(pointSize);
   return font;
 }
 
@@ -350,7 +350,7 @@ void ReportWindow::ShowHeader(const reports::BoxView* view) {
   header_->hide();
 }
 
-void ReportWindow::FillDocument(QTextDocument& document, int pointSize, bool forPrint) {
+void ReportWindow::FillDocument(QTextDocument& document, double pointSize, bool forPrint) {
   const auto& v = reports::Viewer();
   document.clear();
   document.setDefaultFont(ReportFont(pointSize));
@@ -379,12 +379,12 @@ void ReportWindow::FillDocument(QTextDocument& document, int pointSize, bool for
   QTextCharFormat text, heading;
   text.setForeground(colour(0));
   heading.setForeground(colour(2));
-  heading.setFontWeight(QFont::Bold);
   QTextBlockFormat band;
   band.setBackground(colour(3));
-  // Lines are cut at 150 columns and filled to the longest one's length, so
-  // the heading bands are of one length and no blanks past the report's
-  // right edge make the window scroll sideways.
+  // Each line is one blank and the line cut at 150 columns; the lines are
+  // filled to the longest one's length, so the heading bands are of one
+  // length and no blanks past the report's right edge make the window scroll
+  // sideways.
   constexpr std::size_t kMostColumns = 150;
   std::size_t columns = 0;
   for (int i = 1; i <= v.ReportLineTotal; ++i) {
@@ -399,16 +399,15 @@ void ReportWindow::FillDocument(QTextDocument& document, int pointSize, bool for
     if (!firstBlock) cursor.insertBlock(isHeading ? band : QTextBlockFormat());
     else if (isHeading) cursor.setBlockFormat(band);
     firstBlock = false;
-    cursor.insertText(ToQt(platform::FixedText(lineText, columns)), isHeading ? heading : text);
+    cursor.insertText(ToQt(" " + platform::FixedText(lineText, columns)), isHeading ? heading : text);
   }
   background_ = colour(1);
 }
 
 void ReportWindow::Layout() {
-  // Lines are shown two points above the chosen size, as the report has always been.
   // Lines are laid out two points above the chosen size; the daily roster report at 80 per cent of that.
-  const int size = ReportFontSize() + 2;
-  FillDocument(*text_->document(), reports::Viewer().ReportKind == "DAILY" ? std::max(1, size * 4 / 5) : size, false);
+  const double size = ReportFontSize() + 2;
+  FillDocument(*text_->document(), reports::Viewer().ReportKind == "DAILY" ? size * 0.8 : size, false);
   QPalette palette = text_->palette();
   palette.setColor(QPalette::Base, background_);
   text_->setPalette(palette);
@@ -598,9 +597,12 @@ void ReportWindow::PrintTo(QPrinter& printer) {
   auto drawPage = [&](double from, double to) {
     painter.save();
     painter.translate(0, top - from);
+    // The layout draws every line its clip touches, and a printout keeps the
+    // text of a line clipped away: a neighbour's line that reaches a point
+    // into this page's band is left to its own page.
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = QRectF(0, from, page.width(), to - from);
-    painter.setClipRect(context.clip);
+    context.clip = QRectF(0, from + 1, page.width(), std::max(0.0, to - from - 2));
+    painter.setClipRect(QRectF(0, from, page.width(), to - from));
     layout->draw(&painter, context);
     painter.restore();
   };

@@ -89,7 +89,7 @@ class ReportWindow : public QDialog {
   void HeaderCommand();
   void RefreshFontMenu();
   // The report as a document: the header and footer bold, the title line bold and underlined.
-  void FillDocument(QTextDocument& document, int pointSize, bool forPrint);
+  void FillDocument(QTextDocument& document, double pointSize, bool forPrint);
 
   QPlainTextEdit* text_;
   QLineEdit* search_;

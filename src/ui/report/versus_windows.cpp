@@ -66,7 +66,7 @@ void FillGrid(QTableWidget* grid, const season::GridRows& rows) {
   grid->setColumnCount(columns);
   grid->setRowCount(rows.empty() ? 0 : static_cast<int>(rows.size()) - 1);
   for (int c = 0; c < columns; ++c)
-    grid->setHorizontalHeaderItem(c, new QTableWidgetItem(ToQt(platform::LTrim(rows.front()[Z(c)]))));
+    grid->setHorizontalHeaderItem(c, new QTableWidgetItem(ToQt(rows.front()[Z(c)])));
   for (std::size_t r = 1; r < rows.size(); ++r)
     for (std::size_t c = 0; c < rows[r].size(); ++c)
       grid->setItem(static_cast<int>(r) - 1, static_cast<int>(c), new QTableWidgetItem(ToQt(platform::RTrim(rows[r][c]))));
@@ -146,14 +146,15 @@ TeamVersusTeamWindow::TeamVersusTeamWindow(QWidget* parent, int ownClub, std::pa
   sums_ = NewGrid(this, "SumGrid");
   grids->addWidget(games_, 3);
   grids->addWidget(sums_, 1);
+  // The sums' headers keep their leading blanks, laid for a proportional face
+  // whose blanks are narrow: in it they fit their narrow columns.
+  sums_->horizontalHeader()->setFont(QApplication::font());
   page->addLayout(grids, 1);
-  FillGrid(games_, season::BuildVersusGameLogs({}, 0, {}, {}, 0).games);
-  FillGrid(sums_, season::BuildVersusGameLogs({}, 0, {}, {}, 0).sums);
+  EmptyGrids();
   // The shares, not the texts, set the columns.
   for (QTableWidget* grid : {games_, sums_}) grid->horizontalHeader()->setStretchLastSection(false);
   KeepColumnShares(games_, kGameLogShares, 0, ShareRounding::Nearest);
   KeepColumnShares(sums_, kSumShares, 0, ShareRounding::Nearest);
-  boxNames_.assign(1, "");
 
   connect(selectAll, &QPushButton::clicked, this, [this] { teams_->selectAll(); });
   connect(clear, &QPushButton::clicked, this, [this] {
@@ -162,7 +163,10 @@ TeamVersusTeamWindow::TeamVersusTeamWindow(QWidget* parent, int ownClub, std::pa
   });
   connect(refresh, &QPushButton::clicked, this, [this] { Refresh(); });
   connect(viewPrint, &QPushButton::clicked, this, [this] { ViewPrint(); });
-  connect(close, &QPushButton::clicked, this, [this] { accept(); });
+  connect(close, &QPushButton::clicked, this, [this] {
+    EmptyGrids();
+    accept();
+  });
   connect(games_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { ShowRowBox(row + 1); });
   FillLists();
   OpenFitted(this, {1150, 640});
@@ -174,10 +178,21 @@ void TeamVersusTeamWindow::Activate(int ownClub, std::pair<int, int> gameClubs) 
   FillLists();
 }
 
-void OpenTeamVersusTeam(QWidget* parent, int ownClub, std::pair<int, int> gameClubs) {
+void TeamVersusTeamWindow::EmptyGrids() {
+  const season::VersusGameLogs none = season::BuildVersusGameLogs({}, 0, {}, {}, 0);
+  FillGrid(games_, none.games);
+  FillGrid(sums_, none.sums);
+  boxNames_.assign(1, "");
+  report_.clear();
+}
+
+void OpenTeamVersusTeam(QWidget* parent, int ownClub, std::pair<int, int> gameClubs, bool emptyGrids) {
   static QPointer<TeamVersusTeamWindow> kept;
-  ExecKept(kept, parent, [&](QWidget* owner) { return new TeamVersusTeamWindow(owner, ownClub, gameClubs); },
-           [&](TeamVersusTeamWindow& w) { w.Activate(ownClub, gameClubs); });
+  TeamVersusTeamWindow& window = ActivatedKept(
+      kept, parent, [&](QWidget* owner) { return new TeamVersusTeamWindow(owner, ownClub, gameClubs); },
+      [&](TeamVersusTeamWindow& w) { w.Activate(ownClub, gameClubs); });
+  if (emptyGrids) window.EmptyGrids();
+  window.exec();
 }
 
 void TeamVersusTeamWindow::FillLists() {
@@ -325,8 +340,7 @@ void TeamVsTeamChartWindow::Build() {
 }
 
 void TeamVsTeamChartWindow::ViewPrint() {
-  // Only the blocks that hold clubs on both sides: a league of forty clubs or fewer prints one.
-  ShowReportLines(season::VersusTableReport(true), "DATA");
+  ShowReportLines(season::VersusTableReport(), "DATA");
 }
 
 LeagueGamesSummaryWindow::LeagueGamesSummaryWindow(QWidget* parent) : QDialog(parent) {
@@ -362,12 +376,8 @@ LeagueGamesSummaryWindow::LeagueGamesSummaryWindow(QWidget* parent) : QDialog(pa
 }
 
 bool LeagueGamesSummaryWindow::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) {
-    // Rebuilt from the scores on disk, the line looked at kept in view.
-    const int row = list_->currentRow();
-    BuildBoxList();
-    if (row >= 0 && row < list_->count()) list_->setCurrentRow(row);
-  }
+  // Rebuilt from the scores on disk: no selection or scroll position survives.
+  if (e->type() == QEvent::WindowActivate) BuildBoxList();
   return QDialog::event(e);
 }
 
@@ -388,6 +398,8 @@ void LeagueGamesSummaryWindow::ViewPrint() {
   const std::vector<std::string> lines = season::GamesSummaryReport(summary_);
   unsetCursor();
   ShowReportLines(lines, "DATA");
+  // The return from the report is an activation: the list is built again.
+  BuildBoxList();
 }
 
 void LeagueGamesSummaryWindow::ShowLineBox(int line) {
@@ -397,6 +409,7 @@ void LeagueGamesSummaryWindow::ShowLineBox(int line) {
   if (box.empty()) return;
   league::Game().GameInProgress = false;
   ShowStoredBoxScore(box);
+  BuildBoxList();
 }
 
 }  // namespace halvar::ui

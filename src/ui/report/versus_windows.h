@@ -45,6 +45,8 @@ class TeamVersusTeamWindow : public QDialog {
   void ViewPrint();
   // A double click on a game row: that game's box score.
   void ShowRowBox(int row);
+  // Both grids cut back to their header rows ("Close", and the main window's opening).
+  void EmptyGrids();
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -68,7 +70,10 @@ class TeamVersusTeamWindow : public QDialog {
 
 // The one "Team Versus Team Game Logs" window of the run, from any opener:
 // built at its first opening, hidden by its Close button or close box.
-void OpenTeamVersusTeam(QWidget* parent, int ownClub = 0, std::pair<int, int> gameClubs = {0, 0});
+// `emptyGrids`: both grids are cut to their header rows before it shows (the
+// main window's opening).
+void OpenTeamVersusTeam(QWidget* parent, int ownClub = 0, std::pair<int, int> gameClubs = {0, 0},
+                        bool emptyGrids = false);
 
 class TeamVsTeamChartWindow : public QDialog {
  public:

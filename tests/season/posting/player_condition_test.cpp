@@ -102,15 +102,22 @@ TEST_F(PostGameInjuryTest, ADrawnInjuryKeepsThePlayerOutAndIsWrittenDown) {
   EXPECT_EQ(HistoryLines(), injuries);
 }
 
+// The home call and a call with the rule off take no chance, but each still
+// draws its two numbers, as the posting makes the call on both passes.
 TEST_F(PostGameInjuryTest, NoInjuryOnTheHomeCallOrWithTheRuleOff) {
+  auto drawsOf = [](int side) {
+    formulas::ResetRandomDrawCount();
+    DrawPostGameInjury(side);
+    return formulas::RandomDrawCount();
+  };
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
     formulas::SeedRandom(seed);
-    DrawPostGameInjury(2);
+    EXPECT_EQ(drawsOf(2), 2u);
   }
   league::League().rules.LeagueRules.Set(lr::PostGameInjury, 0);
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
     formulas::SeedRandom(seed);
-    DrawPostGameInjury(1);
+    EXPECT_EQ(drawsOf(1), 2u);
   }
   EXPECT_EQ(Injured(), 0);
   EXPECT_EQ(HistoryLines(), 0);

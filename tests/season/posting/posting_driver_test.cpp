@@ -125,6 +125,20 @@ TEST_F(PostingDriverTest, TheBoxFileHoldsTheScoreRecordsSummaryAndStarLines) {
   EXPECT_EQ(box.substr(28405, 360), scores.substr(378, 360));
 }
 
+// The score record's save line (offset 52) is the save, or 20 blanks in a
+// game without one: never zero bytes.
+TEST_F(PostingDriverTest, TheScoreRecordsSaveLineIsBlanksWithoutASave) {
+  PlayGame(1927, true);
+  ASSERT_EQ(Told(), "");
+  const std::string scores = platform::ReadWholeFile(LeagueDir() / "BBSCORES").value_or("");
+  ASSERT_GE(scores.size(), 744u);
+  const std::string save = scores.substr(52, 20);
+  if (engine::TheGame().SavePitcher == 0)
+    EXPECT_EQ(save, std::string(20, ' '));
+  else
+    EXPECT_EQ(save.find('\0'), std::string::npos) << save;
+}
+
 TEST_F(PostingDriverTest, AGameStillBeingPlayedPostsNothingAndKeepsItsSavedGame) {
   PlayGame(7);
   engine::TheGame().GameOver = false;

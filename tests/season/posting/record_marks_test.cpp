@@ -58,20 +58,36 @@ TEST(RecordMarks, AMarkTakesItsPlaceWithItsTexts) {
   };
   for (const Case& c : cases) {
     auto e = EntryOf(kList);
-    EnterMark(e, static_cast<std::int16_t>(c.value), TextsOf("Koenig", "NYA", "BOS", "1927"), false);
+    EnterMark(e, static_cast<std::int16_t>(c.value), TextsOf("Koenig", "NYA", "BOS", "1927"));
     EXPECT_EQ(Places(e), c.expected) << c.name;
   }
 }
 
-TEST(RecordMarks, AGameMarkStandingAlreadyIsNotEnteredTwice) {
-  auto e = EntryOf(kList);
+// Both games of a doubleheader: the same figure by the same holder against the
+// same club on the same date is listed twice, alone or in a run of marks.
+TEST(RecordMarks, ADoubleheadersSameGameMarkIsListedTwice) {
   const MarkTexts texts = TextsOf("Koenig", "NYA", "BOS", "5/30/1927");
-  EnterMark(e, 6, texts, true);
-  const auto once = e;
-  EnterMark(e, 6, texts, true);
-  EXPECT_TRUE(e == once);
-  EnterMark(e, 6, texts, false);
-  EXPECT_EQ(Places(e)[3], "6 Koenig/NYA/5/30/1927");
+  const std::vector<std::string> twice = {"9 Ruth/NYA/1927", "7 Gehrig/NYA/1927", "6 Koenig/NYA/5/30/1927",
+                                          "6 Koenig/NYA/5/30/1927", "5 Lazzeri/NYA/1927"};
+  auto e = EntryOf(kList);
+  EnterMark(e, 6, texts);
+  EnterMark(e, 6, texts);
+  EXPECT_EQ(Places(e), twice);
+  auto run = EntryOf(kList);
+  {
+    MarkRun marks(run, false);
+    marks.Game(6, texts);
+    marks.Game(6, texts);
+  }
+  EXPECT_EQ(Places(run), twice);
+  // A tie of the last value takes place 5 again.
+  auto last = EntryOf({{9, "Ruth"}, {7, "Gehrig"}, {5, "Lazzeri"}, {3, "Koenig", "NYA", "5/30/1927"}, {3, "Combs"}});
+  {
+    MarkRun marks(last, false);
+    marks.Game(3, texts);
+  }
+  EXPECT_EQ(Places(last)[3], "3 Koenig/NYA/5/30/1927");
+  EXPECT_EQ(Places(last)[4], "3 Koenig/NYA/5/30/1927");
 }
 
 TEST(RecordMarks, ASeasonHolderListedHasHisMarkRaised) {
@@ -140,7 +156,7 @@ TEST(RecordMarks, ARunOfMarksEndsAsTheMarksOneByOne) {
     auto plain = e;
     for (const Line& l : lines) {
       if (l.value < plain.Get(re::Values, re::kPlaces)) continue;
-      if (game) EnterMark(plain, l.value, l.texts, true);
+      if (game) EnterMark(plain, l.value, l.texts);
       else EnterSeasonMark(plain, l.value, l.key, allTime, l.texts);
     }
     {

@@ -18,6 +18,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
 
@@ -208,6 +210,37 @@ TEST_F(ReportWindowTest, TheSavesAskTheNameInTheLeagueFolderAndWhatToDoWithAFile
                        }),
             1);
   EXPECT_EQ(platform::ReadWholeFile(league / "WEEK ONE.HTM").value_or("").rfind("<HTML>\r\n<HEAD>\r\n", 0), 0u);
+}
+
+// Each line shows after one blank; a heading is set in the heading colours
+// on a band as wide as the window, in the lines' own weight; a "DAILY"
+// report takes 80 per cent of the size, 9.6 points for a chosen 10.
+TEST_F(ReportWindowTest, TheLinesFollowABlankAndTheHeadingsTakeTheirColoursAlone) {
+  league::SetSetupChoice(gs::ReportFontSize, 10);
+  ASSERT_TRUE(league::SaveGameSetup());
+  ASSERT_TRUE(season::WriteReportFile({"Daily Roster Status", "  Ruth       RF   Ready"}));
+  const auto& setup = league::ProgramSetup();
+  auto colour = [&](std::size_t k) {
+    const auto rgb = static_cast<std::uint32_t>(setup.Get(gs::ReportColors, k));
+    return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>((rgb >> 16) & 0xFF));
+  };
+  for (const auto& [kind, points] : {std::pair{"DAILY", 9.6}, std::pair{"STANDINGS", 12.0}}) {
+    ReportWindow window;
+    ShowAs(window, kind, {900, 500});
+    auto* text = window.findChild<QPlainTextEdit*>();
+    ASSERT_NE(text, nullptr);
+    const QTextDocument* document = text->document();
+    EXPECT_DOUBLE_EQ(document->defaultFont().pointSizeF(), points) << kind;
+    const QTextBlock title = document->firstBlock();
+    EXPECT_TRUE(title.text().startsWith(" Daily Roster Status")) << title.text().toStdString();
+    EXPECT_TRUE(title.next().text().startsWith("   Ruth       RF   Ready")) << title.next().text().toStdString();
+    const QTextCharFormat heading = title.begin().fragment().charFormat();
+    EXPECT_NE(heading.fontWeight(), QFont::Bold) << "a heading is not set bold";
+    EXPECT_EQ(heading.foreground().color(), colour(2));
+    EXPECT_EQ(title.blockFormat().background().color(), colour(3));
+    EXPECT_EQ(title.next().begin().fragment().charFormat().foreground().color(), colour(0));
+    EXPECT_TRUE(window.grab().save(QString(HALVAR_TEST_OUTPUT "/report-window-%1.png").arg(kind)));
+  }
 }
 
 // Printed, each line of a report wider than the page stands on one line of

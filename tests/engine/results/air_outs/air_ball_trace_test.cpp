@@ -99,14 +99,14 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
       "FO draws 71 outs 2 bases  [  Fd8 ] Myer flied to deep center",
       "FO draws 67 outs 3 bases  [  F8 ] Regan flied to left center",
       "FO draws 151 outs 2 bases 3 [  Fd7,23/SH ] Collins flied to deep left",
-      "FOUL draws 35 outs 0 bases 1 [  ] ",
-      "FO draws 89 outs 2 bases 1 [  Fs7 ] Tobin flied to shallow left",
-      "FO draws 74 outs 3 bases 23 [  Fd7 ] Rogell flied to deep left",
-      "FOUL draws 45 outs 0 bases 12 [  ] ",
-      "PO draws 32 outs 2 bases 12 [  P3 ] Meusel popped to first",
-      "FO draws 67 outs 1 bases  [4>Fs7 ] Collins flied to shallow left center",
-      "FO draws 67 outs 3 bases 1 [  Fd8 ] Gehrig flied to deep center",
-      "FO draws 95 outs 1 bases 2 [  Fd9,12/SH ] Tobin flied to deep right center",
+      "FO draws 109 outs 2 bases 1 [  Fd8 ] Lazzeri flied to deep left center",
+      "FO draws 90 outs 3 bases 1 [  Fvd9 ] Ruth flied to very deep right",
+      "FO draws 70 outs 1 bases  [3>Fd8 ] Hartley flied to deep right center",
+      "FO draws 115 outs 2 bases 1 [  Fd9 ] Gehrig flied deep down the right field line",
+      "FO draws 68 outs 3 bases 1 [  Fs9 ] Wiltse flied shallow down right field line",
+      "FO draws 67 outs 3 bases 12 [  Fd8 ] Collins flied to deep center",
+      "FO draws 74 outs 3 bases 23 [  Fd8 ] Tobin flied to deep left center",
+      "FOUL draws 41 outs 0 bases  [7>] ",
   };
 
   EXPECT_EQ(first, pinned);
