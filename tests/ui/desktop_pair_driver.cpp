@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTimer>
 #include <QWidget>
 
@@ -138,14 +139,20 @@ struct Steps {
 };
 
 int Host(ui::MainWindow& window, halvar::testing::TestDialogs& dialogs, const std::string& out, const std::string& port) {
+  // The port the program was started with (--port N); 0: a free one found here.
+  std::uint16_t listenOn = static_cast<std::uint16_t>(std::stoul(port));
+  if (listenOn == 0) {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::Any, 0)) return std::fprintf(stderr, "no free port\n"), 1;
+    listenOn = probe.serverPort();
+  }
+  np::SetHostPort(listenOn);
+  const std::size_t before = dialogs.messages.size();
   window.Command("Internet/Host Game Session")->trigger();
   auto* host = Find<np::HostWindow>(window);
   if (!host) return std::fprintf(stderr, "no host window\n"), 1;
-  host->PortText()->setText(QString::fromStdString(port));
-  host->ListenCommand()->click();
-  const QString listening = host->PortLabel()->text();
-  if (!listening.startsWith("Listening on port ")) return std::fprintf(stderr, "%s\n", listening.toStdString().c_str()), 1;
-  std::printf("Hosting on port %s\n", listening.mid(18).toStdString().c_str());
+  if (dialogs.messages.size() != before) return std::fprintf(stderr, "%s\n", dialogs.messages.back().c_str()), 1;
+  std::printf("Hosting on port %u\n", static_cast<unsigned>(listenOn));
   std::fflush(stdout);
 
   Steps steps;

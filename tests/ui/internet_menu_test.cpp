@@ -176,6 +176,15 @@ class InternetMenuTest : public ::testing::Test, private halvar::testing::FreshP
   void TearDown() override {
     windows.clear();
     dialogsBound_.reset();
+    SetHostPort(halvar::netplay::kDefaultPort);
+  }
+  // A port nothing listens on now.
+  static std::uint16_t FreePort() {
+    QTcpServer probe;
+    EXPECT_TRUE(probe.listen(QHostAddress::Any, 0));
+    const std::uint16_t port = probe.serverPort();
+    probe.close();
+    return port;
   }
   MainWindow& NewMainWindow() {
     windows.push_back(std::make_unique<MainWindow>());
@@ -199,17 +208,16 @@ class InternetMenuTest : public ::testing::Test, private halvar::testing::FreshP
     if (!label || !window.statusBar()->isVisible()) return "";
     return label->text().toStdString();
   }
-  // Hosts from the menu on a free port; the port the window says it listens on.
+  // Hosts from the menu on a free port, as the program started with --port
+  // would; the port it listens on.
   static int HostOnAFreePort(MainWindow& window) {
+    const std::uint16_t port = FreePort();
+    SetHostPort(port);
     Trigger(window, "Host Game Session");
     HostWindow* host = Find<HostWindow>(window);
     if (!host) return 0;
     EXPECT_TRUE(host->isVisible());
-    host->PortText()->setText("0");
-    host->ListenCommand()->click();
-    const auto match = QRegularExpression("^Listening on port (\\d+)$").match(host->PortLabel()->text());
-    EXPECT_TRUE(match.hasMatch()) << host->PortLabel()->text().toStdString();
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
+    return port;
   }
   static JoinWindow* JoinFromTheMenu(MainWindow& window, const QString& name, int port) {
     Trigger(window, "Join Game Session");
@@ -230,12 +238,17 @@ class InternetMenuTest : public ::testing::Test, private halvar::testing::FreshP
 TEST_F(InternetMenuTest, AHostedCallIsJoinedAcceptedChattedOverBothWaysAndDisconnected) {
   MainWindow& host = NewMainWindow();
   MainWindow& guest = NewMainWindow();
-  Trigger(host, "Host Game Session");
+  const int port = HostOnAFreePort(host);
+  ASSERT_NE(port, 0);
   HostWindow* hostWindow = Find<HostWindow>(host);
   ASSERT_NE(hostWindow, nullptr);
-  EXPECT_EQ(hostWindow->PortText()->text(), "1452") << "the port offered first";
-  const int port = HostOnAFreePort(host);
-  ASSERT_NE(port, 0) << "port 0 listens on a free port and says which";
+  // It listens from its loading: no port to name, nothing to press but the answers.
+  EXPECT_EQ(hostWindow->windowTitle(), "Waiting For Incoming Call..");
+  EXPECT_EQ(hostWindow->MessageLabel()->text(), "Waiting For Incoming Call..");
+  EXPECT_EQ(hostWindow->findChild<QLineEdit*>(), nullptr);
+  EXPECT_EQ(hostWindow->findChildren<QPushButton*>().size(), 2);
+  EXPECT_FALSE(hostWindow->AcceptCommand()->isEnabled());
+  EXPECT_FALSE(hostWindow->DeclineCommand()->isEnabled());
   EXPECT_TRUE(hostWindow->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-host-listening.png"));
   EXPECT_EQ(LinkState(host), "") << "no link, no state line";
   EXPECT_TRUE(Entry(host, "Chat")->isEnabled()) << "offered, to beep while no link is up";
@@ -248,7 +261,7 @@ TEST_F(InternetMenuTest, AHostedCallIsJoinedAcceptedChattedOverBothWaysAndDiscon
   EXPECT_TRUE(join->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-join-window.png"));
   ASSERT_TRUE(RunUntil([&] { return hostWindow->AcceptCommand()->isEnabled(); }));
   EXPECT_EQ(hostWindow->MessageLabel()->text().toStdString(), " 'Abe' would like to join a game session. ");
-  EXPECT_FALSE(hostWindow->PortText()->isEnabled()) << "no other port while a caller is on the line";
+  EXPECT_EQ(hostWindow->windowTitle(), "Waiting For Incoming Call..") << "the caption the loading gave it";
   EXPECT_TRUE(hostWindow->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-host-call.png"));
 
   ChatWindow* hostChat = nullptr;
@@ -314,53 +327,44 @@ TEST_F(InternetMenuTest, AHostedCallIsJoinedAcceptedChattedOverBothWaysAndDiscon
   EXPECT_FALSE(hostChat && hostChat->isVisible());
 }
 
-TEST_F(InternetMenuTest, ABadOrTakenPortChangesNothingAndADeclinedCallEndsTheLink) {
+TEST_F(InternetMenuTest, AHostThatCannotListenIsToldAndADeclinedCallEndsTheLink) {
   MainWindow& host = NewMainWindow();
   MainWindow& guest = NewMainWindow();
+  // Another program holds the port: the window says what the person can act
+  // on, under the same text as its title, and stays open without listening.
+  QTcpServer taken;
+  ASSERT_TRUE(taken.listen(QHostAddress::Any, 0));
+  SetHostPort(taken.serverPort());
+  dialogs.messages.clear();
+  dialogs.titles.clear();
+  Trigger(host, "Host Game Session");
+  HostWindow* hostWindow = Find<HostWindow>(host);
+  ASSERT_NE(hostWindow, nullptr);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages.front(), halvar::netplay::kCannotListen);
+  EXPECT_EQ(dialogs.titles.front(), halvar::netplay::kCannotListen);
+  EXPECT_TRUE(hostWindow->isVisible());
+  EXPECT_EQ(hostWindow->MessageLabel()->text(), "Waiting For Incoming Call..");
+  EXPECT_FALSE(hostWindow->AcceptCommand()->isEnabled());
+  hostWindow->close();
+  taken.close();
+
   const int port = HostOnAFreePort(host);
   ASSERT_NE(port, 0);
-  HostWindow* hostWindow = Find<HostWindow>(host);
-  const QString listening = hostWindow->PortLabel()->text();
+  hostWindow = Find<HostWindow>(host);
   dialogs.messages.clear();
   Trigger(host, "Find IP Address");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages.front(),
             OwnAddressText() + "\nThis computer takes a call on port " + std::to_string(port) + ".");
 
-  QTcpServer taken;
-  ASSERT_TRUE(taken.listen(QHostAddress::Any, 0));
-  const struct {
-    QString typed;
-    std::string said;
-  } refused[] = {
-      {"70000", "The port \"70000\" is not a number from 0 (any free port) to 65535."},
-      {"-1", "The port \"-1\" is not a number from 0 (any free port) to 65535."},
-      {"14a2", "The port \"14a2\" is not a number from 0 (any free port) to 65535."},
-      {"", "The port \"\" is not a number from 0 (any free port) to 65535."},
-      {QString::number(taken.serverPort()),
-       "Port " + std::to_string(taken.serverPort()) +
-           " is already in use by another program: name another port, or 0 for any free one."},
-  };
-  for (const auto& row : refused) {
-    dialogs.messages.clear();
-    hostWindow->PortText()->setText(row.typed);
-    hostWindow->ListenCommand()->click();
-    ASSERT_EQ(dialogs.messages.size(), 1u) << row.typed.toStdString();
-    EXPECT_EQ(dialogs.messages.front(), row.said);
-    EXPECT_EQ(hostWindow->PortLabel()->text(), listening) << "still listening where it was";
-  }
-  // The same port again keeps the listening as it is.
-  dialogs.messages.clear();
-  hostWindow->PortText()->setText(QString::number(port));
-  hostWindow->ListenCommand()->click();
-  EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_EQ(hostWindow->PortLabel()->text(), listening);
-
   hostWindow->hide();
   JoinWindow* join = JoinFromTheMenu(guest, "Eve", port);
   ASSERT_NE(join, nullptr);
+  EXPECT_EQ(join->MessageLabel()->text(), "Locating host computer...");
   ASSERT_TRUE(RunUntil([&] { return hostWindow->DeclineCommand()->isEnabled(); }));
   EXPECT_TRUE(hostWindow->isVisible()) << "a named caller brings the host's window up";
+  EXPECT_EQ(join->MessageLabel()->text(), "Locating host computer...") << "until the host's person answers";
   hostWindow->DeclineCommand()->click();
   EXPECT_FALSE(hostWindow->isVisible());
   ASSERT_TRUE(RunUntil([&] { return join->ConnectCommand()->isEnabled(); })) << "the caller may call again";
@@ -369,32 +373,20 @@ TEST_F(InternetMenuTest, ABadOrTakenPortChangesNothingAndADeclinedCallEndsTheLin
   EXPECT_TRUE(Entry(guest, "Join Game Session")->isEnabled());
   EXPECT_TRUE(Entry(host, "Host Game Session")->isEnabled());
 
-  // Hosting again listens anew on the port the window names; closing the
-  // window ends the listening.
+  // Hosting again loads the window anew, listening; closing it (Esc too)
+  // ends the listening and lets the port go.
   Trigger(host, "Host Game Session");
-  EXPECT_TRUE(hostWindow->isVisible());
-  EXPECT_EQ(hostWindow->PortLabel()->text(), listening);
-  hostWindow->close();
-  EXPECT_EQ(hostWindow->PortLabel()->text().toStdString(),
-            "Not listening: name a port (0 for any free one) and press Listen.");
-  QTcpServer again;
-  EXPECT_TRUE(again.listen(QHostAddress::Any, static_cast<quint16>(port))) << "the port is let go";
-  again.close();
-
-  // The window takes the keys when it opens: Esc closes it and leaves the
-  // program running; its Cancel closes it too.
-  Trigger(host, "Host Game Session");
-  ASSERT_TRUE(RunUntil([&] { return QApplication::activeWindow() == hostWindow; }));
+  ASSERT_TRUE(RunUntil([&] { return QApplication::activeWindow() == Find<HostWindow>(host); }));
+  hostWindow = Find<HostWindow>(host);
+  EXPECT_EQ(hostWindow->MessageLabel()->text(), "Waiting For Incoming Call..");
+  EXPECT_TRUE(hostWindow->grab().save(HALVAR_TEST_OUTPUT "/netplay-host-window.png"));
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : hostWindow, &escape);
   EXPECT_FALSE(hostWindow->isVisible());
   EXPECT_TRUE(host.isVisible()) << "Esc closes the call's window, not the program";
-  Trigger(host, "Host Game Session");
-  EXPECT_TRUE(hostWindow->grab().save(HALVAR_TEST_OUTPUT "/netplay-host-window.png"));
-  hostWindow->CancelCommand()->click();
-  EXPECT_FALSE(hostWindow->isVisible());
-  EXPECT_EQ(hostWindow->PortLabel()->text().toStdString(),
-            "Not listening: name a port (0 for any free one) and press Listen.");
+  QTcpServer again;
+  EXPECT_TRUE(again.listen(QHostAddress::Any, static_cast<quint16>(port))) << "the port is let go";
+  again.close();
 }
 
 TEST_F(InternetMenuTest, FindIpAddressAndTheAddressBookOpenFromTheMenu) {

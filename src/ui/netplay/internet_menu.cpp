@@ -149,20 +149,19 @@ class InternetCommands : public QObject, public LinkWatch {
   InternetCommands(QMainWindow& window, QMenu& menu) : QObject(&window), window_(window), link_(DesktopSockets()) {
     host_ = menu.addAction("Host Game Session", [this] {
       lastGame_.reset();
-      if (!hostWindow_) {
-        hostWindow_ = new HostWindow(link_, halvar::netplay::kDefaultPort, &window_);
+      // The window listens from its loading: while it still listens (or a
+      // caller waits for his answer) it is the same window, else it is loaded anew.
+      if (!hostWindow_ || !link_.Hosting() || link_.HostSide()->Ended()) {
+        delete hostWindow_.data();
+        hostWindow_ = new HostWindow(link_, HostPort(), &window_);
         // The game is set up and played once the click's own work is done.
         connect(hostWindow_->AcceptCommand(), &QPushButton::clicked, this,
                 [this] { QTimer::singleShot(0, this, [this] { HostTheGame(); }); });
-      } else if (!link_.Hosting() || link_.HostSide()->Ended()) {
-        // A window kept from an earlier link listens anew on the port it names.
-        hostWindow_->Listen();
       }
       hostWindow_->show();
       hostWindow_->raise();
       // The window takes the keys: Esc closes it, not the program behind it.
       hostWindow_->activateWindow();
-      hostWindow_->CancelCommand()->setFocus();
     });
     join_ = menu.addAction("Join Game Session", [this] {
       lastGame_.reset();
@@ -285,12 +284,7 @@ class InternetCommands : public QObject, public LinkWatch {
   np::PortState PortNow() const {
     np::PortState state;
     const bool listening = link_.Hosting() && link_.HostSide() && !link_.HostSide()->Ended() && link_.Port() != 0;
-    int port = listening ? link_.Port() : np::kDefaultPort;
-    if (!listening && hostWindow_) {
-      bool ok = false;
-      const int typed = hostWindow_->PortText()->text().trimmed().toInt(&ok);
-      if (ok && typed >= 1 && typed <= 65535) port = typed;
-    }
+    const int port = listening ? link_.Port() : HostPort() != 0 ? HostPort() : np::kDefaultPort;
     state.port = port;
     state.listening = listening;
     if (!listening) {

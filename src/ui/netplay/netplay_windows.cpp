@@ -8,11 +8,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QNetworkInterface>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSoundEffect>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "game/screen_reads.h"
@@ -48,6 +51,23 @@ void PlayCallSound(const char* file) {
   });
   effect->setSource(QUrl::fromLocalFile(QString::fromStdString(path.string())));
   effect->play();
+}
+
+// The call window's picture: a ball, drawn here.
+QPixmap BallPicture(int size) {
+  QPixmap picture(size, size);
+  picture.fill(Qt::transparent);
+  QPainter paint(&picture);
+  paint.setRenderHint(QPainter::Antialiasing);
+  const QRectF ball(size * 0.08, size * 0.08, size * 0.84, size * 0.84);
+  paint.setPen(QPen(QColor(120, 120, 120), std::max(1.0, size / 32.0)));
+  paint.setBrush(Qt::white);
+  paint.drawEllipse(ball);
+  paint.setPen(QPen(QColor(200, 30, 30), std::max(1.0, size / 18.0)));
+  paint.setBrush(Qt::NoBrush);
+  paint.drawArc(ball.adjusted(-ball.width() * 0.55, 2, -ball.width() * 0.45, -2), -60 * 16, 120 * 16);
+  paint.drawArc(ball.adjusted(ball.width() * 0.45, 2, ball.width() * 0.55, -2), 120 * 16, 120 * 16);
+  return picture;
 }
 
 }  // namespace
@@ -185,13 +205,15 @@ void NetLink::ConnectionRequested() {
   // The knock at the door, while the caller is not yet named.
   if (host_ && host_->State() == np::HostState::Listening) PlayCallSound("qvt knock.wav");
   if (host_) host_->ConnectionRequested(Now());
-  SetStatus("A caller is through; waiting for its name..");
+  // The caller is not yet named: the window still waits for the call.
+  SetStatus(status_);
   watch_.Get().Activity();
 }
 
 void NetLink::Connected() {
   if (client_) client_->Connected(Now());
-  SetStatus("Connected; waiting for the host..");
+  // Until the host's person accepts, the window still locates the host.
+  SetStatus(status_);
   watch_.Get().Activity();
 }
 
@@ -253,36 +275,34 @@ void NetLink::CallAccepted() {
 
 // --- the host's window -------------------------------------------------------------
 
-HostWindow::HostWindow(NetLink& link, std::uint16_t port, QWidget* parent) : QDialog(parent), link_(link) {
+namespace {
+std::uint16_t hostPort = np::kDefaultPort;
+}  // namespace
+
+void SetHostPort(std::uint16_t port) { hostPort = port; }
+std::uint16_t HostPort() { return hostPort; }
+
+HostWindow::HostWindow(NetLink& link, std::uint16_t port, QWidget* parent) : QDialog(parent), link_(link), port_(port) {
   setObjectName("BBINTERNEThost");
-  setWindowTitle(kWaitingForCall);
-  messageLabel_ = new QLabel(kWaitingForCall);
+  if (parent) setWindowIcon(parent->window()->windowIcon());
+  auto* picture = new QLabel;
+  picture->setObjectName("CallPicture");
+  picture->setPixmap(BallPicture(48));
+  messageLabel_ = new QLabel;
   messageLabel_->setObjectName("MESSAGELABEL");
   messageLabel_->setWordWrap(true);
-  portLabel_ = new QLabel;
-  portText_ = new QLineEdit(QString::number(port));
-  portText_->setObjectName("PortText");
-  listenCommand_ = new QPushButton("&Listen");
   acceptCommand_ = new QPushButton("&Accept Call");
   acceptCommand_->setObjectName("ACCEPTCommand");
   declineCommand_ = new QPushButton("&Decline Call");
   declineCommand_->setObjectName("DECLINECommand");
-  // Closes the window and ends the listening, as its close box does (and Esc).
-  cancelCommand_ = new QPushButton("&Cancel");
-  cancelCommand_->setObjectName("CancelCommand");
+  auto* top = new QHBoxLayout;
+  top->addWidget(picture);
+  top->addWidget(messageLabel_, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(acceptCommand_);
   buttons->addWidget(declineCommand_);
-  buttons->addStretch();
-  buttons->addWidget(cancelCommand_);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(messageLabel_);
-  auto* portRow = new QHBoxLayout;
-  portRow->addWidget(new QLabel("Port"));
-  portRow->addWidget(portText_);
-  portRow->addWidget(listenCommand_);
-  layout->addLayout(portRow);
-  layout->addWidget(portLabel_);
+  layout->addLayout(top);
   layout->addLayout(buttons);
   setMinimumWidth(420);
 
@@ -294,23 +314,18 @@ HostWindow::HostWindow(NetLink& link, std::uint16_t port, QWidget* parent) : QDi
     link_.DeclineCall();
     hide();
   });
-  connect(listenCommand_, &QPushButton::clicked, this, [this] { Listen(); });
-  connect(cancelCommand_, &QPushButton::clicked, this, [this] { reject(); });
   link_.AddListener(this, [this] { Refresh(); });
   Listen();
 }
 
 void HostWindow::Listen() {
-  const QString typed = portText_->text().trimmed();
-  bool number = false;
-  const int port = typed.toInt(&number);
-  if (!number || port < 0 || port > 65535) {
-    platform::ShowMessage("The port \"" + FromQt(typed) + "\" is not a number from 0 (any free port) to 65535.", "Port");
-    return;
-  }
+  setWindowTitle(kWaitingForCall);
+  messageLabel_->setText(kWaitingForCall);
+  acceptCommand_->setEnabled(false);
+  declineCommand_->setEnabled(false);
   std::string error;
-  if (!link_.Host(static_cast<std::uint16_t>(port), error))
-    platform::ShowMessage(error, error.starts_with(np::kCannotListen) ? np::kCannotListen : "Port");
+  // Whatever stops the listening, the person is told the one thing he can act on.
+  if (!link_.Host(port_, error)) platform::ShowMessage(np::kCannotListen, np::kCannotListen);
   Refresh();
 }
 
@@ -323,25 +338,12 @@ void HostWindow::reject() {
 void HostWindow::Refresh() {
   const np::HostSession* session = link_.HostSide();
   const bool live = session && !session->Ended();
-  const bool listening = live && session->State() == np::HostState::Listening;
   const bool offered = live && session->State() == np::HostState::CallOffered;
   acceptCommand_->setEnabled(offered);
   declineCommand_->setEnabled(offered);
-  // The port is named while nobody is on the line.
-  portText_->setEnabled(!live || listening);
-  listenCommand_->setEnabled(!live || listening);
-  if (!link_.Status().empty()) messageLabel_->setText(ToQt(link_.Status()));
-  if (offered) {
-    setWindowTitle("Incoming Internet Call");
-    // A named caller brings the window up, hidden or not.
-    if (!isVisible()) show();
-  }
-  if (listening)
-    portLabel_->setText(QString("Listening on port %1").arg(link_.Port()));
-  else if (live)
-    portLabel_->setText(QString("Connected on port %1").arg(link_.Port()));
-  else
-    portLabel_->setText("Not listening: name a port (0 for any free one) and press Listen.");
+  if (live && !link_.Status().empty()) messageLabel_->setText(ToQt(link_.Status()));
+  // A named caller brings the window up, hidden or not.
+  if (offered && !isVisible()) show();
 }
 
 // --- the client's window -------------------------------------------------------------
