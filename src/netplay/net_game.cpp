@@ -977,6 +977,7 @@ void ClientGame::GameStart() {
     g.PlayCallTurn = engine::PlayCallTurn::Defense;
     lineupSent_ = true;
     screen_.Refresh();
+    screen_.PlayBegins();
     return;
   }
   if (automatic_) return SendStartingLineup();
@@ -1043,6 +1044,7 @@ void ClientGame::GameMessage(const Frame& frame) {
   engine::TheGame().GameUnderway = true;
   screen_.PlayStarted();
   screen_.Refresh();
+  screen_.PlayBegins();
 }
 
 void ClientGame::Situation(const GameUpdate& update) {

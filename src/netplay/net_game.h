@@ -245,6 +245,9 @@ class ClientScreen {
   // The host started play (GAMEREADY), or the link ended: a lineup window
   // still open closes without sending anything.
   virtual void PlayStarted() {}
+  // Play begins here: at the host's GAMEREADY, or at once for a game already
+  // under way. The game screen comes up now, not before.
+  virtual void PlayBegins() {}
   // A substitution of the host's side, announced as line `line` of the play's lines.
   virtual void ShowAnnouncement(int /*line*/, const std::string& /*text*/) {}
   // The game is over and its report is not shown at once: the game-over

@@ -469,6 +469,7 @@ TEST_F(InternetMenuTest, AGameJoinedFromTheMenuIsPlayedToItsEnd) {
   // The person at the client: the first call offered, whenever one is.
   QWidget* screen = nullptr;
   int calls = 0, reports = 0;
+  bool lineupLeft = false;
   // The game as the client's copy holds it at its end: the copy is reset once the link closes.
   std::string lineScore;
   QTimer person;
@@ -482,7 +483,18 @@ TEST_F(InternetMenuTest, AGameJoinedFromTheMenuIsPlayedToItsEnd) {
         report->reject();
         return;
       }
+    // His starting lineup first, in the roster window: its Ok sends it with his OK.
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* roster = dynamic_cast<roster::RosterWindow*>(top); roster && roster->isVisible() && !lineupLeft) {
+        lineupLeft = true;
+        roster->ExitCommand()->click();
+        return;
+      }
+    // The game screen comes up once play begins, not before.
     if (!screen) screen = TopLevelCalled("Halvar - Internet Game");
+    if (screen) {
+      EXPECT_TRUE(lineupLeft) << "the game screen before the starting lineup";
+    }
     if (!screen) return;
     for (auto* button : screen->findChildren<QPushButton*>()) {
       if (!button->isVisible() || !button->isEnabled()) continue;
@@ -502,6 +514,7 @@ TEST_F(InternetMenuTest, AGameJoinedFromTheMenuIsPlayedToItsEnd) {
   EXPECT_TRUE(linked);
   EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
   EXPECT_GT(calls, 0) << "the client's manager called plays";
+  EXPECT_TRUE(lineupLeft) << "his starting lineup set in the roster window";
   EXPECT_EQ(reports, 1) << "the game's report shown once, at its end";
   ASSERT_NE(screen, nullptr);
   EXPECT_TRUE(screen->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-client-game.png"));

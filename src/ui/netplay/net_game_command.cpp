@@ -373,6 +373,14 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
     lineup_.Choose(side, std::move(ready));
   }
   void PlayStarted() override { lineup_.PlayStarted(); }
+  // The menu's game: the screen waits for play to begin (a new game's roster window first).
+  void ShowOnlyAtPlay() { showAtPlay_ = true; }
+  void PlayBegins() override {
+    if (!showAtPlay_ || unattended_) return;
+    show();
+    raise();
+    activateWindow();
+  }
   void SetLog(const std::vector<std::string>* log) { log_ = log; }
   const PaintedField& Field() const { return *field_; }
   const ScreenPresenter& Presenter() const { return *presenter_; }
@@ -480,6 +488,7 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
   const std::vector<std::string>* log_ = nullptr;
   bool paced_ = false;
   bool unattended_ = false;
+  bool showAtPlay_ = false;
   int animated_ = 0;
   std::array<QPushButton*, 8> buttons_{};
   QPushButton* hold_ = nullptr;
@@ -807,7 +816,7 @@ LinkedClientGame::LinkedClientGame(NetLink& link, bool automatic) : parts_(std::
 LinkedClientGame::~LinkedClientGame() = default;
 
 std::string LinkedClientGame::Follow() {
-  parts_->view.show();
+  parts_->view.ShowOnlyAtPlay();
   const std::string problem = parts_->game.Follow();
   // The game is over here: the link closes so the host stops waiting.
   if (problem.empty() && parts_->link.Open()) parts_->link.Disconnect();
