@@ -1,5 +1,6 @@
 #include "netplay/set_up.h"
 
+#include <array>
 #include <fstream>
 #include <system_error>
 
@@ -315,26 +316,23 @@ bool UnusableOnGameDate(records::PlayerRecord& r) {
   return league::UnavailableOnDate(r, g.Today.month, g.Today.day, {.window = dates, .periods = periods, .injury = true});
 }
 
-// Games of a real season the usage limits count on, by the player's window.
+// Games of a real season the usage limits count on, by the player's window:
+// a later first month or an earlier last month takes its share, made whole
+// (a half to the even number) after each.
 int UsageSeasonGames(const records::PlayerRecord& r) {
+  struct Share {
+    int month;
+    double factor;
+  };
+  static constexpr std::array<Share, 5> kFromMonth{{{5, 0.9}, {6, 0.75}, {7, 0.6}, {8, 0.4}, {9, 0.25}}};
+  static constexpr std::array<Share, 5> kToMonth{{{9, 0.9}, {8, 0.75}, {7, 0.6}, {6, 0.4}, {5, 0.25}}};
   double games = league::EraSeasonGames(r.Get(records::player::Year), r.Get(records::player::League)) + 1;
-  const auto scaled = [&games](double factor) { games = std::nearbyint(games * factor); };
-  switch (r.Get(records::player::AvailableFromMonth)) {
-    case 5: scaled(0.9); break;
-    case 6: scaled(0.75); break;
-    case 7: scaled(0.6); break;
-    case 8: scaled(0.4); break;
-    case 9: scaled(0.25); break;
-    default: break;
-  }
-  switch (r.Get(records::player::AvailableToMonth)) {
-    case 9: scaled(0.9); break;
-    case 8: scaled(0.75); break;
-    case 7: scaled(0.6); break;
-    case 6: scaled(0.4); break;
-    case 5: scaled(0.25); break;
-    default: break;
-  }
+  const auto scaled = [&games](const auto& shares, int month) {
+    for (const Share& share : shares)
+      if (share.month == month) games = std::nearbyint(games * share.factor);
+  };
+  scaled(kFromMonth, r.Get(records::player::AvailableFromMonth));
+  scaled(kToMonth, r.Get(records::player::AvailableToMonth));
   return std::max(static_cast<int>(games), kFewestSeasonGames);
 }
 

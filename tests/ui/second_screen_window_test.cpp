@@ -48,6 +48,15 @@ struct SecondCase {
 class SecondScreenOnScreen : public ::testing::TestWithParam<SecondCase> {
  protected:
   static void SetUpTestSuite() { EnsureTestApplication(); }
+  // A game of both sides a person's on `screen`, shown with no questions before it.
+  static void OpenGame(GameScreenWindow& screen, int visitor = 1, int home = 2) {
+    ASSERT_EQ(screen.Session().SetUpExhibition(visitor, home, game::Managed::Both), "");
+    screen.SetAskPreferences(false);
+    screen.SetShowGameOverWindow(false);
+    screen.show();
+    screen.Activate();
+    QApplication::processEvents();
+  }
 };
 
 TEST_P(SecondScreenOnScreen, FollowsTheGameAndSendsPlayersIn) {
@@ -60,12 +69,7 @@ TEST_P(SecondScreenOnScreen, FollowsTheGameAndSendsPlayersIn) {
   league::League().setup.GameSetup.Set(records::game_setup::DualMonitorDisplay, std::int16_t{1});
   GameScreenWindow screen;
   auto& session = screen.Session();
-  ASSERT_EQ(session.SetUpExhibition(c.visitor, c.home, game::Managed::Both), "");
-  screen.SetAskPreferences(false);
-  screen.SetShowGameOverWindow(false);
-  screen.show();
-  screen.Activate();
-  QApplication::processEvents();
+  OpenGame(screen, c.visitor, c.home);
   SecondScreenWindow* second = screen.SecondScreen();
   ASSERT_NE(second, nullptr);
   EXPECT_TRUE(second->isVisible());
@@ -180,19 +184,11 @@ TEST_F(SecondScreenOnScreen, TheNextGameShowsTheSameWindowWhereItWasMoved) {
   league::League().setup.GameSetup.Set(records::game_setup::DualMonitorDisplay, std::int16_t{1});
   ss::SecondScreen() = {};
   QWidget main;
-  const auto openGame = [&](GameScreenWindow& screen) {
-    ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Both), "");
-    screen.SetAskPreferences(false);
-    screen.SetShowGameOverWindow(false);
-    screen.show();
-    screen.Activate();
-    QApplication::processEvents();
-  };
   QPointer<SecondScreenWindow> first;
   QPoint movedTo;
   {
     GameScreenWindow screen(&main);
-    openGame(screen);
+    OpenGame(screen);
     first = screen.SecondScreen();
     ASSERT_TRUE(first && first->isVisible());
     first->ChooseTab(3);
@@ -202,7 +198,7 @@ TEST_F(SecondScreenOnScreen, TheNextGameShowsTheSameWindowWhereItWasMoved) {
   ASSERT_TRUE(first) << "the window outlives its game screen";
   SecondScreenWindow::HideForMainWindow();
   GameScreenWindow next(&main);
-  openGame(next);
+  OpenGame(next);
   EXPECT_EQ(next.SecondScreen(), first.data());
   EXPECT_TRUE(first->isVisible());
   EXPECT_EQ(first->pos(), movedTo);
@@ -222,12 +218,7 @@ TEST_F(SecondScreenOnScreen, TheGridsWaitWhileTheTurnLightIsRed) {
   league::League().setup.GameSetup.Set(records::game_setup::DualMonitorDisplay, std::int16_t{1});
   GameScreenWindow screen;
   auto& session = screen.Session();
-  ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::Both), "");
-  screen.SetAskPreferences(false);
-  screen.SetShowGameOverWindow(false);
-  screen.show();
-  screen.Activate();
-  QApplication::processEvents();
+  OpenGame(screen);
   SecondScreenWindow* second = screen.SecondScreen();
   ASSERT_NE(second, nullptr);
   auto& g = engine::TheGame();

@@ -22,6 +22,7 @@
 #include "ui/devtools/historical_league_window.h"
 #include "ui/devtools/tool_window.h"
 #include "ui/platform/kept_window.h"
+#include "ui/platform/silhouettes.h"
 #include "devtools/tool_window.h"
 #include "devtools/feeds/salary_import.h"
 #include "devtools/feeds/saved_lineup_tools.h"
@@ -195,13 +196,8 @@ QPixmap BrandPicture(int height) {
   paint.setPen(Qt::NoPen);
   paint.setBrush(QColor(kBarColour));
   paint.drawRoundedRect(QRectF(0, 0, width, height), height / 4.0, height / 4.0);
-  const QRectF ball(height * 0.15, height * 0.15, height * 0.7, height * 0.7);
-  paint.setBrush(Qt::white);
-  paint.drawEllipse(ball);
-  paint.setPen(QPen(QColor(200, 30, 30), std::max(1.0, height / 20.0)));
-  paint.setBrush(Qt::NoBrush);
-  paint.drawArc(ball.adjusted(-ball.width() * 0.55, 2, -ball.width() * 0.45, -2), -60 * 16, 120 * 16);
-  paint.drawArc(ball.adjusted(ball.width() * 0.45, 2, ball.width() * 0.55, -2), 120 * 16, 120 * 16);
+  PaintBall(paint, QRectF(height * 0.15, height * 0.15, height * 0.7, height * 0.7), Qt::NoPen,
+            std::max(1.0, height / 20.0));
   QFont font("Sans");
   font.setBold(true);
   font.setItalic(true);
@@ -1469,23 +1465,7 @@ void MainWindow::TeamCompareCommand() {
 namespace {
 
 // The about box's two small pictures beside the brand, drawn here: a ball
-// with its seams and a home plate on the infield dirt.
-QPixmap AboutBallPicture(int size) {
-  QPixmap picture(size, size);
-  picture.fill(Qt::transparent);
-  QPainter paint(&picture);
-  paint.setRenderHint(QPainter::Antialiasing);
-  const QRectF ball(1, 1, size - 2, size - 2);
-  paint.setPen(QPen(QColor(120, 120, 120), 1));
-  paint.setBrush(Qt::white);
-  paint.drawEllipse(ball);
-  paint.setPen(QPen(QColor(200, 30, 30), std::max(1.0, size / 24.0)));
-  paint.setBrush(Qt::NoBrush);
-  paint.drawArc(ball.adjusted(-ball.width() * 0.55, 2, -ball.width() * 0.45, -2), -60 * 16, 120 * 16);
-  paint.drawArc(ball.adjusted(ball.width() * 0.45, 2, ball.width() * 0.55, -2), 120 * 16, 120 * 16);
-  return picture;
-}
-
+// with its seams (the stock one) and a home plate on the infield dirt.
 QPixmap AboutPlatePicture(int size) {
   QPixmap picture(size, size);
   picture.fill(QColor(176, 128, 80));
@@ -1525,7 +1505,7 @@ void MainWindow::ShowAbout() {
   pictures->addStretch();
   auto* ball = new QLabel;
   ball->setObjectName("Image2");
-  ball->setPixmap(AboutBallPicture(48));
+  ball->setPixmap(BallPicture(48));
   pictures->addWidget(ball);
   pictures->addWidget(brand);
   auto* plate = new QLabel;

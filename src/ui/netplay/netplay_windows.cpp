@@ -8,14 +8,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QNetworkInterface>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSoundEffect>
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <filesystem>
 
 #include "game/screen_reads.h"
@@ -26,6 +23,7 @@
 #include "records/game_setup_record.h"
 #include "ui/gamescreen/sound_players.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/silhouettes.h"
 
 namespace halvar::ui::netplay {
 namespace {
@@ -51,23 +49,6 @@ void PlayCallSound(const char* file) {
   });
   effect->setSource(QUrl::fromLocalFile(QString::fromStdString(path.string())));
   effect->play();
-}
-
-// The call window's picture: a ball, drawn here.
-QPixmap BallPicture(int size) {
-  QPixmap picture(size, size);
-  picture.fill(Qt::transparent);
-  QPainter paint(&picture);
-  paint.setRenderHint(QPainter::Antialiasing);
-  const QRectF ball(size * 0.08, size * 0.08, size * 0.84, size * 0.84);
-  paint.setPen(QPen(QColor(120, 120, 120), std::max(1.0, size / 32.0)));
-  paint.setBrush(Qt::white);
-  paint.drawEllipse(ball);
-  paint.setPen(QPen(QColor(200, 30, 30), std::max(1.0, size / 18.0)));
-  paint.setBrush(Qt::NoBrush);
-  paint.drawArc(ball.adjusted(-ball.width() * 0.55, 2, -ball.width() * 0.45, -2), -60 * 16, 120 * 16);
-  paint.drawArc(ball.adjusted(ball.width() * 0.45, 2, ball.width() * 0.55, -2), 120 * 16, 120 * 16);
-  return picture;
 }
 
 }  // namespace
