@@ -59,6 +59,7 @@
 #include <QVBoxLayout>
 
 #include "formulas/random.h"
+#include "league/files/run_access.h"
 #include "league/files/program_files.h"
 #include "league/files/club_face.h"
 #include "league/files/daily_status_state.h"
@@ -143,6 +144,7 @@
 #include "league/files/parks.h"
 #include "league/files/rules.h"
 #include "season/autoplay/day_grid.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui {
 
@@ -198,7 +200,7 @@ QPixmap BrandPicture(int height) {
   paint.drawRoundedRect(QRectF(0, 0, width, height), height / 4.0, height / 4.0);
   PaintBall(paint, QRectF(height * 0.15, height * 0.15, height * 0.7, height * 0.7), Qt::NoPen,
             std::max(1.0, height / 20.0));
-  QFont font("Sans");
+  QFont font(SansFamilies());
   font.setBold(true);
   font.setItalic(true);
   font.setPixelSize(height * 11 / 20);
@@ -1181,7 +1183,7 @@ bool MainWindow::OpenLeagueChecked(const std::string& folder) {
   KeepUpLeague();
   league::LoadAddressBook();  // the title names the league now open
   if (!league::LeagueFilesDamaged()) {
-    const platform::CommitResult written = platform::EndHold(true);
+    const platform::CommitResult written = league::WriteHeldChanges();
     if (written.outcome != platform::CommitOutcome::Committed)
       platform::ShowMessage(written.failedPath + " could not be written" +
                                 (written.reason.empty() ? std::string() : ": " + written.reason),
