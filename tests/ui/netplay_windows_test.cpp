@@ -34,6 +34,7 @@
 #include "season/setup/game_start_state.h"
 #include "game/dialogs/bench.h"
 #include "game/game_session.h"
+#include "game/ingame_state.h"
 #include "netplay/net_game.h"
 #include "support/game_fixture.h"
 #include "support/open_positions.h"
@@ -408,11 +409,17 @@ TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
     ASSERT_TRUE(AcceptCaller(host, hostLink));
     QWidget main;
     int pressed = 0, refusedOnTheirTurn = 0, setUpsConfirmed = 0, lineupExits = 0;
+    bool readyShownBeforeExit = false;
     QPixmap last;
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
       for (QWidget* w : QApplication::topLevelWidgets()) {
         if (ConfirmGameSetUp(w, true)) ++setUpsConfirmed;
+        // The person waits in his roster window for the caller's OK, which it shows as it comes.
+        if (auto* roster = dynamic_cast<roster::RosterWindow*>(w); roster && roster->isVisible()) {
+          if (game::InGame().OpponentLineupConfirmed != 1) continue;
+          readyShownBeforeExit = roster->findChild<QLabel*>("OpponentReadyLabel")->isVisible();
+        }
         if (ExitHostLineup(w)) ++lineupExits;
         if (auto* over = dynamic_cast<GameOverWindow*>(w); over && over->isVisible()) over->reject();
         auto* screen = dynamic_cast<GameScreenWindow*>(w);
@@ -435,6 +442,7 @@ TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
     EXPECT_EQ(note, "") << "the link lasted the game";
     EXPECT_EQ(setUpsConfirmed, 1) << "the game set-up window came up once, before the game went out";
     EXPECT_GE(lineupExits, 1) << "the host's person left his starting lineup's roster window, which started play";
+    EXPECT_TRUE(readyShownBeforeExit) << "\" Opponent Is Ready! \" on his roster window once the caller's OK came";
     EXPECT_EQ(season::GameStart().ParkImageKind, 1) << "its night picture chosen";
     EXPECT_GT(pressed, 20) << "the host's person called his side on the panel";
     EXPECT_EQ(refusedOnTheirTurn, 0);

@@ -24,6 +24,7 @@
 #include "ui/gamescreen/sound_players.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/silhouettes.h"
+#include "ui/roster/open_roster.h"
 
 namespace halvar::ui::netplay {
 namespace {
@@ -232,6 +233,7 @@ void NetLink::NoticeSent(const std::string& text) {
 }
 
 void NetLink::OpponentReady() {
+  roster::NoteOpponentReady();
   phase_ = " Opponent Is Ready! ";
   SetStatus(status_);
 }
