@@ -110,6 +110,7 @@
 #include "season/setup/weather_report.h"
 #include "ui/gamescreen/park_maker.h"
 #include "ui/netplay/net_game_command.h"
+#include "ui/netplay/netplay_windows.h"
 #include "ui/platform/screen_fit.h"
 
 namespace {
@@ -188,6 +189,8 @@ void Usage() {
       "  --layout NAME      with --window database: the report layout (name or number 0 to 89)\n"
       "  --window second-screen  with --game V H: the second screen beside the game screen\n"
       "                     after --pitches N, on --tab N (0 Game ... 5 Pitching Leaders)\n"
+      "  --port N           the port Internet > Host Game Session listens on (1452; 0 any\n"
+      "                     free one)\n"
       "  --host-game V H --client-side visitor|home [--port N] [--seed N] [--auto] [--screenshot FILE]\n"
       "                     host a head-to-head exhibition of clubs V at H: wait on port N\n"
       "                     (1452; 0 any free port, printed) for one caller, who manages\n"
@@ -623,6 +626,14 @@ std::optional<int> ReadOptions(const QStringList& args, DesktopOptions& o) {
     std::fprintf(stderr, "halvar: --window second-screen needs --game VISITOR HOME\n");
     return 2;
   }
+  if (o.hostPort.empty() || o.hostPort.size() > 5 || o.hostPort.find_first_not_of("0123456789") != std::string::npos ||
+      std::stoul(o.hostPort) > 65535) {
+    std::fprintf(stderr, "halvar: --port takes 0 to 65535, not '%s'\n", o.hostPort.c_str());
+    return 2;
+  }
+  o.hostRequest.port = static_cast<std::uint16_t>(std::stoul(o.hostPort));
+  // The port Internet > Host Game Session listens on, too.
+  halvar::ui::netplay::SetHostPort(o.hostRequest.port);
   if (o.hostGame && o.joinGame) {
     std::fprintf(stderr, "halvar: --host-game and --join-game cannot both be given\n");
     return 2;
@@ -633,12 +644,6 @@ std::optional<int> ReadOptions(const QStringList& args, DesktopOptions& o) {
       return 2;
     }
     o.hostRequest.clientSide = o.clientSide == "visitor" ? 1 : 2;
-    if (o.hostPort.empty() || o.hostPort.size() > 5 || o.hostPort.find_first_not_of("0123456789") != std::string::npos ||
-        std::stoul(o.hostPort) > 65535) {
-      std::fprintf(stderr, "halvar: --port takes 0 to 65535, not '%s'\n", o.hostPort.c_str());
-      return 2;
-    }
-    o.hostRequest.port = static_cast<std::uint16_t>(std::stoul(o.hostPort));
     o.hostRequest.automatic = o.automatic;
     o.hostRequest.picture = o.automatic ? std::string() : o.screenshot;
   }

@@ -8,11 +8,13 @@
 #include <utility>
 
 #include "engine/core/game_state.h"
+#include "engine/pitch/game_state_reset.h"
 #include "exchange/exchange_check.h"
 #include "exchange/exchange_file.h"
 #include "exchange/import_posting.h"
 #include "exchange/raw_fields.h"
 #include "league/files/folders.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/playoffs.h"
 #include "league/files/posting_journal.h"
@@ -384,6 +386,25 @@ std::vector<std::string> ExchangeFileProblems(const std::filesystem::path& file)
   return problems;
 }
 
+namespace {
+
+// The loaded clubs emptied and the game state from its start, once for the
+// file, as the import of played games begins each file. No game of this
+// computer's is under way meanwhile (one in progress is left as it stands),
+// and the reset takes the games for no league game of today, so it leaves
+// the league's ticker alone.
+void ResetForImport() {
+  if (league::Game().GameInProgress) return;
+  for (int slot = 0; slot < league::kPlayerSlots; ++slot) league::ClearTeamSlot(slot);
+  auto& g = engine::TheGame();
+  const league::GameKind kind = g.GameType;
+  g.GameType = league::GameKind::Exhibition;
+  engine::ResetGameState();
+  g.GameType = kind;
+}
+
+}  // namespace
+
 FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCommit,
                               const std::function<void(int)>& progress) {
   FileImport out;
@@ -422,6 +443,7 @@ FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCom
   int rejectedLines = 0;
   platform::BeginFileTransaction();
   try {
+    ResetForImport();
     for (const Part& part : parts) {
       const std::uint64_t games = ExchangeGameCount(part.bytes.size());
       for (std::uint64_t g = 0; g < games; ++g) {

@@ -91,7 +91,8 @@ std::string CityFileName(const std::string& city) {
 GamePlanMail MailGamePlan(rosters::LoadedClub shown, int member, LeagueMailer& mailer) {
   GamePlanMail out;
   auto fail = [&](const std::string& why) {
-    out.message = "Unable to send manager! " + why;
+    out.message = kUnableToSendManager;
+    out.problem = why;
     return out;
   };
   league::LoadAddressBook();

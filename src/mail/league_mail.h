@@ -52,9 +52,11 @@ class LeagueMailInForce {
 // member `member`: "<City>.MAN" written in the league folder,
 // zipped as "<City> Coach.zip" and checked, then mailed. The city becomes a
 // plain file name (letters a file name cannot hold left out).
+inline constexpr const char* kUnableToSendManager = "Unable to send manager!";
 struct GamePlanMail {
   bool sent = false;
-  std::string message;  // "<City> gameplan sent to <Name>", or "Unable to send manager!" and why
+  std::string message;  // "<City> gameplan sent to <Name>", or "Unable to send manager!"
+  std::string problem;  // why it was not sent (the message says no more)
   std::string zipPath;
 };
 GamePlanMail MailGamePlan(rosters::LoadedClub shown, int member, LeagueMailer& mailer);

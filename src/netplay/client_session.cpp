@@ -174,9 +174,8 @@ void ClientSession::HandleGame(const Frame& frame) {
     case Keyword::CloseChallenge: {
       const auto ruling = ReadCloseChallenge(frame);
       replayOpen_ = false;
-      // An unknown ruling leaves the shown one as it is; the host still hears back.
-      if (ruling) events_->Ruling(*ruling.value);
-      Send(ControlMessage(Keyword::ClientGotReplay));
+      // An unknown ruling leaves the shown one as it is; the host still hears back, once it is shown.
+      events_->Ruling(ruling ? *ruling.value : -1, [this] { Send(ControlMessage(Keyword::ClientGotReplay)); });
       return;
     }
     case Keyword::Ok:

@@ -4,6 +4,8 @@
 // only once its fields pass their checks.
 #pragma once
 
+#include <functional>
+
 #include <string>
 
 #include "netplay/line_messages.h"
@@ -42,7 +44,9 @@ class ClientEvents {
   virtual void CloseBaseChoice() {}
   virtual void Lineup(const LineupPayload& /*lineup*/) {}
   virtual void Replay(const ReplayReview& /*review*/) {}
-  virtual void Ruling(int /*ruling*/) {}
+  // The review's ruling (-1 for one this program does not know); `shown`
+  // tells the host once it has been shown.
+  virtual void Ruling(int /*ruling*/, std::function<void()> shown) { shown(); }
   virtual void OpponentReady() {}
   // As the host's: the game's state for the windows' status line (the
   // set-up arriving); empty once it is back to the plain connection.

@@ -384,6 +384,11 @@ void ClientGame::ChanceGrid(const ChanceGridRecord& grid) {
   screen_.ShowChanceGrid();
 }
 
-void ClientGame::Ruling(int ruling) { screen_.ShowRuling(ruling); }
+void ClientGame::Ruling(int ruling, std::function<void()> shown) {
+  std::weak_ptr<ClientGame*> game = alive_;
+  screen_.ShowRuling(ruling, [game, shown = std::move(shown)] {
+    if (game.lock()) shown();
+  });
+}
 
 }  // namespace halvar::netplay

@@ -10,6 +10,7 @@
 #include "engine/core/play_values.h"
 #include "engine/core/game_services.h"
 #include "engine/core/result_codes.h"
+#include "engine/pitch/game_state_reset.h"
 #include "engine/pitch/headless_game.h"
 #include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
@@ -36,6 +37,7 @@
 #include "platform/basic.h"
 #include "platform/display_random.h"
 #include "records/game_setup_record.h"
+#include "records/box_play_log_record.h"
 #include "records/league_rules_record.h"
 #include "records/team_record.h"
 #include "reports/dispatcher.h"
@@ -54,6 +56,7 @@ constexpr Milliseconds kEventSlice = 20;
 constexpr const char* kSendingGameData = " Sending game data, please wait.. ";
 constexpr const char* kLoadingGameData = " Loading game data, please wait.. ";
 constexpr int kMostActions = 5000;  // a game longer than this has gone wrong
+constexpr std::size_t kLogRuleWidth = 40;  // the play log's rule between half innings
 
 std::size_t Z(int k) { return static_cast<std::size_t>(k); }
 
@@ -88,6 +91,21 @@ PlayBoxRecord PlayBoxNow() {
   return box;
 }
 
+// The first of the positions a player has played ("PH" of "PH-LF"), as
+// the situation carries it: two characters.
+std::string FirstPositionOf(const std::string& played) {
+  return platform::Left(platform::Trim(played.substr(0, played.find('-'))), 2);
+}
+
+// The game is past its start: an inning past the first, an out, a count, a
+// runner, a run or the home side at bat.
+bool PastItsStart() {
+  const auto& g = engine::TheGame();
+  const bool runner = g.RunnerOnBase[1] > 0 || g.RunnerOnBase[2] > 0 || g.RunnerOnBase[3] > 0;
+  return g.PlainBoxFileName || g.Inning > 1 || g.Outs > 0 || g.Balls > 0 || g.Strikes > 0 || runner ||
+         g.RunsBySide[1] > 0 || g.RunsBySide[2] > 0 || g.BattingSide == 2;
+}
+
 }  // namespace
 
 std::string PlayLogText() {
@@ -95,6 +113,18 @@ std::string PlayLogText() {
   std::string text;
   for (int n = 1; n <= std::min(g.PlayLogCount, engine::kMaxPlayLog); ++n) {
     const auto& e = g.PlayLog[Z(n)];
+    // The log's marks are no plays: the end of a half inning is a rule, as
+    // the play-by-play report draws it, and a note (a half inning's club, a
+    // lineup change) has no count, bases or score, only its words.
+    if (e.Inning == engine::kHalfInningEndEntry) {
+      text += std::string(kLogRuleWidth, '-') + "\n";
+      continue;
+    }
+    if (e.Inning == 0 || e.Inning == engine::kNoteEntryInning ||
+        e.Strikes == records::box_play_log_entry::kLineupChangeStrikes) {
+      text += "   " + platform::RTrim(e.Description) + "\n";
+      continue;
+    }
     text += std::to_string(e.Inning) + (e.BattingSide == 1 ? "T " : "B ") + std::to_string(e.Outs) + " out " +
             platform::FixedText(e.Bases, 3) + " " + std::to_string(e.VisitorRuns) + "-" + std::to_string(e.HomeRuns) + " " +
             platform::RTrim(e.Description) + "\n";
@@ -223,7 +253,16 @@ GameUpdate SituationNow() {
     u.gameNotePlayer = std::clamp(g.GameNotePlayer[n], 0, kRosterPlaces);
     u.gameNoteSide = std::clamp(g.GameNoteSide[n], 0, 2);
     u.gameNoteText = g.GameNoteText[n];
+    u.gameNoteMark = std::clamp(g.GameNoteKind[n], 0, 255);
+    for (int side = 1; side <= kSides; ++side) u.gameNoteScore[Z(side)] = g.GameNoteScores[Z(side)][n];
   }
+  for (int side = 1; side <= kSides; ++side)
+    for (int player = 1; player <= kUpdateOrderPlayers; ++player) {
+      u.boxScoreOrder[Z(side)][Z(player)] = std::clamp(g.LineupEntryByPlayer[Z(side)][Z(player)], 0, 255);
+      u.firstPosition[Z(side)][Z(player)] = FirstPositionOf(g.PositionsPlayedByPlayer[Z(side)][Z(player)]);
+    }
+  u.winningSide = std::clamp(g.LeadingSide, 0, 2);
+  u.losingSide = std::clamp(g.TrailingSide, 0, 2);
   return u;
 }
 
@@ -345,7 +384,21 @@ void TakeSituation(const GameUpdate& u) {
     g.GameNotePlayer[n] = u.gameNotePlayer;
     g.GameNoteSide[n] = u.gameNoteSide;
     g.GameNoteText[n] = u.gameNoteText;
+    g.GameNoteKind[n] = u.gameNoteMark;
+    for (int side = 1; side <= kSides; ++side) g.GameNoteScores[Z(side)][n] = static_cast<std::uint8_t>(u.gameNoteScore[Z(side)]);
   }
+  // Who has played, in the box's order, and where each began: the host's.
+  // A position this copy has noted since goes on after the first.
+  for (int side = 1; side <= kSides; ++side)
+    for (int player = 1; player <= kUpdateOrderPlayers; ++player) {
+      g.LineupEntryByPlayer[Z(side)][Z(player)] = u.boxScoreOrder[Z(side)][Z(player)];
+      const std::string& first = u.firstPosition[Z(side)][Z(player)];
+      std::string& played = g.PositionsPlayedByPlayer[Z(side)][Z(player)];
+      if (first.empty()) played.clear();
+      else if (FirstPositionOf(played) != first) played = first;
+    }
+  g.LeadingSide = u.winningSide;
+  g.TrailingSide = u.losingSide;
 }
 
 // --- the host ---------------------------------------------------------------------
@@ -382,6 +435,9 @@ void HostGame::PlayShown() {
 
 void HostGame::LinkEnded(const std::string& why) {
   if (linkNote_.empty()) linkNote_ = why;
+  // The game goes on here as a local one: this computer's person may act for both sides.
+  engine::TheGame().LocalSide = 0;
+  engine::TheGame().InternetConnected = false;
   if (windows_) windows_->LinkEnded(why);
 }
 
@@ -620,26 +676,34 @@ void HostGame::ClientCalls() {
 }
 
 std::string HostGame::SetUpAndSend(game::GameSession& game, int visitor, int home, int clientSide, bool hostPerson,
-                                   const ConfirmSetUp& confirm, const std::function<void()>& chooseLineup) {
-  if (clientSide != 1 && clientSide != 2) return "The other manager's side must be 1 (visitor) or 2 (home).";
+                                   const ConfirmSetUp& confirm, const std::function<void()>& chooseLineup,
+                                   const std::function<int()>& chooseSide) {
+  // The club the caller manages is chosen after the set-up, when the person chooses it.
+  const bool sideLater = hostPerson && chooseSide;
+  if (!sideLater && clientSide != 1 && clientSide != 2) return "The other manager's side must be 1 (visitor) or 2 (home).";
   if (game_) return "This link has played its game.";
-  clientSide_ = clientSide;
   hostComputer_ = !hostPerson;
   game_ = &game;
-  const int hostSide = clientSide == 1 ? 2 : 1;
   const game::Managed managed =
       hostPerson ? game::Managed::Both : clientSide == 1 ? game::Managed::Visitor : game::Managed::Home;
   const std::string problem = game_->SetUpExhibition(visitor, home, managed);
   if (!problem.empty()) return problem;
   season::GameStartChoices choices;
-  choices.managerKind[Z(clientSide)] = league::ManagerKind::Human;
-  choices.managerKind[Z(hostSide)] = hostPerson ? league::ManagerKind::Human : league::ManagerKind::Computer;
+  // Both sides a person's where the host's person plays: his here, the caller's over the link.
+  for (int side = 1; side <= kSides; ++side)
+    choices.managerKind[Z(side)] = hostPerson || side == clientSide ? league::ManagerKind::Human : league::ManagerKind::Computer;
   if (confirm) {
     // A cancelled set-up sends nothing: the caller stays on the line, waiting for a game.
     if (!confirm(choices)) return "The game's set-up was cancelled: nothing was sent.";
   } else if (!game_->ConfirmPreferences(choices)) {
     return "The game could not be started.";
   }
+  if (sideLater) {
+    clientSide = chooseSide();
+    if (clientSide != 1 && clientSide != 2) return "No club was chosen for the other manager: nothing was sent.";
+  }
+  clientSide_ = clientSide;
+  const int hostSide = clientSide == 1 ? 2 : 1;
   game_->WatchComputerGame(false);
   engine::TheGame().InternetConnected = true;
   engine::TheGame().LocalSide = hostSide;
@@ -661,6 +725,8 @@ std::string HostGame::SetUpAndSend(game::GameSession& game, int visitor, int hom
       chooseLineup();
       engine::TheGame().GameUnderway = true;
     }
+    // A game already under way starts without the client's lineup and OK.
+    if (!session_.GameStarted() && PastItsStart()) session_.SetGameStarted(true);
     if (!session_.GameStarted()) {
       // The host's screen waits for the client's lineup and OK.
       if (windows_ && !session_.OpponentIsReady()) windows_->Progress("...Waiting for opponents final starting lineup!");
@@ -706,16 +772,15 @@ void HostGame::End() {
   finalText_ = game_->FinishGame();
   // The box the client takes names the game's most valuable player, whom an
   // exhibition's game-over window would choose only after it was written.
-  if (game_->BoxProblem().empty() && season::ChooseUnpostedGameMVP())
-    if (!season::SaveBoxScore({game::kFinishedGameBox, false}).ok) boxRewriteFailed_ = true;
+  bool boxWritten = game_->BoxProblem().empty();
+  if (boxWritten && season::ChooseUnpostedGameMVP()) boxWritten = season::SaveBoxScore({game::kFinishedGameBox, false}).ok;
   // The game's end sends the batter's and the pitcher's figures once.
   if (statistics_) statistics_->SendGameEnd();
   statistics_.reset();
   if (Linked()) {
     session_.Send(UpdateMessage(SituationNow()));
-    // The box the game left here, when it was written: the client's box and
-    // its report's stored part are this one.
-    if (game_->BoxProblem().empty() && !boxRewriteFailed_) session_.Send(GameBoxMessage(season::BoxFileImage(season::Box())));
+    // The box the game left here: the client's report of the game is made from it.
+    if (boxWritten) session_.Send(GameBoxMessage(season::BoxFileImage(season::Box())));
     session_.Send(ControlMessage(Keyword::GameDone));
   }
   engine::TheGame().InternetConnected = false;
@@ -752,8 +817,8 @@ std::string HostGame::Play(game::GameSession& game, int visitor, int home, int c
 }
 
 std::string HostGame::Start(game::GameSession& game, int visitor, int home, int clientSide, const ConfirmSetUp& confirm,
-                            const std::function<void()>& chooseLineup) {
-  return SetUpAndSend(game, visitor, home, clientSide, true, confirm, chooseLineup);
+                            const std::function<void()>& chooseLineup, const std::function<int()>& chooseSide) {
+  return SetUpAndSend(game, visitor, home, clientSide, true, confirm, chooseLineup, chooseSide);
 }
 
 bool HostGame::SendGameReady() {
@@ -764,6 +829,15 @@ bool HostGame::SendGameReady() {
   engine::PitchingManager().LastSubstitutionKind = 0;
   SendOwnLineupIfChanged();
   return true;
+}
+
+void HostGame::SendLineupNow() {
+  if (!game_ || ended_ || !Linked()) return;
+  const int side = clientSide_ == 1 ? 2 : 1;
+  auto& kind = engine::PitchingManager().LastSubstitutionKind;
+  ownLineupSent_ = SideLineupNow(side);
+  session_.Send(LineupMessage(LineupNow(side, kind, false, true), side));
+  kind = 0;
 }
 
 void HostGame::Leave() {
@@ -847,7 +921,21 @@ std::string ClientGame::Follow() {
   return endNote_.empty() ? session_.EndReason() : endNote_;
 }
 
+void ClientGame::LinkEnded(const std::string& why) {
+  endNote_ = why;
+  engine::TheGame().LocalSide = 0;
+  lineupSent_ = true;
+  screen_.PlayStarted();
+  // The connection is gone: a copy of a game over is done with. A game the
+  // link left unfinished stays on the screen as it stood.
+  if (over_) ResetClientGame();
+  if (windows_) windows_->LinkEnded(why);
+}
+
 void ClientGame::CallAccepted() {
+  // The call taken: nothing of the last game stays in the copy.
+  ResetClientGame();
+  for (int slot = 0; slot < league::kPlayerSlots; ++slot) league::ClearTeamSlot(slot);
   std::string error;
   if (!store_.Begin(error)) session_.Disconnect(error);
 }
@@ -879,8 +967,20 @@ void ClientGame::GameStart() {
   screen_.Refresh();
   // A game already under way goes on as it stands; a new one waits for this
   // manager's starting lineup unless the computer makes his choices.
+  // The game's clock from its day or night and the home club's time zone, as it starts there.
+  engine::StartGameClock();
   const bool resumed = g.PlainBoxFileName || g.Outs > 0 || g.Inning > 1;
-  if (automatic_ || resumed) return SendStartingLineup();
+  if (resumed) {
+    // Straight into the game: the host starts it without this manager's lineup.
+    g.PlainBoxFileName = false;
+    g.GameUnderway = true;
+    g.PlayCallTurn = engine::PlayCallTurn::Defense;
+    lineupSent_ = true;
+    screen_.Refresh();
+    screen_.PlayBegins();
+    return;
+  }
+  if (automatic_) return SendStartingLineup();
   std::weak_ptr<ClientGame*> game = alive_;
   screen_.ChooseStartingLineup(session_.ClientSide(), [game] {
     if (const auto held = game.lock()) (*held)->SendStartingLineup();
@@ -944,6 +1044,7 @@ void ClientGame::GameMessage(const Frame& frame) {
   engine::TheGame().GameUnderway = true;
   screen_.PlayStarted();
   screen_.Refresh();
+  screen_.PlayBegins();
 }
 
 void ClientGame::Situation(const GameUpdate& update) {
@@ -1037,11 +1138,33 @@ void ClientGame::BaseCoach(const BaseCoachQuestion&) {
 
 void ClientGame::Replay(const ReplayReview& review) {
   ++reviewsShown_;
-  screen_.ShowReplay(review);
+  // The review in the copy, as the replay challenge window reads it.
+  auto& f = engine::Finder();
+  auto& play = engine::SharedPlay();
+  f.ReplayReviewPlay = review.play;
+  f.OverturnChance = review.reversalChance;
+  f.ReviewingSide = review.challengeSide;
+  play.CrewChiefReview = review.crewChief ? 1 : 0;
+  play.BoothReview = review.replayBooth ? 1 : 0;
+  // The one name the review carries is the runner's or the batter's, by its kind.
+  play.RunnerName = f.BatterName = review.name;
+  static constexpr const char* kBases[] = {"", "1st", "2nd", "3rd", "Home"};
+  const char base = review.play.empty() ? '0' : review.play.back();
+  play.ReviewBaseName = review.play.starts_with("BASEPLAY") && base >= '1' && base <= '4' ? kBases[base - '0'] : "";
   session_.Send(ControlMessage(Keyword::ClientGotReplay));
   // Only the manager of the side that may ask for the review answers.
-  if (review.challengeSide == session_.ClientSide())
-    session_.Send(ClientChallengeMessage(automatic_ || screen_.ChallengeReplay(review)));
+  std::function<void(bool)> answer;
+  if (review.challengeSide == session_.ClientSide()) {
+    std::weak_ptr<ClientGame*> game = alive_;
+    answer = [game](bool challenge) {
+      if (const auto held = game.lock()) (*held)->session_.Send(ClientChallengeMessage(challenge));
+    };
+  }
+  if (automatic_) {
+    if (answer) answer(true);
+    return;
+  }
+  screen_.OpenReplayChallenge(review, std::move(answer));
 }
 
 std::string ClientGame::GameBox(const Frame& frame) {
@@ -1064,7 +1187,7 @@ void ClientGame::NoteEntries() {
   engine::TheGame().PlayLogCount = log;
 }
 
-std::filesystem::path ClientGame::ReportFile() const { return store_.Scratch() / season::kReportFileName; }
+std::filesystem::path ClientGame::ReportFile() const { return season::ReportFilePath(); }
 
 namespace {
 
@@ -1089,31 +1212,13 @@ class GameClubsOnly {
 
 }  // namespace
 
-bool ClientGame::KeepBox() {
-  std::string image;
-  if (hostBox_) {
-    // What the host's box keeps of the game comes into the copy: its notes,
-    // scorecard, recap and play log, with its box score's text.
-    if (!season::LoadBoxImage(*hostBox_, engine::TheGame()).Ok()) hostBox_.reset();
-    else image = *hostBox_;
-  }
-  if (image.empty()) {
-    // No box of the host's came: the box is made here from the copy.
-    image = season::GameBoxImage();
-    season::TakeBoxImage(image);
-  }
-  // The game's record on this computer: its scratch folder, never its league
-  // (a folder gone since the game began is not made again).
-  if (platform::DirectoryExists(store_.Scratch()) && platform::WriteFileAtomically(store_.Scratch() / kClientBox, image))
-    return true;
-  reportProblem_ = "The game's box " + (store_.Scratch() / kClientBox).string() + " could not be written.";
-  return false;
-}
-
-std::vector<std::string> ClientGame::GameReport() const {
+std::vector<std::string> ClientGame::GameReport() {
+  // The copy holds what the messages carry, not the whole of the host's game
+  // (the batters' men left on base, the steals, the game's most valuable
+  // player, its recap): the host's box keeps it, and the report is made from
+  // what that box keeps, as the end of a game writes it.
+  if (hostBox_ && !season::LoadBoxImage(*hostBox_, engine::TheGame()).Ok()) hostBox_.reset();
   if (!hostBox_) return game::BuildGameOverReport(game::GameOverPage::BoxScore).lines;
-  // The host's box score as its box keeps it, then the scorecard and the
-  // play by play of the copy, as the end of the game writes them.
   const formulas::DisplayDraws shown;
   std::vector<std::string> lines;
   // The box keeps its lines blank-padded to their field: the report's lines end where their text does.
@@ -1125,40 +1230,41 @@ std::vector<std::string> ClientGame::GameReport() const {
 void ClientGame::FinishGame() {
   auto& posting = season::Posting();
   const GameClubsOnly clubs;
-  const bool boxKept = KeepBox();
+  // The game is over: its screen goes away.
+  screen_.PutAway();
   auto& setup = league::League().setup.GameSetup;
   namespace gs = records::game_setup;
-  if (posting.FinalScoreAnnounced == 0 && setup.Get(gs::UseNarrator) == 1 && setup.Get(gs::NarratorPostgame) == 1)
-    screen_.Speak(game::sound::AnnounceFinalScore());
-  posting.FinalScoreAnnounced = 1;
   if (setup.Get(gs::AutoShowBoxAfterGame) != 1) {
     // A computer making this manager's calls shows nothing and waits for nobody.
     if (!automatic_) screen_.ShowGameOver();
     league::Game().GameInProgress = false;
     return;
   }
-  // The host's own writers, on the host's records this computer holds for
-  // the game; the file goes in the scratch folder, never the league's.
-  const season::ReportFileElsewhere here(ReportFile());
+  if (posting.FinalScoreAnnounced == 0 && setup.Get(gs::UseNarrator) == 1 && setup.Get(gs::NarratorPostgame) == 1)
+    screen_.Speak(game::sound::AnnounceFinalScore());
+  posting.FinalScoreAnnounced = 1;
+  // The game's box on this computer is an empty file of the last game's name
+  // in the league folder (the game is another league's); the report goes in
+  // the league folder's report file, each line padded with 120 blanks.
+  auto& box = season::Box();
+  box.BoxFileName = season::kFinishedGameBoxName;
+  const std::filesystem::path boxFile = season::BoxFileHostPath({season::kFinishedGameBoxName, false});
+  if (!platform::WriteFileAtomically(boxFile, "")) reportProblem_ = "The game's box " + boxFile.string() + " could not be written.";
   report_ = GameReport();
   std::vector<std::string> padded;
   padded.reserve(report_.size());
   for (const std::string& line : report_) padded.push_back(line + std::string(120, ' '));
-  if (!boxKept || !season::WriteReportFile(padded)) {
+  if (!season::WriteReportFile(padded)) {
     if (reportProblem_.empty()) reportProblem_ = "The game's report " + ReportFile().string() + " could not be written.";
     report_.clear();
-    std::error_code ec;
-    std::filesystem::remove(ReportFile(), ec);
-    league::Game().GameInProgress = false;
-    return;
   }
   // A computer making this manager's calls shows nothing and waits for nobody.
-  if (!automatic_) {
+  if (!automatic_ && !report_.empty()) {
     auto& viewer = reports::Viewer();
     viewer.ReportKind = "BOX";
     viewer.ReportTopLine = 0;
     // The report of the game just played, no stored box the window should reopen.
-    season::Box().ShownBoxName.clear();
+    box.ShownBoxName.clear();
     viewer.CurrentGameReport = 1;
     reports::StatReportXXX();
     viewer.CurrentGameReport = 0;

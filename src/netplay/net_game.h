@@ -86,12 +86,18 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   // set-up is sent (his roster window, whose exit calls SendGameReady once
   // the caller's OK is in); without it, or when he left it otherwise, play
   // starts as soon as the caller is ready.
+  // With `chooseSide` the host's person chooses the caller's club once the
+  // set-up is confirmed (its 1 or 2; 0 cancels, and nothing is sent), and
+  // `clientSide` is not read.
   std::string Start(game::GameSession& game, int visitor, int home, int clientSide, const ConfirmSetUp& confirm = {},
-                    const std::function<void()>& chooseLineup = {});
+                    const std::function<void()>& chooseLineup = {}, const std::function<int()>& chooseSide = {});
   // The host's person's exit before the first pitch: GAMEREADY to the caller
   // (whose OK is in), then the host's lineup as the person left it. False
   // when the caller is not ready or play has begun.
   bool SendGameReady();
+  // A change of the host's person to his side (a mound trip, warm-ups sat
+  // down, a substitution): LINEUP with its kind to the caller at once.
+  void SendLineupNow();
   game::GameLink& ScreenLink() { return screenLink_; }
   // The host's person left the game before its end: the caller is told and the link closes.
   void Leave();
@@ -135,7 +141,8 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   // engine brings in his reliever, and the caller hears of him, first.
   void ReliefBeforeTheCallersCall();
   std::string SetUpAndSend(game::GameSession& game, int visitor, int home, int clientSide, bool hostPerson,
-                           const ConfirmSetUp& confirm = {}, const std::function<void()>& chooseLineup = {});
+                           const ConfirmSetUp& confirm = {}, const std::function<void()>& chooseLineup = {},
+                           const std::function<int()>& chooseSide = {});
   // The one loop of a game no screen plays: steps, the caller's calls, the host's.
   std::string Drive(const std::function<void()>& hostCalls);
   // A pitch played since the last one sent goes out with the situation; a
@@ -192,7 +199,6 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   std::vector<std::int32_t> ownLineupSent_;  // the host's side as its last LINEUP carried it
   bool changeTaken_ = false;  // a change of the client's was made while its call was awaited
   bool ended_ = false;
-  bool boxRewriteFailed_ = false;
   // The engine asks the host's chance view and play note while the game lives.
   platform::ScopedBinding<engine::ChanceView> chanceBound_{engine::ChanceViewBinding(), *this};
   platform::ScopedBinding<engine::PlayShownNote> shownBound_{engine::PlayShownNoteBinding(), *this};
@@ -218,13 +224,19 @@ class ClientScreen {
   virtual void ShowPlayLine(int /*line*/, const std::string& /*text*/) {}
   // The chance grid of the coming match-up changed (ReceivedChanceValues).
   virtual void ShowChanceGrid() {}
-  // The host reviews a call; its ruling follows.
-  virtual void ShowReplay(const ReplayReview& /*review*/) {}
-  // A review of a call against this manager's side: challenge it? The
-  // default is the computer manager's answer, yes.
-  virtual bool ChallengeReplay(const ReplayReview& /*review*/) { return true; }
-  // The review's ruling: 0 the call stands, 1 overturned, 2 not challenged.
-  virtual void ShowRuling(int /*ruling*/) {}
+  // The host reviews a call: the replay challenge window over the screen,
+  // the review's fields in the copy. `answer`, given only when this
+  // manager's side may challenge, sends his challenge (true) or not; the
+  // default is the computer manager's answer, at once: yes.
+  virtual void OpenReplayChallenge(const ReplayReview& /*review*/, std::function<void(bool)> answer) {
+    if (answer) answer(true);
+  }
+  // The review's ruling on that window (0 the call stands, 1 overturned, 2
+  // not challenged, any other leaving it as it was), then `shown` once the
+  // window has gone; at once by default.
+  virtual void ShowRuling(int /*ruling*/, std::function<void()> shown) { shown(); }
+  // The game is over: the game screen goes away.
+  virtual void PutAway() {}
   // A new game: this manager sets side `side`'s starting lineup in the
   // game's copy, then `ready` sends it to the host with his OK (it may be
   // called later, from an event). The default keeps the lineup as the host
@@ -233,6 +245,9 @@ class ClientScreen {
   // The host started play (GAMEREADY), or the link ended: a lineup window
   // still open closes without sending anything.
   virtual void PlayStarted() {}
+  // Play begins here: at the host's GAMEREADY, or at once for a game already
+  // under way. The game screen comes up now, not before.
+  virtual void PlayBegins() {}
   // A substitution of the host's side, announced as line `line` of the play's lines.
   virtual void ShowAnnouncement(int /*line*/, const std::string& /*text*/) {}
   // The game is over and its report is not shown at once: the game-over
@@ -287,25 +302,23 @@ class ClientGame : private ClientEvents {
   // The host's messages refused, with why, oldest first.
   const std::vector<std::string>& Refusals() const { return refusals_; }
   // The game's whole report (box score, scorecard, play by play) as the
-  // game's end wrote it in the scratch folder; empty when none was made.
+  // game's end wrote it in the league folder's report file; empty when none was made.
   const std::vector<std::string>& Report() const { return report_; }
   std::filesystem::path ReportFile() const;
   // Why the report could not be made; empty when it was or none was asked for.
   const std::string& ReportProblem() const { return reportProblem_; }
 
  private:
-  // The game-over step: the report shown when the preference says so, else
-  // the game-over window; nothing of this computer's league is written.
+  // The game-over step: the screen put away, then the report written from the
+  // copy and shown when the preference says so, else the game-over window;
+  // no league record of this computer is written.
   void FinishGame();
-  // The game's box into the scratch folder: the host's own when it came, else
-  // one made from the copy. False (and why) when it could not be written.
-  bool KeepBox();
   // The whole report of the game: the host's box score, the copy's scorecard
-  // and play by play.
-  std::vector<std::string> GameReport() const;
+  // and play by play (all of the copy when no box of the host's came).
+  std::vector<std::string> GameReport();
   std::string GameBox(const Frame& frame) override;
-  // The engine's own note of who played where, from each UPDATE's lineups:
-  // the box's positions and line-up keys, which no message carries.
+  // The engine's own note of the positions played and the defensive moves,
+  // from each UPDATE's lineups, after the host's box order and first positions.
   void NoteEntries();
   void CallAccepted() override;
   void SetUpMessage(const Frame& frame) override;
@@ -323,14 +336,9 @@ class ClientGame : private ClientEvents {
   void Replay(const ReplayReview& review) override;
   void QuickPrint(const QuickPrintRecord& line) override;
   void ChanceGrid(const ChanceGridRecord& grid) override;
-  void Ruling(int ruling) override;
+  void Ruling(int ruling, std::function<void()> shown) override;
   void GameOver() override;
-  void LinkEnded(const std::string& why) override {
-    endNote_ = why;
-    lineupSent_ = true;
-    screen_.PlayStarted();
-    if (windows_) windows_->LinkEnded(why);
-  }
+  void LinkEnded(const std::string& why) override;
   void Chat(const std::string& text) override {
     if (windows_) windows_->Chat(text);
   }

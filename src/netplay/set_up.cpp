@@ -1,9 +1,24 @@
 #include "netplay/set_up.h"
 
+#include <array>
 #include <fstream>
 #include <system_error>
 
+#include <cmath>
+
 #include "engine/core/game_state.h"
+#include "engine/finder/stages.h"
+#include "engine/pitch/game_state_reset.h"
+#include "league/files/era.h"
+#include "league/files/parks.h"
+#include "league/files/position_ratings.h"
+#include "league/files/setup.h"
+#include "league/loader/availability.h"
+#include "league/loader/daily_status.h"
+#include "league/ratings/salary_value.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "season/setup/park_picture.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "records/league_rules_record.h"
@@ -17,8 +32,12 @@
 namespace halvar::netplay {
 namespace {
 
-constexpr std::size_t kStartClockAt = 110;  // HHMM, an Integer
-constexpr int kLastClock = 2359;
+// GAMEDATA's fields past the lineups.
+constexpr std::size_t kBoxScoreOrderAt = 162, kDisplayPitchCountsAt = 574, kHideRealStatsAt = 576;
+// TIRED: the pitchers who start the game tired, past the two pitch counts.
+constexpr std::size_t kTiredAt = 800;
+// The fewest games of a real season the usage limits count on.
+constexpr int kFewestSeasonGames = 45;
 
 using namespace image;
 
@@ -64,6 +83,7 @@ std::string FatigueMessage() {
     for (int player = 1; player <= kPlayers; ++player) {
       PutInteger(image, Z((side - 1) * 200 + (player - 1) * 2), daily.PermanentEPC[Z(side)][Z(player)]);
       PutInteger(image, 400 + Z((side - 1) * 200 + (player - 1) * 2), daily.GameEPC[Z(side)][Z(player)]);
+      PutByte(image, kTiredAt + Z((side - 1) * 100 + (player - 1)), daily.ShortRest[Z(side)][Z(player)] != 0 ? 1 : 0);
     }
   return MakeFrame(Keyword::Tired, image);
 }
@@ -92,8 +112,6 @@ std::string GameDataMessage(int clientSide) {
   PutText(image, 17, g.WindDirection, 15);
   PutText(image, 32, g.Precipitation, 15);
   PutText(image, 47, league::GameKindLetter(g.GameType), 1);
-  // The game's starting time rides in the field the image leaves unset.
-  PutInteger(image, kStartClockAt, g.StartClock);
   for (int side = 1; side <= kSides; ++side) {
     PutByte(image, 48 + Z(side - 1), g.LineupSize[Z(side)]);
     for (int slot = 1; slot <= 10; ++slot) {
@@ -106,6 +124,8 @@ std::string GameDataMessage(int clientSide) {
     PutByte(image, 362 + Z(side - 1), std::min(g.PitchersUsedCount[Z(side)], kPitchersCarried));
     PutByte(image, 367 + Z(side - 1), g.BattingSlot[Z(side)]);
     for (int player = 1; player <= kPlayers; ++player) PutByte(image, 372 + Z((side - 1) * 100 + player - 1), loader.OutOfGame[Z(side)][Z(player)]);
+    for (int player = 1; player <= kPlayers; ++player)
+      PutByte(image, kBoxScoreOrderAt + Z((side - 1) * 100 + player - 1), g.LineupEntryByPlayer[Z(side)][Z(player)]);
     PutText(image, 572 + Z(side - 1), g.SideUsesDH[Z(side)] ? "Y" : "N", 1);
   }
   const int team = TeamOf(2);
@@ -114,7 +134,10 @@ std::string GameDataMessage(int clientSide) {
   PutByte(image, 365, g.FieldingSide);
   PutByte(image, 366, 2);
   for (int base = 1; base <= 3; ++base) PutByte(image, 369 + Z(base - 1), g.RunnerOnBase[Z(base)]);
+  const auto& rules = league::League().rules.LeagueRules;
+  PutByte(image, kDisplayPitchCountsAt, rules.Get(records::league_rules::DisplayPitchCounts));
   PutText(image, 575, league::DayNightLetter(g.DayNight), 1);
+  PutByte(image, kHideRealStatsAt, rules.Get(records::league_rules::HideRealStats));
   return RecordFrame(Keyword::GameData, {{image, kGameDataCarrier}});
 }
 
@@ -159,6 +182,26 @@ std::vector<std::string> SetUpBurst(int clientSide) {
 
 // --- the client ---------------------------------------------------------------
 
+std::filesystem::path LeagueFolderFile(const char* name) {
+  return platform::HostPath(platform::JoinWindows(league::League().folders.LeagueFolder, name));
+}
+
+void ResetClientGame() {
+  auto& g = engine::TheGame();
+  // The copy's kind is the host's, told later: until then the reset takes the
+  // game for an exhibition, so it leaves this computer's own league's ticker alone.
+  g.GameType = league::GameKind::Exhibition;
+  engine::ResetGameState();
+  engine::ResetPlayState();
+}
+
+void ResetForJoining(bool emptyPlayers) {
+  if (league::Game().GameInProgress) return;
+  ResetClientGame();
+  if (emptyPlayers)
+    for (int slot = 0; slot < league::kPlayerSlots; ++slot) league::ClearTeamSlot(slot);
+}
+
 bool SetUpStore::Begin(std::string& error) {
   std::error_code ec;
   std::filesystem::create_directories(scratch_, ec);
@@ -166,19 +209,16 @@ bool SetUpStore::Begin(std::string& error) {
     error = "The folder for the game's files (" + scratch_.string() + ") could not be made.";
     return false;
   }
-  for (const char* name : {kReceivedRules, kReceivedPlayers, kClientBox}) std::filesystem::remove(scratch_ / name, ec);
   clientSide_ = 0;
   tired_ = false;
   return true;
 }
 
-std::string SetUpStore::WriteScratch(const char* name, const std::string& bytes) {
-  // A fixed name in the folder of this computer's choosing: nothing the
-  // other computer sends becomes part of a path.
-  std::ofstream out(scratch_ / name, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) return std::string("The game's file ") + name + " could not be written in " + scratch_.string() + ".";
+std::string SetUpStore::WriteLeagueFile(const char* name, const std::string& bytes) {
+  // A fixed name in this computer's league folder: nothing the other computer
+  // sends becomes part of a path, and no league record file is written.
+  const std::filesystem::path file = LeagueFolderFile(name);
+  if (!platform::WriteFileAtomically(file, bytes)) return std::string("The game's file ") + file.string() + " could not be written.";
   return {};
 }
 
@@ -189,6 +229,12 @@ std::string SetUpStore::TakeGameData(const Frame& frame) {
   auto& g = engine::TheGame();
   auto& globals = league::Game();
   auto& loader = league::TeamLoader();
+  // A new game in the copy: its state from the start, nothing of the last one.
+  g.PlayCallTurn = engine::PlayCallTurn::Defense;
+  g.PitchersUsed = {};
+  g.PitchesThrown = {};
+  ResetClientGame();
+  g.GameUnderway = false;
   clientSide_ = checks.value->clientSide;
   for (int side = 1; side <= kSides; ++side) globals.SideTeamNumber[Z(side)] = checks.value->teams[Z(side)];
   globals.ParkIndex = checks.value->parkIndex;
@@ -198,25 +244,28 @@ std::string SetUpStore::TakeGameData(const Frame& frame) {
   engine::TheGame().Today.day = std::min(Byte(p, 10), 31);
   g.LocalSide = clientSide_;
   g.InternetConnected = false;
-  g.PlayCallTurn = engine::PlayCallTurn::Defense;
-  g.GameUnderway = false;
   g.UseDH = Plain(p.substr(4, 1)) == "Y";
   g.Inning = std::max(1, std::min(Byte(p, 11), kUpdateLastInning));
   g.Outs = std::min(Byte(p, 12), 3);
   g.BattingSide = Byte(p, 364);
   g.FieldingSide = Byte(p, 365);
+  g.PlainBoxFileName = Plain(p.substr(13, 1)) == "Y";
   g.Temperature = Integer(p, 14);
   g.WindSpeed = Byte(p, 16);
   g.WindDirection = Plain(p.substr(17, 15));
   g.Precipitation = Plain(p.substr(32, 15));
+  auto& rules = league::League().rules.LeagueRules;
+  // The host's screen rules; a value other than 0 or 1 reads 0, or is not taken.
+  rules.Set(records::league_rules::DisplayPitchCounts, static_cast<std::uint8_t>(Byte(p, kDisplayPitchCountsAt) == 1 ? 1 : 0));
+  if (const int hide = Byte(p, kHideRealStatsAt); hide <= 1) rules.Set(records::league_rules::HideRealStats, static_cast<std::uint8_t>(hide));
   // The host's park as its screen shows it (configuration 0: none in force); a value out of range keeps this computer's own.
   if (const int kind = Byte(p, 7); kind <= 2) season::GameStart().ParkImageKind = kind;
   if (const int configuration = Byte(p, 8); configuration <= 3)
     league::League().parks.ParkConfiguration = configuration;
+  globals.ParkImageFile = season::GameParkPicture(globals.ParkIndex, league::League().parks.ParkConfiguration,
+                                                  season::GameStart().ParkImageKind);
   g.GameType = league::GameKindOfLetter(Plain(p.substr(47, 1)));
   g.DayNight = league::DayNightOfLetter(Plain(p.substr(575, 1)));
-  const int clock = Integer(p, kStartClockAt);
-  g.StartClock = clock >= 0 && clock <= kLastClock && clock % 100 < 60 ? clock : 0;
   for (int base = 1; base <= 3; ++base) {
     const int runner = Byte(p, 369 + Z(base - 1));
     g.RunnerOnBase[Z(base)] = runner >= 1 && runner <= kPlayers ? runner : 0;
@@ -230,13 +279,73 @@ std::string SetUpStore::TakeGameData(const Frame& frame) {
       g.SlotPositions[Z(side)][Z(slot)] = std::min(Byte(p, 70 + k), 12);
       g.FieldersByPosition[Z(side)][Z(slot)] = Byte(p, 90 + k);
     }
+    for (int player = 1; player <= kPlayers; ++player)
+      g.LineupEntryByPlayer[Z(side)][Z(player)] = Byte(p, kBoxScoreOrderAt + Z((side - 1) * 100 + player - 1));
     g.PitchersUsedCount[Z(side)] = Byte(p, 362 + Z(side - 1));
     for (int n = 1; n <= kPitchersCarried; ++n) g.PitchersUsed[Z(side)][Z(n)] = n <= g.PitchersUsedCount[Z(side)] ? Byte(p, 120 + Z((side - 1) * 21 + n)) : 0;
     for (int player = 1; player <= kPlayers; ++player) loader.OutOfGame[Z(side)][Z(player)] = Byte(p, 372 + Z((side - 1) * 100 + player - 1)) ? 1 : 0;
     g.SideUsesDH[Z(side)] = Plain(p.substr(572 + Z(side - 1), 1)) == "Y";
   }
+  // The program's settings as they stand, the park's walls for the game and
+  // the clubs' recent dates, as a game set up here has them.
+  league::SaveGameSetup();
+  league::SetGameParkLayout();
+  league::SetRecentPitchDates(2, engine::TheGame().Today);
   return {};
 }
+
+namespace {
+
+// Whether the player may not be used on the game's date: his availability
+// window and inactive periods under the rule for transaction dates (an
+// exhibition aside), or an injury that lasts past the date.
+bool UnusableOnGameDate(records::PlayerRecord& r) {
+  const auto& g = engine::TheGame();
+  const auto& rules = league::League().rules.LeagueRules;
+  const bool dates = rules.Get(records::league_rules::UseTransactionDates) == 1 && g.GameType != league::GameKind::Exhibition;
+  if (dates && !league::TeamLoader().TransactionsInProgress) {
+    // A period with a start and no stop runs to the year's end.
+    for (std::size_t k = 1; k <= 5; ++k)
+      if (r.Get(records::player::InactiveStartMonth, k) > 0 && r.Get(records::player::InactiveStartDay, k) > 0 &&
+          (r.Get(records::player::InactiveStopMonth, k) == 0 || r.Get(records::player::InactiveStopDay, k) == 0)) {
+        r.Set(records::player::InactiveStopMonth, k, 12);
+        r.Set(records::player::InactiveStopDay, k, 31);
+      }
+  }
+  const bool periods = dates && !league::TeamLoader().TransactionsInProgress;
+  return league::UnavailableOnDate(r, g.Today.month, g.Today.day, {.window = dates, .periods = periods, .injury = true});
+}
+
+// Games of a real season the usage limits count on, by the player's window:
+// a later first month or an earlier last month takes its share, made whole
+// (a half to the even number) after each.
+int UsageSeasonGames(const records::PlayerRecord& r) {
+  struct Share {
+    int month;
+    double factor;
+  };
+  static constexpr std::array<Share, 5> kFromMonth{{{5, 0.9}, {6, 0.75}, {7, 0.6}, {8, 0.4}, {9, 0.25}}};
+  static constexpr std::array<Share, 5> kToMonth{{{9, 0.9}, {8, 0.75}, {7, 0.6}, {6, 0.4}, {5, 0.25}}};
+  double games = league::EraSeasonGames(r.Get(records::player::Year), r.Get(records::player::League)) + 1;
+  const auto scaled = [&games](const auto& shares, int month) {
+    for (const Share& share : shares)
+      if (share.month == month) games = std::nearbyint(games * share.factor);
+  };
+  scaled(kFromMonth, r.Get(records::player::AvailableFromMonth));
+  scaled(kToMonth, r.Get(records::player::AvailableToMonth));
+  return std::max(static_cast<int>(games), kFewestSeasonGames);
+}
+
+// A pitcher's pitches per batter faced from his real line, 3 to 4.25.
+double PitchesPerBatter(const records::PlayerRecord& r) {
+  namespace bl = records::batting_line;
+  const double walksAndStrikeouts = r.PitchingAllowedBothHands(records::stat_set::kReal, bl::Walks) +
+                                    r.PitchingAllowedBothHands(records::stat_set::kReal, bl::Strikeouts);
+  const double faced = r.Pitching(records::stat_set::kReal).Get(records::pitching_line::BattersFaced);
+  return std::clamp(2.25 + 1.5 * (walksAndStrikeouts / (faced + 1)) / 0.25, 3.0, 4.25);
+}
+
+}  // namespace
 
 std::string SetUpStore::Take(const Frame& frame) {
   auto& league = league::League();
@@ -244,8 +353,9 @@ std::string SetUpStore::Take(const Frame& frame) {
   const std::string_view p = std::string_view(frame.bytes).substr(kKeywordWidth);
   switch (frame.keyword) {
     case Keyword::Rules: {
-      // Kept as the host's rules file in the scratch folder, and read back from there.
-      if (auto problem = WriteScratch(kReceivedRules, std::string(p.substr(0, kRulesCarrier))); !problem.empty()) return problem;
+      league::Game().GameInProgress = true;
+      // Kept as the host's rules file in this computer's league folder, and read back from there.
+      if (auto problem = WriteLeagueFile(kReceivedRules, std::string(p.substr(0, kRulesCarrier))); !problem.empty()) return problem;
       TakeImage(league.rules.LeagueRules, p);
       league.rules.HostBullpenWarmUp = league.rules.LeagueRules.Get(records::league_rules::BullpenWarmUp);
       return {};
@@ -259,14 +369,29 @@ std::string SetUpStore::Take(const Frame& frame) {
     case Keyword::PlayerGameData: {
       const auto player = ReadPlayerGameData(frame);
       if (!player) return player.problem;
-      TakeImage(loader.GamePlayers[Z(player.value->slot)][Z(player.value->index)], player.value->playerImage);
-      TakeImage(loader.GamePlayers2[Z(player.value->slot)][Z(player.value->index)], player.value->extraImage);
+      const int slot = player.value->slot, index = player.value->index;
+      auto& record = loader.GamePlayers[Z(slot)][Z(index)];
+      TakeImage(record, player.value->playerImage);
+      TakeImage(loader.GamePlayers2[Z(slot)][Z(index)], player.value->extraImage);
+      // Usable today, or not: by the game's date in the copy.
+      loader.UnavailableToday[Z(slot)][Z(index)] = 0;
+      if (UnusableOnGameDate(record)) {
+        loader.OutOfGame[Z(slot)][Z(index)] = 1;
+        loader.UnavailableToday[Z(slot)][Z(index)] = 1;
+      }
+      // The last place of the set-up: every club player's fielding values by position.
+      if (slot == kSides && index == kPlayers)
+        for (int s = 1; s <= kSides; ++s)
+          for (int k = 1; k <= kPlayers; ++k)
+            if (loader.GamePlayers[Z(s)][Z(k)].Get(records::player::TeamNumber) == TeamOf(s)) league::SetPlayerPositionRatings(s, k);
       return {};
     }
     case Keyword::PlayerPlayoffData:
       for (int slot = 1; slot <= kSides; ++slot)
         for (int player = 1; player <= kPlayers; ++player)
           TakeImage(loader.GamePlayoffStats[Z(slot)][Z(player)], p.substr(Z((slot - 1) * kPlayers + player - 1) * kPlayoffCarrier, kPlayoffCarrier));
+      // The counts each player's figures of the game are measured from, as the game's set-up takes them.
+      engine::KeepPlayoffLinesAtStart(engine::TheGame());
       return {};
     case Keyword::Manager1:
     case Keyword::Manager2: {
@@ -312,15 +437,28 @@ std::string SetUpStore::Take(const Frame& frame) {
         for (int player = 1; player <= kPlayers; ++player) {
           daily.PermanentEPC[Z(side)][Z(player)] = Integer(p, Z((side - 1) * 200 + (player - 1) * 2));
           daily.GameEPC[Z(side)][Z(player)] = Integer(p, 400 + Z((side - 1) * 200 + (player - 1) * 2));
+          daily.ShortRest[Z(side)][Z(player)] = Byte(p, kTiredAt + Z((side - 1) * 100 + (player - 1))) != 0 ? 1 : 0;
         }
-      // The players as the host holds them, in the scratch folder's player
-      // file: this computer's league-wide table and files stay its own.
+      // The usage figures of this manager's own players.
+      const int own = clientSide_;
+      for (int player = 1; player <= kPlayers; ++player) {
+        const auto& r = loader.GamePlayers[Z(own)][Z(player)];
+        if (r.Get(records::player::TeamNumber) != TeamOf(own)) continue;
+        daily.UsageSeasonGames[Z(own)][Z(player)] = UsageSeasonGames(r);
+        daily.PitchesPerBatter[Z(own)][Z(player)] = PitchesPerBatter(r);
+      }
+      // The players as the host holds them, in the league folder's player
+      // file of a record's copy, and each one's salary value; this computer's
+      // league-wide table and player files stay its own.
       std::string players;
       players.reserve(records::PlayerRecord::kRecordLength * 2 * kPlayers);
       for (int slot = 1; slot <= kSides; ++slot)
-        for (int player = 1; player <= kPlayers; ++player)
-          players += Carrier(ImageOf(loader.GamePlayers[Z(slot)][Z(player)]), records::PlayerRecord::kRecordLength);
-      if (auto problem = WriteScratch(kReceivedPlayers, players); !problem.empty()) return problem;
+        for (int player = 1; player <= kPlayers; ++player) {
+          const auto& r = loader.GamePlayers[Z(slot)][Z(player)];
+          players += Carrier(ImageOf(r), records::PlayerRecord::kRecordLength);
+          if (r.Get(records::player::TeamNumber) == TeamOf(slot)) league::SetSalaryValue(r, slot, player);
+        }
+      if (auto problem = WriteLeagueFile(kReceivedPlayers, players); !problem.empty()) return problem;
       tired_ = true;
       return {};
     }

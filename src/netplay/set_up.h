@@ -1,9 +1,9 @@
 // The game's set-up as the host sends it in one burst (rules, the game's
 // situation, both clubs, every roster place of both sides, the playoff lines,
 // both managers, the play lines, the scorecard texts and the fatigue figures)
-// and as the client keeps it: in this computer's in-game tables and in a
-// scratch folder of its own, never in its league files. The other computer
-// names no path: the scratch files have fixed names.
+// and as the client keeps it: in this computer's in-game tables, and in two
+// files of fixed names in its league folder (no league record is written).
+// The other computer names no path.
 #pragma once
 
 #include <filesystem>
@@ -14,10 +14,10 @@
 
 namespace halvar::netplay {
 
-// The scratch files of the client.
+// The client's files of the game in its league folder: the host's rules and
+// the players' records as the host holds them (no league record file).
 inline constexpr const char* kReceivedRules = "IntRules";
 inline constexpr const char* kReceivedPlayers = "TempPlayer";
-inline constexpr const char* kClientBox = "Box-Game-Done.BOX";
 
 inline constexpr std::size_t kGameDataCarrier = 1000;
 inline constexpr int kPregameLogEntries = 220;
@@ -33,12 +33,20 @@ std::string RulesMessage();
 
 // The client's keeping of a set-up. Each message has passed its session's
 // checks of keyword and place; `Take` checks the rest before anything is kept.
+// The copy of a game begins afresh: the game state and the play's back to
+// their start values (this computer's own league's files left alone).
+void ResetClientGame();
+// The connect window's activation (`emptyPlayers`: the loaded players go
+// too) and its Connect: the game state from its start for the game to join.
+// A game in progress on this computer is left as it stands.
+void ResetForJoining(bool emptyPlayers);
+
 class SetUpStore {
  public:
   explicit SetUpStore(std::filesystem::path scratch) : scratch_(std::move(scratch)) {}
 
   const std::filesystem::path& Scratch() const { return scratch_; }
-  // Makes the scratch folder and empties it of the last game's files.
+  // Makes the folder the screen's drawn park pictures go in (none of the league's).
   bool Begin(std::string& error);
   // Keeps one set-up message; what was wrong, or empty.
   std::string Take(const Frame& frame);
@@ -47,7 +55,7 @@ class SetUpStore {
 
  private:
   std::string TakeGameData(const Frame& frame);
-  std::string WriteScratch(const char* name, const std::string& bytes);
+  std::string WriteLeagueFile(const char* name, const std::string& bytes);
 
   std::filesystem::path scratch_;
   int clientSide_ = 0;

@@ -28,7 +28,8 @@ namespace at {
                       kScorecardColumn = 3661, kCellText = 3663, kCellColumn = 3693, kCellSide = 3694,
                       kCellBatter = 3695, kPitcherIn = 4127, kPitcherOut = 4447, kRainDelayHappened = 4971,
                       kRainDelaySide = 4972, kNoteCount = 5173, kNoteInning = 5174, kNotePlayer = 5175,
-                      kNoteSide = 5176, kNoteText = 5177;
+                      kNoteSide = 5176, kNoteText = 5177, kNoteMark = 5207, kNoteScore = 5208,
+                      kBoxScoreOrder = 111, kFirstPosition = 414;
 }  // namespace at
 
 constexpr int kPitchersOnWire = 99;
@@ -38,6 +39,11 @@ constexpr int kPitcherTextsOnWire = 20;
 std::size_t PitcherTextAt(std::size_t base, int side, int n) {
   return base + 8 * static_cast<std::size_t>((side - 1) * kPitcherTextsOnWire + n - 1);
 }
+
+std::size_t Z(int k) { return static_cast<std::size_t>(k); }
+
+// [0..2][0..100] tables: element side x 101 + player.
+std::size_t OrderElement(int side, int player) { return static_cast<std::size_t>(side * 101 + player); }
 
 std::string_view Payload(const Frame& frame) { return std::string_view(frame.bytes).substr(kKeywordWidth); }
 
@@ -118,6 +124,10 @@ std::string UpdateMessage(const GameUpdate& u) {
     PutByte(image, SideAt(at::kErrorsThisInning, side), u.errorsThisInning[side]);
     PutByte(image, SideAt(at::kHitsThisInning, side), u.hitsThisInning[side]);
     PutText(image, SideAt(at::kCity, side, 20), platform::FixedText(u.city[side], 15), 20);
+    for (int player = 1; player <= kUpdateOrderPlayers; ++player) {
+      PutByte(image, at::kBoxScoreOrder + OrderElement(side, player), u.boxScoreOrder[side][Z(player)]);
+      PutText(image, at::kFirstPosition + 2 * OrderElement(side, player), u.firstPosition[side][Z(player)], 2);
+    }
     for (int player = 1; player <= kRosterPlaces; ++player) {
       const std::size_t k = static_cast<std::size_t>(2 * ((side - 1) * 101 + player));
       PutInteger(image, at::kPermanentEpc + k, u.permanentEpc[side][player]);
@@ -136,6 +146,8 @@ std::string UpdateMessage(const GameUpdate& u) {
   PutText(image, at::kInjury, u.injuryNotes, 20);
   PutText(image, at::kEjection, u.ejectionNotes, 20);
   PutText(image, at::kGameOver, u.gameOver ? "Y" : "N", 1);
+  PutByte(image, at::kWinningSide, u.winningSide);
+  PutByte(image, at::kLosingSide, u.losingSide);
   PutByte(image, at::kWinner, u.winningPitcher);
   PutByte(image, at::kLoser, u.losingPitcher);
   PutByte(image, at::kSave, u.savePitcher);
@@ -187,6 +199,8 @@ std::string UpdateMessage(const GameUpdate& u) {
     PutByte(image, at::kNotePlayer, u.gameNotePlayer);
     PutByte(image, at::kNoteSide, u.gameNoteSide);
     PutText(image, at::kNoteText, u.gameNoteText, 30);
+    PutByte(image, at::kNoteMark, u.gameNoteMark);
+    for (int side = 1; side <= kSides; ++side) PutByte(image, SideAt(at::kNoteScore, side), u.gameNoteScore[side]);
   }
   return RecordFrame(Keyword::Update, {{image, kUpdateCarrier}});
 }
@@ -242,6 +256,10 @@ Checked<GameUpdate> ReadUpdate(const Frame& frame) {
     u.errorsThisInning[side] = Byte(p, SideAt(at::kErrorsThisInning, side));
     u.hitsThisInning[side] = Byte(p, SideAt(at::kHitsThisInning, side));
     u.city[side] = Plain(p.substr(SideAt(at::kCity, side, 20), 15));
+    for (int player = 1; player <= kUpdateOrderPlayers; ++player) {
+      u.boxScoreOrder[side][Z(player)] = Byte(p, at::kBoxScoreOrder + OrderElement(side, player));
+      u.firstPosition[side][Z(player)] = Plain(p.substr(at::kFirstPosition + 2 * OrderElement(side, player), 2));
+    }
     for (int player = 1; player <= kRosterPlaces; ++player) {
       const std::size_t k = static_cast<std::size_t>(2 * ((side - 1) * 101 + player));
       u.permanentEpc[side][player] = Integer(p, at::kPermanentEpc + k);
@@ -266,6 +284,9 @@ Checked<GameUpdate> ReadUpdate(const Frame& frame) {
   u.gameOver = over == "Y";
   u.injuryNotes = Plain(p.substr(at::kInjury, 20));
   u.ejectionNotes = Plain(p.substr(at::kEjection, 20));
+  u.winningSide = Byte(p, at::kWinningSide);
+  u.losingSide = Byte(p, at::kLosingSide);
+  if (!InRange(u.winningSide, 0, 2) || !InRange(u.losingSide, 0, 2)) return Refuse("a side of a pitcher of record is not 0 to 2");
   u.winningPitcher = Byte(p, at::kWinner);
   u.losingPitcher = Byte(p, at::kLoser);
   u.savePitcher = Byte(p, at::kSave);
@@ -341,6 +362,8 @@ Checked<GameUpdate> ReadUpdate(const Frame& frame) {
     u.gameNotePlayer = Byte(p, at::kNotePlayer);
     u.gameNoteSide = Byte(p, at::kNoteSide);
     u.gameNoteText = Text(p, at::kNoteText, 30);
+    u.gameNoteMark = Byte(p, at::kNoteMark);
+    for (int side = 1; side <= kSides; ++side) u.gameNoteScore[side] = Byte(p, SideAt(at::kNoteScore, side));
     if (!InRange(u.gameNoteSide, 0, 2) || !player(u.gameNotePlayer)) return Refuse("the newest game note names no side or player");
   }
   return {u, {}};

@@ -16,6 +16,7 @@ inline constexpr int kUpdateInnings = 50;        // line-score room a side
 // travels, the line score keeps its first fifty.
 inline constexpr int kUpdateLastInning = 99;
 inline constexpr int kUpdatePitchers = 30;       // pitchers used a side this program keeps
+inline constexpr int kUpdateOrderPlayers = 99;   // players whose box order and first position travel
 inline constexpr std::size_t kUpdateImage = 5319;
 inline constexpr std::size_t kUpdateCarrier = 6300;
 
@@ -80,6 +81,14 @@ struct GameUpdate {
   // The newest game note (count 0: none, the receiver keeps its notes).
   int gameNoteCount = 0, gameNoteInning = 0, gameNotePlayer = 0, gameNoteSide = 0;
   std::string gameNoteText;
+  int gameNoteMark = 0;        // the note's mark: 0 plain, 1 it tied the game, 2 it gave the lead
+  PerSide<int> gameNoteScore{};  // each side's runs when the note was made
+  // [side][player 1..99]: the box order each player got when he first took
+  // part (0 before), and the first position he played ("" before).
+  PerSide<std::array<int, kUpdateOrderPlayers + 1>> boxScoreOrder{};
+  PerSide<std::array<std::string, kUpdateOrderPlayers + 1>> firstPosition{};
+  // The sides of the pitchers of record for the win and the loss (0 while tied).
+  int winningSide = 0, losingSide = 0;
   bool operator==(const GameUpdate&) const = default;
 };
 

@@ -128,9 +128,9 @@ void Gather(BoxView& v, bool gameInProgress, const BoxGameContext& context) {
   in.lastInning = context.internetGame ? context.liveInning : s.Get(bs::Inning);
   const bool exhibition = context.exhibitionInProgress;
   for (int side = 1; side <= 2; ++side) {
-    const int team = context.internetGame ? context.liveTeams[Z(side)]
-                     : side == 1          ? s.Get(bs::VisitorTeamNumber)
-                                          : s.Get(bs::HomeTeamNumber);
+    // The clubs the box's summary names, a head-to-head game's too: there the
+    // clubs loaded on this computer need not be the game's.
+    const int team = side == 1 ? s.Get(bs::VisitorTeamNumber) : s.Get(bs::HomeTeamNumber);
     records::TeamRecord visiting;
     const records::TeamRecord* own = Club(team);
     if (exhibition && platform::UCase(SideFolder(context, side)) != platform::UCase(league::League().folders.LeagueFolder) &&
@@ -387,10 +387,7 @@ BoxGameContext CurrentBoxGameContext() {
   }
   c.internetGame = engine::TheGame().Today.headToHead;
   if (c.internetGame) {
-    for (int side = 1; side <= 2; ++side) {
-      c.liveTeams[Z(side)] = league::Game().SideTeamNumber[Z(side)];
-      c.liveRuns[Z(side)] = g.RunsBySide[Z(side)];
-    }
+    for (int side = 1; side <= 2; ++side) c.liveRuns[Z(side)] = g.RunsBySide[Z(side)];
     c.liveInning = g.Inning;
   }
   return c;

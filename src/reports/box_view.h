@@ -69,9 +69,8 @@ struct BoxGameContext {
   bool exhibitionInProgress = false;
   std::array<std::string, 3> sideFolders;
   int winningSide = 0, winningPitcher = 0, losingSide = 0, losingPitcher = 0;
-  // A head-to-head game: its clubs, score and inning are the live ones.
+  // A head-to-head game: its score and inning are the live ones.
   bool internetGame = false;
-  std::array<int, 3> liveTeams{};
   std::array<int, 3> liveRuns{};
   int liveInning = 0;
 };

@@ -121,7 +121,13 @@ class GameImport : public ::testing::Test {
 
 TEST_F(GameImport, PostsEveryGameInOneCommitAndDeletesTheFile) {
   const fs::path file = Write("Day one.BBX", exchange_);
+  // What a game played here before left in memory is gone once the import
+  // begins the file: the game state from its start.
+  auto& g = engine::TheGame();
+  g.ScorecardColumn = {0, 9, 9};
   const FileImport done = ImportExchangeFile(file);
+  EXPECT_EQ(g.ScorecardColumn[1], 1);
+  EXPECT_EQ(g.ScorecardColumn[2], 1);
   ASSERT_TRUE(done.committed) << (done.problems.empty() ? "" : done.problems.front());
   EXPECT_EQ(done.posted, played_);
   EXPECT_TRUE(done.refused.empty());

@@ -249,8 +249,12 @@ TEST(LeagueMail, AGamePlanArrivesAsTheClubsZippedManagerFile) {
   EXPECT_EQ(members->front().bytes.size(), 40000u);
   EXPECT_EQ(static_cast<unsigned char>(members->front().bytes[records::manager::ExportTeamNumber.offset]), 1);
 
-  // The password is asked once a run.
-  EXPECT_FALSE(MailGamePlan({1, 1}, 4, mailer).sent);
+  // The password is asked once a run. A member without an address is told
+  // as the window tells every failure: that text alone.
+  const GamePlanMail refused = MailGamePlan({1, 1}, 4, mailer);
+  EXPECT_FALSE(refused.sent);
+  EXPECT_EQ(refused.message, "Unable to send manager!");
+  EXPECT_FALSE(refused.problem.empty());
   MailGamePlan({1, 1}, 3, mailer);
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(CityFileName("St. Louis/East: "), "St. LouisEast");

@@ -24,6 +24,10 @@ std::string Upper(std::string s) {
   return s;
 }
 
+// A play-by-play line whose description fills the log's 120 characters (from
+// its 27th column): its last word may be cut there ("Oak" of Oakland), no code.
+constexpr std::size_t kFullPlayLine = 26 + 120;
+
 // Every word of `text` spelled as one of `codes` in another case ("Bos" for
 // BOS), with its line.
 std::vector<std::string> OtherSpellings(const std::string& text, const std::set<std::string>& codes) {
@@ -33,7 +37,8 @@ std::vector<std::string> OtherSpellings(const std::string& text, const std::set<
   for (std::string line; std::getline(lines, line);) {
     for (std::sregex_iterator it(line.begin(), line.end(), word), end; it != end; ++it) {
       const std::string w = it->str();
-      if (!codes.count(w) && codes.count(Upper(w))) found.push_back(w + " in: " + line);
+      const bool cut = line.size() == kFullPlayLine && static_cast<std::size_t>(it->position() + it->length()) == line.size();
+      if (!cut && !codes.count(w) && codes.count(Upper(w))) found.push_back(w + " in: " + line);
     }
   }
   return found;

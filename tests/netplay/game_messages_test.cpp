@@ -2,6 +2,12 @@
 // byte and through their checks, and the client's keeping of a set-up.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "support/game_fixture.h"
+#include "platform/paths.h"
+
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,6 +16,8 @@
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
 #include "engine/core/play_values.h"
+#include "league/files/daily_status_state.h"
+#include "league/files/era.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
@@ -86,6 +94,12 @@ GameUpdate Filled() {
   u.warmUpState[1][100] = 1;
   u.playingHurt[1][9] = 1;
   u.stealChance = {0, 68, 0, 12};
+  u.boxScoreOrder[1][1] = 21;
+  u.boxScoreOrder[2][99] = 182;
+  u.firstPosition[1][1] = "CF";
+  u.firstPosition[2][99] = "PH";
+  u.winningSide = 1;
+  u.losingSide = 2;
   return u;
 }
 
@@ -116,6 +130,9 @@ TEST(UpdateMessage, PutsEachFieldAtItsOffset) {
       {"home player 17 ready", 1380 + 101 + 17, 2},            {"visitor player 100 warming", 1380 + 100, 1},
       {"home player 17 begun once", 1582 + 101 + 17, 1},       {"home player 17's steps", 4767 + 101 + 17, 3},
       {"visitor player 9 hurt", 4973 + 8, 1},
+      {"visitor player 1's box order", 111 + 101 + 1, 21},     {"home player 99's box order", 111 + 202 + 99, 182},
+      {"visitor player 1's first position", 414 + 2 * 102, 'C'}, {"home player 99's", 414 + 2 * 301 + 1, 'H'},
+      {"the winning pitcher's side", 1785, 1},                   {"the losing pitcher's side", 1786, 2},
   };
   for (const auto& c : cases) EXPECT_EQ(ByteOf(m, c.offset), c.value) << c.what;
   EXPECT_EQ(m.substr(kKeyword + 5216, 20), "New York            ") << "15 characters and 5 blanks";
@@ -130,7 +147,8 @@ TEST(UpdateMessage, ComesBackAsItWent) {
 }
 
 // The host keeps the bullpen: the client learns from each situation who is
-// warming and who is ready, who plays hurt, and the steal chances.
+// warming and who is ready, who plays hurt, the steal chances, who has
+// played in the box's order and where he began.
 TEST(UpdateMessage, TheClientTakesTheHostsBullpenAndHurtPlayers) {
   platform::ResetAllState();
   auto& g = engine::TheGame();
@@ -144,11 +162,22 @@ TEST(UpdateMessage, TheClientTakesTheHostsBullpenAndHurtPlayers) {
   g.PitcherWarmUpCount[1][20] = 1;
   g.PlayingHurt[1][6] = "1";
   g.StealSuccessChance = {0, 71, -4, 0};
+  // Who has played, where he began, and the sides of the pitchers of record.
+  g.LineupEntryByPlayer[2][14] = 41;
+  g.PositionsPlayedByPlayer[2][14] = "PH-LF";
+  g.LeadingSide = 2;
+  g.TrailingSide = 1;
   const auto read = ReadUpdate(AsFrame(Keyword::Update, UpdateMessage(SituationNow())));
   ASSERT_TRUE(read) << read.problem;
   EXPECT_EQ(g.StealSuccessChance[2], 0) << "a chance below 0 goes as 0, on the host too";
   platform::ResetAllState();
+  g.PositionsPlayedByPlayer[1][3] = "SS";  // a player the host has not seen play
   TakeSituation(*read.value);
+  EXPECT_EQ(g.LineupEntryByPlayer[2][14], 41);
+  EXPECT_EQ(g.PositionsPlayedByPlayer[2][14], "PH") << "his first position; the copy notes the later ones";
+  EXPECT_EQ(g.PositionsPlayedByPlayer[1][3], "");
+  EXPECT_EQ(g.LeadingSide, 2);
+  EXPECT_EQ(g.TrailingSide, 1);
   EXPECT_EQ(g.PitcherWarmUpState[2][14], 2);
   EXPECT_EQ(g.PitcherWarmUpCount[2][14], 2);
   EXPECT_EQ(g.WarmUpStartCount[2][14], 1);
@@ -181,6 +210,9 @@ TEST(UpdateMessage, TheClientTakesTheScorecardNotesAndRules) {
   g.GameNotePlayer[2] = 7;
   g.GameNoteSide[2] = 2;
   g.GameNoteText[2] = "Ruth left with a sore knee";
+  g.GameNoteKind[2] = 2;
+  g.GameNoteScores[1][2] = 3;
+  g.GameNoteScores[2][2] = 4;
   g.GameWinningRbiBatter[2] = 7;
   g.ReliefWithoutWarmUp = true;
   engine::SharedGame().HitByPitchCount = 1;
@@ -200,6 +232,7 @@ TEST(UpdateMessage, TheClientTakesTheScorecardNotesAndRules) {
       {"cell batter", 3695, 7},       {"note count", 5173, 2},    {"note player", 5175, 7},
       {"winning runs batted in side", 2043, 2}, {"its batter", 2044, 7}, {"start temperature", 1898, 72},
       {"hit batters", 1950, 1},       {"bullpen rule", 2041, 1},  {"pitch counts shown", 2046, 1},
+      {"the note's mark", 5207, 2},   {"the visitors' runs at the note", 5208, 3}, {"the home side's", 5209, 4},
   };
   for (const auto& c : cases) EXPECT_EQ(ByteOf(m, c.offset), c.value) << c.what;
   EXPECT_EQ(m.substr(kKeyword + 3663, 30), platform::FixedText("2B-8", 30));
@@ -219,6 +252,8 @@ TEST(UpdateMessage, TheClientTakesTheScorecardNotesAndRules) {
   EXPECT_EQ(g.GameNoteCount, 2);
   EXPECT_EQ(g.GameNoteText[2], "Ruth left with a sore knee");
   EXPECT_EQ(g.GameNoteText[1], "the first note stays");
+  EXPECT_EQ(g.GameNoteKind[2], 2);
+  EXPECT_EQ(g.GameNoteScores[2][2], 4);
   EXPECT_EQ(g.GameWinningRbiBatter[2], 7);
   EXPECT_TRUE(g.ReliefWithoutWarmUp);
   EXPECT_EQ(engine::SharedGame().HitByPitchCount, 1);
@@ -430,17 +465,24 @@ TEST(PlayByPlayMessage, RefusesWhatThisProgramCannotShow) {
   }
 }
 
+// The client's keeping of a set-up, on a league of its own: the files of the
+// game go in that league's folder.
 class SetUpStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::ResetAllState();
+    season_.emplace("1927", "NL");
+    ASSERT_TRUE(season_->Installed());
     scratch_ = std::filesystem::temp_directory_path() / ("halvar-setup-store-" + std::to_string(::getpid()));
     std::filesystem::remove_all(scratch_);
   }
   void TearDown() override {
     std::filesystem::remove_all(scratch_);
-    platform::ResetAllState();
+    season_.reset();
   }
+  static std::filesystem::path LeagueFile(const char* name) {
+    return platform::HostPath(platform::JoinWindows(league::League().folders.LeagueFolder, name));
+  }
+  std::optional<halvar::testing::SeasonGame> season_;
   static std::string GameData(int clientSide) {
     std::string image(665, '\0');
     image[0] = 3;
@@ -458,10 +500,13 @@ class SetUpStoreTest : public ::testing::Test {
   std::filesystem::path scratch_;
 };
 
-TEST_F(SetUpStoreTest, KeepsTheGameInMemoryAndTheScratchFolderOnly) {
+TEST_F(SetUpStoreTest, KeepsTheGameInMemoryAndTwoFilesOfTheLeagueFolder) {
   SetUpStore store(scratch_);
   std::string error;
   ASSERT_TRUE(store.Begin(error)) << error;
+  const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
+  std::vector<std::string> before;
+  for (const auto& file : std::filesystem::directory_iterator(folder)) before.push_back(file.path().filename().string());
   std::string rules(10000, '\0');
   rules[0] = 42;
   std::string player(1200, '\0');
@@ -481,53 +526,101 @@ TEST_F(SetUpStoreTest, KeepsTheGameInMemoryAndTheScratchFolderOnly) {
   EXPECT_EQ(league::League().teams.TeamTable[3].Get(records::team::City).substr(0, 6), "Boston");
   EXPECT_EQ(league::League().teams.TeamTable[7].Get(records::team::City).substr(0, 7), "Chicago");
   EXPECT_EQ(league::TeamLoader().GamePlayers[2][100].bytes[0], 'Z');
-  std::vector<std::string> names;
-  for (const auto& file : std::filesystem::directory_iterator(scratch_)) names.push_back(file.path().filename().string());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{kReceivedRules, kReceivedPlayers}));
-  EXPECT_EQ(std::filesystem::file_size(scratch_ / kReceivedRules), 10000u);
-  EXPECT_EQ(std::filesystem::file_size(scratch_ / kReceivedPlayers), 200u * 1200u) << "both slots' hundred places";
+  std::vector<std::string> added;
+  for (const auto& file : std::filesystem::directory_iterator(folder))
+    if (std::find(before.begin(), before.end(), file.path().filename().string()) == before.end())
+      added.push_back(file.path().filename().string());
+  std::sort(added.begin(), added.end());
+  EXPECT_EQ(added, (std::vector<std::string>{kReceivedRules, kReceivedPlayers}));
+  EXPECT_EQ(std::filesystem::file_size(LeagueFile(kReceivedRules)), 10000u);
+  EXPECT_EQ(std::filesystem::file_size(LeagueFile(kReceivedPlayers)), 200u * 1200u) << "both slots' hundred places";
+  EXPECT_TRUE(std::filesystem::is_empty(scratch_)) << "the scratch folder holds only pictures the screen draws";
 }
 
-// The game's date, starting time, day or night and kind come with the
-// set-up from a host whose game holds them; a time no clock shows is none.
-TEST_F(SetUpStoreTest, TheGamesDateTimeAndKindTravelWithTheSetUp) {
-  const struct {
-    int clock;
-    int taken;
-  } clocks[] = {{1905, 1905}, {1330, 1330}, {2575, 0}, {1999, 0}, {-5, 0}};
-  for (const auto& c : clocks) {
-    platform::ResetAllState();
-    auto& g = engine::TheGame();
-    league::Game().SideTeamNumber = {0, 3, 7};
-    league::Game().ParkIndex = 1;
-    engine::TheGame().Today.month = 7;
-    engine::TheGame().Today.day = 4;
-    g.StartClock = c.clock;
-    g.DayNight = league::DayNight::Night;
-    g.GameType = league::GameKind::Exhibition;
-    g.BattingSide = 1;
-    g.FieldingSide = 2;
-    g.LineupSize = {0, 9, 9};
-    g.WindDirection = "Out To Left";
-    league::League().parks.ParkConfiguration = 2;
-    season::GameStart().ParkImageKind = 2;
-    const std::string message = GameDataMessage(2);
-    platform::ResetAllState();
-    SetUpStore store(scratch_);
-    std::string error;
-    ASSERT_TRUE(store.Begin(error)) << error;
-    ASSERT_EQ(store.Take({Keyword::GameData, message}), "");
-    EXPECT_EQ(engine::TheGame().Today.month, 7);
-    EXPECT_EQ(engine::TheGame().Today.day, 4);
-    EXPECT_EQ(engine::TheGame().StartClock, c.taken) << c.clock;
-    EXPECT_EQ(engine::TheGame().DayNight, league::DayNight::Night);
-    EXPECT_EQ(engine::TheGame().GameType, league::GameKind::Exhibition);
-    // The host's park as it shows it: its configuration and its alternate picture; the wind.
-    EXPECT_EQ(league::League().parks.ParkConfiguration, 2);
-    EXPECT_EQ(season::GameStart().ParkImageKind, 2);
-    EXPECT_EQ(engine::TheGame().WindDirection, "Out To Left");
-  }
+// The game's date, day or night and kind come with the set-up, with the
+// host's screen rules and who has played, in the box's order; its starting
+// time is none of the message's: a clock sent there is not read.
+TEST_F(SetUpStoreTest, TheGamesDateKindAndRulesTravelWithTheSetUp) {
+  namespace lr = records::league_rules;
+  auto& g = engine::TheGame();
+  league::Game().SideTeamNumber = {0, 3, 7};
+  league::Game().ParkIndex = 1;
+  engine::TheGame().Today.month = 7;
+  engine::TheGame().Today.day = 4;
+  g.DayNight = league::DayNight::Night;
+  g.GameType = league::GameKind::Exhibition;
+  g.BattingSide = 1;
+  g.FieldingSide = 2;
+  g.LineupSize = {0, 9, 9};
+  g.WindDirection = "Out To Left";
+  g.LineupEntryByPlayer[2][14] = 41;
+  league::League().parks.ParkConfiguration = 2;
+  season::GameStart().ParkImageKind = 2;
+  auto& rules = league::League().rules.LeagueRules;
+  rules.Set(lr::DisplayPitchCounts, std::uint8_t{1});
+  rules.Set(lr::HideRealStats, std::uint8_t{1});
+  std::string message = GameDataMessage(2);
+  EXPECT_EQ(message.substr(kKeyword + 110, 8), std::string(8, '\0')) << "the field the image leaves unset";
+  g.StartClock = 0;
+  g.LineupEntryByPlayer = {};
+  rules.Set(lr::DisplayPitchCounts, std::uint8_t{0});
+  rules.Set(lr::HideRealStats, std::uint8_t{0});
+  // A clock written where the image leaves its field unset changes nothing.
+  message[kKeyword + 110] = static_cast<char>(0x71);
+  message[kKeyword + 111] = static_cast<char>(0x07);
+  SetUpStore store(scratch_);
+  std::string error;
+  ASSERT_TRUE(store.Begin(error)) << error;
+  ASSERT_EQ(store.Take({Keyword::GameData, message}), "");
+  EXPECT_EQ(engine::TheGame().Today.month, 7);
+  EXPECT_EQ(engine::TheGame().Today.day, 4);
+  EXPECT_NE(engine::TheGame().StartClock, 1905);
+  EXPECT_EQ(engine::TheGame().DayNight, league::DayNight::Night);
+  EXPECT_EQ(engine::TheGame().GameType, league::GameKind::Exhibition);
+  EXPECT_EQ(rules.Get(lr::DisplayPitchCounts), 1);
+  EXPECT_EQ(rules.Get(lr::HideRealStats), 1);
+  EXPECT_EQ(engine::TheGame().LineupEntryByPlayer[2][14], 41);
+  // The host's park as it shows it: its configuration and its alternate picture; the wind.
+  EXPECT_EQ(league::League().parks.ParkConfiguration, 2);
+  EXPECT_EQ(season::GameStart().ParkImageKind, 2);
+  EXPECT_EQ(engine::TheGame().WindDirection, "Out To Left");
+  EXPECT_FALSE(league::Game().ParkImageFile.empty()) << "the park's picture, or the default one";
+}
+
+// The fatigue block's pitchers who start tired, and this manager's own
+// players' usage figures worked out from their records: the games of the
+// real season scaled by the months of their window (made whole at each
+// step, at least 45) and the pitches per batter, 3 to 4.25.
+TEST_F(SetUpStoreTest, TheClientsPlayersGetTheirUsageFigures) {
+  namespace pr = records::player;
+  SetUpStore store(scratch_);
+  std::string error;
+  ASSERT_TRUE(store.Begin(error)) << error;
+  ASSERT_EQ(store.Take({Keyword::GameData, GameData(2)}), "");
+  const auto playerOf = [](int from, int to) {
+    records::PlayerRecord r;
+    r.Set(pr::TeamNumber, std::uint8_t{7});
+    r.Set(pr::Year, std::int16_t{1927});
+    r.Set(pr::League, std::int16_t{2});
+    r.Set(pr::AvailableFromMonth, static_cast<std::uint8_t>(from));
+    r.Set(pr::AvailableToMonth, static_cast<std::uint8_t>(to));
+    return std::string(reinterpret_cast<const char*>(r.bytes.data()), r.bytes.size());
+  };
+  ASSERT_EQ(store.Take({Keyword::PlayerGameData, PlayerGameDataMessage({playerOf(4, 10), "", 2, 5})}), "");
+  ASSERT_EQ(store.Take({Keyword::PlayerGameData, PlayerGameDataMessage({playerOf(5, 9), "", 2, 6})}), "");
+  ASSERT_EQ(store.Take({Keyword::PlayerGameData, PlayerGameDataMessage({playerOf(9, 5), "", 2, 7})}), "");
+  std::string fatigue(1000, '\0');
+  fatigue[800 + 100 + 4] = 1;  // the home side's place 5 starts tired
+  ASSERT_EQ(store.Take({Keyword::Tired, MakeFrame(Keyword::Tired, fatigue)}), "");
+  const auto& daily = league::DailyStatus();
+  EXPECT_EQ(daily.ShortRest[2][5], 1);
+  EXPECT_EQ(daily.ShortRest[2][6], 0);
+  const int season = league::EraSeasonGames(1927, 2) + 1;
+  ASSERT_GT(season, 100);
+  EXPECT_EQ(daily.UsageSeasonGames[2][5], season);
+  EXPECT_EQ(daily.UsageSeasonGames[2][6], static_cast<int>(std::nearbyint(std::nearbyint(season * 0.9) * 0.9)));
+  EXPECT_EQ(daily.UsageSeasonGames[2][7], 45) << "September to May: a quarter of a quarter, raised to 45";
+  EXPECT_DOUBLE_EQ(daily.PitchesPerBatter[2][5], 3.0) << "no batter faced: 2.25 raised to 3";
 }
 
 // Row 69 of the setup repairs: a setup load during a head-to-head game puts
@@ -570,7 +663,6 @@ TEST_F(SetUpStoreTest, RefusesASetUpOutOfPlaceOrRange) {
       {"a client's message", true, Keyword::PlayCall, ""},
   };
   for (const auto& c : cases) {
-    platform::ResetAllState();
     SetUpStore store(scratch_);
     std::string error;
     ASSERT_TRUE(store.Begin(error));

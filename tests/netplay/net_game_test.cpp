@@ -15,6 +15,7 @@
 #include "engine/core/game_state.h"
 #include "game/holding.h"
 #include "game/screen_paint_screen.h"
+#include "league/files/game_globals.h"
 #include "league/files/team_slots.h"
 #include "netplay/stats_messages.h"
 #include "records/player_record.h"
@@ -246,6 +247,19 @@ TEST_F(HostGameTest, AnAnsweringClientPlaysTheGameWithTheHost) {
   EXPECT_EQ(client.plays, host.PlaysSent());
   EXPECT_GT(client.updates, client.plays) << "a situation after every play, and one before the first";
   EXPECT_GT(client.lines, 0) << "the single lines shown outside a play";
+  // The printed log shows the log's marks as marks: a rule between half
+  // innings, a half inning's club as words alone, never the raw mark rows.
+  const std::string log = PlayLogText();
+  std::size_t rules = 0, notes = 0;
+  for (std::size_t at = 0, end; at < log.size(); at = end + 1) {
+    end = log.find('\n', at);
+    const std::string line = log.substr(at, end - at);
+    EXPECT_FALSE(line.starts_with("99") || line.starts_with("199")) << line;
+    if (line == std::string(40, '-')) ++rules;
+    if (line.starts_with("   1-")) ++notes;
+  }
+  EXPECT_GE(rules, 17u) << log;
+  EXPECT_EQ(notes, 2u) << log;
 }
 
 // The client's chance grid is worked out on a copy of the host's game: a
@@ -351,8 +365,8 @@ TEST_F(HostGameTest, TheClientsCopyOfThePlayersEndsAsTheHostsOwn) {
     anyKept = true;
   }
   ASSERT_TRUE(anyKept);
-  // Each plate appearance's statistics go in their order, closed by the
-  // situation, and not after every pitch; the playoff lines in this game too.
+  // The statistics go after every play in their order, closed by the
+  // situation; the playoff lines in this game too.
   const std::vector<Keyword> group{Keyword::FieldBaserun, Keyword::FieldBaserunPlayoff, Keyword::Batter,
                                     Keyword::BatterPlayoff, Keyword::Pitcher, Keyword::PitcherPlayoff, Keyword::Update};
   int groups = 0;
@@ -363,8 +377,7 @@ TEST_F(HostGameTest, TheClientsCopyOfThePlayersEndsAsTheHostsOwn) {
     for (std::size_t j = 0; j < group.size(); ++j)
       EXPECT_EQ(client.statistics[k + j].keyword, group[j]) << "message " << j << " of the group at " << k;
   }
-  EXPECT_GT(groups, 0);
-  EXPECT_LT(groups, client.plays) << "a pitch that leaves the batter at the plate sends none";
+  EXPECT_EQ(groups, client.plays) << "one group after each play, a pitch that leaves the batter at the plate too";
   for (const auto& [side, player] : ends) {
     ASSERT_TRUE(side == 1 || side == 2);
     EXPECT_TRUE(loader.GamePlayers[Z(side)][Z(player)].bytes == hostPlayers[Z(side)][Z(player)].bytes) << side << " " << player;
@@ -980,7 +993,7 @@ TEST_F(ClientGameTest, ShowsThePlayAndTakesTheSituationBeforeAnsweringTheHost) {
   EXPECT_EQ(engine::TheGame().BasesOccupied, "13");
   client.Session().BytesArrived(ControlMessage(Keyword::GameDone), 4);
   EXPECT_TRUE(client.Over());
-  EXPECT_TRUE(std::filesystem::exists(scratch_ / kClientBox)) << "the client's record of the game, in its scratch folder";
+  EXPECT_FALSE(league::Game().GameInProgress);
 }
 
 // The client paints the game screen from its copy: after an UPDATE the line
@@ -1053,7 +1066,8 @@ TEST_F(ClientGameTest, TheHostsStatisticsAreCheckedBeforeTheyAreKept) {
 }
 
 // The client's manager sets his starting lineup on his screen before the
-// host hears his OK: the changed lineup goes first, and only once.
+// host hears his OK: the changed lineup goes first, and only once; a game
+// already under way goes on without either.
 TEST_F(ClientGameTest, TheStartingLineupGoesWhenTheManagerIsReady) {
   struct LineupScreen : ClientScreen {
     void ChooseStartingLineup(int side, std::function<void()> go) override {
@@ -1070,10 +1084,13 @@ TEST_F(ClientGameTest, TheStartingLineupGoesWhenTheManagerIsReady) {
     bool automatic;
     int inning;  // of the game the host set up
     bool asked;  // the screen asked for the lineup
+    int oks;     // OKs sent without it
   } cases[] = {
-      {"a new game, a person", false, 1, true},
-      {"a new game, the computer", true, 1, false},
-      {"a resumed game, a person", false, 3, false},
+      {"a new game, a person", false, 1, true, 0},
+      {"a new game, the computer", true, 1, false, 1},
+      // A game under way goes on at once: no lineup and no OK.
+      {"a resumed game, a person", false, 3, false, 0},
+      {"a resumed game, the computer", true, 3, false, 0},
   };
   for (const auto& c : cases) {
     platform::ResetAllState();
@@ -1100,7 +1117,11 @@ TEST_F(ClientGameTest, TheStartingLineupGoesWhenTheManagerIsReady) {
     EXPECT_EQ(screen.asked != 0, c.asked) << c.what;
     const auto before = link.Keywords();
     if (!c.asked) {
-      EXPECT_EQ(std::count(before.begin(), before.end(), ok), 1) << c.what;
+      EXPECT_EQ(std::count(before.begin(), before.end(), ok), c.oks) << c.what;
+      EXPECT_EQ(std::count(before.begin(), before.end(), lineup), c.oks) << c.what;
+      if (c.inning > 1) {
+        EXPECT_TRUE(engine::TheGame().GameUnderway) << c.what;
+      }
       continue;
     }
     EXPECT_EQ(screen.asked, 2) << "the client's own side";
@@ -1242,6 +1263,10 @@ struct RecordingClient : ScriptedClient {
   std::vector<std::string> sent;
 };
 
+// The league folder's files the client writes for a game: the host's rules
+// and players, and at the game's end its (empty) box and its report.
+const std::vector<std::string> kGameFiles{kReceivedRules, kReceivedPlayers, "Box-Game-Done.BOX", "QVT.txt"};
+
 std::map<std::string, std::string> FolderBytes(const std::filesystem::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
@@ -1251,6 +1276,13 @@ std::map<std::string, std::string> FolderBytes(const std::filesystem::path& fold
     bytes << in.rdbuf();
     files[entry.path().string()] = bytes.str();
   }
+  return files;
+}
+
+// The folder's files but those named.
+std::map<std::string, std::string> FolderBytesBut(const std::filesystem::path& folder, const std::vector<std::string>& names) {
+  auto files = FolderBytes(folder);
+  for (const std::string& name : names) files.erase((folder / name).string());
   return files;
 }
 
@@ -1304,10 +1336,10 @@ class ClientGameOverTest : public ::testing::Test {
   std::filesystem::path scratch_;
 };
 
-TEST_F(ClientGameOverTest, TheReportOfAWholeGameIsTheHostsAndTheLeagueIsUntouched) {
+TEST_F(ClientGameOverTest, TheReportOfAWholeGameIsTheHostsInTheLeagueFolder) {
   league::League().setup.GameSetup.Set(records::game_setup::AutoShowBoxAfterGame, 1);
   const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
-  const auto before = FolderBytes(folder);
+  const auto before = FolderBytesBut(folder, kGameFiles);
   SentLink link;
   StillPump pump;
   Screen screen;
@@ -1321,10 +1353,10 @@ TEST_F(ClientGameOverTest, TheReportOfAWholeGameIsTheHostsAndTheLeagueIsUntouche
   const auto& theirs = hosted_.box;
   ASSERT_EQ(mine.size(), theirs.size());
   for (std::size_t k = 0; k < mine.size(); ++k) EXPECT_EQ(platform::RTrim(mine[k]), platform::RTrim(theirs[k])) << "line " << k;
-  EXPECT_TRUE(FolderBytes(folder) == before) << "nothing of the client's league changes";
-  // The report file and the game's box are the scratch folder's, every line
-  // of the file followed by 120 blanks.
-  ASSERT_EQ(client.ReportFile(), scratch_ / season::kReportFileName);
+  EXPECT_TRUE(FolderBytesBut(folder, kGameFiles) == before) << "no other file of the client's league changes";
+  // The report file is the league folder's, every line followed by 120
+  // blanks; the game's box there is an empty file.
+  ASSERT_EQ(client.ReportFile(), folder / season::kReportFileName);
   std::ifstream in(client.ReportFile(), std::ios::binary);
   std::string line;
   int lines = 0;
@@ -1334,8 +1366,9 @@ TEST_F(ClientGameOverTest, TheReportOfAWholeGameIsTheHostsAndTheLeagueIsUntouche
     EXPECT_EQ(line.substr(line.size() - 121), std::string(120, ' ') + "\r") << lines;
   }
   EXPECT_EQ(lines, static_cast<int>(mine.size()));
-  // The game's box is the host's own, byte for byte.
-  EXPECT_TRUE(FolderBytes(scratch_)[(scratch_ / kClientBox).string()] == hosted_.boxImage);
+  ASSERT_TRUE(std::filesystem::exists(folder / "Box-Game-Done.BOX"));
+  EXPECT_EQ(std::filesystem::file_size(folder / "Box-Game-Done.BOX"), 0u);
+  EXPECT_EQ(std::filesystem::file_size(folder / kReceivedRules), 10000u);
 }
 
 // With the preference off no report is made: the screen's game-over window
@@ -1343,7 +1376,8 @@ TEST_F(ClientGameOverTest, TheReportOfAWholeGameIsTheHostsAndTheLeagueIsUntouche
 TEST_F(ClientGameOverTest, WithoutTheBoxPreferenceTheGameOverWindowIsShown) {
   league::League().setup.GameSetup.Set(records::game_setup::AutoShowBoxAfterGame, 0);
   const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
-  const auto before = FolderBytes(folder);
+  std::filesystem::remove(folder / season::kReportFileName);
+  const auto before = FolderBytesBut(folder, {kReceivedRules, kReceivedPlayers});
   struct OverScreen : Screen {
     void ShowGameOver() override { ++overs; }
     int overs = 0;
@@ -1356,7 +1390,7 @@ TEST_F(ClientGameOverTest, WithoutTheBoxPreferenceTheGameOverWindowIsShown) {
   EXPECT_EQ(screen.overs, 1);
   EXPECT_TRUE(client.Report().empty());
   EXPECT_FALSE(std::filesystem::exists(client.ReportFile()));
-  EXPECT_TRUE(FolderBytes(folder) == before);
+  EXPECT_TRUE(FolderBytesBut(folder, {kReceivedRules, kReceivedPlayers}) == before) << "the host's rules and players alone";
 }
 
 // The narrator's post-game words: the final score spoken once, when the
@@ -1425,23 +1459,27 @@ TEST_F(ClientGameOverTest, TheHostsBoxIsCheckedBeforeItIsKept) {
 }
 
 // A report that cannot be written is said, is not shown as made, and leaves
-// the league as it was.
+// the rest of the league as it was.
 TEST_F(ClientGameOverTest, AReportThatCannotBeWrittenIsSaid) {
   league::League().setup.GameSetup.Set(records::game_setup::AutoShowBoxAfterGame, 1);
   const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
-  const auto before = FolderBytes(folder);
+  const auto report = folder / season::kReportFileName;
+  std::filesystem::remove(report);
+  const auto before = FolderBytesBut(folder, kGameFiles);
   SentLink link;
   StillPump pump;
   Screen screen;
   ClientGame client(link, pump, "Abe", scratch_, screen, true);
+  // A folder where the report file would go.
   Follow(client, [&] {
     ASSERT_FALSE(client.Over());
-    std::filesystem::remove_all(scratch_);
+    std::filesystem::create_directory(report);
   });
   ASSERT_TRUE(client.Over());
   EXPECT_NE(client.ReportProblem().find("could not be written"), std::string::npos) << client.ReportProblem();
   EXPECT_TRUE(client.Report().empty());
-  EXPECT_TRUE(FolderBytes(folder) == before);
+  std::filesystem::remove(report);
+  EXPECT_TRUE(FolderBytesBut(folder, kGameFiles) == before);
 }
 
 }  // namespace

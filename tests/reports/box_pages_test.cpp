@@ -516,7 +516,8 @@ TEST_F(PostedBoxTest, EachSidesTextReadsOnItsColours) {
   EXPECT_EQ(given.input.sides[1].fore, 0xFFFFFFu) << "white on navy";
 }
 
-// The game on the screen: a head-to-head game's live score and inning, an
+// The game on the screen: a head-to-head game's live score and inning (its
+// clubs those of the box's summary, not the ones loaded here), an
 // exhibition's club read from its own folder (the team table left alone)
 // and its pitchers of record by name, or, for clubs of two folders, no
 // pitchers and no pictures.
@@ -525,18 +526,18 @@ TEST_F(PostedBoxTest, TheGameOnTheScreenChangesItsPage) {
   ASSERT_TRUE(stored.ok) << stored.message;
   const std::vector<std::string> lines(stored.input.lines.begin() + 1, stored.input.lines.end());
   const auto& s = season::Box().BoxSummary;
-  const int visitor = s.Get(records::box_summary::VisitorTeamNumber), home = s.Get(records::box_summary::HomeTeamNumber);
+  const int visitor = s.Get(records::box_summary::VisitorTeamNumber);
 
   BoxGameContext internet;
   internet.internetGame = true;
-  internet.liveTeams = {0, home, visitor};
   internet.liveRuns = {0, 7, 3};
   internet.liveInning = 6;
   const BoxView live = BoxViewOfLoadedGame(lines, true, internet);
   EXPECT_EQ(live.figures.runs[1], 7);
   EXPECT_EQ(live.figures.runs[2], 3);
   EXPECT_EQ(live.figures.inning, 6);
-  EXPECT_EQ(live.input.sides[1].city, stored.input.sides[2].city) << "the live clubs";
+  EXPECT_EQ(live.input.sides[1].city, stored.input.sides[1].city) << "the clubs the box's summary names";
+  EXPECT_EQ(live.input.sides[2].city, stored.input.sides[2].city) << "the clubs the box's summary names";
 
   // A copy of the league as another folder, its visiting club renamed there.
   namespace fs = std::filesystem;

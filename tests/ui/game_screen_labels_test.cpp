@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -24,12 +25,14 @@
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "records/player_record.h"
+#include "platform/binding.h"
 #include "platform/display_random.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 #include "records/ticker_record.h"
+#include "rosters/lineup_peer.h"
 #include "game/ingame_reports.h"
 #include "season/saves/saved_game.h"
 #include "season/setup/screen_locations.h"
@@ -363,6 +366,50 @@ TEST_F(ScreenLabels, TheRemotePlayersBoxScoreStandsOnTheBoxPanel) {
   ASSERT_NE(text, nullptr);
   EXPECT_FALSE(text->text().trimmed().isEmpty());
   EXPECT_FALSE(std::filesystem::exists(boxFile));
+}
+
+// In a head-to-head game the other computer hears of a manager's trip to the
+// mound and of his pitchers sat down at once: the menu's trip, the "S" key
+// and the panel's "S" each send the side's lineup, and outside such a game
+// none does.
+TEST_F(ScreenLabels, AMoundTripAndSittingThePitchersSendTheLineupInAHeadToHeadGame) {
+  league::League().rules.LeagueRules.Set(records::league_rules::BullpenWarmUp, std::uint8_t{1});
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Home), "");
+  Show(screen);
+  auto& g = engine::TheGame();
+  ASSERT_TRUE(PlayUntil(screen, [&] { return screen.Session().CallAwaited() && !screen.Session().OffenceCalls() && g.FieldingSide == 2; }));
+  struct CountedPeer : rosters::LineupPeer {
+    int sent = 0;
+    void SendLineup() override { ++sent; }
+  } peer;
+  const platform::ScopedBinding<rosters::LineupPeer> bound(rosters::LineupPeerBinding(), peer);
+  season_.Dialogs().useDefault = false;
+  season_.Dialogs().answer = true;
+  const auto sitAll = [&] {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, "S");
+    QApplication::sendEvent(&screen, &press);
+    if (auto* button = Named<QPushButton>(screen, "SitAllCommand")) button->click();
+  };
+  // A game of one computer: the trip is made, nothing is sent.
+  screen.Command("Options/Mound Trip")->trigger();
+  EXPECT_EQ(g.MoundVisitMade, 1);
+  sitAll();
+  EXPECT_EQ(peer.sent, 0);
+  // The hosting computer of a head-to-head game, its side in the field.
+  g.MoundVisitMade = 0;
+  g.InternetConnected = true;
+  g.LocalSide = 2;
+  screen.Refresh();
+  ASSERT_FALSE(screen.TurnLightRed());
+  screen.Command("Options/Mound Trip")->trigger();
+  EXPECT_EQ(g.MoundVisitMade, 1);
+  EXPECT_EQ(peer.sent, 1) << "the trip";
+  const int before = peer.sent;
+  sitAll();
+  EXPECT_GE(peer.sent, before + 1) << "the pitchers sat down";
+  g.InternetConnected = false;
+  g.LocalSide = 0;
 }
 
 }  // namespace

@@ -7,8 +7,9 @@ keyword, a set-up naming paths and players out of range, a flood of bad
 frames, a lineup of 255 pitchers, part of a set-up or nothing at all) and
 then closes or waits. Every round the client must end by itself without a
 crash, say why (naming the wait it gave up, for a host gone quiet), and
-leave its drive as it was but for its own scratch folder of the game; the
-drive is listed before and after.
+leave its drive as it was but for its own scratch folder of the game and
+the game's files of fixed names (the host's rules and players in its league
+folder, its program settings); the drive is listed before and after.
 """
 import os
 import shutil
@@ -22,6 +23,16 @@ from drive_listing import drive_listing, fail
 sim, desktop, out = sys.argv[1], sys.argv[2], sys.argv[3]
 root = os.path.join(out, "hostile-host-drive")
 scratch = os.path.join("C", "vantrel-data", "baseball", "Internet Game")
+league = os.path.join("C", "vantrel-data", "baseball", "Seasons", "BB1927AmericanLeague")
+# The files a set-up writes whatever the host sends: no name of the peer's.
+game_files = {os.path.join(league, "IntRules"), os.path.join(league, "TempPlayer"),
+              os.path.join("C", "vantrel-data", "baseball", "BaseballSetup.dat"),
+              # made empty where missing by the game's reset, as for any game
+              os.path.join("C", "Halvar", "ParkLayouts")}
+
+
+def listing():
+    return {name: digest for name, digest in drive_listing(root, scratch).items() if name not in game_files}
 
 
 def frame(keyword, payload=b"", length=20):
@@ -77,7 +88,7 @@ unanswered = closed.getsockname()[1]
 closed.close()
 subprocess.run([desktop, "--drive-root", root, "--join-game", "127.0.0.1:%d" % unanswered, "--name", "Victim", "--auto"],
                capture_output=True, env=env, timeout=300)
-before = drive_listing(root, scratch)
+before = listing()
 
 for what, data, close_after, wait in rounds:
     server = socket.socket()
@@ -122,8 +133,8 @@ for what, data, close_after, wait in rounds:
         fail("%s: the client did not say why it stopped" % what)
     if wait and wait not in client.stderr:
         fail("%s: the client did not name the wait it gave up (%s)" % (what, wait))
-    after = drive_listing(root, scratch)
+    after = listing()
     if after != before:
         changed = sorted(set(after.items()) ^ set(before.items()))
-        fail("%s: the client's drive changed outside its scratch folder: %s" % (what, changed[:5]))
+        fail("%s: the client's drive changed outside its scratch folder and game files: %s" % (what, changed[:5]))
 print("PASS")

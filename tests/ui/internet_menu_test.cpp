@@ -178,6 +178,15 @@ class InternetMenuTest : public ::testing::Test, private halvar::testing::FreshP
   void TearDown() override {
     windows.clear();
     dialogsBound_.reset();
+    SetHostPort(halvar::netplay::kDefaultPort);
+  }
+  // A port nothing listens on now.
+  static std::uint16_t FreePort() {
+    QTcpServer probe;
+    EXPECT_TRUE(probe.listen(QHostAddress::Any, 0));
+    const std::uint16_t port = probe.serverPort();
+    probe.close();
+    return port;
   }
   MainWindow& NewMainWindow() {
     windows.push_back(std::make_unique<MainWindow>());
@@ -201,17 +210,16 @@ class InternetMenuTest : public ::testing::Test, private halvar::testing::FreshP
     if (!label || !window.statusBar()->isVisible()) return "";
     return label->text().toStdString();
   }
-  // Hosts from the menu on a free port; the port the window says it listens on.
+  // Hosts from the menu on a free port, as the program started with --port
+  // would; the port it listens on.
   static int HostOnAFreePort(MainWindow& window) {
+    const std::uint16_t port = FreePort();
+    SetHostPort(port);
     Trigger(window, "Host Game Session");
     HostWindow* host = Find<HostWindow>(window);
     if (!host) return 0;
     EXPECT_TRUE(host->isVisible());
-    host->PortText()->setText("0");
-    host->ListenCommand()->click();
-    const auto match = QRegularExpression("^Listening on port (\\d+)$").match(host->PortLabel()->text());
-    EXPECT_TRUE(match.hasMatch()) << host->PortLabel()->text().toStdString();
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
+    return port;
   }
   static JoinWindow* JoinFromTheMenu(MainWindow& window, const QString& name, int port) {
     Trigger(window, "Join Game Session");
@@ -232,12 +240,17 @@ class InternetMenuTest : public ::testing::Test, private halvar::testing::FreshP
 TEST_F(InternetMenuTest, AHostedCallIsJoinedAcceptedChattedOverBothWaysAndDisconnected) {
   MainWindow& host = NewMainWindow();
   MainWindow& guest = NewMainWindow();
-  Trigger(host, "Host Game Session");
+  const int port = HostOnAFreePort(host);
+  ASSERT_NE(port, 0);
   HostWindow* hostWindow = Find<HostWindow>(host);
   ASSERT_NE(hostWindow, nullptr);
-  EXPECT_EQ(hostWindow->PortText()->text(), "1452") << "the port offered first";
-  const int port = HostOnAFreePort(host);
-  ASSERT_NE(port, 0) << "port 0 listens on a free port and says which";
+  // It listens from its loading: no port to name, nothing to press but the answers.
+  EXPECT_EQ(hostWindow->windowTitle(), "Waiting For Incoming Call..");
+  EXPECT_EQ(hostWindow->MessageLabel()->text(), "Waiting For Incoming Call..");
+  EXPECT_EQ(hostWindow->findChild<QLineEdit*>(), nullptr);
+  EXPECT_EQ(hostWindow->findChildren<QPushButton*>().size(), 2);
+  EXPECT_FALSE(hostWindow->AcceptCommand()->isEnabled());
+  EXPECT_FALSE(hostWindow->DeclineCommand()->isEnabled());
   EXPECT_TRUE(hostWindow->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-host-listening.png"));
   EXPECT_EQ(LinkState(host), "") << "no link, no state line";
   host.Activate();
@@ -253,19 +266,19 @@ TEST_F(InternetMenuTest, AHostedCallIsJoinedAcceptedChattedOverBothWaysAndDiscon
   EXPECT_TRUE(join->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-join-window.png"));
   ASSERT_TRUE(RunUntil([&] { return hostWindow->AcceptCommand()->isEnabled(); }));
   EXPECT_EQ(hostWindow->MessageLabel()->text().toStdString(), " 'Abe' would like to join a game session. ");
-  EXPECT_FALSE(hostWindow->PortText()->isEnabled()) << "no other port while a caller is on the line";
+  EXPECT_EQ(hostWindow->windowTitle(), "Waiting For Incoming Call..") << "the caption the loading gave it";
   EXPECT_TRUE(hostWindow->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-host-call.png"));
 
   ChatWindow* hostChat = nullptr;
   ChatWindow* guestChat = nullptr;
   Script script;
   script.Then([&] { hostWindow->AcceptCommand()->click(); }, "the Accept click");
-  // The host's user leaves the game's set-up; the link stays for the chat.
+  // The host's user leaves the game's set-up at its clubs; the link stays for the chat.
   script.Then([] { return QApplication::activeModalWidget() &&
-                          QApplication::activeModalWidget()->windowTitle() == "Choose Team For Internet Opponent"; },
+                          QApplication::activeModalWidget()->windowTitle() == "Choose Clubs For Internet Game"; },
               [] {
                 QWidget* choice = QApplication::activeModalWidget();
-                EXPECT_TRUE(choice->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-choose-team.png"));
+                EXPECT_TRUE(choice->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-choose-clubs.png"));
                 ButtonCalled(choice, "&Cancel")->click();
               },
               "the game's set-up");
@@ -338,53 +351,44 @@ TEST_F(InternetMenuTest, AHostedCallIsJoinedAcceptedChattedOverBothWaysAndDiscon
   EXPECT_FALSE(hostChat && hostChat->isVisible());
 }
 
-TEST_F(InternetMenuTest, ABadOrTakenPortChangesNothingAndADeclinedCallEndsTheLink) {
+TEST_F(InternetMenuTest, AHostThatCannotListenIsToldAndADeclinedCallEndsTheLink) {
   MainWindow& host = NewMainWindow();
   MainWindow& guest = NewMainWindow();
+  // Another program holds the port: the window says what the person can act
+  // on, under the same text as its title, and stays open without listening.
+  QTcpServer taken;
+  ASSERT_TRUE(taken.listen(QHostAddress::Any, 0));
+  SetHostPort(taken.serverPort());
+  dialogs.messages.clear();
+  dialogs.titles.clear();
+  Trigger(host, "Host Game Session");
+  HostWindow* hostWindow = Find<HostWindow>(host);
+  ASSERT_NE(hostWindow, nullptr);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages.front(), halvar::netplay::kCannotListen);
+  EXPECT_EQ(dialogs.titles.front(), halvar::netplay::kCannotListen);
+  EXPECT_TRUE(hostWindow->isVisible());
+  EXPECT_EQ(hostWindow->MessageLabel()->text(), "Waiting For Incoming Call..");
+  EXPECT_FALSE(hostWindow->AcceptCommand()->isEnabled());
+  hostWindow->close();
+  taken.close();
+
   const int port = HostOnAFreePort(host);
   ASSERT_NE(port, 0);
-  HostWindow* hostWindow = Find<HostWindow>(host);
-  const QString listening = hostWindow->PortLabel()->text();
+  hostWindow = Find<HostWindow>(host);
   dialogs.messages.clear();
   Trigger(host, "Find IP Address");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages.front(),
             OwnAddressText() + "\nThis computer takes a call on port " + std::to_string(port) + ".");
 
-  QTcpServer taken;
-  ASSERT_TRUE(taken.listen(QHostAddress::Any, 0));
-  const struct {
-    QString typed;
-    std::string said;
-  } refused[] = {
-      {"70000", "The port \"70000\" is not a number from 0 (any free port) to 65535."},
-      {"-1", "The port \"-1\" is not a number from 0 (any free port) to 65535."},
-      {"14a2", "The port \"14a2\" is not a number from 0 (any free port) to 65535."},
-      {"", "The port \"\" is not a number from 0 (any free port) to 65535."},
-      {QString::number(taken.serverPort()),
-       "Port " + std::to_string(taken.serverPort()) +
-           " is already in use by another program: name another port, or 0 for any free one."},
-  };
-  for (const auto& row : refused) {
-    dialogs.messages.clear();
-    hostWindow->PortText()->setText(row.typed);
-    hostWindow->ListenCommand()->click();
-    ASSERT_EQ(dialogs.messages.size(), 1u) << row.typed.toStdString();
-    EXPECT_EQ(dialogs.messages.front(), row.said);
-    EXPECT_EQ(hostWindow->PortLabel()->text(), listening) << "still listening where it was";
-  }
-  // The same port again keeps the listening as it is.
-  dialogs.messages.clear();
-  hostWindow->PortText()->setText(QString::number(port));
-  hostWindow->ListenCommand()->click();
-  EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_EQ(hostWindow->PortLabel()->text(), listening);
-
   hostWindow->hide();
   JoinWindow* join = JoinFromTheMenu(guest, "Eve", port);
   ASSERT_NE(join, nullptr);
+  EXPECT_EQ(join->MessageLabel()->text(), "Locating host computer...");
   ASSERT_TRUE(RunUntil([&] { return hostWindow->DeclineCommand()->isEnabled(); }));
   EXPECT_TRUE(hostWindow->isVisible()) << "a named caller brings the host's window up";
+  EXPECT_EQ(join->MessageLabel()->text(), "Locating host computer...") << "until the host's person answers";
   hostWindow->DeclineCommand()->click();
   EXPECT_FALSE(hostWindow->isVisible());
   ASSERT_TRUE(RunUntil([&] { return join->ConnectCommand()->isEnabled(); })) << "the caller may call again";
@@ -393,32 +397,20 @@ TEST_F(InternetMenuTest, ABadOrTakenPortChangesNothingAndADeclinedCallEndsTheLin
   EXPECT_TRUE(Entry(guest, "Join Game Session")->isEnabled());
   EXPECT_TRUE(Entry(host, "Host Game Session")->isEnabled());
 
-  // Hosting again listens anew on the port the window names; closing the
-  // window ends the listening.
+  // Hosting again loads the window anew, listening; closing it (Esc too)
+  // ends the listening and lets the port go.
   Trigger(host, "Host Game Session");
-  EXPECT_TRUE(hostWindow->isVisible());
-  EXPECT_EQ(hostWindow->PortLabel()->text(), listening);
-  hostWindow->close();
-  EXPECT_EQ(hostWindow->PortLabel()->text().toStdString(),
-            "Not listening: name a port (0 for any free one) and press Listen.");
-  QTcpServer again;
-  EXPECT_TRUE(again.listen(QHostAddress::Any, static_cast<quint16>(port))) << "the port is let go";
-  again.close();
-
-  // The window takes the keys when it opens: Esc closes it and leaves the
-  // program running; its Cancel closes it too.
-  Trigger(host, "Host Game Session");
-  ASSERT_TRUE(RunUntil([&] { return QApplication::activeWindow() == hostWindow; }));
+  ASSERT_TRUE(RunUntil([&] { return QApplication::activeWindow() == Find<HostWindow>(host); }));
+  hostWindow = Find<HostWindow>(host);
+  EXPECT_EQ(hostWindow->MessageLabel()->text(), "Waiting For Incoming Call..");
+  EXPECT_TRUE(hostWindow->grab().save(HALVAR_TEST_OUTPUT "/netplay-host-window.png"));
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : hostWindow, &escape);
   EXPECT_FALSE(hostWindow->isVisible());
   EXPECT_TRUE(host.isVisible()) << "Esc closes the call's window, not the program";
-  Trigger(host, "Host Game Session");
-  EXPECT_TRUE(hostWindow->grab().save(HALVAR_TEST_OUTPUT "/netplay-host-window.png"));
-  hostWindow->CancelCommand()->click();
-  EXPECT_FALSE(hostWindow->isVisible());
-  EXPECT_EQ(hostWindow->PortLabel()->text().toStdString(),
-            "Not listening: name a port (0 for any free one) and press Listen.");
+  QTcpServer again;
+  EXPECT_TRUE(again.listen(QHostAddress::Any, static_cast<quint16>(port))) << "the port is let go";
+  again.close();
 }
 
 TEST_F(InternetMenuTest, FindIpAddressAndTheAddressBookOpenFromTheMenu) {
@@ -501,6 +493,9 @@ TEST_F(InternetMenuTest, AGameJoinedFromTheMenuIsPlayedToItsEnd) {
   // The person at the client: the first call offered, whenever one is.
   QWidget* screen = nullptr;
   int calls = 0, reports = 0;
+  bool lineupLeft = false;
+  // The game as the client's copy holds it at its end: the copy is reset once the link closes.
+  std::string lineScore;
   QTimer person;
   person.setInterval(15);
   QObject::connect(&person, &QTimer::timeout, [&] {
@@ -508,10 +503,22 @@ TEST_F(InternetMenuTest, AGameJoinedFromTheMenuIsPlayedToItsEnd) {
     for (QWidget* top : QApplication::topLevelWidgets())
       if (auto* report = dynamic_cast<ReportWindow*>(top); report && report->isVisible()) {
         ++reports;
+        lineScore = engine::LineScoreText();
         report->reject();
         return;
       }
+    // His starting lineup first, in the roster window: its Ok sends it with his OK.
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* roster = dynamic_cast<roster::RosterWindow*>(top); roster && roster->isVisible() && !lineupLeft) {
+        lineupLeft = true;
+        roster->ExitCommand()->click();
+        return;
+      }
+    // The game screen comes up once play begins, not before.
     if (!screen) screen = TopLevelCalled("Halvar - Internet Game");
+    if (screen) {
+      EXPECT_TRUE(lineupLeft) << "the game screen before the starting lineup";
+    }
     if (!screen) return;
     for (auto* button : screen->findChildren<QPushButton*>()) {
       if (!button->isVisible() || !button->isEnabled()) continue;
@@ -531,6 +538,7 @@ TEST_F(InternetMenuTest, AGameJoinedFromTheMenuIsPlayedToItsEnd) {
   EXPECT_TRUE(linked);
   EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
   EXPECT_GT(calls, 0) << "the client's manager called plays";
+  EXPECT_TRUE(lineupLeft) << "his starting lineup set in the roster window";
   EXPECT_EQ(reports, 1) << "the game's report shown once, at its end";
   ASSERT_NE(screen, nullptr);
   EXPECT_TRUE(screen->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-client-game.png"));
@@ -539,9 +547,20 @@ TEST_F(InternetMenuTest, AGameJoinedFromTheMenuIsPlayedToItsEnd) {
   EXPECT_EQ(hostProgram.exitCode(), 0) << hostOut << hostProgram.readAllStandardError().toStdString();
   EXPECT_NE(hostOut.find("Playing with Abe"), std::string::npos) << hostOut;
   EXPECT_EQ(hostOut.find("The link ended during the game"), std::string::npos) << hostOut;
-  const std::string lineScore = engine::LineScoreText();
+  ASSERT_FALSE(lineScore.empty());
   EXPECT_NE(hostOut.find(lineScore), std::string::npos) << "the client saw the host's game:\n" << lineScore << hostOut;
-  EXPECT_TRUE(FolderContents(league) == before) << "the client's league is left as it was";
+  EXPECT_EQ(engine::TheGame().PlayLogCount, 0) << "the link closed: the copy of the game is done with";
+  // The client's league: the game's files of fixed names alone (the host's
+  // rules and players, the game's empty box and its report), no league record.
+  auto after = FolderContents(league);
+  for (const char* name : {"IntRules", "TempPlayer", "Box-Game-Done.BOX", "QVT.txt"}) {
+    EXPECT_TRUE(after.count(name)) << name;
+    after.erase(name);
+  }
+  auto kept = before;
+  for (const char* name : {"QVT.txt", "Box-Game-Done.BOX"}) kept.erase(name);
+  EXPECT_TRUE(after == kept) << "no other file of the client's league changes";
+  EXPECT_EQ(FolderContents(league)["Box-Game-Done.BOX"], "");
 }
 
 // The host's side of the menu: a caller from a second program accepted,
@@ -570,7 +589,7 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
     if (QWidget* modal = QApplication::activeModalWidget();
         modal && !dynamic_cast<GameScreenWindow*>(modal) && !dynamic_cast<PreferencesWindow*>(modal) &&
         !dynamic_cast<roster::RosterWindow*>(modal) &&
-        modal->windowTitle() != "Choose Team For Internet Opponent")
+        modal->windowTitle() != "Choose Team For Internet Opponent" && modal->windowTitle() != "Choose Clubs For Internet Game")
       modal->close();
   });
   closer.start();
@@ -612,17 +631,12 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
   Script script;
   script.Then([&] { return hostWindow->AcceptCommand()->isEnabled(); }, [&] { hostWindow->AcceptCommand()->click(); },
               "the caller named");
+  // The game's clubs first, standing in for the exhibition window.
   script.Then([] { return QApplication::activeModalWidget() &&
-                          QApplication::activeModalWidget()->windowTitle() == "Choose Team For Internet Opponent"; },
-              [] {
-                // The caller coaches the visitors.
-                auto* visitors = QApplication::activeModalWidget()->findChild<QPushButton*>("TeamCommand1");
-                EXPECT_TRUE(visitors->text().startsWith("Opponent coach "));
-                EXPECT_GT(visitors->text().size(), QString("Opponent coach ABC").size()) << "the club's name, not its abbreviation";
-                visitors->click();
-              },
-              "the club for the caller");
-  // Then the game set-up window, as for any game: its Play! sends the game.
+                          QApplication::activeModalWidget()->windowTitle() == "Choose Clubs For Internet Game"; },
+              [] { QApplication::activeModalWidget()->findChild<QPushButton*>("OkCommand")->click(); },
+              "the game's clubs");
+  // Then the game set-up window, as for any game, before anything is sent.
   script.Then([] { return dynamic_cast<PreferencesWindow*>(QApplication::activeModalWidget()) != nullptr; },
               [] {
                 auto* setUp = dynamic_cast<PreferencesWindow*>(QApplication::activeModalWidget());
@@ -632,6 +646,18 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
                 setUp->MainButton()->click();
               },
               "the game set-up window");
+  // Its Play! asks for the caller's club, whose choice sends the game.
+  script.Then([] { return QApplication::activeModalWidget() &&
+                          QApplication::activeModalWidget()->windowTitle() == "Choose Team For Internet Opponent"; },
+              [] {
+                // The caller coaches the visitors.
+                auto* visitors = QApplication::activeModalWidget()->findChild<QPushButton*>("TeamCommand1");
+                EXPECT_TRUE(visitors->text().startsWith("Opponent coach "));
+                EXPECT_GT(visitors->text().size(), QString("Opponent coach ABC").size()) << "the club's name, not its abbreviation";
+                EXPECT_TRUE(QApplication::activeModalWidget()->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-choose-team.png"));
+                visitors->click();
+              },
+              "the club for the caller");
   script.Then([&] { return caller.state() == QProcess::NotRunning && !dialogs.messages.empty(); }, [] {},
               "the game's end");
   ASSERT_TRUE(script.Run(300'000)) << "waiting for " << script.Waiting();

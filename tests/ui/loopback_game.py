@@ -3,9 +3,11 @@
 
 The host plays it and writes its finished box; the client follows it. Both
 print the line score, the play log and a digest of the last batter's and
-pitcher's records, which must be the same; both boxes are the same bytes and
-both reports of the game the same lines; the client's drive changes only in
-its scratch folder, and its screen is saved as a picture. The game is played
+pitcher's records, which must be the same; both reports of the game are the
+same lines; the client's drive changes only in its scratch folder, its
+league folder's files of the game (the host's rules and players, an empty
+box and the report) and its program settings, and its screen is saved as a
+picture. The game is played
 three times: the host's side called by the computer unseen, then on the
 host's game screen, whose picture is saved too, and then with nobody at the
 client's screen, which shows each play, while its manager makes a pitching
@@ -45,7 +47,8 @@ def game_part(text):
     if end is None:
         fail("no play log in:\n" + text)
     stop = end + 1
-    while stop < len(lines) and re.match(r"^\d+[TB] \d out", lines[stop]):
+    # Plays, the rules between half innings and the notes (a half inning's club).
+    while stop < len(lines) and re.match(r"^(\d+[TB] \d out|-{40}$|   \S)", lines[stop]):
         stop += 1
     return lines[start:stop]
 
@@ -54,7 +57,10 @@ host_league = install(os.path.join(out, "loopback-host-drive"))
 client_league = install(os.path.join(out, "loopback-client-drive"))
 client_drive = os.path.join(out, "loopback-client-drive")
 scratch = os.path.join(client_drive, "C", "vantrel-data", "baseball", "Internet Game")
-client_box = os.path.join(scratch, "Box-Game-Done.BOX")
+client_files = {name: os.path.join(client_league, name) for name in ("IntRules", "TempPlayer", "Box-Game-Done.BOX", "QVT.txt")}
+client_setup = os.path.join(client_drive, "C", "vantrel-data", "baseball", "BaseballSetup.dat")
+# The program folder's park layouts, made empty where missing by the game's reset, as for any game.
+client_layouts = os.path.join(client_drive, "C", "Halvar", "ParkLayouts")
 box = os.path.join(host_league, "Box-Game-Done.BOX")
 env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
 
@@ -72,7 +78,7 @@ def play(host_extra, shown, client_extra=("--auto",), changes=()):
     """One game; `shown`: the host's game screen and its picture; `changes`:
     the play-log entries the client's planned changes leave."""
     shutil.rmtree(scratch, ignore_errors=True)
-    for name in (picture, host_picture, box, os.path.join(host_league, "QVT.txt")):
+    for name in [picture, host_picture, box, os.path.join(host_league, "QVT.txt")] + list(client_files.values()):
         if os.path.exists(name):
             os.remove(name)
     before = drive_listing(client_drive)
@@ -117,27 +123,29 @@ def play(host_extra, shown, client_extra=("--auto",), changes=()):
         fail("the play log is too short for a whole game")
     if host_out.count("Playing with Loopback") != 1 or not os.path.exists(box):
         fail("the host did not write the finished game's box once")
-    # The client's whole drive, listed before and after: only its scratch folder changed.
+    # The client's whole drive, listed before and after: only its scratch
+    # folder, its game files and its settings changed.
     after = drive_listing(client_drive)
     changed = sorted(name for name in set(after) | set(before) if after.get(name) != before.get(name))
-    outside = [name for name in changed if not name.startswith(os.path.relpath(scratch, client_drive) + os.sep)]
+    allowed = {os.path.relpath(path, client_drive) for path in list(client_files.values()) + [client_setup, client_layouts]}
+    outside = [name for name in changed
+               if not name.startswith(os.path.relpath(scratch, client_drive) + os.sep) and name not in allowed]
     if outside:
-        fail("the client wrote outside its scratch folder: %s" % outside[:5])
-    for name in ("IntRules", "TempPlayer", "Box-Game-Done.BOX", "QVT.txt"):
-        if not os.path.isfile(os.path.join(scratch, name)):
-            fail("the client's game file %s is missing" % name)
-    # Both boxes the same bytes, both reports the same lines.
-    with open(box, "rb") as f, open(client_box, "rb") as g:
-        host_bytes, client_bytes = f.read(), g.read()
-    if host_bytes != client_bytes:
-        differ = [k for k in range(0, min(len(host_bytes), len(client_bytes)), 30000)
-                  if host_bytes[k:k + 30000] != client_bytes[k:k + 30000]]
-        fail("the two boxes differ (records from the first: %s)" % [k // 30000 + 1 for k in differ])
-    if report_lines(os.path.join(host_league, "QVT.txt")) != report_lines(os.path.join(scratch, "QVT.txt")):
+        fail("the client wrote outside its scratch folder and game files: %s" % outside[:5])
+    for name, path in client_files.items():
+        if not os.path.isfile(path):
+            fail("the client's game file %s is missing from its league folder" % name)
+    if os.path.getsize(client_files["Box-Game-Done.BOX"]) != 0:
+        fail("the client's box of another league's game is not the empty file")
+    with open(box, "rb") as f:
+        host_bytes = f.read()
+    # Both reports the same lines.
+    if report_lines(os.path.join(host_league, "QVT.txt")) != report_lines(client_files["QVT.txt"]):
         fail("the two reports of the game differ")
+    client_report = "\n".join(report_lines(client_files["QVT.txt"]))
     for entry in changes:
-        if entry.encode("cp1252") not in host_bytes:
-            fail("the change %r is not in the boxes" % entry)
+        if entry.encode("cp1252") not in host_bytes or entry not in client_report:
+            fail("the change %r is not in the host's box and the client's report" % entry)
     if changes:
         shows = re.search(r"^Plays shown on the screen: (\d+), (\d+) of them animated$", client.stdout, re.M)
         if not shows or int(shows.group(1)) < len(host_game) // 2 or int(shows.group(2)) == 0:
@@ -153,7 +161,7 @@ def play(host_extra, shown, client_extra=("--auto",), changes=()):
 play(["--auto"], False)
 play(["--screenshot", host_picture], True)
 # Nobody at the client's screen: each play is shown there, and its manager's
-# changes go to the host, which makes them; each is in the play log both boxes keep.
+# changes go to the host, which makes them; each is in the host's box and the client's report.
 play(["--auto"], False, ["--changes", "pitcher@5,pinch-hitter@6,fielder@7"],
      [">Yerkes pitching", ">Branom pinch hitting", ">Bates playing RF"])
 print("PASS")

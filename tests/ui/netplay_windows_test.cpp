@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <functional>
 #include <memory>
 
@@ -33,6 +34,7 @@
 #include "season/setup/game_start_state.h"
 #include "game/dialogs/bench.h"
 #include "game/game_session.h"
+#include "game/ingame_state.h"
 #include "netplay/net_game.h"
 #include "support/game_fixture.h"
 #include "support/open_positions.h"
@@ -269,16 +271,25 @@ TEST_F(NetplayWindowsTest, AJoinedClientFollowsAHostedGameToItsEnd) {
   EXPECT_FALSE(field->isHidden());
   ASSERT_TRUE(field->Screen().painted);
   const auto& score = field->Screen().scoreboard.cell;
-  EXPECT_EQ(std::stoi(score[1][13]), engine::TheGame().RunsBySide[1]);
-  EXPECT_EQ(std::stoi(score[2][13]), engine::TheGame().RunsBySide[2]);
   EXPECT_TRUE(field->Screen().chanceShown) << "the host's grid";
-  const std::string lineScore = engine::LineScoreText();
+  // The link closed once the game was over: the copy of the game is done with.
+  EXPECT_EQ(engine::TheGame().PlayLogCount, 0);
   ASSERT_TRUE(host.waitForFinished(60'000));
   const std::string hostOut = first + host.readAllStandardOutput().toStdString();
   EXPECT_EQ(host.exitCode(), 0) << hostOut << host.readAllStandardError().toStdString();
   EXPECT_NE(hostOut.find("Playing with Abe"), std::string::npos) << hostOut;
   EXPECT_EQ(hostOut.find("The link ended during the game"), std::string::npos) << hostOut;
-  EXPECT_NE(hostOut.find(lineScore), std::string::npos) << "the client saw the host's game:\n" << lineScore << hostOut;
+  // The client's screen painted the host's final score: the runs of each
+  // club's line of the host's line score (the third figure from its end).
+  const auto runsOf = [&hostOut](const std::string& club) {
+    const auto at = hostOut.find("\n" + club + " ");
+    if (at == std::string::npos) return -1;
+    std::istringstream line(hostOut.substr(at + 1, hostOut.find('\n', at + 1) - at - 1));
+    std::vector<std::string> words{std::istream_iterator<std::string>(line), {}};
+    return words.size() >= 4 ? std::stoi(words[words.size() - 3]) : -1;
+  };
+  EXPECT_EQ(std::stoi(score[1][13]), runsOf("NYA")) << hostOut;
+  EXPECT_EQ(std::stoi(score[2][13]), runsOf("PHA")) << hostOut;
 }
 
 // A program that ends tells the other computer before its link closes.
@@ -398,11 +409,17 @@ TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
     ASSERT_TRUE(AcceptCaller(host, hostLink));
     QWidget main;
     int pressed = 0, refusedOnTheirTurn = 0, setUpsConfirmed = 0, lineupExits = 0;
+    bool readyShownBeforeExit = false;
     QPixmap last;
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
       for (QWidget* w : QApplication::topLevelWidgets()) {
         if (ConfirmGameSetUp(w, true)) ++setUpsConfirmed;
+        // The person waits in his roster window for the caller's OK, which it shows as it comes.
+        if (auto* roster = dynamic_cast<roster::RosterWindow*>(w); roster && roster->isVisible()) {
+          if (game::InGame().OpponentLineupConfirmed != 1) continue;
+          readyShownBeforeExit = roster->findChild<QLabel*>("OpponentReadyLabel")->isVisible();
+        }
         if (ExitHostLineup(w)) ++lineupExits;
         if (auto* over = dynamic_cast<GameOverWindow*>(w); over && over->isVisible()) over->reject();
         auto* screen = dynamic_cast<GameScreenWindow*>(w);
@@ -425,6 +442,7 @@ TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
     EXPECT_EQ(note, "") << "the link lasted the game";
     EXPECT_EQ(setUpsConfirmed, 1) << "the game set-up window came up once, before the game went out";
     EXPECT_GE(lineupExits, 1) << "the host's person left his starting lineup's roster window, which started play";
+    EXPECT_TRUE(readyShownBeforeExit) << "\" Opponent Is Ready! \" on his roster window once the caller's OK came";
     EXPECT_EQ(season::GameStart().ParkImageKind, 1) << "its night picture chosen";
     EXPECT_GT(pressed, 20) << "the host's person called his side on the panel";
     EXPECT_EQ(refusedOnTheirTurn, 0);

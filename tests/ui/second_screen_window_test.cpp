@@ -48,6 +48,15 @@ struct SecondCase {
 class SecondScreenOnScreen : public ::testing::TestWithParam<SecondCase> {
  protected:
   static void SetUpTestSuite() { EnsureTestApplication(); }
+  // A game of both sides a person's on `screen`, shown with no questions before it.
+  static void OpenGame(GameScreenWindow& screen, int visitor = 1, int home = 2) {
+    ASSERT_EQ(screen.Session().SetUpExhibition(visitor, home, game::Managed::Both), "");
+    screen.SetAskPreferences(false);
+    screen.SetShowGameOverWindow(false);
+    screen.show();
+    screen.Activate();
+    QApplication::processEvents();
+  }
 };
 
 TEST_P(SecondScreenOnScreen, FollowsTheGameAndSendsPlayersIn) {
@@ -60,12 +69,7 @@ TEST_P(SecondScreenOnScreen, FollowsTheGameAndSendsPlayersIn) {
   league::League().setup.GameSetup.Set(records::game_setup::DualMonitorDisplay, std::int16_t{1});
   GameScreenWindow screen;
   auto& session = screen.Session();
-  ASSERT_EQ(session.SetUpExhibition(c.visitor, c.home, game::Managed::Both), "");
-  screen.SetAskPreferences(false);
-  screen.SetShowGameOverWindow(false);
-  screen.show();
-  screen.Activate();
-  QApplication::processEvents();
+  OpenGame(screen, c.visitor, c.home);
   SecondScreenWindow* second = screen.SecondScreen();
   ASSERT_NE(second, nullptr);
   EXPECT_TRUE(second->isVisible());
@@ -180,19 +184,11 @@ TEST_F(SecondScreenOnScreen, TheNextGameShowsTheSameWindowWhereItWasMoved) {
   league::League().setup.GameSetup.Set(records::game_setup::DualMonitorDisplay, std::int16_t{1});
   ss::SecondScreen() = {};
   QWidget main;
-  const auto openGame = [&](GameScreenWindow& screen) {
-    ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Both), "");
-    screen.SetAskPreferences(false);
-    screen.SetShowGameOverWindow(false);
-    screen.show();
-    screen.Activate();
-    QApplication::processEvents();
-  };
   QPointer<SecondScreenWindow> first;
   QPoint movedTo;
   {
     GameScreenWindow screen(&main);
-    openGame(screen);
+    OpenGame(screen);
     first = screen.SecondScreen();
     ASSERT_TRUE(first && first->isVisible());
     first->ChooseTab(3);
@@ -202,12 +198,55 @@ TEST_F(SecondScreenOnScreen, TheNextGameShowsTheSameWindowWhereItWasMoved) {
   ASSERT_TRUE(first) << "the window outlives its game screen";
   SecondScreenWindow::HideForMainWindow();
   GameScreenWindow next(&main);
-  openGame(next);
+  OpenGame(next);
   EXPECT_EQ(next.SecondScreen(), first.data());
   EXPECT_TRUE(first->isVisible());
   EXPECT_EQ(first->pos(), movedTo);
   EXPECT_EQ(first->CurrentTab(), 3);
   first->ChooseTab(0);
+}
+
+// In a head-to-head game the grids act only while this computer's turn light
+// is green: with the other manager to call, a pinch hitter or a reliever sent
+// from them beeps, asks nothing and changes nothing.
+TEST_F(SecondScreenOnScreen, TheGridsWaitWhileTheTurnLightIsRed) {
+  halvar::testing::SeasonGame season("1927", "AL");
+  ASSERT_TRUE(season.Installed());
+  halvar::testing::TestDialogs dialogs;
+  const platform::ScopedBinding<platform::Dialogs> dialogsBound(platform::DialogsBinding(), dialogs);
+  formulas::SeedRandom(8);
+  league::League().setup.GameSetup.Set(records::game_setup::DualMonitorDisplay, std::int16_t{1});
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  OpenGame(screen);
+  SecondScreenWindow* second = screen.SecondScreen();
+  ASSERT_NE(second, nullptr);
+  auto& g = engine::TheGame();
+  for (int guard = 0; guard < 4000 && !(g.Inning >= 2 && session.CallAwaited() && session.OffenceCalls()); ++guard) {
+    QApplication::processEvents();
+    if (session.CallAwaited()) screen.ComputerCall();
+  }
+  ASSERT_TRUE(session.CallAwaited() && session.OffenceCalls());
+  const int bs = g.BattingSide, fs = g.FieldingSide;
+  const int batter = g.BattingOrder[Z(bs)][Z(g.BattingSlot[Z(bs)])], pitcher = g.FieldersByPosition[Z(fs)][1];
+  // This computer manages the side in the field: the batting side calls.
+  g.LocalSide = fs;
+  screen.Refresh();
+  ASSERT_TRUE(screen.TurnLightRed());
+  const std::size_t asked = dialogs.irreversibleQuestions.size();
+  for (int row = 1; row < second->BenchGrid(bs)->rowCount(); ++row) second->BenchRowChosen(bs, row);
+  for (int row = 1; row < second->BullpenGrid(fs)->rowCount(); ++row) second->BullpenRowChosen(fs, row);
+  EXPECT_EQ(dialogs.irreversibleQuestions.size(), asked);
+  EXPECT_EQ(g.BattingOrder[Z(bs)][Z(g.BattingSlot[Z(bs)])], batter);
+  EXPECT_EQ(g.FieldersByPosition[Z(fs)][1], pitcher);
+  // Its own turn: the light is green and the bench sends its man up.
+  g.LocalSide = bs;
+  screen.Refresh();
+  ASSERT_FALSE(screen.TurnLightRed());
+  for (int row = 1; row < second->BenchGrid(bs)->rowCount() && g.BattingOrder[Z(bs)][Z(g.BattingSlot[Z(bs)])] == batter; ++row)
+    second->BenchRowChosen(bs, row);
+  EXPECT_NE(g.BattingOrder[Z(bs)][Z(g.BattingSlot[Z(bs)])], batter);
+  g.LocalSide = 0;
 }
 
 }  // namespace

@@ -275,5 +275,8 @@ const std::string* CurrentSlotCell(const GameState& game, int side);
 // counts each player's figures of a playoff game are measured from. Outside a
 // playoff game it empties them.
 void TakePlayoffSnapshot(GameState& game);
+// The same copy whatever the game's kind: a head-to-head client takes the
+// host's playoff lines as they stand when the game is set up.
+void KeepPlayoffLinesAtStart(GameState& game);
 
 }  // namespace halvar::engine

@@ -358,6 +358,10 @@ inline constexpr std::size_t kRunnerPictures = 4;
 // The inning of a log entry that is a note without a situation (the visiting
 // club opening the log, an inning's opening line).
 inline constexpr std::int32_t kNoteEntryInning = 199;
+// The inning of the entry that closes a half inning.
+inline constexpr std::int32_t kHalfInningEndEntry = 99;
+// The characters of a description a stored log entry keeps.
+inline constexpr std::size_t kLogDescriptionWidth = 120;
 
 struct PlayLogEntry {
   std::int32_t Inning = 0;

@@ -171,19 +171,6 @@ PlayLogEntry& CurrentEntry() {
   return g.PlayLog[Index(index)];
 }
 
-// The log keeps 120 characters of a description; a longer one ends at the last
-// whole word, so no club or player is left cut to a few letters.
-std::string WholeWordsWithin(const std::string& text, std::size_t width) {
-  if (text.size() <= width) return text;
-  std::string kept = text.substr(0, width);
-  if (text[width] != ' ' && text[width] != ',') {
-    const std::size_t blank = kept.find_last_of(" ,");
-    if (blank != std::string::npos) kept.erase(blank);
-  }
-  while (!kept.empty() && (kept.back() == ' ' || kept.back() == ',')) kept.pop_back();
-  return kept;
-}
-
 bool OutsMadeInEntry() {
   const auto& g = TheGame();
   return CurrentEntry().Outs != g.Outs || g.Outs == 3;
@@ -223,7 +210,8 @@ void DescribePlay() {
     // A walk-off on a runner play has already given the text its final score.
     if (text.find(score) == std::string::npos) text += score;
   }
-  if (g.DescriptionWritten != 1) entry.Description = WholeWordsWithin(text, 120);
+  // The log's field holds 120 characters: a longer description is cut there.
+  if (g.DescriptionWritten != 1) entry.Description = platform::Left(text, kLogDescriptionWidth);
 }
 
 // A runner who reached base with no pitcher charged is the current
@@ -261,7 +249,7 @@ void FinishEntryText() {
   }
   // Upper-casing keeps the length: only a three-character entry can read "N/A".
   if (entry.Description.size() == 3 && platform::UCase(entry.Description) == "N/A" && OutsMadeInEntry())
-    entry.Description = platform::Left(g.PlayDescription + "," + platform::Str(g.Outs) + " out", 120);
+    entry.Description = platform::Left(g.PlayDescription + "," + platform::Str(g.Outs) + " out", kLogDescriptionWidth);
 }
 
 }  // namespace
@@ -383,7 +371,7 @@ void RunPlayNotesStage(bool wrapUpAfterReview) {
   DescribePlay();
   if (!g.InjuryBanner.empty()) {
     g.PlayDescription += ", " + g.InjuryBanner;
-    CurrentEntry().Description = platform::Left(g.PlayDescription, 120);
+    CurrentEntry().Description = platform::Left(g.PlayDescription, kLogDescriptionWidth);
   }
   ChargeRunnersToPitcher();
   if (g.HighlightPlay) SavePlayHighlight();

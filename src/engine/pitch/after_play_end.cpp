@@ -121,9 +121,8 @@ bool RunGameOverTest() {
     g.LastBatterCell.clear();
     if (const std::string* cell = CurrentSlotCell(g, side)) g.LastBatterCell = *cell;
   }
-  // The other computer takes the players' figures once a plate appearance is
-  // done (or the play ended the inning or the game), not after every pitch.
-  if (g.InternetConnected && (PlateAppearanceOver() || g.Outs >= 3 || g.GameOver)) SendPlayUpdates();
+  // The other computer takes the players' figures and the situation after every play.
+  if (g.InternetConnected) SendPlayUpdates();
   if (!g.GameOver) return false;
   WrapGameEnd();
   return true;

@@ -126,7 +126,7 @@ void CloseHalfInning() {
   f.HitBatsmenThisHalf = 0;
   PitchingManager().PinchHittersThisHalfInning = 0;
   SharedGame().InningStrikeouts = {};
-  AppendLogEntry().Inning = 99;
+  AppendLogEntry().Inning = kHalfInningEndEntry;
   GiveBackUnearnedRuns();
   g.RunScored = {};
   g.ReachedOnPassedBall = {};

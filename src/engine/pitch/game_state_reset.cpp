@@ -334,7 +334,10 @@ bool GameUsesDesignatedHitter(int visitor, int home) {
 
 void TakePlayoffSnapshot(GameState& g) {
   for (auto& side : g.GameStatLines) side.Clear();
-  if (!engine::TheGame().Today.playoff) return;
+  if (engine::TheGame().Today.playoff) KeepPlayoffLinesAtStart(g);
+}
+
+void KeepPlayoffLinesAtStart(GameState& g) {
   const auto& stats = league::TeamLoader().GamePlayoffStats;
   for (int side = 1; side <= kSides; ++side)
     for (int player = 1; player <= league::kRosterPlaceCount; ++player)

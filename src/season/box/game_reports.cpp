@@ -133,12 +133,12 @@ std::vector<std::string> PlayByPlayLines() {
   g.PlayLogCount = std::clamp(g.PlayLogCount, 0, 1000);
   for (int i = 1; i <= g.PlayLogCount; ++i) {
     const auto& e = g.PlayLog[Z(i)];
-    if (e.Inning == 99) {
+    if (e.Inning == engine::kHalfInningEndEntry) {
       out.Add(std::string(kSeparatorWidth, '-')).End();
       continue;
     }
     // A note or a lineup change has no count, bases or score to show.
-    if (e.Inning != 0 && e.Inning != 199 && e.Strikes != records::box_play_log_entry::kLineupChangeStrikes) {
+    if (e.Inning != 0 && e.Inning != engine::kNoteEntryInning && e.Strikes != records::box_play_log_entry::kLineupChangeStrikes) {
       std::string bases = e.Bases.empty() ? "-" : e.Bases;
       bases.resize(3, ' ');
       std::string home = std::to_string(e.HomeRuns);

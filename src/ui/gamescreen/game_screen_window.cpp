@@ -58,6 +58,7 @@
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
 #include "game/roster_form_ingame.h"
+#include "rosters/lineup_peer.h"
 #include "rosters/roster_form_state.h"
 #include "ui/devtools/forced_result_window.h"
 #include "ui/gamescreen/forced_results_panel.h"
@@ -673,6 +674,8 @@ void GameScreenWindow::MoundTrip() {
   const game::MoundTripOutcome trip = game::MoundTrip(TurnOf(field_));
   if (Refused(trip.permission)) return;
   platform::ShowMessage(trip.text, trip.title);
+  // The other computer hears of the trip at once: its bullpen steps, or the joining side's trip to make.
+  if (trip.sendLineup) rosters::TheLineupPeer().SendLineup();
   Refresh();
 }
 
@@ -1303,6 +1306,8 @@ bool GameScreenWindow::LinkedTurn() const {
   return side != 0 && session_.CallAwaited() && session_.CallingSide() == side;
 }
 
+bool GameScreenWindow::TurnLightRed() const { return TurnOf(field_).turnLightRed; }
+
 bool GameScreenWindow::LinkedSideRefused(int side) const {
   if (side == 0 || side != link_->LinkedSide()) return false;
   QApplication::beep();
@@ -1656,8 +1661,12 @@ bool GameScreenWindow::HandleKey(char key) {
       return true;
     case 'S': {
       const int side = game::SitAllSide();
-      if (side == 0) QApplication::beep();
-      else if (platform::AskYesNo(game::kSitAllQuestion, game::kSitAllQuestion, false)) game::SitAllPitchers(side);
+      if (side == 0) {
+        QApplication::beep();
+      } else if (platform::AskYesNo(game::kSitAllQuestion, game::kSitAllQuestion, false)) {
+        game::SitAllPitchers(side);
+        rosters::SendLineupWhenHeadToHead();
+      }
       Refresh();
       return true;
     }

@@ -87,6 +87,8 @@ class GameScreenWindow : public QDialog {
   void SetShowGameOverWindow(bool show) { showGameOverWindow_ = show; }
   // The linked side's call is due: the screen waits for the link.
   bool LinkedTurn() const;
+  // The head-to-head turn light shows red: the other computer's manager has the turn.
+  bool TurnLightRed() const;
 
   // The activation's work (also run when the window is shown or a modal window closes).
   void Activate();

@@ -1034,6 +1034,7 @@ void ChallengeDialog::ShowRuling(const std::string& caption) {
 void ChallengeDialog::Challenge() {
   challenge_->setEnabled(false);
   cancel_->setEnabled(false);
+  if (answerOnLink_) return std::exchange(answerOnLink_, {})(true);
   big_->setText("This Play Is Under Review");
   // The hourglass while the review runs and its ruling stands on the window.
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -1055,10 +1056,31 @@ void ChallengeDialog::Challenge() {
 void ChallengeDialog::Decline() {
   challenge_->setEnabled(false);
   cancel_->setEnabled(false);
+  if (answerOnLink_) return std::exchange(answerOnLink_, {})(false);
   ruling_->setText("Call Not Challenged.");
   ruling_->setStyleSheet("color: black; background-color: white;");
   ruling_->show();
   hide();
+}
+
+void ChallengeDialog::ShowLinkedRuling(int ruling, std::function<void()> shown) {
+  static constexpr const char* kRulings[] = {"The Ruling On The Field Is Confirmed.",
+                                             "The Ruling On The Field Has Been Overturned.", "Call Not Challenged."};
+  answerOnLink_ = {};
+  challenge_->setEnabled(false);
+  cancel_->setEnabled(false);
+  if (ruling >= 0 && ruling <= 2) {
+    ruling_->setText(kRulings[ruling]);
+    // An overturned call stands out white on red, the others black on white.
+    ruling_->setStyleSheet(ruling == 1 ? "color: white; background-color: red;" : "color: black; background-color: white;");
+    ruling_->show();
+  }
+  repaint();
+  constexpr int kRulingShownMillis = 3000;
+  QTimer::singleShot(pauses_ ? kRulingShownMillis : 0, this, [this, shown = std::move(shown)] {
+    if (isVisible()) hide();
+    if (shown) shown();
+  });
 }
 
 void ChallengeDialog::closeEvent(QCloseEvent* e) {

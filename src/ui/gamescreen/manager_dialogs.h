@@ -281,6 +281,13 @@ class ChallengeDialog : public QDialog {
   // Tests and pictures: the suspense without its half-second waits.
   void SetPauses(bool pauses) { pauses_ = pauses; }
   void ShowRuling(const std::string& caption);
+  // The joining computer of a head-to-head game: the host rules on the call.
+  // Its buttons send this manager's answer (`answer`) and leave the window
+  // up; the host's ruling (0 stands, 1 overturned, 2 not challenged, any
+  // other leaving the line as it was) stands on it for three seconds, then
+  // the window goes and `shown` runs.
+  void AnswerOnLink(std::function<void(bool)> answer) { answerOnLink_ = std::move(answer); }
+  void ShowLinkedRuling(int ruling, std::function<void()> shown);
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -300,6 +307,7 @@ class ChallengeDialog : public QDialog {
   QLabel* ruling_;
   QPushButton* challenge_;
   QPushButton* cancel_;
+  std::function<void(bool)> answerOnLink_;
   QLabel* light_;
   QLabel* teamImage_;
   bool green_ = true;

@@ -30,6 +30,7 @@
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "game/second_screen/report_tabs.h"
+#include "rosters/lineup_peer.h"
 #include "ui/gamescreen/box_panel.h"
 #include "ui/gamescreen/bullpen_panel_view.h"
 #include "ui/gamescreen/scoreboard_place.h"
@@ -505,6 +506,7 @@ void GameScreenWindow::SitAllPitchers() {
   }
   if (!platform::AskYesNo(game::kSitAllQuestion, game::kSitAllQuestion, false)) return;
   game::SitAllPitchers(side);
+  rosters::SendLineupWhenHeadToHead();
   Refresh();
 }
 

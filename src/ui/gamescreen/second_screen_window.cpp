@@ -355,7 +355,8 @@ int SecondScreenWindow::RowPlayer(const ss::GridView& grid, int row) const {
 
 void SecondScreenWindow::LineupRowClicked(int side, int row) {
   const int player = RowPlayer(view_.side[Z(side)].lineup, row);
-  if (player <= 0 || !screen_ || screen_->PlayShowing()) {
+  // While the other computer's manager has the turn the grids open nothing.
+  if (player <= 0 || !screen_ || screen_->PlayShowing() || screen_->TurnLightRed()) {
     QApplication::beep();
     return;
   }
@@ -365,7 +366,8 @@ void SecondScreenWindow::LineupRowClicked(int side, int row) {
 
 void SecondScreenWindow::BenchRowViewed(int side, int row) {
   const int player = RowPlayer(view_.side[Z(side)].bench, row);
-  if (player <= 0 || !screen_ || screen_->PlayShowing()) {
+  // While the other computer's manager has the turn the grids open nothing.
+  if (player <= 0 || !screen_ || screen_->PlayShowing() || screen_->TurnLightRed()) {
     QApplication::beep();
     return;
   }
@@ -374,7 +376,8 @@ void SecondScreenWindow::BenchRowViewed(int side, int row) {
 
 void SecondScreenWindow::BullpenRowViewed(int side, int row) {
   const int player = RowPlayer(view_.side[Z(side)].bullpen, row);
-  if (player <= 0 || !screen_ || screen_->PlayShowing()) {
+  // While the other computer's manager has the turn the grids open nothing.
+  if (player <= 0 || !screen_ || screen_->PlayShowing() || screen_->TurnLightRed()) {
     QApplication::beep();
     return;
   }
@@ -385,7 +388,7 @@ namespace {
 
 ss::SubstitutionTurn TurnOf(GameScreenWindow& screen) {
   auto& session = screen.Session();
-  return {.playShowing = screen.PlayShowing(), .turnLightRed = false,
+  return {.playShowing = screen.PlayShowing(), .turnLightRed = screen.TurnLightRed(),
           .callAwaited = session.CallAwaited() && !session.Busy()};
 }
 

@@ -214,7 +214,7 @@ GamePlanMailWindow::GamePlanMailWindow(rosters::LoadedClub shown, QWidget* paren
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     const std::string message = SendTo(list_->row(item));
-    platform::ShowMessage(message, message.starts_with("Unable") ? "Unable to send manager!" : message);
+    platform::ShowMessage(message, message);
     accept();
   });
   league::LoadAddressBook();

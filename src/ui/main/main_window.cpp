@@ -23,6 +23,7 @@
 #include "ui/devtools/tool_window.h"
 #include "ui/platform/brand_picture.h"
 #include "ui/platform/kept_window.h"
+#include "ui/platform/silhouettes.h"
 #include "devtools/tool_window.h"
 #include "devtools/feeds/salary_import.h"
 #include "devtools/feeds/saved_lineup_tools.h"
@@ -1595,7 +1596,7 @@ void MainWindow::ShowAbout() {
   pictures->addStretch();
   auto* ball = new QLabel;
   ball->setObjectName("Image2");
-  ball->setPixmap(AboutBallPicture(48));
+  ball->setPixmap(BallPicture(48));
   pictures->addWidget(ball);
   pictures->addWidget(brand);
   auto* plate = new QLabel;

@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTcpServer>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <array>
 #include <filesystem>
@@ -42,42 +43,32 @@ namespace tr = records::team;
 // The public page that tells a computer the internet address others reach it at.
 constexpr const char* kOwnAddressPage = "https://www.halvar-baseball.example/your-address";
 
-// The host's choice of the game once a call is accepted: the two clubs, then
-// the club the caller coaches, one button a side ("Opponent coach <club>").
-class InternetGameSetUp : public QDialog {
+// The host's game once a call is accepted: the two clubs of its exhibition,
+// chosen before the game set-up window as the exhibition window chooses them.
+class InternetGameClubs : public QDialog {
  public:
-  explicit InternetGameSetUp(QWidget* parent) : QDialog(parent) {
-    setObjectName("BBINTchooseteam");
-    setWindowTitle("Choose Team For Internet Opponent");
+  explicit InternetGameClubs(QWidget* parent) : QDialog(parent) {
+    setObjectName("InternetGameClubs");
+    setWindowTitle("Choose Clubs For Internet Game");
     visitor_ = new QComboBox;
+    visitor_->setObjectName("VisitorList");
     home_ = new QComboBox;
-    for (int k = 1; k <= 2; ++k) {
-      teams_[static_cast<std::size_t>(k)] = new QPushButton;
-      teams_[static_cast<std::size_t>(k)]->setObjectName(QString("TeamCommand%1").arg(k));
-      connect(teams_[static_cast<std::size_t>(k)], &QPushButton::clicked, this, [this, k] { Choose(k); });
-    }
+    home_->setObjectName("HomeList");
+    auto* ok = new QPushButton("&Ok");
+    ok->setObjectName("OkCommand");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* cancel = new QPushButton("&Cancel");
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    sending_ = new QLabel("     Sending game data, please wait..     ");
-    sending_->setObjectName("SendingGameDataLabel");
-    sending_->hide();
     auto* form = new QFormLayout(this);
     form->addRow("Visitor:", visitor_);
     form->addRow("Home:", home_);
-    form->addRow(new QLabel(" Choose team for internet opponent:"));
-    form->addRow(teams_[1]);
-    form->addRow(teams_[2]);
+    form->addRow(ok);
     form->addRow(cancel);
-    form->addRow(sending_);
-    connect(visitor_, &QComboBox::currentIndexChanged, this, [this] { Caption(); });
-    connect(home_, &QComboBox::currentIndexChanged, this, [this] { Caption(); });
     Activate();
   }
-  // Each showing: no side chosen yet, the note hidden, the league's clubs
-  // listed afresh with the two chosen last kept where they still play.
+  // Each showing lists the league's clubs afresh, the two chosen last kept where they still play.
   void Activate() {
-    clientSide_ = 0;
-    sending_->hide();
     const int visitor = Visitor(), home = Home();
     for (QComboBox* list : {visitor_, home_}) {
       const QSignalBlocker quiet(list);
@@ -91,21 +82,50 @@ class InternetGameSetUp : public QDialog {
       home_->setCurrentIndex(at);
     else if (home_->count() > 1)
       home_->setCurrentIndex(1);
-    Caption();
   }
   int Visitor() const { return visitor_->currentData().toInt(); }
   int Home() const { return home_->currentData().toInt(); }
+
+ private:
+  QComboBox *visitor_, *home_;
+};
+
+// "Choose Team For Internet Opponent": once the game set-up is confirmed, the
+// club the caller coaches, one button a side ("Opponent coach <club>").
+class InternetOpponentTeam : public QDialog {
+ public:
+  explicit InternetOpponentTeam(QWidget* parent) : QDialog(parent) {
+    setObjectName("BBINTchooseteam");
+    setWindowTitle("Choose Team For Internet Opponent");
+    for (int k = 1; k <= 2; ++k) {
+      teams_[static_cast<std::size_t>(k)] = new QPushButton;
+      teams_[static_cast<std::size_t>(k)]->setObjectName(QString("TeamCommand%1").arg(k));
+      connect(teams_[static_cast<std::size_t>(k)], &QPushButton::clicked, this, [this, k] { Choose(k); });
+    }
+    auto* cancel = new QPushButton("&Cancel");
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    sending_ = new QLabel("     Sending game data, please wait..     ");
+    sending_->setObjectName("SendingGameDataLabel");
+    sending_->hide();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(" Choose team for internet opponent:"));
+    layout->addWidget(teams_[1]);
+    layout->addWidget(teams_[2]);
+    layout->addWidget(cancel);
+    layout->addWidget(sending_);
+  }
+  // Each showing: no side chosen yet, the note hidden, the buttons naming the
+  // clubs of the game set up (team slots 1 and 2).
+  void Activate() {
+    clientSide_ = 0;
+    sending_->hide();
+    for (int k = 1; k <= 2; ++k)
+      teams_[static_cast<std::size_t>(k)]->setText(
+          "Opponent coach " + QString::fromStdString(platform::Cp1252ToUtf8(platform::RTrim(game::ClubCity(game::SideClub(k))))));
+  }
   int ClientSide() const { return clientSide_; }
 
  private:
-  void Caption() {
-    // The buttons name the clubs; the lists keep to the short abbreviations.
-    const auto club = [](const QComboBox* list) {
-      return QString::fromStdString(platform::Cp1252ToUtf8(platform::RTrim(game::ClubCity(list->currentData().toInt()))));
-    };
-    teams_[1]->setText("Opponent coach " + club(visitor_));
-    teams_[2]->setText("Opponent coach " + club(home_));
-  }
   void Choose(int side) {
     sending_->show();
     sending_->repaint();
@@ -113,7 +133,6 @@ class InternetGameSetUp : public QDialog {
     accept();
   }
 
-  QComboBox *visitor_, *home_;
   std::array<QPushButton*, 3> teams_{};
   QLabel* sending_;
   int clientSide_ = 0;
@@ -133,20 +152,19 @@ class InternetCommands : public QObject, public LinkWatch {
     setObjectName(kCommandsName);
     host_ = menu.addAction("Host Game Session", [this] {
       lastGame_.reset();
-      if (!hostWindow_) {
-        hostWindow_ = new HostWindow(link_, halvar::netplay::kDefaultPort, &window_);
+      // The window listens from its loading: while it still listens (or a
+      // caller waits for his answer) it is the same window, else it is loaded anew.
+      if (!hostWindow_ || !link_.Hosting() || link_.HostSide()->Ended()) {
+        delete hostWindow_.data();
+        hostWindow_ = new HostWindow(link_, HostPort(), &window_);
         // The game is set up and played once the click's own work is done.
         connect(hostWindow_->AcceptCommand(), &QPushButton::clicked, this,
                 [this] { QTimer::singleShot(0, this, [this] { HostTheGame(); }); });
-      } else if (!link_.Hosting() || link_.HostSide()->Ended()) {
-        // A window kept from an earlier link listens anew on the port it names.
-        hostWindow_->Listen();
       }
       hostWindow_->show();
       hostWindow_->raise();
       // The window takes the keys: Esc closes it, not the program behind it.
       hostWindow_->activateWindow();
-      hostWindow_->CancelCommand()->setFocus();
     });
     join_ = menu.addAction("Join Game Session", [this] {
       lastGame_.reset();
@@ -237,18 +255,29 @@ class InternetCommands : public QObject, public LinkWatch {
   bool Linked() const { return link_.Open() || playing_; }
   void HostTheGame() {
     if (playing_ || !link_.Open() || !link_.Hosting()) return;
-    // Kept for the run: a choice or Cancel only hides it.
-    static QPointer<InternetGameSetUp> kept;
-    InternetGameSetUp& setUp = KeptWindow(kept, &window_, [](QWidget* owner) { return new InternetGameSetUp(owner); });
-    setUp.Activate();
-    if (setUp.exec() != QDialog::Accepted || setUp.ClientSide() == 0 || !link_.Open()) {
+    // Kept for the run: a choice or Cancel only hides them.
+    static QPointer<InternetGameClubs> keptClubs;
+    static QPointer<InternetOpponentTeam> keptTeam;
+    InternetGameClubs& clubs = KeptWindow(keptClubs, &window_, [](QWidget* owner) { return new InternetGameClubs(owner); });
+    clubs.Activate();
+    if (clubs.exec() != QDialog::Accepted || !link_.Open()) {
       QApplication::beep();
       return;
     }
+    InternetOpponentTeam& team = KeptWindow(keptTeam, &window_, [](QWidget* owner) { return new InternetOpponentTeam(owner); });
+    // After the game set-up window's Play!: the caller's club.
+    const auto chooseSide = [&team, this] {
+      team.Activate();
+      if (team.exec() != QDialog::Accepted || team.ClientSide() == 0 || !link_.Open()) {
+        QApplication::beep();
+        return 0;
+      }
+      return team.ClientSide();
+    };
     playing_ = true;
     std::string note, finalText;
-    const std::string problem = PlayLinkedHostGame(link_, setUp.Visitor(), setUp.Home(), setUp.ClientSide(), note, finalText,
-                                                   &window_, [this] { ShowChat(); });
+    const std::string problem = PlayLinkedHostGame(link_, clubs.Visitor(), clubs.Home(), 0, note, finalText, &window_,
+                                                   [this] { ShowChat(); }, chooseSide);
     playing_ = false;
     Refresh();
     std::string text = problem.empty() ? finalText : problem;
@@ -269,12 +298,7 @@ class InternetCommands : public QObject, public LinkWatch {
   np::PortState PortNow() const {
     np::PortState state;
     const bool listening = link_.Hosting() && link_.HostSide() && !link_.HostSide()->Ended() && link_.Port() != 0;
-    int port = listening ? link_.Port() : np::kDefaultPort;
-    if (!listening && hostWindow_) {
-      bool ok = false;
-      const int typed = hostWindow_->PortText()->text().trimmed().toInt(&ok);
-      if (ok && typed >= 1 && typed <= 65535) port = typed;
-    }
+    const int port = listening ? link_.Port() : HostPort() != 0 ? HostPort() : np::kDefaultPort;
     state.port = port;
     state.listening = listening;
     if (!listening) {

@@ -12,7 +12,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
+#include <QPointer>
 #include <QPalette>
 #include <QPushButton>
 #include <QTimer>
@@ -67,9 +67,6 @@ namespace halvar::ui::netplay {
 namespace {
 
 namespace np = halvar::netplay;
-
-// The review line while the host reviews a call.
-constexpr const char* kReviewStyle = "background: #10301c; color: #ffffd2; padding: 2px;";
 
 // The event loop run in slices, woken early by what the socket reports.
 class QtPump : public np::EventPump, public LinkWatch {
@@ -202,9 +199,6 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
     grid->setRowStretch(7, 1);
     ShowTurn(false);
     BuildManagerMenu();
-    review_ = new QLabel(this);
-    review_->setStyleSheet(kReviewStyle);
-    review_->hide();
     rows_ = new PlayRowsPanel(this);
     pbp_ = new QListWidget(this);
     pbp_->setFocusPolicy(Qt::NoFocus);
@@ -299,7 +293,6 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
     if (Shown()) animator_->LayOutBeforePlay();
   }
   void ShowPlay(const std::vector<std::string>& lines) override {
-    review_->hide();  // a review and its ruling last until the next play
     if (!Shown()) {
       ShowRowsAtOnce(lines);
       return Refresh();
@@ -333,33 +326,27 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
     field_->SetSentChances({true, np::ReceivedChanceValues()});
     Refresh();
   }
-  void ShowReplay(const np::ReplayReview& review) override {
-    review_->setStyleSheet(kReviewStyle);
-    ShowReview("Replay review: " + review.play + (review.name.empty() ? "" : " (" + review.name + ")") + ", " +
-               std::to_string(review.reversalChance) + "% to be overturned");
+  // The host's review in the replay challenge window over the screen, as the
+  // game screen shows one: its manager's answer goes to the host and the
+  // window waits for the ruling. Nobody at the screen answers as the
+  // computer manager does.
+  void OpenReplayChallenge(const np::ReplayReview&, std::function<void(bool)> answer) override {
+    if (unattended_ || !isVisible()) {
+      if (answer) answer(true);
+      return;
+    }
+    if (!challenge_) challenge_ = new ChallengeDialog(this);
+    challenge_->Fill();
+    challenge_->AnswerOnLink(std::move(answer));
+    challenge_->setWindowModality(Qt::ApplicationModal);
+    challenge_->show();
+    challenge_->raise();
   }
-  // A person watching answers; left alone for half a minute (well inside the
-  // host's wait) the question takes the computer's answer, a challenge.
-  bool ChallengeReplay(const np::ReplayReview& review) override {
-    if (!isVisible() || unattended_) return true;
-    QMessageBox box(QMessageBox::Question, "Replay Review",
-                    QString::fromStdString("Challenge the call (" + review.play +
-                                           (review.name.empty() ? "" : ", " + review.name) + ")? It has a " +
-                                           std::to_string(review.reversalChance) + "% chance to be overturned."),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setDefaultButton(QMessageBox::Yes);
-    QTimer::singleShot(30000, &box, [&box] { box.done(QMessageBox::Yes); });
-    return box.exec() != QMessageBox::No;
+  void ShowRuling(int ruling, std::function<void()> shown) override {
+    if (!challenge_ || !challenge_->isVisible()) return shown();
+    challenge_->ShowLinkedRuling(ruling, std::move(shown));
   }
-  void ShowRuling(int ruling) override {
-    static const char* const kRulings[] = {"The Ruling On The Field Is Confirmed.",
-                                           "The Ruling On The Field Has Been Overturned.", "Call Not Challenged."};
-    if (ruling < 0 || ruling > 2) return;
-    // An overturned call stands out white on red; the others black on white.
-    review_->setStyleSheet(ruling == 1 ? "background: #ff0000; color: #ffffff; padding: 2px;"
-                                       : "background: #ffffff; color: #000000; padding: 2px;");
-    ShowReview(kRulings[ruling]);
-  }
+  void PutAway() override { hide(); }
   void Speak(const std::string& text) override {
     if (!voice_ || text.empty()) return;
     std::string spoken = text;
@@ -386,6 +373,14 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
     lineup_.Choose(side, std::move(ready));
   }
   void PlayStarted() override { lineup_.PlayStarted(); }
+  // The menu's game: the screen waits for play to begin (a new game's roster window first).
+  void ShowOnlyAtPlay() { showAtPlay_ = true; }
+  void PlayBegins() override {
+    if (!showAtPlay_ || unattended_) return;
+    show();
+    raise();
+    activateWindow();
+  }
   void SetLog(const std::vector<std::string>* log) { log_ = log; }
   const PaintedField& Field() const { return *field_; }
   const ScreenPresenter& Presenter() const { return *presenter_; }
@@ -406,7 +401,6 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
     const int boxHeight = rest * 11 / 20;
     rows_->setGeometry(callWidth, below, width() - callWidth, boxHeight);
     pbp_->setGeometry(callWidth, below + boxHeight, width() - callWidth, rest - boxHeight);
-    review_->setGeometry(callWidth, below - 22, width() - callWidth, 22);
   }
 
  private:
@@ -455,12 +449,6 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
     held_ = held;
     callPanel_->setEnabled(!held);
   }
-  void ShowReview(const std::string& text) {
-    review_->setText(QString::fromStdString(Out(text)));
-    review_->show();
-    review_->raise();
-    Refresh();
-  }
   void ShowRowsAtOnce(const std::vector<std::string>& lines) {
     game::PlayLineTexts texts(1);
     texts.insert(texts.end(), lines.begin(), lines.end());
@@ -482,7 +470,7 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
   PaintedField* field_ = nullptr;
   QLabel* light_ = nullptr;
   QLabel* turn_ = nullptr;
-  QLabel* review_ = nullptr;
+  QPointer<ChallengeDialog> challenge_;
   bool mine_ = false;
   bool held_ = false;
   QWidget* callPanel_ = nullptr;
@@ -500,6 +488,7 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
   const std::vector<std::string>* log_ = nullptr;
   bool paced_ = false;
   bool unattended_ = false;
+  bool showAtPlay_ = false;
   int animated_ = 0;
   std::array<QPushButton*, 8> buttons_{};
   QPushButton* hold_ = nullptr;
@@ -527,13 +516,15 @@ class ClientChanges : public rosters::LineupPeer {
   platform::ScopedBinding<rosters::LineupPeer> bound_;
 };
 
-// While the host's person sets his starting lineup, his roster window's exit
-// starts play over the link.
-class HostStart : public rosters::LineupPeer {
+// While the host's screen plays the game, the changes its person makes to
+// his side go to the caller as he makes them, and his roster window's exit
+// before play starts play over the link.
+class HostChanges : public rosters::LineupPeer {
  public:
-  explicit HostStart(np::HostGame& host) : host_(host), bound_(rosters::LineupPeerBinding(), *this) {}
-  HostStart(const HostStart&) = delete;
-  HostStart& operator=(const HostStart&) = delete;
+  explicit HostChanges(np::HostGame& host) : host_(host), bound_(rosters::LineupPeerBinding(), *this) {}
+  HostChanges(const HostChanges&) = delete;
+  HostChanges& operator=(const HostChanges&) = delete;
+  void SendLineup() override { host_.SendLineupNow(); }
   void SendGameReady() override { host_.SendGameReady(); }
 
  private:
@@ -562,7 +553,8 @@ class HideWatch : public QObject {
 // "C" once the first has been refused thrice running), and the screen is
 // saved to `picture` at the end.
 std::string PlayOnHostScreen(np::HostGame& host, QWidget* parent, int visitor, int home, int clientSide,
-                             bool pressCalls, const std::string& picture, std::function<void()> openChat = {}) {
+                             bool pressCalls, const std::string& picture, std::function<void()> openChat = {},
+                             const std::function<int()>& chooseSide = {}) {
   GameScreenWindow screen(parent, host.ScreenLink(), std::move(openChat));
   // The link's messages after the game (a late lineup) find no session once the screen goes.
   struct Detach {
@@ -570,6 +562,7 @@ std::string PlayOnHostScreen(np::HostGame& host, QWidget* parent, int visitor, i
     ~Detach() { host.Detach(); }
   } detach{host};
   game::GameSession& session = screen.Session();
+  const HostChanges changes(host);
   // A person at the screen sets the game up in the game set-up window first
   // (park picture, era, preferences); nobody at it takes them as stored.
   np::HostGame::ConfirmSetUp confirm;
@@ -577,13 +570,13 @@ std::string PlayOnHostScreen(np::HostGame& host, QWidget* parent, int visitor, i
   if (!pressCalls) {
     confirm = [&screen](const season::GameStartChoices& fixed) { return screen.ConfirmLinkedSetUp(fixed); };
     // The person's starting lineup in his roster window; its exit, once the caller's OK is in, starts play.
-    chooseLineup = [&host, &screen, clientSide] {
-      const HostStart start(host);
-      const int side = clientSide == 1 ? 2 : 1;
+    chooseLineup = [&screen] {
+      const int side = engine::TheGame().LocalSide;
       roster::OpenRosterWindow(&screen, rosters::OpenSideRoster(side));
     };
   }
-  if (const std::string problem = host.Start(session, visitor, home, clientSide, confirm, chooseLineup); !problem.empty()) {
+  if (const std::string problem = host.Start(session, visitor, home, clientSide, confirm, chooseLineup, chooseSide);
+      !problem.empty()) {
     league::Game().GameInProgress = false;
     return problem;
   }
@@ -782,7 +775,8 @@ int RunJoinGame(const JoinGameRequest& request) {
 }
 
 std::string PlayLinkedHostGame(NetLink& link, int visitor, int home, int clientSide, std::string& linkNote,
-                               std::string& finalText, QWidget* screen, std::function<void()> openChat) {
+                               std::string& finalText, QWidget* screen, std::function<void()> openChat,
+                               std::function<int()> chooseSide) {
   np::HostSession* session = link.HostSide();
   if (!session || session->Ended() || session->State() != np::HostState::Connected)
     return "No accepted call: accept a caller before setting up the game.";
@@ -791,7 +785,7 @@ std::string PlayLinkedHostGame(NetLink& link, int visitor, int home, int clientS
   std::string problem;
   {
     np::HostGame host(*session, pump);
-    problem = screen ? PlayOnHostScreen(host, screen, visitor, home, clientSide, false, {}, std::move(openChat))
+    problem = screen ? PlayOnHostScreen(host, screen, visitor, home, clientSide, false, {}, std::move(openChat), chooseSide)
                      : host.Play(visitor, home, clientSide);
     linkNote = host.LinkNote();
     finalText = platform::Trim(host.FinalText());
@@ -822,7 +816,7 @@ LinkedClientGame::LinkedClientGame(NetLink& link, bool automatic) : parts_(std::
 LinkedClientGame::~LinkedClientGame() = default;
 
 std::string LinkedClientGame::Follow() {
-  parts_->view.show();
+  parts_->view.ShowOnlyAtPlay();
   const std::string problem = parts_->game.Follow();
   // The game is over here: the link closes so the host stops waiting.
   if (problem.empty() && parts_->link.Open()) parts_->link.Disconnect();

@@ -46,10 +46,11 @@ class NetLink;
 // making his side's calls, else the computer making them unseen. Empty when
 // the game was played to its end (with the link or, once it ended, locally),
 // else why not; `linkNote` says why the link ended early, `finalText` the
-// game's last line.
+// game's last line. With `chooseSide` (on the screen) the user chooses the
+// caller's club once he has confirmed the set-up, and `clientSide` is not read.
 std::string PlayLinkedHostGame(NetLink& link, int visitor, int home, int clientSide, std::string& linkNote,
                                std::string& finalText, QWidget* screen = nullptr,
-                               std::function<void()> openChat = {});
+                               std::function<void()> openChat = {}, std::function<int()> chooseSide = {});
 
 // The client's: made the moment the host accepts the call (it takes the
 // session over), then followed on its screen until the game's end or the

@@ -17,11 +17,14 @@
 
 #include "game/screen_reads.h"
 #include "netplay/chat.h"
+#include "netplay/set_up.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "records/game_setup_record.h"
 #include "ui/gamescreen/sound_players.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/silhouettes.h"
+#include "ui/roster/open_roster.h"
 
 namespace halvar::ui::netplay {
 namespace {
@@ -184,13 +187,15 @@ void NetLink::ConnectionRequested() {
   // The knock at the door, while the caller is not yet named.
   if (host_ && host_->State() == np::HostState::Listening) PlayCallSound("qvt knock.wav");
   if (host_) host_->ConnectionRequested(Now());
-  SetStatus("A caller is through; waiting for its name..");
+  // The caller is not yet named: the window still waits for the call.
+  SetStatus(status_);
   watch_.Get().Activity();
 }
 
 void NetLink::Connected() {
   if (client_) client_->Connected(Now());
-  SetStatus("Connected; waiting for the host..");
+  // Until the host's person accepts, the window still locates the host.
+  SetStatus(status_);
   watch_.Get().Activity();
 }
 
@@ -228,6 +233,7 @@ void NetLink::NoticeSent(const std::string& text) {
 }
 
 void NetLink::OpponentReady() {
+  roster::NoteOpponentReady();
   phase_ = " Opponent Is Ready! ";
   SetStatus(status_);
 }
@@ -252,36 +258,34 @@ void NetLink::CallAccepted() {
 
 // --- the host's window -------------------------------------------------------------
 
-HostWindow::HostWindow(NetLink& link, std::uint16_t port, QWidget* parent) : QDialog(parent), link_(link) {
+namespace {
+std::uint16_t hostPort = np::kDefaultPort;
+}  // namespace
+
+void SetHostPort(std::uint16_t port) { hostPort = port; }
+std::uint16_t HostPort() { return hostPort; }
+
+HostWindow::HostWindow(NetLink& link, std::uint16_t port, QWidget* parent) : QDialog(parent), link_(link), port_(port) {
   setObjectName("BBINTERNEThost");
-  setWindowTitle(kWaitingForCall);
-  messageLabel_ = new QLabel(kWaitingForCall);
+  if (parent) setWindowIcon(parent->window()->windowIcon());
+  auto* picture = new QLabel;
+  picture->setObjectName("CallPicture");
+  picture->setPixmap(BallPicture(48));
+  messageLabel_ = new QLabel;
   messageLabel_->setObjectName("MESSAGELABEL");
   messageLabel_->setWordWrap(true);
-  portLabel_ = new QLabel;
-  portText_ = new QLineEdit(QString::number(port));
-  portText_->setObjectName("PortText");
-  listenCommand_ = new QPushButton("&Listen");
   acceptCommand_ = new QPushButton("&Accept Call");
   acceptCommand_->setObjectName("ACCEPTCommand");
   declineCommand_ = new QPushButton("&Decline Call");
   declineCommand_->setObjectName("DECLINECommand");
-  // Closes the window and ends the listening, as its close box does (and Esc).
-  cancelCommand_ = new QPushButton("&Cancel");
-  cancelCommand_->setObjectName("CancelCommand");
+  auto* top = new QHBoxLayout;
+  top->addWidget(picture);
+  top->addWidget(messageLabel_, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(acceptCommand_);
   buttons->addWidget(declineCommand_);
-  buttons->addStretch();
-  buttons->addWidget(cancelCommand_);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(messageLabel_);
-  auto* portRow = new QHBoxLayout;
-  portRow->addWidget(new QLabel("Port"));
-  portRow->addWidget(portText_);
-  portRow->addWidget(listenCommand_);
-  layout->addLayout(portRow);
-  layout->addWidget(portLabel_);
+  layout->addLayout(top);
   layout->addLayout(buttons);
   setMinimumWidth(420);
 
@@ -293,23 +297,18 @@ HostWindow::HostWindow(NetLink& link, std::uint16_t port, QWidget* parent) : QDi
     link_.DeclineCall();
     hide();
   });
-  connect(listenCommand_, &QPushButton::clicked, this, [this] { Listen(); });
-  connect(cancelCommand_, &QPushButton::clicked, this, [this] { reject(); });
   link_.AddListener(this, [this] { Refresh(); });
   Listen();
 }
 
 void HostWindow::Listen() {
-  const QString typed = portText_->text().trimmed();
-  bool number = false;
-  const int port = typed.toInt(&number);
-  if (!number || port < 0 || port > 65535) {
-    platform::ShowMessage("The port \"" + FromQt(typed) + "\" is not a number from 0 (any free port) to 65535.", "Port");
-    return;
-  }
+  setWindowTitle(kWaitingForCall);
+  messageLabel_->setText(kWaitingForCall);
+  acceptCommand_->setEnabled(false);
+  declineCommand_->setEnabled(false);
   std::string error;
-  if (!link_.Host(static_cast<std::uint16_t>(port), error))
-    platform::ShowMessage(error, error.starts_with(np::kCannotListen) ? np::kCannotListen : "Port");
+  // Whatever stops the listening, the person is told the one thing he can act on.
+  if (!link_.Host(port_, error)) platform::ShowMessage(np::kCannotListen, np::kCannotListen);
   Refresh();
 }
 
@@ -322,25 +321,12 @@ void HostWindow::reject() {
 void HostWindow::Refresh() {
   const np::HostSession* session = link_.HostSide();
   const bool live = session && !session->Ended();
-  const bool listening = live && session->State() == np::HostState::Listening;
   const bool offered = live && session->State() == np::HostState::CallOffered;
   acceptCommand_->setEnabled(offered);
   declineCommand_->setEnabled(offered);
-  // The port is named while nobody is on the line.
-  portText_->setEnabled(!live || listening);
-  listenCommand_->setEnabled(!live || listening);
-  if (!link_.Status().empty()) messageLabel_->setText(ToQt(link_.Status()));
-  if (offered) {
-    setWindowTitle("Incoming Internet Call");
-    // A named caller brings the window up, hidden or not.
-    if (!isVisible()) show();
-  }
-  if (listening)
-    portLabel_->setText(QString("Listening on port %1").arg(link_.Port()));
-  else if (live)
-    portLabel_->setText(QString("Connected on port %1").arg(link_.Port()));
-  else
-    portLabel_->setText("Not listening: name a port (0 for any free one) and press Listen.");
+  if (live && !link_.Status().empty()) messageLabel_->setText(ToQt(link_.Status()));
+  // A named caller brings the window up, hidden or not.
+  if (offered && !isVisible()) show();
 }
 
 // --- the client's window -------------------------------------------------------------
@@ -383,6 +369,7 @@ JoinWindow::JoinWindow(NetLink& link, QWidget* parent) : QDialog(parent), link_(
 }
 
 void JoinWindow::Prepare() {
+  np::ResetForJoining(true);
   connectCommand_->setEnabled(true);
   addressText_->clear();
   messageLabel_->setText(kEnterAddress);
@@ -390,6 +377,7 @@ void JoinWindow::Prepare() {
 }
 
 void JoinWindow::ConnectToHost() {
+  np::ResetForJoining(false);
   const std::string name = platform::Trim(FromQt(screenNameText_->text()));
   if (name.size() < 3) {
     platform::ShowMessage("Please Enter A Valid Screen Name!", "Please Enter A Valid Screen Name!");

@@ -123,33 +123,32 @@ class NetLink : public np::SocketEvents, public np::HostEvents, public np::Clien
   QObject listenerGuard_;
 };
 
-// "Incoming Internet Call": listens, names the caller, takes the answer.
+// The port "Host Game Session" listens on: 1452, unless the program was
+// started with another (`halvar --port N`; 0: any free one).
+void SetHostPort(std::uint16_t port);
+std::uint16_t HostPort();
+
+// "Incoming Internet Call": listens from its loading, names the caller,
+// takes the answer.
 class HostWindow : public QDialog {
  public:
   HostWindow(NetLink& link, std::uint16_t port, QWidget* parent = nullptr);
   QLabel* MessageLabel() const { return messageLabel_; }
   QPushButton* AcceptCommand() const { return acceptCommand_; }
   QPushButton* DeclineCommand() const { return declineCommand_; }
-  QPushButton* CancelCommand() const { return cancelCommand_; }
-  QLineEdit* PortText() const { return portText_; }
-  QPushButton* ListenCommand() const { return listenCommand_; }
-  QLabel* PortLabel() const { return portLabel_; }
-  // Listens on the port typed (0: any free one), as the Listen button does.
-  // A bad or taken port is named and the listening stays as it was.
-  void Listen();
   void reject() override;
 
  private:
+  // Listens on the window's port; where it cannot, it says so and the window
+  // stays open without listening.
+  void Listen();
   void Refresh();
 
   NetLink& link_;
+  std::uint16_t port_;
   QLabel* messageLabel_;
-  QLabel* portLabel_;
-  QLineEdit* portText_;
-  QPushButton* listenCommand_;
   QPushButton* acceptCommand_;
   QPushButton* declineCommand_;
-  QPushButton* cancelCommand_;
 };
 
 // "Connect To Internet Baseball Session": the screen name and the host's address.

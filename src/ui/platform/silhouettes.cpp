@@ -89,4 +89,25 @@ void PaintFielderFigure(QPainter& paint, QSize size, int position, bool leftHand
   paint.restore();
 }
 
+void PaintBall(QPainter& paint, const QRectF& ball, const QPen& outline, double seamWidth) {
+  paint.save();
+  paint.setRenderHint(QPainter::Antialiasing);
+  paint.setPen(outline);
+  paint.setBrush(Qt::white);
+  paint.drawEllipse(ball);
+  paint.setPen(QPen(QColor(200, 30, 30), seamWidth));
+  paint.setBrush(Qt::NoBrush);
+  paint.drawArc(ball.adjusted(-ball.width() * 0.55, 2, -ball.width() * 0.45, -2), -60 * 16, 120 * 16);
+  paint.drawArc(ball.adjusted(ball.width() * 0.45, 2, ball.width() * 0.55, -2), 120 * 16, 120 * 16);
+  paint.restore();
+}
+
+QPixmap BallPicture(int size) {
+  QPixmap picture(size, size);
+  picture.fill(Qt::transparent);
+  QPainter paint(&picture);
+  PaintBall(paint, QRectF(1, 1, size - 2, size - 2), QPen(QColor(120, 120, 120), 1), std::max(1.0, size / 24.0));
+  return picture;
+}
+
 }  // namespace halvar::ui

@@ -7,10 +7,13 @@
 
 namespace halvar::ui::roster {
 
+namespace {
+// One window for the run: its own commands only hide it, so its boxes keep
+// their values between openings; its close box unloads it.
+QPointer<RosterWindow> kept;
+}  // namespace
+
 void OpenRosterWindow(QWidget* parent, int team, const char* tab) {
-  // One window for the run: its own commands only hide it, so its boxes keep
-  // their values between openings; its close box unloads it.
-  static QPointer<RosterWindow> kept;
   if (!kept) {
     kept = new RosterWindow(parent);
   } else {
@@ -35,6 +38,10 @@ void OpenRosterWindow(QWidget* parent, int team, const char* tab) {
   }
   // Kept apart from its opener, which may go before the next opening.
   kept->setParent(nullptr, kept->windowFlags());
+}
+
+void NoteOpponentReady() {
+  if (kept && kept->isVisible()) kept->ShowOpponentReady();
 }
 
 }  // namespace halvar::ui::roster

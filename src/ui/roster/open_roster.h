@@ -16,5 +16,8 @@ namespace halvar::ui::roster {
 // returns when the user closes it. `tab` names the upper tab to show first
 // ("Batters" when empty or unknown).
 void OpenRosterWindow(QWidget* parent, int team, const char* tab = "");
+// The other computer's manager has confirmed his lineup: the roster window
+// open for the game says so at once, not at its next drawing.
+void NoteOpponentReady();
 
 }  // namespace halvar::ui::roster

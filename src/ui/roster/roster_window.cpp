@@ -1831,10 +1831,12 @@ void RosterWindow::DrawGameCommands() {
   opponentCommand_->setEnabled(c.viewOpponent);
   cancelCommand_->setEnabled(c.cancelChanges && c.lineupChanges);
   lineupList_->setToolTip(c.inGame && !c.lineupChanges ? " This side's lineup is not yours to change. " : QString());
-  opponentReady_->setVisible(rosters::OpponentReadyShown());
+  ShowOpponentReady();
   if (!c.inGame) return;
   FillOpponentLineup();
 }
+
+void RosterWindow::ShowOpponentReady() { opponentReady_->setVisible(rosters::OpponentReadyShown()); }
 
 void RosterWindow::FillOpponentLineup() {
   opponentLabel_->setText(Text(rosters::OpponentLineupTitle(view_.slot)));

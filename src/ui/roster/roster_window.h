@@ -104,6 +104,8 @@ class RosterWindow : public QDialog {
   int Picked() const { return picked_; }
   // Redraws the grid and the depth charts.
   void Redraw();
+  // " Opponent Is Ready! " shown or hidden as the game stands.
+  void ShowOpponentReady();
   // A double click on grid row `row`: the player's card, over the listed players.
   void OpenCard(int row);
   // During a game: the picked player into lineup card line `slot` (1..10),

@@ -195,6 +195,23 @@ TEST_F(PlayNotesTest, ScoreTextNamesTheLeaderFirstAndTheVisitorsOnATie) {
   }
 }
 
+// The log's field holds 120 characters: a longer description is cut there,
+// in the middle of a word as it may be (the score text the play ends with too).
+TEST_F(PlayNotesTest, ALongDescriptionIsCutAtTheLogsWidth) {
+  auto& g = TheGame();
+  g.RunsBySide = {0, 0, 0};
+  OpenEntry();
+  g.RunsBySide[1] = 2;
+  g.ResultCode = Single;
+  const std::string play = "Cochrane grounded a single up the middle, Walberg scored, Hale scored, Simmons to 3rd, Cochrane to second";
+  g.PlayDescription = play;
+  RunPlayNotesStage();
+  const std::string whole = play + ", Boston 2 Detroit 0";
+  ASSERT_GT(whole.size(), 120u);
+  EXPECT_EQ(g.PlayLog[1].Description, whole.substr(0, 120));
+  EXPECT_EQ(g.PlayLog[1].Description.substr(105), ", Boston 2 Detr");
+}
+
 TEST_F(PlayNotesTest, AnEntryWithoutTextGetsTheOutsWhenOutsWereMade) {
   auto& g = TheGame();
   g.ResultCode = Strikeout;
