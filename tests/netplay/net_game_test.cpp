@@ -258,7 +258,8 @@ TEST_F(HostGameTest, AnAnsweringClientPlaysTheGameWithTheHost) {
     if (line == std::string(40, '-')) ++rules;
     if (line.starts_with("   1-")) ++notes;
   }
-  EXPECT_GE(rules, 17u) << log;
+  // At least eight and a half innings, each half but the last closed by a rule.
+  EXPECT_GE(rules, 16u) << log;
   EXPECT_EQ(notes, 2u) << log;
 }
 

@@ -1544,19 +1544,6 @@ namespace {
 
 // The about box's two small pictures beside the brand, drawn here: a ball
 // with its seams and a home plate on the infield dirt.
-QPixmap AboutBallPicture(int size) {
-  QPixmap picture(size, size);
-  picture.fill(Qt::transparent);
-  QPainter paint(&picture);
-  paint.setRenderHint(QPainter::Antialiasing);
-  const QRectF ball(1, 1, size - 2, size - 2);
-  paint.setPen(QPen(QColor(120, 120, 120), 1));
-  paint.setBrush(Qt::white);
-  paint.drawEllipse(ball);
-  DrawBallSeams(paint, ball, std::max(1.0, size / 24.0));
-  return picture;
-}
-
 QPixmap AboutPlatePicture(int size) {
   QPixmap picture(size, size);
   picture.fill(QColor(176, 128, 80));
