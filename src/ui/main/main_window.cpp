@@ -1542,8 +1542,8 @@ void MainWindow::TeamCompareCommand() {
 
 namespace {
 
-// The about box's two small pictures beside the brand, drawn here: a ball
-// with its seams and a home plate on the infield dirt.
+// The about box's home plate on the infield dirt, drawn here (its ball beside
+// the brand is the stock one).
 QPixmap AboutPlatePicture(int size) {
   QPixmap picture(size, size);
   picture.fill(QColor(176, 128, 80));
