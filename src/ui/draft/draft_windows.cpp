@@ -52,6 +52,7 @@
 #include "season/box/report_text.h"
 #include "ui/card/open_card.h"
 #include "ui/report/csv_window.h"
+#include "ui/platform/brand_picture.h"
 #include "ui/platform/kept_window.h"
 #include "ui/platform/screen_fit.h"
 #include "ui/platform/faces.h"
@@ -381,7 +382,7 @@ void DraftWindow::Activate() {
            static_cast<std::uint32_t>(c.blue()) << 16;
   };
   const QColor heading =
-      league::ColourContrast(bgr(window), 0xFFFFFF) >= league::kSmallTextContrast ? window : QColor(0x1f, 0x3a, 0x68);
+      league::ColourContrast(bgr(window), 0xFFFFFF) >= league::kSmallTextContrast ? window : QColor(kBrandColour);
   grid_->horizontalHeader()->setStyleSheet(
       QString("QHeaderView::section { background: %1; color: white; }").arg(heading.name()));
   d::ReadDraftLog();

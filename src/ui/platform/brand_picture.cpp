@@ -1,6 +1,7 @@
 #include "ui/platform/brand_picture.h"
 
 #include "ui/platform/faces.h"
+#include "ui/platform/silhouettes.h"
 
 #include <QColor>
 #include <QFont>
@@ -10,13 +11,6 @@
 #include <algorithm>
 
 namespace halvar::ui {
-
-void DrawBallSeams(QPainter& paint, const QRectF& ball, double width) {
-  paint.setPen(QPen(QColor(200, 30, 30), width));
-  paint.setBrush(Qt::NoBrush);
-  paint.drawArc(ball.adjusted(-ball.width() * 0.55, 2, -ball.width() * 0.45, -2), -60 * 16, 120 * 16);
-  paint.drawArc(ball.adjusted(ball.width() * 0.45, 2, ball.width() * 0.55, -2), 120 * 16, 120 * 16);
-}
 
 // 3478 by 943 in its proportions.
 QPixmap BrandPicture(int height) {
@@ -28,10 +22,8 @@ QPixmap BrandPicture(int height) {
   paint.setPen(Qt::NoPen);
   paint.setBrush(QColor(kBrandColour));
   paint.drawRoundedRect(QRectF(0, 0, width, height), height / 4.0, height / 4.0);
-  const QRectF ball(height * 0.15, height * 0.15, height * 0.7, height * 0.7);
-  paint.setBrush(Qt::white);
-  paint.drawEllipse(ball);
-  DrawBallSeams(paint, ball, std::max(1.0, height / 20.0));
+  PaintBall(paint, QRectF(height * 0.15, height * 0.15, height * 0.7, height * 0.7), Qt::NoPen,
+            std::max(1.0, height / 20.0));
   QFont font(SansFamilies());
   font.setBold(true);
   font.setItalic(true);
