@@ -178,8 +178,8 @@ void ReceiverMisplay(const std::string& receiver) {
     NewLine(RunnerName(3) + " scores!");
     ShowLineNow();
     Mark(",3H");
-    // His run came on the misplay.
-    AddErrorBases(3, 1);
+    // The batter on first owes his base to the misplay.
+    g.ReachedOnError[1] = 1;
     MoveUp(3);
     ScoreFromSlot4();
     TargetRunner(g.PlayLineCount - 1, 2, kHomePlateBase);
