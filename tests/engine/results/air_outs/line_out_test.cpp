@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/phrasing/ball_marker.h"
+#include "formulas/random.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/air_outs/air_outs.h"
 #include "engine/results/air_outs/air_outs_stages.h"
@@ -146,6 +147,28 @@ TEST_F(LineOutTest, TheShortstopsUnassistedTriplePlay) {
 // Whole line outs on the seeded generator: the liner is placed, caught and
 // told, and the play ends with one out more (two or three with runners
 // doubled off) and nothing left for anybody to decide.
+// Once a liner to an outfielder has been told, the mark stays for the rest
+// of the game: a later catch at an infielder reads it (no sinking liner, the
+// one-in-fifty leap), where it had been set back at every catch.
+TEST_F(LineOutTest, TheOutfieldLinerMarkIsNeverSetBackByALaterCatch) {
+  for (int seed = 1; seed <= 10; ++seed) {
+    SCOPED_TRACE(seed);
+    Situation({.resultCode = ResultCode::LineOut});
+    G().LinerToOutfield = false;
+    formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+    Ball(7, 7, "M");
+    engine::DescribeLineDriveCatch();
+    EXPECT_TRUE(G().LinerToOutfield);
+    // The next play, a liner to the shortstop.
+    G().PlayLineCount = 0;
+    engine::ResetSharedPlayValues();
+    Ball(6, 6, "M");
+    engine::DescribeLineDriveCatch();
+    EXPECT_TRUE(G().LinerToOutfield);
+    EXPECT_EQ(G().ComingInFlag, 0);
+  }
+}
+
 TEST_F(LineOutTest, EveryLineOutEndsSettledWhenNobodyWatches) {
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
     Situation({.third = 3, .outs = 0, .watched = false, .resultCode = ResultCode::LineOut});
