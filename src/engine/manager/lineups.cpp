@@ -506,13 +506,17 @@ void ValidateLineup(int side) {
 
 void PrepareBothLineups() {
   {
-    // A new game: nothing the manager worked out for the last one carries over.
+    // A new game: nothing the manager worked out for the last one carries over,
+    // but the count by role the roster review just made stands for the game's
+    // injuries to read.
     ComputerManagerState& m = ComputerManager();
     const ComputerManagerSettings settings = m.settings;
     const auto slated = m.lineups.SlatedStarters;
+    const RosterCounts counted = m.roster;
     m = ComputerManagerState{};
     m.settings = settings;
     m.lineups.SlatedStarters = slated;
+    m.roster = counted;
     Finder().SavedLineupInUse = {};
   }
   for (int side = 1; side <= 2; ++side) SetComputerDailyLineup(side);
