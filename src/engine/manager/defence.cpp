@@ -40,6 +40,7 @@ struct Facts {
   int target;
   int epc;
   double pace;  // his season pace for the rest days
+  double playingTime;  // the playing-time factor of the choice
   std::array<int, 10> games, range;  // positions 2..9
   std::array<int, 11> depth;         // positions 2..10
   unsigned firstChoice;              // bit q: first on the chart at position q (2..9)
@@ -168,6 +169,7 @@ void ReadFacts(const Call& c, int p, Facts& f) {
   f.anyOutfield = f.games[7] + f.games[8] + f.games[9] > 0;
   const double sg = std::max(f.seasonGames, 40);
   f.pace = f.realGames * sg / std::max(PlayerSeasonGames(c.side, p), 1);
+  f.playingTime = PlayingTimeFactor(c.side, p);
 }
 
 // Score step 8 and the fallback's neighbour table: (position, term) pairs, 0 ends a row.
@@ -340,6 +342,7 @@ double FieldScore(const Call& c, int p, int pos, unsigned shortPositions) {
   if (!c.underway && f.neverVsHand) score = 0;
   if (c.inGame && Bench(pos) < 2 && gp != 0) score += 32000;
   if (f.epc > 0 && f.year > 1950 && Bench(pos) > 0 && main == 1 && f.range[Z(pos)] != 0) score = 0;
+  score *= f.playingTime;
   if (score < 1) score = 1;
   if (gp != 0) score += 1000 + RN(3);
   if (fits) score += 99999;

@@ -7,6 +7,7 @@
 #include "engine/manager/manager_common.h"
 #include "engine/manager/pitching/reliever.h"
 #include "engine/manager/tactics.h"
+#include "formulas/random.h"
 #include "tactics_fixture.h"
 
 namespace halvar {
@@ -91,6 +92,30 @@ TEST_F(LineupTest, ComputerLineupsBeforeTheGame) {
     EXPECT_EQ(G().UseDH, c.dh);
     ExpectValidLineup(1);
     EXPECT_EQ(G().FieldersByPosition[1][Z(c.position)], c.holder);
+  }
+}
+
+// Two shortstops alike in every figure, sixty games into the season: the one
+// behind his real pace of at bats gets the place, whichever he is.
+TEST_F(LineupTest, ThePlayerBehindHisRealPaceOfAtBatsGetsThePlace) {
+  for (const int behind : {6, 12}) {
+    SCOPED_TRACE(behind);
+    for (int seed = 1; seed <= 5; ++seed) {
+      BeforeGame();
+      Roster(1);
+      league::League().teams.TeamTable[1].Set(records::team::Wins, std::int16_t{35});
+      league::League().teams.TeamTable[1].Set(records::team::Losses, std::int16_t{25});
+      for (int pos = 2; pos <= 9; ++pos) RealGamesAt(1, 12, pos, pos == 6 ? 120 : 0);
+      Range(1, 12, 6, 6);
+      for (const int p : {6, 12}) {
+        RealBatting(1, p, 456, 126, 130);
+        // 456 real at bats spread over 162 games: 169 due after 60.
+        P(1, p).Batting(2).Set(records::batting_line::AtBats, static_cast<std::int16_t>(p == behind ? 100 : 260));
+      }
+      formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+      Build(1);
+      EXPECT_EQ(G().FieldersByPosition[1][6], behind);
+    }
   }
 }
 
