@@ -505,10 +505,10 @@ void PlacePinchPlayers(const Call& c) {
       Fielder(c.side, pos) = p;
       for (int other = 1; other <= 9; ++other)
         if (other != k && SlotPosition(c.side, other) == pos) SlotPosition(c.side, other) = 0;
-      // A pinch hitter for the pitcher who stays in the field leaves the side without one.
-      // The pitcher's slot is no longer his either: the new pitcher takes the
-      // slot the repairs leave open, not the one this player now fields from.
-      if (k == G().LineupSize[Z(c.side)] && Fielder(c.side, 1) > 0 && HasLeftGame(c.side, Fielder(c.side, 1))) {
+      // A pinch hitter for the pitcher who stays in the field leaves the side
+      // without a pitcher and without the pitcher's slot: the new pitcher takes
+      // the slot the repairs leave open, not the one this player now fields from.
+      if (k == G().LineupSize[Z(c.side)]) {
         Fielder(c.side, 1) = 0;
         G().LineupSize[Z(c.side)] = 0;
       }

@@ -214,29 +214,35 @@ TEST_F(LineupTest, TheDesignatedHitterRestsByTheFieldersBands) {
 // A pinch hitter for the pitcher who takes the open third base leaves the
 // mound and the pitcher's slot open: the reliever bats in the slot the hurt
 // third baseman left, and the pinch hitter stays in the game at third.
+// The mound is open already when the pinch hitter's entry emptied position 1,
+// or still holds the pitcher he batted for: the pitcher's slot goes either way.
 TEST_F(LineupTest, APinchHitterWhoTakesTheFieldLeavesThePitchersSlotToTheReliever) {
-  InGame({});
-  const int fs = G().FieldingSide;
-  Roster(fs);
-  G().LineupSize[Z(fs)] = 1;  // the fixture's pitcher bats first
-  G().BattingOrder[Z(fs)][1] = 12;
-  G().SlotPositions[Z(fs)][1] = 11;
-  league::TeamLoader().OutOfGame[Z(fs)][1] = 1;
-  G().BattingOrder[Z(fs)][5] = 0;
-  G().SlotPositions[Z(fs)][5] = 0;
-  G().FieldersByPosition[Z(fs)][5] = 0;
-  league::TeamLoader().OutOfGame[Z(fs)][5] = 1;
-  engine::AssignComputerDefense(fs);
-  EXPECT_EQ(G().FieldersByPosition[Z(fs)][5], 12);
-  EXPECT_EQ(G().SlotPositions[Z(fs)][1], 5);
-  EXPECT_EQ(G().FieldersByPosition[Z(fs)][1], 0);
-  EXPECT_EQ(G().LineupSize[Z(fs)], 0);
+  for (const bool moundEmptied : {false, true}) {
+    SCOPED_TRACE(moundEmptied ? "mound emptied by the entry" : "the pitcher left at the mound");
+    InGame({});
+    const int fs = G().FieldingSide;
+    Roster(fs);
+    G().LineupSize[Z(fs)] = 1;  // the fixture's pitcher bats first
+    G().BattingOrder[Z(fs)][1] = 12;
+    G().SlotPositions[Z(fs)][1] = 11;
+    if (moundEmptied) G().FieldersByPosition[Z(fs)][1] = 0;
+    else league::TeamLoader().OutOfGame[Z(fs)][1] = 1;
+    G().BattingOrder[Z(fs)][5] = 0;
+    G().SlotPositions[Z(fs)][5] = 0;
+    G().FieldersByPosition[Z(fs)][5] = 0;
+    league::TeamLoader().OutOfGame[Z(fs)][5] = 1;
+    engine::AssignComputerDefense(fs);
+    EXPECT_EQ(G().FieldersByPosition[Z(fs)][5], 12);
+    EXPECT_EQ(G().SlotPositions[Z(fs)][1], 5);
+    EXPECT_EQ(G().FieldersByPosition[Z(fs)][1], 0);
+    EXPECT_EQ(G().LineupSize[Z(fs)], 0);
 
-  RealPitching(fs, 13, 40, 200);
-  engine::ConfirmComputerReliever(13);
-  EXPECT_EQ(G().FieldersByPosition[Z(fs)][1], 13);
-  EXPECT_EQ(G().BattingOrder[Z(fs)][1], 12);
-  EXPECT_EQ(league::TeamLoader().OutOfGame[Z(fs)][12], 0);
+    RealPitching(fs, 13, 40, 200);
+    engine::ConfirmComputerReliever(13);
+    EXPECT_EQ(G().FieldersByPosition[Z(fs)][1], 13);
+    EXPECT_EQ(G().BattingOrder[Z(fs)][1], 12);
+    EXPECT_EQ(league::TeamLoader().OutOfGame[Z(fs)][12], 0);
+  }
 }
 
 TEST_F(LineupTest, SubstitutePositionsGoToTheFirstOpenPlaceHeCanPlay) {
