@@ -8,6 +8,7 @@
 #include "engine/manager/bench.h"
 #include "engine/manager/manager_common.h"
 #include "engine/manager/manager_state.h"
+#include "engine/manager/real_batting_line.h"
 #include "engine/manager/substitution.h"
 #include "engine/manager/tactics.h"
 #include "league/loader/daily_status.h"
@@ -614,6 +615,8 @@ void ChooseDesignatedHitter(const Call& c) {
       score = score * 0.01 + 1;
     if (!c.underway && ((rec.Get(pr::NeverHitVsLefty) == 1 && hand == 1) || (rec.Get(pr::NeverHitVsRighty) == 1 && hand == 2)))
       score = 0;
+    // Run for its statistic texts alone, as every candidate's line is.
+    FormatRealBattingHands(c.side, p);
     int outOfField = BattingGames(rec);
     for (int pos = 2; pos <= 9; ++pos) outOfField -= GamesAt(rec, pos);
     if (RealAtBats(rec) < RN(10) || outOfField < 0) outOfField = 0;
@@ -680,10 +683,10 @@ void FallbackFill(const Call& c) {
     double best = 0;
     for (int p = 1; p <= kRosterPlaces; ++p) {
       const records::PlayerRecord& rec = PlayerAt(c.side, p);
-      // The club being set, and only players who may play today.
+      // The club being set, wider than the main choice: the inactive too.
       if (!OnClub(c.side, p) || OutOfGame(c.side, p) == 1 || LineupEntry(c.side, p) >= 1) continue;
       if (PitchesThrown(c.side, p) > 0 || BattingGames(rec, kGameSet) > 0 || rec.Get(pr::RecordNumber) < 1) continue;
-      if (Inactive(c.side, p) || InLineup(c.side, p)) continue;
+      if (InLineup(c.side, p)) continue;
       const double score = FallbackScore(rec, pos);
       if (score >= best) {
         best = score;
