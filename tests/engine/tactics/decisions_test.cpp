@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/game_services.h"
 #include "engine/manager/manager_common.h"
 #include "engine/manager/tactics_decisions.h"
 #include "engine/scoring/scoring.h"
@@ -269,14 +270,28 @@ class ReplacementTest : public testing::TacticsTest {
   }
 };
 
+// The decision writes the lineup tables alone; the account of the lineups
+// before the next pitch records the newcomer's entry, his position and the
+// move note with its log line. The fielder, entered already, is not chosen again.
 TEST_F(ReplacementTest, TheBetterDefenderTakesThePositionAndTheSlotAndTheFielderLeaves) {
   LateLead();
+  // The starters' entries, as the first pitch recorded them.
+  G().Inning = 1;
+  engine::ApplyDefensiveChanges();
+  G().Inning = 9;
+  P(2, 12).Set(pr::ShortName, std::string("T. Urso"));
+  const int logged = G().PlayLogCount;
   engine::DecideDefensiveReplacement();
   EXPECT_EQ(G().FieldersByPosition[2][7], 12);
   EXPECT_EQ(G().BattingOrder[2][7], 12);
-  EXPECT_EQ(league::TeamLoader().OutOfGame[2][7], 1);
-  EXPECT_GT(G().LineupEntryByPlayer[2][12], 0);
-  EXPECT_EQ(G().PlayLog[Z(G().PlayLogCount)].Description, ">Urso playing LF");
+  EXPECT_EQ(league::TeamLoader().OutOfGame[2][7], 0);
+  EXPECT_EQ(G().LineupEntryByPlayer[2][12], 0);
+  EXPECT_EQ(G().PlayLogCount, logged);
+  engine::ApplyDefensiveChanges();
+  EXPECT_EQ(G().LineupEntryByPlayer[2][12], 7 * 20 + 2);
+  EXPECT_EQ(G().PositionsPlayedByPlayer[2][12], "LF");
+  EXPECT_EQ(G().DefensiveMoveNotes[2][Z(G().DefensiveMoveNoteCount[2])], "T. Urso moved to LF in the 9th");
+  EXPECT_EQ(G().PlayLog[Z(G().PlayLogCount)].Description, ">T. Urso playing LF");
 }
 
 TEST_F(ReplacementTest, NoReplacement) {
