@@ -204,6 +204,36 @@ TEST_F(DecisionsTest, IntentionalWalkInningSetting) {
   }
 }
 
+// With the bases empty only the special batter-season is walked: late in a
+// close game, on half of the chances; the same name in another season is not.
+TEST_F(DecisionsTest, TheSpecialBatterIsWalkedWithTheBasesEmpty) {
+  struct Case {
+    const char* lastName;
+    int year;
+    bool walked;
+  };
+  for (const Case c : {Case{"Bonds", 2004, true}, Case{"Bonds", 1973, false}, Case{"Jones", 2004, false}}) {
+    SCOPED_TRACE(std::string(c.lastName) + " " + std::to_string(c.year));
+    int walks = 0;
+    for (int seed = 1; seed <= 40; ++seed) {
+      // His side two runs up in the eighth, nobody on.
+      InGame({.outs = 1, .inning = 8, .visitorRuns = 2});
+      AllSettings(6);
+      P(1, 4).Set(pr::LastName, c.lastName);
+      P(1, 4).Set(pr::Year, static_cast<std::int16_t>(c.year));
+      formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+      engine::DecideIntentionalWalk();
+      if (G().IntentionalWalkOn == engine::CallState::On) ++walks;
+    }
+    if (c.walked) {
+      EXPECT_GT(walks, 8);
+      EXPECT_LT(walks, 32);
+    } else {
+      EXPECT_EQ(walks, 0);
+    }
+  }
+}
+
 TEST_F(DecisionsTest, PickoffOnlyToALoneRunnerOnFirst) {
   struct Case {
     const char* name;
