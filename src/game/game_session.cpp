@@ -25,6 +25,7 @@
 #include "formulas/state.h"
 #include "game/dialogs/common.h"
 #include "game/display_options.h"
+#include "game/holding.h"
 #include "game/kept_lines.h"
 #include "game/panel_rows.h"
 #include "league/files/position_ratings.h"
@@ -227,9 +228,35 @@ class GameSession::Screen : public engine::NextPlayView, public season::GameStar
   GameSession& session_;
 };
 
-GameSession::GameSession() : screen_(std::make_unique<Screen>(*this)) {}
+namespace {
+
+// The engine's steps that write the alignment buttons' captions.
+class WrittenCaptionsView : public engine::AfterPlayView {
+ public:
+  void SetAlignmentLabels(const std::string& infield, const std::string& outfield, bool outfieldVisible) override {
+    WrittenAlignmentCaptions& w = WrittenCaptions();
+    w.infield = infield;
+    w.infieldWritten = true;
+    w.outfield = outfield;
+    w.outfieldWritten = true;
+    w.outfieldHidden = !outfieldVisible;
+  }
+  void SetComputerAlignmentLabels(const std::string& infield, const std::string& extraInfield, bool) override {
+    WrittenAlignmentCaptions& w = WrittenCaptions();
+    w.infield = infield;
+    w.infieldWritten = true;
+    w.extraInfield = extraInfield;
+    w.extraInfieldWritten = true;
+    w.outfieldHidden = true;
+  }
+};
+
+}  // namespace
+
+GameSession::GameSession() : screen_(std::make_unique<Screen>(*this)), captions_(std::make_unique<WrittenCaptionsView>()) {}
 
 GameSession::~GameSession() {
+  captionsBound_.reset();
   nextPlayBound_.reset();
   saverBound_.reset();
   undoMenuBound_.reset();
@@ -334,6 +361,8 @@ void GameSession::Begin(Managed managed) {
   season::ResetGameOverMarks();
   nextPlayBound_.emplace(engine::NextPlayViewBinding(), *screen_);
   if (!undoMenuBound_) undoMenuBound_.emplace(engine::InjuryStageViewBinding(), UndoMenuView());
+  ClearWrittenCaptions();
+  if (!captionsBound_) captionsBound_.emplace(engine::AfterPlayViewBinding(), *captions_);
   InGame().DeleteLastPlayMenu = -1;
   InGame().LastFieldPositions = {};
   sound::ClearAnnouncements();

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/after_play_view.h"
 #include "engine/core/game_services.h"
 #include "engine/core/injury_stage_view.h"
 #include "engine/manager/manager_seams.h"
@@ -310,6 +311,9 @@ class GameSession {
   std::optional<platform::ScopedBinding<engine::GameSaver>> saverBound_;
   // The engine's word on the undo menu item, from the first Begin.
   std::optional<platform::ScopedBinding<engine::InjuryStageView>> undoMenuBound_;
+  // The alignment buttons' captions the engine's steps write, from the first Begin.
+  std::unique_ptr<engine::AfterPlayView> captions_;
+  std::optional<platform::ScopedBinding<engine::AfterPlayView>> captionsBound_;
   platform::Binding<GameSounds> sounds_{SilentSounds()};
   Managed managed_ = Managed::None;
   bool setUpDone_ = false;

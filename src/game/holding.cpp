@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/core/game_state.h"
+#include "platform/state_reset.h"
 
 namespace halvar::game {
 namespace {
@@ -25,7 +26,14 @@ bool FirstBasemanIn() {
   return G().InfieldAlignment == InfieldAlign::Corners || G().InfieldAlignment == InfieldAlign::In;
 }
 
+WrittenAlignmentCaptions gWritten;
+const platform::StateResetRegistrar kStateReset{"written alignment captions", [] { ClearWrittenCaptions(); }};
+
 }  // namespace
+
+WrittenAlignmentCaptions& WrittenCaptions() { return gWritten; }
+void ClearWrittenCaptions() { gWritten = WrittenAlignmentCaptions{}; }
+bool OutfieldButtonHidden() { return gWritten.outfieldHidden; }
 
 Permission HoldClick() {
   auto& g = G();
@@ -51,6 +59,8 @@ std::string HoldToolTip() { return G().RunnerHoldMode == engine::RunnerHold::Hol
 
 Permission InfieldClick(const ScreenTurn& turn) {
   if (turn.turnLightRed) return kBeep;
+  // The click writes the captions by its own rule, whatever the turn.
+  gWritten.infieldWritten = gWritten.extraInfieldWritten = false;
   auto& g = G();
   if (g.PlayCallTurn != engine::PlayCallTurn::Defense) return kAllowed;
   InfieldAlign& infield = g.InfieldAlignment;
@@ -76,6 +86,7 @@ Permission InfieldClick(const ScreenTurn& turn) {
 
 Permission OutfieldClick(const ScreenTurn& turn) {
   if (turn.turnLightRed) return kBeep;
+  gWritten.outfieldWritten = false;
   auto& g = G();
   if (g.PlayCallTurn != engine::PlayCallTurn::Defense) return kAllowed;
   OutfieldAlign& outfield = g.OutfieldAlignment;
@@ -86,15 +97,20 @@ Permission OutfieldClick(const ScreenTurn& turn) {
 }
 
 std::string InfieldCaption(int screenSize) {
+  if (gWritten.infieldWritten) return gWritten.infield;
   const InfieldAlign infield = G().InfieldAlignment;
   const std::string word(engine::InfieldAlignWord(infield));
   if (screenSize == 1) return infield == InfieldAlign::Normal ? "IF: NORMAL" : word;
   return "Infield: " + word;
 }
 
-std::string ExtraInfieldCaption() { return "Infield: " + std::string(engine::InfieldAlignWord(G().InfieldAlignment)); }
+std::string ExtraInfieldCaption() {
+  if (gWritten.extraInfieldWritten) return gWritten.extraInfield;
+  return "Infield: " + std::string(engine::InfieldAlignWord(G().InfieldAlignment));
+}
 
 std::string OutfieldCaption(int screenSize) {
+  if (gWritten.outfieldWritten) return gWritten.outfield;
   const OutfieldAlign outfield = G().OutfieldAlignment;
   const std::string word(engine::OutfieldAlignWord(outfield));
   if (screenSize == 0) return "Outfield:" + word;

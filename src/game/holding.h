@@ -25,11 +25,25 @@ Permission InfieldClick(const ScreenTurn& turn = {});
 // One step of the outfield's cycle, as the infield's.
 Permission OutfieldClick(const ScreenTurn& turn = {});
 
-// The buttons' captions for screen size `screenSize` (1 full screen, 0 three-quarter).
+// The buttons' captions for screen size `screenSize` (1 full screen, 0 three-quarter):
+// as the last step of the game that wrote them left them (the computer's
+// alignment, a play's wrap-up), else by the clicks' rules.
 std::string InfieldCaption(int screenSize);
 std::string ExtraInfieldCaption();
 std::string OutfieldCaption(int screenSize);
 // Empty while the outfield plays normally.
 std::string ExtraOutfieldCaption();
+// True while the last step that wrote the outfield button hid it.
+bool OutfieldButtonHidden();
+
+// The captions the game's steps write, kept until the next writes them or a
+// click brings the clicks' rules back; a new game starts with none.
+struct WrittenAlignmentCaptions {
+  std::string infield, extraInfield, outfield;
+  bool infieldWritten = false, extraInfieldWritten = false, outfieldWritten = false;
+  bool outfieldHidden = false;
+};
+WrittenAlignmentCaptions& WrittenCaptions();
+void ClearWrittenCaptions();
 
 }  // namespace halvar::game

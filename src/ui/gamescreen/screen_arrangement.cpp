@@ -600,7 +600,7 @@ void GameScreenWindow::PaintArrangedLabels() {
   const bool offence = session_.OffenceCalls();
   const bool lateInnings = game::OutfieldDepthOffered();
   holding_[1]->setVisible(!offence);
-  holding_[2]->setVisible(!offence && lateInnings);
+  holding_[2]->setVisible(!offence && lateInnings && !game::OutfieldButtonHidden());
   extraInfield_->setVisible(offence);
   extraOutfield_->setVisible(offence && lateInnings && !extraOutfield_->text().isEmpty());
   if (offence) noThrow_->hide();

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/game_services.h"
 #include "engine/manager/manager_common.h"
 #include "engine/manager/tactics_decisions.h"
 #include "engine/scoring/scoring.h"
 #include "engine/core/play_values.h"
+#include "formulas/random.h"
 #include "platform/basic.h"
 #include "records/manager_record.h"
 #include "tactics_fixture.h"
@@ -63,6 +65,24 @@ TEST_F(DecisionsTest, Alignment) {
       EXPECT_EQ(G().RunnerHoldMode, engine::RunnerHoldOfLetter(c.hold));
     }
   }
+}
+
+// Every draw of a combined test is made: the infield's bunt tests draw the
+// same numbers whether the pitcher bats or not and whatever they decide.
+TEST_F(DecisionsTest, TheAlignmentDrawsTheSameNumbersWhateverItsTestsDecide) {
+  std::vector<std::uint64_t> draws;
+  for (const bool pitcherBats : {false, true})
+    for (int seed = 1; seed <= 5; ++seed) {
+      InGame({.first = 3, .second = 4, .inning = 5});
+      AllSettings(3);
+      Setting(2, 13, 0);  // the lines never guarded: that test draws only for a hitter
+      if (pitcherBats) G().SlotPositions[1][Z(G().BattingSlot[1])] = 1;
+      formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+      formulas::ResetRandomDrawCount();
+      engine::SetDefensiveAlignment();
+      draws.push_back(formulas::RandomDrawCount());
+    }
+  for (const std::uint64_t n : draws) EXPECT_EQ(n, draws.front());
 }
 
 TEST_F(DecisionsTest, NobodyIsSentToSteal) {
