@@ -119,6 +119,23 @@ TEST_F(LineupTest, ThePlayerBehindHisRealPaceOfAtBatsGetsThePlace) {
   }
 }
 
+// With the shortstop and every spare inactive, eight active fielders are
+// left for eight places: the main choice leaves one empty, and the fallback
+// fill, wider on purpose, fills it with an inactive player.
+TEST_F(LineupTest, TheFallbackFillTakesAnInactivePlayerWhenNobodyElseIsLeft) {
+  BeforeGame();
+  Roster(1);
+  for (const int p : {6, 10, 11, 12, 13, 14}) Flag(1, p, pr::Inactive);
+  Build(1);
+  int inactive = 0;
+  for (int pos = 2; pos <= 9; ++pos) {
+    const int f = G().FieldersByPosition[1][Z(pos)];
+    ASSERT_GT(f, 0) << "position " << pos;
+    if (P(1, f).Get(pr::Inactive) == 1) ++inactive;
+  }
+  EXPECT_EQ(inactive, 1);
+}
+
 TEST_F(LineupTest, PreferredSpotsComeFirstAndTheLowerPositionWinsATie) {
   BeforeGame();
   Roster(1);
