@@ -165,10 +165,10 @@ INSTANTIATE_TEST_SUITE_P(Games, PrintedOrNot,
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, PinchHitterNamed,
-                         ::testing::Values(SeededGame{"AfterALeadOffDouble", "play-game 5 6 --seed 55 --pbp",
-                                                      "Wheat squares to bunt", "Lamar squares to bunt"},
-                                           SeededGame{"AfterALeadOffSingle", "play-game 3 7 --seed 93 --pbp",
-                                                      "Langford squares to bunt", "Lutzke squares to bunt"}),
+                         ::testing::Values(SeededGame{"ForTheBrownsPitcher", "play-game 3 7 --seed 240 --pbp",
+                                                      "Schulte squares to bunt", "Gaston squares to bunt"},
+                                           SeededGame{"ForTheYankeesPitcher", "play-game 6 5 --seed 114 --pbp",
+                                                      "Gazella squares to bunt", "Hoyt squares to bunt"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, StoppedAndResumed,

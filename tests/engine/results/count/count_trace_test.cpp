@@ -55,11 +55,11 @@ STRIKE 0-1 1 out [] 0-0 draws 186: | he nicks it | foul ball | strike one
 BALL 1-1 1 out [] 0-0 draws 191: | high | ball one
 STRIKE 1-2 1 out [] 0-0 draws 202: | nips the outside corner | strike two
 )";
-constexpr const char* kLaterPitches = R"(BALL 1-0 0 out [] 0-0 draws 232: | ball, up high | ball one
-STRIKE 1-1 0 out [] 0-0 draws 234: | and misses | strike one
-STRIKE 1-2 0 out [] 0-0 draws 175: | and misses | strike two
-K 0-0 1 out [] 0-0 draws 227: | and fans | strike three | Wiltse has struck out 4 times today!
-BALL 1-0 1 out [] 0-0 draws 250: | high | ball one
+constexpr const char* kLaterPitches = R"(PICKOFF 0-0 0 out [1] 0-0 draws 210: | Wiltse throws to first | Gehrig dives for the bag.. | safe
+BALL 1-0 0 out [1] 0-0 draws 318: | high | ball one
+STRIKE 1-1 0 out [1] 0-0 draws 266: | and misses | strike one
+BALL 2-1 0 out [1] 0-0 draws 329: | low and inside | ball two
+K 0-0 1 out [1] 0-0 draws 406: | and misses | sat down by Wiltse | Lazzeri has fanned 5 times today!
 )";
 
 class CountTraceTest : public halvar::testing::FreshStateTest {

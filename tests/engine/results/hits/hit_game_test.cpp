@@ -77,8 +77,8 @@ TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
 TEST_F(HitGameTest, TheFirstHitsOfASeededGameArePinned) {
   const std::vector<std::string> expected = {
       "S [1] 0-0 | Combs lines a single | Flagstead picks it up and fires in",
-      "D [23] 1-0 | Lazzeri lines one | that's good for extra bases | Combs crosses the plate | Gehrig rounding third | Gehrig holds at third | Lazzeri with a double",
-      "S [13] 2-0 | Ruth lines a single | Gehrig scores a run | Lazzeri rounds third | and holds there",
+      "S [1] 0-0 | Todt hits a ground ball in the hole | safe hit | Meusel fires it back in",
+      "S [13] 0-0 | Flagstead lines a single | Todt around second | and moves to third | Combs tosses it back to the infield",
   };
 
   EXPECT_EQ(HitPlays(1927, 3), expected);
