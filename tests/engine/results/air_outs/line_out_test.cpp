@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "engine/phrasing/ball_marker.h"
-#include "formulas/random.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/air_outs/air_outs.h"
 #include "engine/results/air_outs/air_outs_stages.h"
 #include "engine/results/air_outs/air_out_fixture.h"
+#include "formulas/random.h"
 
 namespace halvar::testing {
 namespace {
@@ -144,9 +144,6 @@ TEST_F(LineOutTest, TheShortstopsUnassistedTriplePlay) {
   EXPECT_EQ(Outs(), 3);
 }
 
-// Whole line outs on the seeded generator: the liner is placed, caught and
-// told, and the play ends with one out more (two or three with runners
-// doubled off) and nothing left for anybody to decide.
 // Once a liner to an outfielder has been told, the mark stays for the rest
 // of the game: a later catch at an infielder reads it (no sinking liner, the
 // one-in-fifty leap), where it had been set back at every catch.
@@ -169,6 +166,9 @@ TEST_F(LineOutTest, TheOutfieldLinerMarkIsNeverSetBackByALaterCatch) {
   }
 }
 
+// Whole line outs on the seeded generator: the liner is placed, caught and
+// told, and the play ends with one out more (two or three with runners
+// doubled off) and nothing left for anybody to decide.
 TEST_F(LineOutTest, EveryLineOutEndsSettledWhenNobodyWatches) {
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
     Situation({.third = 3, .outs = 0, .watched = false, .resultCode = ResultCode::LineOut});
