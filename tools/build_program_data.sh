@@ -1,7 +1,8 @@
 #!/bin/sh
 # Rebuilds the program's own era table and park table, data/program/Baseball-Era.dat
 # and data/program/PARKS (its parks' own figures from the lists in
-# tools/park_facts), and the historical fielding adjustments
+# tools/park_facts, each hit type's own factor of the seasons the game logs
+# hold), and the historical fielding adjustments
 # data/program/BB-Fielding-Adjustments.txt, from the public data (the public baseball database's
 # files in <shared data>/pubdb, the game logs in <shared data>/gamelogs). The same inputs give the
 # same bytes.
@@ -34,7 +35,7 @@ trap 'rm -rf "$work"' EXIT INT TERM
 # League-season totals, then the era import itself on them.
 "$build/tools/make_era_inputs" "$shared/pubdb" "$work/era-inputs"
 "$build/tools/import_era_table" "$work/era-inputs" "$work/program"
-"$build/tools/make_park_table" "$shared/pubdb" "$work/program" "$here/tools/park_facts"
+"$build/tools/make_park_table" "$shared/pubdb" "$work/program" "$here/tools/park_facts" "$shared/gamelogs"
 
 mkdir -p "$here/data/program"
 cp "$work/program/Baseball-Era.dat" "$here/data/program/Baseball-Era.dat"

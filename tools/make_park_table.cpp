@@ -1,10 +1,11 @@
 // Writes the program's park table "PARKS" from the public baseball database:
 // every park a club of the teams file called home, with its city and the yearly
-// park factors derived from the teams file's batting and pitching park factors,
-// and the parks' own figures (seats, roof, surface, fences, climate) from the
-// lists of the facts folder (tools/park_facts).
+// park factors derived from the teams file's batting and pitching park factors
+// (each type's own where the game logs hold the season), and the parks' own
+// figures (seats, roof, surface, fences, climate) from the lists of the facts
+// folder (tools/park_facts).
 //
-//   make_park_table <database folder> <program folder> <facts folder>
+//   make_park_table <database folder> <program folder> <facts folder> <game log folder>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -15,8 +16,8 @@
 #include "platform/paths.h"
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: make_park_table <database folder> <program folder> <facts folder>\n");
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: make_park_table <database folder> <program folder> <facts folder> <game log folder>\n");
     return 2;
   }
   namespace fs = std::filesystem;
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
   halvar::devtools::PublicDatabaseFolder = "D:\\";
   std::string error;
   auto table = halvar::devtools::BuildParkTable(&error);
-  if (!table || !halvar::devtools::ApplyParkFacts(*table, argv[3], &error)) {
+  if (!table || !halvar::devtools::ApplyGameLogFactors(*table, argv[4], &error) ||
+      !halvar::devtools::ApplyParkFacts(*table, argv[3], &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }

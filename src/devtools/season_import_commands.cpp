@@ -17,6 +17,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_backup.h"
 #include "league/files/league_state.h"
+#include "league/files/names.h"
 #include "league/files/startup.h"
 #include "league/loader/team_loader.h"
 #include "league/loader/team_saver.h"
@@ -415,6 +416,8 @@ bool InstallLeagueFolder(const fs::path& package, const std::string& seasons, co
   if (placed && backToPrevious) league::PutRecentLeagueFirst(previous);
   if (!placed && league::IsLeagueFolderPath(previous)) league::PutRecentLeagueFirst(previous);
   league::SaveRecentLeagues();
+  // The name tables and the program setup read afresh, as the new league opens.
+  if (placed) league::RefreshNameTables();
   if (!settled) {
     message = folder + " could not be installed: its clubs could not all be loaded and saved" +
               (lg.MessageText.empty() ? "" : ": ") + Out(lg.MessageText) + "; the seasons folder has been left as it was";

@@ -121,7 +121,18 @@ int WholeDrawOutsideRange(double u, int n) {
 using random_detail::RandomState;
 using random_detail::State;
 
-void SeedRandom(std::uint64_t seed) { State().Seed(seed); }
+namespace {
+// A sequence started from a given seed (the fixed one before any seeding
+// too), not from the clock.
+bool gSeeded = true;
+}  // namespace
+
+void SeedRandom(std::uint64_t seed) {
+  State().Seed(seed);
+  gSeeded = true;
+}
+
+bool RandomSeeded() { return gSeeded; }
 
 void SeedRandomFromClock() {
   using namespace std::chrono;
@@ -133,6 +144,7 @@ void SeedRandomFromClock() {
   double seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
   // Microsecond resolution keeps starts a fraction of a second apart distinct.
   SeedRandom(static_cast<std::uint64_t>(std::llround(seconds * 1e6)));
+  gSeeded = false;
 }
 
 DisplayDraws::DisplayDraws() : outer_(State().ownSource) {

@@ -113,6 +113,9 @@ void SeedRandom(std::uint64_t seed);
 // Seeds from the time of day (seconds since local midnight, with the fraction
 // of the current second); the program does this once at start-up.
 void SeedRandomFromClock();
+// Whether the sequence was started from a seed the run was given (as a
+// seeded run asks), not from the clock.
+bool RandomSeeded();
 
 // While one lives, every draw of these routines comes from the display's own
 // source instead of the game's: what a window only shows or tells (a report's

@@ -6,6 +6,7 @@
 
 #include "engine/core/game_state.h"
 #include "game/ingame_state.h"
+#include "game/sound/game_sounds.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -29,6 +30,9 @@ constexpr double kOverlapSeconds = 4;
 constexpr int kQuietCrowdFiles = 4;
 constexpr int kCheerFiles = 10;  // names 4 to 13: organ, public address, rally clap
 constexpr int kFastRunner = 8;
+// The cheer's effect level: from 0.4 to just under 0.7.
+constexpr double kCheerLevelBase = 0.4;
+constexpr double kCheerLevelSpread = 0.3;
 
 int Setting(records::At<std::uint8_t> f) { return league::League().setup.GameSetup.Get(f); }
 int Setting(records::At<std::int16_t> f) { return league::League().setup.GameSetup.Get(f); }
@@ -148,6 +152,7 @@ void BetweenPlayCrowd(GameSounds& sounds) {
   if (g.BattingSide != 2 || !CheerWanted()) return;
   if (Setting(gs::SoundEffectsOn) == 0 || AnyOtherSoundPlaying(sounds)) return;
   const std::string file = SoundFile(3 + platform::DisplayRandomNumber(kCheerFiles));
+  sound::Sounds().EffectLevelFactor = kCheerLevelBase + kCheerLevelSpread * sound::DisplayUniform();
   // A half goes to the even number.
   sounds.SetVolume(kCheerPlayer, static_cast<int>(std::nearbyint(CrowdVolume() * CrowdVolumeFactor())));
   sounds.Play(kCheerPlayer, file);

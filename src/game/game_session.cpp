@@ -17,6 +17,7 @@
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_setup.h"
 #include "engine/pitch/headless_game.h"
+#include "game/holding.h"
 #include "game/sound/announcements.h"
 #include "game/sound/between_plays.h"
 #include "game/sound/plate_music.h"
@@ -25,7 +26,6 @@
 #include "formulas/state.h"
 #include "game/dialogs/common.h"
 #include "game/display_options.h"
-#include "game/holding.h"
 #include "game/kept_lines.h"
 #include "game/panel_rows.h"
 #include "league/files/position_ratings.h"
@@ -228,38 +228,13 @@ class GameSession::Screen : public engine::NextPlayView, public season::GameStar
   GameSession& session_;
 };
 
-namespace {
-
-// The engine's steps that write the alignment buttons' captions.
-class WrittenCaptionsView : public engine::AfterPlayView {
- public:
-  void SetAlignmentLabels(const std::string& infield, const std::string& outfield, bool outfieldVisible) override {
-    WrittenAlignmentCaptions& w = WrittenCaptions();
-    w.infield = infield;
-    w.infieldWritten = true;
-    w.outfield = outfield;
-    w.outfieldWritten = true;
-    w.outfieldHidden = !outfieldVisible;
-  }
-  void SetComputerAlignmentLabels(const std::string& infield, const std::string& extraInfield, bool) override {
-    WrittenAlignmentCaptions& w = WrittenCaptions();
-    w.infield = infield;
-    w.infieldWritten = true;
-    w.extraInfield = extraInfield;
-    w.extraInfieldWritten = true;
-    w.outfieldHidden = true;
-  }
-};
-
-}  // namespace
-
-GameSession::GameSession() : screen_(std::make_unique<Screen>(*this)), captions_(std::make_unique<WrittenCaptionsView>()) {}
+GameSession::GameSession() : screen_(std::make_unique<Screen>(*this)) {}
 
 GameSession::~GameSession() {
-  captionsBound_.reset();
   nextPlayBound_.reset();
   saverBound_.reset();
   undoMenuBound_.reset();
+  captionsBound_.reset();
 }
 
 std::string GameSession::SetUpExhibition(int visitor, int home, Managed managed) {
@@ -361,8 +336,8 @@ void GameSession::Begin(Managed managed) {
   season::ResetGameOverMarks();
   nextPlayBound_.emplace(engine::NextPlayViewBinding(), *screen_);
   if (!undoMenuBound_) undoMenuBound_.emplace(engine::InjuryStageViewBinding(), UndoMenuView());
-  ClearWrittenCaptions();
-  if (!captionsBound_) captionsBound_.emplace(engine::AfterPlayViewBinding(), *captions_);
+  ForgetShownCaptions();
+  if (!captionsBound_) captionsBound_.emplace(engine::AfterPlayViewBinding(), ScreenCaptionsView());
   InGame().DeleteLastPlayMenu = -1;
   InGame().LastFieldPositions = {};
   sound::ClearAnnouncements();
@@ -643,7 +618,7 @@ std::vector<PanelRow> GameSession::Panel(int side, PanelList list) const {
       b.gamesToday = r.BattingExtra(3).Get(be::Games);
       for (int p = 2; p <= 9; ++p) b.positionGames += r.Fielding(p, 1).Get(fl::Games);
       b.realAtBats = r.BattingBothHands(1, bl::AtBats);
-      b.realBattingTotals = b.realAtBats > 0;
+      b.realBattingTotals = r.RealBattingTotals().Get(bl::AtBats) > 0;
       b.realRuns = r.BattingExtra(1).Get(be::Runs);
       bench.push_back(b);
     } else {
@@ -653,9 +628,13 @@ std::vector<PanelRow> GameSession::Panel(int side, PanelList list) const {
       bullpen.push_back(b);
     }
   }
+  // The quick pinch hitter's "Include Pitchers" lets pitchers who bat into the list.
+  const bool pitchersAsHitters = league::League().setup.GameSetup.Get(gs::QuickPinchHitterSetting) == 1;
   const std::vector<std::size_t> picked =
       list == PanelList::Bench
-          ? PickWithRisingThreshold(bench, 10, [](const BenchPlayer& b, int t) { return IsBenchCandidate(b, t, false); })
+          ? PickWithRisingThreshold(bench, 10, [pitchersAsHitters](const BenchPlayer& b, int t) {
+              return IsBenchCandidate(b, t, pitchersAsHitters);
+            })
           : PickWithRisingThreshold(bullpen, 1, [](const BullpenPlayer& b, int t) { return IsBullpenCandidate(b, t); });
   std::vector<KeyedRow> keyed;
   for (std::size_t k : picked) {
@@ -768,7 +747,11 @@ CallRefusal GameSession::CheckCall(bool quick) const {
   const int slot = std::clamp(g.BattingSlot[Z(bs)], 1, 10);
   if (g.BattingOrder[Z(bs)][Z(slot)] == 0 && (quick || CallingSide() == bs))
     return refuse("A Batter Must Be Selected!", "Warning!");
-  if (quick || CallingSide() == bs) {
+  // A hurt runner is the batting side's to replace, and the person's too when
+  // he makes a computer fielding side's changes and its call is due.
+  const bool fieldingChanges = engine::tactics::HumanSubsOnly() &&
+                               g.ManagerKind[Z(fs)] == league::ManagerKind::Computer && CallingSide() == fs;
+  if (quick || CallingSide() == bs || fieldingChanges) {
     static const char* const kBases[4] = {"", "first", "second", "third"};
     for (int base = 1; base <= 3; ++base) {
       const int runner = g.RunnerOnBase[Z(base)];
@@ -776,11 +759,18 @@ CallRefusal GameSession::CheckCall(bool quick) const {
         return refuse(std::string("The runner on ") + kBases[base] + " must be replaced!", "Warning!");
     }
   }
+  return refusal;
+}
+
+CallRefusal GameSession::CheckDefence() const {
+  const auto& g = G();
+  const int fs = g.FieldingSide;
+  CallRefusal refusal;
   // A position a person's pinch hitter or runner left stands open until he
   // fills it (the quick fielder, the bullpen): nothing fills it for him.
   for (int p = 9; p >= 1; --p)
     if (FielderAt(fs, p) < 1) {
-      refuse(std::string("Missing a ") + kPositionFullNames[p] + "!", "Warning!");
+      refusal = {true, false, std::string("Missing a ") + kPositionFullNames[p] + "!", "Warning!"};
       refusal.missingPosition = p;
       return refusal;
     }
@@ -846,6 +836,7 @@ CallRefusal GameSession::Call(const std::string& rawCall, CallAnswers answers) {
   if (!CallAwaited()) return {true, true, "", ""};
   if (const CallRefusal refusal = CheckCall(false); refusal.refused) return refusal;
   if (PitcherBatsWarning()) return {true, false, "My Pitcher Is About To Hit!", "Warning!"};
+  if (const CallRefusal refusal = CheckDefence(); refusal.refused) return refusal;
   const std::string call = platform::RTrim(rawCall);
   auto& g = G();
   answers.noThrow = noThrow_;
@@ -911,6 +902,7 @@ CallRefusal GameSession::QuickPitch() {
   }
   if (const CallRefusal refusal = CheckCall(true); refusal.refused) return refusal;
   if (PitcherBatsWarning()) return {true, false, "My Pitcher Is About To Hit!", "Warning!"};
+  if (const CallRefusal refusal = CheckDefence(); refusal.refused) return refusal;
   return PlayQuickCall();
 }
 
@@ -1062,13 +1054,20 @@ bool GameSession::Zoom(int item) {
     return false;
   }
   g.ManagerKind = kept;
+  // The ball marker of a play the zoom went past is no more.
+  g.BallMarkerKind = engine::MarkerKind::None;
   pausedByPerson_ = wasPaused;
   if (BothComputer() && Watched()) g.SpectatorPaused = true;
   g.PlayCallTurn = engine::PlayCallTurn::Defense;
   engine::SetUpNextPlay();
   chainStarted_ = true;
   CollectLines(false);
-  if (AnyPersonSide() && g.GameType != league::GameKind::Exhibition) engine::AutoSaveGame();
+  // Every game but an exhibition is saved where the zoom stopped: a person's
+  // through his after-play save, a watched one by itself.
+  if (g.GameType != league::GameKind::Exhibition) {
+    if (AnyPersonSide()) engine::AutoSaveGame();
+    else season::SaveGame();
+  }
   AfterAction();
   return true;
 }

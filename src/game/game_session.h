@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/after_play_view.h"
 #include "engine/core/game_services.h"
+#include "engine/core/after_play_view.h"
 #include "engine/core/injury_stage_view.h"
 #include "engine/manager/manager_seams.h"
 #include "game/crowd_sound.h"
@@ -301,7 +301,10 @@ class GameSession {
   void CollectLines(bool afterPitch);
   void AfterAction();
   void SaveChange();
+  // The batter and a hurt runner, asked before the pitcher-bats warning; the
+  // defence's open positions after it.
   CallRefusal CheckCall(bool quick) const;
+  CallRefusal CheckDefence() const;
 
   std::unique_ptr<Screen> screen_;
   // The engine's next-play view from the first Begin until the session goes.
@@ -311,8 +314,7 @@ class GameSession {
   std::optional<platform::ScopedBinding<engine::GameSaver>> saverBound_;
   // The engine's word on the undo menu item, from the first Begin.
   std::optional<platform::ScopedBinding<engine::InjuryStageView>> undoMenuBound_;
-  // The alignment buttons' captions the engine's steps write, from the first Begin.
-  std::unique_ptr<engine::AfterPlayView> captions_;
+  // The wrap-up's hold, alignment and pitcher-batting labels, for the window.
   std::optional<platform::ScopedBinding<engine::AfterPlayView>> captionsBound_;
   platform::Binding<GameSounds> sounds_{SilentSounds()};
   Managed managed_ = Managed::None;

@@ -26,14 +26,7 @@ bool FirstBasemanIn() {
   return G().InfieldAlignment == InfieldAlign::Corners || G().InfieldAlignment == InfieldAlign::In;
 }
 
-WrittenAlignmentCaptions gWritten;
-const platform::StateResetRegistrar kStateReset{"written alignment captions", [] { ClearWrittenCaptions(); }};
-
 }  // namespace
-
-WrittenAlignmentCaptions& WrittenCaptions() { return gWritten; }
-void ClearWrittenCaptions() { gWritten = WrittenAlignmentCaptions{}; }
-bool OutfieldButtonHidden() { return gWritten.outfieldHidden; }
 
 Permission HoldClick() {
   auto& g = G();
@@ -59,8 +52,6 @@ std::string HoldToolTip() { return G().RunnerHoldMode == engine::RunnerHold::Hol
 
 Permission InfieldClick(const ScreenTurn& turn) {
   if (turn.turnLightRed) return kBeep;
-  // The click writes the captions by its own rule, whatever the turn.
-  gWritten.infieldWritten = gWritten.extraInfieldWritten = false;
   auto& g = G();
   if (g.PlayCallTurn != engine::PlayCallTurn::Defense) return kAllowed;
   InfieldAlign& infield = g.InfieldAlignment;
@@ -86,7 +77,6 @@ Permission InfieldClick(const ScreenTurn& turn) {
 
 Permission OutfieldClick(const ScreenTurn& turn) {
   if (turn.turnLightRed) return kBeep;
-  gWritten.outfieldWritten = false;
   auto& g = G();
   if (g.PlayCallTurn != engine::PlayCallTurn::Defense) return kAllowed;
   OutfieldAlign& outfield = g.OutfieldAlignment;
@@ -97,20 +87,15 @@ Permission OutfieldClick(const ScreenTurn& turn) {
 }
 
 std::string InfieldCaption(int screenSize) {
-  if (gWritten.infieldWritten) return gWritten.infield;
   const InfieldAlign infield = G().InfieldAlignment;
   const std::string word(engine::InfieldAlignWord(infield));
   if (screenSize == 1) return infield == InfieldAlign::Normal ? "IF: NORMAL" : word;
   return "Infield: " + word;
 }
 
-std::string ExtraInfieldCaption() {
-  if (gWritten.extraInfieldWritten) return gWritten.extraInfield;
-  return "Infield: " + std::string(engine::InfieldAlignWord(G().InfieldAlignment));
-}
+std::string ExtraInfieldCaption() { return "Infield: " + std::string(engine::InfieldAlignWord(G().InfieldAlignment)); }
 
 std::string OutfieldCaption(int screenSize) {
-  if (gWritten.outfieldWritten) return gWritten.outfield;
   const OutfieldAlign outfield = G().OutfieldAlignment;
   const std::string word(engine::OutfieldAlignWord(outfield));
   if (screenSize == 0) return "Outfield:" + word;
@@ -122,6 +107,53 @@ std::string ExtraOutfieldCaption() {
   return outfield == OutfieldAlign::In || outfield == OutfieldAlign::NoDoubles
              ? "Outfield:" + std::string(engine::OutfieldAlignWord(outfield))
              : "";
+}
+
+namespace {
+
+ShownCaptions gShown;
+const platform::StateResetRegistrar kStateReset{"shown captions", [] { gShown = {}; }};
+
+class CaptionsAfterPlay : public engine::AfterPlayView {
+ public:
+  void SetHoldLabel(const std::string& caption, const std::string& tooltip) override {
+    gShown.hold = caption;
+    gShown.holdTip = tooltip;
+  }
+  void SetAlignmentLabels(const std::string& infield, const std::string& outfield, bool outfieldVisible) override {
+    gShown.infield = infield;
+    gShown.outfield = outfield;
+    gShown.outfieldShown = outfieldVisible;
+    gShown.outfieldButtonHidden.reset();
+  }
+  void SetComputerAlignmentLabels(const std::string& infield, const std::string& extraInfield, bool) override {
+    gShown.infield = infield;
+    gShown.extraInfield = extraInfield;
+    gShown.outfieldButtonHidden = true;
+  }
+  void ShowPitcherBatting(bool shown) override { gShown.pitcherBatting = shown; }
+};
+
+}  // namespace
+
+ShownCaptions& CurrentShownCaptions() { return gShown; }
+void ForgetShownCaptions() { gShown = {}; }
+
+void KeepClickCaptions(int which, int screenSize) {
+  if (which == 0) {
+    gShown.hold = HoldCaption();
+    gShown.holdTip = HoldToolTip();
+  } else if (which == 1) {
+    gShown.infield = InfieldCaption(screenSize);
+    gShown.extraInfield.reset();
+  } else {
+    gShown.outfield = OutfieldCaption(screenSize);
+  }
+}
+
+engine::AfterPlayView& ScreenCaptionsView() {
+  static CaptionsAfterPlay view;
+  return view;
 }
 
 }  // namespace halvar::game

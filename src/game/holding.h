@@ -4,8 +4,10 @@
 // manager sets for its side. The window shows the captions these return.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "engine/core/after_play_view.h"
 #include "game/substitution_rules.h"
 
 namespace halvar::game {
@@ -25,25 +27,32 @@ Permission InfieldClick(const ScreenTurn& turn = {});
 // One step of the outfield's cycle, as the infield's.
 Permission OutfieldClick(const ScreenTurn& turn = {});
 
-// The buttons' captions for screen size `screenSize` (1 full screen, 0 three-quarter):
-// as the last step of the game that wrote them left them (the computer's
-// alignment, a play's wrap-up), else by the clicks' rules.
+// The buttons' captions for screen size `screenSize` (1 full screen, 0 three-quarter).
 std::string InfieldCaption(int screenSize);
 std::string ExtraInfieldCaption();
 std::string OutfieldCaption(int screenSize);
 // Empty while the outfield plays normally.
 std::string ExtraOutfieldCaption();
-// True while the last step that wrote the outfield button hid it.
-bool OutfieldButtonHidden();
 
-// The captions the game's steps write, kept until the next writes them or a
-// click brings the clicks' rules back; a new game starts with none.
-struct WrittenAlignmentCaptions {
-  std::string infield, extraInfield, outfield;
-  bool infieldWritten = false, extraInfieldWritten = false, outfieldWritten = false;
-  bool outfieldHidden = false;
+// What the buttons beside the play-call list and the pitcher-batting label
+// show, each as its own moment last set it: a click of a button, or the
+// engine's wrap-up after a shown play. Unset until the first of these.
+struct ShownCaptions {
+  std::optional<std::string> hold, holdTip;
+  std::optional<std::string> infield, outfield;
+  std::optional<bool> outfieldShown;  // the outfield button and its note, late in the game
+  std::optional<bool> pitcherBatting;
+  // The computer's alignment: the offence's infield note, and the outfield
+  // button alone hidden (its note keeps its own rule).
+  std::optional<std::string> extraInfield;
+  std::optional<bool> outfieldButtonHidden;
 };
-WrittenAlignmentCaptions& WrittenCaptions();
-void ClearWrittenCaptions();
+ShownCaptions& CurrentShownCaptions();
+void ForgetShownCaptions();
+// The captions a click of button `which` (0 hold, 1 infield, 2 outfield)
+// rewrites, at screen size `screenSize`.
+void KeepClickCaptions(int which, int screenSize);
+// The wrap-up's label calls, kept for the window: bound while a game is on the screen.
+engine::AfterPlayView& ScreenCaptionsView();
 
 }  // namespace halvar::game

@@ -196,58 +196,6 @@ PopupRequest PanelRowCard(int side, int player, bool bullpenList) {
   return r;
 }
 
-PopupRequest OnDeckCard() {
-  const int side = G().BattingSide;
-  if (side != 1 && side != 2) return {};
-  PopupRequest r = PanelRowCard(side, OnDeckBatter(side), false);
-  r.heading = "On Deck:";
-  r.position = 0;
-  return r;
-}
-
-PopupRequest NameFrameCard(int side, bool turnLightRed) {
-  const auto& g = G();
-  if (turnLightRed || (side != g.BattingSide && side != g.FieldingSide)) return {};
-  if (side == g.FieldingSide) return FielderCard(1);
-  PopupRequest r = PanelRowCard(side, g.BattingOrder[Z(side)][Z(std::clamp(g.BattingSlot[Z(side)], 1, 10))], false);
-  r.heading = "At Bat:";
-  return r;
-}
-
-PopupRequest FielderCard(int position) {
-  const auto& g = G();
-  const int side = g.FieldingSide;
-  if ((side != 1 && side != 2) || position < 1 || position > 9) return {};
-  PopupRequest r = PanelRowCard(side, g.FieldersByPosition[Z(side)][Z(position)], false);
-  r.position = position;
-  r.heading = PositionName(position);
-  return r;
-}
-
-PopupRequest RunnerCard(int base) {
-  const auto& g = G();
-  if (base < 1 || base > 3 || (g.BattingSide != 1 && g.BattingSide != 2)) return {};
-  PopupRequest r = PanelRowCard(g.BattingSide, g.RunnerOnBase[Z(base)], false);
-  static const char* const kOn[4] = {"", "On 1st:", "On 2nd:", "On 3rd:"};
-  r.heading = kOn[base];
-  r.position = 0;
-  return r;
-}
-
-PopupRequest MarkerCard(const FieldMarkers& m, int batterBoxSide, int onDeckSide, double x, double y) {
-  const auto inside = [x, y](const Rect& r) {
-    return r.width > 0 && r.height > 0 && x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height;
-  };
-  for (int base = 1; base <= 3; ++base)
-    if (inside(m.runner[Z(base - 1)])) return RunnerCard(base);
-  if (batterBoxSide >= 1 && batterBoxSide <= 2 && inside(m.batterBox[Z(batterBoxSide - 1)]))
-    return NameFrameCard(G().BattingSide);
-  if (onDeckSide >= 1 && onDeckSide <= 2 && inside(m.onDeck[Z(onDeckSide - 1)])) return OnDeckCard();
-  for (int position = 1; position <= 9; ++position)
-    if (inside(m.fielder[Z(position - 1)])) return FielderCard(position);
-  return {};
-}
-
 PopupCard BuildPopupCard(const PopupRequest& r) {
   if (league::League().setup.GameSetup.Get(records::game_setup::MouseOverPlayerDisplay) == 0) return {};
   return BuildClickedCard(r);
@@ -278,6 +226,7 @@ PopupCard BuildClickedCard(const PopupRequest& r) {
   card.stock = StockFor(r.position, platform::Trim(p.Get(pr::Throws)) == "R");
 
   if (r.heading == "P") {
+    card.pitching = true;
     league::FormatPitchingLine(r.side, r.player, records::stat_set::kReal, engine::TheGame().Today.playoff);
     const auto& g = G();
     std::string strip = "ERA: " + Fixed(std::atof(formulas::Formulas().NumberText2.c_str()), 2) +

@@ -46,26 +46,16 @@ struct PopupCard {
   std::string photoFile;     // the player's photo file name, trimmed; the window loads it when there
   StockPicture stock = StockPicture::None;  // the picture when the photo is missing
   std::int32_t borderColour = 0;  // the team's third colour; black when it holds no colour
+  bool pitching = false;          // the pitcher's card: its real column ends in the fastball line
 };
 PopupCard BuildPopupCard(const PopupRequest& request);
 
-// A click on a label that names a player opens his card: a lineup panel
-// row, the on-deck label, a side's name frame (its batter or pitcher), a
-// fielder or a runner. Unlike the hover it does not wait for the mouse-over
-// option; nothing is shown (a beep) for an empty place, and the name frame
-// beeps while the turn light is red. The card opens on his pitching when he
-// is the side's pitcher or comes from the bullpen list.
+// A lineup panel row's player for his card (the second screen's rows too):
+// nothing for an empty row; his pitching when he is the side's pitcher or
+// comes from the bullpen list.
 PopupRequest PanelRowCard(int side, int player, bool bullpenList);
-PopupRequest OnDeckCard();
-PopupRequest NameFrameCard(int side, bool turnLightRed = false);
-PopupRequest FielderCard(int position);
-PopupRequest RunnerCard(int base);
-// A click on the painted park at (`x`, `y`) twips: the fielder, runner,
-// batter or on-deck label under it (boxes as the markers place them), or
-// nothing there.
-PopupRequest MarkerCard(const FieldMarkers& markers, int batterBoxSide, int onDeckSide, double x, double y);
-// The card for a click, drawn whatever the mouse-over option says (but
-// never while the league hides real statistics).
+// The card's texts for any request, drawn whatever the mouse-over option says
+// (but never while the league hides real statistics).
 PopupCard BuildClickedCard(const PopupRequest& request);
 
 // Where the card goes: centred under `anchor` (a fielder picture's card 20

@@ -20,7 +20,6 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
-#include "league/loader/team_saver.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/state_reset.h"
@@ -48,8 +47,7 @@ constexpr int kUsualPitcherGames = 3;  // real games pitched that make him "usua
 constexpr int kFewPitches = 9;         // an estimated pitch count this low cannot go long
 constexpr int kShortStarterPitches = 75;  // a starter below it may not go deep
 constexpr int kNoInjuryMonth = 99;
-constexpr int kNewPitcherKind = 91;         // a substitution's kind: a new pitcher,
-constexpr int kIntoBattingOrderKind = 100;  // a man put into the batting order (90 + position: a fielder)
+constexpr int kNewPitcherKind = 91;  // a substitution's kind: a new pitcher
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 engine::GameState& G() { return engine::TheGame(); }
@@ -158,8 +156,8 @@ bool MayReplacePitcher(int side, bool cardWords, bool tallyCounts) {
   if (!IsPlayer(c)) return true;
   const engine::pitching::GameLine line = engine::pitching::PitcherGameLine(side, c);
   const auto& rec = Player(side, c);
-  // The player menu counts a pitcher who has thrown a pitch as having worked.
-  const bool worked = tallyCounts && league::TeamSaver().PitchesThrown[Z(side)][Z(c)] != 0;
+  // The player menu counts a pitcher who has thrown a pitch in this game as having worked.
+  const bool worked = tallyCounts && g.PitchesThrown[Z(side)][Z(c)] != 0;
   if (line.BF == 0 && line.OUTS == 0 && !worked && !RainDelayJustHappened() && !g.ReliefWithoutWarmUp &&
       engine::Finder().PitcherInjuryRelief == 0 && side != engine::Finder().RainDelaySide) {
     const std::string name = platform::Trim(rec.Get(pr::ShortName));
@@ -266,7 +264,8 @@ void EnterBatterOrRunner(int side, int p, int slot) {
   const int position = g.SlotPositions[Z(side)][Z(slot)];
   const int base = RunnerBaseOf(replaced);
   if (base > 0) {
-    engine::PutPlayerInGame({.side = side, .player = p, .position = position == kDesignatedHitter ? kDesignatedHitter : kPinchRunner,
+    // A runner for the designated hitter is "PR" as well; the slot is the DH's again at the half-inning's end.
+    engine::PutPlayerInGame({.side = side, .player = p, .position = kPinchRunner,
                              .slot = slot, .kind = engine::EntryKind::PinchRunner, .replaced = replaced, .base = base});
     engine::SetRunnerStealChances();
   } else {
@@ -277,14 +276,15 @@ void EnterBatterOrRunner(int side, int p, int slot) {
   if (position >= 1 && position <= 9) g.FieldersByPosition[Z(side)][Z(position)] = 0;
 }
 
-// A fielder replaced in his slot: the newcomer takes his position, so the
-// defence stays whole (the form has no position list to give it one).
+// A fielder replaced in his slot (the pitcher batting there too): the
+// newcomer takes the slot without a position, which the position list then
+// gives him; the designated hitter's replacement keeps the DH's place.
 void EnterFielder(int side, int p, int slot) {
   const auto& g = G();
   const int replaced = g.BattingOrder[Z(side)][Z(slot)];
-  const int position = g.SlotPositions[Z(side)][Z(slot)];
-  engine::PutPlayerInGame({.side = side, .player = p, .position = position >= 1 && position <= kDesignatedHitter ? position : 0,
-                           .slot = slot, .kind = engine::EntryKind::DefensiveSubstitute, .replaced = replaced});
+  const int position = g.SlotPositions[Z(side)][Z(slot)] == kDesignatedHitter ? kDesignatedHitter : 0;
+  engine::PutPlayerInGame({.side = side, .player = p, .position = position, .slot = slot,
+                           .kind = engine::EntryKind::DefensiveSubstitute, .replaced = replaced});
 }
 
 }  // namespace form_rules
@@ -613,11 +613,11 @@ CardEntry EnterOnLineupCard(int side, int slot) {
   auto& g = G();
   if (!Underway()) return EnterBeforePlay(side, p, slot);
   const bool fielding = side == g.FieldingSide, batting = side == g.BattingSide;
-  const bool pitcherLine = slot == kPitcherLine || g.SlotPositions[Z(side)][Z(slot)] == 1;
+  const bool holdsPitcher = slot == kPitcherLine || g.SlotPositions[Z(side)][Z(slot)] == 1;
   const std::string name = ShortName(side, p);
-  if (pitcherLine && fielding && !MayReplacePitcher(side, true, false)) return CardEntry::Refused;
+  if (holdsPitcher && fielding && !MayReplacePitcher(side, true, false)) return CardEntry::Refused;
   if (side == engine::Finder().RainDelaySide) g.PitcherWarmUpState[Z(side)][Z(p)] = 2;
-  if (pitcherLine && fielding && !WarmEnough(side, p, "")) return CardEntry::Refused;
+  if (holdsPitcher && fielding && !WarmEnough(side, p, "")) return CardEntry::Refused;
   if (slot <= 9 && !MayReplaceDesignatedHitter(side, slot, "")) return CardEntry::Refused;
   const int inSlot = g.BattingOrder[Z(side)][Z(slot)];
   const int base = RunnerBaseOf(inSlot);
@@ -629,7 +629,10 @@ CardEntry EnterOnLineupCard(int side, int slot) {
     Refuse("You may not make a change in this position!", "Invalid Choice!");
     return CardEntry::Refused;
   }
-  const bool pitcherChange = pitcherLine && fielding;
+  // Only the pitcher's line brings a pitcher in: one batting in slots 1 to 9
+  // gives up his slot as any fielder does, and the position list makes the
+  // newcomer the pitcher.
+  const bool pitcherChange = slot == kPitcherLine && fielding;
   if (!pitcherChange) {
     static const char* const kRun[4] = {"", " to run at first?", " to run at second?", " to run at third?"};
     const std::string question = batting && base > 0 ? "Enter " + name + kRun[base]
@@ -644,18 +647,22 @@ CardEntry EnterOnLineupCard(int side, int slot) {
         !Ask("Are you sure, " + name + " won't be able to throw many pitches?"))
       return CardEntry::Refused;
   }
-  if (pitcherChange) EnterPitcher(side, p, 0);
-  else if (batting) EnterBatterOrRunner(side, p, slot);
-  else EnterFielder(side, p, slot);
-  // The change's kind, for a head-to-head game's announcement on the other computer.
-  int kind = 0;
-  const int position = g.SlotPositions[Z(side)][Z(slot)];
-  if (pitcherChange) kind = kNewPitcherKind;
-  else if (batting && base == 0) kind = kIntoBattingOrderKind;
-  else if (!batting && position >= 2 && position <= 9) kind = 90 + position;
-  engine::PitchingManager().LastSubstitutionKind = kind;
+  // The card records no substitution's kind for a batter, runner or
+  // fielder; a pitching change is told to the other computer of a
+  // head-to-head game as its play-by-play line is (the fielder's change by
+  // the position list that gives him his place).
+  if (pitcherChange) {
+    EnterPitcher(side, p, 0);
+    engine::PitchingManager().LastSubstitutionKind = kNewPitcherKind;
+  } else if (batting) {
+    EnterBatterOrRunner(side, p, slot);
+  } else {
+    EnterFielder(side, p, slot);
+  }
   form.HighlightedPlayer = 0;
-  SendLineupWhenHeadToHead();
+  // A fielder still without his position goes to the other computer with
+  // the position the list gives him: its host takes whole changes only.
+  if (pitcherChange || batting || g.SlotPositions[Z(side)][Z(slot)] != 0) SendLineupWhenHeadToHead();
   return CardEntry::Entered;
 }
 

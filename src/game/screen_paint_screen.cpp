@@ -558,6 +558,7 @@ ScoreboardInput ScoreboardOfGame() {
   sb.balls = g.GameOver ? 0 : g.Balls;
   sb.strikes = g.GameOver ? 0 : g.Strikes;
   sb.outs = g.Outs;
+  sb.over = g.GameOver;
   return sb;
 }
 

@@ -125,7 +125,7 @@ Permission RunnerClickTest(const ScreenTurn& turn) {
   return {Verdict::Allowed, "", "", bs};
 }
 
-Permission FielderClickTest(FielderControl control, int position, const ScreenTurn& turn) {
+Permission FielderClickTest(FielderControl control, int position, const ScreenTurn& turn, bool rightButton) {
   const auto& g = G();
   const int fs = g.FieldingSide;
   if (position < 1 || position > 9) return kBeep;
@@ -137,6 +137,8 @@ Permission FielderClickTest(FielderControl control, int position, const ScreenTu
   if (ComputerLineupLocked(fs)) return ComputerLineup();
   if (turn.turnLightRed || !Underway() || NotThisSidesTurn(fs, turn)) return kBeep;
   if (control == FielderControl::Picture) return kSilent;
+  // The right button's card is the fielding side's player whoever calls.
+  if (rightButton) return {Verdict::Allowed, "", "", fs};
   int side = fs;
   // With the offence's calls up, the mound click shows the batting side's bullpen.
   if (position == 1 && OffenceCallsShown()) {
@@ -175,11 +177,22 @@ Permission PitchingChangeTest(int side, int player, const ScreenTurn& turn) {
   return {Verdict::Allowed, "Enter " + FirstAndLast(Player(side, player)) + " to pitch?", "Please Confirm!", side};
 }
 
-bool BullpenOpens(int side) {
-  const auto& g = engine::TheGame();
-  const bool person = side >= 1 && side <= 2 &&
-                      (g.ManagerKind[static_cast<std::size_t>(side)] == league::ManagerKind::Human || engine::tactics::HumanSubsOnly());
-  return person && !(g.LocalSide > 0 && g.LocalSide != side);
+bool BullpenOpens(int side, const ScreenTurn& turn) {
+  const auto& g = G();
+  if (!IsSide(side)) return false;
+  // Each test in turn, a later one overriding the earlier.
+  bool opens = false;
+  if (g.ManagerKind[Z(side)] == league::ManagerKind::Human) opens = true;
+  if (g.ManagerKind[Z(side)] == league::ManagerKind::Computer && HumanSubsOnly()) opens = true;
+  if (g.OffenseDecider == league::ManagerKind::Computer && g.BattingSide == side && !HumanSubsOnly()) opens = false;
+  if (g.DefenseDecider == league::ManagerKind::Computer && g.FieldingSide == side && !HumanSubsOnly()) opens = false;
+  // The host keeps its own side in LocalSide, as the joining computer does.
+  const int hostSide = turn.netHostSide != 0 ? turn.netHostSide : g.LocalSide;
+  const int clientSide = turn.netClientSide != 0 ? turn.netClientSide : g.LocalSide;
+  if (g.InternetConnected && hostSide != side) opens = false;
+  if (g.Today.headToHead && clientSide != side) opens = false;
+  if (g.LocalSide > 0 && CallingSide() != g.LocalSide) opens = false;
+  return opens;
 }
 
 std::string WarmUpQuestion(int side, int player) {

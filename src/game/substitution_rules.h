@@ -45,12 +45,16 @@ Permission BatterClickTest(BatterControl control, const ScreenTurn& turn = {});
 // A runner label: the pinch-runner window opens.
 Permission RunnerClickTest(const ScreenTurn& turn = {});
 // A fielder label or picture at `position` 1..9, left button: the bullpen
-// window (position 1, for `side`) or the fielder window opens.
-Permission FielderClickTest(FielderControl control, int position, const ScreenTurn& turn = {});
+// window (position 1, for `side`) or the fielder window opens; the right
+// button, after the same tests, the fielder's card.
+Permission FielderClickTest(FielderControl control, int position, const ScreenTurn& turn = {},
+                            bool rightButton = false);
 
-// The quick bullpen opens for `side`: the person manages it (or the computer
-// makes no changes) and, head to head, it is this computer's side.
-bool BullpenOpens(int side);
+// The side menus' quick bullpen opens for `side`: the person manages it (or
+// the computer makes no changes), the computer is not deciding that side's
+// play (both offences or defences), and, head to head, it is this computer's
+// side and its call.
+bool BullpenOpens(int side, const ScreenTurn& turn = {});
 
 // A bench row of `side` sends `player` up to pinch hit; the allowed answer
 // carries the confirmation question.

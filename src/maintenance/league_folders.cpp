@@ -6,6 +6,7 @@
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "league/files/named_deletions.h"
+#include "league/files/names.h"
 #include "league/files/rules.h"
 #include "league/files/run_access.h"
 #include "league/files/startup.h"
@@ -72,6 +73,7 @@ bool CreateBlankLeague(const std::string& given, std::string* message) {
     if (message) *message = "The folder " + folder + " could not be made.";
     return false;
   }
+  league::RefreshNameTables();
   league::League().rules.LeagueRules.Set(records::league_rules::StandingsAsOneDivision, 0);
   if (!league::SaveLeagueRules()) {
     if (message) *message = "The rules of " + folder + " could not be written.";

@@ -805,6 +805,8 @@ void DisplayPlayer(Grid& grid, int row, int entry, const Filters& filters) {
         const bool three = left == "IP" || left == "WHIP" || left == "OPS";
         grid.Cell(0, column) = std::string(two ? "  " : three ? "   " : "") + "  Rp";
       }
+      // Shown as his real usage gives it now, not as a hand last set it.
+      if (name == "DURABILITY") league::DeriveDatabasePlayerDurability(entry);
       value = CategoryValue(name, who);
     }
     if (value) grid.Cell(row, column) = *value;

@@ -18,11 +18,6 @@ std::string DisplayDateText(int month, int day) {
   return (month >= 1 && month <= 12 ? names[static_cast<std::size_t>(month)] : std::string()) + platform::Str(day);
 }
 
-std::uint32_t ReadableForeground(std::uint32_t fore, std::uint32_t back) {
-  if (league::ColourContrast(fore, back) >= league::kReadableContrast) return fore;
-  return league::ColourContrast(0xFFFFFF, back) >= league::ColourContrast(0x000000, back) ? 0xFFFFFFu : 0x000000u;
-}
-
 DayCaption TodaysDateCaption(int team, int month, int day, int gameOfDayInProgress, bool teamChoice) {
   const auto& L = league::League();
   const auto& s = L.schedule;
@@ -54,9 +49,10 @@ DayCaption TodaysDateCaption(int team, int month, int day, int gameOfDayInProgre
     if (ofDay == 2) text += " (2)";
     if (colours) {
       // The opponent's colours, the text white or black where his own would
-      // hardly show on his background.
+      // not read as ordinary text on his background.
       out.backColor = static_cast<std::uint32_t>(club.Get(tm::BackgroundColor));
-      out.foreColor = ReadableForeground(static_cast<std::uint32_t>(club.Get(tm::ForegroundColor)), out.backColor);
+      out.foreColor = league::ReadableTextColour(static_cast<std::uint32_t>(club.Get(tm::ForegroundColor)), out.backColor,
+                                                 league::kSmallTextContrast);
     }
     return text;
   };

@@ -14,9 +14,6 @@ std::string DisplayDateText(int month, int day);
 // The caption naming the club's game on the date ("April 5 @ Boston (2)") in
 // the opponent's colours; the date alone, black on white, with no game.
 // `gameOfDayInProgress` (1 or 2) names the game being played, 0 outside a game.
-// `fore` where it reads on `back` (a contrast of 3 to 1 or more), else white
-// or black, whichever reads better.
-std::uint32_t ReadableForeground(std::uint32_t fore, std::uint32_t back);
 
 struct DayCaption {
   std::string text;

@@ -274,8 +274,16 @@ bool LoadDateCommand(LoadedClub shown) {
 
 // --- the editor -------------------------------------------------------------------
 
+namespace {
+bool DailyDisplaysSuspended() { return F().DailyDisplaysSuspended == 1; }
+}  // namespace
+
 DailyLineupGames BuildDailyLineupGames(int slot, int team) {
   DailyLineupGames out;
+  if (DailyDisplaysSuspended()) {
+    out.held = true;
+    return out;
+  }
   if (slot < 1 || slot > 2 || !ValidTeam(team)) return out;
   F().SelectedGameMonth = 0;
   if (InGame()) {
@@ -311,7 +319,10 @@ ScheduledStartCounts CountScheduledStartsByPosition(int slot, int team) {
   return out;
 }
 
-DailySlotList DisplayDailyStartsByPosition(LoadedClub shown) {
+namespace {
+
+// The chosen game's ten slots as the list shows them.
+DailySlotList ChosenGameSlots(LoadedClub shown) {
   DailySlotList out;
   if (!GameChosen() || !Side(shown.slot)) return out;
   const ScheduledStartCounts counts = CountScheduledStartsByPosition(shown.slot, shown.club);
@@ -348,6 +359,17 @@ DailySlotList DisplayDailyStartsByPosition(LoadedClub shown) {
   return out;
 }
 
+}  // namespace
+
+DailySlotList DisplayDailyStartsByPosition(LoadedClub shown) {
+  if (DailyDisplaysSuspended()) {
+    DailySlotList held;
+    held.held = true;
+    return held;
+  }
+  return ChosenGameSlots(shown);
+}
+
 ChosenGameCaptions ChooseDailyGame(const DailyLineupGames& games, int row) {
   if (InGame() || row < 0 || Z(row) >= games.games.size()) return {};
   const TeamGame& g = games.games[Z(row)];
@@ -381,7 +403,8 @@ bool EnterPickedInDailySlot(LoadedClub shown, int slot) {
 }
 
 bool SetDailySlotPosition(LoadedClub shown, int slot, int position) {
-  if (InGame() || !GameChosen()) return false;
+  // With no game chosen no slot is chosen either: the list says so.
+  if (InGame()) return false;
   if (slot < 1 || slot > kSlots) {
     platform::ShowMessage("Highlight a lineup slot and then a position!", "Invalid Choice!");
     return false;
@@ -391,7 +414,7 @@ bool SetDailySlotPosition(LoadedClub shown, int slot, int position) {
     platform::ShowMessage("Lineup slot 10 is the pitcher slot!", "Invalid Choice!");
     return false;
   }
-  const int p = DisplayDailyStartsByPosition(shown).players[Z(slot)];
+  const int p = ChosenGameSlots(shown).players[Z(slot)];
   if (p == 0) {
     platform::ShowMessage("Lineup slot " + std::to_string(slot) + " is empty!", "Invalid Choice!");
     return false;

@@ -59,6 +59,7 @@ struct DailyLineupGames {
   std::vector<TeamGame> games;
   bool enabled = true;     // false during a game
   std::string label;       // "Not Available During Game" during a game
+  bool held = false;       // the daily displays are suspended: the list keeps what it shows
 };
 DailyLineupGames BuildDailyLineupGames(int slot, int team);
 
@@ -75,6 +76,7 @@ ScheduledStartCounts CountScheduledStartsByPosition(int slot, int team);
 struct DailySlotList {
   std::vector<std::string> lines;  // ten, or none when no game is chosen
   std::array<int, 11> players{}, positions{};
+  bool held = false;  // the daily displays are suspended (a daily report is up): nothing is drawn
 };
 DailySlotList DisplayDailyStartsByPosition(LoadedClub shown);
 

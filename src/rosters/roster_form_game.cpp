@@ -5,6 +5,7 @@
 
 #include "engine/core/game_state.h"
 #include "engine/manager/lineups.h"
+#include "engine/manager/manager_state.h"
 #include "engine/manager/substitution.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -59,12 +60,15 @@ void DropPick() {
 // Batting slots a side fills: 10 with its DH on, else 9.
 int LineupCount(int side) { return G().SideUsesDH[Z(side)] && G().UseDH ? 10 : 9; }
 
-// Step 3: a side keeps its DH while a batting slot 1..9 holds one (a pinch
-// hitter or runner for him takes his position 10 in this engine).
+// Exit renews the side's DH: it keeps it while a batting slot 1..9 holds
+// one, or while a pinch hitter or runner stands in the DH's slot (a runner
+// for him is "PR" until the half-inning ends).
 void RenewSideDH(int side) {
   const auto& positions = G().SlotPositions[Z(side)];
   for (int k = 1; k <= 9; ++k)
     if (positions[Z(k)] == kDesignatedHitter) return;
+  for (const int dh : {engine::ComputerManager().lineups.DHBattingSlot[Z(side)], G().DesignatedHitterSlot[Z(side)]})
+    if (dh >= 1 && dh <= 9 && positions[Z(dh)] > kDesignatedHitter) return;
   G().SideUsesDH[Z(side)] = false;
 }
 
@@ -304,26 +308,33 @@ bool MayEnterToPitch(int side, int p, std::string& refusal, std::string& title) 
     return false;
   }
   const engine::GameState& g = G();
-  const records::PlayerRecord& rec = league::TeamLoader().GamePlayers[Z(side)][Z(p)];
-  const std::string name = platform::Trim(rec.Get(player::ShortName));
+  const std::string name = platform::Trim(league::TeamLoader().GamePlayers[Z(side)][Z(p)].Get(player::ShortName));
+  // A pitcher who left the mound and every batting slot without being put out
+  // of the game (another man given the mound on the position list) has played
+  // all the same; one put out of it is told so after the mound's own rules.
+  bool pitched = false;
+  for (int k = 1; k <= g.PitchersUsedCount[Z(side)] && k < static_cast<int>(g.PitchersUsed[Z(side)].size()); ++k)
+    if (g.PitchersUsed[Z(side)][Z(k)] == p) pitched = true;
+  if (engine::HasEnteredGame(side, p) || (pitched && league::TeamLoader().OutOfGame[Z(side)][Z(p)] == 0)) {
+    refusal = name + " has already played!";
+    title = "Already played!";
+    return false;
+  }
   for (int k = 1; k <= 10; ++k)
     if (g.BattingOrder[Z(side)][Z(k)] == p) {
       refusal = name + " is already in the lineup!";
       title = "Already in the lineup!";
       return false;
     }
-  // A pitcher taken out never comes back: he has pitched, whether or not the
-  // DH kept him out of the batting order and so off the order's record.
-  bool pitched = false;
-  for (int k = 1; k <= g.PitchersUsedCount[Z(side)] && k < static_cast<int>(g.PitchersUsed[Z(side)].size()); ++k)
-    if (g.PitchersUsed[Z(side)][Z(k)] == p) pitched = true;
-  if (pitched || engine::HasLeftGame(side, p) || engine::HasEnteredGame(side, p)) {
-    refusal = name + " has already played!";
-    title = "Already played!";
-    return false;
-  }
+  return true;
+}
+
+bool MayPitchToday(int side, int p, std::string& refusal) {
+  if (!Side(side) || p < 1 || p > league::kRosterPlaceCount) return false;
+  const records::PlayerRecord& rec = league::TeamLoader().GamePlayers[Z(side)][Z(p)];
+  // Out of this game (not available on its date, hurt or put out): not "played".
   if (league::TeamLoader().OutOfGame[Z(side)][Z(p)] == 1) {
-    refusal = name + " is not available!";
+    refusal = platform::Trim(rec.Get(player::ShortName)) + " is not available!";
     return false;
   }
   if (InGame() && rec.Get(player::Inactive) == 1) {

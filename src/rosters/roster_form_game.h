@@ -47,8 +47,11 @@ bool CommitShownClub();
 // close. False when answered No or no game is in progress.
 bool QuitGame();
 
-// The pitch menu's checks of player `p` of side `side`, before its question:
-// false with `refusal` (and `title`) set when he may not pitch.
+// The pitch menu's checks of player `p` of side `side`, before its question,
+// each false with `refusal` (and `title`) set when he may not pitch: first
+// whether he has played or stands in the lineup, then (after the mound's
+// own rules) whether he may take part in this game at all.
 bool MayEnterToPitch(int side, int p, std::string& refusal, std::string& title);
+bool MayPitchToday(int side, int p, std::string& refusal);
 
 }  // namespace halvar::rosters

@@ -58,11 +58,11 @@ bool DeletePlayer(LoadedClub shown) {
   return done;
 }
 
-bool ReleasePlayer(LoadedClub shown) {
+ReleaseOutcome ReleasePlayer(LoadedClub shown) {
   int p = 0;
-  if (!Picked("release", p) || !Ready(shown)) return false;
-  const bool done = ReleasePlayerAt(shown.slot, shown.club, p);
-  DropPick();
+  if (!Picked("release", p) || !Ready(shown)) return ReleaseOutcome::NotReleased;
+  const ReleaseOutcome done = ReleasePlace(shown.slot, shown.club, p);
+  if (done != ReleaseOutcome::NoRecord) DropPick();
   return done;
 }
 

@@ -19,8 +19,9 @@ int CreatePlayer(LoadedClub shown, int tab);
 int CopyPlayer(LoadedClub shown);
 // Erases `HighlightedPlayer`, who never played for the club.
 bool DeletePlayer(LoadedClub shown);
-// Makes `HighlightedPlayer` a free agent.
-bool ReleasePlayer(LoadedClub shown);
+// Makes `HighlightedPlayer` a free agent; the pick ends, but for a place
+// without a record number (`NoRecord`: the window beeps, nothing changes).
+ReleaseOutcome ReleasePlayer(LoadedClub shown);
 // Releases every player of the club after two questions.
 bool ReleaseAllPlayers(LoadedClub shown);
 // Clears the replay statistics of every place and of the club.

@@ -89,7 +89,7 @@ void Announce(int side, const std::string& line, const std::string& title, const
     platform::ShowMessage(told.empty() ? line : told, title);
 }
 
-// Step 9: the designated hitter goes into the field, so the pitcher takes a
+// The designated hitter goes into the field, so the pitcher takes a
 // batting slot. False when the change is cancelled.
 bool DesignatedHitterTakesField(int side, int s, const NewPitcherSpotChooser& chooseSpot) {
   auto& g = G();
@@ -125,7 +125,7 @@ bool DesignatedHitterTakesField(int side, int s, const NewPitcherSpotChooser& ch
   return true;
 }
 
-// Step 13: a player put where he never played, asked about outside the
+// A player put where he never played, asked about outside the
 // pre-game; false on No.
 bool MayPlayThere(int side, int r, int q) {
   const auto& g = G();
@@ -140,19 +140,22 @@ bool MayPlayThere(int side, int r, int q) {
   return yes;
 }
 
-// Steps 14 and 15 under way: the slot's player to position q through the
+// Under way: the slot's player to position q through the
 // engine, with the play-by-play line of the change.
 void ChangeInGame(int side, int s, int q) {
   auto& g = G();
   const int r = g.BattingOrder[Z(side)][Z(s)];
   const bool fielding = side == g.FieldingSide && !engine::TheGame().Today.headToHead;
-  const int outgoing = g.FieldersByPosition[Z(side)][kPitcher];
   const bool backOnMound = q == kPitcher && Player(side, r).Pitching(3).Get(pl::Games) != 0;
-  if (q == kPitcher && fielding && IsPlayer(outgoing) && outgoing != r) {
-    auto& count = g.PitchersUsedCount[Z(side)];
-    if (engine::pitching::PitcherGameLine(side, outgoing).BF == 0 && count > 0) --count;
-    if (count < static_cast<int>(g.PitchersUsed[Z(side)].size()) - 1) ++count;
-    g.PitchersUsed[Z(side)][Z(count)] = r;
+  // The outgoing pitcher is the list's last, also when his slot was given up
+  // first and the mound stands empty.
+  auto& count = g.PitchersUsedCount[Z(side)];
+  auto& used = g.PitchersUsed[Z(side)];
+  const int outgoing = count >= 1 && count < static_cast<int>(used.size()) ? used[Z(count)] : 0;
+  if (q == kPitcher && fielding && outgoing != r) {
+    if (IsPlayer(outgoing) && engine::pitching::PitcherGameLine(side, outgoing).BF == 0) --count;
+    if (count < static_cast<int>(used.size()) - 1) ++count;
+    used[Z(count)] = r;
   }
   engine::PutPlayerInGame({.side = side, .player = r, .position = q, .slot = s,
                            .kind = q == kPitcher ? engine::EntryKind::Reliever : engine::EntryKind::DefensiveSubstitute,
@@ -280,7 +283,8 @@ ChangeResult PitchIn(int side, const DoubleSwitchChooser& chooseSlot) {
   const int p = RosterForm().HighlightedPlayer;
   if (!IsPlayer(p)) return Refuse("You must highlight a pitcher!", "No player highlighted!"), ChangeResult::Refused;
   const std::string name = ShortName(side, p);
-  // Who may come in at all (a pitcher taken out never comes back), then the mound's own rules.
+  // Whether he has played or stands in the lineup, the mound's own rules,
+  // then whether he may take part today (one put out of the game may not).
   std::string refusal, title;
   if (!MayEnterToPitch(side, p, refusal, title)) {
     // Having played or standing in the lineup is refused with the stop icon.
@@ -289,6 +293,7 @@ ChangeResult PitchIn(int side, const DoubleSwitchChooser& chooseSlot) {
     return ChangeResult::Refused;
   }
   if (!MayReplacePitcher(side, false, true)) return ChangeResult::Refused;
+  if (!MayPitchToday(side, p, refusal)) return Refuse(refusal), ChangeResult::Refused;
   int slot = PitcherSlot(side);
   if (slot == 0)
     return Refuse("After pulling the DH you must specify where to place the pitcher.", "Pitcher spot not specified"),
@@ -311,6 +316,9 @@ ChangeResult PitchIn(int side, const DoubleSwitchChooser& chooseSlot) {
       const int removed = g.BattingOrder[Z(side)][Z(k)];
       if (IsPlayer(removed)) engine::TakePlayerOutOfGame(side, removed);
       g.SlotPositions[Z(side)][Z(k)] = 0;
+      // The old pitcher's slot is left empty and without a position for a
+      // further substitution: with position 1 it would still read as the mound's.
+      g.SlotPositions[Z(side)][Z(slot)] = 0;
     }
     slot = k;
   }

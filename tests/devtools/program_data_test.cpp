@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "data_builders/era_inputs.h"
 #include "data_builders/park_table.h"
@@ -84,6 +87,9 @@ TEST_F(ProgramDataTest, TheParkTableIsRebuiltAndHoldsYankeeStadiumIn1927) {
   std::string error;
   auto built = BuildParkTable(&error);
   ASSERT_TRUE(built) << error;
+  // The one figure of 1927, before the game logs give each type its own.
+  const auto oneFigure = built->parks;
+  ASSERT_TRUE(ApplyGameLogFactors(*built, shared / "gamelogs", &error)) << error;
   const std::size_t notes = built->notes.size();
   ASSERT_TRUE(ApplyParkFacts(*built, std::filesystem::path(HALVAR_SOURCE_DATA) / ".." / "tools" / "park_facts", &error))
       << error;
@@ -114,12 +120,47 @@ TEST_F(ProgramDataTest, TheParkTableIsRebuiltAndHoldsYankeeStadiumIn1927) {
   EXPECT_EQ(platform::RTrim(stadium.Get(p::City)), "New York");
   EXPECT_LE(stadium.Get(p::FirstYear), 1927);
   EXPECT_GE(stadium.Get(p::LastYear), 1927);
+  // 1926 has no game log: the one figure of the teams file, for every type.
+  const auto& before = oneFigure[static_cast<std::size_t>(park)];
   for (int hand = 1; hand <= 2; ++hand) {
-    EXPECT_EQ(stadium.Get(p::HitsFactor(hand, 1927)), factor);
-    EXPECT_EQ(stadium.Get(p::DoublesFactor(hand, 1927)), factor);
-    EXPECT_EQ(stadium.Get(p::TriplesFactor(hand, 1927)), factor);
-    EXPECT_EQ(stadium.Get(p::HomeRunsFactor(hand, 1927)), factor);
+    for (auto table : {p::HitsFactor, p::DoublesFactor, p::TriplesFactor, p::HomeRunsFactor}) {
+      EXPECT_EQ(before.Get(table(hand, 1927)), factor);
+      EXPECT_EQ(stadium.Get(table(hand, 1926)), before.Get(table(hand, 1926)));
+    }
   }
+  // 1927 has one: each type its own, as the Yankees' home and road games give
+  // it (home runs per plate appearance, both sides), the same for both hands.
+  double home[2] = {}, road[2] = {};  // plate appearances, home runs
+  {
+    const auto log = platform::ReadWholeFile(shared / "gamelogs" / "GL1927.TXT");
+    ASSERT_TRUE(log);
+    std::size_t from = 0;
+    while (from < log->size()) {
+      std::size_t end = log->find('\n', from);
+      if (end == std::string::npos) end = log->size();
+      std::vector<std::string> f(1);
+      bool quoted = false;
+      for (char c : log->substr(from, end - from))
+        if (c == '"') quoted = !quoted;
+        else if (c == ',' && !quoted) f.emplace_back();
+        else if (c != '\r') f.back() += c;
+      from = end + 1;
+      if (f.size() < 60 || (f[6] != "NYA" && f[3] != "NYA")) continue;
+      double* to = f[6] == "NYA" ? home : road;
+      for (std::size_t at : {21u, 49u}) {
+        auto n = [&](std::size_t k) { return std::atof(f[at + k].c_str()); };
+        to[0] += n(0) + n(6) + n(7) + n(8) + n(9);
+        to[1] += n(4);
+      }
+    }
+  }
+  ASSERT_GT(road[0], 1000);
+  const int homeRuns = static_cast<int>(std::lround(100 * (home[1] / home[0]) / (road[1] / road[0])));
+  EXPECT_NEAR(stadium.Get(p::HomeRunsFactor(1, 1927)), homeRuns, 1);
+  EXPECT_EQ(stadium.Get(p::HomeRunsFactor(2, 1927)), stadium.Get(p::HomeRunsFactor(1, 1927)));
+  const int types[] = {stadium.Get(p::HitsFactor(1, 1927)), stadium.Get(p::DoublesFactor(1, 1927)),
+                       stadium.Get(p::TriplesFactor(1, 1927)), stadium.Get(p::HomeRunsFactor(1, 1927))};
+  EXPECT_FALSE(types[0] == types[1] && types[1] == types[2] && types[2] == types[3]) << "one figure for every type";
   // Its own figures, and the loader's Miami model: the other names of the
   // Marlins' first ground take its climate and fences, not another city's.
   EXPECT_EQ(stadium.Get(p::FenceDistance, 3), 490);

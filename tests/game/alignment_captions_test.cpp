@@ -40,13 +40,16 @@ TEST(AlignmentCaptions, TheComputersAlignmentWritesItsCaptionsUntilAClick) {
                                                                          std::uint8_t{9});  // "Infield In" always
   engine::SetDefensiveAlignment();
   ASSERT_EQ(engine::InfieldAlignWord(g.InfieldAlignment), "IN");
-  EXPECT_EQ(InfieldCaption(1), "IF: IN");
-  EXPECT_EQ(ExtraInfieldCaption(), "Infield: IN");
-  EXPECT_TRUE(OutfieldButtonHidden());
+  const ShownCaptions& shown = CurrentShownCaptions();
+  EXPECT_EQ(shown.infield.value_or(""), "IF: IN");
+  EXPECT_EQ(shown.extraInfield.value_or(""), "Infield: IN");
+  EXPECT_TRUE(shown.outfieldButtonHidden.value_or(false));
   // A click on the person's offence changes no depth; the caption is the click's.
   g.PlayCallTurn = engine::PlayCallTurn::Offense;
   EXPECT_TRUE(InfieldClick().Allowed());
-  EXPECT_EQ(InfieldCaption(1), "IN");
+  KeepClickCaptions(1, 1);  // as the window keeps a click's captions
+  EXPECT_EQ(shown.infield.value_or(""), "IN");
+  EXPECT_FALSE(shown.extraInfield.has_value());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The crowd ambience, the between-play cheer and the walk-up music's end.
 #include "game/crowd_sound.h"
+#include "game/sound/game_sounds.h"
 
 #include <gtest/gtest.h>
 
@@ -132,10 +133,12 @@ TEST_F(CrowdSoundTest, SoundOffMutesAndPausesBothCrowdPlayers) {
 TEST_F(CrowdSoundTest, AHomeRallyGetsACheerUnlessAnotherSoundPlays) {
   auto& g = G();
   g.RunnerOnBase = {0, 3, 4, 5};
-  platform::QueueDisplayDraws({2, 1, 2, 2, 2, 1});  // the five draws of the reasons, then the name
+  // The five draws of the reasons, the name, then the effect level's uniform draw.
+  platform::QueueDisplayDraws({2, 1, 2, 2, 2, 1, 500001});
   BetweenPlayCrowd(sounds);
   EXPECT_EQ(sounds.file[kCheerPlayer], "S\\crowd4.mp3");
   EXPECT_EQ(sounds.volume[kCheerPlayer], 60);
+  EXPECT_DOUBLE_EQ(sound::Sounds().EffectLevelFactor, 0.4 + 0.3 * 0.5);
 
   FakeSounds busy;
   busy.playing[5] = true;

@@ -118,8 +118,9 @@ TEST(InstantGame, IsPlayedToItsEndInOneActivation) {
   EXPECT_EQ(session.Activate(), Activation::Nothing);
 }
 
-// Plays the person's calls (button 1, once more after a warning) and lets the
-// computer's pitches run, until the game ends; `each` sees every turn.
+// Plays the person's calls (button 1, once more after a warning; a position
+// his side left open, a fielder hurt, filled first) and lets the computer's
+// pitches run, until the game ends; `each` sees every turn.
 template <typename Each>
 int PlayOut(GameSession& session, Each each) {
   int turns = 0;
@@ -127,6 +128,7 @@ int PlayOut(GameSession& session, Each each) {
     each();
     if (session.Over()) break;
     if (session.CallAwaited()) {
+      halvar::testing::FillOpenPositions(session);
       const CallRefusal refused = session.CallButton(1);
       if (refused.refused && !refused.beep) {
         EXPECT_EQ(refused.text, "My Pitcher Is About To Hit!");
@@ -387,6 +389,26 @@ TEST_F(SessionTest, TheZoomPlaysAheadAndLeavesTheUsersSpeedAlone) {
   EXPECT_TRUE(session.Over());
 }
 
+// A zoom in a watched computer game of the league saves the game where it
+// stopped, as it saves a person's; the game goes on watched and paused.
+TEST(WatchedZoom, SavesALeagueGameWhereItStopped) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(5);
+  GameSession session;
+  ASSERT_EQ(session.SetUpExhibition(2, 5, Managed::None), "");
+  session.WatchComputerGame(true);
+  Start(session);
+  engine::TheGame().GameType = league::GameKind::League;
+  ASSERT_TRUE(session.Zoom(3));
+  EXPECT_GE(engine::TheGame().Inning, 4);
+  const std::string saved = engine::TheGame().SavedGameFile;
+  ASSERT_FALSE(saved.empty());
+  EXPECT_GT(std::filesystem::file_size(season::LeagueFolderFile(saved)), 1000u);
+  EXPECT_TRUE(session.Paused());
+  session.AnswerClose(true);
+}
+
 // A button makes its list item's call: the defence's "5 Pickoff" throws
 // over; with two runners on, the steal and the pickoff stay offered, their
 // bases asked in the screen's dialogs (a call made without them changes
@@ -441,6 +463,24 @@ TEST_F(SessionTest, KeysCallAndTheComputerCallsOnceForThePerson) {
   ASSERT_TRUE(session.CallAwaited());
   EXPECT_TRUE(session.Key('1'));
   EXPECT_GT(session.PitchesPlayed(), 0);
+}
+
+// The pitcher due up with the warning on is told before an open position
+// of the defence: a first call warns, the next is refused for the position.
+TEST_F(SessionTest, ThePitchersWarningComesBeforeTheDefencesOpenPosition) {
+  ASSERT_TRUE(session.CallAwaited());
+  ASSERT_TRUE(session.OffenceCalls());
+  auto& g = engine::TheGame();
+  league::League().setup.GameSetup.Set(records::game_setup::WarnBeforeMyPitcherBats, std::uint8_t{1});
+  g.SlotPositions[1][Z(g.BattingSlot[1])] = 1;
+  g.FieldersByPosition[2][6] = 0;
+  const CallRefusal first = session.CallButton(1);
+  EXPECT_TRUE(first.refused);
+  EXPECT_EQ(first.text, "My Pitcher Is About To Hit!");
+  const CallRefusal second = session.CallButton(1);
+  EXPECT_TRUE(second.refused);
+  EXPECT_EQ(second.text, "Missing a Shortstop!");
+  EXPECT_EQ(session.PitchesPlayed(), 0);
 }
 
 // The "Q" key makes its own checks whoever calls, before it looks whether

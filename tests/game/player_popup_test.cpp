@@ -186,11 +186,9 @@ TEST_F(PlayerPopupTest, TheCardStaysOnTheParkPicture) {
   }
 }
 
-// A click names the same players the hovers do, and more: a panel row (the
-// bullpen's and the pitcher's on their pitching), a side's name frame (its
-// batter or pitcher) and a runner; an empty place or a red turn light none.
-TEST_F(PlayerPopupTest, AClickedLabelNamesItsPlayer) {
-  G().RunnerOnBase[2] = 1;
+// A panel row names its player (the bullpen's and the pitcher's on their
+// pitching); an empty row none.
+TEST_F(PlayerPopupTest, APanelRowNamesItsPlayer) {
   const struct {
     const char* what;
     PopupRequest request;
@@ -202,13 +200,6 @@ TEST_F(PlayerPopupTest, AClickedLabelNamesItsPlayer) {
       {"the pitcher's lineup row", PanelRowCard(2, 11, false), true, 2, 11, 1, "P"},
       {"a bullpen row", PanelRowCard(2, 30, true), true, 2, 30, 1, "P"},
       {"an empty row", PanelRowCard(1, 0, false), false, 0, 0, 0, ""},
-      {"the on-deck label", OnDeckCard(), true, 1, 5, 0, "On Deck:"},
-      {"the batting side's frame", NameFrameCard(1), true, 1, 4, 0, "At Bat:"},
-      {"the fielding side's frame", NameFrameCard(2), true, 2, 11, 1, "P"},
-      {"a frame under a red light", NameFrameCard(1, true), false, 0, 0, 0, ""},
-      {"the shortstop", FielderCard(6), true, 2, 16, 6, "SS"},
-      {"the runner on second", RunnerCard(2), true, 1, 1, 0, "On 2nd:"},
-      {"an empty base", RunnerCard(3), false, 0, 0, 0, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -221,44 +212,18 @@ TEST_F(PlayerPopupTest, AClickedLabelNamesItsPlayer) {
   }
 }
 
-// A click on the painted park names whoever's label box is under it.
-TEST_F(PlayerPopupTest, AClickOnTheParkFindsTheLabelUnderIt) {
-  G().RunnerOnBase[1] = 1;
-  FieldMarkers m;
-  m.runner[0] = {1000, 1000, 600, 200};
-  m.fielder[5] = {3000, 1000, 600, 200};  // the shortstop
-  m.batterBox[1] = {2000, 4000, 600, 200};
-  m.onDeck[0] = {200, 4500, 600, 200};
-  const struct {
-    const char* what;
-    double x, y;
-    bool show;
-    int player;
-  } cases[] = {
-      {"the runner on first", 1100, 1100, true, 1}, {"the shortstop", 3599, 1199, true, 16},
-      {"the batter", 2100, 4100, true, 4},          {"the on-deck hitter", 300, 4600, true, 5},
-      {"just past the shortstop", 3600, 1100, false, 0}, {"the grass", 5000, 5000, false, 0},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const PopupRequest r = MarkerCard(m, 2, 1, c.x, c.y);
-    EXPECT_EQ(r.show, c.show);
-    if (c.show) {
-      EXPECT_EQ(r.player, c.player);
-    }
-  }
-}
-
-// A click's card does not wait for the mouse-over option, but real
-// statistics hidden still show none.
-TEST_F(PlayerPopupTest, AClickedCardIgnoresTheHoverOption) {
+// The card's texts do not wait for the mouse-over option, but real
+// statistics hidden still show none; the hover waits for the option.
+TEST_F(PlayerPopupTest, TheCardsTextsIgnoreTheHoverOption) {
   league::League().setup.GameSetup.Set(records::game_setup::MouseOverPlayerDisplay, std::uint8_t{0});
-  EXPECT_FALSE(BuildPopupCard(NameFrameCard(1)).drawn);
-  const PopupCard card = BuildClickedCard(NameFrameCard(1));
+  const PopupRequest batter = HoverPopupRequest(HoverTarget::BatterLabel, 2, false);
+  ASSERT_TRUE(batter.show);
+  EXPECT_FALSE(BuildPopupCard(batter).drawn);
+  const PopupCard card = BuildClickedCard(batter);
   ASSERT_TRUE(card.drawn);
   EXPECT_NE(card.title.find("Gehrig"), std::string::npos);
   league::League().rules.LeagueRules.Set(records::league_rules::HideRealStats, std::uint8_t{1});
-  EXPECT_FALSE(BuildClickedCard(NameFrameCard(1)).drawn);
+  EXPECT_FALSE(BuildClickedCard(batter).drawn);
 }
 
 }  // namespace

@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/core/game_state.h"
+#include "engine/manager/pitching/pitching_state.h"
 #include "engine/manager/substitution.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -15,6 +19,8 @@
 #include "platform/basic.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
+#include "rosters/roster_form_game.h"
+#include "rosters/roster_form_positions.h"
 #include "rosters/roster_form_state.h"
 #include "support/game_fixture.h"
 
@@ -35,12 +41,14 @@ void UnderwayWithAnOut() {
   g.BattingSlot[1] = 2;
 }
 
-// A bench player of `side`: on the club, active, not in the game.
-int BenchPlayer(int side) {
+// A bench player of `side`: on the club, active, not in the game; with
+// `pitcher` set, one who pitched in real life (true) or never did (false).
+int BenchPlayer(int side, std::optional<bool> pitcher = std::nullopt, int other = 0) {
   const auto& g = TheGame();
   for (int p = 1; p <= 100; ++p) {
     const auto& r = league::TeamLoader().GamePlayers[Z(side)][Z(p)];
-    if (r.Get(records::player::LastName)[0] == ' ' || r.Get(records::player::Inactive) == 1) continue;
+    if (r.Get(records::player::LastName)[0] == ' ' || r.Get(records::player::Inactive) == 1 || p == other) continue;
+    if (pitcher && (r.Pitching(1).Get(records::pitching_line::Games) > 0) != *pitcher) continue;
     if (r.Get(records::player::TeamNumber) != league::Game().SideTeamNumber[Z(side)]) continue;
     bool inGame = false;
     for (int k = 1; k <= 10; ++k) inGame = inGame || g.BattingOrder[Z(side)][Z(k)] == p || g.FieldersByPosition[Z(side)][Z(k)] == p;
@@ -307,6 +315,201 @@ TEST(GameRosterCardTest, BeforePlayTheCardSetsTheStartingNine) {
   ASSERT_EQ(EnterOnLineupCard(2, 10), CardEntry::Entered);
   EXPECT_EQ(g.FieldersByPosition[2][1], pitcher);
   EXPECT_EQ(g.BattingOrder[2][10], pitcher);
+}
+
+int SlotHolding(int side, int position) {
+  for (int k = 1; k <= 9; ++k)
+    if (TheGame().SlotPositions[Z(side)][Z(k)] == position) return k;
+  return 0;
+}
+
+bool PlayLinesHold(const std::string& text) {
+  const auto& g = TheGame();
+  for (int n = 1; n <= g.PlayLineCount; ++n)
+    if (g.PlayLines[Z(n)].Text.find(text) != std::string::npos) return true;
+  return false;
+}
+
+// The side in the field (2), its starter batting in slots 1 to 9 (no
+// designated hitter), first of its pitchers used and having faced a batter
+// (so he keeps his entry): the slots of its pitcher and its shortstop.
+std::pair<int, int> StarterHasFacedABatter() {
+  engine::GameState& g = TheGame();
+  const int starter = g.FieldersByPosition[2][1];
+  g.PitchersUsedCount[2] = 1;
+  g.PitchersUsed[2][1] = starter;
+  league::TeamLoader().GamePlayers[2][Z(starter)].Pitching(3).Set(records::pitching_line::BattersFaced, std::int16_t{1});
+  return {SlotHolding(2, 1), SlotHolding(2, 6)};
+}
+
+// Under way the card leaves a fielder's slot without a position, for the
+// position list to give: so too the pitcher's own batting slot, whose P on
+// the list is then the pitching change. The card records no substitution's
+// kind, and a runner for the designated hitter is "PR" without losing the DH.
+TEST(GameRosterCardTest, UnderWayAFieldersSlotWaitsForThePositionList) {
+  testing::SeasonGame game;
+  ASSERT_TRUE(game.Start(1, 2));
+  UnderwayWithAnOut();
+  engine::GameState& g = TheGame();
+  auto& form = RosterForm();
+  auto& kind = engine::PitchingManager().LastSubstitutionKind;
+  game.Dialogs().useDefault = false;
+  game.Dialogs().answer = true;
+  const auto [pitcherSlot, shortSlot] = StarterHasFacedABatter();
+  ASSERT_GT(pitcherSlot, 0);
+  ASSERT_GT(shortSlot, 0);
+  const int fielder = BenchPlayer(2, false), reliever = BenchPlayer(2, true);
+  ASSERT_GT(fielder, 0);
+  ASSERT_GT(reliever, 0);
+  kind = 0;
+  form.HighlightedPlayer = fielder;
+  ASSERT_EQ(EnterOnLineupCard(2, shortSlot), CardEntry::Entered);
+  EXPECT_EQ(g.BattingOrder[2][Z(shortSlot)], fielder);
+  EXPECT_EQ(g.SlotPositions[2][Z(shortSlot)], 0);
+  EXPECT_EQ(g.FieldersByPosition[2][6], 0);
+  EXPECT_EQ(kind, 0);
+  form.SelectedLineupSlot = shortSlot;
+  ASSERT_EQ(ChoosePosition(2, 6), ChangeResult::Made);
+  EXPECT_EQ(g.FieldersByPosition[2][6], fielder);
+  EXPECT_EQ(kind, 96);
+
+  kind = 0;
+  const std::string name = platform::RTrim(league::TeamLoader().GamePlayers[2][Z(reliever)].Get(records::player::ShortName));
+  form.HighlightedPlayer = reliever;
+  ASSERT_EQ(EnterOnLineupCard(2, pitcherSlot), CardEntry::Entered);
+  EXPECT_EQ(game.Dialogs().questions.back(), "Enter " + name + " into the number " + std::to_string(pitcherSlot) + " spot?");
+  EXPECT_EQ(g.BattingOrder[2][Z(pitcherSlot)], reliever);
+  EXPECT_EQ(g.SlotPositions[2][Z(pitcherSlot)], 0);
+  EXPECT_EQ(g.FieldersByPosition[2][1], 0) << "the mound waits for the position list";
+  EXPECT_FALSE(PlayLinesHold(name + " is now pitching"));
+  EXPECT_EQ(kind, 0);
+  form.SelectedLineupSlot = pitcherSlot;
+  ASSERT_EQ(ChoosePosition(2, 1), ChangeResult::Made);
+  EXPECT_EQ(g.FieldersByPosition[2][1], reliever);
+  ASSERT_EQ(g.PitchersUsedCount[2], 2) << "the starter's mound stood empty before the list";
+  EXPECT_EQ(g.PitchersUsed[2][2], reliever);
+  EXPECT_TRUE(PlayLinesHold(name + " is now pitching for "));
+
+  // The side at bat: a runner for its designated hitter on first.
+  g.UseDH = true;
+  g.SideUsesDH[1] = true;
+  const int dhSlot = 3, dh = g.BattingOrder[1][dhSlot];
+  g.SlotPositions[1][dhSlot] = 10;
+  g.FieldersByPosition[1][10] = dh;
+  g.DesignatedHitterSlot[1] = dhSlot;
+  g.RunnerOnBase[1] = dh;
+  const int runner = BenchPlayer(1, false);
+  ASSERT_GT(runner, 0);
+  kind = 0;
+  form.HighlightedPlayer = runner;
+  ASSERT_EQ(EnterOnLineupCard(1, dhSlot), CardEntry::Entered);
+  EXPECT_EQ(game.Dialogs().questions.back().substr(game.Dialogs().questions.back().size() - 17), " to run at first?");
+  EXPECT_EQ(g.SlotPositions[1][dhSlot], 12);
+  EXPECT_EQ(g.RunnerOnBase[1], runner);
+  EXPECT_EQ(kind, 0);
+  // Exit keeps the side's DH for the runner in his slot (the field's missing DH answered No).
+  game.Dialogs().answer = false;
+  EXPECT_EQ(ExitRoster({1, league::Game().SideTeamNumber[1]}), ExitResult::Hidden);
+  EXPECT_TRUE(g.SideUsesDH[1]);
+}
+
+// The pitcher menu's double switch with the pitcher batting in the order:
+// the new pitcher takes the shortstop's slot and the old pitcher's slot is
+// left open, without a position, so a fielder goes in there and the
+// position list sends him to short; Exit then lets the game go on. A
+// reliever out of the game is not available (he has not played).
+TEST(GameRosterCardTest, ADoubleSwitchLeavesTheOldPitchersSlotOpenForAFielder) {
+  testing::SeasonGame game;
+  ASSERT_TRUE(game.Start(1, 2));
+  UnderwayWithAnOut();
+  engine::GameState& g = TheGame();
+  auto& form = RosterForm();
+  const int club = league::Game().SideTeamNumber[2];
+  const auto [pitcherSlot, shortSlot] = StarterHasFacedABatter();
+  ASSERT_GT(pitcherSlot, 0);
+  ASSERT_GT(shortSlot, 0);
+  const int reliever = BenchPlayer(2, true), fielder = BenchPlayer(2, false);
+  const int away = BenchPlayer(2, true, reliever);
+  ASSERT_GT(reliever, 0);
+  ASSERT_GT(fielder, 0);
+  ASSERT_GT(away, 0);
+  game.Dialogs().useDefault = false;
+  game.Dialogs().answer = true;
+  const auto shortstopSlot = [&](int, int) { return shortSlot; };
+
+  league::TeamLoader().OutOfGame[2][Z(away)] = 1;
+  form.HighlightedPlayer = away;
+  EXPECT_EQ(PitchIn(2, shortstopSlot), ChangeResult::Refused);
+  const std::string awayName = platform::Trim(league::TeamLoader().GamePlayers[2][Z(away)].Get(records::player::ShortName));
+  EXPECT_EQ(game.Dialogs().messages.back(), awayName + " is not available!");
+
+  form.HighlightedPlayer = reliever;
+  ASSERT_EQ(PitchIn(2, shortstopSlot), ChangeResult::Made);
+  EXPECT_EQ(g.BattingOrder[2][Z(shortSlot)], reliever);
+  EXPECT_EQ(g.SlotPositions[2][Z(shortSlot)], 1);
+  EXPECT_EQ(g.BattingOrder[2][Z(pitcherSlot)], 0);
+  EXPECT_EQ(g.SlotPositions[2][Z(pitcherSlot)], 0) << "the old pitcher's slot is no pitcher's";
+  EXPECT_EQ(g.FieldersByPosition[2][6], 0);
+
+  game.Dialogs().messages.clear();
+  form.HighlightedPlayer = fielder;
+  ASSERT_EQ(EnterOnLineupCard(2, pitcherSlot), CardEntry::Entered);
+  EXPECT_FALSE(game.Dialogs().Mentions("Must Face At Least One Batter!"));
+  EXPECT_EQ(g.BattingOrder[2][Z(pitcherSlot)], fielder);
+  EXPECT_EQ(ExitRoster({2, club}), ExitResult::Stayed);
+  EXPECT_TRUE(game.Dialogs().Mentions("The team in the field is missing fielders!"));
+  form.SelectedLineupSlot = pitcherSlot;
+  ASSERT_EQ(ChoosePosition(2, 6), ChangeResult::Made);
+  EXPECT_EQ(g.FieldersByPosition[2][6], fielder);
+  EXPECT_EQ(ExitRoster({2, club}), ExitResult::Hidden);
+}
+
+// The pitch menu's refusals in their order: a man who has batted has played;
+// a pitcher put out of a game with the designated hitter (so he never batted)
+// meets the mound's own rules first and is then not available.
+TEST(GameRosterCardTest, APitcherPutOutOfTheGameIsNotAvailable) {
+  testing::SeasonGame game("2019", "AL");
+  ASSERT_TRUE(game.Start(1, 2));
+  UnderwayWithAnOut();
+  engine::GameState& g = TheGame();
+  ASSERT_TRUE(g.SideUsesDH[2]);
+  auto& form = RosterForm();
+  game.Dialogs().useDefault = false;
+  game.Dialogs().answer = true;
+  const auto facedOne = [](int p) {
+    league::TeamLoader().GamePlayers[2][Z(p)].Pitching(3).Set(records::pitching_line::BattersFaced, std::int16_t{1});
+  };
+  const auto name = [](int p) { return platform::Trim(league::TeamLoader().GamePlayers[2][Z(p)].Get(records::player::ShortName)); };
+  const int starter = g.FieldersByPosition[2][1], batter = g.BattingOrder[2][1];
+  g.PitchersUsedCount[2] = 1;
+  g.PitchersUsed[2][1] = starter;
+  facedOne(starter);
+  const int reliever = BenchPlayer(2, true);
+  ASSERT_GT(reliever, 0);
+  form.HighlightedPlayer = reliever;
+  ASSERT_EQ(PitchIn(2, {}), ChangeResult::Made);
+  ASSERT_EQ(league::TeamLoader().OutOfGame[2][Z(starter)], 1);
+  const struct {
+    const char* what;
+    int player;
+    std::function<void()> stage;
+    std::string message;
+  } cases[] = {
+      {"a man in the batting order who has batted", batter, [&] { g.LineupEntryByPlayer[2][Z(batter)] = 21; },
+       name(batter) + " has already played!"},
+      {"the starter, his reliever yet to face a batter", starter, [] {}, name(reliever) + " must face at least one batter!"},
+      {"the starter, the reliever having faced one", starter, [&] { facedOne(reliever); }, name(starter) + " is not available!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.stage();
+    game.Dialogs().messages.clear();
+    form.HighlightedPlayer = c.player;
+    EXPECT_EQ(PitchIn(2, {}), ChangeResult::Refused);
+    ASSERT_FALSE(game.Dialogs().messages.empty());
+    EXPECT_EQ(game.Dialogs().messages.back(), c.message);
+    EXPECT_EQ(g.FieldersByPosition[2][1], reliever);
+  }
 }
 
 // OK's lineup checks during a game: each fault named, a whole lineup passes

@@ -10,6 +10,7 @@
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/names.h"
+#include "league/ratings/season_usage.h"
 #include "maintenance/player_table_actions.h"
 #include "maintenance/player_table_categories.h"
 #include "maintenance/player_table_view.h"
@@ -167,6 +168,25 @@ TEST_F(PlayerTableView, RowRules) {
   EXPECT_FALSE(listed(f, batter));
   f.firstYear = "1875";
   EXPECT_TRUE(listed(f, batter));
+}
+
+// The durability cell derives the player's durability from his real usage
+// first: a value set by hand does not show.
+TEST_F(PlayerTableView, DurabilityIsDerivedWhenShown) {
+  auto& players = league::League().rules.DatabasePlayers;
+  int batter = 0;
+  for (int e = 1; e <= league::League().rules.DatabasePlayerCount && !batter; ++e)
+    if (players[static_cast<std::size_t>(e)].BattingVsRight(1).Get(bl::AtBats) > 300) batter = e;
+  ASSERT_GT(batter, 0);
+  league::DeriveDatabasePlayerDurability(batter);
+  const int derived = players[static_cast<std::size_t>(batter)].Get(pl::Durability);
+  players[static_cast<std::size_t>(batter)].Set(pl::Durability, static_cast<std::uint8_t>(derived == 1 ? 5 : 1));
+  UserLayout({CategoryNamed("DURABILITY")});
+  const Grid g = DisplayData(AllBatters());
+  const auto at = std::find(g.found.begin() + 1, g.found.end(), batter);
+  ASSERT_NE(at, g.found.end());
+  EXPECT_EQ(platform::Trim(g.Cell(static_cast<int>(at - g.found.begin()), 3)), std::to_string(derived));
+  EXPECT_EQ(players[static_cast<std::size_t>(batter)].Get(pl::Durability), derived);
 }
 
 TEST_F(PlayerTableView, NoPlayerGivesTheHeadingAlone) {

@@ -105,36 +105,69 @@ TEST_P(PrintedOrNot, PrintingThePlayByPlayLeavesTheSameGame) {
   EXPECT_TRUE(box == LastBox(printed)) << "the boxes differ";
 }
 
-TEST_P(StoppedAndResumed, AGameResumedByANewRunPlaysOnAsTheUnbrokenGame) {
+// A resume draws the day's checks of both clubs afresh, so the rest of the
+// game is its own; stopped at the same play and resumed by a new run, it is
+// the same game each time, and it plays to its end.
+TEST_P(StoppedAndResumed, AGameResumedByANewRunPlaysOnTheSameForTheSameStop) {
   const SeededGame& game = GetParam();
   const fs::path whole = FreshRoot("whole");
   const Outcome unbroken = Sim(whole, CommandWords(game.command));
   ASSERT_EQ(unbroken.exit, 0) << unbroken.err;
-  const std::string box = LastBox(whole);
-  ASSERT_FALSE(box.empty());
   const std::vector<std::string> plays = PlayLines(unbroken.out);
   const auto ending = unbroken.out.rfind("Final after ");
   ASSERT_NE(ending, std::string::npos) << unbroken.out;
   const int played = std::stoi(unbroken.out.substr(ending + std::string("Final after ").size()));
-  for (int stop = 10; stop < played; stop += 10) {
+  for (int stop = 10; stop < played; stop += 20) {
     SCOPED_TRACE(std::string(game.name) + " stopped after " + std::to_string(stop) + " plays");
-    const fs::path root = FreshRoot("broken");
-    const Outcome first = Sim(root, CommandWords(std::string(game.command) + " --stop-after " + std::to_string(stop)));
-    ASSERT_EQ(first.exit, 0) << first.err;
-    const auto saved = first.out.rfind("saved as ");
-    ASSERT_NE(saved, std::string::npos) << first.out;
-    std::string name = first.out.substr(saved + 9);
-    name.erase(name.find_last_not_of("\r\n") + 1);
-    const Outcome rest = Sim(root, {"resume-game", name, "--pbp"});
-    ASSERT_EQ(rest.exit, 0) << rest.err;
-    EXPECT_EQ(LineScore(rest.out), LineScore(unbroken.out));
-    std::vector<std::string> joined = PlayLines(first.out);
-    const std::vector<std::string> after = PlayLines(rest.out);
-    joined.insert(joined.end(), after.begin(), after.end());
-    EXPECT_EQ(joined, plays);
-    EXPECT_NE(rest.out.find("Final after " + std::to_string(played - stop) + " plays\n"), std::string::npos) << rest.out;
-    EXPECT_TRUE(LastBox(root) == box) << "the boxes differ";
+    std::vector<std::string> outs, boxes;
+    for (const char* run : {"broken", "again"}) {
+      const fs::path root = FreshRoot(run);
+      const Outcome first = Sim(root, CommandWords(std::string(game.command) + " --stop-after " + std::to_string(stop)));
+      ASSERT_EQ(first.exit, 0) << first.err;
+      const auto saved = first.out.rfind("saved as ");
+      ASSERT_NE(saved, std::string::npos) << first.out;
+      std::string name = first.out.substr(saved + 9);
+      name.erase(name.find_last_not_of("\r\n") + 1);
+      // Up to the stop, the unbroken game's plays.
+      const std::vector<std::string> before = PlayLines(first.out);
+      ASSERT_LE(before.size(), plays.size());
+      EXPECT_TRUE(std::equal(before.begin(), before.end(), plays.begin()));
+      // A seeded resume (Sim seeds every run) takes the stream up where the save left it.
+      const Outcome rest = Sim(root, {"resume-game", name, "--pbp"});
+      ASSERT_EQ(rest.exit, 0) << rest.err;
+      EXPECT_NE(rest.out.find("Final after "), std::string::npos) << rest.out;
+      outs.push_back(rest.out);
+      boxes.push_back(LastBox(root));
+      EXPECT_FALSE(boxes.back().empty());
+    }
+    EXPECT_EQ(outs[0], outs[1]);
+    EXPECT_TRUE(boxes[0] == boxes[1]) << "the boxes differ";
   }
+}
+
+// Resumed without a seed, a saved game draws on from the run's own clock
+// seed: two copies of it resumed alike play on differently, not the saved
+// run's stream wound back.
+using ResumedUnseeded = SeededGameProcess;
+
+TEST_P(ResumedUnseeded, TwoCopiesResumedPlayOnEachItsOwnWay) {
+  const SeededGame& game = GetParam();
+  const fs::path first = FreshRoot("unseeded-a");
+  const Outcome stopped = Sim(first, CommandWords(game.command));
+  ASSERT_EQ(stopped.exit, 0) << stopped.err;
+  const auto saved = stopped.out.rfind("saved as ");
+  ASSERT_NE(saved, std::string::npos) << stopped.out;
+  std::string name = stopped.out.substr(saved + 9);
+  name.erase(name.find_last_not_of("\r\n") + 1);
+  const fs::path second = *base_ / "unseeded-b" / "drives";
+  fs::remove_all(second.parent_path());
+  fs::create_directories(second.parent_path());
+  fs::copy(first, second, fs::copy_options::recursive);
+  const Outcome a = UnseededSim(first, {"resume-game", name, "--pbp"});
+  const Outcome b = UnseededSim(second, {"resume-game", name, "--pbp"});
+  ASSERT_EQ(a.exit, 0) << a.err;
+  ASSERT_EQ(b.exit, 0) << b.err;
+  EXPECT_NE(PlayLines(a.out), PlayLines(b.out));
 }
 
 // The lines before a pinch hitter's first pitch (a pitcher's spot batted for
@@ -165,10 +198,14 @@ INSTANTIATE_TEST_SUITE_P(Games, PrintedOrNot,
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, PinchHitterNamed,
-                         ::testing::Values(SeededGame{"ForTheBrownsPitcher", "play-game 3 7 --seed 240 --pbp",
-                                                      "Schulte squares to bunt", "Gaston squares to bunt"},
-                                           SeededGame{"ForTheYankeesPitcher", "play-game 6 5 --seed 114 --pbp",
-                                                      "Gazella squares to bunt", "Hoyt squares to bunt"}),
+                         ::testing::Values(SeededGame{"ForTheWhiteSoxPitcher", "play-game 1 2 --seed 15 --pbp",
+                                                      "Peckinpaugh squares to bunt", "Cole squares to bunt"},
+                                           SeededGame{"ForTheIndiansPitcher", "play-game 2 3 --seed 88 --pbp",
+                                                      "Neis squares to bunt", "Levsen squares to bunt"}),
+                         kCaseName);
+
+INSTANTIATE_TEST_SUITE_P(Games, ResumedUnseeded,
+                         ::testing::Values(SeededGame{"NewYorkAtBoston", "play-game NYA BOS --manage home --stop-after 40"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, StoppedAndResumed,

@@ -86,12 +86,13 @@ std::string SimProgram() {
 }
 
 StartedRun StartSim(const fs::path& root, const std::vector<std::string>& args, const std::string& name,
-                    std::uint64_t fileSizeLimit) {
+                    std::uint64_t fileSizeLimit, bool seeded) {
   StartedRun run;
   run.out = root.parent_path() / (name + ".out");
   run.err = root.parent_path() / (name + ".err");
   const std::string program = SimProgram();
-  std::vector<std::string> words = {program, "--drive-root", root.string(), "--seed", "1"};
+  std::vector<std::string> words = {program, "--drive-root", root.string()};
+  if (seeded) words.insert(words.end(), {"--seed", "1"});
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& w : words) argv.push_back(w.data());
@@ -151,6 +152,9 @@ Outcome WaitForSim(const StartedRun& started, std::chrono::seconds timeout) {
 }
 
 Outcome Sim(const fs::path& root, const std::vector<std::string>& args) { return WaitForSim(StartSim(root, args)); }
+Outcome UnseededSim(const fs::path& root, const std::vector<std::string>& args) {
+  return WaitForSim(StartSim(root, args, "run", 0, false));
+}
 
 std::vector<std::string> CommandWords(const std::string& command, const std::string& league) {
   std::vector<std::string> words;

@@ -28,16 +28,18 @@ struct StartedRun {
   std::filesystem::path out, err;
 };
 
-// Starts halvar-sim --drive-root ROOT --seed 1 ARGS, its output kept in the
-// files `name`.out and `name`.err beside the root; with `fileSizeLimit`, no
-// file it writes may grow past that many bytes (a write past it fails).
+// Starts halvar-sim --drive-root ROOT --seed 1 ARGS (without the seed when
+// not `seeded`: the run seeds from the clock), its output kept in the files
+// `name`.out and `name`.err beside the root; with `fileSizeLimit`, no file it
+// writes may grow past that many bytes (a write past it fails).
 StartedRun StartSim(const std::filesystem::path& root, const std::vector<std::string>& args,
-                    const std::string& name = "run", std::uint64_t fileSizeLimit = 0);
+                    const std::string& name = "run", std::uint64_t fileSizeLimit = 0, bool seeded = true);
 // Waits for a started run, killing it should it outlast `timeout`.
 Outcome WaitForSim(const StartedRun& run, std::chrono::seconds timeout = std::chrono::seconds(600));
 // Whether the run has ended (it is then waited for: `WaitForSim` gives its outcome).
 bool SimEnded(StartedRun& run, Outcome& outcome);
 Outcome Sim(const std::filesystem::path& root, const std::vector<std::string>& args);
+Outcome UnseededSim(const std::filesystem::path& root, const std::vector<std::string>& args);
 // The words of `command` (split at blanks), after --league `league` when one is given.
 std::vector<std::string> CommandWords(const std::string& command, const std::string& league = {});
 

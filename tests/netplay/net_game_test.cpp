@@ -291,9 +291,9 @@ TEST(HostGameReplays, EachReviewAndItsRulingReachTheClient) {
   ASSERT_TRUE(season.Installed());
   for (const bool challenge : {true, false}) {
     SCOPED_TRACE(challenge ? "the client challenges" : "the client lets the calls pass");
-    // Seed 1's game has a review of a call against the client's side (the
+    // Seed 16's game has a review of a call against the client's side (the
     // seed moves whenever the engine's draws change).
-    formulas::SeedRandom(1);
+    formulas::SeedRandom(16);
     ScriptedClient client;
     client.challenge = challenge;
     HostGame host(client, client);
@@ -458,6 +458,7 @@ TEST_F(HostGameTest, TheSetUpIsConfirmedBeforeTheGameIsSent) {
 // the host's side, the caller's calls come through the link while it lasts;
 // a caller who stops calling is timed out and the person has both sides.
 TEST_F(HostGameTest, TheScreensGameTakesTheCallersCallsWhileTheLinkLasts) {
+  formulas::SeedRandom(1);  // a game with the situations asked for (it moves when the engine's draws do)
   for (const bool stops : {false, true}) {
     ScriptedClient client;
     int calls = 0;
@@ -586,7 +587,8 @@ TEST_F(HostGameTest, TheClientsStartingLineupIsPlayedOrRefusedWithWhy) {
 // The host's computer changes pitchers in its defence turn, as a screen of
 // one computer does before a person's call: a reliever for a pitcher it
 // batted for in its half-inning, and an ordinary change of a pitcher still
-// on the mound (the unseen host's seed 7 has two; before the host's computer
+// on the mound (the host's screen's seed 7 has two relievers, one of them such
+// a change; before the host's computer
 // kept its side through the step it made none). The client hears of each
 // reliever before he is asked to call, and the call is taken. The host's
 // computer calls its side in the unseen game, and on the host's screen when
@@ -617,9 +619,9 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
     std::uint64_t seed;
     int relievers;
     int ordinary;
-  } cases[] = {{false, 1, 2, 1}, {false, 2, 0, 0}, {false, 3, 0, 0}, {false, 4, 0, 0}, {false, 5, 0, 0},
-               {false, 6, 0, 0}, {false, 7, 1, 0}, {false, 8, 1, 0}, {false, 9, 0, 0}, {false, 12, 0, 0},
-               {true, 1, 2, 0}, {true, 3, 1, 0}, {true, 4, 0, 0}, {true, 7, 0, 0}};
+  } cases[] = {{false, 1, 1, 1}, {false, 2, 1, 0}, {false, 3, 0, 0}, {false, 4, 1, 0}, {false, 5, 1, 1},
+               {false, 6, 1, 0}, {false, 8, 0, 0}, {false, 9, 0, 0}, {false, 12, 1, 1},
+               {true, 1, 1, 0}, {true, 3, 1, 0}, {true, 4, 0, 0}, {true, 7, 2, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.screen ? "the host's screen" : "the unseen host") + ", seed " + std::to_string(c.seed));
     formulas::SeedRandom(c.seed);
@@ -640,6 +642,7 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
 // squeeze of the kind he named, an intentional walk he confirmed on his own
 // screen (the host's user is asked nothing).
 TEST_F(HostGameTest, TheClientsSqueezeAndWalkArePlayedAsHeChoseThem) {
+  formulas::SeedRandom(1);  // a game with the situations asked for (it moves when the engine's draws do)
   ScriptedClient client;
   int squeezes = 0, walks = 0;
   client.onTurn = [&](const PlayBoxRecord& box) {
@@ -673,6 +676,7 @@ TEST_F(HostGameTest, TheClientsSqueezeAndWalkArePlayedAsHeChoseThem) {
 // come with his call and stand in the host's game: the next turn's box of the
 // same plate appearance carries them back.
 TEST_F(HostGameTest, TheCallersDepthAndHoldStandInTheHostsGame) {
+  formulas::SeedRandom(1);  // a game with the situations asked for (it moves when the engine's draws do)
   ScriptedClient client;
   struct Turn {
     int inning = 0, side = 0, slot = 0, count = -1;

@@ -73,7 +73,7 @@ TEST(RosterMovesTest, ReleasingAPlayedPlayerGivesTheFreeAgentANewRecordInAllFour
   const std::int64_t n = TakeNewPlayerRecordNumber().number;
   EXPECT_EQ(n, static_cast<std::int64_t>(before) + 1);
   Pick(kPlayed);
-  ASSERT_TRUE(ReleasePlayer(kShown));
+  ASSERT_EQ(ReleasePlayer(kShown), ReleaseOutcome::Released);
   EXPECT_EQ(MovesLeague::PlayerRecords(), before + 1);
   const auto freeAgent = MovesLeague::Read<records::PlayerRecord>(player::kFileName, n);
   EXPECT_EQ(freeAgent.Get(player::TeamNumber), 99);
@@ -103,7 +103,7 @@ TEST(RosterMovesTest, ReleasingAnUnplayedPlayerRewritesHisRecordAndEmptiesThePla
   MovesLeague m;
   const std::uint64_t before = MovesLeague::PlayerRecords();
   Pick(kUnplayed);
-  ASSERT_TRUE(ReleasePlayer(kShown));
+  ASSERT_EQ(ReleasePlayer(kShown), ReleaseOutcome::Released);
   EXPECT_EQ(MovesLeague::PlayerRecords(), before);
   EXPECT_EQ(MovesLeague::Read<records::PlayerRecord>(player::kFileName, kUnplayed).Get(player::TeamNumber), 99);
   EXPECT_EQ(MovesLeague::Read<records::TeamRecord>(team::kFileName, kClub).Get(team::RosterRecordNumbers, std::size_t(kUnplayed)),
@@ -172,7 +172,7 @@ TEST(RosterMovesTest, CopyIsThePlayerAsSavedWithFreshExtraRecords) {
   MovesLeague m;
   // The released player's place is empty, his extra record still loaded there.
   Pick(kUnplayed);
-  ASSERT_TRUE(ReleasePlayer(kShown));
+  ASSERT_EQ(ReleasePlayer(kShown), ReleaseOutcome::Released);
   MovesLeague::Place(kPlayed).Set(player::ShortName, "Edited");  // not saved: the copy does not see it
   Pick(kPlayed);
   const std::int64_t n = TakeNewPlayerRecordNumber().number;
@@ -224,8 +224,8 @@ struct MoveCase {
 
 TEST(RosterMovesTest, AMoveCutOffAtAnyWriteLeavesTheLeagueBeforeOrAfter) {
   const MoveCase cases[] = {
-      {"release a played player", [] { Pick(kPlayed); return ReleasePlayer(kShown); }},
-      {"release an unplayed player", [] { Pick(kUnplayed); return ReleasePlayer(kShown); }},
+      {"release a played player", [] { Pick(kPlayed); return ReleasePlayer(kShown) == ReleaseOutcome::Released; }},
+      {"release an unplayed player", [] { Pick(kUnplayed); return ReleasePlayer(kShown) == ReleaseOutcome::Released; }},
       {"create", [] { return CreatePlayer(kShown, kBattersTab) > 0; }},
       {"copy", [] { Pick(kPlayed); return CopyPlayer(kShown) > 0; }},
       {"release all", [] { return ReleaseAllPlayers(kShown); }},

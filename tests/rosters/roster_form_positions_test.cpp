@@ -17,7 +17,6 @@
 #include "league/files/names.h"
 #include "league/files/schedule.h"
 #include "league/files/team_slots.h"
-#include "league/loader/team_saver.h"
 #include "platform/basic.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
@@ -159,14 +158,13 @@ TEST(PitchMenuTest, AStarterWithPitchesButNoBatterFacedIsReplacedAndKeptInTheLis
   g.PitchersUsedCount[2] = 1;
   g.PitchersUsed[2][1] = starter;
   const int before = 1;
-  league::TeamSaver().PitchesThrown[2][static_cast<std::size_t>(starter)] = 3;
+  g.PitchesThrown[2][static_cast<std::size_t>(starter)] = 3;
   RosterForm().HighlightedPlayer = reliever;
   EXPECT_EQ(PitchIn(2, nullptr), ChangeResult::Made);
   EXPECT_EQ(g.FieldersByPosition[2][1], reliever);
   EXPECT_EQ(g.PitchersUsedCount[2], before + 1);
   EXPECT_EQ(g.PitchersUsed[2][static_cast<std::size_t>(before)], starter);
   EXPECT_EQ(g.PitchersUsed[2][static_cast<std::size_t>(before + 1)], reliever);
-  league::TeamSaver().PitchesThrown[2][static_cast<std::size_t>(starter)] = 0;
   game.Dialogs().useDefault = true;
 }
 

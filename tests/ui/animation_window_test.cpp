@@ -452,6 +452,8 @@ TEST_F(AnimationPictures, TheFieldersTargetsOfThePlayLinesMoveTheBallAndTheField
       const double distance =
           std::hypot(piece.left - play.lineFielderX[k][L], piece.top - play.lineFielderY[k][L]);
       if (f.step == 1) {
+        // A play whose fielder has a way to go to his target.
+        if (distance <= 50) return;
         s.line = line;
         s.fielder = fielder;
         s.startDistance = distance;

@@ -206,6 +206,21 @@ TEST_F(CardWindowTest, TheRatingsPageShowsPowerFromHisRealSlugging) {
   EXPECT_EQ(gehrigRecord.Get(records::player::PowerVsRight), vsRight);
 }
 
+// A durability set by hand gives way to the one his real usage gives each
+// time the card opens on him, before its pages are filled.
+TEST_F(CardWindowTest, TheCardOpensOnTheDurabilityHisRealUsageGives) {
+  auto& record = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(gehrig)];
+  const int derived = record.Get(records::player::Durability);
+  ASSERT_GT(derived, 1) << "the load derives it from his real games";
+  record.Set(records::player::Durability, 1);
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.Open(gehrig, rc::CardTab::Batting);
+  QTableWidget* ratings = window.Grid("RatingsGrid");
+  EXPECT_EQ(Cell(ratings, 1, 0), "Durability");
+  EXPECT_EQ(Cell(ratings, 1, 1), std::to_string(derived));
+  EXPECT_EQ(record.Get(records::player::Durability), derived);
+}
+
 TEST_F(CardWindowTest, AStartersPitchingPageAndTheRangePopup) {
   PlayerCardWindow window(nullptr, 1, kYankees, order, true);
   window.show();

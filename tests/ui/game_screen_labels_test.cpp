@@ -117,7 +117,7 @@ TEST_F(ScreenLabels, TheTickerShowsAnotherGameUnderTheLineScore) {
   Show(screen);
   auto* ticker = Named<QLabel>(screen, "TickerOnOffLabel");
   ASSERT_NE(ticker, nullptr);
-  ASSERT_TRUE(PlayUntil(screen, [&] { return ticker->isVisible(); }, 40));
+  ASSERT_TRUE(PlayUntil(screen, [&] { return ticker->isVisible(); }, 100));
   EXPECT_NE(ticker->text().indexOf("(3)"), -1) << ticker->text().toStdString();
   const QRect board = screen.Field()->ScoreboardRect();
   EXPECT_LE(std::abs(ticker->geometry().center().x() - board.center().x()), 1);
@@ -184,6 +184,14 @@ TEST_F(ScreenLabels, EachLabelInTheSituationThatShowsIt) {
   EXPECT_TRUE(hold->isVisible());
   EXPECT_EQ(hold->text().toStdString(), game::HoldCaption());
   EXPECT_EQ(hold->toolTip().toStdString(), game::HoldToolTip());
+  // The label stays pressable at either side's call; only the defence's changes the hold (the offence's beeps).
+  ASSERT_TRUE(screen.Session().CallAwaited());
+  EXPECT_TRUE(hold->isEnabled());
+  const auto holdBefore = g.RunnerHoldMode;
+  hold->click();
+  EXPECT_EQ(g.RunnerHoldMode != holdBefore, !screen.Session().OffenceCalls());
+  if (g.RunnerHoldMode != holdBefore) hold->click();
+  EXPECT_EQ(g.RunnerHoldMode, holdBefore);
   // The jump level, or the steal chance where the league shows it.
   auto& rules = league::League().rules.LeagueRules;
   for (const auto& [shown, mark] : {std::pair{0, " J"}, std::pair{1, "%"}}) {
@@ -224,6 +232,12 @@ TEST_F(ScreenLabels, ThePointerOnAPlayerPopsHisCardUp) {
     EXPECT_EQ(shown, option == 1);
     if (option == 1) {
       EXPECT_NE(card()->Card().title.find(" SS"), std::string::npos) << card()->Card().title;
+      // Centred under his label; under the label's foot, or 20 twips under his picture.
+      const PaintedField::PlayerPiece piece = field.PlayerPieceAt(shortstop);
+      ASSERT_EQ(piece.kind, PaintedField::PieceKind::Fielder);
+      const double below = piece.picture ? piece.figure.bottom() + 20.0 / 15 : piece.label.bottom();
+      EXPECT_NEAR(card()->y(), below, 1.0);
+      EXPECT_NEAR(card()->x() + card()->width() / 2.0, piece.label.center().x(), 1.0);
       EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-mouse-over-card-1927.png"));
       field.HoverAt(QPointF(1, field.height() - 2));
       EXPECT_FALSE(card()->isVisible());

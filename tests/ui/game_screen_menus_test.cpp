@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHelpEvent>
@@ -312,6 +313,8 @@ TEST_F(GameScreenMenus, TheDevelopersPanelTheTogglesAndTheUndoItem) {
   }
   const auto folder = platform::HostPath(devtools::statcheck::DeveloperFolder);
   std::filesystem::create_directories(folder);
+  // The Options menu holds no item for it, the folder there or not: its key alone reaches it.
+  EXPECT_EQ(screen.Command("Options/&Forced Results Pop-up"), nullptr);
   // With the folder, Alt+F shows the forced-result window modally, placed as laid out in twips.
   QRect hidePlace;
   EXPECT_TRUE(OnModal<QDialog>(
@@ -580,6 +583,13 @@ TEST_F(GameScreenMenus, TheScoreboardsHoverPanelsAndTheRightButtonsMenus) {
   auto* header = half->findChild<QLabel*>("BatterDayHeader");
   ASSERT_NE(header, nullptr);
   EXPECT_TRUE(header->text().endsWith(" 1st Inning")) << header->text().toStdString();
+  // The visitors' heading in their lineup header's colours, not their road ones.
+  {
+    const auto [ink, back] = session.TeamColours(1);
+    const QImage heading = header->grab().toImage();
+    EXPECT_EQ(heading.pixelColor(1, 1), QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF));
+    EXPECT_NE(ink, back);
+  }
   // The board's width; each play whole inside it, the foot 200 twips under the last.
   EXPECT_EQ(half->width(), board.width());
   int lastBottom = header->geometry().bottom();
@@ -598,6 +608,11 @@ TEST_F(GameScreenMenus, TheScoreboardsHoverPanelsAndTheRightButtonsMenus) {
   EXPECT_TRUE(half->isVisible());
   move(QPoint(board.left() + 6, static_cast<int>(board.top() + 2 + rowH * 1.5)));
   EXPECT_FALSE(half->isVisible()) << "the clubs' names hide it";
+  // The pointer gone from the board onto the park takes it away too.
+  move(QPoint(static_cast<int>(x + 3), static_cast<int>(board.top() + 2 + rowH * 1.5)));
+  ASSERT_TRUE(half->isVisible());
+  move(QPoint(board.center().x(), field->ParkRect().bottom() - 5));
+  EXPECT_FALSE(half->isVisible()) << "the park hides it";
 
   // The right button: the play-by-play's menu is Options, the park's Quick.
   const auto rightClick = [&](QWidget* on, QPoint at) {
@@ -642,7 +657,8 @@ TEST_F(GameScreenMenus, TheScoreboardsHoverPanelsAndTheRightButtonsMenus) {
 TEST_F(GameScreenMenus, EachManagersDialogComesInItsSituation) {
   GameScreenWindow screen;
   auto& session = screen.Session();
-  ASSERT_NO_FATAL_FAILURE(OpenPersonsGame(screen, 7, 1, 2, game::Managed::Home));
+  // Seed 1's game brings each dialog's situation (it moves when the engine's draws do).
+  ASSERT_NO_FATAL_FAILURE(OpenPersonsGame(screen, 1, 1, 2, game::Managed::Home));
   QApplication::processEvents();
   ManagerOpeners& dialogs = screen.ManagerDialogs();
   ASSERT_TRUE(session.CallAwaited());
@@ -702,6 +718,42 @@ TEST_F(GameScreenMenus, EachManagersDialogComesInItsSituation) {
                                          "PNG"));
 }
 
+// A link that says how often the preferences were shown over it, and whose
+// side (none to start with) the test chooses.
+struct CountingLink : game::GameLink {
+  int linkedSide = 0;
+  int preferencesShown = 0;
+  int LinkedSide() const override { return linkedSide; }
+  void PreferencesShown() override { ++preferencesShown; }
+};
+
+void PressKey(QWidget& w, char key) {
+  QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(key)));
+  QApplication::sendEvent(&w, &press);
+}
+
+// The "G" key shows the preferences as their menu items do and sends the
+// rules over the link afterwards; over a link "C" and the blank make no
+// computer call.
+TEST_F(GameScreenMenus, TheKeysOfThePreferencesAndTheComputerCallOverALink) {
+  CountingLink link;
+  GameScreenWindow screen(nullptr, link);
+  ASSERT_NO_FATAL_FAILURE(OpenPersonsGame(screen, 11, 3, 5, game::Managed::Visitor));
+  auto& session = screen.Session();
+  ASSERT_TRUE(PlayOn(screen, [&] { return session.CallAwaited() && session.CallingSide() == 1; }));
+  screen.Refresh();
+  EXPECT_TRUE(OnModal<PreferencesWindow>([](PreferencesWindow& w) { w.reject(); }, [&] { PressKey(screen, 'G'); }));
+  EXPECT_EQ(link.preferencesShown, 1);
+  link.linkedSide = 2;
+  screen.Refresh();
+  const int pitches = session.PitchesPlayed();
+  for (const char key : {'C', ' '}) PressKey(screen, key);
+  EXPECT_EQ(session.PitchesPlayed(), pitches);
+  EXPECT_EQ(engine::TheGame().ManagerKind[1], league::ManagerKind::Human);
+  EXPECT_TRUE(session.CallAwaited());
+  link.linkedSide = 0;
+}
+
 // The window the preferences are opened over, as the main window shows its page.
 struct CountedOpeningPage : QWidget, OpeningPage {
   int repaints = 0;
@@ -743,12 +795,43 @@ TEST_F(GameScreenMenus, AnOpeningMenuColourRepaintsTheOpeningPage) {
   EXPECT_EQ(page.repaints, 1);
   window.ChooseColour("MainWindowColor", QColor(10, 20, 30));
   EXPECT_EQ(page.repaints, 1);
+  // A game pending (its opener has set it in progress) leaves the page as it is.
+  league::Game().GameInProgress = true;
   CountedOpeningPage underGame;
   PreferencesWindow beforePlay(&underGame, PreferencesRole::Play);
   beforePlay.show();
   beforePlay.Activate();
   beforePlay.ChooseColour("GridColors(3)", QColor(10, 20, 30));
   EXPECT_EQ(underGame.repaints, 0);
+  league::Game().GameInProgress = false;
+}
+
+// The opening page's font size and its standings' magic numbers repaint the
+// page at once while no game is pending; the font is saved first, the magic
+// numbers stored only then.
+TEST_F(GameScreenMenus, TheOpeningFontAndMagicNumbersRepaintTheOpeningPage) {
+  namespace gs = records::game_setup;
+  auto& setup = league::League().setup.GameSetup;
+  for (const bool pending : {false, true}) {
+    league::Game().GameInProgress = pending;
+    CountedOpeningPage page;
+    PreferencesWindow window(&page, PreferencesRole::Ok);
+    window.show();
+    window.Activate();
+    auto* font = static_cast<QComboBox*>(window.Control("OpeningFontSize"));
+    auto* magic = static_cast<QComboBox*>(window.Control("StandingsMagicChoice"));
+    ASSERT_NE(font, nullptr);
+    ASSERT_NE(magic, nullptr);
+    const int magicBefore = setup.Get(gs::StandingsMagicChoice);
+    font->setCurrentIndex(font->currentIndex() == 3 ? 4 : 3);
+    EXPECT_EQ(page.repaints, pending ? 0 : 1) << "pending " << pending;
+    EXPECT_EQ(setup.Get(gs::OpeningFontSize), font->currentIndex()) << "stored whatever is pending";
+    const int chosen = magicBefore == 1 ? 2 : 1;
+    magic->setCurrentIndex(chosen);
+    EXPECT_EQ(page.repaints, pending ? 0 : 2) << "pending " << pending;
+    EXPECT_EQ(setup.Get(gs::StandingsMagicChoice), pending ? magicBefore : chosen) << "pending " << pending;
+  }
+  league::Game().GameInProgress = false;
 }
 
 struct ExhibitionCase {

@@ -3,7 +3,8 @@
 // the field layout editor on the game's picture (a beep with the alternate
 // picture), and the scoreboard dragged on the park is kept in the setup until
 // "Default Screen Locations" puts it back. The call panel shows each of its
-// buttons whole at every layout.
+// buttons whole at every layout. "Ball Park Info" and a name frame's card
+// wait for the head-to-head turn light.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,10 +34,12 @@
 #include "season/setup/park_picture.h"
 #include "season/setup/screen_locations.h"
 #include "support/game_fixture.h"
+#include "ui/card/card_window.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/scoreboard_place.h"
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/maintenance/parks_window.h"
+#include "ui/setup/ballpark_window.h"
 #include "ui/setup/preferences_window.h"
 
 namespace halvar::ui {
@@ -88,10 +91,52 @@ TEST_F(GameScreenPlaces, BothParkLayoutCommandsOpenTheEditorOnTheGamesPicture) {
     EXPECT_EQ(title.toStdString(), picture);
     EXPECT_TRUE(screen_.Session().CallAwaited()) << "the game goes on";
   }
+  // On the joining computer of a head-to-head game the editor opens too while
+  // its turn light is not red.
+  engine::TheGame().Today.headToHead = true;
+  EXPECT_TRUE(OnModal<maintenance::ParkLayoutWindow>([](auto& w) { w.reject(); },
+                                                     [&] { screen_.Command("Display/Park Layout")->trigger(); }));
+  engine::TheGame().Today.headToHead = false;
   // The alternate picture chosen: a beep, no editor.
   season::GameStart().ParkImageKind = season::kAlternatePicture;
   EXPECT_FALSE(OnModal<maintenance::ParkLayoutWindow>([](auto& w) { w.reject(); },
                                                       [&] { screen_.Command("Display/Park Layout")->trigger(); }));
+}
+
+// "Ball Park Info" only beeps while the head-to-head turn light is red, and
+// opens the park's window once it is not.
+TEST_F(GameScreenPlaces, BallParkInfoWaitsForTheTurnLight) {
+  auto& g = engine::TheGame();
+  g.LocalSide = 3 - screen_.Session().CallingSide();
+  screen_.Refresh();
+  const game::StatusLabels& light = screen_.Field()->Screen().status;
+  ASSERT_TRUE(light.controlShown && light.controlColour == game::kRed);
+  EXPECT_FALSE(OnModal<BallparkWindow>([](BallparkWindow& w) { w.reject(); },
+                                       [&] { screen_.Command("Reports/Ball Park &Info")->trigger(); }));
+  g.LocalSide = 0;
+  screen_.Refresh();
+  EXPECT_TRUE(OnModal<BallparkWindow>([](BallparkWindow& w) { w.reject(); },
+                                      [&] { screen_.Command("Reports/Ball Park &Info")->trigger(); }));
+  EXPECT_TRUE(screen_.Session().CallAwaited()) << "the game goes on";
+}
+
+// A side's name frame (its stat box) opens the player card of the batter or
+// pitcher it shows; while the head-to-head turn light is red it only beeps.
+TEST_F(GameScreenPlaces, ANameFrameOpensTheCardOnceTheTurnLightIsNotRed) {
+  QWidget* frame = nullptr;
+  for (const char* name : {"Picture1-1", "Picture1-2"})
+    if (auto* w = screen_.findChild<QWidget*>(name); w && w->isVisible()) frame = w;
+  if (frame == nullptr) GTEST_SKIP() << "no stat box shown at this layout";
+  const auto click = [&] { Mouse(*frame, QEvent::MouseButtonPress, QPointF(10, frame->height() / 2.0)); };
+  auto& g = engine::TheGame();
+  g.LocalSide = 3 - screen_.Session().CallingSide();
+  screen_.Refresh();
+  ASSERT_TRUE(screen_.Field()->Screen().status.controlColour == game::kRed);
+  EXPECT_FALSE(OnModal<card::PlayerCardWindow>([](card::PlayerCardWindow& w) { w.reject(); }, click));
+  g.LocalSide = 0;
+  screen_.Refresh();
+  EXPECT_TRUE(OnModal<card::PlayerCardWindow>([](card::PlayerCardWindow& w) { w.reject(); }, click));
+  EXPECT_TRUE(screen_.Session().CallAwaited()) << "the game goes on";
 }
 
 TEST_F(GameScreenPlaces, ADraggedScoreboardIsKeptUntilTheDefaultLocations) {

@@ -43,6 +43,7 @@
 #include "league/files/league_state.h"
 #include "records/game_setup_record.h"
 #include "reports/dispatcher.h"
+#include "ui/card/card_window.h"
 #include "ui/gamescreen/game_over_window.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/pregame_frame.h"
@@ -227,7 +228,15 @@ TEST_F(WatchedOnScreen, TheZoomMenuPlaysAhead) {
   screen.Activate();
   QAction* zoom = screen.Command("Quick/Zoom/End of 4th Inning");
   ASSERT_NE(zoom, nullptr);
+  // Calls until a play's marker ("1B", "SAFE") stands on the park.
+  for (int k = 0; k < 200 && screen.Presenter().Marker().Caption().isEmpty() && engine::TheGame().Inning < 4; ++k) {
+    QApplication::processEvents();
+    if (screen.Session().CallAwaited()) screen.CallButton(1)->click();
+  }
+  ASSERT_FALSE(screen.Presenter().Marker().Caption().isEmpty());
+  ASSERT_LT(engine::TheGame().Inning, 4);
   zoom->trigger();
+  EXPECT_TRUE(screen.Presenter().Marker().Caption().isEmpty()) << "no marker of a play the zoom went past";
   EXPECT_TRUE(season.Dialogs().Mentions(game::kZoomCompleteText));
   EXPECT_GE(engine::TheGame().Inning, 5);
   EXPECT_TRUE(screen.isEnabled());
@@ -428,17 +437,27 @@ TEST_F(WatchedOnScreen, TheRosterWindowAndAPlayersCardFromTheScreen) {
       [&] { screen.Command("Reports/Team Versus Team Game Logs")->trigger(); }));
   EXPECT_EQ(selected, 2);
 
-  QString title;
-  const bool carded = OnModal<QDialog>(
-      [&](QDialog& d) {
-        title = d.windowTitle();
-        Save(d, "player-card-click-1927.png");
-        d.close();
-      },
-      [&] { screen.PanelRowClicked(1, 0); });
-  EXPECT_TRUE(carded);
-  EXPECT_TRUE(screen.LastCard().drawn);
-  EXPECT_FALSE(title.isEmpty());
+  // A lineup row's left button: the player card on its batting page, the
+  // pitcher's row on its pitching page; the game goes on.
+  for (const int row : {0, 9}) {
+    SCOPED_TRACE(row);
+    screen.ShowPanel(1, game::PanelList::Lineup);
+    int shownPlayer = 0;
+    std::optional<rosters::card::CardTab> tab;
+    const bool carded = OnModal<card::PlayerCardWindow>(
+        [&](card::PlayerCardWindow& w) {
+          shownPlayer = w.Player();
+          tab = w.CurrentTab();
+          if (row == 0) Save(w, "player-card-click-1927.png");
+          w.reject();
+        },
+        [&] { screen.PanelRowClicked(1, row); });
+    EXPECT_TRUE(carded);
+    const auto& g = engine::TheGame();
+    EXPECT_EQ(shownPlayer, row == 0 ? g.BattingOrder[1][1] : g.FieldersByPosition[1][1]);
+    EXPECT_EQ(tab, row == 0 ? rosters::card::CardTab::Batting : rosters::card::CardTab::Pitching);
+  }
+  EXPECT_TRUE(session.CallAwaited());
 }
 
 // The ticker's score line of another game of the day, at the game's

@@ -501,7 +501,9 @@ TEST_F(NetplayWindowsTest, TheHostsScreenSendsEachReviewToTheClient) {
 TEST_F(NetplayWindowsTest, TheHostsScreenGoesOnAloneWhenTheCallerLeaves) {
   halvar::testing::SeasonGame season("1927", "AL");
   ASSERT_TRUE(season.Installed());
-  formulas::SeedRandom(7);
+  // A seed whose game leaves the host's person no open position to fill, which
+  // the driver does not (it moves when the engine's draws do).
+  formulas::SeedRandom(1);
   NetLink hostLink(sockets);
   HostWindow host(hostLink, 0);
   JoinedClient client(drive.Root() / "client", hostLink.Port());

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -271,6 +272,22 @@ TEST_F(PreferencesWindowTest, PlayRoleShowsTheGameAndHandsBackTheChoice) {
   Shoot(window.get(), "preferences-play.png");
   window->Tabs()->setCurrentIndex(4);
   Shoot(window.get(), "preferences-play-park.png");
+  // "Find New Park Images" and then "Done": the three pictures cleared, only
+  // the kind the game plays with shown again, its option set.
+  const auto button = [&](const QString& caption) -> QPushButton* {
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+      if (b->text() == caption) return b;
+    return nullptr;
+  };
+  ASSERT_NE(button("Find New Park Images"), nullptr);
+  ASSERT_NE(button("Done"), nullptr);
+  button("Find New Park Images")->click();
+  button("Done")->click();
+  const int playedKind = std::clamp<int>(season::GameStart().ParkImageKind, 0, 2);
+  for (int kind = 0; kind < 3; ++kind)
+    EXPECT_EQ(window->ParkPicture(kind)->pixmap().isNull(), kind != playedKind) << "kind " << kind;
+  EXPECT_TRUE(window->ParkImageFrame()->isEnabled());
+  Shoot(window.get(), "preferences-play-park-done.png");
   window->Tabs()->setCurrentIndex(6);
   Shoot(window.get(), "preferences-play-misc.png");
 

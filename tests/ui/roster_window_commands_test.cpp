@@ -68,6 +68,8 @@
 #include "support/test_dialogs.h"
 #include "reports/report_state.h"
 #include "rosters/tools/player_photos.h"
+#include "league/files/schedule.h"
+#include "records/schedule_game_record.h"
 #include "ui/card/card_window.h"
 #include "ui/gamescreen/manager_dialogs.h"
 #include "ui/report/csv_window.h"
@@ -1089,12 +1091,57 @@ TEST_F(RosterInGameTest, ADoubleClickOnAnOpposingBatterOpensHisCard) {
   EXPECT_NE(title.find(last), std::string::npos) << title;
 }
 
-// View Opponent shows the other side with the date's captions rewritten.
+// A click on the opposing pitcher's label opens his card on its pitching
+// page, even for a position player put on the mound.
+TEST_F(RosterInGameTest, TheOpposingPitchersCardOpensOnItsPitchingPage) {
+  auto& g = engine::TheGame();
+  const int fielder = g.BattingOrder[2][1];
+  ASSERT_GT(fielder, 0);
+  ASSERT_EQ(league::TeamLoader().GamePlayers[2][static_cast<std::size_t>(fielder)].Pitching(1).Get(records::pitching_line::Games), 0);
+  g.FieldersByPosition[2][1] = fielder;
+  OpenFor(1);
+  auto* pitcher = window->findChild<QLabel*>("OppPitcherLabel");
+  ASSERT_NE(pitcher, nullptr);
+  std::optional<rosters::card::CardTab> opened;
+  EXPECT_TRUE(OnModal<card::PlayerCardWindow>([&](card::PlayerCardWindow& w) {
+    opened = w.CurrentTab();
+    w.close();
+  }, [&] {
+    const QPoint mid = pitcher->rect().center();
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(mid), QPointF(pitcher->mapToGlobal(mid)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(pitcher, &release);
+  }));
+  ASSERT_TRUE(opened.has_value());
+  EXPECT_EQ(*opened, rosters::card::CardTab::Pitching);
+}
+
+// View Opponent shows the other side with the date's captions rewritten;
+// the date label names the other side's game and keeps its colours.
 TEST_F(RosterInGameTest, ViewOpponentShowsTheOtherSideUnderTheDatesCaptions) {
+  // The game on a date the two clubs meet, so the date label names it in the opponent's colours.
+  const auto& schedule = league::League().schedule;
+  int month = 0, day = 0;
+  for (int n = 1; n <= schedule.GamesInTable() && month == 0; ++n) {
+    const auto& game = schedule.ScheduleTable[static_cast<std::size_t>(n)];
+    if (game.Get(records::schedule_game::VisitorTeam) == 1 && game.Get(records::schedule_game::HomeTeam) == 2) {
+      month = game.Get(records::schedule_game::Month);
+      day = game.Get(records::schedule_game::Day);
+    }
+  }
+  ASSERT_GT(month, 0);
+  ASSERT_TRUE(this->game.Start(1, 2, month, day));
+  for (int side = 1; side <= 2; ++side) engine::TheGame().ManagerKind[static_cast<std::size_t>(side)] = league::ManagerKind::Human;
   OpenFor(1);
   const int home = league::Game().SideTeamNumber[2];
+  auto* date = window->findChild<QLabel*>("TodaysDateLabel");
+  const QColor text = date->palette().color(QPalette::WindowText), back = date->palette().color(QPalette::Window);
+  const QString visitorsDate = date->text();
   window->findChild<QPushButton*>("OPPONENTCommand")->click();
   EXPECT_EQ(window->Team(), home);
+  EXPECT_NE(date->text(), visitorsDate) << "the home side's game: \" vs \" its visitor";
+  EXPECT_EQ(date->palette().color(QPalette::WindowText), text);
+  EXPECT_EQ(date->palette().color(QPalette::Window), back);
   const QString load = window->findChild<QPushButton*>("LoadDateCommand")->text();
   const QString frame = window->findChild<QGroupBox*>("DailyLineupsFrame")->title();
   EXPECT_TRUE(load.startsWith("Load Lineup For ")) << load.toStdString();

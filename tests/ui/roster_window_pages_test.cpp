@@ -43,6 +43,7 @@
 #include "rosters/roster_displays.h"
 #include "rosters/roster_form_charts.h"
 #include "rosters/roster_form_daily.h"
+#include "rosters/roster_form_state.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/headless_run.h"
 #include "support/fresh_state.h"
@@ -306,6 +307,120 @@ TEST_F(RosterPagesTest, ThePlayerPopUpNamesThePlayerAndItsEndDropsThePick) {
   EXPECT_EQ(title.toStdString(), "Ira Flagstead");
   EXPECT_EQ(window->Picked(), 0);
   EXPECT_FALSE(window->DragPicture()->isVisible());
+}
+
+// The pick ends where the window's displays end it, and the "Player" menu
+// heading the bar goes with it. An inning or a score chosen on the bullpen
+// page ends it, so a click on a choice then places nobody; another club
+// shown ends it and shows its first saved lineup. "Player Usage And
+// Availability" picks the grid's first player before it looks at the tab.
+TEST_F(RosterPagesTest, ThePickEndsWithTheDisplaysAndThePlayerMenuWithIt) {
+  window->ShowTab("Pitchers");
+  QAction* menu = window->PlayerMenu()->menuAction();
+  const int first = std::stoi(window->Shown().grid.Cell(0, 0));
+  emit window->Grid()->cellPressed(0, 2);
+  ASSERT_EQ(window->Picked(), first);
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_EQ(window->PlayerMenu()->title().toStdString(),
+            platform::Trim(Player(first).Get(pr::FirstName)) + " " + platform::Trim(Player(first).Get(pr::LastName)));
+
+  window->ShowLowerTab("Bullpen");
+  window->InningList()->setCurrentIndex(3);  // "7th Inning"
+  window->ScoreList()->setCurrentIndex(3);   // "Tied"
+  EXPECT_EQ(window->Picked(), 0);
+  EXPECT_FALSE(menu->isVisible());
+  dialogs.messages.clear();
+  EXPECT_FALSE(window->PlaceReliever(0));
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_EQ(dialogs.messages.back(), "You must highlight a pitcher!");
+  ASSERT_NE(window->ReliefGrid()->item(0, 1), nullptr);
+  EXPECT_TRUE(window->ReliefGrid()->item(0, 1)->text().trimmed().isEmpty());
+  emit window->Grid()->cellPressed(0, 2);
+  ASSERT_TRUE(window->PlaceReliever(0));
+  EXPECT_EQ(window->ReliefGrid()->item(0, 1)->text().toStdString(), platform::RTrim(Player(first).Get(pr::ShortName)));
+  EXPECT_EQ(window->Picked(), 0);
+
+  window->ShowLowerTab("Saved Lineups");
+  auto* choice = window->findChild<QComboBox*>("ViewPreSetLineupList");
+  choice->setCurrentIndex(3);
+  EXPECT_TRUE(choice->currentText().contains("4 vs Left")) << choice->currentText().toStdString();
+  emit window->Grid()->cellPressed(0, 2);
+  ASSERT_TRUE(menu->isVisible());
+  ASSERT_TRUE(window->ShowTeam(kBoston + 1));
+  EXPECT_EQ(choice->currentIndex(), 0);
+  EXPECT_TRUE(choice->currentText().contains("1 vs Left")) << choice->currentText().toStdString();
+  EXPECT_EQ(rosters::RosterForm().ViewedSavedLineup, 1);
+  EXPECT_EQ(window->Picked(), 0);
+  EXPECT_FALSE(menu->isVisible()) << "the last club's player is no longer named";
+
+  window->ShowTab("Status");
+  const int listedFirst = std::stoi(window->Shown().grid.Cell(0, 0));
+  EXPECT_FALSE(window->OpenUsageOfFirstPlayer());
+  EXPECT_TRUE(dialogs.Mentions("Please Select A Roster Display!"));
+  EXPECT_EQ(window->Picked(), listedFirst);
+}
+
+// A release of a place that holds no record number beeps after its question
+// and changes nothing: the player, the pick and its menu stay as they were.
+TEST_F(RosterPagesTest, ReleasingAPlaceWithoutARecordNumberKeepsThePick) {
+  window->ShowTab("Batters");
+  const int place = std::stoi(window->Shown().grid.Cell(0, 0));
+  emit window->Grid()->cellPressed(0, 2);
+  ASSERT_EQ(window->Picked(), place);
+  auto& rec = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)];
+  rec.Set(pr::RecordNumber, std::int16_t{0});
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  window->Command("RELEASEPLAYER")->trigger();
+  ASSERT_FALSE(dialogs.questions.empty());
+  EXPECT_EQ(dialogs.questions.back().substr(0, 8), "Release ");
+  EXPECT_EQ(window->Picked(), place);
+  EXPECT_TRUE(window->PlayerMenu()->menuAction()->isVisible());
+  EXPECT_EQ(rec.Get(pr::TeamNumber), kBoston);
+  EXPECT_EQ(window->Shown().grid.Cell(0, 0), std::to_string(place));
+}
+
+// On the daily lineups page a position clicked before any game (so any slot)
+// is chosen asks for a slot first; nothing is stored.
+TEST_F(RosterPagesTest, ADailyPositionWithNoGameChosenAsksForASlot) {
+  window->ShowLowerTab("Daily Lineups");
+  auto* positions = window->findChild<QListWidget*>("DailyPositionList");
+  ASSERT_NE(positions, nullptr);
+  ASSERT_GE(positions->count(), 6);
+  ASSERT_EQ(rosters::RosterForm().SelectedGameMonth, 0);
+  const auto manager = league::League().teams.ManagerTable[kBoston].bytes;
+  dialogs.messages.clear();
+  emit positions->itemClicked(positions->item(5));
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_EQ(dialogs.messages.back(), "Highlight a lineup slot and then a position!");
+  EXPECT_EQ(dialogs.titles.back(), "Invalid Choice!");
+  EXPECT_EQ(league::League().teams.ManagerTable[kBoston].bytes, manager);
+}
+
+// The daily lineups tab's two reports hold the daily displays while they are
+// built and shown (the game list and the chosen game's slots stay as they
+// stand), and free them after; the menu's replay starts hold nothing.
+TEST_F(RosterPagesTest, TheDailyReportsHoldTheDailyDisplaysWhileShown) {
+  struct Holding : reports::ReportPresenter {
+    void ShowReportWindow() override { Shown(); }
+    bool OpenDocument(const std::filesystem::path&) override {
+      Shown();
+      return true;
+    }
+    void Shown() {
+      held.push_back(rosters::RosterForm().DailyDisplaysSuspended == 1 &&
+                     rosters::BuildDailyLineupGames(1, kBoston).held && rosters::DisplayDailyStartsByPosition({1, kBoston}).held);
+    }
+    std::vector<bool> held;
+  } holding;
+  platform::ScopedBinding<reports::ReportPresenter> bound(reports::ReportPresenterBinding(), holding);
+  window->ShowLowerTab("Daily Lineups");
+  window->ChooseDailyGame(0);
+  for (int which = 0; which <= 2; ++which) ASSERT_TRUE(window->ShowDailyReport(which)) << which;
+  EXPECT_EQ(holding.held, (std::vector<bool>{true, true, false}));
+  EXPECT_EQ(rosters::RosterForm().DailyDisplaysSuspended, 0);
+  EXPECT_EQ(rosters::DisplayDailyStartsByPosition({1, kBoston}).lines.size(), 10u) << "the chosen game drawn again";
+  EXPECT_FALSE(rosters::BuildDailyLineupGames(1, kBoston).held);
 }
 
 // A box looked at in the team versus team window reads its clubs from the

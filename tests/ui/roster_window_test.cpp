@@ -34,6 +34,7 @@
 #include "engine/core/game_state.h"
 #include "engine/pitch/game_setup.h"
 #include "engine/manager/roster_review.h"
+#include "league/files/club_colours.h"
 #include "league/files/rules.h"
 #include "league/files/setup.h"
 #include "encyclopedia/files.h"
@@ -731,6 +732,48 @@ TEST_F(RosterWindowTest, TheHistoryTabListsTheClubsStoredSeasonsOrItsTitlesAlone
   EXPECT_TRUE(window->OpenHistorySeason(0));
   EXPECT_EQ(shown, first);
   EXPECT_NE(opened.find("2016"), std::string::npos) << opened;
+}
+
+// The header's names, the lineup line and the charts' fixed cells read as
+// ordinary text: a club whose own text colour stands too near its background
+// (the Red Sox' red on navy, the Mariners' teal on navy) is named in white;
+// Houston's own colours read and are kept.
+// Outside a game View Opponent and Cancel Changes are there, disabled.
+TEST_F(RosterWindowTest, TheHeaderNamesReadAndTheGameCommandsWaitForAGame) {
+  const auto clubOf = [](const std::string& city) {
+    for (int t = 1; t <= records::team::kLeagueTeams; ++t)
+      if (platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(records::team::City)) == city) return t;
+    return 0;
+  };
+  const auto colour = [](std::uint32_t c) { return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF)); };
+  for (const char* city : {"Boston", "Seattle", "Houston"}) {
+    SCOPED_TRACE(city);
+    const int club = clubOf(city);
+    ASSERT_GT(club, 0);
+    ASSERT_TRUE(window->ShowTeam(club));
+    const auto& team = league::League().teams.TeamTable[static_cast<std::size_t>(club)];
+    const auto fore = static_cast<std::uint32_t>(team.Get(records::team::ForegroundColor));
+    const auto back = static_cast<std::uint32_t>(team.Get(records::team::BackgroundColor));
+    const bool reads = league::ColourContrast(fore, back) >= league::kSmallTextContrast;
+    if (std::string(city) == "Houston") { EXPECT_TRUE(reads); }
+    else { EXPECT_FALSE(reads) << "the club's own colours stand too near"; }
+    for (const char* name : {"TeamLabel", "TeamLabel2", "CoachLabel", "PresetLineupsTeamLabel", "LineupValueLabel"}) {
+      const QPalette p = window->findChild<QLabel*>(name)->palette();
+      EXPECT_EQ(p.color(QPalette::Window), colour(back)) << name;
+      EXPECT_EQ(p.color(QPalette::WindowText), reads ? colour(fore) : QColor(Qt::white)) << name;
+    }
+    // The charts' fixed cells take the same colours ("1st Choice" of the relief grid).
+    ASSERT_NE(window->ReliefGrid()->item(0, 0), nullptr);
+    EXPECT_EQ(window->ReliefGrid()->item(0, 0)->background().color(), colour(back));
+    EXPECT_EQ(window->ReliefGrid()->item(0, 0)->foreground().color(), reads ? colour(fore) : QColor(Qt::white));
+    Save(std::string("header-") + city);
+  }
+  for (const char* name : {"OPPONENTCommand", "CancelChangesCommand"}) {
+    auto* button = window->findChild<QPushButton*>(name);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isHidden()) << name;
+    EXPECT_FALSE(button->isEnabled()) << name;
+  }
 }
 
 TEST_F(RosterWindowTest, UsageAndAvailabilityNeedARosterDisplay) {

@@ -80,6 +80,7 @@
 #include "ui/report/report_window.h"
 #include "ui/schedule/live_panel.h"
 #include "ui/schedule/schedule_window.h"
+#include "ui/roster/roster_window.h"
 #include "ui/setup/preferences_window.h"
 
 namespace halvar::ui {
@@ -233,6 +234,8 @@ TEST_F(ScheduleWindowTest, TheTextsFitTheirPanelsAtTheDefaultSize) {
         records.NewsTable.resize(static_cast<std::size_t>(records.NewsCount) + 1);
       records.NewsTable[static_cast<std::size_t>(records.NewsCount)] = item;
     };
+    // The two headlines alone, whatever news the played day left.
+    records.NewsCount = 0;
     add("P", 5, 1, "Joe Sewell - CLE 15 game hitting streak ends today");
     add("T", 5, 0, "Cleveland have won four games in a row at home");
   }
@@ -665,6 +668,68 @@ TEST_F(ScheduledGameOnScreenTest, APersonPlaysAWholeGameFromItsTile) {
   // The box score is shown once at the end, as the preference has it.
   EXPECT_EQ(presenter.kinds, std::vector<std::string>{"BOX"});
   bound.reset();
+}
+
+// The roster window opened from the game screen's team header during a run
+// ends the run: the game on the screen is played to its end, and the day's
+// other game for the screen is not handed on; it stays marked for the next Play.
+TEST_F(ScheduledGameOnScreenTest, TheRosterOpenedDuringARunsScreenGameEndsTheRun) {
+  ASSERT_GE(ShownTiles(), 2);
+  CountingPresenter presenter;
+  platform::ScopedBinding<reports::ReportPresenter> bound(reports::ReportPresenterBinding(), presenter);
+  std::vector<int> persons;
+  for (int k = 0; k < 2; ++k) {
+    window->Tiles()[static_cast<std::size_t>(k)]->homeManager->click();
+    persons.push_back(window->ShownGrid().tiles[static_cast<std::size_t>(k)].game);
+  }
+  int calls = 0, screens = 0;
+  bool rosterOpened = false, rosterShown = false;
+  GameScreenWindow* last = nullptr;
+  QTimer person;
+  QObject::connect(&person, &QTimer::timeout, [&] {
+    // Each answer is given from the event loop: a window it opens runs its own
+    // loop, in which this timer must go on answering.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* preferences = dynamic_cast<PreferencesWindow*>(modal)) {
+      QTimer::singleShot(0, preferences->MainButton(), &QPushButton::click);
+      return;
+    }
+    if (auto* roster = dynamic_cast<roster::RosterWindow*>(modal)) {
+      rosterShown = true;
+      QTimer::singleShot(0, roster, [roster] { roster->ExitRoster(); });
+      return;
+    }
+    GameScreenWindow* screen = window->Screen();
+    if (!screen || !screen->isVisible() || !screen->Session().CallAwaited()) return;
+    if (screen != last) {
+      last = screen;
+      ++screens;
+    }
+    ++calls;
+    if (calls == 10 && !rosterOpened) {
+      // The home side's header clicked: the roster window, modal.
+      rosterOpened = true;
+      QTimer::singleShot(0, screen, [screen] { screen->OpenRoster(2, true); });
+      return;
+    }
+    testing::FillOpenPositions(screen->Session());
+    screen->CallButton(1)->click();
+  });
+  person.start(0);
+  window->PlayDay(1);
+  RunToItsEnd();
+  // A second of the window's own loop: a run that went on would hand the next game to the screen.
+  QElapsedTimer clock;
+  clock.start();
+  while ((clock.elapsed() < 1000 || league::Game().GameInProgress) && clock.elapsed() < 120000) QApplication::processEvents();
+  person.stop();
+  EXPECT_TRUE(rosterShown);
+  EXPECT_EQ(screens, 1) << "no second game for the screen after the roster was opened";
+  const int played = (season::GameStatus(persons[0]) == season::kPlayed) + (season::GameStatus(persons[1]) == season::kPlayed);
+  EXPECT_EQ(played, 1);
+  EXPECT_FALSE(season::Autoplay().AutoplayOn);
+  const int other = season::GameStatus(persons[0]) == season::kPlayed ? persons[1] : persons[0];
+  EXPECT_EQ(season::GameStatus(other), season::kMarked) << "game " << other;
 }
 
 // A computer game's tile Play makes both sides the person's for the screen;

@@ -186,7 +186,8 @@ TEST(ClientStartingLineupWindow, ASubstitutionDuringTheGameGoesToTheHostAsItIsMa
     roster::RosterWindow* window = lineup.Window();
     ASSERT_NE(window, nullptr);
     opposing = window->OpponentPitcher()->text().toStdString();
-    // A bench player picked in the grid, then put in the right fielder's slot on the card.
+    // A bench player picked in the grid, put in the right fielder's slot on
+    // the card, then given right field on the position list.
     for (int r = 0; r < window->Shown().grid.RowCount() && newcomer == 0; ++r) {
       const std::string place = window->Shown().grid.Cell(r, 0);
       if (place.find_first_of("0123456789") == std::string::npos) continue;
@@ -199,6 +200,10 @@ TEST(ClientStartingLineupWindow, ASubstitutionDuringTheGameGoesToTheHostAsItIsMa
       emit window->Grid()->cellPressed(r, 0);
     }
     emit window->LineupList()->itemDoubleClicked(window->LineupList()->item(rightFieldSlot - 1));
+    auto* positions = window->findChild<QListWidget*>("PositionList");
+    ASSERT_NE(positions, nullptr);
+    ASSERT_GE(positions->count(), 9);
+    emit positions->itemClicked(positions->item(8));
     window->ExitCommand()->click();
   });
   lineup.ChangeDuringGame(2);
@@ -213,7 +218,8 @@ TEST(ClientStartingLineupWindow, ASubstitutionDuringTheGameGoesToTheHostAsItIsMa
                             platform::RTrim(thrower.Get(records::player::ShortName)) + "    ";
   ASSERT_EQ(opposing.substr(0, named.size()), named);
   EXPECT_NE(opposing.substr(named.size()).find('.'), std::string::npos) << opposing;
-  // The change goes as it is made, with its kind; the exit sends the lineup once more, as it stands.
+  // The change goes once whole, with its kind (the card's fielder waits for
+  // his position); the exit sends the lineup once more, as it stands.
   const auto words = link.Keywords();
   std::vector<np::LineupPayload> lineups;
   for (std::size_t k = 0; k < words.size(); ++k) {

@@ -467,6 +467,101 @@ bool ApplyParkFacts(BuiltParkTable& table, const std::filesystem::path& factsFol
   return true;
 }
 
+namespace {
+
+// Game log fields (from 0): the clubs, the park, and each side's batting line
+// (at bats, hits, doubles, triples, home runs, then sacrifices, hit batsmen and walks).
+constexpr std::size_t kLogVisitor = 3, kLogHome = 6, kLogPark = 16, kLogVisitorBatting = 21, kLogHomeBatting = 49;
+constexpr std::size_t kLogFields = 161;
+
+struct TypeCounts {
+  double plateAppearances = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0;
+  void Add(const std::vector<std::string>& f, std::size_t at) {
+    auto n = [&](std::size_t k) { return LeadingNumber(f[at + k]); };
+    // AB, H, 2B, 3B, HR, RBI, SH, SF, HBP, BB: at bats and the four that make a plate appearance.
+    plateAppearances += n(0) + n(6) + n(7) + n(8) + n(9);
+    hits += n(1);
+    doubles += n(2);
+    triples += n(3);
+    homeRuns += n(4);
+  }
+};
+
+int TypeFactor(double atHome, double homeTrips, double onRoad, double roadTrips, int low) {
+  if (!(atHome > 0) || !(onRoad > 0) || !(homeTrips > 0) || !(roadTrips > 0)) return 100;
+  const double factor = 100 * (atHome / homeTrips) / (onRoad / roadTrips);
+  return static_cast<int>(std::clamp(platform::RoundHalfEven(factor), static_cast<double>(low), 250.0));
+}
+
+}  // namespace
+
+bool ApplyGameLogFactors(BuiltParkTable& table, const std::filesystem::path& gameLogFolder, std::string* error) {
+  CsvReadOptions teamsOptions{kTeamsFields};
+  auto teamsTable = ReadPublicDatabaseTable(kTeamsFile, teamsOptions, error);
+  if (!teamsTable) return false;
+  // The game logs' club codes are the teams file's own column of them.
+  std::map<std::pair<int, std::string>, std::string> clubOfLogCode;
+  for (std::int64_t r = 1; r <= teamsTable->RowCount(); ++r) {
+    const int year = static_cast<int>(LeadingNumber(teamsTable->Field(r, teams::kYear)));
+    clubOfLogCode[{year, std::string(teamsTable->Field(r, teams::kCodeThreeLetter))}] = std::string(teamsTable->Field(r, teams::kTeam));
+  }
+  std::error_code ec;
+  std::vector<std::pair<int, std::filesystem::path>> logs;
+  for (const auto& entry : std::filesystem::directory_iterator(gameLogFolder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() != 10 || !name.starts_with("GL") || platform::UCase(name.substr(6)) != ".TXT") continue;
+    const int year = static_cast<int>(LeadingNumber(name.substr(2, 4)));
+    if (year >= p::kFirstFactorYear && year <= p::kLastFactorYear) logs.emplace_back(year, entry.path());
+  }
+  if (ec) {
+    if (error) *error = "The game log folder " + gameLogFolder.string() + " cannot be read.";
+    return false;
+  }
+  std::sort(logs.begin(), logs.end());
+  for (const auto& [year, path] : logs) {
+    auto reader = CsvReader::Open(path, error);
+    if (!reader) return false;
+    std::map<int, std::pair<TypeCounts, TypeCounts>> byPark;  // park -> (home games, its clubs' road games)
+    auto parkOf = [&](const std::string& logCode) {
+      auto club = clubOfLogCode.find({year, logCode});
+      return club == clubOfLogCode.end() ? 1 : HomeParkNumber(table, year, club->second);
+    };
+    for (std::vector<std::string> f; reader->Next(f);) {
+      if (f.size() < kLogFields) {
+        if (error) *error = path.filename().string() + " line " + std::to_string(reader->LineNumber()) + ": not a game log line";
+        return false;
+      }
+      const int home = parkOf(f[kLogHome]), visitor = parkOf(f[kLogVisitor]);
+      // Games at another ground (a neutral site) tell nothing of the club's park.
+      if (home > 1 && platform::Trim(table.parks[static_cast<std::size_t>(home)].Get(p::ParkCode)) == f[kLogPark]) {
+        byPark[home].first.Add(f, kLogVisitorBatting);
+        byPark[home].first.Add(f, kLogHomeBatting);
+      }
+      if (visitor > 1) {
+        byPark[visitor].second.Add(f, kLogVisitorBatting);
+        byPark[visitor].second.Add(f, kLogHomeBatting);
+      }
+    }
+    for (const auto& [park, counts] : byPark) {
+      const auto& [atHome, onRoad] = counts;
+      if (!(atHome.plateAppearances > 0) || !(onRoad.plateAppearances > 0)) continue;
+      ParkRecord& record = table.parks[static_cast<std::size_t>(park)];
+      const double h = atHome.plateAppearances, r = onRoad.plateAppearances;
+      const int hits = TypeFactor(atHome.hits, h, onRoad.hits, r, 51);
+      const int doubles = TypeFactor(atHome.doubles, h, onRoad.doubles, r, 25);
+      const int triples = TypeFactor(atHome.triples, h, onRoad.triples, r, 25);
+      const int homeRuns = TypeFactor(atHome.homeRuns, h, onRoad.homeRuns, r, 25);
+      for (int hand = 1; hand <= 2; ++hand) {
+        record.Set(p::HitsFactor(hand, year), hits);
+        record.Set(p::DoublesFactor(hand, year), doubles);
+        record.Set(p::TriplesFactor(hand, year), triples);
+        record.Set(p::HomeRunsFactor(hand, year), homeRuns);
+      }
+    }
+  }
+  return true;
+}
+
 int HomeParkNumber(const BuiltParkTable& table, int year, std::string_view teamCode) {
   auto it = table.homePark.find({year, std::string(teamCode)});
   return it == table.homePark.end() ? kNeutralPark : it->second;

@@ -52,6 +52,15 @@ int HomeParkNumber(const BuiltParkTable& table, int year, std::string_view teamC
 // read or names no park or climate; a park with no line is noted.
 bool ApplyParkFacts(BuiltParkTable& table, const std::filesystem::path& factsFolder, std::string* error);
 
+// Each type's own factor of the seasons the public game logs of `gameLogFolder`
+// hold ("GL<year>.TXT"): a park's hits, doubles, triples and home runs per
+// plate appearance in its clubs' home games (both sides, at the park's own
+// ground) against the same in those clubs' road games, in per cent, laid over
+// the one figure of those seasons. The logs do not tell the batter's hand, so
+// both hands get the same figure. A season with no log keeps its one figure.
+// False, with `error` set, when the teams file or a log cannot be read.
+bool ApplyGameLogFactors(BuiltParkTable& table, const std::filesystem::path& gameLogFolder, std::string* error);
+
 // The bytes of "PARKS": records 1 to 500 of 2500 bytes (parks 1 to 200, then 701 to 1000).
 std::string ParksFileImage(const BuiltParkTable& table);
 

@@ -12,7 +12,11 @@
 namespace halvar::engine {
 
 // Highlights, runners code, defensive changes, runners-going lines, autosave, injury lines and credits (game_services*.cpp).
-void SaveHighlight();
+// Appends the play as a highlight; false, with the reason in `problem`, when
+// the file could not be written. It says nothing itself: the caller tells.
+bool SaveHighlight(std::string* problem = nullptr);
+// The play's own highlight saves: a failed write is said in a message box.
+void SavePlayHighlight();
 // At the end of a game won on a no-hitter: "no hitter for" the winner, or
 // "perfect game for" him when nobody reached; once a play, whoever asks first.
 void AddNoHitterLines();

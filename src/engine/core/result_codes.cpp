@@ -90,6 +90,7 @@ constexpr CodeWord kWords[] = {
     {FirstAndThirdSteal, "STEAL-13"},
     {OutfieldChanceContinue, "OF-CHANCE-CONTINUE"},
     {InfieldChanceContinue, "IF-CHANCE-CONTINUE"},
+    {Unknown, "?"},
 };
 
 constexpr bool RowsFollowTheEnumeration() {

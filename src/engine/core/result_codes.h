@@ -102,9 +102,13 @@ enum class ResultCode : std::uint8_t {
   FirstAndThirdSteal,      // "STEAL-13"
   OutfieldChanceContinue,  // "OF-CHANCE-CONTINUE"
   InfieldChanceContinue,   // "IF-CHANCE-CONTINUE"
+
+  // A word the developer forced that is no code of the game: it plays
+  // nothing, and the play's description carries the word as typed.
+  Unknown,  // "?"
 };
 
-inline constexpr std::size_t kResultCodeCount = static_cast<std::size_t>(ResultCode::InfieldChanceContinue) + 1;
+inline constexpr std::size_t kResultCodeCount = static_cast<std::size_t>(ResultCode::Unknown) + 1;
 
 constexpr std::size_t CodeIndex(ResultCode code) { return static_cast<std::size_t>(code); }
 

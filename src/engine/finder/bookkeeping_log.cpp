@@ -7,9 +7,9 @@
 #include "engine/finder/stages.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
+#include "engine/finder/forced_text.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
-#include "platform/dialogs.h"
 
 namespace halvar::engine {
 
@@ -65,7 +65,8 @@ void StartPlayLogEntry() {
 
   if (g.RestoringLastPlay != 1) {
     g.PlayDescription.assign("------");
-    g.PlayDescription += ResultCodeWord(g.ResultCode);
+    g.PlayDescription += g.ResultCode == ResultCode::Unknown ? std::string_view(ForcedText().UnknownWord)
+                                                             : ResultCodeWord(g.ResultCode);
     g.PlayDescription += "-----";
     e.Description.assign("N/A");
   }
@@ -84,14 +85,11 @@ bool WholeNumber(double value, std::int32_t& out) {
 }  // namespace
 
 void ForceResultWord(std::string_view word) {
-  if (const auto code = ParseResultCode(word)) {
-    TheGame().ResultCode = *code;
-    return;
-  }
-  // The developer may type anything; a word the engine cannot play is said so.
-  auto& text = league::League().MessageText;
-  text = "\"" + std::string(word) + "\" is no result code; the forced result was not used.";
-  platform::ShowMessage(text, "Warning!");
+  // Whatever the developer typed is the play's code: a word no code is plays
+  // nothing, and the play's description keeps it.
+  const auto code = ParseResultCode(word);
+  TheGame().ResultCode = code ? *code : ResultCode::Unknown;
+  if (!code) ForcedText().UnknownWord = std::string(word);
 }
 
 void ApplyForcedResult() {

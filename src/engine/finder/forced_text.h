@@ -12,6 +12,9 @@ struct ForcedTextState {
   // Set when this play's code came from the text, so the frame's fields that
   // the tail applies again leave it standing; cleared as each play starts.
   bool ForcedThisPlay = false;
+  // The forced word (this text or the game screen's box) behind
+  // ResultCode::Unknown, for the play's description.
+  std::string UnknownWord;
 };
 
 ForcedTextState& ForcedText();

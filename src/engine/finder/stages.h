@@ -63,7 +63,7 @@ void ShowTickerScore();  // the ticker score
 void StartPlayLogEntry();  // the play log entry
 void ApplyForcedResult();  // the developer's forced results
 // Puts a forced result word, already trimmed and upper-cased, in ResultCode;
-// a word that is no result code is reported and changes nothing.
+// a word that is no result code gives ResultCode::Unknown, which plays nothing.
 void ForceResultWord(std::string_view word);
 void UpdateSaveCandidate();  // the save situation
 void ComputeTimeOfGame();  // time of game

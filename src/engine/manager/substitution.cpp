@@ -39,7 +39,8 @@ std::string DefaultLogText(const PlayerEntry& e) {
     case EntryKind::Starter: return "";
     case EntryKind::PinchHitter: return last + " pinch hitting";
     case EntryKind::PinchRunner: return last + " pinch runner at " + BaseWord(e.base);
-    case EntryKind::DefensiveSubstitute: return last + " playing " + PositionName(e.position);
+    // A fielder without a position yet is logged when he is given one.
+    case EntryKind::DefensiveSubstitute: return e.position >= 1 ? last + " playing " + PositionName(e.position) : "";
     case EntryKind::Reliever: return last + " pitching";
   }
   return "";

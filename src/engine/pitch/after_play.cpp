@@ -383,7 +383,7 @@ void RunPlayNotesStage(bool wrapUpAfterReview) {
     CurrentEntry().Description = platform::Left(g.PlayDescription, 120);
   }
   ChargeRunnersToPitcher();
-  if (g.HighlightPlay) SaveHighlight();
+  if (g.HighlightPlay) SavePlayHighlight();
   FinishEntryText();
 }
 

@@ -12,7 +12,6 @@
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
-#include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/highlight_record.h"
@@ -56,36 +55,41 @@ std::int64_t HighlightCount() {
   return league::leaguefile::CountWithSlack(length, kLength, kLength - kLength / 10);
 }
 
-void SaveHighlight() {
+bool SaveHighlight(std::string* problem) {
   const auto path = HighlightsPath();
   std::error_code ec;
-  if (!std::filesystem::is_directory(path.parent_path(), ec)) {
-    platform::ShowMessage("The highlight could not be saved to " + path.string() + ".", "Warning!");
-    return;
+  bool written = std::filesystem::is_directory(path.parent_path(), ec);
+  if (written) {
+    const std::int64_t n = HighlightCount();
+    const records::HighlightRecord rec = BuildHighlight();
+    platform::RecordFile file(path, records::HighlightRecord::kRecordLength);
+    written = file.IsOpen() && file.Write(n + 1, rec.span());
   }
-  const std::int64_t n = HighlightCount();
-  const records::HighlightRecord rec = BuildHighlight();
-  platform::RecordFile file(path, records::HighlightRecord::kRecordLength);
-  if (!file.IsOpen() || !file.Write(n + 1, rec.span()))
-    platform::ShowMessage("The highlight could not be saved to " + path.string() + ".", "Warning!");
+  if (!written && problem) *problem = "The highlight could not be saved to " + path.string() + ".";
+  return written;
+}
+
+void SavePlayHighlight() {
+  std::string problem;
+  if (!SaveHighlight(&problem)) platform::ShowMessage(problem, "Warning!");
 }
 
 HighlightMenuResult SaveHighlightFromMenu(bool playStillShowing) {
   if (playStillShowing) return HighlightMenuResult::Busy;
   GameState& g = TheGame();
-  // Before the first play there is nothing to keep: a blank record saved
-  // and called saved would be a failure told as a success.
-  bool anyLine = false;
-  for (int i = 1; i <= std::min(g.PlayLineCount, hl::kLines) && !anyLine; ++i)
-    anyLine = !platform::Trim(g.PlayLines[static_cast<std::size_t>(i)].Text).empty();
-  if (!anyLine) return HighlightMenuResult::NothingToKeep;
   if (g.HighlightPlay) {
     // The menu's boxes carry their message as their title too.
     platform::ShowMessage("This highlight has been saved!", "This highlight has been saved!");
     return HighlightMenuResult::AlreadySaved;
   }
   g.HighlightPlay = true;
-  SaveHighlight();
+  std::string problem;
+  if (!SaveHighlight(&problem)) {
+    // Not saved: said so, and a second try is not refused as a repeat.
+    g.HighlightPlay = false;
+    platform::ShowMessage(problem, "Warning!");
+    return HighlightMenuResult::Failed;
+  }
   platform::ShowMessage("Highlight saved!", "Highlight saved!");
   return HighlightMenuResult::Saved;
 }

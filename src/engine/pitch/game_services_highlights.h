@@ -16,9 +16,9 @@ records::HighlightRecord BuildHighlight();
 // Records in "Highlights", a partly written last one included.
 std::int64_t HighlightCount();
 
-enum class HighlightMenuResult { Busy, NothingToKeep, Saved, AlreadySaved };
+enum class HighlightMenuResult { Busy, Saved, AlreadySaved, Failed };
 // The save-highlight menu command: nothing (a beep) while a play is still
-// shown or before any play has lines; saves once per play, and says so.
+// shown; saves once per play, and says so, or says why it could not.
 HighlightMenuResult SaveHighlightFromMenu(bool playStillShowing);
 
 }  // namespace halvar::engine

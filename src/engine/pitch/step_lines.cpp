@@ -115,10 +115,13 @@ void AddPrePitchCommentary() {
       SetupValue(gs::NewPitcherComments) == 1)
     commentary_seam::AddNewPitcherCommentary();
   const bool cornersWithFewOuts = g.RunnerOnBase[1] > 0 && g.RunnerOnBase[3] > 0 && g.Outs <= 1;
-  // Two computer managers at "Instant Speed" get no infield remark. The speed
-  // is a preference, not the screen: a seeded game draws the same watched or not.
-  const bool instantPlay = g.ScreenlessPlay == 1 && SetupValue(gs::ComputerGameSpeed) == kInstantComputerSpeed;
-  if (!instantPlay && (g.InfieldAlignment != InfieldAlign::Normal || cornersWithFewOuts))
+  // The infield remark is for a step that is shown, and not in a game of two
+  // computer managers at "Instant Speed" that no zoom runs ahead.
+  const bool bothComputers =
+      g.ManagerKind[1] == league::ManagerKind::Computer && g.ManagerKind[2] == league::ManagerKind::Computer;
+  const bool instantPlay = bothComputers && SetupValue(gs::ComputerGameSpeed) == kInstantComputerSpeed &&
+                           g.QuickZoomTarget.value_or(0) <= 0;
+  if (g.ScreenlessPlay == 0 && !instantPlay && (g.InfieldAlignment != InfieldAlign::Normal || cornersWithFewOuts))
     commentary_seam::AddInfieldAlignmentCommentary();
   if (SetupValue(gs::BatterComments) == 1) commentary_seam::AddBatterIntroCommentary();
   if (g.OutfieldAlignment == OutfieldAlign::In || g.OutfieldAlignment == OutfieldAlign::NoDoubles ||

@@ -18,10 +18,12 @@ void CheckGameEndOnPlay() {
       g.GameOver = true;
       g.GameEndNote = std::to_string(g.Outs) + " out when winning run scored";
       // The final score once a play, though the check runs after every throw
-      // and again after the decision; the winning run's scoring saved the highlight.
+      // and again after the decision; then the play is kept as a highlight
+      // with the throw's lines written (the run's scoring kept one of its own).
       if (S().Play.WalkOffScoreNoted == 0) {
         S().Play.WalkOffScoreNoted = 1;
         g.PlayDescription += ", " + ClubName(2) + platform::Str(home) + " " + ClubName(1) + platform::Str(visitors);
+        SaveHighlight();
       }
     }
     if (g.BattingSide == 2 && g.Outs == 3 && visitors > home) g.GameOver = true;

@@ -232,7 +232,7 @@ void RecordScoringPlay() {
   UpdateLead(g);
   // One highlight for the winning run: the runners a home run scores ahead of
   // the batter do not end the game, so they save none.
-  if (CheckGameEnd(g, b) && g.GameOver) SaveHighlight();
+  if (CheckGameEnd(g, b) && g.GameOver) SavePlayHighlight();
   if (g.GameOver) g.ZoomToInning.reset();
 
   if (g.LeadingSide != g.PreviousLeadingSide) {

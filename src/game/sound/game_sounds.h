@@ -76,6 +76,8 @@ struct SoundState {
   double CrowdLevelNow = 0;
   std::string LastCheerFile, LastLoudCheerFile;
   double SoundVolumeFactor = 1;
+  // The level the last cheer between plays was drawn at.
+  double EffectLevelFactor = 0;
   // The replay frame the play has reached (the animation keeps it).
   int ReplayFrame = 0;
   // The replay's sound tracks, by replay frame: a name and its volume.

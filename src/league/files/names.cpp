@@ -6,6 +6,7 @@
 
 #include "league/files/league_state.h"
 #include "league/files/names.h"
+#include "league/files/setup.h"
 
 namespace halvar::league {
 
@@ -425,6 +426,19 @@ void LoadRecordCategoryNames() {
   for (std::size_t p = 0; p < positions.size(); ++p) names.PositionNames[p] = std::string(positions[p]);
   PutPlayerFieldingRecords(names);
   Put(names, kTeamRecords);
+}
+
+void RefreshNameTables() {
+  const std::string open = League().folders.LeagueFolder;
+  LoadMilestoneNames();
+  League().folders.LeagueFolder = open;
+}
+
+void RefreshReportLayouts() {
+  LoadGameSetup();
+  LoadReportCategoryNames();
+  SaveGameSetup();
+  LoadStatCategoryNames();
 }
 
 }  // namespace halvar::league

@@ -57,6 +57,17 @@ void LoadReportCategoryNames();
 // with the position names it reads for the fielding layout names.
 void RestoreStandardReportLayouts(records::View setup, const std::array<std::string, 13>& positionNames);
 
+// The name tables and the program setup read afresh (LoadMilestoneNames) by
+// the callers after the start-up, with the league whose tables are loaded
+// kept open: the setup's read of the recent leagues would otherwise name
+// another folder than the one the tables came from.
+void RefreshNameTables();
+
+// The opening of a window over the report layouts: the program setup read
+// afresh, the standard layouts laid in and written back, and the statistic
+// category names filled.
+void RefreshReportLayouts();
+
 // "1st", "2nd", ..., the ordinal text of n (1 to 999).
 std::string OrdinalText(int n);
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formulas/random.h"
 #include "league/files/phrases.h"
 #include "platform/basic.h"
 
@@ -31,14 +32,12 @@ struct Row {
   // One text for every cell, or one per group (in the order of `groups`), or,
   // for BlooperSet, one per variant.
   std::vector<std::string_view> texts;
-  // Every third variant takes the scouted wording; a cell holding either
-  // wording is upgraded already. A choice by variant, not a draw: the upgrade
-  // runs at every load, outside any game, and must leave the file as it is.
-  bool scoutEveryThird = false;
+  // After the text, one draw in three gives the scouted wording instead; both
+  // wordings match the row again, so every load draws anew.
+  bool scoutedOneInThree = false;
 };
 
 constexpr std::string_view kScoutedWording = "he has him scouted perfectly";
-constexpr int kScoutedEvery = 3;
 
 const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = {
@@ -160,13 +159,8 @@ void ApplyRow(const Row& row, PhraseState& phrases) {
         continue;
       }
       const std::string_view text = row.texts.size() == 1 ? row.texts[0] : row.texts[gi];
-      if (row.scoutEveryThird) {
-        const std::string now = platform::Trim(cell);
-        if (now == text || now == kScoutedWording) continue;
-        table.Set(group, variant, std::string(v % kScoutedEvery == 0 ? kScoutedWording : text));
-        continue;
-      }
       table.Set(group, variant, std::string(text));
+      if (row.scoutedOneInThree && formulas::RandomNumber(3) == 1) table.Set(group, variant, std::string(kScoutedWording));
     }
   }
 }

@@ -120,8 +120,8 @@ bool ApplyDayGameList() {
   std::vector<ScheduleConvertRecord> list(static_cast<std::size_t>(count));
   for (std::int64_t i = 0; i < count; ++i) leaguefile::GetRecord(*contents, sc::kRecordLength, i + 1, list[i].span());
 
-  // The season's stretch of the list: a season the list does not hold has no
-  // listed day games (other years' dates say nothing of it).
+  // The season's stretch of the list; a season the list does not hold takes the
+  // whole list, so a club's usual day dates still count.
   int year = TeamYear(1);
   std::size_t first = list.size(), end = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -129,7 +129,7 @@ bool ApplyDayGameList() {
     if (first == list.size()) first = i;
     end = i + 1;
   }
-  if (first == list.size()) first = end = 0;
+  if (first == list.size()) first = 0, end = list.size();
 
   std::unordered_set<std::string> listed;
   for (std::size_t i = first; i < end; ++i) {

@@ -162,6 +162,9 @@ constinit platform::Seam<double(const PlayerRecord&, int)> roster_seam::EarnedRu
 
 RosterCorrectionNames BuiltInRosterCorrectionNames() {
   RosterCorrectionNames names;
+  // His public nickname, after the cheering section of his home park.
+  names.fixedNicknamePlayer = "AARONJUDGE";
+  names.fixedNickname = "'All Rise'";
   // The 142 last names most major-league players of the public database bear
   // (tools/make_common_surnames.py), in the league files' code page.
   names.commonSurnames = {

@@ -19,8 +19,9 @@ namespace halvar::league {
 // one (a mid grey, the colour of most road uniforms).
 inline constexpr std::int32_t kDefaultRoadBackgroundColor = 0x808080;
 
-// Names the loader's historical corrections are keyed by. They are people and
-// ship empty: an entry goes in only when it can be shown from the league data.
+// Names the loader's historical corrections are keyed by. They are people: an
+// entry goes in only where the league data or a public record show it (the
+// daily lineups of 2004 and 1956 are in neither here, so those stay empty).
 struct RosterCorrectionNames {
   // The road uniform picture name older records hold for one player's jersey
   // (compared upper-cased); such records get the club's uniform names again.
@@ -41,7 +42,7 @@ struct RosterCorrectionNames {
   std::vector<std::string> commonSurnames;
 };
 
-// The built-in correction names (common surnames filled, people empty).
+// The built-in correction names (common surnames and the fixed nickname filled).
 RosterCorrectionNames BuiltInRosterCorrectionNames();
 
 struct RosterFinishState {

@@ -37,7 +37,9 @@ using records::TeamRecord;
 
 constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-constexpr std::array<TwoWordSurnameFix, 0> kTwoWordSurnameFixes{};
+// Clay Van Alstyne (born 1900, Washington 1927-28): the public baseball
+// database spells his surname in two words; other sources join them.
+constexpr std::array kTwoWordSurnameFixes = {TwoWordSurnameFix{"Clay", "VanAlstyne", 1900, "Van Alstyne"}};
 
 bool HasSeparator(std::string_view text) { return text.find_first_of("\\/") != std::string_view::npos; }
 
@@ -247,6 +249,8 @@ int DerivedPitcherType(const PlayerRecord& p) {
 
 void RepairOwnPlayer(PlayerRecord& p, const TeamRecord& club) {
   ApplyTwoWordSurnameFix(p, TwoWordSurnameFixes());
+  // The first player checks have already made a "B" an "R" by this point of the
+  // load; this holds only for a record changed between the two passes.
   if (p.Get(player::Bats) == "B") p.Set(player::Bats, "S");
 
   if (p.Get(player::PitchingDepth, 1) > 14) p.Set(player::PitchingDepth, 1, 0);

@@ -22,8 +22,7 @@ struct TwoWordSurnameFix {
   std::string_view corrected;  // the last and short names become this
 };
 
-// The built-in entries (shipped empty; an entry belongs here only when the
-// league data themselves show it).
+// The built-in entries, from the public record of the players' names.
 std::span<const TwoWordSurnameFix> TwoWordSurnameFixes();
 
 // Applies the first entry of `fixes` that is the player's.

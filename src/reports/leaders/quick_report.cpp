@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "league/files/league_state.h"
+#include "league/files/names.h"
 #include "platform/basic.h"
 #include "platform/paths.h"
 #include "records/schedule_game_record.h"
@@ -67,6 +68,7 @@ void Section(std::vector<std::string>& out, const QuickReportChoice& c, const Le
     }
   }
   if (c.leaders) {
+    league::LoadReportCategoryNames();
     out.push_back(std::string(105, '_'));
     BoardContext ctx = CurrentBoardContext(table, 2, teamChoice);
     ctx.primaryCount = 10;

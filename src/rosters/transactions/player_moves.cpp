@@ -287,14 +287,17 @@ bool DeletePlayerAt(int slot, int club, int p) {
   });
 }
 
-bool ReleasePlayerAt(int slot, int club, int p) {
-  if (!Ready(slot, club) || !PlaceOk(p)) return false;
+ReleaseOutcome ReleasePlace(int slot, int club, int p) {
+  if (!Ready(slot, club) || !PlaceOk(p)) return ReleaseOutcome::NotReleased;
   const std::string question = "Release " + PlayerFullName(slot, p) + "?";
-  if (!platform::AskYesNoIrreversible(question, question, true)) return false;
+  if (!platform::AskYesNoIrreversible(question, question, true)) return ReleaseOutcome::NotReleased;
   // A place with no record number has nothing to release.
-  if (PlayerOf(slot, p).Get(player::RecordNumber) <= 0) return false;
-  return CommitClubChange({{slot, club}}, [&] { return Release(slot, club, p, false); });
+  if (PlayerOf(slot, p).Get(player::RecordNumber) <= 0) return ReleaseOutcome::NoRecord;
+  return CommitClubChange({{slot, club}}, [&] { return Release(slot, club, p, false); }) ? ReleaseOutcome::Released
+                                                                                         : ReleaseOutcome::NotReleased;
 }
+
+bool ReleasePlayerAt(int slot, int club, int p) { return ReleasePlace(slot, club, p) == ReleaseOutcome::Released; }
 
 bool ReleaseAllPlayersOf(int slot, int club) {
   if (!Ready(slot, club)) return false;

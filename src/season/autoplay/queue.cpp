@@ -400,6 +400,7 @@ StepResult PlayCommandChosen() {
   }
   g.GameType = league::GameKind::League;
   league::League().teams.GameType = league::GameKind::League;
+  a.RunEndedDuringScreenGame = false;
   window.GameHandedToScreen(game);
   return StepResult::HandedToScreen;
 }
@@ -429,6 +430,7 @@ StepResult JoinLiveGame(LiveQuickGame& live) {
   auto& a = Autoplay();
   if (!live.Started() || g.GameOver) return StepResult::Refused;
   a.AutoplayOn = false;
+  a.RunEndedDuringScreenGame = false;
   a.NowPlayingHold = 0;
   if (!EndPostingBatch()) return StepResult::GameFailed;
   live.HandOver();

@@ -22,6 +22,12 @@ void StopPlaying() {
 
 }  // namespace
 
+void EndAutoplayRun() {
+  auto& a = Autoplay();
+  a.AutoplayOn = false;
+  a.RunEndedDuringScreenGame = true;
+}
+
 void PauseCommand() {
   auto& a = Autoplay();
   a.StayOnDay = 0;

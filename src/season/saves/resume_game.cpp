@@ -13,6 +13,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "league/loader/daily_checks.h"
 #include "league/loader/daily_status.h"
 #include "platform/basic.h"
 #include "platform/files.h"
@@ -232,7 +233,9 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
     g.FilmEntryCount = std::min(filmCount, g.FilmEntryCount);
   } else {
     ReadFilm(filmName);
-    if (spare.present) formulas::RestoreRandomStream(spare.random);
+    // Only a seeded run takes the stream up where the save left it, so that
+    // it repeats the unbroken game; any other draws on from its own clock seed.
+    if (spare.present && formulas::RandomSeeded()) formulas::RestoreRandomStream(spare.random);
   }
   g.GameOver = false;
   g.GameUnderway = true;
@@ -246,6 +249,11 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
     // from the box into the current game's lines, goes into them again.
     SnapshotPlayoffStatLines();
   }
+  // The day's checks of both clubs are drawn afresh from the game's stream at
+  // every resume and undo (form, the count in force, the speed change),
+  // around the day's counts as they now stand.
+  asideForUndo.reset();
+  for (int slot = 1; slot <= 2; ++slot) league::ApplyDailyPlayerChecks(slot);
   // The undo point of the next save is the game as resumed.
   SetLastSaveImage(savedName, std::move(image), std::move(state));
   (void)keptFilm;

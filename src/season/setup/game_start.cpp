@@ -223,6 +223,7 @@ void PlayBall(GameStartView& view, std::chrono::milliseconds limit) {
     const std::string take = std::to_string(platform::DisplayRandomNumber(kUmpireTakes));
     view.PlayUmpireCall(platform::JoinWindows(league::League().folders.SoundsFolder, "Umpire Play Ball " + take + ".mp3"),
                         volume);
+    view.PauseAfterUmpireCall(kUmpireCallPause);
   }
   view.StopAnthem();
   GameStart().AnthemPlaying = 0;

@@ -64,6 +64,8 @@ class GameStartView {
   // yield to the window's events; the anthem stopped; the play-call list
   // given the focus.
   virtual void PlayUmpireCall(const std::string& /*file*/, int /*volume*/) {}
+  // The pause after the call has started, before the anthem stops.
+  virtual void PauseAfterUmpireCall(std::chrono::milliseconds /*pause*/) {}
   virtual bool UmpireCallPlaying() { return false; }
   virtual void YieldToEvents() {}
   virtual void StopAnthem() {}
@@ -81,6 +83,7 @@ inline constexpr const char* kBothComputerQuestion =
     "You have selected 'computer' managers for both teams. Continue?";
 // How long "Play Ball!" waits at most for the umpire's call to end.
 inline constexpr std::chrono::milliseconds kUmpireCallTimeLimit{8000};
+inline constexpr std::chrono::milliseconds kUmpireCallPause{1000};
 
 // The confirming command. While a game is pending a league or playoff game
 // with both sides chosen "C" asks `kBothComputerQuestion` first; No changes

@@ -479,8 +479,7 @@ std::string WeatherSentence() {
     else if (precipitation == "Light Snow") words += " and we have light snow";
     else if (precipitation == "Heavy Snow") words += " and we have heavy snow";
   }
-  // The wind's direction ends in a blank; the full stop follows the words.
-  if (!indoors) words = platform::RTrim(words) + ". ";
+  if (!indoors) words += ". ";
   return words;
 }
 

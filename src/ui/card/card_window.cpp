@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -955,6 +954,11 @@ void PlayerCardWindow::ShowPlayer(int player) {
 
 void PlayerCardWindow::Open(int player, CardTab tab) {
   openingTab_ = tab;
+  // Each opening works out his games available, usage allowance and
+  // durability afresh from his real usage before the pages are filled, so
+  // availability changed since his club was loaded counts (a game's slots
+  // too) and a durability set by hand gives way.
+  if (editable_ && player > 0) league::DerivePlayerDurability(team_, slot_, player);
   ShowPlayer(player);
   const bool asPitcher = tab == CardTab::Pitching ||
                          (tab != CardTab::Batting && player_ > 0 && rc::MainPosition(league::SlotPlayer(slot_, player_)) == 1);
@@ -1237,13 +1241,6 @@ bool PlayerCardWindow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QDialog::eventFilter(watched, event);
-}
-
-void PlayerCardWindow::showEvent(QShowEvent* event) {
-  // The shown player's games available and usage allowance afresh, so
-  // availability changed since his club was loaded counts (a game's slots too).
-  if (editable_ && player_ > 0) league::ComputeUsageSeasonGames(slot_, player_);
-  QDialog::showEvent(event);
 }
 
 bool PlayerCardWindow::InjuryClick() {

@@ -85,7 +85,6 @@ class PlayerCardWindow : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   rosters::card::CardSource Source() const;

@@ -698,8 +698,15 @@ void OpenPlayerPhotos(QWidget* parent, int slot, int club) {
 
 void PlayerPhotosWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // No team is loaded while the photos are shown: the slot holds the club they edit.
+  league::TeamLoader().PlayerPhotoWindowVisible = true;
   // Read once the window stands on the screen, so its caption is seen while the folder is read.
   if (!tools::PhotoListing().loaded) QTimer::singleShot(0, this, [this] { ListFolder(); });
+}
+
+void PlayerPhotosWindow::hideEvent(QHideEvent* event) {
+  league::TeamLoader().PlayerPhotoWindowVisible = false;
+  QDialog::hideEvent(event);
 }
 
 void PlayerPhotosWindow::ListFolder() {

@@ -162,6 +162,7 @@ class PlayerPhotosWindow : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void ListFolder();

@@ -63,6 +63,7 @@
 #include "ui/gamescreen/forced_results_panel.h"
 #include "ui/gamescreen/game_over_window.h"
 #include "ui/gamescreen/manager_openers.h"
+#include "ui/gamescreen/marker_view.h"
 #include "ui/gamescreen/park_layout_command.h"
 #include "ui/gamescreen/field_animator.h"
 #include "ui/gamescreen/play_presenter.h"
@@ -80,6 +81,7 @@
 #include "ui/gamescreen/bullpen_panel_view.h"
 #include "ui/gamescreen/stat_panel_view.h"
 #include "ui/gamescreen/ticker_panel.h"
+#include "ui/card/open_card.h"
 #include "ui/maintenance/open_rules.h"
 #include "ui/roster/open_roster.h"
 #include "ui/setup/ballpark_window.h"
@@ -411,40 +413,9 @@ void GameScreenWindow::BuildMenus() {
     rosterMenus_[Z(side)] = menus_->addAction(side == 1 ? "Visitor" : "Home", this, [this, side] { OpenRoster(side, false); });
     menus_->addAction(side == 1 ? "Bullpen   " : "Bullpen        ", this, [this, side] { QuickBullpen(side); });
   }
-  QMenu* manager = menus_->addMenu("Manager");
-  manager->addAction("Quick Pinch Hitter", this, [this] { QuickPinchHitter(); });
-  QMenu* fielders = manager->addMenu("Quick Fielder");
-  static const char* const kFielderNames[10] = {"", "", "Catcher", "First Base", "Second Base", "Third Base",
-                                                "Shortstop", "Left Field", "Center Field", "Right Field"};
-  for (int pos = 2; pos <= 9; ++pos) fielders->addAction(kFielderNames[pos], this, [this, pos] { QuickFielder(pos); });
-  QMenu* runners = manager->addMenu("Quick Pinch Runner");
-  for (int base = 1; base <= 3; ++base)
-    runners->addAction(base == 1 ? "1st Base" : base == 2 ? "2nd Base" : "3rd Base", this,
-                       [this, base] { QuickPinchRunner(base); });
   QMenu* options = menus_->addMenu("Options");
   options->setToolTipsVisible(true);
-  // Both shortcuts to the preferences only beep while the other computer has the turn.
-  const auto preferences = [this] {
-    if (TurnOf(field_).turnLightRed) return QApplication::beep();
-    if (boxPanel_) boxPanel_->hide();
-    session_.PreferencesOpening(Presenting());
-    const int crowdBefore = game::ScreenSetup().Get(records::game_setup::Volume2);
-    ShowPreferences();
-    session_.PreferencesClosed();
-    // A play still shown lays out and repaints at its end.
-    if (!Presenting()) {
-      LayOut();
-      Refresh();
-    }
-    link_->PreferencesShown();
-    if (!players_) return;
-    // The effects, calls and music stop; the crowd's two players play on, anew at a changed volume.
-    for (int p = game::kCrowdPlayers; p <= game::kPlateMusicPlayer; ++p) players_->Play(p, "");
-    if (game::ScreenSetup().Get(records::game_setup::Volume2) != crowdBefore) {
-      ambienceTimer_->stop();
-      KeepAmbience();
-    }
-  };
+  const auto preferences = [this] { PreferencesCommand(); };
   options->addAction("Preferences", this, preferences);
   // The league rules, refused on the joining computer of a head-to-head game.
   options->addAction("Rules", this, [this] {
@@ -467,14 +438,8 @@ void GameScreenWindow::BuildMenus() {
   options->addAction("Reset Display", this, [this] { ResetDisplay(); });
   deleteLastPlay_ = options->addAction("Delete Last Play", this, [this] { DeleteLastPlay(); });
   options->addAction("Edit Narrator Translations", this, [this] { ShowTranslationEditor(this, true); });
-  // The developer's forced result, only where the developer folder exists.
-  QAction* forced = options->addAction("&Forced Results Pop-up", this, [this] {
-    session_.IgnoreNextActivate();
-    devtools::OpenForcedResultWindow(this);
-  });
-  forced->setVisible(devtools::ForcedResultCommandShown());
-  // Its access key works from the window whatever the menus show; the
-  // folder is looked for at each press.
+  // The developer's forced result: by its access key alone, no menu item,
+  // and only where the developer folder exists (looked for at each press).
   auto* forcedKey = new QAction("&Forced Results Pop-up", this);
   forcedKey->setObjectName("ForcedResultsAltFCommand");
   forcedKey->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F));
@@ -510,9 +475,10 @@ void GameScreenWindow::BuildMenus() {
   });
   // Both "Park Layout" commands: the second just runs the first.
   const auto parkLayout = [this] {
-    const bool headToHead = game::HeadToHeadDay();
+    // Outside head-to-head play the turn light is put out; in it a red light refuses.
+    const bool busy = game::HeadToHeadDay() && TurnOf(field_).turnLightRed;
     const std::string shown = std::filesystem::path(field_->ParkFile()).filename().string();
-    if (EditGameParkLayout(this, headToHead, [this] { session_.IgnoreNextActivate(); }, shown)) Refresh();
+    if (EditGameParkLayout(this, busy, [this] { session_.IgnoreNextActivate(); }, shown)) Refresh();
   };
   display->addAction("Park Layout", this, parkLayout);
 
@@ -587,9 +553,14 @@ void GameScreenWindow::BuildMenus() {
     OpenTeamVersusTeam(this, 0, {game::SideClub(1), game::SideClub(2)});
   });
   reports->addAction("Ball Park &Info", this, [this] {
+    // Only a beep while the other computer has the turn.
+    if (TurnOf(field_).turnLightRed) return QApplication::beep();
     // Kept for the run: built at the first opening, hidden by "Ok", refilled at each showing.
     static QPointer<BallparkWindow> kept;
+    if (kept && kept->isVisible()) return;
+    session_.IgnoreNextActivate();
     KeptWindow(kept, this, [](QWidget* owner) { return new BallparkWindow(owner); }).exec();
+    Refresh();
   });
   reports->addAction("Weather", this, [this] { OpenWeather(); });
   reports->addAction("Ticker", this, [this] { ShowTicker(); });
@@ -597,6 +568,30 @@ void GameScreenWindow::BuildMenus() {
   // Whatever a menu item opened, the keyboard comes back to the screen.
   for (QMenu* menu : menus_->findChildren<QMenu*>())
     connect(menu, &QMenu::triggered, this, [this] { QTimer::singleShot(0, this, [this] { ReturnFocus(); }); });
+}
+
+// The preferences' shortcuts (the two menus and the "G" key) only beep while
+// the other computer has the turn; once they close the rules go over the link.
+void GameScreenWindow::PreferencesCommand() {
+  if (TurnOf(field_).turnLightRed) return QApplication::beep();
+  if (boxPanel_) boxPanel_->hide();
+  session_.PreferencesOpening(Presenting());
+  const int crowdBefore = game::ScreenSetup().Get(records::game_setup::Volume2);
+  ShowPreferences();
+  session_.PreferencesClosed();
+  // A play still shown lays out and repaints at its end.
+  if (!Presenting()) {
+    LayOut();
+    Refresh();
+  }
+  link_->PreferencesShown();
+  if (!players_) return;
+  // The effects, calls and music stop; the crowd's two players play on, anew at a changed volume.
+  for (int p = game::kCrowdPlayers; p <= game::kPlateMusicPlayer; ++p) players_->Play(p, "");
+  if (game::ScreenSetup().Get(records::game_setup::Volume2) != crowdBefore) {
+    ambienceTimer_->stop();
+    KeepAmbience();
+  }
 }
 
 // A display menu's items from the settings, rebuilt each time it opens so
@@ -671,8 +666,16 @@ void GameScreenWindow::DeleteLastPlay() {
 }
 
 void GameScreenWindow::HoldingClicked(int which) {
+  // Nothing changes while a play is shown: the offence's call stands, so the
+  // hold beeps and the depths are left as they are.
+  if (Presenting()) {
+    if (which == 0) QApplication::beep();
+    return;
+  }
+  const game::ScreenTurn turn = TurnOf(field_);
   const game::Permission result =
-      which == 0 ? game::HoldClick() : which == 1 ? game::InfieldClick() : game::OutfieldClick();
+      which == 0 ? game::HoldClick() : which == 1 ? game::InfieldClick(turn) : game::OutfieldClick(turn);
+  if (result.verdict != game::Verdict::Beep) game::KeepClickCaptions(which, holdingCaptionSize_);
   Refused(result);
   Refresh();
 }
@@ -926,8 +929,7 @@ void GameScreenWindow::ShowReplayList(bool fromMenu) {
 void GameScreenWindow::SaveHighlight() {
   if (LinkedTurn()) return QApplication::beep();
   const engine::HighlightMenuResult saved = engine::SaveHighlightFromMenu(Presenting());
-  if (saved == engine::HighlightMenuResult::Busy || saved == engine::HighlightMenuResult::NothingToKeep)
-    QApplication::beep();
+  if (saved == engine::HighlightMenuResult::Busy) QApplication::beep();
 }
 
 void GameScreenWindow::ResetDisplay() {
@@ -1096,11 +1098,13 @@ void GameScreenWindow::Refresh() {
     noThrow_->setChecked(session_.NoThrow());
   }
   // The window's own tip until the game is set up; then the hold's.
-  holding_[0]->setToolTip(session_.Underway() ? Q(game::HoldToolTip()) : QString("Hold/Behind Runner"));
-  holding_[1]->setText(Q(game::InfieldCaption(holdingCaptionSize_)));
-  holding_[2]->setText(Q(game::OutfieldCaption(holdingCaptionSize_)));
-  const bool defenceCalls = session_.CallAwaited() && !session_.OffenceCalls() && !linkedTurn;
-  for (QPushButton* b : holding_) b->setEnabled(defenceCalls);
+  // Each caption as its last moment set it: a click, or the wrap-up after a play.
+  const game::ShownCaptions& shown = game::CurrentShownCaptions();
+  holding_[0]->setToolTip(session_.Underway() ? Q(shown.holdTip.value_or(game::HoldToolTip())) : QString("Hold/Behind Runner"));
+  holding_[1]->setText(Q(shown.infield.value_or(game::InfieldCaption(holdingCaptionSize_))));
+  holding_[2]->setText(Q(shown.outfield.value_or(game::OutfieldCaption(holdingCaptionSize_))));
+  // The hold and depth buttons stay pressable: their refusals beep.
+  for (QPushButton* b : holding_) b->setEnabled(true);
   if (forcedPanel_ && forcedPanel_->isVisible()) forcedPanel_->ShowWrittenBack();
   // The engine's step after each play governs the item (the league's "Delete Last Play Option").
   deleteLastPlay_->setEnabled(game::DeleteLastPlayMenuEnabled() &&
@@ -1255,7 +1259,7 @@ void GameScreenWindow::FillOpenPosition(int position) {
   if (!allowed.Allowed()) return;
   const int before = game::PlayLineCount();
   session_.IgnoreNextActivate();
-  const bool changed = position == 1 ? managerDialogs_->Bullpen(allowed.side) : managerDialogs_->Fielder(position);
+  const bool changed = position == 1 ? managerDialogs_->Bullpen(allowed.side, false) : managerDialogs_->Fielder(position);
   if (changed) session_.ManagerChangeMade(false);
   AnnounceChange(before);
 }
@@ -1284,6 +1288,7 @@ void GameScreenWindow::LinkedCall() {
 void GameScreenWindow::PlayButton(int button) {
   HidePregame();
   HideBoxPanel();
+  field_->HideMouseOverPopup();
   if (LinkedTurn()) {
     QApplication::beep();
     return;
@@ -1310,16 +1315,16 @@ void GameScreenWindow::PlayButton(int button) {
   AfterAction();
 }
 
-void GameScreenWindow::QuickBullpen(int side) {
+void GameScreenWindow::QuickBullpen(int side, bool menuTests) {
   if (LinkedSideRefused(side)) return;
   const int before = game::PlayLineCount();
   session_.IgnoreNextActivate();
-  if (managerDialogs_->Bullpen(side)) session_.ManagerChangeMade(false);
+  if (managerDialogs_->Bullpen(side, menuTests)) session_.ManagerChangeMade(false);
   AnnounceChange(before);
   AfterAction();
 }
 
-void GameScreenWindow::QuickPinchHitter() {
+void GameScreenWindow::QuickPinchHitter(game::BatterControl control) {
   if (LinkedSideRefused(game::BattingSide())) return;
   if (!session_.CallAwaited()) {
     QApplication::beep();
@@ -1327,22 +1332,25 @@ void GameScreenWindow::QuickPinchHitter() {
   }
   const int before = game::PlayLineCount();
   session_.IgnoreNextActivate();
-  if (managerDialogs_->PinchHitter()) session_.ManagerChangeMade(true);
+  if (managerDialogs_->PinchHitter(control)) session_.ManagerChangeMade(true);
   AnnounceChange(before);
   AfterAction();
 }
 
-void GameScreenWindow::QuickFielder(int position) {
+void GameScreenWindow::QuickFielder(int position, game::FielderControl control) {
   if (LinkedSideRefused(game::FieldingSide())) return;
   const int before = game::PlayLineCount();
   session_.IgnoreNextActivate();
-  if (managerDialogs_->Fielder(position)) session_.ManagerChangeMade(false);
+  if (managerDialogs_->Fielder(position, control)) session_.ManagerChangeMade(false);
   AnnounceChange(before);
   AfterAction();
 }
 
 void GameScreenWindow::QuickPinchRunner(int base) {
   if (LinkedSideRefused(game::BattingSide())) return;
+  // The pop-up and the box panel go before the window opens.
+  field_->HideMouseOverPopup();
+  HideBoxPanel();
   const int before = game::PlayLineCount();
   session_.IgnoreNextActivate();
   if (managerDialogs_->PinchRunner(base)) session_.ManagerChangeMade(false);
@@ -1350,9 +1358,61 @@ void GameScreenWindow::QuickPinchRunner(int base) {
   AfterAction();
 }
 
+// A player's label or figure on the park: the batter's and the runners' the
+// quick pinch hitter and runner, the on-deck hitter's his card, a fielder's
+// the quick bullpen (the mound) or fielder, or with the right button his card
+// (the photos' menu on a fielder's picture while labels stand with photos).
+// Each after its test.
+void GameScreenWindow::ParkPlayerClicked(const PaintedField::PlayerPiece& piece, bool rightButton, QPoint globalAt) {
+  using Kind = PaintedField::PieceKind;
+  const game::ScreenTurn turn = TurnOf(field_);
+  const auto& g = engine::TheGame();
+  if (piece.kind == Kind::Batter || piece.kind == Kind::OnDeck) {
+    if (rightButton) return;
+    const game::BatterControl control = piece.kind == Kind::OnDeck ? game::BatterControl::OnDeckLabel
+                                        : piece.picture            ? game::BatterControl::Picture
+                                                                   : game::BatterControl::OtherLabel;
+    if (control != game::BatterControl::OnDeckLabel) return QuickPinchHitter(control);
+    if (Refused(game::BatterClickTest(control, turn))) return;
+    const int side = g.BattingSide, slot = g.BattingSlot[Z(side)];
+    OpenPlayerCard(side, g.BattingOrder[Z(side)][Z(slot >= 9 ? 1 : slot + 1)], false);
+    return;
+  }
+  if (piece.kind == Kind::Runner) {
+    if (!rightButton && !piece.picture) QuickPinchRunner(piece.index);
+    return;
+  }
+  if (piece.kind != Kind::Fielder) return;
+  const int position = piece.index;
+  const game::FielderControl control = piece.picture ? game::FielderControl::Image : game::FielderControl::OtherLabel;
+  if (!rightButton && position >= 2) return QuickFielder(position, control);
+  const game::Permission allowed = game::FielderClickTest(control, position, turn, rightButton);
+  if (Refused(allowed)) return;
+  if (!rightButton) return QuickBullpen(allowed.side, false);
+  if (piece.picture && game::ScreenSetup().Get(records::game_setup::PlayerLabelsWithPhoto) == 1) {
+    if (QMenu* photos = MenuByCaption(menus_, "Display", "Player Photos")) photos->popup(globalAt);
+    return;
+  }
+  const int fielder = g.FieldersByPosition[Z(g.FieldingSide)][Z(position)];
+  if (fielder > 0) OpenPlayerCard(g.FieldingSide, fielder, position == 1);
+}
+
+// The player card on his batting or pitching page; the game goes on as it was.
+void GameScreenWindow::OpenPlayerCard(int side, int player, bool pitching) {
+  if ((side != 1 && side != 2) || player < 1 || player > engine::kLineupPlayers) {
+    QApplication::beep();
+    return;
+  }
+  session_.IgnoreNextActivate();
+  card::OpenPlayerCard(this, side, player, {}, pitching ? card::CardStart::Pitching : card::CardStart::Batting);
+  ReturnFocus();
+  Refresh();
+}
+
 void GameScreenWindow::ComputerCall() {
   HidePregame();
   HideBoxPanel();
+  field_->HideMouseOverPopup();
   if (LinkedTurn() || !session_.ComputerCall()) QApplication::beep();
   AfterAction();
 }
@@ -1390,6 +1450,8 @@ void GameScreenWindow::Zoom(int item) {
   const bool complete = session_.Zoom(item);
   QApplication::restoreOverrideCursor();
   setEnabled(true);
+  // The marker of the last play seen goes with it.
+  if (complete) presenter_->Marker().Clear();
   // The box shows where the game now stands, not the last play seen.
   presenter_->ShowLastLines(session_.PlayByPlay(), true);
   Refresh();
@@ -1428,7 +1490,6 @@ void GameScreenWindow::PanelRowChosen(int side, int row) {
     if (!unwarmed) return;
     session_.BringInPitcher(side, player, true);
   }
-  session_.ShowPanel(side, game::PanelList::Lineup);
   AnnounceChange(before);
   AfterAction();
 }
@@ -1479,12 +1540,9 @@ bool GameScreenWindow::eventFilter(QObject* watched, QEvent* e) {
       if (QMenu* misc = MenuByCaption(menus_, "Display", "Misc")) misc->popup(press->globalPosition().toPoint());
       return true;
     }
-    const game::PaintedScreen& s = field_->Screen();
-    const game::PopupRequest request = game::MarkerCard(s.markers, s.batterBoxSide, s.onDeckSide,
-                                                        press->position().x() * kTwipsPerPixel,
-                                                        press->position().y() * kTwipsPerPixel);
-    if (!request.show) return false;
-    ClickPlayerLabel(request);
+    const PaintedField::PlayerPiece piece = field_->PlayerPieceAt(press->position());
+    if (piece.kind == PaintedField::PieceKind::None) return false;
+    ParkPlayerClicked(piece, false, press->globalPosition().toPoint());
     return true;
   }
   if (e->type() == QEvent::MouseButtonPress) {
@@ -1514,35 +1572,29 @@ bool GameScreenWindow::eventFilter(QObject* watched, QEvent* e) {
   return QDialog::eventFilter(watched, e);
 }
 
+// A row's player card, on its pitching page for a bullpen row and for the
+// pitcher's row of a lineup, else its batting page; a red turn light or an
+// empty row beeps.
 void GameScreenWindow::PanelRowClicked(int side, int row) {
   const game::PanelList shown = session_.PanelShown(side);
   const auto rows = session_.Panel(side, shown);
-  if (row < 0 || row >= static_cast<int>(rows.size())) return;
-  ClickPlayerLabel(game::PanelRowCard(side, rows[Z(row)].player, shown == game::PanelList::Bullpen));
-}
-
-// The card of a clicked name: the pop-up card over the screen until the
-// full player card is in this program.
-void GameScreenWindow::ClickPlayerLabel(const game::PopupRequest& request) {
-  const game::PopupCard card = game::BuildClickedCard(request);
-  if (!card.drawn) {
+  if (TurnOf(field_).turnLightRed || row < 0 || row >= static_cast<int>(rows.size())) {
     QApplication::beep();
     return;
   }
-  QDialog dialog(this);
-  dialog.setWindowTitle(Q(card.title));
-  auto* layout = new QVBoxLayout(&dialog);
-  auto* shown = new PlayerPopupCard(&dialog);
-  const auto colours = session_.TeamColours(request.side);
-  shown->ShowCard(card, FromRgbLong(colours.second), FromRgbLong(colours.first),
-                  QString::fromStdString(game::PlayerPhotoPath().string()));
-  layout->addWidget(shown);
-  auto* close = new QPushButton("Close", &dialog);
-  connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
-  layout->addWidget(close);
-  lastCard_ = card;
-  session_.IgnoreNextActivate();
-  dialog.exec();
+  constexpr int kPitcherRow = 9;
+  const bool pitching = shown == game::PanelList::Bullpen || (shown == game::PanelList::Lineup && row == kPitcherRow);
+  OpenPlayerCard(side, rows[Z(row)].player, pitching);
+}
+
+// A clicked name's player card: on his pitching page when the request names
+// the pitcher's place; only a beep while the other computer has the turn.
+void GameScreenWindow::ClickPlayerLabel(const game::PopupRequest& request) {
+  if (!request.show || TurnOf(field_).turnLightRed) {
+    QApplication::beep();
+    return;
+  }
+  OpenPlayerCard(request.side, request.player, request.position == 1);
 }
 
 void GameScreenWindow::keyPressEvent(QKeyEvent* e) {
@@ -1576,8 +1628,9 @@ bool GameScreenWindow::HandleKey(char key) {
       ShowReport(game::InGameReport::BoxScore);
       return true;
     case 'G':
-      ShowPreferences();
-      Refresh();
+      // The stored setup first, as the window's last save left it.
+      if (!TurnOf(field_).turnLightRed) league::LoadGameSetup();
+      PreferencesCommand();
       return true;
     case 'R':
       ShowReplayList(false);
@@ -1589,11 +1642,15 @@ bool GameScreenWindow::HandleKey(char key) {
     default:
       break;
   }
-  // The other manager's turn, and the quick pitch of both, are not this person's.
-  if (LinkedTurn() || (key == 'Q' && link_->LinkedSide() != 0)) {
+  // The other manager's turn, the quick pitch of both and the computer's call
+  // in a head-to-head game are not this person's.
+  const bool computerCall = key == 'C' || key == ' ';
+  if (LinkedTurn() || ((key == 'Q' || computerCall) && link_->LinkedSide() != 0) ||
+      (computerCall && game::HeadToHeadDay())) {
     QApplication::beep();
     return true;
   }
+  if (computerCall && !cpu_->isEnabled()) return true;
   // A call's key is its button, which asks the choices some calls need.
   if (key >= '1' && key <= '8' && WindowsAnswer()) {
     PlayButton(key - '0');
@@ -1660,10 +1717,15 @@ void GameScreenWindow::contextMenuEvent(QContextMenuEvent* e) {
   } else if (within(statPanels_[1]) || within(statPanels_[2])) {
     part = game::ScreenPart::PanelPhoto;  // the batter's and the pitcher's boxes with their photos
   } else if (within(field_)) {
-    const std::string_view kind = BoxKindAt(*field_, field_->mapFromGlobal(QPointF(e->globalPos())));
-    part = kind == "runner" ? game::ScreenPart::RunnerPicture
-           : kind == "scoreboard" ? game::ScreenPart::ScoreGrid
-                                  : game::ScreenPart::ParkImage;
+    const QPointF at = field_->mapFromGlobal(QPointF(e->globalPos()));
+    const PaintedField::PlayerPiece piece = field_->PlayerPieceAt(at);
+    // A fielder's label and picture have the card; a runner's or the batter's
+    // picture the photos' menu; their labels nothing.
+    if (piece.kind == PaintedField::PieceKind::Fielder) return ParkPlayerClicked(piece, true, e->globalPos());
+    if (piece.kind != PaintedField::PieceKind::None && !piece.picture) return;
+    part = piece.kind != PaintedField::PieceKind::None ? game::ScreenPart::RunnerPicture
+           : BoxKindAt(*field_, at) == "scoreboard"     ? game::ScreenPart::ScoreGrid
+                                                         : game::ScreenPart::ParkImage;
   }
   if (!part) return;
   QMenu* menu = nullptr;

@@ -19,8 +19,10 @@
 #include "game/play_show.h"
 #include "game/player_popup.h"
 #include "game/sound/narrator.h"
+#include "game/substitution_rules.h"
 #include "platform/binding.h"
 #include "ui/gamescreen/display_options_dialog.h"
+#include "ui/gamescreen/screen_painter.h"
 
 class QAction;
 class QCheckBox;
@@ -101,11 +103,12 @@ class GameScreenWindow : public QDialog {
   void PanelRowChosen(int side, int row);
   // The left button on a row: the player's card.
   void PanelRowClicked(int side, int row);
-  // A click on a label naming a player (the panels', and the park's names
-  // through the painted park): his card, or a beep when there is none.
+  // A click on a name naming a player (the name frames, the second screen's
+  // rows): his card, or a beep when there is none.
   void ClickPlayerLabel(const game::PopupRequest& request);
-  // The card the last click showed.
-  const game::PopupCard& LastCard() const { return lastCard_; }
+  // A press on a player's label or figure on the park (`globalAt` where the
+  // pointer is, for a menu).
+  void ParkPlayerClicked(const PaintedField::PlayerPiece& piece, bool rightButton, QPoint globalAt);
   void ShowPanel(int side, game::PanelList list);
   // The Visitor/Home Roster menus and a panel header's click: the roster
   // window for the side, under its in-game rules.
@@ -138,9 +141,10 @@ class GameScreenWindow : public QDialog {
   ManagerOpeners& ManagerDialogs() const { return *managerDialogs_; }
   // The manager's dialogs from the menus: after a change the lines are taken
   // and the screen repainted.
-  void QuickBullpen(int side);
-  void QuickPinchHitter();
-  void QuickFielder(int position);
+  // The side menus' bullpen asks their tests; the mound's click has asked its own.
+  void QuickBullpen(int side, bool menuTests = true);
+  void QuickPinchHitter(game::BatterControl control = game::BatterControl::Label);
+  void QuickFielder(int position, game::FielderControl control = game::FielderControl::Label);
   void QuickPinchRunner(int base);
   PlayRowsPanel* PlayRows() const { return rows_; }
   FieldAnimator& Animator() const { return *animator_; }
@@ -194,6 +198,7 @@ class GameScreenWindow : public QDialog {
   void EndOfGame();
   void ScheduleStep();
   bool ShowPreferences(const season::GameStartChoices* linked = nullptr);
+  void PreferencesCommand();
   void AddDisplayMenu(QMenu* menu, game::DisplayMenu which);
   DisplayChangeHandlers DisplayHandlers();
   void DisplayChanged(const game::DisplayClick& click);
@@ -218,7 +223,7 @@ class GameScreenWindow : public QDialog {
   game::GameSession session_;
   bool askPreferences_ = true;
   bool showGameOverWindow_ = true;
-  game::PopupCard lastCard_;
+  void OpenPlayerCard(int side, int player, bool pitching);
   bool activating_ = false;
   bool gameOverShown_ = false;
   QMenuBar* menus_ = nullptr;

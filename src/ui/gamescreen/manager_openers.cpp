@@ -118,8 +118,10 @@ ChallengeDialog* ManagerOpeners::ChallengeWindow() {
   return dialog;
 }
 
-bool ManagerOpeners::Bullpen(int side) {
-  if (!game::BullpenOpens(side)) {
+game::ScreenTurn ManagerOpeners::Turn() const { return {facts_ ? facts_().turnLightRed : false}; }
+
+bool ManagerOpeners::Bullpen(int side, bool menuTests) {
+  if (menuTests && !game::BullpenOpens(side, Turn())) {
     QApplication::beep();
     return false;
   }
@@ -128,21 +130,21 @@ bool ManagerOpeners::Bullpen(int side) {
   return BullpenDialog()->Changed();
 }
 
-bool ManagerOpeners::PinchHitter() {
-  if (Told(game::BatterClickTest(game::BatterControl::Label))) return false;
+bool ManagerOpeners::PinchHitter(game::BatterControl control) {
+  if (Told(game::BatterClickTest(control, Turn()))) return false;
   PinchHitterWindow()->Open();
   return PinchHitterWindow()->Changed();
 }
 
-bool ManagerOpeners::Fielder(int position) {
+bool ManagerOpeners::Fielder(int position, game::FielderControl control) {
   if (position < 2 || position > 9) return false;
-  if (Told(game::FielderClickTest(game::FielderControl::Label, position))) return false;
+  if (Told(game::FielderClickTest(control, position, Turn()))) return false;
   FielderWindow()->Open(position);
   return FielderWindow()->Changed();
 }
 
 bool ManagerOpeners::PinchRunner(int base) {
-  if (base < 1 || base > 3 || Told(game::RunnerClickTest())) return false;
+  if (base < 1 || base > 3 || Told(game::RunnerClickTest(Turn()))) return false;
   RunnerWindow()->Open(base);
   return RunnerWindow()->Changed();
 }

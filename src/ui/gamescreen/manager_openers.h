@@ -20,6 +20,7 @@
 #include "game/game_link.h"
 #include "game/game_session.h"
 #include "game/play_calls.h"
+#include "game/substitution_rules.h"
 #include "platform/binding.h"
 
 class QDialog;
@@ -48,10 +49,13 @@ class ManagerOpeners : public engine::ReplayChallengeView {
   ManagerOpeners& operator=(const ManagerOpeners&) = delete;
 
   // Each true when the person changed the game in the dialog; false after
-  // a refusal (told) or when the dialog closed with nothing changed.
-  bool Bullpen(int side);
-  bool PinchHitter();
-  bool Fielder(int position);
+  // a refusal (told) or when the dialog closed with nothing changed. Each
+  // asks the test of the control it opens from (the turn light as the
+  // screen shows it); the bullpen asks the side menus' tests unless
+  // `menuTests` is false (the mound's click has asked its own).
+  bool Bullpen(int side, bool menuTests = true);
+  bool PinchHitter(game::BatterControl control = game::BatterControl::Label);
+  bool Fielder(int position, game::FielderControl control = game::FielderControl::Label);
   bool PinchRunner(int base);
 
   // The choice a call needs before it is made: false when the person chose
@@ -115,6 +119,8 @@ class ManagerOpeners : public engine::ReplayChallengeView {
   QPixmap playPicture_;
   // Shown, painted and grabbed at once.
   void Picture(QDialog* dialog);
+  // What the tests read of the screen: its turn light.
+  game::ScreenTurn Turn() const;
 };
 
 }  // namespace halvar::ui

@@ -13,9 +13,17 @@ namespace halvar::ui {
 namespace {
 
 // The card's size in pixels: 3210 by 2640 twips at 15 a pixel.
+constexpr int kTwips = 15;
 constexpr int kWidth = 214;
 constexpr int kHeight = 176;
 constexpr int kStripHeight = 22;
+// The strips' bold faces at the card's own size; the columns' type grows with
+// the card from 8 points at 2532 twips high.
+constexpr double kTitlePoints = 11.25;
+constexpr double kStripPoints = 9.75;
+constexpr double kColumnPoints = 8.0 * (kHeight * kTwips) / 2532;
+// The fastball line stands this far under the real column.
+constexpr double kFastballGap = 40.0 / kTwips;
 
 QColor FromRgbLong(std::int32_t value) {
   return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
@@ -113,36 +121,44 @@ void PlayerPopupCard::paintEvent(QPaintEvent*) {
   const QRect strip(2, height() - kStripHeight - 2, width() - 4, kStripHeight);
   for (const QRect& r : {title, strip}) p.fillRect(r, back_);
   p.setPen(text_);
-  QFont arial("Arial", 9);
+  QFont arial("Arial");
+  arial.setPointSizeF(kTitlePoints);
   arial.setBold(true);
   p.setFont(arial);
   p.drawText(title, Qt::AlignCenter, ShownText(card_.title));
-  arial.setPointSize(8);
+  arial.setPointSizeF(kStripPoints);
   p.setFont(arial);
   p.drawText(strip, Qt::AlignCenter, ShownText(card_.strip));
 
   const int pictureTop = height() / 2 - picture_.height() / 2;
   p.drawPixmap(9, pictureTop, picture_);
+  // The frame 1.11 times the picture's width and 1.1 times its height, round its centre.
   p.setPen(back_);
-  p.drawRect(QRect(9, pictureTop, picture_.width(), picture_.height()).adjusted(-2, -2, 2, 2));
+  const QRectF picture(9, pictureTop, picture_.width(), picture_.height());
+  QRectF frame(0, 0, picture.width() * 1.11, picture.height() * 1.1);
+  frame.moveCenter(picture.center());
+  p.drawRect(frame);
 
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  fixed.setPointSize(7);
+  fixed.setPointSize(static_cast<int>(kColumnPoints));
   fixed.setBold(true);
   p.setFont(fixed);
   p.setPen(Qt::black);
-  const int lineHeight = QFontMetrics(fixed).height();
-  const int top = title.bottom() + 6;
-  const auto column = [&](const std::vector<std::string>& lines, double share) {
+  const QFontMetricsF metrics(fixed);
+  const double lineHeight = metrics.height();
+  // The first line's top just under the title strip.
+  const double top = title.top() + 1.05 * title.height();
+  const auto column = [&](const std::vector<std::string>& lines, double share, bool fastballLast) {
     const int x = static_cast<int>(width() * share + 0.5);
-    int y = top + lineHeight;
-    for (const auto& line : lines) {
-      p.drawText(x, y, ShownText(line));
+    double y = top + metrics.ascent();
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      if (fastballLast && k + 1 == lines.size()) y += kFastballGap;
+      p.drawText(QPointF(x, y), ShownText(lines[k]));
       y += lineHeight;
     }
   };
-  column(card_.realColumn, 0.38);
-  column(card_.replayColumn, 0.73);
+  column(card_.realColumn, 0.38, card_.pitching);
+  column(card_.replayColumn, 0.73, false);
 }
 
 }  // namespace halvar::ui

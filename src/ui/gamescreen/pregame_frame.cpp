@@ -2,6 +2,7 @@
 #include "ui/gamescreen/pregame_frame.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,13 +10,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 #include "game/crowd_sound.h"
 #include "game/sound/announcements.h"
 #include "game/sound/game_sounds.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
+#include "ui/gamescreen/play_presenter.h"
 #include "ui/setup/weather_icons.h"
 
 namespace halvar::ui {
@@ -95,6 +100,15 @@ void PregameFrame::PlayUmpireCall(const std::string& file, int volume) {
   game::GameSounds& sounds = screen_.PregameSounds();
   sounds.SetVolume(game::sound::kUmpirePlayer, volume);
   sounds.Play(game::sound::kUmpirePlayer, file);
+}
+
+// Only a call heard is waited on, the window's events let through meanwhile.
+void PregameFrame::PauseAfterUmpireCall(std::chrono::milliseconds pause) {
+  if (&screen_.PregameSounds() == &game::SilentSounds()) return;
+  QEventLoop wait;
+  QTimer::singleShot(static_cast<int>(std::lround(static_cast<double>(pause.count()) * PlayWaitScale())), &wait,
+                     &QEventLoop::quit);
+  wait.exec();
 }
 
 bool PregameFrame::UmpireCallPlaying() { return screen_.PregameSounds().Playing(game::sound::kUmpirePlayer); }

@@ -59,6 +59,7 @@ class PregameFrame : public QFrame, public season::PregameIntroView, public seas
   // --- "Play Ball!"'s view ---
   void ShowPregameFrame(bool shown) override { setVisible(shown); }
   void PlayUmpireCall(const std::string& file, int volume) override;
+  void PauseAfterUmpireCall(std::chrono::milliseconds pause) override;
   bool UmpireCallPlaying() override;
   void YieldToEvents() override;
   void StopAnthem() override;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "game/dialogs/common.h"
 #include "game/display_options.h"
 #include "game/hover_panels.h"
 #include "game/screen_paint.h"
@@ -32,7 +34,6 @@ constexpr double kHalfInset = 55;            // twips: the heading's and the pla
 constexpr double kHalfNarrower = 180;        // twips: the plays' width short of the panel's
 constexpr double kHalfFoot = 200;            // twips under the last play
 
-std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Css(unsigned rgb) { return QString("rgb(%1,%2,%3)").arg(rgb & 0xFF).arg((rgb >> 8) & 0xFF).arg((rgb >> 16) & 0xFF); }
 
@@ -90,7 +91,11 @@ void ScoreboardHover::HideHalfInning() {
 
 void ScoreboardHover::PointerAt(QPointF at) {
   const QRect board = field_->ScoreboardRect();
-  if (!field_->Screen().scoreboard.visible || board.isEmpty() || !board.contains(at.toPoint())) return;
+  if (!field_->Screen().scoreboard.visible || board.isEmpty() || !board.contains(at.toPoint())) {
+    // On the park, off the line score: a half-inning's plays shown go.
+    if (half_ && half_->isVisible()) HideHalfInning();
+    return;
+  }
   const double rowH = RowHeight(board);
   const QPointF within = at - QPointF(board.left(), board.top());
   const double countTop = 2 + 3 * rowH;
@@ -157,9 +162,11 @@ void ScoreboardHover::OverGrid(QPointF within) {
   }
   const game::HalfInningPlays texts = game::HalfInningPanelTexts(cell.inning, cell.row);
   header_->setText(Q(platform::Cp1252ToUtf8(texts.header)));
-  const int side = std::clamp(cell.row, 1, 2);
-  const auto& s = field_->Screen();
-  header_->setStyleSheet("background: " + Css(s.teamColours[Z(side)]) + "; color: " + Css(s.teamTextColours[Z(side)]) +
+  // The row's club in its lineup header's colours (the visitors' too, not their road ones).
+  constexpr std::int32_t kWhite = 0xFFFFFF;
+  const auto [ink, back] =
+      game::dialogs::ClubColours(std::clamp(cell.row, 1, 2)).value_or(std::pair<std::int32_t, std::int32_t>{0, kWhite});
+  header_->setStyleSheet("background: " + Css(static_cast<unsigned>(back)) + "; color: " + Css(static_cast<unsigned>(ink)) +
                          "; font-weight: bold;");
   // The board's width; the heading and the plays inset as the form has them,
   // each play wrapped within its line rather than cut; the foot 200 twips under the last.

@@ -588,25 +588,27 @@ void GameScreenWindow::PaintArrangedLabels() {
   }
   pinchHitting_->setText(Q(s.pinchHittingLine));
   pinchHitting_->setVisible(underway && s.pinchHitting);
-  pitcherBatting_->setVisible(underway && s.pitcherBatting);
+  const game::ShownCaptions& shown = game::CurrentShownCaptions();
+  pitcherBatting_->setVisible(underway && shown.pitcherBatting.value_or(s.pitcherBatting));
   newPitcher_->setVisible(underway && game::NewPitcherNoteDue());
   dateLabel_->setText(Q(s.date));
-  extraInfield_->setText(Q(game::ExtraInfieldCaption()));
-  extraInfield_->setStyleSheet(game::ExtraInfieldCaption() == "Infield: NORMAL" ? "color: #000000;" : "color: #ff0000;");
+  const std::string extraInfield = shown.extraInfield.value_or(game::ExtraInfieldCaption());
+  extraInfield_->setText(Q(extraInfield));
+  extraInfield_->setStyleSheet(extraInfield == "Infield: NORMAL" ? "color: #000000;" : "color: #ff0000;");
   extraInfield_->adjustSize();
   extraOutfield_->setText(Q(game::ExtraOutfieldCaption()));
   extraOutfield_->adjustSize();
   // The defence sets its depths on the buttons; the offence sees them as notes.
   const bool offence = session_.OffenceCalls();
-  const bool lateInnings = game::OutfieldDepthOffered();
+  const bool lateInnings = shown.outfieldShown.value_or(game::OutfieldDepthOffered());
   holding_[1]->setVisible(!offence);
-  holding_[2]->setVisible(!offence && lateInnings && !game::OutfieldButtonHidden());
+  holding_[2]->setVisible(!offence && lateInnings && !shown.outfieldButtonHidden.value_or(false));
   extraInfield_->setVisible(offence);
   extraOutfield_->setVisible(offence && lateInnings && !extraOutfield_->text().isEmpty());
   if (offence) noThrow_->hide();
   QPushButton* hold = holding_[0];
-  hold->setText(Q(game::HoldCaption()));
-  hold->setToolTip(Q(game::HoldToolTip()));
+  hold->setText(Q(shown.hold.value_or(game::HoldCaption())));
+  hold->setToolTip(Q(shown.holdTip.value_or(game::HoldToolTip())));
 }
 
 }  // namespace halvar::ui

@@ -984,7 +984,16 @@ void PaintedField::ArrangeScoreboard() {
   place_.uniformsShown = place_.uniformsShown && place_.picturesShown && clear(place_.uniforms[0]);
   if (place_.picturesShown && place_.pictures[1].top() <= frame.top())
     rightmost = place_.uniformsShown ? place_.uniforms[1].right() : place_.pictures[1].right();
-  // The weather beside the board: the icon over the wind.
+  // The weather beside the board: the icon over the wind, clear of the clubs'
+  // pictures too wherever it goes (under the board they may stand in its way).
+  const auto clearOfPictures = [&](const QRectF& at) {
+    if (!clear(at)) return false;
+    for (int k = 0; k < 2; ++k) {
+      if (place_.picturesShown && place_.pictures[Z(k)].intersects(at)) return false;
+      if (place_.uniformsShown && place_.uniforms[Z(k)].intersects(at)) return false;
+    }
+    return true;
+  };
   place_.weatherShown = screen_.weatherShown;
   if (!place_.weatherShown) return;
   const int side = std::max(12, static_cast<int>(std::lround(0.55 * frame.height())));
@@ -1002,24 +1011,24 @@ void PaintedField::ArrangeScoreboard() {
     return QRectF(x, icon.bottom() + 1, windW, sm.height() * 2);
   };
   QRectF windAt = windUnder(rightmost + 2);
-  if (icon.right() + 20 > width() || windAt.left() < rightmost + 2 || !clear(icon) || !clear(windAt)) {
+  if (icon.right() + 20 > width() || windAt.left() < rightmost + 2 || !clearOfPictures(icon) || !clearOfPictures(windAt)) {
     icon.moveTo(std::min(frame.right() + 4.0, width() - side - 22.0), frame.bottom() + 2);
     windAt = windUnder(0);
   }
   // Under the board, from its right edge leftwards, when the place beside it is taken.
-  for (double x = frame.right() - side - 4; x > frame.left() && (!clear(icon) || !clear(windAt)); x -= side / 2.0) {
+  for (double x = frame.right() - side - 4; x > frame.left() && (!clearOfPictures(icon) || !clearOfPictures(windAt)); x -= side / 2.0) {
     icon.moveTo(x, frame.bottom() + 2);
     windAt = windUnder(0);
     windAt.moveLeft(std::max(0.0, std::min(icon.center().x() - windAt.width() / 2, frame.right() - windAt.width())));
   }
   // Or under a box standing at the park's top, the line score's neighbours all taken.
   for (const Overlay& over : places_.overlays) {
-    if (clear(icon) && clear(windAt)) break;
+    if (clearOfPictures(icon) && clearOfPictures(windAt)) break;
     if (over.at.top() > frame.bottom()) continue;
     icon.moveTo(std::min(over.at.left() + 4, width() - side - 4.0), over.at.bottom() + 3);
     windAt = windUnder(0);
   }
-  place_.weatherShown = clear(icon) && clear(windAt);
+  place_.weatherShown = clearOfPictures(icon) && clearOfPictures(windAt);
   place_.weather = icon;
   place_.wind = windAt;
 }
@@ -1443,29 +1452,100 @@ void PaintedField::mouseMoveEvent(QMouseEvent* e) {
   HoverAt(e->position());
 }
 
+PaintedField::PlayerPiece PaintedField::PlayerPieceAt(QPointF at) {
+  if (!screen_.painted || scene_) return {};
+  const game::PaintedScreen& s = screen_;
+  const game::FieldMarkers& m = s.markers;
+  const QFontMetrics names(LabelFont()), fielderNames(LabelFont(true));
+  const std::string& folder = game::PlayerPhotoFolder();
+  const bool generic = Setup(gs::GenericPhotoIfMissing) == 1;
+  const bool labelsWithPhoto = Setup(gs::PlayerLabelsWithPhoto) != 0;
+  struct Shown {
+    PlayerPiece piece;
+    bool labelShown = true;
+  };
+  std::vector<Shown> painted;  // in the order they are painted
+  // `figure`: a picture stands for him (his photo, the uniform or the generic figure).
+  const auto add = [&](PieceKind kind, int index, const QRectF& label, bool figure, int who) {
+    Shown shown{{kind, index, false, label, figure ? FigureRect(label, who) : QRectF()}, true};
+    // Without "Player Labels With Photo" the picture takes the label's place; a runner keeps his.
+    shown.labelShown = !figure || labelsWithPhoto || who == 10;
+    painted.push_back(shown);
+  };
+  const auto stands = [&](bool wanted, const std::string& photo, game::PictureKind kind, int side) {
+    return wanted && (generic || UniformFigure(side) != nullptr || Photo(photo, folder, static_cast<int>(kind)) != nullptr);
+  };
+  for (int position = 1; position <= 9; ++position) {
+    const game::FielderLabel& f = s.fielders[Z(position - 1)];
+    QRectF label = Pixels(m.fielder[Z(position - 1)]);
+    label.setWidth(Advance(fielderNames, Q(f.text)) + LabelPad());
+    const bool wanted = Setup(position == 1 ? gs::PhotoPitcher : gs::PhotoFielders) == 1;
+    add(PieceKind::Fielder, position, label,
+        !f.vacant && stands(wanted, f.photo, game::PictureKind::Fielder, s.fieldingSide), position);
+  }
+  for (int base = 1; base <= 3; ++base) {
+    const game::BaseLabel& r = s.runners[Z(base - 1)];
+    if (!r.occupied) continue;
+    QRectF label = Pixels(m.runner[Z(base - 1)]);
+    label.setWidth(Advance(names, Q(" " + r.text + " ")) + LabelPad());
+    add(PieceKind::Runner, base, label,
+        stands(Setup(gs::PhotoBaseRunners) == 1, r.photo, game::PictureKind::Runner, s.battingSide), 10);
+  }
+  if (!batterHidden_) {
+    QRectF label = Pixels(m.batterBox[Z(s.batterBoxSide - 1)]);
+    const double w = Advance(names, Q(s.batterBox)) + LabelPad();
+    if (s.batterBoxSide != 1) label.setLeft(m.rightBatterBoxEdge / kTwipsPerPixel - w);
+    label.setWidth(w);
+    add(PieceKind::Batter, s.batterBoxSide, label,
+        stands(Setup(gs::PhotoBatter) == 1, s.batterPhoto, game::PictureKind::Batter, s.battingSide), 11);
+  }
+  if (!s.onDeck.empty()) {
+    QRectF label = Pixels(m.onDeck[Z(s.onDeckSide - 1)]);
+    label.setWidth(Advance(names, Q(s.onDeck)) + LabelPad());
+    add(PieceKind::OnDeck, s.onDeckSide, label, false, 0);
+  }
+  // A label stands over its own figure.
+  for (auto k = painted.rbegin(); k != painted.rend(); ++k) {
+    PlayerPiece piece = k->piece;
+    if (k->labelShown && piece.label.contains(at)) return piece;
+    piece.picture = true;
+    if (!piece.figure.isEmpty() && piece.figure.contains(at)) return piece;
+  }
+  return {};
+}
+
+void PaintedField::HideMouseOverPopup() {
+  if (hoverCard_) hoverCard_->hide();
+  game::HideMouseOverPopup();
+}
+
 void PaintedField::HoverAt(QPointF at) {
   if (!session_ || !screen_.painted) return;
-  // Which player's label or figure the pointer is on.
+  const PlayerPiece piece = PlayerPieceAt(at);
   game::HoverTarget target = game::HoverTarget::FielderLabel;
-  int index = 0;
-  QRectF anchor;
-  for (const PlacedBox& box : place_.boxes) {
-    if (!box.at.contains(at)) continue;
-    const std::string_view kind(box.kind);
-    if (kind == "fielder") target = game::HoverTarget::FielderLabel, index = box.index;
-    else if (kind == "runner") target = game::HoverTarget::RunnerLabel, index = box.index;
-    else if (kind == "batter") target = game::HoverTarget::BatterLabel, index = screen_.batterBoxSide;
-    else if (kind == "on deck") target = game::HoverTarget::BatterLabel, index = screen_.onDeckSide + 2;
-    else continue;
-    anchor = box.at;
-    break;
-  }
-  if (index == 0) {
-    if (hoverCard_ && hoverCard_->isVisible()) {
-      hoverCard_->hide();
-      game::HideMouseOverPopup();
-    }
-    return;
+  int index = piece.index;
+  // The card goes centred under the label; a fielder's picture has it 20 twips under the picture.
+  double below = piece.label.bottom();
+  switch (piece.kind) {
+    case PieceKind::None:
+      if (hoverCard_ && hoverCard_->isVisible()) HideMouseOverPopup();
+      return;
+    case PieceKind::Fielder:
+      target = piece.picture ? game::HoverTarget::FielderPicture : game::HoverTarget::FielderLabel;
+      if (piece.picture) below = piece.figure.bottom() + 20 / kTwipsPerPixel;
+      break;
+    case PieceKind::Runner:
+      // A runner's picture has no card of its own.
+      if (piece.picture) return;
+      target = game::HoverTarget::RunnerLabel;
+      break;
+    case PieceKind::Batter:
+      target = piece.picture ? game::HoverTarget::BatterPicture : game::HoverTarget::BatterLabel;
+      break;
+    case PieceKind::OnDeck:
+      target = game::HoverTarget::BatterLabel;
+      index = piece.index + 2;
+      break;
   }
   const game::PopupRequest request = game::HoverPopupRequest(target, index, busy_ || scene_ != nullptr);
   if (!request.show) return;
@@ -1476,10 +1556,10 @@ void PaintedField::HoverAt(QPointF at) {
   hoverCard_->ShowCard(card, FromRgb(screen_.teamColours[Z(side)]), FromRgb(screen_.teamTextColours[Z(side)]),
                        QString::fromStdString(game::PlayerPhotoPath().string()));
   const double twips = kTwipsPerPixel;
+  const QRectF& anchor = piece.label;
   const game::PopupPlace place = game::PlacePopup(
-      {anchor.left() * twips, anchor.top() * twips, anchor.width() * twips, anchor.height() * twips},
-      (anchor.bottom() + 2) * twips, {0, 0, width() * twips, height() * twips}, hoverCard_->width() * twips,
-      hoverCard_->height() * twips);
+      {anchor.left() * twips, anchor.top() * twips, anchor.width() * twips, anchor.height() * twips}, below * twips,
+      {0, 0, width() * twips, height() * twips}, hoverCard_->width() * twips, hoverCard_->height() * twips);
   hoverCard_->move(static_cast<int>(place.left / twips), static_cast<int>(place.top / twips));
 }
 

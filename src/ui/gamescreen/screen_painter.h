@@ -110,6 +110,21 @@ class PaintedField : public QWidget {
   // The pointer at `at` (the view's pixels): the player's card pops up over
   // the park when the preference asks for it; off every player it goes.
   void HoverAt(QPointF at);
+  // The mouse-over card put away (the next hover draws it again).
+  void HideMouseOverPopup();
+  // A player's label or figure on the park at rest, as painted: the batter,
+  // the on-deck hitter, a runner (index the base) or a fielder (index the
+  // position). `picture` when the point is on his figure rather than his label.
+  enum class PieceKind { None, Batter, OnDeck, Runner, Fielder };
+  struct PlayerPiece {
+    PieceKind kind = PieceKind::None;
+    int index = 0;
+    bool picture = false;
+    QRectF label, figure;  // the figure empty when none stands for him
+  };
+  // The piece at `at` (the view's pixels), the one painted last first; none
+  // while a play is animated.
+  PlayerPiece PlayerPieceAt(QPointF at);
   // The room kept at the right of the runner on first for the hold label (pixels).
   double HoldLabelWidth() const;
   // The park picture's file shown (a path of this machine).

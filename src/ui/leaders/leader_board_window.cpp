@@ -326,6 +326,8 @@ QWidget* LeaderBoardWindow::BuildCustomPage() {
 
 void LeaderBoardWindow::Activate(rl::LeaderTable table) {
   table_ = std::move(table);
+  league::RefreshReportLayouts();
+  league::LoadGameSetup();
   chosenKey_ = 0;
   keyLabel_->setText("Key Statistic:");
   // The key lists start again on their first names, the list of all last.

@@ -1,4 +1,5 @@
 #include "ui/exchange/exchange_windows.h"
+#include "league/files/names.h"
 #include "netplay/set_up.h"
 #include "ui/mail/mail_windows.h"
 #include "ui/report/box_search_window.h"
@@ -1031,7 +1032,11 @@ void MainWindow::KeepUpLeague() {
 void MainWindow::PaintOpeningPage(const StandingsDate* date) {
   // A refresh of the page keeps the league's stored players up: the repairs
   // with no mark of their own find what changed since the last one.
-  if (!date && !GameInProgress() && !halvar::netplay::PlayingHeadToHead() && !opening::OpponentConnected()) KeepUpLeague();
+  if (!date && !GameInProgress() && !halvar::netplay::PlayingHeadToHead() && !opening::OpponentConnected()) {
+    // The news build reads the name tables and the program setup afresh.
+    league::RefreshNameTables();
+    KeepUpLeague();
+  }
   const opening::LeagueTitle league = opening::OpeningTitle();
   title_->setText(ToQt(league.name) + (league.year > 0 ? QString("   %1").arg(league.year) : QString()));
   folderLine_->setText(" League Folder: " + ToQt(league::LeagueFolderPath()) + " ");

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "league/files/names.h"
 #include "league/files/program_files.h"
 #include "ui/platform/screen_fit.h"
 #include "ui/platform/window_size.h"
@@ -113,6 +114,7 @@ QVariant PlayerGridModel::headerData(int section, Qt::Orientation orientation, i
 DatabaseWindow::DatabaseWindow(QWidget* parent, int layout, std::function<void()> afterRead) : QDialog(parent) {
   setWindowTitle("Halvar! PC Baseball Database ");
   SetBackgroundPicture(*this, league::TexturePicture());
+  league::RefreshReportLayouts();
   BuildControls();
   Activate(layout, std::move(afterRead));
 }

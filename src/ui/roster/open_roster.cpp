@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "season/autoplay/run_controls.h"
 #include "ui/roster/roster_window.h"
 
 namespace halvar::ui::roster {
@@ -17,6 +18,9 @@ void OpenRosterWindow(QWidget* parent, int team, const char* tab) {
     kept->Activate();
   }
   RosterWindow& window = *kept;
+  // Opening the roster ends a running autoplay (a run's game watched on the
+  // screen plays to its end, and the run goes no further).
+  season::EndAutoplayRun();
   // Modal from the start: shown first without it, exec would leave it a
   // plain window, and the game screen under it would take clicks.
   window.setWindowModality(Qt::ApplicationModal);

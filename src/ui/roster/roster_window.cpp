@@ -60,6 +60,7 @@
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
+#include "league/files/club_colours.h"
 #include "league/files/club_face.h"
 #include "league/files/slot_player.h"
 #include "rosters/roster_form_plan.h"
@@ -151,6 +152,13 @@ QColor ColourOf(std::uint32_t windows) {
   // Windows colour values keep red in the lowest byte.
   return QColor(static_cast<int>(windows & 0xFF), static_cast<int>((windows >> 8) & 0xFF),
                 static_cast<int>((windows >> 16) & 0xFF));
+}
+
+// The club's text colour where it reads as ordinary text on the club's
+// background, else white or black: the header, the lineup line, the grids'
+// fixed cells and the drag cue all write small type in the club's colours.
+QColor ClubTextColour(const league::ClubFace& club) {
+  return ColourOf(league::ReadableTextColour(club.foreground, club.background, league::kSmallTextContrast));
 }
 
 QTableWidget* MakeGrid(QWidget* parent, bool titles) {
@@ -637,7 +645,7 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   opponentPitcher_ = new PitcherLabel(w, [this] {
     if (!league::Game().GameInProgress) return;
     const rosters::OpponentPitcherLabel opp = rosters::OpponentPitcher(view_.slot);
-    if (opp.player > 0) card::OpenPlayerCard(this, opp.side, opp.player, {opp.player});
+    if (opp.player > 0) card::OpenPlayerCard(this, opp.side, opp.player, {opp.player}, card::CardStart::Pitching);
   });
   opponentPitcher_->setObjectName("OppPitcherLabel");
   opponentPitcher_->setAutoFillBackground(true);
@@ -1220,14 +1228,16 @@ void RosterWindow::DrawReliefGrid() {
   FillSmallGrid(reliefGrid_,
                 rosters::BuildReliefChoiceGrid(view_.slot, view_.team, inningList_->currentIndex(), scoreList_->currentIndex(),
                                                width),
-                false, ColourOf(r.foreground), ColourOf(r.background));
+                false, ClubTextColour(r), ColourOf(r.background));
+  // The display ends the pick: an inning or score chosen after it places nobody.
+  Pick(0);
+  dragPicture_->hide();
 }
 
 bool RosterWindow::PlaceReliever(int row) {
   rosters::RosterForm().HighlightedPlayer = picked_;
   if (!rosters::PlacePreferredReliever(ShownClub(), inningList_->currentIndex(), scoreList_->currentIndex(), row)) return false;
-  Pick(0);  // a placement ends the pick
-  DrawReliefGrid();
+  DrawReliefGrid();  // which ends the pick
   return true;
 }
 
@@ -1311,10 +1321,10 @@ void RosterWindow::DrawSavedChoices() {
     loadLineupList_->setCurrentIndex(-1);
   }
   const QSignalBlocker hold(savedChoice_);
-  const int kept = savedChoice_->currentIndex();
+  const int kept = rosters::RosterForm().ViewedSavedLineup >= 1 ? savedChoice_->currentIndex() : -1;
   savedChoice_->clear();
   for (int n = 1; n <= 10; ++n) savedChoice_->addItem(Text(rosters::SavedLineupListItem(names, n)));
-  // With none chosen the first saved lineup is shown.
+  // With none chosen (another club shown) the first saved lineup is shown.
   savedChoice_->setCurrentIndex(kept >= 0 ? kept : 0);
   presetLabel_->setText("Saved Lineup: " + savedChoice_->currentText());
   if (rosters::RosterForm().ViewedSavedLineup != savedChoice_->currentIndex() + 1) {
@@ -1401,7 +1411,9 @@ void RosterWindow::BuildDailyPage(QWidget* w) {
 }
 
 void RosterWindow::DrawDailyLineups() {
-  dailyGames_ = rosters::BuildDailyLineupGames(view_.slot, view_.team);
+  rosters::DailyLineupGames games = rosters::BuildDailyLineupGames(view_.slot, view_.team);
+  if (games.held) return;
+  dailyGames_ = std::move(games);
   const QSignalBlocker hold(dailyGameList_);
   dailyGameList_->clear();
   for (const std::string& item : dailyGames_.items) dailyGameList_->addItem(Text(item));
@@ -1420,7 +1432,9 @@ void RosterWindow::DrawDailyLineups() {
 }
 
 void RosterWindow::DrawDailySlots() {
-  dailySlots_ = rosters::DisplayDailyStartsByPosition(ShownClub());
+  rosters::DailySlotList listed = rosters::DisplayDailyStartsByPosition(ShownClub());
+  if (listed.held) return;
+  dailySlots_ = std::move(listed);
   const int kept = dailySlotList_->currentRow();
   dailySlotList_->clear();
   for (const std::string& line : dailySlots_.lines) dailySlotList_->addItem(Text(line));
@@ -1515,17 +1529,21 @@ bool RosterWindow::ShowDailyReport(int which) {
   static const char* const kKinds[] = {"DAILY", "DATA", "LEAGUE"};
   if (which < 0 || which > 2 || view_.team < 1) return false;
   auto& form = rosters::RosterForm();
-  std::vector<std::string> lines;
-  {
-    const rosters::HeldFlag hold(form.DailyDisplaysSuspended);
-    lines = which == 0 ? rosters::DailyLineupsReportLines(ShownClub())
-            : which == 1 ? rosters::ScheduledStartsReportLines(ShownClub())
-                         : rosters::ReplayStartsReportLines(ShownClub());
+  // The daily lineups tab's two reports hold the daily displays while they
+  // are built and shown; the menu's replay starts do not.
+  const bool dailyTab = which < 2;
+  if (dailyTab) form.DailyDisplaysSuspended = 1;
+  const std::vector<std::string> lines = which == 0 ? rosters::DailyLineupsReportLines(ShownClub())
+                                         : which == 1 ? rosters::ScheduledStartsReportLines(ShownClub())
+                                                      : rosters::ReplayStartsReportLines(ShownClub());
+  if (!season::WriteReportFile(lines)) {
+    form.DailyDisplaysSuspended = 0;
+    return false;
   }
-  if (!season::WriteReportFile(lines)) return false;
-  if (which < 2) form.RosterRefreshOnly = 1;
+  if (dailyTab) form.RosterRefreshOnly = 1;
   reports::Viewer().ReportKind = kKinds[which];
   reports::StatReportXXX();
+  if (dailyTab) form.DailyDisplaysSuspended = 0;
   return true;
 }
 
@@ -1621,6 +1639,8 @@ bool RosterWindow::ShowTeam(int team) {
     }
   }
   const bool anotherClub = team != view_.team;
+  // A club shown afresh draws its daily lineups, whatever a report left held.
+  rosters::RosterForm().DailyDisplaysSuspended = 0;
   // Saved lineups without a name take their defaults in the club's record; a
   // head-to-head game only shows the defaults, keeping the names it has.
   if (!engine::TheGame().Today.headToHead) rosters::DefaultBlankLineupNames(team);
@@ -1790,7 +1810,7 @@ void RosterWindow::DrawLineupCard() {
   lineupValueLabel_->setVisible(card.valueShown);
   const league::ClubFace r = league::ClubFaceOf(view_.team);
   QPalette p = lineupValueLabel_->palette();
-  p.setColor(QPalette::WindowText, ColourOf(r.foreground));
+  p.setColor(QPalette::WindowText, ClubTextColour(r));
   p.setColor(QPalette::Window, ColourOf(r.background));
   lineupValueLabel_->setPalette(p);
   opponentPitcher_->setText(Text(card.opponent));
@@ -1805,8 +1825,7 @@ void RosterWindow::DrawLineupCard() {
 void RosterWindow::DrawGameCommands() {
   ApplyModeStates();
   const rosters::GameRosterCommands c = rosters::GameRosterCommandStates(view_.slot);
-  opponentCommand_->setVisible(c.inGame);
-  cancelCommand_->setVisible(c.inGame);
+  // Outside a game the two are shown, disabled.
   if (!c.inGame) opponentFrame_->hide();
   opponentCommand_->setEnabled(c.viewOpponent);
   cancelCommand_->setEnabled(c.cancelChanges && c.lineupChanges);
@@ -1820,7 +1839,7 @@ void RosterWindow::FillOpponentLineup() {
   opponentLabel_->setText(Text(rosters::OpponentLineupTitle(view_.slot)));
   const league::ClubFace other = league::ClubFaceOf(league::Game().SideTeamNumber[view_.slot == 1 ? 2 : 1]);
   QPalette p = opponentLabel_->palette();
-  p.setColor(QPalette::WindowText, ColourOf(other.foreground));
+  p.setColor(QPalette::WindowText, ClubTextColour(other));
   p.setColor(QPalette::Window, ColourOf(other.background));
   opponentLabel_->setPalette(p);
   opponentList_->clear();
@@ -1845,6 +1864,10 @@ rosters::CardEntry RosterWindow::EnterOnCard(int slot) {
   if (entry == rosters::CardEntry::Entered) {
     picked_ = 0;
     Redraw();
+    // The slot stays chosen and the position list takes the focus: a fielder
+    // entered without a position is given one there.
+    lineupList_->setCurrentRow(slot - 1);
+    positionList2_->setFocus();
   }
   return entry;
 }
@@ -1884,7 +1907,12 @@ bool RosterWindow::ViewOpponent() {
     if (rosters::LinkedGame() && !engine::TheGame().GameUnderway) QApplication::beep();
     return false;
   }
-  return ShowTeam(league::Game().SideTeamNumber[static_cast<std::size_t>(other)]);
+  // The date label names the other side's game and keeps its colours.
+  const QPalette dateColours = dateLabel_->palette();
+  const bool shown = ShowTeam(league::Game().SideTeamNumber[static_cast<std::size_t>(other)]);
+  dateLabel_->setPalette(dateColours);
+  dateLabel_->repaint();
+  return shown;
 }
 
 bool RosterWindow::CancelChanges() {
@@ -1930,7 +1958,7 @@ void RosterWindow::DrawManagerTab() {
   managerMessage_->setText(Text(managerTab_.message));
   managerDate_->setText(Text(managerTab_.dateCaption));
   const league::ClubFace r = league::ClubFaceOf(view_.team);
-  const QColor fore = ColourOf(r.foreground);
+  const QColor fore = ClubTextColour(r);
   const QColor back = ColourOf(r.background);
   const rosters::DisplayGrid* models[] = {&managerTab_.nextVsLeft, &managerTab_.nextVsRight, &managerTab_.dailyLineup,
                                           &managerTab_.upcoming};
@@ -2013,7 +2041,7 @@ void RosterWindow::DrawHistory() {
                       std::clamp(historyPages_->currentIndex(), 0, 3))]),
       historySeasons_->currentIndex() == 1, historyGrid_->font().pointSizeF());
   const league::ClubFace r = league::ClubFaceOf(view_.team);
-  const QColor fore = ColourOf(r.foreground);
+  const QColor fore = ClubTextColour(r);
   const QColor back = ColourOf(r.background);
   historyGrid_->clear();
   historyGrid_->setColumnCount(static_cast<int>(h.titles.size()));
@@ -2057,7 +2085,7 @@ void RosterWindow::DrawTeamTab() {
   if (!team) return;
   teamTab_ = rosters::BuildTeamTab(view_.slot, view_.team);
   const league::ClubFace r = league::ClubFaceOf(view_.team);
-  const QColor fore = ColourOf(r.foreground);
+  const QColor fore = ClubTextColour(r);
   const QColor back = ColourOf(r.background);
   const rosters::DisplayGrid* models[] = {&teamTab_.batting, &teamTab_.pitching, &teamTab_.team};
   for (int k = 0; k < 3; ++k) {
@@ -2069,7 +2097,8 @@ void RosterWindow::DrawTeamTab() {
 
 void RosterWindow::DrawTeamHeader() {
   const league::ClubFace r = league::ClubFaceOf(view_.team);
-  const QColor fore = ColourOf(r.foreground);
+  // The title shrinks to fit its room: small type too.
+  const QColor fore = ClubTextColour(r);
   const QColor back = ColourOf(r.background);
   const rosters::TeamTitle title = rosters::TeamTitleOf(view_.slot, view_.team);
   teamLabel_->setText(Text(" " + title.title + " "));
@@ -2271,7 +2300,7 @@ void RosterWindow::DrawDepthCharts() {
   rosters::ClearUnshownChartValues(view_.slot, view_.team);
   charts_ = rosters::BuildDepthCharts(view_.slot, view_.team, shown_.statSet, view_.depthPosition);
   const league::ClubFace r = league::ClubFaceOf(view_.team);
-  const QColor fore = ColourOf(r.foreground);
+  const QColor fore = ClubTextColour(r);
   const QColor back = ColourOf(r.background);
   FillSmallGrid(miscGrid_, charts_.misc, true, fore, back);
   FillSmallGrid(closerGrid_, charts_.closer, true, fore, back);
@@ -2300,6 +2329,8 @@ void RosterWindow::DrawDepthCharts() {
 void RosterWindow::Pick(int place) {
   picked_ = place;
   rosters::RosterForm().HighlightedPlayer = place;
+  // The "Player" menu heads the bar only while a player is picked: the pick's end puts it away.
+  if (place == 0 && playerMenu_) playerMenu_->menuAction()->setVisible(false);
   const bool inGame = league::Game().GameInProgress;
   const bool inactive = rosters::PlayerInactive(view_.slot, place);
   moveCommands_[0]->setEnabled(place > 0 && !inGame && inactive);
@@ -2313,23 +2344,35 @@ rosters::LoadedClub RosterWindow::ShownClub() const { return {view_.slot, view_.
 bool RosterWindow::MovePicked(Move move) {
   // Without a pick the form says so.
   rosters::RosterForm().HighlightedPlayer = picked_;
-  const bool moved = move == Move::ToggleActive ? rosters::ToggleActive(view_.slot) : rosters::ReleasePlayer(ShownClub());
-  Redraw();
-  if (move == Move::ToggleActive) playerMenu_->menuAction()->setVisible(false);
-  return moved;
+  if (move == Move::ToggleActive) {
+    const bool moved = rosters::ToggleActive(view_.slot);
+    Redraw();
+    playerMenu_->menuAction()->setVisible(false);
+    return moved;
+  }
+  const rosters::ReleaseOutcome released = rosters::ReleasePlayer(ShownClub());
+  // A place without a record number: a beep, the pick and the window as they were.
+  if (released == rosters::ReleaseOutcome::NoRecord) {
+    QApplication::beep();
+    return false;
+  }
+  DrawAfterMove(released == rosters::ReleaseOutcome::Released);
+  return released == rosters::ReleaseOutcome::Released;
 }
 
 bool RosterWindow::OpenUsageOfFirstPlayer() {
   constexpr int kLastRosterDisplay = 5;
-  if (view_.tab > kLastRosterDisplay || shown_.grid.RowCount() == 0) {
+  // The grid's first player is the pick, before the tab is looked at; he stays picked after.
+  const std::vector<int> order = ListedOrder();
+  const int first = order.empty() ? 0 : order.front();
+  Pick(first);
+  if (view_.tab > kLastRosterDisplay || first == 0) {
     platform::ShowMessage("Please Select A Roster Display!", "Invalid Choice!");
     return false;
   }
-  std::vector<int> order;
-  for (int r = 0; r < shown_.grid.RowCount(); ++r) order.push_back(std::stoi(shown_.grid.Cell(r, 0)));
-  rosters::RosterForm().HighlightedPlayer = order.front();
-  card::OpenPlayerCard(this, view_.slot, order.front(), order, card::CardStart::Manager);
+  card::OpenPlayerCard(this, view_.slot, first, order, card::CardStart::Manager);
   Redraw();
+  Pick(first);
   return true;
 }
 
@@ -2535,7 +2578,7 @@ void RosterWindow::StartRowDrag(int row) {
     paint.drawPixmap(imageRect, photo.scaled(imageRect.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   else
     PaintPlayerSilhouette(paint, imageRect, picture.pitcher, picture.leftHanded);
-  paint.setPen(ColourOf(club.foreground));
+  paint.setPen(ClubTextColour(club));
   paint.drawText(QRect(pixels(labelLeft), 0, cue.width() - pixels(labelLeft), cue.height()), Qt::AlignVCenter | Qt::AlignLeft, line);
   paint.end();
   dragPicture_->setPixmap(cue);

@@ -139,9 +139,7 @@ void RosterWindow::BuildPlayerMenu() {
   });
   AddCommand(m, "RELEASEPLAYER", "Release Player", [this] {
     if (InGame()) return;
-    // Without a pick the form says so.
-    rosters::RosterForm().HighlightedPlayer = picked_;
-    DrawAfterMove(rosters::ReleasePlayer(ShownClub()));
+    MovePicked(Move::Release);
   });
   AddCommand(m, "TRADEPLAYER", "Trade Player", [this] {
     const int club = view_.team;

@@ -20,6 +20,7 @@
 #include "league/files/game_globals.h"
 #include "engine/core/game_state.h"
 #include "league/files/league_state.h"
+#include "league/files/names.h"
 #include "league/files/parks.h"
 #include "league/files/program_files.h"
 #include "league/files/side_folders.h"
@@ -305,7 +306,9 @@ void OpenExhibitionWindow(QWidget* parent, season::SpecialGameKind kind) {
   ExhibitionWindow& window = KeptWindow(kept, parent, [kind](QWidget* owner) { return new ExhibitionWindow(kind, owner); });
   window.UnloadOnClose();
   window.Activate(kind);
-  window.exec();
+  const int closed = window.exec();
+  // Cancelled: the name tables and the program setup are read afresh.
+  if (closed == QDialog::Rejected) league::RefreshNameTables();
   // The clubs' records as the league holds them, however the window closed.
   league::LoadLeagueTeams();
 }

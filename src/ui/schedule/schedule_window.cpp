@@ -1559,22 +1559,29 @@ void ScheduleWindow::AfterRunStep(season::StepResult step) {
   const bool going = season::Autoplay().AutoplayOn;
   playing_ = 0;
   if (step == season::StepResult::LiveGameBegun) livePanel_->Start();
+  bool endedAfterItsGame = false;
   if (step == season::StepResult::HandedToScreen && handedGame_ != 0) {
     const int game = handedGame_;
     handedGame_ = 0;
     // The screen plays the game; a game finished there lets the run go on
-    // with the games still marked, a game left ends it.
-    if (PlayOnScreen(game) && MarkedGames() > 0) {
+    // with the games still marked, a game left ends it, and so does a window
+    // that ended the run while the game was played.
+    const bool finished = PlayOnScreen(game);
+    if (finished && !season::Autoplay().RunEndedDuringScreenGame && MarkedGames() > 0) {
       QTimer::singleShot(0, this, [this] { AfterRunStep(season::PlayCommandChosen()); });
       Refresh();
       return;
     }
+    endedAfterItsGame = finished && season::Autoplay().RunEndedDuringScreenGame;
   }
   if (!going) {
     // A game that failed, or one the person left, leaves no game in progress,
-    // and the marks left would only hand the same game on again.
+    // and the marks left would only hand the same game on again. A run ended
+    // once its game was played keeps its other games marked for the next Play.
     league::Game().GameInProgress = false;
-    if (step == season::StepResult::HandedToScreen || step == season::StepResult::GameFailed) season::UnmarkAllGames();
+    if (!endedAfterItsGame &&
+        (step == season::StepResult::HandedToScreen || step == season::StepResult::GameFailed))
+      season::UnmarkAllGames();
   }
   const int left = MarkedGames();
   if (going) {
@@ -1796,11 +1803,12 @@ void ScheduleWindow::JoinLiveGame() {
   screen_ = std::make_unique<GameScreenWindow>(this);
   screen_->SetAskPreferences(false);
   screen_->Session().TakeResumedGame();
-  if (RunScreen(game) && MarkedGames() > 0) {
+  if (RunScreen(game) && !season::Autoplay().RunEndedDuringScreenGame && MarkedGames() > 0) {
     QTimer::singleShot(0, this, [this] { AfterRunStep(season::PlayCommandChosen()); });
     Refresh();
     return;
   }
+  // A run ended meanwhile goes no further; its other games stay marked.
   AfterRunStep(season::StepResult::Refused);
 }
 

@@ -586,7 +586,7 @@ void PreferencesWindow::BuildParkTab(QWidget* page) {
       auto* chosen = alternateImageFile_->currentItem();
       if (!chosen) return;
       if (!season::AssignPendingParkPhoto(kind, FromQt(chosen->text()))) return;
-      ShowParkPictures();
+      DisplayPark(kind);
       const std::string question = "Would you like this change to be permanent?";
       if (platform::AskYesNo(question, question, false)) league::SaveParks();
     });
@@ -615,9 +615,16 @@ void PreferencesWindow::BuildParkTab(QWidget* page) {
     useImageAs_[2]->setEnabled(true);
     useImageAs_[1]->setEnabled(true);
   });
+  // "Done": the pictures cleared, and with a game pending only the kind it plays with shown again.
   connect(done, &QPushButton::clicked, this, [this] {
     newParkFrame_->setVisible(false);
-    ShowParkPictures();
+    parkFrame_->setEnabled(false);
+    for (auto* picture : parkImage_) picture->clear();
+    if (!league::Game().GameInProgress) return;
+    parkFrame_->setEnabled(true);
+    const int kind = std::clamp<int>(season::GameStart().ParkImageKind, 0, 2);
+    DisplayPark(kind);
+    parkOption_[static_cast<std::size_t>(kind)]->setChecked(true);
   });
 }
 
@@ -808,17 +815,18 @@ void PreferencesWindow::ShowParkPictures() {
   parkFrame_->setEnabled(pending);
   for (auto* picture : parkImage_) picture->clear();
   if (!pending) return;
-  const season::PendingPark park = season::ShownPendingPark();
-  const QString name = ToQt(park.name);
-  for (int kind = 0; kind < 3; ++kind) {
-    QPixmap picture = ParkPictureFile(park.index, park.configuration, kind);
-    // A park without a picture of its own gets one the program draws.
-    if (picture.isNull()) picture = DrawnParkPicture(kind, name);
-    parkImage_[static_cast<std::size_t>(kind)]->setPixmap(picture);
-  }
+  for (int kind = 0; kind < 3; ++kind) DisplayPark(kind);
   // The kind the game start settled last (day until it settles one).
   const int kind = std::clamp<int>(season::GameStart().ParkImageKind, 0, 2);
   parkOption_[static_cast<std::size_t>(kind)]->setChecked(true);
+}
+
+void PreferencesWindow::DisplayPark(int kind) {
+  const season::PendingPark park = season::ShownPendingPark();
+  QPixmap picture = ParkPictureFile(park.index, park.configuration, kind);
+  // A park without a picture of its own gets one the program draws.
+  if (picture.isNull()) picture = DrawnParkPicture(kind, ToQt(park.name));
+  parkImage_[static_cast<std::size_t>(kind)]->setPixmap(picture);
 }
 
 // --- the handlers ----------------------------------------------------------------
@@ -829,11 +837,13 @@ void PreferencesWindow::Changed(std::size_t i) {
   const std::string_view field = row.field;
   if (row.storedBy == season::StoredBy::Click) season::StoreClickedPreference(Setup(), row, ControlState(i));
   if (field == "PlayByPlayFontSize") PaintColourSamples();
-  // Opening page choices repaint the main window at once, outside a game.
+  // Opening page choices repaint the main window's page at once while no game is pending:
+  // the font size saved first, the magic numbers stored only then.
   if ((field == "OpeningFontSize" || field == "StandingsMagicChoice") && !holdOpeningRefresh_ &&
-      role_ != PreferencesRole::Play) {
+      !league::Game().GameInProgress) {
     if (field == "StandingsMagicChoice") season::StoreClickedPreference(Setup(), row, ControlState(i));
-    league::SaveGameSetup();
+    else league::SaveGameSetup();
+    OpeningPageUnder(this).RepaintOpeningPage();
   }
   if (field == "NarratorInningRecap" && ControlState(i) == 1)
     static_cast<QCheckBox*>(Control("InningRecap"))->setChecked(true);
@@ -889,8 +899,8 @@ void PreferencesWindow::ChooseColour(std::string_view field, QColor colour) {
   // and the play-by-play's with the other preferences.
   const bool keptAtOnce = row.frame == "Report Colors" || row.frame == "Opening Menu";
   if (keptAtOnce) league::SaveGameSetup();
-  // The opening page's menu colours show at once outside a game (the buttons' colour at its next painting).
-  if (row.frame == "Opening Menu" && field != "MainWindowColor" && !holdOpeningRefresh_ && role_ != PreferencesRole::Play)
+  // The opening page's menu colours show at once while no game is pending (the buttons' colour at its next painting).
+  if (row.frame == "Opening Menu" && field != "MainWindowColor" && !holdOpeningRefresh_ && !league::Game().GameInProgress)
     OpeningPageUnder(this).RepaintOpeningPage();
   PaintColourSamples();
 }

@@ -125,6 +125,8 @@ class PreferencesWindow : public QDialog {
   void PaintSamples();
   void PaintColourSamples();
   void ShowParkPictures();
+  // The game's park's picture of `kind` (0 day, 1 night, 2 alternate) in its place.
+  void DisplayPark(int kind);
   void ShowParkEffects();
   void ManagerOptionClicked(int side, bool computer);
   bool InternetPlay() const;

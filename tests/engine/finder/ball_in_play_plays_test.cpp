@@ -160,14 +160,16 @@ TEST_F(PlaysAroundPitchTest, DeveloperResultWordReplacesTheCodeOnScreenOnly) {
   EXPECT_EQ(Resolve(GroundBall, Join(Script{}.Draws(), QuietEnd())), GroundBall);
 }
 
-TEST_F(PlaysAroundPitchTest, DeveloperWordThatIsNoCodeIsReportedAndLeavesTheCode) {
+// The text is the code whatever it holds: one that is no code goes on as
+// such (it plays nothing), with no message.
+TEST_F(PlaysAroundPitchTest, DeveloperWordThatIsNoCodeIsTheCodeAsTyped) {
   halvar::testing::TestDialogs dialogs;
   std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound{std::in_place, platform::DialogsBinding(), dialogs};
   ForcedText().Text = "  triple ";
-  EXPECT_EQ(Resolve(GroundBall, Join(Script{}.Draws(), QuietEnd())), GroundBall);
+  EXPECT_EQ(Resolve(GroundBall, Join(Script{}.Draws(), QuietEnd())), Unknown);
   dialogsBound.reset();
-  EXPECT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_TRUE(dialogs.Mentions("\"TRIPLE\""));
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(ForcedText().UnknownWord, "TRIPLE");
 }
 
 TEST_F(PlaysAroundPitchTest, OddPlayOneTimeInAThousandWithTheBasesEmpty) {

@@ -180,5 +180,18 @@ TEST_F(PlayLogTest, ForcedResultBoxShowsTheCodeAsUsed) {
   EXPECT_EQ(f.FakeText, "HR");
 }
 
+// Any word becomes the code: one no code is plays nothing, is told by no
+// message, and the play's description carries it.
+TEST_F(PlayLogTest, AForcedWordThatIsNoCodeIsTheCodeAsTyped) {
+  f.FakeText = " bloop ";
+  ApplyForcedResult();
+  ApplyForcedResult();
+  EXPECT_EQ(g.ResultCode, Unknown);
+  EXPECT_EQ(f.FakeText, "BLOOP");
+  EXPECT_EQ(league::League().MessageText, "");
+  StartPlayLogEntry();
+  EXPECT_EQ(g.PlayDescription, "------BLOOP-----");
+}
+
 }  // namespace
 }  // namespace halvar::engine

@@ -87,10 +87,9 @@ TEST(HighlightRunnersTextTest, NamesEveryRunnersCode) {
   EXPECT_EQ(HighlightRunnersText("31", "1st"), "1st");
 }
 
-TEST_F(HighlightsTest, TheMenuSavesAPlayOnceAndNothingBeforeTheFirst) {
+TEST_F(HighlightsTest, TheMenuSavesAPlayOnce) {
+  // While a play is still shown: nothing written, nothing said (the screen beeps).
   EXPECT_EQ(SaveHighlightFromMenu(true), HighlightMenuResult::Busy);
-  // No play yet: nothing written, nothing said (the screen beeps).
-  EXPECT_EQ(SaveHighlightFromMenu(false), HighlightMenuResult::NothingToKeep);
   EXPECT_EQ(HighlightCount(), 0);
   EXPECT_TRUE(dialogs.messages.empty());
   AppendPlayLine("Gehrig homers to right");
@@ -104,12 +103,24 @@ TEST_F(HighlightsTest, TheMenuSavesAPlayOnceAndNothingBeforeTheFirst) {
   EXPECT_EQ(dialogs.titles, dialogs.messages);
 }
 
-TEST_F(HighlightsTest, AMissingLeagueFolderIsReportedAndWritesNothing) {
+// A write that fails reaches the caller: the play's save says so, the menu
+// says so in place of "Highlight saved!" and lets the play be saved again.
+TEST_F(HighlightsTest, AFailedWriteIsToldByItsCallerAndWritesNothing) {
   league::League().folders.LeagueFolder = "C:\\nowhere\\";
-  SaveHighlight();
-  EXPECT_FALSE(platform::FileExists(platform::HostPath("C:\\nowhere\\Highlights")));
+  std::string problem;
+  EXPECT_FALSE(SaveHighlight(&problem));
+  EXPECT_NE(problem.find("Highlights"), std::string::npos);
+  EXPECT_TRUE(dialogs.messages.empty());
+  SavePlayHighlight();
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_NE(dialogs.messages[0].find("Highlights"), std::string::npos);
+  EXPECT_EQ(dialogs.messages[0], problem);
+  AppendPlayLine("Gehrig homers to right");
+  EXPECT_EQ(SaveHighlightFromMenu(false), HighlightMenuResult::Failed);
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.messages[1], problem);
+  EXPECT_FALSE(TheGame().HighlightPlay);
+  EXPECT_EQ(SaveHighlightFromMenu(false), HighlightMenuResult::Failed);
+  EXPECT_FALSE(platform::FileExists(platform::HostPath("C:\\nowhere\\Highlights")));
 }
 
 }  // namespace

@@ -282,6 +282,10 @@ TEST_F(ResultDispatchTest, BattersFacedCountsOnlyResultsThatEndThePlateAppearanc
   EXPECT_EQ(faced(3), 1);
   EXPECT_TRUE(CountsBatterFaced(Strikeout));
   EXPECT_FALSE(CountsBatterFaced(Ball));
+  // A forced word that is no code plays nothing and still counts.
+  Dispatch(Unknown);
+  EXPECT_EQ(faced(3), 2);
+  EXPECT_EQ(TheGame().ResultCode, Unknown);
 }
 
 TEST_F(ResultDispatchTest, PlayoffGameCreditsThePlayoffLine) {

@@ -2,12 +2,21 @@
 // inning, and the no-hitter and perfect-game lines.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/core/game_state.h"
+#include "engine/pitch/game_services_highlights.h"
 #include "engine/running/running_fixture.h"
+#include "league/files/league_state.h"
+#include "platform/basic.h"
+#include "platform/paths.h"
+#include "support/temp_drive.h"
 
 namespace halvar::engine {
 namespace {
 
 namespace bl = records::batting_line;
+using halvar::testing::TempDrive;
 
 class GameEnd : public testing::RunningTest {};
 
@@ -35,14 +44,28 @@ TEST_F(GameEnd, TheLastInningEndsOnTheWinningRunOrTheLastOutOfTheLosers) {
   }
 }
 
+// The walk-off's play is kept once as a highlight, after the final score is
+// noted and with the throw's last line in it.
 TEST_F(GameEnd, AWalkOffNotesTheOutsAndTheFinalScoreOnce) {
+  const TempDrive drive;
+  league::League().folders.LeagueFolder = "C:\\league\\";
+  std::filesystem::create_directories(platform::HostPath("C:\\league\\"));
   Given({.outs = 2, .inning = 9, .battingSide = 2, .visitorRuns = 4, .homeRuns = 5});
   G().PlayDescription = "Lamb singled";
+  SetPlayLine(G(), 1, "Lamb singles to right", 0);
+  SetPlayLine(G(), 2, "the throw home is late!", 0);
   CheckGameEndOnPlay();
   CheckGameEndOnPlay();  // after the throw and again after the decision
   EXPECT_TRUE(G().GameOver);
   EXPECT_EQ(G().GameEndNote, "2 out when winning run scored");
   EXPECT_EQ(G().PlayDescription, "Lamb singled, Homers 5 Visitors 4");
+  ASSERT_EQ(HighlightCount(), 1);
+  EXPECT_EQ(platform::Trim(BuildHighlight().Get(records::highlight::Lines, 2)), "the throw home is late!");
+  // The last out of the last inning saves none.
+  Given({.outs = 3, .inning = 9, .battingSide = 1, .visitorRuns = 4, .homeRuns = 5});
+  CheckGameEndOnPlay();
+  EXPECT_TRUE(G().GameOver);
+  EXPECT_EQ(HighlightCount(), 1);
 }
 
 TEST_F(GameEnd, ANoHitterIsToldAndNoPerfectGameSurvivesABatterPutOn) {

@@ -126,7 +126,7 @@ TEST_F(PhraseFileTest, MissingFileIsCreatedFilledAndSaved) {
     EXPECT_EQ(Cell(327, v), v == 1 ? "strikeouts on the day " : "strikeouts on the day");
     EXPECT_EQ(Cell(402, v), "and he puts it away for the out");
     EXPECT_EQ(Cell(401, v), v == 5 ? "that's an error for" : "that's an error on");
-    EXPECT_EQ(Cell(343, v), v % 3 == 0 ? "he has him scouted perfectly" : "he has him played perfectly");
+    EXPECT_TRUE(Cell(343, v) == "he has him scouted perfectly" || Cell(343, v) == "he has him played perfectly");
   }
   for (int v = 1; v <= 10; ++v) {
     bool towards = v == 2 || v == 9 || v == 10;
@@ -269,21 +269,33 @@ TEST_F(PhraseFileTest, BlooperWordingsFollowVariantNineOnly) {
 }
 
 // The old "he was ..." wordings of the fielder in position take the new one,
-// every third variant the scouted one, with no draw; a cell holding either is
-// left alone, so a second load changes nothing in the file.
-TEST_F(PhraseFileTest, PerfectlyScoutedWordingGoesToEveryThirdVariantOnce) {
+// and one draw in three the scouted one; both begin "he has", so every load
+// draws again for each of the ten variants.
+TEST_F(PhraseFileTest, PerfectlyScoutedWordingIsDrawnAtEveryLoad) {
   std::string image = BuiltInImage(4020);
   for (int v = 1; v <= 10; ++v) PutRecord(image, 343, v, v % 2 ? "he was right there" : "he had it lined up");
   PutRecord(image, 343, 4, "he has him scouted perfectly");
+  PutRecord(image, 343, 7, "he didn't move");
   ASSERT_TRUE(platform::WriteFileAtomically(PhrasePath(), image));
-  formulas::ResetRandomDrawCount();
-  LoadPlayByPlayPhrases();
-  EXPECT_EQ(formulas::RandomDrawCount(), 0u);
-  for (int v = 1; v <= 10; ++v)
-    EXPECT_EQ(Cell(343, v), v == 4 || v % 3 == 0 ? "he has him scouted perfectly" : "he has him played perfectly") << v;
-  const auto once = platform::ReadWholeFile(PhrasePath());
-  LoadPlayByPlayPhrases();
-  EXPECT_EQ(platform::ReadWholeFile(PhrasePath()), once);
+  for (std::uint64_t seed : {11u, 12u}) {
+    formulas::SeedRandom(seed);
+    std::vector<int> draws;
+    for (int v = 1; v <= 10; ++v)
+      if (v != 7) draws.push_back(formulas::RandomNumber(3));
+    formulas::SeedRandom(seed);
+    formulas::ResetRandomDrawCount();
+    LoadPlayByPlayPhrases();
+    EXPECT_EQ(formulas::RandomDrawCount(), 9u);
+    for (int v = 1, d = 0; v <= 10; ++v) {
+      if (v == 7) {
+        EXPECT_EQ(Cell(343, v), "he doesn't have to move");
+        continue;
+      }
+      EXPECT_EQ(Cell(343, v), draws[static_cast<std::size_t>(d++)] == 1 ? "he has him scouted perfectly"
+                                                                        : "he has him played perfectly")
+          << seed << " " << v;
+    }
+  }
 }
 
 TEST_F(PhraseFileTest, SaveCutsLongTextsToForty) {

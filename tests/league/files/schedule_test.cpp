@@ -334,14 +334,18 @@ TEST_F(DayGameListTest, ListedGamesBecomeDayGamesThroughTheTeamCodes) {
   EXPECT_FALSE(dialogs.busy);
 }
 
-TEST_F(DayGameListTest, ASeasonTheListDoesNotHoldGetsNoDayGamesOfOtherYears) {
+TEST_F(DayGameListTest, ASeasonTheListDoesNotHoldReadsTheWholeList) {
   SetTeam(1, 2019, true, "NYY");
   SetTeam(2, 2019, true, "BOS");
-  WriteList({DayGame(1960, 5, 1, 1, "NYA", "BOS"), DayGame(2013, 5, 1, 1, "NYA", "BOS")});
-  WriteSchedule({MakeGame(1, 2, 5, 1, 1, "U", ""), MakeGame(2, 1, 5, 2, 1, "U", "")});
+  SetTeam(3, 2019, true, "DET");
+  SetTeam(4, 2019, true, "CLE");
+  WriteList({DayGame(1960, 5, 1, 1, "NYA", "BOS"), DayGame(2013, 5, 2, 1, "BOS", "NYA")});
+  WriteSchedule({MakeGame(1, 2, 5, 1, 1, "U", ""), MakeGame(2, 1, 5, 2, 1, "U", ""),
+                 MakeGame(2, 1, 5, 1, 1, "U", "")});
   league::LoadSchedule();
-  EXPECT_EQ(Game(1).Get(sg::DayNight), "N");
-  EXPECT_EQ(Game(2).Get(sg::DayNight), "N");
+  EXPECT_EQ(Game(1).Get(sg::DayNight), "D");  // from 1960
+  EXPECT_EQ(Game(2).Get(sg::DayNight), "D");  // from 2013
+  EXPECT_EQ(Game(3).Get(sg::DayNight), "N");  // no listed game that way round
 }
 
 TEST_F(DayGameListTest, OldChicagoHomeGamesAreDayGamesOnAnyListedDate) {

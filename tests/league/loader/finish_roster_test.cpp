@@ -127,6 +127,18 @@ TEST(RosterFinishTest, BuiltInCommonSurnamesMatchStoredNames) {
   EXPECT_EQ(Finish::Short(2), "Moskby");
 }
 
+// The built-in fixed nickname, by the names as a season import stores them.
+TEST(RosterFinishTest, BuiltInFixedNickname) {
+  Finish league;
+  RosterFinish().corrections = BuiltInRosterCorrectionNames();
+  league.Rename(3, "Judge", "Aaron");
+  league.Extra(3).Set(extra::Nickname, "'Judge'");
+  league.Write();
+  ASSERT_TRUE(league.Load(kClub, 1));
+  EXPECT_EQ(TeamLoader().PlayerNicknames[1][3], "'All Rise'");
+  EXPECT_EQ(platform::Trim(TeamLoader().GamePlayers2[1][3].Get(extra::Nickname)), "'Judge'");
+}
+
 TEST(RosterFinishTest, DistinguishingShortNamesFitTheField) {
   struct Case {
     const char* last;

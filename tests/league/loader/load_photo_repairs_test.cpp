@@ -205,7 +205,6 @@ TEST(PhotoRepairTest, OwnPlayerRepairs) {
 
 TEST(PhotoRepairTest, TwoWordSurnamesByNameAndBirthYear) {
   constexpr std::array fixes = {TwoWordSurnameFix{"Arvel", "Vanderhoot", 1960, "Van der Hoot"}};
-  EXPECT_TRUE(TwoWordSurnameFixes().empty());
   for (auto [age, fixed] : {std::pair{30, true}, std::pair{31, false}}) {
     PlayerRecord p = Named("Arvel", "Vanderhoot", "");
     p.Set(player::ShortName, "Vanderhoot");
@@ -254,6 +253,27 @@ TEST(PhotoRepairStageTest, EditsBetweenLoadsAreRepairedAfresh) {
     league.Write();
     ASSERT_TRUE(league.Load(1));
     EXPECT_EQ(platform::Trim(FixtureLeague::Loaded(1).Get(player::PhotoFile)), c.expected);
+  }
+}
+
+// The built-in two-word surname, keyed by his birth year; and a "B" for the
+// batting hand, which the first player checks make "R" before this pass.
+TEST(PhotoRepairStageTest, BuiltInTwoWordSurnameAndBatsB) {
+  for (auto [age, fixed] : {std::pair{27, true}, std::pair{28, false}}) {
+    FixtureLeague league;
+    PlayerRecord& p = league.Player(1);
+    p.Set(player::FirstName, "Clay");
+    p.Set(player::LastName, "VanAlstyne");
+    p.Set(player::ShortName, "VanAlstyne");
+    p.Set(player::Year, 1927);
+    p.Set(player::Age, age);
+    p.Set(player::Bats, "B");
+    league.Write();
+    ASSERT_TRUE(league.Load(1));
+    const std::string expected = fixed ? "Van Alstyne" : "VanAlstyne";
+    EXPECT_EQ(platform::Trim(FixtureLeague::Loaded(1).Get(player::LastName)), expected) << age;
+    EXPECT_EQ(platform::Trim(FixtureLeague::Loaded(1).Get(player::ShortName)), expected) << age;
+    EXPECT_EQ(FixtureLeague::Loaded(1).Get(player::Bats), "R");
   }
 }
 

@@ -23,6 +23,7 @@
 #include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "league/files/daily_status_state.h"
+#include "league/loader/daily_checks.h"
 #include "league/files/schedule.h"
 #include "records/schedule_game_record.h"
 #include "platform/files.h"
@@ -368,7 +369,9 @@ TEST_F(SavedGameTest, AFinishedShortOrDamagedSaveIsRefusedAndChangesNothing) {
   }
 }
 
-TEST_F(SavedGameTest, AResumeTakesTheStreamBackAndAnUndoDoesNot) {
+// A resume takes the stream back to the save, an undo leaves it where the
+// game has it; from there both draw the day's checks of both clubs afresh.
+TEST_F(SavedGameTest, AResumeTakesTheStreamBackAndAnUndoDoesNotAndBothDrawTheDaysChecks) {
   StartGame();
   PersonStandIn standIn;
   ASSERT_TRUE(SaveGame().ok);
@@ -377,14 +380,26 @@ TEST_F(SavedGameTest, AResumeTakesTheStreamBackAndAnUndoDoesNot) {
   const std::string name = engine::TheGame().SavedGameFile;
   for (int k = 0; k < 1000; ++k) formulas::RandomNumber(6);
 
+  // The checks drawn from `from` over the resumed clubs: the stream and the day's figures they leave.
+  const auto checksFrom = [](const formulas::RandomStreamPosition& from) {
+    const auto resumed = formulas::CurrentRandomStream();
+    const auto daily = league::DailyStatus();
+    formulas::RestoreRandomStream(from);
+    for (int slot = 1; slot <= 2; ++slot) league::ApplyDailyPlayerChecks(slot);
+    EXPECT_EQ(formulas::CurrentRandomStream(), resumed);
+    EXPECT_NE(formulas::CurrentRandomStream(), from) << "no draw made";
+    EXPECT_EQ(league::DailyStatus().DailyForm, daily.DailyForm);
+    EXPECT_EQ(league::DailyStatus().GameEPC, daily.GameEPC);
+    EXPECT_EQ(league::DailyStatus().DailySpeedAdjustment, daily.DailySpeedAdjustment);
+  };
   ASSERT_TRUE(ResumeGame(name).ok);
-  EXPECT_EQ(formulas::CurrentRandomStream(), atSave);
+  checksFrom(atSave);
   EXPECT_EQ(engine::TheGame().SavedGameFile, name);
 
   for (int k = 0; k < 10; ++k) formulas::RandomNumber(6);
   const auto later = formulas::CurrentRandomStream();
   ASSERT_TRUE(ResumeGame(std::string(kUndoFileName), true).ok);
-  EXPECT_EQ(formulas::CurrentRandomStream(), later);
+  checksFrom(later);
   // The game taken back is still saved under its own name.
   EXPECT_EQ(engine::TheGame().SavedGameFile, name);
 }
@@ -622,15 +637,17 @@ TEST_F(SavedGameTest, FromTheBoxAloneTheGamesCountersComeBackOnce) {
         sum += league::TeamLoader().GamePlayers2[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)].Get(field);
     return sum;
   };
-  StartGame(4);  // a game whose relief comes in with runners on
-  {
+  // The first seeded game whose relief comes in with runners on: on until a
+  // reliever inherited runners, so that every counter has a count to lose.
+  for (std::uint64_t seed = 4; seed < 40; ++seed) {
+    StartGame(seed);
     PersonStandIn standIn;
     ASSERT_TRUE(SaveGame().ok);
-    // On until a reliever inherited runners, so that every counter has a count to lose.
     for (int play = 0; play < 400 && !engine::TheGame().GameOver; ++play) {
       PlaySaving(1);
       if (total(px::InheritedRunnersGame) > 0 && total(px::RunSupportGameRuns) > 0) break;
     }
+    if (!engine::TheGame().GameOver) break;
   }
   ASSERT_FALSE(engine::TheGame().GameOver);
   ASSERT_GT(total(px::InheritedRunnersGame), 0);

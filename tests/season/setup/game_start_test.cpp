@@ -247,6 +247,7 @@ struct RecordingView : GameStartView {
     umpireFile = file;
     umpireVolume = volume;
   }
+  void PauseAfterUmpireCall(std::chrono::milliseconds pause) override { calls += std::to_string(pause.count()) + "ms "; }
   bool UmpireCallPlaying() override { return playingFor-- > 0; }
   void YieldToEvents() override { ++yields; }
   void StopAnthem() override { calls += "anthem- "; }
@@ -267,7 +268,7 @@ TEST_F(GameStartTest, PlayBallSavesPlaysTheUmpireAndWaitsNoLongerThanItsLimit) {
     GameStart().AnthemPlaying = 1;
     PlayBall(view);
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(view.calls, "frame- umpire anthem- focus ");
+    EXPECT_EQ(view.calls, "frame- umpire 1000ms anthem- focus ");
     EXPECT_EQ(view.yields, 3);
     EXPECT_EQ(GameStart().AnthemPlaying, 0);
     EXPECT_GE(view.umpireVolume, 41);
@@ -287,6 +288,7 @@ TEST_F(GameStartTest, PlayBallSavesPlaysTheUmpireAndWaitsNoLongerThanItsLimit) {
     RecordingView view;
     PlayBall(view);
     EXPECT_EQ(view.calls.find("umpire"), std::string::npos);
+    EXPECT_EQ(view.calls.find("ms "), std::string::npos) << "no call, no pause";
     league::League().setup.GameSetup.Set(records::game_setup::Volume3, std::int16_t{1});
   }
   {

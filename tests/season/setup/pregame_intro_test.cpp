@@ -152,15 +152,24 @@ TEST_F(PregameIntroTest, TheTextsFollowTheSituation) {
        [] { return std::vector<std::string>{}; }, {"degrees"}},
       {"outdoors, calm and dry", [] { SetWeather(70, "None"); }, {},
        [] { return std::vector<std::string>{"It's 70 degrees. "}; }, {}},
-      {"outdoors with a wind: the full stop straight after its direction",
+      {"outdoors, windy and dry: the direction keeps its blank before the full stop",
        [] {
          SetWeather(70, "None");
          engine::TheGame().WindSpeed = 12;
          engine::TheGame().WindDirection = "Right to Left";
        },
        {},
-       [] { return std::vector<std::string>{"It's 70 degrees, wind speed 12 miles per hour, right to left. "}; },
-       {"left ."}},
+       [] { return std::vector<std::string>{"It's 70 degrees, wind speed 12 miles per hour, right to left . "}; },
+       {"left. "}},
+      {"outdoors, windy and raining: the text trimmed before the rain",
+       [] {
+         SetWeather(60, "Rain");
+         engine::TheGame().WindSpeed = 8;
+         engine::TheGame().WindDirection = "In from RF";
+       },
+       {},
+       [] { return std::vector<std::string>{"It's 60 degrees, wind speed 8 miles per hour, in from rf and it's raining. "}; },
+       {"rf  and"}},
       {"outdoors in heavy snow", [] { SetWeather(30, "Heavy Snow"); }, {},
        [] { return std::vector<std::string>{"It's 30 degrees and we have heavy snow. "}; }, {}},
   };

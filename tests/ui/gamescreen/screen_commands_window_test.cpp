@@ -116,6 +116,16 @@ TEST_F(ScreenCommands, EachBullpenCommandOpensItsSidesBullpen) {
     EXPECT_EQ(shown, 2);
     EXPECT_GT(rows, 2);
   }
+  // With the computer deciding the fielding side's play (both defences its
+  // own), the person's bullpen stays closed unless he makes every change.
+  auto& g = engine::TheGame();
+  g.DefenseDecider = league::ManagerKind::Computer;
+  QAction* home = screen_.Command("Bullpen        ");
+  EXPECT_FALSE(OnModal<QuickBullpenDialog>([](QuickBullpenDialog& d) { d.close(); }, [&] { home->trigger(); }));
+  g.HumanSubsOnly = 1;
+  EXPECT_TRUE(OnModal<QuickBullpenDialog>([](QuickBullpenDialog& d) { d.close(); }, [&] { home->trigger(); }));
+  g.HumanSubsOnly = 0;
+  g.DefenseDecider = league::ManagerKind::Human;
   // The roster command is the bar's own too.
   ASSERT_FALSE(screen_.Menus()->actions().isEmpty());
   EXPECT_EQ(screen_.Menus()->actions().first()->text(), "Boston Roster");

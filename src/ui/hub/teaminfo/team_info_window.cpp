@@ -23,6 +23,8 @@
 #include "league/files/club_face.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
+#include "league/files/names.h"
+#include "league/files/setup.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -532,8 +534,11 @@ void TeamInfoWindow::PickColour(int which) {
 
 
 bool TeamInfoWindow::Ok() {
-  if (team_ == 0) return true;
-  return rh::SaveTeamInformation(team_, Fields());
+  if (team_ != 0 && !rh::SaveTeamInformation(team_, Fields())) return false;
+  // The name tables and the program setup read afresh as the window goes.
+  league::RefreshNameTables();
+  league::LoadGameSetup();
+  return true;
 }
 
 void OpenTeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int t) {

@@ -102,11 +102,11 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
       "FO draws 72 outs 1 bases  [2>F7 ] Flagstead flied down the left field line",
       "FO draws 84 outs 1 bases  [3>Fs9 ] Hoyt flied to shallow right",
       "FOUL draws 15 outs 2 bases  [  ] ",
-      "FOUL draws 18 outs 0 bases  [4>] ",
-      "FO draws 78 outs 1 bases  [4>Fd9 ] Lazzeri flied deep down the right field line",
-      "FO draws 116 outs 2 bases 12 [  F7 ] Meusel flied down the left field line",
-      "LO draws 118 outs 3 bases 1 [  L9 ] Todt lined to right",
-      "FO draws 72 outs 2 bases  [  Fd8 ] Lazzeri flied to deep right center",
+      "FO draws 72 outs 1 bases  [3>F9 ] Hartley flied to right center",
+      "FO draws 68 outs 3 bases  [  F9 ] Wiltse flied down the right field line",
+      "FO draws 98 outs 2 bases  [  Fd7,3H/SH ] Regan flied to deep left, sacrifice, Todt scored",
+      "FO draws 63 outs 3 bases  [  F7 ] Collins flied to left",
+      "FOUL draws 22 outs 1 bases  [  ] ",
   };
 
   EXPECT_EQ(first, pinned);
