@@ -11,7 +11,7 @@
 #
 #   tools/realism_eras.sh [-d DATA] [-b BUILD] [-n REPLAYS] [-j JOBS] [-o FOLDER] [YEAR[:LEAGUE]...]
 #
-# Defaults: the seasons 1914 1927 1950 1968 1987 2001 2019 (whole seasons, both
+# Defaults: the seasons 1914 1915 1927 1950 1968 1987 2001 2019 (whole seasons, both
 # leagues; 1914:NL plays one league), 3 replays, 2 at a time, DATA ../shared/data
 # beside the clone. -o keeps each season's whole replay table in FOLDER.
 set -eu
@@ -34,7 +34,7 @@ while [ $# -gt 0 ]; do
     *) seasons="$seasons $1"; shift ;;
   esac
 done
-[ -n "$seasons" ] || seasons="1914 1927 1950 1968 1987 2001 2019"
+[ -n "$seasons" ] || seasons="1914 1915 1927 1950 1968 1987 2001 2019"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
 [ -z "$keep" ] || mkdir -p "$keep"

@@ -35,6 +35,7 @@
 #include "platform/paths.h"
 #include "records/team_record.h"
 #include "ui/exchange/exchange_windows.h"
+#include "ui/platform/faces.h"
 #include "ui/mail/mail_windows.h"
 #include "ui/hub/hub_screenshots.h"
 #include "ui/draft/draft_windows.h"
@@ -672,7 +673,7 @@ std::optional<int> StartProgram(const DesktopOptions& o, const std::function<voi
   // headless writers for its whole life, and is refused as they are. Readers
   // wait for it only while it commits.
   halvar::league::SetRunAccess(halvar::league::RunAccess::Writer);
-  if (!halvar::league::LockProgramFolderForRun()) return RefuseRun();
+  if (!halvar::league::LockProgramFolderForRun(o.leagueGiven ? o.league : std::string())) return RefuseRun();
   // The start-up's upkeep waits until no file is found damaged, as a headless
   // writer's does; the first start, which sets the data root up, writes as it goes.
   if (halvar::platform::FileExists(halvar::platform::HostPath(halvar::league::DataDriveFilePath())))
@@ -726,13 +727,12 @@ std::optional<int> OpenLeague(DesktopOptions& o, std::unique_ptr<QWidget>& splas
   const bool snapshotPageNamed = !o.pageGiven.empty() && o.shownWindow != "card" && o.shownWindow != "box";
   if (snapshotPageNamed) o.snapshotPage = halvar::opening::SnapshotPageName(o.pageGiven);
   const bool pageRefused = snapshotPageNamed && o.snapshotPage.empty();
-  const halvar::platform::CommitResult written = halvar::platform::EndHold(damaged.empty() && !pageRefused);
+  const halvar::platform::CommitResult written = damaged.empty() && !pageRefused ? halvar::league::WriteHeldChanges() : halvar::platform::EndHold(false);
   // A damaged league is refused as the headless writers refuse it: a window
   // open on it could play over what the check left as it is. The program ends.
   if (!damaged.empty()) {
     for (const auto& file : damaged)
-      std::fprintf(stderr, "halvar: %s is damaged and has been left as it is\n",
-                   halvar::platform::Cp1252ToUtf8(file).c_str());
+      std::fprintf(stderr, "halvar: %s\n", halvar::platform::Cp1252ToUtf8(halvar::league::DamagedFileLine(file)).c_str());
     splash.reset();
     halvar::platform::ShowMessage(halvar::league::DamagedLeagueRefusal(), "Halvar");
     return kFilesLeftDamaged;
@@ -1278,8 +1278,17 @@ QStringList TakeOptionsQtWouldTake(int& argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
+  // The options are told before any window system is reached: without a
+  // display the application object would end the run before they were.
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      Usage();
+      return 0;
+    }
+  }
   const QStringList ownOptions = TakeOptionsQtWouldTake(argc, argv);
   QApplication app(argc, argv);
+  halvar::ui::UseProgramFaces();
   // The card's injury and original-team labels open the editor's dialogs.
   halvar::ui::editors::CardEditorWindows cardEditors;
   halvar::ui::card::ScopedEditorDialogs cardEditorsInPlace(cardEditors);

@@ -190,7 +190,7 @@ bool ChooseAccess(const Options& options) {
   league::SetRunAccess(league::RunAccess::Writer);
   // The league asked for first, so that a second writer of it is told so.
   const bool locked = (options.league.empty() || league::LockLeagueForRun(options.league)) &&
-                      league::LockProgramFolderForRun();
+                      league::LockProgramFolderForRun(options.league);
   if (!locked) {
     std::fprintf(stderr, "halvar-sim: %s\n", Out(league::RunRefusal()).c_str());
     return false;
@@ -530,8 +530,16 @@ void Usage() {
       "  rollover [--year N] [--zero-records] [--preseason-injuries] [--opening-day-rosters] --yes\n"
       "            ready the league for a new season: replay statistics, results and injuries\n"
       "            cleared, after a copy into the Backups folder; without --yes, says what it would do\n"
-      "  reset-league [--zero-stats] [--delete-injuries] [--pitcher-rest N] [--year N] ... --yes\n"
-      "            the league reset with a flag per option (see reset-league --help)\n"
+      "  reset-league [--original-active] [--zero-stats] [--delete-injuries] [--pitcher-rest N]\n"
+      "               [--clear-previous-teams] [--zero-records] [--zero-all-time-records] [--all-active]\n"
+      "               [--preseason-injuries] [--opening-day-rosters] [--year N] --yes\n"
+      "            the league reset, a flag for each of its options: the season-start active\n"
+      "            status, replay statistics zeroed (saved games and films deleted), injuries\n"
+      "            healed, the pitchers rested N days (0 to 5), previous clubs cleared, the\n"
+      "            league's and the all-time record books emptied, every player active,\n"
+      "            pre-season injuries drawn, opening-day rosters, the season year; every reset\n"
+      "            empties the top performances, ticker, injury history and leaders; a backup\n"
+      "            first; without --yes, says what it would do\n"
       "  move-team FROM TO --yes\n"
       "            move a club (place, city or abbreviation) to the free place TO, with its\n"
       "            schedule, scores, players, brackets and box files; a backup first\n"
@@ -657,7 +665,8 @@ void Usage() {
       "  schedule develop [--start M/D] [--home N] [--round-robins R3,R4] [--interleague]\n"
       "            the developer scheduler: N three-game home series a club, R3 and R4\n"
       "            division round robins of 3 and 4 games, the rest against other\n"
-      "            divisions\n"
+      "            divisions; a build or develop plan short of the season's games is\n"
+      "            saved only with --approve\n"
       "  schedule simple [--games N] [--divisional R] [--other-division R] [--fill div,intra,inter]\n"
       "            the simple scheduler: three-game series, R home series a\n"
       "            divisional (other-division) opponent, the rest filled by kind\n"
@@ -708,7 +717,10 @@ void Usage() {
       "            a line per club of its batting, pitching or fielding totals\n"
       "            (--playoffs: of the playoff lines; --team as for leaders), the all-star voting, the injured players or the quick\n"
       "            league report (--leagues 1 the first, 2 the second, 3 both combined;\n"
-      "            --sections standings,scores,rankings,leaders,boxes); writes nothing\n"
+      "            --sections standings,scores,rankings,leaders,boxes); standings and quick\n"
+      "            first set to 0 the manager file's standings counters of a club without a game\n"
+      "            or with one out of range, so another run writing the league refuses them;\n"
+      "            the others write nothing\n"
       "  website   the league web site in the folder WEBSITE (as report website):\n"
       "            home page, record book, box scores, a page per club, team charts,\n"
       "            batting and pitching leaders\n"
@@ -974,6 +986,19 @@ int RestoreProgramFile(const Options& o) {
     return 1;
   }
   std::printf("%s\n", Out(*done).c_str());
+  // What the league still has damaged is named with what to do about it: the run ends with exit code 3.
+  const auto& damaged = league::League().files.DamagedFiles;
+  if (!damaged.empty()) {
+    std::string files;
+    for (std::size_t i = 0; i < damaged.size(); ++i)
+      files += (i == 0 ? "" : i + 1 == damaged.size() ? " and " : ", ") + damaged[i];
+    std::fflush(stdout);
+    std::fprintf(stderr,
+                 "halvar-sim: restore-program-file: %s is back, but %s %s still damaged: put back a copy of %s "
+                 "from before the damage (a program file by restore-program-file), or open another league\n",
+                 o.args[1].c_str(), Out(files).c_str(), damaged.size() == 1 ? "is" : "are",
+                 damaged.size() == 1 ? "it" : "each");
+  }
   return 0;
 }
 
@@ -1152,7 +1177,7 @@ int main(int argc, char** argv) {
   if (!damaged.empty()) {
     std::fflush(stdout);
     for (const auto& file : damaged) {
-      std::fprintf(stderr, "halvar-sim: %s is damaged and has been left as it is\n", Out(file).c_str());
+      std::fprintf(stderr, "halvar-sim: %s\n", Out(halvar::league::DamagedFileLine(file)).c_str());
       if (const auto name = halvar::league::RestorableProgramFile(file))
         std::fprintf(stderr, "halvar-sim: 'halvar-sim restore-program-file %s' puts the program's own copy back\n",
                      Out(*name).c_str());

@@ -93,15 +93,28 @@ int BoxCommand(const std::vector<std::string>& args) {
     }
     name = season::LeagueGameBox(number);
   }
-  for (std::size_t k = 0; k < kinds.size(); ++k) {
-    const auto report = season::ShowStoredGame(name, kinds[k]);
-    if (!report.ok) {
+  std::vector<season::StoredGameReport> reports;
+  for (const season::StoredReport kind : kinds) {
+    reports.push_back(season::ShowStoredGame(name, kind));
+    if (!reports.back().ok) {
       std::fflush(stdout);
-      std::fprintf(stderr, "halvar-sim: %s\n", platform::Cp1252ToUtf8(report.message).c_str());
+      std::fprintf(stderr, "halvar-sim: %s\n", platform::Cp1252ToUtf8(reports.back().message).c_str());
       return 1;
     }
-    if (k > 0) std::printf("\n\n");
-    for (const auto& line : report.lines) Print(line);
+  }
+  // The play-by-play ends with the recap: asked for beside it, the recap is not printed again.
+  const auto holdsRecap = [](const season::StoredGameReport& r) {
+    return std::any_of(r.lines.begin(), r.lines.end(), [](const std::string& l) { return platform::Trim(l) == "Recap"; });
+  };
+  bool recapShown = false;
+  for (std::size_t k = 0; k < kinds.size(); ++k)
+    recapShown = recapShown || (kinds[k] == season::StoredReport::PlayByPlay && holdsRecap(reports[k]));
+  bool first = true;
+  for (std::size_t k = 0; k < kinds.size(); ++k) {
+    if (kinds[k] == season::StoredReport::Recap && recapShown) continue;
+    if (!first) std::printf("\n\n");
+    first = false;
+    for (const auto& line : reports[k].lines) Print(line);
   }
   return 0;
 }

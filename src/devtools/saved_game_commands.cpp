@@ -9,6 +9,7 @@
 #include "engine/core/game_state.h"
 #include "engine/manager/next_play.h"
 #include "engine/manager/next_play_state.h"
+#include "engine/phrasing/play_lines.h"
 #include "engine/pitch/headless_game.h"
 #include "engine/pitch/pitch_step.h"
 #include "league/files/command_words.h"
@@ -129,7 +130,10 @@ void PrintPlayLines() {
   const auto& g = engine::TheGame();
   for (int k = 1; k <= g.PlayLineCount && k <= engine::kMaxPlayLines; ++k) {
     const std::string& text = g.PlayLines[static_cast<std::size_t>(k)].Text;
-    if (!text.empty()) std::printf("%s\n", platform::Cp1252ToUtf8(text).c_str());
+    if (text.empty()) continue;
+    // A line longer than the 60 characters it keeps is printed whole.
+    const std::string whole = engine::WholePlayLineText(k);
+    std::printf("%s\n", platform::Cp1252ToUtf8(whole.size() > text.size() ? whole : text).c_str());
   }
 }
 

@@ -32,6 +32,7 @@
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "season/autoplay/standings_panel.h"
 
 namespace halvar::devtools {
 
@@ -589,18 +590,18 @@ int InstallSeasonCommand(const std::vector<std::string>& arguments, const fs::pa
     folders.push_back(WholeSeasonFolderName(year));
   }
   if (folders.empty()) {
-    std::fprintf(stderr, "halvar-sim: no bundled season of %s in %s; bundled are %s\n", args[1].c_str(),
+    std::fprintf(stderr, "halvar-sim: install-season: no bundled season of %s in %s; bundled are %s\n", args[1].c_str(),
                  packageFolder.c_str(), BundledYears(packageFolder).c_str());
-    return 1;
+    return 2;
   }
   const std::string seasons = league::SeasonsFolderPath();
   platform::MakeDirectory(platform::HostPath(seasons));
   for (const auto& folder : folders) {
     const fs::path package = packageFolder / SeasonPackageName(folder);
     if (!platform::FileExists(package)) {
-      std::fprintf(stderr, "halvar-sim: no bundled season package %s; bundled are %s\n", package.c_str(),
+      std::fprintf(stderr, "halvar-sim: install-season: no bundled season package %s; bundled are %s\n", package.c_str(),
                    BundledYears(packageFolder).c_str());
-      return 1;
+      return 2;
     }
     if (!InstallLeagueFolder(package, seasons, folder, replace)) return 1;
     std::printf("%s%s\n", Out(seasons).c_str(), folder.c_str());
@@ -646,13 +647,14 @@ int StandingsCommand(const std::vector<std::string>& args) {
                                    platform::Trim(t.Get(records::team::Nickname))),
                     platform::Trim(t.Get(records::team::Abbreviation))});
   }
-  // The replay's won-lost decides the order within a division (the real one
-  // between equals, so a season not yet played stands as it ended in real life).
+  // Within a division the clubs stand as the scheduled-games window's
+  // standings place them, ties and all.
+  std::vector<int> place(81, 0);
+  const std::vector<int> order = season::StandingsOrder();
+  for (std::size_t k = 0; k < order.size(); ++k) place[static_cast<std::size_t>(order[k])] = static_cast<int>(k);
   std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
     if (a.division != b.division) return a.division < b.division;
-    const double pa = pct(a.wins, a.losses), pb = pct(b.wins, b.losses);
-    if (pa != pb) return pa > pb;
-    return pct(a.realWins, a.realLosses) > pct(b.realWins, b.realLosses);
+    return place[static_cast<std::size_t>(a.number)] < place[static_cast<std::size_t>(b.number)];
   });
   const auto leagueOf = [](int division) { return division <= 4 ? 1 : 2; };
   std::set<int> leagues, divisions;

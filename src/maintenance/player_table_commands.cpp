@@ -164,8 +164,10 @@ int PlayersCommand(const std::vector<std::string>& args) {
     for (int c = 0; c < grid.Cols(); ++c) e.ColWidth[static_cast<std::size_t>(c)] = grid.widths[static_cast<std::size_t>(c)];
     for (int r = 0; r < grid.Rows(); ++r)
       for (int c = 0; c < grid.Cols(); ++c) e.TextMatrix(r, c) = grid.Cell(r, c);
-    // The hidden entry column goes into the file as well: a person may join on it.
+    // The hidden entry column goes into the file as well: a person may join on
+    // it, so its heading names it (the grid shows none).
     e.ColWidth.back() = 1;
+    if (grid.Cols() > 0 && platform::Trim(e.TextMatrix(0, grid.Cols() - 1)).empty()) e.TextMatrix(0, grid.Cols() - 1) = "Entry";
     const std::string text = reports::GridAsCsv(e, false);
     if (!platform::WriteFileAtomically(std::filesystem::path(csv), platform::Cp1252ToUtf8(text))) {
       std::fprintf(stderr, "halvar-sim: players: the file %s could not be written\n", csv.c_str());

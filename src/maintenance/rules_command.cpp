@@ -63,18 +63,6 @@ void Print(const RulesWindowModel& model) {
   if (!model.IncreasedUsageNote().empty()) std::printf("%s\n", Out(model.IncreasedUsageNote()).c_str());
 }
 
-// Digits, with a sign and a decimal point where wanted.
-bool NumberText(std::string_view text) {
-  std::size_t k = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-  bool digits = false, point = false;
-  for (; k < text.size(); ++k) {
-    if (text[k] >= '0' && text[k] <= '9') digits = true;
-    else if (text[k] == '.' && !point) point = true;
-    else return false;
-  }
-  return digits;
-}
-
 bool WholeNumber(std::string_view text, int& out) {
   if (text.empty() || text.size() > 6) return false;
   std::size_t k = text[0] == '-' ? 1 : 0;
@@ -113,7 +101,7 @@ bool Apply(RulesWindowModel& model, const std::string& assignment) {
     if (c.kind == ControlKind::Text) {
       // A box that holds a number takes one: the window's box reads a word's
       // leading digits, but a word with none is no setting.
-      if (c.field.width != RuleField::Width::None && !NumberText(value)) outcome = {false, name + " takes a number, not '" + value + "'."};
+      if (c.field.width != RuleField::Width::None && !platform::IsNumberText(value)) outcome = {false, name + " takes a number, not '" + value + "'."};
       else outcome = model.SetText(name, value);
     } else if (c.kind == ControlKind::Ticks) {
       const std::size_t rows = model.Control(index).ticks.size();

@@ -1,6 +1,7 @@
 #include "netplay/frame_reader.h"
 
 #include "platform/basic.h"
+#include "platform/encoding.h"
 
 namespace halvar::netplay {
 
@@ -21,8 +22,9 @@ std::optional<Frame> FrameReader::Next() {
   const std::string_view field = waiting.substr(0, kKeywordWidth);
   const auto entry = FindKeyword(incoming_, platform::RTrimmedView(field));
   if (!entry) {
-    fault_ = "The other computer sent a message this program does not take (\"" + PeerText(field) +
-             "\"); the connection is closed.";
+    // In the code page of the program's other messages, as the link's end is told with them.
+    fault_ = "The other computer sent a message this program does not take (\"" +
+             platform::Utf8ToCp1252(PeerText(field)) + "\"); the connection is closed.";
     return std::nullopt;
   }
   if (waiting.size() < entry->totalLength) return std::nullopt;

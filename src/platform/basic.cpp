@@ -258,6 +258,17 @@ std::string ShownField(std::string_view field) {
   return text;
 }
 
+bool IsNumberText(std::string_view text) {
+  std::size_t k = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+  bool digits = false, point = false;
+  for (; k < text.size(); ++k) {
+    if (text[k] >= '0' && text[k] <= '9') digits = true;
+    else if (text[k] == '.' && !point) point = true;
+    else return false;
+  }
+  return digits;
+}
+
 std::string FieldText(std::string_view field) { return Trim(field.substr(0, field.find('\0'))); }
 
 std::string UCase(std::string_view text) {

@@ -60,6 +60,9 @@ void AssignFixedText(std::string& out, std::string_view text, std::size_t width)
 std::string Trim(std::string_view text);
 std::string LTrim(std::string_view text);
 std::string RTrim(std::string_view text);
+// Digits and nothing else, with a sign before them and one decimal point
+// among them where wanted: "12", "-1", "6.2", ".5".
+bool IsNumberText(std::string_view text);
 // The cuts of Trim and RTrim as views into `text`, for callers that write the
 // result into a string of their own (or only read it) on every play.
 std::string_view TrimmedView(std::string_view text);

@@ -2343,6 +2343,37 @@ CommitResult EndHold(bool write) {
   return result;
 }
 
+CommitResult EndHoldThroughJournal(const fs::path& journal) {
+  TransactionState& s = State();
+  if (!s.held) return {};
+  s.held = false;
+  s.heldReplays = false;
+  // A file the hold removed goes once the rest is committed: a commit writes
+  // only files that are there.
+  std::vector<fs::path> removed;
+  for (const auto& [key, f] : s.files)
+    if (f->changed && !f->exists && f->onDisk) removed.push_back(f->path);
+  // The held changes are the open transaction's: one commit writes them all.
+  CommitResult result = CommitFileTransaction(journal);
+  if (result.outcome != CommitOutcome::Committed) return result;
+  for (const fs::path& path : removed) RemoveFile(path);
+  return result;
+}
+
+void EndHoldIntoTransaction() {
+  TransactionState& s = State();
+  if (!s.held) return;
+  s.held = false;
+  s.heldReplays = false;
+  // A commit writes only files that are there: what the hold removed goes now.
+  for (auto& [key, f] : s.files)
+    if (f->changed && !f->exists && f->onDisk) {
+      RemoveFile(f->path);
+      f->onDisk = false;
+      f->changed = false;
+    }
+}
+
 bool ChangesHeldInMemory() { return State().held; }
 
 void FailDiskWrite(std::uint64_t n, bool andEveryLater) {

@@ -123,6 +123,13 @@ bool ChangesHeldInMemory();
 // straight from then on. Not written, with the file and the reason, at the
 // first file that cannot be written (the ones before it are).
 CommitResult EndHold(bool write);
+// Ends the hold as EndHold(true) does, but writes the held changes as one
+// commit through `journal` (or its partner): a cut anywhere leaves every file
+// as it was or as all of them were written.
+CommitResult EndHoldThroughJournal(const std::filesystem::path& journal);
+// Ends the hold with the held changes staged in a transaction left open,
+// which the run's next commit writes with its own (a refused one drops them).
+void EndHoldIntoTransaction();
 
 // The number of files the open transaction has changed or created.
 std::size_t StagedFileCount();

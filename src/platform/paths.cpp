@@ -383,6 +383,11 @@ std::string ReachProblem(const fs::path& path) {
   return std::strerror(errno);
 }
 
+std::string FileReadProblem(const fs::path& path) {
+  if (::access(path.c_str(), R_OK) == 0 || errno == ENOENT || errno == ENOTDIR) return {};
+  return std::strerror(errno);
+}
+
 bool ChangeNameKeepingListing(const fs::path& path, NameChange change, const std::function<bool()>& make) {
   // A batch of one: its end brings the folder's names up to date at once.
   NameChangeBatch names;

@@ -41,6 +41,9 @@ std::string FolderReadProblem(const std::filesystem::path& folder);
 // folder on its way it may not pass: "Permission denied"), or "" when it is
 // there or plainly is not.
 std::string ReachProblem(const std::filesystem::path& path);
+// Why the file `path` cannot be read by this user ("Permission denied"), or
+// "" when it can or is not there.
+std::string FileReadProblem(const std::filesystem::path& path);
 
 // Where drives live: drive X maps to <root>/X unless a mapping of its own is set.
 // The default root is $HALVAR_DRIVE_ROOT, else $XDG_DATA_HOME/halvar/drives,

@@ -135,6 +135,22 @@ void UnlockFolder(const fs::path& folder) {
 
 bool HoldsFolderLock(const fs::path& folder) { return gHeld.count(KeyOf(folder)) != 0; }
 
+LockResult FolderLockHolder(const fs::path& folder, std::string_view fileName) {
+  LockResult result;
+  if (gHeld.count(KeyOf(folder))) return result;
+  const int fd = ::open((folder / std::string(fileName)).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return result;  // no lock file: nobody has held it
+  // A shared lock meets only a writer's: it is let go at once.
+  if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) {
+      result.outcome = LockOutcome::InUse;
+      result.holder = HolderNamedIn(fd);
+    }
+  }
+  ::close(fd);
+  return result;
+}
+
 
 LockResult ShareFolderForReading(const fs::path& folder, std::string_view fileName) {
   LockResult result;

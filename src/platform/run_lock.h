@@ -27,6 +27,9 @@ LockResult LockFolder(const std::filesystem::path& folder, std::string_view file
 void UnlockFolder(const std::filesystem::path& folder);
 // Whether this run holds the lock of `folder`.
 bool HoldsFolderLock(const std::filesystem::path& folder);
+// Whether another run holds the lock of `folder` (InUse, with its holder), or
+// nobody does (Taken): asked without taking it, and no lock file made.
+LockResult FolderLockHolder(const std::filesystem::path& folder, std::string_view fileName);
 
 // Readers beside the writer. A run that only reads a folder shares it for as
 // long as it reads (a shared lock on the folder itself, which it never

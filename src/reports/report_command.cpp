@@ -125,7 +125,7 @@ int ReportCommand(const std::vector<std::string>& args) {
   }
   if (!league::StartWriting()) return 1;
   if (ownHold && platform::ChangesHeldInMemory() && league::CurrentRunAccess() == league::RunAccess::Writer) {
-    if (const auto written = platform::EndHold(true); written.outcome != platform::CommitOutcome::Committed) {
+    if (const auto written = league::WriteHeldChanges(); written.outcome != platform::CommitOutcome::Committed) {
       std::fprintf(stderr, "halvar-sim: %s could not be written\n", written.failedPath.c_str());
       return 1;
     }

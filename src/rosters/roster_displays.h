@@ -145,7 +145,7 @@ struct RosterGridResult {
   int statSet = 1;         // real figures hidden: the replay set
   int sortColumn = 0;      // a saved column beyond the set becomes 0
   std::array<std::pair<int, int>, 4> recentDates{};
-  std::array<std::array<int, 5>, 101> recentPitches{};  // [place][date 1..4], read, never stored
+  std::array<std::array<int, 5>, 101> recentPitches{};  // [place][date 1..4]; outside a game also the records' recent pitches
   bool shortRestLegend = false, restLegend = false, catcherLegend = false;
   bool usagePanelShown = false;
   UsagePanel usage;

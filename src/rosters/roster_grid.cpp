@@ -17,6 +17,7 @@
 #include "league/files/league_state.h"
 #include "league/files/position_ratings.h"
 #include "league/files/team_slots.h"
+#include "league/loader/daily_status.h"
 #include "league/loader/load_pitch_counts.h"
 #include "platform/basic.h"
 #include "records/extra_player_record.h"
@@ -648,7 +649,7 @@ RosterGridResult BuildRosterGrid(const RosterView& view) {
   out.recentDates = RecentDates(view.displayMonth, view.displayDay,
                                 PlayedOn(view.team, view.displayMonth, view.displayDay));
   const auto& counts = league::TeamLoader().PitchCountRecords[static_cast<std::size_t>(view.slot)];
-  const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(view.slot)];
+  auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(view.slot)];
   for (int place = 1; place <= league::kRosterPlaceCount; ++place) {
     if (players[static_cast<std::size_t>(place)].Get(pl::TeamNumber) != view.team) continue;
     for (int k = 1; k <= 4; ++k) {
@@ -656,6 +657,26 @@ RosterGridResult BuildRosterGrid(const RosterView& view) {
       out.recentPitches[static_cast<std::size_t>(place)][static_cast<std::size_t>(k)] =
           counts[static_cast<std::size_t>(place)].Get(records::pitch_count::PitchesByDate(m, d));
     }
+  }
+  // Outside a game the four recent dates are the grid's own, and the day's
+  // status is worked out on them as a load in a game does (a load outside a
+  // game has no dates, and left every pitcher's count at 0). Its draws of the
+  // day's form are the display's: looking at a roster changes no game.
+  if (!pass.gameInProgress) {
+    auto& daily = league::DailyStatus();
+    for (int k = 1; k <= 4; ++k) {
+      const auto [m, d] = out.recentDates[static_cast<std::size_t>(k - 1)];
+      daily.RecentPitchMonth[static_cast<std::size_t>(k)] = m;
+      daily.RecentPitchDay[static_cast<std::size_t>(k)] = d;
+    }
+    for (int place = 1; place <= league::kRosterPlaceCount; ++place) {
+      auto& player = players[static_cast<std::size_t>(place)];
+      if (player.Get(pl::TeamNumber) != view.team) continue;
+      for (std::size_t k = 1; k <= 4; ++k)
+        player.Set(pl::RecentPitches, k, out.recentPitches[static_cast<std::size_t>(place)][k]);
+    }
+    const formulas::DisplayDraws shown;
+    league::UpdateDailyRosterStatus(view.team, view.slot, engine::TheGame().Today);
   }
 
   out.grid.columns = RosterColumns(view.tab, pass.rules, view.gridWidth, out.recentDates);

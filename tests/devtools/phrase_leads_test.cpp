@@ -227,7 +227,8 @@ TEST(PhraseLeads, TheLinesOfSeededGames) {
     for (std::string line; std::getline(out, line);) {
       while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
       // The line score's rows are no play-by-play.
-      static const std::regex kLineScore(R"(^([A-Z0-9]{2,3})?[0-9 ]*(R +H +E)?$)");
+      // (the home side's last inning not needed shows "-").
+      static const std::regex kLineScore(R"(^([A-Z0-9]{2,3})?[0-9 -]*(R +H +E)?$)");
       if (line.empty() || std::regex_match(line, kLineScore)) continue;
       ++lines;
       EXPECT_EQ(DoubledVerb(line), "") << g.visitor << " at " << g.home << " seed " << g.seed << ": \"" << line << "\"";

@@ -53,6 +53,9 @@ std::string Described(const std::vector<std::string>& words) {
 }
 
 TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
+  // A spreadsheet whose third line holds no number where one belongs.
+  const fs::path badRow = base_ / "bad-row.csv";
+  std::ofstream(badRow) << "Name-First,Name-Last,Bat-AB,Bat-G\nArvel,Quintrand,120,30\nTony,Nobody,abc,1\n";
   const std::string clubs = "give a team number or code: 1 BOS, 2 CHA, 3 CLE, 4 DET, 5 NYA, 6 PHA, 7 SLA, 8 WS1";
   const std::string leagues = "or by its name (installed: BB1927AmericanLeague)";
   struct Case {
@@ -75,6 +78,8 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"--league", " ", "autoplay"}, 4, "--league: no league folder given; "},
       {{"install-season", "2019", "XL"}, 2, "unknown league 'XL'; give NL or AL (in any case)"},
       {{"install-season", "19x7"}, 2, "'19x7' is no year; give one of the bundled seasons: 1927, 1968, 2019"},
+      {{"install-season", "1850"}, 2, "no bundled season of 1850 in "},
+      {{"install-season", "2099", "AL"}, 2, "no bundled season package "},
       {{"box", "9999"}, 2, "no game 9999: the league has 8 posted games, numbered 1 to 8"},
       {{"box", "x"}, 2, "no game x: "},
       {{"box", "1", "--full"}, 2, "unknown option --full (it takes --pbp, --scorecard and --recap)"},
@@ -87,7 +92,9 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"play-game", "NYA", "BOS", "--date", "2/30"}, 2, "--date 2/30 is no day of 1927 (the month has 28 days)"},
       {{"play-game", "NYA", "BOS", "--date", "4/31"}, 2, "--date 4/31 is no day of 1927 (the month has 30 days)"},
       {{"autoplay", "--through", "2/29"}, 2, "--through 2/29 is no day of 1927"},
-      {{"autoplay", "--days", "0"}, 2, "autoplay: --days needs a number of days (it takes one of --days N, "},
+      {{"autoplay", "--days", "0"}, 2, "autoplay: --days takes a whole number from 1 to 1000, not '0' (it takes one of --days N, "},
+      {{"autoplay", "--days", "99999999999999"}, 2, "autoplay: --days takes a whole number from 1 to 1000, not '99999999999999'"},
+      {{"autoplay", "--days", "18446744073709551617"}, 2, "--days takes a whole number from 1 to 1000, not '18446744073709551617'"},
       {{"autoplay", "--through", "4/31x"}, 2, "--through needs a date as M/D"},
       {{"autoplay", "--through"}, 2, "--through needs a date as M/D"},
       {{"autoplay", "--month", "--season"}, 2, "give one of --days, --through, --month and --season"},
@@ -105,6 +112,9 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"schedule", "build"}, 1,
        "the season has begun: Boston has 2 games posted, and 154 more a club would pass the season's 154; "
        "build a plan of at most 152 games a club, or reset the season first; the schedule is unchanged"},
+      // A plan short of the season's games is the approval window's red line: not saved unapproved.
+      {{"schedule", "develop"}, 1,
+       "the plan holds 336 games where a season of 126 a club needs 504; the schedule is unchanged (--approve saves"},
       // A club's snapshot page is named with the fixed pages.
       {{"news", "--page", "Nowhere"}, 2, "'Nowhere' is none of Snapshot, Leaders, "},
       {{"news", "--page", "Nowhere"}, 2, "Playoffs, Boston, Chicago, Cleveland, Detroit, New York, Philadelphia, St. Louis, Washington"},
@@ -116,6 +126,11 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"gamelog", "NYA", "Ruth", "--filter", "XYZ=3"}, 2, "gamelog: --filter: no figure 'XYZ'"},
       {{"gamelog", "NYA", "Ruth", "--sort", "99999999999"}, 2, "--sort takes a whole number from 0 to 99, not '99999999999'"},
       {{"roster", "5", "--date", "2/30"}, 2, "roster: --date 2/30 is no day of 1927 (the month has 28 days)"},
+      {{"import-players", badRow.string()}, 1,
+       "import-players: bad-row.csv line 3: Invalid data for Tony Nobody: Bat-AB-abc; nothing was imported"},
+      {{"leaders", "--dates", "2/30-3/5"}, 2, "leaders: --dates 2/30 is no day of 1927 (the month has 28 days)"},
+      {{"leaders", "--dates"}, 2, "leaders: --dates needs a value (it takes [--set real|replay]"},
+      {{"leaders", "extra"}, 2, "leaders: unknown option 'extra' (it takes [--set real|replay]"},
       {{"--drive-root", "", "summary"}, 2, "--drive-root names no folder (it was given empty)"},
       {{"matchup", "5", "Ruth", "1", "Ruffing", "--draws", "99999999999"}, 2,
        "--draws takes a whole number from 1 to 10000000, not '99999999999'"},
@@ -199,6 +214,13 @@ TEST_F(CommandLine, ACommandSaysWhatIsTrue) {
   EXPECT_NE(items.out.find("usage: halvar-sim boxsearch ITEM=MIN..."), std::string::npos) << items.out;
   EXPECT_NE(items.out.find("items: batting AB H 2B 3B HR R RBI BB K HBP"), std::string::npos) << items.out;
   EXPECT_EQ(items.out.find("You Must Select"), std::string::npos) << items.out;
+
+  // The play-by-play ends with the recap: asked for beside it, it is printed once.
+  const Outcome both = Sim(root_, {"box", "3", "--pbp", "--recap"});
+  EXPECT_EQ(both.exit, 0) << both.err;
+  std::size_t recaps = 0;
+  for (std::size_t at = 0; (at = both.out.find("\nRecap\n", at)) != std::string::npos; ++at) ++recaps;
+  EXPECT_EQ(recaps, 1u) << both.out;
 
   // A club's snapshot page prints each player's figures on his own line.
   const Outcome page = Sim(root_, {"news", "--page", "new york"});

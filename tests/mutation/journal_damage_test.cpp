@@ -181,8 +181,18 @@ TEST_F(KilledSeason, ADamagedJournalOfACommitCutOffPartWayIsNamed) {
                 std::string::npos)
           << run.err;
       EXPECT_NE(run.err.find(newer_ + " is damaged and has been left as it is"), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find("To go on, put back a copy of the league folder"), std::string::npos) << run.err;
       EXPECT_TRUE(WithoutLocks(Snapshot(root_)) == before) << "a file changed";
     }
+    // The next step told: the journals moved out, the league opens as its
+    // files stand and its games are posted again from their boxes.
+    for (const char* journal : {"Posting.jnl", "Posting-2.jnl", "Posting-sequence.jnl"})
+      if (fs::exists(league / journal)) fs::rename(league / journal, root_.parent_path() / journal);
+    const Outcome synced = Sim(root_, Words("synchronize"));
+    EXPECT_EQ(synced.exit, 0) << synced.err;
+    const Outcome standings = Sim(root_, Words("standings"));
+    EXPECT_EQ(standings.exit, 0) << standings.err;
+    EXPECT_EQ(standings.err.find("damaged"), std::string::npos) << standings.err;
   }
 }
 

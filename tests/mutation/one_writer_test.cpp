@@ -18,6 +18,7 @@
 
 #include "mutation/league_figures.h"
 #include "mutation/sim_runs.h"
+#include "platform/basic.h"
 
 namespace halvar::testing {
 namespace {
@@ -167,7 +168,7 @@ TEST_F(OneWriter, ASecondWriterIsRefusedAtOnce) {
   };
   const Case cases[] = {
       {"the same league", Words("autoplay --days 1"), "the league is in use by another run"},
-      {"the current league", Words("autoplay --days 1", false), "is in use by another run"},
+      {"the current league", Words("autoplay --days 1", false), "the league is in use by another run"},
       {"a game of its clubs", Words("play-game 1 2"), "the league is in use by another run"},
       {"its season installed again", Words("install-season 1927 AL --replace", false), "is in use by another run"},
   };
@@ -231,6 +232,13 @@ TEST_F(OneWriter, ALeagueFolderWithAnAccentedNameIsFoundAndPrinted) {
   const Outcome accented = Sim(root_, {"--league", "C:\\vantrel-data\\baseball\\Seasons\\BB1927Am\xC3\xA9rique", "summary"});
   EXPECT_EQ(accented.exit, 0) << accented.err;
   EXPECT_NE(accented.out.find("BB1927Am\xC3\xA9rique"), std::string::npos) << accented.out;
+  // A name that is no league is refused spelt as given, the installed ones as they are spelt.
+  const Outcome missing = Sim(root_, {"--league", "BB1927Am\xC3\xA9ricain", "summary"});
+  EXPECT_EQ(missing.exit, 4);
+  EXPECT_NE(missing.err.find("no league folder BB1927Am\xC3\xA9ricain (C:\\vantrel-data\\baseball\\Seasons\\BB1927Am\xC3\xA9ricain does not exist)"),
+            std::string::npos)
+      << missing.err;
+  EXPECT_NE(missing.err.find("installed: BB1927AmericanLeague, BB1927Am\xC3\xA9rique)"), std::string::npos) << missing.err;
   fs::copy(League(), seasons / "BB1927\xE9\x87\x8E\xE7\x90\x83", fs::copy_options::recursive);
   const Outcome wide = Sim(root_, {"--league", "C:\\vantrel-data\\baseball\\Seasons\\BB1927\xE9\x87\x8E\xE7\x90\x83", "summary"});
   EXPECT_EQ(wide.exit, 4);
@@ -273,6 +281,48 @@ TEST_F(OneWriter, ReinstallingASeasonKeepsAPlayedLeague) {
   EXPECT_EQ(PostedIn(League()).played, 0);
   EXPECT_EQ(fs::file_size(League() / "BBSCORES"), 0u);
   EXPECT_FALSE(fs::exists(League().string() + ".installing"));
+}
+
+// The clubs stand in one order: standings lists them as autoplay's standings
+// place them, tied clubs too (the scheduled-games window's exchange sort).
+TEST_F(OneWriter, StandingsListTheClubsInAutoplaysOrder) {
+  const Outcome played = Sim(root_, Words("autoplay --days 1"));
+  ASSERT_EQ(played.exit, 0) << played.err;
+  const auto clubs = [](const std::string& text, const std::string& after) {
+    std::vector<std::string> names;
+    std::istringstream lines(text.substr(text.find(after)));
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line) && names.size() < 8) {
+      const std::string trimmed = platform::Trim(line);
+      for (const char* city : {"Boston", "Chicago", "Cleveland", "Detroit", "New York", "Philadelphia", "St. Louis", "Washington"})
+        if (trimmed.rfind(city, 0) == 0) names.push_back(city);
+    }
+    return names;
+  };
+  const std::vector<std::string> autoplayOrder = clubs(played.out, "American League");
+  const Outcome standings = Sim(root_, Words("standings"));
+  ASSERT_EQ(standings.exit, 0) << standings.err;
+  ASSERT_EQ(autoplayOrder.size(), 8u) << played.out;
+  EXPECT_EQ(clubs(standings.out, "\nAmerican League"), autoplayOrder) << standings.out;
+}
+
+// A commit of games refused for want of room (the journal cannot be written)
+// changes no file of the league: the start-up's upkeep (the schedule's status
+// as loaded) goes with it rather than being written beside the refusal.
+TEST_F(OneWriter, ACommitRefusedForWantOfRoomChangesNoFile) {
+  ASSERT_EQ(Sim(root_, Words("autoplay --days 10")).exit, 0);
+  const Tree before = WithoutLocks(Snapshot(root_));
+  constexpr std::uint64_t kRoomForAFile = 256 * 1024;  // the schedule fits, the games' journal does not
+  const Outcome run = WaitForSim(StartSim(root_, Words("autoplay --days 20"), "full", kRoomForAFile));
+  EXPECT_EQ(run.exit, 1) << run.err;
+  EXPECT_NE(run.err.find("No file of the league has been changed by them"), std::string::npos) << run.err;
+  const Tree after = WithoutLocks(Snapshot(root_));
+  for (const auto& [path, bytes] : after) {
+    if (path.find("Posting") != std::string::npos && bytes.empty()) continue;  // an empty journal is no change
+    EXPECT_TRUE(before.count(path) && before.at(path) == bytes) << path << " was changed by a refused commit";
+  }
+  for (const auto& [path, bytes] : before) EXPECT_TRUE(after.count(path)) << path << " was removed";
 }
 
 // An install that cannot write a file (as on a full disk) names the file and
@@ -341,6 +391,24 @@ TEST_F(OneWriter, AFirstStartOnAFullDiskSetsUpNothingAndADamagedProgramFileCanBe
   const Outcome after = Sim(fresh, {"summary"});
   EXPECT_EQ(after.exit, 0) << after.err;
   EXPECT_EQ(after.err.find("Baseball-Era.dat"), std::string::npos) << after.err;
+}
+
+// A program file put back while a file of the league is still damaged: the
+// run says what it put back and what is still damaged, and ends with exit code 3.
+TEST_F(OneWriter, AProgramFilePutBackBesideADamagedLeagueFileTellsWhatIsStillDamaged) {
+  const fs::path era = root_ / "C/Halvar/Baseball-Era.dat";
+  const std::string whole = Slurp(era);
+  std::ofstream(era, std::ios::binary | std::ios::trunc) << "cut";
+  std::ofstream(League() / "Teamdata", std::ios::binary | std::ios::app) << "garbage";
+  const Outcome restored = Sim(root_, {"restore-program-file", "Baseball-Era.dat"});
+  EXPECT_EQ(restored.exit, 3) << restored.err;
+  EXPECT_NE(restored.out.find("C:\\Halvar\\Baseball-Era.dat is the program's own copy again"), std::string::npos)
+      << restored.out;
+  EXPECT_NE(restored.err.find("Baseball-Era.dat is back, but C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague"
+                              "\\Teamdata is still damaged: put back a copy of it"),
+            std::string::npos)
+      << restored.err;
+  EXPECT_EQ(Slurp(era), whole);
 }
 
 }  // namespace

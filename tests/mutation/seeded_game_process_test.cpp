@@ -170,14 +170,10 @@ TEST_P(ResumedUnseeded, TwoCopiesResumedPlayOnEachItsOwnWay) {
   EXPECT_NE(PlayLines(a.out), PlayLines(b.out));
 }
 
-// The lines before a pinch hitter's first pitch (a pitcher's spot batted for
-// in quick play, the new man bunting) name him, not the man who batted before
-// him, whose match-up the chances would still hold.
-using PinchHitterNamed = SeededGameProcess;
-
-TEST_P(PinchHitterNamed, TheLinesOfHisFirstPitchNameThePinchHitter) {
-  const SeededGame& game = GetParam();
-  const Outcome run = Sim(FreshRoot("pinch"), CommandWords(game.command));
+// The seeded game's play-by-play holds the line `said` and not `notSaid`
+// (trailing blanks aside).
+void ExpectSaidAndNotSaid(const SeededGame& game, const fs::path& root) {
+  const Outcome run = Sim(root, CommandWords(game.command));
   ASSERT_EQ(run.exit, 0) << run.err;
   const std::vector<std::string> lines = PlayLines(run.out);
   const auto holds = [&lines](const std::string& text) {
@@ -185,6 +181,22 @@ TEST_P(PinchHitterNamed, TheLinesOfHisFirstPitchNameThePinchHitter) {
   };
   EXPECT_TRUE(holds(game.said)) << run.out;
   EXPECT_FALSE(holds(game.notSaid)) << run.out;
+}
+
+// The lines before a pinch hitter's first pitch (a pitcher's spot batted for
+// in quick play, the new man bunting) name him, not the man who batted before
+// him, whose match-up the chances would still hold.
+using PinchHitterNamed = SeededGameProcess;
+
+TEST_P(PinchHitterNamed, TheLinesOfHisFirstPitchNameThePinchHitter) { ExpectSaidAndNotSaid(GetParam(), FreshRoot("pinch")); }
+
+// A line of more than the 60 characters a play line keeps is printed whole,
+// not cut after its 60th.
+using LongLinePrinted = SeededGameProcess;
+
+TEST_P(LongLinePrinted, ALineLongerThanSixtyCharactersIsPrintedWhole) {
+  EXPECT_GT(std::string(GetParam().said).size(), 60u);
+  ExpectSaidAndNotSaid(GetParam(), FreshRoot("long-line"));
 }
 
 const auto kCaseName = [](const auto& info) { return std::string(info.param.name); };
@@ -206,6 +218,12 @@ INSTANTIATE_TEST_SUITE_P(Games, PinchHitterNamed,
 
 INSTANTIATE_TEST_SUITE_P(Games, ResumedUnseeded,
                          ::testing::Values(SeededGame{"NewYorkAtBoston", "play-game NYA BOS --manage home --stop-after 40"}),
+                         kCaseName);
+
+INSTANTIATE_TEST_SUITE_P(Games, LongLinePrinted,
+                         ::testing::Values(SeededGame{"AGrounderBetweenTheBasemen", "play-game 6 5 --seed 1 --pbp",
+                                                      "Cobb puts it on the ground between the first and second basemen",
+                                                      "Cobb puts it on the ground between the first and second base"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, StoppedAndResumed,

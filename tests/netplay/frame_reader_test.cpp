@@ -106,6 +106,15 @@ TEST(FrameReader, AKeywordItDoesNotTakeStopsTheStream) {
   }
 }
 
+// The refused keyword is told in the code page of the program's messages,
+// which are made UTF-8 once, where they are shown.
+TEST(FrameReader, ARefusedKeywordKeepsTheMessagesCodePage) {
+  FrameReader reader(Direction::ClientToHost);
+  reader.Feed("CAF\xc9\x01" + std::string(15, ' '));
+  EXPECT_FALSE(reader.Next());
+  EXPECT_NE(reader.Fault().find("(\"CAF\xc9\")"), std::string::npos) << reader.Fault();
+}
+
 TEST(FrameReader, HoldsLittleOverALongStream) {
   FrameReader reader(Direction::ClientToHost);
   const std::string chat = ChatMessage("again");

@@ -15,6 +15,7 @@
 #include "records/league_rules_record.h"
 #include "records/pitch_count_record.h"
 #include "records/player_record.h"
+#include "records/stat_lines.h"
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "rosters/roster_displays.h"
@@ -56,7 +57,11 @@ class RosterGridTest : public ::testing::Test {
   RosterView view;
 };
 
+// Once the grid has set the day's recent pitches, another look at any tab
+// changes no record.
 TEST_F(RosterGridTest, EveryTabFillsRowsOfItsColumnSetAndWritesNothing) {
+  view.tab = kPitchersTab;
+  BuildRosterGrid(view);
   std::vector<unsigned char> before(sizeof(records::PlayerRecord) * 101);
   std::memcpy(before.data(), &Player(0), before.size());
   const auto extraBefore = league::TeamLoader().GamePlayers2[1];
@@ -106,19 +111,33 @@ TEST_F(RosterGridTest, BattersShowTheirLinesAndSortByTheSavedColumn) {
   for (int i = 1; i < lr.grid.RowCount(); ++i) EXPECT_LT(std::stoi(lr.grid.Cell(i - 1, 0)), std::stoi(lr.grid.Cell(i, 0)));
 }
 
-TEST_F(RosterGridTest, PitchersShowRecentPitchCountsWithoutStoringThem) {
+// Outside a game the grid's date gives the four recent dates: their pitches
+// go into the records, and the day's status worked out on them gives each
+// pitcher his count for the day (a pitcher with no replay game at least 20),
+// not the 0 of a load outside a game.
+TEST_F(RosterGridTest, PitchersShowRecentPitchCountsAndTheDaysCount) {
   const int pitcher = FirstPlace([](const records::PlayerRecord& p) { return p.Get(pl::DisplayWithPitchers) != 0; });
   ASSERT_GT(pitcher, 0);
   auto& counts = league::TeamLoader().PitchCountRecords[1][static_cast<std::size_t>(pitcher)];
   counts.Set(records::pitch_count::PitchesByDate(4, 10), 97);
-  const auto stored = Player(pitcher).Get(pl::RecentPitches, 2);
   view.tab = kPitchersTab;
   const RosterGridResult r = BuildRosterGrid(view);
+  EXPECT_EQ(r.grid.columns[16].title, "EPC");
   EXPECT_EQ(r.grid.columns[18].title, "4/10");
   const auto* row = RowOf(r, pitcher);
   ASSERT_NE(row, nullptr);
   EXPECT_EQ((*row)[18], "97");
-  EXPECT_EQ(Player(pitcher).Get(pl::RecentPitches, 2), stored);
+  EXPECT_EQ(Player(pitcher).Get(pl::RecentPitches, 2), 97);
+  EXPECT_EQ(league::DailyStatus().RecentPitchMonth[2], 4);
+  EXPECT_EQ(league::DailyStatus().RecentPitchDay[2], 10);
+  int counted = 0;
+  for (const auto& cells : r.grid.rows) {
+    const int place = std::stoi(cells[0]);
+    if (Player(place).Pitching(1).Get(records::pitching_line::Games) == 0) continue;
+    ++counted;
+    EXPECT_GE(std::atoi(cells[16].c_str()), 20) << cells[2];
+  }
+  EXPECT_GT(counted, 5);
 }
 
 TEST_F(RosterGridTest, InactivePlayersNeedDisplayAllAndShowIA) {
@@ -193,6 +212,8 @@ TEST_F(RosterGridTest, PitchCountCellMarksShortRest) {
     bool legend;
   } cases[] = {{0, 85, 1, "", false}, {0, 0, 0, "0", false}, {1, 85, 0, "85", false}, {1, 85, 1, "85-s", true}};
   view.tab = kPitchersTab;
+  // In a game the grid shows the counts the game set.
+  league::Game().GameInProgress = true;
   for (const Case& c : cases) {
     league::League().rules.LeagueRules.Set(lr::DisplayPitchCounts, static_cast<std::uint8_t>(c.shown));
     league::DailyStatus().PermanentEPC[1][static_cast<std::size_t>(pitcher)] = c.epc;

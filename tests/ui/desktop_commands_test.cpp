@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <filesystem>
@@ -167,6 +168,23 @@ TEST_F(DesktopCommands, ANewDraftLeagueOpensAsTheCurrentLeagueNamedByItsFolder) 
   for (int club = 1; club <= 8; ++club) {
     const std::size_t at = static_cast<std::size_t>(club - 1) * 1000u;
     EXPECT_EQ(teams.substr(at + 869, 4), std::string(4, '\0')) << "club " << club << "'s real won-lost";
+  }
+}
+
+// The options are told on a machine with no display, as on one with: the
+// window system is not reached for them.
+TEST(DesktopHelp, TheOptionsAreToldWithoutADisplay) {
+  for (const char* asked : {"--help", "-h"}) {
+    SCOPED_TRACE(asked);
+    QProcess process;
+    QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) bare.remove(name);
+    process.setProcessEnvironment(bare);
+    process.start(HALVAR_DESKTOP_PROGRAM, QStringList{asked});
+    ASSERT_TRUE(process.waitForFinished(60'000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(process.readAllStandardOutput().startsWith("usage: halvar "));
   }
 }
 

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "ui/gamescreen/play_presenter.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui {
 
@@ -44,7 +45,10 @@ inline std::string TestFontSetMissing() {
 }
 
 // The chosen set as the only fonts the test's process sees: a fontconfig
-// file of its own, made before the application reads any.
+// file of its own, made before the application reads any. It keeps the
+// system's rules, so a face a window names that the set lacks ("Arial",
+// "Courier New") falls back as on a machine that has those fonts alone,
+// to the set's own sans or fixed face, not to the first face of the folder.
 inline void UseTestFontSet() {
   const char* chosen = std::getenv("HALVAR_TEST_FONTS");
   if (!chosen || !*chosen || !TestFontSetMissing().empty()) return;
@@ -53,7 +57,8 @@ inline void UseTestFontSet() {
     const std::string out = std::string(HALVAR_TEST_OUTPUT) + "/fonts-" + set.name;
     std::filesystem::create_directories(out + "/cache");
     std::ofstream conf(out + "/fonts.conf", std::ios::trunc);
-    conf << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n  <dir>" << set.folder
+    conf << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+         << "  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n  <dir>" << set.folder
          << "</dir>\n  <cachedir>" << out << "/cache</cachedir>\n";
     // The generic names as a desktop maps them, to the set's own faces.
     const std::pair<const char*, const char*> generic[] = {{"sans-serif", set.sans}, {"Sans Serif", set.sans},
@@ -80,6 +85,7 @@ inline void EnsureTestApplication() {
   static char name[] = "test_ui";
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);
+  UseProgramFaces();  // as the program does
 }
 
 // The window's picture as it stands after the events waiting, saved under

@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
@@ -126,6 +128,21 @@ TEST_F(RulesWindowTest, TheGeneralAndUsageTabsShowEveryCaptionWholeAtTheOpeningS
     EXPECT_GT(seen.size(), 15u) << tab;
     Save(QString("whole-tab%1").arg(tab));
   }
+}
+
+// A screen smaller than every tab whole gets the window inside it, its tabs
+// scrolling: the size worked out for every tab leaves no minimum behind.
+TEST_F(RulesWindowTest, ItOpensInsideTheScreen) {
+  RulesWindow opened;
+  opened.Activate(0);
+  opened.show();
+  QApplication::processEvents();
+  const QScreen* screen = opened.screen() ? opened.screen() : QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const QSize room = screen->availableGeometry().size();
+  EXPECT_LE(opened.width(), room.width());
+  EXPECT_LE(opened.height(), room.height());
+  EXPECT_EQ(opened.size(), opened.WholeSize().boundedTo(room));
 }
 
 // The Usage tab holds its penalty lists on two inner tabs, the regular

@@ -54,13 +54,18 @@
 #include "league/files/schedule.h"
 #include "league/files/setup.h"
 #include "league/files/startup.h"
+#include "league/files/team_slots.h"
+#include "league/loader/team_loader.h"
 #include "platform/basic.h"
 #include "platform/binding.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/extra_player_record.h"
 #include "records/game_setup_record.h"
 #include "records/news_item_record.h"
+#include "records/player_record.h"
 #include "records/schedule_game_record.h"
+#include "records/stat_lines.h"
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
 #include "records/team_record.h"
@@ -668,6 +673,22 @@ TEST_F(ScheduledGameOnScreenTest, APersonPlaysAWholeGameFromItsTile) {
   // The box score is shown once at the end, as the preference has it.
   EXPECT_EQ(presenter.kinds, std::vector<std::string>{"BOX"});
   bound.reset();
+  // Every out a pitcher got is an out of his in the field at P, those a runner
+  // gave after the shown lines (a base-running decision) too.
+  int outsPitched = 0;
+  for (const int club : {visitor, home}) {
+    ASSERT_TRUE(league::LoadTeam(club, 1, engine::TheGame().Today));
+    for (int player = 1; player < league::kPlacesPerSlot; ++player) {
+      const auto& record = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(player)];
+      const int outs = record.Pitching(records::stat_set::kReplay).Get(records::pitching_line::OutsPitched);
+      outsPitched += outs;
+      EXPECT_EQ(league::TeamLoader().GamePlayers2[1][static_cast<std::size_t>(player)].Get(
+                    records::player_extra::DefenseCounts(1, records::stat_set::kReplay)),
+                outs)
+          << platform::FieldText(record.Get(records::player::LastName));
+    }
+  }
+  EXPECT_GE(outsPitched, 51);
 }
 
 // The roster window opened from the game screen's team header during a run

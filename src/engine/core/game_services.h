@@ -38,6 +38,10 @@ void AnnounceInjuryStaysIn(int side, int player);
 void AnnounceInjuryLeavesGame(int side, int player);
 void CreditLeftOnBase();
 void CreditFieldersWithOuts();
+// The outs made since `outsCredited` (the outs when the play was credited),
+// credited to the fielders on the field at the pitch: a base-running decision
+// settled after a watched play's lines makes them after its credit.
+void CreditFieldersWithLaterOuts(int outsCredited);
 
 // Runner moves, scoring a run, at-bat counting, steal chances, replay balance factors and weather (scoring*.cpp).
 void AdvanceRunnerOneBase();

@@ -2,17 +2,28 @@
 #include "engine/phrasing/play_lines.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 #include <utility>
 
 #include "engine/phrasing/ball_marker.h"
 #include "platform/basic.h"
+#include "platform/state_reset.h"
 
 namespace halvar::engine {
 
 namespace {
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+
+// The whole text of each line that ran past the width, kept beside the
+// stored line for a reader that shows it whole: the game itself reads the
+// stored line alone. Empty for a line that fits.
+std::array<std::string, kMaxPlayLines + 1> gWholeTexts;
+constexpr auto kWidth = static_cast<std::size_t>(kPlayLineWidth);
+const platform::StateResetRegistrar kStateReset{"whole play line texts", [] {
+  for (auto& text : gWholeTexts) text.clear();
+}};
 
 // The token with its one closing blank.
 std::string Token(std::string_view token) {
@@ -46,6 +57,16 @@ std::string PlayLineText(int line) {
 
 std::string CurrentPlayLineText() { return PlayLineText(TheGame().PlayLineCount); }
 
+std::string WholePlayLineText(int line) {
+  if (line < 1 || line > kMaxPlayLines) return {};
+  const std::string stored = PlayLineText(line);
+  const std::string& whole = gWholeTexts[Z(line)];
+  // A line written since by another road (a restored game) is its stored text.
+  if (whole.size() > kWidth && whole.compare(0, kWidth, TheGame().PlayLines[Z(line)].Text) == 0)
+    return whole;
+  return stored;
+}
+
 namespace {
 
 // The line's text as FixedPlayLineText makes it, written into the line's own
@@ -54,6 +75,11 @@ namespace {
 void SetFixedPlayLineText(int number, std::string_view text) {
   auto& game = TheGame();
   if (game.PlayLinesWritten < number) game.PlayLinesWritten = number;
+  std::string& whole = gWholeTexts[Z(number)];
+  if (text.size() > kWidth && text.find_last_not_of(' ') >= kWidth)
+    whole.assign(text.substr(0, text.find_last_not_of(' ') + 1));
+  else if (!whole.empty())
+    whole.clear();
   std::string& line = game.PlayLines[Z(number)].Text;
   if (text.empty())
     line.clear();
@@ -79,7 +105,14 @@ void WritePlayLine(std::string_view text) {
   SetFixedPlayLineText(line, text);
 }
 
-void ExtendPlayLine(std::string_view words) { WritePlayLine(CurrentPlayLineText() + std::string(words)); }
+void ExtendPlayLine(std::string_view words) {
+  const int line = TheGame().PlayLineCount;
+  const std::string whole = WholePlayLineText(line);
+  // The stored line grows from its trimmed text as always; the whole text
+  // beside it takes the words too.
+  WritePlayLine(CurrentPlayLineText() + std::string(words));
+  if (whole.size() > kWidth && line >= 1 && line <= kMaxPlayLines) gWholeTexts[Z(line)] = whole + std::string(words);
+}
 
 void AppendDotsToPlayLine() { ExtendPlayLine(kCueFiller); }
 
@@ -115,6 +148,7 @@ void ClearPlayLines() {
   for (std::size_t k = 0; k <= written; ++k) {
     game.PlayLines[k].Text.clear();
     game.PlayLines[k].Cue = 0;
+    gWholeTexts[k].clear();
   }
   game.PlayLinesWritten = 0;
   game.BattedBallLine = 0;

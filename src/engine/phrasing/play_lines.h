@@ -27,6 +27,10 @@ std::string FixedPlayLineText(std::string_view text);
 // Line 0 and lines past the count read as empty.
 std::string PlayLineText(int line);
 std::string CurrentPlayLineText();
+// The line as it was written, whole where it ran past the 60 characters the
+// line keeps (the rest is cut off the stored line); what a reader that can
+// show a longer line prints.
+std::string WholePlayLineText(int line);
 
 // Raises the count by one and writes the text there. When the buffer is full
 // (100 lines) nothing is written and 0 is returned; else the new line number.

@@ -362,6 +362,7 @@ void RunPlayNotesStage(bool wrapUpAfterReview) {
   auto& g = TheGame();
   AddHitStreakNote();
   KeepLastPlayContext();
+  const int outsCredited = g.Outs;
   Finder().PitcherUsagePenalized = 0;
   Finder().BatterUsagePenalized = 0;
   PlayPresenter& presenter = ThePlayPresenter();
@@ -371,6 +372,8 @@ void RunPlayNotesStage(bool wrapUpAfterReview) {
   // With no presenter to resume it after the lines, a decision the play left
   // pending is settled here, so the runners never wait for nobody.
   if (!presenter.ShowsPlays()) SettleContinuationAtOnce();
+  // A runner the decision put out after the lines is an out of this play too.
+  CreditFieldersWithLaterOuts(outsCredited);
   if (g.OutsBeforePlay >= 3) g.OutsBeforePlay = 0;
   RunReplayChallengeStep();
   if (wrapUpAfterReview) WrapUpAfterReview();

@@ -26,6 +26,16 @@ using scoring::Player;
 namespace playoff = records::playoff_stats;
 constexpr std::uint8_t kPlayoffLeftOnBaseHeld = 200;
 
+void AddPlayoffOutsToFielders(const GameState& g, int side, int k) {
+  for (int position = 1; position <= 9; ++position) {
+    const int fielder = g.FieldersBeforePlay[static_cast<std::size_t>(position)];
+    if (!IsPlayer(fielder)) continue;
+    auto& record = scoring::Playoff(side, fielder);
+    const long long sum = static_cast<long long>(record.Get(playoff::DefensiveOuts, static_cast<std::size_t>(position))) + k;
+    if (sum <= 32767) record.Set(playoff::DefensiveOuts, static_cast<std::size_t>(position), static_cast<std::int16_t>(sum));
+  }
+}
+
 // The playoff record's outs by position: one count a position, the pitcher's
 // against his playoff outs pitched for the same double-count check.
 void CreditPlayoffFieldersWithOuts(const GameState& g, int side, int k) {
@@ -34,12 +44,20 @@ void CreditPlayoffFieldersWithOuts(const GameState& g, int side, int k) {
     const auto& rec = scoring::Playoff(side, pitcher);
     if (rec.Pitching().Get(records::pitching_line::OutsPitched) == rec.Get(playoff::DefensiveOuts, 1)) return;
   }
+  AddPlayoffOutsToFielders(g, side, k);
+}
+
+// Adds `k` outs to each fielder on the field at the pitch, at the position he held then.
+void AddOutsToFielders(const GameState& g, int side, int k) {
   for (int position = 1; position <= 9; ++position) {
     const int fielder = g.FieldersBeforePlay[static_cast<std::size_t>(position)];
     if (!IsPlayer(fielder)) continue;
-    auto& record = scoring::Playoff(side, fielder);
-    const long long sum = static_cast<long long>(record.Get(playoff::DefensiveOuts, static_cast<std::size_t>(position))) + k;
-    if (sum <= 32767) record.Set(playoff::DefensiveOuts, static_cast<std::size_t>(position), static_cast<std::int16_t>(sum));
+    auto& record = Extra(side, fielder);
+    for (int set = 2; set <= 3; ++set) {
+      const auto field = extra::DefenseCounts(static_cast<std::size_t>(position), static_cast<std::size_t>(set));
+      const long long sum = static_cast<long long>(record.Get(field)) + k;
+      if (sum <= 32767) record.Set(field, static_cast<std::int16_t>(sum));
+    }
   }
 }
 
@@ -89,16 +107,17 @@ void CreditFieldersWithOuts() {
     // Another caller credited this play already.
     if (pitched == Extra(side, pitcher).Get(extra::DefenseCounts(1, 3))) return;
   }
-  for (int position = 1; position <= 9; ++position) {
-    const int fielder = g.FieldersBeforePlay[static_cast<std::size_t>(position)];
-    if (!IsPlayer(fielder)) continue;
-    auto& record = Extra(side, fielder);
-    for (int set = 2; set <= 3; ++set) {
-      const auto field = extra::DefenseCounts(static_cast<std::size_t>(position), static_cast<std::size_t>(set));
-      const long long sum = static_cast<long long>(record.Get(field)) + k;
-      if (sum <= 32767) record.Set(field, static_cast<std::int16_t>(sum));
-    }
-  }
+  AddOutsToFielders(g, side, k);
+}
+
+void CreditFieldersWithLaterOuts(int outsCredited) {
+  GameState& g = TheGame();
+  if (g.Outs <= outsCredited) return;
+  const int side = g.FieldingSide;
+  if (!IsSide(side)) return;
+  const int k = g.Outs - outsCredited;
+  if (scoring::PlayoffGame()) AddPlayoffOutsToFielders(g, side, k);
+  else AddOutsToFielders(g, side, k);
 }
 
 }  // namespace halvar::engine

@@ -43,7 +43,13 @@ std::string LineScoreText() {
     const auto& runs = g.RunsByInning[Index(side)];
     const auto& hits = g.HitsByInning[Index(side)];
     text += platform::FixedText(Abbreviation(side), 5);
-    for (int i = 1; i <= innings; ++i) text += platform::FixedText(std::to_string(runs[Index(i)]), 3);
+    // The home side's last inning, not needed or not yet played while it
+    // leads, is a "-", as the box's line score shows it.
+    const bool homeLeads = g.RunsBySide[Index(1)] < g.RunsBySide[Index(2)];
+    for (int i = 1; i <= innings; ++i) {
+      const bool unplayed = side == 2 && i == innings && homeLeads && runs[Index(i)] == 0;
+      text += platform::FixedText(unplayed ? std::string("-") : std::to_string(runs[Index(i)]), 3);
+    }
     const long totalHits = std::accumulate(hits.begin(), hits.end(), 0L);
     char totals[48];
     std::snprintf(totals, sizeof totals, "%4d%4ld%4d\n", g.RunsBySide[Index(side)], totalHits,

@@ -46,7 +46,7 @@ LeagueArgumentForm FormOfLeagueArgument(std::string_view given) {
 LeagueArgument ResolveLeagueArgument(std::string_view given) {
   LeagueArgument result;
   const std::string text = platform::Trim(given);
-  const std::string shown = platform::Cp1252ToUtf8(text);
+  // The problem is code page text, as every message is: the caller prints it.
   if (text.empty()) {
     result.problem = "no league folder given; " + Accepted();
     return result;
@@ -67,8 +67,8 @@ LeagueArgument ResolveLeagueArgument(std::string_view given) {
       }
       folder = platform::Utf8ToCp1252(platform::WindowsFormOf(host));
       if (folder.empty()) {
-        result.problem = "the folder " + shown + " lies on no drive of the data root " +
-                         platform::DriveRoot().string() + "; " + Accepted();
+        result.problem = "the folder " + text + " lies on no drive of the data root " +
+                         platform::Utf8ToCp1252(platform::DriveRoot().string()) + "; " + Accepted();
         return result;
       }
       break;
@@ -77,23 +77,23 @@ LeagueArgument ResolveLeagueArgument(std::string_view given) {
   folder = WithoutFinalBackslash(folder);
   if (std::error_code ec; !platform::DirectoryExists(platform::HostPath(folder)) &&
                           fs::exists(platform::ResolveCase(platform::HostPath(folder)), ec)) {
-    result.problem = "the path " + platform::Cp1252ToUtf8(folder) + " is a file, not a league folder; " + Accepted();
+    result.problem = "the path " + folder + " is a file, not a league folder; " + Accepted();
     return result;
   }
   if (!platform::DirectoryExists(platform::HostPath(folder))) {
-    result.problem = "no league folder " + shown + " (" + platform::Cp1252ToUtf8(folder) + " does not exist); " +
+    result.problem = "no league folder " + text + " (" + folder + " does not exist); " +
                      Accepted();
     return result;
   }
   // A folder this user may not read would look like one holding no league.
   if (const std::string why = platform::FolderReadProblem(platform::ResolveCase(platform::HostPath(folder)));
       !why.empty()) {
-    result.problem = "the league folder " + platform::Cp1252ToUtf8(folder) + " cannot be read (" + why +
+    result.problem = "the league folder " + folder + " cannot be read (" + why +
                      "): this user needs the right to list and read it; " + Accepted();
     return result;
   }
   if (!HoldsALeague(folder)) {
-    result.problem = "the folder " + platform::Cp1252ToUtf8(folder) + " holds no league (no team file); " + Accepted();
+    result.problem = "the folder " + folder + " holds no league (no team file); " + Accepted();
     return result;
   }
   result.folder = folder;
@@ -105,7 +105,8 @@ std::string InstalledLeagueNames() {
   std::error_code ec;
   const fs::path seasons = platform::ResolveCase(platform::HostPath(SeasonsFolderPath()));
   for (fs::directory_iterator it(seasons, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
+    // The host's name, in the code page the league's texts keep.
+    const std::string name = platform::Utf8ToCp1252(it->path().filename().string());
     if (it->is_directory(ec) && name.find('.') == std::string::npos &&
         platform::FileExists(platform::ResolveCase(it->path() / "Teamdata")))
       names.push_back(name);

@@ -15,7 +15,7 @@ LeagueArgumentForm FormOfLeagueArgument(std::string_view given);
 
 struct LeagueArgument {
   std::string folder;   // drive form, no final backslash; empty when refused
-  std::string problem;  // when refused: one line naming what was wrong and what is taken
+  std::string problem;  // when refused: one line naming what was wrong and what is taken (code page text)
 };
 
 // The folder `given` (code page text) names, checked to be there and to hold a
@@ -23,7 +23,8 @@ struct LeagueArgument {
 // seasons folder lies on its data drive); the other forms need only the drives.
 LeagueArgument ResolveLeagueArgument(std::string_view given);
 
-// The folders of the seasons folder that hold a league, for a message:
+// The folders of the seasons folder that hold a league, for a message (code
+// page text):
 // "BB1927AmericanLeague, BB2019MajorLeagues"; "none" when there are none.
 std::string InstalledLeagueNames();
 

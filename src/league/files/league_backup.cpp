@@ -7,7 +7,9 @@
 
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
+#include "league/files/posting_journal.h"
 #include "league/files/run_access.h"
+#include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/zip.h"
@@ -50,10 +52,14 @@ LeagueBackup BackUpLeague(const std::string& leagueFolder, const std::string& to
     return result;
   }
   std::vector<platform::ZipMember> members;
+  // The journals of commits already made (the run's own start-up among them)
+  // are no part of the league, as a copy of it leaves them out too.
+  const bool journalPending = platform::FileJournalPending(folder / kPostingJournalFileName);
   for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     if (it->symlink_status(ec).type() != fs::file_type::regular) continue;
     const fs::path rel = fs::relative(it->path(), folder, ec);
     if (rel == kLeagueLockFileName) continue;
+    if (!journalPending && rel.parent_path().empty() && IsPostingJournalFile(rel.string())) continue;
     const auto bytes = platform::ReadWholeFile(it->path());
     if (!bytes) {
       result.error = "the file " + it->path().string() + " could not be read";

@@ -16,6 +16,18 @@ namespace halvar::league {
 namespace {
 constexpr int kShortSeasonYear = 2020;
 
+// What a person can do about a damaged journal: the league's files cannot
+// tell by themselves how far the cut commit reached.
+std::string JournalNextStep(const std::string& folder) {
+  std::string shown = folder;
+  while (shown.size() > 3 && shown.back() == '\\') shown.pop_back();
+  return " To go on, put back a copy of the league folder " + shown +
+         " from before, or move the journals (" + std::string(kPostingJournalFileName) + ", " +
+         std::string(kSecondPostingJournalFileName) + " and " + std::string(kPostingSequenceFileName) +
+         ") out of it to open the league as its files stand and then have its games posted again from their boxes "
+         "with \"halvar-sim synchronize\".";
+}
+
 // A damaged journal is named as any damaged league file: nothing of the league
 // is changed, and a command that plays it plays nothing.
 void ReportJournalDamage(const std::string& folder, const platform::JournalDamage& damage) {
@@ -25,7 +37,7 @@ void ReportJournalDamage(const std::string& folder, const platform::JournalDamag
                               "The journal record " + file.windowsPath +
                                   " is damaged: it tells which of the journals beside it is the later, and one of "
                                   "them cannot be read. No journal has been applied and the league's files are left "
-                                  "as they are.");
+                                  "as they are." + JournalNextStep(folder));
     return;
   }
   leaguefile::ReportDamaged(file.windowsPath,
@@ -33,7 +45,7 @@ void ReportJournalDamage(const std::string& folder, const platform::JournalDamag
                                 std::to_string(damage.sequence) +
                                 "), which had not been finished in every file, and it can no longer be read. No "
                                 "journal has been applied, so no older commit is put back over it, and the league's "
-                                "files are left as they are.");
+                                "files are left as they are." + JournalNextStep(folder));
 }
 // What a writer's replay found and dealt with, told as a repair is: a
 // sequence record that could not be read (the journals told their order by

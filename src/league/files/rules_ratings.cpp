@@ -13,6 +13,10 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/extra_player_record.h"
+#include "records/pitch_count_record.h"
+#include "records/player_record.h"
+#include "records/playoff_stats_record.h"
 
 namespace halvar::league {
 
@@ -96,6 +100,19 @@ void CheckPlayerRatings() {
   RulesState& s = League().rules;
   const std::string path = PlayerFilePath();
   auto host = platform::HostPath(path);
+  // A player file this user may not read is named as a damaged one is: no
+  // club of the league could be loaded from it, so nothing is played or written.
+  bool unreadable = false;
+  for (const std::string_view name : {records::player::kFileName, records::player_extra::kFileName,
+                                      records::playoff_stats::kFileName, records::pitch_count::kFileName}) {
+    const leaguefile::FilePath file = leaguefile::InFolder(League().folders.LeagueFolder, name);
+    const std::string why = platform::FileReadProblem(file.host);
+    if (why.empty()) continue;
+    unreadable = unreadable || name == records::player::kFileName;
+    leaguefile::ReportDamaged(file.windowsPath, "The player file " + file.windowsPath + " cannot be read (" + why +
+                                                    "): this user needs the right to read it. It has been left as it is.");
+  }
+  if (unreadable) return;
   // A missing player file is created empty, as the league's other files are.
   if (!platform::FileExists(host) && (leaguefile::InSeasonsFolder(host) || !platform::TouchFile(host))) return;
   // Files too small or too large for the check are measured, not read.

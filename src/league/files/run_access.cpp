@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "league/files/folders.h"
+#include "league/files/league_argument.h"
 #include "league/files/league_state.h"
+#include "league/files/posting_journal.h"
 #include "league/files/setup.h"
 #include "platform/basic.h"
 #include "platform/file_transaction.h"
@@ -81,6 +83,20 @@ bool LockLeagueForRun(const std::string& folder) {
   return true;
 }
 
+platform::CommitResult WriteHeldChanges() {
+  // Through the league's journal, as every later commit of the run: the
+  // upkeep reaches its files whole or not at all.
+  const std::string& folder = League().folders.LeagueFolder;
+  const bool journaled = IsLeagueFolderPath(folder) && !platform::EqualsIgnoreCase(folder, SeasonsFolderPath()) &&
+                         platform::DirectoryExists(platform::HostPath(folder));
+  if (!journaled) return platform::EndHold(true);
+  platform::CommitResult written = platform::EndHoldThroughJournal(PostingJournalPath());
+  if (written.outcome == platform::CommitOutcome::Pending &&
+      platform::ReplayFileJournal(PostingJournalPath()) == platform::ReplayOutcome::Applied)
+    written.outcome = platform::CommitOutcome::Committed;
+  return written;
+}
+
 void DeferStartUpWrites() {
   gAccess.startUpDeferred = platform::ChangesHeldInMemory();
   gAccess.changesAtDeferral = platform::ChangeCountOfLayer();
@@ -89,7 +105,7 @@ void DeferStartUpWrites() {
 bool StartWriting() {
   if (!gAccess.startUpDeferred) return true;
   gAccess.startUpDeferred = false;
-  const platform::CommitResult written = platform::EndHold(true);
+  const platform::CommitResult written = WriteHeldChanges();
   if (written.outcome == platform::CommitOutcome::Committed) {
     RemoveLeftTemporaryFiles();
     return true;
@@ -98,6 +114,14 @@ bool StartWriting() {
                written.failedPath.c_str(), written.reason.empty() ? "" : ": ",
                written.reason.c_str());
   return false;
+}
+
+bool StartWritingInNextCommit() {
+  if (!gAccess.startUpDeferred) return true;
+  gAccess.startUpDeferred = false;
+  platform::EndHoldIntoTransaction();
+  RemoveLeftTemporaryFiles();
+  return true;
 }
 
 void SettleStartUpWrites(bool succeeded) {
@@ -120,12 +144,26 @@ void RemoveLeftTemporaryFiles() {
   if (IsLeagueFolderPath(folders.LeagueFolder)) platform::RemoveLeftTemporaryFiles(platform::HostPath(folders.LeagueFolder));
 }
 
-bool LockProgramFolderForRun() {
+bool LockProgramFolderForRun(std::string_view leagueNamed) {
   if (gAccess.access != RunAccess::Writer) return true;
   const std::string& folder = League().folders.ProgramFolder;
   const std::filesystem::path host = platform::HostPath(folder);
   platform::MakeDirectory(host);
-  return Taken(platform::LockFolder(host, kProgramLockFileName), "the program folder " + folder, folder);
+  const platform::LockResult lock = platform::LockFolder(host, kProgramLockFileName);
+  // A second writer of the league another run has open is told so, not only
+  // that the data root is taken: the league is the one the recent list names first.
+  if (lock.outcome == platform::LockOutcome::InUse && gAccess.leagueLocked.empty()) {
+    platform::HoldChangesInMemory();
+    LoadRecentLeagues();  // the data drive too, for a league named by its folder alone
+    const std::string current =
+        leagueNamed.empty() ? League().folders.LeagueFolder : ResolveLeagueArgument(leagueNamed).folder;
+    if (IsLeagueFolderPath(current) && !platform::EqualsIgnoreCase(current, SeasonsFolderPath())) {
+      const platform::LockResult held =
+          platform::FolderLockHolder(platform::HostPath(current), kLeagueLockFileName);
+      if (held.outcome == platform::LockOutcome::InUse) return Taken(held, "the league", current);
+    }
+  }
+  return Taken(lock, "the program folder " + folder, folder);
 }
 
 }  // namespace halvar::league

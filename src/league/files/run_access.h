@@ -5,6 +5,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "platform/file_transaction.h"
 
 namespace halvar::league {
 
@@ -27,11 +30,17 @@ RunAccess CurrentRunAccess();
 // writer instead, false (refused as above) only when the writer keeps it for
 // minutes. True for the in-process runs.
 bool LockLeagueForRun(const std::string& folder);
-// For a writer: takes the lock of the program folder. False as above.
-bool LockProgramFolderForRun();
+// For a writer: takes the lock of the program folder. False as above; when
+// the run that holds it has the league open too (the one `leagueNamed`
+// names, else the current one), the refusal names the league.
+bool LockProgramFolderForRun(std::string_view leagueNamed = {});
 
 // Why this run may not write, or "" when it may.
 const std::string& RunRefusal();
+
+// Ends the hold of the changes kept in memory and writes them: as one commit
+// through the league's journal when a league is open, else each file whole.
+platform::CommitResult WriteHeldChanges();
 
 // A writer's start-up keeps what it changed (the upkeep of the league it
 // opened) in memory until its command has taken its arguments, so that a
@@ -43,6 +52,10 @@ void DeferStartUpWrites();
 // way left. False, after a line naming the file and why, when it could not
 // be written: the command must not go on. True when nothing was kept back.
 bool StartWriting();
+// As StartWriting, for a command whose next step is one commit of its own
+// (autoplay's first games): what the start-up kept back is staged in that
+// commit's transaction, written with it or not at all.
+bool StartWritingInNextCommit();
 // After the command: what the start-up still keeps back is written when the
 // command succeeded and changed files in memory without calling StartWriting,
 // and dropped when it was refused or changed nothing.

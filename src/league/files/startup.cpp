@@ -67,6 +67,12 @@ bool LoadProgramAtStartUp(const std::filesystem::path& shippedProgramData, const
 
 bool LeagueFilesDamaged() { return !League().files.DamagedFiles.empty(); }
 
+std::string DamagedFileLine(const std::string& file) {
+  if (const std::string why = platform::FileReadProblem(platform::HostPath(file)); !why.empty())
+    return file + " cannot be read (" + why + ") and has been left as it is";
+  return file + " is damaged and has been left as it is";
+}
+
 std::string DamagedLeagueRefusal(bool atStartUp) {
   const auto& damaged = League().files.DamagedFiles;
   if (damaged.empty()) return {};

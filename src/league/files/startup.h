@@ -38,6 +38,9 @@ void PutRecentLeagueFirst(const std::string& folder);
 // Empty when no file is left damaged. A league chosen in a running program
 // says so without "start Halvar again".
 std::string DamagedLeagueRefusal(bool atStartUp = true);
+// The line naming one damaged file for the error stream: a file this user
+// may not read is told so, not called damaged.
+std::string DamagedFileLine(const std::string& file);
 // Whether the last check of the league's files left one damaged.
 bool LeagueFilesDamaged();
 

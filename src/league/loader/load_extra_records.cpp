@@ -100,6 +100,12 @@ int ReplayGamesPitched(const PlayerRecord& p) { return p.Pitching(records::stat_
 int ReplayBattingGames(const PlayerRecord& p) {
   return p.BattingExtra(records::stat_set::kReplay).Get(be::Games);
 }
+bool PlayedInReplay(const PlayerRecord& p) {
+  if (ReplayGamesPitched(p) > 0) return true;
+  for (int position = 1; position <= records::position::kFielding; ++position)
+    if (p.Fielding(position, records::stat_set::kReplay).Get(fl::Games) > 0) return true;
+  return false;
+}
 int RealFieldingGames(const PlayerRecord& p, int position) {
   return p.Fielding(position, records::stat_set::kReal).Get(fl::Games);
 }
@@ -319,7 +325,10 @@ bool CheckExtraRecord(PlayerRecord& p, PlayerExtraRecord& e, const ExtraCheckCon
     e.Set(Weight, 0);
     ClearFieldingExtras(e);
   });
-  if (ReplayBattingGames(p) == 0) ClearFieldingExtras(e);
+  // Only a player with no replay game of any kind: a pitcher who never bats
+  // (a designated hitter's league, a reliever gone before his turn) keeps
+  // his outs in the field, which were wiped at every load of his club.
+  if (ReplayBattingGames(p) == 0 && !PlayedInReplay(p)) ClearFieldingExtras(e);
 
   bool notesDue = false;
   const int version = NotesVersionFor(year);

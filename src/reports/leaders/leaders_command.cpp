@@ -22,8 +22,7 @@ constexpr int kSubListEntries = 11;  // "None" and "Display Top " 5 to 50
 
 int Usage(const std::string& what) {
   std::fprintf(stderr,
-               "halvar-sim leaders: %s\nusage: halvar-sim leaders [--set real|replay] [--team N] [--custom N]"
-               " [--dates M/D-M/D]\n",
+               "halvar-sim leaders: %s (it takes [--set real|replay] [--team N] [--custom N] [--dates M/D-M/D])\n",
                what.c_str());
   return 2;
 }
@@ -124,6 +123,7 @@ int LeadersCommand(const std::vector<std::string>& args) {
   std::optional<DateRange> dates;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
+    if (a != "--set" && a != "--custom" && a != "--dates" && a != "--team") return Usage("unknown option '" + a + "'");
     if (i + 1 >= args.size()) return Usage(a + " needs a value");
     const std::string& v = args[++i];
     if (a == "--set") {
@@ -138,12 +138,10 @@ int LeadersCommand(const std::vector<std::string>& args) {
       dates = DatesOf(v, problem);
       if (!dates)
         return Usage(problem.empty() ? "--dates takes a range such as 5/1-5/31, not '" + v + "'" : problem);
-    } else if (a == "--team") {
+    } else {
       const auto t = WholeNumber(v, 0, kTeamChoices - 1);
       if (!t) return Usage("--team takes a club filter entry from 0 to 10, not '" + v + "'");
       choices.teamChoice = *t;
-    } else {
-      return Usage("unknown option '" + a + "'");
     }
   }
   std::string problem;

@@ -116,6 +116,8 @@ bool SpreadsheetValueAccepted(const std::string& validData, std::string& value) 
   // Every range is checked, the fastball's and the innings' too: they feed
   // fields of a byte and of 16 bits.
   if (DataRange(validData, lower, upper)) {
+    // A cell that is no number would be stored as 0 over the player's figure.
+    if (!platform::IsNumberText(platform::Trim(value))) return false;
     const double x = platform::Val(value);
     return x >= lower && x <= upper;
   }

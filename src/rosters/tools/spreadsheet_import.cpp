@@ -264,6 +264,7 @@ bool ReadSheet(std::string_view text, Sheet& out, std::string& error) {
       return false;
     }
     out.rows.push_back(std::move(fields));
+    out.lines.push_back(lineNumber);
     if (end == text.size()) break;
   }
   return true;
@@ -296,10 +297,14 @@ ImportResult ImportSheet(const Sheet& sheet, int set, ImportTables& t) {
       std::string& value = cells[p][v];
       if (value.empty() && v >= 2) continue;
       const std::string given = value;
-      if (!SpreadsheetValueAccepted(validData[v], value))
-        return {false, std::string(v < 2 ? "Invalid name data for " : "Invalid data for ") + cells[p][0] + " " + cells[p][1] +
-                           ": " + columns[static_cast<std::size_t>(SpreadsheetColumnIndex(sheet.headers[v]))].header + "-" +
-                           given};
+      if (!SpreadsheetValueAccepted(validData[v], value)) {
+        ImportResult refused{false, std::string(v < 2 ? "Invalid name data for " : "Invalid data for ") + cells[p][0] +
+                                        " " + cells[p][1] + ": " +
+                                        columns[static_cast<std::size_t>(SpreadsheetColumnIndex(sheet.headers[v]))].header +
+                                        "-" + given};
+        refused.line = p < sheet.lines.size() ? sheet.lines[p] : 0;
+        return refused;
+      }
       if (header == "TEAM") {
         for (int n = 1; n <= team::kLeagueTeams && static_cast<std::size_t>(n) < t.teams.size(); ++n) {
           const auto& club = t.teams[static_cast<std::size_t>(n)];
@@ -522,7 +527,12 @@ int ImportPlayersCommand(const std::vector<std::string>& args) {
   if (!file.has_parent_path()) file = platform::HostPath(league::League().folders.LeagueFolder) / file;
   const ImportResult result = ImportPlayersFile(file, set);
   if (!result.done) {
-    std::fprintf(stderr, "halvar-sim: import-players: %s\n", platform::Cp1252ToUtf8(result.message).c_str());
+    // A refused value is named by its line of the file too.
+    const std::string where =
+        result.line > 0 ? file.filename().string() + " line " + std::to_string(result.line) + ": " : std::string();
+    const bool told = result.message.find("nothing was imported") != std::string::npos;
+    std::fprintf(stderr, "halvar-sim: import-players: %s%s%s\n", where.c_str(),
+                 platform::Cp1252ToUtf8(result.message).c_str(), told ? "" : "; nothing was imported");
     return 1;
   }
   std::string shown = result.message;

@@ -22,6 +22,7 @@ inline constexpr int kMostSheetRows = 5000;
 struct Sheet {
   std::vector<std::string> headers;            // as written
   std::vector<std::vector<std::string>> rows;  // each as many fields as headers
+  std::vector<int> lines;                      // the file line of each row (the header is line 1)
 };
 
 // A row is a line: one whose field count differs from the header's is
@@ -38,6 +39,7 @@ struct ImportTables {
 struct ImportResult {
   bool done = false;
   std::string message;  // the refusal, or the completion text
+  int line = 0;         // the file line of a refused value's row
   int rows = 0, newPlayers = 0, newFreeAgents = 0;
   std::vector<int> changedPlayers{};  // record numbers written, in order
   std::vector<int> changedTeams{};

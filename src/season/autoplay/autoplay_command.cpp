@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "engine/core/game_state.h"
+#include "league/files/command_words.h"
 #include "league/files/league_state.h"
 #include "league/files/run_access.h"
 #include "league/files/schedule_dates.h"
@@ -38,6 +39,8 @@ long long Number(const std::string& text) {
 }
 
 // One line, as the other commands' refusals are.
+constexpr long long kMostDays = 1000;
+
 int UsageError(const std::string& why) {
   std::fprintf(stderr,
                "halvar-sim: autoplay: %s (it takes one of --days N, --through M/D, --month and --season, and"
@@ -89,9 +92,12 @@ int AutoplayCommand(const std::vector<std::string>& args, std::optional<std::uin
     auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
     if (a == "--days") {
       const std::string* v = value();
-      if (!v || Number(*v) < 1) return UsageError("--days needs a number of days");
+      if (!v) return UsageError("--days needs a number of days");
+      // One bound, told: more days than any season has is refused, not cut to it.
+      const auto days = league::WholeNumberIn(*v, 1, kMostDays);
+      if (!days) return UsageError(league::WholeNumberProblem("--days", *v, 1, kMostDays));
       request.kind = RunRequest::Kind::Days;
-      request.days = static_cast<int>(std::min(Number(*v), 1000LL));
+      request.days = static_cast<int>(*days);
       ++stretches;
     } else if (a == "--through") {
       const std::string* v = value();
@@ -127,7 +133,7 @@ int AutoplayCommand(const std::vector<std::string>& args, std::optional<std::uin
   ProgressLine line;
   // The league is written from the first game on: a run with nothing to play writes nothing.
   const RunReport report = RunHeadlessAutoplay(request, [&](const RunReport& r) { line.Update(r); },
-                                               [] { return league::StartWriting(); });
+                                               [] { return league::StartWritingInNextCommit(); });
   std::signal(SIGINT, previous == SIG_ERR ? SIG_DFL : previous);
   std::signal(SIGTERM, previousTerm == SIG_ERR ? SIG_DFL : previousTerm);
   line.End();

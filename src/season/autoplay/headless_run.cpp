@@ -98,11 +98,11 @@ RunReport RunHeadlessAutoplay(const RunRequest& request, const std::function<voi
   report.gamesToPlay = CountMarked();
   if (report.gamesToPlay == 0) return report;
   if (RecomputeGamesMarked() && !OutOfOrderCheck()) {
-    UnmarkAllGames();
+    UnmarkGamesLeftInTheFile();
     return report;
   }
   if (beforeWriting && !beforeWriting()) {
-    UnmarkAllGames();
+    UnmarkGamesLeftInTheFile();
     report.failed = true;
     return report;
   }
@@ -158,7 +158,7 @@ RunReport RunHeadlessAutoplay(const RunRequest& request, const std::function<voi
   // What is still marked is left for the next run.
   if (report.interrupted || report.failed || report.handedToScreen || a.AutoplayOn) {
     if (writeNothing) UnmarkAllGamesInMemory();
-    else UnmarkAllGames();
+    else UnmarkGamesLeftInTheFile();
   }
   a.AutoplayOn = false;
   a.CalledFromTimer = false;

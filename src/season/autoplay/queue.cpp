@@ -8,7 +8,9 @@
 
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/files/posting_journal.h"
 #include "league/files/schedule_dates.h"
 #include "league/loader/daily_status.h"
 #include "league/files/team_slots.h"
@@ -17,6 +19,7 @@
 #include "records/team_record.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/kept_check.h"
 #include "platform/paths.h"
@@ -97,6 +100,23 @@ void UnmarkAllGamesInMemory() {
 void UnmarkAllGames() {
   UnmarkAllGamesInMemory();
   league::SaveSchedule();
+}
+
+void UnmarkGamesLeftInTheFile() {
+  UnmarkAllGamesInMemory();
+  // A run whose commits were refused left the file as it was, marks and all
+  // never in it: it is not written over with what memory holds besides.
+  const auto& s = Schedule();
+  const auto bytes = league::leaguefile::ReadIfPresent(
+      league::leaguefile::InFolder(league::League().folders.LeagueFolder, s.ScheduleFileName).host);
+  bool marked = false;
+  for (std::size_t at = sg::Status.offset; bytes && at < bytes->size() && !marked; at += sg::kRecordLength)
+    marked = (*bytes)[at] == kMarked;
+  if (!marked) return;
+  // Through the league's journal, as the run's postings went.
+  platform::BeginFileTransaction();
+  if (league::SaveSchedule()) platform::CommitFileTransaction(league::PostingJournalPath());
+  else platform::AbortFileTransaction();
 }
 
 void MarkGamesToPlay(PlayRange range) {

@@ -32,6 +32,10 @@ bool RecomputeGamesMarked();
 // Every "N" back to "U", then the schedule is saved (Pause, Cancel, Exit, the
 // close request and an interrupted headless run).
 void UnmarkAllGames();
+// The marks undone in memory, and in the schedule file only where it holds
+// any (a headless run's end): a file its refused commits never reached is
+// left as it was.
+void UnmarkGamesLeftInTheFile();
 // The same with nothing saved: for a run that must write nothing.
 void UnmarkAllGamesInMemory();
 

@@ -63,26 +63,41 @@ StandingsPanel DisplayStandings() {
   return StandingsOfTeamTable();
 }
 
+namespace {
+
+std::vector<int> ActiveClubs() {
+  std::vector<int> order;
+  const auto& teams = league::League().teams.TeamTable;
+  for (int t = 1; t <= league::kLeagueTeams; ++t)
+    if (teams[Index(t)].Get(tm::Active) == 1) order.push_back(t);
+  return order;
+}
+
+}  // namespace
+
+std::vector<int> StandingsOrder() {
+  const auto& teams = league::League().teams.TeamTable;
+  std::vector<int> order = ActiveClubs();
+  std::vector<double> key(Index(league::kLeagueTeams) + 1, 0);
+  for (int t : order) key[Index(t)] = StandingsSortKey(teams[Index(t)].Get(tm::Wins), teams[Index(t)].Get(tm::Losses));
+  // The exchange sort the panel has always used: equal keys are never swapped.
+  for (std::size_t i = 0; i < order.size(); ++i)
+    for (std::size_t j = i; j < order.size(); ++j)
+      if (key[Index(order[i])] < key[Index(order[j])]) std::swap(order[i], order[j]);
+  return order;
+}
+
 StandingsPanel StandingsOfTeamTable() {
   auto& lg = league::League();
   const auto& teams = lg.teams.TeamTable;
-  std::vector<int> order;
-  std::vector<double> key(Index(league::kLeagueTeams) + 1, 0);
   bool inUse[kDivisions + 1] = {};
-  for (int t = 1; t <= league::kLeagueTeams; ++t) {
-    if (teams[Index(t)].Get(tm::Active) != 1) continue;
-    order.push_back(t);
-    key[Index(t)] = StandingsSortKey(teams[Index(t)].Get(tm::Wins), teams[Index(t)].Get(tm::Losses));
+  for (int t : ActiveClubs()) {
     const int d = TeamDivisionOf(t);
     if (d >= 1 && d <= kDivisions) inUse[d] = true;
   }
+  // With the ticker on the clubs stay in team-number order.
   const bool ticker = league::TenMinuteTickerOn();
-  // The exchange sort the panel has always used: equal keys are never swapped.
-  if (!ticker) {
-    for (std::size_t i = 0; i < order.size(); ++i)
-      for (std::size_t j = i; j < order.size(); ++j)
-        if (key[Index(order[i])] < key[Index(order[j])]) std::swap(order[i], order[j]);
-  }
+  const std::vector<int> order = ticker ? ActiveClubs() : StandingsOrder();
 
   StandingsPanel panel;
   for (int d = 1; d <= kDivisions; ++d) {

@@ -39,6 +39,9 @@ StandingsPanel StandingsOfTeamTable();
 
 // 1000 x wins / games + wins - losses; 0 before the first game.
 double StandingsSortKey(int wins, int losses);
+// The active clubs of the team table in the panel's order: by that key, an
+// exchange sort that never swaps equal keys (the ticker's masking aside).
+std::vector<int> StandingsOrder();
 // "      -" for none, else one decimal without a leading zero (".5", "3.0", "-.5").
 std::string GamesBehindText(double gamesBehind);
 // The division of club `team`: 1-10 division 1, ..., 71-80 division 8.

@@ -31,8 +31,8 @@ namespace {
 int UsageError(const std::string& why) {
   std::fprintf(stderr, "halvar-sim: schedule: %s\n", why.c_str());
   std::fprintf(stderr, "usage: halvar-sim schedule import FILE | export FILE |\n"
-               "       build [--start M/D] [--games N] [--series L=T,D,I]... [--same-league] [--all-star] |\n"
-               "       develop [--start M/D] [--home N] [--round-robins R3,R4] [--interleague] |\n"
+               "       build [--start M/D] [--games N] [--series L=T,D,I]... [--same-league] [--all-star] [--approve] |\n"
+               "       develop [--start M/D] [--home N] [--round-robins R3,R4] [--interleague] [--approve] |\n"
                "       simple [--games N] [--divisional R] [--other-division R] [--fill div,intra,inter]\n");
   return 2;
 }
@@ -72,20 +72,26 @@ std::optional<int> Bounded(const std::string& text, int low, int high) {
   return n ? std::optional<int>(static_cast<int>(*n)) : std::nullopt;
 }
 
-// The most games any active club has in the schedule now, or 162.
-int GamesPerClubNow() {
+// The games of each active club in the schedule now.
+std::map<int, int> GamesByClubNow() {
   const auto& s = league::League().schedule;
   std::map<int, int> games;
+  for (int t = 1; t <= 80; ++t)
+    if (ClubActive(t)) games[t] = 0;
   for (int i = 1; i <= s.GamesInTable(); ++i) {
     const auto& g = s.ScheduleTable[static_cast<std::size_t>(i)];
     const char status = GameStatus(g);
     if (status == 'D' || status == 'X') continue;
-    ++games[g.Get(sg::VisitorTeam)];
-    ++games[g.Get(sg::HomeTeam)];
+    for (const int team : {g.Get(sg::VisitorTeam), g.Get(sg::HomeTeam)})
+      if (auto it = games.find(team); it != games.end()) ++it->second;
   }
+  return games;
+}
+
+// The most games any active club has in the schedule now, or 162.
+int GamesPerClubNow() {
   int most = 0;
-  for (const auto& [team, n] : games)
-    if (ClubActive(team)) most = std::max(most, n);
+  for (const auto& [team, n] : GamesByClubNow()) most = std::max(most, n);
   return most > 0 ? most : 162;
 }
 
@@ -100,10 +106,25 @@ void FirstDateNow(int& month, int& day) {
   day = g.Get(sg::Day);
 }
 
-// Writes an approved plan dated from the start, keeping a begun season's posted games.
-int WritePlan(SeasonPlan& plan, int games, int month, int day, bool twoGameRoundsMove) {
+// Writes an approved plan dated from the start, keeping a begun season's
+// posted games. A plan short of the games the season needs is the approval
+// window's red count line: it is saved only when approved as it is.
+int WritePlan(SeasonPlan& plan, int games, int month, int day, bool twoGameRoundsMove, bool approveShort) {
   if (const std::string refused = BegunSeasonRefusal(games); !refused.empty()) {
     std::fprintf(stderr, "halvar-sim: schedule: %s; the schedule is unchanged\n", Out(refused).c_str());
+    return 1;
+  }
+  const ApprovalTallies tallies = TallyPlan(plan, games, false);
+  std::printf("Schedule Analysis: %s, %s\n", TrimBlanks(tallies.weeks).c_str(), TrimBlanks(tallies.countLine).c_str());
+  if (tallies.short_ && !approveShort) {
+    int inPlan = 0, clubs = 0;
+    for (int i = 1; i <= plan.SeriesCount; ++i) inPlan += plan.SeriesLength[static_cast<std::size_t>(i)];
+    for (int t = 1; t <= 80; ++t) clubs += ClubActive(t) ? 1 : 0;
+    std::fflush(stdout);
+    std::fprintf(stderr,
+                 "halvar-sim: schedule: the plan holds %d games where a season of %d a club needs %s; the schedule is "
+                 "unchanged (--approve saves the plan as it is)\n",
+                 inPlan, games, PlainNumber(clubs * games * 0.5).c_str());
     return 1;
   }
   if (!league::StartWriting()) return 1;
@@ -114,12 +135,21 @@ int WritePlan(SeasonPlan& plan, int games, int month, int day, bool twoGameRound
       if (GameStatus(s.ScheduleTable[static_cast<std::size_t>(i)]) == 'P') ++n;
     return n;
   }() : 0;
-  const ApprovalTallies tallies = TallyPlan(plan, games, false);
-  std::printf("Schedule Analysis: %s, %s\n", TrimBlanks(tallies.weeks).c_str(), TrimBlanks(tallies.countLine).c_str());
   const int series = plan.SeriesCount;
   const int written = BuildScheduleFromPlan(plan, month, day, twoGameRoundsMove);
   if (!SaveSortedSchedule()) return 1;
-  std::printf("%d games built in %d series from %d/%d, %d a club", written, series, month, day, games);
+  // The games each club has now, as saved: the season's length when every club has it.
+  int fewest = 0, most = 0;
+  bool first = true;
+  for (const auto& [team, n] : GamesByClubNow()) {
+    fewest = first ? n : std::min(fewest, n);
+    most = first ? n : std::max(most, n);
+    first = false;
+  }
+  std::printf("%d games built in %d series from %d/%d, ", written, series, month, day);
+  if (fewest == most) std::printf("%d a club", most);
+  else std::printf("%d to %d a club", fewest, most);
+  if (fewest != games || most != games) std::printf(" where the season has %d", games);
   if (kept > 0) std::printf("; %d posted games kept with their results", kept);
   std::printf("\n");
   return 0;
@@ -205,6 +235,7 @@ int ScheduleCommand(const std::vector<std::string>& args) {
   }
   if (verb == "develop") {
     int month = 0, day = 0;
+    bool approve = false;
     DeveloperChoices c = DeveloperDefaults();
     for (std::size_t i = 2; i < args.size(); ++i) {
       if (args[i] == "--start" && i + 1 < args.size()) {
@@ -221,6 +252,8 @@ int ScheduleCommand(const std::vector<std::string>& args) {
         c.roundRobins4 = (*counts)[1];
       } else if (args[i] == "--interleague") {
         c.interleague = true;
+      } else if (args[i] == "--approve") {
+        approve = true;
       } else {
         return UsageError("unknown word '" + args[i] + "'");
       }
@@ -236,7 +269,7 @@ int ScheduleCommand(const std::vector<std::string>& args) {
       std::fprintf(stderr, "halvar-sim: schedule: %s\n", Out(planned.message).c_str());
       return 1;
     }
-    return WritePlan(planned.plan, DeveloperTotalsOf(c, league).seasonLength, month, day, false);
+    return WritePlan(planned.plan, DeveloperTotalsOf(c, league).seasonLength, month, day, false, approve);
   }
   if (verb != "build") return UsageError("unknown word '" + verb + "'");
   int month = 0, day = 0, games = 0;
@@ -244,7 +277,7 @@ int ScheduleCommand(const std::vector<std::string>& args) {
   SchedulerChoices choices;
   ApplyInterleagueAvailability(choices, league);
   ApplySchedulerDefaults(choices, league);
-  bool seriesGiven = false;
+  bool seriesGiven = false, approve = false;
   for (std::size_t i = 2; i < args.size(); ++i) {
     if (args[i] == "--start" && i + 1 < args.size()) {
       if (!ParseDate(args[++i], month, day)) return UsageError("--start needs a date as M/D");
@@ -270,6 +303,8 @@ int ScheduleCommand(const std::vector<std::string>& args) {
       choices.sameLeagueDivisional = true;
     } else if (args[i] == "--all-star") {
       choices.allStar = true;
+    } else if (args[i] == "--approve") {
+      approve = true;
     } else {
       return UsageError("unknown word '" + args[i] + "'");
     }
@@ -288,7 +323,7 @@ int ScheduleCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "halvar-sim: schedule: %s\n", Out(planned.message).c_str());
     return 1;
   }
-  return WritePlan(planned.plan, ScheduledGamesPerClub(planned.used), month, day, true);
+  return WritePlan(planned.plan, ScheduledGamesPerClub(planned.used), month, day, true, approve);
 }
 
 }  // namespace halvar::season

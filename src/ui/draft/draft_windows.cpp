@@ -52,6 +52,7 @@
 #include "ui/report/csv_window.h"
 #include "ui/platform/kept_window.h"
 #include "ui/platform/screen_fit.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui::draft {
 
@@ -207,7 +208,7 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
   snapRows->addWidget(viewTeamList_);
   rosterList_ = new QListWidget(snapshot);
   rosterList_->setObjectName("RosterList");
-  rosterList_->setFont(QFont("DejaVu Sans Mono", 8));
+  rosterList_->setFont(QFont(FixedFamilies(), 8));
   rosterList_->setMinimumWidth(260);
   rosterList_->setMaximumHeight(110);
   snapRows->addWidget(rosterList_);
@@ -286,7 +287,7 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->verticalHeader()->hide();
   grid_->verticalHeader()->setDefaultSectionSize(18);
-  grid_->setFont(QFont("DejaVu Sans", 8));
+  grid_->setFont(QFont(SansFamilies(), 8));
   page->addWidget(grid_, 1);
   notAllLabel_ = new QLabel(this);
   notAllLabel_->setObjectName("NotAllPlayersDisplayedLabel");
@@ -701,7 +702,7 @@ DraftOrderWindow::DraftOrderWindow(QWidget* parent) : QDialog(parent) {
   grid_ = new QTableWidget(this);
   grid_->setObjectName("Grid");
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setFont(QFont("DejaVu Sans", 8));
+  grid_->setFont(QFont(SansFamilies(), 8));
   page->addWidget(grid_, 1);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(new QLabel("* Pick already made.", this), 1);

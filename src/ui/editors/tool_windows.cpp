@@ -29,6 +29,7 @@
 #include "ui/card/open_card.h"
 #include "ui/platform/kept_window.h"
 #include "ui/platform/screen_fit.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui::editors {
 
@@ -76,7 +77,7 @@ PlayerSearchWindow::PlayerSearchWindow(QWidget* parent) : QDialog(parent) {
   page->addLayout(row);
   results_ = new QListWidget(this);
   results_->setObjectName("List1");
-  results_->setFont(QFont("DejaVu Sans Mono"));
+  results_->setFont(QFont(FixedFamilies()));
   page->addWidget(results_, 1);
   page->addWidget(new QLabel("Double-click to view player stats and ratings.", this));
   connect(results_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { OpenFound(results_->row(item)); });

@@ -1,12 +1,12 @@
 // The game screen's box panel.
 #include "ui/gamescreen/box_panel.h"
 
-#include <QFontDatabase>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 
 #include "platform/encoding.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui {
 
@@ -18,7 +18,7 @@ BoxPanel::BoxPanel(QWidget* parent) : QFrame(parent) {
   text_ = new QLabel(this);
   text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   text_->setTextFormat(Qt::PlainText);
-  QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  QFont mono = FixedFace();
   mono.setPointSize(8);
   text_->setFont(mono);
   text_->setStyleSheet("background: white; color: black;");

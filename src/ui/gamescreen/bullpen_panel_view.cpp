@@ -1,6 +1,6 @@
 #include "ui/gamescreen/bullpen_panel_view.h"
+#include "ui/platform/faces.h"
 
-#include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -13,7 +13,7 @@ namespace halvar::ui {
 namespace {
 
 QFont RowFont() {
-  QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  QFont mono = FixedFace();
   mono.setPointSize(7);
   return mono;
 }

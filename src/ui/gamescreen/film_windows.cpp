@@ -24,6 +24,7 @@
 #include "season/box/report_text.h"
 #include "season/saves/saved_game.h"
 #include "ui/platform/kept_window.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui {
 
@@ -41,7 +42,7 @@ QTableWidget* OneColumnGrid(QWidget* parent, int rows) {
   grid->setSelectionMode(QAbstractItemView::NoSelection);
   grid->setShowGrid(false);
   grid->setFocusPolicy(Qt::NoFocus);
-  QFont mono("Monospace");
+  QFont mono(FixedFamilies());
   mono.setStyleHint(QFont::TypeWriter);
   grid->setFont(mono);
   grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 2);
@@ -188,7 +189,7 @@ HighlightsWindow::HighlightsWindow(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   header1_ = new QLabel(this);
   header2_ = new QLabel(this);
-  QFont mono("Monospace");
+  QFont mono(FixedFamilies());
   mono.setStyleHint(QFont::TypeWriter);
   for (QLabel* h : {header1_, header2_}) {
     h->setFont(mono);

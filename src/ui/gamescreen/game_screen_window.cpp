@@ -90,6 +90,7 @@
 #include "ui/platform/kept_window.h"
 #include "ui/setup/weather_window.h"
 #include "ui/report/versus_windows.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui {
 
@@ -730,7 +731,7 @@ void GameScreenWindow::BuildControls() {
   pbp_->setFocusPolicy(Qt::NoFocus);
   pbp_->setStyleSheet("background: white; color: black;");
   for (int side = 1; side <= 2; ++side) {
-    QFont mono("Monospace");
+    QFont mono(FixedFamilies());
     mono.setStyleHint(QFont::TypeWriter);
     panelHeaders_[Z(side)] = new QLabel(this);
     panelHeaders_[Z(side)]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -56,6 +56,7 @@
 #include "ui/roster/team_pictures.h"
 #include "ui/gamescreen/player_popup_card.h"
 #include "ui/gamescreen/shown_text.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui {
 namespace {
@@ -129,7 +130,7 @@ QTableWidget* NewGrid(QWidget* parent, int columns) {
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
   grid->verticalHeader()->setVisible(false);
   grid->verticalHeader()->setDefaultSectionSize(18);
-  QFont mono("Monospace");
+  QFont mono(FixedFamilies());
   mono.setStyleHint(QFont::TypeWriter);
   mono.setPointSize(8);
   grid->setFont(mono);
@@ -170,7 +171,7 @@ void SetRow(QTableWidget* grid, int row, const std::string* cells, std::size_t c
 
 QListWidget* NewList(QWidget* parent) {
   auto* list = new QListWidget(parent);
-  QFont mono("Monospace");
+  QFont mono(FixedFamilies());
   mono.setStyleHint(QFont::TypeWriter);
   list->setFont(mono);
   return list;

@@ -21,6 +21,7 @@
 #include "platform/paths.h"
 #include "records/park_record.h"
 #include "season/setup/park_picture.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui {
 
@@ -219,7 +220,7 @@ void DrawRoofAndBoard(Canvas& c, const Palette& pal, const game::ParkShape& shap
   const QRectF boardRect(board.x(), board.y() + c.h_ * 0.005, c.w_ * 0.38, c.h_ * 0.028);
   p.drawRect(boardRect);
   if (!shape.name.empty()) {
-    QFont font("DejaVu Sans");
+    QFont font(SansFamilies());
     font.setPixelSize(std::max(8, static_cast<int>(boardRect.height() * 0.7)));
     font.setBold(true);
     p.setFont(font);

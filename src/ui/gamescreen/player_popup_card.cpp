@@ -2,10 +2,10 @@
 #include "ui/gamescreen/player_popup_card.h"
 
 #include "ui/gamescreen/shown_text.h"
+#include "ui/platform/faces.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -139,7 +139,7 @@ void PlayerPopupCard::paintEvent(QPaintEvent*) {
   frame.moveCenter(picture.center());
   p.drawRect(frame);
 
-  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  QFont fixed = FixedFace();
   fixed.setPointSize(static_cast<int>(kColumnPoints));
   fixed.setBold(true);
   p.setFont(fixed);

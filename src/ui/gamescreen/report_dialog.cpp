@@ -4,7 +4,6 @@
 #include "ui/gamescreen/shown_text.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,6 +15,7 @@
 #include "season/box/box_state.h"
 #include "season/box/game_reports.h"
 #include "season/box/report_text.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui {
 
@@ -50,7 +50,7 @@ InGameReportDialog::InGameReportDialog(QWidget* parent)
     : QDialog(parent), reportText_(new QPlainTextEdit(this)), hideCommand_(new QPushButton("Hide", this)) {
   reportText_->setReadOnly(true);
   reportText_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  QFont font = FixedFace();
   font.setPointSize(9);
   reportText_->setFont(font);
   auto* layout = new QVBoxLayout(this);

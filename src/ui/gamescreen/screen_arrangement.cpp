@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -40,6 +39,7 @@
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/gamescreen/stat_panel_view.h"
 #include "ui/gamescreen/ticker_label.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui {
 
@@ -90,7 +90,7 @@ void FitCaption(QPushButton* b) {
 
 // The stat boxes' grid font, as the park view paints them.
 QFont GridFont(double points) {
-  QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  QFont mono = FixedFace();
   mono.setPointSizeF(std::max(4.0, points));
   return mono;
 }

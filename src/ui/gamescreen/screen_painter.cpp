@@ -1,7 +1,6 @@
 // The painted park view of the game screen.
 #include "ui/gamescreen/screen_painter.h"
 
-#include <QFontDatabase>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QMouseEvent>
@@ -38,6 +37,7 @@
 #include "ui/gamescreen/scoreboard_place.h"
 #include "ui/roster/team_pictures.h"
 #include "ui/setup/weather_icons.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui {
 
@@ -73,7 +73,7 @@ class BusyMark {
 };
 
 QFont Mono(int points) {
-  static const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  static const QFont fixed = FixedFace();
   QFont f = fixed;
   f.setPointSize(points);
   return f;

@@ -1,7 +1,6 @@
 #include "ui/leaders/layout_editor_window.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +19,7 @@
 #include "platform/dialogs.h"
 #include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui::leaders {
 
@@ -49,7 +49,7 @@ LayoutEditorWindow::LayoutEditorWindow(QWidget* parent, int layout)
   left->addWidget(new QLabel("Column/Statistic", modify));
   columnList_ = new QListWidget(modify);
   columnList_->setObjectName("ColumnList");
-  columnList_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  columnList_->setFont(FixedFace());
   columnList_->setMinimumWidth(260);
   left->addWidget(columnList_, 1);
   auto* buttons = new QHBoxLayout;

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -36,6 +35,7 @@
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/screen_fit.h"
 #include "ui/platform/window_size.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui::leaders {
 
@@ -54,7 +54,7 @@ void FillCounts(QComboBox* box, int entries) {
 
 QListWidget* GridList(int rows) {
   auto* list = new QListWidget;
-  list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  list->setFont(FixedFace());
   list->setMinimumHeight(18 * (rows + 2));
   list->setStyleSheet("QListWidget { background: white; }");
   return list;

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,6 +43,7 @@
 #include "ui/platform/screen_fit.h"
 #include "ui/platform/window_size.h"
 #include "ui/leaders/leader_board_window.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui::leaders {
 
@@ -422,7 +422,7 @@ WhatIfWindow::WhatIfWindow(QWidget* parent, rl::LeaderTable table) : QDialog(par
   for (const auto& [label, box] : labelled) captioned(filters, label, box);
   top->addWidget(filterFrame);
   grid_ = new QTableWidget;
-  grid_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  grid_->setFont(FixedFace());
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->verticalHeader()->hide();
   top->addWidget(grid_, 1);

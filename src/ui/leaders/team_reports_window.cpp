@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -50,6 +49,7 @@
 #include "ui/report/csv_window.h"
 #include "ui/platform/screen_fit.h"
 #include "ui/leaders/leader_board_window.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui::leaders {
 
@@ -158,7 +158,7 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
   top->addLayout(buttons);
   // The club's game list under its heading, the daily starters beside it;
   // under them the batting grid and its footer, then the pitching grid and its.
-  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  const QFont fixed = FixedFace();
   auto* body = new QHBoxLayout;
   auto* reportsColumn = new QVBoxLayout;
   gamesHeading_ = new QLabel("Date");

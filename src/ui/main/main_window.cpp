@@ -58,6 +58,7 @@
 #include <QVBoxLayout>
 
 #include "formulas/random.h"
+#include "league/files/run_access.h"
 #include "league/files/program_files.h"
 #include "league/files/club_face.h"
 #include "league/files/daily_status_state.h"
@@ -142,6 +143,7 @@
 #include "league/files/parks.h"
 #include "league/files/rules.h"
 #include "season/autoplay/day_grid.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui {
 
@@ -202,7 +204,7 @@ QPixmap BrandPicture(int height) {
   paint.setBrush(Qt::NoBrush);
   paint.drawArc(ball.adjusted(-ball.width() * 0.55, 2, -ball.width() * 0.45, -2), -60 * 16, 120 * 16);
   paint.drawArc(ball.adjusted(ball.width() * 0.45, 2, ball.width() * 0.55, -2), 120 * 16, 120 * 16);
-  QFont font("Sans");
+  QFont font(SansFamilies());
   font.setBold(true);
   font.setItalic(true);
   font.setPixelSize(height * 11 / 20);
@@ -1185,7 +1187,7 @@ bool MainWindow::OpenLeagueChecked(const std::string& folder) {
   KeepUpLeague();
   league::LoadAddressBook();  // the title names the league now open
   if (!league::LeagueFilesDamaged()) {
-    const platform::CommitResult written = platform::EndHold(true);
+    const platform::CommitResult written = league::WriteHeldChanges();
     if (written.outcome != platform::CommitOutcome::Committed)
       platform::ShowMessage(written.failedPath + " could not be written" +
                                 (written.reason.empty() ? std::string() : ": " + written.reason),

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFont>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -55,6 +54,7 @@
 #include "ui/platform/kept_window.h"
 #include "ui/editors/player_tool_windows.h"
 #include "ui/report/csv_window.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui::maintenance {
 
@@ -220,7 +220,7 @@ void DatabaseWindow::BuildControls() {
   view_->verticalHeader()->hide();
   view_->setSelectionBehavior(QAbstractItemView::SelectRows);
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  view_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  view_->setFont(FixedFace());
   view_->verticalHeader()->setDefaultSectionSize(18);
   // The headings take the setup's grid colours: entry 3 the ground, entry 2 the text.
   const auto colour = [](std::size_t k) {
@@ -236,7 +236,7 @@ void DatabaseWindow::BuildControls() {
   notAllLabel_->hide();
   keyPicture_ = new QPlainTextEdit(this);
   keyPicture_->setReadOnly(true);
-  keyPicture_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  keyPicture_->setFont(FixedFace());
   keyPicture_->hide();
   // The key's own close label, "X", at its upper right corner.
   keyClose_ = new QPushButton("X", keyPicture_);

@@ -441,9 +441,13 @@ QSize RulesWindow::WholeSize() {
     const int frame = 2 * scroll->frameWidth();
     scroll->setMinimumSize(scroll->widget()->sizeHint() + QSize(frame, frame));
   }
+  // The hidden tabs tell nobody of their new minimum: the tab widget's hints,
+  // which the window's layout keeps, are asked afresh each way.
+  tabs_->updateGeometry();
   layout()->invalidate();
   const QSize whole = sizeHint();
   for (const auto& [scroll, minimum] : kept) scroll->setMinimumSize(minimum);
+  tabs_->updateGeometry();
   layout()->invalidate();
   return whole;
 }

@@ -1,7 +1,6 @@
 #include "ui/maintenance/team_move_window.h"
 
 #include <QPointer>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -16,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "ui/platform/kept_window.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui::maintenance {
 
@@ -31,7 +31,7 @@ TeamMoveWindow::TeamMoveWindow(QWidget* parent) : QDialog(parent) {
   page->addWidget(label);
   list_ = new QListWidget(this);
   list_->setObjectName("TeamList");
-  list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  list_->setFont(FixedFace());
   list_->viewport()->installEventFilter(this);
   page->addWidget(list_, 1);
   auto* foot = new QHBoxLayout;

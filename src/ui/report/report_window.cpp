@@ -11,7 +11,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGuiApplication>
@@ -31,6 +30,7 @@
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -58,13 +58,16 @@
 #include "reports/recaps.h"
 #include "season/box/box_state.h"
 #include "league/files/game_globals.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui {
 
 namespace {
 
+// The window's font, which its printout takes too.
 QFont ReportFont(double pointSize) {
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  QFont font = FixedFace();
+  font.setFamilies(CourierNewFamilies());
   font.setStyleHint(QFont::Monospace);
   font.setPointSizeF(pointSize);
   return font;
@@ -591,32 +594,29 @@ void ReportWindow::PrintTo(QPrinter& printer) {
   }
   document.setTextWidth(page.width());
   document.setDocumentMargin(0);
-  // Pages break between lines.
+  // Pages break between lines. A page draws its own lines alone: a line
+  // drawn past the foot and clipped would still be text of that page to a
+  // reader's search and copy.
   auto* layout = document.documentLayout();
   double pageStart = 0, room = page.height() - top;
-  auto drawPage = [&](double from, double to) {
-    painter.save();
-    painter.translate(0, top - from);
-    // The layout draws every line its clip touches, and a printout keeps the
-    // text of a line clipped away: a neighbour's line that reaches a point
-    // into this page's band is left to its own page.
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = QRectF(0, from + 1, page.width(), std::max(0.0, to - from - 2));
-    painter.setClipRect(QRectF(0, from, page.width(), to - from));
-    layout->draw(&painter, context);
-    painter.restore();
+  painter.setPen(Qt::black);
+  auto drawPage = [&](QTextBlock first, const QTextBlock& end) {
+    for (QTextBlock b = first; b.isValid() && b != end; b = b.next())
+      b.layout()->draw(&painter, QPointF(0, top - pageStart));  // a block's layout keeps its own position
   };
+  QTextBlock pageFirst = document.begin();
   for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
     const QRectF line = layout->blockBoundingRect(b);
     if (line.bottom() - pageStart > room && line.top() > pageStart) {
-      drawPage(pageStart, line.top());
+      drawPage(pageFirst, b);
       printer.newPage();
       pageStart = line.top();
+      pageFirst = b;
       top = 0;
       room = page.height();
     }
   }
-  drawPage(pageStart, layout->documentSize().height());
+  drawPage(pageFirst, QTextBlock());
   painter.end();
 }
 

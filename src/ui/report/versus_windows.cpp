@@ -6,7 +6,6 @@
 #include <cmath>
 #include <QComboBox>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -34,6 +33,7 @@
 #include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/screen_fit.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui {
 
@@ -42,7 +42,7 @@ namespace {
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
 QFont FixedFont() {
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  QFont font = FixedFace();
   font.setStyleHint(QFont::Monospace);
   return font;
 }

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QDialog>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,6 +31,7 @@
 #include "rosters/tools/roster_analysis.h"
 #include "ui/platform/column_shares.h"
 #include "ui/platform/kept_window.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui::roster {
 
@@ -179,7 +179,7 @@ int ChooseNewPitcherSpot(QWidget* parent, int side, int selectedSlot) {
   lay->addWidget(label);
   auto* list = new QListWidget(&d);
   list->setObjectName("SpotList");
-  list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  list->setFont(FixedFace());
   for (const std::string& row : rosters::NewPitcherSpotRows(side)) list->addItem(Text(row));
   lay->addWidget(list, 1);
   auto* cancel = new QPushButton("Cancel", &d);

@@ -100,6 +100,7 @@
 #include "ui/card/open_card.h"
 #include "ui/platform/window_size.h"
 #include "ui/roster/team_pictures.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui::roster {
 
@@ -423,7 +424,7 @@ void RosterWindow::BuildTeamAndGamesPanels(QVBoxLayout* page) {
   page->addWidget(teamPanel_, 3);
   gamesPanel_ = new QWidget(this);
   auto* gamesColumn = new QVBoxLayout(gamesPanel_);
-  QFont fixed("Monospace");
+  QFont fixed(FixedFamilies());
   fixed.setStyleHint(QFont::TypeWriter);
   gamesHeader_ = new QLabel(rosters::kGamesHeader, gamesPanel_);
   gamesHeader_->setObjectName("HeaderLabel");
@@ -618,7 +619,7 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   auto* card = new QVBoxLayout;
   lineupList_ = new QListWidget(w);
   lineupList_->setObjectName("LineupList");
-  QFont fixed("Monospace");
+  QFont fixed(FixedFamilies());
   fixed.setStyleHint(QFont::TypeWriter);
   lineupList_->setFont(fixed);
   lineupValueLabel_ = new QLabel(w);
@@ -1243,7 +1244,7 @@ bool RosterWindow::PlaceReliever(int row) {
 
 void RosterWindow::BuildSavedPage(QWidget* w) {
   auto* lay = static_cast<QHBoxLayout*>(w->layout());
-  QFont fixed("Monospace");
+  QFont fixed(FixedFamilies());
   fixed.setStyleHint(QFont::TypeWriter);
   auto* column = new QVBoxLayout;
   presetTeamLabel_ = new QLabel(w);
@@ -1354,7 +1355,7 @@ bool RosterWindow::PutInSavedLineup(int row) {
 
 void RosterWindow::BuildDailyPage(QWidget* w) {
   auto* lay = static_cast<QHBoxLayout*>(w->layout());
-  QFont fixed("Monospace");
+  QFont fixed(FixedFamilies());
   fixed.setStyleHint(QFont::TypeWriter);
   auto* games = new QVBoxLayout;
   games->addWidget(new QLabel("Click Game To Modify Daily Lineup", w));

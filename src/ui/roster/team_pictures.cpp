@@ -15,6 +15,7 @@
 #include "records/team_record.h"
 #include "rosters/team_pictures.h"
 #include "ui/platform/silhouettes.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui::roster {
 
@@ -45,7 +46,7 @@ QPixmap DrawnBadge(const records::TeamRecord& club, QSize size) {
   paint.setBrush(Qt::NoBrush);
   paint.drawArc(ring.adjusted(-ring.width() * 0.55, 6, -ring.width() * 0.45, -6), -60 * 16, 120 * 16);
   paint.drawArc(ring.adjusted(ring.width() * 0.45, 6, ring.width() * 0.55, -6), 120 * 16, 120 * 16);
-  QFont f("Sans");
+  QFont f(SansFamilies());
   f.setBold(true);
   f.setPixelSize(size.height() / 4);
   paint.setFont(f);

@@ -1,7 +1,6 @@
 // The Live tab: the run's quick game a pitch at a time.
 #include "ui/schedule/live_panel.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QPixmap>
 #include <QTimer>
@@ -34,6 +33,7 @@
 #include "reports/report_state.h"
 #include "ui/gamescreen/report_dialog.h"
 #include "ui/maintenance/open_rules.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui {
 
@@ -129,7 +129,7 @@ LivePanel::LivePanel(QWidget* parent) : QWidget(parent) {
     timerLabel_->setText(QString("%1:%2").arg(seconds_ / 60).arg(seconds_ % 60, 2, 10, QChar('0')));
   });
   score_ = new QLabel(this);
-  QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  QFont mono = FixedFace();
   mono.setPointSize(10);
   score_->setFont(mono);
   score_->setStyleSheet("background: #101010; color: #f0f0f0; padding: 4px;");

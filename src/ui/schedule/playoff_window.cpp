@@ -38,6 +38,7 @@
 #include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/screen_fit.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui {
 
@@ -182,7 +183,7 @@ PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
   detail_ = new QGroupBox("Road vs Home");
   auto* detailLayout = new QGridLayout(detail_);
   played_ = new QListWidget;
-  played_->setFont(QFont("Monospace"));
+  played_->setFont(QFont(FixedFamilies()));
   played_->setMinimumWidth(420);
   detailLayout->addWidget(played_, 0, 0, 1, 4);
   connect(played_, &QListWidget::itemDoubleClicked, this,

@@ -96,6 +96,7 @@ int Tw(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 // A news photo is half as tall again as it is wide.
 constexpr int kNewsPictureWidth = 30;
 int NewsPictureHeight() { return static_cast<int>(std::lround(1.5 * kNewsPictureWidth)); }
+constexpr int kNewsTextSpacing = 2;  // between a news row's headline and its text
 constexpr std::uint8_t kThisWindowOpens = 1;  // the setup's opening screen
 constexpr int kOpeningWidth = 1700, kOpeningHeight = 940;
 
@@ -718,7 +719,7 @@ void ScheduleWindow::BuildTabs() {
     kept.setRetainSizeWhenHidden(true);
     image->setSizePolicy(kept);
     auto* textColumn = new QVBoxLayout;
-    textColumn->setSpacing(2);
+    textColumn->setSpacing(kNewsTextSpacing);
     auto* headline = new QLabel(row);
     headline->setObjectName("NewsHeadline");
     headline->setStyleSheet("font: bold 8pt;");
@@ -1495,7 +1496,12 @@ void ScheduleWindow::PaintNews() {
     }
     const auto& item = rows[Index(i - 1)];
     newsItems_[Index(i)] = item.item;
-    row->findChild<QLabel*>("NewsHeadline")->setText(ToQt(item.headline));
+    auto* headline = row->findChild<QLabel*>("NewsHeadline");
+    headline->setText(ToQt(item.headline));
+    // The drop above a club's logo is the headline's height in its own face,
+    // known only once its style is applied (at the build it had the window's).
+    headline->ensurePolished();
+    row->findChild<QWidget*>("NewsPictureDrop")->setFixedHeight(headline->sizeHint().height() + kNewsTextSpacing);
     auto* text = row->findChild<QPushButton*>("NewsText");
     // The room the row's column leaves its text, past the button's padding and border.
     constexpr int kTextInset = 8;

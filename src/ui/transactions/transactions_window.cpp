@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -36,6 +35,7 @@
 #include "ui/draft/draft_windows.h"
 #include "ui/platform/kept_window.h"
 #include "ui/transactions/trade_dialog.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui::transactions {
 
@@ -66,7 +66,7 @@ TransactionsWindow::TransactionsWindow(QWidget* parent) : QDialog(parent) {
   // On a screen narrower than its list and its panels the page scrolls, so Exit stays in reach.
   auto* page = new QHBoxLayout(ScrollingPage(this, QSize()));
   auto* left = new QVBoxLayout;
-  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  const QFont fixed = FixedFace();
   left->addWidget(new QLabel("Team", this));
   teamList_ = new QComboBox(this);
   teamList_->setObjectName("TeamList");

@@ -95,6 +95,27 @@ TEST_F(PlayLinesTest, DotsOnALongLineKeepOnlyWhatFits) {
   }
 }
 
+// A line past the 60 characters keeps its whole text beside the stored cut
+// one; words added later go to both, the stored line growing as it always has.
+TEST_F(PlayLinesTest, ALongLineKeepsItsWholeTextBesideTheStoredOne) {
+  ClearPlayLines();
+  const std::string whole = std::string(59, 'a') + " bcd";
+  AppendPlayLine(whole);
+  EXPECT_EQ(PlayLineText(1), std::string(59, 'a'));
+  EXPECT_EQ(WholePlayLineText(1), whole);
+  AppendDotsToPlayLine();
+  EXPECT_EQ(PlayLineText(1), std::string(59, 'a') + ".");
+  EXPECT_EQ(WholePlayLineText(1), std::string(59, 'a') + ".") << "the stored line changed under it";
+  AppendPlayLine(std::string(61, 'x'));
+  AppendDotsToPlayLine();
+  EXPECT_EQ(PlayLineText(2), std::string(60, 'x'));
+  EXPECT_EQ(WholePlayLineText(2), std::string(61, 'x') + "..");
+  AppendPlayLine("short");
+  EXPECT_EQ(WholePlayLineText(3), "short");
+  ClearPlayLines();
+  EXPECT_EQ(WholePlayLineText(2), "");
+}
+
 TEST_F(PlayLinesTest, TheBufferStopsAtAHundredLines) {
   for (int i = 1; i <= 100; ++i) ASSERT_EQ(AppendPlayLine("line " + std::to_string(i)), i);
   EXPECT_EQ(AppendPlayLine("one too many"), 0);

@@ -154,6 +154,27 @@ TEST(ExtraRecordChecksTest, NoReplayBattingGamesClearsTheFieldingExtrasButNotThe
   EXPECT_EQ(ByteAt(e, 4409), 155);  // the notes version right after them stays
 }
 
+// A pitcher who has pitched, or a man who has fielded, without batting (the
+// designated hitter's leagues) keeps his outs in the field.
+TEST(ExtraRecordChecksTest, AManWhoPlayedWithoutBattingKeepsTheFieldingExtras) {
+  struct Case {
+    const char* name;
+    int pitched, fielded;
+  };
+  for (const Case& c : {Case{"a pitcher of a designated hitter's league", 2, 2}, Case{"games pitched alone", 1, 0},
+                        Case{"games in the field alone", 0, 1}}) {
+    SCOPED_TRACE(c.name);
+    PlayerRecord p = OwnPlayer(2018);
+    p.BattingExtra(2).Set(be::Games, 0);
+    p.Pitching(2).Set(records::pitching_line::Games, c.pitched);
+    p.Fielding(1, 2).Set(records::fielding_line::Games, c.fielded);
+    PlayerExtraRecord e = UpgradedExtra();
+    e.Set(extra::DefenseCounts(1, 2), 54);
+    CheckExtraRecord(p, e, Context());
+    EXPECT_EQ(e.Get(extra::DefenseCounts(1, 2)), 54);
+  }
+}
+
 TEST(ExtraRecordChecksTest, OldPitchersArePulledForTheCloserUnlessTheyFinishedOrSaved) {
   struct Case {
     const char* name;

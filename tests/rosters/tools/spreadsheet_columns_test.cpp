@@ -44,6 +44,9 @@ TEST(SpreadsheetColumns, ValueChecks) {
       {"L/R/S", "b", true},                {"L/R/S", "x", false},             {"L/R", "S", false},
       {"Max 15 characters. Required 1ST column!", "J", false},
       {"Max 15 characters. Required 1ST column!", " Jo ", true},
+      // A number column takes a number alone: text is no 0 over the player's figure.
+      {"Data 0-999", "abc", false},        {"Data 0-255", "12abc", false},    {"Data 0-999", " 12 ", true},
+      {"Data 0-999", "6.2", true},         {"Data 0-999,999,999", "1,000", false},
       {"Team city or abbreviation", "anything", true},
   };
   for (const Case& c : cases) {

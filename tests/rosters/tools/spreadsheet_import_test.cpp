@@ -153,6 +153,7 @@ TEST(ImportSheet, RefusalsChangeNothing) {
       {"Name-First,Name-Last\nJ,Abel\n", "Invalid name data for J Abel: Name-First-J"},
       {"Name-First,Name-Last,Bat-AB\nJo,Abel,10\nAl,Voss,1000\n", "Invalid data for Al Voss: Bat-AB-1000"},
       {"Name-First,Name-Last,Rate-Fastball\nJo,Abel,121\n", "Invalid data for Jo Abel: Rate-Fastball-121"},
+      {"Name-First,Name-Last,Bat-AB,Bat-G\nJo,Abel,10,3\nTony,Nobody,abc,1\n", "Invalid data for Tony Nobody: Bat-AB-abc"},
   };
   for (const Case& c : cases) {
     Tables t;

@@ -51,6 +51,7 @@
 #include "ui/report/report_window.h"
 #include "ui/offscreen_app.h"
 #include "season/setup/off_schedule_game.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui {
 namespace {
@@ -63,6 +64,7 @@ void EnsureApplication() {
   static char name[] = "test_ui_ingame";
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);
+  UseProgramFaces();  // as the program does
 }
 
 QString Shot(const char* name) { return QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/") + name); }

@@ -67,6 +67,7 @@
 #include "ui/gamescreen/play_presenter.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "season/setup/off_schedule_game.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui {
 namespace {
@@ -80,6 +81,7 @@ void EnsureApplication() {
   static char name[] = "test_ui_ingame";
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);
+  UseProgramFaces();  // as the program does
 }
 
 QString Shot(const char* name) { return QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/") + name); }

@@ -244,32 +244,40 @@ TEST_F(ReportWindowTest, TheLinesFollowABlankAndTheHeadingsTakeTheirColoursAlone
 }
 
 // Printed, each line of a report wider than the page stands on one line of
-// its own, its columns whole, under the header the window shows.
+// its own, its columns whole, under the header the window shows; a report
+// of several pages holds each line on one page alone, read back in order.
 TEST_F(ReportWindowTest, APrintedWideReportKeepsEachLineWhole) {
-  std::vector<std::string> lines = {"Gehrig Game Log"};
-  for (int game = 1; game <= 80; ++game) {
-    std::string line = "         Apr " + std::to_string(game % 30 + 1) + " NYA";
-    while (line.size() < 112) line += "   " + std::to_string(game % 10);
-    lines.push_back(line.substr(0, 116));
+  for (const int games : {80, 200}) {
+    SCOPED_TRACE(std::to_string(games) + " games");
+    std::vector<std::string> lines = {"Gehrig Game Log"};
+    for (int game = 1; game <= games; ++game) {
+      std::string line = "   G" + std::to_string(game) + " Apr " + std::to_string(game % 30 + 1) + " NYA";
+      while (line.size() < 112) line += "   " + std::to_string(game % 10);
+      lines.push_back(line.substr(0, 116));
+    }
+    ASSERT_TRUE(season::WriteReportFile(lines));
+    ReportWindow window;
+    ShowAs(window, "DATABASE", {900, 600});
+    const auto pdf = platform::HostPath(league::LeagueFolderPath()) / "log.pdf";
+    ASSERT_TRUE(window.PrintToPdf(QString::fromStdString(pdf.string())));
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed to read the printout";
+    const auto text = pdf.parent_path() / "log.txt";
+    ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.string() + "' '" + text.string() + "'").c_str()), 0);
+    // The text read back has its own blanks between the figures: lines are
+    // compared word by word, each printed line holding one report line.
+    auto words = [](const std::string& line) { return QString::fromStdString(line).simplified().toStdString(); };
+    const QString read = QString::fromStdString(platform::ReadWholeFile(text).value_or(""));
+    std::vector<std::string> printed;
+    for (const QString& line : read.split('\n'))
+      if (!line.trimmed().isEmpty()) printed.push_back(words(line.toStdString()));
+    ASSERT_EQ(printed.size(), lines.size()) << "a line printed on two pages, or none";
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(printed[i], words(lines[i])) << "line " << i;
+    if (games == 200) {
+      EXPECT_GE(read.count('\f'), 2) << "one page";
+    }
+    if (games == 80 && !QStandardPaths::findExecutable("pdftoppm").isEmpty())
+      std::system(("pdftoppm -png -r 60 -f 1 -l 1 '" + pdf.string() + "' '" HALVAR_TEST_OUTPUT "/report-window-printed'").c_str());
   }
-  ASSERT_TRUE(season::WriteReportFile(lines));
-  ReportWindow window;
-  ShowAs(window, "DATABASE", {900, 600});
-  const auto pdf = platform::HostPath(league::LeagueFolderPath()) / "log.pdf";
-  ASSERT_TRUE(window.PrintToPdf(QString::fromStdString(pdf.string())));
-  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed to read the printout";
-  const auto text = pdf.parent_path() / "log.txt";
-  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.string() + "' '" + text.string() + "'").c_str()), 0);
-  // The text read back has its own blanks between the figures: lines are
-  // compared word by word, each printed line holding one report line.
-  auto words = [](const std::string& line) { return QString::fromStdString(line).simplified().toStdString(); };
-  std::vector<std::string> printed;
-  for (const QString& line : QString::fromStdString(platform::ReadWholeFile(text).value_or("")).split('\n'))
-    if (!line.trimmed().isEmpty()) printed.push_back(words(line.toStdString()));
-  ASSERT_GE(printed.size(), lines.size());
-  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(printed[i], words(lines[i])) << "line " << i;
-  if (!QStandardPaths::findExecutable("pdftoppm").isEmpty())
-    std::system(("pdftoppm -png -r 60 -f 1 -l 1 '" + pdf.string() + "' '" HALVAR_TEST_OUTPUT "/report-window-printed'").c_str());
 }
 
 TEST_F(ReportWindowTest, AClickOnTheLinesOrTheGreySpaceClosesTheReport) {

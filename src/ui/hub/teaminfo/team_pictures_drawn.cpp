@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "ui/platform/silhouettes.h"
+#include "ui/platform/faces.h"
 
 namespace halvar::ui::hub {
 
@@ -22,7 +23,7 @@ QPixmap DrawnLogo(const QString& letters, int fill, int text, int border, int si
   p.drawEllipse(disc);
   p.setPen(QPen(Rgb(text), size * 0.02));
   p.drawEllipse(disc.adjusted(size * 0.08, size * 0.08, -size * 0.08, -size * 0.08));
-  QFont f("Serif");
+  QFont f(SerifFamilies());
   f.setBold(true);
   f.setPixelSize(static_cast<int>(size * (letters.size() > 2 ? 0.22 : 0.34)));
   p.setFont(f);
@@ -59,7 +60,7 @@ QPixmap DrawnUniform(const QString& letters, int body, int trim, bool road, int 
   p.drawPath(shirt);
   p.setPen(QPen(edge, 1.5 * s));
   p.drawLine(QPointF(50 * s, 21 * s), QPointF(50 * s, 90 * s));
-  QFont f("Sans");
+  QFont f(SansFamilies());
   f.setBold(true);
   f.setItalic(true);
   f.setPixelSize(static_cast<int>(15 * s));
