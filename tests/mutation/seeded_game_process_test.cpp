@@ -221,9 +221,9 @@ INSTANTIATE_TEST_SUITE_P(Games, ResumedUnseeded,
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, LongLinePrinted,
-                         ::testing::Values(SeededGame{"AGrounderBetweenTheBasemen", "play-game 6 5 --seed 1 --pbp",
-                                                      "Cobb puts it on the ground between the first and second basemen",
-                                                      "Cobb puts it on the ground between the first and second base"}),
+                         ::testing::Values(SeededGame{"AGrounderBetweenTheBasemen", "play-game 6 5 --seed 29 --pbp",
+                                                      "Ruth puts it on the ground between the first and second basemen",
+                                                      "Ruth puts it on the ground between the first and second base"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, StoppedAndResumed,
