@@ -248,6 +248,7 @@ TEST_F(ClosePlayTest, TheThrowThatGetsPastFirstMovesEveryoneUpOnOneError) {
 // The misplay with a runner on third marks the batter on first as owing his
 // base to the error (he takes it to second); the runner who scores carries none.
 TEST_F(ClosePlayTest, TheMisplayMarksTheBatterAsOwingHisBaseToTheError) {
+  const testing::LaidOutPark park;
   Situation({.third = 3});
   Close(6, 6);
   auto plan = CloseRoadTo({R(10, 7), Spread(1)});
@@ -266,6 +267,9 @@ TEST_F(ClosePlayTest, TheMisplayMarksTheBatterAsOwingHisBaseToTheError) {
   EXPECT_EQ(FieldingCount(3, fl::Errors), 1);
   EXPECT_EQ(G().ReachedOnError[4], 0);
   EXPECT_EQ(G().ReachedOnError[2], 1);
+  // The batter's line keeps the ball by first, where the receiver misplayed it.
+  const std::size_t batterLine = 6;
+  EXPECT_EQ(std::pair(G().LineBallX[batterLine], G().LineBallY[batterLine]), testing::LaidOutPark::Spot(1));
 }
 
 }  // namespace
