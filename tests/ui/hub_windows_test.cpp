@@ -125,6 +125,16 @@ TEST_F(HubWindowsTest, TheHubShowsEveryClubInItsColoursInStandingsOrder) {
   EXPECT_GT(hub.Box(2)->y(), hub.Box(1)->y());
   EXPECT_EQ(hub.Box(11)->x(), hub.Box(1)->x() + width + gap);
   EXPECT_EQ(hub.Box(1)->mapTo(&hub, QPoint()).x(), first->mapTo(&hub, QPoint()).x());
+  // The division names stand 1.1 of the name box's height below its top, the first box 1.15 of a
+  // division name's height below that.
+  QLineEdit* division = nullptr;
+  for (auto* edit : hub.findChildren<QLineEdit*>())
+    if (edit->isVisible() && edit->toolTip() == " Modify division  name. " && edit->mapTo(&hub, QPoint()).x() == first->mapTo(&hub, QPoint()).x())
+      division = edit;
+  ASSERT_NE(division, nullptr);
+  const int divisionTop = division->mapTo(&hub, QPoint()).y();
+  EXPECT_NEAR(divisionTop - first->mapTo(&hub, QPoint()).y(), 1.1 * first->height(), 1.0);
+  EXPECT_NEAR(hub.Box(1)->mapTo(&hub, QPoint()).y() - divisionTop, 1.15 * division->height(), 1.0);
   Save(&hub, "hub");
 }
 

@@ -148,6 +148,8 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   auto* leagues = new QHBoxLayout;
   for (int L = 1; L <= 2; ++L) {
     auto* column = new QVBoxLayout;
+    // The area meets the name box, so its division names stand at a share of that box's height below it.
+    column->setSpacing(0);
     auto* text = leagueTexts_[static_cast<std::size_t>(L)] = new QLineEdit("League", this);
     text->setToolTip("Modify league name.");
     text->setObjectName(QString("LEAGUEText%1").arg(L));
