@@ -18,7 +18,8 @@ std::string DisplayDateText(int month, int day) {
   return (month >= 1 && month <= 12 ? names[static_cast<std::size_t>(month)] : std::string()) + platform::Str(day);
 }
 
-DayCaption TodaysDateCaption(int team, int month, int day, int gameOfDayInProgress, bool teamChoice) {
+DayCaption TodaysDateCaption(int team, int month, int day, int gameOfDayInProgress, DateCaptionMoment moment) {
+  const bool teamChoice = moment == DateCaptionMoment::TeamChoice;
   const auto& L = league::League();
   const auto& s = L.schedule;
   std::vector<int> games;
@@ -34,7 +35,7 @@ DayCaption TodaysDateCaption(int team, int month, int day, int gameOfDayInProgre
                                              " " + std::to_string(day);
   DayCaption out;
   out.text = date;
-  if (teamChoice) {
+  if (moment != DateCaptionMoment::ClubShown) {
     out.foreColor = 0x000000;
     out.backColor = 0xFFFFFF;
   }

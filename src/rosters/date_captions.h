@@ -20,9 +20,12 @@ struct DayCaption {
   std::uint32_t foreColor = 0xFFFFFF;
   std::uint32_t backColor = 0x000000;
 };
-// As the window shows a club: the full month name, white on black without a
-// game. As a team is chosen in its list (`teamChoice`): the short month name
-// and a blank, black on white without a game.
-DayCaption TodaysDateCaption(int team, int month, int day, int gameOfDayInProgress, bool teamChoice = false);
+// How the caption came to be written: as the window shows a club (the full
+// month name, white on black without a game), as the calendar's date is taken
+// (the full month name, black on white without a game) or as a team is chosen
+// in its list (the short month name and a blank, black on white without a game).
+enum class DateCaptionMoment { ClubShown, CalendarDate, TeamChoice };
+DayCaption TodaysDateCaption(int team, int month, int day, int gameOfDayInProgress,
+                             DateCaptionMoment moment = DateCaptionMoment::ClubShown);
 
 }  // namespace halvar::rosters

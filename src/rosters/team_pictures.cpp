@@ -102,8 +102,14 @@ HeaderPictures HeaderPicturesOf(int team) {
       if (year >= r.Get(records::park::ConfigFromYear, static_cast<std::size_t>(c)) &&
           year <= r.Get(records::park::ConfigToYear, static_cast<std::size_t>(c)))
         configuration = c;
-    out.park = PictureIn(folders.BallparksFolder, r.Get(records::park::ConfigPhotos(configuration, records::park::kPhotoDay)),
-                         ParkFileAccepted);
+    const std::string day = r.Get(records::park::ConfigPhotos(configuration, records::park::kPhotoDay));
+    out.park = PictureIn(folders.BallparksFolder, day, ParkFileAccepted);
+    // A file that opens under a taken ending, however short.
+    const std::string trimmed = platform::Trim(day);
+    std::error_code err;
+    out.parkShown = !out.park.empty() ||
+                    (ParkFileAccepted(trimmed, kSmallestLogo) && trimmed.find_first_of("/\\") == std::string::npos &&
+                     std::filesystem::is_regular_file(platform::HostPath(folders.BallparksFolder + trimmed), err));
     out.parkName = platform::Trim(r.Get(records::park::ParkName));
   }
   return out;

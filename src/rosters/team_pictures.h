@@ -25,6 +25,9 @@ bool PlayerPhotoAccepted(std::string_view name, std::uintmax_t length);
 // park's name for the picture's tooltip.
 struct HeaderPictures {
   std::string roadUniform, homeUniform, coach, park;
+  // The park picture's image is shown whenever its file opens under a taken
+  // ending, with no picture in it when the file is under 11 bytes.
+  bool parkShown = false;
   std::string parkName;
   std::uint32_t accentColor = 0;  // the manager record's third colour, the accent shape's border
 };

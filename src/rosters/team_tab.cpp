@@ -9,6 +9,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "league/files/teams.h"
 #include "platform/basic.h"
 #include "records/era_record.h"
 #include "records/player_record.h"
@@ -195,8 +196,9 @@ std::vector<Row> PitchingRows() {
   };
 }
 
-// The team figures, with implausible totals shown as the repairs would leave them.
-DisplayGrid TeamGrid(const records::TeamRecord& club, int set, int games) {
+// The team figures. Implausible totals are repaired in the club's record
+// itself, in memory, so the next save of the club writes them cleared.
+DisplayGrid TeamGrid(records::TeamRecord& club, int set, int games) {
   namespace tb = records::team_batting;
   namespace tp = records::team_pitching;
   namespace tf = records::team_fielding;
@@ -219,7 +221,7 @@ DisplayGrid TeamGrid(const records::TeamRecord& club, int set, int games) {
             sf = split(tm::kSplitSacrificeFlies);
   const int totalBases = h + split(tm::kSplitDoubles) + 2 * split(tm::kSplitTriples) + 3 * split(tm::kSplitHomeRuns);
   if (ab == 0) ab = 1;
-  const auto bat = club.TeamBattingTotals(set);
+  auto bat = club.TeamBattingTotals(set);
   put(1, "Avg", platform::Format(static_cast<double>(h) / ab, "#.000"));
   put(2, "Runs/G", platform::Format(games < 1 ? 0.0 : static_cast<double>(bat.Get(tb::Runs)) / games, "##0.0"));
   const int onBaseChances = ab + bb + sf + hbp;
@@ -228,48 +230,53 @@ DisplayGrid TeamGrid(const records::TeamRecord& club, int set, int games) {
   put(3, "Ob%", platform::Format(onBase, "#.000"));
   put(4, "Slug%", platform::Format(slugging, "#.000"));
   put(5, "OPS", platform::Format(onBase + slugging, "#.##0"));
-  int sb = bat.Get(tb::StolenBases), cs = bat.Get(tb::CaughtStealing);
-  if (sb < 0 || sb > 999) sb = cs = 0;
+  if (const int sb = bat.Get(tb::StolenBases); sb < 0 || sb > 999) {
+    bat.Set(tb::StolenBases, std::int16_t{0});
+    bat.Set(tb::CaughtStealing, std::int16_t{0});
+  }
+  const int sb = bat.Get(tb::StolenBases), cs = bat.Get(tb::CaughtStealing);
   put(6, "SB%", platform::Format(sb + cs == 0 ? 0.0 : 100.0 * sb / (sb + cs), "##0.0"));
-  const auto pitch = club.TeamPitching(set);
-  int er = pitch.Get(tp::EarnedRuns), runs = pitch.Get(tp::RunsAllowed), outs = pitch.Get(tp::OutsPitched);
-  if (er > 3000) er = runs = outs = 0;
+  auto pitch = club.TeamPitching(set);
+  if (pitch.Get(tp::EarnedRuns) > 3000)
+    for (auto f : {tp::EarnedRuns, tp::RunsAllowed, tp::OutsPitched}) pitch.Set(f, std::int16_t{0});
+  // The starters' and relievers' totals are kept for the replay set.
+  auto further = club.TeamPitching(2);
+  if (set == 2) {
+    if (const int ser = further.Get(tp::FurtherTotals, tp::kStarterEarnedRuns); ser < 0 || ser > 3000)
+      for (auto k : {tp::kStarterOuts, tp::kStarterEarnedRuns, tp::kRelieverOuts, tp::kRelieverEarnedRuns})
+        further.Set(tp::FurtherTotals, k, std::int16_t{0});
+  }
+  auto total = [&](tp::FurtherTotal k) { return set == 2 ? int{further.Get(tp::FurtherTotals, k)} : 0; };
+  const int outs = pitch.Get(tp::OutsPitched);
   auto era = [](int earned, int o) {
     const double innings = o / 3.0 == 0 ? 1 : o / 3.0;
     return platform::Format(earned * 9 / innings, "##0.00");
   };
-  put(8, "ERA", era(er, outs));
-  // The starters' and relievers' totals are kept for the replay set.
-  const auto further = club.TeamPitching(2);
-  int so = 0, ser = 0, ro = 0, rer = 0;
-  if (set == 2) {
-    so = further.Get(tp::FurtherTotals, tp::kStarterOuts);
-    ser = further.Get(tp::FurtherTotals, tp::kStarterEarnedRuns);
-    ro = further.Get(tp::FurtherTotals, tp::kRelieverOuts);
-    rer = further.Get(tp::FurtherTotals, tp::kRelieverEarnedRuns);
-    if (ser < 0 || ser > 3000) so = ser = ro = rer = 0;
-  }
+  put(8, "ERA", era(pitch.Get(tp::EarnedRuns), outs));
+  const int so = total(tp::kStarterOuts), ro = total(tp::kRelieverOuts);
   const std::string mark = ro + so != outs ? "-i" : "";
-  put(9, "Starter", era(ser, so) + mark);
-  put(10, "Bullpen", era(rer, ro) + mark);
-  // Opponents' totals past any real season clear the replay figures: shown as cleared.
-  const bool cleared = set == 2 && (opponents(tm::kSplitAtBats, 2) > 10000 || opponents(tm::kSplitAtBats, 1) > 10000 ||
-                                    opponents(tm::kSplitHits, 2) > 10000 || opponents(tm::kSplitHits, 1) > 10000);
-  int oppAb = cleared ? 0 : opponents(tm::kSplitAtBats, 1) + opponents(tm::kSplitAtBats, 2);
-  const int oppH = cleared ? 0 : opponents(tm::kSplitHits, 1) + opponents(tm::kSplitHits, 2);
+  put(9, "Starter", era(total(tp::kStarterEarnedRuns), so) + mark);
+  put(10, "Bullpen", era(total(tp::kRelieverEarnedRuns), ro) + mark);
+  // Opponents' totals past any real season clear the replay figures and the won-lost record.
+  if (set == 2 && (opponents(tm::kSplitAtBats, 2) > 10000 || opponents(tm::kSplitAtBats, 1) > 10000 ||
+                   opponents(tm::kSplitHits, 2) > 10000 || opponents(tm::kSplitHits, 1) > 10000))
+    league::ZeroTeam(club);
+  int oppAb = opponents(tm::kSplitAtBats, 1) + opponents(tm::kSplitAtBats, 2);
+  const int oppH = opponents(tm::kSplitHits, 1) + opponents(tm::kSplitHits, 2);
   if (oppAb == 0) oppAb = 1;
   put(11, "Opp Avg", platform::Format(static_cast<double>(oppH) / oppAb, "#.000"));
-  put(12, "Opp Runs/G", platform::Format(games < 1 || cleared ? 0.0 : static_cast<double>(runs) / games, "##0.0"));
-  // Counts past any season are damage, read as none.
-  int oppSb = cleared ? 0 : club.Get(tm::FieldingExtras(set, tm::kFieldingExtraB));
-  int oppCs = cleared ? 0 : club.Get(tm::FieldingExtras(set, tm::kFieldingExtraC));
-  if (oppSb > 2000) oppSb = 0;
-  if (oppCs > 2000) oppCs = 0;
+  const int runs = pitch.Get(tp::RunsAllowed);
+  put(12, "Opp Runs/G", platform::Format(games < 1 ? 0.0 : static_cast<double>(runs) / games, "##0.0"));
+  // Counts past any season are damage, cleared.
+  for (auto k : {tm::kFieldingExtraB, tm::kFieldingExtraC})
+    if (club.Get(tm::FieldingExtras(set, k)) > 2000) club.Set(tm::FieldingExtras(set, k), std::int16_t{0});
+  const int oppSb = club.Get(tm::FieldingExtras(set, tm::kFieldingExtraB));
+  const int oppCs = club.Get(tm::FieldingExtras(set, tm::kFieldingExtraC));
   put(13, "Opp SB%", platform::Format(oppSb + oppCs <= 0 ? 0.0 : 100.0 * oppSb / (oppSb + oppCs), "##0.0"));
-  const auto field = club.TeamFielding(set);
-  int po = cleared ? 0 : field.Get(tf::Putouts), a = cleared ? 0 : field.Get(tf::Assists),
-      e = cleared ? 0 : field.Get(tf::Errors);
-  if (e > 1000 || a > 10000) po = a = e = 0;
+  auto field = club.TeamFielding(set);
+  if (field.Get(tf::Errors) > 1000 || field.Get(tf::Assists) > 10000)
+    for (auto f : {tf::Putouts, tf::Assists, tf::Errors}) field.Set(f, std::int16_t{0});
+  const int po = field.Get(tf::Putouts), a = field.Get(tf::Assists), e = field.Get(tf::Errors);
   put(15, "Fielding%", platform::Format(po + a + e == 0 ? 0.0 : static_cast<double>(po + a) / (po + a + e), "#.##0"));
   return g;
 }
@@ -285,8 +292,8 @@ double EarnedRunKey(int earnedRuns, int outs) {
 TeamTab BuildTeamTab(int slot, int team) {
   TeamTab out;
   if (slot < 1 || slot > 2 || team < 1 || team > tm::kLeagueTeams) return out;
-  const auto& L = league::League();
-  const auto& club = L.teams.TeamTable[static_cast<std::size_t>(team)];
+  auto& L = league::League();
+  auto& club = L.teams.TeamTable[static_cast<std::size_t>(team)];
   out.games = club.Get(tm::Wins) + club.Get(tm::Losses);
   out.statSet = out.games >= 1 ? 2 : 1;
   if (out.statSet == 1) {

@@ -131,41 +131,76 @@ TEST(RosterMovesTest, ReleaseAndDeleteClearOnlyThePlayersDailyLineups) {
   EXPECT_TRUE(m.league.dialogs.Mentions(" has already played games and may not be deleted!"));
 }
 
-TEST(RosterMovesTest, ReleaseAllKeepsThePlayedPlayersWithTheClubAndClearsTheDailyLineups) {
+TEST(RosterMovesTest, ReleaseAllSendsEveryPlayerOffInHisOwnRecordAndClearsTheDailyLineups) {
   MovesLeague m;
   auto& mgr = league::League().teams.ManagerTable[kClub];
   auto& lineups = league::League().teams.LineupTable[kClub];
   records::SetDailyLineupEntry(mgr, lineups, 6, 1, 1, 2, {9, 3});
+  const std::uint64_t before = MovesLeague::PlayerRecords();
   m.league.dialogs.useDefault = false;
   m.league.dialogs.answer = false;
   EXPECT_FALSE(ReleaseAllPlayers(kShown));
   EXPECT_EQ(m.league.dialogs.questions.size(), 1u) << "a No to the first question stops at once";
   m.league.dialogs.answer = true;
   ASSERT_TRUE(ReleaseAllPlayers(kShown));
-  EXPECT_EQ(MovesLeague::Place(kPlayed).Get(player::TeamNumber), kClub + 100);
-  EXPECT_EQ(MovesLeague::RecordAt(kPlayed), kPlayed);
-  EXPECT_EQ(MovesLeague::Place(kUnplayed).Get(player::TeamNumber), 99);
-  EXPECT_EQ(MovesLeague::RecordAt(kUnplayed), 0);
+  // Played or not, no record stays with the club and none is added.
+  for (int p : {kPlayed, kUnplayed}) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(MovesLeague::Place(p).Get(player::TeamNumber), 99);
+    EXPECT_EQ(MovesLeague::RecordAt(p), 0);
+    const auto written = MovesLeague::Read<records::PlayerRecord>(player::kFileName, p);
+    EXPECT_EQ(written.Get(player::TeamNumber), 99);
+    EXPECT_EQ(platform::Trim(written.Get(player::OriginalTeam)), "HAR");
+  }
+  EXPECT_GT(MovesLeague::Read<records::PlayerRecord>(player::kFileName, kPlayed).BattingExtra(2).Get(records::batting_extras::Games), 0)
+      << "his statistics go with him";
+  EXPECT_EQ(MovesLeague::PlayerRecords(), before);
+  EXPECT_EQ(MovesLeague::Read<records::TeamRecord>(team::kFileName, kClub).Get(team::RosterRecordNumbers, std::size_t(kPlayed)), 0);
   EXPECT_EQ(records::GetDailyLineupEntry(mgr, lineups, 6, 1, 1, 2), records::DailyLineupEntry{});
 }
 
-TEST(RosterMovesTest, CreateTakesOnlyAnEmptyPlaceAndGivesFreshRecords) {
+TEST(RosterMovesTest, CreateTakesAFormerPlayersPlaceKeepingWhatItsSetupDoesNotNameButFreshRecords) {
   MovesLeague m;
-  // A former player released with his record kept: his place is not free.
+  // A former player released with his record kept: his place is free for a new one.
   MovesLeague::Place(kPlayed).Set(player::TeamNumber, std::uint8_t{kClub + 100});
+  MovesLeague::Place(kPlayed).Set(player::FastballSpeed, std::uint8_t{97});
+  MovesLeague::Place(kPlayed).Set(player::HoldRating, std::uint8_t{4});
   const std::int64_t n = TakeNewPlayerRecordNumber().number;
   const int p = CreatePlayer(kShown, kPitchersTab);
-  ASSERT_EQ(p, 6) << "the first place past the five players";
-  EXPECT_EQ(MovesLeague::RecordAt(kPlayed), kPlayed);
+  ASSERT_EQ(p, kPlayed) << "the lowest place not holding the club's own player";
+  EXPECT_EQ(MovesLeague::RecordAt(kPlayed), n);
   const auto made = MovesLeague::Read<records::PlayerRecord>(player::kFileName, n);
   EXPECT_EQ(platform::Trim(made.Get(player::ShortName)), "Noname");
   EXPECT_EQ(made.Get(player::TeamNumber), kClub);
   EXPECT_EQ(made.Get(player::DisplayWithPitchers), 1);
   EXPECT_EQ(made.Get(player::DisplayWithBatters), 0);
+  EXPECT_EQ(made.Get(player::FastballSpeed), 97) << "a field the setup does not name keeps the place's";
+  EXPECT_EQ(made.Get(player::HoldRating), 0);
+  EXPECT_EQ(made.BattingExtra(2).Get(records::batting_extras::Games), 0) << "his statistics are cleared";
+  EXPECT_EQ(made.Fielding(3, 1).Get(records::fielding_line::Putouts), 0);
   EXPECT_EQ(MovesLeague::Read<records::TeamRecord>(team::kFileName, kClub).Get(team::RosterRecordNumbers, std::size_t(p)), n);
   EXPECT_EQ(platform::Trim(MovesLeague::Read<records::PlayerExtraRecord>(records::player_extra::kFileName, n)
                                .Get(records::player_extra::Notes)),
             "");
+  // The former player's own record is not written over.
+  EXPECT_EQ(platform::Trim(MovesLeague::Read<records::PlayerRecord>(player::kFileName, kPlayed).Get(player::ShortName)), "Pellow");
+}
+
+TEST(RosterMovesTest, CreateFindsNoPlaceOnlyWhenEveryPlaceHoldsTheClubsOwnPlayer) {
+  MovesLeague m;
+  auto& club = league::League().teams.TeamTable[kClub];
+  for (int p = 1; p <= league::kRosterPlaceCount; ++p) {
+    auto& rec = MovesLeague::Place(p);
+    rec.Set(player::TeamNumber, std::uint8_t{kClub});
+    rec.Set(player::RecordNumber, static_cast<std::int16_t>(500 + p));
+    club.Set(team::RosterRecordNumbers, std::size_t(p), 500 + p);
+  }
+  EXPECT_EQ(LowestFreePlace(1, kClub), 0);
+  EXPECT_EQ(CreatePlayer(kShown, kBattersTab), 0);
+  EXPECT_TRUE(m.league.dialogs.Mentions("This Team Is Full!"));
+  // A place whose record number disagrees with the club's entry counts as free.
+  MovesLeague::Place(40).Set(player::RecordNumber, std::int16_t{7});
+  EXPECT_EQ(LowestFreePlace(1, kClub), 40);
 }
 
 TEST(RosterMovesTest, CopyIsThePlayerAsSavedWithFreshExtraRecords) {

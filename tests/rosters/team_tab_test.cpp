@@ -54,20 +54,41 @@ TEST_F(TeamTabTest, RealLeadersBeforeTheFirstGameAndTheFiguresWriteNothing) {
   EXPECT_TRUE(league::League().teams.TeamTable[21] == before);
 }
 
-TEST_F(TeamTabTest, ImplausibleTotalsAreShownClearedAndKeptInTheRecord) {
+// The repairs reach the club's record, so its next save writes them.
+TEST_F(TeamTabTest, ImplausibleTotalsAreRepairedInTheClubsRecord) {
+  namespace tb = records::team_batting;
+  namespace tp = records::team_pitching;
   auto& club = league::League().teams.TeamTable[21];
   club.Set(records::team::Wins, 10);
   club.Set(records::team::Losses, 5);
-  club.Set(records::team::PitchingSplits(records::team::kSplitHits, 2, 1), 10001);
-  club.Set(records::team::PitchingSplits(records::team::kSplitAtBats, 2, 1), 500);
-  club.TeamBattingTotals(2).Set(records::team_batting::StolenBases, 1000);
-  const records::TeamRecord before = club;
-  const TeamTab tab = BuildTeamTab(1, 21);
+  club.TeamBattingTotals(2).Set(tb::StolenBases, 1000);
+  club.TeamBattingTotals(2).Set(tb::CaughtStealing, 7);
+  club.TeamPitching(2).Set(tp::EarnedRuns, 3001);
+  club.TeamPitching(2).Set(tp::RunsAllowed, 3100);
+  club.TeamPitching(2).Set(tp::OutsPitched, 4000);
+  TeamTab tab = BuildTeamTab(1, 21);
   EXPECT_EQ(tab.statSet, 2);
   EXPECT_EQ(tab.games, 15);
-  EXPECT_EQ(tab.team.Cell(6, 1), "0.0");    // stolen bases past 999 count as none
-  EXPECT_EQ(tab.team.Cell(11, 1), ".000");  // opponents' figures past a season's are cleared
-  EXPECT_TRUE(club == before) << "the team record keeps what it holds";
+  EXPECT_EQ(tab.team.Cell(6, 1), "0.0");
+  EXPECT_EQ(tab.team.Cell(8, 1), "0.00");
+  EXPECT_EQ(tab.team.Cell(12, 1), "0.0");
+  EXPECT_EQ(club.TeamBattingTotals(2).Get(tb::StolenBases), 0);
+  EXPECT_EQ(club.TeamBattingTotals(2).Get(tb::CaughtStealing), 0);
+  for (auto f : {tp::EarnedRuns, tp::RunsAllowed, tp::OutsPitched}) EXPECT_EQ(club.TeamPitching(2).Get(f), 0);
+  EXPECT_EQ(club.Get(records::team::Wins), 10) << "no opponents' total past a season yet";
+
+  // Opponents' hits past any season clear the replay figures and the won-lost record.
+  club.Set(records::team::PitchingSplits(records::team::kSplitHits, 2, 1), 10001);
+  club.Set(records::team::PitchingSplits(records::team::kSplitAtBats, 2, 1), 500);
+  tab = BuildTeamTab(1, 21);
+  EXPECT_EQ(tab.team.Cell(11, 1), ".000");
+  EXPECT_EQ(club.Get(records::team::Wins), 0);
+  EXPECT_EQ(club.Get(records::team::PitchingSplits(records::team::kSplitHits, 2, 1)), 0);
+  // The next showing counts a club without replay games: the real set, nothing cleared there.
+  club.Set(records::team::PitchingSplits(records::team::kSplitHits, 1, 1), 10001);
+  tab = BuildTeamTab(1, 21);
+  EXPECT_EQ(tab.statSet, 1);
+  EXPECT_EQ(club.Get(records::team::PitchingSplits(records::team::kSplitHits, 1, 1)), 10001);
 }
 
 // Row 13: the opponents' stolen-base share; a count past 2000 is read as none.

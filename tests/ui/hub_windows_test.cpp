@@ -43,6 +43,7 @@
 #include "platform/basic.h"
 #include "platform/binding.h"
 #include "platform/dialogs.h"
+#include "records/lineup_record.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
@@ -109,6 +110,31 @@ TEST_F(HubWindowsTest, TheHubShowsEveryClubInItsColoursInStandingsOrder) {
   EXPECT_EQ(shown, 15);
   EXPECT_EQ(hub.List().itemIndex, 1) << "no game played: the real records";
   EXPECT_NE(hub.Box(1)->text().toStdString().find('-'), std::string::npos);
+  // Both league names are offered, the second league's without clubs too.
+  auto* first = hub.findChild<QLineEdit*>("LEAGUEText1");
+  auto* second = hub.findChild<QLineEdit*>("LEAGUEText2");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_FALSE(first->isHidden());
+  EXPECT_FALSE(second->isHidden());
+  // Each column 0.97 of the first league's name box over four, a hundredth of it between columns.
+  const int width = static_cast<int>(platform::RoundHalfEven(0.97 * first->width() / 4));
+  const int gap = static_cast<int>(platform::RoundHalfEven(0.01 * first->width()));
+  EXPECT_EQ(hub.Box(1)->width(), width);
+  EXPECT_EQ(hub.Box(2)->x(), hub.Box(1)->x());
+  EXPECT_GT(hub.Box(2)->y(), hub.Box(1)->y());
+  EXPECT_EQ(hub.Box(11)->x(), hub.Box(1)->x() + width + gap);
+  EXPECT_EQ(hub.Box(1)->mapTo(&hub, QPoint()).x(), first->mapTo(&hub, QPoint()).x());
+  // The division names stand 1.1 of the name box's height below its top, the first box 1.15 of a
+  // division name's height below that.
+  QLineEdit* division = nullptr;
+  for (auto* edit : hub.findChildren<QLineEdit*>())
+    if (edit->isVisible() && edit->toolTip() == " Modify division  name. " && edit->mapTo(&hub, QPoint()).x() == first->mapTo(&hub, QPoint()).x())
+      division = edit;
+  ASSERT_NE(division, nullptr);
+  const int divisionTop = division->mapTo(&hub, QPoint()).y();
+  EXPECT_NEAR(divisionTop - first->mapTo(&hub, QPoint()).y(), 1.1 * first->height(), 1.0);
+  EXPECT_NEAR(hub.Box(1)->mapTo(&hub, QPoint()).y() - divisionTop, 1.15 * division->height(), 1.0);
   Save(&hub, "hub");
 }
 
@@ -286,6 +312,28 @@ TEST_F(HubWindowsTest, ManagerSettingsShowTheClubAndItsOpposingPitchers) {
   const auto messages = dialogs.messages.size();
   window.ChoosePitcherItem(4, 1);
   EXPECT_EQ(dialogs.messages.size(), messages);
+  // The reset command stands in the general manager's frame.
+  auto* reset = window.findChild<QPushButton*>("ResetDepthAndLineupsCommand");
+  ASSERT_NE(reset, nullptr);
+  ASSERT_NE(qobject_cast<QGroupBox*>(reset->parentWidget()), nullptr);
+  EXPECT_EQ(qobject_cast<QGroupBox*>(reset->parentWidget())->title(), "GM Roster Preferences");
+  // Shown at an opening, the next-lineup lists name the saved lineups; after a
+  // team switch in the list, by their places.
+  auto* left = window.findChild<QComboBox*>("NextVsLeftList");
+  auto* right = window.findChild<QComboBox*>("NextVsRightList");
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  const std::string named = platform::Trim(league::League().teams.LineupTable[kHouston].Get(records::lineup::LineupNames, 1));
+  EXPECT_EQ(left->itemText(0).toStdString().rfind(named + " (", 0), 0u) << left->itemText(0).toStdString();
+  auto* teams = window.findChild<QComboBox*>("TeamList");
+  const int other = teams->currentIndex() == 0 ? 1 : 0;
+  teams->setCurrentIndex(other);
+  emit teams->activated(other);
+  ASSERT_EQ(left->count(), 5);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(left->itemText(k).toStdString().rfind(std::to_string(k + 1) + " vs L (", 0), 0u) << left->itemText(k).toStdString();
+    EXPECT_EQ(right->itemText(k).toStdString().rfind(std::to_string(k + 1) + " vs R (", 0), 0u) << right->itemText(k).toStdString();
+  }
   Save(&window, "manager");
 }
 
@@ -610,6 +658,14 @@ TEST_F(HubWindowsTest, ATabChangeKeepsTheTypedNamesAndCarriesTheAbbreviation) {
   ASSERT_NE(manager, nullptr);
   abbreviation->setText("HOX");
   manager->clear();
+  // A won-lost record and a phone typed but not stored return to the stored ones.
+  auto* wins = window.findChild<QLineEdit*>("WINText");
+  auto* phone = window.findChild<QLineEdit*>("PhoneText");
+  ASSERT_NE(wins, nullptr);
+  ASSERT_NE(phone, nullptr);
+  const QString storedWins = wins->text(), storedPhone = phone->text();
+  wins->setText("99");
+  phone->setText("555");
   QTabBar* tabs = window.findChild<QTabWidget*>("SSTab1")->tabBar();
   const QPoint at = tabs->tabRect(1).center();
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(tabs->mapToGlobal(at)), Qt::LeftButton, Qt::LeftButton,
@@ -617,6 +673,9 @@ TEST_F(HubWindowsTest, ATabChangeKeepsTheTypedNamesAndCarriesTheAbbreviation) {
   QApplication::sendEvent(tabs, &press);
   QApplication::processEvents();
   ASSERT_EQ(window.findChild<QTabWidget*>("SSTab1")->currentIndex(), 1);
+  EXPECT_EQ(wins->text(), storedWins);
+  EXPECT_NE(storedWins, "99");
+  EXPECT_EQ(phone->text(), storedPhone);
   const auto& club = league::ClubRecord(kHouston);
   EXPECT_EQ(platform::Trim(club.Get(records::team::Abbreviation)), "HOX");
   EXPECT_EQ(platform::Trim(club.Get(records::team::ManagerName)), "") << "the manager's name cleared as typed";

@@ -25,6 +25,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -58,7 +60,9 @@
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/extra_player_record.h"
+#include "records/park_record.h"
 #include "records/playoff_record.h"
+#include "rosters/date_captions.h"
 #include "rosters/roster_displays.h"
 #include "rosters/roster_form_daily.h"
 #include "rosters/roster_form_game.h"
@@ -476,16 +480,86 @@ TEST_F(RosterWindowTest, TitleClickSortsAndTheSameTitleTurnsTheOrder) {
   EXPECT_GE(homeRuns(0), homeRuns(last));
 }
 
-// The date label as the window shows a club: the full month name, white on
-// black on a day without a game; as a club is chosen in the team list: the
-// short month name and a blank before the day.
+// The team tab's grids share their height among their rows, so every leader
+// row is in sight; the team and manager tabs' grids have their title row in
+// the club's colours and the club's background below their rows.
+TEST_F(RosterWindowTest, TheTeamAndManagerGridsShowEveryRowInTheClubsColours) {
+  window->resize(1600, 1000);
+  ASSERT_TRUE(window->ShowTab("Team"));
+  QApplication::processEvents();
+  const QColor back = window->findChild<QLabel*>("TeamLabel")->palette().color(QPalette::Window);
+  for (const char* name : {"TeamTabBattingLeadersGrid", "TeamTabPitchingLeadersGrid", "TeamTabTeamGrid"}) {
+    SCOPED_TRACE(name);
+    auto* g = window->findChild<QTableWidget*>(name);
+    ASSERT_NE(g, nullptr);
+    const int last = g->rowCount() - 1;
+    ASSERT_GT(last, 10);
+    EXPECT_LE(g->visualRect(g->model()->index(last, 0)).bottom(), g->viewport()->height()) << "the last row is in sight";
+    EXPECT_EQ(g->viewport()->palette().color(QPalette::Base), back);
+    EXPECT_NE(g->horizontalHeader()->styleSheet().indexOf(back.name()), -1);
+  }
+  ASSERT_TRUE(window->ShowTab("Manager"));
+  QApplication::processEvents();
+  for (const char* name : {"NextStartingLineupVersusGrid1", "ManagerTabUpcomingStartersGrid"}) {
+    SCOPED_TRACE(name);
+    auto* g = window->findChild<QTableWidget*>(name);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->viewport()->palette().color(QPalette::Base), back);
+  }
+  Save("team-tab");
+}
+
+// The header's logo is hidden when its file is missing (no drawn stand-in);
+// a park picture too short to load keeps its image shown with no picture,
+// one that cannot be read as a picture hides it.
+TEST_F(RosterWindowTest, TheHeaderHidesAMissingLogoAndShowsAShortParkPictureEmpty) {
+  auto* logo = window->findChild<QLabel*>("TeamImage");
+  auto* park = window->findChild<QLabel*>("ParkImage");
+  ASSERT_NE(logo, nullptr);
+  ASSERT_NE(park, nullptr);
+  EXPECT_TRUE(logo->isHidden()) << "the test drive holds no logo";
+  auto& lg = league::League();
+  const int number = lg.teams.TeamTable[kHouston].Get(records::team::ParkNumber);
+  ASSERT_GT(number, 0);
+  auto& parkRecord = lg.parks.ParkTable[static_cast<std::size_t>(number)];
+  const auto folder = platform::HostPath(lg.folders.BallparksFolder);
+  std::filesystem::create_directories(folder);
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool shown;
+  } cases[] = {{"short.jpg", "12345", true}, {"notapicture.jpg", std::string(200, 'x'), false}, {"missing.jpg", "", false},
+               {"short.gif", "12345", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.bytes.empty()) std::ofstream(folder / c.name, std::ios::binary) << c.bytes;
+    for (int config = 0; config <= 3; ++config)
+      parkRecord.Set(records::park::ConfigPhotos(config, records::park::kPhotoDay), c.name);
+    ASSERT_TRUE(window->ShowTeam(kHouston));
+    EXPECT_EQ(!park->isHidden(), c.shown);
+    EXPECT_TRUE(park->pixmap().isNull());
+  }
+}
+
+// The date label as the calendar's date is taken: the full month name, black
+// on white on a day without a game; as the window shows the club again:
+// white on black; as a club is chosen in the team list: the short month name
+// and a blank before the day.
 TEST_F(RosterWindowTest, TheDateLabelFollowsTheWayTheClubCameToBeShown) {
   window->ChooseDate(1, 1);  // no club plays in January
   auto* label = window->findChild<QLabel*>("TodaysDateLabel");
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text().toStdString(), " January 1 ");
-  EXPECT_EQ(label->palette().color(QPalette::Window), QColor(Qt::black));
-  EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+  EXPECT_EQ(label->palette().color(QPalette::Window), QColor(Qt::white));
+  EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+  auto* dateOnly = window->findChild<QLabel*>("DateLabel");
+  ASSERT_NE(dateOnly, nullptr);
+  EXPECT_EQ(dateOnly->text().toStdString(), "January 1");
+  // As the window shows the club, the same day reads white on black.
+  const rosters::DayCaption shownCaption = rosters::TodaysDateCaption(window->Team(), 1, 1, 0);
+  EXPECT_EQ(shownCaption.text, "January 1");
+  EXPECT_EQ(shownCaption.foreColor, 0xFFFFFFu);
+  EXPECT_EQ(shownCaption.backColor, 0u);
   auto* list = window->findChild<QComboBox*>("TeamList");
   const int other = list->currentIndex() == 0 ? 1 : 0;
   list->setCurrentIndex(other);

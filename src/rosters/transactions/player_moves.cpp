@@ -90,7 +90,8 @@ bool NewNumber(std::int64_t& n) {
 
 // Releases place p: team 99 with the club's abbreviation, charts and daily
 // lineups cleared. A player who played stays with the club as club + 100 and
-// the free agent takes a new record in all four files.
+// the free agent takes a new record in all four files; with `clearAllDaily`
+// (release all) every player leaves in his own record and his place empties.
 // With `firstOriginalTeam` the original team is recorded only at a player's first release.
 bool Release(int slot, int club, int p, bool clearAllDaily, bool firstOriginalTeam = false) {
   auto& s = league::TeamLoader();
@@ -104,7 +105,8 @@ bool Release(int slot, int club, int p, bool clearAllDaily, bool firstOriginalTe
   }
   ClearCharts(rec, !clearAllDaily);
   ClearDailyLineups(club, clearAllDaily ? 0 : p);
-  if (!PlayedForClub(slot, p)) {
+  // Release all sends every player off in his own record, played or not.
+  if (clearAllDaily || !PlayedForClub(slot, p)) {
     TeamOf(club).Set(team::RosterRecordNumbers, Z(p), 0);
     // The place is empty now, so the save passes him by: his records are written here.
     return own < 1 || WritePlayerRecords(own, rec, s.GamePlayers2[Z(slot)][Z(p)], s.GamePlayoffStats[Z(slot)][Z(p)],
@@ -136,6 +138,17 @@ int LowestEmptyPlace(int club) {
   const records::TeamRecord& t = TeamOf(club);
   for (int p = 1; p <= kPlaces; ++p)
     if (t.Get(team::RosterRecordNumbers, Z(p)) == 0) return p;
+  return 0;
+}
+
+int LowestFreePlace(int slot, int club) {
+  if (!Ready(slot, club)) return 0;
+  const records::TeamRecord& t = TeamOf(club);
+  for (int p = 1; p <= kPlaces; ++p) {
+    const records::PlayerRecord& rec = PlayerOf(slot, p);
+    if (rec.Get(player::TeamNumber) != club || rec.Get(player::RecordNumber) != t.Get(team::RosterRecordNumbers, Z(p)))
+      return p;
+  }
   return 0;
 }
 
@@ -190,7 +203,7 @@ void ClearDailyLineups(int club, int index) {
 
 int CreatePlayerIn(int slot, int club, int tab) {
   if (!Ready(slot, club)) return 0;
-  const int p = LowestEmptyPlace(club);
+  const int p = LowestFreePlace(slot, club);
   if (p == 0) {
     league::League().MessageText = "This Team Is Full!";
     Refuse("This Team Is Full!", "Warning!");
@@ -199,7 +212,11 @@ int CreatePlayerIn(int slot, int club, int tab) {
   const bool made = CommitClubChange({{slot, club}}, [&] {
     std::int64_t n = 0;
     if (!NewNumber(n)) return false;
-    records::PlayerRecord rec;
+    // The place's record is the start: what the steps below do not set keeps
+    // what the place held (a former player's, for one).
+    ZeroStatSet(slot, p, 1);
+    ZeroStatSet(slot, p, kReplaySet);
+    records::PlayerRecord& rec = PlayerOf(slot, p);
     const records::TeamRecord& t = TeamOf(club);
     rec.Set(player::LastName, "NoName");
     rec.Set(player::FirstName, "NoName");
@@ -213,19 +230,40 @@ int CreatePlayerIn(int slot, int club, int tab) {
     rec.Set(player::Age, std::uint8_t{20});
     for (auto f : {player::Durability, player::BaseRunningRating, player::ClutchPitching, player::HitAndRunRating})
       rec.Set(f, std::uint8_t{5});
+    for (auto f : {player::HoldRating, player::OutfieldArm, player::CatcherArm}) rec.Set(f, std::uint8_t{0});
     for (auto f : {player::SpecialtyPitch, player::BuntSacRating, player::BuntHitRating, player::BatterType,
                    player::PitcherType, player::StealJumpRating})
       rec.Set(f, std::uint8_t{100});
+    rec.RealBattingTotals().Clear();
+    rec.RealPitchingTotals().Clear();
+    namespace fl = records::fielding_line;
+    for (int pos = 1; pos <= 9; ++pos) {
+      rec.Set(player::RangeRating, Z(pos), 0);
+      for (int set = 1; set <= kReplaySet; ++set) {
+        auto line = rec.Fielding(pos, set);
+        line.Set(fl::Games, 0);
+        line.Set(fl::Putouts, 0);
+        line.Set(fl::Assists, 0);
+        line.Set(fl::Errors, 0);
+        line.Set(fl::DoublePlays, 0);
+        line.Set(fl::TriplePlays, 0);
+      }
+    }
     rec.Set(player::DisplayWithBatters, static_cast<std::uint8_t>(tab == kBattersTab ? 1 : 0));
     rec.Set(player::DisplayWithPitchers, static_cast<std::uint8_t>(tab == kPitchersTab ? 1 : 0));
-    // The whole year, as the load makes a missing window.
-    rec.Set(player::AvailableFromMonth, std::uint8_t{1});
-    rec.Set(player::AvailableFromDay, std::uint8_t{1});
-    rec.Set(player::AvailableToMonth, std::uint8_t{12});
-    rec.Set(player::AvailableToDay, std::uint8_t{31});
+    // A missing availability window is the whole year, as the load makes one.
+    if (rec.Get(player::AvailableFromMonth) == 0 || rec.Get(player::AvailableToMonth) == 0) {
+      rec.Set(player::AvailableFromMonth, std::uint8_t{1});
+      rec.Set(player::AvailableFromDay, std::uint8_t{1});
+      rec.Set(player::AvailableToMonth, std::uint8_t{12});
+      rec.Set(player::AvailableToDay, std::uint8_t{31});
+    }
     rec.Set(player::RecordNumber, static_cast<std::int16_t>(n));
-    PlayerOf(slot, p) = rec;
+    // A new player never takes over the figures of the extra, playoff and
+    // pitch-count records of whoever held the place.
     FreshSideRecords(slot, p);
+    ZeroStatSet(slot, p, 1);
+    ZeroStatSet(slot, p, kReplaySet);
     TeamOf(club).Set(team::RosterRecordNumbers, Z(p), static_cast<int>(n));
     return true;
   });

@@ -25,9 +25,14 @@ bool PlayedForClub(int slot, int place);
 // The lowest place of the club whose roster entry is 0, or 0.
 int LowestEmptyPlace(int club);
 
-// A new "NoName" player in the lowest empty place, with fresh extra, playoff
+// The lowest place of the club loaded in `slot` that a new player may take:
+// one whose player is not the club's own (an empty place, a former player's)
+// or whose record number is not the club's entry for it; 0 when none.
+int LowestFreePlace(int slot, int club);
+
+// A new "NoName" player in the lowest free place, with fresh extra, playoff
 // and pitch-count records; the place he takes (0 when none or not written).
-// A former player's place keeps his record.
+// What the new player's setup does not name keeps what the place held.
 int CreatePlayerIn(int slot, int club, int tab);
 // A copy of the player in `from` as last saved, in the lowest empty place.
 int CopyPlayerAt(int slot, int club, int from);
@@ -40,7 +45,8 @@ bool DeletePlayerAt(int slot, int club, int place);
 enum class ReleaseOutcome { Released, NotReleased, NoRecord };
 ReleaseOutcome ReleasePlace(int slot, int club, int place);
 bool ReleasePlayerAt(int slot, int club, int place);  // released
-// Releases every player of the club after two questions, as a single release.
+// Releases every player of the club after two questions: each leaves for the
+// free agents in his own record, played or not, and his place empties.
 bool ReleaseAllPlayersOf(int slot, int club);
 
 // The moves of several players of a club at once, each after its question

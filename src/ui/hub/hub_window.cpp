@@ -1,10 +1,13 @@
 #include "ui/hub/hub_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QGridLayout>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -40,6 +43,8 @@
 #include "ui/draft/draft_windows.h"
 #include "ui/maintenance/reset_tools_window.h"
 #include "ui/platform/kept_window.h"
+#include "ui/platform/screen_fit.h"
+#include "league/files/program_files.h"
 #include "ui/platform/window_size.h"
 #include "ui/maintenance/league_folder_windows.h"
 #include "ui/maintenance/team_move_window.h"
@@ -70,7 +75,11 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BBMODIFYTEAMS");
   // Its page scrolls on a screen smaller than its eight columns of clubs, so
   // the clubs and the commands under them are all in reach.
-  auto* page = new QVBoxLayout(ScrollingPage(this, QSize()));
+  QWidget* content = ScrollingPage(this, QSize());
+  auto* page = new QVBoxLayout(content);
+  // The texture picture behind the window; none leaves it plain.
+  SetBackgroundPicture(*this, league::TexturePicture());
+  SetBackgroundPicture(*content, league::TexturePicture());
   auto* bar = new QMenuBar(this);
   layout()->setMenuBar(bar);
   QMenu* teams = bar->addMenu("Teams");
@@ -139,28 +148,30 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   auto* leagues = new QHBoxLayout;
   for (int L = 1; L <= 2; ++L) {
     auto* column = new QVBoxLayout;
+    // The area meets the name box, so its division names stand at a share of that box's height below it.
+    column->setSpacing(0);
     auto* text = leagueTexts_[static_cast<std::size_t>(L)] = new QLineEdit("League", this);
     text->setToolTip("Modify league name.");
+    text->setObjectName(QString("LEAGUEText%1").arg(L));
     text->setMaxLength(20);
     text->setAlignment(::Qt::AlignCenter);
     column->addWidget(text);
-    auto* grid = grids_[static_cast<std::size_t>(L)] = new QGridLayout;
-    grid->setSpacing(3);
+    // The division columns are placed by hand, as shares of the first league's name box.
+    QWidget* area = areas_[static_cast<std::size_t>(L)] = new QWidget(this);
+    area->setMinimumSize(4 * 60, 11 * 34);
+    area->installEventFilter(this);
     for (int b = (L - 1) * 40 + 1; b <= L * 40; ++b) {
-      auto* box = boxes_[static_cast<std::size_t>(b)] = new QPushButton("---", this);
-      box->setMinimumSize(132, 30);
+      auto* box = boxes_[static_cast<std::size_t>(b)] = new QPushButton("---", area);
       box->setCursor(::Qt::PointingHandCursor);
-      grid->addWidget(box, 1 + (b - 1) % 10, ((b - 1) % 40) / 10);
       connect(box, &QPushButton::clicked, this, [this, b] { ClickBox(b); });
     }
-    for (int c = 0; c < 4; ++c) grid->setColumnMinimumWidth(c, 132);
-    column->addLayout(grid);
+    column->addWidget(area, 1);
     column->addStretch();
     leagues->addLayout(column);
     if (L == 1) leagues->addSpacing(18);
   }
   for (int d = 1; d <= rh::kDivisions; ++d) {
-    auto* edit = divisions_[static_cast<std::size_t>(d)] = new QLineEdit(this);
+    auto* edit = divisions_[static_cast<std::size_t>(d)] = new QLineEdit(areas_[d <= 4 ? 1 : 2]);
     edit->setToolTip(" Modify division  name. ");
     edit->setMaxLength(20);
     edit->setAlignment(::Qt::AlignCenter);
@@ -269,24 +280,14 @@ void HubWindow::Rebuild() {
   settingNames_ = true;
   leagueName_->setText(Qt(list_.leagueName));
   settingNames_ = false;
+  // Both league names are shown, a league without clubs too, so either can be named.
   leagueTexts_[1]->setText(Qt(list_.firstLeague));
   leagueTexts_[2]->setText(Qt(list_.secondLeague));
-  // A league with no club of its own shows no name box.
-  for (int L = 1; L <= 2; ++L) {
-    bool any = false;
-    for (int d = 1; d <= rh::kDivisions; ++d)
-      if (list_.divisions[static_cast<std::size_t>(d)].league == L && list_.divisions[static_cast<std::size_t>(d)].visible) any = true;
-    leagueTexts_[static_cast<std::size_t>(L)]->setVisible(any);
-  }
-  // The division names stand above their columns: the first grid row.
   for (int d = 1; d <= rh::kDivisions; ++d) {
     const auto& div = list_.divisions[static_cast<std::size_t>(d)];
     QLineEdit* edit = divisions_[static_cast<std::size_t>(d)];
     edit->setText(Qt(div.name));
     edit->setVisible(div.visible);
-    for (QGridLayout* g : grids_)
-      if (g) g->removeWidget(edit);
-    if (div.visible) grids_[static_cast<std::size_t>(div.league)]->addWidget(edit, 0, div.column - 1);
   }
   for (int b = 1; b <= rh::kBoxes; ++b) {
     const auto& box = list_.boxes[static_cast<std::size_t>(b)];
@@ -298,6 +299,7 @@ void HubWindow::Rebuild() {
                                     " font-weight: bold; padding: 2px 6px; }")
                                 .arg(Css(static_cast<std::int32_t>(box.fill)), Css(box.text), Css(box.border)));
   }
+  PlaceColumns();
   recent_->clear();
   for (const auto& item : list_.recent) recent_->addItem(Qt(item.text), item.entry);
   // The list shows entry 1's item, or nothing when that entry is not listed.
@@ -311,6 +313,53 @@ void HubWindow::Rebuild() {
     l->setPixmap(logo);
     l->setVisible(logoName.empty() || !logo.isNull());
   }
+}
+
+namespace {
+
+// A caption wider than its box takes a smaller type rather than losing its ends.
+void FitCaption(QPushButton* box, int width) {
+  constexpr int kPadding = 16;
+  QFont font = QApplication::font(box);
+  font.setBold(true);
+  while (font.pointSizeF() > 6.0 && QFontMetrics(font).horizontalAdvance(box->text()) > width - kPadding)
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  box->setFont(font);
+}
+
+}  // namespace
+
+void HubWindow::PlaceColumns() {
+  // Each column 0.97 of the first league's name box over four, a hundredth of
+  // that box between columns: a league's four columns span its name box. The
+  // division name stands under the league's name, its ten boxes under it, each
+  // 1.15 of a box's height below the last.
+  const int nameWidth = leagueTexts_[1]->width();
+  const int width = std::max(1, static_cast<int>(platform::RoundHalfEven(0.97 * nameWidth / 4)));
+  const int step = width + static_cast<int>(platform::RoundHalfEven(0.01 * nameWidth));
+  const int divisionHeight = divisions_[1]->sizeHint().height();
+  constexpr int kBoxHeight = 28;
+  const int nameGap = static_cast<int>(platform::RoundHalfEven(0.1 * leagueTexts_[1]->height()));
+  for (int L = 1; L <= 2; ++L) {
+    // The area's left edge is its league name's.
+    const int left = leagueTexts_[static_cast<std::size_t>(L)]->x() - areas_[static_cast<std::size_t>(L)]->x();
+    for (int d = 1; d <= rh::kDivisions; ++d) {
+      const auto& div = list_.divisions[static_cast<std::size_t>(d)];
+      if (div.league != L || !div.visible) continue;
+      divisions_[static_cast<std::size_t>(d)]->setGeometry(left + (div.column - 1) * step, nameGap, width, divisionHeight);
+    }
+    for (int b = (L - 1) * 40 + 1; b <= L * 40; ++b) {
+      const int column = ((b - 1) % 40) / 10, row = (b - 1) % 10;
+      FitCaption(boxes_[static_cast<std::size_t>(b)], width);
+      const int top = nameGap + static_cast<int>(platform::RoundHalfEven(1.15 * divisionHeight + row * 1.15 * kBoxHeight));
+      boxes_[static_cast<std::size_t>(b)]->setGeometry(left + column * step, top, width, kBoxHeight);
+    }
+  }
+}
+
+bool HubWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::Resize && (watched == areas_[1] || watched == areas_[2])) PlaceColumns();
+  return QDialog::eventFilter(watched, e);
 }
 
 void HubWindow::ClickBox(int k) {

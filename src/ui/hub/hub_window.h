@@ -12,7 +12,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -47,13 +46,17 @@ class HubWindow : public QDialog {
   void ModifyTeams();
   // The team command's refusal by the count, shown; false when allowed.
   bool Refused(bool needsTeams);
+  // Places the division names and team boxes of both leagues from the width
+  // of the first league's name box.
+  void PlaceColumns();
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
   rosters::hub::HubList list_;
   bool settingNames_ = false;
   QLineEdit* leagueName_ = nullptr;
   std::array<QLineEdit*, 3> leagueTexts_{};
   std::array<QLineEdit*, 9> divisions_{};
-  std::array<QGridLayout*, 3> grids_{};
+  std::array<QWidget*, 3> areas_{};  // each league's division columns
   std::array<QPushButton*, 81> boxes_{};
   std::array<QLabel*, 2> logos_{};
   QComboBox* recent_ = nullptr;

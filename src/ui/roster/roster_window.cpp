@@ -211,14 +211,37 @@ void ApplyShares(QTableWidget* g) {
     }
     return true;
   };
-  while (font.pointSizeF() > 6.0 && !fits(font)) font.setPointSizeF(font.pointSizeF() - 0.5);
+  // A grid whose rows share its height: each row, the title row too, takes
+  // Height / Rows x 0.99 of the grid's own height, so every row is in sight.
+  const int rows = g->rowCount() + (g->horizontalHeader()->isHidden() ? 0 : 1);
+  int rowHeight = 0;
+  if (g->property("rowsFillHeight").toBool() && rows > 0) {
+    const double twips = platform::RoundHalfEven(g->height() * kTwipsPerPixel / rows * 0.99);
+    rowHeight = std::max(1, static_cast<int>(twips / kTwipsPerPixel));
+    g->verticalHeader()->setMinimumSectionSize(1);
+    g->verticalHeader()->setDefaultSectionSize(rowHeight);
+    for (int r = 0; r < g->rowCount(); ++r) g->setRowHeight(r, rowHeight);
+    g->horizontalHeader()->setFixedHeight(rowHeight);
+  }
+  const auto fitsHeight = [&](const QFont& f) { return rowHeight == 0 || QFontMetrics(f).height() <= rowHeight; };
+  while (font.pointSizeF() > 6.0 && (!fits(font) || !fitsHeight(font))) font.setPointSizeF(font.pointSizeF() - 0.5);
   g->setFont(font);
   g->horizontalHeader()->setFont(font);
 }
 
+// How a small grid is painted beyond its texts.
+struct SmallGridLook {
+  bool labelColumn = true;  // column 0 is fixed, in the header's colours
+  // The fixed row in the club's text and background colours and the area
+  // below the rows in the club's background, the cells themselves white.
+  bool clubFixedRow = false;
+  bool rowsFillHeight = false;  // the rows share the grid's height
+};
+
 // A small grid: its row 0 holds the titles when `titleRow`, column 0 the labels.
 void FillSmallGrid(QTableWidget* g, const rosters::DisplayGrid& model, bool titleRow, const QColor& fore,
-                   const QColor& back, bool labelColumn = true) {
+                   const QColor& back, SmallGridLook look = {}) {
+  const bool labelColumn = look.labelColumn;
   g->clear();
   const int first = titleRow ? 1 : 0;
   g->setColumnCount(model.ColumnCount());
@@ -240,9 +263,22 @@ void FillSmallGrid(QTableWidget* g, const rosters::DisplayGrid& model, bool titl
         // The fixed column takes the header's colours, as the club's colours set them.
         item->setForeground(fore);
         item->setBackground(back);
+      } else if (look.clubFixedRow) {
+        item->setBackground(Qt::white);
       }
       g->setItem(r - first, c, item);
     }
+  if (look.clubFixedRow) {
+    g->horizontalHeader()->setStyleSheet(
+        QString("QHeaderView { background: %2; } QHeaderView::section { color: %1; background: %2; padding: 0px; border: 0px; }")
+            .arg(fore.name(), back.name()));
+    QPalette p = g->viewport()->palette();
+    p.setColor(QPalette::Base, back);
+    g->viewport()->setPalette(p);
+    g->viewport()->setAutoFillBackground(true);
+  }
+  g->setProperty("rowsFillHeight", look.rowsFillHeight);
+  if (look.rowsFillHeight) g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   g->setProperty("shares", shares);
   g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   g->setAutoScroll(false);
@@ -366,7 +402,14 @@ void RosterWindow::LayOutHeader(QVBoxLayout* page) {
   filters->addWidget(positionList_);
   filters->addStretch();
   header->addLayout(filters);
-  header->addWidget(calendar_);
+  auto* calendarColumn = new QVBoxLayout;
+  calendarColumn->addWidget(calendar_);
+  // The display date as the calendar last gave it.
+  dateOnlyLabel_ = new QLabel(this);
+  dateOnlyLabel_->setObjectName("DateLabel");
+  dateOnlyLabel_->setAlignment(Qt::AlignCenter);
+  calendarColumn->addWidget(dateOnlyLabel_);
+  header->addLayout(calendarColumn);
   page->addLayout(header);
 }
 
@@ -515,6 +558,9 @@ void RosterWindow::BuildManagerPanel(QVBoxLayout* page) {
   switches->addStretch();
   managerRow->addLayout(switches, 2);
   for (QTableWidget*& g : managerGrids_) managerRow->addWidget(g = MakeGrid(managerPanel_, true), 1);
+  static const char* const kManagerGrids[] = {"NextStartingLineupVersusGrid1", "NextStartingLineupVersusGrid2",
+                                              "ManagerTabDailyLineupGrid", "ManagerTabUpcomingStartersGrid"};
+  for (int k = 0; k < 4; ++k) managerGrids_[k]->setObjectName(kManagerGrids[k]);
   page->addWidget(managerPanel_, 3);
 }
 
@@ -1321,6 +1367,14 @@ void RosterWindow::DrawSavedChoices() {
     saveLineupList_->setCurrentIndex(-1);
     loadLineupList_->setCurrentIndex(-1);
   }
+  // The manager page's next-lineup lists: each name with its count.
+  for (int k = 0; k < 2; ++k) {
+    const QSignalBlocker hold(nextVsLists_[k]);
+    const int kept = nextVsLists_[k]->currentIndex();
+    nextVsLists_[k]->clear();
+    for (int n = 1; n <= 5; ++n) nextVsLists_[k]->addItem(Text(rosters::NextLineupListItem(names, n + 5 * k)));
+    nextVsLists_[k]->setCurrentIndex(kept);
+  }
   const QSignalBlocker hold(savedChoice_);
   const int kept = rosters::RosterForm().ViewedSavedLineup >= 1 ? savedChoice_->currentIndex() : -1;
   savedChoice_->clear();
@@ -1712,7 +1766,10 @@ void RosterWindow::DrawDateCaptions() {
     month = calendar_->selectedDate().month();
     day = calendar_->selectedDate().day();
   }
-  const rosters::DayCaption today = rosters::TodaysDateCaption(view_.team, month, day, playing, teamChosen_);
+  const rosters::DayCaption today = rosters::TodaysDateCaption(
+      view_.team, month, day, playing,
+      teamChosen_ ? rosters::DateCaptionMoment::TeamChoice
+                  : calendarTaken_ ? rosters::DateCaptionMoment::CalendarDate : rosters::DateCaptionMoment::ClubShown);
   dateLabel_->setText(Text(" " + today.text + " "));
   const QString date = Text(rosters::DisplayDateText(month, day));
   if (dailyFrame_) {
@@ -1727,6 +1784,7 @@ void RosterWindow::DrawDateCaptions() {
   p.setColor(QPalette::WindowText, ColourOf(today.foreColor));
   p.setColor(QPalette::Window, ColourOf(today.backColor));
   dateLabel_->setPalette(p);
+  dateOnlyLabel_->setText(date);
 }
 
 bool RosterWindow::ShowTab(const std::string& caption) {
@@ -1758,7 +1816,10 @@ void RosterWindow::ChooseDate(int month, int day) {
     const QDate date(shown.isValid() ? shown.year() : 2000, month, std::min(day, QDate(shown.year(), month, 1).daysInMonth()));
     calendar_->setSelectedDate(date);
   }
+  // The calendar's date taken: a day without a game reads black on white.
+  calendarTaken_ = true;
   DrawDateCaptions();
+  calendarTaken_ = false;
   Redraw();
   // The lineup card is where a date's lineup is worked on next.
   if (lineupList_->isVisible()) lineupList_->setFocus();
@@ -1951,11 +2012,19 @@ void RosterWindow::DrawManagerTab() {
     // The strict rule leaves the two substitution rules off and greyed.
     if (k == 0 || k == 2) managerChecks_[k]->setEnabled(rosters::SubstitutionRulesEnabled(ShownClub()));
   }
+  // The lists are filled here only when empty: the saved-lineup lists refill
+  // them with their counts, and those items stay.
+  if (nextVsLists_[0]->count() == 0) {
+    for (int k = 0; k < 2; ++k) {
+      const QSignalBlocker hold(nextVsLists_[k]);
+      nextVsLists_[k]->clear();
+      for (const std::string& name : k == 0 ? managerTab_.vsLeftNames : managerTab_.vsRightNames)
+        nextVsLists_[k]->addItem(Text(name));
+    }
+  }
   const int choices[] = {managerTab_.vsLeftChoice, managerTab_.vsRightChoice};
   for (int k = 0; k < 2; ++k) {
     const QSignalBlocker hold(nextVsLists_[k]);
-    nextVsLists_[k]->clear();
-    for (int n = 1; n <= 5; ++n) nextVsLists_[k]->addItem(Text(rosters::NextLineupListItem(managerTab_, n + 5 * k)));
     nextVsLists_[k]->setCurrentIndex(choices[k]);
   }
   managerMessage_->setText(Text(managerTab_.message));
@@ -1966,7 +2035,8 @@ void RosterWindow::DrawManagerTab() {
   const rosters::DisplayGrid* models[] = {&managerTab_.nextVsLeft, &managerTab_.nextVsRight, &managerTab_.dailyLineup,
                                           &managerTab_.upcoming};
   for (int k = 0; k < 4; ++k) {
-    FillSmallGrid(managerGrids_[k], *models[k], true, fore, back, k < 3);
+    // The lineup grids and the daily lineup have a fixed column; the upcoming starters none.
+    FillSmallGrid(managerGrids_[k], *models[k], true, fore, back, {.labelColumn = k < 3, .clubFixedRow = true});
     managerGrids_[k]->setVisible(k < 2 || managerTab_.usesDaily);
   }
   managerDate_->setVisible(managerTab_.usesDaily);
@@ -2092,7 +2162,9 @@ void RosterWindow::DrawTeamTab() {
   const QColor back = ColourOf(r.background);
   const rosters::DisplayGrid* models[] = {&teamTab_.batting, &teamTab_.pitching, &teamTab_.team};
   for (int k = 0; k < 3; ++k) {
-    FillSmallGrid(teamGrids_[k], *models[k], true, fore, back);
+    // The team tab's grids have a fixed row and no fixed column.
+    FillSmallGrid(teamGrids_[k], *models[k], true, fore, back,
+                  {.labelColumn = false, .clubFixedRow = true, .rowsFillHeight = true});
   }
   // The team tab's count line names the pitcher limit too.
   if (view_.team > 0) ShowCountLine(rosters::CountLineAsLimitsStand(view_, true));
@@ -2115,12 +2187,17 @@ void RosterWindow::DrawTeamHeader() {
     p.setColor(QPalette::Window, back);
     l->setPalette(p);
   }
-  teamImage_->setPixmap(TeamLogoPicture(view_.team, teamImage_->size()));
+  // A logo missing or refused hides its image, and the other pictures start where it stood.
+  const QPixmap logo = TeamLogoPicture(view_.team, teamImage_->size(), false);
+  teamImage_->setPixmap(logo);
+  teamImage_->setVisible(!logo.isNull());
   const rosters::HeaderPictures pictures = rosters::HeaderPicturesOf(view_.team);
   const std::string* files[] = {&pictures.roadUniform, &pictures.homeUniform, &pictures.coach, &pictures.park};
   for (int k = 0; k < 4; ++k) {
     const QPixmap picture = files[k]->empty() ? QPixmap() : QPixmap(QString::fromStdString(*files[k]));
-    headerImages_[k]->setVisible(!picture.isNull());
+    // A park file too short to load keeps its image shown, empty; one that will not load hides it.
+    const bool shown = k == 3 ? pictures.parkShown && (files[k]->empty() || !picture.isNull()) : !picture.isNull();
+    headerImages_[k]->setVisible(shown);
     headerImages_[k]->setPixmap(picture);
   }
   headerImages_[3]->setToolTip(Text(" " + pictures.parkName + " "));
@@ -2322,7 +2399,7 @@ void RosterWindow::DrawDepthCharts() {
         rosters::ChartPictureOf(view_.slot, charts_.depthChartPlayer[static_cast<std::size_t>(k + 1)], false),
         depthImages_[k]->size()));
   starters_ = rosters::BuildScheduledStarters(view_.slot, view_.team);
-  FillSmallGrid(dailyStartGrid_, starters_.grid, true, fore, back, false);
+  FillSmallGrid(dailyStartGrid_, starters_.grid, true, fore, back, {.labelColumn = false});
   {
     const QSignalBlocker hold(onlyPositionCheck_);
     onlyPositionCheck_->setText(Text(charts_.onlyPositionCaption));

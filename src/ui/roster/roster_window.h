@@ -297,6 +297,8 @@ class RosterWindow : public QDialog {
   rosters::RosterView view_;
   int picked_ = 0;  // the roster place picked last, 0 none
   bool teamChosen_ = false;  // a club is being shown from the team list
+  bool calendarTaken_ = false;  // the calendar's date is being taken
+  QLabel* dateOnlyLabel_ = nullptr;  // the display date alone
   bool cardDoubleClicked_ = false;
   bool unloaded_ = false;  // closed by its close box, not hidden by a command  // the mouse-up ending a double click on the card does nothing
   std::vector<QWidget*> cueFollowers_;  // where the drag cue follows the pointer

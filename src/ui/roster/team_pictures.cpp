@@ -59,7 +59,7 @@ QPixmap DrawnBadge(const records::TeamRecord& club, QSize size) {
 
 }  // namespace
 
-QPixmap TeamLogoPicture(int team, QSize size) {
+QPixmap TeamLogoPicture(int team, QSize size, bool badge) {
   if (team < 1 || team >= records::team::kTableTeams) return QPixmap();
   const std::string name = league::ClubFaceOf(team).logo;
   const std::string path = league::TeamLogosFolderPath() + name;
@@ -70,7 +70,7 @@ QPixmap TeamLogoPicture(int team, QSize size) {
     QPixmap file(QString::fromStdString(host.string()));
     if (!file.isNull()) return file.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   }
-  return DrawnBadge(league::ClubRecord(team), size);
+  return badge ? DrawnBadge(league::ClubRecord(team), size) : QPixmap();
 }
 
 QPixmap ChartPlayerPicture(const rosters::ChartPicture& picture, QSize size) {

@@ -2,6 +2,7 @@
 
 #include "ui/platform/column_shares.h"
 #include "ui/platform/kept_window.h"
+#include "ui/platform/screen_fit.h"
 #include "ui/platform/window_size.h"
 #include "ui/transactions/rename_lineups_dialog.h"
 
@@ -24,6 +25,7 @@
 #include "league/files/club_face.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
+#include "league/files/program_files.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
@@ -59,7 +61,11 @@ constexpr const char* kListCaptions[] = {"Pull Starter After Allowing", "Pull Re
 ManagerWindow::ManagerWindow(QWidget* parent, bool teamListEnabled) : QDialog(parent) {
   setObjectName("BBMANAGERform");
   // The settings scroll on a screen lower than they stand.
-  auto* page = new QVBoxLayout(ScrollingPage(this, QSize(1000, 760)));
+  QWidget* content = ScrollingPage(this, QSize(1000, 760));
+  auto* page = new QVBoxLayout(content);
+  // The texture picture behind the settings; none leaves the window plain.
+  SetBackgroundPicture(*this, league::TexturePicture());
+  SetBackgroundPicture(*content, league::TexturePicture());
   auto* top = new QHBoxLayout;
   auto* offence = new QGroupBox("Offense", this);
   auto* defence = new QGroupBox("Defense", this);
@@ -111,6 +117,9 @@ ManagerWindow::ManagerWindow(QWidget* parent, bool teamListEnabled) : QDialog(pa
     });
   }
   gmForm->addRow(new QLabel("Settings apply when managed by the computer (This team only).", gm));
+  auto* resetDepth = new QPushButton("Reset Depth and Lineups", gm);
+  resetDepth->setObjectName("ResetDepthAndLineupsCommand");
+  gmForm->addRow(resetDepth);
   auto* side = new QVBoxLayout;
   side->addWidget(pitchers);
   side->addWidget(gm);
@@ -120,7 +129,9 @@ ManagerWindow::ManagerWindow(QWidget* parent, bool teamListEnabled) : QDialog(pa
   auto* lineups = new QGroupBox("Lineup Preferences (When not using daily lineups)", this);
   auto* lineupGrid = new QGridLayout(lineups);
   nextVsLeft_ = new QComboBox(lineups);
+  nextVsLeft_->setObjectName("NextVsLeftList");
   nextVsRight_ = new QComboBox(lineups);
+  nextVsRight_->setObjectName("NextVsRightList");
   lineupGrid->addWidget(new QLabel("Next Lineup Vs Lefty", lineups), 0, 0);
   lineupGrid->addWidget(nextVsLeft_, 0, 1);
   lineupGrid->addWidget(new QLabel("Next Lineup Vs Righty", lineups), 1, 0);
@@ -202,14 +213,12 @@ ManagerWindow::ManagerWindow(QWidget* parent, bool teamListEnabled) : QDialog(pa
   bottom->addWidget(teamList_, 1);
   auto* setAll = new QPushButton("Set All Teams To Above Settings", this);
   auto* computer = new QPushButton("Computer ", this);
-  auto* resetDepth = new QPushButton("Reset Depth and Lineups", this);
-  resetDepth->setObjectName("ResetDepthAndLineupsCommand");
   auto* ok = new QPushButton("&Ok", this);
-  for (QPushButton* b : {resetDepth, setAll, computer, ok}) bottom->addWidget(b);
+  for (QPushButton* b : {setAll, computer, ok}) bottom->addWidget(b);
   page->addLayout(bottom);
 
   connect(teamList_, &QComboBox::activated, this, [this](int i) {
-    if (i >= 0 && i < static_cast<int>(teams_.size())) ShowTeam(teams_[static_cast<std::size_t>(i)]);
+    if (i >= 0 && i < static_cast<int>(teams_.size())) ShowTeam(teams_[static_cast<std::size_t>(i)], true);
   });
   auto store = [this](auto field, QCheckBox* box) {
     connect(box, &QCheckBox::clicked, this, [this, field](bool on) {
@@ -329,7 +338,7 @@ void ManagerWindow::ChooseLineup(int entry) {
   DisplayOpposingPitchers();
 }
 
-bool ManagerWindow::ShowTeam(int t) {
+bool ManagerWindow::ShowTeam(int t, bool fromList) {
   if (team_ != 0) {
     StoreNextLineups();
     SavePoint();
@@ -343,12 +352,12 @@ bool ManagerWindow::ShowTeam(int t) {
     if (teams_[i] == t) teamList_->setCurrentIndex(static_cast<int>(i));
   setWindowTitle(Qt(City(t) + " Manager Preferences"));
   rosters::RepairManagerForShow(t);
-  Display();
+  Display(fromList);
   DisplayOpposingPitchers();
   return true;
 }
 
-void ManagerWindow::Display() {
+void ManagerWindow::Display(bool placeNames) {
   showing_ = true;
   const records::ManagerRecord& m = Manager(team_);
   for (int i = 1; i <= rosters::kOffenseItems; ++i)
@@ -357,8 +366,8 @@ void ManagerWindow::Display() {
   for (int i = 1; i <= 5; ++i) Select(rosterPrefs_[static_cast<std::size_t>(i)], m.Get(mr::RosterPreferences, static_cast<std::size_t>(i)));
   nextVsLeft_->clear();
   nextVsRight_->clear();
-  for (const auto& item : rosters::NextLineupItems(team_, false)) nextVsLeft_->addItem(Qt(item));
-  for (const auto& item : rosters::NextLineupItems(team_, true)) nextVsRight_->addItem(Qt(item));
+  for (const auto& item : rosters::NextLineupItems(team_, false, placeNames)) nextVsLeft_->addItem(Qt(item));
+  for (const auto& item : rosters::NextLineupItems(team_, true, placeNames)) nextVsRight_->addItem(Qt(item));
   Select(nextVsLeft_, m.Get(mr::NextLineupVsLeft) - 1);
   Select(nextVsRight_, m.Get(mr::NextLineupVsRight) - 6);
   computerGM_->setChecked(m.Get(mr::ComputerGM) == 1);

@@ -25,8 +25,10 @@ class ManagerWindow : public QDialog {
   // An opening: the pitcher lists on their dashes, the club list rebuilt
   // (usable or not), `team` shown.
   bool Activate(int team, bool teamListEnabled);
-  // Stores the next lineups of the club shown, saves it, shows `team`.
-  bool ShowTeam(int team);
+  // Stores the next lineups of the club shown, saves it, shows `team`. From
+  // the team list (`fromList`) the next-lineup lists name the lineups by
+  // their places ("1 vs L" to "5 vs R"), not by their names.
+  bool ShowTeam(int team, bool fromList = false);
   // A pitcher list's choice as a click makes it; the players changed.
   int ChoosePitcherItem(int list, int item);
   void Ok();
@@ -38,7 +40,7 @@ class ManagerWindow : public QDialog {
   QComboBox* Offense(int i) const { return offense_[static_cast<std::size_t>(i)]; }
 
  private:
-  void Display();
+  void Display(bool placeNames = false);
   void DisplayOpposingPitchers();
   void StoreNextLineups();
   // A save point: the club's manager records, or the club after a rebuild.

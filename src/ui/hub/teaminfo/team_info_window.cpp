@@ -94,8 +94,10 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
   auto* record = new QHBoxLayout;
   record->addWidget(new QLabel("Wins", general));
   record->addWidget(wins_ = Edit(general, 3));
+  wins_->setObjectName("WINText");
   record->addWidget(new QLabel("Losses", general));
   record->addWidget(losses_ = Edit(general, 3));
+  losses_->setObjectName("LOSSText");
   g->addRow("Real", record);
   timeZone_ = new QComboBox(general);
   timeZone_->addItems({"Eastern", "Central", "Mountain", "Pacific"});
@@ -113,6 +115,7 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
   c->addRow("State", state_ = Edit(coach, 2));
   c->addRow("Zip", zip_ = Edit(coach, 5));
   c->addRow("Phone", phone_ = Edit(coach, 15));
+  phone_->setObjectName("PhoneText");
   c->addRow("Email", email_ = Edit(coach, 40));
   c->addRow("IM", im_ = Edit(coach, 30));
   c->addRow(statistician_ = new QCheckBox("League Statistician", coach));
@@ -228,13 +231,13 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
     });
   }
   right->addWidget(tabs_, 1);
-  // A change of tab keeps the names typed so far and shows the pictures and colours with them.
+  // A change of tab keeps the names typed so far; everything else (won-lost,
+  // contact fields, year, league, park, time zone, DH rule) shows what the
+  // records hold again, so an entry not yet stored returns to the stored one.
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int) {
     if (team_ == 0) return;
     rh::StoreNamesOnTabChange(team_, Fields(), shownAbbreviation_);
-    shownAbbreviation_ = league::ClubRecord(team_).Get(team::Abbreviation);
-    DisplayPictures();
-    DisplayColours();
+    Display();
   });
 
   auto* colours = new QGroupBox(this);
