@@ -459,15 +459,23 @@ TEST_F(CardHistoryTest, TheFieldingHistoryListsEverySeasonAtEachPosition) {
   EXPECT_EQ(first.Cell(1, 10), "3") << "filled, if hidden";
 }
 
-TEST_F(CardHistoryTest, AMissingFileShowsTheCurrentSeasonAndIsNotCreated) {
+// A missing file is made empty, with no word; his current season's fielding
+// rows name the shown club, whatever club his batting row names.
+TEST_F(CardHistoryTest, AMissingFileIsCreatedEmptyAndShowsTheCurrentSeason) {
   HistoryOptions o;
-  o.filePath = (std::filesystem::temp_directory_path() / "card-no-such-encyclopedia").string();
+  o.filePath = (std::filesystem::temp_directory_path() / ("card-no-such-encyclopedia-" + std::to_string(::getpid()))).string();
+  o.currentAbbreviation = "NYA";
   std::filesystem::remove(o.filePath);
+  Player(ruth).Set(pl::TeamNumber, std::uint8_t{99});
   const auto page = BuildHistory(Player(ruth), o);
-  EXPECT_FALSE(std::filesystem::exists(o.filePath));
-  EXPECT_FALSE(page.message.empty());
+  ASSERT_TRUE(std::filesystem::exists(o.filePath));
+  EXPECT_EQ(std::filesystem::file_size(o.filePath), 0u);
+  std::filesystem::remove(o.filePath);
+  EXPECT_TRUE(page.message.empty());
   EXPECT_EQ(page.found, 0);
-  EXPECT_EQ(page.batting.RowCount(), 2);  // the current season and the totals
+  ASSERT_EQ(page.batting.RowCount(), 2);  // the current season and the totals
+  EXPECT_EQ(page.batting.Cell(0, 1), "FA") << "a free agent's real row";
+  EXPECT_EQ(page.fielding[0].Cell(0, 1), "NYA");
 }
 
 TEST_F(CardHistoryTest, MoreThanNinetyNineSeasonsAreAllShown) {
