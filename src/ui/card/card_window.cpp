@@ -281,11 +281,16 @@ void PlayerCardWindow::BuildHeader() {
   playerList_->setFixedWidth(170);
   listColumn->addWidget(playerList_);
   top->addLayout(listColumn);
-  photo_ = new QLabel(this);
+  photoShape_ = new QFrame(this);
+  photoShape_->setObjectName("PlayerPhotoShape");
+  auto* framed = new QVBoxLayout(photoShape_);
+  framed->setContentsMargins(4, 4, 4, 4);
+  photo_ = new QLabel(photoShape_);
   photo_->setObjectName("PlayerImage");
   photo_->setFixedSize(kPhotoWidth, kPhotoHeight);
   photo_->setScaledContents(true);
-  top->addWidget(photo_, 0, Qt::AlignTop);
+  framed->addWidget(photo_);
+  top->addWidget(photoShape_, 0, Qt::AlignTop);
   auto* lines = new QVBoxLayout;
   nameLabel_ = new QLabel(this);
   nameLabel_->setObjectName("PlayerLabel");
@@ -454,7 +459,9 @@ void PlayerCardWindow::BuildTabs() {
   }
   fieldingLines_ = new QLabel(fielding);
   fieldingLines_->setObjectName("CatcherInterferenceLabel");
-  lineGrids->addWidget(fieldingLines_);
+  // One label height below the lines grid, in its heading colours (ColourGrids).
+  lineGrids->addSpacing(fieldingLines_->sizeHint().height());
+  lineGrids->addWidget(fieldingLines_, 0, Qt::AlignLeft);
   lineGrids->addStretch(1);
   sideGrids->addStretch(1);
   l->addStretch(1);
@@ -847,8 +854,10 @@ void PlayerCardWindow::FillGrid(const std::string& name, const rosters::DisplayG
       const bool figure = cell.find_first_of("0123456789") != std::string::npos &&
                           cell.find_first_not_of("0123456789.-%/ ") == std::string::npos;
       // A column the page aligns left keeps its figures left too.
-      const bool left = model.columns[static_cast<std::size_t>(c)].alignment == rosters::kLeftTop;
-      item->setTextAlignment((figure && !left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+      const int alignment = model.columns[static_cast<std::size_t>(c)].alignment;
+      const bool left = alignment == rosters::kLeftTop || alignment == rosters::kLeftBottom;
+      item->setTextAlignment((figure && !left ? Qt::AlignRight : Qt::AlignLeft) |
+                             (alignment == rosters::kLeftBottom ? Qt::AlignBottom : Qt::AlignVCenter));
       g->setItem(r, c, item);
     }
   if (!logOrHistory) FitTextsToColumns(g);
@@ -898,6 +907,9 @@ void PlayerCardWindow::PaintCaptionColumn(QTableWidget* g) const {
 
 void PlayerCardWindow::ColourGrids() {
   const QColor back = Colour(header_.backColour), fore = Colour(header_.foreColour);
+  fieldingLines_->setStyleSheet(
+      QString("QLabel#CatcherInterferenceLabel { background-color: %1; color: %2; }").arg(back.name(), fore.name()));
+  photoShape_->setStyleSheet(QString("QFrame#PlayerPhotoShape { background-color: white; border: 2px solid %1; }").arg(back.name()));
   const QString style = QString("QHeaderView::section { background-color: %1; color: %2; border: 1px solid %1; padding: 1px; }")
                             .arg(back.name(), fore.name());
   for (auto& [name, g] : grids_) {
@@ -983,8 +995,14 @@ void PlayerCardWindow::DrawHeader() {
   // The loaded record keeps the mends; the team's save writes them. A game in
   // progress reads his real lines: the card leaves them to the game.
   if (editable_) rc::ForgetEmptyTradeMark(league::SlotPlayer(slot_, player_));
-  if (!league::Game().GameInProgress) rc::RecomputeOldPitcherTotals(league::SlotPlayer(slot_, player_));
   const rc::CardSource s = Source();
+  rc::RepairThirdColour(s.team);
+  if (!league::Game().GameInProgress) {
+    auto& record = league::SlotPlayer(slot_, player_);
+    rc::RecomputeOldPitcherTotals(record);
+    rc::EstimateSuspectSplits(record);
+    rc::RepairShownRatings(record, s.extra);
+  }
   header_ = rc::BuildHeader(s);
   // A catcher past his run of games is marked for rest, which the game and the manager read.
   if (header_.catcherNeedsRest && slot_ >= 0 && slot_ < league::kExtraSlots && player_ < league::kStatusPlaces)
@@ -1040,7 +1058,9 @@ void PlayerCardWindow::DrawTab() {
       break;
     }
     case CardTab::Pitching: {
+      // The page shows the stored save chances before it mends them in the loaded record.
       const auto page = rc::PitchingPage(s);
+      if (editable_) rc::RepairSaveOpportunities(league::SlotPlayer(slot_, player_));
       FillPage(page);
       pitchingLines_->setText(page.lines.empty() ? QString() : Text(" " + page.lines.front() + " "));
       break;

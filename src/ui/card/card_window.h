@@ -116,6 +116,7 @@ class PlayerCardWindow : public QDialog {
   season::PlayerGameLogs logs_;
 
   QLabel* photo_;
+  QFrame* photoShape_ = nullptr;  // the photo's white frame, bordered in the club's background
   QLabel* nameLabel_;
   QLabel* noHitterLabel_ = nullptr;
   QLabel* historyNote_ = nullptr;
