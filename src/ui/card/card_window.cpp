@@ -23,6 +23,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
@@ -493,8 +494,10 @@ void PlayerCardWindow::BuildTabs() {
     grids_[name] = g;
     column->addWidget(g, 1);
     vsTabs_->addTab(side, pitchingGrid ? "Pitching" : "Batting");
-    connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
+    // Once filled, the strip carries the grid's headings (CopyVersusHeadings) and sorts it.
+    connect(heading->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this, pitchingGrid](int c) { SortVersusTeam(pitchingGrid, c); });
+    connect(g->horizontalScrollBar(), &QScrollBar::valueChanged, heading->horizontalScrollBar(), &QScrollBar::setValue);
   }
   tabs_->addTab(vsTabs_, "vs Team");
 
@@ -883,6 +886,24 @@ void PlayerCardWindow::FillGrid(const std::string& name, const rosters::DisplayG
     // Beside another grid a grid keeps its full width rather than scroll.
     if (name != "RatingsGrid") g->setMinimumWidth(std::min(width, 1100));
   }
+  if (name == "vsTeamBatGrid" || name == "vsTeamPitchGrid") CopyVersusHeadings(name == "vsTeamPitchGrid");
+}
+
+// The versus-team grid's heading row moves to the strip above it: the strip
+// takes its columns, widths and heading texts, and the grid shows none.
+void PlayerCardWindow::CopyVersusHeadings(bool pitching) {
+  QTableWidget* g = Grid(pitching ? "vsTeamPitchGrid" : "vsTeamBatGrid");
+  QTableWidget* strip = Grid(pitching ? "HeaderVsTeamPitchGrid" : "HeaderVsTeamBatGrid");
+  if (!g || !strip) return;
+  strip->horizontalHeader()->setStretchLastSection(false);
+  strip->setColumnCount(g->columnCount());
+  for (int c = 0; c < g->columnCount(); ++c) {
+    const QTableWidgetItem* title = g->horizontalHeaderItem(c);
+    strip->setHorizontalHeaderItem(c, new QTableWidgetItem(title ? title->text() : QString()));
+    strip->setColumnHidden(c, g->isColumnHidden(c));
+    strip->setColumnWidth(c, g->columnWidth(c));
+  }
+  g->horizontalHeader()->hide();
 }
 
 void PlayerCardWindow::FillPage(const rc::CardPage& page) {
@@ -1203,7 +1224,7 @@ void PlayerCardWindow::DrawManager() {
     if (switches_[k]) switches_[k]->setChecked(v.switches[k]);
   for (std::size_t k = 0; k < lists_.size(); ++k)
     if (lists_[k]) lists_[k]->setCurrentIndex(v.lists[k]);
-  epcText_->setText(Text(v.permanentEpc));
+  if (v.permanentEpc) epcText_->setText(Text(*v.permanentEpc));
   epcText_->setEnabled(v.permanentEpcEnabled);
   // A lone player's settings are shown only: no opener would save them.
   for (QWidget* c : managerPage_->findChildren<QWidget*>()) {
@@ -1218,11 +1239,16 @@ void PlayerCardWindow::DrawManager() {
   if (auto* clear = managerPage_->findChild<QPushButton*>("Command10")) clear->setEnabled(editable_ && v.availabilityEditable);
   generateButton_->setEnabled(editable_);
   filling_ = false;
+  // The box stores what it shows: the rounded count, and the game's EPC values with it.
+  if (editable_ && v.permanentEpcRounded) rc::StorePermanentEpc(slot_, player_, *v.permanentEpc, epcWhenShown_);
 }
 
 void PlayerCardWindow::DrawHistory() {
   const rc::CardSource s = Source();
+  // The hourglass while the encyclopedia is searched.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   const rc::HistoryPage page = rc::BuildHistory(*s.record, rc::HistoryOptionsFor(s));
+  QApplication::restoreOverrideCursor();
   FillGrid("EncGridBatting", page.batting);
   FillGrid("EncGridPitching", page.pitching);
   historyFielding_ = page.fielding;
@@ -1264,7 +1290,8 @@ bool PlayerCardWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool PlayerCardWindow::InjuryClick() {
-  if (!editable_ || player_ <= 0 || league::Game().GameInProgress) return false;
+  // Only over the roster window, whose save keeps the change.
+  if (!editable_ || player_ <= 0 || league::Game().GameInProgress || !RosterWindowShown()) return false;
   auto& p = league::SlotPlayer(slot_, player_);
   if (p.Get(pl::InjuredUntilMonth) < 13) {
     const bool changed = CardEditorDialogs().EditInjuryStatus(this, p);
@@ -1304,7 +1331,7 @@ bool PlayerCardWindow::BatsLabelClick() {
 void PlayerCardWindow::OpenProjectionPanel() {
   // Developer-only: nothing at all without the developer folder.
   if (!devtools::statcheck::DeveloperFolderExists()) return;
-  if (!editable_ || !RosterWindowShown()) {
+  if (!RosterWindowShown()) {
     platform::ShowMessage("Changes may only be made through the roster form.", "");
     return;
   }

@@ -295,12 +295,41 @@ TEST_F(CardPagesTest, UsageStores) {
   }
 }
 
-TEST_F(CardPagesTest, ShowingTheUsagePageRoundsTheCountWithoutStoringIt) {
+TEST_F(CardPagesTest, TheUsagePageRoundsTheCountOutsideAGameAndTheBoxStoresIt) {
   Player(hoyt).Set(pl::PermanentPitchCount, std::uint8_t{102});
   EXPECT_EQ(BuildUsageView(SourceOf(1, hoyt, kYankees)).permanentEpc, "100");
-  EXPECT_EQ(Player(hoyt).Get(pl::PermanentPitchCount), 102);
+  EXPECT_EQ(Player(hoyt).Get(pl::PermanentPitchCount), 102) << "the view itself writes nothing";
   Player(hoyt).Set(pl::PermanentPitchCount, std::uint8_t{103});
   EXPECT_EQ(BuildUsageView(SourceOf(1, hoyt, kYankees)).permanentEpc, "105");
+
+  // "N/A" once a game is underway or the rule keeps the count; a game set up
+  // but not begun leaves the box as it was, or "N/A" by the rule.
+  struct Case {
+    bool inProgress, underway;
+    int editEpc;
+    std::optional<std::string> shown;
+    bool enabled, rounded;
+  };
+  const Case cases[] = {
+      {false, false, 1, "105", true, true},  {false, false, 0, "105", false, true},
+      {true, false, 1, std::nullopt, true, false}, {true, false, 0, "N/A", false, false},
+      {true, true, 1, "N/A", false, false},  {true, true, 0, "N/A", false, false},
+  };
+  auto& rules = league::League().rules.LeagueRules;
+  const auto editWas = rules.Get(records::league_rules::EditEPC);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.inProgress) + std::to_string(c.underway) + std::to_string(c.editEpc));
+    league::Game().GameInProgress = c.inProgress;
+    engine::TheGame().GameUnderway = c.underway;
+    rules.Set(records::league_rules::EditEPC, static_cast<std::uint8_t>(c.editEpc));
+    const UsageView v = BuildUsageView(SourceOf(1, hoyt, kYankees));
+    EXPECT_EQ(v.permanentEpc, c.shown);
+    EXPECT_EQ(v.permanentEpcEnabled, c.enabled);
+    EXPECT_EQ(v.permanentEpcRounded, c.rounded);
+  }
+  league::Game().GameInProgress = false;
+  engine::TheGame().GameUnderway = false;
+  rules.Set(records::league_rules::EditEPC, editWas);
 
   // The range repairs still bring what the controls cannot show back.
   auto& p = Player(hoyt);
