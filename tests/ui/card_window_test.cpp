@@ -687,6 +687,11 @@ TEST_F(CardWindowTest, TheManagerPageStoresThePermanentCountItShows) {
   EXPECT_EQ(p.Get(records::player::PermanentPitchCount), 100);
   EXPECT_EQ(daily.PermanentEPC[1][static_cast<std::size_t>(hoyt)], 100);
   EXPECT_EQ(daily.GameEPC[1][static_cast<std::size_t>(hoyt)], 100);
+  // The usage tab draws the manager page too, and so stores the rounding.
+  p.Set(records::player::PermanentPitchCount, std::uint8_t{107});
+  window.ShowTab(rc::CardTab::Usage);
+  EXPECT_EQ(p.Get(records::player::PermanentPitchCount), 105);
+  EXPECT_EQ(daily.GameEPC[1][static_cast<std::size_t>(hoyt)], 105);
 }
 
 // The catcher interference line wears the fielding grid's heading colours and

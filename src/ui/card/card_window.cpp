@@ -1107,6 +1107,8 @@ void PlayerCardWindow::DrawTab() {
     }
     case CardTab::Manager: DrawManager(); break;
     case CardTab::Usage: {
+      // The usage tab shows the manager page's figures too, so it draws (and stores) them as that tab does.
+      DrawManager();
       FillGrid("BattingUsageGrid", header_.pace.batting);
       FillGrid("PitchingUsageGrid", header_.pace.pitching);
       const std::string* lines[] = {&header_.pace.battingWarning, &header_.pace.pitchingWarning, &header_.usageConsecutive};
