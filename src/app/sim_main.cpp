@@ -342,6 +342,7 @@ int Card(const Options& o) {
   }
   halvar::league::LoadScores();
   halvar::rosters::card::RecomputeOldPitcherTotals(halvar::league::SlotPlayer(1, player));
+  halvar::rosters::card::EstimateSuspectSplits(halvar::league::SlotPlayer(1, player));
   const auto source = halvar::rosters::card::SourceOf(1, player, team);
   const auto page = tab.value_or(halvar::rosters::card::OpeningTab(*source.record));
   for (const auto& line : halvar::rosters::card::CardText(source, page)) std::printf("%s\n", Out(line).c_str());

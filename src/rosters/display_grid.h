@@ -16,6 +16,7 @@ inline constexpr std::uint32_t kRed = 0x0000FF;
 
 inline constexpr int kDefaultAlignment = -1;  // the grid's own alignment
 inline constexpr int kLeftTop = 0;
+inline constexpr int kLeftBottom = 2;
 
 struct GridColumn {
   std::string title;

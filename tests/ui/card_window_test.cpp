@@ -29,22 +29,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "devtools/statcheck/stat_check.h"
 #include "engine/pitch/game_setup.h"
 #include "league/files/club_face.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
+#include "league/files/slot_player.h"
 #include "league/files/setup.h"
 #include "records/game_setup_record.h"
 #include "league/files/team_slots.h"
 #include "league/loader/load_pitch_counts.h"
 #include "platform/basic.h"
 #include "platform/binding.h"
+#include "platform/paths.h"
 #include "records/manager_record.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
@@ -452,6 +456,21 @@ TEST_F(CardWindowTest, TheProjectionPanelIsTheDevelopersAndARosterCardsOnly) {
   PlayerCardWindow lone(nullptr, 1, kYankees, order, false);
   lone.ShowPlayer(gehrig);
   EXPECT_FALSE(lone.AdjustProjection(true, "5"));
+
+  // With the developer folder, the panel opens whenever the roster window is on screen.
+  const std::string developer = devtools::statcheck::DeveloperFolder;
+  devtools::statcheck::DeveloperFolder = "C:\\CardDeveloperHere";
+  std::filesystem::create_directories(platform::HostPath(devtools::statcheck::DeveloperFolder));
+  {
+    QWidget roster;
+    roster.setObjectName("BBROSTER");
+    roster.show();
+    lone.show();
+    lone.OpenProjectionPanel();
+    EXPECT_TRUE(lone.ProjectionPanel()->isVisible()) << "a read-only card over the roster window too";
+  }
+  std::filesystem::remove_all(platform::HostPath(devtools::statcheck::DeveloperFolder));
+  devtools::statcheck::DeveloperFolder = developer;
 }
 
 // The line under the name shows the club's third colour; the bats label's
@@ -624,7 +643,81 @@ TEST_F(CardWindowTest, ThePitchersCardOpensTheVersusPageOnPitching) {
               std::string(name).find("Bat") != std::string::npos ? "Batting Versus Opponents" : "Pitching Versus Opponents");
   }
   window.Open(hoyt, rc::CardTab::VsTeam);
+  // Drawn, the strip carries the grid's columns and headings, the grid none,
+  // and a click in the strip sorts the grid.
+  for (bool pitching : {false, true}) {
+    QTableWidget* g = window.Grid(pitching ? "vsTeamPitchGrid" : "vsTeamBatGrid");
+    QTableWidget* strip = window.Grid(pitching ? "HeaderVsTeamPitchGrid" : "HeaderVsTeamBatGrid");
+    ASSERT_NE(g, nullptr);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(g->horizontalHeader()->isHidden());
+    ASSERT_EQ(strip->columnCount(), g->columnCount());
+    ASSERT_GT(g->columnCount(), 2);
+    EXPECT_EQ(strip->horizontalHeaderItem(1)->text().toStdString(), "Opponent");
+    for (int c = 0; c < g->columnCount(); ++c) {
+      EXPECT_EQ(strip->columnWidth(c), g->columnWidth(c)) << c;
+      EXPECT_EQ(strip->isColumnHidden(c), g->isColumnHidden(c)) << c;
+    }
+  }
+  window.Open(gehrig, rc::CardTab::VsTeam);
+  QTableWidget* batting = window.Grid("vsTeamBatGrid");
+  ASSERT_GT(batting->rowCount(), 1);
+  emit window.Grid("HeaderVsTeamBatGrid")->horizontalHeader()->sectionClicked(3);  // at bats, most first
+  for (int r = 1; r < batting->rowCount(); ++r) EXPECT_GE(std::stoi(Cell(batting, r - 1, 3)), std::stoi(Cell(batting, r, 3)));
   Save(window, "card-versus-heading");
+}
+
+// Shown outside a game, the manager page's EPC box stores the count it shows
+// rounded to 5, with the game's EPC values; a read-only card stores nothing.
+TEST_F(CardWindowTest, TheManagerPageStoresThePermanentCountItShows) {
+  auto& p = league::SlotPlayer(1, hoyt);
+  auto& daily = league::DailyStatus();
+  p.Set(records::player::PermanentPitchCount, std::uint8_t{102});
+  {
+    PlayerCardWindow lone(nullptr, 1, kYankees, order, false);
+    lone.Open(hoyt, rc::CardTab::Manager);
+    EXPECT_EQ(p.Get(records::player::PermanentPitchCount), 102);
+  }
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  window.Open(hoyt, rc::CardTab::Manager);
+  auto* box = window.findChild<QLineEdit*>("PermanentEPCText");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text().toStdString(), "100");
+  EXPECT_EQ(p.Get(records::player::PermanentPitchCount), 100);
+  EXPECT_EQ(daily.PermanentEPC[1][static_cast<std::size_t>(hoyt)], 100);
+  EXPECT_EQ(daily.GameEPC[1][static_cast<std::size_t>(hoyt)], 100);
+  // The usage tab draws the manager page too, and so stores the rounding.
+  p.Set(records::player::PermanentPitchCount, std::uint8_t{107});
+  window.ShowTab(rc::CardTab::Usage);
+  EXPECT_EQ(p.Get(records::player::PermanentPitchCount), 105);
+  EXPECT_EQ(daily.GameEPC[1][static_cast<std::size_t>(hoyt)], 105);
+}
+
+// The catcher interference line wears the fielding grid's heading colours and
+// stands one line's height under the grid.
+TEST_F(CardWindowTest, TheCatcherInterferenceLineStandsALineUnderTheFieldingGrid) {
+  int catcher = 0;
+  for (int k : order)
+    if (league::SlotPlayer(1, k).Fielding(2, 1).Get(records::fielding_line::Games) > 0) catcher = k;
+  ASSERT_NE(catcher, 0);
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  window.Open(catcher, rc::CardTab::Fielding);
+  QApplication::processEvents();
+  auto* line = window.findChild<QLabel*>("CatcherInterferenceLabel");
+  QTableWidget* grid = window.Grid("FieldingGrid");
+  ASSERT_NE(line, nullptr);
+  ASSERT_TRUE(line->isVisible());
+  EXPECT_TRUE(line->text().trimmed().startsWith("Catcher Interference:")) << line->text().toStdString();
+  const QPoint gridBottom = grid->mapTo(&window, QPoint(0, grid->height()));
+  const QPoint lineTop = line->mapTo(&window, QPoint(0, 0));
+  EXPECT_EQ(lineTop.x(), gridBottom.x());
+  EXPECT_GE(lineTop.y() - gridBottom.y(), line->sizeHint().height());
+  const QImage picture = line->grab().toImage();
+  EXPECT_EQ(picture.pixelColor(1, 1), grid->horizontalHeader()->grab().toImage().pixelColor(3, 3))
+      << "the heading cells' background";
+  Save(window, "card-catcher-interference");
 }
 
 TEST_F(CardWindowTest, TheGameLogWindowListsSortsAndOpensTheBox) {
@@ -881,11 +974,13 @@ TEST_F(CardWindowTest, AHighGameClickOpensTheBoxAndTheEditorsDialogsOpenFromARos
     const ScopedEditorDialogs in(editor);
     window.InjuryClick();
     EXPECT_FALSE(window.HomeParkClick());
+    EXPECT_EQ(editor.injury, 0) << "no roster window on screen (a card from the transactions list): no injury window";
     EXPECT_EQ(editor.park, 0) << "no roster window on screen (a card from the transactions list): no park dialog";
     QWidget roster;
     roster.setObjectName("BBROSTER");
     roster.show();
     window.Open(gehrig, rc::CardTab::Batting);
+    window.InjuryClick();
     window.ShowTab(rc::CardTab::Fielding);
     window.HomeParkClick();
     EXPECT_EQ(window.CurrentTab(), rc::CardTab::Batting) << "the card opens again on its opening page";

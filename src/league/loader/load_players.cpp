@@ -76,18 +76,6 @@ bool AveragesFarApart(records::ConstBattingLineView left, records::ConstBattingL
   return std::abs(a - b) > 0.101;
 }
 
-bool SplitLinesSuspect(const PlayerRecord& p, bool projection) {
-  for (std::size_t e : {std::size_t{1}, std::size_t{4}}) {
-    records::ConstBattingLineView b = p.Batting(e);
-    records::ConstBattingLineView a = p.PitchingAllowed(e);
-    if (b.Get(bl::Strikeouts) < 0 || a.Get(bl::Strikeouts) < 0 || b.Get(bl::Walks) < 0 || a.Get(bl::Walks) < 0 ||
-        b.Get(bl::AtBats) < b.Get(bl::Hits) || a.Get(bl::AtBats) < a.Get(bl::Hits))
-      return true;
-  }
-  return projection &&
-         (AveragesFarApart(p.PitchingAllowed(1), p.PitchingAllowed(4)) || AveragesFarApart(p.Batting(1), p.Batting(4)));
-}
-
 bool Unusable(const PlayerRecord& p) {
   if (p.Get(player::RecordNumber) < 1) return true;
   for (std::size_t e : {1, 2, 4, 5}) {
@@ -102,6 +90,18 @@ std::string PlayerName(const PlayerRecord& p) {
 }
 
 }  // namespace
+
+bool SplitLinesSuspect(const PlayerRecord& p, bool projection) {
+  for (std::size_t e : {std::size_t{1}, std::size_t{4}}) {
+    records::ConstBattingLineView b = p.Batting(e);
+    records::ConstBattingLineView a = p.PitchingAllowed(e);
+    if (b.Get(bl::Strikeouts) < 0 || a.Get(bl::Strikeouts) < 0 || b.Get(bl::Walks) < 0 || a.Get(bl::Walks) < 0 ||
+        b.Get(bl::AtBats) < b.Get(bl::Hits) || a.Get(bl::AtBats) < a.Get(bl::Hits))
+      return true;
+  }
+  return projection &&
+         (AveragesFarApart(p.PitchingAllowed(1), p.PitchingAllowed(4)) || AveragesFarApart(p.Batting(1), p.Batting(4)));
+}
 
 bool IsProjectionLeague() {
   // Asked for every player of a load: the ending is compared in place.

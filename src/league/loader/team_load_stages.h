@@ -169,6 +169,10 @@ void RepairHistoricalClubPark(const LoadTarget& target);
 
 // True when the league folder's name ends in PROJECTION.
 bool IsProjectionLeague();
+// Real split lines that cannot be right (negative strikeouts or walks, more
+// hits than at bats) or, in a projection league, averages against the two
+// hands far apart: the lines `EstimatePlayerSplits` rebuilds.
+bool SplitLinesSuspect(const records::PlayerRecord& p, bool projection);
 // The era slugging of a season, 0 when the era table does not hold it.
 double EraSlugging(int year, int league);
 // Slugging of a batting line as its stat-line text gives it (three decimals).

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/game_state.h"
 #include "league/files/club_colours.h"
 #include "league/files/era.h"
 #include "league/files/folders.h"
@@ -15,7 +16,9 @@
 #include "league/files/names.h"
 #include "league/files/parks.h"
 #include "league/files/team_slots.h"
+#include "league/corrections/split_estimates.h"
 #include "league/loader/derived_values.h"
+#include "league/loader/team_load_stages.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
@@ -43,7 +46,12 @@ namespace {
 
 constexpr double kCatcherLimitPerDurability = 1.5;
 constexpr double kLowestCatcherLimit = 5;
-constexpr int kNeedsRestMonth = 13;  // a month past December marks a rest day
+// The injury label's click takes any month past December for a rest-day
+// mark; the lines read only the mark itself (99 and up), so an injury
+// reaching past December still reads as one.
+constexpr int kNeedsRestMonth = 13;
+constexpr int kRestDayMark = 99;
+constexpr std::int32_t kLastThirdColour = 16800000;
 constexpr double kWarnAbove = 100, kWarnShareAbove = 20;
 constexpr int kMostPitchingGamesOfABatter = 3;
 constexpr int kFewestRealAtBats = 10;
@@ -77,6 +85,12 @@ std::string ParkName(int park) {
   return platform::RTrim(parks[static_cast<std::size_t>(park)].Get(records::park::ParkName));
 }
 
+bool PlayingHurtInGame(int slot, int player) {
+  if (slot < 1 || slot > 2 || player < 0 || player > engine::kLineupPlayers) return false;
+  const std::string& mark = engine::TheGame().PlayingHurt[static_cast<std::size_t>(slot)][static_cast<std::size_t>(player)];
+  return !mark.empty() && platform::Val(mark) == 1;
+}
+
 bool HasReplayGames(const records::PlayerRecord& p) {
   return p.Pitching(kReplay).Get(pt::Games) != 0 || p.BattingExtra(kReplay).Get(bx::Games) != 0;
 }
@@ -108,6 +122,22 @@ bool RecomputeOldPitcherTotals(records::PlayerRecord& p) {
                        allowed.Get(bt::Walks) - allowed.Get(bt::HitByPitch);
   if (!(faced + 10 < outs / 3.0 * 2.7)) return false;
   league::RecomputePlayerTotals(p);
+  return true;
+}
+
+bool RepairThirdColour(int team) {
+  auto& managers = league::League().teams.ManagerTable;
+  if (team < 1 || team > tm::kLeagueTeams || static_cast<std::size_t>(team) >= managers.size()) return false;
+  auto& m = managers[static_cast<std::size_t>(team)];
+  const std::int32_t third = m.Get(records::manager::ThirdColor);
+  if (third >= 0 && third <= kLastThirdColour) return false;
+  m.Set(records::manager::ThirdColor, std::int32_t{0});
+  return true;
+}
+
+bool EstimateSuspectSplits(records::PlayerRecord& p) {
+  if (!league::SplitLinesSuspect(p, league::IsProjectionLeague())) return false;
+  league::EstimatePlayerSplits(p);
   return true;
 }
 
@@ -150,8 +180,7 @@ std::string MoneyLine(bool hideRealStats, int mode, std::int64_t rosterValue, st
 
 std::string InjuryLine(const InjuryFigures& f) {
   if (f.playingHurtInGame) return "Playing Hurt";
-  // 13 and above is the rest-day mark, however it was written.
-  if (f.untilMonth >= kNeedsRestMonth) return "Injury Status: Needs Rest Day";
+  if (f.untilMonth >= kRestDayMark) return "Injury Status: Needs Rest Day";
   const bool out = f.currentMonth < f.untilMonth || (f.untilMonth == f.currentMonth && f.currentDay < f.untilDay);
   if (!out) return "Injury Status: Healthy";
   std::string text = std::string(f.suspended ? "Suspended" : "Injured") + " until " + std::to_string(f.untilMonth) +
@@ -329,7 +358,6 @@ CardHeader BuildHeader(const CardSource& s) {
     h.foreColour = league::ReadableTextColour(static_cast<std::uint32_t>(club->Get(tm::ForegroundColor)), h.backColour);
   }
   // The third colour of its manager record; one outside the colours reads as none.
-  constexpr std::int32_t kLastThirdColour = 16800000;
   if (s.team >= 1 && s.team <= tm::kLeagueTeams && static_cast<std::size_t>(s.team) < L.teams.ManagerTable.size()) {
     const std::int32_t third = L.teams.ManagerTable[static_cast<std::size_t>(s.team)].Get(records::manager::ThirdColor);
     h.thirdColour = third < 0 || third > kLastThirdColour ? 0 : static_cast<std::uint32_t>(third);
@@ -410,7 +438,8 @@ CardHeader BuildHeader(const CardSource& s) {
     const auto& names = L.names.InjuryNames;
     if (kind > 0 && kind < static_cast<int>(names.size())) inj.kind = platform::Trim(names[static_cast<std::size_t>(kind)]);
   }
-  inj.playingHurtInGame = s.gameInProgress && p.Get(pl::PlayingHurt) == 1;
+  // The game keeps its own mark of a player who stays in hurt; the record's byte is another count.
+  inj.playingHurtInGame = s.gameInProgress && PlayingHurtInGame(s.slot, s.player);
   h.injury = InjuryLine(inj);
   const int days = p.Get(pl::GameCounters, 1);
   if (days >= 1) h.consecutiveDays = std::to_string(days) + " consecutive day(s) played";
@@ -425,7 +454,7 @@ CardHeader BuildHeader(const CardSource& s) {
   h.pace = BuildUsagePace(PaceFiguresOf(s));
   if (days != 0) {
     h.usageConsecutive = std::to_string(days) + " consecutive day(s) played";
-    h.usageConsecutiveRed = p.Get(pl::InjuredUntilMonth) >= kNeedsRestMonth;
+    h.usageConsecutiveRed = p.Get(pl::InjuredUntilMonth) >= kRestDayMark;
   }
   return h;
 }

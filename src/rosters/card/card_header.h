@@ -102,6 +102,14 @@ bool ForgetEmptyTradeMark(records::PlayerRecord& p);
 // fall short of his outs gets his real split lines and batters faced worked
 // out again, as the team load does. True when it changed the record.
 bool RecomputeOldPitcherTotals(records::PlayerRecord& p);
+// A club's third colour outside the colours (below 0, above 16800000) is set
+// to none (0) in its manager record, as the card's line shows it. True when
+// it changed the record.
+bool RepairThirdColour(int team);
+// Real split lines that cannot be right (or, in a projection league, lie far
+// apart) are estimated again from his totals, as the team load does. True
+// when it changed the record.
+bool EstimateSuspectSplits(records::PlayerRecord& p);
 
 // The figures the header's lines are made from.
 HighlightFigures HighlightFiguresOf(const CardSource& s);

@@ -82,7 +82,7 @@ std::vector<std::string> UsageText(const CardSource& s) {
       out.push_back("Inactive " + std::to_string(i + 1) + ": " + std::to_string(p.startMonth) + "/" +
                     std::to_string(p.startDay) + " to " + std::to_string(p.stopMonth) + "/" + std::to_string(p.stopDay));
   }
-  line("Permanent EPC", v.permanentEpc);
+  line("Permanent EPC", v.permanentEpc.value_or(""));
   for (std::size_t k = 0; k < UsageSwitches().size(); ++k)
     if (v.switches[k]) out.push_back(UsageSwitches()[k].caption);
   for (const auto& info : UsageLists()) {

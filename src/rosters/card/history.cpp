@@ -312,7 +312,8 @@ std::vector<std::string> EncyclopediaNames() {
 std::string EncyclopediaFilePath(int choice) {
   const auto names = EncyclopediaNames();
   const std::string name = platform::Trim(names[static_cast<std::size_t>(std::clamp(choice, 1, 10) - 1)]);
-  if (name.empty()) return "";
+  // A file name only: the page may create it, and never outside the data root.
+  if (name.empty() || name == "." || name == ".." || name.find_first_of("\\/:") != std::string::npos) return "";
   return platform::HostPath(league::League().folders.DataDrive + std::string(league::kDataRootFolder) + "\\" + name).string();
 }
 
@@ -337,12 +338,15 @@ HistoryPage BuildHistory(const PlayerRecord& player, const HistoryOptions& o) {
   std::vector<SeasonFielding> fielding;
   PitchingSums pitchingTotal;
 
-  // Only read; a missing file is not created.
+  // A missing file is made empty, as opening it for records does: the page
+  // then shows the current season alone, with no word.
   const std::string path = o.filePath.empty() ? EncyclopediaFilePath(o.choice.encyclopedia) : o.filePath;
+  std::error_code missing;
+  if (!path.empty() && !std::filesystem::exists(path, missing)) std::ofstream(path, std::ios::binary | std::ios::app);
   std::ifstream file(path, std::ios::binary);
   if (path.empty() || !file) {
     const std::string name = path.empty() ? std::string() : std::filesystem::path(path).filename().string();
-    page.message = name.empty() ? "The chosen encyclopedia has no name: the current season only."
+    page.message = name.empty() ? "The chosen encyclopedia has no usable name: the current season only."
                                 : "No player file of the encyclopedia \"" + name + "\" could be read: the current season only.";
   } else {
     const NameKeys& keys = KeysOf(path, file);
@@ -405,7 +409,8 @@ HistoryPage BuildHistory(const PlayerRecord& player, const HistoryOptions& o) {
     row[0] = year;
     row[1] = team;
     BattingCells(row, w, w.g != 0 ? w.g : player.Pitching(set).Get(pt::Games), 0);
-    fielding.push_back(FieldingOf(player, set, year, team));
+    // The fielding history names the shown club in both sets.
+    fielding.push_back(FieldingOf(player, set, year, o.currentAbbreviation));
   }
   OrderByYear(page.batting);
   {

@@ -1,7 +1,7 @@
 // The card's history page: the player's seasons in an encyclopedia's
 // player-season file (1200-byte player records), one row a season with his
 // current season and the totals, and his fielding by position. The file is
-// only read: a missing one leaves the current season and says so.
+// only read; a missing one is made empty, leaving the current season alone.
 #pragma once
 
 #include <string>

@@ -38,8 +38,10 @@ constexpr const char* kFullPositions[] = {"",          "Pitcher",        "Catche
 constexpr const char* kPitchNames[] = {"fastball", "change", "curve",    "knuckle", "screw",   "slider",
                                        "spit",     "cutter", "splitter", "sinker",  "forkball"};
 
+constexpr int kFastball = 100;  // the first specialty code
+
 std::string SpecialtyText(int code) {
-  code = std::max(code, 100);
+  code = std::max(code, kFastball);
   const std::size_t k = static_cast<std::size_t>(code - 100);
   if (k >= std::size(kPitchNames)) return " ";  // beyond the name table
   const auto& loaded = league::League().names.PitchTypeNames;
@@ -49,17 +51,46 @@ std::string SpecialtyText(int code) {
   return name;
 }
 
-// The durability a league-5 player of 1945 or before takes from his extra record.
-int ShownDurability(const CardSource& s) {
-  const auto& p = *s.record;
-  if (s.extra && p.Get(pl::League) == 5 && p.Get(pl::Year) <= 1945 && s.extra->Get(px::TeamGamesDurabilityMark) == 199) {
-    const int derived = s.extra->Get(px::TeamGamesDurability);
+// The durability a league-5 player of 1945 or before takes from his extra record; 0 none.
+int DerivedDurability(const records::PlayerRecord& p, const records::PlayerExtraRecord* extra) {
+  if (extra && p.Get(pl::League) == 5 && p.Get(pl::Year) <= 1945 && extra->Get(px::TeamGamesDurabilityMark) == 199) {
+    const int derived = extra->Get(px::TeamGamesDurability);
     if (derived >= 1 && derived <= 10) return derived;
   }
-  return p.Get(pl::Durability);
+  return 0;
+}
+
+int ShownDurability(const CardSource& s) {
+  const int derived = DerivedDurability(*s.record, s.extra);
+  return derived != 0 ? derived : s.record->Get(pl::Durability);
 }
 
 }  // namespace
+
+bool RepairShownRatings(records::PlayerRecord& p, const records::PlayerExtraRecord* extra) {
+  bool changed = false;
+  if (const int derived = DerivedDurability(p, extra); derived != 0 && p.Get(pl::Durability) != derived) {
+    p.Set(pl::Durability, static_cast<std::uint8_t>(derived));
+    changed = true;
+  }
+  // A type out of range is derived again; one derived is marked so.
+  const int type = p.Get(pl::PitcherType);
+  if ((type < 100 || type > 108) && p.Get(pl::PitcherTypeMark) != 0) {
+    p.Set(pl::PitcherTypeMark, std::uint8_t{0});
+    changed = true;
+  }
+  if (p.Get(pl::PitcherTypeMark) != 99)
+    if (const int derived = league::DerivedPitcherType(p); derived != 0) {
+      p.Set(pl::PitcherTypeMark, std::uint8_t{99});
+      p.Set(pl::PitcherType, static_cast<std::uint8_t>(derived));
+      changed = true;
+    }
+  if (p.Get(pl::SpecialtyPitch) < kFastball) {
+    p.Set(pl::SpecialtyPitch, static_cast<std::uint8_t>(kFastball));
+    changed = true;
+  }
+  return changed;
+}
 
 std::string BatterTypeText(int batterType, int battedBallType) {
   const char* prefix = batterType == 101 ? "GB+/" : batterType == 102 ? "GB/" : batterType == 103 ? "Fly/" : batterType == 104 ? "Fly+/" : "";
@@ -119,7 +150,7 @@ std::string RoleText(int rating) { return rating == 0 ? "-" : rating == 1 ? "+" 
 DisplayGrid FullRatingsGrid(const CardSource& s) {
   constexpr int kWidth = 1900;
   DisplayGrid g;
-  g.columns = {{"", ShareOf(kWidth, 0.55)}, {"", ShareOf(kWidth, 0.47), kLeftTop}};
+  g.columns = {{"", ShareOf(kWidth, 0.55)}, {"", ShareOf(kWidth, 0.47), kLeftBottom}};
   g.rows.assign(25, std::vector<std::string>(2));
   const auto& p = *s.record;
   auto set = [&](std::size_t row, const char* name, const std::string& value) {

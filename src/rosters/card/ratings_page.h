@@ -1,7 +1,7 @@
 // The card's ratings grid and the header labels that go with it. The grid
-// shows what the ratings would read after their repairs and derivations (a
-// pitcher type not yet derived, a specialty below its range, a derived
-// durability) without writing any of them back: the user's own values stay.
+// shows what the ratings read after their repairs and derivations (a pitcher
+// type not yet derived, a specialty below its range, a derived durability);
+// RepairShownRatings writes them into the loaded record.
 #pragma once
 
 #include <string>
@@ -25,6 +25,11 @@ int ClutchEstimate(const records::PlayerRecord& p);
 std::string RoleText(int rating);
 
 DisplayGrid FullRatingsGrid(const CardSource& s);
+// The ratings step's mends of the loaded record: a pitcher type not yet
+// derived is derived and marked, a specialty below the first pitch (100)
+// becomes 100, and a league-5 player of 1945 or before takes the durability
+// his extra record derived. True when it changed the record.
+bool RepairShownRatings(records::PlayerRecord& p, const records::PlayerExtraRecord* extra);
 
 struct RatingsLabels {
   std::string bats, throws, heightWeight, rating, position, contract;

@@ -287,6 +287,13 @@ DisplayGrid PitchMiscGrid(const CardSource& s) {
   return g;
 }
 
+bool RepairSaveOpportunities(records::PlayerRecord& p) {
+  auto line = p.Pitching(kReplay);
+  if (line.Get(pt::SaveOpportunities) >= line.Get(pt::Saves)) return false;
+  line.Set(pt::SaveOpportunities, line.Get(pt::Saves));
+  return true;
+}
+
 DisplayGrid MiscPitchGrid(const CardSource& s) {
   constexpr int kWidth = 2200;
   DisplayGrid g = Frame({{"", ShareOf(kWidth, 0.75)}, {"", ShareOf(kWidth, 0.25)}});
@@ -304,7 +311,7 @@ DisplayGrid MiscPitchGrid(const CardSource& s) {
   add("Quality Start%", starts != 0, Fixed1(Ratio(quality, starts) * 100));
   add("Save Opps", chances != 0, Count(chances));
   add("Saves", chances != 0, Count(saves));
-  // Fewer chances than saves read as one chance a save; the record keeps its own figure.
+  // Fewer chances than saves read as one chance a save (RepairSaveOpportunities stores it so).
   const std::int64_t repaired = std::max(chances, saves);
   add("Save%", repaired != 0, Fixed1(Ratio(saves, repaired) * 100));
   add("Blown Saves", repaired != 0, Count(repaired - saves));

@@ -31,6 +31,11 @@ DisplayGrid BatterHighGameGrid(const CardSource& s);
 DisplayGrid PitchHandGrid(const CardSource& s, int hand);  // 1 left-handed, 2 right-handed batters
 DisplayGrid PitchMiscGrid(const CardSource& s);
 DisplayGrid MiscPitchGrid(const CardSource& s);
+// Fewer replay save opportunities than saves: the opportunities become the
+// saves, in the loaded record, which the team's save writes back. The grid
+// shows the stored figures in "Save Opps" and the repaired ones after it.
+// True when it changed the record.
+bool RepairSaveOpportunities(records::PlayerRecord& p);
 DisplayGrid PitcherMonthGrid(const CardSource& s);
 DisplayGrid PitcherHighGameGrid(const CardSource& s);
 DisplayGrid PitcherEraGrid(const CardSource& s);

@@ -199,12 +199,17 @@ UsageView BuildUsageView(const CardSource& s) {
     if (stop == 0 || stop > 12) continue;  // an empty period shows "None"
     period = {p.Get(pl::InactiveStartMonth, i), p.Get(pl::InactiveStartDay, i), stop, p.Get(pl::InactiveStopDay, i)};
   }
-  // The permanent count is shown rounded to 5 but not stored so.
+  // "N/A" while a game is underway or the rule keeps the count fixed; outside
+  // a game the count rounded to 5 replaces it, still shut by the rule.
   const bool underway = s.gameInProgress && engine::TheGame().GameUnderway;
-  const int count = p.Get(pl::PermanentPitchCount);
-  v.permanentEpc = underway ? "N/A" : std::to_string(static_cast<int>(std::floor(count / 5.0 + 0.5)) * kEpcStep);
-  v.permanentEpcEnabled = !underway && rules.Get(lr::EditEPC) != 0;
-  if (rules.Get(lr::EditEPC) == 0 && underway) v.permanentEpc = "N/A";
+  const bool editable = rules.Get(lr::EditEPC) != 0;
+  v.permanentEpcEnabled = !underway && editable;
+  if (underway || !editable) v.permanentEpc = "N/A";
+  if (!s.gameInProgress) {
+    const int count = p.Get(pl::PermanentPitchCount);
+    v.permanentEpc = std::to_string(static_cast<int>(std::floor(count / 5.0 + 0.5)) * kEpcStep);
+    v.permanentEpcRounded = true;
+  }
   for (std::size_t k = 0; k < UsageSwitches().size(); ++k) v.switches[k] = p.Get(UsageSwitches()[k].field) == 1;
   for (const auto& info : UsageLists()) {
     const ListField f = FieldOf(info.list);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,8 +65,11 @@ struct UsageView {
   bool active = false, alwaysActive = false, emergencyOnly = false;
   std::string demotions;  // "Inactive:2"
   std::array<InactivePeriod, 5> inactive{};
-  std::string permanentEpc;  // rounded to 5, or "N/A"
+  // Rounded to 5, or "N/A"; none while a game is set up but not begun (the
+  // box keeps its text).
+  std::optional<std::string> permanentEpc;
   bool permanentEpcEnabled = true;
+  bool permanentEpcRounded = false;  // the rounded count, which the box's change stores
   std::vector<bool> switches;  // by UsageSwitches()
   std::array<int, kUsageListCount> lists{};  // selected index by UsageList
 };

@@ -23,6 +23,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
@@ -281,11 +282,16 @@ void PlayerCardWindow::BuildHeader() {
   playerList_->setFixedWidth(170);
   listColumn->addWidget(playerList_);
   top->addLayout(listColumn);
-  photo_ = new QLabel(this);
+  photoShape_ = new QFrame(this);
+  photoShape_->setObjectName("PlayerPhotoShape");
+  auto* framed = new QVBoxLayout(photoShape_);
+  framed->setContentsMargins(4, 4, 4, 4);
+  photo_ = new QLabel(photoShape_);
   photo_->setObjectName("PlayerImage");
   photo_->setFixedSize(kPhotoWidth, kPhotoHeight);
   photo_->setScaledContents(true);
-  top->addWidget(photo_, 0, Qt::AlignTop);
+  framed->addWidget(photo_);
+  top->addWidget(photoShape_, 0, Qt::AlignTop);
   auto* lines = new QVBoxLayout;
   nameLabel_ = new QLabel(this);
   nameLabel_->setObjectName("PlayerLabel");
@@ -454,7 +460,9 @@ void PlayerCardWindow::BuildTabs() {
   }
   fieldingLines_ = new QLabel(fielding);
   fieldingLines_->setObjectName("CatcherInterferenceLabel");
-  lineGrids->addWidget(fieldingLines_);
+  // One label height below the lines grid, in its heading colours (ColourGrids).
+  lineGrids->addSpacing(fieldingLines_->sizeHint().height());
+  lineGrids->addWidget(fieldingLines_, 0, Qt::AlignLeft);
   lineGrids->addStretch(1);
   sideGrids->addStretch(1);
   l->addStretch(1);
@@ -486,8 +494,10 @@ void PlayerCardWindow::BuildTabs() {
     grids_[name] = g;
     column->addWidget(g, 1);
     vsTabs_->addTab(side, pitchingGrid ? "Pitching" : "Batting");
-    connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
+    // Once filled, the strip carries the grid's headings (CopyVersusHeadings) and sorts it.
+    connect(heading->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this, pitchingGrid](int c) { SortVersusTeam(pitchingGrid, c); });
+    connect(g->horizontalScrollBar(), &QScrollBar::valueChanged, heading->horizontalScrollBar(), &QScrollBar::setValue);
   }
   tabs_->addTab(vsTabs_, "vs Team");
 
@@ -847,8 +857,10 @@ void PlayerCardWindow::FillGrid(const std::string& name, const rosters::DisplayG
       const bool figure = cell.find_first_of("0123456789") != std::string::npos &&
                           cell.find_first_not_of("0123456789.-%/ ") == std::string::npos;
       // A column the page aligns left keeps its figures left too.
-      const bool left = model.columns[static_cast<std::size_t>(c)].alignment == rosters::kLeftTop;
-      item->setTextAlignment((figure && !left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+      const int alignment = model.columns[static_cast<std::size_t>(c)].alignment;
+      const bool left = alignment == rosters::kLeftTop || alignment == rosters::kLeftBottom;
+      item->setTextAlignment((figure && !left ? Qt::AlignRight : Qt::AlignLeft) |
+                             (alignment == rosters::kLeftBottom ? Qt::AlignBottom : Qt::AlignVCenter));
       g->setItem(r, c, item);
     }
   if (!logOrHistory) FitTextsToColumns(g);
@@ -874,6 +886,24 @@ void PlayerCardWindow::FillGrid(const std::string& name, const rosters::DisplayG
     // Beside another grid a grid keeps its full width rather than scroll.
     if (name != "RatingsGrid") g->setMinimumWidth(std::min(width, 1100));
   }
+  if (name == "vsTeamBatGrid" || name == "vsTeamPitchGrid") CopyVersusHeadings(name == "vsTeamPitchGrid");
+}
+
+// The versus-team grid's heading row moves to the strip above it: the strip
+// takes its columns, widths and heading texts, and the grid shows none.
+void PlayerCardWindow::CopyVersusHeadings(bool pitching) {
+  QTableWidget* g = Grid(pitching ? "vsTeamPitchGrid" : "vsTeamBatGrid");
+  QTableWidget* strip = Grid(pitching ? "HeaderVsTeamPitchGrid" : "HeaderVsTeamBatGrid");
+  if (!g || !strip) return;
+  strip->horizontalHeader()->setStretchLastSection(false);
+  strip->setColumnCount(g->columnCount());
+  for (int c = 0; c < g->columnCount(); ++c) {
+    const QTableWidgetItem* title = g->horizontalHeaderItem(c);
+    strip->setHorizontalHeaderItem(c, new QTableWidgetItem(title ? title->text() : QString()));
+    strip->setColumnHidden(c, g->isColumnHidden(c));
+    strip->setColumnWidth(c, g->columnWidth(c));
+  }
+  g->horizontalHeader()->hide();
 }
 
 void PlayerCardWindow::FillPage(const rc::CardPage& page) {
@@ -898,6 +928,9 @@ void PlayerCardWindow::PaintCaptionColumn(QTableWidget* g) const {
 
 void PlayerCardWindow::ColourGrids() {
   const QColor back = Colour(header_.backColour), fore = Colour(header_.foreColour);
+  fieldingLines_->setStyleSheet(
+      QString("QLabel#CatcherInterferenceLabel { background-color: %1; color: %2; }").arg(back.name(), fore.name()));
+  photoShape_->setStyleSheet(QString("QFrame#PlayerPhotoShape { background-color: white; border: 2px solid %1; }").arg(back.name()));
   const QString style = QString("QHeaderView::section { background-color: %1; color: %2; border: 1px solid %1; padding: 1px; }")
                             .arg(back.name(), fore.name());
   for (auto& [name, g] : grids_) {
@@ -983,8 +1016,14 @@ void PlayerCardWindow::DrawHeader() {
   // The loaded record keeps the mends; the team's save writes them. A game in
   // progress reads his real lines: the card leaves them to the game.
   if (editable_) rc::ForgetEmptyTradeMark(league::SlotPlayer(slot_, player_));
-  if (!league::Game().GameInProgress) rc::RecomputeOldPitcherTotals(league::SlotPlayer(slot_, player_));
   const rc::CardSource s = Source();
+  rc::RepairThirdColour(s.team);
+  if (!league::Game().GameInProgress) {
+    auto& record = league::SlotPlayer(slot_, player_);
+    rc::RecomputeOldPitcherTotals(record);
+    rc::EstimateSuspectSplits(record);
+    rc::RepairShownRatings(record, s.extra);
+  }
   header_ = rc::BuildHeader(s);
   // A catcher past his run of games is marked for rest, which the game and the manager read.
   if (header_.catcherNeedsRest && slot_ >= 0 && slot_ < league::kExtraSlots && player_ < league::kStatusPlaces)
@@ -1040,7 +1079,9 @@ void PlayerCardWindow::DrawTab() {
       break;
     }
     case CardTab::Pitching: {
+      // The page shows the stored save chances before it mends them in the loaded record.
       const auto page = rc::PitchingPage(s);
+      if (editable_) rc::RepairSaveOpportunities(league::SlotPlayer(slot_, player_));
       FillPage(page);
       pitchingLines_->setText(page.lines.empty() ? QString() : Text(" " + page.lines.front() + " "));
       break;
@@ -1066,6 +1107,8 @@ void PlayerCardWindow::DrawTab() {
     }
     case CardTab::Manager: DrawManager(); break;
     case CardTab::Usage: {
+      // The usage tab shows the manager page's figures too, so it draws (and stores) them as that tab does.
+      DrawManager();
       FillGrid("BattingUsageGrid", header_.pace.batting);
       FillGrid("PitchingUsageGrid", header_.pace.pitching);
       const std::string* lines[] = {&header_.pace.battingWarning, &header_.pace.pitchingWarning, &header_.usageConsecutive};
@@ -1183,7 +1226,7 @@ void PlayerCardWindow::DrawManager() {
     if (switches_[k]) switches_[k]->setChecked(v.switches[k]);
   for (std::size_t k = 0; k < lists_.size(); ++k)
     if (lists_[k]) lists_[k]->setCurrentIndex(v.lists[k]);
-  epcText_->setText(Text(v.permanentEpc));
+  if (v.permanentEpc) epcText_->setText(Text(*v.permanentEpc));
   epcText_->setEnabled(v.permanentEpcEnabled);
   // A lone player's settings are shown only: no opener would save them.
   for (QWidget* c : managerPage_->findChildren<QWidget*>()) {
@@ -1198,11 +1241,16 @@ void PlayerCardWindow::DrawManager() {
   if (auto* clear = managerPage_->findChild<QPushButton*>("Command10")) clear->setEnabled(editable_ && v.availabilityEditable);
   generateButton_->setEnabled(editable_);
   filling_ = false;
+  // The box stores what it shows: the rounded count, and the game's EPC values with it.
+  if (editable_ && v.permanentEpcRounded) rc::StorePermanentEpc(slot_, player_, *v.permanentEpc, epcWhenShown_);
 }
 
 void PlayerCardWindow::DrawHistory() {
   const rc::CardSource s = Source();
+  // The hourglass while the encyclopedia is searched.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   const rc::HistoryPage page = rc::BuildHistory(*s.record, rc::HistoryOptionsFor(s));
+  QApplication::restoreOverrideCursor();
   FillGrid("EncGridBatting", page.batting);
   FillGrid("EncGridPitching", page.pitching);
   historyFielding_ = page.fielding;
@@ -1244,7 +1292,8 @@ bool PlayerCardWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool PlayerCardWindow::InjuryClick() {
-  if (!editable_ || player_ <= 0 || league::Game().GameInProgress) return false;
+  // Only over the roster window, whose save keeps the change.
+  if (!editable_ || player_ <= 0 || league::Game().GameInProgress || !RosterWindowShown()) return false;
   auto& p = league::SlotPlayer(slot_, player_);
   if (p.Get(pl::InjuredUntilMonth) < 13) {
     const bool changed = CardEditorDialogs().EditInjuryStatus(this, p);
@@ -1284,7 +1333,7 @@ bool PlayerCardWindow::BatsLabelClick() {
 void PlayerCardWindow::OpenProjectionPanel() {
   // Developer-only: nothing at all without the developer folder.
   if (!devtools::statcheck::DeveloperFolderExists()) return;
-  if (!editable_ || !RosterWindowShown()) {
+  if (!RosterWindowShown()) {
     platform::ShowMessage("Changes may only be made through the roster form.", "");
     return;
   }

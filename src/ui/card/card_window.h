@@ -68,7 +68,7 @@ class PlayerCardWindow : public QDialog {
   // The developer's rating check (the bats label); false without the developer folder.
   bool BatsLabelClick();
   // The developer's projection panel (Alt+L on a machine with the developer
-  // folder; a roster card only) and its two buttons.
+  // folder, while the roster window is shown) and its two buttons.
   void OpenProjectionPanel();
   bool AdjustProjection(bool raise, const std::string& percent);
   QGroupBox* ProjectionPanel() const { return projectionFrame_; }
@@ -94,6 +94,7 @@ class PlayerCardWindow : public QDialog {
   QWidget* BuildManagerTab();
   QWidget* BuildHistoryTab();
   void FillGrid(const std::string& name, const rosters::DisplayGrid& grid);
+  void CopyVersusHeadings(bool pitching);
   void FillPage(const rosters::card::CardPage& page);
   void FillLog(bool pitching);
   void ColourGrids();
@@ -116,6 +117,7 @@ class PlayerCardWindow : public QDialog {
   season::PlayerGameLogs logs_;
 
   QLabel* photo_;
+  QFrame* photoShape_ = nullptr;  // the photo's white frame, bordered in the club's background
   QLabel* nameLabel_;
   QLabel* noHitterLabel_ = nullptr;
   QLabel* historyNote_ = nullptr;

@@ -117,8 +117,10 @@ TEST(CardStatusLinesTest, InjuryLine) {
       {"suspended", {.untilMonth = 6, .untilDay = 3, .suspended = true, .currentMonth = 5, .currentDay = 12},
        "Suspended until 6/3"},
       {"12 is a month", {.untilMonth = 12, .untilDay = 1, .currentMonth = 5, .currentDay = 12}, "Injured until 12/1"},
-      {"13 marks a rest day", {.untilMonth = 13, .untilDay = 1, .currentMonth = 5, .currentDay = 12},
-       "Injury Status: Needs Rest Day"},
+      {"13 is an injury past December", {.untilMonth = 13, .untilDay = 1, .currentMonth = 5, .currentDay = 12},
+       "Injured until 13/1"},
+      {"98 is still a month", {.untilMonth = 98, .untilDay = 2, .currentMonth = 5, .currentDay = 12},
+       "Injured until 98/2"},
       {"99 marks a rest day", {.untilMonth = 99, .currentMonth = 5, .currentDay = 12}, "Injury Status: Needs Rest Day"},
       {"playing hurt wins", {.untilMonth = 99, .currentMonth = 5, .currentDay = 12, .playingHurtInGame = true}, "Playing Hurt"},
   };

@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
+#include "engine/core/game_state.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
@@ -18,10 +20,12 @@
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "rosters/card/card_header.h"
 #include "rosters/card/card_pages.h"
 #include "support/card_every_page.h"
 #include "rosters/card/history.h"
 #include "rosters/card/ratings_page.h"
+#include "rosters/card/split_grids.h"
 #include "rosters/card/usage_page.h"
 #include "support/game_fixture.h"
 
@@ -291,12 +295,41 @@ TEST_F(CardPagesTest, UsageStores) {
   }
 }
 
-TEST_F(CardPagesTest, ShowingTheUsagePageRoundsTheCountWithoutStoringIt) {
+TEST_F(CardPagesTest, TheUsagePageRoundsTheCountOutsideAGameAndTheBoxStoresIt) {
   Player(hoyt).Set(pl::PermanentPitchCount, std::uint8_t{102});
   EXPECT_EQ(BuildUsageView(SourceOf(1, hoyt, kYankees)).permanentEpc, "100");
-  EXPECT_EQ(Player(hoyt).Get(pl::PermanentPitchCount), 102);
+  EXPECT_EQ(Player(hoyt).Get(pl::PermanentPitchCount), 102) << "the view itself writes nothing";
   Player(hoyt).Set(pl::PermanentPitchCount, std::uint8_t{103});
   EXPECT_EQ(BuildUsageView(SourceOf(1, hoyt, kYankees)).permanentEpc, "105");
+
+  // "N/A" once a game is underway or the rule keeps the count; a game set up
+  // but not begun leaves the box as it was, or "N/A" by the rule.
+  struct Case {
+    bool inProgress, underway;
+    int editEpc;
+    std::optional<std::string> shown;
+    bool enabled, rounded;
+  };
+  const Case cases[] = {
+      {false, false, 1, "105", true, true},  {false, false, 0, "105", false, true},
+      {true, false, 1, std::nullopt, true, false}, {true, false, 0, "N/A", false, false},
+      {true, true, 1, "N/A", false, false},  {true, true, 0, "N/A", false, false},
+  };
+  auto& rules = league::League().rules.LeagueRules;
+  const auto editWas = rules.Get(records::league_rules::EditEPC);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.inProgress) + std::to_string(c.underway) + std::to_string(c.editEpc));
+    league::Game().GameInProgress = c.inProgress;
+    engine::TheGame().GameUnderway = c.underway;
+    rules.Set(records::league_rules::EditEPC, static_cast<std::uint8_t>(c.editEpc));
+    const UsageView v = BuildUsageView(SourceOf(1, hoyt, kYankees));
+    EXPECT_EQ(v.permanentEpc, c.shown);
+    EXPECT_EQ(v.permanentEpcEnabled, c.enabled);
+    EXPECT_EQ(v.permanentEpcRounded, c.rounded);
+  }
+  league::Game().GameInProgress = false;
+  engine::TheGame().GameUnderway = false;
+  rules.Set(records::league_rules::EditEPC, editWas);
 
   // The range repairs still bring what the controls cannot show back.
   auto& p = Player(hoyt);
@@ -337,7 +370,84 @@ TEST_F(CardPagesTest, TheLineUnderTheNameIsTheClubsThirdColour) {
   EXPECT_EQ(BuildHeader(SourceOf(1, ruth, kYankees)).thirdColour, 0u);
   manager.Set(records::manager::ThirdColor, std::int32_t{-1});
   EXPECT_EQ(BuildHeader(SourceOf(1, ruth, kYankees)).thirdColour, 0u);
+  // Shown, the record is mended so too; a colour stays.
+  for (const auto& [stored, kept] : {std::pair{-1, 0}, {16800001, 0}, {16800000, 16800000}, {0x2A5CC8, 0x2A5CC8}}) {
+    manager.Set(records::manager::ThirdColor, std::int32_t{stored});
+    EXPECT_EQ(RepairThirdColour(kYankees), stored != kept) << stored;
+    EXPECT_EQ(manager.Get(records::manager::ThirdColor), kept) << stored;
+  }
+  EXPECT_FALSE(RepairThirdColour(0)) << "no club";
   manager.Set(records::manager::ThirdColor, kept);
+}
+
+// The header's injury line: "Playing Hurt" from the game's own mark of a
+// player who stayed in hurt, never from the record's byte; the usage tab's
+// days line is red only at the rest-day mark, 99.
+TEST_F(CardPagesTest, PlayingHurtComesFromTheGameAndTheDaysLineIsRedAtTheRestMark) {
+  auto& p = Player(ruth);
+  auto& game = league::Game();
+  p.Set(pl::PlayingHurt, std::uint8_t{1});
+  game.GameInProgress = true;
+  EXPECT_EQ(BuildHeader(SourceOf(1, ruth, kYankees)).injury, "Injury Status: Healthy") << "the record's byte is no mark";
+  engine::TheGame().PlayingHurt[1][static_cast<std::size_t>(ruth)] = "1";
+  EXPECT_EQ(BuildHeader(SourceOf(1, ruth, kYankees)).injury, "Playing Hurt");
+  game.GameInProgress = false;
+  EXPECT_EQ(BuildHeader(SourceOf(1, ruth, kYankees)).injury, "Injury Status: Healthy") << "outside a game";
+  engine::TheGame().PlayingHurt[1][static_cast<std::size_t>(ruth)].clear();
+
+  p.Set(pl::GameCounters, std::size_t{1}, std::uint8_t{4});
+  for (const auto& [month, red] : {std::pair{0, false}, {12, false}, {13, false}, {98, false}, {99, true}, {105, true}}) {
+    p.Set(pl::InjuredUntilMonth, static_cast<std::uint8_t>(month));
+    const CardHeader h = BuildHeader(SourceOf(1, ruth, kYankees));
+    EXPECT_EQ(h.usageConsecutive, "4 consecutive day(s) played");
+    EXPECT_EQ(h.usageConsecutiveRed, red) << month;
+  }
+}
+
+// What the header and pages mend in the loaded record as they show it: split
+// lines that cannot be right, the ratings step's specialty, durability and
+// pitcher type, and save chances fewer than saves.
+TEST_F(CardPagesTest, TheCardsMendsReachTheLoadedRecord) {
+  auto& p = Player(ruth);
+  EXPECT_FALSE(EstimateSuspectSplits(p)) << "his lines as loaded are sound";
+  p.Batting(1).Set(bl::Hits, static_cast<std::int16_t>(p.Batting(1).Get(bl::AtBats) + 5));
+  EXPECT_TRUE(EstimateSuspectSplits(p));
+  for (std::size_t k : {std::size_t{1}, std::size_t{4}}) EXPECT_LE(p.Batting(k).Get(bl::Hits), p.Batting(k).Get(bl::AtBats)) << k;
+
+  auto& h = Player(hoyt);
+  h.Set(pl::SpecialtyPitch, std::uint8_t{0});
+  h.Set(pl::PitcherType, std::uint8_t{0});
+  EXPECT_TRUE(RepairShownRatings(h, &Extra(hoyt)));
+  EXPECT_EQ(h.Get(pl::SpecialtyPitch), 100);
+  EXPECT_GE(h.Get(pl::PitcherType), 100);
+  EXPECT_LE(h.Get(pl::PitcherType), 108);
+  EXPECT_EQ(h.Get(pl::PitcherTypeMark), 99);
+  const int durability = h.Get(pl::Durability) == 7 ? 6 : 7;
+  h.Set(pl::League, std::int16_t{5});
+  Extra(hoyt).Set(px::TeamGamesDurabilityMark, std::uint8_t{199});
+  Extra(hoyt).Set(px::TeamGamesDurability, static_cast<std::uint8_t>(durability));
+  EXPECT_TRUE(RepairShownRatings(h, &Extra(hoyt)));
+  EXPECT_EQ(h.Get(pl::Durability), durability);
+  EXPECT_FALSE(RepairShownRatings(h, &Extra(hoyt))) << "mended once";
+
+  // Five saves in three chances: the stored chances show, the rates read five, the record keeps five.
+  h.Pitching(2).Set(pt::Saves, std::uint8_t{5});
+  h.Pitching(2).Set(pt::SaveOpportunities, std::uint8_t{3});
+  const CardPage pitching = PitchingPage(SourceOf(1, hoyt, kYankees));
+  const DisplayGrid* misc = pitching.Find("MiscPitchGrid");
+  ASSERT_NE(misc, nullptr);
+  auto value = [&](const char* label) {
+    for (const auto& row : misc->rows)
+      if (row[0] == label) return row[1];
+    return std::string("(none)");
+  };
+  EXPECT_EQ(value("Save Opps"), "3");
+  EXPECT_EQ(value("Saves"), "5");
+  EXPECT_EQ(value("Save%"), "100.0");
+  EXPECT_EQ(value("Blown Saves"), "0");
+  EXPECT_TRUE(RepairSaveOpportunities(h));
+  EXPECT_EQ(h.Pitching(2).Get(pt::SaveOpportunities), 5);
+  EXPECT_FALSE(RepairSaveOpportunities(h));
 }
 
 // The developer's rating check behind the bats label: the real batting and
@@ -459,15 +569,23 @@ TEST_F(CardHistoryTest, TheFieldingHistoryListsEverySeasonAtEachPosition) {
   EXPECT_EQ(first.Cell(1, 10), "3") << "filled, if hidden";
 }
 
-TEST_F(CardHistoryTest, AMissingFileShowsTheCurrentSeasonAndIsNotCreated) {
+// A missing file is made empty, with no word; his current season's fielding
+// rows name the shown club, whatever club his batting row names.
+TEST_F(CardHistoryTest, AMissingFileIsCreatedEmptyAndShowsTheCurrentSeason) {
   HistoryOptions o;
-  o.filePath = (std::filesystem::temp_directory_path() / "card-no-such-encyclopedia").string();
+  o.filePath = (std::filesystem::temp_directory_path() / ("card-no-such-encyclopedia-" + std::to_string(::getpid()))).string();
+  o.currentAbbreviation = "NYA";
   std::filesystem::remove(o.filePath);
+  Player(ruth).Set(pl::TeamNumber, std::uint8_t{99});
   const auto page = BuildHistory(Player(ruth), o);
-  EXPECT_FALSE(std::filesystem::exists(o.filePath));
-  EXPECT_FALSE(page.message.empty());
+  ASSERT_TRUE(std::filesystem::exists(o.filePath));
+  EXPECT_EQ(std::filesystem::file_size(o.filePath), 0u);
+  std::filesystem::remove(o.filePath);
+  EXPECT_TRUE(page.message.empty());
   EXPECT_EQ(page.found, 0);
-  EXPECT_EQ(page.batting.RowCount(), 2);  // the current season and the totals
+  ASSERT_EQ(page.batting.RowCount(), 2);  // the current season and the totals
+  EXPECT_EQ(page.batting.Cell(0, 1), "FA") << "a free agent's real row";
+  EXPECT_EQ(page.fielding[0].Cell(0, 1), "NYA");
 }
 
 TEST_F(CardHistoryTest, MoreThanNinetyNineSeasonsAreAllShown) {
