@@ -148,10 +148,7 @@ int PlayLineCue(int line) { return engine::TheGame().PlayLines[Z(line)].Cue; }
 
 LineCue LineCueOf(int line, int cue) {
   const auto& g = std::as_const(engine::TheGame());
-  bool targets = false;
-  for (std::size_t k = 1; k <= 9; ++k) targets = targets || g.LineFielderX[k][Z(line)] > 0;
-  return {cue, g.LineFielderToBall[Z(line)], engine::Running().Play.LineThrowBase[Z(line)], g.LineEventMoves[Z(line)],
-          targets};
+  return {cue, g.LineFielderToBall[Z(line)], engine::Running().Play.LineThrowBase[Z(line)], g.LineEventMoves[Z(line)]};
 }
 
 int FieldingBanner(int line) { return std::as_const(engine::TheGame()).LineFieldingBanner[Z(line)]; }

@@ -1417,9 +1417,7 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
   // In the photo style the ball aims at the photos, which stand off their label boxes.
   const double pitcherPhotoOffset = photoStyle ? s.looks->fielder[1].labelBox.left - s.looks->fielder[1].photo.left : 0;
   const auto photoWidth = [&](int k) { return photoStyle ? s.looks->fielder[Z(k)].photo.width : 0.0; };
-  // Cue 0: a line whose only event is a fielder sent ahead; the ball stays.
-  const bool targetsOnly = cue == 0;
-  bool ballMoves = cue != 13 && cue != 199 && !targetsOnly;
+  bool ballMoves = cue != 13 && cue != 199;
   if (cue == 13) {
     for (int k = 1; k <= 9; ++k) fielderTo(k, s.Fielder(k).left, s.Fielder(k).top);
   } else if (cue >= 91 && cue <= 99) {
@@ -1476,7 +1474,7 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
   }
 
   // The runners' and the batter-runner's targets by the result.
-  if (cue != 13 && !targetsOnly) {
+  if (cue != 13) {
     if (r == "K" || r == "KE") {
       if (r == "KE") batterTo(bx(1), by(1));
       else batterAlong(4, 1, 0.7);
@@ -1582,14 +1580,14 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
         p.lineFielderX[Z(k)][L] = Round(f.layoutBaseX[Z(b)] - look.shape.width - look.photo.width / 2);
       }
   if (r == "PICKOFF") n = 25;
-  if (cue == 13 || targetsOnly) n = 60;
+  if (cue == 13) n = 60;
   n = std::clamp(n, 15.0, 300.0);
   // The quick walk goes by the last line written, not the one shown.
   const std::size_t last = Z(std::clamp(p.lineCount, 0, kLines - 1));
   if (r == "S" && p.hitKind == "GROUNDER-THROW-RARE") p.lineQuickMove[last] = 0;
   if (p.lineQuickMove[last] == 1) n = Round(n * 0.7);
   const int steps = LineSteps(n);
-  if (r == "PICKOFF") ballMoves = cue != 199 && !targetsOnly;
+  if (r == "PICKOFF") ballMoves = cue != 199;
   const bool batterRuns = !In(r, {"STEAL", "PICKOFF", "PITCHOUT", "WP", "PB", "BALL-WP", "BALL-PB"});
   const bool forcedOnly = In(r, {"GB", "GBE", "BANGS", "BANG", "ODD-BASES-EMPTY-OUT", "RUNDOWN-GB"});
   for (f.step = 1; f.step <= steps; ++f.step) {

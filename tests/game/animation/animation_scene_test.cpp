@@ -460,18 +460,6 @@ TEST_F(FixedField, TheLinesFieldersRunToTheirTargetsAndTheBallWithThem) {
   EXPECT_LT(std::abs(s.Fielder(6).top - secondY), std::abs(shortstop.top - secondY) / 10 + 60);
   EXPECT_NEAR(s.Fielder(3).left, f.baseX[1] - 100, 60);
   EXPECT_NE(s.Fielder(3).left, firstBaseman.left);
-
-  SetUp();
-  play.result = "GB";
-  play.cue[2] = 0;
-  play.lineFielderX[4][2] = f.baseX[2] - 100;
-  play.lineFielderY[4][2] = f.baseY[2];
-  const Piece ball = scene.Frame().Ball(), catcher = scene.Frame().Fielder(2);
-  animation.AnimatePlayLineEvent(play, 2);
-  EXPECT_EQ(scene.Frame().Ball().left, ball.left);
-  EXPECT_EQ(scene.Frame().Ball().top, ball.top);
-  EXPECT_NEAR(scene.Frame().Fielder(4).left, f.baseX[2] - 100, 60);
-  EXPECT_EQ(scene.Frame().Fielder(2).left, catcher.left) << "a fielder with no target stays";
 }
 
 TEST_F(FixedField, LineEventFielderWithoutTargetKeepsTheBall) {
