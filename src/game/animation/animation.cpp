@@ -1154,10 +1154,12 @@ void OnFieldAnimation::CommonStage(PlaySnapshot& p, int line) {
     p.lineRunnerX[2][L] = Round((1.6 * f.baseX[3] + 0.4 * f.baseX[2]) / 2);
     p.lineRunnerY[2][L] = Round((1.6 * f.baseY[3] + 0.4 * f.baseY[2]) / 2 - 200);
   }
+  // The one-in-three draw of a medium grounder is made whenever the test is.
+  const bool oneInThree = R(3) == 1;
   if (kind == "GB" && p.basesOccupied.empty() && !p.sacrificeBunt && bl != 2 && bf != 2) {
     // On a bases-empty grounder the catcher backs up first.
     const bool slow = p.hitStrength == "S";
-    const bool medium = p.hitStrength == "M" && R(3) == 1;
+    const bool medium = p.hitStrength == "M" && oneInThree;
     if ((slow || medium) && In(std::to_string(bl), {"4", "5", "6", "43", "50", "56", "64"})) {
       const double icon = scene_.Frame().Fielder(1).width > 0 ? scene_.Frame().Fielder(1).width : f.marks.iconSize;
       f.targetX[2] = Round((p.lineBallX[L] + f.baseX[4]) / 2.0 + 1.5 * icon);
