@@ -114,6 +114,7 @@ void OnFieldAnimation::AnimatePitch(PlaySnapshot& p, int line) {
   f.lineAnimated = true;
   f.ballAtFirst = false;
   f.baseX[1] = PlayBaseX(1);
+  scene_.HideMouseOverCard();
   s.Ball().colour = 0xFFFFFF;
   if (s.parkHeight > 0) f.parkScaleY = s.parkHeight / 11118.0;
   if (s.parkWidth > 0) f.parkScaleX = s.parkWidth / 20533.0;

@@ -325,6 +325,9 @@ void FieldAnimator::Wait(int millis) {
 }
 
 void FieldAnimator::PlayFrameSounds(int frame) { screen_.PlayReplayFrameSounds(frame); }
+void FieldAnimator::HideMouseOverCard() {
+  if (field_) field_->HideMouseOverPopup();
+}
 
 an::ReplayOutcome FieldAnimator::PlayVideoReplay(bool tellWhenNone) {
   if (recorder_.Replaying()) return an::ReplayOutcome::AlreadyRunning;

@@ -56,6 +56,7 @@ class FieldAnimator : public game::PlayAnimator, public game::animation::Animati
   void Present() override;
   void Wait(int millis) override;
   void PlayFrameSounds(int frame) override;
+  void HideMouseOverCard() override;
 
   // The last play again; "Video Replay Not Available!" before any frame.
   game::animation::ReplayOutcome PlayVideoReplay(bool tellWhenNone = true);

@@ -105,6 +105,17 @@ TEST_F(FixedField, PitchEndsAtTheCatcherOrInFrontOfThePlate) {
   }
 }
 
+// Whoever started the pitch (a key, the computer), a card left up by the
+// mouse goes; a pickoff call throws no pitch and leaves it.
+TEST_F(FixedField, APitchTakesTheMouseOverCardDown) {
+  Pitch("BALL");
+  EXPECT_EQ(scene.cardsHidden, 1);
+  scene.cardsHidden = 0;
+  play.pitchingMode = "PICKOFF";
+  Pitch("PICKOFF");
+  EXPECT_EQ(scene.cardsHidden, 0);
+}
+
 TEST_F(FixedField, PitchLeadsWrittenIntoTheShownLine) {
   play.outsBeforePlay = 2;
   play.runnersGoing[2] = 1;
