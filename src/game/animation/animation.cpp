@@ -670,8 +670,9 @@ void OnFieldAnimation::SingleFlight(PlaySnapshot& p) {
   if (L != 30 && L != 50) f.ballTargetX += Spread(200);
   const double depth = grounder ? 2 : p.hitKind == "BLOOP" ? 1.1 : p.hitKind == "LINER" ? 0.3 : 1;
   f.ballTargetY += d * depth + Spread(100);
+  // The picking outfielder comes straight in to the ball's depth; only the
+  // fielder who handles the ball is sent across to it below.
   const int k = std::clamp(hf, 7, 9);
-  f.targetX[Z(k)] = Round(f.ballTargetX - 80);
   f.targetY[Z(k)] = Round(f.ballTargetY);
   // The other gap outfielder backs the play up.
   const auto backUp = [&](int who, double x) {

@@ -326,6 +326,26 @@ TEST_F(FixedField, ABlooperSingleTakesHalfAgainItsSteps) {
   EXPECT_EQ(animation.Frame().steps, 68);  // 45 x 1.5, halves to even
 }
 
+// A single through the right side that the second baseman got a glove on:
+// the right fielder picks it up coming straight in, his x where he stands;
+// only the fielder the play gave the ball goes across to it.
+TEST_F(FixedField, TheOutfielderWhoPicksUpASingleComesStraightIn) {
+  Pitch("S");
+  play.result = "S";
+  play.hitKind = "LINER";
+  play.ballFielder = 4;
+  play.ballLocation = 43;
+  play.cue[2] = 2;
+  play.cue[3] = 101;
+  const int rightFielderX = scene.Frame().Fielder(9).left;
+  animation.AnimateBattedBall(play, 2);
+  const auto& f = animation.Frame();
+  EXPECT_EQ(f.hitFielder, 9);
+  EXPECT_EQ(f.targetX[9], rightFielderX);
+  EXPECT_EQ(scene.Frame().Fielder(9).left, rightFielderX);
+  EXPECT_NE(f.targetY[9], scene.Frame().Fielder(9).top);
+}
+
 TEST_F(FixedField, LineEventThrowToFirst) {
   play.result = "GB";
   play.cue[2] = 101;
@@ -449,8 +469,7 @@ TEST_F(FixedField, LineTargetsByCueAndResult) {
 
 // A fielder taking the ball to a base himself (cue 90 + his position) runs to
 // his target on the line with the ball, and any other fielder with a target
-// on the same line runs too; a line with no cue moves only the fielders sent
-// ahead on it.
+// on the same line runs too.
 TEST_F(FixedField, TheLinesFieldersRunToTheirTargetsAndTheBallWithThem) {
   const auto& f = animation.Frame();
   const int secondX = f.baseX[2], secondY = f.baseY[2];
