@@ -1902,7 +1902,7 @@ void OnFieldAnimation::AnimatePlayerExit(const PlaySnapshot& p, int code, int ba
     f.moveTargetY = (f.baseY[4] + f.baseY[1]) / 2.0;
   }
   const int steps = ExitSteps(f.moveStartX, f.moveStartY, f.moveTargetX, f.moveTargetY, f.baseX[4], f.baseY[4],
-                              f.baseX[1], f.baseY[1]);
+                              f.baseY[1]);
   for (int k = 1; k <= steps; ++k) {
     if (icon)
       MovePiece(*icon, Round(((steps - k) * f.moveStartX + k * f.moveTargetX) / steps),

@@ -209,9 +209,10 @@ void SetInfieldLanding(const PlaySnapshot& play, FieldFrame& f, double iconWidth
 void SetOutfieldLanding(const PlaySnapshot& play, FieldFrame& f, double iconWidth);
 // The infield one for fielders up to 6, the outfield one beyond.
 void AdjustLandingSpot(const PlaySnapshot& play, FieldFrame& f, double iconWidth);
-// Steps of a player's exit walk: 150 for the distance home to first.
-int ExitSteps(double startX, double startY, double targetX, double targetY, double homeX, double homeY,
-              double firstX, double firstY);
+// Steps of a player's exit walk: 150 times the walk's measure over the
+// plate's (its Left and the mean of its and first base's Tops); none when
+// the plate's measure is 0.
+int ExitSteps(double startX, double startY, double targetX, double targetY, double homeX, double homeY, double firstY);
 // What a chalkboard icon's text holds (icons.h makes it: "SS-7", "JS-24", "7-24", ...).
 struct ChalkboardItems {
   bool position = false, ratings = false, initials = false, uniform = false;
