@@ -20,6 +20,7 @@
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "platform/encoding.h"
 #include "platform/paths.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
@@ -258,6 +259,9 @@ void ShowingBaseCoach(bool showing) { engine::BaseCoach().BaseCoachShowing = sho
 bool BaseCoachShown() { return engine::BaseCoach().BaseCoachShowing == 1; }
 void SendRunner(bool send) { engine::Finder().RunnerSent = send; }
 std::string LastPlayShown() { return platform::Trim(engine::Finder().LastPlayText); }
+std::string ShownPlayBatterName() {
+  return platform::Cp1252ToUtf8(platform::Trim(engine::TheGame().LastPlayBatterName));
+}
 int ReviewingSide() { return engine::Finder().ReviewingSide; }
 int OverturnChance() { return engine::Finder().OverturnChance; }
 bool CrewChiefReview() { return engine::SharedPlay().CrewChiefReview == 1; }

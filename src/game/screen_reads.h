@@ -165,6 +165,8 @@ bool BaseCoachShown();
 void SendRunner(bool send);
 // The line just shown (trimmed; empty before any line of the play).
 std::string LastPlayShown();
+// The last name of the batter of the play being shown (UTF-8).
+std::string ShownPlayBatterName();
 // The replay challenge: the side that may review, the chance of a reversal in
 // percent, and whether the umpires review it themselves.
 int ReviewingSide();

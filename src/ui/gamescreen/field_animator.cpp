@@ -207,6 +207,7 @@ void FieldAnimator::DrawFieldIcons() {
   LoadSettings();
   if (animation_.Settings().zooming) return;
   recorder_.StartPlay();
+  recorder_.KeepBatterName(game::ShownPlayBatterName());
   screen_.ClearReplaySounds();
   play_ = {};
   cuesTaken_ = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/animation/animation.h"
+#include "game/animation/icons.h"
 #include "platform/display_random.h"
 
 namespace halvar::game::animation {
@@ -589,6 +590,41 @@ TEST(Replay, BallsScaledToTheParkIconsAsRecordedAndNothingRecordedMeanwhile) {
   EXPECT_EQ(recorder.FrameCount(), 2);
   EXPECT_EQ(scene.Frame().Ball().left, 200);
   EXPECT_EQ(scene.Frame().Fielder(3).left, 300);
+}
+
+// Every frame shows the labels of the play's last frame, and the batter's
+// label his name rather than the ring text it carried.
+TEST(Replay, EveryFrameShowsTheBattersNameAndTheLastFramesLabels) {
+  CountingScene scene;
+  SceneFrame& s = scene.Frame();
+  s.parkWidth = s.parkHeight = 1000;
+  auto looks = std::make_shared<FieldIconLooks>();
+  looks->batter[2].caption = "DH-24";
+  s.looks = looks;
+  s.caption[15] = "DH-24";
+  s.caption[4] = "1B-7";
+  ReplayRecorder recorder;
+  recorder.StartPlay();
+  recorder.KeepBatterName("Gehrig");
+  recorder.Record(s);
+  s.caption[4] = "1B-8";
+  s.batFill = 0x123456;
+  recorder.Record(s);
+  recorder.Record(s);
+  std::vector<std::string> batter, ring, first;
+  std::vector<std::uint32_t> fill;
+  const auto seen = [&] {
+    batter.push_back(scene.Frame().caption[15]);
+    ring.push_back(scene.Frame().looks->batter[2].caption);
+    first.push_back(scene.Frame().caption[4]);
+    fill.push_back(scene.Frame().batFill);
+  };
+  recorder.Replay(scene, seen, {});
+  EXPECT_EQ(batter, (std::vector<std::string>{"Gehrig", "Gehrig"}));
+  EXPECT_EQ(ring, (std::vector<std::string>{"Gehrig", "Gehrig"}));
+  EXPECT_EQ(first, (std::vector<std::string>{"1B-8", "1B-8"}));
+  EXPECT_EQ(fill, (std::vector<std::uint32_t>{0x123456, 0x123456}));
+  EXPECT_EQ(looks->batter[2].caption, "DH-24") << "the play's own looks stay as recorded";
 }
 
 TEST(Replay, ParkOfNoSizeFailsAndStillRestores) {
