@@ -267,12 +267,6 @@ int OverturnChance() { return engine::Finder().OverturnChance; }
 bool CrewChiefReview() { return engine::SharedPlay().CrewChiefReview == 1; }
 bool BoothReview() { return engine::SharedPlay().BoothReview == 1; }
 
-void SetBaseSpot(int base, int x, int y) {
-  auto& spots = engine::TheMarkerGeometry();
-  if (base < 1 || Z(base) >= spots.BaseSpotX.size()) return;
-  spots.BaseSpotX[Z(base)] = x;
-  spots.BaseSpotY[Z(base)] = y;
-}
 void SetMarkerLabelSize(int width, int height) {
   auto& geometry = engine::TheMarkerGeometry();
   geometry.LabelWidth = width;

@@ -176,9 +176,6 @@ bool BoothReview();
 
 // --- the animation's spots ---
 
-// The bases' spots 1..4 (home) the result procedures send runners, fielders
-// and the ball to, in the animation's units, as the window laid them out.
-void SetBaseSpot(int base, int x, int y);
 // The ball marker's label size in twips, as the window measured it.
 void SetMarkerLabelSize(int width, int height);
 

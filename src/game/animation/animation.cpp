@@ -84,6 +84,27 @@ void OnFieldAnimation::CaptureFieldPositions(const FieldMarks& marks) {
   f.spotX[30] = s.Fielder(3).width + X[3] + 50;
 }
 
+void OnFieldAnimation::TakeReferenceSpots(const FieldMarks& marks, const ReferenceSpots& spots) {
+  if (settings_.zooming) return;
+  auto& f = frame_;
+  const SceneFrame& s = scene_.Frame();
+  f.marks = marks;
+  f.baseX = spots.baseX;
+  f.baseY = spots.baseY;
+  f.spotX = spots.spotX;
+  f.spotY = spots.spotY;
+  for (int b = 1; b <= 3; ++b) f.layoutBaseX[Z(b)] = s.Runner(b).left;
+  // Every fielder starts and stands where his icon now is.
+  for (int p = 1; p <= 9; ++p) {
+    f.homeX[Z(p)] = s.Fielder(p).left;
+    f.homeY[Z(p)] = s.Fielder(p).top;
+  }
+}
+
+ReferenceSpots OnFieldAnimation::Spots() const {
+  return {frame_.baseX, frame_.baseY, frame_.spotX, frame_.spotY};
+}
+
 void OnFieldAnimation::StepAnimationFrame() {
   if (settings_.zooming) return;
   scene_.Present();
@@ -97,12 +118,12 @@ void OnFieldAnimation::StepAnimationFrame() {
 int OnFieldAnimation::PlayBaseX(int base) const {
   if (base == 1) return scene_.Frame().Runner(1).left + 100;
   if (base == 4) return scene_.Frame().Fielder(2).left;
-  return base >= 2 && base <= 3 ? frame_.baseX[Z(base)] : 0;
+  return 0;
 }
 
 int OnFieldAnimation::PlayBaseY(int base) const {
   if (base == 4) return scene_.Frame().Fielder(2).top - 400;
-  return base >= 1 && base <= 3 ? frame_.baseY[Z(base)] : 0;
+  return 0;
 }
 
 void OnFieldAnimation::AnimatePitch(PlaySnapshot& p, int line) {
