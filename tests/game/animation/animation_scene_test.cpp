@@ -62,6 +62,17 @@ struct FixedField : ::testing::Test {
     play.cue[1] = 1;
     animation.AnimatePitch(play, 1);
   }
+  // A single of `kind` handled by `fielder` at `location`, a throw to first after it.
+  void Single(const char* kind, int fielder, int location) {
+    Pitch("S");
+    play.result = "S";
+    play.hitKind = kind;
+    play.ballFielder = fielder;
+    play.ballLocation = location;
+    play.cue[2] = 2;
+    play.cue[3] = 101;
+    animation.AnimateBattedBall(play, 2);
+  }
 };
 
 // The spots between the stations, taken from the fielders' labels as they stand.
@@ -316,14 +327,7 @@ TEST_F(FixedField, GroundBallsAndBuntsByTheirKind) {
 }
 
 TEST_F(FixedField, ABlooperSingleTakesHalfAgainItsSteps) {
-  Pitch("S");
-  play.result = "S";
-  play.hitKind = "BLOOP";
-  play.ballFielder = 8;
-  play.ballLocation = 8;
-  play.cue[2] = 2;
-  play.cue[3] = 101;
-  animation.AnimateBattedBall(play, 2);
+  Single("BLOOP", 8, 8);
   EXPECT_EQ(animation.Frame().steps, 68);  // 45 x 1.5, halves to even
 }
 
@@ -331,15 +335,8 @@ TEST_F(FixedField, ABlooperSingleTakesHalfAgainItsSteps) {
 // the right fielder picks it up coming straight in, his x where he stands;
 // only the fielder the play gave the ball goes across to it.
 TEST_F(FixedField, TheOutfielderWhoPicksUpASingleComesStraightIn) {
-  Pitch("S");
-  play.result = "S";
-  play.hitKind = "LINER";
-  play.ballFielder = 4;
-  play.ballLocation = 43;
-  play.cue[2] = 2;
-  play.cue[3] = 101;
   const int rightFielderX = scene.Frame().Fielder(9).left;
-  animation.AnimateBattedBall(play, 2);
+  Single("LINER", 4, 43);
   const auto& f = animation.Frame();
   EXPECT_EQ(f.hitFielder, 9);
   EXPECT_EQ(f.targetX[9], rightFielderX);
