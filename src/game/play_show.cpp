@@ -82,7 +82,6 @@ unsigned WalkAnimations(std::vector<LineCue>& lines, int line) {
   if (line >= 3 && l.cue == 101 && lines[Z(line - 1)].cue == 101) l.cue = 0;
   const int c = l.cue;
   if (c == 13 || c == 128 || c == 129 || (c >= 91 && c <= 109) || (c >= 300 && c <= 499)) runs |= kAnimateLineEvent;
-  if (c == 0 && l.fielderTargets) runs |= kAnimateLineEvent;
   if (l.blackBall > 0) runs |= kMoveBlackBall;
   if (l.eventMoves > 0) runs |= kAnimateEventMoves;
   return runs;

@@ -50,7 +50,6 @@ struct LineCue {
   int fielderToBall = 0;
   int blackBall = 0;
   int eventMoves = 0;
-  bool fielderTargets = false;  // a fielder has a target on the line
 };
 // The cues as the walk shows them, cleaned up before it over lines 1 to
 // min(count, 40) (`cues[k]` is line k's; the game's own stay as written):
@@ -63,9 +62,7 @@ inline constexpr int kRunnerAdvanceCue = 199;
 
 // The animations of line `line` (1-based in `lines`, whose index 0 is
 // unused). A throw to first right after another (from line 3 on) loses its
-// cue here, so of three in a row the first and third run. A line with no cue
-// whose fielders have targets runs its line event too: a fielder sent ahead
-// of the line that needs him (to cover a bag) goes there while it is read.
+// cue here, so of three in a row the first and third run.
 unsigned WalkAnimations(std::vector<LineCue>& lines, int line);
 // The animations of a line shown on its own (not a lineup change).
 unsigned SingleLineAnimations(const LineCue& line);

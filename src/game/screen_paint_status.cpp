@@ -170,7 +170,7 @@ void KeepMarkerGeometry(const ReferencePoints& r, const FieldMarkers& m, const R
     g.FenceBottomY[k] = whole(r.fenceBottomY[k]);
     g.FenceTopY[k] = whole(r.fenceTopY[k]);
   }
-  for (std::size_t base = 1; base <= 3; ++base) {
+  for (std::size_t base = 1; base <= 4; ++base) {
     g.BaseSpotX[base] = whole(r.runnerX[base]);
     g.BaseSpotY[base] = whole(r.runnerY[base]);
   }
@@ -179,6 +179,22 @@ void KeepMarkerGeometry(const ReferencePoints& r, const FieldMarkers& m, const R
     g.DlabShape[k] = {whole(f.left), whole(f.top), whole(f.width), whole(f.height)};
   }
   g.ParkImageWidth = whole(parkImage.width);
+}
+
+void KeepBaseSpots(const std::array<int, 5>& x, const std::array<int, 5>& y) {
+  engine::MarkerGeometry& g = engine::TheMarkerGeometry();
+  for (std::size_t base = 1; base <= 4; ++base) {
+    gPoints.runnerX[base] = g.BaseSpotX[base] = x[base];
+    gPoints.runnerY[base] = g.BaseSpotY[base] = y[base];
+  }
+}
+
+void KeepFielderSpots(const std::array<int, 100>& x, const std::array<int, 100>& y) {
+  engine::MarkerGeometry& g = engine::TheMarkerGeometry();
+  for (std::size_t k = 0; k < x.size() && k < g.FielderSpotX.size(); ++k) {
+    gPoints.fielderX[k] = g.FielderSpotX[k] = x[k];
+    gPoints.fielderY[k] = g.FielderSpotY[k] = y[k];
+  }
 }
 
 void CaptureLabelPoints(ReferencePoints& r, const FieldMarkers& m) {

@@ -123,6 +123,11 @@ void CaptureLabelPoints(ReferencePoints& r, const FieldMarkers& m);
 // the fielder and zone spots, the fence marks, the bases, the pitcher's and
 // the catcher's frames and the park picture's width.
 void KeepMarkerGeometry(const ReferencePoints& r, const FieldMarkers& m, const Rect& parkImage);
+// The bases' spots (1..3, 4 the plate) as an animation left them or the
+// screen-size capture took them, kept in the run's spots and the marker's.
+void KeepBaseSpots(const std::array<int, 5>& x, const std::array<int, 5>& y);
+// The fielders' and the zones' spots as the screen-size capture took them.
+void KeepFielderSpots(const std::array<int, 100>& x, const std::array<int, 100>& y);
 
 // --- team pictures beside the line score ---
 

@@ -20,6 +20,7 @@
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "platform/encoding.h"
 #include "platform/paths.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
@@ -148,10 +149,7 @@ int PlayLineCue(int line) { return engine::TheGame().PlayLines[Z(line)].Cue; }
 
 LineCue LineCueOf(int line, int cue) {
   const auto& g = std::as_const(engine::TheGame());
-  bool targets = false;
-  for (std::size_t k = 1; k <= 9; ++k) targets = targets || g.LineFielderX[k][Z(line)] > 0;
-  return {cue, g.LineFielderToBall[Z(line)], engine::Running().Play.LineThrowBase[Z(line)], g.LineEventMoves[Z(line)],
-          targets};
+  return {cue, g.LineFielderToBall[Z(line)], engine::Running().Play.LineThrowBase[Z(line)], g.LineEventMoves[Z(line)]};
 }
 
 int FieldingBanner(int line) { return std::as_const(engine::TheGame()).LineFieldingBanner[Z(line)]; }
@@ -261,17 +259,14 @@ void ShowingBaseCoach(bool showing) { engine::BaseCoach().BaseCoachShowing = sho
 bool BaseCoachShown() { return engine::BaseCoach().BaseCoachShowing == 1; }
 void SendRunner(bool send) { engine::Finder().RunnerSent = send; }
 std::string LastPlayShown() { return platform::Trim(engine::Finder().LastPlayText); }
+std::string ShownPlayBatterName() {
+  return platform::Cp1252ToUtf8(platform::Trim(engine::TheGame().LastPlayBatterName));
+}
 int ReviewingSide() { return engine::Finder().ReviewingSide; }
 int OverturnChance() { return engine::Finder().OverturnChance; }
 bool CrewChiefReview() { return engine::SharedPlay().CrewChiefReview == 1; }
 bool BoothReview() { return engine::SharedPlay().BoothReview == 1; }
 
-void SetBaseSpot(int base, int x, int y) {
-  auto& spots = engine::TheMarkerGeometry();
-  if (base < 1 || Z(base) >= spots.BaseSpotX.size()) return;
-  spots.BaseSpotX[Z(base)] = x;
-  spots.BaseSpotY[Z(base)] = y;
-}
 void SetMarkerLabelSize(int width, int height) {
   auto& geometry = engine::TheMarkerGeometry();
   geometry.LabelWidth = width;

@@ -165,6 +165,8 @@ bool BaseCoachShown();
 void SendRunner(bool send);
 // The line just shown (trimmed; empty before any line of the play).
 std::string LastPlayShown();
+// The last name of the batter of the play being shown (UTF-8).
+std::string ShownPlayBatterName();
 // The replay challenge: the side that may review, the chance of a reversal in
 // percent, and whether the umpires review it themselves.
 int ReviewingSide();
@@ -174,9 +176,6 @@ bool BoothReview();
 
 // --- the animation's spots ---
 
-// The bases' spots 1..4 (home) the result procedures send runners, fielders
-// and the ball to, in the animation's units, as the window laid them out.
-void SetBaseSpot(int base, int x, int y);
 // The ball marker's label size in twips, as the window measured it.
 void SetMarkerLabelSize(int width, int height);
 

@@ -97,7 +97,7 @@ TEST(NormalizeCues, BattedBallLineAndRunnerAdvances) {
 }
 
 TEST(WalkAnimations, CueRules) {
-  std::vector<LineCue> lines = {{}, {2}, {1}, {222}, {199}, {0, 1}, {13}, {300}, {0, 0, 2, 1}, {5}, {0, 0, 0, 0, true}};
+  std::vector<LineCue> lines = {{}, {2}, {1}, {222}, {199}, {0, 1}, {13}, {300}, {0, 0, 2, 1}, {5}};
   EXPECT_EQ(WalkAnimations(lines, 1), kAnimateBattedBall);
   EXPECT_EQ(WalkAnimations(lines, 2), kAnimatePickoff);
   EXPECT_EQ(WalkAnimations(lines, 3), kAnimateCatcherVisit);
@@ -107,8 +107,7 @@ TEST(WalkAnimations, CueRules) {
   EXPECT_EQ(WalkAnimations(lines, 7), kAnimateLineEvent);
   EXPECT_EQ(WalkAnimations(lines, 8), kMoveBlackBall | kAnimateEventMoves);
   EXPECT_EQ(WalkAnimations(lines, 9), 0u);
-  EXPECT_EQ(WalkAnimations(lines, 10), kAnimateLineEvent) << "no cue, but a fielder sent on ahead";
-  EXPECT_EQ(WalkAnimations(lines, 11), 0u) << "past the play";
+  EXPECT_EQ(WalkAnimations(lines, 10), 0u) << "past the play";
 }
 
 TEST(WalkAnimations, ThreeThrowsToFirstInARowRunFirstAndThird) {

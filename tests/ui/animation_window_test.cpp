@@ -8,6 +8,7 @@
 
 #include "offscreen_app.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
@@ -355,17 +356,11 @@ TEST_F(AnimationPictures, TheRunnersTargetsOfThePlayLinesReachTheAnimation) {
   const platform::ScopedSeam<void(int)> watch(animator.FrameSeam(), [&](int) {
     const auto& frame = animator.Animation().Frame();
     const auto& spots = engine::TheMarkerGeometry();
-    // Second and third as the frame has them, the plate where the catcher
-    // takes the pitch; first base once the pitch is under way.
-    for (std::size_t b = 2; b <= 3; ++b) {
+    // One set of spots: every base as the frame has it, first base and the
+    // plate as the pitch and the batted ball moved them.
+    for (std::size_t b = 1; b <= 4; ++b) {
       EXPECT_EQ(spots.BaseSpotX[b], frame.baseX[b]) << b;
       EXPECT_EQ(spots.BaseSpotY[b], frame.baseY[b]) << b;
-    }
-    EXPECT_EQ(spots.BaseSpotX[4], frame.plateSpotX);
-    EXPECT_EQ(spots.BaseSpotY[4], frame.plateSpotY);
-    // A throw-over is no pitch: first base stays where the runner's icon stands.
-    if (frame.lineAnimated && engine::TheGame().ResultCode != engine::ResultCode::Pickoff) {
-      EXPECT_EQ(spots.BaseSpotX[1], frame.baseX[1]) << engine::ResultCodeWord(engine::TheGame().ResultCode);
     }
     ++spotsChecked;
     const auto& g = engine::TheGame();
@@ -387,6 +382,45 @@ TEST_F(AnimationPictures, TheRunnersTargetsOfThePlayLinesReachTheAnimation) {
   EXPECT_GT(spotsChecked, 0);
   EXPECT_GE(targeted, 20) << "runners moved on by the plays";
   EXPECT_GT(read, targeted / 2) << "the animator took the procedures' targets";
+}
+
+// The spots are taken afresh from the icons when the screen changes size:
+// the bases at the runners' labels, the plate 200 left of the left-handed
+// batter's box level with the catcher, the third-base line beside the third
+// baseman; before the click the third-base line was the placement's spot,
+// beside the runner's label at third.
+TEST_F(AnimationPictures, TheScreenSizeClickTakesTheSpotsFromTheIcons) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  ShowPlaysAtOnce();
+  GameScreenWindow screen;
+  ASSERT_TRUE(ShowGame(screen));
+  const auto& spots = engine::TheMarkerGeometry();
+  const auto whole = [](double v) { return static_cast<int>(std::nearbyint(v)); };
+  {
+    const game::FieldMarkers& m = screen.Field()->Screen().markers;
+    EXPECT_EQ(spots.FielderSpotX[50], whole(m.runner[2].left + 20)) << "the placement's spot";
+  }
+  QAction* sizeItem = nullptr;
+  for (QAction* a : screen.findChildren<QAction*>())
+    if (a->text().startsWith("Switch to")) sizeItem = a;
+  ASSERT_NE(sizeItem, nullptr);
+  sizeItem->trigger();
+  const game::FieldMarkers m = screen.Field()->Screen().markers;
+  for (std::size_t b = 1; b <= 3; ++b) {
+    EXPECT_EQ(spots.BaseSpotX[b], whole(m.runner[b - 1].left)) << b;
+    EXPECT_EQ(spots.BaseSpotY[b], whole(m.runner[b - 1].top)) << b;
+  }
+  EXPECT_EQ(spots.BaseSpotX[4], whole(m.leftBatterBoxX) - 200);
+  EXPECT_EQ(spots.BaseSpotY[4], whole(m.fielder[1].top) - 10);
+  EXPECT_EQ(spots.FielderSpotX[50], whole(m.fielder[4].left) - 50);
+  // A later placement takes the fielders' spots again; the bases' stay as captured.
+  const auto bases = spots.BaseSpotX;
+  QApplication::processEvents();
+  screen.Field()->RefreshGameScreen();
+  EXPECT_EQ(spots.BaseSpotX, bases);
+  sizeItem->trigger();
+  QApplication::processEvents();
 }
 
 // The fielders' targets of the play's lines move the animation: on a line of

@@ -112,15 +112,18 @@ class PresenterMarks : public ::testing::Test {
 
 // A stray batted-ball cue goes to the batted-ball line, and the throw to
 // third before the walk to third is animated as the runners' advance; the
-// game's own cues stay as the play wrote them.
+// game's own cues stay as the play wrote them. A line with no cue runs no
+// line event, though a fielder has a target on it.
 TEST_F(PresenterMarks, TheCuesAnimatedAreTheCleanedUpOnes) {
   SetSetup(gs::ShowChalkboard, 1);
   RecordingAnimator park;
   const platform::ScopedBinding<game::PlayAnimator> parkBound{Presenter().AnimatorBinding(), park};
   auto& g = engine::TheGame();
   g.ResultCode = ResultCode::GroundBall;
-  WritePlay({"Gehrig swings", "grounds to short", "Koenig to third", "Lazzeri walks to third", "throw to first"},
-            {2, 0, 103, 93, 101});
+  WritePlay({"Gehrig swings", "grounds to short", "Koenig to third", "Lazzeri walks to third", "throw to first",
+             "backhands it"},
+            {2, 0, 103, 93, 101, 0});
+  engine::TargetFielderAt(6, 3, 600, 500);
   g.BattedBallLine = 2;
   Walk();
   const std::vector<std::pair<unsigned, int>> expected{{game::kAnimateBattedBall, 2},

@@ -142,15 +142,10 @@ void CreditFlySacrifice(bool scored) {
     UncountAtBat();
     CreditBattingEvent(BattingEvent::SacrificeFly);
     Mark("/SF");
-  } else if (year == 1939) {
-    if (!scored) return;
-    CountAtBat();
-    f.SacrificePlay = 1;
-    Mark("/SH");
   } else if (year >= 1926 && year <= 1930) {
     f.SacrificePlay = 1;
     Mark("/SH");
-  } else if (year >= 1908 && year <= 1925) {
+  } else if (year == 1939 || (year >= 1908 && year <= 1925)) {
     if (!scored) return;
     // The sacrifice credit after the play takes the whole at bat back, the
     // month's count with it.

@@ -84,6 +84,27 @@ void OnFieldAnimation::CaptureFieldPositions(const FieldMarks& marks) {
   f.spotX[30] = s.Fielder(3).width + X[3] + 50;
 }
 
+void OnFieldAnimation::TakeReferenceSpots(const FieldMarks& marks, const ReferenceSpots& spots) {
+  if (settings_.zooming) return;
+  auto& f = frame_;
+  const SceneFrame& s = scene_.Frame();
+  f.marks = marks;
+  f.baseX = spots.baseX;
+  f.baseY = spots.baseY;
+  f.spotX = spots.spotX;
+  f.spotY = spots.spotY;
+  for (int b = 1; b <= 3; ++b) f.layoutBaseX[Z(b)] = s.Runner(b).left;
+  // Every fielder starts and stands where his icon now is.
+  for (int p = 1; p <= 9; ++p) {
+    f.homeX[Z(p)] = s.Fielder(p).left;
+    f.homeY[Z(p)] = s.Fielder(p).top;
+  }
+}
+
+ReferenceSpots OnFieldAnimation::Spots() const {
+  return {frame_.baseX, frame_.baseY, frame_.spotX, frame_.spotY};
+}
+
 void OnFieldAnimation::StepAnimationFrame() {
   if (settings_.zooming) return;
   scene_.Present();
@@ -97,12 +118,12 @@ void OnFieldAnimation::StepAnimationFrame() {
 int OnFieldAnimation::PlayBaseX(int base) const {
   if (base == 1) return scene_.Frame().Runner(1).left + 100;
   if (base == 4) return scene_.Frame().Fielder(2).left;
-  return base >= 2 && base <= 3 ? frame_.baseX[Z(base)] : 0;
+  return 0;
 }
 
 int OnFieldAnimation::PlayBaseY(int base) const {
   if (base == 4) return scene_.Frame().Fielder(2).top - 400;
-  return base >= 1 && base <= 3 ? frame_.baseY[Z(base)] : 0;
+  return 0;
 }
 
 void OnFieldAnimation::AnimatePitch(PlaySnapshot& p, int line) {
@@ -114,6 +135,7 @@ void OnFieldAnimation::AnimatePitch(PlaySnapshot& p, int line) {
   f.lineAnimated = true;
   f.ballAtFirst = false;
   f.baseX[1] = PlayBaseX(1);
+  scene_.HideMouseOverCard();
   s.Ball().colour = 0xFFFFFF;
   if (s.parkHeight > 0) f.parkScaleY = s.parkHeight / 11118.0;
   if (s.parkWidth > 0) f.parkScaleX = s.parkWidth / 20533.0;
@@ -669,8 +691,9 @@ void OnFieldAnimation::SingleFlight(PlaySnapshot& p) {
   if (L != 30 && L != 50) f.ballTargetX += Spread(200);
   const double depth = grounder ? 2 : p.hitKind == "BLOOP" ? 1.1 : p.hitKind == "LINER" ? 0.3 : 1;
   f.ballTargetY += d * depth + Spread(100);
+  // The picking outfielder comes straight in to the ball's depth; only the
+  // fielder who handles the ball is sent across to it below.
   const int k = std::clamp(hf, 7, 9);
-  f.targetX[Z(k)] = Round(f.ballTargetX - 80);
   f.targetY[Z(k)] = Round(f.ballTargetY);
   // The other gap outfielder backs the play up.
   const auto backUp = [&](int who, double x) {
@@ -1154,10 +1177,12 @@ void OnFieldAnimation::CommonStage(PlaySnapshot& p, int line) {
     p.lineRunnerX[2][L] = Round((1.6 * f.baseX[3] + 0.4 * f.baseX[2]) / 2);
     p.lineRunnerY[2][L] = Round((1.6 * f.baseY[3] + 0.4 * f.baseY[2]) / 2 - 200);
   }
+  // The one-in-three draw of a medium grounder is made whenever the test is.
+  const bool oneInThree = R(3) == 1;
   if (kind == "GB" && p.basesOccupied.empty() && !p.sacrificeBunt && bl != 2 && bf != 2) {
     // On a bases-empty grounder the catcher backs up first.
     const bool slow = p.hitStrength == "S";
-    const bool medium = p.hitStrength == "M" && R(3) == 1;
+    const bool medium = p.hitStrength == "M" && oneInThree;
     if ((slow || medium) && In(std::to_string(bl), {"4", "5", "6", "43", "50", "56", "64"})) {
       const double icon = scene_.Frame().Fielder(1).width > 0 ? scene_.Frame().Fielder(1).width : f.marks.iconSize;
       f.targetX[2] = Round((p.lineBallX[L] + f.baseX[4]) / 2.0 + 1.5 * icon);
@@ -1417,9 +1442,7 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
   // In the photo style the ball aims at the photos, which stand off their label boxes.
   const double pitcherPhotoOffset = photoStyle ? s.looks->fielder[1].labelBox.left - s.looks->fielder[1].photo.left : 0;
   const auto photoWidth = [&](int k) { return photoStyle ? s.looks->fielder[Z(k)].photo.width : 0.0; };
-  // Cue 0: a line whose only event is a fielder sent ahead; the ball stays.
-  const bool targetsOnly = cue == 0;
-  bool ballMoves = cue != 13 && cue != 199 && !targetsOnly;
+  bool ballMoves = cue != 13 && cue != 199;
   if (cue == 13) {
     for (int k = 1; k <= 9; ++k) fielderTo(k, s.Fielder(k).left, s.Fielder(k).top);
   } else if (cue >= 91 && cue <= 99) {
@@ -1476,7 +1499,7 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
   }
 
   // The runners' and the batter-runner's targets by the result.
-  if (cue != 13 && !targetsOnly) {
+  if (cue != 13) {
     if (r == "K" || r == "KE") {
       if (r == "KE") batterTo(bx(1), by(1));
       else batterAlong(4, 1, 0.7);
@@ -1582,14 +1605,14 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
         p.lineFielderX[Z(k)][L] = Round(f.layoutBaseX[Z(b)] - look.shape.width - look.photo.width / 2);
       }
   if (r == "PICKOFF") n = 25;
-  if (cue == 13 || targetsOnly) n = 60;
+  if (cue == 13) n = 60;
   n = std::clamp(n, 15.0, 300.0);
   // The quick walk goes by the last line written, not the one shown.
   const std::size_t last = Z(std::clamp(p.lineCount, 0, kLines - 1));
   if (r == "S" && p.hitKind == "GROUNDER-THROW-RARE") p.lineQuickMove[last] = 0;
   if (p.lineQuickMove[last] == 1) n = Round(n * 0.7);
   const int steps = LineSteps(n);
-  if (r == "PICKOFF") ballMoves = cue != 199 && !targetsOnly;
+  if (r == "PICKOFF") ballMoves = cue != 199;
   const bool batterRuns = !In(r, {"STEAL", "PICKOFF", "PITCHOUT", "WP", "PB", "BALL-WP", "BALL-PB"});
   const bool forcedOnly = In(r, {"GB", "GBE", "BANGS", "BANG", "ODD-BASES-EMPTY-OUT", "RUNDOWN-GB"});
   for (f.step = 1; f.step <= steps; ++f.step) {
@@ -1900,7 +1923,7 @@ void OnFieldAnimation::AnimatePlayerExit(const PlaySnapshot& p, int code, int ba
     f.moveTargetY = (f.baseY[4] + f.baseY[1]) / 2.0;
   }
   const int steps = ExitSteps(f.moveStartX, f.moveStartY, f.moveTargetX, f.moveTargetY, f.baseX[4], f.baseY[4],
-                              f.baseX[1], f.baseY[1]);
+                              f.baseY[1]);
   for (int k = 1; k <= steps; ++k) {
     if (icon)
       MovePiece(*icon, Round(((steps - k) * f.moveStartX + k * f.moveTargetX) / steps),

@@ -39,6 +39,14 @@ struct FieldMarks {
   int labelHeight = 200;  // the fielders' label height as laid out
 };
 
+// The reference spots every animation steers to: the bases (1..3, 4 the
+// plate) and the fielders' stations with the zones between them (by location
+// code). The screen keeps them; the animation reads and moves them.
+struct ReferenceSpots {
+  std::array<int, 5> baseX{}, baseY{};
+  std::array<int, 100> spotX{}, spotY{};
+};
+
 // The play as it stands when its line is shown, and the line values the
 // animation reads and writes back. Made by the presenter; never the game's.
 struct PlaySnapshot {
@@ -136,11 +144,17 @@ class OnFieldAnimation {
   FieldFrame& Frame() { return frame_; }
   const FieldFrame& Frame() const { return frame_; }
 
-  // The reference points from where the icons stand now.
+  // The reference points from where the icons stand now (after the screen
+  // changes size; the placement keeps them otherwise).
   void CaptureFieldPositions(const FieldMarks& marks);
-  // A base (1 to 3, 4 the plate) as a play's animation runs to it: first base
-  // a step past the runner's spot, the plate where the catcher takes the
-  // pitch; the spots the result procedures aim the runners at.
+  // The reference points as the screen keeps them, and the fielders' and the
+  // bases' label boxes as they stand, before a play.
+  void TakeReferenceSpots(const FieldMarks& marks, const ReferenceSpots& spots);
+  // The reference points as the animation leaves them (a pitch moves first
+  // base's, a batted ball the plate's), for the screen to keep.
+  ReferenceSpots Spots() const;
+  // A base as the pitch sets it: first base a step past the runner's label,
+  // the plate where the catcher takes the pitch (1 and 4 only).
   int PlayBaseX(int base) const;
   int PlayBaseY(int base) const;
   // One step: the frame shown and recorded, then the speed's wait.
@@ -209,9 +223,10 @@ void SetInfieldLanding(const PlaySnapshot& play, FieldFrame& f, double iconWidth
 void SetOutfieldLanding(const PlaySnapshot& play, FieldFrame& f, double iconWidth);
 // The infield one for fielders up to 6, the outfield one beyond.
 void AdjustLandingSpot(const PlaySnapshot& play, FieldFrame& f, double iconWidth);
-// Steps of a player's exit walk: 150 for the distance home to first.
-int ExitSteps(double startX, double startY, double targetX, double targetY, double homeX, double homeY,
-              double firstX, double firstY);
+// Steps of a player's exit walk: 150 times the walk's measure over the
+// plate's (its Left and the mean of its and first base's Tops); none when
+// the plate's measure is 0.
+int ExitSteps(double startX, double startY, double targetX, double targetY, double homeX, double homeY, double firstY);
 // What a chalkboard icon's text holds (icons.h makes it: "SS-7", "JS-24", "7-24", ...).
 struct ChalkboardItems {
   bool position = false, ratings = false, initials = false, uniform = false;

@@ -2,6 +2,9 @@
 #include "game/animation/recorder.h"
 
 #include <cmath>
+#include <memory>
+
+#include "game/animation/icons.h"
 
 namespace halvar::game::animation {
 
@@ -47,9 +50,24 @@ ReplayOutcome ReplayRecorder::Replay(AnimationScene& scene, const std::function<
   const SceneFrame now = scene.Frame();
   const double scaleX = now.parkWidth > 0 ? static_cast<double>(now.parkWidth) / last.parkWidth : 1.0;
   const double scaleY = now.parkHeight > 0 ? static_cast<double>(now.parkHeight) / last.parkHeight : 1.0;
+  // The labels as the play's last frame left them, the batter's showing his name.
+  std::shared_ptr<const FieldIconLooks> looks = last.looks;
+  if (looks) {
+    auto named = std::make_shared<FieldIconLooks>(*looks);
+    for (IconLook& batter : named->batter) batter.caption = batterName_;
+    looks = std::move(named);
+  }
   const int frames = count_;
   for (int f = 1; f <= frames; ++f) {
     SceneFrame shown = frames_[Z(f)];
+    shown.caption = last.caption;
+    for (int hand = 1; hand <= 2; ++hand) shown.caption[Z(13 + hand)] = batterName_;
+    shown.coloured = last.coloured;
+    shown.fieldFill = last.fieldFill;
+    shown.fieldInk = last.fieldInk;
+    shown.batFill = last.batFill;
+    shown.batInk = last.batInk;
+    shown.looks = looks;
     shown.parkLeft = now.parkLeft;
     shown.parkTop = now.parkTop;
     shown.parkWidth = now.parkWidth;

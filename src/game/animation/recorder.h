@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/animation/scene.h"
@@ -30,12 +31,17 @@ class ReplayRecorder {
   void Record(const SceneFrame& frame);
   // A sound starting now is kept with the last frame recorded.
   void RecordSound(int sound);
+  // The last name of the play's batter (UTF-8), which his label shows in
+  // every frame replayed.
+  void KeepBatterName(std::string name) { batterName_ = std::move(name); }
 
   int FrameCount() const { return count_; }
   bool Replaying() const { return replaying_; }
 
   // Plays frames 1..count into `scene` at the pace `step` sets (the live
-  // step: present, wait), the balls scaled to the park's present size. The
+  // step: present, wait), the balls scaled to the park's present size; every
+  // frame takes the labels' colours and captions of the last one recorded,
+  // the batter's label his name. The
   // sounds play from frame 2 on; those kept at frames 0 and 1 are never
   // played. `restore` runs after every replay that started, failed or not,
   // to give the screen back.
@@ -45,6 +51,7 @@ class ReplayRecorder {
  private:
   std::vector<SceneFrame> frames_ = std::vector<SceneFrame>(kReplayCapacity);
   std::vector<std::vector<int>> sounds_ = std::vector<std::vector<int>>(kReplayCapacity);
+  std::string batterName_;
   int count_ = 0;
   bool replaying_ = false;
 };

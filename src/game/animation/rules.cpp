@@ -144,11 +144,12 @@ std::array<int, 2> LongHitZone(int location, int fielder, int drawOfTwo) {
   }
 }
 
-int ExitSteps(double startX, double startY, double targetX, double targetY, double homeX, double homeY, double firstX,
-              double firstY) {
-  const double d1 = std::hypot(homeX - firstX, homeY - firstY);
-  if (d1 <= 0) return 150;
-  const double d2 = std::hypot(targetX - startX, targetY - startY);
+int ExitSteps(double startX, double startY, double targetX, double targetY, double homeX, double homeY, double firstY) {
+  // Both measures take a height as the mean of two points' Tops, not their difference.
+  const double d1 = std::hypot(homeX, (homeY + firstY) / 2);
+  // No measure to pace by: the walk is not made.
+  if (d1 <= 0) return 0;
+  const double d2 = std::hypot(targetX - startX, (targetY + startY) / 2);
   return Round(150 * d2 / d1);
 }
 

@@ -62,6 +62,8 @@ class AnimationScene {
   virtual void PlaySound(int /*sound*/) {}
   // The sounds the sound core kept with replay frame `frame`, played again.
   virtual void PlayFrameSounds(int /*frame*/) {}
+  // The player card the mouse left up over the park goes before a pitch.
+  virtual void HideMouseOverCard() {}
 
  private:
   SceneFrame frame_;
@@ -77,7 +79,8 @@ class CountingScene : public AnimationScene {
   }
   void PlaySound(int sound) override { soundsPlayed.push_back(sound); }
   void PlayFrameSounds(int frame) override { frameSoundsPlayed.push_back(frame); }
-  int presents = 0, waits = 0;
+  void HideMouseOverCard() override { ++cardsHidden; }
+  int presents = 0, waits = 0, cardsHidden = 0;
   long waitedMillis = 0;
   std::vector<int> soundsPlayed;
   std::vector<int> frameSoundsPlayed;

@@ -62,7 +62,7 @@ void FieldAnimator::TakePlayValues() {
   an::ReadPlayValues(play_, field_->Screen().batterBoxSide == 1 ? 1 : 2, cuesTaken_);
 }
 
-void FieldAnimator::LayOutScene(bool beforePitch) {
+an::FieldMarks FieldAnimator::PlaceScenePieces() {
   const game::PaintedScreen& s = field_->Screen();
   const game::FieldMarkers& m = s.markers;
   an::SceneFrame& f = Frame();
@@ -98,7 +98,7 @@ void FieldAnimator::LayOutScene(bool beforePitch) {
   marks.rightBatterEdgeX = Round(m.rightBatterBoxEdge);
   marks.labelHeight = Round(m.fielder[0].height);
   // The painter's reference points: the wall and its top by zone and the
-  // foul-ground fence points; the spots between the fielders are the icons' own.
+  // foul-ground fence points.
   const game::ReferencePoints& r = game::AnimationPoints();
   for (int zone = 0; zone < 100; ++zone) {
     marks.wallMarkX[Z(zone)] = marks.wallTopX[Z(zone)] = Round(r.fenceX[Z(zone)]);
@@ -109,10 +109,26 @@ void FieldAnimator::LayOutScene(bool beforePitch) {
     marks.fencePointX[Z(k)] = Round(r.standX[Z(k)]);
     marks.fencePointY[Z(k)] = Round(r.standY[Z(k)]);
   }
-  animation_.CaptureFieldPositions(marks);
-  // The bases' spots the result procedures send runners, fielders and the
-  // ball to on a line, in the animation's own units, as its plays run to them.
-  for (int b = 1; b <= 4; ++b) game::SetBaseSpot(b, animation_.PlayBaseX(b), animation_.PlayBaseY(b));
+  return marks;
+}
+
+void FieldAnimator::LayOutScene(bool beforePitch) {
+  const an::FieldMarks marks = PlaceScenePieces();
+  an::SceneFrame& f = Frame();
+  // The spots the screen keeps: the placement's, the screen-size capture's,
+  // and where the animations last moved the bases' (the same spots the
+  // result procedures aim a play's lines at).
+  const game::ReferencePoints& r = game::AnimationPoints();
+  an::ReferenceSpots spots;
+  for (std::size_t b = 1; b <= 4; ++b) {
+    spots.baseX[b] = Round(r.runnerX[b]);
+    spots.baseY[b] = Round(r.runnerY[b]);
+  }
+  for (std::size_t k = 0; k < spots.spotX.size(); ++k) {
+    spots.spotX[k] = Round(r.fielderX[k]);
+    spots.spotY[k] = Round(r.fielderY[k]);
+  }
+  animation_.TakeReferenceSpots(marks, spots);
   animation_.Frame().plateSpotX = f.Fielder(2).left;
   animation_.Frame().plateSpotY = f.Fielder(2).top - 400;
   if (f.parkHeight > 0) animation_.Frame().parkScaleY = f.parkHeight / 11118.0;
@@ -207,6 +223,7 @@ void FieldAnimator::DrawFieldIcons() {
   LoadSettings();
   if (animation_.Settings().zooming) return;
   recorder_.StartPlay();
+  recorder_.KeepBatterName(game::ShownPlayBatterName());
   screen_.ClearReplaySounds();
   play_ = {};
   cuesTaken_ = 0;
@@ -226,6 +243,15 @@ void FieldAnimator::DrawFieldIcons() {
   field_->SetAnimationScene(&Frame());
   // The icons as drawn are the replay's first frame; an intentional walk keeps none.
   if (!intentionalWalk) recorder_.Record(Frame());
+}
+
+void FieldAnimator::CaptureFieldPositions() {
+  LoadSettings();
+  if (animation_.Settings().zooming) return;
+  animation_.CaptureFieldPositions(PlaceScenePieces());
+  KeepBaseSpots();
+  const an::ReferenceSpots spots = animation_.Spots();
+  game::KeepFielderSpots(spots.spotX, spots.spotY);
 }
 
 void FieldAnimator::LayOutBeforePlay() {
@@ -264,6 +290,14 @@ void FieldAnimator::Animate(unsigned animations, int line) {
       default: break;
     }
   }
+  KeepBaseSpots();
+}
+
+// A pitch moves first base's spot, a batted ball the plate's: the lines
+// written from here on aim at them where the animation left them.
+void FieldAnimator::KeepBaseSpots() {
+  const an::ReferenceSpots spots = animation_.Spots();
+  game::KeepBaseSpots(spots.baseX, spots.baseY);
 }
 
 void FieldAnimator::AnimatePlayerExit(int exitCode) {
@@ -303,6 +337,7 @@ void FieldAnimator::PlayShown() {
 // speed 0 with no sound the steps run back to back and only the last is seen.
 void FieldAnimator::Present() {
   ++shownFrames_;
+  KeepBaseSpots();
   // The game screen comes in front of the program's other windows (never of another program's).
   if (QWidget* top = field_->window(); top && top->isVisible()) {
     const QWidget* active = QApplication::activeWindow();
@@ -325,6 +360,9 @@ void FieldAnimator::Wait(int millis) {
 }
 
 void FieldAnimator::PlayFrameSounds(int frame) { screen_.PlayReplayFrameSounds(frame); }
+void FieldAnimator::HideMouseOverCard() {
+  if (field_) field_->HideMouseOverPopup();
+}
 
 an::ReplayOutcome FieldAnimator::PlayVideoReplay(bool tellWhenNone) {
   if (recorder_.Replaying()) return an::ReplayOutcome::AlreadyRunning;

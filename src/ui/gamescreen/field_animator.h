@@ -41,6 +41,9 @@ class FieldAnimator : public game::PlayAnimator, public game::animation::Animati
 
   // The park as it stands, kept for the play the engine is about to play unshown.
   void LayOutBeforePlay();
+  // The reference spots taken again from the icons as they now stand, after
+  // the screen has changed size.
+  void CaptureFieldPositions();
 
   // --- what the presenter calls ---
   void DrawFieldIcons() override;
@@ -56,6 +59,7 @@ class FieldAnimator : public game::PlayAnimator, public game::animation::Animati
   void Present() override;
   void Wait(int millis) override;
   void PlayFrameSounds(int frame) override;
+  void HideMouseOverCard() override;
 
   // The last play again; "Video Replay Not Available!" before any frame.
   game::animation::ReplayOutcome PlayVideoReplay(bool tellWhenNone = true);
@@ -76,7 +80,11 @@ class FieldAnimator : public game::PlayAnimator, public game::animation::Animati
  private:
   void LoadSettings();
   void TakePlayValues();
+  // The icons' pieces from the painted screen, and the field's marks.
+  game::animation::FieldMarks PlaceScenePieces();
   void LayOutScene(bool beforePitch);
+  // The bases' spots as the animation has them, kept for the play's lines.
+  void KeepBaseSpots();
   void StyleIcons(bool beforePitch);
 
   PaintedField* field_;

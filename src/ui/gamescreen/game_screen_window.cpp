@@ -538,6 +538,9 @@ void GameScreenWindow::BuildMenus() {
         for (int p = game::kCrowdPlayers; p <= game::kPlateMusicPlayer; ++p) players_->Play(p, "");
     }
     DisplayChanged(click);
+    // The field laid out again for the other size: the animation's spots are
+    // taken afresh from where its icons now stand.
+    if (click.effect == game::DisplayEffect::Changed && animator_) animator_->CaptureFieldPositions();
   });
   QMenu* zoom = quick->addMenu("Zoom");
   for (int item = 1; item <= game::kZoomItems; ++item)

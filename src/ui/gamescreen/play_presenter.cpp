@@ -498,7 +498,7 @@ void ScreenPresenter::ShowOneLine(int line, bool substitution) {
     sounds_.Get().Speak(trimmed);
   if (Setup(gs::ShowChalkboard) == 1 && !substitution) {
     const game::LineCue walked = game::LineCueOf(line, game::PlayLineCue(line));
-    game::LineCue cue{walked.cue, 0, walked.blackBall, 0, false};
+    game::LineCue cue{walked.cue, 0, walked.blackBall, 0};
     if (const unsigned runs = game::SingleLineAnimations(cue)) animator_.Get().Animate(runs, line);
   }
   if (!substitution && !game::HeadToHeadDay())

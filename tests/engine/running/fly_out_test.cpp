@@ -174,7 +174,7 @@ TEST_F(FlyOutRunners, TheSacrificeOfTheBattingClubsEra) {
 // In the old days a run scored on a caught fly is a sacrifice: the at bat the
 // catch counted is taken back once, in the month's count as in the season's.
 TEST_F(FlyOutRunners, AnOldDaysSacrificeOnAFlyTakesTheAtBatBackOnce) {
-  for (int year : {1920, 1927}) {
+  for (int year : {1920, 1927, 1939}) {
     Given({.third = 3, .outs = 1});
     league::League().rules.LeagueRules.Set(records::league_rules::SacrificeOption, std::uint8_t{0});
     ClubYear(1, year);

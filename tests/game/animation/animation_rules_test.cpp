@@ -115,13 +115,21 @@ TEST(AnimationKinds, ZonesOfHitsGoUpTheMiddleFromTheMoundAndPlate) {
   EXPECT_EQ(LongHitZone(50, 5, 0), (std::array<int, 2>{70, 7}));
 }
 
-TEST(AnimationExit, WalkedDistanceOverHomeToFirst) {
-  // Home to first 1000 apart: a walk of 2000 takes 300 steps.
-  EXPECT_EQ(ExitSteps(0, 0, 2000, 0, 0, 0, 1000, 0), 300);
-  // The start's and target's heights are subtracted, not added.
-  EXPECT_EQ(ExitSteps(0, 5000, 0, 6000, 0, 0, 1000, 0), 150);
-  // Home and first at one point: the walk still takes 150 steps.
-  EXPECT_EQ(ExitSteps(0, 0, 2000, 0, 500, 500, 500, 500), 150);
+TEST(AnimationExit, WalkMeasuredAgainstThePlate) {
+  struct Case {
+    double startX, startY, targetX, targetY, homeX, homeY, firstY;
+    int steps;
+  } cases[] = {
+      // The pitcher leaving for the home side's edge: both measures near 13,710.
+      {10000, 7200, 21033, 9050, 10300, 10200, 7900, 150},
+      // The heights are the means of the two Tops, not their difference.
+      {0, 5000, 0, 6000, 1000, 0, 0, 825},
+      {0, 0, 2000, 0, 1000, 0, 0, 300},
+      // The plate's measure 0: no step is walked.
+      {0, 0, 2000, 0, 0, 500, -500, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ExitSteps(c.startX, c.startY, c.targetX, c.targetY, c.homeX, c.homeY, c.firstY), c.steps) << c.steps;
 }
 
 }  // namespace

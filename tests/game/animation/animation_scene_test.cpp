@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/animation/animation.h"
+#include "game/animation/icons.h"
 #include "platform/display_random.h"
 
 namespace halvar::game::animation {
@@ -61,6 +62,17 @@ struct FixedField : ::testing::Test {
     play.cue[1] = 1;
     animation.AnimatePitch(play, 1);
   }
+  // A single of `kind` handled by `fielder` at `location`, a throw to first after it.
+  void Single(const char* kind, int fielder, int location) {
+    Pitch("S");
+    play.result = "S";
+    play.hitKind = kind;
+    play.ballFielder = fielder;
+    play.ballLocation = location;
+    play.cue[2] = 2;
+    play.cue[3] = 101;
+    animation.AnimateBattedBall(play, 2);
+  }
 };
 
 // The spots between the stations, taken from the fielders' labels as they stand.
@@ -103,6 +115,17 @@ TEST_F(FixedField, PitchEndsAtTheCatcherOrInFrontOfThePlate) {
     if (std::string(c.result) == "S") EXPECT_NEAR(ball.top, catcher.top - 320, 30);
     else EXPECT_NEAR(ball.top, catcher.top, 30);
   }
+}
+
+// Whoever started the pitch (a key, the computer), a card left up by the
+// mouse goes; a pickoff call throws no pitch and leaves it.
+TEST_F(FixedField, APitchTakesTheMouseOverCardDown) {
+  Pitch("BALL");
+  EXPECT_EQ(scene.cardsHidden, 1);
+  scene.cardsHidden = 0;
+  play.pitchingMode = "PICKOFF";
+  Pitch("PICKOFF");
+  EXPECT_EQ(scene.cardsHidden, 0);
 }
 
 TEST_F(FixedField, PitchLeadsWrittenIntoTheShownLine) {
@@ -304,15 +327,21 @@ TEST_F(FixedField, GroundBallsAndBuntsByTheirKind) {
 }
 
 TEST_F(FixedField, ABlooperSingleTakesHalfAgainItsSteps) {
-  Pitch("S");
-  play.result = "S";
-  play.hitKind = "BLOOP";
-  play.ballFielder = 8;
-  play.ballLocation = 8;
-  play.cue[2] = 2;
-  play.cue[3] = 101;
-  animation.AnimateBattedBall(play, 2);
+  Single("BLOOP", 8, 8);
   EXPECT_EQ(animation.Frame().steps, 68);  // 45 x 1.5, halves to even
+}
+
+// A single through the right side that the second baseman got a glove on:
+// the right fielder picks it up coming straight in, his x where he stands;
+// only the fielder the play gave the ball goes across to it.
+TEST_F(FixedField, TheOutfielderWhoPicksUpASingleComesStraightIn) {
+  const int rightFielderX = scene.Frame().Fielder(9).left;
+  Single("LINER", 4, 43);
+  const auto& f = animation.Frame();
+  EXPECT_EQ(f.hitFielder, 9);
+  EXPECT_EQ(f.targetX[9], rightFielderX);
+  EXPECT_EQ(scene.Frame().Fielder(9).left, rightFielderX);
+  EXPECT_NE(f.targetY[9], scene.Frame().Fielder(9).top);
 }
 
 TEST_F(FixedField, LineEventThrowToFirst) {
@@ -438,8 +467,7 @@ TEST_F(FixedField, LineTargetsByCueAndResult) {
 
 // A fielder taking the ball to a base himself (cue 90 + his position) runs to
 // his target on the line with the ball, and any other fielder with a target
-// on the same line runs too; a line with no cue moves only the fielders sent
-// ahead on it.
+// on the same line runs too.
 TEST_F(FixedField, TheLinesFieldersRunToTheirTargetsAndTheBallWithThem) {
   const auto& f = animation.Frame();
   const int secondX = f.baseX[2], secondY = f.baseY[2];
@@ -460,18 +488,6 @@ TEST_F(FixedField, TheLinesFieldersRunToTheirTargetsAndTheBallWithThem) {
   EXPECT_LT(std::abs(s.Fielder(6).top - secondY), std::abs(shortstop.top - secondY) / 10 + 60);
   EXPECT_NEAR(s.Fielder(3).left, f.baseX[1] - 100, 60);
   EXPECT_NE(s.Fielder(3).left, firstBaseman.left);
-
-  SetUp();
-  play.result = "GB";
-  play.cue[2] = 0;
-  play.lineFielderX[4][2] = f.baseX[2] - 100;
-  play.lineFielderY[4][2] = f.baseY[2];
-  const Piece ball = scene.Frame().Ball(), catcher = scene.Frame().Fielder(2);
-  animation.AnimatePlayLineEvent(play, 2);
-  EXPECT_EQ(scene.Frame().Ball().left, ball.left);
-  EXPECT_EQ(scene.Frame().Ball().top, ball.top);
-  EXPECT_NEAR(scene.Frame().Fielder(4).left, f.baseX[2] - 100, 60);
-  EXPECT_EQ(scene.Frame().Fielder(2).left, catcher.left) << "a fielder with no target stays";
 }
 
 TEST_F(FixedField, LineEventFielderWithoutTargetKeepsTheBall) {
@@ -571,6 +587,41 @@ TEST(Replay, BallsScaledToTheParkIconsAsRecordedAndNothingRecordedMeanwhile) {
   EXPECT_EQ(recorder.FrameCount(), 2);
   EXPECT_EQ(scene.Frame().Ball().left, 200);
   EXPECT_EQ(scene.Frame().Fielder(3).left, 300);
+}
+
+// Every frame shows the labels of the play's last frame, and the batter's
+// label his name rather than the ring text it carried.
+TEST(Replay, EveryFrameShowsTheBattersNameAndTheLastFramesLabels) {
+  CountingScene scene;
+  SceneFrame& s = scene.Frame();
+  s.parkWidth = s.parkHeight = 1000;
+  auto looks = std::make_shared<FieldIconLooks>();
+  looks->batter[2].caption = "DH-24";
+  s.looks = looks;
+  s.caption[15] = "DH-24";
+  s.caption[4] = "1B-7";
+  ReplayRecorder recorder;
+  recorder.StartPlay();
+  recorder.KeepBatterName("Gehrig");
+  recorder.Record(s);
+  s.caption[4] = "1B-8";
+  s.batFill = 0x123456;
+  recorder.Record(s);
+  recorder.Record(s);
+  std::vector<std::string> batter, ring, first;
+  std::vector<std::uint32_t> fill;
+  const auto seen = [&] {
+    batter.push_back(scene.Frame().caption[15]);
+    ring.push_back(scene.Frame().looks->batter[2].caption);
+    first.push_back(scene.Frame().caption[4]);
+    fill.push_back(scene.Frame().batFill);
+  };
+  recorder.Replay(scene, seen, {});
+  EXPECT_EQ(batter, (std::vector<std::string>{"Gehrig", "Gehrig"}));
+  EXPECT_EQ(ring, (std::vector<std::string>{"Gehrig", "Gehrig"}));
+  EXPECT_EQ(first, (std::vector<std::string>{"1B-8", "1B-8"}));
+  EXPECT_EQ(fill, (std::vector<std::uint32_t>{0x123456, 0x123456}));
+  EXPECT_EQ(looks->batter[2].caption, "DH-24") << "the play's own looks stay as recorded";
 }
 
 TEST(Replay, ParkOfNoSizeFailsAndStillRestores) {
