@@ -741,7 +741,7 @@ void PostTradedLine(Posting& g, int side, int line) {
       AddByte(p, kMonthAtBats + month, a[0]);
       AddByte(p, kMonthHits + month, a[4]);
       AddByte(p, kMonthHomeRuns + month, a[1]);
-      atBats += v[0];
+      atBats += a[0];
     }
     AddInt(p, PlayerExtras(2) + kXGames, ext[0]);
     AddByte(p, PlayerExtras(2) + kXRuns, ext[1]);

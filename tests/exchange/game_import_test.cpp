@@ -314,7 +314,11 @@ TEST_F(GameImport, PickoffsAboveNineInOneGameAreNoCount) {
 }
 
 TEST_F(GameImport, TheLineOfAPlayerTradedSinceGoesToHisNewClub) {
-  const std::string one = exchange_.substr(0, kGameLength);
+  std::string one = exchange_.substr(0, kGameLength);
+  // He caught the game and batted twice: his new record counts a game caught.
+  constexpr std::size_t kCatcherLine = 13009 + 7 * (1 * 50 + 0);
+  one[kCatcherLine] = 1;
+  if (static_cast<unsigned char>(one[8259]) + static_cast<unsigned char>(one[8259 + 50 * 12]) < 2) one[8259] = 2;
   const int visitor = static_cast<unsigned char>(one[0]), home = static_cast<unsigned char>(one[1]);
   const int id = static_cast<unsigned char>(one[8159]) | (static_cast<unsigned char>(one[8160]) << 8);
   const int atBats = static_cast<unsigned char>(one[8259]) + static_cast<unsigned char>(one[8259 + 50 * 12]);
@@ -331,6 +335,12 @@ TEST_F(GameImport, TheLineOfAPlayerTradedSinceGoesToHisNewClub) {
                          league::League().teams.TeamTable[static_cast<std::size_t>(visitor)].Get(records::team::Losses);
   ASSERT_TRUE(ImportExchangeFile(Write("One.BBX", one)).committed);
   EXPECT_EQ(ReplayAtBats(to, traded.newRecords.front()), atBats) << "his record on the new club has the game";
+  for (int p = 1; p <= 100; ++p) {
+    const auto& r = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)];
+    if (r.Get(records::player::RecordNumber) != traded.newRecords.front() || r.Get(records::player::TeamNumber) != to)
+      continue;
+    EXPECT_EQ(r.bytes[907] | (r.bytes[908] << 8), 1) << "games caught, his at bats as a batter counted";
+  }
   EXPECT_EQ(ReplayAtBats(visitor, id), -1) << "nobody on the old club took it";
   const auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(visitor)];
   EXPECT_EQ(club.Get(records::team::Wins) + club.Get(records::team::Losses), gamesBefore + 1);
