@@ -179,15 +179,32 @@ TEST_F(EncyclopediaWindowTest, ThePanelsChoicesTheHeaderSortAndTheKeptSettings) 
     window.ChooseSeasonLine(y1927);
     EXPECT_EQ(window.Box("FirstYearText")->text(), "1927");
     EXPECT_EQ(window.Box("LastYearText")->text(), "1927");
-    // "Career" locks the years and the real statistics, and the seasons list.
+    // "Career" locks the years and the real statistics; the seasons list keeps
+    // its lines, and a season chosen there goes back to "Season".
+    const int lines = seasons->count();
     window.List("SeasonCareerList")->setCurrentIndex(1);
     window.ChooseSeasonOrCareer(true);
     EXPECT_FALSE(window.Box("FirstYearText")->isEnabled());
     EXPECT_FALSE(window.List("Zlist")->isEnabled());
-    EXPECT_EQ(seasons->itemText(0), "------");
+    EXPECT_EQ(seasons->count(), lines);
+    EXPECT_TRUE(seasons->isEnabled());
+    window.Box("AbbrevText1")->setText("NYA");
+    window.ChooseSeasonLine(y1927);
+    EXPECT_EQ(window.List("SeasonCareerList")->currentIndex(), 0);
+    EXPECT_TRUE(window.Box("FirstYearText")->isEnabled());
+    EXPECT_EQ(window.Box("FirstYearText")->text(), "1927");
+    EXPECT_TRUE(window.Box("AbbrevText1")->text().isEmpty());
+    // The list is built again for "Career" when the window is next activated:
+    // its one line "------" shown, and shut.
+    window.List("SeasonCareerList")->setCurrentIndex(1);
+    window.ChooseSeasonOrCareer(true);
+    window.Activate();
+    EXPECT_EQ(seasons->count(), 1);
+    EXPECT_EQ(seasons->currentText(), "------");
     EXPECT_FALSE(seasons->isEnabled());
     window.List("SeasonCareerList")->setCurrentIndex(0);
     window.ChooseSeasonOrCareer(false);
+    window.Activate();
     EXPECT_TRUE(window.Box("FirstYearText")->isEnabled());
 
     // Ruth's seasons close with a totals row: a descending sort of home runs

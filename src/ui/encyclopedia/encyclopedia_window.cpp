@@ -338,8 +338,8 @@ void EncyclopediaWindow::ChooseSeasonOrCareer(bool careers) {
     for (int k = 1; k <= 4; ++k) Box("AbbrevText" + std::to_string(k))->clear();
     for (const char* name : {"FirstYearText", "LastYearText"}) Box(name)->setEnabled(true);
   }
+  // The seasons list keeps its lines until the encyclopedia is chosen again.
   model_.careers = careers;
-  FillSeasons();
 }
 
 void EncyclopediaWindow::ChoosePosition(int index) {
@@ -405,7 +405,9 @@ void EncyclopediaWindow::FillSeasons() {
   QComboBox* list = List("SeasonsIncludedList");
   list->clear();
   if (model_.careers) {
+    list->setPlaceholderText(QString());
     list->addItem("------");
+    list->setCurrentIndex(0);
     list->setEnabled(false);
   } else {
     const auto& seasons = model_.SeasonsList();
@@ -584,7 +586,6 @@ void EncyclopediaWindow::Refresh() {
   if (model_.tab == enc::BrowserTab::PlayerStats || model_.tab == enc::BrowserTab::TeamStats)
     widthFactor_[static_cast<std::size_t>(model_.tab)] = std::max(1.0, Grid(0)->font().pointSizeF() / 9.0);
   ShowGrids();
-  FillSeasons();
   unsetCursor();
 }
 
