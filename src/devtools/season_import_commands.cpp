@@ -336,13 +336,13 @@ bool PutInPlace(const fs::path& staged, const fs::path& target, const fs::path& 
 }
 
 // A chosen package's players, as its install keeps them: first and last
-// names without blanks at either end, and "First_Last.jpg" as the photo of
-// each named player that has none (a photo name already there is the
-// package's own and stays). `folder` is the league as unpacked.
+// names without blanks at either end, and "First_Last.jpg" as every record's
+// photo. A package without a player file gets an empty one. `folder` is the
+// league as unpacked.
 bool TrimNamesAndFillPhotoNames(const fs::path& folder) {
   namespace pl = records::player;
   const fs::path path = platform::ResolveCase(folder / std::string(pl::kFileName));
-  if (!platform::FileExists(path)) return true;
+  if (!platform::FileExists(path)) return platform::WriteFileAtomically(path, "");
   const auto bytes = league::leaguefile::ReadIfPresent(path);
   if (!bytes) return false;
   std::string file = *bytes;
@@ -353,8 +353,7 @@ bool TrimNamesAndFillPhotoNames(const fs::path& folder) {
     const std::string first = platform::Trim(p.Get(pl::FirstName)), last = platform::Trim(p.Get(pl::LastName));
     p.Set(pl::FirstName, first);
     p.Set(pl::LastName, last);
-    if (platform::Trim(p.Get(pl::PhotoFile)).empty() && !(first.empty() && last.empty()))
-      p.Set(pl::PhotoFile, (first + "_" + last + ".jpg").substr(0, 30));
+    p.Set(pl::PhotoFile, (first + "_" + last + ".jpg").substr(0, 30));
     league::leaguefile::PutRecord(file, pl::kRecordLength, r, p.span());
   }
   return file == *bytes || platform::WriteFileAtomically(path, file);

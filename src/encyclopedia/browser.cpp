@@ -6,6 +6,7 @@
 #include "encyclopedia/careers.h"
 #include "league/files/setup.h"
 #include "platform/basic.h"
+#include "platform/files.h"
 
 namespace halvar::encyclopedia {
 
@@ -18,8 +19,15 @@ void Browser::ChooseEncyclopedia(int slot) {
   slot_ = std::clamp(slot, 1, kSlots);
   seasons_ = {"None"};
   empty_ = true;
+  // The choice is kept at once, and the name without its leading blanks.
+  SetCurrentEncyclopedia(slot_);
+  SetSlotName(slot_, SlotName(slot_));
+  SaveSetup();
   const auto paths = PathsOf(SlotName(slot_));
   if (!paths) return;
+  // A chosen encyclopedia has its two season files, empty at first.
+  platform::TouchFile(paths->players);
+  platform::TouchFile(paths->teams);
   const auto players = ReadFileBytes(paths->players);
   const auto teams = ReadFileBytes(paths->teams);
   if (!players || !teams) return;

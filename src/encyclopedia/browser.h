@@ -22,6 +22,8 @@ class Browser {
  public:
   // Chooses the setup's current encyclopedia and lists its seasons.
   void Activate();
+  // Makes `slot` current in the setup (saved at once), creates its missing
+  // season files empty and lists its seasons.
   void ChooseEncyclopedia(int slot);
   int Slot() const { return slot_; }
   std::string Name() const { return SlotName(slot_); }

@@ -179,8 +179,15 @@ ToolResult ChangePlayerName(int slot, const Paths& paths, const std::string& old
   return r;
 }
 
-ToolResult SaveEncyclopediaNames(const std::array<std::string, kSlots>& names) {
+ToolResult SaveEncyclopediaNames(const std::array<std::string, kSlots>& typed) {
   ToolResult r;
+  // A box takes only a name from "3" up in character order: a blank box, or one
+  // led by a digit below 3 or most punctuation, keeps the stored name.
+  std::array<std::string, kSlots> names{};
+  for (int i = 0; i < kSlots; ++i) {
+    const std::string& box = typed[static_cast<std::size_t>(i)];
+    names[static_cast<std::size_t>(i)] = platform::Trim(box) >= "3" ? box.substr(0, 15) : SlotName(i + 1);
+  }
   // Every check before any change.
   for (int i = 0; i < kSlots; ++i) {
     const std::string name = platform::Trim(names[static_cast<std::size_t>(i)]);
@@ -224,8 +231,10 @@ ToolResult SaveEncyclopediaNames(const std::array<std::string, kSlots>& names) {
       r.message = "The files of encyclopedia " + std::to_string(m.slot) + " could not be read: nothing was renamed.";
       return r;
     }
-    if (!players->empty()) files.push_back({m.to.players, *players});
-    if (!teams->empty()) files.push_back({m.to.teams, *teams});
+    // A season file of 100 bytes or less holds no season: nothing goes along.
+    if (players->size() <= 100) continue;
+    files.push_back({m.to.players, *players});
+    files.push_back({m.to.teams, *teams});
   }
   std::string problem;
   if (!files.empty() && !WriteTogether(files, &problem)) {

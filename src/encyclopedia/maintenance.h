@@ -52,7 +52,9 @@ ToolResult DeleteEncyclopedia(int slot, const Paths& paths);
 // The backup of a player-season file.
 std::filesystem::path BackupPath(const Paths& paths);
 
-// Saves the ten names: a changed name takes its old files along (copied, the
+// Saves the ten names as typed: a box whose trimmed text is below "3" in
+// character order (blank included) keeps the stored name. A changed name takes
+// its old season files along when they hold more than 100 bytes (copied, the
 // old ones kept) and its careers are built again; a name that cannot make
 // files, the same name twice, or a name whose files are there already (another
 // encyclopedia's) is refused and nothing is changed.

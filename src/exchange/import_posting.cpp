@@ -149,7 +149,6 @@ struct Posting {
   std::array<int, 3> teams{};
   int month = 0, day = 0;
   std::array<std::array<bool, kPlaces + 1>, 3> posted{};
-  std::array<std::array<int, kPlaces + 1>, 3> postedLine{};
 
   const std::uint8_t* S(std::size_t at) const { return s.bytes.data() + at; }
   // A header field past the manager kinds, wherever their lengths put it.
@@ -293,17 +292,6 @@ void PrepareSide(Posting& g, int side) {
   game.PitchersUsedCount[s] = used;
 }
 
-// Whether the box line came to the plate and played in the field.
-bool BattedAndFielded(const Posting& g, int side, int line) {
-  int appearances = 0, fielded = 0;
-  for (int hand = 1; hand <= 2; ++hand) {
-    const std::uint8_t* b = g.S(kBatting + 12 * HandSideLine(hand, side, line));
-    appearances += b[0] + b[5] + b[9] + b[10] + b[11];
-  }
-  for (int pos = 1; pos <= 9; ++pos) fielded += g.S(kFielding + 7 * PositionSideLine(pos, side, line))[0];
-  return appearances > 0 && fielded > 0;
-}
-
 bool FirstPitcher(const Posting& g, int side, int place) { return g.SB(kPitchersUsed + 20 * (side - 1)) == place; }
 
 // The regular-season posting of one matched line (false: rejected by the limits).
@@ -414,13 +402,11 @@ bool PostLine(Posting& g, int side, int line, int place) {
   AddInt(x, kExtraInheritedScored, g.H(kInheritedScored + sl));
   // 13, 14. Grand slams, hit streak.
   AddByte(p, PlayerExtras(2) + kXGrandSlams, ext[4]);
-  // As the game's own posting keeps it: a game without an at bat leaves the streak alone.
+  // A game without a hit ends the streak, with or without an at bat.
   const bool hit = bat(1)[4] + bat(2)[4] > 0;
-  if (bat(1)[0] + bat(2)[0] > 0) {
-    SetByte(p, PlayerExtras(2) + kXCurStreak, hit ? Byte(p, PlayerExtras(2) + kXCurStreak) + 1 : 0);
-    if (Byte(p, PlayerExtras(2) + kXLongStreak) < Byte(p, PlayerExtras(2) + kXCurStreak))
-      SetByte(p, PlayerExtras(2) + kXLongStreak, Byte(p, PlayerExtras(2) + kXCurStreak));
-  }
+  SetByte(p, PlayerExtras(2) + kXCurStreak, hit ? Byte(p, PlayerExtras(2) + kXCurStreak) + 1 : 0);
+  if (Byte(p, PlayerExtras(2) + kXLongStreak) < Byte(p, PlayerExtras(2) + kXCurStreak))
+    SetByte(p, PlayerExtras(2) + kXLongStreak, Byte(p, PlayerExtras(2) + kXCurStreak));
   // 15. Catcher counter, first update.
   const std::uint8_t* catcher = field(2);
   if (catcher[1] + catcher[2] + catcher[3] == 0) SetInt(p, kCaught, 0);
@@ -499,9 +485,8 @@ bool PostLine(Posting& g, int side, int line, int place) {
   AddInt(x, kExtraSupportOuts, g.H(kSupportOuts + sl));
   AddInt(x, kExtraSupportRuns, g.H(kSupportRuns + sl));
   AddByte(p, kPassedBallsP + 1, g.SB(kPassedBalls + sl));
-  // 28. Catcher counter, second update: as the game's own posting counts it,
-  // a game caught is one with a putout, assist or error there.
-  if (catcher[1] + catcher[2] + catcher[3] == 0)
+  // 28. Catcher counter, second update: a game at catcher counts, chances or not.
+  if (catcher[0] + catcher[1] + catcher[2] + catcher[3] == 0)
     SetInt(p, kCaught, 0);
   else
     AddInt(p, kCaught, 1);
@@ -578,11 +563,9 @@ void PostPlayoffLine(Posting& g, int side, int line, int place) {
   // The playoff hit streak, kept as the season line keeps its own.
   const std::uint8_t* vsLeft = g.S(kBatting + 12 * HandSideLine(1, side, line));
   const std::uint8_t* vsRight = g.S(kBatting + 12 * HandSideLine(2, side, line));
-  if (vsLeft[0] + vsRight[0] > 0) {
-    SetByte(r, kPoExtras + kXCurStreak, vsLeft[4] + vsRight[4] > 0 ? Byte(r, kPoExtras + kXCurStreak) + 1 : 0);
-    if (Byte(r, kPoExtras + kXLongStreak) < Byte(r, kPoExtras + kXCurStreak))
-      SetByte(r, kPoExtras + kXLongStreak, Byte(r, kPoExtras + kXCurStreak));
-  }
+  SetByte(r, kPoExtras + kXCurStreak, vsLeft[4] + vsRight[4] > 0 ? Byte(r, kPoExtras + kXCurStreak) + 1 : 0);
+  if (Byte(r, kPoExtras + kXLongStreak) < Byte(r, kPoExtras + kXCurStreak))
+    SetByte(r, kPoExtras + kXLongStreak, Byte(r, kPoExtras + kXCurStreak));
   // The catcher counter's first update: a game caught with no chance starts it again.
   const std::uint8_t* caught = g.S(kFielding + 7 * PositionSideLine(2, side, line));
   if (caught[1] + caught[2] + caught[3] == 0) SetInt(p, kCaught, 0);
@@ -631,7 +614,7 @@ void PostPlayoffLine(Posting& g, int side, int line, int place) {
   }
   AddByte(r, kPoLob, g.SB(kLobByLine + sl));
   // The player record keeps the catcher counter (its second update) and the pitch-count calendar.
-  if (caught[1] + caught[2] + caught[3] == 0)
+  if (caught[0] + caught[1] + caught[2] + caught[3] == 0)
     SetInt(p, kCaught, 0);
   else
     AddInt(p, kCaught, 1);
@@ -685,12 +668,16 @@ void PostLineToTeam(Posting& g, int side, int line, int place) {
   if (side == g.losingSide && place == g.losingPitcher) AddInt(t, kTPitching + kTPLosses, 1);
   if (side == g.winningSide && place == g.savePitcher) AddInt(t, kTPitching + kTPSaves, 1);
   if (side == g.winningSide && place == g.winningPitcher) AddInt(t, kTPitching + kTPWins, 1);
-  const bool starter = FirstPitcher(g, side, place);
-  AddInt(t, kTPitching + (starter ? kTPStarterOuts : kTPRelieverOuts), pit[16]);
-  AddInt(t, kTPitching + (starter ? kTPStarterEarned : kTPRelieverEarned), pit[10]);
-  // Fielding games are not a club total: the game's own posting keeps none either.
+  // A line that started a game is a starter's, whichever pitcher came first.
+  if (pit[16] > 0 || pit[10] > 0) {
+    const bool starter = pit[1] != 0;
+    AddInt(t, kTPitching + (starter ? kTPStarterOuts : kTPRelieverOuts), pit[16]);
+    AddInt(t, kTPitching + (starter ? kTPStarterEarned : kTPRelieverEarned), pit[10]);
+  }
+  // The side's double and triple plays come once, with its totals.
   for (int pos = 1; pos <= 9; ++pos) {
     const std::uint8_t* f = g.S(kFielding + 7 * PositionSideLine(pos, side, line));
+    AddInt(t, kTFielding, f[0]);
     AddInt(t, kTFielding + 2, f[1]);
     AddInt(t, kTFielding + 4, f[2]);
     AddInt(t, kTFielding + 6, f[3]);
@@ -754,7 +741,7 @@ void PostTradedLine(Posting& g, int side, int line) {
       AddByte(p, kMonthAtBats + month, a[0]);
       AddByte(p, kMonthHits + month, a[4]);
       AddByte(p, kMonthHomeRuns + month, a[1]);
-      atBats += v[0];
+      atBats += a[0];
     }
     AddInt(p, PlayerExtras(2) + kXGames, ext[0]);
     AddByte(p, PlayerExtras(2) + kXRuns, ext[1]);
@@ -766,11 +753,9 @@ void PostTradedLine(Posting& g, int side, int line) {
     AddByte(p, kLeftOnBaseP, g.SB(kLobByLine + sl));
     const std::uint8_t* vsLeft = g.S(kBatting + 12 * HandSideLine(1, side, line));
     const std::uint8_t* vsRight = g.S(kBatting + 12 * HandSideLine(2, side, line));
-    if (vsLeft[0] + vsRight[0] > 0) {
-      SetByte(p, PlayerExtras(2) + kXCurStreak, vsLeft[4] + vsRight[4] > 0 ? Byte(p, PlayerExtras(2) + kXCurStreak) + 1 : 0);
-      if (Byte(p, PlayerExtras(2) + kXLongStreak) < Byte(p, PlayerExtras(2) + kXCurStreak))
-        SetByte(p, PlayerExtras(2) + kXLongStreak, Byte(p, PlayerExtras(2) + kXCurStreak));
-    }
+    SetByte(p, PlayerExtras(2) + kXCurStreak, vsLeft[4] + vsRight[4] > 0 ? Byte(p, PlayerExtras(2) + kXCurStreak) + 1 : 0);
+    if (Byte(p, PlayerExtras(2) + kXLongStreak) < Byte(p, PlayerExtras(2) + kXCurStreak))
+      SetByte(p, PlayerExtras(2) + kXLongStreak, Byte(p, PlayerExtras(2) + kXCurStreak));
     const std::size_t pl = PlayerPitching(2);
     for (const auto& [at, c] : std::array<std::pair<std::size_t, int>, 6>{
              {{kPGames, 0}, {kPStarts, 1}, {kPFinished, 2}, {kPComplete, 3}, {kPSaveOpp, 5}, {kPHolds, 6}}})
@@ -818,6 +803,7 @@ void PostTradedLine(Posting& g, int side, int line) {
     AddInt(t, kTPitching + at, pit[c]);
   for (int pos = 1; pos <= 9; ++pos) {
     const std::uint8_t* f = g.S(kFielding + 7 * PositionSideLine(pos, side, line));
+    AddInt(t, kTFielding, f[0]);
     AddInt(t, kTFielding + 2, f[1]);
     AddInt(t, kTFielding + 4, f[2]);
     AddInt(t, kTFielding + 6, f[3]);
@@ -881,8 +867,12 @@ void FinishSide(Posting& g, int side) {
     for (std::size_t k = 9; k >= 1; --k) t.bytes[kTLastTen + k] = t.bytes[kTLastTen + k - 1];
     t.bytes[kTLastTen] = won ? 2 : 1;
     if (won && opponent >= 1 && opponent <= 80) AddByte(t, kTWinsVs + static_cast<std::size_t>(opponent - 1), 1);
-    AddInt(t, kTDoublePlays, g.SB(kDoublePlays + static_cast<std::size_t>(side - 1)));
-    AddInt(t, kTTriplePlays, g.SB(kTriplePlays + static_cast<std::size_t>(side - 1)));
+    const int doublePlays = g.SB(kDoublePlays + static_cast<std::size_t>(side - 1));
+    const int triplePlays = g.SB(kTriplePlays + static_cast<std::size_t>(side - 1));
+    AddInt(t, kTDoublePlays, doublePlays);
+    AddInt(t, kTFielding + 8, doublePlays);
+    AddInt(t, kTTriplePlays, triplePlays);
+    AddByte(t, kTFielding + 10, triplePlays);
     AddInt(t, kTLeftOnBase, g.SB(kLeftOnBase + static_cast<std::size_t>(side - 1)));
     if (allowed == 0) AddInt(t, kTPitching + kTPShutouts, 1);
     // The manager's splits: against the starter's hand, one-run and extra-inning games.
@@ -911,21 +901,10 @@ void FinishSide(Posting& g, int side) {
     if (!TeamPlayedOn(g, team, month, day))
       for (int p = 1; p <= kPlaces; ++p) SetByte(P(side, p), kPlayingHurt, 0);
   }
-  // Appearances, catchers who sat, pickoffs.
-  const bool latest = g.Date() >= LatestGameDate(g, team);
+  // Pickoffs, then the days in a row: every posted player adds one, one who sat starts again.
   for (int p = 1; p <= kPlaces; ++p) {
     auto& r = P(side, p);
-    if (r.bytes[kTeamNumber] != team) continue;
     const bool appeared = g.posted[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)];
-    // As the game's own posting counts the days in a row: a day that he batted
-    // and played in the field; a player who sat has taken the rest he needed.
-    if (!appeared) {
-      SetByte(r, kPlayingHurt, 0);
-      SetInt(r, kCaught, 0);
-      if (latest && r.bytes[kInjMonth] > 12) r.bytes[kInjMonth] = 0;
-    } else if (BattedAndFielded(g, side, g.postedLine[static_cast<std::size_t>(side)][static_cast<std::size_t>(p)])) {
-      SetByte(r, kPlayingHurt, std::min(250, r.bytes[kPlayingHurt] + 1));
-    }
     if (g.H(kPickoffMark) == 1 && !g.playoff) {
       // More than nine in a game is no count: the game's own figure is cleared instead.
       const int thrown = g.H(kPitcherPickoffs + SidePlace(side, p));
@@ -934,6 +913,12 @@ void FinishSide(Posting& g, int side) {
       else AddByte(r, PlayerPitching(2) + kPPickoffs, thrown);
       if (caught > 9) SetByte(X(side, p), kExtraCatcherPickoffs + 1, 0);
       else AddByte(X(side, p), kExtraCatcherPickoffs, caught);
+    }
+    if (!appeared) {
+      SetInt(r, kCaught, 0);
+      SetByte(r, kPlayingHurt, 0);
+    } else {
+      SetByte(r, kPlayingHurt, std::min(250, r.bytes[kPlayingHurt] + 1));
     }
   }
   // The club's complete games are never more than its own pitchers' complete games.
@@ -1048,7 +1033,6 @@ bool PostImportedGame(const ImportedGame& game) {
       if (id > 0 && place == 0) PostTradedLine(g, side, line);
       if (place < 1 || place > kPlaces) continue;
       g.posted[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] = true;
-      g.postedLine[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] = line;
       // A second game of the day is no older game: its status is the later one.
       if (g.Date() >= LatestGameDate(g, team)) {
         P(side, place).bytes[kInjMonth] = static_cast<std::uint8_t>(g.SB(kInjuredMonth + SideLine(side, line)));

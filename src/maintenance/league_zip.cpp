@@ -204,11 +204,8 @@ ZipOutcome ZipLeague(const ZipChoices& choices, const std::string& fileName, boo
     return out;
   }
   out.written = true;
+  // A file the folder lacks (a film never recorded, a logo) is left out without a word.
   out.message = "The file '" + fileName + "' has been saved in the folder " + folder;
-  if (!out.missing.empty()) {
-    out.message += ". Not in the folder, so not in the zip:";
-    for (std::size_t i = 0; i < out.missing.size(); ++i) out.message += (i ? ", " : " ") + out.missing[i];
-  }
   return out;
 }
 

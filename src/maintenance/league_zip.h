@@ -1,7 +1,7 @@
 // Zip League Files: chosen groups of the league folder's files and the box
 // and film files of the marked games packed into one zip in the league
 // folder. The zip is written beside under a temporary name and renamed
-// into place once whole; a file that is missing is named, never hidden.
+// into place once whole; a file the folder lacks is skipped without a word.
 #pragma once
 
 #include <ctime>
@@ -52,7 +52,7 @@ bool ZipExists(const std::string& fileName);
 struct ZipOutcome {
   bool written = false;
   std::string path;                  // the zip's Windows-form path
-  std::vector<std::string> missing;  // members that were not in the folder
+  std::vector<std::string> missing;  // members that were not in the folder (not reported)
   std::string message;               // the closing message, or what failed
 };
 

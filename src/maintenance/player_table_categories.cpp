@@ -132,8 +132,8 @@ void AddBatting(RuleTable& r) {
   whole("DOUBLES", [](const Line& l) { return Plain(l.d); });
   whole("TRIPLES", [](const Line& l) { return Plain(l.t); });
   whole("HOME RUNS", [](const Line& l) { return Plain(l.hr); });
-  // Per cent: a hundred times home runs per at bat.
-  whole("HOME RUN%", [](const Line& l) { return Pic(l.ab <= 0 ? 0 : 100.0 * l.hr / l.ab, "#0.0"); });
+  // Ten times home runs per at bat, despite the name: the figure the table has always shown.
+  whole("HOME RUN%", [](const Line& l) { return Pic(l.ab <= 0 ? 0 : 10.0 * l.hr / l.ab, "#0.0"); });
   extra("RUNS", be::Runs);
   whole("RUNS BATTED IN", [](const Line& l) { return Plain(l.rbi); });
   whole("BASE ON BALLS", [](const Line& l) { return Plain(l.bb); });
@@ -724,7 +724,7 @@ CellValue PlayoffBattingValue(const std::string& name, const records::PlayoffSta
   if (name == "DOUBLES") return Plain(l.d);
   if (name == "TRIPLES") return Plain(l.t);
   if (name == "HOME RUNS") return Plain(l.hr);
-  if (name == "HOME RUN%") return Pic(l.ab <= 0 ? 0 : 100.0 * l.hr / l.ab, "#0.0");
+  if (name == "HOME RUN%") return Pic(l.ab <= 0 ? 0 : 10.0 * l.hr / l.ab, "#0.0");
   if (name == "RUNS") return Plain(x.Get(be::Runs));
   if (name == "RUNS BATTED IN") return Plain(l.rbi);
   if (name == "BASE ON BALLS") return Plain(l.bb);

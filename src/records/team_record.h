@@ -197,18 +197,20 @@ static_assert(Contiguous(kLayout, team::kTeamPitchingWidth));
 
 // One element of `TeamRecord.TeamFielding`, offsets within it.
 namespace team_fielding {
+inline constexpr At<std::int16_t> Games{0};
 inline constexpr At<std::int16_t> Putouts{2};
 inline constexpr At<std::int16_t> Assists{4};
 inline constexpr At<std::int16_t> Errors{6};
+inline constexpr At<std::int16_t> DoublePlays{8};
 inline constexpr At<std::uint8_t> TriplePlays{10};
 inline constexpr At<std::int16_t> GreatPlays{11};
 
 inline constexpr std::array kLayout = {
-    Reserved(0, 2),
+    Spec("Games", Games),
     Spec("Putouts", Putouts),
     Spec("Assists", Assists),
     Spec("Errors", Errors),
-    Reserved(8, 2),
+    Spec("DoublePlays", DoublePlays),
     Spec("TriplePlays", TriplePlays),
     Spec("GreatPlays", GreatPlays),
 };

@@ -104,7 +104,7 @@ TEST_F(MaintenanceTest, ARenameTakesTheFilesAlongAndNeverWritesOverAnother) {
   names[0] = "Enc";
   names[1] = "enc";
   EXPECT_FALSE(SaveEncyclopediaNames(names).ok);  // the same name twice
-  names[1] = "..\\Seasons";
+  names[1] = "a\\..\\Seasons";
   EXPECT_FALSE(SaveEncyclopediaNames(names).ok);
   names[1] = "";
   Write(PathsOf("Other")->players, "x");  // another encyclopedia's file
@@ -117,6 +117,37 @@ TEST_F(MaintenanceTest, ARenameTakesTheFilesAlongAndNeverWritesOverAnother) {
   EXPECT_EQ(SlotName(1), "Renamed");
   EXPECT_EQ(Read(PathsOf("Renamed")->players), Read(paths.players));
   EXPECT_FALSE(CareersCurrent(1));
+}
+
+TEST_F(MaintenanceTest, ABoxBelowThreeKeepsTheStoredName) {
+  struct Case {
+    const char* typed;
+    const char* stored;
+  } const cases[] = {
+      {"", "Enc"}, {"   ", "Enc"}, {"0Years", "Enc"}, {"2nd", "Enc"}, {"#Old", "Enc"}, {"(x)", "Enc"},
+      {"3", "3"},  {"Abc", "Abc"}, {"A name far longer than fifteen", "A name far long"},
+  };
+  for (const Case& c : cases) {
+    std::array<std::string, kSlots> names{};
+    names[0] = c.typed;
+    ASSERT_TRUE(SaveEncyclopediaNames(names).ok) << c.typed;
+    EXPECT_EQ(SlotName(1), c.stored) << c.typed;
+    SetSlotName(1, "Enc");
+  }
+}
+
+TEST_F(MaintenanceTest, OnlyASeasonFileOfMoreThanAHundredBytesGoesAlong) {
+  std::array<std::string, kSlots> names{};
+  Write(paths.players, std::string(100, 'x'));
+  names[0] = "Short";
+  ASSERT_TRUE(SaveEncyclopediaNames(names).ok);
+  EXPECT_EQ(SlotName(1), "Short");
+  EXPECT_FALSE(std::filesystem::exists(PathsOf("Short")->players));
+  EXPECT_FALSE(std::filesystem::exists(PathsOf("Short")->teams));
+  Write(PathsOf("Short")->players, std::string(101, 'x'));
+  names[0] = "Long";
+  ASSERT_TRUE(SaveEncyclopediaNames(names).ok);
+  EXPECT_EQ(Read(PathsOf("Long")->players), std::string(101, 'x'));
 }
 
 class FileToolsTest : public testing::EncyclopediaTest {

@@ -314,7 +314,11 @@ TEST_F(GameImport, PickoffsAboveNineInOneGameAreNoCount) {
 }
 
 TEST_F(GameImport, TheLineOfAPlayerTradedSinceGoesToHisNewClub) {
-  const std::string one = exchange_.substr(0, kGameLength);
+  std::string one = exchange_.substr(0, kGameLength);
+  // He caught the game and batted twice: his new record counts a game caught.
+  constexpr std::size_t kCatcherLine = 13009 + 7 * (1 * 50 + 0);
+  one[kCatcherLine] = 1;
+  if (static_cast<unsigned char>(one[8259]) + static_cast<unsigned char>(one[8259 + 50 * 12]) < 2) one[8259] = 2;
   const int visitor = static_cast<unsigned char>(one[0]), home = static_cast<unsigned char>(one[1]);
   const int id = static_cast<unsigned char>(one[8159]) | (static_cast<unsigned char>(one[8160]) << 8);
   const int atBats = static_cast<unsigned char>(one[8259]) + static_cast<unsigned char>(one[8259 + 50 * 12]);
@@ -331,6 +335,12 @@ TEST_F(GameImport, TheLineOfAPlayerTradedSinceGoesToHisNewClub) {
                          league::League().teams.TeamTable[static_cast<std::size_t>(visitor)].Get(records::team::Losses);
   ASSERT_TRUE(ImportExchangeFile(Write("One.BBX", one)).committed);
   EXPECT_EQ(ReplayAtBats(to, traded.newRecords.front()), atBats) << "his record on the new club has the game";
+  for (int p = 1; p <= 100; ++p) {
+    const auto& r = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)];
+    if (r.Get(records::player::RecordNumber) != traded.newRecords.front() || r.Get(records::player::TeamNumber) != to)
+      continue;
+    EXPECT_EQ(r.bytes[907] | (r.bytes[908] << 8), 1) << "games caught, his at bats as a batter counted";
+  }
   EXPECT_EQ(ReplayAtBats(visitor, id), -1) << "nobody on the old club took it";
   const auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(visitor)];
   EXPECT_EQ(club.Get(records::team::Wins) + club.Get(records::team::Losses), gamesBefore + 1);
@@ -353,8 +363,8 @@ TEST_F(GameImport, APlayoffGameDecidesItsSeriesAndGoesToThePlayersPlayoffLines) 
   constexpr std::size_t kStealsOfSecond = 18870;
   one[kStealsOfSecond] = 12;
   // He caught the game without a chance there, after five games caught in a
-  // row: as the game's own posting counts it, no game caught, so the counter
-  // starts again at nought. A hit in an at bat starts his playoff streak.
+  // row: the first update starts the counter again, the game caught makes it
+  // one. A hit in an at bat starts his playoff streak.
   constexpr std::size_t kCatcherLine = 13009 + 7 * (1 * 50 + 0), kFirstLineVsLeft = 8259;
   one[kCatcherLine] = 1;
   one[kCatcherLine + 1] = one[kCatcherLine + 2] = one[kCatcherLine + 3] = 0;
@@ -400,7 +410,60 @@ TEST_F(GameImport, APlayoffGameDecidesItsSeriesAndGoesToThePlayersPlayoffLines) 
   EXPECT_EQ(playoff.bytes[kPlayoffHitStreak], 1);
   EXPECT_EQ(playoff.bytes[kPlayoffLongestStreak], 1);
   const auto& record = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)];
-  EXPECT_EQ(record.bytes[kGamesCaught] | (record.bytes[kGamesCaught + 1] << 8), 0);
+  EXPECT_EQ(record.bytes[kGamesCaught] | (record.bytes[kGamesCaught + 1] << 8), 1);
+}
+
+TEST_F(GameImport, ASeasonLineKeepsTheCountersAndTheClubItsFieldingTotals) {
+  std::string one = exchange_.substr(0, kGameLength);
+  auto byte = [&](std::size_t at) { return static_cast<int>(static_cast<unsigned char>(one[at])); };
+  const int visitor = byte(0);
+  const int id = byte(8159) | (byte(8160) << 8);
+  // The visitors' first line: a game at catcher without a chance, no plate
+  // appearance and no hit, after five games caught and a three-game streak.
+  constexpr std::size_t kCatcherLine = 13009 + 7 * (1 * 50 + 0);
+  one[kCatcherLine] = 1;
+  one[kCatcherLine + 1] = one[kCatcherLine + 2] = one[kCatcherLine + 3] = 0;
+  for (std::size_t hand = 0; hand < 2; ++hand)
+    for (std::size_t c = 0; c < 12; ++c) one[8259 + 12 * (hand * 50) + c] = 0;
+  constexpr std::size_t kGamesCaught = 907, kHitStreak = 260 + 12 + 5, kPlayingHurt = 1193;
+  ASSERT_TRUE(rosters::LoadClubInto(visitor, 1));
+  for (int p = 1; p <= 100; ++p) {
+    auto& r = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)];
+    if (r.Get(records::player::RecordNumber) != id) continue;
+    r.bytes[kGamesCaught] = 5;
+    r.bytes[kHitStreak] = 3;
+  }
+  ASSERT_TRUE(league::SaveTeam(visitor, 1));
+  // What the club's totals take from the box: every line's games in the
+  // field, the side's double and triple plays, and the outs of the lines that
+  // started the game as the starters'.
+  int fieldingGames = 0, starterOuts = 0;
+  for (std::size_t line = 0; line < 25; ++line) {
+    for (std::size_t pos = 0; pos < 9; ++pos) fieldingGames += byte(13009 + 7 * (pos * 50 + line));
+    const std::size_t pitching = 12159 + 17 * line;
+    if (byte(pitching + 1) != 0) starterOuts += byte(pitching + 16);
+  }
+  const int doublePlays = byte(18580), triplePlays = byte(18583);
+
+  ASSERT_TRUE(ImportExchangeFile(Write("One.BBX", one)).committed);
+  const auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(visitor)];
+  const auto fielding = club.TeamFielding(2);
+  EXPECT_EQ(fielding.Get(records::team_fielding::Games), fieldingGames);
+  EXPECT_EQ(fielding.Get(records::team_fielding::DoublePlays), doublePlays);
+  EXPECT_EQ(fielding.Get(records::team_fielding::TriplePlays), triplePlays);
+  EXPECT_EQ(club.bytes[971] | (club.bytes[972] << 8), doublePlays) << "double plays turned";
+  EXPECT_EQ(club.bytes[795 + 35] | (club.bytes[795 + 36] << 8), starterOuts) << "starters' outs";
+  ASSERT_TRUE(league::LoadTeam(visitor, 1, engine::TheGame().Today));
+  int found = 0;
+  for (int p = 1; p <= 100; ++p) {
+    const auto& r = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)];
+    if (r.Get(records::player::RecordNumber) != id || r.Get(records::player::TeamNumber) != visitor) continue;
+    ++found;
+    EXPECT_EQ(r.bytes[kGamesCaught] | (r.bytes[kGamesCaught + 1] << 8), 1) << "a game caught counts, chances or not";
+    EXPECT_EQ(r.bytes[kHitStreak], 0) << "no hit ends the streak, also without an at bat";
+    EXPECT_EQ(r.bytes[kPlayingHurt], 1) << "he played: one day in a row after the opening day's rest";
+  }
+  EXPECT_EQ(found, 1);
 }
 
 }  // namespace

@@ -84,6 +84,13 @@ bool GameScratch(std::string_view name, std::size_t e) {
   return false;
 }
 
+// The replay hit streaks (bytes 5 and 6 of the second BattingExtra line): a
+// played game keeps them through a game without an at bat, an imported one
+// ends the streak at any game without a hit, so a round trip may differ there.
+bool StreakByte(std::string_view name, std::size_t e, std::size_t k) {
+  return name == "BattingExtra" && e == 2 && (k == 5 || k == 6);
+}
+
 // "record N: Field Field ..." for each record whose lines differ.
 template <class Layout>
 std::string Differences(const std::string& a, const std::string& b, std::size_t kLength, const Layout& layout,
@@ -97,12 +104,13 @@ std::string Differences(const std::string& a, const std::string& b, std::size_t 
       for (std::size_t e = 0; e * each < f.width; ++e) {
         if (GameScratch(f.name, e + 1)) continue;
         const std::size_t from = at + f.offset + e * each;
-        if (a.compare(from, each, b, from, each) == 0) continue;
-        fields += " " + std::string(f.name) + (each < f.width ? "[" + std::to_string(e + 1) + "]" : "");
+        std::string bytes;
         for (std::size_t k = 0; k < each; ++k)
-          if (a[from + k] != b[from + k])
-            fields += "@" + std::to_string(k) + ":" + std::to_string(static_cast<unsigned char>(a[from + k])) + "/" +
-                      std::to_string(static_cast<unsigned char>(b[from + k]));
+          if (a[from + k] != b[from + k] && !StreakByte(f.name, e + 1, k))
+            bytes += "@" + std::to_string(k) + ":" + std::to_string(static_cast<unsigned char>(a[from + k])) + "/" +
+                     std::to_string(static_cast<unsigned char>(b[from + k]));
+        if (bytes.empty()) continue;
+        fields += " " + std::string(f.name) + (each < f.width ? "[" + std::to_string(e + 1) + "]" : "") + bytes;
       }
     }
     if (!fields.empty()) out += "record " + std::to_string(at / kLength + 1) + ":" + fields + "\n";

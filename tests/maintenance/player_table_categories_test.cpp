@@ -76,8 +76,8 @@ void Batting(Fixture& f, int set, int ab, int h, int d, int t, int hr, int bb) {
 
 TEST(PlayerTableCategories, Batting) {
   const Case cases[] = {
-      {"a tenth of the at bats homers shows the per cent", "HOME RUN%", 1,
-       [](Fixture& f) { Batting(f, 1, 600, 180, 0, 0, 40, 0); }, "6.7"},
+      {"40 homers in 600 at bats: ten times the rate", "HOME RUN%", 1,
+       [](Fixture& f) { Batting(f, 1, 600, 180, 0, 0, 40, 0); }, "0.7"},
       {"no at bats: no division", "HOME RUN%", 1, [](Fixture&) {}, "0.0"},
       {"no at bats: .000", "BATTING AVERAGE", 1, [](Fixture&) {}, ".000"},
       {"no times on base: .000", "ON BASE PCT", 1, [](Fixture&) {}, ".000"},
@@ -169,7 +169,7 @@ TEST(PlayerTableCategories, PlayoffLayouts) {
   EXPECT_EQ(PlayoffPitchingValue("EARNED RUN AVERAGE", p), "0.00");
   p.Batting(1).Set(bl::AtBats, std::int16_t{40});
   p.Batting(2).Set(bl::HomeRuns, std::uint8_t{2});
-  EXPECT_EQ(PlayoffBattingValue("HOME RUN%", p), "5.0");
+  EXPECT_EQ(PlayoffBattingValue("HOME RUN%", p), "0.5");
   p.Pitching().Set(pi::OutsPitched, std::int16_t{7});
   EXPECT_EQ(PlayoffPitchingValue("INNINGS PITCHED", p), "2.1");
   p.Pitching().Set(pi::OutsPitched, std::int16_t{27});

@@ -306,8 +306,8 @@ TEST_F(CommandLine, TheProgramsOwnBackupInstallsAndANewLeaguesFilesAreNotRepaire
   EXPECT_EQ(drafted.err.find("repaired"), std::string::npos) << drafted.err;
 }
 
-// A chosen package's players are kept with their names trimmed and a photo
-// name where they had none; the package's own photo names stay.
+// A chosen package's players are kept with their names trimmed, and every one
+// takes the photo name of his names, a package's own photo name included.
 TEST_F(CommandLine, AChosenPackagesPlayersAreKeptTrimmedWithTheirPhotoNames) {
   namespace pl = records::player;
   const fs::path copy = base_ / "padded";
@@ -324,6 +324,8 @@ TEST_F(CommandLine, AChosenPackagesPlayersAreKeptTrimmedWithTheirPhotoNames) {
     m.bytes.replace(pl::LastName.offset, 15, blankPadded(" Bennett", 15));
     m.bytes.replace(pl::PhotoFile.offset, 30, std::string(30, ' '));
     m.bytes.replace(pl::kRecordLength + pl::PhotoFile.offset, 30, blankPadded("Own Picture.jpg", 30));
+    m.bytes.replace(pl::kRecordLength + pl::FirstName.offset, 15, blankPadded("Jimmy", 15));
+    m.bytes.replace(pl::kRecordLength + pl::LastName.offset, 15, blankPadded("Ring", 15));
   }
   const fs::path package = base_ / "BBPadded.zip";
   ASSERT_TRUE(platform::ZipMembers(package, members, 0));
@@ -336,7 +338,7 @@ TEST_F(CommandLine, AChosenPackagesPlayersAreKeptTrimmedWithTheirPhotoNames) {
   EXPECT_EQ(players.substr(pl::FirstName.offset, 15), blankPadded("Frank", 15));
   EXPECT_EQ(players.substr(pl::LastName.offset, 15), blankPadded("Bennett", 15));
   EXPECT_EQ(players.substr(pl::PhotoFile.offset, 30), blankPadded("Frank_Bennett.jpg", 30));
-  EXPECT_EQ(players.substr(pl::kRecordLength + pl::PhotoFile.offset, 30), blankPadded("Own Picture.jpg", 30));
+  EXPECT_EQ(players.substr(pl::kRecordLength + pl::PhotoFile.offset, 30), blankPadded("Jimmy_Ring.jpg", 30));
   const Outcome found = Sim(copy, {"--league", "BBPadded", "player-search", "Bennett"});
   EXPECT_EQ(found.exit, 0) << found.err;
   EXPECT_NE(found.out.find("Bennett,Frank"), std::string::npos) << found.out;

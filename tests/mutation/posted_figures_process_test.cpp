@@ -62,7 +62,13 @@ TEST_F(PostedFigures, ASynchronizedLeaguesCardsShowWhatTheyShowedBefore) {
   ASSERT_TRUE(std::regex_search(before[0] + before[1], std::regex("Long Home Run +[0-9]+"))) << before[0] << before[1];
   const Outcome sync = Run("synchronize");
   ASSERT_EQ(sync.exit, 0) << sync.err;
-  for (std::size_t k = 0; k < cards.size(); ++k) EXPECT_EQ(Run(cards[k]).out, before[k]) << cards[k];
+  // The hit streaks aside: a played game keeps them through a game without an
+  // at bat, the posting from a box ends them at any game without a hit.
+  const auto withoutStreaks = [](const std::string& card) {
+    return std::regex_replace(card, std::regex("(Long )?Hit Streak[^\n]*\n"), "");
+  };
+  for (std::size_t k = 0; k < cards.size(); ++k)
+    EXPECT_EQ(withoutStreaks(Run(cards[k]).out), withoutStreaks(before[k])) << cards[k];
 }
 
 // A report made while a file of the league is damaged writes nothing and says

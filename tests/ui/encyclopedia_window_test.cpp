@@ -27,6 +27,7 @@
 
 #include "encyclopedia/files.h"
 #include "encyclopedia/history.h"
+#include "platform/files.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "platform/binding.h"
@@ -71,17 +72,16 @@ class EncyclopediaWindowTest : public ::testing::Test {
 };
 
 TEST_F(EncyclopediaWindowTest, TheHistoryIsOfferedInstalledAndSearchedOnEachTab) {
-  // A first start's slots hold names but no seasons: the history is offered.
+  // A first start's slots hold names but no seasons: the install button is
+  // offered, and the window asks nothing.
   for (int s = 1; s <= enc::kSlots; ++s) enc::SetSlotName(s, s == 1 ? "Encyclopedia 1" : "");
   ASSERT_TRUE(enc::SaveSetup());  // the window reads the setup afresh
-  // The offer declined: the button stays, and the offer is not made again.
   dialogs_.useDefault = false;
   dialogs_.answer = false;
   EncyclopediaWindow window(nullptr, kHistory);
   window.Activate();
   window.show();
-  ASSERT_EQ(dialogs_.questions.size(), 1u);
-  EXPECT_NE(dialogs_.questions[0].find("The encyclopedia holds no seasons yet. Install the history"), std::string::npos);
+  EXPECT_TRUE(dialogs_.questions.empty());
   auto* install = window.findChild<QPushButton*>("InstallHistoryCommand");
   ASSERT_NE(install, nullptr);
   EXPECT_TRUE(install->isVisible());
@@ -89,7 +89,7 @@ TEST_F(EncyclopediaWindowTest, TheHistoryIsOfferedInstalledAndSearchedOnEachTab)
   ASSERT_NE(view, nullptr);
   const QPoint viewAt = view->pos();
   window.Activate();
-  EXPECT_EQ(dialogs_.questions.size(), 1u);
+  EXPECT_TRUE(dialogs_.questions.empty());
   window.InstallHistory();
   EXPECT_EQ(enc::SlotName(2), "History");
   EXPECT_EQ(enc::CurrentEncyclopedia(), 2);
@@ -179,15 +179,32 @@ TEST_F(EncyclopediaWindowTest, ThePanelsChoicesTheHeaderSortAndTheKeptSettings) 
     window.ChooseSeasonLine(y1927);
     EXPECT_EQ(window.Box("FirstYearText")->text(), "1927");
     EXPECT_EQ(window.Box("LastYearText")->text(), "1927");
-    // "Career" locks the years and the real statistics, and the seasons list.
+    // "Career" locks the years and the real statistics; the seasons list keeps
+    // its lines, and a season chosen there goes back to "Season".
+    const int lines = seasons->count();
     window.List("SeasonCareerList")->setCurrentIndex(1);
     window.ChooseSeasonOrCareer(true);
     EXPECT_FALSE(window.Box("FirstYearText")->isEnabled());
     EXPECT_FALSE(window.List("Zlist")->isEnabled());
-    EXPECT_EQ(seasons->itemText(0), "------");
+    EXPECT_EQ(seasons->count(), lines);
+    EXPECT_TRUE(seasons->isEnabled());
+    window.Box("AbbrevText1")->setText("NYA");
+    window.ChooseSeasonLine(y1927);
+    EXPECT_EQ(window.List("SeasonCareerList")->currentIndex(), 0);
+    EXPECT_TRUE(window.Box("FirstYearText")->isEnabled());
+    EXPECT_EQ(window.Box("FirstYearText")->text(), "1927");
+    EXPECT_TRUE(window.Box("AbbrevText1")->text().isEmpty());
+    // The list is built again for "Career" when the window is next activated:
+    // its one line "------" shown, and shut.
+    window.List("SeasonCareerList")->setCurrentIndex(1);
+    window.ChooseSeasonOrCareer(true);
+    window.Activate();
+    EXPECT_EQ(seasons->count(), 1);
+    EXPECT_EQ(seasons->currentText(), "------");
     EXPECT_FALSE(seasons->isEnabled());
     window.List("SeasonCareerList")->setCurrentIndex(0);
     window.ChooseSeasonOrCareer(false);
+    window.Activate();
     EXPECT_TRUE(window.Box("FirstYearText")->isEnabled());
 
     // Ruth's seasons close with a totals row: a descending sort of home runs
@@ -235,18 +252,94 @@ TEST_F(EncyclopediaWindowTest, ThePanelsChoicesTheHeaderSortAndTheKeptSettings) 
   EXPECT_EQ(again.Model().book.leaders, 7);
 }
 
-// The offer accepted: the history is installed as the window opens.
-TEST_F(EncyclopediaWindowTest, AnEmptyEncyclopediaInstallsTheHistoryWhenTheOfferIsTaken) {
-  for (int s = 1; s <= enc::kSlots; ++s) enc::SetSlotName(s, s == 1 ? "Encyclopedia 1" : "");
+// A first start: the list shows the ten stored names, the chosen one gets its
+// two season files, empty, and the Tools entries name it; choosing another
+// names that one and runs no search. Nothing is asked.
+TEST_F(EncyclopediaWindowTest, AFirstStartListsTheStoredNamesAndMakesTheChosenOnesFiles) {
+  for (int s = 1; s <= enc::kSlots; ++s) enc::SetSlotName(s, "Encyclopedia " + std::to_string(s));
+  enc::SetCurrentEncyclopedia(1);
   ASSERT_TRUE(enc::SaveSetup());
   EncyclopediaWindow window(nullptr, kHistory);
   window.Activate();
   window.show();
-  ASSERT_EQ(dialogs_.questions.size(), 1u);
-  EXPECT_EQ(enc::SlotName(2), "History");
-  EXPECT_EQ(enc::CurrentEncyclopedia(), 2);
-  EXPECT_FALSE(window.findChild<QPushButton*>("InstallHistoryCommand")->isVisible());
-  EXPECT_EQ(window.List("SeasonsIncludedList")->itemText(0).left(4), "1876") << "the counts start in 1876";
+  EXPECT_TRUE(dialogs_.questions.empty());
+  QComboBox* names = window.List("EncyclopediaList");
+  ASSERT_EQ(names->count(), enc::kSlots);
+  for (int s = 1; s <= enc::kSlots; ++s)
+    EXPECT_EQ(names->itemText(s - 1).trimmed().toStdString(), "Encyclopedia " + std::to_string(s));
+  EXPECT_EQ(names->currentIndex(), 0);
+  for (const auto& file : {enc::PathsOf("Encyclopedia 1")->players, enc::PathsOf("Encyclopedia 1")->teams}) {
+    EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    EXPECT_EQ(platform::FileLength(file), 0u) << file;
+  }
+  ASSERT_EQ(window.List("SeasonsIncludedList")->count(), 1);
+  EXPECT_EQ(window.List("SeasonsIncludedList")->itemText(0), "None");
+  EXPECT_EQ(window.ToolAction(Tool::RebuildCareers)->text(), "Rebuild Career Encyclopedia For 'Encyclopedia 1'");
+  EXPECT_EQ(window.ToolAction(Tool::DeleteYear)->text(), "Select A Year To Delete From 'Encyclopedia 1'");
+  window.Grid(0)->setRowCount(7);  // what the last search left
+  names->setCurrentIndex(2);
+  EXPECT_EQ(enc::CurrentEncyclopedia(), 3);
+  EXPECT_EQ(window.ToolAction(Tool::RebuildCareers)->text(), "Rebuild Career Encyclopedia For 'Encyclopedia 3'");
+  EXPECT_EQ(window.ToolAction(Tool::DeleteYear)->text(), "Select A Year To Delete From 'Encyclopedia 3'");
+  EXPECT_EQ(window.Grid(0)->rowCount(), 7) << "choosing an encyclopedia runs no search";
+  EXPECT_TRUE(std::filesystem::exists(enc::PathsOf("Encyclopedia 3")->teams));
+}
+
+// Only a refresh scales the statistics grid's columns to its font: at 9
+// points they keep the search's widths, at 18 points each is twice as wide.
+TEST_F(EncyclopediaWindowTest, TheRefreshScalesTheColumnWidthsToTheGridsFont) {
+  auto window = ShownOnHistory();
+  window->Box("FirstYearText")->setText("1927");
+  window->Box("LastYearText")->setText("1927");
+  QTableWidget* grid = window->Grid(0);
+  auto widths = [&] {
+    std::vector<int> w;
+    for (int c = 0; c < grid->columnCount(); ++c) w.push_back(grid->columnWidth(c));
+    return w;
+  };
+  QFont font = grid->font();
+  font.setPointSizeF(9);
+  grid->setFont(font);
+  window->ShowTab(enc::BrowserTab::TeamStats);
+  window->ShowTab(enc::BrowserTab::PlayerStats);
+  const std::vector<int> searched = widths();
+  window->Refresh();
+  EXPECT_EQ(widths(), searched) << "a 9-point grid keeps the search's widths";
+  font.setPointSizeF(18);
+  grid->setFont(font);
+  window->Refresh();
+  const auto& twips = window->Model().Grids().front().widths;
+  for (int c = 0; c < grid->columnCount(); ++c) {
+    if (grid->isColumnHidden(c)) continue;
+    EXPECT_GE(grid->columnWidth(c), twips[static_cast<std::size_t>(c)] * 2 / 12) << c;
+  }
+  // A change of tab sets the search's widths again, unscaled.
+  window->ShowTab(enc::BrowserTab::TeamStats);
+  window->ShowTab(enc::BrowserTab::PlayerStats);
+  int unscaled = 0;
+  for (int c = 0; c < grid->columnCount(); ++c)
+    if (!grid->isColumnHidden(c) && grid->columnWidth(c) < twips[static_cast<std::size_t>(c)] * 2 / 12) ++unscaled;
+  EXPECT_GT(unscaled, 0);
+}
+
+// The Real/Replay list: enabled on the player tab even with "Career" chosen,
+// and left on "Replay Statistics" by the team record book.
+TEST_F(EncyclopediaWindowTest, TheRealReplayListFollowsTheTabsAndTheTeamBook) {
+  auto window = ShownOnHistory();
+  QComboBox* real = window->List("Zlist");
+  window->ShowTab(enc::BrowserTab::PlayerStats);
+  window->List("SeasonCareerList")->setCurrentIndex(1);
+  window->ChooseSeasonOrCareer(true);
+  EXPECT_FALSE(real->isEnabled()) << "choosing Career forces replay and disables the list";
+  window->Refresh();
+  EXPECT_TRUE(real->isEnabled()) << "the player tab's layout enables it again";
+  window->List("SeasonCareerList")->setCurrentIndex(0);
+  window->ChooseSeasonOrCareer(false);
+  real->setCurrentIndex(0);
+  window->ShowTab(enc::BrowserTab::TeamRecords);
+  EXPECT_EQ(real->currentIndex(), 1) << "the team book selects Replay Statistics";
+  window->ShowTab(enc::BrowserTab::PlayerRecords);
+  EXPECT_EQ(window->Model().panel.statSet, 2) << "so a later player book runs on replay";
 }
 
 

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
@@ -114,9 +115,9 @@ TEST_F(LeagueFolderWindowsTest, APackageBecomesTheCurrentLeagueAndAFullFolderIsR
   EXPECT_TRUE(dialogs_.Mentions("You must select a season to install!"));
 }
 
-// The install keeps a package's players with their names trimmed, gives a
-// photo name to each that has none and keeps the package's own.
-TEST_F(LeagueFolderWindowsTest, BeginInstallationTrimsThePlayersNamesAndKeepsTheirOwnPhotoNames) {
+// The install keeps a package's players with their names trimmed and gives
+// every one the photo name of his names, whatever the package held.
+TEST_F(LeagueFolderWindowsTest, BeginInstallationTrimsThePlayersNamesAndNamesEveryPhoto) {
   namespace pl = records::player;
   auto members = platform::ReadZipMembers(fs::path(HALVAR_SOURCE_DATA "/seasons") / "BB1927NationalLeague.zip");
   ASSERT_TRUE(members);
@@ -130,6 +131,8 @@ TEST_F(LeagueFolderWindowsTest, BeginInstallationTrimsThePlayersNamesAndKeepsThe
     p.Set(pl::PhotoFile, "");
     league::leaguefile::PutRecord(m.bytes, pl::kRecordLength, 1, p.span());
     league::leaguefile::GetRecord(m.bytes, pl::kRecordLength, 2, p.span());
+    p.Set(pl::FirstName, "Jimmy");
+    p.Set(pl::LastName, "Ring");
     p.Set(pl::PhotoFile, "Own Picture.jpg");
     league::leaguefile::PutRecord(m.bytes, pl::kRecordLength, 2, p.span());
     changed = true;
@@ -155,8 +158,29 @@ TEST_F(LeagueFolderWindowsTest, BeginInstallationTrimsThePlayersNamesAndKeepsThe
   EXPECT_EQ(players.substr(pl::LastName.offset, 15), "Barnes         ");
   EXPECT_EQ(platform::Trim(p.Get(pl::PhotoFile)), "Jesse_Barnes.jpg");
   league::leaguefile::GetRecord(players, pl::kRecordLength, 2, p.span());
-  EXPECT_EQ(platform::Trim(p.Get(pl::PhotoFile)), "Own Picture.jpg");
+  EXPECT_EQ(platform::Trim(p.Get(pl::PhotoFile)), "Jimmy_Ring.jpg");
   fs::remove_all(folder);
+}
+
+// Each showing opens on the program folder, its list empty or not, with the
+// downloads command offered; the seasons command names the folder under the drive.
+TEST_F(LeagueFolderWindowsTest, TheWindowOpensOnTheProgramFolderAndNamesTheSeasonsFolderUnderTheDrive) {
+  InstallSeasonWindow window;
+  window.Activate();
+  const QString program = QString::fromStdString(platform::HostPath(league::ProgramFolderPath()).string());
+  EXPECT_EQ(window.Folder(), program);
+  auto* downloads = window.findChild<QPushButton*>("LookInDownloadsFolderCommand");
+  ASSERT_NE(downloads, nullptr);
+  EXPECT_TRUE(downloads->isEnabled());
+  auto* label = window.findChild<QLabel*>("GameDirLabel");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text().toStdString(), league::SeasonsFolderPath());
+  window.LookInSeasonsFolder();
+  EXPECT_EQ(label->text(), "\\vantrel-data\\baseball\\seasons\\");
+  window.LookInGameFolder();
+  window.LookInDownloadsFolder();
+  EXPECT_EQ(label->text(), "\\vantrel-data\\baseball\\seasons\\");
+  EXPECT_TRUE(dialogs_.messages.empty()) << "a missing downloads folder is passed over without a word";
 }
 
 // The list offers the season packages ("BB" names) of the folder, and every

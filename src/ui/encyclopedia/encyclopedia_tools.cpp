@@ -240,11 +240,7 @@ void NamesWindow::Activate() {
 
 bool NamesWindow::Save() {
   std::array<std::string, enc::kSlots> names{};
-  for (int i = 1; i <= enc::kSlots; ++i) {
-    const std::string typed = platform::Trim(FromQt(Name(i)->text()));
-    // A blank box keeps the stored name: only a rename is typed here.
-    names[static_cast<std::size_t>(i - 1)] = typed.empty() ? platform::Trim(enc::SlotName(i)) : typed;
-  }
+  for (int i = 1; i <= enc::kSlots; ++i) names[static_cast<std::size_t>(i - 1)] = FromQt(Name(i)->text());
   const enc::ToolResult r = enc::SaveEncyclopediaNames(names);
   if (!r.ok) {
     platform::ShowMessage(r.message, "Edit Encyclopedia Names");

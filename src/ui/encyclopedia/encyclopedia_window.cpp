@@ -39,6 +39,7 @@
 #include "ui/encyclopedia/encyclopedia_tools.h"
 #include "ui/report/csv_window.h"
 #include "ui/platform/screen_fit.h"
+#include "ui/platform/window_size.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
@@ -133,7 +134,8 @@ EncyclopediaWindow::EncyclopediaWindow(QWidget* parent, std::filesystem::path hi
     model_.tab = static_cast<enc::BrowserTab>(index);
     SearchTab();
   });
-  OpenFitted(this, {1200, 760});
+  // 94 per cent of the screen's height in the design's proportions.
+  SizeToScreenShare(this, {1200, 760}, 0.94);
 }
 
 QWidget* EncyclopediaWindow::BuildPanel() {
@@ -286,12 +288,9 @@ QWidget* EncyclopediaWindow::BuildPanel() {
     if (!loading_) league::KeepOpeningScreen(kOpeningScreen, on);
   });
   connect(choice, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (loading_) return;
+    if (loading_ || index < 0) return;
     model_.ChooseEncyclopedia(index + 1);
-    enc::SetCurrentEncyclopedia(index + 1);
-    enc::SaveSetup();
-    FillSeasons();
-    SearchTab();
+    ChosenEncyclopedia();
   });
   connect(seasons, &QComboBox::activated, this, [this](int index) { ChooseSeasonLine(index); });
   connect(seasonCareer, &QComboBox::activated, this, [this](int index) { ChooseSeasonOrCareer(index == 1); });
@@ -318,6 +317,7 @@ void EncyclopediaWindow::ChooseSeasonLine(int index) {
   }
   model_.careers = false;
   // The year boxes take the season's year: the searches read no more of the line.
+  widthFactor_.fill(1.0);
   model_.ChooseSeason(FromQt(text));
   WritePanel();
   LayTab();
@@ -338,8 +338,8 @@ void EncyclopediaWindow::ChooseSeasonOrCareer(bool careers) {
     for (int k = 1; k <= 4; ++k) Box("AbbrevText" + std::to_string(k))->clear();
     for (const char* name : {"FirstYearText", "LastYearText"}) Box(name)->setEnabled(true);
   }
+  // The seasons list keeps its lines until the encyclopedia is chosen again.
   model_.careers = careers;
-  FillSeasons();
 }
 
 void EncyclopediaWindow::ChoosePosition(int index) {
@@ -376,7 +376,7 @@ void EncyclopediaWindow::LayTab() {
     real->setCurrentIndex(1);
     real->setEnabled(false);
   } else if (t == 0 || t == 2) {
-    real->setEnabled(!(t == 0 && seasonCareer->currentIndex() == 1));
+    real->setEnabled(true);
   }
   seasonCareer->setEnabled(t == 0);
   csv_->setEnabled(t == 0);
@@ -405,7 +405,9 @@ void EncyclopediaWindow::FillSeasons() {
   QComboBox* list = List("SeasonsIncludedList");
   list->clear();
   if (model_.careers) {
+    list->setPlaceholderText(QString());
     list->addItem("------");
+    list->setCurrentIndex(0);
     list->setEnabled(false);
   } else {
     const auto& seasons = model_.SeasonsList();
@@ -417,35 +419,31 @@ void EncyclopediaWindow::FillSeasons() {
     list->setCurrentIndex(any ? -1 : 0);
   }
   QComboBox* names = List("EncyclopediaList");
-  for (int s = 1; s <= enc::kSlots; ++s) {
-    const std::string name = enc::SlotName(s);
-    names->setItemText(s - 1, QString::number(s) + "  " + (name.empty() ? QString("(free)") : ToQt(name)));
-  }
+  // The ten names as the setup stores them.
+  for (int s = 1; s <= enc::kSlots; ++s)
+    names->setItemText(
+        s - 1, ToQt(league::ProgramSetup().Get(records::game_setup::EncyclopediaNames[static_cast<std::size_t>(s)])));
   names->setCurrentIndex(model_.Slot() - 1);
   install_->setVisible(model_.Empty() && !history_.empty() && platform::FileExists(history_));
   loading_ = false;
 }
 
-void EncyclopediaWindow::Activate() {
-  model_.Activate();
+// An encyclopedia chosen, by the user or by activation: its seasons listed
+// and the two Tools entries named after it. No search.
+void EncyclopediaWindow::ChosenEncyclopedia() {
   FillSeasons();
-  // An encyclopedia with no season yet offers the bundled history at once,
-  // rather than opening on empty grids.
-  if (install_->isVisibleTo(this) && !historyOffered_) {
-    historyOffered_ = true;
-    const std::string question = "The encyclopedia holds no seasons yet. Install the history of the major leagues "
-                                 "that comes with the program now?";
-    if (platform::AskYesNo(question, "Encyclopedia", true)) {
-      InstallHistory();
-      return;
-    }
-  }
-  loading_ = true;
-  opening_->setChecked(league::ProgramSetup().Get(records::game_setup::OpeningScreen) == kOpeningScreen);
-  loading_ = false;
   const std::string name = platform::Trim(model_.Name());
   tools_[Tool::RebuildCareers]->setText(ToQt("Rebuild Career Encyclopedia For '" + name + "'"));
   tools_[Tool::DeleteYear]->setText(ToQt("Select A Year To Delete From '" + name + "'"));
+}
+
+void EncyclopediaWindow::Activate() {
+  loading_ = true;
+  // Activation checks the box and never clears it.
+  if (league::ProgramSetup().Get(records::game_setup::OpeningScreen) == kOpeningScreen) opening_->setChecked(true);
+  loading_ = false;
+  model_.Activate();
+  ChosenEncyclopedia();
   // No search here: the statistics grids show what they showed when the
   // window was left, the record books only their titles.
   model_.ClearBooks();
@@ -466,6 +464,7 @@ void EncyclopediaWindow::ShowTab(enc::BrowserTab tab) {
 // A change of tab searches the files as they stand, without the refresh's
 // caption and without building stale careers.
 void EncyclopediaWindow::SearchTab() {
+  widthFactor_.fill(1.0);
   LayTab();
   setCursor(Qt::WaitCursor);
   ReadPanel();
@@ -523,6 +522,8 @@ void EncyclopediaWindow::WritePanel() {
   Box("FirstYearText")->setText(ToQt(p.firstYear));
   Box("LastYearText")->setText(ToQt(p.lastYear));
   List("ReportList")->setCurrentIndex(static_cast<int>(p.report));
+  // The team record book leaves the list on "Replay Statistics".
+  List("Zlist")->setCurrentIndex(p.statSet - 1);
   loading_ = false;
 }
 
@@ -579,8 +580,12 @@ void EncyclopediaWindow::Refresh() {
     model_.Search();
   }
   WritePanel();
+  // Only a refresh scales the statistics grids' widths to the font: a
+  // 9-point grid keeps them, a larger one widens every column alike.
+  widthFactor_.fill(1.0);
+  if (model_.tab == enc::BrowserTab::PlayerStats || model_.tab == enc::BrowserTab::TeamStats)
+    widthFactor_[static_cast<std::size_t>(model_.tab)] = std::max(1.0, Grid(0)->font().pointSizeF() / 9.0);
   ShowGrids();
-  FillSeasons();
   unsetCursor();
 }
 
@@ -610,11 +615,14 @@ void EncyclopediaWindow::ShowGrids() {
         view->setItem(r - 1, c, item);
       }
     }
+    const double factor = widthFactor_[static_cast<std::size_t>(t)];
     for (int c = 0; c < g.Cols() && !book; ++c) {
       const int twips = g.widths[static_cast<std::size_t>(c)];
-      // The stated width, widened where this font's figures need more (a
-      // career's five-figure plate appearances).
-      if (twips > 0) view->setColumnWidth(c, std::max(twips / kTwipsPerPixel, CellsWidth(*view, c)));
+      // The search's width, scaled by the refresh to the grid's font (to the
+      // nearest twip, a half to the even one), and widened where this font's
+      // figures need more still (a career's five-figure plate appearances).
+      const int scaled = static_cast<int>(std::nearbyint(twips * factor));
+      if (twips > 0) view->setColumnWidth(c, std::max(scaled / kTwipsPerPixel, CellsWidth(*view, c)));
       view->setColumnHidden(c, twips == 0);
     }
     view->verticalHeader()->setDefaultSectionSize(18);

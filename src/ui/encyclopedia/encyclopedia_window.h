@@ -89,6 +89,7 @@ class EncyclopediaWindow : public QDialog {
   void WritePanel();
   void ShowGrids();
   void FillSeasons();
+  void ChosenEncyclopedia();
   void LayTab();
   void SearchTab();
   void ShowBuilding();
@@ -110,7 +111,8 @@ class EncyclopediaWindow : public QDialog {
   QPushButton* csv_ = nullptr;
   QPushButton* install_ = nullptr;
   bool loading_ = false;
-  bool historyOffered_ = false;  // the empty encyclopedia's install was offered once
+  // By tab: the refresh's scale of the search's column widths to the grid's font.
+  std::array<double, 5> widthFactor_{1.0, 1.0, 1.0, 1.0, 1.0};
   QMenuBar* menus_ = nullptr;
   std::map<Tool, QAction*> tools_;
   // The menus' windows, made at their first opening and only hidden, so

@@ -135,13 +135,11 @@ InstallSeasonWindow::InstallSeasonWindow(QWidget* parent) : QDialog(parent) {
 
 void SetBundledSeasonPackages(const fs::path& folder) { BundledPackages() = folder; }
 
+// Opens on the program folder, the seasons folder's full path shown.
 void InstallSeasonWindow::Activate() {
   seasons_->setText(Qt(league::SeasonsFolderPath()));
-  // Offered where the user's folder has one.
-  downloads_->setEnabled(QDir(QDir::homePath() + "/Downloads").exists());
+  downloads_->setEnabled(true);
   LookInGameFolder();
-  // The program folder with no package to offer: the seasons folder, where the copies went.
-  if (packages_->count() == 0) LookInSeasonsFolder();
 }
 
 void InstallSeasonWindow::LookIn(const QString& folder) {
@@ -154,12 +152,15 @@ void InstallSeasonWindow::LookIn(const QString& folder) {
 void InstallSeasonWindow::LookInGameFolder() {
   LookIn(QString::fromStdString(platform::HostPath(league::ProgramFolderPath()).string()));
 }
+// The two look-in commands name the seasons folder by its place under the drive.
+constexpr const char* kSeasonsUnderDrive = "\\vantrel-data\\baseball\\seasons\\";
 void InstallSeasonWindow::LookInSeasonsFolder() {
-  seasons_->setText(Qt(league::SeasonsFolderPath()));
+  seasons_->setText(kSeasonsUnderDrive);
   LookIn(SeasonsHost());
 }
+// A missing downloads folder leaves the list on the seasons folder, without a word.
 void InstallSeasonWindow::LookInDownloadsFolder() {
-  seasons_->setText(Qt(league::SeasonsFolderPath()));
+  seasons_->setText(kSeasonsUnderDrive);
   const QString downloads = QDir::homePath() + "/Downloads";
   LookIn(QDir(downloads).exists() ? downloads : SeasonsHost());
 }
