@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "formulas/random.h"
 #include "league/files/program_files.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -192,65 +193,8 @@ std::string DrawNickname(const NicknameRow& row, const std::function<int(int)>& 
   return choice;
 }
 
-int PlayerDraw(std::string_view key, int alternate, int drawSize) {
-  if (drawSize < 1) return 1;
-  // FNV-1a over the key and the alternate's place, well spread over 1..n.
-  std::uint64_t hash = 14695981039346656037ull;
-  const auto mix = [&hash](unsigned char c) {
-    hash ^= c;
-    hash *= 1099511628211ull;
-  };
-  for (char c : key) mix(static_cast<unsigned char>(c));
-  mix(static_cast<unsigned char>(alternate));
-  hash ^= hash >> 29;
-  return static_cast<int>(hash % static_cast<std::uint64_t>(drawSize)) + 1;
-}
-
 const TableFile<NicknameRow>& PlayerNicknameTable() { return gNicknames.Get(); }
 
-TableFile<NicknameRow> NicknamesOfLeague(const std::filesystem::path& leagueFolder) {
-  TableFile<NicknameRow> out;
-  const auto players = platform::ReadWholeFile(leagueFolder / std::string(records::player::kFileName));
-  const auto extras = platform::ReadWholeFile(leagueFolder / std::string(records::player_extra::kFileName));
-  if (!players || !extras) {
-    out.problems.push_back(leagueFolder.string() + " holds no player files to read");
-    return out;
-  }
-  const std::size_t count = std::min(players->size() / records::player::kRecordLength,
-                                     extras->size() / records::player_extra::kRecordLength);
-  for (std::size_t n = 0; n < count; ++n) {
-    records::PlayerRecord p;
-    records::PlayerExtraRecord e;
-    std::copy_n(players->data() + n * records::player::kRecordLength, p.bytes.size(), p.bytes.data());
-    std::copy_n(extras->data() + n * records::player_extra::kRecordLength,
-                std::min(e.bytes.size(), records::player_extra::kRecordLength), e.bytes.data());
-    std::string nickname = platform::Trim(e.Get(records::player_extra::Nickname));
-    if (nickname.size() >= 2 && nickname.front() == '\'' && nickname.back() == '\'')
-      nickname = nickname.substr(1, nickname.size() - 2);
-    if (platform::Trim(nickname).size() <= 2) continue;
-    const std::string key = NicknameKey(p.Get(records::player::FirstName), p.Get(records::player::LastName));
-    if (key.empty()) continue;
-    out.rows.push_back({key, NicknameBound::None, 0, platform::Trim(nickname), {}});
-  }
-  return out;
-}
-
-std::vector<NicknameRow> MergeNicknameRows(std::vector<NicknameRow> table, const std::vector<NicknameRow>& added) {
-  for (const NicknameRow& row : added) {
-    bool held = false;
-    for (const NicknameRow& have : table) held = held || have.nameKey == row.nameKey;
-    if (!held) table.push_back(row);
-  }
-  return table;
-}
-
-bool SavePlayerNicknameTable(const std::vector<NicknameRow>& rows) {
-  return platform::WriteFileAtomically(ProgramFilePath(kPlayerNicknamesFileName).host, FormatNicknameTable(rows));
-}
-
-bool ExportPlayerNicknameTable(const std::filesystem::path& file) {
-  return platform::WriteFileAtomically(file, FormatNicknameTable(PlayerNicknameTable().rows));
-}
 const TableFile<UniformNumberRow>& UniformNumberTable() { return gUniforms.Get(); }
 
 const std::vector<NicknameRow>& KnownNicknameTable() {
@@ -267,8 +211,8 @@ void AssignPlayerNickname(int slot, int place) {
   auto& s = TeamLoader();
   if (slot < 0 || slot >= kPlayerSlots || place < 0 || place >= kStatusPlaces) return;
   std::string& entry = s.PlayerNicknames[At(slot)][At(place)];
-  // A nickname the user typed is his: the table only fills an empty entry.
-  if (!platform::Trim(entry).empty()) return;
+  // The table decides anew: whatever the entry held, a typed nickname too, goes.
+  entry.clear();
   const records::PlayerRecord& p = s.GamePlayers[At(slot)][At(place)];
   const std::string key = NicknameKey(p.Get(records::player::FirstName), p.Get(records::player::LastName));
   const int year = p.Get(records::player::Year);
@@ -276,8 +220,7 @@ void AssignPlayerNickname(int slot, int place) {
   const NicknameRow* row = FindNicknameRow(PlayerNicknameTable().rows, key, year);
   if (row == nullptr) row = FindNicknameRow(KnownNicknameTable(), key, year);
   if (row == nullptr) return;
-  int alternate = 0;
-  std::string choice = DrawNickname(*row, [&](int n) { return PlayerDraw(key, alternate++, n); });
+  std::string choice = DrawNickname(*row, [](int n) { return formulas::RandomNumber(n); });
   if (choice.size() > kLongestNickname) choice.resize(kLongestNickname);
   if (!choice.empty()) entry = "'" + choice + "'";
 }

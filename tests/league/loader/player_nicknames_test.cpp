@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <span>
+#include <vector>
 
 #include "formulas/random.h"
 #include "league/files/program_files.h"
@@ -122,13 +124,33 @@ TEST_F(AssignNicknameTest, AnEmptyEntryGetsTheNicknameBetweenApostrophes) {
   EXPECT_EQ(Entry(), "'O'Rock'");
 }
 
-TEST_F(AssignNicknameTest, ATypedNicknameIsKeptAndNothingIsDrawn) {
-  Named("Cy", "Fern");
-  Entry() = "'Typed'";
-  formulas::ResetRandomDrawCount();
-  AssignPlayerNickname(1, 3);
-  EXPECT_EQ(Entry(), "'Typed'");
-  EXPECT_EQ(formulas::RandomDrawCount(), 0u);
+// The lookup decides anew: a typed nickname gives way to the table's, or to
+// none when no row applies; each alternate makes its one draw.
+TEST_F(AssignNicknameTest, ATypedNicknameIsReplacedOrEmptied) {
+  const struct {
+    const char* first;
+    const char* last;
+    std::vector<double> draws;
+    const char* entry;
+    std::size_t drawn;
+  } cases[] = {
+      {"Cy", "Fern", {0.5, 0.5}, "'Sprout'", 2},
+      {"Cy", "Fern", {0.1, 0.5}, "'Bud'", 2},
+      {"Cy", "Fern", {0.1, 0.1}, "'Stem'", 2},
+      {"Amos", "Quill", {}, "'Inkwell'", 0},
+      {"Nobody", "Known", {}, "", 0},
+  };
+  for (const auto& c : cases) {
+    Named(c.first, c.last);
+    Entry() = "'Typed'";
+    formulas::ClearQueuedRandomValues();
+    formulas::QueueRandomValues(std::span<const double>(c.draws));
+    formulas::ResetRandomDrawCount();
+    AssignPlayerNickname(1, 3);
+    EXPECT_EQ(Entry(), c.entry) << c.first << " " << c.last;
+    EXPECT_EQ(formulas::RandomDrawCount(), c.drawn) << c.first << " " << c.last;
+  }
+  formulas::ClearQueuedRandomValues();
 }
 
 TEST_F(AssignNicknameTest, ALongNicknameIsCutBeforeItsApostrophes) {
@@ -193,18 +215,15 @@ class KnownPlayerTest : public halvar::testing::FreshStateTest {
 TEST_F(KnownPlayerTest, TheProgramsRowNamesHimUnlessTheUsersOwnRowDoes) {
   Write(kPlayerNicknamesFileName, "AMOSQUILL,,Inkwell\n");
   Write(kUniformNumbersFileName, "Amos Quill,7\n");
+  // His two alternates draw from the game's source: neither hits.
+  const std::vector<double> misses = {0.9, 0.9};
+  formulas::QueueRandomValues(std::span<const double>(misses));
   formulas::ResetRandomDrawCount();
   AssignPlayerNickname(1, 3);
   AssignUniformNumbers(5, 1);
-  EXPECT_TRUE(Entry() == "'The Bambino'" || Entry() == "'The Sultan of Swat'" || Entry() == "'The Babe'") << Entry();
+  EXPECT_EQ(Entry(), "'The Bambino'");
+  EXPECT_EQ(formulas::RandomDrawCount(), 2u);
   EXPECT_EQ(Number(), 3);
-  // His alternates are drawn by his name: a second load names him alike and
-  // takes nothing from the game's chances.
-  const std::string first = Entry();
-  Entry().clear();
-  AssignPlayerNickname(1, 3);
-  EXPECT_EQ(Entry(), first);
-  EXPECT_EQ(formulas::RandomDrawCount(), 0u);
 
   Entry().clear();
   TeamLoader().GamePlayers[1][3].Set(records::player::UniformNumber, 101);
@@ -214,42 +233,6 @@ TEST_F(KnownPlayerTest, TheProgramsRowNamesHimUnlessTheUsersOwnRowDoes) {
   AssignUniformNumbers(5, 1);
   EXPECT_EQ(Entry(), "'Jidge'");
   EXPECT_EQ(Number(), 77);
-}
-
-}  // namespace
-}  // namespace halvar::league
-
-namespace halvar::league {
-namespace {
-
-class NicknameCommandsTest : public halvar::testing::FreshStateTest {
- protected:
-  halvar::testing::TempDrive drive_;
-};
-
-TEST_F(NicknameCommandsTest, ImportedRowsJoinTheTableExportAndDeleteAll) {
-  std::filesystem::create_directories(ProgramFilePath(kPlayerNicknamesFileName).host.parent_path());
-  ASSERT_TRUE(SavePlayerNicknameTable(ParseNicknameTable("AMOSQUILL,,Inkwell\n").rows));
-  const auto added = ParseNicknameTable("AMOSQUILL,,Other\nCYFERN,,Sprout,3,Bud\n").rows;
-  ASSERT_TRUE(SavePlayerNicknameTable(MergeNicknameRows(PlayerNicknameTable().rows, added)));
-  const auto& rows = PlayerNicknameTable().rows;
-  ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0].nickname, "Inkwell");
-  EXPECT_EQ(rows[1].alternates.at(0).nickname, "Bud");
-  const auto file = drive_.Root() / "export.txt";
-  ASSERT_TRUE(ExportPlayerNicknameTable(file));
-  std::ifstream in(file);
-  const std::string text((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_EQ(ParseNicknameTable(text).rows.size(), 2u);
-  ASSERT_TRUE(SavePlayerNicknameTable({}));
-  EXPECT_TRUE(PlayerNicknameTable().rows.empty());
-}
-
-TEST_F(NicknameCommandsTest, AFolderWithoutPlayerFilesIsNamed) {
-  const auto table = NicknamesOfLeague(drive_.Root() / "nowhere");
-  EXPECT_TRUE(table.rows.empty());
-  ASSERT_EQ(table.problems.size(), 1u);
-  EXPECT_NE(table.problems[0].find("holds no player files"), std::string::npos);
 }
 
 }  // namespace
