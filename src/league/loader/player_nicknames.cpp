@@ -138,24 +138,6 @@ TableFile<NicknameRow> ParseNicknameTable(std::string_view text) {
   return out;
 }
 
-std::string FormatNicknameTable(const std::vector<NicknameRow>& rows) {
-  std::string text =
-      "# Player nicknames: KEY,BOUND,NICKNAME[,DRAW,ALTERNATE]...\n"
-      "# KEY is the first and last name in capitals with no blank between them; BOUND is empty,\n"
-      "# <YEAR (seasons before it) or >YEAR (seasons after it); an alternate replaces the nickname\n"
-      "# when a draw of 1 to DRAW gives 1. The first row that applies to a player is used.\n";
-  const auto quoted = [](const std::string& t) { return t.find(',') != std::string::npos ? "\"" + t + "\"" : t; };
-  for (const NicknameRow& row : rows) {
-    text += quoted(row.nameKey) + ",";
-    if (row.bound != NicknameBound::None)
-      text += (row.bound == NicknameBound::Before ? "<" : ">") + std::to_string(row.boundYear);
-    text += "," + quoted(row.nickname);
-    for (const auto& a : row.alternates) text += "," + std::to_string(a.drawSize) + "," + quoted(a.nickname);
-    text += "\n";
-  }
-  return text;
-}
-
 TableFile<UniformNumberRow> ParseUniformNumberTable(std::string_view text) {
   TableFile<UniformNumberRow> out;
   ForEachLine(text, [&out](int number, std::string_view line) {

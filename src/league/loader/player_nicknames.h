@@ -47,8 +47,6 @@ struct TableFile {
 // Reads a nickname table from its text (one row a line: key, bound, nickname,
 // then draw size and alternate pairs, separated by commas; '#' starts a note).
 TableFile<NicknameRow> ParseNicknameTable(std::string_view text);
-// Writes rows in the same form, with a heading note.
-std::string FormatNicknameTable(const std::vector<NicknameRow>& rows);
 TableFile<UniformNumberRow> ParseUniformNumberTable(std::string_view text);
 
 // The key of a player's names: both trimmed, joined, in capitals.
