@@ -53,7 +53,9 @@ TEST_F(NicknameWindowTest, ShowsItsOneLabelAndTouchesNoNickname) {
     window.show();
     QApplication::processEvents();
     EXPECT_EQ(window.windowTitle(), "Edit Player Nicknames");
-    EXPECT_EQ(window.LabelText(),
+    const QLabel* label = window.findChild<QLabel*>("Label1");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(),
               "Options to import from a league or text file, export to a text file, delete all nicknames?");
     EXPECT_TRUE(window.findChildren<QAbstractButton*>().isEmpty());
     EXPECT_TRUE(window.findChildren<QAbstractItemView*>().isEmpty());

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cstdint>
 
-#include "formulas/random.h"
 #include "league/files/program_files.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -175,6 +174,20 @@ std::string DrawNickname(const NicknameRow& row, const std::function<int(int)>& 
   return choice;
 }
 
+int PlayerDraw(std::string_view key, int alternate, int drawSize) {
+  if (drawSize < 1) return 1;
+  // FNV-1a over the key and the alternate's place, well spread over 1..n.
+  std::uint64_t hash = 14695981039346656037ull;
+  const auto mix = [&hash](unsigned char c) {
+    hash ^= c;
+    hash *= 1099511628211ull;
+  };
+  for (char c : key) mix(static_cast<unsigned char>(c));
+  mix(static_cast<unsigned char>(alternate));
+  hash ^= hash >> 29;
+  return static_cast<int>(hash % static_cast<std::uint64_t>(drawSize)) + 1;
+}
+
 const TableFile<NicknameRow>& PlayerNicknameTable() { return gNicknames.Get(); }
 
 const TableFile<UniformNumberRow>& UniformNumberTable() { return gUniforms.Get(); }
@@ -202,7 +215,11 @@ void AssignPlayerNickname(int slot, int place) {
   const NicknameRow* row = FindNicknameRow(PlayerNicknameTable().rows, key, year);
   if (row == nullptr) row = FindNicknameRow(KnownNicknameTable(), key, year);
   if (row == nullptr) return;
-  std::string choice = DrawNickname(*row, [](int n) { return formulas::RandomNumber(n); });
+  // Drawn by the player's own name: the install loads its clubs before any
+  // seed, so the game's source would name a package's players differently at
+  // each install and a seeded season would not repeat.
+  int alternate = 0;
+  std::string choice = DrawNickname(*row, [&](int n) { return PlayerDraw(key, alternate++, n); });
   if (choice.size() > kLongestNickname) choice.resize(kLongestNickname);
   if (!choice.empty()) entry = "'" + choice + "'";
 }

@@ -56,6 +56,10 @@ const NicknameRow* FindNicknameRow(const std::vector<NicknameRow>& rows, std::st
 // The row's nickname with each alternate's own draw of 1 to its draw size
 // (a later hit wins).
 std::string DrawNickname(const NicknameRow& row, const std::function<int(int drawSize)>& draw);
+// The team load's draw for alternate `alternate` (0 the first) of the player
+// keyed `key`: fixed by the two, so a league installed twice from one package
+// names its players alike.
+int PlayerDraw(std::string_view key, int alternate, int drawSize);
 
 // The tables of the program folder, read on first use and again when their
 // file has changed.
@@ -69,8 +73,8 @@ const std::vector<NicknameRow>& KnownNicknameTable();
 const std::vector<UniformNumberRow>& KnownUniformNumberTable();
 
 // `PlayerNicknames`(slot, place) emptied, then filled from the program
-// folder's table, else the program's own (each alternate drawn from the
-// game's random source), cut to 23 characters and put between apostrophes.
+// folder's table, else the program's own (each alternate drawn by the
+// player's name), cut to 23 characters and put between apostrophes.
 void AssignPlayerNickname(int slot, int place);
 // Uniform numbers of the players of `club` in team slot `slot` loaded for the
 // first time: the program folder's table first, then the program's own.

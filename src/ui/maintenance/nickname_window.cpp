@@ -12,14 +12,12 @@ NicknameWindow::NicknameWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Edit Player Nicknames");
   if (parent) setWindowIcon(parent->windowIcon());
   auto* layout = new QVBoxLayout(this);
-  label_ = new QLabel("Options to import from a league or text file, export to a text file, delete all nicknames?");
-  label_->setObjectName("Label1");
-  label_->setWordWrap(true);
-  layout->addWidget(label_);
+  auto* label = new QLabel("Options to import from a league or text file, export to a text file, delete all nicknames?");
+  label->setObjectName("Label1");
+  label->setWordWrap(true);
+  layout->addWidget(label);
   resize(420, 120);
 }
-
-QString NicknameWindow::LabelText() const { return label_->text(); }
 
 void OpenNicknameWindow(QWidget* parent) {
   NicknameWindow window(parent);

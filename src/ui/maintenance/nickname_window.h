@@ -5,17 +5,11 @@
 
 #include <QDialog>
 
-class QLabel;
-
 namespace halvar::ui::maintenance {
 
 class NicknameWindow : public QDialog {
  public:
   explicit NicknameWindow(QWidget* parent = nullptr);
-  QString LabelText() const;
-
- private:
-  QLabel* label_ = nullptr;
 };
 
 void OpenNicknameWindow(QWidget* parent);

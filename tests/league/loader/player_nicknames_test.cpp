@@ -123,32 +123,23 @@ TEST_F(AssignNicknameTest, AnEmptyEntryGetsTheNicknameBetweenApostrophes) {
 }
 
 // The lookup decides anew: a typed nickname gives way to the table's, or to
-// none when no row applies; each alternate makes its one draw.
+// none when no row applies; a row's alternates are drawn by the player's name
+// and take nothing from the game's chances.
 TEST_F(AssignNicknameTest, ATypedNicknameIsReplacedOrEmptied) {
   const struct {
     const char* first;
     const char* last;
-    std::vector<double> draws;
-    const char* entry;
-    std::size_t drawn;
-  } cases[] = {
-      {"Cy", "Fern", {0.5, 0.5}, "'Sprout'", 2},
-      {"Cy", "Fern", {0.1, 0.5}, "'Bud'", 2},
-      {"Cy", "Fern", {0.1, 0.1}, "'Stem'", 2},
-      {"Amos", "Quill", {}, "'Inkwell'", 0},
-      {"Nobody", "Known", {}, "", 0},
-  };
+    const char* entry;  // nullptr: one of the row's nicknames
+  } cases[] = {{"Cy", "Fern", nullptr}, {"Amos", "Quill", "'Inkwell'"}, {"Nobody", "Known", ""}};
   for (const auto& c : cases) {
     Named(c.first, c.last);
     Entry() = "'Typed'";
-    formulas::ClearQueuedRandomValues();
-    formulas::QueueRandomValues(std::span<const double>(c.draws));
     formulas::ResetRandomDrawCount();
     AssignPlayerNickname(1, 3);
-    EXPECT_EQ(Entry(), c.entry) << c.first << " " << c.last;
-    EXPECT_EQ(formulas::RandomDrawCount(), c.drawn) << c.first << " " << c.last;
+    if (c.entry) EXPECT_EQ(Entry(), c.entry) << c.first;
+    else EXPECT_TRUE(Entry() == "'Sprout'" || Entry() == "'Bud'" || Entry() == "'Stem'") << Entry();
+    EXPECT_EQ(formulas::RandomDrawCount(), 0u) << c.first;
   }
-  formulas::ClearQueuedRandomValues();
 }
 
 TEST_F(AssignNicknameTest, ALongNicknameIsCutBeforeItsApostrophes) {
@@ -213,15 +204,17 @@ class KnownPlayerTest : public halvar::testing::FreshStateTest {
 TEST_F(KnownPlayerTest, TheProgramsRowNamesHimUnlessTheUsersOwnRowDoes) {
   Write(kPlayerNicknamesFileName, "AMOSQUILL,,Inkwell\n");
   Write(kUniformNumbersFileName, "Amos Quill,7\n");
-  // His two alternates draw from the game's source: neither hits.
-  const std::vector<double> misses = {0.9, 0.9};
-  formulas::QueueRandomValues(std::span<const double>(misses));
   formulas::ResetRandomDrawCount();
   AssignPlayerNickname(1, 3);
   AssignUniformNumbers(5, 1);
-  EXPECT_EQ(Entry(), "'The Bambino'");
-  EXPECT_EQ(formulas::RandomDrawCount(), 2u);
+  EXPECT_TRUE(Entry() == "'The Bambino'" || Entry() == "'The Sultan of Swat'" || Entry() == "'The Babe'") << Entry();
   EXPECT_EQ(Number(), 3);
+  // His alternates are drawn by his name: a second load names him alike and
+  // takes nothing from the game's chances.
+  const std::string first = Entry();
+  AssignPlayerNickname(1, 3);
+  EXPECT_EQ(Entry(), first);
+  EXPECT_EQ(formulas::RandomDrawCount(), 0u);
 
   Entry().clear();
   TeamLoader().GamePlayers[1][3].Set(records::player::UniformNumber, 101);
