@@ -237,9 +237,9 @@ PopupCard BuildClickedCard(const PopupRequest& r) {
     card.strip = platform::Trim(strip);
     card.realColumn = PitchingColumn(true);
     int sum = 0, count = 0;
-    for (int k = 1; k <= 5; ++k)
-      if (g.RecentPitchSpeeds[Z(k)] > 0) {
-        sum += g.RecentPitchSpeeds[Z(k)];
+    for (int k = 1; k <= 5 && (r.side == 1 || r.side == 2); ++k)
+      if (g.RecentPitchSpeeds[Z(r.side)][Z(k)] > 0) {
+        sum += g.RecentPitchSpeeds[Z(r.side)][Z(k)];
         ++count;
       }
     std::string fastball = "Fastball " + Whole(p.Get(pr::FastballSpeed));

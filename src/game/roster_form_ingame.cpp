@@ -249,7 +249,7 @@ void EnterPitcher(int side, int p, int slot, bool keepOutgoing) {
   Player(side, p).Pitching(3).Set(pl::Games, std::uint8_t{1});
   if (count < static_cast<int>(g.PitchersUsed[Z(side)].size()) - 1) ++count;
   g.PitchersUsed[Z(side)][Z(count)] = p;
-  g.RecentPitchSpeeds = {};
+  g.RecentPitchSpeeds[Z(side)] = {};
   g.PitcherWarmUpState[Z(side)][Z(p)] = 0;
   g.MoundVisitMade = 0;
   engine::SetRunnerStealChances();
@@ -358,7 +358,7 @@ bool CancelChanges(int side) {
     g.CurrentBatter = was.CurrentBatter;
   } else {
     g.CurrentPitcher = was.CurrentPitcher;
-    g.RecentPitchSpeeds = was.RecentPitchSpeeds;
+    g.RecentPitchSpeeds[s] = was.RecentPitchSpeeds[s];
     g.MoundVisitMade = was.MoundVisitMade;
   }
   if (g.GameUnderway) {

@@ -41,6 +41,7 @@ struct BaseLabel {
   std::string text;                 // the runner's label (UTF-8)
   std::string toolTip;              // "Click to pinch run for ..."
   std::string photo;                // his photo file's name as stored, trimmed
+  double widestTwips = 0;           // a cut of the label's width; 0 none
 };
 
 struct FielderLabel {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/core/club_summary.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
@@ -216,11 +217,17 @@ bool SendPinchHitter(int side, int player) {
   const int position = slotPosition == kDesignatedHitter ? kDesignatedHitter : kPinchHitterPosition;
   const bool pitcherHasFaced = engine::pitching::PitcherGameLine(fs, g.FieldersByPosition[Z(fs)][1]).BF > 0;
   const bool twoStrikes = g.Strikes == 2;
-  if (replaced > 0) engine::TakePlayerOutOfGame(bs, replaced);
-  if (!engine::PutPlayerInGame(
-          {.side = bs, .player = player, .position = position, .slot = slot, .kind = engine::EntryKind::PinchHitter}))
-    return false;
+  // The pinch hitter takes the slot and nothing more: the replaced batter's
+  // position stands empty, and the box registers the new batter at his first
+  // pitch as it does every player in the order.
   if (slotPosition >= 1 && slotPosition <= 9) g.FieldersByPosition[Z(bs)][Z(slotPosition)] = 0;
+  g.BattingOrder[Z(bs)][Z(slot)] = player;
+  g.SlotPositions[Z(bs)][Z(slot)] = position;
+  // The designated hitter's place in the field table follows him.
+  if (position == kDesignatedHitter) g.FieldersByPosition[Z(bs)][kDesignatedHitter] = player;
+  if (slot <= 9)
+    league::TeamLoader().GamePlayers[Z(bs)][Z(player)].BattingExtra(3).Set(records::batting_extras::Games, std::int16_t{1});
+  engine::RenewFixedForGame(bs, player);
 
   if (pitcherHasFaced) {
     g.PinchHitResponse[1] = 1;
@@ -273,7 +280,7 @@ bool BringInPitcher(int side, int player, bool enterUnwarmed) {
   if (count < static_cast<int>(g.PitchersUsed[Z(side)].size()) - 1) ++count;
   g.PitchersUsed[Z(side)][Z(count)] = player;
   g.PitcherBalls[Z(side)][Z(player)] = 0;
-  g.RecentPitchSpeeds = {};
+  g.RecentPitchSpeeds[Z(side)] = {};
   warm = 0;
   g.PitcherWarmUpCount[Z(side)][Z(player)] = 0;
   g.MoundVisitMade = 0;

@@ -190,7 +190,10 @@ TEST_F(SubstitutionRulesTest, ABenchRowSendsOnePinchHitterAPlateAppearance) {
   EXPECT_EQ(g.BattingOrder[1][1], 15);
   EXPECT_EQ(g.SlotPositions[1][1], 11);
   EXPECT_EQ(g.FieldersByPosition[1][2], 0);  // the replaced catcher's position is open
-  EXPECT_TRUE(engine::HasLeftGame(1, 1));
+  // The entry marks nobody out of the game and registers nobody in the box:
+  // the first pitch to the new batter does.
+  EXPECT_FALSE(engine::HasLeftGame(1, 1));
+  EXPECT_EQ(g.LineupEntryByPlayer[1][15], 0);
   EXPECT_EQ(g.PinchHitTwoStrikes, 1);
   EXPECT_EQ(g.PlayLines[static_cast<std::size_t>(g.PlayLineCount)].Text.substr(0, 23), "Bench is now batting fo");
   EXPECT_EQ(PinchHitterTest(1, 16).verdict, Verdict::Silent);  // one a plate appearance
@@ -302,7 +305,9 @@ TEST(PinchHitterInAGame, LeavesTheBoxConsistent) {
   ASSERT_TRUE(SendPinchHitter(bs, hitter));
   ASSERT_GT(engine::PlayHeadlessGame(2000), 0);
 
-  EXPECT_TRUE(engine::HasLeftGame(bs, replaced));
+  // The replaced batter is kept from coming back by his place in the box.
+  EXPECT_GT(g.LineupEntryByPlayer[Z(bs)][Z(replaced)], 0);
+  EXPECT_FALSE(engine::tactics::InLineup(bs, replaced));
   EXPECT_EQ(g.LineupEntryByPlayer[Z(bs)][Z(hitter)] / 20, slot);
   EXPECT_EQ(g.PositionsPlayedByPlayer[Z(bs)][Z(hitter)].substr(0, 2), "PH");
   for (int side = 1; side <= 2; ++side) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
@@ -139,7 +140,10 @@ TEST_F(ClientChangesTest, EachKindIsMadeAsTheClientsWindowsMadeIt) {
     const int logBefore = engine::TheGame().PlayLogCount;
     EXPECT_EQ(ApplyClientChange(game_, kClientSide, change.lineup), "") << c.what;
     EXPECT_TRUE(SameLineup(change.lineup, HostsLineup())) << c.what << ": the host's lineup is the client's";
-    EXPECT_GT(engine::TheGame().PlayLogCount, logBefore) << c.what << ": the change is in the game's log";
+    // A pinch hitter's entry logs no line: the first pitch to him registers him.
+    if (std::string_view(c.what) != "a pinch hitter") {
+      EXPECT_GT(engine::TheGame().PlayLogCount, logBefore) << c.what << ": the change is in the game's log";
+    }
     EXPECT_EQ(engine::PitchingManager().LastSubstitutionKind, 0) << c.what << ": the change is not the host's own to announce";
   }
 }

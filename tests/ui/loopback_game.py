@@ -161,7 +161,8 @@ def play(host_extra, shown, client_extra=("--auto",), changes=()):
 play(["--auto"], False)
 play(["--screenshot", host_picture], True)
 # Nobody at the client's screen: each play is shown there, and its manager's
-# changes go to the host, which makes them; each is in the host's box and the client's report.
+# changes go to the host, which makes them; each is in the host's box and the client's report
+# (the pinch hitter's entry logs no line: he stands in the box's lineup).
 play(["--auto"], False, ["--changes", "pitcher@5,pinch-hitter@6,fielder@7"],
-     [">Yerkes pitching", ">Branom pinch hitting", ">Bates playing RF"])
+     [">Yerkes pitching", "Branom", ">Bates playing RF"])
 print("PASS")

@@ -1,10 +1,13 @@
-// "Edit Player Nicknames" offscreen on 1927 AL with made-up names: a text file
-// imported and exported, a refused file adding nothing, all deleted.
+// "Edit Player Nicknames" and Import > "Historical Team Colors" offscreen on
+// 1927 AL.
 #include <gtest/gtest.h>
 
 #include "offscreen_app.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QLabel>
 
 #include <filesystem>
 #include <optional>
@@ -29,12 +32,10 @@ class NicknameWindowTest : public ::testing::Test {
     dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
     table_ = league::ProgramFilePath(league::kPlayerNicknamesFileName).host;
     kept_ = platform::ReadWholeFile(table_);
-    ASSERT_TRUE(league::SavePlayerNicknameTable({}));
   }
   void TearDown() override {
     if (kept_) platform::WriteFileAtomically(table_, *kept_);
   }
-  std::filesystem::path Scratch(const char* name) { return table_.parent_path() / name; }
 
   testing::SeasonGame season_{"1927", "AL"};
   testing::TestDialogs dialogs_;
@@ -43,32 +44,26 @@ class NicknameWindowTest : public ::testing::Test {
   std::optional<std::string> kept_;
 };
 
-TEST_F(NicknameWindowTest, ATextFileImportedExportedAndDeleted) {
-  const auto source = Scratch("made-up-nicknames.txt");
-  ASSERT_TRUE(platform::WriteFileAtomically(source, "ALPHABETA,,Slugger\nGAMMADELTA,<1930,Lefty,3,Southpaw\n"));
-  NicknameWindow window;
-  window.show();
-  EXPECT_EQ(window.RowCount(), 0);
-  ASSERT_TRUE(window.ImportFromTextFile(source));
-  EXPECT_EQ(window.RowCount(), 2);
-  EXPECT_TRUE(window.Status().startsWith("2 nicknames"));
-  // A second import of the same keys adds none.
-  ASSERT_TRUE(window.ImportFromTextFile(source));
-  EXPECT_EQ(window.RowCount(), 2);
-  QApplication::processEvents();
-  EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/nickname-window.png"));
-
-  const auto out = Scratch("exported-nicknames.txt");
-  ASSERT_TRUE(window.ExportToTextFile(out));
-  const auto exported = platform::ReadWholeFile(out);
-  ASSERT_TRUE(exported);
-  EXPECT_EQ(league::ParseNicknameTable(*exported).rows.size(), 2u);
-
-  dialogs_.useDefault = false;
-  dialogs_.answer = true;
-  ASSERT_TRUE(window.DeleteAll());
-  EXPECT_EQ(window.RowCount(), 0);
-  EXPECT_TRUE(league::PlayerNicknameTable().rows.empty());
+// An information window: its one label and no control that acts; the
+// program folder's nickname table is as it was after it closes.
+TEST_F(NicknameWindowTest, ShowsItsOneLabelAndTouchesNoNickname) {
+  ASSERT_TRUE(platform::WriteFileAtomically(table_, "ALPHABETA,,Slugger\n"));
+  {
+    NicknameWindow window;
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(window.windowTitle(), "Edit Player Nicknames");
+    const QLabel* label = window.findChild<QLabel*>("Label1");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(),
+              "Options to import from a league or text file, export to a text file, delete all nicknames?");
+    EXPECT_TRUE(window.findChildren<QAbstractButton*>().isEmpty());
+    EXPECT_TRUE(window.findChildren<QAbstractItemView*>().isEmpty());
+    EXPECT_EQ(window.findChildren<QLabel*>().size(), 1);
+    EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/nickname-window.png"));
+    window.close();
+  }
+  EXPECT_EQ(platform::ReadWholeFile(table_), std::optional<std::string>("ALPHABETA,,Slugger\n"));
 }
 
 // Import > "Historical Team Colors": its question is titled "Import Colors?";
@@ -84,17 +79,6 @@ TEST_F(NicknameWindowTest, HistoricalColorsCloseWithTheCountUnderTheProgramsName
   ASSERT_EQ(dialogs_.messages.size(), 1u);
   EXPECT_EQ(dialogs_.messages[0], "3 teams found and updated!");
   EXPECT_EQ(dialogs_.titles[0], "");
-}
-
-TEST_F(NicknameWindowTest, AFileWithARefusedLineAddsNothing) {
-  const auto source = Scratch("bad-nicknames.txt");
-  ASSERT_TRUE(platform::WriteFileAtomically(source, "ALPHABETA,,Slugger\nGAMMADELTA,1930,Lefty\n"));
-  NicknameWindow window;
-  EXPECT_FALSE(window.ImportFromTextFile(source));
-  EXPECT_EQ(window.RowCount(), 0);
-  ASSERT_FALSE(dialogs_.messages.empty());
-  EXPECT_NE(dialogs_.messages.back().find("line 2"), std::string::npos) << dialogs_.messages.back();
-  EXPECT_FALSE(window.ImportFromTextFile(Scratch("no-such-file.txt")));
 }
 
 }  // namespace

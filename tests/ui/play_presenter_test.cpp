@@ -429,9 +429,9 @@ TEST_F(PlaysOnScreen, BaseCoachQuestionsAnsweredYesAndNo) {
   EXPECT_EQ(screen.Presenter().QuestionsAsked(), 2);
 }
 
-// A question put while another is up waits its turn and is then asked,
-// rather than taking "N" unasked.
-TEST_F(PlaysOnScreen, AQuestionWhileOneIsUpWaitsItsTurn) {
+// A question put while another is up fills the open one afresh and takes
+// the standing answer, "N", without asking; the open question keeps its own.
+TEST_F(PlaysOnScreen, AQuestionWhileOneIsUpTakesTheStandingAnswer) {
   halvar::testing::SeasonGame season;
   ASSERT_TRUE(season.Installed());
   GameScreenWindow screen;
@@ -456,8 +456,8 @@ TEST_F(PlaysOnScreen, AQuestionWhileOneIsUpWaitsItsTurn) {
   engine::BaseCoach().BaseCoachQuestion = "Try for the extra base?";
   engine::TheChanceView().AskBaseCoach();
   dialogsBound.reset();  // the season's dialogs again
-  EXPECT_EQ(dialogs.asked, 2);
-  EXPECT_TRUE(dialogs.inner);
+  EXPECT_EQ(dialogs.asked, 1);
+  EXPECT_FALSE(dialogs.inner);
   EXPECT_TRUE(engine::Finder().RunnerSent);
 }
 

@@ -10,7 +10,6 @@
 #include "engine/commentary/commentary_parts.h"
 #include "engine/core/finder_state.h"
 #include "engine/phrasing/commentary.h"
-#include "engine/phrasing/articles.h"
 #include "engine/phrasing/earlier_at_bats.h"
 #include "engine/phrasing/play_lines.h"
 #include "league/files/daily_status_state.h"
@@ -355,7 +354,7 @@ void SeasonRemarks(const Intro& in) {
   const int leadAtBats = R(50);
   if (in.todayPA == 0 && in.season.atBats > 30 + leadAtBats) {
     const int rank = LeaderRank(in, league::kAverageLeaders, 20);
-    if (rank >= 1 && rank <= 10) Rewrite(ordinalLead(rank, std::string(ArticleBefore(avg)) + " " + avg + " average"));
+    if (rank >= 1 && rank <= 10) Rewrite(ordinalLead(rank, "a " + avg + " average"));
   }
   const int k = in.season.homeRuns, d = in.season.rbi;
   if (k == 1) NewLine("with a Home Run and" + Spaced(d) + " runs batted in");
@@ -385,7 +384,7 @@ void SeasonRemarks(const Intro& in) {
     const int least = R(5);
     if (in.todayPA == 0 && streak > 5 + least) {
       const std::string& bb = in.batterSpoken;
-      const std::string an(ArticleBefore(streak));
+      const std::string an = streak == 11 || streak == 18 ? "an" : "a";
       const int r = R(10);
       if (r <= 2) NewLine(bb + " riding " + an + Spaced(streak) + " game hit streak");
       else if (r == 3) NewLine(bb + " has hit safely in" + Spaced(streak) + " straight games");

@@ -164,7 +164,6 @@ void ResetCommentaryForPlay() {
   auto& s = commentary::State();
   s.PitcherNamedThisPlay = 0;
   s.PitchSpeedLine = 0;
-  s.BuntToldThisPlay = 0;
   s.InningRecapSpeech.clear();
   s.LeadoffBatterUp = 0;
 }

@@ -368,8 +368,9 @@ bool ChoosePitchType() {
     if (R(200) == 1) play.PitchSpeed = 100 + R(3);
   }
   if (play.PitchType == "FASTBALL") {
-    for (int k = 5; k >= 2; --k) g.RecentPitchSpeeds[Z(k)] = g.RecentPitchSpeeds[Z(k - 1)];
-    g.RecentPitchSpeeds[1] = play.PitchSpeed;
+    auto& recent = g.RecentPitchSpeeds[Z(g.FieldingSide)];
+    for (int k = 5; k >= 2; --k) recent[Z(k)] = recent[Z(k - 1)];
+    recent[1] = play.PitchSpeed;
     // The results tell a fastball specialist's heater apart.
     if (kind == "FASTBALL") play.PitchType = "FAST";
   }

@@ -11,7 +11,6 @@
 #include "engine/commentary/commentary_parts.h"
 #include "engine/core/finder_state.h"
 #include "engine/manager/bench.h"
-#include "engine/phrasing/articles.h"
 #include "engine/phrasing/commentary.h"
 #include "engine/phrasing/pickers.h"
 #include "league/files/daily_status_state.h"
@@ -127,8 +126,8 @@ void AddSeventhInningStretchCommentary() {
       NewLine("and they're dancing to");
       NewLine("'Cotton Eye Joe'");
     }
-  } else if (key.substr(5) == "Atlan") {
-    // Our Atlanta ground, whatever its name: the mascot line, naming nobody.
+  } else if (key == "FultoAtlan") {
+    // The mascot line names nobody.
     const int a = R(10), b = R(5);
     if (a == 1 && year < 1983 && quiet(3 + b)) NewLine("the mascot has the crowd on its feet");
   } else if (key == "CroslCinci") {
@@ -219,8 +218,7 @@ void AddPregamePlayerWatch() {
       if (vw + vl > 0 && started > 0) {
         const int outs = extra.Get(px::VsTeamOutsPitched(Z(o)));
         const double e = outs > 0 ? extra.Get(px::VsTeamEarnedRuns(Z(o))) * 27.0 / outs : 0.0;
-        NewLine("he's " + std::to_string(vw) + " and " + std::to_string(vl) + " with " +
-                std::string(ArticleBefore(TwoDecimals(e))) + " " + TwoDecimals(e) +
+        NewLine("he's " + std::to_string(vw) + " and " + std::to_string(vl) + " with a " + TwoDecimals(e) +
                 " ERA against " + co);
       }
     }
@@ -268,13 +266,15 @@ void AddPregamePlayerWatch() {
       }
       const int streak = rec->BattingExtra(2).Get(records::batting_extras::CurrentHitStreak);
       if (streak > 9) {
-        NewLine(subject + " is riding " + std::string(ArticleBefore(streak)) + Spaced(streak) +
+        NewLine(subject + (streak == 11 || streak == 18 ? " is riding an" : " is riding a") + Spaced(streak) +
                 " game hitting streak");
         if (streak > 39) NewLine("It's one of the longest streaks in history");
       }
       if (!Playoff()) {
-        if (season.atBats > 400 && season.Average() > 0.375)
-          NewLine(subject + " comes into the day hitting " + AverageText(season.Average()) + " for the season");
+        // The average as it reads: .3753 is ".375", not above it.
+        const std::string average = AverageText(season.Average());
+        if (season.atBats > 400 && std::atof(average.c_str()) > 0.375)
+          NewLine(subject + " comes into the day hitting " + average + " for the season");
         if (position >= 4 && position <= 6 && rec->Fielding(position, 2).Get(records::fielding_line::Games) > 100 &&
             rec->Fielding(position, 2).Get(records::fielding_line::Errors) == 0)
           NewLine("Keep your eye on " + c + " " + positionName + " " + name +
@@ -430,8 +430,7 @@ void AddPregameWelcomeCommentary() {
   if (g.WindSpeed > 0) NewLine("wind speed " + std::to_string(g.WindSpeed) + " miles per hour");
   const std::string& rain = g.Precipitation;
   if (rain != "None" && !rain.empty()) {
-    if (rain == "Threatening") NewLine(" and we have " + std::string(ArticleBefore(g.ChanceOfRain)) + " " + std::to_string(g.ChanceOfRain) +
-                                          "% chance of rain");
+    if (rain == "Threatening") NewLine(" and we have a " + std::to_string(g.ChanceOfRain) + "% chance of rain");
     else if (rain == "Rain") NewLine(" and it's raining");
     else if (rain == "Light Rain") NewLine(" and we have light rain");
     else if (rain == "Heavy Rain") NewLine(" and we have heavy rain");

@@ -5,7 +5,6 @@
 #include "engine/commentary/commentary_common.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/play_values.h"
-#include "engine/phrasing/articles.h"
 #include "engine/phrasing/commentary.h"
 #include "engine/phrasing/play_lines.h"
 #include "league/files/league_state.h"
@@ -51,14 +50,11 @@ void AddSwingCommentary() {
         if (R(3) == 1) b = "drag bunt by " + n;
       }
     }
-    // A bunt missed or tipped tells its swing again: the bunt itself once a play.
-    auto& told = State().BuntToldThisPlay;
-    if (told == 0) NewLine(b);
+    NewLine(b);
     if (g.SuicideSqueezeOn == CallState::On) {
       const int w = R(10);
-      if (told == 0) NewLine(w <= 3 ? "squeeze play!" : w <= 7 ? "suicide squeeze!" : "squeeze is on!");
+      NewLine(w <= 3 ? "squeeze play!" : w <= 7 ? "suicide squeeze!" : "squeeze is on!");
     }
-    told = 1;
   }
   if (!CodeIn({Strikeout, StrikeoutReached, StrikeoutReachedSecond})) SetPlayLineCue(LineCount() + 1, 2);
   if (!CodeIn({Strikeout, StrikeoutReached, StrikeoutReachedSecond, Strike})) {
@@ -104,11 +100,10 @@ void AddNewPitcherCommentary() {
                            : "appearance number" + Spaced(games + 1) + " on the season");
         const int w = rec->Pitching(2).Get(pl::Wins), l = rec->Pitching(2).Get(pl::Losses);
         const int r = R(10);
-        NewLine(r == 1   ? "he has " + std::string(ArticleBefore(w)) + Spaced(w) + " and" + Spaced(l) + " record"
+        NewLine(r == 1   ? "he has a" + Spaced(w) + " and" + Spaced(l) + " record"
                 : r == 2 ? std::to_string(w) + " wins and" + Spaced(l) + " losses on the year"
                          : "he's" + Spaced(w) + " and" + Spaced(l));
-        const std::string era = TwoDecimals(EarnedRunAverage(*rec, 2));
-        Rewrite(LastLine() + " with " + std::string(ArticleBefore(era)) + " " + era + " ERA");
+        Rewrite(LastLine() + " with a " + TwoDecimals(EarnedRunAverage(*rec, 2)) + " ERA");
         const int opponent = SideTeam(g.BattingSide);
         if (opponent >= 1 && opponent <= records::player_extra::kOpponents && side <= 3) {
           const auto& extra = loader.GamePlayers2[Z(side)][Z(p)];

@@ -34,7 +34,6 @@ struct CommentaryState {
   // --- per play (cleared before each play) ---
   std::int32_t PitcherNamedThisPlay = 0;
   std::int32_t PitchSpeedLine = 0;  // the line at which the pitch speed is shown
-  std::int32_t BuntToldThisPlay = 0;  // the batter's bunt was announced (a missed bunt tells its swing again)
   std::string InningRecapSpeech;    // the wrap-up's lines for the narrator
   // This batter opens the half inning (set by the introduction for its own steps).
   std::int32_t LeadoffBatterUp = 0;

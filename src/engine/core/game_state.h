@@ -189,7 +189,10 @@ struct GameState : StepState,
   // The box score's home-run notes of each side, 1 to HomeRunCount (at most kMaxHomeRunNotes).
   BySide<std::array<std::string, kMaxHomeRunNotes + 1>> HomeRunNotes{};
   BySide<std::int32_t> HomeRunCount{};
-  std::array<std::int32_t, 11> RecentPitchSpeeds{};
+  BySide<std::array<std::int32_t, 6>> RecentPitchSpeeds{};  // [side][1..5] the last fastballs, newest first
+  // The batting spot a fielder's entry gave the side's pitcher, and the pitcher it is for.
+  BySide<std::int32_t> MovedPitcherSlot{};
+  BySide<std::int32_t> MovedPitcherSlotOf{};
   BySide<std::int32_t> WarmUpCount{};
   BySide<std::int32_t> WarmUpState{};
   bool ReliefWithoutWarmUp = false;  // a reliever came in with no warm-up (the pitcher was ejected)

@@ -378,7 +378,7 @@ void RunPlaySetUp() {
   if (!engine::TheGame().Today.headToHead) {
     f.PlayRoll = formulas::RandomNumber(10);
     g.CurrentPitcher = g.FieldersByPosition[fs][1];
-    if (PitchesSoFar(g, g.FieldingSide, g.CurrentPitcher) == 0) g.RecentPitchSpeeds.fill(0);
+    if (PitchesSoFar(g, g.FieldingSide, g.CurrentPitcher) == 0) g.RecentPitchSpeeds[fs].fill(0);
     f.OwnStealRisky = 0;
     f.OwnStealSound = 0;
     ConsiderOwnSteal(f, g);

@@ -427,6 +427,8 @@ void ResetGameState() {
   g.PlayingHurt = {};
   g.OutfieldAlignment = OutfieldAlign::Normal;
   g.RecentPitchSpeeds = {};
+  g.MovedPitcherSlot = {};
+  g.MovedPitcherSlotOf = {};
   for (auto& row : league::League().playoffs.PlayoffTeamTotals) row.Clear();
   league::SetGameParkLayout();
   // Taking back the last play keeps the game's snapshot: taken again, the

@@ -259,11 +259,10 @@ Change PinchHit(int p, const Person& person) {
     if (appearances == 0 && dh > 0)
       return Change::Refused("The DH must bat at least once or the opposing pitcher replaced before replacing the DH!");
   }
-  if (InSlots(bs, p) || engine::HasLeftGame(bs, p) || engine::HasEnteredGame(bs, p))
-    return Change::Refused(ShortName(bs, p) + " may not enter the game!");
   const std::string q = "Enter " + FirstLast(bs, p) + " to pinch hit?";
   if (!person.Ask(q, q)) return {};
-  if (!SendPinchHitter(bs, p)) return Change::Refused(ShortName(bs, p) + " may not enter the game!");
+  // The bench lists only players free to enter; anyone else changes nothing.
+  if (!SendPinchHitter(bs, p)) return {};
   // A computer defence sets itself for the new batter (it does nothing for a person's).
   engine::SetDefensiveAlignment();
   Change c;
@@ -323,8 +322,6 @@ std::vector<FielderLine> FielderLines(int pos, bool showAll) {
     for (int k = 1; k <= 9; ++k)
       if (g.BattingOrder[Z(fs)][Z(k)] == m && gamesAtPos && g.SlotPositions[Z(fs)][Z(k)] <= 9) flag = true;
     if (!engine::tactics::OnClub(fs, m)) flag = false;
-    // The pitcher stays on the mound, and the fielder replaced is not his own replacement.
-    if (m == g.FieldersByPosition[Z(fs)][1] || m == g.FieldersByPosition[Z(fs)][Z(pos)]) flag = false;
     if (!flag) continue;
     FielderLine line;
     line.player = m;
@@ -357,7 +354,6 @@ Change ReplaceFielder(int pos, const FielderLine& line, const Person& person) {
   const std::string q = "Enter " + FirstLast(fs, m) + " as the new " + PositionFullName(pos) + "?";
   if (!person.Ask(q, "New " + PositionFullName(pos) + "?")) return {};
   int k = LastSlotHolding(fs, m);
-  bool chosen = false;
   if (!line.inLineup) {
     const SwitchChoice choice = person.chooseSlot ? person.chooseSlot(fs, m, pos) : SwitchChoice{};
     if (choice.slot < 1 || choice.slot > 9) {
@@ -369,45 +365,41 @@ Change ReplaceFielder(int pos, const FielderLine& line, const Person& person) {
       k = own;
     } else {
       k = choice.slot;
-      chosen = true;
     }
   }
   if (k < 1 || k > 9) return {};
 
-  const LineupPicture before = PictureOf(fs);
-  LineupPicture after = before;
-  const int vacated = before.positions[Z(k)];
-  // A spot chosen in the switch box whose fielder plays another position (the
-  // person agreed to another defensive replacement) empties that position and
-  // the replaced fielder's spot; the person fills them before the next pitch,
-  // which is refused while a position stands empty.
-  const bool another = chosen && vacated >= 2 && vacated <= 9 && vacated != pos;
-  PlannedGap gap;
-  if (another) gap.position = vacated;
+  auto& order = g.BattingOrder[Z(fs)];
+  auto& positions = g.SlotPositions[Z(fs)];
+  auto& fielders = g.FieldersByPosition[Z(fs)];
+  const int pitcherSlot = PitcherBattingSlot(fs);
+  const int replaced = fielders[Z(pos)];
+  const int inSlot = order[Z(k)];
+  // The spot that played the position gives it up with its batter, and the
+  // position slot k's player held stands vacant: the person fills what a
+  // switch leaves open.
   for (int s = 1; s <= 9; ++s)
-    if (after.positions[Z(s)] == pos) {
-      after.order[Z(s)] = 0;
-      after.positions[Z(s)] = 0;
-      if (another && s != k) gap.slot = s;
+    if (positions[Z(s)] == pos) {
+      order[Z(s)] = 0;
+      fielders[Z(pos)] = 0;
+      positions[Z(s)] = 0;
     }
-  after.fielders[Z(pos)] = 0;
-  if (vacated >= 1 && vacated <= 9) after.fielders[Z(vacated)] = 0;
-  for (int q2 = 1; q2 <= 9; ++q2)
-    if (after.fielders[Z(q2)] == m) after.fielders[Z(q2)] = 0;
-  after.order[Z(k)] = m;
-  after.positions[Z(k)] = pos;
-  after.fielders[Z(pos)] = m;
-  if (const std::string hole = LineupHole(fs, before, after, true, gap); !hole.empty())
-    return Change::Refused(hole, "Invalid Choice!");
-
-  const int replaced = before.fielders[Z(pos)];
+  if (const int left = positions[Z(k)]; left >= 1 && left <= 10) fielders[Z(left)] = 0;
   if (IsPlayer(replaced) && replaced != m) engine::TakePlayerOutOfGame(fs, replaced);
-  const int inSlot = g.BattingOrder[Z(fs)][Z(k)];
   if (IsPlayer(inSlot) && inSlot != m) engine::TakePlayerOutOfGame(fs, inSlot);
   engine::PutPlayerInGame({.side = fs, .player = m, .position = pos, .slot = k, .kind = engine::EntryKind::DefensiveSubstitute});
-  if (gap.slot > 0) {
-    g.BattingOrder[Z(fs)][Z(gap.slot)] = 0;
-    g.SlotPositions[Z(fs)][Z(gap.slot)] = 0;
+  // The pitcher's spot taken: his turn moves to the nearest open spot before
+  // the side's next batter, wrapping from 1 to 9.
+  if (pitcherSlot == k) {
+    int s = g.BattingSlot[Z(fs)] - 1;
+    if (s < 1) s = 9;
+    for (int n = 0; n < 9; ++n) {
+      if (positions[Z(s)] == 0 || order[Z(s)] == 0) {
+        MovePitcherBattingSlot(fs, s);
+        break;
+      }
+      if (--s < 1) s = 9;
+    }
   }
   engine::PitchingManager().LastSubstitutionKind = 90 + pos;
   Announce(fs, platform::Trim(Player(fs, m).Get(pr::ShortName)) + " is now playing " + PositionAbbreviation(pos) +

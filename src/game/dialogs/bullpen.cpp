@@ -514,7 +514,7 @@ void EnterReliever(int side, int p, int slot) {
   if (count < static_cast<int>(g.PitchersUsed[Z(side)].size()) - 1) ++count;
   g.PitchersUsed[Z(side)][Z(count)] = p;
   g.PitcherBalls[Z(side)][Z(p)] = 0;
-  g.RecentPitchSpeeds = {};
+  g.RecentPitchSpeeds[Z(side)] = {};
   g.PitcherWarmUpState[Z(side)][Z(p)] = 0;
   g.PitcherWarmUpCount[Z(side)][Z(p)] = 0;
   g.MoundVisitMade = 0;
@@ -534,14 +534,17 @@ Change ChangePitcher(int s, int p, const Person& person) {
   auto& finder = engine::Finder();
   if (!IsSide(s) || !IsPlayer(p)) return Change::Beep();
   if (s == g.BattingSide) return Change::Refused("You may not change pitchers while at bat!");
-  if (engine::HasLeftGame(s, p) || (engine::HasEnteredGame(s, p) && LastSlotHolding(s, p) == 0))
-    return Change::Refused(ShortName(s, p) + " may not return to the game!");
+  // The last pitcher used being hurt or out marks the change an injury
+  // relief, whether or not it is made.
+  if (const int used = g.PitchersUsedCount[Z(s)]; used >= 1 && Z(used) < g.PitchersUsed[Z(s)].size()) {
+    const int q = g.PitchersUsed[Z(s)][Z(used)];
+    if (IsPlayer(q) && (Player(s, q).Get(pr::InjuredUntilDay) != 0 || engine::tactics::OutOfGame(s, q) == 1))
+      finder.PitcherInjuryRelief = 1;
+  }
   const int current = g.FieldersByPosition[Z(s)][1];
   const bool ejected = g.ReliefWithoutWarmUp;
   const bool delayed = engine::SharedPlay().RainDelayOnPlay != 0;
-  const bool hurt = finder.PitcherInjuryRelief != 0 ||
-                    (IsPlayer(current) && (Player(s, current).Get(pr::InjuredUntilDay) != 0 ||
-                                           engine::tactics::OutOfGame(s, current) == 1));
+  const bool hurt = finder.PitcherInjuryRelief > 0;
   if (IsPlayer(current) && !ejected && !delayed && !hurt && finder.RainDelaySide != s) {
     const auto line = engine::pitching::PitcherGameLine(s, current);
     if (line.BF == 0 && line.OUTS == 0) return Change::Refused(ShortName(s, current) + " must face at least one batter!");
@@ -587,42 +590,10 @@ Change ChangePitcher(int s, int p, const Person& person) {
   }
 
   const LineupPicture before = PictureOf(s);
-  LineupPicture after = before;
   const bool moved = choice.moveSlot >= 1 && choice.moveSlot <= 9 && choice.movePosition >= 2 && choice.movePosition <= 9;
   const int leaving = slot <= 9 ? before.order[Z(slot)] : 0;
-  if (moved) {
-    after.fielders[Z(choice.movePosition)] = before.order[Z(choice.moveSlot)];
-    after.positions[Z(choice.moveSlot)] = choice.movePosition;
-  }
-  // A double switch empties the old pitcher's spot and the position of the
-  // player it takes out; the person fills them (the quick fielder) before the
-  // next pitch, which is refused while a position stands empty.
-  PlannedGap gap;
-  if (slot <= 9 && slot != pitcherSlot) {
-    const int vacated = before.positions[Z(slot)];
-    if (!moved && vacated >= 2 && vacated <= 9) {
-      after.fielders[Z(vacated)] = 0;
-      gap.position = vacated;
-    }
-    if (pitcherSlot <= 9 && before.positions[Z(pitcherSlot)] == 1) {
-      after.order[Z(pitcherSlot)] = 0;
-      after.positions[Z(pitcherSlot)] = 0;
-      gap.slot = pitcherSlot;
-    }
-  }
-  if (slot <= 9) {
-    after.order[Z(slot)] = p;
-    after.positions[Z(slot)] = 1;
-  }
-  for (int pos = 2; pos <= 9; ++pos)
-    if (after.fielders[Z(pos)] == p || (leaving > 0 && leaving != p && after.fielders[Z(pos)] == leaving))
-      after.fielders[Z(pos)] = 0;
-  after.fielders[1] = p;
-  if (const std::string hole = LineupHole(s, before, after, true, gap); !hole.empty()) {
-    finder.NewPitcherColdness = coldnessBefore;
-    return Change::Refused(hole, "Invalid Choice!");
-  }
-
+  // A double switch leaves the position of the player it takes out open; the
+  // person fills it before the next pitch.
   if (slot <= 9 && leaving > 0 && leaving != p && leaving != before.fielders[1]) engine::TakePlayerOutOfGame(s, leaving);
   if (moved) {
     const int mover = before.order[Z(choice.moveSlot)];

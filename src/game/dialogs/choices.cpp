@@ -12,11 +12,13 @@
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/display_random.h"
 #include "league/files/setup.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
+#include "records/player_record.h"
 #include "records/team_record.h"
 
 namespace halvar::game::dialogs {
@@ -188,6 +190,28 @@ std::string BaseCoachManagerCaption(int side) {
   const auto& teams = league::League().teams.TeamTable;
   if (team < 1 || static_cast<std::size_t>(team) >= teams.size()) return "  ";
   return " " + platform::Trim(teams[static_cast<std::size_t>(team)].Get(records::team::ManagerName)) + " ";
+}
+
+CoachMarkers BaseCoachMarkers() {
+  CoachMarkers m;
+  const auto& lg = league::League();
+  if (lg.setup.GameSetup.Get(records::game_setup::ShowChalkboard) != 0) return m;
+  m.paint = true;
+  const auto& g = engine::TheGame();
+  const int bs = g.BattingSide;
+  const bool rated = !HideRealStats() && lg.rules.LeagueRules.Get(records::league_rules::ShowChance) == 1;
+  for (int base = 1; base <= 3; ++base) {
+    const int runner = g.RunnerOnBase[static_cast<std::size_t>(base)];
+    if (runner == 0 || (bs != 1 && bs != 2) || runner < 0 || runner > engine::kLineupPlayers) continue;
+    const auto& p = league::TeamLoader().GamePlayers[static_cast<std::size_t>(bs)][static_cast<std::size_t>(runner)];
+    std::string text = platform::Trim(p.Get(records::player::LastName));
+    if (rated) text = std::to_string(p.Get(records::player::BaseRunningRating)) + " " + text;
+    m.shown[static_cast<std::size_t>(base)] = true;
+    m.text[static_cast<std::size_t>(base)] = text;
+  }
+  const std::string third = platform::Trim(m.text[3]), second = platform::Trim(m.text[2]);
+  if (third.size() > 5 && m.shown[3] && second.starts_with(third)) m.shown[2] = false;
+  return m;
 }
 
 Place BaseCoachPlace(int screenWidth, int screenHeight) {

@@ -3,6 +3,7 @@
 // challenge's suspense. They only read the game and hand their answer back.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,16 @@ Place BaseCoachPlace(int screenWidth, int screenHeight);
 // The place it closes at, kept in the program setup and saved (a place that
 // will not fit the setup's fields is kept at their nearest value).
 void KeepBaseCoachPlace(int left, int top);
+// The runner markers the question paints on the park picture: each runner's
+// last name (his base-running rating first when the league shows chances and
+// real ratings), and on second none when third's marker of more than five
+// letters begins his. Nothing to paint with the video chalkboard on.
+struct CoachMarkers {
+  bool paint = false;
+  std::array<bool, 4> shown{};  // by base 1..3
+  std::array<std::string, 4> text{};
+};
+CoachMarkers BaseCoachMarkers();
 
 // --- the replay challenge ---
 // The call in question for the challenge window, ending in "?".

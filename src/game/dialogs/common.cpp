@@ -34,6 +34,14 @@ std::string Field(int side, int player, records::TextAt<15> field) {
 
 }  // namespace
 
+void MovePitcherBattingSlot(int side, int slot) {
+  if (!IsSide(side) || slot < 1 || slot > 9) return;
+  auto& g = engine::TheGame();
+  const int used = std::clamp(g.PitchersUsedCount[Z(side)], 0, static_cast<int>(g.PitchersUsed[Z(side)].size()) - 1);
+  g.MovedPitcherSlot[Z(side)] = slot;
+  g.MovedPitcherSlotOf[Z(side)] = g.PitchersUsed[Z(side)][Z(used)];
+}
+
 LineupPicture PictureOf(int side) {
   LineupPicture p;
   if (!IsSide(side)) return p;
@@ -44,26 +52,6 @@ LineupPicture PictureOf(int side) {
     p.fielders[Z(k)] = g.FieldersByPosition[Z(side)][Z(k)];
   }
   return p;
-}
-
-std::string LineupHole(int side, const LineupPicture& before, const LineupPicture& after, bool inField,
-                       PlannedGap planned) {
-  for (int slot = 1; slot <= 9; ++slot)
-    if (slot != planned.slot && before.order[Z(slot)] > 0 && after.order[Z(slot)] <= 0)
-      return "The number " + std::to_string(slot) + " spot would be left without a batter!";
-  if (inField)
-    for (int pos = 1; pos <= 9; ++pos)
-      if (pos != planned.position && before.fielders[Z(pos)] > 0 && after.fielders[Z(pos)] <= 0)
-        return "No one would play " + PositionAbbreviation(pos) + "!";
-  for (int a = 1; a <= 9; ++a)
-    for (int b = a + 1; b <= 9; ++b)
-      if (after.order[Z(a)] > 0 && after.order[Z(a)] == after.order[Z(b)])
-        return ShortName(side, after.order[Z(a)]) + " would bat twice!";
-  for (int a = 1; a <= 9; ++a)
-    for (int b = a + 1; b <= 9; ++b)
-      if (after.fielders[Z(a)] > 0 && after.fielders[Z(a)] == after.fielders[Z(b)])
-        return ShortName(side, after.fielders[Z(a)]) + " would play two positions!";
-  return "";
 }
 
 std::string FirstLast(int side, int player) {
@@ -167,10 +155,13 @@ int PitcherBattingSlot(int side) {
   for (int k = 1; k <= 9; ++k)
     if (g.SlotPositions[Z(side)][Z(k)] == 1 && g.BattingOrder[Z(side)][Z(k)] > 0) slot = k;
   if (slot <= 9 || g.SideUsesDH[Z(side)]) return slot;
-  // A pinch hitter or runner holds the pitcher's spot: it is still his.
   // The last pitcher used, also when a pinch hitter has taken him out of the game.
   const int used = std::clamp(g.PitchersUsedCount[Z(side)], 0, static_cast<int>(g.PitchersUsed[Z(side)].size()) - 1);
   const int pitcher = g.PitchersUsed[Z(side)][Z(used)];
+  // A fielder put into his spot sent his turn elsewhere.
+  const int moved = g.MovedPitcherSlot[Z(side)];
+  if (moved >= 1 && moved <= 9 && IsPlayer(pitcher) && g.MovedPitcherSlotOf[Z(side)] == pitcher) return moved;
+  // A pinch hitter or runner holds the pitcher's spot: it is still his.
   const int entered = IsPlayer(pitcher) ? g.LineupEntryByPlayer[Z(side)][Z(pitcher)] / 20 : 0;
   return entered >= 1 && entered <= 9 ? entered : 10;
 }

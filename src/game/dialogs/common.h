@@ -73,29 +73,14 @@ struct ScreenFacts {
   bool teamPicturesShown = false;  // the clubs' logos beside the line score
 };
 
-// One side's lineup as a change would leave it: batting slots 1..9 with their
-// positions, and the fielders at positions 1..9.
+// One side's lineup as it stands: batting slots 1..10 with their positions,
+// and the fielders at positions 1..10.
 struct LineupPicture {
   std::array<int, 11> order{};
   std::array<int, 11> positions{};
   std::array<int, 11> fielders{};
 };
 LineupPicture PictureOf(int side);
-
-// A slot and a position a change empties on purpose, for the person to fill
-// before the next pitch (a double switch's old pitcher's spot and the
-// position of the player it takes out; the quick fielder's replaced fielder's
-// spot and the position of the fielder whose spot he takes); 0 for none.
-struct PlannedGap {
-  int slot = 0;
-  int position = 0;
-};
-
-// Why `after` may not stand: a batting slot or (with `inField`) a field
-// position that `before` filled and `after` leaves empty (other than the
-// planned gap), or a player in two slots or at two positions. Empty when it may.
-std::string LineupHole(int side, const LineupPicture& before, const LineupPicture& after, bool inField,
-                       PlannedGap planned = {});
 
 // The dialogs format their lines through the game's kept selection.
 using game::FormatBatter;
@@ -145,6 +130,9 @@ int ChallengesLeft(int side);
 // the one he entered when a pinch hitter or runner now holds it), 10 when he
 // does not bat.
 int PitcherBattingSlot(int side);
+// The pitcher's batting spot after a fielder took his: kept for the pitcher
+// now in the game, until another comes in.
+void MovePitcherBattingSlot(int side, int slot);
 // Whether this computer plays a head-to-head game (host or client).
 bool HeadToHead();
 bool InternetClient();

@@ -8,7 +8,6 @@
 #include "engine/core/bookkeeping_state.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
-#include "engine/phrasing/articles.h"
 #include "game/sound/game_sounds.h"
 #include "game/sound/narrator.h"
 #include "league/files/game_globals.h"
@@ -203,14 +202,14 @@ std::string FinalScoreText(const FinalScoreInput& in, const std::function<int(in
       const int r = draw(10);
       const std::string s = n(in.streak[Z(w)]);
       m += in.city[Z(w)] +
-           (r <= 3 ? " has won " + s + " straight" : r <= 6 ? " is on " + std::string(engine::ArticleBefore(s)) + " " + s + " game winning streak" : " has won " + s + " in a row") +
+           (r <= 3 ? " has won " + s + " straight" : r <= 6 ? " is on a " + s + " game winning streak" : " has won " + s + " in a row") +
            " , ";
     }
     if (in.streak[Z(l)] <= -5) {
       const int r = draw(10);
       const std::string s = n(-in.streak[Z(l)]);
       m += in.city[Z(l)] +
-           (r <= 3 ? " has lost " + s + " straight" : r <= 6 ? " is on " + std::string(engine::ArticleBefore(s)) + " " + s + " game losing streak" : " has lost " + s + " in a row") +
+           (r <= 3 ? " has lost " + s + " straight" : r <= 6 ? " is on a " + s + " game losing streak" : " has lost " + s + " in a row") +
            " , ";
     }
   }

@@ -137,24 +137,6 @@ TableFile<NicknameRow> ParseNicknameTable(std::string_view text) {
   return out;
 }
 
-std::string FormatNicknameTable(const std::vector<NicknameRow>& rows) {
-  std::string text =
-      "# Player nicknames: KEY,BOUND,NICKNAME[,DRAW,ALTERNATE]...\n"
-      "# KEY is the first and last name in capitals with no blank between them; BOUND is empty,\n"
-      "# <YEAR (seasons before it) or >YEAR (seasons after it); an alternate replaces the nickname\n"
-      "# when a draw of 1 to DRAW gives 1. The first row that applies to a player is used.\n";
-  const auto quoted = [](const std::string& t) { return t.find(',') != std::string::npos ? "\"" + t + "\"" : t; };
-  for (const NicknameRow& row : rows) {
-    text += quoted(row.nameKey) + ",";
-    if (row.bound != NicknameBound::None)
-      text += (row.bound == NicknameBound::Before ? "<" : ">") + std::to_string(row.boundYear);
-    text += "," + quoted(row.nickname);
-    for (const auto& a : row.alternates) text += "," + std::to_string(a.drawSize) + "," + quoted(a.nickname);
-    text += "\n";
-  }
-  return text;
-}
-
 TableFile<UniformNumberRow> ParseUniformNumberTable(std::string_view text) {
   TableFile<UniformNumberRow> out;
   ForEachLine(text, [&out](int number, std::string_view line) {
@@ -208,49 +190,6 @@ int PlayerDraw(std::string_view key, int alternate, int drawSize) {
 
 const TableFile<NicknameRow>& PlayerNicknameTable() { return gNicknames.Get(); }
 
-TableFile<NicknameRow> NicknamesOfLeague(const std::filesystem::path& leagueFolder) {
-  TableFile<NicknameRow> out;
-  const auto players = platform::ReadWholeFile(leagueFolder / std::string(records::player::kFileName));
-  const auto extras = platform::ReadWholeFile(leagueFolder / std::string(records::player_extra::kFileName));
-  if (!players || !extras) {
-    out.problems.push_back(leagueFolder.string() + " holds no player files to read");
-    return out;
-  }
-  const std::size_t count = std::min(players->size() / records::player::kRecordLength,
-                                     extras->size() / records::player_extra::kRecordLength);
-  for (std::size_t n = 0; n < count; ++n) {
-    records::PlayerRecord p;
-    records::PlayerExtraRecord e;
-    std::copy_n(players->data() + n * records::player::kRecordLength, p.bytes.size(), p.bytes.data());
-    std::copy_n(extras->data() + n * records::player_extra::kRecordLength,
-                std::min(e.bytes.size(), records::player_extra::kRecordLength), e.bytes.data());
-    std::string nickname = platform::Trim(e.Get(records::player_extra::Nickname));
-    if (nickname.size() >= 2 && nickname.front() == '\'' && nickname.back() == '\'')
-      nickname = nickname.substr(1, nickname.size() - 2);
-    if (platform::Trim(nickname).size() <= 2) continue;
-    const std::string key = NicknameKey(p.Get(records::player::FirstName), p.Get(records::player::LastName));
-    if (key.empty()) continue;
-    out.rows.push_back({key, NicknameBound::None, 0, platform::Trim(nickname), {}});
-  }
-  return out;
-}
-
-std::vector<NicknameRow> MergeNicknameRows(std::vector<NicknameRow> table, const std::vector<NicknameRow>& added) {
-  for (const NicknameRow& row : added) {
-    bool held = false;
-    for (const NicknameRow& have : table) held = held || have.nameKey == row.nameKey;
-    if (!held) table.push_back(row);
-  }
-  return table;
-}
-
-bool SavePlayerNicknameTable(const std::vector<NicknameRow>& rows) {
-  return platform::WriteFileAtomically(ProgramFilePath(kPlayerNicknamesFileName).host, FormatNicknameTable(rows));
-}
-
-bool ExportPlayerNicknameTable(const std::filesystem::path& file) {
-  return platform::WriteFileAtomically(file, FormatNicknameTable(PlayerNicknameTable().rows));
-}
 const TableFile<UniformNumberRow>& UniformNumberTable() { return gUniforms.Get(); }
 
 const std::vector<NicknameRow>& KnownNicknameTable() {
@@ -267,8 +206,8 @@ void AssignPlayerNickname(int slot, int place) {
   auto& s = TeamLoader();
   if (slot < 0 || slot >= kPlayerSlots || place < 0 || place >= kStatusPlaces) return;
   std::string& entry = s.PlayerNicknames[At(slot)][At(place)];
-  // A nickname the user typed is his: the table only fills an empty entry.
-  if (!platform::Trim(entry).empty()) return;
+  // The table decides anew: whatever the entry held, a typed nickname too, goes.
+  entry.clear();
   const records::PlayerRecord& p = s.GamePlayers[At(slot)][At(place)];
   const std::string key = NicknameKey(p.Get(records::player::FirstName), p.Get(records::player::LastName));
   const int year = p.Get(records::player::Year);
@@ -276,6 +215,9 @@ void AssignPlayerNickname(int slot, int place) {
   const NicknameRow* row = FindNicknameRow(PlayerNicknameTable().rows, key, year);
   if (row == nullptr) row = FindNicknameRow(KnownNicknameTable(), key, year);
   if (row == nullptr) return;
+  // Drawn by the player's own name: the install loads its clubs before any
+  // seed, so the game's source would name a package's players differently at
+  // each install and a seeded season would not repeat.
   int alternate = 0;
   std::string choice = DrawNickname(*row, [&](int n) { return PlayerDraw(key, alternate++, n); });
   if (choice.size() > kLongestNickname) choice.resize(kLongestNickname);

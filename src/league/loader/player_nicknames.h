@@ -47,8 +47,6 @@ struct TableFile {
 // Reads a nickname table from its text (one row a line: key, bound, nickname,
 // then draw size and alternate pairs, separated by commas; '#' starts a note).
 TableFile<NicknameRow> ParseNicknameTable(std::string_view text);
-// Writes rows in the same form, with a heading note.
-std::string FormatNicknameTable(const std::vector<NicknameRow>& rows);
 TableFile<UniformNumberRow> ParseUniformNumberTable(std::string_view text);
 
 // The key of a player's names: both trimmed, joined, in capitals.
@@ -59,9 +57,8 @@ const NicknameRow* FindNicknameRow(const std::vector<NicknameRow>& rows, std::st
 // (a later hit wins).
 std::string DrawNickname(const NicknameRow& row, const std::function<int(int drawSize)>& draw);
 // The team load's draw for alternate `alternate` (0 the first) of the player
-// keyed `key`: fixed by the two, so a league loaded twice, or installed twice
-// from one package, names its players alike, and a club's load takes nothing
-// from a seeded game's chances.
+// keyed `key`: fixed by the two, so a league installed twice from one package
+// names its players alike.
 int PlayerDraw(std::string_view key, int alternate, int drawSize);
 
 // The tables of the program folder, read on first use and again when their
@@ -75,21 +72,9 @@ std::string_view KnownPlayerUniformNumberRows();
 const std::vector<NicknameRow>& KnownNicknameTable();
 const std::vector<UniformNumberRow>& KnownUniformNumberTable();
 
-// --- the commands of the nickname window: the table of the program folder ---
-// Rows for every player of a league folder whose stored nickname is longer than
-// two characters (keys from his names, no bound); "" problem when it was read.
-TableFile<NicknameRow> NicknamesOfLeague(const std::filesystem::path& leagueFolder);
-// `added` rows whose key the table does not hold yet, after the table's own.
-std::vector<NicknameRow> MergeNicknameRows(std::vector<NicknameRow> table, const std::vector<NicknameRow>& added);
-// Writes the rows as the program folder's table (whole, at once); false when
-// it could not be written (the file is then as it was).
-bool SavePlayerNicknameTable(const std::vector<NicknameRow>& rows);
-// Writes the table to a file the user chose.
-bool ExportPlayerNicknameTable(const std::filesystem::path& file);
-
-// `PlayerNicknames`(slot, place) from the program folder's table, then the
-// program's own, only while the entry is empty (a nickname the user typed is
-// kept), cut to 23 characters and put between apostrophes.
+// `PlayerNicknames`(slot, place) emptied, then filled from the program
+// folder's table, else the program's own (each alternate drawn by the
+// player's name), cut to 23 characters and put between apostrophes.
 void AssignPlayerNickname(int slot, int place);
 // Uniform numbers of the players of `club` in team slot `slot` loaded for the
 // first time: the program folder's table first, then the program's own.

@@ -287,7 +287,6 @@ void Each(const engine::GameState*, F&& f) {
   f("PitchersDuelRemarkMade", &engine::GameState::PitchersDuelRemarkMade);
   f("PitcherNamedThisPlay", &engine::GameState::PitcherNamedThisPlay);
   f("PitchSpeedLine", &engine::GameState::PitchSpeedLine);
-  f("BuntToldThisPlay", &engine::GameState::BuntToldThisPlay);
   f("InningRecapSpeech", &engine::GameState::InningRecapSpeech);
   f("LeadoffBatterUp", &engine::GameState::LeadoffBatterUp);
   f("ToldCountOfPitch", &engine::GameState::ToldCountOfPitch);
@@ -434,6 +433,8 @@ void Each(const engine::GameState*, F&& f) {
   f("HomeRunNotes", &engine::GameState::HomeRunNotes);
   f("HomeRunCount", &engine::GameState::HomeRunCount);
   f("RecentPitchSpeeds", &engine::GameState::RecentPitchSpeeds);
+  f("MovedPitcherSlot", &engine::GameState::MovedPitcherSlot);
+  f("MovedPitcherSlotOf", &engine::GameState::MovedPitcherSlotOf);
   f("WarmUpCount", &engine::GameState::WarmUpCount);
   f("WarmUpState", &engine::GameState::WarmUpState);
   f("ReliefWithoutWarmUp", &engine::GameState::ReliefWithoutWarmUp);

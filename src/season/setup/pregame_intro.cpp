@@ -7,7 +7,6 @@
 
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
-#include "engine/phrasing/articles.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -345,8 +344,7 @@ std::string StarterRecord(const records::PlayerRecord& p, const records::PlayerE
     if (vsStarts > 0 && vsWins + vsLosses > 0) {
       const int vsOuts = extra.Get(xp::VsTeamOutsPitched(opponent));
       const double vsEra = vsOuts == 0 ? 0.0 : 27.0 * extra.Get(xp::VsTeamEarnedRuns(opponent)) / vsOuts;
-      words += "He's " + Bare(vsWins) + " and " + Bare(vsLosses) + " with " + std::string(engine::ArticleBefore(Fixed2(vsEra))) +
-               " " + Fixed2(vsEra) + " ERA against " +
+      words += "He's " + Bare(vsWins) + " and " + Bare(vsLosses) + " with a " + Fixed2(vsEra) + " ERA against " +
                opponentCity + ". ";
     }
   }
@@ -442,7 +440,7 @@ std::string HitterSentences(int side, int slot, const Occasion& o, int visitorGa
     if (steals == 99) words += prefix + " is looking for his 100th steal of the season. ";
   }
   if (streak >= kNotedHitStreak) {
-    words += prefix + " is riding " + std::string(engine::ArticleBefore(streak)) + Signed(streak) +
+    words += prefix + (streak == 11 || streak == 18 ? " is riding an" : " is riding a") + Signed(streak) +
              " game hitting streak. ";
     if (streak >= kRecordHitStreak) words += "It's one of the longest streaks in history. ";
   }
@@ -469,9 +467,7 @@ std::string WeatherSentence() {
   const std::string precipitation = platform::Trim(g.Precipitation);
   if (precipitation != "None") {
     words = platform::RTrim(words);
-    if (precipitation == "Threatening")
-      words += " and we have " + std::string(engine::ArticleBefore(g.ChanceOfRain)) + " " + Bare(g.ChanceOfRain) +
-               "% chance of rain";
+    if (precipitation == "Threatening") words += " and we have a " + Bare(g.ChanceOfRain) + "% chance of rain";
     else if (precipitation == "Rain") words += " and it's raining";
     else if (precipitation == "Light Rain") words += " and we have light rain";
     else if (precipitation == "Heavy Rain") words += " and we have heavy rain";

@@ -63,6 +63,7 @@
 #include "ui/devtools/forced_result_window.h"
 #include "ui/gamescreen/forced_results_panel.h"
 #include "ui/gamescreen/game_over_window.h"
+#include "ui/gamescreen/manager_dialogs.h"
 #include "ui/gamescreen/manager_openers.h"
 #include "ui/gamescreen/marker_view.h"
 #include "ui/gamescreen/park_layout_command.h"
@@ -203,6 +204,7 @@ class GameScreenWindow::Hooks : public PresenterScreen, public AnimatorScreen, p
     w_.managerDialogs_->AskBaseCoach();
     return true;
   }
+  void RefillBaseCoachWindow() override { w_.managerDialogs_->CoachWindow()->Fill(); }
   bool LinkAsksBaseCoach() override { return w_.link_->AskBaseCoach(); }
   void LinkLineShown(int line) override { w_.link_->LineShown(line); }
   bool OfferSpectatorPause(bool open) override { return w_.OfferSpectatorPause(open); }
@@ -280,6 +282,12 @@ GameScreenWindow::GameScreenWindow(QWidget* parent, game::GameLink& link, std::f
   // The quick bullpen repeats the screen's fatigue phrase and reads its turn light.
   managerDialogs_->SetBatterHider([this] {
     if (field_) field_->HideBatterFigure();
+  });
+  // The base coach's question repaints the scoreboard and its runner markers.
+  managerDialogs_->SetCoachPainter([this](const game::dialogs::CoachMarkers& markers) {
+    if (!field_) return;
+    field_->RefreshGameScreen();
+    if (markers.paint) field_->ShowCoachMarkers(markers);
   });
   managerDialogs_->SetScreenFacts([this] {
     ScreenFacts facts;

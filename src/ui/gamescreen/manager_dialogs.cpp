@@ -859,6 +859,7 @@ BaseCoachDialog::BaseCoachDialog(QWidget* parent) : QDialog(parent) {
 
 void BaseCoachDialog::Fill() {
   game::ShowingBaseCoach(true);
+  if (paint_) paint_(gd::BaseCoachMarkers());
   const int side = game::BaseCoachSide();
   // The line just shown; a question put before any line of the play has none.
   const std::string lastPlay = game::LastPlayShown();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/dialogs/bench.h"
+#include "game/dialogs/choices.h"
 #include "game/dialogs/common.h"
 
 class QCheckBox;
@@ -222,6 +223,9 @@ class BaseCoachDialog : public QDialog {
   // clock; the answer is left in RunnerSent.
   void Ask();
   void Fill();
+  // What repaints the game screen's scoreboard and, with the runner markers
+  // the question gives, its park picture as the window fills.
+  void SetScreenPaint(std::function<void(const game::dialogs::CoachMarkers&)> paint) { paint_ = std::move(paint); }
   QLabel* ClockLabel() const { return clock_; }
   QLabel* QuestionLabel() const { return question_; }
   QLabel* ArmLabel() const { return arm_; }
@@ -241,6 +245,7 @@ class BaseCoachDialog : public QDialog {
 
  private:
   void Answer(bool send);
+  std::function<void(const game::dialogs::CoachMarkers&)> paint_;
   QLabel* play_;
   QLabel* runner_;
   QLabel* arm_;

@@ -111,7 +111,11 @@ QuickBullpenDialog* ManagerOpeners::BullpenDialog() {
 PinchHitterDialog* ManagerOpeners::PinchHitterWindow() { return Borrow(Run().pinchHitter, screen_, Made<PinchHitterDialog>); }
 QuickFielderDialog* ManagerOpeners::FielderWindow() { return Borrow(Run().fielder, screen_, Made<QuickFielderDialog>); }
 PinchRunnerDialog* ManagerOpeners::RunnerWindow() { return Borrow(Run().runner, screen_, Made<PinchRunnerDialog>); }
-BaseCoachDialog* ManagerOpeners::CoachWindow() { return Borrow(Run().coach, screen_, Made<BaseCoachDialog>); }
+BaseCoachDialog* ManagerOpeners::CoachWindow() {
+  BaseCoachDialog* dialog = Borrow(Run().coach, screen_, Made<BaseCoachDialog>);
+  dialog->SetScreenPaint(coachPaint_);
+  return dialog;
+}
 ChallengeDialog* ManagerOpeners::ChallengeWindow() {
   ChallengeDialog* dialog = Borrow(Run().challenge, screen_, Made<ChallengeDialog>);
   dialog->SetScreenFacts(facts_);

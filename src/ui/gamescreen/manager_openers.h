@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/results/odd_plays/replay_review.h"
+#include "game/dialogs/choices.h"
 #include "game/dialogs/common.h"
 #include "game/game_link.h"
 #include "game/game_session.h"
@@ -101,6 +102,8 @@ class ManagerOpeners : public engine::ReplayChallengeView {
   // What the screen shows that the quick bullpen repeats.
   void SetScreenFacts(std::function<ScreenFacts()> facts) { facts_ = std::move(facts); }
   const std::function<ScreenFacts()>& Facts() const { return facts_; }
+  // The game screen's repaint as the base coach's question fills.
+  void SetCoachPainter(std::function<void(const game::dialogs::CoachMarkers&)> paint) { coachPaint_ = std::move(paint); }
 
   QuickBullpenDialog* BullpenDialog();
   PinchHitterDialog* PinchHitterWindow();
@@ -115,6 +118,7 @@ class ManagerOpeners : public engine::ReplayChallengeView {
   std::optional<platform::ScopedBinding<engine::ReplayChallengeView>> bound_;  // while installed
   std::function<ScreenFacts()> facts_;
   std::function<void()> hideBatter_;
+  std::function<void(const game::dialogs::CoachMarkers&)> coachPaint_;
   std::string pictured_;  // the dialog a picture's run waits for
   QPixmap playPicture_;
   // Shown, painted and grabbed at once.

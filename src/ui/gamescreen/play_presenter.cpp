@@ -728,9 +728,14 @@ void ScreenPresenter::AskBaseCoach() {
     platform::ShowMessage(game::PeerGaveUpText(why, true), "Head To Head");
     return;
   }
-  // A question asked while another is up waits its turn rather than taking "N".
-  for (int k = 0; questionOpen_ && k < 6000; ++k) Wait(50);
   game::SendRunner(false);
+  // A question put while another is up fills the open window afresh and
+  // takes the answer standing ("N"); the open question keeps its own.
+  if (questionOpen_) {
+    if (WindowsAnswer()) screen_.RefillBaseCoachWindow();
+    game::ShowingBaseCoach(false);
+    return;
+  }
   questionOpen_ = true;
   if (WindowsAnswer() && screen_.AskBaseCoachWindow()) {
     game::ShowingBaseCoach(false);

@@ -94,6 +94,8 @@ class PresenterScreen {
   // The base coach's window asked, while the program's windows answer its
   // questions; false when the screen has none (the installed dialogs ask).
   virtual bool AskBaseCoachWindow() { return false; }
+  // The open question's window filled afresh for the question put now.
+  virtual void RefillBaseCoachWindow() {}
   // A head-to-head link's own question: true when the link asked it.
   virtual bool LinkAsksBaseCoach() { return false; }
   // The head-to-head link told of each single line shown.

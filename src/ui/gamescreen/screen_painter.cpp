@@ -50,6 +50,10 @@ constexpr double kTwipsPerPixel = 15;
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 int Setup(const auto& field) { return static_cast<int>(game::ScreenSetup().Get(field)); }
+// A runner's marker cut at its widest, when it has one.
+double MarkerWidth(const game::BaseLabel& r, double width) {
+  return r.widestTwips > 0 ? std::min(width, r.widestTwips / kTwipsPerPixel) : width;
+}
 QRectF Pixels(const game::Rect& r) {
   return {r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel, r.height / kTwipsPerPixel};
 }
@@ -237,6 +241,19 @@ void PaintedField::RefreshGameScreen() {
                                   std::filesystem::path(parkFile_).filename().string());
   ArrangeScreen();
   if (screen_.painted && session_ && window()) window()->setWindowTitle(Q(screen_.title));
+  update();
+}
+
+void PaintedField::ShowCoachMarkers(const game::dialogs::CoachMarkers& markers) {
+  constexpr double kWidestMarker = 1600;
+  for (int base = 1; base <= 3; ++base) {
+    game::BaseLabel& r = screen_.runners[Z(base - 1)];
+    r.occupied = markers.shown[Z(base)];
+    if (!r.occupied) continue;
+    r.text = markers.text[Z(base)];
+    r.widestTwips = kWidestMarker;
+  }
+  ArrangeScreen();
   update();
 }
 
@@ -512,7 +529,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
     if (scene_ ? !scene_->Runner(base).visible : !r.occupied) continue;
     QRectF box = Placed(Pixels(m.runner[Z(base - 1)]), scene_ ? &scene_->Runner(base) : nullptr);
     const QString text = scene_ ? QString::fromStdString(scene_->caption[Z(10 + base)]) : Q(" " + r.text + " ");
-    box.setWidth(Advance(fm, text) + LabelPad());
+    box.setWidth(MarkerWidth(r, Advance(fm, text) + LabelPad()));
     icon(box, text, Photo(r.photo, photoFolder, static_cast<int>(game::PictureKind::Runner)), PlayerFigure::BaseRunner,
          runnerPhoto, game::animation::IconKind::Runner, base, batFill, batInk, QColor(250, 220, 40), true, 10,
          UniformFigure(bs));
@@ -686,7 +703,7 @@ void PaintedField::ArrangeLabels() {
     const game::BaseLabel& r = s.runners[Z(base - 1)];
     if (!r.occupied) continue;
     QRectF box = Pixels(m.runner[Z(base - 1)]);
-    box.setWidth(Advance(fm, Q(" " + r.text + " ")) + LabelPad());
+    box.setWidth(MarkerWidth(r, Advance(fm, Q(" " + r.text + " ")) + LabelPad()));
     // The next placement keeps the runner's label and the hold label inside the picture by this width.
     memory_.runnerShapeWidth[Z(base - 1)] = box.width() * kTwipsPerPixel;
     QRectF at = withFigure(box, figureShown(runnerPhoto, r.photo, game::PictureKind::Runner, s.battingSide), 10);
@@ -1564,7 +1581,7 @@ PaintedField::PlayerPiece PaintedField::PlayerPieceAt(QPointF at) {
     const game::BaseLabel& r = s.runners[Z(base - 1)];
     if (!r.occupied) continue;
     QRectF label = Pixels(m.runner[Z(base - 1)]);
-    label.setWidth(Advance(names, Q(" " + r.text + " ")) + LabelPad());
+    label.setWidth(MarkerWidth(r, Advance(names, Q(" " + r.text + " ")) + LabelPad()));
     add(PieceKind::Runner, base, label,
         stands(Setup(gs::PhotoBaseRunners) == 1, r.photo, game::PictureKind::Runner, s.battingSide), 10);
   }

@@ -20,6 +20,7 @@ class QLabel;
 #include <string>
 #include <vector>
 
+#include "game/dialogs/choices.h"
 #include "game/animation/scene.h"
 #include "game/game_session.h"
 #include "game/screen_paint_screen.h"
@@ -79,6 +80,9 @@ class PaintedField : public QWidget {
   // preferences, the window's title set, the view redrawn. `ScreenBusy` is
   // set while it runs and cleared on every way out.
   void RefreshGameScreen();
+  // The runner markers as the base coach's question paints them, until the
+  // next repaint: its texts, a marker cut at 1600 twips, and those it hides.
+  void ShowCoachMarkers(const game::dialogs::CoachMarkers& markers);
   bool ScreenBusy() const { return busy_; }
   // The batter stands on a base while his play is reviewed: his figure at
   // the plate goes until the next repaint of the game.

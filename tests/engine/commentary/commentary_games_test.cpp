@@ -88,33 +88,33 @@ INSTANTIATE_TEST_SUITE_P(BundledSeasons, CommentaryGameTest,
                          ::testing::Values(std::pair{"1927", "AL"}, std::pair{"1968", "NL"}, std::pair{"2019", "AL"}),
                          [](const auto& info) { return std::string(info.param.first) + info.param.second; });
 
-// The announcer reads a number aloud: "an" before eight, eleven, eighteen and
-// the eighties wherever a streak, a record or an ERA follows the article.
-TEST(CommentaryArticles, AnEightOrEighteenGameStreakTakesAn) {
-  const PlayedGame played = Play("1927", "AL", 4, [] {
+// A streak takes "an" only at eleven and eighteen: an eight game streak is
+// "a 8", as every other number is.
+TEST(CommentaryArticles, OnlyElevenAndEighteenTakeAn) {
+  const PlayedGame played = Play("1927", "AL", 56, [] {
     for (int side = 1; side <= 2; ++side)
       for (auto& p : league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)]) {
         // Half a season behind him, or the announcer tells nothing of it.
         p.Batting(2).Set(records::batting_line::AtBats, 200);
         p.Batting(2).Set(records::batting_line::Hits, 60);
-        p.BattingExtra(2).Set(records::batting_extras::CurrentHitStreak, side == 1 ? 8 : 18);
+        p.BattingExtra(2).Set(records::batting_extras::CurrentHitStreak, side == 1 ? 8 : 11);
       }
   });
   int streaks = 0;
   for (const auto& line : played.lines) {
     if (line.find("streak") == std::string::npos) continue;
     ++streaks;
-    EXPECT_EQ(line.find(" a 8 "), std::string::npos) << line;
-    EXPECT_EQ(line.find(" a 18 "), std::string::npos) << line;
+    EXPECT_EQ(line.find(" an 8 "), std::string::npos) << line;
+    EXPECT_EQ(line.find(" a 11 "), std::string::npos) << line;
   }
   EXPECT_GT(streaks, 0);
-  bool eight = false, eighteen = false;
+  bool eight = false, eleven = false;
   for (const auto& line : played.lines) {
-    eight = eight || line.find(" an 8 game") != std::string::npos;
-    eighteen = eighteen || line.find(" an 18 game") != std::string::npos;
+    eight = eight || line.find(" a 8 game") != std::string::npos;
+    eleven = eleven || line.find(" an 11 game") != std::string::npos;
   }
   EXPECT_TRUE(eight);
-  EXPECT_TRUE(eighteen);
+  EXPECT_TRUE(eleven);
 }
 
 // The old rumour is told of its one player, in a season before 1920 and only

@@ -169,9 +169,9 @@ TEST_F(CommentaryTest, APitchoutOrAnIntentionalWalkGetsNoSwingLine) {
   EXPECT_EQ(g.BattedBallLine, 7);
 }
 
-// A missed bunt tells its swing again (the step's remark, then the strike's
-// own): the bunt is announced once a pitch, each call drawing as it did.
-TEST_F(CommentaryTest, AMissedBuntIsAnnouncedOnceAPitch) {
+// A missed bunt is told at each call: the step's remark, then the strike's
+// own, which names the batter again in the bunt text and adds its line.
+TEST_F(CommentaryTest, AMissedBuntIsToldAtEachCall) {
   auto& g = TheGame();
   g.ResultCode = ResultCode::Strike;
   g.SacrificeBuntOn = CallState::On;
@@ -184,14 +184,19 @@ TEST_F(CommentaryTest, AMissedBuntIsAnnouncedOnceAPitch) {
   AddSwingCommentary();
   AddSwingCommentary();
   EXPECT_EQ(formulas::RandomDrawCount(), twice.size());
-  EXPECT_EQ(g.PlayLineCount, 1);
+  EXPECT_EQ(g.PlayLineCount, 2);
   EXPECT_EQ(PlayLineText(1), "SecondV to bunt");
-  // The next pitch tells it again.
+  EXPECT_EQ(PlayLineText(2), "SecondV to bunt");
+  // Without the short form the second call's subject is "he".
   ResetCommentaryForPlay();
-  QueueDraws(bunt);
+  g.PlayLineCount = 0;
+  g.BatterNamed = 0;
+  QueueDraws({{2, 5}, {1, 10}, {2, 3}, {2, 5}, {1, 10}, {2, 3}});
+  AddSwingCommentary();
   AddSwingCommentary();
   EXPECT_EQ(g.PlayLineCount, 2);
-  EXPECT_EQ(PlayLineText(2), "SecondV to bunt");
+  EXPECT_EQ(PlayLineText(1), "SecondV squares to bunt");
+  EXPECT_EQ(PlayLineText(2), "he squares to bunt");
 }
 
 struct SwingCase {
@@ -433,6 +438,52 @@ TEST_F(CommentaryTest, TheStretchSingerIsToldAtTheNorthSidePark) {
       EXPECT_EQ(platform::Trim(g.PlayLines[1].Text), "'Take Me Out To The Ball Game' sung by") << c.what;
       EXPECT_FALSE(platform::Trim(g.PlayLines[2].Text).empty()) << c.what;
     }
+  }
+}
+
+// The mascot's line belongs to the one Atlanta park of its years: another
+// Atlanta ground draws the same but hears nothing.
+TEST_F(CommentaryTest, TheMascotIsToldAtItsOwnAtlantaParkOnly) {
+  auto& parks = league::League().parks.ParkTable;
+  league::Game().ParkIndex = 11;
+  league::League().teams.TeamTable[2].Set(records::team::Year, static_cast<std::int16_t>(1975));
+  auto& g = TheGame();
+  g.BattingSide = 2;
+  g.Inning = 4;
+  const struct {
+    const char* park;
+    int lines;
+  } cases[] = {{"Fulton County Stadium", 1}, {"Turner Field", 0}, {"SunTrust Park", 0}};
+  for (const auto& c : cases) {
+    parks[11].Set(records::park::ParkName, c.park);
+    parks[11].Set(records::park::City, "Atlanta");
+    g.PlayLineCount = 0;
+    QueueDraws({{1, 10}, {1, 5}});
+    AddSeventhInningStretchCommentary();
+    EXPECT_EQ(g.PlayLineCount, c.lines) << c.park << AllLines();
+  }
+}
+
+// The pre-game watch tells a batter's average by its text: 152 for 405
+// (.3753) reads ".375", which is not above .375.
+TEST_F(CommentaryTest, ThePregameWatchTellsAnAverageAboveItsRoundedText) {
+  namespace bl = records::batting_line;
+  const struct {
+    int atBats, hits;
+    const char* told;  // empty: no line
+  } cases[] = {{405, 152, ""}, {406, 153, ".377"}, {400, 160, ""}};
+  for (const auto& c : cases) {
+    Name(1, 3, "A", "B");
+    Player(1, 3).Batting(2).Set(bl::AtBats, c.atBats);
+    Player(1, 3).Batting(2).Set(bl::Hits, c.hits);
+    TheGame().PlayLineCount = 0;
+    AddPregamePlayerWatch();
+    std::string told;
+    for (const auto& line : Lines()) {
+      const auto at = line.find(" comes into the day hitting ");
+      if (at != std::string::npos) told = line.substr(at + 28, 4);
+    }
+    EXPECT_EQ(told, c.told) << c.atBats << " " << c.hits << AllLines();
   }
 }
 

@@ -221,6 +221,21 @@ TEST_F(ManagerDialogsTest, ThePitchingChangeRefusesInItsOrder) {
   }
 }
 
+// The last pitcher used being hurt marks the change an injury relief even
+// when the question is answered No; made, the change clears its own side's
+// recent speeds only.
+TEST_F(ManagerDialogsTest, AHurtPitchersMarkStaysAndTheOtherSidesSpeedsToo) {
+  Rec(2, 9).Set(pr::InjuredUntilDay, std::uint8_t{4});
+  EXPECT_FALSE(ChangePitcher(2, 20, Scripted({false})).made);
+  EXPECT_EQ(engine::Finder().PitcherInjuryRelief, 1);
+  EXPECT_EQ(G().FieldersByPosition[2][1], 9);
+  G().RecentPitchSpeeds[1] = {0, 91, 90, 92, 0, 0};
+  G().RecentPitchSpeeds[2] = {0, 95, 94, 0, 0, 0};
+  ASSERT_TRUE(ChangePitcher(2, 20, Scripted({})).made);
+  EXPECT_EQ(G().RecentPitchSpeeds[2][1], 0);
+  EXPECT_EQ(G().RecentPitchSpeeds[1][2], 90);
+}
+
 TEST_F(ManagerDialogsTest, TheWarmUpQuestionSetsTheNewPitchersColdness) {
   const struct {
     int warm;
@@ -281,22 +296,6 @@ TEST_F(ManagerDialogsTest, TheDoubleSwitchLeavesItsGapForTheFielderToFill) {
   EXPECT_EQ(g.BattingOrder[2][9], 30);
   EXPECT_EQ(g.SlotPositions[2][9], 8);
   ExpectFullLineup(2);
-}
-
-TEST_F(ManagerDialogsTest, ThePlannedGapLetsNoOtherHoleThrough) {
-  const LineupPicture before = PictureOf(2);
-  LineupPicture after = before;
-  after.order[9] = after.positions[9] = 0;
-  after.fielders[8] = 0;
-  const PlannedGap gap{9, 8};
-  EXPECT_EQ(LineupHole(2, before, after, true, gap), "");
-  EXPECT_EQ(LineupHole(2, before, after, true), "The number 9 spot would be left without a batter!");
-  LineupPicture slotToo = after;
-  slotToo.order[3] = 0;
-  EXPECT_EQ(LineupHole(2, before, slotToo, true, gap), "The number 3 spot would be left without a batter!");
-  LineupPicture positionToo = after;
-  positionToo.fielders[4] = 0;
-  EXPECT_EQ(LineupHole(2, before, positionToo, true, gap), "No one would play 2B!");
 }
 
 TEST_F(ManagerDialogsTest, TheDoubleSwitchMovesAPinchHitterOrTakesSlotTen) {
@@ -497,7 +496,7 @@ TEST_F(ManagerDialogsTest, APinchRunnerNeedsARunnerAndTakesHisSpotOrNone) {
   }
 }
 
-TEST_F(ManagerDialogsTest, TheQuickFielderTakesTheReplacedFieldersSpotOrIsRefused) {
+TEST_F(ManagerDialogsTest, TheQuickFielderTakesTheSpotItIsGivenAndLeavesWhatItEmpties) {
   auto& g = G();
   const FielderLine bench{30, false, ""};
   // The box's choice of the shortstop's own spot: a plain change.
@@ -506,19 +505,30 @@ TEST_F(ManagerDialogsTest, TheQuickFielderTakesTheReplacedFieldersSpotOrIsRefuse
   EXPECT_EQ(g.FieldersByPosition[2][6], 30);
   EXPECT_EQ(g.BattingOrder[2][5], 30);
   EXPECT_EQ(league::TeamLoader().OutOfGame[2][5], 1);
-  // The shortstop himself is not offered as his own replacement.
+  // The shortstop and the pitcher are listed, marked, where they played the
+  // position in real life, as any lineup player is.
   Stage();
-  for (const auto& line : FielderLines(6, true)) EXPECT_NE(line.player, 5);
-  // The pitcher's spot (chosen with replacements allowed anywhere) would
-  // leave the shortstop's spot and the mound empty: refused.
+  for (int p : {5, 9}) Rec(2, p).Fielding(6, 1).Set(records::fielding_line::Games, std::uint8_t{3});
+  int marked = 0;
+  for (const auto& line : FielderLines(6, false))
+    if ((line.player == 5 || line.player == 9) && line.inLineup) ++marked;
+  EXPECT_EQ(marked, 2);
+  // The pitcher's spot (chosen with replacements allowed anywhere): the
+  // shortstop's spot is left empty, the mound vacated, and the pitcher's turn
+  // moves to the nearest open spot before the next batter, wrapping to 9.
   Stage();
   c = ReplaceFielder(6, bench, Scripted({true, true}, {9, 0, 0}));
-  EXPECT_FALSE(c.made);
-  EXPECT_EQ(c.refusal, "The number 5 spot would be left without a batter!");
-  EXPECT_EQ(g.FieldersByPosition[2][6], 5);
-  EXPECT_EQ(g.BattingOrder[2][9], 9);
+  ASSERT_TRUE(c.made) << c.refusal;
+  EXPECT_EQ(g.BattingOrder[2][9], 30);
+  EXPECT_EQ(g.SlotPositions[2][9], 6);
+  EXPECT_EQ(g.FieldersByPosition[2][6], 30);
+  EXPECT_EQ(g.BattingOrder[2][5], 0);
+  EXPECT_EQ(g.SlotPositions[2][5], 0);
+  EXPECT_EQ(g.FieldersByPosition[2][1], 0);
+  EXPECT_EQ(PitcherBattingSlot(2), 5);
   // The second baseman's spot (another defensive replacement agreed to in the
   // box) leaves the shortstop's spot and second base empty...
+  Stage();
   c = ReplaceFielder(6, bench, Scripted({true, true}, {3, 0, 0}));
   ASSERT_TRUE(c.made) << c.refusal;
   EXPECT_EQ(g.FieldersByPosition[2][6], 30);
@@ -529,19 +539,26 @@ TEST_F(ManagerDialogsTest, TheQuickFielderTakesTheReplacedFieldersSpotOrIsRefuse
   EXPECT_EQ(g.FieldersByPosition[2][4], 0);
   EXPECT_EQ(league::TeamLoader().OutOfGame[2][3], 1);
   EXPECT_EQ(league::TeamLoader().OutOfGame[2][5], 1);
-  // ...no other: a second baseman from the bench into the pitcher's spot
-  // would leave the mound empty...
+  // ...which the empty spot's new second baseman fills.
   Name(2, 31, "Al", "Second");
   Rec(2, 31).Fielding(4, 1).Set(records::fielding_line::Games, std::uint8_t{10});
-  c = ReplaceFielder(4, FielderLine{31, false, ""}, Scripted({true}, {9, 0, 0}));
-  EXPECT_FALSE(c.made);
-  EXPECT_EQ(c.refusal, "No one would play P!");
-  // ...while the empty spot takes him and fills the lineup.
   c = ReplaceFielder(4, FielderLine{31, false, ""}, Scripted({true}, {5, 0, 0}));
   ASSERT_TRUE(c.made) << c.refusal;
   EXPECT_EQ(g.BattingOrder[2][5], 31);
   EXPECT_EQ(g.SlotPositions[2][5], 4);
   ExpectFullLineup(2);
+  // A pinch hitter still in the order takes the position in his own spot;
+  // the replaced fielder's spot is left empty.
+  Stage();
+  g.BattingOrder[2][8] = 30;
+  g.SlotPositions[2][8] = 11;
+  g.FieldersByPosition[2][9] = 0;
+  c = ReplaceFielder(6, FielderLine{30, true, "*"}, Scripted({}));
+  ASSERT_TRUE(c.made) << c.refusal;
+  EXPECT_EQ(g.BattingOrder[2][8], 30);
+  EXPECT_EQ(g.SlotPositions[2][8], 6);
+  EXPECT_EQ(g.FieldersByPosition[2][6], 30);
+  EXPECT_EQ(g.BattingOrder[2][5], 0);
 }
 
 TEST_F(ManagerDialogsTest, WarmUpStepsWearTheCountFromTheNinth) {
@@ -708,6 +725,35 @@ TEST_F(ManagerDialogsTest, EveryStealRow) {
   EXPECT_EQ(PickoffRows("13"), (std::vector<std::string>{"1st Base", "3rd Base"}));
   EXPECT_EQ(PickoffBaseOf("3rd Base"), 3);
   EXPECT_EQ(PickoffBaseOf(""), 0);
+}
+
+// The base coach's runner markers: last names, the rating first where the
+// league shows chances and real ratings, second's hidden when third's longer
+// name begins it, and nothing painted with the chalkboard on.
+TEST_F(ManagerDialogsTest, TheBaseCoachsRunnerMarkers) {
+  auto& g = G();
+  auto& setup = league::League().setup.GameSetup;
+  Name(1, 3, "Al", "Mortimer");
+  Name(1, 4, "Bo", "Mortimerson");
+  Rec(1, 3).Set(pr::BaseRunningRating, std::uint8_t{7});
+  g.RunnerOnBase[1] = 2;
+  g.RunnerOnBase[2] = 4;
+  g.RunnerOnBase[3] = 3;
+  setup.Set(records::game_setup::ShowChalkboard, std::uint8_t{0});
+  CoachMarkers m = BaseCoachMarkers();
+  ASSERT_TRUE(m.paint);
+  EXPECT_EQ(m.text[1], "Er2");
+  EXPECT_EQ(m.text[3], "Mortimer");
+  EXPECT_TRUE(m.shown[1] && m.shown[3]);
+  EXPECT_FALSE(m.shown[2]) << "second's marker begins with third's";
+  SetRule(lr::ShowChance, 1);
+  m = BaseCoachMarkers();
+  EXPECT_EQ(m.text[3], "7 Mortimer");
+  EXPECT_TRUE(m.shown[2]);
+  SetRule(lr::HideRealStats, 1);
+  EXPECT_EQ(BaseCoachMarkers().text[3], "Mortimer");
+  setup.Set(records::game_setup::ShowChalkboard, std::uint8_t{1});
+  EXPECT_FALSE(BaseCoachMarkers().paint);
 }
 
 TEST_F(ManagerDialogsTest, TheClockAnswersNoWhenItRunsOut) {

@@ -127,12 +127,15 @@ TEST(RosterFinishTest, BuiltInCommonSurnamesMatchStoredNames) {
   EXPECT_EQ(Finish::Short(2), "Moskby");
 }
 
-// The built-in fixed nickname, by the names as a season import stores them.
+// The built-in fixed nickname, by the names as a season import stores them;
+// the stored one (its stamp current, so no lookup runs) stays as it was.
 TEST(RosterFinishTest, BuiltInFixedNickname) {
   Finish league;
   RosterFinish().corrections = BuiltInRosterCorrectionNames();
   league.Rename(3, "Judge", "Aaron");
   league.Extra(3).Set(extra::Nickname, "'Judge'");
+  const int year = league.Player(3).Get(player::Year);
+  league.Extra(3).Set(extra::NicknameCode, year >= 2018 ? year - 1894 : 123);
   league.Write();
   ASSERT_TRUE(league.Load(kClub, 1));
   EXPECT_EQ(TeamLoader().PlayerNicknames[1][3], "'All Rise'");

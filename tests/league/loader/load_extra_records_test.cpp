@@ -414,6 +414,9 @@ TEST(ExtraRecordChecksTest, RunSupportIsResetUnlessPlausibleAndUpgraded) {
 TEST(ExtraRecordStageTest, ReadsTheRosterExtraRecordsAndChecksTheClub) {
   FixtureLeague league;
   league.Extra(3).Set(extra::Nickname, "'Tiny'");
+  // Its stamp current: the nickname lookup, which would decide it anew, does not run.
+  const int year = league.Player(3).Get(player::Year);
+  league.Extra(3).Set(extra::NicknameCode, year >= 2018 ? year - 1894 : 123);
   league.Extra(4) = UpgradedExtra();
   league.Extra(4).Set(extra::Salary, 123456);
   league.Team(1).TeamPitching(2).Set(tp::CompleteGames, 12);

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <span>
+#include <vector>
 
 #include "formulas/random.h"
 #include "league/files/program_files.h"
@@ -35,9 +37,7 @@ TEST(NicknameTableTest, RowsKeepTheirBoundsAndAlternatesInOrder) {
   ASSERT_EQ(table.rows[4].alternates.size(), 2u);
   EXPECT_EQ(table.rows[4].alternates[1].drawSize, 3);
   EXPECT_EQ(table.rows[5].alternates[0].nickname, "Moss Man");
-  const auto again = ParseNicknameTable(FormatNicknameTable(table.rows));
-  ASSERT_EQ(again.rows.size(), table.rows.size());
-  EXPECT_EQ(again.rows[4].alternates[1].nickname, "Stem");
+  EXPECT_EQ(table.rows[4].alternates[1].nickname, "Stem");
 }
 
 TEST(NicknameTableTest, ABadLineIsNamedAndTheOthersAreKept) {
@@ -122,13 +122,24 @@ TEST_F(AssignNicknameTest, AnEmptyEntryGetsTheNicknameBetweenApostrophes) {
   EXPECT_EQ(Entry(), "'O'Rock'");
 }
 
-TEST_F(AssignNicknameTest, ATypedNicknameIsKeptAndNothingIsDrawn) {
-  Named("Cy", "Fern");
-  Entry() = "'Typed'";
-  formulas::ResetRandomDrawCount();
-  AssignPlayerNickname(1, 3);
-  EXPECT_EQ(Entry(), "'Typed'");
-  EXPECT_EQ(formulas::RandomDrawCount(), 0u);
+// The lookup decides anew: a typed nickname gives way to the table's, or to
+// none when no row applies; a row's alternates are drawn by the player's name
+// and take nothing from the game's chances.
+TEST_F(AssignNicknameTest, ATypedNicknameIsReplacedOrEmptied) {
+  const struct {
+    const char* first;
+    const char* last;
+    const char* entry;  // nullptr: one of the row's nicknames
+  } cases[] = {{"Cy", "Fern", nullptr}, {"Amos", "Quill", "'Inkwell'"}, {"Nobody", "Known", ""}};
+  for (const auto& c : cases) {
+    Named(c.first, c.last);
+    Entry() = "'Typed'";
+    formulas::ResetRandomDrawCount();
+    AssignPlayerNickname(1, 3);
+    if (c.entry) EXPECT_EQ(Entry(), c.entry) << c.first;
+    else EXPECT_TRUE(Entry() == "'Sprout'" || Entry() == "'Bud'" || Entry() == "'Stem'") << Entry();
+    EXPECT_EQ(formulas::RandomDrawCount(), 0u) << c.first;
+  }
 }
 
 TEST_F(AssignNicknameTest, ALongNicknameIsCutBeforeItsApostrophes) {
@@ -201,7 +212,6 @@ TEST_F(KnownPlayerTest, TheProgramsRowNamesHimUnlessTheUsersOwnRowDoes) {
   // His alternates are drawn by his name: a second load names him alike and
   // takes nothing from the game's chances.
   const std::string first = Entry();
-  Entry().clear();
   AssignPlayerNickname(1, 3);
   EXPECT_EQ(Entry(), first);
   EXPECT_EQ(formulas::RandomDrawCount(), 0u);
@@ -214,42 +224,6 @@ TEST_F(KnownPlayerTest, TheProgramsRowNamesHimUnlessTheUsersOwnRowDoes) {
   AssignUniformNumbers(5, 1);
   EXPECT_EQ(Entry(), "'Jidge'");
   EXPECT_EQ(Number(), 77);
-}
-
-}  // namespace
-}  // namespace halvar::league
-
-namespace halvar::league {
-namespace {
-
-class NicknameCommandsTest : public halvar::testing::FreshStateTest {
- protected:
-  halvar::testing::TempDrive drive_;
-};
-
-TEST_F(NicknameCommandsTest, ImportedRowsJoinTheTableExportAndDeleteAll) {
-  std::filesystem::create_directories(ProgramFilePath(kPlayerNicknamesFileName).host.parent_path());
-  ASSERT_TRUE(SavePlayerNicknameTable(ParseNicknameTable("AMOSQUILL,,Inkwell\n").rows));
-  const auto added = ParseNicknameTable("AMOSQUILL,,Other\nCYFERN,,Sprout,3,Bud\n").rows;
-  ASSERT_TRUE(SavePlayerNicknameTable(MergeNicknameRows(PlayerNicknameTable().rows, added)));
-  const auto& rows = PlayerNicknameTable().rows;
-  ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0].nickname, "Inkwell");
-  EXPECT_EQ(rows[1].alternates.at(0).nickname, "Bud");
-  const auto file = drive_.Root() / "export.txt";
-  ASSERT_TRUE(ExportPlayerNicknameTable(file));
-  std::ifstream in(file);
-  const std::string text((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_EQ(ParseNicknameTable(text).rows.size(), 2u);
-  ASSERT_TRUE(SavePlayerNicknameTable({}));
-  EXPECT_TRUE(PlayerNicknameTable().rows.empty());
-}
-
-TEST_F(NicknameCommandsTest, AFolderWithoutPlayerFilesIsNamed) {
-  const auto table = NicknamesOfLeague(drive_.Root() / "nowhere");
-  EXPECT_TRUE(table.rows.empty());
-  ASSERT_EQ(table.problems.size(), 1u);
-  EXPECT_NE(table.problems[0].find("holds no player files"), std::string::npos);
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ void ConfirmComputerReliever(int reliever) {
 
   if (!Quick())
     TheAfterPlayView().RefreshGameScreen();
-  g.RecentPitchSpeeds = {};
+  g.RecentPitchSpeeds[Index(side)] = {};
   RepairDefence(side);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/game_services.h"
 #include "engine/core/this_game_line.h"
 #include "engine/results/common/credits.h"
+#include "engine/results/common/crowd.h"
 #include "engine/running/relay_fielder.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/hits/hit_common.h"
@@ -456,7 +457,7 @@ void CloseArrival(const std::string& name) {
   BallTo(2);
   Cue(102);
   Append("safe!");
-  BaseCrowdLevel();
+  SetCrowdLevel();
   UmpireSound(40);
   Append("double");
 }

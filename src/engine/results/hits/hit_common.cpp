@@ -87,11 +87,6 @@ void Banner(int value, int line) {
   if (line >= 0 && line <= kLastCuedPlayLine) G().LineFieldingBanner[Z(line)] = value;
 }
 
-void BaseCrowdLevel() {
-  const int side = G().FieldingSide;
-  if (side == 1) CrowdLevel(0.6 + 0.2 * Rnd());
-  else if (side == 2) CrowdLevel(0.15 + 0.15 * Rnd());
-}
 
 void HomeCheer(double level, double busyLevel) {
   if (G().BattingSide != 2) return;

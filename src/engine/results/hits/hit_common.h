@@ -54,9 +54,6 @@ void BallTo(int base, int line = -1);
 void FielderToBall(int position, int line = -1);
 void Banner(int value, int line = -1);
 
-// The sound module's base crowd level of the current line: 0.6 + 0.2 Rnd with
-// the visitors in the field, 0.15 + 0.15 Rnd with the home side.
-void BaseCrowdLevel();
 
 // A cheer (60) on the current line when the home side bats, with the level
 // `level`, or `busyLevel` when a runner is on second or third (0 keeps the level).

@@ -7,6 +7,8 @@
 #include "engine/results/common/runners.h"
 #include "engine/results/hits/hits.h"
 #include "engine/results/hits/hits_internal.h"
+#include "formulas/random.h"
+#include "platform/basic.h"
 #include "support/result_fixture.h"
 
 namespace halvar::engine {
@@ -108,6 +110,31 @@ TEST_F(DoubleTest, ADeepDoubleWithARunnerFromFirstLeavesHisTryForHome) {
     EXPECT_EQ(G().ContinuationCode, watched ? DoubleContinue : None);
     EXPECT_EQ(calls, watched ? 0 : 1);
   }
+}
+
+// The batter's close arrival at second, "safe!", carries the crowd's cheer
+// with the home side batting and its groan with the visitors, as every safe
+// call does.
+TEST_F(DoubleTest, TheSafeCallAtSecondCarriesTheCrowdsReaction) {
+  int safeCalls = 0;
+  for (int battingSide = 1; battingSide <= 2; ++battingSide)
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+      BaseOut s = On("");
+      s.battingSide = battingSide;
+      Situation(s);
+      StandInDecision(DoubleContinue);
+      StandInDecision(StretchDouble);
+      formulas::SeedRandom(seed);
+      ResolveDouble();
+      const auto& g = G();
+      for (int k = 1; k <= g.PlayLineCount && k <= 50; ++k) {
+        if (platform::Trim(g.PlayLines[Z(k)].Text) != "safe!") continue;
+        ++safeCalls;
+        EXPECT_EQ(g.LineCrowdSound[Z(k)], battingSide == 2 ? 60 : 70) << seed;
+        EXPECT_GT(g.LineCrowdLevel[Z(k)], 0) << seed;
+      }
+    }
+  EXPECT_GT(safeCalls, 0);
 }
 
 TEST_F(DoubleTest, TheStumbleOffSecondIsTheTaggersPutoutAndWaitsForNoStretch) {
