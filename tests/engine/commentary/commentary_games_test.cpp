@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(BundledSeasons, CommentaryGameTest,
 // A streak takes "an" only at eleven and eighteen: an eight game streak is
 // "a 8", as every other number is.
 TEST(CommentaryArticles, OnlyElevenAndEighteenTakeAn) {
-  const PlayedGame played = Play("1927", "AL", 56, [] {
+  const PlayedGame played = Play("1927", "AL", 4, [] {
     for (int side = 1; side <= 2; ++side)
       for (auto& p : league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)]) {
         // Half a season behind him, or the announcer tells nothing of it.
