@@ -900,14 +900,14 @@ TEST_F(LeadersWindowsTest, LeagueGridsForALeagueAndThePlayoffsAndTheQuickReport)
 
   QuickLeagueReportWindow quick(nullptr, table_);
   quick.show();
-  // The one-league season offers no nameless second league.
-  int leagueBoxes = 0;
-  for (const QCheckBox* box : quick.findChildren<QCheckBox*>())
-    if (box->isVisible()) {
-      EXPECT_FALSE(box->text().trimmed().isEmpty());
-      leagueBoxes += box->text() == "Both Combined" || box->text().contains("League");
-    }
-  EXPECT_GE(leagueBoxes, 1);
+  // Both leagues are offered under the rules' names, the one-league season's
+  // second league too, with whatever name it has.
+  for (int l = 1; l <= 3; ++l) {
+    const auto* box = quick.findChild<QCheckBox*>(QString("LeagueCheck%1").arg(l));
+    ASSERT_NE(box, nullptr) << l;
+    EXPECT_TRUE(box->isVisible()) << l;
+    EXPECT_EQ(box->text().toStdString(), l == 3 ? "Both Combined" : platform::RTrim(league::LeagueName(l))) << l;
+  }
   for (int l = 1; l <= 3; ++l) quick.ChooseLeague(l, false);
   EXPECT_TRUE(quick.BuildReport().empty());
   EXPECT_TRUE(dialogs.Mentions("You must select at least one league!"));
@@ -1002,14 +1002,21 @@ TEST_F(LeadersWindowsTest, WhatIfOpenerKeepsTheWindowUntilItsCloseBox) {
   });
   ASSERT_TRUE(first);
   ASSERT_GT(rows, 0u);
+  // Another league's names by the next opening: the team list follows them.
+  league::EditedRules().Set(records::league_rules::LeagueNames, 1, std::string("Other League"));
+  QStringList teamItems;
   open([&](WhatIfWindow& w) {
     same = &w == first.data();
     QStringList texts;
     for (auto* box : w.findChildren<QComboBox*>()) texts << box->currentText();
     kept = w.Shown().rows.size() == rows && texts.contains("All Teams") && texts.contains("400 AB");
+    auto* teams = w.findChild<QComboBox*>("TeamList");
+    for (int i = 0; teams && i < teams->count(); ++i) teamItems << teams->itemText(i);
     w.close();
   });
   EXPECT_TRUE(same);
+  EXPECT_TRUE(teamItems.contains("Other League")) << teamItems.join(", ").toStdString();
+  EXPECT_FALSE(teamItems.contains("American League"));
   EXPECT_TRUE(kept) << "the grid stays, the team and minimum lists start on their defaults";
   EXPECT_FALSE(first) << "the close box unloaded it";
   std::size_t fresh = 1;
