@@ -894,8 +894,12 @@ TEST_F(LeadersWindowsTest, LeagueGridsForALeagueAndThePlayoffsAndTheQuickReport)
   EXPECT_EQ(window.Grid().rows.size(), 8u);
   auto csv = window.CsvGrid();
   EXPECT_EQ(csv.Rows, 9) << "the headings and the clubs, no league line";
+  const auto playoffFile = league::leaguefile::InLeagueFolder("TeamPlf").host;
+  std::filesystem::remove(playoffFile);
   window.ChoosePlayoffs(true);
   EXPECT_TRUE(window.Grid().rows.empty()) << "no playoff game played";
+  // Each club's playoff totals go to the league folder's "TeamPlf", record N club N.
+  EXPECT_GE(std::filesystem::file_size(playoffFile), 8u * records::TeamRecord::kRecordLength);
   Save(&window, "league-playoffs");
 
   QuickLeagueReportWindow quick(nullptr, table_);

@@ -228,9 +228,10 @@ void LeagueReportsWindow::Refresh() {
   if (season_->currentIndex() == 1) {
     // The playoffs show the replay figures of their own table, whatever the set says.
     const auto clubs = rl::PlayoffClubTable(ctx.clubs, league::ClubManagers(), table_, playoff_);
+    rl::WritePlayoffTeamFile(ctx.clubs, clubs, teams);
     grid_ = rl::BuildLeagueStatisticsGrid(clubs, kind, 2, teams);
   } else {
-    grid_ = rl::BuildLeagueStatisticsGrid(ctx.clubs, kind, ctx.set, teams, rl::ClubPoorPlays(table_));
+    grid_ = rl::BuildLeagueStatisticsGrid(ctx.clubs, kind, ctx.set, teams);
   }
   ShowGrid();
   QApplication::restoreOverrideCursor();
