@@ -27,6 +27,7 @@
 #include <optional>
 
 #include "devtools/season_import_commands.h"
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
 #include "league/files/team_slots.h"
@@ -37,6 +38,7 @@
 #include "records/player_record.h"
 #include "rosters/editors/modify_player.h"
 #include "rosters/editors/editor_kinds.h"
+#include "rosters/transactions/club_commit.h"
 #include "rosters/transactions/trade.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
@@ -363,7 +365,13 @@ TEST_F(StatEditorWindowTest, PlayerEditorSavesTheTypedBoxesAndShowsThemAgain) {
   TypeBox(*window, {ed::BoxGroup::PitchMisc, 3}, "7");
   TypeBox(*window, {ed::BoxGroup::BatMisc, 1}, "10");  // a load clears the fielding outs of a player without games
   TypeBox(*window, {ed::BoxGroup::Field, 6, ed::kFieldInn}, "123.2");
+  const auto playerFile = league::leaguefile::InLeagueFolder(records::player::kFileName).host;
+  const auto filed = platform::ReadWholeFile(playerFile);
   ASSERT_TRUE(window->SaveStats()) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+  // The edit is in the team slot; the files wait for the opener to save the club.
+  EXPECT_EQ(First().Pitching(2).Get(records::pitching_line::GamesFinished), 7);
+  EXPECT_EQ(platform::ReadWholeFile(playerFile), filed);
+  ASSERT_TRUE(rosters::CommitClubChange({{1, club}}, [] { return true; }, "statistics edit"));
   ASSERT_TRUE(rosters::LoadClubInto(club, 1));
   const auto& x = league::TeamLoader().GamePlayers2[1][static_cast<std::size_t>(place)];
   EXPECT_EQ(First().Pitching(2).Get(records::pitching_line::GamesFinished), 7);
