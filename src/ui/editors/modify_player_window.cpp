@@ -294,7 +294,7 @@ void ModifyPlayerWindow::Display() {
   withBatters_->setChecked(form_.displayWithBatters);
   withPitchers_->setChecked(form_.displayWithPitchers);
   clutchLabel_->setText(QString::fromStdString(form_.clutchCaption));
-  clutchLabel_->setStyleSheet(form_.clutchDiffers ? "color: rgb(255, 0, 0);" : "");
+  clutchLabel_->setStyleSheet(form_.clutchDiffers ? "color: rgb(255, 0, 0);" : "color: rgb(255, 255, 255);");
   image_->clear();
   ShowPhoto(form_.photoFile);
 }
