@@ -16,9 +16,10 @@ import tempfile
 
 SKIPPED = 77
 THROUGH = "5/31"
-# What the reports write: the report file and the site; everything else is league data
-# (the lock a writing run holds while it runs is not).
-OUTPUTS = ("QVT.txt", "QVT.htm", "League.lock")
+# What the reports write: the report file, the clubs' playoff totals a playoff grid
+# leaves ("TeamPlf") and the site; everything else is league data (the lock a
+# writing run holds while it runs is not).
+OUTPUTS = ("QVT.txt", "QVT.htm", "TeamPlf", "League.lock")
 
 
 def league_files(folder):
