@@ -16,9 +16,10 @@ import tempfile
 
 SKIPPED = 77
 THROUGH = "5/31"
-# What the reports write: the report file and the site; everything else is league data
-# (the lock a writing run holds while it runs is not).
-OUTPUTS = ("QVT.txt", "QVT.htm", "League.lock")
+# What the reports write: the report file, the clubs' playoff totals a playoff grid
+# leaves ("TeamPlf") and the site; everything else is league data (the lock a
+# writing run holds while it runs is not).
+OUTPUTS = ("QVT.txt", "QVT.htm", "TeamPlf", "League.lock")
 
 
 def league_files(folder):
@@ -85,6 +86,10 @@ def main(sim, root, outdir):
             changed = sorted(k for k in set(before) | set(after) if before.get(k) != after.get(k))
             faults.append(f"{' '.join(args)} changed league files: {changed[:10]}")
             before = after
+    # The leader report keeps its blanks: a rank that a later grid lacks still runs to that grid's column.
+    report = run("--league", league, "leaders").splitlines()
+    if not any(len(line) == 89 and line.endswith(" ") for line in report):
+        faults.append("leaders: no line runs with blanks up to the fourth column of a short grid")
     # Leaders by date: a month summed from its box files; a range the wrong way round is refused.
     month = run("--league", league, "leaders", "--dates", "5/1-5/31")
     if "Leaders from May 1 to May 31" not in month or "MVP: " not in month:

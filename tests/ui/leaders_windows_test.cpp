@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
@@ -36,6 +37,8 @@
 
 #include "devtools/season_import_commands.h"
 #include "engine/core/game_state.h"
+#include "league/files/league_file_io.h"
+#include "league/files/rules.h"
 #include "league/loader/team_totals.h"
 #include "league/files/program_files.h"
 #include "league/files/setup.h"
@@ -88,6 +91,11 @@ class LeadersWindowsTest : public ::testing::Test, private halvar::testing::Fres
   reports::leaders::LeaderTable table_;
 };
 
+void LoseFocus(QWidget* box) {
+  QFocusEvent out(QEvent::FocusOut);
+  QApplication::sendEvent(box, &out);
+}
+
 TEST_F(LeadersWindowsTest, EveryTabShowsTheRealSeasonsLeaders) {
   LeaderBoardWindow window(nullptr, table_);
   window.ChooseSet(1);
@@ -118,6 +126,33 @@ TEST_F(LeadersWindowsTest, EveryTabShowsTheRealSeasonsLeaders) {
   const auto custom = window.ViewCustomReport();
   ASSERT_GT(custom.size(), 10u);
   EXPECT_EQ(custom[0], " Halvar! PC Baseball Leaders");
+}
+
+// Real figures hidden: the statistics list still takes a choice and keeps it,
+// while it reads "Replay" and every board is the replay's.
+TEST_F(LeadersWindowsTest, HiddenRealStatsLeaveTheListUsableAndTheBoardsOnTheReplay) {
+  std::vector<std::string> replay;
+  {
+    LeaderBoardWindow window(nullptr, table_);
+    window.ChooseSet(2);
+    window.ShowTab(LeaderBoardWindow::kPitching);
+    replay = window.Rows(-1);
+  }
+  league::EditedRules().Set(records::league_rules::HideRealStats, std::uint8_t{1});
+  LeaderBoardWindow window(nullptr, table_);
+  window.show();
+  auto* list = window.findChild<QComboBox*>("Zlist");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->itemText(0), "Real Stats");
+  EXPECT_TRUE(list->isEnabled());
+  EXPECT_EQ(list->currentText(), "Replay");
+  window.ChooseSet(2);
+  window.ChooseSet(1);
+  EXPECT_EQ(list->currentText(), "Replay");
+  EXPECT_EQ(reports::leaders::SavedChoices().set, 1) << "the user's choice is stored";
+  window.ShowTab(LeaderBoardWindow::kPitching);
+  EXPECT_EQ(window.Rows(-1), replay);
 }
 
 // The program folder's texture is the background of the leader boards and
@@ -153,6 +188,15 @@ TEST_F(LeadersWindowsTest, ACustomReportTakesItsKeyStatisticsAndTheStandardOnesR
   EXPECT_EQ(lines[3], "   Hits");
   ASSERT_TRUE(window.ClearCustomReport());
   EXPECT_EQ(reports::leaders::CustomLeaderReportSlots(12)[1], 0);
+  // Cleared whole, headings too; the next showing of the report brings them back.
+  auto* grid = window.findChild<QTableWidget*>("LeaderGrid");
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "");
+  EXPECT_EQ(grid->verticalHeaderItem(0)->text(), "");
+  window.ChooseCustomReport(13);
+  window.ChooseCustomReport(12);
+  EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "Column 1");
+  EXPECT_EQ(grid->verticalHeaderItem(14)->text(), "Section 15");
 }
 
 // The custom tab as a person uses it: a report chosen in its list, renamed in
@@ -179,7 +223,7 @@ TEST_F(LeadersWindowsTest, ACustomReportIsRenamedAndFilledThroughItsControls) {
   list->setCurrentIndex(12);
   EXPECT_FALSE(locked->isVisible());
   name->setText("Pitchers Streaks And A Long Tail");
-  emit name->editingFinished();
+  LoseFocus(name);
   EXPECT_EQ(frame->title().toStdString(), "Current Leader Report:Pitchers Streaks And") << "cut to 20 characters";
   auto* pitching = window.findChild<QComboBox*>("PitchColumnList");
   ASSERT_NE(pitching, nullptr);
@@ -204,9 +248,13 @@ TEST_F(LeadersWindowsTest, ACustomReportIsRenamedAndFilledThroughItsControls) {
   // A standard report keeps its name.
   list->setCurrentIndex(11);
   name->setText("Mine");
-  emit name->editingFinished();
+  LoseFocus(name);
   EXPECT_EQ(dialogs.messages.back(), "Standard Reports 1 thru 11 may not be changed");
   EXPECT_EQ(name->text().toStdString(), platform::RTrim(reports::leaders::CustomLeaderReportNames()[11]));
+  // Unchanged, the name box refuses again each time it loses the focus.
+  const auto shown = dialogs.messages.size();
+  LoseFocus(name);
+  EXPECT_EQ(dialogs.messages.size(), shown + 1);
 }
 
 // A custom board of an index against the league, set up as a person does it
@@ -277,6 +325,9 @@ TEST_F(LeadersWindowsTest, TheBattingTabLeadsToThePlayer) {
       << "the 1927 batting champion";
   const auto report = window.ViewReport();
   EXPECT_EQ(report[0], "    Halvar! PC Leader Boards");
+  // The report's fielding section ends on right field, and so does the window.
+  window.ShowTab(LeaderBoardWindow::kFielding);
+  EXPECT_EQ(window.Rows(-1)[0].rfind("   Fielding: RF", 0), 0u) << window.Rows(-1)[0];
 }
 
 TEST_F(LeadersWindowsTest, TeamReportsShowTheClubsGridsWithTheirFooters) {
@@ -843,20 +894,24 @@ TEST_F(LeadersWindowsTest, LeagueGridsForALeagueAndThePlayoffsAndTheQuickReport)
   EXPECT_EQ(window.Grid().rows.size(), 8u);
   auto csv = window.CsvGrid();
   EXPECT_EQ(csv.Rows, 9) << "the headings and the clubs, no league line";
+  const auto playoffFile = league::leaguefile::InLeagueFolder("TeamPlf").host;
+  std::filesystem::remove(playoffFile);
   window.ChoosePlayoffs(true);
   EXPECT_TRUE(window.Grid().rows.empty()) << "no playoff game played";
+  // Each club's playoff totals go to the league folder's "TeamPlf", record N club N.
+  EXPECT_GE(std::filesystem::file_size(playoffFile), 8u * records::TeamRecord::kRecordLength);
   Save(&window, "league-playoffs");
 
   QuickLeagueReportWindow quick(nullptr, table_);
   quick.show();
-  // The one-league season offers no nameless second league.
-  int leagueBoxes = 0;
-  for (const QCheckBox* box : quick.findChildren<QCheckBox*>())
-    if (box->isVisible()) {
-      EXPECT_FALSE(box->text().trimmed().isEmpty());
-      leagueBoxes += box->text() == "Both Combined" || box->text().contains("League");
-    }
-  EXPECT_GE(leagueBoxes, 1);
+  // Both leagues are offered under the rules' names, the one-league season's
+  // second league too, with whatever name it has.
+  for (int l = 1; l <= 3; ++l) {
+    const auto* box = quick.findChild<QCheckBox*>(QString("LeagueCheck%1").arg(l));
+    ASSERT_NE(box, nullptr) << l;
+    EXPECT_TRUE(box->isVisible()) << l;
+    EXPECT_EQ(box->text().toStdString(), l == 3 ? "Both Combined" : platform::RTrim(league::LeagueName(l))) << l;
+  }
   for (int l = 1; l <= 3; ++l) quick.ChooseLeague(l, false);
   EXPECT_TRUE(quick.BuildReport().empty());
   EXPECT_TRUE(dialogs.Mentions("You must select at least one league!"));
@@ -951,14 +1006,21 @@ TEST_F(LeadersWindowsTest, WhatIfOpenerKeepsTheWindowUntilItsCloseBox) {
   });
   ASSERT_TRUE(first);
   ASSERT_GT(rows, 0u);
+  // Another league's names by the next opening: the team list follows them.
+  league::EditedRules().Set(records::league_rules::LeagueNames, 1, std::string("Other League"));
+  QStringList teamItems;
   open([&](WhatIfWindow& w) {
     same = &w == first.data();
     QStringList texts;
     for (auto* box : w.findChildren<QComboBox*>()) texts << box->currentText();
     kept = w.Shown().rows.size() == rows && texts.contains("All Teams") && texts.contains("400 AB");
+    auto* teams = w.findChild<QComboBox*>("TeamList");
+    for (int i = 0; teams && i < teams->count(); ++i) teamItems << teams->itemText(i);
     w.close();
   });
   EXPECT_TRUE(same);
+  EXPECT_TRUE(teamItems.contains("Other League")) << teamItems.join(", ").toStdString();
+  EXPECT_FALSE(teamItems.contains("American League"));
   EXPECT_TRUE(kept) << "the grid stays, the team and minimum lists start on their defaults";
   EXPECT_FALSE(first) << "the close box unloaded it";
   std::size_t fresh = 1;

@@ -455,6 +455,26 @@ TEST_F(PlayerToolWindowsTest, PhotosAreKeptBetweenOpeningsAndEachOpeningShowsNoP
   EXPECT_EQ(second.nickname, "Ace") << "the boxes keep what the last player left until a player is chosen";
 }
 
+TEST_F(PlayerToolWindowsTest, ModifyPlayersClutchLabelIsWhiteWhenTheRatingMatchesAndRedWhenNot) {
+  // No real outs pitched: the suggestion is 0.
+  auto& p = Loaded(places.front());
+  p.Pitching(1).Set(records::pitching_line::OutsPitched, 0);
+  struct Case {
+    int stored;
+    const char* caption;
+    const char* colour;
+  } cases[] = {{0, "Clutch", "rgb(255, 255, 255)"}, {4, "Clutch(0)", "rgb(255, 0, 0)"}};
+  for (const auto& c : cases) {
+    p.Set(player::ClutchPitching, static_cast<std::uint8_t>(c.stored));
+    ModifyPlayerWindow w(nullptr, 1, club, places.front(), true);
+    auto* label = w.findChild<QLabel*>("ClutchLabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), c.caption);
+    EXPECT_TRUE(label->styleSheet().contains(c.colour)) << label->styleSheet().toStdString();
+    w.reject();
+  }
+}
+
 TEST_F(PlayerToolWindowsTest, ModifyPlayersPlateMusicButtonOpensTheRegisteredWindow) {
   records::PlayerRecord* seen = nullptr;
   const platform::ScopedSeam plateMusic(editor_seam::OpenPlateMusic, [&](QWidget*, records::PlayerRecord& p) {

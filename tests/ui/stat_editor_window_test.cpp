@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
 
 #include <cmath>
 #include <cstdlib>
@@ -27,7 +28,10 @@
 #include <optional>
 
 #include "devtools/season_import_commands.h"
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/files/program_files.h"
+#include "league/files/web_search.h"
 #include "league/files/startup.h"
 #include "league/files/team_slots.h"
 #include "platform/binding.h"
@@ -37,6 +41,7 @@
 #include "records/player_record.h"
 #include "rosters/editors/modify_player.h"
 #include "rosters/editors/editor_kinds.h"
+#include "rosters/transactions/club_commit.h"
 #include "rosters/transactions/trade.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
@@ -44,6 +49,8 @@
 #include "ui/editors/modify_player_window.h"
 #include "ui/editors/player_stat_editor_window.h"
 #include "ui/editors/stat_editor_window.h"
+#include "ui/editors/web_search_window.h"
+#include "ui/platform/qt_dialogs.h"
 #include "ui/roster/roster_window.h"
 
 namespace halvar::ui::editors {
@@ -363,7 +370,13 @@ TEST_F(StatEditorWindowTest, PlayerEditorSavesTheTypedBoxesAndShowsThemAgain) {
   TypeBox(*window, {ed::BoxGroup::PitchMisc, 3}, "7");
   TypeBox(*window, {ed::BoxGroup::BatMisc, 1}, "10");  // a load clears the fielding outs of a player without games
   TypeBox(*window, {ed::BoxGroup::Field, 6, ed::kFieldInn}, "123.2");
+  const auto playerFile = league::leaguefile::InLeagueFolder(records::player::kFileName).host;
+  const auto filed = platform::ReadWholeFile(playerFile);
   ASSERT_TRUE(window->SaveStats()) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+  // The edit is in the team slot; the files wait for the opener to save the club.
+  EXPECT_EQ(First().Pitching(2).Get(records::pitching_line::GamesFinished), 7);
+  EXPECT_EQ(platform::ReadWholeFile(playerFile), filed);
+  ASSERT_TRUE(rosters::CommitClubChange({{1, club}}, [] { return true; }, "statistics edit"));
   ASSERT_TRUE(rosters::LoadClubInto(club, 1));
   const auto& x = league::TeamLoader().GamePlayers2[1][static_cast<std::size_t>(place)];
   EXPECT_EQ(First().Pitching(2).Get(records::pitching_line::GamesFinished), 7);
@@ -571,15 +584,42 @@ TEST_F(StatEditorWindowTest, ModifyPlayerRefusesALongNameAndWritesNothing) {
   EXPECT_EQ(First().Get(records::player::LastName), before.Get(records::player::LastName));
 }
 
-TEST_F(StatEditorWindowTest, ModifyPlayerSearchesOnlyAnAddressTheUserSet) {
+// "Internet Search" opens the person's search service: the default until
+// Utilities > "Web Photo Search Address" sets another; a setting that is no
+// web address opens nothing and says "Unable To Find Find Page!".
+TEST_F(StatEditorWindowTest, ModifyPlayerSearchesTheAddressOfTheSetting) {
+  struct Browser : DesktopOpener {
+    bool Open(const QUrl& target) override {
+      opened.push_back(target.toString().toStdString());
+      return true;
+    }
+    std::vector<std::string> opened;
+  } browser;
+  const platform::ScopedBinding<DesktopOpener> bound(DesktopOpenerBinding(), browser);
+  std::filesystem::remove(league::ProgramFilePath(league::kWebSearchFileName).host);
   ModifyPlayerWindow w(nullptr, 1, club, places.front(), true);
-  ::unsetenv("HALVAR_WEB_SEARCH_HOST");
-  EXPECT_EQ(w.SearchAddress(), "");
-  EXPECT_FALSE(w.InternetSearch());
-  ::setenv("HALVAR_WEB_SEARCH_HOST", "https://images.example", 1);
-  EXPECT_EQ(w.SearchAddress().rfind("https://images.example/search?q=", 0), 0u);
+  ASSERT_TRUE(w.InternetSearch());
+  ASSERT_EQ(browser.opened.size(), 1u);
+  EXPECT_EQ(browser.opened[0].rfind(std::string(league::kDefaultWebSearchAddress) + "/search?q=", 0), 0u) << browser.opened[0];
+  {
+    WebSearchWindow settings;
+    auto* address = settings.findChild<QLineEdit*>("WebSearchAddressText");
+    ASSERT_NE(address, nullptr);
+    EXPECT_EQ(address->text().toStdString(), league::kDefaultWebSearchAddress);
+    address->setText("file:///bin/sh");
+    EXPECT_FALSE(settings.SaveAddress()) << "no file or program is ever opened";
+    address->setText("https://images.example/");
+    ASSERT_TRUE(settings.SaveAddress());
+  }
+  EXPECT_EQ(w.SearchAddress().rfind("https://images.example/search?q=", 0), 0u) << w.SearchAddress();
   EXPECT_NE(w.SearchAddress().find("+Baseball+Images"), std::string::npos);
-  ::unsetenv("HALVAR_WEB_SEARCH_HOST");
+  ASSERT_TRUE(league::SaveWebSearchBaseAddress("not an address"));
+  dialogs.messages.clear();
+  EXPECT_FALSE(w.InternetSearch());
+  EXPECT_EQ(browser.opened.size(), 1u);
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_EQ(dialogs.messages.back(), "Unable To Find Find Page!");
+  std::filesystem::remove(league::ProgramFilePath(league::kWebSearchFileName).host);
   ModifyPlayerWindow alone(nullptr, 1, club, places.front(), false);
   EXPECT_FALSE(alone.findChild<QPushButton*>("InternetPhotoSearch")->isEnabled());
   EXPECT_FALSE(alone.ImageList()->isEnabled());

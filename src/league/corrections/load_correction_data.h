@@ -56,6 +56,27 @@ struct PlayerCorrectionValue {
   std::int32_t value;
 };
 
+// A fault of historical player data that the player search puts right in
+// its own copy of a record before it judges the record: keyed by the trimmed
+// last name, first name or both (an empty one matches any) and the season,
+// with the conditions that are set. It corrects a first name, or a last name
+// with the short name; sets a rating left 0 (the pitcher's range or the
+// catcher's arm); replaces the real batting line; or hides a duplicate.
+struct PlayerSearchFix {
+  enum class Kind : std::uint8_t { FirstName, LastName, PitcherRange, CatcherArm, BattingLine, Hidden };
+  Kind kind;
+  std::string_view lastName, firstName;
+  int year;
+  int realAtBats = -1;                // only for these real at bats, when not -1
+  std::string_view firstClubCity{};   // only while league team 1 is of this city ...
+  int firstClubYear = 0;              // ... and this season, when set
+  std::string_view corrected{};       // the name
+  int rating = 0;                     // the rating, set only while it is 0
+  // The real batting line: at bats, hits, doubles, triples, home runs, runs
+  // batted in, walks, strikeouts, hit by pitch, sacrifice hits and flies.
+  std::array<std::int16_t, 11> line{};
+};
+
 inline constexpr std::array<ManagerNameBySeasonFix, 0> kManagerNameBySeasonFixes{};
 inline constexpr std::array<ManagerNameSpellingFix, 0> kManagerNameSpellingFixes{};
 inline constexpr std::array<ManagerNameByCityFix, 0> kManagerNameByCityFixes{};
@@ -64,5 +85,6 @@ inline constexpr std::array<ClearedAllowedLinesFix, 0> kClearedAllowedLinesFixes
 inline constexpr std::array<SurnameFix, 0> kSurnameFixes{};
 inline constexpr std::array<CatcherArmFix, 0> kCatcherArmFixes{};
 inline constexpr std::array<PlayerCorrectionValue, 0> kPlayerCorrectionValues{};
+inline constexpr std::array<PlayerSearchFix, 0> kPlayerSearchFixes{};
 
 }  // namespace halvar::league

@@ -700,9 +700,8 @@ std::vector<std::string> LeaderBoardReportLines(const BoardContext& ctx, const R
       WriteBlock(t, f.categories, {2, 5, 8}, sub);
     }
   }
-  auto lines = std::move(t).Lines();
-  for (auto& l : lines) l = platform::RTrim(l);
-  return lines;
+  // Lines keep their blanks: a column left empty is still reached.
+  return std::move(t).Lines();
 }
 
 // ---------------------------------------------------------------------------

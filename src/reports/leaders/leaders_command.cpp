@@ -180,7 +180,10 @@ int LeadersCommand(const std::vector<std::string>& args) {
   } else {
     lines = LeaderBoardReportLines(ctx, ReportSections{});
   }
-  for (const auto& line : lines) std::printf("%s\n", platform::Cp1252ToUtf8(platform::RTrim(line)).c_str());
+  // The leader report's lines keep their blanks up to an empty column.
+  const bool keepBlanks = !dates && !custom;
+  for (const auto& line : lines)
+    std::printf("%s\n", platform::Cp1252ToUtf8(keepBlanks ? line : platform::RTrim(line)).c_str());
   return 0;
 }
 

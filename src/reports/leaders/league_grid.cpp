@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <utility>
 
+#include "league/files/league_file_io.h"
 #include "platform/basic.h"
+#include "platform/files.h"
 #include "platform/state_reset.h"
 #include "season/box/playoff_totals.h"
 #include "season/box/report_text.h"
@@ -111,18 +113,26 @@ std::vector<records::TeamRecord> PlayoffClubTable(std::span<const records::TeamR
   return out;
 }
 
-std::vector<long long> ClubPoorPlays(const LeaderTable& table) {
-  std::vector<long long> poor(81, 0);
-  for (int e = 1; e <= table.fileCount && At(e) < table.players.size() && At(e) < table.extras.size(); ++e) {
-    const int club = table.players[At(e)].Get(pl::TeamNumber);
-    if (club < 1 || club > 80) continue;
-    for (std::size_t pos = 1; pos <= 9; ++pos) poor[At(club)] += table.extras[At(e)].Get(px::PoorPlays(pos, 2));
+bool WritePlayoffTeamFile(std::span<const records::TeamRecord> clubs, std::span<const records::TeamRecord> playoffClubs,
+                          int leagueChoice) {
+  const auto file = league::leaguefile::InLeagueFolder(kPlayoffTeamFileName);
+  if (league::leaguefile::InSeasonsFolder(file.host) || !platform::DirectoryExists(file.host.parent_path())) return false;
+  auto contents = league::leaguefile::ReadIfPresent(file.host);
+  if (!contents) return false;
+  bool any = false;
+  for (int t = 1; t <= tm::kLeagueTeams && At(t) < clubs.size() && At(t) < playoffClubs.size(); ++t) {
+    if (!Chosen(t, leagueChoice) || clubs[At(t)].Get(tm::Active) == 0) continue;
+    // The record as the club's playoff totals stand, its active mark the club's own.
+    records::TeamRecord rec = playoffClubs[At(t)];
+    rec.Set(tm::Active, clubs[At(t)].Get(tm::Active));
+    league::leaguefile::PutRecord(*contents, records::TeamRecord::kRecordLength, t, rec.span());
+    any = true;
   }
-  return poor;
+  return !any || platform::WriteFileAtomically(file.host, *contents);
 }
 
 LeagueStatisticsGrid BuildLeagueStatisticsGrid(std::span<const records::TeamRecord> clubs, LeagueGridKind kind, int set,
-                                               int leagueChoice, std::span<const long long> poorPlays) {
+                                               int leagueChoice) {
   LeagueStatisticsGrid g;
   set = set == 1 ? 1 : 2;
   switch (kind) {
@@ -175,7 +185,8 @@ LeagueStatisticsGrid BuildLeagueStatisticsGrid(std::span<const records::TeamReco
       // Great and poor plays are kept for the replays only.
       const bool replay = set == 2;
       row.push_back(replay ? N(c.great) : "");
-      row.push_back(replay ? N(At(t) < poorPlays.size() ? poorPlays[At(t)] : 0) : "");
+      // The club's own count, kept as its games are posted (one count, not by set).
+      row.push_back(replay ? N(rec.TeamPitching(1).Get(tp::ExtraTotal)) : "");
       for (Wide v : {c.pb, c.sba, c.csa}) row.push_back(N(v));
       row.push_back(platform::Format(Over(100.0 * D(c.sba), D(c.sba + c.csa)), "##0.0"));
       row.push_back(platform::Format(Over(D(tc - c.e), D(tc)), "#.##0"));

@@ -7,6 +7,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/manager_record.h"
@@ -28,10 +29,10 @@ struct LeagueStatisticsGrid {
 };
 
 // `set` 1 real, 2 replay; `leagueChoice` 0 all clubs, 1 and 2 a league, 3 to 10
-// a division. `poorPlays`, when given, holds each club's poor plays (the
-// replay's; the real set shows none).
+// a division. The poor plays are the club record's own count (the replay's;
+// the real set shows none).
 LeagueStatisticsGrid BuildLeagueStatisticsGrid(std::span<const records::TeamRecord> clubs, LeagueGridKind kind, int set,
-                                               int leagueChoice, std::span<const long long> poorPlays = {});
+                                               int leagueChoice);
 
 // The grid's text: a line per row (the city cut to 11, the figures from column
 // 16 under their headings), then two lines headed "TOTAL" of the league's sums
@@ -49,8 +50,12 @@ std::vector<records::TeamRecord> PlayoffClubTable(std::span<const records::TeamR
                                                   const LeaderTable& table,
                                                   const std::vector<records::PlayoffStatsRecord>& playoff);
 
-// Each club's replay poor plays summed from its players' extra records.
-std::vector<long long> ClubPoorPlays(const LeaderTable& table);
+// "TeamPlf" in the league folder: record N the playoff totals of club N (a
+// team record's image), written for each active club of `leagueChoice` over
+// what the file held. Nothing reads it back. False when it could not be written.
+inline constexpr std::string_view kPlayoffTeamFileName = "TeamPlf";
+bool WritePlayoffTeamFile(std::span<const records::TeamRecord> clubs, std::span<const records::TeamRecord> playoffClubs,
+                          int leagueChoice);
 
 // The heading-click sort that the league reports and the what-if grids share
 // for the whole run: the column last sorted and the direction last applied

@@ -335,7 +335,11 @@ std::vector<std::string> StandingsOnDateReportLines(const season::DateStandings&
 }
 
 bool LeagueReportCommandWrites(const std::vector<std::string>& args) {
-  return args.size() >= 2 && (args[1] == "standings" || args[1] == "quick");
+  if (args.size() < 2) return false;
+  if (args[1] == "standings" || args[1] == "quick") return true;
+  // A playoff grid leaves the clubs' playoff totals in "TeamPlf".
+  const bool grid = args[1] == "batting" || args[1] == "pitching" || args[1] == "fielding";
+  return grid && std::find(args.begin(), args.end(), "--playoffs") != args.end();
 }
 
 int LeagueReportCommand(const std::vector<std::string>& args) {
@@ -433,6 +437,7 @@ int LeagueReportCommand(const std::vector<std::string>& args) {
       if (playoffs) {
         const auto& lg = league::League();
         const auto clubs = PlayoffClubTable(ctx.clubs, lg.teams.ManagerTable, *table, LoadPlayoffLines());
+        WritePlayoffTeamFile(ctx.clubs, clubs, leagueChoice);
         lines = TeamComparisonLines(BuildLeagueStatisticsGrid(clubs, grid, 2, leagueChoice), grid);
       } else {
         // The real figures summed from the players first, as the window's opening does.
@@ -440,7 +445,7 @@ int LeagueReportCommand(const std::vector<std::string>& args) {
         if (ctx.set == 1)
           for (int t = 1; t <= records::team::kLeagueTeams && static_cast<std::size_t>(t) < clubs.size(); ++t)
             league::SumTeamTotals(clubs[static_cast<std::size_t>(t)], t, table->players);
-        lines = TeamComparisonLines(BuildLeagueStatisticsGrid(clubs, grid, ctx.set, leagueChoice, ClubPoorPlays(*table)),
+        lines = TeamComparisonLines(BuildLeagueStatisticsGrid(clubs, grid, ctx.set, leagueChoice),
                                     grid);
       }
     }

@@ -47,7 +47,7 @@ std::vector<std::string> StandingsOnDateReportLines(const season::DateStandings&
 // batting, pitching, fielding or allstar; printed, nothing written.
 int LeagueReportCommand(const std::vector<std::string>& args);
 // Whether it may write: the standings (alone or in the quick report) mend the
-// manager records' standings counters.
+// manager records' standings counters, and a playoff grid writes "TeamPlf".
 bool LeagueReportCommandWrites(const std::vector<std::string>& args);
 
 }  // namespace halvar::reports::leaders

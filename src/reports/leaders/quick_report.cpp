@@ -61,11 +61,10 @@ void Section(std::vector<std::string>& out, const QuickReportChoice& c, const Le
   }
   const int teamChoice = league == 1 || league == 2 ? league : 0;
   if (c.rankings) {
-    const auto poor = ClubPoorPlays(table);
     for (const auto kind : {LeagueGridKind::Batting, LeagueGridKind::Pitching, LeagueGridKind::Fielding}) {
       out.push_back(std::string(115, '_'));
       out.push_back("");
-      const auto lines = TeamComparisonLines(BuildLeagueStatisticsGrid(lg.teams.TeamTable, kind, 2, teamChoice, poor), kind);
+      const auto lines = TeamComparisonLines(BuildLeagueStatisticsGrid(lg.teams.TeamTable, kind, 2, teamChoice), kind);
       out.insert(out.end(), lines.begin(), lines.end());
     }
   }

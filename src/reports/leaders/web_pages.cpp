@@ -221,9 +221,8 @@ std::vector<std::string> TeamChartLines(const BoardContext& replay) {
   // The league reports window's grids of the replay figures, every club: the
   // clubs' own totals, so a traded player's two stints count once each.
   std::vector<std::string> lines;
-  const std::vector<long long> poor = ClubPoorPlays(*replay.table);
   for (const LeagueGridKind kind : {LeagueGridKind::Batting, LeagueGridKind::Pitching, LeagueGridKind::Fielding}) {
-    const LeagueStatisticsGrid grid = BuildLeagueStatisticsGrid(replay.clubs, kind, 2, 0, poor);
+    const LeagueStatisticsGrid grid = BuildLeagueStatisticsGrid(replay.clubs, kind, 2, 0);
     auto text = [&](const std::vector<std::string>& cells) {
       std::string line = platform::FixedText(platform::Left(platform::Trim(cells.empty() ? "" : cells[0]), 11), 11);
       for (std::size_t c = 1; c < cells.size() && c < grid.headings.size(); ++c) {

@@ -62,7 +62,7 @@ bool WhatIfFiltersPass(const records::PlayerRecord& p, const WhatIfChoice& c, co
                  (t >= 3 && t <= 10 && (club - 1) / 10 == t - 3);
   if (!clubPasses) return false;
   const int year = p.Get(pl::Year), league = p.Get(pl::League);
-  if (league == 0 || year == 0) return false;
+  if (league == 0 || year == 0 || p.Get(pl::RecordNumber) < 1) return false;
   if (c.view == 0 && p.Get(pl::DisplayWithBatters) != 1) return false;
   if (c.view == 1 && p.Get(pl::DisplayWithPitchers) != 1) return false;
   if (c.position >= 1 && c.position <= 9 && p.Fielding(c.position, kReal).Get(fl::Games) == 0) return false;

@@ -94,33 +94,32 @@ EditorGrid ShowVersus(std::span<const PlayerRecord* const> players, int set, int
 template <bool kAllowed>
 SaveOutcome SaveVersus(const EditorGrid& grid, std::span<PlayerRecord* const> players, int set, int hand) {
   const int other = hand == 1 ? 2 : 1;
-  std::vector<PlayerRecord> edited;
+  // Every hand cell is read, changed or not: an entry up to the two lines'
+  // total takes its hand's part and leaves the rest to the other hand; one
+  // above it is passed over without a word.
   for (std::size_t i = 0; i < players.size() && static_cast<int>(i) < grid.Rows(); ++i) {
-    PlayerRecord p = *players[i];
+    PlayerRecord& p = *players[i];
     const int row = static_cast<int>(i);
     for (std::size_t k = 0; k < kFields.size(); ++k) {
       const int column = kFirstHandColumn + static_cast<int>(k);
-      if (!grid.Changed(row, column)) continue;
       const Field& f = kFields[k];
       const double entry = CellValue(grid.Cell(row, column));
       // The split is of the two lines as they stand, not of the real totals the
       // grid shows beside them: those follow the lines once an entry is taken.
       const int total = f.get(LineOf<kAllowed>(p, Line(set, 1))) + f.get(LineOf<kAllowed>(p, Line(set, 2)));
-      const std::string& header = grid.columns[static_cast<std::size_t>(column)].header;
-      if (entry < 0 || entry > total) return {false, RefusalMessage(p, header, entry, 0, total)};
-      f.set(LineOf<kAllowed>(p, Line(set, other)), static_cast<int>(platform::RoundHalfEven(total - entry)));
-      f.set(LineOf<kAllowed>(p, Line(set, hand)), static_cast<int>(platform::RoundHalfEven(entry)));
-      if (set == 1) {
-        // The real total follows the two real lines; one past its field refuses, never cut.
-        const int sum = f.get(LineOf<kAllowed>(p, 1)) + f.get(LineOf<kAllowed>(p, 4));
-        const int top = f.wide ? 32767 : 255;
-        if (sum > top) return {false, RefusalMessage(p, header, sum, 0, top)};
-        f.set(RealTotals<kAllowed>(p), sum);
-      }
+      if (entry > total) continue;
+      // Only the lines against him take an entry below 0. Parts or a real
+      // total their field cannot hold are passed over too, never cut.
+      if (!kAllowed && entry < 0) continue;
+      const double bottom = f.wide ? -32768 : 0, top = f.wide ? 32767 : 255;
+      const double mine = platform::RoundHalfEven(entry), rest = platform::RoundHalfEven(total - entry);
+      if (mine < bottom || mine > top || rest < bottom || rest > top) continue;
+      if (set == 1 && (mine + rest < bottom || mine + rest > top)) continue;
+      f.set(LineOf<kAllowed>(p, Line(set, other)), static_cast<int>(rest));
+      f.set(LineOf<kAllowed>(p, Line(set, hand)), static_cast<int>(mine));
+      if (set == 1) f.set(RealTotals<kAllowed>(p), f.get(LineOf<kAllowed>(p, 1)) + f.get(LineOf<kAllowed>(p, 4)));
     }
-    edited.push_back(p);
   }
-  for (std::size_t i = 0; i < edited.size(); ++i) *players[i] = edited[i];
   return {true, {}};
 }
 

@@ -19,9 +19,9 @@ SaveOutcome SaveListedPlayers(int slot, int club, std::span<const int> places, c
   if (league::Game().GameInProgress) return save(ListedPlayers(slot, places));
   const bool committed = CommitClubChange({{slot, club}}, [&] {
     outcome = save(ListedPlayers(slot, places));
-    return outcome.saved;
+    return outcome.saved || outcome.stopped;
   }, "statistics edit");
-  if (outcome.saved && !committed) return {false, "The club could not be written; nothing was saved."};
+  if ((outcome.saved || outcome.stopped) && !committed) return {false, "The club could not be written; nothing was saved."};
   return outcome;
 }
 

@@ -80,39 +80,31 @@ EditorGrid ShowFielding(std::span<const PlayerRecord* const> players, int set, i
 
 SaveOutcome SaveFielding(const EditorGrid& grid, std::span<PlayerRecord* const> players, int set, int pos) {
   if (pos == 0) return {true, {}};
-  std::vector<PlayerRecord> edited;
+  // Every cell is read, changed or not (the outfield totals too: each of the
+  // three outfield lines takes a third of its total); one outside its
+  // column's range is passed over without a word.
+  auto whole = [](double v) { return static_cast<int>(platform::RoundHalfEven(v)); };
   for (std::size_t i = 0; i < players.size() && static_cast<int>(i) < grid.Rows(); ++i) {
-    PlayerRecord p = *players[i];
+    PlayerRecord& p = *players[i];
     const int row = static_cast<int>(i);
-    std::string refusal;
-    ReadCell cell;
     for (std::size_t k = 0; k < kLine.size(); ++k) {
-      if (!ReadBounded(grid, row, static_cast<int>(k) + 1, p, 0, kLine[k].upper, cell, refusal)) return {false, refusal};
-      if (!cell.changed) continue;
+      const auto v = BoundedValue(grid, row, static_cast<int>(k) + 1, 0, kLine[k].upper);
+      if (!v) continue;
       if (pos == kOutfieldTotals) {
-        const int third = static_cast<int>(platform::RoundHalfEven(cell.value * kOutfieldThird));
-        for (int of = 7; of <= 9; ++of) kLine[k].set(p.Fielding(of, set), third);
+        for (int of = 7; of <= 9; ++of) kLine[k].set(p.Fielding(of, set), whole(*v * kOutfieldThird));
       } else {
-        kLine[k].set(p.Fielding(pos, set), static_cast<int>(platform::RoundHalfEven(cell.value)));
+        kLine[k].set(p.Fielding(pos, set), whole(*v));
       }
     }
-    if (pos != kOutfieldTotals) {
-      if (!ReadBounded(grid, row, kRangeColumn, p, 0, kMostRating, cell, refusal)) return {false, refusal};
-      if (cell.changed)
-        p.Set(player::RangeRating, static_cast<std::size_t>(pos), static_cast<int>(platform::RoundHalfEven(cell.value)));
-      if (Columns(pos) >= 9) {
-        if (!ReadBounded(grid, row, kSecondRating, p, 0, kMostRating, cell, refusal)) return {false, refusal};
-        if (cell.changed) p.Set(SecondRating(pos), static_cast<int>(platform::RoundHalfEven(cell.value)));
-      }
-      if (Catcher(pos)) {
-        if (!ReadBounded(grid, row, kPassedBalls, p, 0, kMostPassedBalls, cell, refusal)) return {false, refusal};
-        if (cell.changed)
-          p.Set(player::PassedBalls, static_cast<std::size_t>(set), static_cast<int>(platform::RoundHalfEven(cell.value)));
-      }
-    }
-    edited.push_back(p);
+    if (pos == kOutfieldTotals) continue;
+    if (const auto v = BoundedValue(grid, row, kRangeColumn, 0, kMostRating))
+      p.Set(player::RangeRating, static_cast<std::size_t>(pos), whole(*v));
+    if (Columns(pos) >= 9)
+      if (const auto v = BoundedValue(grid, row, kSecondRating, 0, kMostRating)) p.Set(SecondRating(pos), whole(*v));
+    if (Catcher(pos))
+      if (const auto v = BoundedValue(grid, row, kPassedBalls, 0, kMostPassedBalls))
+        p.Set(player::PassedBalls, static_cast<std::size_t>(set), whole(*v));
   }
-  for (std::size_t i = 0; i < edited.size(); ++i) *players[i] = edited[i];
   return {true, {}};
 }
 

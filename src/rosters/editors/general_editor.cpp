@@ -1,6 +1,8 @@
 #include "rosters/editors/general_editor.h"
 
 #include <array>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/basic.h"
@@ -16,7 +18,7 @@ constexpr std::size_t kNameLength = 15;
 constexpr int kMostAge = 99;
 constexpr int kMostRating = 10;
 constexpr int kCoded = 100;  // bunting and jump ratings are stored with 100 added
-constexpr int kMostContractYear = 32767;
+constexpr int kLeastContractYear = -32768, kMostContractYear = 32767;
 
 enum Column { kFirst, kLast, kShort, kAge, kBats, kThrows, kValue, kRatings, kContract = 14, kColumns = 17 };
 
@@ -64,48 +66,30 @@ EditorGrid ShowGeneral(std::span<const PlayerRecord* const> players, int) {
 }
 
 SaveOutcome SaveGeneral(const EditorGrid& grid, std::span<PlayerRecord* const> players, int) {
-  std::vector<PlayerRecord> edited;
+  // Every cell is read, changed or not; one outside what its field takes is
+  // passed over without a word and the field keeps what it held.
   for (std::size_t i = 0; i < players.size() && static_cast<int>(i) < grid.Rows(); ++i) {
-    PlayerRecord p = *players[i];
+    PlayerRecord& p = *players[i];
     const int row = static_cast<int>(i);
-    const std::string who = PlayerName(p);
-    // Names: a name past its 15 characters is refused, not cut.
-    for (int c : {kFirst, kLast, kShort}) {
-      if (!grid.Changed(row, c)) continue;
-      const std::string& text = grid.Cell(row, c);
-      if (text.size() > kNameLength)
-        return {false, who + ": " + grid.columns[static_cast<std::size_t>(c)].header + " \"" + text +
-                           "\" is longer than 15 characters; nothing was saved."};
-    }
-    if (grid.Changed(row, kFirst)) p.Set(player::FirstName, platform::FixedText(grid.Cell(row, kFirst), kNameLength));
-    if (grid.Changed(row, kLast)) p.Set(player::LastName, platform::FixedText(grid.Cell(row, kLast), kNameLength));
-    if (grid.Changed(row, kShort)) p.Set(player::ShortName, platform::FixedText(grid.Cell(row, kShort), kNameLength));
-    if (platform::Trim(p.Get(player::ShortName)).empty()) p.Set(player::ShortName, p.Get(player::LastName));
-    std::string refusal;
-    ReadCell cell;
-    if (!ReadBounded(grid, row, kAge, p, 0, kMostAge, cell, refusal)) return {false, refusal};
-    if (cell.changed) p.Set(player::Age, static_cast<int>(platform::RoundHalfEven(cell.value)));
+    // Names are cut or padded to their 15 characters.
+    p.Set(player::FirstName, platform::FixedText(grid.Cell(row, kFirst), kNameLength));
+    p.Set(player::LastName, platform::FixedText(grid.Cell(row, kLast), kNameLength));
+    p.Set(player::ShortName, platform::FixedText(grid.Cell(row, kShort), kNameLength));
+    if (platform::RTrim(p.Get(player::ShortName)).empty()) p.Set(player::ShortName, p.Get(player::LastName));
+    if (const auto age = BoundedValue(grid, row, kAge, 0, kMostAge))
+      p.Set(player::Age, static_cast<int>(platform::RoundHalfEven(*age)));
     for (auto [column, hands] : {std::pair{kBats, "LRS"}, std::pair{kThrows, "LR"}}) {
-      if (!grid.Changed(row, column)) continue;
       const std::string hand = platform::UCase(platform::Trim(grid.Cell(row, column)));
-      if (hand.size() != 1 || std::string_view(hands).find(hand[0]) == std::string_view::npos)
-        return {false, who + ": " + grid.columns[static_cast<std::size_t>(column)].header + " \"" +
-                           grid.Cell(row, column) + "\" is none of " +
-                           (column == kBats ? "L, R and S" : "L and R") + "; nothing was saved."};
-      p.Set(column == kBats ? player::Bats : player::Throws, hand);
+      if (hand.size() == 1 && std::string_view(hands).find(hand[0]) != std::string_view::npos)
+        p.Set(column == kBats ? player::Bats : player::Throws, hand);
     }
-    for (std::size_t r = 0; r < kRatingFields.size(); ++r) {
-      const int column = kRatings + static_cast<int>(r);
-      if (!ReadBounded(grid, row, column, p, 0, kMostRating, cell, refusal)) return {false, refusal};
-      if (cell.changed)
-        p.Set(kRatingFields[r].field,
-              static_cast<int>(platform::RoundHalfEven(cell.value)) + (kRatingFields[r].coded ? kCoded : 0));
-    }
-    if (!ReadBounded(grid, row, kContract, p, 0, kMostContractYear, cell, refusal)) return {false, refusal};
-    if (cell.changed) p.Set(player::ContractYear, static_cast<int>(platform::RoundHalfEven(cell.value)));
-    edited.push_back(p);
+    for (std::size_t r = 0; r < kRatingFields.size(); ++r)
+      if (const auto v = BoundedValue(grid, row, kRatings + static_cast<int>(r), 0, kMostRating))
+        p.Set(kRatingFields[r].field, static_cast<int>(platform::RoundHalfEven(*v)) + (kRatingFields[r].coded ? kCoded : 0));
+    // The contract year has no bounds of its own; one its 16 bits cannot hold is passed over.
+    if (const auto year = BoundedValue(grid, row, kContract, kLeastContractYear, kMostContractYear))
+      p.Set(player::ContractYear, static_cast<int>(platform::RoundHalfEven(*year)));
   }
-  for (std::size_t i = 0; i < edited.size(); ++i) *players[i] = edited[i];
   return {true, {}};
 }
 

@@ -35,6 +35,13 @@ double CellValue(std::string_view text) { return platform::Val(text); }
 
 std::string CountText(int value) { return value > 0 ? std::to_string(value) : std::string(); }
 
+std::optional<double> BoundedValue(const EditorGrid& grid, int row, int column, double lower, double upper) {
+  if (row < 0 || row >= grid.Rows() || column < 0 || column >= grid.Columns()) return std::nullopt;
+  const double v = CellValue(grid.Cell(row, column));
+  if (v < lower || v > upper) return std::nullopt;
+  return v;
+}
+
 std::string PlayerName(const records::PlayerRecord& p) {
   return platform::Trim(p.Get(player::FirstName)) + " " + platform::Trim(p.Get(player::LastName));
 }

@@ -1,9 +1,11 @@
 // What the statistic grid editors share: a grid of typed texts over the
 // players listed in the roster window, read back into their records only on
-// Save. A cell left as it was shown is not the user's change and writes
-// nothing; a changed value outside its column refuses the whole save.
+// Save. Most editors read every cell and pass over one outside its column
+// silently (`BoundedValue`); the batting editor writes only the cells the
+// user changed and refuses the whole save for one outside its column.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,6 +55,9 @@ std::string CountText(int value);
 struct SaveOutcome {
   bool saved = false;
   std::string message;
+  // A save stopped part-way by a rule: what it wrote before the stop stays
+  // written, the message is told and the editor stays open.
+  bool stopped = false;
 };
 
 // "Ed Ruiz: AB 1200 is outside 0 to 999; nothing was saved."
@@ -67,6 +72,11 @@ struct ReadCell {
 // False (with `refusal` set) when the changed cell is outside lower..upper.
 bool ReadBounded(const EditorGrid& grid, int row, int column, const records::PlayerRecord& p, double lower,
                  double upper, ReadCell& out, std::string& refusal);
+
+// The per-cell rule of Save: the cell's value when it lies within
+// lower..upper (both included); nullopt passes the cell over without a word,
+// its field keeping what it held.
+std::optional<double> BoundedValue(const EditorGrid& grid, int row, int column, double lower, double upper);
 
 // The displayed name of a player (first name, a blank, last name).
 std::string PlayerName(const records::PlayerRecord& p);

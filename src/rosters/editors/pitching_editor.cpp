@@ -25,7 +25,8 @@ using records::PlayerRecord;
 constexpr int kNameWidth = 750;
 constexpr int kMostInnings = 2500;
 constexpr double kBaseAtBatShare = 0.3;
-constexpr int kBattersFacedColumn = 6;
+// Columns bounded only above take a negative count as typed, down to what 16 bits hold.
+constexpr int kNoLowerBound = -32768;
 
 enum class Kind { Pitching, Innings, AtBats, AllowedAtBatShare, AllowedHitShare };
 
@@ -34,6 +35,7 @@ struct Column {
   int width;
   Kind kind;
   int upper;
+  int lower;
   int (*pitchGet)(ConstPitchingLineView);
   void (*pitchSet)(PitchingLineView, int);
   int (*lineGet)(ConstBattingLineView);
@@ -41,14 +43,14 @@ struct Column {
 };
 
 template <auto& F>
-constexpr Column Pitch(const char* header, int width, int upper) {
-  return {header, width, Kind::Pitching, upper, [](ConstPitchingLineView v) { return static_cast<int>(v.Get(F)); },
+constexpr Column Pitch(const char* header, int width, int upper, int lower = 0) {
+  return {header, width, Kind::Pitching, upper, lower, [](ConstPitchingLineView v) { return static_cast<int>(v.Get(F)); },
           [](PitchingLineView v, int x) { v.Set(F, x); }, nullptr, nullptr};
 }
 template <auto& F>
-constexpr Column Allowed(const char* header, int width, Kind kind, int upper) {
-  return {header, width, kind, upper, nullptr, nullptr, [](ConstBattingLineView v) { return static_cast<int>(v.Get(F)); },
-          [](BattingLineView v, int x) { v.Set(F, x); }};
+constexpr Column Allowed(const char* header, int width, Kind kind, int upper, int lower = 0) {
+  return {header, width, kind, upper, lower, nullptr, nullptr,
+          [](ConstBattingLineView v) { return static_cast<int>(v.Get(F)); }, [](BattingLineView v, int x) { v.Set(F, x); }};
 }
 
 const std::array<Column, 25> kColumns = {{
@@ -56,21 +58,21 @@ const std::array<Column, 25> kColumns = {{
     Pitch<pl::GamesStarted>("GS", 300, 255),
     Pitch<pl::CompleteGames>("CG", 300, 255),
     Pitch<pl::GamesFinished>("GF", 300, 255),
-    {"  IP", 480, Kind::Innings, kMostInnings, nullptr, nullptr, nullptr, nullptr},
+    {"  IP", 480, Kind::Innings, kMostInnings, 0, nullptr, nullptr, nullptr, nullptr},
     Pitch<pl::BattersFaced>(" BF", 450, 2000),
     Allowed<bl::AtBats>(" AB", 450, Kind::AtBats, 2000),
-    Allowed<bl::Hits>(" H", 350, Kind::AllowedHitShare, 999),
-    Pitch<pl::RunsAllowed>(" R", 350, 999),
-    Pitch<pl::EarnedRuns>(" ER", 350, 999),
+    Allowed<bl::Hits>(" H", 350, Kind::AllowedHitShare, 999, kNoLowerBound),
+    Pitch<pl::RunsAllowed>(" R", 350, 999, kNoLowerBound),
+    Pitch<pl::EarnedRuns>(" ER", 350, 999, kNoLowerBound),
     Allowed<bl::Doubles>("D", 320, Kind::AllowedHitShare, 255),
     Allowed<bl::Triples>("T", 320, Kind::AllowedHitShare, 255),
     Allowed<bl::HomeRuns>("HR", 320, Kind::AllowedHitShare, 255),
     Allowed<bl::SacrificeHits>("Sh", 320, Kind::AllowedHitShare, 255),
     Allowed<bl::SacrificeFlies>("Sf", 320, Kind::AllowedHitShare, 255),
     Allowed<bl::HitByPitch>("Hp", 320, Kind::AllowedHitShare, 255),
-    Allowed<bl::Walks>("BB", 350, Kind::AllowedHitShare, 255),
+    Allowed<bl::Walks>("BB", 350, Kind::AllowedHitShare, 255, kNoLowerBound),
     Allowed<bl::IntentionalWalks>("Ibb", 350, Kind::AllowedAtBatShare, 255),
-    Allowed<bl::Strikeouts>(" K", 350, Kind::AllowedAtBatShare, 999),
+    Allowed<bl::Strikeouts>(" K", 350, Kind::AllowedAtBatShare, 999, kNoLowerBound),
     Pitch<pl::WildPitches>("Wp", 320, 255),
     Pitch<pl::Balks>("Bk", 320, 255),
     Pitch<pl::Wins>(" W", 320, 255),
@@ -103,7 +105,10 @@ void WriteSplit(PlayerRecord& p, int set, const Column& c, double x, double shar
   if (set == 1) c.lineSet(p.RealPitchingTotals(), static_cast<int>(platform::RoundHalfEven(x)));
   const int stored = c.lineGet(Left(p, set)) + c.lineGet(Right(p, set));  // worked wide
   if (static_cast<double>(stored) == x) return;
-  const double left = std::clamp(platform::Int(x * share), 0.0, platform::Int(x));
+  // Each part kept between 0 and the total, on the total's side of 0: a hit
+  // share scaled past 1 would leave the other part below 0.
+  const double whole = platform::Int(x);
+  const double left = std::clamp(platform::Int(x * share), std::min(0.0, whole), std::max(0.0, whole));
   c.lineSet(Left(p, set), static_cast<int>(left));
   c.lineSet(Right(p, set), static_cast<int>(platform::RoundHalfEven(x - left)));
 }
@@ -165,33 +170,33 @@ EditorGrid ShowPitching(std::span<const PlayerRecord* const> players, int set) {
 }
 
 SaveOutcome SavePitching(const EditorGrid& grid, std::span<PlayerRecord* const> players, int set) {
-  std::vector<PlayerRecord> edited;
+  // Every cell is read, changed or not, and written before the next is read;
+  // one outside its column's range is passed over without a word. At bats
+  // above the batters faced stop the save there: what came before stays written.
   for (std::size_t i = 0; i < players.size() && static_cast<int>(i) < grid.Rows(); ++i) {
-    PlayerRecord p = *players[i];
+    PlayerRecord& p = *players[i];
     const int row = static_cast<int>(i);
     Shares shares = PitchingShares(p);
-    std::string refusal;
-    ReadCell cell;
     for (std::size_t k = 0; k < kColumns.size(); ++k) {
       const Column& c = kColumns[k];
       const int column = static_cast<int>(k) + 1;
-      if (!ReadBounded(grid, row, column, p, 0, c.upper, cell, refusal)) return {false, refusal};
       PitchingLineView line = p.Pitching(set);
       if (c.kind == Kind::AtBats) {
-        if ((cell.changed || grid.Changed(row, kBattersFacedColumn)) && cell.value > line.Get(pl::BattersFaced))
-          return {false, PlayerName(p) + ": AB may not be greater than BF!"};
-        if (cell.changed) WriteSplit(p, set, c, cell.value, shares.atBats);
+        if (CellValue(grid.Cell(row, column)) > line.Get(pl::BattersFaced))
+          return {false, PlayerName(p) + ": AB may not be greater than BF!", true};
+        if (const auto v = BoundedValue(grid, row, column, c.lower, c.upper)) WriteSplit(p, set, c, *v, shares.atBats);
         // The hit share follows the at bats against him as now split.
         const double l = Left(p, set).Get(bl::AtBats), r = Right(p, set).Get(bl::AtBats);
         shares.hits = shares.hits * (l / (l + r + 1)) / shares.atBats;
         continue;
       }
-      if (!cell.changed) continue;
+      const auto v = BoundedValue(grid, row, column, c.lower, c.upper);
+      if (!v) continue;
       switch (c.kind) {
-        case Kind::Pitching: c.pitchSet(line, static_cast<int>(platform::RoundHalfEven(cell.value))); break;
-        case Kind::Innings: line.Set(pl::OutsPitched, OutsFromInnings(cell.value)); break;
-        case Kind::AllowedAtBatShare: WriteSplit(p, set, c, cell.value, shares.atBats); break;
-        case Kind::AllowedHitShare: WriteSplit(p, set, c, cell.value, shares.hits); break;
+        case Kind::Pitching: c.pitchSet(line, static_cast<int>(platform::RoundHalfEven(*v))); break;
+        case Kind::Innings: line.Set(pl::OutsPitched, OutsFromInnings(*v)); break;
+        case Kind::AllowedAtBatShare: WriteSplit(p, set, c, *v, shares.atBats); break;
+        case Kind::AllowedHitShare: WriteSplit(p, set, c, *v, shares.hits); break;
         case Kind::AtBats: break;
       }
     }
@@ -199,9 +204,7 @@ SaveOutcome SavePitching(const EditorGrid& grid, std::span<PlayerRecord* const> 
     if (line.Get(pl::SaveOpportunities) < line.Get(pl::Saves)) line.Set(pl::SaveOpportunities, line.Get(pl::Saves));
     for (auto f : kPassFields) LinePass(p, set, f);
     for (auto f : kPassByteFields) LinePass(p, set, f);
-    edited.push_back(p);
   }
-  for (std::size_t i = 0; i < edited.size(); ++i) *players[i] = edited[i];
   return {true, {}};
 }
 

@@ -129,14 +129,6 @@ std::string& PlayerStatEditor::At(Box b) {
 
 const std::string& PlayerStatEditor::Text(Box b) const { return const_cast<PlayerStatEditor*>(this)->At(b); }
 
-bool PlayerStatEditor::Changed(Box b) const {
-  PlayerStatEditor& self = *const_cast<PlayerStatEditor*>(this);
-  std::swap(self.boxes_, self.shown_);
-  const std::string shown = Text(b);
-  std::swap(self.boxes_, self.shown_);
-  return shown != Text(b);
-}
-
 void PlayerStatEditor::Set(Box b, std::string_view text) {
   std::string& box = At(b);
   if (box == text) return;
@@ -300,7 +292,6 @@ void PlayerStatEditor::Show(const PlayerRecord& p, const PlayerExtraRecord* x, i
       }
     }
   }
-  shown_ = boxes_;
 }
 
 std::string PlayerStatEditor::BattingAverageCaption() const {
@@ -402,16 +393,13 @@ std::string BrokenRule(const PlayerStatEditor& e) {
   return {};
 }
 
-// Writes the changed boxes into copies; the first value past its field
-// refuses the save.
+// Writes every box into copies, changed or not; the first value past its
+// field refuses the save rather than store it cut or wrapped.
 class Writer {
  public:
   Writer(const PlayerStatEditor& e, PlayerRecord& p) : e_(e), p_(p) {}
 
-  bool Store(Box b, std::uint8_t* base, Slot s) {
-    if (!e_.Changed(b)) return true;
-    return Put(b, e_.Value(b), base, s);
-  }
+  bool Store(Box b, std::uint8_t* base, Slot s) { return Put(b, e_.Value(b), base, s); }
   bool Put(Box b, double value, std::uint8_t* base, Slot s) {
     const double v = platform::RoundHalfEven(value);
     if (v < 0 || v > s.Top()) return Refuse(BoxName(b), value, s.Top());
@@ -440,18 +428,11 @@ class Writer {
   const PlayerRecord& p_;
 };
 
-bool AnyChanged(const PlayerStatEditor& e, std::initializer_list<BoxGroup> groups, std::initializer_list<int> rows) {
-  for (BoxGroup g : groups)
-    for (int r : rows)
-      if (e.Changed({g, r})) return true;
-  return false;
-}
-
 bool StoreRatings(const PlayerStatEditor& e, PlayerRecord& p) {
   auto rating = [&](int box, auto field, int lowest, int offset) {
     const Box b{BoxGroup::Single, box};
     const double v = e.Value(b);
-    if (e.Changed(b) && v >= lowest && v <= kHighestRating) p.Set(field, static_cast<int>(platform::RoundHalfEven(v)) + offset);
+    if (v >= lowest && v <= kHighestRating) p.Set(field, static_cast<int>(platform::RoundHalfEven(v)) + offset);
   };
   rating(kBaseRun, player::BaseRunningRating, kLowestRating, 0);
   rating(kBunt, player::BuntSacRating, 0, kBuntRatingBase);
@@ -471,16 +452,14 @@ bool StoreLines(const PlayerStatEditor& e, PlayerRecord& p, Writer& w) {
     for (int r = 1; r <= kStatSplitRows; ++r)
       if (!w.Store({group, r}, base, kSplitSlots[Z(r)])) return false;
   if (k != 1) return true;
-  // The real totals follow the two real lines, row by row where one changed.
+  // The real totals follow the two real lines, every row at every save.
   for (int r = 1; r <= kStatSplitRows; ++r) {
     const Slot s = kSplitSlots[Z(r)];
-    if (AnyChanged(e, {BoxGroup::BatLeft, BoxGroup::BatRight}, {r}) &&
-        !w.PutSum(GroupName(BoxGroup::BatTotal) + kSplitCaptions[Z(r)],
+    if (!w.PutSum(GroupName(BoxGroup::BatTotal) + kSplitCaptions[Z(r)],
                   static_cast<long long>(Read(Base(p.Batting(1)), s)) + Read(Base(p.Batting(4)), s),
                   Base(p.RealBattingTotals()), s))
       return false;
-    if (AnyChanged(e, {BoxGroup::PitchLeft, BoxGroup::PitchRight}, {r}) &&
-        !w.PutSum(GroupName(BoxGroup::PitchTotal) + kSplitCaptions[Z(r)],
+    if (!w.PutSum(GroupName(BoxGroup::PitchTotal) + kSplitCaptions[Z(r)],
                   static_cast<long long>(Read(Base(p.PitchingAllowed(1)), s)) + Read(Base(p.PitchingAllowed(4)), s),
                   Base(p.RealPitchingTotals()), s))
       return false;
@@ -496,11 +475,10 @@ bool StorePitching(const PlayerStatEditor& e, PlayerRecord& p, Writer& w) {
   for (int r = 1; r <= kPitchMiscRows; ++r)
     if (r != kInningsRow && !w.Store({BoxGroup::PitchMisc, r}, line, kPitchMiscSlots[Z(r)])) return false;
   auto pitching = p.Pitching(k);
-  if (AnyChanged(e, {BoxGroup::PitchMisc}, {kSavesRow, kSaveChancesRow}) &&
-      pitching.Get(pl::Saves) > pitching.Get(pl::SaveOpportunities))
+  if (pitching.Get(pl::Saves) > pitching.Get(pl::SaveOpportunities))
     pitching.Set(pl::SaveOpportunities, pitching.Get(pl::Saves));
   // Batters faced: the plate appearances of the lines against him.
-  if (AnyChanged(e, {BoxGroup::PitchLeft, BoxGroup::PitchRight}, {kRowAB, kRowBB, kRowHBP, kRowSH, kRowSF})) {
+  {
     long long faced = 0;
     auto add = [&](records::ConstBattingLineView v) {
       for (int r : {kRowAB, kRowBB, kRowHBP, kRowSH, kRowSF}) faced += Read(Base(v), kSplitSlots[Z(r)]);
@@ -514,7 +492,7 @@ bool StorePitching(const PlayerStatEditor& e, PlayerRecord& p, Writer& w) {
     if (!w.PutSum("Pitching BF", faced, line, {pl::BattersFaced.offset, true})) return false;
   }
   const Box ip{BoxGroup::PitchMisc, kInningsRow};
-  return !e.Changed(ip) || w.PutInnings(ip, line, kPitchMiscSlots[Z(kInningsRow)]);
+  return w.PutInnings(ip, line, kPitchMiscSlots[Z(kInningsRow)]);
 }
 
 bool StoreFielding(const PlayerStatEditor& e, PlayerRecord& p, PlayerExtraRecord* x, Writer& w) {
@@ -524,7 +502,6 @@ bool StoreFielding(const PlayerStatEditor& e, PlayerRecord& p, PlayerExtraRecord
     for (int c = 1; c <= kFieldColumns; ++c) {
       const Box b{BoxGroup::Field, pos, c};
       if (c == kFieldInn) {
-        if (!e.Changed(b)) continue;
         if (k == 1) {
           if (!w.Put(b, e.Value(b), p.bytes.data(), {player::InningsAtPosition[P(pos)].offset, true})) return false;
         } else if (x) {

@@ -66,7 +66,6 @@ class PlayerStatEditor {
   // A box's text as the user or a command sets it; a change runs the box's
   // handler (a total estimates its vs-left box, a vs-left box sets vs-right).
   void Set(Box b, std::string_view text);
-  bool Changed(Box b) const;
   double Value(Box b) const { return CellValue(Text(b)); }
 
   int StatSet() const { return set_; }
@@ -101,7 +100,7 @@ class PlayerStatEditor {
     std::array<std::array<std::string, kFieldColumns>, kFieldPositions> field;
     std::array<std::string, kSingleBoxes> single;
   };
-  Boxes boxes_, shown_;
+  Boxes boxes_;
   int set_ = 1;
   std::string caption_, setLabel_;
 };

@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "devtools/statcheck/stat_check.h"
+#include "league/files/web_search.h"
 #include "league/files/club_face.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/slot_player.h"
@@ -78,8 +79,6 @@ namespace {
 constexpr double kTwipsPerPixel = 15.0;
 constexpr int kRowHeight = 18;
 constexpr int kPhotoWidth = 100, kPhotoHeight = 150;
-// The web search's host is a setting: the environment names it.
-constexpr const char* kWebSearchSetting = "HALVAR_WEB_SEARCH_HOST";
 
 QString Text(const std::string& cp1252) { return ToQt(platform::RTrim(cp1252)); }
 
@@ -1354,15 +1353,12 @@ bool PlayerCardWindow::AdjustProjection(bool raise, const std::string& percent) 
 }
 
 void PlayerCardWindow::WebSearch() {
-  const char* host = std::getenv(kWebSearchSetting);
-  if (!host || !*host) {
-    platform::ShowMessage(std::string("No web search address is set: name one in ") + kWebSearchSetting + ".", "Internet");
-    return;
-  }
   const auto& p = *Source().record;
   // The hourglass while the browser is asked; put back before any message.
+  // The search service is the person's setting (Utilities > "Web Photo Search Address").
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool opened = OpenWebPage(rc::WebSearchAddress(host, p));
+  const auto base = league::UsableWebSearchAddress(league::WebSearchBaseAddress());
+  const bool opened = base && OpenWebPage(rc::WebSearchAddress(*base, p));
   QApplication::restoreOverrideCursor();
   if (!opened) platform::ShowMessage("Unable To Find Find Page!", "Unable To Find Find Page!");
 }

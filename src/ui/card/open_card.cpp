@@ -77,6 +77,15 @@ void OpenLeaguePlayerCard(QWidget* parent, int recordNumber, bool fromDraft, Car
        fromDraft);
 }
 
+void OpenLeaguePlayerCard(QWidget* parent, int recordNumber, const records::PlayerRecord& entry, CardStart start) {
+  const rosters::card::LonePlayer lone(recordNumber, entry);
+  if (!lone.Loaded()) {
+    platform::ShowMessage(lone.Message(), "Player Card");
+    return;
+  }
+  Show(parent, rosters::card::kLonePlayerSlot, lone.Team(), rosters::card::kLonePlayerIndex, {}, false, start);
+}
+
 void OpenFreeAgentCard(QWidget* parent, int recordNumber, const records::PlayerRecord& entry) {
   const rosters::card::LonePlayer lone(recordNumber, entry);
   if (!lone.Loaded()) {

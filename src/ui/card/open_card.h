@@ -36,6 +36,10 @@ void OpenPlayerCard(QWidget* parent, int slot, int player, const std::vector<int
 void OpenLeaguePlayerCard(QWidget* parent, int recordNumber, bool fromDraft = false,
                           CardStart start = CardStart::ByPosition);
 
+// The same for `entry`, a searching window's copy of league player
+// `recordNumber` (put right as that window lists him), shown in his place.
+void OpenLeaguePlayerCard(QWidget* parent, int recordNumber, const records::PlayerRecord& entry, CardStart start);
+
 // The draft's view of free agent `recordNumber`: the card shows `entry`, the
 // pool's copy of him as the draft holds it, in the draft's view (his
 // original team in parentheses); nothing goes back to the pool or a file.

@@ -24,6 +24,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "league/files/web_search.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "records/league_rules_record.h"
@@ -42,8 +43,6 @@ namespace {
 namespace ed = halvar::rosters::editors;
 using Lists = ed::ModifyPlayerLists;
 
-// The user's own image search host (none is built in), as the card's search takes it.
-constexpr const char* kWebSearchSetting = "HALVAR_WEB_SEARCH_HOST";
 constexpr int kPhotoWidth = 150, kPhotoHeight = 190;
 constexpr std::array<const char*, 9> kRangeNames = {"Range - P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
 
@@ -294,7 +293,7 @@ void ModifyPlayerWindow::Display() {
   withBatters_->setChecked(form_.displayWithBatters);
   withPitchers_->setChecked(form_.displayWithPitchers);
   clutchLabel_->setText(QString::fromStdString(form_.clutchCaption));
-  clutchLabel_->setStyleSheet(form_.clutchDiffers ? "color: rgb(255, 0, 0);" : "");
+  clutchLabel_->setStyleSheet(form_.clutchDiffers ? "color: rgb(255, 0, 0);" : "color: rgb(255, 255, 255);");
   image_->clear();
   ShowPhoto(form_.photoFile);
 }
@@ -367,20 +366,17 @@ void ModifyPlayerWindow::RestoreOriginalPhoto() {
 }
 
 std::string ModifyPlayerWindow::SearchAddress() const {
-  const char* host = std::getenv(kWebSearchSetting);
-  if (!host || !*host) return {};
-  return ed::PhotoSearchAddress(host, league::SlotPlayer(slot_, place_));
+  // The person's search setting (Utilities > "Web Photo Search Address"); one
+  // that is no web address gives none.
+  const auto base = league::UsableWebSearchAddress(league::WebSearchBaseAddress());
+  if (!base) return {};
+  return ed::PhotoSearchAddress(*base, league::SlotPlayer(slot_, place_));
 }
 
 bool ModifyPlayerWindow::InternetSearch() {
-  const std::string address = SearchAddress();
-  if (address.empty()) {
-    platform::ShowMessage(std::string("No web search address is set: name one in ") + kWebSearchSetting + ".",
-                          "Internet Search");
-    return false;
-  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool opened = OpenWebPage(address);
+  const std::string address = SearchAddress();
+  const bool opened = !address.empty() && OpenWebPage(address);
   QApplication::restoreOverrideCursor();
   if (!opened) platform::ShowMessage("Unable To Find Find Page!", "Unable To Find Find Page!");
   return opened;

@@ -452,13 +452,14 @@ bool PlayerStatEditorWindow::AdjustPlayingTime(bool raise) {
 }
 
 bool PlayerStatEditorWindow::SaveStats() {
+  // The record in the team slot only: the window that opened the editor
+  // writes the club when it saves the team.
   const int places[] = {place_};
-  const ed::SaveOutcome out =
-      ed::SaveListedPlayers(slot_, club_, places, [&](std::span<records::PlayerRecord* const> players) -> ed::SaveOutcome {
-        if (players.empty()) return {false, "The player is no longer on the roster; nothing was saved."};
-        records::PlayerExtraRecord* extra = slot_ < league::kExtraSlots ? &league::SlotPlayerExtras(slot_, place_) : nullptr;
-        return model_.Save(*players[0], extra);
-      });
+  const std::vector<records::PlayerRecord*> players = ed::ListedPlayers(slot_, places);
+  records::PlayerExtraRecord* extra = slot_ < league::kExtraSlots ? &league::SlotPlayerExtras(slot_, place_) : nullptr;
+  const ed::SaveOutcome out = players.empty()
+                                  ? ed::SaveOutcome{false, "The player is no longer on the roster; nothing was saved."}
+                                  : model_.Save(*players[0], extra);
   if (!out.saved) {
     platform::ShowError(out.message, out.message);
     return false;

@@ -148,7 +148,8 @@ bool StatEditorWindow::StoreGrid() {
     return kind_.save(model_, players, statSet_, view_);
   });
   if (!out.saved) {
-    platform::ShowMessage(out.message, kind_.caption);
+    // A stop names the player and is its own title; the window stays open.
+    platform::ShowMessage(out.message, out.stopped ? out.message : kind_.caption);
     return false;
   }
   return true;

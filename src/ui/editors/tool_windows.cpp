@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <span>
 
+#include "league/corrections/home_parks.h"
 #include "league/files/club_face.h"
 #include "league/files/names.h"
 #include "league/files/league_state.h"
@@ -86,10 +87,14 @@ PlayerSearchWindow::PlayerSearchWindow(QWidget* parent) : QDialog(parent) {
 
 bool PlayerSearchWindow::OpenFound(int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= found_.size()) return false;
-  // The league's player as the card shows one no loaded club holds.
-  // The pitching page for one who pitched more than one real game, else batting.
-  card::OpenLeaguePlayerCard(this, found_[static_cast<std::size_t>(row)].record, false,
-                             card::CardStart::ByRealGamesPitched);
+  // The league's player as the card shows one no loaded club holds: the
+  // search's copy of him, with the 2010 home park put right as the card's
+  // own read would. The pitching page for one who pitched more than one real
+  // game, else batting.
+  const tools::FoundPlayer& f = found_[static_cast<std::size_t>(row)];
+  records::PlayerRecord entry = f.entry;
+  league::corrections::CorrectHomePark2010(entry);
+  card::OpenLeaguePlayerCard(this, f.record, entry, card::CardStart::ByRealGamesPitched);
   return true;
 }
 

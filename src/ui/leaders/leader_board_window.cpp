@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,6 +19,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 #include "league/files/folders.h"
 #include "league/files/names.h"
 #include "league/files/program_files.h"
@@ -26,6 +30,7 @@
 #include "platform/dialogs.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
+#include "records/stat_lines.h"
 #include "reports/dispatcher.h"
 #include "reports/leaders/leaders_command.h"
 #include "reports/report_state.h"
@@ -51,6 +56,21 @@ void FillCounts(QComboBox* box, int entries) {
   box->addItem("None");
   for (int i = 1; i < entries; ++i) box->addItem(QString("Display Top %1").arg(i * 5));
 }
+
+// Runs `act` each time the watched box loses the focus, changed or not.
+class FocusLeft : public QObject {
+ public:
+  FocusLeft(QObject* watched, std::function<void()> act) : QObject(watched), act_(std::move(act)) {
+    watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FocusOut) act_();
+    return false;
+  }
+
+ private:
+  std::function<void()> act_;
+};
 
 QListWidget* GridList(int rows) {
   auto* list = new QListWidget;
@@ -145,11 +165,12 @@ LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : Q
   fieldCount_->setCurrentIndex(saved.fieldingCount / 5);
   subCount_->setCurrentIndex(saved.subCount / 5);
   if (league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1) {
-    // Real figures hidden: the boards are the replay's; the stored choice stays the user's.
+    // Real figures hidden: the boards are the replay's whatever is chosen; the
+    // list stays open and the stored choice stays the user's, but it reads "Replay".
     set_->setEditable(true);
     set_->lineEdit()->setReadOnly(true);
     set_->lineEdit()->setText("Replay");
-    set_->setEnabled(false);
+    connect(set_, &QComboBox::currentIndexChanged, this, [this](int) { set_->lineEdit()->setText("Replay"); });
   }
   const int tab = rl::SavedBoardTab();
   loading_ = false;
@@ -161,6 +182,7 @@ LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : Q
 
 void LeaderBoardWindow::BuildFilters(QGridLayout* grid) {
   set_ = new QComboBox;
+  set_->setObjectName("Zlist");
   set_->addItems({"Real Stats", "Replay Stats"});
   teams_ = new QComboBox;
   for (const auto& name : rl::TeamChoiceNames()) teams_->addItem(ToQt(name));
@@ -228,10 +250,9 @@ QWidget* LeaderBoardWindow::BuildCustomPage() {
   auto* frameLayout = new QVBoxLayout(layoutFrame_);
   layout_ = new QTableWidget(15, 4);
   layout_->setObjectName("LeaderGrid");
+  for (int n = 1; n <= 15; ++n) sectionHeadings_ << QString("Section %1").arg(n);
   layout_->setHorizontalHeaderLabels({"Column 1", "Column 2", "Column 3", "Column 4"});
-  QStringList sections;
-  for (int n = 1; n <= 15; ++n) sections << QString("Section %1").arg(n);
-  layout_->setVerticalHeaderLabels(sections);
+  layout_->setVerticalHeaderLabels(sectionHeadings_);
   // The section headings take 0.12 of the grid's width, each column 0.22.
   KeepColumnShares(layout_, {0.22, 0.22, 0.22, 0.22}, 0.12);
   layout_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -316,7 +337,7 @@ QWidget* LeaderBoardWindow::BuildCustomPage() {
     KeepChoices();
     ShowCustomReportChoice();
   });
-  connect(reportName_, &QLineEdit::editingFinished, this, [this] { RenameCustomReport(FromQt(reportName_->text())); });
+  new FocusLeft(reportName_, [this] { RenameCustomReport(FromQt(reportName_->text())); });
   connect(view, &QPushButton::clicked, this, [this] { ViewCustomReport(); });
   const int chosen = rl::SavedCustomReport();
   customReports_->setCurrentIndex(chosen <= 50 ? chosen : 0);
@@ -358,7 +379,8 @@ void LeaderBoardWindow::ShowCustomReportChoice() {
 bool LeaderBoardWindow::RenameCustomReport(const std::string& name) {
   const int report = std::max(customReports_->currentIndex(), 0);
   const std::string stored = platform::RTrim(rl::CustomLeaderReportNames()[static_cast<std::size_t>(report)]);
-  if (name == stored) return true;  // the focus left without a change
+  // A standard report refuses at every loss of the focus, changed or not.
+  if (name == stored && report > 11) return true;
   if (const std::string refused = rl::RenameCustomReport(report, name); !refused.empty()) {
     platform::ShowMessage(refused, refused);
     const QSignalBlocker block(reportName_);
@@ -436,6 +458,8 @@ void LeaderBoardWindow::Refresh() {
       for (int i = 0; i < 12; ++i) Fill(fieldingGrids_[static_cast<std::size_t>(i)], fielding_.categories[static_cast<std::size_t>(i)]);
       break;
     case kCustom: {
+      layout_->setHorizontalHeaderLabels({"Column 1", "Column 2", "Column 3", "Column 4"});
+      layout_->setVerticalHeaderLabels(sectionHeadings_);
       const auto layoutSlots = rl::CustomLeaderReportSlots(customReports_->currentIndex());
       const auto& names = league::NameTables().StatCategoryNames;
       for (int n = 1; n <= 15; ++n)
@@ -471,6 +495,12 @@ bool LeaderBoardWindow::ClearCustomReport() {
   if (report <= 10) return false;  // locked: its button is disabled
   rl::ClearCustomReportSlots(report);
   Refresh();
+  // The grid goes blank, headings too, until the report is next shown.
+  layout_->clearContents();
+  QStringList blank;
+  for (int n = 0; n < 15; ++n) blank << QString();
+  layout_->setVerticalHeaderLabels(blank);
+  layout_->setHorizontalHeaderLabels(blank.mid(0, 4));
   return true;
 }
 
@@ -535,7 +565,11 @@ std::vector<std::string> LeaderBoardWindow::ViewReport() {
   SaveChoices();
   rl::ReportSections s{sections_[0]->isChecked(), sections_[1]->isChecked(), sections_[2]->isChecked(),
                        sections_[3]->isChecked(), sections_[4]->isChecked()};
-  return WriteAndShow(rl::LeaderBoardReportLines(Context(), s), "LEADERS");
+  auto lines = WriteAndShow(rl::LeaderBoardReportLines(Context(), s), "LEADERS");
+  // The fielding section walks the positions through to right field and
+  // leaves the window there, with that position's grids.
+  if (s.fielding) positions_->setCurrentIndex(records::position::kFielding - 1);
+  return lines;
 }
 
 std::vector<std::string> LeaderBoardWindow::ViewCustomReport() {

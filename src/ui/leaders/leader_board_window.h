@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -94,6 +95,7 @@ class LeaderBoardWindow : public QDialog {
   QLabel* noEdit_;
   QPushButton* clearGrid_;
   int chosenKey_ = 0;
+  QStringList sectionHeadings_;
   QTableWidget* layout_;
   QListWidget* battingPrimary_ = nullptr;
   QListWidget* pitchingPrimary_ = nullptr;

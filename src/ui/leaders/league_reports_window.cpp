@@ -228,9 +228,10 @@ void LeagueReportsWindow::Refresh() {
   if (season_->currentIndex() == 1) {
     // The playoffs show the replay figures of their own table, whatever the set says.
     const auto clubs = rl::PlayoffClubTable(ctx.clubs, league::ClubManagers(), table_, playoff_);
+    rl::WritePlayoffTeamFile(ctx.clubs, clubs, teams);
     grid_ = rl::BuildLeagueStatisticsGrid(clubs, kind, 2, teams);
   } else {
-    grid_ = rl::BuildLeagueStatisticsGrid(ctx.clubs, kind, ctx.set, teams, rl::ClubPoorPlays(table_));
+    grid_ = rl::BuildLeagueStatisticsGrid(ctx.clubs, kind, ctx.set, teams);
   }
   ShowGrid();
   QApplication::restoreOverrideCursor();
@@ -355,20 +356,15 @@ WhatIfWindow::WhatIfWindow(QWidget* parent, rl::LeaderTable table) : QDialog(par
   year_->setCurrentIndex(2015 - 1876);
   league_ = new QComboBox;
   league_->addItems({"N", "A"});
-  const auto& rules = league::CurrentRules();
-  QStringList teams{"All Teams"};
-  for (std::size_t l = 1; l <= 2; ++l) teams << ToQt(platform::RTrim(rules.Get(records::league_rules::LeagueNames, l)));
-  for (std::size_t d = 1; d <= 8; ++d)
-    teams << ToQt(platform::RTrim(rules.Get(records::league_rules::LeagueNames, d <= 4 ? 1 : 2)) + "-" +
-                  platform::RTrim(rules.Get(records::league_rules::DivisionNames, d)));
-  teams << "Free Agents Only";
   auto combo = [](const QStringList& items, int chosen) {
     auto* box = new QComboBox;
     box->addItems(items);
     box->setCurrentIndex(chosen);
     return box;
   };
-  teams_ = combo(teams, 0);
+  teams_ = new QComboBox;
+  teams_->setObjectName("TeamList");
+  FillTeams();
   view_ = combo({"Batters", "Pitchers", "All"}, 0);
   QStringList positions{"All"};
   const auto& names = league::NameTables().PositionNames;
@@ -464,10 +460,25 @@ void WhatIfWindow::FillParks() {
   }
 }
 
+// Filled at each opening: the league may have changed since the last one.
+void WhatIfWindow::FillTeams() {
+  const auto& rules = league::CurrentRules();
+  QStringList teams{"All Teams"};
+  for (std::size_t l = 1; l <= 2; ++l) teams << ToQt(platform::RTrim(rules.Get(records::league_rules::LeagueNames, l)));
+  for (std::size_t d = 1; d <= 8; ++d)
+    teams << ToQt(platform::RTrim(rules.Get(records::league_rules::LeagueNames, d <= 4 ? 1 : 2)) + "-" +
+                  platform::RTrim(rules.Get(records::league_rules::DivisionNames, d)));
+  teams << "Free Agents Only";
+  teams_->clear();
+  teams_->addItems(teams);
+  teams_->setCurrentIndex(0);
+}
+
 void WhatIfWindow::Activate(rl::LeaderTable table) {
   leftByExit_ = false;
   table_ = std::move(table);
   FillParks();
+  FillTeams();
   ResetLists();
   // A grid of another league is not shown over this one.
   if (keptWhatIf.leagueFolder != league::LeagueFolderPath()) {
@@ -563,6 +574,7 @@ QuickLeagueReportWindow::QuickLeagueReportWindow(QWidget* parent, rl::LeaderTabl
   auto* leagueBox = new QVBoxLayout(leagueFrame);
   for (int l = 1; l <= 3; ++l) {
     leagues_[l] = new QCheckBox(l == 3 ? QString("Both Combined") : QString());
+    leagues_[l]->setObjectName(QString("LeagueCheck%1").arg(l));
     leagueBox->addWidget(leagues_[l]);
   }
   leagues_[3]->setChecked(true);
@@ -609,15 +621,8 @@ QuickLeagueReportWindow::QuickLeagueReportWindow(QWidget* parent, rl::LeaderTabl
 void QuickLeagueReportWindow::Activate(std::optional<rl::LeaderTable> table) {
   if (table) table_ = std::move(*table);
   league::LoadGameSetup();
-  for (int l = 1; l <= 2; ++l) {
-    // A league without a name is named by its number; one without a club is not offered.
-    std::string name = platform::Trim(league::LeagueName(l));
-    if (name.empty()) name = "League " + std::to_string(l);
-    bool clubs = false;
-    for (int t = l == 2 ? 41 : 1; t <= (l == 1 ? 40 : 80) && !clubs; ++t) clubs = league::ClubFaceOf(t).active;
-    leagues_[l]->setText(ToQt(name));
-    leagues_[l]->setVisible(clubs);
-  }
+  // Both leagues are offered under the names the rules hold, as they stand.
+  for (int l = 1; l <= 2; ++l) leagues_[l]->setText(ToQt(platform::RTrim(league::LeagueName(l))));
   // The league's date (in memory) and the range move to the last day played
   // in schedule order, April 15 before any game.
   auto [month, day] = rl::LastPlayedDate();

@@ -116,6 +116,7 @@ class WhatIfWindow : public QDialog {
  private:
   void ShowGrid();
   void FillParks();
+  void FillTeams();
   // The park, filter and print lists on their first entries ("400 AB" for the batting minimum).
   void ResetLists();
   static constexpr int kDefaultBattingMinimum = 9;

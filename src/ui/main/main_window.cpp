@@ -14,6 +14,7 @@
 #include "ui/editors/era_editor_window.h"
 #include "ui/editors/free_agent_deletion_window.h"
 #include "ui/editors/photo_assignments_window.h"
+#include "ui/editors/web_search_window.h"
 #include "ui/editors/player_tool_windows.h"
 #include "ui/editors/picture_cleaning_window.h"
 #include "ui/editors/spreadsheet_import_window.h"
@@ -876,6 +877,7 @@ void MainWindow::BuildMenus() {
   });
   utilities->addSeparator();
   Add(utilities, "League Mail Settings", [this] { mail::OpenMailSettingsWindow(this); });
+  Add(utilities, "Web Photo Search Address", [this] { editors::OpenWebSearchWindow(this); });
 
   QMenu* install = menuBar()->addMenu("Install");
   gameMenus_.push_back(install);

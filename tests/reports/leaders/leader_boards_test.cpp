@@ -178,6 +178,13 @@ TEST(LeaderBoardReport, SectionsAndColumns) {
   EXPECT_EQ(lines[5].substr(59, 8), "    Runs");
   EXPECT_EQ(lines[5].substr(89), "    Stolen Bases");
   EXPECT_EQ(lines[6], "");
+  // Two ranks where no grid has a second row: that line still reaches the
+  // fourth column with blanks, to column 90.
+  ctx.subCount = 2;
+  const auto ranked = LeaderBoardReportLines(ctx, ReportSections{true, false, false, false, false});
+  ASSERT_GE(ranked.size(), 8u);
+  EXPECT_NE(ranked[6].find("Lefty"), std::string::npos) << ranked[6];
+  EXPECT_EQ(ranked[7], std::string(89, ' '));
 }
 
 // A heading click's sort: numbers as numbers (".333" above ".05", "12" above

@@ -93,6 +93,19 @@ TEST(TeamComparison, NamesCutAndColumnsUnderTheirHeadings) {
 }
 
 
+// The poor plays are the club record's own count, which the posting keeps:
+// a player traded away takes none of them along. The real set shows none.
+TEST(LeagueStatisticsGrid, PoorPlaysAreTheClubsOwnCount) {
+  Clubs c;
+  c.Club(1, "Halvartown").TeamPitching(1).Set(tp::ExtraTotal, std::int16_t{62});
+  auto g = BuildLeagueStatisticsGrid(c.clubs, LeagueGridKind::Fielding, 2, 0);
+  ASSERT_EQ(g.rows.size(), 1u);
+  EXPECT_EQ(g.headings[10], "   Poor");
+  EXPECT_EQ(g.rows[0][10], "62");
+  g = BuildLeagueStatisticsGrid(c.clubs, LeagueGridKind::Fielding, 1, 0);
+  EXPECT_EQ(g.rows[0][10], "");
+}
+
 TEST(LeagueStatisticsGrid, PlayoffsComeFromTheirOwnTableAndLeaveOutClubsThatDidNotPlay) {
   namespace mg = records::manager;
   namespace bl = records::batting_line;

@@ -43,7 +43,17 @@ struct Club {
     p.Set(pl::TeamNumber, static_cast<std::uint8_t>(teamCode));
     table.players.push_back(p);
     table.extras.emplace_back();
+    // On the roster of the club he plays for or played for, at its next place.
+    const int club = teamCode % 100;
+    if (club >= 1 && club <= 80) RosterPlace(club, static_cast<int>(table.players.size()) - 1);
     return table.players.back();
+  }
+  void RosterPlace(int club, int record) {
+    for (std::size_t place = 1; place <= static_cast<std::size_t>(tm::kRosterPlaces); ++place)
+      if (clubs[static_cast<std::size_t>(club)].Get(tm::RosterRecordNumbers, place) == 0) {
+        clubs[static_cast<std::size_t>(club)].Set(tm::RosterRecordNumbers, place, static_cast<std::int16_t>(record));
+        return;
+      }
   }
   BoardContext Context() const {
     BoardContext ctx;
@@ -409,6 +419,26 @@ TEST(TeamFieldingSection, EachPositionByFieldingPercentageWithItsOwnColumns) {
   EXPECT_EQ(realLines[rs + 2].substr(0, 7), "Sure,Bo");
   EXPECT_EQ(realLines[rs + 3], "");
   EXPECT_EQ(realLines[rs + 2].substr(81, 6), "      ") << "no runs saved for the real figures";
+}
+
+// Equal percentages keep the roster's order, not the player file's: a
+// pitcher traded in late sits on the last roster place.
+TEST(TeamFieldingSection, TiesKeepTheRosterOrder) {
+  league::ResetLeagueState();
+  league::League().names.PositionNames[1] = "P";
+  Club club;
+  for (const char* name : {"Moore", "Thomas", "Lundgren"}) {
+    auto& p = club.Add(name, 99);  // placed on the roster below
+    p.Set(pl::TeamNumber, std::uint8_t{1});
+    p.Fielding(1, kReplay).Set(fl::Games, 20);
+    p.Fielding(1, kReplay).Set(fl::Assists, 10);
+  }
+  for (int record : {1, 3, 2}) club.RosterPlace(1, record);
+  club.table.fileCount = club.table.Count();
+  const auto lines = TeamFieldingSectionLines(club.Context(), TeamReportChoice{});
+  std::vector<std::string> order;
+  for (std::size_t i = 4; i < lines.size() && !lines[i].empty(); ++i) order.push_back(lines[i].substr(0, lines[i].find(',')));
+  EXPECT_EQ(order, (std::vector<std::string>{"Moore", "Lundgren", "Thomas"}));
 }
 
 TEST(TeamReportExport, AllTeamsTakesOneHeadingRowAndEveryClubsRows) {

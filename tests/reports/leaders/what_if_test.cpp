@@ -28,6 +28,7 @@ class WhatIfTest : public halvar::testing::FreshStateTest {
     p.Set(pl::Year, std::int16_t{1927});
     p.Set(pl::League, std::int16_t{2});
     p.Set(pl::HomePark, std::int16_t{kHome});
+    p.Set(pl::RecordNumber, std::int16_t{1});
     p.BattingVsRight(1).Set(bl::AtBats, 500);
     p.BattingVsRight(1).Set(bl::Hits, 150);
     table.players.push_back(p);
@@ -105,6 +106,11 @@ TEST_F(WhatIfTest, FiltersByClubHandPositionAndPlayingTime) {
     c.set(choice);
     EXPECT_EQ(WhatIfReport(table, choice, sources).rows.size(), c.listed ? 1u : 0u) << c.why;
   }
+  // An entry without a record of the player file behind it is never listed.
+  p.Set(pl::RecordNumber, std::int16_t{0});
+  WhatIfChoice choice;
+  choice.targetPark = kTarget;
+  EXPECT_TRUE(WhatIfReport(table, choice, sources).rows.empty());
 }
 
 }  // namespace

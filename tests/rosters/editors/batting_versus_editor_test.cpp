@@ -1,5 +1,5 @@
 // The batting versus editor: an entry against one hand taken from the other
-// line, the refusal past the sum, and the estimate's worked example.
+// line, an entry past the sum passed over, and the estimate's worked example.
 #include "rosters/editors/batting_versus_editor.h"
 
 #include <gtest/gtest.h>
@@ -39,11 +39,13 @@ TEST(BattingVersusEditor, AnEntryIsTakenFromTheOtherLine) {
   ASSERT_TRUE(SaveBattingVersus(g, players, 2, 2).saved);
   EXPECT_EQ(p.Batting(5).Get(bl::AtBats), 250);
   EXPECT_EQ(p.Batting(2).Get(bl::AtBats), 150);
+  // Past the two lines' sum (no hits in either) the cell is passed over without a word.
   g = ShowBattingVersus(shown, 2, 2);
   g.Type(0, kHandHits, "1");
   const SaveOutcome out = SaveBattingVersus(g, players, 2, 2);
-  EXPECT_FALSE(out.saved) << "no hits in either line";
-  EXPECT_EQ(out.message, "Ed Ruiz: H 1 is outside 0 to 0; nothing was saved.");
+  EXPECT_TRUE(out.saved && out.message.empty());
+  EXPECT_EQ(p.Batting(5).Get(bl::Hits) + p.Batting(2).Get(bl::Hits), 0);
+  EXPECT_EQ(p.Batting(5).Get(bl::AtBats), 250) << "the untouched cell writes back what it showed";
 }
 
 TEST(BattingVersusEditor, ARealEntrySplitsTheTwoLinesAndTheTotalsFollowThem) {
@@ -67,7 +69,8 @@ TEST(BattingVersusEditor, ARealEntrySplitsTheTwoLinesAndTheTotalsFollowThem) {
     EXPECT_EQ(ShowBattingVersus(shown, 1, hand).Cell(0, 1), "516");
     g = ShowBattingVersus(shown, 1, hand);
     g.Type(0, kHandAtBats, "517");
-    EXPECT_FALSE(SaveBattingVersus(g, players, 1, hand).saved) << "past the lines' sum";
+    EXPECT_TRUE(SaveBattingVersus(g, players, 1, hand).saved);
+    EXPECT_EQ(p.Batting(hand == 1 ? 1 : 4).Get(bl::AtBats), 510) << "past the lines' sum: passed over";
   }
 }
 
@@ -144,12 +147,22 @@ TEST(PitchingVersusEditor, AnEntryIsTakenFromTheOtherHandAndTheRealTotalsFollow)
   EXPECT_EQ(p.PitchingAllowed(4).Get(bl::AtBats), 30);
   EXPECT_EQ(p.PitchingAllowed(1).Get(bl::AtBats), 70);
   EXPECT_EQ(p.RealPitchingTotals().Get(bl::AtBats), 100);
+  // Past the total: passed over without a word. Below 0 there is no bound,
+  // where the field can hold it: -2 hits leave 2 to the other hand, while a
+  // byte count cannot go below 0 and keeps its value.
+  p.PitchingAllowed(1).Set(bl::Doubles, 3);
   g = ShowPitchingVersus(shown, 1, 2);
   g.Type(0, kHandAtBats, "120");
-  const SaveOutcome refused = SavePitchingVersus(g, players, 1, 2);
-  EXPECT_FALSE(refused.saved);
-  EXPECT_EQ(refused.message, "Ed Ruiz: AB 120 is outside 0 to 100; nothing was saved.");
+  g.Type(0, kHandHits, "-2");
+  g.Type(0, kHandHits + 1, "-1");
+  const SaveOutcome out = SavePitchingVersus(g, players, 1, 2);
+  EXPECT_TRUE(out.saved && out.message.empty());
   EXPECT_EQ(p.PitchingAllowed(4).Get(bl::AtBats), 30);
+  EXPECT_EQ(p.PitchingAllowed(4).Get(bl::Hits), -2);
+  EXPECT_EQ(p.PitchingAllowed(1).Get(bl::Hits), 2);
+  EXPECT_EQ(p.RealPitchingTotals().Get(bl::Hits), 0);
+  EXPECT_EQ(p.PitchingAllowed(1).Get(bl::Doubles), 3);
+  EXPECT_EQ(p.PitchingAllowed(4).Get(bl::Doubles), 0);
 }
 
 }  // namespace

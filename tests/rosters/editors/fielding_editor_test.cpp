@@ -1,8 +1,10 @@
 // The fielding editor: columns by position, the outfield totals (shown as
-// sums, saved as thirds only when typed), bounds and ratings.
+// sums, saved as thirds at every save), bounds and ratings.
 #include "rosters/editors/fielding_editor.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace halvar::rosters::editors {
 namespace {
@@ -37,36 +39,55 @@ TEST(FieldingEditor, ColumnsByPosition) {
   EXPECT_EQ(ShowFielding(shown, 2, kOutfieldTotals).Cell(0, 1), "90");
 }
 
-TEST(FieldingEditor, OutfieldThirdsOnlyWhenTyped) {
+// Saved untouched, the outfield totals still put a third of each total into
+// every outfield line: 30, 40 and 20 games become 30 each.
+TEST(FieldingEditor, OutfieldTotalsAreStoredAsThirdsEvenUntouched) {
   PlayerRecord p = Outfielder();
-  const PlayerRecord before = p;
   PlayerRecord* players[] = {&p};
   const PlayerRecord* shown[] = {&p};
-  EditorGrid g = ShowFielding(shown, 2, kOutfieldTotals);
-  ASSERT_TRUE(SaveFielding(g, players, 2, kOutfieldTotals).saved);
-  EXPECT_EQ(p.bytes, before.bytes) << "untouched totals write nothing";
-  g.Type(0, 1, "90");
-  g.shown[0][1] = "";  // as though typed over
+  const EditorGrid g = ShowFielding(shown, 2, kOutfieldTotals);
   ASSERT_TRUE(SaveFielding(g, players, 2, kOutfieldTotals).saved);
   for (int of = 7; of <= 9; ++of) EXPECT_EQ(p.Fielding(of, 2).Get(fl::Games), 30) << of;  // 90 × 0.333 = 29.97
 }
 
+// A cell outside its column's range is passed over without a word and its
+// field keeps what it held; the other cells of the row are saved.
 TEST(FieldingEditor, BoundsAndRatings) {
+  auto value = [](const PlayerRecord& p, int pos, int column) -> int {
+    switch (column) {
+      case 1: return p.Fielding(pos, 2).Get(fl::Games);
+      case 4: return p.Fielding(pos, 2).Get(fl::Errors);
+      case 6: return p.Fielding(pos, 2).Get(fl::TriplePlays);
+      case 7: return p.Get(player::RangeRating, static_cast<std::size_t>(pos));
+      default: return p.Get(player::PassedBalls, 2);
+    }
+  };
   struct Case {
     int position, column;
     const char* typed;
-    bool saved;
+    bool taken;
   };
   const Case cases[] = {{6, 1, "254", true}, {6, 1, "255", false}, {6, 4, "255", true}, {6, 4, "256", false},
                         {6, 6, "10", false}, {6, 7, "11", false},  {2, 9, "100", false}, {2, 9, "99", true},
                         {6, 1, "-1", false}};
   for (const Case& c : cases) {
     PlayerRecord p = Outfielder();
+    p.Fielding(c.position, 2).Set(fl::Games, 3);
+    p.Fielding(c.position, 2).Set(fl::Errors, 2);
+    p.Fielding(c.position, 2).Set(fl::TriplePlays, 1);
+    p.Set(player::RangeRating, static_cast<std::size_t>(c.position), 5);
+    p.Set(player::PassedBalls, 2, 6);
+    const int before = value(p, c.position, c.column);
     PlayerRecord* players[] = {&p};
     const PlayerRecord* shown[] = {&p};
     EditorGrid g = ShowFielding(shown, 2, c.position);
     g.Type(0, c.column, c.typed);
-    EXPECT_EQ(SaveFielding(g, players, 2, c.position).saved, c.saved) << c.position << "/" << c.column << " " << c.typed;
+    g.Type(0, c.column == 2 ? 3 : 2, "17");  // putouts or assists, typed beside it
+    const SaveOutcome out = SaveFielding(g, players, 2, c.position);
+    const std::string what = std::to_string(c.position) + "/" + std::to_string(c.column) + " " + c.typed;
+    EXPECT_TRUE(out.saved && out.message.empty()) << what;
+    EXPECT_EQ(value(p, c.position, c.column), c.taken ? std::stoi(c.typed) : before) << what;
+    EXPECT_EQ(p.Fielding(c.position, 2).Get(fl::Putouts), 17) << what;
   }
   PlayerRecord p = Outfielder();
   PlayerRecord* players[] = {&p};

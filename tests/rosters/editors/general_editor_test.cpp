@@ -1,5 +1,5 @@
 // The general information editor: names, hands, coded ratings, the age and
-// contract year, and what it refuses.
+// contract year, and what it passes over.
 #include "rosters/editors/general_editor.h"
 
 #include <gtest/gtest.h>
@@ -71,27 +71,39 @@ TEST(GeneralEditor, SavedCells) {
   }
 }
 
-TEST(GeneralEditor, RefusalsWriteNothing) {
+// What a field cannot take is passed over cell by cell without a word: the
+// field keeps its value and the rest of the row is saved.
+TEST(GeneralEditor, CellsOutsideTheirFieldsArePassedOverSilently) {
   struct Case {
     int column;
     const char* typed;
-    const char* message;
+    std::function<bool(const PlayerRecord&)> kept;
   };
   const Case cases[] = {
-      {kAge, "100", "Ed Ruiz: Age 100 is outside 0 to 99; nothing was saved."},
-      {kJump, "11", "Ed Ruiz: Jump 11 is outside 0 to 10; nothing was saved."},
-      {kThrows, "s", "Ed Ruiz: T \"s\" is none of L and R; nothing was saved."},
-      {kContract, "40000", "Ed Ruiz: Contract Year 40000 is outside 0 to 32767; nothing was saved."},
-      {kFirst, "Bartholomew-Jonas", "Ed Ruiz: First Name \"Bartholomew-Jonas\" is longer than 15 characters; nothing was saved."},
+      {kAge, "100", [](const PlayerRecord& p) { return p.Get(player::Age) == 27; }},
+      {kJump, "11", [](const PlayerRecord& p) { return p.Get(player::StealJumpRating) == 95; }},
+      {kThrows, "s", [](const PlayerRecord& p) { return p.Get(player::Throws) == "R"; }},
+      {kContract, "40000", [](const PlayerRecord& p) { return p.Get(player::ContractYear) == 1999; }},
   };
   for (const Case& c : cases) {
     PlayerRecord p = Someone();
-    const PlayerRecord before = p;
-    const SaveOutcome out = Save(p, c.column, c.typed);
-    EXPECT_FALSE(out.saved) << c.typed;
-    EXPECT_EQ(out.message, c.message);
-    EXPECT_EQ(p.bytes, before.bytes);
+    PlayerRecord* players[] = {&p};
+    const PlayerRecord* shown[] = {&p};
+    EditorGrid g = ShowGeneral(shown, 1);
+    g.Type(0, c.column, c.typed);
+    g.Type(0, kBats, "L");
+    const SaveOutcome out = SaveGeneral(g, players, 1);
+    EXPECT_TRUE(out.saved) << c.typed;
+    EXPECT_TRUE(out.message.empty()) << c.typed;
+    EXPECT_TRUE(c.kept(p)) << c.typed;
+    EXPECT_EQ(p.Get(player::Bats), "L") << "the row's other cells are saved: " << c.typed;
   }
+  // A long name is cut to its 15 characters; a contract year has no bounds of its own.
+  PlayerRecord p = Someone();
+  ASSERT_TRUE(Save(p, kFirst, "Bartholomew-Jonas").saved);
+  EXPECT_EQ(p.Get(player::FirstName), "Bartholomew-Jon");
+  ASSERT_TRUE(Save(p, kContract, "-12").saved);
+  EXPECT_EQ(p.Get(player::ContractYear), -12);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The pitching editor: innings as typed and shown, the split of a total
-// allowed by the hand he throws with, the at-bats check, and the refusals.
+// allowed by the hand he throws with, the at-bats check, and the cells passed over.
 #include "rosters/editors/pitching_editor.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "league/files/league_state.h"
@@ -84,30 +85,62 @@ TEST(PitchingEditor, SavesRaiseSaveOpportunitiesAndShowingWritesNothing) {
   EXPECT_EQ(p.PitchingAllowed(1).Get(bl::IntentionalWalks), 0);
 }
 
-TEST(PitchingEditor, RefusalsNameThePlayerAndColumnAndWriteNothing) {
+// A cell outside its column's range is passed over without a word; the
+// columns bounded only above take a negative count as typed.
+TEST(PitchingEditor, CellsOutsideTheirRangesArePassedOverSilently) {
   struct Case {
-    std::initializer_list<std::pair<int, const char*>> typed;
-    const char* message;
+    int column;
+    const char* typed;
+    std::function<int(const PlayerRecord&)> field;
+    int expected;
+  };
+  auto allowed = [](auto f) {
+    return [f](const PlayerRecord& p) { return p.PitchingAllowed(1).Get(f) + p.PitchingAllowed(4).Get(f); };
   };
   const Case cases[] = {
-      {{{kAtBats, "401"}}, "Al Voss: AB may not be greater than BF!"},
-      {{{kBattersFaced, "50"}, {kAtBats, "60"}}, "Al Voss: AB may not be greater than BF!"},
-      {{{kDoubles, "300"}}, "Al Voss: D 300 is outside 0 to 255; nothing was saved."},
-      {{{kWalks, "256"}}, "Al Voss: BB 256 is outside 0 to 255; nothing was saved."},
-      {{{kHits, "-4"}}, "Al Voss: H -4 is outside 0 to 999; nothing was saved."},
-      {{{kInnings, "2501"}}, "Al Voss: IP 2501 is outside 0 to 2500; nothing was saved."},
-      {{{kIntentional, "12"}, {kBattersFaced, "2001"}}, "Al Voss: BF 2001 is outside 0 to 2000; nothing was saved."},
+      {kDoubles, "300", allowed(bl::Doubles), 7},
+      {kDoubles, "255", allowed(bl::Doubles), 255},
+      {kWalks, "256", allowed(bl::Walks), 7},
+      {kInnings, "2501", [](const PlayerRecord& p) { return p.Pitching(1).Get(pl::OutsPitched); }, 30},
+      {kBattersFaced, "2001", [](const PlayerRecord& p) { return p.Pitching(1).Get(pl::BattersFaced); }, 400},
+      {kHits, "-4", allowed(bl::Hits), -4},
+      {kWalks, "-3", allowed(bl::Walks), -3},
   };
   for (const Case& c : cases) {
     PlayerRecord p = Pitcher("L");
-    const PlayerRecord before = p;
-    const SaveOutcome out = Save(p, c.typed);
-    EXPECT_FALSE(out.saved);
-    EXPECT_EQ(out.message, c.message);
-    EXPECT_EQ(p.bytes, before.bytes);
+    p.Pitching(1).Set(pl::OutsPitched, 30);
+    p.PitchingAllowed(4).Set(bl::Doubles, 7);
+    p.PitchingAllowed(4).Set(bl::Walks, 7);
+    const SaveOutcome out = Save(p, {{c.column, c.typed}, {kSaves, "3"}});
+    EXPECT_TRUE(out.saved && out.message.empty()) << c.column << " " << c.typed;
+    EXPECT_EQ(c.field(p), c.expected) << c.column << " " << c.typed;
+    EXPECT_EQ(p.Pitching(1).Get(pl::Saves), 3) << "the rest of the row is saved";
   }
   PlayerRecord p = Pitcher("L");
   EXPECT_TRUE(Save(p, {{kAtBats, "400"}}).saved) << "at bats equal to batters faced";
+}
+
+// At bats above the batters faced stop the save at that cell: the rows before
+// and the row's first six columns stay written, nothing after them is.
+TEST(PitchingEditor, AtBatsAboveBattersFacedStopTheSaveThere) {
+  PlayerRecord first = Pitcher("R"), stopped = Pitcher("L"), last = Pitcher("R");
+  PlayerRecord* players[] = {&first, &stopped, &last};
+  const PlayerRecord* shown[] = {&first, &stopped, &last};
+  EditorGrid g = ShowPitching(shown, 1);
+  g.Type(0, kSaves, "4");
+  g.Type(1, kBattersFaced, "50");
+  g.Type(1, kAtBats, "60");
+  g.Type(1, kSaves, "5");
+  g.Type(2, kSaves, "6");
+  const SaveOutcome out = SavePitching(g, players, 1);
+  EXPECT_FALSE(out.saved);
+  EXPECT_TRUE(out.stopped);
+  EXPECT_EQ(out.message, "Al Voss: AB may not be greater than BF!");
+  EXPECT_EQ(first.Pitching(1).Get(pl::Saves), 4);
+  EXPECT_EQ(stopped.Pitching(1).Get(pl::BattersFaced), 50);
+  EXPECT_EQ(stopped.PitchingAllowed(1).Get(bl::AtBats) + stopped.PitchingAllowed(4).Get(bl::AtBats), 0);
+  EXPECT_EQ(stopped.Pitching(1).Get(pl::Saves), 0);
+  EXPECT_EQ(last.Pitching(1).Get(pl::Saves), 0);
 }
 
 // The Tools menu's estimates on the real set, as the worked figures have them.

@@ -263,15 +263,27 @@ TEST(PlayerStatEditor, AValuePastItsFieldRefusesNamingPlayerAndColumn) {
   }
 }
 
-TEST(PlayerStatEditor, SaveWritesTheChangedBoxesAndWhatFollowsFromThem) {
+TEST(PlayerStatEditor, SaveWritesEveryBoxAndWhatFollowsFromThem) {
   PlayerRecord p = Named("L");
   p.RealBattingTotals().Set(bl::AtBats, 999);  // not the sum of the lines
   p.Batting(1).Set(bl::AtBats, 100);
   p.Batting(4).Set(bl::AtBats, 300);
   {
-    PlayerRecord unchanged = p;
-    EXPECT_TRUE(Shown(unchanged).Save(unchanged, nullptr).saved);
-    EXPECT_EQ(unchanged.bytes, p.bytes) << "a save of what was shown writes nothing";
+    // Saved as shown, with no box touched: the totals, the save chances and
+    // the batters faced are brought into line with the lines all the same.
+    PlayerRecord untouched = p;
+    untouched.RealPitchingTotals().Set(bl::Walks, 50);  // the lines against him hold none
+    untouched.PitchingAllowed(1).Set(bl::AtBats, 30);
+    untouched.Pitching(1).Set(pl::Saves, 4);
+    untouched.Pitching(1).Set(pl::SaveOpportunities, 1);
+    untouched.Pitching(1).Set(pl::BattersFaced, 7);
+    EXPECT_TRUE(Shown(untouched).Save(untouched, nullptr).saved);
+    EXPECT_EQ(untouched.RealBattingTotals().Get(bl::AtBats), 400);
+    EXPECT_EQ(untouched.RealPitchingTotals().Get(bl::Walks), 0);
+    EXPECT_EQ(untouched.RealPitchingTotals().Get(bl::AtBats), 30);
+    EXPECT_EQ(untouched.Pitching(1).Get(pl::SaveOpportunities), 4);
+    EXPECT_EQ(untouched.Pitching(1).Get(pl::BattersFaced), 30);
+    EXPECT_EQ(untouched.Batting(1).Get(bl::AtBats), 100) << "the lines themselves as they were";
   }
   PlayerStatEditor e = Shown(p);
   e.Set(BatLeft(kRowAB), "120");

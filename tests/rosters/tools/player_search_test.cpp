@@ -90,6 +90,43 @@ TEST(PlayerSearch, RowsAndFreeAgents) {
   EXPECT_EQ(found[3].team, 99) << "his club is not active";
 }
 
+// The built-in corrections put the search's copy right before it is judged,
+// each kind as its keys and conditions say; a hidden duplicate is no match.
+// No range shows at a position without real games.
+TEST(PlayerSearch, CorrectionsAndRangesOfTheSearchsCopy) {
+  using Fix = league::PlayerSearchFix;
+  using Kind = Fix::Kind;
+  Table t;
+  t.clubs[1].Set(team::City, "Halvartown");
+  t.clubs[1].Set(team::Year, std::int16_t{1961});
+  t.players[1].Set(player::RangeRating, 6, std::uint8_t{7});
+  t.players[1].Set(player::RangeRating, 2, std::uint8_t{4});  // never caught
+  t.players[2].RealBattingTotals().Set(records::batting_line::AtBats, 30);
+  const std::array<Fix, 6> fixes = {{
+      {Kind::FirstName, "Abc", "", 1961, -1, {}, 0, "Dee"},
+      {Kind::LastName, "Jones", "Joanna", 1961, 30, {}, 0, "Johns"},
+      {Kind::CatcherArm, "Jones", "", 1961, -1, "Halvartown", 1961, {}, 6},
+      {Kind::PitcherRange, "Jones", "", 1961, -1, "Elsewhere", 1961, {}, 9},  // another club first: not for him
+      {Kind::BattingLine, "Smith", "Ajo", 1961, -1, {}, 0, {}, 0, {{100, 30, 5, 1, 2, 10, 8, 12, 1, 2, 3}}},
+      {Kind::Hidden, "Brown", "Jo", 1961},
+  }};
+  const auto found = SearchPlayers({}, t.players, t.clubs, kPositions, fixes);
+  ASSERT_EQ(found.size(), 3u);
+  EXPECT_EQ(found[0].entry.Get(player::FirstName).substr(0, 4), "Dee ");
+  EXPECT_EQ(found[0].row.substr(4, 7), "Abc,Dee");
+  EXPECT_EQ(found[0].entry.Get(player::RangeRating, 6), 7);
+  EXPECT_EQ(found[0].entry.Get(player::RangeRating, 2), 0) << "no real games at catcher";
+  EXPECT_EQ(t.players[1].Get(player::RangeRating, 2), 4) << "the table itself is left as read";
+  EXPECT_EQ(found[1].entry.Get(player::ShortName).substr(0, 6), "Johns ");
+  EXPECT_EQ(found[1].entry.Get(player::CatcherArm), 6);
+  EXPECT_EQ(found[1].entry.Get(player::RangeRating, 1), 0);
+  EXPECT_EQ(found[2].entry.RealBattingTotals().Get(records::batting_line::Hits), 30);
+  EXPECT_EQ(found[2].entry.RealBattingTotals().Get(records::batting_line::SacrificeFlies), 3);
+  EXPECT_EQ(found[2].entry.Get(player::TeamNumber), 99) << "listed as a free agent, so shown as one";
+  EXPECT_EQ(SearchPlayers({"", "Jones", 0, 0, 0}, t.players, t.clubs, kPositions, fixes).size(), 0u)
+      << "the keys meet the corrected name";
+}
+
 TEST(PlayerSearch, PositionNames) {
   EXPECT_EQ(PositionByName("All", kPositions), 0);
   EXPECT_EQ(PositionByName("", kPositions), 0);
