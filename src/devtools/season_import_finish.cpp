@@ -137,12 +137,8 @@ void FillPitcherExtraBaseHits(const LeagueTotals& t) {
   }
 }
 
-// The season's rates per 1000 at bats into its era row, then saved. Kept
-// exact, as the era table's own import keeps them: rounded to a whole number
-// they are up to a tenth off where events are rare (1914's 7.2 home runs,
-// 2001's 5.6 triples), and every match-up of the season reads its players
-// against this norm (the replays' triples fell from 20% to 32% short). The
-// two floors judge the rate as rounded.
+// The season's rates per 1000 at bats, each to the nearest whole number,
+// into its era row, then saved.
 bool WriteEraRow(const SeasonSpec& season, const LeagueTotals& t, SeasonImportResult& result) {
   auto& era = league::League().era;
   league::LoadEraTable();
@@ -154,8 +150,7 @@ bool WriteEraRow(const SeasonSpec& season, const LeagueTotals& t, SeasonImportRe
     result.notes.push_back(SeasonFolderName(season) + " has no at bats: its era row is left as it was.");
     return true;
   }
-  auto rate = [&](double total) { return total * 1000 / t.atBats; };
-  auto rounded = [](double r) { return std::floor(r + 0.5); };
+  auto rate = [&](double total) { return std::floor(total * 1000 / t.atBats + 0.5); };
   EraRecord& row = era.At(season.year, season.leagueNumber);
   row.Set(era::Hits, rate(t.hits));
   row.Set(era::Doubles, rate(t.doubles));
@@ -165,8 +160,8 @@ bool WriteEraRow(const SeasonSpec& season, const LeagueTotals& t, SeasonImportRe
   row.Set(era::Strikeouts, rate(std::max(t.batterStrikeouts, t.pitcherStrikeouts)));
   row.Set(era::StolenBases, rate(t.stolenBases));
   row.Set(era::Errors, rate(t.errors));
-  if (rounded(row.Get(era::Strikeouts)) < 10) row.Set(era::Strikeouts, era.At(season.year, 1).Get(era::Strikeouts));
-  if (rounded(row.Get(era::StolenBases)) < 15) row.Set(era::StolenBases, 39.0);
+  if (row.Get(era::Strikeouts) < 10) row.Set(era::Strikeouts, era.At(season.year, 1).Get(era::Strikeouts));
+  if (row.Get(era::StolenBases) < 15) row.Set(era::StolenBases, 39.0);
   league::CompleteEraTable();
   if (!league::SaveEraTable()) {
     result.error = "The era table could not be written.";
@@ -200,24 +195,18 @@ bool FillStrikeouts(const SeasonSpec& season, const LeagueTotals& t, SeasonImpor
 
 }  // namespace
 
-// The button's seasons: ratings first, against the era table as it stands;
-// then the schedule; then the season's era row and, where strikeouts were not
-// kept, their fill. The program's own builds write the era row first and rate
-// against it, as the bundled seasons and the encyclopedia's history were made:
-// rated the other way, a fresh build of those years is no longer the shipped
-// history's.
+// Ratings first, against the era table as it stands; then the schedule; then
+// the season's era row and, where strikeouts were not kept, their fill.
 bool FinishSeason(const SeasonSpec& season, const std::vector<std::vector<std::string>>& clubKeys,
-                  SeasonFinish finish, SeasonImportResult& result) {
+                  SeasonImportResult& result) {
   if (!ReadPlayers(result)) return false;
   SetRangeFactors();
   const LeagueTotals totals = SumLeague();
-  const bool eraRowFirst = finish == SeasonFinish::EraRowThenRated;
-  if (eraRowFirst && !WriteEraRow(season, totals, result)) return false;
   FillPitcherExtraBaseHits(totals);
   league::GenerateAllDefaultRatings();
   if (!WritePlayers(result, false, {})) return false;
   if (!BuildSchedule(season.year, {season.leagueCode}, SeasonFolderName(season), clubKeys, result)) return false;
-  if (!eraRowFirst && !WriteEraRow(season, totals, result)) return false;
+  if (!WriteEraRow(season, totals, result)) return false;
   return FillStrikeouts(season, totals, result);
 }
 
