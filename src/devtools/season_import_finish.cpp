@@ -137,8 +137,12 @@ void FillPitcherExtraBaseHits(const LeagueTotals& t) {
   }
 }
 
-// The season's rates per 1000 at bats, each to the nearest whole number,
-// into its era row, then saved.
+// The season's rates per 1000 at bats into its era row, then saved. Kept
+// exact, as the era table's own import keeps them: rounded to a whole number
+// they are up to a tenth off where events are rare (1914's 7.2 home runs),
+// and every match-up of the season reads its players against this norm (the
+// 1914 replays' home runs fell 12% short). The two floors judge the rate as
+// rounded.
 bool WriteEraRow(const SeasonSpec& season, const LeagueTotals& t, SeasonImportResult& result) {
   auto& era = league::League().era;
   league::LoadEraTable();
@@ -150,7 +154,8 @@ bool WriteEraRow(const SeasonSpec& season, const LeagueTotals& t, SeasonImportRe
     result.notes.push_back(SeasonFolderName(season) + " has no at bats: its era row is left as it was.");
     return true;
   }
-  auto rate = [&](double total) { return std::floor(total * 1000 / t.atBats + 0.5); };
+  auto rate = [&](double total) { return total * 1000 / t.atBats; };
+  auto rounded = [](double r) { return std::floor(r + 0.5); };
   EraRecord& row = era.At(season.year, season.leagueNumber);
   row.Set(era::Hits, rate(t.hits));
   row.Set(era::Doubles, rate(t.doubles));
@@ -160,8 +165,8 @@ bool WriteEraRow(const SeasonSpec& season, const LeagueTotals& t, SeasonImportRe
   row.Set(era::Strikeouts, rate(std::max(t.batterStrikeouts, t.pitcherStrikeouts)));
   row.Set(era::StolenBases, rate(t.stolenBases));
   row.Set(era::Errors, rate(t.errors));
-  if (row.Get(era::Strikeouts) < 10) row.Set(era::Strikeouts, era.At(season.year, 1).Get(era::Strikeouts));
-  if (row.Get(era::StolenBases) < 15) row.Set(era::StolenBases, 39.0);
+  if (rounded(row.Get(era::Strikeouts)) < 10) row.Set(era::Strikeouts, era.At(season.year, 1).Get(era::Strikeouts));
+  if (rounded(row.Get(era::StolenBases)) < 15) row.Set(era::StolenBases, 39.0);
   league::CompleteEraTable();
   if (!league::SaveEraTable()) {
     result.error = "The era table could not be written.";

@@ -467,9 +467,9 @@ TEST_F(SeasonImportTest, BuildsTheSeasonsFolderTeamsPlayersAndSchedule) {
   EXPECT_EQ(ames.RealBattingTotals().Get(bl::Strikeouts), platform::RoundHalfEven(rate / 1000 * 400));
   EXPECT_EQ(ames.Batting(1).Get(bl::Strikeouts) + ames.Batting(4).Get(bl::Strikeouts),
             ames.RealBattingTotals().Get(bl::Strikeouts));
-  // The era row: 172 hits in 610 at bats, 281.97 to the nearest whole; no
-  // steals, so the rate of 39.
-  EXPECT_DOUBLE_EQ(league::League().era.At(1884, 4).Get(era::Hits), 282);
+  // The era row: 172 hits in 610 at bats, kept exact (not 282, which the
+  // match-up would read as the season's norm); no steals, so the rate of 39.
+  EXPECT_DOUBLE_EQ(league::League().era.At(1884, 4).Get(era::Hits), 172 * 1000.0 / 610);
   EXPECT_EQ(league::League().era.At(1884, 4).Get(era::StolenBases), 39);
 
   // Schedule: every line of the season's league is a game, its clubs found by
@@ -971,8 +971,8 @@ TEST_F(RealSeasonTest, The1927AmericanLeagueMatchesTheDatabase) {
       EXPECT_FALSE(platform::Trim(t.Get(team::ManagerName)).empty()) << code;
     }
   }
-  // The era row of the season: the league's hits per 1000 at bats, to the nearest whole.
-  EXPECT_DOUBLE_EQ(league::League().era.At(1927, 2).Get(era::Hits), std::floor(leagueHits * 1000 / leagueAtBats + 0.5));
+  // The era row of the season: the league's hits per 1000 at bats.
+  EXPECT_DOUBLE_EQ(league::League().era.At(1927, 2).Get(era::Hits), leagueHits * 1000 / leagueAtBats);
 }
 
 // A pitcher traded in June is with each club in its days only, as the game log
