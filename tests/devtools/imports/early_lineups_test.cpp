@@ -153,7 +153,9 @@ TEST_F(EarlyLineupsTest, AMalformedFileOrAnUnknownClubOrNameWritesNothing) {
     Write(c.text);
     EXPECT_EQ(SeamheadsDailysTool({}, out), 1) << c.what;
     EXPECT_NE(out.Last().find(c.named), std::string::npos) << c.what << ": " << out.Last();
-    if (c.whole) EXPECT_EQ(out.Last(), c.named) << c.what;
+    if (c.whole) {
+      EXPECT_EQ(out.Last(), c.named) << c.what;
+    }
     EXPECT_EQ(Files(LeagueHost()), before) << c.what;
   }
   EXPECT_EQ(league::League().schedule.ScheduleFileName, "SKED.SKD");
