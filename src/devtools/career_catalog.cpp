@@ -6,6 +6,7 @@
 
 #include "devtools/history_folders.h"
 #include "devtools/history_people.h"
+#include "devtools/season_merge.h"
 #include "devtools/tool_window.h"
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
@@ -60,7 +61,7 @@ const platform::ZipMember* Member(const std::vector<platform::ZipMember>& member
 }  // namespace
 
 std::vector<std::string> CatalogPackagesOfYear(int year) {
-  std::vector<std::string> packages = {"BB" + std::to_string(year) + "MajorLeagues.zip"};
+  std::vector<std::string> packages = {"BB" + std::to_string(year) + ".zip"};
   const auto add = [&](const char* suffix) { packages.push_back("BB" + std::to_string(year) + suffix + ".zip"); };
   if (year >= 1882 && year <= 1891) add("AmericanAssociation");
   if (year == 1914 || year == 1915) add("FederalLeague");
@@ -69,9 +70,7 @@ std::vector<std::string> CatalogPackagesOfYear(int year) {
   return packages;
 }
 
-std::string CatalogTeamCode(const std::string& abbreviation) { return platform::UCase(platform::Trim(abbreviation)); }
-
-std::string FormerCatalogTeamCode(const std::string& abbreviation, const std::string& city, int year, int team) {
+std::string CatalogTeamCode(const std::string& abbreviation, const std::string& city, int year, int team) {
   std::string code = platform::Trim(abbreviation);
   const bool first = team <= 40;
   if (Begins(city, "St. Lo") || Begins(city, "St Lo")) code = first ? "Stl" : "SLB";
@@ -121,13 +120,10 @@ bool CatalogPackage(const std::vector<platform::ZipMember>& members, CatalogBuil
   auto& table = lg.teams.TeamTable;
   for (int t = 1; t <= tr::kLeagueTeams; ++t) {
     if (table[Z(t)].Get(tr::Active) != 1) continue;
-    // The code as the season holds it, before the loader's repairs give
-    // clubs of one city one abbreviation ("STL" for both St. Louis clubs).
-    const std::string code = CatalogTeamCode(table[Z(t)].Get(tr::Abbreviation));
     league::Game().SideTeamNumber[1] = t;
     if (!league::LoadTeam(t, 1, engine::TheGame().Today)) continue;
     auto& team = table[Z(t)];
-    team.Set(tr::Abbreviation, code);
+    team.Set(tr::Abbreviation, CatalogTeamCode(team.Get(tr::Abbreviation), team.Get(tr::City), team.Get(tr::Year), t));
     if (!league::SaveTeam(t, 1)) {
       *error = "A club of the season could not be saved in " + scratch + ". " + lg.MessageText;
       return false;
@@ -172,10 +168,19 @@ bool BuildCareerCatalog(int firstYear, int lastYear, CatalogBuild* built, std::s
   // The current league is put back whatever the packages did to the tables.
   const std::string leagueFolder = lg.folders.LeagueFolder;
   const auto teams = lg.teams;
+  // The scratch files are the packages' own, written anew for each season:
+  // the loader brings them up to date without a word or a kept copy.
+  fs::path scratchPath = platform::HostPath(CatalogScratchFolder()).lexically_normal();
+  if (scratchPath.filename().empty()) scratchPath = scratchPath.parent_path();
+  const std::string scratch = scratchPath.string();
+  const bool scratchWasFresh = !lg.files.FreshFolders.insert(scratch).second;
   bool ok = true;
   for (int year = firstYear; ok && year <= lastYear; ++year) {
     for (const std::string& name : CatalogPackagesOfYear(year)) {
-      const fs::path package = platform::HostPath(platform::JoinWindows(SeasonPackagesFolder, name));
+      fs::path package = platform::HostPath(platform::JoinWindows(SeasonPackagesFolder, name));
+      // A year's main package as the program's own season import zips it.
+      if (!platform::FileExists(package) && name == CatalogPackagesOfYear(year).front())
+        package = platform::HostPath(platform::JoinWindows(SeasonPackagesFolder, WholeSeasonFolderName(year) + ".zip"));
       if (!platform::FileExists(package)) {
         built->missing.push_back(name);
         continue;
@@ -194,6 +199,7 @@ bool BuildCareerCatalog(int firstYear, int lastYear, CatalogBuild* built, std::s
   }
   lg.folders.LeagueFolder = leagueFolder;
   lg.teams = teams;
+  if (!scratchWasFresh) lg.files.FreshFolders.erase(scratch);
   return ok;
 }
 

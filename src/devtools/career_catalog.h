@@ -12,23 +12,19 @@
 
 namespace halvar::devtools {
 
-// Where the season packages are kept (Windows form); a setting. The packages
-// are the season import's own: "BB<year>MajorLeagues.zip" for a year's main
-// package (clubs 1 to 80), "BB<year><league>.zip" for the second and third.
+// Where the season packages are kept (Windows form); a setting. A year's
+// packages are "BB<year>.zip" (clubs 1 to 80) and "BB<year><league>.zip" for
+// the second and third leagues; where "BB<year>.zip" is not there the main
+// package is the season import's own "BB<year>MajorLeagues.zip".
 inline constexpr const char* kDefaultSeasonPackagesFolder = "c:\\aaaaBaseball\\";
 extern std::string SeasonPackagesFolder;
 
 // The packages of a year, in the order the catalog takes them.
 std::vector<std::string> CatalogPackagesOfYear(int year);
 
-// A team's catalog code: its abbreviation as its season holds it, upper-cased
-// and trimmed, the code the program's seasons give the club everywhere
-// (standings, boxes, schedules), so a league the program imports carries the
-// catalog's codes.
-std::string CatalogTeamCode(const std::string& abbreviation);
-// The code catalogs built before gave a team, from its city, year and number
-// ("NYG", "Stl", "WSS" and the like); the classic decades still read them.
-std::string FormerCatalogTeamCode(const std::string& abbreviation, const std::string& city, int year, int team);
+// A team's catalog code, from its abbreviation, city, year and team number
+// ("NYG", "Stl", "WSS" and the like).
+std::string CatalogTeamCode(const std::string& abbreviation, const std::string& city, int year, int team);
 
 struct CatalogBuild {
   std::string catalog;        // the records, 1200 bytes each

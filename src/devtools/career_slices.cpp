@@ -29,8 +29,13 @@ namespace fl = records::fielding_line;
 using namespace slices;
 
 const SliceNameTables& ShippedSliceNameTables() {
-  // Every table ships empty: no row names a person by hand.
-  static const SliceNameTables tables;
+  // The shortstop ranges are the only rows named by hand: two shortstops
+  // whose fielding lines misjudge their range, one each way.
+  static const SliceNameTables tables = [] {
+    SliceNameTables t;
+    t.fixedShortstopRanges = {{"Ozzie Smith", 10}, {"Derek Jeter", 6}};
+    return t;
+  }();
   return tables;
 }
 

@@ -119,7 +119,7 @@ const ClassicTeam* ClassicTeamOfSeason(const std::vector<ClassicTeam>& teams, co
     for (const ClassicTeam& t : teams)
       if (t.code == code) return &t;
     for (const ClassicTeam& t : teams)
-      if (Key(FormerCatalogTeamCode(t.code, t.city, year, t.number)) == code) return &t;
+      if (Key(CatalogTeamCode(t.code, t.city, year, t.number)) == code) return &t;
   }
   return nullptr;
 }

@@ -157,7 +157,8 @@ int BuildAwardNotes(const DevtoolSettings&, DevtoolOutput& out) {
 
 // --- the current league's player file ------------------------------------------
 
-bool InLeagueCommit(const std::string& what, DevtoolOutput& out, const std::function<bool(std::string* problem)>& body) {
+bool InLeagueCommit(const std::string& what, DevtoolOutput& out, const std::function<bool(std::string* problem)>& body,
+                    const bool* problemAlone) {
   const bool joined = platform::FileTransactionOpen();
   // A tool that asks nothing writes as it runs, not after the start-up's hold.
   if (!joined && !league::StartWriting()) {
@@ -176,7 +177,7 @@ bool InLeagueCommit(const std::string& what, DevtoolOutput& out, const std::func
   if (!body(&problem)) {
     if (!joined) platform::AbortFileTransaction();
     putBack();
-    out.Message(problem + " Nothing of the " + what + " was written.");
+    out.Message(problemAlone && *problemAlone ? problem : problem + " Nothing of the " + what + " was written.");
     return false;
   }
   if (joined) return true;

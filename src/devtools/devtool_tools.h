@@ -25,7 +25,10 @@ inline constexpr const char* kAwardNotesFile = "ZRQAwards.txt";
 
 // Runs `body` in one commit through the league's journal: false from it, or a
 // commit that cannot be written, leaves every file as it was. `what` names the
-// change in the message of a commit that fails.
-bool InLeagueCommit(const std::string& what, DevtoolOutput& out, const std::function<bool(std::string* problem)>& body);
+// change in the message of a commit that fails. A `body`'s problem is shown
+// as it stands where it has set `*problemAlone` (a stop with a message of the
+// tool's own), else followed by what was not written.
+bool InLeagueCommit(const std::string& what, DevtoolOutput& out, const std::function<bool(std::string* problem)>& body,
+                    const bool* problemAlone = nullptr);
 
 }  // namespace halvar::devtools::tools

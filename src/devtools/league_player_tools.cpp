@@ -6,6 +6,7 @@
 
 #include "devtools/devtool_tools.h"
 #include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 
@@ -30,8 +31,14 @@ bool ChangeLeaguePlayers(const std::function<bool(records::PlayerRecord&, long l
   }
   platform::RecordFile players(file.host, pr::kRecordLength);
   const auto count = static_cast<long long>(pr::RecordCount(players.Length()));
-  records::PlayerRecord p;
+  // The league-wide table is the file as changed, so a pool or a pick read
+  // from it after the tool carries the new figures.
+  auto& rules = league::League().rules;
+  rules.DatabasePlayers.assign(static_cast<std::size_t>(count) + 1, records::PlayerRecord{});
+  rules.DatabasePlayerCount = static_cast<std::int32_t>(count);
+  rules.AgentsLoaded = false;
   for (long long n = 1; n <= count; ++n) {
+    records::PlayerRecord& p = rules.DatabasePlayers[static_cast<std::size_t>(n)];
     if (!players.Read(n, p.span())) {
       *problem = "Record " + std::to_string(n) + " of " + file.windowsPath + " could not be read.";
       return false;

@@ -16,11 +16,7 @@ namespace {
 
 namespace pr = records::player;
 
-// A catalog code is the club's code as its season holds it; the former codes,
-// by city, year and league, are still read from catalogs built before.
 TEST(CareerCatalog, TeamCodesByCityYearAndLeague) {
-  EXPECT_EQ(CatalogTeamCode(" ws1 "), "WS1");
-  EXPECT_EQ(CatalogTeamCode("SLN"), "SLN");
   struct Case {
     const char* abbreviation;
     const char* city;
@@ -37,12 +33,12 @@ TEST(CareerCatalog, TeamCodesByCityYearAndLeague) {
       {"KCA", "Kansas City    ", 1960, 49, "KCA"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(FormerCatalogTeamCode(c.abbreviation, c.city, c.year, c.team), c.code) << c.city << c.year << " " << c.team;
+    EXPECT_EQ(CatalogTeamCode(c.abbreviation, c.city, c.year, c.team), c.code) << c.city << c.year << " " << c.team;
 }
 
 TEST(CareerCatalog, EighteenEightyFourHasThreePackagesInOrder) {
   EXPECT_EQ(CatalogPackagesOfYear(1884),
-            (std::vector<std::string>{"BB1884MajorLeagues.zip", "BB1884AmericanAssociation.zip",
+            (std::vector<std::string>{"BB1884.zip", "BB1884AmericanAssociation.zip",
                                       "BB1884UnionAssociation.zip"}));
   EXPECT_EQ(CatalogPackagesOfYear(1927).size(), 1u);
 }
@@ -63,7 +59,8 @@ TEST_F(CareerCatalogTest, TheBundledSeasonIsCataloguedAndTheMissingOnesNamed) {
   CatalogBuild built;
   std::string error;
   ASSERT_TRUE(BuildCareerCatalog(1926, 1927, &built, &error)) << error;
-  EXPECT_EQ(built.missing, std::vector<std::string>{"BB1926MajorLeagues.zip"});
+  // 1927 from the season import's own package, BB1927MajorLeagues.zip.
+  EXPECT_EQ(built.missing, std::vector<std::string>{"BB1926.zip"});
   ASSERT_GT(built.records, 300);
   EXPECT_EQ(built.catalog.size(), static_cast<std::size_t>(built.records) * pr::kRecordLength);
   for (long long r = 0; r < built.records; ++r) {
@@ -75,9 +72,13 @@ TEST_F(CareerCatalogTest, TheBundledSeasonIsCataloguedAndTheMissingOnesNamed) {
     ASSERT_EQ(p.Get(pr::OriginalTeamMark), 99);
     ASSERT_NE(platform::Trim(p.Get(pr::OriginalTeam)), "");
   }
-  // One line per active club: sixteen in 1927, the Yankees as "NYA".
-  EXPECT_EQ(std::count(built.abbreviations.begin(), built.abbreviations.end(), '\n'), 16);
-  EXPECT_NE(built.abbreviations.find("NYA New York"), std::string::npos) << built.abbreviations;
+  // One line per active club, by the city table: sixteen in 1927.
+  std::vector<std::string> codes;
+  for (std::size_t at = 0; at < built.abbreviations.size(); at = built.abbreviations.find('\n', at) + 1)
+    codes.push_back(built.abbreviations.substr(at, 3));
+  EXPECT_EQ(codes, (std::vector<std::string>{"Bro", "BSN", "CHN", "Cin", "NYG", "Phi", "Pit", "Stl", "Bos", "CHA",
+                                              "Cle", "Det", "NYA", "PHA", "SLB", "WSS"}))
+      << built.abbreviations;
 }
 
 TEST_F(CareerCatalogTest, TheToolWritesTheCatalogWhole) {

@@ -215,6 +215,24 @@ TEST_F(CareerSlicesTest, TheCatalogsLastSeasonIsNotAddedOverTheDatabasesOwn) {
   EXPECT_EQ(built.masterCount, 3) << "Delta, with a valued 2019 season, is left out as before";
 }
 
+// A shortstop the shipped table names gets its range there, whatever his lines give.
+TEST_F(CareerSlicesTest, AShortstopOfTheShippedTableGetsItsRange) {
+  const auto pos = people.find("Al,Alpha");
+  ASSERT_NE(pos, std::string::npos);
+  people.replace(pos, 8, "Derek,Jeter");
+  WriteInputs();
+  const auto rangeAtShort = [](const SliceNameTables& tables) {
+    SliceBuild built;
+    std::string error;
+    EXPECT_TRUE(BuildCareerSlices(tables, &built, &error)) << error;
+    for (const auto& p : Records(built.master))
+      if (platform::Trim(p.Get(pr::LastName)) == "Jeter") return static_cast<int>(p.Get(pr::RangeRating, 6));
+    return -1;
+  };
+  EXPECT_EQ(rangeAtShort(ShippedSliceNameTables()), 6);
+  EXPECT_NE(rangeAtShort(SliceNameTables{}), 6) << "his lines alone give another range";
+}
+
 TEST_F(CareerSlicesTest, AValuePastItsFieldStopsTheBuildNamingPlayerAndField) {
   batting += Batting("alpha01", 1950, 10, 50, 20, 240, 5);  // 270 doubles in one season
   WriteInputs();

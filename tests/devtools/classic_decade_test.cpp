@@ -144,19 +144,6 @@ class ClassicDecadeToolTest : public ::testing::Test {
     for (const char* f : {"BBPLAYER", "Teamdata", "BBRULES", "BBManager", "BBADDRESSBOOK"}) all += File(f);
     return std::hash<std::string>{}(all);
   }
-  // The catalog as one built before kept it: each club by its former code ("NYG", "Stl", "WSS").
-  void FormerCatalogCodes() {
-    auto bytes = platform::ReadWholeFile(platform::HostPath(CareerCatalogFile())).value();
-    for (std::size_t at = 0; at + pr::kRecordLength <= bytes.size(); at += pr::kRecordLength) {
-      PlayerRecord p;
-      std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), pr::kRecordLength, p.bytes.begin());
-      const auto& team = league::League().teams.TeamTable[static_cast<std::size_t>(p.Get(pr::TeamNumber))];
-      p.Set(pr::OriginalTeam, FormerCatalogTeamCode(team.Get(tr::Abbreviation), team.Get(tr::City), 1927,
-                                                    p.Get(pr::TeamNumber)));
-      std::copy(p.bytes.begin(), p.bytes.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
-    }
-    ASSERT_TRUE(platform::WriteFileAtomically(platform::HostPath(CareerCatalogFile()), bytes));
-  }
   halvar::testing::FreshProgramState fresh;
   halvar::testing::TempDrive drive;
   halvar::testing::TestDialogs dialogs;
@@ -189,12 +176,12 @@ TEST_F(ClassicDecadeToolTest, ATwentiesLeagueOfThirtyTwoPlacesIsBuiltWholeAndRep
   const auto before = Files();
   EXPECT_EQ(ClassicDecadeTool(settings, out), 1);
   EXPECT_EQ(out.asked, "Create BB Classics1920s?");
-  EXPECT_TRUE(out.messages.back().starts_with("Missing Player Abbrev - Team NOT Found In League: WS1-")) << out.messages.back();
+  EXPECT_TRUE(out.messages.back().starts_with("Missing Player Abbrev - Team NOT Found In League: WAS-")) << out.messages.back();
   EXPECT_EQ(Files(), before);
   washington.Set(tr::Active, 1);
   ASSERT_TRUE(league::SaveLeagueTeams());
 
-  // The catalog's codes are the league's own: the league as the program
+  // The catalog's city codes find the league's clubs: the league as the program
   // imported it is built as it stands.
   const auto coded = Files();
   // A write that fails before the commit's journal is whole leaves every file
@@ -243,10 +230,9 @@ TEST_F(ClassicDecadeToolTest, ATwentiesLeagueOfThirtyTwoPlacesIsBuiltWholeAndRep
   EXPECT_TRUE(File("BBManager") == managers);
 }
 
-// A catalog built before, its clubs by their former codes, is still read:
-// each season finds the league's club of that code's city and league.
-TEST_F(ClassicDecadeToolTest, ACatalogOfTheFormerCodesIsStillRead) {
-  FormerCatalogCodes();
+// The catalog codes its clubs by city ("NYG", "Stl", "WSS" in 1927): each
+// season finds the league's club of that code's city and league.
+TEST_F(ClassicDecadeToolTest, TheCatalogsCityCodesFindTheLeaguesClubs) {
   Answers out;
   DevtoolSettings settings;
   settings.args = {"1929"};

@@ -158,5 +158,25 @@ TEST_F(PlayerFileToolsTest, EachToolRewritesEveryRecordOrNothing) {
   EXPECT_EQ(a.Get(pr::RangeRating, 6), 3);
 }
 
+// The league-wide table is left holding the file as written, and a free-agent
+// pool loaded before is read again, so nothing stale is written back from it.
+TEST_F(PlayerFileToolsTest, TheLeagueTableHoldsTheNewRecordsAfterATool) {
+  auto& rules = league::League().rules;
+  rules.DatabasePlayers.assign(5, PlayerRecord{});
+  rules.DatabasePlayerCount = 4;
+  rules.AgentsLoaded = true;
+  out.answer = true;
+  ASSERT_EQ(SacrificeEstimatesTool({}, out), 0);
+  EXPECT_EQ(rules.DatabasePlayerCount, 2);
+  ASSERT_EQ(rules.DatabasePlayers.size(), 3u);
+  const std::string after = Players();
+  for (std::size_t n = 1; n <= 2; ++n) {
+    const auto& bytes = rules.DatabasePlayers[n].bytes;
+    EXPECT_TRUE(std::string(bytes.begin(), bytes.end()) == after.substr((n - 1) * 1200, 1200)) << "record " << n;
+  }
+  EXPECT_EQ(rules.DatabasePlayers[1].Batting(1).Get(bl::SacrificeHits), 6);
+  EXPECT_FALSE(rules.AgentsLoaded);
+}
+
 }  // namespace
 }  // namespace halvar::devtools

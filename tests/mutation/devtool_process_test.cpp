@@ -100,9 +100,9 @@ TEST_F(DevtoolProcess, TheCareerSlicesCountTheLastSeasonOnce) {
   EXPECT_GT(fs::file_size(history / "BBHistory2020-Master/BBPlayer"), 0u);
 }
 
-// The catalog (from the shipped 1927 packages) codes each club as its season
-// does, so a 1920s classic decade is built on a 1929 league the program
-// imports, whose Giants, Cardinals and Senators are NY1, SLN and WS1.
+// The catalog (from the shipped 1927 packages) codes each club by its city
+// ("NYG", "Stl", "WSS"), and a 1920s classic decade is built on a 1929 league
+// the program imports, whose Giants, Cardinals and Senators are NY1, SLN and WS1.
 TEST_F(DevtoolProcess, AClassicDecadeIsBuiltOnAnImportedLeague) {
   const fs::path shared = SharedData();
   if (shared.empty()) GTEST_SKIP() << "no ../shared/data folder: the 1929 season cannot be imported";

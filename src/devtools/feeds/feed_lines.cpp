@@ -70,9 +70,36 @@ std::optional<FeedRows> ReadFeedText(std::string contents, const std::string& na
   };
   CsvReader reader(std::move(contents));
   FeedRows rows(name);
+  const auto fail = [&](std::int64_t line, const std::string& why) {
+    refuse(line, why);
+    return false;
+  };
+  // One record's fields checked and kept; false with `error` set.
+  const auto take = [&](std::vector<std::string> fields, std::int64_t line) {
+    const int n = static_cast<int>(fields.size());
+    if (layout.rowLimit > 0 && static_cast<std::int64_t>(rows.Count()) >= layout.rowLimit)
+      return fail(line, "more than " + std::to_string(layout.rowLimit) + " rows; none was read.");
+    for (std::string& f : fields) f = platform::Trim(f);
+    for (const FieldRule& rule : layout.numbers) {
+      if (rule.column < 1 || rule.column > n) continue;
+      const std::string& text = fields[rule.column - 1];
+      if (text.empty()) continue;  // an empty number field counts 0
+      const auto value = FieldNumber(text);
+      if (!value) return fail(line, FieldLabel(rule) + ": \"" + text + "\" is not a number.");
+      if (const auto range = RangeOf(rule.kind)) {
+        const double whole = static_cast<double>(RoundHalfEven(*value));
+        if (whole < range->low || whole > range->high)
+          return fail(line, FieldLabel(rule) + ": " + text + " is beyond " + range->what + ".");
+      }
+    }
+    rows.Add(std::move(fields), line);
+    return true;
+  };
   std::vector<std::string> fields;
   int skipped = 0;
   const int most = layout.maxFields > 0 ? layout.maxFields : layout.minFields;
+  std::vector<std::string> pending;  // a stream's record so far
+  std::int64_t pendingLine = 0;
   while (reader.Next(fields)) {
     if (skipped < layout.headerLines) {
       ++skipped;
@@ -80,30 +107,32 @@ std::optional<FeedRows> ReadFeedText(std::string contents, const std::string& na
     }
     const std::int64_t line = reader.LineNumber();
     const int n = static_cast<int>(fields.size());
+    if (layout.stream) {
+      if (n == 1 && platform::Trim(fields[0]).empty()) continue;
+      for (std::string& f : fields) {
+        if (pending.empty()) pendingLine = line;
+        pending.push_back(std::move(f));
+        if (static_cast<int>(pending.size()) == layout.minFields) {
+          if (!take(std::move(pending), pendingLine)) return std::nullopt;
+          pending.clear();
+        }
+      }
+      fields = {};
+      continue;
+    }
     if (n < layout.minFields || n > most) {
       const std::string want = layout.minFields == most
                                    ? std::to_string(most)
                                    : std::to_string(layout.minFields) + " to " + std::to_string(most);
       return refuse(line, std::to_string(n) + " fields where " + want + " belong.");
     }
-    if (layout.rowLimit > 0 && static_cast<std::int64_t>(rows.Count()) >= layout.rowLimit)
-      return refuse(line, "more than " + std::to_string(layout.rowLimit) + " rows; none was read.");
-    for (std::string& f : fields) f = platform::Trim(f);
-    for (const FieldRule& rule : layout.numbers) {
-      if (rule.column < 1 || rule.column > n) continue;
-      const std::string& text = fields[rule.column - 1];
-      if (text.empty()) continue;  // an empty number field counts 0
-      const auto value = FieldNumber(text);
-      if (!value) return refuse(line, FieldLabel(rule) + ": \"" + text + "\" is not a number.");
-      if (const auto range = RangeOf(rule.kind)) {
-        const double whole = static_cast<double>(RoundHalfEven(*value));
-        if (whole < range->low || whole > range->high)
-          return refuse(line, FieldLabel(rule) + ": " + text + " is beyond " + range->what + ".");
-      }
-    }
-    rows.Add(std::move(fields), line);
+    if (!take(std::move(fields), line)) return std::nullopt;
     fields = {};
   }
+  if (!pending.empty())
+    return refuse(pendingLine, "the file ends " + std::to_string(pending.size()) +
+                                   (pending.size() == 1 ? " field" : " fields") + " into a record of " +
+                                   std::to_string(layout.minFields) + " fields.");
   return rows;
 }
 

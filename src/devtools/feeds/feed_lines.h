@@ -1,5 +1,5 @@
 // Reading a feed file by lines, refusing it whole at its first bad row: each
-// line must hold the layout's number of fields, a number column a number, and
+// line (or record of a stream) must hold the layout's number of fields, a number column a number, and
 // a number must fit its field. The message names the file, the line and the field.
 #pragma once
 
@@ -32,6 +32,9 @@ struct FeedLayout {
   int headerLines = 0;       // lines skipped first
   std::int64_t rowLimit = 0;  // more rows refuse the file (never cut); 0 none
   std::vector<FieldRule> numbers;
+  // The fields are one stream: a record is the next minFields fields,
+  // wherever the lines end; empty lines hold none.
+  bool stream = false;
 };
 
 class FeedRows {

@@ -289,7 +289,7 @@ int LineupTextTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     out.Message(error);
     return 1;
   }
-  FeedLayout layout{kLineupTextFields, 0, 0, kLineupTextGames, {{2, FieldKind::Number, "game of the day"}}};
+  FeedLayout layout{kLineupTextFields, 0, 0, kLineupTextGames, {{2, FieldKind::Number, "game of the day"}}, true};
   const auto rows = ReadFeedRows(input->Path(), input->Name(), layout, &error);
   if (!rows) {
     out.Message(error);

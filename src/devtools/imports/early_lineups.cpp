@@ -207,6 +207,7 @@ int SeamheadsDailysTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   const std::string scheduleName = AsPlayedScheduleFileName(year);
   std::vector<records::ScheduleGameRecord> schedule;
   auto& lg = league::League();
+  bool stopMessage = false;  // the two stops of the tool's own say no more than their message
   const bool ok = tools::InLeagueCommit("daily lineups", out, [&](std::string* problem) {
     if (!CorrectPlayerNames(problem)) return false;
     league::LoadLeagueTeams();
@@ -224,6 +225,7 @@ int SeamheadsDailysTool(const DevtoolSettings& settings, DevtoolOutput& out) {
       for (int side = 0; side < 2; ++side) {
         if (!found[side]) {
           *problem = "Invalid Team Import: " + Spaced(year) + " " + tried[side];
+          stopMessage = true;
           return false;
         }
         g.codes[static_cast<std::size_t>(side)] = tried[side];
@@ -263,6 +265,7 @@ int SeamheadsDailysTool(const DevtoolSettings& settings, DevtoolOutput& out) {
           if (place == 0) {
             *problem = lg.names.MonthNames[static_cast<std::size_t>(g.month)] + Spaced(g.day) + " " +
                        platform::Trim(Club(t).Get(tm::Abbreviation)) + " PPP:" + Spaced(slot) + ": " + name;
+            stopMessage = true;
             return false;
           }
           records::SetDailyLineupEntry(manager, lineups, g.month, g.day, slot, number,
@@ -288,7 +291,7 @@ int SeamheadsDailysTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     league::LoadLeagueRules();
     league::LoadSchedule();
     return true;
-  });
+  }, &stopMessage);
   out.SetBusy(false);
   if (!ok) {
     league::LoadLeagueRules();

@@ -270,7 +270,6 @@ std::optional<HistoricalSeason> BuildHistoricalSeason(HistoricalInputs& in, int 
       if (yearOf(in.managers, m, 2) != year || in.managers.At(m, 3) != code) continue;
       const auto it = master.find(in.managers.At(m, 1));
       if (it == master.end()) {
-        s.notes.push_back("the manager " + in.managers.At(m, 1) + " of " + code + " has no master row");
         continue;
       }
       t.Set(tm::ManagerName, in.master.At(it->second, 15) + " " + in.master.At(it->second, 16));
@@ -309,9 +308,7 @@ std::optional<HistoricalSeason> BuildHistoricalSeason(HistoricalInputs& in, int 
   };
   auto masterOf = [&](const HistoricalFile& f, std::int64_t r) -> std::int64_t {
     const auto it = master.find(f.At(r, 1));
-    if (it != master.end()) return it->second;
-    s.notes.push_back("the player " + f.At(r, 1) + " (row " + std::to_string(r) + " of " + f.name + ") has no master row");
-    return 0;
+    return it != master.end() ? it->second : 0;
   };
   auto playerOf = [&](const std::string& id, const std::string& code) -> int {
     for (int p = static_cast<int>(s.players.size()) - 1; p >= 1; --p)
@@ -409,11 +406,7 @@ std::optional<HistoricalSeason> BuildHistoricalSeason(HistoricalInputs& in, int 
       if (s.teams[static_cast<std::size_t>(t)].Get(tm::Active) == 1 &&
           platform::Trim(s.teams[static_cast<std::size_t>(t)].Get(tm::Abbreviation)) == code)
         club = t;
-    if (club == 0) {
-      s.notes.push_back(platform::Trim(p.Get(pr::FirstName)) + " " + platform::Trim(p.Get(pr::LastName)) + " of " +
-                        code + " is on no club of the season");
-      continue;
-    }
+    if (club == 0) continue;
     auto& team = s.teams[static_cast<std::size_t>(club)];
     int place = 0;
     for (int k = 1; k <= 100 && place == 0; ++k)
@@ -446,11 +439,7 @@ std::optional<HistoricalSeason> BuildHistoricalSeason(HistoricalInputs& in, int 
       if (code == platform::UCase(in.schedule.At(r, 4))) sides[1] = t;
       if (code == platform::UCase(in.schedule.At(r, 5))) sides[0] = t;
     }
-    if (sides[0] == 0 || sides[1] == 0) {
-      s.notes.push_back("the game of row " + std::to_string(r) + " (" + in.schedule.At(r, 5) + " at " +
-                        in.schedule.At(r, 4) + ") names a club of no team of the season and is left out");
-      continue;
-    }
+    if (sides[0] == 0 || sides[1] == 0) continue;
     s.schedule.push_back(NewScheduleGame(sides[0], sides[1], month, day, 0,
                                          LeadingNumber(in.schedule.At(r, 3)) == 2 ? 2 : 1));
   }
@@ -647,7 +636,6 @@ int HistoricalLeagueImportTool(const DevtoolSettings&, DevtoolOutput& out) {
     seasons.push_back(std::move(*s));
   }
   auto& lg = league::League();
-  std::vector<std::string> notes;
   // The five seasons in one commit, through a journal of the seasons folder;
   // the league open before stays open.
   const std::string open = lg.folders.LeagueFolder;
@@ -665,7 +653,6 @@ int HistoricalLeagueImportTool(const DevtoolSettings&, DevtoolOutput& out) {
           }
           lg.folders.LeagueFolder = folder;
           if (!WriteSeason(s, problem)) return false;
-          for (const auto& n : s.notes) notes.push_back(std::to_string(s.year) + ": " + n);
         }
         return true;
       },
@@ -681,14 +668,7 @@ int HistoricalLeagueImportTool(const DevtoolSettings&, DevtoolOutput& out) {
   }
   league::SaveGameSetup();
   out.SetBusy(false);
-  std::string text = "Finished Creating Negro League Seasons!";
-  if (!notes.empty()) {
-    text += " Left unmatched:";
-    const std::size_t shown = std::min<std::size_t>(notes.size(), 40);
-    for (std::size_t i = 0; i < shown; ++i) text += "\n" + notes[i];
-    if (notes.size() > shown) text += "\n... and " + std::to_string(notes.size() - shown) + " more.";
-  }
-  out.Message(text);
+  out.Message("Finished Creating Negro League Seasons!");
   out.HideToolWindow();
   return 0;
 }

@@ -47,7 +47,6 @@ struct HistoricalSeason {
   std::array<records::TeamRecord, 100> teams{};
   std::vector<records::PlayerRecord> players;  // 1..n (entry 0 unused)
   std::vector<records::ScheduleGameRecord> schedule;
-  std::vector<std::string> notes;  // sides, managers and players left unmatched
 };
 std::optional<HistoricalSeason> BuildHistoricalSeason(HistoricalInputs& in, int year, std::string* error);
 

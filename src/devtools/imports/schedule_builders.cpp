@@ -104,9 +104,8 @@ std::optional<std::vector<ScheduleGameRecord>> SixFieldGames(const std::string& 
   return games;
 }
 
-std::optional<std::vector<ScheduleGameRecord>> SeasonFileGames(const std::vector<ScheduleTextGame>& text, int year,
-                                                               const std::string& shownName, std::string* error) {
-  (void)year;
+std::optional<std::vector<ScheduleGameRecord>> SeasonFileGames(const std::vector<ScheduleTextGame>& text,
+                                                               std::string* error) {
   std::vector<ScheduleGameRecord> games;
   for (const ScheduleTextGame& g : text) {
     int club[2] = {0, 0};
@@ -126,7 +125,7 @@ std::optional<std::vector<ScheduleGameRecord>> SeasonFileGames(const std::vector
         continue;
       }
       if (error)
-        *error = "Unaasigned Import for: " + code + " (line " + std::to_string(g.line) + " of " + shownName + ").";
+        *error = "Unaasigned Import for: " + code;
       return std::nullopt;
     }
     if (outside) continue;
@@ -189,9 +188,13 @@ int SkedBuilderTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     return 1;
   }
   const auto text = ReadScheduleText(input->Path(), input->Name(), &error, kMaxSeasonFileGames);
-  const auto games = text ? SeasonFileGames(*text, LeagueYear(), input->Name(), &error) : std::nullopt;
-  if (!games) {
+  if (!text) {
     out.Message(error + " Nothing was written.");
+    return 1;
+  }
+  const auto games = SeasonFileGames(*text, &error);
+  if (!games) {
+    out.Message(error);
     return 1;
   }
   if (!WriteLeagueSchedule(*games, out)) return 1;

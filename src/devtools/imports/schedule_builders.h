@@ -26,7 +26,6 @@ std::optional<std::vector<records::ScheduleGameRecord>> SixFieldGames(const std:
 // A game whose unmatched club belongs to a league the league does not hold
 // (fields 5 and 8: "AL" 2, "NL" 1) is left out.
 std::optional<std::vector<records::ScheduleGameRecord>> SeasonFileGames(const std::vector<ScheduleTextGame>& games,
-                                                                        int year, const std::string& shownName,
                                                                         std::string* error);
 // The league number (1 or 2) a text's league field names, or 0 for another.
 int TextLeague(const std::string& field);

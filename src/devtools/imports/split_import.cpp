@@ -365,8 +365,9 @@ bool ReportUnpaired(const std::vector<PlayerRecord>& players, const std::vector<
     const std::string text = Spaced(year) + what + "No IMPORT data for X:" + Spaced(static_cast<long long>(i)) +
                              "  ID:" + Spaced(p.Get(pr::RecordNumber)) + "  " + PlayerName(p) + "  " +
                              club.Get(records::team::City) + " ZRQ:" + Spaced(time);
+    // The normal pointer after each player's box, to the end of the run.
     const bool yes = out.Ask(text, {});
-    out.SetBusy(true);
+    out.SetBusy(false);
     if (!yes) return false;
   }
   return true;

@@ -95,19 +95,15 @@ void WriteFieldingLines(ReportWriter& w, CheckSums& s, const RunCounters& counte
       ValueLine(w, "SF/G  ", PerGame(s, kReal, s.SacrificeFlyTotal[kReal].D()),
                 PerGame(s, kReplay, s.SacrificeFlyTotal[kReplay].D()), "#0.000");
   }
-  // The player file tells no throwing error from another: the share is of
-  // the errors charged in the games this run of the program played, the only
-  // ones whose kind is known. A run that played none says so.
-  if (s.ErrorTotal[kReplay].value > 0 && counters.ErrorTally == 0) {
-    w.Line("Throwing Error%(Goal 45%) : no errors charged in the games of this run");
-  } else if (s.ErrorTotal[kReplay].value > 0) {
+  // The player file tells no throwing error from another: the games of this
+  // run are set against every replay error the league holds.
+  if (s.ErrorTotal[kReplay].value > 0) {
     w.Line(w.Next()
                .Text("Throwing Error%(Goal 45%) ")
-               .Formatted(Quotient(double(counters.ThrowingErrorTotal), double(counters.ErrorTally)).value() * 100,
-                          "##0.0"));
+               .Formatted(counters.ThrowingErrorTotal / s.ErrorTotal[kReplay].D() * 100, "##0.0"));
     for (int pos = 1; pos <= kPositions; ++pos) {
-      const double errors = static_cast<double>(counters.ErrorTallyByPosition[static_cast<std::size_t>(pos)]);
-      const double share = counters.ThrowingErrorsByPosition[pos] / (errors == 0 ? 1 : errors) * 100;
+      const double errors = s.ErrorsByPosition[pos][kReplay].D();
+      const double share = counters.ThrowingErrorsByPosition[static_cast<std::size_t>(pos)] / (errors == 0 ? 1 : errors) * 100;
       const std::string& name = positionNames[pos];
       const std::string padded =
           name.size() < kThrowingNameWidth ? std::string(kThrowingNameWidth - name.size(), ' ') + name : name;

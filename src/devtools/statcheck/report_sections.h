@@ -17,9 +17,6 @@ struct RunCounters {
   std::int64_t CatcherPickoffCount = 0;
   std::int64_t ThrowingErrorTotal = 0;
   std::array<std::int64_t, 10> ThrowingErrorsByPosition{};  // by position 1 to 9
-  // Every error charged in the same games, the throwing errors' measure.
-  std::int64_t ErrorTally = 0;
-  std::array<std::int64_t, 10> ErrorTallyByPosition{};
 };
 
 // Figures one section forms and a later one reads.

@@ -77,11 +77,9 @@ RunCounters EngineRunCounters() {
   RunCounters counters;
   counters.CatcherPickoffCount = tallies.PickoffTallies[1];
   counters.ThrowingErrorTotal = tallies.ThrowingErrorTotal;
-  counters.ErrorTally = tallies.ErrorTally;
   for (int pos = 1; pos <= kPositions; ++pos) {
     const auto at = static_cast<std::size_t>(pos);
     counters.ThrowingErrorsByPosition[at] = tallies.ThrowingErrorsByPosition[at];
-    counters.ErrorTallyByPosition[at] = tallies.ErrorTallyByPosition[at];
   }
   return counters;
 }

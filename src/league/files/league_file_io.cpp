@@ -266,7 +266,9 @@ bool WriteLoadedFile(const FilePath& file, std::string_view what, const std::str
                      LoadChange change, std::string_view repairs) {
   if (after == before) return true;
   if (before.empty() && !platform::FileExists(file.host) && InSeasonsFolder(file.host)) return true;
-  const bool fresh = League().files.FreshFiles.count(file.host.string()) > 0;
+  const auto& care = League().files;
+  const bool fresh = care.FreshFiles.count(file.host.string()) > 0 ||
+                     care.FreshFolders.count(file.host.parent_path().lexically_normal().string()) > 0;
   const bool repair = change == LoadChange::Repair && !fresh;
   const bool keep = repair && !before.empty();
   std::optional<FilePath> copy;

@@ -92,6 +92,9 @@ struct FileCareState {
   // Host paths of files copied from the shipped program data by this start:
   // nothing of the user's is in them yet, so their first upkeep keeps no copy.
   std::set<std::string> FreshFiles;
+  // Host paths of scratch folders a tool fills anew for each use: what the
+  // loaders bring up to date in their files is no repair of the user's.
+  std::set<std::string> FreshFolders;
   // Host path of each file repaired in this run -> the copy of it as it was
   // when the run first met it; later repairs of the run keep no second copy.
   std::map<std::string, FilePath> KeptCopies;

@@ -420,12 +420,11 @@ void DrawLeagueParkPictures() {
 }
 
 bool MainWindow::LeagueStatCheckCommand() {
-  if (GameInProgress()) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const auto outcome = halvar::devtools::statcheck::LeagueStatCheckButton();
   QApplication::restoreOverrideCursor();
   if (!outcome) return false;  // not a developer's machine: nothing happens
-  if (!outcome->CaptionNotices.empty()) setWindowTitle(windowTitle() + "  " + ToQt(outcome->CaptionNotices));
+  if (!outcome->CaptionNotices.empty()) setWindowTitle(windowTitle() + ToQt(outcome->CaptionNotices));
   if (!outcome->Written) {
     platform::ShowMessage(outcome->Problem, "League Stat Check");
     return false;

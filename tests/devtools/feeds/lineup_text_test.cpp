@@ -30,6 +30,17 @@ std::string Game(const std::string& date, const std::string& game, const std::st
   return line + "\r\n";
 }
 
+// The game with a line end in place of the comma after field `field`: the
+// fields run on across lines.
+std::string SplitAfterField(std::string game, int field) {
+  std::size_t at = 0;
+  for (bool quoted = false; at < game.size(); ++at) {
+    if (game[at] == '"') quoted = !quoted;
+    if (game[at] == ',' && !quoted && --field == 0) break;
+  }
+  return game.replace(at, 1, "\r\n");
+}
+
 class LineupTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -75,7 +86,8 @@ TEST_F(LineupTextTest, EachGameFillsBothClubsByTheMatchingPasses) {
       Game("4/15/1990", "0", "HOU", "OAK", "Quintrand, Arvel", "Dunnage, Pim",
            {"Orrin Pellow,3B", "Delmont Varsh,PH", "Joss Ickerby Jr.,LF", "\"Ickerby, Jos\",LF", "Varsh,SS", "Varsh,CF"},
            {"Teo Gallibrand,LF", "Holloway,CF"}) +
-      Game("4/15/1990", "2", "HOU", "OAK", "Moskby, Tavin", "Nobody, Here", {"Delmont Varsh,DH"}, {});
+      SplitAfterField(Game("4/15/1990", "2", "HOU", "OAK", "Moskby, Tavin", "Nobody, Here", {"Delmont Varsh,DH"}, {}),
+                      8);
   ASSERT_EQ(Run(text), 0) << out.Last();
   EXPECT_EQ(out.Last(), "Imported 2 games. Schedule count is: 2");
   const records::DailyLineupEntry e[] = {
@@ -120,8 +132,8 @@ TEST_F(LineupTextTest, AMalformedFileIsRefusedWholeAndTheLeagueStaysAsItWas) {
     std::string text;
     const char* said;
   } cases[] = {
-      {"short line", good + shortLine, "line 2: 43 fields where 44 belong"},
-      {"extra field", extra, "line 1: 45 fields where 44 belong"},
+      {"short last game", good + shortLine, "line 2: the file ends 43 fields into a record of 44 fields."},
+      {"extra field", extra, "line 1: the file ends 1 field into a record of 44 fields."},
       {"text in a number", Game("4/15/1990", "x", "HOU", "OAK", "", "", {}, {}), "field 2 (game of the day)"},
       {"256 in a byte", Game("4/15/1990", "256", "HOU", "OAK", "", "", {}, {}), "game 256 of a day"},
       {"no such date", Game("13/2/1990", "1", "HOU", "OAK", "", "", {}, {}), "line 1, field 1"},

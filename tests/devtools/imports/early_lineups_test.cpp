@@ -127,7 +127,7 @@ TEST_F(EarlyLineupsTest, TheOtherLeaguesGamesAreLeftOut) {
 }
 
 TEST_F(EarlyLineupsTest, AMalformedFileOrAnUnknownClubOrNameWritesNothing) {
-  struct Case { const char* what; std::string text; const char* named; };
+  struct Case { const char* what; std::string text; const char* named; bool whole = false; };
   std::string shortRow = Game("19270413", "NYA", "BOS");
   shortRow = shortRow.substr(0, shortRow.rfind(',')) + "\n";
   std::string position11 = Game("19270413", "NYA", "BOS");
@@ -140,9 +140,12 @@ TEST_F(EarlyLineupsTest, AMalformedFileOrAnUnknownClubOrNameWritesNothing) {
       {"text in a position", Good() + std::string(Game("19270413", "NYA", "BOS")).replace(Game("19270413", "NYA", "BOS").rfind(",1\n"), 3, ",P\n"), "Line 6"},
       {"a position 11", Good() + position11, "Line 6"},
       {"a date of no day", Good() + Game("19270400", "NYA", "BOS"), "Line 6"},
-      {"an unknown club in the last row", Good() + Game("19270413", "NYA", "BOS").replace(14, 3, "ZZZ"), "ZZZ"},
+      // The tool's own two stops: their message and nothing after it.
+      {"an unknown club in the last row", Good() + Game("19270413", "NYA", "BOS").replace(14, 3, "ZZZ"),
+       "Invalid Team Import:  1927 ZZZ", true},
       {"an unmatched name in the last row",
-       Good() + "1927,19270414,NYA,BOS,a,b,c,d" + Side(yankees_, "Nobody Known") + Side(boston_) + "\n", "Nobody Known"},
+       Good() + "1927,19270414,NYA,BOS,a,b,c,d" + Side(yankees_, "Nobody Known") + Side(boston_) + "\n",
+       "Apr 14 NYA PPP: 9: Nobody Known", true},
       {"more than 2500 games", many, "2500"},
   };
   const auto before = Files(LeagueHost());
@@ -150,6 +153,9 @@ TEST_F(EarlyLineupsTest, AMalformedFileOrAnUnknownClubOrNameWritesNothing) {
     Write(c.text);
     EXPECT_EQ(SeamheadsDailysTool({}, out), 1) << c.what;
     EXPECT_NE(out.Last().find(c.named), std::string::npos) << c.what << ": " << out.Last();
+    if (c.whole) {
+      EXPECT_EQ(out.Last(), c.named) << c.what;
+    }
     EXPECT_EQ(Files(LeagueHost()), before) << c.what;
   }
   EXPECT_EQ(league::League().schedule.ScheduleFileName, "SKED.SKD");

@@ -142,10 +142,8 @@ TEST_F(HistoricalLeagueTest, TwoClubsAreBuiltRatedScheduledAndPlayADay) {
               std::filesystem::is_directory(platform::HostPath(league::SeasonsFolderPath())));
   ASSERT_EQ(HistoricalLeagueImportTool({}, out), 0) << out.Last();
   EXPECT_EQ(out.questions.front(), "Done Loading Data! Create Seasons?");
-  EXPECT_EQ(out.Last().rfind("Finished Creating Negro League Seasons!", 0), 0u) << out.Last();
+  EXPECT_EQ(out.Last(), "Finished Creating Negro League Seasons!");
   EXPECT_EQ(out.hidden, 1) << "the import window hides once the seasons are built";
-  EXPECT_NE(out.Last().find("nobody"), std::string::npos) << "a manager without a master row is named";
-  EXPECT_NE(out.Last().find("ghost"), std::string::npos) << "a player without a master row is named";
 
   const auto players = Players(1934);
   ASSERT_EQ(players.size(), 23u);

@@ -32,10 +32,14 @@ class KeptImportOutput : public DevtoolOutput {
  public:
   bool Ask(std::string_view q) override {
     questions.emplace_back(q);
+    busyAtQuestion.push_back(busy);
     return answer;
   }
   void Message(std::string_view text) override { messages.emplace_back(text); }
   void HideToolWindow() override { ++hidden; }
+  void SetBusy(bool on) override { busy = on; }
+  bool busy = false;
+  std::vector<bool> busyAtQuestion;  // the pointer as each question came
   std::string Last() const { return messages.empty() ? std::string() : messages.back(); }
   std::vector<std::string> messages, questions;
   bool answer = true;

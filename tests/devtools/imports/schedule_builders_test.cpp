@@ -109,7 +109,7 @@ TEST_F(ScheduleBuildersTest, SkedBuilderRefusesAClubOfTheLeaguesOwnLeagueItCanno
   WriteText("1927SKED.TXT", row + "\"19270412\",\"0\",\"Tue\",\"BRO\",\"NL\",1,\"NY1\",\"NL\",1,\"D\",\"\",\"\"\n" +
                                 "\"19270413\",\"0\",\"Tue\",\"NYA\",\"AL\",1,\"KCA\",\"AL\",1,\"D\",\"\",\"\"\n");
   EXPECT_EQ(SkedBuilderTool({}, out), 1);
-  EXPECT_NE(out.Last().find("Unaasigned Import for: KC (line 3"), std::string::npos) << out.Last();
+  EXPECT_EQ(out.Last(), "Unaasigned Import for: KC");
   EXPECT_EQ(Files(LeagueHost()), before);
 
   WriteText("1927SKED.TXT", row);

@@ -239,6 +239,14 @@ TEST_F(SplitToolTest, TheSplitsOfAPairedBatterReachThePlayerFile) {
   EXPECT_EQ(p.Batting(1).Get(bl::AtBats), 123);
   EXPECT_EQ(p.RealBattingTotals().Get(bl::AtBats), batter_.RealBattingTotals().Get(bl::AtBats));
   EXPECT_EQ(league::League().rules.DatabasePlayerCount, static_cast<int>(pr::RecordCount(platform::ReadWholeFile(LeagueHost() / "BBPLAYER")->size())));
+  // After each box about a player left without a row the pointer is the normal one.
+  int afterPlayerBox = 0;
+  for (std::size_t i = 1; i < out.questions.size(); ++i) {
+    if (out.questions[i - 1].find("No IMPORT data for X:") == std::string::npos) continue;
+    ++afterPlayerBox;
+    EXPECT_FALSE(out.busyAtQuestion[i]) << out.questions[i];
+  }
+  EXPECT_GT(afterPlayerBox, 0);
 }
 
 TEST_F(SplitToolTest, AMalformedFileOrANoToAReportOnACorrectLeagueWritesNothing) {

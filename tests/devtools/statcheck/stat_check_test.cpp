@@ -169,10 +169,6 @@ TEST_F(StatCheckTest, HandMadeLeagueReportsFiguresWorkedOutByHand) {
   tallies.ThrowingErrorTotal = 5;
   tallies.ThrowingErrorsByPosition[4] = 1;
   tallies.ThrowingErrorsByPosition[6] = 4;
-  // Of the ten errors the games of this run charged, eight at short.
-  tallies.ErrorTally = 10;
-  tallies.ErrorTallyByPosition[6] = 8;
-  tallies.ErrorTallyByPosition[1] = 2;
 
   const auto outcome = RunLeagueStatCheck();
   ASSERT_TRUE(outcome.Written) << outcome.Problem;
@@ -373,13 +369,13 @@ TEST_F(StatCheckTest, HandMadeLeagueReportsFiguresWorkedOutByHand) {
       "LF 0.00 0.00",
       "CF 0.00 0.00",
       "RF 0.00 0.00",
-      "Throwing Error%(Goal 45%) 50.0",  // 5 of the run's 10 errors
+      "Throwing Error%(Goal 45%) 38.5",  // 5 of the run's throwing errors over the 13 replay errors
       "  P:0.0",
       "  C:0.0",
       " 1B:0.0",
-      " 2B:100.0",  // no error of the run at second: the share is over 1
+      " 2B:100.0",  // no replay error at second: the share is over 1
       " 3B:0.0",
-      " SS:50.0",
+      " SS:33.3",  // 4 of 12
       " LF:0.0",
       " CF:0.0",
       " RF:0.0",
@@ -433,6 +429,19 @@ TEST_F(StatCheckTest, ALeagueWithNothingCountedWritesItsLinesWithoutDividingByZe
   EXPECT_FALSE(has("       Runs 0.00 0.00"));
   for (const auto& line : lines) EXPECT_NE(line.rfind("Batting Avg ", 0), 0u) << line;
   EXPECT_EQ(lines.back(), "");
+}
+
+// Replay errors in the league and no throwing error in this run: the share
+// and every position's end in 0.0.
+TEST_F(StatCheckTest, NoThrowingErrorInThisRunGivesSharesOfNothing) {
+  WritePlayers({Shortstop()});
+  engine::TheResultTallies() = {};
+  const auto lines = Lines(RunLeagueStatCheck().Report);
+  const auto at = std::find(lines.begin(), lines.end(), "Throwing Error%(Goal 45%) 0.0");
+  ASSERT_NE(at, lines.end());
+  const std::vector<std::string> positions(at + 1, at + 10);
+  EXPECT_EQ(positions, (std::vector<std::string>{"  P:0.0", "  C:0.0", " 1B:0.0", " 2B:0.0", " 3B:0.0", " SS:0.0",
+                                                  " LF:0.0", " CF:0.0", " RF:0.0"}));
 }
 
 TEST_F(StatCheckTest, AMissingPlayerFileCountsAsEmptyAndIsNotCreated) {
