@@ -118,11 +118,9 @@ void ClearDailyLineups(records::ManagerRecord& m, records::LineupRecord& l) {
   for (std::size_t at : {1204u, 2444u, 3684u, 4924u}) std::memset(l.span().data() + at, 0, kEdge);
 }
 
-// The records a freed place is left with: an unused club (unless the caller
-// wrote its own), empty manager records (their time zone kept, so a load
-// finds nothing to mend).
-void FreePlace(ClubFiles& files, int place, bool team = true) {
-  if (team) files.PutTeam(place, league::UnusedTeamRecord(place));
+// The manager records of a place emptied with the whole league: their time
+// zone kept, so a load finds nothing to mend.
+void EmptyManagerRecords(ClubFiles& files, int place) {
   const records::ManagerRecord old = files.Manager(mg::ManagerRecordNumber(place));
   records::ManagerRecord m;
   m.Set(mg::TimeZoneMarker, old.Get(mg::TimeZoneMarker));
@@ -311,7 +309,18 @@ ResetOutcome DeleteTeams(const std::vector<int>& places, std::time_t when) {
         player.Set(pl::TeamNumber, 0);
         lf::PutRecord(files.Bytes(ClubFiles::kPlayers), pl::kRecordLength, record, player.span());
       }
-      FreePlace(files, n);
+      // The place keeps its other fields and its manager and lineup records;
+      // only the daily lineups go, with the replay statistics.
+      records::ManagerRecord m = files.Manager(mg::ManagerRecordNumber(n));
+      records::LineupRecord l;
+      lf::GetRecord(files.Bytes(ClubFiles::kManagers), mg::kRecordLength, mg::LineupRecordNumber(n), l.span());
+      ClearDailyLineups(m, l);
+      files.PutManager(mg::ManagerRecordNumber(n), m.span());
+      files.PutManager(mg::LineupRecordNumber(n), l.span());
+      records::TeamRecord freed = club;
+      league::FreeTeamRecord(freed);
+      league::ZeroTeam(freed);
+      files.PutTeam(n, freed);
       if (!DropScheduledGames(n)) return "the schedule";
     }
     return files.Write() ? "" : "writing the club files";
@@ -544,7 +553,7 @@ ResetOutcome RunDraftTools(const DraftToolOptions& o, std::time_t when, int* rel
         freed.Set(tm::BackgroundColor, kRed);
         freed.Set(tm::ForegroundColor, kWhite);
         files.PutTeam(t, freed);
-        FreePlace(files, t, false);
+        EmptyManagerRecords(files, t);
       }
       const fs::path schedule = platform::HostPath(league::ScheduleFilePath());
       if (platform::FileExists(schedule) && !platform::WriteFileAtomically(schedule, "")) return "emptying the schedule";
