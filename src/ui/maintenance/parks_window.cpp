@@ -133,11 +133,6 @@ ParksWindow::ParksWindow(QWidget* parent) : QDialog(parent) {
   auto* middle = new QVBoxLayout;
   middle->addWidget(BuildData());
   middle->addWidget(BuildFactors());
-  message_ = new QLabel;
-  message_->setObjectName("MessageLabel");
-  message_->setWordWrap(true);
-  message_->setStyleSheet("color: #a00000");
-  middle->addWidget(message_);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   auto* cancel = new QPushButton("&Cancel");
@@ -350,12 +345,12 @@ void ParksWindow::Activate(int park, int year) {
 
 void ParksWindow::Enter(std::string_view box, const QString& text) {
   const bool listChanges = box == "NameText" || box == "CITYText";
-  const halvar::maintenance::ParkOutcome outcome = model_.SetText(box, FromQt(text));
-  message_->setText(ToQt(outcome.message));
-  const bool factor = box.find("Text") != std::string_view::npos && (box.starts_with("H") || box.starts_with("D") ||
-                                                                     box.starts_with("T"));
-  // A factor box keeps what is being typed; the others show what is stored.
-  if (factor && outcome.ok) return;
+  // A refused entry is kept out silently: the box shows the stored value again.
+  model_.SetText(box, FromQt(text));
+  const bool factor = box == "Etext" || box.starts_with("HText") || box.starts_with("DText") ||
+                      box.starts_with("TText") || box.starts_with("HRText");
+  // A factor box keeps what is typed, uncorrected; the others show what is stored.
+  if (factor) return;
   if (listChanges) {
     filling_ = true;
     const auto names = model_.Names();
