@@ -18,6 +18,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -39,6 +41,7 @@ using halvar::maintenance::ParkEditorModel;
 constexpr QSize kPhotoSize{200, 130};
 constexpr QSize kPreviewSize{120, 78};
 constexpr QSize kLayoutPictureSize{800, 600};
+constexpr int kTwipsPerPixel = 15;  // the markers' designed sizes are in twips
 constexpr int kFirstYear = 1876;
 constexpr int kLastYear = 2050;
 
@@ -454,7 +457,7 @@ ParkLayoutWindow::ParkLayoutWindow(QWidget* parent, halvar::maintenance::DrawnPi
   auto* scoreboard = new QPushButton("Reset Scoreboard");
   scoreboard->setObjectName("ResetScoreboardCommand");
   connect(scoreboard, &QPushButton::clicked, this, [this] {
-    model_.ResetScoreboard();
+    model_.ResetScoreboard(findChild<QLabel*>("ScorePictureLabel")->width());
     PlaceMarkers();
   });
   auto* cancel = new QPushButton("&Cancel");
@@ -479,6 +482,7 @@ void ParkLayoutWindow::Activate() {
   filling_ = false;
   qDeleteAll(markers_);
   markers_.clear();
+  int fielderWidth = 0;
   for (const halvar::maintenance::LayoutMarker& m : model_.Markers()) {
     auto* label = new Marker(QString::fromStdString(m.caption), m.name, this, picture_);
     label->setObjectName(QString::fromStdString(m.name));
@@ -492,7 +496,15 @@ void ParkLayoutWindow::Activate() {
                          : m.name.starts_with("Batter") ? "background: rgb(0,192,0); color: white; font: bold 10px"
                          : m.name.starts_with("Grand") ? "background: black; color: white; font: bold 10px"
                                                         : "background: white; color: black; font: bold 10px");
-    label->adjustSize();
+    label->setAlignment(Qt::AlignCenter);
+    label->ensurePolished();
+    // Fielders all take the first one's width, made to hold the widest position name.
+    if (m.name == "Dlab1") {
+      fielderWidth = 0;
+      for (const char* c : {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"})
+        fielderWidth = std::max(fielderWidth, label->fontMetrics().horizontalAdvance(c) + 6);
+    }
+    label->setFixedSize(m.widthTwips ? m.widthTwips / kTwipsPerPixel : fielderWidth, m.heightTwips / kTwipsPerPixel);
     markers_.push_back(label);
   }
   ChoosePicture(ToQt(model_.PictureName()));
