@@ -22,6 +22,10 @@ void OpenFitted(QWidget* window, QSize wanted);
 // The window's background tiled with the picture in `file`; a missing or
 // unreadable picture leaves the background it has, and nothing is said.
 void SetBackgroundPicture(QWidget& window, const std::filesystem::path& file);
+// The program's own background picture (a woven linen drawn in code, the same
+// bytes every time), written to `file` when there is no readable picture
+// there; false when it could not be written.
+bool MakeTexturePicture(const std::filesystem::path& file);
 // A widget over such a background (a menu bar) painted in the desktop's own colours.
 void KeepDesktopColours(QWidget& widget);
 
