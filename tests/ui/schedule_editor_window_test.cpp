@@ -426,6 +426,14 @@ TEST_F(ScheduleWindowsTest, TheCsvImportAndTheSimpleSchedulerWindows) {
   EXPECT_EQ(dialogs.messages.back(), "Imported 2 games!");
   EXPECT_EQ(dialogs.titles.back(), "");
   EXPECT_EQ(league::League().schedule.ScheduleCount, 2);
+  // The editor is left on the date of the last game examined.
+  EXPECT_EQ(import.ExaminedMonth(), 4);
+  EXPECT_EQ(import.ExaminedDay(), 13);
+  // Started from a folder on no drive the data root maps, the lists stand on the program folder.
+  CsvScheduleImportWindow outside(nullptr, std::filesystem::temp_directory_path().string());
+  EXPECT_EQ(outside.Folders()->Folder().substr(0, 3), "C:\\");
+  EXPECT_EQ(platform::HostPath(outside.Folders()->Folder()), platform::HostPath(league::ProgramFolderPath()));
+  EXPECT_GT(outside.Folders()->Folders()->count(), 0) << "its folder above and its own folders are listed";
 
   // The league's own schedule file as a template: its games come back, the clubs dealt anew.
   const std::filesystem::path sked = platform::HostPath(league::League().folders.LeagueFolder + season::ScheduleFileName());
