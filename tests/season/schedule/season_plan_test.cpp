@@ -179,5 +179,27 @@ TEST_F(SeasonBuildTest, OnlyTheMainBuilderMovesRoundsOfTwoGameSeries) {
   EXPECT_EQ(build(false), 0);
 }
 
+// A plan of one or two rounds is never reordered, yet makes the round
+// exchange's 2000 draws before the clubs' 2000: what follows a seeded build
+// is the same whatever the plan's round count.
+TEST_F(SeasonBuildTest, APlanOfOneOrTwoRoundsMakesEveryDraw) {
+  Clubs({1, 2, 3, 4});
+  formulas::SeedRandom(8);
+  for (int i = 0; i < 4000; ++i) formulas::RandomValue();
+  const double after = formulas::RandomValue();
+  for (int rounds : {1, 2}) {
+    SeasonPlan plan;
+    plan.RoundCount = rounds;
+    for (int r = 1; r <= rounds; ++r) {
+      plan.RoundSeriesLength[static_cast<std::size_t>(r)] = 3;
+      EXPECT_TRUE(AddSeriesInRound(plan, r, 2 * r - 1, 2 * r));
+    }
+    formulas::SeedRandom(8);
+    BuildScheduleFromPlan(plan, 4, 1, true);
+    EXPECT_EQ(formulas::RandomValue(), after) << rounds << " rounds";
+    for (int r = 1; r <= rounds; ++r) EXPECT_EQ(plan.SeriesRound[static_cast<std::size_t>(r)], r);
+  }
+}
+
 }  // namespace
 }  // namespace halvar::season
