@@ -727,6 +727,20 @@ TEST_F(ScheduleWindowsTest, TheComputerSchedulerPlansThe2019SeasonForApproval) {
       },
       [&] { EXPECT_TRUE(window.CreateScheduleCommand()); }));
   EXPECT_EQ(league::League().schedule.ScheduleCount, 2430);
+
+  // The gaps between blocks of clubs are 250 twips wide and 200 high (16 and
+  // 13 pixels), narrower than the style's least section; with club 1 not in
+  // use a gap column still follows " Div", while no gap row leads the grid.
+  league::League().teams.TeamTable[1].Set(records::team::Active, 0);
+  ScheduleApprovalWindow approval(season::SeasonPlan{}, 162);
+  const QTableWidget* grid = approval.Grid();
+  EXPECT_EQ(grid->columnWidth(5), 250 / 15);
+  EXPECT_EQ(grid->item(0, 6)->text().trimmed().isEmpty(), false) << "club 2 follows the gap";
+  EXPECT_EQ(approval.RowOf(2), 1);
+  int gapRows = 0;
+  for (int r = 1; r < grid->rowCount(); ++r) gapRows += grid->rowHeight(r) == 200 / 15;
+  EXPECT_GT(gapRows, 0);
+  league::LoadLeagueTeams();
 }
 
 // The scheduler is kept for the run: opened again through its opener, which
