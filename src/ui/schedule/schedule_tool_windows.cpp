@@ -301,7 +301,13 @@ bool SimpleSchedulerWindow::Build() {
   c.fillDivisional = fill_[0]->isChecked();
   c.fillIntraLeague = fill_[1]->isChecked();
   c.fillInterLeague = fill_[2]->isChecked();
-  const season::SimpleSchedule built = season::BuildSimpleSchedule(c);
+  // The running count is drawn after every game, under the busy pointer.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const season::SimpleSchedule built = season::BuildSimpleSchedule(c, [this](int games) {
+    count_->setText(QString::number(games) + " games");
+    count_->repaint();
+  });
+  QApplication::restoreOverrideCursor();
   if (!built.built) {
     platform::ShowMessage(built.message, built.message);
     return false;

@@ -133,8 +133,15 @@ TEST_F(SeasonBuildTest, TheSimpleSchedulerGivesEachClubItsHomeGamesInItsOwnLeagu
   formulas::SeedRandom(11);
   EXPECT_FALSE(BuildSimpleSchedule({200, 0, 0, false, false, false}).built);
   EXPECT_EQ(league::League().schedule.ScheduleCount, 0);
-  const SimpleSchedule built = BuildSimpleSchedule({162, 1, 0, false, false, false});
+  int heard = 0;
+  bool inOrder = true;
+  const SimpleSchedule built = BuildSimpleSchedule({162, 1, 0, false, false, false}, [&](int games) {
+    inOrder = inOrder && games == heard + 1;
+    heard = games;
+  });
   ASSERT_TRUE(built.built) << built.message;
+  EXPECT_TRUE(inOrder) << "the running count rises by one a game";
+  EXPECT_EQ(heard, built.games);
   const auto& s = league::League().schedule;
   std::map<int, int> home;
   std::set<std::pair<int, int>> busy;  // club, date
