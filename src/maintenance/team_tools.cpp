@@ -110,12 +110,18 @@ struct ClubFiles {
   }
 };
 
-void ClearDailyLineups(records::ManagerRecord& m, records::LineupRecord& l) {
+// A place's daily lineups cleared, the rest of its manager and lineup records kept.
+void ClearDailyLineups(ClubFiles& files, int place) {
+  records::ManagerRecord m = files.Manager(mg::ManagerRecordNumber(place));
+  records::LineupRecord l;
+  lf::GetRecord(files.Bytes(ClubFiles::kManagers), mg::kRecordLength, mg::LineupRecordNumber(place), l.span());
   // Months 3 to 10 in the manager record, the others in the lineup record.
   constexpr std::size_t kMiddle = 8 * 31 * 10 * 2, kEdge = 2 * 31 * 10 * 2;
   std::memset(m.span().data() + 747, 0, kMiddle);
   std::memset(m.span().data() + 5707, 0, kMiddle);
   for (std::size_t at : {1204u, 2444u, 3684u, 4924u}) std::memset(l.span().data() + at, 0, kEdge);
+  files.PutManager(mg::ManagerRecordNumber(place), m.span());
+  files.PutManager(mg::LineupRecordNumber(place), l.span());
 }
 
 // The manager records of a place emptied with the whole league: their time
@@ -311,12 +317,7 @@ ResetOutcome DeleteTeams(const std::vector<int>& places, std::time_t when) {
       }
       // The place keeps its other fields and its manager and lineup records;
       // only the daily lineups go, with the replay statistics.
-      records::ManagerRecord m = files.Manager(mg::ManagerRecordNumber(n));
-      records::LineupRecord l;
-      lf::GetRecord(files.Bytes(ClubFiles::kManagers), mg::kRecordLength, mg::LineupRecordNumber(n), l.span());
-      ClearDailyLineups(m, l);
-      files.PutManager(mg::ManagerRecordNumber(n), m.span());
-      files.PutManager(mg::LineupRecordNumber(n), l.span());
+      ClearDailyLineups(files, n);
       records::TeamRecord freed = club;
       league::FreeTeamRecord(freed);
       league::ZeroTeam(freed);
@@ -527,12 +528,7 @@ ResetOutcome RunDraftTools(const DraftToolOptions& o, std::time_t when, int* rel
         if (platform::RTrim(club.Get(tm::City)).empty()) continue;
         for (int k = 1; k <= tm::kRosterPlaces; ++k) club.Set(tm::RosterRecordNumbers, Z(k), 0);
         files.PutTeam(t, club);
-        records::ManagerRecord m = files.Manager(mg::ManagerRecordNumber(t));
-        records::LineupRecord l;
-        lf::GetRecord(files.Bytes(ClubFiles::kManagers), mg::kRecordLength, mg::LineupRecordNumber(t), l.span());
-        ClearDailyLineups(m, l);
-        files.PutManager(mg::ManagerRecordNumber(t), m.span());
-        files.PutManager(mg::LineupRecordNumber(t), l.span());
+        ClearDailyLineups(files, t);
       }
       const fs::path logPath = platform::ResolveCase(LeagueHost() / std::string(records::draft_log::kFileName));
       if (platform::FileExists(logPath)) {

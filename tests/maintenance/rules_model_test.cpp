@@ -35,6 +35,13 @@ using records::LeagueRulesRecord;
 LeagueRulesRecord& Rules() { return league::League().rules.LeagueRules; }
 std::filesystem::path RulesFile() { return platform::HostPath(league::LeagueRulesFilePath()); }
 std::string RulesBytes() { return platform::ReadWholeFile(RulesFile()).value_or(""); }
+// The rules as the file holds them.
+LeagueRulesRecord FileRules() {
+  LeagueRulesRecord r;
+  const std::string bytes = RulesBytes();
+  std::copy_n(bytes.data(), std::min(bytes.size(), r.span().size()), reinterpret_cast<char*>(r.span().data()));
+  return r;
+}
 records::TeamRecord& Team(int t) { return league::League().teams.TeamTable[static_cast<std::size_t>(t)]; }
 
 class RulesModelTest : public ::testing::Test {
@@ -216,24 +223,18 @@ TEST_F(RulesModelTest, QuickSetupPresetsSetTheirFieldsAndAskFirstOnAStartedLeagu
 }
 
 TEST_F(RulesModelTest, ATabChangeAPresetAndTheLogoWriteAtOnceAndCancelDropsOnlyWhatCameAfter) {
-  auto fileRules = [] {
-    LeagueRulesRecord r;
-    const std::string bytes = RulesBytes();
-    std::copy_n(bytes.data(), std::min(bytes.size(), r.span().size()), reinterpret_cast<char*>(r.span().data()));
-    return r;
-  };
   const int innings = Rules().Get(lr::Inning);
   model_.Open();
   model_.SetValue("MoundTripsList", 2);  // an at-once list
   model_.SetValue("InningList", 1);      // waits for Save
   ASSERT_TRUE(model_.SelectTab(3).ok);
-  EXPECT_EQ(fileRules().Get(lr::MoundTrips), 2) << "the tab change wrote what the at-once list holds";
-  EXPECT_EQ(fileRules().Get(lr::RulesWindowTab), 3);
-  EXPECT_EQ(fileRules().Get(lr::Inning), innings) << "the innings wait for Save";
+  EXPECT_EQ(FileRules().Get(lr::MoundTrips), 2) << "the tab change wrote what the at-once list holds";
+  EXPECT_EQ(FileRules().Get(lr::RulesWindowTab), 3);
+  EXPECT_EQ(FileRules().Get(lr::Inning), innings) << "the innings wait for Save";
   ASSERT_TRUE(model_.ApplyQuickSetup(4).ok);
-  EXPECT_EQ(fileRules().Get(lr::UseTransactionDates), 0) << "a preset is written at once";
+  EXPECT_EQ(FileRules().Get(lr::UseTransactionDates), 0) << "a preset is written at once";
   ASSERT_TRUE(model_.AssignLogo("Other.jpg").ok);
-  EXPECT_EQ(platform::Trim(fileRules().Get(lr::LeagueLogoName)), "Other.jpg");
+  EXPECT_EQ(platform::Trim(FileRules().Get(lr::LeagueLogoName)), "Other.jpg");
   // What came after the last write goes with Cancel; what was written stays.
   model_.SetValue("ClockList", 1);
   model_.SetTick("TeamList", 0, true);
@@ -241,17 +242,11 @@ TEST_F(RulesModelTest, ATabChangeAPresetAndTheLogoWriteAtOnceAndCancelDropsOnlyW
   const std::string written = RulesBytes();
   model_.Cancel();
   EXPECT_EQ(RulesBytes(), written);
-  EXPECT_EQ(Rules(), fileRules()) << "the rules in memory are the file's";
+  EXPECT_EQ(Rules(), FileRules()) << "the rules in memory are the file's";
   EXPECT_EQ(Rules().Get(lr::Inning), innings);
 }
 
 TEST_F(RulesModelTest, TheFirstOpeningWritesQuickSetupWithItsMarkerAndLaterOnesShowTheTabLastUsed) {
-  auto fileRules = [] {
-    LeagueRulesRecord r;
-    const std::string bytes = RulesBytes();
-    std::copy_n(bytes.data(), std::min(bytes.size(), r.span().size()), reinterpret_cast<char*>(r.span().data()));
-    return r;
-  };
   Store([](auto& r) {
     r.Set(lr::RulesWindowMarker, 0);
     r.Set(lr::RulesWindowTab, 3);
@@ -261,14 +256,14 @@ TEST_F(RulesModelTest, TheFirstOpeningWritesQuickSetupWithItsMarkerAndLaterOnesS
   // "Quick Setup", and both reach the file before anything is saved.
   model_.Open(3);
   EXPECT_EQ(model_.CurrentTab(), 0);
-  EXPECT_EQ(fileRules().Get(lr::RulesWindowMarker), kRulesWindowShown);
-  EXPECT_EQ(fileRules().Get(lr::RulesWindowTab), 0);
-  EXPECT_EQ(fileRules().Get(lr::SacrificeOption), 7) << "written as it was loaded";
+  EXPECT_EQ(FileRules().Get(lr::RulesWindowMarker), kRulesWindowShown);
+  EXPECT_EQ(FileRules().Get(lr::RulesWindowTab), 0);
+  EXPECT_EQ(FileRules().Get(lr::SacrificeOption), 7) << "written as it was loaded";
   model_.Cancel();
   // Opened again on tab 5 by its opener: stored and written as a change of tab.
   model_.Open(5);
   EXPECT_EQ(model_.CurrentTab(), 5);
-  EXPECT_EQ(fileRules().Get(lr::RulesWindowTab), 5);
+  EXPECT_EQ(FileRules().Get(lr::RulesWindowTab), 5);
   model_.SelectTab(6);
   ASSERT_TRUE(model_.Save().ok);
   const std::string before = RulesBytes();
