@@ -221,6 +221,7 @@ class GameSession::Screen : public engine::NextPlayView, public season::GameStar
     sound::BetweenPlays(session_.sounds_.Get());
   }
   void AnnounceComputerPinchHitter(int side, int player) override { sound::AnnounceComputerPinchHitter(side, player); }
+  void ForgetBatterAnnounced(int side, int player) override { sound::ForgetBatterAnnounced(side, player); }
   void ShowPregameFrame(bool shown) override { session_.pregameShown_ = shown; }
 
  private:

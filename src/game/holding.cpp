@@ -124,6 +124,12 @@ class CaptionsAfterPlay : public engine::AfterPlayView {
     gShown.infield = infield;
     gShown.outfield = outfield;
     gShown.outfieldShown = outfieldVisible;
+    gShown.outfieldButtonHidden.reset();
+  }
+  void SetComputerAlignmentLabels(const std::string& infield, const std::string& extraInfield, bool) override {
+    gShown.infield = infield;
+    gShown.extraInfield = extraInfield;
+    gShown.outfieldButtonHidden = true;
   }
   void ShowPitcherBatting(bool shown) override { gShown.pitcherBatting = shown; }
 };
@@ -139,6 +145,7 @@ void KeepClickCaptions(int which, int screenSize) {
     gShown.holdTip = HoldToolTip();
   } else if (which == 1) {
     gShown.infield = InfieldCaption(screenSize);
+    gShown.extraInfield.reset();
   } else {
     gShown.outfield = OutfieldCaption(screenSize);
   }

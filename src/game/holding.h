@@ -42,6 +42,10 @@ struct ShownCaptions {
   std::optional<std::string> infield, outfield;
   std::optional<bool> outfieldShown;  // the outfield button and its note, late in the game
   std::optional<bool> pitcherBatting;
+  // The computer's alignment: the offence's infield note, and the outfield
+  // button alone hidden (its note keeps its own rule).
+  std::optional<std::string> extraInfield;
+  std::optional<bool> outfieldButtonHidden;
 };
 ShownCaptions& CurrentShownCaptions();
 void ForgetShownCaptions();

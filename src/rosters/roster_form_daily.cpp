@@ -216,57 +216,13 @@ bool RosterLoadDailyLineup(LoadedClub shown) {
   return true;
 }
 
-std::span<const DailyLineupCorrection> BuiltInDailyLineupCorrections() {
-  // Regulars of 1927 whom the season's game logs name by their nicknames
-  // (Jigger Statz, Specs Toporcer, Ski Melillo, Pee-Wee Wanninger, Dutch
-  // Ulrich) and the players' database by their given names: the logs' lineup
-  // import leaves their places empty. The places are the bundled season's.
-  using Kind = DailyLineupCorrection::Kind;
-  static constexpr DailyLineupCorrection kCorrections[] = {
-      // The only club of its city: the place alone names him.
-      {"Brooklyn", 1927, "", 29, 8, Kind::LeadOffWhenEmpty},
-      {"St. Louis", 1927, "Toporcer", 34, 0, Kind::ThirdOrShort},
-      {"St. Louis", 1927, "Melillo", 14, 4, Kind::FirstEmptySlot},
-      {"Boston", 1927, "Wanninger", 32, 6, Kind::FirstEmptySlot},
-      {"Philadelphia", 1927, "Ulrich", 29, 1, Kind::AlsoStoredStarter},
-  };
-  return kCorrections;
-}
+std::span<const DailyLineupCorrection> BuiltInDailyLineupCorrections() { return engine::BuiltInDailyLineupFixes(); }
 
 void ApplyDailyLineupCorrections(LoadedClub shown, std::span<const DailyLineupCorrection> corrections) {
   if (!Side(shown.slot) || !ValidTeam(shown.club)) return;
-  const records::TeamRecord& club = league::League().teams.TeamTable[Z(shown.club)];
-  const std::string city = platform::Trim(club.Get(tm::City));
-  engine::GameState& g = G();
-  auto& batting = g.BattingOrder[Z(shown.slot)];
-  auto& positions = g.SlotPositions[Z(shown.slot)];
-  auto& fielders = g.FieldersByPosition[Z(shown.slot)];
-  using Kind = DailyLineupCorrection::Kind;
   for (const DailyLineupCorrection& c : corrections) {
-    if (c.city != city || c.year != club.Get(tm::Year) || !ValidPlace(c.place)) continue;
-    if (c.lastName[0] != '\0' && platform::Trim(At(shown, c.place).Get(pl::LastName)) != c.lastName) continue;
-    bool placed = false;
-    for (int k = 1; k <= 9; ++k) placed = placed || batting[Z(k)] == c.place;
-    if (placed) continue;
-    int slot = 0;
-    if (c.kind == Kind::LeadOffWhenEmpty) {
-      if (batting[1] == 0) slot = 1;
-    } else if (batting[1] != 0 || batting[2] != 0) {
-      for (int k = 1; k <= 9 && slot == 0; ++k)
-        if (batting[Z(k)] == 0) slot = k;
-    }
-    if (slot == 0) continue;
-    int position = c.position;
-    if (c.kind == Kind::ThirdOrShort) position = fielders[5] != 0 ? 6 : 5;
-    if (position < 1 || position > kDH) continue;
-    batting[Z(slot)] = c.place;
-    positions[Z(slot)] = position;
-    fielders[Z(position)] = c.place;
-    if (position == kPitcher) {
-      batting[Z(kSlots)] = c.place;
-      positions[Z(kSlots)] = kPitcher;
-    }
-    if (c.kind == Kind::AlsoStoredStarter) {
+    if (engine::PlaceDailyLineupFix(shown.slot, shown.club, c) == 0) continue;
+    if (c.kind == DailyLineupCorrection::Kind::AlsoStoredStarter) {
       // The league's date keeps him as game 1's planned starter, in the
       // starter's own slot, and only where that slot holds nobody: a stored
       // lineup's other entries stay as they are.

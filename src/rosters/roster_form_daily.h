@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/manager/daily_lineup_fixes.h"
 #include "rosters/lineup_displays.h"
 #include "rosters/transactions/club_commit.h"
 
@@ -35,23 +36,9 @@ int GamesOnDate(int team, int month, int day);
 // False on a bad day or a designated hitter in a game without one (the card
 // is then left empty).
 bool RosterLoadDailyLineup(LoadedClub shown);
-// A fixed repair of a historical club's stored lineups: the player at `place`
-// is made sure to stand in the loaded lineup. Keyed by the club's trimmed
-// city and season year and, when `lastName` is not empty, the trimmed last
-// name at `place`.
-struct DailyLineupCorrection {
-  enum class Kind {
-    FirstEmptySlot,      // the first empty slot of 1..9, once slot 1 or 2 holds someone
-    ThirdOrShort,        // the same, at third base, or shortstop when third is taken
-    LeadOffWhenEmpty,    // slot 1 alone, whenever it is empty
-    AlsoStoredStarter,   // the same as the first, and stored as game 1's pitcher on the league's date
-  };
-  const char* city;
-  int year;
-  const char* lastName;
-  int place, position;
-  Kind kind;
-};
+// A fixed repair of a historical club's stored lineups (the computer's daily
+// lineup runs the same ones).
+using DailyLineupCorrection = engine::DailyLineupFix;
 // The built-in corrections: 1927 regulars the lineup import cannot name.
 std::span<const DailyLineupCorrection> BuiltInDailyLineupCorrections();
 // Runs every matching correction on the card of the shown club's side.

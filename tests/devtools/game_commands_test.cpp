@@ -85,9 +85,9 @@ TEST_F(GameCommandTest, ARunnerWhoGoesOnHisOwnIsExclaimed) {
   ASSERT_TRUE(season_.Installed());
   const std::string onHisOwn = " took off on his own";
   bool seen = false;
-  for (int seed = 226; seed <= 235 && !seen; ++seed) {
+  for (int seed = 1; seed <= 300 && !seen; ++seed) {
     ::testing::internal::CaptureStdout();
-    EXPECT_EQ(PlayGameCommand({"play-game", "7", "2", "--pbp", "--seed", std::to_string(seed)}), 0);
+    EXPECT_EQ(PlayGameCommand({"play-game", "8", "6", "--pbp", "--seed", std::to_string(seed)}), 0);
     std::vector<std::string> lines;
     std::istringstream out(::testing::internal::GetCapturedStdout());
     for (std::string line; std::getline(out, line);) lines.push_back(platform::RTrim(line));

@@ -128,8 +128,9 @@ TEST(InstantGame, IsPlayedToItsEndInOneActivation) {
   EXPECT_EQ(FinishedBox(), headless);
 }
 
-// Plays the person's calls (button 1, once more after a warning) and lets the
-// computer's pitches run, until the game ends; `each` sees every turn.
+// Plays the person's calls (button 1, once more after a warning; a position
+// his side left open, a fielder hurt, filled first) and lets the computer's
+// pitches run, until the game ends; `each` sees every turn.
 template <typename Each>
 int PlayOut(GameSession& session, Each each) {
   int turns = 0;
@@ -137,6 +138,7 @@ int PlayOut(GameSession& session, Each each) {
     each();
     if (session.Over()) break;
     if (session.CallAwaited()) {
+      halvar::testing::FillOpenPositions(session);
       const CallRefusal refused = session.CallButton(1);
       if (refused.refused && !refused.beep) {
         EXPECT_EQ(refused.text, "My Pitcher Is About To Hit!");

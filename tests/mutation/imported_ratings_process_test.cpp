@@ -1,6 +1,7 @@
 // A season imported from the public data and its game logs, rated with the
-// program's own data: a starter the historical fielding table names for
-// holding runners shows that hold rating on his card. Skipped without
+// program's own data: the historical fielding table's corrections need a main
+// position in the field, so a pure pitcher it names for holding runners shows
+// the hold rating derived from his figures on his card. Skipped without
 // ../shared/data.
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ int HoldOnCard(const std::string& card) {
   return -1;
 }
 
-TEST(ImportedSeasonRatings, AStarterTheFieldingTableNamesHoldsRunnersAtTen) {
+TEST(ImportedSeasonRatings, APurePitcherTheFieldingTableNamesKeepsHisDerivedHold) {
   const fs::path shared = SharedData();
   if (shared.empty()) GTEST_SKIP() << "no ../shared/data folder: the season cannot be imported";
   std::random_device rd;
@@ -39,7 +40,10 @@ TEST(ImportedSeasonRatings, AStarterTheFieldingTableNamesHoldsRunnersAtTen) {
   ASSERT_EQ(imported.exit, 0) << imported.err;
   const Outcome card = Sim(root, {"card", "WS1", "Johnson", "--page", "fielding"});
   ASSERT_EQ(card.exit, 0) << card.err;
-  EXPECT_EQ(HoldOnCard(card.out), 10) << card.out;
+  // Walter Johnson pitched and played nowhere else in 1927.
+  const int hold = HoldOnCard(card.out);
+  EXPECT_GE(hold, 0) << card.out;
+  EXPECT_LT(hold, 10) << card.out;
   std::error_code ec;
   fs::remove_all(base, ec);
 }

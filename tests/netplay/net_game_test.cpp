@@ -283,11 +283,10 @@ TEST(HostGameChances, TheGridsSentChangeNothingOfTheGame) {
     grids[shown] = client.grids;
     if (shown == 1) {
       // One before each of the client's calls, and one more as each of the
-      // host's computer pinch hitters comes in.
-      const std::string log = PlayLogText();
+      // host's computer pinch hitters (the visitors') comes in.
       int pinchHitters = 0;
-      for (auto at = log.find(" pinch hitting"); at != std::string::npos; at = log.find(" pinch hitting", at + 1))
-        ++pinchHitters;
+      for (const std::string& positions : engine::TheGame().PositionsPlayedByPlayer[1])
+        if (positions.starts_with("PH")) ++pinchHitters;
       EXPECT_EQ(client.grids - client.turns, pinchHitters) << "one before each of the client's calls";
     }
   }

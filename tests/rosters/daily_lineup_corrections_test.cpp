@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/game_state.h"
+#include "engine/manager/lineups.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -81,6 +82,16 @@ TEST(BuiltInDailyLineupCorrections, EachPutsItsRegularInTheLoadedLineup) {
     EXPECT_EQ(g.BattingOrder[1][static_cast<std::size_t>(c.slot)], c.place);
     EXPECT_EQ(g.SlotPositions[1][static_cast<std::size_t>(c.slot)], c.position);
     EXPECT_EQ(g.FieldersByPosition[1][static_cast<std::size_t>(c.position)], c.place);
+
+    // The computer's daily lineup of the same date puts the regulars in too;
+    // the starter stored by the roster form's load is the form's alone.
+    engine::TheGame().Today = {6, 15};
+    engine::ApplyDailyLineup(1);
+    const bool fielder = c.position != 1;
+    EXPECT_EQ(g.BattingOrder[1][static_cast<std::size_t>(c.slot)], fielder ? c.place : 0) << "the computer's lineup";
+    if (fielder) {
+      EXPECT_EQ(g.FieldersByPosition[1][static_cast<std::size_t>(c.position)], c.place);
+    }
   }
 }
 

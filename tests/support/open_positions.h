@@ -10,6 +10,7 @@
 #include "engine/core/game_state.h"
 #include "engine/manager/manager_common.h"
 #include "game/dialogs/bench.h"
+#include "game/dialogs/bullpen.h"
 #include "game/game_session.h"
 
 namespace halvar::testing {
@@ -27,6 +28,23 @@ inline void ReplaceRunnersOutOfTheGame(game::GameSession& session) {
     if (rows.empty()) return;
     if (game::dialogs::PinchRun(base, rows.front().player, game::dialogs::Person{}).made) session.ManagerChangeMade(false);
   }
+}
+
+// A mound his pitcher left (hurt on the play) gets the first pitcher his
+// bullpen lists, relievers before starters: the offence's call is refused
+// until the fielding side has one, so a person managing both sides fills it
+// whichever side calls.
+inline void FillOpenMound(game::GameSession& session) {
+  const auto& g = engine::TheGame();
+  const int side = g.FieldingSide;
+  if (session.ManagerKind(side) != league::ManagerKind::Human || g.FieldersByPosition[side][1] != 0) return;
+  for (const bool starters : {false, true})
+    for (int group = 1; group <= 2; ++group)
+      for (const auto& row : game::dialogs::BullpenRows(side, group, starters))
+        if (game::dialogs::ChangePitcher(side, row.player, game::dialogs::Person{}).made) {
+          session.ManagerChangeMade(false);
+          return;
+        }
 }
 
 // A position his pinch hitter or runner left open is his to fill as well:

@@ -234,6 +234,9 @@ TEST_F(PersonsGameStep, DISABLED_SendAPinchHitterAndLeave) {
       }
       break;
     }
+    // A fielder or pitcher of his hurt on a play is replaced before his next call.
+    halvar::testing::FillOpenMound(session);
+    halvar::testing::FillOpenPositions(session);
     screen.CallButton(1)->click();
   }
   ASSERT_NE(pinchHitter, 0);

@@ -692,6 +692,7 @@ TEST_F(ScheduledGameOnScreenTest, APersonPlaysAWholeGameFromItsTile) {
     GameScreenWindow* screen = window->Screen();
     if (!screen || !screen->isVisible() || !screen->Session().CallAwaited()) return;
     ++calls;
+    testing::FillOpenMound(screen->Session());
     testing::FillOpenPositions(screen->Session());
     screen->CallButton(1)->click();
   });
@@ -972,6 +973,7 @@ TEST_F(ScheduledGameOnScreenTest, JoinTakesTheFollowedGameToTheScreen) {
       screen->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-schedule-live-joined.png"), "PNG");
     }
     ++calls;
+    testing::FillOpenMound(screen->Session());
     testing::FillOpenPositions(screen->Session());
     screen->CallButton(1)->click();
   });

@@ -20,6 +20,12 @@ struct AfterPlayView {
   virtual void ClearNoThrowCheck() {}
   virtual void SetAlignmentLabels(const std::string& /*infield*/, const std::string& /*outfield*/,
                                   bool /*outfieldVisible*/) {}
+  // The computer's alignment: the infield button's caption, the offence's
+  // infield note (red when not normal), and the outfield button hidden.
+  virtual void SetComputerAlignmentLabels(const std::string& /*infield*/, const std::string& /*extraInfield*/,
+                                          bool /*extraRed*/) {}
+  // The fielders, runners and batter placed on the park by the alignments.
+  virtual void PlaceFieldersOnPark() {}
   virtual void ShowPitcherBatting(bool /*shown*/) {}
   // The autoplay window's live list: true when its tab reads "Live", it is
   // visible and the game screen is not.

@@ -21,6 +21,7 @@ struct GameServicesView {
   // Places the mode label by the screen layout choice and the play-call layout flag.
   virtual void PlacePitchModeLabel(int /*layout*/, int /*playCallLayout*/) {}
   virtual void DisplayDefense() {}
+  virtual void DisplayLineups() {}
   virtual void DisplayBatterPanel() {}
 };
 

@@ -16,6 +16,9 @@ struct InjuryStageView {
   // By default the computer manager's bench builder; the caller's selection
   // (team slot, club, player) and the hand the batter faces are kept.
   virtual void BuildAvailableBench(int side);
+  // The available roster players of the count by role the computer manager
+  // last made, for whichever club it was: one value, not kept per side.
+  virtual int LastAvailablePlayerCount();
   // Decides a multi-game injury of InjuryCandidateSide/Player/Position. By
   // default the odd plays' resolver (through the cross calls).
   virtual void ResolveInjury();

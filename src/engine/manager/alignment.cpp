@@ -74,7 +74,10 @@ InfieldAlign Infield(int d) {
     if (RN(100) <= chance) result = InfieldAlign::Guard;
   }
   if ((On(3) && g.Strikes <= 1) || On(2) || On(1)) {
-    if (margin <= 3 && pitcherBats && g.Outs == 0 && bs >= RN(3)) result = InfieldAlign::Corners;
+    {
+      const int sac = RN(3);
+      if (margin <= 3 && pitcherBats && g.Outs == 0 && bs >= sac) result = InfieldAlign::Corners;
+    }
     {
       const int late = RN(3), sac = RN(4);
       if (margin <= 2 && g.Outs == 0 && g.Inning >= n - 5 + late && bs >= 6 + sac) result = InfieldAlign::Corners;
@@ -88,7 +91,7 @@ InfieldAlign Infield(int d) {
         if (g.BasesOccupied != "123" && avg < 0.131) result = InfieldAlign::Corners;
       }
     }
-    if (result == InfieldAlign::Corners && RN(2) == 1) result = InfieldAlign::InThird;
+    if (const int half = RN(2); result == InfieldAlign::Corners && half == 1) result = InfieldAlign::InThird;
   }
   if (On(3) && g.Outs <= 1) {
     if (d >= -2 && d <= 1) {
@@ -110,9 +113,10 @@ InfieldAlign Infield(int d) {
       if (On(1) && g.Outs == 1 && half == 1) result = InfieldAlign::In;
     }
     if (g.Inning >= n - 1 && homeBats && d == 0) result = InfieldAlign::In;
-    if (result == InfieldAlign::Normal && g.BasesOccupied == "123") {
+    {
       const int late = RN(2), close = RN(2);
-      if (g.Inning >= n - 2 + late && margin <= close) result = InfieldAlign::Halfway;
+      if (result == InfieldAlign::Normal && g.BasesOccupied == "123" && g.Inning >= n - 2 + late && margin <= close)
+        result = InfieldAlign::Halfway;
     }
   }
   const bool empty = !On(1) && !On(2) && !On(3);
@@ -166,11 +170,13 @@ void SetDefensiveAlignment() {
   if (shown) {
     AfterPlayView& view = TheAfterPlayView();
     view.SetHoldLabel(std::string(RunnerHoldLetter(g.RunnerHoldMode)), g.RunnerHoldMode == engine::RunnerHold::Holding ? "Holding the runner" : "Playing behind the runner");
-    const std::string infield =
-        (g.DiamondStyle == 1 ? "IF: " : "Infield: ") + std::string(InfieldAlignWord(g.InfieldAlignment));
-    view.SetAlignmentLabels(infield, "", false);
-    if (!Zooming() && (g.InfieldAlignment != infieldBefore || g.OutfieldAlignment != outfieldBefore))
-      TheAfterPlayView().RefreshGameScreen();
+    const std::string word(InfieldAlignWord(g.InfieldAlignment));
+    view.SetComputerAlignmentLabels((g.DiamondStyle == 1 ? "IF: " : "Infield: ") + word, "Infield: " + word,
+                                    g.InfieldAlignment != InfieldAlign::Normal);
+    if (!Zooming() && (g.InfieldAlignment != infieldBefore || g.OutfieldAlignment != outfieldBefore)) {
+      view.PlaceFieldersOnPark();
+      view.RefreshGameScreen();
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/manager/bench.h"
 #include "engine/manager/manager_common.h"
 #include "engine/manager/manager_state.h"
+#include "engine/manager/real_batting_line.h"
 #include "engine/manager/substitution.h"
 #include "engine/manager/tactics.h"
 #include "league/loader/daily_status.h"
@@ -40,6 +41,7 @@ struct Facts {
   int target;
   int epc;
   double pace;  // his season pace for the rest days
+  double playingTime;  // the playing-time factor of the choice
   std::array<int, 10> games, range;  // positions 2..9
   std::array<int, 11> depth;         // positions 2..10
   unsigned firstChoice;              // bit q: first on the chart at position q (2..9)
@@ -168,6 +170,7 @@ void ReadFacts(const Call& c, int p, Facts& f) {
   f.anyOutfield = f.games[7] + f.games[8] + f.games[9] > 0;
   const double sg = std::max(f.seasonGames, 40);
   f.pace = f.realGames * sg / std::max(PlayerSeasonGames(c.side, p), 1);
+  f.playingTime = PlayingTimeFactor(c.side, p);
 }
 
 // Score step 8 and the fallback's neighbour table: (position, term) pairs, 0 ends a row.
@@ -340,6 +343,7 @@ double FieldScore(const Call& c, int p, int pos, unsigned shortPositions) {
   if (!c.underway && f.neverVsHand) score = 0;
   if (c.inGame && Bench(pos) < 2 && gp != 0) score += 32000;
   if (f.epc > 0 && f.year > 1950 && Bench(pos) > 0 && main == 1 && f.range[Z(pos)] != 0) score = 0;
+  score *= f.playingTime;
   if (score < 1) score = 1;
   if (gp != 0) score += 1000 + RN(3);
   if (fits) score += 99999;
@@ -502,10 +506,10 @@ void PlacePinchPlayers(const Call& c) {
       Fielder(c.side, pos) = p;
       for (int other = 1; other <= 9; ++other)
         if (other != k && SlotPosition(c.side, other) == pos) SlotPosition(c.side, other) = 0;
-      // A pinch hitter for the pitcher who stays in the field leaves the side without one.
-      // The pitcher's slot is no longer his either: the new pitcher takes the
-      // slot the repairs leave open, not the one this player now fields from.
-      if (k == G().LineupSize[Z(c.side)] && Fielder(c.side, 1) > 0 && HasLeftGame(c.side, Fielder(c.side, 1))) {
+      // A pinch hitter for the pitcher who stays in the field leaves the side
+      // without a pitcher and without the pitcher's slot: the new pitcher takes
+      // the slot the repairs leave open, not the one this player now fields from.
+      if (k == G().LineupSize[Z(c.side)]) {
         Fielder(c.side, 1) = 0;
         G().LineupSize[Z(c.side)] = 0;
       }
@@ -611,6 +615,8 @@ void ChooseDesignatedHitter(const Call& c) {
       score = score * 0.01 + 1;
     if (!c.underway && ((rec.Get(pr::NeverHitVsLefty) == 1 && hand == 1) || (rec.Get(pr::NeverHitVsRighty) == 1 && hand == 2)))
       score = 0;
+    // Run for its statistic texts alone, as every candidate's line is.
+    FormatRealBattingHands(c.side, p);
     int outOfField = BattingGames(rec);
     for (int pos = 2; pos <= 9; ++pos) outOfField -= GamesAt(rec, pos);
     if (RealAtBats(rec) < RN(10) || outOfField < 0) outOfField = 0;
@@ -677,10 +683,10 @@ void FallbackFill(const Call& c) {
     double best = 0;
     for (int p = 1; p <= kRosterPlaces; ++p) {
       const records::PlayerRecord& rec = PlayerAt(c.side, p);
-      // The club being set, and only players who may play today.
+      // The club being set, wider than the main choice: the inactive too.
       if (!OnClub(c.side, p) || OutOfGame(c.side, p) == 1 || LineupEntry(c.side, p) >= 1) continue;
       if (PitchesThrown(c.side, p) > 0 || BattingGames(rec, kGameSet) > 0 || rec.Get(pr::RecordNumber) < 1) continue;
-      if (Inactive(c.side, p) || InLineup(c.side, p)) continue;
+      if (InLineup(c.side, p)) continue;
       const double score = FallbackScore(rec, pos);
       if (score >= best) {
         best = score;

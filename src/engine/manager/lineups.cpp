@@ -4,7 +4,9 @@
 
 #include <array>
 
+#include "engine/core/club_summary.h"
 #include "engine/core/finder_state.h"
+#include "engine/manager/daily_lineup_fixes.h"
 #include "engine/manager/manager_common.h"
 #include "engine/manager/manager_state.h"
 #include "engine/manager/tactics.h"
@@ -28,9 +30,7 @@ int ManagerValue(int side, records::At<std::uint8_t> field) {
 bool ComputerSide(int side) { return IsSide(side) && G().ManagerKind[Z(side)] == league::ManagerKind::Computer; }
 int LineupLength() { return G().UseDH ? 10 : 9; }
 
-// A saved lineup as the side's players hold it, repaired in a copy: two
-// players at one position, or half an entry, never reach the game, and the
-// records keep what the roster window wrote.
+// A saved lineup as the side's players hold it.
 struct SavedLineup {
   std::array<int, kRosterPlaces + 1> slot{}, pos{};
 };
@@ -48,24 +48,41 @@ LineupPlaces PlacesForLineups(int side) {
 
 SavedLineup ReadSavedLineup(int side, int n, const LineupPlaces& places) {
   SavedLineup l;
-  std::array<bool, 11> held{};
   for (int k = 0; k < places.count; ++k) {
     const int p = places.place[Z(k)];
     const records::PlayerRecord& rec = PlayerAt(side, p);
-    int slot = rec.Get(pr::SavedLineupOrder, Z(n));
-    int pos = rec.Get(pr::SavedLineupPosition, Z(n));
+    l.slot[Z(p)] = rec.Get(pr::SavedLineupOrder, Z(n));
+    l.pos[Z(p)] = rec.Get(pr::SavedLineupPosition, Z(n));
+  }
+  return l;
+}
+
+// The lineup repaired in the players' records, kept when the club is saved:
+// half an entry is cleared, and of two players at one position the later
+// loses his slot and position.
+SavedLineup RepairSavedLineup(int side, int n) {
+  const LineupPlaces places = PlacesForLineups(side);
+  SavedLineup l = ReadSavedLineup(side, n, places);
+  std::array<bool, 11> held{};
+  for (int k = 0; k < places.count; ++k) {
+    const int p = places.place[Z(k)];
+    int& slot = l.slot[Z(p)];
+    int& pos = l.pos[Z(p)];
+    const int slotBefore = slot, posBefore = pos;
     if (pos == 0) slot = 0;
     if (slot == 0) pos = 0;
     if (pos >= 1 && pos <= 10) {
       if (held[Z(pos)]) slot = pos = 0;
       else held[Z(pos)] = true;
     }
-    l.slot[Z(p)] = slot;
-    l.pos[Z(p)] = pos;
+    if (slot == slotBefore && pos == posBefore) continue;
+    records::PlayerRecord& rec = league::TeamLoader().GamePlayers[Z(side)][Z(p)];
+    rec.Set(pr::SavedLineupOrder, Z(n), static_cast<std::uint8_t>(slot));
+    rec.Set(pr::SavedLineupPosition, Z(n), static_cast<std::uint8_t>(pos));
+    RenewFixedForGame(side, p);
   }
   return l;
 }
-SavedLineup ReadSavedLineup(int side, int n) { return ReadSavedLineup(side, n, PlacesForLineups(side)); }
 
 bool PaceTestsApply(int side) {
   return (ComputerSide(side) || ComputerManager().lineups.ComputerLineupRequest) &&
@@ -324,7 +341,7 @@ void ApplySavedLineup(int side, int n) {
   if (!IsSide(side) || n < 1 || n > 10) return;
   // The one value the reset before each play rotates the next lineup from.
   Finder().SavedLineupInUse[Z(side)] = n;
-  const SavedLineup l = ReadSavedLineup(side, n);
+  const SavedLineup l = RepairSavedLineup(side, n);
   if (!GameInProgress()) {
     for (int p = 1; p <= kRosterPlaces; ++p) {
       const int slot = l.slot[Z(p)], pos = l.pos[Z(p)];
@@ -447,6 +464,10 @@ void ApplyDailyLineup(int side) {
   }
   if (!dh && BO(side, 9) == 0 && FBP(side, 1) > 0 && !InLineup(side, FBP(side, 1), 9, 0))
     BO(side, 9) = FBP(side, 1);
+  // The historical clubs' regulars the stored lineups miss (storing a starter
+  // is the roster form's alone).
+  for (const DailyLineupFix& fix : BuiltInDailyLineupFixes())
+    if (fix.kind != DailyLineupFix::Kind::AlsoStoredStarter) PlaceDailyLineupFix(side, SlotTeam(side), fix);
   bool complete = true;
   std::array<int, 13> seen{};
   for (int i = 1; i <= 9; ++i) {
@@ -506,13 +527,17 @@ void ValidateLineup(int side) {
 
 void PrepareBothLineups() {
   {
-    // A new game: nothing the manager worked out for the last one carries over.
+    // A new game: nothing the manager worked out for the last one carries over,
+    // but the count by role the roster review just made stands for the game's
+    // injuries to read.
     ComputerManagerState& m = ComputerManager();
     const ComputerManagerSettings settings = m.settings;
     const auto slated = m.lineups.SlatedStarters;
+    const RosterCounts counted = m.roster;
     m = ComputerManagerState{};
     m.settings = settings;
     m.lineups.SlatedStarters = slated;
+    m.roster = counted;
     Finder().SavedLineupInUse = {};
   }
   for (int side = 1; side <= 2; ++side) SetComputerDailyLineup(side);

@@ -1,6 +1,9 @@
 // Guarded reads of the loaded players and the game for the computer manager.
 #include "engine/manager/manager_common.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "league/files/era.h"
 #include "league/loader/load_pitch_counts.h"
 #include "league/ratings/season_usage.h"
@@ -10,6 +13,11 @@ namespace halvar::engine::tactics {
 namespace {
 
 bool IsExtraSlot(int slot) { return slot >= 0 && slot < league::kExtraSlots; }
+
+constexpr int kPlayingTimeGames = 10;
+constexpr double kPlayingTimeCushion = 25;  // at bats added to both sides of the ratio
+constexpr double kLeastPlayingTimeFactor = 0.8;
+constexpr double kMostPlayingTimeFactor = 1.25;
 bool IsStatus(int p) { return p >= 0 && p < league::kStatusPlaces; }
 
 int ExtraTable(const league::DailyLongTable& t, int slot, int player) {
@@ -36,6 +44,21 @@ int CatcherNeedsRest(int slot, int player) {
 int PlayerSeasonGames(int slot, int player) {
   const int games = ExtraTable(league::DailyStatus().UsageSeasonGames, slot, player);
   return games > 0 ? games : 162;
+}
+double PlayingTimeFactor(int slot, int player) {
+  if (!IsPlace(player) || SlotTeam(slot) <= 0) return 1;
+  const records::PlayerRecord& p = PlayerAt(slot, player);
+  const int real = RealAtBats(p);
+  const int played = ClubGamesPlayed(SlotTeam(slot));
+  // Too early in the season, or no real at bats to keep pace with.
+  if (real < 1 || played < kPlayingTimeGames) return 1;
+  const double season = PlayerSeasonGames(slot, player);
+  const double due = real * std::min(played, static_cast<int>(season)) / season;
+  // The replay line as it stood when the game began.
+  double replay = SplitAtBats(p, kReplaySet);
+  if (GameInProgress()) replay = std::max(0.0, replay - SplitAtBats(p, kGameSet));
+  const double factor = std::sqrt((due + kPlayingTimeCushion) / (replay + kPlayingTimeCushion));
+  return std::clamp(factor, kLeastPlayingTimeFactor, kMostPlayingTimeFactor);
 }
 int PlayerAvailableGames(int slot, int player) {
   const int games = ExtraTable(league::SeasonUsage().AvailableSeasonGames, slot, player);

@@ -78,6 +78,11 @@ int EmergencyOnly(int slot, int player);  // a pitcher who must rest today
 int CatcherNeedsRest(int slot, int player);
 int PlayerSeasonGames(int slot, int player);
 int PlayerAvailableGames(int slot, int player);
+// The computer's fielder choice multiplier for a player's playing time: his
+// replay at bats before the game against the pace of his real ones over the
+// club's games so far, from 0.8 (well ahead) to 1.25 (well behind); 1 before
+// the club's tenth game and for a player without real at bats.
+double PlayingTimeFactor(int slot, int player);
 inline int LineupEntry(int side, int player);  // 20 x slot + entry order; 0 before he entered
 inline int PitchesThrown(int side, int player);
 // A pitcher with no count of his own today (he must rest) who was given the

@@ -44,6 +44,8 @@ struct NextPlayView {
   // The computer's pinch hitter `player` of `side` went up against a
   // person's defence: the narrator's batter announcement, when it is on.
   virtual void AnnounceComputerPinchHitter(int /*side*/, int /*player*/) {}
+  // A pinch hitter `player` of `side` came in: the narrator has not announced him yet.
+  virtual void ForgetBatterAnnounced(int /*side*/, int /*player*/) {}
 };
 
 // Bound to the headless default; a window, a peer or a test puts its own in

@@ -104,8 +104,9 @@ struct ComputerManagerSettings {
   // The fielder whose score is tripled in the field his club's park favours.
   std::string FavouredFielderFirstName;
   std::string FavouredFielderLastName;
-  // The batter-season always worth an intentional walk with first base open late.
-  std::string WalkAlwaysLastName;
+  // The batter-season always worth an intentional walk with first base open
+  // late: the season's leader in intentional walks (120 of them).
+  std::string WalkAlwaysLastName = "Bonds";
   std::int32_t WalkAlwaysYear = 2004;
 };
 

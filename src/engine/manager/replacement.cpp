@@ -4,7 +4,6 @@
 #include "engine/manager/bench.h"
 #include "engine/manager/manager_common.h"
 #include "engine/manager/manager_state.h"
-#include "engine/manager/substitution.h"
 #include "engine/manager/tactics_decisions.h"
 #include "engine/core/club_summary.h"
 #include "engine/core/game_services_more.h"
@@ -115,12 +114,14 @@ void DecideDefensiveReplacement() {
     }
     if (!chosen) continue;
     if (!Approved(side, chosen, k)) return;
-    int slot = 0;
+    // He takes the fielder's place and slot. The lineup tables are the whole
+    // change: the account of the lineups before the next pitch records his
+    // entry, and the fielder, entered already, is never chosen again.
+    g.FieldersByPosition[Z(side)][Z(k)] = chosen;
     for (int s = 1; s <= 9; ++s)
-      if (g.SlotPositions[Z(side)][Z(s)] == k) slot = s;
-    // He takes the fielder's place and slot; the fielder leaves the game for good.
-    PutPlayerInGame({.side = side, .player = chosen, .position = k, .slot = slot,
-                     .kind = EntryKind::DefensiveSubstitute, .replaced = f});
+      if (g.SlotPositions[Z(side)][Z(s)] == k) g.BattingOrder[Z(side)][Z(s)] = chosen;
+    RenewFixedForGame(side, f);
+    RenewFixedForGame(side, chosen);
   }
   if (!QuickPlay()) TheGameServicesView().DisplayDefense();
 }

@@ -364,6 +364,9 @@ void ResetGameState() {
   }
   g.GameDayOfMonth = engine::TheGame().Today.day;
   g.WalkOffWin = 0;
+  // No play sets the liner mark back; a new game does, so that a seeded game
+  // plays the same whatever games the run played before it.
+  g.LinerToOutfield = false;
   const int moundRule = rules.Get(lr::MoundTrips);
   const int reviews = rules.Get(lr::ManagerReviews);
   for (int side = 1; side <= kSides; ++side) {

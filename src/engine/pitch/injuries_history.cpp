@@ -4,6 +4,7 @@
 #include "engine/core/injuries_internal.h"
 #include "engine/core/play_values.h"
 #include "engine/manager/bench.h"
+#include "engine/manager/manager_state.h"
 #include "engine/results/odd_plays/injuries.h"
 #include "engine/results/odd_plays/odd_plays.h"
 #include "engine/results/hits/hits.h"
@@ -30,6 +31,7 @@ void InjuryStageView::BuildAvailableBench(int side) {
   engine::BuildAvailableBench(side);
   TheGame().PitcherHand = hand;
 }
+int InjuryStageView::LastAvailablePlayerCount() { return ComputerManager().roster.AvailablePlayerCount; }
 void InjuryStageView::ResolveInjury() { engine::ResolveInjury(); }
 void InjuryStageView::ClearInjuryFlag(int side, int player) { engine::ClearInjuryFlag(side, player); }
 void InjuryStageView::ResolveFieldOddity() { engine::ResolveFieldOddity(); }

@@ -74,7 +74,8 @@ std::string NoteText(const GameState& g, int runner, int runsOfPlay, bool& names
            LastName(g.FieldingSide, g.FieldersByPosition[static_cast<std::size_t>(g.FieldingSide)][2]);
   if (code == CatcherInterference) return "scored on a catcher int";
   namesRunner = false;
-  if (code == HomeRun) return HomeRunText(g);
+  // The odd extra-base hit's home run keeps the triple's code.
+  if (code == HomeRun || g.InsideParkHomeRun == 1) return HomeRunText(g);
   std::string runnerText;
   if (runsOfPlay == 1) runnerText = "scoring " + LastName(g.BattingSide, runner);
   else if (runsOfPlay >= 2 && runsOfPlay <= 4) runnerText = "scoring " + Digits(runsOfPlay);

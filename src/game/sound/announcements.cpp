@@ -123,10 +123,14 @@ std::string AnnouncePinchHitter() {
   return line;
 }
 
+void ForgetBatterAnnounced(int side, int player) {
+  if (side < 1 || side > 2) return;
+  gAnnounced.Batter(std::as_const(engine::TheGame()).ScorecardColumn[Z(side)], side, player) = 0;
+}
+
 std::string AnnounceComputerPinchHitter(int side, int player) {
-  const auto& g = std::as_const(engine::TheGame());
   if (side < 1 || side > 2 || Unseen()) return {};
-  gAnnounced.Batter(g.ScorecardColumn[Z(side)], side, player) = 0;
+  ForgetBatterAnnounced(side, player);
   if (Setting(gs::UseNarrator) != 1 ||
       (Setting(gs::PinchHitterAnnouncements) != 1 && Setting(gs::BatterAnnouncements) < 1))
     return {};

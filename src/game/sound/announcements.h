@@ -34,6 +34,9 @@ void PlateAppearanceEnded();
 // The batter's line, empty when he is not announced now (a count on him,
 // the column past 19, already announced, "First AB" after his first).
 std::string AnnouncePinchHitter();
+// The batter's announcement mark of his scorecard column cleared, so that he
+// is announced again (a pinch hitter just sent).
+void ForgetBatterAnnounced(int side, int player);
 // The computer's pinch hitter facing a person's defence: taken up afresh and
 // announced when the narrator tells pinch hitters or batters.
 std::string AnnounceComputerPinchHitter(int side, int player);

@@ -165,15 +165,13 @@ void RateRange(PlayerRecord& p) {
       SetRange(p, w, std::clamp(Range(p, w), 1, 10));
     }
   }
-  // The historical corrections reach every player, pure pitchers (who have
-  // no main position) included: several are theirs. They do not depend on
-  // the position, so one pass gives what nine would; `LoopIndex` is left at
-  // the last position as nine passes leave it.
+  // The corrections and the caps by games are a fielder's: a player with no
+  // main position (a pure pitcher) keeps his position pass's ratings.
+  if (main == 0) return;
+  // The corrections do not depend on the position, so one pass gives what
+  // nine would; `LoopIndex` is left at the last position as nine passes leave it.
   Ratings().LoopIndex = pos::kFielding;
   ApplyHistoricalFieldingRanges(p);
-
-  // The caps by games are a fielder's: a pure pitcher keeps his position pass's rating.
-  if (main == 0) return;
   for (int position = 1; position <= pos::kFielding; ++position) FinalCaps(p, position, factor);
 }
 

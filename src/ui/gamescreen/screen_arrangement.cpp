@@ -601,8 +601,9 @@ void GameScreenWindow::PaintArrangedLabels() {
   pitcherBatting_->setVisible(underway && shown.pitcherBatting.value_or(s.pitcherBatting));
   newPitcher_->setVisible(underway && game::NewPitcherNoteDue());
   dateLabel_->setText(Q(s.date));
-  extraInfield_->setText(Q(game::ExtraInfieldCaption()));
-  extraInfield_->setStyleSheet(game::ExtraInfieldCaption() == "Infield: NORMAL" ? "color: #000000;" : "color: #ff0000;");
+  const std::string extraInfield = shown.extraInfield.value_or(game::ExtraInfieldCaption());
+  extraInfield_->setText(Q(extraInfield));
+  extraInfield_->setStyleSheet(extraInfield == "Infield: NORMAL" ? "color: #000000;" : "color: #ff0000;");
   extraInfield_->adjustSize();
   extraOutfield_->setText(Q(game::ExtraOutfieldCaption()));
   extraOutfield_->adjustSize();
@@ -610,7 +611,7 @@ void GameScreenWindow::PaintArrangedLabels() {
   const bool offence = session_.OffenceCalls();
   const bool lateInnings = shown.outfieldShown.value_or(game::OutfieldDepthOffered());
   holding_[1]->setVisible(!offence);
-  holding_[2]->setVisible(!offence && lateInnings);
+  holding_[2]->setVisible(!offence && lateInnings && !shown.outfieldButtonHidden.value_or(false));
   extraInfield_->setVisible(offence);
   extraOutfield_->setVisible(offence && lateInnings && !extraOutfield_->text().isEmpty());
   if (offence) noThrow_->hide();

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QBrush>
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
 #include <QPixmap>
+#include <QScreen>
 #include <QString>
 #include <QWidget>
 
@@ -55,7 +57,24 @@ bool MakeTexturePicture(const std::filesystem::path& file) {
   return platform::WriteFileAtomically(file, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-QSize FittedSize(QSize wanted) { return wanted.boundedTo(kWindowRoom); }
+QSize WindowRoom() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  // An offscreen picture has no desk of its own: it is laid out for the smallest screen.
+  if (screen == nullptr || QGuiApplication::platformName() == "offscreen") return kWindowRoom;
+  return kWindowRoom.boundedTo(screen->availableGeometry().size() - (kSmallestScreen - kWindowRoom));
+}
+
+QSize FittedSize(QSize wanted) { return wanted.boundedTo(WindowRoom()); }
+
+void KeepOnScreen(QWidget* window) {
+  const QScreen* screen = window->screen();
+  if (screen == nullptr || QGuiApplication::platformName() == "offscreen") return;
+  const QRect room = screen->availableGeometry();
+  const QRect placed = window->frameGeometry();
+  const int left = std::max(room.left(), std::min(placed.left(), room.right() + 1 - placed.width()));
+  const int top = std::max(room.top(), std::min(placed.top(), room.bottom() + 1 - placed.height()));
+  if (left != placed.left() || top != placed.top()) window->move(window->pos() + QPoint(left - placed.left(), top - placed.top()));
+}
 
 void OpenFitted(QWidget* window, QSize wanted) { window->resize(FittedSize(wanted)); }
 

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(BundledSeasons, CommentaryGameTest,
 // The announcer reads a number aloud: "an" before eight, eleven, eighteen and
 // the eighties wherever a streak, a record or an ERA follows the article.
 TEST(CommentaryArticles, AnEightOrEighteenGameStreakTakesAn) {
-  const PlayedGame played = Play("1927", "AL", 56, [] {
+  const PlayedGame played = Play("1927", "AL", 4, [] {
     for (int side = 1; side <= 2; ++side)
       for (auto& p : league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)]) {
         // Half a season behind him, or the announcer tells nothing of it.

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "engine/core/game_services.h"
 #include "engine/finder/stages.h"
 #include "engine/manager/next_play_state.h"
 #include "engine/manager/pitching/bullpen_situation.h"
@@ -127,8 +128,10 @@ TEST_F(PinchHitTest, AnEmptySlotIsAlwaysFilled) {
   FillEmptyBattingSlot();
   const int newcomer = Slot(1, 6);
   EXPECT_GE(newcomer, kBenchFirst);
-  EXPECT_GT(G().LineupEntryByPlayer[1][Z(newcomer)], 0) << "his entry is recorded";
   EXPECT_EQ(G().SlotPositions[1][6], 11);
+  // The account of the lineups before the pitch records his entry.
+  engine::ApplyDefensiveChanges();
+  EXPECT_GT(G().LineupEntryByPlayer[1][Z(newcomer)], 0) << "his entry is recorded";
 }
 
 TEST_F(PinchHitTest, AnEmptySlotWithNobodyWorthABatTakesTheLeastBadPlayer) {
@@ -166,10 +169,15 @@ TEST_F(PinchHitTest, PuttingThePinchHitterIn) {
     EXPECT_EQ(G().SlotPositions[1][7], c.newPosition) << c.name;
     EXPECT_EQ(G().PinchHitTwoStrikes, c.twoStrikes) << c.name;
     if (c.twoStrikes) { EXPECT_EQ(PM().PinchHitReplacedBatter, 7) << c.name; }
-    EXPECT_EQ(Left(1, 7), 1) << c.name << ": the replaced batter is out of the game";
+    // The change writes the lineup tables alone; the entry is recorded by the
+    // account of the lineups before the next pitch.
+    EXPECT_EQ(Left(1, 7), 0) << c.name;
     EXPECT_EQ(G().FieldersByPosition[1][7], 0) << c.name;
-    EXPECT_GT(G().LineupEntryByPlayer[1][12], 0) << c.name;
+    EXPECT_EQ(G().LineupEntryByPlayer[1][12], 0) << c.name;
     EXPECT_EQ(G().PinchHitterBatting, 1) << c.name;
+    engine::ApplyDefensiveChanges();
+    EXPECT_EQ(G().LineupEntryByPlayer[1][12], 7 * 20 + 1) << c.name;
+    EXPECT_EQ(G().PositionsPlayedByPlayer[1][12], c.newPosition == 10 ? "DH" : "PH") << c.name;
   }
 }
 

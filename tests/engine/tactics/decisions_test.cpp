@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
+#include "engine/core/game_services.h"
 #include "engine/manager/manager_common.h"
 #include "engine/manager/tactics_decisions.h"
 #include "engine/scoring/scoring.h"
 #include "engine/core/play_values.h"
+#include "formulas/random.h"
 #include "platform/basic.h"
 #include "records/manager_record.h"
 #include "tactics_fixture.h"
@@ -62,6 +65,24 @@ TEST_F(DecisionsTest, Alignment) {
       EXPECT_EQ(G().RunnerHoldMode, engine::RunnerHoldOfLetter(c.hold));
     }
   }
+}
+
+// Every draw of a combined test is made: the infield's bunt tests draw the
+// same numbers whether the pitcher bats or not and whatever they decide.
+TEST_F(DecisionsTest, TheAlignmentDrawsTheSameNumbersWhateverItsTestsDecide) {
+  std::vector<std::uint64_t> draws;
+  for (const bool pitcherBats : {false, true})
+    for (int seed = 1; seed <= 5; ++seed) {
+      InGame({.first = 3, .second = 4, .inning = 5});
+      AllSettings(3);
+      Setting(2, 13, 0);  // the lines never guarded: that test draws only for a hitter
+      if (pitcherBats) G().SlotPositions[1][Z(G().BattingSlot[1])] = 1;
+      formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+      formulas::ResetRandomDrawCount();
+      engine::SetDefensiveAlignment();
+      draws.push_back(formulas::RandomDrawCount());
+    }
+  for (const std::uint64_t n : draws) EXPECT_EQ(n, draws.front());
 }
 
 TEST_F(DecisionsTest, NobodyIsSentToSteal) {
@@ -203,6 +224,36 @@ TEST_F(DecisionsTest, IntentionalWalkInningSetting) {
   }
 }
 
+// With the bases empty only the special batter-season is walked: late in a
+// close game, on half of the chances; the same name in another season is not.
+TEST_F(DecisionsTest, TheSpecialBatterIsWalkedWithTheBasesEmpty) {
+  struct Case {
+    const char* lastName;
+    int year;
+    bool walked;
+  };
+  for (const Case c : {Case{"Bonds", 2004, true}, Case{"Bonds", 1973, false}, Case{"Jones", 2004, false}}) {
+    SCOPED_TRACE(std::string(c.lastName) + " " + std::to_string(c.year));
+    int walks = 0;
+    for (int seed = 1; seed <= 40; ++seed) {
+      // His side two runs up in the eighth, nobody on.
+      InGame({.outs = 1, .inning = 8, .visitorRuns = 2});
+      AllSettings(6);
+      P(1, 4).Set(pr::LastName, c.lastName);
+      P(1, 4).Set(pr::Year, static_cast<std::int16_t>(c.year));
+      formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+      engine::DecideIntentionalWalk();
+      if (G().IntentionalWalkOn == engine::CallState::On) ++walks;
+    }
+    if (c.walked) {
+      EXPECT_GT(walks, 8);
+      EXPECT_LT(walks, 32);
+    } else {
+      EXPECT_EQ(walks, 0);
+    }
+  }
+}
+
 TEST_F(DecisionsTest, PickoffOnlyToALoneRunnerOnFirst) {
   struct Case {
     const char* name;
@@ -269,14 +320,28 @@ class ReplacementTest : public testing::TacticsTest {
   }
 };
 
+// The decision writes the lineup tables alone; the account of the lineups
+// before the next pitch records the newcomer's entry, his position and the
+// move note with its log line. The fielder, entered already, is not chosen again.
 TEST_F(ReplacementTest, TheBetterDefenderTakesThePositionAndTheSlotAndTheFielderLeaves) {
   LateLead();
+  // The starters' entries, as the first pitch recorded them.
+  G().Inning = 1;
+  engine::ApplyDefensiveChanges();
+  G().Inning = 9;
+  P(2, 12).Set(pr::ShortName, std::string("T. Urso"));
+  const int logged = G().PlayLogCount;
   engine::DecideDefensiveReplacement();
   EXPECT_EQ(G().FieldersByPosition[2][7], 12);
   EXPECT_EQ(G().BattingOrder[2][7], 12);
-  EXPECT_EQ(league::TeamLoader().OutOfGame[2][7], 1);
-  EXPECT_GT(G().LineupEntryByPlayer[2][12], 0);
-  EXPECT_EQ(G().PlayLog[Z(G().PlayLogCount)].Description, ">Urso playing LF");
+  EXPECT_EQ(league::TeamLoader().OutOfGame[2][7], 0);
+  EXPECT_EQ(G().LineupEntryByPlayer[2][12], 0);
+  EXPECT_EQ(G().PlayLogCount, logged);
+  engine::ApplyDefensiveChanges();
+  EXPECT_EQ(G().LineupEntryByPlayer[2][12], 7 * 20 + 2);
+  EXPECT_EQ(G().PositionsPlayedByPlayer[2][12], "LF");
+  EXPECT_EQ(G().DefensiveMoveNotes[2][Z(G().DefensiveMoveNoteCount[2])], "T. Urso moved to LF in the 9th");
+  EXPECT_EQ(G().PlayLog[Z(G().PlayLogCount)].Description, ">T. Urso playing LF");
 }
 
 TEST_F(ReplacementTest, NoReplacement) {

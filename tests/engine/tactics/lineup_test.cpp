@@ -7,6 +7,7 @@
 #include "engine/manager/manager_common.h"
 #include "engine/manager/pitching/reliever.h"
 #include "engine/manager/tactics.h"
+#include "formulas/random.h"
 #include "tactics_fixture.h"
 
 namespace halvar {
@@ -92,6 +93,47 @@ TEST_F(LineupTest, ComputerLineupsBeforeTheGame) {
     ExpectValidLineup(1);
     EXPECT_EQ(G().FieldersByPosition[1][Z(c.position)], c.holder);
   }
+}
+
+// Two shortstops alike in every figure, sixty games into the season: the one
+// behind his real pace of at bats gets the place, whichever he is.
+TEST_F(LineupTest, ThePlayerBehindHisRealPaceOfAtBatsGetsThePlace) {
+  for (const int behind : {6, 12}) {
+    SCOPED_TRACE(behind);
+    for (int seed = 1; seed <= 5; ++seed) {
+      BeforeGame();
+      Roster(1);
+      league::League().teams.TeamTable[1].Set(records::team::Wins, std::int16_t{35});
+      league::League().teams.TeamTable[1].Set(records::team::Losses, std::int16_t{25});
+      for (int pos = 2; pos <= 9; ++pos) RealGamesAt(1, 12, pos, pos == 6 ? 120 : 0);
+      Range(1, 12, 6, 6);
+      for (const int p : {6, 12}) {
+        RealBatting(1, p, 456, 126, 130);
+        // 456 real at bats spread over 162 games: 169 due after 60.
+        P(1, p).Batting(2).Set(records::batting_line::AtBats, static_cast<std::int16_t>(p == behind ? 100 : 260));
+      }
+      formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+      Build(1);
+      EXPECT_EQ(G().FieldersByPosition[1][6], behind);
+    }
+  }
+}
+
+// With the shortstop and every spare inactive, eight active fielders are
+// left for eight places: the main choice leaves one empty, and the fallback
+// fill, wider on purpose, fills it with an inactive player.
+TEST_F(LineupTest, TheFallbackFillTakesAnInactivePlayerWhenNobodyElseIsLeft) {
+  BeforeGame();
+  Roster(1);
+  for (const int p : {6, 10, 11, 12, 13, 14}) Flag(1, p, pr::Inactive);
+  Build(1);
+  int inactive = 0;
+  for (int pos = 2; pos <= 9; ++pos) {
+    const int f = G().FieldersByPosition[1][Z(pos)];
+    ASSERT_GT(f, 0) << "position " << pos;
+    if (P(1, f).Get(pr::Inactive) == 1) ++inactive;
+  }
+  EXPECT_EQ(inactive, 1);
 }
 
 TEST_F(LineupTest, PreferredSpotsComeFirstAndTheLowerPositionWinsATie) {
@@ -189,29 +231,35 @@ TEST_F(LineupTest, TheDesignatedHitterRestsByTheFieldersBands) {
 // A pinch hitter for the pitcher who takes the open third base leaves the
 // mound and the pitcher's slot open: the reliever bats in the slot the hurt
 // third baseman left, and the pinch hitter stays in the game at third.
+// The mound is open already when the pinch hitter's entry emptied position 1,
+// or still holds the pitcher he batted for: the pitcher's slot goes either way.
 TEST_F(LineupTest, APinchHitterWhoTakesTheFieldLeavesThePitchersSlotToTheReliever) {
-  InGame({});
-  const int fs = G().FieldingSide;
-  Roster(fs);
-  G().LineupSize[Z(fs)] = 1;  // the fixture's pitcher bats first
-  G().BattingOrder[Z(fs)][1] = 12;
-  G().SlotPositions[Z(fs)][1] = 11;
-  league::TeamLoader().OutOfGame[Z(fs)][1] = 1;
-  G().BattingOrder[Z(fs)][5] = 0;
-  G().SlotPositions[Z(fs)][5] = 0;
-  G().FieldersByPosition[Z(fs)][5] = 0;
-  league::TeamLoader().OutOfGame[Z(fs)][5] = 1;
-  engine::AssignComputerDefense(fs);
-  EXPECT_EQ(G().FieldersByPosition[Z(fs)][5], 12);
-  EXPECT_EQ(G().SlotPositions[Z(fs)][1], 5);
-  EXPECT_EQ(G().FieldersByPosition[Z(fs)][1], 0);
-  EXPECT_EQ(G().LineupSize[Z(fs)], 0);
+  for (const bool moundEmptied : {false, true}) {
+    SCOPED_TRACE(moundEmptied ? "mound emptied by the entry" : "the pitcher left at the mound");
+    InGame({});
+    const int fs = G().FieldingSide;
+    Roster(fs);
+    G().LineupSize[Z(fs)] = 1;  // the fixture's pitcher bats first
+    G().BattingOrder[Z(fs)][1] = 12;
+    G().SlotPositions[Z(fs)][1] = 11;
+    if (moundEmptied) G().FieldersByPosition[Z(fs)][1] = 0;
+    else league::TeamLoader().OutOfGame[Z(fs)][1] = 1;
+    G().BattingOrder[Z(fs)][5] = 0;
+    G().SlotPositions[Z(fs)][5] = 0;
+    G().FieldersByPosition[Z(fs)][5] = 0;
+    league::TeamLoader().OutOfGame[Z(fs)][5] = 1;
+    engine::AssignComputerDefense(fs);
+    EXPECT_EQ(G().FieldersByPosition[Z(fs)][5], 12);
+    EXPECT_EQ(G().SlotPositions[Z(fs)][1], 5);
+    EXPECT_EQ(G().FieldersByPosition[Z(fs)][1], 0);
+    EXPECT_EQ(G().LineupSize[Z(fs)], 0);
 
-  RealPitching(fs, 13, 40, 200);
-  engine::ConfirmComputerReliever(13);
-  EXPECT_EQ(G().FieldersByPosition[Z(fs)][1], 13);
-  EXPECT_EQ(G().BattingOrder[Z(fs)][1], 12);
-  EXPECT_EQ(league::TeamLoader().OutOfGame[Z(fs)][12], 0);
+    RealPitching(fs, 13, 40, 200);
+    engine::ConfirmComputerReliever(13);
+    EXPECT_EQ(G().FieldersByPosition[Z(fs)][1], 13);
+    EXPECT_EQ(G().BattingOrder[Z(fs)][1], 12);
+    EXPECT_EQ(league::TeamLoader().OutOfGame[Z(fs)][12], 0);
+  }
 }
 
 TEST_F(LineupTest, SubstitutePositionsGoToTheFirstOpenPlaceHeCanPlay) {

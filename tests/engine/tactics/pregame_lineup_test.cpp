@@ -74,16 +74,23 @@ TEST_F(PregameLineupTest, BothSidesGoOutWithNineAndThePitcherBats) {
   EXPECT_EQ(G().SlotPositions[1][6], 6);
 }
 
-TEST_F(PregameLineupTest, TwoPlayersAtOnePositionAreKeptOutOfTheGameNotOutOfTheRecords) {
+// The repairs are made in the players' records, for good: of two players at
+// one position the later loses his place, and half an entry is cleared.
+TEST_F(PregameLineupTest, TwoPlayersAtOnePositionAreRepairedInTheRecords) {
   Clubs();
   Clear(1);
   P(1, 12).Set(pr::SavedLineupOrder, 6, std::uint8_t{9});
   P(1, 12).Set(pr::SavedLineupPosition, 6, std::uint8_t{6});
+  P(1, 13).Set(pr::SavedLineupOrder, 6, std::uint8_t{4});  // a slot without a position
   G().FieldersByPosition[1][1] = G().FieldersByPosition[2][1] = 1;
   engine::ApplySavedLineup(1, 6);
   EXPECT_EQ(G().FieldersByPosition[1][6], 6);
-  EXPECT_EQ(P(1, 12).Get(pr::SavedLineupOrder, 6), 9);
-  EXPECT_EQ(P(1, 12).Get(pr::SavedLineupPosition, 6), 6);
+  EXPECT_EQ(P(1, 12).Get(pr::SavedLineupOrder, 6), 0);
+  EXPECT_EQ(P(1, 12).Get(pr::SavedLineupPosition, 6), 0);
+  EXPECT_EQ(P(1, 13).Get(pr::SavedLineupOrder, 6), 0);
+  // The first player at the position keeps his.
+  EXPECT_EQ(P(1, 6).Get(pr::SavedLineupOrder, 6), 6);
+  EXPECT_EQ(P(1, 6).Get(pr::SavedLineupPosition, 6), 6);
 }
 
 TEST_F(PregameLineupTest, ADailyLineupWithADesignatedHitterInAGameWithoutOneIsNotComplete) {

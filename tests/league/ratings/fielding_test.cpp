@@ -208,16 +208,23 @@ TEST_F(RangeRatingsTest, ARegularRightFielderHasAnArmOfAtLeast3) {
   EXPECT_EQ(Entry(n).Get(player::OutfieldArm), 1);
 }
 
-TEST_F(RangeRatingsTest, HistoricalCorrectionsReachPitchersWithoutAMainPosition) {
-  const std::string folder = League().folders.ProgramFolder;
-  std::filesystem::create_directories(platform::HostPath(folder));
-  ASSERT_TRUE(platform::WriteFileAtomically(platform::HostPath(platform::JoinWindows(folder, kFieldingAdjustmentsFileName)),
-                                            "Arvel - Quintrand - PitcherRange - = - 10\r\n"));
-  PlayerRecord p = Fielder();
-  p.Set(player::FirstName, "Arvel");
-  p.Set(player::LastName, "Quintrand");
-  SetFielding(p, pos::kPitcher, 35, 20, 30);
-  EXPECT_EQ(Rate(p)[pos::kPitcher], 10);
+// The corrections need a main position (games at 2 to 9): a pure pitcher
+// keeps the rating of his position pass, one who also played first gets his.
+TEST_F(RangeRatingsTest, HistoricalCorrectionsNeedAMainPosition) {
+  for (const bool fielded : {false, true}) {
+    SCOPED_TRACE(fielded ? "a game at first too" : "pitcher only");
+    SetUp();
+    const std::string folder = League().folders.ProgramFolder;
+    std::filesystem::create_directories(platform::HostPath(folder));
+    ASSERT_TRUE(platform::WriteFileAtomically(platform::HostPath(platform::JoinWindows(folder, kFieldingAdjustmentsFileName)),
+                                              "Arvel - Quintrand - PitcherRange - = - 10\r\n"));
+    PlayerRecord p = Fielder();
+    p.Set(player::FirstName, "Arvel");
+    p.Set(player::LastName, "Quintrand");
+    SetFielding(p, pos::kPitcher, 35, 20, 30);
+    if (fielded) SetFielding(p, pos::kFirstBase, 1, 10, 0);
+    EXPECT_EQ(Rate(p)[pos::kPitcher], fielded ? 10 : 7);
+  }
 }
 
 // The caps by games are a fielder's: a pure pitcher keeps his position

@@ -4,7 +4,9 @@
 #include "engine/manager/next_play_state.h"
 #include "engine/manager/pitching/pinch_context.h"
 #include "engine/manager/pitching/pinch_hitting.h"
-#include "engine/manager/substitution.h"
+#include "engine/core/club_summary.h"
+#include "engine/core/game_services_more.h"
+#include "engine/running/base_coach.h"
 #include "engine/core/after_play_view.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
@@ -38,11 +40,17 @@ bool Approved(int bs, int fs, int replaced, int candidate) {
   return platform::AskYesNo(text, "Allow Computer Manager Lineup Change?", true);
 }
 
-void ShowChange(int bs, int fs, int candidate) {
+// The two lines of the change, each shown at once as an announcement.
+void ShowChangeLines(const std::string& text) {
   auto& g = G();
-  const std::string text = FullName(Rec(bs, candidate)) + " is now batting for " + City(bs);
-  SetPlayLine(g, g.PlayLineCount + 1, "", 0);
-  SetPlayLine(g, g.PlayLineCount + 1, text, 0);
+  for (const std::string& line : {std::string(), text}) {
+    if (!SetPlayLine(g, g.PlayLineCount + 1, line, 0)) return;
+    TheChanceView().ShowQuietPlayLine(g.PlayLineCount);
+  }
+}
+
+void NotifyChange(int bs, int fs, const std::string& text) {
+  auto& g = G();
   league::League().MessageText = text;
   const bool computerBats = g.ManagerKind[Index(bs)] == league::ManagerKind::Computer ||
                             (g.ManagerKind[Index(bs)] == league::ManagerKind::Human &&
@@ -115,13 +123,15 @@ void ApplyPinchHitter() {
     g.PinchHitTwoStrikes = 1;
     m.PinchHitReplacedBatter = b;
   }
+  // The lineup tables alone: the replaced batter leaves his position (a
+  // pitcher's slot leaves the side without a pitcher until a reliever comes),
+  // and the account of the lineups before the next pitch records the entry.
   const int p = SlotPosition(bs, slot);
-  // The replaced batter leaves the game for good; the newcomer's entry is recorded.
-  const int position = p == kDesignatedHitter ? kDesignatedHitter : kPinchHitterPosition;
-  if (b > 0) TakePlayerOutOfGame(bs, b);
   if (p >= 1 && p <= 10) g.FieldersByPosition[Index(bs)][Index(p)] = 0;
-  PutPlayerInGame({.side = bs, .player = c, .position = position, .slot = slot, .kind = EntryKind::PinchHitter});
-  g.SlotPositions[Index(bs)][Index(slot)] = position;
+  g.BattingOrder[Index(bs)][Index(slot)] = c;
+  g.SlotPositions[Index(bs)][Index(slot)] = p == kDesignatedHitter ? kDesignatedHitter : kPinchHitterPosition;
+  if (b > 0) RenewFixedForGame(bs, b);
+  RenewFixedForGame(bs, c);
 
   const bool computerFields = g.ManagerKind[Index(fs)] == league::ManagerKind::Computer ||
                               (g.ManagerKind[Index(fs)] == league::ManagerKind::Human &&
@@ -130,10 +140,15 @@ void ApplyPinchHitter() {
   if (!Quick()) {
     m.LastSubstitutionKind = kPinchHitterKind;
     if (!engine::TheGame().Today.headToHead) {
-      ShowChange(bs, fs, c);
+      TheNextPlayView().ForgetBatterAnnounced(bs, c);
+      const std::string text = FullName(Rec(bs, c)) + " is now batting for " + City(bs);
+      ShowChangeLines(text);
       if (g.ManagerKind[Index(fs)] == league::ManagerKind::Human && g.ManagerKind[Index(bs)] == league::ManagerKind::Computer)
         TheNextPlayView().AnnounceComputerPinchHitter(bs, c);
+      NotifyChange(bs, fs, text);
     }
+    TheGameServicesView().DisplayLineups();
+    TheGameServicesView().DisplayBatterPanel();
   }
   g.IntentionalWalkOn = CallState::Off;
   g.PickoffThrow = CallState::Off;

@@ -134,8 +134,6 @@ bool PlainCatch() {
 
 void DescribeLineDriveCatch() {
   auto& g = G();
-  // The liner-to-the-outfield mark is this play's alone.
-  g.LinerToOutfield = false;
   DescribeLineDriveStart();
   NameTheCatcher();
   if (g.LinerToOutfield) g.ComingInFlag = 0;

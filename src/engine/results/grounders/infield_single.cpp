@@ -178,8 +178,8 @@ void ReceiverMisplay(const std::string& receiver) {
     NewLine(RunnerName(3) + " scores!");
     ShowLineNow();
     Mark(",3H");
-    // His run came on the misplay.
-    AddErrorBases(3, 1);
+    // The batter on first owes his base to the misplay.
+    g.ReachedOnError[1] = 1;
     MoveUp(3);
     ScoreFromSlot4();
     TargetRunner(g.PlayLineCount - 1, 2, kHomePlateBase);
@@ -196,7 +196,7 @@ void ReceiverMisplay(const std::string& receiver) {
   if (RunnerOn(1) && !RunnerOn(2)) {
     NewLine(RunnerName(1) + " goes to second!");
     CueIfNone(199);
-    TargetBall(LineNumber(), 2);  // the batter on first heads for the base he takes
+    TargetBall(LineNumber(), 1);  // the ball stays by first, where the receiver misplayed it
     ShowLineNow();
     Mark(",12");
     MoveUp(1);

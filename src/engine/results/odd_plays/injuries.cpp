@@ -86,7 +86,7 @@ bool CalledOffByTheGame() {
 // Checks 4 to 7: nobody could replace him.
 bool CalledOffForTheBench(const Injured& who) {
   const auto& g = G();
-  const int c = AvailableClubPlayers(who.side) - g.PitchersUsedCount[Z(who.side)];
+  const int c = TheInjuryStageView().LastAvailablePlayerCount() - g.PitchersUsedCount[Z(who.side)];
   if (c < R(10) + 15) return true;
   if ((who.position > 1 && g.NoBenchAvailable == 1) || (who.position == 1 && g.NoRelieverAvailable == 1)) return true;
   if (who.position >= 1 && who.position <= 9 && PlaysInHisClubsPark(who) &&
@@ -221,21 +221,6 @@ void RecordTheInjury(const Injured& who) {
 }
 
 }  // namespace
-
-int AvailableClubPlayers(int side) {
-  if (side < 1 || side > kSides) return 0;
-  const int team = step_detail::SideTeam(side);
-  const auto& loader = league::TeamLoader();
-  int count = 0;
-  for (int place = 1; place <= kPlacesOfRoster; ++place) {
-    const auto& p = loader.GamePlayers[Z(side)][Z(place)];
-    if (p.Get(pl::TeamNumber) != team) continue;
-    const int month = p.Get(pl::InjuredUntilMonth);
-    const bool healthy = month == 0 || month >= kRestDayMonth;
-    if (healthy && loader.OutOfGame[Z(side)][Z(place)] == 0 && p.Get(pl::Inactive) == 0) ++count;
-  }
-  return count;
-}
 
 void ResolveInjury() {
   auto& g = G();

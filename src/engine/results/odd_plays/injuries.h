@@ -21,8 +21,4 @@ void CheckPlayerInjury(int side, int player);
 // when it is 0) in his extra record and clears his in-game injury flag.
 void ClearInjuryFlag(int side, int player);
 
-// The players of a side's own club who could take part today: on its roster,
-// active, not injured (a rest day is no injury) and not out of this game.
-int AvailableClubPlayers(int side);
-
 }  // namespace halvar::engine

@@ -252,16 +252,16 @@ void SafeAndClose() {
   Line("that was close");
 }
 
-// The triple's rundown ends at home: an inside-the-park home run, scored and
-// credited as one.
+// The triple's rundown ends at home: an inside-the-park home run, credited
+// as one while the play keeps the triple's code.
 void InsideTheParkHomeRun() {
   auto& g = G();
   PhraseLine(Finder().BatterName, kArrivesGroup);
   Line(FielderName(2) + " makes the tag");
   SafeLine();
   Line("that was close");
+  // The run's note reads as the home run it is.
   g.InsideParkHomeRun = 1;
-  g.ResultCode = HomeRun;
   ScoreRunnerFrom(3);
   g.PlayDescription += " on throw";
   WithdrawBattingEvent(BattingEvent::Triple);
@@ -310,11 +310,11 @@ void PutOut(Hit hit, Try t) {
   g.BaseNumber = call.base;
   ClearBase();
   // The assist: the relay man on the triple (after his draw), the thrower the
-  // lines name on the rundowns, the fielder of the ball back to second.
+  // lines name on the double's rundowns, the fielder of the ball back to second.
   int assist = g.BallFielder;
   if (hit == Hit::Triple) {
     g.BallFielder = R(2) == 1 ? 6 : 4;
-    assist = t == Try::Home ? 5 : g.BallFielder;
+    assist = g.BallFielder;
   } else if (t == Try::RundownToSecond) {
     assist = 5;
   } else if (t == Try::Third) {

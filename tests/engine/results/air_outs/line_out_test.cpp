@@ -10,6 +10,7 @@
 #include "engine/results/air_outs/air_outs.h"
 #include "engine/results/air_outs/air_outs_stages.h"
 #include "engine/results/air_outs/air_out_fixture.h"
+#include "formulas/random.h"
 
 namespace halvar::testing {
 namespace {
@@ -141,6 +142,28 @@ TEST_F(LineOutTest, TheShortstopsUnassistedTriplePlay) {
   EXPECT_EQ(G().LineFieldingBanner[4], 106);
   EXPECT_EQ(G().PlayDescription, ", Baker caught off 2nd, Able tagged out");
   EXPECT_EQ(Outs(), 3);
+}
+
+// Once a liner to an outfielder has been told, the mark stays for the rest
+// of the game: a later catch at an infielder reads it (no sinking liner, the
+// one-in-fifty leap), where it had been set back at every catch.
+TEST_F(LineOutTest, TheOutfieldLinerMarkIsNeverSetBackByALaterCatch) {
+  for (int seed = 1; seed <= 10; ++seed) {
+    SCOPED_TRACE(seed);
+    Situation({.resultCode = ResultCode::LineOut});
+    G().LinerToOutfield = false;
+    formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+    Ball(7, 7, "M");
+    engine::DescribeLineDriveCatch();
+    EXPECT_TRUE(G().LinerToOutfield);
+    // The next play, a liner to the shortstop.
+    G().PlayLineCount = 0;
+    engine::ResetSharedPlayValues();
+    Ball(6, 6, "M");
+    engine::DescribeLineDriveCatch();
+    EXPECT_TRUE(G().LinerToOutfield);
+    EXPECT_EQ(G().ComingInFlag, 0);
+  }
 }
 
 // Whole line outs on the seeded generator: the liner is placed, caught and

@@ -55,11 +55,11 @@ STRIKE 0-1 1 out [] 0-0 draws 186: | he nicks it | foul ball | strike one
 BALL 1-1 1 out [] 0-0 draws 191: | high | ball one
 STRIKE 1-2 1 out [] 0-0 draws 202: | nips the outside corner | strike two
 )";
-constexpr const char* kLaterPitches = R"(K 0-0 0 out [] 0-0 draws 332: | in the middle of the plate | three out | Gehrig has struck out 4 times today!
-STRIKE 0-1 0 out [] 0-0 draws 226: | knee high | strike one
-BALL 1-1 0 out [] 0-0 draws 223: | way in | ball one
-STRIKE 1-2 0 out [] 0-0 draws 221: | Hofmann chased a pitch out of the zone | strike two
-BALL 2-2 0 out [] 0-0 draws 180: | below the knees | ball two
+constexpr const char* kLaterPitches = R"(PICKOFF 0-0 0 out [1] 0-0 draws 210: | Wiltse throws to first | Gehrig dives for the bag.. | safe
+BALL 1-0 0 out [1] 0-0 draws 318: | high | ball one
+STRIKE 1-1 0 out [1] 0-0 draws 266: | and misses | strike one
+BALL 2-1 0 out [1] 0-0 draws 329: | low and inside | ball two
+K 0-0 1 out [1] 0-0 draws 406: | and misses | sat down by Wiltse | Lazzeri has fanned 5 times today!
 )";
 
 class CountTraceTest : public halvar::testing::FreshStateTest {

@@ -245,9 +245,10 @@ TEST_F(ClosePlayTest, TheThrowThatGetsPastFirstMovesEveryoneUpOnOneError) {
   EXPECT_EQ(G().ReachedOnError[3], 1);
 }
 
-// The runner who scores on the misplay carries the base he gained on it; the
-// batter, who reached on his hit, carries none.
-TEST_F(ClosePlayTest, TheRunnerWhoScoresOnTheMisplayOwesTheBaseToTheError) {
+// The misplay with a runner on third marks the batter on first as owing his
+// base to the error (he takes it to second); the runner who scores carries none.
+TEST_F(ClosePlayTest, TheMisplayMarksTheBatterAsOwingHisBaseToTheError) {
+  const testing::LaidOutPark park;
   Situation({.third = 3});
   Close(6, 6);
   auto plan = CloseRoadTo({R(10, 7), Spread(1)});
@@ -264,8 +265,11 @@ TEST_F(ClosePlayTest, TheRunnerWhoScoresOnTheMisplayOwesTheBaseToTheError) {
                                                "Cole scores!", "Dunn goes to second!", "bad play there by Lamb"}));
   EXPECT_EQ(G().ScoringDecision, "E3");
   EXPECT_EQ(FieldingCount(3, fl::Errors), 1);
-  EXPECT_EQ(G().ReachedOnError[4], 1);  // kept on the track for the earned-run review
-  EXPECT_EQ(G().ReachedOnError[2], 0);
+  EXPECT_EQ(G().ReachedOnError[4], 0);
+  EXPECT_EQ(G().ReachedOnError[2], 1);
+  // The batter's line keeps the ball by first, where the receiver misplayed it.
+  const std::size_t batterLine = 6;
+  EXPECT_EQ(std::pair(G().LineBallX[batterLine], G().LineBallY[batterLine]), testing::LaidOutPark::Spot(1));
 }
 
 }  // namespace

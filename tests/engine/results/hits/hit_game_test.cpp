@@ -77,9 +77,9 @@ TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
 TEST_F(HitGameTest, TheFirstHitsOfASeededGameArePinned) {
   const std::vector<std::string> expected = {
       "S [1] 0-0 | Combs lines a single | Flagstead fires it back in",
-      "D [23] 1-0 | Lazzeri lines one | that's good for extra bases | Combs crosses the plate | Gehrig rounding third | Gehrig holds at third | Lazzeri with a double",
+      "S [1] 0-0 | Todt hits a ground ball in the hole | safe hit | Meusel tosses it back in",
       // The runner's decision taken at once, the single's close follows: the throw back in.
-      "S [13] 2-0 | Ruth lines a single | Gehrig scores a run | Lazzeri rounds third | and holds there | Flagstead tosses it back in",
+      "S [13] 0-0 | lined by Flagstead | in the hole | Flagstead gets a base hit | Todt moves to third | Meusel fires it back in",
   };
 
   EXPECT_EQ(HitPlays(1927, 3), expected);

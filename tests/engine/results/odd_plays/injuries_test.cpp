@@ -94,10 +94,7 @@ TEST_F(InjuryTest, AnInjuryIsCalledOffWhenTheGameOrTheClubCannotTakeIt) {
        {R(10, 9)}},
       {"two in the notes, the first test passed", [](InjuryTest&) { TheGame().InjuryNotes = std::string(51, 'x'); },
        {R(10, 10), R(10, 9)}},
-      {"the club is down to its last players",
-       [](InjuryTest&) {
-         for (int p = 15; p <= testing::kRosterPlaces; ++p) P(2, p).Set(pl::TeamNumber, std::uint8_t{0});
-       },
+      {"the club is down to its last players", [](InjuryTest& t) { t.bench.counted = 14; },
        {R(10, 10), R(10, 10), R(10, 10), R(10, 1)}},
       {"no bench for a fielder", [](InjuryTest& t) { t.bench.bench = 0; },
        {R(10, 10), R(10, 10), R(10, 10), R(10, 1)}},
@@ -158,15 +155,28 @@ TEST_F(InjuryTest, AnInjuryIsCalledOffWhenTheGameOrTheClubCannotTakeIt) {
   }
 }
 
-TEST_F(InjuryTest, OnlyTheInjuredPlayersOwnClubCountsAsAvailable) {
-  // Slot 2 holds 30 places, but 16 of them belong to another club.
-  for (int p = 15; p <= testing::kRosterPlaces; ++p) P(2, p).Set(pl::TeamNumber, std::uint8_t{7});
-  P(2, 3).Set(pl::InjuredUntilMonth, std::uint8_t{7});   // injured
-  P(2, 4).Set(pl::InjuredUntilMonth, std::uint8_t{99});  // only resting today
-  P(2, 5).Set(pl::Inactive, std::uint8_t{1});
-  league::TeamLoader().OutOfGame[2][7] = 1;
-  EXPECT_EQ(AvailableClubPlayers(2), 14 - 3);
-  EXPECT_EQ(AvailableClubPlayers(1), testing::kRosterPlaces);
+// The players left are the last count by role, one figure for both sides,
+// less the pitchers the injured player's side has used: a draw of 1 needs 16.
+TEST_F(InjuryTest, ThePlayersLeftAreTheLastCountLessThePitchersUsed) {
+  struct Case {
+    int side, counted, pitchersUsed;
+    bool calledOff;
+  };
+  for (const Case c : {Case{2, 17, 1, false}, Case{2, 17, 2, true}, Case{1, 17, 1, false}, Case{1, 16, 1, true}}) {
+    SCOPED_TRACE(std::to_string(c.side) + ": " + std::to_string(c.counted) + " less " + std::to_string(c.pitchersUsed));
+    Start({});
+    Regular();
+    P(c.side, 6).BattingExtra(1).Set(records::batting_extras::Games, std::int16_t{100});
+    P(c.side, 6).Fielding(6, 1).Set(records::fielding_line::Games, std::uint8_t{40});
+    bench = testing::FullBench{};
+    bench.counted = c.counted;
+    Candidate(c.side, 6, 6);
+    G().PitchersUsedCount[Z(c.side)] = c.pitchersUsed;
+    // Out of the game or not, a player is in the count as it was made.
+    league::TeamLoader().OutOfGame[Z(c.side)][7] = 1;
+    Play(Join(Happens(), Length()));
+    EXPECT_EQ(InjuryCount(c.side, 6), c.calledOff ? 0 : 1);
+  }
 }
 
 TEST_F(InjuryTest, AnInjuryThatHappensIsRecordedEverywhere) {

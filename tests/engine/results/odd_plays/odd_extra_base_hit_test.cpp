@@ -102,13 +102,13 @@ TEST_F(OddExtraBaseHitTest, TheTripleTriesForHome) {
        {"Dunn P220", "he's going for home!", "he changed his mind", "they have him in a rundown!",
         "he's hustling back to 3rd", "Katz fires to 3rd", "Dunn P300", "safe!", "that was close"},
        {0, 0, 4}, 0, "Dunn tripled off the wall in left center", "T ", 0, 0},
-      // The third baseman's throw home and the catcher's tag: their assist and putout.
+      // Out at home after the rundown: the relay man's assist, the catcher's putout.
       {"a rundown, out at home",
        {R(10, 3), Spread(1), R(3, 1), R(2, 2), Spread(1), R(2, 1), R(2, 2)},
        {"Dunn P220", "he's going for home!", "he changed his mind", "they have him in a rundown!",
         "he's hustling back to 3rd", "Katz fires to 3rd", "now Dunn is going home", "back to 3rd",
         "back towards the plate", "Nash throws home", "Dunn P300", "Katz makes the tag", "out!"},
-       {0, 0, 0}, 1, "Dunn tripled off the wall in left center, out at home", "T/52 ", 2, 5},
+       {0, 0, 0}, 1, "Dunn tripled off the wall in left center, out at home", "T/42 ", 2, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -142,8 +142,8 @@ TEST_F(OddExtraBaseHitTest, TheTriplesRundownHomeIsAnInsideTheParkHomeRunInEvery
     EXPECT_EQ(Lines().back(), "that was close");
     EXPECT_EQ(Runs(2), 1);
     EXPECT_EQ(Bases(), (testing::Runners{0, 0, 0}));
-    EXPECT_EQ(G().ResultCode, ResultCode::HomeRun);
-    EXPECT_EQ(G().PlayDescription, "Moss tripled on throw");
+    EXPECT_EQ(G().ResultCode, ResultCode::Triple);
+    EXPECT_EQ(G().PlayDescription, "Moss tripled, Moss scored on throw");
     EXPECT_EQ(Cell(), "T HR ");
     EXPECT_EQ(G().HomeRunCount[2], 1);
     EXPECT_EQ(G().HomeRunNotes[2][1], "S. Moss(1) off Able(1) in the 1st with bases empty");

@@ -26,6 +26,8 @@ namespace halvar::testing {
 struct FullBench : engine::InjuryStageView {
   int relievers = 5;
   int bench = 3;
+  int counted = 30;  // the available players of the last count by role
+  int LastAvailablePlayerCount() override { return counted; }
   void BuildAvailableBench(int side) override {
     auto& g = engine::TheGame();
     g.RelieversAvailable[static_cast<std::size_t>(side)] = relievers;

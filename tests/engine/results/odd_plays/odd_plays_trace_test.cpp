@@ -72,7 +72,7 @@ TEST_F(OddPlaysTraceTest, ASeededGameOfOddPlaysDrawsInItsOwnOrder) {
             "ODD-BASES-EMPTY-EXTRA: D lines 10 [deep fly ball into right] outs 2 on  runs 0-0 draws 1323\n"
             "RAINDELAY: RAINDELAY lines 8 [we're now under a rain delay] outs 2 on  runs 0-0 draws 1563\n"
             "ODD-BASES-EMPTY-HIT: ODD-BASES-EMPTY-HIT lines 7 [Lazzeri hits a liner] outs 0 on  runs 0-0 draws 1964\n"
-            "OF-CHANCE: S lines 5 [it's drilled..] outs 0 on 1 runs 0-0 draws 2344\n");
+            "OF-CHANCE: S lines 5 [it's drilled..] outs 0 on 1 runs 0-0 draws 2346\n");
   EXPECT_EQ(Trace(1939), trace);  // and the same seed plays it again
 }
 

@@ -70,12 +70,12 @@ TEST_F(StealTraceTest, ASeededGameOfStealsRepeatsPlayForPlayAndKeepsItsDrawOrder
   PlaySteals(1, 1);
   const auto first = PlaySteals(1927, 6);
   const std::vector<std::string> expected = {
-      "BALL | Hoyt can't get a jump / low and outside / ball one / bases 1 outs 0 count 1-0 draws 161",
-      "PITCHOUT | Hoyt is going for 2nd / pitch out / Hartley guns to 2nd / Myer puts the tag on him / out / by a mile / bases  outs 1 count 2-0 draws 90",
-      "STEAL | Hoyt is going for 2nd / the pitch is a ball / Hartley fires to second / Myer puts the tag on him / he's out / bases  outs 2 count 3-0 draws 104",
-      "PICKOFF | Wiltse throws to first / Hoyt took off! / he has him picked off! / Todt throws to Myer / Myer tags Hoyt for the out / bases  outs 0 count 0-0 draws 104",
-      "GOODBUNT | bunted out in front of the plate / Collins jumps on it / has it / he has to go to first / he fires to Lazzeri covering / out / Wiltse moves to second / bases 2 outs 1 count 0-0 draws 473",
-      "STEAL | Wiltse is breaking for 3rd / that's a strike / Collins throws down to third / out / he never had a chance / bases  outs 2 count 0-1 draws 103",
+      "BALL | Hoyt can't get a jump / low and outside / ball one / bases 1 outs 0 count 1-0 draws 163",
+      "PITCHOUT | Hoyt is trying for 2nd / they pitched out / Hartley fires down to 2nd / Myer tags him / out / bases  outs 1 count 2-0 draws 90",
+      "PICKOFF | Wiltse fires to first / Hoyt dives back to the bag.. / safe / bases 1 outs 1 count 2-0 draws 156",
+      "STEAL | Hoyt is breaking for 2nd / the pitch misses, ball / Hartley fires down to 2nd / out / bases  outs 2 count 3-0 draws 100",
+      "STEAL | Hoyt is going / that's a strike / Hartley fires down to 2nd / he's dead / out / bases  outs 0 count 0-0 draws 194",
+      "GBE | bunted in front of the plate / Collins gloves it / tosses to second / the throw went to center field! / Wiltse goes to 2nd / Todt to first / Collins will get an error / bases 12 outs 0 count 0-0 draws 476",
   };
   EXPECT_EQ(first, expected);
   EXPECT_EQ(PlaySteals(1927, 6), first);
