@@ -24,6 +24,7 @@
 #include "league/files/league_argument.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
+#include "league/files/program_files.h"
 #include "league/files/run_access.h"
 #include "league/files/startup.h"
 #include "opening/news_tables.h"
@@ -1302,6 +1303,9 @@ int main(int argc, char** argv) {
   if (!o.seeded) halvar::formulas::SeedRandomFromClock();
   if (!ResolveLeague(o, false)) return kLeagueRefused;
 
+  // The windows' background picture is the program's own, drawn where the
+  // program folder lacks one (a joined client writes nothing outside its scratch folder).
+  if (!o.joinGame) halvar::ui::MakeTexturePicture(halvar::league::TexturePicture());
   halvar::ui::MainWindow window;  // installs the window dialogs before anything can ask
   const halvar::mail::LeagueMailInForce mail{halvar::ui::mail::DesktopMailer()};
   // A picture run answers like the headless program: nobody is there to close

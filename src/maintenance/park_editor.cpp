@@ -24,15 +24,6 @@ struct Range {
   int low, high;
 };
 
-// Whether a text begins with a number, as the number boxes read it.
-bool BeginsWithNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-  if (i < text.size() && text[i] == '.') ++i;
-  return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
-}
-
 int Index(std::string_view box, std::string_view stem) {
   if (!box.starts_with(stem)) return -1;
   const std::string_view rest = box.substr(stem.size());
@@ -44,8 +35,6 @@ int Index(std::string_view box, std::string_view stem) {
   }
   return n;
 }
-
-const char* HandName(int hand) { return hand == 1 ? "left-handed" : "right-handed"; }
 
 // The factor box of `box`: its factor and hand (0 for the errors box), or false.
 bool FactorBox(std::string_view box, ParkFactor& factor, int& hand) {
@@ -106,23 +95,12 @@ const ListSpec* FindList(std::string_view name) {
 
 }  // namespace
 
-FactorEntry EncodeParkFactor(std::string_view text) {
-  if (!BeginsWithNumber(text)) return {};
-  const double entry = platform::Val(text);
-  if (entry < kLowestFactorEntry || entry > kHighestFactorEntry) return {};
-  const double stored = platform::RoundHalfEven(entry + kNeutralFactor);
-  return {true, static_cast<std::uint8_t>(std::clamp<double>(stored, kLowestStoredFactor, kHighestStoredFactor))};
-}
-
-std::string ParkFactorName(ParkFactor factor) {
-  switch (factor) {
-    case ParkFactor::Hits: return "hits";
-    case ParkFactor::Doubles: return "doubles";
-    case ParkFactor::Triples: return "triples";
-    case ParkFactor::HomeRuns: return "home runs";
-    case ParkFactor::InfieldErrors: return "infield errors";
-  }
-  return {};
+std::uint8_t EncodeParkFactor(std::string_view text) {
+  // A text that is no number reads as 0, the neutral factor.
+  const double stored = platform::Val(text) + kNeutralFactor;
+  if (stored < kLowestStoredFactor) return kLowestStoredFactor;
+  if (stored >= kHighestStoredFactor) return kHighestStoredFactor;
+  return static_cast<std::uint8_t>(platform::RoundHalfEven(stored));
 }
 
 std::vector<std::string> ParkEditorModel::ListItems(std::string_view list) {
@@ -217,7 +195,7 @@ bool ParkEditorModel::Search(std::string_view text) {
 ParkOutcome ParkEditorModel::Number(std::string_view what, std::string_view text, int low, int high, int& out) const {
   const std::string name = platform::RTrim(Current().Get(p::ParkName));
   const double v = platform::RoundHalfEven(platform::Val(text));
-  if (!BeginsWithNumber(text) || v < low || v > high)
+  if (v < low || v > high)
     return {false, "The " + std::string(what) + " of " + name + " must be a number from " + std::to_string(low) +
                        " to " + std::to_string(high) + ", not '" + std::string(text) + "'; the stored value is kept."};
   out = static_cast<int>(v);
@@ -226,26 +204,20 @@ ParkOutcome ParkEditorModel::Number(std::string_view what, std::string_view text
 
 ParkOutcome ParkEditorModel::SetText(std::string_view box, std::string_view text) {
   records::ParkRecord& r = Park_();
-  const std::string name = platform::RTrim(r.Get(p::ParkName));
   ParkFactor factor;
   int hand = 0;
   if (FactorBox(box, factor, hand)) {
-    const FactorEntry e = EncodeParkFactor(text);
-    const records::At<std::uint8_t> field = FactorField(factor, hand, year_);
-    if (!e.ok)
-      return {false, "The " + ParkFactorName(factor) + " factor of " + name +
-                         (hand ? std::string(" for ") + HandName(hand) + " batters" : std::string()) + " in " +
-                         std::to_string(year_) + " must be a number from -75 to 150, not '" + std::string(text) +
-                         "'; it stays " + std::to_string(r.Get(field) - kNeutralFactor) + "."};
-    r.Set(field, e.stored);
+    r.Set(FactorField(factor, hand, year_), EncodeParkFactor(text));
     return {};
   }
   if (box == "NameText" || box == "CITYText") {
     const bool isName = box == "NameText";
     if (isName) r.Set(p::ParkName, platform::FixedText(text, 30));
     else r.Set(p::City, platform::FixedText(text, 20));
+    // The list position stays; after a re-sort it may hold another park.
+    const int position = Position();
     Sort();
-    SelectPark(park_);  // the same park stays shown wherever the name now sorts
+    SelectPosition(position);
     return {};
   }
   int n = 0;

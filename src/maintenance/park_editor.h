@@ -1,7 +1,7 @@
 // "Edit Ballparks": a copy of the park table edited one park at a time, with
-// every box range-checked (a refused entry keeps the stored value and says
-// why), the sorted and searchable park list, the statistic factors of one
-// season, and the photo eras. Save writes the whole table under the program
+// every number box range-checked (a refused entry keeps the stored value; the
+// outcome says why, though the window shows nothing), the sorted and
+// searchable park list, the statistic factors of one season, and the photo eras. Save writes the whole table under the program
 // folder's lock; Cancel drops the copy.
 #pragma once
 
@@ -19,21 +19,11 @@ inline constexpr int kLastEditableSeason = 2050;
 inline constexpr int kNeutralParkNumber = 1;
 inline constexpr int kEraYearLimit = 9999;  // an era season above it, or below 0, is stored as 0
 
-// A factor box shows the stored factor minus 100; an entry from -75 to +150
-// is stored as 25 to 250.
-inline constexpr int kLowestFactorEntry = -75;
-inline constexpr int kHighestFactorEntry = 150;
-
 enum class ParkFactor { Hits, Doubles, Triples, HomeRuns, InfieldErrors };
 
-// The stored factor of an entry, or nothing (with the reason in `why`) for a
-// text that is not a number or lies outside -75 to 150.
-struct FactorEntry {
-  bool ok = false;
-  std::uint8_t stored = 0;
-};
-FactorEntry EncodeParkFactor(std::string_view text);
-std::string ParkFactorName(ParkFactor factor);
+// A factor box shows the stored factor minus 100: an entry v stores v + 100,
+// held to 25 to 250 (a text that is no number stores 100).
+std::uint8_t EncodeParkFactor(std::string_view text);
 
 struct ParkOutcome {
   bool ok = true;

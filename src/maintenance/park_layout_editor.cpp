@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -23,7 +24,6 @@ constexpr double kDropStretch = 800.0 / 12000.0;
 constexpr double kMarkerGrip = 10;
 constexpr double kScoreboardGrip = 100;
 constexpr double kScoreboardTop = 10;
-constexpr double kScoreboardWidthPercent = 30;  // the marker's share of the picture's width
 constexpr std::uint8_t kOnDeckPlaced = 211;
 constexpr std::uint8_t kSizesSet = 77;
 constexpr std::uint8_t kNoChange = 2;
@@ -57,6 +57,12 @@ std::vector<LayoutMarker> MarkerTable() {
     m.push_back({stands[i][0], stands[i][1], lay::kGrandstands + 2 * i, lay::kGrandstands + 2 * i + 1, 0, 0,
                  stands[i][2]});
   m.push_back({"ScorePictureLabel", "SCOREBOARD", lay::kScoreboardX, lay::kScoreboardY, 0, 0, " Scoreboard Location "});
+  const std::pair<const char*, std::pair<int, int>> sizes[] = {
+      {"Dlab", {0, 304}},          {"Baserunner", {375, 240}}, {"BatterLabel", {375, 240}}, {"OnDeck", {1230, 240}},
+      {"Fence", {465, 195}},       {"GrandStand", {510, 240}}, {"ScorePictureLabel", {4455, 645}}};
+  for (LayoutMarker& marker : m)
+    for (const auto& [stem, size] : sizes)
+      if (marker.name.starts_with(stem)) std::tie(marker.widthTwips, marker.heightTwips) = size;
   return m;
 }
 
@@ -238,9 +244,9 @@ void ParkLayoutEditorModel::ResetLabels() {
   Show();
 }
 
-void ParkLayoutEditorModel::ResetScoreboard() {
+void ParkLayoutEditorModel::ResetScoreboard(double markerWidth) {
   LayoutMarker& m = markers_[static_cast<std::size_t>(MarkerIndex("ScorePictureLabel"))];
-  m.left = width_ / 2 - width_ * kScoreboardWidthPercent / 100 / 2;
+  m.left = width_ / 2 - markerWidth / 2;
   m.top = kScoreboardTop;
 }
 

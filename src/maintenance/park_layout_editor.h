@@ -37,6 +37,8 @@ struct LayoutMarker {
   std::size_t x, y;     // offsets in the record's data
   double left = 0, top = 0;  // in picture units
   std::string toolTip{};     // " Left Field Grandstand ", "Fence Top"; most have none
+  // The marker's size in twips; a fielder's width is 0, as each takes the first fielder's.
+  int widthTwips = 0, heightTwips = 0;
 };
 
 inline constexpr const char* kSizeChoices[] = {"Much Smaller", "Smaller", "No Change", "Larger", "Much Larger"};
@@ -64,7 +66,8 @@ class ParkLayoutEditorModel {
   int SizeChoice(int list) const;
   void SetSizeChoice(int list, int choice);
   void ResetLabels();
-  void ResetScoreboard();
+  // The scoreboard centred at the top of the picture by its own width, in picture units.
+  void ResetScoreboard(double markerWidth);
   ParkOutcome Save();
 
  private:

@@ -132,13 +132,13 @@ bool Apply(RulesWindowModel& model, const std::string& assignment) {
 int RulesCommand(const std::vector<std::string>& args) {
   RulesWindowModel model;
   if (args.size() == 1) {
-    model.Open();
+    model.Open(-1, false);
     Print(model);
     model.Cancel();
     return 0;
   }
   if (args[1] != "set" || args.size() < 3) return Usage();
-  model.Open();
+  model.Open(-1, false);
   for (std::size_t i = 2; i < args.size(); ++i) {
     if (!Apply(model, args[i])) {
       model.Cancel();

@@ -21,7 +21,6 @@
 #include "records/address_book_record.h"
 #include "records/era_record.h"
 #include "records/team_record.h"
-#include "season/saves/saved_games_list.h"
 
 namespace halvar::maintenance {
 
@@ -36,11 +35,10 @@ constexpr int kRosterListTop = 35;
 constexpr std::int16_t kMostExempt = 999;
 constexpr double kLongestUsageFactor = 1.5;
 constexpr const char* kStartedQuestion = "Your league has started play. Change league rules?";
-constexpr const char* kLockedWhy =
-    " cannot change while a league game is in progress or saved unfinished: it applies from the next game.";
+constexpr const char* kLockedWhy = " cannot change while a league game is under way.";
 
 // What the window's controls lock: while a head-to-head game runs, and while
-// a game of the league is under way or saved unfinished.
+// a game of the league is under way.
 constexpr std::array kHeadToHeadLocked = {"ClockList", "SHOWCHANCECheck", "SHOWSTEALCheck", "BullpenCheck",
                                           "DisplayPitchCountsCheck"};
 constexpr std::array kGameLocked = {
@@ -49,7 +47,7 @@ constexpr std::array kGameLocked = {
     "BatPenaltyList0",    "BatPenaltyList1",      "UsageExceptionAbText",     "UsageExceptionIpText",
     "USEDHcheck1",        "USEDHcheck2",          "USEINTERLEAGUEDHCheck",    "AbPaList",
     "RosterLimitList",    "SeptRosterLimitList",  "OptionList",               "UseDailyCheck",
-    "UseTransactionDatesCheck", "InningList",     "InningListDoubleHeader"};
+    "UseTransactionDatesCheck"};
 
 int Get(const LeagueRulesRecord& r, RuleField f) {
   switch (f.width) {
@@ -107,10 +105,7 @@ void SetUsagePenalty(std::uint8_t* block, int level, int penalty) {
 
 double LeadingNumber(std::string_view text) { return platform::RoundHalfEven(platform::Val(text)); }
 
-bool RulesWindowModel::GameLocked() {
-  const bool underway = league::Game().GameInProgress && engine::TheGame().GameUnderway;
-  return underway || !season::ListSavedGames().empty();
-}
+bool RulesWindowModel::GameLocked() { return league::Game().GameInProgress && engine::TheGame().GameUnderway; }
 
 bool RulesWindowModel::LeagueStarted() {
   for (int t = 1; t <= kTeams; ++t)
@@ -132,7 +127,7 @@ int RulesWindowModel::TeamAtRow(int row) const {
 
 std::string RulesWindowModel::LeagueLogo() const { return platform::Trim(copy_.Get(lr::LeagueLogoName)); }
 
-void RulesWindowModel::Open(int tab) {
+void RulesWindowModel::Open(int tab, bool shown) {
   const auto& table = RulesControls();
   copy_ = league::League().rules.LeagueRules;
   controls_.assign(table.size(), ControlState{});
@@ -152,12 +147,20 @@ void RulesWindowModel::Open(int tab) {
         "DH League-" + std::to_string(k) + " " + platform::RTrim(copy_.Get(lr::LeagueNames, static_cast<std::size_t>(k)));
   userCreated_ = copy_.Get(lr::UserCreatedLeague) != 0;
 
-  // A record the window has never shown opens on "Quick Setup"; the marker
-  // reaches the file with the first save.
+  // The opener's tab is a change of tab: stored and written. A record the
+  // window has never shown then turns to "Quick Setup" (written again as a
+  // change of tab) and is written with its marker. These writes come before
+  // the fills below that adjust what they show, so the record goes out as it
+  // was loaded.
+  // A command line run writes nothing until its save.
+  open_ = shown;
+  if (tab >= 0 && tab < kRulesTabCount && tab != copy_.Get(lr::RulesWindowTab)) SelectTab(tab);
   if (copy_.Get(lr::RulesWindowMarker) != kRulesWindowShown) {
-    copy_.Set(lr::RulesWindowTab, 0);
+    if (copy_.Get(lr::RulesWindowTab) != 0) SelectTab(0);
     copy_.Set(lr::RulesWindowMarker, kRulesWindowShown);
+    if (shown) WriteAtOnce();
   }
+  open_ = true;
   tab_ = std::min<int>(copy_.Get(lr::RulesWindowTab), kRulesTabCount - 1);
 
   // The two fills that adjust what they show.
@@ -169,12 +172,6 @@ void RulesWindowModel::Open(int tab) {
     ShowPenalties(false, set);
   }
   Lock();
-  open_ = true;
-  // The opener's tab is shown; opening writes nothing.
-  if (tab >= 0 && tab < kRulesTabCount) {
-    tab_ = tab;
-    copy_.Set(lr::RulesWindowTab, tab);
-  }
 }
 
 void RulesWindowModel::Show(int index) {
@@ -413,9 +410,6 @@ RulesOutcome RulesWindowModel::SetTick(std::string_view name, int row, bool tick
 
 RulesOutcome RulesWindowModel::ApplyQuickSetup(int preset) {
   if (preset < 1 || preset > 5) return {false, "The quick setups are 1 to 5."};
-  if (GameLocked())
-    return {false, "A quick setup changes the roster and transaction rules, which cannot change while a league game "
-                   "is in progress or saved unfinished."};
   if (LeagueStarted() && !platform::AskYesNo(kStartedQuestion, kStartedQuestion, false)) return {false, ""};
   const std::size_t p = static_cast<std::size_t>(preset - 1);
   constexpr std::array<int, 5> transactions{1, 1, 1, 0, 0}, daily{1, 0, 0, 0, 0}, noAdditional{0, 0, 1, 1, 1},
@@ -441,7 +435,6 @@ RulesOutcome RulesWindowModel::ApplyQuickSetup(int preset) {
 }
 
 RulesOutcome RulesWindowModel::DeleteUsageRules() {
-  if (GameLocked()) return {false, std::string("The usage rules") + kLockedWhy};
   for (int set = 0; set <= 1; ++set)
     for (bool batting : {true, false}) std::fill_n(Penalties(copy_, batting, set), kUsageLevels, 0);
   for (int set = 0; set <= 1; ++set)

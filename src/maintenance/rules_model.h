@@ -83,8 +83,10 @@ struct RulesOutcome {
 class RulesWindowModel {
  public:
   // The window's activation: a copy of the league's rules and the controls
-  // filled from it; `tab` >= 0 opens on that tab.
-  void Open(int tab = -1);
+  // filled from it; `tab` >= 0 opens on that tab (stored and written as a
+  // change of tab). The first activation of a record writes it with its
+  // marker; `shown` false (the command line) writes nothing until Save.
+  void Open(int tab = -1, bool shown = true);
 
   int CurrentTab() const { return tab_; }
   // A change of tab, which writes the rules file (the at-once rules and the tab).
@@ -125,7 +127,7 @@ class RulesWindowModel {
   void Cancel();
 
   // Whether the rules that games depend on are locked: a game of the league
-  // is under way or saved unfinished.
+  // is under way.
   static bool GameLocked();
   static bool LeagueStarted();
 

@@ -117,15 +117,15 @@ std::string Move(int from, int to) {
     lf::PutRecord(p, records::player::kRecordLength, r, player.span());
   }
   lf::PutRecord(t, tm::kRecordLength, to, club.span());
-  const records::TeamRecord freed = league::UnusedTeamRecord(from);
+  // The old place keeps the rest of its record (its roster list among them:
+  // a club made there empties it) and its manager and lineup records.
+  records::TeamRecord freed = club;
+  league::FreeTeamRecord(freed);
   lf::PutRecord(t, tm::kRecordLength, from, freed.span());
-  // The freed place takes the records the free one held, as the league keeps an unused place.
-  records::ManagerRecord record, unused;
+  records::ManagerRecord record;
   for (int k : {0, 80}) {
     lf::GetRecord(m, records::manager::kRecordLength, from + k, record.span());
-    lf::GetRecord(m, records::manager::kRecordLength, to + k, unused.span());
     lf::PutRecord(m, records::manager::kRecordLength, to + k, record.span());
-    lf::PutRecord(m, records::manager::kRecordLength, from + k, unused.span());
   }
   if ((t != *teams && !platform::WriteFileAtomically(InLeague(tm::kFileName), t)) ||
       (p != *players && !platform::WriteFileAtomically(InLeague(records::player::kFileName), p)) ||

@@ -110,19 +110,23 @@ struct ClubFiles {
   }
 };
 
-void ClearDailyLineups(records::ManagerRecord& m, records::LineupRecord& l) {
+// A place's daily lineups cleared, the rest of its manager and lineup records kept.
+void ClearDailyLineups(ClubFiles& files, int place) {
+  records::ManagerRecord m = files.Manager(mg::ManagerRecordNumber(place));
+  records::LineupRecord l;
+  lf::GetRecord(files.Bytes(ClubFiles::kManagers), mg::kRecordLength, mg::LineupRecordNumber(place), l.span());
   // Months 3 to 10 in the manager record, the others in the lineup record.
   constexpr std::size_t kMiddle = 8 * 31 * 10 * 2, kEdge = 2 * 31 * 10 * 2;
   std::memset(m.span().data() + 747, 0, kMiddle);
   std::memset(m.span().data() + 5707, 0, kMiddle);
   for (std::size_t at : {1204u, 2444u, 3684u, 4924u}) std::memset(l.span().data() + at, 0, kEdge);
+  files.PutManager(mg::ManagerRecordNumber(place), m.span());
+  files.PutManager(mg::LineupRecordNumber(place), l.span());
 }
 
-// The records a freed place is left with: an unused club (unless the caller
-// wrote its own), empty manager records (their time zone kept, so a load
-// finds nothing to mend).
-void FreePlace(ClubFiles& files, int place, bool team = true) {
-  if (team) files.PutTeam(place, league::UnusedTeamRecord(place));
+// The manager records of a place emptied with the whole league: their time
+// zone kept, so a load finds nothing to mend.
+void EmptyManagerRecords(ClubFiles& files, int place) {
   const records::ManagerRecord old = files.Manager(mg::ManagerRecordNumber(place));
   records::ManagerRecord m;
   m.Set(mg::TimeZoneMarker, old.Get(mg::TimeZoneMarker));
@@ -311,7 +315,13 @@ ResetOutcome DeleteTeams(const std::vector<int>& places, std::time_t when) {
         player.Set(pl::TeamNumber, 0);
         lf::PutRecord(files.Bytes(ClubFiles::kPlayers), pl::kRecordLength, record, player.span());
       }
-      FreePlace(files, n);
+      // The place keeps its other fields and its manager and lineup records;
+      // only the daily lineups go, with the replay statistics.
+      ClearDailyLineups(files, n);
+      records::TeamRecord freed = club;
+      league::FreeTeamRecord(freed);
+      league::ZeroTeam(freed);
+      files.PutTeam(n, freed);
       if (!DropScheduledGames(n)) return "the schedule";
     }
     return files.Write() ? "" : "writing the club files";
@@ -518,12 +528,7 @@ ResetOutcome RunDraftTools(const DraftToolOptions& o, std::time_t when, int* rel
         if (platform::RTrim(club.Get(tm::City)).empty()) continue;
         for (int k = 1; k <= tm::kRosterPlaces; ++k) club.Set(tm::RosterRecordNumbers, Z(k), 0);
         files.PutTeam(t, club);
-        records::ManagerRecord m = files.Manager(mg::ManagerRecordNumber(t));
-        records::LineupRecord l;
-        lf::GetRecord(files.Bytes(ClubFiles::kManagers), mg::kRecordLength, mg::LineupRecordNumber(t), l.span());
-        ClearDailyLineups(m, l);
-        files.PutManager(mg::ManagerRecordNumber(t), m.span());
-        files.PutManager(mg::LineupRecordNumber(t), l.span());
+        ClearDailyLineups(files, t);
       }
       const fs::path logPath = platform::ResolveCase(LeagueHost() / std::string(records::draft_log::kFileName));
       if (platform::FileExists(logPath)) {
@@ -544,7 +549,7 @@ ResetOutcome RunDraftTools(const DraftToolOptions& o, std::time_t when, int* rel
         freed.Set(tm::BackgroundColor, kRed);
         freed.Set(tm::ForegroundColor, kWhite);
         files.PutTeam(t, freed);
-        FreePlace(files, t, false);
+        EmptyManagerRecords(files, t);
       }
       const fs::path schedule = platform::HostPath(league::ScheduleFilePath());
       if (platform::FileExists(schedule) && !platform::WriteFileAtomically(schedule, "")) return "emptying the schedule";

@@ -26,8 +26,6 @@ constexpr int kMissingYear = 2050, kMissingYearAs = 2014;
 constexpr double kPlateAppearancesPerGame = 3.1;
 constexpr double kOutsPerGame = 3;
 constexpr double kMostSlugging = 99;
-// Summed totals past these are taken as damaged.
-constexpr long long kMostEarnedRuns = 2500, kMostErrors = 2500, kMostHitsAllowed = 3000;
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
@@ -144,33 +142,21 @@ void ReadClub(PlayoffClubTotals& t, const records::TeamRecord& row) {
   t.putouts = row.TeamFielding(kSet).Get(tf::Putouts);
   t.assists = row.TeamFielding(kSet).Get(tf::Assists);
   t.errors = row.TeamFielding(kSet).Get(tf::Errors);
-  t.hitsAllowedVsLeft = row.Get(team::PitchingSplits(team::kSplitHits, kSet, 1));
   t.atBatsAllowed = both(team::kSplitAtBats, true);
   t.hitsAllowed = both(team::kSplitHits, true);
 }
 
-// Damaged totals count as none, as the season's club tables treat theirs.
-void RepairClub(PlayoffClubTotals& t) {
-  if (t.earnedRuns > kMostEarnedRuns || t.errors > kMostErrors || t.earnedRuns < 0 || t.errors < 0 ||
-      t.hitsAllowedVsLeft > kMostHitsAllowed) {
-    t.earnedRuns = t.errors = t.putouts = t.assists = 0;
-    t.atBatsAllowed = t.hitsAllowed = t.hitsAllowedVsLeft = 0;
-  }
-}
-
-TeamFacts ClubRow(const records::TeamRecord& club, int t, const PlayoffClubTotals& c) {
+// A club's row from its kept playoff totals: the figures and their repairs
+// as the season's club table makes them, the won-lost from its manager.
+TeamFacts ClubRow(const records::TeamRecord& club, int t, PlayoffClubTotals& c, records::TeamRecord kept) {
   TeamFacts row;
   row.club = t;
   row.city = platform::Trim(club.Get(team::City));
   const int g = c.wins + c.losses == 0 ? 1 : c.wins + c.losses;
   row.pctKey = static_cast<double>(c.wins) / g * 100000 + c.wins - c.losses;
+  FillClubFigures(row, kept, team::kReplaySet);
+  ReadClub(c, kept);
   row.runsPerGame = static_cast<double>(c.runs) / g;
-  row.battingAverage = c.atBats > 0 ? static_cast<double>(c.hits) / static_cast<double>(c.atBats) : 0;
-  const double ip = c.outs == 0 ? 1 : static_cast<double>(c.outs) / 3;
-  row.era = static_cast<double>(c.earnedRuns) * 9 / ip;
-  const double chances = static_cast<double>(c.putouts + c.assists + c.errors) + 1;
-  row.fieldingPct = 1000 * (chances - static_cast<double>(c.errors)) / chances;
-  row.noChances = chances == 1;
   return row;
 }
 
@@ -197,9 +183,7 @@ PlayoffGrids BuildPlayoffGrids(const PlayoffGridInput& in) {
       season::RebuildPlayoffTeamTotals(in.players, in.playoff, in.fileCount, in.clubs, in.managers);
   for (int t = 1; t <= team::kLeagueTeams; ++t) {
     if (!active(t)) continue;
-    ReadClub(out.totals[At(t)], kept[At(t)]);
-    RepairClub(out.totals[At(t)]);
-    out.teams.push_back(ClubRow(in.clubs[At(t)], t, out.totals[At(t)]));
+    out.teams.push_back(ClubRow(in.clubs[At(t)], t, out.totals[At(t)], kept[At(t)]));
   }
   if (!out.played) return out;
   for (int p = 1; p <= n; ++p) {

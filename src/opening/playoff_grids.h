@@ -38,7 +38,7 @@ struct PlayoffClubTotals {
   long long atBats = 0, hits = 0, runs = 0;
   long long earnedRuns = 0, outs = 0;
   long long putouts = 0, assists = 0, errors = 0;
-  long long hitsAllowedVsLeft = 0, atBatsAllowed = 0, hitsAllowed = 0;
+  long long atBatsAllowed = 0, hitsAllowed = 0;
 };
 
 struct PlayoffGrids {

@@ -349,6 +349,62 @@ void ClearOpp(records::TeamRecord& c, int set) {
 
 }  // namespace
 
+void FillClubFigures(TeamFacts& row, records::TeamRecord& c, int k) {
+  const long long ab = Split(c, team::kSplitAtBats, k), h = Split(c, team::kSplitHits, k);
+  row.battingAverage = ab > 0 ? static_cast<double>(h) / static_cast<double>(ab) : 0;
+  auto pitching = c.TeamPitching(k);
+  auto fielding = c.TeamFielding(k);
+  const int er = pitching.Get(tp::EarnedRuns), errors = fielding.Get(tf::Errors);
+  if (er > kMostTeamEarnedRuns || errors > kMostTeamErrors || er < 0 || errors < 0 ||
+      Opp(c, team::kSplitHits, k, 1) > kMostTeamOpponentHits) {
+    pitching.Set(tp::EarnedRuns, 0);
+    fielding.Set(tf::Errors, 0);
+    fielding.Set(tf::Putouts, 0);
+    fielding.Set(tf::Assists, 0);
+    ClearOpp(c, k);
+  }
+  const double outs = pitching.Get(tp::OutsPitched);
+  const double ip = outs / 3 == 0 ? 1 : outs / 3;
+  row.era = pitching.Get(tp::EarnedRuns) * 9 / ip;
+  const double chances = fielding.Get(tf::Putouts) + fielding.Get(tf::Assists) + fielding.Get(tf::Errors) + 1.0;
+  row.fieldingPct = 1000 * (chances - fielding.Get(tf::Errors)) / chances;
+  row.noChances = chances == 1.0;
+  for (int hand = 1; hand <= 2; ++hand) {
+    const int oab = Opp(c, team::kSplitAtBats, k, hand);
+    if (oab > kMostTeamOpponentAtBats || oab < 0) ClearOpp(c, k);
+  }
+  const long long oab = static_cast<long long>(Opp(c, team::kSplitAtBats, k, 1)) + Opp(c, team::kSplitAtBats, k, 2);
+  const long long oh = static_cast<long long>(Opp(c, team::kSplitHits, k, 1)) + Opp(c, team::kSplitHits, k, 2);
+  row.opponentAverage = platform::Format(oab > 0 ? static_cast<double>(oh) / static_cast<double>(oab) : 0, "#.000");
+  // The starter and bullpen totals of the set in use: a block not marked as
+  // holding them, or with damaged starters' runs, is cleared and marked.
+  auto further = c.TeamPitching(k);
+  const int starterRuns = further.Get(tp::FurtherTotals, tp::kStarterEarnedRuns);
+  if (further.Get(tp::FurtherTotalsMarker) != kFurtherTotalsValid || starterRuns > kMostStarterEarnedRuns ||
+      starterRuns < 0) {
+    further.Set(tp::FurtherTotalsMarker, kFurtherTotalsValid);
+    for (std::size_t i = tp::kStarterOuts; i <= tp::kRelieverEarnedRuns; ++i) further.Set(tp::FurtherTotals, i, 0);
+  }
+  const int so = further.Get(tp::FurtherTotals, tp::kStarterOuts), ser = further.Get(tp::FurtherTotals, tp::kStarterEarnedRuns);
+  const int ro = further.Get(tp::FurtherTotals, tp::kRelieverOuts), rer = further.Get(tp::FurtherTotals, tp::kRelieverEarnedRuns);
+  auto eraText = [](int earned, int outsPitched) {
+    const double innings = outsPitched / 3.0 == 0 ? 1 : outsPitched / 3.0;
+    return platform::Format(earned * 9 / innings, "######0.00");
+  };
+  row.starterEra = eraText(ser, so);
+  row.bullpenEra = eraText(rer, ro);
+  const long long bb = Split(c, team::kSplitWalks, k), hbp = Split(c, team::kSplitHitByPitch, k),
+                  sf = Split(c, team::kSplitSacrificeFlies, k), d = Split(c, team::kSplitDoubles, k),
+                  tr = Split(c, team::kSplitTriples, k), hr = Split(c, team::kSplitHomeRuns, k);
+  const long long pa = bb + ab + sf + hbp;
+  const double tb = static_cast<double>(h + d + 2 * tr + 3 * hr);
+  const double ob = pa > 0 ? static_cast<double>(hbp + h + bb) / static_cast<double>(pa) : 0;
+  const double sl = ab > 0 ? tb / static_cast<double>(ab) : 0;
+  row.onBase = platform::Format(ob, ".##0");
+  row.slugging = platform::Format(sl, "#.##0");
+  row.ops = platform::Format(ob + sl, "#.##0");
+}
+
 std::vector<TeamFacts> BuildTeamFacts(std::span<const records::TeamRecord> clubs, int k) {
   std::vector<TeamFacts> out;
   bool played = false;
@@ -366,65 +422,8 @@ std::vector<TeamFacts> BuildTeamFacts(std::span<const records::TeamRecord> clubs
     const int l = played ? c.Get(team::Losses) : c.Get(team::RealLosses);
     const int g = w + l == 0 ? 1 : w + l;
     row.pctKey = static_cast<double>(w) / g * 100000 + w - l;
-    const long long ab = Split(c, team::kSplitAtBats, k), h = Split(c, team::kSplitHits, k);
-    row.battingAverage = ab > 0 ? static_cast<double>(h) / static_cast<double>(ab) : 0;
-    auto pitching = c.TeamPitching(k);
-    auto fielding = c.TeamFielding(k);
-    const int er = pitching.Get(tp::EarnedRuns), errors = fielding.Get(tf::Errors);
-    if (er > kMostTeamEarnedRuns || errors > kMostTeamErrors || er < 0 || errors < 0 ||
-        Opp(c, team::kSplitHits, k, 1) > kMostTeamOpponentHits) {
-      pitching.Set(tp::EarnedRuns, 0);
-      fielding.Set(tf::Errors, 0);
-      fielding.Set(tf::Putouts, 0);
-      fielding.Set(tf::Assists, 0);
-      ClearOpp(c, k);
-    }
-    const double outs = pitching.Get(tp::OutsPitched);
-    const double ip = outs / 3 == 0 ? 1 : outs / 3;
-    row.era = pitching.Get(tp::EarnedRuns) * 9 / ip;
-    const double chances = fielding.Get(tf::Putouts) + fielding.Get(tf::Assists) + fielding.Get(tf::Errors) + 1.0;
-    row.fieldingPct = 1000 * (chances - fielding.Get(tf::Errors)) / chances;
-    row.noChances = chances == 1.0;
     row.runsPerGame = static_cast<double>(c.TeamBattingTotals(k).Get(records::team_batting::Runs)) / g;
-    for (int hand = 1; hand <= 2; ++hand) {
-      const int oab = Opp(c, team::kSplitAtBats, k, hand);
-      if (oab > kMostTeamOpponentAtBats || oab < 0) ClearOpp(c, k);
-    }
-    const long long oab = static_cast<long long>(Opp(c, team::kSplitAtBats, k, 1)) + Opp(c, team::kSplitAtBats, k, 2);
-    const long long oh = static_cast<long long>(Opp(c, team::kSplitHits, k, 1)) + Opp(c, team::kSplitHits, k, 2);
-    row.opponentAverage = platform::Format(oab > 0 ? static_cast<double>(oh) / static_cast<double>(oab) : 0, "#.000");
-    // The starter and bullpen totals of the set in use: a block not marked
-    // as holding them counts none.
-    const auto further = c.TeamPitching(k);
-    int so = 0, ser = 0, ro = 0, rer = 0;
-    if (further.Get(tp::FurtherTotalsMarker) == kFurtherTotalsValid) {
-      ser = further.Get(tp::FurtherTotals, tp::kStarterEarnedRuns);
-      if (ser <= kMostStarterEarnedRuns && ser >= 0) {
-        so = further.Get(tp::FurtherTotals, tp::kStarterOuts);
-        ro = further.Get(tp::FurtherTotals, tp::kRelieverOuts);
-        rer = further.Get(tp::FurtherTotals, tp::kRelieverEarnedRuns);
-      } else {
-        ser = 0;
-      }
-    } else {
-      ser = 0;
-    }
-    auto eraText = [](int earned, int outsPitched) {
-      const double innings = outsPitched / 3.0 == 0 ? 1 : outsPitched / 3.0;
-      return platform::Format(earned * 9 / innings, "######0.00");
-    };
-    row.starterEra = eraText(ser, so);
-    row.bullpenEra = eraText(rer, ro);
-    const long long bb = Split(c, team::kSplitWalks, k), hbp = Split(c, team::kSplitHitByPitch, k),
-                    sf = Split(c, team::kSplitSacrificeFlies, k), d = Split(c, team::kSplitDoubles, k),
-                    tr = Split(c, team::kSplitTriples, k), hr = Split(c, team::kSplitHomeRuns, k);
-    const long long pa = bb + ab + sf + hbp;
-    const double tb = static_cast<double>(h + d + 2 * tr + 3 * hr);
-    const double ob = pa > 0 ? static_cast<double>(hbp + h + bb) / static_cast<double>(pa) : 0;
-    const double sl = ab > 0 ? tb / static_cast<double>(ab) : 0;
-    row.onBase = platform::Format(ob, ".##0");
-    row.slugging = platform::Format(sl, "#.##0");
-    row.ops = platform::Format(ob + sl, "#.##0");
+    FillClubFigures(row, c, k);
     out.push_back(row);
   }
   // Standings order: the key holds W − L too; equal keys keep club order.

@@ -127,6 +127,10 @@ struct TeamFacts {
   bool noChances = false;     // no putout, assist or error: last in fielding, not first
   std::string opponentAverage, starterEra, bullpenEra, onBase, slugging, ops;  // display texts
 };
+// A club's batting average, ERA, fielding and the rate texts from its record
+// in statistic set `k`; damaged totals are cleared in `c` first, as the
+// figures that read them are worked out.
+void FillClubFigures(TeamFacts& row, records::TeamRecord& c, int k);
 // `statisticSet` is the set the batting and pitching figures come from.
 std::vector<TeamFacts> BuildTeamFacts(std::span<const records::TeamRecord> clubs, int statisticSet);
 

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -43,33 +44,23 @@ class ParkEditorTest : public ::testing::Test {
   ParkEditorModel model_;
 };
 
-TEST(ParkFactorEntry, StoresEntriesFromMinus75To150AndRefusesTheRest) {
+TEST(ParkFactorEntry, StoresTheEntryPlus100HeldTo25To250) {
   const struct {
     const char* text;
-    bool ok;
     int stored;
-  } cases[] = {{"300", false, 0}, {"-90", false, 0}, {"2.5", true, 102}, {"abc", false, 0}, {"", false, 0},
-               {"-75", true, 25},  {"150", true, 250}, {" 10", true, 110}, {"3.5", true, 104}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    const FactorEntry e = EncodeParkFactor(c.text);
-    EXPECT_EQ(e.ok, c.ok);
-    if (c.ok) {
-      EXPECT_EQ(e.stored, c.stored);
-    }
-  }
+  } cases[] = {{"300", 250}, {"-90", 25}, {"2.5", 102}, {"abc", 100}, {"", 100}, {"-75", 25},
+               {"150", 250}, {"149.6", 250}, {" 10", 110}, {"3.5", 104}, {"-76", 25}};
+  for (const auto& c : cases) EXPECT_EQ(EncodeParkFactor(c.text), c.stored) << c.text;
 }
 
-TEST_F(ParkEditorTest, ARefusedFactorNamesParkFactorHandAndYearAndTheBoxShowsTheStoredValue) {
+TEST_F(ParkEditorTest, AFactorBoxStoresItsHeldValueForTheShownSeasonAndHand) {
   model_.SelectYear(1927);
   ASSERT_TRUE(model_.SetText("HRText2", "12").ok);
   EXPECT_EQ(model_.Shown("HRText2"), "12");
-  const ParkOutcome refused = model_.SetText("HRText2", "300");
-  EXPECT_FALSE(refused.ok);
-  for (const char* named : {"home runs", "Avenue Grounds", "right-handed", "1927", "stays 12"})
-    EXPECT_NE(refused.message.find(named), std::string::npos) << named << " in: " << refused.message;
-  EXPECT_EQ(model_.Shown("HRText2"), "12");
-  EXPECT_EQ(model_.Current().Get(p::HomeRunsFactor(2, 1927)), 112);
+  ASSERT_TRUE(model_.SetText("HRText2", "300").ok);
+  EXPECT_EQ(model_.Current().Get(p::HomeRunsFactor(2, 1927)), 250);
+  ASSERT_TRUE(model_.SetText("Etext", "oops").ok);
+  EXPECT_EQ(model_.Shown("Etext"), "0");
 }
 
 TEST_F(ParkEditorTest, NumberBoxesStoreWhatLiesInTheirRangeAndSayWhyOtherwise) {
@@ -83,7 +74,7 @@ TEST_F(ParkEditorTest, NumberBoxesStoreWhatLiesInTheirRangeAndSayWhyOtherwise) {
       {"DISTANCEText1", "na", false, "na"},    {"DISTANCEText1", "50", false, "na"},
       {"DISTANCEText1", "700", false, "na"},   {"DISTANCEText1", "350.5", true, "350"},
       {"DISTANCEText2", "351.5", true, "352"}, {"AVETEMPtext5", "", false, "76"},
-      {"AVETEMPtext5", "75", true, "75"},      {"CapacityText", "abc", false, "0"},
+      {"AVETEMPtext5", "75", true, "75"},      {"CapacityText", "abc", true, "0"},
       {"CapacityText", "30000", true, "30000"}, {"LastYearText", "2051", false, "1879"},
       {"HEIGHTText3", "61", false, "na"},
   };
@@ -98,12 +89,16 @@ TEST_F(ParkEditorTest, NumberBoxesStoreWhatLiesInTheirRangeAndSayWhyOtherwise) {
   }
 }
 
-TEST_F(ParkEditorTest, ARenamedParkStaysSelectedWhereverItNowSorts) {
+TEST_F(ParkEditorTest, ARenamedParkIsReSortedAndTheOldListPositionIsShown) {
   const int before = model_.Position();
   ASSERT_TRUE(model_.SetText("NameText", "AAAA Field").ok);
-  EXPECT_EQ(model_.Park(), kPark);
-  EXPECT_NE(model_.Position(), before);
-  EXPECT_EQ(model_.Numbers()[static_cast<std::size_t>(model_.Position() + 1)], kPark);
+  EXPECT_EQ(model_.Position(), before);
+  EXPECT_NE(model_.Park(), kPark);
+  EXPECT_EQ(model_.Numbers()[static_cast<std::size_t>(before + 1)], model_.Park());
+  const auto& numbers = model_.Numbers();
+  const auto renamed = std::find(numbers.begin() + 1, numbers.end(), kPark);
+  ASSERT_NE(renamed, numbers.end());
+  EXPECT_NE(renamed - numbers.begin() - 1, before);
   EXPECT_EQ(model_.Keys()[1], "00000000000");  // the neutral park always first
 }
 

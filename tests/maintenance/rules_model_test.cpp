@@ -35,6 +35,13 @@ using records::LeagueRulesRecord;
 LeagueRulesRecord& Rules() { return league::League().rules.LeagueRules; }
 std::filesystem::path RulesFile() { return platform::HostPath(league::LeagueRulesFilePath()); }
 std::string RulesBytes() { return platform::ReadWholeFile(RulesFile()).value_or(""); }
+// The rules as the file holds them.
+LeagueRulesRecord FileRules() {
+  LeagueRulesRecord r;
+  const std::string bytes = RulesBytes();
+  std::copy_n(bytes.data(), std::min(bytes.size(), r.span().size()), reinterpret_cast<char*>(r.span().data()));
+  return r;
+}
 records::TeamRecord& Team(int t) { return league::League().teams.TeamTable[static_cast<std::size_t>(t)]; }
 
 class RulesModelTest : public ::testing::Test {
@@ -216,24 +223,18 @@ TEST_F(RulesModelTest, QuickSetupPresetsSetTheirFieldsAndAskFirstOnAStartedLeagu
 }
 
 TEST_F(RulesModelTest, ATabChangeAPresetAndTheLogoWriteAtOnceAndCancelDropsOnlyWhatCameAfter) {
-  auto fileRules = [] {
-    LeagueRulesRecord r;
-    const std::string bytes = RulesBytes();
-    std::copy_n(bytes.data(), std::min(bytes.size(), r.span().size()), reinterpret_cast<char*>(r.span().data()));
-    return r;
-  };
   const int innings = Rules().Get(lr::Inning);
   model_.Open();
   model_.SetValue("MoundTripsList", 2);  // an at-once list
   model_.SetValue("InningList", 1);      // waits for Save
   ASSERT_TRUE(model_.SelectTab(3).ok);
-  EXPECT_EQ(fileRules().Get(lr::MoundTrips), 2) << "the tab change wrote what the at-once list holds";
-  EXPECT_EQ(fileRules().Get(lr::RulesWindowTab), 3);
-  EXPECT_EQ(fileRules().Get(lr::Inning), innings) << "the innings wait for Save";
+  EXPECT_EQ(FileRules().Get(lr::MoundTrips), 2) << "the tab change wrote what the at-once list holds";
+  EXPECT_EQ(FileRules().Get(lr::RulesWindowTab), 3);
+  EXPECT_EQ(FileRules().Get(lr::Inning), innings) << "the innings wait for Save";
   ASSERT_TRUE(model_.ApplyQuickSetup(4).ok);
-  EXPECT_EQ(fileRules().Get(lr::UseTransactionDates), 0) << "a preset is written at once";
+  EXPECT_EQ(FileRules().Get(lr::UseTransactionDates), 0) << "a preset is written at once";
   ASSERT_TRUE(model_.AssignLogo("Other.jpg").ok);
-  EXPECT_EQ(platform::Trim(fileRules().Get(lr::LeagueLogoName)), "Other.jpg");
+  EXPECT_EQ(platform::Trim(FileRules().Get(lr::LeagueLogoName)), "Other.jpg");
   // What came after the last write goes with Cancel; what was written stays.
   model_.SetValue("ClockList", 1);
   model_.SetTick("TeamList", 0, true);
@@ -241,25 +242,38 @@ TEST_F(RulesModelTest, ATabChangeAPresetAndTheLogoWriteAtOnceAndCancelDropsOnlyW
   const std::string written = RulesBytes();
   model_.Cancel();
   EXPECT_EQ(RulesBytes(), written);
-  EXPECT_EQ(Rules(), fileRules()) << "the rules in memory are the file's";
+  EXPECT_EQ(Rules(), FileRules()) << "the rules in memory are the file's";
   EXPECT_EQ(Rules().Get(lr::Inning), innings);
 }
 
-TEST_F(RulesModelTest, TheFirstOpeningShowsQuickSetupAndLaterOnesTheTabLastSaved) {
+TEST_F(RulesModelTest, TheFirstOpeningWritesQuickSetupWithItsMarkerAndLaterOnesShowTheTabLastUsed) {
   Store([](auto& r) {
     r.Set(lr::RulesWindowMarker, 0);
     r.Set(lr::RulesWindowTab, 3);
+    r.Set(lr::SacrificeOption, 7);
   });
-  model_.Open();
+  // Opened on tab 3 (the opener's choice): the first showing still turns to
+  // "Quick Setup", and both reach the file before anything is saved.
+  model_.Open(3);
   EXPECT_EQ(model_.CurrentTab(), 0);
+  EXPECT_EQ(FileRules().Get(lr::RulesWindowMarker), kRulesWindowShown);
+  EXPECT_EQ(FileRules().Get(lr::RulesWindowTab), 0);
+  EXPECT_EQ(FileRules().Get(lr::SacrificeOption), 7) << "written as it was loaded";
+  model_.Cancel();
+  // Opened again on tab 5 by its opener: stored and written as a change of tab.
+  model_.Open(5);
+  EXPECT_EQ(model_.CurrentTab(), 5);
+  EXPECT_EQ(FileRules().Get(lr::RulesWindowTab), 5);
   model_.SelectTab(6);
   ASSERT_TRUE(model_.Save().ok);
-  EXPECT_EQ(Rules().Get(lr::RulesWindowMarker), kRulesWindowShown);
+  const std::string before = RulesBytes();
   model_.Open();
   EXPECT_EQ(model_.CurrentTab(), 6);
+  EXPECT_EQ(RulesBytes(), before) << "a record already shown opens without a write";
+  model_.Cancel();
 }
 
-TEST_F(RulesModelTest, GameFlagsAndSavedGamesLockTheRulesGamesDependOn) {
+TEST_F(RulesModelTest, OnlyAGameUnderWayLocksTheRulesGamesDependOn) {
   const struct {
     const char* name;
     const char* inProgress;
@@ -270,7 +284,7 @@ TEST_F(RulesModelTest, GameFlagsAndSavedGamesLockTheRulesGamesDependOn) {
       {"a game set up, not begun", "Y", false, false, false, false, false},
       {"a game under way", "Y", true, false, false, true, false},
       {"a head-to-head game set up", "Y", false, true, false, false, true},
-      {"a game saved unfinished", "N", false, false, true, true, false},
+      {"a game saved unfinished", "N", false, false, true, false, false},
   };
   const auto saved = platform::HostPath(league::League().folders.LeagueFolder) / "Game1.hal";
   for (const auto& c : cases) {
@@ -281,12 +295,16 @@ TEST_F(RulesModelTest, GameFlagsAndSavedGamesLockTheRulesGamesDependOn) {
     if (c.savedGame) platform::WriteFileAtomically(saved, std::string(4000, 'x'));
     else std::filesystem::remove(saved);
     model_.Open();
-    EXPECT_EQ(!model_.Control("InningList").enabled, c.gameLocked);
+    EXPECT_EQ(!model_.Control("RosterLimitList").enabled, c.gameLocked);
     EXPECT_EQ(!model_.Control("BatPenaltyList1").enabled, c.gameLocked);
+    EXPECT_TRUE(model_.Control("InningList").enabled);
+    EXPECT_TRUE(model_.Control("InningListDoubleHeader").enabled);
     EXPECT_TRUE(model_.Control("PlayOffRosterLimitList").enabled);
     EXPECT_TRUE(model_.Control("IpBFlist").enabled);
     EXPECT_EQ(!model_.Control("ClockList").enabled, c.headToHeadLocked);
-    EXPECT_EQ(model_.SetValue("InningList", 0).ok, !c.gameLocked);
+    EXPECT_EQ(model_.SetValue("RosterLimitList", 0).ok, !c.gameLocked);
+    // The presets and the usage rules' deletion act whatever the game.
+    EXPECT_TRUE(model_.DeleteUsageRules().ok);
     model_.Cancel();
   }
 }

@@ -13,6 +13,7 @@
 #include "league/files/posting_journal.h"
 #include "league/files/teams.h"
 #include "maintenance/team_moves.h"
+#include "platform/basic.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -84,14 +85,16 @@ TEST_F(TeamMoveTest, TheClubAndAllThatNamesItFollowAndTheOldPlaceIsFree) {
     }
   EXPECT_EQ(moved, games);
   EXPECT_EQ(left, 0);
-  // Every player the club lists carries the new place; the old place lists no one.
+  // Every player the club lists carries the new place; the old place keeps
+  // its record with the names emptied, its list among the fields kept.
   records::TeamRecord club, freed;
   league::leaguefile::GetRecord(after.at("Teamdata"), tm::kRecordLength, to_, club.span());
   league::leaguefile::GetRecord(after.at("Teamdata"), tm::kRecordLength, from_, freed.span());
   records::PlayerRecord player;
   int listed = 0;
   for (int p = 1; p <= tm::kRosterPlaces; ++p) {
-    EXPECT_EQ(freed.Get(tm::RosterRecordNumbers, static_cast<std::size_t>(p)), 0);
+    EXPECT_EQ(freed.Get(tm::RosterRecordNumbers, static_cast<std::size_t>(p)),
+              club.Get(tm::RosterRecordNumbers, static_cast<std::size_t>(p)));
     const int r = club.Get(tm::RosterRecordNumbers, static_cast<std::size_t>(p));
     if (r <= 0) continue;
     league::leaguefile::GetRecord(after.at("BBPLAYER"), records::player::kRecordLength, r, player.span());
@@ -99,15 +102,24 @@ TEST_F(TeamMoveTest, TheClubAndAllThatNamesItFollowAndTheOldPlaceIsFree) {
     ++listed;
   }
   EXPECT_GT(listed, 20);
-  // The manager record moved whole; the freed one is empty.
+  records::TeamRecord expected = club;
+  league::FreeTeamRecord(expected);
+  EXPECT_TRUE(std::equal(freed.span().begin(), freed.span().end(), expected.span().begin()));
+  EXPECT_EQ(freed.Get(tm::Active), 0);
+  EXPECT_EQ(platform::Trim(freed.Get(tm::City)), "");
+  EXPECT_EQ(freed.Get(tm::Year), club.Get(tm::Year));
+  // The manager and lineup records are copied to the new place; the old place keeps its own.
   const std::size_t m = records::manager::kRecordLength;
-  const std::string record = after.at("BBManager").substr(m * static_cast<std::size_t>(to_ - 1), m);
-  EXPECT_TRUE(record == before.at("BBManager").substr(m * static_cast<std::size_t>(from_ - 1), m))
-      << "the manager record at " << to_ << " holds " << std::count(record.begin(), record.end(), '\0') << " zero bytes";
-  const std::string emptied = after.at("BBManager").substr(m * static_cast<std::size_t>(from_ - 1), m);
-  // As the free place held it.
-  const std::string unused = before.at("BBManager").substr(m * static_cast<std::size_t>(to_ - 1), m);
-  EXPECT_TRUE(emptied == unused) << std::count(emptied.begin(), emptied.end(), '\0') << " zero bytes";
+  for (int k : {0, 80}) {
+    // A record past the file's end reads as zeros.
+    const auto record = [&](const std::string& file, int n) {
+      std::string r = file.size() > m * static_cast<std::size_t>(n + k - 1) ? file.substr(m * static_cast<std::size_t>(n + k - 1), m) : "";
+      r.resize(m, '\0');
+      return r;
+    };
+    EXPECT_TRUE(record(after.at("BBManager"), to_) == record(before.at("BBManager"), from_)) << k;
+    EXPECT_TRUE(record(after.at("BBManager"), from_) == record(before.at("BBManager"), from_)) << k;
+  }
 }
 
 TEST_F(TeamMoveTest, ARefusedMoveChangesNothing) {

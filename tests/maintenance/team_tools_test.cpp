@@ -156,8 +156,19 @@ TEST_F(TeamToolsTest, ADeletedClubFreesItsPlaceAndItsGamesAndItsPlayersLoseTheir
     const int record = was.Get(tm::RosterRecordNumbers, Z(r));
     if (record <= 0) continue;
     EXPECT_EQ(PlayerOf(after.at("BBPLAYER"), record).Get(pl::TeamNumber), 0) << record;
-    EXPECT_EQ(Club(gone).Get(tm::RosterRecordNumbers, Z(r)), 0);
   }
+  // The freed record keeps every field but the names and the replay figures;
+  // the manager record keeps all but its daily lineups.
+  records::TeamRecord expected = was, freed;
+  league::FreeTeamRecord(expected);
+  league::ZeroTeam(expected);
+  lf::GetRecord(after.at("Teamdata"), tm::kRecordLength, gone, freed.span());
+  EXPECT_TRUE(std::equal(freed.span().begin(), freed.span().end(), expected.span().begin()));
+  EXPECT_EQ(freed.Get(tm::Year), was.Get(tm::Year));
+  EXPECT_EQ(freed.Get(tm::ParkNumber), was.Get(tm::ParkNumber));
+  const std::size_t m = records::manager::kRecordLength, at = m * Z(gone - 1);
+  EXPECT_TRUE(after.at("BBManager").substr(at, 747) == before.at("BBManager").substr(at, 747));
+  EXPECT_EQ(after.at("BBManager").substr(at + 747, 8 * 31 * 10 * 2), std::string(8 * 31 * 10 * 2, '\0'));
   // The place counts as free again: a club made there starts with no players,
   // and no player of the deleted club is given back to it.
   std::array<int, 9> counts{};

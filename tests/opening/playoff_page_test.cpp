@@ -2,6 +2,7 @@
 // lines: the player and club tables behind it and the three columns.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -244,6 +245,39 @@ TEST(PlayoffGrids, RateBasesAndDamagedClubTotals) {
   f.Rebuild();
   EXPECT_EQ(f.grids.totals[1].earnedRuns, 0);
   EXPECT_EQ(f.grids.totals[1].putouts, 0);
+}
+
+// A club's row carries the rate texts its table would show, from the summed
+// playoff lines: the allowed average, the starters' and bullpen ERA and the
+// on-base, slugging and OPS; damaged allowed at bats or starter totals count
+// as none.
+TEST(PlayoffGrids, AClubsRowCarriesItsRatesAndRepairsDamagedTotals) {
+  League f;
+  auto clubOne = [&f]() -> const TeamFacts& {
+    for (const TeamFacts& t : f.grids.teams)
+      if (t.club == 1) return t;
+    throw std::runtime_error("club 1 has no row");
+  };
+  // Club 1's batters 1, 3, 5, 7: 60 at bats, 16 hits, two home runs.
+  EXPECT_EQ(clubOne().onBase, ".267");
+  EXPECT_EQ(clubOne().slugging, ".367");
+  EXPECT_EQ(clubOne().ops, ".633");
+  EXPECT_EQ(clubOne().opponentAverage, ".000");
+  // The summed lines keep no starter and bullpen split: both ERAs read none.
+  EXPECT_EQ(clubOne().starterEra, "0.00");
+  EXPECT_EQ(clubOne().bullpenEra, "0.00");
+  f.playoff[11].PitchingAllowed(1).Set(bl::AtBats, 40);
+  f.playoff[11].PitchingAllowed(1).Set(bl::Hits, 10);
+  f.Rebuild();
+  EXPECT_EQ(clubOne().opponentAverage, ".250");
+  EXPECT_EQ(f.grids.totals[1].atBatsAllowed, 40);
+  // Past 20000 allowed at bats the allowed line is damage.
+  f.playoff[11].PitchingAllowed(2).Set(bl::AtBats, 25000);
+  f.playoff[11].PitchingAllowed(2).Set(bl::Hits, 20000);
+  f.Rebuild();
+  EXPECT_EQ(clubOne().opponentAverage, ".000");
+  EXPECT_EQ(f.grids.totals[1].atBatsAllowed, 0);
+  EXPECT_EQ(f.grids.totals[1].hitsAllowed, 0);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // "Edit Ballparks" and the field layout editor, offscreen, on the program's
-// park table: a refused factor named, a field saved, a marker dropped and saved;
+// park table: entries held or kept out silently, a field saved, a marker dropped and saved;
 // the pictures the program drew laid out on their drawings, and the game
 // screen following a layout arranged for one.
 #include <gtest/gtest.h>
@@ -61,12 +61,22 @@ class ParksWindowTest : public ::testing::Test {
   std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
-TEST_F(ParksWindowTest, AParkEditedAndSavedWithARefusedFactorNamed) {
+TEST_F(ParksWindowTest, AParkEditedAndSavedWithOutOfRangeEntriesHeldOrKeptOutSilently) {
   ParksWindow window;
   window.Activate(5);
   window.show();
+  const int year = window.Model().ShownYear();
+  window.Box("HRText1")->setText("300");
   window.Enter("HRText1", "300");
-  EXPECT_TRUE(window.Message()->text().contains("home runs factor"));
+  EXPECT_EQ(window.Model().Current().Get(records::park::HomeRunsFactor(1, year)), 250);
+  EXPECT_EQ(window.Box("HRText1")->text(), "300");  // the box is not corrected
+  const QString distance = window.Box("DISTANCEText3")->text();
+  window.Box("DISTANCEText3")->setText("50");
+  window.Enter("DISTANCEText3", "50");
+  EXPECT_EQ(window.Box("DISTANCEText3")->text(), distance);
+  EXPECT_TRUE(dialogs_.messages.empty());
+  for (const QLabel* label : window.findChildren<QLabel*>())
+    EXPECT_FALSE(label->text().contains("must be a number")) << label->text().toStdString();
   window.Enter("CITYText", "Elsewhere");
   QApplication::processEvents();
   EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/parks-edited.png"));
@@ -85,6 +95,21 @@ TEST_F(ParksWindowTest, AMarkerDroppedOnThePictureIsSavedInItsLayout) {
   window.DropMarker("Dlab8", QPoint(400, 150));
   QApplication::processEvents();
   EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/park-layout-edited.png"));
+  // The markers take their designed sizes (twips at 15 a pixel); "Reset
+  // Scoreboard" centres the scoreboard by its own width.
+  const struct {
+    const char* marker;
+    QSize size;
+  } sizes[] = {{"ScorePictureLabel", {297, 43}}, {"Baserunner1", {25, 16}}, {"BatterLabel2", {25, 16}},
+               {"OnDeck1", {82, 16}},            {"FenceTopLabel3", {31, 13}}, {"GrandStandBackstop", {34, 16}}};
+  for (const auto& c : sizes) EXPECT_EQ(window.findChild<QLabel*>(c.marker)->size(), c.size) << c.marker;
+  const QLabel* pitcher = window.findChild<QLabel*>("Dlab1");
+  for (int i = 2; i <= 9; ++i) EXPECT_EQ(window.findChild<QLabel*>(QString("Dlab%1").arg(i))->size(), pitcher->size());
+  EXPECT_EQ(pitcher->height(), 304 / 15);
+  window.findChild<QPushButton*>("ResetScoreboardCommand")->click();
+  const QLabel* scoreboard = window.findChild<QLabel*>("ScorePictureLabel");
+  const QLabel* picture = window.findChild<QLabel*>("ParkImage");
+  EXPECT_EQ(scoreboard->x(), static_cast<int>(picture->width() / 2.0 - 297 / 2.0));
   ASSERT_TRUE(window.SaveLayout());
   auto& parks = league::League().parks;
   parks.ParkLayoutsKept = false;

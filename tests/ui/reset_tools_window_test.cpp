@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include <optional>
 
@@ -11,11 +12,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTimer>
 
 #include "league/files/league_state.h"
+#include "league/files/program_files.h"
 #include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -25,6 +28,7 @@
 #include "support/game_fixture.h"
 #include "support/test_dialogs.h"
 #include "ui/maintenance/reset_tools_window.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::maintenance {
 namespace {
@@ -170,6 +174,33 @@ TEST_F(ResetToolsWindowTest, ASecondOpeningKeepsTheToolBoxesAndPresetsTheResetOn
   }
   QDialog hub(&main);
   EXPECT_EQ(open([](QDialog&) {}, &hub).year, "1932");
+}
+
+// The program draws its own background picture where the program folder has
+// none, the same bytes each time, and leaves a picture already there; the
+// window then opens on it rather than on plain grey.
+TEST_F(ResetToolsWindowTest, TheWindowOpensOnTheProgramsOwnBackgroundPicture) {
+  const std::filesystem::path texture = league::TexturePicture();
+  std::filesystem::remove(texture);
+  ASSERT_TRUE(MakeTexturePicture(texture));
+  const auto drawn = platform::ReadWholeFile(texture);
+  ASSERT_TRUE(drawn && !drawn->empty());
+  std::filesystem::remove(texture);
+  ASSERT_TRUE(MakeTexturePicture(texture));
+  EXPECT_EQ(platform::ReadWholeFile(texture), drawn);
+  QImage own(8, 8, QImage::Format_RGB32);
+  own.fill(Qt::darkGreen);
+  ASSERT_TRUE(own.save(QString::fromStdString(texture.string()), "JPG"));
+  const auto kept = platform::ReadWholeFile(texture);
+  ASSERT_TRUE(MakeTexturePicture(texture));
+  EXPECT_EQ(platform::ReadWholeFile(texture), kept) << "a picture of the person's own stays";
+  ASSERT_TRUE(platform::WriteFileAtomically(texture, *drawn));
+  ResetToolsWindow window;
+  const QBrush background = window.palette().brush(QPalette::Window);
+  EXPECT_FALSE(background.texture().isNull());
+  const QRgb middle = background.texture().toImage().pixel(128, 128);
+  EXPECT_NEAR(qRed(middle), 222, 20);
+  EXPECT_NEAR(qBlue(middle), 190, 20);
 }
 
 }  // namespace

@@ -51,6 +51,9 @@ class RulesWindowTest : public ::testing::Test {
     window_ = std::make_unique<RulesWindow>();
     window_->resize(1100, 720);
     window_->Activate(1);
+    // A league's first showing turns to "Quick Setup"; the tests start on "General".
+    EXPECT_EQ(window_->Tabs()->currentIndex(), 0);
+    window_->Tabs()->setCurrentIndex(1);
     window_->show();
     QApplication::processEvents();
   }

@@ -426,6 +426,14 @@ TEST_F(ScheduleWindowsTest, TheCsvImportAndTheSimpleSchedulerWindows) {
   EXPECT_EQ(dialogs.messages.back(), "Imported 2 games!");
   EXPECT_EQ(dialogs.titles.back(), "");
   EXPECT_EQ(league::League().schedule.ScheduleCount, 2);
+  // The editor is left on the date of the last game examined.
+  EXPECT_EQ(import.ExaminedMonth(), 4);
+  EXPECT_EQ(import.ExaminedDay(), 13);
+  // Started from a folder on no drive the data root maps, the lists stand on the program folder.
+  CsvScheduleImportWindow outside(nullptr, std::filesystem::temp_directory_path().string());
+  EXPECT_EQ(outside.Folders()->Folder().substr(0, 3), "C:\\");
+  EXPECT_EQ(platform::HostPath(outside.Folders()->Folder()), platform::HostPath(league::ProgramFolderPath()));
+  EXPECT_GT(outside.Folders()->Folders()->count(), 0) << "its folder above and its own folders are listed";
 
   // The league's own schedule file as a template: its games come back, the clubs dealt anew.
   const std::filesystem::path sked = platform::HostPath(league::League().folders.LeagueFolder + season::ScheduleFileName());
@@ -719,6 +727,20 @@ TEST_F(ScheduleWindowsTest, TheComputerSchedulerPlansThe2019SeasonForApproval) {
       },
       [&] { EXPECT_TRUE(window.CreateScheduleCommand()); }));
   EXPECT_EQ(league::League().schedule.ScheduleCount, 2430);
+
+  // The gaps between blocks of clubs are 250 twips wide and 200 high (16 and
+  // 13 pixels), narrower than the style's least section; with club 1 not in
+  // use a gap column still follows " Div", while no gap row leads the grid.
+  league::League().teams.TeamTable[1].Set(records::team::Active, 0);
+  ScheduleApprovalWindow approval(season::SeasonPlan{}, 162);
+  const QTableWidget* grid = approval.Grid();
+  EXPECT_EQ(grid->columnWidth(5), 250 / 15);
+  EXPECT_EQ(grid->item(0, 6)->text().trimmed().isEmpty(), false) << "club 2 follows the gap";
+  EXPECT_EQ(approval.RowOf(2), 1);
+  int gapRows = 0;
+  for (int r = 1; r < grid->rowCount(); ++r) gapRows += grid->rowHeight(r) == 200 / 15;
+  EXPECT_GT(gapRows, 0);
+  league::LoadLeagueTeams();
 }
 
 // The scheduler is kept for the run: opened again through its opener, which

@@ -315,6 +315,14 @@ records::TeamRecord UnusedTeamRecord(int n) {
   return r;
 }
 
+void FreeTeamRecord(TeamRecord& r) {
+  r.Set(team::City, "");
+  r.Set(team::Nickname, "");
+  r.Set(team::Abbreviation, "");
+  r.Set(team::ManagerName, "");
+  r.Set(team::Active, 0);
+}
+
 bool SaveLeagueTeams() {
   LeagueState& state = League();
   TeamTableState& t = state.teams;

@@ -122,6 +122,9 @@ bool SaveLeagueTeams();
 // An unused club slot `n` as a load leaves it, so that a file holding it is
 // loaded with nothing to repair.
 records::TeamRecord UnusedTeamRecord(int n);
+// A club's record as its place is freed by a move or a deletion: not in use,
+// city, nickname, abbreviation and manager emptied, every other field kept.
+void FreeTeamRecord(records::TeamRecord& r);
 
 // True while the current league's team, rules or schedule file was left damaged: the
 // loads of its other files then work in memory only, so damage in one file never

@@ -186,9 +186,10 @@ int ScheduleCommand(const std::vector<std::string>& args) {
       return 1;
     }
     // Read into the schedule in memory: a file refused writes nothing.
-    const ScheduleImport result = ImportScheduleCsv(platform::Utf8ToCp1252(*text), file.filename().string());
+    const ScheduleImport result = ImportScheduleCsv(platform::Utf8ToCp1252(*text));
     if (!result.done) {
-      std::fprintf(stderr, "halvar-sim: schedule: %s; the schedule is unchanged\n", Out(result.message).c_str());
+      std::fprintf(stderr, "halvar-sim: schedule: %s: %s; the schedule is unchanged\n", file.string().c_str(),
+                   Out(result.message).c_str());
       return 1;
     }
     if (!league::StartWriting() || !SaveSortedSchedule()) return 1;

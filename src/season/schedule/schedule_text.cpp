@@ -120,14 +120,12 @@ namespace {
 
 struct Field {
   std::string text;
-  int line;
 };
 
 // Fields split by commas and line ends; a quoted field keeps its commas;
 // blanks around an unquoted field are dropped; blank lines hold no field.
 std::vector<Field> SplitFields(std::string_view text) {
   std::vector<Field> fields;
-  int line = 1;
   std::size_t i = 0;
   const std::size_t n = text.size();
   while (i < n) {
@@ -137,7 +135,6 @@ std::vector<Field> SplitFields(std::string_view text) {
     if (j < n && (text[j] == '\r' || text[j] == '\n')) {
       if (text[j] == '\r' && j + 1 < n && text[j + 1] == '\n') ++j;
       i = j + 1;
-      ++line;
       continue;
     }
     if (j >= n) break;
@@ -147,10 +144,7 @@ std::vector<Field> SplitFields(std::string_view text) {
       std::string value;
       if (i < n && text[i] == '"') {
         ++i;
-        while (i < n && text[i] != '"') {
-          if (text[i] == '\n') ++line;
-          value += text[i++];
-        }
+        while (i < n && text[i] != '"') value += text[i++];
         if (i < n) ++i;
         while (i < n && text[i] != ',' && text[i] != '\r' && text[i] != '\n') ++i;
       } else {
@@ -158,7 +152,7 @@ std::vector<Field> SplitFields(std::string_view text) {
         value = TrimBlanks(value);
         while (!value.empty() && value.back() == '\t') value.pop_back();
       }
-      fields.push_back({value, line});
+      fields.push_back({value});
       if (i < n && text[i] == ',') {
         ++i;
         continue;
@@ -167,7 +161,6 @@ std::vector<Field> SplitFields(std::string_view text) {
     }
     if (i < n && text[i] == '\r') ++i;
     if (i < n && text[i] == '\n') ++i;
-    ++line;
   }
   return fields;
 }
@@ -213,14 +206,9 @@ int TeamOf(const std::string& field) {
   return 0;
 }
 
-std::string Where(int game, int line, std::string_view fileName) {
-  return " Game: " + std::to_string(game) + " (line " + std::to_string(line) +
-         (fileName.empty() ? std::string() : " of " + std::string(fileName)) + ")";
-}
-
 }  // namespace
 
-ScheduleImport ImportScheduleCsv(std::string_view text, std::string_view fileName) {
+ScheduleImport ImportScheduleCsv(std::string_view text) {
   ScheduleImport out;
   const std::vector<Field> fields = SplitFields(text);
   if (fields.size() % 5 != 0) {
@@ -245,16 +233,20 @@ ScheduleImport ImportScheduleCsv(std::string_view text, std::string_view fileNam
   for (int n = 1; n <= count; ++n) {
     const Field& month = fields[static_cast<std::size_t>(5 * (n - 1))];
     const Field& day = fields[static_cast<std::size_t>(5 * (n - 1) + 1)];
+    // The date examined is the one the import leaves: 0 for the part refused.
     const int m = MonthOf(month.text);
+    out.month = m;
     if (m == 0) {
-      out.message = "Invalid month: " + month.text + Where(n, month.line, fileName);
+      out.message = "Invalid month: " + month.text + " Game: " + std::to_string(n);
       return out;
     }
     const double value = LeadingNumber(day.text);
     if (value < 1 || value > (m == 2 ? 29 : 31)) {
-      out.message = "Invalid Day For " + MonthName(m) + " : " + day.text + Where(n, day.line, fileName);
+      out.day = 0;
+      out.message = "Invalid Day For " + MonthName(m) + " : " + day.text;
       return out;
     }
+    out.day = static_cast<int>(std::nearbyint(value));
     games[static_cast<std::size_t>(n - 1)] = {m, static_cast<int>(std::nearbyint(value)), 0, 0};
   }
   for (int n = 1; n <= count; ++n) {
@@ -262,8 +254,8 @@ ScheduleImport ImportScheduleCsv(std::string_view text, std::string_view fileNam
       const Field& f = fields[static_cast<std::size_t>(5 * (n - 1) + 3 + side)];
       const int team = TeamOf(f.text);
       if (team == 0) {
-        out.message = (TrimBlanks(f.text).empty() ? std::string("Missing team") : "Invalid Team: " + f.text) +
-                      Where(n, f.line, fileName);
+        out.message = TrimBlanks(f.text).empty() ? "Missing team in game " + std::to_string(n)
+                                                 : "Invalid Team: " + f.text;
         return out;
       }
       games[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(2 + side)] = team;
@@ -377,7 +369,7 @@ ScheduleImport ImportScheduleCsvFile(const std::filesystem::path& path) {
     out.message = "The file " + path.string() + " could not be read. Nothing was imported.";
     return out;
   }
-  return ImportScheduleCsv(*text, path.filename().string());
+  return ImportScheduleCsv(*text);
 }
 
 }  // namespace halvar::season

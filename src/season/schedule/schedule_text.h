@@ -27,17 +27,20 @@ inline constexpr const char* kScheduleFormatRefusal = "This file is not in the p
 
 struct ScheduleImport {
   bool done = false;
-  std::string message;  // what was imported, or which game (and file line) was refused and why
+  std::string message;  // what was imported, or what was refused and why
   int games = 0;
   int kept = 0;  // posted games kept with their results
+  // The date of the last game examined, 0 for a month or day refused; the
+  // editor shows it when the window closes. Untouched by a text of no games.
+  int month = -1, day = -1;
 };
 
 // Replaces the unplayed games in memory with the games of the text: five
 // fields a game (month, day, day or night, visitor city, home city), split
-// by commas and line ends. A text with any bad game is refused whole, naming
-// the game and its file line; the schedule is then unchanged. Posted games
-// stay with their results.
-ScheduleImport ImportScheduleCsv(std::string_view text, std::string_view fileName);
+// by commas and line ends. A text with any bad game is refused whole with
+// the first bad field; the schedule is then unchanged. Posted games stay
+// with their results.
+ScheduleImport ImportScheduleCsv(std::string_view text);
 // The same from a file; one that cannot be read is refused.
 ScheduleImport ImportScheduleCsvFile(const std::filesystem::path& path);
 

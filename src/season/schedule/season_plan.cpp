@@ -183,19 +183,18 @@ int BuildScheduleFromPlan(SeasonPlan& plan, int startMonth, int startDay, bool t
       friday[static_cast<std::size_t>(r)] = 1;
     }
   }
-  // Rounds exchanged: the last never moves, neighbours never meet twice running.
-  if (plan.RoundCount > 2) {
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-      const int a = formulas::RandomNumber(plan.RoundCount - 1);
-      const int b = formulas::RandomNumber(plan.RoundCount - 1);
-      if (a == b || !ExchangeAllowed(plan, friday, a, b, twoGameRoundsMove)) continue;
-      if (MeetsNear(plan, a, b) || MeetsNear(plan, b, a)) continue;
-      std::swap(friday[static_cast<std::size_t>(a)], friday[static_cast<std::size_t>(b)]);
-      for (int i = 1; i <= plan.SeriesCount; ++i) {
-        int& r = plan.SeriesRound[static_cast<std::size_t>(i)];
-        if (r == a) r = b;
-        else if (r == b) r = a;
-      }
+  // Rounds exchanged: the last never moves, neighbours never meet twice
+  // running. A plan of one or two rounds still makes every draw (both give 1).
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    const int a = formulas::RandomNumber(plan.RoundCount - 1);
+    const int b = formulas::RandomNumber(plan.RoundCount - 1);
+    if (a == b || !ExchangeAllowed(plan, friday, a, b, twoGameRoundsMove)) continue;
+    if (MeetsNear(plan, a, b) || MeetsNear(plan, b, a)) continue;
+    std::swap(friday[static_cast<std::size_t>(a)], friday[static_cast<std::size_t>(b)]);
+    for (int i = 1; i <= plan.SeriesCount; ++i) {
+      int& r = plan.SeriesRound[static_cast<std::size_t>(i)];
+      if (r == a) r = b;
+      else if (r == b) r = a;
     }
   }
   // Clubs of one division exchange their schedule lines.

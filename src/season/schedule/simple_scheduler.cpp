@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "formulas/random.h"
 #include "league/files/league_state.h"
@@ -26,7 +27,9 @@ struct Build {
   std::array<std::array<int, 81>, 81> pair{};
   std::array<int, 81> division{}, league{};
   int dropped = 0;
-  int at = 0;  // the last entry of the table written
+  int at = 0;     // the last entry of the table written
+  int first = 0;  // the entry before the first game of this build
+  const std::function<void(int)>* placed = nullptr;
 };
 
 bool Free(const Build& b, int slot, int t, int o) {
@@ -68,6 +71,7 @@ void PlaceSeries(Build& b, int t, int o, SlotRule rule) {
   const auto ti = static_cast<std::size_t>(t), oi = static_cast<std::size_t>(o);
   for (int k = 1; k <= 3; ++k) {
     records::ScheduleGameRecord& g = s.ScheduleTable[static_cast<std::size_t>(++b.at)];
+    if (b.placed && *b.placed) (*b.placed)(b.at - b.first);
     g = {};
     g.Set(sg::VisitorTeam, o);
     g.Set(sg::HomeTeam, t);
@@ -98,7 +102,7 @@ void PlaceSeries(Build& b, int t, int o, SlotRule rule) {
 
 }  // namespace
 
-SimpleSchedule BuildSimpleSchedule(const SimpleSchedulerChoices& c) {
+SimpleSchedule BuildSimpleSchedule(const SimpleSchedulerChoices& c, const std::function<void(int)>& placed) {
   SimpleSchedule out;
   if (c.gamesPerTeam > 199) {
     out.message = "A maximum of 199 games may be scheduled!";
@@ -122,6 +126,8 @@ SimpleSchedule BuildSimpleSchedule(const SimpleSchedulerChoices& c) {
     for (int i = 1; i <= s.GamesInTable(); ++i) s.ScheduleTable[static_cast<std::size_t>(i)] = {};
   }
   const int first = b.at;
+  b.first = first;
+  b.placed = &placed;
   const auto div = [&](int t) { return b.division[static_cast<std::size_t>(t)]; };
   const auto lg = [&](int t) { return b.league[static_cast<std::size_t>(t)]; };
   for (int rep = 0; rep < std::clamp(c.divisionalRepetitions, 0, 4); ++rep)

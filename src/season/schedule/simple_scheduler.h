@@ -4,6 +4,7 @@
 // The schedule editor's Tools > "Computer Schedule" opens its window.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct SimpleSchedule {
 // Replaces the unplayed games of `ScheduleTable` (posted games stay). More
 // than 199 games a club is refused, changing nothing. A series whose clubs
 // share no free slot is dropped after every slot its rule can draw was tried.
-SimpleSchedule BuildSimpleSchedule(const SimpleSchedulerChoices& choices);
+// `placed`, when given, hears the count of games written after each game.
+SimpleSchedule BuildSimpleSchedule(const SimpleSchedulerChoices& choices,
+                                   const std::function<void(int)>& placed = {});
 
 }  // namespace halvar::season

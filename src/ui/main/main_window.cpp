@@ -299,6 +299,7 @@ MainWindow::MainWindow(QWidget* parent)
   // It opens across the middle of its screen, where the splash stands over it first.
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  KeepOnScreen(this);
   RepaintOpeningPage();
 }
 

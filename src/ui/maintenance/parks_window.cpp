@@ -18,6 +18,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -39,6 +41,7 @@ using halvar::maintenance::ParkEditorModel;
 constexpr QSize kPhotoSize{200, 130};
 constexpr QSize kPreviewSize{120, 78};
 constexpr QSize kLayoutPictureSize{800, 600};
+constexpr int kTwipsPerPixel = 15;  // the markers' designed sizes are in twips
 constexpr int kFirstYear = 1876;
 constexpr int kLastYear = 2050;
 
@@ -133,11 +136,6 @@ ParksWindow::ParksWindow(QWidget* parent) : QDialog(parent) {
   auto* middle = new QVBoxLayout;
   middle->addWidget(BuildData());
   middle->addWidget(BuildFactors());
-  message_ = new QLabel;
-  message_->setObjectName("MessageLabel");
-  message_->setWordWrap(true);
-  message_->setStyleSheet("color: #a00000");
-  middle->addWidget(message_);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   auto* cancel = new QPushButton("&Cancel");
@@ -350,12 +348,12 @@ void ParksWindow::Activate(int park, int year) {
 
 void ParksWindow::Enter(std::string_view box, const QString& text) {
   const bool listChanges = box == "NameText" || box == "CITYText";
-  const halvar::maintenance::ParkOutcome outcome = model_.SetText(box, FromQt(text));
-  message_->setText(ToQt(outcome.message));
-  const bool factor = box.find("Text") != std::string_view::npos && (box.starts_with("H") || box.starts_with("D") ||
-                                                                     box.starts_with("T"));
-  // A factor box keeps what is being typed; the others show what is stored.
-  if (factor && outcome.ok) return;
+  // A refused entry is kept out silently: the box shows the stored value again.
+  model_.SetText(box, FromQt(text));
+  const bool factor = box == "Etext" || box.starts_with("HText") || box.starts_with("DText") ||
+                      box.starts_with("TText") || box.starts_with("HRText");
+  // A factor box keeps what is typed, uncorrected; the others show what is stored.
+  if (factor) return;
   if (listChanges) {
     filling_ = true;
     const auto names = model_.Names();
@@ -459,7 +457,7 @@ ParkLayoutWindow::ParkLayoutWindow(QWidget* parent, halvar::maintenance::DrawnPi
   auto* scoreboard = new QPushButton("Reset Scoreboard");
   scoreboard->setObjectName("ResetScoreboardCommand");
   connect(scoreboard, &QPushButton::clicked, this, [this] {
-    model_.ResetScoreboard();
+    model_.ResetScoreboard(findChild<QLabel*>("ScorePictureLabel")->width());
     PlaceMarkers();
   });
   auto* cancel = new QPushButton("&Cancel");
@@ -484,6 +482,7 @@ void ParkLayoutWindow::Activate() {
   filling_ = false;
   qDeleteAll(markers_);
   markers_.clear();
+  int fielderWidth = 0;
   for (const halvar::maintenance::LayoutMarker& m : model_.Markers()) {
     auto* label = new Marker(QString::fromStdString(m.caption), m.name, this, picture_);
     label->setObjectName(QString::fromStdString(m.name));
@@ -497,7 +496,15 @@ void ParkLayoutWindow::Activate() {
                          : m.name.starts_with("Batter") ? "background: rgb(0,192,0); color: white; font: bold 10px"
                          : m.name.starts_with("Grand") ? "background: black; color: white; font: bold 10px"
                                                         : "background: white; color: black; font: bold 10px");
-    label->adjustSize();
+    label->setAlignment(Qt::AlignCenter);
+    label->ensurePolished();
+    // Fielders all take the first one's width, made to hold the widest position name.
+    if (m.name == "Dlab1") {
+      fielderWidth = 0;
+      for (const char* c : {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"})
+        fielderWidth = std::max(fielderWidth, label->fontMetrics().horizontalAdvance(c) + 6);
+    }
+    label->setFixedSize(m.widthTwips ? m.widthTwips / kTwipsPerPixel : fielderWidth, m.heightTwips / kTwipsPerPixel);
     markers_.push_back(label);
   }
   ChoosePicture(ToQt(model_.PictureName()));

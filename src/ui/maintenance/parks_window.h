@@ -46,7 +46,6 @@ class ParksWindow : public QDialog {
   QLineEdit* Box(std::string_view name) const;
   QListWidget* ParkList() const { return parkList_; }
   QLineEdit* Search() const { return search_; }
-  QLabel* Message() const { return message_; }
   halvar::maintenance::ParkEditorModel& Model() { return model_; }
 
  private:
@@ -58,7 +57,6 @@ class ParksWindow : public QDialog {
   halvar::maintenance::ParkEditorModel model_;
   QListWidget* parkList_ = nullptr;
   QLineEdit* search_ = nullptr;
-  QLabel* message_ = nullptr;
   QLabel* statFrame_ = nullptr;
   QComboBox* years_ = nullptr;
   std::map<std::string, QLineEdit*, std::less<>> boxes_;

@@ -146,11 +146,8 @@ QWidget* RulesWindow::BuildControl(int index) {
     }
     case ControlKind::Text: {
       auto* text = new QLineEdit;
-      connect(text, &QLineEdit::textEdited, this, [this, name](const QString& t) {
-        const RulesOutcome outcome = model_.SetText(name, FromQt(t));
-        // A refused exemption keeps what was typed; the stored one stays.
-        if (!outcome.ok) setToolTip(Text(outcome.message));
-      });
+      // A refused exemption changes nothing and says nothing; the box keeps what was typed.
+      connect(text, &QLineEdit::textEdited, this, [this, name](const QString& t) { model_.SetText(name, FromQt(t)); });
       w = text;
       break;
     }

@@ -1,5 +1,6 @@
 #include "ui/maintenance/team_move_window.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,9 +74,11 @@ bool TeamMoveWindow::Release(int place) {
     platform::ShowMessage(refusal, refusal);
     return false;
   }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   const hm::ResetOutcome out = hm::MoveTeam(source_, place, std::time(nullptr));
   source_ = 0;
   BuildTeamList();
+  QApplication::restoreOverrideCursor();
   if (!out.done) platform::ShowMessage(out.message, "Warning!");
   return out.done;
 }

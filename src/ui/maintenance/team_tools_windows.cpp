@@ -1,5 +1,6 @@
 #include "ui/maintenance/team_tools_windows.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QComboBox>
 #include <QGridLayout>
@@ -205,8 +206,10 @@ bool DeleteTeamsWindow::DeleteSelected() {
   const std::string count = std::to_string(chosen.size());
   const std::string ask = "Teams to delete: " + count + "?", again = "Please confirm. Teams to delete: " + count + "?";
   if (!platform::AskYesNoIrreversible(ask, ask, false) || !platform::AskYesNoIrreversible(again, again, false)) return false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   const hm::ResetOutcome out = hm::DeleteTeams(chosen, std::time(nullptr));
   Activate();
+  QApplication::restoreOverrideCursor();
   if (!out.done) {
     Warn(out);
     return false;

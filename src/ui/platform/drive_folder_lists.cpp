@@ -65,9 +65,10 @@ bool DriveFolderLists::SetFolder(const std::string& windowsFolder) {
   std::error_code ec;
   const std::filesystem::path host = platform::HostPath(windowsFolder);
   if (!std::filesystem::is_directory(host, ec)) return false;
-  // The drive form of what is there, in the letter case it is spelt in.
-  std::string shown = platform::WindowsFormOf(platform::ResolveCase(host));
-  if (shown.empty()) shown = windowsFolder;
+  // The drive form of what is there, in the letter case it is spelt in; a
+  // folder on no drive the data root maps is not offered.
+  const std::string shown = platform::WindowsFormOf(platform::ResolveCase(host));
+  if (shown.empty()) return false;
   folder_ = WithBackslash(shown);
   Fill();
   if (changed_) changed_(folder_);

@@ -1,5 +1,6 @@
 // The size a window opens at: what it asks for, within the smallest screen
-// the program is laid out for (1366 x 768, less a title bar and a task bar).
+// the program is laid out for (1366 x 768, less a title bar and a task bar),
+// or within the screen itself where that is smaller.
 #pragma once
 
 #include <QSize>
@@ -15,13 +16,23 @@ inline constexpr QSize kSmallestScreen{1366, 768};
 // the desktop's task bar take the rest.
 inline constexpr QSize kWindowRoom{1346, 690};
 
+// The room on the screen the program runs on: the smallest screen's, less
+// where the screen itself is smaller.
+QSize WindowRoom();
 // `wanted`, no wider or taller than the room.
 QSize FittedSize(QSize wanted);
+// Moves `window` so that its frame stands inside its screen's free area, its
+// top left kept in view where it is larger.
+void KeepOnScreen(QWidget* window);
 // Resizes `window` to the fitted size of `wanted`.
 void OpenFitted(QWidget* window, QSize wanted);
 // The window's background tiled with the picture in `file`; a missing or
 // unreadable picture leaves the background it has, and nothing is said.
 void SetBackgroundPicture(QWidget& window, const std::filesystem::path& file);
+// The program's own background picture (a woven linen drawn in code, the same
+// bytes every time), written to `file` when there is no readable picture
+// there; false when it could not be written.
+bool MakeTexturePicture(const std::filesystem::path& file);
 // A widget over such a background (a menu bar) painted in the desktop's own colours.
 void KeepDesktopColours(QWidget& widget);
 

@@ -188,7 +188,9 @@ bool DeveloperSchedulerWindow::CreateScheduleCommand() {
   }
   if (!ApproveSchedulePlan(run.plan, t.seasonLength, this)) return false;
   const season::DeveloperChoices c = Choices();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   season::BuildScheduleFromPlan(run.plan, c.startMonth, c.startDay, false);
+  QApplication::restoreOverrideCursor();
   accept();
   return true;
 }

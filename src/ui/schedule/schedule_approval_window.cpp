@@ -44,6 +44,9 @@ ScheduleApprovalWindow::ScheduleApprovalWindow(const season::SeasonPlan& plan, d
   grid_->horizontalHeader()->hide();
   grid_->verticalHeader()->hide();
   grid_->verticalHeader()->setDefaultSectionSize(22);
+  // The gap rows and columns are narrower than the style's least section.
+  grid_->horizontalHeader()->setMinimumSectionSize(1);
+  grid_->verticalHeader()->setMinimumSectionSize(1);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
   outer->addWidget(grid_, 1);
@@ -97,6 +100,9 @@ void ScheduleApprovalWindow::DisplayGrid() {
       columnTeams.push_back(team);
     } else if (team > 1 && season::ClubActive(team - 1)) {
       if (team < 79) rowTeams_.push_back(0);
+      columnTeams.push_back(0);
+    } else if (team == 1) {
+      // The column follows " Div", which is never empty; the row follows the empty corner.
       columnTeams.push_back(0);
     }
   }

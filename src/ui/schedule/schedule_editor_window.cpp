@@ -400,10 +400,11 @@ void ScheduleEditorWindow::ImportCsvCommand() {
   CsvScheduleImportWindow* window =
       &KeptWindow(kept, this, [](QWidget* owner) { return new CsvScheduleImportWindow(owner); });
   window->exec();
-  if (window->Imported()) {
-    const auto [m, d] = season::OpeningScheduleDate();
-    ShowDate(m, d);
-  }
+  // The grid is drawn again whatever the import did, on the date of the last
+  // game it examined; a month or day it refused leaves the date shown.
+  const int m = window->ExaminedMonth(), d = window->ExaminedDay();
+  if (m >= 1 && m <= 12) ShowDate(m, d >= 1 ? d : day_);
+  else DisplaySked();
 }
 
 void ScheduleEditorWindow::SimpleScheduleCommand() {

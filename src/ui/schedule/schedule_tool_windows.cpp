@@ -41,6 +41,12 @@ void ListFiles(const DriveFolderLists* folders, QListWidget* files, const QStrin
   files->addItems(dir.entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
+// The lists start at `folder`, or at the program folder (the folder the
+// program works from) when none is given or it lies outside the drives.
+void ShowStartFolder(DriveFolderLists* folders, const std::string& folder) {
+  if (folder.empty() || !folders->SetFolder(folder)) folders->SetFolder(league::ProgramFolderPath());
+}
+
 }  // namespace
 
 NewScheduleDialog::NewScheduleDialog(QWidget* parent, const QString& name) : QDialog(parent) {
@@ -130,12 +136,13 @@ CsvScheduleImportWindow::CsvScheduleImportWindow(QWidget* parent, const std::str
   // Neither writes nor undoes anything: the editor's Save keeps the import.
   connect(save, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  ShowFolder(folder.empty() ? QDir::currentPath() : QString::fromStdString(folder));
+  ShowStartFolder(folders_, folder);
   resize(620, 520);
 }
 
 void CsvScheduleImportWindow::showEvent(QShowEvent* event) {
   imported_ = false;
+  month_ = day_ = -1;
   QDialog::showEvent(event);
 }
 
@@ -159,6 +166,8 @@ bool CsvScheduleImportWindow::Import() {
   // The wrong count of fields is its own box, titled with its text; the others and the count have none.
   platform::ShowMessage(r.message, r.message == season::kScheduleFormatRefusal ? r.message : std::string());
   imported_ = imported_ || r.done;
+  if (r.month >= 0) month_ = r.month;
+  if (r.day >= 0) day_ = r.day;
   return r.done;
 }
 
@@ -193,7 +202,7 @@ TemplateImportWindow::TemplateImportWindow(QWidget* parent, const std::string& f
   // The import has written the schedule when it ends: Save only closes.
   connect(save, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  ShowFolder(folder.empty() ? QDir::currentPath() : QString::fromStdString(folder));
+  ShowStartFolder(folders_, folder);
   resize(620, 460);
 }
 
@@ -292,7 +301,13 @@ bool SimpleSchedulerWindow::Build() {
   c.fillDivisional = fill_[0]->isChecked();
   c.fillIntraLeague = fill_[1]->isChecked();
   c.fillInterLeague = fill_[2]->isChecked();
-  const season::SimpleSchedule built = season::BuildSimpleSchedule(c);
+  // The running count is drawn after every game, under the busy pointer.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const season::SimpleSchedule built = season::BuildSimpleSchedule(c, [this](int games) {
+    count_->setText(QString::number(games) + " games");
+    count_->repaint();
+  });
+  QApplication::restoreOverrideCursor();
   if (!built.built) {
     platform::ShowMessage(built.message, built.message);
     return false;

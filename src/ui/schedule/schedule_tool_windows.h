@@ -45,6 +45,10 @@ class CsvScheduleImportWindow : public QDialog {
   // Import of the chosen file; true when the schedule was replaced.
   bool Import();
   bool Imported() const { return imported_; }
+  // The date of the last game the latest import of this showing examined
+  // (0 for a month or day it refused; -1 while none was examined).
+  int ExaminedMonth() const { return month_; }
+  int ExaminedDay() const { return day_; }
   DriveFolderLists* Folders() const { return folders_; }
 
  private:
@@ -54,6 +58,7 @@ class CsvScheduleImportWindow : public QDialog {
   DriveFolderLists* folders_;
   QListWidget* files_;
   bool imported_ = false;
+  int month_ = -1, day_ = -1;
 };
 
 // "Import Schedule Template": the schedule files of a folder chosen with the

@@ -110,7 +110,7 @@ TEST_F(ScheduleTextTest, ExportLeavesOutDeletedGamesAndImportsBack) {
   Put(2, 4, 6, "U");
   Put(3, 4, 7, "P", 2, 41);
   EXPECT_EQ(ScheduleCsvText(), "4,6,D,Harrowgate,Pell River\r\n4,7,D,Pell River,Oskana\r\n");
-  const ScheduleImport r = ImportScheduleCsv("4,6,D,Harrowgate,Pell River\r\n4,7,D,Pell River,Oskana\r\n", "x.csv");
+  const ScheduleImport r = ImportScheduleCsv("4,6,D,Harrowgate,Pell River\r\n4,7,D,Pell River,Oskana\r\n");
   // A begun season keeps its posted game and adds the file's games after it.
   ASSERT_TRUE(r.done) << r.message;
   EXPECT_EQ(r.kept, 1);
@@ -139,7 +139,7 @@ TEST_F(ScheduleTextTest, ImportReadsTheFieldsWhateverTheLineBreaks) {
   };
   for (const Case& c : cases) {
     Put(1, 7, 7, "U");
-    const ScheduleImport r = ImportScheduleCsv(c.text, "x.csv");
+    const ScheduleImport r = ImportScheduleCsv(c.text);
     ASSERT_TRUE(r.done) << c.name << ": " << r.message;
     ASSERT_EQ(league::League().schedule.ScheduleCount, c.games) << c.name;
     EXPECT_EQ(r.message, "Imported " + std::to_string(c.games) + " games!") << c.name;
@@ -155,38 +155,46 @@ TEST_F(ScheduleTextTest, ImportReadsTheFieldsWhateverTheLineBreaks) {
   EXPECT_EQ(G(1).Get(sg::ParkNumber), 8);  // the home club's park (42, the later of two Oskanas)
 }
 
-TEST_F(ScheduleTextTest, ABadGameRefusesTheWholeFileNamingGameAndLine) {
+TEST_F(ScheduleTextTest, ABadGameRefusesTheWholeFileWithTheDateItLeaves) {
   struct Case {
     const char* text;
-    const char* message;
+    const char* message;  // the whole message
+    int month, day;       // the date the import leaves
   };
   const Case cases[] = {
-      {"4,1,D,Harrowgate", "This file is not in the proper format!"},
-      {"Month,Day,D/N,Visitor,Home", "Invalid month: Month Game: 1 (line 1 of x.csv)"},
-      {"4,1,D,Harrowgate,Oskana\n\n4,2,D,Harrowgate,Oskana\nJu,3,D,Harrowgate,Oskana",
-       "Invalid month: Ju Game: 3 (line 4 of x.csv)"},
-      {"13,1,D,Harrowgate,Oskana", "Invalid month: 13 Game: 1"},
-      {"0,1,D,Harrowgate,Oskana", "Invalid month: 0 Game: 1"},
-      {"4.5,1,D,Harrowgate,Oskana", "Invalid month: 4.5 Game: 1"},
-      {"2,30,D,Harrowgate,Oskana", "Invalid Day For Feb : 30 Game: 1 (line 1"},
-      {"5,32,D,Harrowgate,Oskana", "Invalid Day For May : 32"},
-      {"5,x,D,Harrowgate,Oskana", "Invalid Day For May : x"},
-      {"5,1,D,Harrowgate,Herons", "Invalid Team: Herons Game: 1"},
-      {"5,1,D,,Oskana", "Missing team Game: 1"},
+      {"4,1,D,Harrowgate", "This file is not in the proper format!", -1, -1},
+      {"Month,Day,D/N,Visitor,Home", "Invalid month: Month Game: 1", 0, -1},
+      {"4,1,D,Harrowgate,Oskana\n\n4,2,D,Harrowgate,Oskana\nJu,3,D,Harrowgate,Oskana", "Invalid month: Ju Game: 3", 0, 2},
+      {"13,1,D,Harrowgate,Oskana", "Invalid month: 13 Game: 1", 0, -1},
+      {"0,1,D,Harrowgate,Oskana", "Invalid month: 0 Game: 1", 0, -1},
+      {"4.5,1,D,Harrowgate,Oskana", "Invalid month: 4.5 Game: 1", 0, -1},
+      {"2,30,D,Harrowgate,Oskana", "Invalid Day For Feb : 30", 2, 0},
+      {"5,32,D,Harrowgate,Oskana", "Invalid Day For May : 32", 5, 0},
+      {"5,x,D,Harrowgate,Oskana", "Invalid Day For May : x", 5, 0},
+      {"5,1,D,Harrowgate,Herons", "Invalid Team: Herons", 5, 1},
+      {"5,1,D,,Oskana", "Missing team in game 1", 5, 1},
       // Every date is checked before any club.
-      {"5,1,D,Nowhere,Oskana,5,40,D,Harrowgate,Oskana", "Invalid Day For May : 40 Game: 2"},
+      {"5,1,D,Nowhere,Oskana,5,40,D,Harrowgate,Oskana", "Invalid Day For May : 40", 5, 0},
+      {"4,12,N,Nowhere,Oskana,Sept,30,d,Oskana,Harrowgate", "Invalid Team: Nowhere", 9, 30},
   };
   for (const Case& c : cases) {
     Put(1, 7, 7, "U");
     const std::string before = Table();
-    const ScheduleImport r = ImportScheduleCsv(c.text, "x.csv");
+    const ScheduleImport r = ImportScheduleCsv(c.text);
     EXPECT_FALSE(r.done) << c.text;
-    EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
+    EXPECT_EQ(r.message, c.message) << c.text;
+    EXPECT_EQ(r.month, c.month) << c.text;
+    EXPECT_EQ(r.day, c.day) << c.text;
     EXPECT_EQ(Table(), before) << c.text;
   }
+  // A file imported leaves the date of its last game, not its first.
+  const ScheduleImport done = ImportScheduleCsv("4,12,N,Harrowgate,Oskana\nSept,30,d,Oskana,Harrowgate");
+  ASSERT_TRUE(done.done) << done.message;
+  EXPECT_EQ(done.month, 9);
+  EXPECT_EQ(done.day, 30);
   std::string huge;
   for (int i = 0; i < 10001; ++i) huge += "4,1,D,Harrowgate,Oskana\n";
-  const ScheduleImport r = ImportScheduleCsv(huge, "x.csv");
+  const ScheduleImport r = ImportScheduleCsv(huge);
   EXPECT_FALSE(r.done);
   EXPECT_NE(r.message.find("10001 games"), std::string::npos) << r.message;
   EXPECT_FALSE(ImportScheduleCsvFile("/nonexistent/none.csv").done);

@@ -133,8 +133,15 @@ TEST_F(SeasonBuildTest, TheSimpleSchedulerGivesEachClubItsHomeGamesInItsOwnLeagu
   formulas::SeedRandom(11);
   EXPECT_FALSE(BuildSimpleSchedule({200, 0, 0, false, false, false}).built);
   EXPECT_EQ(league::League().schedule.ScheduleCount, 0);
-  const SimpleSchedule built = BuildSimpleSchedule({162, 1, 0, false, false, false});
+  int heard = 0;
+  bool inOrder = true;
+  const SimpleSchedule built = BuildSimpleSchedule({162, 1, 0, false, false, false}, [&](int games) {
+    inOrder = inOrder && games == heard + 1;
+    heard = games;
+  });
   ASSERT_TRUE(built.built) << built.message;
+  EXPECT_TRUE(inOrder) << "the running count rises by one a game";
+  EXPECT_EQ(heard, built.games);
   const auto& s = league::League().schedule;
   std::map<int, int> home;
   std::set<std::pair<int, int>> busy;  // club, date
@@ -177,6 +184,28 @@ TEST_F(SeasonBuildTest, OnlyTheMainBuilderMovesRoundsOfTwoGameSeries) {
   };
   EXPECT_GT(build(true), 0);
   EXPECT_EQ(build(false), 0);
+}
+
+// A plan of one or two rounds is never reordered, yet makes the round
+// exchange's 2000 draws before the clubs' 2000: what follows a seeded build
+// is the same whatever the plan's round count.
+TEST_F(SeasonBuildTest, APlanOfOneOrTwoRoundsMakesEveryDraw) {
+  Clubs({1, 2, 3, 4});
+  formulas::SeedRandom(8);
+  for (int i = 0; i < 4000; ++i) formulas::RandomValue();
+  const double after = formulas::RandomValue();
+  for (int rounds : {1, 2}) {
+    SeasonPlan plan;
+    plan.RoundCount = rounds;
+    for (int r = 1; r <= rounds; ++r) {
+      plan.RoundSeriesLength[static_cast<std::size_t>(r)] = 3;
+      EXPECT_TRUE(AddSeriesInRound(plan, r, 2 * r - 1, 2 * r));
+    }
+    formulas::SeedRandom(8);
+    BuildScheduleFromPlan(plan, 4, 1, true);
+    EXPECT_EQ(formulas::RandomValue(), after) << rounds << " rounds";
+    for (int r = 1; r <= rounds; ++r) EXPECT_EQ(plan.SeriesRound[static_cast<std::size_t>(r)], r);
+  }
 }
 
 }  // namespace
