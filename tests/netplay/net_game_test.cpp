@@ -1567,8 +1567,7 @@ TEST_F(ClientGameOverTest, TheHostsBoxHoldsWhatTheClientsCopyDoesNot) {
   EXPECT_NE(leftOnBase(copy[batting - 1]), leftOnBase(shown[batting - 1])) << shown[batting - 1];
 
   // The rest of the copy's report is the box's, line by line, once the notes
-  // above are left out. The situation carries the game-winning hit, so its
-  // line is no reason for the box and is not judged here.
+  // above are left out; the game-winning hit comes with the situation.
   std::vector<std::string> rest;
   for (std::size_t k = batting; k < shown.size(); ++k) {
     const auto note = std::ranges::find_if(boxOnly, [&](const auto& n) { return n.is(shown[k]); });
@@ -1576,10 +1575,7 @@ TEST_F(ClientGameOverTest, TheHostsBoxHoldsWhatTheClientsCopyDoesNot) {
     else if (note->left) rest.push_back(note->left);
   }
   ASSERT_EQ(copy.size() - batting, rest.size());
-  for (std::size_t k = 0; k < rest.size(); ++k) {
-    if (rest[k].starts_with("GWRBI-")) continue;
-    EXPECT_EQ(copy[batting + k], rest[k]) << "line " << batting + k;
-  }
+  for (std::size_t k = 0; k < rest.size(); ++k) EXPECT_EQ(copy[batting + k], rest[k]) << "line " << batting + k;
   for (std::size_t k = 0; k < first; ++k) EXPECT_EQ(copy[k], shown[k]) << "line " << k;
 }
 
