@@ -70,7 +70,8 @@ TEST(TeamSeasonPage, InningsTexts) {
 TEST(TeamSeasonPage, NoSeasonsGiveTotalsOfNought) {
   const TeamSeasonPage page = BuildTeamSeasonPage("", Input());
   EXPECT_EQ(page.batters.Rows(), 1);
-  const std::vector<std::string> batting = {"Total", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", ".000", ".000", ".000", ".000"};
+  const std::vector<std::string> batting = {"Total", "0", "0", "0",    "0",    "0",    "0",   "0",
+                                            "0",     "0", "0", ".000", ".000", ".000", ".000"};
   EXPECT_EQ(page.batterTotals.cells[0], batting);
   const std::vector<std::string> pitching = {"Total", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0.00 "};
   EXPECT_EQ(page.pitcherTotals.cells[0], pitching);

@@ -48,8 +48,9 @@ TEST(FrameReader, TakesABurstCutAtEveryByte) {
   const std::string small = ControlMessage(Keyword::IdRequest) + ChatMessage("Play ball") + PlayBoxMessage({}) +
                             ControlMessage(Keyword::GameReady) + CloseChallengeMessage(2) + LineupMessage({}, 2) +
                             ControlMessage(Keyword::GameDone);
-  const std::vector<Keyword> smallKeywords{Keyword::IdRequest,      Keyword::Chat,   Keyword::PlayBox, Keyword::GameReady,
-                                           Keyword::CloseChallenge, Keyword::Lineup, Keyword::GameDone};
+  const std::vector<Keyword> smallKeywords{Keyword::IdRequest,      Keyword::Chat,   Keyword::PlayBox,
+                                           Keyword::GameReady,      Keyword::CloseChallenge, Keyword::Lineup,
+                                           Keyword::GameDone};
   for (std::size_t cut = 0; cut <= small.size(); ++cut) ExpectCutBurst(small, smallKeywords, cut);
   // The large messages, cut around each of their ends and here and there inside.
   const std::string burst = HostBurst();
