@@ -978,9 +978,7 @@ void ScheduleWindow::OpenToThreeTiles() {
   // Never narrower than it opens on the smallest screen it is laid out for.
   resize(std::max(wanted, FittedSize({kOpeningWidth, kOpeningHeight}).width()), std::max(height(), tall));
   // A window widened past its screen's right edge comes back inside it.
-  const QRect placed = frameGeometry();
-  if (placed.right() > room.right()) move(std::max(room.left(), room.right() + 1 - placed.width()), y());
-  if (frameGeometry().bottom() > room.bottom()) move(x(), std::max(room.top(), room.bottom() + 1 - frameGeometry().height()));
+  KeepOnScreen(this);
 }
 
 // The tab last shown, kept in the program setup; one past the five tabs is
