@@ -139,10 +139,12 @@ void FillPitcherExtraBaseHits(const LeagueTotals& t) {
 
 // The season's rates per 1000 at bats into its era row, then saved. Kept
 // exact, as the era table's own import keeps them: rounded to a whole number
-// they are up to a tenth off where events are rare (1914's 7.2 home runs),
-// and every match-up of the season reads its players against this norm (the
-// 1914 replays' home runs fell 12% short). The two floors judge the rate as
-// rounded.
+// (floor(rate + 0.5)) they are up to a tenth off where events are rare
+// (1914's 7.2 home runs, 2001's triples), and every match-up of the season
+// reads its players against this norm. Eight seeded replays of each season,
+// rated and split as this import does: rounded, 1914's home runs came out
+// 12.1% short and 2001's triples 32.7% short, past their tolerances of 10%
+// and 25%; exact, 6.9% and 24.5%. The two floors judge the rate as rounded.
 bool WriteEraRow(const SeasonSpec& season, const LeagueTotals& t, SeasonImportResult& result) {
   auto& era = league::League().era;
   league::LoadEraTable();
