@@ -975,6 +975,33 @@ TEST_F(RealSeasonTest, The1927AmericanLeagueMatchesTheDatabase) {
   EXPECT_DOUBLE_EQ(league::League().era.At(1927, 2).Get(era::Hits), leagueHits * 1000 / leagueAtBats);
 }
 
+// The ratings come first, read against the era table as it stood; the
+// season's own row is written after the schedule. With a home-run norm set
+// to Ruth's own share of his hits (60 of 192) he is rated a batter of the
+// league's common kind; against the season's row, written afterwards, his
+// share is many times the league's.
+TEST_F(RealSeasonTest, TheSeasonIsRatedBeforeItsEraRowIsWritten) {
+  std::string error;
+  auto in = ReadSeasonInputs(&error);
+  ASSERT_TRUE(in) << error;
+  EraRecord& row = league::League().era.At(1927, 2);
+  row.Set(era::HomeRuns, row.Get(era::Hits) * 60 / 193);
+  ASSERT_TRUE(league::SaveEraTable());
+  const auto result = ImportSeason(*in, *SeasonFor(1927, "AL"));
+  ASSERT_TRUE(result.ok) << result.error;
+  int ruths = 0;
+  for (int n = 1; n <= result.players; ++n) {
+    const auto p = ReadRecord<PlayerRecord>(result.leagueFolder, "BBPLAYER", n);
+    if (platform::Trim(p.Get(player::LastName)) != "Ruth") continue;
+    ++ruths;
+    EXPECT_EQ(p.RealBattingTotals().Get(bl::HomeRuns), 60);
+    EXPECT_EQ(static_cast<int>(p.Get(player::BatterType)), 100);  // ratio 1: neither kind
+  }
+  EXPECT_EQ(ruths, 1);
+  const EraRecord& own = league::League().era.At(1927, 2);
+  EXPECT_GT(60.0 / 193 / (own.Get(era::HomeRuns) / own.Get(era::Hits)), 1.4);  // the season's row rates him 104
+}
+
 // A pitcher traded in June is with each club in its days only, as the game log
 // dates his starts (his last for Boston on June 10, his first for New York on
 // June 14); no two stints of one person share a day.
