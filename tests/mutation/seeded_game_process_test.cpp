@@ -210,9 +210,9 @@ INSTANTIATE_TEST_SUITE_P(Games, PrintedOrNot,
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, PinchHitterNamed,
-                         ::testing::Values(SeededGame{"AfterALeadOffDouble", "play-game 1 2 --seed 31 --pbp",
-                                                      "Peckinpaugh squares to bunt", "Jacobs squares to bunt"},
-                                           SeededGame{"AfterALeadOffSingle", "play-game 3 7 --seed 65 --pbp",
+                         ::testing::Values(SeededGame{"AfterALeadOffDouble", "play-game 8 4 --seed 359 --pbp",
+                                                      "McManus squares to bunt", "Whitehill squares to bunt"},
+                                           SeededGame{"AfterALeadOffSingle", "play-game 7 3 --seed 243 --pbp",
                                                       "Schulte squares to bunt", "Gaston squares to bunt"}),
                          kCaseName);
 

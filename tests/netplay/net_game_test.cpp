@@ -306,9 +306,9 @@ TEST(HostGameReplays, EachReviewAndItsRulingReachTheClient) {
   ASSERT_TRUE(season.Installed());
   for (const bool challenge : {true, false}) {
     SCOPED_TRACE(challenge ? "the client challenges" : "the client lets the calls pass");
-    // Seed 5's game has a review of a call against the client's side (the
+    // Seed 7's game has a review of a call against the client's side (the
     // seed moves whenever the engine's draws change).
-    formulas::SeedRandom(5);
+    formulas::SeedRandom(7);
     ScriptedClient client;
     client.challenge = challenge;
     HostGame host(client, client);
@@ -472,7 +472,7 @@ TEST_F(HostGameTest, TheSetUpIsConfirmedBeforeTheGameIsSent) {
 // the host's side, the caller's calls come through the link while it lasts;
 // a caller who stops calling is timed out and the person has both sides.
 TEST_F(HostGameTest, TheScreensGameTakesTheCallersCallsWhileTheLinkLasts) {
-  formulas::SeedRandom(1);  // a game with the situations asked for (it moves when the engine's draws do)
+  formulas::SeedRandom(2);  // a game with the situations asked for (it moves when the engine's draws do)
   for (const bool stops : {false, true}) {
     ScriptedClient client;
     int calls = 0;
@@ -602,7 +602,7 @@ TEST_F(HostGameTest, TheClientsStartingLineupIsPlayedOrRefusedWithWhy) {
 // The host's computer changes pitchers in its defence turn, as a screen of
 // one computer does before a person's call: a reliever for a pitcher it
 // batted for in its half-inning, and an ordinary change of a pitcher still
-// on the mound (the host's screen's seed 5 has two relievers, one of them such
+// on the mound (the host's screen's seed 14 has two relievers, one of them such
 // a change; before the host's computer
 // kept its side through the step it made none). The client hears of each
 // reliever before he is asked to call, and the call is taken. The host's
@@ -634,9 +634,9 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
     std::uint64_t seed;
     int relievers;
     int ordinary;
-  } cases[] = {{false, 2, 1, 0}, {false, 3, 0, 0},  {false, 4, 1, 0},  {false, 5, 0, 0},  {false, 10, 2, 1},
-               {false, 11, 1, 1}, {false, 12, 1, 0}, {false, 13, 3, 1}, {true, 1, 1, 0},   {true, 3, 1, 0},
-               {true, 4, 0, 0},   {true, 5, 2, 1},   {true, 14, 3, 3}};
+  } cases[] = {{false, 2, 2, 0},  {false, 3, 1, 0}, {false, 4, 0, 0}, {false, 5, 2, 1}, {false, 10, 3, 2},
+               {false, 12, 1, 0}, {false, 14, 1, 0}, {false, 16, 2, 1}, {true, 2, 2, 1},  {true, 3, 0, 0},
+               {true, 4, 1, 0},   {true, 5, 1, 0},   {true, 14, 2, 1},  {true, 23, 3, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.screen ? "the host's screen" : "the unseen host") + ", seed " + std::to_string(c.seed));
     formulas::SeedRandom(c.seed);
@@ -657,7 +657,7 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
 // squeeze of the kind he named, an intentional walk he confirmed on his own
 // screen (the host's user is asked nothing).
 TEST_F(HostGameTest, TheClientsSqueezeAndWalkArePlayedAsHeChoseThem) {
-  formulas::SeedRandom(3);  // a game with the situations asked for (it moves when the engine's draws do)
+  formulas::SeedRandom(4);  // a game with the situations asked for (it moves when the engine's draws do)
   ScriptedClient client;
   int squeezes = 0, walks = 0;
   client.onTurn = [&](const PlayBoxRecord& box) {
