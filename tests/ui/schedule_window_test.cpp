@@ -618,6 +618,56 @@ TEST_F(ScheduleWindowTest, BoxesOpenFromTilesAndNewsButNeverOverAGameInProgress)
   bound.reset();
 }
 
+// Back from a box opened from a highlight, the window's activation rebuilds
+// the favourite-team list (its clubs under "None", 99 hyphens shown) before it
+// stops for the report's return, the date left where it was; a leader tab
+// kept past the five shows the first tab and is kept as 0 from then on.
+TEST_F(ScheduleWindowTest, TheReturnFromAReportRebuildsTheFavouriteListAndAStrayTabIsTheFirst) {
+  league::League().setup.GameSetup.Set(records::game_setup::BoxReportStyle, std::uint8_t{0});
+  ASSERT_TRUE(league::SaveGameSetup());
+  CountingPresenter presenter;
+  std::optional<platform::ScopedBinding<reports::ReportPresenter>> bound{std::in_place, reports::ReportPresenterBinding(), presenter};
+  const int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
+  window->PlayDay(1);
+  RunToItsEnd();
+  window->ChooseDate(month, day);
+  window->LeaderTabs()->setCurrentIndex(3);
+  auto& records = league::League().records;
+  records::NewsItemRecord item;
+  item.Set(records::news_item::Month, static_cast<std::uint8_t>(month));
+  item.Set(records::news_item::DateByte, static_cast<std::uint8_t>(day));
+  item.Set(records::news_item::Kind, "T");
+  item.Set(records::news_item::Text, "a day's news");
+  item.Set(records::news_item::Name, season::ScheduledGame(window->ShownGrid().tiles[0].game).Get(sg::BoxFileName));
+  records.NewsCount = 1;
+  if (records.NewsTable.size() < 2) records.NewsTable.resize(2);
+  records.NewsTable[1] = item;
+  window->ChooseDate(month, day);
+  auto* news = window->findChild<QWidget*>("NewsRow1");
+  ASSERT_NE(news, nullptr);
+  ASSERT_TRUE(news->isVisible());
+  news->findChild<QPushButton*>("NewsText")->click();
+  ASSERT_EQ(presenter.shown, 1);
+
+  auto* favourite = window->findChild<QComboBox*>("FavoriteTeamList");
+  ASSERT_NE(favourite, nullptr);
+  favourite->clear();
+  favourite->addItem("a list left as it was");
+  favourite->setCurrentIndex(0);
+  league::SetSetupChoice(records::game_setup::LeaderTabChoice, 7);
+  ASSERT_TRUE(league::SaveGameSetup());
+  window->Activate();  // the return from the report
+  ASSERT_EQ(favourite->count(), 9);
+  EXPECT_EQ(favourite->itemText(0), "None");
+  EXPECT_EQ(favourite->currentIndex(), -1);
+  EXPECT_EQ(favourite->placeholderText(), QString(99, '-'));
+  EXPECT_EQ(window->LeaderTabs()->currentIndex(), 0);
+  EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::LeaderTabChoice), 0);
+  EXPECT_EQ(engine::CurrentGameDay().month, month);
+  EXPECT_EQ(engine::CurrentGameDay().day, day) << "the report's return keeps the date shown";
+  bound.reset();
+}
+
 TEST_F(ScheduleWindowTest, ASecondGameOfADoubleheaderShowsTheRecordsLeftByTheFirst) {
   const auto& schedule = league::League().schedule;
   int first = 0, second = 0;
