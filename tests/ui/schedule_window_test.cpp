@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QCalendarWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -666,6 +668,47 @@ TEST_F(ScheduleWindowTest, TheReturnFromAReportRebuildsTheFavouriteListAndAStray
   EXPECT_EQ(engine::CurrentGameDay().month, month);
   EXPECT_EQ(engine::CurrentGameDay().day, day) << "the report's return keeps the date shown";
   bound.reset();
+}
+
+// The Tools menu's set-all-managers commands wait only for a held game, the
+// home one only for a game in progress: between the games of a run, and the
+// home one over a held game, they act.
+TEST_F(ScheduleWindowTest, TheSetAllManagersCommandsWaitOnlyForTheirOwnGame) {
+  auto action = [&](const char* text) -> QAction* {
+    for (QAction* menu : window->Menus()->actions())
+      if (menu->menu())
+        for (QAction* a : menu->menu()->actions())
+          if (a->text() == text) return a;
+    return nullptr;
+  };
+  QAction* computer = action("Set All Managers To Computer(C)");
+  QAction* human = action("Set All Managers To Human(H)");
+  QAction* homeHuman = action("Set All Home Managers To Human(H)");
+  ASSERT_TRUE(computer && human && homeHuman);
+  auto kinds = [] { return season::ScheduledGame(1).Get(sg::ManagerKinds, 1) + season::ScheduledGame(1).Get(sg::ManagerKinds, 2); };
+  auto& a = season::Autoplay();
+  computer->trigger();
+  ASSERT_EQ(kinds(), "CC");
+  a.AutoplayOn = true;  // between the games of a run
+  human->trigger();
+  EXPECT_EQ(kinds(), "HH") << "a run with no game held";
+  computer->trigger();
+  ASSERT_EQ(kinds(), "CC");
+  a.NowPlayingHold = 1;
+  human->trigger();
+  EXPECT_EQ(kinds(), "CC") << "a held game waits";
+  homeHuman->trigger();
+  EXPECT_EQ(kinds(), "CH") << "the home command waits for a game in progress alone";
+  a.NowPlayingHold = 0;
+  computer->trigger();
+  ASSERT_EQ(kinds(), "CC");
+  league::Game().GameInProgress = true;
+  homeHuman->trigger();
+  EXPECT_EQ(kinds(), "CC") << "a game in progress";
+  human->trigger();
+  EXPECT_EQ(kinds(), "HH") << "a game in progress, not held";
+  league::Game().GameInProgress = false;
+  a.AutoplayOn = false;
 }
 
 TEST_F(ScheduleWindowTest, ASecondGameOfADoubleheaderShowsTheRecordsLeftByTheFirst) {
