@@ -711,6 +711,38 @@ TEST_F(ScheduleWindowTest, TheSetAllManagersCommandsWaitOnlyForTheirOwnGame) {
   a.AutoplayOn = false;
 }
 
+// The league-and-date caption's picture stands over the bottom centre of the
+// tile area; a day of more than 13 games hides the picture, its caption
+// inside it still marked shown.
+TEST_F(ScheduleWindowTest, TheLeagueAndDateCaptionStandsAtTheFootOfTheTilesUpToThirteenGames) {
+  const int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
+  auto* box = window->findChild<QWidget*>("ExtraLeagueAndDateLabelPicture");
+  auto* caption = window->findChild<QLabel*>("ExtraLeagueAndDateLabel");
+  ASSERT_TRUE(box && caption);
+  window->ChooseDate(month, day);
+  ASSERT_LE(ShownTiles(), 13);
+  EXPECT_TRUE(box->isVisible());
+  const auto* tiles = window->findChild<QScrollArea*>("AutoplayOutsidePicture");
+  ASSERT_NE(tiles, nullptr);
+  ASSERT_EQ(box->parentWidget(), tiles->parentWidget());
+  const QRect area = tiles->geometry();
+  EXPECT_NEAR(box->x(), area.left() + 0.49 * area.width() - box->width() / 2.0, 1.0);
+  EXPECT_NEAR(box->y(), area.top() + area.height() - 1.2 * box->height(), 1.0);
+  // Fourteen games on the day.
+  int moved = 0;
+  for (int i = 1; i <= league::League().schedule.ScheduleCount && ShownTiles() + moved < 14; ++i) {
+    auto& g = season::ScheduledGame(i);
+    if (season::GameDateKey(i) == season::DateKey(month, day)) continue;
+    g.Set(sg::Month, static_cast<std::uint8_t>(month));
+    g.Set(sg::Day, static_cast<std::uint8_t>(day));
+    ++moved;
+  }
+  window->ChooseDate(month, day);
+  ASSERT_EQ(ShownTiles(), 14);
+  EXPECT_FALSE(box->isVisible()) << "more than 13 games hide the picture";
+  EXPECT_FALSE(caption->isHidden()) << "its caption is kept shown inside it";
+}
+
 TEST_F(ScheduleWindowTest, ASecondGameOfADoubleheaderShowsTheRecordsLeftByTheFirst) {
   const auto& schedule = league::League().schedule;
   int first = 0, second = 0;
