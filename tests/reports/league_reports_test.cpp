@@ -441,7 +441,9 @@ TEST_F(LeagueListsTest, TheTableReportsKeepTheBusyPointerAndTheInjuryHistoryIsMa
   const struct Case {
     const char* report;
     void (*show)();
-  } cases[] = {{"hitting streaks", ShowHittingStreaks}, {"team salaries", ShowTeamSalaries}, {"top salaries", ShowTopPlayerSalaries}};
+  } cases[] = {{"hitting streaks", ShowHittingStreaks},
+               {"team salaries", ShowTeamSalaries},
+               {"top salaries", ShowTopPlayerSalaries}};
   for (const Case& c : cases) {
     testing::TestDialogs dialogs;
     platform::ScopedBinding<platform::Dialogs> boundDialogs(platform::DialogsBinding(), dialogs);

@@ -685,7 +685,10 @@ TEST_F(ScheduleWindowTest, TheSetAllManagersCommandsWaitOnlyForTheirOwnGame) {
   QAction* human = action("Set All Managers To Human(H)");
   QAction* homeHuman = action("Set All Home Managers To Human(H)");
   ASSERT_TRUE(computer && human && homeHuman);
-  auto kinds = [] { return season::ScheduledGame(1).Get(sg::ManagerKinds, 1) + season::ScheduledGame(1).Get(sg::ManagerKinds, 2); };
+  auto kinds = [] {
+    const auto& g = season::ScheduledGame(1);
+    return g.Get(sg::ManagerKinds, 1) + g.Get(sg::ManagerKinds, 2);
+  };
   auto& a = season::Autoplay();
   computer->trigger();
   ASSERT_EQ(kinds(), "CC");
