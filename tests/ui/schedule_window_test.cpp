@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -744,6 +745,29 @@ TEST_F(ScheduleWindowTest, TheLeagueAndDateCaptionStandsAtTheFootOfTheTilesUpToT
   ASSERT_EQ(ShownTiles(), 14);
   EXPECT_FALSE(box->isVisible()) << "more than 13 games hide the picture";
   EXPECT_FALSE(caption->isHidden()) << "its caption is kept shown inside it";
+}
+
+// The upcoming games' dates stand whole in their column, a month of wide
+// letters ("May 28") too.
+TEST_F(ScheduleWindowTest, TheUpcomingGamesDatesStandWholeInTheirColumn) {
+  // The games before May 28 taken as played, so that the list begins there.
+  for (int i = 1; i <= league::League().schedule.ScheduleCount; ++i)
+    if (season::GameDateKey(i) < season::DateKey(5, 28)) season::ScheduledGame(i).Set(sg::Status, "P");
+  window->ChooseDate(5, 28);
+  QApplication::processEvents();
+  const auto* grid = window->findChild<QTableWidget*>("UpcomingGamesGrid");
+  ASSERT_NE(grid, nullptr);
+  const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+  int dates = 0;
+  for (int r = 0; r < grid->rowCount(); ++r) {
+    const auto* item = grid->item(r, 0);
+    if (!item || item->text().trimmed().isEmpty()) continue;
+    ++dates;
+    EXPECT_LE(QFontMetrics(grid->font()).horizontalAdvance(item->text()) + margin, grid->columnWidth(0))
+        << item->text().toStdString();
+  }
+  EXPECT_GT(dates, 0);
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-schedule-window-may-28.png"), "PNG"));
 }
 
 TEST_F(ScheduleWindowTest, ASecondGameOfADoubleheaderShowsTheRecordsLeftByTheFirst) {
