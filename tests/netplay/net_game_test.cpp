@@ -1490,9 +1490,9 @@ TEST_F(ClientGameOverTest, AReportThatCannotBeWrittenIsSaid) {
 // client's copy holds only what the messages carry. The same game followed
 // without the box gives a report from the copy alone: its line score,
 // pitchers, clubs' men left on base, scorecard and plays are the box's, but
-// each batter's men left on base, the runner caught stealing, the pinch
-// hitter's note and the game's most valuable player were kept by the host's
-// game alone.
+// each batter's men left on base, the steals, the runner caught stealing, the
+// pinch hitter's note and the game's most valuable player were kept by the
+// host's game alone.
 TEST_F(ClientGameOverTest, TheHostsBoxHoldsWhatTheClientsCopyDoesNot) {
   league::League().setup.GameSetup.Set(records::game_setup::AutoShowBoxAfterGame, 1);
   const auto reportOf = [this](bool withBox) {
@@ -1519,11 +1519,15 @@ TEST_F(ClientGameOverTest, TheHostsBoxHoldsWhatTheClientsCopyDoesNot) {
   // The notes of the box score the host's game alone kept, and what the
   // copy's report has in their place (none: no line).
   const std::regex pinchHitter(R"(^[A-Z]+: .+ hit for .+ in the \d+(st|nd|rd|th)$)");
+  // A steal note's further runners, each on a line of his own under it.
+  const std::regex moreSteals(R"(^    [A-Z]+ .+\(\d+\) (off|by) .+, \d+(st|nd|rd|th)$)");
   const struct {
     const char* what;
     std::function<bool(const std::string&)> is;
     const char* left;
   } boxOnly[] = {
+      {"a stolen base", [](const std::string& line) { return line.starts_with(" SB-"); }, nullptr},
+      {"a further runner's steal", [&](const std::string& line) { return std::regex_match(line, moreSteals); }, nullptr},
       {"a runner caught stealing", [](const std::string& line) { return line.starts_with(" CS-"); }, nullptr},
       {"a pinch hitter's note", [&](const std::string& line) { return std::regex_match(line, pinchHitter); }, nullptr},
       {"the game's most valuable player",
