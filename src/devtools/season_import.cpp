@@ -321,7 +321,7 @@ int FindHomePark(const std::string& key, const std::string& teamsName, int year)
 
 }  // namespace season_import
 
-SeasonImportResult ImportSeason(const SeasonInputs& in, const SeasonSpec& season, SeasonFinish finish) {
+SeasonImportResult ImportSeason(const SeasonInputs& in, const SeasonSpec& season) {
   SeasonImportResult result;
   auto& lg = league::League();
   auto& sel = league::TeamLoader();
@@ -403,7 +403,7 @@ SeasonImportResult ImportSeason(const SeasonInputs& in, const SeasonSpec& season
   // A schedule line finds a club by its team code (the key of its rows) or its schedule code.
   std::vector<std::vector<std::string>> clubKeys(scheduleCodes.size());
   for (std::size_t n = 1; n < clubKeys.size(); ++n) clubKeys[n] = {clubCodes[n], scheduleCodes[n]};
-  if (!season_import::FinishSeason(season, clubKeys, finish, result)) return result;
+  if (!season_import::FinishSeason(season, clubKeys, result)) return result;
   result.ok = true;
   return result;
 }
@@ -462,7 +462,7 @@ int ImportDorvaneToolCommand_Click(DevtoolOutput& out) {
   std::string notes;
   for (const auto& season : kImportSeasons) {
     out.Progress(SeasonFolderName(season));
-    last = ImportSeason(*inputs, season, SeasonFinish::RatedThenEraRow);
+    last = ImportSeason(*inputs, season);
     for (const auto& n : last.notes) notes += n + "\r\n";
     if (!last.ok) {
       out.SetBusy(false);

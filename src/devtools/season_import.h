@@ -99,15 +99,7 @@ struct SeasonImportResult {
 // Builds one season folder under the data root's seasons folder, writes the
 // season's era row into the era table (program folder) and makes the season the
 // current league. The program folder's tables (parks, era table) must be loaded.
-// How the season is finished: as the season import button finishes its
-// seasons, or as the program's own builds (the bundled seasons and the
-// encyclopedia's history) were made.
-enum class SeasonFinish {
-  RatedThenEraRow,  // rated against the era table as it stands, the era row after the schedule
-  EraRowThenRated,  // the season's era row first, and rated against it
-};
-SeasonImportResult ImportSeason(const SeasonInputs& inputs, const SeasonSpec& season,
-                                SeasonFinish finish = SeasonFinish::EraRowThenRated);
+SeasonImportResult ImportSeason(const SeasonInputs& inputs, const SeasonSpec& season);
 
 // The tool button: asks "Create Seasons?", builds the fourteen seasons and ends
 // with the last season's folder and player count, all through `out`. 0 when

@@ -80,7 +80,7 @@ bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec
 // fill. `clubKeys` holds by team number the codes a schedule line may name
 // the club by (its team code, then its code in the historical schedule).
 bool FinishSeason(const SeasonSpec& season, const std::vector<std::vector<std::string>>& clubKeys,
-                  SeasonFinish finish, SeasonImportResult& result);
+                  SeasonImportResult& result);
 
 // The schedule from "<year>SKED.TXT" in `ScheduleFolder`: every game whose
 // visiting club's league is one of `leagueCodes` and whose two clubs are

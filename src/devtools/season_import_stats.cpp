@@ -35,72 +35,33 @@ void Put(const View& view, LineAt<Line, T> field, double value) {
   view.Set(field, Fit<T>(value));
 }
 
-// The lines split by share: the left line gets total x share rounded, the right
-// the rest. Rounded down, every field of the left lines would lose half a unit
-// on average: nothing to the at bats, but a third to a half of the few triples,
-// hit batters and sacrifice flies of most pitchers' lines against left-handed
-// batters, which the result finder multiplies in as rates (a line of 0 triples
-// allows none at all). Rounded to the nearest, a pitcher's one triple with share
-// .41 still went wholly to the right line: in 2019 most relievers allowed one,
-// and the pitchers' lines held 71 triples against left-handed batters where the
-// batters' lines held 185. So a pitcher's counts round up from a fraction of his
-// own (fixed by his name, one per field) instead of one half: each left line is
-// still the total x share rounded up or down, and over a staff the lines hold
-// their shares. At bats, large for everyone, and a batter's lines keep rounding
-// to the nearest.
-struct SplitShares {
-  double atBats;
-  double hits;
-  double offset = -1;  // below 0: round to the nearest (halves to even)
-};
-
+// A total split by share: the line against left-handed opponents gets
+// floor(total x share), the other line the rest.
 template <class Line, class T>
 void SplitField(const ConstBattingLineView& totals, const BattingLineView& left, const BattingLineView& right,
-                LineAt<Line, T> field, double share, const SplitShares& s, int k) {
+                LineAt<Line, T> field, double share) {
   const double total = totals.Get(field);
-  double toLeft = 0;
-  if (s.offset < 0) {
-    toLeft = platform::RoundHalfEven(total * share);
-  } else {
-    const double step = s.offset + 0.6180339887498949 * k;
-    toLeft = std::floor(total * share + (step - std::floor(step)));
-  }
-  toLeft = std::clamp(toLeft, std::min(0.0, total), std::max(0.0, total));
+  const double toLeft = std::clamp(std::floor(total * share), std::min(0.0, total), std::max(0.0, total));
   Put(left, field, toLeft);
   Put(right, field, total - toLeft);
 }
 
 void SplitLine(const ConstBattingLineView& totals, const BattingLineView& left, const BattingLineView& right,
-               SplitShares s) {
-  int k = 0;
-  SplitField(totals, left, right, bl::AtBats, s.atBats, SplitShares{s.atBats, s.hits}, k);
-  SplitField(totals, left, right, bl::Hits, s.hits, s, k++);
-  SplitField(totals, left, right, bl::Doubles, s.hits, s, k++);
-  SplitField(totals, left, right, bl::Triples, s.hits, s, k++);
-  SplitField(totals, left, right, bl::HomeRuns, s.hits, s, k++);
-  SplitField(totals, left, right, bl::RunsBattedIn, s.hits, s, k++);
-  SplitField(totals, left, right, bl::Walks, s.hits, s, k++);
-  SplitField(totals, left, right, bl::Strikeouts, s.atBats, s, k++);
-  SplitField(totals, left, right, bl::SacrificeHits, s.atBats, s, k++);
-  SplitField(totals, left, right, bl::SacrificeFlies, s.atBats, s, k++);
-  SplitField(totals, left, right, bl::HitByPitch, s.atBats, s, k++);
-  // Intentional walks go with the walks they are part of: the result finder
-  // takes a line's intentional walks off its walks (the manager issues them
-  // apart), so lines left at 0 would count every intentional walk twice.
-  SplitField(totals, left, right, bl::IntentionalWalks, s.hits, s, k++);
-}
-
-// A fraction in [0, 1) fixed by the player's names: the same import gives the
-// same lines.
-double NameFraction(const PlayerRecord& player) {
-  std::uint32_t hash = 2166136261u;
-  for (const std::string& part : {player.Get(player::LastName), player.Get(player::FirstName)}) {
-    for (unsigned char ch : part) {
-      hash ^= ch;
-      hash *= 16777619u;
-    }
-  }
-  return static_cast<double>(hash) / 4294967296.0;
+               double atBatShare, double hitShare) {
+  SplitField(totals, left, right, bl::AtBats, atBatShare);
+  SplitField(totals, left, right, bl::Hits, hitShare);
+  SplitField(totals, left, right, bl::Doubles, hitShare);
+  SplitField(totals, left, right, bl::Triples, hitShare);
+  SplitField(totals, left, right, bl::HomeRuns, hitShare);
+  SplitField(totals, left, right, bl::RunsBattedIn, hitShare);
+  SplitField(totals, left, right, bl::Walks, hitShare);
+  SplitField(totals, left, right, bl::Strikeouts, atBatShare);
+  SplitField(totals, left, right, bl::SacrificeHits, atBatShare);
+  SplitField(totals, left, right, bl::SacrificeFlies, atBatShare);
+  SplitField(totals, left, right, bl::HitByPitch, atBatShare);
+  // Intentional walks are not split: both lines keep none.
+  left.Set(bl::IntentionalWalks, 0);
+  right.Set(bl::IntentionalWalks, 0);
 }
 
 double Num(const CsvTable& t, std::int64_t row, int column) { return LeadingNumber(t.Field(row, column)); }
@@ -168,7 +129,7 @@ void SplitBatter(PlayerRecord& player) {
     h = a + 0.004;
   }
   const PlayerRecord& constPlayer = player;
-  SplitLine(constPlayer.RealBattingTotals(), player.Batting(1), player.Batting(4), {a, h});
+  SplitLine(constPlayer.RealBattingTotals(), player.Batting(1), player.Batting(4), a, h);
 }
 
 void ApplyPitchingRow(PlayerRecord& player, const CsvTable& p, std::int64_t row) {
@@ -224,8 +185,7 @@ void SplitPitcher(PlayerRecord& player) {
     h = a + 0.01;
   }
   const PlayerRecord& constPlayer = player;
-  SplitLine(constPlayer.RealPitchingTotals(), player.PitchingAllowed(1), player.PitchingAllowed(4),
-            {a, h, NameFraction(constPlayer)});
+  SplitLine(constPlayer.RealPitchingTotals(), player.PitchingAllowed(1), player.PitchingAllowed(4), a, h);
 }
 
 int FieldingPositionOf(std::string_view code) {

@@ -221,10 +221,11 @@ NewLeagueResult CreateNewDraftLeague(const NewLeagueOptions& o) {
   }
 
   // The players, every one a free agent but the partial records of traded players.
-  std::string players, extras, pitchCounts, playoffs;
+  // Only the player file is copied: the new league's extra records start
+  // empty, as the loader makes them.
+  std::string players, pitchCounts, playoffs;
   if (!o.playersFrom.empty()) {
     const auto source = ReadSource(o.playersFrom, pl::kFileName);
-    extras = ReadSource(o.playersFrom, records::player_extra::kFileName).value_or("");
     if (!source) return Refused("The player file of " + o.playersFrom + " could not be read.");
     const auto count = static_cast<int>(pl::RecordCount(source->size()));
     if (count > kPoolLimit)
@@ -235,12 +236,10 @@ NewLeagueResult CreateNewDraftLeague(const NewLeagueOptions& o) {
       auto& p = table[Z(n)];
       records::PlayerExtraRecord extra;
       lf::GetRecord(*source, pl::kRecordLength, n, p.span());
-      lf::GetRecord(extras, records::player_extra::kRecordLength, n, extra.span());
       p.Set(pl::TeamNumber, kFreeAgent);
       p.Set(pl::InjuredUntilMonth, 0);
       p.Set(pl::InjuredUntilDay, 0);
       league::ZeroPlayerRecords(p, extra, 2, {});
-      lf::PutRecord(extras, records::player_extra::kRecordLength, n, extra.span());
     }
     // Every record a roster may come to name has its pitch counts and playoff line.
     pitchCounts.assign(Z(count) * records::pitch_count::kRecordLength, '\0');
@@ -269,7 +268,7 @@ NewLeagueResult CreateNewDraftLeague(const NewLeagueOptions& o) {
   const std::string schedule = o.teamsFrom.empty() ? "" : ReadSource(o.teamsFrom, kScheduleFile).value_or("");
   const std::pair<std::string_view, const std::string*> files[] = {
       {tm::kFileName, &teams},          {pl::kFileName, &players},
-      {records::player_extra::kFileName, &extras}, {records::pitch_count::kFileName, &pitchCounts},
+      {records::pitch_count::kFileName, &pitchCounts},
       {records::playoff_stats::kFileName, &playoffs}, {kScheduleFile, &schedule},
       {league::kAddressBookFileName, &addressBook}};
   bool written = true;

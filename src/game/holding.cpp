@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "engine/core/game_state.h"
 #include "platform/state_reset.h"
@@ -113,6 +114,7 @@ namespace {
 
 ShownCaptions gShown;
 const platform::StateResetRegistrar kStateReset{"shown captions", [] { gShown = {}; }};
+ScreenRedraw gRedraw;
 
 class CaptionsAfterPlay : public engine::AfterPlayView {
  public:
@@ -132,6 +134,12 @@ class CaptionsAfterPlay : public engine::AfterPlayView {
     gShown.outfieldButtonHidden = true;
   }
   void ShowPitcherBatting(bool shown) override { gShown.pitcherBatting = shown; }
+  void PlaceFieldersOnPark() override {
+    if (gRedraw.placeFielders) gRedraw.placeFielders();
+  }
+  void RefreshGameScreen() override {
+    if (gRedraw.refresh) gRedraw.refresh();
+  }
 };
 
 }  // namespace
@@ -149,6 +157,12 @@ void KeepClickCaptions(int which, int screenSize) {
   } else {
     gShown.outfield = OutfieldCaption(screenSize);
   }
+}
+
+void SetScreenRedraw(ScreenRedraw redraw) { gRedraw = std::move(redraw); }
+
+void ForgetScreenRedraw(const void* owner) {
+  if (gRedraw.owner == owner) gRedraw = {};
 }
 
 engine::AfterPlayView& ScreenCaptionsView() {

@@ -4,6 +4,7 @@
 // manager sets for its side. The window shows the captions these return.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -54,5 +55,15 @@ void ForgetShownCaptions();
 void KeepClickCaptions(int which, int screenSize);
 // The wrap-up's label calls, kept for the window: bound while a game is on the screen.
 engine::AfterPlayView& ScreenCaptionsView();
+
+// The game screen's own placing of the fielders by the alignments and its
+// repaint, which the computer's alignment asks for at its step when it changes
+// one. `owner` names the screen that set them; only it takes them away again.
+struct ScreenRedraw {
+  const void* owner = nullptr;
+  std::function<void()> placeFielders, refresh;
+};
+void SetScreenRedraw(ScreenRedraw redraw);
+void ForgetScreenRedraw(const void* owner);
 
 }  // namespace halvar::game

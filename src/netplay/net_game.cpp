@@ -224,11 +224,11 @@ GameUpdate SituationNow() {
   const auto& shared = engine::SharedGame();
   u.hitByPitchCount = std::clamp(shared.HitByPitchCount, 0, engine::kHitByPitchTexts);
   for (int n = 1; n <= std::min(u.hitByPitchCount, 5); ++n) u.hitByPitchNotes[Z(n)] = shared.HitByPitchTexts[Z(n)];
-  for (int side = 1; side <= kSides; ++side)
-    if (g.GameWinningRbiBatter[Z(side)] > 0) {
-      u.gameWinningRbiSide = side;
-      u.gameWinningRbiBatter = std::min(g.GameWinningRbiBatter[Z(side)], kRosterPlaces);
-    }
+  // The engine keeps the side leading on the hit in slot 0 and its batter in slot 1.
+  if (g.GameWinningRbiBatter[0] >= 1 && g.GameWinningRbiBatter[0] <= kSides) {
+    u.gameWinningRbiSide = g.GameWinningRbiBatter[0];
+    u.gameWinningRbiBatter = std::clamp(g.GameWinningRbiBatter[1], 0, kRosterPlaces);
+  }
   u.reliefWithoutWarmUp = g.ReliefWithoutWarmUp;
   // The cell of the batter at the plate: filled as his plate appearance goes,
   // whole when it ends.
@@ -366,7 +366,8 @@ void TakeSituation(const GameUpdate& u) {
   auto& shared = engine::SharedGame();
   shared.HitByPitchCount = u.hitByPitchCount;
   for (int n = 1; n <= 5; ++n) shared.HitByPitchTexts[Z(n)] = u.hitByPitchNotes[Z(n)];
-  if (u.gameWinningRbiSide >= 1) g.GameWinningRbiBatter[Z(u.gameWinningRbiSide)] = u.gameWinningRbiBatter;
+  g.GameWinningRbiBatter[0] = u.gameWinningRbiSide;
+  g.GameWinningRbiBatter[1] = u.gameWinningRbiSide >= 1 ? u.gameWinningRbiBatter : 0;
   g.ReliefWithoutWarmUp = u.reliefWithoutWarmUp;
   for (int side = 1; side <= kSides; ++side) g.ScorecardColumn[Z(side)] = u.scorecardColumn[Z(side)];
   if (std::string* cell = engine::PlateAppearanceTextCell(g, u.cellSide, u.cellColumn, u.cellBatter)) *cell = u.cellText;

@@ -73,9 +73,9 @@ struct BatterCase {
 
 TEST(SeasonImportStatsTest, BatterSplitFollowsHandAndAtBatsAGame) {
   // Shares: R 600/150 -> 0.315; L 50/20 -> 0.23; L 40/20 -> 0.22; R 300/99 -> 0.31; S -> 0.26.
-  // The left line's part is rounded, halves to even (11.5 -> 12, 8.8 -> 9).
+  // The left line's part is rounded down (11.5 -> 11, 8.8 -> 8).
   const BatterCase cases[] = {
-      {"R", 600, 150, 189}, {"L", 50, 20, 12}, {"L", 40, 20, 9}, {"R", 300, 99, 93}, {"S", 1000, 150, 260},
+      {"R", 600, 150, 189}, {"L", 50, 20, 11}, {"L", 40, 20, 8}, {"R", 300, 99, 93}, {"S", 1000, 150, 260},
   };
   for (const auto& c : cases) {
     PlayerRecord p;
@@ -97,55 +97,31 @@ TEST(SeasonImportStatsTest, BatterSplitFollowsHandAndAtBatsAGame) {
   SplitBatter(p);
   EXPECT_EQ(p.Batting(1).Get(bl::Hits), 328);
   EXPECT_EQ(p.Batting(4).Get(bl::Hits), 672);
-  // The intentional walks split with the walks (left at 0 the finder would
-  // take none off the walk rate): 33 of 100 walks and 3 of 9 against lefties.
-  EXPECT_EQ(p.Batting(1).Get(bl::Walks), 33);
-  EXPECT_EQ(p.Batting(1).Get(bl::IntentionalWalks), 3);
-  EXPECT_EQ(p.Batting(4).Get(bl::IntentionalWalks), 6);
+  // 32.8 of 100 walks against lefties; the intentional walks are not split.
+  EXPECT_EQ(p.Batting(1).Get(bl::Walks), 32);
+  EXPECT_EQ(p.Batting(4).Get(bl::Walks), 68);
+  EXPECT_EQ(p.Batting(1).Get(bl::IntentionalWalks), 0);
+  EXPECT_EQ(p.Batting(4).Get(bl::IntentionalWalks), 0);
 }
 
-// Rounded down, each small count of a left line lost half a unit on average,
-// and rounded to the nearest a pitcher's one triple (share .41) always went to
-// the right line: the result finder, which multiplies the pitcher's rate in,
-// then allowed left-handed batters no triple against most relievers. Each left
-// line is the total x share rounded up or down, and over a staff the left
-// lines hold the share of the total.
-TEST(SeasonImportStatsTest, PitchersSmallCountsSplitByTheirShareOverAStaff) {
+// Every field of a pitcher's lines is rounded down on the left, whatever the pitcher.
+TEST(SeasonImportStatsTest, PitchersCountsSplitRoundedDown) {
   struct Case {
     const char* throws;
-    int triples;
-    double share;  // the hit share against left-handed batters
+    int triples, toLeft;
   };
-  const Case cases[] = {{"R", 1, 0.41}, {"R", 2, 0.41}, {"R", 5, 0.41}, {"L", 1, 0.255}, {"L", 3, 0.255}, {"L", 8, 0.255}};
+  const Case cases[] = {{"R", 1, 0}, {"R", 5, 2}, {"L", 3, 0}, {"L", 8, 2}, {"", 10, 3}};  // hit shares .41, .255, .3
   for (const auto& c : cases) {
-    constexpr int kStaff = 400;
-    int left = 0;
-    for (int n = 0; n < kStaff; ++n) {
-      PlayerRecord p;
-      p.Set(player::LastName, "Pitcher" + std::to_string(n));
-      p.Set(player::Throws, c.throws);
-      p.RealPitchingTotals().Set(bl::Hits, 100);
-      p.RealPitchingTotals().Set(bl::Triples, c.triples);
-      SplitPitcher(p);
-      const int toLeft = p.PitchingAllowed(1).Get(bl::Triples);
-      EXPECT_TRUE(toLeft == static_cast<int>(std::floor(c.triples * c.share)) ||
-                  toLeft == static_cast<int>(std::ceil(c.triples * c.share)))
-          << c.throws << " " << c.triples << ": " << toLeft;
-      EXPECT_EQ(p.PitchingAllowed(4).Get(bl::Triples), c.triples - toLeft);
-      left += toLeft;
-    }
-    const double expected = kStaff * c.triples * c.share;
-    EXPECT_NEAR(left, expected, 0.1 * expected + 10) << c.throws << " " << c.triples;
+    PlayerRecord p;
+    p.Set(player::Throws, c.throws);
+    p.RealPitchingTotals().Set(bl::Triples, c.triples);
+    p.RealPitchingTotals().Set(bl::IntentionalWalks, 4);
+    SplitPitcher(p);
+    EXPECT_EQ(p.PitchingAllowed(1).Get(bl::Triples), c.toLeft) << c.throws << " " << c.triples;
+    EXPECT_EQ(p.PitchingAllowed(4).Get(bl::Triples), c.triples - c.toLeft) << c.throws << " " << c.triples;
+    EXPECT_EQ(p.PitchingAllowed(1).Get(bl::IntentionalWalks), 0);
+    EXPECT_EQ(p.PitchingAllowed(4).Get(bl::IntentionalWalks), 0);
   }
-  // The same pitcher splits the same way every time.
-  PlayerRecord a, b;
-  for (PlayerRecord* p : {&a, &b}) {
-    p->Set(player::LastName, "Same");
-    p->Set(player::Throws, "R");
-    p->RealPitchingTotals().Set(bl::Triples, 1);
-    SplitPitcher(*p);
-  }
-  EXPECT_EQ(a.PitchingAllowed(1).Get(bl::Triples), b.PitchingAllowed(1).Get(bl::Triples));
 }
 
 TEST(SeasonImportStatsTest, AtBatsAgainstAPitcherAndHisSplit) {
@@ -165,8 +141,8 @@ TEST(SeasonImportStatsTest, AtBatsAgainstAPitcherAndHisSplit) {
   lefty.Set(player::Throws, "L");
   ApplyPitchingRow(lefty, t, 1);
   EXPECT_EQ(lefty.RealPitchingTotals().Get(bl::AtBats), 245);
-  EXPECT_EQ(lefty.PitchingAllowed(1).Get(bl::AtBats), 69);  // 245 x 0.28 = 68.6
-  EXPECT_EQ(lefty.PitchingAllowed(4).Get(bl::AtBats), 176);
+  EXPECT_EQ(lefty.PitchingAllowed(1).Get(bl::AtBats), 68);  // 245 x 0.28 = 68.6
+  EXPECT_EQ(lefty.PitchingAllowed(4).Get(bl::AtBats), 177);
   PlayerRecord unknown;
   ApplyPitchingRow(unknown, t, 2);
   EXPECT_EQ(unknown.RealPitchingTotals().Get(bl::AtBats), 754);  // 600 / 3 x 2.77 + 200
@@ -997,6 +973,33 @@ TEST_F(RealSeasonTest, The1927AmericanLeagueMatchesTheDatabase) {
   }
   // The era row of the season: the league's hits per 1000 at bats.
   EXPECT_DOUBLE_EQ(league::League().era.At(1927, 2).Get(era::Hits), leagueHits * 1000 / leagueAtBats);
+}
+
+// The ratings come first, read against the era table as it stood; the
+// season's own row is written after the schedule. With a home-run norm set
+// to Ruth's own share of his hits (60 of 192) he is rated a batter of the
+// league's common kind; against the season's row, written afterwards, his
+// share is many times the league's.
+TEST_F(RealSeasonTest, TheSeasonIsRatedBeforeItsEraRowIsWritten) {
+  std::string error;
+  auto in = ReadSeasonInputs(&error);
+  ASSERT_TRUE(in) << error;
+  EraRecord& row = league::League().era.At(1927, 2);
+  row.Set(era::HomeRuns, row.Get(era::Hits) * 60 / 193);
+  ASSERT_TRUE(league::SaveEraTable());
+  const auto result = ImportSeason(*in, *SeasonFor(1927, "AL"));
+  ASSERT_TRUE(result.ok) << result.error;
+  int ruths = 0;
+  for (int n = 1; n <= result.players; ++n) {
+    const auto p = ReadRecord<PlayerRecord>(result.leagueFolder, "BBPLAYER", n);
+    if (platform::Trim(p.Get(player::LastName)) != "Ruth") continue;
+    ++ruths;
+    EXPECT_EQ(p.RealBattingTotals().Get(bl::HomeRuns), 60);
+    EXPECT_EQ(static_cast<int>(p.Get(player::BatterType)), 100);  // ratio 1: neither kind
+  }
+  EXPECT_EQ(ruths, 1);
+  const EraRecord& own = league::League().era.At(1927, 2);
+  EXPECT_GT(60.0 / 193 / (own.Get(era::HomeRuns) / own.Get(era::Hits)), 1.4);  // the season's row rates him 104
 }
 
 // A pitcher traded in June is with each club in its days only, as the game log

@@ -9,9 +9,12 @@
 
 #include "draft/new_league.h"
 #include "league/files/folders.h"
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
+#include "platform/files.h"
 #include "platform/paths.h"
+#include "records/extra_player_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "support/game_fixture.h"
@@ -88,6 +91,28 @@ TEST(NewDraftLeague, ImportedClubsKeepTheirNamesWithEmptyRosters) {
     for (int k = 1; k <= tm::kRosterPlaces; ++k) EXPECT_EQ(Club(t).Get(tm::RosterRecordNumbers, Z(k)), 0);
   }
   EXPECT_EQ(active, 10);
+  // Of the source's files only the players and the schedule come along: the
+  // source's extra records (nickname stamps, notes) stay behind.
+  const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
+  const auto source = platform::HostPath(league::SeasonsFolderPath() + "BB1968AmericanLeague");
+  std::error_code ec;
+  EXPECT_TRUE(std::filesystem::exists(folder / "SKED.SKD", ec));
+  const auto theirs = platform::ReadWholeFile(source / "BBPLAYER2");
+  const auto ours = platform::ReadWholeFile(folder / "BBPLAYER2");
+  ASSERT_TRUE(theirs && ours);
+  namespace px = records::player_extra;
+  namespace lf = league::leaguefile;
+  int keyed = 0;
+  for (std::size_t n = 1; n * px::kRecordLength <= std::min(theirs->size(), ours->size()); ++n) {
+    records::PlayerExtraRecord a, b;
+    lf::GetRecord(*theirs, px::kRecordLength, static_cast<int>(n), a.span());
+    lf::GetRecord(*ours, px::kRecordLength, static_cast<int>(n), b.span());
+    if (a.Get(px::NicknameMark) == 0) continue;
+    ++keyed;
+    EXPECT_EQ(b.Get(px::NicknameMark), 0) << n;
+    EXPECT_TRUE(platform::Trim(b.Get(px::Notes)).empty()) << n;
+  }
+  EXPECT_GT(keyed, 0);
 }
 
 TEST(NewDraftLeague, BadNamesAndMissingSourcesMakeNothing) {

@@ -1,6 +1,7 @@
 // The alignment buttons' captions as the game's steps write them: the
 // computer's alignment names the infield "IF: " at full screen whatever its
-// depth and hides the outfield button, until a click's own rule comes back.
+// depth and hides the outfield button, until a click's own rule comes back;
+// a change of alignment has the screen place its fielders and repaint.
 #include <gtest/gtest.h>
 
 #include "engine/core/game_state.h"
@@ -38,12 +39,23 @@ TEST(AlignmentCaptions, TheComputersAlignmentWritesItsCaptionsUntilAClick) {
   const int home = league::Game().SideTeamNumber[2];
   league::League().teams.ManagerTable[static_cast<std::size_t>(home)].Set(records::manager::OffenseSettings, 12,
                                                                          std::uint8_t{9});  // "Infield In" always
+  // The screen's placing of the fielders and its repaint, asked for when the alignment changes.
+  int placed = 0, refreshed = 0;
+  const int owner = 0;
+  SetScreenRedraw({&owner, [&] { ++placed; }, [&] { ++refreshed; }});
   engine::SetDefensiveAlignment();
   ASSERT_EQ(engine::InfieldAlignWord(g.InfieldAlignment), "IN");
+  EXPECT_EQ(placed, 1);
+  EXPECT_EQ(refreshed, 1);
   const ShownCaptions& shown = CurrentShownCaptions();
   EXPECT_EQ(shown.infield.value_or(""), "IF: IN");
   EXPECT_EQ(shown.extraInfield.value_or(""), "Infield: IN");
   EXPECT_TRUE(shown.outfieldButtonHidden.value_or(false));
+  // The same alignment again moves nobody: no placing, no repaint.
+  engine::SetDefensiveAlignment();
+  EXPECT_EQ(placed, 1);
+  EXPECT_EQ(refreshed, 1);
+  ForgetScreenRedraw(&owner);
   // A click on the person's offence changes no depth; the caption is the click's.
   g.PlayCallTurn = engine::PlayCallTurn::Offense;
   EXPECT_TRUE(InfieldClick().Allowed());

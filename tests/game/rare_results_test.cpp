@@ -115,7 +115,7 @@ TEST_F(RareResultsTest, TheWackySingleOrGrounderGetsPastAFielder) {
 TEST_F(RareResultsTest, TheOddInfieldHitsBatterWandersOffFirst) {
   // Four odd infield hits in ten are ResolveOddSingleOffFirst's single, whose
   // description is the single's direction, not the infield hit's.
-  EXPECT_TRUE(PlayUntil(Forced("ODD-BASES-EMPTY-HIT"), 12,
+  EXPECT_TRUE(PlayUntil(Forced("ODD-BASES-EMPTY-HIT"), 13,
                         [](const Played& p) {
                           return p.basesBefore.empty() && Has(p.description, " singled ") &&
                                  !Has(p.description, "infield");

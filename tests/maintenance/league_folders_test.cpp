@@ -7,6 +7,7 @@
 
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
+#include "league/files/names.h"
 #include "maintenance/league_folders.h"
 #include "platform/basic.h"
 #include "platform/paths.h"
@@ -25,8 +26,12 @@ TEST(LeagueFoldersTest, ABlankLeagueIsOneFolderNameAndOpensEmpty) {
   halvar::testing::SeasonGame season;
   ASSERT_TRUE(season.Installed());
   for (const char* bad : {"..", "a\\b", "a/b", "", "   ", kLeague, "*"}) EXPECT_NE(BlankLeagueRefusal(bad), "") << bad;
+  // The tool reads the name tables afresh: the seventh crowd sound is drawn again.
+  std::string& organ = const_cast<league::NameTableState&>(league::NameTables()).CrowdSoundNames[7];
+  organ.clear();
   std::string message;
   ASSERT_TRUE(CreateBlankLeague("  My League  ", &message)) << message;
+  EXPECT_TRUE(organ == "QVT Crowd Organ 1" || organ == "QVT Crowd Organ 2") << organ;
   EXPECT_TRUE(fs::is_directory(Seasons() / "  My League"));
   EXPECT_TRUE(platform::EqualsIgnoreCase(league::League().folders.LeagueFolder, league::SeasonsFolderPath() + "  My League\\"));
   EXPECT_TRUE(fs::exists(Seasons() / "  My League" / "BBRULES"));

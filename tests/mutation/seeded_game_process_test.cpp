@@ -190,6 +190,14 @@ using PinchHitterNamed = SeededGameProcess;
 
 TEST_P(PinchHitterNamed, TheLinesOfHisFirstPitchNameThePinchHitter) { ExpectSaidAndNotSaid(GetParam(), FreshRoot("pinch")); }
 
+// A throw to a base before the next man's first pitch, with the bunt on, names
+// him squaring, not the man just put on base before him.
+using NextBatterNamed = SeededGameProcess;
+
+TEST_P(NextBatterNamed, TheBuntLineBeforeHisFirstPitchNamesTheManAtThePlate) {
+  ExpectSaidAndNotSaid(GetParam(), FreshRoot("next-batter"));
+}
+
 // A line of more than the 60 characters a play line keeps is printed whole,
 // not cut after its 60th.
 using LongLinePrinted = SeededGameProcess;
@@ -210,10 +218,15 @@ INSTANTIATE_TEST_SUITE_P(Games, PrintedOrNot,
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, PinchHitterNamed,
-                         ::testing::Values(SeededGame{"AfterALeadOffDouble", "play-game 1 2 --seed 31 --pbp",
-                                                      "Peckinpaugh squares to bunt", "Jacobs squares to bunt"},
-                                           SeededGame{"AfterALeadOffSingle", "play-game 3 7 --seed 65 --pbp",
+                         ::testing::Values(SeededGame{"AfterALeadOffDouble", "play-game 8 4 --seed 359 --pbp",
+                                                      "McManus squares to bunt", "Whitehill squares to bunt"},
+                                           SeededGame{"AfterALeadOffSingle", "play-game 7 3 --seed 243 --pbp",
                                                       "Schulte squares to bunt", "Gaston squares to bunt"}),
+                         kCaseName);
+
+INSTANTIATE_TEST_SUITE_P(Games, NextBatterNamed,
+                         ::testing::Values(SeededGame{"AfterAHitBatter", "play-game 1 2 --seed 323 --pbp",
+                                                      "Flagstead squares to bunt", "Rollings squares to bunt"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, ResumedUnseeded,

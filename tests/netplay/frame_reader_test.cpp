@@ -46,10 +46,11 @@ void ExpectCutBurst(const std::string& burst, const std::vector<Keyword>& keywor
 
 TEST(FrameReader, TakesABurstCutAtEveryByte) {
   const std::string small = ControlMessage(Keyword::IdRequest) + ChatMessage("Play ball") + PlayBoxMessage({}) +
-                            ControlMessage(Keyword::Ok) + CloseChallengeMessage(2) + LineupMessage({}, 2) +
+                            ControlMessage(Keyword::GameReady) + CloseChallengeMessage(2) + LineupMessage({}, 2) +
                             ControlMessage(Keyword::GameDone);
-  const std::vector<Keyword> smallKeywords{Keyword::IdRequest,      Keyword::Chat,   Keyword::PlayBox, Keyword::Ok,
-                                           Keyword::CloseChallenge, Keyword::Lineup, Keyword::GameDone};
+  const std::vector<Keyword> smallKeywords{Keyword::IdRequest,      Keyword::Chat,   Keyword::PlayBox,
+                                           Keyword::GameReady,      Keyword::CloseChallenge, Keyword::Lineup,
+                                           Keyword::GameDone};
   for (std::size_t cut = 0; cut <= small.size(); ++cut) ExpectCutBurst(small, smallKeywords, cut);
   // The large messages, cut around each of their ends and here and there inside.
   const std::string burst = HostBurst();
@@ -92,6 +93,7 @@ TEST(FrameReader, AKeywordItDoesNotTakeStopsTheStream) {
       {"unknown keyword", Direction::ClientToHost, "HELLO THERE         " + ControlMessage(Keyword::Ok)},
       {"host's message sent to the host", Direction::ClientToHost, ControlMessage(Keyword::GameDone)},
       {"client's message sent to the client", Direction::HostToClient, HereIsMyNameMessage("Abe")},
+      {"the client's OK sent to the client", Direction::HostToClient, ControlMessage(Keyword::Ok)},
       {"keyword in lower case", Direction::ClientToHost, "ok                  "},
       {"blanks inside count", Direction::ClientToHost, "HERE  IS MY NAME    " + std::string(25, ' ')},
   };

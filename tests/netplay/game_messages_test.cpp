@@ -213,7 +213,9 @@ TEST(UpdateMessage, TheClientTakesTheScorecardNotesAndRules) {
   g.GameNoteKind[2] = 2;
   g.GameNoteScores[1][2] = 3;
   g.GameNoteScores[2][2] = 4;
-  g.GameWinningRbiBatter[2] = 7;
+  // The engine's layout: the side ahead on the hit, then its batter.
+  g.GameWinningRbiBatter[0] = 2;
+  g.GameWinningRbiBatter[1] = 7;
   g.ReliefWithoutWarmUp = true;
   engine::SharedGame().HitByPitchCount = 1;
   engine::SharedGame().HitByPitchTexts[1] = "Gehrig(NY) by Grove(PHI)";
@@ -254,7 +256,8 @@ TEST(UpdateMessage, TheClientTakesTheScorecardNotesAndRules) {
   EXPECT_EQ(g.GameNoteText[1], "the first note stays");
   EXPECT_EQ(g.GameNoteKind[2], 2);
   EXPECT_EQ(g.GameNoteScores[2][2], 4);
-  EXPECT_EQ(g.GameWinningRbiBatter[2], 7);
+  EXPECT_EQ(g.GameWinningRbiBatter[0], 2);
+  EXPECT_EQ(g.GameWinningRbiBatter[1], 7);
   EXPECT_TRUE(g.ReliefWithoutWarmUp);
   EXPECT_EQ(engine::SharedGame().HitByPitchCount, 1);
   EXPECT_EQ(engine::Finder().GameStartWeather.Temperature, 72);

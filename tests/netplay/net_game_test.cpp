@@ -306,9 +306,9 @@ TEST(HostGameReplays, EachReviewAndItsRulingReachTheClient) {
   ASSERT_TRUE(season.Installed());
   for (const bool challenge : {true, false}) {
     SCOPED_TRACE(challenge ? "the client challenges" : "the client lets the calls pass");
-    // Seed 5's game has a review of a call against the client's side (the
+    // Seed 7's game has a review of a call against the client's side (the
     // seed moves whenever the engine's draws change).
-    formulas::SeedRandom(5);
+    formulas::SeedRandom(7);
     ScriptedClient client;
     client.challenge = challenge;
     HostGame host(client, client);
@@ -472,7 +472,7 @@ TEST_F(HostGameTest, TheSetUpIsConfirmedBeforeTheGameIsSent) {
 // the host's side, the caller's calls come through the link while it lasts;
 // a caller who stops calling is timed out and the person has both sides.
 TEST_F(HostGameTest, TheScreensGameTakesTheCallersCallsWhileTheLinkLasts) {
-  formulas::SeedRandom(1);  // a game with the situations asked for (it moves when the engine's draws do)
+  formulas::SeedRandom(2);  // a game with the situations asked for (it moves when the engine's draws do)
   for (const bool stops : {false, true}) {
     ScriptedClient client;
     int calls = 0;
@@ -602,7 +602,7 @@ TEST_F(HostGameTest, TheClientsStartingLineupIsPlayedOrRefusedWithWhy) {
 // The host's computer changes pitchers in its defence turn, as a screen of
 // one computer does before a person's call: a reliever for a pitcher it
 // batted for in its half-inning, and an ordinary change of a pitcher still
-// on the mound (the host's screen's seed 5 has two relievers, one of them such
+// on the mound (the host's screen's seed 14 has two relievers, one of them such
 // a change; before the host's computer
 // kept its side through the step it made none). The client hears of each
 // reliever before he is asked to call, and the call is taken. The host's
@@ -634,9 +634,9 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
     std::uint64_t seed;
     int relievers;
     int ordinary;
-  } cases[] = {{false, 2, 1, 0}, {false, 3, 0, 0},  {false, 4, 1, 0},  {false, 5, 0, 0},  {false, 10, 2, 1},
-               {false, 11, 1, 1}, {false, 12, 1, 0}, {false, 13, 3, 1}, {true, 1, 1, 0},   {true, 3, 1, 0},
-               {true, 4, 0, 0},   {true, 5, 2, 1},   {true, 14, 3, 3}};
+  } cases[] = {{false, 2, 2, 0},  {false, 3, 1, 0}, {false, 4, 0, 0}, {false, 5, 2, 1}, {false, 10, 3, 2},
+               {false, 12, 1, 0}, {false, 14, 1, 0}, {false, 16, 2, 1}, {true, 2, 2, 1},  {true, 3, 0, 0},
+               {true, 4, 1, 0},   {true, 5, 1, 0},   {true, 14, 2, 1},  {true, 23, 3, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.screen ? "the host's screen" : "the unseen host") + ", seed " + std::to_string(c.seed));
     formulas::SeedRandom(c.seed);
@@ -657,7 +657,7 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
 // squeeze of the kind he named, an intentional walk he confirmed on his own
 // screen (the host's user is asked nothing).
 TEST_F(HostGameTest, TheClientsSqueezeAndWalkArePlayedAsHeChoseThem) {
-  formulas::SeedRandom(3);  // a game with the situations asked for (it moves when the engine's draws do)
+  formulas::SeedRandom(4);  // a game with the situations asked for (it moves when the engine's draws do)
   ScriptedClient client;
   int squeezes = 0, walks = 0;
   client.onTurn = [&](const PlayBoxRecord& box) {
@@ -1238,6 +1238,7 @@ TEST_F(ClientGameTest, TheHostsChangeIsTakenAndAnnounced) {
 
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 
 #include "game/game_over.h"
@@ -1321,14 +1322,17 @@ class ClientGameOverTest : public ::testing::Test {
   }
   // The recorded game taken in, one send at a time, by a client of this league.
   // `before` runs ahead of the host's last send.
-  void Follow(ClientGame& client, const std::function<void()>& before = {}) {
+  // `sends` in place of the host's, when given.
+  void Follow(ClientGame& client, const std::function<void()>& before = {},
+              const std::vector<std::string>* sends = nullptr) {
+    const std::vector<std::string>& sent = sends ? *sends : hosted_.sent;
     client.Session().Connecting(0);
     client.Session().Connected(0);
     Milliseconds at = 1;
-    for (std::size_t k = 0; k < hosted_.sent.size(); ++k) {
+    for (std::size_t k = 0; k < sent.size(); ++k) {
       if (client.Session().Ended()) break;
-      if (k + 1 == hosted_.sent.size() && before) before();
-      client.Session().BytesArrived(hosted_.sent[k], at++);
+      if (k + 1 == sent.size() && before) before();
+      client.Session().BytesArrived(sent[k], at++);
     }
   }
   HostedGame hosted_;
@@ -1482,6 +1486,102 @@ TEST_F(ClientGameOverTest, AReportThatCannotBeWrittenIsSaid) {
   EXPECT_TRUE(FolderBytesBut(folder, kGameFiles) == before);
 }
 
+// The host's box is what the client's report is made from, because the
+// client's copy holds only what the messages carry. The same game followed
+// without the box gives a report from the copy alone: its line score,
+// pitchers, clubs' men left on base, scorecard and plays are the box's, but
+// each batter's men left on base, the steals, the runner caught stealing, the
+// pinch hitter's note and the game's most valuable player were kept by the
+// host's game alone.
+TEST_F(ClientGameOverTest, TheHostsBoxHoldsWhatTheClientsCopyDoesNot) {
+  league::League().setup.GameSetup.Set(records::game_setup::AutoShowBoxAfterGame, 1);
+  const auto reportOf = [this](bool withBox) {
+    std::vector<std::string> sends;
+    for (const std::string& message : hosted_.sent)
+      if (withBox || !message.starts_with(KeywordField(Keyword::GameBox))) sends.push_back(message);
+    SentLink link;
+    StillPump pump;
+    Screen screen;
+    ClientGame client(link, pump, "Abe", scratch_, screen, true);
+    Follow(client, {}, &sends);
+    EXPECT_TRUE(client.Over()) << client.Session().EndReason();
+    std::vector<std::string> lines;
+    for (const std::string& line : client.Report()) lines.push_back(platform::RTrim(line));
+    return lines;
+  };
+  std::vector<std::string> host;
+  for (const std::string& line : hosted_.box) host.push_back(platform::RTrim(line));
+  const std::vector<std::string> shown = reportOf(true);
+  const std::vector<std::string> copy = reportOf(false);
+  ASSERT_FALSE(copy.empty());
+  EXPECT_TRUE(shown == host) << "the report shown is the host's box, line by line";
+
+  // The notes of the box score the host's game alone kept, and what the
+  // copy's report has in their place (none: no line).
+  const std::regex pinchHitter(R"(^[A-Z]+: .+ hit for .+ in the \d+(st|nd|rd|th)$)");
+  // A steal note's further runners, each on a line of his own under it.
+  const std::regex moreSteals(R"(^    [A-Z]+ .+\(\d+\) (off|by) .+, \d+(st|nd|rd|th)$)");
+  const struct {
+    const char* what;
+    std::function<bool(const std::string&)> is;
+    const char* left;
+  } boxOnly[] = {
+      {"a stolen base", [](const std::string& line) { return line.starts_with(" SB-"); }, nullptr},
+      {"a further runner's steal", [&](const std::string& line) { return std::regex_match(line, moreSteals); }, nullptr},
+      {"a runner caught stealing", [](const std::string& line) { return line.starts_with(" CS-"); }, nullptr},
+      {"a pinch hitter's note", [&](const std::string& line) { return std::regex_match(line, pinchHitter); }, nullptr},
+      {"the game's most valuable player",
+       [](const std::string& line) { return line.starts_with("Game MVP:") && line.size() > 9; }, "Game MVP:"},
+  };
+  for (const auto& note : boxOnly) {
+    const auto inBox = std::ranges::find_if(shown, note.is);
+    ASSERT_NE(inBox, shown.end()) << "the game played has " << note.what;
+    EXPECT_TRUE(std::ranges::none_of(copy, note.is)) << note.what << ": " << *inBox;
+  }
+
+  // Each batter's men left on base: the batting lines' LOB column, under its
+  // heading for either club. Everything else in those lines is the box's.
+  const auto heading = std::ranges::find_if(shown, [](const std::string& line) {
+    return line.find(" AB ") != std::string::npos && line.find(" LOB ") != std::string::npos;
+  });
+  ASSERT_NE(heading, shown.end());
+  const std::size_t first = static_cast<std::size_t>(heading - shown.begin()) + 1;
+  std::vector<std::size_t> columns;
+  for (std::size_t at = heading->find("LOB"); at != std::string::npos; at = heading->find("LOB", at + 1)) columns.push_back(at);
+  ASSERT_EQ(columns.size(), 2u) << *heading;
+  const auto leftOnBase = [&](const std::string& line) {
+    std::string figures;
+    for (const std::size_t at : columns) figures += (at < line.size() ? line.substr(at, 3) : std::string()) + "|";
+    return figures;
+  };
+  const auto withoutLeftOnBase = [&](std::string line) {
+    for (const std::size_t at : columns)
+      if (at < line.size()) line.replace(at, std::min<std::size_t>(3, line.size() - at), 3, ' ');
+    return line;
+  };
+  std::size_t batting = first;
+  int batterLinesDiffering = 0;
+  for (; batting < shown.size() && !shown[batting].empty(); ++batting) {
+    ASSERT_LT(batting, copy.size());
+    EXPECT_EQ(withoutLeftOnBase(copy[batting]), withoutLeftOnBase(shown[batting])) << "line " << batting;
+    if (leftOnBase(copy[batting]) != leftOnBase(shown[batting])) ++batterLinesDiffering;
+  }
+  EXPECT_GT(batterLinesDiffering, 0) << "the batters' men left on base are the box's";
+  // The block's last line is the visitors' totals: their men left on base too.
+  EXPECT_NE(leftOnBase(copy[batting - 1]), leftOnBase(shown[batting - 1])) << shown[batting - 1];
+
+  // The rest of the copy's report is the box's, line by line, once the notes
+  // above are left out; the game-winning hit comes with the situation.
+  std::vector<std::string> rest;
+  for (std::size_t k = batting; k < shown.size(); ++k) {
+    const auto note = std::ranges::find_if(boxOnly, [&](const auto& n) { return n.is(shown[k]); });
+    if (note == std::end(boxOnly)) rest.push_back(shown[k]);
+    else if (note->left) rest.push_back(note->left);
+  }
+  ASSERT_EQ(copy.size() - batting, rest.size());
+  for (std::size_t k = 0; k < rest.size(); ++k) EXPECT_EQ(copy[batting + k], rest[k]) << "line " << batting + k;
+  for (std::size_t k = 0; k < first; ++k) EXPECT_EQ(copy[k], shown[k]) << "line " << k;
+}
+
 }  // namespace
 }  // namespace halvar::netplay
-

@@ -499,6 +499,32 @@ TEST(FavouriteTeamPage, TitleTablesLeadersAndRecentGames) {
     in.logoFolder.clear();
     std::filesystem::remove_all(folder);
   }
+  // The manager's picture stands 100 under the logo, or at the top (40) when
+  // no logo is shown.
+  {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "favourite-page-manager";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "herons.jpg") << "not a picture, but long enough";
+    std::ofstream(folder / "manager.jpg") << std::string(60, 'x');
+    std::vector<std::string> managers(81);
+    managers[1] = "manager.jpg";
+    in.managerPictures = managers;
+    in.photoFolder = folder.string() + "/";
+    in.logoFolder = folder.string();
+    f.clubs[1].Set(team::LogoName, "herons.jpg");
+    page = FavouriteTeamPage(in, 1, kWidth, kHeight);
+    ASSERT_EQ(page.pictures.size(), 2u);
+    EXPECT_EQ(page.pictures[1].place.top, page.pictures[0].place.Bottom() + 100);
+    f.clubs[1].Set(team::LogoName, "");
+    page = FavouriteTeamPage(in, 1, kWidth, kHeight);
+    ASSERT_EQ(page.pictures.size(), 1u);
+    EXPECT_FALSE(page.pictures[0].logo);
+    EXPECT_EQ(page.pictures[0].place.top, 40) << "no logo shown: the manager's picture moves up";
+    in.managerPictures = {};
+    in.photoFolder.clear();
+    in.logoFolder.clear();
+    std::filesystem::remove_all(folder);
+  }
   // A player's hitting streak outshines the club's; its longer line gets the
   // room it needs, short of the recent games beside the pitching table.
   f.players[4].BattingExtra(2).Set(be::CurrentHitStreak, static_cast<std::uint8_t>(13));

@@ -1,6 +1,7 @@
 // The record book, league lists and data tools of the main window.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "league/files/league_state.h"
 #include "league/ratings/salary_value.h"
 #include "platform/basic.h"
+#include "platform/binding.h"
+#include "platform/dialogs.h"
 #include "records/league_rules_record.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -19,13 +22,16 @@
 #include "records/stat_lines.h"
 #include "records/team_record.h"
 #include "reports/data_tools.h"
+#include "reports/dispatcher.h"
 #include "reports/league_lists.h"
 #include "records/game_score_record.h"
 #include "records/top_performances_record.h"
 #include "reports/player_table_ratings.h"
 #include "reports/record_book.h"
 #include "reports/top_performances_report.h"
+#include "season/box/report_text.h"
 #include "support/fixture_league.h"
+#include "support/test_dialogs.h"
 
 namespace halvar::reports {
 namespace {
@@ -412,6 +418,49 @@ TEST_F(LeagueListsTest, SalariesOfTheStoredContractsByClubAndByPlayer) {
   const bool batterFirst = first.rfind("  1 ", 0) == 0;
   EXPECT_TRUE(batterFirst || first.find("  1 ", 57) == 57) << first;
   EXPECT_NE(first.find("PEL   2,000,000"), std::string::npos) << first;
+}
+
+// The reports of the league player table are built under a busy spell of
+// their own, the report window's spell after it and the pointer normal when
+// the report is shown; the injury history gives a league without one an
+// empty file before it reads it.
+TEST_F(LeagueListsTest, TheTableReportsKeepTheBusyPointerAndTheInjuryHistoryIsMade) {
+  league.Write();
+  for (int t : {1, 2, 41}) Club(t) = league.Team(t);
+  struct Shown : reports::ReportPresenter {
+    explicit Shown(const testing::TestDialogs& d) : dialogs(d) {}
+    void ShowReportWindow() override {
+      ++shown;
+      busyWhenShown = busyWhenShown || dialogs.busy;
+    }
+    bool OpenDocument(const std::filesystem::path&) override { return false; }
+    const testing::TestDialogs& dialogs;
+    int shown = 0;
+    bool busyWhenShown = false;
+  };
+  const struct Case {
+    const char* report;
+    void (*show)();
+  } cases[] = {{"hitting streaks", ShowHittingStreaks},
+               {"team salaries", ShowTeamSalaries},
+               {"top salaries", ShowTopPlayerSalaries}};
+  for (const Case& c : cases) {
+    testing::TestDialogs dialogs;
+    platform::ScopedBinding<platform::Dialogs> boundDialogs(platform::DialogsBinding(), dialogs);
+    Shown presenter(dialogs);
+    platform::ScopedBinding<reports::ReportPresenter> boundPresenter(reports::ReportPresenterBinding(), presenter);
+    c.show();
+    EXPECT_EQ(presenter.shown, 1) << c.report;
+    EXPECT_EQ(dialogs.busySpells, 2) << c.report << ": the table's and the report window's";
+    EXPECT_FALSE(presenter.busyWhenShown) << c.report;
+    EXPECT_FALSE(dialogs.busy) << c.report;
+  }
+  const auto history = testing::FixtureLeague::File("BBInjuryHistory.txt");
+  std::filesystem::remove(history);
+  ShowInjuryHistory();
+  ASSERT_TRUE(std::filesystem::exists(history));
+  EXPECT_EQ(std::filesystem::file_size(history), 0u);
+  EXPECT_EQ(season::ReadReportFile(), std::vector<std::string>{"League Injury History"});
 }
 
 // The computed values' rule: each club's payroll is its players' values in units of 10000.

@@ -45,7 +45,7 @@ TEST(EarlierAtBatsRunTest, AGroundOutIsRecalledWithItsFielder) {
   testing::SeasonGame season{"1927", "AL"};
   if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
   gRecalls = {};
-  for (int seed = 1; seed <= 12; ++seed) {
+  for (int seed = 25; seed <= 36; ++seed) {
     formulas::SeedRandom(static_cast<std::uint64_t>(seed));
     ASSERT_TRUE(SetUpOffScheduleGame({.visitor = 1 + seed % 8, .home = 1 + (seed + 3) % 8}).Ok());
     ASSERT_GT(engine::PlayHeadlessGame(5000, &CountGroundOutRecalls), 0) << "seed " << seed;

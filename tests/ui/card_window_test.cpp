@@ -225,6 +225,26 @@ TEST_F(CardWindowTest, TheCardOpensOnTheDurabilityHisRealUsageGives) {
   EXPECT_EQ(record.Get(records::player::Durability), derived);
 }
 
+// An old pitcher's batters faced short of his outs are worked out again as
+// the card shows him, with a game in progress as without one.
+TEST_F(CardWindowTest, AnOldPitchersShortBattersFacedAreWorkedOutAgainAlsoInAGame) {
+  namespace pt = records::pitching_line;
+  namespace bl = records::batting_line;
+  auto& record = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(hoyt)];
+  ASSERT_GE(record.Pitching(1).Get(pt::OutsPitched), 100);
+  for (const bool inGame : {false, true}) {
+    SCOPED_TRACE(inGame ? "a game in progress" : "no game");
+    record.Pitching(1).Set(pt::BattersFaced, std::int16_t{20});
+    league::Game().GameInProgress = inGame;
+    PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+    window.Open(hoyt, rc::CardTab::Pitching);
+    const auto allowed = record.RealPitchingTotals();
+    EXPECT_GT(record.Pitching(1).Get(pt::BattersFaced), 20);
+    EXPECT_GE(record.Pitching(1).Get(pt::BattersFaced), allowed.Get(bl::AtBats) + allowed.Get(bl::Walks));
+  }
+  league::Game().GameInProgress = false;
+}
+
 TEST_F(CardWindowTest, AStartersPitchingPageAndTheRangePopup) {
   PlayerCardWindow window(nullptr, 1, kYankees, order, true);
   window.show();

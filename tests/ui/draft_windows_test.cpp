@@ -3,11 +3,14 @@
 // general managers windows, the eligibility ranges typed; pictures saved.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,7 +26,9 @@
 #include "draft/managers.h"
 #include "draft/pool.h"
 #include "records/player_record.h"
+#include "league/files/club_colours.h"
 #include "league/files/league_state.h"
+#include "league/files/program_files.h"
 #include "league/files/setup.h"
 #include "records/game_setup_record.h"
 #include "platform/basic.h"
@@ -39,6 +44,7 @@
 #include "ui/card/card_window.h"
 #include "ui/draft/draft_windows.h"
 #include "ui/offscreen_app.h"
+#include "ui/platform/brand_picture.h"
 
 namespace halvar::ui::draft {
 namespace {
@@ -383,6 +389,31 @@ TEST(DraftWindowNoOrder, ALeagueWithNoDraftOrderShowsRoundOneAndTheDraftComplete
   QApplication::sendEvent(&window, &esc);
   EXPECT_TRUE(window.isVisible()) << "Esc runs nothing";
   EXPECT_TRUE(window.grab().save(QString(HALVAR_TEST_OUTPUT "/draft-no-order.png")));
+}
+
+// With the texture picture behind the window (as the program always has it)
+// the heading cells still take the window's own colour, or the navy where
+// white would not read on it; the picture's brush holds no colour (black).
+TEST(DraftWindowHeadings, TheTextureLeavesTheHeadingsOnTheWindowsColour) {
+  EnsureTestApplication();
+  halvar::testing::SeasonGame season("1927", "AL");
+  ASSERT_TRUE(season.Installed());
+  QImage texture(16, 16, QImage::Format_RGB32);
+  texture.fill(QColor(200, 190, 160));
+  const auto file = league::ProgramFilePath(league::kTextureFile).host;
+  ASSERT_TRUE(texture.save(QString::fromStdString(file.string()), "JPG"));
+  DraftWindow window;
+  std::filesystem::remove(file);
+  ASSERT_EQ(window.palette().window().style(), Qt::TexturePattern);
+  window.show();
+  window.Activate();
+  const QColor ground = QApplication::palette().color(QPalette::Window);
+  const auto rgb = static_cast<std::uint32_t>(ground.red()) | static_cast<std::uint32_t>(ground.green()) << 8 |
+                   static_cast<std::uint32_t>(ground.blue()) << 16;
+  const QString expected =
+      league::ColourContrast(rgb, 0xFFFFFF) >= league::kSmallTextContrast ? ground.name() : QColor(kBrandColour).name();
+  const QString style = window.Grid()->horizontalHeader()->styleSheet();
+  EXPECT_TRUE(style.contains("background: " + expected + "; color: white")) << style.toStdString();
 }
 
 // A club chosen in the manual draft's team list is loaded into team slot 1.

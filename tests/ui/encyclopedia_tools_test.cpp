@@ -229,6 +229,17 @@ TEST_F(EncyclopediaToolsTest, YearNamesAndAbbreviations) {
     EXPECT_EQ(totals->x(), grid->x());
     EXPECT_LE(totals->y() - (grid->y() + grid->height()), 3);
   }
+  // A season the file holds no player of: the totals read 0, not blanks.
+  in.year = 1926;
+  TeamSeasonWindow empty(nullptr, in, 0xFFFFFF, 0x7F0000);
+  empty.Activate();
+  empty.show();
+  EXPECT_EQ(empty.Grid(false)->rowCount(), 0);
+  for (bool pitchers : {false, true}) {
+    EXPECT_EQ(empty.Totals(pitchers)->item(0, 1)->text(), "0") << pitchers;
+    EXPECT_EQ(empty.Totals(pitchers)->item(0, 3)->text(), "0") << pitchers;
+  }
+  Save(empty, "encyclopedia-team-season-empty.png");
 
   DeleteYearWindow year;
   year.Year()->setText("1870");

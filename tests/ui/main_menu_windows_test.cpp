@@ -721,7 +721,8 @@ TEST_F(MainMenuWindowsTest, TheLeagueLogoStandsBesideTheBrand) {
   rules.Set(records::league_rules::LeagueLogoName, "NoSuchLogo.jpg");
   window_->RepaintOpeningPage();
   EXPECT_EQ(logos(), 0);
-  QImage picture(40, 40, QImage::Format_RGB32);
+  // A picture twice as wide as it is high, drawn stretched to each square image box.
+  QImage picture(80, 40, QImage::Format_RGB32);
   picture.fill(Qt::darkGreen);
   const auto folder = platform::HostPath(league::TeamLogosFolderPath());
   std::filesystem::create_directories(folder);
@@ -729,6 +730,7 @@ TEST_F(MainMenuWindowsTest, TheLeagueLogoStandsBesideTheBrand) {
   rules.Set(records::league_rules::LeagueLogoName, "  OurLeague.png  ");
   window_->RepaintOpeningPage();
   EXPECT_EQ(logos(), 2);
+  for (QLabel* l : window_->findChildren<QLabel*>("LeagueLogoImage")) EXPECT_EQ(l->pixmap().size(), l->size());
   EXPECT_NE(window_->findChild<QLabel*>("ZRQImage"), nullptr);
   SaveWindowPicture(*window_, "main-window-league-logo.png");
 }

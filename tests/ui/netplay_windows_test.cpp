@@ -470,7 +470,7 @@ TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
 // A league with replay reviews: each review of the host's screen reaches the
 // joined client as it does from the unseen host, and the game is the same.
 TEST_F(NetplayWindowsTest, TheHostsScreenSendsEachReviewToTheClient) {
-  constexpr int kReviewedGameSeed = 17;  // a seed whose game holds a replay review
+  constexpr int kReviewedGameSeed = 27;  // a seed whose game holds a replay review
   halvar::testing::SeasonGame season("2019", "AL");
   ASSERT_TRUE(season.Installed());
   const std::filesystem::path clientRoot = drive.Root() / "client";

@@ -30,6 +30,7 @@
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
 #include "league/files/team_slots.h"
+#include "league/loader/team_loader.h"
 #include "platform/basic.h"
 #include "platform/binding.h"
 #include "platform/dialogs.h"
@@ -316,6 +317,23 @@ TEST_F(PlayerToolWindowsTest, PhotosUseAPictureAndOkLeavesTheSaveToTheRoster) {
   // The roster window's save of the club takes it to the file.
   ASSERT_TRUE(rosters::CommitClubChange({{1, club}}, [] { return true; }));
   EXPECT_EQ(platform::Trim(FileRecord(number).Get(player::PhotoFile)), "facecard.bmp");
+}
+
+// While the photos window is shown no team load replaces the club whose
+// photos it edits; once it is hidden a load goes ahead again.
+TEST_F(PlayerToolWindowsTest, NoTeamIsLoadedWhileThePhotosAreShown) {
+  const int other = club == 1 ? 2 : 1;
+  PlayerPhotosWindow w(nullptr, 1, club);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(league::TeamLoader().PlayerPhotoWindowVisible);
+  EXPECT_FALSE(league::LoadTeam(other, 1, {}));
+  EXPECT_EQ(league::TeamLoader().LoadedTeam[1], club);
+  w.hide();
+  QApplication::processEvents();
+  EXPECT_FALSE(league::TeamLoader().PlayerPhotoWindowVisible);
+  EXPECT_TRUE(league::LoadTeam(other, 1, {}));
+  EXPECT_EQ(league::TeamLoader().LoadedTeam[1], other);
 }
 
 TEST_F(PlayerToolWindowsTest, PhotosOpenOnNoPlayerAndListTheFolderOnceShown) {

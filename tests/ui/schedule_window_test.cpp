@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QCalendarWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -31,6 +33,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -616,6 +619,155 @@ TEST_F(ScheduleWindowTest, BoxesOpenFromTilesAndNewsButNeverOverAGameInProgress)
   EXPECT_EQ(presenter.shown, 2);
   EXPECT_TRUE(dialogs.messages.size() == 1) << dialogs.messages.back();  // only the end of the run
   bound.reset();
+}
+
+// Back from a box opened from a highlight, the window's activation rebuilds
+// the favourite-team list (its clubs under "None", 99 hyphens shown) before it
+// stops for the report's return, the date left where it was; a leader tab
+// kept past the five shows the first tab and is kept as 0 from then on.
+TEST_F(ScheduleWindowTest, TheReturnFromAReportRebuildsTheFavouriteListAndAStrayTabIsTheFirst) {
+  league::League().setup.GameSetup.Set(records::game_setup::BoxReportStyle, std::uint8_t{0});
+  ASSERT_TRUE(league::SaveGameSetup());
+  CountingPresenter presenter;
+  std::optional<platform::ScopedBinding<reports::ReportPresenter>> bound{std::in_place, reports::ReportPresenterBinding(), presenter};
+  const int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
+  window->PlayDay(1);
+  RunToItsEnd();
+  window->ChooseDate(month, day);
+  window->LeaderTabs()->setCurrentIndex(3);
+  auto& records = league::League().records;
+  records::NewsItemRecord item;
+  item.Set(records::news_item::Month, static_cast<std::uint8_t>(month));
+  item.Set(records::news_item::DateByte, static_cast<std::uint8_t>(day));
+  item.Set(records::news_item::Kind, "T");
+  item.Set(records::news_item::Text, "a day's news");
+  item.Set(records::news_item::Name, season::ScheduledGame(window->ShownGrid().tiles[0].game).Get(sg::BoxFileName));
+  records.NewsCount = 1;
+  if (records.NewsTable.size() < 2) records.NewsTable.resize(2);
+  records.NewsTable[1] = item;
+  window->ChooseDate(month, day);
+  auto* news = window->findChild<QWidget*>("NewsRow1");
+  ASSERT_NE(news, nullptr);
+  ASSERT_TRUE(news->isVisible());
+  news->findChild<QPushButton*>("NewsText")->click();
+  ASSERT_EQ(presenter.shown, 1);
+
+  auto* favourite = window->findChild<QComboBox*>("FavoriteTeamList");
+  ASSERT_NE(favourite, nullptr);
+  favourite->clear();
+  favourite->addItem("a list left as it was");
+  favourite->setCurrentIndex(0);
+  league::SetSetupChoice(records::game_setup::LeaderTabChoice, 7);
+  ASSERT_TRUE(league::SaveGameSetup());
+  window->Activate();  // the return from the report
+  ASSERT_EQ(favourite->count(), 9);
+  EXPECT_EQ(favourite->itemText(0), "None");
+  EXPECT_EQ(favourite->currentIndex(), -1);
+  EXPECT_EQ(favourite->placeholderText(), QString(99, '-'));
+  EXPECT_EQ(window->LeaderTabs()->currentIndex(), 0);
+  EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::LeaderTabChoice), 0);
+  EXPECT_EQ(engine::CurrentGameDay().month, month);
+  EXPECT_EQ(engine::CurrentGameDay().day, day) << "the report's return keeps the date shown";
+  bound.reset();
+}
+
+// The Tools menu's set-all-managers commands wait only for a held game, the
+// home one only for a game in progress: between the games of a run, and the
+// home one over a held game, they act.
+TEST_F(ScheduleWindowTest, TheSetAllManagersCommandsWaitOnlyForTheirOwnGame) {
+  auto action = [&](const char* text) -> QAction* {
+    for (QAction* menu : window->Menus()->actions())
+      if (menu->menu())
+        for (QAction* a : menu->menu()->actions())
+          if (a->text() == text) return a;
+    return nullptr;
+  };
+  QAction* computer = action("Set All Managers To Computer(C)");
+  QAction* human = action("Set All Managers To Human(H)");
+  QAction* homeHuman = action("Set All Home Managers To Human(H)");
+  ASSERT_TRUE(computer && human && homeHuman);
+  auto kinds = [] {
+    const auto& g = season::ScheduledGame(1);
+    return g.Get(sg::ManagerKinds, 1) + g.Get(sg::ManagerKinds, 2);
+  };
+  auto& a = season::Autoplay();
+  computer->trigger();
+  ASSERT_EQ(kinds(), "CC");
+  a.AutoplayOn = true;  // between the games of a run
+  human->trigger();
+  EXPECT_EQ(kinds(), "HH") << "a run with no game held";
+  computer->trigger();
+  ASSERT_EQ(kinds(), "CC");
+  a.NowPlayingHold = 1;
+  human->trigger();
+  EXPECT_EQ(kinds(), "CC") << "a held game waits";
+  homeHuman->trigger();
+  EXPECT_EQ(kinds(), "CH") << "the home command waits for a game in progress alone";
+  a.NowPlayingHold = 0;
+  computer->trigger();
+  ASSERT_EQ(kinds(), "CC");
+  league::Game().GameInProgress = true;
+  homeHuman->trigger();
+  EXPECT_EQ(kinds(), "CC") << "a game in progress";
+  human->trigger();
+  EXPECT_EQ(kinds(), "HH") << "a game in progress, not held";
+  league::Game().GameInProgress = false;
+  a.AutoplayOn = false;
+}
+
+// The league-and-date caption's picture stands over the bottom centre of the
+// tile area; a day of more than 13 games hides the picture, its caption
+// inside it still marked shown.
+TEST_F(ScheduleWindowTest, TheLeagueAndDateCaptionStandsAtTheFootOfTheTilesUpToThirteenGames) {
+  const int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
+  auto* box = window->findChild<QWidget*>("ExtraLeagueAndDateLabelPicture");
+  auto* caption = window->findChild<QLabel*>("ExtraLeagueAndDateLabel");
+  ASSERT_TRUE(box && caption);
+  window->ChooseDate(month, day);
+  ASSERT_LE(ShownTiles(), 13);
+  EXPECT_TRUE(box->isVisible());
+  const auto* tiles = window->findChild<QScrollArea*>("AutoplayOutsidePicture");
+  ASSERT_NE(tiles, nullptr);
+  ASSERT_EQ(box->parentWidget(), tiles->parentWidget());
+  const QRect area = tiles->geometry();
+  EXPECT_NEAR(box->x(), area.left() + 0.49 * area.width() - box->width() / 2.0, 1.0);
+  EXPECT_NEAR(box->y(), area.top() + area.height() - 1.2 * box->height(), 1.0);
+  // Fourteen games on the day.
+  int moved = 0;
+  for (int i = 1; i <= league::League().schedule.ScheduleCount && ShownTiles() + moved < 14; ++i) {
+    auto& g = season::ScheduledGame(i);
+    if (season::GameDateKey(i) == season::DateKey(month, day)) continue;
+    g.Set(sg::Month, static_cast<std::uint8_t>(month));
+    g.Set(sg::Day, static_cast<std::uint8_t>(day));
+    ++moved;
+  }
+  window->ChooseDate(month, day);
+  ASSERT_EQ(ShownTiles(), 14);
+  EXPECT_FALSE(box->isVisible()) << "more than 13 games hide the picture";
+  EXPECT_FALSE(caption->isHidden()) << "its caption is kept shown inside it";
+}
+
+// The upcoming games' dates stand whole in their column, a month of wide
+// letters ("May 28") too.
+TEST_F(ScheduleWindowTest, TheUpcomingGamesDatesStandWholeInTheirColumn) {
+  // The games before May 28 taken as played, so that the list begins there.
+  for (int i = 1; i <= league::League().schedule.ScheduleCount; ++i)
+    if (season::GameDateKey(i) < season::DateKey(5, 28)) season::ScheduledGame(i).Set(sg::Status, "P");
+  window->ChooseDate(5, 28);
+  QApplication::processEvents();
+  const auto* grid = window->findChild<QTableWidget*>("UpcomingGamesGrid");
+  ASSERT_NE(grid, nullptr);
+  const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+  int dates = 0;
+  for (int r = 0; r < grid->rowCount(); ++r) {
+    const auto* item = grid->item(r, 0);
+    if (!item || item->text().trimmed().isEmpty()) continue;
+    ++dates;
+    EXPECT_LE(QFontMetrics(grid->font()).horizontalAdvance(item->text()) + margin, grid->columnWidth(0))
+        << item->text().toStdString();
+  }
+  EXPECT_GT(dates, 0);
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-schedule-window-may-28.png"), "PNG"));
 }
 
 TEST_F(ScheduleWindowTest, ASecondGameOfADoubleheaderShowsTheRecordsLeftByTheFirst) {

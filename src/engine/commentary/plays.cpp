@@ -20,7 +20,10 @@ using enum ResultCode;
 void AddSwingCommentary() {
   auto& g = G();
   if (g.PitchingMode == PitchingMode::Pitchout || g.IntentionalWalkOn == CallState::On) return;
-  const std::string& batter = Finder().BatterName;
+  // The man at the plate now: a throw before his first pitch comes ahead of
+  // the play's set-up, which still holds the last batter's name.
+  std::string batter = LastName(g.BattingSide, g.CurrentBatter);
+  if (batter.empty()) batter = Finder().BatterName;
   std::string n = batter;
   {
     const std::string last = LastLine();

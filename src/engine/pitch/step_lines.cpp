@@ -29,11 +29,12 @@ std::string LastNameOf(int side, int player) {
   return p ? platform::Trim(p->Get(records::player::LastName)) : std::string();
 }
 
+// The man at the plate now: a pitchout before his first pitch comes ahead of
+// the play's set-up, which still holds the last batter's name.
 std::string BatterNameText() {
-  const std::string& name = Finder().BatterName;
-  if (!name.empty()) return name;
   const auto& g = TheGame();
-  return LastNameOf(g.BattingSide, g.CurrentBatter);
+  const std::string name = LastNameOf(g.BattingSide, g.CurrentBatter);
+  return name.empty() ? Finder().BatterName : name;
 }
 
 void AddNoJumpLines() {

@@ -117,12 +117,15 @@ struct FilmFile {
   std::filesystem::path host;
 };
 
+// A club's city as the film's name takes it: trimmed, also where another
+// club shares it (the box's clicked play, the film page and the zip look for it so).
+std::string City(int team) { return league::TrimmedClubCity(league::League().teams.TeamTable, team); }
+
 FilmFile ChooseFilmFile(int month, int day) {
   const auto& names = league::League().names.MonthNames;
   const std::string monthName = month >= 1 && month <= 12 ? names[At(month)] : std::string();
   const std::string base = TwoDigits(month) + TwoDigits(day) + " " + monthName + platform::Str(day) + " " +
-                           league::ClubShortName(league::Game().SideTeamNumber[1]) + " at " +
-                           league::ClubShortName(league::Game().SideTeamNumber[2]);
+                           City(league::Game().SideTeamNumber[1]) + " at " + City(league::Game().SideTeamNumber[2]);
   int number = engine::SecondGameOfDay() ? 2 : 1;
   auto name = [&](int n) { return base + (n >= 2 ? "-" + Digits(n) : std::string()) + ".flm"; };
   FilmFile film;

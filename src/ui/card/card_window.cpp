@@ -1013,13 +1013,14 @@ void PlayerCardWindow::DrawHeader() {
   league::Ratings().PowerRatingTarget = "PLAYER";
   league::RefreshPlayerPowerRatings(slot_, player_);
   // The loaded record keeps the mends; the team's save writes them. A game in
-  // progress reads his real lines: the card leaves them to the game.
+  // progress reads his real lines: the card leaves the split repairs to the game.
   if (editable_) rc::ForgetEmptyTradeMark(league::SlotPlayer(slot_, player_));
   const rc::CardSource s = Source();
   rc::RepairThirdColour(s.team);
+  // An old pitcher's real totals are worked out again whenever he is shown.
+  rc::RecomputeOldPitcherTotals(league::SlotPlayer(slot_, player_));
   if (!league::Game().GameInProgress) {
     auto& record = league::SlotPlayer(slot_, player_);
-    rc::RecomputeOldPitcherTotals(record);
     rc::EstimateSuspectSplits(record);
     rc::RepairShownRatings(record, s.extra);
   }

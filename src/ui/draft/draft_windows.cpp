@@ -375,8 +375,12 @@ void DraftWindow::FillTeamLists() {
 void DraftWindow::Activate() {
   auto& draft = d::Draft();
   // The grid's heading cells in the window's colour with white text; where
-  // white would not read on it (a pale window), on the program's navy.
-  const QColor window = palette().color(QPalette::Window);
+  // white would not read on it (a pale window), on the program's navy. With
+  // the texture picture behind the window its brush carries no colour of the
+  // window's (it reads black): the colour is the one the window has under it.
+  const QBrush ground = palette().window();
+  const QColor window =
+      ground.style() == Qt::TexturePattern ? QApplication::palette().color(QPalette::Window) : ground.color();
   const auto bgr = [](const QColor& c) {
     return static_cast<std::uint32_t>(c.red()) | static_cast<std::uint32_t>(c.green()) << 8 |
            static_cast<std::uint32_t>(c.blue()) << 16;

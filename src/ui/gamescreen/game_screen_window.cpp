@@ -299,6 +299,15 @@ GameScreenWindow::GameScreenWindow(QWidget* parent, game::GameLink& link, std::f
     facts.teamPicturesShown = field_->TeamPicturesShown();
     return facts;
   });
+  // The computer's alignment places the fielders and repaints at its step:
+  // the painter lays the markers out by the alignments.
+  game::SetScreenRedraw({this,
+                         [this] {
+                           if (field_ && isVisible()) field_->RefreshGameScreen();
+                         },
+                         [this] {
+                           if (field_ && isVisible()) field_->update();
+                         }});
   resize(1280, 800);
   if (RealSoundWanted()) {
     players_ = std::make_unique<MediaPlayers>(this);
@@ -319,6 +328,7 @@ GameScreenWindow::GameScreenWindow(QWidget* parent, game::GameLink& link, std::f
 }
 
 GameScreenWindow::~GameScreenWindow() {
+  game::ForgetScreenRedraw(this);
   if (secondScreen_) secondScreen_->ScreenGone(this);
   servicesBound_.reset();
   displayBound_.reset();

@@ -430,11 +430,16 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
                           });
     QMenu* runners = manager->addMenu("Quick Pinch Runner");
     static const char* const kBases[] = {"", "Runner On First", "Runner On Second", "Runner On Third"};
+    std::array<QAction*, 4> runnerItems{};
     for (int base = 1; base <= 3; ++base)
-      runners->addAction(kBases[base], this, [this, base] {
+      runnerItems[static_cast<std::size_t>(base)] = runners->addAction(kBases[base], this, [this, base] {
         if (MayChange()) openers_->PinchRunner(base);
         Refresh();
       });
+    // Only a base with a man on it offers a runner for him.
+    connect(runners, &QMenu::aboutToShow, this, [runnerItems] {
+      for (int base = 1; base <= 3; ++base) runnerItems[static_cast<std::size_t>(base)]->setEnabled(game::RunnerOn(base) > 0);
+    });
     openers_ = std::make_unique<ManagerOpeners>(this, game::NoLink());
   }
   // Only on this manager's turn, between plays: the host takes a change then alone.

@@ -1406,12 +1406,16 @@ void ScheduleWindow::PaintStandings() {
   }
   upcoming_->setVisible(panel.upcomingShown);
   // Its designed width, scaled to the window, and never so narrow that a game
-  // is cut; its date and game columns are a fifth and four fifths of it.
+  // or a date is cut; its date and game columns are a fifth and four fifths of it.
   int gameWidth = TextWidth(HeaderFont(upcoming_), "Upcoming Games");
-  for (const auto& u : panel.upcoming) gameWidth = std::max(gameWidth, TextWidth(upcoming_->font(), u.game));
+  int dateWidth = 0;
+  for (const auto& u : panel.upcoming) {
+    gameWidth = std::max(gameWidth, TextWidth(upcoming_->font(), u.game));
+    dateWidth = std::max(dateWidth, TextWidth(upcoming_->font(), u.date));
+  }
+  const int textRoom = static_cast<int>(std::ceil(std::max((gameWidth + kCellPadding) / 0.8, (dateWidth + kCellPadding) / 0.2)));
   const int upcomingWidth = std::max(static_cast<int>(std::lround(windowWidth * 4020.0 / 21810.0)),
-                                     static_cast<int>(std::ceil((gameWidth + kCellPadding) / 0.8)) + 2 * upcoming_->frameWidth() +
-                                         ScrollBarWidth(upcoming_));
+                                     textRoom + 2 * upcoming_->frameWidth() + ScrollBarWidth(upcoming_));
   upcoming_->setFixedWidth(upcomingWidth);
   upcoming_->setColumnWidth(0, static_cast<int>(std::lround(0.2 * (upcomingWidth - 2 * upcoming_->frameWidth()))));
   PlaceStandings();

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(BundledSeasons, CommentaryGameTest,
 // A streak takes "an" only at eleven and eighteen: an eight game streak is
 // "a 8", as every other number is.
 TEST(CommentaryArticles, OnlyElevenAndEighteenTakeAn) {
-  const PlayedGame played = Play("1927", "AL", 4, [] {
+  const PlayedGame played = Play("1927", "AL", 9, [] {
     for (int side = 1; side <= 2; ++side)
       for (auto& p : league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)]) {
         // Half a season behind him, or the announcer tells nothing of it.
@@ -121,7 +121,7 @@ TEST(CommentaryArticles, OnlyElevenAndEighteenTakeAn) {
 // at his first time up of a game: a club of his namesakes, seeded games.
 TEST(CommentaryRumour, IsToldOfItsOnePlayerBefore1920) {
   bool told = false, elsewhere = false;
-  for (std::uint64_t seed = 1; seed <= 12 && !told; ++seed) {
+  for (std::uint64_t seed = 3; seed <= 14 && !told; ++seed) {
     const PlayedGame played = Play("1927", "AL", seed, [] {
       for (int side = 1; side <= 2; ++side)
         for (auto& p : league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)]) {

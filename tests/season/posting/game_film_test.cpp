@@ -12,6 +12,8 @@
 #include "league/files/league_state.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/basic.h"
+#include "records/team_record.h"
 #include "records/film_entry_record.h"
 #include "records/league_rules_record.h"
 #include "season/posting/posting_internal.h"
@@ -86,6 +88,26 @@ TEST_F(GameFilmTest, AFilmOfTheSameClubsThatDayTakesTheNextFreeName) {
   EXPECT_TRUE(platform::FileExists(host(Posting().FilmFileName)));
   EXPECT_EQ(*platform::ReadWholeFile(host(first)), written);
   EXPECT_EQ(*platform::ReadWholeFile(host(taken)), "taken");
+}
+
+// The film is named by the clubs' trimmed cities, also where another active
+// club shares one: the box's clicked play, the film page and the zip look
+// for it by them.
+TEST_F(GameFilmTest, AFilmIsNamedByTheCitiesAlsoWhereAnotherClubSharesOne) {
+  PlayGame(1927);
+  league::League().rules.LeagueRules.Set(records::league_rules::GameFilmsComputer, 1);
+  league::League().rules.LeagueRules.Set(records::league_rules::GameFilmsHuman, 1);
+  auto& clubs = league::League().teams.TeamTable;
+  const int visitor = league::Game().SideTeamNumber[1], home = league::Game().SideTeamNumber[2];
+  int other = 0;
+  for (int t = 1; t < static_cast<int>(clubs.size()) && other == 0; ++t)
+    if (t != visitor && t != home && clubs[At(t)].Get(records::team::Active) == 1) other = t;
+  ASSERT_NE(other, 0);
+  clubs[At(other)].Set(records::team::City, clubs[At(visitor)].Get(records::team::City));
+  const std::string cities = platform::Trim(clubs[At(visitor)].Get(records::team::City)) + " at " +
+                             platform::Trim(clubs[At(home)].Get(records::team::City));
+  ASSERT_TRUE(PostBothClubs());
+  EXPECT_NE(Posting().FilmFileName.find(" " + cities), std::string::npos) << Posting().FilmFileName;
 }
 
 }  // namespace

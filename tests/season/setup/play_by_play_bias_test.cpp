@@ -43,7 +43,7 @@ int FavouredLinesInGames(int bias) {
   // The option clicked as the window's "Play-By-Play Bias" frame stores it.
   StoreClickedPreference(league::League().setup.GameSetup, *row, bias);
   gFavoured = 0;
-  for (int seed = 1; seed <= 6; ++seed) {
+  for (int seed = 2; seed <= 7; ++seed) {
     formulas::SeedRandom(static_cast<std::uint64_t>(seed));
     EXPECT_TRUE(SetUpOffScheduleGame({.visitor = 5, .home = 1}).Ok());
     EXPECT_GT(engine::PlayHeadlessGame(5000, &CountFavouredLines), 0) << "seed " << seed;

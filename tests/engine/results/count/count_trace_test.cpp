@@ -36,30 +36,30 @@ bool PlayedHere(ResultCode code) {
 // struck out for the fourth time in the day.
 constexpr const char* kFirstPitches = R"(K 0-0 1 out [] 0-0 draws 354: | on the inner half | not the one he was waiting for | rung up by Wiltse
 STRIKE 0-1 1 out [] 0-0 draws 184: | waved at it and missed | strike one
-K 0-0 2 out [] 0-0 draws 278: | in there, at the knees | sat down by Wiltse
-STRIKE 0-1 2 out [] 0-0 draws 167: | he got a piece of it | foul ball | strike one
-STRIKE 0-2 2 out [] 0-0 draws 176: | strike 2 called
-BALL 1-2 2 out [] 0-0 draws 170: | outside and low | ball one
-K 0-0 0 out [] 0-0 draws 306: | in the middle of the plate | and the ball gets away from Hartley | he tags Lazzeri for the out | Lazzeri goes down looking | Wiltse struck out the side
-STRIKE 0-1 0 out [] 0-0 draws 180: | and misses | strike one
-BALL 1-1 0 out [] 0-0 draws 190: | ball one
-BALL 2-1 0 out [] 0-0 draws 181: | a bit inside | ball two
-K 0-0 1 out [] 0-0 draws 320: | and comes up empty | one out
-BALL 1-0 1 out [] 0-0 draws 198: | low | ball one
-K 0-0 2 out [] 0-0 draws 263: | swing and a miss | sat down by Hoyt
-K 0-0 0 out [] 0-0 draws 220: | and misses | Hoyt struck out the side
-BALL 1-0 0 out [] 0-0 draws 184: | inside | ball one
-STRIKE 1-1 0 out [] 0-0 draws 189: | waved at it and missed | strike one
-K 0-0 1 out [] 0-0 draws 357: | Ruth took strike 3 | he didn't want that one | gets the strikeout Wiltse
-STRIKE 0-1 1 out [] 0-0 draws 186: | he nicks it | foul ball | strike one
-BALL 1-1 1 out [] 0-0 draws 191: | high | ball one
-STRIKE 1-2 1 out [] 0-0 draws 202: | nips the outside corner | strike two
+BALL 1-1 1 out [] 0-0 draws 197: | down and away | ball one
+BALL 2-1 1 out [] 0-0 draws 194: | down and in | ball two
+K 0-0 2 out [] 0-0 draws 226: | and misses | he's out on strikes
+BALL 1-0 2 out [] 0-0 draws 177: | ball low | ball one
+K 0-0 0 out [] 0-0 draws 206: | fouled back | and Wiltse strikes out the side in the 1st
+BALL 1-0 0 out [] 0-0 draws 177: | way outside | ball one
+STRIKE 1-1 0 out [] 0-0 draws 185: | waved at it and missed | strike one
+STRIKE 1-2 0 out [] 0-0 draws 175: | swing and a miss | strike two
+BALL 2-2 0 out [] 0-0 draws 166: | ball two
+BALL 3-2 0 out [] 0-0 draws 165: | high | ball three
+W 0-0 0 out [1] 0-0 draws 333: | ball inside | he walked
+K 0-0 1 out [1] 0-0 draws 471: | swing and a miss | strike three
+STRIKE 0-1 1 out [1] 0-0 draws 309: | he gets a piece of it | foul ball | strike one
+K 0-0 2 out [1] 0-0 draws 424: | strike three called | two away
+K 0-0 0 out [] 0-0 draws 345: | swing and a miss | to retire the side
+STRIKE 0-1 0 out [] 0-0 draws 183: | swing and a miss | strike one
+BALL 1-1 0 out [] 0-0 draws 190: | it's in the dirt | Hartley keeps it in front of him | ball one
+K 0-0 1 out [] 0-0 draws 337: | strike three called | down on strikes against Wiltse
 )";
-constexpr const char* kLaterPitches = R"(PICKOFF 0-0 0 out [1] 0-0 draws 210: | Wiltse throws to first | Gehrig dives for the bag.. | safe
-BALL 1-0 0 out [1] 0-0 draws 318: | high | ball one
-STRIKE 1-1 0 out [1] 0-0 draws 266: | and misses | strike one
-BALL 2-1 0 out [1] 0-0 draws 329: | low and inside | ball two
-K 0-0 1 out [1] 0-0 draws 406: | and misses | sat down by Wiltse | Lazzeri has fanned 5 times today!
+constexpr const char* kLaterPitches = R"(K 0-0 0 out [] 0-0 draws 335: | strike three called | Collins drops the ball | he throws to first for the out | struck out by Hoyt | Hoyt struck out the side
+K 0-0 1 out [] 0-0 draws 372: | and misses | Hartley drops the ball | he throws to first for the out | gets the strikeout Wiltse | the 'Golden Sombrero' for Hoyt
+STRIKE 0-1 1 out [] 0-0 draws 238: | strike one called
+BALL 1-1 1 out [] 0-0 draws 200: | nice grab by Hartley | ball one
+STRIKE 1-2 1 out [] 0-0 draws 250: | on the outside corner | strike two
 )";
 
 class CountTraceTest : public halvar::testing::FreshStateTest {
