@@ -10,6 +10,7 @@
 #include "engine/core/play_values.h"
 #include "engine/core/game_services.h"
 #include "engine/core/result_codes.h"
+#include "engine/finder/stages.h"
 #include "engine/pitch/game_state_reset.h"
 #include "engine/pitch/headless_game.h"
 #include "engine/pitch/pitch_step.h"
@@ -942,11 +943,26 @@ void ClientGame::CallAccepted() {
 }
 
 void ClientGame::SetUpMessage(const Frame& frame) {
+  const bool rules = frame.keyword == Keyword::Rules;
+  if (rules) {
+    // The rules of another game: the last one's report and game-over window
+    // go, and with each the copy begins afresh.
+    const EndOfGameWindows hidden = screen_.HideEndOfGameWindows();
+    if (hidden.report) ResetClientGame();
+    if (hidden.gameOver) ResetClientGame();
+  }
   if (!loadingShown_ && windows_) windows_->Progress(kLoadingGameData);
   loadingShown_ = true;
   const std::string problem = store_.Take(frame);
   // A set-up kept in part is no game: the link closes.
-  if (!problem.empty()) session_.Disconnect(problem + "; the game cannot be set up and the connection is closed.");
+  if (!problem.empty()) {
+    session_.Disconnect(problem + "; the game cannot be set up and the connection is closed.");
+    return;
+  }
+  if (!rules) return;
+  ++rulesTaken_;
+  // The play's values start again under the rules now in force.
+  engine::ResetPlayState();
 }
 
 void ClientGame::PlayerArrived(const PlayerGameData& player) {
@@ -1194,7 +1210,8 @@ namespace {
 
 // While it lasts the club table holds the game's two clubs alone: the
 // clubs' short names are worked out against the whole table, which on this
-// computer holds its own league's others.
+// computer holds its own league's others. A club the host sent meanwhile
+// (the next game's, while a window of this one's end waited) is kept.
 class GameClubsOnly {
  public:
   GameClubsOnly() : own_(league::League().teams.TeamTable) {
@@ -1203,7 +1220,12 @@ class GameClubsOnly {
     for (std::size_t t = 0; t < table.size(); ++t)
       if (static_cast<int>(t) != sides[1] && static_cast<int>(t) != sides[2]) table[t] = {};
   }
-  ~GameClubsOnly() { league::League().teams.TeamTable = own_; }
+  ~GameClubsOnly() {
+    auto& table = league::League().teams.TeamTable;
+    const records::TeamRecord blank{};
+    for (std::size_t t = 0; t < table.size(); ++t)
+      if (table[t].bytes == blank.bytes) table[t] = own_[t];
+  }
   GameClubsOnly(const GameClubsOnly&) = delete;
   GameClubsOnly& operator=(const GameClubsOnly&) = delete;
 
@@ -1231,6 +1253,12 @@ std::vector<std::string> ClientGame::GameReport() {
 void ClientGame::FinishGame() {
   auto& posting = season::Posting();
   const GameClubsOnly clubs;
+  // The windows below wait for the user while the link's messages still
+  // come: a new game's rules meanwhile make that game the one in progress.
+  const int rulesBefore = rulesTaken_;
+  const auto endGame = [&] {
+    if (rulesTaken_ == rulesBefore) league::Game().GameInProgress = false;
+  };
   // The game is over: its screen goes away.
   screen_.PutAway();
   auto& setup = league::League().setup.GameSetup;
@@ -1238,7 +1266,7 @@ void ClientGame::FinishGame() {
   if (setup.Get(gs::AutoShowBoxAfterGame) != 1) {
     // A computer making this manager's calls shows nothing and waits for nobody.
     if (!automatic_) screen_.ShowGameOver();
-    league::Game().GameInProgress = false;
+    endGame();
     return;
   }
   if (posting.FinalScoreAnnounced == 0 && setup.Get(gs::UseNarrator) == 1 && setup.Get(gs::NarratorPostgame) == 1)
@@ -1270,7 +1298,7 @@ void ClientGame::FinishGame() {
     reports::StatReportXXX();
     viewer.CurrentGameReport = 0;
   }
-  league::Game().GameInProgress = false;
+  endGame();
 }
 
 }  // namespace halvar::netplay

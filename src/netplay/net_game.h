@@ -204,6 +204,12 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   platform::ScopedBinding<engine::PlayShownNote> shownBound_{engine::PlayShownNoteBinding(), *this};
 };
 
+// Which of the windows a game's end leaves up were shown.
+struct EndOfGameWindows {
+  bool report = false;    // the game's statistics report
+  bool gameOver = false;  // the game-over window
+};
+
 // What the client's game screen shows; the headless default shows nothing
 // and returns at once.
 class ClientScreen {
@@ -253,6 +259,10 @@ class ClientScreen {
   // The game is over and its report is not shown at once: the game-over
   // window, from the client's copy of the game.
   virtual void ShowGameOver() {}
+  // The host's rules of a new game came: the last game's statistics report
+  // and game-over window are hidden where shown, saying which were. The
+  // default has none to hide.
+  virtual EndOfGameWindows HideEndOfGameWindows() { return {}; }
   // The narrator's words at the game's end.
   virtual void Speak(const std::string& /*text*/) {}
   // A call that asks this manager first, as the game screen's windows do:
@@ -364,6 +374,7 @@ class ClientGame : private ClientEvents {
   int reviewsShown_ = 0;
   bool lineupSent_ = false;
   bool loadingShown_ = false;  // the status line says the set-up is arriving
+  int rulesTaken_ = 0;  // the host's rules kept so far, counted as they come
   // A lineup window's late answer finds no game once this one is gone.
   std::shared_ptr<ClientGame*> alive_ = std::make_shared<ClientGame*>(this);
 };

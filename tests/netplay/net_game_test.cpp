@@ -31,6 +31,9 @@
 #include "league/files/league_state.h"
 #include "records/league_rules_record.h"
 #include "support/game_fixture.h"
+#include "support/temp_drive.h"
+#include "platform/paths.h"
+#include "records/game_setup_record.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -1231,6 +1234,147 @@ TEST_F(ClientGameTest, TheHostsChangeIsTakenAndAnnounced) {
   EXPECT_EQ(g.LineupEntryByPlayer[2][3], 41) << "the host's book of the client's own side";
   EXPECT_EQ(g.PitchersUsedCount[1], 2);
   EXPECT_EQ(g.PitchersUsed[1][2], 5);
+}
+
+// The end of a game leaves its report or its game-over window up; the
+// screen says which were, and hides them, when asked.
+struct EndWindowsScreen : Screen {
+  void ShowGameOver() override {
+    gameOverUp = true;
+    if (onGameOver) onGameOver();
+  }
+  EndOfGameWindows HideEndOfGameWindows() override {
+    ++asked;
+    const EndOfGameWindows up{reportUp, gameOverUp};
+    reportUp = gameOverUp = false;
+    return up;
+  }
+  bool reportUp = false, gameOverUp = false;
+  int asked = 0;
+  std::function<void()> onGameOver;
+};
+
+// A client whose game is over, on a league folder of a drive of its own:
+// the visitor had scored 3 in the 7th, and the copy has a play's text.
+class ClientGameRulesTest : public ClientGameTest {
+ protected:
+  void SetUp() override {
+    ClientGameTest::SetUp();
+    drive_.emplace();
+    league::League().folders.LeagueFolder = "C:\\League\\";
+    std::filesystem::create_directories(platform::HostPath(league::League().folders.LeagueFolder));
+    league::League().setup.GameSetup.Set(records::game_setup::AutoShowBoxAfterGame, 0);
+  }
+  void TearDown() override {
+    ClientGameTest::TearDown();
+    drive_.reset();
+  }
+  static std::string Rules() {
+    std::string rules(10000, '\0');
+    rules[records::league_rules::BullpenWarmUp.offset] = 1;
+    return RecordFrame(Keyword::Rules, {{rules, 10000}});
+  }
+  static void PlayToTheEnd(ClientGame& client) {
+    GameUpdate update;
+    update.inning = 7;
+    update.runsByInning[1][7] = 3;
+    update.runs[1] = 3;
+    client.Session().BytesArrived(UpdateMessage(update), 2);
+    client.Session().BytesArrived(ControlMessage(Keyword::GameDone), 3);
+  }
+  std::optional<halvar::testing::TempDrive> drive_;
+};
+
+// The rules of the next game: each window of the last one's end still up
+// goes, and the copy begins afresh before GAMEDATA; with none up the copy
+// stands but for the play's values, which start again either way.
+TEST_F(ClientGameRulesTest, RulesAfterAGameOverHideItsWindowsAndResetTheCopy) {
+  const struct {
+    const char* what;
+    bool report, gameOver;
+  } cases[] = {
+      {"nothing shown", false, false},
+      {"the game-over window", false, true},
+      {"the report", true, false},
+      {"both", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SentLink link;
+    StillPump pump;
+    EndWindowsScreen screen;
+    ClientGame client(link, pump, "Abe", scratch_, screen, false);
+    Join(client);
+    PlayToTheEnd(client);
+    ASSERT_TRUE(client.Over());
+    ASSERT_TRUE(screen.gameOverUp) << "the game's end showed its window";
+    screen.gameOverUp = c.gameOver;
+    screen.reportUp = c.report;
+    auto& g = engine::TheGame();
+    ASSERT_EQ(g.RunsBySide[1], 3);
+    ASSERT_EQ(g.Inning, 7);
+    g.PlayDescription = "Ruth flies out";
+    client.Session().BytesArrived(Rules(), 4);
+    ASSERT_FALSE(client.Session().Ended()) << client.Session().EndReason();
+    EXPECT_EQ(screen.asked, 1);
+    EXPECT_FALSE(screen.gameOverUp || screen.reportUp) << "nothing of the last game stays up";
+    const bool reset = c.report || c.gameOver;
+    EXPECT_EQ(g.RunsBySide[1], reset ? 0 : 3);
+    EXPECT_EQ(g.RunsByInning[1][7], reset ? 0 : 3);
+    EXPECT_EQ(g.PlayDescription, "") << "the play's values start again";
+    EXPECT_TRUE(league::Game().GameInProgress);
+    EXPECT_EQ(league::League().rules.HostBullpenWarmUp, 1) << "the rules are kept as before";
+    EXPECT_TRUE(std::filesystem::exists(platform::HostPath(
+        platform::JoinWindows(league::League().folders.LeagueFolder, kReceivedRules))));
+  }
+}
+
+// The game-over window waits for its user while the link's messages still
+// come: the next game's rules arriving meanwhile hide it, and that game is
+// the one in progress once the window gives the end of the last one back.
+TEST_F(ClientGameRulesTest, RulesWhileTheGameOverWindowWaitsLeaveTheNextGameInProgress) {
+  SentLink link;
+  StillPump pump;
+  EndWindowsScreen screen;
+  ClientGame client(link, pump, "Abe", scratch_, screen, false);
+  screen.onGameOver = [&] { client.Session().BytesArrived(Rules(), 4); };
+  Join(client);
+  PlayToTheEnd(client);
+  ASSERT_TRUE(client.Over());
+  ASSERT_FALSE(client.Session().Ended()) << client.Session().EndReason();
+  EXPECT_FALSE(screen.gameOverUp);
+  EXPECT_EQ(engine::TheGame().RunsBySide[1], 0);
+  EXPECT_TRUE(league::Game().GameInProgress);
+}
+
+// The next game's clubs may come too while the window waits: they stay as
+// the host sent them once the last game's end is done.
+TEST_F(ClientGameRulesTest, TheNextGamesClubsSentWhileTheGameOverWindowWaitsAreKept) {
+  SentLink link;
+  StillPump pump;
+  EndWindowsScreen screen;
+  ClientGame client(link, pump, "Abe", scratch_, screen, false);
+  auto& table = league::League().teams.TeamTable;
+  table[4].Set(records::team::City, "Old Town");
+  std::string next(665, '\0');
+  next[0] = 4;  // Boston at Chicago, the client at home
+  next[1] = 8;
+  next[2] = 2;
+  next[3] = 1;
+  next[5] = 1;
+  next[48] = next[49] = 9;
+  next[364] = 1;
+  next[365] = 2;
+  screen.onGameOver = [&] {
+    client.Session().BytesArrived(Rules() + RecordFrame(Keyword::GameData, {{next, 1000}}) +
+                                      MakeFrame(Keyword::TeamGameData, std::string("Boston") + std::string(994, '\0') + "Chicago"),
+                                  4);
+  };
+  Join(client);
+  PlayToTheEnd(client);
+  ASSERT_FALSE(client.Session().Ended()) << client.Session().EndReason();
+  EXPECT_EQ(table[4].Get(records::team::City).substr(0, 6), "Boston");
+  EXPECT_EQ(table[8].Get(records::team::City).substr(0, 7), "Chicago");
 }
 
 }  // namespace

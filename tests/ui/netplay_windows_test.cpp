@@ -754,5 +754,46 @@ TEST(ClientGameReportWindow, TheJoinedClientsReportOfTheGameShowsInTheReportWind
   std::filesystem::remove_all(scratch);
 }
 
+// The next game's rules put away what the last game's end left up: the
+// report window and the game-over window, each said when it was shown; a
+// window already hidden is neither hidden again nor said.
+TEST(NetplayEndOfGameWindows, TheLastGamesReportAndGameOverWindowGoAndAreSaid) {
+  EnsureTestApplication();
+  HideEndOfGameWindows();  // none left up by another test
+  ReportWindow report;
+  GameOverWindow over;
+  const struct {
+    bool report, gameOver;
+  } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.report) + " " + std::to_string(c.gameOver));
+    report.setVisible(c.report);
+    over.setVisible(c.gameOver);
+    const hn::EndOfGameWindows hidden = HideEndOfGameWindows();
+    EXPECT_EQ(hidden.report, c.report);
+    EXPECT_EQ(hidden.gameOver, c.gameOver);
+    EXPECT_FALSE(report.isVisible());
+    EXPECT_FALSE(over.isVisible());
+    const hn::EndOfGameWindows again = HideEndOfGameWindows();
+    EXPECT_FALSE(again.report || again.gameOver);
+  }
+  // The game-over window is waited on as the game's end shows it: hidden, it gives its caller back.
+  hn::EndOfGameWindows hidden;
+  bool timedOut = false;
+  QTimer::singleShot(0, &over, [&] { hidden = HideEndOfGameWindows(); });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, &over, [&] {
+    timedOut = true;
+    over.reject();
+  });
+  guard.start(10'000);
+  over.exec();
+  guard.stop();
+  EXPECT_FALSE(timedOut);
+  EXPECT_TRUE(hidden.gameOver);
+  EXPECT_FALSE(hidden.report);
+}
+
 }  // namespace
 }  // namespace halvar::ui::netplay

@@ -138,6 +138,29 @@ class ScheduleWindowTest : public ::testing::Test, private testing::FreshProgram
   }
   // The tiles of the date shown.
   int ShownTiles() const { return static_cast<int>(window->ShownGrid().tiles.size()); }
+  // Plays the window's first day to its end and shows that date again, the
+  // leaders on their fourth tab.
+  void PlayTheDayAndShowIt(int month, int day) {
+    window->PlayDay(1);
+    RunToItsEnd();
+    window->ChooseDate(month, day);
+    window->LeaderTabs()->setCurrentIndex(3);
+  }
+  // A news item of the date about the first tile's game, put as item `n` of
+  // `count`, and the date shown again.
+  void PutNewsOfTheFirstTile(int month, int day, int n, int count) {
+    auto& records = league::League().records;
+    records::NewsItemRecord item;
+    item.Set(records::news_item::Month, static_cast<std::uint8_t>(month));
+    item.Set(records::news_item::DateByte, static_cast<std::uint8_t>(day));
+    item.Set(records::news_item::Kind, "T");
+    item.Set(records::news_item::Text, "a day's news");
+    item.Set(records::news_item::Name, season::ScheduledGame(window->ShownGrid().tiles[0].game).Get(sg::BoxFileName));
+    records.NewsCount = count;
+    if (records.NewsTable.size() <= static_cast<std::size_t>(n)) records.NewsTable.resize(static_cast<std::size_t>(n) + 1);
+    records.NewsTable[static_cast<std::size_t>(n)] = item;
+    window->ChooseDate(month, day);
+  }
   static int Wins(int team) {
     return league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::Wins);
   }
@@ -581,28 +604,15 @@ TEST_F(ScheduleWindowTest, BoxesOpenFromTilesAndNewsButNeverOverAGameInProgress)
   CountingPresenter presenter;
   std::optional<platform::ScopedBinding<reports::ReportPresenter>> bound{std::in_place, reports::ReportPresenterBinding(), presenter};
   const int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
-  window->PlayDay(1);
-  RunToItsEnd();
-  window->ChooseDate(month, day);
-  window->LeaderTabs()->setCurrentIndex(3);
+  PlayTheDayAndShowIt(month, day);
   ASSERT_GT(ShownTiles(), 0);
   auto* news = window->findChild<QWidget*>("NewsRow1");
   ASSERT_NE(news, nullptr);
   if (!news->isVisible()) {
     // Whether a seeded day's games make news depends on every draw of those
     // games; a day without any gets one item about the first tile's game.
-    auto& records = league::League().records;
-    records::NewsItemRecord item;
-    item.Set(records::news_item::Month, static_cast<std::uint8_t>(month));
-    item.Set(records::news_item::DateByte, static_cast<std::uint8_t>(day));
-    item.Set(records::news_item::Kind, "T");
-    item.Set(records::news_item::Text, "a day's news");
-    item.Set(records::news_item::Name, season::ScheduledGame(window->ShownGrid().tiles[0].game).Get(sg::BoxFileName));
-    records.NewsCount += 1;
-    if (records.NewsTable.size() <= static_cast<std::size_t>(records.NewsCount))
-      records.NewsTable.resize(static_cast<std::size_t>(records.NewsCount) + 1);
-    records.NewsTable[static_cast<std::size_t>(records.NewsCount)] = item;
-    window->ChooseDate(month, day);
+    const int n = league::League().records.NewsCount + 1;
+    PutNewsOfTheFirstTile(month, day, n, n);
   }
   ASSERT_TRUE(news->isVisible()) << "the day's news is not shown";
   auto* newsText = news->findChild<QPushButton*>("NewsText");
@@ -631,21 +641,8 @@ TEST_F(ScheduleWindowTest, TheReturnFromAReportRebuildsTheFavouriteListAndAStray
   CountingPresenter presenter;
   std::optional<platform::ScopedBinding<reports::ReportPresenter>> bound{std::in_place, reports::ReportPresenterBinding(), presenter};
   const int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
-  window->PlayDay(1);
-  RunToItsEnd();
-  window->ChooseDate(month, day);
-  window->LeaderTabs()->setCurrentIndex(3);
-  auto& records = league::League().records;
-  records::NewsItemRecord item;
-  item.Set(records::news_item::Month, static_cast<std::uint8_t>(month));
-  item.Set(records::news_item::DateByte, static_cast<std::uint8_t>(day));
-  item.Set(records::news_item::Kind, "T");
-  item.Set(records::news_item::Text, "a day's news");
-  item.Set(records::news_item::Name, season::ScheduledGame(window->ShownGrid().tiles[0].game).Get(sg::BoxFileName));
-  records.NewsCount = 1;
-  if (records.NewsTable.size() < 2) records.NewsTable.resize(2);
-  records.NewsTable[1] = item;
-  window->ChooseDate(month, day);
+  PlayTheDayAndShowIt(month, day);
+  PutNewsOfTheFirstTile(month, day, 1, 1);
   auto* news = window->findChild<QWidget*>("NewsRow1");
   ASSERT_NE(news, nullptr);
   ASSERT_TRUE(news->isVisible());

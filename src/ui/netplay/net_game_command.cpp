@@ -289,6 +289,7 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
     hide();
     ShowGameOverWindow(parentWidget());
   }
+  np::EndOfGameWindows HideEndOfGameWindows() override { return halvar::ui::netplay::HideEndOfGameWindows(); }
   void BeforePlay() override {
     if (Shown()) animator_->LayOutBeforePlay();
   }
@@ -669,6 +670,21 @@ int RunHostGame(const HostGameRequest& request) {
   PrintGame();
   std::printf("%s\n", Out(platform::Trim(host.FinalText())).c_str());
   return 0;
+}
+
+np::EndOfGameWindows HideEndOfGameWindows() {
+  np::EndOfGameWindows hidden;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible()) continue;
+    if (dynamic_cast<ReportWindow*>(window)) {
+      hidden.report = true;
+      window->hide();
+    } else if (dynamic_cast<GameOverWindow*>(window)) {
+      hidden.gameOver = true;
+      window->hide();
+    }
+  }
+  return hidden;
 }
 
 namespace {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "netplay/net_game.h"
+
 class QWidget;
 
 namespace halvar::ui::netplay {
@@ -36,6 +38,11 @@ struct JoinGameRequest {
   std::string changes;
 };
 int RunJoinGame(const JoinGameRequest& request);
+
+// A new game's rules came to the client: the last game's report window and
+// game-over window, where shown, are hidden (a window waited on gives its
+// caller back); says which were shown.
+halvar::netplay::EndOfGameWindows HideEndOfGameWindows();
 
 class NetLink;
 
