@@ -110,7 +110,8 @@ TEST(SeasonImportStatsTest, PitchersCountsSplitRoundedDown) {
     const char* throws;
     int triples, toLeft;
   };
-  const Case cases[] = {{"R", 1, 0}, {"R", 5, 2}, {"L", 3, 0}, {"L", 8, 2}, {"", 10, 3}};  // hit shares .41, .255, .3
+  // Hit shares .41, .255, .3; a product that is a whole number keeps it.
+  const Case cases[] = {{"R", 1, 0}, {"R", 5, 2}, {"R", 100, 41}, {"L", 3, 0}, {"L", 8, 2}, {"L", 200, 51}, {"", 10, 3}};
   for (const auto& c : cases) {
     PlayerRecord p;
     p.Set(player::Throws, c.throws);
@@ -122,6 +123,12 @@ TEST(SeasonImportStatsTest, PitchersCountsSplitRoundedDown) {
     EXPECT_EQ(p.PitchingAllowed(1).Get(bl::IntentionalWalks), 0);
     EXPECT_EQ(p.PitchingAllowed(4).Get(bl::IntentionalWalks), 0);
   }
+  PlayerRecord lefty;  // at-bat share .28: 1025 x .28 is 287
+  lefty.Set(player::Throws, "L");
+  lefty.RealPitchingTotals().Set(bl::AtBats, 1025);
+  SplitPitcher(lefty);
+  EXPECT_EQ(lefty.PitchingAllowed(1).Get(bl::AtBats), 287);
+  EXPECT_EQ(lefty.PitchingAllowed(4).Get(bl::AtBats), 738);
 }
 
 TEST(SeasonImportStatsTest, AtBatsAgainstAPitcherAndHisSplit) {
