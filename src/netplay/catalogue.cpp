@@ -45,7 +45,7 @@ constexpr std::array kCatalogue{
     KeywordEntry{Keyword::HereIsMyName, "HERE IS MY NAME", 45, kNo, kUp},
     KeywordEntry{Keyword::PlayCall, "PLAYCALL", 321, kNo, kUp},
     KeywordEntry{Keyword::BaseCoachChoice, "BASECOACHCHOICE", 21, kNo, kUp},
-    KeywordEntry{Keyword::Ok, "OK", 20, kNo, kUp},
+    KeywordEntry{Keyword::Ok, "OK", 20, kDown, kUp},
     KeywordEntry{Keyword::ClientGotReplay, "CLIENT-GOT-REPLAY", 20, kNo, kUp},
     KeywordEntry{Keyword::ClientChallenge, "CLIENT-CHALLENGE", 21, kNo, kUp},
     KeywordEntry{Keyword::ClientViewedPlay, "CLIENT-VIEWED-PBP", 20, kNo, kUp},

@@ -178,6 +178,9 @@ void ClientSession::HandleGame(const Frame& frame) {
       events_->Ruling(ruling ? *ruling.value : -1, [this] { Send(ControlMessage(Keyword::ClientGotReplay)); });
       return;
     }
+    case Keyword::Ok:
+      events_->OpponentReady();
+      return;
     case Keyword::GameDone:
       EndWait(Wait::NextPlay);
       state_ = ClientState::BetweenGames;

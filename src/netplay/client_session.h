@@ -47,6 +47,7 @@ class ClientEvents {
   // The review's ruling (-1 for one this program does not know); `shown`
   // tells the host once it has been shown.
   virtual void Ruling(int /*ruling*/, std::function<void()> shown) { shown(); }
+  virtual void OpponentReady() {}
   // As the host's: the game's state for the windows' status line (the
   // set-up arriving); empty once it is back to the plain connection.
   virtual void Progress(const std::string& /*state*/) {}

@@ -928,9 +928,13 @@ void ClientGame::LinkEnded(const std::string& why) {
   engine::TheGame().LocalSide = 0;
   lineupSent_ = true;
   screen_.PlayStarted();
-  // The connection is gone: a copy of a game over is done with. A game the
-  // link left unfinished stays on the screen as it stood.
-  if (over_) ResetClientGame();
+  // The connection is gone: a copy of a game over is done with, and so is a
+  // next game whose set-up began while its end's window waited (none follows
+  // on a closed link). A game the link left unfinished stays as it stood.
+  if (over_) {
+    ResetClientGame();
+    league::Game().GameInProgress = false;
+  }
   if (windows_) windows_->LinkEnded(why);
 }
 

@@ -352,6 +352,9 @@ class ClientGame : private ClientEvents {
   void Chat(const std::string& text) override {
     if (windows_) windows_->Chat(text);
   }
+  void OpponentReady() override {
+    if (windows_) windows_->OpponentReady();
+  }
   void Refused(const std::string& why) override { refusals_.push_back(why); }
   std::string Statistics(const Frame& frame) override { return statistics_.Take(frame); }
 

@@ -93,7 +93,6 @@ TEST(FrameReader, AKeywordItDoesNotTakeStopsTheStream) {
       {"unknown keyword", Direction::ClientToHost, "HELLO THERE         " + ControlMessage(Keyword::Ok)},
       {"host's message sent to the host", Direction::ClientToHost, ControlMessage(Keyword::GameDone)},
       {"client's message sent to the client", Direction::HostToClient, HereIsMyNameMessage("Abe")},
-      {"the client's OK sent to the client", Direction::HostToClient, ControlMessage(Keyword::Ok)},
       {"keyword in lower case", Direction::ClientToHost, "ok                  "},
       {"blanks inside count", Direction::ClientToHost, "HERE  IS MY NAME    " + std::string(25, ' ')},
   };

@@ -1347,6 +1347,27 @@ TEST_F(ClientGameRulesTest, RulesWhileTheGameOverWindowWaitsLeaveTheNextGameInPr
   EXPECT_TRUE(league::Game().GameInProgress);
 }
 
+// This client follows one game per link: once the link closes after the end,
+// the next game's set-up begun while the window waited leaves no game in
+// progress behind it.
+TEST_F(ClientGameRulesTest, TheLinksCloseAfterTheEndLeavesNoGameInProgress) {
+  for (const bool rulesMeanwhile : {false, true}) {
+    SCOPED_TRACE(rulesMeanwhile ? "the next game's rules came meanwhile" : "no rules meanwhile");
+    SentLink link;
+    StillPump pump;
+    EndWindowsScreen screen;
+    ClientGame client(link, pump, "Abe", scratch_, screen, false);
+    if (rulesMeanwhile) screen.onGameOver = [&] { client.Session().BytesArrived(Rules(), 4); };
+    Join(client);
+    PlayToTheEnd(client);
+    ASSERT_TRUE(client.Over());
+    EXPECT_EQ(client.Follow(), "");
+    client.Session().Disconnect("The game is over.");
+    EXPECT_FALSE(league::Game().GameInProgress);
+    EXPECT_EQ(engine::TheGame().RunsBySide[1], 0);
+  }
+}
+
 // The next game's clubs may come too while the window waits: they stay as
 // the host sent them once the last game's end is done.
 TEST_F(ClientGameRulesTest, TheNextGamesClubsSentWhileTheGameOverWindowWaitsAreKept) {

@@ -250,6 +250,7 @@ struct ClientLog : ClientEvents {
   void PlayBox(const PlayBoxRecord&) override { log.push_back("box"); }
   void Situation(const GameUpdate& u) override { log.push_back("UPDATE inning " + std::to_string(u.inning)); }
   void Chat(const std::string& text) override { log.push_back("chat " + text); }
+  void OpponentReady() override { log.push_back("ready"); }
   void GameOver() override { log.push_back("over"); }
   void Refused(const std::string& why) override { refused.push_back(why); }
   void LinkEnded(const std::string& why) override { ended.push_back(why); }
@@ -286,6 +287,9 @@ TEST(ClientSessionGame, FollowsTheCallTheSetUpAndThePlay) {
   EXPECT_EQ(events.log, (std::vector<std::string>{"accepted", "RULES", "GAMEDATA", "player 2/100", "TIRED", "start", "UPDATE inning 1"}));
   ASSERT_EQ(events.refused.size(), 1u) << "the player of slot 3";
   EXPECT_EQ(client.ClientSide(), 1);
+  // An OK from the other side marks the opponent's lineup ready.
+  client.BytesArrived(ControlMessage(Keyword::Ok), 25);
+  EXPECT_EQ(events.log.back(), "ready");
   EXPECT_FALSE(client.SendPlayCall(Call("1 Pitch"))) << "not the client's turn yet";
   client.BytesArrived(PlayBoxMessage(Box("OFFENSE", 1)), 30);
   EXPECT_TRUE(client.MyTurn());
