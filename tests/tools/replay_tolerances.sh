@@ -1,10 +1,11 @@
 #!/bin/sh
-# Eight seeded replays of a season by tools/replay_season.sh (one season's
-# figures swing too far by chance: 1914's home runs a tenth off in one seed
-# of six, and off by a tenth in the mean of seeds 1 to 4 of one build whose
-# mean of twelve other seeds was a twentieth off), their mean held to
-# tolerances: each FIGURE=T must have its replay
-# within T (a fraction) of the real figure, "WinsRMSE/162<N" the clubs' wins root mean square under N.
+# Twenty-four seeded replays of a season by tools/replay_season.sh, their
+# mean held to tolerances. Fewer swing too far by chance: 1914's home runs,
+# some 230 a season, came out 13.8% short in the mean of seeds 1 to 8 of a
+# build whose mean of 32 other seeds was 5.4% short, so any change to the
+# draws of a game could move a figure across its bound. Each FIGURE=T must
+# have the replays' mean within T (a fraction) of the real figure,
+# "WinsRMSE/162<N" the clubs' wins root mean square under N.
 #
 #   replay_tolerances.sh BUILD DATA YEAR LEAGUE FIGURE=T...
 #
@@ -29,7 +30,7 @@ else
   source="-i -d $data"
 fi
 # shellcheck disable=SC2086
-table=$(sh "$here/tools/replay_season.sh" "$year" $league $source -n 8 -j 2 -s 1 -b "$build") || {
+table=$(sh "$here/tools/replay_season.sh" "$year" $league $source -n 24 -j 4 -s 1 -b "$build") || {
   echo "the replay of $year $league failed"
   exit 1
 }

@@ -430,6 +430,8 @@ TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
           continue;
         }
         if (!screen->Session().CallAwaited() || !screen->CallButton(1)->isEnabled()) continue;
+        // An injury can leave a place open: the call waits until it is filled.
+        FillOpenPositions(screen->Session());
         screen->CallButton(1)->click();
         ++pressed;
         if (pressed % 10 == 0 || engine::TheGame().Inning >= 9) last = screen->grab();
