@@ -120,20 +120,34 @@ LeagueTotals SumLeague() {
 
 // The public data keeps no doubles or triples allowed by pitchers. Each
 // pitcher gets the league's share of his hits that were not home runs, so the
-// match-up does not read him as one who never gave up an extra-base hit.
+// match-up does not read him as one who never gave up an extra-base hit. Each
+// hand's line takes the share of its own hits, rounded, as the loader's
+// early-era estimate does: a few triples split by floor to the left-handed
+// batters' line left most pitchers none there, and left-handed batters,
+// read against that line, hit under half their triples in a replay.
 void FillPitcherExtraBaseHits(const LeagueTotals& t) {
   const double inPlayHits = t.hits - t.homeRuns;
   if (inPlayHits <= 0) return;
   auto& rules = league::League().rules;
+  const auto share = [&](double rest, double total) {
+    return static_cast<std::uint8_t>(std::min(255.0, platform::RoundHalfEven(rest * total / inPlayHits)));
+  };
   for (int i = 1; i <= rules.DatabasePlayerCount; ++i) {
     PlayerRecord& p = rules.DatabasePlayers[static_cast<std::size_t>(i)];
     const auto against = p.RealPitchingTotals();
     if (against.Get(bl::Doubles) != 0 || against.Get(bl::Triples) != 0) continue;
-    const double rest = against.Get(bl::Hits) - against.Get(bl::HomeRuns);
-    if (rest <= 0) continue;
-    against.Set(bl::Doubles, static_cast<std::uint8_t>(std::min(255.0, platform::RoundHalfEven(rest * t.doubles / inPlayHits))));
-    against.Set(bl::Triples, static_cast<std::uint8_t>(std::min(255.0, platform::RoundHalfEven(rest * t.triples / inPlayHits))));
-    SplitPitcher(p);
+    if (against.Get(bl::Hits) - against.Get(bl::HomeRuns) <= 0) continue;
+    int doubles = 0, triples = 0;
+    for (int line : {1, 4}) {
+      const auto allowed = p.PitchingAllowed(line);
+      const double rest = std::max(0, allowed.Get(bl::Hits) - allowed.Get(bl::HomeRuns));
+      allowed.Set(bl::Doubles, share(rest, t.doubles));
+      allowed.Set(bl::Triples, share(rest, t.triples));
+      doubles += allowed.Get(bl::Doubles);
+      triples += allowed.Get(bl::Triples);
+    }
+    against.Set(bl::Doubles, static_cast<std::uint8_t>(std::min(255, doubles)));
+    against.Set(bl::Triples, static_cast<std::uint8_t>(std::min(255, triples)));
   }
 }
 

@@ -41,7 +41,11 @@ template <class Line, class T>
 void SplitField(const ConstBattingLineView& totals, const BattingLineView& left, const BattingLineView& right,
                 LineAt<Line, T> field, double share) {
   const double total = totals.Get(field);
-  const double toLeft = std::clamp(std::floor(total * share), std::min(0.0, total), std::max(0.0, total));
+  // The shares are whole thousandths worked out in floating point (0.3 - 0.02
+  // is 0.27999...): a product that is a whole number stays that number.
+  constexpr double kShareSlack = 1e-9;
+  const double toLeft =
+      std::clamp(std::floor(total * share + kShareSlack), std::min(0.0, total), std::max(0.0, total));
   Put(left, field, toLeft);
   Put(right, field, total - toLeft);
 }

@@ -23,6 +23,7 @@
 #include "game/play_calls.h"
 #include "game/play_options.h"
 #include "engine/manager/manager_common.h"
+#include "engine/manager/next_play.h"
 #include "engine/manager/pitching/empty_mound.h"
 #include "engine/manager/pitching/pitching_state.h"
 #include "engine/manager/tactics.h"
@@ -622,6 +623,23 @@ void HostGame::ReliefBeforeTheCallersCall() {
   lineupsSent_ = LineupsNow();
 }
 
+// On one screen a person at bat whose call is refused for the other side's
+// open place ("Missing a Pitcher!") fills it himself. Over the link that side
+// is the caller's, whose next turn would come only with the next half inning:
+// the host's call is refused until then, and nothing moves. So the defence's
+// turn is handed back to the caller, who fills the place and calls his pitch;
+// a call that still leaves it open is the computer's, which fills it.
+void HostGame::CallersDefenceFillsItsPlace() {
+  auto& g = engine::TheGame();
+  if (hostComputer_ || !Linked() || !game_->CallAwaited() || g.PlayCallTurn != engine::PlayCallTurn::Offense ||
+      g.FieldingSide != clientSide_)
+    return;
+  const auto& fielders = g.FieldersByPosition[Z(clientSide_)];
+  if (std::find(fielders.begin() + 1, fielders.begin() + 10, 0) == fielders.begin() + 10) return;
+  g.PlayCallTurn = engine::PlayCallTurn::Defense;
+  engine::SetUpNextPlay();
+}
+
 // The caller's hold on the runner and, when he fields, his fielders' depth,
 // as his screen set them for this call.
 void HostGame::TakeCallersSettings(const PlayCallRecord& call) {
@@ -766,6 +784,7 @@ void HostGame::SendIfPitched() {
     session_.Send(UpdateMessage(SituationNow()));
   }
   lineupsSent_ = LineupsNow();
+  CallersDefenceFillsItsPlace();
 }
 
 void HostGame::End() {

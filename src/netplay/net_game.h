@@ -140,6 +140,9 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   // The host's computer called its defence with its pitcher batted for: the
   // engine brings in his reliever, and the caller hears of him, first.
   void ReliefBeforeTheCallersCall();
+  // The caller's fielder left the field on the host's person's swing: the
+  // defence's turn is the caller's, to fill the place, before the next swing.
+  void CallersDefenceFillsItsPlace();
   std::string SetUpAndSend(game::GameSession& game, int visitor, int home, int clientSide, bool hostPerson,
                            const ConfirmSetUp& confirm = {}, const std::function<void()>& chooseLineup = {},
                            const std::function<int()>& chooseSide = {});

@@ -110,7 +110,8 @@ TEST(SeasonImportStatsTest, PitchersCountsSplitRoundedDown) {
     const char* throws;
     int triples, toLeft;
   };
-  const Case cases[] = {{"R", 1, 0}, {"R", 5, 2}, {"L", 3, 0}, {"L", 8, 2}, {"", 10, 3}};  // hit shares .41, .255, .3
+  // Hit shares .41, .255, .3; a product that is a whole number keeps it.
+  const Case cases[] = {{"R", 1, 0}, {"R", 5, 2}, {"R", 100, 41}, {"L", 3, 0}, {"L", 8, 2}, {"L", 200, 51}, {"", 10, 3}};
   for (const auto& c : cases) {
     PlayerRecord p;
     p.Set(player::Throws, c.throws);
@@ -122,6 +123,12 @@ TEST(SeasonImportStatsTest, PitchersCountsSplitRoundedDown) {
     EXPECT_EQ(p.PitchingAllowed(1).Get(bl::IntentionalWalks), 0);
     EXPECT_EQ(p.PitchingAllowed(4).Get(bl::IntentionalWalks), 0);
   }
+  PlayerRecord lefty;  // at-bat share .28: 1025 x .28 is 287
+  lefty.Set(player::Throws, "L");
+  lefty.RealPitchingTotals().Set(bl::AtBats, 1025);
+  SplitPitcher(lefty);
+  EXPECT_EQ(lefty.PitchingAllowed(1).Get(bl::AtBats), 287);
+  EXPECT_EQ(lefty.PitchingAllowed(4).Get(bl::AtBats), 738);
 }
 
 TEST(SeasonImportStatsTest, AtBatsAgainstAPitcherAndHisSplit) {
@@ -973,6 +980,50 @@ TEST_F(RealSeasonTest, The1927AmericanLeagueMatchesTheDatabase) {
   }
   // The era row of the season: the league's hits per 1000 at bats.
   EXPECT_DOUBLE_EQ(league::League().era.At(1927, 2).Get(era::Hits), leagueHits * 1000 / leagueAtBats);
+}
+
+// The public data holds no doubles or triples allowed: each hand's line of a
+// pitcher takes the league's share of its own hits less home runs, rounded,
+// and the totals are the two lines. Split by floor from the totals, the lines
+// against left-handed batters held under half the triples their hits give.
+TEST_F(RealSeasonTest, APitchersDoublesAndTriplesAllowedComeFromEachHandsOwnHits) {
+  std::string error;
+  auto in = ReadSeasonInputs(&error);
+  ASSERT_TRUE(in) << error;
+  const auto result = ImportSeason(*in, *SeasonFor(1927, "AL"));
+  ASSERT_TRUE(result.ok) << result.error;
+  std::vector<PlayerRecord> players;
+  double hits = 0, homeRuns = 0, doubles = 0, triples = 0;
+  for (int n = 1; n <= result.players; ++n) {
+    players.push_back(ReadRecord<PlayerRecord>(result.leagueFolder, "BBPLAYER", n));
+    const auto bat = players.back().RealBattingTotals();
+    hits += bat.Get(bl::Hits);
+    homeRuns += bat.Get(bl::HomeRuns);
+    doubles += bat.Get(bl::Doubles);
+    triples += bat.Get(bl::Triples);
+  }
+  double leftTriples = 0, leftExpected = 0;
+  int pitchers = 0;
+  for (const auto& p : players) {
+    const auto total = p.RealPitchingTotals();
+    if (total.Get(bl::Hits) == 0) continue;
+    ++pitchers;
+    const std::string name = platform::Trim(p.Get(player::LastName));
+    for (int line : {1, 4}) {
+      const auto allowed = p.PitchingAllowed(line);
+      const double rest = allowed.Get(bl::Hits) - allowed.Get(bl::HomeRuns);
+      EXPECT_EQ(allowed.Get(bl::Doubles), platform::RoundHalfEven(rest * doubles / (hits - homeRuns))) << name << line;
+      EXPECT_EQ(allowed.Get(bl::Triples), platform::RoundHalfEven(rest * triples / (hits - homeRuns))) << name << line;
+      if (line == 1) {
+        leftTriples += allowed.Get(bl::Triples);
+        leftExpected += rest * triples / (hits - homeRuns);
+      }
+    }
+    EXPECT_EQ(total.Get(bl::Doubles), p.PitchingAllowed(1).Get(bl::Doubles) + p.PitchingAllowed(4).Get(bl::Doubles)) << name;
+    EXPECT_EQ(total.Get(bl::Triples), p.PitchingAllowed(1).Get(bl::Triples) + p.PitchingAllowed(4).Get(bl::Triples)) << name;
+  }
+  EXPECT_GE(pitchers, 60);
+  EXPECT_NEAR(leftTriples / leftExpected, 1, 0.1);
 }
 
 // The ratings come first, read against the era table as it stood; the

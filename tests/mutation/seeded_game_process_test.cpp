@@ -218,10 +218,10 @@ INSTANTIATE_TEST_SUITE_P(Games, PrintedOrNot,
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, PinchHitterNamed,
-                         ::testing::Values(SeededGame{"AfterALeadOffDouble", "play-game 8 4 --seed 359 --pbp",
-                                                      "McManus squares to bunt", "Whitehill squares to bunt"},
-                                           SeededGame{"AfterALeadOffSingle", "play-game 7 3 --seed 243 --pbp",
-                                                      "Schulte squares to bunt", "Gaston squares to bunt"}),
+                         ::testing::Values(SeededGame{"AfterALeadOffDouble", "play-game 8 4 --seed 246 --pbp",
+                                                      "McNeely squares to bunt", "Braxton squares to bunt"},
+                                           SeededGame{"AfterALeadOffSingle", "play-game 8 4 --seed 123 --pbp",
+                                                      "McManus squares to bunt", "Smith squares to bunt"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, NextBatterNamed,

@@ -637,9 +637,9 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
     std::uint64_t seed;
     int relievers;
     int ordinary;
-  } cases[] = {{false, 2, 2, 0},  {false, 3, 1, 0}, {false, 4, 0, 0}, {false, 5, 2, 1}, {false, 10, 3, 2},
-               {false, 12, 1, 0}, {false, 14, 1, 0}, {false, 16, 2, 1}, {true, 2, 2, 1},  {true, 3, 0, 0},
-               {true, 4, 1, 0},   {true, 5, 1, 0},   {true, 14, 2, 1},  {true, 23, 3, 2}};
+  } cases[] = {{false, 2, 2, 0},  {false, 3, 0, 0}, {false, 4, 0, 0}, {false, 5, 1, 0}, {false, 10, 3, 2},
+               {false, 12, 2, 1}, {false, 14, 2, 0}, {false, 16, 2, 1}, {true, 2, 2, 1},  {true, 3, 0, 0},
+               {true, 4, 1, 0},   {true, 5, 1, 0},   {true, 14, 2, 1},  {true, 23, 3, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.screen ? "the host's screen" : "the unseen host") + ", seed " + std::to_string(c.seed));
     formulas::SeedRandom(c.seed);
@@ -653,6 +653,50 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
         << "each reliever stood on the mound when the client was asked for his call";
     EXPECT_EQ(engine::TheGame().PitchersUsedCount[1], 1 + c.relievers);
     EXPECT_EQ(client.relieversForAPitcherOnTheMound, c.ordinary);
+  }
+}
+
+// The caller's fielder leaves the field on the host's person's swing (hurt
+// on the play): the host's next call would be refused for the caller's open
+// place, which only the caller may fill, and his turn would not come before
+// the half inning's end. The defence's turn goes to him first; his call
+// that leaves the place open is the computer's, which fills it, and the
+// host's person calls again.
+TEST_F(HostGameTest, TheCallersOpenPlaceIsHisToFillBeforeTheHostsNextCall) {
+  for (const int position : {1, 6}) {
+    SCOPED_TRACE("position " + std::to_string(position));
+    formulas::SeedRandom(2);
+    ScriptedClient client;
+    HostGame host(client, client);
+    ASSERT_EQ(AnswerCall(client, host), "");
+    game::GameSession screen;
+    ASSERT_EQ(host.Start(screen, 1, 2, 2), "");
+    game::GameLink& link = host.ScreenLink();
+    auto& g = engine::TheGame();
+    // Up to the host's person's swing, the caller in the field.
+    for (int guard = 0; guard < 500 && !(screen.CallAwaited() && screen.CallingSide() == 1 && screen.OffenceCalls());
+         ++guard) {
+      if (screen.StepDue()) screen.StepWatched();
+      else if (screen.CallAwaited() && screen.CallingSide() == 2) link.LinkedCall();
+      else if (screen.CallAwaited()) screen.CallButton(1);
+      link.ActionDone();
+    }
+    ASSERT_TRUE(screen.CallAwaited() && screen.CallingSide() == 1 && screen.OffenceCalls());
+    g.FieldersByPosition[2][Z(position)] = 0;
+    EXPECT_EQ(screen.CallButton(1).missingPosition, position) << "the swing waits for the place";
+    const int turnsBefore = client.turns;
+    link.ActionDone();
+    ASSERT_TRUE(screen.CallAwaited());
+    EXPECT_EQ(screen.CallingSide(), 2) << "the defence's turn is the caller's";
+    link.LinkedCall();
+    EXPECT_EQ(client.turns, turnsBefore + 1) << "the caller was asked";
+    EXPECT_GT(g.FieldersByPosition[2][Z(position)], 0) << "the place is filled";
+    link.ActionDone();
+    ASSERT_TRUE(screen.CallAwaited());
+    EXPECT_EQ(screen.CallingSide(), 1);
+    EXPECT_TRUE(screen.OffenceCalls());
+    EXPECT_FALSE(screen.CallButton(1).refused) << "the host's person swings";
+    host.Leave();
   }
 }
 

@@ -1,10 +1,11 @@
 #!/bin/sh
-# Eight seeded replays of a season by tools/replay_season.sh (one season's
-# figures swing too far by chance: 1914's home runs a tenth off in one seed
-# of six, and off by a tenth in the mean of seeds 1 to 4 of one build whose
-# mean of twelve other seeds was a twentieth off), their mean held to
-# tolerances: each FIGURE=T must have its replay
-# within T (a fraction) of the real figure, "WinsRMSE/162<N" the clubs' wins root mean square under N.
+# Twenty-four seeded replays of a season by tools/replay_season.sh, their
+# mean held to tolerances. Fewer swing too far by chance: 1914's home runs,
+# some 230 a season, came out 13.5% short in the mean of seeds 1 to 8 of a
+# build whose mean of 32 other seeds was 5.4% short, so any change to the
+# draws of a game could move a figure across its bound. Each FIGURE=T must
+# have the replays' mean within T (a fraction) of the real figure,
+# "WinsRMSE/162<N" the clubs' wins root mean square under N.
 #
 #   replay_tolerances.sh BUILD DATA YEAR LEAGUE FIGURE=T...
 #
@@ -29,14 +30,17 @@ else
   source="-i -d $data"
 fi
 # shellcheck disable=SC2086
-table=$(sh "$here/tools/replay_season.sh" "$year" $league $source -n 8 -j 2 -s 1 -b "$build") || {
+table=$(sh "$here/tools/replay_season.sh" "$year" $league $source -n 24 -j 4 -s 1 -b "$build") || {
   echo "the replay of $year $league failed"
   exit 1
 }
 echo "$table" | awk -v limits="$*" -v nologs="$nologs" '
   /^$/ { done = 1 }
   done || $1 == "figure" { next }
-  { real[$1] = $2; replay[$1] = $3 }
+  # The "off" column is worked out from the unrounded means: from the printed
+  # four decimals a rare event (0.0052 home runs a plate appearance) would be
+  # a point or two off.
+  { real[$1] = $2; replay[$1] = $3; if ($6 ~ /%$/) given[$1] = substr($6, 1, length($6) - 1) / 100 }
   END {
     n = split(limits, list, " ")
     bad = 0
@@ -54,7 +58,7 @@ echo "$table" | awk -v limits="$*" -v nologs="$nologs" '
           if (nologs != "" && (p[1] in replay)) { unchecked = unchecked " " p[1]; continue }
           print "no real figure " p[1]; bad = 1; continue
         }
-        off = replay[p[1]] / real[p[1]] - 1
+        off = (p[1] in given) ? given[p[1]] : replay[p[1]] / real[p[1]] - 1
         ok = off <= p[2] + 0 && -off <= p[2] + 0
         printf "%-14s %10.4f %10.4f %+7.1f%% within %4.1f%%: %s\n", p[1], real[p[1]], replay[p[1]], off * 100, p[2] * 100, ok ? "ok" : "OUT"
       }

@@ -349,6 +349,42 @@ bool AcceptCaller(HostWindow& host, NetLink& link) {
 
 using halvar::testing::FillOpenPositions;
 
+// A screen game here ends in seconds; the limit is far past that.
+constexpr int kScreenGameSeconds = 240;
+
+// The host's screen game waits for its person without end, as it should; a
+// driver that stops moving it must not hold the test forever. Past the
+// deadline the test fails, saying where the game stood, and its windows are
+// hidden, as a person leaving it: the game returns as left before its end.
+// The caller's program is ended too, so that nothing after waits on it.
+class ScreenGameDeadline {
+ public:
+  ScreenGameDeadline(int seconds, QProcess& caller) {
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, [this, seconds, &caller] {
+      if (!expired_) {
+        const auto& g = engine::TheGame();
+        ADD_FAILURE() << "the host's screen game did not end within " << seconds << " s: inning " << g.Inning
+                      << ", side " << g.BattingSide << " at bat, " << g.Outs << " out, "
+                      << (g.PlayCallTurn == engine::PlayCallTurn::Offense ? "the offence's" : "the defence's")
+                      << " call; its windows are hidden";
+        expired_ = true;
+        caller.kill();
+      }
+      // A window opened from one being hidden is hidden in turn.
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) w->hide();
+      timer_.start(100);
+    });
+    timer_.start(seconds * 1000);
+  }
+  bool Expired() const { return expired_; }
+
+ private:
+  QTimer timer_;
+  bool expired_ = false;
+};
+
 // League clubs 1 at 2 played with nothing shown against a joined client
 // managing the home side, the host's calls the panel's first; what the
 // client printed.
@@ -430,15 +466,20 @@ TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
           continue;
         }
         if (!screen->Session().CallAwaited() || !screen->CallButton(1)->isEnabled()) continue;
+        // An injury can leave a place open: the call waits until it is filled.
+        FillOpenPositions(screen->Session());
         screen->CallButton(1)->click();
         ++pressed;
         if (pressed % 10 == 0 || engine::TheGame().Inning >= 9) last = screen->grab();
       }
     });
     driver.start(5);
+    const ScreenGameDeadline deadline(kScreenGameSeconds, client.process);
     std::string note, finalText;
     EXPECT_EQ(PlayLinkedHostGame(hostLink, 1, 2, 2, note, finalText, &main), "");
     driver.stop();
+    // A game that never ended has nothing to compare with the unseen one.
+    if (deadline.Expired()) return;
     EXPECT_EQ(note, "") << "the link lasted the game";
     EXPECT_EQ(setUpsConfirmed, 1) << "the game set-up window came up once, before the game went out";
     EXPECT_GE(lineupExits, 1) << "the host's person left his starting lineup's roster window, which started play";
@@ -470,7 +511,8 @@ TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
 // A league with replay reviews: each review of the host's screen reaches the
 // joined client as it does from the unseen host, and the game is the same.
 TEST_F(NetplayWindowsTest, TheHostsScreenSendsEachReviewToTheClient) {
-  constexpr int kReviewedGameSeed = 27;  // a seed whose game holds a replay review
+  // A seed whose game holds a replay review; it moves when the engine's draws do.
+  constexpr int kReviewedGameSeed = 34;
   halvar::testing::SeasonGame season("2019", "AL");
   ASSERT_TRUE(season.Installed());
   const std::filesystem::path clientRoot = drive.Root() / "client";
@@ -504,6 +546,7 @@ TEST_F(NetplayWindowsTest, TheHostsScreenSendsEachReviewToTheClient) {
       }
     });
     driver.start(5);
+    const ScreenGameDeadline deadline(kScreenGameSeconds, client.process);
     std::string note, finalText;
     EXPECT_EQ(PlayLinkedHostGame(hostLink, 1, 2, 2, note, finalText, &main), "");
     driver.stop();
@@ -547,6 +590,7 @@ TEST_F(NetplayWindowsTest, TheHostsScreenGoesOnAloneWhenTheCallerLeaves) {
     }
   });
   driver.start(5);
+  const ScreenGameDeadline deadline(kScreenGameSeconds, client.process);
   std::string note, finalText;
   EXPECT_EQ(PlayLinkedHostGame(hostLink, 1, 2, 2, note, finalText, &main), "");
   driver.stop();
@@ -584,6 +628,7 @@ TEST_F(NetplayWindowsTest, ClosingTheHostsScreenEndsTheLinkedGame) {
     }
   });
   driver.start(5);
+  const ScreenGameDeadline deadline(kScreenGameSeconds, client.process);
   std::string note, finalText;
   EXPECT_EQ(PlayLinkedHostGame(hostLink, 1, 2, 2, note, finalText, &main), "The game was left before its end.");
   driver.stop();

@@ -106,7 +106,7 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
       "FO draws 71 outs 2 bases  [  Fd9 ] Ruth flied to deep right",
       "FO draws 78 outs 3 bases  [  Fs7 ] Regan flied shallow down left field line",
       "FOUL draws 44 outs 0 bases  [5>] ",
-      "FO draws 120 outs 2 bases 12 [  F9,3H/SH ] Gehrig flied to right, sacrifice, Dugan scored",
+      "FO draws 99 outs 2 bases 123 [  Fs8 ] Lazzeri flied to shallow center",
   };
 
   EXPECT_EQ(first, pinned);

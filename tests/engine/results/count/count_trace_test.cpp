@@ -55,11 +55,11 @@ STRIKE 0-1 0 out [] 0-0 draws 183: | swing and a miss | strike one
 BALL 1-1 0 out [] 0-0 draws 190: | it's in the dirt | Hartley keeps it in front of him | ball one
 K 0-0 1 out [] 0-0 draws 337: | strike three called | down on strikes against Wiltse
 )";
-constexpr const char* kLaterPitches = R"(K 0-0 0 out [] 0-0 draws 335: | strike three called | Collins drops the ball | he throws to first for the out | struck out by Hoyt | Hoyt struck out the side
-K 0-0 1 out [] 0-0 draws 372: | and misses | Hartley drops the ball | he throws to first for the out | gets the strikeout Wiltse | the 'Golden Sombrero' for Hoyt
-STRIKE 0-1 1 out [] 0-0 draws 238: | strike one called
-BALL 1-1 1 out [] 0-0 draws 200: | nice grab by Hartley | ball one
-STRIKE 1-2 1 out [] 0-0 draws 250: | on the outside corner | strike two
+constexpr const char* kLaterPitches = R"(K 0-0 2 out [] 0-0 draws 324: | and misses | strike three | Tobin has fanned 4 times today!
+K 0-0 0 out [] 0-0 draws 281: | outside corner | Hartley was fooled on that one | three away | and Hoyt strikes out the side
+K 0-0 1 out [] 0-0 draws 361: | and he misses | he struck out | Collins has struck out 4 times today!
+BALL 1-0 1 out [] 0-0 draws 246: | too far outside | ball one
+BALL 2-0 1 out [] 0-0 draws 242: | low, barely | ball two
 )";
 
 class CountTraceTest : public halvar::testing::FreshStateTest {
