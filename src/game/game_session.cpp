@@ -344,6 +344,9 @@ void GameSession::Begin(Managed managed) {
   sound::ClearPlateMusic();
   viewComputerPlays_ = league::League().setup.GameSetup.Get(gs::ComputerGameSpeed) == 1 ? 1 : 0;
   G().ShowComputerPlays = viewComputerPlays_;
+  // The preference every substitution rule of the game reads: the person
+  // makes the changes, the computer none outside its quick steps.
+  G().NoComputerSubs = league::League().setup.GameSetup.Get(gs::NoComputerSubs) == 1 ? 1 : 0;
   auto& next = engine::NextPlay();
   // The zoom options are the program setup's; the rules' bytes of that name
   // are the rules window's inning pauses.

@@ -208,6 +208,35 @@ TEST_P(PersonGame, IsPlayedToItsEndWithAPinchHitterAndAReliever) {
 INSTANTIATE_TEST_SUITE_P(Seasons, PersonGame,
                          ::testing::Values(SeasonCase{"1927", 1, 2, 27}, SeasonCase{"2019", 3, 4, 19}));
 
+// The preference "No Computer Subs (Human Subs Only)" is the game's: with it
+// the computer's club, against the person's, brings in no reliever of its own;
+// without it the same seeded games see the computer change pitchers.
+TEST(PersonGameSubstitutions, NoComputerSubsKeepsTheComputersPitchersIn) {
+  halvar::testing::SeasonGame season("1927", "AL");
+  ASSERT_TRUE(season.Installed());
+  auto& setup = league::League().setup.GameSetup;
+  int changedWithout = 0;
+  for (const int noSubs : {0, 1}) {
+    for (const std::uint64_t seed : {1, 2, 3, 4}) {
+      SCOPED_TRACE("NoComputerSubs " + std::to_string(noSubs) + ", seed " + std::to_string(seed));
+      setup.Set(records::game_setup::NoComputerSubs, static_cast<std::uint8_t>(noSubs));
+      formulas::SeedRandom(seed);
+      GameSession session;
+      ASSERT_EQ(session.SetUpExhibition(1, 2, Managed::Home), "");
+      Start(session);
+      EXPECT_EQ(engine::TheGame().NoComputerSubs, noSubs);
+      PlayOut(session, [] {});
+      ASSERT_TRUE(session.Over());
+      const int visitorsPitchers = engine::TheGame().PitchersUsedCount[1];
+      session.FinishGame();
+      if (noSubs == 1) EXPECT_EQ(visitorsPitchers, 1);
+      else changedWithout += visitorsPitchers > 1 ? 1 : 0;
+    }
+  }
+  setup.Set(records::game_setup::NoComputerSubs, std::uint8_t{0});
+  EXPECT_GT(changedWithout, 0);
+}
+
 // A game the headless stand-in left saved part way goes on on the screen:
 // resumed, the person's call is due at once and the game plays to its end.
 TEST(ResumedGame, GoesOnWithThePersonsCallAndEnds) {
