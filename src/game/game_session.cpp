@@ -50,6 +50,7 @@
 #include "season/playoffs/playoff_play.h"
 #include "season/setup/off_schedule_game.h"
 #include "season/setup/game_start_state.h"
+#include "season/setup/game_start.h"
 #include "season/posting/game_done.h"
 #include "season/posting/post_game.h"
 #include "season/saves/saved_game.h"
@@ -344,9 +345,6 @@ void GameSession::Begin(Managed managed) {
   sound::ClearPlateMusic();
   viewComputerPlays_ = league::League().setup.GameSetup.Get(gs::ComputerGameSpeed) == 1 ? 1 : 0;
   G().ShowComputerPlays = viewComputerPlays_;
-  // The preference every substitution rule of the game reads: the person
-  // makes the changes, the computer none outside its quick steps.
-  G().NoComputerSubs = league::League().setup.GameSetup.Get(gs::NoComputerSubs) == 1 ? 1 : 0;
   auto& next = engine::NextPlay();
   // The zoom options are the program setup's; the rules' bytes of that name
   // are the rules window's inning pauses.
@@ -374,6 +372,7 @@ void GameSession::Begin(Managed managed) {
   // The managers the game starts with, as the preferences first show them.
   G().ManagerKind[1] = managed == Managed::Visitor || managed == Managed::Both ? league::ManagerKind::Human : league::ManagerKind::Computer;
   G().ManagerKind[2] = managed == Managed::Home || managed == Managed::Both ? league::ManagerKind::Human : league::ManagerKind::Computer;
+  season::TakeSubstitutionPreference();
 }
 
 // The engine shows a game of two computer managers play by play, and leaves
