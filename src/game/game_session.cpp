@@ -963,6 +963,7 @@ void GameSession::TogglePause() {
     // "Continue": both sides to the computer, the step timer takes the next step.
     if (pausedByPerson_) {
       g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Computer;
+      season::TakeSubstitutionPreference();  // the computers' changes are theirs again
       pausedByPerson_ = false;
       chainStarted_ = false;  // the person's turn was offered: the chain takes its own step again
     }

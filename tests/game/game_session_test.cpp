@@ -246,11 +246,21 @@ TEST(PersonGameSubstitutions, NoComputerSubsKeepsTheComputersPitchersIn) {
     }
   }
   EXPECT_GT(changedWithout, 0);
-  // Ticked, a game of two computers still leaves their changes to them.
+  // Ticked, a game of two computers still leaves their changes to them; a
+  // pause hands both clubs to the person, and "Continue" hands them back.
   setup.Set(records::game_setup::NoComputerSubs, std::uint8_t{1});
   GameSession watched;
   ASSERT_EQ(watched.SetUpExhibition(1, 2, Managed::None), "");
+  watched.WatchComputerGame(true);
   Start(watched);
+  EXPECT_EQ(engine::TheGame().NoComputerSubs, 0);
+  watched.TogglePause();  // a watched game begins paused: "Continue"
+  for (int step = 0; step < 20; ++step) watched.StepWatched();
+  watched.TogglePause();
+  ASSERT_TRUE(watched.Paused());
+  season::TakeSubstitutionPreference();  // the preferences stored while paused
+  EXPECT_EQ(engine::TheGame().NoComputerSubs, 1);
+  watched.TogglePause();
   EXPECT_EQ(engine::TheGame().NoComputerSubs, 0);
   setup.Set(records::game_setup::NoComputerSubs, std::uint8_t{0});
 }
