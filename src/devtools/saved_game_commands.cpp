@@ -31,6 +31,10 @@ std::string Out(const std::string& text) { return platform::Cp1252ToUtf8(text); 
 
 // Steps the game, saving after each play, printing each play's lines with --pbp.
 int StepSaving(int stopAfter, bool playByPlay) {
+  // The stand-in calls the person's plays as the computer would and makes
+  // none of the changes "No Computer Subs (Human Subs Only)" would leave to
+  // him: the computer's club makes its own.
+  engine::TheGame().NoComputerSubs = 0;
   return season::PlaySaving(stopAfter, playByPlay ? std::function<void()>(PrintPlayLines) : std::function<void()>());
 }
 

@@ -50,6 +50,7 @@
 #include "season/playoffs/playoff_play.h"
 #include "season/setup/off_schedule_game.h"
 #include "season/setup/game_start_state.h"
+#include "season/setup/game_start.h"
 #include "season/posting/game_done.h"
 #include "season/posting/post_game.h"
 #include "season/saves/saved_game.h"
@@ -371,6 +372,7 @@ void GameSession::Begin(Managed managed) {
   // The managers the game starts with, as the preferences first show them.
   G().ManagerKind[1] = managed == Managed::Visitor || managed == Managed::Both ? league::ManagerKind::Human : league::ManagerKind::Computer;
   G().ManagerKind[2] = managed == Managed::Home || managed == Managed::Both ? league::ManagerKind::Human : league::ManagerKind::Computer;
+  season::TakeSubstitutionPreference();
 }
 
 // The engine shows a game of two computer managers play by play, and leaves
@@ -961,6 +963,7 @@ void GameSession::TogglePause() {
     // "Continue": both sides to the computer, the step timer takes the next step.
     if (pausedByPerson_) {
       g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Computer;
+      season::TakeSubstitutionPreference();  // the computers' changes are theirs again
       pausedByPerson_ = false;
       chainStarted_ = false;  // the person's turn was offered: the chain takes its own step again
     }

@@ -49,6 +49,7 @@
 #include "season/box/report_text.h"
 #include "season/box/stored_game.h"
 #include "season/posting/posting_state.h"
+#include "season/setup/game_start.h"
 
 namespace halvar::netplay {
 namespace {
@@ -726,6 +727,7 @@ std::string HostGame::SetUpAndSend(game::GameSession& game, int visitor, int hom
   const int hostSide = clientSide == 1 ? 2 : 1;
   game_->WatchComputerGame(false);
   engine::TheGame().InternetConnected = true;
+  season::TakeSubstitutionPreference();
   engine::TheGame().LocalSide = hostSide;
   statistics_ = std::make_unique<HostStatistics>([this](std::string_view message) { return Linked() && session_.Send(message); });
   session_.SetClientSide(clientSide);

@@ -33,6 +33,8 @@
 #include "season/playoffs/playoff_bracket.h"
 #include "season/playoffs/playoff_play.h"
 #include "season/playoffs/special_game.h"
+#include "season/setup/game_start.h"
+#include "season/setup/preferences.h"
 #include "season/schedule/schedule_games.h"
 #include "season/saves/resume_game.h"
 #include "season/saves/saved_game.h"
@@ -207,6 +209,61 @@ TEST_P(PersonGame, IsPlayedToItsEndWithAPinchHitterAndAReliever) {
 
 INSTANTIATE_TEST_SUITE_P(Seasons, PersonGame,
                          ::testing::Values(SeasonCase{"1927", 1, 2, 27}, SeasonCase{"2019", 3, 4, 19}));
+
+// The preference "No Computer Subs (Human Subs Only)", ticked in the
+// preferences window the game opens with, is the game's: the computer's club,
+// against the person's, brings in no reliever of its own; without it the same
+// seeded games see the computer change pitchers. A game of two computers has
+// nobody here to make their changes: it keeps them.
+TEST(PersonGameSubstitutions, NoComputerSubsKeepsTheComputersPitchersIn) {
+  halvar::testing::SeasonGame season("1927", "AL");
+  ASSERT_TRUE(season.Installed());
+  auto& setup = league::League().setup.GameSetup;
+  int changedWithout = 0;
+  for (const int noSubs : {0, 1}) {
+    for (const std::uint64_t seed : {1, 2, 3, 4}) {
+      SCOPED_TRACE("NoComputerSubs " + std::to_string(noSubs) + ", seed " + std::to_string(seed));
+      setup.Set(records::game_setup::NoComputerSubs, std::uint8_t{0});
+      formulas::SeedRandom(seed);
+      GameSession session;
+      ASSERT_EQ(session.SetUpExhibition(1, 2, Managed::Home), "");
+      ASSERT_EQ(session.Activate(), Activation::ShowPreferences);
+      // The person ticks the box (or leaves it) and presses Play!.
+      season::PreferenceControls controls = season::FillPreferenceControls(setup, 0);
+      controls["NoComputerSubs"] = noSubs;
+      season::GameStartChoices choices;
+      choices.managerKind[2] = league::ManagerKind::Human;
+      choices.controls = &controls;
+      ASSERT_TRUE(session.ConfirmPreferences(choices));
+      ASSERT_NE(session.Activate(), Activation::ShowPreferences);
+      EXPECT_EQ(engine::TheGame().NoComputerSubs, noSubs);
+      PlayOut(session, [] {});
+      ASSERT_TRUE(session.Over());
+      const int visitorsPitchers = engine::TheGame().PitchersUsedCount[1];
+      session.FinishGame();
+      if (noSubs == 1) EXPECT_EQ(visitorsPitchers, 1);
+      else changedWithout += visitorsPitchers > 1 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(changedWithout, 0);
+  // Ticked, a game of two computers still leaves their changes to them; a
+  // pause hands both clubs to the person, and "Continue" hands them back.
+  setup.Set(records::game_setup::NoComputerSubs, std::uint8_t{1});
+  GameSession watched;
+  ASSERT_EQ(watched.SetUpExhibition(1, 2, Managed::None), "");
+  watched.WatchComputerGame(true);
+  Start(watched);
+  EXPECT_EQ(engine::TheGame().NoComputerSubs, 0);
+  watched.TogglePause();  // a watched game begins paused: "Continue"
+  for (int step = 0; step < 20; ++step) watched.StepWatched();
+  watched.TogglePause();
+  ASSERT_TRUE(watched.Paused());
+  season::TakeSubstitutionPreference();  // the preferences stored while paused
+  EXPECT_EQ(engine::TheGame().NoComputerSubs, 1);
+  watched.TogglePause();
+  EXPECT_EQ(engine::TheGame().NoComputerSubs, 0);
+  setup.Set(records::game_setup::NoComputerSubs, std::uint8_t{0});
+}
 
 // A game the headless stand-in left saved part way goes on on the screen:
 // resumed, the person's call is due at once and the game plays to its end.

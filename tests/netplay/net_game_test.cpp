@@ -700,6 +700,23 @@ TEST_F(HostGameTest, TheCallersOpenPlaceIsHisToFillBeforeTheHostsNextCall) {
   }
 }
 
+// "No Computer Subs (Human Subs Only)" leaves a computer club's changes to
+// the person at this screen: the host's computer, playing the caller, has
+// nobody here to make them, and makes them itself (seed 10 of the table above:
+// three relievers, the caller told of each).
+TEST_F(HostGameTest, TheHostsComputerMakesItsOwnChangesWhateverThePreference) {
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(records::game_setup::NoComputerSubs, std::uint8_t{1});
+  formulas::SeedRandom(10);
+  ScriptedClient client;
+  HostGame host(client, client);
+  ASSERT_EQ(Play(client, host), "");
+  setup.Set(records::game_setup::NoComputerSubs, std::uint8_t{0});
+  EXPECT_EQ(engine::TheGame().NoComputerSubs, 0);
+  EXPECT_EQ(static_cast<int>(client.relieversHeard.size()), 3);
+  EXPECT_EQ(engine::TheGame().PitchersUsedCount[1], 4);
+}
+
 // The client's calls that carry his choice are played as he chose them: a
 // squeeze of the kind he named, an intentional walk he confirmed on his own
 // screen (the host's user is asked nothing).

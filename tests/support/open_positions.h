@@ -37,7 +37,9 @@ inline void ReplaceRunnersOutOfTheGame(game::GameSession& session) {
 inline void FillOpenMound(game::GameSession& session) {
   const auto& g = engine::TheGame();
   const int side = g.FieldingSide;
-  if (session.ManagerKind(side) != league::ManagerKind::Human || g.FieldersByPosition[side][1] != 0) return;
+  // With "Human Subs Only" the person fills the computer's mound as well.
+  if ((session.ManagerKind(side) != league::ManagerKind::Human && g.NoComputerSubs != 1) || g.FieldersByPosition[side][1] != 0)
+    return;
   for (const bool starters : {false, true})
     for (int group = 1; group <= 2; ++group)
       for (const auto& row : game::dialogs::BullpenRows(side, group, starters))
@@ -55,7 +57,8 @@ inline void FillOpenPositions(game::GameSession& session) {
   ReplaceRunnersOutOfTheGame(session);
   const auto& g = engine::TheGame();
   const int side = g.FieldingSide;
-  if (side != session.CallingSide()) return;
+  // With "Human Subs Only" the person fills the computer's places as well.
+  if (side != session.CallingSide() && g.NoComputerSubs != 1) return;
   const auto withoutPosition = [&](int slot) {
     const int p = g.SlotPositions[side][slot];
     return g.BattingOrder[side][slot] > 0 && (p == 0 || p == 11 || p == 12);

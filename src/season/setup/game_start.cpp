@@ -197,6 +197,7 @@ GameStartOutcome StartGame(const GameStartChoices& choices, GameStartView& view)
   const bool headToHead = g.InternetConnected || engine::TheGame().Today.headToHead;
   if (choices.controls) StoreConfirmedPreferences(*choices.controls, headToHead);
   view.StorePreferences(!headToHead);
+  TakeSubstitutionPreference();
 
   if (!pending) {
     league::SaveGameSetup();
@@ -204,6 +205,13 @@ GameStartOutcome StartGame(const GameStartChoices& choices, GameStartView& view)
     return GameStartOutcome::PreferencesSaved;
   }
   return StartPendingGame(g, view);
+}
+
+void TakeSubstitutionPreference() {
+  engine::GameState& g = engine::TheGame();
+  const bool person = g.ManagerKind[1] == league::ManagerKind::Human || g.ManagerKind[2] == league::ManagerKind::Human;
+  const bool linked = g.InternetConnected || g.Today.headToHead;
+  g.NoComputerSubs = SetupValue(gs::NoComputerSubs) == 1 && person && !linked ? 1 : 0;
 }
 
 GameStartOutcome StartGame(const GameStartChoices& choices) {

@@ -92,6 +92,12 @@ inline constexpr std::chrono::milliseconds kUmpireCallPause{1000};
 GameStartOutcome StartGame(const GameStartChoices& choices, GameStartView& view);
 GameStartOutcome StartGame(const GameStartChoices& choices);  // headless view
 
+// "No Computer Subs (Human Subs Only)" into the game: the person at this
+// screen makes the computer club's changes. Only where a person manages a
+// club here: a game of two computers, or one over the link, keeps the
+// computer's own changes, for nobody here may make them.
+void TakeSubstitutionPreference();
+
 // "Play Ball!": hides the pre-game frame, saves the game, plays the umpire's
 // call and waits for it to end, at most `limit`.
 void PlayBall(GameStartView& view, std::chrono::milliseconds limit = kUmpireCallTimeLimit);

@@ -54,6 +54,7 @@
 #include "platform/paths.h"
 #include "league/files/league_state.h"
 #include "platform/dialogs.h"
+#include "season/setup/game_start.h"
 #include "records/game_setup_record.h"
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
@@ -882,6 +883,7 @@ bool GameScreenWindow::ShowPreferences(const season::GameStartChoices* linked) {
     if (session_.SetUpDone() && !linked) {
       const season::SaveSettingsResult saved = season::StoreConfirmedPreferences(
           choice.controls, game::dialogs::HeadToHead());
+      season::TakeSubstitutionPreference();
       if (!saved.refusal.empty()) platform::ShowMessage(saved.refusal);
       return saved.refusal.empty();
     }
