@@ -884,6 +884,21 @@ struct Screen : ClientScreen {
   std::vector<std::string> shown, offered;
 };
 
+// The host's game data of a game of clubs `visitor` at `home`, the client
+// managing the home side.
+std::string GameDataImage(char visitor, char home) {
+  std::string image(665, '\0');
+  image[0] = visitor;
+  image[1] = home;
+  image[2] = 2;
+  image[3] = 1;
+  image[5] = 1;
+  image[48] = image[49] = 9;
+  image[364] = 1;
+  image[365] = 2;
+  return image;
+}
+
 class ClientGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -896,15 +911,7 @@ class ClientGameTest : public ::testing::Test {
   }
   // Called, accepted and set up as the home side's manager.
   void Join(ClientGame& client) {
-    std::string image(665, '\0');
-    image[0] = 3;
-    image[1] = 7;
-    image[2] = 2;
-    image[3] = 1;
-    image[5] = 1;
-    image[48] = image[49] = 9;
-    image[364] = 1;
-    image[365] = 2;
+    const std::string image = GameDataImage(3, 7);
     client.Session().Connecting(0);
     client.Session().Connected(0);
     client.Session().BytesArrived(ControlMessage(Keyword::IdRequest) + ControlMessage(Keyword::CallAccepted) +
@@ -1162,16 +1169,8 @@ TEST_F(ClientGameTest, TheStartingLineupGoesWhenTheManagerIsReady) {
     StillPump pump;
     LineupScreen screen;
     ClientGame client(link, pump, "Abe", scratch_, screen, c.automatic);
-    std::string image(665, '\0');
-    image[0] = 3;
-    image[1] = 7;
-    image[2] = 2;
-    image[3] = 1;
-    image[5] = 1;
+    std::string image = GameDataImage(3, 7);
     image[11] = static_cast<char>(c.inning);
-    image[48] = image[49] = 9;
-    image[364] = 1;
-    image[365] = 2;
     client.Session().Connecting(0);
     client.Session().Connected(0);
     client.Session().BytesArrived(ControlMessage(Keyword::IdRequest) + ControlMessage(Keyword::CallAccepted) +
@@ -1438,15 +1437,7 @@ TEST_F(ClientGameRulesTest, TheNextGamesClubsSentWhileTheGameOverWindowWaitsAreK
   ClientGame client(link, pump, "Abe", scratch_, screen, false);
   auto& table = league::League().teams.TeamTable;
   table[4].Set(records::team::City, "Old Town");
-  std::string next(665, '\0');
-  next[0] = 4;  // Boston at Chicago, the client at home
-  next[1] = 8;
-  next[2] = 2;
-  next[3] = 1;
-  next[5] = 1;
-  next[48] = next[49] = 9;
-  next[364] = 1;
-  next[365] = 2;
+  const std::string next = GameDataImage(4, 8);  // Boston at Chicago, the client at home
   screen.onGameOver = [&] {
     client.Session().BytesArrived(Rules() + RecordFrame(Keyword::GameData, {{next, 1000}}) +
                                       MakeFrame(Keyword::TeamGameData, std::string("Boston") + std::string(994, '\0') + "Chicago"),
