@@ -18,6 +18,7 @@
 #include "records/game_setup_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "season/box/box_save.h"
 #include "season/box/box_score.h"
 #include "season/box/game_reports.h"
 #include "season/box/report_text.h"
@@ -188,6 +189,10 @@ std::string WriteGameOverReport(GameOverPage /*page*/) {
   const std::string failed = "The report file " + season::ReportFilePath().string() + " could not be written.";
   // The box score's phrases draw variants: a report written takes nothing of the game's sequence.
   const formulas::DisplayDraws shown;
+  // The finished game's box file is written again first, so that the box
+  // shown and the one kept (`box last`) carry the same moment.
+  if (const season::BoxSaveResult saved = season::SaveBoxScore({season::kFinishedGameBoxName, false}); !saved.ok)
+    return saved.message;
   // The box score, the score sheet and the plays, each written to the report
   // file and read back, then written again as one report, every line padded.
   std::vector<std::string> padded;

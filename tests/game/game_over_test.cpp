@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <regex>
 #include <string>
@@ -22,12 +24,15 @@
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/wall_clock.h"
 #include "platform/zip.h"
 #include "records/address_book_record.h"
 #include "league/files/league_records.h"
 #include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
 #include "records/player_record.h"
 #include "records/schedule_game_record.h"
+#include "season/box/box_file.h"
 #include "season/box/box_score.h"
 #include "season/box/box_state.h"
 #include "season/box/report_text.h"
@@ -334,6 +339,32 @@ TEST(GameOver, TheReportButtonsShowOneCombinedReport) {
   ASSERT_EQ(written.size(), box.lines.size());
   EXPECT_EQ(platform::RTrim(written[1]), platform::RTrim(box.lines[1]));
   EXPECT_EQ(written[0].size(), box.lines[0].size() + 120);
+}
+
+// The box shown from the game-over window is the box kept: the finished
+// game's box file is written again with it, one moment in both.
+TEST(GameOver, TheBoxShownAndTheBoxKeptCarryOneMoment) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  league::League().rules.LeagueRules.Set(records::league_rules::BoxDateTimeStamp, 1);
+  formulas::SeedRandom(5);
+  GameSession session;
+  ASSERT_EQ(session.SetUpExhibition(2, 5, Managed::None), "");
+  PlayToEnd(session);
+  // The window opens a little after the game ended.
+  std::tm opened{};
+  opened.tm_year = 2024 - 1900, opened.tm_mon = 11, opened.tm_mday = 31;
+  opened.tm_hour = 23, opened.tm_min = 59, opened.tm_sec = 8, opened.tm_isdst = -1;
+  const std::time_t moment = std::mktime(&opened);
+  const platform::ScopedSeam clock(platform::WallClock, [moment] { return moment; });
+  const std::string stamp = "(12-31-2024 23:59:08)";
+  ASSERT_EQ(WriteGameOverReport(GameOverPage::BoxScore), "");
+  bool shown = false;
+  for (const std::string& line : season::ReadReportFile()) shown = shown || line.find(stamp) != std::string::npos;
+  EXPECT_TRUE(shown);
+  std::ifstream kept(season::BoxFileHostPath({season::kFinishedGameBoxName, false}), std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+  EXPECT_NE(bytes.find(stamp), std::string::npos);
 }
 
 // --- a night game's start ---
