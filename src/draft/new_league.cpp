@@ -29,6 +29,7 @@
 #include "season/schedule/schedule_editing.h"
 #include "season/schedule/simple_scheduler.h"
 #include "records/league_rules_record.h"
+#include "records/manager_record.h"
 #include "records/team_record.h"
 
 namespace halvar::draft {
@@ -179,10 +180,15 @@ NewLeagueResult CreateNewDraftLeague(const NewLeagueOptions& o) {
     return Refused("Leagues must be 1 or 2, divisions 1 to 4 and teams a division 1 to 10.");
 
   // The clubs.
-  std::string teams;
+  std::string teams, managers;
   if (!o.teamsFrom.empty()) {
     const auto source = ReadSource(o.teamsFrom, tm::kFileName);
     if (!source) return Refused("The team file of " + o.teamsFrom + " could not be read.");
+    const std::string sourceManagers = ReadSource(o.teamsFrom, records::manager::kFileName).value_or("");
+    // An imported club keeps its code and colours: its manager record says they
+    // are set, so the first load does not take them again from a table keyed
+    // by the city alone (which gives a second club of a city the other's).
+    managers.assign(Z(records::manager::LineupRecordNumber(tm::kLeagueTeams)) * records::manager::kRecordLength, '\0');
     teams = *source;
     teams.resize(std::max(teams.size(), Z(tm::kLeagueTeams) * tm::kRecordLength), '\0');
     for (int t = 1; t <= tm::kLeagueTeams; ++t) {
@@ -196,6 +202,13 @@ NewLeagueResult CreateNewDraftLeague(const NewLeagueOptions& o) {
       club.Set(tm::RealLosses, 0);
       if (club.Get(tm::Active) == 1) ++out.teams;
       lf::PutRecord(teams, tm::kRecordLength, t, club.span());
+      records::ManagerRecord kept, fresh;
+      lf::GetRecord(sourceManagers, records::manager::kRecordLength, records::manager::ManagerRecordNumber(t), kept.span());
+      fresh.Set(records::manager::TeamColorsMarker, 4);
+      fresh.Set(records::manager::ThirdColor, kept.Get(records::manager::TeamColorsMarker) == 4
+                                                  ? kept.Get(records::manager::ThirdColor)
+                                                  : club.Get(tm::ForegroundColor));
+      lf::PutRecord(managers, records::manager::kRecordLength, records::manager::ManagerRecordNumber(t), fresh.span());
     }
   } else if (o.generateTeams) {
     for (int t = 1; t <= tm::kLeagueTeams; ++t)
@@ -270,7 +283,7 @@ NewLeagueResult CreateNewDraftLeague(const NewLeagueOptions& o) {
       {tm::kFileName, &teams},          {pl::kFileName, &players},
       {records::pitch_count::kFileName, &pitchCounts},
       {records::playoff_stats::kFileName, &playoffs}, {kScheduleFile, &schedule},
-      {league::kAddressBookFileName, &addressBook}};
+      {league::kAddressBookFileName, &addressBook}, {records::manager::kFileName, &managers}};
   bool written = true;
   for (const auto& [file, bytes] : files)
     if (!bytes->empty()) written = written && platform::WriteFileAtomically(building / std::string(file), *bytes);

@@ -248,6 +248,27 @@ std::string PoolShortName(int record) {
   return platform::RTrim(players[static_cast<std::size_t>(record)].Get(records::player::ShortName));
 }
 
+const PoolNameRepairs& ShippedPoolNameRepairs() {
+  static const PoolNameRepairs rows;
+  return rows;
+}
+
+void ApplyPoolNameRepairs(records::PlayerRecord& p, const PoolNameRepairs& rows, int club1Year,
+                          const std::string& club1City) {
+  const int year = p.Get(pl::Year);
+  const std::string name = platform::Trim(p.Get(pl::FirstName)) + " " + platform::Trim(p.Get(pl::LastName));
+  if (year == 2009 && p.Get(pl::TeamNumber) == kFreeAgent && club1Year == 2010 && club1City == "Arizona" &&
+      std::find(rows.arizona2009FreeAgents.begin(), rows.arizona2009FreeAgents.end(), name) !=
+          rows.arizona2009FreeAgents.end())
+    p.Set(pl::TeamNumber, 0);
+  if (year != 2016) return;
+  if (!rows.firstCatcher2016.empty() && name == rows.firstCatcher2016) {
+    p.Set(pl::RangeRating, 1, 0);
+    if (p.Get(pl::CatcherArm) == 0) p.Set(pl::CatcherArm, 1);
+  }
+  if (!rows.secondCatcher2016.empty() && name == rows.secondCatcher2016) p.Set(pl::CatcherArm, 1);
+}
+
 bool LoadAgents() {
   auto& lg = league::League();
   auto& d = Draft();
@@ -325,7 +346,10 @@ bool LoadAgents() {
   // Steps 5 and 6, for leagues of at most 3000 records.
   std::vector<int> combined;
   if (count <= kMergeLimit) {
+    const auto& club1 = lg.teams.TeamTable[1];
+    const std::string club1City = platform::Trim(club1.Get(tm::City));
     for (int n = 1; n <= count; ++n) {
+      ApplyPoolNameRepairs(players[Z(n)], ShippedPoolNameRepairs(), club1.Get(tm::Year), club1City);
       league::corrections::CorrectHomePark2010(players[Z(n)]);
       league::DeriveDatabasePlayerDurability(n);
     }

@@ -1,5 +1,6 @@
 #include "exchange/exchange_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -105,9 +106,13 @@ ExportOutcome ExportGames(const std::vector<int>& marked, const std::string& fil
   }
   auto& lg = league::League();
   const auto& scores = lg.schedule.ScoresTable;
+  // Games of one date go out by game number, whatever order they were marked in.
+  std::vector<int> numbers = marked;
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
   std::vector<ReadGame> games;
   auto box = std::make_unique<season::BoxState>();
-  for (int number : marked) {
+  for (int number : numbers) {
     if (number < 1 || number > lg.schedule.ScoresCount) continue;
     const std::string boxName = platform::RTrim(scores[number].Get(records::game_score::BoxFileName));
     if (boxName.rfind("BOX", 0) != 0) {
@@ -134,7 +139,15 @@ ExportOutcome ExportGames(const std::vector<int>& marked, const std::string& fil
     }
   }
   outcome.path = (folder.empty() ? platform::HostPath(lg.folders.LeagueFolder + name) : folder / name).string();
-  if (!platform::WriteFileAtomically(outcome.path, contents)) {
+  if (contents.empty()) {
+    // Nothing to write: the file of that name is deleted, as the export always does first.
+    std::error_code ec;
+    std::filesystem::remove(outcome.path, ec);
+    if (ec) {
+      outcome.message = "The export file " + outcome.path + " could not be deleted: " + ec.message();
+      return outcome;
+    }
+  } else if (!platform::WriteFileAtomically(outcome.path, contents)) {
     outcome.message = "The export file " + outcome.path + " could not be written.";
     return outcome;
   }

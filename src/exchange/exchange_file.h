@@ -52,7 +52,9 @@ struct ExportOutcome {
 // Writes the played games `marked` (score numbers) into the exchange file
 // `fileName` in `folder` (a host folder; the league folder when empty), in calendar order of their box dates (month
 // and day; games of a date by number), replacing a file of that name once the
-// new one is whole. A name with a folder in it is refused.
+// new one is whole; with no game to write the file of that name is deleted and
+// none is left. A name with a folder in it is refused. The name is stored in
+// the program setup after every export that has one.
 ExportOutcome ExportGames(const std::vector<int>& marked, const std::string& fileName,
                           const std::filesystem::path& folder = {});
 

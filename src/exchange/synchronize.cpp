@@ -189,7 +189,10 @@ Synchronization SynchronizeLeague(const std::function<void(const std::string&)>&
 
   // The games back in.
   tell("Importing games...");
-  const FileImport imported = ImportExchangeFile(exported.path, kGamesPerCommit);
+  // A league with no box to export leaves no exchange file: nothing to post again.
+  FileImport imported;
+  imported.committed = true;
+  if (exported.games > 0) imported = ImportExchangeFile(exported.path, kGamesPerCommit);
   if (!imported.committed)
     return giveUp(imported.problems.empty() ? "the games could not be imported again" : imported.problems.front());
   platform::RemoveFile(exported.path);

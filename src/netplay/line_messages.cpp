@@ -176,7 +176,11 @@ QuickPrintRecord QuickPrintOfLine(int line) {
   r.text = platform::Left(g.PlayLines[L].Text, kQuickPrintText);
   r.cue = engine::PlayLineCue(line);
   r.stretchBase = std::clamp(engine::Running().Play.StretchBase, 0, kHomePlateSpot);
+  // The stretch's ruling as its letter: "Y" safe, "N" out, none while undecided.
+  const auto verdict = engine::Running().Play.StretchVerdict;
+  r.stretchPlayCode = verdict == engine::Ruling::Safe ? "Y" : verdict == engine::Ruling::Out ? "N" : "";
   r.hitSound = g.LineHitSound[L];
+  r.effectSound = g.LineCrowdSound[L];
   r.umpireSound = g.LineUmpireSound[L];
   // The runners' targets by the base each held as the play began, the
   // fielders' by position, and the ball's.
@@ -196,7 +200,11 @@ void TakeQuickPrint(const QuickPrintRecord& r) {
   g.PlayLines[L].Text = r.text;
   engine::SetPlayLineCue(line, r.cue);
   engine::Running().Play.StretchBase = r.stretchBase;
+  engine::Running().Play.StretchVerdict = r.stretchPlayCode == "Y"   ? engine::Ruling::Safe
+                                          : r.stretchPlayCode == "N" ? engine::Ruling::Out
+                                                                     : engine::Ruling::Undecided;
   g.LineHitSound[L] = r.hitSound;
+  g.LineCrowdSound[L] = r.effectSound;
   g.LineUmpireSound[L] = r.umpireSound;
   int x = 0, y = 0;
   for (int fielder = 1; fielder <= 9; ++fielder) {

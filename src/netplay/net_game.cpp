@@ -1104,6 +1104,7 @@ void ClientGame::ShowPlay(const PlayByPlayRecord& play) {
     lines.push_back(play.lines[Z(n)]);
     if (!platform::Trim(play.lines[Z(n)]).empty()) shown_.push_back(platform::RTrim(play.lines[Z(n)]));
   }
+  screen_.HostChalkboard(play.hostChalkboard == 1);
   screen_.ShowPlay(lines);
 }
 

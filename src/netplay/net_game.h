@@ -223,6 +223,9 @@ class ClientScreen {
   virtual void BeforePlay() {}
   // The play, in the copy with its lines, shown before the host hears back.
   virtual void ShowPlay(const std::vector<std::string>& /*lines*/) {}
+  // Whether the host shows its video chalkboard: where it does not, this
+  // screen shows the play without one.
+  virtual void HostChalkboard(bool /*shown*/) {}
   // The situation changed: repaint from the game state.
   virtual void Refresh() {}
   // The host's set-up is all here: the client's copy of the game can be shown.

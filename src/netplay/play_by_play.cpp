@@ -26,13 +26,13 @@ namespace at {
                       kMinutesText = 5723, kBatterEjected = 5727, kPitcherEjected = 5728, kCatcherEjected = 5729,
                       kFight = 5731, kBenches = 5740, kBanner = 5746, kOutfield = 5848, kInfield = 5863,
                       kBasesBefore = 5982, kFielderToBall = 5987, kEventMoves = 6030, kBlanks = 6072,
-                      kRunnersBefore = 6126;
+                      kRunnersBefore = 6126, kRunnerBreak = 4335, kEffectSound = 4393, kChalkboard = 5318;
 // Past the record, in the carrier.
 constexpr std::size_t kOutsBefore = 6131, kOutsAfter = 6132, kRunsAfter = 6133, kGameOver = 6135, kBatter = 6136,
                       kPitcher = 6137, kTargetBase = 6138, kFlyDepth = 6141, kSingleKind = 6144, kDoubleKind = 6159,
                       kTripleKind = 6174, kCutoff = 6189, kSecondFielder = 6190, kHitRunnerBase = 6191,
                       kErrorBases = 6192, kHomeRunDistance = 6193, kHitDistance = 6195, kMarks = 6197,
-                      kPitchType = 6215, kQuickMove = 6225, kActor = 6265, kInjury = 6305, kCrowd = 6345, kOffTheWall = 6385,
+                      kPitchType = 6215, kQuickMove = 6225, kActor = 6265, kInjury = 6305, kOffTheWall = 6385,
                       kBallToCorner = 6386, kEnd = 6387;
 }  // namespace at
 static_assert(at::kMarks + PlayByPlayRecord::kMarks <= at::kPitchType && at::kEnd <= kPlayByPlayCarrier);
@@ -46,6 +46,7 @@ Checked<PlayByPlayRecord> Refuse(const std::string& why) { return Checked<PlayBy
 
 bool KnownResult(const std::string& word) { return word.empty() || engine::ParseResultCode(word).has_value(); }
 std::size_t Z(int k) { return static_cast<std::size_t>(k); }
+int Held16(int v) { return std::clamp(v, -32768, 32767); }
 // Line n's place in a table of lines 1 to 40 laid out from `at`, `width` bytes an entry.
 std::size_t LineAt(std::size_t from, int n, std::size_t width) { return from + width * Z(n - 1); }
 
@@ -66,7 +67,7 @@ auto ByteLines(Play& play) {
                                                          {at::kQuickMove, &play.quickMove},
                                                          {at::kActor, &play.actorPosition},
                                                          {at::kInjury, &play.injuryMark},
-                                                         {at::kCrowd, &play.crowdSound}}};
+                                                         {at::kEffectSound, &play.crowdSound}}};
 }
 
 }  // namespace
@@ -91,7 +92,14 @@ std::string PlayByPlayMessage(const PlayByPlayRecord& play) {
     for (int k = 0; k < kRunnerTargets; ++k)
       PutInteger(image, at::kRunnerY + 2 * Z(kRunnerTargets * (n - 1) + k), play.runnerSpots[Z(k)][L]);
     PutInteger(image, LineAt(at::kBallY, n, 2), play.ballSpot[L]);
+    for (int k = 1; k <= kFielders; ++k)
+      PutInteger(image, at::kFielderX + 2 * Z(kFielders * (n - 1) + k - 1), Held16(play.fielderX[Z(k)][L]));
+    for (int k = 0; k < kRunnerTargets; ++k)
+      PutInteger(image, at::kRunnerX + 2 * Z(kRunnerTargets * (n - 1) + k), Held16(play.runnerX[Z(k)][L]));
+    PutInteger(image, LineAt(at::kBallX, n, 2), Held16(play.ballX[L]));
   }
+  PutText(image, at::kRunnerBreak, play.runnerBreak.substr(0, 1), 1);
+  PutByte(image, at::kChalkboard, play.hostChalkboard == 1 ? 1 : 0);
   PutText(image, at::kContinuation, play.continuationCode, 20);
   PutByte(image, at::kPitchSpeed, play.pitchSpeed);
   PutByte(image, at::kBalls, play.balls);
@@ -245,6 +253,9 @@ Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame) {
   play.basesBeforePlay = Plain(p.substr(at::kBasesBefore, 3));
   if (play.basesBeforePlay.find_first_not_of("123") != std::string::npos) return Refuse("the bases before the play are not digits 1 to 3");
   play.relayFielder = 0;  // worked out on this computer
+  play.runnerBreak = Plain(p.substr(at::kRunnerBreak, 1));
+  if (play.runnerBreak != "Y" && play.runnerBreak != "N") play.runnerBreak.clear();
+  play.hostChalkboard = Byte(p, at::kChalkboard) == 1 ? 1 : 0;
 
   play.outsBefore = std::min(Byte(p, at::kOutsBefore), 3);
   play.outsAfter = std::min(Byte(p, at::kOutsAfter), 3);

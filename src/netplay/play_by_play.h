@@ -66,6 +66,13 @@ struct PlayByPlayRecord {
   std::array<ByLine<int>, 10> fielderSpots{};
   ByLine<int> ballSpot{};
   std::array<ByLine<int>, 4> runnerSpots{};
+  // The same targets' Lefts on the host's picture: sent, never read (the
+  // client places each at its own spot of the base).
+  std::array<ByLine<int>, 10> fielderX{};
+  ByLine<int> ballX{};
+  std::array<ByLine<int>, 4> runnerX{};
+  std::string runnerBreak;         // "Y" the runners go with the pitch, "N" they stay, "" not rolled
+  int hostChalkboard = 0;          // 1: the host shows the video chalkboard
 
   // --- past the record ---
   int outsBefore = 0, outsAfter = 0;

@@ -9,9 +9,11 @@
 #include "engine/core/result_codes.h"
 #include "engine/core/running_state.h"
 #include "engine/finder/ball_in_play.h"
+#include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "netplay/line_messages.h"
 #include "platform/basic.h"
+#include "records/game_setup_record.h"
 #include "records/player_record.h"
 
 namespace halvar::netplay {
@@ -114,7 +116,12 @@ PlayByPlayRecord PlayNow() {
     for (std::size_t k = 0; k < play.runnerSpots.size(); ++k)
       play.runnerSpots[k][L] = BaseSpotCode(g.LineRunnerX[k][L], g.LineRunnerY[k][L]);
     play.ballSpot[L] = BaseSpotCode(g.LineBallX[L], g.LineBallY[L]);
+    for (std::size_t k = 1; k <= 9; ++k) play.fielderX[k][L] = g.LineFielderX[k][L];
+    for (std::size_t k = 0; k < play.runnerX.size(); ++k) play.runnerX[k][L] = g.LineRunnerX[k][L];
+    play.ballX[L] = g.LineBallX[L];
   }
+  play.runnerBreak = std::string(engine::EarlyBreakLetter(g.RunnerBreaksEarly));
+  play.hostChalkboard = league::League().setup.GameSetup.Get(records::game_setup::ShowChalkboard) == 1 ? 1 : 0;
   play.continuationCode = CodeWord(g.ContinuationCode);
   play.pitchSpeed = Clamped(shared.PitchSpeed, 255);
   play.balls = std::clamp(g.Balls, 0, 4);
@@ -252,10 +259,15 @@ void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw)
       g.LineRunnerX[k][L] = runner ? x : 0;
       g.LineRunnerY[k][L] = runner ? y : 0;
     }
-    const bool ball = BaseSpotOf(play.ballSpot[L], x, y);
-    g.LineBallX[L] = ball ? x : 0;
-    g.LineBallY[L] = ball ? y : 0;
+    // A ball with no spot keeps the target it had.
+    if (BaseSpotOf(play.ballSpot[L], x, y)) {
+      g.LineBallX[L] = x;
+      g.LineBallY[L] = y;
+    }
   }
+  g.RunnerBreaksEarly = play.runnerBreak == "Y"   ? engine::EarlyBreak::Breaks
+                        : play.runnerBreak == "N" ? engine::EarlyBreak::Stays
+                                                  : engine::EarlyBreak::Unrolled;
   g.ContinuationCode = CodeOf(platform::RTrim(play.continuationCode));
   shared.PitchSpeed = play.pitchSpeed;
   g.Balls = play.balls;

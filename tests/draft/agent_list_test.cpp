@@ -124,5 +124,50 @@ TEST_F(AgentListTest, ADeletedFreeAgentNeverComesBack) {
   EXPECT_EQ(Player(record).Get(pl::TeamNumber), 0);
 }
 
+// The pool's name-keyed repairs act on the rows they are given: the Arizona
+// free agent only in a 2010 Arizona league, the catchers only in 2016.
+TEST(PoolNameRepairs, EachRowActsOnlyInItsSeasonAndLeague) {
+  namespace pl = records::player;
+  PoolNameRepairs rows;
+  rows.arizona2009FreeAgents = {"Joe Free"};
+  rows.firstCatcher2016 = "Ann First";
+  rows.secondCatcher2016 = "Bob Second";
+  auto player = [](const char* first, const char* last, int year, int team) {
+    records::PlayerRecord p;
+    p.Set(pl::FirstName, first);
+    p.Set(pl::LastName, last);
+    p.Set(pl::Year, year);
+    p.Set(pl::TeamNumber, static_cast<std::uint8_t>(team));
+    p.Set(pl::RangeRating, 1, 7);
+    return p;
+  };
+  const struct {
+    const char* what;
+    records::PlayerRecord p;
+    int club1Year;
+    const char* club1City;
+    int team, range, arm;
+  } cases[] = {
+      {"the Arizona free agent", player("Joe", "Free", 2009, 99), 2010, "Arizona", 0, 7, 0},
+      {"elsewhere", player("Joe", "Free", 2009, 99), 2010, "Atlanta", 99, 7, 0},
+      {"in another year's league", player("Joe", "Free", 2009, 99), 2011, "Arizona", 99, 7, 0},
+      {"on a club", player("Joe", "Free", 2009, 5), 2010, "Arizona", 5, 7, 0},
+      {"the first catcher", player("Ann", "First", 2016, 3), 2016, "Boston", 3, 0, 1},
+      {"the second catcher", player("Bob", "Second", 2016, 3), 2016, "Boston", 3, 7, 1},
+      {"the first catcher of another year", player("Ann", "First", 2015, 3), 2015, "Boston", 3, 7, 0},
+  };
+  for (auto c : cases) {
+    ApplyPoolNameRepairs(c.p, rows, c.club1Year, c.club1City);
+    EXPECT_EQ(c.p.Get(pl::TeamNumber), c.team) << c.what;
+    EXPECT_EQ(c.p.Get(pl::RangeRating, 1), c.range) << c.what;
+    EXPECT_EQ(c.p.Get(pl::CatcherArm), c.arm) << c.what;
+  }
+  records::PlayerRecord armed = player("Ann", "First", 2016, 3);
+  armed.Set(pl::CatcherArm, 4);
+  ApplyPoolNameRepairs(armed, rows, 2016, "Boston");
+  EXPECT_EQ(armed.Get(pl::CatcherArm), 4) << "the first catcher's arm is set only where it is 0";
+  EXPECT_TRUE(ShippedPoolNameRepairs().arizona2009FreeAgents.empty());
+}
+
 }  // namespace
 }  // namespace halvar::draft

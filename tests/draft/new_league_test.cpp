@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "draft/new_league.h"
+#include "engine/core/game_state.h"
 #include "league/files/folders.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/loader/team_loader.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -91,6 +93,19 @@ TEST(NewDraftLeague, ImportedClubsKeepTheirNamesWithEmptyRosters) {
     for (int k = 1; k <= tm::kRosterPlaces; ++k) EXPECT_EQ(Club(t).Get(tm::RosterRecordNumbers, Z(k)), 0);
   }
   EXPECT_EQ(active, 10);
+  // A club's first load keeps the code and colours it came with.
+  const auto sourceTeams = platform::ReadWholeFile(
+      platform::HostPath(league::SeasonsFolderPath() + "BB1968AmericanLeague") / std::string(tm::kFileName));
+  ASSERT_TRUE(sourceTeams);
+  for (int t = 1; t <= tm::kLeagueTeams; ++t) {
+    if (Club(t).Get(tm::Active) != 1) continue;
+    records::TeamRecord theirs;
+    league::leaguefile::GetRecord(*sourceTeams, tm::kRecordLength, t, theirs.span());
+    ASSERT_TRUE(league::LoadTeam(t, 1, engine::TheGame().Today)) << t;
+    EXPECT_EQ(Club(t).Get(tm::Abbreviation), theirs.Get(tm::Abbreviation)) << t;
+    for (auto f : {tm::BackgroundColor, tm::ForegroundColor, tm::RoadBackgroundColor, tm::RoadForegroundColor})
+      EXPECT_EQ(Club(t).Get(f), theirs.Get(f)) << t;
+  }
   // Of the source's files only the players and the schedule come along: the
   // source's extra records (nickname stamps, notes) stay behind.
   const auto folder = platform::HostPath(league::League().folders.LeagueFolder);

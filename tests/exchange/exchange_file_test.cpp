@@ -9,10 +9,12 @@
 #include "exchange/exchange_file.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
+#include "league/files/setup.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/box_summary_record.h"
 #include "records/game_score_record.h"
+#include "records/game_setup_record.h"
 #include "season/autoplay/autoplay_command.h"
 #include "support/game_fixture.h"
 
@@ -63,7 +65,7 @@ TEST(ExchangeExport, WritesPlayedGamesInCalendarOrderAndNamesTheMissing) {
   EXPECT_EQ(out.missingBoxes, std::vector<int>{2});
   const auto bytes = platform::ReadWholeFile(out.path);
   ASSERT_TRUE(bytes);
-  EXPECT_EQ(ExchangeGameCount(bytes->size()), 3u) << "game 1 marked twice goes in twice, as marked";
+  EXPECT_EQ(ExchangeGameCount(bytes->size()), 2u) << "game 1 marked twice goes in once";
   int lastDate = 0;
   for (std::uint64_t k = 0; k < ExchangeGameCount(bytes->size()); ++k) {
     const auto* summary = reinterpret_cast<const std::uint8_t*>(bytes->data() + k * kGameLength);
@@ -71,6 +73,26 @@ TEST(ExchangeExport, WritesPlayedGamesInCalendarOrderAndNamesTheMissing) {
     EXPECT_LE(lastDate, date) << "game " << k + 1;
     lastDate = date;
   }
+  // Games of one date go out by game number, whatever order they were marked in.
+  ASSERT_GE(played, 4);
+  const ExportOutcome down = ExportGames({4, 3, 1}, "Down");
+  const ExportOutcome up = ExportGames({1, 3, 4}, "Up");
+  ASSERT_TRUE(down.written && up.written);
+  const auto downBytes = platform::ReadWholeFile(down.path);
+  const auto upBytes = platform::ReadWholeFile(up.path);
+  ASSERT_TRUE(downBytes && upBytes);
+  EXPECT_EQ(*downBytes, *upBytes);
+  const std::string firstBox = platform::RTrim(lg.schedule.ScoresTable[1].Get(records::game_score::BoxFileName));
+  const auto box1 = platform::ReadWholeFile(platform::HostPath(lg.folders.LeagueFolder + firstBox + ".BOX"));
+  ASSERT_TRUE(box1);
+  EXPECT_EQ(downBytes->substr(0, 30000), box1->substr(0, 30000)) << "game 1 comes first";
+  // Nothing marked: the old file of that name is deleted, none is written, the name is kept.
+  ASSERT_TRUE(platform::FileExists(up.path));
+  const ExportOutcome none = ExportGames({}, "Up");
+  EXPECT_TRUE(none.written) << none.message;
+  EXPECT_EQ(none.games, 0);
+  EXPECT_FALSE(platform::FileExists(up.path));
+  EXPECT_EQ(platform::RTrim(lg.setup.GameSetup.Get(records::game_setup::GameExportFileName)), "Up");
   const ExportOutcome refused = ExportGames({1}, "..\\elsewhere");
   EXPECT_FALSE(refused.written);
   EXPECT_NE(refused.message.find("plain file name"), std::string::npos);

@@ -434,9 +434,29 @@ TEST(PlayByPlayMessage, CarriesWhatTheAnimationReads) {
   EXPECT_EQ(ByteOf(m, 5721), 2);
   EXPECT_EQ(ByteOf(m, 5728), 1) << "the pitcher ejected";
   EXPECT_EQ(ByteOf(m, 5746 + 2 * 3), 109) << "line 3's web gem banner";
+  EXPECT_EQ(ByteOf(m, 4393 + 3), 40) << "line 3's effect sound";
   const auto read = ReadPlayByPlay(AsFrame(Keyword::PlayByPlay, m));
   ASSERT_TRUE(read) << read.problem;
   EXPECT_EQ(*read.value, play);
+
+  // The targets' Lefts on the host's picture go too, and are not read; the
+  // runners' break and the host's chalkboard are.
+  play.fielderX[6][2] = 610;
+  play.runnerX[1][3] = -40;
+  play.ballX[2] = 905;
+  play.runnerBreak = "Y";
+  play.hostChalkboard = 1;
+  const std::string more = PlayByPlayMessage(play);
+  EXPECT_EQ(ByteOf(more, 2107 + 2 * (9 * 1 + 6 - 1)) + 256 * ByteOf(more, 2107 + 2 * (9 * 1 + 6 - 1) + 1), 610);
+  EXPECT_EQ(ByteOf(more, 3547 + 2 * (4 * 2 + 1)), static_cast<unsigned char>(-40 & 0xff));
+  EXPECT_EQ(ByteOf(more, 5376 + 2) + 256 * ByteOf(more, 5376 + 3), 905);
+  EXPECT_EQ(more.substr(kKeyword + 4335, 1), "Y");
+  EXPECT_EQ(ByteOf(more, 5318), 1);
+  const auto again = ReadPlayByPlay(AsFrame(Keyword::PlayByPlay, more));
+  ASSERT_TRUE(again) << again.problem;
+  EXPECT_EQ(again.value->fielderX[6][2], 0);
+  EXPECT_EQ(again.value->runnerBreak, "Y");
+  EXPECT_EQ(again.value->hostChalkboard, 1);
 }
 
 TEST(PlayByPlayMessage, RefusesWhatThisProgramCannotShow) {

@@ -13,6 +13,7 @@
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
+#include "engine/core/running_state.h"
 #include "engine/core/play_values.h"
 #include "engine/phrasing/ball_marker.h"
 #include "league/files/league_state.h"
@@ -238,6 +239,28 @@ TEST_F(LineState, ALongLineArrivesAsItsFirst40CharactersWithoutTrailingBlanks) {
   TakeQuickPrint(carried);
   EXPECT_EQ(g.PlayLines[2].Text, first);
   EXPECT_EQ(g.PlayLineCount, 2);
+}
+
+// A stretched hit's base and ruling and the line's effect sound go with the
+// line and are stored back on the other computer.
+TEST_F(LineState, TheStretchAndTheEffectSoundTravelWithTheLine) {
+  auto& g = engine::TheGame();
+  auto& running = engine::Running();
+  g.PlayLines[3].Text = "he's going for three";
+  g.LineCrowdSound[3] = 42;
+  running.Play.StretchBase = 3;
+  running.Play.StretchVerdict = engine::Ruling::Safe;
+  const QuickPrintRecord carried = Carried(3);
+  EXPECT_EQ(carried.stretchPlayCode, "Y");
+  EXPECT_EQ(carried.effectSound, 42);
+  EXPECT_EQ(QuickPrintMessage(QuickPrintOfLine(3)).substr(20 + 41, 1), "Y");
+  g.LineCrowdSound[3] = 0;
+  running.Play.StretchBase = 0;
+  running.Play.StretchVerdict = engine::Ruling::Undecided;
+  TakeQuickPrint(carried);
+  EXPECT_EQ(g.LineCrowdSound[3], 42);
+  EXPECT_EQ(running.Play.StretchBase, 3);
+  EXPECT_EQ(running.Play.StretchVerdict, engine::Ruling::Safe);
 }
 
 TEST_F(LineState, TargetsTravelAsBaseSpotsAndOthersKeepTheirPlace) {

@@ -181,18 +181,19 @@ bool ExportGamesWindow::BeginExport() {
     platform::ShowMessage("You must specify an export file!", "You must specify an export file!");
     return false;
   }
-  if (marked.empty()) {
-    platform::ShowMessage("You have not selected any games to export!", "You have not selected any games to export!");
-    return false;
-  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   wait_->show();
   wait_->repaint();
+  // With nothing marked the export still deletes the old file and keeps the name.
   const ex::ExportOutcome out = ex::ExportGames(marked, FromQt(name_->text()), folders_->HostFolder());
   wait_->hide();
   QApplication::restoreOverrideCursor();
   if (!out.written) {
     platform::ShowMessage(out.message, "Export Games");
+    return false;
+  }
+  if (marked.empty()) {
+    platform::ShowMessage("You have not selected any games to export!", "You have not selected any games to export!");
     return false;
   }
   for (std::size_t r = 0; r < numbers_.size(); ++r) {

@@ -34,6 +34,7 @@
 #include "game/screen_reads.h"
 #include "game/sound/narrator.h"
 #include "league/files/game_globals.h"
+#include "league/files/league_state.h"
 #include "records/game_setup_record.h"
 #include "netplay/line_messages.h"
 #include "netplay/net_game.h"
@@ -299,10 +300,17 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
       return Refresh();
     }
     field_->RefreshGameScreen();
+    // The host's play without its chalkboard is shown without this one's too,
+    // for this play only: the preference itself stays as the person set it.
+    auto& setup = league::League().setup.GameSetup;
+    const auto own = setup.Get(records::game_setup::ShowChalkboard);
+    if (!hostChalkboard_) setup.Set(records::game_setup::ShowChalkboard, std::uint8_t{0});
     presenter_->ShowWatchedPlay();
+    setup.Set(records::game_setup::ShowChalkboard, own);
     if (animator_->FrameCount() > 0) ++animated_;
     Refresh();
   }
+  void HostChalkboard(bool shown) override { hostChalkboard_ = shown; }
   // Plays whose walk ran an animation on the park.
   int PlaysAnimated() const { return animated_; }
   // A single line of the host's takes its place in the play being shown,
@@ -485,6 +493,7 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
   QListWidget* pbp_ = nullptr;
   std::unique_ptr<FieldAnimator> animator_;
   std::unique_ptr<ScreenPresenter> presenter_;
+  bool hostChalkboard_ = true;
   std::optional<platform::ScopedBinding<game::PlayAnimator>> animatorBound_;  // the park's, over the still one
   std::unique_ptr<MediaPlayers> players_;
   std::unique_ptr<Voice> voice_;
