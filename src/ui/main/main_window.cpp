@@ -216,8 +216,11 @@ void WindowReportPresenter::ShowReportWindow() {
   reports::Viewer().ReportWindowActive = 0;
 }
 
-MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), dialogs_(this), presenter_(this) {
+MainWindow::MainWindow(QWidget* parent, platform::Dialogs* answers)
+    : QMainWindow(parent),
+      dialogs_(this),
+      dialogsBound_(platform::DialogsBinding(), answers ? *answers : dialogs_),
+      presenter_(this) {
   setWindowTitle("Halvar! PC Baseball");
   // The developer tools' scheduler test opens the scheduler window over this one.
   auto* central = new QWidget(this);
