@@ -35,6 +35,7 @@
 #include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/screen_fit.h"
+#include "ui/platform/window_size.h"
 
 namespace halvar::ui {
 
@@ -56,7 +57,8 @@ const char* SideCaption(int side) { return side == 1 ? "Visiting Team" : "Home T
 
 ExhibitionWindow::ExhibitionWindow(season::SpecialGameKind kind, QWidget* parent) : QDialog(parent), kind_(kind) {
   SetBackgroundPicture(*this, league::TexturePicture());
-  auto* outer = new QVBoxLayout(this);
+  // The window fits its screen; a smaller screen scrolls its page.
+  auto* outer = new QVBoxLayout(ScrollingPage(this, {0, 0}));
   notice_ = new QLabel("League Game: All teams must come from the league folder.");
   notice_->setStyleSheet("background: rgb(255, 255, 192); padding: 4px; font-weight: bold;");
   outer->addWidget(notice_);
@@ -122,7 +124,7 @@ ExhibitionWindow::ExhibitionWindow(season::SpecialGameKind kind, QWidget* parent
   buttons->addWidget(play);
   buttons->addWidget(cancel);
   outer->addLayout(buttons);
-  resize(1100, 820);
+  FitToScreen(this, {1100, 820});
   connect(parks_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0 && Z(row) < parkNumbers_.size()) choice_.park = parkNumbers_[Z(row)];
   });
