@@ -17,6 +17,7 @@
 #include "game/game_session.h"
 #include "league/files/folders.h"
 #include "league/files/club_face.h"
+#include "league/files/club_colours.h"
 #include "league/files/game_globals.h"
 #include "engine/core/game_state.h"
 #include "league/files/league_state.h"
@@ -249,11 +250,16 @@ void ExhibitionWindow::ShowTeam(int side) {
   const league::ClubFace t = league::ClubFaceOf(team);
   labels_[Z(side)]->setText(QString::number(t.year) + " " + ToQt(season::ClubCity(team)));
   const bool road = side == 1;
-  const auto text = static_cast<std::int32_t>(road ? t.roadForeground : t.foreground);
-  const auto back = static_cast<std::int32_t>(road ? t.roadBackground : t.background);
+  const auto fore = static_cast<std::uint32_t>(road ? t.roadForeground : t.foreground);
+  const auto fill = static_cast<std::uint32_t>(road ? t.roadBackground : t.background);
+  // As on the game tiles, a colour too near the one behind it (red on blue,
+  // grey on black) gives way to white or black.
+  const auto text = static_cast<std::int32_t>(league::ReadableTextColour(fore, fill, league::kSmallTextContrast));
+  const auto back = static_cast<std::int32_t>(fill);
   labels_[Z(side)]->setStyleSheet("color: " + Rgb(text) + "; background: " + Rgb(back) + "; font-weight: bold;");
   // The summary the other way round: the club's text colour behind its background colour.
-  summaries_[Z(side)]->setStyleSheet("color: " + Rgb(back) + "; background: " + Rgb(text) + ";");
+  const auto summaryText = static_cast<std::int32_t>(league::ReadableTextColour(fill, fore, league::kSmallTextContrast));
+  summaries_[Z(side)]->setStyleSheet("color: " + Rgb(summaryText) + "; background: " + Rgb(static_cast<std::int32_t>(fore)) + ";");
   thirdLines_[Z(side)]->setStyleSheet("background: " + Rgb(static_cast<std::int32_t>(t.thirdColor)) + ";");
 }
 
