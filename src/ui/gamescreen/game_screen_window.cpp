@@ -311,8 +311,10 @@ GameScreenWindow::GameScreenWindow(QWidget* parent, game::GameLink& link, std::f
                            if (field_ && isVisible()) field_->update();
                          }});
   // Its design size, kept inside a smaller screen: the layout passes place
-  // every panel by the window's own size.
-  FitToScreen(this, {1280, 800});
+  // every panel by the window's own size. An offscreen picture has no desk
+  // of its own and keeps the design size.
+  if (QGuiApplication::platformName() == "offscreen") resize(1280, 800);
+  else FitToScreen(this, {1280, 800});
   if (RealSoundWanted()) {
     players_ = std::make_unique<MediaPlayers>(this);
     voice_ = std::make_unique<Voice>(this);
