@@ -1306,15 +1306,15 @@ int main(int argc, char** argv) {
   // The windows' background picture is the program's own, drawn where the
   // program folder lacks one (a joined client writes nothing outside its scratch folder).
   if (!o.joinGame) halvar::ui::MakeTexturePicture(halvar::league::TexturePicture());
-  halvar::ui::MainWindow window;  // installs the window dialogs before anything can ask
-  const halvar::mail::LeagueMailInForce mail{halvar::ui::mail::DesktopMailer()};
   // A picture run answers like the headless program: nobody is there to close
   // a message box. A host at his game screen answers its windows himself.
+  // The window's first paint loads the setup, whose repairs are told, so its
+  // answers are in force from its construction on.
   const bool personHosts = o.hostGame && !o.automatic && o.screenshot.empty();
   static halvar::platform::HeadlessDialogs headless;
-  std::optional<halvar::platform::ScopedBinding<halvar::platform::Dialogs>> headlessAnswers;
-  if (!o.screenshot.empty() || o.makeParkPictures || (o.hostGame && !personHosts) || o.joinGame)
-    headlessAnswers.emplace(halvar::platform::DialogsBinding(), headless);
+  const bool scripted = !o.screenshot.empty() || o.makeParkPictures || (o.hostGame && !personHosts) || o.joinGame;
+  halvar::ui::MainWindow window(nullptr, scripted ? &headless : nullptr);  // installs the dialogs before anything can ask
+  const halvar::mail::LeagueMailInForce mail{halvar::ui::mail::DesktopMailer()};
   // A picture run shows its plays without their pauses.
   if (!o.screenshot.empty()) halvar::ui::SetPlayWaitScale(0);
   // The splash stands while the setup and the program's tables load: the

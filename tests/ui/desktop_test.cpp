@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QComboBox>
+#include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QDialog>
 #include <QFrame>
 #include <QFile>
@@ -774,6 +776,23 @@ TEST_F(DesktopTest, EscClosesAnOpenListAndLeavesTheProgramRunning) {
   QApplication::processEvents();
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   EXPECT_TRUE(window->isVisible());
+  // The key's own path on a display: its shortcut check is handed to the open
+  // list's view first, and a check the list takes is no shortcut. Every list
+  // of the window takes it (the list had closed itself and the Esc went on
+  // to end the program).
+  for (QComboBox* each : window->findChildren<QComboBox*>()) {
+    if (!each->isVisible()) continue;
+    each->showPopup();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << each->objectName().toStdString();
+    QKeyEvent check(QEvent::ShortcutOverride, Qt::Key_Escape, Qt::NoModifier);
+    check.ignore();
+    QApplication::sendEvent(each->view(), &check);
+    if (!check.isAccepted()) escape->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << each->objectName().toStdString();
+    EXPECT_TRUE(window->isVisible()) << each->objectName().toStdString();
+    if (!window->isVisible()) window->show();
+  }
   // With no list open it ends the program at once: no question, no draw of
   // the Exit button's clean-up offer.
   formulas::SeedRandom(41);

@@ -236,6 +236,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Layout{"1280x800-three-quarter-left", 1280, 800, 0, 1},
                       Layout{"1024x768-three-quarter", 1024, 768, 0},
                       Layout{"1024x768-three-quarter-left", 1024, 768, 0, 1},
+                      // The size the window opens at on a 1024 x 768 screen.
+                      Layout{"1024x640-three-quarter", 1024, 640, 0},
+                      Layout{"1024x640-full", 1024, 640, 1},
                       Layout{"1600x900-three-quarter", 1600, 900, 0},
                       Layout{"1280x800-full", 1280, 800, 1},
                       Layout{"1280x800-full-wide-left", 1280, 800, 1, 1, 1, 3, 2, 1, 1, 2},

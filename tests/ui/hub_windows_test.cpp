@@ -154,6 +154,9 @@ TEST_F(HubWindowsTest, TheHubAndItsClubWindowsOpenInsideTheScreen) {
     EXPECT_LE(w->height(), screen.height());
     EXPECT_NE(w->findChild<QScrollArea*>("ScrollingPage"), nullptr);
   }
+  // A screen 1024 pixels wide holds the hub's page without a sideways
+  // scroll: the row of commands, Exit last, stands in sight.
+  EXPECT_LE(hub.findChild<QScrollArea*>("ScrollingPage")->widget()->minimumSizeHint().width(), 1024);
 }
 
 TEST_F(HubWindowsTest, TeamInformationDrawsALogoWhereThereIsNoFile) {

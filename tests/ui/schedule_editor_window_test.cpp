@@ -217,6 +217,24 @@ TEST_F(ScheduleWindowsTest, TheEditorKeepsItsSeriesLengthBetweenOpenings) {
       [] { OpenScheduleEditor(nullptr); }));
 }
 
+// The longest date stands whole in the day grid's first heading (it was cut
+// to "eptember :"); a short one leaves the column its own width.
+TEST_F(ScheduleWindowsTest, TheDayGridsDateHeadingStandsWhole) {
+  const auto editor = OpenEditorOn1927();
+  ScheduleEditorWindow& window = *editor;
+  window.show();
+  const int aprilWidth = window.Grid()->columnWidth(0);
+  window.ShowDate(9, 30);
+  QApplication::processEvents();
+  QHeaderView* header = window.Grid()->horizontalHeader();
+  const QString heading = window.Grid()->horizontalHeaderItem(0)->text();
+  ASSERT_EQ(heading, "September 30");
+  EXPECT_LE(header->fontMetrics().horizontalAdvance(heading), window.Grid()->columnWidth(0) - 4);
+  Save(&window, "schedule-editor-september");
+  window.ShowDate(4, 12);
+  EXPECT_EQ(window.Grid()->columnWidth(0), aprilWidth);
+}
+
 // The calendar's own month arrows take the new month's day 1 and show its
 // games, as a click on that day does; the pointer's next move over the
 // window hands the focus to the visitor list.

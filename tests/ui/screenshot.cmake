@@ -54,6 +54,21 @@ if(DEFINED CUT)
   file(REMOVE_RECURSE ${ROOT})
   return()
 endif()
+if(DEFINED DRIVE_FILE)
+  # The data drive file names a drive the machine lacks: the start-up repairs
+  # it and tells so, and the picture run answers that box as the headless
+  # program does (on stderr) and goes on to its picture.
+  file(WRITE ${ROOT}/C/Halvar/Vantrel-Baseball-Drive "${DRIVE_FILE}\r\n")
+  execute_process(COMMAND ${DESKTOP} --drive-root ${ROOT} --screenshot ${OUT}
+                  RESULT_VARIABLE shot ERROR_VARIABLE said TIMEOUT 60)
+  file(READ ${ROOT}/C/Halvar/Vantrel-Baseball-Drive drive)
+  if(NOT shot EQUAL 0 OR NOT EXISTS ${OUT} OR NOT drive MATCHES "\"C:\""
+     OR NOT said MATCHES "The data drive file C:.Halvar.Vantrel-Baseball-Drive was repaired when it was loaded")
+    message(FATAL_ERROR "the repaired drive file's run did not end with its picture (${shot}, drive ${drive}): ${said}")
+  endif()
+  file(REMOVE_RECURSE ${ROOT})
+  return()
+endif()
 set(run_env)
 if(DEFINED SCREEN)
   # A screen of SCREEN (WIDTHxHEIGHT) pixels in place of the offscreen platform's own.

@@ -19,6 +19,7 @@
 #include "formulas/random.h"
 #include "game/second_screen/second_screen.h"
 #include "league/files/league_state.h"
+#include "league/files/program_files.h"
 #include "records/game_setup_record.h"
 #include "platform/binding.h"
 #include "platform/dialogs.h"
@@ -26,6 +27,7 @@
 #include "support/test_dialogs.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/second_screen_window.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui {
 namespace {
@@ -183,6 +185,8 @@ TEST_F(SecondScreenOnScreen, TheNextGameShowsTheSameWindowWhereItWasMoved) {
   formulas::SeedRandom(5);
   league::League().setup.GameSetup.Set(records::game_setup::DualMonitorDisplay, std::int16_t{1});
   ss::SecondScreen() = {};
+  // The window's background picture, as the program makes it at its start.
+  ASSERT_TRUE(MakeTexturePicture(league::TexturePicture()));
   QWidget main;
   QPointer<SecondScreenWindow> first;
   QPoint movedTo;
@@ -192,6 +196,10 @@ TEST_F(SecondScreenOnScreen, TheNextGameShowsTheSameWindowWhereItWasMoved) {
     first = screen.SecondScreen();
     ASSERT_TRUE(first && first->isVisible());
     first->ChooseTab(3);
+    // Over the picture the tabs' captions stand out from their fill (the
+    // picture's brush filled them black under black captions).
+    const QPalette tabs = first->findChild<QTabBar*>("DualTab")->palette();
+    EXPECT_NE(tabs.color(QPalette::Window), tabs.color(QPalette::WindowText));
     movedTo = first->pos() + QPoint(37, 23);
     first->move(movedTo);
   }

@@ -91,6 +91,7 @@
 #include "ui/setup/column_window.h"
 #include "ui/setup/preferences_window.h"
 #include "ui/platform/kept_window.h"
+#include "ui/platform/window_size.h"
 #include "ui/setup/weather_window.h"
 #include "ui/report/versus_windows.h"
 #include "ui/platform/faces.h"
@@ -309,7 +310,11 @@ GameScreenWindow::GameScreenWindow(QWidget* parent, game::GameLink& link, std::f
                          [this] {
                            if (field_ && isVisible()) field_->update();
                          }});
-  resize(1280, 800);
+  // Its design size, kept inside a smaller screen: the layout passes place
+  // every panel by the window's own size. An offscreen picture has no desk
+  // of its own and keeps the design size.
+  if (QGuiApplication::platformName() == "offscreen") resize(1280, 800);
+  else FitToScreen(this, {1280, 800});
   if (RealSoundWanted()) {
     players_ = std::make_unique<MediaPlayers>(this);
     voice_ = std::make_unique<Voice>(this);

@@ -144,6 +144,11 @@ void SecondScreenWindow::BuildControls() {
   QFont tabFont("Arial");
   tabFont.setPointSizeF(9.75);
   tabs_->setFont(tabFont);
+  // A tab is filled with the window's colour, and the background picture's
+  // brush has none (black under black captions): the tabs keep the desktop's.
+  QPalette tabColours = tabs_->palette();
+  tabColours.setBrush(QPalette::Window, QApplication::palette().window());
+  tabs_->setPalette(tabColours);
   for (const char* caption : ss::kTabCaptions) tabs_->addTab(caption);
   tabs_->setCurrentIndex(static_cast<int>(ss::SecondScreen().CurrentTab));
   layout->addWidget(tabs_);

@@ -186,6 +186,10 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   foot->addWidget(new QLabel(" Recent League Folders ", this));
   recent_ = new QComboBox(this);
   recent_->setObjectName("RecentList");
+  // A long folder name widens the list's own room no further: the row of
+  // commands beside it stays inside a small screen.
+  recent_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  recent_->setMinimumContentsLength(12);
   foot->addWidget(recent_, 1);
   openingCheck_ = new QCheckBox("Opening Screen", this);
   openingCheck_->setObjectName("OpeningCheck");
@@ -205,7 +209,11 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   auto* rules = new QPushButton("Rules", this);
   rules->setObjectName("RulesCommand");
   auto* exit = new QPushButton("Exit", this);
-  for (QPushButton* b : {play, exhibition, schedule, freeAgents, tools_, rules, exit}) foot->addWidget(b);
+  // On a small screen the commands give up their padding before the page scrolls.
+  for (QPushButton* b : {play, exhibition, schedule, freeAgents, tools_, rules, exit}) {
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
+    foot->addWidget(b);
+  }
   page->addLayout(foot);
 
   for (int L = 1; L <= 2; ++L)

@@ -33,6 +33,8 @@
 #include "ui/schedule/computer_scheduler_window.h"
 
 #include <QAction>
+#include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QApplication>
@@ -214,8 +216,11 @@ void WindowReportPresenter::ShowReportWindow() {
   reports::Viewer().ReportWindowActive = 0;
 }
 
-MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), dialogs_(this), presenter_(this) {
+MainWindow::MainWindow(QWidget* parent, platform::Dialogs* answers)
+    : QMainWindow(parent),
+      dialogs_(this),
+      dialogsBound_(platform::DialogsBinding(), answers ? *answers : dialogs_),
+      presenter_(this) {
   setWindowTitle("Halvar! PC Baseball");
   // The developer tools' scheduler test opens the scheduler window over this one.
   auto* central = new QWidget(this);
@@ -524,6 +529,14 @@ void MainWindow::FillEmptySeasonBox() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+  // Esc on an open drop-down list closes the list alone.
+  if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
+    if (auto* view = qobject_cast<QAbstractItemView*>(watched); view && view->window()->isVisible())
+      if (auto* list = view->window()->parentWidget() ? qobject_cast<QComboBox*>(view->window()->parentWidget()) : nullptr) {
+        list->hidePopup();
+        e->accept();
+        return true;
+      }
   if (watched == centralWidget() && e->type() == QEvent::Resize) {
     PlaceOpeningPage();
     DisplayLeagueLogo();
@@ -905,6 +918,10 @@ void MainWindow::BuildMenus() {
     close();
   });
   addAction(escape);
+  // On a real display the list closes itself while the key is still looked
+  // for as a shortcut, and the window's Esc then ended the program: each
+  // list's view takes the key first (eventFilter).
+  for (QComboBox* list : findChildren<QComboBox*>()) list->view()->installEventFilter(this);
   // The developer's tools, only on a machine with the developer folder.
   QAction* developer = menuBar()->addAction("&Marns Tools Alt-D");
   developer->setObjectName("MarnsToolsCommand");

@@ -84,7 +84,9 @@ bool LeaveInternetGame();
 
 class MainWindow : public QMainWindow, public OpeningPage {
  public:
-  explicit MainWindow(QWidget* parent = nullptr);
+  // `answers`, when given, answers the window's messages and questions in
+  // its place from the first one on (a scripted run's, where nobody clicks).
+  explicit MainWindow(QWidget* parent = nullptr, platform::Dialogs* answers = nullptr);
   ~MainWindow() override;
 
   // Every menu command by its path of captions, "League/Records/League Records/Team Records".

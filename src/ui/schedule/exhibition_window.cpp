@@ -17,6 +17,7 @@
 #include "game/game_session.h"
 #include "league/files/folders.h"
 #include "league/files/club_face.h"
+#include "league/files/club_colours.h"
 #include "league/files/game_globals.h"
 #include "engine/core/game_state.h"
 #include "league/files/league_state.h"
@@ -35,6 +36,7 @@
 #include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/screen_fit.h"
+#include "ui/platform/window_size.h"
 
 namespace halvar::ui {
 
@@ -56,7 +58,8 @@ const char* SideCaption(int side) { return side == 1 ? "Visiting Team" : "Home T
 
 ExhibitionWindow::ExhibitionWindow(season::SpecialGameKind kind, QWidget* parent) : QDialog(parent), kind_(kind) {
   SetBackgroundPicture(*this, league::TexturePicture());
-  auto* outer = new QVBoxLayout(this);
+  // The window fits its screen; a smaller screen scrolls its page.
+  auto* outer = new QVBoxLayout(ScrollingPage(this, {0, 0}));
   notice_ = new QLabel("League Game: All teams must come from the league folder.");
   notice_->setStyleSheet("background: rgb(255, 255, 192); padding: 4px; font-weight: bold;");
   outer->addWidget(notice_);
@@ -122,7 +125,7 @@ ExhibitionWindow::ExhibitionWindow(season::SpecialGameKind kind, QWidget* parent
   buttons->addWidget(play);
   buttons->addWidget(cancel);
   outer->addLayout(buttons);
-  resize(1100, 820);
+  FitToScreen(this, {1100, 820});
   connect(parks_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0 && Z(row) < parkNumbers_.size()) choice_.park = parkNumbers_[Z(row)];
   });
@@ -247,11 +250,16 @@ void ExhibitionWindow::ShowTeam(int side) {
   const league::ClubFace t = league::ClubFaceOf(team);
   labels_[Z(side)]->setText(QString::number(t.year) + " " + ToQt(season::ClubCity(team)));
   const bool road = side == 1;
-  const auto text = static_cast<std::int32_t>(road ? t.roadForeground : t.foreground);
-  const auto back = static_cast<std::int32_t>(road ? t.roadBackground : t.background);
+  const auto fore = static_cast<std::uint32_t>(road ? t.roadForeground : t.foreground);
+  const auto fill = static_cast<std::uint32_t>(road ? t.roadBackground : t.background);
+  // As on the game tiles, a colour too near the one behind it (red on blue,
+  // grey on black) gives way to white or black.
+  const auto text = static_cast<std::int32_t>(league::ReadableTextColour(fore, fill, league::kSmallTextContrast));
+  const auto back = static_cast<std::int32_t>(fill);
   labels_[Z(side)]->setStyleSheet("color: " + Rgb(text) + "; background: " + Rgb(back) + "; font-weight: bold;");
   // The summary the other way round: the club's text colour behind its background colour.
-  summaries_[Z(side)]->setStyleSheet("color: " + Rgb(back) + "; background: " + Rgb(text) + ";");
+  const auto summaryText = static_cast<std::int32_t>(league::ReadableTextColour(fill, fore, league::kSmallTextContrast));
+  summaries_[Z(side)]->setStyleSheet("color: " + Rgb(summaryText) + "; background: " + Rgb(static_cast<std::int32_t>(fore)) + ";");
   thirdLines_[Z(side)]->setStyleSheet("background: " + Rgb(static_cast<std::int32_t>(t.thirdColor)) + ";");
 }
 

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -323,6 +324,11 @@ void ScheduleEditorWindow::DisplaySked() {
   QStringList labels;
   for (const auto& h : headings) labels << ToQt(h);
   grid_->setHorizontalHeaderLabels(labels);
+  // The date's column keeps its width unless that cuts its heading
+  // ("September 30" stood as "eptember :"): then it holds the heading whole.
+  const int dateWidth = grid_->horizontalHeader()->fontMetrics().horizontalAdvance(labels[0]) +
+                        2 * grid_->style()->pixelMetric(QStyle::PM_HeaderMargin) + 4;
+  grid_->setColumnWidth(0, std::max(kWidths[0] * 13169 / 12167 / 15, dateWidth));
   const auto rows = season::ScheduleDayRows(month_, day_);
   rowGames_.clear();
   grid_->setRowCount(static_cast<int>(rows.size()));

@@ -77,6 +77,7 @@
 #include "ui/maintenance/open_rules.h"
 #include "ui/setup/preferences_window.h"
 #include "ui/platform/screen_fit.h"
+#include "ui/platform/window_size.h"
 
 namespace halvar::ui {
 
@@ -378,10 +379,14 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Halvar! PC Baseball Scheduled Games");
   setObjectName("BBAUTOPLAY");
   SetBackgroundPicture(*this, league::TexturePicture());
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(4, 4, 4, 4);
+  // On a screen smaller than the smallest one the window is laid out for
+  // (1024 x 768) its page keeps that one's size and scrolls: three columns of
+  // tiles, the left panel and the tabs stay whole and every control in reach.
   menus_ = new QMenuBar(this);
-  outer->setMenuBar(menus_);
+  const bool small = WindowRoom().width() < kWindowRoom.width() || WindowRoom().height() < kWindowRoom.height();
+  auto* outer = new QVBoxLayout(small ? ScrollingPage(this, kWindowRoom - QSize(0, menus_->sizeHint().height())) : this);
+  layout()->setMenuBar(menus_);
+  outer->setContentsMargins(4, 4, 4, 4);
   auto* top = new QHBoxLayout;
   // The panels stand 75 twips apart.
   top->setSpacing(Tw(75));
@@ -961,9 +966,15 @@ void ScheduleWindow::OpenToThreeTiles() {
   // The side panels take their scroll bars first, so the tiles get what is left.
   FitScrolledWidths();
   if (layout()) layout()->activate();
+  // The panels stand on the window's scrolling page: its own layout places them.
+  if (auto* page = findChild<QScrollArea*>("ScrollingPage"); page && page->widget()->layout())
+    page->widget()->layout()->activate();
   const int tiles = Tw(kTileLeftTwips + kTileColumns * (kTileWidthTwips + kTileLeftTwips)) +
                     scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_) + 2 * scroll_->frameWidth();
   int wanted = width() - scroll_->width() + tiles;
+  // A page that scrolls on a small screen widens instead of the window.
+  if (auto* page = findChild<QScrollArea*>("ScrollingPage"))
+    page->widget()->setMinimumWidth(std::max(page->widget()->minimumWidth(), page->widget()->width() - scroll_->width() + tiles));
   const QScreen* screen = this->screen();
   if (screen == nullptr) return;
   const QRect room = screen->availableGeometry();

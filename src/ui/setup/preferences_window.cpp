@@ -56,6 +56,7 @@
 #include "season/setup/weather.h"
 #include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/window_size.h"
 #include "ui/setup/column_window.h"
 #include "ui/setup/opening_page.h"
 
@@ -147,7 +148,8 @@ PreferencesWindow::PreferencesWindow(QWidget* parent, PreferencesRole role, Play
   swatches_.assign(rows.size(), nullptr);
   filling_ = true;
 
-  auto* layout = new QVBoxLayout(this);
+  // The window fits its screen; a smaller screen scrolls its page.
+  auto* layout = new QVBoxLayout(ScrollingPage(this, {0, 0}));
   folderLabel_ = new QLabel(this);
   layout->addWidget(folderLabel_);
   tabs_ = new QTabWidget(this);
@@ -182,7 +184,7 @@ PreferencesWindow::PreferencesWindow(QWidget* parent, PreferencesRole role, Play
   layout->addLayout(bottom);
   tabs_->setCurrentIndex(0);
   filling_ = false;
-  resize(1180, 760);
+  FitToScreen(this, {1180, 760});
 }
 
 PreferencesWindow::~PreferencesWindow() = default;
