@@ -543,6 +543,40 @@ TEST_F(FreshLeague, PrintedCardsDrawThePhotoTheBallAndTheBrand) {
   EXPECT_EQ(count("0.71 0.16 0.16 RG"), n) << "the ball under every card";
   EXPECT_EQ(count(" re S"), 0) << "no empty frames";
 }
+// A club that has played games elsewhere comes with its won-lost record,
+// which no game of this league gives it: the league is still whole, read and
+// played on by the commands after the import.
+TEST_F(FreshLeague, AClubImportedWithItsRecordLeavesTheLeagueWhole) {
+  const fs::path seasons = root_ / "C/vantrel-data/baseball/Seasons";
+  fs::copy(seasons / "BB1927AmericanLeague", seasons / "OtherLeague", fs::copy_options::recursive);
+  fs::remove(seasons / "OtherLeague" / "League.lock");
+  ASSERT_EQ(Sim(root_, {"--league", "OtherLeague", "autoplay", "--days", "2"}).exit, 0);
+  const Outcome standingsThere = Sim(root_, {"--league", "OtherLeague", "standings"});
+  ASSERT_EQ(standingsThere.exit, 0) << standingsThere.err;
+  const std::regex yankees(R"(New York Yankees\s+NYA\s+(\d+-\d+))");
+  std::smatch there;
+  ASSERT_TRUE(std::regex_search(standingsThere.out, there, yankees)) << standingsThere.out;
+  ASSERT_NE(there[1].str(), "0-0");
+
+  const Outcome imported = Sim(root_, {"--league", kLeague, "import-teams", "OtherLeague", "NYA", "--yes"});
+  ASSERT_EQ(imported.exit, 0) << imported.err;
+  EXPECT_NE(imported.out.find(" 9 New York (place 5 there)"), std::string::npos) << imported.out;
+  for (const char* command : {"standings", "summary", "autoplay --days 1", "standings"}) {
+    SCOPED_TRACE(command);
+    const Outcome run = Sim(root_, CommandWords(command, kLeague));
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(run.err.find("damaged"), std::string::npos) << run.err;
+    if (std::string(command) == "standings") {
+      // Both clubs of the name stand, the one brought in with its record.
+      std::vector<std::string> records;
+      for (auto at = std::sregex_iterator(run.out.begin(), run.out.end(), yankees); at != std::sregex_iterator(); ++at)
+        records.push_back((*at)[1].str());
+      ASSERT_EQ(records.size(), 2u) << run.out;
+      EXPECT_NE(std::find(records.begin(), records.end(), there[1].str()), records.end()) << run.out;
+    }
+  }
+}
+
 
 // A league folder this user may not read is refused by the reason, not taken
 // for a folder holding no league; one it may not reach (the seasons folder
