@@ -337,7 +337,7 @@ int Card(const Options& o) {
   }
   const int player = halvar::devtools::FindPlayer(1, words[1]);
   if (player == 0) {
-    std::fprintf(stderr, "halvar-sim: card: no player %s on club %d\n", Out(words[1]).c_str(), team);
+    std::fprintf(stderr, "halvar-sim: card: %s\n", halvar::devtools::NoPlayerMessage(1, team, words[1]).c_str());
     return 2;
   }
   halvar::league::LoadScores();
@@ -825,7 +825,8 @@ bool ClubAndPlace(const char* command, const std::string& clubWord, const std::s
   place = halvar::devtools::FindPlayer(1, halvar::platform::Utf8ToCp1252(placeWord));
   const auto& rec = halvar::league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)];
   if (place == 0 || rec.Get(halvar::records::player::TeamNumber) != club) {
-    std::fprintf(stderr, "halvar-sim: %s: no player %s on club %d\n", command, placeWord.c_str(), club);
+    std::fprintf(stderr, "halvar-sim: %s: %s\n", command,
+                 halvar::devtools::NoPlayerMessage(1, club, halvar::platform::Utf8ToCp1252(placeWord)).c_str());
     return false;
   }
   return true;

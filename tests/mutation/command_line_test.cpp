@@ -144,7 +144,14 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"resume-game", "x", "--stop-after", "0"}, 2, "--stop-after takes a whole number from 1 to 1000000, not '0'"},
       {{"export-games", "x", "--games", "4294967297"}, 2, "\"4294967297\" is not a game number"},
       {{"boxsearch", "AB=abc"}, 2, "boxsearch: AB takes a number as its minimum, not 'abc'"},
-      {{"draft", "eligibility", "--pa", "x", "10"}, 1, "draft: --pa takes a whole number from -32768 to 32767, not 'x'"},
+      {{"draft", "eligibility", "--pa", "x", "10"}, 2, "draft: --pa takes a whole number from -32768 to 32767, not 'x'"},
+      {{"draft", "picks", "Team1"}, 2, "draft: no club 'Team1' in the league; " + clubs},
+      {{"rules", "set", "BullpenCheck=7"}, 2, "Bullpen Warm-Up is 0 (off) or 1 (on), not 7. The rules were left as they were."},
+      {{"rules", "set", "BullpenCheck=x"}, 2, "BullpenCheck takes a whole number, not 'x'."},
+      {{"card", "NYA", "Nobody"}, 2,
+       "card: no player 'Nobody' on club 5 (NYA); give a roster place or a last name (or first and last): 1 Beall, 2 Bengough, "},
+      {{"release", "NYA", "99"}, 2, "release: no player '99' on club 5 (NYA); give a roster place or a last name"},
+      {{"gamelog", "NYA", "Nobody"}, 2, "gamelog: no player 'Nobody' on club 5 (NYA); give a roster place"},
       {{"send-test-mail", "a@example.com", "--port", "4294967297"}, 2,
        "--port takes a whole number from 1 to 65535, not '4294967297'"},
   };
@@ -187,8 +194,12 @@ TEST_F(CommandLine, TheOtherFormsOfALeagueAndAClubAreTaken) {
       // A folder of one league: its own league's figures, not the empty second half's.
       {{"check", "--figures", "AL"}, R"(^PA/G\t[0-9.]+\t[1-9][0-9]\.[0-9]+\n)"},
       {{"check"}, "^League statistics check of [^\\n]*\\nLeagues: American League \\(8 clubs\\), season 1927\\n[^\\n]*real, replay"},
+      // The league installed last is the current one; a writer given --league
+      // makes its league the current one again.
       {{"install-season", "2019", "nl"}, "BB2019NationalLeague"},
-      {{"play-game", "nya", "BOS"}, "Final after"},
+      {{"summary"}, "League folder: +C:\\\\vantrel-data\\\\baseball\\\\Seasons\\\\BB2019NationalLeague"},
+      {{"--league", "BB1927AmericanLeague", "play-game", "nya", "BOS"}, "Final after"},
+      {{"summary"}, "League folder: +C:\\\\vantrel-data\\\\baseball\\\\Seasons\\\\BB1927AmericanLeague"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Described(c.words));
