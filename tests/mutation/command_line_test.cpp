@@ -616,7 +616,8 @@ TEST_F(AskingCommands, SayWhatTheyWouldDoAndChangeNothingUntilGivenYes) {
       {{"zip-league"}, "add --yes to replace it"},
       {{"all-star", "--to", "C:\\vantrel-data\\baseball\\Seasons\\Taken"}, "add --yes to go ahead", {},
        "BB1927MajorLeagues"},
-      {{"model-league", "--new", "C:\\vantrel-data\\baseball\\Seasons\\Taken"}, "--yes"},
+      // A folder's name alone is one of the seasons folder.
+      {{"model-league", "--new", "Taken"}, "C:\\vantrel-data\\baseball\\Seasons\\Taken\\ already exists"},
       {{"copy-league", "Copy1927"}, notChanged},
       {{"export-players", "BB1968AmericanLeague", "--team", "NYA"}, notChanged},
       {{"create-teams", "1=1"}, notChanged},
