@@ -492,7 +492,8 @@ void Usage() {
       "  TEAM, VISITOR, HOME: a club's team number or its code (NYA, in any case)\n"
       "commands:\n"
       "  summary   start up (creating the data root and setup on first start) and\n"
-      "            print the current league: teams, schedule size, rules\n"
+      "            print the program folder, the data drive and the current league:\n"
+      "            its folder, clubs, schedule size, season and parks\n"
       "  standings print the current league's clubs by their replay won-lost, with\n"
       "            the games behind and the real won-lost\n"
       "  chances BATTING-TEAM BATTER PITCHING-TEAM PITCHER [--park N] [--inning I\n"
@@ -764,7 +765,8 @@ void Usage() {
       "            5 another run is writing the league (a command that may write\n"
       "            is refused at once; the reading commands write nothing at all),\n"
       "            70 a kept value differed from its fresh one (HALVAR_CHECK_KEPT=1\n"
-      "            checks every value kept for speed against a fresh one)\n",
+      "            checks every value kept for speed against a fresh one),\n"
+      "            130 interrupted (autoplay posts the game in hand first)\n",
       halvar::encyclopedia::EncyclopediaUsage(), halvar::draft::DraftUsage().c_str(),
       halvar::devtools::DevtoolUsage().c_str());
 }
