@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QDialog>
+#include <QTabWidget>
 
 #include <cstdio>
 #include <cstring>
@@ -983,7 +984,10 @@ int SavePicture(QApplication& app, halvar::ui::MainWindow& window, const Desktop
   std::unique_ptr<halvar::ui::maintenance::RulesWindow> rulesWindow;
   if (o.shownWindow == "rules") {
     rulesWindow = std::make_unique<halvar::ui::maintenance::RulesWindow>(&window);
-    rulesWindow->Activate(o.rulesTab);
+    // The window opens as it always does (a league's first opening on Quick
+    // Setup); the tab asked for is then chosen, as a person would.
+    rulesWindow->Activate();
+    if (o.rulesTab >= 0) rulesWindow->Tabs()->setCurrentIndex(o.rulesTab);
     rulesWindow->show();
     app.processEvents();
     shot = rulesWindow.get();

@@ -337,7 +337,7 @@ int Card(const Options& o) {
   }
   const int player = halvar::devtools::FindPlayer(1, words[1]);
   if (player == 0) {
-    std::fprintf(stderr, "halvar-sim: card: no player %s on club %d\n", Out(words[1]).c_str(), team);
+    std::fprintf(stderr, "halvar-sim: card: %s\n", halvar::devtools::NoPlayerMessage(1, team, words[1]).c_str());
     return 2;
   }
   halvar::league::LoadScores();
@@ -492,7 +492,8 @@ void Usage() {
       "  TEAM, VISITOR, HOME: a club's team number or its code (NYA, in any case)\n"
       "commands:\n"
       "  summary   start up (creating the data root and setup on first start) and\n"
-      "            print the current league: teams, schedule size, rules\n"
+      "            print the program folder, the data drive and the current league:\n"
+      "            its folder, clubs, schedule size, season and parks\n"
       "  standings print the current league's clubs by their replay won-lost, with\n"
       "            the games behind and the real won-lost\n"
       "  chances BATTING-TEAM BATTER PITCHING-TEAM PITCHER [--park N] [--inning I\n"
@@ -523,11 +524,11 @@ void Usage() {
       "  trade FROM PLACE TO [--zero-stats]\n"
       "            move a player (roster place or name) of club FROM to club TO in one\n"
       "            commit; --zero-stats starts him at no replay statistics there\n"
-      "  release TEAM PLACE\n"
+      "  release TEAM PLACE --yes\n"
       "            release a player (roster place or name) to the free agents\n"
-      "  activate TEAM PLACE | inactivate TEAM PLACE\n"
+      "  activate TEAM PLACE --yes | inactivate TEAM PLACE --yes\n"
       "            make a player (roster place or name) active or inactive\n"
-      "  copy-player TEAM PLACE | delete-player TEAM PLACE\n"
+      "  copy-player TEAM PLACE --yes | delete-player TEAM PLACE --yes\n"
       "            copy a player, as he was last saved, into the club's lowest free place\n"
       "            (his names marked (2)); delete one who has not played for the club\n"
       "  rollover [--year N] [--zero-records] [--preseason-injuries] [--opening-day-rosters] --yes\n"
@@ -764,7 +765,8 @@ void Usage() {
       "            5 another run is writing the league (a command that may write\n"
       "            is refused at once; the reading commands write nothing at all),\n"
       "            70 a kept value differed from its fresh one (HALVAR_CHECK_KEPT=1\n"
-      "            checks every value kept for speed against a fresh one)\n",
+      "            checks every value kept for speed against a fresh one),\n"
+      "            130 interrupted (autoplay posts the game in hand first)\n",
       halvar::encyclopedia::EncyclopediaUsage(), halvar::draft::DraftUsage().c_str(),
       halvar::devtools::DevtoolUsage().c_str());
 }
@@ -825,7 +827,8 @@ bool ClubAndPlace(const char* command, const std::string& clubWord, const std::s
   place = halvar::devtools::FindPlayer(1, halvar::platform::Utf8ToCp1252(placeWord));
   const auto& rec = halvar::league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)];
   if (place == 0 || rec.Get(halvar::records::player::TeamNumber) != club) {
-    std::fprintf(stderr, "halvar-sim: %s: no player %s on club %d\n", command, placeWord.c_str(), club);
+    std::fprintf(stderr, "halvar-sim: %s: %s\n", command,
+                 halvar::devtools::NoPlayerMessage(1, club, halvar::platform::Utf8ToCp1252(placeWord)).c_str());
     return false;
   }
   return true;
@@ -886,30 +889,46 @@ int Trade(const Options& o) {
 // the club's load. `refusal` tells, before anything is written, why the move
 // would be refused (nothing when it would not); `move` makes it and gives
 // what to print, or nothing when not made.
+// `plan` says, without --yes, what the move would do.
 struct PlayerMove {
   std::optional<std::string> (*refusal)(int club, int place);
   std::optional<std::string> (*move)(int club, int place, const std::string& name);
+  std::string (*plan)(int club, const std::string& who);
 };
 
 int MovePlayer(const Options& o, PlayerMove move) {
   const std::string& command = o.args[0];
-  if (o.args.size() != 3 || o.args[1].starts_with("--") || o.args[2].starts_with("--")) {
-    std::fprintf(stderr, "usage: halvar-sim %s TEAM PLACE   (TEAM: team number or code; PLACE: roster place or player name)\n",
+  std::vector<std::string> words;
+  bool yes = false;
+  for (std::size_t i = 1; i < o.args.size(); ++i) {
+    if (o.args[i] == "--yes") yes = true;
+    else words.push_back(o.args[i]);
+  }
+  if (words.size() != 2 || words[0].starts_with("--") || words[1].starts_with("--")) {
+    std::fprintf(stderr,
+                 "usage: halvar-sim %s TEAM PLACE --yes   (TEAM: team number or code; PLACE: roster place or player name)\n",
                  command.c_str());
     return 2;
   }
   // The club and the player are checked before the first write: a refused move writes nothing.
   int club = 0, place = 0;
-  if (!ClubAndPlace(command.c_str(), o.args[1], o.args[2], club, place)) return 2;
+  if (!ClubAndPlace(command.c_str(), words[0], words[1], club, place)) return 2;
   const std::string name = PlayerName(1, place);
   if (const auto refused = move.refusal(club, place)) {
     std::fprintf(stderr, "halvar-sim: %s: %s\n", command.c_str(), Out(*refused).c_str());
     return 1;
   }
+  if (!yes) {
+    const std::string city =
+        Out(halvar::platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(club)].Get(halvar::records::team::City)));
+    const std::string who = name + " (place " + std::to_string(place) + " of " + city + ")";
+    std::printf("%s would %s. Nothing was changed: add --yes to go ahead.\n", command.c_str(), move.plan(club, who).c_str());
+    return 1;
+  }
   if (!league::StartWriting()) return 1;
   std::optional<std::string> done;
   halvar::rosters::InOneCommit([&] {
-    if (!ClubAndPlace(command.c_str(), o.args[1], o.args[2], club, place)) return false;
+    if (!ClubAndPlace(command.c_str(), words[0], words[1], club, place)) return false;
     done = move.move(club, place, name);
     return done.has_value();
   }, command);
@@ -970,6 +989,15 @@ std::optional<std::string> DeleteMove(int club, int place, const std::string& na
   if (!halvar::rosters::DeletePlayerAt(1, club, place)) return std::nullopt;
   return name + " deleted";
 }
+
+std::string ReleasePlan(int, const std::string& who) { return "release " + who + " to the free agents"; }
+std::string ActivatePlan(int, const std::string& who) { return "make " + who + " active"; }
+std::string InactivatePlan(int, const std::string& who) { return "make " + who + " inactive"; }
+std::string CopyPlan(int club, const std::string& who) {
+  return "copy " + who + ", as he was last saved, into place " + std::to_string(halvar::rosters::LowestEmptyPlace(club)) +
+         ", his names marked (2)";
+}
+std::string DeletePlan(int, const std::string& who) { return "delete " + who; }
 
 // Puts the program's own copy of one of its files back, the damaged one kept beside it.
 int RestoreProgramFile(const Options& o) {
@@ -1108,11 +1136,11 @@ int main(int argc, char** argv) {
       {"park", [](const Options& o) { return halvar::maintenance::ParkCommand(o.args); }},
       {"park-import", [](const Options& o) { return halvar::maintenance::ParkImportCommand(o.args); }},
       {"trade", Trade},
-      {"release", [](const Options& o) { return MovePlayer(o, {ReleaseRefusal, ReleaseMove}); }},
-      {"activate", [](const Options& o) { return MovePlayer(o, {NoRefusal, ActivateMove}); }},
-      {"inactivate", [](const Options& o) { return MovePlayer(o, {NoRefusal, InactivateMove}); }},
-      {"copy-player", [](const Options& o) { return MovePlayer(o, {CopyRefusal, CopyMove}); }},
-      {"delete-player", [](const Options& o) { return MovePlayer(o, {DeleteRefusal, DeleteMove}); }},
+      {"release", [](const Options& o) { return MovePlayer(o, {ReleaseRefusal, ReleaseMove, ReleasePlan}); }},
+      {"activate", [](const Options& o) { return MovePlayer(o, {NoRefusal, ActivateMove, ActivatePlan}); }},
+      {"inactivate", [](const Options& o) { return MovePlayer(o, {NoRefusal, InactivateMove, InactivatePlan}); }},
+      {"copy-player", [](const Options& o) { return MovePlayer(o, {CopyRefusal, CopyMove, CopyPlan}); }},
+      {"delete-player", [](const Options& o) { return MovePlayer(o, {DeleteRefusal, DeleteMove, DeletePlan}); }},
       {"speech-text", [](const Options& o) { return halvar::game::sound::SpeechTextCommand(o.args); }},
       {"player-search", [](const Options& o) { return halvar::rosters::tools::PlayerSearchCommand(o.args); }},
       {"roster-analysis", [](const Options& o) { return halvar::rosters::tools::RosterAnalysisCommand(o.args); }},

@@ -248,8 +248,8 @@ int GameLogCommand(const std::vector<std::string>& args) {
   }
   const int player = FindPlayer(1, args[2]);
   if (player == 0) {
-    std::fprintf(stderr, "halvar-sim: no player %s on club %d\n", platform::Cp1252ToUtf8(args[2]).c_str(), team);
-    return 1;
+    std::fprintf(stderr, "halvar-sim: gamelog: %s\n", NoPlayerMessage(1, team, args[2]).c_str());
+    return 2;
   }
   league::LoadScores();
   auto logs = season::BuildLeaguePlayerGameLogs(team, player, filter, layout);

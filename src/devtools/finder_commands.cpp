@@ -141,6 +141,23 @@ int FindPlayer(int slot, const std::string& name) {
   return 0;
 }
 
+std::string NoPlayerMessage(int slot, int club, std::string_view given) {
+  const auto& players = league::TeamLoader().GamePlayers[Z(slot)];
+  std::string taken;
+  for (int i = 1; i <= league::kRosterPlaceCount; ++i) {
+    const std::string last = platform::Trim(players[Z(i)].Get(records::player::LastName));
+    if (last.empty() || players[Z(i)].Get(records::player::TeamNumber) != club) continue;
+    taken += (taken.empty() ? "" : ", ") + std::to_string(i) + " " + last;
+  }
+  std::string code;
+  if (club >= 1 && club <= records::team::kLeagueTeams)
+    code = platform::Trim(league::League().teams.TeamTable[Z(club)].Get(records::team::Abbreviation));
+  return "no player '" + platform::Cp1252ToUtf8(std::string(given)) + "' on club " + std::to_string(club) +
+         (code.empty() ? "" : " (" + platform::Cp1252ToUtf8(code) + ")") +
+         (taken.empty() ? std::string("; the club has no players")
+                        : "; give a roster place or a last name (or first and last): " + platform::Cp1252ToUtf8(taken));
+}
+
 
 std::string SetUpMatchup(const MatchupRequest& r) {
   const auto validTeam = [](int t) {

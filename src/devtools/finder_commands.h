@@ -17,6 +17,11 @@ namespace halvar::devtools {
 // last" or the index itself), 0 when not found.
 int FindPlayer(int slot, const std::string& name);
 
+// The one line a command gives for a player `given` (in the league's text)
+// that `FindPlayer` does not find among club `club`'s players in slot `slot`: what was given and
+// the places and names it takes. Without "halvar-sim: " or a line end.
+std::string NoPlayerMessage(int slot, int club, std::string_view given);
+
 // A batter of one club against a pitcher of another, in a park and situation.
 struct MatchupRequest {
   int battingTeam = 0;   // league team numbers 1 to 80

@@ -392,28 +392,22 @@ bool InstallLeagueFolder(const fs::path& package, const std::string& seasons, co
   const std::string previous = lg.folders.LeagueFolder;
   const auto recent = lg.folders.RecentLeagues;
   const bool settled = SettleInstalledClubs(stagedFolder);
-  // Back to the league that was open, when there was one: the new one
-  // becomes the current league only when none was.
+  // The league installed becomes the current one; a failed install goes
+  // back to the league that was open.
   const std::string finalFolder = seasons + folder;
-  const bool backToPrevious = league::IsLeagueFolderPath(previous) &&
-                              !platform::EqualsIgnoreCase(previous, finalFolder + "\\") &&
-                              !platform::EqualsIgnoreCase(previous, league::SeasonsFolderPath()) &&
-                              platform::DirectoryExists(platform::HostPath(previous));
   const fs::path aside = AsideName(target);
   std::string why;
   const bool placed = settled && PutInPlace(*staged, target, aside, why);
   fs::remove_all(stage, ec);
-  if (backToPrevious || !placed) {
-    if (league::IsLeagueFolderPath(previous) && platform::DirectoryExists(platform::HostPath(previous)))
-      league::SwitchLeague(previous);
-  } else {
+  if (placed) {
     league::SwitchLeague(finalFolder);
+  } else if (league::IsLeagueFolderPath(previous) && platform::DirectoryExists(platform::HostPath(previous))) {
+    league::SwitchLeague(previous);
   }
   // The list of recent leagues as the install leaves it, never naming the
   // folder it was unpacked in.
   lg.folders.RecentLeagues = recent;
   if (placed) league::PutRecentLeagueFirst(finalFolder + "\\");
-  if (placed && backToPrevious) league::PutRecentLeagueFirst(previous);
   if (!placed && league::IsLeagueFolderPath(previous)) league::PutRecentLeagueFirst(previous);
   league::SaveRecentLeagues();
   // The name tables and the program setup read afresh, as the new league opens.

@@ -40,6 +40,12 @@ int Fail(const std::string& message) {
   return 1;
 }
 
+// A wrong club, player or number on the command line: a usage exit.
+int Wrong(const std::string& message) {
+  Fail(message);
+  return 2;
+}
+
 std::optional<int> Whole(const std::string& text, int low, int high) {
   if (text.empty() || text.size() > 9) return std::nullopt;
   std::size_t at = text[0] == '-' ? 1 : 0;
@@ -158,7 +164,7 @@ int Managers(const std::vector<std::string>& a) {
       continue;
     }
     const int club = devtools::ClubFromArgument(a[i]);
-    if (club == 0) return Fail(devtools::NoClubMessage(a[i]));
+    if (club == 0) return Wrong(devtools::NoClubMessage(a[i]));
     clubs.push_back(club);
   }
   if (!ReadDraftLog() || !league::StartWriting()) return 1;
@@ -239,7 +245,8 @@ int Pick(const std::vector<std::string>& a) {
     for (int i = 1; i <= league::League().rules.DatabasePlayerCount && record == 0; ++i)
       if (IsDraftable(i) && platform::EqualsIgnoreCase(platform::Trim(league::League().rules.DatabasePlayers[Z(i)].Get(pl::LastName)), wanted))
         record = i;
-    if (record == 0) return Fail("No free agent named " + wanted + ".");
+    if (record == 0)
+      return Wrong("No free agent named " + wanted + ": give the record number or the last name of a free agent the draft takes.");
   }
   if (record > kLastDraftableRecord) return Fail(PlacementMessage(Placement::NotDraftable));
   if (!IsDraftable(record)) return Fail("Record " + std::to_string(record) + " is no free agent.");
@@ -255,7 +262,7 @@ int Pick(const std::vector<std::string>& a) {
 int TakeBack(const std::vector<std::string>& a) {
   if (a.size() != 4) return Usage();
   const auto round = Whole(a[2], 1, log_fields::kRounds), pick = Whole(a[3], 1, log_fields::kPicks);
-  if (!round || !pick) return Fail("take-back takes a round 1 to 50 and a pick 1 to 80");
+  if (!round || !pick) return Wrong("take-back takes a round 1 to 50 and a pick 1 to 80");
   if (!Loaded()) return 1;
   const int record = PickedAt(*round, *pick);
   if (record <= 0) return Fail("No player was taken with this pick.");
@@ -277,7 +284,7 @@ int Eligibility(const std::vector<std::string>& a) {
     // The window's boxes read a word's leading digits; a word of none is no range.
     for (std::size_t k = 1; k <= 2; ++k)
       if (!league::WholeNumberIn(a[i + k], -32768, 32767))
-        return Fail(league::WholeNumberProblem(w, a[i + k], -32768, 32767));
+        return Wrong(league::WholeNumberProblem(w, a[i + k], -32768, 32767));
     texts[Z(at)] = a[i + 1];
     texts[Z(at + 1)] = a[i + 2];
     i += 2;
@@ -302,7 +309,7 @@ int Picks(const std::vector<std::string>& a) {
   auto& lg = league::League();
   if (a.size() == 3) {
     const int club = devtools::ClubFromArgument(a[2]);
-    if (club == 0) return Fail(devtools::NoClubMessage(a[2]));
+    if (club == 0) return Wrong(devtools::NoClubMessage(a[2]));
     for (const std::string& line : DraftChoicesReport(club)) std::printf("%s\n", Out(line).c_str());
     return 0;
   }

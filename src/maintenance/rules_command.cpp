@@ -73,29 +73,34 @@ bool WholeNumber(std::string_view text, int& out) {
   return true;
 }
 
-// One NAME=VALUE: false after a line saying what was wrong.
-bool Apply(RulesWindowModel& model, const std::string& assignment) {
+// One NAME=VALUE: 0 when taken, else the exit code after a line saying what
+// was wrong: 2 for a setting or value the rules do not take, 1 for one the
+// league refuses as it stands.
+int Apply(RulesWindowModel& model, const std::string& assignment) {
   const auto eq = assignment.find('=');
   if (eq == std::string::npos || eq == 0) {
     std::fprintf(stderr, "halvar-sim: rules set takes NAME=VALUE, not '%s'\n", assignment.c_str());
-    return false;
+    return 2;
   }
   const std::string name = assignment.substr(0, eq);
   const std::string value = platform::Utf8ToCp1252(assignment.substr(eq + 1));
   RulesOutcome outcome;
   int number = 0;
+  int refused = 2;
   if (name == "QuickSetupCommand") {
     if (!WholeNumber(value, number)) number = 0;
     outcome = model.ApplyQuickSetup(number);
+    refused = 1;
     if (!outcome.ok && outcome.message.empty()) outcome.message = "The league has started play: the quick setup was not applied.";
   } else if (name == "LeagueLogo") {
     if (value.empty()) model.DeleteLogo();
     else outcome = model.AssignLogo(value);
+    refused = 1;
   } else {
     const int index = RulesControlIndex(name);
     if (index < 0 || RulesControls()[static_cast<std::size_t>(index)].tab < 0) {
       std::fprintf(stderr, "halvar-sim: the rules have no setting '%s' ('halvar-sim rules' lists them)\n", name.c_str());
-      return false;
+      return 2;
     }
     const RulesControl& c = RulesControls()[static_cast<std::size_t>(index)];
     if (c.kind == ControlKind::Text) {
@@ -123,8 +128,9 @@ bool Apply(RulesWindowModel& model, const std::string& assignment) {
       outcome = model.SetValue(name, number);
     }
   }
-  if (!outcome.ok) std::fprintf(stderr, "halvar-sim: %s\n", Out(outcome.message).c_str());
-  return outcome.ok;
+  if (outcome.ok) return 0;
+  std::fprintf(stderr, "halvar-sim: %s The rules were left as they were.\n", Out(platform::Trim(outcome.message)).c_str());
+  return refused;
 }
 
 }  // namespace
@@ -140,10 +146,9 @@ int RulesCommand(const std::vector<std::string>& args) {
   if (args[1] != "set" || args.size() < 3) return Usage();
   model.Open(-1, false);
   for (std::size_t i = 2; i < args.size(); ++i) {
-    if (!Apply(model, args[i])) {
+    if (const int refused = Apply(model, args[i]); refused != 0) {
       model.Cancel();
-      std::fprintf(stderr, "halvar-sim: the rules were left as they were\n");
-      return 1;
+      return refused;
     }
   }
   const RulesOutcome saved = model.Save();

@@ -1,7 +1,9 @@
 #include "maintenance/special_league_commands.h"
 
 #include <cstdio>
+#include <string>
 
+#include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "maintenance/all_star_teams.h"
 #include "maintenance/model_league.h"
@@ -49,13 +51,20 @@ int AllStarCommand(const std::vector<std::string>& args) {
 int ModelLeagueCommand(const std::vector<std::string>& args) {
   const char* usage = "model-league --new FOLDER [--from FOLDER] [--old FOLDER] [--yes]";
   ModelLeagueChoice c = DefaultModelLeagueChoice();
+  // A folder's name alone is a folder of the seasons folder, as copy-league and delete-league take it.
+  const auto folder = [](const std::string& word) {
+    const std::string text = platform::Utf8ToCp1252(word);
+    const std::string name = platform::Trim(text);
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("\\/:") != std::string::npos) return text;
+    return league::SeasonsFolderPath() + name;
+  };
   bool yes = false, named = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const bool value = i + 1 < args.size();
     if (args[i] == "--yes") yes = true;
-    else if (args[i] == "--new" && value) c.newFolder = platform::Utf8ToCp1252(args[++i]), named = true;
-    else if (args[i] == "--from" && value) c.sourceFolder = platform::Utf8ToCp1252(args[++i]);
-    else if (args[i] == "--old" && value) c.oldFolder = platform::Utf8ToCp1252(args[++i]);
+    else if (args[i] == "--new" && value) c.newFolder = folder(args[++i]), named = true;
+    else if (args[i] == "--from" && value) c.sourceFolder = folder(args[++i]);
+    else if (args[i] == "--old" && value) c.oldFolder = folder(args[++i]);
     else return Usage(usage);
   }
   if (!named) return Usage(usage);

@@ -51,7 +51,7 @@ TEST_F(BoxCommandsTest, AnswerOnALeagueWithOneGamePlayed) {
   EXPECT_EQ(GamesCommand({"games"}), 0);
   EXPECT_EQ(season::ReadReportFile().size(), 1u);
   EXPECT_EQ(VersusCommand({"versus", "1", "2"}), 1);
-  EXPECT_EQ(GameLogCommand({"gamelog", "1", "Nobody"}), 1);
+  EXPECT_EQ(GameLogCommand({"gamelog", "1", "Nobody"}), 2);
   EXPECT_EQ(GameLogCommand({"gamelog", "1"}), 0) << "the club's players";
   EXPECT_EQ(VersusTableCommand({"versus-table"}), 0);
   EXPECT_EQ(season::ReadReportFile().front(), "Team Vs Team Report");

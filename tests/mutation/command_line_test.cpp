@@ -11,6 +11,7 @@
 #include <fstream>
 #include <random>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -143,7 +144,14 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"resume-game", "x", "--stop-after", "0"}, 2, "--stop-after takes a whole number from 1 to 1000000, not '0'"},
       {{"export-games", "x", "--games", "4294967297"}, 2, "\"4294967297\" is not a game number"},
       {{"boxsearch", "AB=abc"}, 2, "boxsearch: AB takes a number as its minimum, not 'abc'"},
-      {{"draft", "eligibility", "--pa", "x", "10"}, 1, "draft: --pa takes a whole number from -32768 to 32767, not 'x'"},
+      {{"draft", "eligibility", "--pa", "x", "10"}, 2, "draft: --pa takes a whole number from -32768 to 32767, not 'x'"},
+      {{"draft", "picks", "Team1"}, 2, "draft: no club 'Team1' in the league; " + clubs},
+      {{"rules", "set", "BullpenCheck=7"}, 2, "Bullpen Warm-Up is 0 (off) or 1 (on), not 7. The rules were left as they were."},
+      {{"rules", "set", "BullpenCheck=x"}, 2, "BullpenCheck takes a whole number, not 'x'."},
+      {{"card", "NYA", "Nobody"}, 2,
+       "card: no player 'Nobody' on club 5 (NYA); give a roster place or a last name (or first and last): 1 Beall, 2 Bengough, "},
+      {{"release", "NYA", "99"}, 2, "release: no player '99' on club 5 (NYA); give a roster place or a last name"},
+      {{"gamelog", "NYA", "Nobody"}, 2, "gamelog: no player 'Nobody' on club 5 (NYA); give a roster place"},
       {{"send-test-mail", "a@example.com", "--port", "4294967297"}, 2,
        "--port takes a whole number from 1 to 65535, not '4294967297'"},
   };
@@ -186,8 +194,12 @@ TEST_F(CommandLine, TheOtherFormsOfALeagueAndAClubAreTaken) {
       // A folder of one league: its own league's figures, not the empty second half's.
       {{"check", "--figures", "AL"}, R"(^PA/G\t[0-9.]+\t[1-9][0-9]\.[0-9]+\n)"},
       {{"check"}, "^League statistics check of [^\\n]*\\nLeagues: American League \\(8 clubs\\), season 1927\\n[^\\n]*real, replay"},
+      // The league installed last is the current one; a writer given --league
+      // makes its league the current one again.
       {{"install-season", "2019", "nl"}, "BB2019NationalLeague"},
-      {{"play-game", "nya", "BOS"}, "Final after"},
+      {{"summary"}, "League folder: +C:\\\\vantrel-data\\\\baseball\\\\Seasons\\\\BB2019NationalLeague"},
+      {{"--league", "BB1927AmericanLeague", "play-game", "nya", "BOS"}, "Final after"},
+      {{"summary"}, "League folder: +C:\\\\vantrel-data\\\\baseball\\\\Seasons\\\\BB1927AmericanLeague"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Described(c.words));
@@ -543,6 +555,157 @@ TEST_F(FreshLeague, PrintedCardsDrawThePhotoTheBallAndTheBrand) {
   EXPECT_EQ(count("0.71 0.16 0.16 RG"), n) << "the ball under every card";
   EXPECT_EQ(count(" re S"), 0) << "no empty frames";
 }
+// Every command that --help shows with --yes asks first: without it, it says
+// what it would do, changes no file and ends with exit code 1; with it, the
+// change is made and it ends with 0. Each case runs on a copy of one data
+// root: the 1927 American League (current, no game played), the 1968 one
+// beside it, the whole 1927 season, a folder holding a file, a zip already
+// in the league folder, a season package and a club's manager file.
+class AskingCommands : public InstalledLeagueTest {
+ protected:
+  AskingCommands() : InstalledLeagueTest("asking-commands") {}
+};
+
+TEST_F(AskingCommands, SayWhatTheyWouldDoAndChangeNothingUntilGivenYes) {
+  const fs::path seasons = root_ / "C/vantrel-data/baseball/Seasons";
+  const fs::path league = seasons / "BB1927AmericanLeague";
+  ASSERT_EQ(Sim(root_, {"install-season", "1968", "AL"}).exit, 0);
+  ASSERT_EQ(Sim(root_, {"install-season", "1927"}).exit, 0);
+  ASSERT_EQ(Sim(root_, {"--league", kLeague, "zip-league"}).exit, 0);
+  fs::path zip;
+  for (const auto& e : fs::directory_iterator(league))
+    if (e.path().extension() == ".zip") zip = e.path();
+  ASSERT_FALSE(zip.empty());
+  const fs::path package = base_ / "Package1927.zip";
+  fs::copy_file(zip, package);
+  fs::create_directories(seasons / "Taken");
+  std::ofstream(seasons / "Taken" / "note.txt") << "a file\n";
+  // A manager file as a club's roster window writes it: the manager record,
+  // naming its club, then the lineup record.
+  {
+    const std::string managers = Slurp(league / "BBManager");
+    constexpr std::size_t kLength = 20000;
+    std::string man = managers.substr(4 * kLength, kLength) + managers.substr(84 * kLength, kLength);
+    man[14167] = 5;
+    std::ofstream(base_ / "New York.MAN", std::ios::binary) << man;
+  }
+  const std::string man = (base_ / "New York.MAN").string();
+
+  struct Case {
+    std::vector<std::string> words;  // after --league, without --yes
+    std::string said;                // what the run without --yes says
+    std::vector<std::string> first = {};  // a run made before, after --league
+    const char* league = kLeague;
+  };
+  const std::string notChanged = "Nothing was changed: add --yes to go ahead.";
+  const std::vector<Case> cases = {
+      {{"release", "NYA", "Collins"}, "release would release Pat Collins (place 3 of New York) to the free agents. " + notChanged},
+      {{"activate", "NYA", "5"}, "activate would make Joe Dugan (place 5 of New York) active. " + notChanged,
+       {"inactivate", "NYA", "5", "--yes"}},
+      {{"inactivate", "NYA", "5"}, "inactivate would make Joe Dugan (place 5 of New York) inactive. " + notChanged},
+      {{"copy-player", "NYA", "3"}, "copy-player would copy Pat Collins (place 3 of New York), as he was last saved, into place "},
+      {{"delete-player", "NYA", "Gehrig"}, "delete-player would delete Lou Gehrig (place 8 of New York). " + notChanged},
+      {{"rollover"}, notChanged},
+      {{"reset-league", "--zero-stats"}, notChanged},
+      {{"move-team", "NYA", "9"}, notChanged},
+      {{"delete-league", "BB1968AmericanLeague"}, notChanged},
+      {{"import-teams", "BB1968AmericanLeague", "DET"}, notChanged},
+      {{"install-season", "--package", package.string()}, notChanged},
+      {{"release-found", "--team", "NYA"}, notChanged},
+      {{"delete-found", "--team", "NYA"}, notChanged},
+      {{"zip-league"}, "add --yes to replace it"},
+      {{"all-star", "--to", "C:\\vantrel-data\\baseball\\Seasons\\Taken"}, "add --yes to go ahead", {},
+       "BB1927MajorLeagues"},
+      // A folder's name alone is one of the seasons folder.
+      {{"model-league", "--new", "Taken"}, "C:\\vantrel-data\\baseball\\Seasons\\Taken\\ already exists"},
+      {{"copy-league", "Copy1927"}, notChanged},
+      {{"export-players", "BB1968AmericanLeague", "--team", "NYA"}, notChanged},
+      {{"create-teams", "1=1"}, notChanged},
+      {{"delete-teams", "NYA"}, notChanged},
+      {{"import-manager", man}, "--yes imports it"},
+  };
+  // Every asking command of --help has its case. The developer tools are
+  // the developer window's buttons: their --yes answers a tool's own question.
+  const Outcome help = Sim(root_, {"--help"});
+  const std::regex usage(R"(^  ([a-z][a-z-]*)( [^|]*)?(\| ([a-z][a-z-]*)[^\n]*)?$)");
+  std::vector<std::string> asking;
+  std::string line, command;
+  for (std::istringstream lines(help.out + help.err); std::getline(lines, line);) {
+    std::smatch m;
+    if (std::regex_match(line, m, usage)) {
+      command = m[1];
+      if (m[4].matched && line.find("--yes") != std::string::npos) asking.push_back(m[4]);
+    }
+    if (line.find("--yes") != std::string::npos && !command.empty() && command != "devtool" &&
+        std::find(asking.begin(), asking.end(), command) == asking.end())
+      asking.push_back(command);
+  }
+  ASSERT_GE(asking.size(), cases.size() - 1) << help.out;
+  for (const std::string& name : asking) {
+    EXPECT_TRUE(std::any_of(cases.begin(), cases.end(), [&](const Case& c) { return c.words[0] == name; }))
+        << name << " asks first and has no case";
+  }
+
+  const fs::path prepared = base_ / "prepared";
+  fs::rename(root_, prepared);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Described(c.words));
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+    fs::copy(prepared, root_, fs::copy_options::recursive);
+    if (!c.first.empty()) {
+      std::vector<std::string> first = {"--league", c.league};
+      first.insert(first.end(), c.first.begin(), c.first.end());
+      ASSERT_EQ(Sim(root_, first).exit, 0);
+    }
+    std::vector<std::string> words = {"--league", c.league};
+    words.insert(words.end(), c.words.begin(), c.words.end());
+    const Tree before = WithoutLocks(Snapshot(root_));
+    const Outcome asked = Sim(root_, words);
+    EXPECT_EQ(asked.exit, 1) << asked.out << asked.err;
+    EXPECT_NE((asked.out + asked.err).find(c.said), std::string::npos) << asked.out << asked.err;
+    EXPECT_TRUE(WithoutLocks(Snapshot(root_)) == before) << "changed a file without --yes";
+    words.push_back("--yes");
+    const Outcome done = Sim(root_, words);
+    EXPECT_EQ(done.exit, 0) << done.out << done.err;
+    EXPECT_FALSE(WithoutLocks(Snapshot(root_)) == before) << "changed nothing with --yes";
+  }
+}
+
+// A club that has played games elsewhere comes with its won-lost record,
+// which no game of this league gives it: the league is still whole, read and
+// played on by the commands after the import.
+TEST_F(FreshLeague, AClubImportedWithItsRecordLeavesTheLeagueWhole) {
+  const fs::path seasons = root_ / "C/vantrel-data/baseball/Seasons";
+  fs::copy(seasons / "BB1927AmericanLeague", seasons / "OtherLeague", fs::copy_options::recursive);
+  fs::remove(seasons / "OtherLeague" / "League.lock");
+  ASSERT_EQ(Sim(root_, {"--league", "OtherLeague", "autoplay", "--days", "2"}).exit, 0);
+  const Outcome standingsThere = Sim(root_, {"--league", "OtherLeague", "standings"});
+  ASSERT_EQ(standingsThere.exit, 0) << standingsThere.err;
+  const std::regex yankees(R"(New York Yankees\s+NYA\s+(\d+-\d+))");
+  std::smatch there;
+  ASSERT_TRUE(std::regex_search(standingsThere.out, there, yankees)) << standingsThere.out;
+  ASSERT_NE(there[1].str(), "0-0");
+
+  const Outcome imported = Sim(root_, {"--league", kLeague, "import-teams", "OtherLeague", "NYA", "--yes"});
+  ASSERT_EQ(imported.exit, 0) << imported.err;
+  EXPECT_NE(imported.out.find(" 9 New York (place 5 there)"), std::string::npos) << imported.out;
+  for (const char* command : {"standings", "summary", "autoplay --days 1", "standings"}) {
+    SCOPED_TRACE(command);
+    const Outcome run = Sim(root_, CommandWords(command, kLeague));
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(run.err.find("damaged"), std::string::npos) << run.err;
+    if (std::string(command) == "standings") {
+      // Both clubs of the name stand, the one brought in with its record.
+      std::vector<std::string> records;
+      for (auto at = std::sregex_iterator(run.out.begin(), run.out.end(), yankees); at != std::sregex_iterator(); ++at)
+        records.push_back((*at)[1].str());
+      ASSERT_EQ(records.size(), 2u) << run.out;
+      EXPECT_NE(std::find(records.begin(), records.end(), there[1].str()), records.end()) << run.out;
+    }
+  }
+}
+
 
 // A league folder this user may not read is refused by the reason, not taken
 // for a folder holding no league; one it may not reach (the seasons folder

@@ -798,6 +798,36 @@ TEST_F(RefusedLeagues, APlayingCommandOnADamagedLeagueNamesTheFileAndWritesNothi
   }
 }
 
+// A reader finding the team file cut says what is wrong with it, and only
+// that: nothing opens the file for writing, so nothing "could not be written".
+TEST_F(RefusedLeagues, AReaderOfACutTeamFileSaysWhatIsWrong) {
+  const std::string teams = std::string(kLeagueDir) + "Teamdata";
+  struct Case {
+    const char* what;
+    std::size_t kept;
+    const char* said;
+  };
+  const std::size_t record = records::team::kRecordLength;
+  const Case cases[] = {
+      {"cut to 40 records", 40 * record, "Teamdata is damaged: it holds 40 of its 80 records."},
+      {"cut inside a record", record + 10, "Teamdata is damaged: it ends inside record 2 ("},
+      {"emptied", 0, "Teamdata is damaged: it is empty."},
+  };
+  for (const Case& c : cases) {
+    for (const char* command : {"summary", "standings"}) {
+      SCOPED_TRACE(std::string(c.what) + ", " + command);
+      Restore(root_, opened_);
+      Spill(root_ / teams, opened_.at(teams).substr(0, c.kept));
+      const Tree before = WithoutLocks(Snapshot(root_));
+      const Outcome run = Sim(root_, Words(command));
+      EXPECT_EQ(run.exit, kLeftDamaged) << run.err;
+      EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+      EXPECT_EQ(run.err.find("could not be written"), std::string::npos) << run.err;
+      EXPECT_TRUE(WithoutLocks(Snapshot(root_)) == before) << run.err;
+    }
+  }
+}
+
 // What a posting writes beside the scores, cut: the leaders and the top
 // performances are whole after every posting, the news and the highlights
 // end on an item. Each cut one is named and left as it is.

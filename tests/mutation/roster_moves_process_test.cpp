@@ -94,13 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Move{"Trade", {"trade 1 1 2"}, "traded from Boston to Chicago"},
         Move{"TradeZeroStats", {"trade 5 Ruth 1 --zero-stats"}, "replay statistics set to zero"},
-        Move{"Release", {"release 1 1"}, "released to the free agents"},
-        Move{"ReleasePlayed", {"release 5 Ruth"}, "his record with the club stays in his place"},
-        Move{"Inactivate", {"inactivate 5 Ruth"}, "Babe Ruth made inactive"},
-        Move{"Activate", {"inactivate 5 Ruth", "activate 5 Ruth"}, "Babe Ruth made active"},
-        Move{"Copy", {"copy-player 5 Ruth"}, "as Babe Ruth(2)"},
+        Move{"Release", {"release 1 1 --yes"}, "released to the free agents"},
+        Move{"ReleasePlayed", {"release 5 Ruth --yes"}, "his record with the club stays in his place"},
+        Move{"Inactivate", {"inactivate 5 Ruth --yes"}, "Babe Ruth made inactive"},
+        Move{"Activate", {"inactivate 5 Ruth --yes", "activate 5 Ruth --yes"}, "Babe Ruth made active"},
+        Move{"Copy", {"copy-player 5 Ruth --yes"}, "as Babe Ruth(2)"},
         // A copy has played for nobody, so it may be deleted again.
-        Move{"DeleteACopy", {"copy-player 5 Ruth", "delete-player 5 Ruth(2)"}, "Babe Ruth(2) deleted"},
+        Move{"DeleteACopy", {"copy-player 5 Ruth --yes", "delete-player 5 Ruth(2) --yes"}, "Babe Ruth(2) deleted"},
         Move{"ImportPlayers",
              {"import-players in.csv"},
              "Total Players Imported: 4",
@@ -108,10 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
         Move{"ReleaseFound", {"release-found --team PHA --yes"}, "released to the free agent pool"},
         Move{"DeleteFound", {"delete-found --team PHA --yes"}, "deleted"},
         Move{"DraftPick",
-             {"release 3 30", "draft order --rounds 1", "draft managers --computer none", "draft pick Sewell"},
+             {"release 3 30 --yes", "draft order --rounds 1", "draft managers --computer none", "draft pick Sewell"},
              "Boston takes Luke Sewell"},
         Move{"DraftRun",
-             {"release 2 30", "release 3 30", "draft order --rounds 1", "draft managers --computer all", "draft run"},
+             {"release 2 30 --yes", "release 3 30 --yes", "draft order --rounds 1", "draft managers --computer all", "draft run"},
              "round 1 pick 2: Chicago takes"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -107,6 +107,19 @@ TEST_F(DesktopCommands, AClubsSnapshotPageIsNamedOnceTheLeagueIsOpen) {
   EXPECT_EQ(Files(Drives()), before) << "a refused page changed the league";
 }
 
+// The rules window's tab asked for on the command line is the one shown,
+// also on a league whose rules window opens for the first time (on Quick Setup).
+TEST_F(DesktopCommands, TheRulesTabAskedForIsShownFromTheFirstOpening) {
+  QByteArray first, again, quick;
+  const Ran shown = Shot("rules-usage", {"--window", "rules", "--tab", "3"}, &first);
+  ASSERT_EQ(shown.exit, 0) << shown.err;
+  EXPECT_EQ(Shot("rules-usage-again", {"--window", "rules", "--tab", "3"}, &again).exit, 0);
+  EXPECT_EQ(Shot("rules-quick", {"--window", "rules", "--tab", "0"}, &quick).exit, 0);
+  EXPECT_FALSE(first.isEmpty());
+  EXPECT_EQ(first, again) << "the first opening shows the tab asked for, as later ones do";
+  EXPECT_NE(first, quick) << "not Quick Setup";
+}
+
 TEST_F(DesktopCommands, ABoxPageTheBoxLacksIsRefused) {
   const Ran refused = Shot("box-nonsense", {"--window", "box", "--game", "3", "--page", "Nonsense"});
   EXPECT_EQ(refused.exit, 2);

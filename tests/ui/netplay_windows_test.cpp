@@ -88,6 +88,42 @@ bool RunUntil(const std::function<bool()>& done) {
   return true;
 }
 
+// Runs `step` from the event loop once after each event that changes what a
+// person at the screen sees: a window or label shown or hidden, a button
+// made pressable or not. A step that pressed something and found the screen
+// unchanged asks for one more look (`Again`): a refused press shows nothing.
+class ScreenEvents : public QObject {
+ public:
+  explicit ScreenEvents(std::function<void()> step) : step_(std::move(step)) { qApp->installEventFilter(this); }
+  ~ScreenEvents() override { qApp->removeEventFilter(this); }
+  void Again(int milliseconds) {
+    QTimer::singleShot(milliseconds, this, [this] { Due(); });
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (watched->isWidgetType() && (type == QEvent::Show || type == QEvent::Hide || type == QEvent::EnabledChange))
+      Due();
+    return false;
+  }
+
+ private:
+  // The step runs once the change that sent the event is made whole: after
+  // what its window does on it from the events in turn (a screen shown
+  // activates itself so, and only then shows whose call it is).
+  void Due() {
+    if (due_) return;
+    due_ = true;
+    QTimer::singleShot(0, this, [this] {
+      QTimer::singleShot(0, this, [this] {
+        due_ = false;
+        step_();
+      });
+    });
+  }
+  std::function<void()> step_;
+  bool due_ = false;
+};
+
 // The client's game made the moment the host accepts the call.
 struct AcceptedGame : LinkWatch {
   AcceptedGame(NetLink& link, std::unique_ptr<LinkedClientGame>& game) : link(link), game(game) {}
@@ -447,16 +483,25 @@ TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
     int pressed = 0, refusedOnTheirTurn = 0, setUpsConfirmed = 0, lineupExits = 0;
     bool readyShownBeforeExit = false;
     QPixmap last;
-    QTimer driver;
-    QObject::connect(&driver, &QTimer::timeout, [&] {
+    // The person acts on what his screen shows as it changes, not on a clock:
+    // each look comes after the change that called for it is made whole.
+    std::unique_ptr<ScreenEvents> events;
+    events = std::make_unique<ScreenEvents>([&] {
+      bool acted = false;
       for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (ConfirmGameSetUp(w, true)) ++setUpsConfirmed;
+        if (ConfirmGameSetUp(w, true)) {
+          ++setUpsConfirmed;
+          acted = true;
+        }
         // The person waits in his roster window for the caller's OK, which it shows as it comes.
         if (auto* roster = dynamic_cast<roster::RosterWindow*>(w); roster && roster->isVisible()) {
           if (game::InGame().OpponentLineupConfirmed != 1) continue;
           readyShownBeforeExit = roster->findChild<QLabel*>("OpponentReadyLabel")->isVisible();
         }
-        if (ExitHostLineup(w)) ++lineupExits;
+        if (ExitHostLineup(w)) {
+          ++lineupExits;
+          acted = true;
+        }
         if (auto* over = dynamic_cast<GameOverWindow*>(w); over && over->isVisible()) over->reject();
         auto* screen = dynamic_cast<GameScreenWindow*>(w);
         if (!screen || !screen->isVisible() || screen->PlayShowing()) continue;
@@ -470,14 +515,15 @@ TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
         FillOpenPositions(screen->Session());
         screen->CallButton(1)->click();
         ++pressed;
+        acted = true;
         if (pressed % 10 == 0 || engine::TheGame().Inning >= 9) last = screen->grab();
       }
+      if (acted) events->Again(20);
     });
-    driver.start(5);
     const ScreenGameDeadline deadline(kScreenGameSeconds, client.process);
     std::string note, finalText;
     EXPECT_EQ(PlayLinkedHostGame(hostLink, 1, 2, 2, note, finalText, &main), "");
-    driver.stop();
+    events.reset();
     // A game that never ended has nothing to compare with the unseen one.
     if (deadline.Expired()) return;
     EXPECT_EQ(note, "") << "the link lasted the game";

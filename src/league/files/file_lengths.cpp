@@ -240,11 +240,22 @@ void CheckScoresAgainstRecords(const File& scores) {
     ++wins[static_cast<std::size_t>(winner)];
     ++losses[static_cast<std::size_t>(winner == v ? h : v)];
   }
+  // A club that no game of this league names came from another league (an
+  // imported club keeps the record it had there): nothing here is to match it.
+  std::vector<bool> named(team::kLeagueTeams + 1, false);
+  const auto mark = [&](const auto& game) {
+    for (const int c : {static_cast<int>(game.Get(sg::VisitorTeam)), static_cast<int>(game.Get(sg::HomeTeam))})
+      if (c >= 1 && c <= team::kLeagueTeams) named[static_cast<std::size_t>(c)] = true;
+  };
+  for (int i = 1; i <= s.GamesInTable(); ++i) mark(s.ScheduleTable[static_cast<std::size_t>(i)]);
+  for (int n = 1; n <= s.ScoresCount && static_cast<std::size_t>(n) < s.ScoresTable.size(); ++n)
+    mark(s.ScoresTable[static_cast<std::size_t>(n)]);
   for (int t = 1; t <= team::kLeagueTeams; ++t) {
     const auto& club = teams[static_cast<std::size_t>(t)];
     const std::size_t at = static_cast<std::size_t>(t);
     // A place the league does not use holds what it holds: only a club in play is weighed.
     if (club.Get(team::Active) != 1 && wins[at] == 0 && losses[at] == 0) continue;
+    if (club.Get(team::Active) == 1 && !named[at]) continue;
     const int w = club.Get(team::Wins), l = club.Get(team::Losses);
     if (w == wins[at] && l == losses[at]) continue;
     // Either file may be the one damaged: both are named, and left as they are.

@@ -332,7 +332,9 @@ bool SaveLeagueTeams() {
     return false;
   };
   if (!IsLeagueFolderPath(state.folders.LeagueFolder)) return cannotWrite();
-  if (!t.UnreadTeamFile.empty() && t.UnreadTeamFile == file.host.string()) return cannotWrite();
+  // A team file left as it was found damaged is not written over; its load
+  // has named it and what is wrong with it.
+  if (!t.UnreadTeamFile.empty() && t.UnreadTeamFile == file.host.string()) return false;
   auto contents = leaguefile::ReadIfPresent(file.host);
   if (!contents || !platform::DirectoryExists(file.host.parent_path())) return cannotWrite();
   const std::string image = TeamFileImage(t, *contents);
