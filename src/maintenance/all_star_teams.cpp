@@ -2,6 +2,7 @@
 
 #include "maintenance/new_league_folder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <utility>
@@ -237,6 +238,14 @@ AllStarResult CreateAllStarTeams(const std::string& typed, const OverwriteQuesti
   AllStarResult out;
   out.rosters[1] = ChooseAllStarRoster(players, clubs, 1);
   out.rosters[2] = ChooseAllStarRoster(players, clubs, 2);
+  // With no vote cast (no game of the season played yet) every place would be an
+  // empty record: a league of two clubs without a player, which no command could use.
+  for (int league = 1; league <= 2; ++league)
+    if (std::all_of(out.rosters[league].begin(), out.rosters[league].end(), [](int p) { return p <= 0; }))
+      return Refused("No player of league " + std::to_string(league) +
+                         " has an all-star vote yet: the votes come from the season's games, and none has been "
+                         "played. Nothing was made.",
+                     "Create All-Star Teams");
   const int year = lg.teams.TeamTable[1].Get(tm::Year);
 
   // The new league's files, every record written afresh.

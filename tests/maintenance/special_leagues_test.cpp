@@ -186,6 +186,19 @@ TEST_F(SpecialLeagues, ASeasonOfOneLeagueMakesNoAllStarTeams) {
   EXPECT_EQ(league::League().folders.LeagueFolder, folder_);
 }
 
+// Before any game no player has a vote: no league of empty records is made.
+TEST(AllStarVotes, ASeasonNotYetPlayedMakesNoAllStarLeague) {
+  testing::SeasonGame season{"1927", ""};
+  if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+  const std::string folder = league::League().folders.LeagueFolder;
+  const AllStarResult r = CreateAllStarTeams(DefaultAllStarFolder(folder), [](const std::string&) { return true; });
+  EXPECT_FALSE(r.done);
+  EXPECT_NE(r.message.find("has an all-star vote yet"), std::string::npos) << r.message;
+  EXPECT_EQ(league::League().folders.LeagueFolder, folder);
+  std::error_code ec;
+  EXPECT_FALSE(fs::exists(Host(DefaultAllStarFolder(folder)), ec));
+}
+
 TEST_F(AllStarLeagues, AllStarTeamsAreANewLeagueOfFreshRecordsThatBecomesCurrent) {
   // Daily lineups of the old clubs 1 and 41: the first club's go, the other's stay.
   auto& table = league::League().teams;

@@ -17,6 +17,7 @@
 #include "league/files/startup.h"
 #include "support/game_fixture.h"
 #include "support/test_dialogs.h"
+#include "season/autoplay/autoplay_command.h"
 #include "ui/maintenance/special_league_windows.h"
 #include "ui/platform/qt_dialogs.h"
 
@@ -62,6 +63,8 @@ class AllStarWindowTest : public SpecialLeagueWindowsTest {
 };
 
 TEST_F(AllStarWindowTest, TheAllStarWindowProposesAFolderInTheLeagueAndAsksBeforeOverwriting) {
+  // The votes come from the season's games: a day of them played first.
+  ASSERT_EQ(season::AutoplayCommand({"autoplay", "--days", "2"}, 5), 0);
   AllStarWindow window;
   window.Activate();
   EXPECT_EQ(FromQt(window.TargetText()->text()), folder_ + "All Star Teams");
