@@ -798,6 +798,37 @@ TEST_F(RefusedLeagues, APlayingCommandOnADamagedLeagueNamesTheFileAndWritesNothi
   }
 }
 
+// A command that writes what it reads from the league's files (the player
+// import, the web site), finding one of them cut, names it and writes
+// nothing: no player written over a cut record, no page of missing figures.
+TEST_F(RefusedLeagues, ACommandThatWritesFromTheLeaguesFilesNamesACutOneAndWritesNothing) {
+  const fs::path sheet = base_ / "ruth.csv";
+  Spill(sheet, "Name-First,Name-Last,Bat-AB,Bat-H,Bat-HR\nBabe,Ruth,540,192,60\n");
+  struct Case {
+    const char* file;
+    std::size_t keep;  // bytes kept
+  };
+  const Case cases[] = {{"BBPLAYER", 100000}, {"Teamdata", 1000}, {"BBSCORES", 100}};
+  for (const Case& c : cases) {
+    for (const std::string& command : {"import-players " + sheet.string(), std::string("website")}) {
+      SCOPED_TRACE(std::string(c.file) + " cut to " + std::to_string(c.keep) + ", " + command);
+      Restore(root_, opened_);
+      const std::string path = std::string(kLeagueDir) + c.file;
+      std::string bytes = opened_.at(path);
+      ASSERT_LT(c.keep, bytes.size());
+      bytes.resize(c.keep);
+      Spill(root_ / path, bytes);
+      const Tree before = WithoutLocks(Snapshot(root_));
+      const Outcome run = Sim(root_, Words(command));
+      EXPECT_EQ(run.exit, kLeftDamaged) << run.err;
+      EXPECT_NE(run.err.find(std::string(c.file) + " is damaged and has been left as it is"), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find("writes nothing while a file of the league is damaged"), std::string::npos) << run.err;
+      EXPECT_EQ(run.out.find("Import Complete"), std::string::npos) << run.out;
+      EXPECT_TRUE(WithoutLocks(Snapshot(root_)) == before) << run.err;
+    }
+  }
+}
+
 // What a posting writes beside the scores, cut: the leaders and the top
 // performances are whole after every posting, the news and the highlights
 // end on an item. Each cut one is named and left as it is.
