@@ -134,7 +134,8 @@ int ResumeGameCommand(const std::vector<std::string>& args) {
   const season::ResumeOutcome resumed = season::ResumeGame(name);
   if (!resumed.ok) {
     std::fprintf(stderr, "halvar-sim: %s\n", Out(resumed.message).c_str());
-    return 1;
+    // A file of the save found damaged and kept ends with that code, as every damaged file does.
+    return resumed.damaged ? 3 : 1;
   }
   if (!league::StartWriting()) return 1;
   season::PersonStandIn standIn;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <random>
 #include <sstream>
@@ -170,6 +171,49 @@ TEST_P(ResumedUnseeded, TwoCopiesResumedPlayOnEachItsOwnWay) {
   EXPECT_NE(PlayLines(a.out), PlayLines(b.out));
 }
 
+// A saved game whose file or state file is cut is named and left as it is:
+// nothing is resumed or written, and the run ends with the code of a damaged
+// file. A state file moved away resumes the game from its box alone.
+using DamagedSave = SeededGameProcess;
+
+TEST_P(DamagedSave, ACutSaveOrStateFileIsNamedAndNothingIsWritten) {
+  const fs::path root = FreshRoot("damaged-save");
+  const Outcome stopped = Sim(root, CommandWords(GetParam().command));
+  ASSERT_EQ(stopped.exit, 0) << stopped.err;
+  const auto saved = stopped.out.rfind("saved as ");
+  ASSERT_NE(saved, std::string::npos) << stopped.out;
+  std::string name = stopped.out.substr(saved + 9);
+  name.erase(name.find_last_not_of("\r\n") + 1);
+  const std::string state = name.substr(0, name.size() - 4) + ".hst";
+  const fs::path league = root / kLeagueFolder;
+  const Tree whole = WithoutLocks(Snapshot(root));
+  struct Case {
+    std::string file;
+    std::uintmax_t keep;
+    std::string message;
+  };
+  const Case cases[] = {
+      {state, 1000000, "The state file " + state + " of the saved game " + name + " is damaged and has been left as it is"},
+      {name, 100000, "The saved game " + name + " is damaged and cannot be resumed"},
+      {name, 500, "The saved game " + name + " is damaged and cannot be resumed: it holds 500 bytes."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file + " cut to " + std::to_string(c.keep));
+    fs::resize_file(league / c.file, c.keep);
+    const Tree before = WithoutLocks(Snapshot(root));
+    const Outcome run = Sim(root, {"resume-game", name});
+    EXPECT_EQ(run.exit, 3) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_TRUE(WithoutLocks(Snapshot(root)) == before);
+    const std::string bytes = whole.at(std::string(kLeagueFolder) + "/" + c.file);
+    std::ofstream(league / c.file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  fs::remove(league / state);
+  const Outcome fromTheBox = Sim(root, {"resume-game", name});
+  EXPECT_EQ(fromTheBox.exit, 0) << fromTheBox.err;
+  EXPECT_NE(fromTheBox.out.find("Final after "), std::string::npos) << fromTheBox.out;
+}
+
 // The seeded game's play-by-play holds the line `said` and not `notSaid`
 // (trailing blanks aside).
 void ExpectSaidAndNotSaid(const SeededGame& game, const fs::path& root) {
@@ -230,6 +274,10 @@ INSTANTIATE_TEST_SUITE_P(Games, NextBatterNamed,
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, ResumedUnseeded,
+                         ::testing::Values(SeededGame{"NewYorkAtBoston", "play-game NYA BOS --manage home --stop-after 40"}),
+                         kCaseName);
+
+INSTANTIATE_TEST_SUITE_P(Games, DamagedSave,
                          ::testing::Values(SeededGame{"NewYorkAtBoston", "play-game NYA BOS --manage home --stop-after 40"}),
                          kCaseName);
 
