@@ -1331,8 +1331,19 @@ int main(int argc, char** argv) {
   // The client of a head-to-head game opens no league: what it keeps of the
   // host's game goes to a folder of its own, and its league stays as it is.
   if (o.joinGame) {
+    // The game's files go into the league folder: a league with a file found
+    // damaged is named and left as it is, as every run leaves one, and the
+    // client does not join (a file cut on a record boundary is whole to its loader).
+    halvar::league::CheckLeagueFileLengths();
     // Nothing the start-up repaired in memory is written: this run changes no league.
     halvar::platform::EndHold(false);
+    if (const auto& damaged = halvar::league::League().files.DamagedFiles; !damaged.empty()) {
+      for (const auto& file : damaged)
+        std::fprintf(stderr, "halvar: %s\n", halvar::platform::Cp1252ToUtf8(halvar::league::DamagedFileLine(file)).c_str());
+      splash.reset();
+      halvar::platform::ShowMessage(halvar::league::DamagedLeagueRefusal(), "Halvar");
+      return kFilesLeftDamaged;
+    }
     return halvar::ui::netplay::RunJoinGame({o.joinAddress, o.joinName, o.automatic, o.screenshot, o.joinChanges});
   }
   if (!ResolveLeague(o, true)) return kLeagueRefused;
