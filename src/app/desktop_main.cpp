@@ -434,6 +434,7 @@ struct DesktopOptions {
   std::string hostVisitor, hostHome, clientSide, joinAddress, joinName, joinChanges;
   std::string hostPort = "1452";
   bool hostGame = false, joinGame = false, automatic = false;
+  bool dataRootSetUp = true;  // the program folder holds the data drive file: not the first start
   int rulesTab = -1;        // --tab with the rules window
   int secondScreenTab = 0;  // --tab with the second screen
   halvar::ui::netplay::HostGameRequest hostRequest;
@@ -682,8 +683,7 @@ std::optional<int> StartProgram(const DesktopOptions& o, const std::function<voi
   if (!halvar::league::LockProgramFolderForRun(o.leagueGiven ? o.league : std::string())) return RefuseRun();
   // The start-up's upkeep waits until no file is found damaged, as a headless
   // writer's does; the first start, which sets the data root up, writes as it goes.
-  if (halvar::platform::FileExists(halvar::platform::HostPath(halvar::league::DataDriveFilePath())))
-    halvar::platform::HoldChangesInMemory(true);
+  if (o.dataRootSetUp) halvar::platform::HoldChangesInMemory(true);
   const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
   // The message has said which file could not be written, and why.
   if (!halvar::league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program", whileLoading))
@@ -1302,6 +1302,10 @@ int main(int argc, char** argv) {
   if (const std::optional<int> ended = ReadOptions(app.arguments() + ownOptions, o)) return *ended;
   if (!o.seeded) halvar::formulas::SeedRandomFromClock();
   if (!ResolveLeague(o, false)) return kLeagueRefused;
+  // Told before anything reads the setup: reading the data drive file makes an
+  // empty one where there is none, and the first start would then be held in
+  // memory as a later one is, its program folder never filled.
+  o.dataRootSetUp = halvar::platform::FileExists(halvar::platform::HostPath(halvar::league::DataDriveFilePath()));
 
   // The windows' background picture is the program's own, drawn where the
   // program folder lacks one (a joined client writes nothing outside its scratch folder).

@@ -264,6 +264,25 @@ TEST_F(NetplayWindowsTest, AClientWhoseLeagueHasACutFileNamesItAndDoesNotJoin) {
   }
 }
 
+// A client started on a fresh data root sets its program folder up as any
+// first start does: its era and park tables are there, none taken for damaged.
+TEST_F(NetplayWindowsTest, AClientOnAFreshDataRootFillsItsProgramFolder) {
+  const std::filesystem::path root = drive.Root() / "fresh-client";
+  std::filesystem::create_directories(root);
+  QProcess client;
+  client.start(HALVAR_DESKTOP_PROGRAM, {"--drive-root", QString::fromStdString(root.string()), "--join-game",
+                                        "127.0.0.1:1", "--name", "Abe", "--auto"});
+  ASSERT_TRUE(client.waitForFinished(120'000));
+  const std::string err = client.readAllStandardError().toStdString();
+  EXPECT_EQ(err.find("damaged"), std::string::npos) << err;
+  EXPECT_NE(client.exitCode(), 3) << err;
+  for (const char* file : {"Baseball-Era.dat", "PARKS"}) {
+    const std::filesystem::path path = root / "C" / "Halvar" / file;
+    ASSERT_TRUE(std::filesystem::exists(path)) << file;
+    EXPECT_GT(std::filesystem::file_size(path), 0u) << file;
+  }
+}
+
 // The joined client's game against the desktop program hosting a seeded
 // game: the session the windows opened is followed to the game's end, and
 // the client's line score is the host's.
