@@ -1301,11 +1301,11 @@ int main(int argc, char** argv) {
   DesktopOptions o;
   if (const std::optional<int> ended = ReadOptions(app.arguments() + ownOptions, o)) return *ended;
   if (!o.seeded) halvar::formulas::SeedRandomFromClock();
-  if (!ResolveLeague(o, false)) return kLeagueRefused;
   // Told before anything reads the setup: reading the data drive file makes an
   // empty one where there is none, and the first start would then be held in
   // memory as a later one is, its program folder never filled.
   o.dataRootSetUp = halvar::platform::FileExists(halvar::platform::HostPath(halvar::league::DataDriveFilePath()));
+  if (!ResolveLeague(o, false)) return kLeagueRefused;
 
   // The windows' background picture is the program's own, drawn where the
   // program folder lacks one (a joined client writes nothing outside its scratch folder).
