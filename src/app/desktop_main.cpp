@@ -435,6 +435,7 @@ struct DesktopOptions {
   std::string hostVisitor, hostHome, clientSide, joinAddress, joinName, joinChanges;
   std::string hostPort = "1452";
   bool hostGame = false, joinGame = false, automatic = false;
+  bool dataRootSetUp = true;  // the program folder holds the data drive file: not the first start
   int rulesTab = -1;        // --tab with the rules window
   int secondScreenTab = 0;  // --tab with the second screen
   halvar::ui::netplay::HostGameRequest hostRequest;
@@ -683,8 +684,7 @@ std::optional<int> StartProgram(const DesktopOptions& o, const std::function<voi
   if (!halvar::league::LockProgramFolderForRun(o.leagueGiven ? o.league : std::string())) return RefuseRun();
   // The start-up's upkeep waits until no file is found damaged, as a headless
   // writer's does; the first start, which sets the data root up, writes as it goes.
-  if (halvar::platform::FileExists(halvar::platform::HostPath(halvar::league::DataDriveFilePath())))
-    halvar::platform::HoldChangesInMemory(true);
+  if (o.dataRootSetUp) halvar::platform::HoldChangesInMemory(true);
   const char* shipped = std::getenv("HALVAR_PROGRAM_DATA");
   // The message has said which file could not be written, and why.
   if (!halvar::league::LoadProgramAtStartUp(shipped && *shipped ? shipped : HALVAR_SOURCE_DATA "/program", whileLoading))
@@ -1305,6 +1305,10 @@ int main(int argc, char** argv) {
   DesktopOptions o;
   if (const std::optional<int> ended = ReadOptions(app.arguments() + ownOptions, o)) return *ended;
   if (!o.seeded) halvar::formulas::SeedRandomFromClock();
+  // Told before anything reads the setup: reading the data drive file makes an
+  // empty one where there is none, and the first start would then be held in
+  // memory as a later one is, its program folder never filled.
+  o.dataRootSetUp = halvar::platform::FileExists(halvar::platform::HostPath(halvar::league::DataDriveFilePath()));
   if (!ResolveLeague(o, false)) return kLeagueRefused;
 
   // The windows' background picture is the program's own, drawn where the
@@ -1335,8 +1339,19 @@ int main(int argc, char** argv) {
   // The client of a head-to-head game opens no league: what it keeps of the
   // host's game goes to a folder of its own, and its league stays as it is.
   if (o.joinGame) {
+    // The game's files go into the league folder: a league with a file found
+    // damaged is named and left as it is, as every run leaves one, and the
+    // client does not join (a file cut on a record boundary is whole to its loader).
+    halvar::league::CheckLeagueFileLengths();
     // Nothing the start-up repaired in memory is written: this run changes no league.
     halvar::platform::EndHold(false);
+    if (const auto& damaged = halvar::league::League().files.DamagedFiles; !damaged.empty()) {
+      for (const auto& file : damaged)
+        std::fprintf(stderr, "halvar: %s\n", halvar::platform::Cp1252ToUtf8(halvar::league::DamagedFileLine(file)).c_str());
+      splash.reset();
+      halvar::platform::ShowMessage(halvar::league::DamagedLeagueRefusal(), "Halvar");
+      return kFilesLeftDamaged;
+    }
     return halvar::ui::netplay::RunJoinGame({o.joinAddress, o.joinName, o.automatic, o.screenshot, o.joinChanges});
   }
   if (!ResolveLeague(o, true)) return kLeagueRefused;

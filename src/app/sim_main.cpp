@@ -208,6 +208,11 @@ bool PlaysTheLeague(const std::string& command) {
   return command == "autoplay" || command == "play-game" || command == "resume-game";
 }
 
+// The commands that write what they read from the league's files (a player
+// record, a page of the web site): from a damaged file they would write
+// over whole records, or report figures that are not there.
+bool BuildsFromTheLeague(const std::string& command) { return command == "import-players" || command == "website"; }
+
 // The commands that write only a league they make (and the setup naming it
 // the current one): the open league's upkeep waits for a run that uses it.
 bool MakesAnotherLeague(const Options& options) {
@@ -239,6 +244,10 @@ bool EndStartUpHold(const Options& options) {
   platform::EndHold(false);
   if (PlaysTheLeague(command)) {
     std::fprintf(stderr, "halvar-sim: %s plays nothing while a file of the league is damaged\n", command.c_str());
+    return false;
+  }
+  if (BuildsFromTheLeague(command)) {
+    std::fprintf(stderr, "halvar-sim: %s writes nothing while a file of the league is damaged\n", command.c_str());
     return false;
   }
   return true;

@@ -18,6 +18,7 @@
 #include "platform/encoding.h"
 #include "records/game_setup_record.h"
 #include "season/box/box_save.h"
+#include "season/posting/posting_transaction.h"
 #include "season/saves/resume_game.h"
 #include "season/saves/saved_game.h"
 #include "season/saves/saved_games_list.h"
@@ -30,21 +31,37 @@ namespace {
 std::string Out(const std::string& text) { return platform::Cp1252ToUtf8(text); }
 
 // Steps the game, saving after each play, printing each play's lines with --pbp.
+// Each play's save is one commit of the league's journal; the play that ends
+// the game stays open for `Finish`, so the game's end (the emptied or last
+// save, its posting, the report and the finished game's box) is one commit:
+// a kill there leaves the game to resume, or ended whole.
 int StepSaving(int stopAfter, bool playByPlay) {
   // The stand-in calls the person's plays as the computer would and makes
   // none of the changes "No Computer Subs (Human Subs Only)" would leave to
   // him: the computer's club makes its own.
   engine::TheGame().NoComputerSubs = 0;
-  return season::PlaySaving(stopAfter, playByPlay ? std::function<void()>(PrintPlayLines) : std::function<void()>());
+  season::BeginPostingBatch();
+  return season::PlaySaving(stopAfter, [playByPlay] {
+    if (playByPlay) PrintPlayLines();
+    if (!engine::TheGame().GameOver) season::CommitPostingBatch();
+  });
 }
 
 int Finish(int pitches, int stopAfter) {
   const auto& g = engine::TheGame();
-  std::printf("%s", platform::Cp1252ToUtf8(engine::LineScoreText()).c_str());
+  bool boxSaved = true;
+  std::string boxProblem;
   if (g.GameOver) {
     // The finished game's box, for the box command to show, as play-game leaves it.
-    if (const auto saved = season::SaveBoxScore({kLastGameBox, false}); !saved.ok)
-      std::fprintf(stderr, "halvar-sim: %s\n", saved.message.c_str());
+    if (const auto saved = season::SaveBoxScore({kLastGameBox, false}); !saved.ok) {
+      boxSaved = false;
+      boxProblem = saved.message;
+    }
+  }
+  if (!season::EndPostingBatch()) return 1;
+  std::printf("%s", platform::Cp1252ToUtf8(engine::LineScoreText()).c_str());
+  if (g.GameOver) {
+    if (!boxSaved) std::fprintf(stderr, "halvar-sim: %s\n", boxProblem.c_str());
     std::printf("Final after %d plays\n", pitches);
     return 0;
   }
@@ -117,13 +134,15 @@ int ResumeGameCommand(const std::vector<std::string>& args) {
   const season::ResumeOutcome resumed = season::ResumeGame(name);
   if (!resumed.ok) {
     std::fprintf(stderr, "halvar-sim: %s\n", Out(resumed.message).c_str());
-    return 1;
+    // A file of the save found damaged and kept ends with that code, as every damaged file does.
+    return resumed.damaged ? 3 : 1;
   }
   if (!league::StartWriting()) return 1;
   season::PersonStandIn standIn;
   const int pitches = StepSaving(stopAfter, playByPlay);
   // A league game played out is posted as the game screen posts it.
   if (!season::FinishGamePlayedOn()) {
+    season::DropPostingBatch();
     std::fprintf(stderr, "halvar-sim: the game saved as %s ended but could not be posted\n", Out(name).c_str());
     return 1;
   }

@@ -66,6 +66,16 @@ ExchangeCheck CheckExchangeFile(std::string_view bytes, const LeagueFacts& facts
     check.problems.push_back("The file holds no game.");
     return check;
   }
+  // Bytes past the last game the count takes (too few to round it up) are a
+  // game cut short or bytes added after the last: the count would drop them unsaid.
+  if (bytes.size() > check.games * kGameLength)
+  {
+    const std::uint64_t past = bytes.size() - check.games * kGameLength;
+    check.problems.push_back("The file ends " + std::to_string(past) + (past == 1 ? " byte" : " bytes") + " past its " +
+                             std::to_string(check.games) + (check.games == 1 ? " whole game" : " whole games") +
+                             " (a game is " + std::to_string(kGameLength) +
+                             " bytes): a game cut short, or bytes added after the last.");
+  }
   for (std::uint64_t k = 0; k < check.games; ++k) {
     const std::string label = "Game " + std::to_string(k + 1) + ": ";
     const std::uint64_t start = k * kGameLength;

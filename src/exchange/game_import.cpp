@@ -563,6 +563,11 @@ std::filesystem::path DownloadsFolder() {
   return platform::HostPath(league::ProgramFolderPath());
 }
 
+namespace {
+// The exit code of a run that found a file damaged and left it as it is.
+constexpr int kFileLeftDamaged = 3;
+}  // namespace
+
 int ImportGamesCommand(const std::vector<std::string>& args) {
   if (args.size() < 2) {
     std::fputs("usage: halvar-sim import-games FILE...\n", stderr);
@@ -576,7 +581,7 @@ int ImportGamesCommand(const std::vector<std::string>& args) {
   }
   // Each file is found and checked whole before the first write: when none
   // can be imported, nothing is written.
-  int failed = 0;
+  int failed = 0, damaged = 0;
   std::vector<std::pair<std::string, std::filesystem::path>> files;
   for (std::size_t i = 1; i < args.size(); ++i) {
     std::filesystem::path path = args[i];
@@ -589,15 +594,26 @@ int ImportGamesCommand(const std::vector<std::string>& args) {
       continue;
     }
     const std::vector<std::string> problems = ExchangeFileProblems(path);
-    for (const auto& p : problems)
-      std::fprintf(stderr, "halvar-sim: import-games: %s: %s\n", args[i].c_str(), platform::Cp1252ToUtf8(p).c_str());
+    for (const auto& p : problems) {
+      // A plain file's problems name it already; a zip's name its member.
+      const std::string own = path.filename().string() + ": ";
+      const std::string line = p.starts_with(own) && own == std::filesystem::path(args[i]).filename().string() + ": "
+                                   ? p.substr(own.size())
+                                   : p;
+      std::fprintf(stderr, "halvar-sim: import-games: %s: %s\n", args[i].c_str(), platform::Cp1252ToUtf8(line).c_str());
+    }
     if (!problems.empty()) {
+      std::fprintf(stderr, "halvar-sim: import-games: %s is damaged and has been left as it is; nothing of it was imported\n",
+                   args[i].c_str());
       ++failed;
+      ++damaged;
       continue;
     }
     files.emplace_back(args[i], path);
   }
-  if (files.empty()) return 1;
+  // A file found damaged and kept ends the run with that code, as every damaged file does.
+  const int failure = damaged > 0 ? kFileLeftDamaged : 1;
+  if (files.empty()) return failure;
   if (!league::StartWriting()) return 1;
   for (const auto& [name, path] : files) {
     const FileImport done = ImportExchangeFile(path);
@@ -618,7 +634,7 @@ int ImportGamesCommand(const std::vector<std::string>& args) {
     std::printf("%s\n", done.deleted ? "; the file is deleted" : "; the file is kept (a game was left out)");
     if (done.rejectedLines > 0) std::printf("%s: %s\n", name.c_str(), RejectedLinesNote(done.rejectedLines).c_str());
   }
-  return failed == 0 ? 0 : 1;
+  return failed == 0 ? 0 : failure;
 }
 
 }  // namespace halvar::exchange

@@ -161,8 +161,12 @@ CallHandOver ApplyPlayCall(const std::string& rawCall, const CallAnswers& answer
   if (call == "3 Aggressive") return SetPitchingMode(engine::PitchingMode::Aggressive, answers), CallHandOver::Pitching;
   if (call == "6 PitchOut") return SetPitchingMode(engine::PitchingMode::Pitchout, answers), CallHandOver::Pitching;
   if (call == "4 Int BB") return IntentionalWalk(answers);
-  if (call == "5 PickOff") return Pickoff(answers);
+  // A pickoff is a throw to a runner: offered only with a base occupied, and
+  // the base a call names must hold one. Another computer's call of a throw
+  // to nobody would have the pitcher throw on without a pitch, the game never ending.
+  if (call == "5 PickOff") return OccupiedBases().empty() ? CallHandOver::None : Pickoff(answers);
   if (call == "5 PickOff-1" || call == "5 PickOff-2" || call == "5 PickOff-3") {
+    if (!Occupied(call.back() - '0')) return CallHandOver::None;
     g.PitchingMode = engine::PitchingMode::Pickoff;
     engine::SharedPlay().PickoffTargetBase = call.back() - '0';
     return CallHandOver::OffenceAfterThrow;

@@ -1,6 +1,8 @@
 #include "netplay/set_up.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <system_error>
 
@@ -19,6 +21,9 @@
 #include "league/ratings/salary_value.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/basic.h"
+#include "season/box/box_state.h"
+#include "season/box/report_text.h"
 #include "season/setup/park_picture.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
@@ -203,7 +208,33 @@ void ResetForJoining(bool emptyPlayers) {
     for (int slot = 0; slot < league::kPlayerSlots; ++slot) league::ClearTeamSlot(slot);
 }
 
+int RemoveLeftGameFileCopies() {
+  const std::filesystem::path folder = platform::HostPath(league::League().folders.LeagueFolder);
+  std::vector<std::filesystem::path> left;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    for (const std::string& own : {std::string(kReceivedRules), std::string(kReceivedPlayers),
+                                  std::string(season::kReportFileName), std::string(season::kFinishedGameBoxName) + ".BOX"}) {
+      const std::string start = own + ".tmp";
+      if (name.size() <= start.size() || !platform::EqualsIgnoreCase(name.substr(0, start.size()), start)) continue;
+      const std::string digits = name.substr(start.size());
+      std::error_code look;
+      if (std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }) &&
+          it->is_regular_file(look))
+        left.push_back(it->path());
+    }
+  }
+  int removed = 0;
+  for (const auto& path : left) removed += platform::RemoveFile(path) ? 1 : 0;
+  return removed;
+}
+
 bool SetUpStore::Begin(std::string& error) {
+  // What a client killed during its game files' writes left of them goes
+  // before this game writes its own (the program folder's lock keeps any
+  // other writer of this data root away meanwhile).
+  RemoveLeftGameFileCopies();
   std::error_code ec;
   std::filesystem::create_directories(scratch_, ec);
   if (ec || !std::filesystem::is_directory(scratch_, ec)) {

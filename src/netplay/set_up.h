@@ -19,6 +19,11 @@ namespace halvar::netplay {
 inline constexpr const char* kReceivedRules = "IntRules";
 inline constexpr const char* kReceivedPlayers = "TempPlayer";
 
+// Removes the copies a client killed during its writes left of those files,
+// of its report and of its finished game's box in its league folder
+// ("IntRules.tmp123456"); the number removed.
+int RemoveLeftGameFileCopies();
+
 inline constexpr std::size_t kGameDataCarrier = 1000;
 inline constexpr int kPregameLogEntries = 220;
 inline constexpr int kScorecardTextColumns = 14;

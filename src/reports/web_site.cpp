@@ -355,7 +355,8 @@ std::string WebTeamLinkLabel(int t) {
 
 std::string BoxPageName(int scoreEntry) { return "box" + std::to_string(scoreEntry) + ".htm"; }
 
-bool BuildWebSite(const WebSiteChoice& choice, const std::function<bool()>& reportPages) {
+bool BuildWebSite(const WebSiteChoice& choice, const std::function<bool()>& reportPages, WebBoxStop* boxStop) {
+  if (boxStop) *boxStop = {};
   auto& lg = league::League();
   auto& dialogs = platform::CurrentDialogs();
   league::LoadAddressBook();
@@ -398,7 +399,19 @@ bool BuildWebSite(const WebSiteChoice& choice, const std::function<bool()>& repo
       if (name.rfind("BOX", 0) != 0 || !platform::IsPlainFileName(name)) continue;
       // Read into a box of its own: building pages changes nothing in the game.
       auto box = std::make_unique<season::BoxState>();
-      if (season::ReadBoxFile({name}, *box).fault != season::BoxFileFault::None) break;
+      if (const season::BoxFileFault fault = season::ReadBoxFile({name}, *box).fault; fault != season::BoxFileFault::None) {
+        if (boxStop) {
+          const bool missing = fault == season::BoxFileFault::Missing;
+          const std::string file = name.find('.') == std::string::npos ? name + ".BOX" : name;
+          boxStop->damaged = !missing;
+          boxStop->text = "the box pages stop at game " + std::to_string(n) + ": its box file " +
+                          platform::Trim(lg.folders.LeagueFolder) + file +
+                          (missing ? " is not there" : " is damaged and has been left as it is") +
+                          (n > 1 ? "; the pages of games 1 to " + std::to_string(n) : "; the page of game 1") +
+                          " were not written, though the home page links them";
+        }
+        break;
+      }
       const int visitor = game.Get(records::game_score::VisitorTeam), home = game.Get(records::game_score::HomeTeam);
       const std::string title = City(visitor) + " " + std::to_string(game.Get(records::game_score::TeamTotals, 1)) + " " +
                                 City(home) + " " + std::to_string(game.Get(records::game_score::TeamTotals, 2));

@@ -90,6 +90,13 @@ std::string BoxPageName(int scoreEntry);
 // message naming the first page that was not (the pages before it stay).
 // `reportPages`, called after the record book, writes the leaders, charts,
 // team and injury pages; false when one could not be written (it has said so).
-bool BuildWebSite(const WebSiteChoice& choice, const std::function<bool()>& reportPages = {});
+// The box pages stop at the first box file missing or damaged, as the window
+// has them; `boxStop`, when given, then names that file and why (else empty),
+// and whether it is damaged rather than not there.
+struct WebBoxStop {
+  std::string text;
+  bool damaged = false;
+};
+bool BuildWebSite(const WebSiteChoice& choice, const std::function<bool()>& reportPages = {}, WebBoxStop* boxStop = nullptr);
 
 }  // namespace halvar::reports

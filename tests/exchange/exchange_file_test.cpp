@@ -134,6 +134,11 @@ TEST(ExchangeCheck, RefusesTheWholeFileForOneBadGame) {
       {"an empty file", "", "no game"},
       {"a last game cut short", (good + good).substr(0, 2 * kGameLength - 1399), "Game 2: it is cut short"},
       {"the one-record file", good.substr(0, 30000), "cut short"},
+      // Too few bytes past the last game for the count to take another: never dropped unsaid.
+      {"a game cut 1000 bytes in", good + good + good.substr(0, 1000),
+       "The file ends 1000 bytes past its 2 whole games (a game is 180000 bytes): a game cut short, or bytes added after the last."},
+      {"one byte past a game", good + good.substr(0, 1), "The file ends 1 byte past its 1 whole game"},
+      {"100 bytes appended", good + good + std::string(100, '\0'), "ends 100 bytes past its 2 whole games"},
       {"a team outside the league", good + With(good, 1, "\x51"), "Game 2: team number 81"},
       {"a team with no club", With(good, 0, "\x09"), "no club"},
       {"one club on both sides", With(good, 1, "\x03"), "same club"},

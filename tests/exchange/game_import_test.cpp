@@ -172,6 +172,10 @@ TEST_F(GameImport, AFileThatFailsItsCheckOrZipWritesNothing) {
     const char* problem;
   } cases[] = {
       {"Cut.BBX", exchange_.substr(0, exchange_.size() - kGameLength + 20000), false, "cut short"},
+      // Cut too little into its last game for the count to take it, or a byte or more added.
+      {"Cut in.BBX", exchange_.substr(0, exchange_.size() - kGameLength + 1000), false, "1000 bytes past its"},
+      {"Past.BBX", exchange_ + "x", false, "1 byte past its"},
+      {"Added.BBX", exchange_ + std::string(100, '\0'), false, "100 bytes past its"},
       {"Stranger.BBX", std::string(1, '\x51') + exchange_.substr(1), false, "team number 81"},
       {"Climbs.zip", exchange_, true, "plain name"},
   };
@@ -187,6 +191,13 @@ TEST_F(GameImport, AFileThatFailsItsCheckOrZipWritesNothing) {
     EXPECT_FALSE(done.committed) << c.name;
     ASSERT_FALSE(done.problems.empty()) << c.name;
     EXPECT_NE(done.problems.front().find(c.problem), std::string::npos) << c.name << ": " << done.problems.front();
+    EXPECT_TRUE(platform::FileExists(path)) << c.name;
+    // The command names it as damaged and kept, and ends with the code of a file left as it is.
+    ::testing::internal::CaptureStderr();
+    const int status = ImportGamesCommand({"import-games", path.string()});
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 3) << c.name;
+    EXPECT_NE(said.find(path.string() + " is damaged and has been left as it is"), std::string::npos) << said;
     EXPECT_TRUE(platform::FileExists(path)) << c.name;
     fs::remove(path);
     EXPECT_EQ(Differences(before_, Take(folder_)), "") << c.name;

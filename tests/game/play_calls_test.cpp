@@ -100,6 +100,10 @@ TEST_F(PlayCallsTest, EachCallSetsItsFlagsByBasesAndOuts) {
       {"5 PickOff", "12", 0, pickSecond, CallHandOver::OffenceAfterThrow, P + "2 nothrow=0"},
       {"5 PickOff", "12", 0, {}, CallHandOver::None, kNone},  // the dialog chose no base
       {"5 PickOff-2", "12", 1, {}, CallHandOver::OffenceAfterThrow, P + "2 nothrow=0"},
+      // No throw to a base without a runner, nor with none on: the call is not taken.
+      {"5 PickOff-3", "1", 0, {}, CallHandOver::None, kNone},
+      {"5 PickOff-1", "", 0, {}, CallHandOver::None, kNone},
+      {"5 PickOff", "", 0, pickSecond, CallHandOver::None, kNone},
       {"1 Hit", "123", 2, {}, CallHandOver::Play, kNone},
       // First and third: only the runner on first goes.
       {"2 Hit + Run", "13", 0, {}, CallHandOver::Play, "mode= go=1 steal=Y hr=Y rh=N bunt=N sq=N ibb=N take=0 pick=0 nothrow=0"},

@@ -828,6 +828,76 @@ TEST_F(RefusedLeagues, AReaderOfACutTeamFileSaysWhatIsWrong) {
   }
 }
 
+// A command that writes what it reads from the league's files (the player
+// import, the web site), finding one of them cut, names it and writes
+// nothing: no player written over a cut record, no page of missing figures.
+TEST_F(RefusedLeagues, ACommandThatWritesFromTheLeaguesFilesNamesACutOneAndWritesNothing) {
+  const fs::path sheet = base_ / "ruth.csv";
+  Spill(sheet, "Name-First,Name-Last,Bat-AB,Bat-H,Bat-HR\nBabe,Ruth,540,192,60\n");
+  struct Case {
+    const char* file;
+    std::size_t keep;  // bytes kept
+  };
+  const Case cases[] = {{"BBPLAYER", 100000}, {"Teamdata", 1000}, {"BBSCORES", 100}};
+  for (const Case& c : cases) {
+    for (const std::string& command : {"import-players " + sheet.string(), std::string("website")}) {
+      SCOPED_TRACE(std::string(c.file) + " cut to " + std::to_string(c.keep) + ", " + command);
+      Restore(root_, opened_);
+      const std::string path = std::string(kLeagueDir) + c.file;
+      std::string bytes = opened_.at(path);
+      ASSERT_LT(c.keep, bytes.size());
+      bytes.resize(c.keep);
+      Spill(root_ / path, bytes);
+      const Tree before = WithoutLocks(Snapshot(root_));
+      const Outcome run = Sim(root_, Words(command));
+      EXPECT_EQ(run.exit, kLeftDamaged) << run.err;
+      EXPECT_NE(run.err.find(std::string(c.file) + " is damaged and has been left as it is"), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find("writes nothing while a file of the league is damaged"), std::string::npos) << run.err;
+      EXPECT_EQ(run.out.find("Import Complete"), std::string::npos) << run.out;
+      EXPECT_TRUE(WithoutLocks(Snapshot(root_)) == before) << run.err;
+    }
+  }
+}
+
+// A box file cut or gone stops the web site's box pages there, as the
+// window's build does; the command names the file and ends with a failure
+// (the code of a damaged file left as it is for a cut one), not a success.
+TEST_F(RefusedLeagues, TheWebSiteNamesTheBoxFileThatStoppedItsBoxPages) {
+  struct Case {
+    const char* name;
+    bool removed;  // else cut to 1000 bytes
+    int exit;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"cut", false, kLeftDamaged, "BB1927AmericanLeague\\BOX3.BOX is damaged and has been left as it is"},
+      {"removed", true, 1, "BB1927AmericanLeague\\BOX3.BOX is not there"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restore(root_, opened_);
+    const std::string box = std::string(kLeagueDir) + "BOX3.BOX";
+    ASSERT_TRUE(opened_.count(box));
+    if (c.removed) fs::remove(root_ / box);
+    else Spill(root_ / box, opened_.at(box).substr(0, 1000));
+    const Outcome run = Sim(root_, Words("website"));
+    EXPECT_EQ(run.exit, c.exit) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("the box pages stop at game 3"), std::string::npos) << run.err;
+    const fs::path site = root_ / kLeagueDir / "WEBSITE";
+    EXPECT_TRUE(fs::exists(site / "box4.htm"));
+    EXPECT_FALSE(fs::exists(site / "box3.htm"));
+    if (!c.removed) {
+      EXPECT_EQ(Slurp(root_ / box).size(), 1000u);
+    }
+  }
+  // Whole, the site is built with every box page and a success.
+  Restore(root_, opened_);
+  const Outcome whole = Sim(root_, Words("website"));
+  EXPECT_EQ(whole.exit, 0) << whole.err;
+  EXPECT_TRUE(fs::exists(root_ / kLeagueDir / "WEBSITE" / "box1.htm"));
+}
+
 // What a posting writes beside the scores, cut: the leaders and the top
 // performances are whole after every posting, the news and the highlights
 // end on an item. Each cut one is named and left as it is.

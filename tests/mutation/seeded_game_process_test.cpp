@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <random>
 #include <sstream>
@@ -170,6 +171,88 @@ TEST_P(ResumedUnseeded, TwoCopiesResumedPlayOnEachItsOwnWay) {
   EXPECT_NE(PlayLines(a.out), PlayLines(b.out));
 }
 
+// A resumed game's end is one commit: the emptied save, the report and the
+// finished game's box go together or not at all. A run whose end cannot be
+// written (no file may grow past the box's length) fails and leaves the game
+// to resume; one that can ends it whole.
+using ResumedEnd = SeededGameProcess;
+
+TEST_P(ResumedEnd, TheEndIsWrittenWholeOrTheGameStaysToResume) {
+  const fs::path unbroken = FreshRoot("resumed-end-unbroken");
+  const Outcome whole = Sim(unbroken, CommandWords(GetParam().command));
+  ASSERT_EQ(whole.exit, 0) << whole.err;
+  const auto ending = whole.out.rfind("Final after ");
+  ASSERT_NE(ending, std::string::npos) << whole.out;
+  const int played = std::stoi(whole.out.substr(ending + std::string("Final after ").size()));
+  // Saved before its last play, which then ends it.
+  const fs::path root = FreshRoot("resumed-end");
+  const Outcome stopped = Sim(root, CommandWords(std::string(GetParam().command) + " --stop-after " + std::to_string(played - 1)));
+  ASSERT_EQ(stopped.exit, 0) << stopped.err;
+  const auto saved = stopped.out.rfind("saved as ");
+  ASSERT_NE(saved, std::string::npos) << stopped.out;
+  std::string name = stopped.out.substr(saved + 9);
+  name.erase(name.find_last_not_of("\r\n") + 1);
+  const fs::path league = root / kLeagueFolder;
+  const Tree before = WithoutLocks(Snapshot(root));
+  constexpr std::uint64_t kShortOfABox = 180000 - 1;
+  const Outcome cut = WaitForSim(StartSim(root, {"resume-game", name}, "resumed-end", kShortOfABox));
+  EXPECT_NE(cut.exit, 0) << cut.out;
+  EXPECT_EQ(cut.out.find("Final after "), std::string::npos) << cut.out;
+  // Nothing of the end is there; the game is listed and resumed to its end.
+  EXPECT_FALSE(fs::exists(league / "Box-Game-Done.BOX"));
+  EXPECT_TRUE(WithoutLocks(Snapshot(root)) == before);
+  const Outcome listed = Sim(root, {"saved-games"});
+  EXPECT_NE(listed.out.find(name), std::string::npos) << listed.out;
+  const Outcome ended = Sim(root, {"resume-game", name});
+  EXPECT_EQ(ended.exit, 0) << ended.err;
+  EXPECT_NE(ended.out.find("Final after 1 plays"), std::string::npos) << ended.out;
+  EXPECT_FALSE(LastBox(root).empty());
+  EXPECT_NE(Sim(root, {"saved-games"}).out.find("No saved games."), std::string::npos);
+}
+
+// A saved game whose file or state file is cut is named and left as it is:
+// nothing is resumed or written, and the run ends with the code of a damaged
+// file. A state file moved away resumes the game from its box alone.
+using DamagedSave = SeededGameProcess;
+
+TEST_P(DamagedSave, ACutSaveOrStateFileIsNamedAndNothingIsWritten) {
+  const fs::path root = FreshRoot("damaged-save");
+  const Outcome stopped = Sim(root, CommandWords(GetParam().command));
+  ASSERT_EQ(stopped.exit, 0) << stopped.err;
+  const auto saved = stopped.out.rfind("saved as ");
+  ASSERT_NE(saved, std::string::npos) << stopped.out;
+  std::string name = stopped.out.substr(saved + 9);
+  name.erase(name.find_last_not_of("\r\n") + 1);
+  const std::string state = name.substr(0, name.size() - 4) + ".hst";
+  const fs::path league = root / kLeagueFolder;
+  const Tree whole = WithoutLocks(Snapshot(root));
+  struct Case {
+    std::string file;
+    std::uintmax_t keep;
+    std::string message;
+  };
+  const Case cases[] = {
+      {state, 1000000, "The state file " + state + " of the saved game " + name + " is damaged and has been left as it is"},
+      {name, 100000, "The saved game " + name + " is damaged and cannot be resumed"},
+      {name, 500, "The saved game " + name + " is damaged and cannot be resumed: it holds 500 bytes."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file + " cut to " + std::to_string(c.keep));
+    fs::resize_file(league / c.file, c.keep);
+    const Tree before = WithoutLocks(Snapshot(root));
+    const Outcome run = Sim(root, {"resume-game", name});
+    EXPECT_EQ(run.exit, 3) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_TRUE(WithoutLocks(Snapshot(root)) == before);
+    const std::string bytes = whole.at(std::string(kLeagueFolder) + "/" + c.file);
+    std::ofstream(league / c.file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  fs::remove(league / state);
+  const Outcome fromTheBox = Sim(root, {"resume-game", name});
+  EXPECT_EQ(fromTheBox.exit, 0) << fromTheBox.err;
+  EXPECT_NE(fromTheBox.out.find("Final after "), std::string::npos) << fromTheBox.out;
+}
+
 // The seeded game's play-by-play holds the line `said` and not `notSaid`
 // (trailing blanks aside).
 void ExpectSaidAndNotSaid(const SeededGame& game, const fs::path& root) {
@@ -230,6 +313,14 @@ INSTANTIATE_TEST_SUITE_P(Games, NextBatterNamed,
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, ResumedUnseeded,
+                         ::testing::Values(SeededGame{"NewYorkAtBoston", "play-game NYA BOS --manage home --stop-after 40"}),
+                         kCaseName);
+
+INSTANTIATE_TEST_SUITE_P(Games, ResumedEnd,
+                         ::testing::Values(SeededGame{"NewYorkAtBoston", "play-game NYA BOS --manage home"}),
+                         kCaseName);
+
+INSTANTIATE_TEST_SUITE_P(Games, DamagedSave,
                          ::testing::Values(SeededGame{"NewYorkAtBoston", "play-game NYA BOS --manage home --stop-after 40"}),
                          kCaseName);
 

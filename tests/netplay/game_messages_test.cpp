@@ -560,6 +560,25 @@ TEST_F(SetUpStoreTest, KeepsTheGameInMemoryAndTwoFilesOfTheLeagueFolder) {
   EXPECT_TRUE(std::filesystem::is_empty(scratch_)) << "the scratch folder holds only pictures the screen draws";
 }
 
+// A client killed during its game files' writes leaves their copies in its
+// league folder; the next game's start removes them, and nothing else.
+TEST_F(SetUpStoreTest, AGamesStartRemovesTheCopiesAKilledClientLeft) {
+  const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
+  const std::vector<std::string> left = {"IntRules.tmp123456", "TempPlayer.tmp7", "QVT.txt.tmp004211",
+                                         "Box-Game-Done.BOX.tmp98765"};
+  const std::vector<std::string> kept = {"BBPLAYER.tmp123456", "IntRules.tmp", "TempPlayer.tmpx1", "QVT.txt"};
+  for (const auto& names : {left, kept})
+    for (const std::string& name : names) std::ofstream(folder / name) << "left";
+  SetUpStore store(scratch_);
+  std::string error;
+  ASSERT_TRUE(store.Begin(error)) << error;
+  for (const std::string& name : left) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+  for (const std::string& name : kept) {
+    EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+    std::filesystem::remove(folder / name);
+  }
+}
+
 // The game's date, day or night and kind come with the set-up, with the
 // host's screen rules and who has played, in the box's order; its starting
 // time is none of the message's: a clock sent there is not read.

@@ -30,6 +30,7 @@
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
 #include "platform/binding.h"
+#include "platform/files.h"
 #include "season/box/box_file.h"
 #include "season/setup/game_start_state.h"
 #include "game/dialogs/bench.h"
@@ -263,6 +264,59 @@ TEST_F(NetplayWindowsTest, TheAcceptedClientFollowsTheGameUntilTheHostDisconnect
   EXPECT_TRUE(game->Screen()->grab().save(HALVAR_TEST_OUTPUT "/netplay-client-game-ended.png"));
   game.reset();
   EXPECT_TRUE(clientLink.ClientSide()->Ended());
+}
+
+// A client whose league has a file cut is told so by the file's name, joins
+// nothing and writes none of the game's files into its league folder.
+TEST_F(NetplayWindowsTest, AClientWhoseLeagueHasACutFileNamesItAndDoesNotJoin) {
+  const std::filesystem::path root = drive.Root() / "cut-client";
+  QProcess install;
+  install.start(HALVAR_SIM_PROGRAM, {"--drive-root", QString::fromStdString(root.string()), "install-season", "1927", "AL"});
+  ASSERT_TRUE(install.waitForFinished(300'000));
+  ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
+  const std::filesystem::path league = root / "C/vantrel-data/baseball/Seasons/BB1927AmericanLeague";
+  const struct {
+    const char* file;
+    std::uintmax_t keep;
+  } cases[] = {{"Teamdata", 1000}, {"BBPLAYER", 100000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string whole = platform::ReadWholeFile(league / c.file).value_or("");
+    std::filesystem::resize_file(league / c.file, c.keep);
+    // No host listens: the refusal comes before any connection.
+    QProcess client;
+    client.start(HALVAR_DESKTOP_PROGRAM, {"--drive-root", QString::fromStdString(root.string()), "--join-game",
+                                          "127.0.0.1:1", "--name", "Abe", "--auto"});
+    ASSERT_TRUE(client.waitForFinished(120'000));
+    const std::string err = client.readAllStandardError().toStdString();
+    EXPECT_EQ(client.exitCode(), 3) << err;
+    EXPECT_NE(err.find(std::string("BB1927AmericanLeague\\") + c.file + " is damaged and has been left as it is"),
+              std::string::npos)
+        << err;
+    for (const char* written : {"IntRules", "TempPlayer", "QVT.txt", "Box-Game-Done.BOX"})
+      EXPECT_FALSE(std::filesystem::exists(league / written)) << written;
+    EXPECT_EQ(std::filesystem::file_size(league / c.file), c.keep);
+    ASSERT_TRUE(platform::WriteFileAtomically(league / c.file, whole));
+  }
+}
+
+// A client started on a fresh data root sets its program folder up as any
+// first start does: its era and park tables are there, none taken for damaged.
+TEST_F(NetplayWindowsTest, AClientOnAFreshDataRootFillsItsProgramFolder) {
+  const std::filesystem::path root = drive.Root() / "fresh-client";
+  std::filesystem::create_directories(root);
+  QProcess client;
+  client.start(HALVAR_DESKTOP_PROGRAM, {"--drive-root", QString::fromStdString(root.string()), "--join-game",
+                                        "127.0.0.1:1", "--name", "Abe", "--auto"});
+  ASSERT_TRUE(client.waitForFinished(120'000));
+  const std::string err = client.readAllStandardError().toStdString();
+  EXPECT_EQ(err.find("damaged"), std::string::npos) << err;
+  EXPECT_NE(client.exitCode(), 3) << err;
+  for (const char* file : {"Baseball-Era.dat", "PARKS"}) {
+    const std::filesystem::path path = root / "C" / "Halvar" / file;
+    ASSERT_TRUE(std::filesystem::exists(path)) << file;
+    EXPECT_GT(std::filesystem::file_size(path), 0u) << file;
+  }
 }
 
 // The joined client's game against the desktop program hosting a seeded

@@ -263,7 +263,7 @@ std::string WebLeadersPage(const BoardContext& replay, bool batting) {
   return p.Text();
 }
 
-bool BuildLeagueWebSite(WebSiteChoice choice) {
+bool BuildLeagueWebSite(WebSiteChoice choice, WebBoxStop* boxStop) {
   // The pages' titles begin with the league's name, as the book has it now.
   league::LoadAddressBook();
   std::string problem;
@@ -304,7 +304,7 @@ bool BuildLeagueWebSite(WebSiteChoice choice) {
         if (!write(TeamPageName(team), WebTeamPage(clubPages, team))) return false;
     return !choice.injuryReport ||
            write("injuryreport.htm", WebReportPage(" Injury Report", ThroughReportFile(InjuryReportLines(*table)), false));
-  });
+  }, boxStop);
 }
 
 int WebSiteCommand(const std::vector<std::string>& args) {
@@ -315,9 +315,14 @@ int WebSiteCommand(const std::vector<std::string>& args) {
   if (!league::StartWriting()) return 1;
   WebSiteChoice choice;
   choice.boxScores = static_cast<int>(BoxScoreChoices().size()) - 1;  // every game
-  if (!BuildLeagueWebSite(choice)) return 1;
+  WebBoxStop stop;
+  if (!BuildLeagueWebSite(choice, &stop)) return 1;
   std::printf("The web site is in %s\n", SiteFolder().string().c_str());
-  return 0;
+  if (stop.text.empty()) return 0;
+  // The site is built as the window builds it; the box file that stopped its box pages is named.
+  std::fflush(stdout);
+  std::fprintf(stderr, "halvar-sim: website: %s\n", platform::Cp1252ToUtf8(stop.text).c_str());
+  return stop.damaged ? 3 : 1;
 }
 
 }  // namespace halvar::reports::leaders

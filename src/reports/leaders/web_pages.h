@@ -33,7 +33,7 @@ std::string WebLeadersPage(const BoardContext& replay, bool batting);
 // Writes the team, chart and leader pages into the site folder, then the site
 // itself with the home page linking them. False (after a message naming the
 // page) when a page could not be written.
-bool BuildLeagueWebSite(WebSiteChoice choice);
+bool BuildLeagueWebSite(WebSiteChoice choice, WebBoxStop* boxStop = nullptr);
 
 // `halvar-sim website`: the whole site written; 0 when every page was.
 int WebSiteCommand(const std::vector<std::string>& args);

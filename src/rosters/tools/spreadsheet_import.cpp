@@ -252,6 +252,10 @@ bool ReadSheet(std::string_view text, Sheet& out, std::string& error) {
     if (first) {
       first = false;
       std::string_view headers = line;
+      // A byte-order mark, which some spreadsheet programs put before the first header, is no part of it.
+      if (headers.starts_with("\xEF\xBB\xBF")) headers.remove_prefix(3);
+      // An empty header line holds no header at all.
+      if (headers.empty()) continue;
       if (!headers.empty() && headers.back() == ',') headers.remove_suffix(1);  // a comma at the end adds no column
       for (std::string& h : Fields(headers)) out.headers.push_back(h);
       continue;
@@ -464,6 +468,10 @@ ImportResult ImportPlayersFile(const std::filesystem::path& file, int set) {
     failed.message = file.filename().string() + " could not be read; nothing was imported.";
     return failed;
   }
+  if (platform::Trim(*text).empty()) {
+    failed.message = file.filename().string() + " is empty; nothing was imported.";
+    return failed;
+  }
   Sheet sheet;
   if (!ReadSheet(*text, sheet, failed.message)) return failed;
   const std::string& folder = league::League().folders.LeagueFolder;
@@ -527,12 +535,24 @@ int ImportPlayersCommand(const std::vector<std::string>& args) {
   if (!file.has_parent_path()) file = platform::HostPath(league::League().folders.LeagueFolder) / file;
   const ImportResult result = ImportPlayersFile(file, set);
   if (!result.done) {
-    // A refused value is named by its line of the file too.
-    const std::string where =
-        result.line > 0 ? file.filename().string() + " line " + std::to_string(result.line) + ": " : std::string();
+    // Every refusal names the file, and a refused value its line of it too.
+    const std::string name = file.filename().string();
+    const std::string where = result.message.starts_with(name + " ") ? std::string()
+                              : result.line > 0 ? name + " line " + std::to_string(result.line) + ": "
+                                                : name + ": ";
     const bool told = result.message.find("nothing was imported") != std::string::npos;
-    std::fprintf(stderr, "halvar-sim: import-players: %s%s%s\n", where.c_str(),
-                 platform::Cp1252ToUtf8(result.message).c_str(), told ? "" : "; nothing was imported");
+    // The message box's lines (the unknown headers, one a line) on one line: a
+    // carriage return would write the rest over the start on a terminal.
+    std::string line;
+    std::size_t from = 0;
+    while (from <= result.message.size()) {
+      const std::size_t cr = std::min(result.message.find('\r', from), result.message.size());
+      const std::string piece = result.message.substr(from, cr - from);
+      if (!piece.empty()) line += (line.empty() || line.ends_with(": ") ? "" : ", ") + piece;
+      from = cr + 1;
+    }
+    std::fprintf(stderr, "halvar-sim: import-players: %s%s%s\n", where.c_str(), platform::Cp1252ToUtf8(line).c_str(),
+                 told ? "" : "; nothing was imported");
     return 1;
   }
   std::string shown = result.message;

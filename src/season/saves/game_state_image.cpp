@@ -391,12 +391,17 @@ std::string GameStateImage(std::string_view savedImage) {
   return std::move(out.bytes);
 }
 
-bool ApplyGameStateImage(std::string_view image, std::string_view savedImage) {
+bool GameStateImageWhole(std::string_view image) {
   if (image.size() < kMagic.size() + 12 + 8 || image.substr(0, kMagic.size()) != kMagic) return false;
   const std::string_view body = image.substr(0, image.size() - 8);
   std::uint64_t check = 0;
   std::memcpy(&check, image.data() + body.size(), sizeof check);
-  if (check != Hash(body)) return false;
+  return check == Hash(body);
+}
+
+bool ApplyGameStateImage(std::string_view image, std::string_view savedImage) {
+  if (!GameStateImageWhole(image)) return false;
+  const std::string_view body = image.substr(0, image.size() - 8);
   In in{body, kMagic.size()};
   std::uint32_t version = 0;
   std::uint64_t tie = 0;

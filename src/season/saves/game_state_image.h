@@ -21,4 +21,8 @@ std::string GameStateImage(std::string_view savedImage);
 // saved-game bytes, or its players are not the clubs' now in the slots.
 bool ApplyGameStateImage(std::string_view image, std::string_view savedImage);
 
+// Whether the image is whole as written (its mark and its check hold),
+// whatever game it belongs to: a cut or damaged one is not.
+bool GameStateImageWhole(std::string_view image);
+
 }  // namespace halvar::season

@@ -174,17 +174,33 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
   if (!isUndo && !IsSavedGameName(name)) return {false, "Game unavailable!", "\"" + name + "\" is not a saved game."};
   const auto path = LeagueFolderFile(name);
   std::string image = platform::ReadWholeFile(path).value_or(std::string());
-  if (image.size() < kSavedGameLeast) return {false, "Game unavailable!", "Game unavailable!"};
+  if (image.size() < kSavedGameLeast) {
+    if (image.empty()) return {false, "Game unavailable!", "Game unavailable!"};
+    return {false, "Game unavailable!",
+            "The saved game " + name + " is damaged and cannot be resumed: it holds " + std::to_string(image.size()) +
+                " bytes. It has been left as it is.",
+            false, true};
+  }
 
   // Checked before anything changes: the box must read whole.
   auto scratch = std::make_unique<BoxState>();
   const BoxFileRead read = ReadBoxFile({name, true}, *scratch);
   if (read.fault != BoxFileFault::None || !read.complete)
     return {false, "Game unavailable!",
-            "The saved game " + name + " is damaged and cannot be resumed; it has been left as it is."};
+            "The saved game " + name + " is damaged and cannot be resumed; it has been left as it is.", false, true};
   const SavedGameSpare spare = ReadSavedGameSpare(image);
   // The state beside it, when it was saved with these bytes (older saves have none).
   std::string state = platform::ReadWholeFile(LeagueFolderFile(StateImageName(name))).value_or(std::string());
+  // A state file cut or damaged is named, not passed over and written anew:
+  // the game would go on from its box alone without a word.
+  if (!state.empty() && !GameStateImageWhole(state)) {
+    const std::string stateName = StateImageName(name);
+    return {false, "Game unavailable!",
+            "The state file " + stateName + " of the saved game " + name +
+                " is damaged and has been left as it is; the game has not been resumed. Without " + stateName +
+                " (moved away) the game is resumed from its box alone.",
+            false, true};
+  }
   if (spare.finished) return {false, "Game Already Completed!", "The game saved as " + name + " is over.", true};
   if (const std::string played = PlayedSince(scratch->BoxSummary); !played.empty())
     return {false, "Game Already Completed!", played, true};

@@ -12,6 +12,7 @@ struct ResumeOutcome {
   std::string title;    // the refusal's box title
   std::string message;  // why nothing was resumed
   bool critical = false;  // shown with the stop icon
+  bool damaged = false;   // a file of the save was found damaged and left as it is
 };
 
 // Resumes saved game `name` of the league folder (the undo copy with

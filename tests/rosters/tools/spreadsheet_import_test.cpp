@@ -198,6 +198,42 @@ TEST_F(ImportCommandTest, ABadLastRowChangesNoFile) {
   EXPECT_NE(Files(), before);
 }
 
+// Every refusal names the file (and a refused value its line), on one line,
+// and changes nothing; a byte-order mark before the first header is no part of it.
+TEST_F(ImportCommandTest, EveryRefusalNamesTheFile) {
+  League l;
+  const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
+  const struct {
+    const char* text;
+    const char* said;
+  } cases[] = {
+      {"Name-First,Name-Last,Bat-AB\nArvel\n",
+       "import-players: sheet.csv: Line 2 holds 1 fields where the header line has 3; nothing was imported.\n"},
+      {"Name-Last,Name-First\nQuintrand,Arvel\n", "import-players: sheet.csv: The 1st column must be NAME-FIRST; nothing"},
+      {"Name-First\nArvel\n", "import-players: sheet.csv: The 2nd column must be NAME-LAST; nothing"},
+      {"", "import-players: sheet.csv is empty; nothing was imported.\n"},
+      {"Foo,Name-First,Bar\nA,B,C\n",
+       "import-players: sheet.csv: Invalid spreadsheet column header(s): Foo, Bar; nothing was imported\n"},
+      {"Name-First,Name-Last,Bat-AB\nArvel,Quintrand,abc\n",
+       "import-players: sheet.csv line 2: Invalid data for Arvel Quintrand: Bat-AB-abc; nothing"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_TRUE(platform::WriteFileAtomically(folder / "sheet.csv", c.text));
+    const std::string before = Files();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(ImportPlayersCommand({"import-players", "sheet.csv"}), 1);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    EXPECT_EQ(said.find('\r'), std::string::npos);
+    EXPECT_EQ(Files(), before);
+  }
+  ASSERT_TRUE(platform::WriteFileAtomically(folder / "sheet.csv", "\xEF\xBB\xBFName-First,Name-Last,Bat-AB\nArvel,Quintrand,120\n"));
+  const std::string before = Files();
+  EXPECT_EQ(ImportPlayersCommand({"import-players", "sheet.csv"}), 0);
+  EXPECT_NE(Files(), before);
+}
+
 TEST_F(ImportCommandTest, CutOffAtAnyWriteLeavesTheFilesBeforeOrAfter) {
   std::string before, after;
   {

@@ -280,11 +280,12 @@ TEST_P(ResumeExactTest, ASaveWithoutItsOwnStateImageResumesFromItsBoxRecords) {
   const struct {
     const char* what;
     std::string image;  // empty: no image file
+    bool damaged;       // refused, the image named and left as it is
   } cases[] = {
-      {"an older save, with none", ""},
-      {"another save's image", earlier},
-      {"an image cut short", own.substr(0, own.size() / 2)},
-      {"an image with a byte changed", std::string(own).replace(own.size() / 3, 1, 1, own[own.size() / 3] ^ 0x20)},
+      {"an older save, with none", "", false},
+      {"another save's image", earlier, false},
+      {"an image cut short", own.substr(0, own.size() / 2), true},
+      {"an image with a byte changed", std::string(own).replace(own.size() / 3, 1, 1, own[own.size() / 3] ^ 0x20), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -294,6 +295,19 @@ TEST_P(ResumeExactTest, ASaveWithoutItsOwnStateImageResumesFromItsBoxRecords) {
     if (c.image.empty()) platform::RemoveFile(state);
     else ASSERT_TRUE(platform::WriteFileAtomically(state, c.image));
     NewRun();
+    if (c.damaged) {
+      const ResumeOutcome refused = ResumeGame(name);
+      EXPECT_FALSE(refused.ok);
+      EXPECT_TRUE(refused.damaged);
+      EXPECT_NE(refused.message.find("The state file " + StateImageName(name) + " of the saved game " + name +
+                                     " is damaged and has been left as it is"),
+                std::string::npos)
+          << refused.message;
+      EXPECT_EQ(platform::ReadWholeFile(state).value_or(""), c.image);
+      // Moved away, the game is resumed from its box records.
+      platform::RemoveFile(state);
+      NewRun();
+    }
     ASSERT_EQ(Resume(), "");
     EXPECT_EQ(engine::TheGame().PlayLogCount, logged);
     PersonStandIn again;
