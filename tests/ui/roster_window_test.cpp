@@ -219,6 +219,7 @@ TEST_F(RosterWindowTest, TheStatisticsSetChosenIsKeptForTheNextOpening) {
 }
 
 TEST_F(RosterWindowTest, EachUpperTabShowsItsGridOrHidesIt) {
+  EXPECT_EQ(window->findChild<QTabBar*>("SSTab1")->tabText(rosters::kBattingRealRepTab), " Batting Real/Rep");
   for (std::string_view caption : rosters::kRosterTabs) {
     const std::string name(caption);
     SCOPED_TRACE(name);
