@@ -710,6 +710,25 @@ TEST_F(RosterWindowTest, TheDailyLineupsPageEditsAChosenGameAndTheStarterGridNam
   EXPECT_TRUE(Cell(window->DailyStartGrid(), 0, 1).empty());
 }
 
+TEST_F(RosterWindowTest, AnExhibitionInProgressKeepsTheScheduledStartersGrid) {
+  window->ShowTab("Pitchers");
+  window->ShowLowerTab("Daily Starters");
+  const rosters::TeamGame first = window->Starters().games.front();
+  const int pitcher = std::stoi(Cell(window->Grid(), 0, 0));
+  const std::string before = Cell(window->DailyStartGrid(), 0, 1);
+  rosters::SetDaily(kHouston, first.month, first.day, 10, first.gameOfDay, {pitcher, 1});
+  const auto kind = league::League().teams.GameType;
+  league::Game().GameInProgress = true;
+  league::League().teams.GameType = league::GameKind::Exhibition;
+  window->Redraw();
+  EXPECT_EQ(Cell(window->DailyStartGrid(), 0, 1), before) << "kept while the exhibition is on";
+  league::Game().GameInProgress = false;
+  window->Redraw();
+  EXPECT_NE(Cell(window->DailyStartGrid(), 0, 1), before) << "rebuilt once it is over";
+  rosters::SetDaily(kHouston, first.month, first.day, 10, first.gameOfDay, {});
+  league::League().teams.GameType = kind;
+}
+
 TEST_F(RosterWindowTest, TheBullpenPageNamesPreferredRelieversAndTheSavedLineupsPageFillsALineup) {
   window->ShowTab("Pitchers");
   window->ShowLowerTab("Bullpen");
