@@ -144,16 +144,19 @@ TEST_F(StatEditorWindowTest, ABattingVersusEntrySplitsTheTwoRealLines) {
   EXPECT_EQ(Open(rosters::editors::BattingVersusEditorKind(1))->Grid()->item(0, 1)->text(), "516");
 }
 
-TEST_F(StatEditorWindowTest, ARefusedValueKeepsTheWindowOpenAndTheClubAsItWas) {
+// A value past its column is passed over without a word: the rest is saved
+// and the window closes.
+TEST_F(StatEditorWindowTest, AValuePastItsColumnIsPassedOverSilentlyAndTheRestSaved) {
   const int before = First().RealBattingTotals().Get(bl::AtBats);
   StatEditorWindow* w = Open();
   w->TypeCell(0, kAtBats, "1000");
-  EXPECT_FALSE(w->SaveStats());
-  ASSERT_FALSE(dialogs.messages.empty());
-  EXPECT_NE(dialogs.messages.back().find("AB 1000 is outside 0 to 999"), std::string::npos);
-  EXPECT_TRUE(w->isVisible());
+  w->TypeCell(0, kAtBats + 1, "77");
+  EXPECT_TRUE(w->SaveStats());
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_FALSE(w->isVisible());
   ASSERT_TRUE(rosters::LoadClubInto(club, 1));
   EXPECT_EQ(First().RealBattingTotals().Get(bl::AtBats), before);
+  EXPECT_EQ(First().RealBattingTotals().Get(bl::Hits), 77);
 }
 
 TEST_F(StatEditorWindowTest, ClearAnsweredNoChangesNothingAndYesEmptiesTheDataCells) {
