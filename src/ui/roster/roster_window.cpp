@@ -1043,14 +1043,14 @@ bool RosterWindow::EditPlayerStatistics(int statSet) {
 
 bool RosterWindow::ModifyPlayerInformation() {
   if (view_.team < 1) return false;
-  if (!ui::editors::OpenModifyPlayer(this, view_.slot, view_.team, picked_)) return false;
+  if (!ui::editors::OpenModifyPlayer(this, view_.slot, view_.team, picked_, true)) return false;
   Redraw();
   return true;
 }
 
 bool RosterWindow::CreatePlayer() {
   if (view_.team < 1 || league::Game().GameInProgress) return false;
-  const int place = ui::editors::CreatePlayerAndModify(this, view_.slot, view_.team);
+  const int place = ui::editors::CreatePlayerAndModify(this, view_.slot, view_.team, true);
   Redraw();
   return place != 0;
 }
