@@ -66,14 +66,14 @@ bool KeyBefore(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-bool Browser::SortByColumn(int column) {
+bool Browser::SortByColumn(int column, bool firstRowOnly) {
   const bool statistics = tab == BrowserTab::PlayerStats || tab == BrowserTab::TeamStats;
   if (!statistics || grids_.empty()) return totalsHidden_ = false;
   ResultGrid& g = grids_.front();
   if (g.Cols() <= 2 || column < 0 || column >= g.Cols()) return totalsHidden_;
   const bool descending = sortOrder_ == 1;
   sortOrder_ = descending ? 2 : 1;
-  if (g.Rows() > 2) {
+  if (g.Rows() > 2 && !firstRowOnly) {
     const auto c = static_cast<std::size_t>(column);
     std::stable_sort(g.cells.begin() + 1, g.cells.end(), [&](const auto& a, const auto& b) {
       return descending ? KeyBefore(b[c], a[c]) : KeyBefore(a[c], b[c]);

@@ -64,7 +64,10 @@ class Browser {
   // `column`, ascending and descending in turn (one direction for both
   // grids, kept across searches); a grid of two columns or fewer is left
   // alone. True when the first row is then the totals row, which is hidden.
-  bool SortByColumn(int column);
+  // A click on a cell of the first result row is such a sort over that row
+  // alone (`firstRowOnly`): nothing moves, but the direction still turns and
+  // the totals row is judged again.
+  bool SortByColumn(int column, bool firstRowOnly = false);
   bool TotalsRowHidden() const { return totalsHidden_; }
 
  private:

@@ -211,14 +211,8 @@ ToolResult SaveEncyclopediaNames(const std::array<std::string, kSlots>& typed) {
   for (int slot = 1; slot <= kSlots; ++slot) {
     const std::string before = SlotName(slot), after = platform::Trim(names[static_cast<std::size_t>(slot - 1)]);
     if (Key(before) == Key(after) || after.empty()) continue;
+    // Files left under the new name by no listed encyclopedia are replaced by the copies.
     const auto to = PathsOf(after);
-    for (const auto& p : {to->players, to->teams, to->careers}) {
-      if (platform::FileLength(p) > 0) {
-        r.message = "The files of an encyclopedia called \"" + after + "\" are there already (" + p.filename().string() +
-                    "): nothing was renamed.";
-        return r;
-      }
-    }
     if (const auto from = PathsOf(before)) moves.push_back({slot, *from, *to});
     else moves.push_back({slot, {}, *to});
   }
@@ -242,7 +236,8 @@ ToolResult SaveEncyclopediaNames(const std::array<std::string, kSlots>& typed) {
     return r;
   }
   for (int slot = 1; slot <= kSlots; ++slot) SetSlotName(slot, names[static_cast<std::size_t>(slot - 1)]);
-  // A renamed encyclopedia has no career file under its new name yet.
+  // A renamed encyclopedia's career file is built anew: under its new name
+  // there is none yet, or one another encyclopedia left there.
   for (const auto& m : moves) MarkCareers(m.slot, false);
   SaveSetup();
   r.ok = true;

@@ -55,9 +55,9 @@ std::filesystem::path BackupPath(const Paths& paths);
 // Saves the ten names as typed: a box whose trimmed text is below "3" in
 // character order (blank included) keeps the stored name. A changed name takes
 // its old season files along when they hold more than 100 bytes (copied, the
-// old ones kept) and its careers are built again; a name that cannot make
-// files, the same name twice, or a name whose files are there already (another
-// encyclopedia's) is refused and nothing is changed.
+// old ones kept, files of that name left by no listed encyclopedia replaced)
+// and its careers are built again; a name that cannot make files, or the same
+// name twice, is refused and nothing is changed.
 ToolResult SaveEncyclopediaNames(const std::array<std::string, kSlots>& names);
 
 }  // namespace halvar::encyclopedia

@@ -174,20 +174,21 @@ TeamSeasonPage BuildTeamSeasonPage(std::string_view bytes, const TeamSeasonInput
   SortTeamSeasonGrid(page.batters, in.batterSort, false);
   SortTeamSeasonGrid(page.pitchers, in.pitcherSort, true);
 
-  // The totals under each grid: the sums of the rows shown, 0 without rows.
+  // The totals under each grid: the sums of the rows shown; a grid without
+  // rows leaves its counting cells empty.
   auto sums = [](const ResultGrid& g) {
     std::vector<long long> s(static_cast<std::size_t>(g.Cols()), 0);
     for (int r = 1; r < g.Rows(); ++r)
       for (int c = 1; c < g.Cols(); ++c) s[static_cast<std::size_t>(c)] += static_cast<long long>(platform::Val(g.At(r, c)));
     return s;
   };
-  const bool anyPitcher = page.pitchers.Rows() > 1;
+  const bool anyPitcher = page.pitchers.Rows() > 1, anyBatter = page.batters.Rows() > 1;
   page.batterTotals.Reset(page.batters.Cols());
   page.batterTotals.widths = page.batters.widths;
   auto& bt = page.batterTotals.cells[0];
   const auto s = sums(page.batters);
   bt[0] = "Total";
-  for (int c = 1; c <= 10; ++c) bt[static_cast<std::size_t>(c)] = Whole(s[static_cast<std::size_t>(c)]);
+  for (int c = 1; c <= 10 && anyBatter; ++c) bt[static_cast<std::size_t>(c)] = Whole(s[static_cast<std::size_t>(c)]);
   Rates(bt, Batting{s[1], s[2], s[3], s[4], s[5], s[8], hbp, sf});
 
   page.pitcherTotals.Reset(page.pitchers.Cols());
@@ -195,7 +196,7 @@ TeamSeasonPage BuildTeamSeasonPage(std::string_view bytes, const TeamSeasonInput
   auto& ptot = page.pitcherTotals.cells[0];
   const auto q = sums(page.pitchers);
   ptot[0] = "Total";
-  for (int c = 1; c <= 11; ++c) ptot[static_cast<std::size_t>(c)] = Whole(q[static_cast<std::size_t>(c)]);
+  for (int c = 1; c <= 11 && anyPitcher; ++c) ptot[static_cast<std::size_t>(c)] = Whole(q[static_cast<std::size_t>(c)]);
   // G and GS are the club's games once a pitcher is listed.
   if (anyPitcher) ptot[1] = ptot[2] = Whole(in.season.Get(tm::Wins) + in.season.Get(tm::Losses));
   ptot[4] = TeamPageInnings(static_cast<int>(outs));

@@ -250,7 +250,7 @@ BoxSearchResult BoxSearchLayout(const BoxSearchCriteria& criteria) {
 }
 
 BoxSearchResult RunBoxSearch(const BoxSearchCriteria& criteria,
-                             const std::function<bool(int, int, const std::string&)>& progress) {
+                             const std::function<void(int, int, const std::string&)>& progress) {
   BoxSearchResult r = BoxSearchLayout(criteria);
   const Search search(criteria);
   if (std::none_of(search.boxes_.begin(), search.boxes_.end(), [](const auto& b) { return b.second.typed; })) {
@@ -297,10 +297,7 @@ BoxSearchResult RunBoxSearch(const BoxSearchCriteria& criteria,
   for (int step = 1; step <= count; ++step) {
     const int n = criteria.newestFirst ? count - step + 1 : step;
     const std::string status = "Searching Box " + std::to_string(n) + " of " + std::to_string(count) + "..";
-    if (progress && !progress(n, count, status)) {
-      r.cancelled = true;
-      break;
-    }
+    if (progress) progress(n, count, status);
     const auto& entry = schedule.ScoresTable[Z(n)];
     std::string boxName = platform::Trim(entry.Get(gs::BoxFileName));
     if (boxName.empty() || !platform::IsPlainFileName(boxName)) boxName = "BOX" + std::to_string(n);

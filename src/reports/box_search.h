@@ -52,7 +52,6 @@ struct BoxSearchResult {
   int matches = 0;       // result rows, the totals row not counted
   bool totalsRow = false;
   int missingBoxes = 0;  // games whose box could not be read: skipped and counted
-  bool cancelled = false;
   std::string status;    // "No Matches Found", "1 Match Found", "25 Matches Found"
 };
 
@@ -62,10 +61,10 @@ inline constexpr int kMaxSearchRows = 2000;
 BoxSearchResult BoxSearchLayout(const BoxSearchCriteria& criteria);
 
 // Searches the current league's posted games. `progress` is told each game
-// (its number and the count; the text "Searching Box 7 of 120..") and may
-// answer false to stop the search there. Nothing is written to any file.
+// (its number and the count; the text "Searching Box 7 of 120.."); the scan
+// runs to its end. Nothing is written to any file.
 BoxSearchResult RunBoxSearch(const BoxSearchCriteria& criteria,
-                             const std::function<bool(int game, int count, const std::string& status)>& progress = {});
+                             const std::function<void(int game, int count, const std::string& status)>& progress = {});
 
 // The active clubs 1 to 80 by city, as the team lists show them (from 1).
 std::vector<int> SearchTeamListNumbers();

@@ -109,9 +109,11 @@ RecapTeams RecapTeamList() {
   std::vector<int> teams;
   for (int t = 1; t <= 80 && Z(t) < table.size(); ++t)
     if (table[Z(t)].Get(tm::Active) == 1) teams.push_back(t);
-  // By the whole city field; equal cities keep their team order.
-  std::stable_sort(teams.begin(), teams.end(),
-                   [&](int a, int b) { return table[Z(a)].Get(tm::City) < table[Z(b)].Get(tm::City); });
+  // By the whole city field, in an exchange sort: each place takes the least
+  // city after it, so two clubs of one city may change places.
+  for (std::size_t i = 0; i < teams.size(); ++i)
+    for (std::size_t j = i; j < teams.size(); ++j)
+      if (table[Z(teams[i])].Get(tm::City) > table[Z(teams[j])].Get(tm::City)) std::swap(teams[i], teams[j]);
   for (int t : teams) {
     list.names.push_back(platform::RTrim(table[Z(t)].Get(tm::City)));
     list.numbers.push_back(t);

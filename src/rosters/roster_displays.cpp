@@ -10,7 +10,7 @@ namespace lr = records::league_rules;
 
 std::optional<int> RosterTabOf(std::string_view caption) {
   for (std::size_t t = 0; t < kRosterTabs.size(); ++t)
-    if (platform::EqualsIgnoreCase(platform::TrimmedView(caption), kRosterTabs[t])) return static_cast<int>(t);
+    if (platform::EqualsIgnoreCase(platform::TrimmedView(caption), platform::TrimmedView(kRosterTabs[t]))) return static_cast<int>(t);
   return std::nullopt;
 }
 

@@ -22,7 +22,7 @@ namespace halvar::rosters {
 
 // The upper tabs in order; the index is the tab number.
 inline constexpr std::array<std::string_view, 13> kRosterTabs = {
-    "Batters",       "Pitchers", "Bat L/R", "Pitch L/R", "Batting Real/Rep", "Pitch Real/Rep", "Status",
+    "Batters",       "Pitchers", "Bat L/R", "Pitch L/R", " Batting Real/Rep", "Pitch Real/Rep", "Status",
     "Usage",         "Box",      "Manager", "Team",      "History",          "Notes"};
 // kBattersTab and kPitchersTab are the roster form's (roster_form_moves.h).
 inline constexpr int kBatLRTab = 2;

@@ -45,14 +45,14 @@ void Put(records::ManagerRecord& m, Grid grid, int place, int second, std::uint8
 }  // namespace
 
 void BuildExportCoach(LoadedClub shown) {
-  const auto& loader = league::TeamLoader();
+  auto& loader = league::TeamLoader();
   const int team = shown.club, slot = shown.slot;
   if (team < 1 || team > records::team::kLeagueTeams || slot < 0 || slot >= league::kExtraSlots) return;
   records::ManagerRecord& m = league::League().teams.ManagerTable[Z(team)];
   records::LineupRecord& l = league::League().teams.LineupTable[Z(team)];
   m.Set(mr::ExportTeamNumber, static_cast<std::uint8_t>(team));
   for (int p = 1; p <= kPlaces; ++p) {
-    const records::PlayerRecord& r = loader.GamePlayers[Z(slot)][Z(p)];
+    records::PlayerRecord& r = loader.GamePlayers[Z(slot)][Z(p)];
     const std::size_t i = Z(p);
     m.Set(mr::ExportPitcherUsageCode, i, loader.GamePlayers2[Z(slot)][i].Get(records::player_extra::PullStarterOpener));
     m.Set(mr::ExportPullStarterAfterRuns, i, r.Get(player::PullStarterAfterRuns));
@@ -98,11 +98,12 @@ void BuildExportCoach(LoadedClub shown) {
 
     l.Set(lu::ExportLimitVsLeftHitters, i, r.Get(player::LimitVsLeftHitters));
     l.Set(lu::ExportLimitVsRightHitters, i, r.Get(player::LimitVsRightHitters));
-    // The file carries the targets within its ranges; the player's own stay.
-    l.Set(lu::ExportGamesTarget, i,
-          static_cast<std::uint8_t>(std::min<int>(r.Get(player::GamesTarget), kGamesTargetCap)));
-    l.Set(lu::ExportGamesStartedTarget, i,
-          static_cast<std::uint8_t>(std::min<int>(r.Get(player::GamesStartedTarget), kGamesStartedTargetCap)));
+    // The player's own games targets are lowered into the file's ranges and kept so.
+    if (r.Get(player::GamesTarget) > kGamesTargetCap) r.Set(player::GamesTarget, static_cast<std::uint8_t>(kGamesTargetCap));
+    if (r.Get(player::GamesStartedTarget) > kGamesStartedTargetCap)
+      r.Set(player::GamesStartedTarget, static_cast<std::uint8_t>(kGamesStartedTargetCap));
+    l.Set(lu::ExportGamesTarget, i, static_cast<std::uint8_t>(r.Get(player::GamesTarget)));
+    l.Set(lu::ExportGamesStartedTarget, i, static_cast<std::uint8_t>(r.Get(player::GamesStartedTarget)));
     l.Set(lu::ExportAtBatsTarget, i, r.Get(player::AtBatsTarget));
     l.Set(lu::ExportInningsTarget, i, lu::ExportedInningsTarget(r.Get(player::InningsTarget)));
     l.Set(lu::ExportAlwaysActiveIfAvailable, i, r.Get(player::AlwaysActiveIfAvailable));

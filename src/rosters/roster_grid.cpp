@@ -348,7 +348,7 @@ void StatusCells(const Pass& pass, PlayerRecord& p, int place, std::vector<std::
   row[8] = AvailabilityText(p.Get(pl::AvailableToMonth), p.Get(pl::AvailableToDay));
   const int im = p.Get(pl::InjuredUntilMonth);
   const int id = p.Get(pl::InjuredUntilDay);
-  const auto& extra =
+  auto& extra =
       league::TeamLoader().GamePlayers2[static_cast<std::size_t>(pass.view.slot)][static_cast<std::size_t>(place)];
   std::string inj = im >= 1 && im <= 12 && id >= 1 && id <= 98 ? AvailabilityText(im, id) : "";
   // The injury's name follows its date.
@@ -357,23 +357,25 @@ void StatusCells(const Pass& pass, PlayerRecord& p, int place, std::vector<std::
   if (!inj.empty() && kind > 0 && static_cast<std::size_t>(kind) < injuries.size())
     inj += "(" + platform::Trim(injuries[static_cast<std::size_t>(kind)]) + ")";
   if (inj.size() < 3) inj = "No";
-  // One overdue mark for the status and injury columns: 102, as the status text has it.
-  constexpr int kRestDue = 99, kRestOverdue = 102;
+  // The injury column calls a rest overdue from 103 on (the status column from 102).
+  constexpr int kRestDue = 99, kRestOverdue = 103;
   if (im >= kRestDue) inj = im >= kRestOverdue ? "Rest!" : "Rest?";
   row[9] = inj;
   row[10] = Whole(p.Get(pl::Demotions));
   row[11] = ConsecutiveDays(p);
   const int contract = p.Get(pl::ContractYear);
   if (contract > 0) row[12] = Whole(contract);
-  if (pass.hideReal) return;
-  // The stored salary is shown capped; the record keeps what it holds.
+  // A salary past the cap is lowered in the loaded record, saved with the slot.
   constexpr std::int64_t kSalaryCap = 999'999'999;
+  if (extra.Get(records::player_extra::Salary) > kSalaryCap)
+    extra.Set(records::player_extra::Salary, static_cast<std::int32_t>(kSalaryCap));
+  if (pass.hideReal) return;
   constexpr std::int64_t kSalaryUnit = 10'000;
   const auto& values = league::League().teams.RosterSalaryValues[static_cast<std::size_t>(pass.view.slot)];
   const int mode = pass.rules.Get(lr::SalaryValue);
   std::int64_t salary = -1;
   if (mode == 0) salary = values[static_cast<std::size_t>(place)] * kSalaryUnit;
-  if (mode == 1) salary = std::min<std::int64_t>(extra.Get(records::player_extra::Salary), kSalaryCap);
+  if (mode == 1) salary = extra.Get(records::player_extra::Salary);
   if (salary >= 0) {
     row[13] = platform::Format(static_cast<double>(salary), "###,###,###");
     row[14] = std::to_string(salary);

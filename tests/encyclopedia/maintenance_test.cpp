@@ -99,7 +99,7 @@ TEST_F(MaintenanceTest, AFailedWriteChangesNothing) {
   EXPECT_EQ(Read(paths.teams), teams);
 }
 
-TEST_F(MaintenanceTest, ARenameTakesTheFilesAlongAndNeverWritesOverAnother) {
+TEST_F(MaintenanceTest, ARenameTakesTheFilesAlongOverFilesNoSlotNames) {
   std::array<std::string, kSlots> names{};
   names[0] = "Enc";
   names[1] = "enc";
@@ -107,15 +107,16 @@ TEST_F(MaintenanceTest, ARenameTakesTheFilesAlongAndNeverWritesOverAnother) {
   names[1] = "a\\..\\Seasons";
   EXPECT_FALSE(SaveEncyclopediaNames(names).ok);
   names[1] = "";
-  Write(PathsOf("Other")->players, "x");  // another encyclopedia's file
-  names[0] = "Other";
-  EXPECT_FALSE(SaveEncyclopediaNames(names).ok);
   EXPECT_EQ(SlotName(1), "Enc");
+  // Files a former name left behind are replaced by the copies.
+  Write(PathsOf("Renamed")->players, "x");
+  Write(PathsOf("Renamed")->teams, "y");
   names[0] = "Renamed";
   const ToolResult r = SaveEncyclopediaNames(names);
   ASSERT_TRUE(r.ok) << r.message;
   EXPECT_EQ(SlotName(1), "Renamed");
   EXPECT_EQ(Read(PathsOf("Renamed")->players), Read(paths.players));
+  EXPECT_EQ(Read(PathsOf("Renamed")->teams), Read(paths.teams));
   EXPECT_FALSE(CareersCurrent(1));
 }
 

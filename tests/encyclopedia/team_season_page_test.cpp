@@ -66,14 +66,15 @@ TEST(TeamSeasonPage, InningsTexts) {
   for (const auto& [outs, text] : cases) EXPECT_EQ(TeamPageInnings(outs), text) << outs;
 }
 
-// With no row the sums are 0; G and GS are the club's games only once a pitcher is listed.
-TEST(TeamSeasonPage, NoSeasonsGiveTotalsOfNought) {
+// With no matching record the counting cells stay empty; the rates read
+// .000, the innings 0 and the earned run average 0.00 and a blank.
+TEST(TeamSeasonPage, NoSeasonsLeaveTheCountingTotalsEmpty) {
   const TeamSeasonPage page = BuildTeamSeasonPage("", Input());
   EXPECT_EQ(page.batters.Rows(), 1);
-  const std::vector<std::string> batting = {"Total", "0", "0", "0",    "0",    "0",    "0",   "0",
-                                            "0",     "0", "0", ".000", ".000", ".000", ".000"};
+  const std::vector<std::string> batting = {"Total", "", "", "", "", "", "", "",
+                                            "",      "", "", ".000", ".000", ".000", ".000"};
   EXPECT_EQ(page.batterTotals.cells[0], batting);
-  const std::vector<std::string> pitching = {"Total", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0.00 "};
+  const std::vector<std::string> pitching = {"Total", "", "", "", "0", "", "", "", "", "", "", "", "0.00 "};
   EXPECT_EQ(page.pitcherTotals.cells[0], pitching);
 }
 

@@ -155,6 +155,26 @@ TEST_F(RecapsTest, APrintedRecapStandsBeforeTheFooter) {
   EXPECT_LT(recap - lines.begin(), static_cast<std::ptrdiff_t>(lines.size()) - 2);
 }
 
+// The exchange sort can put the later of two clubs of one city first.
+TEST_F(RecapsTest, TheTeamListIsSortedByCityInAnExchangeSort) {
+  auto& table = league::League().teams.TeamTable;
+  std::vector<int> active;
+  for (int t = 1; t <= 80; ++t)
+    if (table[static_cast<std::size_t>(t)].Get(records::team::Active) == 1) active.push_back(t);
+  ASSERT_GE(active.size(), 4u);
+  const auto kept = table;
+  const char* cities[] = {"New York", "New York", "Boston"};
+  for (std::size_t k = 0; k < active.size(); ++k)
+    table[static_cast<std::size_t>(active[k])].Set(records::team::City, k < 3 ? cities[k] : "Washington");
+  const RecapTeams teams = RecapTeamList();
+  ASSERT_EQ(teams.numbers.size(), active.size() + 1);
+  EXPECT_EQ(std::vector<std::string>(teams.names.begin(), teams.names.begin() + 4),
+            (std::vector<std::string>{"All Teams", "Boston", "New York", "New York"}));
+  EXPECT_EQ(teams.numbers[2], active[1]) << "the second New York club first";
+  EXPECT_EQ(teams.numbers[3], active[0]);
+  table = kept;
+}
+
 TEST_F(RecapsTest, TheRecapFileInTextAndHtml) {
   const RecapTeams teams = RecapTeamList();
   ASSERT_GT(teams.names.size(), 1u);

@@ -165,6 +165,9 @@ TEST(RosterMovesTest, CreateTakesAFormerPlayersPlaceKeepingWhatItsSetupDoesNotNa
   MovesLeague::Place(kPlayed).Set(player::TeamNumber, std::uint8_t{kClub + 100});
   MovesLeague::Place(kPlayed).Set(player::FastballSpeed, std::uint8_t{97});
   MovesLeague::Place(kPlayed).Set(player::HoldRating, std::uint8_t{4});
+  MovesLeague::Place(kPlayed).Set(player::DisplayWithBatters, std::uint8_t{1});
+  MovesLeague::Place(kPlayed).Set(player::AvailableFromMonth, std::uint8_t{0});
+  MovesLeague::Place(kPlayed).Set(player::AvailableToMonth, std::uint8_t{0});
   const std::int64_t n = TakeNewPlayerRecordNumber().number;
   const int p = CreatePlayer(kShown, kPitchersTab);
   ASSERT_EQ(p, kPlayed) << "the lowest place not holding the club's own player";
@@ -173,7 +176,9 @@ TEST(RosterMovesTest, CreateTakesAFormerPlayersPlaceKeepingWhatItsSetupDoesNotNa
   EXPECT_EQ(platform::Trim(made.Get(player::ShortName)), "Noname");
   EXPECT_EQ(made.Get(player::TeamNumber), kClub);
   EXPECT_EQ(made.Get(player::DisplayWithPitchers), 1);
-  EXPECT_EQ(made.Get(player::DisplayWithBatters), 0);
+  EXPECT_EQ(made.Get(player::DisplayWithBatters), 1) << "the other tab's flag is kept";
+  EXPECT_EQ(made.Get(player::AvailableFromMonth), 0) << "an empty availability window is kept";
+  EXPECT_EQ(made.Get(player::AvailableToMonth), 0);
   EXPECT_EQ(made.Get(player::FastballSpeed), 97) << "a field the setup does not name keeps the place's";
   EXPECT_EQ(made.Get(player::HoldRating), 0);
   EXPECT_EQ(made.BattingExtra(2).Get(records::batting_extras::Games), 0) << "his statistics are cleared";

@@ -29,7 +29,7 @@ class GamePlanTest : public ::testing::Test {
   FixtureLeague league_;
 };
 
-TEST_F(GamePlanTest, TheTargetsTravelWithinTheirRangesAndThePlayerKeepsHis) {
+TEST_F(GamePlanTest, TheGamesTargetsAreLoweredForThePlayerAndTheInningsTargetOnlyInTheFile) {
   records::PlayerRecord& p = FixtureLeague::Loaded(3);
   p.Set(player::GamesTarget, std::uint8_t{150});
   p.Set(player::GamesStartedTarget, std::uint8_t{140});
@@ -43,8 +43,8 @@ TEST_F(GamePlanTest, TheTargetsTravelWithinTheirRangesAndThePlayerKeepsHis) {
   EXPECT_EQ(l.Get(lu::ExportGamesTarget, 3), 120);
   EXPECT_EQ(l.Get(lu::ExportGamesStartedTarget, 3), 100);
   EXPECT_EQ(l.Get(lu::ExportInningsTarget, 3), 255);
-  EXPECT_EQ(p.Get(player::GamesTarget), 150) << "not lowered for good";
-  EXPECT_EQ(p.Get(player::GamesStartedTarget), 140);
+  EXPECT_EQ(p.Get(player::GamesTarget), 120) << "lowered for good";
+  EXPECT_EQ(p.Get(player::GamesStartedTarget), 100);
   EXPECT_EQ(p.Get(player::InningsTarget), 300);
   EXPECT_EQ(l.Get(lu::ExportTargetsMarker), 99);
   EXPECT_EQ(m.Get(mr::ExportTeamNumber), 1);

@@ -161,7 +161,8 @@ TEST_F(RosterGridTest, StatusCellsNameTheRestDayAndTheInjury) {
     int month, day;
     const char* status;
     const char* injury;
-  } cases[] = {{0, 0, "", "No"}, {100, 0, "Rest?", "Rest?"}, {102, 0, "Rest!", "Rest!"}, {6, 12, "Inj-6/12", "Jun 12"}};
+  } cases[] = {{0, 0, "", "No"}, {100, 0, "Rest?", "Rest?"}, {102, 0, "Rest!", "Rest?"},
+                 {103, 0, "Rest!", "Rest!"}, {6, 12, "Inj-6/12", "Jun 12"}};
   for (const Case& c : cases) {
     Player(place).Set(pl::InjuredUntilMonth, c.month);
     Player(place).Set(pl::InjuredUntilDay, c.day);
@@ -180,6 +181,22 @@ TEST_F(RosterGridTest, StatusCellsNameTheRestDayAndTheInjury) {
   ASSERT_NE(RowOf(named, place), nullptr);
   EXPECT_EQ((*RowOf(named, place))[9], "Jun 12(hamstring)");
   names[7] = kept;
+}
+
+TEST_F(RosterGridTest, AStatusRowLowersASalaryPastTheCapInTheLoadedRecord) {
+  const int place = FirstPlace([](const records::PlayerRecord& p) { return p.Get(pl::DisplayWithBatters) != 0; });
+  ASSERT_GT(place, 0);
+  auto& extra = league::TeamLoader().GamePlayers2[1][static_cast<std::size_t>(place)];
+  league::League().rules.LeagueRules.Set(records::league_rules::SalaryValue, 1);
+  view.tab = kStatusTab;
+  for (int hide : {1, 0}) {
+    league::League().rules.LeagueRules.Set(records::league_rules::HideRealStats, hide);
+    extra.Set(records::player_extra::Salary, std::int32_t{1'500'000'000});
+    const RosterGridResult r = BuildRosterGrid(view);
+    ASSERT_NE(RowOf(r, place), nullptr);
+    EXPECT_EQ(extra.Get(records::player_extra::Salary), 999'999'999) << hide;
+    EXPECT_EQ((*RowOf(r, place))[13], hide ? "" : "999,999,999");
+  }
 }
 
 TEST_F(RosterGridTest, HiddenRealFiguresListNobodyInTheSideBySideModes) {

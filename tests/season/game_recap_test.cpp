@@ -7,6 +7,7 @@
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
+#include "league/files/league_state.h"
 #include "league/files/names.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -199,6 +200,42 @@ TEST_F(GameRecapTest, NotableBattersListTheirFeats) {
   ASSERT_GE(recap.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(recap.begin() + 4, recap.end()), want)
       << "the current game's report stops after the batters";
+}
+
+// The window's page of an exhibition still being played lists a batter whose
+// game is not counted yet; other pages, paper and the file never do.
+TEST_F(GameRecapTest, OnlyThePageOfAnExhibitionInPlayListsABatterWithNoGame) {
+  struct Batters : RecapOutput {
+    std::vector<std::string> lines;
+    void WriteRecapHeading(const std::string&) override {}
+    void WriteRecapNotice(const std::string&) override {}
+    void WriteRecapSectionBreak() override {}
+    void WriteRecapLine(RecapSection section, int, const std::string&, const std::string&, const std::string& text) override {
+      if (section == RecapSection::Batters) lines.push_back(text);
+    }
+  };
+  auto& s = Box().BoxSummary;
+  Place(1, 3, 2);
+  s.GameBattingExtras(2, 1).Set(bx::Games, 0);
+  s.GameBatting(2, 1, 2).Set(bb::AtBats, std::uint8_t{4});
+  s.GameBatting(2, 1, 2).Set(bb::Strikeouts, std::uint8_t{4});
+  const auto kind = league::League().teams.GameType;
+  struct Case {
+    RecapMedium medium;
+    bool exhibition, inProgress;
+    std::size_t listed;
+  } cases[] = {{RecapMedium::Page, true, true, 1},  {RecapMedium::Page, true, false, 0},
+               {RecapMedium::Page, false, true, 0}, {RecapMedium::Paper, true, true, 0},
+               {RecapMedium::File, true, true, 0}};
+  for (const Case& c : cases) {
+    league::League().teams.GameType = c.exhibition ? league::GameKind::Exhibition : league::GameKind::League;
+    league::Game().GameInProgress = c.inProgress;
+    Batters out;
+    BuildGameRecap(out, {.medium = c.medium, .currentGameReport = true, .gameDone = false, .queuedDraws = {}});
+    EXPECT_EQ(out.lines.size(), c.listed) << static_cast<int>(c.medium) << c.exhibition << c.inProgress;
+  }
+  league::Game().GameInProgress = false;
+  league::League().teams.GameType = kind;
 }
 
 TEST_F(GameRecapTest, ThePitchersOfRecordCloseTheRecap) {

@@ -475,6 +475,14 @@ TEST_F(BoxWindowsTest, TheRecapReportsWindowWritesItsFile) {
   EXPECT_FALSE(again.BoxScoreCheck()->isChecked());
   EXPECT_TRUE(again.RecapCheck()->isChecked());
   EXPECT_EQ(again.FileType()->currentIndex(), 1);
+  // The opening chooses the kept file type as a click would: a stored value
+  // the list does not have is stored again as the text file.
+  league::SetSetupChoice(records::game_setup::RecapSetting, 7);
+  ASSERT_TRUE(league::SaveGameSetup());
+  RecapReportsWindow third;
+  league::LoadGameSetup();
+  EXPECT_EQ(third.FileType()->currentIndex(), 0);
+  EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::RecapSetting), 0);
 }
 
 // Club 1 loaded into team slot 1, and its players' places in roster order.

@@ -229,16 +229,20 @@ TEST_F(EncyclopediaToolsTest, YearNamesAndAbbreviations) {
     EXPECT_EQ(totals->x(), grid->x());
     EXPECT_LE(totals->y() - (grid->y() + grid->height()), 3);
   }
-  // A season the file holds no player of: the totals read 0, not blanks.
+  // A season the file holds no player of: the counting totals stay empty,
+  // the rates read .000, the innings 0 and the earned run average 0.00.
   in.year = 1926;
   TeamSeasonWindow empty(nullptr, in, 0xFFFFFF, 0x7F0000);
   empty.Activate();
   empty.show();
   EXPECT_EQ(empty.Grid(false)->rowCount(), 0);
   for (bool pitchers : {false, true}) {
-    EXPECT_EQ(empty.Totals(pitchers)->item(0, 1)->text(), "0") << pitchers;
-    EXPECT_EQ(empty.Totals(pitchers)->item(0, 3)->text(), "0") << pitchers;
+    EXPECT_EQ(empty.Totals(pitchers)->item(0, 1)->text(), "") << pitchers;
+    EXPECT_EQ(empty.Totals(pitchers)->item(0, 3)->text(), "") << pitchers;
   }
+  EXPECT_EQ(empty.Totals(false)->item(0, 11)->text(), ".000");
+  EXPECT_EQ(empty.Totals(true)->item(0, 4)->text(), "0");
+  EXPECT_EQ(empty.Totals(true)->item(0, 12)->text(), "0.00 ");
   Save(empty, "encyclopedia-team-season-empty.png");
 
   DeleteYearWindow year;

@@ -223,6 +223,16 @@ TEST_F(EncyclopediaWindowTest, ThePanelsChoicesTheHeaderSortAndTheKeptSettings) 
     window.SortBy(hr);  // ascending first
     EXPECT_EQ(grid->item(grid->rowCount() - 1, 2)->text(), "TOT");
     EXPECT_FALSE(grid->isRowHidden(0));
+    // A click on the first result row sorts that row alone: nothing moves but
+    // the direction turns, so the next header click sorts ascending again; a
+    // lower row does nothing.
+    const QString first = grid->item(0, 0)->text() + grid->item(0, hr)->text();
+    emit grid->cellClicked(0, hr);
+    emit grid->cellClicked(3, hr);
+    EXPECT_EQ(grid->item(0, 0)->text() + grid->item(0, hr)->text(), first);
+    EXPECT_FALSE(grid->isRowHidden(0));
+    window.SortBy(hr);
+    EXPECT_EQ(grid->item(grid->rowCount() - 1, 2)->text(), "TOT");
     window.SortBy(hr);
     EXPECT_EQ(grid->item(0, 2)->text(), "TOT");
     EXPECT_TRUE(grid->isRowHidden(0));

@@ -142,9 +142,17 @@ TEST_F(EraEditorWindowTest, TheFrameCaptionFollowsTheLeagueListNotTheNameTyped) 
   EXPECT_EQ(league::EraLeagueName(1927, 2).substr(0, 14), "Junior Circuit");
   leagues->setCurrentIndex(0);
   leagues->setCurrentIndex(1);
-  EXPECT_EQ(leagues->currentText(), "American");
+  EXPECT_EQ(leagues->currentText(), QString("American").leftJustified(30)) << "as stored, 30 characters";
   EXPECT_EQ(frame->title(), "1927 - American (2)");
   EXPECT_EQ(name->text(), "Junior Circuit");
+  // Each box 30 twips (2 pixels) under the one before, its label 45 (3) below its top.
+  for (int b : {1, 11, 13, 14}) {
+    const auto* above = w.findChild<QLineEdit*>(QString("DataText%1").arg(b - 1));
+    const auto* box = w.findChild<QLineEdit*>(QString("DataText%1").arg(b));
+    ASSERT_TRUE(above && box);
+    EXPECT_EQ(box->x(), above->x()) << b;
+    EXPECT_EQ(box->y(), above->y() + above->height() + 2) << b;
+  }
 }
 
 // The menu's warning comes first, with the stop mark and its own title; No

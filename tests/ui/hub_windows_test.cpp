@@ -328,15 +328,25 @@ TEST_F(HubWindowsTest, ManagerSettingsShowTheClubAndItsOpposingPitchers) {
   ASSERT_NE(right, nullptr);
   const std::string named = platform::Trim(league::League().teams.LineupTable[kHouston].Get(records::lineup::LineupNames, 1));
   EXPECT_EQ(left->itemText(0).toStdString().rfind(named + " (", 0), 0u) << left->itemText(0).toStdString();
+  // The switch loads nothing: the slot keeps its club, the counts are its
+  // players' and the opposing-pitcher grid stays the one shown before.
+  std::vector<QString> counts, pitchers;
+  for (int k = 0; k < 5; ++k) counts.push_back(left->itemText(k).mid(left->itemText(k).lastIndexOf(" (")));
+  for (int r = 0; r < window.Grid()->rowCount(); ++r) pitchers.push_back(window.Grid()->item(r, 0)->text());
+  const int slotClub = league::Game().SideTeamNumber[1];
   auto* teams = window.findChild<QComboBox*>("TeamList");
   const int other = teams->currentIndex() == 0 ? 1 : 0;
   teams->setCurrentIndex(other);
   emit teams->activated(other);
+  EXPECT_EQ(league::Game().SideTeamNumber[1], slotClub);
   ASSERT_EQ(left->count(), 5);
   for (int k = 0; k < 5; ++k) {
     EXPECT_EQ(left->itemText(k).toStdString().rfind(std::to_string(k + 1) + " vs L (", 0), 0u) << left->itemText(k).toStdString();
     EXPECT_EQ(right->itemText(k).toStdString().rfind(std::to_string(k + 1) + " vs R (", 0), 0u) << right->itemText(k).toStdString();
+    EXPECT_TRUE(left->itemText(k).endsWith(counts[static_cast<std::size_t>(k)])) << left->itemText(k).toStdString();
   }
+  ASSERT_EQ(window.Grid()->rowCount(), static_cast<int>(pitchers.size()));
+  for (int r = 0; r < window.Grid()->rowCount(); ++r) EXPECT_EQ(window.Grid()->item(r, 0)->text(), pitchers[static_cast<std::size_t>(r)]);
   Save(&window, "manager");
 }
 

@@ -525,6 +525,15 @@ TEST_F(LeadersWindowsTest, LeadersByDateRefusesTheWholeYearAndNamesTheMostValuab
   played.ChooseRange(4, 1, 4, 30);
   ASSERT_TRUE(played.Refresh());
   EXPECT_GT(played.BattingRows(), 0);
+  // Headings and the innings cell keep their leading blanks.
+  auto* batting = played.findChild<QTableWidget*>("BattingGrid");
+  auto* pitching = played.findChild<QTableWidget*>("PitchingGrid");
+  ASSERT_TRUE(batting && pitching);
+  EXPECT_EQ(batting->horizontalHeaderItem(2)->text(), "  G");
+  EXPECT_EQ(batting->horizontalHeaderItem(13)->text(), "    Avg");
+  EXPECT_EQ(pitching->horizontalHeaderItem(3)->text(), "   IP");
+  ASSERT_GT(pitching->rowCount(), 0);
+  EXPECT_EQ(pitching->item(0, 3)->text().size(), 5);
   const QRegularExpression named("^MVP: \\S.* \\([A-Z0-9]{2,3}\\)$");
   EXPECT_TRUE(named.match(played.MostValuablePlayer()).hasMatch()) << played.MostValuablePlayer().toStdString();
   EXPECT_TRUE(named.match(played.MostValuablePitcher()).hasMatch()) << played.MostValuablePitcher().toStdString();

@@ -219,6 +219,7 @@ TEST_F(RosterWindowTest, TheStatisticsSetChosenIsKeptForTheNextOpening) {
 }
 
 TEST_F(RosterWindowTest, EachUpperTabShowsItsGridOrHidesIt) {
+  EXPECT_EQ(window->findChild<QTabBar*>("SSTab1")->tabText(rosters::kBattingRealRepTab), " Batting Real/Rep");
   for (std::string_view caption : rosters::kRosterTabs) {
     const std::string name(caption);
     SCOPED_TRACE(name);
@@ -707,6 +708,25 @@ TEST_F(RosterWindowTest, TheDailyLineupsPageEditsAChosenGameAndTheStarterGridNam
   ASSERT_TRUE(window->RemoveStarter(1));
   EXPECT_EQ(rosters::GetDaily(kHouston, first.month, first.day, 10, first.gameOfDay).player, 0);
   EXPECT_TRUE(Cell(window->DailyStartGrid(), 0, 1).empty());
+}
+
+TEST_F(RosterWindowTest, AnExhibitionInProgressKeepsTheScheduledStartersGrid) {
+  window->ShowTab("Pitchers");
+  window->ShowLowerTab("Daily Starters");
+  const rosters::TeamGame first = window->Starters().games.front();
+  const int pitcher = std::stoi(Cell(window->Grid(), 0, 0));
+  const std::string before = Cell(window->DailyStartGrid(), 0, 1);
+  rosters::SetDaily(kHouston, first.month, first.day, 10, first.gameOfDay, {pitcher, 1});
+  const auto kind = league::League().teams.GameType;
+  league::Game().GameInProgress = true;
+  league::League().teams.GameType = league::GameKind::Exhibition;
+  window->Redraw();
+  EXPECT_EQ(Cell(window->DailyStartGrid(), 0, 1), before) << "kept while the exhibition is on";
+  league::Game().GameInProgress = false;
+  window->Redraw();
+  EXPECT_NE(Cell(window->DailyStartGrid(), 0, 1), before) << "rebuilt once it is over";
+  rosters::SetDaily(kHouston, first.month, first.day, 10, first.gameOfDay, {});
+  league::League().teams.GameType = kind;
 }
 
 TEST_F(RosterWindowTest, TheBullpenPageNamesPreferredRelieversAndTheSavedLineupsPageFillsALineup) {

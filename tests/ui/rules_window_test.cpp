@@ -80,6 +80,21 @@ TEST_F(RulesWindowTest, ShowsEachOfItsSevenTabs) {
   EXPECT_EQ(innings->count(), 4);
 }
 
+// The limits stand in a grid: a row for each limit, a column for each date.
+TEST_F(RulesWindowTest, TheRosterAndPitcherLimitsStandInOneGrid) {
+  window_->Tabs()->setCurrentIndex(2);
+  window_->show();
+  QApplication::processEvents();
+  const auto at = [&](const char* name) { return window_->Control(name)->mapTo(window_.get(), QPoint(0, 0)); };
+  EXPECT_EQ(at("RosterLimitList").y(), at("PlayOffRosterLimitList").y());
+  EXPECT_EQ(at("PitcherMaxOpeningDay").y(), at("PitcherMaxPlayoffs").y());
+  EXPECT_EQ(at("RosterLimitList").x(), at("PitcherMaxOpeningDay").x());
+  EXPECT_EQ(at("SeptRosterLimitList").x(), at("PitcherMaxSept").x());
+  EXPECT_EQ(at("MidSeasonMonth").x(), at("MidSeasonRosterLimitList").x()) << "the date over its column";
+  EXPECT_LT(at("MidSeasonMonth").y(), at("MidSeasonRosterLimitList").y());
+  EXPECT_GT(at("PitcherMaxOpeningDay").y(), at("RosterLimitList").y());
+}
+
 TEST_F(RulesWindowTest, AControlChangedAndSavedReachesTheRulesFileAndCancelLeavesIt) {
   const auto file = platform::HostPath(league::LeagueRulesFilePath());
   const std::string before = platform::ReadWholeFile(file).value_or("");

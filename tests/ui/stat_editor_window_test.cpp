@@ -144,16 +144,19 @@ TEST_F(StatEditorWindowTest, ABattingVersusEntrySplitsTheTwoRealLines) {
   EXPECT_EQ(Open(rosters::editors::BattingVersusEditorKind(1))->Grid()->item(0, 1)->text(), "516");
 }
 
-TEST_F(StatEditorWindowTest, ARefusedValueKeepsTheWindowOpenAndTheClubAsItWas) {
+// A value past its column is passed over without a word: the rest is saved
+// and the window closes.
+TEST_F(StatEditorWindowTest, AValuePastItsColumnIsPassedOverSilentlyAndTheRestSaved) {
   const int before = First().RealBattingTotals().Get(bl::AtBats);
   StatEditorWindow* w = Open();
   w->TypeCell(0, kAtBats, "1000");
-  EXPECT_FALSE(w->SaveStats());
-  ASSERT_FALSE(dialogs.messages.empty());
-  EXPECT_NE(dialogs.messages.back().find("AB 1000 is outside 0 to 999"), std::string::npos);
-  EXPECT_TRUE(w->isVisible());
+  w->TypeCell(0, kAtBats + 1, "77");
+  EXPECT_TRUE(w->SaveStats());
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_FALSE(w->isVisible());
   ASSERT_TRUE(rosters::LoadClubInto(club, 1));
   EXPECT_EQ(First().RealBattingTotals().Get(bl::AtBats), before);
+  EXPECT_EQ(First().RealBattingTotals().Get(bl::Hits), 77);
 }
 
 TEST_F(StatEditorWindowTest, ClearAnsweredNoChangesNothingAndYesEmptiesTheDataCells) {
@@ -539,7 +542,7 @@ TEST_F(StatEditorWindowTest, ModifyPlayerKeepsThePhotoListForTheNextOpening) {
   // The roster's opener twice: one window, hidden by Cancel between openings.
   QWidget roster;
   std::vector<ModifyPlayerWindow*> seen;
-  auto open = [&](const std::function<void(ModifyPlayerWindow&)>& look) {
+  auto open = [&](const std::function<void(ModifyPlayerWindow&)>& look, bool rosterShowing = true) {
     QTimer::singleShot(0, [&] {
       auto* w = dynamic_cast<ModifyPlayerWindow*>(QApplication::activeModalWidget());
       seen.push_back(w);
@@ -547,7 +550,7 @@ TEST_F(StatEditorWindowTest, ModifyPlayerKeepsThePhotoListForTheNextOpening) {
       look(*w);
       w->findChild<QPushButton*>("CancelCommand")->click();
     });
-    OpenModifyPlayer(&roster, 1, club, places.front());
+    OpenModifyPlayer(&roster, 1, club, places.front(), rosterShowing);
   };
   open([&](ModifyPlayerWindow& first) {
     auto* view = first.findChild<QPushButton*>("ViewAvailablePhotosCommand");
@@ -567,7 +570,16 @@ TEST_F(StatEditorWindowTest, ModifyPlayerKeepsThePhotoListForTheNextOpening) {
     EXPECT_EQ(again.ImageList()->item(0)->text(), "keptface.jpg");
     EXPECT_TRUE(again.PickPhoto("keptface.jpg"));
   });
-  ASSERT_EQ(seen.size(), 2u);
+  // Opened as the transactions list opens it, with no roster window showing.
+  open(
+      [](ModifyPlayerWindow& listed) {
+        EXPECT_TRUE(listed.findChild<QPushButton*>("ViewAvailablePhotosCommand")->isHidden());
+        EXPECT_FALSE(listed.ImageList()->isEnabled());
+        EXPECT_FALSE(listed.findChild<QPushButton*>("RestoreOriginalPhotoCommand")->isEnabled());
+        EXPECT_FALSE(listed.findChild<QPushButton*>("InternetPhotoSearch")->isEnabled());
+      },
+      false);
+  ASSERT_EQ(seen.size(), 3u);
   EXPECT_NE(seen[0], nullptr);
   EXPECT_EQ(seen[1], seen[0]) << "the same window, only hidden between openings";
 }

@@ -138,28 +138,26 @@ int PrintWidth(const std::string& heading) {
   return it == widths.end() ? 5 : it->second;
 }
 
-// The printed name field: 16 characters, wider where a name of the grid needs
-// it, so no name is cut ("Jacobson,Baby Doll").
+// The printed name field: 16 characters, cut or padded, the first figure at 18.
 constexpr std::size_t kPrintedNameWidth = 16;
 
-std::size_t PrintedNameWidth(const TeamReportGrid& g) {
-  std::size_t width = kPrintedNameWidth;
-  for (const auto& row : g.rows)
-    if (!row.empty()) width = std::max(width, platform::Trim(row[0]).size());
-  return width;
+bool IsFigure(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) {
+    return (ch >= '0' && ch <= '9') || ch == '.' || ch == '-';
+  });
 }
 
-std::string PrintedRow(const TeamReportGrid& g, const std::vector<std::string>& cells, std::size_t nameWidth) {
-  std::string line = platform::FixedText(platform::Trim(cells.empty() ? "" : cells[0]), nameWidth) + " ";
-  for (std::size_t c = 1; c < cells.size() && c < g.headings.size(); ++c)
-    // A hidden sort column stays off the page, as it stays off the screen.
-    if (Key(g.headings[c]) != "HIDDEN") {
-      // A figure as wide as its column (an earned run average of 100 or more)
-      // is shown whole and kept a space from the one before it.
-      const std::string cell = platform::Trim(cells[c]);
-      const auto width = static_cast<std::size_t>(PrintWidth(g.headings[c]));
-      line += cell.size() < width ? platform::Right("         " + cell, width) : " " + cell;
-    }
+// Every column is written (the grid holds no player index column to leave
+// out); a text keeps the last characters its width holds ("HIDDEN" reads
+// "EN"), but a figure wider than its column is shown whole, a space from the
+// one before, since its last digits alone would read as another figure.
+std::string PrintedRow(const TeamReportGrid& g, const std::vector<std::string>& cells) {
+  std::string line = platform::FixedText(platform::Trim(cells.empty() ? "" : cells[0]), kPrintedNameWidth) + " ";
+  for (std::size_t c = 1; c < cells.size() && c < g.headings.size(); ++c) {
+    const std::string cell = platform::Trim(cells[c]);
+    const auto width = static_cast<std::size_t>(PrintWidth(g.headings[c]));
+    line += cell.size() > width && IsFigure(cell) ? " " + cell : platform::Right("         " + cell, width);
+  }
   return line;
 }
 
@@ -763,8 +761,7 @@ std::vector<std::string> TeamReportFileLines(const BoardContext& ctx, const Team
       g.printFooter = false;
       add(TeamReportLines(g));
       const std::string line = standard ? TeamTotalsLine(ctx, choice, pitching) : std::string();
-      // Under the columns however wide the names made the name field.
-      if (!line.empty()) out.push_back(std::string(TeamReportNameWidening(g), ' ') + line);
+      if (!line.empty()) out.push_back(line);
     };
     auto batting = [&](BattingKind kind) {
       auto g = TeamBattingReport(ctx, choice, kind);
@@ -897,8 +894,6 @@ std::vector<std::string> RealVersusReplayLines(const BoardContext& ctx, const Te
   }
   return std::move(t).Lines();
 }
-
-std::size_t TeamReportNameWidening(const TeamReportGrid& g) { return PrintedNameWidth(g) - kPrintedNameWidth; }
 
 namespace {
 
@@ -1033,11 +1028,10 @@ LeaderTable ClubListTable(LeaderTable table, std::span<const records::TeamRecord
 
 std::vector<std::string> TeamReportLines(const TeamReportGrid& g) {
   std::vector<std::string> lines;
-  const std::size_t width = PrintedNameWidth(g);
   lines.push_back(g.title);
-  lines.push_back(PrintedRow(g, g.headings, width));
-  for (const auto& row : g.rows) lines.push_back(PrintedRow(g, row, width));
-  if (HasFooter(g)) lines.push_back(PrintedRow(g, g.footer, width));
+  lines.push_back(PrintedRow(g, g.headings));
+  for (const auto& row : g.rows) lines.push_back(PrintedRow(g, row));
+  if (HasFooter(g)) lines.push_back(PrintedRow(g, g.footer));
   for (auto& l : lines) l = platform::RTrim(l);
   return lines;
 }

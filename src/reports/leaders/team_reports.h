@@ -130,9 +130,6 @@ std::vector<std::string> TeamReportFileLines(const BoardContext& ctx, const Team
 // The grid as report lines: the name in 16 characters, each column at the
 // width its heading gives it, then the footer line under the same columns.
 std::vector<std::string> TeamReportLines(const TeamReportGrid& grid);
-// How many characters past the usual 16 the printed name field takes for the
-// grid's longest name; a totals line under the grid moves right by as many.
-std::size_t TeamReportNameWidening(const TeamReportGrid& grid);
 
 // The grid for the CSV export, headings first and the footer last (when it
 // prints); the hidden columns are left out.

@@ -142,7 +142,6 @@ EditorGrid ShowBatting(std::span<const PlayerRecord* const> players, int set) {
       row[k + 1] = CountText(value);
     }
   }
-  g.MarkShown();
   return g;
 }
 
@@ -153,17 +152,15 @@ SaveOutcome SaveBatting(const EditorGrid& grid, std::span<PlayerRecord* const> p
     PlayerRecord p = *players[i];
     const int row = static_cast<int>(i);
     SplitShares shares = BattingShares(p);  // from the real figures as stored before this row
-    std::string refusal;
-    ReadCell cell;
+    // Every cell is written; one outside its column is passed over, its fields kept.
     for (std::size_t k = 0; k < kColumns.size(); ++k) {
       const Column& c = kColumns[k];
       const int column = static_cast<int>(k) + 1;
-      if (!ReadBounded(grid, row, column, p, 0, c.upper, cell, refusal)) return {false, refusal};
-      if (cell.changed) {
+      if (const std::optional<double> v = BoundedValue(grid, row, column, 0, c.upper)) {
         if (c.share == Share::None)
-          c.extraSet(p.BattingExtra(set), static_cast<int>(platform::RoundHalfEven(cell.value)));
+          c.extraSet(p.BattingExtra(set), static_cast<int>(platform::RoundHalfEven(*v)));
         else
-          WriteSplit(p, set, c, cell.value, c.share == Share::AtBats ? shares.atBats : shares.hits);
+          WriteSplit(p, set, c, *v, c.share == Share::AtBats ? shares.atBats : shares.hits);
       }
       if (k == kAtBatsColumn) {
         // The hit share follows the at bats as now stored, changed or not.

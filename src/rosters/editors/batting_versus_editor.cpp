@@ -87,7 +87,6 @@ EditorGrid ShowVersus(std::span<const PlayerRecord* const> players, int set, int
       row[kFirstHandColumn + k] = CountText(f.get(LineOf<kAllowed>(p, Line(set, hand))));
     }
   }
-  g.MarkShown();
   return g;
 }
 

@@ -74,7 +74,6 @@ EditorGrid ShowFielding(std::span<const PlayerRecord* const> players, int set, i
     if (Columns(pos) >= 9) row[kSecondRating] = CountText(p.Get(SecondRating(pos)));
     if (Catcher(pos)) row[kPassedBalls] = CountText(p.Get(player::PassedBalls, static_cast<std::size_t>(set)));
   }
-  g.MarkShown();
   return g;
 }
 

@@ -61,7 +61,6 @@ EditorGrid ShowGeneral(std::span<const PlayerRecord* const> players, int) {
     }
     row[kContract] = std::to_string(p.Get(player::ContractYear));
   }
-  g.MarkShown();
   return g;
 }
 

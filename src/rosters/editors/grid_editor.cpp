@@ -10,12 +10,6 @@ namespace player = records::player;
 
 void EditorGrid::Type(int row, int column, std::string_view text) { Cell(row, column) = platform::Trim(text); }
 
-bool EditorGrid::Changed(int row, int column) const {
-  const auto r = static_cast<std::size_t>(row), c = static_cast<std::size_t>(column);
-  if (r >= shown.size() || c >= shown[r].size()) return true;
-  return cells[r][c] != shown[r][c];
-}
-
 void EditorGrid::Clear(int firstColumn, int lastColumn) {
   for (auto& row : cells)
     for (int c = firstColumn; c <= lastColumn && c < static_cast<int>(row.size()); ++c)
@@ -51,18 +45,6 @@ std::string RefusalMessage(const records::PlayerRecord& p, std::string_view colu
   return PlayerName(p) + ": " + std::string(platform::Trim(column)) + " " + platform::NumberText(value) +
          " is outside " + platform::NumberText(lower) + " to " + platform::NumberText(upper) +
          "; nothing was saved.";
-}
-
-bool ReadBounded(const EditorGrid& grid, int row, int column, const records::PlayerRecord& p, double lower,
-                 double upper, ReadCell& out, std::string& refusal) {
-  out.changed = grid.Changed(row, column);
-  out.value = CellValue(grid.Cell(row, column));
-  if (!out.changed) return true;
-  if (out.value < lower || out.value > upper) {
-    refusal = RefusalMessage(p, grid.columns[static_cast<std::size_t>(column)].header, out.value, lower, upper);
-    return false;
-  }
-  return true;
 }
 
 }  // namespace halvar::rosters::editors

@@ -1,8 +1,7 @@
 // What the statistic grid editors share: a grid of typed texts over the
 // players listed in the roster window, read back into their records only on
-// Save. Most editors read every cell and pass over one outside its column
-// silently (`BoundedValue`); the batting editor writes only the cells the
-// user changed and refuses the whole save for one outside its column.
+// Save. Every cell is read and one outside its column is passed over
+// silently (`BoundedValue`).
 #pragma once
 
 #include <optional>
@@ -24,7 +23,6 @@ struct EditorColumn {
 struct EditorGrid {
   std::vector<EditorColumn> columns;
   std::vector<std::vector<std::string>> cells;  // [player row][column]
-  std::vector<std::vector<std::string>> shown;  // the texts as filled from the records
 
   int Rows() const { return static_cast<int>(cells.size()); }
   int Columns() const { return static_cast<int>(columns.size()); }
@@ -34,12 +32,10 @@ struct EditorGrid {
   }
   // Typing: the text goes in without its blanks around it, judged only on Save.
   void Type(int row, int column, std::string_view text);
-  bool Changed(int row, int column) const;
   // "Clear Spreadsheet" after its two questions: columns first..last of every row.
   void Clear(int firstColumn, int lastColumn);
-  // Sizes the rows and keeps what was filled as the shown texts.
+  // Sizes the rows, every cell empty.
   void Resize(int rows);
-  void MarkShown() { shown = cells; }
 };
 
 // Where Enter moves the edit cell: one column right, past the last column to
@@ -63,15 +59,6 @@ struct SaveOutcome {
 // "Ed Ruiz: AB 1200 is outside 0 to 999; nothing was saved."
 std::string RefusalMessage(const records::PlayerRecord& p, std::string_view column, double value, double lower,
                            double upper);
-
-// A column read for Save: its value, or a refusal when changed and out of bounds.
-struct ReadCell {
-  bool changed = false;
-  double value = 0;
-};
-// False (with `refusal` set) when the changed cell is outside lower..upper.
-bool ReadBounded(const EditorGrid& grid, int row, int column, const records::PlayerRecord& p, double lower,
-                 double upper, ReadCell& out, std::string& refusal);
 
 // The per-cell rule of Save: the cell's value when it lies within
 // lower..upper (both included); nullopt passes the cell over without a word,

@@ -165,7 +165,6 @@ EditorGrid ShowPitching(std::span<const PlayerRecord* const> players, int set) {
       }
     }
   }
-  g.MarkShown();
   return g;
 }
 

@@ -177,17 +177,18 @@ bool SaveManagerRecords(int t) {
   return CommitWrites([&] { return WriteManagerRecords(t); }, "manager settings");
 }
 
-std::vector<std::string> NextLineupItems(int t, bool vsRight, bool fixedNames) {
+std::vector<std::string> NextLineupItems(int t, bool vsRight, bool fixedNames, int countSlot) {
   std::vector<std::string> items;
   if (!Club(t)) return items;
-  const int loaded = LoadedSlotOf(t);
+  const int loaded = countSlot > 0 && countSlot <= 2 ? countSlot : LoadedSlotOf(t);
+  const int owner = countSlot > 0 && countSlot <= 2 ? league::Game().SideTeamNumber[Z(countSlot)] : t;
   const auto& slot = league::TeamLoader().GamePlayers[Z(loaded)];
   for (int k = vsRight ? 6 : 1, last = k + 4; k <= last; ++k) {
     int count = 0;
     for (int p = 1; loaded > 0 && p <= kPlaces; ++p) {
       const records::PlayerRecord& rec = slot[Z(p)];
       const int order = rec.Get(player::SavedLineupOrder, Z(k));
-      if (rec.Get(player::TeamNumber) == t && order >= 1 && order <= 10) ++count;
+      if (rec.Get(player::TeamNumber) == owner && order >= 1 && order <= 10) ++count;
     }
     const std::string name = fixedNames ? std::to_string(vsRight ? k - 5 : k) + (vsRight ? " vs R" : " vs L")
                                         : platform::Trim(LineupOf(t).Get(lr::LineupNames, Z(k)));

@@ -42,8 +42,9 @@ int LoadedSlotOf(int team);
 // records until the game is posted.
 int SettingsSlot(int team);
 // The club's next-lineup list items: saved lineups 1 to 5 (`vsRight` 6 to
-// 10), each name and the count of the club's loaded players in it.
-std::vector<std::string> NextLineupItems(int team, bool vsRight, bool fixedNames = false);
+// 10), each name and the count of the club's loaded players in it; with
+// `countSlot` above 0, the count of that slot's own club's players instead.
+std::vector<std::string> NextLineupItems(int team, bool vsRight, bool fixedNames = false, int countSlot = 0);
 
 // The player usage preference chosen (0 real-life usage, 1 player quality)
 // for the club (`SettingsSlot`). When it differs from the one the club was

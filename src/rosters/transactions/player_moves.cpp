@@ -249,14 +249,14 @@ int CreatePlayerIn(int slot, int club, int tab) {
         line.Set(fl::TriplePlays, 0);
       }
     }
-    rec.Set(player::DisplayWithBatters, static_cast<std::uint8_t>(tab == kBattersTab ? 1 : 0));
-    rec.Set(player::DisplayWithPitchers, static_cast<std::uint8_t>(tab == kPitchersTab ? 1 : 0));
-    // A missing availability window is the whole year, as the load makes one.
-    if (rec.Get(player::AvailableFromMonth) == 0 || rec.Get(player::AvailableToMonth) == 0) {
-      rec.Set(player::AvailableFromMonth, std::uint8_t{1});
-      rec.Set(player::AvailableFromDay, std::uint8_t{1});
-      rec.Set(player::AvailableToMonth, std::uint8_t{12});
-      rec.Set(player::AvailableToDay, std::uint8_t{31});
+    // The tab's own list flag is raised and the other kept; any other tab lowers both.
+    if (tab == kBattersTab) {
+      rec.Set(player::DisplayWithBatters, std::uint8_t{1});
+    } else if (tab == kPitchersTab) {
+      rec.Set(player::DisplayWithPitchers, std::uint8_t{1});
+    } else {
+      rec.Set(player::DisplayWithBatters, std::uint8_t{0});
+      rec.Set(player::DisplayWithPitchers, std::uint8_t{0});
     }
     rec.Set(player::RecordNumber, static_cast<std::int16_t>(n));
     // A new player never takes over the figures of the extra, playoff and

@@ -85,11 +85,6 @@ bool LivePauseDue() {
   return a.NowPlayingHold == 1;
 }
 
-LiveCount LiveGameCount() {
-  const auto& g = engine::TheGame();
-  return {g.Balls, g.Strikes, g.Outs};
-}
-
 bool LiveGameOver() { return engine::TheGame().GameOver; }
 
 

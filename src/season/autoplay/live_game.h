@@ -44,12 +44,7 @@ class LiveQuickGame {
   std::vector<std::string> shown_;
 };
 
-// What the Now Playing panel shows of the followed game: the count and outs,
-// and whether it is over.
-struct LiveCount {
-  int balls = 0, strikes = 0, outs = 0;
-};
-LiveCount LiveGameCount();
+// Whether the followed game is over.
 bool LiveGameOver();
 
 // Whether the followed game stops before its next pitch: the Now Playing

@@ -235,7 +235,10 @@ std::string FeatList(const GameLine& l) {
   return feats;
 }
 
-void WriteBatters(RecapOutput& out) {
+void WriteBatters(RecapOutput& out, const RecapRun& run) {
+  // The window's page of an exhibition still being played lists a batter before his game is counted.
+  const bool anyGames = run.medium == RecapMedium::Page && league::Game().GameInProgress &&
+                        league::League().teams.GameType == league::GameKind::Exhibition;
   for (int s = 1; s <= 2; ++s) {
     const int team = league::Game().SideTeamNumber[Z(s)];
     for (int p = 1; p <= 100; ++p) {
@@ -244,7 +247,7 @@ void WriteBatters(RecapOutput& out) {
       const int place = BoxPlaceOf(s, r.Get(pr::RecordNumber));
       if (place == 0) continue;
       const GameLine l = LineOfPlace(s, place);
-      if (l.games < 1 || !NotableBatter(l)) continue;
+      if ((!anyGames && l.games < 1) || !NotableBatter(l)) continue;
       out.WriteRecapLine(RecapSection::Batters, s, Abbreviation(s), "", NameText(r) + ": " + FeatList(l) + ".");
     }
   }
@@ -547,7 +550,7 @@ void BuildGameRecap(RecapOutput& out, const RecapRun& run) {
   if (g.Inning == 0) return;
   WriteInnings(out, g.Inning);
   out.WriteRecapSectionBreak();
-  WriteBatters(out);
+  WriteBatters(out, run);
   if (run.currentGameReport && !(run.medium == RecapMedium::Page && run.gameDone)) return;
   out.WriteRecapSectionBreak();
   WritePitchers(out, g.Inning, run);

@@ -1,7 +1,9 @@
 #include "ui/editors/era_editor_window.h"
 
+#include <algorithm>
+#include <array>
+
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,6 +31,7 @@ QString Text(const std::string& cp1252) { return QString::fromStdString(platform
 std::string Cp(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
 
 constexpr int kPerThousandBoxes = 12;
+constexpr int kTwipsPerPixel = 15;
 
 }  // namespace
 
@@ -54,17 +57,28 @@ EraEditorWindow::EraEditorWindow(QWidget* parent) : QDialog(parent) {
   // The boxes in a frame captioned by the season shown.
   frame_ = new QGroupBox(this);
   frame_->setObjectName("EraFrame");
-  auto* grid = new QGridLayout(frame_);
-  grid->addWidget(new QLabel(" Per 1000 AB ", frame_), 0, 1);
+  // Placed by hand: each box 30 twips under the one before (the first column
+  // to the GIDP box, the second from Games), its label 45 twips below its top.
+  constexpr int kGap = 30 / kTwipsPerPixel, kLabelDrop = 45 / kTwipsPerPixel;
+  constexpr int kBoxWidth = 90, kLabelWidth = 70;
+  constexpr std::array<int, 2> kLabelLeft = {12, 12 + kLabelWidth + kBoxWidth + 40};
+  auto* header = new QLabel(" Per 1000 AB ", frame_);
+  header->adjustSize();
+  header->move(kLabelLeft[0] + kLabelWidth, 20);
+  const int firstTop = 20 + header->height() + kGap;
+  int bottom = firstTop;
   for (int b = 0; b < ed::kEraBoxes; ++b) {
-    const bool first = b < kPerThousandBoxes;
-    const int row = 1 + (first ? b : b - kPerThousandBoxes), column = first ? 0 : 3;
+    const int column = b < kPerThousandBoxes ? 0 : 1;
     auto* label = new QLabel(ed::EraBoxes()[static_cast<std::size_t>(b)].caption, frame_);
     auto* box = new QLineEdit(frame_);
     box->setObjectName(QString("DataText%1").arg(b));
-    box->setMaximumWidth(90);
-    grid->addWidget(label, row, column);
-    grid->addWidget(box, row, column + 1);
+    const int height = box->sizeHint().height();
+    const bool first = b == 0 || b == kPerThousandBoxes;
+    const QLineEdit* above = first ? nullptr : boxes_[static_cast<std::size_t>(b - 1)];
+    const int top = above ? above->y() + above->height() + kGap : firstTop;
+    box->setGeometry(kLabelLeft[static_cast<std::size_t>(column)] + kLabelWidth, top, kBoxWidth, height);
+    label->setGeometry(kLabelLeft[static_cast<std::size_t>(column)], top + kLabelDrop, kLabelWidth, height - kLabelDrop);
+    bottom = std::max(bottom, top + height);
     boxes_[static_cast<std::size_t>(b)] = box;
     connect(box, &QLineEdit::textChanged, this, [this, b](const QString& text) {
       if (displaying_) return;
@@ -74,8 +88,7 @@ EraEditorWindow::EraEditorWindow(QWidget* parent) : QDialog(parent) {
       if (emptied) boxes_[static_cast<std::size_t>(b)]->clear();  // an empty box stores 0 again
     });
   }
-  grid->setColumnStretch(5, 1);  // the labels beside their boxes, the spare width at the right
-  grid->setColumnMinimumWidth(2, 40);
+  frame_->setMinimumSize(kLabelLeft[1] + kLabelWidth + kBoxWidth + 12, bottom + 12);
   page->addWidget(frame_);
   summary_ = new QLabel(this);
   summary_->setObjectName("SummaryLabel");
@@ -115,7 +128,7 @@ void EraEditorWindow::FillLeagueList() {
   const int kept = std::max(0, leagueList_->currentIndex());
   leagueList_->clear();
   for (int l = 1; l <= era::kLeagues; ++l)
-    leagueList_->addItem(Text(league::EraLeagueName(model_.Year(), l)).trimmed());
+    leagueList_->addItem(Text(league::EraLeagueName(model_.Year(), l)));  // as stored, 30 characters
   leagueList_->setCurrentIndex(kept);
   displaying_ = false;
 }

@@ -422,7 +422,7 @@ bool ModifyPlayerWindow::SaveStats() {
   return true;
 }
 
-bool OpenModifyPlayer(QWidget* parent, int slot, int club, int place) {
+bool OpenModifyPlayer(QWidget* parent, int slot, int club, int place, bool rosterShowing) {
   if (place <= 0) {
     platform::ShowMessage("You must highlight a player to edit!", "No Player Highlighted!");
     return false;
@@ -430,15 +430,15 @@ bool OpenModifyPlayer(QWidget* parent, int slot, int club, int place) {
   if (slot < 0 || slot >= league::kExtraSlots) return false;
   // Kept for the run: Save and Cancel only hide it.
   static QPointer<ModifyPlayerWindow> kept;
-  return ExecKept(kept, parent, [&](QWidget* owner) { return new ModifyPlayerWindow(owner, slot, club, place, true); },
-                  [&](ModifyPlayerWindow& w) { w.Activate(slot, club, place, true); }) == QDialog::Accepted;
+  return ExecKept(kept, parent, [&](QWidget* owner) { return new ModifyPlayerWindow(owner, slot, club, place, rosterShowing); },
+                  [&](ModifyPlayerWindow& w) { w.Activate(slot, club, place, rosterShowing); }) == QDialog::Accepted;
 }
 
-int CreatePlayerAndModify(QWidget* parent, int slot, int club) {
+int CreatePlayerAndModify(QWidget* parent, int slot, int club, bool rosterShowing) {
   const int place = rosters::CreatePlayerIn(slot, club, rosters::kBattersTab);
   if (place == 0) return 0;
   // The new record is written; Cancel keeps it as it was made.
-  OpenModifyPlayer(parent, slot, club, place);
+  OpenModifyPlayer(parent, slot, club, place, rosterShowing);
   return place;
 }
 

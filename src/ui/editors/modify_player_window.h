@@ -80,12 +80,13 @@ class ModifyPlayerWindow : public QDialog {
   QCheckBox* withPitchers_ = nullptr;
 };
 
-// The roster window's "Modify Player Information": refuses with no player
-// highlighted, else shows the window; true when it saved.
-bool OpenModifyPlayer(QWidget* parent, int slot, int club, int place);
+// "Modify Player Information": refuses with no player highlighted, else
+// shows the window; true when it saved. `rosterShowing` says whether the
+// roster window is showing under it (the photo tools need it).
+bool OpenModifyPlayer(QWidget* parent, int slot, int club, int place, bool rosterShowing);
 // The roster window's "Create Player" and the transactions list's "Create New
 // Player": a new player in the club's lowest empty place, then this window on
 // him; the place, 0 when none was made.
-int CreatePlayerAndModify(QWidget* parent, int slot, int club);
+int CreatePlayerAndModify(QWidget* parent, int slot, int club, bool rosterShowing);
 
 }  // namespace halvar::ui::editors

@@ -110,8 +110,15 @@ EncyclopediaWindow::EncyclopediaWindow(QWidget* parent, std::filesystem::path hi
       grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
       grid->setSortingEnabled(false);
       // The statistics grids sort on a header click (the record books do not).
-      if (t <= 1) connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortBy(c); });
-      else grid->viewport()->installEventFilter(this);
+      if (t <= 1) {
+        connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortBy(c); });
+        // A click on the first result row sorts that row alone; lower rows do nothing.
+        connect(grid, &QTableWidget::cellClicked, this, [this](int r, int c) {
+          if (r == 0) SortBy(c, true);
+        });
+      } else {
+        grid->viewport()->installEventFilter(this);
+      }
       // A book's heading dashes run to the cell's edge and are cut there.
       if (t >= 2) {
         grid->setTextElideMode(Qt::ElideNone);
@@ -663,8 +670,8 @@ bool EncyclopediaWindow::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void EncyclopediaWindow::SortBy(int column) {
-  model_.SortByColumn(column);
+void EncyclopediaWindow::SortBy(int column, bool firstRowOnly) {
+  model_.SortByColumn(column, firstRowOnly);
   ShowGrids();
 }
 

@@ -69,7 +69,7 @@ class EncyclopediaWindow : public QDialog {
   // "Clear Filter": the position back to "All" and every filter and minimum box emptied.
   void ClearFilter();
   // A click on the statistics grid's header `column`.
-  void SortBy(int column);
+  void SortBy(int column, bool firstRowOnly = false);
   // A line of the seasons list chosen; "Season" or "Career" chosen; a fielding position chosen.
   void ChooseSeasonLine(int index);
   void ChooseSeasonOrCareer(bool careers);

@@ -106,6 +106,7 @@ LeadersByDateWindow::LeadersByDateWindow(QWidget* parent, rl::LeaderTable table)
   top->addLayout(buttons);
   for (QTableWidget** g : {&batting_, &pitching_}) {
     *g = new QTableWidget;
+    (*g)->setObjectName(*g == batting_ ? "BattingGrid" : "PitchingGrid");
     (*g)->setWordWrap(false);
     (*g)->setEditTriggers(QAbstractItemView::NoEditTriggers);
     (*g)->verticalHeader()->hide();
@@ -152,11 +153,12 @@ void LeadersByDateWindow::Fill(QTableWidget* grid, const rl::TeamReportGrid& g) 
   grid->setColumnCount(static_cast<int>(g.headings.size()));
   grid->setRowCount(static_cast<int>(g.rows.size()));
   QStringList headings;
-  for (const auto& h : g.headings) headings << ToQt(platform::Trim(h));
+  // Headings and cells as written, their leading blanks kept.
+  for (const auto& h : g.headings) headings << ToQt(h);
   grid->setHorizontalHeaderLabels(headings);
   for (std::size_t r = 0; r < g.rows.size(); ++r)
     for (std::size_t c = 0; c < g.rows[r].size(); ++c) {
-      auto* item = new QTableWidgetItem(ToQt(platform::Trim(g.rows[r][c])));
+      auto* item = new QTableWidgetItem(ToQt(g.rows[r][c]));
       if (c > 1) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       grid->setItem(static_cast<int>(r), static_cast<int>(c), item);
     }

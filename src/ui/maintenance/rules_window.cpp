@@ -51,6 +51,7 @@ using halvar::maintenance::RulesOutcome;
 constexpr int kFramesPerColumn = 3;
 constexpr int kLogoPreviewSize = 160;
 constexpr int kGeneralTab = 1;
+constexpr int kRostersTab = 2;
 constexpr int kUsageTab = 3;
 constexpr int kQuickPlayTab = 5;
 constexpr int kHelpWidth = 520;
@@ -209,8 +210,37 @@ QWidget* RulesWindow::BuildTab(int tab) {
     return form;
   };
   const auto& table = RulesControls();
+  // The roster and pitcher limits head the rosters tab as a grid: a row for
+  // each limit against the four dates, the mid-season date over its column.
+  const auto isLimit = [](std::string_view frame) { return frame == "Roster Limit" || frame == "Pitcher Limit"; };
+  if (tab == kRostersTab) {
+    auto* limits = new QWidget;
+    auto* cells = new QGridLayout(limits);
+    cells->setContentsMargins(0, 0, 0, 0);
+    const auto control = [&](std::string_view name) -> QWidget* {
+      for (std::size_t i = 0; i < table.size(); ++i)
+        if (table[i].name == name) return BuildControl(static_cast<int>(i));
+      return new QWidget;
+    };
+    const char* const dates[] = {"Opening Day", "Mid-Season", "September 1", "Playoffs"};
+    for (int c = 0; c < 4; ++c) cells->addWidget(new QLabel(dates[c]), 0, c + 1);
+    auto* midSeason = new QHBoxLayout;
+    midSeason->addWidget(control("MidSeasonMonth"));
+    midSeason->addWidget(control("MidSeasonDayList"));
+    cells->addLayout(midSeason, 1, 2);
+    const std::array<std::pair<const char*, std::array<const char*, 4>>, 2> rows = {{
+        {"Roster Limit", {"RosterLimitList", "MidSeasonRosterLimitList", "SeptRosterLimitList", "PlayOffRosterLimitList"}},
+        {"Pitcher Limit", {"PitcherMaxOpeningDay", "PitcherMaxMidSeason", "PitcherMaxSept", "PitcherMaxPlayoffs"}},
+    }};
+    for (int r = 0; r < 2; ++r) {
+      cells->addWidget(new QLabel(rows[static_cast<std::size_t>(r)].first), r + 2, 0);
+      for (int c = 0; c < 4; ++c)
+        cells->addWidget(control(rows[static_cast<std::size_t>(r)].second[static_cast<std::size_t>(c)]), r + 2, c + 1);
+    }
+    frameOf("Roster Management Rules")->addRow(limits);
+  }
   for (std::size_t i = 0; i < table.size(); ++i) {
-    if (table[i].tab != tab) continue;
+    if (table[i].tab != tab || (tab == kRostersTab && isLimit(table[i].frame))) continue;
     QFormLayout* form = frameOf(table[i].frame);
     const std::string_view name = table[i].name;
     if (!name.starts_with("ScoreWithinList")) {

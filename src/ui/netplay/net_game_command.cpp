@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPalette>
 #include <QPushButton>
@@ -365,6 +366,9 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
   // repaints after a pitch or a play.
   void Refresh() override {
     if (!field_->isHidden()) field_->RefreshGameScreen();
+    for (int side = 1; side <= 2; ++side)
+      if (const int club = game::SideClub(side); club > 0 && rosterMenus_[static_cast<std::size_t>(side)])
+        rosterMenus_[static_cast<std::size_t>(side)]->setText(QString::fromStdString(Out(game::ClubCity(club) + " Roster")));
     ShowTurn(mine_);
     if (log_) {
       // The list only grows during a game; a new game starts it again.
@@ -415,41 +419,50 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
  private:
   // The manager's changes of his own side, as the game screen offers them,
   // through its own windows; each made goes to the host (the lineup peer).
+  // The game screen's own ways to a change: the bar's roster and bullpen of
+  // each side, and the players on the park (the batter's label or figure, a
+  // runner's label, a fielder's label or figure, the mound). Only this
+  // manager's side acts, on his turn.
   void BuildManagerMenu() {
     menuBar_ = new QMenuBar(this);
-    QMenu* manager = menuBar_->addMenu("&Manager");
-    manager->addAction("Roster", this, [this] {
-      if (MayChange()) lineup_.ChangeDuringGame(std::clamp(game::LocalSide(), 1, 2));
-      Refresh();
-    });
-    manager->addAction("Bullpen", this, [this] {
-      if (MayChange()) openers_->Bullpen(std::clamp(game::LocalSide(), 1, 2));
-      Refresh();
-    });
-    manager->addAction("Quick Pinch Hitter", this, [this] {
-      if (MayChange()) openers_->PinchHitter();
-      Refresh();
-    });
-    QMenu* fielders = manager->addMenu("Quick Fielder");
-    for (int position = 2; position <= 9; ++position)
-      fielders->addAction(QString::fromStdString(Out(game::PositionFullName(position))), this,
-                          [this, position] {
-                            if (MayChange()) openers_->Fielder(position);
-                            Refresh();
-                          });
-    QMenu* runners = manager->addMenu("Quick Pinch Runner");
-    static const char* const kBases[] = {"", "Runner On First", "Runner On Second", "Runner On Third"};
-    std::array<QAction*, 4> runnerItems{};
-    for (int base = 1; base <= 3; ++base)
-      runnerItems[static_cast<std::size_t>(base)] = runners->addAction(kBases[base], this, [this, base] {
-        if (MayChange()) openers_->PinchRunner(base);
+    for (int side = 1; side <= 2; ++side) {
+      rosterMenus_[static_cast<std::size_t>(side)] = menuBar_->addAction(side == 1 ? "Visitor" : "Home", this, [this, side] {
+        if (OwnSide(side) && MayChange()) lineup_.ChangeDuringGame(side);
         Refresh();
       });
-    // Only a base with a man on it offers a runner for him.
-    connect(runners, &QMenu::aboutToShow, this, [runnerItems] {
-      for (int base = 1; base <= 3; ++base) runnerItems[static_cast<std::size_t>(base)]->setEnabled(game::RunnerOn(base) > 0);
-    });
+      menuBar_->addAction(side == 1 ? "Bullpen   " : "Bullpen        ", this, [this, side] {
+        if (OwnSide(side) && MayChange()) openers_->Bullpen(side);
+        Refresh();
+      });
+    }
+    field_->installEventFilter(this);
     openers_ = std::make_unique<ManagerOpeners>(this, game::NoLink());
+  }
+  bool OwnSide(int side) {
+    if (side == game::LocalSide()) return true;
+    QApplication::beep();
+    return false;
+  }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched != field_ || e->type() != QEvent::MouseButtonPress) return QWidget::eventFilter(watched, e);
+    const auto* press = static_cast<QMouseEvent*>(e);
+    if (press->button() != Qt::LeftButton) return false;
+    using Kind = PaintedField::PieceKind;
+    const PaintedField::PlayerPiece piece = field_->PlayerPieceAt(press->position());
+    if (piece.kind == Kind::None || piece.kind == Kind::OnDeck) return false;
+    if (piece.kind == Kind::Runner && piece.picture) return false;
+    if (MayChange()) {
+      if (piece.kind == Kind::Batter)
+        openers_->PinchHitter(piece.picture ? game::BatterControl::Picture : game::BatterControl::OtherLabel);
+      else if (piece.kind == Kind::Runner)
+        openers_->PinchRunner(piece.index);
+      else if (piece.index >= 2)
+        openers_->Fielder(piece.index, piece.picture ? game::FielderControl::Image : game::FielderControl::OtherLabel);
+      else
+        openers_->Bullpen(std::clamp(game::LocalSide(), 1, 2), false);
+    }
+    Refresh();
+    return true;
   }
   // Only on this manager's turn, between plays: the host takes a change then alone.
   bool MayChange() {
@@ -480,6 +493,7 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
   static constexpr int kRowsShown = 10;
   DrawnParkPicturesElsewhere drawnParks_;
   QMenuBar* menuBar_ = nullptr;
+  std::array<QAction*, 3> rosterMenus_{};
   std::unique_ptr<ManagerOpeners> openers_;
   PaintedField* field_ = nullptr;
   QLabel* light_ = nullptr;

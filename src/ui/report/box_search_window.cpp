@@ -193,10 +193,7 @@ BoxSearchWindow::BoxSearchWindow(QWidget* parent) : QDialog(parent) {
   auto* clear = new QPushButton("&Clear Filter", this);
   auto* print = new QPushButton("View/Print", this);
   auto* exit = new QPushButton("E&xit", this);
-  connect(search_, &QPushButton::clicked, this, [this] {
-    if (searching_) stop_ = true;  // a second press stops the search
-    else Search();
-  });
+  connect(search_, &QPushButton::clicked, this, [this] { Search(); });
   connect(clear, &QPushButton::clicked, this, [this] { ClearFilter(); });
   connect(print, &QPushButton::clicked, this, [this] { ViewPrint(); });
   connect(exit, &QPushButton::clicked, this, [this] {
@@ -297,19 +294,13 @@ void BoxSearchWindow::Search() {
   const reports::BoxSearchCriteria c = Criteria();
   result_ = reports::BoxSearchLayout(c);
   Fill();
-  searching_ = true;
-  stop_ = false;
-  search_->setText("&Stop");
-  grid_->setEnabled(false);
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  // The scan keeps the thread to its end; only the status label is repainted, once a game.
   result_ = reports::RunBoxSearch(c, [this](int, int, const std::string& status) {
     status_->setText(ToQt(status));
-    QApplication::processEvents();
-    return !stop_;
+    status_->repaint();
   });
   QApplication::restoreOverrideCursor();
-  searching_ = false;
-  search_->setText("&Search");
   if (!result_.refusal.empty()) {
     Fill();
     // The refusals carry the program's own title.
@@ -317,9 +308,7 @@ void BoxSearchWindow::Search() {
     return;
   }
   Fill();
-  grid_->setEnabled(true);
   std::string status = result_.status;
-  if (result_.cancelled) status += " (search stopped)";
   if (result_.missingBoxes > 0) status += "; " + std::to_string(result_.missingBoxes) + " box(es) could not be read";
   status_->setText(ToQt(status));
   QApplication::beep();

@@ -58,7 +58,7 @@ class BoxSearchWindow : public QDialog {
   QTableWidget* grid_ = nullptr;
   QLabel* status_ = nullptr;
   QPushButton* search_ = nullptr;
-  bool searching_ = false, stop_ = false, leftByExit_ = false;
+  bool leftByExit_ = false;
   std::vector<int> teamNumbers_ = std::vector<int>(1);
   reports::BoxSearchResult result_;
 };

@@ -103,16 +103,20 @@ RecapReportsWindow::RecapReportsWindow(QWidget* parent) : QDialog(parent) {
   connect(this, &QDialog::rejected, this, [this] { skipActivation_ = false; });
   grid->addLayout(buttons, 8, 0, 1, 2);
   connect(team_, &QComboBox::currentIndexChanged, this, [this] { BuildGameList(); });
-  connect(type_, &QComboBox::currentIndexChanged, this, [this](int k) {
+  const auto chooseType = [this](int k) {
     extension_->setText(k == 1 ? ".htm" : ".txt");
     // The file type is the program's, kept at once.
     league::KeepSetupChoice(records::game_setup::RecapSetting, k);
-  });
+  };
+  connect(type_, &QComboBox::currentIndexChanged, this, chooseType);
   {
+    // The kept choice is chosen as a click would, and so stored again.
     const int kept = league::ProgramSetup().Get(records::game_setup::RecapSetting);
-    const QSignalBlocker quiet(type_);
-    type_->setCurrentIndex(kept == 1 ? 1 : 0);
-    extension_->setText(kept == 1 ? ".htm" : ".txt");
+    {
+      const QSignalBlocker quiet(type_);
+      type_->setCurrentIndex(kept == 1 ? 1 : 0);
+    }
+    chooseType(type_->currentIndex());
   }
   resize(560, 640);
 }

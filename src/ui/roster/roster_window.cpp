@@ -57,6 +57,7 @@
 #include "league/files/game_globals.h"
 #include "league/loader/team_loader.h"
 #include "league/loader/team_saver.h"
+#include "league/loader/load_pitch_counts.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
@@ -1042,14 +1043,14 @@ bool RosterWindow::EditPlayerStatistics(int statSet) {
 
 bool RosterWindow::ModifyPlayerInformation() {
   if (view_.team < 1) return false;
-  if (!ui::editors::OpenModifyPlayer(this, view_.slot, view_.team, picked_)) return false;
+  if (!ui::editors::OpenModifyPlayer(this, view_.slot, view_.team, picked_, true)) return false;
   Redraw();
   return true;
 }
 
 bool RosterWindow::CreatePlayer() {
   if (view_.team < 1 || league::Game().GameInProgress) return false;
-  const int place = ui::editors::CreatePlayerAndModify(this, view_.slot, view_.team);
+  const int place = ui::editors::CreatePlayerAndModify(this, view_.slot, view_.team, true);
   Redraw();
   return place != 0;
 }
@@ -1994,10 +1995,17 @@ void RosterWindow::DrawGames() {
   gamesPanel_->setVisible(shown);
   if (!shown) return;
   const bool newestFirst = rosters::RosterSetupSwitches().newestGamesFirst;
-  games_ = rosters::BuildGamesList(view_.team, newestFirst, rosters::BuildScheduledStarters(view_.slot, view_.team));
+  RefreshStarters();
+  games_ = rosters::BuildGamesList(view_.team, newestFirst, starters_);
   boxList_->clear();
   for (const std::string& line : games_.lines) boxList_->addItem(Text(line));
   gamesHeader_->setPalette(teamLabel2_->palette());
+}
+
+// An exhibition in progress keeps the starters' grid as it stands.
+void RosterWindow::RefreshStarters() {
+  if (league::ExhibitionInProgress()) return;
+  starters_ = rosters::BuildScheduledStarters(view_.slot, view_.team);
 }
 
 void RosterWindow::DrawManagerTab() {
@@ -2398,7 +2406,7 @@ void RosterWindow::DrawDepthCharts() {
     depthImages_[k]->setPixmap(ChartPlayerPicture(
         rosters::ChartPictureOf(view_.slot, charts_.depthChartPlayer[static_cast<std::size_t>(k + 1)], false),
         depthImages_[k]->size()));
-  starters_ = rosters::BuildScheduledStarters(view_.slot, view_.team);
+  RefreshStarters();
   FillSmallGrid(dailyStartGrid_, starters_.grid, true, fore, back, {.labelColumn = false});
   {
     const QSignalBlocker hold(onlyPositionCheck_);

@@ -257,6 +257,7 @@ class RosterWindow : public QDialog {
   void DrawLineupCard();
   void DrawGameCommands();
   void DrawGames();
+  void RefreshStarters();
   void DrawManagerTab();
   void DrawDailyLineups();
   void DrawPhotoStrip();

@@ -13,7 +13,6 @@
 #include "engine/core/game_state.h"
 #include "game/ingame_reports.h"
 #include "game/screen_paint.h"
-#include "game/screen_paint_screen.h"
 #include "league/files/club_face.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
@@ -33,7 +32,6 @@
 #include "reports/report_state.h"
 #include "ui/gamescreen/report_dialog.h"
 #include "ui/maintenance/open_rules.h"
-#include "ui/platform/faces.h"
 
 namespace halvar::ui {
 
@@ -56,25 +54,6 @@ void ShowClubPicture(QLabel* label, int team) {
   }
   label->setVisible(!picture.isNull());
   if (!picture.isNull()) label->setPixmap(picture.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
-
-// The line score as fixed-width text: names, innings, R H E.
-QString LineScoreText(const game::ScoreboardCells& b) {
-  QString text;
-  for (int row = 0; row < 3; ++row) {
-    QString line = Q(b.cell[static_cast<std::size_t>(row)][0]).leftJustified(16, ' ', true);
-    for (int c = 1; c < game::kScoreColumns; ++c) {
-      if (b.width[static_cast<std::size_t>(c)] <= 0) continue;
-      const QString cell = Q(b.cell[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)]);
-      line += (c == 4 || c == 8 || c == 12) ? QString(" ") : cell.rightJustified(c >= 13 ? 4 : 2);
-    }
-    text += line + "\n";
-  }
-  const season::LiveCount count = season::LiveGameCount();
-  text += QString("Ball: %1  Strike: %2  Out: %3")
-              .arg(QString::number(count.balls), QString::number(count.strikes))
-              .arg(std::min(count.outs, 3));
-  return text;
 }
 
 }  // namespace
@@ -126,14 +105,8 @@ LivePanel::LivePanel(QWidget* parent) : QWidget(parent) {
     ++seconds_;
     timerLabel_->setText(QString("%1:%2").arg(seconds_ / 60).arg(seconds_ % 60, 2, 10, QChar('0')));
   });
-  score_ = new QLabel(this);
-  QFont mono = FixedFace();
-  mono.setPointSize(10);
-  score_->setFont(mono);
-  score_->setStyleSheet("background: #101010; color: #f0f0f0; padding: 4px;");
   plays_ = new QListWidget(this);
   plays_->setObjectName("LivePlays");
-  layout->addWidget(score_);
   layout->addWidget(plays_, 1);
   // Two rows of commands: the game's steps, then the rest.
   auto* row = new QHBoxLayout;
@@ -284,7 +257,6 @@ void LivePanel::Paint() {
     return team >= 1 ? Q(platform::Cp1252ToUtf8(league::ClubCity(team))) : QString();
   };
   title_->setText(QString("Now Playing: %1 @ %2%3").arg(city(1), city(2), Paused() ? "   (paused)" : ""));
-  score_->setText(LineScoreText(game::PaintScoreboardCells(game::ScoreboardOfGame())));
   const auto& g = engine::TheGame();
   for (int side = 1; side <= 2; ++side) {
     const auto k = static_cast<std::size_t>(side);

@@ -55,7 +55,6 @@ class LivePanel : public QWidget {
  private:
   season::LiveQuickGame game_;
   QLabel* title_ = nullptr;
-  QLabel* score_ = nullptr;
   // By side 1, 2: the clubs' pictures, names and runs in their colours, and
   // the marker beside the side at bat.
   std::array<QLabel*, 3> teamImages_{}, teamLabels_{}, scores_{}, marker_{};

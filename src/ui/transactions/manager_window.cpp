@@ -345,15 +345,19 @@ bool ManagerWindow::ShowTeam(int t, bool fromList) {
   }
   if (t < 1 || t > team::kLeagueTeams) return false;
   team_ = t;
-  // The club shown is the one in its slot, so counts and pitcher lists act on
-  // it; in a game that is its side, never loaded again.
-  if (rosters::SettingsSlot(t) == 0) return false;
+  // The opening shows the club of its slot (in a game its side, never loaded
+  // again). A club chosen from the list leaves the slot as it is: the counts
+  // stay the slot's and the opposing-pitcher grid the one shown before.
+  if (!fromList) {
+    slot_ = rosters::SettingsSlot(t);
+    if (slot_ == 0) return false;
+  }
   for (std::size_t i = 0; i < teams_.size(); ++i)
     if (teams_[i] == t) teamList_->setCurrentIndex(static_cast<int>(i));
   setWindowTitle(Qt(City(t) + " Manager Preferences"));
   rosters::RepairManagerForShow(t);
   Display(fromList);
-  DisplayOpposingPitchers();
+  if (!fromList) DisplayOpposingPitchers();
   return true;
 }
 
@@ -366,8 +370,9 @@ void ManagerWindow::Display(bool placeNames) {
   for (int i = 1; i <= 5; ++i) Select(rosterPrefs_[static_cast<std::size_t>(i)], m.Get(mr::RosterPreferences, static_cast<std::size_t>(i)));
   nextVsLeft_->clear();
   nextVsRight_->clear();
-  for (const auto& item : rosters::NextLineupItems(team_, false, placeNames)) nextVsLeft_->addItem(Qt(item));
-  for (const auto& item : rosters::NextLineupItems(team_, true, placeNames)) nextVsRight_->addItem(Qt(item));
+  // The counts are always of the slot's players.
+  for (const auto& item : rosters::NextLineupItems(team_, false, placeNames, slot_)) nextVsLeft_->addItem(Qt(item));
+  for (const auto& item : rosters::NextLineupItems(team_, true, placeNames, slot_)) nextVsRight_->addItem(Qt(item));
   Select(nextVsLeft_, m.Get(mr::NextLineupVsLeft) - 1);
   Select(nextVsRight_, m.Get(mr::NextLineupVsRight) - 6);
   computerGM_->setChecked(m.Get(mr::ComputerGM) == 1);

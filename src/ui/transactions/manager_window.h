@@ -47,6 +47,8 @@ class ManagerWindow : public QDialog {
   void SavePoint();
 
   int team_ = 0;
+  // The slot the opening loaded; a club chosen from the list is counted against it.
+  int slot_ = 0;
   bool showing_ = false;
   bool rebuilt_ = false;  // depth charts or saved lineups rebuilt since the last save point
   std::vector<int> teams_;

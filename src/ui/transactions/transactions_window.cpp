@@ -268,7 +268,7 @@ bool TransactionsWindow::ModifyRatings() {
     return false;
   }
   const int row = playerList_->currentRow();
-  const bool saved = editors::OpenModifyPlayer(this, 1, team_, selected_);
+  const bool saved = editors::OpenModifyPlayer(this, 1, team_, selected_, false);  // opened from the main window, no roster showing
   Redisplay(row);
   return saved;
 }
@@ -350,7 +350,7 @@ bool TransactionsWindow::CreatePlayer() {
   if (team_ == 0) return false;
   rosters::SaveTransactionTeam(team_);
   // The new player, then the modify-player window on him.
-  const int p = ui::editors::CreatePlayerAndModify(this, 1, team_);
+  const int p = ui::editors::CreatePlayerAndModify(this, 1, team_, false);
   const int t = team_;
   team_ = 0;  // saved by the create's own commit
   ShowTeam(t);

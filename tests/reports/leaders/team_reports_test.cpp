@@ -134,21 +134,20 @@ TEST(TeamBattingReport, MembersMarksAndPitchers) {
 TEST(TeamReportLines, NamesAndColumnsKeepTheirWidths) {
   TeamReportGrid g;
   g.title = "T";
-  g.headings = {"City", "   G", "  ERA"};
-  g.rows = {{"Averyverylongname,Bo", "123456", "2.50"}};
-  g.footer = {"", "9", "3.00"};
+  g.headings = {"City", "   G", "  ERA", "HIDDEN"};
+  g.rows = {{"Averyverylongname,Bo", "12345", "2.50", "PLong,Key"}};
+  g.footer = {"", "9", "3.00", ""};
   const auto lines = TeamReportLines(g);
   ASSERT_EQ(lines.size(), 4u);
-  // The name field takes the longest name whole (16 at least); a figure as
-  // wide as its column or wider is shown whole, a space from the one before.
-  EXPECT_EQ(lines[1], "City                     G   ERA");
-  EXPECT_EQ(lines[2], "Averyverylongname,Bo  123456  2.50");
-  EXPECT_EQ(lines[3], "                         9  3.00");
-  EXPECT_EQ(TeamReportNameWidening(g), 4u);
-  g.rows = {{"Jacobson,Baby Doll", "1", "2.50"}};
-  EXPECT_EQ(TeamReportLines(g)[2].substr(0, 19), "Jacobson,Baby Doll ");
-  g.rows = {{"Hurt,Arm", "1", "108.00"}, {"Hurt,Arm", "1", "1080.00"}};
-  EXPECT_EQ(TeamReportLines(g)[2], "Hurt,Arm             1 108.00");
+  // The name is cut to 16 and the figures start at 18; a text keeps its last
+  // characters ("HIDDEN" reads "EN"), a figure wider than its column is whole.
+  EXPECT_EQ(lines[1], "City                 G   ERAEN");
+  EXPECT_EQ(lines[2], "Averyverylongnam 12345  2.50ey");
+  EXPECT_EQ(lines[3], "                     9  3.00");
+  g.rows = {{"Jacobson,Baby Doll", "1", "2.50", ""}};
+  EXPECT_EQ(TeamReportLines(g)[2].substr(0, 22), "Jacobson,Baby Do     1");
+  g.rows = {{"Hurt,Arm", "1", "108.00", ""}, {"Hurt,Arm", "1", "1080.00", ""}};
+  EXPECT_EQ(TeamReportLines(g)[2], "Hurt,Arm             1108.00");
   EXPECT_EQ(TeamReportLines(g)[3], "Hurt,Arm             1 1080.00");
 }
 

@@ -96,59 +96,61 @@ TEST(BattingEditor, TypedTotalsSplitBetweenTheTwoLines) {
 }
 
 TEST(BattingEditor, NoAtBatsAgainstLeftHandersPutsHitShareTotalsOnTheRightLine) {
-  PlayerRecord p = Batter("R", 500, 150);
+  PlayerRecord p = Batter("R", 200, 150);  // the real total the lines hold: they are kept
   p.Batting(1).Set(bl::AtBats, 0);
   ASSERT_TRUE(TypeAndSave(p, 1, kHits, "90").saved);
+  EXPECT_EQ(p.Batting(4).Get(bl::AtBats), 200);
   EXPECT_EQ(p.Batting(1).Get(bl::Hits), 0);
   EXPECT_EQ(p.Batting(4).Get(bl::Hits), 90);
 }
 
-TEST(BattingEditor, CellsLeftAsShownWriteNothing) {
-  // Real totals that the lines do not add up to, and a negative count shown empty.
-  PlayerRecord p = Batter("R", 500, 150);
+// Every cell is written, changed or not: the real totals are written again
+// from the grid and a statistic whose lines miss its real total is split anew.
+TEST(BattingEditor, ASaveOfUntouchedCellsSplitsTheLinesThatMissTheRealTotal) {
+  PlayerRecord p = Batter("R", 300, 150);
   p.RealBattingTotals().Set(bl::Hits, 150);
   p.Batting(1).Set(bl::Hits, 10);
   p.Batting(4).Set(bl::Hits, 20);
-  p.BattingExtra(1).Set(be::Runs, 0);
-  p.Batting(1).Set(bl::Walks, -3);
-  const PlayerRecord before = p;
+  p.Batting(1).Set(bl::Walks, -3);  // shown empty, so written as 0
   PlayerRecord* players[] = {&p};
   const PlayerRecord* shown[] = {&p};
   const EditorGrid g = ShowBatting(shown, 1);
   ASSERT_TRUE(SaveBatting(g, players, 1).saved);
-  EXPECT_EQ(p.bytes, before.bytes);
+  EXPECT_EQ(p.RealBattingTotals().Get(bl::Hits), 150);
+  EXPECT_EQ(p.Batting(1).Get(bl::Hits) + p.Batting(4).Get(bl::Hits), 150);
+  EXPECT_EQ(p.Batting(1).Get(bl::AtBats), 100) << "the at bats the lines hold are kept";
+  EXPECT_EQ(p.Batting(1).Get(bl::Walks), 0);
+  EXPECT_EQ(p.Batting(4).Get(bl::Walks), 0);
 }
 
-TEST(BattingEditor, ValuesPastAColumnRefuseTheWholeSave) {
+// A value past its column is passed over without a word, its fields kept;
+// the rest of the grid is saved.
+TEST(BattingEditor, AValuePastItsColumnIsPassedOverAndTheRestSaved) {
   struct Case {
     int column;
     const char* typed;
-    bool saved;
-    const char* message;
+    bool written;
   };
   const Case cases[] = {
-      {kIntentional, "250", true, ""},
-      {kIntentional, "251", false, "Ed Ruiz: IBB 251 is outside 0 to 250; nothing was saved."},
-      {kIntentional, "255", false, "Ed Ruiz: IBB 255 is outside 0 to 250; nothing was saved."},
-      {kGames, "255", false, "Ed Ruiz: G 255 is outside 0 to 254; nothing was saved."},
-      {kAtBats, "1000", false, "Ed Ruiz: AB 1000 is outside 0 to 999; nothing was saved."},
-      {kAtBats, "-1", false, "Ed Ruiz: AB -1 is outside 0 to 999; nothing was saved."},
+      {kIntentional, "250", true}, {kIntentional, "251", false}, {kIntentional, "255", false},
+      {kGames, "255", false},      {kAtBats, "1000", false},     {kAtBats, "-1", false},
   };
   for (const Case& c : cases) {
-    // Two rows: the first, valid, change must not be kept when the second is refused.
     PlayerRecord first = Batter("L", 400, 120), second = Batter("R", 500, 150);
-    const PlayerRecord firstBefore = first, secondBefore = second;
+    const PlayerRecord secondBefore = second;
     PlayerRecord* players[] = {&first, &second};
     const PlayerRecord* shown[] = {&first, &second};
     EditorGrid g = ShowBatting(shown, 2);
     g.Type(0, kHomeRuns, "12");
     g.Type(1, c.column, c.typed);
     const SaveOutcome out = SaveBatting(g, players, 2);
-    EXPECT_EQ(out.saved, c.saved) << c.typed;
-    EXPECT_EQ(out.message, c.message);
-    if (!c.saved) {
-      EXPECT_EQ(first.bytes, firstBefore.bytes);
-      EXPECT_EQ(second.bytes, secondBefore.bytes);
+    EXPECT_TRUE(out.saved) << c.typed;
+    EXPECT_EQ(out.message, "");
+    EXPECT_EQ(first.Batting(2).Get(bl::HomeRuns) + first.Batting(5).Get(bl::HomeRuns), 12) << c.typed;
+    if (!c.written) {
+      EXPECT_EQ(second.bytes, secondBefore.bytes) << c.typed;
+    } else {
+      EXPECT_EQ(second.Batting(2).Get(bl::IntentionalWalks) + second.Batting(5).Get(bl::IntentionalWalks), 250);
     }
   }
 }
