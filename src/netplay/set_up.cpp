@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
 #include <fstream>
 #include <system_error>
 
@@ -220,8 +221,12 @@ int RemoveLeftGameFileCopies() {
       if (name.size() <= start.size() || !platform::EqualsIgnoreCase(name.substr(0, start.size()), start)) continue;
       const std::string digits = name.substr(start.size());
       std::error_code look;
+      // A copy being written now (another game of this data root) lives for
+      // moments: only one a minute old is a killed client's.
+      const auto written = it->last_write_time(look);
+      const bool old = !look && written < std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1);
       if (std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }) &&
-          it->is_regular_file(look))
+          it->is_regular_file(look) && old)
         left.push_back(it->path());
     }
   }

@@ -21,7 +21,7 @@ inline constexpr const char* kReceivedPlayers = "TempPlayer";
 
 // Removes the copies a client killed during its writes left of those files,
 // of its report and of its finished game's box in its league folder
-// ("IntRules.tmp123456"); the number removed.
+// ("IntRules.tmp123456") a minute or more ago; the number removed.
 int RemoveLeftGameFileCopies();
 
 inline constexpr std::size_t kGameDataCarrier = 1000;

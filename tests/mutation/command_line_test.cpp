@@ -614,8 +614,9 @@ TEST_F(AskingCommands, SayWhatTheyWouldDoAndChangeNothingUntilGivenYes) {
       {{"release-found", "--team", "NYA"}, notChanged},
       {{"delete-found", "--team", "NYA"}, notChanged},
       {{"zip-league"}, "add --yes to replace it"},
-      {{"all-star", "--to", "C:\\vantrel-data\\baseball\\Seasons\\Taken"}, "add --yes to go ahead", {},
-       "BB1927MajorLeagues"},
+      // The votes come from the season's games: two days of them first.
+      {{"all-star", "--to", "C:\\vantrel-data\\baseball\\Seasons\\Taken"}, "add --yes to go ahead",
+       {"autoplay", "--days", "2", "--seed", "3"}, "BB1927MajorLeagues"},
       // A folder's name alone is one of the seasons folder.
       {{"model-league", "--new", "Taken"}, "C:\\vantrel-data\\baseball\\Seasons\\Taken\\ already exists"},
       {{"copy-league", "Copy1927"}, notChanged},

@@ -7,6 +7,7 @@
 #include "support/game_fixture.h"
 #include "platform/paths.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -567,8 +568,14 @@ TEST_F(SetUpStoreTest, AGamesStartRemovesTheCopiesAKilledClientLeft) {
   const std::vector<std::string> left = {"IntRules.tmp123456", "TempPlayer.tmp7", "QVT.txt.tmp004211",
                                          "Box-Game-Done.BOX.tmp98765"};
   const std::vector<std::string> kept = {"BBPLAYER.tmp123456", "IntRules.tmp", "TempPlayer.tmpx1", "QVT.txt"};
+  const auto before = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
   for (const auto& names : {left, kept})
-    for (const std::string& name : names) std::ofstream(folder / name) << "left";
+    for (const std::string& name : names) {
+      std::ofstream(folder / name) << "left";
+      std::filesystem::last_write_time(folder / name, before);
+    }
+  // One being written this moment is another game's.
+  std::ofstream(folder / "IntRules.tmp555") << "writing";
   SetUpStore store(scratch_);
   std::string error;
   ASSERT_TRUE(store.Begin(error)) << error;
@@ -577,6 +584,8 @@ TEST_F(SetUpStoreTest, AGamesStartRemovesTheCopiesAKilledClientLeft) {
     EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
     std::filesystem::remove(folder / name);
   }
+  EXPECT_TRUE(std::filesystem::exists(folder / "IntRules.tmp555"));
+  std::filesystem::remove(folder / "IntRules.tmp555");
 }
 
 // The game's date, day or night and kind come with the set-up, with the
