@@ -391,7 +391,7 @@ TEST_F(CardWindowTest, TheCardsLogTitlesSortInTheirOwnDirections) {
 
 TEST_F(CardWindowTest, TheUsageLinesTheHistorySubPageAndNoBoxInAGame) {
   auto& gehrigRecord = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(gehrig)];
-  gehrigRecord.Set(records::player::GameCounters[1], std::uint8_t{4});
+  gehrigRecord.Set(records::player::ConsecutiveDaysPlayed, std::uint8_t{4});
   gehrigRecord.Set(records::player::InjuredUntilMonth, std::uint8_t{99});
   PlayerCardWindow window(nullptr, 1, kYankees, order, true);
   window.show();
