@@ -5,7 +5,9 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
+#include "engine/core/play_values.h"
 #include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "records/game_setup_record.h"
@@ -44,7 +46,10 @@ std::string WriteAndReadBack(const char* name, engine::GameState& restored, bool
   live.PitcherOutTexts = exits;
   if (!saved.ok) return saved.message;
   restored = live;
-  const season::BoxLoadResult read = season::LoadBoxScore({name, true}, restored);
+  // The read puts back the weather and the notes too: into copies, never the game's.
+  auto finder = std::make_unique<engine::FinderState>(engine::Finder());
+  auto shared = std::make_unique<engine::SharedGameValues>(engine::SharedGame());
+  const season::BoxLoadResult read = season::LoadBoxScore({name, true}, restored, false, {finder.get(), shared.get()});
   if (!read.Ok()) return read.message;
   complete = read.complete;
   return "";

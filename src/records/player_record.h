@@ -498,6 +498,9 @@ inline constexpr ArrayAt<std::uint8_t, 2, 0> ReplayCounters{1188};
 // The first GameCounters byte: 1 when the replay statistics include games
 // with the club of AcquiredFromTeam.
 inline constexpr Byte StatsIncludePreviousTeam{1187};
+// PlayingHurt's byte is the count of game days played in a row: posting raises
+// it, the card, the roster grid and the computer manager's rest days read it.
+inline constexpr auto ConsecutiveDaysPlayed = PlayingHurt;
 
 }  // namespace player
 

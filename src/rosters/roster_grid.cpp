@@ -334,7 +334,7 @@ std::string AvailabilityText(int month, int day) {
 
 // The days played in a row, as the game's end counts them; empty when none.
 std::string ConsecutiveDays(const PlayerRecord& p) {
-  const int days = p.Get(pl::GameCounters, 1);
+  const int days = p.Get(pl::ConsecutiveDaysPlayed);
   return days > 0 ? Whole(days) : std::string();
 }
 

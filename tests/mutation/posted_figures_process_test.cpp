@@ -63,9 +63,13 @@ TEST_F(PostedFigures, ASynchronizedLeaguesCardsShowWhatTheyShowedBefore) {
   const Outcome sync = Run("synchronize");
   ASSERT_EQ(sync.exit, 0) << sync.err;
   // The hit streaks aside: a played game keeps them through a game without an
-  // at bat, the posting from a box ends them at any game without a hit.
+  // at bat, the posting from a box ends them at any game without a hit. The
+  // days played in a row too: a played game counts a day with a plate
+  // appearance and a game in the field, the posting from a box any day the
+  // player's line is in it (a reliever who did not bat).
   const auto withoutStreaks = [](const std::string& card) {
-    return std::regex_replace(card, std::regex("(Long )?Hit Streak[^\n]*\n"), "");
+    const std::string noStreaks = std::regex_replace(card, std::regex("(Long )?Hit Streak[^\n]*\n"), "");
+    return std::regex_replace(noStreaks, std::regex("[0-9]+ consecutive day\\(s\\) played\n"), "");
   };
   for (std::size_t k = 0; k < cards.size(); ++k)
     EXPECT_EQ(withoutStreaks(Run(cards[k]).out), withoutStreaks(before[k])) << cards[k];

@@ -301,15 +301,15 @@ INSTANTIATE_TEST_SUITE_P(Games, PrintedOrNot,
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, PinchHitterNamed,
-                         ::testing::Values(SeededGame{"AfterALeadOffDouble", "play-game 8 4 --seed 246 --pbp",
-                                                      "McNeely squares to bunt", "Braxton squares to bunt"},
-                                           SeededGame{"AfterALeadOffSingle", "play-game 8 4 --seed 123 --pbp",
-                                                      "McManus squares to bunt", "Smith squares to bunt"}),
+                         ::testing::Values(SeededGame{"AfterAWalk", "play-game 8 4 --seed 1123 --pbp",
+                                                      "Stewart squares to bunt", "Zachary squares to bunt"},
+                                           SeededGame{"AfterAnError", "play-game 8 4 --seed 1174 --pbp",
+                                                      "Wingo squares to bunt", "Whitehill squares to bunt"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, NextBatterNamed,
-                         ::testing::Values(SeededGame{"AfterAHitBatter", "play-game 1 2 --seed 323 --pbp",
-                                                      "Flagstead squares to bunt", "Rollings squares to bunt"}),
+                         ::testing::Values(SeededGame{"AfterAHitBatter", "play-game 1 2 --seed 436 --pbp",
+                                                      "Thomas squares to bunt", "Hunnefield squares to bunt"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, ResumedUnseeded,

@@ -8,6 +8,7 @@
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
+#include "engine/core/play_values.h"
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
@@ -108,6 +109,63 @@ TEST_F(BoxStoreTest, TheStoredGameComesBackAsItWasPlayed) {
   // The box lines are the box score the writer left in the report file.
   EXPECT_GT(Box().BoxHeader.Get(bh::BoxLineCount), 10);
   EXPECT_EQ(Box().BoxSummary.Get(bs::Complete), 1);
+}
+
+// The notes, weather, run accounting and date the box keeps come back into
+// the targets the read is given, the game's own left as they were.
+TEST_F(BoxStoreTest, TheNotesWeatherAccountingAndDateComeBack) {
+  ASSERT_TRUE(PlayGame(11));
+  auto& g = TheGame();
+  auto& shared = engine::SharedGame();
+  auto& f = engine::Finder();
+  shared.StolenBaseLineCount = {0, 2, 1};
+  shared.StolenBaseLines[1][1] = "Combs (1) 2nd base off Ruffing";
+  shared.StolenBaseLines[2][1] = "Koenig (1) 3rd base off Ruffing";
+  shared.StolenBaseLines[1][2] = "Flagstead (1) 2nd base off Hoyt";
+  shared.CaughtStealingLineCount = {0, 0, 1};
+  shared.CaughtStealingLines[1][2] = "Regan 2nd base by Grabowski";
+  shared.HitByPitchCount = 12;
+  for (int k = 1; k <= 12; ++k) shared.HitByPitchTexts[static_cast<std::size_t>(k)] = "Batter " + std::to_string(k);
+  f.SkyCondition = "Partly Cloudy";
+  f.GameStartWeather = {58, 7, "Out To Left", "None", "Sunny"};
+  g.OutsWithoutErrors = 2;
+  g.RunnerAccountingFlags = {};
+  g.RunnerAccountingFlags[3] = 1;
+  g.Today.month = 5;
+  g.Today.day = 14;
+  g.DayNight = league::DayNight::Night;
+  ASSERT_TRUE(SaveBoxScore(LeagueGameBox(3)).ok);
+  // A box that stores 10 or more leaves the accounting as it was.
+  Box().BoxHeader.Set(Box().BoxHeader.Tail(bh::RunnerAccountingFlags[4]), std::uint8_t{10});
+  ASSERT_TRUE(WriteBoxFile(LeagueGameBox(3), Box()));
+
+  auto restored = std::make_unique<engine::GameState>();
+  restored->RunnerAccountingFlags[4] = 7;
+  auto finder = std::make_unique<engine::FinderState>();
+  auto notes = std::make_unique<engine::SharedGameValues>();
+  const auto before = std::make_unique<engine::SharedGameValues>(shared);
+  ASSERT_TRUE(LoadBoxScore(LeagueGameBox(3), *restored, false, {finder.get(), notes.get()}).Ok());
+  EXPECT_EQ(notes->StolenBaseLineCount[1], 2);
+  EXPECT_EQ(notes->StolenBaseLines[2][1], "Koenig (1) 3rd base off Ruffing");
+  EXPECT_EQ(notes->StolenBaseLineCount[2], 1);
+  EXPECT_EQ(notes->StolenBaseLines[1][2], "Flagstead (1) 2nd base off Hoyt");
+  EXPECT_EQ(notes->CaughtStealingLineCount[1], 0);
+  EXPECT_EQ(notes->CaughtStealingLines[1][2], "Regan 2nd base by Grabowski");
+  EXPECT_EQ(notes->HitByPitchCount, 10) << "ten are kept";
+  EXPECT_EQ(notes->HitByPitchTexts[10], "Batter 10");
+  EXPECT_EQ(finder->SkyCondition, "Partly Cloudy");
+  EXPECT_EQ(finder->GameStartWeather.Temperature, 58);
+  EXPECT_EQ(finder->GameStartWeather.WindSpeed, 7);
+  EXPECT_EQ(finder->GameStartWeather.WindDirection, "Out To Left");
+  EXPECT_EQ(finder->GameStartWeather.SkyCondition, "Sunny");
+  EXPECT_EQ(restored->OutsWithoutErrors, 2);
+  EXPECT_EQ(restored->RunnerAccountingFlags[3], 1);
+  EXPECT_EQ(restored->RunnerAccountingFlags[4], 7);
+  EXPECT_EQ(restored->Today.month, 5);
+  EXPECT_EQ(restored->Today.day, 14);
+  EXPECT_EQ(restored->DayNightCode, 2);
+  EXPECT_TRUE(shared.HitByPitchCount == before->HitByPitchCount && shared.StolenBaseLines == before->StolenBaseLines)
+      << "the game's own notes stay";
 }
 
 // Each bad file is named in the message and left as it was; the buffers and
@@ -220,8 +278,9 @@ TEST_F(BoxStoreTest, NothingOfAnEarlierBoxStaysInTheNext) {
   EXPECT_EQ(platform::RTrim(Box().BoxSummary.Get(bs::Headline)), "");
 }
 
-// A box score longer than record 2's 150 lines keeps 149 and says it was cut.
-TEST(BoxScoreLines, ALongBoxScoreIsCutWithANote) {
+// A box score longer than record 2's 150 lines keeps its first 149 and its
+// last line in place 150.
+TEST(BoxScoreLines, ALongBoxScoreEndsWithItsLastLine) {
   const struct {
     int lines;
     int stored;
@@ -230,7 +289,8 @@ TEST(BoxScoreLines, ALongBoxScoreIsCutWithANote) {
   } cases[] = {
       {0, 0, 0, ""},
       {150, 150, 80, "line 150"},
-      {200, 150, 80, "(The box score is longer: cut at 150 lines.)"},
+      {151, 150, 80, "line 151"},
+      {200, 150, 80, "line 200"},
       {12, 12, 12, "line 12"},
   };
   for (const auto& c : cases) {

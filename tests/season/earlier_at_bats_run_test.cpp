@@ -32,6 +32,8 @@ void CountGroundOutRecalls() {
       const std::size_t at = text.find(verb);
       if (at == std::string_view::npos) continue;
       const std::string_view rest = text.substr(at + verb.size());
+      // "grounded in the hole" tells the ball's way on the play itself.
+      if (rest.starts_with("in the hole")) break;
       if (rest.starts_with("to ")) ++gRecalls.named;
       else if (rest.starts_with("in the ") || rest.starts_with("earlier ") || rest.starts_with("last ") ||
                rest.starts_with("his last"))

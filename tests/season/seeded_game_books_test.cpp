@@ -44,7 +44,9 @@ void AfterEachPlay() {
   ++b.plays;
   if (!g.InjuryBanner.empty()) ++b.hurt;
   if (!g.GameOver && (g.Outs < 0 || g.Outs > 2)) b.Fault("outs out of range");
-  if (g.Balls < 0 || g.Balls > 3 || g.Strikes < 0 || g.Strikes > 2) b.Fault("count out of range");
+  // After the last play the count, like the outs, is the final pitch's (strike
+  // three on a steal stands at 3).
+  if (!g.GameOver && (g.Balls < 0 || g.Balls > 3 || g.Strikes < 0 || g.Strikes > 2)) b.Fault("count out of range");
   std::set<int> onBase;
   for (int base = 1; base <= 3; ++base) {
     const int runner = g.RunnerOnBase[Z(base)];

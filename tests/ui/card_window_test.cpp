@@ -211,18 +211,21 @@ TEST_F(CardWindowTest, TheRatingsPageShowsPowerFromHisRealSlugging) {
 }
 
 // A durability set by hand gives way to the one his real usage gives each
-// time the card opens on him, before its pages are filled.
+// time the card opens on him, before its pages are filled: on a card to edit
+// and on one opened to be looked at only.
 TEST_F(CardWindowTest, TheCardOpensOnTheDurabilityHisRealUsageGives) {
   auto& record = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(gehrig)];
   const int derived = record.Get(records::player::Durability);
   ASSERT_GT(derived, 1) << "the load derives it from his real games";
-  record.Set(records::player::Durability, 1);
-  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
-  window.Open(gehrig, rc::CardTab::Batting);
-  QTableWidget* ratings = window.Grid("RatingsGrid");
-  EXPECT_EQ(Cell(ratings, 1, 0), "Durability");
-  EXPECT_EQ(Cell(ratings, 1, 1), std::to_string(derived));
-  EXPECT_EQ(record.Get(records::player::Durability), derived);
+  for (const bool editable : {true, false}) {
+    record.Set(records::player::Durability, 1);
+    PlayerCardWindow window(nullptr, 1, kYankees, order, editable);
+    window.Open(gehrig, rc::CardTab::Batting);
+    QTableWidget* ratings = window.Grid("RatingsGrid");
+    EXPECT_EQ(Cell(ratings, 1, 0), "Durability");
+    EXPECT_EQ(Cell(ratings, 1, 1), std::to_string(derived)) << editable;
+    EXPECT_EQ(record.Get(records::player::Durability), derived) << editable;
+  }
 }
 
 // An old pitcher's batters faced short of his outs are worked out again as
@@ -391,7 +394,7 @@ TEST_F(CardWindowTest, TheCardsLogTitlesSortInTheirOwnDirections) {
 
 TEST_F(CardWindowTest, TheUsageLinesTheHistorySubPageAndNoBoxInAGame) {
   auto& gehrigRecord = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(gehrig)];
-  gehrigRecord.Set(records::player::GameCounters[1], std::uint8_t{4});
+  gehrigRecord.Set(records::player::ConsecutiveDaysPlayed, std::uint8_t{4});
   gehrigRecord.Set(records::player::InjuredUntilMonth, std::uint8_t{99});
   PlayerCardWindow window(nullptr, 1, kYankees, order, true);
   window.show();

@@ -901,7 +901,7 @@ TEST_F(RosterWindowTest, ATitleClickSortsTheNotesTab) {
 TEST_F(RosterWindowTest, TheStatusTabShowsConsecutiveDaysPlayed) {
   ASSERT_TRUE(window->ShowTab("Status"));
   const int place = std::stoi(window->Shown().grid.Cell(0, 0));
-  league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)].Set(records::player::GameCounters, 1, 6);
+  league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)].Set(records::player::ConsecutiveDaysPlayed, 6);
   ASSERT_TRUE(window->ShowTab("Usage"));
   ASSERT_TRUE(window->ShowTab("Status"));
   int row = -1;

@@ -83,8 +83,8 @@ int Main10(const records::PlayerRecord& p) {
   const int main = MainPosition(p);
   return main == 0 ? 10 : main;
 }
-// Days played in a row: the first of the record's game counters.
-int DaysInRow(const records::PlayerRecord& p) { return p.Get(pr::GameCounters, 1); }
+// Days played in a row, as posting counts them.
+int DaysInRow(const records::PlayerRecord& p) { return p.Get(pr::ConsecutiveDaysPlayed); }
 int SeasonGamesOf(const records::PlayerRecord& p) {
   return EraSeasonGames(p.Get(pr::Year), p.Get(pr::League));
 }

@@ -197,10 +197,10 @@ bool HitDownALine() {
 
 // A play the review may still rule on: its wrap-up of the half-inning waits
 // for the ruling, which can take the third out away or make it, or take a
-// game-ending hit back as a foul ball.
+// game-ending hit, or one on which the third out was made, back as a foul ball.
 bool ReviewMayFollow() {
   if (league::League().rules.LeagueRules.Get(records::league_rules::AllowReplayReviews) != 1) return false;
-  return !Finder().ReplayReviewPlay.empty() || (TheGame().GameOver && HitDownALine());
+  return !Finder().ReplayReviewPlay.empty() || ((TheGame().GameOver || TheGame().Outs == 3) && HitDownALine());
 }
 
 }  // namespace

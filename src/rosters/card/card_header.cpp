@@ -441,7 +441,7 @@ CardHeader BuildHeader(const CardSource& s) {
   // The game keeps its own mark of a player who stays in hurt; the record's byte is another count.
   inj.playingHurtInGame = s.gameInProgress && PlayingHurtInGame(s.slot, s.player);
   h.injury = InjuryLine(inj);
-  const int days = p.Get(pl::GameCounters, 1);
+  const int days = p.Get(pl::ConsecutiveDaysPlayed);
   if (days >= 1) h.consecutiveDays = std::to_string(days) + " consecutive day(s) played";
   h.catcher = h.consecutiveDays;
   if (year == 0) return h;

@@ -22,10 +22,15 @@ namespace le = records::box_play_log_entry;
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
-// Steps 6 to 23 of the reader, from the buffers into `g`.
-void RestoreGame(const BoxState& box, engine::GameState& g) {
+constexpr int kHitByPitchNotesKept = 10;
+constexpr int kAccountingLimit = 10;
+
+// Steps 6 to 23 of the reader, from the buffers into `g` and its side values.
+void RestoreGame(const BoxState& box, engine::GameState& g, const BoxSideTargets& to) {
   const auto& s = box.BoxSummary;
   const auto& h = box.BoxHeader;
+  engine::FinderState& f = to.finder != nullptr ? *to.finder : engine::Finder();
+  engine::SharedGameValues& shared = to.shared != nullptr ? *to.shared : engine::SharedGame();
 
   g.GameNoteCount = std::min<int>(h.Get(h.Tail(bh::GameNoteCount)), bf::kGameNotesKept);
   for (int k = 1; k <= bf::kGameNotesKept; ++k) {
@@ -38,6 +43,21 @@ void RestoreGame(const BoxState& box, engine::GameState& g) {
     g.GameNoteKind[Z(k)] = h.Get(h.Tail(bh::GameNoteEffects[Z(k)]));
   }
 
+  // The stolen-base and caught-stealing notes, each place by its side and kind.
+  shared.StolenBaseLineCount = {};
+  shared.CaughtStealingLineCount = {};
+  for (auto& line : shared.StolenBaseLines) line = {};
+  for (auto& line : shared.CaughtStealingLines) line = {};
+  for (int place = 1; place <= 10; ++place) {
+    const int side = h.Get(h.Tail(bh::BaseNoteSides[Z(place)]));
+    const int kind = h.Get(h.Tail(bh::BaseNoteKinds[Z(place)]));
+    if ((side != 1 && side != 2) || (kind != 1 && kind != 2)) continue;
+    auto& count = (kind == 1 ? shared.StolenBaseLineCount : shared.CaughtStealingLineCount)[Z(side)];
+    auto& lines = kind == 1 ? shared.StolenBaseLines : shared.CaughtStealingLines;
+    ++count;
+    lines[Z(count)][Z(side)] = platform::RTrim(h.Get(h.Tail(bh::BaseNoteTexts[Z(place)])));
+  }
+
   if (h.Get(h.Tail(bh::SlotMarksMark)) == bh::kSlotMarksPresent) {
     for (int side = 1; side <= 2; ++side)
       for (int k = 1; k <= 10; ++k) g.SideSlotMarks[Z(side)][Z(k)] = h.Get(h.Tail(bh::SideSlotMarkBytes(k, side)));
@@ -48,15 +68,37 @@ void RestoreGame(const BoxState& box, engine::GameState& g) {
   g.FilmEntryCount = h.Get(bh::FilmEntryCount);
   g.InjuryNotes = platform::Trim(h.Get(bh::InjuryNotesText));
   g.EjectionNotes = platform::Trim(h.Get(bh::EjectionNotesText));
+  f.SkyCondition = platform::Trim(h.Get(h.Tail(bh::SkyConditionText)));
+  f.GameStartWeather.Temperature = h.Get(h.Tail(bh::StartTemperature));
+  f.GameStartWeather.WindSpeed = h.Get(h.Tail(bh::StartWindSpeed));
+  f.GameStartWeather.WindDirection = platform::Trim(h.Get(h.Tail(bh::StartWindDirection)));
+  f.GameStartWeather.Precipitation = platform::Trim(h.Get(h.Tail(bh::StartPrecipitation)));
+  f.GameStartWeather.SkyCondition = platform::Trim(h.Get(h.Tail(bh::StartSky)));
   g.GameClock = s.Get(bs::GameClockMark) == bs::kBlockPresent ? s.Get(bs::GameClock) : 0;
   if (s.Get(bs::SidePlayCountersMark) == bs::kBlockPresent)
     for (int side = 1; side <= 2; ++side) g.SidePlayCounter[Z(side)] = s.Get(bs::SidePlayCounters(side));
 
+  // The hit batters' notes, ten at most.
+  const int hitBatters = std::min<int>(h.Get(bh::HitByPitchNoteCount), kHitByPitchNotesKept);
+  shared.HitByPitchCount = hitBatters;
+  for (auto& text : shared.HitByPitchTexts) text.clear();
+  for (int k = 1; k <= hitBatters; ++k) shared.HitByPitchTexts[Z(k)] = platform::RTrim(h.Get(bh::HitByPitchNoteTexts, Z(k)));
+
+  // The run accounting: a value of 10 or more is none the game could hold.
+  if (const int outs = h.Get(h.Tail(bh::RunAccountingOuts)); outs < kAccountingLimit) g.OutsWithoutErrors = outs;
+  for (int k = 1; k <= engine::kRunnerAccountingFlags; ++k)
+    if (const int flag = h.Get(h.Tail(bh::RunnerAccountingFlags[Z(k)])); flag < kAccountingLimit)
+      g.RunnerAccountingFlags[Z(k)] = flag;
+
+  // The game's date and its day or night.
+  g.Today.month = s.Get(bs::GameMonth);
+  g.Today.day = s.Get(bs::GameDay);
   g.Inning = s.Get(bs::Inning);
   // Who batted last: the line score leaves out a home half never played.
   g.BattingSide = s.Get(bs::BattingSide);
   g.FieldingSide = s.Get(bs::FieldingSide);
   g.DayNight = league::DayNightOfLetter(s.Get(bs::DayNight));
+  g.DayNightCode = g.DayNight == league::DayNight::Night ? 2 : 1;
   g.GameType = league::GameKindOfLetter(platform::Trim(s.Get(bs::GameType)));
   for (int side = 1; side <= 2; ++side) {
     const int left = s.Get(bs::ChallengesLeft(side));
@@ -139,7 +181,8 @@ void RestoreGame(const BoxState& box, engine::GameState& g) {
 namespace {
 
 // What the reader does once the records are in the buffers: steps 3 to 23.
-BoxLoadResult TakeRead(const BoxFileRead& read, std::string message, engine::GameState& into, bool fast) {
+BoxLoadResult TakeRead(const BoxFileRead& read, std::string message, engine::GameState& into, bool fast,
+                       const BoxSideTargets& to) {
   auto& box = Box();
   BoxLoadResult result{read.fault, read.complete, std::move(message)};
   if (!result.Ok()) return result;
@@ -162,20 +205,20 @@ BoxLoadResult TakeRead(const BoxFileRead& read, std::string message, engine::Gam
     for (auto& team : box.BoxTeams) team.Clear();
     for (auto& log : box.BoxPlayLog) log.Clear();
   }
-  RestoreGame(box, into);
+  RestoreGame(box, into, to);
   return result;
 }
 
 }  // namespace
 
-BoxLoadResult LoadBoxScore(const BoxFileName& name, engine::GameState& into, bool fast) {
+BoxLoadResult LoadBoxScore(const BoxFileName& name, engine::GameState& into, bool fast, const BoxSideTargets& to) {
   const BoxFileRead read = ReadBoxFile(name, Box());
-  return TakeRead(read, BoxFileFaultMessage(name, read.fault), into, fast);
+  return TakeRead(read, BoxFileFaultMessage(name, read.fault), into, fast, to);
 }
 
 BoxLoadResult LoadBoxImage(std::string_view image, engine::GameState& into) {
   const BoxFileRead read = ReadBoxImage(image, Box());
-  return TakeRead(read, read.fault == BoxFileFault::None ? "" : "The box does not hold a whole game.", into, false);
+  return TakeRead(read, read.fault == BoxFileFault::None ? "" : "The box does not hold a whole game.", into, false, {});
 }
 
 void SnapshotPlayoffStatLines() {

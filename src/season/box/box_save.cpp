@@ -43,9 +43,8 @@ namespace fl = records::fielding_line;
 namespace pe = records::player_extra;
 namespace pr = records::player;
 
-constexpr std::size_t kBoxLinesKept = 150;
+constexpr int kBoxLinesKept = 150;
 constexpr int kSummaryLinesKept = 80;
-constexpr char kBoxCutNote[] = "(The box score is longer: cut at 150 lines.)";
 constexpr int kPlayLogLookAhead = 8;
 // The scorecard cells run column by column, a hundred places each, up to the
 // pitchers' texts.
@@ -606,7 +605,9 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
   const int hitBatters = std::min(shared.HitByPitchCount, 10);
   h.Set(bh::HitByPitchNoteCount, Byte(hitBatters));
   for (int k = 1; k <= hitBatters; ++k) h.Set(bh::HitByPitchNoteTexts, Z(k), shared.HitByPitchTexts[Z(k)]);
-  h.Set(h.Tail(bh::RunAccountingOuts), Byte(g.OutsWithoutErrors));
+  h.Set(h.Tail(bh::RunAccountingOuts), Byte(std::max(0, g.OutsWithoutErrors)));
+  for (int k = 1; k <= engine::kRunnerAccountingFlags; ++k)
+    h.Set(h.Tail(bh::RunnerAccountingFlags[Z(k)]), Byte(g.RunnerAccountingFlags[Z(k)]));
 }
 
 // The pitchers of record: their record numbers, lines and season figures.
@@ -673,12 +674,13 @@ static_assert(std::is_aggregate_v<BoxImage> && std::is_trivially_copyable_v<BoxI
 // rather than writing each further line over the last place.
 void StoreBoxScoreLines(records::BoxSummaryRecord& summary, records::BoxHeaderRecord& header,
                         const std::vector<std::string>& lines) {
-  const int kept = static_cast<int>(std::min<std::size_t>(lines.size(), kBoxLinesKept));
-  for (int k = 1; k <= kept; ++k) {
-    const bool cut = k == kBoxLinesKept && lines.size() > kBoxLinesKept;
-    const std::string& line = cut ? std::string(kBoxCutNote) : lines[Z(k - 1)];
-    header.Set(bh::BoxLines(k), line);
-    if (k <= kSummaryLinesKept) summary.Set(bs::BoxLines(k), line);
+  // Past the last place every further line is written into it: a longer
+  // report ends with its own last line there.
+  int kept = 0;
+  for (const std::string& line : lines) {
+    kept = std::min(kept + 1, kBoxLinesKept);
+    header.Set(bh::BoxLines(kept), line);
+    if (kept <= kSummaryLinesKept) summary.Set(bs::BoxLines(kept), line);
   }
   summary.Set(bs::BoxLineCount, Byte(std::min(kept, kSummaryLinesKept)));
   header.Set(bh::BoxLineCount, Byte(kept));

@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
+#include "engine/core/play_values.h"
 #include "season/box/box_file.h"
 
 namespace halvar::season {
@@ -36,7 +38,7 @@ std::string GameBoxImage();
 void TakeBoxImage(std::string_view image);
 
 // The box score's lines into records 1 and 2: 150 kept in record 2, the
-// first 80 in record 1; a longer report keeps 149 and a last line saying so.
+// first 80 in record 1; a longer report keeps its first 149 and its last line.
 void StoreBoxScoreLines(records::BoxSummaryRecord& summary, records::BoxHeaderRecord& header,
                         const std::vector<std::string>& lines);
 
@@ -51,13 +53,21 @@ struct BoxLoadResult {
   bool Ok() const { return fault == BoxFileFault::None; }
 };
 
+// Where a read puts the finder's weather and the play values' notes the box
+// keeps beside the game state; null: the game's own.
+struct BoxSideTargets {
+  engine::FinderState* finder = nullptr;
+  engine::SharedGameValues* shared = nullptr;
+};
+
 // Reads box file `name` into the buffers and restores the stored game into
 // `into`: its team numbers, line score, lineups, notes, scorecard and play
 // log. `fast` restores only the team numbers, runs and game-winning RBI. A
 // missing or damaged file is reported and changes nothing: no file is made,
-// the buffers and `into` stay as they were. The league date is never moved;
-// the game's date stays in the summary record.
-BoxLoadResult LoadBoxScore(const BoxFileName& name, engine::GameState& into, bool fast = false);
+// the buffers and `into` stay as they were. The league date is never moved:
+// the game's date goes into `into`.
+BoxLoadResult LoadBoxScore(const BoxFileName& name, engine::GameState& into, bool fast = false,
+                           const BoxSideTargets& to = {});
 // The same from a box file's bytes held in memory.
 BoxLoadResult LoadBoxImage(std::string_view image, engine::GameState& into);
 

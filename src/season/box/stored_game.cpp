@@ -10,6 +10,7 @@
 #include "engine/core/finder_state.h"
 #include "engine/pitch/game_setup.h"
 #include "engine/core/game_state.h"
+#include "engine/core/play_values.h"
 #include "formulas/random.h"
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
@@ -39,6 +40,7 @@ class HeldGame {
   HeldGame()
       : game_(std::make_unique<engine::GameState>(engine::TheGame())),
         finder_(std::make_unique<engine::FinderState>(engine::Finder())),
+        shared_(std::make_unique<engine::SharedGameValues>(engine::SharedGame())),
         globals_(league::Game()),
         gameYear_(Box().GameYear) {
     auto& loader = league::TeamLoader();
@@ -52,6 +54,7 @@ class HeldGame {
   ~HeldGame() {
     engine::TheGame() = *game_;
     engine::Finder() = *finder_;
+    engine::SharedGame() = *shared_;
     league::Game() = globals_;
     Box().GameYear = gameYear_;
     auto& loader = league::TeamLoader();
@@ -69,6 +72,7 @@ class HeldGame {
   static std::size_t Z(int i) { return static_cast<std::size_t>(i); }
   std::unique_ptr<engine::GameState> game_;
   std::unique_ptr<engine::FinderState> finder_;
+  std::unique_ptr<engine::SharedGameValues> shared_;
   league::GameGlobals globals_;
   int gameYear_;
   std::unique_ptr<league::SlotTable<records::PlayerRecord>> players_[3];

@@ -206,6 +206,9 @@ void RestoreLine(const records::BoxSummaryRecord& s, const records::BoxHeaderRec
   perGame(pe::InheritedRunnersGame, pe::InheritedRunners, h.Get(h.Tail(bh::InheritedRunners(n, side))));
   perGame(pe::InheritedRunnersScoredGame, pe::InheritedRunnersScored,
           h.Get(h.Tail(bh::InheritedRunnersScored(n, side))));
+  // The game's longest home run, kept in the block its mark announces.
+  if (s.Get(bs::BoxPlayersMark) == bs::kBlockPresent && s.Get(bs::ExtraGameCountsA(n, side)) > 0)
+    Put(x.view(), pe::LongHomeRunGame, s.Get(bs::ExtraGameCountsA(n, side)));
   // The runs scored for him while he pitched: the posting adds them to his season.
   Put(x.view(), pe::RunSupportGameRuns, h.Get(h.Tail(bh::RunSupport(n, side))));
   r.Set(pr::InjuredUntilMonth, s.Get(bs::InjuredUntilMonths(n, side)));
@@ -327,7 +330,11 @@ void RestoreLine(const records::BoxSummaryRecord& s, const records::BoxHeaderRec
     Put(line, fl::Assists, block.Get(bfl::Assists));
     Put(line, fl::Errors, block.Get(bfl::Errors));
     Put(line, fl::DoublePlays, block.Get(bfl::DoublePlays));
-    Put(line, fl::TriplePlays, block.Get(bfl::TriplePlays));
+    // Position 9's triple-play byte carries the pitcher's double plays induced
+    // (the writer's packing): it goes back there, and the right fielder's stay 0.
+    const bool induced = position == 9;
+    if (induced) Put(game, pl::DoublePlaysInduced, block.Get(bfl::TriplePlays));
+    else Put(line, fl::TriplePlays, block.Get(bfl::TriplePlays));
     Put(line, fl::GreatPlays, block.Get(bfl::GreatPlays));
     if (!addShare) continue;
     auto season = r.Fielding(position, 2);
@@ -335,7 +342,8 @@ void RestoreLine(const records::BoxSummaryRecord& s, const records::BoxHeaderRec
     Add(season, fl::Assists, block.Get(bfl::Assists));
     Add(season, fl::Errors, block.Get(bfl::Errors));
     Add(season, fl::DoublePlays, block.Get(bfl::DoublePlays));
-    Add(season, fl::TriplePlays, block.Get(bfl::TriplePlays));
+    if (induced) Add(r.Pitching(2), pl::DoublePlaysInduced, block.Get(bfl::TriplePlays));
+    else Add(season, fl::TriplePlays, block.Get(bfl::TriplePlays));
     Add(season, fl::GreatPlays, block.Get(bfl::GreatPlays));
   }
 }

@@ -200,13 +200,13 @@ void PostRestAndFatigue(int side, int place, int needingRest) {
   constexpr int kGame = records::stat_set::kGame;
   if (BoxScoreOrder(slot, place) < 1) {
     if (p.Get(pr::InjuredUntilMonth) > 12) p.Set(pr::InjuredUntilMonth, 0);  // he has rested
-    p.Set(pr::PlayingHurt, 0);
+    p.Set(pr::ConsecutiveDaysPlayed, 0);
   } else {
     const int pa = GameBatting(slot, place).PlateAppearances();
     const int fg = FieldingGames(p, kGame);
-    int days = p.Get(pr::PlayingHurt);
+    int days = p.Get(pr::ConsecutiveDaysPlayed);
     if (pa > 0 && fg > 0) days = std::min(days + 1, kMostDaysInARow);
-    p.Set(pr::PlayingHurt, days);
+    p.Set(pr::ConsecutiveDaysPlayed, days);
     if (pa + fg > 0 && p.Get(pr::InjuredUntilMonth) >= kNeedsRest)
       p.Set(pr::InjuredUntilMonth, std::min(p.Get(pr::InjuredUntilMonth) + R(3), kMostTired));
 

@@ -989,8 +989,9 @@ void PlayerCardWindow::Open(int player, CardTab tab) {
   // Each opening works out his games available, usage allowance and
   // durability afresh from his real usage before the pages are filled, so
   // availability changed since his club was loaded counts (a game's slots
-  // too) and a durability set by hand gives way.
-  if (editable_ && player > 0) league::DerivePlayerDurability(team_, slot_, player);
+  // too) and a durability set by hand gives way. A card opened to be looked
+  // at only works it out as well: it shows what the club's load would.
+  if (player > 0) league::DerivePlayerDurability(team_, slot_, player);
   ShowPlayer(player);
   const bool asPitcher = tab == CardTab::Pitching ||
                          (tab != CardTab::Batting && player_ > 0 && rc::MainPosition(league::SlotPlayer(slot_, player_)) == 1);

@@ -48,7 +48,9 @@ TEST_F(BullpenSituationTest, TheRoleTheSituationCallsFor) {
       {"trailing by 2 in the 4th", 4, 0, 1, 3, 1, ReliefRole::Long},
       {"trailing by 3 in the 4th", 4, 0, 1, 4, 1, ReliefRole::Mopup},
       {"trailing by 5 in the 6th", 6, 0, 1, 6, 1, ReliefRole::Mopup},
-      {"a seven-inning game tied in the top of the 7th", 7, 0, 1, 2, 2, ReliefRole::Closer, 7},
+      // The tiers are the game's own innings whatever its scheduled length.
+      {"a seven-inning game tied in the top of the 7th", 7, 0, 1, 2, 2, ReliefRole::Setup, 7},
+      {"a seven-inning game tied in the top of the 9th", 9, 0, 1, 2, 2, ReliefRole::Closer, 7},
   };
   for (const auto& c : cases) {
     Ready({.outs = c.outs, .inning = c.inning, .battingSide = c.battingSide, .visitorRuns = c.visitorRuns,

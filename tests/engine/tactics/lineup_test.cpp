@@ -222,7 +222,7 @@ TEST_F(LineupTest, TheDesignatedHitterRestsByTheFieldersBands) {
     Depth(1, 10, 10, 7, 7);
     Depth(1, 11, 10, 1, 1);
     RealBatting(1, 10, 40, 12, 10);  // a pace of fewer than 20 games a season
-    P(1, 10).Set(pr::GameCounters, 1, static_cast<std::uint8_t>(c.daysInRow));
+    P(1, 10).Set(pr::ConsecutiveDaysPlayed, static_cast<std::uint8_t>(c.daysInRow));
     engine::AssignComputerDefense(1);
     EXPECT_EQ(G().FieldersByPosition[1][10], c.hitter);
   }

@@ -395,7 +395,10 @@ TEST_F(CardPagesTest, PlayingHurtComesFromTheGameAndTheDaysLineIsRedAtTheRestMar
   EXPECT_EQ(BuildHeader(SourceOf(1, ruth, kYankees)).injury, "Injury Status: Healthy") << "outside a game";
   engine::TheGame().PlayingHurt[1][static_cast<std::size_t>(ruth)].clear();
 
-  p.Set(pl::GameCounters, std::size_t{1}, std::uint8_t{4});
+  p.Set(pl::ConsecutiveDaysPlayed, std::uint8_t{0});
+  p.Set(pl::StatsIncludePreviousTeam, std::uint8_t{1});
+  EXPECT_TRUE(BuildHeader(SourceOf(1, ruth, kYankees)).usageConsecutive.empty()) << "the trade's mark is no count of days";
+  p.Set(pl::ConsecutiveDaysPlayed, std::uint8_t{4});
   for (const auto& [month, red] : {std::pair{0, false}, {12, false}, {13, false}, {98, false}, {99, true}, {105, true}}) {
     p.Set(pl::InjuredUntilMonth, static_cast<std::uint8_t>(month));
     const CardHeader h = BuildHeader(SourceOf(1, ruth, kYankees));

@@ -660,6 +660,53 @@ TEST_F(SavedGameTest, FromTheBoxAloneTheGamesCountersComeBackOnce) {
   EXPECT_EQ(CounterFigures(), counters);
 }
 
+// The stored bytes of the writer's own packing go back where they came from:
+// the pitcher's double plays induced (in position 9's triple-play byte), not
+// the right fielder's triple plays; the game's longest home run behind its mark.
+TEST_F(SavedGameTest, FromTheBoxAloneThePitchersDoublePlaysAndTheLongHomeRunComeBack) {
+  namespace px = records::player_extra;
+  namespace pl = records::pitching_line;
+  namespace fl = records::fielding_line;
+  struct Figures {
+    int inducedGame = 0, inducedSeason = 0, rightFieldTriples = 0, rightFieldTriplesSeason = 0, longHomeRun = 0;
+    bool operator==(const Figures&) const = default;
+  };
+  const auto figures = [] {
+    Figures f;
+    for (int side = 1; side <= 2; ++side)
+      for (int p = 1; p <= 100; ++p) {
+        const auto sz = static_cast<std::size_t>(side), pz = static_cast<std::size_t>(p);
+        const auto& r = league::TeamLoader().GamePlayers[sz][pz];
+        f.inducedGame += r.Pitching(3).Get(pl::DoublePlaysInduced);
+        f.inducedSeason += r.Pitching(2).Get(pl::DoublePlaysInduced);
+        f.rightFieldTriples += r.Fielding(9, 3).Get(fl::TriplePlays);
+        f.rightFieldTriplesSeason += r.Fielding(9, 2).Get(fl::TriplePlays);
+        f.longHomeRun += league::TeamLoader().GamePlayers2[sz][pz].Get(px::LongHomeRunGame);
+      }
+    return f;
+  };
+  // The first seeded game with a double play and a home run before its end.
+  for (std::uint64_t seed = 1; seed < 40; ++seed) {
+    StartGame(seed);
+    PersonStandIn standIn;
+    ASSERT_TRUE(SaveGame().ok);
+    for (int play = 0; play < 400 && !engine::TheGame().GameOver; ++play) {
+      PlaySaving(1);
+      const Figures f = figures();
+      if (f.inducedGame > 0 && f.longHomeRun > 0) break;
+    }
+    if (!engine::TheGame().GameOver) break;
+  }
+  ASSERT_FALSE(engine::TheGame().GameOver);
+  const Figures played = figures();
+  ASSERT_GT(played.inducedGame, 0);
+  ASSERT_GT(played.longHomeRun, 0);
+  const std::string name = engine::TheGame().SavedGameFile;
+  ASSERT_EQ(ReadBoxFile({name, true}, Box()).fault, BoxFileFault::None);
+  ASSERT_TRUE(LoadStoredGameTeams(false));
+  EXPECT_EQ(figures(), played);
+}
+
 // A resume from the box alone reads the clubs afresh: the starters the box
 // keeps by position are credited their starts again, once, as in the game
 // before it was saved; with the state beside the box nothing is added twice.

@@ -17,13 +17,12 @@ constexpr int kSetupCandidateCount = 25;
 
 int Lead() { return Runs(G().FieldingSide) - Runs(G().BattingSide); }
 
-// The situation's innings are those of a nine-inning game; a game of another
-// scheduled length reads them counted back from its own last inning.
+// The situation's tiers are the game's own innings, whatever the league's
+// scheduled length: the outs are counted to the end of the ninth.
 constexpr int kNineInnings = 9;
-int SituationInning() { return G().Inning + kNineInnings - SI(); }
 
 void SetReliefThreshold() {
-  const int inning = SituationInning(), outs = std::clamp(G().Outs, 0, 2);
+  const int inning = G().Inning, outs = std::clamp(G().Outs, 0, 2);
   auto& t = M().ReliefPitchThreshold;
   if (inning >= 1 && inning <= 6) t = 100;
   else if (inning == 7) t = std::array{50, 45, 40}[Index(outs)];
@@ -59,9 +58,8 @@ void SetHands(int pitcher) {
 // writes is among it, so it is read once rather than after every draw.
 struct ScanContext {
   const tactics::SlotMarks& marks;
-  int inning;     // the situation's inning
+  int inning;
   int clubYear;   // the fielding club's season
-  int gameInning; // the real inning, for the card's inning limits
   int outs;
   int threshold;  // ReliefPitchThreshold
   int due;        // the due batter's hand, 1 or 2
@@ -112,8 +110,7 @@ void ScanReliever(const ScanContext& sc, int p, const PlaceSummary::Relief& r, S
     n = sc.outsToEnd * b * factor;
   }
   if (epc < 1 + 1.01 * n) s = 0;
-  // The card's inning limits are real innings.
-  if (sc.gameInning < r.dontPitchUntil) s = 0;
+  if (sc.inning < r.dontPitchUntil) s = 0;
   if (s > m.bestSetup) {
     m.bestSetup = s;
     m.setupPick = p;
@@ -127,7 +124,7 @@ void ScanReliever(const ScanContext& sc, int p, const PlaceSummary::Relief& r, S
     } else {
       c = 1.5 * closerSum;
     }
-    if (sc.gameInning < r.dontPitchUntil || (inning == 8 && r.oneInningMax)) c = 0;
+    if (sc.inning < r.dontPitchUntil || (inning == 8 && r.oneInningMax)) c = 0;
   }
   const int o1 = RN(2), o2 = RN(30), o3 = RN(20);
   if ((o1 == 1) & (r.year < 1910 + o2) & (r.saves < o3)) c = 0;
@@ -162,7 +159,7 @@ int GatherScanned(const tactics::SlotMarks& marks, const SideSummary& summary,
 ReliefRole DecideRole() {
   auto& g = G();
   auto& m = M();
-  const int lead = Lead(), inning = SituationInning(), outs = g.Outs;
+  const int lead = Lead(), inning = g.Inning, outs = g.Outs;
   bool close = false;
   if (lead <= 3 && inning >= 6 && inning <= 8) close = true;
   if (lead <= 3 && inning >= 9 && outs == 0) close = true;
@@ -210,7 +207,7 @@ void AssessBullpenSituation() {
   const int fs = g.FieldingSide;
   const int pitcher = Fielder(fs, 1);
   m.CloserCalledEarly = 0;
-  const int inning = SituationInning();
+  const int inning = g.Inning;
   m.OutsToRegulationEnd = inning <= 8 ? (kNineInnings - inning) * 3 + (3 - g.Outs) : 3 - g.Outs;
 
   const int margin = std::abs(Lead());
@@ -239,7 +236,7 @@ void AssessBullpenSituation() {
   if (tactics::IsSlot(fs) && team > 0) {
     const auto& players = loader.GamePlayers[Index(fs)];
     const tactics::SlotMarks marks(fs);
-    const ScanContext sc{marks, inning, ClubYearOf(fs), g.Inning, g.Outs, m.ReliefPitchThreshold,
+    const ScanContext sc{marks, inning, ClubYearOf(fs), g.Outs, m.ReliefPitchThreshold,
                         std::clamp(m.DueBatterHand[1], 1, 2), m.OutsToRegulationEnd};
     if (const SideSummary* summary = ClubSummary(fs)) {
       std::array<std::int32_t, kSummaryPlaces> scanned;

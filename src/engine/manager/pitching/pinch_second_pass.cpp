@@ -195,10 +195,13 @@ O PositionRoad(PinchContext& c) {
       On(0.621 - a > V);
     } else if (i == si - 1) {
       On(0.641 - a > V);
-      if (BlowoutGame() == 1) On(0.601 + 0.201 * Rnd() - a > V);
+      // The draw is made in every game, a blowout or not.
+      const double u = Rnd();
+      if (BlowoutGame() == 1) On(0.601 + 0.201 * u - a > V);
     } else if (i >= si) {
       On(0.701 - a > V);
-      if (BlowoutGame() == 1) On(0.651 + 0.201 * Rnd() - a > V);
+      const double u = Rnd();
+      if (BlowoutGame() == 1) On(0.651 + 0.201 * u - a > V);
     }
     if (BlowoutGame() != 1) {
       const int n2 = RN(2);

@@ -18,14 +18,18 @@ namespace halvar::engine::grounders {
 namespace {
 
 constexpr int kWithTheTag = 232;
+constexpr int kBattedBallCue = 2;
 
 // The rundown cue: the bases as a number, ten times the fielder, and 300.
 int RundownCue(int position) { return std::stoi(G().BasesOccupied) + 10 * position + 300; }
 
-// True when the line before had no cue and now has `cue`.
+// True when the line before had no cue and now has `cue`. A batted-ball cue 2
+// set ahead on a line that is not the batted-ball line is no cue of that line:
+// the presenter clears it before the play is shown.
 bool SetCueOfLineBefore(int cue) {
   const int line = G().PlayLineCount - 1;
-  if (PlayLineCue(line) != 0) return false;
+  const int held = PlayLineCue(line);
+  if (held != 0 && !(held == kBattedBallCue && line != G().BattedBallLine)) return false;
   SetPlayLineCue(line, cue);
   return true;
 }

@@ -318,6 +318,8 @@ void PutOut(Hit hit, Try t) {
   } else if (t == Try::RundownToSecond) {
     assist = 5;
   } else if (t == Try::Third) {
+    // The first baseman throws to third and the third baseman makes the tag:
+    // the assist and the putout are theirs in that order ("/35").
     assist = 3;
   }
   RecordOut({.Putout = call.tagger, .Assists = {assist}, .EarnedRunOut = earned});

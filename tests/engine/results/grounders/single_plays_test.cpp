@@ -354,6 +354,33 @@ TEST_F(SinglePlayTest, TheRundownEndsWithTheBatterOnFirstOrDoubledUp) {
     }
   }
   EXPECT_EQ(chases, 5) << "every rundown but the quick tags";
+
+  // The rundown's opening line may be the line the swing marked ahead with the
+  // batted-ball cue while the opening took the line before: that 2 is no cue
+  // of its own, and the chase cue and the targets go on it all the same.
+  for (const Case &c : cases) {
+    if (c.position != 5 || c.cell.find('u') == std::string::npos) continue;
+    int openingLine = 0;
+    for (const bool marked : {false, true}) {
+      Situation(c.at);
+      auto plan = c.fielder;
+      for (const auto &d : QuietOpening(c.position, c.position, "L")) plan.push_back(d);
+      Situation(c.at);
+      plan.insert(plan.end(), opening.begin(), opening.end());
+      plan.insert(plan.end(), c.play.begin(), c.play.end());
+      if (marked) {
+        SetPlayLineCue(openingLine, 2);
+        G().BattedBallLine = openingLine - 1;
+      }
+      Draw(plan);
+      ResolveRundown();
+      for (int line = 1; line <= G().PlayLineCount && !marked; ++line)
+        if (PlayLineCue(line) == 92) openingLine = line;
+    }
+    ASSERT_GT(openingLine, 1) << c.what;
+    EXPECT_EQ(PlayLineCue(openingLine), 92) << c.what;
+    EXPECT_EQ(FielderTarget(2, openingLine), std::pair(405, 600)) << c.what;
+  }
 }
 
 // --- the ground-ball error ---
