@@ -1096,7 +1096,9 @@ void ClientGame::Situation(const GameUpdate& update) {
 }
 
 void ClientGame::ShowPlay(const PlayByPlayRecord& play) {
-  // The animation starts from the park as it stood before the play.
+  // The animation starts from the park as it stood before the play, with the
+  // host's chalkboard setting in force from the start.
+  screen_.HostChalkboard(play.hostChalkboard == 1);
   screen_.BeforePlay();
   TakePlay(play, [](int n) { return platform::DisplayRandomNumber(n); });
   std::vector<std::string> lines;
@@ -1104,7 +1106,6 @@ void ClientGame::ShowPlay(const PlayByPlayRecord& play) {
     lines.push_back(play.lines[Z(n)]);
     if (!platform::Trim(play.lines[Z(n)]).empty()) shown_.push_back(platform::RTrim(play.lines[Z(n)]));
   }
-  screen_.HostChalkboard(play.hostChalkboard == 1);
   screen_.ShowPlay(lines);
 }
 

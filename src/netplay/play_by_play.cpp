@@ -26,7 +26,7 @@ namespace at {
                       kMinutesText = 5723, kBatterEjected = 5727, kPitcherEjected = 5728, kCatcherEjected = 5729,
                       kFight = 5731, kBenches = 5740, kBanner = 5746, kOutfield = 5848, kInfield = 5863,
                       kBasesBefore = 5982, kFielderToBall = 5987, kEventMoves = 6030, kBlanks = 6072,
-                      kRunnersBefore = 6126, kRunnerBreak = 4335, kEffectSound = 4393, kChalkboard = 5318;
+                      kRunnersBefore = 6126, kRunnerBreak = 4335, kEffectSound = 4393, kChalkboard = 5318, kCountLights = 2022;
 // Past the record, in the carrier.
 constexpr std::size_t kOutsBefore = 6131, kOutsAfter = 6132, kRunsAfter = 6133, kGameOver = 6135, kBatter = 6136,
                       kPitcher = 6137, kTargetBase = 6138, kFlyDepth = 6141, kSingleKind = 6144, kDoubleKind = 6159,
@@ -102,6 +102,9 @@ std::string PlayByPlayMessage(const PlayByPlayRecord& play) {
   PutByte(image, at::kChalkboard, play.hostChalkboard == 1 ? 1 : 0);
   PutText(image, at::kContinuation, play.continuationCode, 20);
   PutByte(image, at::kPitchSpeed, play.pitchSpeed);
+  // The scoreboard's lights the presenter lights for the play are the count's.
+  PutByte(image, at::kCountLights, play.balls);
+  PutByte(image, at::kCountLights + 1, play.strikes);
   PutByte(image, at::kBalls, play.balls);
   PutByte(image, at::kStrikes, play.strikes);
   PutByte(image, at::kBatterHand, play.batterHand);

@@ -447,12 +447,16 @@ TEST(PlayByPlayMessage, CarriesWhatTheAnimationReads) {
   play.ballX[2] = 905;
   play.runnerBreak = "Y";
   play.hostChalkboard = 1;
+  play.balls = 3;
+  play.strikes = 2;
   const std::string more = PlayByPlayMessage(play);
   EXPECT_EQ(ByteOf(more, 2107 + 2 * (9 * 1 + 6 - 1)) + 256 * ByteOf(more, 2107 + 2 * (9 * 1 + 6 - 1) + 1), 610);
   EXPECT_EQ(ByteOf(more, 3547 + 2 * (4 * 2 + 1)), static_cast<unsigned char>(-40 & 0xff));
   EXPECT_EQ(ByteOf(more, 5376 + 2) + 256 * ByteOf(more, 5376 + 3), 905);
   EXPECT_EQ(more.substr(kKeyword + 4335, 1), "Y");
   EXPECT_EQ(ByteOf(more, 5318), 1);
+  EXPECT_EQ(ByteOf(more, 2022), play.balls) << "the ball lights";
+  EXPECT_EQ(ByteOf(more, 2023), play.strikes) << "the strike lights";
   const auto again = ReadPlayByPlay(AsFrame(Keyword::PlayByPlay, more));
   ASSERT_TRUE(again) << again.problem;
   EXPECT_EQ(again.value->fielderX[6][2], 0);

@@ -301,17 +301,22 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
       return Refresh();
     }
     field_->RefreshGameScreen();
-    // The host's play without its chalkboard is shown without this one's too,
-    // for this play only: the preference itself stays as the person set it.
-    auto& setup = league::League().setup.GameSetup;
-    const auto own = setup.Get(records::game_setup::ShowChalkboard);
-    if (!hostChalkboard_) setup.Set(records::game_setup::ShowChalkboard, std::uint8_t{0});
     presenter_->ShowWatchedPlay();
-    setup.Set(records::game_setup::ShowChalkboard, own);
     if (animator_->FrameCount() > 0) ++animated_;
     Refresh();
   }
-  void HostChalkboard(bool shown) override { hostChalkboard_ = shown; }
+  // A host without its chalkboard switches this one's off for the game; the
+  // person's own setting comes back when the game is put away, so no save of
+  // the program setup keeps the host's.
+  void HostChalkboard(bool shown) override {
+    auto& setup = league::League().setup.GameSetup;
+    if (!ownChalkboard_) ownChalkboard_ = setup.Get(records::game_setup::ShowChalkboard);
+    setup.Set(records::game_setup::ShowChalkboard, shown ? *ownChalkboard_ : std::uint8_t{0});
+  }
+  void GiveBackChalkboard() {
+    if (ownChalkboard_) league::League().setup.GameSetup.Set(records::game_setup::ShowChalkboard, *ownChalkboard_);
+    ownChalkboard_.reset();
+  }
   // Plays whose walk ran an animation on the park.
   int PlaysAnimated() const { return animated_; }
   // A single line of the host's takes its place in the play being shown,
@@ -356,7 +361,11 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
     if (!challenge_ || !challenge_->isVisible()) return shown();
     challenge_->ShowLinkedRuling(ruling, std::move(shown));
   }
-  void PutAway() override { hide(); }
+  void PutAway() override {
+    GiveBackChalkboard();
+    hide();
+  }
+  ~ClientGameView() override { GiveBackChalkboard(); }
   void Speak(const std::string& text) override {
     if (!voice_ || text.empty()) return;
     std::string spoken = text;
@@ -507,7 +516,7 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
   QListWidget* pbp_ = nullptr;
   std::unique_ptr<FieldAnimator> animator_;
   std::unique_ptr<ScreenPresenter> presenter_;
-  bool hostChalkboard_ = true;
+  std::optional<std::uint8_t> ownChalkboard_;  // the person's setting while a host's stands for it
   std::optional<platform::ScopedBinding<game::PlayAnimator>> animatorBound_;  // the park's, over the still one
   std::unique_ptr<MediaPlayers> players_;
   std::unique_ptr<Voice> voice_;
