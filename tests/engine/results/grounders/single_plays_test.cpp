@@ -318,14 +318,18 @@ TEST_F(SinglePlayTest, TheRundownEndsWithTheBatterOnFirstOrDoubledUp) {
   };
   const testing::LaidOutPark park;
   int chases = 0;
-  for (const Case &c : cases) {
+  // A case's draws, its situation set: the fielder's, the quiet opening's, the play's.
+  const auto planned = [&](const Case &c) {
     Situation(c.at);
     auto plan = c.fielder;
     for (const auto &d : QuietOpening(c.position, c.position, "L")) plan.push_back(d);
     Situation(c.at);
     plan.insert(plan.end(), opening.begin(), opening.end());
     plan.insert(plan.end(), c.play.begin(), c.play.end());
-    Draw(plan);
+    return plan;
+  };
+  for (const Case &c : cases) {
+    Draw(planned(c));
     ResolveRundown();
     EXPECT_EQ(DrawsTaken(), ScriptedDraws()) << c.what;
     EXPECT_EQ(Cell(), c.cell) << c.what;
@@ -362,12 +366,7 @@ TEST_F(SinglePlayTest, TheRundownEndsWithTheBatterOnFirstOrDoubledUp) {
     if (c.position != 5 || c.cell.find('u') == std::string::npos) continue;
     int openingLine = 0;
     for (const bool marked : {false, true}) {
-      Situation(c.at);
-      auto plan = c.fielder;
-      for (const auto &d : QuietOpening(c.position, c.position, "L")) plan.push_back(d);
-      Situation(c.at);
-      plan.insert(plan.end(), opening.begin(), opening.end());
-      plan.insert(plan.end(), c.play.begin(), c.play.end());
+      auto plan = planned(c);
       if (marked) {
         SetPlayLineCue(openingLine, 2);
         G().BattedBallLine = openingLine - 1;
