@@ -455,6 +455,8 @@ TEST_F(DesktopTest, TheLitButtonGoesOutOverTheLeadersPanelAndTheBackground) {
   QWidget* background = window->centralWidget();
   hover();
   ASSERT_TRUE(lit());
+  moveOver(window->OpeningPage());
+  EXPECT_TRUE(lit()) << "the opening page leaves it lit";
   moveOver(leaders);
   EXPECT_FALSE(lit()) << "over the leaders panel";
   hover();
@@ -467,6 +469,17 @@ TEST_F(DesktopTest, TheLitButtonGoesOutOverTheLeadersPanelAndTheBackground) {
   moveOver(leaders);
   EXPECT_FALSE(lit()) << "the leaders panel whatever holds the page";
   reports::Viewer().NewsRefreshHeld = 0;
+
+  // An empty season box shows the league's folder with its closing backslash, as a
+  // text of its own: the list keeps its entries and none is chosen.
+  auto* seasons = window->findChild<QComboBox*>("OpeningSeasonList");
+  ASSERT_NE(seasons, nullptr);
+  const int entries = seasons->count();
+  seasons->setCurrentIndex(-1);
+  moveOver(window->OpeningPage());
+  EXPECT_EQ(seasons->count(), entries);
+  EXPECT_EQ(seasons->currentIndex(), -1);
+  EXPECT_TRUE(seasons->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/season-box-filled.png"), "PNG"));
 }
 
 // The season window's data drive list: the drives the program can use, the
