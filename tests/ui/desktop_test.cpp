@@ -187,6 +187,14 @@ TEST_F(DesktopTest, EveryReportCommandShowsItsReportInTheReportWindow) {
     WithModal([&] { action->trigger(); }, [&](QWidget* modal) {
       ASSERT_EQ(modal, window->Reports());
       shown = window->Reports()->ShownText();
+      // The list reports keep the main window's busy pointer until their window closes;
+      // the window itself shows the plain one.
+      if (std::string(c.path) == "Reports/League/Hitting Streaks") {
+        EXPECT_TRUE(dialogs.ownerBusy);
+        if (style == 0) {
+          EXPECT_FALSE(dialogs.busy);
+        }
+      }
       // A picture of one report to look at.
       if (std::string(c.path) == "Reports/League/Records/League Records/Team Records")
         modal->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-report-window.png"), "PNG");
@@ -194,6 +202,7 @@ TEST_F(DesktopTest, EveryReportCommandShowsItsReportInTheReportWindow) {
     EXPECT_TRUE(shown.section('\n', 0, 0).contains(c.firstLine)) << c.path << " style " << int{style} << ": "
                                                                    << shown.left(80).toStdString();
     EXPECT_EQ(reports::Viewer().ReportKind, "DATA") << c.path;
+    EXPECT_FALSE(dialogs.ownerBusy) << c.path;
   }
   }
   EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
