@@ -1636,7 +1636,8 @@ void ScheduleWindow::AfterRunStep(season::StepResult step) {
     // A game that failed, or one the person left, leaves no game in progress,
     // and the marks left would only hand the same game on again. A run ended
     // once its game was played keeps its other games marked for the next Play.
-    league::Game().GameInProgress = false;
+    // A side short of players keeps its game in progress until Cancel, Pause or Exit.
+    if (step != season::StepResult::InvalidRoster) league::Game().GameInProgress = false;
     if (!endedAfterItsGame &&
         (step == season::StepResult::HandedToScreen || step == season::StepResult::GameFailed))
       season::UnmarkAllGames();
