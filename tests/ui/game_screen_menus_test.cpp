@@ -203,6 +203,7 @@ TEST_F(GameScreenMenus, TheOptionsAndQuickItems) {
   ASSERT_NO_FATAL_FAILURE(OpenPersonsGame(screen, 11, 3, 5, game::Managed::Visitor));
   for (QAction* a : screen.Menus()->findChildren<QAction*>())
     EXPECT_FALSE(a->toolTip().contains("Not yet")) << a->text().toStdString();
+  EXPECT_EQ(screen.windowTitle(), "Halvar! PC Baseball");
   // The menus' items in their order.
   const auto captions = [&](const QString& menu) {
     QStringList out;

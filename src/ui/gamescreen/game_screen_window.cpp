@@ -247,7 +247,9 @@ GameScreenWindow::GameScreenWindow(QWidget* parent, game::GameLink& link, std::f
       hooks_(std::make_unique<Hooks>(*this)),
       link_(&link),
       chatOpener_(openChat ? std::move(openChat) : std::function<void()>(&QApplication::beep)) {
-  setWindowTitle("Halvar! PC Baseball ");
+  // The window is made for the game it shows: the caption is the one the screen's reset
+  // before that game gives it, without the load caption's trailing blank.
+  setWindowTitle("Halvar! PC Baseball");
   BuildMenus();
   BuildControls();
   timer_ = new QTimer(this);
