@@ -208,9 +208,11 @@ bool SnapshotPageBuilt(const std::string& name) { return MakerOf(name) != nullpt
 
 namespace {
 
-SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, int club, int width, int height) {
+SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, int club, int width, int height,
+                             int leagueListTop) {
   auto& lg = league::League();
   SnapshotInput in;
+  in.leagueListTop = leagueListTop;
   in.grids = tables.built ? &tables.grids : nullptr;
   in.teams = tables.teams;
   in.players = tables.players;
@@ -279,14 +281,15 @@ SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, 
 
 }  // namespace
 
-SnapshotPage BuildSnapshotPage(const NewsTables& tables, const std::string& name, int width, int height) {
-  SnapshotPage page = BuildChosenPage(tables, name, SnapshotEntryClub(name), width, height);
+SnapshotPage BuildSnapshotPage(const NewsTables& tables, const std::string& name, int width, int height,
+                               int leagueListTop) {
+  SnapshotPage page = BuildChosenPage(tables, name, SnapshotEntryClub(name), width, height, leagueListTop);
   FitLeaderPictures(page, kStandingsRowHeight);
   return page;
 }
 
-SnapshotPage BuildClubSnapshotPage(const NewsTables& tables, int club, int width, int height) {
-  SnapshotPage page = BuildChosenPage(tables, "", club, width, height);
+SnapshotPage BuildClubSnapshotPage(const NewsTables& tables, int club, int width, int height, int leagueListTop) {
+  SnapshotPage page = BuildChosenPage(tables, "", club, width, height, leagueListTop);
   FitLeaderPictures(page, kStandingsRowHeight);
   return page;
 }

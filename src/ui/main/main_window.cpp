@@ -1128,9 +1128,16 @@ void MainWindow::PaintOpeningPage(const StandingsDate* date) {
   DisplayLeagueLogo();
   // The page is drawn once a refresh: the fifth categories' draws stay put through a resize.
   auto page = std::make_shared<opening::SnapshotPage>();
-  snapshot_->SetBuilder([tables, page, chosen = snapshotName_, club = snapshotClub_](int w, int h) {
-    if (page->width != w || page->height != h || page->labels.empty())
-      *page = club != 0 ? opening::BuildClubSnapshotPage(*tables, club, w, h) : opening::BuildSnapshotPage(*tables, chosen, w, h);
+  auto builtListTop = std::make_shared<int>(-1);
+  snapshot_->SetBuilder([tables, page, chosen = snapshotName_, club = snapshotClub_, view = snapshot_,
+                         builtListTop](int w, int h) {
+    // The league list's top, where the choosers at the panel's foot begin.
+    const int listTop = h - view->FootRoom() * kTwipsPerPixel;
+    if (page->width != w || page->height != h || page->labels.empty() || *builtListTop != listTop) {
+      *builtListTop = listTop;
+      *page = club != 0 ? opening::BuildClubSnapshotPage(*tables, club, w, h, listTop)
+                        : opening::BuildSnapshotPage(*tables, chosen, w, h, listTop);
+    }
     return *page;
   });
   // A whole paint of the page takes the splash away.
