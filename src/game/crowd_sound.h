@@ -25,6 +25,8 @@ class GameSounds {
   // "Playing", "Opening", "Connecting" or another word; the default follows Playing.
   virtual std::string Status(int player) { return Playing(player) ? "Playing" : "Stopped"; }
   virtual void Pause(int /*player*/) {}
+  // Yields to the event loop while the player is still opening or connecting to its file.
+  virtual void WaitWhileOpening(int /*player*/) {}
   // The narrator's voice, speaking without waiting.
   virtual void Speak(const std::string& /*text*/) {}
 };

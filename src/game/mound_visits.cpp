@@ -75,7 +75,12 @@ bool BullpenPanelShown(bool listHasRow) {
   return rule && listHasRow && InGame().BullpenPanelClosed == 0;
 }
 void CloseBullpenPanel() { InGame().BullpenPanelClosed = 1; }
-void QuickBullpenOpened() { InGame().BullpenPanelClosed = 0; }
+// The window's opening shows the bullpen panel again, and from then on a lineup change
+// counts as a substitution.
+void QuickBullpenOpened() {
+  InGame().BullpenPanelClosed = 0;
+  engine::TheGame().GameUnderway = true;
+}
 
 int WarmUpThreshold(int gamesStarted, int games) {
   const double starts = gamesStarted / (games + 1.0);

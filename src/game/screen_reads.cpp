@@ -12,6 +12,7 @@
 #include "engine/core/result_codes.h"
 #include "engine/core/running_state.h"
 #include "engine/phrasing/ball_marker.h"
+#include "engine/phrasing/play_lines.h"
 #include "engine/running/base_coach.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
@@ -189,6 +190,17 @@ ShortPlayInput ShortPlayNow() {
   in.outsBefore = g.OutsBeforePlay;
   in.throwingError = engine::SharedPlay().ThrowingError == engine::ThrowRuling::Error;
   return in;
+}
+
+void TakeShortPlayLines(const std::vector<std::string>& lines) {
+  auto& g = engine::TheGame();
+  const int before = g.PlayLineCount;
+  g.PlayLineCount = 0;
+  for (const std::string& line : lines) engine::AppendPlayLine(line);
+  // The long form's lines past the short ones are emptied: a highlight keeps no piece of them.
+  const int count = g.PlayLineCount;
+  for (int k = count + 1; k <= before; ++k) engine::AppendPlayLine("");
+  g.PlayLineCount = count;
 }
 
 int ParkPlayByPlayBoxSize() {

@@ -124,6 +124,8 @@ std::string ResultWord();
 const std::string& ScoringDecision();
 // The short play-by-play's input of the play but what the presenter kept.
 ShortPlayInput ShortPlayNow();
+// The short lines become the play's own (1 to n), as a highlight saved of the play keeps them.
+void TakeShortPlayLines(const std::vector<std::string>& lines);
 // The play-by-play box's size in the park's record (2 when the park has none).
 int ParkPlayByPlayBoxSize();
 // The rows' look of the play: the preferences' font and colours, the batting club's.

@@ -393,6 +393,19 @@ PlayerTableState& TableExtras() { return State(); }
 const reports::ReplayLeagueNorms& CurrentReplayNorms() { return State().Norms; }
 
 reports::ReplayLeagueNorms ComputeReplayNorms() {
+  // The norms the opening page's pass keeps, over the players its leaders take.
+  const league::ReplayLeagueNorms& kept = league::League().teams.ReplayNorms;
+  if (kept.summed) {
+    reports::ReplayLeagueNorms norms;
+    for (std::size_t k = 1; k <= 2; ++k) {
+      norms.ba[k] = kept.average[k];
+      norms.obp[k] = kept.onBase[k];
+      norms.slg[k] = kept.slugging[k];
+      norms.era[k] = kept.earnedRunAverage[k];
+    }
+    return norms;
+  }
+  // A run that never painted the page sums the table itself.
   const auto& rules = league::League().rules;
   const int count = std::clamp(rules.DatabasePlayerCount, 0, std::max(static_cast<int>(rules.DatabasePlayers.size()) - 1, 0));
   // Entry 0 is no player.

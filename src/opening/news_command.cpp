@@ -111,7 +111,7 @@ int NewsCommand(const std::vector<std::string>& args) {
   int standingsPage = 1;
   bool labels = false;
   std::string page;
-  int view = league::League().setup.GameSetup.Get(records::game_setup::MainWindowChoice17104);
+  int view = league::League().setup.GameSetup.Get(records::game_setup::NewsPanelChoice);
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size();

@@ -59,7 +59,7 @@ GridInput NewsGridInput(std::span<const records::PlayerRecord> players, std::spa
   in.combinedLabels = linked.labels;
   in.clubs = std::span<const records::TeamRecord>(lg.teams.TeamTable.data(), lg.teams.TeamTable.size());
   in.statisticSet = statisticSet;
-  in.leagueChoice = lg.setup.GameSetup.Get(gs::LeaderLeagueMode);
+  in.leagueChoice = lg.setup.GameSetup.Get(gs::LeaderLeagueChoice);
   in.seasonLengthFactor = lg.teams.SeasonLengthFactor > 0 ? lg.teams.SeasonLengthFactor : 1.0;
   in.eraSeasonGames = [](int year, int league) { return engine::tactics::EraSeasonGames(year, league); };
   return in;
@@ -208,9 +208,11 @@ bool SnapshotPageBuilt(const std::string& name) { return MakerOf(name) != nullpt
 
 namespace {
 
-SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, int club, int width, int height) {
+SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, int club, int width, int height,
+                             int leagueListTop) {
   auto& lg = league::League();
   SnapshotInput in;
+  in.leagueListTop = leagueListTop;
   in.grids = tables.built ? &tables.grids : nullptr;
   in.teams = tables.teams;
   in.players = tables.players;
@@ -218,7 +220,7 @@ SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, 
   in.combinedLabels = tables.linked.labels;
   in.clubs = std::span<const records::TeamRecord>(lg.teams.TeamTable.data(), lg.teams.TeamTable.size());
   in.statisticSet = tables.statisticSet;
-  const int choice = lg.setup.GameSetup.Get(gs::LeaderLeagueMode);
+  const int choice = lg.setup.GameSetup.Get(gs::LeaderLeagueChoice);
   in.leagueShown = {false, choice == 0 || choice == 1, choice == 0 || choice == 2};
   for (int t = 1; t <= records::team::kLeagueTeams; ++t)
     in.favourite[At(t)] = lg.rules.LeagueRules.Get(lr::TeamFlags, At(t)) != 0;
@@ -279,14 +281,15 @@ SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, 
 
 }  // namespace
 
-SnapshotPage BuildSnapshotPage(const NewsTables& tables, const std::string& name, int width, int height) {
-  SnapshotPage page = BuildChosenPage(tables, name, SnapshotEntryClub(name), width, height);
+SnapshotPage BuildSnapshotPage(const NewsTables& tables, const std::string& name, int width, int height,
+                               int leagueListTop) {
+  SnapshotPage page = BuildChosenPage(tables, name, SnapshotEntryClub(name), width, height, leagueListTop);
   FitLeaderPictures(page, kStandingsRowHeight);
   return page;
 }
 
-SnapshotPage BuildClubSnapshotPage(const NewsTables& tables, int club, int width, int height) {
-  SnapshotPage page = BuildChosenPage(tables, "", club, width, height);
+SnapshotPage BuildClubSnapshotPage(const NewsTables& tables, int club, int width, int height, int leagueListTop) {
+  SnapshotPage page = BuildChosenPage(tables, "", club, width, height, leagueListTop);
   FitLeaderPictures(page, kStandingsRowHeight);
   return page;
 }

@@ -70,10 +70,11 @@ inline constexpr const char* kSnapshotPages[] = {
 
 // The page named `name` (a chooser entry, compared without regard to case),
 // or the default snapshot for a name the page does not know yet.
-SnapshotPage BuildSnapshotPage(const NewsTables& tables, const std::string& name, int width, int height);
+SnapshotPage BuildSnapshotPage(const NewsTables& tables, const std::string& name, int width, int height,
+                               int leagueListTop = 0);
 // The page of club `club` (a club entry of the chooser, which two clubs of
 // one city share by name).
-SnapshotPage BuildClubSnapshotPage(const NewsTables& tables, int club, int width, int height);
+SnapshotPage BuildClubSnapshotPage(const NewsTables& tables, int club, int width, int height, int leagueListTop = 0);
 
 // Whether the page of that chooser entry is drawn (the others show the default snapshot).
 bool SnapshotPageBuilt(const std::string& name);

@@ -317,8 +317,9 @@ void AwardsBlock(Builder& b) {
   const int positions = dh ? reports::kAllStarPositions : 9;
   const reports::AllStarVote vote = reports::ComputeAllStarVote(b.in.players, b.in.clubs, scope);
   for (int pos = 1; pos <= positions; ++pos) {
-    const int p = vote.Leader(pos);
-    if (p < 1) continue;  // no candidate: no row
+    // No candidate: the row still stands, for entry 0 (no player, an empty name).
+    const int p = std::max(vote.Leader(pos), 0);
+    if (b.in.players.empty()) continue;
     AwardRow(b, p,
              {{std::string(" ") + kPositionNames[pos], kPositionShare},
               {AwardName(b.in.players[At(p)]), kAllStarNameShare},

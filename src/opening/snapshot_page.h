@@ -52,6 +52,7 @@ struct SnapshotInput {
   std::span<const std::string> combinedLabels;
   std::span<const records::TeamRecord> clubs;       // 0..99
   int statisticSet = 2;
+  int leagueListTop = 0;  // the league list's top in the page's twips; 0: the page's foot
   std::array<bool, 3> leagueShown{false, true, true};
   std::array<bool, 81> favourite{};
   bool highlightLeaders = false;

@@ -61,8 +61,8 @@ bool AnyLeagueGame(std::span<const records::TeamRecord> clubs) {
 
 }  // namespace
 
-std::vector<int> StandingsOrder(std::span<const records::TeamRecord> clubs, bool hideRealStats) {
-  const bool real = !AnyLeagueGame(clubs) && !hideRealStats;
+std::vector<int> StandingsOrder(std::span<const records::TeamRecord> clubs) {
+  const bool real = !AnyLeagueGame(clubs);
   std::vector<int> order;
   for (int t = 1; t <= kClubs && t < static_cast<int>(clubs.size()); ++t)
     if (Active(clubs[At(t)])) order.push_back(t);
@@ -128,10 +128,9 @@ Standings BuildStandings(const StandingsInput& in) {
   }
   out.divisionsInUse = static_cast<int>(std::count(inUse.begin() + 1, inUse.end(), true));
 
-  // The won-lost shown and the games left. Rules that hide the real
-  // statistics hide the real records too: the league's 0-0 stands instead.
+  // The won-lost shown and the games left: the real records until a league game is played.
   out.leagueGamesPlayed = AnyLeagueGame(clubs);
-  out.realRecords = !out.leagueGamesPlayed && !in.hideRealStats;
+  out.realRecords = !out.leagueGamesPlayed;
   std::array<int, 81> w{}, l{}, remaining{};
   for (int t = 1; t <= known; ++t) {
     if (!active(t)) continue;
@@ -161,7 +160,7 @@ Standings BuildStandings(const StandingsInput& in) {
     return p;
   };
 
-  const std::vector<int> order = StandingsOrder(clubs, in.hideRealStats);
+  const std::vector<int> order = StandingsOrder(clubs);
   std::array<bool, kDivisions + 1> shown{};
   for (int d : DivisionVisitOrder(in, out.activeClubs)) {
     if (static_cast<int>(out.blocks.size()) == kDivisions) break;
@@ -233,7 +232,6 @@ StandingsInput StandingsInputFromLeague(int page) {
   const auto& rules = lg.rules.LeagueRules;
   in.asOneDivision = rules.Get(lr::StandingsAsOneDivision) == 1;
   in.highlightAllTeams = rules.Get(lr::HighlightAllTeams) == 1;
-  in.hideRealStats = rules.Get(lr::HideRealStats) == 1;
   for (int t = 1; t <= kClubs; ++t) in.favourite[At(t)] = rules.Get(lr::TeamFlags, At(t)) != 0;
   const auto& setup = lg.setup.GameSetup;
   in.magicChoice = setup.Get(gs::StandingsMagicChoice);

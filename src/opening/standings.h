@@ -30,7 +30,6 @@ struct StandingsInput {
   int magicChoice = 0;                // "Standings Magic/Elimination" 0..4
   bool reverseDivisionOrder = false;
   bool highlightDivisionLeaders = false;
-  bool hideRealStats = false;         // the rules hide real statistics: never the real records
   int page = 1;                       // the scroll bar: 1 or 2
 };
 
@@ -57,7 +56,7 @@ struct StandingsBlock {
 
 struct Standings {
   bool leagueGamesPlayed = false;
-  bool realRecords = false;        // before any game, unless the rules hide them: " Real Life Standings "
+  bool realRecords = false;        // before any league game: the real records, " Real Life Standings "
   bool eColumn = false;
   int divisionsInUse = 0;
   int activeClubs = 0;
@@ -66,9 +65,8 @@ struct Standings {
 };
 
 // The clubs' order of the page: best percentage key first (see `PercentKey`),
-// equal keys by club number; the real records before any game unless the
-// rules hide them.
-std::vector<int> StandingsOrder(std::span<const records::TeamRecord> clubs, bool hideRealStats = false);
+// equal keys by club number; the real records before any league game.
+std::vector<int> StandingsOrder(std::span<const records::TeamRecord> clubs);
 // Percentage × 100000 + W − L, of the real record when `realRecords`, else of
 // the league's.
 double PercentKey(const records::TeamRecord& club, bool realRecords);

@@ -284,7 +284,8 @@ struct Page {
       if (Lit(t, rank)) b.Colour(first, Stored(club.Get(team::BackgroundColor)), Stored(club.Get(team::ForegroundColor)));
       else b.Colour(first, kWhite, kBlack);
       // The page's last panels stop short of the league list under the page.
-      if (p.pageBottom && b.Last().place.top + 2 * b.Last().place.height >= b.page.height) break;
+      const int listTop = b.in.leagueListTop > 0 ? b.in.leagueListTop : b.page.height;
+      if (p.pageBottom && static_cast<float>(b.Last().place.top + 2 * b.Last().place.height) >= listTop) break;
       if (rank == lines) break;
     }
     b.BorderStop();

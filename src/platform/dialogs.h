@@ -31,6 +31,8 @@ class Dialogs {
   // The same with a Cancel button beside OK; either only closes it.
   virtual void ErrorWithCancel(std::string_view text, std::string_view title) { Error(text, title); }
   virtual void SetBusy(bool busy) = 0;
+  // The busy pointer over the owning window alone: the windows it opens meanwhile keep their own.
+  virtual void SetOwnerBusy(bool) {}
 };
 
 class HeadlessDialogs : public Dialogs {

@@ -52,7 +52,6 @@ inline constexpr ArrayAt<std::int32_t, 6> PanelPositions{14630};  // game screen
 // their one-time default; kept in bytes the layout leaves unused, as the program setup holds them.
 inline constexpr ArrayAt<std::uint8_t, 5, 1> PauseSettings{14654};
 inline constexpr At<std::uint8_t> PauseSettingsMarker{14659};  // 99 once option 5 has its default
-inline constexpr At<std::uint8_t> SnapshotChoice{14660};  // the opening page's snapshot chooser entry (0 "Snapshot")
 inline constexpr std::uint8_t kPauseSettingsDone = 99;
 inline constexpr At<std::uint8_t> PreferencesSetting14671{14671};  // game preferences window setting [first start: 1]
 inline constexpr At<std::int16_t> BaseCoachTop{14673};   // the base coach window's top edge, twips [first start: 300]
@@ -91,7 +90,7 @@ inline constexpr At<std::uint8_t> NoComputerSubs{14948};  // 1 = "No Computer Su
 inline constexpr At<std::uint8_t> HomeRunDistanceInPlayByPlay{14949};  // 1 = home run distance in the play-by-play (`HRdistancePBPCheck` "HR Distance") [first start: 1]
 inline constexpr At<std::uint8_t> BoxExtraBaseHits{14950};  // 1 = box score "2B, 3B And HR Stats" (`DTHRCheck`) [first start: 0]
 inline constexpr At<std::uint8_t> FirstStartSetting14951{14951};  // set at first start only [first start: 0]
-inline constexpr At<std::uint8_t> LeaderLeagueMode{14952};  // the leagues whose leaders the opening page shows: 0 both, 1 the first, 2 the second (`BBMAIN`); above 2 is repaired to 0
+inline constexpr At<std::uint8_t> MainWindowChoice14952{14952};  // main window choice 0 to 2 (`BBMAIN`); above 2 is repaired to 0
 inline constexpr At<std::uint8_t> ComputerBaseStealing{14953};  // 1 = "Computer Base Stealing" (`ComputerBaseStealingCheck`) [first start: 0]
 inline constexpr At<std::uint8_t> NotifyComputerLineupChanges{14955};  // 1 = "Message Box Notification Of Computer Lineup Changes." (`MessageBoxCheck`)
 inline constexpr At<std::uint8_t> PauseEachInningSpectator{14957};  // 1 = "Pause Each Inning In Spectator Mode" (`GameDisplayOptionList`)
@@ -266,20 +265,20 @@ inline constexpr At<std::int16_t> ReportWindowMarker{17087};  // marker: 99 once
 inline constexpr At<std::int16_t> GenericPhotoMarker{17089};  // marker: 99 once the generic photo choice is 1
 inline constexpr At<std::int16_t> GenericPhotoIfMissing{17091};  // 1 = "Generic Photo If Photo Not Available" (`PlayerPhotoList`)
 inline constexpr At<std::uint8_t> MainWindowMarker17093{17093};  // marker: 111
-inline constexpr At<std::uint8_t> MainWindowSetting17094{17094};  // main window setting (`BBMAIN`)
+inline constexpr At<std::uint8_t> SnapshotPageChoice{17094};  // the opening page's snapshot list entry last chosen (0 "Snapshot", 1 "Leaders", ...; `LeaderPictureList`) [first start: 1]
 inline constexpr At<std::uint8_t> NarratorVolume{17095};  // narrator volume (`VolumeScroll` element 5)
 inline constexpr At<std::uint8_t> GameScreenSetting17096{17096};  // game screen setting
 inline constexpr ArrayAt<std::uint8_t, 3> GameScreenSettings17097{17097};  // game screen settings, entries 0 to 2
 inline constexpr At<std::uint8_t> GameScreenSetting17100{17100};  // game screen setting
 inline constexpr At<std::uint8_t> GameDisplaySetting17101{17101};  // game display setting
 inline constexpr At<std::uint8_t> BoxBatterLob{17102};  // 1 = box score "Batter LOB" (`BatterLobCheck`); 2 or more is repaired to 0 [first start: 1]
-inline constexpr At<std::uint8_t> MainWindowChoice17104{17104};  // main window setting 0 to 2 (`BBMAIN`); 3 or more is repaired to 0
+inline constexpr At<std::uint8_t> LeaderLeagueChoice{17104};  // the leagues whose leaders the opening page shows: 0 both, 1 the first, 2 the second (`OpeningLeagueList`); 3 or more is repaired to 0
 inline constexpr At<std::uint8_t> ScoreboardNameMarker{17105};  // marker: 111 once the scoreboard names have their defaults
 inline constexpr ArrayAt<std::uint8_t, 2, 1> ScoreboardNameChoices{17106};  // scoreboard name choices 1 and 2 (`ScoreBoardNameList`)
 inline constexpr At<std::int16_t> PlayIconMarker{17108};  // marker: 111 once the play icons below are on
 inline constexpr At<std::int16_t> GreatPoorPlayIcon{17110};  // 1 = "Great\Poor Play Icon" (`GameDisplayOptionList`)
 inline constexpr At<std::uint8_t> MainWindowMarker17112{17112};  // marker: 99
-inline constexpr At<std::uint8_t> MainWindowSetting17113{17113};  // main window setting (`BBMAIN`)
+inline constexpr At<std::uint8_t> NewsPanelChoice{17113};  // what the opening page's games grid lists: 0 recent games, 1 headlines, 2 upcoming (`StandingsPictureList`) [first start: 0]
 inline constexpr At<std::uint8_t> ClientTextMarker{17114};  // marker: 99 once the text below is blank
 inline constexpr TextAt<20> HeadToHeadClientText{17115};  // head-to-head client text (`BBINTERNETclient`)
 inline constexpr At<std::uint8_t> GameDisplaySetting17135{17135};  // game display setting
@@ -447,8 +446,7 @@ inline constexpr std::array kLayout = {
     Spec("PanelPositions", PanelPositions),
     Spec("PauseSettings", PauseSettings),
     Spec("PauseSettingsMarker", PauseSettingsMarker),
-    Spec("SnapshotChoice", SnapshotChoice),
-    Reserved(14661, 10),
+    Reserved(14660, 11),
     Spec("PreferencesSetting14671", PreferencesSetting14671),
     Reserved(14672, 1),
     Spec("BaseCoachTop", BaseCoachTop),
@@ -490,7 +488,7 @@ inline constexpr std::array kLayout = {
     Spec("HomeRunDistanceInPlayByPlay", HomeRunDistanceInPlayByPlay),
     Spec("BoxExtraBaseHits", BoxExtraBaseHits),
     Spec("FirstStartSetting14951", FirstStartSetting14951),
-    Spec("LeaderLeagueMode", LeaderLeagueMode),
+    Spec("MainWindowChoice14952", MainWindowChoice14952),
     Spec("ComputerBaseStealing", ComputerBaseStealing),
     Reserved(14954, 1),
     Spec("NotifyComputerLineupChanges", NotifyComputerLineupChanges),
@@ -672,7 +670,7 @@ inline constexpr std::array kLayout = {
     Spec("GenericPhotoMarker", GenericPhotoMarker),
     Spec("GenericPhotoIfMissing", GenericPhotoIfMissing),
     Spec("MainWindowMarker17093", MainWindowMarker17093),
-    Spec("MainWindowSetting17094", MainWindowSetting17094),
+    Spec("SnapshotPageChoice", SnapshotPageChoice),
     Spec("NarratorVolume", NarratorVolume),
     Spec("GameScreenSetting17096", GameScreenSetting17096),
     Spec("GameScreenSettings17097", GameScreenSettings17097),
@@ -680,13 +678,13 @@ inline constexpr std::array kLayout = {
     Spec("GameDisplaySetting17101", GameDisplaySetting17101),
     Spec("BoxBatterLob", BoxBatterLob),
     Reserved(17103, 1),
-    Spec("MainWindowChoice17104", MainWindowChoice17104),
+    Spec("LeaderLeagueChoice", LeaderLeagueChoice),
     Spec("ScoreboardNameMarker", ScoreboardNameMarker),
     Spec("ScoreboardNameChoices", ScoreboardNameChoices),
     Spec("PlayIconMarker", PlayIconMarker),
     Spec("GreatPoorPlayIcon", GreatPoorPlayIcon),
     Spec("MainWindowMarker17112", MainWindowMarker17112),
-    Spec("MainWindowSetting17113", MainWindowSetting17113),
+    Spec("NewsPanelChoice", NewsPanelChoice),
     Spec("ClientTextMarker", ClientTextMarker),
     Spec("HeadToHeadClientText", HeadToHeadClientText),
     Spec("GameDisplaySetting17135", GameDisplaySetting17135),

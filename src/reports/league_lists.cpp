@@ -57,9 +57,20 @@ void WriteAndShow(const std::vector<std::string>& lines, const char* kind) {
   StatReportXXX();
 }
 
+// The main window's own busy pointer, from the start of a report until its
+// window has closed.
+class OwnerBusyPointer {
+ public:
+  OwnerBusyPointer() { platform::CurrentDialogs().SetOwnerBusy(true); }
+  ~OwnerBusyPointer() { platform::CurrentDialogs().SetOwnerBusy(false); }
+  OwnerBusyPointer(const OwnerBusyPointer&) = delete;
+  OwnerBusyPointer& operator=(const OwnerBusyPointer&) = delete;
+};
+
 // The lines `build` makes of the league player table, under the busy
 // pointer, then shown; nothing when the table cannot be read.
 void ShowOfPlayerTable(const std::function<std::vector<std::string>()>& build, const char* kind) {
+  OwnerBusyPointer owner;
   std::vector<std::string> lines;
   {
     BusyPointer busy;

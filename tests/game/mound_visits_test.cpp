@@ -105,8 +105,12 @@ TEST_F(MoundVisitsTest, ThePanelStaysClosedAfterItsXUntilTheQuickBullpenOpens) {
   EXPECT_FALSE(BullpenPanelShown(false));
   CloseBullpenPanel();
   EXPECT_FALSE(BullpenPanelShown(true));
+  // Opened before the first pitch, the bullpen puts the game under way: lineup changes
+  // from then on are substitutions.
+  engine::TheGame().GameUnderway = false;
   QuickBullpenOpened();
   EXPECT_TRUE(BullpenPanelShown(true));
+  EXPECT_TRUE(engine::TheGame().GameUnderway);
 }
 
 TEST_F(MoundVisitsTest, TheWarmUpThresholdRisesWithRealStarts) {

@@ -73,6 +73,24 @@ class PlayerTableView : public ::testing::Test {
   testing::SeasonGame season_{"1927", "AL"};
 };
 
+// The replay set rates players against the norms the opening page's pass keeps.
+TEST_F(PlayerTableView, ReplayNormsAreTheOpeningPagesKeptOnes) {
+  auto& kept = league::League().teams.ReplayNorms;
+  kept = {};
+  kept.summed = true;
+  kept.average[1] = 0.281;
+  kept.onBase[1] = 0.344;
+  kept.slugging[1] = 0.399;
+  kept.earnedRunAverage[2] = 3.91;
+  const reports::ReplayLeagueNorms norms = ComputeReplayNorms();
+  EXPECT_DOUBLE_EQ(norms.ba[1], 0.281);
+  EXPECT_DOUBLE_EQ(norms.obp[1], 0.344);
+  EXPECT_DOUBLE_EQ(norms.slg[1], 0.399);
+  EXPECT_DOUBLE_EQ(norms.era[2], 3.91);
+  EXPECT_DOUBLE_EQ(norms.era[1], 0.0) << "a league the pass left without norms keeps 0";
+  kept = {};
+}
+
 TEST_F(PlayerTableView, HeadingsTakeTheirBlanksAndPairsFromOddColumns) {
   const int h = Category("H"), ab = Category("AB"), avg = Category("Avg") ? Category("Avg") : Category("AVG");
   const int ip = Category("IP"), era = Category("ERA");

@@ -305,6 +305,20 @@ TEST(TeamPages, TablesAndTheDrawnPanelGroups) {
   }
 }
 
+// The third panel of a group stops within two label heights of the league list's top,
+// which stands above the page's foot; the others run their lines.
+TEST(TeamPages, TheLastPanelStopsShortOfTheLeagueList) {
+  League f;
+  f.draw = 2;
+  const SnapshotPage whole = TeamBattingPage(f.Input(), kWidth, kHeight);
+  ASSERT_EQ(ListUnder(whole, "On Base + Slugging").size(), 3u);
+  SnapshotInput in = f.Input();
+  in.leagueListTop = Find(whole, "On Base + Slugging")->place.Bottom() + 1;
+  const SnapshotPage cut = TeamBattingPage(in, kWidth, kHeight);
+  EXPECT_EQ(ListUnder(cut, "On Base + Slugging").size(), 1u);
+  EXPECT_EQ(ListUnder(cut, "On Base%").size(), 3u);
+}
+
 TEST(TeamPages, PanelOrders) {
   League f;
   namespace tp = records::team_pitching;

@@ -165,9 +165,13 @@ TEST(DefaultSnapshot, TheAwardsCloseTheThirdColumn) {
     const auto headers = Headers(page);
     const std::vector<std::string> awards(headers.end() - 4, headers.end());
     EXPECT_EQ(awards, (std::vector<std::string>{"All-Stars", "MVP", "Tarvish", "Manager Of The Year"}));
-    // No row for a position nobody plays; the catcher is the MVP, linked from the title too.
+    // A position nobody plays keeps its row, its name empty and linked to no player;
+    // the catcher is the MVP, linked from the title too.
     EXPECT_NE(Find(page, " C"), nullptr);
-    EXPECT_EQ(Find(page, " 1B"), nullptr);
+    const PageLabel* first = Find(page, " 1B");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->key, 0);
+    EXPECT_EQ(platform::Trim((first + 1)->text), "");
     EXPECT_EQ(Find(page, " DH") != nullptr, dh) << dh;
     const PageLabel* mvp = Find(page, "MVP");
     EXPECT_EQ(mvp->link, LabelLink::Player);

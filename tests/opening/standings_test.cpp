@@ -117,19 +117,6 @@ TEST(StandingsArithmetic, RealLifeRecordsBeforeTheFirstGame) {
   EXPECT_EQ(none.cells[1], "0 ");
   EXPECT_EQ(none.cells[3], ".000 ");
   EXPECT_TRUE(s.realRecords);
-
-  // Rules that hide the real statistics show the league's empty records, in club order.
-  league.in.hideRealStats = true;
-  const Standings hidden = league.Build();
-  EXPECT_FALSE(hidden.realRecords);
-  ASSERT_EQ(hidden.blocks[0].rows.size(), 3u);
-  for (int k = 0; k < 3; ++k) {
-    const StandingsRow& row = hidden.blocks[0].rows[static_cast<std::size_t>(k)];
-    EXPECT_EQ(row.club, k + 1);
-    EXPECT_EQ(row.cells[1], "0 ");
-    EXPECT_EQ(row.cells[2], "0 ");
-    EXPECT_EQ(row.cells[3], ".000 ");
-  }
 }
 
 TEST(StandingsArithmetic, TheEColumnFollowsTheChoiceAndTheSchedule) {

@@ -59,11 +59,12 @@ TEST(RosterCheck, AClubShortOfTwelvePlayersStopsTheRunWithItsGameStillMarked) {
   SetGameStatus(game, kMarked);
 
   ThinClub(1, 11);
-  EXPECT_EQ(PlayCommandChosen(), StepResult::Refused);
+  EXPECT_EQ(PlayCommandChosen(), StepResult::InvalidRoster);
   EXPECT_EQ(handed, 0);
   EXPECT_TRUE(season.Dialogs().Mentions("Boston Does Not Have Enough Players!"));
   EXPECT_EQ(GameStatus(game), kMarked);
   EXPECT_FALSE(Autoplay().AutoplayOn);
+  EXPECT_TRUE(league::Game().GameInProgress) << "kept until Cancel, Pause or Exit";
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ class TestDialogs : public platform::Dialogs {
     errors.emplace_back(text);
     Message(text, title);
   }
+  void SetOwnerBusy(bool on) override { ownerBusy = on; }
   void SetBusy(bool on) override {
     busy = on;
     if (on) ++busySpells;
@@ -57,6 +58,7 @@ class TestDialogs : public platform::Dialogs {
   bool useDefault = true;
   bool answer = false;
   bool busy = false;
+  bool ownerBusy = false;  // the owning window's own busy pointer
   int busySpells = 0;
 };
 

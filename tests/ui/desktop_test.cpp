@@ -189,6 +189,14 @@ TEST_F(DesktopTest, EveryReportCommandShowsItsReportInTheReportWindow) {
     WithModal([&] { action->trigger(); }, [&](QWidget* modal) {
       ASSERT_EQ(modal, window->Reports());
       shown = window->Reports()->ShownText();
+      // The list reports keep the main window's busy pointer until their window closes;
+      // the window itself shows the plain one.
+      if (std::string(c.path) == "Reports/League/Hitting Streaks") {
+        EXPECT_TRUE(dialogs.ownerBusy);
+        if (style == 0) {
+          EXPECT_FALSE(dialogs.busy);
+        }
+      }
       // A picture of one report to look at.
       if (std::string(c.path) == "Reports/League/Records/League Records/Team Records")
         modal->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-report-window.png"), "PNG");
@@ -196,6 +204,7 @@ TEST_F(DesktopTest, EveryReportCommandShowsItsReportInTheReportWindow) {
     EXPECT_TRUE(shown.section('\n', 0, 0).contains(c.firstLine)) << c.path << " style " << int{style} << ": "
                                                                    << shown.left(80).toStdString();
     EXPECT_EQ(reports::Viewer().ReportKind, "DATA") << c.path;
+    EXPECT_FALSE(dialogs.ownerBusy) << c.path;
   }
   }
   EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
@@ -457,6 +466,8 @@ TEST_F(DesktopTest, TheLitButtonGoesOutOverTheLeadersPanelAndTheBackground) {
   QWidget* background = window->centralWidget();
   hover();
   ASSERT_TRUE(lit());
+  moveOver(window->OpeningPage());
+  EXPECT_TRUE(lit()) << "the opening page leaves it lit";
   moveOver(leaders);
   EXPECT_FALSE(lit()) << "over the leaders panel";
   hover();
@@ -469,6 +480,17 @@ TEST_F(DesktopTest, TheLitButtonGoesOutOverTheLeadersPanelAndTheBackground) {
   moveOver(leaders);
   EXPECT_FALSE(lit()) << "the leaders panel whatever holds the page";
   reports::Viewer().NewsRefreshHeld = 0;
+
+  // An empty season box shows the league's folder with its closing backslash, as a
+  // text of its own: the list keeps its entries and none is chosen.
+  auto* seasons = window->findChild<QComboBox*>("OpeningSeasonList");
+  ASSERT_NE(seasons, nullptr);
+  const int entries = seasons->count();
+  seasons->setCurrentIndex(-1);
+  moveOver(window->OpeningPage());
+  EXPECT_EQ(seasons->count(), entries);
+  EXPECT_EQ(seasons->currentIndex(), -1);
+  EXPECT_TRUE(seasons->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/season-box-filled.png"), "PNG"));
 }
 
 // The season window's data drive list: the drives the program can use, the

@@ -118,7 +118,10 @@ void ExpectScreenReadsCleanly(GameScreenWindow& screen, const std::string& where
   }
   std::vector<PaintedField::PlacedBox> pieces = field.PlacedBoxes();
   // The hold label beside the runner on first, in the view's pixels.
-  if (hold->isVisible()) pieces.push_back({"hold label", 0, QRectF(hold->geometry().translated(-field.pos()))});
+  if (hold->isVisible()) {
+    const QRectF at(hold->geometry().translated(-field.pos()));
+    pieces.push_back({"hold label", 0, at, at});
+  }
   ASSERT_GT(pieces.size(), 15u) << where;
   const QRectF park = field.ParkRect();
   for (std::size_t a = 0; a < pieces.size(); ++a) {
@@ -131,9 +134,9 @@ void ExpectScreenReadsCleanly(GameScreenWindow& screen, const std::string& where
       if (std::string(pieces[b].kind) == "hold label" && kind == "runner" && pieces[a].index == 1) continue;
       // The players' markers, the fences' distances, the bunt label and the
       // phrase stand where the park's layout puts them, over what is there;
-      // the rest make way.
+      // the rest make way for a text, never for a picture.
       if (!MakesWay(pieces[a].kind) && !MakesWay(pieces[b].kind)) continue;
-      EXPECT_FALSE(pieces[a].at.intersects(pieces[b].at))
+      EXPECT_FALSE(pieces[a].text.intersects(pieces[b].text))
           << where << ": " << Name(pieces[a]) << " and " << Name(pieces[b]) << " cover each other";
     }
   }

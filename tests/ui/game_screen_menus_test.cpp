@@ -199,10 +199,22 @@ TEST_F(GameScreenMenus, ThePregameIntroductionStandsInsideTheParkAtThreeQuarterV
 // full-screen lineup choice hides and shows the side panels.
 TEST_F(GameScreenMenus, TheOptionsAndQuickItems) {
   GameScreenWindow screen;
+  EXPECT_EQ(screen.windowTitle(), "Halvar! PC Baseball") << "before its game gives it the game's";
   auto& session = screen.Session();
   ASSERT_NO_FATAL_FAILURE(OpenPersonsGame(screen, 11, 3, 5, game::Managed::Visitor));
   for (QAction* a : screen.Menus()->findChildren<QAction*>())
     EXPECT_FALSE(a->toolTip().contains("Not yet")) << a->text().toStdString();
+  // The menus' items in their order.
+  const auto captions = [&](const QString& menu) {
+    QStringList out;
+    for (QAction* a : screen.Menus()->actions())
+      if (a->text() == menu)
+        for (QAction* item : a->menu()->actions()) out << item->text();
+    return out.join('|');
+  };
+  EXPECT_EQ(captions("Options"), "Preferences|Rules|Replay|Mound Trip|Chat|Save Highlight|Delete Last Play|Reset Display|"
+                                 "Edit Narrator Translations");
+  EXPECT_EQ(captions("Display"), "Fielder Labels|Chalkboard Labels|Player Photos|Lineup Display|Scoreboard|Misc|Park Layout");
 
   // Before any play the list holds its line of hyphens.
   screen.Command("Options/Replay")->trigger();

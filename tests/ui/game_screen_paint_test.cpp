@@ -196,7 +196,7 @@ TEST_P(PaintedScreen, StatusBullpenDayListAndColumns) {
   ASSERT_NE(zoomBatter, nullptr) << field->Screen().zoomBatters[10].caption;
   EXPECT_TRUE(field->Screen().zoomBatters[10].caption.rfind("At Bat: ", 0) == 0);
 
-  // The column window from the Display menu: "HR" in batter column 1.
+  // The column window: "HR" in batter column 1.
   QTimer::singleShot(0, [] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       auto* columns = dynamic_cast<ColumnWindow*>(w);
@@ -209,10 +209,9 @@ TEST_P(PaintedScreen, StatusBullpenDayListAndColumns) {
       columns->accept();
     }
   });
-  for (QAction* a : screen.Menus()->actions())
-    if (a->text() == "Display")
-      for (QAction* item : a->menu()->actions())
-        if (item->text() == "Batter/Pitcher Stat Layouts") item->trigger();
+  // As the game preferences' "Batter/PitcherStat Layouts" opens it over the screen.
+  OpenColumnWindow(&screen);
+  screen.Refresh();
   EXPECT_EQ(platform::Trim(setup.Get(gs::BatterStatColumns, 1)), "HR");
   std::istringstream header(field->Screen().batter.grid[0]);
   std::string first;

@@ -541,12 +541,12 @@ TEST_F(MainMenuWindowsTest, TheButtonBarTakesTheSetupsColourAndTheAboutBoxItsVer
 TEST_F(MainMenuWindowsTest, TheLeagueCommandTurnsThroughBothLeaguesAndComesBack) {
   auto* command = window_->findChild<QPushButton*>("LeagueCommand");
   ASSERT_NE(command, nullptr);
-  const int first = league::ProgramSetup().Get(records::game_setup::LeaderLeagueMode);
+  const int first = league::ProgramSetup().Get(records::game_setup::LeaderLeagueChoice);
   std::vector<int> seen;
   for (int k = 0; k < 3; ++k) {
     command->click();
     league::LoadGameSetup();  // as the next start reads it
-    seen.push_back(league::ProgramSetup().Get(records::game_setup::LeaderLeagueMode));
+    seen.push_back(league::ProgramSetup().Get(records::game_setup::LeaderLeagueChoice));
   }
   EXPECT_EQ(seen.back(), first);
   EXPECT_EQ(seen[0], (first + 1) % 3);

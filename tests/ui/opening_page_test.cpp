@@ -146,7 +146,7 @@ TEST_F(OpeningPageTest, EachGamesViewIsPaintedAndSaved) {
                         View{2, "opening-upcoming.png", opening::LabelLink::ScheduledGame}}) {
     window->GamesViewList()->setCurrentIndex(v.index);
     QApplication::processEvents();
-    EXPECT_EQ(league::League().setup.GameSetup.Get(records::game_setup::MainWindowChoice17104), v.index);
+    EXPECT_EQ(league::League().setup.GameSetup.Get(records::game_setup::NewsPanelChoice), v.index);
     EXPECT_GT(Links(v.rows), 0) << v.picture;
     EXPECT_GT(Links(opening::LabelLink::Club), 0);
     const QString shot = QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/") + v.picture);
@@ -268,7 +268,7 @@ TEST_F(OpeningPageTest, EveryDrawnChooserEntryIsPaintedAndSaved) {
   const opening::SnapshotPage& club = window->SnapshotPage()->Page();
   ASSERT_FALSE(club.labels.empty());
   EXPECT_NE(club.labels[0].text.find("Astros"), std::string::npos) << club.labels[0].text;
-  EXPECT_GT(league::League().setup.GameSetup.Get(records::game_setup::SnapshotChoice), fixed - 1);
+  EXPECT_GT(league::League().setup.GameSetup.Get(records::game_setup::SnapshotPageChoice), fixed - 1);
   window->RepaintOpeningPage();
   EXPECT_EQ(window->SnapshotPageList()->currentText(), houston);
   EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-page-club.png"), "PNG"));
@@ -291,7 +291,7 @@ TEST_F(OpeningPageTest, TwoClubsOfOneCityKeepAnEntryEach) {
     const opening::SnapshotPage& page = window->SnapshotPage()->Page();
     ASSERT_FALSE(page.labels.empty());
     EXPECT_NE(page.labels[0].text.find(nickname), std::string::npos) << page.labels[0].text;
-    EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::SnapshotChoice), place);
+    EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::SnapshotPageChoice), place);
   }
   window->RepaintOpeningPage();
   EXPECT_EQ(list->currentIndex(), places[1]);
@@ -306,10 +306,10 @@ TEST_F(OpeningPageTest, AClubOfTheOtherLeagueShowsBothLeagues) {
   const int own = houston <= 40 ? 1 : 2;
   for (const auto& [mode, after] : {std::pair{own, own}, std::pair{3 - own, 0}}) {
     window->SnapshotPageList()->setCurrentText("Snapshot");
-    league::SetSetupChoice(records::game_setup::LeaderLeagueMode, mode);
+    league::SetSetupChoice(records::game_setup::LeaderLeagueChoice, mode);
     window->SnapshotPageList()->setCurrentText(QString::fromStdString(opening::SnapshotPageName("Houston")));
     QApplication::processEvents();
-    EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::LeaderLeagueMode), after) << mode;
+    EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::LeaderLeagueChoice), after) << mode;
     EXPECT_EQ(window->LeagueList()->currentIndex(), after) << mode;
   }
 }
@@ -457,7 +457,7 @@ TEST_F(OpeningPage1927Test, TheChoosersOfThePage) {
   // The league chosen is kept in the setup, the page painted afresh with it.
   leagues->setCurrentIndex(1);
   emit leagues->activated(1);
-  EXPECT_EQ(league::League().setup.GameSetup.Get(records::game_setup::LeaderLeagueMode), 1);
+  EXPECT_EQ(league::League().setup.GameSetup.Get(records::game_setup::LeaderLeagueChoice), 1);
   window->RepaintOpeningPage();
   EXPECT_EQ(window->findChild<QComboBox*>("OpeningLeagueList")->currentIndex(), 1);
 

@@ -25,6 +25,7 @@
 #include "engine/core/running_state.h"
 #include "engine/phrasing/ball_marker.h"
 #include "engine/phrasing/play_lines.h"
+#include "engine/pitch/game_services_highlights.h"
 #include "formulas/random.h"
 #include "game/sound/narrator.h"
 #include "league/files/game_globals.h"
@@ -34,6 +35,7 @@
 #include "platform/binding.h"
 #include "platform/seam.h"
 #include "records/game_setup_record.h"
+#include "records/highlight_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "support/game_fixture.h"
@@ -295,12 +297,17 @@ TEST_F(PresenterMarks, TheShortFormsRules) {
   Walk();
   EXPECT_EQ(Presenter().Rows().row[1], " Ruth singles");
   EXPECT_EQ(Presenter().Rows().row[2], " Ruth(NYA) injured");
-  // The play list takes the lines shown; the stored lines stay as the play wrote them.
+  // The play list takes the lines shown, and so do the play's own lines: a highlight
+  // saved of the play keeps the short form.
   const QListWidget* list = screen_->PlayByPlayList();
   ASSERT_GE(list->count(), 2);
   EXPECT_EQ(list->item(list->count() - 2)->text(), " Ruth singles");
   EXPECT_EQ(list->item(list->count() - 1)->text(), " Ruth(NYA) injured");
-  EXPECT_EQ(platform::Trim(engine::TheGame().PlayLines[1].Text), "Ruth swings");
+  EXPECT_EQ(engine::TheGame().PlayLineCount, 2);
+  const records::HighlightRecord highlight = engine::BuildHighlight();
+  EXPECT_EQ(platform::Trim(highlight.Get(records::highlight::Lines, 1)), "Ruth singles");
+  EXPECT_EQ(platform::Trim(highlight.Get(records::highlight::Lines, 2)), "Ruth(NYA) injured");
+  EXPECT_EQ(platform::Trim(highlight.Get(records::highlight::Lines, 3)), "");
   g.InjuryBanner.clear();
 }
 

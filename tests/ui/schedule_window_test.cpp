@@ -273,13 +273,19 @@ TEST_F(ScheduleWindowTest, TheTextsFitTheirPanelsAtTheDefaultSize) {
     records.NewsCount = 0;
     add("P", 5, 1, "Joe Sewell - CLE 15 game hitting streak ends today");
     add("T", 5, 0, "Cleveland have won four games in a row at home");
+    // A pitcher's line breaks at its carriage returns.
+    add("P", 5, 1, "Sam Gibson - DET\r 8.0 IP \r 2 H 0 ER 1 BB");
   }
   window->LeaderTabs()->setCurrentIndex(3);
   QApplication::processEvents();
   for (const auto* text : window->LeaderTabs()->widget(3)->findChildren<QPushButton*>("NewsText")) {
     if (!text->isVisible()) continue;
+    EXPECT_FALSE(text->text().contains('\r')) << text->text().toStdString();
     for (const QString& line : text->text().split('\n'))
       fits(text->font(), line, text->contentsRect().width() - 4, "highlight");
+    if (text->text().startsWith("Sam Gibson")) {
+      EXPECT_EQ(text->text(), "Sam Gibson - DET\n8.0 IP\n2 H 0 ER 1 BB");
+    }
   }
   // The two added here (the day's games may have news of their own).
   std::vector<int> heights;

@@ -12,6 +12,7 @@
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/state_reset.h"
+#include "records/game_setup_record.h"
 #include "records/stat_lines.h"
 #include "season/autoplay/standings_panel.h"
 #include "season/box/box_score.h"
@@ -115,20 +116,31 @@ class LeaderWriter {
     return line;
   }
 
-  // Row `rank` of a category ranked on `column`; `count` its shown figure.
-  Item Counted(const std::vector<const opening::GridRow*>& ranked, int rank,
-               const std::function<long long(const records::PlayerRecord&)>& count) const {
-    if (Z(rank) > ranked.size()) return {};
-    const int p = ranked[Z(rank - 1)]->player;
-    const long long n = count(Player(p));
-    return n > 0 ? Item{p, Count(n)} : Item{};
+  // Whether the player's real league is one the opening page's leaders cover.
+  bool Covered(int p) const {
+    if (p <= 0 || Z(p) >= in_.players.size()) return false;
+    const int league = Player(p).Get(pr::League);
+    return in_.leagueChoice == 1 || in_.leagueChoice == 2 ? league == in_.leagueChoice : league == 1 || league == 2;
   }
 
-  static std::vector<int> Qualified(const std::vector<const opening::GridRow*>& ranked) {
+  // Row `rank` of a category ranked on `column`, counting only the covered leagues' rows;
+  // `count` its shown figure.
+  Item Counted(const std::vector<const opening::GridRow*>& ranked, int rank,
+               const std::function<long long(const records::PlayerRecord&)>& count) const {
+    int seen = 0;
+    for (const auto* row : ranked) {
+      if (!Covered(row->player) || ++seen < rank) continue;
+      const long long n = count(Player(row->player));
+      return n > 0 ? Item{row->player, Count(n)} : Item{};
+    }
+    return {};
+  }
+
+  std::vector<int> Qualified(const std::vector<const opening::GridRow*>& ranked) const {
     std::vector<int> list;
     for (const auto* row : ranked) {
       if (list.size() >= Z(kLeaderRows)) break;
-      if (row->qualified) list.push_back(row->player);
+      if (row->qualified && Covered(row->player)) list.push_back(row->player);
     }
     return list;
   }
@@ -149,7 +161,7 @@ std::vector<std::string> BattingLeaderLines(const LeaderInput& in) {
   const LeaderWriter w(in, kNameWidth);
   const int u = in.statisticSet;
   const auto rank = [&](int column) { return opening::RankBatters(in.batters, column); };
-  const std::vector<int> qualified = LeaderWriter::Qualified(rank(opening::kBatAverage));
+  const std::vector<int> qualified = w.Qualified(rank(opening::kBatAverage));
   const auto homeRuns = rank(opening::kBatHomeRuns), rbi = rank(opening::kBatRunsBattedIn);
   const auto doubles = rank(opening::kBatDoubles), triples = rank(opening::kBatTriples);
   const auto steals = rank(opening::kBatStolenBases);
@@ -182,7 +194,7 @@ std::vector<std::string> PitchingLeaderLines(const LeaderInput& in) {
   const LeaderWriter w(in, in.pitcherNameWidth);
   const int u = in.statisticSet;
   const auto rank = [&](int column) { return opening::RankPitchers(in.pitchers, column); };
-  const std::vector<int> qualified = LeaderWriter::Qualified(rank(opening::kPitEra));
+  const std::vector<int> qualified = w.Qualified(rank(opening::kPitEra));
   const auto wins = rank(opening::kPitWins), saves = rank(opening::kPitSaves), ks = rank(opening::kPitStrikeouts);
   std::vector<std::string> lines{"", LeaderWriter::Header("      Earned Run Average", "   Wins", "   Saves")};
   for (int i = 1; i <= kLeaderRows; ++i) {
@@ -213,6 +225,7 @@ std::vector<std::string> GameScreenLeaderLines(bool batting) {
   auto& lg = league::League();
   LeaderInput in{t.grids.batters, t.grids.pitchers, t.players, lg.teams.TeamTable, t.statisticSet};
   in.pitcherNameWidth = kGameScreenPitcherNameWidth;
+  in.leagueChoice = lg.setup.GameSetup.Get(records::game_setup::LeaderLeagueChoice);
   return batting ? BattingLeaderLines(in) : PitchingLeaderLines(in);
 }
 
@@ -235,7 +248,8 @@ std::vector<std::string> ReportTabRows(Tab tab) {
     case Tab::PitchingLeaders: {
       const opening::NewsTables& t = Tables();
       if (!t.built) break;
-      const LeaderInput in{t.grids.batters, t.grids.pitchers, t.players, lg.teams.TeamTable, t.statisticSet};
+      LeaderInput in{t.grids.batters, t.grids.pitchers, t.players, lg.teams.TeamTable, t.statisticSet};
+      in.leagueChoice = lg.setup.GameSetup.Get(records::game_setup::LeaderLeagueChoice);
       lines = tab == Tab::BattingLeaders ? BattingLeaderLines(in) : PitchingLeaderLines(in);
       break;
     }

@@ -31,6 +31,7 @@ struct LeaderInput {
   std::span<const records::TeamRecord> clubs;
   int statisticSet = 2;
   std::size_t pitcherNameWidth = 14;  // of the pitchers' last names
+  int leagueChoice = 0;  // the opening page's leagues: 0 both real leagues 1 and 2, else that one alone
 };
 // The 45 lines of each leaders report (before the lead-in).
 std::vector<std::string> BattingLeaderLines(const LeaderInput& in);

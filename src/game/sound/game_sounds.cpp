@@ -287,6 +287,8 @@ void PlaySoundEffects(GameSounds& players, int line, int shownLine, int crowdOve
       players.Play(kEffectPlayer, PathFor(CustomKindOfEffect(effect), SlotOf(s.SoundFile), s.SoundFile));
       players.SetVolume(kEffectPlayer, PlayerVolume(GameActionVolume() * s.SoundVolumeFactor));
       KeepForReplay(s.ReplayEffectSounds, frame, {s.SoundFile, players.Volume(kEffectPlayer)});
+      // The next sound waits for this one to open: a player still opening would drop it.
+      players.WaitWhileOpening(kEffectPlayer);
     }
   }
 
@@ -298,6 +300,7 @@ void PlaySoundEffects(GameSounds& players, int line, int shownLine, int crowdOve
       players.SetVolume(kUmpirePlayer, PlayerVolume(UmpireVolume()));
       players.Play(kUmpirePlayer, SoundPath(s.SoundFile));
       KeepForReplay(s.ReplayUmpireSounds, frame, {s.SoundFile, players.Volume(kUmpirePlayer)});
+      players.WaitWhileOpening(kUmpirePlayer);
     }
   }
 

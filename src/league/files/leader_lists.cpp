@@ -145,7 +145,7 @@ LeaderListInput LeagueInput(const std::function<int(int, int)>& eraSeasonGames) 
   LeaderListInput in;
   in.clubs = std::span<const records::TeamRecord>(lg.teams.TeamTable.data(), lg.teams.TeamTable.size());
   in.hideRealStats = lg.rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1;
-  in.leagueChoice = lg.setup.GameSetup.Get(records::game_setup::LeaderLeagueMode);
+  in.leagueChoice = lg.setup.GameSetup.Get(records::game_setup::LeaderLeagueChoice);
   in.seasonLengthFactor = lg.teams.SeasonLengthFactor > 0 ? lg.teams.SeasonLengthFactor : 1.0;
   in.eraSeasonGames = eraSeasonGames;
   return in;

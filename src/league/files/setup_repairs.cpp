@@ -45,7 +45,7 @@ void SetGridColors(GameSetupRecord& r) {
 void EarlyRepairs(GameSetupRecord& r) {
   FolderState& folders = League().folders;
   if (Due(r, OpeningScreenMarker, 22)) r.Set(OpeningScreen, 2);
-  if (r.Get(MainWindowChoice17104) >= 3) r.Set(MainWindowChoice17104, 0);
+  if (r.Get(LeaderLeagueChoice) >= 3) r.Set(LeaderLeagueChoice, 0);
   if (r.Get(FielderFontBold) >= 2) r.Set(FielderFontBold, 1);
   if (Due(r, PostPlayPopupMarker, 33)) {
     SetRange(r, PostPlayPopups, 0, 15, 0);
@@ -81,7 +81,7 @@ void EarlyRepairs(GameSetupRecord& r) {
     r.Set(SpreadsheetImportColumns, 1, 1);
     r.Set(SpreadsheetImportColumns, 2, 1);
   }
-  if (r.Get(LeaderLeagueMode) > 2) r.Set(LeaderLeagueMode, 0);
+  if (r.Get(MainWindowChoice14952) > 2) r.Set(MainWindowChoice14952, 0);
   if (Due(r, ReverseDivisionMarker, 22)) r.Set(ReverseDivisionOrder, 1);
   if (Due(r, EncyclopediaMarker, 77)) {
     r.Set(EncyclopediaSetting17420, 3);
@@ -429,8 +429,8 @@ void LateRepairs(GameSetupRecord& r) {
     r.Set(ScoreboardNameChoices, 1, 0);
     r.Set(ScoreboardNameChoices, 2, 1);
   }
-  if (Due(r, MainWindowMarker17093, 111)) r.Set(MainWindowSetting17094, 1);
-  if (Due(r, MainWindowMarker17112, 99)) r.Set(MainWindowSetting17113, 0);
+  if (Due(r, MainWindowMarker17093, 111)) r.Set(SnapshotPageChoice, 1);
+  if (Due(r, MainWindowMarker17112, 99)) r.Set(NewsPanelChoice, 0);
   if (Due(r, GenericPhotoMarker, 99)) r.Set(GenericPhotoIfMissing, 1);
   if (Due(r, ReportWindowMarker, 99)) r.Set(ReportWindowSetting17019, 1);
   if (Due(r, BoxStyleMarker, 11)) r.Set(BoxStyle, 1);

@@ -414,9 +414,9 @@ StepResult PlayCommandChosen() {
     const std::string city =
         club >= 1 && club <= 80 ? platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(club)].Get(records::team::City)) : "";
     league::League().MessageText = city + " Does Not Have Enough Players!";
+    // The game stays in progress: the play buttons beep until Cancel, Pause or Exit.
     platform::ShowMessage(league::League().MessageText, "Invalid Roster!");
-    league::Game().GameInProgress = false;
-    return StepResult::Refused;
+    return StepResult::InvalidRoster;
   }
   g.GameType = league::GameKind::League;
   league::League().teams.GameType = league::GameKind::League;

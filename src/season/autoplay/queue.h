@@ -61,6 +61,7 @@ enum class StepResult {
   HandedToScreen,   // a game the screen must play; the run stops there
   GameFailed,       // a game could not be set up, did not end, or was not posted
   LiveGameBegun,    // with FollowLive: a quick game set up for the window to play a pitch at a time
+  InvalidRoster,    // a side short of players: the run stops, its game marked and still in progress
 };
 
 // "Play Day", "Play Through", "Play Month", "Play All Games": marks and

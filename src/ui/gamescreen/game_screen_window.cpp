@@ -88,7 +88,6 @@
 #include "ui/maintenance/open_rules.h"
 #include "ui/roster/open_roster.h"
 #include "ui/setup/ballpark_window.h"
-#include "ui/setup/column_window.h"
 #include "ui/setup/preferences_window.h"
 #include "ui/platform/kept_window.h"
 #include "ui/platform/window_size.h"
@@ -249,7 +248,9 @@ GameScreenWindow::GameScreenWindow(QWidget* parent, game::GameLink& link, std::f
       hooks_(std::make_unique<Hooks>(*this)),
       link_(&link),
       chatOpener_(openChat ? std::move(openChat) : std::function<void()>(&QApplication::beep)) {
-  setWindowTitle("Halvar! PC Baseball ");
+  // The window is made for the game it shows: the caption is the one the screen's reset
+  // before that game gives it, without the load caption's trailing blank.
+  setWindowTitle("Halvar! PC Baseball");
   BuildMenus();
   BuildControls();
   timer_ = new QTimer(this);
@@ -490,8 +491,8 @@ void GameScreenWindow::BuildMenus() {
   QAction* chat = options->addAction("Chat", this, [this] { chatOpener_(); });
   connect(options, &QMenu::aboutToShow, chat, [chat] { chat->setVisible(engine::TheGame().LocalSide > 0); });
   options->addAction("Save Highlight", this, [this] { SaveHighlight(); });
-  options->addAction("Reset Display", this, [this] { ResetDisplay(); });
   deleteLastPlay_ = options->addAction("Delete Last Play", this, [this] { DeleteLastPlay(); });
+  options->addAction("Reset Display", this, [this] { ResetDisplay(); });
   options->addAction("Edit Narrator Translations", this, [this] { ShowTranslationEditor(this, true); });
   // The developer's forced result: by its access key alone, no menu item,
   // and only where the developer folder exists (looked for at each press).
@@ -522,12 +523,6 @@ void GameScreenWindow::BuildMenus() {
   AddDisplayMenu(lineupMenu_, game::DisplayMenu::LineupDisplay);
   AddDisplayMenu(display->addMenu("Scoreboard"), game::DisplayMenu::Scoreboard);
   AddDisplayMenu(display->addMenu("Misc"), game::DisplayMenu::Misc);
-  display->addAction("Batter/Pitcher Stat Layouts", this, [this] {
-    session_.IgnoreNextActivate();
-    OpenColumnWindow(this);
-    league::SaveGameSetup();
-    Refresh();
-  });
   // Both "Park Layout" commands: the second just runs the first.
   const auto parkLayout = [this] {
     // Outside head-to-head play the turn light is put out; in it a red light refuses.

@@ -43,6 +43,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/position_ratings.h"
+#include "league/files/program_files.h"
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -57,6 +58,7 @@
 #include "ui/gamescreen/player_popup_card.h"
 #include "ui/gamescreen/shown_text.h"
 #include "ui/platform/faces.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui {
 namespace {
@@ -255,6 +257,7 @@ const platform::StateResetRegistrar kStartersShownReset{"quick bullpen's starter
 
 QuickBullpenDialog::QuickBullpenDialog(QWidget* parent) : QDialog(parent), switchBox_(new DoubleSwitchDialog(this)) {
   setWindowTitle("Quick Bullpen");
+  SetBackgroundPicture(*this, league::TexturePicture());
   auto* layout = new QVBoxLayout(this);
   auto* head = new QHBoxLayout;
   pitcher_ = new QLabel(this);

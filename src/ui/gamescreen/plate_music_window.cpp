@@ -13,11 +13,13 @@
 
 #include "game/sound/plate_music.h"
 #include "league/files/league_state.h"
+#include "league/files/program_files.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "records/player_record.h"
 #include "ui/gamescreen/sound_players.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui {
 namespace {
@@ -33,6 +35,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 PlateMusicWindow::PlateMusicWindow(records::PlayerRecord& player, QWidget* parent)
     : QDialog(parent) {
   if (RealSoundWanted()) players_ = std::make_unique<MediaPlayers>(this);
+  SetBackgroundPicture(*this, league::TexturePicture());
   auto* grid = new QGridLayout(this);
   folder_ = new QLineEdit;
   auto* browse = new QPushButton("Folder...");

@@ -560,23 +560,27 @@ void ScreenPresenter::Walk(bool settleAfter) {
   game::PlayLineTexts texts = game::StoredPlayLines();
   const bool shortForm = Setup(gs::ShortPlayByPlay) == 1 && !game::HeadToHeadDay() &&
                          (!chalkboard || game::PlayedUnseen());
+  std::vector<std::string> shortLines;
   if (shortForm) {
-    // Shown only: the stored lines stay as the play wrote them.
     game::ShortPlayInput in = game::ShortPlayNow();
     in.stealCalledOff = kept_.stealCalledOff;
     in.runnerLastName = kept_.calledOffRunner;
     in.pitchout = kept_.pitchout;
     in.extraLine = kept_.extraLine;
-    const auto lines = game::ShortPlayByPlay(in, [](int n) { return platform::DisplayRandomNumber(n); });
+    shortLines = game::ShortPlayByPlay(in, [](int n) { return platform::DisplayRandomNumber(n); });
     texts.assign(1, std::string());
-    texts.insert(texts.end(), lines.begin(), lines.end());
-    // The list takes the short lines the rows show; lines after the play's list as usual.
-    listedLines_ = std::max(listedLines_, count);
+    texts.insert(texts.end(), shortLines.begin(), shortLines.end());
   }
   // The cues as the walk shows them; the game's stay as the play wrote them.
   const std::vector<int> cued = game::WalkedCues(count);
   std::vector<game::LineCue> cues(Z(count + 1));
   for (int k = 1; k <= count; ++k) cues[Z(k)] = game::LineCueOf(k, animator_.Get().ShownCue(k, cued[Z(k)]));
+  if (shortForm) {
+    // The short lines are the play's from here on (a highlight keeps them); the list
+    // takes them as the rows show them, and lines after them as usual.
+    game::TakeShortPlayLines(shortLines);
+    listedLines_ = std::max(listedLines_, static_cast<int>(shortLines.size()));
+  }
   // The pitch icon stands beside the line of the delivery while it is in the rows.
   const int pitchLine = engine::PitchSpeedLine();
   const bool pitchIcon = Setup(gs::ShowPitchSpeed) == 1 || Setup(gs::ShowPitchType) == 1;

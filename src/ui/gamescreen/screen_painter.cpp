@@ -620,7 +620,8 @@ QRectF PaintedField::OnDeckRect() const {
 // The labels on the park at rest, each with its figure above it. The
 // players' markers, the fences' distances, the bunt label and the fatigue
 // phrase stand where their placement puts them; the pitch count, the remark
-// and the chance grid keep off them and off the fixed pieces.
+// and the chance grid stand at their own places, moved only off a text they
+// would cover there.
 void PaintedField::ArrangeLabels() {
   game::PaintedScreen& s = screen_;
   game::FieldMarkers& m = s.markers;
@@ -631,21 +632,28 @@ void PaintedField::ArrangeLabels() {
   const bool generic = Setup(gs::GenericPhotoIfMissing) == 1;
   auto& shown = place_.boxes;
   shown.clear();
+  // The texts the movable labels keep off: a label stands where it is placed
+  // unless it would cover one of them, and pictures never move it.
   std::vector<game::SpacedBox> boxes;
   // What each box is: -1 fixed, 30 the pitch count, 32 the count beside the pitcher,
-  // 40 the remark, 50 the chance grid.
+  // 40 the remark, 50 the chance grid; and its entry among the boxes shown.
   std::vector<int> whose;
-  const auto add = [&](const char* kind, int index, const QRectF& r, bool fixed, int who) {
-    shown.push_back({kind, index, r});
-    boxes.push_back({{r.left(), r.top(), r.width(), r.height()}, fixed});
+  std::vector<std::size_t> shownAt;
+  const auto add = [&](const char* kind, int index, const QRectF& r, bool fixed, int who, const QRectF& text) {
+    shown.push_back({kind, index, r, text});
+    if (text.isEmpty()) return;
+    boxes.push_back({{text.left(), text.top(), text.width(), text.height()}, fixed});
     whose.push_back(who);
+    shownAt.push_back(shown.size() - 1);
   };
-  const auto fixed = [&](const char* kind, int index, const QRectF& r) { add(kind, index, r, true, -1); };
+  const auto fixed = [&](const char* kind, int index, const QRectF& r) { add(kind, index, r, true, -1, r); };
+  const auto picture = [&](const char* kind, int index, const QRectF& r) { add(kind, index, r, true, -1, {}); };
+  const auto movable = [&](const char* kind, const QRectF& r, int who) { add(kind, 0, r, false, who, r); };
   if (place_.scoreShown) {
     fixed("scoreboard", 0, place_.score);
     for (int k = 0; k < 2; ++k) {
-      if (place_.picturesShown) fixed("team picture", k, place_.pictures[Z(k)]);
-      if (place_.uniformsShown) fixed("uniform", k, place_.uniforms[Z(k)]);
+      if (place_.picturesShown) picture("team picture", k, place_.pictures[Z(k)]);
+      if (place_.uniformsShown) picture("uniform", k, place_.uniforms[Z(k)]);
     }
     if (place_.weatherShown) {
       fixed("weather", 0, place_.weather);
@@ -653,13 +661,13 @@ void PaintedField::ArrangeLabels() {
     }
   }
   for (int k = 0; k < 2; ++k)
-    if (place_.mainPhotoShown[Z(k)]) fixed("main photo", k + 1, place_.mainPhoto[Z(k)]);
+    if (place_.mainPhotoShown[Z(k)]) picture("main photo", k + 1, place_.mainPhoto[Z(k)]);
   for (int which = 1; which <= 2; ++which)
     if (place_.panelShown[Z(which)]) fixed(which == 1 ? "batter panel" : "pitcher panel", 0, place_.panel[Z(which)]);
   if (place_.countShown) fixed("pitch letters", 0, place_.count);
   // Laid out, the infield's note is the play-call box's.
   if (!laidOut_) fixed("infield", 0, place_.infield);
-  if (place_.controlShown) fixed("turn light", 0, place_.control);
+  if (place_.controlShown) picture("turn light", 0, place_.control);
   if (place_.bullpenShown) fixed("bullpen", 0, place_.bullpen);
   for (const Overlay& over : places_.overlays)
     if (over.at.intersects(QRectF(park))) fixed(over.kind, 0, over.at);
@@ -678,9 +686,10 @@ void PaintedField::ArrangeLabels() {
     const double w = Advance(fm, Q(s.batterBox)) + LabelPad();
     if (!left) box.setLeft(m.rightBatterBoxEdge / kTwipsPerPixel - w);
     box.setWidth(w);
-    fixed("batter", 0,
-          withFigure(box, figureShown(Setup(gs::PhotoBatter) == 1, s.batterPhoto, game::PictureKind::Batter, s.battingSide),
-                     11));
+    add("batter", 0,
+        withFigure(box, figureShown(Setup(gs::PhotoBatter) == 1, s.batterPhoto, game::PictureKind::Batter, s.battingSide),
+                   11),
+        true, -1, box);
     if (!s.buntLabel.empty()) {
       constexpr double kGap = 20 / kTwipsPerPixel;
       const double bw = Advance(fm, Q(s.buntLabel)) + 6, bh = fm.height() + 2;
@@ -696,7 +705,7 @@ void PaintedField::ArrangeLabels() {
     const QRectF box = FielderLabelRect(position, Q(f.text));
     const bool figure = !f.vacant && figureShown(position == 1 ? pitcherPhoto : fielderPhoto, f.photo,
                                                  game::PictureKind::Fielder, s.fieldingSide);
-    fixed("fielder", position, withFigure(box, figure, position));
+    add("fielder", position, withFigure(box, figure, position), true, -1, box);
   }
   const bool runnerPhoto = Setup(gs::PhotoBaseRunners) == 1;
   for (int base = 1; base <= 3; ++base) {
@@ -708,8 +717,12 @@ void PaintedField::ArrangeLabels() {
     memory_.runnerShapeWidth[Z(base - 1)] = box.width() * kTwipsPerPixel;
     QRectF at = withFigure(box, figureShown(runnerPhoto, r.photo, game::PictureKind::Runner, s.battingSide), 10);
     // The window's hold label stands at the right of the runner on first.
-    if (base == 1 && laidOut_) at.setRight(at.right() + HoldLabelWidth());
-    fixed("runner", base, at);
+    QRectF text = box;
+    if (base == 1 && laidOut_) {
+      at.setRight(at.right() + HoldLabelWidth());
+      text.setRight(text.right() + HoldLabelWidth());
+    }
+    add("runner", base, at, true, -1, text);
   }
   memory_.holdLabelWidth = HoldLabelWidth() * kTwipsPerPixel;
   if (!s.onDeck.empty()) fixed("on deck", 0, OnDeckRect());
@@ -739,7 +752,7 @@ void PaintedField::ArrangeLabels() {
       fixed("fence", k, place_.fence[Z(k)]);
     }
   }
-  if (place_.chancesShown) add("chances", 0, place_.chances, false, 50);
+  if (place_.chancesShown) movable("chances", place_.chances, 50);
   // The remark on the park, high on its left, where nothing else stands.
   place_.milestoneShown = !s.milestone.empty();
   if (place_.milestoneShown) {
@@ -749,7 +762,7 @@ void PaintedField::ArrangeLabels() {
     if (laidOut_)
       at = QRectF(std::clamp(places_.remarkCentre - w / 2, 0.0, std::max(0.0, park.width() - w)),
                   std::clamp(places_.remarkBottom - h, 0.0, std::max(0.0, park.height() - h)), w, h);
-    add("remark", 0, at, false, 40);
+    movable("remark", at, 40);
   }
   // The pitch count over the pitcher's label and the count beside it.
   const QRectF pitcher = FielderLabelRect(1, Q(s.fielders[0].text));
@@ -758,16 +771,16 @@ void PaintedField::ArrangeLabels() {
   if (st.pitchCountShown) {
     const QFontMetrics sf(StatusFont(*this));
     const double w = Advance(sf, Q(st.pitchCount)) + 4, h = sf.height();
-    add("pitch count", 0, QRectF(pitcher.right() - w, pitcher.top() - h - 1, w, h), false, 30);
+    movable("pitch count", QRectF(pitcher.right() - w, pitcher.top() - h - 1, w, h), 30);
   }
   // The count beside the pitcher's label, a little right of it and down.
   place_.pitcherCountShown = !s.pitcherCount.empty();
   if (place_.pitcherCountShown) {
     const QFontMetrics cf(PitcherCountFont());
-    add("pitcher count", 0,
-        QRectF(pitcher.right() + 50 / kTwipsPerPixel, pitcher.top() + 15 / kTwipsPerPixel,
-               Advance(cf, Q(s.pitcherCount)) + 6, cf.height() + 2),
-        false, 32);
+    movable("pitcher count",
+            QRectF(pitcher.right() + 50 / kTwipsPerPixel, pitcher.top() + 15 / kTwipsPerPixel,
+                   Advance(cf, Q(s.pitcherCount)) + 6, cf.height() + 2),
+            32);
   }
   const game::Rect bounds{static_cast<double>(park.left()), static_cast<double>(park.top()),
                           static_cast<double>(park.width()), static_cast<double>(park.height())};
@@ -778,35 +791,13 @@ void PaintedField::ArrangeLabels() {
   for (std::size_t k = 0; k < boxes.size(); ++k) {
     const int who = whose[k];
     if (who < 0) continue;
-    shown[k].at = QRectF(boxes[k].at.left, boxes[k].at.top, boxes[k].at.width, boxes[k].at.height);
-    if (who == 30) place_.pitchCount = shown[k].at;
-    else if (who == 40) place_.milestone = shown[k].at;
-    else if (who == 50) place_.chances = shown[k].at;
-    else if (who == 32) place_.pitcherCount = shown[k].at;
-  }
-  // The white ball at his throwing hand; the count stands clear of it.
-  const double ball = std::max(4.0, 120 / kTwipsPerPixel);
-  const QRectF hand(st.ballLeft / kTwipsPerPixel, st.ballTop / kTwipsPerPixel, ball, ball);
-  if (place_.pitchCountShown && place_.pitchCount.intersects(hand)) {
-    PlacedBox* count = nullptr;
-    for (PlacedBox& box : shown)
-      if (std::string_view(box.kind) == "pitch count") count = &box;
-    const auto clearOfAll = [&](const QRectF& at) {
-      if (!QRectF(park).contains(at)) return false;
-      for (const PlacedBox& box : shown)
-        if (&box != count && box.at.intersects(at)) return false;
-      return true;
-    };
-    QRectF above = place_.pitchCount, right = place_.pitchCount, left = place_.pitchCount;
-    above.moveBottom(hand.top() - 1);
-    right.moveLeft(hand.right() + 1);
-    left.moveRight(hand.left() - 1);
-    for (const QRectF& at : {above, right, left})
-      if (clearOfAll(at)) {
-        place_.pitchCount = at;
-        if (count) count->at = at;
-        break;
-      }
+    const QRectF at(boxes[k].at.left, boxes[k].at.top, boxes[k].at.width, boxes[k].at.height);
+    shown[shownAt[k]].at = at;
+    shown[shownAt[k]].text = at;
+    if (who == 30) place_.pitchCount = at;
+    else if (who == 40) place_.milestone = at;
+    else if (who == 50) place_.chances = at;
+    else if (who == 32) place_.pitcherCount = at;
   }
 }
 

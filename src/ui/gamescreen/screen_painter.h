@@ -154,6 +154,7 @@ class PaintedField : public QWidget {
     const char* kind;
     int index;
     QRectF at;
+    QRectF text;  // its text's part (empty for a picture): what a movable label keeps off
   };
   const std::vector<PlacedBox>& PlacedBoxes() const { return place_.boxes; }
   // The main batter photo's picture at `size` (his own, or the generic one

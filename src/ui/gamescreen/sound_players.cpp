@@ -118,6 +118,18 @@ void MediaPlayers::Pause(int p) {
   if (InRange(p)) players_[Z(p)]->pause();
 }
 
+void MediaPlayers::WaitWhileOpening(int p) {
+  // A file that never opens gives the game back after a while: the sound is then let go.
+  constexpr int kOpenWaitMillis = 3000;
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < kOpenWaitMillis) {
+    const std::string status = Status(p);
+    if (!status.starts_with("Opening") && !status.starts_with("Connecting")) return;
+    YieldEvents(10);
+  }
+}
+
 void MediaPlayers::Speak(const std::string& text) {
   std::string spoken = text;
   game::sound::SpeakText(spoken, game::sound::SpeakFlags::Queue);

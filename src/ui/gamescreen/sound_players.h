@@ -35,6 +35,7 @@ class MediaPlayers : public game::GameSounds {
   int Volume(int player) override;
   std::string Status(int player) override;
   void Pause(int player) override;
+  void WaitWhileOpening(int player) override;
   void Speak(const std::string& text) override;
 
  private:

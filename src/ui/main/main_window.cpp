@@ -511,23 +511,6 @@ void MainWindow::ColourButtons(int highlighted) {
   for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) buttons_[static_cast<std::size_t>(i)]->setStyleSheet(ButtonStyle(i == highlighted, bar));
 }
 
-void MainWindow::FillEmptySeasonBox() {
-  if (!seasonList_ || !seasonList_->currentText().isEmpty()) return;
-  // The folder's name after the drive's seasons folder, when it has one.
-  const std::string& folder = league::League().folders.LeagueFolder;
-  const std::size_t prefix = 2 + league::kSeasonsFolder.size();
-  if (folder.size() <= prefix) return;
-  std::string name = folder.substr(prefix);
-  while (!name.empty() && name.back() == '\\') name.pop_back();
-  const QSignalBlocker quiet(seasonList_);
-  int at = seasonList_->findText(ToQt(name), Qt::MatchFixedString);
-  if (at < 0) {
-    seasonList_->addItem(ToQt(name));
-    at = seasonList_->count() - 1;
-  }
-  seasonList_->setCurrentIndex(at);
-}
-
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   // Esc on an open drop-down list closes the list alone.
   if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
@@ -547,12 +530,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
       if (watched == buttons_[static_cast<std::size_t>(i)]) ColourButtons(i);
   }
   if (e->type() == QEvent::MouseMove) {
+    // The leaders panel always puts the bar out, the background only while no game or window
+    // holds the page; the opening page leaves a lit button lit.
     const bool pageHeld = GameInProgress() || reports::Viewer().NewsRefreshHeld == 1;
-    // The leaders panel always; the page and the background while no game or window holds the page.
-    if (watched == snapshot_ || ((watched == page_ || watched == centralWidget()) && !pageHeld)) {
-      ColourButtons(-1);
-      FillEmptySeasonBox();
-    }
+    if (watched == snapshot_ || (watched == centralWidget() && !pageHeld)) ColourButtons(-1);
+    if (watched == snapshot_ || watched == page_ || (watched == centralWidget() && !pageHeld)) FillEmptySeasonBox();
+    // The panels do nothing with a move themselves: kept from the background beneath them.
+    if (watched == snapshot_ || watched == page_) return true;
   }
   return QMainWindow::eventFilter(watched, e);
 }
@@ -1128,7 +1112,7 @@ void MainWindow::PaintOpeningPage(const StandingsDate* date) {
   folderLine_->setText(" League Folder: " + ToQt(league::LeagueFolderPath()) + " ");
   title_->setToolTip(folderLine_->text());
   // The chooser follows the setup without raising its own change.
-  const int view = league::ProgramSetup().Get(records::game_setup::MainWindowChoice17104);
+  const int view = league::ProgramSetup().Get(records::game_setup::NewsPanelChoice);
   {
     const QSignalBlocker quiet(gamesView_);
     gamesView_->setCurrentIndex(view >= 0 && view <= 2 ? view : 0);
@@ -1148,7 +1132,7 @@ void MainWindow::PaintOpeningPage(const StandingsDate* date) {
     for (const char* fixed : opening::kSnapshotPages) snapshotList_->addItem(fixed);
     const auto clubs = opening::LeagueSnapshotTeamEntries();
     for (const auto& entry : clubs) snapshotList_->addItem(ToQt(entry.name));
-    const int kept = league::ProgramSetup().Get(records::game_setup::SnapshotChoice);
+    const int kept = league::ProgramSetup().Get(records::game_setup::SnapshotPageChoice);
     snapshotList_->setCurrentIndex(kept < snapshotList_->count() ? kept : 0);
     snapshotName_ = snapshotList_->currentText().toStdString();
     // A club's entry is its place in the list: two clubs of one city share a name.
@@ -1161,9 +1145,16 @@ void MainWindow::PaintOpeningPage(const StandingsDate* date) {
   DisplayLeagueLogo();
   // The page is drawn once a refresh: the fifth categories' draws stay put through a resize.
   auto page = std::make_shared<opening::SnapshotPage>();
-  snapshot_->SetBuilder([tables, page, chosen = snapshotName_, club = snapshotClub_](int w, int h) {
-    if (page->width != w || page->height != h || page->labels.empty())
-      *page = club != 0 ? opening::BuildClubSnapshotPage(*tables, club, w, h) : opening::BuildSnapshotPage(*tables, chosen, w, h);
+  auto builtListTop = std::make_shared<int>(-1);
+  snapshot_->SetBuilder([tables, page, chosen = snapshotName_, club = snapshotClub_, view = snapshot_,
+                         builtListTop](int w, int h) {
+    // The league list's top, where the choosers at the panel's foot begin.
+    const int listTop = h - view->FootRoom() * kTwipsPerPixel;
+    if (page->width != w || page->height != h || page->labels.empty() || *builtListTop != listTop) {
+      *builtListTop = listTop;
+      *page = club != 0 ? opening::BuildClubSnapshotPage(*tables, club, w, h, listTop)
+                        : opening::BuildSnapshotPage(*tables, chosen, w, h, listTop);
+    }
     return *page;
   });
   // A whole paint of the page takes the splash away.
@@ -1192,22 +1183,21 @@ void MainWindow::ShowSnapshotPage(const std::string& name) {
 }
 
 void MainWindow::ShowSnapshotEntry(int index) {
-  if (GameInProgress() || index < 0) return;
-  if (league::ProgramSetup().Get(records::game_setup::SnapshotChoice) != index)
-    league::KeepSetupChoice(records::game_setup::SnapshotChoice, std::min(index, 255));
+  if (index < 0) return;
+  if (league::ProgramSetup().Get(records::game_setup::SnapshotPageChoice) != index)
+    league::KeepSetupChoice(records::game_setup::SnapshotPageChoice, std::min(index, 255));
   // A club of the league the page does not show brings both leagues back.
   const auto clubs = opening::LeagueSnapshotTeamEntries();
   const int entry = index - static_cast<int>(std::size(opening::kSnapshotPages));
   const int club = entry >= 0 && entry < static_cast<int>(clubs.size()) ? clubs[static_cast<std::size_t>(entry)].club : 0;
-  const int shown = league::ProgramSetup().Get(records::game_setup::LeaderLeagueMode);
+  const int shown = league::ProgramSetup().Get(records::game_setup::LeaderLeagueChoice);
   if (club != 0 && shown != 0 && shown != (club <= 40 ? 1 : 2))
-    league::KeepSetupChoice(records::game_setup::LeaderLeagueMode, 0);
+    league::KeepSetupChoice(records::game_setup::LeaderLeagueChoice, 0);
   RepaintOpeningPage();
 }
 
 void MainWindow::GamesViewChosen(int index) {
-  if (GameInProgress()) return;
-  league::SetSetupChoice(records::game_setup::MainWindowChoice17104, index);
+  league::SetSetupChoice(records::game_setup::NewsPanelChoice, index);
   league::SaveGameSetup();
   page_->ScrollGridTo(0);
   RepaintOpeningPage();

@@ -55,19 +55,30 @@ class ShownTextChooser : public QComboBox {
     shown_ = text;
     update();
   }
+  // A text of the box's own while no entry is chosen, as a drop-down box holds one.
+  void SetFreeText(const QString& text) {
+    free_ = text;
+    update();
+  }
+  QString Text() const { return currentIndex() >= 0 ? currentText() : free_; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QStylePainter p(this);
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    if (currentIndex() >= 0) option.currentText = shown_;
+    if (currentIndex() >= 0) {
+      if (!shown_.isEmpty()) option.currentText = shown_;
+    } else if (!free_.isEmpty()) {
+      option.currentText = free_;
+    }
     p.drawComplexControl(QStyle::CC_ComboBox, option);
     p.drawControl(QStyle::CE_ComboBoxLabel, option);
   }
 
  private:
   QString shown_;
+  QString free_;
 };
 
 template <class Box = QComboBox>
@@ -121,7 +132,7 @@ void MainWindow::BuildOpeningLists() {
   connect(leagueCommand_, &QPushButton::clicked, this, [this] { LeagueCommandClicked(); });
   teamList_ = Chooser(parent, "OpeningTeamList", " A club's roster ");
   playerList_ = Chooser(parent, "OpeningPlayerList", " A player's card ");
-  seasonList_ = Chooser(parent, "OpeningSeasonList", " Make another season the current league ");
+  seasonList_ = Chooser<ShownTextChooser>(parent, "OpeningSeasonList", " Make another season the current league ");
   seasonList_->setMinimumContentsLength(20);  // a bundled season's folder name whole
   recentList_ = Chooser(parent, "RecentList", " Recent leagues ");
   recentList_->setMinimumContentsLength(20);
@@ -144,6 +155,8 @@ void MainWindow::BuildOpeningLists() {
   projectionLabel_ = status("ProjectionLabel", "Projection Season",
                             " Season folders  ending with the word 'Projection' use ballpark and era data from the "
                             "previous season. ");
+  // Its caption is the page's own; nothing shows it yet and a click on it does nothing.
+  status("PlayoffsStartedLabel", " Playoffs Started! ", "");
   // A league of free agents only says how to get teams, over the page.
   noTeamsLabel_ = new QLabel(page_);
   noTeamsLabel_->setObjectName("NoTeamsLabel");
@@ -166,7 +179,7 @@ void MainWindow::FillOpeningLists() {
     const QSignalBlocker quiet(leagueList_);
     leagueList_->clear();
     for (const auto& text : opening::OpeningLeagueChoices(league::CurrentRules())) leagueList_->addItem(ToQt(text));
-    const int choice = league::ProgramSetup().Get(records::game_setup::LeaderLeagueMode);
+    const int choice = league::ProgramSetup().Get(records::game_setup::LeaderLeagueChoice);
     leagueList_->setCurrentIndex(choice >= 0 && choice <= 2 ? choice : 0);
     static_cast<ShownTextChooser*>(leagueList_)
         ->SetShownText(ToQt(opening::OpeningLeagueChoiceText(league::CurrentRules(), leagueList_->currentIndex())));
@@ -201,6 +214,7 @@ void MainWindow::FillOpeningLists() {
   {
     const QSignalBlocker quiet(seasonList_);
     seasonList_->clear();
+    static_cast<ShownTextChooser*>(seasonList_)->SetFreeText({});
     const opening::SeasonList seasons = opening::OpeningSeasonList();
     for (const auto& name : seasons.items) seasonList_->addItem(ToQt(name));
     std::string current = seasons.text;
@@ -239,9 +253,19 @@ void MainWindow::FillOpeningLists() {
   PlaceOpeningPage();
 }
 
+void MainWindow::FillEmptySeasonBox() {
+  auto* box = static_cast<ShownTextChooser*>(seasonList_);
+  if (!box || !box->Text().isEmpty()) return;
+  // The rest of the league's folder after the drive's seasons folder, its closing backslash kept.
+  const std::string& folder = league::League().folders.LeagueFolder;
+  const std::size_t prefix = 2 + league::kSeasonsFolder.size();
+  if (folder.size() <= prefix) return;
+  box->SetFreeText(ToQt(folder.substr(prefix)));
+}
+
 void MainWindow::LeagueChosen(int index) {
   if (index < 0 || index > 2) return;
-  league::SetSetupChoice(records::game_setup::LeaderLeagueMode, index);
+  league::SetSetupChoice(records::game_setup::LeaderLeagueChoice, index);
   league::SaveGameSetup();
   reports::Viewer().NewsRefreshHeld = 0;
   RepaintOpeningPage();
@@ -250,7 +274,7 @@ void MainWindow::LeagueChosen(int index) {
 void MainWindow::LeagueCommandClicked() {
   if (GameInProgress()) return;
   // Both leagues, the first, the second, and round again.
-  const int mode = league::ProgramSetup().Get(records::game_setup::LeaderLeagueMode);
+  const int mode = league::ProgramSetup().Get(records::game_setup::LeaderLeagueChoice);
   LeagueChosen(mode >= 2 || mode < 0 ? 0 : mode + 1);
 }
 

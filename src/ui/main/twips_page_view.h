@@ -54,6 +54,7 @@ class TwipsPageView : public QWidget {
     footRoom_ = pixels;
     Rebuild();
   }
+  int FootRoom() const { return footRoom_; }
   // The scale the page is drawn at: 1, or less when it would not fit.
   double FitScale() const { return fit_; }
 

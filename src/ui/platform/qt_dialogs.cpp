@@ -85,6 +85,13 @@ void QtDialogs::SetBusy(bool busy) {
   }
 }
 
+void QtDialogs::SetOwnerBusy(bool busy) {
+  if (!parent_) return;
+  QWidget* owner = parent_->window();
+  if (busy) owner->setCursor(Qt::WaitCursor);
+  else owner->unsetCursor();
+}
+
 namespace {
 
 constexpr int kAskTimeoutMs = 3000;  // the desktop's answer about its programs

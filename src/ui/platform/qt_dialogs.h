@@ -26,6 +26,7 @@ class QtDialogs : public platform::Dialogs {
   void Error(std::string_view text, std::string_view title) override;
   void ErrorWithCancel(std::string_view text, std::string_view title) override;
   void SetBusy(bool busy) override;
+  void SetOwnerBusy(bool busy) override;
 
  private:
   QWidget* parent_;

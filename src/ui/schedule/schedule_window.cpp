@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -163,17 +164,22 @@ int TextWidth(const QFont& font, std::string_view text);
 // that stands alone on its line), so a news line is shown whole.
 QString Wrapped(const QFont& font, const QString& text, int room) {
   const QFontMetrics metrics(font);
-  QString out, line;
-  for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
-    const QString longer = line.isEmpty() ? word : line + ' ' + word;
-    if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
-      out += (out.isEmpty() ? "" : "\n") + line;
-      line = word;
-    } else {
-      line = longer;
+  QString out;
+  // A carriage return in a caption breaks its line: each piece is wrapped on its own,
+  // so no break character is drawn as a blank the measure did not count.
+  for (const QString& piece : text.split(QRegularExpression("\r\n?|\n"))) {
+    QString line;
+    for (const QString& word : piece.split(' ', Qt::SkipEmptyParts)) {
+      const QString longer = line.isEmpty() ? word : line + ' ' + word;
+      if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+        out += (out.isEmpty() ? "" : "\n") + line;
+        line = word;
+      } else {
+        line = longer;
+      }
     }
+    if (!line.isEmpty()) out += (out.isEmpty() ? "" : "\n") + line;
   }
-  if (!line.isEmpty()) out += (out.isEmpty() ? "" : "\n") + line;
   return out;
 }
 
@@ -1647,7 +1653,8 @@ void ScheduleWindow::AfterRunStep(season::StepResult step) {
     // A game that failed, or one the person left, leaves no game in progress,
     // and the marks left would only hand the same game on again. A run ended
     // once its game was played keeps its other games marked for the next Play.
-    league::Game().GameInProgress = false;
+    // A side short of players keeps its game in progress until Cancel, Pause or Exit.
+    if (step != season::StepResult::InvalidRoster) league::Game().GameInProgress = false;
     if (!endedAfterItsGame &&
         (step == season::StepResult::HandedToScreen || step == season::StepResult::GameFailed))
       season::UnmarkAllGames();

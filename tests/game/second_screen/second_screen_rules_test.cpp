@@ -247,6 +247,7 @@ records::PlayerRecord Hitter(const std::string& last, int team, int atBats, int 
   records::PlayerRecord r{};
   r.Set(records::player::LastName, last);
   r.Set(records::player::TeamNumber, static_cast<std::uint8_t>(team));
+  r.Set(records::player::League, static_cast<std::int16_t>(team <= 40 ? 1 : 2));
   r.Batting(2).Set(records::batting_line::AtBats, static_cast<std::int16_t>(atBats));
   r.Batting(2).Set(records::batting_line::Hits, static_cast<std::int16_t>(hits));
   r.Batting(2).Set(records::batting_line::HomeRuns, static_cast<std::uint8_t>(homeRuns));
@@ -284,6 +285,36 @@ TEST(SecondScreenLeaders, LinesStopAtTheirColumnsAndRunToTwenty) {
   const std::vector<std::string> pitching = PitchingLeaderLines(in);
   ASSERT_EQ(pitching.size(), 45u);
   EXPECT_EQ(pitching[2], "    1 Gehrig        NYA 3.45");
+}
+
+// The leaders cover the opening page's leagues: both real leagues, or the one chosen.
+TEST(SecondScreenLeaders, OnlyTheOpeningPagesLeaguesPlayersAreListed) {
+  std::vector<records::PlayerRecord> players{records::PlayerRecord{}, Hitter("Ruth", 1, 200, 69, 12),
+                                             Hitter("Hornsby", 41, 200, 80, 20)};
+  std::vector<records::TeamRecord> clubs(42);
+  clubs[1].Set(records::team::Abbreviation, std::string("NYA"));
+  clubs[41].Set(records::team::Abbreviation, std::string("NY1"));
+  std::vector<opening::GridRow> batters(2);
+  for (int k = 0; k < 2; ++k) {
+    batters[Z(k)].player = k + 1;
+    batters[Z(k)].qualified = true;
+    batters[Z(k)].value[opening::kBatHomeRuns] = k == 0 ? 12 : 20;
+    batters[Z(k)].value[opening::kBatAverage] = k == 0 ? 0.345 : 0.4;
+    batters[Z(k)].rated[opening::kBatAverage] = true;
+  }
+  const struct {
+    int choice;
+    const char* first;  // the first rank's average column
+    bool second;        // a second rank
+  } cases[] = {{0, "    1 Hornsby       NY1 .400", true}, {1, "    1 Ruth          NYA .345", false},
+               {2, "    1 Hornsby       NY1 .400", false}};
+  for (const auto& c : cases) {
+    LeaderInput in{batters, {}, players, clubs, 2};
+    in.leagueChoice = c.choice;
+    const std::vector<std::string> batting = BattingLeaderLines(in);
+    EXPECT_EQ(batting[2].substr(0, 28), c.first) << c.choice;
+    EXPECT_EQ(batting[3].empty(), !c.second) << c.choice;
+  }
 }
 
 }  // namespace

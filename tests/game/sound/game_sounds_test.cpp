@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
@@ -44,6 +45,12 @@ struct FakePlayers : GameSounds {
   }
   void SetVolume(int p, int v) override { volume[Z(p)] = v; }
   int Volume(int p) override { return volume[Z(p)]; }
+  // The waits for a player to open its file, in their order; each ends with it playing.
+  void WaitWhileOpening(int p) override {
+    waited.push_back(p);
+    if (status[Z(p)] == "Opening") status[Z(p)] = "Playing";
+  }
+  std::vector<int> waited;
 };
 
 class GameSoundsTest : public halvar::testing::FreshStateTest {
@@ -148,6 +155,8 @@ TEST_F(GameSoundsTest, ALineSoundsItsEffectCallAndCrowdOnThreePlayersFromTheDisp
   EXPECT_EQ(Sounds().LastCheerFile, "QVT Cheer 7");
   EXPECT_EQ(Sounds().ReplayUmpireSounds[0].name, "Umpire Safe 5");
   EXPECT_EQ(Sounds().ReplayCrowdSounds[0].volume, 4);
+  // The effect and the call each wait for their player to open the file.
+  EXPECT_EQ(players.waited, (std::vector<int>{8, 9}));
 }
 
 // Each sound is kept with the replay frame it started with; the replay plays

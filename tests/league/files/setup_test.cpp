@@ -157,10 +157,10 @@ TEST_F(SetupTest, ShortFileTakesDefaultsForWhatItLacksAndIsKept) {
 
 TEST_F(SetupTest, OutOfRangeValuesAreRepaired) {
   GameSetupRecord r = CurrentRecord();
-  r.Set(MainWindowChoice17104, 3);
+  r.Set(LeaderLeagueChoice, 3);
   r.Set(FielderFontBold, 2);
   r.Set(RecapSetting, 2);
-  r.Set(LeaderLeagueMode, 3);
+  r.Set(MainWindowChoice14952, 3);
   r.Set(BinarySetting17409, 2);
   r.Set(BoxBatterLob, 2);
   r.Set(PinchHitterAnnouncements, 5);
@@ -172,10 +172,10 @@ TEST_F(SetupTest, OutOfRangeValuesAreRepaired) {
   WriteRecord(r);
   LoadGameSetup();
   const GameSetupRecord& s = Held();
-  EXPECT_EQ(s.Get(MainWindowChoice17104), 0);
+  EXPECT_EQ(s.Get(LeaderLeagueChoice), 0);
   EXPECT_EQ(s.Get(FielderFontBold), 1);
   EXPECT_EQ(s.Get(RecapSetting), 0);
-  EXPECT_EQ(s.Get(LeaderLeagueMode), 0);
+  EXPECT_EQ(s.Get(MainWindowChoice14952), 0);
   EXPECT_EQ(s.Get(BinarySetting17409), 0);
   EXPECT_EQ(s.Get(BoxBatterLob), 0);
   EXPECT_EQ(s.Get(PinchHitterAnnouncements), 0);
