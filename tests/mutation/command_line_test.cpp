@@ -691,7 +691,10 @@ TEST_F(FreshLeague, AClubImportedWithItsRecordLeavesTheLeagueWhole) {
   const Outcome imported = Sim(root_, {"--league", kLeague, "import-teams", "OtherLeague", "NYA", "--yes"});
   ASSERT_EQ(imported.exit, 0) << imported.err;
   EXPECT_NE(imported.out.find(" 9 New York (place 5 there)"), std::string::npos) << imported.out;
-  for (const char* command : {"standings", "summary", "autoplay --days 1", "standings"}) {
+  // Also once a schedule of this league names the club and its games are played.
+  bool scheduled = false;
+  for (const char* command : {"standings", "summary", "autoplay --days 1", "standings",
+                              "schedule build --games 20 --approve", "autoplay --days 3", "standings"}) {
     SCOPED_TRACE(command);
     const Outcome run = Sim(root_, CommandWords(command, kLeague));
     EXPECT_EQ(run.exit, 0) << run.err;
@@ -702,8 +705,9 @@ TEST_F(FreshLeague, AClubImportedWithItsRecordLeavesTheLeagueWhole) {
       for (auto at = std::sregex_iterator(run.out.begin(), run.out.end(), yankees); at != std::sregex_iterator(); ++at)
         records.push_back((*at)[1].str());
       ASSERT_EQ(records.size(), 2u) << run.out;
-      EXPECT_NE(std::find(records.begin(), records.end(), there[1].str()), records.end()) << run.out;
+      if (!scheduled) EXPECT_NE(std::find(records.begin(), records.end(), there[1].str()), records.end()) << run.out;
     }
+    if (std::string(command).starts_with("schedule")) scheduled = true;
   }
 }
 

@@ -1108,7 +1108,8 @@ TEST_F(RefusedLeagues, ScoresOverwrittenInPlaceAreNamed) {
   const Case cases[] = {
       {"the first score's clubs zeroed", [](std::string& b) { b[gs::VisitorTeam.offset] = b[gs::HomeTeam.offset] = 0; },
        "BBSCORES is damaged: score 1 names clubs 0 and 0, no two clubs of the league"},
-      {"the second score's runs made a tie", [&](std::string& b) { b[second + visitorRuns] = b[second + homeRuns]; },
+      // (A record holding more than the scores give is an imported club's, and stands.)
+      {"the second score's winner turned", [&](std::string& b) { std::swap(b[second + visitorRuns], b[second + homeRuns]); },
        "BBSCORES is damaged: its league games give club "},
       {"64 random bytes over the second score's headline",
        [&](std::string& b) {

@@ -257,7 +257,9 @@ void CheckScoresAgainstRecords(const File& scores) {
     if (club.Get(team::Active) != 1 && wins[at] == 0 && losses[at] == 0) continue;
     if (club.Get(team::Active) == 1 && !named[at]) continue;
     const int w = club.Get(team::Wins), l = club.Get(team::Losses);
-    if (w == wins[at] && l == losses[at]) continue;
+    // The record holds at least this league's games: more is what an imported
+    // club brought with it from the league it played in.
+    if (w >= wins[at] && l >= losses[at]) continue;
     // Either file may be the one damaged: both are named, and left as they are.
     const std::string why = "its league games give club " + std::to_string(t) + " " + std::to_string(wins[at]) +
                             " wins and " + std::to_string(losses[at]) + " losses, but the team file's record of the "
