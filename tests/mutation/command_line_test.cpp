@@ -705,7 +705,9 @@ TEST_F(FreshLeague, AClubImportedWithItsRecordLeavesTheLeagueWhole) {
       for (auto at = std::sregex_iterator(run.out.begin(), run.out.end(), yankees); at != std::sregex_iterator(); ++at)
         records.push_back((*at)[1].str());
       ASSERT_EQ(records.size(), 2u) << run.out;
-      if (!scheduled) EXPECT_NE(std::find(records.begin(), records.end(), there[1].str()), records.end()) << run.out;
+      if (!scheduled) {
+        EXPECT_NE(std::find(records.begin(), records.end(), there[1].str()), records.end()) << run.out;
+      }
     }
     if (std::string(command).starts_with("schedule")) scheduled = true;
   }
