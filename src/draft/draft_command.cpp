@@ -83,7 +83,7 @@ int NewLeague(const std::vector<std::string>& a) {
       o.teamsFrom = platform::Utf8ToCp1252(a[++i]);
     } else if (a[i] == "--teams" && i + 3 < a.size()) {
       const auto l = Whole(a[i + 1], 1, 2), d = Whole(a[i + 2], 1, 4), t = Whole(a[i + 3], 1, 10);
-      if (!l || !d || !t) return Fail("--teams takes leagues 1 or 2, divisions 1 to 4 and clubs a division 1 to 10");
+      if (!l || !d || !t) return Wrong("--teams takes leagues 1 or 2, divisions 1 to 4 and clubs a division 1 to 10");
       o.generateTeams = true;
       o.leagues = *l;
       o.divisions = *d;
@@ -93,13 +93,13 @@ int NewLeague(const std::vector<std::string>& a) {
       o.playersFrom = platform::Utf8ToCp1252(a[++i]);
     } else if (a[i] == "--year" && i + 1 < a.size()) {
       const auto y = Whole(a[++i], 1880, 2050);
-      if (!y) return Fail("--year takes a year from 1880 to 2050");
+      if (!y) return Wrong("--year takes a year from 1880 to 2050");
       o.year = *y;
     } else {
       return Usage();
     }
   }
-  if (o.generateTeams && !o.teamsFrom.empty()) return Fail("give either --teams-from or --teams, not both");
+  if (o.generateTeams && !o.teamsFrom.empty()) return Wrong("give either --teams-from or --teams, not both");
   const NewLeagueResult r = CreateNewDraftLeague(o);
   if (!r.done) return Fail(r.message);
   std::printf("%s %s: %d clubs, %d players", r.message.c_str(), Out(r.folder).c_str(), r.teams, r.players);
@@ -115,12 +115,12 @@ int Order(const std::vector<std::string>& a) {
   for (std::size_t i = 2; i < a.size(); ++i) {
     if (a[i] == "--rounds" && i + 1 < a.size()) {
       rounds = Whole(a[++i], 1, log_fields::kRounds);
-      if (!rounds) return Fail("--rounds takes a number from 1 to 50");
+      if (!rounds) return Wrong("--rounds takes a number from 1 to 50");
     } else if (a[i] == "--style" && i + 1 < a.size()) {
       const std::string s = a[++i];
       if (s == "standard") style = log_fields::kStandardStyle;
       else if (s == "loop") style = log_fields::kLoopStyle;
-      else return Fail("--style takes standard or loop, not '" + s + "'");
+      else return Wrong("--style takes standard or loop, not '" + s + "'");
     } else if (a[i] == "--random") {
       random = true;
     } else {
@@ -184,7 +184,7 @@ int Run(const std::vector<std::string>& a) {
       if (p == "pick") pause = log_fields::kPauseAfterPick;
       else if (p == "round") pause = log_fields::kPauseAfterRound;
       else if (p == "draft") pause = log_fields::kPauseAfterDraft;
-      else return Fail("--pause takes pick, round or draft, not '" + p + "'");
+      else return Wrong("--pause takes pick, round or draft, not '" + p + "'");
     } else {
       return Usage();
     }
