@@ -659,6 +659,10 @@ void HostGame::TakeCallersSettings(const PlayCallRecord& call) {
   if (!call.outfieldAlignment.empty()) g.OutfieldAlignment = engine::OutfieldAlignOfWord(call.outfieldAlignment);
 }
 
+namespace {
+constexpr int kThrowsOverBetweenPitches = 3;
+}  // namespace
+
 void HostGame::ClientCalls() {
   ReliefBeforeTheCallersCall();
   for (;;) {
@@ -684,6 +688,15 @@ void HostGame::ClientCalls() {
     answers.pickoffBase = call_->pickoffBase;
     std::string called = call_->playCall;
     if (called == "6 PitchOut" && turn == engine::PlayCallTurn::Defense && engine::TheGame().Balls > 2) called = "1 Pitch";
+    if (const int thrown = game_->PitchesThrown(); thrown != pitchesAtLastThrow_)
+      pitchesAtLastThrow_ = thrown, throwsSincePitch_ = 0;
+    if (called.rfind("5 PickOff", 0) == 0 && ++throwsSincePitch_ > kThrowsOverBetweenPitches) {
+      refusals_.push_back("PLAYCALL: \"" + call_->playCall + "\" after " + std::to_string(kThrowsOverBetweenPitches) +
+                          " throws over without a pitch is not taken; the computer made the call");
+      if (Linked()) session_.Send(ChatMessage("Host: no more throws over before a pitch (" + call_->playCall + ")."));
+      game_->ComputerCall();
+      return;
+    }
     const game::CallRefusal refusal = game_->Call(called, answers);
     // A call that changed nothing (one the panel does not offer) is not taken either.
     const bool unchanged = game_->PitchesPlayed() == pitches && game_->CallAwaited() &&

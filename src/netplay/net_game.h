@@ -192,6 +192,9 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   std::optional<bool> runnerSent_;
   std::string linkNote_, finalText_;
   std::vector<std::string> refusals_;
+  // The caller's throws over since the last pitch: a bound on them keeps a
+  // caller throwing over on every turn from holding the game up for ever.
+  int pitchesAtLastThrow_ = -1, throwsSincePitch_ = 0;
   int clientSide_ = 0;
   bool hostComputer_ = false;  // the host's side is the computer's, seen or not
   int playsSent_ = 0;

@@ -235,6 +235,7 @@ TEST_P(DamagedSave, ACutSaveOrStateFileIsNamedAndNothingIsWritten) {
   };
   const Case cases[] = {
       {state, 1000000, "The state file " + state + " of the saved game " + name + " is damaged and has been left as it is"},
+      {state, 0, "The state file " + state + " of the saved game " + name + " is damaged and has been left as it is"},
       {name, 100000, "The saved game " + name + " is damaged and cannot be resumed"},
       {name, 500, "The saved game " + name + " is damaged and cannot be resumed: it holds 500 bytes."},
   };

@@ -190,10 +190,11 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
             "The saved game " + name + " is damaged and cannot be resumed; it has been left as it is.", false, true};
   const SavedGameSpare spare = ReadSavedGameSpare(image);
   // The state beside it, when it was saved with these bytes (older saves have none).
-  std::string state = platform::ReadWholeFile(LeagueFolderFile(StateImageName(name))).value_or(std::string());
-  // A state file cut or damaged is named, not passed over and written anew:
-  // the game would go on from its box alone without a word.
-  if (!state.empty() && !GameStateImageWhole(state)) {
+  const auto stateRead = platform::ReadWholeFile(LeagueFolderFile(StateImageName(name)));
+  std::string state = stateRead.value_or(std::string());
+  // A state file cut or damaged (emptied too) is named, not passed over and
+  // written anew: the game would go on from its box alone without a word.
+  if (stateRead && !GameStateImageWhole(state)) {
     const std::string stateName = StateImageName(name);
     return {false, "Game unavailable!",
             "The state file " + stateName + " of the saved game " + name +
