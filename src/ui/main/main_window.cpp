@@ -58,8 +58,6 @@
 #include <QPushButton>
 #include <QSysInfo>
 #include <QSignalBlocker>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -348,19 +346,6 @@ void Row(std::initializer_list<QWidget*> widgets, int left, int top, int room, i
   }
 }
 
-// The width a header chooser needs to show the text it stands on whole
-// (the placeholder where nothing is chosen), in its own face.
-int ShownTextWidth(const QComboBox* list) {
-  const QString text = list->currentIndex() >= 0 ? list->currentText() : list->placeholderText();
-  QStyleOptionComboBox option;
-  option.initFrom(list);
-  option.editable = list->isEditable();
-  option.currentText = text;
-  const QFontMetrics metrics = list->fontMetrics();
-  const QSize contents(metrics.horizontalAdvance(text) + metrics.averageCharWidth(), metrics.height());
-  return list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, list).width();
-}
-
 // The header's choosers beside the centred name, each as wide as its text
 // needs and its share of the room left over (up to its usual width); where a
 // side's room is short of their texts, all four take a smaller face alike.
@@ -369,7 +354,7 @@ void PlaceHeaderLists(const std::array<std::array<QComboBox*, 2>, 2>& sides, con
   const QFont base = sides[0][0]->parentWidget()->font();
   const auto needs = [&](const std::array<QComboBox*, 2>& side) {
     int total = gap;
-    for (QComboBox* list : side) total += ShownTextWidth(list);
+    for (QComboBox* list : side) total += ChooserTextWidth(list);
     return total;
   };
   for (int step = 0;; ++step) {
@@ -384,7 +369,7 @@ void PlaceHeaderLists(const std::array<std::array<QComboBox*, 2>, 2>& sides, con
     const auto& side = sides[s];
     std::array<int, 2> widths{};
     int spare = room - gap;
-    for (std::size_t i = 0; i < side.size(); ++i) spare -= (widths[i] = ShownTextWidth(side[i]));
+    for (std::size_t i = 0; i < side.size(); ++i) spare -= (widths[i] = ChooserTextWidth(side[i]));
     // Room over: each list toward its usual width; room short: narrowed alike.
     const double narrow = spare < 0 ? (room - gap) / static_cast<double>(room - gap - spare) : 1.0;
     for (std::size_t i = 0; i < side.size(); ++i) {
