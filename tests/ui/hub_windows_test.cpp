@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QMouseEvent>
@@ -157,6 +159,18 @@ TEST_F(HubWindowsTest, TheHubAndItsClubWindowsOpenInsideTheScreen) {
   // A screen 1024 pixels wide holds the hub's page without a sideways
   // scroll: the row of commands, Exit last, stands in sight.
   EXPECT_LE(hub.findChild<QScrollArea*>("ScrollingPage")->widget()->minimumSizeHint().width(), 1024);
+  // There the recent-folder list shows its folder name whole.
+  hub.resize(1024, hub.height());
+  QApplication::processEvents();
+  auto* recent = hub.findChild<QComboBox*>("RecentList");
+  ASSERT_TRUE(recent);
+  ASSERT_FALSE(recent->currentText().isEmpty());
+  QStyleOptionComboBox option;
+  option.initFrom(recent);
+  option.rect = QRect(QPoint(0, 0), recent->size());
+  const QRect field = recent->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, recent);
+  EXPECT_GE(field.width(), recent->fontMetrics().horizontalAdvance(recent->currentText()))
+      << recent->currentText().toStdString();
 }
 
 TEST_F(HubWindowsTest, TeamInformationDrawsALogoWhereThereIsNoFile) {

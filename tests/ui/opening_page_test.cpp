@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTimer>
 #include <QWheelEvent>
@@ -500,6 +502,35 @@ TEST_F(OpeningPage1927Test, TheChoosersOfThePage) {
   const QString title = window->findChild<QLabel*>("CurrentLabel")->text();
   EXPECT_EQ(title, " BB1968NationalLeague ");
   EXPECT_FALSE(dialogs.Mentions("could not be read"));
+}
+
+// The header's lists beside the centred name show their text whole, on a
+// small screen's window and at the default size, and keep clear of the name.
+TEST_F(OpeningPage1927Test, TheHeaderListsShowTheirTextWhole) {
+  const auto* name = window->findChild<QLabel*>("CurrentLabel");
+  ASSERT_TRUE(name);
+  for (const QSize size : {QSize(1004, 690), QSize(1100, 690), QSize(1100, 760)}) {
+    window->resize(size);
+    QApplication::processEvents();
+    const int nameCentre = name->geometry().center().x();
+    EXPECT_LE(std::abs(nameCentre - window->centralWidget()->width() / 2), 2) << size.width();
+    for (const char* list : {"OpeningTeamList", "OpeningPlayerList", "OpeningSeasonList", "RecentList"}) {
+      auto* box = window->findChild<QComboBox*>(list);
+      ASSERT_TRUE(box) << list;
+      const QString text = box->currentIndex() >= 0 ? box->currentText() : box->placeholderText();
+      EXPECT_FALSE(text.isEmpty()) << list;
+      QStyleOptionComboBox option;
+      option.initFrom(box);
+      option.rect = QRect(QPoint(0, 0), box->size());
+      const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+      EXPECT_GE(field.width(), box->fontMetrics().horizontalAdvance(text))
+          << list << " at " << size.width() << ": " << text.toStdString();
+      EXPECT_FALSE(box->geometry().intersects(name->geometry())) << list;
+      EXPECT_LE(box->geometry().right(), window->centralWidget()->width()) << list;
+    }
+  }
+  EXPECT_EQ(window->findChild<QComboBox*>("OpeningSeasonList")->currentText(), "BB1927AmericanLeague");
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-1927-header-lists.png"), "PNG"));
 }
 
 // A player chosen on the opening page opens on his pitching page only after

@@ -12,6 +12,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsView>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -130,6 +131,49 @@ TEST(RosterWindowSize, GrowsWithTheScreenInTheDesignsProportions) {
     SCOPED_TRACE(c.screen.width());
     EXPECT_EQ(ScaledToScreen(c.screen, design), c.window);
   }
+}
+
+// A page scaled to a window half its design size: the page keeps its design
+// layout, the view shows it whole at half its size, and a click where a
+// control stands on the screen reaches it (a list's pop-up opens there too).
+TEST(ScaledPage, ShowsTheDesignPageWholeAndPassesClicksOn) {
+  EnsureTestApplication();
+  QWidget window;
+  QWidget* page = ScaledPage(&window, {800, 600});
+  auto* button = new QPushButton("Far Corner", page);
+  button->setGeometry(700, 540, 90, 50);
+  auto* list = new QComboBox(page);
+  list->addItems({"One", "Two", "Three"});
+  list->setGeometry(20, 20, 200, 30);
+  // The page stands shown in its scene: controls put on it by hand are shown by hand.
+  button->show();
+  list->show();
+  int clicks = 0;
+  QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+  window.resize(400, 300);
+  window.show();
+  window.activateWindow();
+  QApplication::processEvents();
+  EXPECT_EQ(page->size(), QSize(800, 600));
+  auto* view = window.findChild<QGraphicsView*>("ScaledPage");
+  ASSERT_TRUE(view);
+  EXPECT_DOUBLE_EQ(view->transform().m11(), 0.5);
+  const QPoint at = view->mapFromScene(QPointF(745, 565));
+  for (QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(type, at, view->viewport()->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &e);
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(clicks, 1);
+  list->showPopup();
+  QApplication::processEvents();
+  EXPECT_TRUE(list->view()->isVisible());
+  list->hidePopup();
+  // A window as large as the design shows the page at its own size.
+  window.resize(900, 700);
+  QApplication::processEvents();
+  EXPECT_DOUBLE_EQ(view->transform().m11(), 1.0);
 }
 
 // The statistics set chosen is written to the program setup: the next

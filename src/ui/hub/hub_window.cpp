@@ -228,6 +228,7 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
     league::KeepOpeningScreen(kOpeningScreenHub, on);
   });
   connect(recent_, &QComboBox::activated, this, [this](int i) { ChooseRecent(i); });
+  connect(recent_, &QComboBox::currentIndexChanged, this, [this] { recent_->setMinimumWidth(ChooserTextWidth(recent_)); });
   connect(rules, &QPushButton::clicked, this, [this] {
     league::LoadLeagueRules();
     maintenance::OpenRulesWindow(this);
@@ -312,6 +313,9 @@ void HubWindow::Rebuild() {
   for (const auto& item : list_.recent) recent_->addItem(Qt(item.text), item.entry);
   // The list shows entry 1's item, or nothing when that entry is not listed.
   recent_->setCurrentIndex(recent_->findData(1));
+  // The list's room is the folder name's it shows, the commands beside it
+  // giving up their padding on a small screen.
+  recent_->setMinimumWidth(ChooserTextWidth(recent_));
   // The league logo beside the name, both sides; hidden when it cannot be shown.
   const std::string logoName = rh::LeagueLogoName();
   QPixmap logo;

@@ -58,6 +58,8 @@
 #include <QPushButton>
 #include <QSysInfo>
 #include <QSignalBlocker>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -300,6 +302,9 @@ MainWindow::MainWindow(QWidget* parent, platform::Dialogs* answers)
   central->setMouseTracking(true);
   central->installEventFilter(this);
   for (QLabel* label : central->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) label->setMouseTracking(true);
+  // A header list's new text takes the room it needs.
+  for (QComboBox* list : {teamList_, playerList_, seasonList_, recentList_})
+    connect(list, &QComboBox::currentIndexChanged, this, [this] { PlaceOpeningPage(); });
   OpenFitted(this, {1100, 760});
   // It opens across the middle of its screen, where the splash stands over it first.
   if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -338,6 +343,48 @@ void Row(std::initializer_list<QWidget*> widgets, int left, int top, int room, i
     const int width = qobject_cast<QComboBox*>(w) ? std::max(24, static_cast<int>(hint.width() * narrow)) : hint.width();
     w->setGeometry(left, top, width, hint.height());
     left += width + gap;
+  }
+}
+
+// The header's choosers beside the centred name, each as wide as its text
+// needs and its share of the room left over (up to its usual width); where a
+// side's room is short of their texts, all four take a smaller face alike.
+void PlaceHeaderLists(const std::array<std::array<QComboBox*, 2>, 2>& sides, const std::array<int, 2>& lefts, int top,
+                      int height, int room, int gap) {
+  const QFont base = sides[0][0]->parentWidget()->font();
+  const auto needs = [&](const std::array<QComboBox*, 2>& side) {
+    int total = gap;
+    for (QComboBox* list : side) total += ChooserTextWidth(list);
+    return total;
+  };
+  for (int step = 0;; ++step) {
+    QFont face = base;
+    if (face.pointSizeF() > 0) face.setPointSizeF(std::max(6.0, base.pointSizeF() - 0.5 * step));
+    for (const auto& side : sides)
+      for (QComboBox* list : side) list->setFont(face);
+    const bool fits = needs(sides[0]) <= room && needs(sides[1]) <= room;
+    if (fits || face.pointSizeF() <= 6.0 || base.pointSizeF() <= 0 || step > 12) break;
+  }
+  for (std::size_t s = 0; s < sides.size(); ++s) {
+    const auto& side = sides[s];
+    std::array<int, 2> widths{};
+    int spare = room - gap;
+    for (std::size_t i = 0; i < side.size(); ++i) spare -= (widths[i] = ChooserTextWidth(side[i]));
+    // Room over: each list toward its usual width; room short: narrowed alike.
+    const double narrow = spare < 0 ? (room - gap) / static_cast<double>(room - gap - spare) : 1.0;
+    for (std::size_t i = 0; i < side.size(); ++i) {
+      if (spare < 0) {
+        widths[i] = std::max(24, static_cast<int>(widths[i] * narrow));
+      } else {
+        const int more = std::min(spare / 2, std::max(0, side[i]->sizeHint().width() - widths[i]));
+        widths[i] += more;
+      }
+    }
+    int left = lefts[s];
+    for (std::size_t i = 0; i < side.size(); ++i) {
+      side[i]->setGeometry(left, top, widths[i], height);
+      left += widths[i] + gap;
+    }
   }
 }
 
@@ -395,8 +442,9 @@ void MainWindow::PlaceOpeningPage() {
   // The club, player, season and recent-league choosers in the header, beside the name.
   const QRect title = title_->geometry();
   const int listTop = title.center().y() - chooserHeight / 2;
-  Row({teamList_, playerList_}, kMargin, listTop, title.left() - kGap - kMargin, kGap);
-  Row({seasonList_, recentList_}, title.right() + 1 + kGap, listTop, w - kMargin - title.right() - 1 - kGap, kGap);
+  const int sideRoom = std::min(title.left() - kGap - kMargin, w - kMargin - title.right() - 1 - kGap);
+  PlaceHeaderLists({{{teamList_, playerList_}, {seasonList_, recentList_}}}, {kMargin, title.right() + 1 + kGap}, listTop,
+                   chooserHeight, sideRoom, kGap);
   folderLine_->adjustSize();
   folderLine_->move(Pixels(p.folderLeft), Pixels(p.folderTop));
   brand_->setGeometry(Pixels(p.brand));

@@ -3,12 +3,16 @@
 #include <QApplication>
 #include <QBrush>
 #include <QBuffer>
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
 #include <algorithm>
@@ -92,6 +96,18 @@ void KeepDesktopColours(QWidget& widget) {
   own.setBrush(QPalette::Window, own.window());
   widget.setPalette(own);
   widget.setAutoFillBackground(true);
+}
+
+int ChooserTextWidth(const QComboBox* list) {
+  const QString text = list->currentIndex() >= 0 ? list->currentText() : list->placeholderText();
+  QStyleOptionComboBox option;
+  option.initFrom(list);
+  option.editable = list->isEditable();
+  option.currentText = text;
+  const QFontMetrics metrics = list->fontMetrics();
+  // A character's width over the text: the style's own margin beside it.
+  const QSize contents(metrics.horizontalAdvance(text) + metrics.averageCharWidth(), metrics.height());
+  return list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, list).width();
 }
 
 }  // namespace halvar::ui

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+class QComboBox;
 class QWidget;
 
 namespace halvar::ui {
@@ -33,6 +34,9 @@ void SetBackgroundPicture(QWidget& window, const std::filesystem::path& file);
 // bytes every time), written to `file` when there is no readable picture
 // there; false when it could not be written.
 bool MakeTexturePicture(const std::filesystem::path& file);
+// The width a drop-down list needs to show the text it stands on whole (its
+// prompt where nothing is chosen), in its own face.
+int ChooserTextWidth(const QComboBox* list);
 // A widget over such a background (a menu bar) painted in the desktop's own colours.
 void KeepDesktopColours(QWidget& widget);
 

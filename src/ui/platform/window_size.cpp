@@ -1,7 +1,12 @@
 #include "ui/platform/window_size.h"
 
 #include <QFrame>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QResizeEvent>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -31,6 +36,26 @@ QSize Fitted(QSize room, QSize design) {
   }
   return {width, height};
 }
+
+// The view of a scaled page: the page whole at the largest scale up to its
+// design size that the view's room allows.
+class ScaledView : public QGraphicsView {
+ public:
+  using QGraphicsView::QGraphicsView;
+  void Refit() {
+    const QSizeF design = sceneRect().size();
+    const QSize room = viewport()->size();
+    if (design.isEmpty()) return;
+    const double scale = std::min({1.0, room.width() / design.width(), room.height() / design.height()});
+    setTransform(QTransform::fromScale(scale, scale));
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QGraphicsView::resizeEvent(event);
+    Refit();
+  }
+};
 
 QSize Room(QWidget* window) {
   const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
@@ -81,6 +106,32 @@ QWidget* ScrollingPage(QWidget* window, QSize page) {
   scroll->setWidget(content);
   outer->addWidget(scroll);
   return content;
+}
+
+QWidget* ScaledPage(QWidget* window, QSize design) {
+  auto* outer = new QVBoxLayout(window);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* scene = new QGraphicsScene(window);
+  scene->setSceneRect(0, 0, design.width(), design.height());
+  // The page carries the window's face and background, which it would
+  // inherit as the window's child.
+  auto* page = new QWidget;
+  page->setObjectName("ScaledPageContent");
+  page->setFont(window->font());
+  page->setPalette(window->palette());
+  page->setAutoFillBackground(true);
+  page->setFixedSize(design);
+  scene->addWidget(page);
+  auto* view = new ScaledView(scene, window);
+  view->setObjectName("ScaledPage");
+  view->setFrameShape(QFrame::NoFrame);
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setAlignment(Qt::AlignCenter);
+  view->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+  view->setBackgroundBrush(window->palette().window());
+  outer->addWidget(view);
+  return page;
 }
 
 }  // namespace halvar::ui

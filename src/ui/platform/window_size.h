@@ -32,4 +32,11 @@ void SizeToScreenShare(QWidget* window, QSize design, double share);
 // lays its controls on the widget returned.
 QWidget* ScrollingPage(QWidget* window, QSize page);
 
+// A page laid out at its `design` size and shown whole in `window`, scaled
+// down to the window's room with its fonts and controls (clicks, keys and the
+// lists' pop-ups reach them as they stand): the window lays its controls on
+// the widget returned. The page is not a child of the window: it belongs to
+// the scene the window shows it in.
+QWidget* ScaledPage(QWidget* window, QSize design);
+
 }  // namespace halvar::ui

@@ -11,7 +11,9 @@
 #include <QDate>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGraphicsView>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QSignalBlocker>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -386,11 +388,16 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BBAUTOPLAY");
   SetBackgroundPicture(*this, league::TexturePicture());
   // On a screen smaller than the smallest one the window is laid out for
-  // (1024 x 768) its page keeps that one's size and scrolls: three columns of
-  // tiles, the left panel and the tabs stay whole and every control in reach.
+  // (1366 x 768) its page keeps that one's size, scaled down to the screen
+  // with its fonts and controls: the tiles, the left panel and the tabs stand
+  // as they do there, every control in reach. An offscreen picture has no
+  // desk to scale to: its page scrolls.
   menus_ = new QMenuBar(this);
   const bool small = WindowRoom().width() < kWindowRoom.width() || WindowRoom().height() < kWindowRoom.height();
-  auto* outer = new QVBoxLayout(small ? ScrollingPage(this, kWindowRoom - QSize(0, menus_->sizeHint().height())) : this);
+  const QSize design = kWindowRoom - QSize(0, menus_->sizeHint().height());
+  QWidget* page = this;
+  if (small) page = QGuiApplication::platformName() == "offscreen" ? ScrollingPage(this, design) : ScaledPage(this, design);
+  auto* outer = new QVBoxLayout(page);
   layout()->setMenuBar(menus_);
   outer->setContentsMargins(4, 4, 4, 4);
   auto* top = new QHBoxLayout;
@@ -830,8 +837,11 @@ void ScheduleWindow::PlaceStandings() {
   for (int d = 1; d <= 8; ++d)
     if (!standings_[Index(d)]->isHidden()) across += standings_[Index(d)]->width() + spacing;
   if (!upcoming_->isHidden()) across += upcoming_->width() + 2 * spacing;
-  const int tilesLeft = scroll_->mapTo(this, QPoint(0, 0)).x();
-  const int left = across < scroll_->width() ? tilesLeft + scroll_->width() / 2 - across / 2 : width() / 2 - across / 2 - spacing;
+  // The page the panels stand on: the window, or its scaled page.
+  const QWidget* page = scroll_->window();
+  const int tilesLeft = scroll_->mapTo(page, QPoint(0, 0)).x();
+  const int left =
+      across < scroll_->width() ? tilesLeft + scroll_->width() / 2 - across / 2 : page->width() / 2 - across / 2 - spacing;
   // The lead stands before the first grid, a spacing and the panel's margin apart from it.
   const int lead = left - standingsPanel_->x() - l->contentsMargins().left();
   standingsLead_->changeSize(std::max(0, lead), 0, QSizePolicy::Preferred, QSizePolicy::Minimum);
@@ -969,6 +979,19 @@ void ScheduleWindow::Activate() {
 }
 
 void ScheduleWindow::OpenToThreeTiles() {
+  // A scaled page stands whole at its design size: the window takes the
+  // design's proportions inside the screen.
+  if (auto* view = findChild<QGraphicsView*>("ScaledPage"); view && screen()) {
+    const QSize design = view->sceneRect().size().toSize();
+    const QRect room = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    const int menu = menus_->sizeHint().height();
+    const double scale = std::min({1.0, (room.width() - frame.width()) / static_cast<double>(design.width()),
+                                   (room.height() - frame.height() - menu) / static_cast<double>(design.height())});
+    resize(static_cast<int>(design.width() * scale), static_cast<int>(design.height() * scale) + menu);
+    KeepOnScreen(this);
+    return;
+  }
   // The side panels take their scroll bars first, so the tiles get what is left.
   FitScrolledWidths();
   if (layout()) layout()->activate();
@@ -1134,7 +1157,7 @@ void ScheduleWindow::ShowHiddenFrame() {
   // Without the developer folder nothing happens.
   if (!league::DeveloperFolderExists()) return;
   hiddenFrame_->adjustSize();
-  const QPoint corner = scroll_->mapTo(this, QPoint(0, 0));
+  const QPoint corner = hiddenFrame_->parentWidget()->mapFromGlobal(scroll_->mapToGlobal(QPoint(0, 0)));
   hiddenFrame_->move(corner.x() + scroll_->width() / 2 - hiddenFrame_->width() / 2, corner.y() + 20);
   hiddenFrame_->show();
   hiddenFrame_->raise();
