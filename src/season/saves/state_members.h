@@ -195,7 +195,6 @@ void Each(const engine::GameState*, F&& f) {
   f("FirstGameWindSpeed", &engine::GameState::FirstGameWindSpeed);
   f("FirstGameWindDirection", &engine::GameState::FirstGameWindDirection);
   f("FirstGamePrecipitation", &engine::GameState::FirstGamePrecipitation);
-  f("MvpChosen", &engine::GameState::MvpChosen);
   f("MvpPlayer", &engine::GameState::MvpPlayer);
   f("MvpPoints", &engine::GameState::MvpPoints);
   f("MvpName", &engine::GameState::MvpName);
