@@ -288,7 +288,6 @@ void Each(const engine::GameState*, F&& f) {
   f("PitchSpeedLine", &engine::GameState::PitchSpeedLine);
   f("InningRecapSpeech", &engine::GameState::InningRecapSpeech);
   f("LeadoffBatterUp", &engine::GameState::LeadoffBatterUp);
-  f("ToldCountOfPitch", &engine::GameState::ToldCountOfPitch);
   f("RainDelayNote", &engine::GameState::RainDelayNote);
   f("GameCalledByRain", &engine::GameState::GameCalledByRain);
   f("GameHeadline", &engine::GameState::GameHeadline);
